@@ -1,0 +1,6 @@
+#ifndef ZOVPrtShapeTrace_h
+#define ZOVPrtShapeTrace_h
+#include "MfShapeTrace.h"
+// The shape trace channel "MMShape", alive from loading to unloading.
+MfShapeTrace& ZOVPrtShapeTraceChannel();
+#endif

@@ -1,0 +1,5 @@
+#include "ZOVPrtShapeTrace.h"
+
+static MfShapeTrace zovShapeTrace("MMShape");
+
+MfShapeTrace& ZOVPrtShapeTraceChannel() { return zovShapeTrace; }

@@ -1,0 +1,13 @@
+#ifndef ZOVEnvironment_h
+#define ZOVEnvironment_h
+// Environment values: the process environment, with overrides that tests can set.
+#include "ZOVUnicodeString.h"
+
+// 1 when the variable is defined (overrides first); its value in oValue.
+ZOV_EXPORT int ZOVGetEnvValue(const char* iName, ZOVUnicodeString& oValue);
+ZOV_EXPORT int ZOVIsEnvDefined(const char* iName);
+// Overrides a variable for this process; iDefined 0 makes it undefined whatever the environment says.
+ZOV_EXPORT void ZOVSetEnvOverride(const char* iName, const char* iValue, int iDefined = 1);
+ZOV_EXPORT void ZOVClearEnvOverrides();
+
+#endif

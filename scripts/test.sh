@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.  test.sh --sanitize builds the tests
+# with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs them there.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+if [ "${1:-}" = "--sanitize" ]; then
+  dir="$root/build-asan"
+  "$root/scripts/build.sh" "$dir" -DZOV_SANITIZE=ON -DZOV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_odr_violation=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+  dir="$root/build"
+  "$root/scripts/build.sh" "$dir"
+fi
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 600

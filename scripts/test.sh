@@ -6,9 +6,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-asan"
-  "$root/scripts/build.sh" "$dir" -DZOV_SANITIZE=ON -DZOV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  # Set before the build: test discovery runs the instrumented programs while building.
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_odr_violation=0
+  export LSAN_OPTIONS=suppressions="$root/.ci/lsan.supp":print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  "$root/scripts/build.sh" "$dir" -DZOV_SANITIZE=ON -DZOV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 else
   dir="$root/build"
   "$root/scripts/build.sh" "$dir"

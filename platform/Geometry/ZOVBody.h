@@ -1,0 +1,4 @@
+#ifndef ZOVBody_h
+#define ZOVBody_h
+#include "ZOVTopology.h"
+#endif

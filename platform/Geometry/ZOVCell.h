@@ -1,0 +1,4 @@
+#ifndef ZOVCell_h
+#define ZOVCell_h
+#include "ZOVTopology.h"
+#endif

@@ -1,0 +1,4 @@
+#ifndef ZOVCircle_h
+#define ZOVCircle_h
+#include "ZOVGeometry.h"
+#endif

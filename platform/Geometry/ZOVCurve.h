@@ -1,0 +1,4 @@
+#ifndef ZOVCurve_h
+#define ZOVCurve_h
+#include "ZOVGeometry.h"
+#endif

@@ -1,0 +1,4 @@
+#ifndef ZOVDomain_h
+#define ZOVDomain_h
+#include "ZOVTopology.h"
+#endif

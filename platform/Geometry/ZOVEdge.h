@@ -1,0 +1,4 @@
+#ifndef ZOVEdge_h
+#define ZOVEdge_h
+#include "ZOVTopology.h"
+#endif

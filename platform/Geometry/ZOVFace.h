@@ -1,0 +1,4 @@
+#ifndef ZOVFace_h
+#define ZOVFace_h
+#include "ZOVTopology.h"
+#endif

@@ -1,0 +1,74 @@
+#ifndef ZOVGeoFactory_h
+#define ZOVGeoFactory_h
+// The geometry container of one part: it makes, holds and removes bodies, points, curves and surfaces,
+// gives each its persistent tag, and keeps the part's tolerances.
+#include "ZOVTopology.h"
+
+struct ZOVGeoFactoryData;
+
+class ZOV_EXPORT ZOVGeoFactory : public ZOVBaseUnknown {
+ public:
+  static ZOVMetaClass* MetaObject();
+  static const IID& ClassId() { return MetaObject()->GetClassId(); }
+  static const char* ClassName() { return "ZOVGeoFactory"; }
+  ZOVMetaClass* GetMetaObject() const override { return MetaObject(); }
+
+  // A new, empty factory (one reference, released by the caller).
+  static ZOVGeoFactory* Create();
+  ~ZOVGeoFactory() override;
+  // The factory itself.
+  ZOVGeoFactory* GetFactory() { return this; }
+
+  // Points, lines, circles and planes; each new object is held by the factory (no reference is added
+  // for the caller). A line made from two points is limited to them; a line made from a point and a
+  // direction has the limits [iStart, iEnd] of its parameter (the distance from the point).
+  ZOVPoint* CreateCartesianPoint(double iX, double iY, double iZ);
+  ZOVPoint* CreateCartesianPoint(const ZOVMathPoint& iPoint);
+  ZOVLine* CreateLine(const ZOVMathPoint& iStart, const ZOVMathPoint& iEnd);
+  ZOVLine* CreateLine(const ZOVMathPoint& iOrigin, const ZOVMathDirection& iDirection, double iStart = -1.0e4,
+                      double iEnd = 1.0e4);
+  // Arc of circle in the plane of the axis (first and second directions), from iStartAngle to
+  // iEndAngle radians measured from the first direction.
+  ZOVCircle* CreateCircle(const ZOVMathAxis& iAxis, double iRadius, double iStartAngle = 0.0,
+                          double iEndAngle = 2.0 * 3.14159265358979323846);
+  // Plane with limits in its (u, v) parameters; default limits are a square of side 2.0e4.
+  ZOVPlane* CreatePlane(const ZOVMathPlane& iPlane);
+  ZOVPlane* CreatePlane(const ZOVMathPlane& iPlane, const ZOVSurLimits& iLimits);
+  ZOVPlane* CreatePlane(const ZOVMathPoint& iOrigin, const ZOVMathVector& iNormal);
+
+  // Drops the factory's reference on the object (a body, point, curve or surface it holds); the object
+  // goes when nobody else holds it. E_FAIL when the factory does not hold it. iMode is accepted for
+  // compatibility and has no effect.
+  HRESULT Remove(ZOVGeometry* iObject, int iMode = 0);
+  // 1 when the factory holds the object.
+  int Contains(const ZOVGeometry* iObject) const;
+  // Bodies held, in creation order (no reference added).
+  void GetBodies(ZOVListPtrZOVBody& oBodies) const;
+  int GetNbObjects() const;
+  // The object held with that tag, a cell of a held body with that tag, or null.
+  ZOVGeometry* FindObjectFromTag(unsigned int iTag) const;
+
+  // Point distinction: 1 when the points are farther apart than the distance tolerance (application 2).
+  int ArePointsDistinct(const ZOVMathPoint& iP1, const ZOVMathPoint& iP2) const;
+  int ArePointsDistinct(const ZOVPoint* iP1, const ZOVPoint* iP2) const;
+
+  // Tolerances of the part (see ZOVToleranceServices): lengths and distances by application (1 or 2),
+  // angles in degrees by application, the norm under which a direction is null, adimensional values.
+  void SetToleranceForLengthes(int iApplication, double iValue);
+  void SetToleranceForDistances(int iApplication, double iValue);
+  void SetToleranceForDegAngles(int iApplication, double iValue);
+  double GetToleranceForLengthes(int iApplication) const;
+  double GetToleranceForDistances(int iApplication) const;
+  double GetToleranceForDegAngles(int iApplication) const;
+
+  // Platform-private data (see ZOVOccAccess.h).
+  ZOVGeoFactoryData* GetData() const { return _data; }
+
+ private:
+  ZOVGeoFactory();
+  ZOVGeoFactoryData* _data;
+};
+
+typedef ZOVVar<ZOVGeoFactory> ZOVGeoFactory_var;
+
+#endif

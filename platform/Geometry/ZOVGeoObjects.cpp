@@ -1,0 +1,1155 @@
+// Factory objects: geometry, bodies, domains and cells over OpenCASCADE shapes; the factory itself.
+#include <algorithm>
+#include <cmath>
+
+#include <BOPTools_AlgoTools3D.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomLProp_SLProps.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <IntTools_Context.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Wire.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
+
+#include "ZOVOccAccess.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+#include "ZOVToleranceServices.h"
+
+#define ZOV_IMPLEMENT_GEO_META(Cls, Base)                                                               \
+  ZOVMetaClass* Cls::MetaObject() {                                                                     \
+    static ZOVMetaClass* m = [] {                                                                       \
+      static const IID id = IID::FromName(#Cls);                                                        \
+      ZOVMetaClass* mc = new ZOVMetaClass(&id, #Cls, Base::MetaObject(), nullptr, ZOVKindInterface);    \
+      mc->SetFWname("Geometry");                                                                        \
+      mc->SetInterfaceCaster([](ZOVBaseUnknown* o) -> void* { return dynamic_cast<Cls*>(o); });         \
+      return fct_RegisterMetaObject(mc);                                                                \
+    }();                                                                                                \
+    return m;                                                                                           \
+  }
+
+ZOV_IMPLEMENT_GEO_META(ZOVGeometry, ZOVBaseUnknown)
+ZOV_IMPLEMENT_GEO_META(ZOVPoint, ZOVGeometry)
+ZOV_IMPLEMENT_GEO_META(ZOVCurve, ZOVGeometry)
+ZOV_IMPLEMENT_GEO_META(ZOVLine, ZOVCurve)
+ZOV_IMPLEMENT_GEO_META(ZOVCircle, ZOVCurve)
+ZOV_IMPLEMENT_GEO_META(ZOVSurface, ZOVGeometry)
+ZOV_IMPLEMENT_GEO_META(ZOVPlane, ZOVSurface)
+ZOV_IMPLEMENT_GEO_META(ZOVBody, ZOVGeometry)
+ZOV_IMPLEMENT_GEO_META(ZOVCell, ZOVGeometry)
+ZOV_IMPLEMENT_GEO_META(ZOVVertex, ZOVCell)
+ZOV_IMPLEMENT_GEO_META(ZOVEdge, ZOVCell)
+ZOV_IMPLEMENT_GEO_META(ZOVFace, ZOVCell)
+ZOV_IMPLEMENT_GEO_META(ZOVVolume, ZOVCell)
+ZOV_IMPLEMENT_GEO_META(ZOVDomain, ZOVGeometry)
+ZOV_IMPLEMENT_GEO_META(ZOVWire, ZOVDomain)
+ZOV_IMPLEMENT_GEO_META(ZOVLoop, ZOVWire)
+ZOV_IMPLEMENT_GEO_META(ZOVShell, ZOVDomain)
+ZOV_IMPLEMENT_GEO_META(ZOVLump, ZOVDomain)
+ZOV_IMPLEMENT_GEO_META(ZOVVertexInVolume, ZOVDomain)
+ZOV_IMPLEMENT_GEO_META(ZOVGeoFactory, ZOVBaseUnknown)
+
+namespace {
+
+TopAbs_ShapeEnum kCellTypes[4] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
+
+int DimensionOf(TopAbs_ShapeEnum t) {
+  switch (t) {
+    case TopAbs_VERTEX: return 0;
+    case TopAbs_EDGE: return 1;
+    case TopAbs_FACE: return 2;
+    case TopAbs_SOLID: return 3;
+    default: return -1;
+  }
+}
+
+ZOVBodyData* BodyData(const ZOVBody* b) { return b ? static_cast<ZOVBodyData*>(b->GetData()) : nullptr; }
+ZOVCellData* CellData(const ZOVCell* c) { return c ? static_cast<ZOVCellData*>(c->GetData()) : nullptr; }
+ZOVDomainData* DomainData(const ZOVDomain* d) { return d ? static_cast<ZOVDomainData*>(d->GetData()) : nullptr; }
+ZOVCurveData* CurveData(const ZOVCurve* c) { return static_cast<ZOVCurveData*>(c->GetData()); }
+ZOVSurfaceData* SurfaceData(const ZOVSurface* s) { return static_cast<ZOVSurfaceData*>(s->GetData()); }
+
+// Registers a new object's data with its factory.
+void Enter(ZOVGeoFactory* f, ZOVGeometryData* d) {
+  d->factory = f;
+  if (f) f->GetData()->live.insert(d);
+}
+
+void Hold(ZOVGeoFactory* f, ZOVGeometry* o) {
+  ZOVGeometryData* d = o->GetData();
+  d->tag = f->GetData()->nextTag++;
+  f->GetData()->held.push_back(o);
+}
+
+void IndexBody(const ZOVBody* b) {
+  ZOVBodyData* d = BodyData(b);
+  if (d->indexed) return;
+  for (int k = 0; k < 4; ++k) {
+    if (!d->shape.IsNull()) TopExp::MapShapes(d->shape, kCellTypes[k], d->maps[k]);
+    d->cells[k].assign(d->maps[k].Extent(), nullptr);
+  }
+  d->indexed = true;
+}
+
+void BuildAncestors(const ZOVBody* b) {
+  ZOVBodyData* d = BodyData(b);
+  if (d->ancestorsBuilt) return;
+  if (!d->shape.IsNull()) {
+    TopExp::MapShapesAndAncestors(d->shape, TopAbs_VERTEX, TopAbs_EDGE, d->ancestors[0]);
+    TopExp::MapShapesAndAncestors(d->shape, TopAbs_EDGE, TopAbs_FACE, d->ancestors[1]);
+    TopExp::MapShapesAndAncestors(d->shape, TopAbs_FACE, TopAbs_SOLID, d->ancestors[2]);
+  }
+  d->ancestorsBuilt = true;
+}
+
+// An object belonging to a body: shares the body's factory and count.
+template <class T, class D>
+T* MakeOwned(const ZOVBody* iBody, D* iData, bool iOwnedList) {
+  ZOVBodyData* bd = BodyData(iBody);
+  iData->lifeOwner = const_cast<ZOVBody*>(iBody);
+  Enter(bd->factory, iData);
+  T* o = new T(iData);
+  if (iOwnedList) bd->owned.push_back(o);
+  return o;
+}
+
+ZOVCurve* MakeCurveObject(ZOVCurveData* d) {
+  Handle(Geom_Curve) basis = d->curve;
+  while (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
+    basis = Handle(Geom_TrimmedCurve)::DownCast(basis)->BasisCurve();
+  d->curve = basis;
+  if (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_Line))) return new ZOVLine(d);
+  if (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_Circle))) return new ZOVCircle(d);
+  return new ZOVCurve(d);
+}
+
+ZOVSurface* MakeSurfaceObject(ZOVSurfaceData* d) {
+  Handle(Geom_Surface) basis = d->surface;
+  while (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_RectangularTrimmedSurface)))
+    basis = Handle(Geom_RectangularTrimmedSurface)::DownCast(basis)->BasisSurface();
+  d->surface = basis;
+  if (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_Plane))) return new ZOVPlane(d);
+  return new ZOVSurface(d);
+}
+
+void BoxOf(const TopoDS_Shape& s, ZOVMathBox& oBox) {
+  if (s.IsNull()) return;
+  Bnd_Box b;
+  try {
+    BRepBndLib::AddOptimal(s, b, Standard_False, Standard_False);
+  } catch (const Standard_Failure&) {
+    b.SetVoid();
+    BRepBndLib::Add(s, b);
+  }
+  if (b.IsVoid()) return;
+  double x0, y0, z0, x1, y1, z1;
+  b.Get(x0, y0, z0, x1, y1, z1);
+  oBox.AddInside(ZOVMathPoint(x0, y0, z0));
+  oBox.AddInside(ZOVMathPoint(x1, y1, z1));
+}
+
+short OrientationSign(TopAbs_Orientation o) { return o == TopAbs_REVERSED ? -1 : 1; }
+
+// Cells of a wire in connection order with their orientation.
+void WireCells(const ZOVBody* iBody, const TopoDS_Shape& iWire, const TopoDS_Face* iFace,
+               std::vector<std::pair<ZOVCell*, short>>& oCells) {
+  if (iWire.ShapeType() == TopAbs_EDGE) {
+    oCells.emplace_back(ZOVOccFindCell(iBody, iWire), OrientationSign(iWire.Orientation()));
+    return;
+  }
+  TopoDS_Wire w = TopoDS::Wire(iWire);
+  int total = 0;
+  for (TopoDS_Iterator it(w); it.More(); it.Next()) ++total;
+  std::vector<std::pair<ZOVCell*, short>> ordered;
+  try {
+    BRepTools_WireExplorer ex;
+    if (iFace)
+      ex.Init(w, *iFace);
+    else
+      ex.Init(w);
+    for (; ex.More(); ex.Next()) ordered.emplace_back(ZOVOccFindCell(iBody, ex.Current()), OrientationSign(ex.Orientation()));
+  } catch (const Standard_Failure&) {
+    ordered.clear();
+  }
+  if ((int)ordered.size() != total) {
+    // Not a simple chain: the wire's own order.
+    ordered.clear();
+    for (TopoDS_Iterator it(w); it.More(); it.Next())
+      ordered.emplace_back(ZOVOccFindCell(iBody, it.Value()), OrientationSign(it.Value().Orientation()));
+  }
+  for (auto& c : ordered)
+    if (c.first) oCells.push_back(c);
+}
+
+ZOVDomain* MakeDomain(const ZOVBody* iBody, const TopoDS_Shape& iShape, const ZOVCell* iFace) {
+  ZOVDomainData* d = new ZOVDomainData;
+  d->body = const_cast<ZOVBody*>(iBody);
+  d->shape = iShape;
+  d->face = iFace;
+  ZOVBodyData* bd = BodyData(iBody);
+  d->tag = ZOVOccTagOfShape(bd->factory, iShape);
+  ZOVDomain* o = nullptr;
+  switch (iShape.ShapeType()) {
+    case TopAbs_SOLID:
+      d->lowDimension = 3;
+      d->cells.emplace_back(ZOVOccFindCell(iBody, iShape), 1);
+      o = MakeOwned<ZOVLump>(iBody, d, false);
+      break;
+    case TopAbs_SHELL:
+    case TopAbs_FACE:
+      d->lowDimension = 2;
+      for (TopExp_Explorer ex(iShape, TopAbs_FACE); ex.More(); ex.Next())
+        if (ZOVCell* c = ZOVOccFindCell(iBody, ex.Current())) d->cells.emplace_back(c, OrientationSign(ex.Current().Orientation()));
+      o = MakeOwned<ZOVShell>(iBody, d, false);
+      break;
+    case TopAbs_WIRE:
+    case TopAbs_EDGE: {
+      d->lowDimension = 1;
+      TopoDS_Face face;
+      if (iFace) face = TopoDS::Face(ZOVOccShape(iFace));
+      WireCells(iBody, iShape, iFace ? &face : nullptr, d->cells);
+      if (iFace)
+        o = MakeOwned<ZOVLoop>(iBody, d, false);
+      else
+        o = MakeOwned<ZOVWire>(iBody, d, false);
+      break;
+    }
+    case TopAbs_VERTEX:
+      d->lowDimension = 0;
+      d->cells.emplace_back(ZOVOccFindCell(iBody, iShape), 1);
+      o = MakeOwned<ZOVVertexInVolume>(iBody, d, false);
+      break;
+    default:
+      delete d;
+      return nullptr;
+  }
+  return o;
+}
+
+void CollectDomains(const ZOVBody* iBody, const TopoDS_Shape& s, std::vector<ZOVDomain*>& out) {
+  if (s.IsNull()) return;
+  switch (s.ShapeType()) {
+    case TopAbs_COMPOUND:
+    case TopAbs_COMPSOLID:
+      for (TopoDS_Iterator it(s); it.More(); it.Next()) CollectDomains(iBody, it.Value(), out);
+      break;
+    default:
+      if (ZOVDomain* d = MakeDomain(iBody, s, nullptr)) out.push_back(d);
+  }
+}
+
+void BuildBodyDomains(const ZOVBody* b) {
+  ZOVBodyData* d = BodyData(b);
+  if (d->domainsBuilt) return;
+  d->domainsBuilt = true;
+  IndexBody(b);
+  CollectDomains(b, d->shape, d->domains);
+}
+
+void BuildCellDomains(const ZOVCell* c) {
+  ZOVCellData* d = CellData(c);
+  if (d->domainsBuilt) return;
+  d->domainsBuilt = true;
+  if (d->dimension == 2) {
+    TopoDS_Face f = TopoDS::Face(d->shape);
+    TopoDS_Wire outer = BRepTools::OuterWire(f);
+    if (!outer.IsNull()) d->domains.push_back(MakeDomain(d->body, outer, c));
+    for (TopoDS_Iterator it(f); it.More(); it.Next())
+      if (it.Value().ShapeType() == TopAbs_WIRE && !it.Value().IsSame(outer)) d->domains.push_back(MakeDomain(d->body, it.Value(), c));
+  } else if (d->dimension == 3) {
+    for (TopoDS_Iterator it(d->shape); it.More(); it.Next())
+      if (it.Value().ShapeType() == TopAbs_SHELL) d->domains.push_back(MakeDomain(d->body, it.Value(), nullptr));
+  }
+  for (ZOVDomain* x : d->domains) BodyData(d->body)->owned.push_back(x);
+}
+
+}  // namespace
+
+// --- geometry base ---
+
+ZOVGeometry::ZOVGeometry(ZOVGeometryData* iData) : _data(iData) {
+  if (_data) _data->self = this;
+}
+
+ZOVGeometry::~ZOVGeometry() {
+  if (_data && _data->factory) _data->factory->GetData()->live.erase(_data);
+  delete _data;
+}
+
+ULONG ZOVGeometry::AddRef() {
+  if (_data && _data->lifeOwner) return _data->lifeOwner->AddRef();
+  return ZOVBaseUnknown::AddRef();
+}
+
+ULONG ZOVGeometry::Release() {
+  if (_data && _data->lifeOwner) return _data->lifeOwner->Release();
+  return ZOVBaseUnknown::Release();
+}
+
+unsigned int ZOVGeometry::GetPersistentTag() const { return _data ? _data->tag : 0; }
+ZOVGeoFactory* ZOVGeometry::GetFactory() const { return _data ? _data->factory : nullptr; }
+
+// --- point, curves, surfaces ---
+
+void ZOVPoint::GetCoord(double& oX, double& oY, double& oZ) const {
+  const gp_Pnt& p = static_cast<ZOVPointData*>(_data)->point;
+  oX = p.X();
+  oY = p.Y();
+  oZ = p.Z();
+}
+
+ZOVMathPoint ZOVPoint::GetMathPoint() const { return ZOVMathOf(static_cast<ZOVPointData*>(_data)->point); }
+
+void ZOVCurve::GetLimits(ZOVCrvLimits& oLimits) const { oLimits = ZOVCrvLimits(CurveData(this)->first, CurveData(this)->last); }
+void ZOVCurve::SetLimits(const ZOVCrvLimits& iLimits) {
+  CurveData(this)->first = iLimits.GetStart();
+  CurveData(this)->last = iLimits.GetEnd();
+}
+void ZOVCurve::GetStartParam(ZOVCrvParam& o) const { o.SetParam(CurveData(this)->first); }
+void ZOVCurve::GetEndParam(ZOVCrvParam& o) const { o.SetParam(CurveData(this)->last); }
+
+ZOVMathPoint ZOVCurve::EvalPoint(const ZOVCrvParam& iParam) const {
+  const Handle(Geom_Curve)& c = CurveData(this)->curve;
+  return c.IsNull() ? ZOVMathPoint() : ZOVMathOf(c->Value(iParam.GetParam()));
+}
+
+ZOVMathVector ZOVCurve::GetDerivative(const ZOVCrvParam& iParam) const {
+  const Handle(Geom_Curve)& c = CurveData(this)->curve;
+  if (c.IsNull()) return ZOVMathVector();
+  return ZOVMathOf(c->DN(iParam.GetParam(), 1));
+}
+
+void ZOVCurve::Eval(const ZOVCrvParam& iParam, ZOVMathPoint* oPoint, ZOVMathVector* oFirstDeriv) const {
+  if (oPoint) *oPoint = EvalPoint(iParam);
+  if (oFirstDeriv) *oFirstDeriv = GetDerivative(iParam);
+}
+
+ZOVCrvParam ZOVCurve::GetParam(const ZOVMathPoint& iPoint) const {
+  const Handle(Geom_Curve)& c = CurveData(this)->curve;
+  if (c.IsNull()) return ZOVCrvParam();
+  GeomAPI_ProjectPointOnCurve proj(ZOVOccPnt(iPoint), c);
+  return proj.NbPoints() ? ZOVCrvParam(proj.LowerDistanceParameter()) : ZOVCrvParam(CurveData(this)->first);
+}
+
+double ZOVCurve::GetLength() const {
+  ZOVCurveData* d = CurveData(this);
+  if (d->curve.IsNull()) return 0.0;
+  GeomAdaptor_Curve a(d->curve, std::min(d->first, d->last), std::max(d->first, d->last));
+  return GCPnts_AbscissaPoint::Length(a);
+}
+
+int ZOVCurve::IsClosed() const {
+  ZOVCurveData* d = CurveData(this);
+  if (d->curve.IsNull()) return 0;
+  return d->curve->Value(d->first).Distance(d->curve->Value(d->last)) <= Precision::Confusion() ? 1 : 0;
+}
+
+ZOVMathPoint ZOVLine::GetOrigin() const {
+  return ZOVMathOf(Handle(Geom_Line)::DownCast(CurveData(this)->curve)->Position().Location());
+}
+ZOVMathDirection ZOVLine::GetDirection() const {
+  return ZOVMathOf(Handle(Geom_Line)::DownCast(CurveData(this)->curve)->Position().Direction());
+}
+
+ZOVMathPoint ZOVCircle::GetCenter() const {
+  return ZOVMathOf(Handle(Geom_Circle)::DownCast(CurveData(this)->curve)->Location());
+}
+double ZOVCircle::GetRadius() const { return Handle(Geom_Circle)::DownCast(CurveData(this)->curve)->Radius(); }
+ZOVMathAxis ZOVCircle::GetAxis() const {
+  const gp_Ax2& a = Handle(Geom_Circle)::DownCast(CurveData(this)->curve)->Position();
+  return ZOVMathAxis(ZOVMathOf(a.Location()), ZOVMathOf(a.XDirection()), ZOVMathOf(a.YDirection()), ZOVMathOf(a.Direction()));
+}
+
+void ZOVSurface::GetLimits(ZOVSurLimits& oLimits) const {
+  ZOVSurfaceData* d = SurfaceData(this);
+  oLimits.SetExtremities(d->u0, d->u1, d->v0, d->v1);
+}
+
+ZOVMathPoint ZOVSurface::EvalPoint(const ZOVSurParam& p) const {
+  const Handle(Geom_Surface)& s = SurfaceData(this)->surface;
+  return s.IsNull() ? ZOVMathPoint() : ZOVMathOf(s->Value(p.GetU(), p.GetV()));
+}
+
+ZOVMathDirection ZOVSurface::EvalNormal(const ZOVSurParam& p) const {
+  const Handle(Geom_Surface)& s = SurfaceData(this)->surface;
+  if (s.IsNull()) return ZOVMathDirection();
+  GeomLProp_SLProps props(s, p.GetU(), p.GetV(), 1, Precision::Confusion());
+  if (!props.IsNormalDefined()) return ZOVMathDirection();
+  return ZOVMathOf(props.Normal());
+}
+
+ZOVSurParam ZOVSurface::GetParam(const ZOVMathPoint& iPoint) const {
+  const Handle(Geom_Surface)& s = SurfaceData(this)->surface;
+  if (s.IsNull()) return ZOVSurParam();
+  GeomAPI_ProjectPointOnSurf proj(ZOVOccPnt(iPoint), s);
+  if (!proj.NbPoints()) return ZOVSurParam();
+  double u, v;
+  proj.LowerDistanceParameters(u, v);
+  return ZOVSurParam(u, v);
+}
+
+ZOVMathPlane ZOVPlane::GetMathPlane() const {
+  return ZOVMathOf(Handle(Geom_Plane)::DownCast(SurfaceData(this)->surface)->Pln());
+}
+
+void ZOVPlane::GetOriginAndNormal(ZOVMathPoint& oOrigin, ZOVMathDirection& oNormal) const {
+  ZOVMathPlane p = GetMathPlane();
+  oOrigin = p.GetOrigin();
+  oNormal = p.GetNormal();
+}
+
+// --- body ---
+
+ZOVBody::~ZOVBody() {
+  ZOVBodyData* d = BodyData(this);
+  ZOVGeoFactory* f = d->factory;
+  for (ZOVDomain* x : d->domains) delete x;
+  for (ZOVGeometry* x : d->owned) delete x;
+  for (int k = 0; k < 4; ++k)
+    for (ZOVCell* c : d->cells[k]) delete c;
+  d->domains.clear();
+  d->owned.clear();
+  // Tags of sub-shapes that nothing else holds any more are forgotten, from the top down so that a
+  // released parent releases its children.
+  if (f && !d->shape.IsNull()) {
+    TopTools_IndexedMapOfShape all;
+    TopExp::MapShapes(d->shape, all);
+    std::vector<TopoDS_Shape> order;
+    order.reserve(all.Extent());
+    for (int i = 1; i <= all.Extent(); ++i) order.push_back(all(i));
+    all.Clear();
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TopoDS_Shape& a, const TopoDS_Shape& b) { return a.ShapeType() < b.ShapeType(); });
+    for (int k = 0; k < 4; ++k) d->maps[k].Clear();
+    for (int k = 0; k < 3; ++k) d->ancestors[k].Clear();
+    d->shape.Nullify();
+    auto& tags = f->GetData()->shapeTags;
+    for (TopoDS_Shape& s : order) {
+      // The map's key and this list hold one reference each.
+      if (tags.IsBound(s) && s.TShape()->GetRefCount() <= 2) tags.UnBind(s);
+      s.Nullify();
+    }
+  }
+}
+
+int ZOVBody::GetNbDomains() const {
+  BuildBodyDomains(this);
+  return (int)BodyData(this)->domains.size();
+}
+
+ZOVDomain* ZOVBody::GetDomain(int iPosition) const {
+  BuildBodyDomains(this);
+  auto& v = BodyData(this)->domains;
+  return (iPosition >= 1 && iPosition <= (int)v.size()) ? v[iPosition - 1] : nullptr;
+}
+
+int ZOVBody::GetHighestDimension() const {
+  IndexBody(this);
+  for (int k = 3; k >= 0; --k)
+    if (BodyData(this)->maps[k].Extent()) return k;
+  return -1;
+}
+
+void ZOVBody::GetAllCells(ZOVListPtrZOVCell& oCells, int iDimension) const {
+  int n = GetNbCells(iDimension);
+  for (int i = 1; i <= n; ++i) oCells.Append(GetCell(iDimension, i));
+}
+
+int ZOVBody::GetNbCells(int iDimension) const {
+  if (iDimension < 0 || iDimension > 3) return 0;
+  IndexBody(this);
+  return BodyData(this)->maps[iDimension].Extent();
+}
+
+ZOVCell* ZOVBody::GetCell(int iDimension, int iPosition) const {
+  if (iDimension < 0 || iDimension > 3) return nullptr;
+  IndexBody(this);
+  ZOVBodyData* d = BodyData(this);
+  if (iPosition < 1 || iPosition > d->maps[iDimension].Extent()) return nullptr;
+  ZOVCell*& slot = d->cells[iDimension][iPosition - 1];
+  if (slot) return slot;
+  ZOVCellData* cd = new ZOVCellData;
+  cd->body = const_cast<ZOVBody*>(this);
+  cd->dimension = iDimension;
+  cd->index = iPosition;
+  const TopoDS_Shape& s = d->maps[iDimension](iPosition);
+  // Faces keep their orientation in the body (for outward normals); other cells run forward.
+  cd->shape = iDimension == 2 ? s : s.Oriented(TopAbs_FORWARD);
+  cd->tag = ZOVOccTagOfShape(d->factory, s);
+  switch (iDimension) {
+    case 0: slot = MakeOwned<ZOVVertex>(this, cd, false); break;
+    case 1: slot = MakeOwned<ZOVEdge>(this, cd, false); break;
+    case 2: slot = MakeOwned<ZOVFace>(this, cd, false); break;
+    default: slot = MakeOwned<ZOVVolume>(this, cd, false); break;
+  }
+  return slot;
+}
+
+ZOVCell* ZOVBody::FindCellFromTag(unsigned int iTag) const {
+  ZOVBodyData* d = BodyData(this);
+  if (!d->factory || !iTag) return nullptr;
+  IndexBody(this);
+  auto& tags = d->factory->GetData()->shapeTags;
+  for (int k = 0; k < 4; ++k)
+    for (int i = 1; i <= d->maps[k].Extent(); ++i) {
+      const unsigned int* t = tags.Seek(d->maps[k](i));
+      if (t && *t == iTag) return GetCell(k, i);
+    }
+  return nullptr;
+}
+
+int ZOVBody::ContainsCell(const ZOVCell* iCell) const { return FindSameCell(iCell) ? 1 : 0; }
+
+ZOVCell* ZOVBody::FindSameCell(const ZOVCell* iCell) const {
+  ZOVCellData* cd = CellData(iCell);
+  if (!cd) return nullptr;
+  if (cd->body == this) return const_cast<ZOVCell*>(iCell);
+  return ZOVOccFindCell(this, cd->shape);
+}
+
+void ZOVBody::GetBoundingBox(ZOVMathBox& oBox) const { BoxOf(BodyData(this)->shape, oBox); }
+
+// --- cells ---
+
+int ZOVCell::GetDimension() const { return CellData(this)->dimension; }
+ZOVBody* ZOVCell::GetBody() const { return CellData(this)->body; }
+
+int ZOVCell::GetNbDomains() const {
+  BuildCellDomains(this);
+  return (int)CellData(this)->domains.size();
+}
+
+ZOVDomain* ZOVCell::GetDomain(int iPosition) const {
+  BuildCellDomains(this);
+  auto& v = CellData(this)->domains;
+  return (iPosition >= 1 && iPosition <= (int)v.size()) ? v[iPosition - 1] : nullptr;
+}
+
+void ZOVCell::GetBorderCells(ZOVListPtrZOVCell& oCells) const {
+  ZOVCellData* d = CellData(this);
+  if (d->dimension == 0) return;
+  TopTools_IndexedMapOfShape m;
+  TopExp::MapShapes(d->shape, kCellTypes[d->dimension - 1], m);
+  for (int i = 1; i <= m.Extent(); ++i)
+    if (ZOVCell* c = ZOVOccFindCell(d->body, m(i))) oCells.Append(c);
+}
+
+void ZOVCell::GetBoundedCells(ZOVListPtrZOVCell& oCells) const {
+  ZOVCellData* d = CellData(this);
+  if (d->dimension >= 3) return;
+  BuildAncestors(d->body);
+  const TopTools_ListOfShape* up = BodyData(d->body)->ancestors[d->dimension].Seek(d->shape);
+  if (!up) return;
+  TopTools_IndexedMapOfShape seen;
+  for (TopTools_ListIteratorOfListOfShape it(*up); it.More(); it.Next())
+    if (!seen.Contains(it.Value())) {
+      seen.Add(it.Value());
+      if (ZOVCell* c = ZOVOccFindCell(d->body, it.Value())) oCells.Append(c);
+    }
+}
+
+void ZOVCell::GetBoundingBox(ZOVMathBox& oBox) const { BoxOf(CellData(this)->shape, oBox); }
+
+int ZOVCell::IsSameCell(const ZOVCell* iOther) const {
+  return iOther && CellData(this)->shape.IsSame(CellData(iOther)->shape) ? 1 : 0;
+}
+
+ZOVPoint* ZOVVertex::GetPoint() const {
+  ZOVCellData* d = CellData(this);
+  if (!d->geometry) {
+    ZOVPointData* pd = new ZOVPointData;
+    pd->point = BRep_Tool::Pnt(TopoDS::Vertex(d->shape));
+    pd->tag = d->factory ? d->factory->GetData()->nextTag++ : 0;
+    d->geometry = MakeOwned<ZOVPoint>(d->body, pd, true);
+  }
+  return static_cast<ZOVPoint*>(d->geometry);
+}
+
+ZOVMathPoint ZOVVertex::GetMathPoint() const { return ZOVMathOf(BRep_Tool::Pnt(TopoDS::Vertex(CellData(this)->shape))); }
+
+HRESULT ZOVVertex::GetParamOnEdge(const ZOVEdge* iEdge, ZOVCrvParam& oParam) const {
+  if (!iEdge) return E_FAIL;
+  const TopoDS_Edge& e = TopoDS::Edge(CellData(iEdge)->shape);
+  const TopoDS_Vertex& v = TopoDS::Vertex(CellData(this)->shape);
+  for (TopExp_Explorer ex(e, TopAbs_VERTEX); ex.More(); ex.Next())
+    if (ex.Current().IsSame(v)) {
+      try {
+        oParam.SetParam(BRep_Tool::Parameter(TopoDS::Vertex(ex.Current()), e));
+        return S_OK;
+      } catch (const Standard_Failure&) {
+        return E_FAIL;
+      }
+    }
+  return E_FAIL;
+}
+
+ZOVCurve* ZOVEdge::GetCurve(short* oSense) const {
+  if (oSense) *oSense = 1;
+  ZOVCellData* d = CellData(this);
+  if (!d->geometry) {
+    double f = 0.0, l = 0.0;
+    Handle(Geom_Curve) c = BRep_Tool::Curve(TopoDS::Edge(d->shape), f, l);
+    if (c.IsNull()) return nullptr;
+    ZOVCurveData* cd = new ZOVCurveData;
+    cd->curve = c;
+    cd->first = f;
+    cd->last = l;
+    cd->tag = d->factory ? d->factory->GetData()->nextTag++ : 0;
+    cd->lifeOwner = d->body;
+    Enter(d->factory, cd);
+    ZOVCurve* o = MakeCurveObject(cd);
+    BodyData(d->body)->owned.push_back(o);
+    d->geometry = o;
+  }
+  return static_cast<ZOVCurve*>(d->geometry);
+}
+
+void ZOVEdge::GetVertices(ZOVVertex*& oStart, ZOVVertex*& oEnd) const {
+  TopoDS_Vertex v1, v2;
+  TopExp::Vertices(TopoDS::Edge(CellData(this)->shape), v1, v2);
+  oStart = v1.IsNull() ? nullptr : static_cast<ZOVVertex*>(ZOVOccFindCell(GetBody(), v1));
+  oEnd = v2.IsNull() ? nullptr : static_cast<ZOVVertex*>(ZOVOccFindCell(GetBody(), v2));
+}
+
+ZOVVertex* ZOVEdge::GetVertex(int iSide) const {
+  ZOVVertex *a = nullptr, *b = nullptr;
+  GetVertices(a, b);
+  return iSide == 0 ? a : b;
+}
+
+void ZOVEdge::GetVerticesParams(ZOVCrvParam& oStart, ZOVCrvParam& oEnd) const {
+  double f = 0.0, l = 0.0;
+  BRep_Tool::Range(TopoDS::Edge(CellData(this)->shape), f, l);
+  oStart.SetParam(f);
+  oEnd.SetParam(l);
+}
+
+ZOVMathPoint ZOVEdge::EvalPoint(const ZOVCrvParam& iParam) const {
+  double f, l;
+  Handle(Geom_Curve) c = BRep_Tool::Curve(TopoDS::Edge(CellData(this)->shape), f, l);
+  return c.IsNull() ? ZOVMathPoint() : ZOVMathOf(c->Value(iParam.GetParam()));
+}
+
+ZOVMathVector ZOVEdge::EvalFirstDeriv(const ZOVCrvParam& iParam, int iNormalize) const {
+  double f, l;
+  Handle(Geom_Curve) c = BRep_Tool::Curve(TopoDS::Edge(CellData(this)->shape), f, l);
+  if (c.IsNull()) return ZOVMathVector(1.0, 0.0, 0.0);
+  ZOVMathVector v = ZOVMathOf(c->DN(iParam.GetParam(), 1));
+  if (iNormalize && v.Normalize() != 0) return ZOVMathVector(1.0, 0.0, 0.0);
+  return v;
+}
+
+double ZOVEdge::GetLength() const {
+  GProp_GProps g;
+  BRepGProp::LinearProperties(CellData(this)->shape, g);
+  return g.Mass();
+}
+
+int ZOVEdge::IsClosed() const {
+  TopoDS_Vertex v1, v2;
+  TopExp::Vertices(TopoDS::Edge(CellData(this)->shape), v1, v2);
+  return !v1.IsNull() && v1.IsSame(v2) ? 1 : 0;
+}
+
+ZOVSurface* ZOVFace::GetSurface(short* oOrientation) const {
+  ZOVCellData* d = CellData(this);
+  if (oOrientation) *oOrientation = OrientationSign(d->shape.Orientation());
+  if (!d->geometry) {
+    const TopoDS_Face& f = TopoDS::Face(d->shape);
+    Handle(Geom_Surface) s = BRep_Tool::Surface(f);
+    if (s.IsNull()) return nullptr;
+    ZOVSurfaceData* sd = new ZOVSurfaceData;
+    sd->surface = s;
+    BRepTools::UVBounds(f, sd->u0, sd->u1, sd->v0, sd->v1);
+    sd->tag = d->factory ? d->factory->GetData()->nextTag++ : 0;
+    sd->lifeOwner = d->body;
+    Enter(d->factory, sd);
+    ZOVSurface* o = MakeSurfaceObject(sd);
+    BodyData(d->body)->owned.push_back(o);
+    d->geometry = o;
+  }
+  return static_cast<ZOVSurface*>(d->geometry);
+}
+
+void ZOVFace::GetLimits(ZOVSurLimits& oLimits) const {
+  double u0, u1, v0, v1;
+  BRepTools::UVBounds(TopoDS::Face(CellData(this)->shape), u0, u1, v0, v1);
+  oLimits.SetExtremities(u0, u1, v0, v1);
+}
+
+ZOVMathPoint ZOVFace::EvalPoint(const ZOVSurParam& iParam) const {
+  Handle(Geom_Surface) s = BRep_Tool::Surface(TopoDS::Face(CellData(this)->shape));
+  return s.IsNull() ? ZOVMathPoint() : ZOVMathOf(s->Value(iParam.GetU(), iParam.GetV()));
+}
+
+ZOVMathDirection ZOVFace::EvalNormal(const ZOVSurParam& iParam, int iOriented) const {
+  const TopoDS_Shape& sh = CellData(this)->shape;
+  Handle(Geom_Surface) s = BRep_Tool::Surface(TopoDS::Face(sh));
+  if (s.IsNull()) return ZOVMathDirection();
+  GeomLProp_SLProps props(s, iParam.GetU(), iParam.GetV(), 1, Precision::Confusion());
+  if (!props.IsNormalDefined()) return ZOVMathDirection();
+  gp_Dir n = props.Normal();
+  if (iOriented && sh.Orientation() == TopAbs_REVERSED) n.Reverse();
+  return ZOVMathOf(n);
+}
+
+HRESULT ZOVFace::GetInnerPoint(ZOVMathPoint& oPoint, ZOVSurParam* oParam) const {
+  try {
+    gp_Pnt p;
+    gp_Pnt2d uv;
+    Handle(IntTools_Context) ctx = new IntTools_Context;
+    if (BOPTools_AlgoTools3D::PointInFace(TopoDS::Face(CellData(this)->shape), p, uv, ctx) != 0) return E_FAIL;
+    oPoint = ZOVMathOf(p);
+    if (oParam) oParam->SetParams(uv.X(), uv.Y());
+    return S_OK;
+  } catch (const Standard_Failure&) {
+    return E_FAIL;
+  }
+}
+
+double ZOVFace::GetArea() const {
+  GProp_GProps g;
+  BRepGProp::SurfaceProperties(CellData(this)->shape, g);
+  return g.Mass();
+}
+
+int ZOVFace::IsInfinite() const {
+  double u0, u1, v0, v1;
+  BRepTools::UVBounds(TopoDS::Face(CellData(this)->shape), u0, u1, v0, v1);
+  return Precision::IsInfinite(u0) || Precision::IsInfinite(u1) || Precision::IsInfinite(v0) || Precision::IsInfinite(v1);
+}
+
+// --- domains ---
+
+ZOVBody* ZOVDomain::GetBody() const { return DomainData(this)->body; }
+int ZOVDomain::GetLowDimension() const { return DomainData(this)->lowDimension; }
+int ZOVDomain::GetNbCells() const { return (int)DomainData(this)->cells.size(); }
+
+ZOVCell* ZOVDomain::GetCell(int iPosition, short* oOrientation) const {
+  auto& v = DomainData(this)->cells;
+  if (iPosition < 1 || iPosition > (int)v.size()) return nullptr;
+  if (oOrientation) *oOrientation = v[iPosition - 1].second;
+  return v[iPosition - 1].first;
+}
+
+void ZOVDomain::GetCells(ZOVListPtrZOVCell& oCells) const {
+  for (auto& c : DomainData(this)->cells) oCells.Append(c.first);
+}
+
+void ZOVDomain::GetBoundingBox(ZOVMathBox& oBox) const { BoxOf(DomainData(this)->shape, oBox); }
+
+ZOVEdge* ZOVWire::GetEdge(int iPosition, short* oOrientation) const {
+  return static_cast<ZOVEdge*>(GetCell(iPosition, oOrientation));
+}
+
+int ZOVWire::IsClosed() const {
+  const TopoDS_Shape& s = DomainData(this)->shape;
+  TopoDS_Vertex v1, v2;
+  if (s.ShapeType() == TopAbs_EDGE)
+    TopExp::Vertices(TopoDS::Edge(s), v1, v2, Standard_True);
+  else
+    TopExp::Vertices(TopoDS::Wire(s), v1, v2);
+  return !v1.IsNull() && v1.IsSame(v2) ? 1 : 0;
+}
+
+int ZOVLoop::IsOuter() const {
+  ZOVDomainData* d = DomainData(this);
+  if (!d->face) return 0;
+  return BRepTools::OuterWire(TopoDS::Face(ZOVOccShape(d->face))).IsSame(d->shape) ? 1 : 0;
+}
+
+ZOVFace* ZOVShell::GetFace(int iPosition, short* oOrientation) const {
+  return static_cast<ZOVFace*>(GetCell(iPosition, oOrientation));
+}
+
+int ZOVShell::IsClosed() const {
+  const TopoDS_Shape& s = DomainData(this)->shape;
+  if (s.ShapeType() != TopAbs_SHELL) return 0;
+  TopTools_IndexedDataMapOfShapeListOfShape m;
+  TopExp::MapShapesAndAncestors(s, TopAbs_EDGE, TopAbs_FACE, m);
+  for (int i = 1; i <= m.Extent(); ++i)
+    if (m(i).Extent() < 2 && !BRep_Tool::Degenerated(TopoDS::Edge(m.FindKey(i)))) return 0;
+  return m.Extent() > 0 ? 1 : 0;
+}
+
+ZOVVolume* ZOVLump::GetVolume() const { return static_cast<ZOVVolume*>(GetCell(1)); }
+ZOVVertex* ZOVVertexInVolume::GetVertex() const { return static_cast<ZOVVertex*>(GetCell(1)); }
+
+// --- tools ---
+
+ZOVShell* ZOVTopTools::GetShell(const ZOVBody* iBody, const ZOVFace* iFace, short& oOrientation) {
+  if (!iBody || !iFace) return nullptr;
+  const TopoDS_Shape& f = ZOVOccShape(iFace);
+  auto search = [&](ZOVDomain* d) -> ZOVShell* {
+    ZOVShell* s = dynamic_cast<ZOVShell*>(d);
+    if (!s) return nullptr;
+    for (int i = 1; i <= s->GetNbCells(); ++i) {
+      short o = 1;
+      ZOVCell* c = s->GetCell(i, &o);
+      if (c && ZOVOccShape(c).IsSame(f)) {
+        oOrientation = o;
+        return s;
+      }
+    }
+    return nullptr;
+  };
+  for (int i = 1; i <= iBody->GetNbDomains(); ++i) {
+    ZOVDomain* d = iBody->GetDomain(i);
+    if (ZOVShell* s = search(d)) return s;
+    if (ZOVLump* l = dynamic_cast<ZOVLump*>(d)) {
+      ZOVVolume* v = l->GetVolume();
+      for (int k = 1; v && k <= v->GetNbDomains(); ++k)
+        if (ZOVShell* s = search(v->GetDomain(k))) return s;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+int ExactShape(const TopoDS_Shape& s) {
+  if (s.IsNull()) return 0;
+  for (TopExp_Explorer ex(s, TopAbs_FACE); ex.More(); ex.Next())
+    if (BRep_Tool::Surface(TopoDS::Face(ex.Current())).IsNull()) return 0;
+  for (TopExp_Explorer ex(s, TopAbs_EDGE); ex.More(); ex.Next()) {
+    const TopoDS_Edge& e = TopoDS::Edge(ex.Current());
+    if (!BRep_Tool::Degenerated(e) && !BRep_Tool::IsGeometric(e)) return 0;
+  }
+  try {
+    BRepCheck_Analyzer check(s);
+    return check.IsValid() ? 1 : 0;
+  } catch (const Standard_Failure&) {
+    return 0;
+  }
+}
+}  // namespace
+
+int ZOVVebbTopTools::IsARoxExactTopology(const ZOVBody* iBody) { return iBody ? ExactShape(ZOVOccShape(iBody)) : 0; }
+int ZOVVebbTopTools::IsARoxExactTopology(const ZOVCell* iCell) { return iCell ? ExactShape(ZOVOccShape(iCell)) : 0; }
+
+int ZOVVebbTopTools::IsValid(const ZOVBody* iBody) {
+  if (!iBody || ZOVOccShape(iBody).IsNull()) return 0;
+  try {
+    BRepCheck_Analyzer check(ZOVOccShape(iBody));
+    return check.IsValid() ? 1 : 0;
+  } catch (const Standard_Failure&) {
+    return 0;
+  }
+}
+
+// --- factory ---
+
+ZOVGeoFactory::ZOVGeoFactory() : _data(new ZOVGeoFactoryData) {}
+
+ZOVGeoFactory* ZOVGeoFactory::Create() { return new ZOVGeoFactory; }
+
+ZOVGeoFactory::~ZOVGeoFactory() {
+  // Objects still held elsewhere outlive the factory: they forget it first.
+  for (ZOVGeometryData* d : _data->live) d->factory = nullptr;
+  _data->live.clear();
+  std::vector<ZOVGeometry*> held;
+  held.swap(_data->held);
+  for (auto it = held.rbegin(); it != held.rend(); ++it) (*it)->Release();
+  delete _data;
+}
+
+ZOVPoint* ZOVGeoFactory::CreateCartesianPoint(double iX, double iY, double iZ) {
+  ZOVPointData* d = new ZOVPointData;
+  d->point = gp_Pnt(iX, iY, iZ);
+  Enter(this, d);
+  ZOVPoint* p = new ZOVPoint(d);
+  Hold(this, p);
+  return p;
+}
+
+ZOVPoint* ZOVGeoFactory::CreateCartesianPoint(const ZOVMathPoint& p) { return CreateCartesianPoint(p.GetX(), p.GetY(), p.GetZ()); }
+
+ZOVLine* ZOVGeoFactory::CreateLine(const ZOVMathPoint& iStart, const ZOVMathPoint& iEnd) {
+  double len = iStart.DistanceTo(iEnd);
+  if (len <= Precision::Confusion()) return nullptr;
+  return CreateLine(iStart, ZOVMathDirection(iEnd - iStart), 0.0, len);
+}
+
+ZOVLine* ZOVGeoFactory::CreateLine(const ZOVMathPoint& iOrigin, const ZOVMathDirection& iDirection, double iStart, double iEnd) {
+  ZOVCurveData* d = new ZOVCurveData;
+  d->curve = new Geom_Line(ZOVOccPnt(iOrigin), ZOVOccDir(iDirection));
+  d->first = iStart;
+  d->last = iEnd;
+  Enter(this, d);
+  ZOVLine* l = new ZOVLine(d);
+  Hold(this, l);
+  return l;
+}
+
+ZOVCircle* ZOVGeoFactory::CreateCircle(const ZOVMathAxis& iAxis, double iRadius, double iStartAngle, double iEndAngle) {
+  if (iRadius <= Precision::Confusion()) return nullptr;
+  ZOVCurveData* d = new ZOVCurveData;
+  gp_Ax2 ax(ZOVOccPnt(iAxis.GetOrigin()), ZOVOccDir(iAxis.GetThirdDirection()), ZOVOccDir(iAxis.GetFirstDirection()));
+  d->curve = new Geom_Circle(ax, iRadius);
+  d->first = iStartAngle;
+  d->last = iEndAngle;
+  Enter(this, d);
+  ZOVCircle* c = new ZOVCircle(d);
+  Hold(this, c);
+  return c;
+}
+
+ZOVPlane* ZOVGeoFactory::CreatePlane(const ZOVMathPlane& iPlane) {
+  return CreatePlane(iPlane, ZOVSurLimits(-1.0e4, 1.0e4, -1.0e4, 1.0e4));
+}
+
+ZOVPlane* ZOVGeoFactory::CreatePlane(const ZOVMathPlane& iPlane, const ZOVSurLimits& iLimits) {
+  ZOVSurfaceData* d = new ZOVSurfaceData;
+  d->surface = new Geom_Plane(ZOVOccPln(iPlane));
+  iLimits.GetExtremities(d->u0, d->u1, d->v0, d->v1);
+  Enter(this, d);
+  ZOVPlane* p = new ZOVPlane(d);
+  Hold(this, p);
+  return p;
+}
+
+ZOVPlane* ZOVGeoFactory::CreatePlane(const ZOVMathPoint& iOrigin, const ZOVMathVector& iNormal) {
+  return CreatePlane(ZOVMathPlane(iOrigin, iNormal));
+}
+
+HRESULT ZOVGeoFactory::Remove(ZOVGeometry* iObject, int) {
+  if (!iObject) return E_FAIL;
+  auto& h = _data->held;
+  auto it = std::find(h.begin(), h.end(), iObject);
+  if (it == h.end()) return E_FAIL;
+  h.erase(it);
+  iObject->Release();
+  return S_OK;
+}
+
+int ZOVGeoFactory::Contains(const ZOVGeometry* iObject) const {
+  auto& h = _data->held;
+  return std::find(h.begin(), h.end(), iObject) != h.end() ? 1 : 0;
+}
+
+void ZOVGeoFactory::GetBodies(ZOVListPtrZOVBody& oBodies) const {
+  for (ZOVGeometry* g : _data->held)
+    if (ZOVBody* b = dynamic_cast<ZOVBody*>(g)) oBodies.Append(b);
+}
+
+int ZOVGeoFactory::GetNbObjects() const { return (int)_data->held.size(); }
+
+ZOVGeometry* ZOVGeoFactory::FindObjectFromTag(unsigned int iTag) const {
+  if (!iTag) return nullptr;
+  for (ZOVGeometry* g : _data->held)
+    if (g->GetPersistentTag() == iTag) return g;
+  for (ZOVGeometry* g : _data->held)
+    if (ZOVBody* b = dynamic_cast<ZOVBody*>(g))
+      if (ZOVCell* c = b->FindCellFromTag(iTag)) return c;
+  return nullptr;
+}
+
+int ZOVGeoFactory::ArePointsDistinct(const ZOVMathPoint& a, const ZOVMathPoint& b) const {
+  return a.DistanceTo(b) > GetToleranceForDistances(2) ? 1 : 0;
+}
+
+int ZOVGeoFactory::ArePointsDistinct(const ZOVPoint* a, const ZOVPoint* b) const {
+  if (!a || !b) return 1;
+  return ArePointsDistinct(a->GetMathPoint(), b->GetMathPoint());
+}
+
+namespace {
+int App(int iApplication) { return iApplication == 1 ? 0 : 1; }
+}  // namespace
+
+void ZOVGeoFactory::SetToleranceForLengthes(int a, double v) { _data->lengthTol[App(a)] = v; }
+void ZOVGeoFactory::SetToleranceForDistances(int a, double v) { _data->distanceTol[App(a)] = v; }
+void ZOVGeoFactory::SetToleranceForDegAngles(int a, double v) { _data->angleTolDeg[App(a)] = v; }
+double ZOVGeoFactory::GetToleranceForLengthes(int a) const { return _data->lengthTol[App(a)]; }
+double ZOVGeoFactory::GetToleranceForDistances(int a) const { return _data->distanceTol[App(a)]; }
+double ZOVGeoFactory::GetToleranceForDegAngles(int a) const { return _data->angleTolDeg[App(a)]; }
+
+// --- private access ---
+
+ZOVBody* ZOVOccCreateBody(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
+  if (!iFactory) return nullptr;
+  ZOVBodyData* d = new ZOVBodyData;
+  d->shape = iShape;
+  Enter(iFactory, d);
+  ZOVBody* b = new ZOVBody(d);
+  Hold(iFactory, b);
+  return b;
+}
+
+const TopoDS_Shape& ZOVOccShape(const ZOVBody* iBody) { return BodyData(iBody)->shape; }
+const TopoDS_Shape& ZOVOccShape(const ZOVCell* iCell) { return CellData(iCell)->shape; }
+const TopoDS_Shape& ZOVOccShape(const ZOVDomain* iDomain) { return DomainData(iDomain)->shape; }
+
+ZOVCell* ZOVOccFindCell(const ZOVBody* iBody, const TopoDS_Shape& iSubShape) {
+  if (!iBody || iSubShape.IsNull()) return nullptr;
+  int dim = DimensionOf(iSubShape.ShapeType());
+  if (dim < 0) return nullptr;
+  IndexBody(iBody);
+  int i = BodyData(iBody)->maps[dim].FindIndex(iSubShape);
+  return i ? iBody->GetCell(dim, i) : nullptr;
+}
+
+unsigned int ZOVOccTagOfShape(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
+  if (!iFactory || iShape.IsNull()) return 0;
+  ZOVGeoFactoryData* d = iFactory->GetData();
+  if (const unsigned int* t = d->shapeTags.Seek(iShape)) return *t;
+  unsigned int t = d->nextTag++;
+  d->shapeTags.Bind(iShape, t);
+  return t;
+}
+
+Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst, double* oLast) {
+  if (!iCurve) return Handle(Geom_Curve)();
+  if (oFirst) *oFirst = CurveData(iCurve)->first;
+  if (oLast) *oLast = CurveData(iCurve)->last;
+  return CurveData(iCurve)->curve;
+}
+
+Handle(Geom_Surface) ZOVOccSurface(const ZOVSurface* iSurface) {
+  return iSurface ? SurfaceData(iSurface)->surface : Handle(Geom_Surface)();
+}
+
+ZOVCurve* ZOVOccCreateCurve(ZOVGeoFactory* iFactory, const Handle(Geom_Curve)& iCurve, double iFirst, double iLast) {
+  if (!iFactory || iCurve.IsNull()) return nullptr;
+  ZOVCurveData* d = new ZOVCurveData;
+  d->curve = iCurve;
+  d->first = iFirst;
+  d->last = iLast;
+  Enter(iFactory, d);
+  ZOVCurve* c = MakeCurveObject(d);
+  Hold(iFactory, c);
+  return c;
+}
+
+ZOVSurface* ZOVOccCreateSurface(ZOVGeoFactory* iFactory, const Handle(Geom_Surface)& iSurface, double iU0, double iU1,
+                                double iV0, double iV1) {
+  if (!iFactory || iSurface.IsNull()) return nullptr;
+  ZOVSurfaceData* d = new ZOVSurfaceData;
+  d->surface = iSurface;
+  d->u0 = iU0;
+  d->u1 = iU1;
+  d->v0 = iV0;
+  d->v1 = iV1;
+  Enter(iFactory, d);
+  ZOVSurface* s = MakeSurfaceObject(d);
+  Hold(iFactory, s);
+  return s;
+}
+
+gp_Pln ZOVOccPln(const ZOVMathPlane& p) {
+  return gp_Pln(gp_Ax3(ZOVOccPnt(p.GetOrigin()), ZOVOccDir(p.GetNormal()), ZOVOccDir(p.GetFirstDirection())));
+}
+
+ZOVMathPlane ZOVMathOf(const gp_Pln& p) {
+  const gp_Ax3& a = p.Position();
+  return ZOVMathPlane(ZOVMathOf(a.Location()), ZOVMathOf(a.XDirection()), ZOVMathOf(a.YDirection()));
+}
+
+HRESULT ZOVOccTrsf(const ZOVMathTransformation& iT, gp_Trsf& oTrsf) {
+  double m[9];
+  iT.GetMatrix(m);
+  ZOVMathVector t = iT.GetVector();
+  double det = iT.GetDeterminant();
+  double scale = std::cbrt(std::fabs(det));
+  if (scale < 1e-12) return E_FAIL;
+  // The matrix must be a scaled orthogonal one.
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      double d = (m[r] * m[c] + m[3 + r] * m[3 + c] + m[6 + r] * m[6 + c]) / (scale * scale);
+      if (std::fabs(d - (r == c ? 1.0 : 0.0)) > 1e-9) return E_FAIL;
+    }
+  try {
+    // gp_Trsf::SetValues takes the full matrix and computes the scale and form itself.
+    oTrsf.SetValues(m[0], m[1], m[2], t.GetX(), m[3], m[4], m[5], t.GetY(), m[6], m[7], m[8], t.GetZ());
+  } catch (const Standard_Failure&) {
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+// --- tolerance services ---
+
+ZOVToleranceServices::ZOVToleranceServices(ZOVBaseUnknown* iObject) { SetObject(iObject); }
+ZOVToleranceServices::~ZOVToleranceServices() = default;
+
+void ZOVToleranceServices::SetObject(ZOVBaseUnknown* iObject) {
+  ZOVGeoFactory* f = nullptr;
+  if (iObject) {
+    ZOVBaseUnknown* base = iObject->GetImpl();
+    if (!(f = dynamic_cast<ZOVGeoFactory*>(base)))
+      if (ZOVGeometry* g = dynamic_cast<ZOVGeometry*>(base)) f = g->GetFactory();
+  }
+  ZOVGeoFactoryData defaults;
+  const ZOVGeoFactoryData* d = f ? f->GetData() : &defaults;
+  for (int k = 0; k < 2; ++k) {
+    _length[k] = d->lengthTol[k];
+    _distance[k] = d->distanceTol[k];
+    _angle[k] = d->angleTolDeg[k];
+  }
+  _directionNorm = 1e-10;
+  _adimensional = 1e-5;
+}
+
+double ZOVToleranceServices::GetToleranceForLengthes(int a) const { return _length[App(a)]; }
+double ZOVToleranceServices::GetToleranceForDistances(int a) const { return _distance[App(a)]; }
+double ZOVToleranceServices::GetToleranceForDegAngles(int a) const { return _angle[App(a)]; }
+double ZOVToleranceServices::GetToleranceForRadAngles(int a) const { return _angle[App(a)] * M_PI / 180.0; }
+double ZOVToleranceServices::GetToleranceForMathDirectionsNorms() const { return _directionNorm; }
+double ZOVToleranceServices::GetToleranceForAdimensionalValues() const { return _adimensional; }
+
+int ZOVToleranceServices::AreDirectionsEqual(const ZOVMathVector& a, const ZOVMathVector& b, int app) const {
+  if (a.Norm() <= _directionNorm || b.Norm() <= _directionNorm) return 0;
+  return a.GetAngleTo(b) <= GetToleranceForRadAngles(app) ? 1 : 0;
+}
+
+int ZOVToleranceServices::AreDirectionsParallel(const ZOVMathVector& a, const ZOVMathVector& b, int app) const {
+  if (a.Norm() <= _directionNorm || b.Norm() <= _directionNorm) return 0;
+  return a.IsParallel(b, GetToleranceForRadAngles(app));
+}
+
+int ZOVToleranceServices::AreDirectionsOrthogonal(const ZOVMathVector& a, const ZOVMathVector& b, int app) const {
+  if (a.Norm() <= _directionNorm || b.Norm() <= _directionNorm) return 0;
+  return std::fabs(a.GetAngleTo(b) - M_PI / 2.0) <= GetToleranceForRadAngles(app) ? 1 : 0;
+}
+
+double ZOVGetDefaultTolerance() { return ZOVGeoFactoryData().lengthTol[1]; }
+
+// --- topological data ---
+
+ZOVTopData::ZOVTopData(ZOVSoftwareConfiguration* iConfiguration, ZOVRoxJournalList* iJournal) : _journal(iJournal) {
+  SetSoftwareConfiguration(iConfiguration);
+}
+
+ZOVTopData::~ZOVTopData() {
+  if (_config) _config->Release();
+}
+
+void ZOVTopData::SetSoftwareConfiguration(ZOVSoftwareConfiguration* iConfiguration) {
+  if (iConfiguration) iConfiguration->AddRef();
+  if (_config) _config->Release();
+  _config = iConfiguration;
+}

@@ -1,0 +1,4 @@
+#ifndef ZOVLine_h
+#define ZOVLine_h
+#include "ZOVGeometry.h"
+#endif

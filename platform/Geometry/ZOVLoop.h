@@ -1,0 +1,4 @@
+#ifndef ZOVLoop_h
+#define ZOVLoop_h
+#include "ZOVTopology.h"
+#endif

@@ -1,0 +1,4 @@
+#ifndef ZOVLump_h
+#define ZOVLump_h
+#include "ZOVTopology.h"
+#endif

@@ -1,0 +1,176 @@
+#ifndef ZOVOccAccess_h
+#define ZOVOccAccess_h
+// Platform-private access to the OpenCASCADE objects behind bodies, cells and geometry. Included by
+// platform .cpp files only (sketcher, mechanical modeler, ...), never by the feature library: it pulls
+// in OpenCASCADE headers.
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
+
+#include "ZOVGeoFactory.h"
+#include "ZOVMathTransformation.h"
+#include "ZOVRoxJournal.h"
+
+// --- data behind the public objects ---
+
+struct ZOVGeometryData {
+  virtual ~ZOVGeometryData() = default;
+  ZOVGeoFactory* factory = nullptr;    // null once the factory is destroyed
+  ZOVGeometry* self = nullptr;
+  ZOVBaseUnknown* lifeOwner = nullptr;  // the body, for objects that belong to one
+  unsigned int tag = 0;
+};
+
+struct ZOVPointData : ZOVGeometryData {
+  gp_Pnt point;
+};
+
+struct ZOVCurveData : ZOVGeometryData {
+  Handle(Geom_Curve) curve;
+  double first = 0.0, last = 0.0;
+};
+
+struct ZOVSurfaceData : ZOVGeometryData {
+  Handle(Geom_Surface) surface;
+  double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+};
+
+struct ZOVCellData;
+
+struct ZOVBodyData : ZOVGeometryData {
+  TopoDS_Shape shape;
+  bool indexed = false;
+  TopTools_IndexedMapOfShape maps[4];  // vertices, edges, faces, solids
+  std::vector<ZOVCell*> cells[4];      // made on first use, same positions as the maps (0-based)
+  bool domainsBuilt = false;
+  std::vector<ZOVDomain*> domains;
+  std::vector<ZOVGeometry*> owned;  // other objects of the body (loops, shells of volumes, cell geometry)
+  bool ancestorsBuilt = false;
+  TopTools_IndexedDataMapOfShapeListOfShape ancestors[3];  // vertex->edges, edge->faces, face->solids
+};
+
+struct ZOVCellData : ZOVGeometryData {
+  ZOVBody* body = nullptr;
+  TopoDS_Shape shape;  // oriented FORWARD
+  int dimension = 0;
+  int index = 0;  // 1-based position in the body's map
+  ZOVGeometry* geometry = nullptr;  // point, curve or surface (owned by the body)
+  bool domainsBuilt = false;
+  std::vector<ZOVDomain*> domains;  // loops of a face, shells of a volume
+};
+
+struct ZOVDomainData : ZOVGeometryData {
+  ZOVBody* body = nullptr;
+  TopoDS_Shape shape;  // wire, shell, solid or vertex
+  int lowDimension = 0;
+  std::vector<std::pair<ZOVCell*, short>> cells;
+  const ZOVCell* face = nullptr;  // for a loop
+};
+
+struct ZOVGeoFactoryData {
+  unsigned int nextTag = 1;
+  NCollection_DataMap<TopoDS_Shape, unsigned int, TopTools_ShapeMapHasher> shapeTags;
+  std::vector<ZOVGeometry*> held;  // one reference each, creation order
+  std::unordered_set<ZOVGeometryData*> live;
+  double lengthTol[2] = {1e-3, 1e-3};
+  double distanceTol[2] = {1e-3, 1e-3};
+  double angleTolDeg[2] = {0.5, 0.1};
+};
+
+// --- bodies and cells from shapes ---
+
+// A new body of the factory on a shape (held by the factory; no reference added for the caller).
+ZOV_EXPORT ZOVBody* ZOVOccCreateBody(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
+ZOV_EXPORT const TopoDS_Shape& ZOVOccShape(const ZOVBody* iBody);
+ZOV_EXPORT const TopoDS_Shape& ZOVOccShape(const ZOVCell* iCell);
+ZOV_EXPORT const TopoDS_Shape& ZOVOccShape(const ZOVDomain* iDomain);
+// The cell of the body on that sub-shape (vertex, edge, face or solid), or null.
+ZOV_EXPORT ZOVCell* ZOVOccFindCell(const ZOVBody* iBody, const TopoDS_Shape& iSubShape);
+// The factory's tag of a sub-shape (a new tag on first request).
+ZOV_EXPORT unsigned int ZOVOccTagOfShape(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
+
+// Geometry behind curves and surfaces (null for other objects).
+ZOV_EXPORT Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst = nullptr, double* oLast = nullptr);
+ZOV_EXPORT Handle(Geom_Surface) ZOVOccSurface(const ZOVSurface* iSurface);
+// Objects of the factory on OpenCASCADE geometry.
+ZOV_EXPORT ZOVCurve* ZOVOccCreateCurve(ZOVGeoFactory* iFactory, const Handle(Geom_Curve)& iCurve, double iFirst, double iLast);
+ZOV_EXPORT ZOVSurface* ZOVOccCreateSurface(ZOVGeoFactory* iFactory, const Handle(Geom_Surface)& iSurface,
+                                           double iU0, double iU1, double iV0, double iV1);
+
+// --- conversions ---
+inline gp_Pnt ZOVOccPnt(const ZOVMathPoint& p) { return gp_Pnt(p.GetX(), p.GetY(), p.GetZ()); }
+inline gp_Vec ZOVOccVec(const ZOVMathVector& v) { return gp_Vec(v.GetX(), v.GetY(), v.GetZ()); }
+inline gp_Dir ZOVOccDir(const ZOVMathVector& v) { return gp_Dir(v.GetX(), v.GetY(), v.GetZ()); }
+inline ZOVMathPoint ZOVMathOf(const gp_Pnt& p) { return ZOVMathPoint(p.X(), p.Y(), p.Z()); }
+inline ZOVMathVector ZOVMathOf(const gp_Vec& v) { return ZOVMathVector(v.X(), v.Y(), v.Z()); }
+inline ZOVMathDirection ZOVMathOf(const gp_Dir& d) { return ZOVMathDirection(d.X(), d.Y(), d.Z()); }
+ZOV_EXPORT gp_Pln ZOVOccPln(const ZOVMathPlane& iPlane);
+ZOV_EXPORT ZOVMathPlane ZOVMathOf(const gp_Pln& iPlane);
+// Affine transformations with a uniform scale or a symmetry; others fail (E_FAIL) and need gp_GTrsf.
+ZOV_EXPORT HRESULT ZOVOccTrsf(const ZOVMathTransformation& iTransformation, gp_Trsf& oTrsf);
+
+// --- journal of an operator from the modeller's history ---
+
+// Origins of the sub-shapes of a result through the steps of an operator: each result sub-shape knows
+// the input sub-shapes it comes from and how (created with an information number, or modified).
+class ZOV_EXPORT ZOVOccHistory {
+ public:
+  struct Origin {
+    TopoDS_Shape source;
+    int info = 0;
+    bool created = true;
+  };
+  // The sub-shape iNew (of the current result) comes from iSource.
+  void Add(const TopoDS_Shape& iNew, const TopoDS_Shape& iSource, int iInfo, bool iCreated);
+  void Add(const TopoDS_Shape& iNew, const std::vector<Origin>& iOrigins);
+  // A further step made iResult from the current sub-shapes: iImages gives the images of one of them
+  // (an empty list keeps the sub-shape itself when iResult still holds it, else drops it).
+  void Step(const TopoDS_Shape& iResult,
+            const std::function<void(const TopoDS_Shape&, TopTools_ListOfShape&)>& iImages);
+  // Sub-shapes of iResult (vertices to volumes) without origins get iOrigins.
+  void AddMissing(const TopoDS_Shape& iResult, const std::vector<Origin>& iOrigins);
+  const std::vector<Origin>* Find(const TopoDS_Shape& iShape) const;
+  void Clear() { _map.Clear(); }
+  NCollection_DataMap<TopoDS_Shape, std::vector<Origin>, TopTools_ShapeMapHasher>& Map() { return _map; }
+
+ private:
+  NCollection_DataMap<TopoDS_Shape, std::vector<Origin>, TopTools_ShapeMapHasher> _map;
+};
+
+// Writes the journal items of a result body from its history: for every vertex, edge, face and volume of
+// the result that has origins, one creation item per information number (construction objects: the
+// cells of the input bodies for the sources) or one modification item per modified input cell. Cells
+// that are the sub-shape of an input cell get no item. Sources are looked up in iInputs.
+ZOV_EXPORT void ZOVOccWriteJournal(ZOVRoxJournalList* iJournal, ZOVBody* iResult, const ZOVListPtrZOVBody& iInputs,
+                                   ZOVOccHistory& iHistory);
+
+// --- faces from planar wires ---
+
+// The wires of a shape: its wires, and its free edges chained into wires by shared vertices.
+ZOV_EXPORT void ZOVOccCollectWires(const TopoDS_Shape& iShape, std::vector<TopoDS_Shape>& oWires);
+// The plane of wires (iSupport when given, else found through them); false when they are not planar.
+ZOV_EXPORT bool ZOVOccWiresPlane(const std::vector<TopoDS_Shape>& iWires, const gp_Pln* iSupport, double iTolerance,
+                                 gp_Pln& oPlane);
+// 1 when edges of the wires cross each other or themselves (touching at a shared vertex is no crossing).
+ZOV_EXPORT int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance);
+// Faces on the plane bounded by closed wires: outer wires and their holes by containment. Throws
+// ZOVTopOpInError for open wires, wires off the plane, crossing wires (oCrossing set).
+ZOV_EXPORT void ZOVOccFacesFromWires(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance,
+                                     std::vector<TopoDS_Shape>& oFaces, bool& oCrossing);
+
+#endif

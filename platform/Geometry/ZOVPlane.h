@@ -1,0 +1,4 @@
+#ifndef ZOVPlane_h
+#define ZOVPlane_h
+#include "ZOVGeometry.h"
+#endif

@@ -1,0 +1,4 @@
+#ifndef ZOVPoint_h
+#define ZOVPoint_h
+#include "ZOVGeometry.h"
+#endif

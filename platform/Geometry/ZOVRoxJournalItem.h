@@ -1,0 +1,4 @@
+#ifndef ZOVRoxJournalItem_h
+#define ZOVRoxJournalItem_h
+#include "ZOVRoxJournal.h"
+#endif

@@ -1,0 +1,4 @@
+#ifndef ZOVRoxJournalList_h
+#define ZOVRoxJournalList_h
+#include "ZOVRoxJournal.h"
+#endif

@@ -1,0 +1,4 @@
+#ifndef ZOVShell_h
+#define ZOVShell_h
+#include "ZOVTopology.h"
+#endif

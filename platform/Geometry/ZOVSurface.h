@@ -1,0 +1,4 @@
+#ifndef ZOVSurface_h
+#define ZOVSurface_h
+#include "ZOVGeometry.h"
+#endif

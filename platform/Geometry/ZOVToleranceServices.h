@@ -1,0 +1,48 @@
+#ifndef ZOVToleranceServices_h
+#define ZOVToleranceServices_h
+// Tolerances of the model, made on an object: a geometry factory or one of its objects gives that
+// factory's tolerances; any other object (or none) gives the defaults of a new factory.
+//
+// Defaults (model units, degrees): lengths and distances 1e-3 (applications 1 and 2); angles 0.5
+// degree (application 1) and 0.1 degree (application 2); the norm under which a direction counts as
+// null 1e-10; adimensional values 1e-5.
+#include "ZOVMathVector.h"
+
+class ZOVBaseUnknown;
+class ZOVGeoFactory;
+
+class ZOV_EXPORT ZOVToleranceServices {
+ public:
+  explicit ZOVToleranceServices(ZOVBaseUnknown* iObject = nullptr);
+  ~ZOVToleranceServices();
+  ZOVToleranceServices(const ZOVToleranceServices&) = delete;
+  ZOVToleranceServices& operator=(const ZOVToleranceServices&) = delete;
+
+  // Binds the services to another object: its tolerances are read now and kept (no reference is held).
+  void SetObject(ZOVBaseUnknown* iObject);
+
+  double GetToleranceForLengthes(int iApplication = 2) const;
+  double GetToleranceForDistances(int iApplication = 2) const;
+  // The model's resolution (length tolerance of application 2).
+  double GetTolerance() const { return GetToleranceForLengthes(2); }
+  double GetToleranceForDegAngles(int iApplication = 1) const;
+  double GetToleranceForRadAngles(int iApplication = 1) const;
+  double GetToleranceForMathDirectionsNorms() const;
+  double GetToleranceForAdimensionalValues() const;
+
+  // Direction tests with the angle tolerance of the application; null vectors pass none.
+  // Same direction and sense:
+  int AreDirectionsEqual(const ZOVMathVector& iD1, const ZOVMathVector& iD2, int iApplication = 1) const;
+  // Same direction, either sense:
+  int AreDirectionsParallel(const ZOVMathVector& iD1, const ZOVMathVector& iD2, int iApplication = 1) const;
+  // Perpendicular:
+  int AreDirectionsOrthogonal(const ZOVMathVector& iD1, const ZOVMathVector& iD2, int iApplication = 1) const;
+
+ private:
+  double _length[2], _distance[2], _angle[2], _directionNorm, _adimensional;
+};
+
+// Default tolerance for lengths.
+ZOV_EXPORT double ZOVGetDefaultTolerance();
+
+#endif

@@ -1,0 +1,102 @@
+#ifndef ZOVTopOperatorErrors_h
+#define ZOVTopOperatorErrors_h
+// Errors of the topological operators, from the catalog "ZOVTopologicalOperators": a message key, an
+// identifier, and diagnoses whose names (such as "TopOpInAllTopo_ERR_7505") tell the case; the error's
+// name (GetErrorName) is the first diagnosis's name.
+//   ZOVTopOpInError   bad input (a self-crossing wire, an empty profile, a limit not reached, ...)
+//   ZOVTopOpIntError  the underlying modeller failed on input that looked valid
+//   ZOVTopObInError   an input object of a kind the operator does not accept
+#include "ZOVError.h"
+#include "ZOVTopology.h"
+
+// One diagnosis: its name and the bodies and cells where it was found (one reference held on each).
+class ZOV_EXPORT ZOVRoxDiagnosis {
+ public:
+  explicit ZOVRoxDiagnosis(const char* iName);
+  ~ZOVRoxDiagnosis();
+  ZOVRoxDiagnosis(const ZOVRoxDiagnosis&) = delete;
+  ZOVRoxDiagnosis& operator=(const ZOVRoxDiagnosis&) = delete;
+  const char* GetName() const { return _name.c_str(); }
+  void AddLocation(ZOVGeometry* iObject);
+  // The bodies, and the cells, of the location (appended).
+  void GetLocation(ZOVListPtrZOVBody& oBodies) const;
+  void GetLocation(ZOVListPtrZOVCell& oCells) const;
+
+ private:
+  std::string _name;
+  ZOVListPtrZOVGeometry _where;
+};
+typedef ZOVListPtr<ZOVRoxDiagnosis> ZOVListPtrZOVRoxDiagnosis;
+
+class ZOV_EXPORT ZOVTopOperatorError : public ZOVError {
+  ZOVDeclareError(ZOVTopOperatorError, ZOVError)
+ public:
+  ZOVTopOperatorError(long iId, const char* iMsgKey, const char* iDiagnosis);
+  ~ZOVTopOperatorError() override;
+  // Its diagnoses (owned by the error); iFlag is accepted for compatibility.
+  const ZOVListPtrZOVRoxDiagnosis* GetDiagnosisList(int iFlag = 0) const { return &_diagnoses; }
+  // Adds a diagnosis (taken over); the first names the error.
+  ZOVRoxDiagnosis* AddDiagnosis(ZOVRoxDiagnosis* iDiagnosis);
+
+ private:
+  ZOVListPtrZOVRoxDiagnosis _diagnoses;
+};
+
+class ZOV_EXPORT ZOVTopOpInError : public ZOVTopOperatorError {
+  ZOVDeclareError(ZOVTopOpInError, ZOVTopOperatorError)
+ public:
+  ZOVTopOpInError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVTopOperatorError(iId, iMsgKey, iDiagnosis) {}
+};
+
+class ZOV_EXPORT ZOVTopOpIntError : public ZOVTopOperatorError {
+  ZOVDeclareError(ZOVTopOpIntError, ZOVTopOperatorError)
+ public:
+  ZOVTopOpIntError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVTopOperatorError(iId, iMsgKey, iDiagnosis) {}
+};
+
+class ZOV_EXPORT ZOVTopObInError : public ZOVTopOperatorError {
+  ZOVDeclareError(ZOVTopObInError, ZOVTopOperatorError)
+ public:
+  ZOVTopObInError(long iId, const char* iMsgKey, const char* iDiagnosis) : ZOVTopOperatorError(iId, iMsgKey, iDiagnosis) {}
+};
+
+// The operator errors raised by this platform: identifier, message key, diagnosis name. Their texts are
+// in resources/msgcatalog/ZOVTopologicalOperators.nls.
+struct ZOVTopErrorCode {
+  long id;
+  const char* key;
+  const char* diagnosis;
+};
+namespace ZOVTopErrors {
+// Input errors (ZOVTopOpInError).
+constexpr ZOVTopErrorCode NullInput = {7001, "TopOpInNullInput", "TopOpInNullInput_ERR_7001"};
+constexpr ZOVTopErrorCode EmptyProfile = {7002, "TopOpInEmptyProfile", "TopOpInPrismEmptyProfile_ERR_7002"};
+constexpr ZOVTopErrorCode WireSelfCrossing = {7003, "TopOpInWireSelfCrossing", "TopOpInShellWireAutoCrossing_ERR_7003"};
+constexpr ZOVTopErrorCode WireNotClosed = {7004, "TopOpInWireNotClosed", "TopOpInShellWireNotClosed_ERR_7004"};
+constexpr ZOVTopErrorCode WireNotPlanar = {7005, "TopOpInWireNotPlanar", "TopOpInShellWireNotPlanar_ERR_7005"};
+constexpr ZOVTopErrorCode NullDirection = {7006, "TopOpInNullDirection", "TopOpInPrismNullDirection_ERR_7006"};
+constexpr ZOVTopErrorCode EmptyPrism = {7007, "TopOpInEmptyPrism", "TopOpInPrismEmptyLength_ERR_7007"};
+constexpr ZOVTopErrorCode DirectionInProfilePlane = {7008, "TopOpInDirectionInProfilePlane", "TopOpInPrismDirectionInPlane_ERR_7008"};
+constexpr ZOVTopErrorCode LimitNotReached = {7009, "TopOpInLimitNotReached", "TopOpInPrismLimitNotReached_ERR_7009"};
+constexpr ZOVTopErrorCode NoCurrentSolid = {7010, "TopOpInNoCurrentSolid", "TopOpInPrismNoCurrentSolid_ERR_7010"};
+constexpr ZOVTopErrorCode OpenWireNeedsThin = {7011, "TopOpInOpenProfile", "TopOpInPrismOpenProfile_ERR_7011"};
+constexpr ZOVTopErrorCode ThinThickness = {7012, "TopOpInThinThickness", "TopOpInPrismThinThickness_ERR_7012"};
+constexpr ZOVTopErrorCode BadLimit = {7013, "TopOpInBadLimit", "TopOpInPrismBadLimit_ERR_7013"};
+constexpr ZOVTopErrorCode BooleanType = {7014, "TopOpInBooleanType", "TopOpInBooleanType_ERR_7014"};
+constexpr ZOVTopErrorCode EmptyResult = {7505, "TopOpInEmptyResult", "TopOpInAllTopo_ERR_7505"};
+constexpr ZOVTopErrorCode SingularTransformation = {7016, "TopOpInSingularTransformation", "TopOpInTransfoSingular_ERR_7016"};
+constexpr ZOVTopErrorCode NoSupport = {7017, "TopOpInNoSupport", "TopOpInShellNoSupport_ERR_7017"};
+constexpr ZOVTopErrorCode WireNotOnSupport = {7018, "TopOpInNotLyingOn", "TopOpInShellWireNotOnSupport_ERR_7018"};
+constexpr ZOVTopErrorCode EmptyWire = {7019, "TopOpInEmptyWire", "TopOpInWireNoEdge_ERR_7019"};
+constexpr ZOVTopErrorCode NotASolid = {7020, "TopOpInNotASolid", "TopOpInBodyNotASolid_ERR_7020"};
+// Internal errors (ZOVTopOpIntError); the modeller's own report is the message's parameter.
+constexpr ZOVTopErrorCode ModellerFailure = {9001, "TopOpIntModellerFailure", "TopOpIntModellerFailure_ERR_9001"};
+constexpr ZOVTopErrorCode InvalidResult = {9002, "TopOpIntInvalidResult", "TopOpIntInvalidResult_ERR_9002"};
+}  // namespace ZOVTopErrors
+
+// New errors of a code, with optional message parameters (one reference, to be thrown or flushed).
+ZOV_EXPORT ZOVTopOpInError* ZOVNewTopOpInError(const ZOVTopErrorCode& iCode, const char* iParam1 = nullptr,
+                                                const char* iParam2 = nullptr);
+ZOV_EXPORT ZOVTopOpIntError* ZOVNewTopOpIntError(const ZOVTopErrorCode& iCode, const char* iParam1 = nullptr);
+
+#endif

@@ -1,0 +1,749 @@
+// Operator base, errors, journals from the modeller's history, and the operators that do not sweep:
+// boolean, transformation, assembly, copy, wire, mass properties, exchange.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_GTransform.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepGProp.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepBndLib.hxx>
+#include <GProp_GProps.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <Message_Report.hxx>
+#include <STEPControl_Reader.hxx>
+#include <STEPControl_Writer.hxx>
+#include <Standard_Failure.hxx>
+#include <StlAPI_Writer.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_GTrsf.hxx>
+
+#include "ZOVDynBoolean.h"
+#include "ZOVDynMassProperties3D.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVGeoExport.h"
+#include "ZOVOccAccess.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopData.h"
+#include "ZOVToleranceServices.h"
+
+// --- errors ---
+
+ZOVRoxDiagnosis::ZOVRoxDiagnosis(const char* iName) : _name(iName ? iName : "") {}
+
+ZOVRoxDiagnosis::~ZOVRoxDiagnosis() {
+  for (ZOVGeometry* g : _where) g->Release();
+}
+
+void ZOVRoxDiagnosis::AddLocation(ZOVGeometry* iObject) {
+  if (!iObject) return;
+  iObject->AddRef();
+  _where.Append(iObject);
+}
+
+void ZOVRoxDiagnosis::GetLocation(ZOVListPtrZOVBody& oBodies) const {
+  for (ZOVGeometry* g : _where)
+    if (ZOVBody* b = dynamic_cast<ZOVBody*>(g)) oBodies.Append(b);
+}
+
+void ZOVRoxDiagnosis::GetLocation(ZOVListPtrZOVCell& oCells) const {
+  for (ZOVGeometry* g : _where)
+    if (ZOVCell* c = dynamic_cast<ZOVCell*>(g)) oCells.Append(c);
+}
+
+ZOVTopOperatorError::ZOVTopOperatorError(long iId, const char* iMsgKey, const char* iDiagnosis)
+    : ZOVError(iMsgKey, "ZOVTopologicalOperators", iId) {
+  if (iDiagnosis) AddDiagnosis(new ZOVRoxDiagnosis(iDiagnosis));
+}
+
+ZOVTopOperatorError::~ZOVTopOperatorError() {
+  for (ZOVRoxDiagnosis* d : _diagnoses) delete d;
+}
+
+ZOVRoxDiagnosis* ZOVTopOperatorError::AddDiagnosis(ZOVRoxDiagnosis* iDiagnosis) {
+  if (!iDiagnosis) return nullptr;
+  if (_diagnoses.Size() == 0) SetErrorName(iDiagnosis->GetName());
+  _diagnoses.Append(iDiagnosis);
+  return iDiagnosis;
+}
+
+ZOVTopOpInError* ZOVNewTopOpInError(const ZOVTopErrorCode& iCode, const char* iParam1, const char* iParam2) {
+  ZOVTopOpInError* e = new ZOVTopOpInError(iCode.id, iCode.key, iCode.diagnosis);
+  if (iParam1) e->AddNLSParameter(iParam1);
+  if (iParam2) e->AddNLSParameter(iParam2);
+  return e;
+}
+
+ZOVTopOpIntError* ZOVNewTopOpIntError(const ZOVTopErrorCode& iCode, const char* iParam1) {
+  ZOVTopOpIntError* e = new ZOVTopOpIntError(iCode.id, iCode.key, iCode.diagnosis);
+  e->AddNLSParameter(iParam1 ? iParam1 : "");
+  return e;
+}
+
+// --- operator base ---
+
+ZOVTopOperator::ZOVTopOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData) : _factory(iFactory), _topData(iTopData) {}
+
+ZOVTopOperator::~ZOVTopOperator() = default;
+
+ZOVSoftwareConfiguration* ZOVTopOperator::GetSoftwareConfiguration() const {
+  return _topData ? _topData->GetSoftwareConfiguration() : nullptr;
+}
+
+ZOVRoxJournalList* ZOVTopOperator::GetJournal() const { return _topData ? _topData->GetJournal() : nullptr; }
+
+void ZOVTopOperator::RecordUnhonoured(const ZOVUnicodeString& iText) {
+  if (!_unhonoured.Locate(iText)) _unhonoured.Append(iText);
+}
+
+int ZOVTopOperator::Run() {
+  _result = nullptr;
+  _ran = false;
+  try {
+    RunOperator();
+  } catch (const Standard_Failure& f) {
+    _result = nullptr;
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& x) {
+    _result = nullptr;
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, x.what()));
+  }
+  _ran = true;
+  return 0;
+}
+
+// --- history ---
+
+namespace {
+bool SameOrigin(const ZOVOccHistory::Origin& a, const ZOVOccHistory::Origin& b) {
+  return a.info == b.info && a.created == b.created && a.source.IsSame(b.source);
+}
+void Merge(std::vector<ZOVOccHistory::Origin>& into, const std::vector<ZOVOccHistory::Origin>& from) {
+  for (const auto& o : from) {
+    bool found = false;
+    for (const auto& x : into)
+      if (SameOrigin(x, o)) {
+        found = true;
+        break;
+      }
+    if (!found) into.push_back(o);
+  }
+}
+const TopAbs_ShapeEnum kCellTypes[4] = {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
+}  // namespace
+
+void ZOVOccHistory::Add(const TopoDS_Shape& iNew, const TopoDS_Shape& iSource, int iInfo, bool iCreated) {
+  if (iNew.IsNull() || iSource.IsNull()) return;
+  Origin o;
+  o.source = iSource;
+  o.info = iInfo;
+  o.created = iCreated;
+  Add(iNew, std::vector<Origin>{o});
+}
+
+void ZOVOccHistory::Add(const TopoDS_Shape& iNew, const std::vector<Origin>& iOrigins) {
+  if (iNew.IsNull()) return;
+  std::vector<Origin>* v = _map.ChangeSeek(iNew);
+  if (!v) v = _map.Bound(iNew, std::vector<Origin>());
+  Merge(*v, iOrigins);
+}
+
+void ZOVOccHistory::Step(const TopoDS_Shape& iResult,
+                         const std::function<void(const TopoDS_Shape&, TopTools_ListOfShape&)>& iImages) {
+  TopTools_IndexedMapOfShape inResult;
+  TopExp::MapShapes(iResult, inResult);
+  NCollection_DataMap<TopoDS_Shape, std::vector<Origin>, TopTools_ShapeMapHasher> next;
+  for (NCollection_DataMap<TopoDS_Shape, std::vector<Origin>, TopTools_ShapeMapHasher>::Iterator it(_map); it.More(); it.Next()) {
+    TopTools_ListOfShape images;
+    iImages(it.Key(), images);
+    auto put = [&](const TopoDS_Shape& s) {
+      if (!inResult.Contains(s)) return;
+      std::vector<Origin>* v = next.ChangeSeek(s);
+      if (!v) v = next.Bound(s, std::vector<Origin>());
+      Merge(*v, it.Value());
+    };
+    if (images.IsEmpty())
+      put(it.Key());
+    else
+      for (TopTools_ListIteratorOfListOfShape im(images); im.More(); im.Next()) put(im.Value());
+  }
+  _map.Exchange(next);
+}
+
+void ZOVOccHistory::AddMissing(const TopoDS_Shape& iResult, const std::vector<Origin>& iOrigins) {
+  if (iOrigins.empty()) return;
+  for (TopAbs_ShapeEnum t : kCellTypes) {
+    TopTools_IndexedMapOfShape m;
+    TopExp::MapShapes(iResult, t, m);
+    for (int i = 1; i <= m.Extent(); ++i)
+      if (!_map.IsBound(m(i))) Add(m(i), iOrigins);
+  }
+}
+
+const std::vector<ZOVOccHistory::Origin>* ZOVOccHistory::Find(const TopoDS_Shape& iShape) const { return _map.Seek(iShape); }
+
+namespace {
+ZOVCell* FindInputCell(const ZOVListPtrZOVBody& iInputs, const TopoDS_Shape& s) {
+  for (ZOVBody* b : iInputs)
+    if (ZOVCell* c = ZOVOccFindCell(b, s)) return c;
+  return nullptr;
+}
+}  // namespace
+
+void ZOVOccWriteJournal(ZOVRoxJournalList* iJournal, ZOVBody* iResult, const ZOVListPtrZOVBody& iInputs,
+                        ZOVOccHistory& iHistory) {
+  if (!iJournal || !iResult) return;
+  // Modifications are gathered per input cell, in the order met.
+  std::vector<std::pair<ZOVCell*, ZOVListPtrZOVGeometry>> modified;
+  for (int dim = 0; dim <= 3; ++dim) {
+    int n = iResult->GetNbCells(dim);
+    for (int i = 1; i <= n; ++i) {
+      ZOVCell* cell = iResult->GetCell(dim, i);
+      const std::vector<ZOVOccHistory::Origin>* origins = iHistory.Find(ZOVOccShape(cell));
+      if (!origins) continue;
+      std::vector<int> infos;
+      for (const auto& o : *origins)
+        if (o.created && std::find(infos.begin(), infos.end(), o.info) == infos.end()) infos.push_back(o.info);
+      for (int info : infos) {
+        ZOVListPtrZOVGeometry construction;
+        for (const auto& o : *origins)
+          if (o.created && o.info == info)
+            if (ZOVCell* src = FindInputCell(iInputs, o.source))
+              if (!construction.Locate(src)) construction.Append(src);
+        iJournal->ReportCreation(construction, cell, info ? new ZOVRoxJournalInfo(info) : nullptr);
+      }
+      for (const auto& o : *origins) {
+        if (o.created || o.source.IsSame(ZOVOccShape(cell))) continue;
+        ZOVCell* src = FindInputCell(iInputs, o.source);
+        if (!src) continue;
+        auto it = std::find_if(modified.begin(), modified.end(), [&](const auto& m) { return m.first == src; });
+        if (it == modified.end()) {
+          modified.emplace_back(src, ZOVListPtrZOVGeometry());
+          it = modified.end() - 1;
+        }
+        if (!it->second.Locate(cell)) it->second.Append(cell);
+      }
+    }
+  }
+  for (auto& m : modified) iJournal->ReportModification(m.first, m.second);
+}
+
+// --- dynamic boolean ---
+
+namespace {
+std::string ErrorsOf(Message_Report* r) {
+  std::ostringstream s;
+  if (r) r->Dump(s);
+  std::string t = s.str();
+  for (char& c : t)
+    if (c == '\n') c = ' ';
+  return t.empty() ? "no report" : t;
+}
+
+bool HasContent(const TopoDS_Shape& s) {
+  if (s.IsNull()) return false;
+  TopExp_Explorer ex(s, TopAbs_VERTEX);
+  return ex.More();
+}
+}  // namespace
+
+ZOVDynBoolean::ZOVDynBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
+                             const ZOVListPtrZOVBody& iTools)
+    : ZOVTopOperator(iFactory, iTopData), _type(iType), _body(iBody) {
+  for (ZOVBody* t : iTools)
+    if (t) _tools.Append(t);
+}
+
+ZOVDynBoolean::~ZOVDynBoolean() = default;
+
+void ZOVDynBoolean::RunOperator() {
+  _invariant = false;
+  if (_type < ZOVBooleanUnion || _type > ZOVBooleanRemoval) {
+    ZOVUnicodeString t;
+    t.BuildFromNum((int)_type);
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BooleanType, t.ConvertToChar()));
+  }
+  if (!_body || !HasContent(ZOVOccShape(_body)) || _tools.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  TopTools_ListOfShape args, tools;
+  args.Append(ZOVOccShape(_body));
+  for (const ZOVBody_var& t : _tools) {
+    if (!HasContent(ZOVOccShape(t))) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+    tools.Append(ZOVOccShape(t));
+  }
+  BRepAlgoAPI_Fuse fuse;
+  BRepAlgoAPI_Common common;
+  BRepAlgoAPI_Cut cut;
+  BRepAlgoAPI_BooleanOperation* op = _type == ZOVBooleanUnion ? static_cast<BRepAlgoAPI_BooleanOperation*>(&fuse)
+                                     : _type == ZOVBooleanIntersection ? static_cast<BRepAlgoAPI_BooleanOperation*>(&common)
+                                                                       : static_cast<BRepAlgoAPI_BooleanOperation*>(&cut);
+  op->SetArguments(args);
+  op->SetTools(tools);
+  op->SetNonDestructive(Standard_True);
+  op->Build();
+  if (op->HasErrors() || !op->IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ErrorsOf(op->GetReport().get()).c_str()));
+  TopoDS_Shape r = op->Shape();
+  if (!HasContent(r)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
+
+  ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
+  SetResult(result);
+
+  // Invariance: the first body's cells, no more, no less.
+  {
+    TopTools_IndexedMapOfShape a, b;
+    TopExp::MapShapes(ZOVOccShape(_body), a);
+    TopExp::MapShapes(r, b);
+    _invariant = a.Extent() == b.Extent();
+    for (int i = 1; _invariant && i <= a.Extent(); ++i) _invariant = b.Contains(a(i));
+  }
+
+  ZOVRoxJournalList* journal = GetJournal();
+  if (!journal) return;
+  TopTools_IndexedMapOfShape inResult;
+  TopExp::MapShapes(r, inResult);
+  // Sources of the cells made by intersection, in result order.
+  NCollection_DataMap<TopoDS_Shape, ZOVListPtrZOVGeometry, TopTools_ShapeMapHasher> generated;
+  std::vector<ZOVBody*> inputs{_body};
+  for (const ZOVBody_var& t : _tools) inputs.push_back(t);
+  for (ZOVBody* in : inputs) {
+    for (int dim = 0; dim <= 3; ++dim) {
+      int n = in->GetNbCells(dim);
+      for (int i = 1; i <= n; ++i) {
+        ZOVCell* c = in->GetCell(dim, i);
+        const TopoDS_Shape& s = ZOVOccShape(c);
+        const TopTools_ListOfShape& gen = op->Generated(s);
+        for (TopTools_ListIteratorOfListOfShape it(gen); it.More(); it.Next())
+          if (inResult.Contains(it.Value())) {
+            ZOVListPtrZOVGeometry* v = generated.ChangeSeek(it.Value());
+            if (!v) v = generated.Bound(it.Value(), ZOVListPtrZOVGeometry());
+            if (!v->Locate(c)) v->Append(c);
+          }
+        if (inResult.Contains(s)) continue;  // unchanged
+        ZOVListPtrZOVGeometry images;
+        const TopTools_ListOfShape& mod = op->Modified(s);
+        for (TopTools_ListIteratorOfListOfShape it(mod); it.More(); it.Next())
+          if (inResult.Contains(it.Value()))
+            if (ZOVCell* nc = ZOVOccFindCell(result, it.Value()))
+              if (!images.Locate(nc)) images.Append(nc);
+        if (images.Size())
+          journal->ReportModification(c, images);
+        else
+          journal->ReportDeletion(c);
+      }
+    }
+  }
+  for (int dim = 0; dim <= 3; ++dim) {
+    int n = result->GetNbCells(dim);
+    for (int i = 1; i <= n; ++i) {
+      ZOVCell* c = result->GetCell(dim, i);
+      if (const ZOVListPtrZOVGeometry* src = generated.Seek(ZOVOccShape(c)))
+        journal->ReportCreation(*src, c, new ZOVRoxJournalInfo(ZOVRoxInfoSection));
+    }
+  }
+}
+
+ZOVDynBoolean* ZOVCreateDynBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody1,
+                                   ZOVBody* iBody2) {
+  if (!iFactory || !iBody1 || !iBody2) return nullptr;
+  ZOVListPtrZOVBody tools;
+  tools.Append(iBody2);
+  return new ZOVDynBoolean(iFactory, iTopData, iType, iBody1, tools);
+}
+
+ZOVDynBoolean* ZOVCreateDynBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
+                                   const ZOVListPtrZOVBody& iTools) {
+  if (!iFactory || !iBody || iTools.Size() == 0) return nullptr;
+  for (ZOVBody* t : iTools)
+    if (!t) return nullptr;
+  return new ZOVDynBoolean(iFactory, iTopData, iType, iBody, iTools);
+}
+
+// --- transformation ---
+
+ZOVDynTransformation::ZOVDynTransformation(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
+
+namespace {
+// Journal of a one-to-one image of a body: modification (mode 0) or creation (mode 1) per cell.
+void ReportImages(ZOVRoxJournalList* iJournal, ZOVBody* iFrom, ZOVBody* iTo, int iCreation,
+                  const std::function<TopoDS_Shape(const TopoDS_Shape&)>& iImage) {
+  if (!iJournal) return;
+  for (int dim = 0; dim <= 3; ++dim) {
+    int n = iFrom->GetNbCells(dim);
+    for (int i = 1; i <= n; ++i) {
+      ZOVCell* c = iFrom->GetCell(dim, i);
+      ZOVCell* nc = ZOVOccFindCell(iTo, iImage(ZOVOccShape(c)));
+      if (!nc || nc->IsSameCell(c)) continue;
+      ZOVListPtrZOVGeometry l;
+      if (iCreation) {
+        l.Append(c);
+        iJournal->ReportCreation(l, nc, new ZOVRoxJournalInfo(ZOVRoxInfoCopy));
+      } else {
+        l.Append(nc);
+        iJournal->ReportModification(c, l);
+      }
+    }
+  }
+}
+}  // namespace
+
+void ZOVDynTransformation::RunOperator() {
+  if (!_body || ZOVOccShape(_body).IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  const TopoDS_Shape& s = ZOVOccShape(_body);
+  if (_transformation.IsIdentity()) {
+    SetResult(ZOVOccCreateBody(GetFactory(), s));
+    return;
+  }
+  if (std::fabs(_transformation.GetDeterminant()) < 1e-12) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SingularTransformation));
+  gp_Trsf trsf;
+  if (SUCCEEDED(ZOVOccTrsf(_transformation, trsf))) {
+    BRepBuilderAPI_Transform t(s, trsf, Standard_True);
+    if (!t.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "transformation"));
+    ZOVBody* r = ZOVOccCreateBody(GetFactory(), t.Shape());
+    SetResult(r);
+    ReportImages(GetJournal(), _body, r, _mode, [&](const TopoDS_Shape& x) { return t.ModifiedShape(x); });
+  } else {
+    double m[9];
+    _transformation.GetMatrix(m);
+    ZOVMathVector v = _transformation.GetVector();
+    gp_GTrsf g;
+    g.SetValue(1, 1, m[0]); g.SetValue(1, 2, m[1]); g.SetValue(1, 3, m[2]); g.SetValue(1, 4, v.GetX());
+    g.SetValue(2, 1, m[3]); g.SetValue(2, 2, m[4]); g.SetValue(2, 3, m[5]); g.SetValue(2, 4, v.GetY());
+    g.SetValue(3, 1, m[6]); g.SetValue(3, 2, m[7]); g.SetValue(3, 3, m[8]); g.SetValue(3, 4, v.GetZ());
+    BRepBuilderAPI_GTransform t(s, g, Standard_True);
+    if (!t.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "affinity"));
+    ZOVBody* r = ZOVOccCreateBody(GetFactory(), t.Shape());
+    SetResult(r);
+    ReportImages(GetJournal(), _body, r, _mode, [&](const TopoDS_Shape& x) {
+      const TopTools_ListOfShape& l = t.Modified(x);
+      return l.IsEmpty() ? TopoDS_Shape() : l.First();
+    });
+  }
+}
+
+ZOVDynTransformation* ZOVCreateDynTransformation(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {
+  if (!iFactory || !iBody) return nullptr;
+  return new ZOVDynTransformation(iFactory, iTopData, iBody);
+}
+
+ZOVDynTransformation* ZOVDynCreateTransformation(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {
+  return ZOVCreateDynTransformation(iFactory, iTopData, iBody);
+}
+
+// --- assembly, copy, wire ---
+
+namespace {
+void AddFlat(BRep_Builder& b, TopoDS_Compound& c, const TopoDS_Shape& s) {
+  if (s.IsNull()) return;
+  if (s.ShapeType() == TopAbs_COMPOUND) {
+    for (TopoDS_Iterator it(s); it.More(); it.Next()) AddFlat(b, c, it.Value());
+  } else {
+    b.Add(c, s);
+  }
+}
+
+TopoDS_Shape Gather(const ZOVListValZOVBody_var& iBodies) {
+  if (iBodies.Size() == 1) return ZOVOccShape(iBodies[1]);
+  BRep_Builder b;
+  TopoDS_Compound c;
+  b.MakeCompound(c);
+  for (const ZOVBody_var& body : iBodies) AddFlat(b, c, ZOVOccShape(body));
+  return c;
+}
+}  // namespace
+
+ZOVTopAssemble::ZOVTopAssemble(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVBody& iBodies)
+    : ZOVTopOperator(iFactory, iTopData) {
+  for (ZOVBody* b : iBodies)
+    if (b) _bodies.Append(b);
+}
+
+void ZOVTopAssemble::RunOperator() {
+  if (_bodies.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  SetResult(ZOVOccCreateBody(GetFactory(), Gather(_bodies)));
+}
+
+ZOVTopCopy::ZOVTopCopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
+
+void ZOVTopCopy::RunOperator() {
+  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  if (!_duplicate) {
+    SetResult(ZOVOccCreateBody(GetFactory(), ZOVOccShape(_body)));
+    return;
+  }
+  BRepBuilderAPI_Copy copy(ZOVOccShape(_body), Standard_True, Standard_False);
+  ZOVBody* r = ZOVOccCreateBody(GetFactory(), copy.Shape());
+  SetResult(r);
+  ReportImages(GetJournal(), _body, r, 1, [&](const TopoDS_Shape& x) { return copy.ModifiedShape(x); });
+}
+
+ZOVTopWire::ZOVTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVCurve& iCurves)
+    : ZOVTopOperator(iFactory, iTopData) {
+  for (ZOVCurve* c : iCurves)
+    if (c) _curves.Append(c);
+}
+
+void ZOVTopWire::RunOperator() {
+  if (_curves.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyWire));
+  double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  // Shared vertices at the curves' ends (joined within the tolerance), then one edge per curve.
+  std::vector<TopoDS_Vertex> vertices;
+  auto vertexAt = [&](const gp_Pnt& p) {
+    for (const TopoDS_Vertex& v : vertices)
+      if (BRep_Tool::Pnt(v).Distance(p) <= tol) return v;
+    vertices.push_back(BRepBuilderAPI_MakeVertex(p).Vertex());
+    return vertices.back();
+  };
+  std::vector<TopoDS_Edge> edges;
+  std::vector<ZOVCurve*> sources;
+  for (const ZOVCurve_var& c : _curves) {
+    double f = 0.0, l = 0.0;
+    Handle(Geom_Curve) g = ZOVOccCurve(c, &f, &l);
+    if (g.IsNull() || std::fabs(l - f) <= Precision::PConfusion()) continue;
+    TopoDS_Vertex v1 = vertexAt(g->Value(f)), v2 = vertexAt(g->Value(l));
+    BRepBuilderAPI_MakeEdge me(g, v1, v2, f, l);
+    if (!me.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "edge on curve"));
+    edges.push_back(me.Edge());
+    sources.push_back(c);
+  }
+  if (edges.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyWire));
+  // Chains: each wire grows while an edge connects to it.
+  std::vector<bool> used(edges.size(), false);
+  std::vector<TopoDS_Wire> wires;
+  for (size_t start = 0; start < edges.size(); ++start) {
+    if (used[start]) continue;
+    BRepBuilderAPI_MakeWire mw(edges[start]);
+    used[start] = true;
+    bool grew = true;
+    while (grew) {
+      grew = false;
+      for (size_t k = 0; k < edges.size(); ++k) {
+        if (used[k]) continue;
+        TopoDS_Vertex a, b;
+        TopExp::Vertices(edges[k], a, b);
+        bool touches = false;
+        for (TopExp_Explorer ex(mw.Wire(), TopAbs_VERTEX); ex.More() && !touches; ex.Next())
+          touches = ex.Current().IsSame(a) || ex.Current().IsSame(b);
+        if (!touches) continue;
+        mw.Add(edges[k]);
+        if (mw.IsDone()) {
+          used[k] = true;
+          grew = true;
+        }
+      }
+    }
+    wires.push_back(mw.Wire());
+  }
+  TopoDS_Shape result;
+  if (wires.size() == 1) {
+    result = wires[0];
+  } else {
+    BRep_Builder b;
+    TopoDS_Compound c;
+    b.MakeCompound(c);
+    for (auto& w : wires) b.Add(c, w);
+    result = c;
+  }
+  ZOVBody* r = ZOVOccCreateBody(GetFactory(), result);
+  SetResult(r);
+  if (ZOVRoxJournalList* j = GetJournal())
+    for (size_t k = 0; k < edges.size(); ++k)
+      if (ZOVCell* e = ZOVOccFindCell(r, edges[k])) {
+        ZOVListPtrZOVGeometry l;
+        l.Append(sources[k]);
+        j->ReportCreation(l, e);
+      }
+}
+
+ZOVTopAssemble* ZOVCreateTopAssemble(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVBody& iBodies) {
+  if (!iFactory || iBodies.Size() == 0) return nullptr;
+  return new ZOVTopAssemble(iFactory, iTopData, iBodies);
+}
+
+ZOVTopCopy* ZOVCreateTopCopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {
+  if (!iFactory || !iBody) return nullptr;
+  return new ZOVTopCopy(iFactory, iTopData, iBody);
+}
+
+ZOVTopWire* ZOVCreateTopWire(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVCurve& iCurves) {
+  if (!iFactory || iCurves.Size() == 0) return nullptr;
+  return new ZOVTopWire(iFactory, iTopData, iCurves);
+}
+
+HRESULT ZOVTopMergeBodies(ZOVGeoFactory* iFactory, const ZOVListPtrZOVBody& iBodies, ZOVBody*& oBody, int, ZOVTopData* iTopData) {
+  ZOVTopAssemble* op = ZOVCreateTopAssemble(iFactory, iTopData, iBodies);
+  if (!op) return E_FAIL;
+  HRESULT hr = E_FAIL;
+  try {
+    op->Run();
+    oBody = op->GetResult();
+    hr = oBody ? S_OK : E_FAIL;
+  } catch (...) {
+    delete op;
+    throw;
+  }
+  delete op;
+  return hr;
+}
+
+// --- mass properties ---
+
+ZOVDynMassProperties3D::ZOVDynMassProperties3D(const ZOVBody* iBody) {
+  if (!iBody) return;
+  const TopoDS_Shape& s = ZOVOccShape(iBody);
+  if (s.IsNull()) return;
+  GProp_GProps vol, surf, lin;
+  bool hasSolid = TopExp_Explorer(s, TopAbs_SOLID).More();
+  if (hasSolid) {
+    BRepGProp::VolumeProperties(s, vol);
+    _volume = vol.Mass();
+  }
+  BRepGProp::SurfaceProperties(s, surf);
+  _area = surf.Mass();
+  BRepGProp::LinearProperties(s, lin);
+  _length = lin.Mass();
+  const GProp_GProps* g = (hasSolid && std::fabs(_volume) > 0.0) ? &vol : (_area > 0.0 ? &surf : (_length > 0.0 ? &lin : nullptr));
+  if (g) {
+    _center = ZOVMathOf(g->CentreOfMass());
+    gp_Mat m = g->MatrixOfInertia();
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) _inertia[3 * r + c] = m.Value(r + 1, c + 1);
+  }
+}
+
+void ZOVDynMassProperties3D::GetInertiaMatrix(double oMatrix[9]) const {
+  for (int i = 0; i < 9; ++i) oMatrix[i] = _inertia[i];
+}
+
+ZOVDynMassProperties3D* ZOVDynCreateMassProperties3D(ZOVTopData*, const ZOVBody* iBody) {
+  return iBody ? new ZOVDynMassProperties3D(iBody) : nullptr;
+}
+
+ZOVDynMassProperties1DOnEdge::ZOVDynMassProperties1DOnEdge(const ZOVEdge* iEdge) {
+  if (!iEdge) return;
+  GProp_GProps lin;
+  BRepGProp::LinearProperties(ZOVOccShape(iEdge), lin);
+  _length = lin.Mass();
+  if (_length > 0.0) _center = ZOVMathOf(lin.CentreOfMass());
+}
+
+ZOVDynMassProperties1DOnEdge* ZOVDynCreateMassProperties1DOnEdge(ZOVTopData*, const ZOVEdge* iEdge) {
+  return iEdge ? new ZOVDynMassProperties1DOnEdge(iEdge) : nullptr;
+}
+
+// --- exchange ---
+
+namespace {
+// The modeller's exchange traces go quiet while a file is written or read (the host owns the output).
+class QuietMessenger {
+ public:
+  QuietMessenger() {
+    const Handle(Message_Messenger)& m = Message::DefaultMessenger();
+    for (Message_SequenceOfPrinters::Iterator it(m->Printers()); it.More(); it.Next()) {
+      _levels.push_back(it.Value()->GetTraceLevel());
+      it.Value()->SetTraceLevel(Message_Fail);
+    }
+  }
+  ~QuietMessenger() {
+    const Handle(Message_Messenger)& m = Message::DefaultMessenger();
+    size_t i = 0;
+    for (Message_SequenceOfPrinters::Iterator it(m->Printers()); it.More() && i < _levels.size(); it.Next())
+      it.Value()->SetTraceLevel(_levels[i++]);
+  }
+
+ private:
+  std::vector<Message_Gravity> _levels;
+};
+
+HRESULT Fail(ZOVUnicodeString* oMessage, const std::string& iText) {
+  if (oMessage) *oMessage = iText;
+  return E_FAIL;
+}
+}  // namespace
+
+HRESULT ZOVExportBodyToSTEP(const ZOVBody* iBody, const char* iPath, ZOVUnicodeString* oMessage) {
+  if (!iBody || !HasContent(ZOVOccShape(iBody))) return Fail(oMessage, "no body to write");
+  if (!iPath || !*iPath) return Fail(oMessage, "no file name");
+  QuietMessenger quiet;
+  try {
+    STEPControl_Writer writer;
+    if (writer.Transfer(ZOVOccShape(iBody), STEPControl_AsIs) != IFSelect_RetDone) return Fail(oMessage, "STEP translation failed");
+    if (writer.Write(iPath) != IFSelect_RetDone) return Fail(oMessage, std::string("cannot write ") + iPath);
+  } catch (const Standard_Failure& f) {
+    return Fail(oMessage, f.GetMessageString());
+  }
+  return S_OK;
+}
+
+HRESULT ZOVExportBodyToSTL(const ZOVBody* iBody, const char* iPath, double iDeflection, int iAscii, ZOVUnicodeString* oMessage) {
+  if (!iBody || !TopExp_Explorer(ZOVOccShape(iBody), TopAbs_FACE).More()) return Fail(oMessage, "no faces to write");
+  if (!iPath || !*iPath) return Fail(oMessage, "no file name");
+  try {
+    // Meshes are made on a copy, so the body's own faces keep no triangulation.
+    TopoDS_Shape s = BRepBuilderAPI_Copy(ZOVOccShape(iBody), Standard_True, Standard_False).Shape();
+    double deflection = iDeflection;
+    if (deflection <= 0.0) {
+      Bnd_Box box;
+      BRepBndLib::Add(s, box);
+      deflection = box.IsVoid() ? 0.01 : std::sqrt(box.SquareExtent()) * 1e-3;
+    }
+    BRepMesh_IncrementalMesh mesh(s, deflection, Standard_False, 0.5, Standard_False);
+    if (!mesh.IsDone()) return Fail(oMessage, "meshing failed");
+    StlAPI_Writer writer;
+    writer.ASCIIMode() = iAscii ? Standard_True : Standard_False;
+    if (!writer.Write(s, iPath)) return Fail(oMessage, std::string("cannot write ") + iPath);
+  } catch (const Standard_Failure& f) {
+    return Fail(oMessage, f.GetMessageString());
+  }
+  return S_OK;
+}
+
+ZOVBody* ZOVImportBodyFromSTEP(ZOVGeoFactory* iFactory, const char* iPath, ZOVUnicodeString* oMessage) {
+  if (!iFactory || !iPath || !*iPath) {
+    Fail(oMessage, "no factory or file name");
+    return nullptr;
+  }
+  QuietMessenger quiet;
+  try {
+    STEPControl_Reader reader;
+    if (reader.ReadFile(iPath) != IFSelect_RetDone) {
+      Fail(oMessage, std::string("cannot read ") + iPath);
+      return nullptr;
+    }
+    reader.TransferRoots();
+    TopoDS_Shape s = reader.OneShape();
+    if (!HasContent(s)) {
+      Fail(oMessage, "no shape in the file");
+      return nullptr;
+    }
+    return ZOVOccCreateBody(iFactory, s);
+  } catch (const Standard_Failure& f) {
+    Fail(oMessage, f.GetMessageString());
+    return nullptr;
+  }
+}

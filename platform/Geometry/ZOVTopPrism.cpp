@@ -1,0 +1,726 @@
+// The prism: profile faces (or thickened wires) swept along a direction between two limits, trimmed
+// by limiting elements or the current solid, optionally combined with an operand body.
+#include "ZOVTopPrism.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Splitter.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepOffsetAPI_MakeOffset.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <ElSLib.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Message_Report.hxx>
+#include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
+
+#include "ZOVOccAccess.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopData.h"
+#include "ZOVToleranceServices.h"
+
+namespace {
+typedef ZOVOccHistory::Origin Origin;
+
+ZOVUnicodeString Text(const char* iName, double iValue) {
+  ZOVUnicodeString v;
+  v.BuildFromNum(iValue, "%g");
+  return ZOVUnicodeString(iName) + " " + v;
+}
+
+TopoDS_Shape Gather(const std::vector<TopoDS_Shape>& iShapes) {
+  if (iShapes.size() == 1) return iShapes[0];
+  BRep_Builder b;
+  TopoDS_Compound c;
+  b.MakeCompound(c);
+  for (const TopoDS_Shape& s : iShapes) b.Add(c, s);
+  return c;
+}
+
+bool IsPlanarFace(const TopoDS_Shape& f, gp_Pln& oPlane) {
+  BRepAdaptor_Surface s(TopoDS::Face(f), Standard_False);
+  if (s.GetType() != GeomAbs_Plane) return false;
+  oPlane = s.Plane();
+  return true;
+}
+
+// Signed area of a closed wire seen along the plane's normal (positive: counter-clockwise).
+double SignedArea(const TopoDS_Wire& w, const gp_Pln& pl) {
+  double a = 0.0;
+  gp_Pnt2d prev;
+  bool first = true;
+  gp_Pnt2d start;
+  for (BRepTools_WireExplorer ex(w); ex.More(); ex.Next()) {
+    const TopoDS_Edge& e = ex.Current();
+    double f, l;
+    Handle(Geom_Curve) c = BRep_Tool::Curve(e, f, l);
+    if (c.IsNull()) continue;
+    bool rev = e.Orientation() == TopAbs_REVERSED;
+    const int n = 16;
+    for (int i = 0; i <= n; ++i) {
+      double t = rev ? l + (f - l) * i / n : f + (l - f) * i / n;
+      double u, v;
+      ElSLib::Parameters(pl, c->Value(t), u, v);
+      gp_Pnt2d p(u, v);
+      if (first) {
+        start = p;
+        first = false;
+      } else {
+        a += prev.X() * p.Y() - p.X() * prev.Y();
+      }
+      prev = p;
+    }
+  }
+  if (!first) a += prev.X() * start.Y() - start.X() * prev.Y();
+  return 0.5 * a;
+}
+
+TopoDS_Wire FirstWire(const TopoDS_Shape& s) {
+  TopExp_Explorer ex(s, TopAbs_WIRE);
+  return ex.More() ? TopoDS::Wire(ex.Current()) : TopoDS_Wire();
+}
+
+std::string ReportText(BRepAlgoAPI_Splitter& op) {
+  std::ostringstream s;
+  if (!op.GetReport().IsNull()) op.GetReport()->Dump(s);
+  std::string t = s.str();
+  for (char& c : t)
+    if (c == '\n') c = ' ';
+  return t.empty() ? "split" : t;
+}
+}  // namespace
+
+// --- options ---
+
+ZOVTopExtrude::ZOVTopExtrude(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile)
+    : ZOVTopOperator(iFactory, iTopData), _profile(iProfile) {}
+
+ZOVTopExtrude::~ZOVTopExtrude() { delete _booleanJournal; }
+
+void ZOVTopExtrude::SetRelimitationMode(int iMode, int) {
+  RecordUnhonoured(Text("RelimitationMode", iMode) + ": one relimitation algorithm");
+}
+
+void ZOVTopExtrude::SetThinSolidMode(int iThin, int iNeutralFiber, double iThickness1, double iThickness2,
+                                     ZOVListPtrZOVDomain* iDomains) {
+  _thin = iThin != 0;
+  _neutralFiber = iNeutralFiber;
+  _thickness[0] = iThickness1;
+  _thickness[1] = iThickness2;
+  if (iDomains && iDomains->Size()) RecordUnhonoured("ThinSolidMode domain list: every wire is thickened");
+}
+
+void ZOVTopExtrude::SetOldShapeRequested(int iOn) {
+  if (iOn) RecordUnhonoured("OldShapeRequested: one algorithm");
+}
+
+void ZOVTopExtrude::SetFreezeMode(int iMode) { RecordUnhonoured(Text("FreezeMode", iMode)); }
+
+void ZOVTopExtrude::UnsetCheckTopoTwist(int iOn) {
+  if (iOn) RecordUnhonoured("UnsetCheckTopoTwist");
+}
+
+void ZOVTopExtrude::SetOperandBody(ZOVBody* iBody) { _operand = iBody; }
+
+void ZOVTopExtrude::SetLimit(int iIndex, int iMode, int, double iExtent, ZOVGeometry* iGeometry, ZOVBody* iBody,
+                             int iSupportType, int iHasOffset) {
+  if (iIndex < 0 || iIndex > 1) return;
+  Limit& l = _limits[iIndex];
+  l.mode = iMode;
+  l.extent = iExtent;
+  l.geometry = iGeometry;
+  l.cells.RemoveAll();
+  l.body = iBody;
+  l.supportType = iSupportType;
+  l.hasOffset = iHasOffset;
+}
+
+void ZOVTopExtrude::SetLimit(int iIndex, int iMode, int iIsStart, double iExtent, const ZOVListPtrZOVCell& iCells,
+                             ZOVBody* iBody, int iSupportType, int iHasOffset) {
+  if (iIndex < 0 || iIndex > 1) return;
+  SetLimit(iIndex, iMode, iIsStart, iExtent, nullptr, iBody, iSupportType, iHasOffset);
+  for (ZOVCell* c : iCells)
+    if (c) _limits[iIndex].cells.Append(c);
+}
+
+ZOVListPtr<ZOVError>* ZOVTopExtrude::GetListOfInputErrors() const {
+  auto* list = new ZOVListPtr<ZOVError>;
+  double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  if (!_profile || ZOVOccShape(_profile).IsNull() || !TopExp_Explorer(ZOVOccShape(_profile), TopAbs_EDGE).More())
+    list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+  if (_thin && (_thickness[0] < 0.0 || _thickness[1] < 0.0 || _thickness[0] + _thickness[1] <= tol))
+    list->Append(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness));
+  if (_limits[0].mode == 0 && _limits[1].mode == 0 && _limits[0].extent + _limits[1].extent <= tol)
+    list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyPrism));
+  for (const Limit& l : _limits) {
+    if (l.mode < 0 || l.mode > 4) list->Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    if (l.mode == 1 && !l.geometry && l.cells.Size() == 0 && !l.body) list->Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    if (l.mode >= 2 && l.mode <= 4 && !l.body && !_operand) list->Append(ZOVNewTopOpInError(ZOVTopErrors::NoCurrentSolid));
+  }
+  if (list->Size() == 0) {
+    delete list;
+    return nullptr;
+  }
+  return list;
+}
+
+ZOVRoxJournalList* ZOVTopExtrude::GetBooleanJournal() {
+  ZOVRoxJournalList* j = _booleanJournal;
+  _booleanJournal = nullptr;
+  return j;
+}
+
+// --- the prism ---
+
+ZOVTopPrism::ZOVTopPrism(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile, const ZOVMathDirection& iDirection,
+                         double iStartExtent, double iEndExtent)
+    : ZOVTopExtrude(iFactory, iTopData, iProfile), _direction(iDirection) {
+  _limits[0].extent = iStartExtent;
+  _limits[1].extent = iEndExtent;
+}
+
+ZOVTopPrism* ZOVCreateTopPrism(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile,
+                               const ZOVMathDirection* iDirection, double iStartExtent, double iEndExtent) {
+  if (!iFactory || !iProfile || !iDirection) return nullptr;
+  return new ZOVTopPrism(iFactory, iTopData, iProfile, *iDirection, iStartExtent, iEndExtent);
+}
+
+namespace {
+
+struct Context {
+  ZOVBody* profile;
+  double tol;
+  gp_Dir dir;
+  ZOVOccHistory prep;  // derived profile shapes -> profile cells
+};
+
+// Profile cells a shape of the extruded faces stands for.
+std::vector<TopoDS_Shape> SourcesOf(Context& c, const TopoDS_Shape& t) {
+  std::vector<TopoDS_Shape> v;
+  if (const std::vector<Origin>* o = c.prep.Find(t)) {
+    for (const Origin& x : *o) v.push_back(x.source);
+  } else if (ZOVOccFindCell(c.profile, t)) {
+    v.push_back(t);
+  }
+  return v;
+}
+
+TopoDS_Wire OffsetWire(const TopoDS_Face& iBase, double iDistance, bool iOpen, Context& c, const TopoDS_Shape& iWire) {
+  BRepOffsetAPI_MakeOffset mo(iBase, GeomAbs_Intersection, iOpen ? Standard_True : Standard_False);
+  mo.Perform(iDistance);
+  TopoDS_Wire w = mo.IsDone() ? FirstWire(mo.Shape()) : TopoDS_Wire();
+  if (w.IsNull()) {
+    ZOVUnicodeString t;
+    t.BuildFromNum(std::fabs(iDistance), "%g");
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness, t.ConvertToChar()));
+  }
+  TopTools_IndexedMapOfShape inW;
+  TopExp::MapShapes(w, inW);
+  for (TopExp_Explorer ex(iWire, TopAbs_EDGE); ex.More(); ex.Next()) {
+    const TopTools_ListOfShape& g = mo.Generated(ex.Current());
+    for (TopTools_ListIteratorOfListOfShape it(g); it.More(); it.Next())
+      if (inW.Contains(it.Value()))
+        for (const TopoDS_Shape& s : SourcesOf(c, ex.Current())) c.prep.Add(it.Value(), s, ZOVRoxInfoLateral, true);
+  }
+  return w;
+}
+
+// A thin face around a wire: thickness 1 on the right of its travel, thickness 2 on its left.
+TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
+  gp_Pln pl;
+  std::vector<TopoDS_Shape> one{w};
+  if (!ZOVOccWiresPlane(one, nullptr, c.tol, pl)) {
+    // A straight wire: the plane through it that the direction crosses best.
+    TopExp_Explorer ex(w, TopAbs_EDGE);
+    double f, l;
+    Handle(Geom_Curve) g = BRep_Tool::Curve(TopoDS::Edge(ex.Current()), f, l);
+    Handle(Geom_Line) line = Handle(Geom_Line)::DownCast(g);
+    if (line.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
+    gp_Vec u(line->Position().Direction());
+    gp_Vec n = gp_Vec(c.dir) - u * (gp_Vec(c.dir) * u);
+    if (n.Magnitude() < 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DirectionInProfilePlane));
+    pl = gp_Pln(g->Value(f), gp_Dir(n));
+  }
+  if (pl.Axis().Direction().Dot(c.dir) < 0.0) pl = gp_Pln(gp_Ax3(pl.Location(), pl.Axis().Direction().Reversed(), pl.XAxis().Direction()));
+  if (std::fabs(pl.Axis().Direction().Dot(c.dir)) < 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DirectionInProfilePlane));
+  TopoDS_Vertex v0, v1;
+  TopExp::Vertices(w, v0, v1);
+  bool closed = !v0.IsNull() && v0.IsSame(v1);
+  BRepBuilderAPI_MakeFace baseMaker(pl, w, Standard_True);
+  if (!baseMaker.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "face on the thin wire"));
+  TopoDS_Face base = baseMaker.Face();
+  TopoDS_Face face;
+  if (closed) {
+    bool ccw = SignedArea(w, pl) > 0.0;
+    double outside = ccw ? t1 : t2, inside = ccw ? t2 : t1;
+    TopoDS_Wire outer = outside > 0.0 ? OffsetWire(base, outside, false, c, w) : w;
+    TopoDS_Wire inner = inside > 0.0 ? OffsetWire(base, -inside, false, c, w) : w;
+    BRepBuilderAPI_MakeFace outerFace(pl, outer, Standard_True);
+    BRepBuilderAPI_MakeFace innerFace(pl, inner, Standard_True);
+    if (!outerFace.IsDone() || !innerFace.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "thin face"));
+    BRepBuilderAPI_MakeFace mf(outerFace.Face());
+    mf.Add(TopoDS::Wire(BRepTools::OuterWire(innerFace.Face()).Reversed()));
+    face = mf.Face();
+  } else {
+    TopoDS_Wire right = t1 > 0.0 ? OffsetWire(base, t1, true, c, w) : w;
+    TopoDS_Wire left = t2 > 0.0 ? OffsetWire(base, -t2, true, c, w) : w;
+    TopoDS_Vertex r0, r1, l0, l1;
+    TopExp::Vertices(right, r0, r1);
+    TopExp::Vertices(left, l0, l1);
+    if (r0.IsNull() || l0.IsNull()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "thin wire ends"));
+    BRepBuilderAPI_MakeWire mw;
+    for (BRepTools_WireExplorer ex(right); ex.More(); ex.Next()) mw.Add(ex.Current());
+    TopoDS_Edge endWall = BRepBuilderAPI_MakeEdge(r1, l1).Edge();
+    mw.Add(endWall);
+    std::vector<TopoDS_Edge> back;
+    for (BRepTools_WireExplorer ex(left); ex.More(); ex.Next()) back.push_back(ex.Current());
+    for (auto it = back.rbegin(); it != back.rend(); ++it) mw.Add(TopoDS::Edge(it->Reversed()));
+    TopoDS_Edge startWall = BRepBuilderAPI_MakeEdge(l0, r0).Edge();
+    mw.Add(startWall);
+    if (!mw.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "thin contour"));
+    BRepBuilderAPI_MakeFace mf(pl, mw.Wire(), Standard_True);
+    if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "thin face"));
+    face = mf.Face();
+    // The walls closing the wire come from the wire's ends (edges of mw may have been rebuilt).
+    TopTools_IndexedMapOfShape inFace;
+    TopExp::MapShapes(face, TopAbs_EDGE, inFace);
+    TopoDS_Vertex w0, w1;
+    TopExp::Vertices(w, w0, w1);
+    for (int i = 1; i <= inFace.Extent(); ++i) {
+      const TopoDS_Shape& e = inFace(i);
+      if (c.prep.Find(e) || ZOVOccFindCell(c.profile, e)) continue;
+      TopoDS_Vertex a, b;
+      TopExp::Vertices(TopoDS::Edge(e), a, b);
+      gp_Pnt m = BRep_Tool::Pnt(a).Translated(0.5 * gp_Vec(BRep_Tool::Pnt(a), BRep_Tool::Pnt(b)));
+      const TopoDS_Vertex& end = m.Distance(BRep_Tool::Pnt(w0)) <= m.Distance(BRep_Tool::Pnt(w1)) ? w0 : w1;
+      for (const TopoDS_Shape& s : SourcesOf(c, end)) c.prep.Add(e, s, ZOVRoxInfoLateral, true);
+    }
+  }
+  // The thin face and what it holds come from the wire's edges when nothing more precise is known.
+  std::vector<TopoDS_Shape> wireSources;
+  for (TopExp_Explorer ex(w, TopAbs_EDGE); ex.More(); ex.Next())
+    for (const TopoDS_Shape& s : SourcesOf(c, ex.Current())) wireSources.push_back(s);
+  for (const TopoDS_Shape& s : wireSources) c.prep.Add(face, s, ZOVRoxInfoFace, true);
+  for (TopAbs_ShapeEnum t : {TopAbs_EDGE, TopAbs_VERTEX}) {
+    TopTools_IndexedMapOfShape m;
+    TopExp::MapShapes(face, t, m);
+    for (int i = 1; i <= m.Extent(); ++i)
+      if (!c.prep.Find(m(i)) && !ZOVOccFindCell(c.profile, m(i)))
+        for (const TopoDS_Shape& s : wireSources) c.prep.Add(m(i), s, ZOVRoxInfoLateral, true);
+  }
+  return face;
+}
+
+// One side of the prism: how far it goes and what trims it.
+struct Side {
+  int mode = 0;
+  double extent = 0.0;
+  bool trim = false;
+  std::vector<TopoDS_Shape> tools;      // splitting shapes
+  std::vector<TopoDS_Shape> toolCells;  // input cells the tools come from
+};
+
+double Reach(const gp_Pnt& O, const gp_Vec& s, const Bnd_Box& box) {
+  if (box.IsVoid()) return 0.0;
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  double best = -1e300;
+  for (int i = 0; i < 8; ++i) {
+    gp_Pnt p(i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0);
+    best = std::max(best, gp_Vec(O, p) * s);
+  }
+  return best;
+}
+
+// Parameters along s where lines from the box's corners meet a plane.
+double ReachPlane(const Bnd_Box& box, const gp_Vec& s, const gp_Pln& pl) {
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  gp_Dir n = pl.Axis().Direction();
+  double sn = s * gp_Vec(n);
+  double best = -1e300;
+  for (int i = 0; i < 8; ++i) {
+    gp_Pnt p(i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0);
+    if (std::fabs(sn) < 1e-12) continue;
+    best = std::max(best, gp_Vec(p, pl.Location()) * gp_Vec(n) / sn);
+  }
+  return best;
+}
+
+TopoDS_Shape BigPlaneFace(const gp_Pln& pl, const gp_Pnt& center, double half) {
+  gp_Pln p(gp_Ax3(ElSLib::Value(0, 0, pl).Translated(gp_Vec(pl.Location(), center) -
+                                                     gp_Vec(pl.Axis().Direction()) * (gp_Vec(pl.Location(), center) * gp_Vec(pl.Axis().Direction()))),
+                  pl.Axis().Direction(), pl.XAxis().Direction()));
+  return BRepBuilderAPI_MakeFace(p, -half, half, -half, half).Face();
+}
+
+}  // namespace
+
+void ZOVTopPrism::RunOperator() {
+  delete _booleanJournal;
+  _booleanJournal = nullptr;
+  _booleanResult = nullptr;
+  _invariant = false;
+  if (ZOVListPtr<ZOVError>* errors = GetListOfInputErrors()) {
+    ZOVError* first = (*errors)[1];
+    for (int i = 2; i <= errors->Size(); ++i) (*errors)[i]->Flush();
+    delete errors;
+    ZOVThrow(first);
+  }
+  Context c;
+  c.profile = _profile;
+  c.tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  c.dir = ZOVOccDir(_direction);
+  const TopoDS_Shape& prof = ZOVOccShape(_profile);
+
+  // 1. The faces to sweep.
+  std::vector<TopoDS_Shape> faces;
+  std::vector<TopoDS_Shape> profFaces;
+  for (TopExp_Explorer ex(prof, TopAbs_FACE); ex.More(); ex.Next()) profFaces.push_back(ex.Current());
+  if (_thin) {
+    std::vector<TopoDS_Shape> wires;
+    if (!profFaces.empty()) {
+      for (const TopoDS_Shape& f : profFaces)
+        for (TopExp_Explorer ex(f, TopAbs_WIRE); ex.More(); ex.Next()) wires.push_back(ex.Current());
+    } else {
+      ZOVOccCollectWires(prof, wires);
+    }
+    if (wires.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+    for (const TopoDS_Shape& w : wires) faces.push_back(ThinFace(c, TopoDS::Wire(w), _thickness[0], _thickness[1]));
+  } else if (!profFaces.empty()) {
+    faces = profFaces;
+  } else {
+    std::vector<TopoDS_Shape> wires;
+    ZOVOccCollectWires(prof, wires);
+    if (wires.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+    for (const TopoDS_Shape& w : wires) {
+      TopoDS_Vertex a, b;
+      TopExp::Vertices(TopoDS::Wire(w), a, b);
+      if (a.IsNull() || !a.IsSame(b)) {
+        if (_openWire) RecordUnhonoured("OpenWireMode: an open profile is extruded only as a thin solid");
+        ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNeedsThin));
+      }
+    }
+    gp_Pln pl;
+    if (!ZOVOccWiresPlane(wires, nullptr, c.tol, pl)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
+    bool crossing = false;
+    ZOVOccFacesFromWires(wires, pl, c.tol, faces, crossing);
+    for (const TopoDS_Shape& f : faces)
+      for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next()) c.prep.Add(f, ex.Current(), ZOVRoxInfoFace, true);
+  }
+  if (_openWire && !_thin) RecordUnhonoured("OpenWireMode on a closed profile");
+
+  // 2. The profile's plane when it has one, and the direction against it.
+  gp_Pln profPlane;
+  bool planar = !faces.empty();
+  for (size_t i = 0; i < faces.size(); ++i) {
+    gp_Pln p;
+    if (!IsPlanarFace(faces[i], p)) {
+      planar = false;
+      continue;
+    }
+    if (std::fabs(p.Axis().Direction().Dot(c.dir)) < std::sin(1e-6)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DirectionInProfilePlane));
+    if (i == 0) {
+      profPlane = p;
+    } else if (!p.Axis().IsParallel(profPlane.Axis(), 1e-9) || profPlane.Distance(p.Location()) > c.tol) {
+      planar = false;
+    }
+  }
+  Bnd_Box profBox;
+  for (const TopoDS_Shape& f : faces) BRepBndLib::Add(f, profBox);
+  gp_Pnt O = planar ? profPlane.Location() : gp_Pnt((profBox.CornerMin().XYZ() + profBox.CornerMax().XYZ()) * 0.5);
+  if (planar) O = ElSLib::Value(0, 0, profPlane);
+
+  // 3. The sides.
+  Side sides[2];
+  ZOVListPtrZOVBody inputs;
+  inputs.Append(_profile);
+  Bnd_Box all = profBox;
+  for (int k = 0; k < 2; ++k) {
+    const Limit& l = _limits[k];
+    Side& s = sides[k];
+    s.mode = l.mode;
+    gp_Vec sv = k == 0 ? -gp_Vec(c.dir) : gp_Vec(c.dir);
+    if (l.mode == 0) {
+      s.extent = l.extent;
+      continue;
+    }
+    if (l.mode >= 2) {
+      ZOVBody* solid = l.body ? l.body.get() : _operand.get();
+      if (!inputs.Locate(solid)) inputs.Append(solid);
+      if (l.extent != 0.0 || l.hasOffset) RecordUnhonoured(Text("Offset on a current-solid limit", l.extent));
+      BRepBndLib::Add(ZOVOccShape(solid), all);
+      if (l.mode != 4) {
+        s.trim = true;
+        s.tools.push_back(ZOVOccShape(solid));
+      }
+      continue;
+    }
+    // Up to an element: planes, surfaces, faces.
+    std::vector<gp_Pln> planes;
+    std::vector<TopoDS_Shape> others;
+    auto addFace = [&](const TopoDS_Shape& f) {
+      gp_Pln p;
+      if (IsPlanarFace(f, p)) {
+        planes.push_back(p);
+      } else {
+        others.push_back(f);
+      }
+      s.toolCells.push_back(f);
+    };
+    if (l.cells.Size()) {
+      for (const ZOVCell_var& cell : l.cells) {
+        if (ZOVBody* b = cell->GetBody())
+          if (!inputs.Locate(b)) inputs.Append(b);
+        for (TopExp_Explorer ex(ZOVOccShape(cell), TopAbs_FACE); ex.More(); ex.Next()) addFace(ex.Current());
+      }
+    } else if (ZOVPlane* p = dynamic_cast<ZOVPlane*>(l.geometry.get())) {
+      planes.push_back(ZOVOccPln(p->GetMathPlane()));
+    } else if (ZOVSurface* sf = dynamic_cast<ZOVSurface*>(l.geometry.get())) {
+      ZOVSurLimits lim;
+      sf->GetLimits(lim);
+      double u0, u1, v0, v1;
+      lim.GetExtremities(u0, u1, v0, v1);
+      BRepBuilderAPI_MakeFace mf(ZOVOccSurface(sf), u0, u1, v0, v1, c.tol);
+      if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+      others.push_back(mf.Face());
+    } else {
+      ZOVBody* b = dynamic_cast<ZOVBody*>(l.geometry.get());
+      ZOVCell* cell = dynamic_cast<ZOVCell*>(l.geometry.get());
+      if (!b && !cell) b = l.body;
+      if (cell) {
+        if (!inputs.Locate(cell->GetBody())) inputs.Append(cell->GetBody());
+        for (TopExp_Explorer ex(ZOVOccShape(cell), TopAbs_FACE); ex.More(); ex.Next()) addFace(ex.Current());
+      } else if (b) {
+        if (!inputs.Locate(b)) inputs.Append(b);
+        for (TopExp_Explorer ex(ZOVOccShape(b), TopAbs_FACE); ex.More(); ex.Next()) addFace(ex.Current());
+      }
+    }
+    if (planes.empty() && others.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    // Offsets: planes move along their normal, other faces along the side's direction.
+    for (gp_Pln& p : planes) {
+      gp_Vec n(p.Axis().Direction());
+      if (n * sv < 0.0) n.Reverse();
+      p.Translate(n * l.extent);
+    }
+    if (l.extent != 0.0 && !others.empty()) {
+      RecordUnhonoured(Text("Offset of a non-planar limit applied as a translation", l.extent));
+      gp_Trsf t;
+      t.SetTranslation(sv.Normalized() * l.extent);
+      for (TopoDS_Shape& f : others) f = BRepBuilderAPI_Transform(f, t, Standard_True).Shape();
+    }
+    // A single plane parallel to a planar profile: an exact length.
+    if (planar && others.empty() && planes.size() == 1 && planes[0].Axis().IsParallel(profPlane.Axis(), 1e-9)) {
+      const gp_Pln& p = planes[0];
+      double sn = sv * gp_Vec(p.Axis().Direction());
+      if (std::fabs(sn) < 1e-12) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+      s.extent = gp_Vec(O, p.Location()) * gp_Vec(p.Axis().Direction()) / sn;
+      continue;
+    }
+    s.trim = true;
+    for (const gp_Pln& p : planes) {
+      if (std::fabs(sv * gp_Vec(p.Axis().Direction())) < 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+      Bnd_Box hits = profBox;
+      double reach = ReachPlane(profBox, sv, p);
+      gp_Pnt far = O.Translated(sv.Normalized() * std::max(reach, 0.0));
+      hits.Add(far);
+      hits.Add(ElSLib::Value(0, 0, p));
+      all.Add(far);
+      double half = std::sqrt(std::max(hits.SquareExtent(), 1.0)) * 2.0 + 10.0;
+      s.tools.push_back(BigPlaneFace(p, far, half));
+    }
+    for (const TopoDS_Shape& f : others) {
+      BRepBndLib::Add(f, all);
+      s.tools.push_back(f);
+    }
+  }
+  // Lengths of the sides that a trim or the current solid ends.
+  double margin = std::sqrt(all.IsVoid() ? 1.0 : all.SquareExtent()) * 0.1 + 100.0 * c.tol + 1.0;
+  for (int k = 0; k < 2; ++k) {
+    Side& s = sides[k];
+    if (s.mode == 0 || (s.mode == 1 && !s.trim)) continue;
+    gp_Vec sv = k == 0 ? -gp_Vec(c.dir) : gp_Vec(c.dir);
+    s.extent = std::max(Reach(O, sv, all), 0.0) + margin;
+  }
+  if (sides[0].extent + sides[1].extent <= c.tol) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyPrism));
+
+  // 4. Sweep each face.
+  ZOVOccHistory h;
+  std::vector<Origin> capOrigins[2];
+  std::vector<TopoDS_Shape> solids;
+  gp_Vec sweep = gp_Vec(c.dir) * (sides[0].extent + sides[1].extent);
+  for (const TopoDS_Shape& f : faces) {
+    std::unique_ptr<BRepBuilderAPI_Transform> mover;
+    TopoDS_Shape ft = f;
+    if (sides[0].extent != 0.0) {
+      gp_Trsf t;
+      t.SetTranslation(-gp_Vec(c.dir) * sides[0].extent);
+      mover.reset(new BRepBuilderAPI_Transform(f, t, Standard_False));
+      ft = mover->Shape();
+    }
+    BRepPrimAPI_MakePrism mp(ft, sweep, Standard_True, Standard_True);
+    mp.Build();
+    if (!mp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "prism"));
+    solids.push_back(mp.Shape());
+    TopTools_IndexedMapOfShape subs;
+    TopExp::MapShapes(f, TopAbs_VERTEX, subs);
+    TopExp::MapShapes(f, TopAbs_EDGE, subs);
+    subs.Add(f);
+    for (int i = 1; i <= subs.Extent(); ++i) {
+      const TopoDS_Shape& t = subs(i);
+      TopoDS_Shape tm = mover ? mover->ModifiedShape(t) : t;
+      std::vector<TopoDS_Shape> src = SourcesOf(c, t);
+      int lateral = t.ShapeType() == TopAbs_FACE ? ZOVRoxInfoNone : ZOVRoxInfoLateral;
+      const TopTools_ListOfShape& gen = mp.Generated(tm);
+      for (TopTools_ListIteratorOfListOfShape it(gen); it.More(); it.Next())
+        for (const TopoDS_Shape& s : src) h.Add(it.Value(), s, lateral, true);
+      TopoDS_Shape first = mp.FirstShape(tm), last = mp.LastShape(tm);
+      for (const TopoDS_Shape& s : src) {
+        h.Add(first, s, ZOVRoxInfoStart, true);
+        h.Add(last, s, ZOVRoxInfoEnd, true);
+        if (t.ShapeType() == TopAbs_FACE) {
+          Origin o;
+          o.source = s;
+          o.created = true;
+          o.info = ZOVRoxInfoStart;
+          capOrigins[0].push_back(o);
+          o.info = ZOVRoxInfoEnd;
+          capOrigins[1].push_back(o);
+        }
+      }
+    }
+  }
+  TopoDS_Shape current = Gather(solids);
+
+  // 5. Trims: the start side, then the end side.
+  for (int k = 0; k < 2; ++k) {
+    Side& s = sides[k];
+    if (!s.trim) continue;
+    int nearInfo = k == 0 ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
+    int farInfo = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
+    BRepAlgoAPI_Splitter sp;
+    TopTools_ListOfShape args, tools;
+    args.Append(current);
+    for (const TopoDS_Shape& t : s.tools) tools.Append(t);
+    sp.SetArguments(args);
+    sp.SetTools(tools);
+    sp.SetNonDestructive(Standard_True);
+    sp.Build();
+    if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ReportText(sp).c_str()));
+    TopoDS_Shape split = sp.Shape();
+    TopTools_IndexedMapOfShape nearFaces, farFaces;
+    auto classify = [&](const TopoDS_Shape& f, int info, TopTools_IndexedMapOfShape& into) {
+      const std::vector<Origin>* o = h.Find(f);
+      if (!o) return;
+      bool has = false;
+      for (const Origin& x : *o) has = has || x.info == info;
+      if (!has) return;
+      const TopTools_ListOfShape& m = sp.Modified(f);
+      if (m.IsEmpty()) {
+        into.Add(f);
+      } else {
+        for (TopTools_ListIteratorOfListOfShape it(m); it.More(); it.Next()) into.Add(it.Value());
+      }
+    };
+    for (TopExp_Explorer ex(current, TopAbs_FACE); ex.More(); ex.Next()) {
+      classify(ex.Current(), nearInfo, nearFaces);
+      classify(ex.Current(), farInfo, farFaces);
+    }
+    std::vector<TopoDS_Shape> kept;
+    for (TopExp_Explorer ex(split, TopAbs_SOLID); ex.More(); ex.Next()) {
+      bool hasNear = false, hasFar = false;
+      for (TopExp_Explorer fx(ex.Current(), TopAbs_FACE); fx.More(); fx.Next()) {
+        hasNear = hasNear || nearFaces.Contains(fx.Current());
+        hasFar = hasFar || farFaces.Contains(fx.Current());
+      }
+      bool keep = s.mode == 3 ? !hasFar : hasNear;
+      if (keep && s.mode != 3 && hasFar) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+      if (keep) kept.push_back(ex.Current());
+    }
+    if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+    TopoDS_Shape next = Gather(kept);
+    h.Step(next, [&](const TopoDS_Shape& x, TopTools_ListOfShape& out) {
+      for (TopTools_ListIteratorOfListOfShape it(sp.Modified(x)); it.More(); it.Next()) out.Append(it.Value());
+    });
+    // Faces the limit made: the side's cap, on the limiting cells they come from.
+    TopTools_IndexedMapOfShape nextFaces;
+    TopExp::MapShapes(next, TopAbs_FACE, nextFaces);
+    for (int i = 1; i <= nextFaces.Extent(); ++i) {
+      const TopoDS_Shape& f = nextFaces(i);
+      if (h.Find(f)) continue;
+      std::vector<Origin> o = capOrigins[k];
+      for (size_t t = 0; t < s.tools.size(); ++t) {
+        std::vector<TopoDS_Shape> toolFaces;
+        for (TopExp_Explorer fx(s.tools[t], TopAbs_FACE); fx.More(); fx.Next()) toolFaces.push_back(fx.Current());
+        for (const TopoDS_Shape& tf : toolFaces) {
+          bool from = false;
+          for (TopTools_ListIteratorOfListOfShape it(sp.Modified(tf)); it.More() && !from; it.Next()) from = it.Value().IsSame(f);
+          if (!from && !tf.IsSame(f)) continue;
+          Origin x;
+          x.source = tf;
+          x.created = true;
+          x.info = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
+          o.push_back(x);
+        }
+      }
+      h.Add(f, o);
+    }
+    h.AddMissing(next, capOrigins[k]);
+    current = next;
+  }
+
+  ZOVBody* prism = ZOVOccCreateBody(GetFactory(), current);
+
+  // 6. The boolean made by the operator itself.
+  ZOVDynBooleanType type = _booleanType;
+  if (_outer == -1) {
+    if (type == ZOVBooleanRemoval && _booleanFlag && _operand)
+      type = ZOVBooleanIntersection;
+    else
+      RecordUnhonoured("Outer -1 without the operator's removal");
+  }
+  if (_booleanFlag && !_operand) RecordUnhonoured("BooleanFlag without an operand body");
+  if (_reversePolarity) RecordUnhonoured("ReversePolarity: the body's polarity applies when it is combined");
+  if (_booleanFlag && _operand) {
+    ZOVRoxJournalList* bj = new ZOVRoxJournalList(GetSoftwareConfiguration());
+    ZOVTopData td(GetSoftwareConfiguration(), bj);
+    ZOVListPtrZOVBody tools;
+    tools.Append(prism);
+    ZOVDynBoolean b(GetFactory(), &td, type, _operand, tools);
+    try {
+      b.Run();
+    } catch (...) {
+      delete bj;
+      GetFactory()->Remove(prism);
+      throw;
+    }
+    _booleanResult = b.GetResult();
+    _booleanJournal = bj;
+    _invariant = b.IsResultInvariant() != 0;
+  }
+  SetResult(prism);
+  ZOVOccWriteJournal(GetJournal(), prism, inputs, h);
+}

@@ -1,0 +1,4 @@
+#ifndef ZOVVertex_h
+#define ZOVVertex_h
+#include "ZOVTopology.h"
+#endif

@@ -1,0 +1,4 @@
+#ifndef ZOVWire_h
+#define ZOVWire_h
+#include "ZOVTopology.h"
+#endif

@@ -1,0 +1,21 @@
+#ifndef ZOVIMechanicalFeature_h
+#define ZOVIMechanicalFeature_h
+// Mechanical feature: fathers, part, family and specifications.
+#include "ZOVSpecTypes.h"
+
+#define ZOVIMechanicalFeature_OPS(X)                                                               \
+  X(ZOVISpecObject_var, GetMechanicalFather, (), ())                                               \
+  X(ZOVISpecObject_var, GetPart, (), ())                                                           \
+  X(HRESULT, ChangeMechanicalFather, (ZOVISpecObject * iNewFather), (iNewFather))                  \
+  /* Objects the feature is made of: its aggregated children (appended). */                        \
+  X(HRESULT, GetFamily, (ZOVListValZOVISpecObject_var & ioFamily), (ioFamily))                      \
+  /* Input objects (non-output object attributes) split into those aggregated under the feature    \
+     (internal) and the others (external); both appended. */                                       \
+  X(HRESULT, GetExternalSpecifications, (ZOVListValZOVISpecObject_var & ioInternal,                 \
+                                         ZOVListValZOVISpecObject_var & ioExternal), (ioInternal, ioExternal)) \
+  /* Objects pointing at the feature (appended). */                                                 \
+  X(HRESULT, GetParents, (ZOVListValZOVISpecObject_var & ioParents), (ioParents))
+#define ZOVIMechanicalFeature_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMechanicalFeature_OPS(X)
+ZOVDeclareInterface(ZOVIMechanicalFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMechanicalFeature_OPS, "")
+
+#endif

@@ -1,0 +1,27 @@
+#ifndef ZOVMecModServices_h
+#define ZOVMecModServices_h
+// Services of the mechanical modeler on features and tools.
+#include "ZOVSpecTypes.h"
+
+class ZOV_EXPORT ZOVMecModServices {
+ public:
+  // Marks the solid feature as one whose result is kept when it is deactivated (flag 1).
+  static HRESULT SetSolidDeactivateWithResult(ZOVBaseUnknown* iFeature, int iFlag = 1);
+  // The flag (0 when never set); E_FAIL for an object that is no spec object.
+  static HRESULT GetSolidDeactivateWithResult(ZOVBaseUnknown* iFeature, int& oFlag);
+  static int IsASolidTool(ZOVBaseUnknown* iTool);
+  static int IsAnHybridTool(ZOVBaseUnknown* iTool);
+  static int IsAGS(ZOVBaseUnknown* iTool);
+  static int IsAnOGS(ZOVBaseUnknown* iTool);
+  // The tool holding the feature (body or set), or null.
+  static ZOVISpecObject_var GetTool(ZOVBaseUnknown* iFeature);
+};
+
+// Operator-run transactions on a feature: nested Open/Close pairs. Close without Open: E_FAIL.
+ZOV_EXPORT HRESULT OpenTransaction(ZOVBaseUnknown* iOwner, ZOVBaseUnknown* iTransaction = nullptr, int iFlag = 1);
+ZOV_EXPORT HRESULT CloseTransaction(ZOVBaseUnknown* iOwner, ZOVBaseUnknown* iTransaction = nullptr, int iFlag = 1,
+                                    int iMode = 0, int iOption = 0);
+// Open transactions on that owner (tests).
+ZOV_EXPORT int ZOVGetTransactionDepth(ZOVBaseUnknown* iOwner);
+
+#endif

@@ -1,0 +1,40 @@
+#include "ZOVMfErrUpdate.h"
+
+#include "ZOVSpecObject.h"
+
+ZOVMfErrUpdate::ZOVMfErrUpdate() : ZOVError("MfErrUpdate", "ZOVPrtErrorMsg", 0) {}
+ZOVMfErrUpdate::ZOVMfErrUpdate(const char* iMsgId, const char* iCatalog, long iId) : ZOVError(iMsgId, iCatalog, iId) {}
+ZOVMfErrUpdate::~ZOVMfErrUpdate() { delete _sick; }
+
+void ZOVMfErrUpdate::SetDiagnostic(const ZOVUnicodeString& iDiagnostic) { SetNLSMessage(iDiagnostic); }
+
+ZOVUnicodeString ZOVMfErrUpdate::GetDiagnostic() const {
+  if (HasExplicitMessage()) return ZOVError::GetDiagnostic();
+  return GetNLSMessage();
+}
+
+void ZOVMfErrUpdate::AddSickFeature(ZOVBaseUnknown* iFeature) {
+  if (!iFeature) return;
+  if (!_sick) _sick = new ZOVListValZOVBaseUnknown_var;
+  ZOVBaseUnknown_var base(iFeature->GetBaseObject());
+  if (_sick->Locate(base) == 0) _sick->Append(base);
+}
+
+int ZOVMfErrUpdate::GetSickFeatureCount() const { return _sick ? _sick->Size() : 0; }
+
+ZOVISpecObject_var ZOVMfErrUpdate::GetSickFeature(int iPosition) const {
+  if (!_sick || iPosition < 1 || iPosition > _sick->Size()) return ZOVISpecObject_var();
+  return ZOVSpecObject::Dispatch((*_sick)[iPosition]);
+}
+
+void ZOVMfErrUpdate::ListSickFeatures(ZOVListValZOVISpecObject_var& ioList) const {
+  for (int i = 1; i <= GetSickFeatureCount(); ++i) {
+    ZOVISpecObject_var s = GetSickFeature(i);
+    if (s) ioList.Append(s);
+  }
+}
+
+void ZOVMfErrUpdate::ClearSickFeatures() {
+  delete _sick;
+  _sick = nullptr;
+}

@@ -1,0 +1,125 @@
+#ifndef ZOVMfProcReport_h
+#define ZOVMfProcReport_h
+// The procedural report of a feature and the names of the cells of its stored bodies.
+//
+// ZOVMfProcReportExt is the data extension of "MechanicalFeature" answering ZOVIMfProcReport; it
+// keeps, with the feature, the report being built and the name tables of the body stored as its
+// result (report type 0) and of its own shape (type 1). A table describes one body: it is used only
+// while that body is the one the feature holds.
+//
+// Names (strings; tags and parameter values never enter them). With #N the naming identifier of a
+// feature (a number the feature keeps for its life) and #F the one of the storing feature:
+//   #F:Role(a1,a2,...)   a cell the report's journal creates (item 21); Role from the item's
+//                        information number (Created, Start, End, Lateral, Section, Face, Copy), the
+//                        arguments the names of its construction objects, sorted
+//   <name>~m#F           a cell the journal makes from an older cell (items 23, 24): the older
+//                        cell's name with a modification mark (a cell split in pieces gives them all
+//                        the same name)
+//   <key>:<name>         a cell of an object of the report under a key other than MfKeyNone; under
+//                        MfKeyNone the object's name of the cell unchanged (result-in's cells keep
+//                        their names)
+//   @i/E3, #N/F2         a cell of an object that has no names of its own: the i-th object of the
+//                        report when it is a body or a cell, a spec object's body otherwise, and the
+//                        cell's position among the cells of its dimension there (V, E, F, C)
+//   E[f1,f2], V[e1,...]  an edge or vertex that nothing else names: the names of the faces (edges) it
+//                        bounds; F{e1,...} a face named by its edges
+//   <name>&[n1,...]      cells that the report names alike get the names of their neighbours appended
+//   ?T<tag>              a cell nothing names (not stable: its tag)
+// A name designates a cell when their names agree up to the modification marks (and the neighbour
+// suffix, when only one of them has one).
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ZOVClassMacros.h"
+#include "ZOVIMfProcReport.h"
+
+class ZOVTopData;
+class ZOVSpecObject;
+
+// Names of the cells of one body.
+struct ZOV_EXPORT ZOVMfNameTable {
+  unsigned int bodyTag = 0;  // the body named (0: none)
+  int scope = 0;
+  std::unordered_map<unsigned int, std::vector<std::string>> names;  // cell tag -> names, primary first
+  const std::vector<std::string>* Find(unsigned int iCellTag) const;
+  void Clear() {
+    bodyTag = 0;
+    names.clear();
+  }
+};
+
+class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
+  ZOVDeclareClass;
+
+ public:
+  ZOVMfProcReportExt();
+  ~ZOVMfProcReportExt() override;
+
+  // The report kept with a spec object (any interface of it, or its result object: then the feature
+  // that produces it), made on first use; null for objects that are no spec object. Borrowed.
+  static ZOVMfProcReportExt* Of(ZOVBaseUnknown* iFeature);
+
+  // --- ZOVIMfProcReport
+  ZOVRoxJournalList* GetJournal() override;
+  HRESULT SetJournal(ZOVRoxJournalList* iJournal) override;
+  HRESULT ValidateInactiveResult(int iStep) override;
+  int HasProcReport() override;
+  HRESULT GetReportInputs(ZOVListValZOVBaseUnknown_var& ioObjects, ZOVListValZOVUnicodeString& ioKeys) override;
+  HRESULT GetCellNames(ZOVCell* iCell, ZOVListValZOVUnicodeString& ioNames, int iReportType) override;
+  int ListCellsNamed(const ZOVUnicodeString& iName, ZOVListPtrZOVCell& ioCells, int iReportType) override;
+
+  // --- build services (ZOVPrtGeneralBuildServices forwards to these)
+  // A new report (replacing one being built): the objects with their keys (as many keys as objects;
+  // else E_INVALIDARG and no report). A new journal is made on the feature's configuration (or the
+  // topological data's); a topological data given without journal receives it.
+  HRESULT Create(const ZOVListValZOVBaseUnknown_var& iObjects, const ZOVListValZOVUnicodeString& iKeys, int iScope,
+                 ZOVTopData* iTopData);
+  // Names the body from the report (and the topological data's journal when it is another one), makes it
+  // the feature's result (type 0, its result-out) or own shape (type 1), and keeps the table. The
+  // report's objects are released after a result is stored; its journal stays until the next report.
+  // E_INVALIDARG without body, E_FAIL when the feature cannot hold it.
+  HRESULT Store(ZOVBody* iBody, int iReportType, int iScope, ZOVTopData* iTopData);
+  // Drops the report being built (objects and journal).
+  HRESULT DiscardReport();
+  // Drops the name tables of that scope (-1: all) whose body the feature no longer holds; the tables
+  // of the bodies it still holds stay, so a failed rebuild leaves its previous result decodable.
+  HRESULT DeleteScope(int iScope);
+
+  // Identifier of the feature in names ("#N"): given on first use, kept for the feature's life.
+  unsigned int GetNamingIdentifier();
+  // The table of the body held as result (0) or own shape (1), when it describes that body; else null.
+  const ZOVMfNameTable* GetCurrentTable(int iReportType);
+  // The body held as result (0) or own shape (1) (borrowed), or null.
+  ZOVBody* GetHeldBody(int iReportType);
+  ZOVSpecObject* GetFeature();
+
+ private:
+  struct Input {
+    ZOVBaseUnknown_var object;  // empty for the feature itself (never held: no cycle)
+    bool self = false;
+    std::string key;
+  };
+  friend class ZOVMfNamer;
+  bool _hasReport = false;
+  int _scope = 0;
+  std::vector<Input> _inputs;
+  ZOVRoxJournalList* _journal = nullptr;  // owned
+  ZOVMfNameTable _tables[2];
+  unsigned int _id = 0;
+};
+
+// Services on names (for the B-rep references and the build services).
+class ZOV_EXPORT ZOVMfNaming {
+ public:
+  // The feature a spec object stands for: a result object gives the feature producing it. Borrowed.
+  static ZOVSpecObject* FeatureOf(ZOVBaseUnknown* iObject);
+  // The body held as result (0) or own shape (1) by the feature (borrowed), or null.
+  static ZOVBody* GetBody(ZOVBaseUnknown* iFeature, int iReportType = MfResultReport);
+  // The name part compared by designation (modification marks removed).
+  static std::string Identity(const std::string& iName);
+  // True when the name iName designates what iReference names.
+  static bool Designates(const std::string& iReference, const std::string& iName);
+};
+
+#endif

@@ -1,0 +1,88 @@
+#ifndef ZOVKeySetPym_h
+#define ZOVKeySetPym_h
+// Attribute keys of the part library's features: GetKey<Feature><Attribute> gives the key of the
+// attribute the catalog "Pym.feat" declares under that name. Keys are shared by name, live as long
+// as the process and need no release; the access argument is accepted for any object and unused.
+// Add an accessor by adding a line to the list (and the attribute to the catalog).
+#include "ZOVISpecAttrAccess.h"
+
+#define ZOV_KEYSET_PYM(X)                                                                     \
+  /* pad, pocket (Prism) */                                                                   \
+  X(PrismDirection, "Direction") X(PrismEndLimit, "EndLimit") X(PrismStartLimit, "StartLimit")\
+  X(PrismSymRel, "SymRel") X(PrismProfile, "Profile") X(PrismSketch, "Sketch")                \
+  X(PrismThickThin1, "ThickThin1") X(PrismThickThin2, "ThickThin2") X(PrismThin, "Thin")      \
+  X(PrismNeutralFiber, "NeutralFiber") X(PrismMergeThin, "MergeThin")                          \
+  /* multi-pad, multi-pocket */                                                               \
+  X(MultiPrismDirection, "Direction") X(MultiPrismDomainList, "DomainList")                    \
+  X(MultiPrismProfile, "Profile")                                                             \
+  /* shaft, groove */                                                                         \
+  X(RevolAxis, "Axis") X(RevolEndAngle, "EndAngle") X(RevolStartAngle, "StartAngle")           \
+  X(RevolEndLimit, "EndLimit") X(RevolStartLimit, "StartLimit") X(RevolProfile, "Profile")     \
+  X(RevolSketch, "Sketch") X(RevolThickThin1, "ThickThin1") X(RevolThickThin2, "ThickThin2")   \
+  X(RevolThin, "Thin") X(RevolNeutralFiber, "NeutralFiber") X(RevolMergeThin, "MergeThin")     \
+  /* rib, slot */                                                                             \
+  X(SweepCenterCurve, "CenterCurve") X(SweepDirection, "Direction") X(SweepEndLimit, "EndLimit") \
+  X(SweepStartLimit, "StartLimit") X(SweepProfile, "Profile") X(SweepSupport, "Support")        \
+  X(SweepThickThin1, "ThickThin1") X(SweepThickThin2, "ThickThin2") X(SweepThin, "Thin")        \
+  X(SweepNeutralFiber, "NeutralFiber") X(SweepMergeThin, "MergeThin")                           \
+  X(SweepExtendedProfile, "ExtendedProfile") X(SweepExtendedCenterCurve, "ExtendedCenterCurve") \
+  X(SweepSweepTolerance, "SweepTolerance") X(SweepTwistOffset, "TwistOffset")                   \
+  X(SweepTwistReduction, "TwistReduction")                                                     \
+  /* limits */                                                                                \
+  X(SimpleLimitType, "LimitType") X(SimpleLimitInit, "Init") X(LimitLength, "LimitLength")      \
+  X(LimitingElementOrientation, "Orientation")                                                 \
+  /* profile, direction, axis, extrusion domain, center curve, site, 2D wire */               \
+  X(ProfileProfileList, "ProfileList") X(ProfileSupport, "Support")                            \
+  X(DirectionDX, "DX") X(DirectionDY, "DY") X(DirectionDZ, "DZ")                               \
+  X(Axis1Direction, "Direction") X(Axis1OX, "OX") X(Axis1OY, "OY") X(Axis1OZ, "OZ")            \
+  X(Axis1Rev, "Rev")                                                                          \
+  X(ExtrusionDomainEndLimit, "EndLimit") X(ExtrusionDomainStartLimit, "StartLimit")            \
+  X(ExtrusionDomainProfile, "Profile") X(ExtrusionDomainResult, "Result")                      \
+  X(CenterCurveItem, "Item") X(SitePosi, "Posi") X(SitePosj, "Posj")                           \
+  X(Skt2DWireMode, "WireMode") X(Skt2DWirePts, "WirePts")                                      \
+  /* hole */                                                                                  \
+  X(HoleDirection, "Direction") X(HoleEndLimit, "EndLimit") X(HoleStartLimit, "StartLimit")    \
+  X(HoleProfile, "Profile") X(HoleSketch, "Sketch") X(HoleSupport, "Support")                  \
+  X(HoleRefPlane, "RefPlane") X(HoleRev, "Rev") X(HoleContext, "Context")                      \
+  X(HoleType, "HoleType") X(HoleTypeObject, "TypeObject") X(HoleBottomType, "BottomType")      \
+  X(HoleAnchorType, "AnchorType") X(HoleDiameter, "Diameter") X(HoleNewDiameter, "NewDiameter") \
+  X(HoleLimitLength, "LimitLength") X(HoleLimitBottomAngle, "BottomAngle")                      \
+  X(HoleThreadType, "ThreadType") X(HoleThreadDepth, "ThreadDepth")                            \
+  X(HoleNewThreadDepth, "NewThreadDepth") X(HoleDiameterThread, "DiameterThread")               \
+  X(HoleNewDiameterThread, "NewDiameterThread") X(HolePas, "Pas") X(HoleNewPas, "NewPas")       \
+  X(HoleSensThread, "SensThread") X(HoleStandardTable, "StandardTable")                         \
+  X(HoleThreadDescription, "ThreadDescription") X(HoleNewThreadDescription, "NewThreadDescription") \
+  X(HoleGeometricStandard, "GeometricStandard") X(HoleGeometricDescription, "GeometricDescription") \
+  X(HoleVisuThreadUUID, "VisuThreadUUID")                                                      \
+  /* fillet basics */                                                                         \
+  X(EdgeFilletRibbonList, "RibbonList") X(EdgeFilletBlendVertexList, "BlendVertexList")        \
+  X(EdgeFilletConicMode, "ConicMode") X(EdgeFilletConicRatio, "ConicRatio")                    \
+  X(EdgeFilletBitangencyType, "BitangencyType") X(EdgeFilletTrimRibbonMode, "TrimRibbonMode")  \
+  X(EdgeFilletFilletRadiiSet, "FilletRadiiSet") X(EdgeFilletSharpEdgeRemoval, "SharpEdgeRemoval") \
+  X(EdgeFilletChordalMode, "ChordalMode") X(EdgeFilletCliffEdgeMode, "CliffEdgeMode")          \
+  X(EdgeFilletBrepIntersection, "BrepIntersection") X(EdgeFilletVarFilletValidation, "VarFilletValidation") \
+  X(EdgeRibbonObjectList, "ObjectList") X(EdgeRibbonPropagation, "Propagation")                \
+  X(EdgeRibbonKeepEdgeList, "KeepEdgeList") X(EdgeRibbonMode, "RibbonMode")                    \
+  X(EdgeRibbonFilletType, "FilletType") X(EdgeRibbonRibbonSpine, "RibbonSpine")                \
+  X(CstEdgeRibbonRadius, "Radius") X(VarEdgeRibbonFilletRadiusList, "FilletRadiusList")        \
+  X(VarEdgeRibbonVariation, "Variation") X(FilletRadiusRadius, "Radius")                       \
+  X(FilletRadiusVertex, "Vertex") X(FilletCstCstInputEdge, "CstInputEdge")                     \
+  X(FilletCstCstInputElement, "CstInputElement") X(FilletCstCstOutputPoint, "CstOutputPoint")  \
+  X(FilletCstCstRadius, "CstRadius") X(FilletLimitingList, "LimitingList")                     \
+  X(FilletOrientationList, "OrientationList") X(FilletTrimSupportMode, "TrimSupportMode")      \
+  X(FilletBoundariesRelimitationMode, "BoundariesRelimitationMode")                            \
+  X(FilletFilletLimitingElementList, "FilletLimitingElementList")                              \
+  X(FilletFilletWorkShop, "FilletWorkShop") X(SetBackFilletCst, "FilletCst")                   \
+  X(SetBackSetBackOrientation, "SetBackOrientation") X(SetBackSetBackValue, "SetBackValue")    \
+  X(BlendVertexSetBackList, "SetBackList")                                                     \
+  /* visibility */                                                                            \
+  X(ChildVisibility, "ChildVisibility") X(BRepChildVisibility, "BRepChildVisibility")
+
+class ZOV_EXPORT ZOVKeySetPym {
+ public:
+#define ZOV_KEYSET_ACCESSOR(acc, name) static ZOVISpecAttrKey* GetKey##acc(ZOVISpecAttrAccess* iAccess = nullptr);
+  ZOV_KEYSET_PYM(ZOV_KEYSET_ACCESSOR)
+#undef ZOV_KEYSET_ACCESSOR
+};
+
+#endif

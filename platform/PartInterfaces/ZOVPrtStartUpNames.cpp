@@ -1,0 +1,5 @@
+#include "ZOVPrtStartUpNames.h"
+
+#define ZOV_DEFINE_PRT_NAME(n) const char str##n[] = #n;
+ZOV_PRT_NAMES(ZOV_DEFINE_PRT_NAME)
+#undef ZOV_DEFINE_PRT_NAME

@@ -1,0 +1,44 @@
+#include "ZOVSketcherNames.h"
+
+const char SkmSketch[] = "Sketch";
+const char SkmPrtSketch[] = "PRTSketch";
+const char SkmSketchPlane[] = "SketchPlane";
+const char Skm2DAxis[] = "2DAxis";
+const char Skm2DGeometry[] = "2DGeometry";
+const char Skm2DPoint[] = "2DPoint";
+const char Skm2DCurve[] = "2DCurve";
+const char Skm2DLine[] = "2DLine";
+const char Skm2DCircle[] = "2DCircle";
+const char Skm2DConstraint[] = "2DConstraint";
+const char Skm2DProfile[] = "2DProfile";
+
+const char SkaAbsoluteAxis[] = "AbsoluteAxis";
+const char SkaSupport[] = "Support";
+const char SkaGeometry[] = "Geometry";
+const char SkaComponents[] = "Components";
+const char SkaPlaneElement[] = "PlaneElement";
+const char SkaAxisElement[] = "AxisElement";
+const char SkaRevolutionAxis[] = "RevolutionAxis";
+const char SkaPositioningType[] = "PositioningType";
+const char SkaPositioningSupports[] = "PositioningSupports";
+const char SkaDatum[] = "Datum";
+const char SkaKeepCurveOrientations[] = "KeepCurveOrientations";
+const char SkaEditedByWorkshop[] = "EditedByWorkshop";
+const char SkaProperties[] = "SketchProperties";
+const char SkaU[] = "U";
+const char SkaV[] = "V";
+const char SkaRole[] = "Role";
+const char SkaMode[] = "Mode";
+const char SkaReport[] = "Report";
+const char SkaStartPoint[] = "StartPoint";
+const char SkaEndPoint[] = "EndPoint";
+const char SkaCenter[] = "Center";
+const char SkaRadius[] = "Radius";
+const char SkaStartAngle[] = "StartAngle";
+const char SkaEndAngle[] = "EndAngle";
+const char SkaFull[] = "Full";
+const char SkaSource[] = "Source";
+const char SkaElements[] = "Elements";
+const char SkaType[] = "Type";
+const char SkaOptions[] = "Options";
+const char SkaGeometryOut[] = "PlaneGeometry";

@@ -1,0 +1,26 @@
+#ifndef ZOVSkmRestrictedServices_h
+#define ZOVSkmRestrictedServices_h
+// Services on sketches. Every service answers E_FAIL for an empty sketch handle.
+#include "ZOVISketch.h"
+
+class ZOV_EXPORT ZOVSkmRestrictedServices {
+ public:
+  // Whether the sketch is a datum (made without history, ZOVISketchFactory flag 1): oIsDatum 1 or 0.
+  static HRESULT IsADatum(const ZOVISketch_var& iSketch, int& oIsDatum);
+  // Marks the sketch as a datum (1) or not (0).
+  static HRESULT SetDatum(const ZOVISketch_var& iSketch, int iIsDatum);
+  // Orientation of the sketch relative to its support: 1 when the sketch's normal (H ^ V) agrees
+  // with the normal of the support's plane, -1 when it is opposite. E_FAIL without a support or
+  // when the support has no plane.
+  static HRESULT GetSupportOrientation(const ZOVISketch_var& iSketch, int& oOrientation);
+  // Asks the sketch to keep the orientation of its curves in its result: every edge of the result
+  // runs along its curve, and a chain starts with its first curve along that curve. The sketcher
+  // always builds so; the request is recorded with the sketch.
+  static HRESULT KeepCurveOrientations(const ZOVISketch_var& iSketch);
+  static int AreCurveOrientationsKept(const ZOVISketch_var& iSketch);
+  // Records whether the sketch was edited by the sketcher workshop (iFlag 1) or not (0).
+  static HRESULT EditedByWorkshopSketcher(const ZOVISketch_var& iSketch, int iFlag);
+  static int IsEditedByWorkshopSketcher(const ZOVISketch_var& iSketch);
+};
+
+#endif

@@ -1,0 +1,100 @@
+// The sketch's wire body, made with OpenCASCADE: lines and circles on the sketch's plane, edges
+// sharing their merged vertices, wires in chain order, isolated vertices.
+#include "ZOVSkmWireBuilder.h"
+
+#include <cmath>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_Circle.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
+
+#include "ZOVOccAccess.h"
+
+namespace {
+
+gp_Pnt At(const ZOVSkmSketchData& iData, const double iUV[2]) { return ZOVOccPnt(iData.To3D(iUV)); }
+
+}  // namespace
+
+ZOVBody* ZOVSkmBuildBody(ZOVGeoFactory* iFactory, const ZOVSkmSketchData& iData, const ZOVSkmTopology& iTopology,
+                         std::string& oFaultKey, std::string& oFaultElement) {
+  oFaultKey.clear();
+  oFaultElement.clear();
+  if (!iFactory) {
+    oFaultKey = "SketchNoGeometryFactory";
+    return nullptr;
+  }
+  BRep_Builder builder;
+  TopoDS_Compound compound;
+  builder.MakeCompound(compound);
+  const gp_Dir h = ZOVOccDir(iData.h), n = ZOVOccDir(iData.normal);
+
+  // One vertex per merged end, its tolerance covering the ends merged into it.
+  std::vector<TopoDS_Vertex> vertices(iTopology.nodes.size());
+  for (size_t k = 0; k < iTopology.nodes.size(); ++k) {
+    double tol = std::max(Precision::Confusion(), iTopology.nodes[k].deviation * 1.01);
+    builder.MakeVertex(vertices[k], At(iData, iTopology.nodes[k].uv), tol);
+  }
+
+  const ZOVSkmElement* current = nullptr;
+  try {
+    for (const ZOVSkmDomain& dom : iTopology.domains) {
+      if (dom.point >= 0) {
+        TopoDS_Vertex v;
+        builder.MakeVertex(v, At(iData, iData.elements[dom.point].a), Precision::Confusion());
+        builder.Add(compound, v);
+        continue;
+      }
+      TopoDS_Wire wire;
+      builder.MakeWire(wire);
+      for (const auto& [index, orientation] : dom.curves) {
+        const ZOVSkmElement& e = iData.elements[index];
+        current = &e;
+        TopoDS_Edge edge;
+        if (e.type == ZOVSkmLineType) {
+          const TopoDS_Vertex& v1 = vertices[iTopology.startNode[index]];
+          const TopoDS_Vertex& v2 = vertices[iTopology.endNode[index]];
+          BRepBuilderAPI_MakeEdge make(v1, v2);
+          if (!make.IsDone()) break;
+          edge = make.Edge();
+        } else {
+          gp_Ax2 axis(ZOVOccPnt(iData.To3D(e.a)), n, h);
+          Handle(Geom_Circle) circle = new Geom_Circle(gp_Circ(axis, e.radius));
+          if (e.full) {
+            BRepBuilderAPI_MakeEdge make(circle);
+            if (!make.IsDone()) break;
+            edge = make.Edge();
+          } else {
+            const double p1 = e.startAngle * M_PI / 180.0, p2 = e.endAngle * M_PI / 180.0;
+            BRepBuilderAPI_MakeEdge make(circle, vertices[iTopology.startNode[index]],
+                                         vertices[iTopology.endNode[index]], p1, p2);
+            if (!make.IsDone()) break;
+            edge = make.Edge();
+          }
+        }
+        builder.Add(wire, orientation > 0 ? edge : TopoDS::Edge(edge.Reversed()));
+      }
+      if (current && wire.NbChildren() != (int)dom.curves.size()) {
+        oFaultKey = "SketchBuildFailed";
+        oFaultElement = current->object ? current->object->GetNameAsChar() : "";
+        return nullptr;
+      }
+      wire.Closed(dom.closed);
+      builder.Add(compound, wire);
+    }
+  } catch (Standard_Failure&) {
+    oFaultKey = "SketchBuildFailed";
+    if (current && current->object) oFaultElement = current->object->GetNameAsChar();
+    return nullptr;
+  }
+  return ZOVOccCreateBody(iFactory, compound);
+}

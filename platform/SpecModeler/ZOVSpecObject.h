@@ -1,0 +1,243 @@
+#ifndef ZOVSpecObject_h
+#define ZOVSpecObject_h
+// The native spec object: typed by a start-up type (its late type), holding attributes, children
+// and update stamps. Extensions registered for its type (or a super-type) take over interfaces
+// through the dictionary; what they do not take, this object answers natively.
+//
+// Update stamps. One global counter moves on at every edit. An object keeps
+//   - its spec stamp: last edit of one of its own attributes that is not an output;
+//   - its result stamp: last write of an output attribute (quality sp_OUT) or last build;
+//   - its build stamp: counter value after its last successful build (0: never built).
+// An object is up to date when its build stamp is not older than its spec stamp and than the
+// change stamp of every object it points to through non-output attributes (recursively), and
+// every such object is itself up to date; an object held under an output attribute of its father
+// counts as that father's product, so the father's state counts too.
+#include <string>
+#include <vector>
+#include "LifeCycleObject.h"
+#include "ZOVIAlias.h"
+#include "ZOVIDescendants.h"
+#include "ZOVISpecObject.h"
+
+class ZOVSpecContainer;
+
+class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
+                                 public virtual ZOVISpecAttrAccess,
+                                 public virtual ZOVIDescendants,
+                                 public virtual ZOVIAlias,
+                                 public virtual LifeCycleObject {
+ public:
+  // A spec object of that start-up type (declared as a late type when unknown), standalone
+  // (no container) unless iContainer is given, in which case the container holds it.
+  static ZOVSpecObject* Create(const char* iType, ZOVSpecContainer* iContainer = nullptr,
+                               const char* iName = nullptr);
+
+  const char* GetLateType() const override { return _type.c_str(); }
+
+  // --- ZOVISpecObject
+  ZOVUnicodeString GetType() override;
+  ZOVUnicodeString GetSuperType() override;
+  int IsSubTypeOf(const ZOVUnicodeString& iType) override;
+  ZOVUnicodeString GetName() override;
+  HRESULT SetName(const ZOVUnicodeString& iName) override;
+  ZOVUnicodeString GetDisplayName() override;
+  HRESULT SetDisplayName(const ZOVUnicodeString& iName) override;
+  ZOVISpecObject_var GetFather() override;
+  ZOVIContainer_var GetFeatContainer() override;
+  ZOVISpecObject_var GetStartUp() override;
+  ZOVISpecObject_var GetReference() override;
+  HRESULT SetReference(ZOVISpecObject* iOriginal) override;
+  ZOVISpecAttribute_var AddAttribute(const ZOVUnicodeString& iName, int iKind, int iQuality) override;
+  ZOVISpecAttribute_var AddAttribute(const ZOVUnicodeString& iName, int iKind, int iElementKind,
+                                     int iQuality) override;
+  ZOVISpecAttribute_var GetAttribute(const ZOVUnicodeString& iName) override;
+  HRESULT RemoveAttribute(const ZOVUnicodeString& iName) override;
+  HRESULT ListAttributes(ZOVListValZOVISpecAttribute_var& ioList) override;
+  ZOVListValZOVBaseUnknown_var* GetImplementationValue(const char* iClassName) override;
+  ZOVListValZOVBaseUnknown_var* InverseAttrLink(const char* iInterfaceName, const char* iAttrName) override;
+  HRESULT ListPointingObjects(ZOVListValZOVISpecObject_var& ioList) override;
+  int IsUpToDate(const ZOVBaseUnknown_var& iDomain) override;
+  void SetUpToDate(int iUpToDate) override;
+  // Goes through the ZOVISpecObject that the dictionary hands out for this object (an extension
+  // when one is registered); when that is this object, runs UpdateNative.
+  int Update(const ZOVBaseUnknown_var& iDomain) override;
+  // Native build: nothing to compute; 0.
+  int Build() override;
+  int BuildShape() override;
+  int Synchronize(const ZOVBaseUnknown_var& iDomain) override;
+  ZOVISpecObject_var Instanciate(const ZOVUnicodeString& iName, ZOVIContainer* iContainer, int iFlag) override;
+
+  // --- ZOVISpecAttrAccess
+  ZOVISpecAttrKey* GetAttrKey(const char* iName) override;
+  int HasAttribute(ZOVISpecAttrKey* iKey) override;
+  int TestAttributeValue(ZOVISpecAttrKey* iKey) override;
+  int GetAttrKind(ZOVISpecAttrKey* iKey) override;
+  int GetListElementKind(ZOVISpecAttrKey* iKey) override;
+  int GetAttrQuality(ZOVISpecAttrKey* iKey) override;
+  int GetListSize(ZOVISpecAttrKey* iKey) override;
+  HRESULT SetInteger(ZOVISpecAttrKey* iKey, int iValue, int iIndex = 0) override;
+  HRESULT SetDouble(ZOVISpecAttrKey* iKey, double iValue, int iIndex = 0) override;
+  HRESULT SetString(ZOVISpecAttrKey* iKey, const ZOVUnicodeString& iValue, int iIndex = 0) override;
+  HRESULT SetBoolean(ZOVISpecAttrKey* iKey, int iValue, int iIndex = 0) override;
+  HRESULT SetSpecObject(ZOVISpecAttrKey* iKey, ZOVBaseUnknown* iValue, int iIndex = 0, int iFlag = 0) override;
+  int GetInteger(ZOVISpecAttrKey* iKey, int iIndex = 0) override;
+  double GetDouble(ZOVISpecAttrKey* iKey, int iIndex = 0) override;
+  ZOVUnicodeString GetString(ZOVISpecAttrKey* iKey, int iIndex = 0) override;
+  int GetBoolean(ZOVISpecAttrKey* iKey, int iIndex = 0) override;
+  ZOVISpecObject_var GetSpecObject(ZOVISpecAttrKey* iKey, int iIndex = 0) override;
+  ZOVBaseUnknown_var GetObject(ZOVISpecAttrKey* iKey, int iIndex = 0) override;
+  HRESULT ListObjects(ZOVISpecAttrKey* iKey, ZOVListValZOVBaseUnknown_var& ioList) override;
+  HRESULT ListSpecObjects(ZOVISpecAttrKey* iKey, ZOVListValZOVISpecObject_var& ioList) override;
+  HRESULT InsertSpecObject(ZOVISpecAttrKey* iKey, ZOVBaseUnknown* iValue, int iPosition) override;
+  HRESULT RemovePosition(ZOVISpecAttrKey* iKey, int iPosition) override;
+  HRESULT RemoveValue(ZOVISpecAttrKey* iKey, ZOVBaseUnknown* iValue) override;
+  HRESULT UnsetAttributeValue(ZOVISpecAttrKey* iKey) override;
+  HRESULT GetIntegerValue(ZOVISpecAttrKey* iKey, int& oValue, int iIndex = 0) override;
+  HRESULT GetDoubleValue(ZOVISpecAttrKey* iKey, double& oValue, int iIndex = 0) override;
+  HRESULT GetStringValue(ZOVISpecAttrKey* iKey, ZOVUnicodeString& oValue, int iIndex = 0) override;
+  HRESULT ListAttrKeys(ZOVListValZOVUnicodeString& ioNames) override;
+
+  // --- ZOVIDescendants
+  HRESULT AddChild(ZOVISpecObject* iChild, int iPosition = 0) override;
+  HRESULT RemoveChild(ZOVISpecObject* iChild) override;
+  int GetPosition(ZOVISpecObject* iChild) override;
+  HRESULT SetPosition(ZOVISpecObject* iChild, int iPosition) override;
+  int GetChildrenCount() override;
+  ZOVISpecObject_var GetChildAt(int iPosition) override;
+  HRESULT GetDirectChildren(const char* iType, ZOVListValZOVISpecObject_var& ioList) override;
+  HRESULT GetAllChildren(const char* iType, ZOVListValZOVISpecObject_var& ioList) override;
+
+  // --- ZOVIAlias
+  ZOVUnicodeString GetAlias() override;
+  HRESULT SetAlias(const ZOVUnicodeString& iAlias) override;
+
+  // --- LifeCycleObject
+  HRESULT remove(int iForCloseContext = 0) override;
+
+  // --- native services (for the platform's modelers and extension bases)
+  // The update itself: inputs first (through their dispatched ZOVISpecObject), then, when out of
+  // date, Build through the dispatched ZOVISpecObject. A build error is stored (see
+  // SetBuildErrorHandler) and thrown; the object stays out of date. Returns 0 when up to date.
+  int UpdateNative(const ZOVBaseUnknown_var& iDomain);
+  // Build-needed test after the inputs are up to date (no recursion through producers).
+  bool NeedsBuild();
+  // Objects this one depends on: values of its non-output object attributes (spec objects only).
+  void ListInputs(std::vector<ZOVSpecObject*>& oInputs);
+  // The father when this object is held under one of the father's output attributes.
+  ZOVSpecObject* GetProducer();
+
+  unsigned long long GetSpecStamp() const { return _specStamp; }
+  unsigned long long GetResultStamp() const { return _resultStamp; }
+  unsigned long long GetBuildStamp() const { return _buildStamp; }
+  // Latest of the spec and result stamps: what a dependant compares with.
+  unsigned long long GetChangeStamp() const;
+  // Marks an edit of the specification (as an attribute write does).
+  void Touch();
+  // Marks a change of the result (as a write of an output attribute does).
+  void TouchResult();
+  // Number of Build calls made by UpdateNative so far (tests and diagnostics).
+  int GetBuildCount() const { return _buildCount; }
+  static unsigned long long CurrentStamp();
+
+  // Children in order (borrowed), without going through the dictionary.
+  const std::vector<ZOVSpecObject*>& GetChildObjects() const { return _children; }
+  ZOVSpecContainer* GetContainer() const { return _container; }
+  ZOVSpecObject* GetFatherObject() const { return _father; }
+  ZOVSpecObject* GetStartUpObject() const;
+  const char* GetNameAsChar() const { return _name.c_str(); }
+  // Drops every value and child, the start-up, the reference and the error (used by the container
+  // to break reference cycles on close). Subclasses holding references of their own extend it.
+  virtual void ClearAll();
+  // Copy of the attribute declarations (and scalar values) of another object, for instantiation.
+  void CopyAttributesFrom(ZOVSpecObject* iFrom, bool iWithValues);
+
+  // Hook run when a build fails: the mechanical modeler stores the update error on the feature
+  // and returns the error to throw (new reference, or the one given). Null: errors pass unchanged.
+  typedef ZOVError* (*BuildErrorHandler)(ZOVSpecObject* iFeature, ZOVError* iError);
+  static void SetBuildErrorHandler(BuildErrorHandler iHandler);
+  // Hook run before a build (to clear the previous update error).
+  typedef void (*BuildStartHandler)(ZOVSpecObject* iFeature);
+  static void SetBuildStartHandler(BuildStartHandler iHandler);
+
+  // Hook run after an object was removed (LifeCycleObject::remove), with its former father (the
+  // mechanical modeler plugs a body's result chain again).
+  typedef void (*RemoveHandler)(ZOVSpecObject* iFormerFather);
+  static void SetRemoveHandler(RemoveHandler iHandler);
+
+  // Error of the last failed build, kept with the object (takes a reference; null clears).
+  // The mechanical modeler answers ZOVIUpdateError with it.
+  void SetErrorSlot(ZOVError* iError);
+  ZOVError* GetErrorSlot() const { return _error; }
+
+  // ZOVISpecObject the dictionary hands out for an object (new reference in the _var).
+  static ZOVISpecObject_var Dispatch(ZOVBaseUnknown* iObject);
+  // True when the object is of that class or answers the interface of that name (null name: true).
+  static bool Answers(ZOVBaseUnknown* iObject, const char* iName);
+  // Native spec object behind any interface of an object (the base object), or null.
+  static ZOVSpecObject* NativeOf(ZOVBaseUnknown* iObject);
+
+ protected:
+  explicit ZOVSpecObject(const char* iType);
+  ~ZOVSpecObject() override;
+  void SetContainer(ZOVSpecContainer* iContainer) { _container = iContainer; }
+  friend class ZOVSpecContainer;
+  friend class ZOVSpecAttribute;
+
+ public:
+  struct Value {
+    int i = 0;
+    double d = 0.0;
+    ZOVUnicodeString s;
+    ZOVBaseUnknown_var o;
+  };
+  struct Attr {
+    std::string name;
+    int kind = tk_unknown;
+    int elementKind = tk_unknown;
+    int quality = sp_NEUTRAL;
+    bool hasValue = false;
+    std::vector<Value> values;
+  };
+  const std::vector<Attr>& GetAttrs() const { return _attrs; }
+
+ private:
+  Attr* FindAttr(const char* iName);
+  Attr* FindAttr(ZOVISpecAttrKey* iKey);
+  Attr* ReadableAttr(ZOVISpecAttrKey* iKey, int iKind, int iIndex, Value** oValue, bool iThrow);
+  HRESULT WriteScalar(ZOVISpecAttrKey* iKey, int iKind, int iIndex, const Value& iValue);
+  void Edited(const Attr& iAttr);
+  void Link(ZOVBaseUnknown* iValue, const Attr& iAttr);
+  void Unlink(ZOVBaseUnknown* iValue, const Attr& iAttr);
+  void DropValues(Attr& ioAttr);
+  bool IsUpToDateRec(std::vector<ZOVSpecObject*>& ioVisited);
+  void CollectImplementation(const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList,
+                             std::vector<ZOVSpecObject*>& ioVisited);
+  void DetachFromFather();
+
+  std::string _type, _name, _displayName, _alias;
+  ZOVSpecObject* _father = nullptr;        // weak: the father holds the child
+  ZOVSpecContainer* _container = nullptr;  // weak: the container holds the member
+  ZOVISpecObject_var _startUp;
+  ZOVISpecObject_var _reference;
+  std::vector<Attr> _attrs;
+  std::vector<ZOVSpecObject*> _children;  // strong
+  struct Pointer {
+    ZOVSpecObject* owner;  // weak: the owner's value holds this object
+    std::string attribute;
+  };
+  std::vector<Pointer> _pointedBy;
+  unsigned long long _specStamp = 0, _resultStamp = 0, _buildStamp = 0;
+  unsigned long long _epoch = 0;  // last update pass that settled this object
+  int _buildCount = 0;
+  bool _updating = false;
+  ZOVError* _error = nullptr;  // strong
+};
+
+// Error of the feature modeler (bad attribute access and the like); catalog "ZOVSpecModeler".
+class ZOV_EXPORT ZOVSpecAttrError : public ZOVError {
+  ZOVDeclareError(ZOVSpecAttrError, ZOVError)
+ public:
+  ZOVSpecAttrError(const char* iKey, const char* iAttribute, const char* iObject);
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "ZOVInterfaceEvents.h"
+
+ZOVCallbackManager* ZOVInterfaceEventsImpl::GetCallbackManager() { return ZOVGetCallbackManager(GetBaseObject()); }

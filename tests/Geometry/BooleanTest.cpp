@@ -1,0 +1,200 @@
+// The dynamic boolean: volumes, the journal of a subtraction, tags of unchanged cells, failures.
+#include <set>
+
+#include "GeoTestTools.h"
+
+using namespace geotest;
+
+namespace {
+
+// Every face and edge of the result is an input cell unchanged (same tag), a new cell of a
+// modification, or the cell made by a creation with construction objects from the inputs.
+void ExpectEveryCellExplained(const ZOVRoxJournalList& j, ZOVBody* result, const std::vector<ZOVBody*>& inputs) {
+  std::set<unsigned> inputTags;
+  for (ZOVBody* in : inputs)
+    for (int dim = 0; dim <= 2; ++dim)
+      for (int i = 1; i <= in->GetNbCells(dim); ++i) inputTags.insert(in->GetCell(dim, i)->GetPersistentTag());
+  for (int dim = 1; dim <= 2; ++dim)
+    for (int i = 1; i <= result->GetNbCells(dim); ++i) {
+      ZOVCell* c = result->GetCell(dim, i);
+      bool explained = inputTags.count(c->GetPersistentTag()) > 0;
+      for (ZOVRoxJournalItem* it : Items(j)) {
+        if (it->GetType() == ZOVRoxDeletion) continue;
+        if (!it->GetLastObjs()->Locate(c)) continue;
+        ASSERT_GT(it->GetFirstObjs()->Size(), 0);
+        for (ZOVGeometry* g : *it->GetFirstObjs()) {
+          bool fromInput = false;
+          for (ZOVBody* in : inputs) fromInput = fromInput || in->ContainsCell(static_cast<ZOVCell*>(g));
+          EXPECT_TRUE(fromInput);
+        }
+        explained = true;
+      }
+      EXPECT_TRUE(explained) << "dimension " << dim << " cell " << i;
+    }
+}
+
+ZOVBody* Boolean(ZOVGeoFactory* f, int type, ZOVBody* a, ZOVBody* b, ZOVRoxJournalList* j = nullptr) {
+  ZOVTopData td(nullptr, j);
+  return RunAndTake(ZOVCreateDynBoolean(f, &td, type, a, b));
+}
+
+}  // namespace
+
+TEST(DynBoolean, VolumesOfTheThreeTypes) {
+  // A block 10 x 20 x 5 and a tool 3 x 5 x 10 of which 3 x 5 x 3 lies inside the block.
+  struct Case {
+    int type;
+    double volume;
+    int faces;
+  } cases[] = {{ZOVBooleanUnion, 1105.0, 11}, {ZOVBooleanIntersection, 45.0, 6}, {ZOVBooleanRemoval, 955.0, 11}};
+  for (const Case& c : cases) {
+    Factory f;
+    ZOVBody* block = Box(f, 0, 0, 0, 10, 20, 5);
+    ZOVBody* tool = Box(f, 2, 2, 2, 5, 7, 12);
+    ZOVBody* r = Boolean(f, c.type, block, tool);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(Volume(r), c.volume, 1e-6) << c.type;
+    EXPECT_EQ(NbFaces(r), c.faces) << c.type;
+    EXPECT_TRUE(ZOVVebbTopTools::IsValid(r));
+  }
+}
+
+TEST(DynBoolean, SubtractionJournalRecordsModifiedCreatedAndDeletedFaces) {
+  Factory f;
+  ZOVBody* block = Box(f, 0, 0, 0, 10, 20, 5);
+  ZOVBody* tool = Box(f, 2, 2, 2, 5, 5, 10);
+  ZOVRoxJournalList j;
+  ZOVBody* r = Boolean(f, ZOVBooleanRemoval, block, tool, &j);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(Volume(r), 1000.0 - 27.0, 1e-6);
+  EXPECT_EQ(NbFaces(r), 11);
+
+  // The block's top face gets a hole: modified into one face.
+  ZOVFace* top = nullptr;
+  for (int i = 1; i <= block->GetNbCells(2); ++i) {
+    ZOVMathBox b;
+    block->GetCell(2, i)->GetBoundingBox(b);
+    if (b.GetLow().GetZ() > 4.9) top = static_cast<ZOVFace*>(block->GetCell(2, i));
+  }
+  ASSERT_NE(top, nullptr);
+  // (Its descendants also hold the section edges and vertices made on it.)
+  ZOVListPtrZOVGeometry lasts, faces;
+  j.FindLasts(top, lasts);
+  for (ZOVGeometry* g : lasts)
+    if (g->IsATypeOf(ZOVFaceType)) faces.Append(g);
+  ASSERT_EQ(faces.Size(), 1);
+  EXPECT_TRUE(r->ContainsCell(static_cast<ZOVCell*>(faces[1])));
+  EXPECT_NEAR(static_cast<ZOVFace*>(faces[1])->GetArea(), 200.0 - 9.0, 1e-6);
+
+  // The tool's top face is gone; its lateral faces are cut down and kept as the pocket's walls.
+  int deletedFaces = 0, modifiedFaces = 0;
+  for (ZOVRoxJournalItem* it : Items(j, ZOVRoxDeletion))
+    if ((*it->GetFirstObjs())[1]->IsATypeOf(ZOVFaceType)) {
+      ++deletedFaces;
+      EXPECT_TRUE(tool->ContainsCell(static_cast<ZOVCell*>((*it->GetFirstObjs())[1])));
+    }
+  for (ZOVRoxJournalItem* it : Items(j)) {
+    if (it->GetType() != ZOVRoxModification && it->GetType() != ZOVRoxSubdivision) continue;
+    if ((*it->GetFirstObjs())[1]->IsATypeOf(ZOVFaceType)) ++modifiedFaces;
+  }
+  EXPECT_EQ(deletedFaces, 1);
+  EXPECT_EQ(modifiedFaces, 5);  // the block's top and the tool's four sides
+
+  // The edges around the hole are made by the intersection of faces of both bodies.
+  int sections = 0;
+  for (ZOVRoxJournalItem* it : Items(j, ZOVRoxCreation)) {
+    ZOVGeometry* made = it->GetConstructedObject();
+    if (!made->IsATypeOf(ZOVEdgeType)) continue;
+    ++sections;
+    EXPECT_EQ(it->GetAssociatedInfo()->GetNumber(), ZOVRoxInfoSection);
+    bool fromBlock = false, fromTool = false;
+    for (ZOVGeometry* g : *it->GetFirstObjs()) {
+      fromBlock = fromBlock || block->ContainsCell(static_cast<ZOVCell*>(g));
+      fromTool = fromTool || tool->ContainsCell(static_cast<ZOVCell*>(g));
+    }
+    EXPECT_TRUE(fromBlock && fromTool);
+  }
+  EXPECT_EQ(sections, 4);
+  ExpectEveryCellExplained(j, r, {block, tool});
+}
+
+TEST(DynBoolean, UnchangedCellsKeepTheirTags) {
+  Factory f;
+  ZOVBody* block = Box(f, 0, 0, 0, 10, 20, 5);
+  ZOVBody* tool = Box(f, 2, 2, 2, 5, 5, 10);
+  ZOVRoxJournalList j;
+  ZOVBody* r = Boolean(f, ZOVBooleanRemoval, block, tool, &j);
+  int kept = 0;
+  for (int i = 1; i <= block->GetNbCells(2); ++i) {
+    ZOVCell* c = block->GetCell(2, i);
+    ZOVCell* same = r->FindSameCell(c);
+    if (!same) continue;
+    ++kept;
+    EXPECT_NE(same, c);  // another body's cell object on the same sub-shape
+    EXPECT_EQ(same->GetPersistentTag(), c->GetPersistentTag());
+    EXPECT_EQ(r->FindCellFromTag(c->GetPersistentTag()), same);
+    ZOVListPtrZOVGeometry lasts;
+    j.FindLasts(c, lasts);
+    EXPECT_EQ(lasts.Size(), 0);
+  }
+  EXPECT_EQ(kept, 5);  // the bottom and the four sides
+}
+
+TEST(DynBoolean, SeveralToolsInOneRun) {
+  Factory f;
+  ZOVBody* block = Box(f, 0, 0, 0, 30, 10, 5);
+  ZOVListPtrZOVBody tools;
+  for (int k = 0; k < 3; ++k) tools.Append(Box(f, 2 + 10 * k, 2, -1, 4 + 10 * k, 4, 6));
+  ZOVTopData td;
+  ZOVBody* r = RunAndTake(ZOVCreateDynBoolean(f, &td, ZOVBooleanRemoval, block, tools));
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(Volume(r), 1500.0 - 3 * 4.0 * 5.0, 1e-6);
+}
+
+TEST(DynBoolean, RemovingEverythingIsRefused) {
+  Factory f;
+  ZOVBody* block = Box(f, 0, 0, 0, 10, 10, 10);
+  ZOVBody* tool = Box(f, -1, -1, -1, 11, 11, 11);
+  ZOVRoxJournalList j;
+  ZOVTopData td(nullptr, &j);
+  std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(f, &td, ZOVBooleanRemoval, block, tool));
+  int before = f->GetNbObjects();
+  try {
+    op->Run();
+    FAIL() << "no error";
+  } catch (ZOVTopOpInError* e) {
+    EXPECT_STREQ(e->GetErrorName(), "TopOpInAllTopo_ERR_7505");
+    e->Flush();
+  }
+  EXPECT_EQ(op->GetResult(), nullptr);
+  EXPECT_EQ(f->GetNbObjects(), before);
+  EXPECT_EQ(j.GetNbEntries(), 0);
+}
+
+TEST(DynBoolean, BadTypeAndMissingBodies) {
+  Factory f;
+  ZOVBody* block = Box(f, 0, 0, 0, 10, 10, 10);
+  EXPECT_EQ(ZOVCreateDynBoolean(f, nullptr, ZOVBooleanUnion, block, nullptr), nullptr);
+  EXPECT_EQ(ZOVCreateDynBoolean(nullptr, nullptr, ZOVBooleanUnion, block, block), nullptr);
+  std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(f, nullptr, 7, block, block));
+  try {
+    op->Run();
+    FAIL() << "no error";
+  } catch (ZOVTopOpInError* e) {
+    EXPECT_EQ(e->GetId(), 7014);
+    EXPECT_NE(e->GetNLSMessage().str().find("7"), std::string::npos);
+    e->Flush();
+  }
+}
+
+TEST(DynBoolean, UnionOfDisjointBodiesChangesNoCell) {
+  Factory f;
+  ZOVBody* a = Box(f, 0, 0, 0, 1, 1, 1);
+  ZOVBody* b = Box(f, 5, 0, 0, 6, 1, 1);
+  ZOVRoxJournalList j;
+  ZOVBody* r = Boolean(f, ZOVBooleanUnion, a, b, &j);
+  EXPECT_NEAR(Volume(r), 2.0, 1e-9);
+  for (ZOVBody* in : {a, b})
+    for (int i = 1; i <= in->GetNbCells(2); ++i) EXPECT_NE(r->FindSameCell(in->GetCell(2, i)), nullptr);
+  EXPECT_EQ(Items(j, ZOVRoxModification).size() + Items(j, ZOVRoxSubdivision).size(), 0u);
+}

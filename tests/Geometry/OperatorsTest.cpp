@@ -1,0 +1,233 @@
+// Transformation, copy, assembly, mass properties, exchange with files, and the journal lists.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "GeoTestTools.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVGeoExport.h"
+
+using namespace geotest;
+
+namespace {
+ZOVBody* Move(ZOVGeoFactory* f, ZOVBody* b, const ZOVMathTransformation& t, int mode, ZOVRoxJournalList* j) {
+  ZOVTopData td(nullptr, j);
+  ZOVDynTransformation* op = ZOVCreateDynTransformation(f, &td, b);
+  op->SetMode(mode);
+  op->SetTransformation(t);
+  return RunAndTake(op);
+}
+
+std::string TempPath(const char* name) {
+  return std::string("/tmp/zovgeo-") + std::to_string(getpid()) + "-" + name;
+}
+}  // namespace
+
+TEST(DynTransformation, MovesMirrorsAndReports) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
+  struct Case {
+    ZOVMathTransformation t;
+    double xLow;
+  } cases[] = {
+      {ZOVMathTransformation(ZOVMathVector(100, 0, 0)), 100.0},
+      {ZOVMathTransformation(ZOVMathLine(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1)), M_PI), -10.0},
+      {ZOVMathTransformation::Mirror(ZOVMathPlane(ZOVMathPoint(-1, 0, 0), ZOVMathVector(1, 0, 0))), -12.0},
+      {ZOVMathTransformation::Affinity(ZOVMathPlane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0)), 2.0), 0.0},
+  };
+  for (int mode = 0; mode <= 1; ++mode)
+    for (const Case& c : cases) {
+      ZOVRoxJournalList j;
+      ZOVBody* r = Move(f, box, c.t, mode, &j);
+      ASSERT_NE(r, nullptr);
+      ZOVMathBox b;
+      r->GetBoundingBox(b);
+      EXPECT_NEAR(b.GetLow().GetX(), c.xLow, 1e-6);
+      EXPECT_NEAR(Volume(r), 1000.0 * std::fabs(c.t.GetDeterminant()), 1e-6);
+      EXPECT_TRUE(ZOVVebbTopTools::IsValid(r));
+      // One item per cell of the box: moved (23) or an instance made from it (21).
+      int expected = box->GetNbCells(0) + box->GetNbCells(1) + box->GetNbCells(2) + box->GetNbCells(3);
+      EXPECT_EQ((int)Items(j, mode ? ZOVRoxCreation : ZOVRoxModification).size(), expected);
+    }
+}
+
+TEST(DynTransformation, IdentitySharesTheCells) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 1, 1, 1);
+  ZOVRoxJournalList j;
+  ZOVBody* r = Move(f, box, ZOVMathTransformation(), 0, &j);
+  ASSERT_NE(r, box);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(r->GetCell(2, i)->GetPersistentTag(), box->GetCell(2, i)->GetPersistentTag());
+  EXPECT_EQ(j.GetNbEntries(), 0);
+  double singular[9] = {1, 0, 0, 0, 1, 0, 0, 0, 0};
+  try {
+    Move(f, box, ZOVMathTransformation(singular, ZOVMathVector()), 0, &j);
+    FAIL() << "no error";
+  } catch (ZOVTopOpInError* e) {
+    EXPECT_EQ(e->GetId(), 7016);
+    e->Flush();
+  }
+}
+
+TEST(TopCopy, SharedOrDuplicatedCells) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 1, 2, 3);
+  for (int dup = 0; dup <= 1; ++dup) {
+    ZOVRoxJournalList j;
+    ZOVTopData td(nullptr, &j);
+    ZOVTopCopy* op = ZOVCreateTopCopy(f, &td, box);
+    op->SetDuplicationMode(dup);
+    ZOVBody* copy = RunAndTake(op);
+    EXPECT_NE(copy->GetPersistentTag(), box->GetPersistentTag());
+    EXPECT_NEAR(Volume(copy), 6.0, 1e-9);
+    bool sameTags = copy->GetCell(2, 1)->GetPersistentTag() == box->GetCell(2, 1)->GetPersistentTag();
+    EXPECT_EQ(sameTags, dup == 0);
+    EXPECT_EQ(Items(j, ZOVRoxCreation).empty(), dup == 0);
+  }
+}
+
+TEST(TopAssemble, GathersBodiesKeepingTheirCells) {
+  Factory f;
+  ZOVBody* a = Box(f, 0, 0, 0, 1, 1, 1);
+  ZOVBody* b = Box(f, 3, 0, 0, 4, 1, 1);
+  ZOVListPtrZOVBody l;
+  l.Append(a);
+  l.Append(b);
+  ZOVBody* r = RunAndTake(ZOVCreateTopAssemble(f, nullptr, l));
+  EXPECT_EQ(r->GetNbDomains(), 2);
+  EXPECT_EQ(r->GetNbCells(2), 12);
+  EXPECT_EQ(r->FindSameCell(b->GetCell(2, 3))->GetPersistentTag(), b->GetCell(2, 3)->GetPersistentTag());
+  ZOVBody* merged = nullptr;
+  EXPECT_EQ(ZOVTopMergeBodies(f, l, merged, 1, nullptr), S_OK);
+  EXPECT_NEAR(Volume(merged), 2.0, 1e-9);
+}
+
+TEST(MassProperties, VolumeAreaAndCentre) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
+  std::unique_ptr<ZOVDynMassProperties3D> m(ZOVDynCreateMassProperties3D(nullptr, box));
+  EXPECT_NEAR(m->GetVolume(), 1000.0, 1e-9);
+  EXPECT_NEAR(m->GetWetArea(), 2 * (200.0 + 50.0 + 100.0), 1e-9);
+  ZOVMathPoint g = m->GetCenterOfGravity();
+  EXPECT_NEAR(g.GetX(), 5.0, 1e-9);
+  EXPECT_NEAR(g.GetY(), 10.0, 1e-9);
+  EXPECT_NEAR(g.GetZ(), 2.5, 1e-9);
+  EXPECT_EQ(ZOVDynCreateMassProperties3D(nullptr, nullptr), nullptr);
+  // A face body has an area and a centre but no volume.
+  {
+    ZOVBody* face = Faces(f, {Rectangle(f, 0, 0, 4, 2)});
+    ZOVDynMassProperties3D fm(face);
+    EXPECT_EQ(fm.GetVolume(), 0.0);
+    EXPECT_NEAR(fm.GetWetArea(), 8.0, 1e-9);
+    EXPECT_NEAR(fm.GetCenterOfGravity().GetX(), 2.0, 1e-9);
+  }
+}
+
+TEST(Exchange, StepWrittenAndReadBackHasTheSameVolume) {
+  Factory f;
+  ZOVBody* pocketed = RunAndTake(ZOVCreateDynBoolean(f, nullptr, ZOVBooleanRemoval, Box(f, 0, 0, 0, 10, 20, 5),
+                                                     Box(f, 2, 2, 2, 5, 5, 10)));
+  std::string path = TempPath("part.step");
+  ZOVUnicodeString why;
+  ASSERT_EQ(ZOVExportBodyToSTEP(pocketed, path.c_str(), &why), S_OK) << why.str();
+  ZOVBody* back = ZOVImportBodyFromSTEP(f, path.c_str(), &why);
+  ASSERT_NE(back, nullptr) << why.str();
+  EXPECT_NEAR(Volume(back), 973.0, 1e-6);
+  EXPECT_EQ(NbFaces(back), 11);
+  std::remove(path.c_str());
+}
+
+TEST(Exchange, StlIsWrittenAndFailuresAreReported) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
+  std::string path = TempPath("part.stl");
+  ASSERT_EQ(ZOVExportBodyToSTL(box, path.c_str()), S_OK);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  // Binary STL: 80-byte header, a count, 50 bytes per triangle; a box has at least 12.
+  EXPECT_GE((long)in.tellg(), 84 + 12 * 50);
+  std::remove(path.c_str());
+  // The body itself gets no mesh.
+  EXPECT_TRUE(ZOVVebbTopTools::IsARoxExactTopology(box));
+  ZOVUnicodeString why;
+  EXPECT_EQ(ZOVExportBodyToSTEP(box, "/nonexistent-dir/x.step", &why), E_FAIL);
+  EXPECT_FALSE(why.IsNull());
+  EXPECT_EQ(ZOVExportBodyToSTL(nullptr, path.c_str(), 0.0, 0, &why), E_FAIL);
+  EXPECT_EQ(ZOVImportBodyFromSTEP(f, "/nonexistent-dir/x.step", &why), nullptr);
+}
+
+TEST(JournalList, InsertTassDuplicateAndQueries) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 1, 1, 1);
+  ZOVCell* a = box->GetCell(2, 1);
+  ZOVCell* b = box->GetCell(2, 2);
+  ZOVCell* c = box->GetCell(2, 3);
+  ULONG refs = box->GetRefCount();
+  {
+    ZOVRoxJournalList top;
+    ZOVListPtrZOVGeometry la, lb, lc;
+    la.Append(a);
+    lb.Append(b);
+    lc.Append(c);
+    top.ReportModification(a, lb);
+    ZOVRoxJournalList* child = new ZOVRoxJournalList(nullptr, &top);  // owned by top
+    child->ReportCreation(lb, c, new ZOVRoxJournalInfo(2));
+    child->ReportDeletion(a);
+    EXPECT_EQ(box->GetRefCount(), refs + 5);
+    EXPECT_EQ(top.GetNbEntries(), 2);
+    EXPECT_EQ(top.Next(top.Next()), child);
+    EXPECT_EQ(top.Next(child), nullptr);
+    // Queries walk the inserted list; inactive items are skipped.
+    ZOVListPtrZOVGeometry firsts;
+    top.FindFirsts(c, firsts);
+    ASSERT_EQ(firsts.Size(), 1);
+    EXPECT_EQ(firsts[1], b);
+    std::unique_ptr<ZOVRoxJournalList> copy(top.Duplicate()->CastToReportList());
+    top.Tass();
+    EXPECT_EQ(top.GetNbEntries(), 3);
+    for (ZOVRoxJournal* e = top.Next(); e; e = top.Next(e)) EXPECT_NE(e->CastToReportItem(), nullptr);
+    ZOVRoxJournalItem* creation = top.Next(top.Next())->CastToReportItem();
+    EXPECT_EQ(creation->GetAssociatedInfo()->GetNumber(), 2);
+    creation->SetActiveMode(0);
+    firsts.RemoveAll();
+    top.FindFirsts(c, firsts);
+    EXPECT_EQ(firsts.Size(), 0);
+    creation->ForgetConstructionObjects();
+    EXPECT_EQ(creation->GetFirstObjs()->Size(), 0);
+    // The copy kept its own items.
+    firsts.RemoveAll();
+    copy->FindFirsts(c, firsts);
+    EXPECT_EQ(firsts.Size(), 1);
+    // Transfer moves everything.
+    ZOVRoxJournalList target;
+    copy->Transfer(&target);
+    EXPECT_EQ(copy->GetNbEntries(), 0);
+    EXPECT_EQ(target.GetNbEntries(), 2);
+    // A list never takes itself or an ancestor.
+    top.InsertJournal(&top);
+    EXPECT_EQ(top.GetNbEntries(), 3);
+  }
+  EXPECT_EQ(box->GetRefCount(), refs);
+}
+
+TEST(Errors, OperatorErrorsCarryIdNameCatalogAndDiagnoses) {
+  ZOVTopOpInError* e = ZOVNewTopOpInError(ZOVTopErrors::WireSelfCrossing);
+  EXPECT_EQ(e->GetId(), 7003);
+  EXPECT_STREQ(e->GetNLSMessageId(), "TopOpInWireSelfCrossing");
+  EXPECT_STREQ(e->GetMsgCatalog(), "ZOVTopologicalOperators");
+  EXPECT_STREQ(e->GetErrorName(), "TopOpInShellWireAutoCrossing_ERR_7003");
+  ASSERT_EQ(e->GetDiagnosisList()->Size(), 1);
+  EXPECT_STREQ((*e->GetDiagnosisList())[1]->GetName(), "TopOpInShellWireAutoCrossing_ERR_7003");
+  EXPECT_TRUE(e->IsAKindOf("ZOVTopOperatorError"));
+  try {
+    ZOVThrow(e);
+  } catch (ZOVError* caught) {
+    EXPECT_EQ(caught, e);
+    EXPECT_NE(caught->GetLine(), 0);
+    caught->Flush();
+  }
+  ZOVTopOpIntError* i = ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "BOPAlgo_AlertTooFewArguments");
+  EXPECT_NE(i->GetNLSMessage().str().find("BOPAlgo_AlertTooFewArguments"), std::string::npos);
+  i->Flush();
+}

@@ -1,0 +1,229 @@
+// Bodies, domains, cells and geometry of a factory; tags; lifetimes; tolerances.
+#include <cmath>
+#include <set>
+
+#include "GeoTestTools.h"
+#include "ZOVToleranceServices.h"
+
+using namespace geotest;
+
+TEST(Topology, WireEdgesRunInOrderWithTheirOrientation) {
+  Factory f;
+  // The second segment is given against the travel: the wire runs it backwards.
+  ZOVListPtrZOVCurve curves;
+  curves.Append(f->CreateLine(ZOVMathPoint(0, 0, 0), ZOVMathPoint(10, 0, 0)));
+  curves.Append(f->CreateLine(ZOVMathPoint(10, 10, 0), ZOVMathPoint(10, 0, 0)));
+  curves.Append(f->CreateLine(ZOVMathPoint(10, 10, 0), ZOVMathPoint(0, 0, 0)));
+  ZOVBody* body = RunAndTake(ZOVCreateTopWire(f, nullptr, curves));
+  ASSERT_EQ(body->GetNbDomains(), 1);
+  ZOVWire_var wire(body->GetDomain(1));
+  ASSERT_NE(wire.get(), nullptr);
+  EXPECT_TRUE(wire->IsClosed());
+  ASSERT_EQ(wire->GetNbEdges(), 3);
+  // Consecutive edges meet: the end of one (by its orientation) is the start of the next.
+  for (int i = 1; i <= 3; ++i) {
+    short o1 = 0, o2 = 0;
+    ZOVEdge* e1 = wire->GetEdge(i, &o1);
+    ZOVEdge* e2 = wire->GetEdge(i % 3 + 1, &o2);
+    ZOVVertex* end1 = e1->GetVertex(o1 > 0 ? 1 : 0);
+    ZOVVertex* start2 = e2->GetVertex(o2 > 0 ? 0 : 1);
+    EXPECT_EQ(end1, start2) << i;
+  }
+  std::set<short> orientations;
+  for (int i = 1; i <= 3; ++i) {
+    short o = 0;
+    wire->GetEdge(i, &o);
+    orientations.insert(o);
+  }
+  EXPECT_EQ(orientations, (std::set<short>{-1, 1}));
+  EXPECT_EQ(wire->GetEdge(4), nullptr);
+  EXPECT_EQ(wire->GetEdge(0), nullptr);
+}
+
+TEST(Topology, EdgeAndVertexGeometry) {
+  Factory f;
+  ZOVListPtrZOVCurve curves;
+  curves.Append(f->CreateLine(ZOVMathPoint(1, 2, 3), ZOVMathPoint(4, 6, 3)));
+  ZOVBody* body = RunAndTake(ZOVCreateTopWire(f, nullptr, curves));
+  ZOVEdge* e = static_cast<ZOVEdge*>(body->GetCell(1, 1));
+  EXPECT_NEAR(e->GetLength(), 5.0, 1e-12);
+  ZOVCrvParam p0, p1;
+  e->GetVerticesParams(p0, p1);
+  ZOVCrvParam mid;
+  mid.SetParam(0.5, p0, p1);
+  ZOVMathPoint m = e->EvalPoint(mid);
+  EXPECT_NEAR(m.GetX(), 2.5, 1e-12);
+  EXPECT_NEAR(m.GetY(), 4.0, 1e-12);
+  ZOVMathVector t = e->EvalFirstDeriv(mid);
+  EXPECT_NEAR(t.GetX(), 0.6, 1e-12);
+  EXPECT_NEAR(t.GetY(), 0.8, 1e-12);
+  ZOVVertex *a = nullptr, *b = nullptr;
+  e->GetVertices(a, b);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->GetMathPoint(), ZOVMathPoint(1, 2, 3));
+  ZOVCrvParam pa;
+  EXPECT_EQ(a->GetParamOnEdge(e, pa), S_OK);
+  EXPECT_NEAR(pa.GetParam(), p0.GetParam(), 1e-12);
+  ZOVLine* line = dynamic_cast<ZOVLine*>(e->GetCurve());
+  ASSERT_NE(line, nullptr);
+  EXPECT_NEAR(line->GetDirection().GetY(), 0.8, 1e-12);
+  EXPECT_EQ(line->GetFactory(), f.f.get());
+  EXPECT_TRUE(line->IsATypeOf(ZOVCurveType));
+  EXPECT_FALSE(line->IsATypeOf(ZOVSurfaceType));
+}
+
+TEST(Topology, SolidCellsDomainsNormalsAndShells) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
+  EXPECT_EQ(box->GetHighestDimension(), 3);
+  ASSERT_EQ(box->GetNbDomains(), 1);
+  ZOVLump* lump = dynamic_cast<ZOVLump*>(box->GetDomain(1));
+  ASSERT_NE(lump, nullptr);
+  ZOVVolume* volume = lump->GetVolume();
+  ASSERT_NE(volume, nullptr);
+  ASSERT_EQ(volume->GetNbDomains(), 1);
+  ZOVShell* shell = dynamic_cast<ZOVShell*>(volume->GetDomain(1));
+  ASSERT_NE(shell, nullptr);
+  EXPECT_TRUE(shell->IsClosed());
+  EXPECT_EQ(shell->GetNbFaces(), 6);
+  ZOVListPtrZOVCell border;
+  volume->GetBorderCells(border);
+  EXPECT_EQ(border.Size(), 6);
+  // Every face's oriented normal points out of the box.
+  for (int i = 1; i <= 6; ++i) {
+    ZOVFace* face = static_cast<ZOVFace*>(box->GetCell(2, i));
+    ZOVSurLimits lim;
+    face->GetLimits(lim);
+    ZOVSurParam uv = lim.GetLocalParam(0.5, 0.5);
+    ZOVMathPoint p = face->EvalPoint(uv);
+    ZOVMathDirection n = face->EvalNormal(uv);
+    ZOVMathPoint out = p + n * 0.1;
+    ZOVMathBox inner(ZOVMathPoint(0, 0, 0), ZOVMathPoint(10, 20, 5));
+    EXPECT_FALSE(inner.IsContaining(out)) << i;
+    short o = 0;
+    EXPECT_EQ(ZOVTopTools::GetShell(box, face, o), shell);
+    short so = 0;
+    ZOVPlane* plane = dynamic_cast<ZOVPlane*>(face->GetSurface(&so));
+    ASSERT_NE(plane, nullptr);
+    ZOVMathDirection sn = plane->GetNormal();
+    EXPECT_NEAR((sn * (double)so) * n, 1.0, 1e-9);
+    ZOVMathPoint inside;
+    EXPECT_EQ(face->GetInnerPoint(inside), S_OK);
+  }
+  // An edge bounds two faces; a vertex three edges.
+  ZOVListPtrZOVCell around;
+  box->GetCell(1, 1)->GetBoundedCells(around);
+  EXPECT_EQ(around.Size(), 2);
+  around.RemoveAll();
+  box->GetCell(0, 1)->GetBoundedCells(around);
+  EXPECT_EQ(around.Size(), 3);
+}
+
+TEST(Topology, CellsAreQueriedLikeInterfacesAndShareTheirBodysCount) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 1, 1, 1);
+  ZOVCell* cell = box->GetCell(2, 1);
+  ULONG before = box->GetRefCount();
+  {
+    ZOVFace_var face(cell);  // a query
+    ASSERT_NE(face.get(), nullptr);
+    EXPECT_EQ(box->GetRefCount(), before + 1);
+    ZOVEdge_var notAnEdge(cell);
+    EXPECT_EQ(notAnEdge.get(), nullptr);
+    ZOVBaseUnknown* asFace = nullptr;
+    EXPECT_EQ(cell->QueryInterface("ZOVFace", (void**)&asFace), S_OK);
+    asFace->Release();
+  }
+  EXPECT_EQ(box->GetRefCount(), before);
+  EXPECT_STREQ(cell->IsA(), "ZOVFace");
+  EXPECT_TRUE(cell->IsAKindOf("ZOVCell"));
+}
+
+TEST(Topology, HeldCellKeepsItsBodyAfterRemoval) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 2, 3, 4);
+  ZOVFace_var face(box->GetCell(2, 1));
+  unsigned tag = face->GetPersistentTag();
+  EXPECT_EQ(f->Remove(box), S_OK);
+  EXPECT_FALSE(f->Contains(box));
+  EXPECT_EQ(f->Remove(box), E_FAIL);
+  // The body lives while the face is held.
+  EXPECT_EQ(face->GetBody(), box);
+  EXPECT_EQ(face->GetPersistentTag(), tag);
+  EXPECT_GT(face->GetArea(), 0.0);
+}
+
+TEST(Topology, ObjectsOutliveTheirFactory) {
+  ZOVBody_var body;
+  {
+    Factory f;
+    body = Box(f, 0, 0, 0, 1, 1, 1);
+  }
+  EXPECT_EQ(body->GetFactory(), nullptr);
+  EXPECT_NEAR(Volume(body), 1.0, 1e-12);
+  EXPECT_EQ(body->GetNbCells(2), 6);
+}
+
+TEST(Topology, TagsAreUniqueAndFoundAgain) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 1, 1, 1);
+  std::set<unsigned> tags{box->GetPersistentTag()};
+  for (int dim = 0; dim <= 3; ++dim)
+    for (int i = 1; i <= box->GetNbCells(dim); ++i) {
+      ZOVCell* c = box->GetCell(dim, i);
+      EXPECT_TRUE(tags.insert(c->GetPersistentTag()).second);
+      EXPECT_EQ(box->FindCellFromTag(c->GetPersistentTag()), c);
+      EXPECT_EQ(f->FindObjectFromTag(c->GetPersistentTag()), c);
+    }
+  EXPECT_EQ(f->FindObjectFromTag(box->GetPersistentTag()), box);
+  EXPECT_EQ(f->FindObjectFromTag(0), nullptr);
+}
+
+TEST(Topology, FactoryGeometry) {
+  Factory f;
+  ZOVPlane* plane = f->CreatePlane(ZOVMathPoint(1, 2, 3), ZOVMathVector(0, 0, 2));
+  ZOVMathPlane mp = plane->GetMathPlane();
+  EXPECT_NEAR(mp.GetNormal().GetZ(), 1.0, 1e-12);
+  EXPECT_NEAR(mp.GetOrigin().GetZ(), 3.0, 1e-12);
+  ZOVCircle* circle = f->CreateCircle(ZOVMathAxis(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)), 2.0);
+  EXPECT_NEAR(circle->GetLength(), 4.0 * M_PI, 1e-9);
+  EXPECT_TRUE(circle->IsClosed());
+  EXPECT_NEAR(circle->GetRadius(), 2.0, 1e-12);
+  ZOVCrvParam q = circle->GetParam(ZOVMathPoint(0, 5, 0));
+  EXPECT_NEAR(q.GetParam(), M_PI / 2.0, 1e-9);
+  EXPECT_EQ(f->CreateLine(ZOVMathPoint(1, 1, 1), ZOVMathPoint(1, 1, 1)), nullptr);
+  EXPECT_TRUE(f->ArePointsDistinct(ZOVMathPoint(0, 0, 0), ZOVMathPoint(0, 0, 0.01)));
+  EXPECT_FALSE(f->ArePointsDistinct(ZOVMathPoint(0, 0, 0), ZOVMathPoint(0, 0, 0.0001)));
+  int n = f->GetNbObjects();
+  EXPECT_EQ(f->Remove(plane), S_OK);
+  EXPECT_EQ(f->GetNbObjects(), n - 1);
+}
+
+TEST(Tolerances, DefaultsFactoryValuesAndDirectionTests) {
+  ZOVToleranceServices none;
+  EXPECT_DOUBLE_EQ(none.GetToleranceForLengthes(2), 1e-3);
+  EXPECT_DOUBLE_EQ(none.GetToleranceForAdimensionalValues(), 1e-5);
+  EXPECT_DOUBLE_EQ(none.GetToleranceForDegAngles(1), 0.5);
+  Factory f;
+  f->SetToleranceForLengthes(2, 0.01);
+  ZOVBody* box = Box(f, 0, 0, 0, 1, 1, 1);
+  ZOVToleranceServices onCell(box->GetCell(2, 1));
+  EXPECT_DOUBLE_EQ(onCell.GetToleranceForLengthes(2), 0.01);
+  EXPECT_DOUBLE_EQ(onCell.GetToleranceForLengthes(1), 1e-3);
+  struct Case {
+    ZOVMathVector a, b;
+    int equal, parallel, orthogonal;
+  } cases[] = {
+      {{1, 0, 0}, {2, 0, 0}, 1, 1, 0},
+      {{1, 0, 0}, {-1, 0, 0}, 0, 1, 0},
+      {{1, 0, 0}, {0, 3, 0}, 0, 0, 1},
+      {{1, 0, 0}, {1, 0.005, 0}, 1, 1, 0},   // 0.29 degree
+      {{1, 0, 0}, {1, 0.02, 0}, 0, 0, 0},    // 1.1 degrees
+      {{0, 0, 0}, {1, 0, 0}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(none.AreDirectionsEqual(c.a, c.b), c.equal);
+    EXPECT_EQ(none.AreDirectionsParallel(c.a, c.b), c.parallel);
+    EXPECT_EQ(none.AreDirectionsOrthogonal(c.a, c.b), c.orthogonal);
+  }
+}

@@ -30,9 +30,13 @@ std::string LateTypes(const ZOVMetaClass* iMeta) {
 }
 
 int Dictionary() {
-  const auto& rows = ZOVDictionary::Rows();
+  // Only what the library registered: the platform's own rows belong to other frameworks.
+  std::vector<const ZOVDictionaryRow*> rows;
+  for (const ZOVDictionaryRow& r : ZOVDictionary::Rows())
+    if (std::strcmp(r.implementation->GetFWname(), "PymFeature") == 0) rows.push_back(&r);
   const auto& conds = ZOVDictionary::ConditionalRows();
-  for (const ZOVDictionaryRow& r : rows) {
+  for (const ZOVDictionaryRow* row : rows) {
+    const ZOVDictionaryRow& r = *row;
     const char* how = r.creatorName.rfind("CreateTIE", 0) == 0 ? "TIE" : (r.creatorName.rfind("CreateBOA", 0) == 0 ? "BOA" : "-");
     std::string pre = "-";
     for (const ZOVConditionalRow& c : conds)

@@ -124,6 +124,9 @@ int ZOVTopOperator::Run() {
   _ran = false;
   try {
     RunOperator();
+  } catch (ZOVError*) {
+    _result = nullptr;
+    throw;
   } catch (const Standard_Failure& f) {
     _result = nullptr;
     ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));

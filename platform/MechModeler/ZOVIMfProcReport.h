@@ -54,11 +54,12 @@ typedef int WhichScope;
      the cell is not a named cell of the stored body. */                                                 \
   X(HRESULT, GetCellNames, (ZOVCell * iCell, ZOVListValZOVUnicodeString & ioNames, int iReportType),    \
     (iCell, ioNames, iReportType))                                                                       \
-  /* Cells of the stored result (or own shape) designated by a name (modification marks ignored; a face  \
-     split in two gives both pieces); appended with one reference each, released by the caller.        \
-     Returns how many were appended. */                                                                  \
-  X(int, ListCellsNamed, (const ZOVUnicodeString& iName, ZOVListPtrZOVCell& ioCells, int iReportType),  \
-    (iName, ioCells, iReportType))
+  /* Cells of one dimension (-1: any) of the stored result (or own shape) designated by a name         \
+     (modification marks ignored; a face split in two gives both pieces); appended with one reference   \
+     each, released by the caller. Returns how many were appended. */                                   \
+  X(int, ListCellsNamed,                                                                                 \
+    (const ZOVUnicodeString& iName, int iDimension, ZOVListPtrZOVCell& ioCells, int iReportType),        \
+    (iName, iDimension, ioCells, iReportType))
 #define ZOVIMfProcReport_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfProcReport_OPS(X)
 ZOVDeclareInterface(ZOVIMfProcReport, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfProcReport_OPS, "")
 

@@ -67,7 +67,7 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
   int HasProcReport() override;
   HRESULT GetReportInputs(ZOVListValZOVBaseUnknown_var& ioObjects, ZOVListValZOVUnicodeString& ioKeys) override;
   HRESULT GetCellNames(ZOVCell* iCell, ZOVListValZOVUnicodeString& ioNames, int iReportType) override;
-  int ListCellsNamed(const ZOVUnicodeString& iName, ZOVListPtrZOVCell& ioCells, int iReportType) override;
+  int ListCellsNamed(const ZOVUnicodeString& iName, int iDimension, ZOVListPtrZOVCell& ioCells, int iReportType) override;
 
   // --- build services (ZOVPrtGeneralBuildServices forwards to these)
   // A new report (replacing one being built): the objects with their keys (as many keys as objects;

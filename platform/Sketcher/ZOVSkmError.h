@@ -5,8 +5,9 @@
 //
 // Keys: "SketchDegenerateLine" (a line shorter than the tolerance), "SketchBadRadius" (a radius not
 // above the tolerance), "SketchBadArc" (an arc whose span is not above the tolerance),
-// "SketchBadAxis" (an absolute axis that gives no plane), "SketchMissingPoint" (a curve without its
-// points), "SketchNoGeometryFactory" (no geometry factory to build in), "SketchBuildFailed" (the
+// "SketchBadAxis" (an absolute axis that gives no plane), "SketchBadValue" (a coordinate that is not
+// a number), "SketchMissingPoint" (a curve without its points), "SketchBadProjection" (a projection
+// whose 3D element has no point or line geometry left), "SketchNoGeometryFactory" (no geometry factory to build in), "SketchBuildFailed" (the
 // modeller could not make the result). The first parameter names the element.
 #include "ZOVError.h"
 #include "ZOVSketcherNames.h"

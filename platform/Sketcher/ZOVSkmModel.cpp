@@ -50,36 +50,40 @@ void PointOnCircle(const double iCenter[2], double iRadius, double iAngleDeg, do
 
 double Distance2D(const double a[2], const double b[2]) { return std::hypot(a[0] - b[0], a[1] - b[1]); }
 
-// Geometry behind a 3D element: the element itself, what it answers as geometry, or the first
-// geometry among its results.
-ZOVGeometry_var GeometryOf(ZOVBaseUnknown* iElement) {
-  if (!iElement) return ZOVGeometry_var();
-  if (auto* g = dynamic_cast<ZOVGeometry*>(iElement)) return ZOVGeometry_var(g);
-  {
-    ZOVPoint_var p(iElement);
-    if (p) return ZOVGeometry_var(p.get());
-    ZOVCurve_var c(iElement);
-    if (c) return ZOVGeometry_var(c.get());
-    ZOVBody_var b(iElement);
-    if (b) return ZOVGeometry_var(b.get());
-  }
-  ZOVISpecObject_var s(iElement);
-  if (!s) return ZOVGeometry_var();
+}  // namespace
+
+ZOVGeometry_var ZOVSkmGeometryOf(ZOVBaseUnknown* iElement, std::initializer_list<const char*> iClassNames) {
   ZOVGeometry_var out;
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list;
-  try {
-    list.reset(s->GetImplementationValue(ZOVGeometry::ClassName()));
-  } catch (ZOVError* e) {
-    e->Flush();
+  if (!iElement) return out;
+  if (auto* g = dynamic_cast<ZOVGeometry*>(iElement)) {
+    for (const char* name : iClassNames)
+      if (g->IsAKindOf(name)) return ZOVGeometry_var(g);
     return out;
   }
-  if (list)
-    for (int i = 1; i <= list->Size() && !out; ++i)
-      if (auto* g = dynamic_cast<ZOVGeometry*>((*list)[i].get())) out = g;
+  for (const char* name : iClassNames) {
+    void* p = nullptr;
+    if (SUCCEEDED(iElement->QueryInterface(name, &p)) && p) {
+      ZOVBaseUnknown_var held;
+      held.Attach(static_cast<ZOVBaseUnknown*>(p));
+      if (auto* g = dynamic_cast<ZOVGeometry*>(held.get())) return ZOVGeometry_var(g);
+    }
+  }
+  ZOVISpecObject_var s(iElement);
+  if (!s) return out;
+  for (const char* name : iClassNames) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> list;
+    try {
+      list.reset(s->GetImplementationValue(name));
+    } catch (ZOVError* e) {
+      e->Flush();
+      continue;
+    }
+    if (list)
+      for (int i = 1; i <= list->Size(); ++i)
+        if (auto* g = dynamic_cast<ZOVGeometry*>((*list)[i].get())) return ZOVGeometry_var(g);
+  }
   return out;
 }
-
-}  // namespace
 
 // --- elements ---
 
@@ -148,7 +152,7 @@ bool ZOVSkmReadAxis(ZOVSpecObject* iSketch, ZOVMathPoint& oOrigin, ZOVMathDirect
 
 bool ZOVSkmProject(ZOVBaseUnknown* iElement, const ZOVSkmSketchData& iPlane, double iTolerance, int& oKind,
                    double oA[2], double oB[2]) {
-  ZOVGeometry_var g = GeometryOf(iElement);
+  ZOVGeometry_var g = ZOVSkmGeometryOf(iElement, {"ZOVPoint", "ZOVCurve", "ZOVBody"});
   if (!g) return false;
   ZOVMathPoint p, q;
   bool line = false;

@@ -3,9 +3,11 @@
 // Platform-private: a sketch read into plain data, and its topology (which curve ends are one
 // vertex, which curves make a chain). One reading and one grouping serve the sketch's build, its
 // topological analysis and the queries of its elements.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "ZOVGeometry.h"
 #include "ZOVMathPlane.h"
 #include "ZOVSpecObject.h"
 #include "ZOVSketcherNames.h"
@@ -58,6 +60,11 @@ bool ZOVSkmReadSketch(ZOVSpecObject* iSketch, ZOVSkmSketchData& oData, ZOVSkmFau
 
 // Degenerate standard curves (or all curves): false with a fault.
 bool ZOVSkmCheckGeometry(const ZOVSkmSketchData& iData, double iTolerance, bool iStandardOnly, ZOVSkmFault& oFault);
+
+// Geometry of one of the classes named (in that order of preference) behind a 3D element: the
+// element itself, what it answers as that class, or the first such geometry among its results.
+// Empty when none.
+ZOVGeometry_var ZOVSkmGeometryOf(ZOVBaseUnknown* iElement, std::initializer_list<const char*> iClassNames);
 
 // Projection of a 3D element on the sketch's plane: a point (kind ZOVSkmPointType, oA) or a line
 // (ZOVSkmLineType, from oA to oB). A straight line normal to the plane projects on a point. False

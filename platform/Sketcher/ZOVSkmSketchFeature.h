@@ -67,6 +67,8 @@ class ZOV_EXPORT ZOVSkmSketchFeature : public ZOVMfMechanicalFeature,
   int Holds(ZOVBaseUnknown* iElement);
   // Takes an element out of the sketch (a curve's points that no other curve uses go with it).
   HRESULT RemoveElement(ZOVBaseUnknown* iElement);
+  // Removes a point made for curves (not a point of its own) that no curve of the sketch uses.
+  void DropOrphanPoint(ZOVSpecObject* iPoint);
   // Points an element (curve) of this sketch uses as its ends and centre (borrowed).
   static void CurvePoints(ZOVSpecObject* iCurve, std::vector<ZOVSpecObject*>& oPoints);
   // The curves of this sketch that use the point (under the attribute, or any when null).

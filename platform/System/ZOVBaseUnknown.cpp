@@ -143,6 +143,11 @@ ZOVBaseUnknown* ZOVBaseUnknown::FindExtension(const char* iClassName) const {
 }
 
 void ZOVBaseUnknown::DestroyAttached() {
+  // An extension going away may attach something new to its owner: repeat until nothing is left.
+  while (_attached) DestroyAttachedOnce();
+}
+
+void ZOVBaseUnknown::DestroyAttachedOnce() {
   Attached* att = _attached;
   if (!att) return;
   _attached = nullptr;

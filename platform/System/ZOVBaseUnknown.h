@@ -56,6 +56,7 @@ class ZOV_EXPORT ZOVBaseUnknown {
   ZOVBaseUnknown(const ZOVBaseUnknown&) = delete;
   ZOVBaseUnknown& operator=(const ZOVBaseUnknown&) = delete;
   void DestroyAttached();
+  void DestroyAttachedOnce();
 
   struct Attached;
   ULONG _cRef = 1;

@@ -78,6 +78,13 @@ class ZOV_EXPORT ZOVErrNullPointer : public ZOVError {
   ZOVErrNullPointer() : ZOVError("NullPointer", "ZOVSystem", 0x1) {}
 };
 
+// Thrown when a list is read or written at a position it does not have.
+class ZOV_EXPORT ZOVErrListIndex : public ZOVError {
+  ZOVDeclareError(ZOVErrListIndex, ZOVError)
+ public:
+  ZOVErrListIndex() : ZOVError("ListIndex", "ZOVSystem", 0x2) {}
+};
+
 // Throws a new error with its source file and line.
 #define ZOVThrow(iError)                     \
   do {                                       \

@@ -2,13 +2,15 @@
 #define ZOVLists_h
 // 1-based value lists, pointer lists and raw collections.
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 #include "ZOVTypes.h"
 
 class ZOVUnicodeString;
 
-// Positions are 1-based; a position out of range throws std::out_of_range.
+// Throws ZOVErrListIndex (a host error the caller can catch and flush).
+[[noreturn]] ZOV_EXPORT void ZOVThrowListIndexError();
+
+// Positions are 1-based; a position out of range throws ZOVErrListIndex.
 template <class T>
 class ZOVListVal {
  public:
@@ -75,7 +77,7 @@ class ZOVListVal {
 
 template <class T>
 void ZOVListVal<T>::Out() {
-  throw std::out_of_range("ZOVList position out of range");
+  ZOVThrowListIndexError();
 }
 
 template <class T>

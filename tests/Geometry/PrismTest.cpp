@@ -422,3 +422,45 @@ TEST(Prism, ObliqueDirection) {
   // Length 5 along a direction at 45 degrees: height 5 / sqrt(2).
   EXPECT_NEAR(Volume(prism), 200.0 * 5.0 / std::sqrt(2.0), 1e-6);
 }
+
+TEST(Prism, UpToACurvedFaceIsTrimmedAndNamedFromIt) {
+  Factory f;
+  // A cylinder of radius 10 along x, its axis at z = 10, from x = 0 to x = 20.
+  ZOVCircle* circle = f->CreateCircle(ZOVMathAxis(ZOVMathPoint(0, 0, 10), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)), 10.0);
+  ZOVListPtrZOVCurve curves;
+  curves.Append(circle);
+  ZOVBody* disc = Faces(f, {RunAndTake(ZOVCreateTopWire(f, nullptr, curves))});
+  ZOVBody* cylinder = Prism(f, disc, 0.0, 20.0, nullptr, ZOVMathDirection(1, 0, 0));
+  ASSERT_NE(cylinder, nullptr);
+  ZOVListPtrZOVCell curved;
+  for (int i = 1; i <= cylinder->GetNbCells(2); ++i) {
+    ZOVFace* face = static_cast<ZOVFace*>(cylinder->GetCell(2, i));
+    if (!dynamic_cast<ZOVPlane*>(face->GetSurface())) curved.Append(face);
+  }
+  ASSERT_EQ(curved.Size(), 1);
+  // A 2 x 2 profile at z = -5 rises until it meets the cylinder from below.
+  ZOVRoxJournalList journal;
+  ZOVTopData td(nullptr, &journal);
+  ZOVMathDirection d(0, 0, 1);
+  std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, &td, RectFace(f, 5, -1, 7, 1, -5), &d, 0.0, 0.0));
+  op->SetLimit(1, 1, 0, 0.0, curved, cylinder, 2, 0);
+  op->Run();
+  ZOVBody* prism = op->GetResult();
+  ASSERT_NE(prism, nullptr);
+  double expected = 2.0 * (30.0 - (std::sqrt(99.0) + 100.0 * std::asin(0.1)));
+  EXPECT_NEAR(Volume(prism), expected, 1e-4);
+  EXPECT_EQ(NbFaces(prism), 6);
+  EXPECT_TRUE(ZOVVebbTopTools::IsValid(prism));
+  // The top is the end cap, made on the cylinder's face.
+  int onCylinder = 0;
+  for (int i = 1; i <= prism->GetNbCells(2); ++i) {
+    ZOVCell* c = prism->GetCell(2, i);
+    ASSERT_FALSE(InfosOf(journal, c).empty()) << i;
+    for (ZOVRoxJournalItem* it : Items(journal, ZOVRoxCreation))
+      if (it->GetConstructedObject() == c && it->GetFirstObjs()->Locate(curved[1])) {
+        ++onCylinder;
+        EXPECT_EQ(it->GetAssociatedInfo()->GetNumber(), ZOVRoxInfoEnd);
+      }
+  }
+  EXPECT_EQ(onCylinder, 1);
+}

@@ -42,19 +42,31 @@ TEST(Lists, RemovalByValuePositionAndDuplicates) {
   EXPECT_TRUE(l == Ints({1, 2}));
 }
 
+// True when the call throws the list-position error (released here).
+template <class F>
+bool ThrowsListIndex(F iCall) {
+  ZOVTry { iCall(); }
+  ZOVCatch(ZOVErrListIndex, err) {
+    err->Flush();
+    return true;
+  }
+  ZOVEndTry;
+  return false;
+}
+
 TEST(Lists, PositionsOutOfRangeThrow) {
   ZOVRawCollint l = Ints({1, 2});
   const ZOVRawCollint& cl = l;
-  EXPECT_THROW(l[0], std::out_of_range);
-  EXPECT_THROW(l[3], std::out_of_range);
-  EXPECT_THROW(cl[-1], std::out_of_range);
-  EXPECT_THROW(l.RemovePosition(3), std::out_of_range);
-  EXPECT_THROW(l.InsertAt(0, 9), std::out_of_range);
-  EXPECT_THROW(l.InsertAt(4, 9), std::out_of_range);
-  EXPECT_THROW(l.Swap(1, 3), std::out_of_range);
+  EXPECT_TRUE(ThrowsListIndex([&] { (void)l[0]; }));
+  EXPECT_TRUE(ThrowsListIndex([&] { (void)l[3]; }));
+  EXPECT_TRUE(ThrowsListIndex([&] { (void)cl[-1]; }));
+  EXPECT_TRUE(ThrowsListIndex([&] { (void)l.RemovePosition(3); }));
+  EXPECT_TRUE(ThrowsListIndex([&] { (void)l.InsertAt(0, 9); }));
+  EXPECT_TRUE(ThrowsListIndex([&] { (void)l.InsertAt(4, 9); }));
+  EXPECT_TRUE(ThrowsListIndex([&] { (void)l.Swap(1, 3); }));
   EXPECT_TRUE(l == Ints({1, 2}));
   ZOVRawCollint empty;
-  EXPECT_THROW(empty[1], std::out_of_range);
+  EXPECT_TRUE(ThrowsListIndex([&] { (void)empty[1]; }));
 }
 
 TEST(Lists, SmartPointerListsCompareObjectsAndReleaseWhatTheyDrop) {

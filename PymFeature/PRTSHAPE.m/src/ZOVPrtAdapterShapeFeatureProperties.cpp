@@ -1,0 +1,44 @@
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
+
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVISpecObject.h"
+#include "ZOVMechModNames.h"
+
+ZOVImplementAbstractClass(ZOVPrtAdapterShapeFeatureProperties, BOAImplementation, ZOVIShapeFeatureProperties, nullptr);
+
+ZOVPrtAdapterShapeFeatureProperties::ZOVPrtAdapterShapeFeatureProperties() = default;
+ZOVPrtAdapterShapeFeatureProperties::~ZOVPrtAdapterShapeFeatureProperties() = default;
+
+int ZOVPrtAdapterShapeFeatureProperties::IsAContextualFeature() {
+  ZOVISpecObject_var spec(GetImpl());
+  if (!spec) return 0;
+  return (!spec->IsSubTypeOf(MfFormFeature) && spec->IsSubTypeOf(MfContextualFeature)) ? 1 : 0;
+}
+
+int ZOVPrtAdapterShapeFeatureProperties::IsAFreeFormFeature() { return IsAContextualFeature() ? 0 : 1; }
+
+ZOVUnicodeString ZOVPrtAdapterShapeFeatureProperties::GetPolarity() { return ZOVUnicodeString(PrtNone); }
+
+HRESULT ZOVPrtAdapterShapeFeatureProperties::GiveMeYourFavoriteSketches(ZOVListValZOVIMmiMechanicalFeature_var&) {
+  return S_OK;
+}
+
+HRESULT ZOVPrtAdapterShapeFeatureProperties::GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var&) {
+  return S_OK;
+}
+
+int ZOVPrtAdapterShapeFeatureProperties::CanBePatterned() {
+  ZOVIMf3DBehavior2_var behavior(GetImpl());
+  if (behavior && SUCCEEDED(behavior->IsAVolume())) return 1;
+  return IsAContextualFeature() ? 0 : 1;
+}
+
+int ZOVPrtAdapterShapeFeatureProperties::HasAnAxis(ZOVBaseUnknown_var&) { return 0; }
+int ZOVPrtAdapterShapeFeatureProperties::HasAnAxis() { return 0; }
+ZOVMathPlane ZOVPrtAdapterShapeFeatureProperties::GetBoundingPlane(ZOVUnicodeString&) { return ZOVMathPlane(); }
+ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::GiveMeYourFavoriteSketches() {
+  return ZOVListValZOVISpecObject_var();
+}
+ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::GiveMeYourBRepSpecifications() {
+  return ZOVListValZOVISpecObject_var();
+}

@@ -1,0 +1,3 @@
+#include "ZOVPrtInitThreadNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtInitThreadNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,157 @@
+// General services on knowledge parameters: lookup by old and new keys, ratio formulas, names.
+#include "ZOVPrtKnowledgeServices.h"
+
+#include "ZOVIParmPublisher.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVMsgCatalog.h"
+#include "ZOVPrtHybridSpecServices.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVSpecObject.h"
+#include "ZOVVogLiterals.h"
+#include "ZOVVogServices.h"
+#include "ZOVZARNError.h"
+
+namespace {
+// The spec object held under the key, or NULL_var when the attribute is missing, holds no value
+// or holds no object.
+ZOVISpecObject_var ObjectUnder(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey) {
+  ZOVISpecObject_var object;
+  if (!iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return object;
+  ZOVTry { object = iAccess->GetSpecObject(iKey, 0); }
+  ZOVCatch(ZOVSpecAttrError, e) { e->Flush(); }
+  ZOVEndTry;
+  return object;
+}
+
+// Raises a knowledge error of the part library's catalog with the parameter at fault.
+void RaiseKnowledgeError(const ZOVUnicodeString& iMessage, ZOVIVogParm* iParm) {
+  ZOVLifErrorManager* manager = ZOVLifErrorManager::Instance();
+  if (!manager) return;
+  manager->BeginErrorBlock();
+  ZOVZARNError* error = new ZOVZARNError(iMessage, iParm, 2, " ", " ");
+  manager->ErrorThrow(error);
+  manager->EndErrorBlock(1);
+  error->Release();
+}
+
+// The formula body of a ratio, compared exactly; empty for any other ratio.
+const char* FormulaBody(double iRatio) {
+  if (iRatio == 1.0) return "a1*1";
+  if (iRatio == 0.5) return "a1*0.5";
+  if (iRatio == -0.5) return "-0.5*a1";
+  return "";
+}
+
+// Ends a tie: the relation stops driving the parameter and leaves the relation set.
+void Release(ZOVIVogRelation* iRelation) {
+  iRelation->SetState(3);
+  ZOVVogServices::RemoveFromRelationSet(iRelation);
+}
+}  // namespace
+
+HRESULT GetParamFromKeys(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iOldKey, ZOVISpecAttrKey* iNewKey,
+                         ZOVIVogParm** oParm, unsigned char iUseNewKey) {
+  if (!iAccess || !iOldKey || !iNewKey || !oParm) return E_INVALIDARG;
+  *oParm = nullptr;
+  ZOVISpecObject_var old = ObjectUnder(iAccess, iOldKey);
+  if (old) return old->QueryInterface(ZOVIVogParm::ClassId(), reinterpret_cast<void**>(oParm));
+  if (!iUseNewKey || !iAccess->HasAttribute(iNewKey)) return S_FALSE;
+  ZOVIVogParm_var parm = ZOVVog_GetParm(iAccess, iNewKey, 1);
+  if (!parm) return E_FAIL;
+  *oParm = parm.Detach();
+  return S_OK;
+}
+
+HRESULT ComputeAndValuateParm(ZOVIVogParm_var& iRefParm, ZOVIVogParm_var& ioParm, double& ioRatio,
+                              ZOVISpecObject_var& iFeature, unsigned char iMode) {
+  HRESULT status = E_FAIL;
+  if (!ioParm || !iRefParm || !iFeature) return status;
+  ZOVIContainer_var container = iFeature->GetFeatContainer();
+  ZOVIPrtContainer_var prtContainer(container.get());
+  if (!prtContainer) return status;
+
+  // An existing formula on the same reference is the tie already; another one goes.
+  ZOVIVogRelation_var current = ioParm->GetRelation();
+  if (current) {
+    ZOVListValZOVIVogParm_var inputs;
+    current->GetInParameters(inputs);
+    if (inputs.Size() > 0) {
+      if (inputs.Locate(iRefParm) > 0) return S_OK;
+      current->Remove();
+    }
+  }
+
+  ZOVIVogRelationFactory_var factory(container.get());
+  ZOVISpecObject_var part = prtContainer->GetPart();
+  ZOVIParmPublisher_var publisher(part.get());
+  if (!publisher || !factory) return status;
+
+  ZOVListValZOVIVogParm_var inputs;
+  inputs.Append(iRefParm);
+  ZOVIParmAsStored_var refStored(iRefParm.get());
+  double refValue = refStored ? refStored->ValueStored() : 0.0;
+  if (refValue < 0.0) ioRatio = -0.5;
+
+  ZOVIVogRelation_var formula = factory->CreateFormula("", "", "", ioParm, inputs, FormulaBody(ioRatio), nullptr,
+                                                       ZOVVog::False);
+  ZOVIParmValuator_var valuator(formula.get());
+  if (valuator) ioParm->SetValuator(valuator, ZOVVog::True);
+
+  ZOVIVogRelation_var relation = ioParm->GetRelation();
+  if (!relation) return status;
+  ZOVVogServices::AddToCurrentRelationSet(relation, nullptr);
+  relation->Evaluate();
+
+  ZOVUnicodeString message;
+  bool error = false;
+  if (!relation->IsValid()) {
+    if (iMode == 1) {
+      message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtPattInp29");
+      error = true;
+    }
+    Release(relation);
+  } else {
+    relation->SetState(1);
+    status = S_OK;
+    if (iMode == 0) Release(relation);
+    ZOVIParmAsStored_var stored(ioParm.get());
+    int check = stored ? stored->CheckStoredValue(refValue * ioRatio) : ZOVVogCheckOK;
+    ZOVListValZOVUnicodeString params;
+    params.Append(ioParm->GetName());
+    if (check == ZOVVogCheckAboveStrict || check == ZOVVogCheckAboveInclusive)
+      message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtPattInp32", params);
+    else if (check == ZOVVogCheckBelowStrict || check == ZOVVogCheckBelowInclusive)
+      message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtPattInp33", params);
+    error = check != ZOVVogCheckOK;
+  }
+  if (error) RaiseKnowledgeError(message, ioParm);
+  return status;
+}
+
+void RenameParam(ZOVIVogParm_var& ioParm, ZOVUnicodeString& ioName, int& iNumber) {
+  if (!ioParm) return;
+  if (iNumber != 0) {
+    ZOVUnicodeString number;
+    number.BuildFromNum(iNumber);
+    ioName = ioName + "##" + number + "##";
+  }
+  int state = ioParm->GetAccessLevel();
+  ioParm->SetAccessLevel(ZOVVogAccessFull);
+  ioParm->Rename(ioName);
+  ioParm->SetAccessLevel(state);
+}
+
+void AppendNumToParam(ZOVIVogParm_var& ioParm, ZOVUnicodeString& iName, int& ioNumber) {
+  ZOVPrtHybridSpecServices::AppendNumToParm(ioParm, iName, ioNumber);
+}
+
+void GetDigitFromParamName(const ZOVUnicodeString& iName, int& oNumber) {
+  ZOVPrtHybridSpecServices::GetDigitFromParmName(iName, oNumber);
+}
+
+void ConvertToNLS(const ZOVString& iCatalog, const ZOVString& iKey, ZOVUnicodeString& oText) {
+  oText = ZOVMsgCatalog::BuildMessage(iCatalog.CastToCharPtr(), iKey.CastToCharPtr(), ZOVListValZOVUnicodeString(),
+                                      iKey.CastToCharPtr());
+  if (oText.IsNull()) oText = iKey.ToUnicode();
+}

@@ -1,0 +1,3 @@
+#include "ZOVPrtMirrorPushKeepSpecNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtMirrorPushKeepSpecNotification, ZOVPrtModifyNotification)

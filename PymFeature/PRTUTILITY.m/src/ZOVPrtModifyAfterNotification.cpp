@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyAfterNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyAfterNotification, ZOVPrtModifyNotification)

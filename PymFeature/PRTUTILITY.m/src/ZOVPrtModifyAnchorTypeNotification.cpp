@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyAnchorTypeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyAnchorTypeNotification, ZOVPrtModifyAfterNotification)

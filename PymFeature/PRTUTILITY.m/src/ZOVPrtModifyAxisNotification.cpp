@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyAxisNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyAxisNotification, ZOVPrtModifyAfterNotification)

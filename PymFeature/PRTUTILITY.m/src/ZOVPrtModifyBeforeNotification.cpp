@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyBeforeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyBeforeNotification, ZOVPrtModifyNotification)

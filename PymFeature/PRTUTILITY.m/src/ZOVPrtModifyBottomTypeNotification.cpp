@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyBottomTypeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyBottomTypeNotification, ZOVPrtModifyAfterNotification)

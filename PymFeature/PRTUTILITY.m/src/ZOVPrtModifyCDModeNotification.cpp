@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyCDModeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyCDModeNotification, ZOVPrtModifyNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyCSModeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyCSModeNotification, ZOVPrtModifyNotification)

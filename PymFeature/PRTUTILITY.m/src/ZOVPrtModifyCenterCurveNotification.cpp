@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyCenterCurveNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyCenterCurveNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyDirectionNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyDirectionNotification, ZOVPrtModifyAfterNotification)

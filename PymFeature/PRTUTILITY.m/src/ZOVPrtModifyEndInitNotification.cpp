@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyEndInitNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyEndInitNotification, ZOVPrtModifyAfterNotification)

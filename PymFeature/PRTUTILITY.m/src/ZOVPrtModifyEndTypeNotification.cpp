@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyEndTypeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyEndTypeNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyInitNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyInitNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyManipHoleOriginNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyManipHoleOriginNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyManipNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyManipNotification, ZOVPrtModifyAfterNotification)

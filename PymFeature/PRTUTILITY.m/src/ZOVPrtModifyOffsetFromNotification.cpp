@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyOffsetFromNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyOffsetFromNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyOffsetNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyOffsetNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyOriginNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyOriginNotification, ZOVPrtModifyAfterNotification)

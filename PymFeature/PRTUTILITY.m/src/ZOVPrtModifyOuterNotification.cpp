@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyOuterNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyOuterNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyProfileNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyProfileNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyRefSurfaceNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyRefSurfaceNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyRevNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyRevNotification, ZOVPrtModifyAfterNotification)

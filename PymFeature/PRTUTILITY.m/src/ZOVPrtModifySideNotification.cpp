@@ -1,0 +1,3 @@
+#include "ZOVPrtModifySideNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifySideNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyStartInitNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyStartInitNotification, ZOVPrtModifyAfterNotification)

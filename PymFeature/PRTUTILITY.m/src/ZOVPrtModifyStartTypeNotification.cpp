@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyStartTypeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyStartTypeNotification, ZOVPrtModifyAfterNotification)

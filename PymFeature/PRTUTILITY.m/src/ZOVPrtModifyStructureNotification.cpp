@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyStructureNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyStructureNotification, ZOVPrtModifyAfterNotification)

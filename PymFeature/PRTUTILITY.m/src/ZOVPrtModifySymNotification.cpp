@@ -1,0 +1,3 @@
+#include "ZOVPrtModifySymNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifySymNotification, ZOVPrtModifyAfterNotification)

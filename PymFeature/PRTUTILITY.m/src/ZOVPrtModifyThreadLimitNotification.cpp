@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyThreadLimitNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyThreadLimitNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyThreadPositionNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyThreadPositionNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyThreadSideNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyThreadSideNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyThreadSupportNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyThreadSupportNotification, ZOVPrtModifyAfterNotification)

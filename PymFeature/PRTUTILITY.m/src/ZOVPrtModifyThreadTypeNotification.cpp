@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyThreadTypeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyThreadTypeNotification, ZOVPrtModifyAfterNotification)

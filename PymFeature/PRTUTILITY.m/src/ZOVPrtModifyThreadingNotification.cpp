@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyThreadingNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyThreadingNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyTypeBeforeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyTypeBeforeNotification, ZOVPrtModifyBeforeNotification)

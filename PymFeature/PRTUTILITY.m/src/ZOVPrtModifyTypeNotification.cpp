@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyTypeNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyTypeNotification, ZOVPrtModifyAfterNotification)

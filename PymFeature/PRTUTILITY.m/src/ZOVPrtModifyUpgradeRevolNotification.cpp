@@ -1,0 +1,3 @@
+#include "ZOVPrtModifyUpgradeRevolNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtModifyUpgradeRevolNotification, ZOVPrtModifyNotification)

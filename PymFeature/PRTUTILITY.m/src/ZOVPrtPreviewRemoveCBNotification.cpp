@@ -1,0 +1,3 @@
+#include "ZOVPrtPreviewRemoveCBNotification.h"
+
+ZOVPrtImplementNotification(ZOVPrtPreviewRemoveCBNotification, ZOVPrtModifyAfterNotification)

@@ -1,0 +1,39 @@
+#ifndef ZOVPrtAdapterShapeFeatureProperties_h
+#define ZOVPrtAdapterShapeFeatureProperties_h
+// Base of the Prop members of the feature families: the default answers of
+// ZOVIShapeFeatureProperties, and of the three ZOVIShapeFeaturePropertiesPro operations that a
+// member's generated adapter reaches (HasAnAxis twice, GetBoundingPlane).
+//
+// Defaults: contextual when the feature's type derives from MechanicalContextualFeature and not
+// from MechanicalFormFeature; free-form otherwise; polarity "None"; no sketch, no B-rep
+// specification, no axis; patternable when a volume, else unless contextual.
+#include "ZOVClassMacros.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVMathPlane.h"
+
+class ZOV_EXPORT ZOVPrtAdapterShapeFeatureProperties : public virtual ZOVIShapeFeatureProperties {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtAdapterShapeFeatureProperties();
+  ~ZOVPrtAdapterShapeFeatureProperties() override;
+
+  int IsAContextualFeature() override;
+  int IsAFreeFormFeature() override;
+  ZOVUnicodeString GetPolarity() override;
+  HRESULT GiveMeYourFavoriteSketches(ZOVListValZOVIMmiMechanicalFeature_var& ioSketches) override;
+  HRESULT GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) override;
+  int CanBePatterned() override;
+
+  // Reached through ZOVIShapeFeaturePropertiesPro.
+  virtual int HasAnAxis(ZOVBaseUnknown_var& oAxis);
+  virtual int HasAnAxis();
+  // The plane (O, X, Y); the name is left as it is.
+  virtual ZOVMathPlane GetBoundingPlane(ZOVUnicodeString& ioName);
+
+  // Value forms: empty lists.
+  virtual ZOVListValZOVISpecObject_var GiveMeYourFavoriteSketches();
+  virtual ZOVListValZOVISpecObject_var GiveMeYourBRepSpecifications();
+};
+
+#endif

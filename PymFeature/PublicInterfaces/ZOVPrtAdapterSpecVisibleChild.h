@@ -1,0 +1,34 @@
+#ifndef ZOVPrtAdapterSpecVisibleChild_h
+#define ZOVPrtAdapterSpecVisibleChild_h
+// Base of the SVChild members of the feature families: the feature's activity parameter is
+// hidden, every other child shown. Members call GetChildVisibility first in their own answer and
+// classify keyed children with the three helpers (the child held under the attribute of the key,
+// directly or in the list).
+#include "ZOVClassMacros.h"
+#include "ZOVISpecVisibleChild.h"
+
+class ZOV_EXPORT ZOVPrtAdapterSpecVisibleChild : public virtual ZOVISpecVisibleChild {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtAdapterSpecVisibleChild();
+  ~ZOVPrtAdapterSpecVisibleChild() override;
+
+  // Code 0 for the activity parameter (held under "Activity", else the parameter of
+  // "NewActivity"), 1 for any other child; 0. The context is not used; without attribute access
+  // the code is left as it is.
+  HRESULT GetChildVisibility(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode) override;
+  HRESULT ClassifyKeyedChildAsHidden(ZOVISpecAttrKey* iKey, const ZOVISpecAttrAccess_var& iAccess,
+                                     const ZOVBaseUnknown_var& iChild, int& oCode) override;
+  HRESULT ClassifyKeyedChildAsCode2(ZOVISpecAttrKey* iKey, const ZOVISpecAttrAccess_var& iAccess,
+                                    const ZOVBaseUnknown_var& iChild, int& oCode) override;
+  HRESULT ClassifyKeyedChildAsBRep(ZOVISpecAttrKey* iKey, const ZOVISpecAttrAccess_var& iAccess,
+                                   const ZOVBaseUnknown_var& iChild, int& oCode) override;
+
+ protected:
+  // The object of the attribute equal to the child (a list is searched from 1), or null.
+  static ZOVBaseUnknown_var FindKeyedChild(ZOVISpecAttrKey* iKey, const ZOVISpecAttrAccess_var& iAccess,
+                                           const ZOVBaseUnknown_var& iChild);
+};
+
+#endif

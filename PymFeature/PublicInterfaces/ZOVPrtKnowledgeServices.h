@@ -1,0 +1,51 @@
+#ifndef ZOVPrtKnowledgeServices_h
+#define ZOVPrtKnowledgeServices_h
+// General services on the knowledge parameters of features: finding a parameter stored under an
+// old or a new attribute key, tying a parameter to a reference parameter by a ratio formula, and
+// naming, numbering and translating parameter names. None of them keeps state.
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
+#include "ZOVIVogParm.h"
+#include "ZOVString.h"
+
+// The parameter of a feature held under the old key, or else, when iUseNewKey is set and the
+// feature has the new key's attribute, the parameter of that attribute.
+//   E_INVALIDARG  a null argument (*oParm untouched);
+//   status of the ZOVIVogParm query of the object under the old key, when there is one;
+//   S_FALSE       nothing under the old key and the new key not to be used or missing;
+//   S_OK          the new key's parameter, with one reference for the caller;
+//   E_FAIL        the knowledge engine gives no parameter for the new key.
+// *oParm is null unless a parameter is handed out.
+ZOV_EXPORT HRESULT GetParamFromKeys(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iOldKey, ZOVISpecAttrKey* iNewKey,
+                                    ZOVIVogParm** oParm, unsigned char iUseNewKey);
+
+// Makes ioParm follow iRefParm by a formula chosen from the ratio: 1.0 "a1*1", 0.5 "a1*0.5",
+// -0.5 "-0.5*a1" (any other ratio gives an empty, failing formula). A negative stored value of
+// the reference makes the ratio -0.5 (ioRatio is changed). The formula lives in the container of
+// iFeature. Mode 1 keeps the formula driving the parameter; mode 0 valuates once and takes the
+// formula out of the relation set (the parameter keeps its value, undriven).
+//   S_OK    tied (or already tied to iRefParm by its current formula, left in place);
+//   E_FAIL  a null parameter or feature, no container, relation factory or part publisher, or the
+//           formula failed (then always taken out of the relation set).
+// Failures are reported as knowledge errors through the knowledge error manager: "PrtPattInp29"
+// (mode 1, the formula does not evaluate), "PrtPattInp32" / "PrtPattInp33" (the value is above /
+// below what the parameter accepts; the parameter's name as message parameter).
+ZOV_EXPORT HRESULT ComputeAndValuateParm(ZOVIVogParm_var& iRefParm, ZOVIVogParm_var& ioParm, double& ioRatio,
+                                         ZOVISpecObject_var& iFeature, unsigned char iMode);
+
+// Renames the parameter to ioName, numbered when iNumber is not 0: ioName itself becomes
+// ioName + "##" + iNumber + "##". The rename is made whatever the parameter's access level, which
+// is given back afterwards. Nothing happens for a null parameter.
+ZOV_EXPORT void RenameParam(ZOVIVogParm_var& ioParm, ZOVUnicodeString& ioName, int& iNumber);
+
+// Renames the parameter with the name and the next number (ZOVPrtHybridSpecServices::AppendNumToParm).
+ZOV_EXPORT void AppendNumToParam(ZOVIVogParm_var& ioParm, ZOVUnicodeString& iName, int& ioNumber);
+
+// The number a numbered parameter name ends with, 0 for none (ZOVPrtHybridSpecServices).
+ZOV_EXPORT void GetDigitFromParamName(const ZOVUnicodeString& iName, int& oNumber);
+
+// The message of the key in the catalog, without parameters; the key itself when the catalog or
+// the key is missing or the message is empty.
+ZOV_EXPORT void ConvertToNLS(const ZOVString& iCatalog, const ZOVString& iKey, ZOVUnicodeString& oText);
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef ZOVIParmPublisher_h
+#define ZOVIParmPublisher_h
+// A publisher of knowledge objects: what a feature shows to the knowledge engine (its parameters,
+// relations and published sub-features). Children are filtered by interface name (null or empty:
+// all); lists are appended to.
+#include "ZOVSpecTypes.h"
+
+#define ZOVIParmPublisher_OPS(X)                                                                  \
+  /* The objects this one publishes directly. */                                                  \
+  X(HRESULT, GetDirectChildren, (const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList), \
+    (iInterfaceName, ioList))                                                                     \
+  /* The same, down the published objects that publish in turn (each once, depth first). */      \
+  X(HRESULT, GetAllChildren, (const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList),  \
+    (iInterfaceName, ioList))                                                                     \
+  /* Publishes an object more (S_OK; E_INVALIDARG for null; S_FALSE when already published). */   \
+  X(HRESULT, Append, (ZOVBaseUnknown * iChild), (iChild))                                         \
+  /* Stops publishing an object appended before (S_OK; E_FAIL when it was not). */                \
+  X(HRESULT, RemoveChild, (ZOVBaseUnknown * iChild), (iChild))
+#define ZOVIParmPublisher_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIParmPublisher_OPS(X)
+ZOVDeclareInterface(ZOVIParmPublisher, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIParmPublisher_OPS, "")
+
+#endif

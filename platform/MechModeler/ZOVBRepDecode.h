@@ -1,0 +1,40 @@
+#ifndef ZOVBRepDecode_h
+#define ZOVBRepDecode_h
+// Decoding between cells of results and B-rep references (ZOVIMfBRep.h).
+#include "ZOVIFeaturize.h"
+#include "ZOVIMfBRep.h"
+
+// A cell of a feature's current result (the feature, or its result object) decoded into an access
+// holding its name; featurize the access to make a reference. Throws ZOVReportInternalError when the
+// cell or the feature is null ("MfBRepNoFeature"), the feature has no result ("MfBRepNoResult"), the
+// result was stored without a report ("MfBRepNotNamed") or the cell is not a cell of it
+// ("MfCellNotInResult").
+ZOV_EXPORT ZOVIBRepAccess_var ZOVBRepDecode(ZOVCell* iCell, ZOVBaseUnknown* iFeature);
+// The same, with the feature found among the container's members (the container, or any of its
+// objects): the one whose current result is the body. The decode and select types are accepted for
+// compatibility.
+ZOV_EXPORT ZOVIBRepAccess_var ZOVBRepDecode(ZOVBaseUnknown* iContainer, ZOVCell* iCell, ZOVBody* iBody,
+                                            int iDecodeType = 0, int iSelectType = 0);
+// A reference decoded into its cells in a context (null: the selected feature): appended with one
+// reference each. S_OK; E_FAIL with nothing appended and the status (ZOVMfBRepStatus) when broken;
+// E_INVALIDARG for an object that is no B-rep reference.
+ZOV_EXPORT HRESULT ZOVBRepDecode(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, ZOVListPtrZOVCell& ioCells,
+                                 int* oStatus = nullptr);
+
+// A reference to a cell of the feature's current result (decoded and featurized; iMode as for
+// ZOVIFeaturize), or empty when the cell is not a named cell of it.
+ZOV_EXPORT ZOVISpecObject_var ZOVMfCreateBRep(ZOVBaseUnknown* iFeature, ZOVCell* iCell, int iMode = MfFeaturizeNone);
+// A reference of that kind (ZOVMfBRepKind) selecting a named cell of the feature; empty for a bad kind
+// or a feature that is no spec object. The name is not checked against the result.
+ZOV_EXPORT ZOVISpecObject_var ZOVMfCreateBRep(ZOVBaseUnknown* iFeature, const ZOVUnicodeString& iCellName, int iKind);
+
+// The cell of a dimension (0 to 2) of the body nearest to a point (the first of equally near ones),
+// and its distance; null for an empty body. No reference is added.
+ZOV_EXPORT ZOVCell* ZOVMfFindNearestCell(ZOVBody* iBody, const ZOVMathPoint& iPoint, int iDimension,
+                                         double* oDistance = nullptr);
+// A reference to the cell of that dimension of the feature's current result nearest to the point:
+// what a recipe's geometric selection becomes. Empty when the feature has no named result.
+ZOV_EXPORT ZOVISpecObject_var ZOVMfCreateBRepNearPoint(ZOVBaseUnknown* iFeature, const ZOVMathPoint& iPoint,
+                                                       int iDimension, int iMode = MfFeaturizeNone);
+
+#endif

@@ -1,0 +1,6 @@
+#include "ZOVIContainer.h"
+#include "ZOVIDimProvider.h"
+
+ZOVDimLiteProvider::ZOVDimLiteProvider(ZOVIContainer* iContainer) : _container(iContainer) {}
+ZOVDimLiteProvider::~ZOVDimLiteProvider() = default;
+ZOVIContainer_var ZOVDimLiteProvider::GetContainer() { return ZOVIContainer_var(_container); }

@@ -1,0 +1,33 @@
+#ifndef ZOVIFeaturize_h
+#define ZOVIFeaturize_h
+// Making a B-rep reference (a spec object, ZOVIMfBRep.h) of a decoded cell (ZOVIBRepAccess), or a
+// duplicate of a reference. Answered by the accesses that ZOVBRepDecode hands out and by the
+// references themselves.
+#include "ZOVSpecTypes.h"
+
+// Featurization modes (bits).
+enum {
+  MfFeaturizeNone = 0,
+  MfPermanentBody = 0x1,            // accepted; a reference always follows the feature's current result
+  MfTemporaryBody = 0x2,            // accepted, same
+  MfDuplicateFeature = 0x4,         // a reference makes a new reference selecting the same cell
+  MfFeaturizeIntersection = 0x8,    // not supported: featurized as a plain reference
+  MfFeaturizeC1Intersection = 0x10, // not supported: featurized as a plain reference
+  MfWithoutBuildError = 0x20,       // accepted
+  MfFunctionalBRep = 0x40           // a functional reference (MfFsur, MfFedge) instead of MfRsur / MfRedge
+};
+
+#define ZOVIFeaturize_OPS(X)                                                                          \
+  /* The reference: a new spec object in the feature's container (its kind from the cell: a face       \
+     MfRsur, an edge MfRedge / MfBorderRedge / MfWireRedge by the faces it bounds, a vertex MfFvertex), \
+     held by the container and returned with one reference; a reference featurized without           \
+     MfDuplicateFeature returns itself. The context is the feature used when the access has none.     \
+     Empty when nothing can be made. */                                                              \
+  X(ZOVISpecObject_var, Featurize, (const ZOVBaseUnknown_var& iContext = NULL_var, int iMode = MfFeaturizeNone), \
+    (iContext, iMode))                                                                               \
+  /* The reference made by the last Featurize (a reference: itself); empty before. */                \
+  X(ZOVISpecObject_var, GetBRepFeature, (), ())
+#define ZOVIFeaturize_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIFeaturize_OPS(X)
+ZOVDeclareInterface(ZOVIFeaturize, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIFeaturize_OPS, "")
+
+#endif

@@ -1,0 +1,147 @@
+#ifndef ZOVIMfBRep_h
+#define ZOVIMfBRep_h
+// B-rep references: spec objects that select a face, an edge or a vertex of a feature's result by the
+// name its procedural report gave the cell (ZOVIMfProcReport.h), so that they find the cell again
+// after the feature, or a feature before it, is rebuilt.
+//
+// A reference keeps the feature it selects (attribute "Support", an input: the reference depends on
+// it) and the selected cell's name ("CellName"). Decoding lists the cells of the current result that
+// carry that name: a face split in two decodes to both pieces, a cell that no longer exists to none.
+// The context of a decoding is the feature whose result is searched: empty for the selected feature
+// itself, or a later feature of the same body (the cell as that feature's result holds it: a face a
+// pocket went through is still found there, with its hole).
+//
+// Kinds (start-up types, all under "MfBRep"), each answering ZOVIMfBRepFeature, ZOVIMfBRep,
+// ZOVIFeaturize and its own interface:
+//   "MfRsur"  face of a result           ZOVIMfRsur
+//   "MfFsur"  functional face            ZOVIMfFsur
+//   "MfRedge" edge between two faces     ZOVIMfRedge
+//   "MfBorderRedge" edge of one face     ZOVIMfBorderRedge and ZOVIMfRedge
+//   "MfWireRedge"   edge of a wire       ZOVIMfWireRedge and ZOVIMfRedge
+//   "MfFedge" functional edge            ZOVIMfFedge
+//   "MfFvertex" vertex                   ZOVIMfFvertex
+//
+// Cells handed out carry one reference each, which the receiver releases (cell->Release()).
+#include "ZOVSpecTypes.h"
+#include "ZOVTopology.h"
+
+// Start-up types of the references.
+extern ZOV_EXPORT const char MfBRepType[];         // "MfBRep"
+extern ZOV_EXPORT const char MfRsurType[];         // "MfRsur"
+extern ZOV_EXPORT const char MfFsurType[];         // "MfFsur"
+extern ZOV_EXPORT const char MfRedgeType[];        // "MfRedge"
+extern ZOV_EXPORT const char MfBorderRedgeType[];  // "MfBorderRedge"
+extern ZOV_EXPORT const char MfWireRedgeType[];    // "MfWireRedge"
+extern ZOV_EXPORT const char MfFedgeType[];        // "MfFedge"
+extern ZOV_EXPORT const char MfFvertexType[];      // "MfFvertex"
+
+// Kind codes (GetBRepKind).
+enum ZOVMfBRepKind {
+  MfBRepKindNone = 0,
+  MfBRepKindRsur = 1,
+  MfBRepKindFsur = 2,
+  MfBRepKindRedge = 3,
+  MfBRepKindBorderRedge = 4,
+  MfBRepKindWireRedge = 5,
+  MfBRepKindFedge = 6,
+  MfBRepKindFvertex = 7
+};
+
+// Decoding status (GetStatus).
+enum ZOVMfBRepStatus {
+  MfBRepValid = 0,      // at least one cell carries the name
+  MfBRepBroken = 1,     // no cell of the result carries the name any more
+  MfBRepNoResult = 2,   // the feature (or the context) has no result body
+  MfBRepNoFeature = 3,  // the reference selects no feature
+  MfBRepNotNamed = 4    // the result was stored without a procedural report
+};
+
+// Every B-rep reference.
+#define ZOVIMfBRepFeature_OPS(X)                                                                        \
+  /* The feature whose result the reference selects (empty when none). */                               \
+  X(ZOVISpecObject_var, GetSelectingFeature, (), ())                                                    \
+  /* Cells in a context (see above): a new list the caller deletes; throws ZOVReportInternalError     \
+     (the status's key: "MfBRepBroken", "MfBRepNoResult", ...) when nothing is found. */                \
+  X(ZOVListPtrZOVCell*, GetCells, (const ZOVISpecObject_var& iContext), (iContext))                     \
+  /* 1 when both select the same cell of the same feature (names designating each other). */           \
+  X(int, IsSameAs, (ZOVBaseUnknown * iOther), (iOther))
+#define ZOVIMfBRepFeature_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfBRepFeature_OPS(X)
+ZOVDeclareInterface(ZOVIMfBRepFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfBRepFeature_OPS, "")
+
+#define ZOVIMfBRep_OPS(X)                                                                               \
+  /* Name of the selected cell. */                                                                      \
+  X(ZOVUnicodeString, GetCellName, (), ())                                                              \
+  /* Dimension of the selected cells: 2 face, 1 edge, 0 vertex. */                                      \
+  X(int, GetDimension, (), ())                                                                          \
+  X(int, GetBRepKind, (), ())                                                                           \
+  /* Cells by option, in the selected feature's result. Faces and vertices: their cells, whatever the  \
+     option. Edges: the faces beside them, option 0 both sides, 1 the side where the edge runs along   \
+     the face's boundary, 2 the other side. Throws as GetCells does. */                                 \
+  X(ZOVListPtrZOVCell*, GetCellsByOption, (int iOption), (iOption))                                            \
+  /* Second listing: the cells in a context appended to the caller's list, without throwing; S_OK, or \
+     E_FAIL with nothing appended. */                                                                   \
+  X(HRESULT, ListCells, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioCells), (iContext, ioCells)) \
+  /* The body searched in that context (no reference added: held by the result), or null. */           \
+  X(ZOVBody*, GetBody, (const ZOVISpecObject_var& iContext), (iContext))                                \
+  /* Decoding status in that context (ZOVMfBRepStatus); never throws. */                                \
+  X(int, GetStatus, (const ZOVISpecObject_var& iContext), (iContext))                                   \
+  /* 1 when the status is MfBRepValid. */                                                               \
+  X(int, IsValid, (const ZOVISpecObject_var& iContext), (iContext))                                     \
+  /* Selects another cell: the feature (or its result object) and the cell's name. */                   \
+  X(HRESULT, SetSelection, (ZOVBaseUnknown * iFeature, const ZOVUnicodeString& iCellName), (iFeature, iCellName))
+#define ZOVIMfBRep_ALLOPS(X) ZOVIMfBRepFeature_ALLOPS(X) ZOVIMfBRep_OPS(X)
+ZOVDeclareInterface(ZOVIMfBRep, ZOVIMfBRepFeature, ZOVIMfBRepFeature_ALLOPS, ZOVIMfBRep_OPS, "")
+
+// Face references: the faces in a context, appended (one reference each); E_FAIL when broken.
+#define ZOVIMfRsur_OPS(X) \
+  X(HRESULT, GetFaces, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces), (iContext, ioFaces))
+#define ZOVIMfRsur_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfRsur_OPS(X)
+ZOVDeclareInterface(ZOVIMfRsur, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfRsur_OPS, "")
+
+#define ZOVIMfFsur_OPS(X) \
+  X(HRESULT, GetFaces, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces), (iContext, ioFaces))
+#define ZOVIMfFsur_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfFsur_OPS(X)
+ZOVDeclareInterface(ZOVIMfFsur, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfFsur_OPS, "")
+
+// Edge references: the edges in a context, appended (one reference each), with the orientation of
+// each in the boundary of its first face (1 along, -1 against; 1 for an edge of no face) when a list
+// is given; E_FAIL when broken.
+#define ZOVIMfEdgeOps(X)                                                                               \
+  X(HRESULT, GetEdges, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint* ioOrientations), \
+    (iContext, ioEdges, ioOrientations))
+#define ZOVIMfRedge_OPS(X) ZOVIMfEdgeOps(X)
+#define ZOVIMfRedge_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfRedge_OPS(X)
+ZOVDeclareInterface(ZOVIMfRedge, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfRedge_OPS, "")
+
+#define ZOVIMfFedge_OPS(X) ZOVIMfEdgeOps(X)
+#define ZOVIMfFedge_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfFedge_OPS(X)
+ZOVDeclareInterface(ZOVIMfFedge, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfFedge_OPS, "")
+
+// An edge bounding one face only (the border of a surface): its face in a context, or null (no
+// reference added).
+#define ZOVIMfBorderRedge_OPS(X) X(ZOVFace*, GetBorderedFace, (const ZOVISpecObject_var& iContext), (iContext))
+#define ZOVIMfBorderRedge_ALLOPS(X) ZOVIMfRedge_ALLOPS(X) ZOVIMfBorderRedge_OPS(X)
+ZOVDeclareInterface(ZOVIMfBorderRedge, ZOVIMfRedge, ZOVIMfRedge_ALLOPS, ZOVIMfBorderRedge_OPS, "")
+
+// An edge of a wire (no face): the wire holding it in a context, or null (no reference added).
+#define ZOVIMfWireRedge_OPS(X) X(ZOVWire*, GetWire, (const ZOVISpecObject_var& iContext), (iContext))
+#define ZOVIMfWireRedge_ALLOPS(X) ZOVIMfRedge_ALLOPS(X) ZOVIMfWireRedge_OPS(X)
+ZOVDeclareInterface(ZOVIMfWireRedge, ZOVIMfRedge, ZOVIMfRedge_ALLOPS, ZOVIMfWireRedge_OPS, "")
+
+#define ZOVIMfFvertex_OPS(X)                                                                           \
+  X(HRESULT, GetVertices, (const ZOVISpecObject_var& iContext, ZOVListPtrZOVVertex& ioVertices), (iContext, ioVertices))
+#define ZOVIMfFvertex_ALLOPS(X) ZOVIMfBRep_ALLOPS(X) ZOVIMfFvertex_OPS(X)
+ZOVDeclareInterface(ZOVIMfFvertex, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfFvertex_OPS, "")
+
+// A decoded cell of a feature's result (ZOVBRepDecode), before it is made a reference (ZOVIFeaturize).
+#define ZOVIBRepAccess_OPS(X)                                                                           \
+  X(ZOVISpecObject_var, GetFeature, (), ())                                                             \
+  X(ZOVUnicodeString, GetCellName, (), ())                                                              \
+  X(int, GetDimension, (), ())                                                                          \
+  /* The cells of the feature's current result carrying the name, appended (one reference each);      \
+     E_FAIL when there is none any more. */                                                             \
+  X(HRESULT, GetCells, (ZOVListPtrZOVCell & ioCells), (ioCells))
+#define ZOVIBRepAccess_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIBRepAccess_OPS(X)
+ZOVDeclareInterface(ZOVIBRepAccess, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIBRepAccess_OPS, "")
+
+#endif

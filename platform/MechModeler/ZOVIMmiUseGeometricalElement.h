@@ -1,0 +1,17 @@
+#ifndef ZOVIMmiUseGeometricalElement_h
+#define ZOVIMmiUseGeometricalElement_h
+// A geometrical element as the mechanical modeler hands it to its users: its result body and the
+// B-rep selections that reference it.
+#include "ZOVIMmiUseMfBRep.h"
+#include "ZOVSpecTypes.h"
+
+#define ZOVIMmiUseGeometricalElement_OPS(X)                                                  \
+  /* The first body of the element's result, or null. */                                    \
+  X(ZOVBaseUnknown_var, GetBodyResult, (), ())                                               \
+  /* B-rep selections referencing the element's result (appended). */                       \
+  X(HRESULT, GetBRepFeatures, (ZOVListValZOVIMmiUseMfBRep_var & ioBReps), (ioBReps))
+#define ZOVIMmiUseGeometricalElement_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMmiUseGeometricalElement_OPS(X)
+ZOVDeclareInterface(ZOVIMmiUseGeometricalElement, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS,
+                    ZOVIMmiUseGeometricalElement_OPS, "")
+
+#endif

@@ -1,0 +1,551 @@
+#define ZOV_FRAMEWORK_NAME "MechModeler"
+// B-rep references (extensions of the "MfBRep" types), the decoded accesses, and the decoding services.
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVClassMacros.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVOccAccess.h"
+#include "ZOVSpecContainer.h"
+#include "ZOVSpecObject.h"
+
+const char MfBRepType[] = "MfBRep";
+const char MfRsurType[] = "MfRsur";
+const char MfFsurType[] = "MfFsur";
+const char MfRedgeType[] = "MfRedge";
+const char MfBorderRedgeType[] = "MfBorderRedge";
+const char MfWireRedgeType[] = "MfWireRedge";
+const char MfFedgeType[] = "MfFedge";
+const char MfFvertexType[] = "MfFvertex";
+
+namespace {
+
+const char kSupport[] = "Support";
+const char kCellName[] = "CellName";
+
+struct LateTypes {
+  LateTypes() {
+    ZOVDeclareLateType(MfBRepType, nullptr);
+    ZOVDeclareLateType(MfRsurType, MfBRepType);
+    ZOVDeclareLateType(MfFsurType, MfBRepType);
+    ZOVDeclareLateType(MfRedgeType, MfBRepType);
+    ZOVDeclareLateType(MfBorderRedgeType, MfRedgeType);
+    ZOVDeclareLateType(MfWireRedgeType, MfRedgeType);
+    ZOVDeclareLateType(MfFedgeType, MfBRepType);
+    ZOVDeclareLateType(MfFvertexType, MfBRepType);
+  }
+} g_lateTypes;
+
+ZOVBaseUnknown* AsUnknown(ZOVSpecObject* iObject) { return static_cast<ZOVISpecObject*>(iObject); }
+
+const char* TypeOfKind(int iKind) {
+  switch (iKind) {
+    case MfBRepKindRsur: return MfRsurType;
+    case MfBRepKindFsur: return MfFsurType;
+    case MfBRepKindRedge: return MfRedgeType;
+    case MfBRepKindBorderRedge: return MfBorderRedgeType;
+    case MfBRepKindWireRedge: return MfWireRedgeType;
+    case MfBRepKindFedge: return MfFedgeType;
+    case MfBRepKindFvertex: return MfFvertexType;
+    default: return nullptr;
+  }
+}
+
+int KindOfObject(ZOVSpecObject* iObject) {
+  if (!iObject) return MfBRepKindNone;
+  static const std::pair<const char*, int> kinds[] = {
+      {MfBorderRedgeType, MfBRepKindBorderRedge}, {MfWireRedgeType, MfBRepKindWireRedge},
+      {MfRedgeType, MfBRepKindRedge},             {MfFedgeType, MfBRepKindFedge},
+      {MfRsurType, MfBRepKindRsur},               {MfFsurType, MfBRepKindFsur},
+      {MfFvertexType, MfBRepKindFvertex}};
+  for (const auto& k : kinds)
+    if (iObject->IsSubTypeOf(k.first)) return k.second;
+  return MfBRepKindNone;
+}
+
+int DimensionOfKind(int iKind) {
+  switch (iKind) {
+    case MfBRepKindRsur:
+    case MfBRepKindFsur: return 2;
+    case MfBRepKindFvertex: return 0;
+    case MfBRepKindNone: return -1;
+    default: return 1;
+  }
+}
+
+// The kind a cell of a body is featurized into.
+int KindOfCell(ZOVCell* iCell, int iMode) {
+  bool functional = (iMode & MfFunctionalBRep) != 0;
+  switch (iCell ? iCell->GetDimension() : -1) {
+    case 2: return functional ? MfBRepKindFsur : MfBRepKindRsur;
+    case 0: return MfBRepKindFvertex;
+    case 1: {
+      if (functional) return MfBRepKindFedge;
+      ZOVListPtrZOVCell faces;
+      iCell->GetBoundedCells(faces);
+      return faces.Size() == 0 ? MfBRepKindWireRedge : faces.Size() == 1 ? MfBRepKindBorderRedge : MfBRepKindRedge;
+    }
+    default: return MfBRepKindNone;
+  }
+}
+
+const char* KeyOfStatus(int iStatus) {
+  switch (iStatus) {
+    case MfBRepBroken: return "MfBRepBroken";
+    case MfBRepNoResult: return "MfBRepNoResult";
+    case MfBRepNoFeature: return "MfBRepNoFeature";
+    case MfBRepNotNamed: return "MfBRepNotNamed";
+    default: return nullptr;
+  }
+}
+
+std::string NameOf(ZOVSpecObject* iObject) { return iObject ? iObject->GetNameAsChar() : std::string(); }
+
+// Cells of the feature's current result designated by a name: appended with a reference each.
+int DecodeName(ZOVSpecObject* iFeature, const std::string& iName, int iDimension, ZOVListPtrZOVCell& ioCells,
+               ZOVBody** oBody = nullptr) {
+  if (oBody) *oBody = nullptr;
+  ZOVMfProcReportExt* report = iFeature ? ZOVMfProcReportExt::Of(AsUnknown(iFeature)) : nullptr;
+  if (!report) return MfBRepNoFeature;
+  ZOVBody* body = report->GetHeldBody(MfResultReport);
+  if (!body) return MfBRepNoResult;
+  if (oBody) *oBody = body;
+  if (!report->GetCurrentTable(MfResultReport)) return MfBRepNotNamed;
+  int n = report->ListCellsNamed(ZOVUnicodeString(iName.c_str()), iDimension, ioCells, MfResultReport);
+  return n > 0 ? MfBRepValid : MfBRepBroken;
+}
+
+void ReleaseCells(ZOVListPtrZOVCell& ioCells) {
+  for (ZOVCell* c : ioCells) c->Release();
+  ioCells.RemoveAll();
+}
+
+// 1 when the edge runs along the face's boundary, -1 against it, 0 when it does not bound it.
+int OrientationInFace(ZOVCell* iEdge, ZOVCell* iFace) {
+  int n = iFace->GetNbDomains();
+  for (int d = 1; d <= n; ++d) {
+    ZOVDomain* loop = iFace->GetDomain(d);
+    int m = loop ? loop->GetNbCells() : 0;
+    for (int k = 1; k <= m; ++k) {
+      short o = 1;
+      ZOVCell* e = loop->GetCell(k, &o);
+      if (e && e->IsSameCell(iEdge)) return o >= 0 ? 1 : -1;
+    }
+  }
+  return 0;
+}
+
+ZOVISpecObject_var MakeReference(ZOVSpecObject* iFeature, const std::string& iName, int iKind) {
+  const char* type = TypeOfKind(iKind);
+  if (!iFeature || !type) return ZOVISpecObject_var();
+  ZOVSpecContainer* container = iFeature->GetContainer();
+  ZOVSpecObject* made = ZOVSpecObject::Create(type, container);
+  ZOVISpecObject_var result = ZOVSpecObject::Dispatch(made);
+  static_cast<ZOVISpecObject*>(made)->Release();  // the container (or the _var) holds it now
+  if (!made->HasAttribute(ZOVSpecAttrKeyOf(kSupport))) made->AddAttribute(kSupport, tk_specobject, sp_IN);
+  if (!made->HasAttribute(ZOVSpecAttrKeyOf(kCellName))) made->AddAttribute(kCellName, tk_string, sp_NEUTRAL);
+  made->SetSpecObject(ZOVSpecAttrKeyOf(kSupport), AsUnknown(iFeature), 0, 0);
+  made->SetString(ZOVSpecAttrKeyOf(kCellName), ZOVUnicodeString(iName.c_str()), 0);
+  return result;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// References
+
+class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize {
+ public:
+  // ZOVIMfBRepFeature
+  ZOVISpecObject_var GetSelectingFeature() override {
+    ZOVSpecObject* f = Feature();
+    return f ? ZOVSpecObject::Dispatch(f) : ZOVISpecObject_var();
+  }
+
+  ZOVListPtrZOVCell* GetCells(const ZOVISpecObject_var& iContext) override {
+    auto* cells = new ZOVListPtrZOVCell;
+    int status = Decode(iContext, *cells);
+    if (status != MfBRepValid) {
+      delete cells;
+      ThrowStatus(status, iContext);
+    }
+    return cells;
+  }
+
+  int IsSameAs(ZOVBaseUnknown* iOther) override {
+    ZOVIMfBRep_var other(iOther);
+    if (!other) return 0;
+    ZOVSpecObject* f = Feature();
+    ZOVSpecObject* g = ZOVMfNaming::FeatureOf(other->GetSelectingFeature());
+    if (!f || f != g || other->GetDimension() != GetDimension()) return 0;
+    std::string a = CellName(), b = other->GetCellName().str();
+    return ZOVMfNaming::Designates(a, b) || ZOVMfNaming::Designates(b, a) ? 1 : 0;
+  }
+
+  // ZOVIMfBRep
+  ZOVUnicodeString GetCellName() override { return ZOVUnicodeString(CellName().c_str()); }
+  int GetDimension() override { return DimensionOfKind(GetBRepKind()); }
+  int GetBRepKind() override { return KindOfObject(Self()); }
+
+  ZOVListPtrZOVCell* GetCellsByOption(int iOption) override {
+    ZOVListPtrZOVCell* cells = GetCells(ZOVISpecObject_var());
+    if (GetDimension() != 1) return cells;
+    // Edges: the faces beside them.
+    auto* faces = new ZOVListPtrZOVCell;
+    for (ZOVCell* e : *cells) {
+      ZOVListPtrZOVCell near;
+      e->GetBoundedCells(near);
+      for (ZOVCell* f : near) {
+        int o = OrientationInFace(e, f);
+        bool wanted = iOption == 0 || (iOption == 1 && o >= 0) || (iOption == 2 && o < 0);
+        if (wanted && !faces->Locate(f)) {
+          f->AddRef();
+          faces->Append(f);
+        }
+      }
+    }
+    ReleaseCells(*cells);
+    delete cells;
+    return faces;
+  }
+
+  HRESULT ListCells(const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioCells) override {
+    return Decode(iContext, ioCells) == MfBRepValid ? S_OK : E_FAIL;
+  }
+
+  ZOVBody* GetBody(const ZOVISpecObject_var& iContext) override {
+    ZOVSpecObject* c = Context(iContext);
+    ZOVMfProcReportExt* report = c ? ZOVMfProcReportExt::Of(AsUnknown(c)) : nullptr;
+    return report ? report->GetHeldBody(MfResultReport) : nullptr;
+  }
+
+  int GetStatus(const ZOVISpecObject_var& iContext) override {
+    ZOVListPtrZOVCell cells;
+    int status = Decode(iContext, cells);
+    ReleaseCells(cells);
+    return status;
+  }
+
+  int IsValid(const ZOVISpecObject_var& iContext) override { return GetStatus(iContext) == MfBRepValid ? 1 : 0; }
+
+  HRESULT SetSelection(ZOVBaseUnknown* iFeature, const ZOVUnicodeString& iCellName) override {
+    ZOVSpecObject* self = Self();
+    ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iFeature);
+    if (!self || !f) return E_INVALIDARG;
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kSupport))) self->AddAttribute(kSupport, tk_specobject, sp_IN);
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kCellName))) self->AddAttribute(kCellName, tk_string, sp_NEUTRAL);
+    HRESULT rc = self->SetSpecObject(ZOVSpecAttrKeyOf(kSupport), AsUnknown(f), 0, 0);
+    if (SUCCEEDED(rc)) rc = self->SetString(ZOVSpecAttrKeyOf(kCellName), iCellName, 0);
+    return rc;
+  }
+
+  // ZOVIFeaturize
+  ZOVISpecObject_var Featurize(const ZOVBaseUnknown_var& iContext, int iMode) override {
+    if (!(iMode & MfDuplicateFeature)) return ZOVSpecObject::Dispatch(Self());
+    return MakeReference(Feature(), CellName(), GetBRepKind());
+  }
+  ZOVISpecObject_var GetBRepFeature() override { return ZOVSpecObject::Dispatch(Self()); }
+
+ protected:
+  ZOVSpecObject* Self() { return ZOVSpecObject::NativeOf(GetImpl()); }
+
+  ZOVSpecObject* Feature() {
+    ZOVSpecObject* self = Self();
+    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(kSupport);
+    if (!self || !self->HasAttribute(k) || !self->TestAttributeValue(k)) return nullptr;
+    return ZOVMfNaming::FeatureOf(self->GetObject(k, 0));
+  }
+
+  std::string CellName() {
+    ZOVSpecObject* self = Self();
+    ZOVUnicodeString s;
+    if (self) self->GetStringValue(ZOVSpecAttrKeyOf(kCellName), s, 0);
+    return s.str();
+  }
+
+  ZOVSpecObject* Context(const ZOVISpecObject_var& iContext) {
+    return iContext ? ZOVMfNaming::FeatureOf(iContext) : Feature();
+  }
+
+  int Decode(const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioCells) {
+    if (!Feature()) return MfBRepNoFeature;
+    ZOVSpecObject* c = Context(iContext);
+    if (!c) return MfBRepNoResult;
+    return DecodeName(c, CellName(), GetDimension(), ioCells);
+  }
+
+  [[noreturn]] void ThrowStatus(int iStatus, const ZOVISpecObject_var& iContext) {
+    std::string where = NameOf(Context(iContext));
+    if (iStatus == MfBRepBroken) ZOVThrow(new ZOVReportInternalError("MfBRepBroken", CellName().c_str(), where.c_str()));
+    ZOVThrow(new ZOVReportInternalError(KeyOfStatus(iStatus), where.c_str()));
+  }
+
+  // Cells in a context, cast to one cell class.
+  template <class Cell>
+  HRESULT Typed(const ZOVISpecObject_var& iContext, ZOVListPtr<Cell>& ioCells, ZOVRawCollint* ioOrientations = nullptr) {
+    ZOVListPtrZOVCell cells;
+    if (Decode(iContext, cells) != MfBRepValid) {
+      ReleaseCells(cells);
+      return E_FAIL;
+    }
+    for (ZOVCell* c : cells) {
+      if (Cell* t = dynamic_cast<Cell*>(c)) {
+        ioCells.Append(t);
+        if (ioOrientations) {
+          ZOVListPtrZOVCell near;
+          c->GetBoundedCells(near);
+          int o = near.Size() ? OrientationInFace(c, near[1]) : 1;
+          ioOrientations->Append(o == 0 ? 1 : o);
+        }
+      } else {
+        c->Release();
+      }
+    }
+    return S_OK;
+  }
+};
+
+class ZOVMfRsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRsur {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetFaces(const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces) override {
+    return Typed(iContext, ioFaces);
+  }
+};
+
+class ZOVMfFsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFsur {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetFaces(const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces) override {
+    return Typed(iContext, ioFaces);
+  }
+};
+
+class ZOVMfRedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRedge {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetEdges(const ZOVISpecObject_var& iContext, ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint* ioOrientations) override {
+    return Typed(iContext, ioEdges, ioOrientations);
+  }
+};
+
+class ZOVMfBorderRedgeImpl : public ZOVMfRedgeImpl, public virtual ZOVIMfBorderRedge {
+  ZOVDeclareClass;
+
+ public:
+  ZOVFace* GetBorderedFace(const ZOVISpecObject_var& iContext) override {
+    ZOVListPtrZOVCell cells;
+    if (Decode(iContext, cells) != MfBRepValid || cells.Size() == 0) {
+      ReleaseCells(cells);
+      return nullptr;
+    }
+    ZOVListPtrZOVCell faces;
+    cells[1]->GetBoundedCells(faces);
+    ReleaseCells(cells);
+    return faces.Size() ? dynamic_cast<ZOVFace*>(faces[1]) : nullptr;
+  }
+};
+
+class ZOVMfWireRedgeImpl : public ZOVMfRedgeImpl, public virtual ZOVIMfWireRedge {
+  ZOVDeclareClass;
+
+ public:
+  ZOVWire* GetWire(const ZOVISpecObject_var& iContext) override {
+    ZOVListPtrZOVCell cells;
+    ZOVWire* wire = nullptr;
+    if (Decode(iContext, cells) == MfBRepValid && cells.Size()) {
+      ZOVBody* body = cells[1]->GetBody();
+      for (int d = 1; body && !wire && d <= body->GetNbDomains(); ++d) {
+        ZOVWire* w = dynamic_cast<ZOVWire*>(body->GetDomain(d));
+        for (int k = 1; w && k <= w->GetNbEdges(); ++k)
+          if (w->GetEdge(k) && w->GetEdge(k)->IsSameCell(cells[1])) wire = w;
+      }
+    }
+    ReleaseCells(cells);
+    return wire;
+  }
+};
+
+class ZOVMfFedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFedge {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetEdges(const ZOVISpecObject_var& iContext, ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint* ioOrientations) override {
+    return Typed(iContext, ioEdges, ioOrientations);
+  }
+};
+
+class ZOVMfFvertexImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFvertex {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetVertices(const ZOVISpecObject_var& iContext, ZOVListPtrZOVVertex& ioVertices) override {
+    return Typed(iContext, ioVertices);
+  }
+};
+
+#define ZOV_BREP_ROWS(Cls)                 \
+  ZOVImplementBOA(ZOVIMfBRepFeature, Cls); \
+  ZOVImplementBOA(ZOVIMfBRep, Cls);        \
+  ZOVImplementBOA(ZOVIFeaturize, Cls)
+
+ZOVImplementClass(ZOVMfRsurImpl, CodeExtension, ZOVBaseUnknown, "MfRsur");
+ZOV_BREP_ROWS(ZOVMfRsurImpl);
+ZOVImplementBOA(ZOVIMfRsur, ZOVMfRsurImpl);
+ZOVImplementClass(ZOVMfFsurImpl, CodeExtension, ZOVBaseUnknown, "MfFsur");
+ZOV_BREP_ROWS(ZOVMfFsurImpl);
+ZOVImplementBOA(ZOVIMfFsur, ZOVMfFsurImpl);
+ZOVImplementClass(ZOVMfRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfRedge");
+ZOV_BREP_ROWS(ZOVMfRedgeImpl);
+ZOVImplementBOA(ZOVIMfRedge, ZOVMfRedgeImpl);
+ZOVImplementClass(ZOVMfBorderRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfBorderRedge");
+ZOV_BREP_ROWS(ZOVMfBorderRedgeImpl);
+ZOVImplementBOA(ZOVIMfRedge, ZOVMfBorderRedgeImpl);
+ZOVImplementBOA(ZOVIMfBorderRedge, ZOVMfBorderRedgeImpl);
+ZOVImplementClass(ZOVMfWireRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfWireRedge");
+ZOV_BREP_ROWS(ZOVMfWireRedgeImpl);
+ZOVImplementBOA(ZOVIMfRedge, ZOVMfWireRedgeImpl);
+ZOVImplementBOA(ZOVIMfWireRedge, ZOVMfWireRedgeImpl);
+ZOVImplementClass(ZOVMfFedgeImpl, CodeExtension, ZOVBaseUnknown, "MfFedge");
+ZOV_BREP_ROWS(ZOVMfFedgeImpl);
+ZOVImplementBOA(ZOVIMfFedge, ZOVMfFedgeImpl);
+ZOVImplementClass(ZOVMfFvertexImpl, CodeExtension, ZOVBaseUnknown, "MfFvertex");
+ZOV_BREP_ROWS(ZOVMfFvertexImpl);
+ZOVImplementBOA(ZOVIMfFvertex, ZOVMfFvertexImpl);
+
+// ---------------------------------------------------------------------------------------------
+// Decoded accesses
+
+namespace {
+
+class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeaturize {
+ public:
+  ZOVMfBRepAccess(ZOVSpecObject* iFeature, const std::string& iName, int iDimension, int iKind)
+      : _feature(ZOVSpecObject::Dispatch(iFeature)), _name(iName), _dimension(iDimension), _kind(iKind) {}
+
+  ZOVISpecObject_var GetFeature() override { return _feature; }
+  ZOVUnicodeString GetCellName() override { return ZOVUnicodeString(_name.c_str()); }
+  int GetDimension() override { return _dimension; }
+  HRESULT GetCells(ZOVListPtrZOVCell& ioCells) override {
+    return DecodeName(ZOVMfNaming::FeatureOf(_feature), _name, _dimension, ioCells) == MfBRepValid ? S_OK : E_FAIL;
+  }
+
+  ZOVISpecObject_var Featurize(const ZOVBaseUnknown_var& iContext, int iMode) override {
+    ZOVSpecObject* f = ZOVMfNaming::FeatureOf(_feature);
+    if (!f) f = ZOVMfNaming::FeatureOf(iContext);
+    int kind = _kind;
+    if (iMode & MfFunctionalBRep) kind = _dimension == 2 ? MfBRepKindFsur : _dimension == 1 ? MfBRepKindFedge : kind;
+    _last = MakeReference(f, _name, kind);
+    return _last;
+  }
+  ZOVISpecObject_var GetBRepFeature() override { return _last; }
+
+ private:
+  ZOVISpecObject_var _feature;
+  std::string _name;
+  int _dimension;
+  int _kind;
+  ZOVISpecObject_var _last;
+};
+
+ZOVSpecObject* FeatureHoldingBody(ZOVBaseUnknown* iContainer, ZOVBody* iBody) {
+  if (!iBody) return nullptr;
+  ZOVSpecContainer* container = dynamic_cast<ZOVSpecContainer*>(iContainer ? iContainer->GetBaseObject() : nullptr);
+  if (!container)
+    if (ZOVSpecObject* s = ZOVSpecObject::NativeOf(iContainer)) container = s->GetContainer();
+  if (!container) return nullptr;
+  ZOVListValZOVISpecObject_var members;
+  container->ListMembersHere(nullptr, members);
+  for (int i = 1; i <= members.Size(); ++i) {
+    ZOVSpecObject* m = ZOVSpecObject::NativeOf(members[i]);
+    ZOVBaseUnknown* ext = m ? AsUnknown(m)->FindExtension("ZOVMfProcReportExt") : nullptr;
+    ZOVMfProcReportExt* report = dynamic_cast<ZOVMfProcReportExt*>(ext);
+    ZOVBody* held = report ? report->GetHeldBody(MfResultReport) : nullptr;
+    if (held && held->GetPersistentTag() == iBody->GetPersistentTag()) return m;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ZOVIBRepAccess_var ZOVBRepDecode(ZOVCell* iCell, ZOVBaseUnknown* iFeature) {
+  ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iFeature);
+  ZOVMfProcReportExt* report = f ? ZOVMfProcReportExt::Of(AsUnknown(f)) : nullptr;
+  if (!iCell || !report) ZOVThrow(new ZOVReportInternalError("MfBRepNoFeature"));
+  std::string name = NameOf(f);
+  ZOVBody* body = report->GetHeldBody(MfResultReport);
+  if (!body) ZOVThrow(new ZOVReportInternalError("MfBRepNoResult", name.c_str()));
+  const ZOVMfNameTable* table = report->GetCurrentTable(MfResultReport);
+  if (!table) ZOVThrow(new ZOVReportInternalError("MfBRepNotNamed", name.c_str()));
+  const std::vector<std::string>* names = table->Find(iCell->GetPersistentTag());
+  ZOVCell* own = body->FindCellFromTag(iCell->GetPersistentTag());
+  if (!names || names->empty() || !own) ZOVThrow(new ZOVReportInternalError("MfCellNotInResult", name.c_str()));
+  ZOVIBRepAccess_var access;
+  access.Attach(new ZOVMfBRepAccess(f, (*names)[0], own->GetDimension(), KindOfCell(own, 0)));
+  return access;
+}
+
+ZOVIBRepAccess_var ZOVBRepDecode(ZOVBaseUnknown* iContainer, ZOVCell* iCell, ZOVBody* iBody, int, int) {
+  ZOVBody* body = iBody ? iBody : (iCell ? iCell->GetBody() : nullptr);
+  ZOVSpecObject* f = FeatureHoldingBody(iContainer, body);
+  if (!f) ZOVThrow(new ZOVReportInternalError("MfBRepNoFeature"));
+  return ZOVBRepDecode(iCell, AsUnknown(f));
+}
+
+HRESULT ZOVBRepDecode(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, ZOVListPtrZOVCell& ioCells, int* oStatus) {
+  ZOVIMfBRep_var ref(iReference);
+  if (!ref) {
+    if (oStatus) *oStatus = MfBRepNoFeature;
+    return E_INVALIDARG;
+  }
+  ZOVISpecObject_var context(iContext);
+  int status = ref->GetStatus(context);
+  if (oStatus) *oStatus = status;
+  if (status != MfBRepValid) return E_FAIL;
+  return ref->ListCells(context, ioCells);
+}
+
+ZOVISpecObject_var ZOVMfCreateBRep(ZOVBaseUnknown* iFeature, ZOVCell* iCell, int iMode) {
+  ZOVIBRepAccess_var access;
+  ZOVTry { access = ZOVBRepDecode(iCell, iFeature); }
+  ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+  ZOVEndTry;
+  ZOVIFeaturize_var f(static_cast<ZOVBaseUnknown*>(access.get()));
+  return f ? f->Featurize(NULL_var, iMode) : ZOVISpecObject_var();
+}
+
+ZOVISpecObject_var ZOVMfCreateBRep(ZOVBaseUnknown* iFeature, const ZOVUnicodeString& iCellName, int iKind) {
+  return MakeReference(ZOVMfNaming::FeatureOf(iFeature), iCellName.str(), iKind);
+}
+
+ZOVCell* ZOVMfFindNearestCell(ZOVBody* iBody, const ZOVMathPoint& iPoint, int iDimension, double* oDistance) {
+  if (!iBody || iDimension < 0 || iDimension > 2) return nullptr;
+  TopoDS_Shape point = BRepBuilderAPI_MakeVertex(ZOVOccPnt(iPoint)).Vertex();
+  ZOVCell* best = nullptr;
+  double bestDistance = 0.0;
+  int n = iBody->GetNbCells(iDimension);
+  for (int i = 1; i <= n; ++i) {
+    ZOVCell* c = iBody->GetCell(iDimension, i);
+    BRepExtrema_DistShapeShape dist(point, ZOVOccShape(c));
+    if (!dist.IsDone() || dist.NbSolution() == 0) continue;
+    double d = dist.Value();
+    if (!best || d < bestDistance - 1e-12) {
+      best = c;
+      bestDistance = d;
+    }
+  }
+  if (oDistance && best) *oDistance = bestDistance;
+  return best;
+}
+
+ZOVISpecObject_var ZOVMfCreateBRepNearPoint(ZOVBaseUnknown* iFeature, const ZOVMathPoint& iPoint, int iDimension,
+                                            int iMode) {
+  ZOVBody* body = ZOVMfNaming::GetBody(iFeature, MfResultReport);
+  ZOVCell* cell = ZOVMfFindNearestCell(body, iPoint, iDimension);
+  return cell ? ZOVMfCreateBRep(iFeature, cell, iMode) : ZOVISpecObject_var();
+}

@@ -1,0 +1,97 @@
+#define ZOV_FRAMEWORK_NAME "MechModeler"
+#include "ZOVMfOtherParmPublisherExt.h"
+
+#include <vector>
+
+#include "ZOVSpecObject.h"
+
+namespace {
+bool Contains(const std::vector<ZOVBaseUnknown*>& iSeen, ZOVBaseUnknown* iObject) {
+  for (ZOVBaseUnknown* s : iSeen)
+    if (s == iObject) return true;
+  return false;
+}
+
+// Every candidate child of the publisher's object, base objects, each once, in order.
+void ListCandidates(ZOVSpecObject* iOwner, const ZOVListValZOVBaseUnknown_var& iAppended,
+                    std::vector<ZOVBaseUnknown*>& oCandidates) {
+  auto add = [&](ZOVBaseUnknown* o) {
+    if (!o) return;
+    ZOVBaseUnknown* base = o->GetBaseObject();
+    if (base != static_cast<ZOVISpecObject*>(iOwner)->GetBaseObject() && !Contains(oCandidates, base))
+      oCandidates.push_back(base);
+  };
+  if (iOwner) {
+    for (const ZOVSpecObject::Attr& a : iOwner->GetAttrs()) {
+      if (a.quality == sp_OUT) continue;
+      for (const ZOVSpecObject::Value& v : a.values) add(v.o.get());
+    }
+    for (ZOVSpecObject* c : iOwner->GetChildObjects()) add(static_cast<ZOVISpecObject*>(c));
+  }
+  for (int i = 1; i <= iAppended.Size(); ++i) add(iAppended[i].get());
+}
+
+void AppendMatching(ZOVBaseUnknown* iObject, const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) {
+  if (!iInterfaceName || !*iInterfaceName) {
+    ioList.Append(ZOVBaseUnknown_var(iObject));
+    return;
+  }
+  void* p = nullptr;
+  if (SUCCEEDED(iObject->QueryInterface(iInterfaceName, &p)) && p) {
+    ZOVBaseUnknown_var v;
+    v.Attach(static_cast<ZOVBaseUnknown*>(p));
+    ioList.Append(v);
+  }
+}
+
+void CollectAll(ZOVBaseUnknown* iPublisherObject, const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList,
+                std::vector<ZOVBaseUnknown*>& ioSeen) {
+  ZOVIParmPublisher_var publisher(iPublisherObject);
+  if (!publisher) return;
+  ZOVListValZOVBaseUnknown_var direct;
+  publisher->GetDirectChildren(nullptr, direct);
+  for (int i = 1; i <= direct.Size(); ++i) {
+    ZOVBaseUnknown* child = direct[i] ? direct[i]->GetBaseObject() : nullptr;
+    if (!child || Contains(ioSeen, child)) continue;
+    ioSeen.push_back(child);
+    AppendMatching(child, iInterfaceName, ioList);
+    CollectAll(child, iInterfaceName, ioList, ioSeen);
+  }
+}
+}  // namespace
+
+ZOVImplementClass(ZOVMfOtherParmPublisherExt, DataExtension, ZOVBaseUnknown, "MechanicalFeature");
+ZOVImplementBOA(ZOVIParmPublisher, ZOVMfOtherParmPublisherExt);
+
+ZOVMfOtherParmPublisherExt::ZOVMfOtherParmPublisherExt() = default;
+ZOVMfOtherParmPublisherExt::~ZOVMfOtherParmPublisherExt() = default;
+
+HRESULT ZOVMfOtherParmPublisherExt::GetDirectChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) {
+  std::vector<ZOVBaseUnknown*> candidates;
+  ListCandidates(ZOVSpecObject::NativeOf(GetImpl()), _appended, candidates);
+  for (ZOVBaseUnknown* c : candidates) AppendMatching(c, iInterfaceName, ioList);
+  return S_OK;
+}
+
+HRESULT ZOVMfOtherParmPublisherExt::GetAllChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) {
+  std::vector<ZOVBaseUnknown*> seen{GetImpl()->GetBaseObject()};
+  CollectAll(GetImpl(), iInterfaceName, ioList, seen);
+  return S_OK;
+}
+
+HRESULT ZOVMfOtherParmPublisherExt::Append(ZOVBaseUnknown* iChild) {
+  if (!iChild) return E_INVALIDARG;
+  for (int i = 1; i <= _appended.Size(); ++i)
+    if (_appended[i] == ZOVBaseUnknown_var(iChild)) return S_FALSE;
+  _appended.Append(ZOVBaseUnknown_var(iChild));
+  return S_OK;
+}
+
+HRESULT ZOVMfOtherParmPublisherExt::RemoveChild(ZOVBaseUnknown* iChild) {
+  for (int i = 1; i <= _appended.Size(); ++i)
+    if (iChild && _appended[i] == ZOVBaseUnknown_var(iChild)) {
+      _appended.RemovePosition(i);
+      return S_OK;
+    }
+  return E_FAIL;
+}

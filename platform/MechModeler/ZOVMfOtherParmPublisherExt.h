@@ -1,0 +1,29 @@
+#ifndef ZOVMfOtherParmPublisherExt_h
+#define ZOVMfOtherParmPublisherExt_h
+// The mechanical modeler's publisher of a feature's knowledge objects (ZOVIParmPublisher),
+// registered for every "MechanicalFeature" (the part included); feature libraries derive their
+// own publishers from it and override the children queries.
+//
+// Direct children: the objects the feature holds under its attributes that are not outputs, its
+// aggregated children, then the objects appended, each once, in that order. All children: the
+// direct ones, each followed by the children of those that publish in turn.
+#include "ZOVClassMacros.h"
+#include "ZOVIParmPublisher.h"
+
+class ZOV_EXPORT ZOVMfOtherParmPublisherExt : public virtual ZOVIParmPublisher {
+  ZOVDeclareClass;
+
+ public:
+  ZOVMfOtherParmPublisherExt();
+  ~ZOVMfOtherParmPublisherExt() override;
+
+  HRESULT GetDirectChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override;
+  HRESULT GetAllChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override;
+  HRESULT Append(ZOVBaseUnknown* iChild) override;
+  HRESULT RemoveChild(ZOVBaseUnknown* iChild) override;
+
+ private:
+  ZOVListValZOVBaseUnknown_var _appended;
+};
+
+#endif

@@ -1,0 +1,670 @@
+#define ZOV_FRAMEWORK_NAME "MechModeler"
+#include "ZOVMfProcReport.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfModel.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSpecObject.h"
+#include "ZOVTopData.h"
+
+const char MfKeyNone[] = "None";
+const char MfKeyExtrudedFrom[] = "ExtrudedFrom";
+const char MfKeyBottom[] = "Bottom";
+const char MfKeyBottomGeometry[] = "BottomGeometry";
+const char MfKeyTop[] = "Top";
+const char MfKeyTopGeometry[] = "TopGeometry";
+const char MfKeyStart[] = "Start";
+const char MfKeyEnd[] = "End";
+const char MfKeyNoCopy[] = "NoCopy";
+
+ZOVImplementClass(ZOVMfProcReportExt, DataExtension, ZOVBaseUnknown, "MechanicalFeature");
+ZOVImplementBOA(ZOVIMfProcReport, ZOVMfProcReportExt);
+
+ZOVReportInternalError::ZOVReportInternalError(const char* iKey, const char* iParam1, const char* iParam2)
+    : ZOVError(iKey, "ZOVMfNaming", 0x6001) {
+  if (iParam1) AddNLSParameter(iParam1);
+  if (iParam2) AddNLSParameter(iParam2);
+}
+
+const std::vector<std::string>* ZOVMfNameTable::Find(unsigned int iCellTag) const {
+  auto it = names.find(iCellTag);
+  return it == names.end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Name grammar
+
+namespace {
+
+// Splits a name at depth 0 into its core, its neighbour suffix ("[...]" after '&') and its marks.
+void SplitName(const std::string& iName, std::string& oCore, std::string& oSuffix, std::vector<std::string>* oMarks) {
+  oCore.clear();
+  oSuffix.clear();
+  int depth = 0;
+  size_t i = 0;
+  for (; i < iName.size(); ++i) {
+    char c = iName[i];
+    if (c == '(' || c == '[' || c == '{' || c == '<') ++depth;
+    else if (c == ')' || c == ']' || c == '}' || c == '>') --depth;
+    else if (depth == 0 && (c == '&' || c == '~')) break;
+  }
+  oCore = iName.substr(0, i);
+  if (i < iName.size() && iName[i] == '&') {
+    size_t start = ++i;
+    depth = 0;
+    for (; i < iName.size(); ++i) {
+      char c = iName[i];
+      if (c == '(' || c == '[' || c == '{' || c == '<') ++depth;
+      else if (c == ')' || c == ']' || c == '}' || c == '>') --depth;
+      else if (depth == 0 && c == '~') break;
+    }
+    oSuffix = iName.substr(start, i - start);
+  }
+  if (!oMarks) return;
+  while (i < iName.size() && iName[i] == '~') {
+    size_t start = ++i;
+    depth = 0;
+    for (; i < iName.size(); ++i) {
+      char c = iName[i];
+      if (c == '(' || c == '[' || c == '{' || c == '<') ++depth;
+      else if (c == ')' || c == ']' || c == '}' || c == '>') --depth;
+      else if (depth == 0 && c == '~') break;
+    }
+    oMarks->push_back(iName.substr(start, i - start));
+  }
+}
+
+std::string Join(const std::vector<std::string>& iParts, const char* iSeparator) {
+  std::string s;
+  for (size_t i = 0; i < iParts.size(); ++i) {
+    if (i) s += iSeparator;
+    s += iParts[i];
+  }
+  return s;
+}
+
+void SortUnique(std::vector<std::string>& ioParts) {
+  std::sort(ioParts.begin(), ioParts.end());
+  ioParts.erase(std::unique(ioParts.begin(), ioParts.end()), ioParts.end());
+}
+
+void AppendUnique(std::vector<std::string>& ioNames, const std::string& iName) {
+  if (std::find(ioNames.begin(), ioNames.end(), iName) == ioNames.end()) ioNames.push_back(iName);
+}
+
+const char* RoleName(int iInfo) {
+  switch (iInfo) {
+    case ZOVRoxInfoNone: return "Created";
+    case ZOVRoxInfoStart: return "Start";
+    case ZOVRoxInfoEnd: return "End";
+    case ZOVRoxInfoLateral: return "Lateral";
+    case ZOVRoxInfoSection: return "Section";
+    case ZOVRoxInfoFace: return "Face";
+    case ZOVRoxInfoCopy: return "Copy";
+    default: return nullptr;
+  }
+}
+
+const char kDimLetter[4] = {'V', 'E', 'F', 'C'};
+
+ZOVCell* AsCell(ZOVGeometry* iObject) {
+  return (iObject && iObject->IsATypeOf(ZOVCellType)) ? static_cast<ZOVCell*>(iObject) : nullptr;
+}
+
+ZOVBody* FirstBody(ZOVListValZOVBaseUnknown_var& iList) {
+  for (int i = 1; i <= iList.Size(); ++i)
+    if (ZOVBody* b = dynamic_cast<ZOVBody*>(iList[i].get())) return b;
+  return nullptr;
+}
+
+ZOVBaseUnknown* AsUnknown(ZOVSpecObject* iObject) { return static_cast<ZOVISpecObject*>(iObject); }
+
+}  // namespace
+
+std::string ZOVMfNaming::Identity(const std::string& iName) {
+  std::string core, suffix;
+  SplitName(iName, core, suffix, nullptr);
+  return suffix.empty() ? core : core + "&" + suffix;
+}
+
+bool ZOVMfNaming::Designates(const std::string& iReference, const std::string& iName) {
+  std::string c1, s1, c2, s2;
+  SplitName(iReference, c1, s1, nullptr);
+  SplitName(iName, c2, s2, nullptr);
+  if (c1 != c2) return false;
+  return s1.empty() || s2.empty() || s1 == s2;
+}
+
+ZOVSpecObject* ZOVMfNaming::FeatureOf(ZOVBaseUnknown* iObject) {
+  ZOVSpecObject* s = ZOVSpecObject::NativeOf(iObject);
+  if (!s) return nullptr;
+  if (s->IsSubTypeOf(MfSolidGeom) || s->IsSubTypeOf("MechanicalResult"))
+    if (ZOVSpecObject* p = s->GetProducer()) return p;
+  return s;
+}
+
+ZOVBody* ZOVMfNaming::GetBody(ZOVBaseUnknown* iFeature, int iReportType) {
+  ZOVSpecObject* f = FeatureOf(iFeature);
+  if (!f) return nullptr;
+  if (iReportType == MfShapeReport) {
+    ZOVIShapeFeatureBody_var sb(AsUnknown(f));
+    if (!sb) return nullptr;
+    ZOVListValZOVBaseUnknown_var* shapes = sb->GetShape(nullptr);
+    ZOVBody* b = shapes ? FirstBody(*shapes) : nullptr;
+    delete shapes;  // the body stays held by the feature
+    return b;
+  }
+  ZOVListValZOVBaseUnknown_var bodies;
+  if (ZOVSpecObject* r = ZOVMfModel::ResultOutOf(f)) {
+    ZOVMfModel::ListBodies(r, nullptr, bodies);
+  } else {
+    ZOVListValZOVBaseUnknown_var* held = f->GetImplementationValue("ZOVBody");
+    if (held) bodies.Append(*held);
+    delete held;
+  }
+  return FirstBody(bodies);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Naming of a body from the report
+
+class ZOVMfNamer {
+ public:
+  ZOVMfNamer(ZOVMfProcReportExt& iReport, const std::vector<ZOVRoxJournalList*>& iJournals) : _report(iReport) {
+    _feat = "#" + std::to_string(iReport.GetNamingIdentifier());
+    for (ZOVRoxJournalList* j : iJournals) {
+      ZOVListPtrZOVRoxJournalItem items;
+      j->GetItems(items);
+      for (ZOVRoxJournalItem* item : items) {
+        const ZOVListPtrZOVGeometry* lasts = item->GetLastObjs();
+        for (int i = 1; i <= lasts->Size(); ++i)
+          if (ZOVCell* c = AsCell((*lasts)[i])) {
+            std::vector<ZOVRoxJournalItem*>& v = _index[c->GetPersistentTag()];
+            if (std::find(v.begin(), v.end(), item) == v.end()) v.push_back(item);
+          }
+      }
+    }
+  }
+
+  void Name(ZOVBody* iBody, ZOVMfNameTable& oTable) {
+    oTable.Clear();
+    oTable.bodyTag = iBody->GetPersistentTag();
+    struct Named {
+      ZOVCell* cell;
+      std::vector<std::string> names;
+      bool local;
+    };
+    std::vector<Named> cells[4];
+    std::unordered_map<unsigned int, size_t> position[4];
+    for (int dim = 3; dim >= 0; --dim) {
+      ZOVListPtrZOVCell list;
+      iBody->GetAllCells(list, dim);
+      for (ZOVCell* c : list) {
+        Named n{c, {}, false};
+        n.names = Full(c, &n.local);
+        position[dim][c->GetPersistentTag()] = cells[dim].size();
+        cells[dim].push_back(std::move(n));
+      }
+    }
+    // Neighbour names: faces around an edge, edges around a vertex, vertices of an edge.
+    auto around = [&](ZOVCell* iCell, int iDim, bool iBounded) {
+      std::vector<std::string> parts;
+      ZOVListPtrZOVCell near;
+      if (iBounded)
+        iCell->GetBoundedCells(near);
+      else
+        iCell->GetBorderCells(near);
+      for (ZOVCell* n : near) {
+        auto it = position[iDim].find(n->GetPersistentTag());
+        if (it != position[iDim].end()) parts.push_back(ZOVMfNaming::Identity(cells[iDim][it->second].names[0]));
+      }
+      SortUnique(parts);
+      return Join(parts, ",");
+    };
+    // Cells this report names alike (edges, then vertices) get the names of their neighbours.
+    for (int dim = 1; dim >= 0; --dim) {
+      std::map<std::string, std::vector<size_t>> groups;
+      for (size_t i = 0; i < cells[dim].size(); ++i)
+        if (cells[dim][i].local) groups[ZOVMfNaming::Identity(cells[dim][i].names[0])].push_back(i);
+      for (auto& g : groups) {
+        if (g.second.size() < 2) continue;
+        std::vector<std::string> keys;
+        for (size_t i : g.second) keys.push_back(around(cells[dim][i].cell, dim + 1, true));
+        std::vector<std::string> sorted = keys;
+        SortUnique(sorted);
+        if (dim == 1 && sorted.size() < keys.size())
+          for (size_t k = 0; k < keys.size(); ++k) keys[k] += "|" + around(cells[dim][g.second[k]].cell, 0, false);
+        for (size_t k = 0; k < keys.size(); ++k) {
+          std::string& primary = cells[dim][g.second[k]].names[0];
+          primary = ZOVMfNaming::Identity(primary) + "&[" + keys[k] + "]";
+        }
+      }
+    }
+    for (int dim = 0; dim <= 3; ++dim)
+      for (Named& n : cells[dim]) oTable.names[n.cell->GetPersistentTag()] = std::move(n.names);
+  }
+
+ private:
+  struct Entry {
+    bool done = false;
+    bool local = false;
+    std::vector<std::string> names;
+  };
+
+  // Names that the journal or the report's objects give (empty when they give none).
+  const Entry& Strong(ZOVCell* iCell) {
+    static const Entry kUnresolved{true, false, {}};
+    unsigned int tag = iCell->GetPersistentTag();
+    auto found = _strong.find(tag);
+    if (found != _strong.end()) return found->second.done ? found->second : kUnresolved;
+    Entry& e = _strong[tag];  // node-based: stays valid while the recursion adds entries
+    std::vector<std::string> names;
+    bool local = false;
+    auto ix = _index.find(tag);
+    if (ix != _index.end()) {
+      bool modified = false;
+      for (ZOVRoxJournalItem* item : ix->second) {
+        if (item->GetType() != ZOVRoxModification && item->GetType() != ZOVRoxSubdivision) continue;
+        modified = true;
+        const ZOVListPtrZOVGeometry* firsts = item->GetFirstObjs();
+        for (int i = 1; i <= firsts->Size(); ++i)
+          if (ZOVCell* old = AsCell((*firsts)[i]))
+            for (const std::string& n : Full(old)) AppendUnique(names, n + "~m" + _feat);
+      }
+      if (!modified) {
+        std::vector<std::string> roles, args;
+        for (ZOVRoxJournalItem* item : ix->second) {
+          if (item->GetType() != ZOVRoxCreation) continue;
+          int info = item->GetAssociatedInfo() ? item->GetAssociatedInfo()->GetNumber() : 0;
+          const char* role = RoleName(info);
+          roles.push_back(role ? role : "I" + std::to_string(info));
+          const ZOVListPtrZOVGeometry* firsts = item->GetFirstObjs();
+          for (int i = 1; i <= firsts->Size(); ++i) args.push_back(ArgName((*firsts)[i]));
+        }
+        if (!roles.empty()) {
+          SortUnique(roles);
+          SortUnique(args);
+          names.push_back(_feat + ":" + Join(roles, "+") + "(" + Join(args, ",") + ")");
+          local = true;
+        }
+      }
+    }
+    if (names.empty()) names = FromObjects(iCell);
+    e.names = std::move(names);
+    e.local = local;
+    e.done = true;
+    return e;
+  }
+
+  // Strong names, else a name from the cell's neighbourhood in its own body; never empty.
+  std::vector<std::string> Full(ZOVCell* iCell, bool* oLocal = nullptr) {
+    const Entry& e = Strong(iCell);
+    if (!e.names.empty()) {
+      if (oLocal) *oLocal = e.local;
+      return e.names;
+    }
+    if (oLocal) *oLocal = true;
+    ZOVBody* body = iCell->GetBody();
+    unsigned long long key = ((unsigned long long)(body ? body->GetPersistentTag() : 0) << 32) | iCell->GetPersistentTag();
+    auto found = _fallback.find(key);
+    if (found != _fallback.end()) return {found->second};
+    std::string name;
+    std::vector<std::string> parts;
+    ZOVListPtrZOVCell near;
+    switch (iCell->GetDimension()) {
+      case 2:
+        name = Boundary(iCell);
+        break;
+      case 1:
+        iCell->GetBoundedCells(near);
+        for (ZOVCell* f : near) {
+          const Entry& fe = Strong(f);
+          std::string n = fe.names.empty() ? Boundary(f) : fe.names[0];
+          if (!n.empty()) parts.push_back(ZOVMfNaming::Identity(n));
+        }
+        SortUnique(parts);
+        if (!parts.empty()) {
+          name = "E[" + Join(parts, ",") + "]";
+        } else {
+          iCell->GetBorderCells(near);
+          for (ZOVCell* v : near) {
+            const Entry& ve = Strong(v);
+            if (!ve.names.empty()) parts.push_back(ZOVMfNaming::Identity(ve.names[0]));
+          }
+          SortUnique(parts);
+          if (!parts.empty()) name = "E<" + Join(parts, ",") + ">";
+        }
+        break;
+      case 0:
+        iCell->GetBoundedCells(near);
+        for (ZOVCell* edge : near) parts.push_back(ZOVMfNaming::Identity(Full(edge)[0]));
+        SortUnique(parts);
+        if (!parts.empty()) name = "V[" + Join(parts, ",") + "]";
+        break;
+      default:
+        break;
+    }
+    if (name.empty()) name = "?T" + std::to_string(iCell->GetPersistentTag());
+    _fallback[key] = name;
+    return {name};
+  }
+
+  // A face named by the strong names of its edges ("" when none has one).
+  std::string Boundary(ZOVCell* iFace) {
+    ZOVListPtrZOVCell edges;
+    iFace->GetBorderCells(edges);
+    std::vector<std::string> parts;
+    for (ZOVCell* e : edges) {
+      const Entry& ee = Strong(e);
+      if (!ee.names.empty()) parts.push_back(ZOVMfNaming::Identity(ee.names[0]));
+    }
+    SortUnique(parts);
+    return parts.empty() ? std::string() : "F{" + Join(parts, ",") + "}";
+  }
+
+  static std::string KeyPrefix(const std::string& iKey) {
+    return (iKey.empty() || iKey == MfKeyNone) ? std::string() : iKey + ":";
+  }
+
+  // Name of a construction object of a creation.
+  std::string ArgName(ZOVGeometry* iObject) {
+    if (ZOVCell* c = AsCell(iObject)) return ZOVMfNaming::Identity(Full(c)[0]);
+    const auto& inputs = _report._inputs;
+    for (size_t i = 0; i < inputs.size(); ++i)
+      if (inputs[i].object && iObject && inputs[i].object->IsEqual(iObject))
+        return KeyPrefix(inputs[i].key) + "@" + std::to_string(i + 1);
+    return "?G" + std::to_string(iObject ? iObject->GetPersistentTag() : 0);
+  }
+
+  std::vector<std::string> FromObjects(ZOVCell* iCell) {
+    const auto& inputs = _report._inputs;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      std::vector<std::string> names = InObject(i + 1, inputs[i], iCell);
+      if (names.empty()) continue;
+      std::string prefix = KeyPrefix(inputs[i].key);
+      if (!prefix.empty())
+        for (std::string& n : names) n = prefix + n;
+      return names;
+    }
+    return {};
+  }
+
+  std::vector<std::string> InObject(size_t iPosition, const ZOVMfProcReportExt::Input& iInput, ZOVCell* iCell) {
+    unsigned int tag = iCell->GetPersistentTag();
+    if (iInput.self) {
+      const ZOVMfNameTable* t = _report.GetCurrentTable(MfShapeReport);
+      const std::vector<std::string>* v = t ? t->Find(tag) : nullptr;
+      return v ? *v : std::vector<std::string>();
+    }
+    ZOVBaseUnknown* o = iInput.object;
+    if (!o) return {};
+    if (ZOVGeometry* g = dynamic_cast<ZOVGeometry*>(o)) {
+      if (ZOVBody* b = dynamic_cast<ZOVBody*>(g)) {
+        ZOVCell* c = b->FindCellFromTag(tag);
+        if (c) return {"@" + std::to_string(iPosition) + "/" + Ordinal(b, c)};
+      } else if (ZOVCell* c = AsCell(g)) {
+        if (c->GetPersistentTag() == tag) return {"@" + std::to_string(iPosition)};
+      }
+      return {};
+    }
+    ZOVSpecObject* s = ZOVMfNaming::FeatureOf(o);
+    if (!s) return {};
+    ZOVMfProcReportExt* ext = ZOVMfProcReportExt::Of(AsUnknown(s));
+    if (ext == &_report) {
+      const ZOVMfNameTable* t = _report.GetCurrentTable(MfShapeReport);
+      const std::vector<std::string>* v = t ? t->Find(tag) : nullptr;
+      return v ? *v : std::vector<std::string>();
+    }
+    if (ext)
+      for (int type : {MfResultReport, MfShapeReport})
+        if (const ZOVMfNameTable* t = ext->GetCurrentTable(type))
+          if (const std::vector<std::string>* v = t->Find(tag)) return *v;
+    std::vector<std::string> names;
+    ZOVListValZOVBaseUnknown_var* bodies = s->GetImplementationValue("ZOVBody");
+    int k = 0;
+    for (int i = 1; bodies && i <= bodies->Size() && names.empty(); ++i) {
+      ZOVBody* b = dynamic_cast<ZOVBody*>((*bodies)[i].get());
+      if (!b) continue;
+      ++k;
+      if (ZOVCell* c = b->FindCellFromTag(tag)) {
+        std::string id = ext ? "#" + std::to_string(ext->GetNamingIdentifier()) : "#?";
+        names.push_back(id + "/" + (k > 1 ? "b" + std::to_string(k) + "/" : std::string()) + Ordinal(b, c));
+      }
+    }
+    delete bodies;
+    return names;
+  }
+
+  // Position of the cell among the cells of its dimension in the body ("E3").
+  std::string Ordinal(ZOVBody* iBody, ZOVCell* iCell) {
+    unsigned long long base = (unsigned long long)iBody->GetPersistentTag() << 32;
+    if (_ordinalBodies.insert(iBody->GetPersistentTag()).second)
+      for (int dim = 0; dim <= 3; ++dim) {
+        int n = iBody->GetNbCells(dim);
+        for (int p = 1; p <= n; ++p) _ordinals[base | iBody->GetCell(dim, p)->GetPersistentTag()] = p;
+      }
+    int dim = iCell->GetDimension();
+    auto it = _ordinals.find(base | iCell->GetPersistentTag());
+    return std::string(1, kDimLetter[dim < 0 || dim > 3 ? 0 : dim]) + std::to_string(it == _ordinals.end() ? 0 : it->second);
+  }
+
+  ZOVMfProcReportExt& _report;
+  std::string _feat;
+  std::unordered_map<unsigned int, std::vector<ZOVRoxJournalItem*>> _index;
+  std::unordered_map<unsigned int, Entry> _strong;
+  std::unordered_map<unsigned long long, std::string> _fallback;
+  std::unordered_map<unsigned long long, int> _ordinals;
+  std::set<unsigned int> _ordinalBodies;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The report extension
+
+ZOVMfProcReportExt::ZOVMfProcReportExt() = default;
+ZOVMfProcReportExt::~ZOVMfProcReportExt() { delete _journal; }
+
+ZOVMfProcReportExt* ZOVMfProcReportExt::Of(ZOVBaseUnknown* iFeature) {
+  ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iFeature);
+  if (!f) return nullptr;
+  return dynamic_cast<ZOVMfProcReportExt*>(AsUnknown(f)->GetExtension(MetaObject()));
+}
+
+ZOVSpecObject* ZOVMfProcReportExt::GetFeature() { return ZOVSpecObject::NativeOf(GetImpl()); }
+
+unsigned int ZOVMfProcReportExt::GetNamingIdentifier() {
+  static unsigned int s_next = 0;
+  if (_id == 0) _id = ++s_next;
+  return _id;
+}
+
+ZOVBody* ZOVMfProcReportExt::GetHeldBody(int iReportType) {
+  ZOVSpecObject* f = GetFeature();
+  return f ? ZOVMfNaming::GetBody(AsUnknown(f), iReportType) : nullptr;
+}
+
+const ZOVMfNameTable* ZOVMfProcReportExt::GetCurrentTable(int iReportType) {
+  if (iReportType != MfResultReport && iReportType != MfShapeReport) return nullptr;
+  const ZOVMfNameTable& t = _tables[iReportType];
+  if (t.bodyTag == 0) return nullptr;
+  ZOVBody* b = GetHeldBody(iReportType);
+  return (b && b->GetPersistentTag() == t.bodyTag) ? &t : nullptr;
+}
+
+ZOVRoxJournalList* ZOVMfProcReportExt::GetJournal() { return _journal; }
+
+HRESULT ZOVMfProcReportExt::SetJournal(ZOVRoxJournalList* iJournal) {
+  if (!_journal && !_hasReport) return E_FAIL;
+  if (iJournal == _journal) return S_OK;
+  delete _journal;
+  _journal = iJournal;
+  return S_OK;
+}
+
+int ZOVMfProcReportExt::HasProcReport() { return _hasReport ? 1 : 0; }
+
+HRESULT ZOVMfProcReportExt::GetReportInputs(ZOVListValZOVBaseUnknown_var& ioObjects,
+                                            ZOVListValZOVUnicodeString& ioKeys) {
+  if (!_hasReport) return E_FAIL;
+  for (const Input& in : _inputs) {
+    ioObjects.Append(in.self ? ZOVBaseUnknown_var(AsUnknown(GetFeature())) : in.object);
+    ioKeys.Append(ZOVUnicodeString(in.key.c_str()));
+  }
+  return S_OK;
+}
+
+HRESULT ZOVMfProcReportExt::GetCellNames(ZOVCell* iCell, ZOVListValZOVUnicodeString& ioNames, int iReportType) {
+  const ZOVMfNameTable* t = iCell ? GetCurrentTable(iReportType) : nullptr;
+  const std::vector<std::string>* v = t ? t->Find(iCell->GetPersistentTag()) : nullptr;
+  if (!v) return E_FAIL;
+  for (const std::string& n : *v) ioNames.Append(ZOVUnicodeString(n.c_str()));
+  return S_OK;
+}
+
+int ZOVMfProcReportExt::ListCellsNamed(const ZOVUnicodeString& iName, int iDimension, ZOVListPtrZOVCell& ioCells,
+                                       int iReportType) {
+  const ZOVMfNameTable* t = GetCurrentTable(iReportType);
+  ZOVBody* b = t ? GetHeldBody(iReportType) : nullptr;
+  if (!b) return 0;
+  int count = 0;
+  for (int dim = 0; dim <= 3; ++dim) {
+    if (iDimension >= 0 && dim != iDimension) continue;
+    ZOVListPtrZOVCell cells;
+    b->GetAllCells(cells, dim);
+    for (ZOVCell* c : cells) {
+      const std::vector<std::string>* v = t->Find(c->GetPersistentTag());
+      if (!v) continue;
+      for (const std::string& n : *v)
+        if (ZOVMfNaming::Designates(iName.str(), n)) {
+          c->AddRef();
+          ioCells.Append(c);
+          ++count;
+          break;
+        }
+    }
+  }
+  return count;
+}
+
+HRESULT ZOVMfProcReportExt::DiscardReport() {
+  _inputs.clear();
+  _hasReport = false;
+  delete _journal;
+  _journal = nullptr;
+  return S_OK;
+}
+
+HRESULT ZOVMfProcReportExt::Create(const ZOVListValZOVBaseUnknown_var& iObjects, const ZOVListValZOVUnicodeString& iKeys,
+                                   int iScope, ZOVTopData* iTopData) {
+  ZOVSpecObject* f = GetFeature();
+  if (!f) return E_FAIL;
+  if (iObjects.Size() != iKeys.Size()) return E_INVALIDARG;
+  DiscardReport();
+  for (int i = 1; i <= iObjects.Size(); ++i) {
+    Input in;
+    in.key = iKeys[i].str();
+    if (iObjects[i] && ZOVSpecObject::NativeOf(iObjects[i]) == f)
+      in.self = true;
+    else
+      in.object = iObjects[i];
+    _inputs.push_back(std::move(in));
+  }
+  ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
+  if (config) {
+    _journal = new ZOVRoxJournalList(config);
+  } else {
+    config = ZOVMfAlgoConfigServices::GetConfiguration(AsUnknown(f));
+    _journal = new ZOVRoxJournalList(config);
+    if (config) config->Release();
+  }
+  if (iTopData && !iTopData->GetJournal()) iTopData->SetJournal(_journal);
+  _hasReport = true;
+  _scope = iScope;
+  return S_OK;
+}
+
+namespace {
+
+HRESULT PlaceBody(ZOVSpecObject* iFeature, ZOVBody* iBody, int iReportType) {
+  ZOVBaseUnknown_var body(static_cast<ZOVBaseUnknown*>(iBody));
+  ZOVIShapeFeatureBodyPro_var pro(AsUnknown(iFeature));
+  if (pro) return iReportType == MfShapeReport ? pro->SetShape(body) : pro->SetBodyOUT(body);
+  if (iReportType == MfShapeReport) return E_FAIL;
+  ZOVSpecObject* r = ZOVMfModel::EnsureResultOut(iFeature);
+  if (!r) return E_FAIL;
+  ZOVListValZOVBaseUnknown_var list;
+  list.Append(body);
+  return ZOVMfModel::SetBodies(r, &list);
+}
+
+}  // namespace
+
+HRESULT ZOVMfProcReportExt::Store(ZOVBody* iBody, int iReportType, int iScope, ZOVTopData* iTopData) {
+  if (!iBody || (iReportType != MfResultReport && iReportType != MfShapeReport)) return E_INVALIDARG;
+  ZOVSpecObject* f = GetFeature();
+  if (!f) return E_FAIL;
+  std::vector<ZOVRoxJournalList*> journals;
+  if (_journal && _hasReport) journals.push_back(_journal);
+  if (iTopData && iTopData->GetJournal() && iTopData->GetJournal() != _journal) journals.push_back(iTopData->GetJournal());
+  ZOVMfNameTable table;
+  {
+    ZOVMfNamer namer(*this, journals);
+    namer.Name(iBody, table);
+  }
+  table.scope = iScope;
+  HRESULT rc = PlaceBody(f, iBody, iReportType);
+  if (FAILED(rc)) return rc;
+  _tables[iReportType] = std::move(table);
+  if (iReportType == MfResultReport) {
+    // The report is complete: its objects are no longer needed (and are not kept alive by it).
+    _inputs.clear();
+    _hasReport = false;
+  }
+  return S_OK;
+}
+
+HRESULT ZOVMfProcReportExt::DeleteScope(int iScope) {
+  for (int type : {MfResultReport, MfShapeReport}) {
+    ZOVMfNameTable& t = _tables[type];
+    if (iScope >= 0 && t.scope != iScope) continue;
+    if (t.bodyTag && !GetCurrentTable(type)) t.Clear();
+  }
+  return S_OK;
+}
+
+HRESULT ZOVMfProcReportExt::ValidateInactiveResult(int iStep) {
+  if (iStep == 0) return DiscardReport();
+  ZOVSpecObject* f = GetFeature();
+  if (!f) return E_FAIL;
+  ZOVBaseUnknown* self = AsUnknown(f);
+  ZOVISpecObject_var featureIn;
+  ZOVIShapeInOutAccess_var io(self);
+  if (io)
+    featureIn = io->GetFeatureInOnCurrentContext();
+  else if (ZOVSpecObject* r = ZOVMfModel::ResultInOf(f))
+    featureIn = ZOVSpecObject::Dispatch(r);
+  ZOVBody* in = featureIn ? ZOVMfNaming::GetBody(featureIn) : nullptr;
+  HRESULT rc;
+  if (in) {
+    rc = PlaceBody(f, in, MfResultReport);
+  } else {
+    ZOVIShapeFeatureBodyPro_var pro(self);
+    rc = pro ? pro->SetBodyOUT(ZOVBaseUnknown_var()) : S_OK;
+  }
+  if (FAILED(rc)) return rc;
+  const ZOVMfNameTable* inTable = nullptr;
+  if (in)
+    if (ZOVMfProcReportExt* inReport = Of(featureIn)) inTable = inReport->GetCurrentTable(MfResultReport);
+  if (inTable)
+    _tables[MfResultReport] = *inTable;
+  else
+    _tables[MfResultReport].Clear();
+  return S_OK;
+}

@@ -1,0 +1,15 @@
+#ifndef ZOVMfTopoServices_h
+#define ZOVMfTopoServices_h
+// Topological services of the mechanical modeler on result bodies.
+#include "ZOVTopology.h"
+
+class ZOVSoftwareConfiguration;
+
+class ZOV_EXPORT ZOVMfTopoServices {
+ public:
+  // A new body of the body's factory sharing the body's cells (same tags), held by the factory; null
+  // for a null body or one that no factory holds. The configuration is accepted for compatibility.
+  static ZOVBody* CopyBody(ZOVBody* iBody, ZOVSoftwareConfiguration* iConfiguration = nullptr);
+};
+
+#endif

@@ -1,0 +1,347 @@
+// Naming of results and B-rep references that survive rebuilds: real prisms built through the
+// procedural report and rebuilt by the update engine.
+#include <algorithm>
+
+#include "NamingFixture.h"
+
+using namespace naming;
+
+namespace {
+
+const double kTol = 1e-6;
+
+void ExpectBox(const ZOVMathBox& b, double x0, double x1, double y0, double y1, double z0, double z1) {
+  double a, b1, c, d, e, f;
+  b.GetLimits(a, b1, c, d, e, f);
+  EXPECT_NEAR(x0, a, kTol);
+  EXPECT_NEAR(x1, b1, kTol);
+  EXPECT_NEAR(y0, c, kTol);
+  EXPECT_NEAR(y1, d, kTol);
+  EXPECT_NEAR(z0, e, kTol);
+  EXPECT_NEAR(z1, f, kTol);
+}
+
+std::multiset<std::string> AsSet(const std::vector<std::string>& v) { return {v.begin(), v.end()}; }
+
+int Loops(const ZOVISpecObject_var& iFace, const ZOVISpecObject_var& iContext) {
+  ZOVIMfRsur_var face(static_cast<ZOVBaseUnknown*>(iFace.get()));
+  ZOVListPtrZOVFace faces;
+  if (!face || FAILED(face->GetFaces(iContext, faces)) || faces.Size() != 1) return -1;
+  int n = faces[1]->GetNbDomains();
+  for (ZOVFace* f : faces) f->Release();
+  return n;
+}
+
+std::string CellName(const ZOVISpecObject_var& iReference) {
+  return ZOVIMfBRep_var(static_cast<ZOVBaseUnknown*>(iReference.get()))->GetCellName().str();
+}
+
+}  // namespace
+
+// Both journal treatments: the operator's journal as it is, and as the library's prism leaves it
+// (edge items switched off, caps without construction objects), where edges are named by their faces.
+class PrismNaming : public NamingFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  ZOVISpecObject_var Pad(double iLength = 5) {
+    ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, iLength);
+    SetInt(pad, "Clean", GetParam());
+    EXPECT_EQ(0, pad->Update(NULL_var));
+    return pad;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Journals, PrismNaming, ::testing::Values(0, 1));
+
+TEST_P(PrismNaming, TopFaceAndSideEdgeFollowTheLengthChange) {
+  ZOVISpecObject_var pad = Pad(5);
+  ZOVISpecObject_var top = Select(pad, 5, 10, 6, 2);
+  ZOVISpecObject_var side = Select(pad, 10, 0, 2.5, 1);
+  ZOVISpecObject_var corner = Select(pad, 10, 20, 5, 0);
+  ASSERT_TRUE(top != NULL_var && side != NULL_var && corner != NULL_var);
+  EXPECT_TRUE(ZOVIMfRsur_var(static_cast<ZOVBaseUnknown*>(top.get())) != NULL_var);
+  EXPECT_TRUE(ZOVIMfRedge_var(static_cast<ZOVBaseUnknown*>(side.get())) != NULL_var);
+  EXPECT_TRUE(ZOVIMfFvertex_var(static_cast<ZOVBaseUnknown*>(corner.get())) != NULL_var);
+  std::vector<std::string> before[3];
+  for (int d = 0; d < 3; ++d) before[d] = Names(pad, d);
+
+  Set(pad, "Length", 8);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ASSERT_NEAR(8, Result(pad)->GetBoundingBox().GetHigh().GetZ(), kTol);
+
+  std::vector<ZOVMathBox> faces = Decode(top, NULL_var);
+  ASSERT_EQ(1u, faces.size());
+  ExpectBox(faces[0], 0, 10, 0, 20, 8, 8);
+  std::vector<ZOVMathBox> edges = Decode(side, NULL_var);
+  ASSERT_EQ(1u, edges.size());
+  ExpectBox(edges[0], 10, 10, 0, 0, 0, 8);
+  std::vector<ZOVMathBox> vertices = Decode(corner, NULL_var);
+  ASSERT_EQ(1u, vertices.size());
+  ExpectBox(vertices[0], 10, 10, 20, 20, 8, 8);
+  // The same topology gets the same names whatever the length.
+  for (int d = 0; d < 3; ++d) EXPECT_EQ(AsSet(before[d]), AsSet(Names(pad, d))) << "dimension " << d;
+}
+
+TEST_P(PrismNaming, EveryCellOfABoxHasItsOwnStableName) {
+  ZOVISpecObject_var pad = Pad();
+  const int counts[3] = {8, 12, 6};
+  for (int d = 0; d < 3; ++d) {
+    std::vector<std::string> names = Names(pad, d);
+    ASSERT_EQ((size_t)counts[d], names.size()) << "dimension " << d;
+    EXPECT_EQ(names.size(), std::set<std::string>(names.begin(), names.end()).size()) << "dimension " << d;
+    for (const std::string& n : names) EXPECT_EQ(std::string::npos, n.find("?T")) << n;  // nothing by tag
+  }
+}
+
+TEST_P(PrismNaming, PocketThroughTheTopKeepsTheTopFace) {
+  ZOVISpecObject_var pad = Pad();
+  ZOVISpecObject_var pocket = Solid("Pocket", 3, 5, 7, 15, 2, 100, 3);
+  SetInt(pocket, "Clean", GetParam());
+  ASSERT_EQ(0, pocket->Update(NULL_var));
+  ZOVISpecObject_var top = Select(pad, 5, 10, 6, 2);
+  ZOVISpecObject_var holed = Select(pocket, 1, 1, 6, 2);  // the top face as the pocket left it
+  ASSERT_TRUE(top != NULL_var && holed != NULL_var);
+  EXPECT_EQ(2, Loops(holed, NULL_var));
+  // The pocket's top face is the pad's top face with a modification mark.
+  EXPECT_EQ(ZOVMfNaming::Identity(CellName(top)), ZOVMfNaming::Identity(CellName(holed)));
+  EXPECT_NE(std::string::npos, CellName(holed).find("~m#"));
+
+  Set(pad, "Length", 8);
+  ASSERT_EQ(0, pocket->Update(NULL_var));
+  for (const ZOVISpecObject_var& ref : {top, holed}) {
+    std::vector<ZOVMathBox> inPocket = Decode(ref, pocket);
+    ASSERT_EQ(1u, inPocket.size());
+    ExpectBox(inPocket[0], 0, 10, 0, 20, 8, 8);
+    EXPECT_EQ(2, Loops(ref, pocket));
+  }
+  std::vector<ZOVMathBox> inPad = Decode(top, NULL_var);
+  ASSERT_EQ(1u, inPad.size());
+  ExpectBox(inPad[0], 0, 10, 0, 20, 8, 8);
+  EXPECT_EQ(1, Loops(top, NULL_var));
+}
+
+TEST_P(PrismNaming, FaceSplitInTwoDecodesToBothPieces) {
+  ZOVISpecObject_var pad = Pad();
+  ZOVISpecObject_var top = Select(pad, 5, 10, 6, 2);
+  ZOVISpecObject_var slot = Solid("Slot", -1, 8, 11, 12, 3, 100, 3);
+  ASSERT_EQ(0, slot->Update(NULL_var));
+  std::vector<ZOVMathBox> pieces = Decode(top, slot);
+  ASSERT_EQ(2u, pieces.size());
+  std::sort(pieces.begin(), pieces.end(),
+            [](const ZOVMathBox& a, const ZOVMathBox& b) { return a.GetLow().GetY() < b.GetLow().GetY(); });
+  ExpectBox(pieces[0], 0, 10, 0, 8, 5, 5);
+  ExpectBox(pieces[1], 0, 10, 12, 20, 5, 5);
+}
+
+TEST_P(PrismNaming, CellThatNoLongerExistsReportsBroken) {
+  ZOVISpecObject_var pad = Pad();
+  ZOVISpecObject_var side = Select(pad, 10, 0, 2.5, 1);
+  ZOVISpecObject_var left = Select(pad, -1, 10, 2.5, 2);
+  // A pocket through the corner removes the corner edge from the part; the pad still has it.
+  ZOVISpecObject_var corner = Solid("Corner", 8, -2, 12, 2, -1, 100, 3);
+  ASSERT_EQ(0, corner->Update(NULL_var));
+  ZOVIMfBRep_var ref(static_cast<ZOVBaseUnknown*>(side.get()));
+  int status = -1;
+  EXPECT_TRUE(Decode(side, corner, &status).empty());
+  EXPECT_EQ(MfBRepBroken, status);
+  EXPECT_EQ(0, ref->IsValid(corner));
+  bool thrown = false;
+  ZOVTry { delete ref->GetCells(corner); }
+  ZOVCatch(ZOVReportInternalError, e) {
+    thrown = true;
+    EXPECT_STREQ("MfBRepBroken", e->GetNLSMessageId());
+    EXPECT_NE(std::string::npos, e->GetNLSMessage().str().find("broken")) << e->GetNLSMessage().str();
+    e->Flush();
+  }
+  ZOVEndTry;
+  EXPECT_TRUE(thrown);
+  EXPECT_EQ(MfBRepValid, ref->GetStatus(NULL_var));
+  // A profile that loses its fourth side loses the face swept from it.
+  SetInt(pad, "Sides", 3);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  EXPECT_TRUE(Decode(left, NULL_var, &status).empty());
+  EXPECT_EQ(MfBRepBroken, status);
+}
+
+TEST_F(NamingFixture, FailedRebuildLeavesThePreviousResultDecodable) {
+  ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, 5);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ZOVISpecObject_var top = Select(pad, 5, 10, 6, 2);
+  Set(pad, "Length", -1);  // an empty prism: the operator refuses it
+  bool failed = false;
+  ZOVTry { pad->Update(NULL_var); }
+  ZOVCatch(ZOVError, e) {
+    failed = true;
+    e->Flush();
+  }
+  ZOVEndTry;
+  ASSERT_TRUE(failed);
+  std::vector<ZOVMathBox> faces = Decode(top, NULL_var);
+  ASSERT_EQ(1u, faces.size());
+  ExpectBox(faces[0], 0, 10, 0, 20, 5, 5);
+  Set(pad, "Length", 8);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  faces = Decode(top, NULL_var);
+  ASSERT_EQ(1u, faces.size());
+  ExpectBox(faces[0], 0, 10, 0, 20, 8, 8);
+}
+
+TEST_F(NamingFixture, DeactivatedFeatureCarriesResultInWithItsNames) {
+  ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, 5);
+  ZOVISpecObject_var pocket = Solid("Pocket", 3, 5, 7, 15, 2, 100, 3);
+  SetInt(pocket, "Active", 0);
+  ASSERT_EQ(0, pocket->Update(NULL_var));
+  ZOVISpecObject_var top = Select(pad, 5, 10, 6, 2);
+  EXPECT_TRUE(Result(pocket) == Result(pad));
+  EXPECT_EQ(1, Loops(top, pocket));
+  EXPECT_EQ(Names(pad, 2), Names(pocket, 2));
+  SetInt(pocket, "Active", 1);
+  ASSERT_EQ(0, pocket->Update(NULL_var));
+  EXPECT_EQ(2, Loops(top, pocket));
+}
+
+TEST_F(NamingFixture, EdgeReferenceListsTheFacesOnEachSide) {
+  ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, 5);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ZOVIMfBRep_var edge(static_cast<ZOVBaseUnknown*>(Select(pad, 5, -1, 6, 1).get()));  // top edge at y = 0
+  ASSERT_TRUE(edge != NULL_var);
+  std::vector<ZOVCell*> sides[3];
+  for (int option = 0; option < 3; ++option) {
+    ZOVListPtrZOVCell* faces = edge->GetCellsByOption(option);
+    for (ZOVCell* f : *faces) sides[option].push_back(f);
+    delete faces;
+  }
+  EXPECT_EQ(2u, sides[0].size());
+  ASSERT_EQ(1u, sides[1].size());
+  ASSERT_EQ(1u, sides[2].size());
+  EXPECT_FALSE(sides[1][0]->IsSameCell(sides[2][0]));
+  for (int option = 0; option < 3; ++option)
+    for (ZOVCell* f : sides[option]) f->Release();
+  ZOVListPtrZOVEdge edges;
+  ZOVRawCollint orientations;
+  ZOVIMfRedge_var redge(static_cast<ZOVBaseUnknown*>(edge.get()));
+  ASSERT_EQ(S_OK, redge->GetEdges(NULL_var, edges, &orientations));
+  ASSERT_EQ(1, edges.Size());
+  EXPECT_NEAR(10, edges[1]->GetLength(), kTol);
+  EXPECT_EQ(1, orientations.Size());
+  edges[1]->Release();
+}
+
+TEST_F(NamingFixture, FeaturizeMakesReferencesThatCompareBySelection) {
+  ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, 5);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ZOVCell* topFace = ZOVMfFindNearestCell(Result(pad), ZOVMathPoint(5, 10, 6), 2);
+  ASSERT_TRUE(topFace != nullptr);
+  ZOVIBRepAccess_var access = ZOVBRepDecode(topFace, pad);
+  ASSERT_TRUE(access != NULL_var);
+  EXPECT_EQ(2, access->GetDimension());
+  ZOVIFeaturize_var featurize(static_cast<ZOVBaseUnknown*>(access.get()));
+  ZOVISpecObject_var a = featurize->Featurize(NULL_var, MfFeaturizeNone);
+  EXPECT_TRUE(featurize->GetBRepFeature() == a);
+  ZOVISpecObject_var b = ZOVIFeaturize_var(static_cast<ZOVBaseUnknown*>(a.get()))->Featurize(NULL_var, MfDuplicateFeature);
+  ZOVISpecObject_var same = ZOVIFeaturize_var(static_cast<ZOVBaseUnknown*>(a.get()))->Featurize(NULL_var, 0);
+  ZOVISpecObject_var other = Select(pad, 5, 10, -1, 2);  // bottom face
+  ASSERT_TRUE(b != NULL_var && other != NULL_var);
+  EXPECT_FALSE(a == b);
+  EXPECT_TRUE(same == a);
+  ZOVIMfBRep_var ra(static_cast<ZOVBaseUnknown*>(a.get()));
+  EXPECT_EQ(1, ra->IsSameAs(b));
+  EXPECT_EQ(0, ra->IsSameAs(other));
+  EXPECT_TRUE(ra->GetSelectingFeature() == pad);
+  EXPECT_EQ(MfBRepKindRsur, ra->GetBRepKind());
+  // Functional kinds on request.
+  ZOVISpecObject_var fsur = featurize->Featurize(NULL_var, MfFunctionalBRep);
+  EXPECT_TRUE(ZOVIMfFsur_var(static_cast<ZOVBaseUnknown*>(fsur.get())) != NULL_var);
+  EXPECT_TRUE(ZOVIMfRsur_var(static_cast<ZOVBaseUnknown*>(fsur.get())) == NULL_var);
+}
+
+TEST_F(NamingFixture, DecodingRefusesWhatIsNotANamedCellOfTheFeature) {
+  ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, 5);
+  ZOVISpecObject_var unbuilt = Solid("Unbuilt", 0, 0, 1, 1, 0, 1);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ZOVBody* foreign = nullptr;
+  {
+    ZOVListPtrZOVCurve curves;
+    curves.Append(_factory->CreateLine(ZOVMathPoint(0, 0, 0), ZOVMathPoint(1, 0, 0)));
+    std::unique_ptr<ZOVTopWire> op(ZOVCreateTopWire(_factory, nullptr, curves));
+    op->Run();
+    foreign = op->GetResult();
+  }
+  struct Case {
+    ZOVCell* cell;
+    ZOVBaseUnknown* feature;
+    const char* key;
+  } cases[] = {
+      {foreign->GetCell(1, 1), pad, "MfCellNotInResult"},
+      {Result(pad)->GetCell(2, 1), nullptr, "MfBRepNoFeature"},
+      {nullptr, pad, "MfBRepNoFeature"},
+      {Result(pad)->GetCell(2, 1), unbuilt, "MfBRepNoResult"},
+  };
+  for (const Case& c : cases) {
+    const char* caught = nullptr;
+    ZOVTry { ZOVBRepDecode(c.cell, c.feature); }
+    ZOVCatch(ZOVReportInternalError, e) {
+      caught = e->GetNLSMessageId();
+      EXPECT_STREQ(c.key, caught);
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_TRUE(caught != nullptr) << c.key;
+  }
+  EXPECT_TRUE(ZOVMfCreateBRep(pad, foreign->GetCell(1, 1)) == NULL_var);
+  // The container form finds the feature holding the body.
+  ZOVIBRepAccess_var access = ZOVBRepDecode(_cont, Result(pad)->GetCell(2, 1), Result(pad));
+  ASSERT_TRUE(access != NULL_var);
+  EXPECT_TRUE(access->GetFeature() == pad);
+}
+
+TEST_F(NamingFixture, BuildServicesRefuseBadInputAndKeepTheResult) {
+  ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, 5);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ZOVBody* before = Result(pad);
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  objects.Append(ZOVBaseUnknown_var(static_cast<ZOVBaseUnknown*>(before)));
+  EXPECT_EQ(E_INVALIDARG, ZOVPrtGeneralBuildServices::CreateProcReport(pad, objects, keys));
+  ZOVIMfProcReport_var report(static_cast<ZOVBaseUnknown*>(pad.get()));
+  EXPECT_EQ(0, report->HasProcReport());
+  EXPECT_EQ(E_INVALIDARG, ZOVPrtGeneralBuildServices::StoreProcReport(pad, nullptr));
+  EXPECT_EQ(E_INVALIDARG, ZOVPrtGeneralBuildServices::StoreProcReport(nullptr, before));
+  EXPECT_EQ(E_INVALIDARG, ZOVPrtGeneralBuildServices::DeleteScope(nullptr));
+  EXPECT_TRUE(Result(pad) == before);
+  EXPECT_EQ(6u, Names(pad, 2).size());
+  // A report kept while the build goes on, then dropped.
+  keys.Append(MfKeyNone);
+  ASSERT_EQ(S_OK, ZOVPrtGeneralBuildServices::CreateProcReport(pad, objects, keys));
+  EXPECT_EQ(1, report->HasProcReport());
+  EXPECT_TRUE(report->GetJournal() != nullptr);
+  ZOVListValZOVBaseUnknown_var inputs;
+  ZOVListValZOVUnicodeString inputKeys;
+  ASSERT_EQ(S_OK, report->GetReportInputs(inputs, inputKeys));
+  EXPECT_EQ(1, inputs.Size());
+  EXPECT_EQ(ZOVUnicodeString(MfKeyNone), inputKeys[1]);
+  EXPECT_EQ(S_OK, ZOVPrtGeneralBuildServices::DeleteScopeAndProcReport(pad, -1));
+  EXPECT_EQ(0, report->HasProcReport());
+  EXPECT_TRUE(report->GetJournal() == nullptr);
+  EXPECT_EQ(6u, Names(pad, 2).size());  // the held result keeps its names
+}
+
+TEST(NameGrammar, DesignationIgnoresModificationMarksOnly) {
+  struct Case {
+    const char* reference;
+    const char* name;
+    bool designates;
+  } cases[] = {
+      {"#1:End()", "#1:End()", true},
+      {"#1:End()", "#1:End()~m#4", true},                   // modified later
+      {"#1:End()~m#4", "#1:End()", true},                   // taken after a modification that is gone
+      {"#1:End()", "#1:Start()", false},
+      {"E[#1:End(),#1:Lateral(x)]", "E[#1:End(),#1:Lateral(y)]", false},
+      {"#1:End()&[a]", "#1:End()&[b]", false},              // told apart by their neighbours
+      {"#1:End()&[a]", "#1:End()", true},                   // the other one is gone
+      {"#2:Lateral(None:#1:End()~m#3)", "#2:Lateral(None:#1:End()~m#3)~m#5", true},
+      {"#2:Lateral(a~m#3)", "#2:Lateral(a)", false},        // marks inside arguments count
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.designates, ZOVMfNaming::Designates(c.reference, c.name)) << c.reference << " / " << c.name;
+  EXPECT_EQ("#1:End()&[a]", ZOVMfNaming::Identity("#1:End()&[a]~m#4~m#5"));
+}

@@ -18,6 +18,7 @@
 // Build passes the work to the builder: a non-zero boolean type to its Build, type 0 to its named
 // build; without a builder nothing is built (0). Feature objects that build themselves override
 // Build / BuildShape and the fast-run hooks "without builder".
+#include "ZOVClassMacros.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVISpecObject.h"
 #include "ZOVToleranceServices.h"
@@ -56,6 +57,8 @@ class ZOV_EXPORT ZOVPrtShapeImpl : public ZOVBaseUnknown {
 
   // Inactive feature that is a shape, or a deactivated solid kept with its result.
   virtual int IsDeactivated();
+  // The same test on any interface of a feature.
+  static int IsFeatureDeactivated(ZOVBaseUnknown* iFeature);
 
   // --- ZOVIApplicativeFastRunBehavior
   // With a builder, its combined test with the type name; without, test 1 or test 2 below.

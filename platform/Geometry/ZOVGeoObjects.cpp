@@ -17,6 +17,8 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -35,6 +37,7 @@
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 
+#include "ZOVElementarySurface.h"
 #include "ZOVOccAccess.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -154,6 +157,8 @@ ZOVSurface* MakeSurfaceObject(ZOVSurfaceData* d) {
     basis = Handle(Geom_RectangularTrimmedSurface)::DownCast(basis)->BasisSurface();
   d->surface = basis;
   if (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_Plane))) return new ZOVPlane(d);
+  if (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_CylindricalSurface))) return new ZOVCylinder(d);
+  if (!basis.IsNull() && basis->IsKind(STANDARD_TYPE(Geom_ConicalSurface))) return new ZOVCone(d);
   return new ZOVSurface(d);
 }
 

@@ -4,8 +4,10 @@
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 
-#include "ZOVOccMakeShapeJournal.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVTopEdgeFillet.h"
 
 ZOVTopEdgeFillet::ZOVTopEdgeFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)

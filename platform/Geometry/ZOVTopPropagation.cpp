@@ -11,6 +11,9 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
 
 #include "ZOVOccAccess.h"
 #include "ZOVTopPropagation.h"
@@ -69,6 +72,12 @@ int ZOVTopEdgeSharpness(const ZOVEdge* iEdge, const ZOVFace* iFace1, const ZOVFa
   try {
     const TopoDS_Edge& e = TopoDS::Edge(ZOVOccShape(iEdge));
     TopoDS_Face f1 = FaceInBody(iFace1), f2 = FaceInBody(iFace2);
+    auto bounds = [&](const TopoDS_Face& f) {
+      for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next())
+        if (ex.Current().IsSame(e)) return true;
+      return false;
+    };
+    if (!bounds(f1) || !bounds(f2)) return -1;
     double first = 0.0, last = 0.0;
     BRep_Tool::Range(e, first, last);
     const int n = 9;

@@ -20,10 +20,15 @@ class ZOV_EXPORT ZOVMathLine {
   double GetParam(const ZOVMathPoint& iPoint) const { return (iPoint - _origin) * _direction; }
   ZOVMathPoint Project(const ZOVMathPoint& iPoint) const { return EvalPoint(GetParam(iPoint)); }
   double DistanceTo(const ZOVMathPoint& iPoint) const;
+  // A length that goes with the line (the extent of what it stands for, as a cylinder's height); 1 by
+  // default. It takes no part in the line's geometry.
+  void SetLineScale(double iScale) { _scale = iScale; }
+  double GetLineScale() const { return _scale; }
 
  private:
   ZOVMathPoint _origin;
   ZOVMathDirection _direction;
+  double _scale = 1.0;
 };
 
 // Orthogonal projection of a point on a line, and the distance from the point to the line.

@@ -1,5 +1,8 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
 // B-rep references (extensions of the "MfBRep" types), the decoded accesses, and the decoding services.
+#include <algorithm>
+#include <cmath>
+
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 
@@ -531,6 +534,17 @@ ZOVCell* ZOVMfFindNearestCell(ZOVBody* iBody, const ZOVMathPoint& iPoint, int iD
   int n = iBody->GetNbCells(iDimension);
   for (int i = 1; i <= n; ++i) {
     ZOVCell* c = iBody->GetCell(iDimension, i);
+    if (best) {
+      // The distance to the cell's box bounds the distance to the cell from below.
+      double x0, x1, y0, y1, z0, z1;
+      ZOVMathBox box;
+      c->GetBoundingBox(box);
+      box.GetLimits(x0, x1, y0, y1, z0, z1);
+      double dx = std::max({x0 - iPoint.GetX(), 0.0, iPoint.GetX() - x1});
+      double dy = std::max({y0 - iPoint.GetY(), 0.0, iPoint.GetY() - y1});
+      double dz = std::max({z0 - iPoint.GetZ(), 0.0, iPoint.GetZ() - z1});
+      if (std::sqrt(dx * dx + dy * dy + dz * dz) > bestDistance) continue;
+    }
     BRepExtrema_DistShapeShape dist(point, ZOVOccShape(c));
     if (!dist.IsDone() || dist.NbSolution() == 0) continue;
     double d = dist.Value();

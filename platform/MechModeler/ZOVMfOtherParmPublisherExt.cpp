@@ -36,10 +36,10 @@ void AppendMatching(ZOVBaseUnknown* iObject, const char* iInterfaceName, ZOVList
     ioList.Append(ZOVBaseUnknown_var(iObject));
     return;
   }
-  void* p = nullptr;
-  if (SUCCEEDED(iObject->QueryInterface(iInterfaceName, &p)) && p) {
+  ZOVMetaClass* itf = ZOVDictionary::FindInterface(iInterfaceName);
+  if (ZOVBaseUnknown* answer = itf ? iObject->QueryObject(itf->GetClassId()) : nullptr) {
     ZOVBaseUnknown_var v;
-    v.Attach(static_cast<ZOVBaseUnknown*>(p));
+    v.Attach(answer);
     ioList.Append(v);
   }
 }

@@ -180,6 +180,23 @@ class ZOVMfNamer {
  public:
   ZOVMfNamer(ZOVMfProcReportExt& iReport, const std::vector<ZOVRoxJournalList*>& iJournals) : _report(iReport) {
     _feat = "#" + std::to_string(iReport.GetNamingIdentifier());
+    // Result-in names what comes from it unchanged even when the build does not list it.
+    if (ZOVSpecObject* f = iReport.GetFeature()) {
+      ZOVISpecObject_var in;
+      ZOVIShapeInOutAccess_var io(AsUnknown(f));
+      if (io)
+        in = io->GetFeatureInOnCurrentContext();
+      else if (ZOVSpecObject* r = ZOVMfModel::ResultInOf(f))
+        in = ZOVSpecObject::Dispatch(r);
+      ZOVSpecObject* producer = in ? ZOVMfNaming::FeatureOf(in) : nullptr;
+      bool listed = false;
+      for (const auto& input : iReport._inputs)
+        listed = listed || (input.object && ZOVMfNaming::FeatureOf(input.object) == producer);
+      if (producer && producer != f && !listed) {
+        _resultIn.object = in;
+        _resultIn.key = MfKeyNone;
+      }
+    }
     for (ZOVRoxJournalList* j : iJournals) {
       ZOVListPtrZOVRoxJournalItem items;
       j->GetItems(items);
@@ -276,8 +293,8 @@ class ZOVMfNamer {
         modified = true;
         const ZOVListPtrZOVGeometry* firsts = item->GetFirstObjs();
         for (int i = 1; i <= firsts->Size(); ++i)
-          if (ZOVCell* old = AsCell((*firsts)[i]))
-            for (const std::string& n : Full(old)) AppendUnique(names, n + "~m" + _feat);
+          if (ZOVCell* old = AsCell((*firsts)[i]); old && old->GetPersistentTag() != tag)
+            for (const std::string& n : Full(old)) AppendUnique(names, ZOVMfNaming::Identity(n) + "~m" + _feat);
       }
       if (!modified) {
         std::vector<std::string> roles, args;
@@ -394,13 +411,14 @@ class ZOVMfNamer {
         for (std::string& n : names) n = prefix + n;
       return names;
     }
+    if (_resultIn.object) return InObject(inputs.size() + 1, _resultIn, iCell);
     return {};
   }
 
   std::vector<std::string> InObject(size_t iPosition, const ZOVMfProcReportExt::Input& iInput, ZOVCell* iCell) {
     unsigned int tag = iCell->GetPersistentTag();
     if (iInput.self) {
-      const ZOVMfNameTable* t = _report.GetCurrentTable(MfShapeReport);
+      const ZOVMfNameTable* t = CurrentTable(&_report, MfShapeReport);
       const std::vector<std::string>* v = t ? t->Find(tag) : nullptr;
       return v ? *v : std::vector<std::string>();
     }
@@ -408,8 +426,8 @@ class ZOVMfNamer {
     if (!o) return {};
     if (ZOVGeometry* g = dynamic_cast<ZOVGeometry*>(o)) {
       if (ZOVBody* b = dynamic_cast<ZOVBody*>(g)) {
-        ZOVCell* c = b->FindCellFromTag(tag);
-        if (c) return {"@" + std::to_string(iPosition) + "/" + Ordinal(b, c)};
+        std::string at = Ordinal(b, tag);
+        if (!at.empty()) return {"@" + std::to_string(iPosition) + "/" + at};
       } else if (ZOVCell* c = AsCell(g)) {
         if (c->GetPersistentTag() == tag) return {"@" + std::to_string(iPosition)};
       }
@@ -419,13 +437,13 @@ class ZOVMfNamer {
     if (!s) return {};
     ZOVMfProcReportExt* ext = ZOVMfProcReportExt::Of(AsUnknown(s));
     if (ext == &_report) {
-      const ZOVMfNameTable* t = _report.GetCurrentTable(MfShapeReport);
+      const ZOVMfNameTable* t = CurrentTable(&_report, MfShapeReport);
       const std::vector<std::string>* v = t ? t->Find(tag) : nullptr;
       return v ? *v : std::vector<std::string>();
     }
     if (ext)
       for (int type : {MfResultReport, MfShapeReport})
-        if (const ZOVMfNameTable* t = ext->GetCurrentTable(type))
+        if (const ZOVMfNameTable* t = CurrentTable(ext, type))
           if (const std::vector<std::string>* v = t->Find(tag)) return *v;
     std::vector<std::string> names;
     ZOVListValZOVBaseUnknown_var* bodies = s->GetImplementationValue("ZOVBody");
@@ -434,35 +452,47 @@ class ZOVMfNamer {
       ZOVBody* b = dynamic_cast<ZOVBody*>((*bodies)[i].get());
       if (!b) continue;
       ++k;
-      if (ZOVCell* c = b->FindCellFromTag(tag)) {
+      std::string at = Ordinal(b, tag);
+      if (!at.empty()) {
         std::string id = ext ? "#" + std::to_string(ext->GetNamingIdentifier()) : "#?";
-        names.push_back(id + "/" + (k > 1 ? "b" + std::to_string(k) + "/" : std::string()) + Ordinal(b, c));
+        names.push_back(id + "/" + (k > 1 ? "b" + std::to_string(k) + "/" : std::string()) + at);
       }
     }
     delete bodies;
     return names;
   }
 
-  // Position of the cell among the cells of its dimension in the body ("E3").
-  std::string Ordinal(ZOVBody* iBody, ZOVCell* iCell) {
+  // The table a report holds for its current body (looked up once per report and type).
+  const ZOVMfNameTable* CurrentTable(ZOVMfProcReportExt* iReport, int iType) {
+    auto key = std::make_pair(iReport, iType);
+    auto it = _tables.find(key);
+    if (it == _tables.end()) it = _tables.emplace(key, iReport->GetCurrentTable(iType)).first;
+    return it->second;
+  }
+
+  // Position of the cell of that tag among the cells of its dimension in the body ("E3"); "" when the
+  // body has no such cell. Each body is indexed once.
+  std::string Ordinal(ZOVBody* iBody, unsigned int iCellTag) {
     unsigned long long base = (unsigned long long)iBody->GetPersistentTag() << 32;
     if (_ordinalBodies.insert(iBody->GetPersistentTag()).second)
       for (int dim = 0; dim <= 3; ++dim) {
         int n = iBody->GetNbCells(dim);
-        for (int p = 1; p <= n; ++p) _ordinals[base | iBody->GetCell(dim, p)->GetPersistentTag()] = p;
+        for (int p = 1; p <= n; ++p) _ordinals[base | iBody->GetCell(dim, p)->GetPersistentTag()] = {dim, p};
       }
-    int dim = iCell->GetDimension();
-    auto it = _ordinals.find(base | iCell->GetPersistentTag());
-    return std::string(1, kDimLetter[dim < 0 || dim > 3 ? 0 : dim]) + std::to_string(it == _ordinals.end() ? 0 : it->second);
+    auto it = _ordinals.find(base | iCellTag);
+    if (it == _ordinals.end()) return std::string();
+    return std::string(1, kDimLetter[it->second.first]) + std::to_string(it->second.second);
   }
 
   ZOVMfProcReportExt& _report;
+  ZOVMfProcReportExt::Input _resultIn;  // result-in when the report does not list it
   std::string _feat;
   std::unordered_map<unsigned int, std::vector<ZOVRoxJournalItem*>> _index;
   std::unordered_map<unsigned int, Entry> _strong;
   std::unordered_map<unsigned long long, std::string> _fallback;
-  std::unordered_map<unsigned long long, int> _ordinals;
+  std::unordered_map<unsigned long long, std::pair<int, int>> _ordinals;  // (body, cell) -> (dimension, position)
   std::set<unsigned int> _ordinalBodies;
+  std::map<std::pair<ZOVMfProcReportExt*, int>, const ZOVMfNameTable*> _tables;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -13,11 +13,12 @@
 //                        information number (Created, Start, End, Lateral, Section, Face, Copy), the
 //                        arguments the names of its construction objects, sorted
 //   <name>~m#F           a cell the journal makes from an older cell (items 23, 24): the older
-//                        cell's name with a modification mark (a cell split in pieces gives them all
-//                        the same name)
+//                        cell's name with the mark of the last feature that modified it (a cell split
+//                        in pieces gives them all the same name)
 //   <key>:<name>         a cell of an object of the report under a key other than MfKeyNone; under
-//                        MfKeyNone the object's name of the cell unchanged (result-in's cells keep
-//                        their names)
+//                        MfKeyNone the object's name of the cell unchanged. Result-in counts as an
+//                        object under MfKeyNone even when the build does not list it: its cells keep
+//                        their names
 //   @i/E3, #N/F2         a cell of an object that has no names of its own: the i-th object of the
 //                        report when it is a body or a cell, a spec object's body otherwise, and the
 //                        cell's position among the cells of its dimension there (V, E, F, C)

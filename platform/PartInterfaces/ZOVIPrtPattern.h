@@ -3,6 +3,12 @@
 // A pattern feature (rectangular, circular, user): replicates its generating features.
 #include "ZOVSpecTypes.h"
 
-ZOVDeclareInterface(ZOVIPrtPattern, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOV_NO_OPS, "")
+#define ZOVIPrtPattern_OPS(X)                                                                    \
+  /* 1 in oFlag when the pattern replicates a list of features as a whole. */                    \
+  X(HRESULT, IsPatternOfList, (int& oFlag), (oFlag))                                             \
+  /* Context of the replicated element: 0 for a replication of the body's current shape. */      \
+  X(int, GetPatternContext, (), ())
+#define ZOVIPrtPattern_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtPattern_OPS(X)
+ZOVDeclareInterface(ZOVIPrtPattern, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtPattern_OPS, "")
 
 #endif

@@ -39,8 +39,9 @@
      value keeps the normal. E_FAIL for mode 1 or orientation 1 when the support has no plane. */  \
   X(HRESULT, SetPlanarSupport, (const ZOVISpecObject_var& iSupport, int iMode, int iOrientation),   \
     (iSupport, iMode, iOrientation))                                                                \
-  /* Edition: a bracket around changes of the geometry (nested brackets count). Closing evaluates  \
-     the sketch (Evaluate). CloseEdition without an open edition: E_FAIL. */                        \
+  /* Edition: a bracket around changes of the geometry (nested brackets count). Closing the last   \
+     brings derived data in line (as Evaluate, without making an unchanged sketch out of date).     \
+     CloseEdition without an open edition: E_FAIL. */                                               \
   X(HRESULT, OpenEdition, (int iMode), (iMode))                                                     \
   X(HRESULT, CloseEdition, (int iMode, int iOption), (iMode, iOption))                              \
   X(int, IsEditionOpen, (), ())                                                                     \

@@ -143,10 +143,16 @@ class ZOVSkm2DPointExt : public ZOVSkm2DElementBase, public virtual ZOVI2DPoint 
       WriteCoordinates(p, iPoint);
       return S_OK;
     }
-    // A point that ends arcs stays on them: it may only move along their circles.
+    // A projection follows its 3D element, not its coordinates.
     std::vector<ZOVSpecObject*> starts, ends;
     s->CurvesUsing(p, SkaStartPoint, starts);
     s->CurvesUsing(p, SkaEndPoint, ends);
+    auto projected = [](ZOVSpecObject* o) { return o->HasAttribute(Key(SkaSource)) && o->TestAttributeValue(Key(SkaSource)); };
+    if (projected(p)) return E_FAIL;
+    for (auto* list : {&starts, &ends})
+      for (ZOVSpecObject* c : *list)
+        if (projected(c)) return E_FAIL;
+    // A point that ends arcs stays on them: it may only move along their circles.
     const double tol = s->GetTolerance();
     struct NewAngle {
       ZOVSpecObject* arc;

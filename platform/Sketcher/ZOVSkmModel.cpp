@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
+#include "ZOVDictionary.h"
 #include "ZOVGeometry.h"
+#include "ZOVIMfGeom.h"
 #include "ZOVTopology.h"
 
 namespace {
@@ -55,25 +58,29 @@ double Distance2D(const double a[2], const double b[2]) { return std::hypot(a[0]
 ZOVGeometry_var ZOVSkmGeometryOf(ZOVBaseUnknown* iElement, std::initializer_list<const char*> iClassNames) {
   ZOVGeometry_var out;
   if (!iElement) return out;
-  if (auto* g = dynamic_cast<ZOVGeometry*>(iElement)) {
-    for (const char* name : iClassNames)
-      if (g->IsAKindOf(name)) return ZOVGeometry_var(g);
-    return out;
+  auto* direct = dynamic_cast<ZOVGeometry*>(iElement);
+  ZOVISpecObject_var spec;
+  ZOVBaseUnknown_var result;
+  if (!direct) {
+    spec = ZOVISpecObject_var(iElement);
+    ZOVIMfGeom_var geom(iElement);
+    if (geom) result = geom->GetBodyResult();
   }
   for (const char* name : iClassNames) {
-    void* p = nullptr;
-    if (SUCCEEDED(iElement->QueryInterface(name, &p)) && p) {
-      ZOVBaseUnknown_var held;
-      held.Attach(static_cast<ZOVBaseUnknown*>(p));
-      if (auto* g = dynamic_cast<ZOVGeometry*>(held.get())) return ZOVGeometry_var(g);
+    if (direct) {
+      if (direct->IsAKindOf(name)) return ZOVGeometry_var(direct);
+      continue;
     }
-  }
-  ZOVISpecObject_var s(iElement);
-  if (!s) return out;
-  for (const char* name : iClassNames) {
+    if (auto* g = dynamic_cast<ZOVGeometry*>(result.get()))
+      if (g->IsAKindOf(name)) return ZOVGeometry_var(g);
+    ZOVMetaClass* itf = ZOVDictionary::FindInterface(name);
+    ZOVBaseUnknown_var answer;
+    if (itf) answer.Attach(iElement->QueryObject(itf->GetClassId()));
+    if (auto* g = dynamic_cast<ZOVGeometry*>(answer.get())) return ZOVGeometry_var(g);
+    if (!spec) continue;
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> list;
     try {
-      list.reset(s->GetImplementationValue(name));
+      list.reset(spec->GetImplementationValue(name));
     } catch (ZOVError* e) {
       e->Flush();
       continue;
@@ -122,9 +129,8 @@ void ZOVSkmSketchData::To2D(const ZOVMathPoint& iPoint, double oUV[2]) const {
 
 int ZOVSkmSketchData::Find(const ZOVSpecObject* iObject) const {
   if (!iObject) return -1;
-  for (size_t i = 0; i < elements.size(); ++i)
-    if (elements[i].object == iObject) return (int)i;
-  return -1;
+  auto it = positions.find(iObject);
+  return it == positions.end() ? -1 : it->second;
 }
 
 // --- reading ---
@@ -222,6 +228,7 @@ bool ZOVSkmReadSketch(ZOVSpecObject* iSketch, ZOVSkmSketchData& oData, ZOVSkmFau
     else if (o->IsSubTypeOf(Skm2DCircle)) e.type = ZOVSkmCircleType;
     else continue;
     e.mode = Integer(o, SkaMode, ZOVSkmStandard);
+    oData.positions[o] = (int)oData.elements.size();
     oData.elements.push_back(e);
   }
 
@@ -325,20 +332,34 @@ void ZOVSkmComputeTopology(const ZOVSkmSketchData& iData, double iTolerance, boo
   oTopology.endNode.assign(n, -1);
   auto taken = [&](const ZOVSkmElement& e) { return !iStandardOnly || e.IsStandard(); };
 
-  // Curve ends merged into vertices.
+  // Curve ends merged into vertices: an end joins the first vertex within the tolerance (looked up
+  // in a grid of cells of the tolerance's size).
+  const double cell = iTolerance > 0.0 ? iTolerance : 1e-9;
+  std::unordered_map<unsigned long long, std::vector<int>> grid;
+  auto cellKey = [](long long i, long long j) {
+    return ((unsigned long long)i << 32) ^ ((unsigned long long)j & 0xffffffffULL);
+  };
   auto nodeAt = [&](const double uv[2]) {
-    for (size_t k = 0; k < oTopology.nodes.size(); ++k) {
-      double d = Distance2D(oTopology.nodes[k].uv, uv);
-      if (d <= iTolerance) {
-        oTopology.nodes[k].deviation = std::max(oTopology.nodes[k].deviation, d);
-        return (int)k;
+    const long long ci = (long long)std::floor(uv[0] / cell), cj = (long long)std::floor(uv[1] / cell);
+    int best = -1;
+    for (long long di = -1; di <= 1; ++di)
+      for (long long dj = -1; dj <= 1; ++dj) {
+        auto it = grid.find(cellKey(ci + di, cj + dj));
+        if (it == grid.end()) continue;
+        for (int k : it->second)
+          if (Distance2D(oTopology.nodes[k].uv, uv) <= iTolerance && (best < 0 || k < best)) best = k;
       }
+    if (best >= 0) {
+      oTopology.nodes[best].deviation = std::max(oTopology.nodes[best].deviation, Distance2D(oTopology.nodes[best].uv, uv));
+      return best;
     }
     ZOVSkmTopology::Node node;
     node.uv[0] = uv[0];
     node.uv[1] = uv[1];
     oTopology.nodes.push_back(node);
-    return (int)oTopology.nodes.size() - 1;
+    int k = (int)oTopology.nodes.size() - 1;
+    grid[cellKey(ci, cj)].push_back(k);
+    return k;
   };
   std::vector<int> openCurves;
   std::vector<int> fullCircles;
@@ -401,6 +422,7 @@ void ZOVSkmComputeTopology(const ZOVSkmSketchData& iData, double iTolerance, boo
     ZOVSkmDomain domain;
   };
   std::vector<Ordered> curveDomains;
+  std::vector<char> used(n, 0);
   for (Pending& p : components) {
     ZOVSkmDomain dom;
     bool branched = false;
@@ -417,7 +439,6 @@ void ZOVSkmComputeTopology(const ZOVSkmSketchData& iData, double iTolerance, boo
       if (d > 2) branched = true;
       if (d == 1) ++ends;
     }
-    std::vector<char> used(n, 0);
     if (!branched) {
       // A chain or a cycle, run the way its first curve runs.
       int first = p.first;
@@ -490,8 +511,14 @@ void ZOVSkmComputeTopology(const ZOVSkmSketchData& iData, double iTolerance, boo
     const ZOVSkmElement& e = iData.elements[i];
     if (e.type != ZOVSkmPointType || !taken(e) || e.role != ZOVSkmStandalonePoint) continue;
     bool onCurve = false;
-    for (const ZOVSkmTopology::Node& node : oTopology.nodes)
-      if (Distance2D(node.uv, e.a) <= iTolerance) onCurve = true;
+    const long long ci = (long long)std::floor(e.a[0] / cell), cj = (long long)std::floor(e.a[1] / cell);
+    for (long long di = -1; di <= 1 && !onCurve; ++di)
+      for (long long dj = -1; dj <= 1 && !onCurve; ++dj) {
+        auto it = grid.find(cellKey(ci + di, cj + dj));
+        if (it != grid.end())
+          for (int k : it->second)
+            if (Distance2D(oTopology.nodes[k].uv, e.a) <= iTolerance) onCurve = true;
+      }
     if (onCurve) continue;
     ZOVSkmDomain dom;
     dom.point = i;

@@ -5,6 +5,7 @@
 // topological analysis and the queries of its elements.
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ZOVGeometry.h"
@@ -36,6 +37,7 @@ struct ZOVSkmSketchData {
   ZOVMathPoint origin;
   ZOVMathDirection h, v, normal;
   std::vector<ZOVSkmElement> elements;
+  std::unordered_map<const ZOVSpecObject*, int> positions;  // of the elements, for Find
   ZOVMathPoint To3D(const double iUV[2]) const { return origin + h * iUV[0] + v * iUV[1]; }
   void To2D(const ZOVMathPoint& iPoint, double oUV[2]) const;
   int Find(const ZOVSpecObject* iObject) const;
@@ -62,8 +64,8 @@ bool ZOVSkmReadSketch(ZOVSpecObject* iSketch, ZOVSkmSketchData& oData, ZOVSkmFau
 bool ZOVSkmCheckGeometry(const ZOVSkmSketchData& iData, double iTolerance, bool iStandardOnly, ZOVSkmFault& oFault);
 
 // Geometry of one of the classes named (in that order of preference) behind a 3D element: the
-// element itself, what it answers as that class, or the first such geometry among its results.
-// Empty when none.
+// element itself, the geometry its ZOVIMfGeom gives, what it answers as that class, or the first
+// such geometry among its results. Empty when none.
 ZOVGeometry_var ZOVSkmGeometryOf(ZOVBaseUnknown* iElement, std::initializer_list<const char*> iClassNames);
 
 // Projection of a 3D element on the sketch's plane: a point (kind ZOVSkmPointType, oA) or a line

@@ -3,6 +3,8 @@
 // Services on sketches. Every service answers E_FAIL for an empty sketch handle.
 #include "ZOVISketch.h"
 
+class ZOVCell;
+
 class ZOV_EXPORT ZOVSkmRestrictedServices {
  public:
   // Whether the sketch is a datum (made without history, ZOVISketchFactory flag 1): oIsDatum 1 or 0.
@@ -21,6 +23,10 @@ class ZOV_EXPORT ZOVSkmRestrictedServices {
   // Records whether the sketch was edited by the sketcher workshop (iFlag 1) or not (0).
   static HRESULT EditedByWorkshopSketcher(const ZOVISketch_var& iSketch, int iFlag);
   static int IsEditedByWorkshopSketcher(const ZOVISketch_var& iSketch);
+  // The 2D element an edge or vertex of the sketch's current result comes from: an edge's curve;
+  // a vertex's point element (at a curve end, or an isolated point), or the full circle whose seam
+  // it is. E_FAIL for a cell of another body or of an older result.
+  static HRESULT GetElementOfCell(const ZOVISketch_var& iSketch, const ZOVCell* iCell, ZOVISpecObject_var& oElement);
 };
 
 #endif

@@ -1,5 +1,8 @@
 // The sketcher's services: restricted services on sketches, topological analysis, errors.
+#include <memory>
+
 #include "ZOVSkmError.h"
+#include "ZOVTopology.h"
 #include "ZOVSkmRestrictedServices.h"
 #include "ZOVSkmSketchFeature.h"
 #include "ZOVSkmTopologicalAnalysis.h"
@@ -74,6 +77,19 @@ HRESULT ZOVSkmRestrictedServices::EditedByWorkshopSketcher(const ZOVISketch_var&
 int ZOVSkmRestrictedServices::IsEditedByWorkshopSketcher(const ZOVISketch_var& iSketch) {
   ZOVSkmSketchFeature* s = ZOVSkmSketchFeature::Of(iSketch);
   return s ? Flag(s->GetNative(), SkaEditedByWorkshop) : 0;
+}
+
+HRESULT ZOVSkmRestrictedServices::GetElementOfCell(const ZOVISketch_var& iSketch, const ZOVCell* iCell,
+                                                   ZOVISpecObject_var& oElement) {
+  oElement = ZOVISpecObject_var();
+  ZOVSkmSketchFeature* s = ZOVSkmSketchFeature::Of(iSketch);
+  if (!s || !iCell) return E_FAIL;
+  ZOVISpecObject_var spec(iSketch.get());
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec->GetImplementationValue("ZOVBody"));
+  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  if (!body || !body->ContainsCell(iCell)) return E_FAIL;
+  oElement = ZOVSpecObject::Dispatch(s->ElementOfCell(iCell->GetPersistentTag()));
+  return oElement ? S_OK : E_FAIL;
 }
 
 // --- topological analysis ---

@@ -9,6 +9,7 @@
 #include "ZOVI2DProfile.h"
 #include "ZOVI2DWFGeometry.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMfGeom.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVSkmRestrictedServices.h"
 #include "ZOVSkmSketchFeature.h"
@@ -20,14 +21,7 @@ ZOVISpecAttrKey* Key(const char* iName) { return ZOVSpecAttrKeyOf(iName); }
 
 // Of that start-up type (or a sub-type), or answering the interface of that name; any for none.
 bool Matches(ZOVSpecObject* o, const char* iType) {
-  if (!iType || !*iType) return true;
-  if (o->IsSubTypeOf(iType)) return true;
-  void* p = nullptr;
-  if (SUCCEEDED(static_cast<ZOVISpecObject*>(o)->QueryInterface(iType, &p)) && p) {
-    static_cast<ZOVBaseUnknown*>(p)->Release();
-    return true;
-  }
-  return false;
+  return !iType || !*iType || o->IsSubTypeOf(iType) || ZOVSpecObject::Answers(static_cast<ZOVISpecObject*>(o), iType);
 }
 
 bool IsGeometry(ZOVSpecObject* o) { return o->IsSubTypeOf(Skm2DGeometry); }
@@ -262,3 +256,23 @@ class ZOVSkmSketchFactory : public virtual ZOVISketchFactory {
 };
 ZOVImplementClass(ZOVSkmSketchFactory, BOAImplementation, ZOVBaseUnknown, "ZOVFeatCont");
 ZOVImplementBOA(ZOVISketchFactory, ZOVSkmSketchFactory);
+
+// --- the sketch's plane element ---
+
+// Its geometry is the plane of the sketch's absolute axis (brought in line with the axis first).
+class ZOVSkmSketchPlaneGeom : public virtual ZOVIMfGeom {
+  ZOVDeclareClass;
+
+ public:
+  ZOVBaseUnknown_var GetBodyResult() override {
+    ZOVSpecObject* element = ZOVSpecObject::NativeOf(GetImpl());
+    if (!element) return ZOVBaseUnknown_var();
+    if (ZOVSkmSketchFeature* s = ZOVSkmSketchFeature::Of(static_cast<ZOVISpecObject*>(element->GetFatherObject())))
+      s->PlaneElement();
+    ZOVISpecAttrKey* k = Key(SkaGeometryOut);
+    if (!element->HasAttribute(k) || !element->TestAttributeValue(k)) return ZOVBaseUnknown_var();
+    return element->GetObject(k, 0);
+  }
+};
+ZOVImplementClass(ZOVSkmSketchPlaneGeom, BOAImplementation, ZOVBaseUnknown, "SketchPlane");
+ZOVImplementBOA(ZOVIMfGeom, ZOVSkmSketchPlaneGeom);

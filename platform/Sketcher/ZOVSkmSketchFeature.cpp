@@ -287,7 +287,8 @@ int ZOVSkmSketchFeature::Build() {
   ZOVSkmComputeTopology(data, tol, true, true, topology);
   ZOVGeoFactory* factory = GetGeometryFactory();
   std::string key, element;
-  ZOVBody* body = ZOVSkmBuildBody(factory, data, topology, key, element);
+  std::vector<std::pair<unsigned int, int>> origins;
+  ZOVBody* body = ZOVSkmBuildBody(factory, data, topology, key, element, origins);
   if (!body) Fail(key, element);
   ZOVBody_var held(body);
 
@@ -304,8 +305,22 @@ int ZOVSkmSketchFeature::Build() {
   for (int i = 1; i <= previous.Size(); ++i)
     if (auto* old = dynamic_cast<ZOVBody*>(previous[i].get()))
       if (old != body && old->GetFactory() && old->GetFactory()->Contains(old)) old->GetFactory()->Remove(old);
+  _cellOrigins.clear();
+  for (const auto& [tag, position] : origins) _cellOrigins[tag] = data.elements[position].object->GetNameAsChar();
   PlaneElement();
   return 0;
+}
+
+ZOVSpecObject* ZOVSkmSketchFeature::ElementOfCell(unsigned int iTag) {
+  auto it = _cellOrigins.find(iTag);
+  if (it == _cellOrigins.end()) return nullptr;
+  ZOVSpecObject* self = GetNative();
+  ZOVListValZOVBaseUnknown_var values;
+  if (self->HasAttribute(Key(SkaGeometry))) self->ListObjects(Key(SkaGeometry), values);
+  for (int i = 1; i <= values.Size(); ++i)
+    if (ZOVSpecObject* e = ZOVSpecObject::NativeOf(values[i]))
+      if (it->second == e->GetNameAsChar()) return e;
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -398,7 +413,11 @@ HRESULT ZOVSkmSketchFeature::OpenEdition(int) {
 
 HRESULT ZOVSkmSketchFeature::CloseEdition(int, int) {
   if (_editionDepth <= 0) return E_FAIL;
-  if (--_editionDepth == 0) Evaluate();
+  // The edits made the sketch out of date already; what they imply follows them.
+  if (--_editionDepth == 0) {
+    std::vector<ZOVSpecObject*> moved;
+    AlignDerived(nullptr, 0xFF, 0, moved);
+  }
   return S_OK;
 }
 

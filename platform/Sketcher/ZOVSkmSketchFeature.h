@@ -4,6 +4,9 @@
 // ZOVISpecObject (its build makes the result body), ZOVISketch, ZOVISketchPositioning and
 // ZOVISketchProperties, and gives the sketcher's other classes what they share: the element
 // creation and removal, the geometry factory and tolerance, the reading of the sketch.
+#include <map>
+#include <string>
+
 #include "ZOVGeoFactory.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchPositioning.h"
@@ -83,12 +86,15 @@ class ZOV_EXPORT ZOVSkmSketchFeature : public ZOVMfMechanicalFeature,
   ZOVSpecObject* AxisElement();
   // The plane of a support element (its geometry as a plane), false when it has none.
   static bool PlaneOf(ZOVBaseUnknown* iElement, ZOVMathPlane& oPlane);
+  // The element an edge or vertex of the current result comes from (by the cell's tag), or null.
+  ZOVSpecObject* ElementOfCell(unsigned int iTag);
   // Writes the 9 values of the absolute axis (already made orthonormal).
   HRESULT WriteAxis(const ZOVMathPoint& iOrigin, const ZOVMathDirection& iH, const ZOVMathDirection& iV);
 
  private:
   int _editionDepth = 0;
   ZOVGeoFactory_var _ownFactory;
+  std::map<unsigned int, std::string> _cellOrigins;  // tag of a result cell -> name of its element
 };
 
 #endif

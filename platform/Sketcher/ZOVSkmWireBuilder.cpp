@@ -26,7 +26,9 @@ gp_Pnt At(const ZOVSkmSketchData& iData, const double iUV[2]) { return ZOVOccPnt
 }  // namespace
 
 ZOVBody* ZOVSkmBuildBody(ZOVGeoFactory* iFactory, const ZOVSkmSketchData& iData, const ZOVSkmTopology& iTopology,
-                         std::string& oFaultKey, std::string& oFaultElement) {
+                         std::string& oFaultKey, std::string& oFaultElement,
+                         std::vector<std::pair<unsigned int, int>>& oOrigins) {
+  oOrigins.clear();
   oFaultKey.clear();
   oFaultElement.clear();
   if (!iFactory) {
@@ -40,6 +42,8 @@ ZOVBody* ZOVSkmBuildBody(ZOVGeoFactory* iFactory, const ZOVSkmSketchData& iData,
 
   // One vertex per merged end, its tolerance covering the ends merged into it.
   std::vector<TopoDS_Vertex> vertices(iTopology.nodes.size());
+  std::vector<int> vertexOrigin(iTopology.nodes.size(), -1);
+  std::vector<std::pair<TopoDS_Shape, int>> made;  // edges and vertices with their elements
   for (size_t k = 0; k < iTopology.nodes.size(); ++k) {
     double tol = std::max(Precision::Confusion(), iTopology.nodes[k].deviation * 1.01);
     builder.MakeVertex(vertices[k], At(iData, iTopology.nodes[k].uv), tol);
@@ -52,6 +56,7 @@ ZOVBody* ZOVSkmBuildBody(ZOVGeoFactory* iFactory, const ZOVSkmSketchData& iData,
         TopoDS_Vertex v;
         builder.MakeVertex(v, At(iData, iData.elements[dom.point].a), Precision::Confusion());
         builder.Add(compound, v);
+        made.emplace_back(v, dom.point);
         continue;
       }
       TopoDS_Wire wire;
@@ -73,6 +78,7 @@ ZOVBody* ZOVSkmBuildBody(ZOVGeoFactory* iFactory, const ZOVSkmSketchData& iData,
             BRepBuilderAPI_MakeEdge make(circle);
             if (!make.IsDone()) break;
             edge = make.Edge();
+            made.emplace_back(make.Vertex1(), index);
           } else {
             const double p1 = e.startAngle * M_PI / 180.0, p2 = e.endAngle * M_PI / 180.0;
             BRepBuilderAPI_MakeEdge make(circle, vertices[iTopology.startNode[index]],
@@ -82,6 +88,13 @@ ZOVBody* ZOVSkmBuildBody(ZOVGeoFactory* iFactory, const ZOVSkmSketchData& iData,
           }
         }
         builder.Add(wire, orientation > 0 ? edge : TopoDS::Edge(edge.Reversed()));
+        made.emplace_back(edge, index);
+        if (e.IsOpenCurve()) {
+          int& startOrigin = vertexOrigin[iTopology.startNode[index]];
+          int& endOrigin = vertexOrigin[iTopology.endNode[index]];
+          if (startOrigin < 0) startOrigin = e.startPoint;
+          if (endOrigin < 0) endOrigin = e.endPoint;
+        }
       }
       if (current && wire.NbChildren() != (int)dom.curves.size()) {
         oFaultKey = "SketchBuildFailed";
@@ -96,5 +109,11 @@ ZOVBody* ZOVSkmBuildBody(ZOVGeoFactory* iFactory, const ZOVSkmSketchData& iData,
     if (current && current->object) oFaultElement = current->object->GetNameAsChar();
     return nullptr;
   }
-  return ZOVOccCreateBody(iFactory, compound);
+  for (size_t k = 0; k < vertices.size(); ++k)
+    if (vertexOrigin[k] >= 0) made.emplace_back(vertices[k], vertexOrigin[k]);
+  ZOVBody* body = ZOVOccCreateBody(iFactory, compound);
+  if (body)
+    for (const auto& [shape, element] : made)
+      if (ZOVCell* cell = ZOVOccFindCell(body, shape)) oOrigins.emplace_back(cell->GetPersistentTag(), element);
+  return body;
 }

@@ -292,8 +292,17 @@ TEST_F(AdapterBases, ActivityParameterIsTheOnlyHiddenChild) {
   ASSERT_TRUE(vis != NULL_var);
   ZOVISpecObject_var other = Loose("TstPlain", "Other");
   int code = 7;
-  // Nothing under "Activity", no parameter of "NewActivity": every child shown.
+  // The activity parameter the instantiation made is hidden, every other child shown.
+  ZOVBaseUnknown_var made = access->GetObject(Key("Activity"));
+  ASSERT_TRUE(made != NULL_var);
+  EXPECT_EQ(S_OK, vis->GetChildVisibility(0, made, code));
+  EXPECT_EQ(0, code);
   EXPECT_EQ(S_OK, vis->GetChildVisibility(0, ZOVBaseUnknown_var(other.get()), code));
+  EXPECT_EQ(1, code);
+  // Nothing under "Activity", no parameter of "NewActivity": every child shown.
+  access->UnsetAttributeValue(Key("Activity"));
+  code = 7;
+  EXPECT_EQ(S_OK, vis->GetChildVisibility(0, made, code));
   EXPECT_EQ(1, code);
   // The parameter of "NewActivity" is hidden while "Activity" holds nothing.
   access->SetInteger(Key("NewActivity"), 1);

@@ -29,6 +29,13 @@ inline const char* TstFrameworkCatalogText() {
          "startup TstVolume : MechanicalContextualFeature\n"
          "startup TstModifier : MechanicalContextualFeature\n"
          "  attr Kind integer\n"
+         "startup TstFailing : MechanicalFormFeature\n"
+         "startup TstSketched : MechanicalFormFeature\n"
+         "startup TstSketch : MechanicalFeature\n"
+         "startup TstSurface : MechanicalContextualFeature\n"
+         "startup ZylTool : MechanicalTool\n"
+         "startup TstShape : MechanicalShapeFeature\n"
+         "startup TstPlaced : MechanicalFormFeature\n"
          "startup TstPlain\n"
          "startup TstSlave\n";
 }

@@ -95,7 +95,7 @@ int NmSolidExt::Build() {
   keys.RemoveAll();
   objects.Append(ZOVBaseUnknown_var(self));
   keys.Append(MfKeyNone);
-  if (bodyIn) {
+  if (bodyIn && GetInteger(K("ListIn"))) {
     objects.Append(ZOVBaseUnknown_var(static_cast<ZOVBaseUnknown*>(featureIn.get())));
     keys.Append(MfKeyNone);
   }
@@ -118,7 +118,7 @@ void NamingFixture::SetUp() {
                                         "startup NmSolid : MechanicalFormFeature\n"
                                         "  attr X0 real\n  attr Y0 real\n  attr X1 real\n  attr Y1 real\n"
                                         "  attr Z0 real\n  attr Length real\n  attr Boolean integer\n"
-                                        "  attr Sides integer\n  attr Clean integer\n  attr Active integer\n");
+                                        "  attr Sides integer\n  attr Clean integer\n  attr Active integer\n  attr ListIn integer\n");
   _cont = ZOVMfPrtContainer::CreatePartContainer("Part1");
   ASSERT_EQ(S_OK, _cont->OpenCatalog("NmNaming.feat", "")) << _cont->GetLastDiagnostic().str();
   _factory.Attach(ZOVGeoFactory::Create());
@@ -148,6 +148,7 @@ ZOVISpecObject_var NamingFixture::Solid(const char* iName, double iX0, double iY
   SetInt(f, "Sides", iSides);
   SetInt(f, "Clean", 0);
   SetInt(f, "Active", 1);
+  SetInt(f, "ListIn", 1);
   ZOVMfAlgoConfigServices::CreateConfigurationData(f);
   op->End();
   return f;

@@ -35,7 +35,8 @@ inline ZOVISpecAttrKey* K(const char* iName) { return ZOVSpecAttrKeyOf(iName); }
 // A prism feature: profile [X0,X1] x [Y0,Y1] at Z0 (Sides 3: the triangle of the first three corners),
 // extruded by Length along +z, combined with body-in by Boolean (1 union, 3 removal). Clean 1 treats
 // the prism journal as the library's prism does (edge items switched off, caps without construction).
-// Active 0: deactivated, result-in passes through.
+// Active 0: deactivated, result-in passes through. ListIn 0: the result's report lists only the
+// feature itself (as a contextual build lists its own inputs, not result-in).
 class NmSolidExt : public ZOVMfSolidGeom {
   ZOVDeclareClass;
 

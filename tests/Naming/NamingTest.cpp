@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "NamingFixture.h"
+#include "ZOVIShapeFeatureBody.h"
 
 using namespace naming;
 
@@ -185,6 +186,22 @@ TEST_F(NamingFixture, FailedRebuildLeavesThePreviousResultDecodable) {
   ExpectBox(faces[0], 0, 10, 0, 20, 8, 8);
 }
 
+TEST_F(NamingFixture, ResultInNamesItsCellsWithoutBeingListed) {
+  ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, 5);
+  ZOVISpecObject_var pocket = Solid("Pocket", 3, 5, 7, 15, 2, 100, 3);
+  SetInt(pocket, "ListIn", 0);
+  ASSERT_EQ(0, pocket->Update(NULL_var));
+  ZOVISpecObject_var top = Select(pad, 5, 10, 6, 2);
+  ZOVISpecObject_var side = Select(pad, 10, 0, 2.5, 1);
+  EXPECT_EQ(2, Loops(top, pocket));
+  ASSERT_EQ(1u, Decode(side, pocket).size());
+  // The lateral faces the pocket left alone carry the pad's names unchanged.
+  std::vector<std::string> padFaces = Names(pad, 2), pocketFaces = Names(pocket, 2);
+  int kept = 0;
+  for (const std::string& n : padFaces) kept += std::count(pocketFaces.begin(), pocketFaces.end(), n);
+  EXPECT_EQ(5, kept);  // all but the top face, which the pocket modified
+}
+
 TEST_F(NamingFixture, DeactivatedFeatureCarriesResultInWithItsNames) {
   ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, 5);
   ZOVISpecObject_var pocket = Solid("Pocket", 3, 5, 7, 15, 2, 100, 3);
@@ -257,7 +274,11 @@ TEST_F(NamingFixture, FeaturizeMakesReferencesThatCompareBySelection) {
 TEST_F(NamingFixture, DecodingRefusesWhatIsNotANamedCellOfTheFeature) {
   ZOVISpecObject_var pad = Solid("Pad", 0, 0, 10, 20, 0, 5);
   ZOVISpecObject_var unbuilt = Solid("Unbuilt", 0, 0, 1, 1, 0, 1);
+  ZOVISpecObject_var unnamed = Solid("Unnamed", 0, 0, 1, 1, 0, 1);
   ASSERT_EQ(0, pad->Update(NULL_var));
+  // A result set without a report: its cells have no names.
+  ZOVIShapeFeatureBodyPro_var(static_cast<ZOVBaseUnknown*>(unnamed.get()))
+      ->SetBodyOUT(ZOVBaseUnknown_var(static_cast<ZOVBaseUnknown*>(Result(pad))));
   ZOVBody* foreign = nullptr;
   {
     ZOVListPtrZOVCurve curves;
@@ -275,6 +296,7 @@ TEST_F(NamingFixture, DecodingRefusesWhatIsNotANamedCellOfTheFeature) {
       {Result(pad)->GetCell(2, 1), nullptr, "MfBRepNoFeature"},
       {nullptr, pad, "MfBRepNoFeature"},
       {Result(pad)->GetCell(2, 1), unbuilt, "MfBRepNoResult"},
+      {Result(pad)->GetCell(2, 1), unnamed, "MfBRepNotNamed"},
   };
   for (const Case& c : cases) {
     const char* caught = nullptr;

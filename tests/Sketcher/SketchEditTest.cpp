@@ -27,8 +27,8 @@ TEST_F(SketchEdit, MovingAPointMakesTheSketchAndItsDependantsOutOfDateAndTheRebu
   ZOVISpecObject_var spec(s.get());
   EXPECT_EQ(1, spec->IsUpToDate(NULL_var));
   EXPECT_EQ(1, user->IsUpToDate(NULL_var));
-  ZOVBody* first = Result(s, false);
-  ASSERT_NE(nullptr, first);
+  ZOVBody_var first(Result(s, false));  // kept alive to see it leave the factory
+  ASSERT_NE(nullptr, first.get());
   EXPECT_NEAR(10, first->GetBoundingBox().GetHigh().GetY(), 1e-3);
 
   double moved[2] = {10, 25};
@@ -39,7 +39,7 @@ TEST_F(SketchEdit, MovingAPointMakesTheSketchAndItsDependantsOutOfDateAndTheRebu
   EXPECT_EQ(1, spec->IsUpToDate(NULL_var));
   ZOVBody* second = Result(s, false);
   ASSERT_NE(nullptr, second);
-  EXPECT_NE(first, second);
+  EXPECT_NE(first.get(), second);
   EXPECT_NEAR(25, second->GetBoundingBox().GetHigh().GetY(), 1e-3);
   EXPECT_NEAR(35, WireLength(WireAt(second, 1)), kTol);
   // The previous body left the factory.
@@ -307,6 +307,18 @@ TEST_F(SketchEdit, EditionBracketsNestAndClosingWithoutOpeningFails) {
   EXPECT_EQ(S_OK, s->CloseEdition(0, 0));
   EXPECT_EQ(0, s->IsEditionOpen());
   EXPECT_EQ(1, Result(s)->GetNbDomains());
+  // Bringing an unchanged sketch up to date for a profile (edition, projections) changes nothing.
+  ZOVISpecObject_var spec(s.get());
+  ASSERT_EQ(1, spec->IsUpToDate(NULL_var));
+  ASSERT_EQ(S_OK, s->OpenEdition(0));
+  ZOVListValZOVI2DWFGeometry_var updated;
+  EXPECT_EQ(S_OK, Draw(s)->UpdateProjections(updated, ZOVI2DCurve_var(), ZOVSkmKindAll, 1));
+  EXPECT_EQ(0, updated.Size());
+  ASSERT_EQ(S_OK, s->CloseEdition(0, 0));
+  EXPECT_EQ(1, spec->IsUpToDate(NULL_var));
+  // Evaluate says the geometry changed.
+  ASSERT_EQ(S_OK, s->Evaluate());
+  EXPECT_EQ(0, spec->IsUpToDate(NULL_var));
 }
 
 }  // namespace

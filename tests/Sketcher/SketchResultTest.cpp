@@ -110,8 +110,11 @@ TEST_F(SketchResult, SketchOnATiltedPlaneHasItsEdgesInThatPlane) {
   Rectangle(s, 0, 0, 20, 10);
   double c[2] = {10, 5};
   ASSERT_TRUE(Draw(s)->CreateCircle(c, 3, 0, 180) != NULL_var);
+  ASSERT_TRUE(Line(s, 7, 5, 13, 5) != NULL_var);  // closes the half circle
   ZOVBody* body = Result(s);
   ASSERT_NE(nullptr, body);
+  ASSERT_EQ(2, body->GetNbDomains());
+  EXPECT_EQ(1, WireAt(body, 2)->IsClosed());
   const ZOVMathPlane plane(origin, h, v);
   // Every vertex and every edge's middle lies in the plane.
   for (int i = 1; i <= body->GetNbCells(0); ++i)
@@ -133,7 +136,8 @@ TEST_F(SketchResult, SketchOnATiltedPlaneHasItsEdgesInThatPlane) {
   ZOVMathBox box = body->GetBoundingBox();
   EXPECT_NEAR(origin.GetZ() + 10 * std::cos(a), box.GetHigh().GetZ(), 1e-3);
   EXPECT_NEAR(origin.GetY() + 20, box.GetHigh().GetY(), 1e-3);
-  EXPECT_NEAR(200.0, FaceArea(WireAt(body, 1) ? body : nullptr), 1e-6);
+  // The half disc is a hole of the rectangle's face, on the tilted plane.
+  EXPECT_NEAR(200.0 - M_PI * 9 / 2, FaceArea(body), 1e-6);
 }
 
 TEST_F(SketchResult, SlotOfLinesAndArcsIsOneClosedWire) {

@@ -9,6 +9,7 @@
 #include "ZOVI2DProfile.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMfGeom.h"
 #include "ZOVISketchPositioning.h"
 #include "ZOVISketchProperties.h"
 #include "ZOVSkmRestrictedServices.h"
@@ -41,6 +42,10 @@ TEST_F(SketchServices, ThePlaneElementFollowsTheAxis) {
   EXPECT_EQ(1, _factory->Contains(plane));
   EXPECT_NEAR(0, plane->GetOrigin().DistanceTo(ZOVMathPoint(1, 2, 3)), 1e-12);
   EXPECT_NEAR(1, plane->GetNormal() * ZOVMathVector(1, 0, 0), 1e-12);
+  // Its geometry, as a mechanical element gives it.
+  ZOVIMfGeom_var geom(element.get());
+  ASSERT_TRUE(geom != NULL_var);
+  EXPECT_EQ(plane, dynamic_cast<ZOVPlane*>(geom->GetBodyResult().get()));
   // The same plane while the axis stays; a new one when it moves.
   ZOVISpecObject_var again;
   s->GetPlaneElement(again);
@@ -100,6 +105,10 @@ TEST_F(SketchServices, PlanarSupportOrientationAndPositioning) {
   ZOVMathDirection ah, av;
   ASSERT_EQ(S_OK, axis->GetAxisData(ao, ah, av));
   EXPECT_NEAR(5, ao.GetZ(), 1e-12);
+  // A sketch can be the support: its plane counts.
+  ASSERT_EQ(S_OK, s->SetPlanarSupport(ZOVISpecObject_var(floor.get()), 0, -1));
+  ASSERT_EQ(S_OK, ZOVSkmRestrictedServices::GetSupportOrientation(s, orientation));
+  EXPECT_EQ(1, orientation);
   // No support: removed.
   ASSERT_EQ(S_OK, s->SetPlanarSupport(NULL_var, 0, 0));
   s->GetSupport(support);
@@ -269,6 +278,8 @@ TEST_F(SketchServices, ProjectionsFollowTheirElement) {
   EXPECT_TRUE(updated[1] == projected);
   pp->GetPointData(at);
   EXPECT_NEAR(-6, at[0], 1e-9);
+  double elsewhere[2] = {0, 0};
+  EXPECT_EQ(E_FAIL, pp->SetPointData(elsewhere));  // it follows its element
   updated.RemoveAll();
   ASSERT_EQ(S_OK, Draw(s)->UpdateProjections(updated, ZOVI2DCurve_var(), ZOVSkmKindAll, 1));
   EXPECT_EQ(1, updated.Size());  // forced: every associative projection is listed
@@ -320,6 +331,42 @@ TEST_F(SketchServices, ConstraintsAreRecordedAndProfilesListTheirCurves) {
   ZOVListValZOVI2DWFGeometry_var notCurves;
   notCurves.Append(ZOVI2DWFGeometry_var(point.get()));
   EXPECT_TRUE(Draw(s)->CreateProfile(notCurves) == NULL_var);
+}
+
+TEST_F(SketchServices, EveryEdgeAndVertexKnowsItsElement) {
+  ZOVISketch_var s = NewSketch();
+  ZOVISpecObject_var line = Line(s, 0, 0, 10, 0);
+  double c[2] = {30, 0}, p[2] = {50, 50};
+  ZOVISpecObject_var circle = Draw(s)->CreateCircle(c, 2);
+  ZOVISpecObject_var point = Draw(s)->CreatePoint(p);
+  ZOVBody* body = Result(s);
+  ASSERT_EQ(3, body->GetNbDomains());
+  ZOVISpecObject_var element;
+  ASSERT_EQ(S_OK, ZOVSkmRestrictedServices::GetElementOfCell(s, WireAt(body, 1)->GetEdge(1), element));
+  EXPECT_TRUE(element == line);
+  ZOVI2DPoint_var start;
+  ZOVI2DCurve_var(line.get())->GetStartPoint(start);
+  ZOVEdge* edge = WireAt(body, 1)->GetEdge(1);
+  ASSERT_EQ(S_OK, ZOVSkmRestrictedServices::GetElementOfCell(s, edge->GetVertex(0), element));
+  EXPECT_TRUE(element == start);
+  ZOVEdge* rim = WireAt(body, 2)->GetEdge(1);
+  ASSERT_EQ(S_OK, ZOVSkmRestrictedServices::GetElementOfCell(s, rim, element));
+  EXPECT_TRUE(element == circle);
+  ASSERT_EQ(S_OK, ZOVSkmRestrictedServices::GetElementOfCell(s, rim->GetVertex(0), element));
+  EXPECT_TRUE(element == circle);
+  auto* lone = dynamic_cast<ZOVVertexInVolume*>(body->GetDomain(3));
+  ASSERT_EQ(S_OK, ZOVSkmRestrictedServices::GetElementOfCell(s, lone->GetVertex(), element));
+  EXPECT_TRUE(element == point);
+  // A cell of another body, or of a result the sketch no longer has, is none of its own.
+  ZOVISketch_var other = NewSketch();
+  Line(other, 0, 0, 1, 0);
+  ZOVBody* foreign = Result(other);
+  EXPECT_EQ(E_FAIL, ZOVSkmRestrictedServices::GetElementOfCell(s, foreign->GetCell(1, 1), element));
+  EXPECT_TRUE(element == NULL_var);
+  ZOVBody_var old(body);
+  ZOVI2DCircle_var(circle.get())->SetRadius(3);
+  ASSERT_NE(old.get(), Result(s));
+  EXPECT_EQ(E_FAIL, ZOVSkmRestrictedServices::GetElementOfCell(s, old->GetCell(1, 1), element));
 }
 
 TEST_F(SketchServices, RevolutionAxisAndGeometryReports) {

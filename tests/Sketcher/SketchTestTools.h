@@ -29,7 +29,6 @@ class SketchFixture : public ::testing::Test {
     _cont->SetGeometricContainer(_factory);
   }
   void TearDown() override {
-    _cont->Close();
     _cont->Release();
   }
 

@@ -1,8 +1,15 @@
 // Journals of results made by OpenCASCADE shape builders.
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
+#include <algorithm>
+#include <functional>
 
-#include "ZOVOccMakeShapeJournal.h"
+#include <BRep_Builder.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+
+#include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
 
 void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody* iResult, const std::vector<ZOVBody*>& iInputs,
@@ -49,4 +56,40 @@ void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody* iResult, c
         iJournal->ReportCreation(*src, c, iCreatedInfo ? new ZOVRoxJournalInfo(iCreatedInfo) : nullptr);
     }
   }
+}
+
+TopoDS_Shape ZOVOccShellsOfFaces(const std::vector<TopoDS_Shape>& iFaces) {
+  // Union-find over the faces by their edges.
+  std::vector<int> parent(iFaces.size());
+  for (size_t i = 0; i < parent.size(); ++i) parent[i] = (int)i;
+  std::function<int(int)> root = [&](int i) { return parent[i] == i ? i : parent[i] = root(parent[i]); };
+  TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+  for (size_t i = 0; i < iFaces.size(); ++i)
+    for (TopExp_Explorer ex(iFaces[i], TopAbs_EDGE); ex.More(); ex.Next()) {
+      int k = edgeFaces.FindIndex(ex.Current());
+      if (!k) k = edgeFaces.Add(ex.Current(), TopTools_ListOfShape());
+      TopTools_ListOfShape& l = edgeFaces.ChangeFromIndex(k);
+      for (TopTools_ListIteratorOfListOfShape it(l); it.More(); it.Next())
+        for (size_t j = 0; j < iFaces.size(); ++j)
+          if (iFaces[j].IsSame(it.Value())) parent[root((int)j)] = root((int)i);
+      l.Append(iFaces[i]);
+    }
+  BRep_Builder b;
+  TopoDS_Compound result;
+  b.MakeCompound(result);
+  std::vector<int> roots;
+  std::vector<TopoDS_Shell> shells;
+  for (size_t i = 0; i < iFaces.size(); ++i) {
+    int r = root((int)i);
+    auto it = std::find(roots.begin(), roots.end(), r);
+    if (it == roots.end()) {
+      roots.push_back(r);
+      shells.emplace_back();
+      b.MakeShell(shells.back());
+      it = roots.end() - 1;
+    }
+    b.Add(shells[it - roots.begin()], iFaces[i]);
+  }
+  for (TopoDS_Shell& s : shells) b.Add(result, s);
+  return result;
 }

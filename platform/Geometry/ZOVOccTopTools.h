@@ -1,7 +1,9 @@
-#ifndef ZOVOccMakeShapeJournal_h
-#define ZOVOccMakeShapeJournal_h
-// Platform-private: the journal of a result made by an OpenCASCADE shape builder, from its history
-// (Modified, Generated, IsDeleted). Included by platform .cpp files only.
+#ifndef ZOVOccTopTools_h
+#define ZOVOccTopTools_h
+// Platform-private helpers of the operators (included by platform .cpp files only).
+
+// The journal of a result made by an OpenCASCADE shape builder, from its history
+// (Modified, Generated).
 #include <vector>
 
 #include <BRepBuilderAPI_MakeShape.hxx>
@@ -14,5 +16,9 @@
 ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody* iResult,
                                            const std::vector<ZOVBody*>& iInputs, BRepBuilderAPI_MakeShape& iOperator,
                                            int iCreatedInfo);
+
+// Faces grouped into shells of faces that share edges (connected groups, in the order of their first
+// face), as a compound of shells; the faces are kept as they are (same sub-shapes).
+ZOV_EXPORT TopoDS_Shape ZOVOccShellsOfFaces(const std::vector<TopoDS_Shape>& iFaces);
 
 #endif

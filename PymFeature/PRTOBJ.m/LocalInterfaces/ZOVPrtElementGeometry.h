@@ -1,0 +1,27 @@
+#ifndef ZOVPrtElementGeometry_h
+#define ZOVPrtElementGeometry_h
+// The geometry behind an input element of a sketch-based feature (a limiting element, a direction
+// element): what its result holds, or, for a B-rep reference, the cells it selects.
+//
+// Planes and lines are geometry classes of the geometric modeler; a feature or a reference is
+// taken as a plane (a line) when it is one itself or when its geometry is a plane (a line), a
+// planar face (a straight edge), or a body made of one such face (edge).
+#include "ZOVGeometry.h"
+#include "ZOVSpecTypes.h"
+
+// The element's geometric objects of that class or interface (ZOVGeometry, ZOVBody, ZOVFace...),
+// in order: the decoded cells of a B-rep reference (in the selected feature's result), else the
+// implementation values of the spec object. A new list the caller deletes; empty when there is
+// none or the element is null. Decoding failures give an empty list.
+ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iElement, const char* iClassName);
+
+// The element's plane, or null.
+ZOVPlane_var ZOVPrtGetElementPlane(ZOVBaseUnknown* iElement);
+// The element's line, or null.
+ZOVLine_var ZOVPrtGetElementLine(ZOVBaseUnknown* iElement);
+
+// 1 when the object answers the interface of that name (declared by any library), else 0; no
+// reference is kept.
+int ZOVPrtAnswers(ZOVBaseUnknown* iObject, const char* iInterfaceName);
+
+#endif

@@ -1,0 +1,79 @@
+#include "ZOVPrtElementGeometry.h"
+
+#include <memory>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVISpecObject.h"
+#include "ZOVTopology.h"
+
+namespace {
+
+// The first geometric object of the element (borrowed from the list it keeps alive).
+ZOVGeometry_var FirstGeometry(ZOVBaseUnknown* iElement) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(ZOVPrtListElementGeometries(iElement, "ZOVGeometry"));
+  for (int i = 1; list && i <= list->Size(); ++i) {
+    ZOVGeometry_var g((*list)[i].get());
+    if (g) return g;
+  }
+  return NULL_var;
+}
+
+// The single cell of that dimension a body is made of, or null.
+ZOVCell* OnlyCell(ZOVBody* iBody, int iDimension) {
+  if (!iBody || iBody->GetHighestDimension() != iDimension || iBody->GetNbCells(iDimension) != 1) return nullptr;
+  return iBody->GetCell(iDimension, 1);
+}
+
+}  // namespace
+
+int ZOVPrtAnswers(ZOVBaseUnknown* iObject, const char* iInterfaceName) {
+  void* p = nullptr;
+  if (!iObject || !iInterfaceName || FAILED(iObject->QueryInterface(iInterfaceName, &p)) || !p) return 0;
+  iObject->Release();  // the interface counts on the same base object
+  return 1;
+}
+
+ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iElement, const char* iClassName) {
+  auto* list = new ZOVListValZOVBaseUnknown_var;
+  if (!iElement) return list;
+  if (ZOVIMfBRep_var(iElement)) {
+    ZOVListPtrZOVCell cells;
+    ZOVBRepDecode(iElement, nullptr, cells);
+    for (ZOVCell* c : cells) {
+      ZOVBaseUnknown_var held;
+      held.Attach(c);  // the decoding's reference
+      if (!iClassName || !*iClassName || ZOVPrtAnswers(c, iClassName)) list->Append(held);
+    }
+    return list;
+  }
+  ZOVISpecObject_var spec(iElement);
+  if (!spec) return list;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> values(spec->GetImplementationValue(iClassName));
+  if (values) list->Append(*values);
+  return list;
+}
+
+ZOVPlane_var ZOVPrtGetElementPlane(ZOVBaseUnknown* iElement) {
+  if (!iElement) return NULL_var;
+  ZOVPlane_var plane(iElement);
+  if (plane) return plane;
+  ZOVGeometry_var g = FirstGeometry(iElement);
+  if (!g) return NULL_var;
+  if (auto* p = dynamic_cast<ZOVPlane*>(g.get())) return p;
+  ZOVFace* face = dynamic_cast<ZOVFace*>(g.get());
+  if (!face) face = dynamic_cast<ZOVFace*>(OnlyCell(dynamic_cast<ZOVBody*>(g.get()), 2));
+  return face ? ZOVPlane_var(dynamic_cast<ZOVPlane*>(face->GetSurface())) : ZOVPlane_var();
+}
+
+ZOVLine_var ZOVPrtGetElementLine(ZOVBaseUnknown* iElement) {
+  if (!iElement) return NULL_var;
+  ZOVLine_var line(iElement);
+  if (line) return line;
+  ZOVGeometry_var g = FirstGeometry(iElement);
+  if (!g) return NULL_var;
+  if (auto* l = dynamic_cast<ZOVLine*>(g.get())) return l;
+  ZOVEdge* edge = dynamic_cast<ZOVEdge*>(g.get());
+  if (!edge) edge = dynamic_cast<ZOVEdge*>(OnlyCell(dynamic_cast<ZOVBody*>(g.get()), 1));
+  return edge ? ZOVLine_var(dynamic_cast<ZOVLine*>(edge->GetCurve())) : ZOVLine_var();
+}

@@ -1,0 +1,10 @@
+#include "ZOVEMbiUpdateDataCollectorPrtShape.h"
+
+ZOVImplementClassExtending(ZOVEMbiUpdateDataCollectorPrtShape, DataExtension, ZOVIMbiUpdateDataCollector, "Trim",
+                           "ThickSurface", "Shell", "RemoveFace", "FaceFillet");
+ZOVImplementBOA(ZOVIMbiUpdateDataCollector, ZOVEMbiUpdateDataCollectorPrtShape);
+
+ZOVEMbiUpdateDataCollectorPrtShape::ZOVEMbiUpdateDataCollectorPrtShape() = default;
+ZOVEMbiUpdateDataCollectorPrtShape::~ZOVEMbiUpdateDataCollectorPrtShape() = default;
+
+int ZOVEMbiUpdateDataCollectorPrtShape::GetAnalysisMode() { return ZOVMbiUpdateDataCollector_Analyze_Basic; }

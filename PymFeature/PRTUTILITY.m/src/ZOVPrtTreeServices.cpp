@@ -1,0 +1,210 @@
+// General services on the feature tree and on selection paths.
+#include "ZOVPrtTreeServices.h"
+
+#include <utility>
+#include <vector>
+
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIReplace.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMfErrUpdatePolyhedral.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVPrtOperationServices.h"
+
+namespace {
+const char kPolyhedralMixError[] = "TopObInMixPolyExactInputs";
+
+bool Answers(ZOVBaseUnknown* iObject, const IID& iInterface) {
+  ZOVBaseUnknown* answer = iObject ? iObject->QueryObject(iInterface) : nullptr;
+  if (answer) answer->Release();
+  return answer != nullptr;
+}
+
+// The object of the path answering the interface, or empty.
+template <class Itf>
+ZOVVar<Itf> SearchPath(ZOVPathElement* iPath) {
+  ZOVBaseUnknown_var found;
+  if (iPath) found.Attach(iPath->SearchObject(Itf::MetaObject()->IsA()));
+  return ZOVVar<Itf>(found.get());
+}
+
+// Cells handed out with a reference each, released with the holder.
+struct CellList {
+  ZOVListPtrZOVCell cells;
+  ~CellList() {
+    for (ZOVCell* c : cells)
+      if (c) c->Release();
+  }
+};
+
+bool SharesCell(const ZOVListPtrZOVCell& iCells, ZOVCell* iCell) {
+  for (ZOVCell* c : iCells)
+    if (c && iCell && c->IsSameCell(iCell)) return true;
+  return false;
+}
+
+// Whether the B-rep reference designates one of the cells (decoded in no context).
+bool DesignatesOneOf(ZOVBaseUnknown* iReference, const ZOVListPtrZOVCell& iCells) {
+  ZOVIMfBRep_var reference(iReference);
+  if (!reference) return false;
+  CellList decoded;
+  bool found = false;
+  ZOVTry {
+    reference->ListCells(ZOVISpecObject_var(), decoded.cells);
+    for (ZOVCell* c : decoded.cells)
+      if (SharesCell(iCells, c)) found = true;
+  }
+  ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+  ZOVEndTry;
+  return found;
+}
+
+// Whether the selection holds one of the cells among its result objects of that class; oHasAny
+// tells whether it holds any.
+bool HoldsOneOf(ZOVISpecObject* iSelection, const char* iCellClass, const ZOVListPtrZOVCell& iCells, bool& oHasAny) {
+  ZOVListValZOVBaseUnknown_var* objects = iSelection->GetImplementationValue(iCellClass);
+  oHasAny = objects && objects->Size() > 0;
+  bool found = false;
+  for (int i = 1; objects && i <= objects->Size() && !found; ++i)
+    found = SharesCell(iCells, dynamic_cast<ZOVCell*>((*objects)[i].get()));
+  delete objects;
+  return found;
+}
+
+// The B-rep access the path ends with, or empty.
+ZOVIBRepAccess_var AccessOf(ZOVPathElement* iPath) {
+  return SearchPath<ZOVIBRepAccess>(iPath);
+}
+
+// The faces a path designates: those of its face access, else those of its face reference.
+void FacesOf(ZOVPathElement* iPath, CellList& oFaces) {
+  ZOVIBRepAccess_var access = AccessOf(iPath);
+  if (access) {
+    if (access->GetDimension() == 2) access->GetCells(oFaces.cells);
+    return;
+  }
+  ZOVIMfBRep_var reference = SearchPath<ZOVIMfBRep>(iPath);
+  if (reference && reference->GetDimension() == 2) reference->ListCells(ZOVISpecObject_var(), oFaces.cells);
+}
+}  // namespace
+
+HRESULT IsDeactiveInHierarchy(ZOVISpecObject_var& iFeature, unsigned char& oDeactivated) {
+  oDeactivated = 0;
+  if (!iFeature) return E_FAIL;
+  std::vector<ZOVBaseUnknown*> visited;
+  ZOVISpecObject_var current = iFeature->GetFather();
+  while (current) {
+    ZOVBaseUnknown* base = current->GetBaseObject();
+    for (ZOVBaseUnknown* v : visited)
+      if (v == base) return E_FAIL;
+    visited.push_back(base);
+    if (current->IsSubTypeOf(MfPart)) break;
+    ZOVIMechanicalTool_var tool(current);
+    if (tool) {
+      current = GetBooleanOperationOfSolidTool(tool);
+      continue;
+    }
+    ZOVIMechanicalProperties_var properties(current);
+    if (properties && properties->IsInactive()) {
+      oDeactivated = 1;
+      return S_OK;
+    }
+    current = current->GetFather();
+  }
+  return E_FAIL;
+}
+
+bool IsFeatureAnOutputPlane(ZOVISpecObject_var& iFeature) {
+  return iFeature && iFeature->IsSubTypeOf("2DOutputPlane");
+}
+
+int LocatePath(ZOVIBRepAccess_var& iAccess, ZOVListValZOVISpecObject_var* iSelections) {
+  if (!iAccess || !iSelections) return 0;
+  int dimension = iAccess->GetDimension();
+  if (dimension < 0 || dimension > 2) return 0;
+  CellList picked;
+  iAccess->GetCells(picked.cells);
+  if (picked.cells.Size() == 0) return 0;
+  const char* cellClass = dimension == 2 ? "ZOVFace" : "ZOVEdge";
+  const IID& referenceItf =
+      dimension == 2 ? ZOVIMfRsur::ClassId() : dimension == 1 ? ZOVIMfRedge::ClassId() : ZOVIMfFvertex::ClassId();
+  for (int rank = 1; rank <= iSelections->Size(); ++rank) {
+    ZOVISpecObject* selection = (*iSelections)[rank];
+    if (!selection) continue;
+    bool hasObjects = false;
+    if (dimension != 0 && HoldsOneOf(selection, cellClass, picked.cells, hasObjects)) return rank;
+    if (!hasObjects && Answers(selection, referenceItf) && DesignatesOneOf(selection, picked.cells)) return rank;
+  }
+  return 0;
+}
+
+int LocatePath(ZOVPathElement* iPath, ZOVListValZOVISpecObject_var* iSelections) {
+  if (!iPath || !iSelections || iSelections->Size() == 0) return 0;
+  int rank = 0;
+  ZOVTry {
+    ZOVIBRepAccess_var access = AccessOf(iPath);
+    rank = LocatePath(access, iSelections);
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    rank = 0;
+  }
+  ZOVEndTry;
+  return rank;
+}
+
+int LocatePath(ZOVPathElement* iPath, ZOVListPtrZOVPathElement* iPaths) {
+  if (!iPath || !iPaths) return 0;
+  int rank = 0;
+  ZOVTry {
+    CellList faces;
+    FacesOf(iPath, faces);
+    for (int i = 1; faces.cells.Size() > 0 && i <= iPaths->Size() && rank == 0; ++i) {
+      CellList other;
+      FacesOf((*iPaths)[i], other);
+      for (ZOVCell* c : other.cells)
+        if (SharesCell(faces.cells, c)) rank = i;
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    rank = 0;
+  }
+  ZOVEndTry;
+  return rank;
+}
+
+void ReplaceOnPointings(ZOVISpecObject_var& iOldFeature, ZOVISpecObject_var& iNewFeature, const IID* iInterface) {
+  if (!iOldFeature || !iNewFeature) return;
+  // The pointings: each object pointing at the old feature with each attribute that holds it.
+  std::vector<std::pair<ZOVISpecObject_var, ZOVUnicodeString>> pointings;
+  ZOVListValZOVISpecObject_var pointers;
+  iOldFeature->ListPointingObjects(pointers);
+  ZOVBaseUnknown_var old(iOldFeature);
+  for (int i = 1; i <= pointers.Size(); ++i) {
+    ZOVISpecAttrAccess_var access(pointers[i].get());
+    if (!access) continue;
+    ZOVListValZOVUnicodeString names;
+    access->ListAttrKeys(names);
+    for (int n = 1; n <= names.Size(); ++n) {
+      ZOVISpecAttrKey* key = access->GetAttrKey(names[n].ConvertToChar());
+      ZOVListValZOVBaseUnknown_var values;
+      if (key && SUCCEEDED(access->ListObjects(key, values)) && values.Locate(old) > 0)
+        pointings.emplace_back(pointers[i], names[n]);
+    }
+  }
+  for (auto& pointing : pointings) {
+    if (iInterface && !Answers(pointing.first, *iInterface)) continue;
+    ZOVIReplace_var replace(pointing.first.get());
+    if (replace) replace->Replace(pointing.second, iOldFeature, iNewFeature);
+  }
+}
+
+bool CheckIfErrorIsPolyhedral(ZOVISpecObject_var& iFeature) {
+  ZOVIUpdateError_var updateError(iFeature.get());
+  if (!updateError) return false;
+  ZOVMfErrUpdate* error = updateError->GetUpdateError();
+  return error && ZOVMfErrUpdatePolyhedral::GetPolyhdralTypeError(error) == ZOVUnicodeString(kPolyhedralMixError);
+}

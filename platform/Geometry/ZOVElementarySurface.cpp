@@ -1,0 +1,55 @@
+// Cylinders and cones.
+#include <cmath>
+
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+
+#include "ZOVElementarySurface.h"
+#include "ZOVOccAccess.h"
+
+#define ZOV_ELEMENTARY_META(Cls, Base)                                                                \
+  ZOVMetaClass* Cls::MetaObject() {                                                                   \
+    static ZOVMetaClass* m = [] {                                                                     \
+      static const IID id = IID::FromName(#Cls);                                                      \
+      ZOVMetaClass* mc = new ZOVMetaClass(&id, #Cls, Base::MetaObject(), nullptr, ZOVKindInterface);  \
+      mc->SetFWname("Geometry");                                                                      \
+      mc->SetInterfaceCaster([](ZOVBaseUnknown* o) -> void* { return dynamic_cast<Cls*>(o); });       \
+      return fct_RegisterMetaObject(mc);                                                              \
+    }();                                                                                              \
+    return m;                                                                                         \
+  }
+
+ZOV_ELEMENTARY_META(ZOVElementarySurface, ZOVSurface)
+ZOV_ELEMENTARY_META(ZOVCylinder, ZOVElementarySurface)
+ZOV_ELEMENTARY_META(ZOVCone, ZOVElementarySurface)
+
+namespace {
+const ZOVSurfaceData* Data(const ZOVSurface* s) { return static_cast<const ZOVSurfaceData*>(s->GetData()); }
+}  // namespace
+
+ZOVMathAxis ZOVElementarySurface::GetAxis() const {
+  Handle(Geom_ElementarySurface) e = Handle(Geom_ElementarySurface)::DownCast(Data(this)->surface);
+  if (e.IsNull()) return ZOVMathAxis();
+  const gp_Ax3& a = e->Position();
+  return ZOVMathAxis(ZOVMathOf(a.Location()), ZOVMathOf(a.XDirection()), ZOVMathOf(a.YDirection()), ZOVMathOf(a.Direction()));
+}
+
+double ZOVCylinder::GetRadius() const {
+  return Handle(Geom_CylindricalSurface)::DownCast(Data(this)->surface)->Radius();
+}
+
+void ZOVCylinder::GetAxialValues(double& oFirst, double& oSecond) const {
+  oFirst = Data(this)->v0;
+  oSecond = Data(this)->v1;
+}
+
+double ZOVCone::GetRadius() const { return Handle(Geom_ConicalSurface)::DownCast(Data(this)->surface)->RefRadius(); }
+
+double ZOVCone::GetSemiAngle() const { return Handle(Geom_ConicalSurface)::DownCast(Data(this)->surface)->SemiAngle(); }
+
+void ZOVCone::GetAxialValues(double& oFirst, double& oSecond) const {
+  // v runs along the generatrix.
+  double c = std::cos(GetSemiAngle());
+  oFirst = Data(this)->v0 * c;
+  oSecond = Data(this)->v1 * c;
+}

@@ -1,0 +1,276 @@
+// Regularisation of the wire part of a body: merged vertices, T junctions split, degenerate and
+// duplicated edges dropped, wires rebuilt by connection.
+#include "ZOVTopRegularize.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Extrema_ExtPC.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include "ZOVOccAccess.h"
+#include "ZOVToleranceServices.h"
+
+namespace {
+
+struct InEdge {
+  TopoDS_Edge edge;  // FORWARD
+  Handle(Geom_Curve) curve;
+  double first = 0.0, last = 0.0;
+  int a = -1, b = -1;  // representative vertices at first and last
+};
+
+struct Piece {
+  TopoDS_Edge source;
+  Handle(Geom_Curve) curve;
+  double p0 = 0.0, p1 = 0.0;
+  int a = -1, b = -1;
+  bool unchanged = false;
+  TopoDS_Edge made;
+};
+
+void CollectDomains(const TopoDS_Shape& s, std::vector<TopoDS_Shape>& oKept, TopTools_IndexedMapOfShape& oEdges,
+                    std::vector<TopoDS_Vertex>& oPoints) {
+  if (s.IsNull()) return;
+  switch (s.ShapeType()) {
+    case TopAbs_COMPOUND:
+      for (TopoDS_Iterator it(s); it.More(); it.Next()) CollectDomains(it.Value(), oKept, oEdges, oPoints);
+      break;
+    case TopAbs_WIRE:
+    case TopAbs_EDGE:
+      for (TopExp_Explorer ex(s, TopAbs_EDGE); ex.More(); ex.Next()) oEdges.Add(ex.Current().Oriented(TopAbs_FORWARD));
+      break;
+    case TopAbs_VERTEX:
+      oPoints.push_back(TopoDS::Vertex(s));
+      break;
+    default:
+      oKept.push_back(s);
+  }
+}
+
+int Find(std::vector<int>& parent, int i) {
+  while (parent[i] != i) i = parent[i] = parent[parent[i]];
+  return i;
+}
+
+}  // namespace
+
+ZOVTopRegularize::ZOVTopRegularize(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
+
+void ZOVTopRegularize::RunOperator() {
+  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  std::vector<TopoDS_Shape> kept;
+  TopTools_IndexedMapOfShape edgeMap;
+  std::vector<TopoDS_Vertex> points;
+  CollectDomains(ZOVOccShape(_body), kept, edgeMap, points);
+
+  // Representative vertices: the first vertex met within the tolerance of a point.
+  std::vector<TopoDS_Vertex> reps;
+  auto repOf = [&](const TopoDS_Vertex& v) {
+    gp_Pnt p = BRep_Tool::Pnt(v);
+    for (size_t i = 0; i < reps.size(); ++i)
+      if (reps[i].IsSame(v) || BRep_Tool::Pnt(reps[i]).Distance(p) <= tol) return (int)i;
+    reps.push_back(TopoDS::Vertex(v.Oriented(TopAbs_FORWARD)));
+    return (int)reps.size() - 1;
+  };
+
+  std::vector<InEdge> edges;
+  for (int i = 1; i <= edgeMap.Extent(); ++i) {
+    InEdge e;
+    e.edge = TopoDS::Edge(edgeMap(i));
+    if (BRep_Tool::Degenerated(e.edge)) continue;
+    e.curve = BRep_Tool::Curve(e.edge, e.first, e.last);
+    if (e.curve.IsNull()) continue;
+    GeomAdaptor_Curve ac(e.curve, e.first, e.last);
+    if (GCPnts_AbscissaPoint::Length(ac, e.first, e.last) <= tol) continue;
+    TopoDS_Vertex v1, v2;
+    TopExp::Vertices(e.edge, v1, v2);
+    if (v1.IsNull() || v2.IsNull()) continue;
+    e.a = repOf(v1);
+    e.b = repOf(v2);
+    edges.push_back(e);
+  }
+  std::vector<int> pointReps;
+  for (const TopoDS_Vertex& v : points) {
+    size_t before = reps.size();
+    int r = repOf(v);
+    if (reps.size() > before) pointReps.push_back(r);  // a point on no vertex of an edge (so far)
+  }
+
+  // Pieces: each edge split at the representative vertices lying inside it.
+  std::vector<Piece> pieces;
+  std::vector<bool> onEdge(reps.size(), false);
+  for (const InEdge& e : edges) {
+    GeomAdaptor_Curve ac(e.curve, e.first, e.last);
+    std::vector<std::pair<double, int>> cuts;
+    for (size_t r = 0; r < reps.size(); ++r) {
+      if ((int)r == e.a || (int)r == e.b) continue;
+      gp_Pnt p = BRep_Tool::Pnt(reps[r]);
+      Extrema_ExtPC ext(p, ac, e.first, e.last);
+      if (!ext.IsDone()) continue;
+      for (int k = 1; k <= ext.NbExt(); ++k) {
+        if (ext.SquareDistance(k) > tol * tol) continue;
+        double t = ext.Point(k).Parameter();
+        if (ac.Value(t).Distance(ac.Value(e.first)) <= tol || ac.Value(t).Distance(ac.Value(e.last)) <= tol) continue;
+        cuts.emplace_back(t, (int)r);
+        break;
+      }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    TopoDS_Vertex v1, v2;
+    TopExp::Vertices(e.edge, v1, v2);
+    double p0 = e.first;
+    int a = e.a;
+    for (size_t k = 0; k <= cuts.size(); ++k) {
+      Piece pc;
+      pc.source = e.edge;
+      pc.curve = e.curve;
+      pc.p0 = p0;
+      pc.a = a;
+      pc.p1 = k < cuts.size() ? cuts[k].first : e.last;
+      pc.b = k < cuts.size() ? cuts[k].second : e.b;
+      pc.unchanged = cuts.empty() && reps[e.a].IsSame(v1) && reps[e.b].IsSame(v2);
+      pieces.push_back(pc);
+      p0 = pc.p1;
+      a = pc.b;
+    }
+  }
+
+  // Duplicates: same ends (either way round) and the same middle point.
+  std::vector<Piece> unique;
+  for (const Piece& pc : pieces) {
+    gp_Pnt mid = pc.curve->Value(0.5 * (pc.p0 + pc.p1));
+    bool duplicate = false;
+    for (const Piece& u : unique) {
+      bool sameEnds = (u.a == pc.a && u.b == pc.b) || (u.a == pc.b && u.b == pc.a);
+      if (sameEnds && u.curve->Value(0.5 * (u.p0 + u.p1)).Distance(mid) <= tol) {
+        duplicate = true;
+        break;
+      }
+    }
+    if (!duplicate) unique.push_back(pc);
+  }
+  for (const Piece& pc : unique) onEdge[pc.a] = onEdge[pc.b] = true;
+
+  // A representative that an edge meets farther than its own tolerance is replaced by a new vertex
+  // with the tolerance needed (the input's vertices are never changed).
+  BRep_Builder builder;
+  std::vector<double> needed(reps.size(), 0.0);
+  for (const Piece& pc : unique) {
+    needed[pc.a] = std::max(needed[pc.a], pc.curve->Value(pc.p0).Distance(BRep_Tool::Pnt(reps[pc.a])));
+    needed[pc.b] = std::max(needed[pc.b], pc.curve->Value(pc.p1).Distance(BRep_Tool::Pnt(reps[pc.b])));
+  }
+  ZOVOccHistory history;
+  for (size_t r = 0; r < reps.size(); ++r) {
+    if (needed[r] <= BRep_Tool::Tolerance(reps[r])) continue;
+    TopoDS_Vertex v = BRepBuilderAPI_MakeVertex(BRep_Tool::Pnt(reps[r])).Vertex();
+    builder.UpdateVertex(v, std::max(needed[r] * 1.01, Precision::Confusion()));
+    history.Add(v, reps[r], 0, false);
+    reps[r] = v;
+    for (Piece& pc : unique)
+      if (pc.a == (int)r || pc.b == (int)r) pc.unchanged = false;
+  }
+  for (Piece& pc : unique) {
+    if (pc.unchanged) {
+      pc.made = pc.source;
+      continue;
+    }
+    TopoDS_Edge e;
+    builder.MakeEdge(e, pc.curve, Precision::Confusion());
+    builder.Add(e, reps[pc.a].Oriented(TopAbs_FORWARD));
+    builder.Add(e, reps[pc.b].Oriented(TopAbs_REVERSED));
+    builder.Range(e, pc.p0, pc.p1);
+    pc.made = e;
+    history.Add(e, pc.source, 0, false);
+  }
+
+  // Connected parts, in the order of their first edge.
+  std::vector<int> parent(reps.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  for (const Piece& pc : unique) parent[Find(parent, pc.a)] = Find(parent, pc.b);
+  std::vector<int> roots;
+  for (const Piece& pc : unique) {
+    int r = Find(parent, pc.a);
+    if (std::find(roots.begin(), roots.end(), r) == roots.end()) roots.push_back(r);
+  }
+
+  std::vector<TopoDS_Shape> domains(kept.begin(), kept.end());
+  for (int root : roots) {
+    std::vector<int> part;
+    for (size_t k = 0; k < unique.size(); ++k)
+      if (Find(parent, unique[k].a) == root) part.push_back((int)k);
+    std::vector<int> degree(reps.size(), 0);
+    for (int k : part) {
+      ++degree[unique[k].a];
+      ++degree[unique[k].b];
+    }
+    bool chain = std::all_of(part.begin(), part.end(), [&](int k) { return degree[unique[k].a] <= 2 && degree[unique[k].b] <= 2; });
+    TopoDS_Wire w;
+    builder.MakeWire(w);
+    if (chain) {
+      // Walk from an end (a vertex met once) when there is one.
+      int at = unique[part[0]].a;
+      for (int k : part) {
+        if (degree[unique[k].a] == 1) { at = unique[k].a; break; }
+        if (degree[unique[k].b] == 1) { at = unique[k].b; break; }
+      }
+      std::vector<bool> used(unique.size(), false);
+      for (size_t n = 0; n < part.size(); ++n) {
+        int next = -1;
+        bool forward = true;
+        for (int k : part) {
+          if (used[k]) continue;
+          if (unique[k].a == at) { next = k; forward = true; break; }
+          if (unique[k].b == at) { next = k; forward = false; break; }
+        }
+        if (next < 0) break;
+        used[next] = true;
+        builder.Add(w, forward ? unique[next].made : TopoDS::Edge(unique[next].made.Reversed()));
+        at = forward ? unique[next].b : unique[next].a;
+      }
+    } else {
+      for (int k : part) builder.Add(w, unique[k].made);
+    }
+    domains.push_back(w);
+  }
+  for (int r : pointReps)
+    if (!onEdge[r]) domains.push_back(reps[r]);
+
+  TopoDS_Shape result;
+  if (domains.size() == 1) {
+    result = domains[0];
+  } else {
+    TopoDS_Compound c;
+    builder.MakeCompound(c);
+    for (const TopoDS_Shape& d : domains) builder.Add(c, d);
+    result = c;
+  }
+  ZOVBody* r = ZOVOccCreateBody(GetFactory(), result);
+  SetResult(r);
+  ZOVListPtrZOVBody inputs;
+  inputs.Append(_body);
+  ZOVOccWriteJournal(GetJournal(), r, inputs, history);
+}
+
+ZOVTopRegularize* ZOVCreateTopRegularize(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {
+  if (!iFactory || !iBody) return nullptr;
+  return new ZOVTopRegularize(iFactory, iTopData, iBody);
+}

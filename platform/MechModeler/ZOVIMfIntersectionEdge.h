@@ -1,0 +1,31 @@
+#ifndef ZOVIMfIntersectionEdge_h
+#define ZOVIMfIntersectionEdge_h
+// An intersection edge: an edge specification made where the results of two sets of features meet
+// (their first and second operands). Its type: 0 a plain intersection, 1 and 2 blend corners, 3 a
+// smooth (C1) intersection; types other than 0 keep the initial B-rep reference they were made from.
+#include "ZOVSpecTypes.h"
+#include "ZOVTopology.h"
+
+#define ZOVIMfIntersectionEdge_OPS(X)                                                                 \
+  X(HRESULT, GetIntersectionEdgeType, (int& oType), (oType))                                           \
+  /* Its edges with their orientations (appended; one reference per edge, released by the caller);    \
+     the mechanical feature whose result is searched, or empty for the current one. */                \
+  X(HRESULT, GetIntersectionEdgesOriented,                                                             \
+    (ZOVListPtrZOVEdge & ioEdges, ZOVRawCollint& ioOrientations, const ZOVISpecObject_var& iFeature),  \
+    (ioEdges, ioOrientations, iFeature))                                                               \
+  X(HRESULT, GetFirstOperands, (ZOVListValZOVISpecObject_var & ioOperands), (ioOperands))              \
+  X(HRESULT, GetSecondOperands, (ZOVListValZOVISpecObject_var & ioOperands), (ioOperands))             \
+  /* The initial B-rep reference (types other than 0), or empty. */                                    \
+  X(ZOVISpecObject_var, GetInitialBRep, (), ())
+#define ZOVIMfIntersectionEdge_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfIntersectionEdge_OPS(X)
+ZOVDeclareInterface(ZOVIMfIntersectionEdge, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfIntersectionEdge_OPS, "")
+
+// The initial B-rep reference of an intersection edge; E_FAIL with an empty output when it has none.
+inline HRESULT GetIntersectionEdgeInit(const ZOVIMfIntersectionEdge_var& iEdge, ZOVISpecObject_var& oInit) {
+  oInit = NULL_var;
+  if (!iEdge) return E_FAIL;
+  oInit = iEdge->GetInitialBRep();
+  return oInit ? S_OK : E_FAIL;
+}
+
+#endif

@@ -1,0 +1,94 @@
+// A part with a geometry factory, blocks built with the real operators and named through the
+// procedural report (so that B-rep references select their faces and edges), and the limits and
+// axes made from their start-ups the way the factory makes them.
+#ifndef LimitsFixture_h
+#define LimitsFixture_h
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ZOVCallbackManager.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVIVogParm.h"
+#include "ZOVMfMechanicalFeature.h"
+#include "ZOVMfPrtContainer.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtModifyNotification.h"
+
+namespace limits {
+
+inline ZOVISpecAttrKey* K(const char* iName) { return ZOVSpecAttrKeyOf(iName); }
+
+// A block: the prism of the rectangle [X0,X1] x [Y0,Y1] at Z0 along +z by Length, united with the
+// body before it. Its limit, when it has one, is held under "EndLimit" and aggregated under it.
+class LimBlockExt : public ZOVMfSolidGeom {
+  ZOVDeclareClass;
+
+ public:
+  int Build() override;
+};
+
+// Records the modification notifications sent by an object, by class name.
+class NotificationLog : public ZOVEventSubscriber {
+ public:
+  explicit NotificationLog(ZOVBaseUnknown* iPublisher);
+  int Count(const char* iClassName) const;
+  int Total() const { return (int)_names.size(); }
+  void Clear() { _names.clear(); }
+
+ private:
+  std::vector<std::string> _names;
+};
+
+// Enumerations of the limit types: position 6 is "UpThruNext" in the first, "Until" in the second.
+enum { kPrismTypes = 0, kUntilTypes = 1 };
+
+class LimitsFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A block inserted at the end of the current body (or of iTool), built.
+  ZOVISpecObject_var Block(const char* iName, double iX0, double iY0, double iX1, double iY1, double iZ0,
+                           double iLength);
+  // A spec object of that start-up type made through the container's feature factory.
+  ZOVISpecObject_var Instanciate(const char* iType);
+  // A limit of that start-up type with a type parameter of the enumeration at that position
+  // (none for position 0) and, for "Limit" and "HoleLimit", a length parameter of that value.
+  ZOVISpecObject_var MakeLimit(const char* iType, int iPosition, int iEnumeration = kPrismTypes,
+                               double iLength = 20.0);
+  // The limit becomes the end limit of the feature (attribute and child).
+  static void Own(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iLimit);
+  // An element holding that geometry (a plane, a line, a body).
+  ZOVISpecObject_var GeometricElement(ZOVBaseUnknown* iGeometry);
+  // A reference to the cell of that dimension of the feature's result nearest to the point.
+  static ZOVISpecObject_var Select(const ZOVISpecObject_var& iFeature, double iX, double iY, double iZ,
+                                   int iDimension);
+  // The current result body of a feature (borrowed).
+  static ZOVBody* Result(const ZOVISpecObject_var& iFeature);
+  // Message key and identifier of the limit error the call throws ("" when it throws none).
+  template <class F>
+  static std::string LimitErrorOf(F&& iCall, long* oId = nullptr);
+
+  static ZOVIVogParm_var TypeParm(const ZOVISpecObject_var& iLimit);
+
+  ZOVMfPrtContainer* _cont = nullptr;
+  ZOVGeoFactory_var _factory;
+};
+
+template <class F>
+std::string LimitsFixture::LimitErrorOf(F&& iCall, long* oId) {
+  std::string key;
+  try {
+    iCall();
+  } catch (ZOVPrtLimitInputError* e) {
+    key = e->GetNLSMessageId();
+    if (oId) *oId = e->GetId();
+    e->Flush();
+  }
+  return key;
+}
+}  // namespace limits
+
+#endif

@@ -1,0 +1,109 @@
+// Chains of edges along the wires of a body, and the merged graph the disconnect engine reads.
+#include "TopoTestTools.h"
+#include "ZOVPrtPropagationManager.h"
+#include "ZOVToleranceServices.h"
+
+using namespace topotest;
+
+namespace {
+struct Walk {
+  std::vector<ZOVEdge*> edges;
+  std::vector<ZOVVertex*> vertices;
+  int count = 0;
+};
+
+Walk Propagate(ZOVBody* b, const std::vector<ZOVEdge*>& seeds) {
+  ZOVListPtrZOVEdge s;
+  for (ZOVEdge* e : seeds) s.Append(e);
+  ZOVPrtPropagationManager m(b, s);
+  m.Run();
+  ZOVListPtrZOVEdge out;
+  out.Append(nullptr);  // emptied by GetResult
+  ZOVListPtrZOVVertex vertices;
+  Walk r;
+  r.count = m.GetResult(out, &vertices);
+  for (ZOVEdge* e : out) r.edges.push_back(e);
+  for (ZOVVertex* v : vertices) r.vertices.push_back(v);
+  return r;
+}
+}  // namespace
+
+TEST(PrtPropagationManager, OpenChainLoopAndJunction) {
+  Factory f;
+  // Open chain of three edges seeded by the middle one.
+  ZOVBody* chain = Wires(f, {{{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 20, 10}}});
+  Walk r = Propagate(chain, {EdgeNear(chain, 10, 5, 0)});
+  EXPECT_EQ(r.edges.size(), 3u);
+  EXPECT_EQ(r.count, 0);
+  EXPECT_TRUE(r.vertices.empty());
+  EXPECT_EQ(r.edges[0], EdgeNear(chain, 10, 5, 0));
+
+  // Closed loop of four edges: each edge once.
+  ZOVBody* loop = Rectangle(f, 0, 0, 10, 10);
+  r = Propagate(loop, {EdgeNear(loop, 5, 0, 0)});
+  EXPECT_EQ(r.edges.size(), 4u);
+  EXPECT_EQ(r.count, 0);
+
+  // T junction: three edges at (10, 0); the branch stops at the junction, which is reported.
+  ZOVBody* t = Wires(f, {{{0, 0, 10, 0}, {10, 0, 20, 0}}, {{10, 0, 10, 10}}});
+  ZOVEdge* stem = EdgeNear(t, 10, 5, 0);
+  r = Propagate(t, {stem});
+  ASSERT_EQ(r.edges.size(), 1u);
+  EXPECT_EQ(r.edges[0], stem);
+  EXPECT_EQ(r.count, 1);
+  ASSERT_EQ(r.vertices.size(), 1u);
+  EXPECT_NEAR(r.vertices[0]->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 0)), 0.0, 1e-9);
+
+  // Two seeds on two branches of the junction: the branch closes.
+  r = Propagate(t, {stem, EdgeNear(t, 5, 0, 0)});
+  EXPECT_EQ(r.edges.size(), 2u);
+  EXPECT_EQ(r.count, 0);
+  EXPECT_TRUE(r.vertices.empty());
+}
+
+TEST(PrtPropagationManager, EndsMergedWithinTheDistanceTolerance) {
+  Factory f;
+  const double tol = ZOVToleranceServices(f.f.get()).GetToleranceForDistances(2);
+  struct Case {
+    double gap;
+    size_t chained;
+  } cases[] = {{0.0, 2}, {tol * 0.5, 2}, {tol * 2.0, 1}};
+  for (const Case& c : cases) {
+    // Two wire bodies assembled: their touching ends are distinct vertex objects.
+    ZOVBody* b = Wires(f, {{{0, 0, 10, 0}}, {{10 + c.gap, 0, 20, 0}}});
+    ASSERT_EQ(b->GetNbDomains(), 2);
+    Walk r = Propagate(b, {EdgeNear(b, 5, 0, 0)});
+    EXPECT_EQ(r.edges.size(), c.chained) << "gap " << c.gap;
+  }
+  // Seeds that are no edge of the body's wires are ignored; a null body gives nothing.
+  ZOVBody* other = Rectangle(f, 0, 0, 1, 1);
+  ZOVBody* b = Rectangle(f, 5, 5, 6, 6);
+  Walk r = Propagate(b, {EdgeNear(other, 0.5, 0, 0)});
+  EXPECT_TRUE(r.edges.empty());
+  r = Propagate(nullptr, {EdgeNear(other, 0.5, 0, 0)});
+  EXPECT_TRUE(r.edges.empty());
+  EXPECT_EQ(r.count, 0);
+}
+
+TEST(PrtPropagationManager, WorkSetOfATriangleAndResultBeforeRun) {
+  Factory f;
+  ZOVBody* tri = Wires(f, {{{0, 0, 10, 0}, {10, 0, 0, 10}, {0, 10, 0, 0}}});
+  ZOVListPtrZOVEdge none;
+  ZOVPrtPropagationManager m(tri, none);
+  ZOVRawCollint valences, codes;
+  ZOVListPtrZOVEdge edges;
+  m.GetWorkSet(valences, edges, codes);
+  ASSERT_EQ(valences.Size(), 3);
+  ASSERT_EQ(edges.Size(), 6);
+  int pos = 1;
+  for (int g = 1; g <= 3; ++g) {
+    EXPECT_EQ(valences[g], 2);
+    int c0 = codes[pos], c1 = codes[pos + 1];
+    EXPECT_EQ(c0 + c1, 1) << "one edge starts and one ends at group " << g;
+    EXPECT_NE(edges[pos], edges[pos + 1]);
+    pos += 2;
+  }
+  ZOVListPtrZOVEdge out;
+  EXPECT_EQ(m.GetResult(out, nullptr), 0);
+  EXPECT_EQ(out.Size(), 0);
+}

@@ -37,7 +37,8 @@ class ZOV_EXPORT ZOVPrtShapeFeat : public ZOVMfSolidGeom {
 
   // ZOVIGeometricalElement / ZOVIMmiUseGeometricalElement
   ZOVBaseUnknown_var GetBodyResult();
-  // The feature's scope in its naming graph; null while the model keeps no naming graph.
+  // The feature's naming scope: the names of its stored result (the procedural report's table of
+  // the body it holds), opaque to callers; null while its result was stored without names.
   virtual ZOVBrpScope* GetScope();
   virtual HRESULT SetScope(ZOVBrpScope* iScope);
   // B-rep selections of the feature's result (appended).

@@ -379,7 +379,14 @@ TopoDS_Shape BigPlaneFace(const gp_Pln& pl, const gp_Pnt& center, double half) {
 
 }  // namespace
 
+namespace {
+unsigned long g_prismRuns = 0;
+}  // namespace
+
+unsigned long ZOVTopPrism::GetRunCount() { return g_prismRuns; }
+
 void ZOVTopPrism::RunOperator() {
+  ++g_prismRuns;
   delete _booleanJournal;
   _booleanJournal = nullptr;
   _booleanResult = nullptr;

@@ -111,6 +111,9 @@ class ZOV_EXPORT ZOVTopPrism : public ZOVTopExtrude {
   ZOVTopPrism(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile, const ZOVMathDirection& iDirection,
               double iStartExtent, double iEndExtent);
   const ZOVMathDirection& GetDirection() const { return _direction; }
+  // Prism runs in this process so far (every Run, whether it succeeds or not): lets callers that
+  // reuse earlier results count the runs they saved.
+  static unsigned long GetRunCount();
 
  protected:
   void RunOperator() override;

@@ -1,4 +1,5 @@
 // Sharpness of edges, propagation of edges and faces over a body, and the propagation-edge operator.
+#include <algorithm>
 #include <cmath>
 #include <map>
 

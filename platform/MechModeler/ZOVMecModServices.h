@@ -15,6 +15,13 @@ class ZOV_EXPORT ZOVMecModServices {
   static int IsAnOGS(ZOVBaseUnknown* iTool);
   // The tool holding the feature (body or set), or null.
   static ZOVISpecObject_var GetTool(ZOVBaseUnknown* iFeature);
+  // 1 for a private geometrical set (integer attribute "_Private" non-zero): the host's internal sets.
+  static int IsPrivateLudTool(ZOVBaseUnknown* iTool);
+  // Whether a feature may be inserted into the shape body (hybrid body or ordered set) holding its input:
+  // S_OK when the feature is a shape or a volume, or when it already lies in that body; E_FAIL otherwise.
+  // The list of further inputs is accepted for compatibility.
+  static HRESULT ValidateInsertInShapeBody(ZOVBaseUnknown* iFeature, ZOVBaseUnknown* iInput,
+                                           ZOVListValZOVBaseUnknown_var* iOtherInputs = nullptr);
 };
 
 // Operator-run transactions on a feature: nested Open/Close pairs. Close without Open: E_FAIL.

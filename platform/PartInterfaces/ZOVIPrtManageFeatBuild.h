@@ -15,6 +15,7 @@
 #include "ZOVTopology.h"
 
 class ZOVRoxJournalList;
+class ZOVPrtOperatorManager;
 
 #define ZOVIPrtManageFeatBuild_OPS(X)                                                               \
   /* Start of a build: every flag cleared, held results and journals dropped. */                   \
@@ -55,7 +56,11 @@ class ZOVRoxJournalList;
   X(HRESULT, SetWarning, (int iWarning), (iWarning))                                                \
   X(int, IsWarningDue, (), ())                                                                      \
   /* End of the build: held results and journals dropped. */                                        \
-  X(HRESULT, EndManagedBuild, (), ())
+  X(HRESULT, EndManagedBuild, (), ())                                                               \
+  /* Operator management of the feature's builder: taken over and kept for the feature's life (a   \
+     former one is deleted); not touched by StartBuild or EndManagedBuild. */                       \
+  X(HRESULT, SetOperatorManager, (ZOVPrtOperatorManager * iManager), (iManager))                    \
+  X(ZOVPrtOperatorManager*, GetOperatorManager, (), ())
 #define ZOVIPrtManageFeatBuild_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtManageFeatBuild_OPS(X)
 ZOVDeclareInterface(ZOVIPrtManageFeatBuild, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtManageFeatBuild_OPS, "")
 

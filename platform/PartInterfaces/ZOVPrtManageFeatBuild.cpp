@@ -2,6 +2,7 @@
 // The build management kept with every mechanical feature for the duration of a build.
 #include "ZOVClassMacros.h"
 #include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVPrtOperatorManager.h"
 #include "ZOVRoxJournal.h"
 
 class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
@@ -9,7 +10,10 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
 
  public:
   ZOVPrtManageFeatBuildExt() = default;
-  ~ZOVPrtManageFeatBuildExt() override { delete _booleanJournal; }
+  ~ZOVPrtManageFeatBuildExt() override {
+    delete _booleanJournal;
+    delete _operatorManager;
+  }
 
   HRESULT StartBuild() override {
     DropHeld();
@@ -80,6 +84,12 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
     DropHeld();
     return S_OK;
   }
+  HRESULT SetOperatorManager(ZOVPrtOperatorManager* iManager) override {
+    if (iManager != _operatorManager) delete _operatorManager;
+    _operatorManager = iManager;
+    return S_OK;
+  }
+  ZOVPrtOperatorManager* GetOperatorManager() override { return _operatorManager; }
 
  private:
   void DropHeld() {
@@ -94,6 +104,7 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
   ZOVBody_var _booleanResult, _result;
   ZOVRoxJournalList* _journal = nullptr;         // not owned
   ZOVRoxJournalList* _booleanJournal = nullptr;  // owned
+  ZOVPrtOperatorManager* _operatorManager = nullptr;  // owned
 };
 
 ZOVImplementClass(ZOVPrtManageFeatBuildExt, DataExtension, ZOVBaseUnknown, "MechanicalFeature");

@@ -36,6 +36,8 @@ inline const char* TstFrameworkCatalogText() {
          "startup ZylTool : MechanicalTool\n"
          "startup TstShape : MechanicalShapeFeature\n"
          "startup TstPlaced : MechanicalFormFeature\n"
+         "startup TstPosition\n"
+         "startup TstSketchPoint\n"
          "startup TstPlain\n"
          "startup TstSlave\n";
 }

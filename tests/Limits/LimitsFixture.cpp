@@ -4,11 +4,13 @@
 
 #include "ZOVBRepDecode.h"
 #include "ZOVDynBoolean.h"
+#include "ZOVI3DSketchedGeometry.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIMmiInsertionOperation.h"
 #include "ZOVInterfaceEvents.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtProceduralView.h"
+#include "ZOVIPrtVersionManagement.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVIVogParmFactory.h"
@@ -19,6 +21,7 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVShellFromClosedWire.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
 #include "ZOVTopPrism.h"
@@ -39,9 +42,34 @@ ZOVImplementClassExtending(LimEventsExt, BOAImplementation, ZOVInterfaceEvents, 
                            "TstLimBlock");
 ZOVImplementBOA(ZOVInterfaceEvents, LimEventsExt);
 
+// Sketch-like 3D geometry: an element holding its geometry under "Geometry".
+class LimSketchedExt : public virtual ZOVI3DSketchedGeometry {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(LimSketchedExt, BOAImplementation, ZOVI3DSketchedGeometry, "TstLimSketched");
+ZOVImplementBOA(ZOVI3DSketchedGeometry, LimSketchedExt);
+
+// A block that follows the newer release behaviour (version 1).
+class LimVersionExt : public virtual ZOVIPrtVersionManagement {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetVersion(short& oLevel) override {
+    oLevel = 1;
+    return S_OK;
+  }
+  HRESULT IsLatestVersion(short& oLatest) override {
+    oLatest = 1;
+    return S_OK;
+  }
+  HRESULT UpgradeVersion() override { return E_FAIL; }
+};
+ZOVImplementClass(LimVersionExt, BOAImplementation, ZOVIPrtVersionManagement, "TstLimVersioned");
+ZOVImplementBOA(ZOVIPrtVersionManagement, LimVersionExt);
+
 namespace {
 
-ZOVBody* Run(ZOVTopOperator* iOperator) {
+ZOVBody* Made(ZOVTopOperator* iOperator) {
   if (!iOperator) return nullptr;
   std::unique_ptr<ZOVTopOperator> keep(iOperator);
   iOperator->Run();
@@ -66,10 +94,15 @@ int LimBlockExt::Build() {
   ZOVGeoFactory* f = dynamic_cast<ZOVGeoFactory*>(geometric.get());
   double x0 = GetDouble(K("X0")), y0 = GetDouble(K("Y0")), x1 = GetDouble(K("X1")), y1 = GetDouble(K("Y1"));
   double z0 = GetDouble(K("Z0")), length = GetDouble(K("Length"));
+  double radius = 0;
+  GetDoubleValue(K("Radius"), radius);
   std::vector<ZOVMathPoint> corners = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}};
   ZOVListPtrZOVCurve curves;
-  for (size_t i = 0; i < corners.size(); ++i) curves.Append(f->CreateLine(corners[i], corners[(i + 1) % 4]));
-  ZOVBody* profile = Run(ZOVCreateTopWire(f, nullptr, curves));
+  if (radius > 0)  // a cylinder about (X0, Y0)
+    curves.Append(f->CreateCircle(ZOVMathAxis(corners[0], ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)), radius));
+  else
+    for (size_t i = 0; i < corners.size(); ++i) curves.Append(f->CreateLine(corners[i], corners[(i + 1) % 4]));
+  ZOVBody* profile = Made(ZOVCreateTopWire(f, nullptr, curves));
 
   ZOVPrtGeneralBuildServices::DeleteScope(self, 1);
   ZOVListValZOVBaseUnknown_var objects;
@@ -82,7 +115,7 @@ int LimBlockExt::Build() {
   {
     ZOVTopData td(nullptr, journal);
     ZOVMathDirection up(0, 0, 1);
-    prism = Run(ZOVCreateTopPrism(f, &td, profile, &up, 0.0, length));
+    prism = Made(ZOVCreateTopPrism(f, &td, profile, &up, 0.0, length));
   }
   report->GetJournal()->InsertJournal(journal);
   ZOVPrtGeneralBuildServices::StoreProcReport(self, prism, MfShapeReport, 1);
@@ -103,7 +136,7 @@ int LimBlockExt::Build() {
   ZOVBody* result = nullptr;
   {
     ZOVTopData td(nullptr, report->GetJournal());
-    result = bodyIn ? Run(ZOVCreateDynBoolean(f, &td, ZOVBooleanUnion, bodyIn, prism)) : Run(ZOVCreateTopCopy(f, &td, prism));
+    result = bodyIn ? Made(ZOVCreateDynBoolean(f, &td, ZOVBooleanUnion, bodyIn, prism)) : Made(ZOVCreateTopCopy(f, &td, prism));
   }
   ZOVPrtGeneralBuildServices::StoreProcReport(self, result, MfResultReport, 1);
   return 0;
@@ -129,8 +162,10 @@ void LimitsFixture::SetUp() {
                                         "uses Pym.feat\n"
                                         "startup TstLimBlock : MechanicalFormFeature\n"
                                         "  attr X0 real\n  attr Y0 real\n  attr X1 real\n  attr Y1 real\n"
-                                        "  attr Z0 real\n  attr Length real\n  attr EndLimit object in\n"
+                                        "  attr Z0 real\n  attr Length real\n  attr Radius real\n  attr EndLimit object in\n"
+                                        "startup TstLimVersioned : TstLimBlock\n"
                                         "startup TstLimGeom\n  attr Geometry object in\n"
+                                        "startup TstLimSketched\n  attr Geometry object in\n"
                                         "startup TstLimPlain\n");
   _cont = ZOVMfPrtContainer::CreatePartContainer("Part1");
   ASSERT_EQ(S_OK, _cont->OpenCatalog("TstLimits.feat", "")) << _cont->GetLastDiagnostic().str();
@@ -153,8 +188,8 @@ ZOVISpecObject_var LimitsFixture::Instanciate(const char* iType) {
 }
 
 ZOVISpecObject_var LimitsFixture::Block(const char* iName, double iX0, double iY0, double iX1, double iY1, double iZ0,
-                                        double iLength) {
-  ZOVISpecObject_var f = Instanciate("TstLimBlock");
+                                        double iLength, double iRadius, const char* iType) {
+  ZOVISpecObject_var f = Instanciate(iType);
   f->SetName(iName);
   ZOVIMmiInsertionOperation_var op;
   ZOVMmiServicesAccess::CreateMmiInsertionOperation(op);
@@ -166,6 +201,7 @@ ZOVISpecObject_var LimitsFixture::Block(const char* iName, double iX0, double iY
   const std::pair<const char*, double> reals[] = {{"X0", iX0}, {"Y0", iY0}, {"X1", iX1},
                                                   {"Y1", iY1}, {"Z0", iZ0}, {"Length", iLength}};
   for (const auto& r : reals) access->SetDouble(K(r.first), r.second);
+  access->SetDouble(K("Radius"), iRadius);
   ZOVMfAlgoConfigServices::CreateConfigurationData(f);
   op->End();
   EXPECT_EQ(0, f->Update(NULL_var)) << iName;
@@ -197,8 +233,8 @@ void LimitsFixture::Own(const ZOVISpecObject_var& iFeature, const ZOVISpecObject
   ZOVIDescendants_var(iFeature.get())->AddChild(iLimit);
 }
 
-ZOVISpecObject_var LimitsFixture::GeometricElement(ZOVBaseUnknown* iGeometry) {
-  ZOVISpecObject_var e = Instanciate("TstLimGeom");
+ZOVISpecObject_var LimitsFixture::GeometricElement(ZOVBaseUnknown* iGeometry, const char* iType) {
+  ZOVISpecObject_var e = Instanciate(iType);
   ZOVISpecAttrAccess_var(e.get())->SetSpecObject(K("Geometry"), iGeometry, 0);
   return e;
 }
@@ -209,6 +245,19 @@ ZOVISpecObject_var LimitsFixture::Select(const ZOVISpecObject_var& iFeature, dou
 }
 
 ZOVBody* LimitsFixture::Result(const ZOVISpecObject_var& iFeature) { return ZOVMfNaming::GetBody(iFeature); }
+
+ZOVBody* LimitsFixture::PlanarFaces(const std::vector<std::vector<ZOVMathPoint>>& iPolygons) {
+  ZOVListPtrZOVBody wires;
+  ZOVListPtrZOVSurface supports;
+  for (const auto& polygon : iPolygons) {
+    ZOVListPtrZOVCurve curves;
+    for (size_t i = 0; i < polygon.size(); ++i)
+      curves.Append(_factory->CreateLine(polygon[i], polygon[(i + 1) % polygon.size()]));
+    wires.Append(Made(ZOVCreateTopWire(_factory, nullptr, curves)));
+    supports.Append(nullptr);
+  }
+  return Made(ZOVCreateShellFromClosedWire(_factory, nullptr, wires, supports));
+}
 
 ZOVIVogParm_var LimitsFixture::TypeParm(const ZOVISpecObject_var& iLimit) {
   ZOVISpecAttrAccess_var access(iLimit.get());

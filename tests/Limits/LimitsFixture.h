@@ -20,8 +20,8 @@ namespace limits {
 
 inline ZOVISpecAttrKey* K(const char* iName) { return ZOVSpecAttrKeyOf(iName); }
 
-// A block: the prism of the rectangle [X0,X1] x [Y0,Y1] at Z0 along +z by Length, united with the
-// body before it. Its limit, when it has one, is held under "EndLimit" and aggregated under it.
+// A block: the prism of the rectangle [X0,X1] x [Y0,Y1] (or of the circle of Radius about (X0, Y0))
+// at Z0 along +z by Length, united with the body before it. Its limit, when it has one, is held under "EndLimit" and aggregated under it.
 class LimBlockExt : public ZOVMfSolidGeom {
   ZOVDeclareClass;
 
@@ -44,14 +44,17 @@ class NotificationLog : public ZOVEventSubscriber {
 // Enumerations of the limit types: position 6 is "UpThruNext" in the first, "Until" in the second.
 enum { kPrismTypes = 0, kUntilTypes = 1 };
 
+// Start-up "TstLimVersioned": a block whose owner follows release behaviour 1
+// (ZOVIPrtVersionManagement).
 class LimitsFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // A block inserted at the end of the current body (or of iTool), built.
+  // A block inserted at the end of the current body, built; with a radius, the cylinder of that
+  // radius about (X0, Y0) instead.
   ZOVISpecObject_var Block(const char* iName, double iX0, double iY0, double iX1, double iY1, double iZ0,
-                           double iLength);
+                           double iLength, double iRadius = 0, const char* iType = "TstLimBlock");
   // A spec object of that start-up type made through the container's feature factory.
   ZOVISpecObject_var Instanciate(const char* iType);
   // A limit of that start-up type with a type parameter of the enumeration at that position
@@ -60,8 +63,11 @@ class LimitsFixture : public ::testing::Test {
                                double iLength = 20.0);
   // The limit becomes the end limit of the feature (attribute and child).
   static void Own(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iLimit);
-  // An element holding that geometry (a plane, a line, a body).
-  ZOVISpecObject_var GeometricElement(ZOVBaseUnknown* iGeometry);
+  // An element holding that geometry (a plane, a line, a body); "TstLimSketched" answers
+  // ZOVI3DSketchedGeometry.
+  ZOVISpecObject_var GeometricElement(ZOVBaseUnknown* iGeometry, const char* iType = "TstLimGeom");
+  // A body of the faces bounded by closed planar polygons (each a face of its own).
+  ZOVBody* PlanarFaces(const std::vector<std::vector<ZOVMathPoint>>& iPolygons);
   // A reference to the cell of that dimension of the feature's result nearest to the point.
   static ZOVISpecObject_var Select(const ZOVISpecObject_var& iFeature, double iX, double iY, double iZ,
                                    int iDimension);

@@ -181,14 +181,7 @@ TEST_F(SimpleLimitTest, UpToAPlaneTakesThePlaneOfTheElement) {
   limit->ResetLimitingElement();
 
   // A one-face body (a rectangle at z = 12) stands for its plane.
-  ZOVListPtrZOVCurve curves;
-  ZOVMathPoint c[4] = {{0, 0, 12}, {4, 0, 12}, {4, 4, 12}, {0, 4, 12}};
-  for (int i = 0; i < 4; ++i) curves.Append(_factory->CreateLine(c[i], c[(i + 1) % 4]));
-  std::unique_ptr<ZOVTopOperator> wire(ZOVCreateTopWire(_factory, nullptr, curves));
-  wire->Run();
-  std::unique_ptr<ZOVTopOperator> shell(ZOVCreateShellFromClosedWire(_factory, nullptr, wire->GetResult(), nullptr));
-  shell->Run();
-  ZOVBody* faceBody = shell->GetResult();
+  ZOVBody* faceBody = PlanarFaces({{{0, 0, 12}, {4, 0, 12}, {4, 4, 12}, {0, 4, 12}}});
   ASSERT_EQ(1, faceBody->GetNbCells(2));
   limit->SetLimitInit(GeometricElement(faceBody));
   ASSERT_EQ(S_OK, limit->ComputeLimitingElement());
@@ -260,6 +253,36 @@ TEST_F(SimpleLimitTest, UpToAFunctionalFaceTakesTheBodyOfItsFeature) {
   limit->ResetLimitingElement();
 }
 
+// A functional face of a feature whose owner follows the newer behaviour: the feature's body; a
+// reference that selects no feature then gives nothing, where the older behaviour fails.
+TEST_F(SimpleLimitTest, UpToAFunctionalFaceFollowsTheOwnersVersion) {
+  ZOVISpecObject_var versioned = Block("Versioned", 0, 0, 4, 4, 8, 1, 0, "TstLimVersioned");
+  ZOVISpecObject_var limitObject = MakeLimit("Limit", 5);
+  Own(versioned, limitObject);
+  ZOVIPrtLimit_var limit(limitObject.get());
+  ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_base, ZOVMathPoint(5, 15, 5), 2, MfFunctionalBRep);
+  limit->SetLimitInit(face);
+  ASSERT_EQ(S_OK, limit->ComputeLimitingElement());
+  Computed got = Read(limit);
+  EXPECT_EQ(Result(_base), got.geometry.get());
+  EXPECT_TRUE(got.feature == _base);
+  limit->ResetLimitingElement();
+
+  ZOVISpecObject_var orphan = ZOVMfCreateBRepNearPoint(_base, ZOVMathPoint(5, 15, 5), 2, MfFunctionalBRep);
+  ZOVISpecAttrAccess_var(orphan.get())->UnsetAttributeValue(K("Support"));
+  ASSERT_FALSE(ZOVIMfBRep_var(orphan.get())->GetSelectingFeature());
+  limit->SetLimitInit(orphan);
+  ASSERT_EQ(S_OK, limit->ComputeLimitingElement());
+  Computed none = Read(limit);
+  EXPECT_EQ(1, none.mode);
+  EXPECT_EQ(0, none.support);
+  EXPECT_FALSE(none.geometry || none.feature);
+
+  ZOVIPrtLimit_var older = OwnedLimit(4);
+  older->SetLimitInit(orphan);
+  EXPECT_EQ("PrtLimitInp5", LimitErrorOf([&] { older->ComputeLimitingElement(); }));
+}
+
 // A surface element: its first geometry.
 TEST_F(SimpleLimitTest, UpToASurfaceElementTakesItsGeometry) {
   ZOVIPrtLimit_var limit = OwnedLimit(4);
@@ -287,6 +310,14 @@ TEST_F(SimpleLimitTest, ErrorsByKeyAndIdentifier) {
       {"plane on a solid", 3, [&] { return _base; }, true, "PrtLimitInp1", 0x20001},
       {"surface without init", 4, [] { return ZOVISpecObject_var(); }, true, "PrtLimitInp2", 0x20002},
       {"surface without geometry", 4, [&] { return Instanciate("TstLimPlain"); }, true, "PrtLimitInp5", 0x20005},
+      {"plane on a curved face", 3,
+       [&] { return Select(Block("Cylinder", 40, 0, 0, 0, 0, 4, 2.0), 40, 2, 2, 2); }, true, "PrtLimitInp1",
+       0x20001},
+      {"plane on two faces", 3,
+       [&] {
+         return GeometricElement(PlanarFaces({{{0, 0, 9}, {1, 0, 9}, {1, 1, 9}}, {{5, 0, 9}, {6, 0, 9}, {6, 1, 9}}}));
+       },
+       true, "PrtLimitInp1", 0x20001},
   };
   for (const Case& c : cases) {
     ZOVIPrtLimit_var limit = OwnedLimit(c.code);

@@ -174,8 +174,12 @@ TEST_F(ParmServices, AValueTheParameterRefusesIsReported) {
   ASSERT_EQ(S_OK, instance->SetManipulator(range));
   double ratio = 0.5;
   EXPECT_EQ(E_FAIL, ComputeAndValuateParm(reference, instance, ratio, _part, 1));
-  EXPECT_EQ(1, ErrorCount());
+  ASSERT_EQ(1, ErrorCount());
+  // The knowledge engine refuses the value while evaluating: the formula does not evaluate.
+  EXPECT_EQ(Message("PrtPattInp29"), LastError()->GetNLSMessage());
   EXPECT_NEAR(1.0, Stored(instance), 1e-9);  // the refused value was not taken
+  ZOVIVogRelation_var relation = instance->GetRelation();
+  if (relation) EXPECT_EQ(0, ZOVVogServices::IsInRelationSet(relation));
 }
 
 TEST_F(ParmServices, MissingInputsFailWithoutError) {

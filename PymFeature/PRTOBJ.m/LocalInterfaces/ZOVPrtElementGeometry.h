@@ -20,8 +20,8 @@ ZOVPlane_var ZOVPrtGetElementPlane(ZOVBaseUnknown* iElement);
 // The element's line, or null.
 ZOVLine_var ZOVPrtGetElementLine(ZOVBaseUnknown* iElement);
 
-// 1 when the object answers the interface of that name (declared by any library), else 0; no
-// reference is kept.
+// 1 when the object is of that class or answers the interface of that name (an interface declared
+// by any library, once its meta-class is known), else 0; no reference is kept.
 int ZOVPrtAnswers(ZOVBaseUnknown* iObject, const char* iInterfaceName);
 
 #endif

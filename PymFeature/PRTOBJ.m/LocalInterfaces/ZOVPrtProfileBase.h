@@ -86,6 +86,10 @@ class ZOVPrtProfileBase : public virtual ZOVBaseUnknown {
   // itself), as ZOVIPrtSketch; null otherwise.
   ZOVIPrtSketch_var FirstElementSketch(ZOVISpecObject_var& oElement);
   ZOVGeoFactory_var Factory();
+  // Closure and edge count of contour i; a contour the profile does not give raises the host's
+  // null-pointer error.
+  int IsContourClosed(int iIndex);
+  int ContourEdgeCount(int iIndex);
 };
 
 #endif

@@ -28,8 +28,11 @@ ZOVCell* OnlyCell(ZOVBody* iBody, int iDimension) {
 }  // namespace
 
 int ZOVPrtAnswers(ZOVBaseUnknown* iObject, const char* iInterfaceName) {
+  if (!iObject || !iInterfaceName) return 0;
+  // Classes (geometry) by their meta-class; interfaces known by name once declared.
+  if (iObject->IsAKindOf(iInterfaceName)) return 1;
   void* p = nullptr;
-  if (!iObject || !iInterfaceName || FAILED(iObject->QueryInterface(iInterfaceName, &p)) || !p) return 0;
+  if (FAILED(iObject->QueryInterface(iInterfaceName, &p)) || !p) return 0;
   iObject->Release();  // the interface counts on the same base object
   return 1;
 }

@@ -1,10 +1,10 @@
 #ifndef ZOVPrtShapeGeneralServices_h
 #define ZOVPrtShapeGeneralServices_h
 // General services of the shared feature services that the framework's extensions call: the
-// drafted face of a draft, the support cell of a point, the limiting disc of a split shell and the
-// edges in a fillet's propagation. They belong to the shared services module; declared weak here
-// so that the framework links while that module is being built, and the calls are skipped (with
-// the answer a missing result gives) until the services exist.
+// drafted face of a draft, the support cell of a point and the limiting disc of a split shell. They
+// belong to the shared services module; declared weak here so that the framework links while that
+// module is being built, and the calls are skipped (with the answer a missing result gives) until
+// the services exist.
 #include "ZOVGeoFactory.h"
 #include "ZOVIDraft.h"
 #include "ZOVMathDirection.h"
@@ -21,7 +21,5 @@ HRESULT GetSupportCell(ZOVGeoFactory_var& iFactory, ZOVISpecObject_var& iSupport
 ZOVBody* GetSplitLimitingDisc(ZOVGeoFactory_var& iFactory, ZOVSoftwareConfiguration* iConfiguration, ZOVBody* iShell,
                               ZOVBody* iCuttingBody, ZOVISpecObject_var& iFeature, ZOVMathPoint& iPoint,
                               ZOVRoxJournalList* iJournal) __attribute__((weak));
-HRESULT GetEdgesInPropagation(ZOVISpecObject_var iFeature, ZOVEdge_var iEdge, ZOVListPtrZOVEdge*& ioEdges)
-    __attribute__((weak));
 
 #endif

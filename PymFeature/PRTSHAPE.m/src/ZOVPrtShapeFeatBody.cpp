@@ -54,6 +54,9 @@ HRESULT ZOVPrtShapeFeatBody::SetBodyOUT(ZOVListValZOVBaseUnknown_var* iBodies) {
     if (!result) return S_OK;
     ZOVISpecAttrKey* outKey = GetResultOutKey();
     ZOVISpecAttrKey* listKey = ZOVKeySetMechMod::GetKeyMechanicalFeature_FtrList(access);
+    // A feature made without its start-up's attributes gets them here.
+    if (!access->HasAttribute(outKey)) feature->AddAttribute(outKey->GetName(), tk_component, sp_OUT);
+    if (!access->HasAttribute(listKey)) feature->AddAttribute(listKey->GetName(), tk_list, tk_component, sp_OUT);
     access->SetSpecObject(outKey, result, 0, 0);
     access->SetSpecObject(listKey, result, 0, 0);
     ZOVMfModel::SetBodies(ZOVSpecObject::NativeOf(result), iBodies);

@@ -282,7 +282,7 @@ namespace {
 // The decoded cell of the path, or empty.
 ZOVIBRepAccess_var PickedCell(ZOVPathElement* iPath) {
   ZOVIBRepAccess_var access;
-  if (ZOVBaseUnknown* found = iPath ? iPath->SearchObject("ZOVIBRepAccess") : nullptr) {
+  if (ZOVBaseUnknown* found = iPath ? iPath->SearchObject(ZOVIBRepAccess::MetaObject()->IsA()) : nullptr) {
     access = ZOVIBRepAccess_var(found);
     found->Release();
   }
@@ -384,14 +384,14 @@ HRESULT ZOVPrtShapeImpl::IsPathInFeatureBody(ZOVPathElement* iPath) {
   if (ZOVIMechanicalTool_var(father.get())) {
     body = ZOVBaseUnknown_var(father.get());
   } else {
-    ZOVBaseUnknown* found = iPath->SearchObject("ZOVIPrtPart");
+    ZOVBaseUnknown* found = iPath->SearchObject(ZOVIPrtPart::MetaObject()->IsA());
     if (!found) return E_FAIL;
     ZOVIPrtPart_var part(found);
     found->Release();
     body = ZOVBaseUnknown_var(part->GetMainTool().get());
   }
   if (!body) return E_FAIL;
-  ZOVBaseUnknown* pathTool = iPath->SearchObject("ZOVIMechanicalTool");
+  ZOVBaseUnknown* pathTool = iPath->SearchObject(ZOVIMechanicalTool::MetaObject()->IsA());
   bool same = pathTool && body->IsEqual(pathTool);
   if (pathTool) pathTool->Release();
   if (same) return S_OK;

@@ -23,4 +23,5 @@ int ZOVPrtShapeUpdExt::UpdateShape() {
   ZOVError* error = new ZOVMfErrNullPointerAccess("ShapeFeature");
   error->SetFileLine(kSourceFile, 59);
   error->Raise();
+  __builtin_unreachable();
 }

@@ -4,7 +4,6 @@
 #include "ZOVINewHole.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
-#include "ZOVMfProcReport.h"
 #include "ZOVMfModel.h"
 #include "ZOVPrtStartUpNames.h"
 

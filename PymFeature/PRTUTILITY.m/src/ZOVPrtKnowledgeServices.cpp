@@ -119,10 +119,11 @@ HRESULT ComputeAndValuateParm(ZOVIVogParm_var& iRefParm, ZOVIVogParm_var& ioParm
     int check = stored ? stored->CheckStoredValue(refValue * ioRatio) : ZOVVogCheckOK;
     ZOVListValZOVUnicodeString params;
     params.Append(ioParm->GetName());
-    if (check == ZOVVogCheckAboveStrict || check == ZOVVogCheckAboveInclusive)
-      message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtPattInp32", params);
-    else if (check == ZOVVogCheckBelowStrict || check == ZOVVogCheckBelowInclusive)
+    // Below the range: "PrtPattInp33"; above it, or no value of the parameter's kind: "PrtPattInp32".
+    if (check == ZOVVogCheckBelowStrict || check == ZOVVogCheckBelowInclusive)
       message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtPattInp33", params);
+    else if (check != ZOVVogCheckOK)
+      message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtPattInp32", params);
     error = check != ZOVVogCheckOK;
   }
   if (error) RaiseKnowledgeError(message, ioParm);

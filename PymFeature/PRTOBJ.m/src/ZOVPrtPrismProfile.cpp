@@ -1,0 +1,43 @@
+#include "ZOVPrtPrismProfile.h"
+
+#include "ZOVIPrtContour.h"
+#include "ZOVIPrtPrismContour.h"
+#include "ZOVIPrtPrismProfile.h"
+
+ZOVImplementClass(ZOVPrtPrismProfile, CodeExtension, ZOVBaseUnknown, "Profile");
+ZOVImplementTIE(ZOVIPrtPrismProfile, ZOVPrtPrismProfile);
+
+ZOVPrtPrismProfile::ZOVPrtPrismProfile() = default;
+ZOVPrtPrismProfile::~ZOVPrtPrismProfile() = default;
+
+int ZOVPrtPrismProfile::GetPointAndDirection(const ZOVBaseUnknown_var& iElement, ZOVMathPoint& oPoint,
+                                             ZOVMathDirection& oDirection, int& oCode) {
+  oCode = 0;
+  int n = GetNbContours();
+  if (n == 0) return 0;
+  if (n == 1) {
+    ZOVIPrtContour_var contour;
+    GetContour(1, contour);
+    if (contour && !contour->IsClosed()) {
+      ZOVIPrtPrismContour_var prism(contour.get());
+      return prism->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
+    }
+  }
+  return ZOVPrtProfileBase::GetPointAndDirection(iElement, oPoint, oDirection, oCode);
+}
+
+int ZOVPrtPrismProfile::CheckProfile(int iFlag, int& oCode) {
+  oCode = 0;
+  EvaluateWireElements();
+  if (GetNbIsolatedPoints() != 0) return oCode = 0x30002, 0;
+  int n = GetNbContours();
+  if (n == 0) return oCode = 0x20001, 0;
+  if (!AreElementsOnOnePlane()) return oCode = 0x30001, 0;
+  for (int i = 1; i <= n; ++i) {
+    int closed = IsContourClosed(i);
+    if (n > 1 && !closed) return oCode = 0x30004, 0;
+    if (iFlag && !closed) return oCode = 0x20002, 0;
+    if (ContourEdgeCount(i) == 0) return oCode = 0x30001, 0;
+  }
+  return 1;
+}

@@ -1,0 +1,67 @@
+#include "ZOVPrtPrismLimitData.h"
+
+#include <cmath>
+
+#include "ZOVCell.h"
+#include "ZOVError.h"
+#include "ZOVGeometry.h"
+#include "ZOVIPrtLimit.h"
+#include "ZOVTopPrism.h"
+
+void ZOVPrtPrismLimitData::GetTags(ZOVRawCollint& ioTags) const {
+  if (mode == 0) return;
+  int before = ioTags.Size();
+  for (const ZOVCell_var& cell : cells)
+    if (cell) ioTags.Append((int)cell->GetPersistentTag());
+  if (ioTags.Size() == before)
+    if (auto* g = dynamic_cast<ZOVGeometry*>(geometry.get())) ioTags.Append((int)g->GetPersistentTag());
+}
+
+unsigned int ZOVPrtPrismLimitData::GetBodyTag() const {
+  if (mode == 0) return 0;
+  auto* b = dynamic_cast<ZOVBody*>(body.get());
+  return b ? b->GetPersistentTag() : 0;
+}
+
+void ZOVPrtReadPrismLimit(const ZOVISpecObject_var& iLimit, ZOVPrtPrismLimitData& ioData) {
+  ZOVIPrtLimit_var limit(iLimit.get());
+  if (!limit) return;
+  limit->ComputeLimitingElement();
+  ioData.read = 1;
+  ioData.limitType = limit->GetLimitType();
+  limit->GetLimitingMode(ioData.mode);
+  if (ioData.mode == 0) {
+    ioData.extent = limit->GetLength();
+  } else {
+    try {
+      limit->GetLimitingSupportType(ioData.supportType);
+      limit->GetLimitingGeometry(ioData.geometry);
+      ZOVListPtrZOVCell cells;
+      limit->GetLimitingCells(cells);
+      for (ZOVCell* c : cells)
+        if (c) ioData.cells.Append(ZOVCell_var(c));
+      limit->GetLimitingBody(ioData.body);
+      limit->GetLimitingFeature(ioData.feature);
+      ioData.extent = limit->GetOffset();
+      ioData.hasOffset = std::fabs(ioData.extent) > 0.0 ? 1 : 0;
+    } catch (ZOVError*) {
+      limit->ResetLimitingElement();
+      throw;
+    }
+  }
+  limit->ResetLimitingElement();
+}
+
+void ZOVPrtGivePrismLimit(ZOVTopExtrude* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData, int iMode) {
+  if (!iOperator) return;
+  ZOVBody* body = dynamic_cast<ZOVBody*>(iData.body.get());
+  int isStart = iIndex == 0 ? 1 : 0;
+  if (iData.cells.Size()) {
+    ZOVListPtrZOVCell cells;
+    for (const ZOVCell_var& c : iData.cells) cells.Append(c.get());
+    iOperator->SetLimit(iIndex, iMode, isStart, iData.extent, cells, body, iData.supportType, iData.hasOffset);
+  } else {
+    iOperator->SetLimit(iIndex, iMode, isStart, iData.extent, dynamic_cast<ZOVGeometry*>(iData.geometry.get()), body,
+                        iData.supportType, iData.hasOffset);
+  }
+}

@@ -1,0 +1,650 @@
+#include "ZOVPrtShapeUtilities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVDistanceMin.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVGmoInsertProceduralView.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIEdgeFillet.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVILudPoint.h"
+#include "ZOVILudPointOnCurve.h"
+#include "ZOVILudTool.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIMfZeroDimResult.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVIShape.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISlaveGeometry.h"
+#include "ZOVISpecObject.h"
+#include "ZOVITritangentFillet.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtShapeGeneralServices.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopData.h"
+#include "ZOVTopOperatorErrors.h"
+#include "ZOVTopRibbonHomotopy.h"
+#include "ZOVTopSkin.h"
+
+ZOVImplementClassExtending(ZOVPrtShapeUtilities, BOAImplementation, ZOVIShapeUtilities, "Draft", "Fillet",
+                           "CloseSurface", "ThickSurface", "BooleanOperation", "LudDraft", "Shell", "CircPattern",
+                           "RectPattern", "UserPattern", "SewSurface", "AutoFillet", "Thickness", "AutoDraft",
+                           "RemoveFace", "Chamfer", "Defeaturing", "Align", "Split");
+ZOVImplementBOA(ZOVIShapeUtilities, ZOVPrtShapeUtilities);
+
+ZOVPrtShapeUtilities::ZOVPrtShapeUtilities() = default;
+ZOVPrtShapeUtilities::~ZOVPrtShapeUtilities() = default;
+
+namespace {
+
+const char kSourceFile[] = "PymFeature/PRTSHAPE.m/src/ZOVPrtShapeUtilities";
+
+template <class E>
+[[noreturn]] void ThrowInput(const char* iKey, long iId, int iLine) {
+  ZOVError* error = new E(iKey, iId);
+  error->SetFileLine(kSourceFile, iLine);
+  error->Raise();
+  __builtin_unreachable();
+}
+
+// Releases what a position made when the block ends (normally or by an error).
+struct PositionData {
+  ZOVRoxJournalList* journal = nullptr;  // owned
+  std::unique_ptr<ZOVTopData> topData;
+  std::unique_ptr<ZOVFilletTool> tool;
+  std::unique_ptr<ZOVTopOperator> op;
+  explicit PositionData(ZOVSoftwareConfiguration* iConfiguration) {
+    journal = new ZOVRoxJournalList(iConfiguration);
+    topData.reset(new ZOVTopData(iConfiguration, journal));
+  }
+  ~PositionData() {
+    op.reset();
+    tool.reset();
+    topData.reset();
+    delete journal;
+  }
+};
+
+// The first body of an element (its objects of the class ZOVBody), or null; no reference kept.
+ZOVBody* FirstBody(ZOVBaseUnknown* iElement) {
+  ZOVISpecObject_var spec(iElement);
+  if (!spec) return nullptr;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec->GetImplementationValue("ZOVBody"));
+  for (int i = 1; bodies && i <= bodies->Size(); ++i)
+    if (ZOVBody* b = dynamic_cast<ZOVBody*>((*bodies)[i].get())) return b;
+  return nullptr;
+}
+
+// The cells of a B-rep reference (one reference each, released with the list).
+struct CellList {
+  ZOVListPtrZOVCell cells;
+  ~CellList() {
+    for (ZOVCell* c : cells)
+      if (c) c->Release();
+  }
+  bool Holds(const ZOVCell* iCell) const {
+    if (!iCell) return false;
+    for (ZOVCell* c : cells)
+      if (c && c->IsSameCell(iCell)) return true;
+    return false;
+  }
+};
+
+void ListBRepCells(ZOVBaseUnknown* iReference, CellList& ioCells) {
+  ZOVIMfBRep_var brep(iReference);
+  if (brep) brep->ListCells(NULL_var, ioCells.cells);
+}
+
+void ListIntersectionEdgeCells(ZOVBaseUnknown* iReference, CellList& ioCells) {
+  ZOVIMfIntersectionEdge_var intersection(iReference);
+  if (!intersection) return;
+  ZOVListPtrZOVEdge edges;
+  ZOVRawCollint orientations;
+  intersection->GetIntersectionEdgesOriented(edges, orientations, NULL_var);
+  for (ZOVEdge* e : edges) ioCells.cells.Append(e);  // the reference moves to the cell list
+}
+
+ZOVFace* FirstFaceOf(const ZOVISpecObject_var& iReference, CellList& ioHolder) {
+  ListBRepCells(iReference, ioHolder);
+  for (ZOVCell* c : ioHolder.cells)
+    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) return f;
+  return nullptr;
+}
+
+// The point of a zero-dimension result or a face vertex.
+bool PointOfZeroDim(ZOVBaseUnknown* iElement, ZOVMathPoint& oPoint) {
+  ZOVIMfFvertex_var vertexRef(iElement);
+  if (vertexRef) {
+    ZOVListPtrZOVVertex vertices;
+    vertexRef->GetVertices(NULL_var, vertices);
+    bool found = false;
+    for (ZOVVertex* v : vertices) {
+      if (v && !found) {
+        oPoint = v->GetMathPoint();
+        found = true;
+      }
+      if (v) v->Release();
+    }
+    return found;
+  }
+  ZOVBody* body = FirstBody(iElement);
+  ZOVCell* cell = body ? body->GetCell(0, 1) : nullptr;
+  ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(cell);
+  if (!vertex) return false;
+  oPoint = vertex->GetMathPoint();
+  return true;
+}
+
+bool IsVolume(ZOVBaseUnknown* iObject) {
+  ZOVIMf3DBehavior2_var behavior(iObject);
+  return behavior && SUCCEEDED(behavior->IsAVolume());
+}
+
+bool IsShape(ZOVBaseUnknown* iObject) {
+  ZOVIMf3DBehavior_var behavior(iObject);
+  return behavior && SUCCEEDED(behavior->IsAShape());
+}
+
+bool IsHybridBody(const ZOVISpecObject_var& iSet) { return iSet && iSet->IsSubTypeOf("HybridBody"); }
+
+int KindOf(const ZOVISpecObject_var& iSet) {
+  int kind = 1;
+  ZOVILudTool_var tool(iSet.get());
+  if (tool) tool->GetToolKind(kind);
+  return kind;
+}
+
+ZOVISpecObject_var AsSet(const ZOVBaseUnknown_var& iObject) {
+  ZOVILudTool_var tool(iObject.get());
+  return tool ? ZOVISpecObject_var(iObject.get()) : ZOVISpecObject_var();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Fillet ribbon bodies
+
+HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_var& iPositions,
+                                                      ZOVRawCollint& iOrientationMarks,
+                                                      ZOVSoftwareConfiguration* iConfiguration, int iOrientationFlag,
+                                                      ZOVListPtrZOVBody& ioBodies, ZOVRawCollint& ioOrientations,
+                                                      int iMode) {
+  ZOVBaseUnknown* feature = GetImpl();
+  ZOVISpecObject_var spec(feature);
+  ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
+  ZOVIPrtContainer_var prtContainer(container.get());
+  ZOVBaseUnknown_var geometric = prtContainer ? prtContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory_var factory(dynamic_cast<ZOVGeoFactory*>(geometric.get()));
+  ZOVIShapeInOutAccess_var inOut(feature);
+  ZOVBaseUnknown_var bodyInObject = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
+  ZOVBody* bodyIn = dynamic_cast<ZOVBody*>(bodyInObject.get());
+  ZOVIEdgeFillet_var edgeFillet(feature);
+  ZOVIPrtEdgeFillet_var prtEdgeFillet(feature);
+
+  bool faceVertexMet = false;
+  bool invalidEdge = false;
+  ZOVTry {
+    if (iPositions.Size() != iOrientationMarks.Size() || !iConfiguration) return E_FAIL;
+    for (int i = 1; i <= iPositions.Size(); ++i) {
+      ZOVISpecObject_var position = iPositions[i];
+      if (!position) continue;
+      short orientation = 1;
+      if (iOrientationFlag) orientation = iOrientationMarks[i] ? -1 : 1;
+
+      ZOVMathPoint point;
+      bool hasPoint = false;
+      ZOVEdge* edge = nullptr;
+      ZOVBody* positionBody = nullptr;
+      CellList supportHolder;  // keeps the cells decoded for this position
+
+      ZOVIMfPointOnEdge_var pointOnEdge(position.get());
+      ZOVILudPoint_var ludPoint(position.get());
+      ZOVIMfRsur_var referenceSurface(position.get());
+      bool zeroDim = ZOVIMfZeroDimResult_var(position.get()) || ZOVIMfFvertex_var(position.get());
+      if (pointOnEdge) {
+        ZOVIMfBRep_var brep(pointOnEdge->GetEdgeReference().get());
+        if (brep && !brep->IsValid(NULL_var)) {
+          invalidEdge = true;
+          break;
+        }
+        double parameter = 0.0;
+        if (SUCCEEDED(pointOnEdge->GetPointOnEdge(point, edge, parameter))) hasPoint = true;
+        if (iMode != 0 && edge) {
+          short onEdge = 1;
+          pointOnEdge->GetOrientationOnEdge(edge, onEdge);
+          orientation = static_cast<short>(orientation * onEdge);
+        }
+      } else if (ludPoint) {
+        ZOVILudPointOnCurve_var onCurve(position.get());
+        if (!onCurve && iMode < 2) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", 0x20001, __LINE__);
+        ZOVPoint_var geometry = ludPoint->GetPointGeometry();
+        point = geometry->GetMathPoint();
+        hasPoint = true;
+        ZOVCell* support = nullptr;
+        bool found = false;
+        if (iMode < 2) {
+          if (GetSupportCell) {
+            ZOVISpecObject_var selection = onCurve->GetCurve();
+            ZOVISpecObject_var noFeature;
+            found = SUCCEEDED(GetSupportCell(factory, selection, geometry, support, noFeature, nullptr)) && support;
+          }
+        } else {
+          PositionData data(iConfiguration);
+          if (prtEdgeFillet) {
+            found = SUCCEEDED(prtEdgeFillet->GetSupportCell(position, support, data.topData.get())) && support;
+          } else {
+            ZOVTry {
+              ZOVISpecObject_var curve = onCurve ? onCurve->GetCurve() : ZOVISpecObject_var();
+              ZOVIMfBRep_var curveRef(curve.get());
+              ZOVBody* curveBody = curveRef->GetBody(NULL_var);
+              support = ZOVMfFindNearestCell(curveBody, point, 1);
+              found = support != nullptr;
+            }
+            ZOVCatch(ZOVError, error) { error->Flush(); }
+            ZOVEndTry;
+          }
+        }
+        ZOVISpecObject_var filletEdge;
+        if (edgeFillet) {
+          filletEdge = FindFilletEdgeOfCell(spec, support);
+          if (!filletEdge) ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", 0x20027, __LINE__);
+        }
+        if (found) edge = dynamic_cast<ZOVEdge*>(support);
+        if (iMode != 0 && edge) orientation = ComputeEdgeOrientation(orientation, edge, filletEdge);
+      } else if (zeroDim) {
+        if (ZOVIMfFvertex_var(position.get())) faceVertexMet = true;
+        hasPoint = PointOfZeroDim(position, point);
+        ZOVCell* support = nullptr;
+        if (prtEdgeFillet) {
+          PositionData data(iConfiguration);
+          if (FAILED(prtEdgeFillet->GetSupportCell(position, support, data.topData.get()))) support = nullptr;
+        }
+        ZOVISpecObject_var filletEdge;
+        if (edgeFillet) {
+          filletEdge = FindFilletEdgeOfCell(spec, support);
+          if (!filletEdge && !ZOVITritangentFillet_var(feature))
+            ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", 0x20027, __LINE__);
+        }
+        edge = dynamic_cast<ZOVEdge*>(support);
+        if (iMode != 0 && edge) orientation = ComputeEdgeOrientation(orientation, edge, filletEdge);
+      }
+
+      if (pointOnEdge || ludPoint || zeroDim) {
+        // The fillet's tool, and its cross-section at the position.
+        PositionData data(iConfiguration);
+        CellList faceHolders[3];
+        ZOVFace* faces[3] = {nullptr, nullptr, nullptr};
+        if (edgeFillet) {
+          double value = 0.0;
+          if (edgeFillet->GetFilletType() == 0) {
+            value = edgeFillet->GetRadius();
+          } else {
+            std::unique_ptr<ZOVListValZOVISpecObject_var> points(edgeFillet->GetRadiusPoints());
+            value = ComputeRibbonParameter(spec, spec, edge, points.get());
+          }
+          if (prtEdgeFillet && prtEdgeFillet->IsChordalMode())
+            data.tool.reset(new ZOVChordalFilletTool(iConfiguration, value));
+          else
+            data.tool.reset(new ZOVConstantFilletTool(iConfiguration, value));
+        } else {
+          ZOVITritangentFillet_var tritangent(feature);
+          ZOVISpecObject_var supports[3];
+          if (tritangent) tritangent->GetSupports(supports[0], supports[1], supports[2]);
+          for (int k = 0; k < 3; ++k) faces[k] = FirstFaceOf(supports[k], faceHolders[k]);
+          data.tool.reset(new ZOVTritangentFilletTool(iConfiguration));
+        }
+        bool threeFaces = faces[0] && faces[1] && faces[2];
+        if (hasPoint && threeFaces) {
+          if (edge || faceVertexMet)
+            data.op.reset(ZOVTopCreateRibbonHomotopy(factory, data.topData.get(), bodyIn, faces[0], faces[1], faces[2],
+                                                     nullptr, point, data.tool.get()));
+        } else if (hasPoint && edge) {
+          data.op.reset(
+              ZOVTopCreateRibbonHomotopy(factory, data.topData.get(), bodyIn, edge, point, data.tool.get()));
+        }
+        if (data.op) {
+          data.op->Run();
+          positionBody = data.op->GetResult();
+          if (!threeFaces && IsShape(feature) && !IsVolume(feature) && GetSplitLimitingDisc && positionBody) {
+            ZOVBody* ribbon = positionBody;
+            positionBody = GetSplitLimitingDisc(factory, iConfiguration, bodyIn, ribbon, spec, point, nullptr);
+            factory->Remove(ribbon);
+          }
+        }
+      } else if (referenceSurface) {
+        CellList faceHolder;
+        ZOVFace* face = FirstFaceOf(position, faceHolder);
+        short surfaceOrientation = 1;
+        ZOVSurface* surface = face ? face->GetSurface(&surfaceOrientation) : nullptr;
+        if (!dynamic_cast<ZOVPlane*>(surface)) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", 0x20001, __LINE__);
+        short shellOrientation = 1;
+        ZOVBody* elementBody = referenceSurface->GetBody(NULL_var);
+        if (elementBody) ZOVTopTools::GetShell(elementBody, face, shellOrientation);
+        PositionData data(iConfiguration);
+        ZOVListPtrZOVCell skinFaces;
+        skinFaces.Append(face);
+        data.op.reset(ZOVCreateTopSkin(factory, data.topData.get(), skinFaces));
+        if (data.op) {
+          data.op->Run();
+          positionBody = data.op->GetResult();
+          if (positionBody)
+            orientation = static_cast<short>(shellOrientation * (iMode != 0 ? surfaceOrientation : 1) * orientation);
+        }
+      } else {
+        ZOVBody* first = FirstBody(position);
+        if (first && iMode != 0) {
+          positionBody = first;
+        } else if (first) {
+          PositionData data(iConfiguration);
+          ZOVListPtrZOVBody one;
+          one.Append(first);
+          data.op.reset(ZOVCreateTopAssemble(factory, data.topData.get(), one));
+          if (data.op) {
+            data.op->Run();
+            positionBody = data.op->GetResult();
+          }
+        }
+      }
+
+      if (positionBody) {
+        ioBodies.Append(positionBody);
+        if (iOrientationFlag) ioOrientations.Append(orientation);
+      }
+    }
+  }
+  ZOVCatch(ZOVTopObInError, error) {
+    if (error->GetId() != ZOVTopRibbonOffSection) ZOVRethrow;
+    error->Flush();
+    return E_FAIL;
+  }
+  ZOVEndTry;
+  if (invalidEdge) ThrowInput<ZOVPrtFilletInputError>("PrtFilletInp42", 0x20042, __LINE__);
+  return S_OK;
+}
+
+short ZOVPrtShapeUtilities::ComputeEdgeOrientation(short iOrientation, ZOVEdge* iEdge,
+                                                   const ZOVISpecObject_var& iReference) {
+  short own = -1;
+  if (iEdge) iEdge->GetCurve(&own);
+  ZOVISpecObject_var brep;
+  ZOVIMfIntersectionEdge_var intersection(iReference.get());
+  if (intersection) {
+    int type = 2;
+    intersection->GetIntersectionEdgeType(type);
+    if (type != 0) brep = intersection->GetInitialBRep();
+  } else if (ZOVIMfRedge_var(iReference.get())) {
+    brep = iReference;
+  }
+  ZOVIMfRedge_var edgeRef(brep.get());
+  if (!edgeRef) return static_cast<short>(iOrientation * own);
+  // The orientation of the edge in the reference's chain of edges.
+  ZOVListPtrZOVEdge edges;
+  ZOVRawCollint orientations;
+  edgeRef->GetEdges(NULL_var, edges, &orientations);
+  if (edges.Size() == 0) return iOrientation;
+  short inChain = 1;
+  for (int k = 1; k <= edges.Size(); ++k) {
+    ZOVEdge* e = edges[k];
+    if (e && iEdge && e->IsSameCell(iEdge) && k <= orientations.Size()) inChain = orientations[k] < 0 ? -1 : 1;
+    if (e) e->Release();
+  }
+  return static_cast<short>(iOrientation * inChain);
+}
+
+double ZOVPrtShapeUtilities::ComputeRibbonParameter(const ZOVISpecObject_var& iFeature,
+                                                    const ZOVISpecObject_var& iFillet, ZOVEdge* iEdge,
+                                                    ZOVListValZOVISpecObject_var* iPoints) {
+  if (!iPoints) return 0.0;
+  ZOVIEdgeFillet_var edgeFillet(iFillet.get());
+  ZOVIContainer_var container = iFeature ? iFeature->GetFeatContainer() : ZOVIContainer_var();
+  ZOVIPrtContainer_var prtContainer(container.get());
+  ZOVBaseUnknown_var geometric = prtContainer ? prtContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+
+  double all = 0.0, onEdge = 0.0;
+  for (int i = 1; i <= iPoints->Size(); ++i) {
+    ZOVISpecObject_var point = (*iPoints)[i];
+    double radius = edgeFillet ? edgeFillet->GetRadiusAtPoint(point) : 0.0;
+    all = std::max(all, radius);
+    if (!edgeFillet || !iEdge || !point) continue;
+    bool lies = false;
+    ZOVIMfPointOnEdge_var pointOnEdge(point.get());
+    ZOVILudPointOnCurve_var onCurve(point.get());
+    if (pointOnEdge || onCurve) {
+      CellList cells;
+      ListBRepCells(pointOnEdge ? pointOnEdge->GetEdgeReference().get() : onCurve->GetCurve().get(), cells);
+      lies = cells.Holds(iEdge);
+    } else if (ZOVIMfZeroDimResult_var(point.get())) {
+      ZOVMathPoint p;
+      if (factory && PointOfZeroDim(point, p)) {
+        ZOVListPtrZOVEdge* edges = nullptr;
+        std::unique_ptr<ZOVListPtrZOVEdge> own;
+        ZOVSoftwareConfiguration* stored = ZOVMfAlgoConfigServices::GetConfiguration(iFeature);
+        int level = stored ? stored->GetModificationLevel(ModifFillet1) : 0;
+        if (level >= 20) {
+          GetEdgesInPropagation(iFillet, ZOVEdge_var(iEdge), edges);
+          own.reset(edges);
+        } else {
+          own.reset(new ZOVListPtrZOVEdge);
+          own->Append(iEdge);
+        }
+        double tolerance = factory->GetToleranceForDistances(2);
+        for (ZOVEdge* e : *own) {
+          if (!e || lies) continue;
+          std::unique_ptr<ZOVDistanceMinPtCrv> distance(
+              new ZOVDistanceMinPtCrv(factory, stored, p, e->GetCurve(), nullptr));
+          ZOVTry {
+            distance->Run();
+            lies = distance->GetDistance() <= tolerance;
+            if (distance->GetPoint()) factory->Remove(distance->GetPoint());
+          }
+          ZOVCatch(ZOVError, error) { error->Flush(); }
+          ZOVEndTry;
+        }
+        if (stored) stored->Release();
+      }
+    } else {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> planes(point->GetImplementationValue("ZOVPlane"));
+      ZOVPlane* plane = planes && planes->Size() ? dynamic_cast<ZOVPlane*>((*planes)[1].get()) : nullptr;
+      if (plane) {
+        // The edge crosses the plane: its sampled points change sides or touch it.
+        ZOVMathPlane mathPlane = plane->GetMathPlane();
+        ZOVCrvParam start, end;
+        iEdge->GetVerticesParams(start, end);
+        double tolerance = factory ? factory->GetToleranceForDistances(2) : 1e-3;
+        double previous = 0.0;
+        const int samples = 16;
+        for (int k = 0; k <= samples && !lies; ++k) {
+          double t = start.GetParam() + (end.GetParam() - start.GetParam()) * k / samples;
+          double d = mathPlane.GetSignedDistance(iEdge->EvalPoint(ZOVCrvParam(t)));
+          lies = std::fabs(d) <= tolerance || (k > 0 && (d > 0) != (previous > 0));
+          previous = d;
+        }
+      }
+    }
+    if (lies) onEdge = std::max(onEdge, radius);
+  }
+  double tolerance = 0.0;
+  if (edgeFillet) {
+    ZOVToleranceServices services(iFillet.get());
+    tolerance = services.GetToleranceForLengthes(2);
+  }
+  return onEdge < tolerance ? all : onEdge;
+}
+
+ZOVISpecObject_var ZOVPrtShapeUtilities::FindFilletEdgeOfCell(const ZOVISpecObject_var& iFillet, ZOVCell* iCell) {
+  ZOVIEdgeFillet_var edgeFillet(iFillet.get());
+  if (!edgeFillet || !iCell) return ZOVISpecObject_var();
+  ZOVListValZOVISpecObject_var edges;
+  edgeFillet->GetEdges(edges);
+  for (int i = 1; i <= edges.Size(); ++i) {
+    CellList cells;
+    if (ZOVIMfRedge_var(edges[i].get()))
+      ListBRepCells(edges[i], cells);
+    else if (ZOVIMfIntersectionEdge_var(edges[i].get()))
+      ListIntersectionEdgeCells(edges[i], cells);
+    else
+      continue;
+    if (cells.Holds(iCell)) return edges[i];
+  }
+  return ZOVISpecObject_var();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Previous body, insertion
+
+HRESULT ZOVPrtShapeUtilities::SetPreviousBody(const ZOVBaseUnknown_var& iFirst, const ZOVBaseUnknown_var& iSecond,
+                                              int iCheck) {
+  ZOVBaseUnknown* feature = GetImpl();
+  ZOVBaseUnknown_var body;
+  if (iFirst) {
+    ZOVIGeometricalElement_var element(iFirst.get());
+    if (element) body = element->GetBodyResult();
+    if (body && iCheck) {
+      ZOVIShape_var shape(feature);
+      if (shape && !shape->IsInputCompatible(iFirst)) return S_OK;
+    }
+  } else {
+    body = iSecond;
+  }
+  if (body) {
+    ZOVIShapeFeatureBodyPro_var pro(feature);
+    if (pro) pro->SetBodyIN(body);
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtShapeUtilities::InsertIntoValidTool(const ZOVBaseUnknown_var& iReference, int iMode) {
+  ZOVBaseUnknown* feature = GetImpl();
+  ZOVISpecObject_var spec(feature);
+  ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
+  ZOVIPrtContainer_var prtContainer(container.get());
+  ZOVIPrtPart_var part(prtContainer ? prtContainer->GetPart().get() : nullptr);
+  ZOVISpecObject_var current = part ? part->GetCurrentFeature() : ZOVISpecObject_var();
+  ZOVIPrtManagement_var management(part.get());
+  ZOVIPrtProceduralView_var view(feature);
+
+  // A candidate that is the part's own body or the part itself gives way to the current set.
+  auto replaceReserved = [&](ZOVISpecObject_var& ioCandidate) {
+    if (!part || !ioCandidate) return;
+    ZOVISpecObject_var mainTool = part->GetMainTool();
+    if (ioCandidate == mainTool || ioCandidate->IsEqual(part))
+      ioCandidate = ZOVGmoInsertProceduralView::GetCurrentLudTool(container, 1, 1, 1);
+  };
+  auto makeCurrent = [&]() {
+    if (management) management->SetCurrentFeature(spec);
+  };
+
+  if (iReference) {
+    ZOVIMf3DBehavior_var behavior(iReference.get());
+    if (!behavior) return E_FAIL;
+    if (SUCCEEDED(behavior->IsASolid()) && iMode == 0) {
+      if (view) view->InsertInProceduralView(ZOVISpecObject_var());
+      return S_OK;
+    }
+    if (FAILED(behavior->IsAShape())) return E_FAIL;
+
+    ZOVISpecObject_var candidate = AsSet(ZOVBaseUnknown_var(current.get()));
+    if (candidate && ZOVMecModServices::IsPrivateLudTool(candidate))
+      candidate = ZOVMfGraphServices::GetFirstPublicToolFather(current);
+    if (!candidate && current) candidate = AsSet(ZOVBaseUnknown_var(current->GetFather().get()));
+    if (!candidate) {
+      ZOVISpecObject_var referenceSpec(iReference.get());
+      if (referenceSpec) candidate = AsSet(ZOVBaseUnknown_var(referenceSpec->GetFather().get()));
+    }
+    replaceReserved(candidate);
+
+    int kind = 1, position = 0;
+    bool hybrid = false;
+    if (candidate) {
+      kind = KindOf(candidate);
+      hybrid = IsHybridBody(candidate);
+      if (hybrid && iMode == 4) return E_FAIL;
+      if (hybrid && IsVolume(iReference)) return E_FAIL;
+      if (kind == 1 || hybrid) {
+        ZOVIDescendants_var children(candidate.get());
+        position = (children && current) ? children->GetPosition(current) : 0;
+      }
+    } else {
+      candidate = ZOVGmoInsertProceduralView::CreateLudTool(container, 0, ZOVUnicodeString(), 0);
+      if (!candidate) return E_FAIL;
+      if (part) part->SetCurrentTool(candidate);
+      kind = KindOf(candidate);
+    }
+
+    ZOVIDescendants_var children(candidate.get());
+    if (children) {
+      children->AddChild(spec);
+      if (kind == 1 || hybrid) {
+        if (position) children->SetPosition(spec, position + 1);
+        makeCurrent();
+      }
+    }
+    ZOVIShapeFeatureBodyPro_var pro(feature);
+    if (pro) pro->SetBodyIN(iReference);
+    return S_OK;
+  }
+
+  if (iMode == 1 || iMode == 4) {
+    ZOVISpecObject_var candidate = ZOVGmoInsertProceduralView::GetValidToolForInsertion(feature, 1, ZOVISpecObject_var());
+    if (candidate && ZOVMecModServices::IsPrivateLudTool(candidate))
+      candidate = ZOVMfGraphServices::GetFirstPublicToolFather(candidate);
+    replaceReserved(candidate);
+    if (!candidate) return S_OK;
+    int kind = KindOf(candidate);
+    bool hybrid = IsHybridBody(candidate);
+    if (hybrid && iMode == 4) return E_FAIL;
+    ZOVIDescendants_var children(candidate.get());
+    if (!children) return S_OK;
+    children->AddChild(spec);
+    if (kind == 1 || hybrid) {
+      int position = current ? children->GetPosition(current) : 0;
+      if (!position) position = children->GetChildrenCount() - 1;  // the count before the feature came
+      if (position > 0) children->SetPosition(spec, position + 1);
+      makeCurrent();
+    }
+    return S_OK;
+  }
+
+  if (view) view->InsertInProceduralView(ZOVISpecObject_var());
+  return S_OK;
+}
+
+HRESULT ZOVPrtShapeUtilities::ValidateInsertion() {
+  ZOVBaseUnknown* feature = GetImpl();
+  ZOVIMf3DBehavior_var behavior(feature);
+  if (behavior && SUCCEEDED(behavior->IsASolid())) return S_OK;
+  ZOVIShapeInOutAccess_var inOut(feature);
+  ZOVISpecAttribute_var attribute = inOut ? inOut->GetAttributeInOnCurrentContext() : ZOVISpecAttribute_var();
+  ZOVBaseUnknown_var input = attribute && attribute->HasValue() ? attribute->GetObject(0) : ZOVBaseUnknown_var();
+  if (!input) return S_OK;
+  ZOVISlaveGeometry_var slave(input.get());
+  ZOVISpecObject_var master;
+  if (slave && slave->IsSlave(master) && master) input = ZOVBaseUnknown_var(master.get());
+  ZOVISpecObject_var set = AsSet(input);
+  if (!set) {
+    ZOVISpecObject_var inputSpec(input.get());
+    if (inputSpec) set = AsSet(ZOVBaseUnknown_var(inputSpec->GetFather().get()));
+  }
+  if (set && (IsHybridBody(set) || KindOf(set) == 1))
+    return ZOVMecModServices::ValidateInsertInShapeBody(feature, input, nullptr);
+  return S_OK;
+}

@@ -1,0 +1,141 @@
+// B-rep reference and cell-list services.
+#include "ZOVPrtBRepListServices.h"
+
+#include <memory>
+
+#include "ZOVIMfBRep.h"
+#include "ZOVISpecObject.h"
+
+namespace {
+// A cell's loop type: 0xFFFF for an inner loop of its face, 0xFFFE for the outer one.
+unsigned short LoopType(ZOVDomain* iDomain) {
+  ZOVLoop* loop = dynamic_cast<ZOVLoop*>(iDomain);
+  return loop && !loop->IsOuter() ? 0xFFFF : 0xFFFE;
+}
+
+bool Same(const ZOVBaseUnknown_var& a, const ZOVBaseUnknown_var& b) {
+  if (a == b) return true;
+  ZOVCell* ca = dynamic_cast<ZOVCell*>(a.get());
+  ZOVCell* cb = dynamic_cast<ZOVCell*>(b.get());
+  return ca && cb && ca->IsSameCell(cb);
+}
+
+int LocateSame(const ZOVListValZOVBaseUnknown_var& iList, const ZOVBaseUnknown_var& iCell) {
+  for (int i = 1; i <= iList.Size(); ++i)
+    if (Same(iList[i], iCell)) return i;
+  return 0;
+}
+
+// Duplicates (the same cell, whatever the cell object) removed, first occurrences kept.
+void RemoveSameDuplicates(ZOVListValZOVBaseUnknown_var& ioCells) {
+  ZOVListValZOVBaseUnknown_var kept;
+  for (const ZOVBaseUnknown_var& c : ioCells)
+    if (!LocateSame(kept, c)) kept.Append(c);
+  ioCells = kept;
+}
+
+void RemoveBarrier(ZOVListValZOVBaseUnknown_var& ioCells, const ZOVListValZOVBaseUnknown_var& iBarrier) {
+  for (int i = ioCells.Size(); i >= 1; --i)
+    if (LocateSame(iBarrier, ioCells[i])) ioCells.RemovePosition(i);
+}
+}  // namespace
+
+void SetAndAggregateBRep(ZOVISpecAttrAccess_var iAccess, ZOVIDescendants_var iDescendants, ZOVISpecObject_var iObject,
+                         ZOVISpecAttrKey* iKey) {
+  if (!iAccess || !ZOVIMfBRep_var(iObject)) return;
+  iAccess->SetSpecObject(iKey, iObject, 0, 0);
+  if (iDescendants) iDescendants->AddChild(iObject);
+}
+
+void RemoveAndUnaggregateSpec(ZOVISpecAttrAccess_var iAccess, ZOVIDescendants_var iDescendants,
+                              ZOVISpecObject_var iObject, ZOVISpecAttrKey* iKey) {
+  if (!iAccess || !iObject) return;
+  iAccess->RemoveValue(iKey, iObject);
+  if (iDescendants && iDescendants->GetPosition(iObject) != 0) iDescendants->RemoveChild(iObject);
+}
+
+void GetSpecListFromAttribute(ZOVISpecAttrAccess_var iAccess, ZOVListValZOVISpecObject_var& ioList, ZOVISpecAttrKey* iKey) {
+  if (!iAccess) return;
+  int n = iAccess->GetListSize(iKey);
+  for (int i = 1; i <= n; ++i) {
+    ZOVISpecObject_var o = iAccess->GetSpecObject(iKey, i);
+    if (o) ioList.Append(o);
+  }
+}
+
+void GetCellsFromBRepList(const ZOVListValZOVISpecObject_var& iList, ZOVListValZOVBaseUnknown_var& ioCells) {
+  for (const ZOVISpecObject_var& o : iList) {
+    ZOVIMfBRep_var brep(o);
+    if (!brep || !brep->IsValid(NULL_var)) continue;
+    ZOVListPtrZOVCell cells;
+    brep->ListCells(NULL_var, cells);
+    for (ZOVCell* c : cells) {
+      ioCells.Append(ZOVBaseUnknown_var(c));
+      c->Release();
+    }
+  }
+}
+
+void GetNeighbourCells(ZOVCell*& iCell, ZOVBody_var iBody, ZOVListValZOVBaseUnknown_var& ioNeighbours) {
+  if (!iCell || !iBody) return;
+  ZOVCell* cell = iBody->FindSameCell(iCell);
+  if (!cell) return;
+  ZOVListPtrZOVCell borders;
+  cell->GetBorderCells(borders);
+  for (ZOVCell* border : borders) {
+    ZOVTry {
+      ZOVListPtrZOVCell across;
+      border->GetBoundedCells(across);
+      for (ZOVCell* n : across)
+        if (!n->IsSameCell(cell)) ioNeighbours.Append(ZOVBaseUnknown_var(n));
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+}
+
+void PropagateCellsByNeighbours(ZOVBody_var iBody, ZOVListValZOVBaseUnknown_var& iBarrier,
+                                ZOVListValZOVBaseUnknown_var& ioCells) {
+  if (!iBody || !iBarrier.Size()) return;
+  for (int i = 1; i <= ioCells.Size(); ++i) {
+    ZOVBaseUnknown_var current = ioCells[i];
+    ZOVCell* cell = dynamic_cast<ZOVCell*>(current.get());
+    if (cell) GetNeighbourCells(cell, iBody, ioCells);
+    RemoveSameDuplicates(ioCells);
+    RemoveBarrier(ioCells, iBarrier);
+    // A barrier cell taken out at the position: the cell that moved there comes next.
+    int p = LocateSame(ioCells, current);
+    i = p ? p : i - 1;
+  }
+}
+
+HRESULT GetFacesOfInnerLoops(ZOVBody_var iBody, ZOVListValZOVBaseUnknown_var& ioList) {
+  if (ioList.Size() != 1) return E_FAIL;
+  ZOVCell* face = dynamic_cast<ZOVCell*>(ioList[1].get());
+  if (!face || face->GetNbDomains() < 2) return E_FAIL;
+  ZOVListValZOVBaseUnknown_var result;
+  for (int d = 1; d <= face->GetNbDomains(); ++d) {
+    ZOVDomain* loop = face->GetDomain(d);
+    if (LoopType(loop) != 0xFFFF) continue;
+    ZOVListPtrZOVCell edges;
+    loop->GetCells(edges);
+    ZOVBody* body = iBody ? iBody.get() : face->GetBody();
+    for (ZOVCell* e : edges) {
+      ZOVCell* inBody = body ? body->FindSameCell(e) : nullptr;
+      ZOVListPtrZOVCell faces;
+      if (inBody) inBody->GetBoundedCells(faces);
+      for (ZOVCell* f : faces) result.Append(ZOVBaseUnknown_var(f));
+    }
+  }
+  RemoveSameDuplicates(result);
+  ZOVBaseUnknown_var self(face);
+  for (int i = result.Size(); i >= 1; --i)
+    if (static_cast<ZOVCell*>(result[i].get())->IsSameCell(face)) result.RemovePosition(i);
+  if (iBody) {
+    ZOVListValZOVBaseUnknown_var barrier;
+    barrier.Append(self);
+    PropagateCellsByNeighbours(iBody, barrier, result);
+  }
+  ioList = result;
+  return S_OK;
+}

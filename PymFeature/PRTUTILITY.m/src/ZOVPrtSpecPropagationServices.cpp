@@ -1,0 +1,282 @@
+// Draft and specification propagation services.
+#include "ZOVPrtSpecPropagationServices.h"
+
+#include <memory>
+
+#include "ZOVIChamfer.h"
+#include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISpecObject.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+#include "ZOVTopPropagation.h"
+
+namespace {
+int LocateSame(const ZOVListPtrZOVCell& iList, const ZOVCell* iCell) {
+  for (int i = 1; i <= iList.Size(); ++i)
+    if (iList[i] == iCell || (iList[i] && iCell && iList[i]->IsSameCell(iCell))) return i;
+  return 0;
+}
+
+void RemoveSameDuplicates(ZOVListPtrZOVCell& ioList) {
+  ZOVListPtrZOVCell kept;
+  for (ZOVCell* c : ioList)
+    if (!LocateSame(kept, c)) kept.Append(c);
+  ioList = kept;
+}
+
+ZOVBody* BodyIn(const ZOVISpecObject_var& iFeature, ZOVBaseUnknown_var& oHold) {
+  ZOVIShapeInOutAccess_var io(iFeature);
+  if (!io) return nullptr;
+  oHold = io->GetBodyInOnCurrentContext();
+  return oHold ? dynamic_cast<ZOVBody*>(oHold->GetImpl()) : nullptr;
+}
+
+// Whether an intersection edge of that type enters a propagation in that mode.
+bool IntersectionEntersPropagation(int iMode, int iType) {
+  bool switches = ZOVPrtSwitch("prt_blend_corner") || ZOVPrtSwitch("prt_Hul");
+  if (iMode >= 2 && iType != 1 && iType != 2 && iType != 3) return true;
+  if (iMode == 0 && switches && (iType == 1 || iType == 2)) return true;
+  if (iMode == 1 && switches && iType == 3) return true;
+  if (iMode >= 2 && !switches) return true;
+  return false;
+}
+}  // namespace
+
+ZOVListPtrZOVCell* PropagateSpecs(ZOVListValZOVISpecObject_var* iSelections, ZOVPrtFilletPropagation iMode,
+                                  ZOVIPrtContainer_var iContainer, ZOVListPtrZOVCell* ioAdded, ZOVISpecObject_var iFeature,
+                                  ZOVListValZOVISpecObject_var* iLimitingSelections) {
+  ZOVListPtrZOVCell* result = new ZOVListPtrZOVCell;
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iFeature);
+  ZOVRoxJournalList* journal = new ZOVRoxJournalList(config);
+  ZOVTopData* topData = new ZOVTopData(config, journal);
+  ZOVListPtrZOVCell held;  // references taken on cells, released at the end
+  ZOVListPtrZOVEdge* limits = nullptr;
+  auto cleanUp = [&] {
+    for (ZOVCell* c : held) c->Release();
+    held.RemoveAll();
+    delete limits;
+    delete topData;
+    delete journal;
+    if (config) config->Release();
+  };
+  ZOVTry {
+    ZOVListPtrZOVCell seeds, propagated;
+    if (iSelections && iSelections->Size()) {
+      ZOVBody_var body;
+      ZOVBaseUnknown_var hold;
+      ZOVIChamfer_var chamfer(iFeature);
+      if (chamfer && (chamfer->GetMode() == 1 || chamfer->GetMode() == 4)) {
+        ZOVTry {
+          ZOVISpecObject_var element = chamfer->GetElement();
+          std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(element ? element->GetImplementationValue("ZOVBody")
+                                                                        : nullptr);
+          if (bodies && bodies->Size()) body = dynamic_cast<ZOVBody*>((*bodies)[1].get());
+        }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+      } else {
+        body = BodyIn(iFeature, hold);
+      }
+      if (iLimitingSelections) {
+        limits = new ZOVListPtrZOVEdge;
+        for (const ZOVISpecObject_var& l : *iLimitingSelections) {
+          std::unique_ptr<ZOVListPtrZOVEdge> edges(GetPropagation(iContainer, l, iMode, body, 0, ZOVISpecObject_var()));
+          if (edges) limits->Append(*edges);
+        }
+        limits->RemoveDuplicates();
+      }
+      if (iFeature && !body) body = ZOVPrtHybridTopoServices::GetSolid(iContainer);
+      int type = iMode == ZOVPrtFilletMinimal ? 0 : 1;
+      ZOVBaseUnknown_var geometric = iContainer ? iContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
+      ZOVGeoFactory* factory = geometric ? dynamic_cast<ZOVGeoFactory*>(geometric->GetImpl()) : nullptr;
+      ZOVListPtrZOVCell limitCells;
+      if (limits)
+        for (ZOVEdge* e : *limits) limitCells.Append(e);
+
+      for (const ZOVISpecObject_var& s : *iSelections) {
+        ZOVListPtrZOVCell selSeeds;
+        bool faceSelection = false;
+        ZOVTry {
+          ZOVIMfRedge_var redge(s);
+          ZOVIMfBorderRedge_var border(s);
+          ZOVIMfIntersectionEdge_var inter(s);
+          int interType = -1;
+          if (border && (iMode == 0 || iMode == 1)) {
+            border->ListCells(NULL_var, selSeeds);
+          } else if (redge && (iMode == 0 || iMode == 1)) {
+            std::unique_ptr<ZOVListPtrZOVCell> cells(redge->GetCells(NULL_var));
+            if (cells) selSeeds = *cells;
+          } else if (inter && SUCCEEDED(inter->GetIntersectionEdgeType(interType)) &&
+                     IntersectionEntersPropagation(iMode, interType)) {
+            ZOVListPtrZOVEdge edges;
+            ZOVRawCollint orientations;
+            inter->GetIntersectionEdgesOriented(edges, orientations, NULL_var);
+            for (int i = edges.Size(); i >= 1; --i)
+              if (body && !SearchForSharpness(edges[i], body, *topData)) {
+                edges[i]->Release();
+                edges.RemovePosition(i);
+              }
+            for (ZOVEdge* e : edges) selSeeds.Append(e);
+          } else if ((iMode == 0 || iMode == 1) && ZOVIMfRsur_var(s)) {
+            faceSelection = true;
+          }
+        }
+        ZOVCatch(ZOVReportInternalError, e) {
+          e->Flush();
+          for (ZOVCell* c : selSeeds) c->Release();
+          selSeeds.RemoveAll();
+        }
+        ZOVEndTry;
+        held.Append(selSeeds);
+        if (selSeeds.Size()) {
+          seeds.Append(selSeeds);
+          ZOVPropagationEdge* op = factory && body ? ZOVCreatePropagationEdge(factory, topData, body, selSeeds, type,
+                                                                              limitCells.Size() ? &limitCells : nullptr)
+                                                   : nullptr;
+          ZOVTry {
+            if (!op) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+            op->Run();
+            op->GetResult(propagated);
+          }
+          ZOVCatch(ZOVError, e) {
+            e->Flush();
+            propagated.Append(selSeeds);
+          }
+          ZOVEndTry;
+          delete op;
+        } else if (faceSelection) {
+          ZOVListPtrZOVCell faces;
+          ZOVTry {
+            std::unique_ptr<ZOVListPtrZOVCell> cells(ZOVIMfRsur_var(s)->GetCellsByOption(0));
+            if (cells) faces = *cells;
+          }
+          ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+          ZOVEndTry;
+          held.Append(faces);
+          if (faces.Size() && body) {
+            ZOVListPtrZOVCell all;
+            ZOVTry { ZOVTopPropagateFaces(body, faces, all); }
+            ZOVCatch(ZOVError, e) { e->Flush(); }
+            ZOVEndTry;
+            all.Append(faces);
+            ZOVListPtrZOVCell edges;
+            for (ZOVCell* f : all) {
+              ZOVListPtrZOVCell one;
+              one.Append(f);
+              ZOVTry { ZOVTopBoundaryEdges(body, one, edges); }
+              ZOVCatch(ZOVError, e) { e->Flush(); }
+              ZOVEndTry;
+            }
+            RemoveSameDuplicates(edges);
+            for (ZOVCell* e : edges)
+              if (SearchForSharpness(static_cast<ZOVEdge*>(e), body, *topData)) {
+                e->AddRef();
+                held.Append(e);
+                seeds.Append(e);
+              }
+          }
+        }
+      }
+    }
+    RemoveSameDuplicates(propagated);
+    RemoveSameDuplicates(seeds);
+    if (ioAdded)
+      for (ZOVCell* c : propagated)
+        if (!LocateSame(seeds, c)) ioAdded->Append(c);
+    for (ZOVCell* c : seeds) result->Append(c);
+  }
+  ZOVCatchOthers {
+    cleanUp();
+    delete result;
+    ZOVRethrow;
+  }
+  cleanUp();
+  return result;
+}
+
+ZOVListPtrZOVCell* GetOnlyPropagation(ZOVIPrtContainer_var iContainer, ZOVListPtrZOVIBRepAccess* iAccesses,
+                                      ZOVPrtDraftPropagation iMode, ZOVBody_var iBody) {
+  ZOVListPtrZOVCell* result = new ZOVListPtrZOVCell;
+  ZOVListPtrZOVCell seeds;  // one reference each
+  ZOVTry {
+    ZOVBody_var body = iBody ? iBody : ZOVPrtHybridTopoServices::GetSolid(iContainer);
+    if (iAccesses)
+      for (ZOVIBRepAccess* a : *iAccesses) {
+        if (!a || a->GetDimension() != 2) continue;
+        ZOVListPtrZOVCell faces;
+        ZOVTry {
+          if (SUCCEEDED(a->GetCells(faces))) {
+            for (ZOVCell* c : seeds) c->Release();
+            seeds = faces;
+          }
+        }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+      }
+    if (iMode == ZOVPrtDraftSmoothPropagation && body) ZOVTopPropagateFaces(body, seeds, *result);
+  }
+  ZOVCatchOthers {
+    for (ZOVCell* c : seeds) c->Release();
+    delete result;
+    ZOVRethrow;
+  }
+  for (ZOVCell* c : seeds) c->Release();
+  return result;
+}
+
+ZOVListPtrZOVCell* GetPropagation(const ZOVIPrtContainer_var& iContainer, const ZOVISpecObject_var& iSelection,
+                                  ZOVPrtDraftPropagation iMode, const ZOVBody_var& iBody) {
+  return ZOVPrtHybridTopoServices::GetDraftPropagation(iContainer, iSelection, iMode, iBody);
+}
+
+ZOVListPtrZOVCell* GetPropagation(ZOVIPrtContainer_var iContainer, ZOVListPtrZOVIBRepAccess* iAccesses,
+                                  ZOVPrtDraftPropagation iMode, ZOVBody_var iBody) {
+  return ZOVPrtHybridTopoServices::GetDraftPropagation(iContainer, iAccesses, iMode, iBody);
+}
+
+ZOVListPtrZOVCell* GetRSurNeighbours(ZOVIPrtContainer_var iContainer, ZOVListPtrZOVIBRepAccess* iFaces,
+                                     ZOVISpecObject_var iFeature) {
+  return ZOVPrtHybridTopoServices::GetRSurNeighbours(iContainer, iFaces, iFeature);
+}
+
+void Reinitialize(ZOVListPtrZOVIBRepAccess& ioFaces) {
+  for (ZOVIBRepAccess* a : ioFaces)
+    if (a) a->Release();
+  ioFaces.RemoveAll();
+}
+
+HRESULT PropagateGenericSpec(ZOVISpecAttrAccess_var& iSource, ZOVUnicodeString& iName, ZOVISpecAttrAccess_var& iTarget) {
+  if (!iSource || !iTarget) return E_FAIL;
+  ZOVISpecAttrKey* key = iSource->GetAttrKey(iName.ConvertToChar());
+  // A declared attribute without a value has nothing to copy (its getters would throw).
+  if (!key || !iSource->HasAttribute(key) || !iSource->TestAttributeValue(key)) return E_FAIL;
+  int kind = iSource->GetAttrKind(key);
+  ZOVISpecAttrKey* targetKey = iTarget->GetAttrKey(iName.ConvertToChar());
+  if (!targetKey) return E_FAIL;
+  switch (kind) {
+    case tk_double:
+      iTarget->SetDouble(targetKey, iSource->GetDouble(key));
+      break;
+    case tk_integer:
+      iTarget->SetInteger(targetKey, iSource->GetInteger(key));
+      break;
+    case tk_string:
+      iTarget->SetString(targetKey, iSource->GetString(key));
+      break;
+    case tk_specobject: {
+      ZOVISpecObject_var value = iSource->GetSpecObject(key);
+      if (value) iTarget->SetSpecObject(targetKey, value, 0);
+      break;
+    }
+    default:
+      break;
+  }
+  return E_FAIL;
+}

@@ -1,0 +1,351 @@
+// Topology queries on B-rep selections.
+#include "ZOVPrtTopologyServices.h"
+
+#include <memory>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISpecObject.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+
+namespace {
+bool Within(ZOVVertex* a, ZOVVertex* b, double iTolerance) {
+  return a && b && a->GetMathPoint().DistanceTo(b->GetMathPoint()) <= iTolerance;
+}
+
+void ReleaseAll(ZOVListPtrZOVCell& ioCells) {
+  for (ZOVCell* c : ioCells)
+    if (c) c->Release();
+  ioCells.RemoveAll();
+}
+
+void Ends(const ZOVISpecObject_var& iSelection, ZOVVertex*& oStart, ZOVVertex*& oEnd) {
+  oStart = oEnd = nullptr;
+  GetExtremities(oStart, oEnd, iSelection, 0.0);
+}
+}  // namespace
+
+void GetExtremities(ZOVVertex*& oStart, ZOVVertex*& oEnd, const ZOVISpecObject_var& iEdgeSelection, double) {
+  ZOVIMfBRep_var brep(iEdgeSelection);
+  if (!brep) return;
+  std::unique_ptr<ZOVListPtrZOVCell> cells;
+  ZOVTry { cells.reset(brep->GetCells(NULL_var)); }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    return;
+  }
+  if (!cells) return;
+  ZOVListPtrZOVVertex vertices;
+  for (ZOVCell* c : *cells) {
+    if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) {
+      ZOVVertex *a = nullptr, *b = nullptr;
+      e->GetVertices(a, b);
+      if (a) vertices.Append(a);
+      if (b) vertices.Append(b);
+    }
+    c->Release();
+  }
+  bool found = true;
+  while (vertices.Size() >= 3 && found) {
+    found = false;
+    for (int i = 1; i <= vertices.Size() && !found; ++i)
+      for (int j = i + 1; j <= vertices.Size() && !found; ++j)
+        if (vertices[i]->IsEqual(vertices[j])) {
+          vertices.RemovePosition(j);
+          vertices.RemovePosition(i);
+          found = true;
+        }
+  }
+  if (vertices.Size() == 2) {
+    oStart = vertices[1];
+    oEnd = vertices[2];
+  }
+}
+
+void GetConnectedEdges(ZOVVertex* iVertex, const ZOVListValZOVISpecObject_var* iEdgeSelections,
+                       ZOVListValZOVISpecObject_var*& oSelections, double iTolerance) {
+  if (!iVertex) return;
+  oSelections = new ZOVListValZOVISpecObject_var;
+  if (iEdgeSelections)
+    for (const ZOVISpecObject_var& s : *iEdgeSelections) {
+      ZOVVertex *a, *b;
+      Ends(s, a, b);
+      if (Within(iVertex, a, iTolerance) || Within(iVertex, b, iTolerance)) oSelections->Append(s);
+    }
+  if (oSelections->Size() == 1) {
+    delete oSelections;
+    oSelections = nullptr;
+  }
+}
+
+void GetConnectedEdges(const ZOVListValZOVISpecObject_var* iEdgeSelections, ZOVListPtrZOVVertex*& oVertices,
+                       ZOVListValZOVISpecObject_var*& oSelections, ZOVRawCollint& oCounts, int, const ZOVBody_var&,
+                       double iTolerance) {
+  oVertices = new ZOVListPtrZOVVertex;
+  ZOVListValZOVISpecObject_var* selections = new ZOVListValZOVISpecObject_var;
+  if (iEdgeSelections) {
+    std::vector<std::pair<ZOVVertex*, ZOVVertex*>> ends;
+    for (const ZOVISpecObject_var& s : *iEdgeSelections) {
+      ZOVVertex *a, *b;
+      Ends(s, a, b);
+      ends.emplace_back(a, b);
+    }
+    ZOVListPtrZOVVertex treated;
+    for (const auto& e : ends)
+      for (ZOVVertex* v : {e.first, e.second}) {
+        if (!v) continue;
+        bool done = false;
+        for (ZOVVertex* t : treated) done = done || Within(v, t, iTolerance);
+        if (done) continue;
+        treated.Append(v);
+        ZOVListValZOVISpecObject_var group;
+        for (size_t k = 0; k < ends.size(); ++k)
+          if (Within(v, ends[k].first, iTolerance) || Within(v, ends[k].second, iTolerance))
+            group.Append((*iEdgeSelections)[(int)k + 1]);
+        if (group.Size() < 2) continue;
+        oVertices->Append(v);
+        oCounts.Append(group.Size());
+        selections->Append(group);
+      }
+  }
+  oSelections = selections;
+}
+
+int VerifyVertex(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var* iEdgeSelections, ZOVBody_var& iBody,
+                 ZOVIPrtContainer_var, ZOVISpecObject_var iFeature, double) {
+  if (!iEdgeSelections || iEdgeSelections->Size() < 3) return 0;
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iFeature);
+  ZOVRoxJournalList journal(config);
+  ZOVTopData topData(config, &journal);
+  ZOVListPtrZOVCell selected;  // one reference each
+  for (const ZOVISpecObject_var& s : *iEdgeSelections)
+    if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(s)) brep->ListCells(NULL_var, selected);
+  int clean = 1;
+  for (const ZOVISpecObject_var& s : *iEdgeSelections) {
+    ZOVIMfBRep_var brep(s);
+    if (!brep || !clean) continue;
+    ZOVListPtrZOVCell cells;
+    brep->ListCells(NULL_var, cells);
+    for (ZOVCell* c : cells) {
+      ZOVListPtrZOVCell ends, around;
+      c->GetBorderCells(ends);
+      for (ZOVCell* v : ends) v->GetBoundedCells(around);
+      around.RemoveDuplicates();
+      for (ZOVCell* n : around) {
+        bool mine = false;
+        for (ZOVCell* m : selected) mine = mine || m->IsSameCell(n);
+        ZOVEdge* edge = dynamic_cast<ZOVEdge*>(n);
+        if (mine || !edge || !clean) continue;
+        ZOVVertex *a = nullptr, *b = nullptr;
+        edge->GetVertices(a, b);
+        bool atVertex = iVertex && ((a && a->IsSameCell(iVertex)) || (b && b->IsSameCell(iVertex)));
+        if (atVertex && iBody && SearchForSharpness(edge, iBody, topData)) clean = 0;
+      }
+    }
+    ReleaseAll(cells);
+  }
+  ReleaseAll(selected);
+  if (config) config->Release();
+  return clean;
+}
+
+void GetEdgesFromListOfFaces(const ZOVListPtrZOVCell& iFaces, ZOVListPtrZOVCell& ioEdges) {
+  for (ZOVCell* f : iFaces) {
+    ZOVTry {
+      if (f && f->GetDimension() == 2) f->GetBorderCells(ioEdges);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+}
+
+void GetFacesFromListOfSpecs(const ZOVListValZOVISpecObject_var* iSelections, ZOVListPtrZOVCell& ioFaces) {
+  if (!iSelections) return;
+  for (const ZOVISpecObject_var& s : *iSelections) {
+    if (ZOVIMfRedge_var(s) || ZOVIMfBorderRedge_var(s)) continue;
+    ZOVIMfBRep_var brep(s);
+    if (!brep) continue;
+    ZOVTry {
+      std::unique_ptr<ZOVListPtrZOVCell> cells(brep->GetCellsByOption(0));
+      if (cells)
+        for (ZOVCell* c : *cells) {
+          ioFaces.Append(c);
+          c->Release();
+        }
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+}
+
+ZOVListPtrZOVCell GetFaces(ZOVISpecObject_var& iFeature, ZOVISpecObject_var& iEdgeSelection, int iSide) {
+  ZOVListPtrZOVCell result;
+  ZOVIMfRedge_var redge(iEdgeSelection);
+  ZOVIMfIntersectionEdge_var inter(iEdgeSelection);
+  int type = -1;
+  if (inter && SUCCEEDED(inter->GetIntersectionEdgeType(type))) {
+    if (type != 0) {
+      ZOVISpecObject_var init;
+      GetIntersectionEdgeInit(inter, init);
+      redge = init;
+    } else {
+      ZOVBody_var body;
+      if (ZOVIShapeInOutAccess_var io = ZOVIShapeInOutAccess_var(iFeature)) {
+        ZOVBaseUnknown_var in = io->GetBodyInOnCurrentContext();
+        body = in ? dynamic_cast<ZOVBody*>(in->GetImpl()) : nullptr;
+      }
+      ZOVListPtrZOVEdge edges;
+      ZOVRawCollint orientations;
+      inter->GetIntersectionEdgesOriented(edges, orientations, NULL_var);
+      for (ZOVEdge* e : edges) {
+        ZOVListPtrZOVCell faces;
+        if (ZOVCell* same = body ? body->FindSameCell(e) : nullptr) same->GetBoundedCells(faces);
+        if (faces.Size()) {
+          if (iSide == 0) {
+            result.Append(faces);
+          } else {
+            ZOVEdge_var edge(e);
+            ZOVListPtrZOVCell chosen = GetFaces(iFeature, inter, edge, faces, iSide);
+            result.Append(chosen);
+          }
+        }
+        e->Release();
+      }
+    }
+  }
+  if (redge) {
+    ZOVIMfBRep_var brep(redge);
+    std::unique_ptr<ZOVListPtrZOVCell> cells(brep->GetCellsByOption(iSide));
+    result.RemoveAll();
+    if (cells)
+      for (ZOVCell* c : *cells) {
+        result.Append(c);
+        c->Release();
+      }
+  }
+  return result;
+}
+
+ZOVListPtrZOVCell GetFaces(ZOVISpecObject_var& iFeature, ZOVIMfIntersectionEdge_var& iIntersectionEdge, ZOVEdge_var&,
+                           ZOVListPtrZOVCell& iCandidates, int iSide) {
+  ZOVListPtrZOVCell result;
+  if (!iIntersectionEdge) return result;
+  ZOVListValZOVISpecObject_var first, second;
+  if (FAILED(iIntersectionEdge->GetFirstOperands(first)) || first.Size() != 1) return result;
+  iIntersectionEdge->GetSecondOperands(second);
+  const ZOVListValZOVISpecObject_var* kept = iSide == 1 ? &second : iSide == 2 ? &first : nullptr;
+  if (!kept || !kept->Size()) return result;
+  for (ZOVCell* face : iCandidates)
+    for (const ZOVISpecObject_var& feature : *kept) {
+      if (!feature) continue;
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(feature->GetImplementationValue("ZOVBody"));
+      bool contributes = false;
+      if (bodies)
+        for (const ZOVBaseUnknown_var& o : *bodies)
+          if (ZOVBody* b = dynamic_cast<ZOVBody*>(o.get())) contributes = contributes || b->ContainsCell(face);
+      if (contributes) {
+        result.Append(face);
+        break;
+      }
+    }
+  return result;
+}
+
+int GetFEdgeOrientation(const ZOVISpecObject_var& iEdgeSelection) {
+  int orientation = 0;
+  ZOVTry {
+    ZOVIMfFedge_var fedge(iEdgeSelection);
+    ZOVListPtrZOVEdge edges;
+    ZOVRawCollint orientations;
+    fedge->GetEdges(NULL_var, edges, &orientations);
+    orientation = orientations.Size() ? orientations[1] : 1;
+    for (ZOVEdge* e : edges) e->Release();
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    orientation = 0;
+  }
+  return orientation;
+}
+
+int GetFSurOrientation(const ZOVISpecObject_var& iFaceSelection) {
+  int orientation = 0;
+  ZOVTry {
+    ZOVIMfFsur_var fsur(iFaceSelection);
+    std::unique_ptr<ZOVListPtrZOVCell> faces(fsur->GetCellsByOption(0));
+    if (faces) {
+      if (faces->Size())
+        if (ZOVFace* f = dynamic_cast<ZOVFace*>((*faces)[1])) {
+          short o = 1;
+          f->GetSurface(&o);
+          orientation = o;
+        }
+      for (ZOVCell* c : *faces) c->Release();
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    orientation = 0;
+  }
+  return orientation;
+}
+
+HRESULT ComputeRatio(double& ioRatio, double iLength, ZOVISpecObject_var& iEdgeSelection, int iOrientation) {
+  HRESULT status = S_OK;
+  ZOVIMfBRep_var brep(iEdgeSelection);
+  if (brep && iLength != 0.0) {
+    double sum = 0.0;
+    int nb = 0;
+    ZOVTry {
+      std::unique_ptr<ZOVListPtrZOVCell> cells(brep->GetCells(NULL_var));
+      if (cells)
+        for (ZOVCell* c : *cells) {
+          if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) sum += e->GetLength();
+          ++nb;
+          c->Release();
+        }
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (nb) {
+      if (sum == 0.0 || sum < iLength)
+        status = E_INVALIDARG;
+      else
+        ioRatio = iOrientation == -1 ? 1.0 - iLength / sum : iLength / sum;
+    }
+  }
+  if (ioRatio > 1.0) ioRatio = 1.0;
+  if (ioRatio < 0.0) ioRatio = 0.0;
+  return status;
+}
+
+unsigned char IsClosedEdge(ZOVIMfBRepFeature_var iBRepFeature, ZOVBody_var iBody, ZOVIContainer_var iContainer) {
+  if (!iBRepFeature) return 0;
+  ZOVVertex *start = nullptr, *end = nullptr;
+  GetExtremities(start, end, ZOVISpecObject_var(iBRepFeature), 0.0);
+  if (!start || !start->IsEqual(end)) return 0;
+  ZOVIMfBRep_var brep(iBRepFeature);
+  if (!brep) return 0;
+  ZOVListPtrZOVCell cells;
+  brep->ListCells(NULL_var, cells);
+  unsigned char closed = 0;
+  if (cells.Size() == 2) {
+    ZOVIBRepAccess_var access;
+    ZOVTry { access = ZOVBRepDecode(iContainer.get(), cells[1], iBody.get()); }
+    ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (access) {
+      ZOVListPtrZOVCell objects;
+      access->GetCells(objects);
+      closed = objects.Size() == 2 ? 1 : 0;
+      ReleaseAll(objects);
+    }
+  }
+  ReleaseAll(cells);
+  return closed;
+}

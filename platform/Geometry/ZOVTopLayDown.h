@@ -1,0 +1,58 @@
+#ifndef ZOVTopLayDown_h
+#define ZOVTopLayDown_h
+// Laying wires down on a skin, and the skin of a surface.
+//
+//   ZOVTopLayDown  the wires and free edges of a body (or of one of its domains, SetDomain) laid down
+//                  on a skin (a body of faces): every edge whose points all lie on a face of the skin,
+//                  within the length tolerance (application 2), is put on that face's surface (projected
+//                  along its normal for a plane, kept as it is otherwise). The laid edges keep the
+//                  domains' order and orientations, one wire per domain. Each laid edge and vertex is
+//                  reported modified from the cell it comes from. GetDiagnostic after Run:
+//                    301  nothing lies on the skin (no result);
+//                    302  every edge was laid down;
+//                    303  some edges were laid down, the others left out.
+//                  Run throws ZOVTopOpInError NullInput without body or skin, or for a domain position
+//                  the body does not have.
+//   ZOVTopSurfaceSkin  a skin body of one face: the surface within the given limits. The journal gets
+//                  no item. Run throws ZOVTopOpInError NullInput without surface and EmptyResult for
+//                  empty limits.
+#include "ZOVTopOperator.h"
+
+class ZOV_EXPORT ZOVTopLayDown : public ZOVTopOperator {
+ public:
+  ZOVTopLayDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin);
+  ~ZOVTopLayDown() override;
+  // Lays down only the domain at that position (from 1); 0, the default, lays down every domain.
+  void SetDomain(int iPosition) { _domain = iPosition; }
+  int GetDiagnostic() const { return _diagnostic; }
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  ZOVBody_var _body, _skin;
+  int _domain = 0;
+  int _diagnostic = 0;
+};
+
+class ZOV_EXPORT ZOVTopSurfaceSkin : public ZOVTopOperator {
+ public:
+  ZOVTopSurfaceSkin(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVSurface* iSurface, const ZOVSurLimits& iLimits);
+  ~ZOVTopSurfaceSkin() override;
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  ZOVSurface_var _surface;
+  ZOVSurLimits _limits;
+};
+
+// Null without factory, body or skin.
+ZOV_EXPORT ZOVTopLayDown* ZOVCreateTopLayDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                              ZOVBody* iSkin);
+// Null without factory or surface.
+ZOV_EXPORT ZOVTopSurfaceSkin* ZOVCreateTopSkin(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVSurface* iSurface,
+                                               const ZOVSurLimits& iLimits);
+
+#endif

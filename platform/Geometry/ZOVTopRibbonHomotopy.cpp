@@ -1,0 +1,333 @@
+// Cross-sections of fillets at a point (ribbon bodies).
+#include "ZOVTopRibbonHomotopy.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepGProp.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <GccAna_Circ2d3Tan.hxx>
+#include <GccEnt.hxx>
+#include <GccEnt_QualifiedLin.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Lin2d.hxx>
+
+#include <BRep_Tool.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ZOVOccAccess.h"
+#include "ZOVSoftwareConfiguration.h"
+
+// ---------------------------------------------------------------------------------------------
+// Tools
+
+ZOVFilletTool::ZOVFilletTool(Kind iKind, ZOVSoftwareConfiguration* iConfiguration, double iValue)
+    : _kind(iKind), _configuration(iConfiguration), _value(iValue) {
+  if (_configuration) _configuration->AddRef();
+}
+
+ZOVFilletTool::~ZOVFilletTool() {
+  if (_configuration) _configuration->Release();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Operator
+
+ZOVTopRibbonHomotopy::ZOVTopRibbonHomotopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                           ZOVEdge* iEdge, const ZOVMathPoint& iPoint, ZOVFilletTool* iTool)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody), _edge(iEdge), _point(iPoint), _tool(iTool) {}
+
+ZOVTopRibbonHomotopy::ZOVTopRibbonHomotopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                           ZOVFace* iFace1, ZOVFace* iFace2, ZOVFace* iRemovedFace,
+                                           const ZOVMathDirection* iDirection, const ZOVMathPoint& iPoint,
+                                           ZOVFilletTool* iTool)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody), _point(iPoint), _tool(iTool), _threeFaces(true) {
+  _faces[0] = iFace1;
+  _faces[1] = iFace2;
+  _faces[2] = iRemovedFace;
+  if (iDirection) RecordUnhonoured("Direction: the section plane is normal to the faces' common direction");
+}
+
+ZOVTopRibbonHomotopy::~ZOVTopRibbonHomotopy() = default;
+
+namespace {
+
+[[noreturn]] void ThrowOffSection(const char* iWhat) {
+  ZOVError* e = new ZOVTopObInError(ZOVTopRibbonOffSection, "TopObInRibbonOffSection", "TopObInRibbonOffSection_ERR_4600");
+  e->AddNLSParameter(iWhat);
+  ZOVThrow(e);
+}
+
+double Diagonal(const TopoDS_Shape& iShape) {
+  Bnd_Box box;
+  BRepBndLib::Add(iShape, box);
+  return box.IsVoid() ? 1.0 : std::sqrt(box.SquareExtent());
+}
+
+double Volume(const TopoDS_Shape& iShape) {
+  GProp_GProps g;
+  BRepGProp::VolumeProperties(iShape, g);
+  return std::fabs(g.Mass());
+}
+
+// Outward normal of a face at the point of it nearest to P.
+gp_Dir NormalAt(const TopoDS_Face& iFace, const gp_Pnt& iPoint) {
+  Handle(Geom_Surface) surface = BRep_Tool::Surface(iFace);
+  ShapeAnalysis_Surface analysis(surface);
+  gp_Pnt2d uv = analysis.ValueOfUV(iPoint, Precision::Confusion());
+  BRepGProp_Face face(iFace);
+  gp_Pnt p;
+  gp_Vec n;
+  face.Normal(uv.X(), uv.Y(), p, n);  // oriented by the face
+  if (n.Magnitude() < gp::Resolution()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "normal"));
+  return gp_Dir(n);
+}
+
+TopoDS_Face PlaneFace(const gp_Pln& iPlane, double iHalfSize) {
+  return BRepBuilderAPI_MakeFace(iPlane, -iHalfSize, iHalfSize, -iHalfSize, iHalfSize).Face();
+}
+
+// The faces of a section, the one nearest to the point first.
+std::vector<TopoDS_Face> FacesNearestFirst(const TopoDS_Shape& iSection, const gp_Pnt& iPoint, double& oNearest) {
+  std::vector<std::pair<double, TopoDS_Face>> found;
+  TopoDS_Vertex v = BRepBuilderAPI_MakeVertex(iPoint).Vertex();
+  for (TopExp_Explorer ex(iSection, TopAbs_FACE); ex.More(); ex.Next()) {
+    TopoDS_Face f = TopoDS::Face(ex.Current());
+    BRepExtrema_DistShapeShape d(f, v);
+    found.emplace_back(d.IsDone() ? d.Value() : 1e300, f);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  oNearest = found.empty() ? 1e300 : found.front().first;
+  std::vector<TopoDS_Face> faces;
+  for (auto& f : found) faces.push_back(f.second);
+  return faces;
+}
+
+}  // namespace
+
+void ZOVTopRibbonHomotopy::RunOperator() {
+  if (!_body || !_tool) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  if (!TopExp_Explorer(ZOVOccShape(_body), TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NotASolid));
+  try {
+    if (_threeFaces)
+      RunTritangent();
+    else
+      RunOnEdge();
+  } catch (Standard_Failure& f) {
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));
+  }
+}
+
+void ZOVTopRibbonHomotopy::RunOnEdge() {
+  if (!_edge || _edge->GetDimension() != 1 || !_body->ContainsCell(_edge))
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "edge"));
+  if (_tool->GetKind() == ZOVFilletTool::Tritangent) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tool"));
+  const TopoDS_Shape& solid = ZOVOccShape(_body);
+  TopoDS_Edge edge = TopoDS::Edge(ZOVOccShape(_edge));
+  double size = Diagonal(solid);
+
+  // The point's place on the edge, and the edge's tangent there.
+  gp_Pnt p = ZOVOccPnt(_point);
+  BRepExtrema_DistShapeShape onEdge(BRepBuilderAPI_MakeVertex(p).Vertex(), edge);
+  if (!onEdge.IsDone() || onEdge.NbSolution() < 1) ThrowOffSection("point");
+  if (onEdge.Value() > size) ThrowOffSection("point far from the edge");
+  gp_Pnt q = onEdge.PointOnShape2(1);
+  double t = 0.0;
+  if (onEdge.SupportTypeShape2(1) == BRepExtrema_IsOnEdge) {
+    onEdge.ParOnEdgeS2(1, t);
+  } else {
+    double first = 0, last = 0;
+    BRep_Tool::Range(edge, first, last);
+    t = q.Distance(BRep_Tool::Pnt(TopExp::FirstVertex(edge, Standard_True))) <
+                q.Distance(BRep_Tool::Pnt(TopExp::LastVertex(edge, Standard_True)))
+            ? first
+            : last;
+  }
+  BRepAdaptor_Curve curve(edge);
+  gp_Vec tangent;
+  curve.D1(t, q, tangent);
+  if (tangent.Magnitude() < gp::Resolution()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tangent"));
+
+  // Radius: the tool's, or the one that makes the chord between the faces' tangency lines.
+  _radius = _tool->GetValue();
+  if (_tool->GetKind() == ZOVFilletTool::Chordal) {
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    const TopTools_ListOfShape* faces = edgeFaces.Seek(edge);
+    if (!faces || faces->Extent() != 2) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "edge faces"));
+    gp_Dir n1 = NormalAt(TopoDS::Face(faces->First()), q), n2 = NormalAt(TopoDS::Face(faces->Last()), q);
+    double span = n1.Angle(n2);  // the arc's opening angle
+    if (span < 1e-6) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tangent faces"));
+    _radius = _tool->GetValue() / (2.0 * std::sin(span / 2.0));
+  }
+  if (!(_radius > 0.0)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "radius"));
+
+  BRepFilletAPI_MakeFillet fillet(solid);
+  fillet.Add(_radius, edge);
+  fillet.Build();
+  if (!fillet.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "fillet not done"));
+  TopoDS_Shape filleted = fillet.Shape();
+  TopoDS_Shape material = BRepAlgoAPI_Cut(solid, filleted).Shape();  // removed at a convex edge
+  if (material.IsNull() || Volume(material) < 1e-9 * size * size * size)
+    material = BRepAlgoAPI_Cut(filleted, solid).Shape();  // added at a concave edge
+
+  TopoDS_Face plane = PlaneFace(gp_Pln(q, gp_Dir(tangent)), 2.0 * size + 1.0);
+  TopoDS_Shape section = BRepAlgoAPI_Common(material, plane).Shape();
+  double nearest = 0.0;
+  std::vector<TopoDS_Face> faces = FacesNearestFirst(section, q, nearest);
+  double tolerance = std::max(1e-6 * size, GetFactory()->GetToleranceForDistances(1));
+  if (faces.empty() || nearest > 10.0 * tolerance) ThrowOffSection("no fillet material at the point");
+
+  ZOVBody* result = ZOVOccCreateBody(GetFactory(), faces.front());
+  SetResult(result);
+  ZOVOccHistory history;
+  history.AddMissing(ZOVOccShape(result), {ZOVOccHistory::Origin{edge, ZOVRoxInfoNone, true}});
+  ZOVListPtrZOVBody inputs;
+  inputs.Append(_body.get());
+  ZOVOccWriteJournal(GetJournal(), result, inputs, history);
+}
+
+void ZOVTopRibbonHomotopy::RunTritangent() {
+  if (_tool->GetKind() != ZOVFilletTool::Tritangent) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tool"));
+  const TopoDS_Shape& solid = ZOVOccShape(_body);
+  double size = Diagonal(solid);
+  gp_Pln planes[3];
+  gp_Dir normals[3];
+  TopoDS_Face faces[3];
+  for (int i = 0; i < 3; ++i) {
+    if (!_faces[i] || _faces[i]->GetDimension() != 2 || !_body->ContainsCell(_faces[i]))
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "face"));
+    faces[i] = TopoDS::Face(ZOVOccShape(_faces[i]));
+    BRepAdaptor_Surface surface(faces[i]);
+    if (surface.GetType() != GeomAbs_Plane)
+      ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "tritangent ribbon on a face that is not planar"));
+    planes[i] = surface.Plane();
+    // Orientation of the face within the solid: the outward normal.
+    for (TopExp_Explorer ex(solid, TopAbs_FACE); ex.More(); ex.Next())
+      if (ex.Current().IsSame(faces[i])) faces[i] = TopoDS::Face(ex.Current());
+    gp_Dir n = planes[i].Axis().Direction();
+    if (!planes[i].Direct()) n.Reverse();
+    if (faces[i].Orientation() == TopAbs_REVERSED) n.Reverse();
+    normals[i] = n;
+  }
+
+  // The faces' common direction: normal of the section plane.
+  gp_Vec axis(0, 0, 0);
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j) {
+      gp_Vec c = gp_Vec(normals[i]).Crossed(gp_Vec(normals[j]));
+      if (c.Magnitude() > axis.Magnitude()) axis = c;
+    }
+  if (axis.Magnitude() < 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "parallel faces"));
+  gp_Pnt origin = ZOVOccPnt(_point);
+  gp_Pln sectionPlane(origin, gp_Dir(axis));
+  gp_Dir xd = sectionPlane.XAxis().Direction(), yd = sectionPlane.YAxis().Direction();
+
+  // The material's section and the three faces' traces in the plane's (u, v) coordinates.
+  TopoDS_Shape materialSection = BRepAlgoAPI_Common(solid, PlaneFace(sectionPlane, 2.0 * size + 1.0)).Shape();
+  double nearest = 0.0;
+  std::vector<TopoDS_Face> material = FacesNearestFirst(materialSection, origin, nearest);
+  if (material.empty() || nearest > size) ThrowOffSection("no material at the point");
+  TopoDS_Face region = material.front();
+  gp_Lin2d lines[3];
+  for (int i = 0; i < 3; ++i) {
+    gp_Vec n(normals[i]);
+    double a = n.Dot(gp_Vec(xd)), b = n.Dot(gp_Vec(yd));
+    double c = n.Dot(gp_Vec(planes[i].Location(), origin));
+    double len = std::hypot(a, b);
+    if (len < 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "face parallel to the section"));
+    lines[i] = gp_Lin2d(a / len, b / len, c / len);
+  }
+  GccAna_Circ2d3Tan circles(GccEnt::Unqualified(lines[0]), GccEnt::Unqualified(lines[1]),
+                            GccEnt::Unqualified(lines[2]), Precision::Confusion());
+  auto to3d = [&](const gp_Pnt2d& iUV) { return origin.Translated(gp_Vec(xd) * iUV.X() + gp_Vec(yd) * iUV.Y()); };
+  int best = 0;
+  double bestRadius = 0.0;
+  for (int k = 1; circles.IsDone() && k <= circles.NbSolutions(); ++k) {
+    gp_Circ2d circle = circles.ThisSolution(k);
+    BRepClass_FaceClassifier inside(region, to3d(circle.Location()), Precision::Confusion());
+    if (inside.State() != TopAbs_IN) continue;
+    if (!best || circle.Radius() < bestRadius) {
+      best = k;
+      bestRadius = circle.Radius();
+    }
+  }
+  if (!best) ThrowOffSection("no circle tangent to the three faces inside the material");
+  _radius = bestRadius;
+  gp_Circ2d circle = circles.ThisSolution(best);
+  gp_Pnt2d t1, t2, t3;
+  double p1, p2, p3;
+  circles.Tangency1(best, p1, p2, t1);
+  circles.Tangency2(best, p1, p2, t2);
+  circles.Tangency3(best, p1, p3, t3);
+  if (t1.Distance(t2) < Precision::Confusion()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "tangency"));
+
+  // Half-plane beyond the chord of the two side tangencies, on the removed face's side, less the disc.
+  gp_Vec2d along(t1, t2);
+  along.Normalize();
+  gp_Vec2d side(-along.Y(), along.X());
+  if (side.Dot(gp_Vec2d(t1, t3)) < 0) side.Reverse();
+  double big = 4.0 * size + 1.0;
+  gp_Pnt2d c0 = t1.Translated(-big * along), c1 = t1.Translated(big * along);
+  gp_Pnt2d c2 = c1.Translated(big * side), c3 = c0.Translated(big * side);
+  BRepBuilderAPI_MakePolygon polygon(to3d(c0), to3d(c1), to3d(c2), to3d(c3), Standard_True);
+  TopoDS_Face halfPlane = BRepBuilderAPI_MakeFace(sectionPlane, polygon.Wire()).Face();
+  gp_Circ disc3d(gp_Ax2(to3d(circle.Location()), gp_Dir(axis)), circle.Radius());
+  TopoDS_Face disc = BRepBuilderAPI_MakeFace(
+                         sectionPlane, BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(disc3d).Edge()).Wire())
+                         .Face();
+  TopoDS_Shape cut = BRepAlgoAPI_Cut(BRepAlgoAPI_Common(region, halfPlane).Shape(), disc).Shape();
+  TopoDS_Compound pieces;
+  BRep_Builder builder;
+  builder.MakeCompound(pieces);
+  int count = 0;
+  for (TopExp_Explorer ex(cut, TopAbs_FACE); ex.More(); ex.Next(), ++count) builder.Add(pieces, ex.Current());
+  if (!count) ThrowOffSection("empty section");
+
+  ZOVBody* result = ZOVOccCreateBody(GetFactory(), count == 1 ? TopoDS_Shape(TopExp_Explorer(cut, TopAbs_FACE).Current())
+                                                              : TopoDS_Shape(pieces));
+  SetResult(result);
+  ZOVOccHistory history;
+  history.AddMissing(ZOVOccShape(result), {ZOVOccHistory::Origin{faces[2], ZOVRoxInfoNone, true}});
+  ZOVListPtrZOVBody inputs;
+  inputs.Append(_body.get());
+  ZOVOccWriteJournal(GetJournal(), result, inputs, history);
+}
+
+ZOVTopRibbonHomotopy* ZOVTopCreateRibbonHomotopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                                 ZOVEdge* iEdge, const ZOVMathPoint& iPoint, ZOVFilletTool* iTool) {
+  if (!iFactory || !iBody || !iTool) return nullptr;
+  return new ZOVTopRibbonHomotopy(iFactory, iTopData, iBody, iEdge, iPoint, iTool);
+}
+
+ZOVTopRibbonHomotopy* ZOVTopCreateRibbonHomotopy(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                                 ZOVFace* iFace1, ZOVFace* iFace2, ZOVFace* iRemovedFace,
+                                                 const ZOVMathDirection* iDirection, const ZOVMathPoint& iPoint,
+                                                 ZOVFilletTool* iTool) {
+  if (!iFactory || !iBody || !iTool) return nullptr;
+  return new ZOVTopRibbonHomotopy(iFactory, iTopData, iBody, iFace1, iFace2, iRemovedFace, iDirection, iPoint, iTool);
+}

@@ -1,0 +1,19 @@
+#ifndef ZOVIMfPointOnEdge_h
+#define ZOVIMfPointOnEdge_h
+// A point on an edge of a feature's result: the edge's B-rep reference and the point's place on it.
+#include "ZOVSpecTypes.h"
+#include "ZOVTopology.h"
+
+#define ZOVIMfPointOnEdge_OPS(X)                                                                        \
+  /* The B-rep reference of the edge (empty when none). */                                              \
+  X(ZOVISpecObject_var, GetEdgeReference, (), ())                                                       \
+  /* The point, the edge carrying it (no reference added) and its parameter on the edge; E_FAIL when    \
+     the edge is not found. */                                                                          \
+  X(HRESULT, GetPointOnEdge, (ZOVMathPoint & oPoint, ZOVEdge * &oEdge, double& oParameter),             \
+    (oPoint, oEdge, oParameter))                                                                        \
+  /* Orientation of the point's side on the edge (1 or -1) in oOrientation. */                          \
+  X(HRESULT, GetOrientationOnEdge, (ZOVEdge * iEdge, short& oOrientation), (iEdge, oOrientation))
+#define ZOVIMfPointOnEdge_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfPointOnEdge_OPS(X)
+ZOVDeclareInterface(ZOVIMfPointOnEdge, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfPointOnEdge_OPS, "")
+
+#endif

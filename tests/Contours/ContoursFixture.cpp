@@ -1,0 +1,279 @@
+#include "ContoursFixture.h"
+
+#include <memory>
+
+#include "ZOVI2DOutput.h"
+#include "ZOVI2DWFFactory.h"
+#include "ZOVILudFactory.h"
+#include "ZOVIMfMonoDimResult.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIMmiInsertionOperation.h"
+#include "ZOVInterfaceEvents.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVIPrtSketch.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVITeskFeatureFactory.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopData.h"
+#include "ZOVTopPrism.h"
+
+namespace contours {
+
+ZOVImplementClass(TstBoxExt, DataExtension, ZOVMfSolidGeom, "TstBox");
+ZOVImplementTIE(ZOVISpecObject, TstBoxExt);
+ZOVImplementTIE(ZOVIMmiMechanicalFeature, TstBoxExt);
+ZOVImplementTIE(ZOVISlaveGeometry, TstBoxExt);
+
+// A wireframe element of the surface-design library answers ZOVIMfMonoDimResult; here the test's
+// own element type does.
+class TstMonoDimExt : public ZOVIMfMonoDimResult {
+  ZOVDeclareClass;
+};
+ZOVImplementClassExtending(TstMonoDimExt, BOAImplementation, ZOVIMfMonoDimResult, "TstWire3D", "TstOutput");
+ZOVImplementBOA(ZOVIMfMonoDimResult, TstMonoDimExt);
+
+// A sketch output: the sketch it exposes is held under "Sketch".
+class TstOutputExt : public ZOVI2DOutput {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetSketch(ZOVISketch_var& oSketch) override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    oSketch = ZOVISketch_var(access->GetSpecObject(K("Sketch")).get());
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstOutputExt, BOAImplementation, ZOVI2DOutput, "TstOutput");
+ZOVImplementBOA(ZOVI2DOutput, TstOutputExt);
+
+// The surface-design factory of the part: plane features ("TstPlane") holding a plane of the part's
+// geometry factory under "Geometry".
+class TstLudFactoryExt : public ZOVILudFactory {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT CreatePlane(const ZOVMathPoint& iOrigin, const ZOVMathVector& iFirst, const ZOVMathVector& iSecond,
+                      ZOVISpecObject_var& oPlane) override {
+    ZOVITeskFeatureFactory_var features(GetImpl());
+    ZOVIPrtContainer_var container(GetImpl());
+    ZOVBaseUnknown_var geometric = container->GetGeometricContainer();
+    auto* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    oPlane = features->InstanciateStartUp("TstPlane", "");
+    ZOVISpecAttrAccess_var(oPlane.get())
+        ->SetSpecObject(K("Geometry"), factory->CreatePlane(ZOVMathPlane(iOrigin, iFirst, iSecond)), 0);
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstLudFactoryExt, BOAImplementation, ZOVILudFactory, "ZOVPrtCont");
+ZOVImplementBOA(ZOVILudFactory, TstLudFactoryExt);
+
+// The platform's spec objects keep no callback manager of their own: the tests give center curves
+// one so that their notifications can be heard.
+class TstEventsExt : public ZOVInterfaceEventsImpl {
+  ZOVDeclareClass;
+};
+ZOVImplementClassExtending(TstEventsExt, BOAImplementation, ZOVInterfaceEvents, "CenterCurve", "CenterCrv");
+ZOVImplementBOA(ZOVInterfaceEvents, TstEventsExt);
+
+namespace {
+
+ZOVBody* Run(ZOVTopOperator* iOperator) {
+  if (!iOperator) return nullptr;
+  std::unique_ptr<ZOVTopOperator> keep(iOperator);
+  iOperator->Run();
+  return iOperator->GetResult();
+}
+
+ZOVGeoFactory* FactoryOf(ZOVBaseUnknown* iFeature) {
+  ZOVISpecObject_var spec(iFeature);
+  ZOVIPrtContainer_var container(static_cast<ZOVBaseUnknown*>(spec->GetFeatContainer().get()));
+  ZOVBaseUnknown_var geometric = container->GetGeometricContainer();
+  return dynamic_cast<ZOVGeoFactory*>(geometric.get());
+}
+
+ZOVBody* PrismOfRectangle(ZOVGeoFactory* f, ZOVTopData* iTopData, double x0, double y0, double x1, double y1, double z0,
+                          double length, ZOVBody** oProfile = nullptr) {
+  std::vector<ZOVMathPoint> c = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}};
+  ZOVListPtrZOVCurve curves;
+  for (size_t i = 0; i < c.size(); ++i) curves.Append(f->CreateLine(c[i], c[(i + 1) % 4]));
+  ZOVBody* profile = Run(ZOVCreateTopWire(f, nullptr, curves));
+  if (oProfile) *oProfile = profile;
+  ZOVMathDirection up(0, 0, 1);
+  return Run(ZOVCreateTopPrism(f, iTopData, profile, &up, 0.0, length));
+}
+
+}  // namespace
+
+int TstBoxExt::Build() {
+  ZOVBaseUnknown* self = GetImpl();
+  ZOVIMfProcReport_var report(self);
+  ZOVGeoFactory* f = FactoryOf(self);
+  ZOVPrtGeneralBuildServices::DeleteScope(self, 1);
+  auto* journal = new ZOVRoxJournalList;
+  ZOVBody* profile = nullptr;
+  ZOVBody* prism = nullptr;
+  {
+    ZOVTopData td(nullptr, journal);
+    prism = PrismOfRectangle(f, &td, GetDouble(K("X0")), GetDouble(K("Y0")), GetDouble(K("X1")), GetDouble(K("Y1")),
+                             GetDouble(K("Z0")), GetDouble(K("Length")), &profile);
+  }
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  objects.Append(ZOVBaseUnknown_var(static_cast<ZOVBaseUnknown*>(profile)));
+  keys.Append(MfKeyExtrudedFrom);
+  ZOVPrtGeneralBuildServices::CreateProcReport(self, objects, keys, 1);
+  report->GetJournal()->InsertJournal(journal);
+  ZOVPrtGeneralBuildServices::StoreProcReport(self, prism, MfShapeReport, 1);
+  objects.RemoveAll();
+  keys.RemoveAll();
+  objects.Append(ZOVBaseUnknown_var(self));
+  keys.Append(MfKeyNone);
+  ZOVPrtGeneralBuildServices::CreateProcReport(self, objects, keys, 1);
+  ZOVBody* result = nullptr;
+  {
+    ZOVTopData td(nullptr, report->GetJournal());
+    result = Run(ZOVCreateTopCopy(f, &td, prism));
+  }
+  ZOVPrtGeneralBuildServices::StoreProcReport(self, result, MfResultReport, 1);
+  return 0;
+}
+
+NotificationLog::NotificationLog(ZOVBaseUnknown* iPublisher) {
+  AddCallback(this, iPublisher, "ZOVPrtModifyNotification",
+              [this](ZOVCallbackEvent iEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
+                _names.push_back(iEvent ? iEvent : "");
+              });
+}
+
+int NotificationLog::Count(const char* iClassName) const {
+  int n = 0;
+  for (const std::string& s : _names) n += s == iClassName ? 1 : 0;
+  return n;
+}
+
+void ContoursFixture::SetUp() {
+  ZOVResetPrtSwitches();
+  ZOVSpecContainer::RegisterCatalogText("TstContours.feat",
+                                        "uses MechMod.feat\n"
+                                        "uses Pym.feat\n"
+                                        "startup TstBox : MechanicalFormFeature\n"
+                                        "  attr X0 real\n  attr Y0 real\n  attr X1 real\n  attr Y1 real\n"
+                                        "  attr Z0 real\n  attr Length real\n"
+                                        "startup TstWire3D : GeometricalElement3D\n  attr Result object out\n"
+                                        "startup TstSolid3D : GeometricalElement3D\n  attr Result object out\n"
+                                        "startup TstOutput : GeometricalElement3D\n  attr Sketch object in\n"
+                                        "startup TstPlane\n  attr Geometry object in\n");
+  _cont = ZOVMfPrtContainer::CreatePartContainer("Part1");
+  ASSERT_EQ(S_OK, _cont->OpenCatalog("TstContours.feat", "")) << _cont->GetLastDiagnostic().str();
+  ASSERT_EQ(S_OK, _cont->OpenCatalog("Pym.feat", "")) << _cont->GetLastDiagnostic().str();
+  _factory.Attach(ZOVGeoFactory::Create());
+  _cont->SetGeometricContainer(_factory);
+}
+
+void ContoursFixture::TearDown() {
+  _cont->Close();
+  _cont->Release();
+  _factory = nullptr;
+  ZOVResetPrtSwitches();
+}
+
+ZOVISpecObject_var ContoursFixture::Instanciate(const char* iType) {
+  ZOVITeskFeatureFactory_var factory(static_cast<ZOVIContainer*>(_cont));
+  ZOVISpecObject_var made = factory ? factory->InstanciateStartUp(iType, "") : ZOVISpecObject_var();
+  EXPECT_TRUE(made != NULL_var) << iType;
+  return made;
+}
+
+ZOVISketch_var ContoursFixture::NewSketch(const ZOVMathPoint& iOrigin, const ZOVMathVector& iH, const ZOVMathVector& iV) {
+  ZOVISketchFactory_var f(static_cast<ZOVIContainer*>(_cont));
+  return f ? f->CreateSketch(iOrigin, iH, iV, 0) : ZOVISketch_var();
+}
+
+void ContoursFixture::Line(const ZOVISketch_var& iSketch, double u0, double v0, double u1, double v1) {
+  double a[2] = {u0, v0}, b[2] = {u1, v1};
+  EXPECT_TRUE(ZOVI2DWFFactory_var(iSketch.get())->CreateLine(a, b) != NULL_var);
+}
+
+void ContoursFixture::Polyline(const ZOVISketch_var& iSketch, const std::vector<std::pair<double, double>>& iPoints,
+                               bool iClosed) {
+  size_t n = iPoints.size();
+  for (size_t i = 0; i + 1 < n + (iClosed ? 1 : 0); ++i)
+    Line(iSketch, iPoints[i].first, iPoints[i].second, iPoints[(i + 1) % n].first, iPoints[(i + 1) % n].second);
+}
+
+void ContoursFixture::Point(const ZOVISketch_var& iSketch, double u, double v) {
+  double p[2] = {u, v};
+  EXPECT_TRUE(ZOVI2DWFFactory_var(iSketch.get())->CreatePoint(p) != NULL_var);
+}
+
+ZOVIPrtContour_var ContoursFixture::SketchContour(const ZOVISketch_var& iSketch, int iIndex) {
+  ZOVISpecObject_var(iSketch.get())->Update(NULL_var);
+  ZOVIPrtSketch_var sketch(iSketch.get());
+  ZOVIPrtContour_var contour;
+  if (sketch) sketch->GetContour(iIndex, contour);
+  return contour;
+}
+
+ZOVBody* ContoursFixture::WireBody(const std::vector<Points>& iChains, bool iClosed) {
+  ZOVListPtrZOVCurve curves;
+  for (const Points& chain : iChains) {
+    size_t n = chain.size();
+    for (size_t i = 0; i + 1 < n + (iClosed ? 1 : 0); ++i) curves.Append(_factory->CreateLine(chain[i], chain[(i + 1) % n]));
+  }
+  return Run(ZOVCreateTopWire(_factory, nullptr, curves));
+}
+
+ZOVBody* ContoursFixture::ArcBody(const ZOVMathAxis& iAxis, double iRadius, double iStart, double iEnd) {
+  ZOVListPtrZOVCurve curves;
+  curves.Append(_factory->CreateCircle(iAxis, iRadius, iStart, iEnd));
+  return Run(ZOVCreateTopWire(_factory, nullptr, curves));
+}
+
+ZOVISpecObject_var ContoursFixture::Wireframe(ZOVBody* iBody, const char* iType) {
+  ZOVISpecObject_var e = Instanciate(iType);
+  if (e && iBody) SetResult(e, iBody);
+  return e;
+}
+
+void ContoursFixture::SetResult(const ZOVISpecObject_var& iElement, ZOVBody* iBody) {
+  ZOVISpecAttrAccess_var(iElement.get())->SetSpecObject(K("Result"), iBody, 0);
+}
+
+ZOVISpecObject_var ContoursFixture::Box(const char* iName, double iX0, double iY0, double iX1, double iY1, double iZ0,
+                                        double iLength) {
+  ZOVISpecObject_var f = Instanciate("TstBox");
+  f->SetName(iName);
+  ZOVIMmiInsertionOperation_var op;
+  ZOVMmiServicesAccess::CreateMmiInsertionOperation(op);
+  op->Start();
+  op->SetFeature(f);
+  ZOVIPrtProceduralView_var view(static_cast<ZOVBaseUnknown*>(f.get()));
+  EXPECT_EQ(S_OK, view->InsertInProceduralView(NULL_var));
+  ZOVISpecAttrAccess_var access(f.get());
+  const std::pair<const char*, double> reals[] = {{"X0", iX0}, {"Y0", iY0}, {"X1", iX1},
+                                                  {"Y1", iY1}, {"Z0", iZ0}, {"Length", iLength}};
+  for (const auto& r : reals) access->SetDouble(K(r.first), r.second);
+  ZOVMfAlgoConfigServices::CreateConfigurationData(f);
+  op->End();
+  EXPECT_EQ(0, f->Update(NULL_var)) << iName;
+  return f;
+}
+
+ZOVBody* ContoursFixture::Boxes(const std::vector<std::vector<double>>& iBoxes) {
+  ZOVListPtrZOVBody solids;
+  for (const auto& b : iBoxes) solids.Append(PrismOfRectangle(_factory, nullptr, b[0], b[2], b[1], b[3], b[4], b[5] - b[4]));
+  return solids.Size() == 1 ? solids[1] : Run(ZOVCreateTopAssemble(_factory, nullptr, solids));
+}
+
+ZOVBody* ContoursFixture::Result(const ZOVISpecObject_var& iFeature) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iFeature->GetImplementationValue("ZOVBody"));
+  return bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+}
+
+}  // namespace contours

@@ -1,0 +1,215 @@
+// Result-in / result-out access of shape features, and the instantiation, queries and defaults of
+// the spec-object class of solid features.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TstFramework.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVClassMacros.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIModelEvents.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVMechModNames.h"
+#include "ZOVPrtShapeFeat.h"
+#include "ZOVPrtSpec.h"
+
+namespace {
+
+int g_modelEvents = 0;
+ZOVBaseUnknown* g_lastModified = nullptr;
+
+// Model events of the part, counted.
+class TstModelEvents : public virtual ZOVIModelEvents {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT DispatchModify(ZOVBaseUnknown* iObject) override {
+    ++g_modelEvents;
+    g_lastModified = iObject ? iObject->GetBaseObject() : nullptr;
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstModelEvents, CodeExtension, ZOVBaseUnknown, "MechanicalPart");
+ZOVImplementBOA(ZOVIModelEvents, TstModelEvents);
+
+ZOVPrtShapeFeat* ShapeFeatOf(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecObject_var spec(iFeature.get());
+  return spec ? dynamic_cast<ZOVPrtShapeFeat*>(spec->GetImpl()) : nullptr;
+}
+
+ZOVISpecObject_var Held(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access(iFeature.get());
+  if (!access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return ZOVISpecObject_var();
+  return access->GetSpecObject(iKey, 0);
+}
+
+class ShapeFeat : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log() = TstLog();
+    g_modelEvents = 0;
+  }
+  TstPart part;
+};
+
+TEST_F(ShapeFeat, InstantiationMakesTheResultOutAndTheActivityParameter) {
+  ZOVISpecObject_var f = part.Container()->InstanciateStartUp("TstPad", "");
+  ASSERT_TRUE(f != NULL_var);
+  ZOVISpecObject_var out = Held(f, ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT());
+  ASSERT_TRUE(out != NULL_var);
+  EXPECT_EQ(ZOVUnicodeString(MfSolidGeom), out->GetType());
+  ZOVISpecAttrAccess_var access(f.get());
+  ZOVListValZOVISpecObject_var list;
+  access->ListSpecObjects(ZOVKeySetMechMod::GetKeyMechanicalFeature_FtrList(), list);
+  ASSERT_EQ(1, list.Size());
+  EXPECT_TRUE(list[1] == out);
+  // The start-up's feature list is reused, not declared twice.
+  ZOVListValZOVUnicodeString names;
+  access->ListAttrKeys(names);
+  int lists = 0;
+  for (const ZOVUnicodeString& n : names) lists += n == ZOVUnicodeString(MaFtrList) ? 1 : 0;
+  EXPECT_EQ(1, lists);
+  // Active, through its activity parameter.
+  EXPECT_TRUE(Held(f, ZOVSpecAttrKeyOf(MaActivity)) != NULL_var);
+  EXPECT_EQ(0, ZOVIMechanicalProperties_var(f.get())->IsInactive());
+  // The feature is not built by its instantiation.
+  EXPECT_EQ(0, Log().computations);
+  // Inserted and built, it keeps that result-out.
+  ZOVISpecObject_var inserted = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+  ZOVISpecObject_var before = Held(inserted, ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT());
+  ASSERT_EQ(0, inserted->Update(NULL_var));
+  EXPECT_TRUE(before == Held(inserted, ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT()));
+}
+
+TEST_F(ShapeFeat, SetBodyOutMakesTheResultOutOnceThenTellsThePart) {
+  // A feature made without instantiation has no result-out yet.
+  ZOVSpecObject* native = ZOVSpecObject::Create("TstPad", part.Container(), "Loose");
+  ZOVISpecObject_var f(static_cast<ZOVISpecObject*>(native));
+  static_cast<ZOVISpecObject*>(native)->Release();
+  part.Part()->GetMainTool();
+  ZOVIShapeFeatureBody_var body(f.get());
+  ASSERT_TRUE(body != NULL_var);
+  EXPECT_STREQ("ZOVPrtShapeFeatureBodyExt", body->GetImpl()->IsA());
+  ZOVIMmiMechanicalFeature_var none;
+  EXPECT_EQ(S_OK, body->GetResultOUT(none));
+  EXPECT_TRUE(none == NULL_var);
+
+  ZOVIShapeFeatureBodyPro_var pro(f.get());
+  ZOVISpecObject_var pad = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  // The pad's build stored its body in its existing result-out: the part heard of it.
+  EXPECT_EQ(1, g_modelEvents);
+  g_modelEvents = 0;
+  ZOVBaseUnknown_var box(TstPart::BodyOut(pad));
+  ZOVListValZOVBaseUnknown_var bodies;
+  bodies.Append(box);
+  EXPECT_EQ(S_OK, pro->SetBodyOUT(&bodies));
+  ZOVIMmiMechanicalFeature_var out;
+  body->GetResultOUT(out);
+  ASSERT_TRUE(out != NULL_var);
+  ZOVISpecObject_var outSpec(out.get());
+  EXPECT_TRUE(outSpec == Held(f, ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT()));
+  ZOVISpecAttrAccess_var access(f.get());
+  ZOVListValZOVISpecObject_var list;
+  access->ListSpecObjects(ZOVKeySetMechMod::GetKeyMechanicalFeature_FtrList(), list);
+  EXPECT_EQ(1, list.Locate(outSpec) > 0 ? 1 : 0);
+  EXPECT_EQ(0, g_modelEvents);
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> held(body->GetBodyOUT(nullptr));
+  ASSERT_EQ(1, held->Size());
+  EXPECT_TRUE((*held)[1] == box);
+
+  // The second call updates the same result-out and tells the part.
+  ZOVListValZOVBaseUnknown_var empty;
+  EXPECT_EQ(S_OK, pro->SetBodyOUT(&empty));
+  ZOVIMmiMechanicalFeature_var again;
+  body->GetResultOUT(again);
+  EXPECT_TRUE(again == out);
+  EXPECT_EQ(1, g_modelEvents);
+  EXPECT_EQ(outSpec->GetBaseObject(), g_lastModified);
+  held.reset(body->GetBodyOUT(nullptr));
+  EXPECT_EQ(0, held->Size());  // an empty list clears the value
+  EXPECT_EQ(S_OK, pro->SetBodyOUT(box));
+  held.reset(body->GetBodyOUT(nullptr));
+  EXPECT_EQ(1, held->Size());
+  EXPECT_EQ(S_OK, pro->SetBodyOUT(nullptr));
+  held.reset(body->GetBodyOUT(nullptr));
+  EXPECT_EQ(0, held->Size());
+}
+
+TEST_F(ShapeFeat, QueriesWithoutSketchAnswerTheirDefaults) {
+  ZOVISpecObject_var pad = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+  ZOVPrtShapeFeat* feat = ShapeFeatOf(pad);
+  ASSERT_TRUE(feat != nullptr);
+  ZOVMathDirection n = feat->GetReferenceNormal();
+  EXPECT_DOUBLE_EQ(1, n.GetX());
+  EXPECT_DOUBLE_EQ(0, n.GetY());
+  EXPECT_DOUBLE_EQ(0, n.GetZ());
+  ZOVMathPoint a = feat->GetAnchorPoint();
+  EXPECT_DOUBLE_EQ(0, a.GetX() * a.GetX() + a.GetY() * a.GetY() + a.GetZ() * a.GetZ());
+  ZOVUnicodeString name("kept");
+  ZOVMathPlane plane = feat->GetBoundingPlane(name);
+  EXPECT_DOUBLE_EQ(1, plane.GetNormal().GetZ());
+  EXPECT_EQ(ZOVUnicodeString("kept"), name);
+  EXPECT_EQ(ZOVUnicodeString("None"), feat->GetPolarity());
+  EXPECT_EQ(1, feat->CanBePatterned());
+  EXPECT_EQ(1, feat->CanBeCopied());
+  EXPECT_EQ(1, feat->CanBeDeleted(ZOVListValZOVISpecObject_var()));
+  EXPECT_EQ(0, feat->IsAContextualFeature());
+  EXPECT_EQ(0, feat->HasAnAxis());
+  EXPECT_EQ(0, feat->Build());
+  ZOVListValZOVBaseUnknown_var ancestry;
+  ancestry.Append(ZOVBaseUnknown_var(pad.get()));
+  EXPECT_EQ(S_OK, feat->GetAncestry(ancestry));
+  EXPECT_EQ(0, ancestry.Size());
+}
+
+TEST_F(ShapeFeat, ScopeAndBRepFeaturesOfABuiltFeature) {
+  ZOVISpecObject_var pad = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+  ZOVPrtShapeFeat* feat = ShapeFeatOf(pad);
+  EXPECT_EQ(nullptr, feat->GetScope());  // no named result yet
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  EXPECT_NE(nullptr, feat->GetScope());
+  EXPECT_TRUE(feat->GetBodyResult() == ZOVBaseUnknown_var(TstPart::BodyOut(pad)));
+
+  std::unique_ptr<ZOVListValZOVISpecObject_var> breps(feat->GetBRepFeatures(nullptr));
+  EXPECT_EQ(0, breps->Size());
+  ZOVCell* top = ZOVMfFindNearestCell(TstPart::BodyOut(pad), ZOVMathPoint(5, 10, 5), 2);
+  ZOVISpecObject_var ref = ZOVMfCreateBRep(pad, top);
+  ASSERT_TRUE(ref != NULL_var);
+  breps.reset(feat->GetBRepFeatures(nullptr));
+  ASSERT_EQ(1, breps->Size());
+  EXPECT_TRUE((*breps)[1] == ref);
+  breps.reset(feat->GetBRepFeatures("ZOVIMfRedge"));  // no edge reference
+  EXPECT_EQ(0, breps->Size());
+  ZOVListValZOVIMmiUseMfBRep_var uses;
+  EXPECT_EQ(S_OK, feat->GetBRepFeatures(uses));
+  EXPECT_EQ(ZOVIMmiUseMfBRep_var(ref.get()) ? 1 : 0, uses.Size());
+}
+
+TEST_F(ShapeFeat, ContextualScopeIsTheScopeOfItsResultOutElement) {
+  ZOVISpecObject_var contextual = part.Container()->InstanciateStartUp("MechanicalContextualFeature", "");
+  ASSERT_TRUE(contextual != NULL_var);
+  ZOVIGeometricalElement_var element(contextual.get());
+  ASSERT_TRUE(element != NULL_var);
+  // Its result-out is a result object, no geometrical element: no scope.
+  EXPECT_EQ(nullptr, element->GetScope());
+  EXPECT_EQ(S_OK, element->SetScope(nullptr));
+}
+
+TEST_F(ShapeFeat, MechanicalPropertiesPreconditionRefusesTheFirstFeatureOfThePartsBody) {
+  ZOVISpecObject_var first = part.Block("TstPad", "Pad1", 0, 0, 10, 20, 5);
+  ZOVISpecObject_var second = part.Block("TstPocket", "Pocket1", 3, 8, 4, 4, 5);
+  EXPECT_EQ(0, ZOVPrtShapePropertiesPreCond(first));
+  EXPECT_EQ(1, ZOVPrtShapePropertiesPreCond(second));
+  ZOVISpecObject_var body = part.Part()->CreateTool(MfTool);
+  part.Part()->SetCurrentTool(body);
+  ZOVISpecObject_var other = part.Block("TstPad", "Pad2", 0, 0, 1, 1, 1);
+  EXPECT_EQ(1, ZOVPrtShapePropertiesPreCond(other));
+  EXPECT_EQ(0, ZOVPrtShapePropertiesPreCond(nullptr));
+}
+
+}  // namespace

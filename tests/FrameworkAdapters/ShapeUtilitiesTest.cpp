@@ -1,0 +1,526 @@
+// Shape utilities of modifying features: fillet cross-section bodies on real solids (constant,
+// chordal and tritangent tools, reference surfaces, other bodies), their error paths, the previous
+// body and the insertion into a body or geometrical set.
+#include "FrameworkFixture.h"
+
+#include <cmath>
+#include <map>
+
+#include "../Geometry/GeoTestTools.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVIEdgeFillet.h"
+#include "ZOVILudPoint.h"
+#include "ZOVILudPointOnCurve.h"
+#include "ZOVILudTool.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIShapeUtilities.h"
+#include "ZOVITritangentFillet.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtShape3DBehaviorExt.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// --- fillets and positions of the tests ---------------------------------------------------------------
+
+struct TstFilletData {
+  double radius = 1.0;
+  int chordal = 0;
+  ZOVListValZOVISpecObject_var edges;  // edge specifications
+  ZOVCell* support = nullptr;          // answered by the support-cell query
+  ZOVISpecObject_var faces[3];         // tritangent supports
+};
+TstFilletData& FilletData() {
+  static TstFilletData d;
+  return d;
+}
+
+class TstEdgeFillet : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
+    for (int i = 1; i <= FilletData().edges.Size(); ++i) ioEdges.Append(FilletData().edges[i]);
+    return S_OK;
+  }
+  ZOVISpecObject_var GetFirstEdge() {
+    return FilletData().edges.Size() ? FilletData().edges[1] : ZOVISpecObject_var();
+  }
+  int GetFilletType() { return 0; }
+  double GetRadius() { return FilletData().radius; }
+  double GetRadiusAtPoint(const ZOVISpecObject_var&) { return FilletData().radius; }
+  ZOVListValZOVISpecObject_var* GetRadiusPoints() { return nullptr; }
+  int GetLevel() { return 0; }
+  int IsChordalMode() { return FilletData().chordal; }
+  HRESULT GetSupportCell(const ZOVISpecObject_var&, ZOVCell*& oCell, ZOVTopData*) {
+    oCell = FilletData().support;
+    return oCell ? S_OK : E_FAIL;
+  }
+};
+ZOVImplementClass(TstEdgeFillet, CodeExtension, ZOVBaseUnknown, "EdgeFillet");
+ZOVImplementTIE(ZOVIEdgeFillet, TstEdgeFillet);
+ZOVImplementTIE(ZOVIPrtEdgeFillet, TstEdgeFillet);
+
+class TstTritangent : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetSupports(ZOVISpecObject_var& o1, ZOVISpecObject_var& o2, ZOVISpecObject_var& o3) {
+    o1 = FilletData().faces[0];
+    o2 = FilletData().faces[1];
+    o3 = FilletData().faces[2];
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstTritangent, CodeExtension, ZOVBaseUnknown, "TritangentFillet");
+ZOVImplementTIE(ZOVITritangentFillet, TstTritangent);
+
+// A point on an edge: its data kept per position object.
+struct TstPointData {
+  ZOVMathPoint point;
+  ZOVEdge* edge = nullptr;
+  ZOVISpecObject_var reference;
+  short orientation = 1;
+};
+std::map<const ZOVBaseUnknown*, TstPointData>& Points() {
+  static std::map<const ZOVBaseUnknown*, TstPointData> m;
+  return m;
+}
+
+class TstPointOnEdge : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  TstPointData& Data() { return Points()[GetImpl()->GetBaseObject()]; }
+  ZOVISpecObject_var GetEdgeReference() { return Data().reference; }
+  HRESULT GetPointOnEdge(ZOVMathPoint& oPoint, ZOVEdge*& oEdge, double& oParameter) {
+    oPoint = Data().point;
+    oEdge = Data().edge;
+    oParameter = 0.0;
+    return S_OK;
+  }
+  HRESULT GetOrientationOnEdge(ZOVEdge*, short& oOrientation) {
+    oOrientation = Data().orientation;
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstPointOnEdge, CodeExtension, ZOVBaseUnknown, "TstPosition");
+ZOVImplementTIE(ZOVIMfPointOnEdge, TstPointOnEdge);
+
+// A surface-design point that lies on no curve.
+class TstSketchPointExt : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPoint_var GetPointGeometry() {
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+    ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get());
+    return ZOVPoint_var(factory->CreateCartesianPoint(1, 1, 1));
+  }
+};
+ZOVImplementClass(TstSketchPointExt, CodeExtension, ZOVBaseUnknown, "TstSketchPoint");
+ZOVImplementTIE(ZOVILudPoint, TstSketchPointExt);
+
+// Surface features: shapes, not solids.
+class TstUtilSurfaceBehavior : public ZOVPrtShape3DBehaviorExt {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT IsASolid() override { return E_FAIL; }
+  HRESULT IsAShape() override { return S_OK; }
+};
+ZOVImplementClass(TstUtilSurfaceBehavior, BOAImplementation, ZOVPrtShape3DBehaviorExt, "SewSurface");
+ZOVImplementBOA(ZOVIMf3DBehavior, TstUtilSurfaceBehavior);
+
+double Area(ZOVBody* iBody) {
+  double area = 0.0;
+  for (int i = 1; iBody && i <= iBody->GetNbCells(2); ++i) area += dynamic_cast<ZOVFace*>(iBody->GetCell(2, i))->GetArea();
+  return area;
+}
+
+class ShapeUtilities : public FrameworkFixture {
+ protected:
+  void SetUp() override {
+    FrameworkFixture::SetUp();
+    _factory.Attach(ZOVGeoFactory::Create());
+    _cont->SetGeometricContainer(_factory);
+    _config = ZOVSoftwareConfiguration::CreateCurrent();
+  }
+  void TearDown() override {
+    FilletData() = TstFilletData();
+    Points().clear();
+    _config->Release();
+    _factory = nullptr;
+    FrameworkFixture::TearDown();
+  }
+
+  // A base feature holding a named solid, and a fillet after it (its body-in is that solid).
+  ZOVISpecObject_var Base(ZOVBody* iSolid) {
+    ZOVISpecObject_var base = Feature("TstForm", "Base");
+    EXPECT_EQ(S_OK, ZOVPrtGeneralBuildServices::StoreProcReport(base, iSolid));
+    return base;
+  }
+  // The edge of the solid nearest to a point.
+  static ZOVEdge* EdgeNear(ZOVBody* iSolid, const ZOVMathPoint& iPoint) {
+    return dynamic_cast<ZOVEdge*>(ZOVMfFindNearestCell(iSolid, iPoint, 1));
+  }
+  ZOVISpecObject_var PointOn(ZOVEdge* iEdge, const ZOVMathPoint& iPoint, const ZOVISpecObject_var& iReference,
+                             short iOrientation = 1) {
+    ZOVISpecObject_var p = Loose("TstPosition", "P");
+    TstPointData& d = Points()[p->GetBaseObject()];
+    d.point = iPoint;
+    d.edge = iEdge;
+    d.reference = iReference;
+    d.orientation = iOrientation;
+    return p;
+  }
+  ZOVIShapeUtilities_var Utilities(const ZOVISpecObject_var& iFeature) { return Query<ZOVIShapeUtilities>(iFeature); }
+
+  ZOVGeoFactory_var _factory;
+  ZOVSoftwareConfiguration* _config = nullptr;
+};
+
+// --- registration --------------------------------------------------------------------------------------
+
+TEST_F(ShapeUtilities, AnswersOnEveryModifyingType) {
+  const char* types[] = {"Draft", "EdgeFillet", "FaceFillet", "CloseSurface", "ThickSurface", "Add", "Shell",
+                         "CircPattern", "RectPattern", "UserPattern", "SewSurface", "Thickness", "RemoveFace",
+                         "Chamfer", "Defeaturing", "Align", "Split"};
+  for (const char* type : types) {
+    SCOPED_TRACE(type);
+    EXPECT_TRUE(Utilities(Loose(type, type)) != NULL_var);
+  }
+  EXPECT_TRUE(Utilities(Loose("Pad", "Pad")) == NULL_var);
+  ZOVMetaClass* meta = fct_LookupMetaObject("ZOVPrtShapeUtilities");
+  ASSERT_NE(nullptr, meta);
+  ASSERT_EQ(19u, meta->GetLateTypes().size());
+  EXPECT_STREQ("Draft", meta->GetFirstLateType());
+  EXPECT_STREQ("Split", meta->GetLateTypes().back()->IsA());
+  for (const char* type : {"LudDraft", "AutoFillet", "AutoDraft"})
+    EXPECT_TRUE(meta->Extends(fct_LookupMetaObject(type))) << type;
+}
+
+// --- fillet ribbon bodies ---------------------------------------------------------------------------
+
+TEST_F(ShapeUtilities, ConstantAndChordalRibbonsAreTheFilletsCrossSection) {
+  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  ZOVISpecObject_var base = Base(box);
+  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));  // the top front edge, along x
+  ASSERT_NE(nullptr, edge);
+  ZOVISpecObject_var edgeRef = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 0, 5), 1);
+  ASSERT_TRUE(edgeRef != NULL_var);
+  FilletData().edges.Append(edgeRef);
+
+  struct Case {
+    int chordal;
+    double value, radius;
+  } cases[] = {{0, 1.0, 1.0}, {0, 2.0, 2.0}, {1, std::sqrt(2.0), 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.chordal << " " << c.value);
+    FilletData().radius = c.value;
+    FilletData().chordal = c.chordal;
+    ZOVListValZOVISpecObject_var positions;
+    positions.Append(PointOn(edge, ZOVMathPoint(4, 0, 5), edgeRef));
+    ZOVRawCollint marks;
+    marks.Append(0);
+    ZOVListPtrZOVBody bodies;
+    ZOVRawCollint orientations;
+    ASSERT_EQ(S_OK, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 1, bodies, orientations, 0));
+    ASSERT_EQ(1, bodies.Size());
+    ZOVBody* ribbon = bodies[1];
+    EXPECT_EQ(1, ribbon->GetNbCells(2));
+    // Square of the radius less the quarter disc, in the plane x = 4.
+    EXPECT_NEAR(c.radius * c.radius * (1 - kPi / 4), Area(ribbon), 1e-3);
+    ZOVMathBox bb = ribbon->GetBoundingBox();
+    EXPECT_NEAR(4.0, bb.GetLow().GetX(), 1e-6);
+    EXPECT_NEAR(4.0, bb.GetHigh().GetX(), 1e-6);
+    EXPECT_NEAR(c.radius, bb.GetHigh().GetY() - bb.GetLow().GetY(), 1e-6);
+    EXPECT_NEAR(5.0, bb.GetHigh().GetZ(), 1e-6);
+    ASSERT_EQ(1, orientations.Size());
+    EXPECT_EQ(1, orientations[1]);
+  }
+}
+
+TEST_F(ShapeUtilities, OrientationsFollowMarksFlagAndMode) {
+  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  ZOVISpecObject_var base = Base(box);
+  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));
+  ZOVISpecObject_var edgeRef = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 0, 5), 1);
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(PointOn(edge, ZOVMathPoint(3, 0, 5), edgeRef, -1));
+  positions.Append(ZOVISpecObject_var());  // a null position yields nothing
+  positions.Append(PointOn(edge, ZOVMathPoint(7, 0, 5), edgeRef, -1));
+  ZOVRawCollint marks;
+  marks.Append(0);
+  marks.Append(0);
+  marks.Append(1);
+
+  struct Case {
+    int flag, mode;
+    std::vector<int> expected;
+  } cases[] = {{1, 0, {1, -1}}, {1, 1, {-1, 1}}, {0, 1, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.flag << " " << c.mode);
+    ZOVListPtrZOVBody bodies;
+    ZOVRawCollint orientations;
+    orientations.Append(9);  // appended to, never cleared
+    ASSERT_EQ(S_OK, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, c.flag, bodies,
+                                                                orientations, c.mode));
+    EXPECT_EQ(2, bodies.Size());
+    ASSERT_EQ(1 + (int)c.expected.size(), orientations.Size());
+    for (size_t k = 0; k < c.expected.size(); ++k) EXPECT_EQ(c.expected[k], orientations[(int)k + 2]);
+  }
+}
+
+TEST_F(ShapeUtilities, BadListsAndMissingConfigurationAppendNothing) {
+  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  ZOVISpecObject_var base = Base(box);
+  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(PointOn(edge, ZOVMathPoint(3, 0, 5), ZOVISpecObject_var()));
+  ZOVRawCollint marks, noMarks;
+  marks.Append(0);
+  ZOVListPtrZOVBody bodies;
+  ZOVRawCollint orientations;
+  ZOVIShapeUtilities_var utilities = Utilities(fillet);
+  EXPECT_EQ(E_FAIL, utilities->BuildFilletRibbonBodies(positions, noMarks, _config, 1, bodies, orientations, 0));
+  EXPECT_EQ(E_FAIL, utilities->BuildFilletRibbonBodies(positions, marks, nullptr, 1, bodies, orientations, 0));
+  EXPECT_EQ(0, bodies.Size());
+  EXPECT_EQ(0, orientations.Size());
+  ZOVListValZOVISpecObject_var none;
+  EXPECT_EQ(S_OK, utilities->BuildFilletRibbonBodies(none, noMarks, _config, 1, bodies, orientations, 0));
+  EXPECT_EQ(0, bodies.Size());
+}
+
+TEST_F(ShapeUtilities, InvalidEdgeStopsTheLoopAndRaisesPrtFilletInp42) {
+  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  ZOVISpecObject_var base = Base(box);
+  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));
+  ZOVISpecObject_var good = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 0, 5), 1);
+  ZOVISpecObject_var broken = ZOVMfCreateBRep(base, ZOVUnicodeString("NoSuchEdge"), MfBRepKindRedge);
+  ASSERT_EQ(0, ZOVIMfBRep_var(broken.get())->IsValid(NULL_var));
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(PointOn(edge, ZOVMathPoint(3, 0, 5), good));
+  positions.Append(PointOn(edge, ZOVMathPoint(5, 0, 5), broken));
+  positions.Append(PointOn(edge, ZOVMathPoint(7, 0, 5), good));
+  ZOVRawCollint marks;
+  for (int i = 0; i < 3; ++i) marks.Append(0);
+  ZOVListPtrZOVBody bodies;
+  ZOVRawCollint orientations;
+  bool caught = false;
+  ZOVTry { Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 0); }
+  ZOVCatch(ZOVPrtFilletInputError, e) {
+    caught = true;
+    EXPECT_STREQ("PrtFilletInp42", e->GetNLSMessageId());
+    EXPECT_EQ(0x20042, e->GetId());
+    EXPECT_STREQ("PymFeature/PRTSHAPE.m/src/ZOVPrtShapeUtilities", e->GetFile());
+    e->Flush();
+  }
+  ZOVEndTry;
+  EXPECT_TRUE(caught);
+  EXPECT_EQ(1, bodies.Size());  // the first position's body stays
+}
+
+TEST_F(ShapeUtilities, SectionWithoutFilletIsAbsorbedWithEarlierBodiesKept) {
+  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  ZOVISpecObject_var base = Base(box);
+  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(PointOn(edge, ZOVMathPoint(3, 0, 5), ZOVISpecObject_var()));
+  positions.Append(PointOn(edge, ZOVMathPoint(500, 0, 5), ZOVISpecObject_var()));  // far from the edge
+  positions.Append(PointOn(edge, ZOVMathPoint(7, 0, 5), ZOVISpecObject_var()));
+  ZOVRawCollint marks;
+  for (int i = 0; i < 3; ++i) marks.Append(0);
+  ZOVListPtrZOVBody bodies;
+  ZOVRawCollint orientations;
+  EXPECT_EQ(E_FAIL, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 1, bodies, orientations, 0));
+  EXPECT_EQ(1, bodies.Size());
+  EXPECT_EQ(1, orientations.Size());
+}
+
+TEST_F(ShapeUtilities, SketchPointOffCurveIsRefusedBelowMode2) {
+  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  Base(box);
+  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(Loose("TstSketchPoint", "Pt"));
+  ZOVRawCollint marks;
+  marks.Append(0);
+  for (int mode : {0, 1}) {
+    ZOVListPtrZOVBody bodies;
+    ZOVRawCollint orientations;
+    bool caught = false;
+    ZOVTry { Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, mode); }
+    ZOVCatch(ZOVPrtCloseInputError, e) {
+      caught = true;
+      EXPECT_STREQ("PrtCloseInp1", e->GetNLSMessageId());
+      EXPECT_EQ(0x20001, e->GetId());
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_TRUE(caught) << mode;
+  }
+  // Mode 2 accepts it; the fillet's support cell must then carry one of its edges.
+  ZOVListPtrZOVBody bodies;
+  ZOVRawCollint orientations;
+  bool caught = false;
+  ZOVTry { Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 2); }
+  ZOVCatch(ZOVPrtCloseInputError, e) {
+    caught = true;
+    EXPECT_STREQ("PrtFilletInp27", e->GetNLSMessageId());
+    EXPECT_EQ(0x20027, e->GetId());
+    e->Flush();
+  }
+  ZOVEndTry;
+  EXPECT_TRUE(caught);
+}
+
+TEST_F(ShapeUtilities, TritangentRibbonOfARib) {
+  // A slab with a rib of width 2 on top: the tritangent fillet rounds the rib's top.
+  ZOVBody* slab = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  ZOVBody* rib = geotest::Box(_factory, 4, 0, 5, 6, 20, 10);
+  ZOVListPtrZOVBody tools;
+  tools.Append(rib);
+  ZOVBody* part = geotest::RunAndTake(ZOVCreateDynBoolean(_factory, nullptr, ZOVBooleanUnion, slab, tools));
+  ASSERT_NE(nullptr, part);
+  ZOVISpecObject_var base = Base(part);
+  ZOVISpecObject_var fillet = Feature("TritangentFillet", "Tri");
+  FilletData().faces[0] = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(4, 10, 8), 2);
+  FilletData().faces[1] = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(6, 10, 8), 2);
+  FilletData().faces[2] = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 10, 10), 2);
+  for (auto& f : FilletData().faces) ASSERT_TRUE(f != NULL_var);
+
+  // A position without edge gives nothing until a face vertex was met in the call.
+  ZOVISpecObject_var vertex = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(4, 0, 10), 0);
+  ASSERT_TRUE(vertex != NULL_var);
+  ZOVEdge* topEdge = EdgeNear(part, ZOVMathPoint(4, 10, 10));
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(PointOn(nullptr, ZOVMathPoint(5, 10, 10), ZOVISpecObject_var()));
+  positions.Append(vertex);
+  positions.Append(PointOn(nullptr, ZOVMathPoint(5, 12, 10), ZOVISpecObject_var()));
+  positions.Append(PointOn(topEdge, ZOVMathPoint(4, 14, 10), ZOVISpecObject_var()));
+  ZOVRawCollint marks;
+  for (int i = 0; i < 4; ++i) marks.Append(0);
+  ZOVListPtrZOVBody bodies;
+  ZOVRawCollint orientations;
+  ASSERT_EQ(S_OK, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 0));
+  ASSERT_EQ(3, bodies.Size());  // the vertex, and both later positions
+  for (int k = 2; k <= 3; ++k) {
+    // The rib's top square above the circle's centre less the half disc of radius 1.
+    EXPECT_NEAR(2.0 - kPi / 2.0, Area(bodies[k]), 1e-3) << k;
+    ZOVMathBox bb = bodies[k]->GetBoundingBox();
+    EXPECT_NEAR(4.0, bb.GetLow().GetX(), 1e-6);
+    EXPECT_NEAR(6.0, bb.GetHigh().GetX(), 1e-6);
+    EXPECT_NEAR(9.0, bb.GetLow().GetZ(), 1e-6);
+    EXPECT_NEAR(bb.GetLow().GetY(), bb.GetHigh().GetY(), 1e-6);
+  }
+}
+
+TEST_F(ShapeUtilities, ReferenceSurfaceAndOtherBodies) {
+  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  ZOVISpecObject_var base = Base(box);
+  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 10, 5), 2);
+  ASSERT_TRUE(top != NULL_var);
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(top);
+  positions.Append(base);  // any other object: its first body
+  ZOVRawCollint marks;
+  marks.Append(1);
+  marks.Append(0);
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    ZOVListPtrZOVBody bodies;
+    ZOVRawCollint orientations;
+    ASSERT_EQ(S_OK,
+              Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 1, bodies, orientations, mode));
+    ASSERT_EQ(2, bodies.Size());
+    EXPECT_NEAR(200.0, Area(bodies[1]), 1e-6);  // the planar face
+    EXPECT_EQ(1, bodies[1]->GetNbCells(2));
+    EXPECT_NEAR(1000.0, geotest::Volume(bodies[2]), 1e-6);
+    EXPECT_EQ(mode != 0, bodies[2] == box);  // mode 0 assembles a new body
+    ASSERT_EQ(2, orientations.Size());
+    EXPECT_EQ(-1, orientations[1]);  // the mark, times the face's orientation in its shell
+  }
+}
+
+// --- previous body and insertion ---------------------------------------------------------------------
+
+TEST_F(ShapeUtilities, SetPreviousBodyAnswersZero) {
+  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  ZOVISpecObject_var base = Base(box);
+  ZOVISpecObject_var shell = Feature("Shell", "Shell");
+  ZOVIShapeUtilities_var utilities = Utilities(shell);
+  EXPECT_EQ(S_OK, utilities->SetPreviousBody(base, NULL_var, 1));
+  EXPECT_EQ(S_OK, utilities->SetPreviousBody(NULL_var, ZOVBaseUnknown_var(box), 0));
+  EXPECT_EQ(S_OK, utilities->SetPreviousBody(NULL_var, NULL_var, 0));
+}
+
+TEST_F(ShapeUtilities, InsertionWithASolidReferenceGoesToTheProceduralView) {
+  ZOVISpecObject_var base = Feature("TstForm", "Base");
+  ZOVISpecObject_var shell = Loose("Shell", "Shell");
+  EXPECT_EQ(S_OK, Utilities(shell)->InsertIntoValidTool(ZOVBaseUnknown_var(base.get()), 0));
+  EXPECT_TRUE(shell->GetFather() == MainBody());
+  EXPECT_TRUE(_part->GetCurrentFeature() == shell);
+  // A reference without 3D behaviour is refused.
+  ZOVISpecObject_var other = Loose("Shell", "Other");
+  EXPECT_EQ(E_FAIL, Utilities(other)->InsertIntoValidTool(ZOVBaseUnknown_var(Loose("TstPlain", "X").get()), 1));
+  EXPECT_TRUE(other->GetFather() == NULL_var);
+}
+
+TEST_F(ShapeUtilities, ShapeReferenceGoesIntoTheCurrentSet) {
+  ZOVISpecObject_var set = _part->CreateTool("OrderedGeometricalSet");
+  ZOVISpecObject_var first = Feature("SewSurface", "First", set);
+  ZOVISpecObject_var second = Feature("SewSurface", "Second", set);
+  _part->SetCurrentFeature(first);
+  ZOVISpecObject_var split = Loose("Split", "Split");
+  EXPECT_EQ(S_OK, Utilities(split)->InsertIntoValidTool(ZOVBaseUnknown_var(first.get()), 1));
+  EXPECT_TRUE(split->GetFather() == set);
+  ZOVIDescendants_var children(set.get());
+  EXPECT_EQ(2, children->GetPosition(split));  // right after the current feature
+  EXPECT_TRUE(_part->GetCurrentFeature() == split);
+}
+
+TEST_F(ShapeUtilities, HybridBodyRefusedInMode4) {
+  ZOVISpecObject_var hybrid = _part->CreateTool("HybridBody");
+  ZOVISpecObject_var surface = Feature("SewSurface", "Surface", hybrid);
+  ZOVISpecObject_var split = Loose("Split", "Split");
+  EXPECT_EQ(E_FAIL, Utilities(split)->InsertIntoValidTool(ZOVBaseUnknown_var(surface.get()), 4));
+  EXPECT_TRUE(split->GetFather() == NULL_var);
+  EXPECT_EQ(E_FAIL, Utilities(split)->InsertIntoValidTool(NULL_var, 4));
+  EXPECT_EQ(S_OK, Utilities(split)->InsertIntoValidTool(ZOVBaseUnknown_var(surface.get()), 1));
+  EXPECT_TRUE(split->GetFather() == hybrid);
+}
+
+TEST_F(ShapeUtilities, WithoutReferenceAndValidToolNothingIsInserted) {
+  Feature("TstForm", "Base");  // the main body is current: no geometrical set anywhere
+  ZOVISpecObject_var split = Loose("Split", "Split");
+  EXPECT_EQ(S_OK, Utilities(split)->InsertIntoValidTool(NULL_var, 1));
+  EXPECT_TRUE(split->GetFather() == NULL_var);
+  // Any other mode: the procedural view.
+  EXPECT_EQ(S_OK, Utilities(split)->InsertIntoValidTool(NULL_var, 2));
+  EXPECT_TRUE(split->GetFather() == MainBody());
+}
+
+TEST_F(ShapeUtilities, ValidateInsertion) {
+  ZOVISpecObject_var solid = Feature("Shell", "Shell");
+  EXPECT_EQ(S_OK, Utilities(solid)->ValidateInsertion());  // a solid is always valid
+  ZOVISpecObject_var set = _part->CreateTool("OrderedGeometricalSet");
+  Feature("SewSurface", "Sew", set);
+  ZOVISpecObject_var next = Feature("SewSurface", "Next", set);
+  EXPECT_EQ(S_OK, Utilities(next)->ValidateInsertion());
+}
+
+}  // namespace

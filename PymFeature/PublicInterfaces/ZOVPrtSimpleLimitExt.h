@@ -6,8 +6,6 @@
 //
 // The computed fields live from ComputeLimitingElement to ResetLimitingElement; a failed
 // computation leaves them reset. Nothing computed is stored with the feature.
-#include <memory>
-
 #include "ZOVGeometry.h"
 #include "ZOVIVogParm.h"
 #include "ZOVSpecObjectExt.h"
@@ -49,12 +47,12 @@ class ZOV_EXPORT ZOVPrtSimpleLimitExt : public ZOVSpecObjectExt {
   ZOVBaseUnknown* Limit() { return GetImpl(); }
 
  private:
-  // The steps of ComputeLimitingElement by type code; the element list they read is kept in
-  // ioList (taken over as the limiting cells when they become those).
+  // The steps of ComputeLimitingElement by type code. A step that fails throws, and
+  // ComputeLimitingElement then resets what it left (the limiting cells included).
   void ComputeSolidLimit(int iMode);
-  void ComputePlaneLimit(std::unique_ptr<ZOVListValZOVBaseUnknown_var>& ioList);
-  void ComputeSurfaceLimit(std::unique_ptr<ZOVListValZOVBaseUnknown_var>& ioList);
-  void ComputeFaceOfSolidLimit(const ZOVISpecObject_var& iInit, std::unique_ptr<ZOVListValZOVBaseUnknown_var>& ioList);
+  void ComputePlaneLimit();
+  void ComputeSurfaceLimit();
+  void ComputeFaceOfSolidLimit(const ZOVISpecObject_var& iInit);
   void ComputeFunctionalFaceLimit(const ZOVISpecObject_var& iInit);
   void ComputeUntilLimit();
 

@@ -64,15 +64,24 @@ void ZOVDynIntersectionCrvBody::RunOperator() {
 
   std::vector<double> params;
   std::vector<std::pair<double, double>> pieces;
-  auto collect = [&](const IntTools_SequenceOfCommonPrts& parts) {
+  // The curve is the first shape of an edge-face intersection, the second of an edge-edge one (the
+  // modeller reads overlaps of a long first edge with a short second one wrongly).
+  auto collect = [&](const IntTools_SequenceOfCommonPrts& parts, bool iCurveFirst) {
     for (int i = 1; i <= parts.Length(); ++i) {
       const IntTools_CommonPrt& cp = parts(i);
       if (cp.Type() == TopAbs_VERTEX) {
-        params.push_back(cp.VertexParameter1());
+        params.push_back(iCurveFirst ? cp.VertexParameter1() : cp.VertexParameter2());
       } else if (cp.Type() == TopAbs_EDGE) {
-        double a = 0.0, b = 0.0;
-        cp.Range1(a, b);
-        pieces.emplace_back(std::min(a, b), std::max(a, b));
+        if (iCurveFirst) {
+          double a = 0.0, b = 0.0;
+          cp.Range1(a, b);
+          pieces.emplace_back(std::min(a, b), std::max(a, b));
+        } else {
+          for (int k = 1; k <= cp.Ranges2().Length(); ++k) {
+            double a = cp.Ranges2()(k).First(), b = cp.Ranges2()(k).Last();
+            pieces.emplace_back(std::min(a, b), std::max(a, b));
+          }
+        }
       }
     }
   };
@@ -83,10 +92,10 @@ void ZOVDynIntersectionCrvBody::RunOperator() {
   for (int i = 1; i <= edges.Extent(); ++i) {
     const TopoDS_Edge& e = TopoDS::Edge(edges(i));
     if (BRep_Tool::Degenerated(e)) continue;
-    IntTools_EdgeEdge ee(probe, e);
+    IntTools_EdgeEdge ee(e, probe);
     ee.SetFuzzyValue(tol);
     ee.Perform();
-    if (ee.IsDone()) collect(ee.CommonParts());
+    if (ee.IsDone()) collect(ee.CommonParts(), false);
   }
   for (int i = 1; i <= faces.Extent(); ++i) {
     IntTools_EdgeFace ef;
@@ -95,7 +104,7 @@ void ZOVDynIntersectionCrvBody::RunOperator() {
     ef.SetRange(f, l);
     ef.SetFuzzyValue(tol);
     ef.Perform();
-    if (ef.IsDone()) collect(ef.CommonParts());
+    if (ef.IsDone()) collect(ef.CommonParts(), true);
   }
   // Vertices on no edge (isolated points).
   TopTools_IndexedDataMapOfShapeListOfShape vertexEdges;

@@ -116,7 +116,6 @@ struct AxisCase {
   const char* name;
   double axisX;       // the axis runs along y at this x
   double directionX;  // expected in-plane direction (toward the axis)
-  int side;
 };
 
 class ContourAxisTest : public ContourTest, public ::testing::WithParamInterface<AxisCase> {};
@@ -142,11 +141,10 @@ TEST_P(ContourAxisTest, DirectionPointsTowardTheAxis) {
   ZOVMathVector V = end - start;
   ZOVMathVector NxV = ZOVMathVector(0, 0, 1) ^ V;
   EXPECT_EQ(NxV * direction > 0 ? 1 : -1, side);
-  (void)c.side;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ContourAxisTest,
-                         ::testing::Values(AxisCase{"AxisOnTheLeft", 0.0, -1.0, 0}, AxisCase{"AxisOnTheRight", 30.0, 1.0, 0}),
+                         ::testing::Values(AxisCase{"AxisOnTheLeft", 0.0, -1.0}, AxisCase{"AxisOnTheRight", 30.0, 1.0}),
                          [](const ::testing::TestParamInfo<AxisCase>& i) { return std::string(i.param.name); });
 
 TEST_F(ContourTest, AxisThroughTheStartUsesTheFirstTangent) {
@@ -183,8 +181,7 @@ TEST_F(ContourTest, TinyTripleProductDecidesNothingButWritesTheNormal) {
   EXPECT_EQ(1, side);
   ZOVMathDirection expected(ZOVMathVector(0, 0, 1) ^ (end - start));
   ExpectDirection(direction, expected.GetX(), expected.GetY(), expected.GetZ());
-  // Through the contour interface, a line never falls back to the probes along the edges.
-  EXPECT_NEAR(0.5, point.GetY(), kTol);
+  EXPECT_NEAR(0.5, point.GetY(), kTol);  // the middle of the segment
 }
 
 // The segment x = 0, y from 0 to 20; the body lies ahead of, behind, or around the middle probe

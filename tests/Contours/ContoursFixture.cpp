@@ -83,7 +83,7 @@ ZOVImplementBOA(ZOVInterfaceEvents, TstEventsExt);
 
 namespace {
 
-ZOVBody* Run(ZOVTopOperator* iOperator) {
+ZOVBody* RunOperator(ZOVTopOperator* iOperator) {
   if (!iOperator) return nullptr;
   std::unique_ptr<ZOVTopOperator> keep(iOperator);
   iOperator->Run();
@@ -102,10 +102,10 @@ ZOVBody* PrismOfRectangle(ZOVGeoFactory* f, ZOVTopData* iTopData, double x0, dou
   std::vector<ZOVMathPoint> c = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}};
   ZOVListPtrZOVCurve curves;
   for (size_t i = 0; i < c.size(); ++i) curves.Append(f->CreateLine(c[i], c[(i + 1) % 4]));
-  ZOVBody* profile = Run(ZOVCreateTopWire(f, nullptr, curves));
+  ZOVBody* profile = RunOperator(ZOVCreateTopWire(f, nullptr, curves));
   if (oProfile) *oProfile = profile;
   ZOVMathDirection up(0, 0, 1);
-  return Run(ZOVCreateTopPrism(f, iTopData, profile, &up, 0.0, length));
+  return RunOperator(ZOVCreateTopPrism(f, iTopData, profile, &up, 0.0, length));
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ int TstBoxExt::Build() {
   ZOVBody* result = nullptr;
   {
     ZOVTopData td(nullptr, report->GetJournal());
-    result = Run(ZOVCreateTopCopy(f, &td, prism));
+    result = RunOperator(ZOVCreateTopCopy(f, &td, prism));
   }
   ZOVPrtGeneralBuildServices::StoreProcReport(self, result, MfResultReport, 1);
   return 0;
@@ -226,13 +226,13 @@ ZOVBody* ContoursFixture::WireBody(const std::vector<Points>& iChains, bool iClo
     size_t n = chain.size();
     for (size_t i = 0; i + 1 < n + (iClosed ? 1 : 0); ++i) curves.Append(_factory->CreateLine(chain[i], chain[(i + 1) % n]));
   }
-  return Run(ZOVCreateTopWire(_factory, nullptr, curves));
+  return RunOperator(ZOVCreateTopWire(_factory, nullptr, curves));
 }
 
 ZOVBody* ContoursFixture::ArcBody(const ZOVMathAxis& iAxis, double iRadius, double iStart, double iEnd) {
   ZOVListPtrZOVCurve curves;
   curves.Append(_factory->CreateCircle(iAxis, iRadius, iStart, iEnd));
-  return Run(ZOVCreateTopWire(_factory, nullptr, curves));
+  return RunOperator(ZOVCreateTopWire(_factory, nullptr, curves));
 }
 
 ZOVISpecObject_var ContoursFixture::Wireframe(ZOVBody* iBody, const char* iType) {
@@ -268,7 +268,7 @@ ZOVISpecObject_var ContoursFixture::Box(const char* iName, double iX0, double iY
 ZOVBody* ContoursFixture::Boxes(const std::vector<std::vector<double>>& iBoxes) {
   ZOVListPtrZOVBody solids;
   for (const auto& b : iBoxes) solids.Append(PrismOfRectangle(_factory, nullptr, b[0], b[2], b[1], b[3], b[4], b[5] - b[4]));
-  return solids.Size() == 1 ? solids[1] : Run(ZOVCreateTopAssemble(_factory, nullptr, solids));
+  return solids.Size() == 1 ? solids[1] : RunOperator(ZOVCreateTopAssemble(_factory, nullptr, solids));
 }
 
 ZOVBody* ContoursFixture::Result(const ZOVISpecObject_var& iFeature) {

@@ -2,6 +2,7 @@
 // visible children, 3D behaviour, patternability), through small members of test features.
 #include "FrameworkFixture.h"
 
+#include "ZOVBRepDecode.h"
 #include "ZOVILudInverseLocal.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtFunctionalShape.h"
@@ -348,6 +349,17 @@ TEST_F(AdapterBases, KeyedChildrenAreFoundInSingleAndListAttributes) {
   EXPECT_EQ(9, code);
   access->UnsetAttributeValue(Key("Inputs"));  // an empty list holds nothing
   EXPECT_EQ(E_FAIL, vis->ClassifyKeyedChildAsHidden(Key("Inputs"), access, av, code));
+
+  // A B-rep selection held in the list is shown.
+  ZOVISpecObject_var brep = ZOVMfCreateBRep(f, ZOVUnicodeString("Face:1"), MfBRepKindRsur);
+  ASSERT_TRUE(brep != NULL_var);
+  access->SetSpecObject(Key("Inputs"), a, 0);
+  access->SetSpecObject(Key("Inputs"), brep, 0);
+  code = 9;
+  EXPECT_EQ(S_OK, vis->ClassifyKeyedChildAsBRep(Key("Inputs"), access, ZOVBaseUnknown_var(brep.get()), code));
+  EXPECT_EQ(1, code);
+  EXPECT_EQ(S_OK, vis->ClassifyKeyedChildAsBRep(Key("Inputs"), access, av, code));
+  EXPECT_EQ(0, code);
 }
 
 // --- 3D behaviour ----------------------------------------------------------------------------------------

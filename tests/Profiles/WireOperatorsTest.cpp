@@ -66,7 +66,9 @@ TEST_F(WireOperators, RegularisationSplitsTJunctionsAndKeepsCrossings) {
 }
 
 TEST_F(WireOperators, RegularisationMergesCloseVerticesDropsDuplicatesAndDegenerateEdges) {
-  ZOVBody* body = Segments({{0, 0, 10, 0}, {10.0002, 0, 10, 5}, {10, 5, 0, 0}, {10, 0, 0, 0}, {3, 3, 3, 3.0001}}, true);
+  ZOVBody* body = Segments({{0, 0, 10, 0}, {10.002, 0, 10, 5}, {10, 5, 0, 0}, {10, 0, 0, 0}, {3, 3, 3, 3.005}}, true);
+  // At a tolerance of 0.01 the gap of 0.002 closes and the segment of 0.005 is degenerate.
+  _factory->SetToleranceForLengthes(2, 0.01);
   ZOVBody* regular = Regularise(body);
   ASSERT_NE(nullptr, regular);
   EXPECT_EQ(3, regular->GetNbCells(1));  // the duplicate and the tiny segment are gone

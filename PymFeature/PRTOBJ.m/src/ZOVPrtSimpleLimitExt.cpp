@@ -1,5 +1,7 @@
 #include "ZOVPrtSimpleLimitExt.h"
 
+#include <memory>
+
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtContainer.h"
@@ -160,8 +162,6 @@ HRESULT ZOVPrtSimpleLimitExt::SetLimitInit(const ZOVISpecObject_var& iElement) {
 HRESULT ZOVPrtSimpleLimitExt::ComputeLimitingElement() {
   delete _limitingCells;
   _limitingCells = nullptr;
-  // The element list read by a step; it becomes the limiting cells when a step takes it over.
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list;
   ZOVTry {
     int code = GetLimitType();
     switch (code) {
@@ -178,10 +178,10 @@ HRESULT ZOVPrtSimpleLimitExt::ComputeLimitingElement() {
         ComputeSolidLimit(4);
         break;
       case 3:
-        ComputePlaneLimit(list);
+        ComputePlaneLimit();
         break;
       case 4:
-        ComputeSurfaceLimit(list);
+        ComputeSurfaceLimit();
         break;
       case 6:
         ComputeUntilLimit();
@@ -209,14 +209,14 @@ void ZOVPrtSimpleLimitExt::ComputeSolidLimit(int iMode) {
   _limitingBody = io->GetBodyInOnCurrentContext();
 }
 
-void ZOVPrtSimpleLimitExt::ComputePlaneLimit(std::unique_ptr<ZOVListValZOVBaseUnknown_var>& ioList) {
+void ZOVPrtSimpleLimitExt::ComputePlaneLimit() {
   _limitingMode = 1;
   _limitingSupportType = 0;
   ZOVISpecObject_var init = GetLimitInit();
-  if (init) ioList.reset(ZOVPrtListElementGeometries(init, "ZOVGeometry"));
   if (!init || !ZOVPrtGetElementPlane(init)) ZOV_LIMIT_ERROR("PrtLimitInp1");
   _limitingFeature = init.get();
-  ZOVGeometry_var first = FirstGeometryOf(ioList.get());
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(ZOVPrtListElementGeometries(init, "ZOVGeometry"));
+  ZOVGeometry_var first = FirstGeometryOf(list.get());
   if (!ZOVIMfRsur_var(init.get()) && !ZOVIMfFsur_var(init.get())) {
     if (auto* body = dynamic_cast<ZOVBody*>(first.get())) {
       // A body stands for its plane when it is one exact face.
@@ -231,26 +231,25 @@ void ZOVPrtSimpleLimitExt::ComputePlaneLimit(std::unique_ptr<ZOVListValZOVBaseUn
   if (!_limitingGeometry) ZOV_LIMIT_ERROR("PrtLimitInp5");
 }
 
-void ZOVPrtSimpleLimitExt::ComputeSurfaceLimit(std::unique_ptr<ZOVListValZOVBaseUnknown_var>& ioList) {
+void ZOVPrtSimpleLimitExt::ComputeSurfaceLimit() {
   _limitingMode = 1;
   ZOVISpecObject_var init = GetLimitInit();
   if (!init) ZOV_LIMIT_ERROR("PrtLimitInp2");
   if (ZOVIMfRsur_var(init.get())) {
-    ComputeFaceOfSolidLimit(init, ioList);
+    ComputeFaceOfSolidLimit(init);
   } else if (ZOVIMfFsur_var(init.get())) {
     ComputeFunctionalFaceLimit(init);
   } else {
     // A geometric element: a surface, a plane or the body of a feature.
     _limitingSupportType = 0;
     _limitingFeature = init.get();
-    ioList.reset(ZOVPrtListElementGeometries(init, "ZOVGeometry"));
-    _limitingGeometry = FirstGeometryOf(ioList.get());
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(ZOVPrtListElementGeometries(init, "ZOVGeometry"));
+    _limitingGeometry = FirstGeometryOf(list.get());
     if (!_limitingGeometry) ZOV_LIMIT_ERROR("PrtLimitInp5");
   }
 }
 
-void ZOVPrtSimpleLimitExt::ComputeFaceOfSolidLimit(const ZOVISpecObject_var& iInit,
-                                                   std::unique_ptr<ZOVListValZOVBaseUnknown_var>& ioList) {
+void ZOVPrtSimpleLimitExt::ComputeFaceOfSolidLimit(const ZOVISpecObject_var& iInit) {
   _limitingSupportType = 2;
   _limitingFeature = iInit.get();
   ZOVIShapeInOutAccess_var io = OwnerInOut(GetFather());
@@ -260,8 +259,7 @@ void ZOVPrtSimpleLimitExt::ComputeFaceOfSolidLimit(const ZOVISpecObject_var& iIn
   if (IsResultOf(featureIn, carrier)) {
     // A face of the current solid: the cells are taken on the body entering the owner.
     _limitingBody = io->GetBodyInOnCurrentContext();
-    ioList.reset(ZOVPrtListElementGeometries(iInit, "ZOVFace"));
-    _limitingCells = ioList.release();
+    _limitingCells = ZOVPrtListElementGeometries(iInit, "ZOVFace");
     _limitingGeometry = FirstGeometryOf(_limitingCells);
   } else if (carrier) {
     ZOVISlaveGeometry_var slave(carrier.get());

@@ -1,6 +1,9 @@
 #include "ZOVPrtAdapterSpecVisibleChild.h"
 
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
 #include "ZOVVogLiterals.h"
 
 ZOVImplementAbstractClass(ZOVPrtAdapterSpecVisibleChild, BOAImplementation, ZOVISpecVisibleChild, nullptr);
@@ -24,13 +27,6 @@ ZOVBaseUnknown_var HeldObject(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey
     return NULL_var;
   }
   return iAccess->GetObject(iKey, iIndex);
-}
-
-bool AnswersByName(ZOVBaseUnknown* iObject, const char* iInterface) {
-  void* p = nullptr;
-  if (!iObject || FAILED(iObject->QueryInterface(iInterface, &p)) || !p) return false;
-  iObject->Release();  // the interface shares the object's count
-  return true;
 }
 
 }  // namespace
@@ -84,6 +80,6 @@ HRESULT ZOVPrtAdapterSpecVisibleChild::ClassifyKeyedChildAsBRep(ZOVISpecAttrKey*
                                                                 const ZOVBaseUnknown_var& iChild, int& oCode) {
   ZOVBaseUnknown_var found = FindKeyedChild(iKey, iAccess, iChild);
   if (!found) return E_FAIL;
-  oCode = (AnswersByName(found, "ZOVIMfBRep") || AnswersByName(found, "ZOVIMfIntersectionEdge")) ? 1 : 0;
+  oCode = (ZOVIMfBRep_var(found.get()) || ZOVIMfIntersectionEdge_var(found.get())) ? 1 : 0;
   return S_OK;
 }

@@ -33,7 +33,7 @@ class ZOVRoxJournalList;
 class ZOV_EXPORT ZOVPrtPrism : public ZOVPrtContourShape {
  public:
   // The owner is the pad's or pocket's feature object. With the switch optim_update set, an
-  // operator manager is registered with the feature's build manager.
+  // operator manager is registered with the feature's build manager (RegisterOperatorManager).
   explicit ZOVPrtPrism(ZOVBaseUnknown* iOwner);
   ~ZOVPrtPrism() override;
 
@@ -106,6 +106,12 @@ class ZOV_EXPORT ZOVPrtPrism : public ZOVPrtContourShape {
   // deactivated; unless iSurfaceProfile, created faces of the start and end caps forget their
   // construction objects. A new empty list is appended to the journal. iObject is not used.
   static void CleanJournal(ZOVBaseUnknown* iObject, ZOVRoxJournalList* iJournal, int iSurfaceProfile);
+
+ private:
+  // With the switch optim_update set, gives the feature's build manager an operator manager (once;
+  // a feature object that is not yet tied to its feature registers at its first computation).
+  void RegisterOperatorManager();
+  bool _managerRegistered = false;
 };
 
 #endif

@@ -8,6 +8,7 @@
 // default (types -1, lengths and offsets 0, the direction (1, 0, 0), empty objects). Out-argument
 // getters answer S_OK, E_FAIL when there is nothing to read. Setters that take a restricted range
 // (side -1 or 1, symmetric 0 or 1, start type 0 to 5, thin flags 0 or 1) ignore other values.
+#include "ZOVISpecObject.h"
 #include "ZOVIShape.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMathDirection.h"

@@ -75,6 +75,8 @@
   X(FilletFilletWorkShop, "FilletWorkShop") X(SetBackFilletCst, "FilletCst")                   \
   X(SetBackSetBackOrientation, "SetBackOrientation") X(SetBackSetBackValue, "SetBackValue")    \
   X(BlendVertexSetBackList, "SetBackList")                                                     \
+  /* align */                                                                                 \
+  X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
   /* visibility */                                                                            \
   X(ChildVisibility, "ChildVisibility") X(BRepChildVisibility, "BRepChildVisibility")
 

@@ -19,13 +19,16 @@
 #include "ZOVIDescendants.h"
 #include "ZOVISpecObject.h"
 
+#include "ZOVInterfaceEvents.h"
+
 class ZOVSpecContainer;
 
 class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
                                  public virtual ZOVISpecAttrAccess,
                                  public virtual ZOVIDescendants,
                                  public virtual ZOVIAlias,
-                                 public virtual LifeCycleObject {
+                                 public virtual LifeCycleObject,
+                                 public virtual ZOVInterfaceEventsImpl {
  public:
   // A spec object of that start-up type (declared as a late type when unknown), standalone
   // (no container) unless iContainer is given, in which case the container holds it.

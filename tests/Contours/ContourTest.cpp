@@ -105,10 +105,13 @@ TEST_F(ContourTest, ClosedContourDecidesNoSideAndWritesOnlyTheSide) {
   EXPECT_EQ(0, side);
   EXPECT_EQ(ZOVMathPoint(7, 7, 7), point);
   ExpectDirection(direction, 0, 0, 1);
+  // The single probe of a body (the prism's view) is not run either.
   ZOVBaseUnknown_var body(static_cast<ZOVBaseUnknown*>(Boxes({{50, 60, 0, 10, -5, 5}})));
-  EXPECT_EQ(0, contour->GetPointAndDirection(body, point, direction, side));
+  side = 5;
+  EXPECT_EQ(0, ZOVIPrtPrismContour_var(contour.get())->GetPointAndDirection(body, point, direction, side));
   EXPECT_EQ(0, side);
   EXPECT_EQ(ZOVMathPoint(7, 7, 7), point);
+  ExpectDirection(direction, 0, 0, 1);
 }
 
 // An open segment x = 10, y from 0 to 20, in the XY plane; the axis lies on one side or the other.

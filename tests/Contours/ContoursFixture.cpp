@@ -17,6 +17,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtMonoDimPlanarResultPreCond.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopAssemble.h"
@@ -158,6 +159,8 @@ int NotificationLog::Count(const char* iClassName) const {
 }
 
 void ContoursFixture::SetUp() {
+  // The feature library registers its classes when it is loaded.
+  ASSERT_EQ(0, ZOVPrtMonoDimPlanarResultPreCond(nullptr, ZOVIPrtContour::ClassId()));
   ZOVResetPrtSwitches();
   ZOVSpecContainer::RegisterCatalogText("TstContours.feat",
                                         "uses MechMod.feat\n"

@@ -38,6 +38,13 @@ class TstModifierInputDescription : public ZOVPrtAdapterInputDescription {
 ZOVImplementClass(TstModifierInputDescription, BOAImplementation, ZOVPrtAdapterInputDescription, "TstModifier");
 ZOVImplementBOA(ZOVIInputDescription, TstModifierInputDescription);
 
+// A member that answers nothing of its own: the host adaptor's feature type.
+class TstBareInputDescription : public ZOVPrtAdapterInputDescription {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstBareInputDescription, BOAImplementation, ZOVPrtAdapterInputDescription, "TstShape");
+ZOVImplementBOA(ZOVIInputDescription, TstBareInputDescription);
+
 // A body's functional shape claims the feature the test names.
 ZOVBaseUnknown* gClaimed = nullptr;
 class TstToolFunctionalShape : public ZOVBaseUnknown {
@@ -140,6 +147,17 @@ TEST_F(AdapterBases, CreatingFeatureListsNothingAndFindsNoInput) {
   ZOVBaseUnknown_var input(creator.get());
   EXPECT_EQ(E_FAIL, desc->FindMainInput(input));
   EXPECT_TRUE(input == creator);  // untouched
+}
+
+TEST_F(AdapterBases, FeatureTypeDefaultIsNotImplemented) {
+  ZOVIInputDescription_var desc = Query<ZOVIInputDescription>(Feature("TstShape", "S"));
+  ASSERT_TRUE(desc != NULL_var);
+  int type = 7;
+  EXPECT_EQ(E_NOTIMPL, desc->GetFeatureType(type));
+  EXPECT_EQ(ZOVInputDescription_Unknown, type);
+  ZOVListValZOVBaseUnknown_var list;
+  EXPECT_EQ(E_FAIL, desc->ListModifiedFeatures(list));
+  EXPECT_EQ(0, list.Size());
 }
 
 TEST_F(AdapterBases, ModifierFindsItsFeatureIn) {

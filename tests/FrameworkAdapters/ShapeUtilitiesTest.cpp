@@ -30,6 +30,8 @@ const double kPi = 3.14159265358979323846;
 // --- fillets and positions of the tests ---------------------------------------------------------------
 
 struct TstFilletData {
+  int type = 0;
+  ZOVListValZOVISpecObject_var radiusPoints;  // of a variable fillet
   double radius = 1.0;
   int chordal = 0;
   ZOVListValZOVISpecObject_var edges;  // edge specifications
@@ -52,10 +54,12 @@ class TstEdgeFillet : public ZOVBaseUnknown {
   ZOVISpecObject_var GetFirstEdge() {
     return FilletData().edges.Size() ? FilletData().edges[1] : ZOVISpecObject_var();
   }
-  int GetFilletType() { return 0; }
+  int GetFilletType() { return FilletData().type; }
   double GetRadius() { return FilletData().radius; }
-  double GetRadiusAtPoint(const ZOVISpecObject_var&) { return FilletData().radius; }
-  ZOVListValZOVISpecObject_var* GetRadiusPoints() { return nullptr; }
+  double GetRadiusAtPoint(const ZOVISpecObject_var& iPoint);
+  ZOVListValZOVISpecObject_var* GetRadiusPoints() {
+    return FilletData().type ? new ZOVListValZOVISpecObject_var(FilletData().radiusPoints) : nullptr;
+  }
   int GetLevel() { return 0; }
   int IsChordalMode() { return FilletData().chordal; }
   HRESULT GetSupportCell(const ZOVISpecObject_var&, ZOVCell*& oCell, ZOVTopData*) {
@@ -87,10 +91,16 @@ struct TstPointData {
   ZOVEdge* edge = nullptr;
   ZOVISpecObject_var reference;
   short orientation = 1;
+  double radius = 0.0;  // as a radius point of a variable fillet
 };
 std::map<const ZOVBaseUnknown*, TstPointData>& Points() {
   static std::map<const ZOVBaseUnknown*, TstPointData> m;
   return m;
+}
+
+double TstEdgeFillet::GetRadiusAtPoint(const ZOVISpecObject_var& iPoint) {
+  auto it = Points().find(iPoint ? iPoint->GetBaseObject() : nullptr);
+  return it == Points().end() ? 0.0 : it->second.radius;
 }
 
 class TstPointOnEdge : public ZOVBaseUnknown {
@@ -246,6 +256,41 @@ TEST_F(ShapeUtilities, ConstantAndChordalRibbonsAreTheFilletsCrossSection) {
     EXPECT_NEAR(5.0, bb.GetHigh().GetZ(), 1e-6);
     ASSERT_EQ(1, orientations.Size());
     EXPECT_EQ(1, orientations[1]);
+  }
+}
+
+TEST_F(ShapeUtilities, VariableRadiusTakesThePointsOnTheEdge) {
+  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+  ZOVISpecObject_var base = Base(box);
+  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  ZOVEdge* front = EdgeNear(box, ZOVMathPoint(5, 0, 5));
+  ZOVEdge* back = EdgeNear(box, ZOVMathPoint(5, 20, 5));
+  ZOVISpecObject_var frontRef = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 0, 5), 1);
+  ZOVISpecObject_var backRef = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 20, 5), 1);
+  FilletData().type = 1;
+  ZOVISpecObject_var onFront = PointOn(front, ZOVMathPoint(2, 0, 5), frontRef);
+  ZOVISpecObject_var onBack = PointOn(back, ZOVMathPoint(2, 20, 5), backRef);
+  Points()[onFront->GetBaseObject()].radius = 1.0;
+  Points()[onBack->GetBaseObject()].radius = 2.0;
+
+  struct Case {
+    std::vector<ZOVISpecObject_var> points;
+    double radius;
+  } cases[] = {{{onFront, onBack}, 1.0},  // the largest radius on the front edge
+               {{onBack}, 2.0}};          // none on it: the largest of all
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radius);
+    FilletData().radiusPoints.RemoveAll();
+    for (const auto& p : c.points) FilletData().radiusPoints.Append(p);
+    ZOVListValZOVISpecObject_var positions;
+    positions.Append(PointOn(front, ZOVMathPoint(6, 0, 5), frontRef));
+    ZOVRawCollint marks;
+    marks.Append(0);
+    ZOVListPtrZOVBody bodies;
+    ZOVRawCollint orientations;
+    ASSERT_EQ(S_OK, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 0));
+    ASSERT_EQ(1, bodies.Size());
+    EXPECT_NEAR(c.radius * c.radius * (1 - kPi / 4), Area(bodies[1]), 1e-3);
   }
 }
 

@@ -3,6 +3,9 @@
 #include "ProfileFixture.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIGraphicProperties.h"
+#include "ZOVIMmiInsertionOperation.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtProceduralView.h"
 #include "ZOVIRedrawEvent.h"
 #include "ZOVISpecVisibleChild.h"
 
@@ -130,6 +133,38 @@ TEST_F(ProfileEdit, SketchElementsAreHiddenChildrenOfTheProfile) {
   code = -1;
   EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(other.get()), code));
   EXPECT_EQ(1, code);
+}
+
+// With the switch sketch_agreg_sol3, a sketch of a hybrid body goes under the feature whose profile
+// takes it, and back into the body when the profile lets it go.
+TEST_F(ProfileEdit, SketchOfAHybridBodyGoesUnderTheFeatureOnlyWithTheSwitch) {
+  ZOVIPrtPart_var part(static_cast<ZOVBaseUnknown*>(_cont->GetPart().get()));
+  ZOVISpecObject_var hybrid = part->CreateTool("HybridBody");
+  ASSERT_TRUE(hybrid != NULL_var);
+  ASSERT_EQ(S_OK, part->SetCurrentTool(hybrid));
+  auto insert = [](const ZOVISpecObject_var& f) {
+    ZOVIMmiInsertionOperation_var op;
+    ZOVMmiServicesAccess::CreateMmiInsertionOperation(op);
+    op->Start();
+    op->SetFeature(f);
+    EXPECT_EQ(S_OK, ZOVIPrtProceduralView_var(static_cast<ZOVBaseUnknown*>(f.get()))->InsertInProceduralView(NULL_var));
+    op->End();
+  };
+  for (int on : {0, 1}) {
+    SCOPED_TRACE(on);
+    ZOVSetPrtSwitch(ZOVSwitch_sketch_agreg_sol3, on);
+    ZOVISketch_var s = SketchOfRectangles({{0, 0, 10, 10}});
+    insert(Spec(s));
+    ASSERT_TRUE(Spec(s)->GetFather() == hybrid);
+    ZOVISpecObject_var pad = _cont->InstanciateStartUp("Pad", "");
+    insert(pad);
+    ZOVIPrtProfile_var profile = NewProfile();
+    ZOVIDescendants_var(pad.get())->AddChild(ZOVISpecObject_var(profile.get()));
+    profile->AddElement(Spec(s));
+    EXPECT_TRUE(Spec(s)->GetFather() == (on ? pad : hybrid));
+    profile->RemoveElement(Spec(s));
+    EXPECT_TRUE(Spec(s)->GetFather() == hybrid);
+  }
 }
 
 }  // namespace

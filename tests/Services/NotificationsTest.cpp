@@ -2,6 +2,8 @@
 // feature's subscribers.
 #include <gtest/gtest.h>
 
+#include "ZOVSpecObject.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -214,6 +216,20 @@ TEST(NotificationDispatch, SubscribersOfAFamilyHearItsMembersWithTheFeatureAsSen
             everything.heard);
   for (ZOVBaseUnknown* s : everything.senders) EXPECT_EQ(feature->GetBaseObject(), s->GetBaseObject());
   EXPECT_EQ(1u, feature->GetRefCount());  // the dispatch kept no reference
+}
+
+TEST(NotificationDispatch, SpecObjectsOfTheModelerCarryTheirOwnCallbackManager) {
+  ZOVSpecObject* raw = ZOVSpecObject::Create("MechanicalFeature");
+  ZOVISpecObject_var feature;
+  feature.Attach(raw);
+  Listener listener;
+  ZOVInterfaceEvents_var events(feature.get());
+  ASSERT_NE(nullptr, events.get());
+  ZOVCallbackManager* manager = events->GetCallbackManager();
+  ASSERT_NE(nullptr, manager);
+  manager->AddCallback(&listener, feature.get(), "ZOVPrtModifyNotification", &Listener::OnNotification);
+  EXPECT_EQ(1, ZOVPrtNotify<ZOVPrtModifyProfileNotification>(feature));
+  EXPECT_EQ(std::vector<std::string>{"ZOVPrtModifyProfileNotification"}, listener.heard);
 }
 
 TEST(NotificationDispatch, FeatureWithoutCallbackInterfaceOrManagerGetsNothingQuietly) {

@@ -65,11 +65,16 @@ HRESULT WriteInteger(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey, int iValue) 
 
 }  // namespace
 
-ZOVPrtPrism::ZOVPrtPrism(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) {
-  if (!iOwner || !ZOVPrtSwitch(ZOVSwitch_optim_update)) return;
-  ZOVIPrtManageFeatBuild_var manager(iOwner);
+ZOVPrtPrism::ZOVPrtPrism(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) { RegisterOperatorManager(); }
+
+void ZOVPrtPrism::RegisterOperatorManager() {
+  if (_managerRegistered || !GetOwner() || !ZOVPrtSwitch(ZOVSwitch_optim_update)) return;
+  // A feature object under construction is not yet tied to its feature: it registers on first use.
+  ZOVIPrtManageFeatBuild_var manager(GetOwner());
   if (!manager) return;
-  ZOVISpecObject_var spec(iOwner);
+  _managerRegistered = true;
+  if (manager->GetOperatorManager()) return;
+  ZOVISpecObject_var spec(GetOwner());
   manager->SetOperatorManager(new ZOVPrtPrismOperatorManager(spec));
 }
 

@@ -146,6 +146,7 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
   ZOVBaseUnknown* owner = GetOwner();
   ZOVISpecObject_var spec(owner);
   if (!spec) return 0;
+  RegisterOperatorManager();
   ZOVIContainer_var container = spec->GetFeatContainer();
   ZOVIPrtContainer_var prtContainer(container.get());
   ZOVBaseUnknown_var geometric = prtContainer ? prtContainer->GetGeometricContainer() : ZOVBaseUnknown_var();

@@ -34,7 +34,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtErrors.h"
-#include "ZOVPrtShapeGeneralServices.h"
+#include "ZOVPrtMeasureServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
@@ -241,11 +241,10 @@ HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_v
         ZOVCell* support = nullptr;
         bool found = false;
         if (iMode < 2) {
-          if (GetSupportCell) {
-            ZOVISpecObject_var selection = onCurve->GetCurve();
-            ZOVISpecObject_var noFeature;
-            found = SUCCEEDED(GetSupportCell(factory, selection, geometry, support, noFeature, nullptr)) && support;
-          }
+          ZOVISpecObject_var selection = onCurve->GetCurve();
+          ZOVISpecObject_var noFeature;
+          found = SUCCEEDED(GetSupportCell(factory, selection, geometry, support, noFeature, nullptr)) && support;
+          if (support) supportHolder.cells.Append(support);  // handed out with a reference
         } else {
           PositionData data(iConfiguration);
           if (prtEdgeFillet) {
@@ -323,7 +322,7 @@ HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_v
         if (data.op) {
           data.op->Run();
           positionBody = data.op->GetResult();
-          if (!threeFaces && IsShape(feature) && !IsVolume(feature) && GetSplitLimitingDisc && positionBody) {
+          if (!threeFaces && IsShape(feature) && !IsVolume(feature) && positionBody) {
             ZOVBody* ribbon = positionBody;
             positionBody = GetSplitLimitingDisc(factory, iConfiguration, bodyIn, ribbon, spec, point, nullptr);
             factory->Remove(ribbon);

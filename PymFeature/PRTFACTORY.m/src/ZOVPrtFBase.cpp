@@ -1,0 +1,45 @@
+// Start-up services shared by the creation classes.
+#include "ZOVPrtFBase.h"
+
+#include "ZOVIMechanicalStartUpsFactory.h"
+#include "ZOVITeskFeatureFactory.h"
+#include "ZOVMechModNames.h"
+
+ZOVISpecObject_var ZOVPrtFBase::Instanciate(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType,
+                                            const ZOVUnicodeString& iClientId) {
+  ZOVITeskFeatureFactory_var factory(iContainer.get());
+  if (!factory) return NULL_var;
+  return factory->InstanciateStartUp(iType, iClientId);
+}
+
+ZOVISpecObject_var ZOVPrtFBase::LookUpStartUp(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType,
+                                              const ZOVUnicodeString& iCatalog) {
+  ZOVITeskFeatureFactory_var factory(iContainer.get());
+  ZOVISpecObject_var startUp;
+  if (factory) factory->GetStartUp(iType, iCatalog, startUp);
+  return startUp;
+}
+
+ZOVISpecObject_var ZOVPrtFBase::MakeSureOfGenericStartUp(const ZOVIContainer_var& iContainer,
+                                                         const ZOVUnicodeString& iGenericType) {
+  ZOVISpecObject_var startUp = LookUpStartUp(iContainer, iGenericType, "MechMod.feat");
+  if (startUp) return startUp;
+  ZOVIMechanicalStartUpsFactory_var generic(iContainer.get());
+  if (iGenericType == MfFormFeature) return generic->CreateFormFeatureStartUp(iContainer);
+  if (iGenericType == MfContextualFeature) return generic->CreateContextualFeatureStartUp(iContainer);
+  if (iGenericType == MfInternalFeature) return generic->CreateInternalFeatureStartUp(iContainer);
+  if (iGenericType == MfShapeFeature) return generic->CreateShapeFeatureStartUp(iContainer);
+  if (iGenericType == MfGeom3D) return generic->CreateGeom3DStartUp(iContainer);
+  return NULL_var;
+}
+
+ZOVPrtFBase::InsertionScope::InsertionScope(const ZOVISpecObject_var& iFeature) {
+  if (FAILED(ZOVMmiServicesAccess::CreateMmiInsertionOperation(_operation))) _operation = NULL_var;
+  if (!_operation) return;
+  _operation->Start();
+  _operation->SetFeature(iFeature.get());
+}
+
+ZOVPrtFBase::InsertionScope::~InsertionScope() {
+  if (_operation) _operation->End();
+}

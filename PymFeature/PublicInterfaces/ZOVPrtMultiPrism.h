@@ -1,0 +1,63 @@
+#ifndef ZOVPrtMultiPrism_h
+#define ZOVPrtMultiPrism_h
+// Builder of the multi-pad and the multi-pocket: the multi-prism operations of their interfaces
+// (ZOVIMultiPrism) on the feature's attributes, and the shape computation of the contour-shape
+// template build.
+//
+// Like the prism builder it holds no state: every operation reads the owner's attributes anew
+// ("Profile" the sketch, "Direction" the axis sub-feature, "DomainList" the extrusion domains,
+// aggregated under the feature).
+//
+// Shape computation (ComputeShape): the unit direction of the axis, the sketch check with the
+// number of domains, then for each domain in order: skipped when it has no result element; its
+// profile checked; its end and start limits read; skipped when both are lengths that cancel out
+// (|start + end| below the model's resolution); its profile body computed and stored as the
+// result of the domain's result element; its prism computed (each domain alone). The prisms are
+// combined in one multi-tool union, which is the feature's own shape; the template build then adds
+// it to (multi-pad) or removes it from (multi-pocket) the body before the feature.
+// Errors (catalog "ZOVPrtErrorMsg"):
+//   PrtInt5 (0x20005)        no direction sub-feature
+//   PrtPrismInp4 (0x20004)   direction of null length
+//   PrtSketchInp1 (0x20001), PrtSketchInp6 (0x20006)  sketch check failures
+//   PrtProfileInp1, 2 (0x30001, 0x30002)  domain profile check failures; codes 3 and 4 give
+//     PrtProfileInp5, 6 (0x30005, 0x30006), reported as the update error "PrtMultiPrismInp1"
+//   PrtInt3 for a naming failure, the operator's own message for an operator failure.
+// A sketch with more closed regions than domains builds with the warning "PrtMultiPrismInp1". When
+// no domain gives a prism, the feature's result is the body before it.
+#include "ZOVISpecObject.h"
+#include "ZOVMathDirection.h"
+#include "ZOVPrtContourShape.h"
+
+class ZOV_EXPORT ZOVPrtMultiPrism : public ZOVPrtContourShape {
+ public:
+  // The owner is the multi-pad's or multi-pocket's feature object.
+  explicit ZOVPrtMultiPrism(ZOVBaseUnknown* iOwner);
+  ~ZOVPrtMultiPrism() override;
+
+  // 3 (the base answers 15).
+  unsigned long long GetScaleAvailability() override;
+  int ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) override;
+
+  // --- multi-prism operations (ZOVIMultiPrism)
+  HRESULT GetProfile(ZOVISpecObject_var& oProfile);
+  HRESULT SetDirectionElement(const ZOVISpecObject_var& iElement);
+  HRESULT SetDirection(const ZOVMathDirection& iDirection);
+  HRESULT Reverse();
+  HRESULT GetDirectionFeature(ZOVISpecObject_var& oDirection);
+  HRESULT GetDirection(ZOVMathDirection& oDirection);
+  HRESULT GetDirectionElement(ZOVBaseUnknown_var& oElement);
+  int IsReversed();
+  int GetNbDomains();
+  HRESULT AddDomain(const ZOVBaseUnknown_var& iWire);
+  HRESULT GetDomain(int iIndex, ZOVISpecObject_var& oDomain);
+  HRESULT RemoveDomain(int iIndex);
+
+  // Second half of AddDomain, for a domain made as the part's feature factory makes them (its two
+  // limits, profile and result element): the wire becomes the element of the domain's profile, the
+  // wire's sketch is aggregated under the feature when the switch sketch_agreg_sol3 asks for it, and
+  // the domain joins the domain list and the feature's children. E_INVALIDARG for a null domain or
+  // a wire that is no wire edge reference; E_FAIL for a domain without profile.
+  HRESULT AttachDomain(const ZOVISpecObject_var& iDomain, const ZOVBaseUnknown_var& iWire);
+};
+
+#endif

@@ -48,16 +48,13 @@ class ZOV_EXPORT ZOVPrtMultiPrism : public ZOVPrtContourShape {
   HRESULT GetDirectionElement(ZOVBaseUnknown_var& oElement);
   int IsReversed();
   int GetNbDomains();
+  // A domain made by the part's feature factory for the feature's type; the wire becomes the element
+  // of its profile, the wire's sketch is aggregated under the feature when the switch
+  // sketch_agreg_sol3 asks for it, and the domain joins the domain list and the feature's children.
+  // S_OK without effect for anything but a wire edge reference; E_FAIL when no domain is made.
   HRESULT AddDomain(const ZOVBaseUnknown_var& iWire);
   HRESULT GetDomain(int iIndex, ZOVISpecObject_var& oDomain);
   HRESULT RemoveDomain(int iIndex);
-
-  // Second half of AddDomain, for a domain made as the part's feature factory makes them (its two
-  // limits, profile and result element): the wire becomes the element of the domain's profile, the
-  // wire's sketch is aggregated under the feature when the switch sketch_agreg_sol3 asks for it, and
-  // the domain joins the domain list and the feature's children. E_INVALIDARG for a null domain or
-  // a wire that is no wire edge reference; E_FAIL for a domain without profile.
-  HRESULT AttachDomain(const ZOVISpecObject_var& iDomain, const ZOVBaseUnknown_var& iWire);
 };
 
 #endif

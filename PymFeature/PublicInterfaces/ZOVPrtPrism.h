@@ -37,8 +37,11 @@ class ZOV_EXPORT ZOVPrtPrism : public ZOVPrtContourShape {
   explicit ZOVPrtPrism(ZOVBaseUnknown* iOwner);
   ~ZOVPrtPrism() override;
 
-  // Completion of a feature instantiated without its sub-features (a feature that has a direction
-  // axis is left untouched).
+  // Completion of a feature instantiated without its sub-features, with the container's feature
+  // factory (ZOVIPrtFactory): two limits ("Length" parameters for a pad, "Depth" otherwise), an
+  // empty profile, a direction axis following it (reversed for a pocket), the inactive symmetry
+  // relation, the two thin-solid thicknesses, all held and aggregated, and the configuration
+  // stamped. A feature that has a direction axis, or a container without factory, is left as it is.
   void InitSpecification(const ZOVUnicodeString& iTypeName) override;
   int ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) override;
   // 1: a preview's result is kept for the build that follows.

@@ -22,6 +22,7 @@ const char SkaRevolutionAxis[] = "RevolutionAxis";
 const char SkaPositioningType[] = "PositioningType";
 const char SkaPositioningSupports[] = "PositioningSupports";
 const char SkaDatum[] = "Datum";
+const char SkaFollowSupport[] = "FollowSupport";
 const char SkaKeepCurveOrientations[] = "KeepCurveOrientations";
 const char SkaEditedByWorkshop[] = "EditedByWorkshop";
 const char SkaProperties[] = "SketchProperties";

@@ -39,6 +39,7 @@ extern ZOV_EXPORT const char SkaRevolutionAxis[]; // "RevolutionAxis": the sketc
 extern ZOV_EXPORT const char SkaPositioningType[];     // "PositioningType"
 extern ZOV_EXPORT const char SkaPositioningSupports[]; // "PositioningSupports"
 extern ZOV_EXPORT const char SkaDatum[];               // "Datum"
+extern ZOV_EXPORT const char SkaFollowSupport[];       // "FollowSupport": 1 when the axis lies on the support
 extern ZOV_EXPORT const char SkaKeepCurveOrientations[];  // "KeepCurveOrientations"
 extern ZOV_EXPORT const char SkaEditedByWorkshop[];    // "EditedByWorkshop"
 extern ZOV_EXPORT const char SkaProperties[];          // "SketchProperties": integers by property number

@@ -6,8 +6,10 @@
 #include <memory>
 #include <unordered_map>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVDictionary.h"
 #include "ZOVGeometry.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfGeom.h"
 #include "ZOVTopology.h"
 
@@ -58,6 +60,16 @@ double Distance2D(const double a[2], const double b[2]) { return std::hypot(a[0]
 ZOVGeometry_var ZOVSkmGeometryOf(ZOVBaseUnknown* iElement, std::initializer_list<const char*> iClassNames) {
   ZOVGeometry_var out;
   if (!iElement) return out;
+  // A B-rep reference stands for the cells it selects on its feature's current result.
+  if (ZOVIMfBRep_var(iElement)) {
+    ZOVListPtrZOVCell cells;
+    ZOVBRepDecode(iElement, nullptr, cells);
+    for (const char* name : iClassNames)
+      for (ZOVCell* c : cells)
+        if (!out && c->IsAKindOf(name)) out = ZOVGeometry_var(c);
+    for (ZOVCell* c : cells) c->Release();  // the decoding's references
+    return out;
+  }
   auto* direct = dynamic_cast<ZOVGeometry*>(iElement);
   ZOVISpecObject_var spec;
   ZOVBaseUnknown_var result;

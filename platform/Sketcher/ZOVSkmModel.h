@@ -65,7 +65,8 @@ bool ZOVSkmCheckGeometry(const ZOVSkmSketchData& iData, double iTolerance, bool 
 
 // Geometry of one of the classes named (in that order of preference) behind a 3D element: the
 // element itself, the geometry its ZOVIMfGeom gives, what it answers as that class, or the first
-// such geometry among its results. Empty when none.
+// such geometry among its results; for a B-rep reference, the first such cell it selects on its
+// feature's current result. Empty when none.
 ZOVGeometry_var ZOVSkmGeometryOf(ZOVBaseUnknown* iElement, std::initializer_list<const char*> iClassNames);
 
 // Projection of a 3D element on the sketch's plane: a point (kind ZOVSkmPointType, oA) or a line

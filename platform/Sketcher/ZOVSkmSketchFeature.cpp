@@ -278,6 +278,7 @@ ZOVSpecObject* ZOVSkmSketchFeature::AxisElement() {
 
 int ZOVSkmSketchFeature::Build() {
   ZOVSpecObject* self = GetNative();
+  FollowSupport();
   ZOVSkmSketchData data;
   ZOVSkmFault fault;
   if (!Read(data, fault)) Fail(fault.key, fault.element);
@@ -384,11 +385,7 @@ HRESULT ZOVSkmSketchFeature::SetPlanarSupport(const ZOVISpecObject_var& iSupport
   bool moved = false;
   const ZOVMathDirection& n = plane.GetNormal();
   if (iMode == 1) {
-    o = plane.Project(o);
-    ZOVMathVector inPlane = h - n * (h * n);
-    if (inPlane.Norm() < 1e-9) inPlane = plane.GetFirstDirection();
-    h = ZOVMathDirection(inPlane);
-    v = ZOVMathDirection(n ^ h);
+    PlaceOnPlane(plane, o, h, v);
     moved = true;
   }
   if (iOrientation == 1 && ((h ^ v) * n) < 0.0) {
@@ -402,8 +399,40 @@ HRESULT ZOVSkmSketchFeature::SetPlanarSupport(const ZOVISpecObject_var& iSupport
   }
   HRESULT rc = self->SetSpecObject(Key(SkaSupport), iSupport, 0, 0);
   if (FAILED(rc)) return rc;
+  Ensure(self, SkaFollowSupport, tk_integer, tk_unknown, sp_NEUTRAL);
+  self->SetInteger(Key(SkaFollowSupport), iMode == 1 ? 1 : 0);
   if (type == ZOVSkmAbsoluteAxis) SetPositioningType(ZOVSkmSlidingOnSupport);
   return S_OK;
+}
+
+void ZOVSkmSketchFeature::PlaceOnPlane(const ZOVMathPlane& iPlane, ZOVMathPoint& ioOrigin, ZOVMathDirection& ioH,
+                                       ZOVMathDirection& ioV) {
+  const ZOVMathDirection& n = iPlane.GetNormal();
+  ioOrigin = iPlane.Project(ioOrigin);
+  ZOVMathVector inPlane = ioH - n * (ioH * n);
+  if (inPlane.Norm() < 1e-9) inPlane = iPlane.GetFirstDirection();
+  ioH = ZOVMathDirection(inPlane);
+  ioV = ZOVMathDirection(n ^ ioH);
+}
+
+bool ZOVSkmSketchFeature::FollowSupport() {
+  ZOVSpecObject* self = GetNative();
+  int type = 0;
+  GetPositioningType(type);
+  ZOVBaseUnknown* support = Held(self, SkaSupport);
+  ZOVMathPlane plane;
+  ZOVMathPoint o;
+  ZOVMathDirection h, v;
+  if (Integer(self, SkaFollowSupport, 0) != 1 || type != ZOVSkmSlidingOnSupport || !support ||
+      !PlaneOf(support, plane) || !ZOVSkmReadAxis(self, o, h, v))
+    return false;
+  const bool opposite = ((h ^ v) * plane.GetNormal()) < 0.0;
+  ZOVMathPoint o2 = o;
+  ZOVMathDirection h2 = h, v2 = v;
+  PlaceOnPlane(plane, o2, h2, v2);
+  if (opposite) v2 = -v2;
+  if ((o2 - o).Norm() <= 1e-12 && SameDirection(h2, h) && SameDirection(v2, v)) return false;
+  return SUCCEEDED(WriteAxis(o2, h2, v2));
 }
 
 HRESULT ZOVSkmSketchFeature::OpenEdition(int) {

@@ -90,6 +90,13 @@ class ZOV_EXPORT ZOVSkmSketchFeature : public ZOVMfMechanicalFeature,
   ZOVSpecObject* ElementOfCell(unsigned int iTag);
   // Writes the 9 values of the absolute axis (already made orthonormal).
   HRESULT WriteAxis(const ZOVMathPoint& iOrigin, const ZOVMathDirection& iH, const ZOVMathDirection& iV);
+  // The axis put on a plane: the origin projected, H projected (the plane's first direction when
+  // H is normal to it), V = normal ^ H.
+  static void PlaceOnPlane(const ZOVMathPlane& iPlane, ZOVMathPoint& ioOrigin, ZOVMathDirection& ioH,
+                           ZOVMathDirection& ioV);
+  // A sketch put on its support (SetPlanarSupport mode 1) follows the support's plane when it
+  // moved, on the same side of it; false when nothing moved.
+  bool FollowSupport();
 
  private:
   int _editionDepth = 0;

@@ -1,5 +1,6 @@
 #include "ZOVMetaClass.h"
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -89,7 +90,13 @@ ZOVMetaClass* fct_FindMetaObjectById(const IID& iId) {
 ZOVMetaClass* fct_RetrieveMetaObject(const char* iName, int iKind, ZOVMetaClass* iBase, const char* iLateType,
                                      const char* iFramework, size_t iSize) {
   if (!iName || !*iName) return nullptr;
-  if (ZOVMetaClass* m = fct_LookupMetaObject(iName)) return m;
+  if (ZOVMetaClass* m = fct_LookupMetaObject(iName)) {
+    // A class named like a start-up type (or an interface) would silently share its meta-class.
+    if (m->GetTypeOfClass() != iKind)
+      std::fprintf(stderr, "ZOVMetaClass: class %s already names a meta-class of kind %d; its rows will not apply\n",
+                   iName, m->GetTypeOfClass());
+    return m;
+  }
   ZOVMetaClass* m = new ZOVMetaClass(iName, iKind, iBase, iLateType, iFramework, iSize);
   Enter(m, true);
   return m;

@@ -67,11 +67,20 @@ TEST_F(PrismSpecification, FilteredSettersChangeNothingAndSendNothing) {
   prism->GetThin(thin);
   EXPECT_EQ(0, thin);
   EXPECT_EQ(0, prism->GetStartType());
-  // The end type is not filtered: 6 reaches the limit.
-  EXPECT_EQ(S_OK, prism->SetEndType(6));
-  EXPECT_EQ(6, prism->GetEndType());
+  // The end type is not filtered: every value reaches the limit, which refuses a bad code.
+  EXPECT_EQ(S_OK, prism->SetEndType(5));
+  EXPECT_EQ(5, prism->GetEndType());
   ASSERT_EQ(1u, heard.names.size());
   EXPECT_EQ("ZOVPrtModifyEndTypeNotification", heard.names[0]);
+  std::string refused;
+  try {
+    prism->SetEndType(7);
+  } catch (ZOVPrtLimitInputError* e) {
+    refused = e->GetNLSMessageId();
+    e->Flush();
+  }
+  EXPECT_EQ("PrtLimitInp4", refused);
+  EXPECT_EQ(5, prism->GetEndType());
 }
 
 TEST_F(PrismSpecification, AFeatureWithoutSubFeaturesAnswersDefaults) {
@@ -135,8 +144,8 @@ TEST_F(PrismSpecification, SymmetryTiesTheStartLengthToTheEndLength) {
 
 TEST_F(PrismSpecification, SideIsAddedOnFirstReadOuterIsNot) {
   ZOVISpecAttrAccess_var access(pad.get());
-  ZOVISpecAttrKey* sideKey = access->GetAttrKey(strSide);
-  ZOVISpecAttrKey* outerKey = access->GetAttrKey(strOuter);
+  ZOVISpecAttrKey* sideKey = ZOVSpecAttrKeyOf(strSide);
+  ZOVISpecAttrKey* outerKey = ZOVSpecAttrKeyOf(strOuter);
   EXPECT_FALSE(access->HasAttribute(sideKey));
   EXPECT_EQ(0, prism->GetSide());
   EXPECT_TRUE(access->HasAttribute(sideKey));
@@ -163,12 +172,17 @@ TEST_F(PrismSpecification, DirectionIsTheAxisUnitDirection) {
   EXPECT_EQ(0.0, d.GetX());
   EXPECT_EQ(0.0, d.GetY());
   EXPECT_EQ(1.0, d.GetZ());
+  // Free components are reversed by negating them.
+  EXPECT_EQ(S_OK, prism->Reverse());
+  EXPECT_NEAR(-1.0, prism->GetDirection().GetZ(), 1e-12);
+  // Back to the profile, then reversed by the flag.
+  EXPECT_EQ(S_OK, prism->SetDirectionElement(prism->GetProfile()));
+  EXPECT_EQ(0, prism->IsReversed());
+  EXPECT_NEAR(1.0, prism->GetDirection().GetZ(), 1e-12);
   EXPECT_EQ(S_OK, prism->Reverse());
   EXPECT_EQ(1, prism->IsReversed());
   EXPECT_NEAR(-1.0, prism->GetDirection().GetZ(), 1e-12);
-  EXPECT_EQ(S_OK, prism->SetDirectionElement(prism->GetProfile()));
-  EXPECT_EQ(0, prism->IsReversed());
-  EXPECT_EQ(2u, heard.names.size());
+  EXPECT_EQ(3u, heard.names.size());
   for (const std::string& n : heard.names) EXPECT_EQ("ZOVPrtModifyDirectionNotification", n);
 }
 

@@ -9,6 +9,7 @@
 #include "ZOVIPrtAggregationServices.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtExtrusionDomain.h"
+#include "ZOVIPrtFactory.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtModifyDirectionNotification.h"
@@ -28,13 +29,14 @@ ZOVIPrtAxis1_var AxisOf(ZOVBaseUnknown* iOwner) {
   return ZOVIPrtAxis1_var(ObjectUnder(iOwner, ZOVKeySetPym::GetKeyMultiPrismDirection()).get());
 }
 
-// The part's feature factory makes the extrusion domains of multi-pads and multi-pockets (the
-// domain with its two limits, its profile and its result element; the length parameters named as
-// lengths for a multi-pad, as depths otherwise). The platform does not offer it yet: no domain.
+// A new extrusion domain from the part's feature factory (the domain with its two limits, its profile
+// and its result element; the length parameters named as lengths for a multi-pad, as depths
+// otherwise), or null.
 ZOVISpecObject_var CreateExtrusionDomain(ZOVBaseUnknown* iOwner, const ZOVUnicodeString& iTypeName) {
-  (void)iOwner;
-  (void)iTypeName;
-  return ZOVISpecObject_var();
+  ZOVISpecObject_var spec(iOwner);
+  ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
+  ZOVIPrtFactory_var factory(container.get());
+  return factory ? factory->CreateExtrusionDomain(iTypeName) : ZOVISpecObject_var();
 }
 
 // Moves the sketch carrying the wire under the feature when the feature lies in a hybrid body and
@@ -148,14 +150,8 @@ HRESULT ZOVPrtMultiPrism::RemoveDomain(int iIndex) {
 HRESULT ZOVPrtMultiPrism::AddDomain(const ZOVBaseUnknown_var& iWire) {
   if (!ZOVIMfWireRedge_var(iWire.get())) return S_OK;
   ZOVUnicodeString typeName = ZOVIMultiPad_var(GetOwner()) ? strMultiPad : strMultiPocket;
-  ZOVISpecObject_var domain = CreateExtrusionDomain(GetOwner(), typeName);
-  if (!domain) return E_FAIL;
-  return AttachDomain(domain, iWire);
-}
-
-HRESULT ZOVPrtMultiPrism::AttachDomain(const ZOVISpecObject_var& iDomain, const ZOVBaseUnknown_var& iWire) {
-  if (!iDomain || !ZOVIMfWireRedge_var(iWire.get())) return E_INVALIDARG;
-  ZOVIPrtExtrusionDomain_var domain(iDomain.get());
+  ZOVISpecObject_var created = CreateExtrusionDomain(GetOwner(), typeName);
+  ZOVIPrtExtrusionDomain_var domain(created.get());
   ZOVISpecObject_var profileObject;
   if (domain) domain->GetProfile(profileObject);
   ZOVIPrtProfile_var profile(profileObject.get());
@@ -163,8 +159,8 @@ HRESULT ZOVPrtMultiPrism::AttachDomain(const ZOVISpecObject_var& iDomain, const 
   profile->AddElement(ZOVISpecObject_var(iWire.get()));
   if (ZOVPrtSwitch(ZOVSwitch_sketch_agreg_sol3)) AggregateSketchOfWire(GetOwner(), iWire);
   ZOVISpecAttrAccess_var access(GetOwner());
-  HRESULT rc = access->SetSpecObject(ZOVKeySetPym::GetKeyMultiPrismDomainList(), iDomain, 0);
+  HRESULT rc = access->SetSpecObject(ZOVKeySetPym::GetKeyMultiPrismDomainList(), created, 0);
   ZOVIDescendants_var children(GetOwner());
-  if (children) children->AddChild(iDomain);
+  if (children) children->AddChild(created);
   return rc;
 }

@@ -2,10 +2,12 @@
 // The shape computation is in ZOVPrtPrismShape.cpp.
 #include "ZOVPrtPrism.h"
 
+#include "ZOVIAlias.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtFactory.h"
 #include "ZOVIPrtLimit.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPart.h"
@@ -13,9 +15,11 @@
 #include "ZOVIPrtSketch.h"
 #include "ZOVISketch.h"
 #include "ZOVITeskFeatureFactory.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVIVogType.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtModifyDirectionNotification.h"
 #include "ZOVPrtModifyEndInitNotification.h"
@@ -82,10 +86,68 @@ ZOVPrtPrism::~ZOVPrtPrism() = default;
 
 int ZOVPrtPrism::IsBuildShapeResultReused() { return 1; }
 
-// Completion of a new feature needs the part's feature factory (limits, profile and axis are its
-// sub-features); a feature made by the factory already has them, and this library leaves any
-// other feature as it is.
-void ZOVPrtPrism::InitSpecification(const ZOVUnicodeString&) {}
+void ZOVPrtPrism::InitSpecification(const ZOVUnicodeString& iTypeName) {
+  if (GetDirectionFeature()) return;
+  ZOVBaseUnknown* owner = GetOwner();
+  ZOVISpecObject_var spec(owner);
+  ZOVIContainer_var container = spec ? spec->GetFeatContainer() : ZOVIContainer_var();
+  ZOVIPrtFactory_var factory(container.get());
+  if (!factory) return;
+  const char* parmName = iTypeName == strPad ? strLength : strDepth;
+
+  // The two limits, their length parameters tied by the symmetry relation.
+  ZOVISpecObject_var limits[2];
+  ZOVIVogParm_var lengths[2];
+  const char* aliases[2] = {strFirstLimit, strSecondLimit};
+  for (int i = 0; i < 2; ++i) {
+    ZOVIPrismLimit_var made = factory->CreatePrismLimit(0.0, parmName);
+    limits[i] = ZOVISpecObject_var(made.get());
+    ZOVIAlias_var alias(made.get());
+    if (alias) alias->SetAlias(aliases[i]);
+    ZOVIPrtLimit_var limit(made.get());
+    if (limit) limit->GetLengthParm(lengths[i]);
+  }
+  ZOVISpecObject_var profile = factory->CreateProfile();
+  ZOVISpecObject_var axis = factory->CreateAxis1(0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+  ZOVIPrtAxis1_var axisItf(axis.get());
+  if (axisItf) {
+    axisItf->SetDirectionElement(profile);
+    if (iTypeName == strPocket) axisItf->Reverse();
+  }
+  ZOVIAlias_var axisAlias(axis.get());
+  if (axisAlias) axisAlias->SetAlias(strDirection);
+
+  ZOVISpecObject_var relation, thickness[2];
+  ZOVIVogRelationFactory_var relations(container.get());
+  ZOVIVogParmFactory_var parms(container.get());
+  if (relations && parms) {
+    ZOVIVogRelation_var made = relations->CreateFactorOffsetRelation(strSymRel, "comment", "family", lengths[0].get(),
+                                                                    lengths[1].get(), 1.0, 0.0);
+    relation = ZOVISpecObject_var(made.get());
+    const char* names[2] = {strThickThin1, strThickThin2};
+    for (int i = 0; i < 2; ++i) {
+      ZOVIVogParm_var t = parms->CreateLength(names[i], 0.0);
+      ZOVIAlias_var alias(t.get());
+      if (alias) alias->SetAlias(names[i]);
+      thickness[i] = ZOVISpecObject_var(t.get());
+    }
+  }
+
+  ZOVISpecAttrAccess_var access(owner);
+  ZOVIDescendants_var children(owner);
+  const std::pair<ZOVISpecAttrKey*, ZOVISpecObject_var> held[] = {
+      {ZOVKeySetPym::GetKeyPrismDirection(), axis},       {ZOVKeySetPym::GetKeyPrismEndLimit(), limits[0]},
+      {ZOVKeySetPym::GetKeyPrismStartLimit(), limits[1]}, {ZOVKeySetPym::GetKeyPrismSymRel(), relation},
+      {ZOVKeySetPym::GetKeyPrismProfile(), profile},      {ZOVKeySetPym::GetKeyPrismThickThin1(), thickness[0]},
+      {ZOVKeySetPym::GetKeyPrismThickThin2(), thickness[1]}};
+  if (access)
+    for (const auto& h : held)
+      if (h.second) access->SetSpecObject(h.first, h.second.get(), 0);
+  if (children)
+    for (const auto& h : held)
+      if (h.second) children->AddChild(h.second);
+  ZOVMfAlgoConfigServices::CreateConfigurationData(owner);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Direction

@@ -2,9 +2,8 @@
 // instantiated and inserted, a direction axis following the sketch (reversed for a multi-pocket),
 // the sketch under "Profile", and extrusion domains with their two limits (end first), a profile
 // holding the region's element and a result element, aggregated under the feature.
-#ifndef MultiPrismFixture_h
-#define MultiPrismFixture_h
-#include <gtest/gtest.h>
+#ifndef ZOVMultiPrismFixture_h
+#define ZOVMultiPrismFixture_h
 
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIMultiPad.h"

@@ -1,0 +1,107 @@
+// The part's private factory.
+#include "ZOVPrtPrivateFactory.h"
+
+#include <cmath>
+
+#include "ZOVIMfPropagationFactory.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVPrtFPropagationFactory.h"
+#include "ZOVPrtFSkt2DWire.h"
+#include "ZOVToleranceServices.h"
+
+ZOVImplementClass(ZOVPrtPrivateFactory, BOAImplementation, ZOVIPrtPrivateFactory, "ZOVPrtCont");
+ZOVImplementBOA(ZOVIPrtPrivateFactory, ZOVPrtPrivateFactory);
+
+namespace {
+const char kPropagationFactoryName[] = "PrtPropagationFactory";
+}  // namespace
+
+ZOVPrtPrivateFactory::ZOVPrtPrivateFactory() = default;
+ZOVPrtPrivateFactory::~ZOVPrtPrivateFactory() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Propagation factory
+
+void ZOVPrtPrivateFactory::InitializePropagationFactory() {
+  ZOVIMfPropagFactManager_var manager(GetImpl());
+  if (manager && manager->GetFactory(kPropagationFactoryName)) return;
+  ZOVPrtFPropagationFactory* made = new ZOVPrtFPropagationFactory;
+  ZOVIMfPropagationFactory_var factory(static_cast<ZOVBaseUnknown*>(made));
+  made->Release();  // the interface's reference keeps the factory
+  if (manager && factory) manager->RegisterFactory(factory.get());
+}
+
+// ---------------------------------------------------------------------------------------------
+// 2D wire
+
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSkt2DWire(const double iOrigin[3], const double iFirstDirection[3],
+                                                         const double iSecondDirection[3], int iMode) {
+  if (!iOrigin || !iFirstDirection || !iSecondDirection) return NULL_var;
+  ZOVIContainer_var container(GetImpl());
+  // The model's tolerances are those of its geometric container.
+  ZOVIPrtContainer_var part(container.get());
+  ZOVBaseUnknown_var geometric = part ? part->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVToleranceServices tolerances(geometric ? geometric.get() : container.get());
+
+  const double* a = iFirstDirection;
+  const double* b = iSecondDirection;
+  const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  const double norm = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (!(norm > tolerances.GetToleranceForMathDirectionsNorms())) return NULL_var;
+  const double u[3] = {n[0] / norm, n[1] / norm, n[2] / norm};
+  const double values[9] = {a[0],
+                            a[1],
+                            a[2],
+                            u[1] * a[2] - u[2] * a[1],
+                            u[2] * a[0] - u[0] * a[2],
+                            u[0] * a[1] - u[1] * a[0],
+                            iOrigin[0],
+                            iOrigin[1],
+                            iOrigin[2]};
+  ZOVPrtFSkt2DWire creation;
+  return creation.CreateSkt2DWire(container, iMode, 9, values);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Feature types the library does not make yet: NULL_var.
+
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var&, const ZOVISpecObject_var&,
+                                                    const ZOVISpecObject_var&, int) {
+  return NULL_var;
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint&, const ZOVISpecObject_var&,
+                                                    const ZOVISpecObject_var&, const ZOVISpecObject_var&,
+                                                    const ZOVISpecObject_var&) {
+  return NULL_var;
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
+  return NULL_var;
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint&, const ZOVISpecObject_var&,
+                                                    const ZOVISpecObject_var&, int) {
+  return NULL_var;
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISpecObject_var*, double, double,
+                                                          const ZOVListValZOVISpecObject_var*,
+                                                          const ZOVISpecObject_var&, const ZOVISpecObject_var&, int) {
+  return NULL_var;
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraft() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpecObject_var*, double, int,
+                                                         const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
+  return NULL_var;
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAna() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaSurface() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaPseudoBody() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int) { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicodeString&) { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var&, unsigned char&) { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSplit(const ZOVISpecObject_var&, int) { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateVolumeDefeaturing(int) { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateBoolean(ZOVISpecObject_var&, ZOVISpecObject_var&, unsigned char) {
+  return NULL_var;
+}

@@ -1,0 +1,292 @@
+// The part's start-ups factory.
+#include "ZOVPrtStartUpsFactory.h"
+
+#include "ZOVMechModNames.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtFAxis1.h"
+#include "ZOVPrtFBase.h"
+#include "ZOVPrtFHoleLimit.h"
+#include "ZOVPrtFMultiPrism.h"
+#include "ZOVPrtFProfile.h"
+#include "ZOVPrtFSite.h"
+#include "ZOVPrtFSkt2DWire.h"
+#include "ZOVPrtStartUpNames.h"
+
+ZOVImplementClass(ZOVPrtStartUpsFactory, BOAImplementation, ZOVIPrtStartUpsFactory, "ZOVFeatCont");
+ZOVImplementBOA(ZOVIPrtStartUpsFactory, ZOVPrtStartUpsFactory);
+
+namespace {
+
+// Start-up names of "Pym.feat" and "ZOVLudDraft.feat" without a name constant.
+const char kCircPattern[] = "CircPattern";
+const char kRectPattern[] = "RectPattern";
+const char kUserPattern[] = "UserPattern";
+const char kMirror[] = "Mirror";
+const char kGenerativeTool[] = "GenerativeTool";
+const char kDraftSubDomain[] = "LudDraftSubDomain";
+const char kDraftParam[] = "LudDraftParam";
+const char kDraftResultingCurve[] = "LudDraftResultingCurve";
+
+// The fillet start-up with its two relimitation modes (integer attributes, added when missing)
+// and the current configuration levels.
+void MakeFilletStartUpWithModes(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
+  ZOVISpecObject_var fillet = ZOVPrtFBase::LookUpStartUp(iContainer, strFillet);
+  if (!fillet) return;
+  for (const char* mode : {strBoundariesRelimitationMode, strTrimSupportMode})
+    if (!fillet->GetAttribute(mode)) fillet->AddAttribute(mode, tk_integer, sp_IN);
+  ZOVMfAlgoConfigServices::CreateConfigurationData(fillet.get());
+}
+
+}  // namespace
+
+ZOVPrtStartUpsFactory::ZOVPrtStartUpsFactory() = default;
+ZOVPrtStartUpsFactory::~ZOVPrtStartUpsFactory() = default;
+
+void ZOVPrtStartUpsFactory::CreateSiteStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFSite().GetStartUp(iContainer);
+}
+
+void ZOVPrtStartUpsFactory::CreateAxis1StartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFAxis1().GetStartUp(iContainer);
+}
+
+void ZOVPrtStartUpsFactory::CreateProfileStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFProfile().GetStartUp(iContainer);
+}
+
+void ZOVPrtStartUpsFactory::CreateExtrusionDomainStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strExtrusionDomain);
+}
+
+void ZOVPrtStartUpsFactory::CreateEdgeWirePropagationStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeWirePropagation);
+}
+
+void ZOVPrtStartUpsFactory::CreateCenterCrvStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strCenterCrv);
+}
+
+void ZOVPrtStartUpsFactory::CreateChamferStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
+}
+
+void ZOVPrtStartUpsFactory::CreateChamferRibbonStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strChamferRibbon);
+}
+
+void ZOVPrtStartUpsFactory::CreateCircPattStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
+  ZOVPrtFBase::LookUpStartUp(iContainer, kCircPattern);
+}
+
+void ZOVPrtStartUpsFactory::CreateDraftStartUp(const ZOVIContainer_var& iContainer) {
+  // No start-up of its own is made available.
+}
+
+void ZOVPrtStartUpsFactory::CreateEdgeRibbonStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeRibbon);
+}
+
+void ZOVPrtStartUpsFactory::CreateCstEdgeRibbonStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeRibbon);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strCstEdgeRibbon);
+}
+
+void ZOVPrtStartUpsFactory::CreateVarEdgeRibbonStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeRibbon);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strVarEdgeRibbon);
+}
+
+void ZOVPrtStartUpsFactory::CreateFilletStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strFillet);
+}
+
+void ZOVPrtStartUpsFactory::CreateFilletWithModesStartUp(const ZOVIContainer_var& iContainer) {
+  MakeFilletStartUpWithModes(iContainer);
+}
+
+void ZOVPrtStartUpsFactory::CreateFilletRadiusStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strFilletRadius);
+}
+
+void ZOVPrtStartUpsFactory::CreateBlendVertexStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strBlendVertex);
+}
+
+void ZOVPrtStartUpsFactory::CreateSetBackStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strSetBack);
+}
+
+void ZOVPrtStartUpsFactory::CreateFilletCstStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strFilletCst);
+}
+
+void ZOVPrtStartUpsFactory::CreateHoleStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strHole);
+}
+
+void ZOVPrtStartUpsFactory::CreateHoleTypeStartUp(const ZOVIContainer_var& iContainer) {
+  // No start-up of its own is made available.
+}
+
+void ZOVPrtStartUpsFactory::CreateHoleLimitStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFHoleLimit().GetStartUp(iContainer);
+}
+
+void ZOVPrtStartUpsFactory::CreateSimpleLimitStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFSimpleLimit().GetStartUp(iContainer);
+}
+
+void ZOVPrtStartUpsFactory::CreateLimitStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFLimit().GetStartUp(iContainer);
+}
+
+void ZOVPrtStartUpsFactory::CreateMirrorStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
+  ZOVPrtFBase::LookUpStartUp(iContainer, kMirror);
+}
+
+void ZOVPrtStartUpsFactory::CreatePadStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFMultiPrism().GetStartUp(iContainer, strPad);
+}
+
+void ZOVPrtStartUpsFactory::CreateSolidCombineStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strSolidCombine);
+}
+
+void ZOVPrtStartUpsFactory::CreateMultiPadStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFMultiPrism().GetStartUp(iContainer, strMultiPad);
+}
+
+void ZOVPrtStartUpsFactory::CreateRectPattStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
+  ZOVPrtFBase::LookUpStartUp(iContainer, kRectPattern);
+}
+
+void ZOVPrtStartUpsFactory::CreateUserPattStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
+  ZOVPrtFBase::LookUpStartUp(iContainer, kUserPattern);
+}
+
+void ZOVPrtStartUpsFactory::CreateShaftStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strShaft);
+}
+
+void ZOVPrtStartUpsFactory::CreateScalingStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strScaling);
+}
+
+void ZOVPrtStartUpsFactory::CreateThickSurfaceStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strThickSurface);
+}
+
+void ZOVPrtStartUpsFactory::CreateShellStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strShell);
+}
+
+void ZOVPrtStartUpsFactory::CreateShellSkinStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strShellSkin);
+}
+
+void ZOVPrtStartUpsFactory::CreateSplitStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strSplit);
+}
+
+void ZOVPrtStartUpsFactory::CreateSewSurfaceStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strSewSurface);
+}
+
+void ZOVPrtStartUpsFactory::CreateAlignStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strAlign);
+}
+
+void ZOVPrtStartUpsFactory::CreateCloseSurfaceStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strCloseSurface);
+}
+
+void ZOVPrtStartUpsFactory::CreateStiffenerStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strStiffener);
+}
+
+void ZOVPrtStartUpsFactory::CreateRibStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strRib);
+}
+
+void ZOVPrtStartUpsFactory::CreateSlotStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strSlot);
+}
+
+void ZOVPrtStartUpsFactory::CreateThickStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strThick);
+}
+
+void ZOVPrtStartUpsFactory::CreateThickSkinStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strThickSkin);
+}
+
+void ZOVPrtStartUpsFactory::CreateThreadStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strThread);
+}
+
+ZOVISpecObject_var ZOVPrtStartUpsFactory::CreateEdgeTangencyPropagationStartUp(const ZOVIContainer_var& iContainer) {
+  return NULL_var;
+}
+
+ZOVISpecObject_var ZOVPrtStartUpsFactory::CreateEdgeMinimalPropagationStartUp(const ZOVIContainer_var& iContainer) {
+  return NULL_var;
+}
+
+void ZOVPrtStartUpsFactory::CreateGenerativeToolStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, kGenerativeTool);
+}
+
+void ZOVPrtStartUpsFactory::CreateDraftSubDomainStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, kDraftSubDomain, ZOVPrtDraftCatalog);
+}
+
+void ZOVPrtStartUpsFactory::CreateDraftParamStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, kDraftParam, ZOVPrtDraftCatalog);
+}
+
+void ZOVPrtStartUpsFactory::CreateDraftResultingCurveStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, kDraftResultingCurve, ZOVPrtDraftCatalog);
+}
+
+void ZOVPrtStartUpsFactory::CreateLimitingElementStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strLimitingElement);
+}
+
+void ZOVPrtStartUpsFactory::CreateRemoveFaceFeatureStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strRemoveFaceFeature);
+}
+
+void ZOVPrtStartUpsFactory::CreatePatternSpacingStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfInternalFeature);
+}
+
+void ZOVPrtStartUpsFactory::CreateAutoFilletStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strAutoFillet);
+}
+
+void ZOVPrtStartUpsFactory::CreateSkt2DWireStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFSkt2DWire().GetStartUp(iContainer);
+}
+
+void ZOVPrtStartUpsFactory::CreateAutoDraftStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strAutoDraft);
+}
+
+void ZOVPrtStartUpsFactory::CreateDefeaturingStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strDefeaturing);
+}
+
+void ZOVPrtStartUpsFactory::CreateCornerVertexStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strCornerVertex);
+}
+
+void ZOVPrtStartUpsFactory::CreateCornerSetbackStartUp(const ZOVIContainer_var& iContainer) {
+  ZOVPrtFBase::LookUpStartUp(iContainer, strCornerSetback);
+}

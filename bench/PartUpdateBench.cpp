@@ -1,0 +1,293 @@
+// Update of a part made of a plate and N pads and pockets on it (N = 10, 100, 400), through the
+// host's update road, against the same geometry made with OpenCASCADE calls directly.
+//
+// The plate is a pad of a square of side 10 * ceil(sqrt(N)) by 10. Feature k sits in cell k of a
+// grid of 10 mm cells on the plate's top (z = 10): a 4 x 4 square on a sketch of its own, padded up
+// by 5 for even k, pocketed down by 5 for odd k. Each feature combines its prism with the result of
+// the feature before it, so the direct form runs the same prisms and the same chain of booleans.
+//
+//   UpdatePart/N            a new part updated from scratch (the N features and the plate)
+//   ChangeFirstPadLength/N  the plate's length changed (10 <-> 12), then the part updated again (every
+//                           feature after it is rebuilt)
+//   DirectOcc/N             the same geometry: one face, one prism and one boolean per feature
+//   MultiPrismPart/N        the same geometry as a plate, one multi-pad of the N / 2 bosses and one
+//                           multi-pocket of the N / 2 pockets (one domain and sketch each), updated
+//                           from scratch
+//   DirectOccMultiTool/N    the same geometry with one multi-tool fuse and one multi-tool cut
+// "per_feature" is the time per pad or pocket, or per domain (N + 1, the plate included). At the end the ratio of
+// each update to the direct form of the same N is printed.
+#include <benchmark/benchmark.h>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <GProp_GProps.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZOVIPrism.h"
+#include "ZOVMultiPrismFixture.h"
+
+namespace {
+
+const double kCell = 10.0, kSquare = 4.0, kPlate = 10.0, kFeature = 5.0;
+
+int Side(int iN) { return (int)std::ceil(std::sqrt((double)iN)); }
+
+// Cell k's square: (x0, y0, x1, y1).
+void Square(int iN, int iK, double oSquare[4]) {
+  int side = Side(iN);
+  double x = (iK % side) * kCell, y = (iK / side) * kCell, margin = (kCell - kSquare) / 2;
+  oSquare[0] = x + margin;
+  oSquare[1] = y + margin;
+  oSquare[2] = x + margin + kSquare;
+  oSquare[3] = y + margin + kSquare;
+}
+
+// The sketches stay at z = kPlate: a thicker plate (up to kPlate + kFeature) buries the pads' lower
+// part; the pockets lie inside the plate.
+double ExpectedVolume(int iN, double iPlate) {
+  double width = Side(iN) * kCell;
+  int pads = (iN + 1) / 2, pockets = iN / 2;
+  return width * width * iPlate + kSquare * kSquare * (pads * (kPlate + kFeature - iPlate) - pockets * kFeature);
+}
+
+// The part: the plate and its N features, made the way the part's feature factory makes them.
+struct PlatePart {
+  explicit PlatePart(int iN) : n(iN) {
+    double width = Side(iN) * kCell;
+    plate = part.Pad(part.RectangleSketch(0, 0, width, width), kPlate);
+    last = plate;
+    for (int k = 0; k < iN; ++k) {
+      double s[4];
+      Square(iN, k, s);
+      ZOVISketch_var sketch = part.RectangleSketch(s[0], s[1], s[2], s[3], kPlate);
+      last = k % 2 == 0 ? part.Pad(sketch, kFeature) : part.Pocket(sketch, kFeature);
+    }
+  }
+  // Updates the part; an error message, or "" when the result is the expected solid.
+  std::string Update(double iPlate) {
+    padfix::Failure failure = padfix::UpdateFailure(last);
+    if (!failure.key.empty()) return failure.key + ": " + failure.diagnostic;
+    double volume = padfix::Volume(padfix::BodyOut(last));
+    if (std::fabs(volume - ExpectedVolume(n, iPlate)) > 1e-6 * ExpectedVolume(n, iPlate))
+      return "unexpected volume " + std::to_string(volume);
+    return "";
+  }
+
+  int n;
+  padfix::PadPart part;
+  ZOVISpecObject_var plate, last;
+};
+
+// The same part with the bosses in one multi-pad and the pockets in one multi-pocket.
+struct MultiPlatePart {
+  explicit MultiPlatePart(int iN) : n(iN) {
+    double width = Side(iN) * kCell;
+    plate = part.Pad(part.RectangleSketch(0, 0, width, width), kPlate);
+    ZOVISpecObject_var pad, pocket;
+    for (int k = 0; k < iN; ++k) {
+      double s[4];
+      Square(iN, k, s);
+      ZOVISketch_var sketch = part.RectangleSketch(s[0], s[1], s[2], s[3], kPlate);
+      ZOVISpecObject_var& feature = k % 2 == 0 ? pad : pocket;
+      if (!feature) feature = part.MultiPrism(k % 2 == 0 ? strMultiPad : strMultiPocket, sketch);
+      part.Domain(feature, sketch, kFeature);
+    }
+    last = pocket ? pocket : pad;
+  }
+  std::string Update() {
+    padfix::Failure failure = padfix::UpdateFailure(last);
+    if (!failure.key.empty()) return failure.key + ": " + failure.diagnostic;
+    double volume = padfix::Volume(padfix::BodyOut(last));
+    if (std::fabs(volume - ExpectedVolume(n, kPlate)) > 1e-6 * ExpectedVolume(n, kPlate))
+      return "unexpected volume " + std::to_string(volume);
+    return "";
+  }
+
+  int n;
+  mprism::MultiPrismPart part;
+  ZOVISpecObject_var plate, last;
+};
+
+void SetPerFeature(benchmark::State& state, int iN) {
+  state.counters["per_feature"] =
+      benchmark::Counter(iN + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void UpdatePart(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto plate = std::make_unique<PlatePart>(n);
+    state.ResumeTiming();
+    std::string error = plate->Update(kPlate);
+    state.PauseTiming();
+    plate.reset();
+    state.ResumeTiming();
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  SetPerFeature(state, n);
+}
+
+void ChangeFirstPadLength(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  PlatePart plate(n);
+  std::string error = plate.Update(kPlate);
+  if (!error.empty()) state.SkipWithError(error.c_str());
+  ZOVIPrism_var first(plate.plate.get());
+  double length = kPlate;
+  for (auto _ : state) {
+    if (!error.empty()) break;
+    length = length == kPlate ? kPlate + 2 : kPlate;
+    first->SetEndLength(length);
+    error = plate.Update(length);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+  }
+  SetPerFeature(state, n);
+}
+
+TopoDS_Face Rectangle(double x0, double y0, double x1, double y1, double z) {
+  BRepBuilderAPI_MakePolygon polygon(gp_Pnt(x0, y0, z), gp_Pnt(x1, y0, z), gp_Pnt(x1, y1, z), gp_Pnt(x0, y1, z),
+                                     Standard_True);
+  return BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
+}
+
+void DirectOcc(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  const double width = Side(n) * kCell;
+  for (auto _ : state) {
+    TopoDS_Shape result = BRepPrimAPI_MakePrism(Rectangle(0, 0, width, width, 0), gp_Vec(0, 0, kPlate)).Shape();
+    for (int k = 0; k < n; ++k) {
+      double s[4];
+      Square(n, k, s);
+      bool pad = k % 2 == 0;
+      TopoDS_Shape tool =
+          BRepPrimAPI_MakePrism(Rectangle(s[0], s[1], s[2], s[3], kPlate), gp_Vec(0, 0, pad ? kFeature : -kFeature))
+              .Shape();
+      if (pad)
+        result = BRepAlgoAPI_Fuse(result, tool).Shape();
+      else
+        result = BRepAlgoAPI_Cut(result, tool).Shape();
+    }
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(result, props);
+    if (std::fabs(props.Mass() - ExpectedVolume(n, kPlate)) > 1e-6 * ExpectedVolume(n, kPlate)) {
+      state.SkipWithError("unexpected volume");
+      break;
+    }
+  }
+  SetPerFeature(state, n);
+}
+
+void MultiPrismPart(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto plate = std::make_unique<MultiPlatePart>(n);
+    state.ResumeTiming();
+    std::string error = plate->Update();
+    state.PauseTiming();
+    plate.reset();
+    state.ResumeTiming();
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  SetPerFeature(state, n);
+}
+
+void DirectOccMultiTool(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  const double width = Side(n) * kCell;
+  for (auto _ : state) {
+    TopoDS_Shape plate = BRepPrimAPI_MakePrism(Rectangle(0, 0, width, width, 0), gp_Vec(0, 0, kPlate)).Shape();
+    TopTools_ListOfShape pads, pockets;
+    for (int k = 0; k < n; ++k) {
+      double s[4];
+      Square(n, k, s);
+      bool pad = k % 2 == 0;
+      (pad ? pads : pockets)
+          .Append(BRepPrimAPI_MakePrism(Rectangle(s[0], s[1], s[2], s[3], kPlate),
+                                        gp_Vec(0, 0, pad ? kFeature : -kFeature))
+                      .Shape());
+    }
+    TopTools_ListOfShape arguments;
+    arguments.Append(plate);
+    BRepAlgoAPI_Fuse fuse;
+    fuse.SetArguments(arguments);
+    fuse.SetTools(pads);
+    fuse.Build();
+    TopTools_ListOfShape fused;
+    fused.Append(fuse.Shape());
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(fused);
+    cut.SetTools(pockets);
+    cut.Build();
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(cut.Shape(), props);
+    if (std::fabs(props.Mass() - ExpectedVolume(n, kPlate)) > 1e-6 * ExpectedVolume(n, kPlate)) {
+      state.SkipWithError("unexpected volume");
+      break;
+    }
+  }
+  SetPerFeature(state, n);
+}
+
+BENCHMARK(UpdatePart)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ChangeFirstPadLength)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectOcc)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(MultiPrismPart)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectOccMultiTool)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The console report, then the ratio of each update to the direct form of the same N.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& iRuns) override {
+    ConsoleReporter::ReportRuns(iRuns);
+    for (const Run& run : iRuns)
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+        _times[run.run_name.function_name][run.run_name.args] = run.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const std::pair<const char*, const char*> pairs[] = {{"UpdatePart", "DirectOcc"},
+                                                         {"ChangeFirstPadLength", "DirectOcc"},
+                                                         {"MultiPrismPart", "DirectOccMultiTool"},
+                                                         {"MultiPrismPart", "DirectOcc"}};
+    for (const auto& [name, reference] : pairs)
+      for (const auto& [n, time] : _times[name]) {
+        auto d = _times[reference].find(n);
+        if (d != _times[reference].end() && d->second > 0)
+          std::printf("ratio %s/%s to %s/%s: %.2f\n", name, n.c_str(), reference, n.c_str(), time / d->second);
+      }
+  }
+
+ private:
+  std::map<std::string, std::map<std::string, double>> _times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,187 @@
+// The factories' frame: registration on the containers, the catalog opening and the propagation
+// factory, the start-ups factory, and the operations of feature types not made yet.
+#include <gtest/gtest.h>
+
+#include "FactoryFixture.h"
+#include "ZOVDictionary.h"
+#include "ZOVIMfPropagationFactory.h"
+
+namespace {
+
+using factoryfix::Factory;
+using factoryfix::PrivateFactory;
+using factoryfix::StartUps;
+using padfix::PadPart;
+
+const ZOVDictionaryRow* RowOf(const char* iCreator) {
+  for (const ZOVDictionaryRow& r : ZOVDictionary::Rows())
+    if (r.creatorName == iCreator) return &r;
+  return nullptr;
+}
+
+ZOVIMfPropagFactManager_var ManagerOf(PadPart& iPart) {
+  return ZOVIMfPropagFactManager_var(factoryfix::ContainerOf(iPart));
+}
+
+TEST(FactoryFrame, TheThreeFactoriesAreRegisteredOnTheirContainers) {
+  struct Case {
+    const char* creator;
+    int kind;
+    const char* lateType;
+  };
+  const Case cases[] = {{"CreateTIEZOVIPrtFactoryZOVPrtFactory", ZOVKindDataExtension, "ZOVFeatCont"},
+                        {"CreateBOAZOVIPrtPrivateFactoryZOVPrtPrivateFactory", ZOVKindBOAImplementation, "ZOVPrtCont"},
+                        {"CreateBOAZOVIPrtStartUpsFactoryZOVPrtStartUpsFactory", ZOVKindBOAImplementation,
+                         "ZOVFeatCont"},
+                        {"CreateTIEZOVIMfPropagationFactoryZOVPrtFPropagationFactory", ZOVKindImplementation,
+                         "ZOVNull"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.creator);
+    const ZOVDictionaryRow* row = RowOf(c.creator);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ(c.kind, row->implementation->GetTypeOfClass());
+    ASSERT_EQ(1u, row->implementation->GetLateTypes().size());
+    EXPECT_STREQ(c.lateType, row->implementation->GetLateTypes()[0]->IsA());
+  }
+  PadPart part;
+  EXPECT_TRUE(Factory(part) != NULL_var);
+  EXPECT_TRUE(PrivateFactory(part) != NULL_var);
+  EXPECT_TRUE(StartUps(part) != NULL_var);
+  // One factory extension per container, whatever the number of queries.
+  EXPECT_TRUE(Factory(part)->GetImpl() == Factory(part)->GetImpl());
+}
+
+TEST(FactoryFrame, CreationsRegisterThePropagationFactoryOnce) {
+  PadPart part;
+  ZOVIMfPropagFactManager_var manager = ManagerOf(part);
+  ASSERT_TRUE(manager != NULL_var);
+  EXPECT_EQ(0, manager->GetFactoryCount());
+  ZOVIPrtFactory_var factory = Factory(part);
+  factory->CreateProfile();
+  factory->CreatePad(ZOVISpecObject_var(part.RectangleSketch(0, 0, 1, 1).get()));  // nested creations too
+  PrivateFactory(part)->InitializePropagationFactory();
+  EXPECT_EQ(1, manager->GetFactoryCount());
+  ZOVIMfPropagationFactory_var registered = manager->GetFactory("PrtPropagationFactory");
+  ASSERT_TRUE(registered != NULL_var);
+  ZOVUnicodeString name;
+  registered->GetFactoryName(name);
+  EXPECT_EQ(ZOVUnicodeString("PrtPropagationFactory"), name);
+}
+
+TEST(FactoryFrame, OpenCatalogOpensThePartCatalog) {
+  PadPart part;
+  ZOVICatalogManager_var catalogs(factoryfix::ContainerOf(part));
+  ASSERT_TRUE(catalogs != NULL_var);
+  Factory(part)->OpenCatalog();
+  EXPECT_TRUE(catalogs->IsCatalogOpen(ZOVPrtCatalog));
+  EXPECT_EQ(1, ManagerOf(part)->GetFactoryCount());
+}
+
+TEST(PropagationFactory, ListsItsThreeTypesAndMakesOnlyThem) {
+  PadPart part;
+  Factory(part)->OpenCatalog();
+  ZOVIMfPropagationFactory_var factory = ManagerOf(part)->GetFactory("PrtPropagationFactory");
+  ASSERT_TRUE(factory != NULL_var);
+  ZOVListValZOVUnicodeString types;
+  types.Append("Stale");
+  types.Append("Entries");
+  EXPECT_EQ(3, factory->ListPropagationTypes(types));
+  ASSERT_EQ(3, types.Size());
+  EXPECT_EQ(ZOVUnicodeString(strEdgeTangencyPropagation), types[1]);
+  EXPECT_EQ(ZOVUnicodeString(strEdgeMinimalPropagation), types[2]);
+  EXPECT_EQ(ZOVUnicodeString(strEdgeWirePropagation), types[3]);
+
+  ZOVIContainer_var container(factoryfix::ContainerOf(part));
+  EXPECT_TRUE(factory->CreatePropagation(container, "EdgeWirePropagation2") == NULL_var);
+  EXPECT_TRUE(factory->CreatePropagation(container, "") == NULL_var);
+  ZOVIMfPropagation_var wire = factory->CreatePropagation(container, strEdgeWirePropagation);
+  ASSERT_TRUE(wire != NULL_var);
+  EXPECT_EQ(ZOVUnicodeString(strEdgeWirePropagation), ZOVISpecObject_var(wire.get())->GetType());
+  // The tangency and minimal types have no start-up in this library.
+  for (const char* type : {strEdgeTangencyPropagation, strEdgeMinimalPropagation}) {
+    bool thrown = false;
+    try {
+      factory->CreatePropagation(container, type);
+    } catch (ZOVErrNullPointer* e) {
+      thrown = true;
+      e->Flush();
+    }
+    EXPECT_TRUE(thrown) << type;
+  }
+}
+
+TEST(StartUpsFactory, EdgePropagationStartUpsAreNullAndTheOthersMakeTheirStartUpsAvailable) {
+  PadPart part;
+  ZOVIPrtStartUpsFactory_var startUps = StartUps(part);
+  ZOVIContainer_var container(factoryfix::ContainerOf(part));
+  EXPECT_TRUE(startUps->CreateEdgeTangencyPropagationStartUp(container) == NULL_var);
+  EXPECT_TRUE(startUps->CreateEdgeMinimalPropagationStartUp(container) == NULL_var);
+  const int members = container->GetMemberCount();
+  startUps->CreatePadStartUp(container);
+  startUps->CreateMultiPadStartUp(container);
+  startUps->CreateLimitStartUp(container);
+  startUps->CreateSimpleLimitStartUp(container);
+  startUps->CreateHoleLimitStartUp(container);
+  startUps->CreateHoleTypeStartUp(container);
+  startUps->CreateDraftStartUp(container);
+  startUps->CreateChamferStartUp(container);
+  startUps->CreatePatternSpacingStartUp(container);
+  startUps->CreateFilletWithModesStartUp(container);
+  startUps->CreateDraftSubDomainStartUp(container);
+  EXPECT_EQ(members, container->GetMemberCount());  // start-ups are no members
+  // The fillet start-up carries its two relimitation modes.
+  ZOVITeskFeatureFactory_var features(container.get());
+  ZOVISpecObject_var fillet;
+  features->GetStartUp(strFillet, ZOVPrtCatalog, fillet);
+  ASSERT_TRUE(fillet != NULL_var);
+  EXPECT_TRUE(fillet->GetAttribute(strBoundariesRelimitationMode) != NULL_var);
+  EXPECT_TRUE(fillet->GetAttribute(strTrimSupportMode) != NULL_var);
+}
+
+TEST(StartUpsFactory, TheLimitTypeStartUpsAreTheirEnumerations) {
+  PadPart part;
+  ZOVITeskFeatureFactory_var features(factoryfix::ContainerOf(part));
+  struct Case {
+    const char* type;
+    const char* first;
+  };
+  for (const Case& c : {Case{strPrismLimitType, "Dimension"}, Case{strSweepLimitType, "Dimension"},
+                        Case{strRevolLimitType, "Dimension"}, Case{strHoleLimitType, "Blind"}}) {
+    SCOPED_TRACE(c.type);
+    ZOVISpecObject_var startUp;
+    ASSERT_EQ(S_OK, features->GetStartUp(c.type, ZOVPrtCatalog, startUp));
+    ZOVIVogType_var type(startUp.get());
+    ZOVIEnumere_var enumeration(startUp.get());
+    ASSERT_TRUE(type != NULL_var);
+    ASSERT_TRUE(enumeration != NULL_var);
+    EXPECT_EQ(ZOVUnicodeString(c.type), enumeration->GetTypeName());
+    EXPECT_EQ(ZOVVogKindEnum, type->GetTypeKind());
+    ASSERT_EQ(6, enumeration->GetValueCount());
+    EXPECT_EQ(ZOVUnicodeString(c.first), enumeration->GetValueName(1));
+    EXPECT_EQ(6, enumeration->LocateValue("UpThruNext"));
+    EXPECT_EQ(0, enumeration->LocateValue("Until"));
+  }
+}
+
+// Operations of feature types not made yet: the catalog is opened and nothing is made.
+TEST(FactoryFrame, OperationsOfTypesNotMadeYetGiveNullAndChangeNothing) {
+  PadPart part;
+  ZOVIPrtFactory_var factory = Factory(part);
+  ZOVIContainer_var container(factoryfix::ContainerOf(part));
+  ZOVISpecObject_var sketch(part.RectangleSketch(0, 0, 10, 10).get());
+  const int members = container->GetMemberCount();
+  EXPECT_TRUE(factory->CreateBlankFeature() == NULL_var);
+  EXPECT_TRUE(factory->CreateBlankFeature2() == NULL_var);
+  EXPECT_TRUE(factory->CreateScaling(sketch, 2.0) == NULL_var);
+  EXPECT_TRUE(factory->CreateScaling2(sketch, 2.0) == NULL_var);
+  EXPECT_TRUE(factory->CreateShaft(sketch) == NULL_var);
+  EXPECT_TRUE(factory->CreateHole(sketch, sketch) == NULL_var);
+  EXPECT_TRUE(factory->CreateConstantEdgeFillet(0) == NULL_var);
+  EXPECT_TRUE(factory->CreateRevolLimit(360, "") == NULL_var);
+  EXPECT_TRUE(factory->CreateDraftSubDomain() == NULL_var);
+  EXPECT_TRUE(PrivateFactory(part)->CreateCornerSetback() == NULL_var);
+  EXPECT_EQ(members, container->GetMemberCount());
+  EXPECT_TRUE(ZOVICatalogManager_var(container.get())->IsCatalogOpen(ZOVPrtCatalog));
+}
+
+}  // namespace

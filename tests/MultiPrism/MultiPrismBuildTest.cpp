@@ -1,0 +1,183 @@
+// Multi-pads and multi-pockets built through the host's update road, checked as geometry.
+#include <gtest/gtest.h>
+
+#include "ZOVMultiPrismFixture.h"
+#include "ZOVIPrtPreview.h"
+#include "ZOVMfProcReport.h"
+
+using namespace mprism;
+
+namespace {
+
+class MultiPrismBuild : public ::testing::Test {
+ protected:
+  MultiPrismPart part;
+};
+
+TEST_F(MultiPrismBuild, DomainsOfDifferentLengthsGiveTheUnionOfTheirPrisms) {
+  // 10 x 20 by 5 and 10 x 10 by 10, overlapping on 5 x 10 x 5.
+  ZOVISketch_var a = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISketch_var b = part.RectangleSketch(5, 5, 15, 15);
+  ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, a);
+  ASSERT_TRUE(pad != NULL_var);
+  part.Domain(pad, a, 5);
+  part.Domain(pad, b, 10);
+  ASSERT_EQ(2, ZOVIMultiPad_var(pad.get())->GetNbDomains());
+
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  ZOVBody* out = BodyOut(pad);
+  EXPECT_NEAR(1000.0 + 1000.0 - 250.0, Volume(out), 1e-6);
+  EXPECT_TRUE(IsValidSolid(out));
+  EXPECT_EQ(1, out->GetNbCells(3));
+  std::vector<double> box = Box(out);
+  EXPECT_NEAR(0.0, box[0], 1e-6);
+  EXPECT_NEAR(15.0, box[1], 1e-6);
+  EXPECT_NEAR(0.0, box[4], 1e-6);
+  EXPECT_NEAR(10.0, box[5], 1e-6);
+
+  // Each domain's result element holds the face its prism was made of.
+  ZOVISpecObject_var domain;
+  ZOVIMultiPad_var(pad.get())->GetDomain(1, domain);
+  ZOVISpecObject_var result;
+  ZOVIPrtExtrusionDomain_var(domain.get())->GetResult(result);
+  ZOVBody* face = ZOVMfNaming::GetBody(result);
+  ASSERT_TRUE(face != nullptr);
+  EXPECT_EQ(1, face->GetNbCells(2));
+  EXPECT_EQ(0, face->GetNbCells(3));
+}
+
+TEST_F(MultiPrismBuild, StartAndEndLengthsOfADomainExtrudeBothWays) {
+  ZOVISketch_var a = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, a);
+  part.Domain(pad, a, 5, 3);
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  EXPECT_NEAR(1600.0, Volume(BodyOut(pad)), 1e-6);
+  std::vector<double> box = Box(BodyOut(pad));
+  EXPECT_NEAR(-3.0, box[4], 1e-6);
+  EXPECT_NEAR(5.0, box[5], 1e-6);
+}
+
+TEST_F(MultiPrismBuild, ADomainWhoseLengthsCancelOutIsSkipped) {
+  ZOVISketch_var a = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISketch_var b = part.RectangleSketch(20, 0, 30, 10);
+  ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, a);
+  part.Domain(pad, a, 5, -5);  // start + end = 0
+  part.Domain(pad, b, 10);
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  EXPECT_NEAR(1000.0, Volume(BodyOut(pad)), 1e-6);
+  EXPECT_NEAR(20.0, Box(BodyOut(pad))[0], 1e-6);
+}
+
+TEST_F(MultiPrismBuild, ADomainWithoutResultElementIsSkippedBeforeItsProfileIsChecked) {
+  ZOVISketch_var a = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, a);
+  part.Domain(pad, a, 5);
+  // An empty profile would fail its check; without result element the domain is not read.
+  ZOVISpecObject_var broken = part.Domain(pad, ZOVISpecObject_var(), 5);
+  ZOVISpecAttrAccess_var(broken.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyExtrusionDomainResult());
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  EXPECT_NEAR(1000.0, Volume(BodyOut(pad)), 1e-6);
+}
+
+TEST_F(MultiPrismBuild, MultiPocketRemovesEachRegionByItsOwnDepth) {
+  ZOVISketch_var base = part.RectangleSketch(0, 0, 100, 100);
+  ZOVISpecObject_var block = part.Pad(base, 50);
+  ASSERT_EQ(0, block->Update(NULL_var)) << CarriedError(block).diagnostic;
+  ASSERT_NEAR(500000.0, Volume(BodyOut(block)), 1e-3);
+
+  ZOVISketch_var r1 = part.RectangleSketch(10, 10, 30, 30, 50);   // 400 by 5
+  ZOVISketch_var r2 = part.RectangleSketch(60, 60, 70, 90, 50);   // 300 by 10
+  ZOVISpecObject_var pocket = part.MultiPrism(strMultiPocket, r1);
+  part.Domain(pocket, r1, 5);
+  part.Domain(pocket, r2, 10);
+  ASSERT_EQ(0, pocket->Update(NULL_var)) << CarriedError(pocket).diagnostic;
+  ZOVBody* out = BodyOut(pocket);
+  EXPECT_NEAR(500000.0 - 400.0 * 5 - 300.0 * 10, Volume(out), 1e-3);
+  EXPECT_TRUE(IsValidSolid(out));
+  EXPECT_EQ(6 + 5 + 5, Faces(out));
+  // The block before it is unchanged.
+  EXPECT_NEAR(500000.0, Volume(BodyOut(block)), 1e-3);
+}
+
+TEST_F(MultiPrismBuild, MultiPadAfterAPadAddsItsDomains) {
+  ZOVISketch_var base = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISpecObject_var block = part.Pad(base, 5);
+  ZOVISketch_var top = part.RectangleSketch(2, 2, 4, 4, 5);
+  ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, top);
+  part.Domain(pad, top, 3);
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  EXPECT_NEAR(1000.0 + 12.0, Volume(BodyOut(pad)), 1e-6);
+  EXPECT_TRUE(IsValidSolid(BodyOut(pad)));
+}
+
+TEST_F(MultiPrismBuild, WithoutAnyBuiltDomainTheBodyBeforePassesThrough) {
+  ZOVISketch_var base = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISpecObject_var block = part.Pad(base, 5);
+  ZOVISketch_var top = part.RectangleSketch(2, 2, 4, 4, 5);
+  ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, top);
+  ZOVISpecObject_var domain = part.Domain(pad, top, 3);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ASSERT_NEAR(1012.0, Volume(BodyOut(pad)), 1e-6);
+
+  // The only domain becomes degenerate: the pad's contribution goes, the block stays.
+  MultiPrismPart::DomainLimit(domain, false)->SetLength(-3.0);
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  EXPECT_NEAR(1000.0, Volume(BodyOut(pad)), 1e-6);
+  // No domain at all: the same.
+  ZOVIMultiPad_var(pad.get())->RemoveDomain(1);
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  EXPECT_NEAR(1000.0, Volume(BodyOut(pad)), 1e-6);
+}
+
+TEST_F(MultiPrismBuild, ChangingADomainLengthRebuildsChangingNothingDoesNot) {
+  ZOVISketch_var a = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISketch_var b = part.RectangleSketch(20, 0, 30, 10);
+  ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, a);
+  ZOVISpecObject_var d1 = part.Domain(pad, a, 5);
+  part.Domain(pad, b, 10);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ASSERT_NEAR(2000.0, Volume(BodyOut(pad)), 1e-6);
+  int builds = BuildCount(pad);
+
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  EXPECT_EQ(builds, BuildCount(pad));
+
+  MultiPrismPart::DomainLimit(d1, true)->SetLength(8.0);
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  EXPECT_EQ(builds + 1, BuildCount(pad));
+  EXPECT_NEAR(1600.0 + 1000.0, Volume(BodyOut(pad)), 1e-6);
+}
+
+TEST_F(MultiPrismBuild, PreviewBuildsWithoutStoringAndAlwaysAnswersZero) {
+  ZOVISketch_var a = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, a);
+  part.Domain(pad, a, 5);
+  ZOVIPrtPreview_var preview(pad.get());
+  ASSERT_TRUE(preview != NULL_var);
+  EXPECT_EQ(0, preview->Preview());
+  EXPECT_TRUE(BodyOut(pad) == nullptr || Volume(BodyOut(pad)) <= 0.0);
+  // A failing preview answers 0 too, and sets no error on the feature.
+  ZOVIPrtAxis1_var axis;
+  {
+    ZOVISpecObject_var direction;
+    ZOVIMultiPad_var(pad.get())->GetDirectionFeature(direction);
+    axis = ZOVIPrtAxis1_var(direction.get());
+  }
+  axis->SetDirection(ZOVMathVector(0, 0, 0));
+  EXPECT_EQ(0, preview->Preview());
+}
+
+TEST_F(MultiPrismBuild, MultiPocketPreviewRemovesNothing) {
+  ZOVISketch_var base = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISpecObject_var block = part.Pad(base, 5);
+  ASSERT_EQ(0, block->Update(NULL_var));
+  ZOVISketch_var top = part.RectangleSketch(2, 2, 4, 4, 5);
+  ZOVISpecObject_var pocket = part.MultiPrism(strMultiPocket, top);
+  part.Domain(pocket, top, 3);
+  EXPECT_EQ(0, ZOVIPrtPreview_var(pocket.get())->Preview());
+  EXPECT_NEAR(1000.0, Volume(BodyOut(block)), 1e-6);
+  ASSERT_EQ(0, pocket->Update(NULL_var)) << CarriedError(pocket).diagnostic;
+  EXPECT_NEAR(1000.0 - 12.0, Volume(BodyOut(pocket)), 1e-6);
+}
+
+}  // namespace

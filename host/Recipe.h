@@ -57,6 +57,7 @@ struct PrismParams {
   std::optional<bool> thin;            // false: a full solid again
   double thickness[2] = {0, 0};        // when thin is true
   std::optional<std::vector<double>> lengths;  // multi-pads and multi-pockets: one per region
+  int limitTypes[2] = {0, 0};  // the types of the two limits once the step is done
 };
 
 struct CheckParams {

@@ -312,6 +312,8 @@ Recipe ParseRecipe(const json& iDocument) {
       const int first = s.params.first.type.value_or(0), second = s.params.second.type.value_or(0);
       CheckUpTo(r, s.params.first, first, "");
       CheckUpTo(r, s.params.second, second, "2");
+      s.params.limitTypes[0] = first;
+      s.params.limitTypes[1] = second;
       kinds[s.name] = s.kind;
       limitTypes[s.name] = {first, second};
     } else if (s.kind == "set") {
@@ -334,6 +336,8 @@ Recipe ParseRecipe(const json& iDocument) {
       if (s.params.second.type) types.second = *s.params.second.type;
       CheckUpTo(r, s.params.first, types.first, "");
       CheckUpTo(r, s.params.second, types.second, "2");
+      s.params.limitTypes[0] = types.first;
+      s.params.limitTypes[1] = types.second;
     } else if (s.kind == "update") {
       r.OnlyKeys(j, {"update"}, "");
       if (!j["update"].is_boolean() || !j["update"].get<bool>()) r.Fail("\"update\" must be true");

@@ -12,6 +12,7 @@
 #include "ZOVGeoExport.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVI2DWFFactory.h"
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIMultiPad.h"
 #include "ZOVIMultiPocket.h"
 #include "ZOVIPad.h"
@@ -68,6 +69,7 @@ struct Entry {
   std::string key, message, upstream;
   std::string setKey, setMessage;  // a failure while its parameters were set
   bool reversed = false;           // the side the recipe asked for ("reverse")
+  bool skipped = false;            // deactivated by the host after a failure of its own
   bool Solid() const { return kind != "sketch"; }
 };
 
@@ -111,9 +113,13 @@ class PartSession {
       if (e.name == iName) return &e;
     return nullptr;
   }
-  // The part's current solid: the result of the last feature that is up to date, or null.
-  ZOVBody* CurrentResult(const Entry** oFeature = nullptr) const {
-    for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
+  // The part's current solid: the result of the last feature that is up to date (before iBefore
+  // when given), or null.
+  ZOVBody* CurrentResult(const Entry** oFeature = nullptr, const Entry* iBefore = nullptr) const {
+    auto end = _entries.end();
+    for (auto it = _entries.begin(); it != _entries.end(); ++it)
+      if (&*it == iBefore) end = it;
+    for (auto it = std::make_reverse_iterator(end); it != _entries.rend(); ++it)
       if (it->Solid() && it->feature && it->ok)
         if (ZOVBody* b = BodyOut(it->feature)) {
           if (oFeature) *oFeature = &*it;
@@ -147,8 +153,11 @@ class PartSession {
     e.message = iMessage;
   }
 
-  FaceSelection SelectFace(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat);
-  ZOVISpecObject_var LimitElement(const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat);
+  // A face of the current result (of the result before iBefore) near a point, as a reference.
+  FaceSelection SelectFace(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
+                           const Entry* iBefore = nullptr);
+  // The element of limit iLimit (0 the first, 1 the second) of the step.
+  ZOVISpecObject_var LimitElement(const Step& iStep, int iLimit, const Entry* iBefore = nullptr);
   void ApplyPrism(const Step& iStep, Entry& e, const PrismParams& p, bool iCreating,
                   const ZOVISpecObject_var iUpTo[2]);
   void ApplyMulti(const Step& iStep, Entry& e, const PrismParams& p);
@@ -166,20 +175,20 @@ class PartSession {
 // Selections
 
 PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVMathPoint& iPoint,
-                                                   const std::string& iWhat) {
+                                                   const std::string& iWhat, const Entry* iBefore) {
   const Entry* owner = nullptr;
-  ZOVBody* body = CurrentResult(&owner);
-  if (!body) Fail(iStep, iWhat + " " + PointText(iPoint) + ": the part has no solid yet to select a face on");
+  ZOVBody* body = CurrentResult(&owner, iBefore);
+  const std::string what = iWhat + " " + PointText(iPoint);
+  if (!body) Fail(iStep, what + ": the part has no solid yet to select a face on");
   double distance = 0;
   auto* face = dynamic_cast<ZOVFace*>(ZOVMfFindNearestCell(body, iPoint, 2, &distance));
-  if (!face) Fail(iStep, iWhat + " " + PointText(iPoint) + ": the result of " + owner->name + " has no face");
+  if (!face) Fail(iStep, what + ": the result of " + owner->name + " has no face");
   if (distance > kFaceSelectionTolerance)
-    Fail(iStep, iWhat + " " + PointText(iPoint) + " is far from every face of the result of " + owner->name +
-                    Format(" (%g from the nearest, more than %g)", distance, kFaceSelectionTolerance, 0));
+    Fail(iStep, what + " is far from every face of the result of " + owner->name +
+                    Format(": %g from the nearest, more than %g", distance, kFaceSelectionTolerance, 0));
   FaceSelection sel;
   sel.reference = ZOVMfCreateBRepNearPoint(owner->feature.get(), iPoint, 2);
-  if (!sel.reference)
-    Fail(iStep, iWhat + " " + PointText(iPoint) + ": the result of " + owner->name + " cannot be referenced");
+  if (!sel.reference) Fail(iStep, what + ": the result of " + owner->name + " cannot be referenced");
   if (dynamic_cast<ZOVPlane*>(face->GetSurface())) {
     ZOVMathPoint inner;
     ZOVSurParam param;
@@ -191,15 +200,22 @@ PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVM
   return sel;
 }
 
-// The element an up-to limit stops at: a face of the current result, or the plane of a datum
-// sketch on an explicit frame.
-ZOVISpecObject_var PartSession::LimitElement(const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat) {
-  if (iPlane.kind == PlaneRef::kFace) return SelectFace(iStep, iPlane.point, iWhat).reference;
-  ZOVISketch_var datum = _sketches ? _sketches->CreateSketch(iPlane.origin, iPlane.h, iPlane.v, 1) : ZOVISketch_var();
-  ZOVISpecObject_var plane;
-  if (!datum || FAILED(datum->GetPlaneElement(plane)) || !plane) Fail(iStep, iWhat + ": the sketcher made no plane");
+// The element an up-to limit stops at: a face of the current result (planar for an up-to-plane
+// limit), or the plane of a datum sketch on an explicit frame.
+ZOVISpecObject_var PartSession::LimitElement(const Step& iStep, int iLimit, const Entry* iBefore) {
+  const PlaneRef& plane = *(iLimit == 0 ? iStep.params.first.upTo : iStep.params.second.upTo);
+  const std::string what = iLimit == 0 ? "\"up_to\"" : "\"up_to2\"";
+  if (plane.kind == PlaneRef::kFace) {
+    FaceSelection sel = SelectFace(iStep, plane.point, what + " face point", iBefore);
+    if (iStep.params.limitTypes[iLimit] == 3 && !sel.planar)
+      Fail(iStep, what + ": the face nearest " + PointText(plane.point) + " is not planar (the limit is up_to_plane)");
+    return sel.reference;
+  }
+  ZOVISketch_var datum = _sketches ? _sketches->CreateSketch(plane.origin, plane.h, plane.v, 1) : ZOVISketch_var();
+  ZOVISpecObject_var element;
+  if (!datum || FAILED(datum->GetPlaneElement(element)) || !element) Fail(iStep, what + ": the sketcher made no plane");
   _datums.push_back(datum);
-  return plane;
+  return element;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -210,7 +226,7 @@ void PartSession::CreateSketch(const Step& iStep) {
   ZOVMathVector h = iStep.plane.h, v = iStep.plane.v;
   ZOVISpecObject_var support;
   if (iStep.plane.kind == PlaneRef::kFace) {
-    FaceSelection sel = SelectFace(iStep, iStep.plane.point, "the sketch's face");
+    FaceSelection sel = SelectFace(iStep, iStep.plane.point, "the plane's face point");
     if (!sel.planar) Fail(iStep, "the face nearest " + PointText(iStep.plane.point) + " is not planar");
     // The support puts the sketch on the face's plane: the global origin and X (Y where X is
     // normal to the face) projected, the normal outward.
@@ -261,8 +277,8 @@ void PartSession::CreatePrism(const Step& iStep) {
   const PrismParams& p = iStep.params;
   // Faces are chosen on the result before the new feature joins the part.
   ZOVISpecObject_var upTo[2];
-  if (p.first.upTo) upTo[0] = LimitElement(iStep, *p.first.upTo, "\"up_to\"");
-  if (p.second.upTo) upTo[1] = LimitElement(iStep, *p.second.upTo, "\"up_to2\"");
+  if (p.first.upTo) upTo[0] = LimitElement(iStep, 0);
+  if (p.second.upTo) upTo[1] = LimitElement(iStep, 1);
 
   Entry& e = Add(iStep, iStep.name);
   if (!profile || !profile->feature) {
@@ -389,6 +405,11 @@ void PartSession::ApplyMulti(const Step& iStep, Entry& e, const PrismParams& p) 
   e.setMessage.clear();
   if (p.lengths) {
     const int domains = multi->GetNbDomains();
+    if (domains == 0) {
+      e.setKey = "NoDomains";
+      e.setMessage = "the feature made no extrusion domain for the regions of its sketch";
+      return;
+    }
     if (domains != static_cast<int>(p.lengths->size()))
       Fail(iStep, std::to_string(p.lengths->size()) + " lengths for the " + std::to_string(domains) + " regions of " +
                       e.name + "'s sketch");
@@ -431,24 +452,33 @@ void PartSession::Set(const Step& iStep) {
     ApplyMulti(iStep, *e, iStep.params);
     return;
   }
+  // Faces are chosen on the result entering the feature.
   ZOVISpecObject_var upTo[2];
-  if (iStep.params.first.upTo) upTo[0] = LimitElement(iStep, *iStep.params.first.upTo, "\"up_to\"");
-  if (iStep.params.second.upTo) upTo[1] = LimitElement(iStep, *iStep.params.second.upTo, "\"up_to2\"");
+  if (iStep.params.first.upTo) upTo[0] = LimitElement(iStep, 0, e);
+  if (iStep.params.second.upTo) upTo[1] = LimitElement(iStep, 1, e);
   ApplyPrism(iStep, *e, iStep.params, false, upTo);
 }
 
+// Updates the feature. A solid feature that fails in its own build is then deactivated, so that
+// the features after it build on the shape before it (what the host's update does when the user
+// skips a failing feature); it is active again for its next update, which tries it anew.
 void PartSession::Update(Entry& e) {
   if (!e.feature) return;
+  ZOVIMechanicalProperties_var activity(e.feature.get());
+  if (e.skipped && activity) activity->Activate();
+  e.skipped = false;
   e.ok = true;
   e.key.clear();
   e.message.clear();
   e.upstream.clear();
+  bool own = false;
   try {
     e.feature->Update(NULL_var);
   } catch (ZOVError* err) {
     Failed(e, err->GetNLSMessageId(), MessageOf(err));
     // An error carried by an earlier feature stopped this one before its own build.
-    if (CarriedError(e.feature) != err)
+    own = CarriedError(e.feature) == err;
+    if (!own)
       for (const Entry& other : _entries)
         if (&other != &e && other.feature && CarriedError(other.feature) == err) e.upstream = other.name;
     err->Flush();
@@ -456,6 +486,13 @@ void PartSession::Update(Entry& e) {
     Failed(e, "InternalError", x.what());
   }
   if (e.ok && !e.setKey.empty()) Failed(e, e.setKey, e.setMessage);
+  if (!own || !e.Solid() || !activity || FAILED(activity->Deactivate())) return;
+  e.skipped = true;
+  try {
+    e.feature->Update(NULL_var);
+  } catch (ZOVError* err) {
+    err->Flush();  // still reported by its first failure
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -496,7 +533,8 @@ std::vector<FeatureReport> RecipeRunner::Report() const {
     r.message = e.message;
     r.failedUpstream = e.upstream;
     r.solid = e.Solid();
-    if (ZOVBody* b = e.Solid() ? PartSession::BodyOf(e) : nullptr) {
+    // A failed feature has no result of its own (a skipped one passes on the shape before it).
+    if (ZOVBody* b = e.Solid() && e.ok ? PartSession::BodyOf(e) : nullptr) {
       r.hasBody = true;
       r.volume = ZOVDynMassProperties3D(b).GetVolume();
       r.faces = b->GetNbCells(2);
@@ -525,7 +563,7 @@ void RecipeRunner::RunCheck(const Step& iStep) {
     }
   } else {
     const Entry* e = _part->Find(c.feature);
-    if (ZOVBody* b = e ? PartSession::BodyOf(*e) : nullptr) {
+    if (ZOVBody* b = e && e->ok ? PartSession::BodyOf(*e) : nullptr) {
       hasBody = e->Solid();
       volume = ZOVDynMassProperties3D(b).GetVolume();
       faces = b->GetNbCells(2);
@@ -539,9 +577,9 @@ void RecipeRunner::RunCheck(const Step& iStep) {
   if (c.volume) {
     const bool good = hasBody && std::fabs(volume - *c.volume) <= c.tolerance;
     if (hasBody)
-      std::snprintf(buf, sizeof buf, " volume %.3f (expected %g +- %g)", volume, *c.volume, c.tolerance);
+      std::snprintf(buf, sizeof buf, " volume %.3f (expected %.10g +- %.10g)", volume, *c.volume, c.tolerance);
     else
-      std::snprintf(buf, sizeof buf, " volume - (expected %g +- %g)", *c.volume, c.tolerance);
+      std::snprintf(buf, sizeof buf, " volume - (expected %.10g +- %.10g)", *c.volume, c.tolerance);
     line += buf;
     passed = passed && good;
   }

@@ -177,11 +177,30 @@ TEST(FactoryFrame, OperationsOfTypesNotMadeYetGiveNullAndChangeNothing) {
   EXPECT_TRUE(factory->CreateShaft(sketch) == NULL_var);
   EXPECT_TRUE(factory->CreateHole(sketch, sketch) == NULL_var);
   EXPECT_TRUE(factory->CreateConstantEdgeFillet(0) == NULL_var);
-  EXPECT_TRUE(factory->CreateRevolLimit(360, "") == NULL_var);
   EXPECT_TRUE(factory->CreateDraftSubDomain() == NULL_var);
   EXPECT_TRUE(PrivateFactory(part)->CreateCornerSetback() == NULL_var);
   EXPECT_EQ(members, container->GetMemberCount());
   EXPECT_TRUE(ZOVICatalogManager_var(container.get())->IsCatalogOpen(ZOVPrtCatalog));
+}
+
+// Operations whose creation classes other parts of the factory provide reach them.
+TEST(FactoryFrame, SubFeatureOperationsReachTheirCreationClasses) {
+  PadPart part;
+  ZOVIPrtFactory_var factory = Factory(part);
+  ZOVISpecObject_var domain = factory->CreateExtrusionDomain(strMultiPocket);
+  ASSERT_TRUE(domain != NULL_var);
+  ZOVISpecObject_var end = factoryfix::Under(domain, ZOVKeySetPym::GetKeyExtrusionDomainEndLimit());
+  ZOVIVogParm_var length = factoryfix::ParmUnder(end, ZOVKeySetPym::GetKeyLimitLength());
+  ASSERT_TRUE(length != NULL_var);
+  EXPECT_EQ(ZOVUnicodeString(strDepth), length->GetName());
+  ZOVIRevolLimit_var revolLimit = factory->CreateRevolLimit(360, "");
+  ASSERT_TRUE(revolLimit != NULL_var);
+  EXPECT_EQ(ZOVUnicodeString(strRevolLimitType),
+            factoryfix::ParmUnder(revolLimit, ZOVKeySetPym::GetKeySimpleLimitType())->GetName());
+  ZOVISpecObject_var profile = factory->CreateProfile();
+  ZOVISpecObject_var curve = factory->CreateCenterCrv(profile);
+  ASSERT_TRUE(curve != NULL_var);
+  EXPECT_TRUE(factoryfix::Under(curve, ZOVKeySetPym::GetKeyCenterCurveItem()) == profile);
 }
 
 }  // namespace

@@ -6,21 +6,12 @@
 #include <vector>
 
 #include "ZOVCallbackManager.h"
-#include "ZOVClassMacros.h"
-#include "ZOVInterfaceEvents.h"
 #include "ZOVIPad.h"
 #include "ZOVIPocket.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtModifyNotification.h"
 #include "ZOVSkmRestrictedServices.h"
-
-// Pads and pockets get a callback manager here, so that their notifications can be heard.
-class PrismTestEvents : public ZOVInterfaceEventsImpl {
-  ZOVDeclareClass;
-};
-ZOVImplementClass(PrismTestEvents, BOAImplementation, ZOVInterfaceEvents, "Prism");
-ZOVImplementBOA(ZOVInterfaceEvents, PrismTestEvents);
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "ZOVIPrtStartUpsFactory.h"
 #include "ZOVISpecObject.h"
-#include "ZOVPrtFBase.h"
+#include "ZOVPrtFEdgeWirePropagation.h"
 #include "ZOVPrtStartUpNames.h"
 
 ZOVImplementClass(ZOVPrtFPropagationFactory, Implementation, ZOVBaseUnknown, "ZOVNull");
@@ -22,7 +22,8 @@ ZOVIMfPropagation_var ZOVPrtFPropagationFactory::CreatePropagation(const ZOVICon
                                      : startUps->CreateEdgeMinimalPropagationStartUp(iContainer);
     made = startUp->Instanciate("", iContainer.get(), 0);
   } else if (iType == strEdgeWirePropagation) {
-    made = ZOVPrtFBase::Instanciate(iContainer, strEdgeWirePropagation);
+    ZOVPrtFEdgeWirePropagation creation;
+    creation.Create(made, ZOVBaseUnknown_var(iContainer.get()));
   } else {
     return NULL_var;
   }

@@ -3,11 +3,16 @@
 
 #include "ZOVICatalogManager.h"
 #include "ZOVIPrtPrivateFactory.h"
+#include "ZOVPrtFAlign.h"
 #include "ZOVPrtFAxis1.h"
+#include "ZOVPrtFBlendVertex.h"
+#include "ZOVPrtFCenterCrv.h"
+#include "ZOVPrtFExtrusionDomain.h"
 #include "ZOVPrtFHoleLimit.h"
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFPrism.h"
 #include "ZOVPrtFProfile.h"
+#include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -124,6 +129,52 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSite() {
   return creation.CreateSite(Container());
 }
 
+ZOVISpecObject_var ZOVPrtFactory::CreateExtrusionDomain(const ZOVUnicodeString& iTypeName) {
+  OpenCatalog();
+  ZOVPrtFExtrusionDomain creation;
+  return creation.CreateExtrusionDomain(Container(), iTypeName);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateCenterCrv(const ZOVISpecObject_var& iCurve) {
+  OpenCatalog();
+  ZOVPrtFCenterCrv creation;
+  ZOVISpecObject_var curve;
+  return creation.CreateCenterCurve(curve, ZOVBaseUnknown_var(GetImpl()), iCurve);
+}
+
+ZOVIRevolLimit_var ZOVPrtFactory::CreateRevolLimit(double iAngle, const ZOVUnicodeString& iParmName) {
+  OpenCatalog();
+  ZOVPrtFRevolLimit creation;
+  ZOVISpecObject_var limit = creation.CreateLimit(Container(), strRevolLimitType, iAngle, iParmName);
+  return ZOVIRevolLimit_var(limit.get());
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateBlendVertex() {
+  OpenCatalog();
+  ZOVPrtFBlendVertex creation;
+  ZOVISpecObject_var vertex;
+  return creation.CreateBlendVertex(vertex, ZOVBaseUnknown_var(GetImpl()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Align
+
+ZOVISpecObject_var ZOVPrtFactory::CreateAlign(const ZOVISpecObject_var& iElement, int iSplitType) {
+  OpenCatalog();
+  ZOVPrtFAlign creation;
+  ZOVISpecObject_var align;
+  return creation.CreateAlign(align, ZOVBaseUnknown_var(GetImpl()), iElement, iSplitType);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeAlign(ZOVISpecObject_var& ioElement, int& ioSplitType) {
+  OpenCatalog();
+  ZOVPrtFAlign creation;
+  ZOVISpecObject_var align;
+  int context = 4;
+  return creation.CreateContextualAlign(align, ZOVBaseUnknown_var(GetImpl()), ioElement, ioSplitType, context,
+                                        NULL_var);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Blank features: the catalog is opened, nothing is made.
 
@@ -237,16 +288,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZO
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateExtrusionDomain(const ZOVUnicodeString& iTypeName) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCenterCrv(ZOVIPrtFactory_SO iCurve) {
   OpenCatalog();
   return NULL_var;
 }
@@ -376,11 +417,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateVariableEdgeFillet(int iContext) {
   return NULL_var;
 }
 
-ZOVISpecObject_var ZOVPrtFactory::CreateBlendVertex() {
-  OpenCatalog();
-  return NULL_var;
-}
-
 ZOVISpecObject_var ZOVPrtFactory::CreateSetBack() {
   OpenCatalog();
   return NULL_var;
@@ -479,16 +515,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSewSurface(ZOVIPrtFactory_SO iSurface, i
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateVolumeSewSurface(int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateAlign(ZOVIPrtFactory_SO iElement, int iSplitType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeAlign(ZOVISpecObject_var & ioElement, int& ioSplitType) {
   OpenCatalog();
   return NULL_var;
 }
@@ -758,11 +784,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateLimitedFaceFeature(ZOVIPrtFactory_SO iFa
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateSurfacicSewSurface(int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVIRevolLimit_var ZOVPrtFactory::CreateRevolLimit(double iAngle, const ZOVUnicodeString& iParmName) {
   OpenCatalog();
   return NULL_var;
 }

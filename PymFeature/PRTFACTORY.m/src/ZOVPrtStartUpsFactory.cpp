@@ -3,7 +3,12 @@
 
 #include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtFAlign.h"
 #include "ZOVPrtFAxis1.h"
+#include "ZOVPrtFBlendVertex.h"
+#include "ZOVPrtFCenterCrv.h"
+#include "ZOVPrtFEdgeWirePropagation.h"
+#include "ZOVPrtFExtrusionDomain.h"
 #include "ZOVPrtFBase.h"
 #include "ZOVPrtFHoleLimit.h"
 #include "ZOVPrtFMultiPrism.h"
@@ -56,15 +61,17 @@ void ZOVPrtStartUpsFactory::CreateProfileStartUp(const ZOVIContainer_var& iConta
 }
 
 void ZOVPrtStartUpsFactory::CreateExtrusionDomainStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strExtrusionDomain);
+  ZOVPrtFExtrusionDomain().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateEdgeWirePropagationStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeWirePropagation);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFEdgeWirePropagation().LoadStartUp(startUp, ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateCenterCrvStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCenterCrv);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFCenterCrv().LoadStartUp(startUp, ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateChamferStartUp(const ZOVIContainer_var& iContainer) {
@@ -112,7 +119,7 @@ void ZOVPrtStartUpsFactory::CreateFilletRadiusStartUp(const ZOVIContainer_var& i
 }
 
 void ZOVPrtStartUpsFactory::CreateBlendVertexStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strBlendVertex);
+  ZOVPrtFBlendVertex().LoadStartUp(ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateSetBackStartUp(const ZOVIContainer_var& iContainer) {
@@ -200,7 +207,8 @@ void ZOVPrtStartUpsFactory::CreateSewSurfaceStartUp(const ZOVIContainer_var& iCo
 }
 
 void ZOVPrtStartUpsFactory::CreateAlignStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strAlign);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFAlign().LoadStartUp(startUp, ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateCloseSurfaceStartUp(const ZOVIContainer_var& iContainer) {

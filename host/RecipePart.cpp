@@ -331,7 +331,16 @@ void PartSession::ApplyPrism(const Step& iStep, Entry& e, const PrismParams& p, 
     const LimitParams* limits[2] = {&p.first, &p.second};
     for (int i = 0; i < 2; ++i) {
       const LimitParams& l = *limits[i];
-      if (l.type) i == 0 ? prism->SetEndType(*l.type) : prism->SetStartType(*l.type);
+      if (l.type) {
+        i == 0 ? prism->SetEndType(*l.type) : prism->SetStartType(*l.type);
+        // The limit's type enumeration decides which codes it can hold.
+        const int taken = i == 0 ? prism->GetEndType() : prism->GetStartType();
+        if (taken != *l.type && e.setKey.empty()) {
+          e.setKey = "LimitTypeNotTaken";
+          e.setMessage = std::string("the ") + (i == 0 ? "first" : "second") + " limit took the type " +
+                         LimitTypeName(*l.type) + " as " + LimitTypeName(taken);
+        }
+      }
       if (iUpTo[i]) i == 0 ? prism->SetEndElement(iUpTo[i]) : prism->SetStartElement(iUpTo[i]);
     }
     if (p.symmetric) prism->SetSymmetric(*p.symmetric ? 1 : 0);

@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFHoleLimit.h"
+#include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFMultiPrism.h"
+#include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFProfile.h"
 #include "FactoryFixture.h"
 #include "ZOVIHoleLimit.h"
 
@@ -138,6 +141,28 @@ TEST(LimitCreation, WithoutTheirStartUpsLimitsAreNotMadeAndAHoleLimitRaisesTheNu
     e->Flush();
   }
   EXPECT_TRUE(thrown);
+}
+
+TEST(LimitCreation, StartUpGettersOfTheCreationClasses) {
+  PadPart part;
+  ZOVIContainer_var container(factoryfix::ContainerOf(part));
+  ZOVPrtFSimpleLimit simple;
+  ZOVPrtFLimit limit;
+  ZOVPrtFHoleLimit hole;
+  ZOVPrtFSimpleLimit& viaBase = limit;
+  EXPECT_EQ(ZOVUnicodeString(strSimpleLimit), simple.GetStartUp(container)->GetType());
+  EXPECT_EQ(ZOVUnicodeString(strLimit), viaBase.GetStartUp(container)->GetType());
+  EXPECT_TRUE(hole.GetStartUp(container) == NULL_var);
+  EXPECT_EQ(ZOVUnicodeString(strProfile), ZOVPrtFProfile().GetStartUp(container)->GetType());
+  // Any type of the catalog is given by the multi-prism getter.
+  ZOVPrtFMultiPrism multi;
+  EXPECT_EQ(ZOVUnicodeString(strPad), multi.GetStartUp(container, strPad)->GetType());
+  EXPECT_EQ(ZOVUnicodeString(strMultiPad), multi.GetStartUp(container, strMultiPad)->GetType());
+  EXPECT_TRUE(multi.GetStartUp(container, "NoSuchType") == NULL_var);
+  // Without a feature factory nothing is looked up.
+  ZOVBaseUnknown_var plain;
+  plain.Attach(new ZOVBaseUnknown);
+  EXPECT_TRUE(simple.GetStartUp(ZOVIContainer_var(plain.get())) == NULL_var);
 }
 
 TEST(AxisCreation, OriginAlwaysAndADirectionSubFeatureOnlyForANonNullDirection) {

@@ -102,8 +102,7 @@ struct FeatureReport {
   bool ok = true;
   std::string key, message;  // of the failure
   std::string failedUpstream;  // the feature whose failure stopped this one, when not itself
-  bool solid = false;
-  bool hasBody = false;
+  bool hasBody = false;  // a solid feature that is ok: its result's volume and faces
   double volume = 0;
   int faces = 0;
 };

@@ -2,6 +2,7 @@
 // the library's factory (ZOVIPrtFactory on the part's container) and its feature interfaces,
 // updates through the features' own update. Nothing here builds geometry.
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -33,9 +34,13 @@ namespace pymrecipe {
 
 namespace {
 
-std::string Format(const char* iFormat, double a, double b, double c) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, iFormat, a, b, c);
+std::string Format(const char* iFormat, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* iFormat, ...) {
+  char buf[256];
+  va_list args;
+  va_start(args, iFormat);
+  std::vsnprintf(buf, sizeof buf, iFormat, args);
+  va_end(args);
   return buf;
 }
 std::string PointText(const ZOVMathPoint& p) { return Format("(%g, %g, %g)", p.GetX(), p.GetY(), p.GetZ()); }
@@ -63,7 +68,6 @@ ZOVBody* BodyOut(const ZOVISpecObject_var& iFeature) {
 // A sketch or feature the recipe made, and what its last update or setting told.
 struct Entry {
   std::string name, kind;
-  int step = 0;
   ZOVISpecObject_var feature;  // null when the factory made nothing
   bool ok = true;
   std::string key, message, upstream;
@@ -142,7 +146,6 @@ class PartSession {
     Entry e;
     e.name = iName;
     e.kind = iStep.kind;
-    e.step = iStep.index;
     _entries.push_back(e);
     return _entries.back();
   }
@@ -158,8 +161,7 @@ class PartSession {
                            const Entry* iBefore = nullptr);
   // The element of limit iLimit (0 the first, 1 the second) of the step.
   ZOVISpecObject_var LimitElement(const Step& iStep, int iLimit, const Entry* iBefore = nullptr);
-  void ApplyPrism(const Step& iStep, Entry& e, const PrismParams& p, bool iCreating,
-                  const ZOVISpecObject_var iUpTo[2]);
+  void ApplyPrism(Entry& e, const PrismParams& p, bool iCreating, const ZOVISpecObject_var iUpTo[2]);
   void ApplyMulti(const Step& iStep, Entry& e, const PrismParams& p);
   void Update(Entry& e);
 
@@ -185,7 +187,7 @@ PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVM
   if (!face) Fail(iStep, what + ": the result of " + owner->name + " has no face");
   if (distance > kFaceSelectionTolerance)
     Fail(iStep, what + " is far from every face of the result of " + owner->name +
-                    Format(": %g from the nearest, more than %g", distance, kFaceSelectionTolerance, 0));
+                    Format(": %g from the nearest, more than %g", distance, kFaceSelectionTolerance));
   FaceSelection sel;
   sel.reference = ZOVMfCreateBRepNearPoint(owner->feature.get(), iPoint, 2);
   if (!sel.reference) Fail(iStep, what + ": the result of " + owner->name + " cannot be referenced");
@@ -306,14 +308,13 @@ void PartSession::CreatePrism(const Step& iStep) {
     return;
   }
   e.feature->SetName(iStep.name);
-  ApplyPrism(iStep, e, p, true, upTo);
+  ApplyPrism(e, p, true, upTo);
   Update(e);
 }
 
 // Sets the parameters present; at creation the lengths and direction the factory was given are
 // not set again.
-void PartSession::ApplyPrism(const Step& iStep, Entry& e, const PrismParams& p, bool iCreating,
-                             const ZOVISpecObject_var iUpTo[2]) {
+void PartSession::ApplyPrism(Entry& e, const PrismParams& p, bool iCreating, const ZOVISpecObject_var iUpTo[2]) {
   ZOVIPrism_var prism;
   if (e.kind == "pad")
     prism = ZOVIPrism_var(ZOVIPad_var(e.feature.get()).get());
@@ -367,7 +368,6 @@ void PartSession::ApplyPrism(const Step& iStep, Entry& e, const PrismParams& p, 
     err->Flush();
   }
   ZOVEndTry;
-  (void)iStep;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -465,7 +465,7 @@ void PartSession::Set(const Step& iStep) {
   ZOVISpecObject_var upTo[2];
   if (iStep.params.first.upTo) upTo[0] = LimitElement(iStep, 0, e);
   if (iStep.params.second.upTo) upTo[1] = LimitElement(iStep, 1, e);
-  ApplyPrism(iStep, *e, iStep.params, false, upTo);
+  ApplyPrism(*e, iStep.params, false, upTo);
 }
 
 // Updates the feature. A solid feature that fails in its own build is then deactivated, so that
@@ -541,7 +541,6 @@ std::vector<FeatureReport> RecipeRunner::Report() const {
     r.key = e.key;
     r.message = e.message;
     r.failedUpstream = e.upstream;
-    r.solid = e.Solid();
     // A failed feature has no result of its own (a skipped one passes on the shape before it).
     if (ZOVBody* b = e.Solid() && e.ok ? PartSession::BodyOf(e) : nullptr) {
       r.hasBody = true;

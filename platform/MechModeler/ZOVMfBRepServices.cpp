@@ -1,0 +1,313 @@
+#define ZOV_FRAMEWORK_NAME "MechModeler"
+// Topology services on named results: cells of inputs, generated faces, faces under a key, edges
+// between faces, edge validity.
+#include "ZOVMfBRepServices.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "ZOVMfProcReport.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVSpecObject.h"
+
+namespace {
+
+const char kDimLetter[4] = {'V', 'E', 'F', 'C'};
+
+ZOVBaseUnknown* AsUnknown(ZOVSpecObject* iObject) { return static_cast<ZOVISpecObject*>(iObject); }
+
+void ReleaseCells(ZOVListPtrZOVCell& ioCells) {
+  for (ZOVCell* c : ioCells) c->Release();
+  ioCells.RemoveAll();
+}
+
+void AppendCell(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
+  for (ZOVCell* c : ioCells)
+    if (c->IsSameCell(iCell)) return;
+  iCell->AddRef();
+  ioCells.Append(iCell);
+}
+
+// The bodies of a spec object's geometry, in order (held by the list).
+ZOVListValZOVBaseUnknown_var Bodies(ZOVSpecObject* iObject) {
+  ZOVListValZOVBaseUnknown_var result;
+  ZOVListValZOVBaseUnknown_var* bodies = iObject ? iObject->GetImplementationValue("ZOVBody") : nullptr;
+  for (int i = 1; bodies && i <= bodies->Size(); ++i)
+    if (dynamic_cast<ZOVBody*>((*bodies)[i].get())) result.Append((*bodies)[i]);
+  delete bodies;
+  return result;
+}
+
+// The report of a feature holding a named result; throws as ZOVBRepDecode does otherwise.
+ZOVMfProcReportExt* NamedReport(ZOVBaseUnknown* iFeature, ZOVSpecObject** oFeature) {
+  ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iFeature);
+  ZOVMfProcReportExt* report = f ? ZOVMfProcReportExt::Of(AsUnknown(f)) : nullptr;
+  if (!report) ZOVThrow(new ZOVReportInternalError("MfBRepNoFeature"));
+  std::string name = f->GetNameAsChar();
+  if (!report->GetHeldBody(MfResultReport)) ZOVThrow(new ZOVReportInternalError("MfBRepNoResult", name.c_str()));
+  if (!report->GetCurrentTable(MfResultReport))
+    ZOVThrow(new ZOVReportInternalError("MfBRepNotNamed", name.c_str()));
+  if (oFeature) *oFeature = f;
+  return report;
+}
+
+// True when the name holds iArg as a whole construction argument: after '(' ',' or a key's ':', before
+// ')' or ','.
+bool HasArgument(const std::string& iName, const std::string& iArg) {
+  if (iArg.empty()) return false;
+  for (size_t p = iName.find(iArg); p != std::string::npos; p = iName.find(iArg, p + 1)) {
+    char before = p ? iName[p - 1] : '\0';
+    size_t end = p + iArg.size();
+    char after = end < iName.size() ? iName[end] : '\0';
+    if ((before == '(' || before == ',' || before == ':') && (after == ')' || after == ',')) return true;
+  }
+  return false;
+}
+
+// Decodes once per primary name the cells of the feature's result that the predicate accepts.
+template <class Pred>
+void DecodeMatching(ZOVBaseUnknown* iFeature, int iDimension, Pred iAccept, std::set<std::string>& ioSeen,
+                    ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  ZOVSpecObject* f = nullptr;
+  ZOVMfProcReportExt* report = NamedReport(iFeature, &f);
+  ZOVBody* body = report->GetHeldBody(MfResultReport);
+  const ZOVMfNameTable* table = report->GetCurrentTable(MfResultReport);
+  int n = body->GetNbCells(iDimension);
+  for (int i = 1; i <= n; ++i) {
+    ZOVCell* c = body->GetCell(iDimension, i);
+    const std::vector<std::string>* names = table->Find(c->GetPersistentTag());
+    if (!names || names->empty() || ioSeen.count((*names)[0])) continue;
+    bool accepted = false;
+    for (const std::string& name : *names) accepted = accepted || iAccept(ZOVMfNaming::Identity(name));
+    if (!accepted) continue;
+    ioSeen.insert((*names)[0]);
+    ZOVIBRepAccess_var access = ZOVBRepDecode(c, AsUnknown(f));
+    ioAccesses.Append(ZOVBaseUnknown_var(access.get()));
+  }
+}
+
+void Generated(ZOVBaseUnknown* iFeature, ZOVBaseUnknown* iInput, ZOVCell* iCell, const char* iKey,
+               std::set<std::string>& ioSeen, ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  std::string cellName = ZOVMfGetInputCellName(iInput, iCell).str();
+  if (cellName.empty()) return;
+  std::string keyed = iKey && std::string(iKey) != MfKeyNone ? std::string(iKey) + ":" + cellName : std::string();
+  auto accept = [&](const std::string& name) {
+    return keyed.empty() ? HasArgument(name, cellName) : HasArgument(name, keyed) || name.rfind(keyed, 0) == 0;
+  };
+  DecodeMatching(iFeature, iCell->GetDimension() + 1, accept, ioSeen, ioAccesses);
+}
+
+// Cells designated by an access or a reference in its own feature's result; appended with references.
+void CellsOf(ZOVBaseUnknown* iObject, ZOVListPtrZOVCell& ioCells) {
+  if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iObject)) {
+    access->GetCells(ioCells);
+  } else if (ZOVIMfBRep_var ref = ZOVIMfBRep_var(iObject)) {
+    ref->ListCells(ZOVISpecObject_var(), ioCells);
+  }
+}
+
+bool FeatureAndName(ZOVBaseUnknown* iObject, ZOVSpecObject*& oFeature, std::string& oName, int& oDimension) {
+  if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iObject)) {
+    oFeature = ZOVMfNaming::FeatureOf(access->GetFeature().get());
+    oName = access->GetCellName().str();
+    oDimension = access->GetDimension();
+    return true;
+  }
+  if (ZOVIMfBRep_var ref = ZOVIMfBRep_var(iObject)) {
+    oFeature = ZOVMfNaming::FeatureOf(ref->GetSelectingFeature().get());
+    oName = ref->GetCellName().str();
+    oDimension = ref->GetDimension();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HRESULT ZOVMfGetElementCells(ZOVBaseUnknown* iElement, ZOVListPtrZOVCell& ioCells) {
+  if (!iElement) return E_INVALIDARG;
+  ZOVListValZOVBaseUnknown_var bodies;
+  if (ZOVCell* cell = dynamic_cast<ZOVCell*>(iElement)) {
+    cell->AddRef();
+    ioCells.Append(cell);
+    return S_OK;
+  }
+  if (dynamic_cast<ZOVBody*>(iElement)) bodies.Append(ZOVBaseUnknown_var(iElement));
+  else bodies = Bodies(ZOVMfNaming::FeatureOf(iElement));
+  int dimension = -1;
+  for (int i = 1; i <= bodies.Size(); ++i)
+    dimension = std::max(dimension, dynamic_cast<ZOVBody*>(bodies[i].get())->GetHighestDimension());
+  if (dimension < 0) return E_FAIL;
+  for (int i = 1; i <= bodies.Size(); ++i) {
+    ZOVBody* b = dynamic_cast<ZOVBody*>(bodies[i].get());
+    for (int k = 1; k <= b->GetNbCells(dimension); ++k) {
+      ZOVCell* c = b->GetCell(dimension, k);
+      c->AddRef();
+      ioCells.Append(c);
+    }
+  }
+  return S_OK;
+}
+
+ZOVUnicodeString ZOVMfGetInputCellName(ZOVBaseUnknown* iInput, ZOVCell* iCell) {
+  ZOVSpecObject* s = ZOVMfNaming::FeatureOf(iInput);
+  if (!s || !iCell) return ZOVUnicodeString();
+  unsigned int tag = iCell->GetPersistentTag();
+  ZOVMfProcReportExt* ext = ZOVMfProcReportExt::Of(AsUnknown(s));
+  if (ext)
+    for (int type : {MfResultReport, MfShapeReport})
+      if (const ZOVMfNameTable* t = ext->GetCurrentTable(type))
+        if (const std::vector<std::string>* v = t->Find(tag))
+          if (!v->empty()) return ZOVUnicodeString(ZOVMfNaming::Identity((*v)[0]).c_str());
+  ZOVListValZOVBaseUnknown_var bodies = Bodies(s);
+  for (int k = 1; k <= bodies.Size(); ++k) {
+    ZOVBody* b = dynamic_cast<ZOVBody*>(bodies[k].get());
+    for (int dim = 0; dim <= 3; ++dim)
+      for (int p = 1; p <= b->GetNbCells(dim); ++p)
+        if (b->GetCell(dim, p)->GetPersistentTag() == tag) {
+          std::string id = ext ? "#" + std::to_string(ext->GetNamingIdentifier()) : "#?";
+          std::string name = id + "/" + (k > 1 ? "b" + std::to_string(k) + "/" : std::string()) +
+                             kDimLetter[dim] + std::to_string(p);
+          return ZOVUnicodeString(name.c_str());
+        }
+  }
+  return ZOVUnicodeString();
+}
+
+HRESULT ZOVGetGeneratedBReps(ZOVBaseUnknown* iFeature, ZOVBaseUnknown* iInput, ZOVCell* iCell,
+                             ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  if (!iFeature || !iInput || !iCell) return E_INVALIDARG;
+  std::set<std::string> seen;
+  Generated(iFeature, iInput, iCell, nullptr, seen, ioAccesses);
+  return S_OK;
+}
+
+HRESULT ZOVMfGetBRepsFromKey(ZOVBaseUnknown* iFeature, const char* iKey, ZOVBaseUnknown* iInput,
+                             ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  if (!iFeature || !iKey) return E_INVALIDARG;
+  std::set<std::string> seen;
+  if (iInput) {
+    ZOVListPtrZOVCell cells;
+    ZOVMfGetElementCells(iInput, cells);
+    ZOVTry {
+      for (ZOVCell* c : cells) Generated(iFeature, iInput, c, iKey, seen, ioAccesses);
+    }
+    ZOVCatch(ZOVError, e) {
+      ReleaseCells(cells);
+      ZOVRethrow(e);
+    }
+    ZOVEndTry;
+    ReleaseCells(cells);
+    return S_OK;
+  }
+  std::string key = iKey, prefix = key + ":";
+  std::string role;
+  if (key == MfKeyTop || key == MfKeyTopGeometry) role = "End(";
+  else if (key == MfKeyBottom || key == MfKeyBottomGeometry) role = "Start(";
+  ZOVSpecObject* f = nullptr;
+  ZOVMfProcReportExt* report = NamedReport(iFeature, &f);
+  std::string own = "#" + std::to_string(report->GetNamingIdentifier()) + ":" + role;
+  auto accept = [&](const std::string& name) {
+    return name.rfind(prefix, 0) == 0 || (!role.empty() && name.rfind(own, 0) == 0);
+  };
+  DecodeMatching(iFeature, 2, accept, seen, ioAccesses);
+  return S_OK;
+}
+
+int ZOVMfGetCommonCells(ZOVCell* iFirst, ZOVCell* iSecond, ZOVListPtrZOVCell& ioCells) {
+  if (!iFirst || !iSecond) return 0;
+  ZOVListPtrZOVCell a, b;
+  iFirst->GetBorderCells(a);
+  iSecond->GetBorderCells(b);
+  int n = 0;
+  for (ZOVCell* x : a)
+    for (ZOVCell* y : b)
+      if (x->IsSameCell(y)) {
+        int before = ioCells.Size();
+        AppendCell(ioCells, x);
+        n += ioCells.Size() - before;
+        break;
+      }
+  return n;
+}
+
+HRESULT ZOVBRepDecodeBetween(const ZOVListValZOVBaseUnknown_var& iFirst, const ZOVListValZOVBaseUnknown_var& iSecond,
+                             ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  if (iFirst.Size() == 0 || iSecond.Size() == 0) return S_OK;
+  ZOVIBRepAccess_var lead(iFirst[1].get());
+  ZOVISpecObject_var feature = lead ? lead->GetFeature() : ZOVISpecObject_var();
+  if (!feature) return E_INVALIDARG;
+  ZOVListPtrZOVCell a, b, edges;
+  for (int i = 1; i <= iFirst.Size(); ++i) CellsOf(iFirst[i].get(), a);
+  for (int i = 1; i <= iSecond.Size(); ++i) CellsOf(iSecond[i].get(), b);
+  for (ZOVCell* x : a)
+    for (ZOVCell* y : b)
+      if (!x->IsSameCell(y)) ZOVMfGetCommonCells(x, y, edges);
+  ReleaseCells(a);
+  ReleaseCells(b);
+  std::set<std::string> seen;
+  ZOVTry {
+    for (ZOVCell* e : edges) {
+      ZOVIBRepAccess_var access = ZOVBRepDecode(e, feature.get());
+      if (seen.insert(access->GetCellName().str()).second) ioAccesses.Append(ZOVBaseUnknown_var(access.get()));
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    ReleaseCells(edges);
+    ZOVRethrow(e);
+  }
+  ZOVEndTry;
+  ReleaseCells(edges);
+  return S_OK;
+}
+
+HRESULT ZOVMfGetElementaryAccesses(ZOVBaseUnknown* iAccess, ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  ZOVIBRepAccess_var access(iAccess);
+  if (!access) return E_INVALIDARG;
+  ioAccesses.Append(ZOVBaseUnknown_var(access.get()));
+  return S_OK;
+}
+
+int ZOVMfGetBoundaryCells(ZOVBaseUnknown* iAccess, ZOVBaseUnknown* iFeature, ZOVListPtrZOVCell& ioCells) {
+  ZOVSpecObject* own = nullptr;
+  std::string name;
+  int dimension = -1;
+  if (!FeatureAndName(iAccess, own, name, dimension) || dimension < 1) return 0;
+  ZOVSpecObject* f = iFeature ? ZOVMfNaming::FeatureOf(iFeature) : own;
+  ZOVIMfProcReport_var report(f ? AsUnknown(f) : nullptr);
+  if (!report) return 0;
+  ZOVListPtrZOVCell cells;
+  report->ListCellsNamed(ZOVUnicodeString(name.c_str()), dimension, cells, MfResultReport);
+  int before = ioCells.Size();
+  for (ZOVCell* c : cells) {
+    ZOVListPtrZOVCell border;
+    c->GetBorderCells(border);
+    for (ZOVCell* b : border) AppendCell(ioCells, b);
+  }
+  ReleaseCells(cells);
+  return ioCells.Size() - before;
+}
+
+int ZOVMfIsEdgeValid(ZOVBaseUnknown* iEdge) {
+  ZOVListPtrZOVCell cells;
+  CellsOf(iEdge, cells);
+  int valid = 0;
+  for (ZOVCell* c : cells) {
+    if (c->GetDimension() != 1) continue;
+    ZOVListPtrZOVCell faces;
+    c->GetBoundedCells(faces);
+    if (faces.Size() >= 2) valid = 1;
+  }
+  ReleaseCells(cells);
+  return valid;
+}
+
+int ZOVMfIsSameBRep(ZOVBaseUnknown* iFirst, ZOVBaseUnknown* iSecond) {
+  ZOVSpecObject *f1 = nullptr, *f2 = nullptr;
+  std::string n1, n2;
+  int d1 = -1, d2 = -1;
+  if (!FeatureAndName(iFirst, f1, n1, d1) || !FeatureAndName(iSecond, f2, n2, d2)) return 0;
+  if (!f1 || f1 != f2 || d1 != d2) return 0;
+  return ZOVMfNaming::Designates(n1, n2) || ZOVMfNaming::Designates(n2, n1) ? 1 : 0;
+}

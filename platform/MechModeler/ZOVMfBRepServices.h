@@ -1,0 +1,65 @@
+#ifndef ZOVMfBRepServices_h
+#define ZOVMfBRepServices_h
+// Topology services on named results, for the commands that select faces and edges of a feature's
+// result (drafts, fillets): the cells of an input, the faces a feature generated from a cell of an
+// input, the faces under a naming key, the edges between two sets of faces, and edge validity.
+//
+// Every access handed out is a ZOVIBRepAccess (ZOVIMfBRep.h) decoded in the feature's current
+// result, held as a ZOVBaseUnknown_var; featurize it (ZOVIFeaturize) to make a reference. Names are
+// flat strings per cell (ZOVMfProcReport.h): an access designates every cell carrying its name.
+#include "ZOVBRepDecode.h"
+
+// The cells of highest dimension of an input's geometry (a body, a cell: itself, or a spec object:
+// the cells of its bodies, in their order), appended with one reference each. E_INVALIDARG for null,
+// E_FAIL when it has none.
+ZOV_EXPORT HRESULT ZOVMfGetElementCells(ZOVBaseUnknown* iElement, ZOVListPtrZOVCell& ioCells);
+
+// The name a cell of an input carries where a feature's report meets it (without key): the input's own
+// name of the cell when the input is a named feature, else its position in the input's bodies
+// ("#N/E3"). Empty when the cell is not a cell of the input.
+ZOV_EXPORT ZOVUnicodeString ZOVMfGetInputCellName(ZOVBaseUnknown* iInput, ZOVCell* iCell);
+
+// The cells of the feature's current result, one dimension above the input's cell, made from that cell
+// of the input (a name of theirs has "<key>:<cell's name>" or the cell's name as a construction
+// argument), each decoded once, in the result's order; appended. Throws ZOVReportInternalError as
+// ZOVBRepDecode does when the feature has no named result; E_INVALIDARG for a null argument.
+ZOV_EXPORT HRESULT ZOVGetGeneratedBReps(ZOVBaseUnknown* iFeature, ZOVBaseUnknown* iInput, ZOVCell* iCell,
+                                        ZOVListValZOVBaseUnknown_var& ioAccesses);
+
+// The faces of the feature's current result named under a key: with an input, those generated from any
+// cell of the input under that key; without, those of the key's limiting object ("<key>:..."). The
+// caps that the feature's own operator made stand for its limits when no limiting object was given:
+// MfKeyTop (MfKeyTopGeometry) also designates its end caps ("#F:End(...)"), MfKeyBottom
+// (MfKeyBottomGeometry) its start caps. Each face decoded once; appended. Throws as
+// ZOVGetGeneratedBReps.
+ZOV_EXPORT HRESULT ZOVMfGetBRepsFromKey(ZOVBaseUnknown* iFeature, const char* iKey, ZOVBaseUnknown* iInput,
+                                        ZOVListValZOVBaseUnknown_var& ioAccesses);
+
+// The edges of the current result between a face of the first accesses and another face of the second
+// (decoded in the result of the first access's feature), each once; appended.
+ZOV_EXPORT HRESULT ZOVBRepDecodeBetween(const ZOVListValZOVBaseUnknown_var& iFirst,
+                                        const ZOVListValZOVBaseUnknown_var& iSecond,
+                                        ZOVListValZOVBaseUnknown_var& ioAccesses);
+
+// Elementary accesses of an access: one per name it stands for. Names are flat, so an access is its own
+// elementary access (appended with a new reference); E_INVALIDARG for an object that is no access.
+ZOV_EXPORT HRESULT ZOVMfGetElementaryAccesses(ZOVBaseUnknown* iAccess, ZOVListValZOVBaseUnknown_var& ioAccesses);
+
+// The cells one dimension below that bound both cells (a face pair: their common edges); appended with
+// one reference each. Returns how many.
+ZOV_EXPORT int ZOVMfGetCommonCells(ZOVCell* iFirst, ZOVCell* iSecond, ZOVListPtrZOVCell& ioCells);
+
+// 1 when an edge access (or edge reference, decoded in its selected feature) still designates an edge of
+// the current result lying between two faces (a sharp edge a fillet or a draft can use); else 0.
+ZOV_EXPORT int ZOVMfIsEdgeValid(ZOVBaseUnknown* iEdge);
+
+// The cells one dimension below those that an access or a reference designates in the current result of
+// a feature (null: the access's own feature; a face gives its edges, as the feature's result holds
+// them), each once; appended with one reference each. Returns how many.
+ZOV_EXPORT int ZOVMfGetBoundaryCells(ZOVBaseUnknown* iAccess, ZOVBaseUnknown* iFeature, ZOVListPtrZOVCell& ioCells);
+
+// 1 when two accesses or references designate the same cells: the same feature and names designating
+// each other.
+ZOV_EXPORT int ZOVMfIsSameBRep(ZOVBaseUnknown* iFirst, ZOVBaseUnknown* iSecond);
+
+#endif

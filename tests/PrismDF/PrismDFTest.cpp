@@ -1,0 +1,167 @@
+// Draft and fillet queries of a pad: faces and edges of a 10x20x5 pad found through its names.
+#include <gtest/gtest.h>
+
+#include "ZOVIPrtPrismDF.h"
+#include "ZOVMfBRepServices.h"
+#include "ZOVPadFixture.h"
+
+namespace {
+
+// Boxes of the cells the references designate in their feature.
+std::vector<std::vector<double>> Boxes(const ZOVListValZOVISpecObject_var& iRefs) {
+  std::vector<std::vector<double>> boxes;
+  for (int i = 1; i <= iRefs.Size(); ++i) {
+    ZOVListPtrZOVCell cells;
+    ZOVIMfBRep_var(iRefs[i].get())->ListCells(ZOVISpecObject_var(), cells);
+    for (ZOVCell* c : cells) {
+      std::vector<double> v(6);
+      ZOVMathBox b;
+      c->GetBoundingBox(b);
+      b.GetLimits(v[0], v[1], v[2], v[3], v[4], v[5]);
+      boxes.push_back(v);
+      c->Release();
+    }
+  }
+  return boxes;
+}
+
+class PrismDF : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sketch = part.Sketch();
+    padfix::Rectangle(sketch, 0, 0, 10, 20);
+    pad = part.Pad(sketch, 5);
+    ASSERT_EQ(0, pad->Update(NULL_var));
+    df = ZOVIPrtPrismDF_var(pad.get());
+    ASSERT_TRUE(df);
+    inputs.Append(ZOVISpecObject_var(sketch.get()));
+  }
+  padfix::PadPart part;
+  ZOVISketch_var sketch;
+  ZOVISpecObject_var pad;
+  ZOVIPrtPrismDF_var df;
+  ZOVListValZOVISpecObject_var inputs;
+};
+
+TEST_F(PrismDF, LateralFacesOnePerProfileEdgeInOrder) {
+  ZOVListValZOVBaseUnknown_var accesses;
+  accesses.Append(ZOVBaseUnknown_var(pad.get()));  // emptied first
+  df->GetLateralFaceBReps(accesses);
+  ASSERT_EQ(4, accesses.Size());
+  ZOVListValZOVISpecObject_var faces;
+  df->GetLateralFaces(faces);
+  ASSERT_EQ(4, faces.Size());
+  auto boxes = Boxes(faces);
+  ASSERT_EQ(4u, boxes.size());
+  double area = 0;
+  for (auto& b : boxes) {
+    EXPECT_NEAR(0, b[4], 1e-6);
+    EXPECT_NEAR(5, b[5], 1e-6);
+    area += ((b[1] - b[0]) + (b[3] - b[2])) * (b[5] - b[4]);
+  }
+  for (int i = 1; i <= faces.Size(); ++i) EXPECT_TRUE(ZOVIMfRsur_var(faces[i].get()));
+  EXPECT_NEAR(300, area, 1e-6);  // the perimeter 60 swept by 5
+  // In the sketch's edge order: the first edge runs along y = 0.
+  EXPECT_NEAR(0, boxes[0][3], 1e-6);
+  EXPECT_NEAR(10, boxes[0][1], 1e-6);
+}
+
+TEST_F(PrismDF, FacesExtrudedFromAppendWithoutRepeatingTheLast) {
+  ZOVListValZOVISpecObject_var faces;
+  df->GetFacesExtrudedFrom(inputs, 0, faces);
+  ASSERT_EQ(4, faces.Size());
+  df->GetFacesExtrudedFrom(inputs, 0, faces);  // appended: only the last entry is compared, so all four come again
+  EXPECT_EQ(8, faces.Size());
+  ZOVListValZOVISpecObject_var none;
+  df->GetFacesExtrudedFrom(ZOVListValZOVISpecObject_var(), 0, none);
+  EXPECT_EQ(0, none.Size());
+}
+
+// Edges queries: how many edges and where they lie.
+TEST_F(PrismDF, EdgesBetweenGeneratedFacesAndAtTheTop) {
+  struct Case {
+    const char* name;
+    std::function<void(ZOVListValZOVISpecObject_var&)> query;
+    double z0, z1;  // z extent of every edge
+  };
+  ZOVRawCollint sizes;
+  sizes.Append(1);
+  const Case cases[] = {
+      {"lateral", [&](ZOVListValZOVISpecObject_var& o) { df->GetLateralEdges(pad, o); }, 0, 5},
+      {"contours", [&](ZOVListValZOVISpecObject_var& o) { df->GetLateralEdgesOfContours(pad, inputs, sizes, o); }, 0, 5},
+      {"top", [&](ZOVListValZOVISpecObject_var& o) { df->GetTopEdges(pad, o); }, 5, 5},
+      {"top of inputs", [&](ZOVListValZOVISpecObject_var& o) { df->GetTopEdgesOfInputs(pad, inputs, o); }, 5, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVListValZOVISpecObject_var edges;
+    c.query(edges);
+    ASSERT_EQ(4, edges.Size());
+    auto boxes = Boxes(edges);
+    ASSERT_EQ(4u, boxes.size());
+    for (int i = 1; i <= edges.Size(); ++i) EXPECT_TRUE(ZOVIMfRedge_var(edges[i].get()));
+    for (auto& b : boxes) {
+      EXPECT_NEAR(c.z0, b[4], 1e-6);
+      EXPECT_NEAR(c.z1, b[5], 1e-6);
+    }
+  }
+}
+
+TEST_F(PrismDF, LimitEdgesOfADimensionLimitAreNone) {
+  // A pad from its sketch plane has no start limiting element: nothing is appended.
+  ZOVListValZOVISpecObject_var faces, edges;
+  df->GetLateralFaces(faces);
+  edges.Append(pad);
+  df->GetLimitEdges(pad, faces, edges);
+  EXPECT_EQ(1, edges.Size());
+}
+
+TEST(PrismDFEmpty, NoResultGivesEmptyAnswers) {
+  padfix::PadPart part;
+  ZOVISketch_var sketch = part.Sketch();
+  padfix::Rectangle(sketch, 0, 0, 10, 20);
+  ZOVISpecObject_var pad = part.Pad(sketch, 5);  // not updated: no result
+  ZOVIPrtPrismDF_var df(pad.get());
+  ASSERT_TRUE(df);
+  ZOVListValZOVISpecObject_var out, inputs;
+  inputs.Append(ZOVISpecObject_var(sketch.get()));
+  ZOVRawCollint sizes;
+  sizes.Append(1);
+  df->GetLateralFaces(out);
+  df->GetFacesExtrudedFrom(inputs, 0, out);
+  df->GetLateralEdges(pad, out);
+  df->GetLateralEdgesOfContours(pad, inputs, sizes, out);
+  df->GetTopEdges(pad, out);
+  df->GetTopEdgesOfInputs(pad, inputs, out);
+  df->GetLimitEdges(pad, inputs, out);
+  EXPECT_EQ(0, out.Size());
+  ZOVListValZOVBaseUnknown_var accesses;
+  df->GetLateralFaceBReps(accesses);
+  EXPECT_EQ(0, accesses.Size());
+}
+
+TEST(PrismDFServices, GeneratedBRepsNeedANamedResult) {
+  padfix::PadPart part;
+  ZOVISketch_var sketch = part.Sketch();
+  padfix::Rectangle(sketch, 0, 0, 10, 20);
+  ZOVISpecObject_var pad = part.Pad(sketch, 5);
+  ZOVListPtrZOVCell cells;
+  ASSERT_EQ(S_OK, ZOVMfGetElementCells(sketch.get(), cells));
+  ASSERT_EQ(4, cells.Size());
+  ZOVListValZOVBaseUnknown_var found;
+  EXPECT_EQ(E_INVALIDARG, ZOVGetGeneratedBReps(pad.get(), sketch.get(), nullptr, found));
+  std::string key;
+  try {
+    ZOVGetGeneratedBReps(pad.get(), sketch.get(), cells[1], found);
+  } catch (ZOVError* e) {
+    key = e->GetNLSMessageId();
+    e->Flush();
+  }
+  EXPECT_EQ("MfBRepNoResult", key);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  EXPECT_EQ(S_OK, ZOVGetGeneratedBReps(pad.get(), sketch.get(), cells[1], found));
+  EXPECT_EQ(1, found.Size());
+  for (ZOVCell* c : cells) c->Release();
+}
+
+}  // namespace

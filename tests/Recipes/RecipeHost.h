@@ -1,0 +1,124 @@
+// Running the built pymhost on recipes: a scratch directory for recipe and output files, the
+// host's exit status, standard output and standard error, and its feature and check lines.
+#ifndef RecipeHost_h
+#define RecipeHost_h
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace recipehost {
+
+struct HostRun {
+  int status = -1;
+  std::string out, err;
+  std::vector<std::string> OutLines() const { return Lines(out); }
+  std::vector<std::string> ErrLines() const { return Lines(err); }
+  static std::vector<std::string> Lines(const std::string& iText) {
+    std::vector<std::string> v;
+    std::istringstream in(iText);
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+  }
+};
+
+// One feature line: name, type, status ("ok" or "failed"), key and message of a failure, the
+// feature it came from, volume and faces (-1 when shown as "-").
+struct FeatureLine {
+  std::string name, type, status, key, message, from;
+  double volume = -1;
+  int faces = -1;
+};
+
+inline std::vector<FeatureLine> FeatureLines(const HostRun& iRun) {
+  static const std::regex line(
+      R"re(^(.+?)\s+(\S+)\s+(ok|failed (\S+) "((?:[^"\\]|\\.)*)"(?: \(from (.+)\))?)\s+volume (\S+)\s+faces (\S+)$)re");
+  std::vector<FeatureLine> v;
+  for (const std::string& l : iRun.OutLines()) {
+    std::smatch m;
+    if (l.rfind("check ", 0) == 0 || !std::regex_match(l, m, line)) continue;
+    FeatureLine f;
+    f.name = m[1];
+    f.type = m[2];
+    f.status = m[3].str().rfind("ok", 0) == 0 ? "ok" : "failed";
+    f.key = m[4];
+    f.message = m[5];
+    f.from = m[6];
+    f.volume = m[7] == "-" ? -1 : std::stod(m[7]);
+    f.faces = m[8] == "-" ? -1 : std::stoi(m[8]);
+    v.push_back(f);
+  }
+  return v;
+}
+
+inline std::vector<std::string> CheckLines(const HostRun& iRun) {
+  std::vector<std::string> v;
+  for (const std::string& l : iRun.OutLines())
+    if (l.rfind("check ", 0) == 0) v.push_back(l);
+  return v;
+}
+
+// A scratch directory, removed with the object.
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zovrecipe-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    _dir = made ? made : "";
+  }
+  ~Scratch() {
+    std::error_code ec;
+    if (!_dir.empty()) std::filesystem::remove_all(_dir, ec);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  std::string Path(const std::string& iName) const { return (std::filesystem::path(_dir) / iName).string(); }
+  std::string Write(const std::string& iName, const std::string& iText) const {
+    std::ofstream(Path(iName)) << iText;
+    return Path(iName);
+  }
+
+ private:
+  std::string _dir;
+};
+
+inline std::string ReadFile(const std::string& iPath) {
+  std::ifstream in(iPath);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs "pymhost ARGUMENTS" (arguments already quoted for the shell).
+inline HostRun RunHost(const Scratch& iScratch, const std::string& iArguments) {
+  HostRun r;
+  const std::string errPath = iScratch.Path("stderr.txt");
+  std::string cmd = std::string("'") + ZOV_HOST_BINARY + "' " + iArguments + " 2>'" + errPath + "'";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  r.err = ReadFile(errPath);
+  return r;
+}
+
+inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+// Runs a recipe text written to the scratch directory, with further arguments.
+inline HostRun RunRecipe(const Scratch& iScratch, const std::string& iRecipe, const std::string& iMore = "") {
+  return RunHost(iScratch, "run " + Quote(iScratch.Write("recipe.json", iRecipe)) + (iMore.empty() ? "" : " " + iMore));
+}
+
+}  // namespace recipehost
+
+#endif

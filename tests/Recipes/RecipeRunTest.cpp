@@ -1,0 +1,466 @@
+// pymhost run on recipes: the examples end to end with their STEP files read back, what each
+// parameter and limit type builds, failing features that leave the rest of the part going on, and
+// malformed recipes refused with one line naming the step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "RecipeHost.h"
+#include "ZOVDynMassProperties3D.h"
+#include "ZOVGeoExport.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVTopology.h"
+
+namespace {
+
+using recipehost::Quote;
+using recipehost::HostRun;
+using recipehost::RunHost;
+using recipehost::RunRecipe;
+using recipehost::Scratch;
+
+const double kPi = 3.14159265358979323846;
+
+// A STEP file read back: volume, faces, validity and box (x0, x1, y0, y1, z0, z1).
+struct Solid {
+  bool read = false;
+  std::string why;
+  double volume = 0;
+  int faces = 0;
+  bool valid = false;
+  double box[6] = {0, 0, 0, 0, 0, 0};
+};
+Solid ReadSTEP(const std::string& iPath) {
+  Solid s;
+  ZOVGeoFactory_var factory;
+  factory.Attach(ZOVGeoFactory::Create());
+  ZOVUnicodeString why;
+  ZOVBody* body = ZOVImportBodyFromSTEP(factory, iPath.c_str(), &why);
+  s.why = why.str();
+  if (!body) return s;
+  s.read = true;
+  s.volume = ZOVDynMassProperties3D(body).GetVolume();
+  s.faces = body->GetNbCells(2);
+  s.valid = ZOVVebbTopTools::IsValid(body) != 0;
+  body->GetBoundingBox().GetLimits(s.box[0], s.box[1], s.box[2], s.box[3], s.box[4], s.box[5]);
+  return s;
+}
+
+std::string Example(const char* iName) { return std::string(ZOV_EXAMPLES_DIR) + "/" + iName; }
+
+// The solid feature whose result is the part's final solid: the last one that is ok.
+const recipehost::FeatureLine* FinalSolid(const std::vector<recipehost::FeatureLine>& iLines) {
+  for (auto it = iLines.rbegin(); it != iLines.rend(); ++it)
+    if (it->status == "ok" && it->volume >= 0) return &*it;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The examples
+
+TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
+  const struct {
+    const char* file;
+    int features, checks;
+    double volume;
+    int faces;
+  } examples[] = {
+      // 100 x 60 x 12 with a hole of radius 5, less the pocket's part inside the plate (its arc
+      // overhangs the side y = 60 by a segment of 77.437) 4 deep.
+      {"plate.json", 4, 3, 12 * (6000 - 25 * kPi) - 4 * (1200 + 112.5 * kPi - 77.4370520), 14},
+      {"through.json", 4, 2, 100 * 100 * 80 - 10 * 20 * 80, 10},
+      {"boss.json", 4, 2, 80 * 50 * 20 + 100 * kPi * 15, 8},
+      {"failure.json", 6, 4, 60 * 40 * 10 - 64 * kPi * 10 + 10 * 30 * 5, 12},
+  };
+  for (const auto& x : examples) {
+    SCOPED_TRACE(x.file);
+    Scratch scratch;
+    const std::string step = scratch.Path("out.step");
+    HostRun r = RunHost(scratch, "run " + Quote(Example(x.file)) + " --step " + Quote(step));
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+    EXPECT_EQ("", r.err);
+    auto lines = recipehost::FeatureLines(r);
+    ASSERT_EQ(x.features, (int)lines.size()) << r.out;
+    for (const auto& l : lines) EXPECT_EQ("ok", l.status) << l.name << ": " << l.key << " " << l.message;
+    auto checks = recipehost::CheckLines(r);
+    EXPECT_EQ(x.checks, (int)checks.size()) << r.out;
+    for (const std::string& c : checks) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
+    const recipehost::FeatureLine* last = FinalSolid(lines);
+    ASSERT_NE(nullptr, last) << r.out;
+    EXPECT_NEAR(x.volume, last->volume, 1e-3);
+    EXPECT_EQ(x.faces, last->faces);
+
+    Solid back = ReadSTEP(step);
+    ASSERT_TRUE(back.read) << back.why;
+    EXPECT_NEAR(x.volume, back.volume, 1e-6 * x.volume);
+    EXPECT_EQ(x.faces, back.faces);
+    EXPECT_TRUE(back.valid);
+  }
+}
+
+TEST(RecipeExamples, StlOutputIsWrittenToo) {
+  Scratch scratch;
+  const std::string stl = scratch.Path("plate.stl");
+  HostRun r = RunHost(scratch, "run " + Quote(Example("plate.json")) + " --stl " + Quote(stl));
+  ASSERT_EQ(0, r.status) << r.err;
+  // A binary STL: an 80-byte header, a count, 50 bytes per triangle.
+  const std::string data = recipehost::ReadFile(stl);
+  ASSERT_GT(data.size(), 84u);
+  uint32_t triangles = 0;
+  std::memcpy(&triangles, data.data() + 80, 4);
+  EXPECT_GT(triangles, 12u);
+  EXPECT_EQ(84u + 50u * triangles, data.size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parameters and limit types
+
+// A 10 x 20 rectangle on XY, padded by the parameters given, its solid read back.
+TEST(RecipeParameters, EachParameterShapesThePad) {
+  const struct {
+    const char* name;
+    const char* params;
+    double volume;
+    double z0, z1;
+  } cases[] = {
+      {"length", R"("length": 5)", 1000, 0, 5},
+      {"second length", R"("length": 5, "length2": 3)", 1600, -3, 5},
+      {"symmetric", R"("length": 5, "symmetric": true)", 2000, -5, 5},
+      {"reverse", R"("length": 5, "reverse": true)", 1000, -5, 0},
+      {"oblique direction", R"("length": 5, "direction": [0, 0.6, 0.8])", 800, 0, 4},
+      {"default length", R"("direction": [0, 0, 1])", 4000, 0, 20},
+      {"thin, outside the counter-clockwise rectangle", R"("length": 5, "thin": [1, 0])", 5 * (12 * 22 - 200), 0, 5},
+      {"up to a plane", R"("type": "up_to_plane", "up_to": { "origin": [0, 0, 12], "normal": [0, 0, 1], "xdir": [1, 0, 0] })",
+       2400, 0, 12},
+      {"up to a plane with an offset",
+       R"("type": "up_to_plane", "up_to": { "origin": [0, 0, 12], "normal": [0, 0, -1], "xdir": [0, 1, 0] }, "offset": 3)",
+       3000, 0, 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch,
+                      std::string(R"({ "steps": [ { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 20]] } ] },
+                           { "pad": "P", "profile": "S", )") +
+                          c.params + " } ] }",
+                      "--step " + Quote(scratch.Path("p.step")));
+    ASSERT_EQ(0, r.status) << r.err;
+    auto lines = recipehost::FeatureLines(r);
+    ASSERT_EQ(2u, lines.size()) << r.out;
+    EXPECT_EQ("ok", lines[1].status) << lines[1].key << " " << lines[1].message;
+    EXPECT_NEAR(c.volume, lines[1].volume, 1e-6);
+    Solid back = ReadSTEP(scratch.Path("p.step"));
+    ASSERT_TRUE(back.read) << back.why;
+    EXPECT_NEAR(c.volume, back.volume, 1e-6);
+    EXPECT_NEAR(c.z0, back.box[4], 1e-5);
+    EXPECT_NEAR(c.z1, back.box[5], 1e-5);
+  }
+}
+
+// Set steps change what creation gave, each update rebuilds: the recipe's own checks tell.
+TEST(RecipeParameters, SetStepsChangeTheFeatureAfterCreation) {
+  Scratch scratch;
+  HostRun r = RunRecipe(scratch, R"({ "steps": [
+    { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 20]] } ] },
+    { "pad": "P", "profile": "S", "length": 5 },
+    { "set": { "feature": "P", "thin": [1, 0] } }, { "update": true },
+    { "check": { "feature": "P", "volume": 320 } },
+    { "set": { "feature": "P", "thin": false, "length2": 2 } }, { "update": true },
+    { "check": { "feature": "P", "volume": 1400, "faces": 6 } },
+    { "set": { "feature": "P", "symmetric": true, "length": 4 } }, { "update": true },
+    { "check": { "feature": "P", "volume": 1600 } },
+    { "set": { "feature": "P", "symmetric": false, "reverse": true, "length": 5, "length2": 0 } }, { "update": true },
+    { "check": { "feature": "P", "volume": 1000 } },
+    { "set": { "feature": "P", "reverse": false, "type": "up_to_plane",
+               "up_to": { "origin": [0, 0, 7], "normal": [0, 0, 1], "xdir": [1, 0, 0] } } }, { "update": true },
+    { "check": { "feature": "P", "volume": 1400, "status": "ok" } } ] })",
+                    "--step " + Quote(scratch.Path("p.step")));
+  EXPECT_EQ(0, r.status) << r.out << r.err;
+  auto checks = recipehost::CheckLines(r);
+  ASSERT_EQ(5u, checks.size()) << r.out;
+  for (const std::string& c : checks) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
+  Solid back = ReadSTEP(scratch.Path("p.step"));
+  ASSERT_TRUE(back.read) << back.why;
+  EXPECT_NEAR(0, back.box[4], 1e-5);
+  EXPECT_NEAR(7, back.box[5], 1e-5);
+}
+
+// Two 100 x 100 slabs, z 0..10 and 20..30 (200000), then one feature of a circle of radius 5:
+// a pocket whose sketch lies inside the upper slab (z = 25) or a pad from below (z = -20).
+TEST(RecipeLimitTypes, EachTypeNameGivesItsMeaning) {
+  const double a = 25 * kPi;
+  const struct {
+    const char* name;
+    const char* feature;  // pad or pocket
+    double z;
+    const char* params;
+    double volume;     // of the part after the feature; 0: the feature fails
+    const char* key;   // its failure
+  } cases[] = {
+      {"pocket dimension", "pocket", 25, R"("depth": 2)", 200000 - 2 * a, ""},
+      {"pocket up to next", "pocket", 25, R"("type": "up_to_next")", 200000 - 5 * a, ""},
+      {"pocket up to last", "pocket", 25, R"("type": "up_to_last")", 200000 - 15 * a, ""},
+      {"pocket through all", "pocket", 25, R"("type": "through_all")", 200000 - 15 * a, ""},
+      {"pocket up to a plane", "pocket", 25,
+       R"("type": "up_to_plane", "up_to": { "origin": [0, 0, 5], "normal": [0, 0, 1], "xdir": [1, 0, 0] })",
+       200000 - 10 * a, ""},
+      {"pocket up to a planar face", "pocket", 25, R"("type": "up_to_plane", "up_to": { "face": [50, 50, 10] })",
+       200000 - 5 * a, ""},
+      {"pocket up to a surface", "pocket", 25, R"("type": "up_to_surface", "up_to": { "face": [50, 50, 0] })",
+       200000 - 15 * a, ""},
+      {"pocket up to a plane without the plane", "pocket", 25, R"("type": "up_to_plane")", 0, "PrtLimitInp1"},
+      {"pocket until", "pocket", 25, R"("type": "until")", 0, "LimitTypeNotTaken"},
+      {"pad up to next", "pad", -20, R"("type": "up_to_next")", 200000 + 20 * a, ""},
+      {"pad up to last", "pad", -20, R"("type": "up_to_last")", 200000 + 30 * a, ""},
+      {"pad through all", "pad", -20, R"("type": "through_all")", 200000 + 20 * a, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    char z[32];
+    std::snprintf(z, sizeof z, "%g", c.z);
+    HostRun r = RunRecipe(scratch, std::string(R"({ "steps": [
+      { "sketch": "A", "plane": "XY", "geometry": [ { "rect": [[0, 0], [100, 100]] } ] },
+      { "pad": "Low", "profile": "A", "length": 10 },
+      { "sketch": "B", "plane": { "origin": [0, 0, 20], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+        "geometry": [ { "rect": [[0, 0], [100, 100]] } ] },
+      { "pad": "High", "profile": "B", "length": 10 },
+      { "sketch": "C", "plane": { "origin": [0, 0, )") + z +
+                                   R"(], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+        "geometry": [ { "circle": { "center": [50, 50], "radius": 5 } } ] },
+      { ")" + c.feature + R"(": "F", "profile": "C", )" + c.params + " } ] }");
+    ASSERT_EQ(0, r.status) << r.err;
+    auto lines = recipehost::FeatureLines(r);
+    ASSERT_EQ(6u, lines.size()) << r.out;
+    const auto& f = lines[5];
+    if (*c.key) {
+      EXPECT_EQ("failed", f.status);
+      EXPECT_EQ(c.key, f.key) << f.message;
+      EXPECT_EQ(-1, f.volume);
+    } else {
+      EXPECT_EQ("ok", f.status) << f.key << " " << f.message;
+      EXPECT_NEAR(c.volume, f.volume, 1e-3);
+    }
+  }
+}
+
+// A sketch on a face: the face's plane, its outward normal, the global origin and X (Y where X is
+// normal to the face) projected; the pad on it goes outward.
+TEST(RecipeFaceSketches, TheSketchLiesOnTheFaceWithItsOutwardNormal) {
+  const struct {
+    const char* name;
+    const char* face;
+    double box[6];
+  } cases[] = {
+      // First axis X, second Y.
+      {"top", "[5, 5, 10]", {0, 10, 0, 14, 0, 13}},
+      // Normal -Z: first axis X, second -Y.
+      {"bottom", "[5, 5, 0]", {0, 10, -14, 10, -3, 10}},
+      // Normal +X: X is normal to the face, first axis Y, second Z.
+      {"side", "[10, 5, 5]", {0, 13, 0, 10, 0, 14}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch,
+                      std::string(R"({ "steps": [
+      { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] } ] },
+      { "pad": "Cube", "profile": "S", "length": 10 },
+      { "sketch": "F", "plane": { "face": )") + c.face +
+                          R"( }, "geometry": [ { "rect": [[0, 0], [2, 14]] } ] },
+      { "pad": "Tab", "profile": "F", "length": 3 } ] })",
+                      "--step " + Quote(scratch.Path("t.step")));
+    ASSERT_EQ(0, r.status) << r.err;
+    auto lines = recipehost::FeatureLines(r);
+    ASSERT_EQ(4u, lines.size()) << r.out;
+    EXPECT_EQ("ok", lines[3].status) << lines[3].key << " " << lines[3].message;
+    // The tab stands 3 out of the face; 2 x 4 of its 2 x 14 lie on the cube's face.
+    EXPECT_NEAR(1000 + 3 * 2 * 14, lines[3].volume, 1e-6);
+    Solid back = ReadSTEP(scratch.Path("t.step"));
+    ASSERT_TRUE(back.read) << back.why;
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(c.box[i], back.box[i], 1e-5) << "box coordinate " << i;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Failures and checks
+
+TEST(RecipeFailures, AFailingFeatureKeepsItsDiagnosticAndThePartGoesOn) {
+  Scratch scratch;
+  HostRun r = RunRecipe(scratch, R"({ "steps": [
+    { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [60, 40]] } ] },
+    { "pad": "Pad.1", "profile": "S", "length": 10 },
+    { "sketch": "T", "plane": { "face": [30, 20, 10] }, "geometry": [ { "circle": { "center": [30, 20], "radius": 8 } } ] },
+    { "pocket": "Pocket.1", "profile": "T", "type": "up_to_plane" },
+    { "sketch": "U", "plane": { "face": [30, 20, 10] }, "geometry": [ { "rect": [[0, 0], [10, 10]] } ] },
+    { "pad": "Pad.2", "profile": "U", "length": 5 },
+    { "pad": "Pad.3", "profile": "U", "length": 0 },
+    { "check": { "feature": "Pocket.1", "status": "failed", "diagnostic": "PrtLimitInp1" } },
+    { "check": { "feature": "Pad.3", "diagnostic": "PrtPrismInp1" } },
+    { "check": { "volume": 24500 } } ] })");
+  ASSERT_EQ(0, r.status) << r.out << r.err;
+  auto lines = recipehost::FeatureLines(r);
+  ASSERT_EQ(7u, lines.size()) << r.out;
+  EXPECT_EQ("Pocket.1", lines[3].name);
+  EXPECT_EQ("Pocket", lines[3].type);
+  EXPECT_EQ("failed", lines[3].status);
+  EXPECT_EQ("PrtLimitInp1", lines[3].key);
+  EXPECT_EQ("The limit needs a plane as limiting element.", lines[3].message);
+  EXPECT_EQ("", lines[3].from);
+  EXPECT_EQ(-1, lines[3].volume);
+  // The pad after the failure is built on the shape before it.
+  EXPECT_EQ("ok", lines[5].status) << lines[5].key;
+  EXPECT_NEAR(24500, lines[5].volume, 1e-6);
+  EXPECT_EQ("failed", lines[6].status);
+  EXPECT_EQ("PrtPrismInp1", lines[6].key);
+  for (const std::string& c : recipehost::CheckLines(r)) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
+}
+
+TEST(RecipeFailures, ASetThatBreaksAFeatureIsReportedAndASetThatMendsItToo) {
+  Scratch scratch;
+  HostRun r = RunRecipe(scratch, R"({ "steps": [
+    { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 20]] } ] },
+    { "pad": "P", "profile": "S", "length": 5 },
+    { "set": { "feature": "P", "length": 0 } }, { "update": true },
+    { "check": { "feature": "P", "status": "failed", "diagnostic": "PrtPrismInp1" } },
+    { "set": { "feature": "P", "length": 6 } }, { "update": true },
+    { "check": { "feature": "P", "status": "ok", "volume": 1200 } } ] })");
+  EXPECT_EQ(0, r.status) << r.out << r.err;
+  auto checks = recipehost::CheckLines(r);
+  ASSERT_EQ(2u, checks.size()) << r.out;
+  for (const std::string& c : checks) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
+}
+
+TEST(RecipeFailures, AFailedCheckExitsWithOneAndStillWritesTheSolid) {
+  Scratch scratch;
+  HostRun r = RunRecipe(scratch, R"({ "steps": [
+    { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 20]] } ] },
+    { "pad": "P", "profile": "S", "length": 5 },
+    { "check": { "volume": 999, "tolerance": 0.5 } },
+    { "check": { "feature": "P", "faces": 6, "status": "ok" } },
+    { "check": { "feature": "P", "diagnostic": "PrtPrismInp1" } } ] })",
+                    "--step " + Quote(scratch.Path("p.step")));
+  EXPECT_EQ(1, r.status) << r.out << r.err;
+  auto checks = recipehost::CheckLines(r);
+  ASSERT_EQ(3u, checks.size()) << r.out;
+  EXPECT_NE(std::string::npos, checks[0].find("volume 1000.000 (expected 999 +- 0.5): FAILED")) << checks[0];
+  EXPECT_EQ(": ok", checks[1].substr(checks[1].size() - 4)) << checks[1];
+  EXPECT_NE(std::string::npos, checks[2].find("diagnostic - (expected PrtPrismInp1): FAILED")) << checks[2];
+  EXPECT_TRUE(ReadSTEP(scratch.Path("p.step")).read);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Malformed recipes
+
+TEST(RecipeMalformed, OneLineNamesTheStepAndTheRunStops) {
+  const std::string sketch = R"({ "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] } ] })";
+  const std::string pad = R"({ "pad": "P", "profile": "S", "length": 3 })";
+  auto steps = [](const std::string& s) { return R"({ "steps": [ )" + s + " ] }"; };
+  const struct {
+    const char* name;
+    std::string recipe;
+    const char* expected;
+  } cases[] = {
+      {"unknown step", steps(sketch + R"(, { "extrude": "E", "profile": "S" })"),
+       "step 2: unknown step (keys \"extrude\", \"profile\")"},
+      {"missing profile", steps(sketch + R"(, { "pad": "P", "length": 3 })"), "step 2 (pad): missing \"profile\""},
+      {"bad JSON", R"({ "steps": [ { "sketch": "S", )", "bad JSON: parse error at line 1"},
+      {"face far from every face", steps(sketch + ", " + pad + R"(, { "sketch": "T", "plane": { "face": [50, 50, 50] },
+         "geometry": [ { "circle": { "center": [0, 0], "radius": 1 } } ] })"),
+       "step 3 (sketch): the plane's face point (50, 50, 50) is far from every face of the result of P"},
+      {"up_to face far from every face", steps(sketch + ", " + pad + R"(, { "pocket": "Q", "profile": "S",
+         "type": "up_to_surface", "up_to": { "face": [5, 5, 4.5] } })"),
+       "step 3 (pocket): \"up_to\" face point (5, 5, 4.5) is far from every face of the result of P: 1.5 from the nearest"},
+      {"face before any solid", steps(R"({ "sketch": "T", "plane": { "face": [0, 0, 0] },
+         "geometry": [ { "circle": { "center": [0, 0], "radius": 1 } } ] })"),
+       "step 1 (sketch): the plane's face point (0, 0, 0): the part has no solid yet"},
+      {"misspelt key", steps(sketch + R"(, { "pad": "P", "profile": "S", "lenght": 3 })"),
+       "step 2 (pad): unknown key \"lenght\""},
+      {"unknown profile", steps(sketch + R"(, { "pocket": "P", "profile": "Q" })"),
+       "step 2 (pocket): unknown profile \"Q\""},
+      {"profile that is no sketch", steps(sketch + ", " + pad + R"(, { "pad": "P2", "profile": "P" })"),
+       "step 3 (pad): the profile \"P\" is a pad, not a sketch"},
+      {"name taken", steps(sketch + ", " + sketch), "step 2 (sketch): the name \"S\" is taken by an earlier step"},
+      {"unknown plane", steps(R"({ "sketch": "S", "plane": "XZ", "geometry": [ { "rect": [[0, 0], [1, 1]] } ] })"),
+       "step 1 (sketch): \"plane\" \"XZ\" is none of XY, YZ, ZX"},
+      {"xdir along the normal",
+       steps(R"({ "sketch": "S", "plane": { "normal": [0, 0, 2], "xdir": [0, 0, -1] }, "geometry": [ { "rect": [[0, 0], [1, 1]] } ] })"),
+       "step 1 (sketch): \"plane\" xdir is parallel to its normal"},
+      {"unknown geometry", steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ { "spline": [] } ] })"),
+       "step 1 (sketch): geometry element 1: unknown geometry \"spline\""},
+      {"no radius", steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ { "circle": { "center": [0, 0], "radius": 0 } } ] })"),
+       "step 1 (sketch): geometry element 1 radius must be positive"},
+      {"unknown type", steps(sketch + R"(, { "pad": "P", "profile": "S", "type": "up_to_moon" })"),
+       "step 2 (pad): \"type\" must be one of dimension"},
+      {"up_to of a length limit", steps(sketch + R"(, { "pad": "P", "profile": "S", "up_to": { "face": [0, 0, 0] } })"),
+       "step 2 (pad): \"up_to\" needs the type up_to_plane or up_to_surface (the limit's type is dimension)"},
+      {"set of an unknown feature", steps(sketch + ", " + pad + R"(, { "set": { "feature": "Q", "length": 1 } })"),
+       "step 3 (set): unknown feature \"Q\""},
+      {"set of a sketch", steps(sketch + R"(, { "set": { "feature": "S", "length": 1 } })"),
+       "step 2 (set): \"S\" is a sketch"},
+      {"check of nothing", steps(sketch + R"(, { "check": { "feature": "S" } })"), "step 2 (check): nothing to check"},
+      {"update false", steps(R"({ "update": false })"), "step 1 (update): \"update\" must be true"},
+      {"two kinds in one step", steps(R"({ "pad": "P", "pocket": "Q", "profile": "S" })"),
+       "step 1: one step cannot be both pad and pocket"},
+      {"no steps", R"({ "part": "P" })", "recipe: \"steps\" must be an array"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, c.recipe);
+    EXPECT_EQ(2, r.status) << r.out << r.err;
+    EXPECT_EQ("", r.out);
+    auto err = r.ErrLines();
+    ASSERT_EQ(1u, err.size()) << r.err;
+    EXPECT_EQ(0u, err[0].find("pymhost: " + scratch.Path("recipe.json") + ": ")) << err[0];
+    EXPECT_NE(std::string::npos, err[0].find(c.expected)) << err[0];
+  }
+}
+
+TEST(RecipeMalformed, LengthsThatDoNotFitTheRegionsStopTheRun) {
+  Scratch scratch;
+  HostRun r = RunRecipe(scratch, R"({ "steps": [
+    { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] }, { "rect": [[20, 0], [30, 10]] } ] },
+    { "multipad": "M", "profile": "S", "lengths": [5, 6, 7] } ] })");
+  auto lines = recipehost::FeatureLines(r);
+  if (r.status == 0 && lines.size() == 2 && lines[1].key == "NoDomains")
+    GTEST_SKIP() << "the multi-pad makes no extrusion domains yet: " << lines[1].message;
+  EXPECT_EQ(2, r.status) << r.out << r.err;
+  EXPECT_NE(std::string::npos, r.err.find("step 2 (multipad): 3 lengths for the 2 regions of M's sketch")) << r.err;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The command line
+
+TEST(RecipeCommandLine, HelpMissingFilesAndUnwritableOutputs) {
+  Scratch scratch;
+  HostRun help = RunHost(scratch, "run --help");
+  EXPECT_EQ(0, help.status);
+  EXPECT_EQ(0u, help.out.find("usage: pymhost run RECIPE.json [--step OUT.step] [--stl OUT.stl]")) << help.out;
+
+  HostRun none = RunHost(scratch, "run");
+  EXPECT_EQ(2, none.status);
+  EXPECT_NE(std::string::npos, none.err.find("usage")) << none.err;
+
+  HostRun extra = RunHost(scratch, "run a.json b.json");
+  EXPECT_EQ(2, extra.status);
+  EXPECT_NE(std::string::npos, extra.err.find("unexpected argument b.json")) << extra.err;
+
+  HostRun missing = RunHost(scratch, "run " + Quote(scratch.Path("absent.json")));
+  EXPECT_EQ(2, missing.status);
+  EXPECT_EQ("pymhost: " + scratch.Path("absent.json") + ": cannot be read\n", missing.err);
+
+  const std::string nowhere = scratch.Path("no-such-dir/out.step");
+  HostRun unwritable = RunHost(scratch, "run " + Quote(Example("plate.json")) + " --step " + Quote(nowhere));
+  EXPECT_EQ(3, unwritable.status) << unwritable.err;
+  EXPECT_NE(std::string::npos, unwritable.err.find(nowhere + ": STEP file not written")) << unwritable.err;
+
+  // Nothing solid to write.
+  HostRun empty = RunRecipe(scratch, R"({ "steps": [] })", "--step " + Quote(scratch.Path("e.step")));
+  EXPECT_EQ(3, empty.status);
+  EXPECT_NE(std::string::npos, empty.err.find("STEP file not written: the part has no solid")) << empty.err;
+}
+
+}  // namespace

@@ -7,14 +7,15 @@
 // the feature before it, so the direct form runs the same prisms and the same chain of booleans.
 //
 //   UpdatePart/N            a new part updated from scratch (the N features and the plate)
-//   ChangeFirstPadLength/N  the plate's length changed (10 <-> 12), then the part updated again (every
-//                           feature after it is rebuilt)
+//   ChangeFirstPadLength/N  the first pad's length changed (5 <-> 7), then the part updated again
+//                           (the pad and every feature after it are rebuilt)
 //   DirectOcc/N             the same geometry: one face, one prism and one boolean per feature
 //   MultiPrismPart/N        the same geometry as a plate, one multi-pad of the N / 2 bosses and one
 //                           multi-pocket of the N / 2 pockets (one domain and sketch each), updated
 //                           from scratch
 //   DirectOccMultiTool/N    the same geometry with one multi-tool fuse and one multi-tool cut
-// "per_feature" is the time per pad or pocket, or per domain (N + 1, the plate included). At the end the ratio of
+// "per_feature" is the time per feature rebuilt (N + 1 with the plate for the updates from scratch and
+// the direct forms, N for the change). At the end the ratio of
 // each update to the direct form of the same N is printed.
 #include <benchmark/benchmark.h>
 
@@ -54,12 +55,11 @@ void Square(int iN, int iK, double oSquare[4]) {
   oSquare[3] = y + margin + kSquare;
 }
 
-// The sketches stay at z = kPlate: a thicker plate (up to kPlate + kFeature) buries the pads' lower
-// part; the pockets lie inside the plate.
-double ExpectedVolume(int iN, double iPlate) {
+// With the first pad iFirst high.
+double ExpectedVolume(int iN, double iFirst = kFeature) {
   double width = Side(iN) * kCell;
   int pads = (iN + 1) / 2, pockets = iN / 2;
-  return width * width * iPlate + kSquare * kSquare * (pads * (kPlate + kFeature - iPlate) - pockets * kFeature);
+  return width * width * kPlate + kSquare * kSquare * ((pads - pockets) * kFeature + (iN ? iFirst - kFeature : 0));
 }
 
 // The part: the plate and its N features, made the way the part's feature factory makes them.
@@ -73,21 +73,22 @@ struct PlatePart {
       Square(iN, k, s);
       ZOVISketch_var sketch = part.RectangleSketch(s[0], s[1], s[2], s[3], kPlate);
       last = k % 2 == 0 ? part.Pad(sketch, kFeature) : part.Pocket(sketch, kFeature);
+      if (k == 0) firstPad = last;
     }
   }
   // Updates the part; an error message, or "" when the result is the expected solid.
-  std::string Update(double iPlate) {
+  std::string Update(double iFirst = kFeature) {
     padfix::Failure failure = padfix::UpdateFailure(last);
     if (!failure.key.empty()) return failure.key + ": " + failure.diagnostic;
     double volume = padfix::Volume(padfix::BodyOut(last));
-    if (std::fabs(volume - ExpectedVolume(n, iPlate)) > 1e-6 * ExpectedVolume(n, iPlate))
+    if (std::fabs(volume - ExpectedVolume(n, iFirst)) > 1e-6 * ExpectedVolume(n, iFirst))
       return "unexpected volume " + std::to_string(volume);
     return "";
   }
 
   int n;
   padfix::PadPart part;
-  ZOVISpecObject_var plate, last;
+  ZOVISpecObject_var plate, firstPad, last;
 };
 
 // The same part with the bosses in one multi-pad and the pockets in one multi-pocket.
@@ -110,7 +111,7 @@ struct MultiPlatePart {
     padfix::Failure failure = padfix::UpdateFailure(last);
     if (!failure.key.empty()) return failure.key + ": " + failure.diagnostic;
     double volume = padfix::Volume(padfix::BodyOut(last));
-    if (std::fabs(volume - ExpectedVolume(n, kPlate)) > 1e-6 * ExpectedVolume(n, kPlate))
+    if (std::fabs(volume - ExpectedVolume(n)) > 1e-6 * ExpectedVolume(n))
       return "unexpected volume " + std::to_string(volume);
     return "";
   }
@@ -131,7 +132,7 @@ void UpdatePart(benchmark::State& state) {
     state.PauseTiming();
     auto plate = std::make_unique<PlatePart>(n);
     state.ResumeTiming();
-    std::string error = plate->Update(kPlate);
+    std::string error = plate->Update();
     state.PauseTiming();
     plate.reset();
     state.ResumeTiming();
@@ -146,18 +147,20 @@ void UpdatePart(benchmark::State& state) {
 void ChangeFirstPadLength(benchmark::State& state) {
   const int n = (int)state.range(0);
   PlatePart plate(n);
-  std::string error = plate.Update(kPlate);
+  std::string error = plate.Update();
   if (!error.empty()) state.SkipWithError(error.c_str());
-  ZOVIPrism_var first(plate.plate.get());
-  double length = kPlate;
+  ZOVIPrism_var first(plate.firstPad.get());
+  double length = kFeature;
   for (auto _ : state) {
     if (!error.empty()) break;
-    length = length == kPlate ? kPlate + 2 : kPlate;
+    length = length == kFeature ? kFeature + 2 : kFeature;
     first->SetEndLength(length);
     error = plate.Update(length);
     if (!error.empty()) state.SkipWithError(error.c_str());
   }
-  SetPerFeature(state, n);
+  // The first pad and the features after it.
+  state.counters["per_feature"] =
+      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 TopoDS_Face Rectangle(double x0, double y0, double x1, double y1, double z) {
@@ -185,7 +188,7 @@ void DirectOcc(benchmark::State& state) {
     }
     GProp_GProps props;
     BRepGProp::VolumeProperties(result, props);
-    if (std::fabs(props.Mass() - ExpectedVolume(n, kPlate)) > 1e-6 * ExpectedVolume(n, kPlate)) {
+    if (std::fabs(props.Mass() - ExpectedVolume(n)) > 1e-6 * ExpectedVolume(n)) {
       state.SkipWithError("unexpected volume");
       break;
     }
@@ -240,7 +243,7 @@ void DirectOccMultiTool(benchmark::State& state) {
     cut.Build();
     GProp_GProps props;
     BRepGProp::VolumeProperties(cut.Shape(), props);
-    if (std::fabs(props.Mass() - ExpectedVolume(n, kPlate)) > 1e-6 * ExpectedVolume(n, kPlate)) {
+    if (std::fabs(props.Mass() - ExpectedVolume(n)) > 1e-6 * ExpectedVolume(n)) {
       state.SkipWithError("unexpected volume");
       break;
     }

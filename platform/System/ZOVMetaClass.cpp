@@ -104,7 +104,11 @@ ZOVMetaClass* fct_RetrieveMetaObject(const char* iName, int iKind, ZOVMetaClass*
 
 ZOVMetaClass* fct_RegisterMetaObject(ZOVMetaClass* iMeta) {
   if (!iMeta) return nullptr;
-  if (ZOVMetaClass* m = fct_LookupMetaObject(iMeta->IsA())) return m;
+  if (ZOVMetaClass* m = fct_LookupMetaObject(iMeta->IsA())) {
+    // Another binary's copy of the same declaration came first: the newcomer is not kept.
+    if (m != iMeta) delete iMeta;
+    return m;
+  }
   Enter(iMeta, false);
   return iMeta;
 }

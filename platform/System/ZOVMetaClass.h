@@ -76,7 +76,8 @@ ZOV_EXPORT ZOVMetaClass* fct_FindMetaObject(const char* iName);
 // Same lookup without creating anything.
 ZOV_EXPORT ZOVMetaClass* fct_LookupMetaObject(const char* iName);
 ZOV_EXPORT ZOVMetaClass* fct_FindMetaObjectById(const IID& iId);
-// Registers a meta-class built elsewhere (interfaces); returns the one already known under that name if any.
+// Registers a meta-class built elsewhere (interfaces) and takes it over; returns the one already known
+// under that name if any (the one given is then deleted).
 ZOV_EXPORT ZOVMetaClass* fct_RegisterMetaObject(ZOVMetaClass* iMeta);
 
 // Late types (start-up types of the feature modeler): declares a type and its parent type.

@@ -46,6 +46,25 @@ TEST_F(MultiPrismBuild, DomainsOfDifferentLengthsGiveTheUnionOfTheirPrisms) {
   EXPECT_EQ(0, face->GetNbCells(3));
 }
 
+TEST_F(MultiPrismBuild, TouchingDomainsFuseDistantDomainsStayApart) {
+  ZOVISketch_var a = part.RectangleSketch(0, 0, 10, 10);
+  ZOVISketch_var b = part.RectangleSketch(10, 0, 20, 10);
+  ZOVISketch_var c = part.RectangleSketch(40, 0, 50, 10);
+  ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, a);
+  part.Domain(pad, a, 5);
+  part.Domain(pad, b, 5);
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  EXPECT_NEAR(1000.0, Volume(BodyOut(pad)), 1e-6);
+  EXPECT_EQ(1, BodyOut(pad)->GetNbCells(3));
+  EXPECT_TRUE(IsValidSolid(BodyOut(pad)));
+
+  part.Domain(pad, c, 5);
+  ASSERT_EQ(0, pad->Update(NULL_var)) << CarriedError(pad).diagnostic;
+  EXPECT_NEAR(1500.0, Volume(BodyOut(pad)), 1e-6);
+  EXPECT_EQ(2, BodyOut(pad)->GetNbCells(3));
+  EXPECT_TRUE(IsValidSolid(BodyOut(pad)));
+}
+
 TEST_F(MultiPrismBuild, StartAndEndLengthsOfADomainExtrudeBothWays) {
   ZOVISketch_var a = part.RectangleSketch(0, 0, 10, 20);
   ZOVISpecObject_var pad = part.MultiPrism(strMultiPad, a);

@@ -26,6 +26,7 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
+#include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
 #include "ZOVTopPrism.h"
 
@@ -110,6 +111,16 @@ void NeutraliseFaceCreations(ZOVRoxJournalList* iJournal) {
     if (ZOVRoxJournalInfo* info = item->GetAssociatedInfo()) info->SetNumber(ZOVRoxInfoNone);
     item->ForgetConstructionObjects();
   }
+}
+
+// 1 when the boxes of two of the bodies meet (within the tolerance).
+bool AnyTwoMeet(const std::vector<ZOVBody_var>& iBodies, double iTolerance) {
+  std::vector<ZOVMathBox> boxes;
+  for (const ZOVBody_var& b : iBodies) boxes.push_back(b->GetBoundingBox());
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      if (boxes[i].IsIntersecting(boxes[j], iTolerance)) return true;
+  return false;
 }
 
 // A new update error with the message, key, catalog and identifier of a caught error.
@@ -311,18 +322,26 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConf
       run.Forget(profileBody);
     }
 
-    // Every prism in one union: the feature's own shape.
+    // The feature's own shape: the prisms gathered in one body when no two of them meet, else their
+    // union in one multi-tool boolean.
     ZOVBody_var shape;
     if (prisms.size() == 1) {
       shape = prisms[0];
     } else if (prisms.size() > 1) {
       ZOVTopData data(configuration, featureJournal.get());
-      ZOVListPtrZOVBody tools;
-      for (size_t k = 1; k < prisms.size(); ++k) tools.Append(prisms[k].get());
-      std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(factory, &data, ZOVBooleanUnion, prisms[0], tools));
-      if (!boolean) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
-      boolean->Run();
-      shape = boolean->GetResult();
+      ZOVListPtrZOVBody bodies;
+      for (ZOVBody_var& p : prisms) bodies.Append(p.get());
+      std::unique_ptr<ZOVTopOperator> gather;
+      if (AnyTwoMeet(prisms, resolution)) {
+        ZOVListPtrZOVBody tools;
+        for (size_t k = 1; k < prisms.size(); ++k) tools.Append(prisms[k].get());
+        gather.reset(ZOVCreateDynBoolean(factory, &data, ZOVBooleanUnion, prisms[0], tools));
+      } else {
+        gather.reset(ZOVCreateTopAssemble(factory, &data, bodies));
+      }
+      if (!gather) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+      gather->Run();
+      shape = gather->GetResult();
       if (!shape) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
       run.transientBodies.push_back(shape);
       for (ZOVBody_var& p : prisms) run.Forget(p);

@@ -12,9 +12,10 @@
 // number of domains, then for each domain in order: skipped when it has no result element; its
 // profile checked; its end and start limits read; skipped when both are lengths that cancel out
 // (|start + end| below the model's resolution); its profile body computed and stored as the
-// result of the domain's result element; its prism computed (each domain alone). The prisms are
-// combined in one multi-tool union, which is the feature's own shape; the template build then adds
-// it to (multi-pad) or removes it from (multi-pocket) the body before the feature.
+// result of the domain's result element; its prism computed (each domain alone). The prisms make the
+// feature's own shape: gathered in one body when no two of them meet, else combined in one
+// multi-tool union. The template build then adds it to (multi-pad) or removes it from
+// (multi-pocket) the body before the feature in one boolean.
 // Errors (catalog "ZOVPrtErrorMsg"):
 //   PrtInt5 (0x20005)        no direction sub-feature
 //   PrtPrismInp4 (0x20004)   direction of null length

@@ -42,6 +42,8 @@ class ZOVPrtProfileBase : public virtual ZOVBaseUnknown {
   virtual int IsMultiBody();
 
   // --- internal operations
+  // The profile's contour when it has exactly one and that one is open, else empty.
+  ZOVIPrtContour_var GetSingleOpenContour();
   virtual int GetNbIsolatedPoints();
   // 1 when every element gives the same plane object (fewer than two elements: 1).
   virtual int AreElementsOnOnePlane();

@@ -12,16 +12,11 @@ ZOVPrtPrismProfile::~ZOVPrtPrismProfile() = default;
 
 int ZOVPrtPrismProfile::GetPointAndDirection(const ZOVBaseUnknown_var& iElement, ZOVMathPoint& oPoint,
                                              ZOVMathDirection& oDirection, int& oCode) {
-  oCode = 0;
-  int n = GetNbContours();
-  if (n == 0) return 0;
-  if (n == 1) {
-    ZOVIPrtContour_var contour;
-    GetContour(1, contour);
-    if (contour && !contour->IsClosed()) {
-      ZOVIPrtPrismContour_var prism(contour.get());
-      return prism->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
-    }
+  // A single open contour answers through the family's own contour view.
+  if (ZOVIPrtContour_var contour = GetSingleOpenContour()) {
+    oCode = 0;
+    ZOVIPrtPrismContour_var prism(contour.get());
+    return prism->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
   }
   return ZOVPrtProfileBase::GetPointAndDirection(iElement, oPoint, oDirection, oCode);
 }

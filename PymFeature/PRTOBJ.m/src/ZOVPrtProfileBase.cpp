@@ -672,16 +672,19 @@ int ZOVPrtProfileBase::CheckProfile(int, int& oCode) {
   return 1;
 }
 
+ZOVIPrtContour_var ZOVPrtProfileBase::GetSingleOpenContour() {
+  if (GetNbContours() != 1) return ZOVIPrtContour_var();
+  ZOVIPrtContour_var contour;
+  GetContour(1, contour);
+  return (contour && !contour->IsClosed()) ? contour : ZOVIPrtContour_var();
+}
+
 int ZOVPrtProfileBase::GetPointAndDirection(const ZOVBaseUnknown_var& iElement, ZOVMathPoint& oPoint,
                                             ZOVMathDirection& oDirection, int& oCode) {
   oCode = 0;
-  int n = GetNbContours();
-  if (n == 0) return 0;
-  if (n == 1) {
-    ZOVIPrtContour_var contour;
-    GetContour(1, contour);
-    if (contour && !contour->IsClosed()) return contour->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
-  }
+  if (GetNbContours() == 0) return 0;
+  if (ZOVIPrtContour_var contour = GetSingleOpenContour())
+    return contour->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
   ZOVMathVector normal(1, 0, 0);
   ZOVMathPlane plane;
   if (SUCCEEDED(GetSketchMathPlane(plane))) normal = plane.GetNormal();

@@ -47,16 +47,11 @@ ZOVPrtRevolProfile::~ZOVPrtRevolProfile() = default;
 
 int ZOVPrtRevolProfile::GetPointAndDirection(const ZOVBaseUnknown_var& iElement, ZOVMathPoint& oPoint,
                                              ZOVMathDirection& oDirection, int& oCode) {
-  oCode = 0;
-  int n = GetNbContours();
-  if (n == 0) return 0;
-  if (n == 1) {
-    ZOVIPrtContour_var contour;
-    GetContour(1, contour);
-    if (contour && !contour->IsClosed()) {
-      ZOVIPrtRevolContour_var revol(contour.get());
-      return revol->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
-    }
+  // A single open contour answers through the family's own contour view.
+  if (ZOVIPrtContour_var contour = GetSingleOpenContour()) {
+    oCode = 0;
+    ZOVIPrtRevolContour_var revol(contour.get());
+    return revol->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
   }
   return ZOVPrtProfileBase::GetPointAndDirection(iElement, oPoint, oDirection, oCode);
 }

@@ -23,7 +23,14 @@ ZOVDeclareInterface(ZOVIMfPropagationFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALL
   /* Keeps a reference on the factory under its name (GetFactoryName): S_OK; E_INVALIDARG for a    \
      null factory or an empty name; E_FAIL when a factory of that name is registered already. */  \
   X(HRESULT, RegisterFactory, (ZOVIMfPropagationFactory * iFactory), (iFactory))                   \
-  X(int, GetFactoryCount, (), ())
+  X(int, GetFactoryCount, (), ())                                                                  \
+  /* A propagated selection: a new propagation of that type, made by the first registered factory  \
+     that lists the type, whose start-up is a super B-rep (ZOVIMfSuperBRep.h): the initial reference \
+     becomes its first element and its selection, it keeps the flags (MfSB...) and is initialised   \
+     on itself. NULL_var (nothing left in the container) when the initial object is no reference,   \
+     no factory makes the type, or the propagation is no super B-rep. */                            \
+  X(ZOVISpecObject_var, CreatePropagatedBRep,                                                      \
+    (const ZOVUnicodeString& iType, const ZOVISpecObject_var& iInitial, int iFlags), (iType, iInitial, iFlags))
 #define ZOVIMfPropagFactManager_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfPropagFactManager_OPS(X)
 ZOVDeclareInterface(ZOVIMfPropagFactManager, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfPropagFactManager_OPS, "")
 

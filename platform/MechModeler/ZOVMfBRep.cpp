@@ -7,7 +7,11 @@
 #include <BRepExtrema_DistShapeShape.hxx>
 
 #include "ZOVBRepDecode.h"
+#include <set>
+
 #include "ZOVClassMacros.h"
+#include "ZOVIMfPropagation.h"
+#include "ZOVIMfSuperBRep.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVOccAccess.h"
@@ -22,11 +26,14 @@ const char MfBorderRedgeType[] = "MfBorderRedge";
 const char MfWireRedgeType[] = "MfWireRedge";
 const char MfFedgeType[] = "MfFedge";
 const char MfFvertexType[] = "MfFvertex";
+const char MfSuperWireRedgeType[] = "MfSuperWireRedge";
 
 namespace {
 
 const char kSupport[] = "Support";
 const char kCellName[] = "CellName";
+const char kElements[] = "Elements";
+const char kSuperFlags[] = "SuperFlags";
 
 struct LateTypes {
   LateTypes() {
@@ -36,6 +43,7 @@ struct LateTypes {
     ZOVDeclareLateType(MfRedgeType, MfBRepType);
     ZOVDeclareLateType(MfBorderRedgeType, MfRedgeType);
     ZOVDeclareLateType(MfWireRedgeType, MfRedgeType);
+    ZOVDeclareLateType(MfSuperWireRedgeType, MfWireRedgeType);
     ZOVDeclareLateType(MfFedgeType, MfBRepType);
     ZOVDeclareLateType(MfFvertexType, MfBRepType);
   }
@@ -177,13 +185,23 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize {
     return cells;
   }
 
+  // The other is a reference or a decoded access.
   int IsSameAs(ZOVBaseUnknown* iOther) override {
-    ZOVIMfBRep_var other(iOther);
-    if (!other) return 0;
+    ZOVSpecObject* g = nullptr;
+    std::string b;
+    int dimension = -1;
+    if (ZOVIMfBRep_var other = ZOVIMfBRep_var(iOther)) {
+      g = ZOVMfNaming::FeatureOf(other->GetSelectingFeature());
+      b = other->GetCellName().str();
+      dimension = other->GetDimension();
+    } else if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iOther)) {
+      g = ZOVMfNaming::FeatureOf(access->GetFeature());
+      b = access->GetCellName().str();
+      dimension = access->GetDimension();
+    }
     ZOVSpecObject* f = Feature();
-    ZOVSpecObject* g = ZOVMfNaming::FeatureOf(other->GetSelectingFeature());
-    if (!f || f != g || other->GetDimension() != GetDimension()) return 0;
-    std::string a = CellName(), b = other->GetCellName().str();
+    if (!f || f != g || dimension != GetDimension()) return 0;
+    std::string a = CellName();
     return ZOVMfNaming::Designates(a, b) || ZOVMfNaming::Designates(b, a) ? 1 : 0;
   }
 
@@ -272,7 +290,7 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize {
     return iContext ? ZOVMfNaming::FeatureOf(iContext) : Feature();
   }
 
-  int Decode(const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioCells) {
+  virtual int Decode(const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioCells) {
     if (!Feature()) return MfBRepNoFeature;
     ZOVSpecObject* c = Context(iContext);
     if (!c) return MfBRepNoResult;
@@ -374,6 +392,129 @@ class ZOVMfWireRedgeImpl : public ZOVMfRedgeImpl, public virtual ZOVIMfWireRedge
   }
 };
 
+// A super B-rep of wire edges. Its elements are references it holds (attribute "Elements", inputs);
+// the first gives it its selection. It decodes to the cells of all its elements; when it is also a
+// propagation that can propagate, a decoding in the selected feature gives what the propagation
+// resolves instead (the propagation reads the elements' cells through this same decoding, which
+// meanwhile answers the elements' cells).
+class ZOVMfSuperWireRedgeImpl : public ZOVMfWireRedgeImpl, public virtual ZOVIMfSuperBRep {
+  ZOVDeclareClass;
+
+ public:
+  int GetNbElements() override { return Self() && Self()->HasAttribute(ZOVSpecAttrKeyOf(kElements)) ? Self()->GetListSize(ZOVSpecAttrKeyOf(kElements)) : 0; }
+
+  ZOVBaseUnknown_var GetElement(int iPosition) override {
+    ZOVListValZOVBaseUnknown_var elements;
+    ListElements(elements);
+    return iPosition >= 1 && iPosition <= elements.Size() ? elements[iPosition] : ZOVBaseUnknown_var();
+  }
+
+  HRESULT RemoveElement(int iPosition) override {
+    if (iPosition < 1 || iPosition > GetNbElements()) return E_INVALIDARG;
+    return Self()->RemovePosition(ZOVSpecAttrKeyOf(kElements), iPosition);
+  }
+
+  HRESULT AddCell(ZOVCell* iCell) override {
+    ZOVSpecObject* f = Feature();
+    if (!f || !iCell) return E_INVALIDARG;
+    ZOVISpecObject_var reference = ZOVMfCreateBRep(AsUnknown(f), iCell, MfFeaturizeNone);
+    return reference ? Append(reference) : E_FAIL;
+  }
+
+  HRESULT AddElement(const ZOVBaseUnknown_var& iElement) override {
+    ZOVISpecObject_var reference;
+    if (ZOVIMfBRep_var(iElement)) {
+      reference = ZOVISpecObject_var(iElement.get());
+    } else if (ZOVIBRepAccess_var(iElement)) {
+      if (ZOVIFeaturize_var featurize = ZOVIFeaturize_var(iElement)) reference = featurize->Featurize(NULL_var, MfFeaturizeNone);
+    }
+    if (!reference || ZOVSpecObject::NativeOf(reference) == Self()) return E_INVALIDARG;
+    const bool first = GetNbElements() == 0;
+    HRESULT rc = Append(reference);
+    if (SUCCEEDED(rc) && first) {
+      ZOVIMfBRep_var selection(reference.get());
+      rc = SetSelection(selection->GetSelectingFeature().get(), selection->GetCellName());
+    }
+    return rc;
+  }
+
+  int GetFlags() override {
+    ZOVSpecObject* self = Self();
+    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(kSuperFlags);
+    int flags = MfSBNone;
+    if (self && self->HasAttribute(k) && self->TestAttributeValue(k) && FAILED(self->GetIntegerValue(k, flags))) flags = MfSBNone;
+    return flags;
+  }
+
+  HRESULT SetFlags(int iFlags) override {
+    ZOVSpecObject* self = Self();
+    if (!self) return E_FAIL;
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kSuperFlags))) self->AddAttribute(kSuperFlags, tk_integer, sp_NEUTRAL);
+    return self->SetInteger(ZOVSpecAttrKeyOf(kSuperFlags), iFlags, 0);
+  }
+
+ protected:
+  int Decode(const ZOVISpecObject_var& iContext, ZOVListPtrZOVCell& ioCells) override {
+    ZOVSpecObject* self = Self();
+    ZOVIMfPropagation_var propagation(self ? AsUnknown(self) : nullptr);
+    if (!iContext && propagation && Resolving().count(self) == 0) {
+      Resolving().insert(self);
+      ZOVListValZOVBaseUnknown_var resolved;
+      bool failed = false;
+      ZOVTry {
+        if (propagation->CanPropagate()) propagation->GetCells(nullptr, resolved, 0);
+      }
+      ZOVCatch(ZOVError, e) {
+        e->Flush();
+        failed = true;
+      }
+      ZOVEndTry;
+      Resolving().erase(self);
+      int n = 0;
+      for (int i = 1; !failed && i <= resolved.Size(); ++i)
+        if (ZOVCell* c = dynamic_cast<ZOVCell*>(resolved[i].get())) {
+          c->AddRef();
+          ioCells.Append(c);
+          ++n;
+        }
+      if (n) return MfBRepValid;
+    }
+    ZOVListValZOVBaseUnknown_var elements;
+    ListElements(elements);
+    if (!elements.Size()) return MfBRepNoFeature;
+    int status = MfBRepBroken, found = 0;
+    for (int i = 1; i <= elements.Size(); ++i) {
+      ZOVIMfBRep_var element(elements[i]);
+      if (!element) continue;
+      int s = element->GetStatus(iContext);
+      if (s == MfBRepValid && SUCCEEDED(element->ListCells(iContext, ioCells)))
+        ++found;
+      else if (i == 1)
+        status = s;
+    }
+    return found ? MfBRepValid : status;
+  }
+
+ private:
+  // The super B-reps whose propagation is resolving (a code extension keeps no state of its own).
+  static std::set<ZOVSpecObject*>& Resolving() {
+    static std::set<ZOVSpecObject*> s_resolving;
+    return s_resolving;
+  }
+
+  void ListElements(ZOVListValZOVBaseUnknown_var& oElements) {
+    ZOVSpecObject* self = Self();
+    if (self && self->HasAttribute(ZOVSpecAttrKeyOf(kElements))) self->ListObjects(ZOVSpecAttrKeyOf(kElements), oElements);
+  }
+
+  HRESULT Append(const ZOVISpecObject_var& iReference) {
+    ZOVSpecObject* self = Self();
+    if (!self) return E_FAIL;
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kElements))) self->AddAttribute(kElements, tk_list, tk_specobject, sp_IN);
+    return self->SetSpecObject(ZOVSpecAttrKeyOf(kElements), iReference.get(), 0);
+  }
+};
+
 class ZOVMfFedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFedge {
   ZOVDeclareClass;
 
@@ -414,6 +555,11 @@ ZOVImplementClass(ZOVMfWireRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfWireRedg
 ZOV_BREP_ROWS(ZOVMfWireRedgeImpl);
 ZOVImplementBOA(ZOVIMfRedge, ZOVMfWireRedgeImpl);
 ZOVImplementBOA(ZOVIMfWireRedge, ZOVMfWireRedgeImpl);
+ZOVImplementClass(ZOVMfSuperWireRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfSuperWireRedge");
+ZOV_BREP_ROWS(ZOVMfSuperWireRedgeImpl);
+ZOVImplementBOA(ZOVIMfRedge, ZOVMfSuperWireRedgeImpl);
+ZOVImplementBOA(ZOVIMfWireRedge, ZOVMfSuperWireRedgeImpl);
+ZOVImplementBOA(ZOVIMfSuperBRep, ZOVMfSuperWireRedgeImpl);
 ZOVImplementClass(ZOVMfFedgeImpl, CodeExtension, ZOVBaseUnknown, "MfFedge");
 ZOV_BREP_ROWS(ZOVMfFedgeImpl);
 ZOVImplementBOA(ZOVIMfFedge, ZOVMfFedgeImpl);

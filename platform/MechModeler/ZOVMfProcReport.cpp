@@ -178,7 +178,9 @@ ZOVBody* ZOVMfNaming::GetBody(ZOVBaseUnknown* iFeature, int iReportType) {
 
 class ZOVMfNamer {
  public:
-  ZOVMfNamer(ZOVMfProcReportExt& iReport, const std::vector<ZOVRoxJournalList*>& iJournals) : _report(iReport) {
+  ZOVMfNamer(ZOVMfProcReportExt& iReport, const std::vector<ZOVRoxJournalList*>& iJournals,
+             const std::unordered_map<unsigned int, std::string>* iGiven = nullptr)
+      : _report(iReport), _given(iGiven) {
     _feat = "#" + std::to_string(iReport.GetNamingIdentifier());
     // Result-in names what comes from it unchanged even when the build does not list it.
     if (ZOVSpecObject* f = iReport.GetFeature()) {
@@ -286,7 +288,10 @@ class ZOVMfNamer {
     std::vector<std::string> names;
     bool local = false;
     auto ix = _index.find(tag);
-    if (ix != _index.end()) {
+    if (const std::string* given = Given(tag)) {
+      names.push_back(_feat + ":" + *given);
+      local = true;
+    } else if (ix != _index.end()) {
       bool modified = false;
       for (ZOVRoxJournalItem* item : ix->second) {
         if (item->GetType() != ZOVRoxModification && item->GetType() != ZOVRoxSubdivision) continue;
@@ -319,6 +324,12 @@ class ZOVMfNamer {
     e.local = local;
     e.done = true;
     return e;
+  }
+
+  const std::string* Given(unsigned int iTag) const {
+    if (!_given) return nullptr;
+    auto it = _given->find(iTag);
+    return it == _given->end() ? nullptr : &it->second;
   }
 
   // Strong names, else a name from the cell's neighbourhood in its own body; never empty.
@@ -485,6 +496,7 @@ class ZOVMfNamer {
   }
 
   ZOVMfProcReportExt& _report;
+  const std::unordered_map<unsigned int, std::string>* _given;  // names the build gives, by cell tag
   ZOVMfProcReportExt::Input _resultIn;  // result-in when the report does not list it
   std::string _feat;
   std::unordered_map<unsigned int, std::vector<ZOVRoxJournalItem*>> _index;
@@ -657,6 +669,25 @@ HRESULT ZOVMfProcReportExt::Store(ZOVBody* iBody, int iReportType, int iScope, Z
     _inputs.clear();
     _hasReport = false;
   }
+  return S_OK;
+}
+
+HRESULT ZOVMfProcReportExt::StoreNamed(ZOVBody* iBody, const std::unordered_map<unsigned int, std::string>& iNames,
+                                       int iScope) {
+  if (!iBody) return E_INVALIDARG;
+  ZOVSpecObject* f = GetFeature();
+  if (!f) return E_FAIL;
+  ZOVMfNameTable table;
+  {
+    ZOVMfNamer namer(*this, {}, &iNames);
+    namer.Name(iBody, table);
+  }
+  table.scope = iScope;
+  HRESULT rc = PlaceBody(f, iBody, MfResultReport);
+  if (FAILED(rc)) return rc;
+  _tables[MfResultReport] = std::move(table);
+  _inputs.clear();
+  _hasReport = false;
   return S_OK;
 }
 

@@ -81,6 +81,10 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
   // report's objects are released after a result is stored; its journal stays until the next report.
   // E_INVALIDARG without body, E_FAIL when the feature cannot hold it.
   HRESULT Store(ZOVBody* iBody, int iReportType, int iScope, ZOVTopData* iTopData);
+  // The same for a build that knows where each cell comes from (a sketch: the element that made it):
+  // a cell given a name (cell tag -> name) is named "#N:<name>"; the others are named from their
+  // neighbours as by Store. The body becomes the feature's result.
+  HRESULT StoreNamed(ZOVBody* iBody, const std::unordered_map<unsigned int, std::string>& iNames, int iScope);
   // Drops the report being built (objects and journal).
   HRESULT DiscardReport();
   // Drops the name tables of that scope (-1: all) whose body the feature no longer holds; the tables

@@ -12,11 +12,13 @@ ZOVMfPropagationAdapter::~ZOVMfPropagationAdapter() = default;
 
 HRESULT ZOVMfPropagationAdapter::Init(const ZOVBaseUnknown_var& iInitialBRep) {
   if (!iInitialBRep) return E_INVALIDARG;
-  _initial = iInitialBRep;
+  // A propagation that is its own initial B-rep (a super B-rep) holds no reference on itself.
+  _initialIsSelf = iInitialBRep->IsEqual(GetImpl()) != 0;
+  _initial = _initialIsSelf ? ZOVBaseUnknown_var() : iInitialBRep;
   return S_OK;
 }
 
-int ZOVMfPropagationAdapter::GetNbInits() { return _initial ? 1 : 0; }
+int ZOVMfPropagationAdapter::GetNbInits() { return GetInitialBRep() ? 1 : 0; }
 
 HRESULT ZOVMfPropagationAdapter::GetCells(ZOVBrpScope* iScope, ZOVListValZOVBaseUnknown_var& ioCells,
                                           ZOVMfResolution iResolution) {
@@ -25,12 +27,12 @@ HRESULT ZOVMfPropagationAdapter::GetCells(ZOVBrpScope* iScope, ZOVListValZOVBase
 }
 
 ZOVBody* ZOVMfPropagationAdapter::GetBody(ZOVBrpScope*) {
-  ZOVIMfBRep_var brep(_initial);
+  ZOVIMfBRep_var brep(GetInitialBRep());
   return brep ? brep->GetBody(NULL_var) : nullptr;
 }
 
 int ZOVMfPropagationAdapter::ResolveInitialCells(ZOVBrpScope*, ZOVListValZOVBaseUnknown_var& ioCells, ZOVMfResolution) {
-  ZOVIMfBRep_var brep(_initial);
+  ZOVIMfBRep_var brep(GetInitialBRep());
   if (!brep) return 0;
   ZOVListPtrZOVCell cells;
   brep->ListCells(NULL_var, cells);
@@ -41,7 +43,9 @@ int ZOVMfPropagationAdapter::ResolveInitialCells(ZOVBrpScope*, ZOVListValZOVBase
   return cells.Size();
 }
 
-ZOVBaseUnknown_var ZOVMfPropagationAdapter::GetInitialBRep() { return _initial; }
+ZOVBaseUnknown_var ZOVMfPropagationAdapter::GetInitialBRep() {
+  return _initialIsSelf ? ZOVBaseUnknown_var(GetImpl()) : _initial;
+}
 int ZOVMfPropagationAdapter::CanPropagate() { return 0; }
 
 void ZOVMfPropagationAdapter::ResolveCells(ZOVBrpScope* iScope, ZOVListValZOVBaseUnknown_var& ioCells,
@@ -49,7 +53,7 @@ void ZOVMfPropagationAdapter::ResolveCells(ZOVBrpScope* iScope, ZOVListValZOVBas
   ResolveInitialCells(iScope, ioCells, iResolution);
 }
 
-ZOVBaseUnknown_var ZOVMfPropagationAdapter::GetNamingReference() { return _initial; }
+ZOVBaseUnknown_var ZOVMfPropagationAdapter::GetNamingReference() { return GetInitialBRep(); }
 ZOVUnicodeString ZOVMfPropagationAdapter::GetPropagationType() { return ZOVUnicodeString(); }
 void ZOVMfPropagationAdapter::Dump() {}
 HRESULT ZOVMfPropagationAdapter::ResolveSecours(ZOVBrpScope*, ZOVListValZOVBaseUnknown_var&) { return S_OK; }
@@ -58,5 +62,5 @@ HRESULT ZOVMfPropagationAdapter::ResolveSecondaryInits(ZOVBrpScope*, ZOVListValZ
 int ZOVMfPropagationAdapter::IsSame(ZOVBaseUnknown* iOther) {
   ZOVIMfPropagation_var other(iOther);
   if (!other) return 0;
-  return other->GetInitialBRep() == _initial && other->GetPropagationType() == GetPropagationType() ? 1 : 0;
+  return other->GetInitialBRep() == GetInitialBRep() && other->GetPropagationType() == GetPropagationType() ? 1 : 0;
 }

@@ -36,6 +36,7 @@ class ZOV_EXPORT ZOVMfPropagationAdapter : public ZOVBaseUnknown {
 
  private:
   ZOVBaseUnknown_var _initial;
+  bool _initialIsSelf = false;  // the propagation is its own initial B-rep (not held)
 };
 
 #endif

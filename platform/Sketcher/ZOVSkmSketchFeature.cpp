@@ -3,11 +3,13 @@
 #include "ZOVSkmSketchFeature.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "ZOVClassMacros.h"
 #include "ZOVI2DAxis.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVMfModel.h"
+#include "ZOVMfProcReport.h"
 #include "ZOVSkmError.h"
 #include "ZOVSkmWireBuilder.h"
 #include "ZOVSpecContainer.h"
@@ -300,14 +302,20 @@ int ZOVSkmSketchFeature::Build() {
   }
   ZOVListValZOVBaseUnknown_var previous;
   ZOVMfModel::ListBodies(result, nullptr, previous);
-  ZOVListValZOVBaseUnknown_var bodies;
-  bodies.Append(ZOVBaseUnknown_var(body));
-  ZOVMfModel::SetBodies(result, &bodies);
+  // Each cell is named after the element that made it, so that references to the sketch's edges
+  // and vertices survive rebuilds and edits of other elements.
+  std::unordered_map<unsigned int, std::string> names;
+  for (const auto& [tag, position] : origins) names[tag] = data.elements[position].object->GetNameAsChar();
+  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(self));
+  if (!report || FAILED(report->StoreNamed(body, names, 0))) {
+    factory->Remove(body);
+    Fail("SketchBuildFailed", self->GetNameAsChar());
+  }
   for (int i = 1; i <= previous.Size(); ++i)
     if (auto* old = dynamic_cast<ZOVBody*>(previous[i].get()))
       if (old != body && old->GetFactory() && old->GetFactory()->Contains(old)) old->GetFactory()->Remove(old);
   _cellOrigins.clear();
-  for (const auto& [tag, position] : origins) _cellOrigins[tag] = data.elements[position].object->GetNameAsChar();
+  for (auto& [tag, name] : names) _cellOrigins[tag] = std::move(name);
   PlaneElement();
   return 0;
 }

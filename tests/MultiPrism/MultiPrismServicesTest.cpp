@@ -250,7 +250,7 @@ TEST_F(MultiPrismServices, DirectionRelatesToTheSketchNormal) {
   ExpectDirection(ZOVMathVector(0, 0, 1), Direction(pad));
 }
 
-TEST_F(MultiPrismServices, UpdateDomainsRemovesDomainsWithoutRegionAndRefusesWhatItCannotMake) {
+TEST_F(MultiPrismServices, UpdateDomainsRemovesDomainsWithoutRegionAndSaysWhatItCannotMake) {
   // An open polyline bounds no region: the domains (holding no region wire) go.
   ZOVISketch_var open = part.Sketch();
   padfix::Polygon(open, {{0, 0}, {10, 0}, {10, 10}}, false);
@@ -266,17 +266,20 @@ TEST_F(MultiPrismServices, UpdateDomainsRemovesDomainsWithoutRegionAndRefusesWha
   EXPECT_EQ(0, ZOVIMultiPad_var(pad.get())->GetNbDomains());
   EXPECT_EQ(0, ZOVIDescendants_var(pad.get())->GetPosition(d1));
 
-  // Two closed regions need two new region wires, which this platform cannot make: nothing changes.
+  // Two closed regions need two new region wires, which a container without propagation factory
+  // cannot make: the domain without region wire still goes, and the answer says that regions lack one.
   ZOVISketch_var two = part.Sketch();
   Rectangle(two, 0, 0, 10, 20);
   Rectangle(two, 20, 0, 30, 10);
+  ASSERT_EQ(0, ZOVISpecObject_var(two.get())->Update(NULL_var));
   ZOVISpecObject_var other = part.MultiPrism(strMultiPad, two);
   part.Domain(other, two, 5);
   ZOVIPrtMultiPrism_var otherServices(other.get());
-  EXPECT_EQ(E_NOTIMPL, otherServices->UpdateDomains(domains, removed, added));
-  EXPECT_EQ(0, removed);
+  EXPECT_EQ(E_FAIL, otherServices->UpdateDomains(domains, removed, added));
+  EXPECT_EQ(0, domains);
+  EXPECT_EQ(1, removed);
   EXPECT_EQ(0, added);
-  EXPECT_EQ(1, ZOVIMultiPad_var(other.get())->GetNbDomains());
+  EXPECT_EQ(0, ZOVIMultiPad_var(other.get())->GetNbDomains());
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"through.json", 4, 2, 100 * 100 * 80 - 10 * 20 * 80, 10},
       {"boss.json", 4, 2, 80 * 50 * 20 + 100 * kPi * 15, 8},
       {"failure.json", 6, 4, 60 * 40 * 10 - 64 * kPi * 10 + 10 * 30 * 5, 12},
+      // A 100 x 60 x 10 plate, bosses 20 x 40 (5 high, then 20), r 8 (10 high) and 20 x 40 (15 high),
+      // two 20 x 10 slots 3 and 6 deep from below.
+      {"multiprism.json", 6, 3, 60000 + 800 * 5 + 64 * kPi * 10 + 800 * 20 - 200 * 3 - 200 * 6, 28},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);
@@ -424,9 +427,6 @@ TEST(RecipeMalformed, LengthsThatDoNotFitTheRegionsStopTheRun) {
   HostRun r = RunRecipe(scratch, R"({ "steps": [
     { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] }, { "rect": [[20, 0], [30, 10]] } ] },
     { "multipad": "M", "profile": "S", "lengths": [5, 6, 7] } ] })");
-  auto lines = recipehost::FeatureLines(r);
-  if (r.status == 0 && lines.size() == 2 && lines[1].key == "NoDomains")
-    GTEST_SKIP() << "the multi-pad makes no extrusion domains yet: " << lines[1].message;
   EXPECT_EQ(2, r.status) << r.out << r.err;
   EXPECT_NE(std::string::npos, r.err.find("step 2 (multipad): 3 lengths for the 2 regions of M's sketch")) << r.err;
 }

@@ -55,6 +55,9 @@ class TsSuperBRep : public virtual ZOVIMfSuperBRep, public virtual ZOVIMfBRep {
     Add(iCell);
     return S_OK;
   }
+  HRESULT AddElement(const ZOVBaseUnknown_var&) override { return E_NOTIMPL; }
+  int GetFlags() override { return MfSBNone; }
+  HRESULT SetFlags(int) override { return E_NOTIMPL; }
   // B-rep reference
   ZOVISpecObject_var GetSelectingFeature() override { return NULL_var; }
   ZOVListPtrZOVCell* GetCells(const ZOVISpecObject_var&) override {

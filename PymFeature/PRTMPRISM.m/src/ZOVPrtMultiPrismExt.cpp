@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVIMfPropagationFactory.h"
 #include "ZOVIMfSuperBRep.h"
 #include "ZOVIMultiPrism.h"
 #include "ZOVIPrtExtrusionDomain.h"
@@ -13,6 +14,7 @@
 #include "ZOVPrtDisconnectEngine.h"
 #include "ZOVPrtMeasureServices.h"
 #include "ZOVPrtProfileBase.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVSoftwareConfiguration.h"
 
 ZOVImplementClass(ZOVPrtMultiPrismExt, BOAImplementation, ZOVIPrtMultiPrism, "MultiPrism");
@@ -49,6 +51,7 @@ void DomainReferences(const ZOVISpecObject_var& iDomain, ZOVListValZOVBaseUnknow
 bool SameElement(const ZOVBaseUnknown_var& iA, const ZOVBaseUnknown_var& iB) {
   if (!iA || !iB) return false;
   if (ZOVIMfBRepFeature_var reference = ZOVIMfBRepFeature_var(iA.get())) return reference->IsSameAs(iB.get()) != 0;
+  if (ZOVIMfBRepFeature_var reference = ZOVIMfBRepFeature_var(iB.get())) return reference->IsSameAs(iA.get()) != 0;
   ZOVIBRepAccess_var a(iA.get()), b(iB.get());
   return a && b && a->GetFeature() == b->GetFeature() && a->GetCellName() == b->GetCellName() &&
          a->GetDimension() == b->GetDimension();
@@ -106,6 +109,21 @@ void ProfileRegions(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var
     }
     oRegions.push_back(references);
   }
+}
+
+// A wire for a region that no domain stands for: a wire-edge propagation on the region's first
+// reference, gathering the others. Empty when it cannot be made.
+ZOVISpecObject_var NewRegionWire(const ZOVISpecObject_var& iFeature, const ZOVListValZOVBaseUnknown_var& iRegion) {
+  if (!iRegion.Size()) return NULL_var;
+  ZOVIFeaturize_var featurize(iRegion[1].get());
+  ZOVISpecObject_var first = featurize ? featurize->Featurize(NULL_var, MfPermanentBody) : ZOVISpecObject_var();
+  ZOVIMfPropagFactManager_var manager(iFeature->GetFeatContainer().get());
+  if (!first || !manager) return NULL_var;
+  ZOVISpecObject_var wire = manager->CreatePropagatedBRep(strEdgeWirePropagation, first, MfSBWithAutomaticSecoursInits);
+  ZOVIMfSuperBRep_var super(wire.get());
+  if (!super) return NULL_var;
+  for (int k = 2; k <= iRegion.Size(); ++k) super->AddElement(iRegion[k]);
+  return wire;
 }
 
 }  // namespace
@@ -193,7 +211,8 @@ HRESULT ZOVPrtMultiPrismExt::UpdateDomains(int& oDomains, int& oRemoved, int& oA
   multi->GetProfile(profile);
   std::vector<ZOVListValZOVBaseUnknown_var> regions;
   ProfileRegions(feature, profile, regions);
-  int unmatched = 0;
+  std::vector<ZOVISpecObject_var> wires;
+  bool missing = false;  // a region for which no wire could be made
   for (const ZOVListValZOVBaseUnknown_var& region : regions) {
     bool matched = false;
     for (size_t c = 0; c < remembered.size() && !matched; ++c) {
@@ -201,14 +220,27 @@ HRESULT ZOVPrtMultiPrismExt::UpdateDomains(int& oDomains, int& oRemoved, int& oA
       remembered.erase(remembered.begin() + c);
       matched = true;
     }
-    if (!matched) ++unmatched;
+    if (matched) continue;
+    if (ZOVISpecObject_var wire = NewRegionWire(feature, region))
+      wires.push_back(wire);
+    else
+      missing = true;
   }
-  if (unmatched) return E_NOTIMPL;
 
   for (const Remembered& r : remembered) removals.push_back(r.index);
   std::sort(removals.begin(), removals.end());
   for (auto it = removals.rbegin(); it != removals.rend(); ++it) multi->RemoveDomain(*it);
   oRemoved = (int)removals.size();
   oDomains = nbDomains - oRemoved;
-  return S_OK;
+
+  HRESULT rc = missing ? E_FAIL : S_OK;
+  for (const ZOVISpecObject_var& wire : wires) {
+    if (FAILED(multi->AddDomain(ZOVBaseUnknown_var(wire.get())))) {
+      rc = E_FAIL;
+      continue;
+    }
+    ++oAdded;
+    ++oDomains;
+  }
+  return rc;
 }

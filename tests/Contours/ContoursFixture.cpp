@@ -6,23 +6,13 @@
 #include "ZOVI2DWFFactory.h"
 #include "ZOVILudFactory.h"
 #include "ZOVIMfMonoDimResult.h"
-#include "ZOVIMfProcReport.h"
-#include "ZOVIMmiInsertionOperation.h"
 #include "ZOVInterfaceEvents.h"
 #include "ZOVIPrtContainer.h"
-#include "ZOVIPrtProceduralView.h"
 #include "ZOVIPrtSketch.h"
-#include "ZOVISketchFactory.h"
 #include "ZOVITeskFeatureFactory.h"
-#include "ZOVMfAlgoConfigServices.h"
-#include "ZOVMfProcReport.h"
-#include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtMonoDimPlanarResultPreCond.h"
 #include "ZOVPrtSwitches.h"
-#include "ZOVRoxJournal.h"
 #include "ZOVTopAssemble.h"
-#include "ZOVTopData.h"
-#include "ZOVTopPrism.h"
 
 namespace contours {
 
@@ -82,80 +72,15 @@ class TstEventsExt : public ZOVInterfaceEventsImpl {
 ZOVImplementClassExtending(TstEventsExt, BOAImplementation, ZOVInterfaceEvents, "CenterCurve", "CenterCrv");
 ZOVImplementBOA(ZOVInterfaceEvents, TstEventsExt);
 
-namespace {
-
-ZOVBody* RunOperator(ZOVTopOperator* iOperator) {
-  if (!iOperator) return nullptr;
-  std::unique_ptr<ZOVTopOperator> keep(iOperator);
-  iOperator->Run();
-  return iOperator->GetResult();
-}
-
-ZOVGeoFactory* FactoryOf(ZOVBaseUnknown* iFeature) {
-  ZOVISpecObject_var spec(iFeature);
-  ZOVIPrtContainer_var container(static_cast<ZOVBaseUnknown*>(spec->GetFeatContainer().get()));
-  ZOVBaseUnknown_var geometric = container->GetGeometricContainer();
-  return dynamic_cast<ZOVGeoFactory*>(geometric.get());
-}
-
-ZOVBody* PrismOfRectangle(ZOVGeoFactory* f, ZOVTopData* iTopData, double x0, double y0, double x1, double y1, double z0,
-                          double length, ZOVBody** oProfile = nullptr) {
-  std::vector<ZOVMathPoint> c = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}};
-  ZOVListPtrZOVCurve curves;
-  for (size_t i = 0; i < c.size(); ++i) curves.Append(f->CreateLine(c[i], c[(i + 1) % 4]));
-  ZOVBody* profile = RunOperator(ZOVCreateTopWire(f, nullptr, curves));
-  if (oProfile) *oProfile = profile;
-  ZOVMathDirection up(0, 0, 1);
-  return RunOperator(ZOVCreateTopPrism(f, iTopData, profile, &up, 0.0, length));
-}
-
-}  // namespace
-
 int TstBoxExt::Build() {
   ZOVBaseUnknown* self = GetImpl();
-  ZOVIMfProcReport_var report(self);
-  ZOVGeoFactory* f = FactoryOf(self);
-  ZOVPrtGeneralBuildServices::DeleteScope(self, 1);
-  auto* journal = new ZOVRoxJournalList;
-  ZOVBody* profile = nullptr;
+  ZOVGeoFactory* f = partfix::FactoryOf(self);
+  ZOVBody* profile = geotest::Rectangle(f, GetDouble(K("X0")), GetDouble(K("Y0")), GetDouble(K("X1")), GetDouble(K("Y1")),
+                                        GetDouble(K("Z0")));
   ZOVBody* prism = nullptr;
-  {
-    ZOVTopData td(nullptr, journal);
-    prism = PrismOfRectangle(f, &td, GetDouble(K("X0")), GetDouble(K("Y0")), GetDouble(K("X1")), GetDouble(K("Y1")),
-                             GetDouble(K("Z0")), GetDouble(K("Length")), &profile);
-  }
-  ZOVListValZOVBaseUnknown_var objects;
-  ZOVListValZOVUnicodeString keys;
-  objects.Append(ZOVBaseUnknown_var(static_cast<ZOVBaseUnknown*>(profile)));
-  keys.Append(MfKeyExtrudedFrom);
-  ZOVPrtGeneralBuildServices::CreateProcReport(self, objects, keys, 1);
-  report->GetJournal()->InsertJournal(journal);
-  ZOVPrtGeneralBuildServices::StoreProcReport(self, prism, MfShapeReport, 1);
-  objects.RemoveAll();
-  keys.RemoveAll();
-  objects.Append(ZOVBaseUnknown_var(self));
-  keys.Append(MfKeyNone);
-  ZOVPrtGeneralBuildServices::CreateProcReport(self, objects, keys, 1);
-  ZOVBody* result = nullptr;
-  {
-    ZOVTopData td(nullptr, report->GetJournal());
-    result = RunOperator(ZOVCreateTopCopy(f, &td, prism));
-  }
-  ZOVPrtGeneralBuildServices::StoreProcReport(self, result, MfResultReport, 1);
+  partfix::StorePrismShape(self, f, profile, GetDouble(K("Length")), prism);
+  partfix::StoreResult(self, {}, [&](ZOVTopData* td) { return geotest::RunAndTake(ZOVCreateTopCopy(f, td, prism)); });
   return 0;
-}
-
-NotificationLog::NotificationLog(ZOVBaseUnknown* iPublisher) {
-  AddCallback(this, iPublisher, "ZOVPrtModifyNotification",
-              [this](ZOVCallbackEvent iEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
-                _names.push_back(iEvent ? iEvent : "");
-              });
-}
-
-int NotificationLog::Count(const char* iClassName) const {
-  int n = 0;
-  for (const std::string& s : _names) n += s == iClassName ? 1 : 0;
-  return n;
 }
 
 void ContoursFixture::SetUp() {
@@ -172,30 +97,13 @@ void ContoursFixture::SetUp() {
                                         "startup TstSolid3D : GeometricalElement3D\n  attr Result object out\n"
                                         "startup TstOutput : GeometricalElement3D\n  attr Sketch object in\n"
                                         "startup TstPlane\n  attr Geometry object in\n");
-  _cont = ZOVMfPrtContainer::CreatePartContainer("Part1");
-  ASSERT_EQ(S_OK, _cont->OpenCatalog("TstContours.feat", "")) << _cont->GetLastDiagnostic().str();
-  ASSERT_EQ(S_OK, _cont->OpenCatalog("Pym.feat", "")) << _cont->GetLastDiagnostic().str();
-  _factory.Attach(ZOVGeoFactory::Create());
-  _cont->SetGeometricContainer(_factory);
+  OpenPart({"TstContours.feat", "Pym.feat"});
 }
 
 void ContoursFixture::TearDown() {
   _cont->Close();
-  _cont->Release();
-  _factory = nullptr;
+  ReleasePart();
   ZOVResetPrtSwitches();
-}
-
-ZOVISpecObject_var ContoursFixture::Instanciate(const char* iType) {
-  ZOVITeskFeatureFactory_var factory(static_cast<ZOVIContainer*>(_cont));
-  ZOVISpecObject_var made = factory ? factory->InstanciateStartUp(iType, "") : ZOVISpecObject_var();
-  EXPECT_TRUE(made != NULL_var) << iType;
-  return made;
-}
-
-ZOVISketch_var ContoursFixture::NewSketch(const ZOVMathPoint& iOrigin, const ZOVMathVector& iH, const ZOVMathVector& iV) {
-  ZOVISketchFactory_var f(static_cast<ZOVIContainer*>(_cont));
-  return f ? f->CreateSketch(iOrigin, iH, iV, 0) : ZOVISketch_var();
 }
 
 void ContoursFixture::Line(const ZOVISketch_var& iSketch, double u0, double v0, double u1, double v1) {
@@ -229,13 +137,13 @@ ZOVBody* ContoursFixture::WireBody(const std::vector<Points>& iChains, bool iClo
     size_t n = chain.size();
     for (size_t i = 0; i + 1 < n + (iClosed ? 1 : 0); ++i) curves.Append(_factory->CreateLine(chain[i], chain[(i + 1) % n]));
   }
-  return RunOperator(ZOVCreateTopWire(_factory, nullptr, curves));
+  return geotest::RunAndTake(ZOVCreateTopWire(_factory, nullptr, curves));
 }
 
 ZOVBody* ContoursFixture::ArcBody(const ZOVMathAxis& iAxis, double iRadius, double iStart, double iEnd) {
   ZOVListPtrZOVCurve curves;
   curves.Append(_factory->CreateCircle(iAxis, iRadius, iStart, iEnd));
-  return RunOperator(ZOVCreateTopWire(_factory, nullptr, curves));
+  return geotest::RunAndTake(ZOVCreateTopWire(_factory, nullptr, curves));
 }
 
 ZOVISpecObject_var ContoursFixture::Wireframe(ZOVBody* iBody, const char* iType) {
@@ -251,27 +159,16 @@ void ContoursFixture::SetResult(const ZOVISpecObject_var& iElement, ZOVBody* iBo
 ZOVISpecObject_var ContoursFixture::Box(const char* iName, double iX0, double iY0, double iX1, double iY1, double iZ0,
                                         double iLength) {
   ZOVISpecObject_var f = Instanciate("TstBox");
-  f->SetName(iName);
-  ZOVIMmiInsertionOperation_var op;
-  ZOVMmiServicesAccess::CreateMmiInsertionOperation(op);
-  op->Start();
-  op->SetFeature(f);
-  ZOVIPrtProceduralView_var view(static_cast<ZOVBaseUnknown*>(f.get()));
-  EXPECT_EQ(S_OK, view->InsertInProceduralView(NULL_var));
-  ZOVISpecAttrAccess_var access(f.get());
-  const std::pair<const char*, double> reals[] = {{"X0", iX0}, {"Y0", iY0}, {"X1", iX1},
-                                                  {"Y1", iY1}, {"Z0", iZ0}, {"Length", iLength}};
-  for (const auto& r : reals) access->SetDouble(K(r.first), r.second);
-  ZOVMfAlgoConfigServices::CreateConfigurationData(f);
-  op->End();
+  partfix::InsertFeature(f, iName, {{"X0", iX0}, {"Y0", iY0}, {"X1", iX1}, {"Y1", iY1}, {"Z0", iZ0}, {"Length", iLength}});
   EXPECT_EQ(0, f->Update(NULL_var)) << iName;
   return f;
 }
 
 ZOVBody* ContoursFixture::Boxes(const std::vector<std::vector<double>>& iBoxes) {
   ZOVListPtrZOVBody solids;
-  for (const auto& b : iBoxes) solids.Append(PrismOfRectangle(_factory, nullptr, b[0], b[2], b[1], b[3], b[4], b[5] - b[4]));
-  return solids.Size() == 1 ? solids[1] : RunOperator(ZOVCreateTopAssemble(_factory, nullptr, solids));
+  for (const auto& b : iBoxes)
+    solids.Append(geotest::Prism(_factory, geotest::Rectangle(_factory, b[0], b[2], b[1], b[3], b[4]), 0.0, b[5] - b[4]));
+  return solids.Size() == 1 ? solids[1] : geotest::RunAndTake(ZOVCreateTopAssemble(_factory, nullptr, solids));
 }
 
 ZOVBody* ContoursFixture::Result(const ZOVISpecObject_var& iFeature) {

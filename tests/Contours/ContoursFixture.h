@@ -9,13 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "ZOVCallbackManager.h"
-#include "ZOVGeoFactory.h"
 #include "ZOVIPrtContour.h"
-#include "ZOVISketch.h"
 #include "ZOVMfMechanicalFeature.h"
-#include "ZOVMfPrtContainer.h"
-#include "ZOVPrtModifyNotification.h"
+#include "ZOVNamedBlockFixture.h"
 
 namespace contours {
 
@@ -30,25 +26,13 @@ class TstBoxExt : public ZOVMfSolidGeom {
   int Build() override;
 };
 
-// Records the modification notifications sent by an object, by class name.
-class NotificationLog : public ZOVEventSubscriber {
- public:
-  explicit NotificationLog(ZOVBaseUnknown* iPublisher);
-  int Count(const char* iClassName) const;
+using partfix::NotificationLog;
 
- private:
-  std::vector<std::string> _names;
-};
-
-class ContoursFixture : public ::testing::Test {
+class ContoursFixture : public partfix::PartFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  ZOVISpecObject_var Instanciate(const char* iType);
-  // A sketch on the plane (origin, H, V) of the part.
-  ZOVISketch_var NewSketch(const ZOVMathPoint& iOrigin = ZOVMathPoint(), const ZOVMathVector& iH = ZOVMathVector(1, 0, 0),
-                           const ZOVMathVector& iV = ZOVMathVector(0, 1, 0));
   static void Line(const ZOVISketch_var& iSketch, double u0, double v0, double u1, double v1);
   // Lines joining the points in order (closed: back to the first).
   static void Polyline(const ZOVISketch_var& iSketch, const std::vector<std::pair<double, double>>& iPoints,
@@ -70,9 +54,6 @@ class ContoursFixture : public ::testing::Test {
   // A solid body of the boxes (each [x0, x1] x [y0, y1] x [z0, z1]), not named, in the part's factory.
   ZOVBody* Boxes(const std::vector<std::vector<double>>& iBoxes);
   static ZOVBody* Result(const ZOVISpecObject_var& iFeature);
-
-  ZOVMfPrtContainer* _cont = nullptr;
-  ZOVGeoFactory_var _factory;
 };
 
 }  // namespace contours

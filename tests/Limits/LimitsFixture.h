@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ZOVCallbackManager.h"
-#include "ZOVGeoFactory.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMfMechanicalFeature.h"
-#include "ZOVMfPrtContainer.h"
+#include "ZOVNamedBlockFixture.h"
 #include "ZOVPrtErrors.h"
-#include "ZOVPrtModifyNotification.h"
 
 namespace limits {
 
@@ -29,24 +26,14 @@ class LimBlockExt : public ZOVMfSolidGeom {
   int Build() override;
 };
 
-// Records the modification notifications sent by an object, by class name.
-class NotificationLog : public ZOVEventSubscriber {
- public:
-  explicit NotificationLog(ZOVBaseUnknown* iPublisher);
-  int Count(const char* iClassName) const;
-  int Total() const { return (int)_names.size(); }
-  void Clear() { _names.clear(); }
-
- private:
-  std::vector<std::string> _names;
-};
+using partfix::NotificationLog;
 
 // Enumerations of the limit types: position 6 is "UpThruNext" in the first, "Until" in the second.
 enum { kPrismTypes = 0, kUntilTypes = 1 };
 
 // Start-up "TstLimVersioned": a block whose owner follows release behaviour 1
 // (ZOVIPrtVersionManagement).
-class LimitsFixture : public ::testing::Test {
+class LimitsFixture : public partfix::NamedBlockFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -55,8 +42,6 @@ class LimitsFixture : public ::testing::Test {
   // radius about (X0, Y0) instead.
   ZOVISpecObject_var Block(const char* iName, double iX0, double iY0, double iX1, double iY1, double iZ0,
                            double iLength, double iRadius = 0, const char* iType = "TstLimBlock");
-  // A spec object of that start-up type made through the container's feature factory.
-  ZOVISpecObject_var Instanciate(const char* iType);
   // A limit of that start-up type with a type parameter of the enumeration at that position
   // (none for position 0) and, for "Limit" and "HoleLimit", a length parameter of that value.
   ZOVISpecObject_var MakeLimit(const char* iType, int iPosition, int iEnumeration = kPrismTypes,
@@ -68,19 +53,11 @@ class LimitsFixture : public ::testing::Test {
   ZOVISpecObject_var GeometricElement(ZOVBaseUnknown* iGeometry, const char* iType = "TstLimGeom");
   // A body of the faces bounded by closed planar polygons (each a face of its own).
   ZOVBody* PlanarFaces(const std::vector<std::vector<ZOVMathPoint>>& iPolygons);
-  // A reference to the cell of that dimension of the feature's result nearest to the point.
-  static ZOVISpecObject_var Select(const ZOVISpecObject_var& iFeature, double iX, double iY, double iZ,
-                                   int iDimension);
-  // The current result body of a feature (borrowed).
-  static ZOVBody* Result(const ZOVISpecObject_var& iFeature);
   // Message key and identifier of the limit error the call throws ("" when it throws none).
   template <class F>
   static std::string LimitErrorOf(F&& iCall, long* oId = nullptr);
 
   static ZOVIVogParm_var TypeParm(const ZOVISpecObject_var& iLimit);
-
-  ZOVMfPrtContainer* _cont = nullptr;
-  ZOVGeoFactory_var _factory;
 };
 
 template <class F>

@@ -6,7 +6,6 @@
 
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
-#include "ZOVIMmiInsertionOperation.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -16,6 +15,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfMechanicalFeature.h"
 #include "ZOVMfPrtContainer.h"
+#include "ZOVPartFixture.h"
 #include "ZOVPrtErrors.h"
 
 namespace {
@@ -90,16 +90,7 @@ class PartFixture : public ::testing::Test {
   ZOVISpecObject_var Block(const char* iName, double iHeight, const ZOVISpecObject_var& iAfter = NULL_var) {
     ZOVISpecObject_var f = _cont->InstanciateStartUp("TstBlock", "");
     EXPECT_TRUE(f != NULL_var);
-    f->SetName(iName);
-    ZOVIMmiInsertionOperation_var op;
-    ZOVMmiServicesAccess::CreateMmiInsertionOperation(op);
-    op->Start();
-    op->SetFeature(f);
-    ZOVIPrtProceduralView_var view(static_cast<ZOVBaseUnknown*>(f.get()));
-    EXPECT_EQ(S_OK, view->InsertInProceduralView(iAfter));
-    ZOVISpecAttrAccess_var(static_cast<ZOVBaseUnknown*>(f.get()))->SetDouble(K("Height"), iHeight);
-    ZOVMfAlgoConfigServices::CreateConfigurationData(f);
-    op->End();
+    partfix::InsertFeature(f, iName, {{"Height", iHeight}}, nullptr, iAfter);
     return f;
   }
 

@@ -22,6 +22,7 @@
 #include "ZOVMfPrtContainer.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVNamedBlockFixture.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopAssemble.h"
@@ -45,7 +46,7 @@ class NmSolidExt : public ZOVMfSolidGeom {
 };
 
 // One part with its geometry factory; features made as a factory makes them.
-class NamingFixture : public ::testing::Test {
+class NamingFixture : public partfix::NamedBlockFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -55,18 +56,11 @@ class NamingFixture : public ::testing::Test {
   static void Set(const ZOVISpecObject_var& iFeature, const char* iAttr, double iValue);
   static void SetInt(const ZOVISpecObject_var& iFeature, const char* iAttr, int iValue);
 
-  // The current result body of a feature (borrowed).
-  static ZOVBody* Result(const ZOVISpecObject_var& iFeature) { return ZOVMfNaming::GetBody(iFeature); }
   // Primary names of the cells of one dimension of a feature's result.
   static std::vector<std::string> Names(const ZOVISpecObject_var& iFeature, int iDimension);
-  // A reference to the cell of that dimension nearest to the point in the feature's result.
-  static ZOVISpecObject_var Select(const ZOVISpecObject_var& iFeature, double iX, double iY, double iZ, int iDimension);
   // The reference's cells in a context (null: its feature); releases them into boxes.
   static std::vector<ZOVMathBox> Decode(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext,
                                         int* oStatus = nullptr);
-
-  ZOVMfPrtContainer* _cont = nullptr;
-  ZOVGeoFactory_var _factory;
 };
 
 }  // namespace naming

@@ -19,6 +19,7 @@
 #include "ZOVISketchFactory.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfPrtContainer.h"
+#include "ZOVPartFixture.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtProfileOpMngmentInput.h"
 #include "ZOVPrtSwitches.h"
@@ -47,51 +48,18 @@ inline Thrown Catch(const std::function<void()>& iCall) {
   return t;
 }
 
-class ProfileFixture : public ::testing::Test {
+class ProfileFixture : public partfix::SketchPartFixture {
  protected:
   void SetUp() override {
     // The feature library registers the profile and sketch classes when it is loaded: keep it linked.
     volatile auto keepLibrary = &FillProfileOpMngmentInput;
     (void)keepLibrary;
     ZOVResetPrtSwitches();
-    _cont = ZOVMfPrtContainer::CreatePartContainer("Part1");
-    _factory.Attach(ZOVGeoFactory::Create());
-    _cont->SetGeometricContainer(_factory);
-    ASSERT_EQ(S_OK, _cont->OpenCatalog("Pym.feat", "")) << _cont->GetLastDiagnostic().str();
+    OpenPart({"Pym.feat"});
   }
   void TearDown() override {
-    _cont->Release();
+    ReleasePart();
     ZOVResetPrtSwitches();
-  }
-
-  ZOVISketch_var NewSketch(const ZOVMathPoint& iOrigin = ZOVMathPoint(), const ZOVMathVector& iH = ZOVMathVector(1, 0, 0),
-                           const ZOVMathVector& iV = ZOVMathVector(0, 1, 0)) {
-    ZOVISketchFactory_var f(static_cast<ZOVIContainer*>(_cont));
-    EXPECT_TRUE(f != NULL_var);
-    return f ? f->CreateSketch(iOrigin, iH, iV, 0) : ZOVISketch_var();
-  }
-
-  static ZOVI2DWFFactory_var Draw(const ZOVISketch_var& iSketch) { return ZOVI2DWFFactory_var(iSketch.get()); }
-
-  static ZOVISpecObject_var Line(const ZOVISketch_var& s, double u0, double v0, double u1, double v1) {
-    double a[2] = {u0, v0}, b[2] = {u1, v1};
-    return Draw(s)->CreateLine(a, b);
-  }
-
-  // A closed polygon of lines; the lines made are appended to oLines when given.
-  static void Polygon(const ZOVISketch_var& s, const std::vector<std::pair<double, double>>& iPoints,
-                      std::vector<ZOVISpecObject_var>* oLines = nullptr) {
-    for (size_t i = 0; i < iPoints.size(); ++i) {
-      auto a = iPoints[i], b = iPoints[(i + 1) % iPoints.size()];
-      ZOVISpecObject_var l = Line(s, a.first, a.second, b.first, b.second);
-      EXPECT_TRUE(l != NULL_var);
-      if (oLines) oLines->push_back(l);
-    }
-  }
-
-  static void Rectangle(const ZOVISketch_var& s, double u0, double v0, double u1, double v1,
-                        std::vector<ZOVISpecObject_var>* oLines = nullptr) {
-    Polygon(s, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, oLines);
   }
 
   static void Update(const ZOVISketch_var& s) { ZOVISpecObject_var(s.get())->Update(NULL_var); }
@@ -128,15 +96,6 @@ class ProfileFixture : public ::testing::Test {
     return a;
   }
 
-  static int CountDomains(const ZOVBody* b, const char* iClassName) {
-    int n = 0;
-    for (int i = 1; b && i <= b->GetNbDomains(); ++i)
-      if (b->GetDomain(i)->IsAKindOf(iClassName)) ++n;
-    return n;
-  }
-
-  ZOVMfPrtContainer* _cont = nullptr;
-  ZOVGeoFactory_var _factory;
 };
 
 }  // namespace profiletest

@@ -5,13 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "TopoTestTools.h"
-#include "ZOVBRepDecode.h"
-#include "ZOVIMmiInsertionOperation.h"
-#include "ZOVIPrtContainer.h"
-#include "ZOVIPrtProceduralView.h"
-#include "ZOVISpecObject.h"
 #include "ZOVMfMechanicalFeature.h"
-#include "ZOVMfPrtContainer.h"
+#include "ZOVNamedBlockFixture.h"
 
 namespace topotest {
 
@@ -23,7 +18,7 @@ class TsBlockExt : public ZOVMfSolidGeom {
   int Build() override;
 };
 
-class ServicesFixture : public ::testing::Test {
+class ServicesFixture : public partfix::NamedBlockFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -32,13 +27,7 @@ class ServicesFixture : public ::testing::Test {
                            double iRadius = 0.0);
   // A holder whose "Object" attribute holds the object (a body, a cell, ...).
   ZOVISpecObject_var Holder(ZOVBaseUnknown* iObject);
-  static ZOVBody* Result(const ZOVISpecObject_var& iFeature);
-  // A reference to the cell of that dimension of the feature's result nearest to the point.
-  static ZOVISpecObject_var Select(const ZOVISpecObject_var& iFeature, double x, double y, double z, int iDimension);
   ZOVIPrtContainer_var Container() const { return ZOVIPrtContainer_var(static_cast<ZOVBaseUnknown*>(_cont)); }
-
-  ZOVMfPrtContainer* _cont = nullptr;
-  ZOVGeoFactory_var _factory;
 };
 
 }  // namespace topotest

@@ -25,6 +25,7 @@
 //   PrtInt3 for a naming failure, the operator's own message for an operator failure.
 // A sketch with more closed regions than domains builds with the warning "PrtMultiPrismInp1". When
 // no domain gives a prism, the feature's result is the body before it.
+#include "ZOVIMultiPrism.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMathDirection.h"
 #include "ZOVPrtContourShape.h"
@@ -39,23 +40,12 @@ class ZOV_EXPORT ZOVPrtMultiPrism : public ZOVPrtContourShape {
   unsigned long long GetScaleAvailability() override;
   int ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) override;
 
-  // --- multi-prism operations (ZOVIMultiPrism)
-  HRESULT GetProfile(ZOVISpecObject_var& oProfile);
-  HRESULT SetDirectionElement(const ZOVISpecObject_var& iElement);
-  HRESULT SetDirection(const ZOVMathDirection& iDirection);
-  HRESULT Reverse();
-  HRESULT GetDirectionFeature(ZOVISpecObject_var& oDirection);
-  HRESULT GetDirection(ZOVMathDirection& oDirection);
-  HRESULT GetDirectionElement(ZOVBaseUnknown_var& oElement);
-  int IsReversed();
-  int GetNbDomains();
-  // A domain made by the part's feature factory for the feature's type; the wire becomes the element
-  // of its profile, the wire's sketch is aggregated under the feature when the switch
-  // sketch_agreg_sol3 asks for it, and the domain joins the domain list and the feature's children.
-  // S_OK without effect for anything but a wire edge reference; E_FAIL when no domain is made.
-  HRESULT AddDomain(const ZOVBaseUnknown_var& iWire);
-  HRESULT GetDomain(int iIndex, ZOVISpecObject_var& oDomain);
-  HRESULT RemoveDomain(int iIndex);
+  // --- multi-prism operations (ZOVIMultiPrism), in slot order. AddDomain: a domain made by the
+  // part's feature factory for the feature's type; the wire becomes the element of its profile, the
+  // wire's sketch is aggregated under the feature when the switch sketch_agreg_sol3 asks for it, and
+  // the domain joins the domain list and the feature's children. S_OK without effect for anything
+  // but a wire edge reference; E_FAIL when no domain is made.
+  ZOVIMultiPrism_OPS(ZOV_DECLARE_METHOD)
 };
 
 #endif

@@ -23,6 +23,7 @@
 // report (the profile's elements under MfKeyExtrudedFrom, the limits' features under MfKeyBottom /
 // MfKeyTop or their Geometry forms) and stores it as the feature's own shape. A failure in a build
 // becomes a ZOVMfErrUpdate set on the feature (the template build keeps the previous result).
+#include "ZOVIPrism.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMathDirection.h"
@@ -47,53 +48,8 @@ class ZOV_EXPORT ZOVPrtPrism : public ZOVPrtContourShape {
   // 1: a preview's result is kept for the build that follows.
   int IsBuildShapeResultReused() override;
 
-  // --- prism operations (the ZOVIPrism operations of the pad and pocket)
-  HRESULT SetProfileElement(const ZOVISpecObject_var& iElement);
-  HRESULT SetSymmetric(int iSymmetric);
-  HRESULT SetSide(int iSide);
-  HRESULT SetOuter(int iOuter);
-  HRESULT SetDirectionElement(const ZOVISpecObject_var& iElement);
-  HRESULT SetDirection(const ZOVMathDirection& iDirection);
-  HRESULT Reverse();
-  HRESULT SetEndType(int iType);
-  HRESULT SetEndLength(double iLength);
-  HRESULT SetEndElement(const ZOVISpecObject_var& iElement);
-  HRESULT SetEndOffset(double iOffset);
-  HRESULT SetStartType(int iType);
-  HRESULT SetStartLength(double iLength);
-  HRESULT SetStartElement(const ZOVISpecObject_var& iElement);
-  HRESULT SetStartOffset(double iOffset);
-  ZOVISpecObject_var GetSketch();
-  ZOVISpecObject_var GetProfile();
-  int IsSymmetric();
-  int GetSide();
-  int GetOuter();
-  ZOVISpecObject_var GetDirectionFeature();
-  ZOVMathDirection GetDirection();
-  ZOVISpecObject_var GetDirectionElement();
-  int IsReversed();
-  ZOVISpecObject_var GetEndLimit();
-  int GetEndType();
-  double GetEndLength();
-  ZOVISpecObject_var GetEndElement();
-  double GetEndOffset();
-  ZOVISpecObject_var GetStartLimit();
-  int GetStartType();
-  double GetStartLength();
-  ZOVISpecObject_var GetStartElement();
-  double GetStartOffset();
-  HRESULT GetThickness1(double& oThickness);
-  HRESULT GetThickness1Parm(ZOVIVogParm_var& oParm);
-  HRESULT SetThickness1(double iThickness);
-  HRESULT GetThickness2(double& oThickness);
-  HRESULT GetThickness2Parm(ZOVIVogParm_var& oParm);
-  HRESULT SetThickness2(double iThickness);
-  HRESULT GetNeutralFiber(int& oNeutralFiber);
-  HRESULT SetNeutralFiber(int iNeutralFiber);
-  HRESULT GetMergeThin(int& oMergeThin);
-  HRESULT SetMergeThin(int iMergeThin);
-  HRESULT GetThin(int& oThin);
-  HRESULT SetThin(int iThin);
+  // --- prism operations (the ZOVIPrism operations of the pad and pocket), in slot order
+  ZOVIPrism_OPS(ZOV_DECLARE_METHOD)
 
   // Activates (1) or deactivates (0) the symmetry relation; activation throws
   // ZOVPrtPrismInputError "PrtPrismInp12" (0x20012) when the start length parameter refuses the end

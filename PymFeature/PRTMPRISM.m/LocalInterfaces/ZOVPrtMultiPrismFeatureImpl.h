@@ -12,22 +12,10 @@ class ZOVPrtMultiPrismFeatureImpl : public ZOVPrtFormShapeImpl {
   ZOVPrtMultiPrismFeatureImpl();
   ~ZOVPrtMultiPrismFeatureImpl() override;
 
-  // --- ZOVIMultiPrism
-  HRESULT GetProfile(ZOVISpecObject_var& oProfile);
-  HRESULT SetDirectionElement(const ZOVISpecObject_var& iElement);
-  HRESULT SetDirection(const ZOVMathDirection& iDirection);
-  HRESULT Reverse();
-  HRESULT GetDirectionFeature(ZOVISpecObject_var& oDirection);
-  HRESULT GetDirection(ZOVMathDirection& oDirection);
-  HRESULT GetDirectionElement(ZOVBaseUnknown_var& oElement);
-  int IsReversed();
-  int GetNbDomains();
-  HRESULT AddDomain(const ZOVBaseUnknown_var& iWire);
-  HRESULT GetDomain(int iIndex, ZOVISpecObject_var& oDomain);
-  HRESULT RemoveDomain(int iIndex);
+  // --- ZOVIMultiPrism, in slot order
+  ZOVIMultiPrism_OPS(ZOV_DECLARE_METHOD)
 
-  // --- ZOVIPrtPreview: the builder's shape-only build as a partial run with the feature's boolean
-  // type and no configuration; 0 whatever it did (a failure is dropped).
+  // --- ZOVIPrtPreview (ZOVPrtPreviewWithBuilder)
   int Preview();
 
   ZOVPrtMultiPrism* GetMultiPrism() const { return dynamic_cast<ZOVPrtMultiPrism*>(_builder); }

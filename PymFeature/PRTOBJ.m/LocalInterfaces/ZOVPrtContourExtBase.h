@@ -3,8 +3,7 @@
 // Common base of the contour extensions (type "ZOVPrtContour"): passes every contour query on to
 // the contour the extension belongs to. No data, no meta-class of its own. Without a contour the
 // queries append nothing, answer false or 0 and leave their outputs as they are.
-#include "ZOVGeometry.h"
-#include "ZOVTopology.h"
+#include "ZOVIPrtContour.h"
 
 class ZOVPrtContour;
 
@@ -13,15 +12,9 @@ class ZOVPrtContourExtBase : public ZOVBaseUnknown {
   ZOVPrtContourExtBase();
   ~ZOVPrtContourExtBase() override;
 
-  virtual void GetCurves(ZOVListPtrZOVCurve& oCurves, ZOVRawCollint& oOrientations);
-  virtual void GetEdges(ZOVListPtrZOVEdge& oEdges, ZOVRawCollint& oOrientations);
-  virtual bool IsClosed();
-  virtual void GetBoundingBox(ZOVMathBox& ioBox);
-  virtual void GetBoxCenter(ZOVMathPoint& oCenter);
-  virtual void GetExtremities(ZOVMathPoint& oStart, ZOVMathPoint& oEnd);
-  // The contour's single probe; for a body it decides nothing about, the probes along the edges.
-  virtual int GetPointAndDirection(const ZOVBaseUnknown_var& iElement, ZOVMathPoint& oPoint,
-                                   ZOVMathDirection& oDirection, int& oSide);
+  // ZOVIPrtContour, in slot order. GetPointAndDirection: the contour's single probe; for a body it
+  // decides nothing about, the probes along the edges.
+  ZOVIPrtContour_OPS(ZOV_DECLARE_VIRTUAL)
 
  protected:
   // The contour's single probe only (the prism and revolution families).

@@ -7,30 +7,11 @@ ZOVPrtContourExtBase::~ZOVPrtContourExtBase() = default;
 
 ZOVPrtContour* ZOVPrtContourExtBase::Contour() { return dynamic_cast<ZOVPrtContour*>(GetImpl()); }
 
-void ZOVPrtContourExtBase::GetCurves(ZOVListPtrZOVCurve& oCurves, ZOVRawCollint& oOrientations) {
-  if (ZOVPrtContour* c = Contour()) c->GetCurves(oCurves, oOrientations);
-}
-
-void ZOVPrtContourExtBase::GetEdges(ZOVListPtrZOVEdge& oEdges, ZOVRawCollint& oOrientations) {
-  if (ZOVPrtContour* c = Contour()) c->GetEdges(oEdges, oOrientations);
-}
-
-bool ZOVPrtContourExtBase::IsClosed() {
-  ZOVPrtContour* c = Contour();
-  return c && c->IsClosed();
-}
-
-void ZOVPrtContourExtBase::GetBoundingBox(ZOVMathBox& ioBox) {
-  if (ZOVPrtContour* c = Contour()) c->GetBoundingBox(ioBox);
-}
-
-void ZOVPrtContourExtBase::GetBoxCenter(ZOVMathPoint& oCenter) {
-  if (ZOVPrtContour* c = Contour()) c->GetBoxCenter(oCenter);
-}
-
-void ZOVPrtContourExtBase::GetExtremities(ZOVMathPoint& oStart, ZOVMathPoint& oEnd) {
-  if (ZOVPrtContour* c = Contour()) c->GetExtremities(oStart, oEnd);
-}
+// Every query but GetPointAndDirection (below) is the contour's own.
+#define ZOV_BY_HAND_GetPointAndDirection ZOV_MARKED
+#define ZOV_CONTOUR_OP(ret, name, params, args) \
+  ZOVForwardTo(ZOVPrtContourExtBase, Contour, ret, name, params, args)
+ZOVIPrtContour_OPS(ZOV_CONTOUR_OP)
 
 int ZOVPrtContourExtBase::GetPointAndDirection(const ZOVBaseUnknown_var& iElement, ZOVMathPoint& oPoint,
                                                ZOVMathDirection& oDirection, int& oSide) {

@@ -62,6 +62,18 @@ double ExpectedVolume(int iN, double iFirst = kFeature) {
   return width * width * kPlate + kSquare * kSquare * ((pads - pockets) * kFeature + (iN ? iFirst - kFeature : 0));
 }
 
+// Whether a volume misses the expected one by more than a millionth of it.
+bool VolumeOff(double iVolume, double iExpected) { return std::fabs(iVolume - iExpected) > 1e-6 * iExpected; }
+
+// Updates the part up to iLast; an error message, or "" when the result has the expected volume.
+std::string UpdateAndCheck(const ZOVISpecObject_var& iLast, double iExpectedVolume) {
+  padfix::Failure failure = padfix::UpdateFailure(iLast);
+  if (!failure.key.empty()) return failure.key + ": " + failure.diagnostic;
+  double volume = padfix::Volume(padfix::BodyOut(iLast));
+  if (VolumeOff(volume, iExpectedVolume)) return "unexpected volume " + std::to_string(volume);
+  return "";
+}
+
 // The part: the plate and its N features, made the way the part's feature factory makes them.
 struct PlatePart {
   explicit PlatePart(int iN) : n(iN) {
@@ -77,14 +89,7 @@ struct PlatePart {
     }
   }
   // Updates the part; an error message, or "" when the result is the expected solid.
-  std::string Update(double iFirst = kFeature) {
-    padfix::Failure failure = padfix::UpdateFailure(last);
-    if (!failure.key.empty()) return failure.key + ": " + failure.diagnostic;
-    double volume = padfix::Volume(padfix::BodyOut(last));
-    if (std::fabs(volume - ExpectedVolume(n, iFirst)) > 1e-6 * ExpectedVolume(n, iFirst))
-      return "unexpected volume " + std::to_string(volume);
-    return "";
-  }
+  std::string Update(double iFirst = kFeature) { return UpdateAndCheck(last, ExpectedVolume(n, iFirst)); }
 
   int n;
   padfix::PadPart part;
@@ -107,30 +112,26 @@ struct MultiPlatePart {
     }
     last = pocket ? pocket : pad;
   }
-  std::string Update() {
-    padfix::Failure failure = padfix::UpdateFailure(last);
-    if (!failure.key.empty()) return failure.key + ": " + failure.diagnostic;
-    double volume = padfix::Volume(padfix::BodyOut(last));
-    if (std::fabs(volume - ExpectedVolume(n)) > 1e-6 * ExpectedVolume(n))
-      return "unexpected volume " + std::to_string(volume);
-    return "";
-  }
+  std::string Update() { return UpdateAndCheck(last, ExpectedVolume(n)); }
 
   int n;
   mprism::MultiPrismPart part;
   ZOVISpecObject_var plate, last;
 };
 
-void SetPerFeature(benchmark::State& state, int iN) {
+// The time per feature rebuilt, iRebuilt features an iteration.
+void SetPerFeature(benchmark::State& state, int iRebuilt) {
   state.counters["per_feature"] =
-      benchmark::Counter(iN + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      benchmark::Counter(iRebuilt, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void UpdatePart(benchmark::State& state) {
+// A new part of N features (made and destroyed untimed) updated from scratch.
+template <class Part>
+void UpdateFromScratch(benchmark::State& state) {
   const int n = (int)state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
-    auto plate = std::make_unique<PlatePart>(n);
+    auto plate = std::make_unique<Part>(n);
     state.ResumeTiming();
     std::string error = plate->Update();
     state.PauseTiming();
@@ -141,8 +142,10 @@ void UpdatePart(benchmark::State& state) {
       break;
     }
   }
-  SetPerFeature(state, n);
+  SetPerFeature(state, n + 1);
 }
+
+void UpdatePart(benchmark::State& state) { UpdateFromScratch<PlatePart>(state); }
 
 void ChangeFirstPadLength(benchmark::State& state) {
   const int n = (int)state.range(0);
@@ -158,15 +161,19 @@ void ChangeFirstPadLength(benchmark::State& state) {
     error = plate.Update(length);
     if (!error.empty()) state.SkipWithError(error.c_str());
   }
-  // The first pad and the features after it.
-  state.counters["per_feature"] =
-      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  SetPerFeature(state, n);  // the first pad and the features after it
 }
 
 TopoDS_Face Rectangle(double x0, double y0, double x1, double y1, double z) {
   BRepBuilderAPI_MakePolygon polygon(gp_Pnt(x0, y0, z), gp_Pnt(x1, y0, z), gp_Pnt(x1, y1, z), gp_Pnt(x0, y1, z),
                                      Standard_True);
   return BRepBuilderAPI_MakeFace(polygon.Wire(), Standard_True).Face();
+}
+
+double OccVolume(const TopoDS_Shape& iShape) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(iShape, props);
+  return props.Mass();
 }
 
 void DirectOcc(benchmark::State& state) {
@@ -186,33 +193,15 @@ void DirectOcc(benchmark::State& state) {
       else
         result = BRepAlgoAPI_Cut(result, tool).Shape();
     }
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(result, props);
-    if (std::fabs(props.Mass() - ExpectedVolume(n)) > 1e-6 * ExpectedVolume(n)) {
+    if (VolumeOff(OccVolume(result), ExpectedVolume(n))) {
       state.SkipWithError("unexpected volume");
       break;
     }
   }
-  SetPerFeature(state, n);
+  SetPerFeature(state, n + 1);
 }
 
-void MultiPrismPart(benchmark::State& state) {
-  const int n = (int)state.range(0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto plate = std::make_unique<MultiPlatePart>(n);
-    state.ResumeTiming();
-    std::string error = plate->Update();
-    state.PauseTiming();
-    plate.reset();
-    state.ResumeTiming();
-    if (!error.empty()) {
-      state.SkipWithError(error.c_str());
-      break;
-    }
-  }
-  SetPerFeature(state, n);
-}
+void MultiPrismPart(benchmark::State& state) { UpdateFromScratch<MultiPlatePart>(state); }
 
 void DirectOccMultiTool(benchmark::State& state) {
   const int n = (int)state.range(0);
@@ -241,14 +230,12 @@ void DirectOccMultiTool(benchmark::State& state) {
     cut.SetArguments(fused);
     cut.SetTools(pockets);
     cut.Build();
-    GProp_GProps props;
-    BRepGProp::VolumeProperties(cut.Shape(), props);
-    if (std::fabs(props.Mass() - ExpectedVolume(n)) > 1e-6 * ExpectedVolume(n)) {
+    if (VolumeOff(OccVolume(cut.Shape()), ExpectedVolume(n))) {
       state.SkipWithError("unexpected volume");
       break;
     }
   }
-  SetPerFeature(state, n);
+  SetPerFeature(state, n + 1);
 }
 
 BENCHMARK(UpdatePart)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);

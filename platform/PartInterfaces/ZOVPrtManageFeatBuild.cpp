@@ -30,68 +30,52 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
     return S_OK;
   }
   int IsInBuildShape() override { return _inBuildShape > 0 ? 1 : 0; }
-  HRESULT SetShapeBuilt(int iBuilt) override {
-    _shapeBuilt = iBuilt ? 1 : 0;
-    return S_OK;
-  }
+  HRESULT SetShapeBuilt(int iBuilt) override { return SetFlag(_shapeBuilt, iBuilt); }
   int IsShapeBuilt() override { return _shapeBuilt; }
-  HRESULT SetDeferredResult(int iDeferred) override {
-    _deferred = iDeferred ? 1 : 0;
-    return S_OK;
-  }
+  HRESULT SetDeferredResult(int iDeferred) override { return SetFlag(_deferred, iDeferred); }
   int IsDeferredResult() override { return _deferred; }
-  HRESULT RequestOperatorBoolean(int iOn) override {
-    _operatorBoolean = iOn ? 1 : 0;
-    return S_OK;
-  }
+  HRESULT RequestOperatorBoolean(int iOn) override { return SetFlag(_operatorBoolean, iOn); }
   int IsOperatorBoolean() override { return _operatorBoolean; }
-  HRESULT SetBooleanResult(ZOVBody* iBody) override {
-    _booleanResult = iBody;
-    return S_OK;
-  }
+  HRESULT SetBooleanResult(ZOVBody* iBody) override { return Set(_booleanResult, iBody); }
   ZOVBody* GetBooleanResult() override { return _booleanResult; }
-  HRESULT SetBooleanJournal(ZOVRoxJournalList* iJournal) override {
-    if (iJournal != _booleanJournal) delete _booleanJournal;
-    _booleanJournal = iJournal;
-    return S_OK;
-  }
+  HRESULT SetBooleanJournal(ZOVRoxJournalList* iJournal) override { return SetOwned(_booleanJournal, iJournal); }
   ZOVRoxJournalList* GetBooleanJournal() override {
     ZOVRoxJournalList* j = _booleanJournal;
     _booleanJournal = nullptr;
     return j;
   }
-  HRESULT SetResult(ZOVBody* iBody) override {
-    _result = iBody;
-    return S_OK;
-  }
+  HRESULT SetResult(ZOVBody* iBody) override { return Set(_result, iBody); }
   ZOVBody* GetResult(int) override { return _result; }
-  HRESULT SetJournal(ZOVRoxJournalList* iJournal) override {
-    _journal = iJournal;
-    return S_OK;
-  }
+  HRESULT SetJournal(ZOVRoxJournalList* iJournal) override { return Set(_journal, iJournal); }
   ZOVRoxJournalList* GetJournal() override { return _journal; }
-  HRESULT SetInvariance(int iInvariant) override {
-    _invariant = iInvariant ? 1 : 0;
-    return S_OK;
-  }
+  HRESULT SetInvariance(int iInvariant) override { return SetFlag(_invariant, iInvariant); }
   int GetInvariance() override { return _invariant; }
-  HRESULT SetWarning(int iWarning) override {
-    _warning = iWarning ? 1 : 0;
-    return S_OK;
-  }
+  HRESULT SetWarning(int iWarning) override { return SetFlag(_warning, iWarning); }
   int IsWarningDue() override { return _warning; }
   HRESULT EndManagedBuild() override {
     DropHeld();
     return S_OK;
   }
-  HRESULT SetOperatorManager(ZOVPrtOperatorManager* iManager) override {
-    if (iManager != _operatorManager) delete _operatorManager;
-    _operatorManager = iManager;
-    return S_OK;
-  }
+  HRESULT SetOperatorManager(ZOVPrtOperatorManager* iManager) override { return SetOwned(_operatorManager, iManager); }
   ZOVPrtOperatorManager* GetOperatorManager() override { return _operatorManager; }
 
  private:
+  template <class T, class V>
+  static HRESULT Set(T& oHeld, V iValue) {
+    oHeld = iValue;
+    return S_OK;
+  }
+  static HRESULT SetFlag(int& oFlag, int iOn) {
+    oFlag = iOn ? 1 : 0;
+    return S_OK;
+  }
+  // Takes over iNew in place of the object held, which is deleted unless it is iNew.
+  template <class T>
+  static HRESULT SetOwned(T*& ioHeld, T* iNew) {
+    if (iNew != ioHeld) delete ioHeld;
+    ioHeld = iNew;
+    return S_OK;
+  }
   void DropHeld() {
     _booleanResult = nullptr;
     _result = nullptr;

@@ -4,7 +4,9 @@
 #include "FrameworkFixture.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
+#include <string>
 
 #include "../Geometry/GeoTestTools.h"
 #include "ZOVBRepDecode.h"
@@ -193,6 +195,45 @@ class ShapeUtilities : public FrameworkFixture {
   }
   ZOVIShapeUtilities_var Utilities(const ZOVISpecObject_var& iFeature) { return Query<ZOVIShapeUtilities>(iFeature); }
 
+  // A 10 x 20 x 5 box as the base feature, and an edge fillet after it.
+  struct BoxAndFillet {
+    ZOVBody* box;
+    ZOVISpecObject_var base, fillet;
+  };
+  BoxAndFillet FilletOnBox() {
+    ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
+    ZOVISpecObject_var base = Base(box);
+    return {box, base, Feature("EdgeFillet", "Fillet")};
+  }
+  static ZOVRawCollint Marks(std::initializer_list<int> iMarks) {
+    ZOVRawCollint marks;
+    for (int mark : iMarks) marks.Append(mark);
+    return marks;
+  }
+
+  // The error of class E a ribbon build throws; caught is false when it throws none.
+  struct Thrown {
+    bool caught = false;
+    std::string key, file;
+    int id = 0;
+  };
+  template <class E>
+  Thrown RibbonError(const ZOVISpecObject_var& iFillet, ZOVListValZOVISpecObject_var& iPositions, ZOVRawCollint& iMarks,
+                     int iMode, ZOVListPtrZOVBody& ioBodies) {
+    Thrown thrown;
+    ZOVRawCollint orientations;
+    ZOVTry { Utilities(iFillet)->BuildFilletRibbonBodies(iPositions, iMarks, _config, 0, ioBodies, orientations, iMode); }
+    ZOVCatch(E, e) {
+      thrown.caught = true;
+      thrown.key = e->GetNLSMessageId();
+      thrown.file = e->GetFile();
+      thrown.id = e->GetId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    return thrown;
+  }
+
   ZOVGeoFactory_var _factory;
   ZOVSoftwareConfiguration* _config = nullptr;
 };
@@ -220,9 +261,7 @@ TEST_F(ShapeUtilities, AnswersOnEveryModifyingType) {
 // --- fillet ribbon bodies ---------------------------------------------------------------------------
 
 TEST_F(ShapeUtilities, ConstantAndChordalRibbonsAreTheFilletsCrossSection) {
-  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
-  ZOVISpecObject_var base = Base(box);
-  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  auto [box, base, fillet] = FilletOnBox();
   ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));  // the top front edge, along x
   ASSERT_NE(nullptr, edge);
   ZOVISpecObject_var edgeRef = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 0, 5), 1);
@@ -239,8 +278,7 @@ TEST_F(ShapeUtilities, ConstantAndChordalRibbonsAreTheFilletsCrossSection) {
     FilletData().chordal = c.chordal;
     ZOVListValZOVISpecObject_var positions;
     positions.Append(PointOn(edge, ZOVMathPoint(4, 0, 5), edgeRef));
-    ZOVRawCollint marks;
-    marks.Append(0);
+    ZOVRawCollint marks = Marks({0});
     ZOVListPtrZOVBody bodies;
     ZOVRawCollint orientations;
     ASSERT_EQ(S_OK, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 1, bodies, orientations, 0));
@@ -260,9 +298,7 @@ TEST_F(ShapeUtilities, ConstantAndChordalRibbonsAreTheFilletsCrossSection) {
 }
 
 TEST_F(ShapeUtilities, VariableRadiusTakesThePointsOnTheEdge) {
-  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
-  ZOVISpecObject_var base = Base(box);
-  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  auto [box, base, fillet] = FilletOnBox();
   ZOVEdge* front = EdgeNear(box, ZOVMathPoint(5, 0, 5));
   ZOVEdge* back = EdgeNear(box, ZOVMathPoint(5, 20, 5));
   ZOVISpecObject_var frontRef = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 0, 5), 1);
@@ -284,8 +320,7 @@ TEST_F(ShapeUtilities, VariableRadiusTakesThePointsOnTheEdge) {
     for (const auto& p : c.points) FilletData().radiusPoints.Append(p);
     ZOVListValZOVISpecObject_var positions;
     positions.Append(PointOn(front, ZOVMathPoint(6, 0, 5), frontRef));
-    ZOVRawCollint marks;
-    marks.Append(0);
+    ZOVRawCollint marks = Marks({0});
     ZOVListPtrZOVBody bodies;
     ZOVRawCollint orientations;
     ASSERT_EQ(S_OK, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 0));
@@ -295,19 +330,14 @@ TEST_F(ShapeUtilities, VariableRadiusTakesThePointsOnTheEdge) {
 }
 
 TEST_F(ShapeUtilities, OrientationsFollowMarksFlagAndMode) {
-  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
-  ZOVISpecObject_var base = Base(box);
-  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  auto [box, base, fillet] = FilletOnBox();
   ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));
   ZOVISpecObject_var edgeRef = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 0, 5), 1);
   ZOVListValZOVISpecObject_var positions;
   positions.Append(PointOn(edge, ZOVMathPoint(3, 0, 5), edgeRef, -1));
   positions.Append(ZOVISpecObject_var());  // a null position yields nothing
   positions.Append(PointOn(edge, ZOVMathPoint(7, 0, 5), edgeRef, -1));
-  ZOVRawCollint marks;
-  marks.Append(0);
-  marks.Append(0);
-  marks.Append(1);
+  ZOVRawCollint marks = Marks({0, 0, 1});
 
   struct Case {
     int flag, mode;
@@ -327,14 +357,11 @@ TEST_F(ShapeUtilities, OrientationsFollowMarksFlagAndMode) {
 }
 
 TEST_F(ShapeUtilities, BadListsAndMissingConfigurationAppendNothing) {
-  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
-  ZOVISpecObject_var base = Base(box);
-  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  auto [box, base, fillet] = FilletOnBox();
   ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));
   ZOVListValZOVISpecObject_var positions;
   positions.Append(PointOn(edge, ZOVMathPoint(3, 0, 5), ZOVISpecObject_var()));
-  ZOVRawCollint marks, noMarks;
-  marks.Append(0);
+  ZOVRawCollint marks = Marks({0}), noMarks;
   ZOVListPtrZOVBody bodies;
   ZOVRawCollint orientations;
   ZOVIShapeUtilities_var utilities = Utilities(fillet);
@@ -348,9 +375,7 @@ TEST_F(ShapeUtilities, BadListsAndMissingConfigurationAppendNothing) {
 }
 
 TEST_F(ShapeUtilities, InvalidEdgeStopsTheLoopAndRaisesPrtFilletInp42) {
-  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
-  ZOVISpecObject_var base = Base(box);
-  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  auto [box, base, fillet] = FilletOnBox();
   ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));
   ZOVISpecObject_var good = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 0, 5), 1);
   ZOVISpecObject_var broken = ZOVMfCreateBRep(base, ZOVUnicodeString("NoSuchEdge"), MfBRepKindRedge);
@@ -359,35 +384,24 @@ TEST_F(ShapeUtilities, InvalidEdgeStopsTheLoopAndRaisesPrtFilletInp42) {
   positions.Append(PointOn(edge, ZOVMathPoint(3, 0, 5), good));
   positions.Append(PointOn(edge, ZOVMathPoint(5, 0, 5), broken));
   positions.Append(PointOn(edge, ZOVMathPoint(7, 0, 5), good));
-  ZOVRawCollint marks;
-  for (int i = 0; i < 3; ++i) marks.Append(0);
+  ZOVRawCollint marks = Marks({0, 0, 0});
   ZOVListPtrZOVBody bodies;
-  ZOVRawCollint orientations;
-  bool caught = false;
-  ZOVTry { Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 0); }
-  ZOVCatch(ZOVPrtFilletInputError, e) {
-    caught = true;
-    EXPECT_STREQ("PrtFilletInp42", e->GetNLSMessageId());
-    EXPECT_EQ(0x20042, e->GetId());
-    EXPECT_STREQ("PymFeature/PRTSHAPE.m/src/ZOVPrtShapeUtilities", e->GetFile());
-    e->Flush();
-  }
-  ZOVEndTry;
-  EXPECT_TRUE(caught);
+  Thrown thrown = RibbonError<ZOVPrtFilletInputError>(fillet, positions, marks, 0, bodies);
+  EXPECT_TRUE(thrown.caught);
+  EXPECT_EQ("PrtFilletInp42", thrown.key);
+  EXPECT_EQ(0x20042, thrown.id);
+  EXPECT_EQ("PymFeature/PRTSHAPE.m/src/ZOVPrtShapeUtilities", thrown.file);
   EXPECT_EQ(1, bodies.Size());  // the first position's body stays
 }
 
 TEST_F(ShapeUtilities, SectionWithoutFilletIsAbsorbedWithEarlierBodiesKept) {
-  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
-  ZOVISpecObject_var base = Base(box);
-  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  auto [box, base, fillet] = FilletOnBox();
   ZOVEdge* edge = EdgeNear(box, ZOVMathPoint(5, 0, 5));
   ZOVListValZOVISpecObject_var positions;
   positions.Append(PointOn(edge, ZOVMathPoint(3, 0, 5), ZOVISpecObject_var()));
   positions.Append(PointOn(edge, ZOVMathPoint(500, 0, 5), ZOVISpecObject_var()));  // far from the edge
   positions.Append(PointOn(edge, ZOVMathPoint(7, 0, 5), ZOVISpecObject_var()));
-  ZOVRawCollint marks;
-  for (int i = 0; i < 3; ++i) marks.Append(0);
+  ZOVRawCollint marks = Marks({0, 0, 0});
   ZOVListPtrZOVBody bodies;
   ZOVRawCollint orientations;
   EXPECT_EQ(E_FAIL, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 1, bodies, orientations, 0));
@@ -396,40 +410,25 @@ TEST_F(ShapeUtilities, SectionWithoutFilletIsAbsorbedWithEarlierBodiesKept) {
 }
 
 TEST_F(ShapeUtilities, SketchPointOffCurveIsRefusedBelowMode2) {
-  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
-  Base(box);
-  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  BoxAndFillet onBox = FilletOnBox();
   ZOVListValZOVISpecObject_var positions;
   positions.Append(Loose("TstSketchPoint", "Pt"));
-  ZOVRawCollint marks;
-  marks.Append(0);
-  for (int mode : {0, 1}) {
+  ZOVRawCollint marks = Marks({0});
+  struct Case {
+    int mode;
+    const char* key;
+    int id;
+  } cases[] = {{0, "PrtCloseInp1", 0x20001},
+               {1, "PrtCloseInp1", 0x20001},
+               {2, "PrtFilletInp27", 0x20027}};  // mode 2 accepts it: the support cell must carry an edge of it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
     ZOVListPtrZOVBody bodies;
-    ZOVRawCollint orientations;
-    bool caught = false;
-    ZOVTry { Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, mode); }
-    ZOVCatch(ZOVPrtCloseInputError, e) {
-      caught = true;
-      EXPECT_STREQ("PrtCloseInp1", e->GetNLSMessageId());
-      EXPECT_EQ(0x20001, e->GetId());
-      e->Flush();
-    }
-    ZOVEndTry;
-    EXPECT_TRUE(caught) << mode;
+    Thrown thrown = RibbonError<ZOVPrtCloseInputError>(onBox.fillet, positions, marks, c.mode, bodies);
+    EXPECT_TRUE(thrown.caught);
+    EXPECT_EQ(c.key, thrown.key);
+    EXPECT_EQ(c.id, thrown.id);
   }
-  // Mode 2 accepts it; the fillet's support cell must then carry one of its edges.
-  ZOVListPtrZOVBody bodies;
-  ZOVRawCollint orientations;
-  bool caught = false;
-  ZOVTry { Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 2); }
-  ZOVCatch(ZOVPrtCloseInputError, e) {
-    caught = true;
-    EXPECT_STREQ("PrtFilletInp27", e->GetNLSMessageId());
-    EXPECT_EQ(0x20027, e->GetId());
-    e->Flush();
-  }
-  ZOVEndTry;
-  EXPECT_TRUE(caught);
 }
 
 TEST_F(ShapeUtilities, TritangentRibbonOfARib) {
@@ -456,8 +455,7 @@ TEST_F(ShapeUtilities, TritangentRibbonOfARib) {
   positions.Append(vertex);
   positions.Append(PointOn(nullptr, ZOVMathPoint(5, 12, 10), ZOVISpecObject_var()));
   positions.Append(PointOn(topEdge, ZOVMathPoint(4, 14, 10), ZOVISpecObject_var()));
-  ZOVRawCollint marks;
-  for (int i = 0; i < 4; ++i) marks.Append(0);
+  ZOVRawCollint marks = Marks({0, 0, 0, 0});
   ZOVListPtrZOVBody bodies;
   ZOVRawCollint orientations;
   ASSERT_EQ(S_OK, Utilities(fillet)->BuildFilletRibbonBodies(positions, marks, _config, 0, bodies, orientations, 0));
@@ -474,17 +472,13 @@ TEST_F(ShapeUtilities, TritangentRibbonOfARib) {
 }
 
 TEST_F(ShapeUtilities, ReferenceSurfaceAndOtherBodies) {
-  ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
-  ZOVISpecObject_var base = Base(box);
-  ZOVISpecObject_var fillet = Feature("EdgeFillet", "Fillet");
+  auto [box, base, fillet] = FilletOnBox();
   ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 10, 5), 2);
   ASSERT_TRUE(top != NULL_var);
   ZOVListValZOVISpecObject_var positions;
   positions.Append(top);
   positions.Append(base);  // any other object: its first body
-  ZOVRawCollint marks;
-  marks.Append(1);
-  marks.Append(0);
+  ZOVRawCollint marks = Marks({1, 0});
   for (int mode : {0, 1}) {
     SCOPED_TRACE(mode);
     ZOVListPtrZOVBody bodies;

@@ -189,606 +189,149 @@ ZOVISpecObject_var ZOVPrtFactory::CreateBlankFeature2() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Feature types the library does not make yet: the common frame without a creation (the surface
-// design delegations open no catalog), NULL_var.
-
-ZOVISpecObject_var ZOVPrtFactory::CreateShaft(ZOVIPrtFactory_SO iProfile) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateGroove(ZOVIPrtFactory_SO iProfile) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateStiffener(ZOVIPrtFactory_SO iProfile) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRib(ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRib() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSlot(ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSlot() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateLoft() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRemoveLoft() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject* iTopElement) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject* iTopElement) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_SO iDestination, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateFillet(const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateFillet(const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateEdgeRibbon() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCstEdgeRibbon() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVarEdgeRibbon() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateFilletRadius() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateFaceFillet(int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVariableEdgeFillet(int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSetBack() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateFilletCst() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateDraft(int iMode, ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_LIST iSecondFaces, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iFormSwitch) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, const void* iUnused, int iDraftForm, double iAngle) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iContext, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateDraftDefault() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraftDefault() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraftDefault(int& ioContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateDraftSubDomain() {
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateDraftParam() {
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateDraftResultingCurve() {
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateMirror(ZOVIPrtFactory_SO iPlane, const ZOVListValZOVISpecObject_var& iElements) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateMirror(ZOVIPrtFactory_SO iPlane) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSplit(ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSplit(ZOVIPrtFactory_SO iElement, int iSplitType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeSplit(ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSplit(const ZOVBaseUnknown_var& iElement, int iSplitType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSewSurface(ZOVIPrtFactory_SO iSurface, int iSplitType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeSewSurface(int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset, int iStampConfiguration) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSolidThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateInContextThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateShell(ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeShell(ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeShell(int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateShellSkin() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCloseSurface(ZOVIPrtFactory_SO iElement, unsigned char iStampConfiguration) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCloseSurface(ZOVIPrtFactory_SO iElement) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCloseSurfaceSolid(ZOVIPrtFactory_SO iElement) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateInContextCloseSurface(ZOVIPrtFactory_SO iElement, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeCloseSurface(ZOVIPrtFactory_SO iElement) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateThread() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateThread(ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateThick(ZOVIPrtFactory_LIST iFaces, double iThickness) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateVolumeThick(ZOVIPrtFactory_LIST iFaces, double iThickness, ZOVIPrtFactory_SO iDestination) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateThickSkin() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateChamfer(ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode, double iFirstValue, double iSecondValue, int iOrientation, ZOVIPrtFactory_SO iDestination, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateChamfer(int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, ZOVIPrtFactory_SO i6, ZOVIPrtFactory_SO i7, ZOVIPrtFactory_SO i8, ZOVIPrtFactory_SO i9, ZOVIPrtFactory_SO i10, ZOVIPrtFactory_SO i11, ZOVIPrtFactory_SO i12, ZOVIPrtFactory_SO i13, ZOVIPrtFactory_SO i14, ZOVIPrtFactory_SO i15, ZOVIPrtFactory_SO i16, ZOVIPrtFactory_SO i17) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, int i6, int i7, int i8, float i9, float i10, float i11, int i12, int i13, int i14, float i15, float i16, float i17) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, const ZOVListValZOVISpecObject_var& iFeatures) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfacicRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfacicCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateGenerativeTool() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreatePatternSpacing() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRectPattSpacing() {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateUserPatt(ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep, const ZOVListValZOVISpecObject_var& iFeatures) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateUserPatt(ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfacicUserPatt(ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateScaling(ZOVIPrtFactory_SO iReference, double iFactor) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateScalingTransformation(ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateScaling2(ZOVIPrtFactory_SO iReference, double iFactor) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRemoveFaceFeature(const ZOVListValZOVBaseUnknown_var* iFacesToKeep, const ZOVListValZOVBaseUnknown_var* iFacesToRemove, const ZOVBaseUnknown_var& iDestination, int iContext) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRemoveFaceFeature(ZOVIPrtFactory_LIST iFacesToKeep, ZOVIPrtFactory_LIST iFacesToRemove) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateRotate(ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iAxis, const ZOVIVogParm_var& iAngle) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSymmetry(ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateTranslate(ZOVIPrtFactory_SO iElement, const ZOVBaseUnknown_var& iDirection, const ZOVIVogParm_var& iLength) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSharedElement() {
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSolidCombine(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSecondElement) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateAxisToAxis(ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstAxisSystem, ZOVIPrtFactory_SO iSecondAxisSystem) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateAffinity(ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iThirdReference, const ZOVIVogParm_var& iFirstRatio, const ZOVIVogParm_var& iSecondRatio, const ZOVIVogParm_var& iThirdRatio) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateLimitedFaceFeature(ZOVIPrtFactory_SO iFaceToLimit, ZOVIPrtFactory_SO iLimitingSupport, int iOrientation) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateSurfacicSewSurface(int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType) {
-  OpenCatalog();
-  return NULL_var;
-}
-
-ZOVISpecObject_var ZOVPrtFactory::CreateOffsetSubElemSkin() {
-  OpenCatalog();
-  return NULL_var;
-}
+// Feature types the library does not make yet: the common frame without a creation, NULL_var. The
+// operations that delegate to surface design open no catalog either.
+
+#define ZOVPrtNotMadeYet(Op, Params)              \
+  ZOVISpecObject_var ZOVPrtFactory::Op Params { \
+    OpenCatalog();                              \
+    return NULL_var;                            \
+  }
+#define ZOVPrtNotMadeYetNoCatalog(Op, Params) \
+  ZOVISpecObject_var ZOVPrtFactory::Op Params { return NULL_var; }
+
+ZOVPrtNotMadeYet(CreateShaft, (ZOVIPrtFactory_SO iProfile))
+ZOVPrtNotMadeYet(CreateGroove, (ZOVIPrtFactory_SO iProfile))
+ZOVPrtNotMadeYet(CreateStiffener, (ZOVIPrtFactory_SO iProfile))
+ZOVPrtNotMadeYet(CreateRib, (ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve))
+ZOVPrtNotMadeYet(CreateRib, ())
+ZOVPrtNotMadeYet(CreateSlot, (ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve))
+ZOVPrtNotMadeYet(CreateSlot, ())
+ZOVPrtNotMadeYet(CreateLoft, ())
+ZOVPrtNotMadeYet(CreateRemoveLoft, ())
+
+ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement))
+ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject* iTopElement))
+ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject* iTopElement))
+ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement))
+ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement))
+ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection))
+ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport))
+ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport))
+ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection))
+ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection))
+ZOVPrtNotMadeYet(CreateHoleType, (int iHoleType))
+
+ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination, int iContext))
+ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination, int iContext))
+ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination, int iContext))
+ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_SO iDestination, int iContext))
+ZOVPrtNotMadeYet(CreateFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination, int iContext))
+ZOVPrtNotMadeYet(CreateFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination, int iContext))
+ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSolidFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSolidFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSurfaceFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateSurfaceFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateEdgeRibbon, ())
+ZOVPrtNotMadeYet(CreateCstEdgeRibbon, ())
+ZOVPrtNotMadeYet(CreateVarEdgeRibbon, ())
+ZOVPrtNotMadeYet(CreateFilletRadius, ())
+ZOVPrtNotMadeYet(CreateFaceFillet, (int iContext))
+ZOVPrtNotMadeYet(CreateConstantEdgeFillet, (int iContext))
+ZOVPrtNotMadeYet(CreateVariableEdgeFillet, (int iContext))
+ZOVPrtNotMadeYet(CreateSetBack, ())
+ZOVPrtNotMadeYet(CreateFilletCst, ())
+
+ZOVPrtNotMadeYet(CreateDraft, (int iMode, ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_LIST iSecondFaces, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iFormSwitch))
+ZOVPrtNotMadeYet(CreateDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption))
+ZOVPrtNotMadeYet(CreateDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, const void* iUnused, int iDraftForm, double iAngle))
+ZOVPrtNotMadeYet(CreateVolumeDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateVolumeDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iContext, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateDraftDefault, ())
+ZOVPrtNotMadeYet(CreateVolumeDraftDefault, ())
+ZOVPrtNotMadeYet(CreateVolumeDraftDefault, (int& ioContext))
+ZOVPrtNotMadeYetNoCatalog(CreateDraftSubDomain, ())
+ZOVPrtNotMadeYetNoCatalog(CreateDraftParam, ())
+ZOVPrtNotMadeYetNoCatalog(CreateDraftResultingCurve, ())
+
+ZOVPrtNotMadeYet(CreateMirror, (ZOVIPrtFactory_SO iPlane, const ZOVListValZOVISpecObject_var& iElements))
+ZOVPrtNotMadeYet(CreateMirror, (ZOVIPrtFactory_SO iPlane))
+ZOVPrtNotMadeYet(CreateSplit, (ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration))
+ZOVPrtNotMadeYet(CreateSplit, (ZOVIPrtFactory_SO iElement, int iSplitType))
+ZOVPrtNotMadeYet(CreateVolumeSplit, (ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration))
+ZOVPrtNotMadeYet(CreateSplit, (const ZOVBaseUnknown_var& iElement, int iSplitType))
+ZOVPrtNotMadeYet(CreateSewSurface, (ZOVIPrtFactory_SO iSurface, int iSplitType))
+ZOVPrtNotMadeYet(CreateVolumeSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
+
+ZOVPrtNotMadeYet(CreateThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset, int iStampConfiguration))
+ZOVPrtNotMadeYet(CreateThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
+ZOVPrtNotMadeYet(CreateSolidThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
+ZOVPrtNotMadeYet(CreateInContextThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset, int iContext))
+ZOVPrtNotMadeYet(CreateVolumeThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
+ZOVPrtNotMadeYet(CreateShell, (ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset))
+ZOVPrtNotMadeYet(CreateVolumeShell, (ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset))
+ZOVPrtNotMadeYet(CreateVolumeShell, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset))
+ZOVPrtNotMadeYet(CreateShellSkin, ())
+
+ZOVPrtNotMadeYet(CreateCloseSurface, (ZOVIPrtFactory_SO iElement, unsigned char iStampConfiguration))
+ZOVPrtNotMadeYet(CreateCloseSurface, (ZOVIPrtFactory_SO iElement))
+ZOVPrtNotMadeYet(CreateCloseSurfaceSolid, (ZOVIPrtFactory_SO iElement))
+ZOVPrtNotMadeYet(CreateInContextCloseSurface, (ZOVIPrtFactory_SO iElement, int iContext))
+ZOVPrtNotMadeYet(CreateVolumeCloseSurface, (ZOVIPrtFactory_SO iElement))
+
+ZOVPrtNotMadeYet(CreateThread, ())
+ZOVPrtNotMadeYet(CreateThread, (ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace))
+ZOVPrtNotMadeYet(CreateThick, (ZOVIPrtFactory_LIST iFaces, double iThickness))
+ZOVPrtNotMadeYet(CreateVolumeThick, (ZOVIPrtFactory_LIST iFaces, double iThickness, ZOVIPrtFactory_SO iDestination))
+ZOVPrtNotMadeYet(CreateThickSkin, ())
+
+ZOVPrtNotMadeYet(CreateChamfer, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode, double iFirstValue, double iSecondValue, int iOrientation, ZOVIPrtFactory_SO iDestination, int iContext))
+ZOVPrtNotMadeYet(CreateChamfer, (int iContext))
+ZOVPrtNotMadeYet(CreateChamferRibbon, ())
+
+ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, ZOVIPrtFactory_SO i6, ZOVIPrtFactory_SO i7, ZOVIPrtFactory_SO i8, ZOVIPrtFactory_SO i9, ZOVIPrtFactory_SO i10, ZOVIPrtFactory_SO i11, ZOVIPrtFactory_SO i12, ZOVIPrtFactory_SO i13, ZOVIPrtFactory_SO i14, ZOVIPrtFactory_SO i15, ZOVIPrtFactory_SO i16, ZOVIPrtFactory_SO i17))
+ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, int i6, int i7, int i8, float i9, float i10, float i11, int i12, int i13, int i14, float i15, float i16, float i17))
+ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, const ZOVListValZOVISpecObject_var& iFeatures))
+ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle))
+ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, int iContext))
+ZOVPrtNotMadeYet(CreateSurfacicRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle))
+ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
+ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation))
+ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
+ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
+ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, int iContext))
+ZOVPrtNotMadeYet(CreateSurfacicCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
+ZOVPrtNotMadeYet(CreateGenerativeTool, ())
+ZOVPrtNotMadeYet(CreatePatternSpacing, ())
+ZOVPrtNotMadeYet(CreateRectPattSpacing, ())
+ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep, const ZOVListValZOVISpecObject_var& iFeatures))
+ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
+ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
+
+ZOVPrtNotMadeYet(CreateScaling, (ZOVIPrtFactory_SO iReference, double iFactor))
+ZOVPrtNotMadeYet(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio))
+ZOVPrtNotMadeYet(CreateScaling2, (ZOVIPrtFactory_SO iReference, double iFactor))
+ZOVPrtNotMadeYet(CreateRemoveFaceFeature, (const ZOVListValZOVBaseUnknown_var* iFacesToKeep, const ZOVListValZOVBaseUnknown_var* iFacesToRemove, const ZOVBaseUnknown_var& iDestination, int iContext))
+ZOVPrtNotMadeYet(CreateRemoveFaceFeature, (ZOVIPrtFactory_LIST iFacesToKeep, ZOVIPrtFactory_LIST iFacesToRemove))
+
+ZOVPrtNotMadeYet(CreateRotate, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iAxis, const ZOVIVogParm_var& iAngle))
+ZOVPrtNotMadeYet(CreateSymmetry, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference))
+ZOVPrtNotMadeYet(CreateTranslate, (ZOVIPrtFactory_SO iElement, const ZOVBaseUnknown_var& iDirection, const ZOVIVogParm_var& iLength))
+ZOVPrtNotMadeYetNoCatalog(CreateSharedElement, ())
+ZOVPrtNotMadeYet(CreateSolidCombine, (ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSecondElement))
+ZOVPrtNotMadeYet(CreateAxisToAxis, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstAxisSystem, ZOVIPrtFactory_SO iSecondAxisSystem))
+ZOVPrtNotMadeYet(CreateAffinity, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iThirdReference, const ZOVIVogParm_var& iFirstRatio, const ZOVIVogParm_var& iSecondRatio, const ZOVIVogParm_var& iThirdRatio))
+ZOVPrtNotMadeYet(CreateLimitedFaceFeature, (ZOVIPrtFactory_SO iFaceToLimit, ZOVIPrtFactory_SO iLimitingSupport, int iOrientation))
+ZOVPrtNotMadeYet(CreateSurfacicSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
+ZOVPrtNotMadeYet(CreateOffsetSubElemSkin, ())
+
+#undef ZOVPrtNotMadeYet
+#undef ZOVPrtNotMadeYetNoCatalog

@@ -486,38 +486,7 @@ HRESULT ZOVPrtMonoDimPlanarResult::ChangeShowState(int iShow) {
   return S_OK;
 }
 
-int ZOVPrtMonoDimPlanarResult::CheckContours(int, int& oErrorId) {
-  oErrorId = 0;
-  int n = GetNbContours();
-  if (n == 0) {
-    oErrorId = 0x20001;
-    return 0;
-  }
-  for (int i = 1; i <= n; ++i) {
-    ZOVIPrtContour_var contour;
-    GetContour(i, contour);
-    if (!contour) {
-      oErrorId = 0x20001;
-      return 0;
-    }
-    if (!contour->IsClosed() && n > 1) {
-      oErrorId = 0x20001;
-      return 0;
-    }
-    ZOVListPtrZOVEdge edges;
-    ZOVRawCollint orientations;
-    contour->GetEdges(edges, orientations);
-    int count = edges.Size();
-    ZOVPrtProfileBase::ReleaseAll(edges);
-    if (count == 0) {
-      oErrorId = 0x20001;
-      return 0;
-    }
-  }
-  return 1;
-}
-
-// --- family checks ---
+// --- contour checks ---
 
 namespace {
 
@@ -526,8 +495,9 @@ struct ContourFacts {
   int edges = 0;
 };
 
-// Closure and edge count of contour i of the planar result.
-ContourFacts FactsOf(const ZOVIPrtMonoDimPlanarResult_var& iResult, int iIndex) {
+// Closure and edge count of contour i of the planar result (a missing contour: open, no edge).
+template <class Result>
+ContourFacts FactsOf(Result* iResult, int iIndex) {
   ContourFacts facts;
   ZOVIPrtContour_var contour;
   iResult->GetContour(iIndex, contour);
@@ -541,6 +511,28 @@ ContourFacts FactsOf(const ZOVIPrtMonoDimPlanarResult_var& iResult, int iIndex) 
   return facts;
 }
 
+// Contours 1 to iCount of the result, in order: an open one among several answers iManyOpenId, a
+// single open one iSingleOpenId (0: accepted), one without edges 0x20001. 1 when all pass.
+template <class Result>
+int CheckEachContour(Result* iResult, int iCount, int iManyOpenId, int iSingleOpenId, int& oErrorId) {
+  for (int i = 1; i <= iCount; ++i) {
+    ContourFacts facts = FactsOf(iResult, i);
+    if (!facts.closed && iCount > 1) {
+      oErrorId = iManyOpenId;
+      return 0;
+    }
+    if (!facts.closed && iCount == 1 && iSingleOpenId) {
+      oErrorId = iSingleOpenId;
+      return 0;
+    }
+    if (facts.edges == 0) {
+      oErrorId = 0x20001;
+      return 0;
+    }
+  }
+  return 1;
+}
+
 // The element's planar result and its contour count; 0 (with 0x20001) when there is none.
 int OpenResult(ZOVBaseUnknown* iElement, ZOVIPrtMonoDimPlanarResult_var& oResult, int& oErrorId) {
   oErrorId = 0;
@@ -552,44 +544,28 @@ int OpenResult(ZOVBaseUnknown* iElement, ZOVIPrtMonoDimPlanarResult_var& oResult
 
 }  // namespace
 
+int ZOVPrtMonoDimPlanarResult::CheckContours(int, int& oErrorId) {
+  oErrorId = 0;
+  int n = GetNbContours();
+  if (n == 0) {
+    oErrorId = 0x20001;
+    return 0;
+  }
+  return CheckEachContour(this, n, 0x20001, 0, oErrorId);
+}
+
 int ZOVPrtMonoDimPlanarResult::CheckPrismContours(ZOVBaseUnknown* iElement, int iOpenRefused, int& oErrorId) {
   ZOVIPrtMonoDimPlanarResult_var result;
   int n = OpenResult(iElement, result, oErrorId);
   if (n == 0) return 0;
-  for (int i = 1; i <= n; ++i) {
-    ContourFacts facts = FactsOf(result, i);
-    if (!facts.closed && n > 1) {
-      oErrorId = 0x20004;
-      return 0;
-    }
-    if (!facts.closed && n == 1 && iOpenRefused) {
-      oErrorId = 0x20002;
-      return 0;
-    }
-    if (facts.edges == 0) {
-      oErrorId = 0x20001;
-      return 0;
-    }
-  }
-  return 1;
+  return CheckEachContour(result.get(), n, 0x20004, iOpenRefused ? 0x20002 : 0, oErrorId);
 }
 
 int ZOVPrtMonoDimPlanarResult::CheckRevolContours(ZOVBaseUnknown* iElement, int, int& oErrorId) {
   ZOVIPrtMonoDimPlanarResult_var result;
   int n = OpenResult(iElement, result, oErrorId);
   if (n == 0) return 0;
-  for (int i = 1; i <= n; ++i) {
-    ContourFacts facts = FactsOf(result, i);
-    if (!facts.closed && n > 1) {
-      oErrorId = 0x20007;
-      return 0;
-    }
-    if (facts.edges == 0) {
-      oErrorId = 0x20001;
-      return 0;
-    }
-  }
-  return 1;
+  return CheckEachContour(result.get(), n, 0x20007, 0, oErrorId);
 }
 
 int ZOVPrtMonoDimPlanarResult::CheckStiffenerContours(ZOVBaseUnknown* iElement, int, int& oErrorId) {
@@ -600,7 +576,7 @@ int ZOVPrtMonoDimPlanarResult::CheckStiffenerContours(ZOVBaseUnknown* iElement, 
     oErrorId = 0x20004;
     return 0;
   }
-  ContourFacts facts = FactsOf(result, 1);
+  ContourFacts facts = FactsOf(result.get(), 1);
   if (facts.closed) {
     oErrorId = 0x20003;
     return 0;

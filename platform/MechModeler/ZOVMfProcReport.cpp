@@ -570,29 +570,46 @@ HRESULT ZOVMfProcReportExt::GetCellNames(ZOVCell* iCell, ZOVListValZOVUnicodeStr
   return S_OK;
 }
 
+// Cells named iName (ZOVMfNaming::Designates), in the order of their dimension and of their position
+// in the body.
 int ZOVMfProcReportExt::ListCellsNamed(const ZOVUnicodeString& iName, int iDimension, ZOVListPtrZOVCell& ioCells,
                                        int iReportType) {
   const ZOVMfNameTable* t = GetCurrentTable(iReportType);
   ZOVBody* b = t ? GetHeldBody(iReportType) : nullptr;
   if (!b) return 0;
-  int count = 0;
-  for (int dim = 0; dim <= 3; ++dim) {
-    if (iDimension >= 0 && dim != iDimension) continue;
-    ZOVListPtrZOVCell cells;
-    b->GetAllCells(cells, dim);
-    for (ZOVCell* c : cells) {
-      const std::vector<std::string>* v = t->Find(c->GetPersistentTag());
-      if (!v) continue;
-      for (const std::string& n : *v)
-        if (ZOVMfNaming::Designates(iName.str(), n)) {
-          c->AddRef();
-          ioCells.Append(c);
-          ++count;
-          break;
-        }
+  ZOVMfNameTable::Lookup& lookup = t->lookup;
+  if (!lookup.made) {
+    for (const auto& [tag, names] : t->names)
+      for (const std::string& n : names) {
+        std::string core, suffix;
+        SplitName(n, core, suffix, nullptr);
+        lookup.byCore[core].push_back({tag, suffix});
+      }
+    for (int dim = 0; dim <= 3; ++dim) {
+      int nb = b->GetNbCells(dim);
+      for (int p = 1; p <= nb; ++p) lookup.cells[b->GetCell(dim, p)->GetPersistentTag()] = {dim, p};
     }
+    lookup.made = true;
   }
-  return count;
+  std::string core, suffix;
+  SplitName(iName.str(), core, suffix, nullptr);
+  auto named = lookup.byCore.find(core);
+  if (named == lookup.byCore.end()) return 0;
+  std::vector<std::pair<int, int>> found;
+  for (const ZOVMfNameTable::Lookup::Entry& e : named->second) {
+    if (!suffix.empty() && !e.suffix.empty() && suffix != e.suffix) continue;
+    auto cell = lookup.cells.find(e.tag);
+    if (cell == lookup.cells.end() || (iDimension >= 0 && cell->second.first != iDimension)) continue;
+    found.push_back(cell->second);
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  for (const auto& [dim, position] : found) {
+    ZOVCell* c = b->GetCell(dim, position);
+    c->AddRef();
+    ioCells.Append(c);
+  }
+  return (int)found.size();
 }
 
 HRESULT ZOVMfProcReportExt::DiscardReport() {

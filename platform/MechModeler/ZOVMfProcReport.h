@@ -47,7 +47,21 @@ struct ZOV_EXPORT ZOVMfNameTable {
   void Clear() {
     bodyTag = 0;
     names.clear();
+    lookup = Lookup();
   }
+
+  // Index of the names by their core (the name without neighbour suffix and marks) and of the named
+  // body's cells by tag, made on the first search of the table.
+  struct Lookup {
+    bool made = false;
+    struct Entry {
+      unsigned int tag;
+      std::string suffix;
+    };
+    std::unordered_map<std::string, std::vector<Entry>> byCore;
+    std::unordered_map<unsigned int, std::pair<int, int>> cells;  // tag -> (dimension, position)
+  };
+  mutable Lookup lookup;
 };
 
 class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {

@@ -1,6 +1,7 @@
 #include "ZOVSpecObject.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <map>
 
 #include "ZOVDictionary.h"
@@ -723,11 +724,21 @@ HRESULT ZOVSpecObject::ListPointingObjects(ZOVListValZOVISpecObject_var& ioList)
 // Update
 
 void ZOVSpecObject::ListInputs(std::vector<ZOVSpecObject*>& oInputs) {
+  // Duplicates are found by a scan while the list is short, through a set beyond (a sketch lists
+  // each of its elements).
+  const size_t kScan = 32;
+  std::unordered_set<ZOVSpecObject*> seen;
   for (Attr& a : _attrs) {
     if (a.quality == sp_OUT || !IsObjectKind(ValueKind(a))) continue;
     for (Value& v : a.values) {
       ZOVSpecObject* s = NativeOf(v.o);
-      if (s && s != this && std::find(oInputs.begin(), oInputs.end(), s) == oInputs.end()) oInputs.push_back(s);
+      if (!s || s == this) continue;
+      if (oInputs.size() < kScan) {
+        if (std::find(oInputs.begin(), oInputs.end(), s) == oInputs.end()) oInputs.push_back(s);
+        continue;
+      }
+      if (seen.empty()) seen.insert(oInputs.begin(), oInputs.end());
+      if (seen.insert(s).second) oInputs.push_back(s);
     }
   }
 }
@@ -754,9 +765,8 @@ bool ZOVSpecObject::NeedsBuild() {
   return false;
 }
 
-bool ZOVSpecObject::IsUpToDateRec(std::vector<ZOVSpecObject*>& ioVisited) {
-  if (std::find(ioVisited.begin(), ioVisited.end(), this) != ioVisited.end()) return true;
-  ioVisited.push_back(this);
+bool ZOVSpecObject::IsUpToDateRec(std::unordered_set<ZOVSpecObject*>& ioVisited) {
+  if (!ioVisited.insert(this).second) return true;
   if (ZOVSpecObject* p = GetProducer())
     if (!p->IsUpToDateRec(ioVisited)) return false;
   if (_buildStamp == 0 || _buildStamp < _specStamp) return false;
@@ -770,7 +780,7 @@ bool ZOVSpecObject::IsUpToDateRec(std::vector<ZOVSpecObject*>& ioVisited) {
 }
 
 int ZOVSpecObject::IsUpToDate(const ZOVBaseUnknown_var&) {
-  std::vector<ZOVSpecObject*> visited;
+  std::unordered_set<ZOVSpecObject*> visited;
   return IsUpToDateRec(visited) ? 1 : 0;
 }
 

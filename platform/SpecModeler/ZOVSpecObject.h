@@ -13,6 +13,7 @@
 // every such object is itself up to date; an object held under an output attribute of its father
 // counts as that father's product, so the father's state counts too.
 #include <string>
+#include <unordered_set>
 #include <vector>
 #include "LifeCycleObject.h"
 #include "ZOVIAlias.h"
@@ -212,7 +213,7 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   void Link(ZOVBaseUnknown* iValue, const Attr& iAttr);
   void Unlink(ZOVBaseUnknown* iValue, const Attr& iAttr);
   void DropValues(Attr& ioAttr);
-  bool IsUpToDateRec(std::vector<ZOVSpecObject*>& ioVisited);
+  bool IsUpToDateRec(std::unordered_set<ZOVSpecObject*>& ioVisited);
   void CollectImplementation(const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList,
                              std::vector<ZOVSpecObject*>& ioVisited);
   void DetachFromFather();

@@ -85,6 +85,28 @@ TEST(PrtPropagationManager, EndsMergedWithinTheDistanceTolerance) {
   EXPECT_EQ(r.count, 0);
 }
 
+TEST(PrtPropagationManager, EndsAcrossTheToleranceGridMergeAndAMovedMeanDecides) {
+  Factory f;
+  const double tol = ZOVToleranceServices(f.f.get()).GetToleranceForDistances(2);
+  // Twenty segments, each its own wire; each joint is a gap of half the tolerance centred on a
+  // multiple of the tolerance, so that the two ends fall on either side of it.
+  std::vector<std::vector<Seg>> wires;
+  for (int k = 0; k < 20; ++k) {
+    double x0 = k * 1000 * tol + (k ? 0.25 * tol : 0.0), x1 = (k + 1) * 1000 * tol - 0.25 * tol;
+    wires.push_back({{x0, 0, x1, 0}});
+  }
+  ZOVBody* b = Wires(f, wires);
+  ASSERT_EQ(b->GetNbDomains(), 20);
+  Walk r = Propagate(b, {EdgeNear(b, 500 * tol, 0, 0)});
+  EXPECT_EQ(r.edges.size(), 20u);
+
+  // Three ends at 0, 0.9 and 1.8 tolerances: the first group takes the second, its mean moves to
+  // 0.45 and the third, 1.35 away, stays apart.
+  ZOVBody* three = Wires(f, {{{-10, 0, 0, 0}}, {{0.9 * tol, 0, 0.9 * tol, 10}}, {{1.8 * tol, 0, 10, 0}}});
+  r = Propagate(three, {EdgeNear(three, -5, 0, 0)});
+  EXPECT_EQ(r.edges.size(), 2u);
+}
+
 TEST(PrtPropagationManager, WorkSetOfATriangleAndResultBeforeRun) {
   Factory f;
   ZOVBody* tri = Wires(f, {{{0, 0, 10, 0}, {10, 0, 0, 10}, {0, 10, 0, 0}}});

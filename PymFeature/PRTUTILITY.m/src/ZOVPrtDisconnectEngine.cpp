@@ -7,6 +7,8 @@
 
 #include "ZOVGeoFactory.h"
 #include "ZOVIntersection.h"
+#include "ZOVMathBox.h"
+#include "ZOVMathLine.h"
 #include "ZOVPrtPropagationManager.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
@@ -130,11 +132,18 @@ int ZOVPrtDisconnectEngine::RayTest(ZOVCurve* iCurve, const ZOVMathVector& iTang
     line->SetLimits(ZOVCrvLimits(low - reach, lineLimits.GetEnd() + reach));
     std::vector<double> params;
     bool givenUp = false;
+    const ZOVMathLine ray(point, d);
     for (int k = 0; k < iNb && !givenUp; ++k) {
       ZOVEdge* edge = EdgeOf(iLoop[k]);
       ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
       if (!curve) continue;
-      if (iLimitLoopCurves) LimitToEdge(edge, curve);
+      if (iLimitLoopCurves) {
+        // A curve limited to its edge lies in the edge's box: a ray that misses the box misses it.
+        ZOVMathBox edgeBox;
+        edge->GetBoundingBox(edgeBox);
+        if (!edgeBox.IsEmpty() && !edgeBox.IsIntersecting(ray, lengthTol)) continue;
+        LimitToEdge(edge, curve);
+      }
       std::unique_ptr<ZOVIntersectionCrvCrv> inter(ZOVCreateIntersection(factory, _configuration, line, curve, 0));
       inter->Run();
       if (inter->GetNumberOfCurves() > 0) givenUp = true;
@@ -184,6 +193,16 @@ int ZOVPrtDisconnectEngine::IsContainedCB(ZOVDisconnectClientId iClientId, int i
   curve->GetLimits(l);
   ZOVCrvParam mid;
   mid.SetParam(0.5, ZOVCrvParam(l.GetStart()), ZOVCrvParam(l.GetEnd()));
+  // A point outside the loop's box is outside the loop.
+  ZOVMathBox loopBox;
+  for (int k = 0; k < iNb; ++k)
+    if (ZOVEdge* e = EdgeOf(iLoop[k])) {
+      ZOVMathBox b;
+      e->GetBoundingBox(b);
+      loopBox.AddInside(b);
+    }
+  const double lengthTol = ZOVToleranceServices(_body->GetFactory()).GetToleranceForLengthes(1);
+  if (!loopBox.IsEmpty() && !loopBox.IsContaining(curve->EvalPoint(mid), lengthTol)) return 0;
   int behind = 0;
   if (!RayTest(curve, curve->GetDerivative(mid), 1.0, iNb, iLoop, true, 90.0, -90.0, 2, behind)) return 0;
   return behind % 2 == 1 ? 1 : 0;

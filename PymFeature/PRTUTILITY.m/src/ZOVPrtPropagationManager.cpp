@@ -1,7 +1,10 @@
 // Edge chains along the wires of a body.
 #include "ZOVPrtPropagationManager.h"
 
+#include <array>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "ZOVToleranceServices.h"
 
@@ -130,41 +133,95 @@ void ZOVPrtPropagationManager::LoadWorkSet() {
   }
 }
 
+namespace {
+
+// Group B merges into group A when both have vertices and B holds one of A's vertices or their mean
+// points are within the tolerance.
+bool Merges(const VertexGroup* a, const VertexGroup* b, double iTolerance) {
+  if (!a->vertices.Size() || !b->vertices.Size()) return false;
+  for (ZOVVertex* v : b->vertices)
+    if (a->vertices.Locate(v)) return true;
+  double dx = a->x - b->x, dy = a->y - b->y, dz = a->z - b->z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz) <= iTolerance;
+}
+
+void Absorb(VertexGroup* a, VertexGroup* b) {
+  for (ZOVVertex* v : b->vertices)
+    if (v) a->AddVertex(v);
+  for (int k = 1; k <= b->incident.Size(); ++k) {
+    EdgeNode* n = NodeAt(b->incident, k);
+    if (n->startGroup == b)
+      n->startGroup = a;
+    else if (n->endGroup == b)
+      n->endGroup = a;
+    a->incident.Append(n);
+  }
+  delete b;
+}
+
+typedef std::array<long long, 3> GridKey;
+struct GridKeyHash {
+  size_t operator()(const GridKey& k) const {
+    return std::hash<long long>()(k[0]) ^ (std::hash<long long>()(k[1]) * 31) ^ (std::hash<long long>()(k[2]) * 1009);
+  }
+};
+
+}  // namespace
+
+// Each group, in list order, absorbs every later group that merges with it at the time it is met,
+// later groups examined once each in increasing position (a merge changes the group's vertices and
+// mean point for the groups after). The later groups worth a test are those holding one of the
+// group's vertices and those whose mean lies in the grid cells (of the tolerance's size) around the
+// group's mean: a later group is never changed before its own turn, so its vertices and mean are
+// the ones indexed at the start.
 void ZOVPrtPropagationManager::Simplify() {
-  for (int i = 1; i <= _vertexGroups.Size(); ++i) {
-    VertexGroup* a = GroupAt(_vertexGroups, i);
-    for (int j = i + 1; j <= _vertexGroups.Size();) {
-      VertexGroup* b = GroupAt(_vertexGroups, j);
-      bool merge = false;
-      if (a->vertices.Size() && b->vertices.Size()) {
-        for (ZOVVertex* v : b->vertices)
-          if (a->vertices.Locate(v)) {
-            merge = true;
-            break;
-          }
-        if (!merge) {
-          double dx = a->x - b->x, dy = a->y - b->y, dz = a->z - b->z;
-          merge = std::sqrt(dx * dx + dy * dy + dz * dz) <= _distanceTolerance;
-        }
+  const int n = _vertexGroups.Size();
+  std::vector<VertexGroup*> groups(n);
+  for (int i = 0; i < n; ++i) groups[i] = GroupAt(_vertexGroups, i + 1);
+  const double tol = _distanceTolerance;
+  const bool grid = tol > 0.0 && std::isfinite(tol);
+  auto keyOf = [tol](double x, double y, double z) {
+    return GridKey{(long long)std::floor(x / tol), (long long)std::floor(y / tol), (long long)std::floor(z / tol)};
+  };
+  std::unordered_map<ZOVVertex*, std::vector<int>> byVertex;
+  std::unordered_map<GridKey, std::vector<int>, GridKeyHash> byCell;
+  for (int i = 0; i < n; ++i) {
+    if (!groups[i]->vertices.Size()) continue;
+    for (ZOVVertex* v : groups[i]->vertices) byVertex[v].push_back(i);
+    if (grid) byCell[keyOf(groups[i]->x, groups[i]->y, groups[i]->z)].push_back(i);
+  }
+  std::vector<bool> gone(n, false);
+  for (int i = 0; i < n; ++i) {
+    VertexGroup* a = groups[i];
+    if (gone[i] || !a->vertices.Size()) continue;
+    for (int examined = i;;) {
+      int next = n;
+      auto consider = [&](int c) {
+        if (c > examined && c < next && !gone[c] && Merges(a, groups[c], tol)) next = c;
+      };
+      if (grid) {
+        for (ZOVVertex* v : a->vertices)
+          for (int c : byVertex[v]) consider(c);
+        GridKey k = keyOf(a->x, a->y, a->z);
+        for (long long dx = -1; dx <= 1; ++dx)
+          for (long long dy = -1; dy <= 1; ++dy)
+            for (long long dz = -1; dz <= 1; ++dz) {
+              auto it = byCell.find(GridKey{k[0] + dx, k[1] + dy, k[2] + dz});
+              if (it != byCell.end())
+                for (int c : it->second) consider(c);
+            }
+      } else {
+        for (int c = examined + 1; c < n && next == n; ++c) consider(c);
       }
-      if (!merge) {
-        ++j;
-        continue;
-      }
-      _vertexGroups.RemovePosition(j);
-      for (ZOVVertex* v : b->vertices)
-        if (v) a->AddVertex(v);
-      for (int k = 1; k <= b->incident.Size(); ++k) {
-        EdgeNode* n = NodeAt(b->incident, k);
-        if (n->startGroup == b)
-          n->startGroup = a;
-        else if (n->endGroup == b)
-          n->endGroup = a;
-        a->incident.Append(n);
-      }
-      delete b;
+      if (next == n) break;
+      Absorb(a, groups[next]);
+      gone[next] = true;
+      examined = next;
     }
   }
+  _vertexGroups.RemoveAll();
+  for (int i = 0; i < n; ++i)
+    if (!gone[i]) _vertexGroups.Append(groups[i]);
 }
 
 void ZOVPrtPropagationManager::DumpWorkSet() {}

@@ -12,6 +12,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIMfPropagation.h"
 #include "ZOVIMfSuperBRep.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVOccAccess.h"
@@ -186,24 +187,7 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize {
   }
 
   // The other is a reference or a decoded access.
-  int IsSameAs(ZOVBaseUnknown* iOther) override {
-    ZOVSpecObject* g = nullptr;
-    std::string b;
-    int dimension = -1;
-    if (ZOVIMfBRep_var other = ZOVIMfBRep_var(iOther)) {
-      g = ZOVMfNaming::FeatureOf(other->GetSelectingFeature());
-      b = other->GetCellName().str();
-      dimension = other->GetDimension();
-    } else if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iOther)) {
-      g = ZOVMfNaming::FeatureOf(access->GetFeature());
-      b = access->GetCellName().str();
-      dimension = access->GetDimension();
-    }
-    ZOVSpecObject* f = Feature();
-    if (!f || f != g || dimension != GetDimension()) return 0;
-    std::string a = CellName();
-    return ZOVMfNaming::Designates(a, b) || ZOVMfNaming::Designates(b, a) ? 1 : 0;
-  }
+  int IsSameAs(ZOVBaseUnknown* iOther) override { return ZOVMfIsSameBRep(AsUnknown(Self()), iOther); }
 
   // ZOVIMfBRep
   ZOVUnicodeString GetCellName() override { return ZOVUnicodeString(CellName().c_str()); }

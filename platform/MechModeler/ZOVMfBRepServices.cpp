@@ -13,8 +13,6 @@
 
 namespace {
 
-const char kDimLetter[4] = {'V', 'E', 'F', 'C'};
-
 ZOVBaseUnknown* AsUnknown(ZOVSpecObject* iObject) { return static_cast<ZOVISpecObject*>(iObject); }
 
 void ReleaseCells(ZOVListPtrZOVCell& ioCells) {
@@ -165,12 +163,8 @@ ZOVUnicodeString ZOVMfGetInputCellName(ZOVBaseUnknown* iInput, ZOVCell* iCell) {
     ZOVBody* b = dynamic_cast<ZOVBody*>(bodies[k].get());
     for (int dim = 0; dim <= 3; ++dim)
       for (int p = 1; p <= b->GetNbCells(dim); ++p)
-        if (b->GetCell(dim, p)->GetPersistentTag() == tag) {
-          std::string id = ext ? "#" + std::to_string(ext->GetNamingIdentifier()) : "#?";
-          std::string name = id + "/" + (k > 1 ? "b" + std::to_string(k) + "/" : std::string()) +
-                             kDimLetter[dim] + std::to_string(p);
-          return ZOVUnicodeString(name.c_str());
-        }
+        if (b->GetCell(dim, p)->GetPersistentTag() == tag)
+          return ZOVUnicodeString(ZOVMfNaming::PositionName(ext, k, dim, p).c_str());
   }
   return ZOVUnicodeString();
 }

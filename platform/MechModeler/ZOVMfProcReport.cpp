@@ -143,6 +143,12 @@ bool ZOVMfNaming::Designates(const std::string& iReference, const std::string& i
   return s1.empty() || s2.empty() || s1 == s2;
 }
 
+std::string ZOVMfNaming::PositionName(ZOVMfProcReportExt* iReport, int iBody, int iDimension, int iPosition) {
+  std::string id = iReport ? "#" + std::to_string(iReport->GetNamingIdentifier()) : "#?";
+  return id + "/" + (iBody > 1 ? "b" + std::to_string(iBody) + "/" : std::string()) + kDimLetter[iDimension] +
+         std::to_string(iPosition);
+}
+
 ZOVSpecObject* ZOVMfNaming::FeatureOf(ZOVBaseUnknown* iObject) {
   ZOVSpecObject* s = ZOVSpecObject::NativeOf(iObject);
   if (!s) return nullptr;
@@ -437,8 +443,8 @@ class ZOVMfNamer {
     if (!o) return {};
     if (ZOVGeometry* g = dynamic_cast<ZOVGeometry*>(o)) {
       if (ZOVBody* b = dynamic_cast<ZOVBody*>(g)) {
-        std::string at = Ordinal(b, tag);
-        if (!at.empty()) return {"@" + std::to_string(iPosition) + "/" + at};
+        if (const std::pair<int, int>* at = Ordinal(b, tag))
+          return {"@" + std::to_string(iPosition) + "/" + kDimLetter[at->first] + std::to_string(at->second)};
       } else if (ZOVCell* c = AsCell(g)) {
         if (c->GetPersistentTag() == tag) return {"@" + std::to_string(iPosition)};
       }
@@ -463,10 +469,8 @@ class ZOVMfNamer {
       ZOVBody* b = dynamic_cast<ZOVBody*>((*bodies)[i].get());
       if (!b) continue;
       ++k;
-      std::string at = Ordinal(b, tag);
-      if (!at.empty()) {
-        std::string id = ext ? "#" + std::to_string(ext->GetNamingIdentifier()) : "#?";
-        names.push_back(id + "/" + (k > 1 ? "b" + std::to_string(k) + "/" : std::string()) + at);
+      if (const std::pair<int, int>* at = Ordinal(b, tag)) {
+        names.push_back(ZOVMfNaming::PositionName(ext, k, at->first, at->second));
       }
     }
     delete bodies;
@@ -481,9 +485,9 @@ class ZOVMfNamer {
     return it->second;
   }
 
-  // Position of the cell of that tag among the cells of its dimension in the body ("E3"); "" when the
-  // body has no such cell. Each body is indexed once.
-  std::string Ordinal(ZOVBody* iBody, unsigned int iCellTag) {
+  // Dimension and position of the cell of that tag among the cells of its dimension in the body;
+  // null when the body has no such cell. Each body is indexed once.
+  const std::pair<int, int>* Ordinal(ZOVBody* iBody, unsigned int iCellTag) {
     unsigned long long base = (unsigned long long)iBody->GetPersistentTag() << 32;
     if (_ordinalBodies.insert(iBody->GetPersistentTag()).second)
       for (int dim = 0; dim <= 3; ++dim) {
@@ -491,8 +495,7 @@ class ZOVMfNamer {
         for (int p = 1; p <= n; ++p) _ordinals[base | iBody->GetCell(dim, p)->GetPersistentTag()] = {dim, p};
       }
     auto it = _ordinals.find(base | iCellTag);
-    if (it == _ordinals.end()) return std::string();
-    return std::string(1, kDimLetter[it->second.first]) + std::to_string(it->second.second);
+    return it == _ordinals.end() ? nullptr : &it->second;
   }
 
   ZOVMfProcReportExt& _report;

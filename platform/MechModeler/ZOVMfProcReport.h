@@ -139,6 +139,10 @@ class ZOV_EXPORT ZOVMfNaming {
   static std::string Identity(const std::string& iName);
   // True when the name iName designates what iReference names.
   static bool Designates(const std::string& iReference, const std::string& iName);
+  // Name of a cell of a body that a spec object holds without naming it: "#N/" (the identifier of its
+  // report, "#?" without one), "bK/" for its K-th body after the first, then the cell's dimension
+  // letter (V, E, F, C) and its position among the body's cells of that dimension ("#4/E3").
+  static std::string PositionName(ZOVMfProcReportExt* iReport, int iBody, int iDimension, int iPosition);
 };
 
 #endif

@@ -216,7 +216,9 @@ TEST_F(BRepListServices, ListsInStepWithChildren) {
   EXPECT_EQ(a->GetListSize(K("List")), 0);
   SetAndAggregateBRep(a, children, face, K("List"));
   EXPECT_EQ(a->GetListSize(K("List")), 1);
-  if (children) EXPECT_NE(children->GetPosition(face), 0);
+  if (children) {
+    EXPECT_NE(children->GetPosition(face), 0);
+  }
   ZOVListValZOVISpecObject_var read;
   GetSpecListFromAttribute(a, read, K("List"));
   ASSERT_EQ(read.Size(), 1);
@@ -225,7 +227,9 @@ TEST_F(BRepListServices, ListsInStepWithChildren) {
   EXPECT_EQ(cells.Size(), 1);
   RemoveAndUnaggregateSpec(a, children, face, K("List"));
   EXPECT_EQ(a->GetListSize(K("List")), 0);
-  if (children) EXPECT_EQ(children->GetPosition(face), 0);
+  if (children) {
+    EXPECT_EQ(children->GetPosition(face), 0);
+  }
   // Not a child: removed from the attribute only.
   SetAndAggregateBRep(a, ZOVIDescendants_var(), face, K("List"));
   RemoveAndUnaggregateSpec(a, children, face, K("List"));

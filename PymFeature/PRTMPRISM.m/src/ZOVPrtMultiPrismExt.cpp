@@ -11,6 +11,7 @@
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtSketch.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVPrtDisconnectEngine.h"
 #include "ZOVPrtMeasureServices.h"
 #include "ZOVPrtProfileBase.h"
@@ -49,12 +50,7 @@ void DomainReferences(const ZOVISpecObject_var& iDomain, ZOVListValZOVBaseUnknow
 
 // Two references (or decoded accesses) of the same element.
 bool SameElement(const ZOVBaseUnknown_var& iA, const ZOVBaseUnknown_var& iB) {
-  if (!iA || !iB) return false;
-  if (ZOVIMfBRepFeature_var reference = ZOVIMfBRepFeature_var(iA.get())) return reference->IsSameAs(iB.get()) != 0;
-  if (ZOVIMfBRepFeature_var reference = ZOVIMfBRepFeature_var(iB.get())) return reference->IsSameAs(iA.get()) != 0;
-  ZOVIBRepAccess_var a(iA.get()), b(iB.get());
-  return a && b && a->GetFeature() == b->GetFeature() && a->GetCellName() == b->GetCellName() &&
-         a->GetDimension() == b->GetDimension();
+  return iA && iB && ZOVMfIsSameBRep(iA.get(), iB.get()) != 0;
 }
 
 // 1 when every reference of the region finds its own, distinct partner among the candidate's.

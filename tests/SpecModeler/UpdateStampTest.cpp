@@ -36,6 +36,7 @@ const char* const kCatalog =
     "  attr Size real\n"
     "  attr Input object in\n"
     "  attr Parm object in\n"
+    "  attr Inputs list:object in\n"
     "  attr Result object out\n";
 
 class UpdateFixture : public ::testing::Test {
@@ -107,6 +108,27 @@ TEST_F(UpdateFixture, AnEditOfSomethingPointedToCountsAsAnEdit) {
   EXPECT_EQ(0, Builds()["A"]);
   EXPECT_EQ(1, Builds()["B"]);
   EXPECT_EQ(1, Builds()["C"]);
+}
+
+TEST_F(UpdateFixture, ALongListOfInputsCountsEachInputOnce) {
+  // More inputs than a short scan handles, some listed twice.
+  ZOVSpecObject* d = Node("D");
+  std::vector<ZOVSpecObject*> inputs;
+  for (int i = 0; i < 40; ++i) inputs.push_back(Node(("N" + std::to_string(i)).c_str()));
+  for (ZOVSpecObject* n : inputs) d->SetSpecObject(K("Inputs"), static_cast<ZOVISpecObject*>(n), 0);
+  for (int i = 0; i < 40; i += 7) d->SetSpecObject(K("Inputs"), static_cast<ZOVISpecObject*>(inputs[i]), 0);
+  EXPECT_EQ(0, Update(d));
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(1, Builds()["N" + std::to_string(i)]) << i;
+  EXPECT_EQ(1, Builds()["D"]);
+  EXPECT_TRUE(d->IsUpToDate(NULL_var));
+
+  Builds().clear();
+  inputs[39]->SetDouble(K("Size"), 2.0);
+  EXPECT_FALSE(d->IsUpToDate(NULL_var));
+  EXPECT_EQ(0, Update(d));
+  EXPECT_EQ(1, Builds()["N39"]);
+  EXPECT_EQ(1, Builds()["D"]);
+  EXPECT_EQ(2u, Builds().size());
 }
 
 TEST_F(UpdateFixture, OutputWritesDoNotMakeTheWriterOutOfDate) {

@@ -63,6 +63,26 @@ ZOVBody* BodyOut(const ZOVISpecObject_var& iFeature) {
   return dynamic_cast<ZOVBody*>(body.get());
 }
 
+// What feature lines and checks tell of a solid.
+void Measure(ZOVBody* iBody, double& oVolume, int& oFaces) {
+  oVolume = ZOVDynMassProperties3D(iBody).GetVolume();
+  oFaces = iBody->GetNbCells(2);
+}
+
+// Writes the part's solid iBody with iExport (an exporter of ZOVGeoExport.h, given the body and the
+// message it fills); false with the reason when there is no solid or the exporter fails.
+template <class Export>
+bool WriteBody(ZOVBody* iBody, std::string& oReason, Export iExport) {
+  if (!iBody) {
+    oReason = "the part has no solid";
+    return false;
+  }
+  ZOVUnicodeString message;
+  if (SUCCEEDED(iExport(iBody, &message))) return true;
+  oReason = message.str();
+  return false;
+}
+
 }  // namespace
 
 // A sketch or feature the recipe made, and what its last update or setting told.
@@ -155,6 +175,20 @@ class PartSession {
     e.key = iKey;
     e.message = iMessage;
   }
+  // A failure while the parameters were set, told by the feature's next update.
+  static void SettingFailed(Entry& e, const std::string& iKey, const std::string& iMessage) {
+    e.setKey = iKey;
+    e.setMessage = iMessage;
+  }
+  // The same for a caught error, which is flushed.
+  static void SettingFailed(Entry& e, ZOVError* iError) {
+    SettingFailed(e, iError->GetNLSMessageId(), MessageOf(iError));
+    iError->Flush();
+  }
+  // Makes the step's feature on iProfile with iMake (a factory creation, given the sketch) and names
+  // it; false, with the failure recorded, when the sketch or the feature was not made.
+  template <class Make>
+  bool MakeFeature(Entry& e, const Step& iStep, const Entry* iProfile, const char* iWhat, Make iMake);
 
   // A face of the current result (of the result before iBefore) near a point, as a reference.
   FaceSelection SelectFace(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
@@ -271,6 +305,32 @@ void PartSession::CreateSketch(const Step& iStep) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Features on a sketch
+
+template <class Make>
+bool PartSession::MakeFeature(Entry& e, const Step& iStep, const Entry* iProfile, const char* iWhat, Make iMake) {
+  if (!iProfile || !iProfile->feature) {
+    Failed(e, "NoProfile", "its sketch " + iStep.profile + " was not made");
+    return false;
+  }
+  ZOVTry {
+    e.feature = iMake(iProfile->feature);
+  }
+  ZOVCatch(ZOVError, err) {
+    Failed(e, err->GetNLSMessageId(), MessageOf(err));
+    err->Flush();
+    return false;
+  }
+  ZOVEndTry;
+  if (!e.feature) {
+    Failed(e, "NotCreated", std::string("the factory made no ") + iWhat);
+    return false;
+  }
+  e.feature->SetName(iStep.name);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Pads and pockets
 
 void PartSession::CreatePrism(const Step& iStep) {
@@ -283,31 +343,14 @@ void PartSession::CreatePrism(const Step& iStep) {
   if (p.second.upTo) upTo[1] = LimitElement(iStep, 1);
 
   Entry& e = Add(iStep, iStep.name);
-  if (!profile || !profile->feature) {
-    Failed(e, "NoProfile", "its sketch " + iStep.profile + " was not made");
-    return;
-  }
-  ZOVTry {
-    if (p.first.length) {
-      ZOVMathVector d = p.direction.value_or(ZOVMathVector(0, 0, 0));
-      const double l1 = *p.first.length, l2 = p.second.length.value_or(0.0);
-      e.feature = pad ? _factory->CreatePad(profile->feature, l1, l2, d.GetX(), d.GetY(), d.GetZ())
-                      : _factory->CreatePocket(profile->feature, l1, l2, d.GetX(), d.GetY(), d.GetZ());
-    } else {
-      e.feature = pad ? _factory->CreatePad(profile->feature) : _factory->CreatePocket(profile->feature);
-    }
-  }
-  ZOVCatch(ZOVError, err) {
-    Failed(e, err->GetNLSMessageId(), MessageOf(err));
-    err->Flush();
-    return;
-  }
-  ZOVEndTry;
-  if (!e.feature) {
-    Failed(e, "NotCreated", std::string("the factory made no ") + (pad ? "pad" : "pocket"));
-    return;
-  }
-  e.feature->SetName(iStep.name);
+  const bool made = MakeFeature(e, iStep, profile, pad ? "pad" : "pocket", [&](const ZOVISpecObject_var& iSketch) {
+    if (!p.first.length) return pad ? _factory->CreatePad(iSketch) : _factory->CreatePocket(iSketch);
+    ZOVMathVector d = p.direction.value_or(ZOVMathVector(0, 0, 0));
+    const double l1 = *p.first.length, l2 = p.second.length.value_or(0.0);
+    return pad ? _factory->CreatePad(iSketch, l1, l2, d.GetX(), d.GetY(), d.GetZ())
+               : _factory->CreatePocket(iSketch, l1, l2, d.GetX(), d.GetY(), d.GetZ());
+  });
+  if (!made) return;
   ApplyPrism(e, p, true, upTo);
   Update(e);
 }
@@ -321,8 +364,8 @@ void PartSession::ApplyPrism(Entry& e, const PrismParams& p, bool iCreating, con
   else
     prism = ZOVIPrism_var(ZOVIPocket_var(e.feature.get()).get());
   if (!prism) {
-    e.setKey = "NoInterface";
-    e.setMessage = "the feature answers no " + std::string(e.kind == "pad" ? "ZOVIPad" : "ZOVIPocket");
+    SettingFailed(e, "NoInterface",
+                  "the feature answers no " + std::string(e.kind == "pad" ? "ZOVIPad" : "ZOVIPocket"));
     return;
   }
   const bool lengthsGiven = iCreating && p.first.length;
@@ -336,11 +379,10 @@ void PartSession::ApplyPrism(Entry& e, const PrismParams& p, bool iCreating, con
         i == 0 ? prism->SetEndType(*l.type) : prism->SetStartType(*l.type);
         // The limit's type enumeration decides which codes it can hold.
         const int taken = i == 0 ? prism->GetEndType() : prism->GetStartType();
-        if (taken != *l.type && e.setKey.empty()) {
-          e.setKey = "LimitTypeNotTaken";
-          e.setMessage = std::string("the ") + (i == 0 ? "first" : "second") + " limit took the type " +
-                         LimitTypeName(*l.type) + " as " + LimitTypeName(taken);
-        }
+        if (taken != *l.type && e.setKey.empty())
+          SettingFailed(e, "LimitTypeNotTaken", std::string("the ") + (i == 0 ? "first" : "second") +
+                                                    " limit took the type " + LimitTypeName(*l.type) + " as " +
+                                                    LimitTypeName(taken));
       }
       if (iUpTo[i]) i == 0 ? prism->SetEndElement(iUpTo[i]) : prism->SetStartElement(iUpTo[i]);
     }
@@ -363,9 +405,7 @@ void PartSession::ApplyPrism(Entry& e, const PrismParams& p, bool iCreating, con
     }
   }
   ZOVCatch(ZOVError, err) {
-    e.setKey = err->GetNLSMessageId();
-    e.setMessage = MessageOf(err);
-    err->Flush();
+    SettingFailed(e, err);
   }
   ZOVEndTry;
 }
@@ -377,24 +417,11 @@ void PartSession::CreateMulti(const Step& iStep) {
   const Entry* profile = Find(iStep.profile);
   const bool pad = iStep.kind == "multipad";
   Entry& e = Add(iStep, iStep.name);
-  if (!profile || !profile->feature) {
-    Failed(e, "NoProfile", "its sketch " + iStep.profile + " was not made");
-    return;
-  }
-  ZOVTry {
-    e.feature = pad ? _factory->CreateMultiPad(profile->feature) : _factory->CreateMultiPocket(profile->feature);
-  }
-  ZOVCatch(ZOVError, err) {
-    Failed(e, err->GetNLSMessageId(), MessageOf(err));
-    err->Flush();
-    return;
-  }
-  ZOVEndTry;
-  if (!e.feature) {
-    Failed(e, "NotCreated", std::string("the factory made no ") + (pad ? "multi-pad" : "multi-pocket"));
-    return;
-  }
-  e.feature->SetName(iStep.name);
+  const char* what = pad ? "multi-pad" : "multi-pocket";
+  const bool made = MakeFeature(e, iStep, profile, what, [&](const ZOVISpecObject_var& iSketch) {
+    return pad ? _factory->CreateMultiPad(iSketch) : _factory->CreateMultiPocket(iSketch);
+  });
+  if (!made) return;
   ApplyMulti(iStep, e, iStep.params);
   Update(e);
 }
@@ -406,8 +433,8 @@ void PartSession::ApplyMulti(const Step& iStep, Entry& e, const PrismParams& p) 
   else
     multi = ZOVIMultiPrism_var(ZOVIMultiPocket_var(e.feature.get()).get());
   if (!multi) {
-    e.setKey = "NoInterface";
-    e.setMessage = "the feature answers no " + std::string(e.kind == "multipad" ? "ZOVIMultiPad" : "ZOVIMultiPocket");
+    SettingFailed(e, "NoInterface",
+                  "the feature answers no " + std::string(e.kind == "multipad" ? "ZOVIMultiPad" : "ZOVIMultiPocket"));
     return;
   }
   e.setKey.clear();
@@ -415,8 +442,7 @@ void PartSession::ApplyMulti(const Step& iStep, Entry& e, const PrismParams& p) 
   if (p.lengths) {
     const int domains = multi->GetNbDomains();
     if (domains == 0) {
-      e.setKey = "NoDomains";
-      e.setMessage = "the feature made no extrusion domain for the regions of its sketch";
+      SettingFailed(e, "NoDomains", "the feature made no extrusion domain for the regions of its sketch");
       return;
     }
     if (domains != static_cast<int>(p.lengths->size()))
@@ -431,8 +457,7 @@ void PartSession::ApplyMulti(const Step& iStep, Entry& e, const PrismParams& p) 
       if (region) region->GetEndLimit(limit);
       ZOVIPrtLimit_var end(limit.get());
       if (!end) {
-        e.setKey = "NoLimit";
-        e.setMessage = "region " + std::to_string(i + 1) + " has no end limit";
+        SettingFailed(e, "NoLimit", "region " + std::to_string(i + 1) + " has no end limit");
         return;
       }
       end->SetLength((*p.lengths)[i]);
@@ -444,9 +469,7 @@ void PartSession::ApplyMulti(const Step& iStep, Entry& e, const PrismParams& p) 
     }
   }
   ZOVCatch(ZOVError, err) {
-    e.setKey = err->GetNLSMessageId();
-    e.setMessage = MessageOf(err);
-    err->Flush();
+    SettingFailed(e, err);
   }
   ZOVEndTry;
 }
@@ -544,8 +567,7 @@ std::vector<FeatureReport> RecipeRunner::Report() const {
     // A failed feature has no result of its own (a skipped one passes on the shape before it).
     if (ZOVBody* b = e.Solid() && e.ok ? PartSession::BodyOf(e) : nullptr) {
       r.hasBody = true;
-      r.volume = ZOVDynMassProperties3D(b).GetVolume();
-      r.faces = b->GetNbCells(2);
+      Measure(b, r.volume, r.faces);
     }
     lines.push_back(r);
   }
@@ -562,8 +584,7 @@ void RecipeRunner::RunCheck(const Step& iStep) {
   if (c.feature.empty()) {
     if (ZOVBody* b = _part->CurrentResult()) {
       hasBody = true;
-      volume = ZOVDynMassProperties3D(b).GetVolume();
-      faces = b->GetNbCells(2);
+      Measure(b, volume, faces);
     }
     for (const Entry& e : _part->Entries()) {
       ok = ok && e.ok;
@@ -573,8 +594,7 @@ void RecipeRunner::RunCheck(const Step& iStep) {
     const Entry* e = _part->Find(c.feature);
     if (ZOVBody* b = e && e->ok ? PartSession::BodyOf(*e) : nullptr) {
       hasBody = e->Solid();
-      volume = ZOVDynMassProperties3D(b).GetVolume();
-      faces = b->GetNbCells(2);
+      Measure(b, volume, faces);
     }
     ok = e && e->ok;
     if (e && !e->ok) keys.push_back(e->key);
@@ -613,27 +633,15 @@ void RecipeRunner::RunCheck(const Step& iStep) {
 }
 
 bool RecipeRunner::WriteSTEP(const std::string& iPath, std::string& oReason) const {
-  ZOVBody* body = _part->CurrentResult();
-  if (!body) {
-    oReason = "the part has no solid";
-    return false;
-  }
-  ZOVUnicodeString message;
-  if (SUCCEEDED(ZOVExportBodyToSTEP(body, iPath.c_str(), &message))) return true;
-  oReason = message.str();
-  return false;
+  return WriteBody(_part->CurrentResult(), oReason, [&](ZOVBody* iBody, ZOVUnicodeString* oMessage) {
+    return ZOVExportBodyToSTEP(iBody, iPath.c_str(), oMessage);
+  });
 }
 
 bool RecipeRunner::WriteSTL(const std::string& iPath, std::string& oReason) const {
-  ZOVBody* body = _part->CurrentResult();
-  if (!body) {
-    oReason = "the part has no solid";
-    return false;
-  }
-  ZOVUnicodeString message;
-  if (SUCCEEDED(ZOVExportBodyToSTL(body, iPath.c_str(), 0.0, 0, &message))) return true;
-  oReason = message.str();
-  return false;
+  return WriteBody(_part->CurrentResult(), oReason, [&](ZOVBody* iBody, ZOVUnicodeString* oMessage) {
+    return ZOVExportBodyToSTL(iBody, iPath.c_str(), 0.0, 0, oMessage);
+  });
 }
 
 }  // namespace pymrecipe

@@ -7,21 +7,9 @@
 #include "ZOVElementarySurface.h"
 #include "ZOVOccAccess.h"
 
-#define ZOV_ELEMENTARY_META(Cls, Base)                                                                \
-  ZOVMetaClass* Cls::MetaObject() {                                                                   \
-    static ZOVMetaClass* m = [] {                                                                     \
-      static const IID id = IID::FromName(#Cls);                                                      \
-      ZOVMetaClass* mc = new ZOVMetaClass(&id, #Cls, Base::MetaObject(), nullptr, ZOVKindInterface);  \
-      mc->SetFWname("Geometry");                                                                      \
-      mc->SetInterfaceCaster([](ZOVBaseUnknown* o) -> void* { return dynamic_cast<Cls*>(o); });       \
-      return fct_RegisterMetaObject(mc);                                                              \
-    }();                                                                                              \
-    return m;                                                                                         \
-  }
-
-ZOV_ELEMENTARY_META(ZOVElementarySurface, ZOVSurface)
-ZOV_ELEMENTARY_META(ZOVCylinder, ZOVElementarySurface)
-ZOV_ELEMENTARY_META(ZOVCone, ZOVElementarySurface)
+ZOVImplementGeoClass(ZOVElementarySurface, ZOVSurface)
+ZOVImplementGeoClass(ZOVCylinder, ZOVElementarySurface)
+ZOVImplementGeoClass(ZOVCone, ZOVElementarySurface)
 
 namespace {
 const ZOVSurfaceData* Data(const ZOVSurface* s) { return static_cast<const ZOVSurfaceData*>(s->GetData()); }

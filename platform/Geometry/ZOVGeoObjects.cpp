@@ -44,38 +44,26 @@
 #include "ZOVTopData.h"
 #include "ZOVToleranceServices.h"
 
-#define ZOV_IMPLEMENT_GEO_META(Cls, Base)                                                               \
-  ZOVMetaClass* Cls::MetaObject() {                                                                     \
-    static ZOVMetaClass* m = [] {                                                                       \
-      static const IID id = IID::FromName(#Cls);                                                        \
-      ZOVMetaClass* mc = new ZOVMetaClass(&id, #Cls, Base::MetaObject(), nullptr, ZOVKindInterface);    \
-      mc->SetFWname("Geometry");                                                                        \
-      mc->SetInterfaceCaster([](ZOVBaseUnknown* o) -> void* { return dynamic_cast<Cls*>(o); });         \
-      return fct_RegisterMetaObject(mc);                                                                \
-    }();                                                                                                \
-    return m;                                                                                           \
-  }
-
-ZOV_IMPLEMENT_GEO_META(ZOVGeometry, ZOVBaseUnknown)
-ZOV_IMPLEMENT_GEO_META(ZOVPoint, ZOVGeometry)
-ZOV_IMPLEMENT_GEO_META(ZOVCurve, ZOVGeometry)
-ZOV_IMPLEMENT_GEO_META(ZOVLine, ZOVCurve)
-ZOV_IMPLEMENT_GEO_META(ZOVCircle, ZOVCurve)
-ZOV_IMPLEMENT_GEO_META(ZOVSurface, ZOVGeometry)
-ZOV_IMPLEMENT_GEO_META(ZOVPlane, ZOVSurface)
-ZOV_IMPLEMENT_GEO_META(ZOVBody, ZOVGeometry)
-ZOV_IMPLEMENT_GEO_META(ZOVCell, ZOVGeometry)
-ZOV_IMPLEMENT_GEO_META(ZOVVertex, ZOVCell)
-ZOV_IMPLEMENT_GEO_META(ZOVEdge, ZOVCell)
-ZOV_IMPLEMENT_GEO_META(ZOVFace, ZOVCell)
-ZOV_IMPLEMENT_GEO_META(ZOVVolume, ZOVCell)
-ZOV_IMPLEMENT_GEO_META(ZOVDomain, ZOVGeometry)
-ZOV_IMPLEMENT_GEO_META(ZOVWire, ZOVDomain)
-ZOV_IMPLEMENT_GEO_META(ZOVLoop, ZOVWire)
-ZOV_IMPLEMENT_GEO_META(ZOVShell, ZOVDomain)
-ZOV_IMPLEMENT_GEO_META(ZOVLump, ZOVDomain)
-ZOV_IMPLEMENT_GEO_META(ZOVVertexInVolume, ZOVDomain)
-ZOV_IMPLEMENT_GEO_META(ZOVGeoFactory, ZOVBaseUnknown)
+ZOVImplementGeoClass(ZOVGeometry, ZOVBaseUnknown)
+ZOVImplementGeoClass(ZOVPoint, ZOVGeometry)
+ZOVImplementGeoClass(ZOVCurve, ZOVGeometry)
+ZOVImplementGeoClass(ZOVLine, ZOVCurve)
+ZOVImplementGeoClass(ZOVCircle, ZOVCurve)
+ZOVImplementGeoClass(ZOVSurface, ZOVGeometry)
+ZOVImplementGeoClass(ZOVPlane, ZOVSurface)
+ZOVImplementGeoClass(ZOVBody, ZOVGeometry)
+ZOVImplementGeoClass(ZOVCell, ZOVGeometry)
+ZOVImplementGeoClass(ZOVVertex, ZOVCell)
+ZOVImplementGeoClass(ZOVEdge, ZOVCell)
+ZOVImplementGeoClass(ZOVFace, ZOVCell)
+ZOVImplementGeoClass(ZOVVolume, ZOVCell)
+ZOVImplementGeoClass(ZOVDomain, ZOVGeometry)
+ZOVImplementGeoClass(ZOVWire, ZOVDomain)
+ZOVImplementGeoClass(ZOVLoop, ZOVWire)
+ZOVImplementGeoClass(ZOVShell, ZOVDomain)
+ZOVImplementGeoClass(ZOVLump, ZOVDomain)
+ZOVImplementGeoClass(ZOVVertexInVolume, ZOVDomain)
+ZOVImplementGeoClass(ZOVGeoFactory, ZOVBaseUnknown)
 
 namespace {
 

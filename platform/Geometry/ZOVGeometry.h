@@ -45,6 +45,19 @@ enum ZOVGeometricTypeId : unsigned int {
     return iTypeId == Cls##TypeIdValue() || Base::IsATypeOf(iTypeId);        \
   }
 
+// The definition of its meta-class, in the platform's sources (framework "Geometry").
+#define ZOVImplementGeoClass(Cls, Base)                                                              \
+  ZOVMetaClass* Cls::MetaObject() {                                                                  \
+    static ZOVMetaClass* m = [] {                                                                    \
+      static const IID id = IID::FromName(#Cls);                                                     \
+      ZOVMetaClass* mc = new ZOVMetaClass(&id, #Cls, Base::MetaObject(), nullptr, ZOVKindInterface); \
+      mc->SetFWname("Geometry");                                                                     \
+      mc->SetInterfaceCaster([](ZOVBaseUnknown* o) -> void* { return dynamic_cast<Cls*>(o); });      \
+      return fct_RegisterMetaObject(mc);                                                             \
+    }();                                                                                             \
+    return m;                                                                                        \
+  }
+
 class ZOV_EXPORT ZOVGeometry : public ZOVBaseUnknown {
  public:
   static ZOVMetaClass* MetaObject();

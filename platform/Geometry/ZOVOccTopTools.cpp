@@ -93,3 +93,12 @@ TopoDS_Shape ZOVOccShellsOfFaces(const std::vector<TopoDS_Shape>& iFaces) {
   for (TopoDS_Shell& s : shells) b.Add(result, s);
   return result;
 }
+
+TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
+  if (iShapes.size() == 1) return iShapes[0];
+  BRep_Builder b;
+  TopoDS_Compound c;
+  b.MakeCompound(c);
+  for (const TopoDS_Shape& s : iShapes) b.Add(c, s);
+  return c;
+}

@@ -21,4 +21,7 @@ ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody*
 // face), as a compound of shells; the faces are kept as they are (same sub-shapes).
 ZOV_EXPORT TopoDS_Shape ZOVOccShellsOfFaces(const std::vector<TopoDS_Shape>& iFaces);
 
+// The shape itself when there is one, else a compound of the shapes (an empty one for none).
+ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);
+
 #endif

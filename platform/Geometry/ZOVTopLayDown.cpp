@@ -17,7 +17,6 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -166,16 +165,7 @@ void ZOVTopLayDown::RunOperator() {
     return;
   }
   _diagnostic = laid == total ? 302 : 303;
-  TopoDS_Shape result;
-  if (wires.size() == 1) {
-    result = wires[0];
-  } else {
-    TopoDS_Compound c;
-    builder.MakeCompound(c);
-    for (const TopoDS_Shape& w : wires) builder.Add(c, w);
-    result = c;
-  }
-  ZOVBody* r = ZOVOccCreateBody(GetFactory(), result);
+  ZOVBody* r = ZOVOccCreateBody(GetFactory(), ZOVOccGather(wires));
   SetResult(r);
   ZOVListPtrZOVBody inputs;
   inputs.Append(_body);

@@ -45,6 +45,7 @@
 #include "ZOVDynTransformation.h"
 #include "ZOVGeoExport.h"
 #include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
@@ -537,7 +538,7 @@ void ZOVTopWire::RunOperator() {
   if (edges.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyWire));
   // Chains: each wire grows while an edge connects to it.
   std::vector<bool> used(edges.size(), false);
-  std::vector<TopoDS_Wire> wires;
+  std::vector<TopoDS_Shape> wires;
   for (size_t start = 0; start < edges.size(); ++start) {
     if (used[start]) continue;
     BRepBuilderAPI_MakeWire mw(edges[start]);
@@ -562,16 +563,7 @@ void ZOVTopWire::RunOperator() {
     }
     wires.push_back(mw.Wire());
   }
-  TopoDS_Shape result;
-  if (wires.size() == 1) {
-    result = wires[0];
-  } else {
-    BRep_Builder b;
-    TopoDS_Compound c;
-    b.MakeCompound(c);
-    for (auto& w : wires) b.Add(c, w);
-    result = c;
-  }
+  TopoDS_Shape result = ZOVOccGather(wires);
   ZOVBody* r = ZOVOccCreateBody(GetFactory(), result);
   SetResult(r);
   if (ZOVRoxJournalList* j = GetJournal())

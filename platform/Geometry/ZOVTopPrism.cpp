@@ -38,6 +38,7 @@
 #include <gp_Ax3.hxx>
 
 #include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 #include "ZOVToleranceServices.h"
@@ -49,15 +50,6 @@ ZOVUnicodeString Text(const char* iName, double iValue) {
   ZOVUnicodeString v;
   v.BuildFromNum(iValue, "%g");
   return ZOVUnicodeString(iName) + " " + v;
-}
-
-TopoDS_Shape Gather(const std::vector<TopoDS_Shape>& iShapes) {
-  if (iShapes.size() == 1) return iShapes[0];
-  BRep_Builder b;
-  TopoDS_Compound c;
-  b.MakeCompound(c);
-  for (const TopoDS_Shape& s : iShapes) b.Add(c, s);
-  return c;
 }
 
 bool IsPlanarFace(const TopoDS_Shape& f, gp_Pln& oPlane) {
@@ -620,7 +612,7 @@ void ZOVTopPrism::RunOperator() {
       }
     }
   }
-  TopoDS_Shape current = Gather(solids);
+  TopoDS_Shape current = ZOVOccGather(solids);
 
   // 5. Trims: the start side, then the end side.
   for (int k = 0; k < 2; ++k) {
@@ -668,7 +660,7 @@ void ZOVTopPrism::RunOperator() {
       if (keep) kept.push_back(ex.Current());
     }
     if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
-    TopoDS_Shape next = Gather(kept);
+    TopoDS_Shape next = ZOVOccGather(kept);
     h.Step(next, [&](const TopoDS_Shape& x, TopTools_ListOfShape& out) {
       for (TopTools_ListIteratorOfListOfShape it(sp.Modified(x)); it.More(); it.Next()) out.Append(it.Value());
     });

@@ -18,13 +18,13 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVToleranceServices.h"
 
 namespace {
@@ -254,16 +254,7 @@ void ZOVTopRegularize::RunOperator() {
   for (int r : pointReps)
     if (!onEdge[r]) domains.push_back(reps[r]);
 
-  TopoDS_Shape result;
-  if (domains.size() == 1) {
-    result = domains[0];
-  } else {
-    TopoDS_Compound c;
-    builder.MakeCompound(c);
-    for (const TopoDS_Shape& d : domains) builder.Add(c, d);
-    result = c;
-  }
-  ZOVBody* r = ZOVOccCreateBody(GetFactory(), result);
+  ZOVBody* r = ZOVOccCreateBody(GetFactory(), ZOVOccGather(domains));
   SetResult(r);
   ZOVListPtrZOVBody inputs;
   inputs.Append(_body);

@@ -3,6 +3,7 @@
 #include "ProfileFixture.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtPrismProfile.h"
+#include "ZOVIPrtRevolProfile.h"
 
 using namespace profiletest;
 
@@ -99,10 +100,7 @@ TEST_F(ProfileBody, TwoSketchesOnOnePlaneMakeOneFaceBodyAndMergeWithoutOption) {
 }
 
 TEST_F(ProfileBody, OneOpenContourStaysAWireWhateverTheOptions) {
-  ZOVISketch_var s = NewSketch();
-  Line(s, 0, 0, 10, 0);
-  Line(s, 10, 0, 10, 5);
-  Update(s);
+  ZOVISketch_var s = SketchOfLines({{0, 0, 10, 0}, {10, 0, 10, 5}});
   ZOVIPrtProfile_var p = ProfileOf(s);
   ZOVBody_var body;
   p->GetBody(1, body);
@@ -213,6 +211,42 @@ TEST_F(ProfileBody, PointAndDirectionOfAClosedProfileLiesOnItsFirstEdge) {
   EXPECT_TRUE(onSide);
   EXPECT_NEAR(0.0, direction.GetZ(), 1e-12);
   EXPECT_NEAR(1.0, direction.Norm(), 1e-12);
+}
+
+// An open profile answers through its contour in every family: the middle of its edge, the in-plane
+// normal there turned by the side of the axis given as the element.
+TEST_F(ProfileBody, PointAndDirectionOfAnOpenProfileComeFromItsContourInEveryFamily) {
+  ZOVIPrtProfile_var p = ProfileOf(SketchOfLines({{0, 0, 10, 0}}));
+  ZOVIPrtContour_var contour;
+  p->GetContour(1, contour);
+  ASSERT_TRUE(contour != NULL_var);
+  ASSERT_FALSE(contour->IsClosed());
+  ZOVBaseUnknown_var axis(_factory->CreateLine(ZOVMathPoint(0, -10, 0), ZOVMathDirection(1, 0, 0)));
+
+  struct Answer {
+    int result = -1, side = -1;
+    ZOVMathPoint point{-1, -1, -1};
+    ZOVMathDirection direction;
+  };
+  auto ask = [&](const auto& iAnswerer) {
+    Answer a;
+    a.result = iAnswerer->GetPointAndDirection(axis, a.point, a.direction, a.side);
+    return a;
+  };
+  const Answer own = ask(contour);
+  EXPECT_EQ(1, own.result);
+  EXPECT_NEAR(0.0, own.point.DistanceTo(ZOVMathPoint(5, 0, 0)), 1e-6);
+  EXPECT_NEAR(1.0, std::fabs(own.direction.GetY()), 1e-9);
+
+  const std::pair<const char*, Answer> families[] = {{"profile", ask(p)},
+                                                     {"prism", ask(ZOVIPrtPrismProfile_var(p.get()))},
+                                                     {"revolution", ask(ZOVIPrtRevolProfile_var(p.get()))}};
+  for (const auto& [family, a] : families) {
+    EXPECT_EQ(own.result, a.result) << family;
+    EXPECT_EQ(own.side, a.side) << family;  // handed on as the profile's code
+    EXPECT_NEAR(0.0, a.point.DistanceTo(own.point), 1e-9) << family;
+    EXPECT_NEAR(1.0, a.direction * own.direction, 1e-9) << family;
+  }
 }
 
 }  // namespace

@@ -72,6 +72,14 @@ class ProfileFixture : public partfix::SketchPartFixture {
     return s;
   }
 
+  // A sketch of the given lines (u0, v0, u1, v1), brought up to date.
+  ZOVISketch_var SketchOfLines(const std::vector<std::vector<double>>& iLines) {
+    ZOVISketch_var s = NewSketch();
+    for (const auto& l : iLines) Line(s, l[0], l[1], l[2], l[3]);
+    Update(s);
+    return s;
+  }
+
   // A new, empty profile sub-feature of the part.
   ZOVIPrtProfile_var NewProfile() {
     ZOVISpecObject_var p = _cont->InstanciateStartUp("Profile", "");

@@ -70,6 +70,14 @@ class ZOVPrtProfileBase : public virtual ZOVBaseUnknown {
   static ZOVRoxJournalList* OwnerJournal(ZOVBaseUnknown* iOwner, bool iReportFirst);
   // A configuration for operators: the journal's (one reference added), else a new default one.
   static ZOVSoftwareConfiguration* NewConfiguration(ZOVRoxJournalList* iJournal);
+  // Contour iIndex (from 1) of a list of wires, owned by the ZOVIPrtProfile of iOwner; oContour is
+  // left as it is when the index is out of range.
+  static void ContourOfWires(ZOVBaseUnknown* iOwner, const ZOVListPtrZOVDomain& iWires, int iIndex,
+                             ZOVIPrtContour_var& oContour);
+  // The number of edges of a contour (a null one throws ZOVErrNullPointer).
+  static int EdgeCountOf(const ZOVIPrtContour_var& iContour);
+  // The centre of a box as GetBoxCenter gives it: the origin for an empty box.
+  static HRESULT BoxCenterOf(const ZOVMathBox& iBox, double& oX, double& oY, double& oZ);
   template <class T>
   static void ReleaseAll(ZOVListPtr<T>& ioList) {
     for (T* p : ioList)
@@ -78,6 +86,19 @@ class ZOVPrtProfileBase : public virtual ZOVBaseUnknown {
   }
 
  protected:
+  // GetPointAndDirection of a family (pads, shafts, ...): a single open contour answers through the
+  // family's own contour view FamilyContour, any other profile by the common rule.
+  template <class FamilyContour>
+  int FamilyPointAndDirection(const ZOVBaseUnknown_var& iElement, ZOVMathPoint& oPoint, ZOVMathDirection& oDirection,
+                              int& oCode) {
+    if (ZOVIPrtContour_var contour = GetSingleOpenContour()) {
+      oCode = 0;
+      ZOVVar<FamilyContour> family(contour.get());
+      return family->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
+    }
+    return ZOVPrtProfileBase::GetPointAndDirection(iElement, oPoint, oDirection, oCode);
+  }
+
   ZOVISpecObject_var Profile();
   ZOVISpecAttrAccess_var Access();
   ZOVISpecObject_var Element(int iPosition);

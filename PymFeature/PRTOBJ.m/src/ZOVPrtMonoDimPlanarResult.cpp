@@ -430,11 +430,7 @@ int ZOVPrtMonoDimPlanarResult::GetNbContours() {
 HRESULT ZOVPrtMonoDimPlanarResult::GetContour(int iIndex, ZOVIPrtContour_var& oContour) {
   ZOVListPtrZOVDomain wires;
   GetWires(wires);
-  if (iIndex >= 1 && iIndex <= wires.Size()) {
-    ZOVPrtContour* contour = new ZOVPrtContour(ZOVBaseUnknown_var(), ZOVBaseUnknown_var(wires[iIndex]));
-    oContour = ZOVIPrtContour_var(static_cast<ZOVBaseUnknown*>(contour));
-    contour->Release();
-  }
+  ZOVPrtProfileBase::ContourOfWires(nullptr, wires, iIndex, oContour);
   ZOVPrtProfileBase::ReleaseAll(wires);
   return S_OK;
 }
@@ -503,11 +499,7 @@ ContourFacts FactsOf(Result* iResult, int iIndex) {
   iResult->GetContour(iIndex, contour);
   if (!contour) return facts;
   facts.closed = contour->IsClosed();
-  ZOVListPtrZOVEdge edges;
-  ZOVRawCollint orientations;
-  contour->GetEdges(edges, orientations);
-  facts.edges = edges.Size();
-  ZOVPrtProfileBase::ReleaseAll(edges);
+  facts.edges = ZOVPrtProfileBase::EdgeCountOf(contour);
   return facts;
 }
 

@@ -12,13 +12,7 @@ ZOVPrtPrismProfile::~ZOVPrtPrismProfile() = default;
 
 int ZOVPrtPrismProfile::GetPointAndDirection(const ZOVBaseUnknown_var& iElement, ZOVMathPoint& oPoint,
                                              ZOVMathDirection& oDirection, int& oCode) {
-  // A single open contour answers through the family's own contour view.
-  if (ZOVIPrtContour_var contour = GetSingleOpenContour()) {
-    oCode = 0;
-    ZOVIPrtPrismContour_var prism(contour.get());
-    return prism->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
-  }
-  return ZOVPrtProfileBase::GetPointAndDirection(iElement, oPoint, oDirection, oCode);
+  return FamilyPointAndDirection<ZOVIPrtPrismContour>(iElement, oPoint, oDirection, oCode);
 }
 
 int ZOVPrtPrismProfile::CheckProfile(int iFlag, int& oCode) {

@@ -362,15 +362,18 @@ int ZOVPrtProfileBase::GetNbContours() {
 HRESULT ZOVPrtProfileBase::GetContour(int iIndex, ZOVIPrtContour_var& oContour) {
   ZOVListPtrZOVDomain wires;
   GetWires(wires);
-  if (iIndex >= 1 && iIndex <= wires.Size()) {
-    ZOVIPrtProfile_var self(GetImpl());
-    ZOVBaseUnknown_var wire(wires[iIndex]);
-    ZOVPrtContour* contour = new ZOVPrtContour(ZOVBaseUnknown_var(self.get()), wire);
-    oContour = ZOVIPrtContour_var(static_cast<ZOVBaseUnknown*>(contour));
-    contour->Release();
-  }
+  ContourOfWires(GetImpl(), wires, iIndex, oContour);
   ReleaseAll(wires);
   return S_OK;
+}
+
+void ZOVPrtProfileBase::ContourOfWires(ZOVBaseUnknown* iOwner, const ZOVListPtrZOVDomain& iWires, int iIndex,
+                                       ZOVIPrtContour_var& oContour) {
+  if (iIndex < 1 || iIndex > iWires.Size()) return;
+  ZOVIPrtProfile_var owner(iOwner);
+  ZOVPrtContour* contour = new ZOVPrtContour(ZOVBaseUnknown_var(owner.get()), ZOVBaseUnknown_var(iWires[iIndex]));
+  oContour = ZOVIPrtContour_var(static_cast<ZOVBaseUnknown*>(contour));
+  contour->Release();
 }
 
 int ZOVPrtProfileBase::IsContourClosed(int iIndex) {
@@ -379,15 +382,19 @@ int ZOVPrtProfileBase::IsContourClosed(int iIndex) {
   return contour->IsClosed() ? 1 : 0;
 }
 
-int ZOVPrtProfileBase::ContourEdgeCount(int iIndex) {
-  ZOVIPrtContour_var contour;
-  GetContour(iIndex, contour);
+int ZOVPrtProfileBase::EdgeCountOf(const ZOVIPrtContour_var& iContour) {
   ZOVListPtrZOVEdge edges;
   ZOVRawCollint orientations;
-  contour->GetEdges(edges, orientations);
+  iContour->GetEdges(edges, orientations);
   int n = edges.Size();
   ReleaseAll(edges);
   return n;
+}
+
+int ZOVPrtProfileBase::ContourEdgeCount(int iIndex) {
+  ZOVIPrtContour_var contour;
+  GetContour(iIndex, contour);
+  return EdgeCountOf(contour);
 }
 
 // --- the first element ---
@@ -441,7 +448,11 @@ HRESULT ZOVPrtProfileBase::GetBoundingBox(ZOVMathBox& oBox) {
 HRESULT ZOVPrtProfileBase::GetBoxCenter(double& oX, double& oY, double& oZ) {
   ZOVMathBox box;
   GetBoundingBox(box);
-  ZOVMathPoint c = box.IsEmpty() ? ZOVMathPoint() : box.GetCenter();
+  return BoxCenterOf(box, oX, oY, oZ);
+}
+
+HRESULT ZOVPrtProfileBase::BoxCenterOf(const ZOVMathBox& iBox, double& oX, double& oY, double& oZ) {
+  ZOVMathPoint c = iBox.IsEmpty() ? ZOVMathPoint() : iBox.GetCenter();
   oX = c.GetX();
   oY = c.GetY();
   oZ = c.GetZ();

@@ -47,13 +47,7 @@ ZOVPrtRevolProfile::~ZOVPrtRevolProfile() = default;
 
 int ZOVPrtRevolProfile::GetPointAndDirection(const ZOVBaseUnknown_var& iElement, ZOVMathPoint& oPoint,
                                              ZOVMathDirection& oDirection, int& oCode) {
-  // A single open contour answers through the family's own contour view.
-  if (ZOVIPrtContour_var contour = GetSingleOpenContour()) {
-    oCode = 0;
-    ZOVIPrtRevolContour_var revol(contour.get());
-    return revol->GetPointAndDirection(iElement, oPoint, oDirection, oCode);
-  }
-  return ZOVPrtProfileBase::GetPointAndDirection(iElement, oPoint, oDirection, oCode);
+  return FamilyPointAndDirection<ZOVIPrtRevolContour>(iElement, oPoint, oDirection, oCode);
 }
 
 int ZOVPrtRevolProfile::AreContoursOnOneSideOfAxis() {

@@ -11,7 +11,6 @@
 #include "ZOVIPrtProfile.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
-#include "ZOVPrtContour.h"
 #include "ZOVPrtProfileBase.h"
 #include "ZOVSkmTopologicalAnalysis.h"
 
@@ -61,12 +60,7 @@ int ZOVPrtSketchExt::GetNbContours() {
 HRESULT ZOVPrtSketchExt::GetContour(int iIndex, ZOVIPrtContour_var& oContour) {
   ZOVListPtrZOVDomain wires;
   GetWires(wires);
-  if (iIndex >= 1 && iIndex <= wires.Size()) {
-    ZOVIPrtProfile_var asProfile(GetImpl());
-    ZOVPrtContour* contour = new ZOVPrtContour(ZOVBaseUnknown_var(asProfile.get()), ZOVBaseUnknown_var(wires[iIndex]));
-    oContour = ZOVIPrtContour_var(static_cast<ZOVBaseUnknown*>(contour));
-    contour->Release();
-  }
+  ZOVPrtProfileBase::ContourOfWires(GetImpl(), wires, iIndex, oContour);
   ZOVPrtProfileBase::ReleaseAll(wires);
   return S_OK;
 }
@@ -115,11 +109,7 @@ HRESULT ZOVPrtSketchExt::GetBoundingBox(ZOVMathBox& oBox) {
 HRESULT ZOVPrtSketchExt::GetBoxCenter(double& oX, double& oY, double& oZ) {
   ZOVMathBox box;
   GetBoundingBox(box);
-  ZOVMathPoint c = box.IsEmpty() ? ZOVMathPoint() : box.GetCenter();
-  oX = c.GetX();
-  oY = c.GetY();
-  oZ = c.GetZ();
-  return S_OK;
+  return ZOVPrtProfileBase::BoxCenterOf(box, oX, oY, oZ);
 }
 
 HRESULT ZOVPrtSketchExt::UpdateForProfile() {

@@ -32,10 +32,5 @@ int ZOVPrtSketchExtBase::IsContourClosed(const ZOVIPrtSketch_var& iSketch, int i
 int ZOVPrtSketchExtBase::ContourEdgeCount(const ZOVIPrtSketch_var& iSketch, int iIndex) {
   ZOVIPrtContour_var contour;
   iSketch->GetContour(iIndex, contour);
-  ZOVListPtrZOVEdge edges;
-  ZOVRawCollint orientations;
-  contour->GetEdges(edges, orientations);
-  int n = edges.Size();
-  ZOVPrtProfileBase::ReleaseAll(edges);
-  return n;
+  return ZOVPrtProfileBase::EdgeCountOf(contour);
 }

@@ -170,7 +170,9 @@ TEST_F(FactoryCreation, RevolLimitHoldsItsTypeAndAngle) {
   ZOVISpecObject_var type = Attr(limit, ZOVKeySetPym::GetKeySimpleLimitType());
   ZOVIDescendants_var children(limit.get());
   ASSERT_EQ(type ? 2 : 1, Children(limit));
-  if (type) EXPECT_TRUE(children->GetChildAt(1) == type);
+  if (type) {
+    EXPECT_TRUE(children->GetChildAt(1) == type);
+  }
   ZOVISpecObject_var angle = Attr(limit, ZOVKeySetPym::GetKeyLimitLength());
   EXPECT_TRUE(children->GetChildAt(Children(limit)) == angle);
   ZOVIVogParm_var parm(angle.get());

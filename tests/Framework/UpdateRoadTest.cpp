@@ -161,7 +161,9 @@ TEST_F(UpdateRoad, FailedBuildsReachTheHostAsUpdateErrorsSetOnTheFeature) {
         << e->GetDiagnostic().str();
     EXPECT_FALSE(e->GetDiagnostic().IsNull());
     // A caught update error is the very object the builder threw.
-    if (c.mode == TstModeUpdateError) EXPECT_EQ(static_cast<ZOVError*>(e), Log().thrown);
+    if (c.mode == TstModeUpdateError) {
+      EXPECT_EQ(static_cast<ZOVError*>(e), Log().thrown);
+    }
     // The previous result stays; the transaction is closed; the feature stays out of date.
     EXPECT_EQ(previous, TstPart::BodyOut(pocket));
     EXPECT_NEAR(920.0, TstPart::VolumeOut(pocket), 1e-6);

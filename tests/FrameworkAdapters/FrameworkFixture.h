@@ -72,7 +72,9 @@ class FrameworkFixture : public ::testing::Test {
     op->SetFeature(f);
     ZOVIPrtProceduralView_var view(static_cast<ZOVBaseUnknown*>(f.get()));
     EXPECT_TRUE(view != NULL_var);
-    if (view) EXPECT_EQ(S_OK, view->InsertInProceduralView(iAfter));
+    if (view) {
+      EXPECT_EQ(S_OK, view->InsertInProceduralView(iAfter));
+    }
     ZOVMfAlgoConfigServices::CreateConfigurationData(f);
     op->End();
     return f;

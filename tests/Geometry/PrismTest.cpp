@@ -219,14 +219,18 @@ TEST(Prism, JournalCreatesEveryCellFromTheProfile) {
           EXPECT_TRUE((*it->GetFirstObjs())[1]->IsATypeOf(ZOVEdgeType));
           lateralSources.insert((*it->GetFirstObjs())[1]);
         }
-        if (dim == 2 && info != ZOVRoxInfoLateral) EXPECT_EQ((*it->GetFirstObjs())[1], profileFace);
+        if (dim == 2 && info != ZOVRoxInfoLateral) {
+          EXPECT_EQ((*it->GetFirstObjs())[1], profileFace);
+        }
       }
       if (dim == 2) {
         start += info == ZOVRoxInfoStart;
         end += info == ZOVRoxInfoEnd;
         lateral += info == ZOVRoxInfoLateral;
       }
-      if (dim == 3) EXPECT_EQ(info, ZOVRoxInfoNone);
+      if (dim == 3) {
+        EXPECT_EQ(info, ZOVRoxInfoNone);
+      }
     }
   EXPECT_EQ(start, 1);
   EXPECT_EQ(end, 1);

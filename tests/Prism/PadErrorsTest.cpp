@@ -128,7 +128,9 @@ TEST(PadErrors, EachErrorByKeyAndIdentifierAndTheResultStays) {
     EXPECT_EQ(c.key, carried.key);
     EXPECT_EQ(failed.diagnostic, carried.diagnostic);
     EXPECT_FALSE(f->IsUpToDate(NULL_var));
-    if (c.breakIt) EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(f)), 1e-6);
+    if (c.breakIt) {
+      EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(f)), 1e-6);
+    }
     else EXPECT_EQ(nullptr, padfix::BodyOut(f));
   }
 }

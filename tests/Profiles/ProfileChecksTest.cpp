@@ -161,7 +161,9 @@ TEST_F(ProfileChecks, MultiPrismSketchCountsRegionsOnTheRegularisedBody) {
     int before = _factory->GetNbObjects();
     EXPECT_EQ(0, Code([&](int& k) { return multi->CheckSketch(0, k); }));  // no count
     EXPECT_EQ(0, Code([&](int& k) { return multi->CheckSketch(c.regions, k); }));
-    if (c.regions > 1) EXPECT_EQ(0x50001, Code([&](int& k) { return multi->CheckSketch(c.regions - 1, k); }));
+    if (c.regions > 1) {
+      EXPECT_EQ(0x50001, Code([&](int& k) { return multi->CheckSketch(c.regions - 1, k); }));
+    }
     EXPECT_EQ(before, _factory->GetNbObjects());  // the regularised body is removed again
   }
 }

@@ -158,7 +158,9 @@ TEST_F(ParmServices, AnUnknownRatioFailsAndIsReportedInModeOneOnly) {
   EXPECT_EQ(2, LastError()->GetSeverity());
   EXPECT_TRUE(ZOVBaseUnknown_var(LastError()->GetObjectAtFault()) == instance);
   ZOVIVogRelation_var relation = instance->GetRelation();
-  if (relation) EXPECT_EQ(0, ZOVVogServices::IsInRelationSet(relation));  // a failed tie leaves the set
+  if (relation) {
+    EXPECT_EQ(0, ZOVVogServices::IsInRelationSet(relation));  // a failed tie leaves the set
+  }
   EXPECT_NEAR(3.0, Stored(instance), 1e-9);
 
   ZOVIVogParm_var other = Length("Other", 3.0);
@@ -179,7 +181,9 @@ TEST_F(ParmServices, AValueTheParameterRefusesIsReported) {
   EXPECT_EQ(Message("PrtPattInp29"), LastError()->GetNLSMessage());
   EXPECT_NEAR(1.0, Stored(instance), 1e-9);  // the refused value was not taken
   ZOVIVogRelation_var relation = instance->GetRelation();
-  if (relation) EXPECT_EQ(0, ZOVVogServices::IsInRelationSet(relation));
+  if (relation) {
+    EXPECT_EQ(0, ZOVVogServices::IsInRelationSet(relation));
+  }
 }
 
 TEST_F(ParmServices, MissingInputsFailWithoutError) {

@@ -62,7 +62,9 @@ TEST_F(SettingsReaders, NoRepositoryGivesZeroAndFailure) {
     int value = -2;  // what the creators put there before the call
     HRESULT rc = r.read(value);
     EXPECT_EQ(0, value);
-    if (r.read != &ReadPanel) EXPECT_EQ(E_FAIL, rc);
+    if (r.read != &ReadPanel) {
+      EXPECT_EQ(E_FAIL, rc);
+    }
   }
   ZOVSysSettingRepository::SetRepositoryMissing("Part", 0);
 }

@@ -70,7 +70,9 @@ class TreeServices : public ::testing::Test {
   ZOVISpecObject_var New(const char* iType, const ZOVISpecObject_var& iFather = NULL_var) {
     ZOVISpecObject_var f = _cont->InstanciateStartUp(iType, "");
     EXPECT_TRUE(f != NULL_var) << iType;
-    if (f && iFather) EXPECT_EQ(S_OK, ZOVIDescendants_var(iFather.get())->AddChild(f));
+    if (f && iFather) {
+      EXPECT_EQ(S_OK, ZOVIDescendants_var(iFather.get())->AddChild(f));
+    }
     return f;
   }
   ZOVISpecObject_var Body() { return _part->CreateTool("MechanicalTool"); }

@@ -74,6 +74,8 @@ class ZOVPrtProfileBase : public virtual ZOVBaseUnknown {
   // left as it is when the index is out of range.
   static void ContourOfWires(ZOVBaseUnknown* iOwner, const ZOVListPtrZOVDomain& iWires, int iIndex,
                              ZOVIPrtContour_var& oContour);
+  // The wire domains of a body (none for a null body), appended with a reference each.
+  static void AppendWiresOf(ZOVBody* iBody, ZOVListPtrZOVDomain& ioWires);
   // The number of edges of a contour (a null one throws ZOVErrNullPointer).
   static int EdgeCountOf(const ZOVIPrtContour_var& iContour);
   // The centre of a box as GetBoxCenter gives it: the origin for an empty box.

@@ -411,12 +411,7 @@ int ZOVPrtMonoDimPlanarResult::Compute(ZOVRoxJournalList* iJournal) {
 void ZOVPrtMonoDimPlanarResult::GetWires(ZOVListPtrZOVDomain& oWires) {
   ZOVBody_var body;
   GetResultBody(body, nullptr);
-  if (!body) return;
-  for (int i = 1; i <= body->GetNbDomains(); ++i)
-    if (auto* wire = dynamic_cast<ZOVWire*>(body->GetDomain(i))) {
-      wire->AddRef();
-      oWires.Append(wire);
-    }
+  ZOVPrtProfileBase::AppendWiresOf(body, oWires);
 }
 
 int ZOVPrtMonoDimPlanarResult::GetNbContours() {

@@ -307,14 +307,17 @@ void ZOVPrtProfileBase::GetSupportPlanes(ZOVListPtrZOVSurface& oPlanes) {
 void ZOVPrtProfileBase::GetWires(ZOVListPtrZOVDomain& oWires) {
   ZOVListPtrZOVBody bodies;
   GetBodies(bodies, nullptr);
-  for (ZOVBody* b : bodies)
-    for (int d = 1; d <= b->GetNbDomains(); ++d) {
-      ZOVDomain* domain = b->GetDomain(d);
-      if (!dynamic_cast<ZOVWire*>(domain)) continue;
-      domain->AddRef();
-      oWires.Append(domain);
-    }
+  for (ZOVBody* b : bodies) AppendWiresOf(b, oWires);
   ReleaseAll(bodies);
+}
+
+void ZOVPrtProfileBase::AppendWiresOf(ZOVBody* iBody, ZOVListPtrZOVDomain& ioWires) {
+  for (int d = 1; iBody && d <= iBody->GetNbDomains(); ++d) {
+    ZOVDomain* domain = iBody->GetDomain(d);
+    if (!dynamic_cast<ZOVWire*>(domain)) continue;
+    domain->AddRef();
+    ioWires.Append(domain);
+  }
 }
 
 int ZOVPrtProfileBase::GetNbIsolatedPoints() {

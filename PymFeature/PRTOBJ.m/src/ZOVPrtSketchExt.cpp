@@ -41,12 +41,7 @@ ZOVPrtSketchExt::~ZOVPrtSketchExt() = default;
 void ZOVPrtSketchExt::GetWires(ZOVListPtrZOVDomain& oWires) {
   ZOVBody_var body;
   GetBody(body);
-  for (int d = 1; body && d <= body->GetNbDomains(); ++d) {
-    ZOVDomain* domain = body->GetDomain(d);
-    if (!dynamic_cast<ZOVWire*>(domain)) continue;
-    domain->AddRef();
-    oWires.Append(domain);
-  }
+  ZOVPrtProfileBase::AppendWiresOf(body, oWires);
 }
 
 int ZOVPrtSketchExt::GetNbContours() {

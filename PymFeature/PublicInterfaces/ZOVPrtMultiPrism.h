@@ -29,6 +29,11 @@
 #include "ZOVISpecObject.h"
 #include "ZOVMathDirection.h"
 #include "ZOVPrtContourShape.h"
+#include "ZOVTopology.h"
+
+class ZOVRoxJournalList;
+struct ZOVPrtMultiPrismDomain;
+struct ZOVPrtMultiPrismRun;
 
 class ZOV_EXPORT ZOVPrtMultiPrism : public ZOVPrtContourShape {
  public:
@@ -46,6 +51,18 @@ class ZOV_EXPORT ZOVPrtMultiPrism : public ZOVPrtContourShape {
   // the domain joins the domain list and the feature's children. S_OK without effect for anything
   // but a wire edge reference; E_FAIL when no domain is made.
   ZOVIMultiPrism_OPS(ZOV_DECLARE_METHOD)
+
+ private:
+  // The steps of ComputeShape, in order.
+  void ReadDirectionAndSketch(ZOVPrtMultiPrismRun& r);
+  void BuildDomain(ZOVPrtMultiPrismRun& r, int iIndex);
+  // False for a domain without result element (skipped).
+  bool ReadDomain(ZOVPrtMultiPrismRun& r, int iIndex, ZOVPrtMultiPrismDomain& d);
+  ZOVBody_var StoreDomainProfile(ZOVPrtMultiPrismRun& r, ZOVPrtMultiPrismDomain& d);
+  void RunDomainPrism(ZOVPrtMultiPrismRun& r, const ZOVPrtMultiPrismDomain& d, ZOVBody* iProfileBody,
+                      ZOVRoxJournalList* iJournal);
+  ZOVBody_var GatherPrisms(ZOVPrtMultiPrismRun& r);
+  void StoreMultiPrismShape(ZOVPrtMultiPrismRun& r, const ZOVBody_var& iShape);
 };
 
 #endif

@@ -30,6 +30,8 @@
 #include "ZOVPrtContourShape.h"
 
 class ZOVRoxJournalList;
+class ZOVTopPrism;
+struct ZOVPrtPrismRun;
 
 class ZOV_EXPORT ZOVPrtPrism : public ZOVPrtContourShape {
  public:
@@ -70,6 +72,16 @@ class ZOV_EXPORT ZOVPrtPrism : public ZOVPrtContourShape {
   // With the switch optim_update set, gives the feature's build manager an operator manager (once;
   // a feature object that is not yet tied to its feature registers at its first computation).
   void RegisterOperatorManager();
+  // The steps of ComputeShape, in order.
+  void ReadThinAndBuildSettings(ZOVPrtPrismRun& r, ZOVDynBooleanType iType);
+  void ReadDirectionAndProfile(ZOVPrtPrismRun& r);
+  void ReadLimitsAndBodyIn(ZOVPrtPrismRun& r);
+  void CreatePrismReport(ZOVPrtPrismRun& r);
+  void ChooseOperatorModes(ZOVPrtPrismRun& r);
+  bool ReuseEarlierRun(ZOVPrtPrismRun& r);
+  void RunPrismOperator(ZOVPrtPrismRun& r);
+  void ConfigurePrismOperator(ZOVPrtPrismRun& r, ZOVTopPrism& op, int iProfileDimension);
+  void StorePrismResult(ZOVPrtPrismRun& r);
   bool _managerRegistered = false;
 };
 

@@ -6,16 +6,20 @@
 //
 //   ZOVPrtPrismLimitData end;
 //   ZOVPrtReadPrismLimit(endLimit, end);           // throws the limit's input errors
-//   ZOVPrtGivePrismLimit(prism, 1, end, end.mode);  // index 0 the start, 1 the end
+//   ZOVPrtGivePrismLimit(prism, 1, end, ZOVPrtOperatorLimitMode(end.mode, booleanType));
+//                                                  // index 0 the start, 1 the end
+#include "ZOVDynBoolean.h"
 #include "ZOVISpecObject.h"
 #include "ZOVLists.h"
+#include "ZOVPrtLimitTypes.h"
+#include "ZOVTopLimit.h"
 #include "ZOVTopology.h"
 
 class ZOVTopExtrude;
 
 struct ZOV_EXPORT ZOVPrtPrismLimitData {
   int read = 0;            // 1 once a limit was read
-  int mode = 0;            // 0 length, 1 up to an element, 2 to 4 the current solid
+  int mode = 0;            // limiting mode (ZOVPrtLimitingMode): 0 length, 1 element, 2 to 4 current solid
   double extent = 0.0;     // the length for mode 0, else the offset
   int supportType = 0;     // 0 a geometric element, 2 a solid body
   int hasOffset = 0;       // 1 when |offset| > 0 (element modes only)
@@ -36,6 +40,16 @@ struct ZOV_EXPORT ZOVPrtPrismLimitData {
 ZOV_EXPORT void ZOVPrtReadPrismLimit(const ZOVISpecObject_var& iLimit, ZOVPrtPrismLimitData& ioData);
 // Gives the limit to the operator under the index with that mode: by its cells when it has some,
 // else by its geometry (none for a length), with its extent, body, support type and offset flag.
-ZOV_EXPORT void ZOVPrtGivePrismLimit(ZOVTopExtrude* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData, int iMode);
+ZOV_EXPORT void ZOVPrtGivePrismLimit(ZOVTopExtrude* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData,
+                                     ZOVTopLimitMode iMode);
+// The operator's mode for a limiting mode under the feature's effective boolean: a through-all
+// limit of a union (pad, multi-pad) is taken as up to next, so the solid does not stand out of the
+// current solid; a removal (pocket, multi-pocket) goes through.
+ZOV_EXPORT ZOVTopLimitMode ZOVPrtOperatorLimitMode(int iLimitingMode, ZOVDynBooleanType iBooleanType);
+// Appends the limiting features of the start and end limits that are not lengths to the objects of
+// a procedural report: under MfKeyBottom and MfKeyTop, or their Geometry forms for an up-to-plane
+// limit.
+ZOV_EXPORT void ZOVPrtAppendLimitFeatures(const ZOVPrtPrismLimitData& iStart, const ZOVPrtPrismLimitData& iEnd,
+                                          ZOVListValZOVBaseUnknown_var& ioObjects, ZOVListValZOVUnicodeString& ioKeys);
 
 #endif

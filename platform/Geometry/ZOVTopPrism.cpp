@@ -137,25 +137,19 @@ void ZOVTopExtrude::UnsetCheckTopoTwist(int iOn) {
 
 void ZOVTopExtrude::SetOperandBody(ZOVBody* iBody) { _operand = iBody; }
 
-void ZOVTopExtrude::SetLimit(int iIndex, int iMode, int, double iExtent, ZOVGeometry* iGeometry, ZOVBody* iBody,
-                             int iSupportType, int iHasOffset) {
+void ZOVTopExtrude::SetLimit(int iIndex, const ZOVTopLimit& iLimit) {
   if (iIndex < 0 || iIndex > 1) return;
   Limit& l = _limits[iIndex];
-  l.mode = iMode;
-  l.extent = iExtent;
-  l.geometry = iGeometry;
+  l.mode = iLimit.mode;
+  l.extent = iLimit.extent;
+  l.geometry = iLimit.cells ? nullptr : iLimit.geometry;
   l.cells.RemoveAll();
-  l.body = iBody;
-  l.supportType = iSupportType;
-  l.hasOffset = iHasOffset;
-}
-
-void ZOVTopExtrude::SetLimit(int iIndex, int iMode, int iIsStart, double iExtent, const ZOVListPtrZOVCell& iCells,
-                             ZOVBody* iBody, int iSupportType, int iHasOffset) {
-  if (iIndex < 0 || iIndex > 1) return;
-  SetLimit(iIndex, iMode, iIsStart, iExtent, nullptr, iBody, iSupportType, iHasOffset);
-  for (ZOVCell* c : iCells)
-    if (c) _limits[iIndex].cells.Append(c);
+  if (iLimit.cells)
+    for (ZOVCell* c : *iLimit.cells)
+      if (c) l.cells.Append(c);
+  l.body = iLimit.body;
+  l.supportType = iLimit.supportType;
+  l.hasOffset = iLimit.hasOffset;
 }
 
 ZOVListPtr<ZOVError>* ZOVTopExtrude::GetListOfInputErrors() const {

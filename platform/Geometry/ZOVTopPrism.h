@@ -6,7 +6,8 @@
 // into faces (outer and inner loops by containment); with the thin-solid mode the wires themselves are
 // thickened (an open wire is allowed only then).
 //
-// Limits (SetLimit, index 0 the start, 1 the end; the creation's extents are two length limits):
+// Limits (SetLimit, index 0 the start, 1 the end; the creation's extents are two length limits), by
+// their modes (ZOVTopLimitMode):
 //   mode 0  a length along the side's direction (negative values are allowed; start + end must be > 0)
 //   mode 1  up to an element: a plane or surface geometry, faces (cells), or the faces of a body; the
 //           extent is an offset beyond it; a plane parallel to the profile gives an exact length
@@ -36,6 +37,7 @@
 // offsets of non-planar limits (applied as a translation along the direction).
 #include "ZOVDynBoolean.h"
 #include "ZOVMathDirection.h"
+#include "ZOVTopLimit.h"
 
 class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
  public:
@@ -63,10 +65,8 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
   void SetSide(int iSide) { _side = iSide; }
   void SetOuter(int iOuter) { _outer = iOuter; }
 
-  void SetLimit(int iIndex, int iMode, int iIsStart, double iExtent, ZOVGeometry* iGeometry, ZOVBody* iBody,
-                int iSupportType = 0, int iHasOffset = 0);
-  void SetLimit(int iIndex, int iMode, int iIsStart, double iExtent, const ZOVListPtrZOVCell& iCells, ZOVBody* iBody,
-                int iSupportType = 0, int iHasOffset = 0);
+  // The limit of the index (0 the start, 1 the end); other indexes are ignored.
+  void SetLimit(int iIndex, const ZOVTopLimit& iLimit);
 
   // Input errors found before running (a new list of errors, one reference each, that the caller
   // deletes after throwing or flushing them); null when there are none.

@@ -11,29 +11,8 @@
 // The geometry, body and feature handed out carry their own reference; the cells appended by
 // GetLimitingCells are borrowed from the limit and stay valid until ResetLimitingElement.
 #include "ZOVISpecObject.h"
+#include "ZOVPrtLimitTypes.h"
 #include "ZOVTopology.h"
-
-// Limit type codes (GetLimitType).
-enum ZOVPrtLimitTypeCode {
-  ZOVPrtLimitNone = -1,         // no type parameter
-  ZOVPrtLimitLength = 0,        // a length
-  ZOVPrtLimitUpToNext = 1,      // the current solid
-  ZOVPrtLimitUpToLast = 2,      // the current solid
-  ZOVPrtLimitUpToPlane = 3,     // a plane
-  ZOVPrtLimitUpToSurface = 4,   // a surface, a face, a body
-  ZOVPrtLimitUpThruNext = 5,    // the current solid
-  ZOVPrtLimitUntil = 6          // the body entering the owning feature
-};
-
-// Limiting modes (GetLimitingMode) and support types (GetLimitingSupportType).
-enum ZOVPrtLimitingMode {
-  ZOVPrtLimitingLength = 0,
-  ZOVPrtLimitingElement = 1,
-  ZOVPrtLimitingSolidNext = 2,
-  ZOVPrtLimitingSolidLast = 3,
-  ZOVPrtLimitingSolidThruNext = 4
-};
-enum ZOVPrtLimitingSupport { ZOVPrtLimitingOnGeometry = 0, ZOVPrtLimitingOnSolid = 2 };
 
 #define ZOVIPrtSimpleLimit_OPS(X)                                                                      \
   /* Type by code 0 to 6 (ZOVPrtLimitInputError "PrtLimitInp4" otherwise); a change of code clears   \

@@ -100,7 +100,7 @@ TEST(Prism, UpToPlaneAtTwelveIs2400AndOffsetsMoveIt) {
     ZOVMathDirection d(0, 0, 1);
     ZOVTopData td;
     std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, &td, RectFace(f, 0, 0, 10, 20), &d, 0.0, 0.0));
-    op->SetLimit(1, 1, 0, c.offset, plane, nullptr);
+    op->SetLimit(1, ZOVTopLimit{ZOVTopLimitUpToElement, c.offset, plane});
     op->Run();
     ASSERT_NE(op->GetResult(), nullptr);
     EXPECT_NEAR(Volume(op->GetResult()), c.volume, 1e-6) << c.offset;
@@ -116,7 +116,7 @@ TEST(Prism, UpToATiltedPlaneIsTrimmed) {
   ZOVTopData td(nullptr, &journal);
   ZOVMathDirection d(0, 0, 1);
   std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, &td, RectFace(f, 0, 0, 10, 20), &d, 0.0, 0.0));
-  op->SetLimit(1, 1, 0, 0.0, plane, nullptr);
+  op->SetLimit(1, ZOVTopLimit{ZOVTopLimitUpToElement, 0.0, plane});
   op->Run();
   ZOVBody* prism = op->GetResult();
   ASSERT_NE(prism, nullptr);
@@ -144,7 +144,7 @@ TEST(Prism, UpToAFaceOfABody) {
   ZOVMathDirection d(0, 0, 1);
   ZOVTopData td;
   std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, &td, RectFace(f, 0, 0, 10, 20), &d, 0.0, 0.0));
-  op->SetLimit(1, 1, 0, 0.0, faces, block, 2, 0);
+  op->SetLimit(1, ZOVTopLimit{ZOVTopLimitUpToElement, 0.0, nullptr, &faces, block, 2, 0});
   op->Run();
   EXPECT_NEAR(Volume(op->GetResult()), 1600.0, 1e-6);
 }
@@ -270,7 +270,7 @@ TEST(Prism, CurrentSolidLimits) {
     ZOVTopData td;
     std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, &td, RectFace(f, 0, 0, 10, 20), &d, 0.0, 0.0));
     op->SetOperandBody(block);
-    op->SetLimit(1, c.mode, 0, 0.0, nullptr, nullptr, 2, 0);
+    op->SetLimit(1, ZOVTopLimit{ZOVTopLimitMode(c.mode), 0.0, nullptr, nullptr, nullptr, 2, 0});
     op->Run();
     ASSERT_NE(op->GetResult(), nullptr) << c.mode;
     EXPECT_NEAR(Volume(op->GetResult()), c.volume, 1e-6) << c.mode;
@@ -284,7 +284,7 @@ TEST(Prism, UpToNextWithNothingAheadIsRefused) {
   ZOVTopData td;
   std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, &td, RectFace(f, 0, 0, 10, 20), &d, 0.0, 0.0));
   op->SetOperandBody(block);
-  op->SetLimit(1, 2, 0, 0.0, nullptr, nullptr, 2, 0);
+  op->SetLimit(1, ZOVTopLimit{ZOVTopLimitUpToNext, 0.0, nullptr, nullptr, nullptr, 2, 0});
   try {
     op->Run();
     FAIL() << "no error";
@@ -299,7 +299,7 @@ TEST(Prism, CurrentSolidModeWithoutSolidIsAnInputError) {
   Factory f;
   ZOVMathDirection d(0, 0, 1);
   std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, nullptr, RectFace(f, 0, 0, 10, 20), &d, 0.0, 0.0));
-  op->SetLimit(1, 4, 0, 0.0, nullptr, nullptr, 2, 0);
+  op->SetLimit(1, ZOVTopLimit{ZOVTopLimitThroughAll, 0.0, nullptr, nullptr, nullptr, 2, 0});
   try {
     op->Run();
     FAIL() << "no error";
@@ -319,7 +319,7 @@ TEST(Prism, PocketThroughAllWithTheOperatorsBoolean) {
   op->SetOperandBody(block);
   op->SetBooleanFlag(1);
   op->SetBooleanType(ZOVBooleanRemoval);
-  op->SetLimit(1, 4, 0, 0.0, nullptr, nullptr, 2, 0);
+  op->SetLimit(1, ZOVTopLimit{ZOVTopLimitThroughAll, 0.0, nullptr, nullptr, nullptr, 2, 0});
   op->Run();
   ZOVBody* result = op->GetBooleanResult();
   ASSERT_NE(result, nullptr);
@@ -447,7 +447,7 @@ TEST(Prism, UpToACurvedFaceIsTrimmedAndNamedFromIt) {
   ZOVTopData td(nullptr, &journal);
   ZOVMathDirection d(0, 0, 1);
   std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, &td, RectFace(f, 5, -1, 7, 1, -5), &d, 0.0, 0.0));
-  op->SetLimit(1, 1, 0, 0.0, curved, cylinder, 2, 0);
+  op->SetLimit(1, ZOVTopLimit{ZOVTopLimitUpToElement, 0.0, nullptr, &curved, cylinder, 2, 0});
   op->Run();
   ZOVBody* prism = op->GetResult();
   ASSERT_NE(prism, nullptr);

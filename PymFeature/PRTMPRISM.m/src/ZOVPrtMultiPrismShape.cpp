@@ -7,9 +7,7 @@
 #include "ZOVDynBoolean.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVIMfProcReport.h"
-#include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtAxis1.h"
-#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtExtrusionDomain.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtMultiPrismProfile.h"
@@ -17,8 +15,8 @@
 #include "ZOVIPrtProfile.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfAlgoConfigServices.h"
-#include "ZOVMfProcReportErrors.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtMultiPrism.h"
@@ -34,15 +32,6 @@ namespace {
 
 const WhichScope kBuildScope = 1;
 const int kSketchRegionsBeyondDomains = 0x50001;
-
-// The catalog message of the key, on one line.
-ZOVUnicodeString OneLineMessage(const char* iKey) {
-  ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, iKey);
-  message.ReplaceSubString("\r\n", " ");
-  message.ReplaceSubString("\n", " ");
-  message.ReplaceSubString("\\n", " ");
-  return message;
-}
 
 [[noreturn]] void ThrowSketchError(int iCode) {
   if (iCode == 0x20006) ZOVThrow(new ZOVPrtSketchInputError(0x20006, "PrtSketchInp6"));
@@ -123,281 +112,240 @@ bool AnyTwoMeet(const std::vector<ZOVBody_var>& iBodies, double iTolerance) {
   return false;
 }
 
-// A new update error with the message, key, catalog and identifier of a caught error.
-ZOVMfErrUpdate* UpdateErrorFrom(ZOVError* iCaught) {
-  auto* update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
-  update->SetDiagnostic(iCaught->GetNLSMessage());
-  return update;
-}
-
-// The update error of domains whose profile has no usable contour.
-ZOVMfErrUpdate* MultiPrismDomainError() {
+// The update error of domains whose profile has no usable contour, set on the feature (else carrying
+// the feature as faulty).
+ZOVMfErrUpdate* NewDomainError() {
   auto* update = new ZOVMfErrUpdate("PrtMultiPrismInp1", ZOVPrtErrorCatalog, ZOVPrtErrorIdOfKey("PrtMultiPrismInp1"));
   update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtMultiPrismInp1"));
   return update;
 }
 
-// What a computation made that a failure must undo.
-struct MultiPrismRun {
-  ZOVGeoFactory* factory = nullptr;
-  ZOVIPrtManageFeatBuild_var manager;
-  std::vector<ZOVBody_var> transientBodies;          // prisms and profile bodies held by the factory
-  ZOVListValZOVISpecObject_var openReports;          // features whose report is being built
-
-  void Forget(ZOVBody* iBody) {
-    if (!iBody) return;
-    if (factory && factory->Contains(iBody)) factory->Remove(iBody);
+// The family's reading of a caught error: profile codes 3 and 4 of a domain are invalid domains.
+ZOVMfErrUpdate* DomainErrorOf(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
+  bool library = dynamic_cast<ZOVPrtInputError*>(iCaught) || dynamic_cast<ZOVPrtInternalError*>(iCaught);
+  if (!library || (iCaught->GetId() != 0x30005 && iCaught->GetId() != 0x30006)) return nullptr;
+  ZOVMfErrUpdate* update = NewDomainError();
+  ZOVIUpdateError_var updateError(iOwner);
+  if (!updateError || FAILED(updateError->SetUpdateError(update))) {
+    update->Flush();
+    update = NewDomainError();
+    update->AddSickFeature(iOwner);
   }
-  void CloseReport(const ZOVISpecObject_var& iFeature) { openReports.RemoveValue(iFeature); }
-  // After a failure: nothing of this run stays in the factory, no report stays open.
-  void Undo() {
-    if (manager) manager->SetJournal(nullptr);
-    for (ZOVBody_var& b : transientBodies) Forget(b);
-    transientBodies.clear();
-    for (int i = 1; i <= openReports.Size(); ++i) ZOVPrtGeneralBuildServices::DeleteProcReport(openReports[i]);
-    openReports.RemoveAll();
-  }
-};
+  return update;
+}
 
 }  // namespace
 
-int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
+// What one multi-prism computation reads and makes, step after step.
+struct ZOVPrtMultiPrismRun {
+  ZOVPrtMultiPrismRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), partial(iFlag != 0) {}
+
+  ZOVPrtBuildRun run;
+  bool partial = false;
+  ZOVIPrtManageFeatBuild* manager = nullptr;
+  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
+  ZOVMathDirection direction;
+  int sketchCode = 0;
+  double resolution = 0.0;
+  ZOVRoxJournalList* featureJournal = nullptr;  // the run's until inserted into the report journal
+  ZOVListValZOVBaseUnknown_var reportObjects;
+  ZOVListValZOVUnicodeString reportKeys;
+  std::vector<ZOVBody_var> prisms;
+};
+
+// One domain as its computation reads it.
+struct ZOVPrtMultiPrismDomain {
+  ZOVIPrtExtrusionDomain_var domain;
+  ZOVISpecObject_var result;  // the domain's result element
+  ZOVISpecObject_var profileObject;
+  ZOVIPrtProfile_var profile;
+  ZOVPrtPrismLimitData start, end;
+  ZOVListValZOVBaseUnknown_var objects;  // what the feature's report names from this domain
+  ZOVListValZOVUnicodeString keys;
+};
+
+int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
   ZOVBaseUnknown* owner = GetOwner();
   if (!owner) return 0;
-  const bool partial = iFlag != 0;
-
-  ZOVISpecObject_var spec(owner);
-  ZOVIContainer_var container = spec->GetFeatContainer();
-  ZOVIPrtContainer_var prtContainer(container.get());
-  ZOVIMfSynchroFailureReportMng_var warnings(prtContainer ? prtContainer->GetPart().get() : nullptr);
-  ZOVBaseUnknown_var geometricContainer = prtContainer ? prtContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
-  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometricContainer.get());
-  ZOVIMfProcReport_var report(owner);
-  ZOVIPrtManageFeatBuild_var manager(owner);
-  ZOVIUpdateError_var updateError(owner);
-
-  MultiPrismRun run;
-  run.factory = factory;
-  run.manager = manager;
-  ZOVSoftwareConfiguration* ownConfiguration = nullptr;
-
-  try {
-    if (updateError) updateError->UnsetUpdateError();
-    if (!partial && warnings) warnings->RemoveWarning(spec);
-    if (manager) manager->StartBuild();
-    if (!factory || !manager) ZOVThrow(new ZOVPrtInternalError(0x20005, "PrtInt5"));
-
-    ZOVSoftwareConfiguration* configuration = ioConfiguration ? *ioConfiguration : nullptr;
-    if (!configuration) configuration = ownConfiguration = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-
-    // The common direction.
-    ZOVISpecObject_var directionFeature;
-    GetDirectionFeature(directionFeature);
-    ZOVIPrtAxis1_var axis(directionFeature.get());
-    if (!axis) ZOVThrow(new ZOVPrtInternalError(0x20005, "PrtInt5"));
-    ZOVMathVector vector;
-    axis->GetDirection(vector);
-    if (vector.SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError(0x20004, "PrtPrismInp4"));
-    const ZOVMathDirection direction(vector);
-
-    // The sketch against the number of domains.
-    const int nbDomains = GetNbDomains();
-    ZOVISpecObject_var profile;
-    GetProfile(profile);
-    int sketchCode = 0;
-    ZOVIPrtMultiPrismSketch_var sketchCheck(profile.get());
-    if (sketchCheck) {
-      int code = 0;
-      if (!sketchCheck->CheckSketch(partial ? 0 : nbDomains, code)) {
-        if (code == 0x20001 || code == 0x20006) ThrowSketchError(code);
-        sketchCode = code;
-      }
-    }
-
-    if (!partial) ZOVPrtGeneralBuildServices::DeleteScope(spec, kBuildScope);
-
-    const double resolution = ZOVToleranceServices(factory).GetToleranceForLengthes(2);
-    std::unique_ptr<ZOVRoxJournalList> featureJournal(new ZOVRoxJournalList(configuration));
-    ZOVListValZOVBaseUnknown_var reportObjects;
-    ZOVListValZOVUnicodeString reportKeys;
-    std::vector<ZOVBody_var> prisms;
-
-    for (int i = 1; i <= nbDomains; ++i) {
-      ZOVISpecObject_var domainObject;
-      GetDomain(i, domainObject);
-      if (ZOVIUpdateError_var domainError = ZOVIUpdateError_var(domainObject.get())) domainError->UnsetUpdateError();
-      ZOVIPrtExtrusionDomain_var domain(domainObject.get());
-      ZOVISpecObject_var result;
-      if (domain) domain->GetResult(result);
-      if (!result) continue;
-
-      ZOVISpecObject_var domainProfileObject;
-      domain->GetProfile(domainProfileObject);
-      ZOVIPrtMultiPrismProfile_var profileCheck(domainProfileObject.get());
-      ZOVIPrtProfile_var domainProfile(domainProfileObject.get());
-      if (!profileCheck || !domainProfile) ThrowProfileError(0x30001);
-      int code = 0;
-      if (!profileCheck->CheckProfile(0, code)) ThrowProfileError(code);
-
-      ZOVISpecObject_var endLimit, startLimit;
-      domain->GetEndLimit(endLimit);
-      domain->GetStartLimit(startLimit);
-      ZOVPrtPrismLimitData end, start;
-      ZOVPrtReadPrismLimit(endLimit, end);
-      ZOVPrtReadPrismLimit(startLimit, start);
-
-      ZOVListValZOVBaseUnknown_var domainObjects;
-      ZOVListValZOVUnicodeString domainKeys;
-      if (!partial) {
-        domainObjects.Append(ZOVBaseUnknown_var(domainProfileObject.get()));
-        domainKeys.Append(MfKeyExtrudedFrom);
-        if (start.mode != 0 && start.feature) {
-          domainObjects.Append(start.feature);
-          domainKeys.Append(start.limitType == 3 ? MfKeyBottomGeometry : MfKeyBottom);
-        }
-        if (end.mode != 0 && end.feature) {
-          domainObjects.Append(end.feature);
-          domainKeys.Append(end.limitType == 3 ? MfKeyTopGeometry : MfKeyTop);
-        }
-        ZOVPrtGeneralBuildServices::DeleteScope(result, kBuildScope);
-      }
-
-      // Two lengths that cancel out extrude nothing.
-      if (start.mode == 0 && end.mode == 0 && std::fabs(start.extent + end.extent) < resolution) continue;
-
-      // The profile body, stored as the result of the domain's result element.
-      if (!partial) {
-        ZOVListValZOVBaseUnknown_var elements;
-        ZOVListValZOVUnicodeString elementKeys;
-        int nbElements = domainProfile->GetNbElements();
-        for (int e = 1; e <= nbElements; ++e) {
-          ZOVISpecObject_var element;
-          domainProfile->GetElement(e, element);
-          if (!element) continue;
-          elements.Append(ZOVBaseUnknown_var(element.get()));
-          elementKeys.Append(MfKeyExtrudedFrom);
-        }
-        if (SUCCEEDED(ZOVPrtGeneralBuildServices::CreateProcReport(result, elements, elementKeys, kBuildScope)))
-          run.openReports.Append(result);
-        ZOVIMfProcReport_var resultReport(result.get());
-        manager->SetJournal(resultReport ? resultReport->GetJournal() : nullptr);
-      }
-      ZOVBody_var profileBody;
-      domainProfile->GetBody(partial ? 7 : 5, profileBody);
-      manager->SetJournal(nullptr);
-      if (!profileBody) ThrowProfileError(0x30001);
-      run.transientBodies.push_back(profileBody);
-      if (!partial) {
-        ZOVIMfProcReport_var resultReport(result.get());
-        NeutraliseFaceCreations(resultReport ? resultReport->GetJournal() : nullptr);
-        if (FAILED(ZOVPrtGeneralBuildServices::StoreProcReport(result, profileBody, MfResultReport, kBuildScope)))
-          ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
-        run.CloseReport(result);
-      }
-
-      // The domain's prism.
-      std::unique_ptr<ZOVRoxJournalList> domainJournal(new ZOVRoxJournalList(configuration));
-      {
-        ZOVTopData data(configuration, domainJournal.get());
-        std::unique_ptr<ZOVTopPrism> prism(
-            ZOVCreateTopPrism(factory, &data, profileBody, &direction, start.extent, end.extent));
-        if (!prism) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
-        prism->SetRelimitationMode(3, 1);
-        if (start.mode != 0) ZOVPrtGivePrismLimit(prism.get(), 0, start, start.mode == 4 ? 2 : start.mode);
-        if (end.mode != 0) ZOVPrtGivePrismLimit(prism.get(), 1, end, end.mode == 4 ? 2 : end.mode);
-        prism->Run();
-        ZOVBody* body = prism->GetResult();
-        if (!body) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
-        prisms.push_back(ZOVBody_var(body));
-        run.transientBodies.push_back(ZOVBody_var(body));
-      }
-      if (!partial) {
-        AdjustDomainJournal(domainJournal.get(), profileBody);
-        for (int k = 1; k <= domainObjects.Size(); ++k) {
-          reportObjects.Append(domainObjects[k]);
-          reportKeys.Append(domainKeys[k]);
-        }
-      }
-      featureJournal->InsertJournal(domainJournal.release());
-      run.Forget(profileBody);
-    }
-
-    // The feature's own shape: the prisms gathered in one body when no two of them meet, else their
-    // union in one multi-tool boolean.
-    ZOVBody_var shape;
-    if (prisms.size() == 1) {
-      shape = prisms[0];
-    } else if (prisms.size() > 1) {
-      ZOVTopData data(configuration, featureJournal.get());
-      ZOVListPtrZOVBody bodies;
-      for (ZOVBody_var& p : prisms) bodies.Append(p.get());
-      std::unique_ptr<ZOVTopOperator> gather;
-      if (AnyTwoMeet(prisms, resolution)) {
-        ZOVListPtrZOVBody tools;
-        for (size_t k = 1; k < prisms.size(); ++k) tools.Append(prisms[k].get());
-        gather.reset(ZOVCreateDynBoolean(factory, &data, ZOVBooleanUnion, prisms[0], tools));
-      } else {
-        gather.reset(ZOVCreateTopAssemble(factory, &data, bodies));
-      }
-      if (!gather) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
-      gather->Run();
-      shape = gather->GetResult();
-      if (!shape) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
-      run.transientBodies.push_back(shape);
-      for (ZOVBody_var& p : prisms) run.Forget(p);
-    }
-
-    if (!shape) {
-      // No domain built: the body before the feature passes through.
-      manager->SetShapeBuilt(0);
-      if (!partial && report) report->ValidateInactiveResult(1);
-    } else if (partial) {
-      manager->SetResult(shape);
-    } else {
-      if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(spec, reportObjects, reportKeys, kBuildScope)))
-        ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
-      run.openReports.Append(spec);
-      if (ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr)
-        journal->InsertJournal(featureJournal.release());
-      if (FAILED(StoreOwnShape(shape))) ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
-      run.CloseReport(spec);
-    }
-    run.transientBodies.clear();
-
-    if (!partial && sketchCode == kSketchRegionsBeyondDomains && warnings)
-      warnings->AddWarning(spec, OneLineMessage("PrtMultiPrismInp1"));
-  } catch (ZOVError* e) {
-    run.Undo();
-    if (ownConfiguration) ownConfiguration->Release();
-    ownConfiguration = nullptr;
-
-    ZOVError* replacement = nullptr;
-    if (partial) {
-      if (dynamic_cast<ZOVReportInternalError*>(e))
-        replacement = new ZOVPrtInternalError(0x20003, "PrtInt3");
-      else if (dynamic_cast<ZOVTopOpIntError*>(e))
-        replacement = new ZOVPrtInternalError(0x20004, "PrtInt4");
-    } else {
-      bool library = dynamic_cast<ZOVPrtInputError*>(e) || dynamic_cast<ZOVPrtInternalError*>(e);
-      if (library && (e->GetId() == 0x30005 || e->GetId() == 0x30006)) {
-        ZOVMfErrUpdate* update = MultiPrismDomainError();
-        if (!updateError || FAILED(updateError->SetUpdateError(update))) {
-          update->Flush();
-          update = MultiPrismDomainError();
-          update->AddSickFeature(owner);
-        }
-        replacement = update;
-      } else if (dynamic_cast<ZOVPrtInternalError*>(e) || dynamic_cast<ZOVTopOpInError*>(e) ||
-                 dynamic_cast<ZOVTopOpIntError*>(e)) {
-        replacement = UpdateErrorFrom(e);
-      } else if (dynamic_cast<ZOVReportInternalError*>(e)) {
-        replacement = new ZOVMfErrUpdate("PrtInt3", ZOVPrtErrorCatalog, 0x20003);
-      }
-    }
-    if (!replacement) throw;
-    e->Flush();
-    ZOVThrow(replacement);
-  }
-  if (ownConfiguration) ownConfiguration->Release();
+  ZOVPrtMultiPrismRun r(owner, iFlag);
+  r.run.Run(
+      [&] {
+        r.run.Start();
+        r.manager = r.run.GetManager().get();
+        if (!r.run.GetFactory() || !r.manager) ZOVThrow(new ZOVPrtInternalError(0x20005, "PrtInt5"));
+        if (ioConfiguration && *ioConfiguration)
+          r.run.ShareConfiguration(*ioConfiguration);
+        else
+          r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+        GetInternalBooleanType(iType, r.booleanType);
+        ReadDirectionAndSketch(r);
+        r.resolution = ZOVToleranceServices(r.run.GetFactory()).GetToleranceForLengthes(2);
+        r.featureJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
+        for (int i = 1; i <= GetNbDomains(); ++i) BuildDomain(r, i);
+        StoreMultiPrismShape(r, GatherPrisms(r));
+        if (!r.partial && r.sketchCode == kSketchRegionsBeyondDomains && r.run.GetWarnings())
+          r.run.GetWarnings()->AddWarning(r.run.GetSpec(), ZOVPrtOneLineMessage("PrtMultiPrismInp1"));
+      },
+      DomainErrorOf);
   return 0;
+}
+
+void ZOVPrtMultiPrism::ReadDirectionAndSketch(ZOVPrtMultiPrismRun& r) {
+  ZOVISpecObject_var directionFeature;
+  GetDirectionFeature(directionFeature);
+  ZOVIPrtAxis1_var axis(directionFeature.get());
+  if (!axis) ZOVThrow(new ZOVPrtInternalError(0x20005, "PrtInt5"));
+  ZOVMathVector vector;
+  axis->GetDirection(vector);
+  if (vector.SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError(0x20004, "PrtPrismInp4"));
+  r.direction = ZOVMathDirection(vector);
+
+  // The sketch against the number of domains.
+  ZOVISpecObject_var profile;
+  GetProfile(profile);
+  ZOVIPrtMultiPrismSketch_var sketchCheck(profile.get());
+  int code = 0;
+  if (sketchCheck && !sketchCheck->CheckSketch(r.partial ? 0 : GetNbDomains(), code)) {
+    if (code == 0x20001 || code == 0x20006) ThrowSketchError(code);
+    r.sketchCode = code;
+  }
+}
+
+void ZOVPrtMultiPrism::BuildDomain(ZOVPrtMultiPrismRun& r, int iIndex) {
+  ZOVPrtMultiPrismDomain d;
+  if (!ReadDomain(r, iIndex, d)) return;
+  // Two lengths that cancel out extrude nothing.
+  if (d.start.mode == ZOVPrtLimitingLength && d.end.mode == ZOVPrtLimitingLength &&
+      std::fabs(d.start.extent + d.end.extent) < r.resolution)
+    return;
+  ZOVBody_var profileBody = StoreDomainProfile(r, d);
+  std::unique_ptr<ZOVRoxJournalList> journal(new ZOVRoxJournalList(r.run.GetConfiguration()));
+  RunDomainPrism(r, d, profileBody, journal.get());
+  if (!r.partial) {
+    AdjustDomainJournal(journal.get(), profileBody);
+    for (int k = 1; k <= d.objects.Size(); ++k) {
+      r.reportObjects.Append(d.objects[k]);
+      r.reportKeys.Append(d.keys[k]);
+    }
+  }
+  r.featureJournal->InsertJournal(journal.release());
+  r.run.RemoveBody(profileBody);
+}
+
+bool ZOVPrtMultiPrism::ReadDomain(ZOVPrtMultiPrismRun& r, int iIndex, ZOVPrtMultiPrismDomain& d) {
+  ZOVISpecObject_var domainObject;
+  GetDomain(iIndex, domainObject);
+  if (ZOVIUpdateError_var domainError = ZOVIUpdateError_var(domainObject.get())) domainError->UnsetUpdateError();
+  d.domain = ZOVIPrtExtrusionDomain_var(domainObject.get());
+  if (d.domain) d.domain->GetResult(d.result);
+  if (!d.result) return false;
+
+  d.domain->GetProfile(d.profileObject);
+  ZOVIPrtMultiPrismProfile_var profileCheck(d.profileObject.get());
+  d.profile = ZOVIPrtProfile_var(d.profileObject.get());
+  if (!profileCheck || !d.profile) ThrowProfileError(0x30001);
+  int code = 0;
+  if (!profileCheck->CheckProfile(0, code)) ThrowProfileError(code);
+
+  ZOVISpecObject_var endLimit, startLimit;
+  d.domain->GetEndLimit(endLimit);
+  d.domain->GetStartLimit(startLimit);
+  ZOVPrtReadPrismLimit(endLimit, d.end);
+  ZOVPrtReadPrismLimit(startLimit, d.start);
+  if (!r.partial) {
+    d.objects.Append(ZOVBaseUnknown_var(d.profileObject.get()));
+    d.keys.Append(MfKeyExtrudedFrom);
+    ZOVPrtAppendLimitFeatures(d.start, d.end, d.objects, d.keys);
+    ZOVPrtGeneralBuildServices::DeleteScope(d.result, kBuildScope);
+  }
+  return true;
+}
+
+ZOVBody_var ZOVPrtMultiPrism::StoreDomainProfile(ZOVPrtMultiPrismRun& r, ZOVPrtMultiPrismDomain& d) {
+  // The profile body, stored as the result of the domain's result element.
+  ZOVIMfProcReport_var resultReport(d.result.get());
+  if (!r.partial) {
+    ZOVListValZOVBaseUnknown_var elements;
+    ZOVListValZOVUnicodeString elementKeys;
+    ZOVPrtAppendProfileElements(d.profile.get(), MfKeyExtrudedFrom, elements, elementKeys);
+    if (SUCCEEDED(ZOVPrtGeneralBuildServices::CreateProcReport(d.result, elements, elementKeys, kBuildScope)))
+      r.run.OpenReport(d.result);
+    r.manager->SetJournal(resultReport ? resultReport->GetJournal() : nullptr);
+  }
+  ZOVBody_var profileBody;
+  d.profile->GetBody(r.partial ? 7 : 5, profileBody);
+  r.manager->SetJournal(nullptr);
+  if (!profileBody) ThrowProfileError(0x30001);
+  r.run.HoldBody(profileBody);
+  if (!r.partial) {
+    NeutraliseFaceCreations(resultReport ? resultReport->GetJournal() : nullptr);
+    if (FAILED(ZOVPrtGeneralBuildServices::StoreProcReport(d.result, profileBody, MfResultReport, kBuildScope)))
+      ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
+    r.run.CloseReport(d.result);
+  }
+  return profileBody;
+}
+
+void ZOVPrtMultiPrism::RunDomainPrism(ZOVPrtMultiPrismRun& r, const ZOVPrtMultiPrismDomain& d, ZOVBody* iProfileBody,
+                                      ZOVRoxJournalList* iJournal) {
+  ZOVTopData data(r.run.GetConfiguration(), iJournal);
+  std::unique_ptr<ZOVTopPrism> prism(
+      ZOVCreateTopPrism(r.run.GetFactory(), &data, iProfileBody, &r.direction, d.start.extent, d.end.extent));
+  if (!prism) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+  prism->SetRelimitationMode(3, 1);
+  if (d.start.mode != ZOVPrtLimitingLength)
+    ZOVPrtGivePrismLimit(prism.get(), 0, d.start, ZOVPrtOperatorLimitMode(d.start.mode, r.booleanType));
+  if (d.end.mode != ZOVPrtLimitingLength)
+    ZOVPrtGivePrismLimit(prism.get(), 1, d.end, ZOVPrtOperatorLimitMode(d.end.mode, r.booleanType));
+  prism->Run();
+  ZOVBody* body = prism->GetResult();
+  if (!body) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+  r.prisms.push_back(ZOVBody_var(body));
+  r.run.HoldBody(body);
+}
+
+ZOVBody_var ZOVPrtMultiPrism::GatherPrisms(ZOVPrtMultiPrismRun& r) {
+  // The prisms gathered in one body when no two of them meet, else their union in one multi-tool
+  // boolean.
+  if (r.prisms.size() <= 1) return r.prisms.empty() ? ZOVBody_var() : r.prisms[0];
+  ZOVTopData data(r.run.GetConfiguration(), r.featureJournal);
+  ZOVListPtrZOVBody bodies;
+  for (ZOVBody_var& p : r.prisms) bodies.Append(p.get());
+  std::unique_ptr<ZOVTopOperator> gather;
+  ZOVGeoFactory* factory = r.run.GetFactory();
+  if (AnyTwoMeet(r.prisms, r.resolution)) {
+    ZOVListPtrZOVBody tools;
+    for (size_t k = 1; k < r.prisms.size(); ++k) tools.Append(r.prisms[k].get());
+    gather.reset(ZOVCreateDynBoolean(factory, &data, ZOVBooleanUnion, r.prisms[0], tools));
+  } else {
+    gather.reset(ZOVCreateTopAssemble(factory, &data, bodies));
+  }
+  if (!gather) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+  gather->Run();
+  ZOVBody_var shape = gather->GetResult();
+  if (!shape) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+  r.run.HoldBody(shape);
+  for (ZOVBody_var& p : r.prisms) r.run.RemoveBody(p);
+  return shape;
+}
+
+void ZOVPrtMultiPrism::StoreMultiPrismShape(ZOVPrtMultiPrismRun& r, const ZOVBody_var& iShape) {
+  ZOVIMfProcReport_var report(GetOwner());
+  const ZOVISpecObject_var& spec = r.run.GetSpec();
+  if (!iShape) {
+    // No domain built: the body before the feature passes through.
+    r.manager->SetShapeBuilt(0);
+    if (!r.partial && report) report->ValidateInactiveResult(1);
+  } else if (r.partial) {
+    r.manager->SetResult(iShape);
+  } else {
+    if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(spec, r.reportObjects, r.reportKeys, kBuildScope)))
+      ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
+    r.run.OpenReport(spec);
+    if (ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr)
+      journal->InsertJournal(r.run.HandJournal(r.featureJournal));
+    if (FAILED(StoreOwnShape(iShape))) ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
+    r.run.CloseReport(spec);
+  }
+  r.run.KeepBodies();
 }

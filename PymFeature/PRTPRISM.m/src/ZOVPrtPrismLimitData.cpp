@@ -6,6 +6,7 @@
 #include "ZOVError.h"
 #include "ZOVGeometry.h"
 #include "ZOVIPrtLimit.h"
+#include "ZOVIMfProcReport.h"
 #include "ZOVTopPrism.h"
 
 void ZOVPrtPrismLimitData::GetTags(ZOVRawCollint& ioTags) const {
@@ -52,16 +53,37 @@ void ZOVPrtReadPrismLimit(const ZOVISpecObject_var& iLimit, ZOVPrtPrismLimitData
   limit->ResetLimitingElement();
 }
 
-void ZOVPrtGivePrismLimit(ZOVTopExtrude* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData, int iMode) {
+void ZOVPrtGivePrismLimit(ZOVTopExtrude* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData,
+                          ZOVTopLimitMode iMode) {
   if (!iOperator) return;
-  ZOVBody* body = dynamic_cast<ZOVBody*>(iData.body.get());
-  int isStart = iIndex == 0 ? 1 : 0;
-  if (iData.cells.Size()) {
-    ZOVListPtrZOVCell cells;
-    for (const ZOVCell_var& c : iData.cells) cells.Append(c.get());
-    iOperator->SetLimit(iIndex, iMode, isStart, iData.extent, cells, body, iData.supportType, iData.hasOffset);
-  } else {
-    iOperator->SetLimit(iIndex, iMode, isStart, iData.extent, dynamic_cast<ZOVGeometry*>(iData.geometry.get()), body,
-                        iData.supportType, iData.hasOffset);
+  ZOVListPtrZOVCell cells;
+  for (const ZOVCell_var& c : iData.cells) cells.Append(c.get());
+  ZOVTopLimit limit;
+  limit.mode = iMode;
+  limit.extent = iData.extent;
+  if (cells.Size())
+    limit.cells = &cells;
+  else
+    limit.geometry = dynamic_cast<ZOVGeometry*>(iData.geometry.get());
+  limit.body = dynamic_cast<ZOVBody*>(iData.body.get());
+  limit.supportType = iData.supportType;
+  limit.hasOffset = iData.hasOffset;
+  iOperator->SetLimit(iIndex, limit);
+}
+
+ZOVTopLimitMode ZOVPrtOperatorLimitMode(int iLimitingMode, ZOVDynBooleanType iBooleanType) {
+  if (iLimitingMode == ZOVPrtLimitingSolidThruNext && iBooleanType == ZOVBooleanUnion) return ZOVTopLimitUpToNext;
+  return static_cast<ZOVTopLimitMode>(iLimitingMode);
+}
+
+void ZOVPrtAppendLimitFeatures(const ZOVPrtPrismLimitData& iStart, const ZOVPrtPrismLimitData& iEnd,
+                               ZOVListValZOVBaseUnknown_var& ioObjects, ZOVListValZOVUnicodeString& ioKeys) {
+  if (iStart.mode != ZOVPrtLimitingLength && iStart.feature) {
+    ioObjects.Append(iStart.feature);
+    ioKeys.Append(iStart.limitType == ZOVPrtLimitUpToPlane ? MfKeyBottomGeometry : MfKeyBottom);
+  }
+  if (iEnd.mode != ZOVPrtLimitingLength && iEnd.feature) {
+    ioObjects.Append(iEnd.feature);
+    ioKeys.Append(iEnd.limitType == ZOVPrtLimitUpToPlane ? MfKeyTopGeometry : MfKeyTop);
   }
 }

@@ -3,26 +3,20 @@
 #include <memory>
 
 #include "ZOVIMechanicalProperties.h"
-#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
-#include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtAxis1.h"
-#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPrism.h"
 #include "ZOVIPrtPrismProfile.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIShape.h"
-#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
-#include "ZOVIUpdateError.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
-#include "ZOVMfProcReportErrors.h"
-#include "ZOVMsgCatalog.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtPrism.h"
@@ -33,25 +27,13 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
-#include "ZOVTopOperatorErrors.h"
 #include "ZOVTopPrism.h"
 
 namespace {
 
 const WhichScope kPrismScope = 1;
-const char kAllTopoError[] = "TopOpInAllTopo_ERR_7505";
 
 #define ZOV_PRISM_THROW(Cls, Id, Key) ZOVThrow(new Cls(Id, Key))
-
-// Releases a configuration at the end of a scope unless handed over.
-struct ConfigHolder {
-  ZOVSoftwareConfiguration* config = nullptr;
-  ~ConfigHolder() { Reset(); }
-  void Reset() {
-    if (config) config->Release();
-    config = nullptr;
-  }
-};
 
 // The profile check's code turned into the prism build's input error (nothing for a thin solid
 // whose profile is only open).
@@ -108,29 +90,6 @@ ZOVRoxJournalList* CopyOf(const ZOVRoxJournalList* iJournal) {
   return list;
 }
 
-// A new update error carrying a caught error's key, catalog, identifier and message.
-ZOVMfErrUpdate* UpdateErrorOf(ZOVError* iCaught, const ZOVUnicodeString& iDiagnostic) {
-  auto* update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
-  update->SetDiagnostic(iDiagnostic);
-  return update;
-}
-
-// The B-rep specifications of the feature that no longer select anything.
-void AddFeaturesAtFault(ZOVBaseUnknown* iOwner, ZOVMfErrUpdate* ioUpdate) {
-  ZOVIShapeFeatureProperties_var properties(iOwner);
-  if (!properties) return;
-  ZOVListValZOVIMmiUseMfBRep_var breps;
-  try {
-    GiveMeYourBRepSpecificationsJubQel(properties.get(), breps);
-    for (int i = 1; i <= breps.Size(); ++i) {
-      ZOVIMfBRep_var brep(breps[i].get());
-      if (brep && !brep->IsValid(NULL_var)) ioUpdate->AddSickFeature(brep.get());
-    }
-  } catch (ZOVError* e) {
-    e->Flush();
-  }
-}
-
 // Normalised copy; a null vector stays null.
 ZOVMathVector Unit(const ZOVMathVector& iVector) {
   double sq = iVector.SquareNorm();
@@ -140,434 +99,364 @@ ZOVMathVector Unit(const ZOVMathVector& iVector) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
+// What one prism computation reads, decides and makes, step after step.
+struct ZOVPrtPrismRun {
+  ZOVPrtPrismRun(ZOVBaseUnknown* iOwner, int iFlag)
+      : run(iOwner, iFlag), flag(iFlag), procReport(iOwner), inOut(iOwner), prtPrism(iOwner), prism(iOwner),
+        access(iOwner) {}
+
+  ZOVPrtBuildRun run;
+  int flag = 0;
+  ZOVIMfProcReport_var procReport;
+  ZOVIShapeInOutAccess_var inOut;
+  ZOVIPrtPrism_var prtPrism;
+  ZOVIPrism_var prism;
+  ZOVISpecAttrAccess_var access;
+  ZOVIPrtManageFeatBuild* manager = nullptr;
+
+  // Inputs.
+  double thickness1 = 0.0, thickness2 = 2.0;
+  int neutralFiber = 0, thin = 0, mergeThin = 0;
+  int deferred = 0, level = 0;
+  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
+  int exchanged = 0;
+  ZOVISpecObject_var axisObject;
+  ZOVIPrtProfile_var profile;
+  int surface = 0;
+  bool closed = true;
+  ZOVMathDirection direction;
+  ZOVPrtPrismLimitData endLimit, startLimit;
+  ZOVBody_var bodyIn;
+  int open = 0, sideFlag = 1, outer = 1;
+
+  // Decisions.
+  int operatorBoolean = 0;
+  ZOVTopLimitMode endMode = ZOVTopLimitLength, startMode = ZOVTopLimitLength;
+  int relimitation = 0;
+
+  // Results.
+  ZOVPrtOperatorManager* opManager = nullptr;
+  ZOVPrtPrismOpMngmentInput* input = nullptr;  // the run's until handed to the operator manager
+  ZOVRoxJournalList* reportJournal = nullptr;  // the report's
+  ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
+  ZOVRoxJournalList* booleanJournal = nullptr;  // the run's until handed to the build manager
+  ZOVBody* prismBody = nullptr;
+  ZOVBody* booleanBody = nullptr;
+  int invariant = 0;
+};
 
 int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
-  ZOVBaseUnknown* owner = GetOwner();
-  ZOVISpecObject_var spec(owner);
+  ZOVISpecObject_var spec(GetOwner());
   if (!spec) return 0;
   RegisterOperatorManager();
-  ZOVIContainer_var container = spec->GetFeatContainer();
-  ZOVIPrtContainer_var prtContainer(container.get());
-  ZOVBaseUnknown_var geometric = prtContainer ? prtContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
-  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  ZOVIMfSynchroFailureReportMng_var reportManager(prtContainer ? prtContainer->GetPart().get() : nullptr);
-  ZOVIMfProcReport_var procReport(owner);
-  ZOVIPrtManageFeatBuild_var manager(owner);
-  ZOVIShapeInOutAccess_var inOut(owner);
-  ZOVIPrtPrism_var prtPrism(owner);
-  ZOVIPrism_var prism(owner);
-  ZOVISpecAttrAccess_var access(owner);
+  ZOVPrtPrismRun r(GetOwner(), iFlag);
+  r.run.Run([&] {
+    r.run.Start();
+    ReadThinAndBuildSettings(r, iType);
+    ReadDirectionAndProfile(r);
+    ReadLimitsAndBodyIn(r);
+    if (iFlag == 0) CreatePrismReport(r);
+    ChooseOperatorModes(r);
+    if (!ReuseEarlierRun(r)) RunPrismOperator(r);
+    StorePrismResult(r);
+    r.run.HandConfiguration(ioConfiguration);
+    if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
+  });
+  return 0;
+}
 
-  // 1. Start of the build.
-  if (reportManager) reportManager->RemoveWarning(spec);
-  {
-    ZOVIUpdateError_var updateError(owner);
-    if (updateError) updateError->UnsetUpdateError();
+void ZOVPrtPrism::ReadThinAndBuildSettings(ZOVPrtPrismRun& r, ZOVDynBooleanType iType) {
+  if (r.prism) {
+    r.prism->GetThickness1(r.thickness1);
+    r.prism->GetThickness2(r.thickness2);
+    r.prism->GetNeutralFiber(r.neutralFiber);
+    r.prism->GetThin(r.thin);
+    r.prism->GetMergeThin(r.mergeThin);
+  }
+  if (r.prtPrism && FAILED(r.prtPrism->CheckThinThickness()))
+    ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20007, "PrtPrismInp7");
+
+  r.manager = r.run.GetManager().get();
+  if (!r.manager) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
+  r.deferred = r.manager->IsDeferredResult();
+  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
+    config->AddModification(ModifPrismRelimit);
+    r.level = config->GetModificationLevel(ModifPrismRelimit);
+  }
+  r.booleanType = iType;
+  r.exchanged = GetInternalBooleanType(iType, r.booleanType);
+}
+
+void ZOVPrtPrism::ReadDirectionAndProfile(ZOVPrtPrismRun& r) {
+  if (!r.access) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
+  ZOVISpecAttrKey* directionKey = ZOVKeySetPym::GetKeyPrismDirection();
+  if (r.access->HasAttribute(directionKey) && r.access->TestAttributeValue(directionKey))
+    r.axisObject = r.access->GetSpecObject(directionKey);
+  if (!r.axisObject) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
+
+  // The profile, checked unless it is a surface; one open contour makes an open profile.
+  ZOVISpecObject_var profile = r.prism ? r.prism->GetProfile() : ZOVISpecObject_var();
+  r.profile = ZOVIPrtProfile_var(profile.get());
+  ZOVIPrtPrismProfile_var prismProfile(profile.get());
+  r.surface = r.prtPrism ? r.prtPrism->IsProfileASurface() : 0;
+  if (r.prism && !r.surface && prismProfile) {
+    ZOVIShape_var shape(GetOwner());
+    int closedRequired = shape && shape->CheckInputShape() == 0 ? 1 : 0;
+    int code = 0;
+    if (!prismProfile->CheckProfile(closedRequired, code)) ThrowProfileError(code, r.thin, r.profile);
+  }
+  if (r.prism && !r.surface && r.profile && r.profile->GetNbContours() == 1) {
+    ZOVIPrtContour_var contour;
+    r.profile->GetContour(1, contour);
+    r.closed = contour && contour->IsClosed();
   }
 
-  ConfigHolder config;
-  ZOVPrtOperatorManager* opManager = nullptr;
-  ZOVPrtPrismOpMngmentInput* input = nullptr;  // ours until handed to the manager
-  ZOVPrtOpMngmentResult* result = nullptr;     // the manager's once given (or the reused one)
-  bool recordsHanded = false;
-  std::unique_ptr<ZOVTopPrism> op;
-  std::unique_ptr<ZOVTopData> topData;
-  ZOVRoxJournalList* opJournal = nullptr;       // ours until inserted into the report journal
-  ZOVRoxJournalList* booleanJournal = nullptr;  // ours until handed to the build manager
-  ZOVRoxJournalList* reportJournal = nullptr;   // the report's
+  ZOVMathVector raw(1.0, 0.0, 0.0);
+  ZOVIPrtAxis1_var axis(r.axisObject.get());
+  if (axis) axis->GetDirection(raw);
+  if (!r.surface) {
+    if (raw.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20004, "PrtPrismInp4");
+    r.direction = raw;
+    int reversed = 0;
+    if (r.prtPrism && !r.prtPrism->CheckDirection(r.direction, reversed))
+      ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20003, "PrtPrismInp3");
+  } else {
+    ZOVMathVector unit = Unit(raw);
+    if (unit.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20008, "PrtPrismInp8");
+    r.direction = unit;
+  }
+}
 
-  try {
-    // Thin-solid values.
-    double thickness1 = 0.0, thickness2 = 2.0;
-    int neutralFiber = 0, thin = 0, mergeThin = 0;
-    if (prism) {
-      prism->GetThickness1(thickness1);
-      prism->GetThickness2(thickness2);
-      prism->GetNeutralFiber(neutralFiber);
-      prism->GetThin(thin);
-      prism->GetMergeThin(mergeThin);
-    }
-
-    // 2. Thin thickness.
-    if (prtPrism && FAILED(prtPrism->CheckThinThickness()))
-      ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20007, "PrtPrismInp7");
-
-    // 3. Build manager and configuration.
-    if (!manager) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
-    manager->StartBuild();
-    int deferred = manager->IsDeferredResult();
-    config.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-    int level = 0;
-    if (config.config) {
-      config.config->AddModification(ModifPrismRelimit);
-      level = config.config->GetModificationLevel(ModifPrismRelimit);
-    }
-
-    // 4. Effective boolean type.
-    ZOVDynBooleanType booleanType = iType;
-    int exchanged = GetInternalBooleanType(iType, booleanType);
-
-    // 5. Direction present.
-    if (!access) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
-    ZOVISpecAttrKey* directionKey = ZOVKeySetPym::GetKeyPrismDirection();
-    ZOVISpecObject_var axisObject;
-    if (access->HasAttribute(directionKey) && access->TestAttributeValue(directionKey))
-      axisObject = access->GetSpecObject(directionKey);
-    if (!axisObject) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
-
-    // 6. Profile.
-    ZOVISpecObject_var profile = prism ? prism->GetProfile() : ZOVISpecObject_var();
-    ZOVIPrtProfile_var profileItf(profile.get());
-    ZOVIPrtPrismProfile_var prismProfile(profile.get());
-    int surface = prtPrism ? prtPrism->IsProfileASurface() : 0;
-    if (prism && !surface && prismProfile) {
-      ZOVIShape_var shape(owner);
-      int closedRequired = shape && shape->CheckInputShape() == 0 ? 1 : 0;
-      int code = 0;
-      if (!prismProfile->CheckProfile(closedRequired, code)) ThrowProfileError(code, thin, profileItf);
-    }
-
-    // 7. Closed profile.
-    bool closed = true;
-    if (prism && !surface && profileItf && profileItf->GetNbContours() == 1) {
-      ZOVIPrtContour_var contour;
-      profileItf->GetContour(1, contour);
-      closed = contour && contour->IsClosed();
-    }
-
-    // 8. Direction.
-    ZOVMathVector raw(1.0, 0.0, 0.0);
-    ZOVIPrtAxis1_var axis(axisObject.get());
-    if (axis) axis->GetDirection(raw);
-    ZOVMathDirection direction;
-    if (!surface) {
-      if (raw.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20004, "PrtPrismInp4");
-      direction = raw;
-      int reversed = 0;
-      if (prtPrism && !prtPrism->CheckDirection(direction, reversed))
-        ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20003, "PrtPrismInp3");
-    } else {
-      ZOVMathVector unit = Unit(raw);
-      if (unit.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20008, "PrtPrismInp8");
-      direction = unit;
-    }
-
-    // 9. Limits.
-    ZOVPrtPrismLimitData endLimit, startLimit;
-    auto limitUnder = [&](ZOVISpecAttrKey* iKey) {
-      return access->HasAttribute(iKey) && access->TestAttributeValue(iKey) ? access->GetSpecObject(iKey)
+void ZOVPrtPrism::ReadLimitsAndBodyIn(ZOVPrtPrismRun& r) {
+  auto limitUnder = [&](ZOVISpecAttrKey* iKey) {
+    return r.access->HasAttribute(iKey) && r.access->TestAttributeValue(iKey) ? r.access->GetSpecObject(iKey)
                                                                                : ZOVISpecObject_var();
-    };
-    ZOVPrtReadPrismLimit(limitUnder(ZOVKeySetPym::GetKeyPrismEndLimit()), endLimit);
-    ZOVPrtReadPrismLimit(limitUnder(ZOVKeySetPym::GetKeyPrismStartLimit()), startLimit);
+  };
+  ZOVPrtReadPrismLimit(limitUnder(ZOVKeySetPym::GetKeyPrismEndLimit()), r.endLimit);
+  ZOVPrtReadPrismLimit(limitUnder(ZOVKeySetPym::GetKeyPrismStartLimit()), r.startLimit);
+  if (r.endLimit.mode == ZOVPrtLimitingLength && r.startLimit.mode == ZOVPrtLimitingLength && r.prtPrism &&
+      !r.prtPrism->CheckLengths())
+    ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20001, "PrtPrismInp1");
 
-    // 10. Empty prism.
-    if (endLimit.mode == 0 && startLimit.mode == 0 && prtPrism && !prtPrism->CheckLengths())
-      ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20001, "PrtPrismInp1");
-
-    // 11. Body entering the feature.
-    ZOVBody_var bodyIn;
-    if (!closed || !deferred) {
-      ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-      if (featureIn) {
-        bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
-        if (bodyIn && !deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_prism)) manager->RequestOperatorBoolean(1);
-      } else if (!closed && !thin) {
-        ZOV_PRISM_THROW(ZOVPrtSketchInputError, 0x20010, "PrtSketchInp10");
-      }
+  // The body entering the feature; an open profile needs one (or the thin mode).
+  if (!r.closed || !r.deferred) {
+    ZOVISpecObject_var featureIn = r.inOut ? r.inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    if (featureIn) {
+      r.bodyIn = dynamic_cast<ZOVBody*>(r.inOut->GetBodyInOnCurrentContext().get());
+      if (r.bodyIn && !r.deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_prism))
+        r.manager->RequestOperatorBoolean(1);
+    } else if (!r.closed && !r.thin) {
+      ZOV_PRISM_THROW(ZOVPrtSketchInputError, 0x20010, "PrtSketchInp10");
     }
-
-    // 12. Side of an open profile, outer value of a closed one.
-    int open = 0, sideFlag = 1, outer = 1;
-    if (prism) {
-      if (!closed) {
-        open = 1;
-        int side = prism->GetSide();
-        if (side == 0) prism->SetSide(1);
-        sideFlag = side >= 0 ? 1 : 0;
-      } else if (prism->GetOuter() != 0 && bodyIn && booleanType == ZOVBooleanRemoval) {
-        outer = -1;
-      }
-    }
-
-    // 13. Procedural report: the profile's elements and the limiting features.
-    if (iFlag == 0) {
-      if (!deferred) ZOVPrtGeneralBuildServices::DeleteScope(spec, kPrismScope);
-      const char* profileKey = surface && level >= 4 ? MfKeyNone : MfKeyExtrudedFrom;
-      ZOVListValZOVBaseUnknown_var objects;
-      ZOVListValZOVUnicodeString keys;
-      if (profileItf) {
-        int n = profileItf->GetNbElements();
-        for (int i = 1; i <= n; ++i) {
-          ZOVISpecObject_var element;
-          profileItf->GetElement(i, element);
-          if (!element) continue;
-          objects.Append(ZOVBaseUnknown_var(element.get()));
-          keys.Append(profileKey);
-        }
-      }
-      if (startLimit.mode != 0 && startLimit.feature) {
-        objects.Append(startLimit.feature);
-        keys.Append(startLimit.limitType == 3 ? MfKeyBottomGeometry : MfKeyBottom);
-      }
-      if (endLimit.mode != 0 && endLimit.feature) {
-        objects.Append(endLimit.feature);
-        keys.Append(endLimit.limitType == 3 ? MfKeyTopGeometry : MfKeyTop);
-      }
-      if (procReport) {
-        if (SUCCEEDED(ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kPrismScope)))
-          reportJournal = procReport->GetJournal();
-      }
-    }
-
-    // 14. Operator boolean and current-solid modes.
-    int operatorBoolean = manager->IsOperatorBoolean();
-    int endMode = endLimit.mode, startMode = startLimit.mode;
-    if (booleanType == ZOVBooleanUnion) {
-      if (endMode == 4) endMode = 2;
-      if (startMode == 4) startMode = 2;
-    }
-
-    // 15. Relimitation mode.
-    int relimitation = RelimitationMode(OldShapeNecessity(), level);
-
-    // 16. Reuse of an earlier identical run.
-    ZOVBody* prismBody = nullptr;
-    ZOVBody* booleanBody = nullptr;
-    int invariant = 0;
-    bool reused = false;
-    opManager = manager->GetOperatorManager();
-    if (!deferred && opManager) {
-      input = new ZOVPrtPrismOpMngmentInput;
-      FillProfileOpMngmentInput(profileItf, &input->ProfilePart);
-      input->Direction = std::array<double, 3>{direction.GetX(), direction.GetY(), direction.GetZ()};
-      input->StartValue = startLimit.extent;
-      input->EndValue = endLimit.extent;
-      input->ThinThickness1 = thickness1;
-      input->ThinThickness2 = thickness2;
-      input->NeutralFiber = (short)neutralFiber;
-      input->ThinSolid = (short)thin;
-      input->MergeThin = (short)mergeThin;
-      input->RelimitationMode = (short)relimitation;
-      input->OperatorBoolean = (signed char)operatorBoolean;
-      auto recordLimit = [](const ZOVPrtPrismLimitData& iLimit, int iMode, std::optional<int>& oMode,
-                            std::optional<double>& oValue, ZOVRawCollint& oTags, std::optional<int>& oBodyTag,
-                            std::optional<int>& oSupport, std::optional<signed char>& oOffsetSet) {
-        oMode = iMode;
-        oValue = iLimit.extent;
-        iLimit.GetTags(oTags);
-        if (unsigned int tag = iLimit.GetBodyTag()) oBodyTag = (int)tag;
-        oSupport = iLimit.mode != 0 ? iLimit.supportType : 0;
-        oOffsetSet = (signed char)(iLimit.mode != 0 && iLimit.hasOffset ? 1 : 0);
-      };
-      recordLimit(endLimit, endMode, input->EndLimitingMode, input->EndLimitValue, input->EndLimitTags,
-                  input->EndLimitingBodyTag, input->EndSupportType, input->EndOffsetSet);
-      recordLimit(startLimit, startMode, input->StartLimitingMode, input->StartLimitValue, input->StartLimitTags,
-                  input->StartLimitingBodyTag, input->StartSupportType, input->StartOffsetSet);
-      input->BooleanType = (int)booleanType;
-      input->BooleanInverted = (signed char)exchanged;
-      if (bodyIn) input->BodyInTag = (int)bodyIn->GetPersistentTag();
-      input->SideFlag = (signed char)sideFlag;
-      input->OuterMode = (short)outer;
-
-      auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(opManager->GetReferenceResult());
-      if (reference && opManager->IdenticalInput(input)) {
-        delete input;
-        input = nullptr;
-        result = reference;
-        prismBody = reference->ResultBody;
-        opJournal = CopyOf(reference->OperatorJournal);
-        if (!opJournal) opJournal = new ZOVRoxJournalList(config.config);
-        if (ZOVSoftwareConfiguration* used = opJournal->GetConfiguration()) {
-          used->AddRef();
-          config.Reset();
-          config.config = used;
-        }
-        if (operatorBoolean) {
-          booleanBody = reference->BooleanBody;
-          booleanJournal = CopyOf(reference->BooleanJournal);
-        }
-        invariant = reference->ResultInvariant;
-        reference->RestoreTransactionInfos();
-        reused = true;
-      }
-    }
-
-    if (!reused) {
-      // 17. Profile body, its journal recorded with the operator's.
-      opJournal = new ZOVRoxJournalList(config.config);
-      topData.reset(new ZOVTopData(config.config, opJournal));
-      ZOVBody_var profileBody;
-      manager->SetJournal(opJournal);
-      if (profileItf && prtPrism) {
-        int options = thin ? 0 : (iFlag ? 7 : 5);
-        if (!surface) {
-          profileItf->GetBody(options, profileBody);
-        } else {
-          profileItf->GetBody(0, profileBody);
-          if (profileBody && profileBody->GetNbDomains() > 1)
-            ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30007, "PrtProfileInp7");
-        }
-      }
-      manager->SetJournal(nullptr);
-      int dimension = -1;
-      if (profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1))
-        dimension = profileBody->GetDomain(1)->GetLowDimension();
-
-      // 18. The prism operator (no pending placement transformation is known to this platform).
-      op.reset(ZOVCreateTopPrism(factory, topData.get(), profileBody, &direction, startLimit.extent, endLimit.extent));
-      if (op) {
-        op->SetRelimitationMode(relimitation, 1);
-        if (bodyIn) {
-          if (bodyIn->GetNbDomains() >= 1) op->SetOperandBody(bodyIn);
-        } else if (exchanged) {
-          op->SetReversePolarity(1);
-        }
-        if (dimension == 1 && (!thin || mergeThin == 1)) op->SetOpenWireMode();
-        if (open)
-          op->SetSide(sideFlag);
-        else
-          op->SetOuter(outer);
-        op->SetBooleanFlag(operatorBoolean);
-        op->SetBooleanType(booleanType);
-        ZOVPrtGivePrismLimit(op.get(), 0, startLimit, startMode);
-        ZOVPrtGivePrismLimit(op.get(), 1, endLimit, endMode);
-        if (thin) {
-          double t1 = thickness1, t2 = thickness2;
-          if (neutralFiber == 1) {
-            t1 = t1 / 2.0;
-            t2 = t1;
-          }
-          op->SetThinSolidMode(1, neutralFiber == 1 ? 1 : 0, t1, t2, nullptr);
-        } else if (ZOVListPtr<ZOVError>* errors = op->GetListOfInputErrors()) {
-          std::unique_ptr<ZOVListPtr<ZOVError>> list(errors);
-          ZOVError* last = list->Size() ? (*list)[list->Size()] : nullptr;
-          for (int i = 1; i < list->Size(); ++i) (*list)[i]->Flush();
-          if (last) ZOVThrow(last);
-        }
-        op->Run();
-        prismBody = op->GetResult();
-        if (operatorBoolean) {
-          booleanBody = op->GetBooleanResult();
-          booleanJournal = op->GetBooleanJournal();
-        }
-        invariant = op->IsResultInvariant();
-        op.reset();
-      }
-      topData.reset();
-      if (profileBody && factory) {
-        if (dimension == 2 && !surface && factory->Contains(profileBody)) factory->Remove(profileBody);
-      }
-      if (!prismBody) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20004, "PrtInt4");
-
-      if (!deferred && opManager) {
-        result = new ZOVPrtPrismOpMngmentResult(CopyOf(opJournal), prismBody, CopyOf(booleanJournal), booleanBody,
-                                                invariant);
-        result->StoreTransactionInfos();
-        opManager->SetReference(input, result);
-        recordsHanded = true;
-      }
-    }
-
-    // 19. Journal.
-    if (reportJournal) {
-      reportJournal->InsertJournal(opJournal);
-    } else {
-      delete opJournal;
-    }
-    opJournal = nullptr;
-    CleanJournal(owner, reportJournal, surface);
-
-    // 20. Result.
-    if (!deferred && iFlag == 0 && procReport) {
-      ZOVBody_var shape(prismBody);
-      if (!operatorBoolean) {
-        manager->SetJournal(reportJournal);
-        manager->SetResult(prismBody);
-        if (ZOVBody* readBack = manager->GetResult(1)) shape = readBack;
-      }
-      manager->SetJournal(nullptr);
-      if (FAILED(StoreOwnShape(shape.get()))) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20001, "PrtInt1");
-    } else {
-      manager->SetResult(prismBody);
-      manager->SetJournal(reportJournal);
-    }
-    if (operatorBoolean) {
-      manager->SetBooleanResult(booleanBody);
-      manager->SetBooleanJournal(booleanJournal);
-      booleanJournal = nullptr;
-    }
-    manager->SetInvariance(invariant);
-
-    // 21. End.
-    if (ioConfiguration) {
-      if (*ioConfiguration) (*ioConfiguration)->Release();
-      *ioConfiguration = config.config;
-      if (config.config) config.config->AddRef();
-    }
-    if (opManager && iFlag == 0) opManager->SetReference(nullptr, nullptr);
-    delete booleanJournal;
-    return 0;
-  } catch (ZOVError* e) {
-    // Clean-up: no reference survives a failed run, nothing of the run is left behind.
-    if (opManager) {
-      if (recordsHanded)
-        opManager->SetReference(opManager->GetReferenceInput(), opManager->GetReferenceResult());
-      else
-        opManager->SetReference(input, result);
-      opManager->SetReference(nullptr, nullptr);
-    } else {
-      delete input;
-    }
-    input = nullptr;
-    result = nullptr;
-    op.reset();
-    topData.reset();
-    if (manager) {
-      manager->SetJournal(nullptr);
-      manager->SetBooleanJournal(nullptr);
-    }
-    delete booleanJournal;
-    delete opJournal;
-    config.Reset();
-    if (reportJournal && procReport) ZOVPrtGeneralBuildServices::DeleteProcReport(spec);
-
-    if (iFlag == 0) {
-      ZOVMfErrUpdate* update = nullptr;
-      if (dynamic_cast<ZOVPrtInputError*>(e) || dynamic_cast<ZOVPrtInternalError*>(e)) {
-        update = UpdateErrorOf(e, e->GetNLSMessage());
-        AddFeaturesAtFault(owner, update);
-      } else if (dynamic_cast<ZOVReportInternalError*>(e)) {
-        update = UpdateErrorOf(e, ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtInt3"));
-        AddFeaturesAtFault(owner, update);
-      } else if (dynamic_cast<ZOVTopOpInError*>(e) || dynamic_cast<ZOVTopOpIntError*>(e)) {
-        if (ZOVUnicodeString(e->GetErrorName()) == kAllTopoError) {
-          auto* replaced = new ZOVPrtInternalError(0x20008, "PrtInt8");
-          update = UpdateErrorOf(replaced, replaced->GetNLSMessage());
-          replaced->Release();
-        } else {
-          update = UpdateErrorOf(e, e->GetNLSMessage());
-        }
-      }
-      if (!update) throw;
-      ZOVIUpdateError_var updateError(owner);
-      if (updateError) updateError->SetUpdateError(update);
-      e->Flush();
-      ZOVThrow(update);
-    }
-    ZOVError* replaced = nullptr;
-    if (dynamic_cast<ZOVReportInternalError*>(e)) {
-      replaced = new ZOVPrtInternalError(0x20003, "PrtInt3");
-    } else if (dynamic_cast<ZOVTopOpIntError*>(e)) {
-      replaced = new ZOVPrtInternalError(0x20004, "PrtInt4");
-    } else if (dynamic_cast<ZOVTopOpInError*>(e) && ZOVUnicodeString(e->GetErrorName()) == kAllTopoError) {
-      replaced = new ZOVPrtInternalError(0x20008, "PrtInt8");
-    }
-    if (!replaced) throw;
-    e->Flush();
-    ZOVThrow(replaced);
   }
+
+  // Side of an open profile, outer value of a closed one.
+  if (!r.prism) return;
+  if (!r.closed) {
+    r.open = 1;
+    int side = r.prism->GetSide();
+    if (side == 0) r.prism->SetSide(1);
+    r.sideFlag = side >= 0 ? 1 : 0;
+  } else if (r.prism->GetOuter() != 0 && r.bodyIn && r.booleanType == ZOVBooleanRemoval) {
+    r.outer = -1;
+  }
+}
+
+void ZOVPrtPrism::CreatePrismReport(ZOVPrtPrismRun& r) {
+  const char* profileKey = r.surface && r.level >= 4 ? MfKeyNone : MfKeyExtrudedFrom;
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  ZOVPrtAppendProfileElements(r.profile.get(), profileKey, objects, keys);
+  ZOVPrtAppendLimitFeatures(r.startLimit, r.endLimit, objects, keys);
+  if (!r.procReport) return;
+  if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, kPrismScope))) return;
+  r.reportJournal = r.procReport->GetJournal();
+  if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+}
+
+void ZOVPrtPrism::ChooseOperatorModes(ZOVPrtPrismRun& r) {
+  r.operatorBoolean = r.manager->IsOperatorBoolean();
+  r.endMode = ZOVPrtOperatorLimitMode(r.endLimit.mode, r.booleanType);
+  r.startMode = ZOVPrtOperatorLimitMode(r.startLimit.mode, r.booleanType);
+  r.relimitation = RelimitationMode(OldShapeNecessity(), r.level);
+}
+
+namespace {
+
+// One limit in the operator manager's record.
+void RecordLimit(const ZOVPrtPrismLimitData& iLimit, int iMode, std::optional<int>& oMode,
+                 std::optional<double>& oValue, ZOVRawCollint& oTags, std::optional<int>& oBodyTag,
+                 std::optional<int>& oSupport, std::optional<signed char>& oOffsetSet) {
+  oMode = iMode;
+  oValue = iLimit.extent;
+  iLimit.GetTags(oTags);
+  if (unsigned int tag = iLimit.GetBodyTag()) oBodyTag = (int)tag;
+  oSupport = iLimit.mode != 0 ? iLimit.supportType : 0;
+  oOffsetSet = (signed char)(iLimit.mode != 0 && iLimit.hasOffset ? 1 : 0);
+}
+
+// The operator manager's record of the run's inputs.
+void FillInputRecord(const ZOVPrtPrismRun& r, ZOVPrtPrismOpMngmentInput* input) {
+  FillProfileOpMngmentInput(r.profile, &input->ProfilePart);
+  input->Direction = std::array<double, 3>{r.direction.GetX(), r.direction.GetY(), r.direction.GetZ()};
+  input->StartValue = r.startLimit.extent;
+  input->EndValue = r.endLimit.extent;
+  input->ThinThickness1 = r.thickness1;
+  input->ThinThickness2 = r.thickness2;
+  input->NeutralFiber = (short)r.neutralFiber;
+  input->ThinSolid = (short)r.thin;
+  input->MergeThin = (short)r.mergeThin;
+  input->RelimitationMode = (short)r.relimitation;
+  input->OperatorBoolean = (signed char)r.operatorBoolean;
+  RecordLimit(r.endLimit, r.endMode, input->EndLimitingMode, input->EndLimitValue, input->EndLimitTags,
+              input->EndLimitingBodyTag, input->EndSupportType, input->EndOffsetSet);
+  RecordLimit(r.startLimit, r.startMode, input->StartLimitingMode, input->StartLimitValue, input->StartLimitTags,
+              input->StartLimitingBodyTag, input->StartSupportType, input->StartOffsetSet);
+  input->BooleanType = (int)r.booleanType;
+  input->BooleanInverted = (signed char)r.exchanged;
+  if (r.bodyIn) input->BodyInTag = (int)r.bodyIn->GetPersistentTag();
+  input->SideFlag = (signed char)r.sideFlag;
+  input->OuterMode = (short)r.outer;
+}
+
+}  // namespace
+
+bool ZOVPrtPrism::ReuseEarlierRun(ZOVPrtPrismRun& r) {
+  r.opManager = r.manager->GetOperatorManager();
+  if (r.deferred || !r.opManager) return false;
+  r.input = new ZOVPrtPrismOpMngmentInput;
+  r.run.HoldRecords(r.opManager, r.input, nullptr);
+  FillInputRecord(r, r.input);
+  auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(r.opManager->GetReferenceResult());
+  if (!reference || !r.opManager->IdenticalInput(r.input)) return false;
+
+  delete r.input;
+  r.input = nullptr;
+  r.run.HoldRecords(r.opManager, nullptr, reference);
+  r.prismBody = reference->ResultBody;
+  r.opJournal = r.run.HoldJournal(CopyOf(reference->OperatorJournal));
+  if (!r.opJournal) r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
+  if (ZOVSoftwareConfiguration* used = r.opJournal->GetConfiguration()) r.run.ShareConfiguration(used);
+  if (r.operatorBoolean) {
+    r.booleanBody = reference->BooleanBody;
+    r.booleanJournal = r.run.HoldJournal(CopyOf(reference->BooleanJournal));
+  }
+  r.invariant = reference->ResultInvariant;
+  reference->RestoreTransactionInfos();
+  return true;
+}
+
+void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
+  // The profile body, its journal recorded with the operator's.
+  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
+  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
+  ZOVBody_var profileBody;
+  r.manager->SetJournal(r.opJournal);
+  if (r.profile && r.prtPrism) {
+    if (!r.surface) {
+      r.profile->GetBody(r.thin ? 0 : (r.flag ? 7 : 5), profileBody);
+    } else {
+      r.profile->GetBody(0, profileBody);
+      if (profileBody && profileBody->GetNbDomains() > 1)
+        ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30007, "PrtProfileInp7");
+    }
+  }
+  r.manager->SetJournal(nullptr);
+  int dimension = -1;
+  if (profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1))
+    dimension = profileBody->GetDomain(1)->GetLowDimension();
+
+  // The operator (no pending placement transformation is known to this platform).
+  ZOVGeoFactory* factory = r.run.GetFactory();
+  std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(factory, topData.get(), profileBody, &r.direction,
+                                                    r.startLimit.extent, r.endLimit.extent));
+  if (op) {
+    ConfigurePrismOperator(r, *op, dimension);
+    op->Run();
+    r.prismBody = op->GetResult();
+    if (r.operatorBoolean) {
+      r.booleanBody = op->GetBooleanResult();
+      r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
+    }
+    r.invariant = op->IsResultInvariant();
+    op.reset();
+  }
+  topData.reset();
+  if (profileBody && dimension == 2 && !r.surface) r.run.RemoveBody(profileBody);
+  if (!r.prismBody) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20004, "PrtInt4");
+
+  if (!r.deferred && r.opManager) {
+    auto* result = new ZOVPrtPrismOpMngmentResult(CopyOf(r.opJournal), r.prismBody, CopyOf(r.booleanJournal),
+                                                  r.booleanBody, r.invariant);
+    result->StoreTransactionInfos();
+    r.run.HoldRecords(r.opManager, r.input, result);
+    r.run.HandRecords();
+  }
+}
+
+void ZOVPrtPrism::ConfigurePrismOperator(ZOVPrtPrismRun& r, ZOVTopPrism& op, int iProfileDimension) {
+  op.SetRelimitationMode(r.relimitation, 1);
+  if (r.bodyIn) {
+    if (r.bodyIn->GetNbDomains() >= 1) op.SetOperandBody(r.bodyIn);
+  } else if (r.exchanged) {
+    op.SetReversePolarity(1);
+  }
+  if (iProfileDimension == 1 && (!r.thin || r.mergeThin == 1)) op.SetOpenWireMode();
+  if (r.open)
+    op.SetSide(r.sideFlag);
+  else
+    op.SetOuter(r.outer);
+  op.SetBooleanFlag(r.operatorBoolean);
+  op.SetBooleanType(r.booleanType);
+  ZOVPrtGivePrismLimit(&op, 0, r.startLimit, r.startMode);
+  ZOVPrtGivePrismLimit(&op, 1, r.endLimit, r.endMode);
+  if (r.thin) {
+    double t1 = r.thickness1, t2 = r.thickness2;
+    if (r.neutralFiber == 1) {
+      t1 = t1 / 2.0;
+      t2 = t1;
+    }
+    op.SetThinSolidMode(1, r.neutralFiber == 1 ? 1 : 0, t1, t2, nullptr);
+  } else if (ZOVListPtr<ZOVError>* errors = op.GetListOfInputErrors()) {
+    // The last input error is thrown, the others flushed.
+    std::unique_ptr<ZOVListPtr<ZOVError>> list(errors);
+    ZOVError* last = list->Size() ? (*list)[list->Size()] : nullptr;
+    for (int i = 1; i < list->Size(); ++i) (*list)[i]->Flush();
+    if (last) ZOVThrow(last);
+  }
+}
+
+void ZOVPrtPrism::StorePrismResult(ZOVPrtPrismRun& r) {
+  // The operator's journal goes into the report's, then the whole is cleaned for naming.
+  if (r.reportJournal)
+    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
+  else
+    delete r.run.HandJournal(r.opJournal);
+  r.opJournal = nullptr;
+  CleanJournal(GetOwner(), r.reportJournal, r.surface);
+
+  ZOVIPrtManageFeatBuild* manager = r.manager;
+  if (!r.deferred && r.flag == 0 && r.procReport) {
+    ZOVBody_var shape(r.prismBody);
+    if (!r.operatorBoolean) {
+      manager->SetJournal(r.reportJournal);
+      manager->SetResult(r.prismBody);
+      if (ZOVBody* readBack = manager->GetResult(1)) shape = readBack;
+    }
+    manager->SetJournal(nullptr);
+    if (FAILED(StoreOwnShape(shape.get()))) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20001, "PrtInt1");
+  } else {
+    manager->SetResult(r.prismBody);
+    manager->SetJournal(r.reportJournal);
+  }
+  if (r.operatorBoolean) {
+    manager->SetBooleanResult(r.booleanBody);
+    manager->SetBooleanJournal(r.run.HandJournal(r.booleanJournal));
+    r.booleanJournal = nullptr;
+  }
+  manager->SetInvariance(r.invariant);
 }
 
 // ---------------------------------------------------------------------------------------------

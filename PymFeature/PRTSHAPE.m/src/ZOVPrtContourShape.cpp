@@ -24,7 +24,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVMfTopoServices.h"
-#include "ZOVMsgCatalog.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtSettingsReaders.h"
@@ -43,21 +43,6 @@ class ZOVPrtContourShapeDimProvider : public ZOVDimLiteProvider {
 namespace {
 
 const WhichScope kBuildScope = 1;
-
-// Releases a configuration at the end of a scope unless taken.
-struct ConfigurationHolder {
-  ZOVSoftwareConfiguration* config = nullptr;
-  ~ConfigurationHolder() {
-    if (config) config->Release();
-  }
-};
-
-// A new update error carrying a caught error's message (and its key, catalog and identifier).
-ZOVMfErrUpdate* NewUpdateErrorFrom(ZOVError* iCaught) {
-  auto* update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
-  update->SetDiagnostic(iCaught->GetNLSMessage());
-  return update;
-}
 
 // Classes of caught errors that the template build turns into a new update error.
 bool IsConvertedError(ZOVError* iError) {
@@ -81,15 +66,6 @@ ZOVISpecObject_var BodyOf(ZOVBaseUnknown* iFeature) {
   if (!father || ZOVIMechanicalTool_var(father.get())) return father;
   ZOVIMechanicalFeature_var fatherMechanical(father.get());
   return fatherMechanical ? fatherMechanical->GetMechanicalFather() : ZOVISpecObject_var();
-}
-
-// The build warning text: the catalog message without line breaks.
-ZOVUnicodeString WarningMessage() {
-  ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtInt6");
-  message.ReplaceSubString("\r\n", " ");
-  message.ReplaceSubString("\n", " ");
-  message.ReplaceSubString("\\n", " ");
-  return message;
 }
 
 }  // namespace
@@ -122,7 +98,7 @@ int ZOVPrtContourShape::Build(ZOVDynBooleanType iType) {
     ZOVIMfProcReport_var report(owner);
     ZOVIShapeInOutAccess_var inOut(owner);
     ZOVIUpdateError_var updateError(owner);
-    ConfigurationHolder configuration;
+    ZOVPrtConfigurationHolder configuration;
     std::unique_ptr<ZOVTopData> topData;
     std::unique_ptr<ZOVDynBoolean> boolean;
 
@@ -149,7 +125,7 @@ int ZOVPrtContourShape::Build(ZOVDynBooleanType iType) {
         unsigned long long availability = GetScaleAvailability();
         ZOVExtremeScaleServices::ManageBuildAvailability(owner, availability > INT_MAX ? INT_MAX : (int)availability);
       } catch (ZOVError* e) {
-        ZOVMfErrUpdate* update = NewUpdateErrorFrom(e);
+        ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(e);
         e->Flush();
         ZOVThrow(update);
       }
@@ -216,7 +192,7 @@ int ZOVPrtContourShape::Build(ZOVDynBooleanType iType) {
         }
         if (manager->IsWarningDue()) {
           ZOVIMfSynchroFailureReportMng_var warnings(prtContainer ? prtContainer->GetPart().get() : nullptr);
-          if (warnings) warnings->AddWarning(spec, WarningMessage());
+          if (warnings) warnings->AddWarning(spec, ZOVPrtOneLineMessage("PrtInt6"));
         }
         manager->EndManagedBuild();
       }
@@ -265,7 +241,7 @@ int ZOVPrtContourShape::Build(ZOVDynBooleanType iType) {
         ZOVThrow(update);
       }
       if (IsConvertedError(e)) {
-        ZOVMfErrUpdate* update = NewUpdateErrorFrom(e);
+        ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(e);
         _UpdateError(update);
         e->Flush();
         ZOVThrow(update);

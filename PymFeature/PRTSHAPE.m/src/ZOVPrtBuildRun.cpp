@@ -1,0 +1,222 @@
+// One run of a builder's shape computation: what it holds, its undo and its error policy.
+#include "ZOVPrtBuildRun.h"
+
+#include <algorithm>
+
+#include "ZOVGeoFactory.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVMsgCatalog.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtOperatorManager.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopOperatorErrors.h"
+
+namespace {
+
+const char kAllTopoError[] = "TopOpInAllTopo_ERR_7505";
+
+bool IsAllTopoError(ZOVError* iError) { return ZOVUnicodeString(iError->GetErrorName()) == kAllTopoError; }
+
+bool IsOperatorError(ZOVError* iError) {
+  return dynamic_cast<ZOVTopOpInError*>(iError) || dynamic_cast<ZOVTopOpIntError*>(iError);
+}
+
+// The B-rep specifications of the feature that no longer select anything.
+void AddFeaturesAtFault(ZOVBaseUnknown* iOwner, ZOVMfErrUpdate* ioUpdate) {
+  ZOVIShapeFeatureProperties_var properties(iOwner);
+  if (!properties) return;
+  ZOVListValZOVIMmiUseMfBRep_var breps;
+  try {
+    GiveMeYourBRepSpecificationsJubQel(properties.get(), breps);
+    for (int i = 1; i <= breps.Size(); ++i) {
+      ZOVIMfBRep_var brep(breps[i].get());
+      if (brep && !brep->IsValid(NULL_var)) ioUpdate->AddSickFeature(brep.get());
+    }
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+}
+
+}  // namespace
+
+ZOVMfErrUpdate* ZOVPrtNewUpdateError(ZOVError* iCaught, const ZOVUnicodeString* iDiagnostic) {
+  auto* update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
+  update->SetDiagnostic(iDiagnostic ? *iDiagnostic : iCaught->GetNLSMessage());
+  return update;
+}
+
+ZOVUnicodeString ZOVPrtOneLineMessage(const char* iKey) {
+  ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, iKey);
+  message.ReplaceSubString("\r\n", " ");
+  message.ReplaceSubString("\n", " ");
+  message.ReplaceSubString("\\n", " ");
+  return message;
+}
+
+void ZOVPrtAppendProfileElements(ZOVIPrtProfile* iProfile, const char* iKey, ZOVListValZOVBaseUnknown_var& ioObjects,
+                                 ZOVListValZOVUnicodeString& ioKeys) {
+  if (!iProfile) return;
+  int n = iProfile->GetNbElements();
+  for (int i = 1; i <= n; ++i) {
+    ZOVISpecObject_var element;
+    iProfile->GetElement(i, element);
+    if (!element) continue;
+    ioObjects.Append(ZOVBaseUnknown_var(element.get()));
+    ioKeys.Append(iKey);
+  }
+}
+
+void ZOVPrtConfigurationHolder::Adopt(ZOVSoftwareConfiguration* iConfiguration) {
+  Reset();
+  config = iConfiguration;
+}
+
+void ZOVPrtConfigurationHolder::Reset() {
+  if (config) config->Release();
+  config = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ZOVPrtBuildRun::ZOVPrtBuildRun(ZOVBaseUnknown* iOwner, int iPartial)
+    : _owner(iOwner), _spec(iOwner), _partial(iPartial != 0), _manager(iOwner) {
+  ZOVIContainer_var container = _spec ? _spec->GetFeatContainer() : ZOVIContainer_var();
+  ZOVIPrtContainer_var prtContainer(container.get());
+  if (!prtContainer) return;
+  _geometricContainer = prtContainer->GetGeometricContainer();
+  _factory = dynamic_cast<ZOVGeoFactory*>(_geometricContainer.get());
+  _warnings = ZOVIMfSynchroFailureReportMng_var(prtContainer->GetPart().get());
+}
+
+ZOVPrtBuildRun::~ZOVPrtBuildRun() {
+  for (ZOVRoxJournalList* journal : _journals) delete journal;
+}
+
+void ZOVPrtBuildRun::Start() {
+  if (!_partial) {
+    if (_warnings) _warnings->RemoveWarning(_spec);
+    return;
+  }
+  ZOVIUpdateError_var updateError(_owner);
+  if (updateError) updateError->UnsetUpdateError();
+  if (_manager) _manager->StartBuild();
+}
+
+void ZOVPrtBuildRun::ShareConfiguration(ZOVSoftwareConfiguration* iConfiguration) {
+  if (iConfiguration) iConfiguration->AddRef();
+  _configuration.Adopt(iConfiguration);
+}
+
+void ZOVPrtBuildRun::HandConfiguration(ZOVSoftwareConfiguration** ioConfiguration) const {
+  if (!ioConfiguration) return;
+  if (*ioConfiguration) (*ioConfiguration)->Release();
+  *ioConfiguration = _configuration.config;
+  if (_configuration.config) _configuration.config->AddRef();
+}
+
+ZOVRoxJournalList* ZOVPrtBuildRun::HoldJournal(ZOVRoxJournalList* iJournal) {
+  if (iJournal) _journals.push_back(iJournal);
+  return iJournal;
+}
+
+ZOVRoxJournalList* ZOVPrtBuildRun::HandJournal(ZOVRoxJournalList* iJournal) {
+  _journals.erase(std::remove(_journals.begin(), _journals.end(), iJournal), _journals.end());
+  return iJournal;
+}
+
+void ZOVPrtBuildRun::HoldBody(ZOVBody* iBody) {
+  if (iBody) _bodies.push_back(ZOVBody_var(iBody));
+}
+
+void ZOVPrtBuildRun::RemoveBody(ZOVBody* iBody) {
+  if (iBody && _factory && _factory->Contains(iBody)) _factory->Remove(iBody);
+}
+
+void ZOVPrtBuildRun::HoldRecords(ZOVPrtOperatorManager* iManager, ZOVPrtOpMngmentInput* iInput,
+                                 ZOVPrtOpMngmentResult* iResult) {
+  _operatorManager = iManager;
+  _input = iInput;
+  _result = iResult;
+  _recordsHeld = true;
+}
+
+void ZOVPrtBuildRun::HandRecords() {
+  if (_operatorManager && _recordsHeld) _operatorManager->SetReference(_input, _result);
+  _input = nullptr;
+  _result = nullptr;
+  _recordsHeld = false;
+}
+
+void ZOVPrtBuildRun::OpenReport(const ZOVISpecObject_var& iFeature) { _openReports.Append(iFeature); }
+void ZOVPrtBuildRun::CloseReport(const ZOVISpecObject_var& iFeature) { _openReports.RemoveValue(iFeature); }
+
+void ZOVPrtBuildRun::Undo() {
+  // No reference of the operator manager survives a failed run.
+  if (_operatorManager) {
+    HandRecords();
+    _operatorManager->SetReference(nullptr, nullptr);
+  } else {
+    delete _input;
+  }
+  _input = nullptr;
+  _result = nullptr;
+  _recordsHeld = false;
+  if (_manager) {
+    _manager->SetJournal(nullptr);
+    _manager->SetBooleanJournal(nullptr);
+  }
+  for (ZOVRoxJournalList* journal : _journals) delete journal;
+  _journals.clear();
+  for (ZOVBody_var& body : _bodies) RemoveBody(body);
+  _bodies.clear();
+  _configuration.Reset();
+  for (int i = 1; i <= _openReports.Size(); ++i) ZOVPrtGeneralBuildServices::DeleteProcReport(_openReports[i]);
+  _openReports.RemoveAll();
+}
+
+ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
+  ZOVMfErrUpdate* update = nullptr;
+  if (dynamic_cast<ZOVPrtInputError*>(iCaught) || dynamic_cast<ZOVPrtInternalError*>(iCaught)) {
+    update = ZOVPrtNewUpdateError(iCaught);
+    AddFeaturesAtFault(_owner, update);
+  } else if (dynamic_cast<ZOVReportInternalError*>(iCaught)) {
+    ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtInt3");
+    update = ZOVPrtNewUpdateError(iCaught, &message);
+    AddFeaturesAtFault(_owner, update);
+  } else if (IsOperatorError(iCaught) && IsAllTopoError(iCaught)) {
+    auto* replaced = new ZOVPrtInternalError(0x20008, "PrtInt8");
+    update = ZOVPrtNewUpdateError(replaced);
+    replaced->Release();
+  } else if (IsOperatorError(iCaught)) {
+    update = ZOVPrtNewUpdateError(iCaught);
+  }
+  if (!update) return nullptr;
+  ZOVIUpdateError_var updateError(_owner);
+  if (updateError) updateError->SetUpdateError(update);
+  return update;
+}
+
+void ZOVPrtBuildRun::ThrowFailure(ZOVError* iCaught, ErrorRule iRule) {
+  ZOVError* replaced = nullptr;
+  if (!_partial) {
+    replaced = iRule ? iRule(iCaught, _owner) : nullptr;
+    if (!replaced) replaced = BuildError(iCaught);
+  } else if (dynamic_cast<ZOVReportInternalError*>(iCaught)) {
+    replaced = new ZOVPrtInternalError(0x20003, "PrtInt3");
+  } else if (dynamic_cast<ZOVTopOpIntError*>(iCaught)) {
+    replaced = new ZOVPrtInternalError(0x20004, "PrtInt4");
+  } else if (dynamic_cast<ZOVTopOpInError*>(iCaught) && IsAllTopoError(iCaught)) {
+    replaced = new ZOVPrtInternalError(0x20008, "PrtInt8");
+  }
+  if (!replaced) throw;
+  iCaught->Flush();
+  ZOVThrow(replaced);
+}

@@ -13,6 +13,7 @@
 #include "ZOVIPrtMultiPrismProfile.h"
 #include "ZOVIPrtMultiPrismSketch.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMsgCatalog.h"
@@ -144,6 +145,7 @@ struct ZOVPrtMultiPrismRun {
   bool partial = false;
   ZOVIPrtManageFeatBuild* manager = nullptr;
   ZOVDynBooleanType booleanType = ZOVBooleanUnion;
+  ZOVBody_var bodyIn;  // the current solid of the limits that need one
   ZOVMathDirection direction;
   int sketchCode = 0;
   double resolution = 0.0;
@@ -178,6 +180,8 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwa
         else
           r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
         GetInternalBooleanType(iType, r.booleanType);
+        ZOVIShapeInOutAccess_var inOut(owner);
+        if (inOut) r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
         ReadDirectionAndSketch(r);
         r.resolution = ZOVToleranceServices(r.run.GetFactory()).GetToleranceForLengthes(2);
         r.featureJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
@@ -293,6 +297,8 @@ void ZOVPrtMultiPrism::RunDomainPrism(ZOVPrtMultiPrismRun& r, const ZOVPrtMultiP
       ZOVCreateTopPrism(r.run.GetFactory(), &data, iProfileBody, &r.direction, d.start.extent, d.end.extent));
   if (!prism) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
   prism->SetRelimitationMode(3, 1);
+  // Up to next, up to last and through all stop against the body entering the feature.
+  if (r.bodyIn && r.bodyIn->GetNbDomains() >= 1) prism->SetOperandBody(r.bodyIn);
   if (d.start.mode != ZOVPrtLimitingLength)
     ZOVPrtGivePrismLimit(prism.get(), 0, d.start, ZOVPrtOperatorLimitMode(d.start.mode, r.booleanType));
   if (d.end.mode != ZOVPrtLimitingLength)

@@ -66,11 +66,22 @@ class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
  protected:
   // Sets the error on the feature (a hole of type 5: on its functional hole father).
   void _UpdateError(ZOVMfErrUpdate* iError);
+  // Journal clean-up before a result is named: after the inserted lists are lifted, items that
+  // modify or subdivide cells into edges only (or into nothing) and creations of edges are
+  // deactivated; created faces of the start and end caps forget their construction objects when
+  // asked. A new empty list is appended to the journal.
+  static void CleanBuildJournal(ZOVRoxJournalList* iJournal, bool iForgetCapConstructions);
   // For ComputeShape: stores the body as the feature's own shape (through the procedural report,
   // with the topological data's journal when given) and tells the build manager a shape was built.
   HRESULT StoreOwnShape(ZOVBody* iShape, ZOVTopData* iTopData = nullptr);
 
  private:
+  // The steps of Build: the build inside its transaction; result-out from the built shape (and the
+  // build warning); the result-out of that shape with body-in.
+  int BuildInTransaction(ZOVDynBooleanType iType);
+  void StoreResultOut(ZOVDynBooleanType iType, ZOVSoftwareConfiguration* iConfiguration);
+  void CombineWithBodyIn(ZOVDynBooleanType iType, ZOVBody* iOwnShape, ZOVSoftwareConfiguration* iConfiguration);
+
   ZOVBaseUnknown* _owner = nullptr;
   int _oldShapeCache = -1;
 };

@@ -462,28 +462,5 @@ void ZOVPrtPrism::StorePrismResult(ZOVPrtPrismRun& r) {
 // ---------------------------------------------------------------------------------------------
 
 void ZOVPrtPrism::CleanJournal(ZOVBaseUnknown*, ZOVRoxJournalList* iJournal, int iSurfaceProfile) {
-  if (!iJournal) return;
-  iJournal->Tass();
-  for (ZOVRoxJournal* entry = iJournal->Next(nullptr); entry; entry = iJournal->Next(entry)) {
-    ZOVRoxJournalItem* item = entry->CastToReportItem();
-    if (!item) continue;
-    int type = item->GetType();
-    if (type == ZOVRoxModification || type == ZOVRoxSubdivision) {
-      const ZOVListPtrZOVGeometry* lasts = item->GetLastObjs();
-      bool onlyEdges = true;
-      for (int i = 1; lasts && i <= lasts->Size() && onlyEdges; ++i)
-        onlyEdges = (*lasts)[i] && (*lasts)[i]->IsATypeOf(ZOVEdgeType);
-      if (onlyEdges) item->SetActiveMode(0);
-    } else if (type == ZOVRoxCreation) {
-      ZOVGeometry* constructed = item->GetConstructedObject();
-      if (constructed && constructed->IsATypeOf(ZOVEdgeType)) {
-        item->SetActiveMode(0);
-      } else if (!iSurfaceProfile) {
-        ZOVRoxJournalInfo* info = item->GetAssociatedInfo();
-        if (info && (info->GetNumber() == ZOVRoxInfoStart || info->GetNumber() == ZOVRoxInfoEnd))
-          item->ForgetConstructionObjects();
-      }
-    }
-  }
-  new ZOVRoxJournalList(iJournal->GetConfiguration(), iJournal);
+  if (iJournal) CleanBuildJournal(iJournal, !iSurfaceProfile);
 }

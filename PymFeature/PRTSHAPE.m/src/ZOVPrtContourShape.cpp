@@ -68,6 +68,48 @@ ZOVISpecObject_var BodyOf(ZOVBaseUnknown* iFeature) {
   return fatherMechanical ? fatherMechanical->GetMechanicalFather() : ZOVISpecObject_var();
 }
 
+// A deactivated feature passes its result-in through (errors of the validation dropped).
+void PassInactiveResult(ZOVBaseUnknown* iOwner) {
+  ZOVIMfProcReport_var deactivation(iOwner);
+  if (!deactivation) return;
+  try {
+    deactivation->ValidateInactiveResult(0);
+    deactivation->ValidateInactiveResult(1);
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+}
+
+// The build availability of the feature at the model's scale; a refusal becomes an update error.
+void ManageScaleAvailability(ZOVBaseUnknown* iOwner, unsigned long long iAvailability) {
+  try {
+    ZOVExtremeScaleServices::ManageBuildAvailability(iOwner, iAvailability > INT_MAX ? INT_MAX : (int)iAvailability);
+  } catch (ZOVError* e) {
+    ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(e);
+    e->Flush();
+    ZOVThrow(update);
+  }
+}
+
+// The thread texture of a threaded hole, with the switch prt_thread_symbolic_view: computed when
+// the tap option asks for it, else reset when one was made.
+void RefreshThreadTexture(ZOVBaseUnknown* iOwner) {
+  if (!ZOVPrtSwitch(ZOVSwitch_prt_thread_symbolic_view)) return;
+  ZOVINewHole_var hole(iOwner);
+  int threaded = 0;
+  if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return;
+  ZOVISpecObject_var spec(iOwner);
+  int option = 0;
+  RetrieveThreadTapVisuOption(option);
+  if (option) {
+    ComputeThreadTapTextureEffect(spec);
+  } else {
+    int created = 0;
+    IsVizualisationTextureAlreadyCreated(spec, created);
+    if (created) ResetThreadTapTextureEffect(spec);
+  }
+}
+
 }  // namespace
 
 ZOVPrtContourShape::ZOVPrtContourShape(ZOVBaseUnknown* iOwner) : _owner(iOwner) {}
@@ -88,173 +130,134 @@ int ZOVPrtContourShape::Build(ZOVDynBooleanType iType) {
   ZOVBaseUnknown* owner = _owner;
   if (!owner) return 0;
   OpenTransaction(owner, nullptr, 1);
+  int answer = 0;
   try {
-    ZOVISpecObject_var spec(owner);
-    ZOVIContainer_var container = spec->GetFeatContainer();
-    ZOVIPrtContainer_var prtContainer(container.get());
-    ZOVBaseUnknown_var geometricContainer = prtContainer ? prtContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
-    ZOVIPrtManageFeatBuild_var manager(owner);
-    ZOVIShapeFeatureBody_var featureBody(owner);
-    ZOVIMfProcReport_var report(owner);
-    ZOVIShapeInOutAccess_var inOut(owner);
-    ZOVIUpdateError_var updateError(owner);
-    ZOVPrtConfigurationHolder configuration;
-    std::unique_ptr<ZOVTopData> topData;
-    std::unique_ptr<ZOVDynBoolean> boolean;
-
-    try {
-      if (updateError) updateError->UnsetUpdateError();
-      if (manager) manager->StartBuild();
-
-      // A deactivated feature passes its result-in through and computes nothing.
-      if (ZOVPrtShapeImpl::IsFeatureDeactivated(owner)) {
-        ZOVIMfProcReport_var deactivation(owner);
-        if (deactivation) {
-          try {
-            deactivation->ValidateInactiveResult(0);
-            deactivation->ValidateInactiveResult(1);
-          } catch (ZOVError* e) {
-            e->Flush();
-          }
-        }
-        CloseTransaction(owner, nullptr, 1, 0);
-        return 1;
-      }
-
-      try {
-        unsigned long long availability = GetScaleAvailability();
-        ZOVExtremeScaleServices::ManageBuildAvailability(owner, availability > INT_MAX ? INT_MAX : (int)availability);
-      } catch (ZOVError* e) {
-        ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(e);
-        e->Flush();
-        ZOVThrow(update);
-      }
-
-      int store = 0;
-      configuration.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
-      ZOVPrtGeneralBuildServices::DeleteScope(spec, kBuildScope, 0, nullptr);
-
-      BuildShape(iType, 0, &configuration.config);
-
-      if (manager && manager->IsShapeBuilt()) {
-        ZOVBody_var ownShape;
-        if (featureBody) {
-          std::unique_ptr<ZOVListValZOVBaseUnknown_var> shapes(featureBody->GetShape("ZOVBody"));
-          if (shapes && shapes->Size()) ownShape = dynamic_cast<ZOVBody*>((*shapes)[1].get());
-        }
-        featureBody = nullptr;
-        if (ownShape) {
-          ZOVBody_var bodyIn;
-          if (inOut) bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
-          ZOVListValZOVBaseUnknown_var objects;
-          ZOVListValZOVUnicodeString keys;
-          objects.Append(ZOVBaseUnknown_var(owner));
-          keys.Append(MfKeyNone);
-          if (!bodyIn) {
-            // First solid feature of its body: a copy of its own shape is its result.
-            if (report) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kBuildScope);
-            StoreResult(spec, ZOVMfTopoServices::CopyBody(ownShape, nullptr));
-          } else if (!manager->IsOperatorBoolean()) {
-            ZOVISpecObject_var featureIn = inOut->GetFeatureInOnCurrentContext();
-            if (featureIn) {
-              objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-              keys.Append(MfKeyNone);
-            }
-            ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kBuildScope);
-            ZOVDynBooleanType internalType = iType;
-            GetInternalBooleanType(iType, internalType);
-            ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometricContainer.get());
-            topData.reset(new ZOVTopData(configuration.config, report ? report->GetJournal() : nullptr));
-            boolean.reset(ZOVCreateDynBoolean(factory, topData.get(), internalType, bodyIn, ownShape));
-            ZOVBody* result = nullptr;
-            if (boolean) {
-              boolean->Run();
-              result = boolean->GetResult();
-              boolean.reset();
-            }
-            topData.reset();
-            StoreResult(spec, result);
-          } else {
-            // The feature's operator combined its shape with body-in itself.
-            ZOVISpecObject_var featureIn = inOut->GetFeatureInOnCurrentContext();
-            inOut = nullptr;
-            if (featureIn) {
-              objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-              keys.Append(MfKeyNone);
-            }
-            ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kBuildScope);
-            ZOVBody_var result = manager->GetBooleanResult();
-            ZOVRoxJournalList* journal = manager->GetBooleanJournal();
-            if (journal && (!report || FAILED(report->SetJournal(journal)))) delete journal;
-            StoreResult(spec, result);
-            report = nullptr;
-          }
-        }
-        if (manager->IsWarningDue()) {
-          ZOVIMfSynchroFailureReportMng_var warnings(prtContainer ? prtContainer->GetPart().get() : nullptr);
-          if (warnings) warnings->AddWarning(spec, ZOVPrtOneLineMessage("PrtInt6"));
-        }
-        manager->EndManagedBuild();
-      }
-
-      ZOVIDimVisualization_var dimensions(owner);
-      if (dimensions) {
-        ZOVIDimProvider_var provider;
-        provider.Attach(new ZOVPrtContourShapeDimProvider(container));
-        dimensions->SetDimProvider(provider);
-      }
-
-      if (configuration.config) {
-        if (store) ZOVMfAlgoConfigServices::StoreConfiguration(spec, configuration.config, store);
-        configuration.config->Release();
-        configuration.config = nullptr;
-      }
-
-      if (ZOVPrtSwitch(ZOVSwitch_prt_thread_symbolic_view)) {
-        ZOVINewHole_var hole(owner);
-        int threaded = 0;
-        if (hole && SUCCEEDED(hole->GetThreadType(threaded)) && threaded) {
-          int option = 0;
-          RetrieveThreadTapVisuOption(option);
-          if (option) {
-            ComputeThreadTapTextureEffect(spec);
-          } else {
-            int created = 0;
-            IsVizualisationTextureAlreadyCreated(spec, created);
-            if (created) ResetThreadTapTextureEffect(spec);
-          }
-        }
-      }
-    } catch (ZOVError* e) {
-      boolean.reset();
-      topData.reset();
-      if (configuration.config) configuration.config->Release();
-      configuration.config = nullptr;
-      if (manager) manager->EndManagedBuild();
-      manager = nullptr;
-      featureBody = nullptr;
-      report = nullptr;
-      inOut = nullptr;
-      updateError = nullptr;
-      if (auto* update = dynamic_cast<ZOVMfErrUpdate*>(e)) {
-        _UpdateError(update);
-        ZOVThrow(update);
-      }
-      if (IsConvertedError(e)) {
-        ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(e);
-        _UpdateError(update);
-        e->Flush();
-        ZOVThrow(update);
-      }
-      throw;
-    }
+    answer = BuildInTransaction(iType);
   } catch (...) {
     // Every failure closes the transaction the build opened.
     CloseTransaction(owner, nullptr, 1, 0);
     throw;
   }
   CloseTransaction(owner, nullptr, 1, 0);
+  return answer;
+}
+
+int ZOVPrtContourShape::BuildInTransaction(ZOVDynBooleanType iType) {
+  ZOVISpecObject_var spec(_owner);
+  ZOVIContainer_var container = spec->GetFeatContainer();
+  ZOVIPrtManageFeatBuild_var manager(_owner);
+  ZOVIUpdateError_var updateError(_owner);
+  ZOVPrtConfigurationHolder configuration;
+  try {
+    if (updateError) updateError->UnsetUpdateError();
+    if (manager) manager->StartBuild();
+    if (ZOVPrtShapeImpl::IsFeatureDeactivated(_owner)) {
+      PassInactiveResult(_owner);
+      return 1;
+    }
+    ManageScaleAvailability(_owner, GetScaleAvailability());
+    int store = 0;
+    configuration.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
+    ZOVPrtGeneralBuildServices::DeleteScope(spec, kBuildScope, 0, nullptr);
+
+    BuildShape(iType, 0, &configuration.config);
+    if (manager && manager->IsShapeBuilt()) StoreResultOut(iType, configuration.config);
+
+    ZOVIDimVisualization_var dimensions(_owner);
+    if (dimensions) {
+      ZOVIDimProvider_var provider;
+      provider.Attach(new ZOVPrtContourShapeDimProvider(container));
+      dimensions->SetDimProvider(provider);
+    }
+    if (configuration.config && store)
+      ZOVMfAlgoConfigServices::StoreConfiguration(spec, configuration.config, store);
+    configuration.Reset();
+    RefreshThreadTexture(_owner);
+  } catch (ZOVError* e) {
+    configuration.Reset();
+    if (manager) manager->EndManagedBuild();
+    manager = nullptr;
+    updateError = nullptr;
+    if (auto* update = dynamic_cast<ZOVMfErrUpdate*>(e)) {
+      _UpdateError(update);
+      ZOVThrow(update);
+    }
+    if (IsConvertedError(e)) {
+      ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(e);
+      _UpdateError(update);
+      e->Flush();
+      ZOVThrow(update);
+    }
+    throw;
+  }
   return 0;
+}
+
+void ZOVPrtContourShape::StoreResultOut(ZOVDynBooleanType iType, ZOVSoftwareConfiguration* iConfiguration) {
+  ZOVIPrtManageFeatBuild_var manager(_owner);
+  ZOVBody_var ownShape;
+  {
+    ZOVIShapeFeatureBody_var featureBody(_owner);
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> shapes(featureBody ? featureBody->GetShape("ZOVBody") : nullptr);
+    if (shapes && shapes->Size()) ownShape = dynamic_cast<ZOVBody*>((*shapes)[1].get());
+  }
+  if (ownShape) CombineWithBodyIn(iType, ownShape, iConfiguration);
+  if (manager->IsWarningDue()) {
+    ZOVISpecObject_var spec(_owner);
+    ZOVIPrtContainer_var prtContainer(spec->GetFeatContainer().get());
+    ZOVIMfSynchroFailureReportMng_var warnings(prtContainer ? prtContainer->GetPart().get() : nullptr);
+    if (warnings) warnings->AddWarning(spec, ZOVPrtOneLineMessage("PrtInt6"));
+  }
+  manager->EndManagedBuild();
+}
+
+void ZOVPrtContourShape::CombineWithBodyIn(ZOVDynBooleanType iType, ZOVBody* iOwnShape,
+                                           ZOVSoftwareConfiguration* iConfiguration) {
+  ZOVISpecObject_var spec(_owner);
+  ZOVIPrtManageFeatBuild_var manager(_owner);
+  ZOVIMfProcReport_var report(_owner);
+  ZOVIShapeInOutAccess_var inOut(_owner);
+  ZOVBody_var bodyIn;
+  if (inOut) bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  objects.Append(ZOVBaseUnknown_var(_owner));
+  keys.Append(MfKeyNone);
+  if (!bodyIn) {
+    // First solid feature of its body: a copy of its own shape is its result.
+    if (report) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kBuildScope);
+    StoreResult(spec, ZOVMfTopoServices::CopyBody(iOwnShape, nullptr));
+    return;
+  }
+  ZOVISpecObject_var featureIn = inOut->GetFeatureInOnCurrentContext();
+  if (featureIn) {
+    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+    keys.Append(MfKeyNone);
+  }
+  ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kBuildScope);
+  if (manager->IsOperatorBoolean()) {
+    // The feature's operator combined its shape with body-in itself.
+    ZOVBody_var result = manager->GetBooleanResult();
+    ZOVRoxJournalList* journal = manager->GetBooleanJournal();
+    if (journal && (!report || FAILED(report->SetJournal(journal)))) delete journal;
+    StoreResult(spec, result);
+    return;
+  }
+  ZOVDynBooleanType internalType = iType;
+  GetInternalBooleanType(iType, internalType);
+  ZOVIPrtContainer_var prtContainer(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometricContainer = prtContainer ? prtContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometricContainer.get());
+  ZOVBody* result = nullptr;
+  {
+    ZOVTopData topData(iConfiguration, report ? report->GetJournal() : nullptr);
+    std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(factory, &topData, internalType, bodyIn, iOwnShape));
+    if (boolean) {
+      boolean->Run();
+      result = boolean->GetResult();
+    }
+  }
+  StoreResult(spec, result);
 }
 
 int ZOVPrtContourShape::BuildShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
@@ -334,24 +337,30 @@ int ZOVPrtContourShape::GetInternalBooleanType(ZOVDynBooleanType iType, ZOVDynBo
 
 void ZOVPrtContourShape::ProcessJournalList(ZOVRoxJournalList* iJournal) {
   if (!iJournal || iJournal->GetNbEntries() == 0) return;
+  CleanBuildJournal(iJournal, true);
+}
+
+void ZOVPrtContourShape::CleanBuildJournal(ZOVRoxJournalList* iJournal, bool iForgetCapConstructions) {
   iJournal->Tass();
   for (ZOVRoxJournal* entry = iJournal->Next(nullptr); entry; entry = iJournal->Next(entry)) {
     ZOVRoxJournalItem* item = entry->CastToReportItem();
     if (!item) continue;
     int type = item->GetType();
     if (type == ZOVRoxModification || type == ZOVRoxSubdivision) {
-      bool onlyEdges = true;
       const ZOVListPtrZOVGeometry* lasts = item->GetLastObjs();
-      for (int i = 1; i <= lasts->Size(); ++i)
-        if (!(*lasts)[i] || !(*lasts)[i]->IsATypeOf(ZOVEdgeType)) onlyEdges = false;
+      bool onlyEdges = true;
+      for (int i = 1; lasts && i <= lasts->Size() && onlyEdges; ++i)
+        onlyEdges = (*lasts)[i] && (*lasts)[i]->IsATypeOf(ZOVEdgeType);
       if (onlyEdges) item->SetActiveMode(0);
     } else if (type == ZOVRoxCreation) {
       ZOVGeometry* constructed = item->GetConstructedObject();
-      ZOVRoxJournalInfo* info = item->GetAssociatedInfo();
-      if (constructed && constructed->IsATypeOf(ZOVEdgeType))
+      if (constructed && constructed->IsATypeOf(ZOVEdgeType)) {
         item->SetActiveMode(0);
-      else if (info && (info->GetNumber() == ZOVRoxInfoStart || info->GetNumber() == ZOVRoxInfoEnd))
-        item->ForgetConstructionObjects();
+      } else if (iForgetCapConstructions) {
+        ZOVRoxJournalInfo* info = item->GetAssociatedInfo();
+        if (info && (info->GetNumber() == ZOVRoxInfoStart || info->GetNumber() == ZOVRoxInfoEnd))
+          item->ForgetConstructionObjects();
+      }
     }
   }
   // A fresh journal list for what comes next; its parent keeps it.

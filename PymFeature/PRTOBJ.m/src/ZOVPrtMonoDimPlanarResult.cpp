@@ -12,6 +12,7 @@
 #include "ZOVIPrtSketch.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtContour.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtMonoDimPlanarResultPreCond.h"
@@ -245,6 +246,109 @@ HRESULT ZOVPrtMonoDimPlanarResult::ComputeResult() {
   return Compute(journal) ? S_OK : E_FAIL;
 }
 
+namespace {
+
+// Gives the profiles that use the element the plane as support when they have none; for a
+// recomputation, a support facing the other way reverses the normal (a profile whose support is
+// another plane gets the plane with its directions exchanged).
+void GiveSupports(ZOVBaseUnknown* iElement, const ZOVMathPlane& iPlane, bool iUnchanged, double iDistanceTol,
+                  ZOVMathVector& ioNormal) {
+  ZOVMathPoint P0 = iPlane.GetOrigin();
+  ZOVMathDirection first, second;
+  iPlane.GetDirections(first, second);
+  ZOVListValZOVBaseUnknown_var profiles;
+  ReferencingProfiles(iElement, profiles);
+  for (int i = 1; i <= profiles.Size(); ++i) {
+    ZOVIPrtProfile_var profile(profiles[i].get());
+    if (!profile) continue;
+    ZOVISpecObject_var support;
+    profile->GetSupport(support);
+    if (iUnchanged) {
+      if (!support) GiveSupport(iElement, profile, P0, first, second);
+      continue;
+    }
+    bool swapped = false;
+    if (support) {
+      ZOVPlane_var supportPlane = ZOVPrtGetElementPlane(support.get());
+      if (!supportPlane) continue;
+      ZOVMathPoint O;
+      ZOVMathDirection M;
+      supportPlane->GetOriginAndNormal(O, M);
+      ZOVMathDirection unitN(ioNormal);
+      double facing = M * unitN;
+      if (iPlane.DistanceTo(O) <= iDistanceTol && (M ^ unitN).Norm() < 0.001) {
+        if (facing < -0.001) ioNormal = -ioNormal;
+        continue;
+      }
+      if (facing < -0.001) {
+        ioNormal = -ioNormal;
+        swapped = true;
+      }
+    }
+    if (swapped)
+      GiveSupport(iElement, profile, P0, second, first);
+    else
+      GiveSupport(iElement, profile, P0, first, second);
+  }
+}
+
+// A skin of the whole surface; null when the operator fails.
+ZOVBody_var SkinOf(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVPlane* iSurface) {
+  ZOVSurLimits limits;
+  iSurface->GetLimits(limits);
+  std::unique_ptr<ZOVTopSurfaceSkin> op(ZOVCreateTopSkin(iFactory, iTopData, iSurface, limits));
+  if (!op) return ZOVBody_var();
+  try {
+    op->Run();
+    return op->GetResult();
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  return ZOVBody_var();
+}
+
+// Each domain of the body laid down on the skin, the pieces assembled in one body; null when no
+// domain lies on it (nothing is left in the factory then).
+ZOVBody_var LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin) {
+  ZOVListPtrZOVBody laid;
+  bool any = false;
+  for (int d = 1; d <= iBody->GetNbDomains(); ++d) {
+    std::unique_ptr<ZOVTopLayDown> op(ZOVCreateTopLayDown(iFactory, iTopData, iBody, iSkin));
+    if (!op) continue;
+    op->SetDomain(d);
+    try {
+      op->Run();
+    } catch (ZOVError* e) {
+      e->Flush();
+      any = false;
+      continue;
+    }
+    int diagnostic = op->GetDiagnostic();
+    if ((diagnostic == 302 || diagnostic == 303) && op->GetResult()) {
+      laid.Append(op->GetResult());
+      any = true;
+    }
+  }
+  ZOVBody_var result;
+  if (any && laid.Size() == 1) return ZOVBody_var(laid[1]);
+  if (any) {
+    std::unique_ptr<ZOVTopAssemble> op(ZOVCreateTopAssemble(iFactory, iTopData, laid));
+    try {
+      if (op) {
+        op->Run();
+        result = op->GetResult();
+      }
+    } catch (ZOVError* e) {
+      e->Flush();
+    }
+  }
+  for (ZOVBody* b : laid)
+    if (b != result.get()) RemoveFromFactory(b);
+  return result;
+}
+
+}  // namespace
+
 int ZOVPrtMonoDimPlanarResult::Compute(ZOVRoxJournalList* iJournal) {
   ZOVBaseUnknown* element = Element();
   long long s = StampOf(element);
@@ -275,45 +379,7 @@ int ZOVPrtMonoDimPlanarResult::Compute(ZOVRoxJournalList* iJournal) {
     N = Cache().normal;
   }
   if (N.Norm() <= directionTol) return unchanged ? 1 : 0;
-  ZOVMathPlane plane(P0, N);
-  ZOVMathDirection first, second;
-  plane.GetDirections(first, second);
-
-  // Supports of the profiles that use the element.
-  ZOVListValZOVBaseUnknown_var profiles;
-  ReferencingProfiles(element, profiles);
-  for (int i = 1; i <= profiles.Size(); ++i) {
-    ZOVIPrtProfile_var profile(profiles[i].get());
-    if (!profile) continue;
-    ZOVISpecObject_var support;
-    profile->GetSupport(support);
-    if (unchanged) {
-      if (!support) GiveSupport(element, profile, P0, first, second);
-      continue;
-    }
-    bool swapped = false;
-    if (support) {
-      ZOVPlane_var supportPlane = ZOVPrtGetElementPlane(support.get());
-      if (!supportPlane) continue;
-      ZOVMathPoint O;
-      ZOVMathDirection M;
-      supportPlane->GetOriginAndNormal(O, M);
-      ZOVMathDirection unitN(N);
-      double facing = M * unitN;
-      if (plane.DistanceTo(O) <= distanceTol && (M ^ unitN).Norm() < 0.001) {
-        if (facing < -0.001) N = -N;
-        continue;
-      }
-      if (facing < -0.001) {
-        N = -N;
-        swapped = true;
-      }
-    }
-    if (swapped)
-      GiveSupport(element, profile, P0, second, first);
-    else
-      GiveSupport(element, profile, P0, first, second);
-  }
+  GiveSupports(element, ZOVMathPlane(P0, N), unchanged, distanceTol, N);
   if (unchanged) return 1;
 
   // Recompute: the element's wires laid down on a skin of the plane.
@@ -323,79 +389,23 @@ int ZOVPrtMonoDimPlanarResult::Compute(ZOVRoxJournalList* iJournal) {
     configuration->AddRef();
   else
     configuration = new ZOVSoftwareConfiguration();
+  ZOVPrtConfigurationHolder configurationHolder;
+  configurationHolder.Adopt(configuration);
   std::unique_ptr<ZOVTopData> topData(new ZOVTopData(configuration, nullptr));
-  struct ConfigurationRelease {
-    ZOVSoftwareConfiguration* c;
-    ~ConfigurationRelease() { c->Release(); }
-  } releaseConfiguration{configuration};
 
-  int answer = 0;
   ZOVPlane_var surface(factory->CreatePlane(*newPlane));
   if (!surface) return 0;
-  ZOVSurLimits limits;
-  surface->GetLimits(limits);
-  ZOVBody_var skin;
-  {
-    std::unique_ptr<ZOVTopSurfaceSkin> op(ZOVCreateTopSkin(factory, topData.get(), surface.get(), limits));
-    if (op) {
-      try {
-        op->Run();
-        skin = op->GetResult();
-      } catch (ZOVError* e) {
-        e->Flush();
-      }
-    }
-  }
+  ZOVBody_var skin = SkinOf(factory, topData.get(), surface.get());
   if (!skin) {
     RemoveFromFactory(surface.get());
     return 0;
   }
   std::unique_ptr<ZOVRoxJournalList> journal(new ZOVRoxJournalList(configuration, nullptr));
   topData->SetJournal(journal.get());
-
-  ZOVListPtrZOVBody laid;
-  int nbDomains = body->GetNbDomains();
-  for (int d = 1; d <= nbDomains; ++d) {
-    std::unique_ptr<ZOVTopLayDown> op(ZOVCreateTopLayDown(factory, topData.get(), body.get(), skin.get()));
-    if (!op) continue;
-    op->SetDomain(d);
-    try {
-      op->Run();
-    } catch (ZOVError* e) {
-      e->Flush();
-      answer = 0;
-      continue;
-    }
-    int diagnostic = op->GetDiagnostic();
-    if ((diagnostic == 302 || diagnostic == 303) && op->GetResult()) {
-      laid.Append(op->GetResult());
-      answer = 1;
-    }
-  }
-  ZOVBody_var result;
-  if (answer == 1) {
-    if (laid.Size() == 1) {
-      result = laid[1];
-    } else {
-      std::unique_ptr<ZOVTopAssemble> op(ZOVCreateTopAssemble(factory, topData.get(), laid));
-      try {
-        if (op) {
-          op->Run();
-          result = op->GetResult();
-        }
-      } catch (ZOVError* e) {
-        e->Flush();
-      }
-      for (ZOVBody* b : laid)
-        if (b != result.get()) RemoveFromFactory(b);
-      if (!result) answer = 0;
-    }
-  } else {
-    for (ZOVBody* b : laid) RemoveFromFactory(b);
-  }
+  ZOVBody_var result = LaidDown(factory, topData.get(), body.get(), skin.get());
   topData->SetJournal(nullptr);
   RemoveFromFactory(skin.get());
-  if (answer != 1) {
+  if (!result) {
     RemoveFromFactory(surface.get());
     return 0;
   }

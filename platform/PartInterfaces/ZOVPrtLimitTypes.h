@@ -31,9 +31,10 @@ inline constexpr const char* ZOVPrtLimitTypeRecipeNames[] = {"dimension",     "u
                                                              "up_to_surface", "through_all", "until"};
 inline constexpr int ZOVPrtLimitTypeCount = sizeof ZOVPrtLimitTypeRecipeNames / sizeof *ZOVPrtLimitTypeRecipeNames;
 
+inline bool ZOVPrtIsLimitTypeCode(int iCode) { return iCode >= ZOVPrtLimitLength && iCode <= ZOVPrtLimitUntil; }
 // The recipe name of a type code; null for any other code.
 inline const char* ZOVPrtLimitTypeRecipeName(int iCode) {
-  return iCode >= 0 && iCode < ZOVPrtLimitTypeCount ? ZOVPrtLimitTypeRecipeNames[iCode] : nullptr;
+  return ZOVPrtIsLimitTypeCode(iCode) ? ZOVPrtLimitTypeRecipeNames[iCode] : nullptr;
 }
 // The type code of a recipe name; ZOVPrtLimitNone for an unknown name.
 inline ZOVPrtLimitTypeCode ZOVPrtLimitTypeOfRecipeName(const char* iName) {

@@ -103,7 +103,7 @@ ZOVUnicodeString ZOVPrtSimpleLimitExt::GetLimitTypeName() {
 }
 
 HRESULT ZOVPrtSimpleLimitExt::SetLimitType(int iCode) {
-  if (iCode < 0 || iCode > 6) ZOV_LIMIT_ERROR("PrtLimitInp4");
+  if (!ZOVPrtIsLimitTypeCode(iCode)) ZOV_LIMIT_ERROR("PrtLimitInp4");
   ZOVIVogParm_var parm = HeldParm(ZOVKeySetPym::GetKeySimpleLimitType());
   if (!parm) return S_OK;
   // Codes 5 and 6 share the sixth position: the old code is read by the rule of the new one.
@@ -165,25 +165,25 @@ HRESULT ZOVPrtSimpleLimitExt::ComputeLimitingElement() {
   ZOVTry {
     int code = GetLimitType();
     switch (code) {
-      case 0:
-        _limitingMode = 0;
+      case ZOVPrtLimitLength:
+        _limitingMode = ZOVPrtLimitingLength;
         break;
-      case 1:
-        ComputeSolidLimit(2);
+      case ZOVPrtLimitUpToNext:
+        ComputeSolidLimit(ZOVPrtLimitingSolidNext);
         break;
-      case 2:
-        ComputeSolidLimit(3);
+      case ZOVPrtLimitUpToLast:
+        ComputeSolidLimit(ZOVPrtLimitingSolidLast);
         break;
-      case 5:
-        ComputeSolidLimit(4);
+      case ZOVPrtLimitUpThruNext:
+        ComputeSolidLimit(ZOVPrtLimitingSolidThruNext);
         break;
-      case 3:
+      case ZOVPrtLimitUpToPlane:
         ComputePlaneLimit();
         break;
-      case 4:
+      case ZOVPrtLimitUpToSurface:
         ComputeSurfaceLimit();
         break;
-      case 6:
+      case ZOVPrtLimitUntil:
         ComputeUntilLimit();
         break;
       default:  // no type: nothing is computed
@@ -200,7 +200,7 @@ HRESULT ZOVPrtSimpleLimitExt::ComputeLimitingElement() {
 
 void ZOVPrtSimpleLimitExt::ComputeSolidLimit(int iMode) {
   _limitingMode = iMode;
-  _limitingSupportType = 2;
+  _limitingSupportType = ZOVPrtLimitingOnSolid;
   ZOVIShapeInOutAccess_var io = OwnerInOut(GetFather());
   if (!io) return;
   ZOVISpecObject_var featureIn = io->GetFeatureInOnCurrentContext();
@@ -210,8 +210,8 @@ void ZOVPrtSimpleLimitExt::ComputeSolidLimit(int iMode) {
 }
 
 void ZOVPrtSimpleLimitExt::ComputePlaneLimit() {
-  _limitingMode = 1;
-  _limitingSupportType = 0;
+  _limitingMode = ZOVPrtLimitingElement;
+  _limitingSupportType = ZOVPrtLimitingOnGeometry;
   ZOVISpecObject_var init = GetLimitInit();
   if (!init || !ZOVPrtGetElementPlane(init)) ZOV_LIMIT_ERROR("PrtLimitInp1");
   _limitingFeature = init.get();
@@ -232,7 +232,7 @@ void ZOVPrtSimpleLimitExt::ComputePlaneLimit() {
 }
 
 void ZOVPrtSimpleLimitExt::ComputeSurfaceLimit() {
-  _limitingMode = 1;
+  _limitingMode = ZOVPrtLimitingElement;
   ZOVISpecObject_var init = GetLimitInit();
   if (!init) ZOV_LIMIT_ERROR("PrtLimitInp2");
   if (ZOVIMfRsur_var(init.get())) {
@@ -241,7 +241,7 @@ void ZOVPrtSimpleLimitExt::ComputeSurfaceLimit() {
     ComputeFunctionalFaceLimit(init);
   } else {
     // A geometric element: a surface, a plane or the body of a feature.
-    _limitingSupportType = 0;
+    _limitingSupportType = ZOVPrtLimitingOnGeometry;
     _limitingFeature = init.get();
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(ZOVPrtListElementGeometries(init, "ZOVGeometry"));
     _limitingGeometry = FirstGeometryOf(list.get());
@@ -250,7 +250,7 @@ void ZOVPrtSimpleLimitExt::ComputeSurfaceLimit() {
 }
 
 void ZOVPrtSimpleLimitExt::ComputeFaceOfSolidLimit(const ZOVISpecObject_var& iInit) {
-  _limitingSupportType = 2;
+  _limitingSupportType = ZOVPrtLimitingOnSolid;
   _limitingFeature = iInit.get();
   ZOVIShapeInOutAccess_var io = OwnerInOut(GetFather());
   ZOVISpecObject_var featureIn = io ? io->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
@@ -280,7 +280,7 @@ void ZOVPrtSimpleLimitExt::ComputeFaceOfSolidLimit(const ZOVISpecObject_var& iIn
 }
 
 void ZOVPrtSimpleLimitExt::ComputeFunctionalFaceLimit(const ZOVISpecObject_var& iInit) {
-  _limitingSupportType = 0;
+  _limitingSupportType = ZOVPrtLimitingOnGeometry;
   ZOVIMfBRep_var reference(iInit.get());
   ZOVISpecObject_var feature = reference->GetSelectingFeature();
   short version = 0;
@@ -302,8 +302,8 @@ void ZOVPrtSimpleLimitExt::ComputeFunctionalFaceLimit(const ZOVISpecObject_var& 
 }
 
 void ZOVPrtSimpleLimitExt::ComputeUntilLimit() {
-  _limitingMode = 1;
-  _limitingSupportType = 2;
+  _limitingMode = ZOVPrtLimitingElement;
+  _limitingSupportType = ZOVPrtLimitingOnSolid;
   ZOVIShapeInOutAccess_var io = OwnerInOut(GetFather());
   if (io && io->GetFeatureInOnCurrentContext()) _limitingGeometry = io->GetBodyInOnCurrentContext();
 }

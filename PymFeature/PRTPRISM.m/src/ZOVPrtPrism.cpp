@@ -432,9 +432,9 @@ HRESULT ZOVPrtPrism::SetSymmetric(int iSymmetric) {
     if (start) start->SetLength(0.0);
     return S_OK;
   }
-  if (GetStartType() != 0) {
+  if (GetStartType() != ZOVPrtLimitLength) {
     ZOVIPrtLimit_var start = LimitOf(GetStartLimit());
-    if (start) start->SetLimitType(0);
+    if (start) start->SetLimitType(ZOVPrtLimitLength);
   }
   SetSymmetryActive(1);
   ZOVPrtNotify<ZOVPrtModifySymNotification>(GetOwner());

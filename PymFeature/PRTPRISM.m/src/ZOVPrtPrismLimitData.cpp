@@ -10,7 +10,7 @@
 #include "ZOVTopPrism.h"
 
 void ZOVPrtPrismLimitData::GetTags(ZOVRawCollint& ioTags) const {
-  if (mode == 0) return;
+  if (mode == ZOVPrtLimitingLength) return;
   int before = ioTags.Size();
   for (const ZOVCell_var& cell : cells)
     if (cell) ioTags.Append((int)cell->GetPersistentTag());
@@ -19,7 +19,7 @@ void ZOVPrtPrismLimitData::GetTags(ZOVRawCollint& ioTags) const {
 }
 
 unsigned int ZOVPrtPrismLimitData::GetBodyTag() const {
-  if (mode == 0) return 0;
+  if (mode == ZOVPrtLimitingLength) return 0;
   auto* b = dynamic_cast<ZOVBody*>(body.get());
   return b ? b->GetPersistentTag() : 0;
 }
@@ -31,7 +31,7 @@ void ZOVPrtReadPrismLimit(const ZOVISpecObject_var& iLimit, ZOVPrtPrismLimitData
   ioData.read = 1;
   ioData.limitType = limit->GetLimitType();
   limit->GetLimitingMode(ioData.mode);
-  if (ioData.mode == 0) {
+  if (ioData.mode == ZOVPrtLimitingLength) {
     ioData.extent = limit->GetLength();
   } else {
     try {

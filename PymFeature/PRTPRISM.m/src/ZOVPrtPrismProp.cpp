@@ -3,6 +3,7 @@
 #include "ZOVIPad.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVPrtLimitTypes.h"
 #include "ZOVIShapeFeaturePropertiesPro.h"
 #include "ZOVISketch.h"
 #include "ZOVMechModNames.h"
@@ -63,9 +64,9 @@ class ZOVPrtPrismProp : public ZOVPrtAdapterShapeFeatureProperties {
     ZOVIPrism_var prism(GetImpl());
     if (!prism) return all;
     int endType = prism->GetEndType(), startType = prism->GetStartType();
-    if (endType == 3 || endType == 4)
+    if (endType == ZOVPrtLimitUpToPlane || endType == ZOVPrtLimitUpToSurface)
       if (ZOVISpecObject_var e = prism->GetEndElement()) all.Append(e);
-    if (startType == 3 || startType == 4)
+    if (startType == ZOVPrtLimitUpToPlane || startType == ZOVPrtLimitUpToSurface)
       if (ZOVISpecObject_var e = prism->GetStartElement()) all.Append(e);
     if (ZOVISpecObject_var e = prism->GetDirectionElement()) all.Append(e);
     return all;

@@ -292,8 +292,9 @@ void RecordLimit(const ZOVPrtPrismLimitData& iLimit, int iMode, std::optional<in
   oValue = iLimit.extent;
   iLimit.GetTags(oTags);
   if (unsigned int tag = iLimit.GetBodyTag()) oBodyTag = (int)tag;
-  oSupport = iLimit.mode != 0 ? iLimit.supportType : 0;
-  oOffsetSet = (signed char)(iLimit.mode != 0 && iLimit.hasOffset ? 1 : 0);
+  bool length = iLimit.mode == ZOVPrtLimitingLength;
+  oSupport = length ? ZOVPrtLimitingOnGeometry : iLimit.supportType;
+  oOffsetSet = (signed char)(!length && iLimit.hasOffset ? 1 : 0);
 }
 
 // The operator manager's record of the run's inputs.

@@ -9,6 +9,7 @@
 #include "ZOVIPrtSketch.h"
 #include "ZOVISpecificElement.h"
 #include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtLimitTypes.h"
 
 class ZOVPrtPrismSpecElt : public virtual ZOVISpecificElement {
   ZOVDeclareClass;
@@ -62,7 +63,9 @@ class ZOVPrtPrismSpecElt : public virtual ZOVISpecificElement {
   int IsSpecificElementManaged() override { return 1; }
 
  private:
-  static bool IsElementType(int iType) { return iType == 3 || iType == 4; }
+  static bool IsElementType(int iType) {
+    return iType == ZOVPrtLimitUpToPlane || iType == ZOVPrtLimitUpToSurface;
+  }
 
   // An element (or the feature a face reference selects on) whose first body result is one face.
   static int IsSingleFaceResult(const ZOVBaseUnknown_var& iElement) {

@@ -12,7 +12,9 @@
 // number of domains, then for each domain in order: skipped when it has no result element; its
 // profile checked; its end and start limits read; skipped when both are lengths that cancel out
 // (|start + end| below the model's resolution); its profile body computed and stored as the
-// result of the domain's result element; its prism computed (each domain alone). The prisms make the
+// result of the domain's result element; its prism computed (each domain alone; limits against the
+// current solid stop against the body entering the feature, a multi-pad's "through all" taken as up
+// to next). The prisms make the
 // feature's own shape: gathered in one body when no two of them meet, else combined in one
 // multi-tool union. The template build then adds it to (multi-pad) or removes it from
 // (multi-pocket) the body before the feature in one boolean.

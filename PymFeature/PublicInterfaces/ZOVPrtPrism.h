@@ -28,6 +28,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVMathDirection.h"
 #include "ZOVPrtContourShape.h"
+#include "ZOVTopology.h"
 
 class ZOVRoxJournalList;
 class ZOVTopPrism;
@@ -80,6 +81,9 @@ class ZOV_EXPORT ZOVPrtPrism : public ZOVPrtContourShape {
   void ChooseOperatorModes(ZOVPrtPrismRun& r);
   bool ReuseEarlierRun(ZOVPrtPrismRun& r);
   void RunPrismOperator(ZOVPrtPrismRun& r);
+  // The profile body, its journal recorded with the operator's; oDimension its first domain's
+  // lowest dimension (-1 without one).
+  ZOVBody_var PrismProfileBody(ZOVPrtPrismRun& r, int& oDimension);
   void ConfigurePrismOperator(ZOVPrtPrismRun& r, ZOVTopPrism& op, int iProfileDimension);
   void StorePrismResult(ZOVPrtPrismRun& r);
   bool _managerRegistered = false;

@@ -348,11 +348,7 @@ bool ZOVPrtPrism::ReuseEarlierRun(ZOVPrtPrismRun& r) {
   return true;
 }
 
-void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
-  // The profile body, its journal recorded with the operator's.
-  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
+ZOVBody_var ZOVPrtPrism::PrismProfileBody(ZOVPrtPrismRun& r, int& oDimension) {
   ZOVBody_var profileBody;
   r.manager->SetJournal(r.opJournal);
   if (r.profile && r.prtPrism) {
@@ -365,9 +361,18 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
     }
   }
   r.manager->SetJournal(nullptr);
-  int dimension = -1;
+  oDimension = -1;
   if (profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1))
-    dimension = profileBody->GetDomain(1)->GetLowDimension();
+    oDimension = profileBody->GetDomain(1)->GetLowDimension();
+  return profileBody;
+}
+
+void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
+  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
+  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
+  int dimension = -1;
+  ZOVBody_var profileBody = PrismProfileBody(r, dimension);
 
   // The operator (no pending placement transformation is known to this platform).
   ZOVGeoFactory* factory = r.run.GetFactory();

@@ -31,6 +31,11 @@ inline constexpr const char* ZOVPrtLimitTypeRecipeNames[] = {"dimension",     "u
                                                              "up_to_surface", "through_all", "until"};
 inline constexpr int ZOVPrtLimitTypeCount = sizeof ZOVPrtLimitTypeRecipeNames / sizeof *ZOVPrtLimitTypeRecipeNames;
 
+// Value names of the knowledge enumerations of the limit types, in code order: codes 0 to 5 sit at
+// positions 1 to 6 (holes name code 0 "Blind"); an enumeration that stores code 6 names it "Until".
+inline constexpr const char* ZOVPrtLimitTypeValueNames[] = {"Dimension",   "UpToNext",   "UpToLast", "UpToPlane",
+                                                            "UpToSurface", "UpThruNext", "Until"};
+
 inline bool ZOVPrtIsLimitTypeCode(int iCode) { return iCode >= ZOVPrtLimitLength && iCode <= ZOVPrtLimitUntil; }
 // The recipe name of a type code; null for any other code.
 inline const char* ZOVPrtLimitTypeRecipeName(int iCode) {

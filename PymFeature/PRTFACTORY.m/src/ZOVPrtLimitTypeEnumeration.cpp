@@ -3,6 +3,7 @@
 
 #include "ZOVISpecObject.h"
 #include "ZOVParmDictionary.h"
+#include "ZOVPrtLimitTypes.h"
 #include "ZOVPrtStartUpNames.h"
 
 ZOVImplementClassExtending(ZOVPrtLimitTypeEnumeration, BOAImplementation, ZOVIEnumere, "PrismLimitType",
@@ -20,7 +21,7 @@ ZOVIEnumere* ZOVPrtLimitTypeEnumeration::Enumeration() {
   ZOVUnicodeString name = startUp->GetType();
   ZOVListValZOVUnicodeString values;
   values.Append(name == strHoleLimitType ? strBlind : strDimension);
-  for (const char* value : {"UpToNext", "UpToLast", "UpToPlane", "UpToSurface", "UpThruNext"}) values.Append(value);
+  for (int code = ZOVPrtLimitUpToNext; code <= ZOVPrtLimitUpThruNext; ++code) values.Append(ZOVPrtLimitTypeValueNames[code]);
   _enumeration = ZOVParmDictionary::CreateEnumereType(name.ConvertToChar(), values);
   return _enumeration;
 }

@@ -25,9 +25,6 @@ ZOVImplementTIE(ZOVISweepLimit, ZOVPrtSimpleLimitExt);
 
 namespace {
 
-// Value name of the enumeration that stores code 6 at its own position.
-const char kUntilValue[] = "Until";
-
 bool IsObjectKind(int iKind) { return iKind == tk_specobject || iKind == tk_component; }
 
 // The owner's in/out access (the owning feature is the limit's father); null without one.
@@ -92,7 +89,7 @@ int ZOVPrtSimpleLimitExt::GetLimitType() {
   if (!parm || FAILED(parm->GetValueAsInteger(position))) return -1;
   ZOVUnicodeString name;
   parm->GetValueAsString(name);
-  return name == kUntilValue ? position : position - 1;
+  return name == ZOVPrtLimitTypeValueNames[ZOVPrtLimitUntil] ? position : position - 1;
 }
 
 ZOVUnicodeString ZOVPrtSimpleLimitExt::GetLimitTypeName() {

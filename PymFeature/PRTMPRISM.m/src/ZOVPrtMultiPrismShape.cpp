@@ -45,18 +45,18 @@ ZOVUnicodeString OneLineMessage(const char* iKey) {
 }
 
 [[noreturn]] void ThrowSketchError(int iCode) {
-  if (iCode == 0x20006) ZOVThrow(new ZOVPrtSketchInputError(0x20006, "PrtSketchInp6"));
-  ZOVThrow(new ZOVPrtSketchInputError(0x20001, "PrtSketchInp1"));
+  if (iCode == 0x20006) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp6"));
+  ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
 }
 
 // Profile check codes of the multi-prism family and their errors.
 [[noreturn]] void ThrowProfileError(int iCode) {
   switch (iCode) {
-    case 0x30001: ZOVThrow(new ZOVPrtProfileInputError(0x30001, "PrtProfileInp1"));
-    case 0x30002: ZOVThrow(new ZOVPrtProfileInputError(0x30002, "PrtProfileInp2"));
-    case 0x30003: ZOVThrow(new ZOVPrtProfileInputError(0x30005, "PrtProfileInp5"));
-    case 0x30004: ZOVThrow(new ZOVPrtProfileInputError(0x30006, "PrtProfileInp6"));
-    default: ZOVThrow(new ZOVPrtSketchInputError(0x20001, "PrtSketchInp1"));
+    case 0x30001: ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp1"));
+    case 0x30002: ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp2"));
+    case 0x30003: ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp5"));
+    case 0x30004: ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp6"));
+    default: ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
   }
 }
 
@@ -185,7 +185,7 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConf
     if (updateError) updateError->UnsetUpdateError();
     if (!partial && warnings) warnings->RemoveWarning(spec);
     if (manager) manager->StartBuild();
-    if (!factory || !manager) ZOVThrow(new ZOVPrtInternalError(0x20005, "PrtInt5"));
+    if (!factory || !manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
 
     ZOVSoftwareConfiguration* configuration = ioConfiguration ? *ioConfiguration : nullptr;
     if (!configuration) configuration = ownConfiguration = ZOVMfAlgoConfigServices::GetConfiguration(spec);
@@ -194,10 +194,10 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConf
     ZOVISpecObject_var directionFeature;
     GetDirectionFeature(directionFeature);
     ZOVIPrtAxis1_var axis(directionFeature.get());
-    if (!axis) ZOVThrow(new ZOVPrtInternalError(0x20005, "PrtInt5"));
+    if (!axis) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
     ZOVMathVector vector;
     axis->GetDirection(vector);
-    if (vector.SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError(0x20004, "PrtPrismInp4"));
+    if (vector.SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp4"));
     const ZOVMathDirection direction(vector);
 
     // The sketch against the number of domains.
@@ -291,7 +291,7 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConf
         ZOVIMfProcReport_var resultReport(result.get());
         NeutraliseFaceCreations(resultReport ? resultReport->GetJournal() : nullptr);
         if (FAILED(ZOVPrtGeneralBuildServices::StoreProcReport(result, profileBody, MfResultReport, kBuildScope)))
-          ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
+          ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
         run.CloseReport(result);
       }
 
@@ -301,13 +301,13 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConf
         ZOVTopData data(configuration, domainJournal.get());
         std::unique_ptr<ZOVTopPrism> prism(
             ZOVCreateTopPrism(factory, &data, profileBody, &direction, start.extent, end.extent));
-        if (!prism) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+        if (!prism) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
         prism->SetRelimitationMode(3, 1);
         if (start.mode != 0) ZOVPrtGivePrismLimit(prism.get(), 0, start, start.mode == 4 ? 2 : start.mode);
         if (end.mode != 0) ZOVPrtGivePrismLimit(prism.get(), 1, end, end.mode == 4 ? 2 : end.mode);
         prism->Run();
         ZOVBody* body = prism->GetResult();
-        if (!body) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+        if (!body) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
         prisms.push_back(ZOVBody_var(body));
         run.transientBodies.push_back(ZOVBody_var(body));
       }
@@ -339,10 +339,10 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConf
       } else {
         gather.reset(ZOVCreateTopAssemble(factory, &data, bodies));
       }
-      if (!gather) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+      if (!gather) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
       gather->Run();
       shape = gather->GetResult();
-      if (!shape) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+      if (!shape) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
       run.transientBodies.push_back(shape);
       for (ZOVBody_var& p : prisms) run.Forget(p);
     }
@@ -355,11 +355,11 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConf
       manager->SetResult(shape);
     } else {
       if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(spec, reportObjects, reportKeys, kBuildScope)))
-        ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
+        ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
       run.openReports.Append(spec);
       if (ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr)
         journal->InsertJournal(featureJournal.release());
-      if (FAILED(StoreOwnShape(shape))) ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
+      if (FAILED(StoreOwnShape(shape))) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
       run.CloseReport(spec);
     }
     run.transientBodies.clear();
@@ -374,9 +374,9 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConf
     ZOVError* replacement = nullptr;
     if (partial) {
       if (dynamic_cast<ZOVReportInternalError*>(e))
-        replacement = new ZOVPrtInternalError(0x20003, "PrtInt3");
+        replacement = new ZOVPrtInternalError("PrtInt3");
       else if (dynamic_cast<ZOVTopOpIntError*>(e))
-        replacement = new ZOVPrtInternalError(0x20004, "PrtInt4");
+        replacement = new ZOVPrtInternalError("PrtInt4");
     } else {
       bool library = dynamic_cast<ZOVPrtInputError*>(e) || dynamic_cast<ZOVPrtInternalError*>(e);
       if (library && (e->GetId() == 0x30005 || e->GetId() == 0x30006)) {

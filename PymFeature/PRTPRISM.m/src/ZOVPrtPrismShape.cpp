@@ -41,7 +41,7 @@ namespace {
 const WhichScope kPrismScope = 1;
 const char kAllTopoError[] = "TopOpInAllTopo_ERR_7505";
 
-#define ZOV_PRISM_THROW(Cls, Id, Key) ZOVThrow(new Cls(Id, Key))
+#define ZOV_PRISM_THROW(Cls, Key) ZOVThrow(new Cls(Key))
 
 // Releases a configuration at the end of a scope unless handed over.
 struct ConfigHolder {
@@ -58,25 +58,25 @@ struct ConfigHolder {
 void ThrowProfileError(int iCode, int iThin, const ZOVIPrtProfile_var& iProfile) {
   switch (iCode) {
     case 0x20002:
-      if (!iThin) ZOV_PRISM_THROW(ZOVPrtSketchInputError, 0x20010, "PrtSketchInp10");
+      if (!iThin) ZOV_PRISM_THROW(ZOVPrtSketchInputError, "PrtSketchInp10");
       return;
     case 0x20004:
     case 0x30004:
-      if (!iThin) ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30004, "PrtProfileInp4");
+      if (!iThin) ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp4");
       return;
     case 0x20006:
     case 0x30002:
-      ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30002, "PrtProfileInp2");
+      ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp2");
     default:
       break;
   }
   ZOVISpecObject_var first;
   if (iProfile && iProfile->GetNbElements() > 0) iProfile->GetElement(1, first);
   bool sketch = first && ZOVISketch_var(first.get());
-  if (iCode == 0x20001 && !sketch) ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30003, "PrtProfileInp3");
+  if (iCode == 0x20001 && !sketch) ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp3");
   ZOVIMechanicalProperties_var properties(sketch ? first.get() : nullptr);
-  if (properties && properties->IsInactive()) ZOV_PRISM_THROW(ZOVPrtSketchInputError, 0x20011, "PrtSketchInp11");
-  ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30001, "PrtProfileInp1");
+  if (properties && properties->IsInactive()) ZOV_PRISM_THROW(ZOVPrtSketchInputError, "PrtSketchInp11");
+  ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp1");
 }
 
 // Relimitation mode of the operator: 1 for a feature that needs the old shape, else from the
@@ -191,10 +191,10 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
 
     // 2. Thin thickness.
     if (prtPrism && FAILED(prtPrism->CheckThinThickness()))
-      ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20007, "PrtPrismInp7");
+      ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp7");
 
     // 3. Build manager and configuration.
-    if (!manager) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
+    if (!manager) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt5");
     manager->StartBuild();
     int deferred = manager->IsDeferredResult();
     config.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
@@ -209,12 +209,12 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     int exchanged = GetInternalBooleanType(iType, booleanType);
 
     // 5. Direction present.
-    if (!access) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
+    if (!access) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt5");
     ZOVISpecAttrKey* directionKey = ZOVKeySetPym::GetKeyPrismDirection();
     ZOVISpecObject_var axisObject;
     if (access->HasAttribute(directionKey) && access->TestAttributeValue(directionKey))
       axisObject = access->GetSpecObject(directionKey);
-    if (!axisObject) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
+    if (!axisObject) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt5");
 
     // 6. Profile.
     ZOVISpecObject_var profile = prism ? prism->GetProfile() : ZOVISpecObject_var();
@@ -242,14 +242,14 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     if (axis) axis->GetDirection(raw);
     ZOVMathDirection direction;
     if (!surface) {
-      if (raw.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20004, "PrtPrismInp4");
+      if (raw.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp4");
       direction = raw;
       int reversed = 0;
       if (prtPrism && !prtPrism->CheckDirection(direction, reversed))
-        ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20003, "PrtPrismInp3");
+        ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp3");
     } else {
       ZOVMathVector unit = Unit(raw);
-      if (unit.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20008, "PrtPrismInp8");
+      if (unit.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp8");
       direction = unit;
     }
 
@@ -264,7 +264,7 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
 
     // 10. Empty prism.
     if (endLimit.mode == 0 && startLimit.mode == 0 && prtPrism && !prtPrism->CheckLengths())
-      ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20001, "PrtPrismInp1");
+      ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp1");
 
     // 11. Body entering the feature.
     ZOVBody_var bodyIn;
@@ -274,7 +274,7 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
         bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
         if (bodyIn && !deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_prism)) manager->RequestOperatorBoolean(1);
       } else if (!closed && !thin) {
-        ZOV_PRISM_THROW(ZOVPrtSketchInputError, 0x20010, "PrtSketchInp10");
+        ZOV_PRISM_THROW(ZOVPrtSketchInputError, "PrtSketchInp10");
       }
     }
 
@@ -407,7 +407,7 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
         } else {
           profileItf->GetBody(0, profileBody);
           if (profileBody && profileBody->GetNbDomains() > 1)
-            ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30007, "PrtProfileInp7");
+            ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp7");
         }
       }
       manager->SetJournal(nullptr);
@@ -459,7 +459,7 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
       if (profileBody && factory) {
         if (dimension == 2 && !surface && factory->Contains(profileBody)) factory->Remove(profileBody);
       }
-      if (!prismBody) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20004, "PrtInt4");
+      if (!prismBody) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt4");
 
       if (!deferred && opManager) {
         result = new ZOVPrtPrismOpMngmentResult(CopyOf(opJournal), prismBody, CopyOf(booleanJournal), booleanBody,
@@ -488,7 +488,7 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
         if (ZOVBody* readBack = manager->GetResult(1)) shape = readBack;
       }
       manager->SetJournal(nullptr);
-      if (FAILED(StoreOwnShape(shape.get()))) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20001, "PrtInt1");
+      if (FAILED(StoreOwnShape(shape.get()))) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt1");
     } else {
       manager->SetResult(prismBody);
       manager->SetJournal(reportJournal);
@@ -543,7 +543,7 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
         AddFeaturesAtFault(owner, update);
       } else if (dynamic_cast<ZOVTopOpInError*>(e) || dynamic_cast<ZOVTopOpIntError*>(e)) {
         if (ZOVUnicodeString(e->GetErrorName()) == kAllTopoError) {
-          auto* replaced = new ZOVPrtInternalError(0x20008, "PrtInt8");
+          auto* replaced = new ZOVPrtInternalError("PrtInt8");
           update = UpdateErrorOf(replaced, replaced->GetNLSMessage());
           replaced->Release();
         } else {
@@ -558,11 +558,11 @@ int ZOVPrtPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     }
     ZOVError* replaced = nullptr;
     if (dynamic_cast<ZOVReportInternalError*>(e)) {
-      replaced = new ZOVPrtInternalError(0x20003, "PrtInt3");
+      replaced = new ZOVPrtInternalError("PrtInt3");
     } else if (dynamic_cast<ZOVTopOpIntError*>(e)) {
-      replaced = new ZOVPrtInternalError(0x20004, "PrtInt4");
+      replaced = new ZOVPrtInternalError("PrtInt4");
     } else if (dynamic_cast<ZOVTopOpInError*>(e) && ZOVUnicodeString(e->GetErrorName()) == kAllTopoError) {
-      replaced = new ZOVPrtInternalError(0x20008, "PrtInt8");
+      replaced = new ZOVPrtInternalError("PrtInt8");
     }
     if (!replaced) throw;
     e->Flush();

@@ -2,19 +2,24 @@
 #define ZOVPrtStartUpNames_h
 // Name constants of the part library: start-up types ("Pad"), attribute and parameter names
 // ("ThickThin1"), aliases and value names. Each constant strX holds the text "X".
-// ZOV_PRT_STARTUP_NAMES lists the start-up types of "Pym.feat" the library names, the others go
-// to ZOV_PRT_OTHER_NAMES; the registry test checks the first list against the catalog.
+// ZOV_PRT_STARTUP_NAMES lists the start-up types of "Pym.feat" the library names,
+// ZOV_PRT_DRAFT_STARTUP_NAMES those of "ZOVLudDraft.feat", ZOV_PRT_OTHER_NAMES the other names; the
+// registry test checks the lists against the catalogs.
 #include "ZOVTypes.h"
 
 #define ZOV_PRT_STARTUP_NAMES(X) \
-X(Align) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) X(CloseSurface) \
-X(CstEdgeRibbon) X(Defeaturing) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
+X(Align) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) X(CircPattern) \
+X(CloseSurface) X(CstEdgeRibbon) X(Defeaturing) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
 X(EdgeWirePropagation) X(ExtrusionDomain) X(FaceFillet) X(Fillet) X(FilletCst) X(FilletRadius) \
-X(Groove) X(Hole) X(HoleLimit) X(HoleLimitType) X(Limit) X(LimitingElement) X(MultiPad) \
-X(MultiPocket) X(Pad) X(Pocket) X(Prism) X(PrismLimitType) X(Profile) X(Revol) X(RevolLimitType) \
-X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) X(Shell) X(ShellSkin) X(SimpleLimit) X(Site) \
-X(Skt2DWire) X(Slot) X(SolidCombine) X(Split) X(Stiffener) X(Sweep) X(SweepLimitType) X(Thick) \
-X(ThickSkin) X(ThickSurface) X(Thread) X(TritangentFillet) X(VarEdgeRibbon)
+X(GenerativeTool) X(Groove) X(Hole) X(HoleLimit) X(HoleLimitType) X(Limit) X(LimitingElement) \
+X(Mirror) X(MultiPad) X(MultiPocket) X(Pad) X(Pocket) X(Prism) X(PrismLimitType) X(Profile) \
+X(RectPattern) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
+X(Shell) X(ShellSkin) X(SimpleLimit) X(Site) X(Skt2DWire) X(Slot) X(SolidCombine) X(Split) \
+X(Stiffener) X(Sweep) X(SweepLimitType) X(Thick) X(ThickSkin) X(ThickSurface) X(Thread) \
+X(TritangentFillet) X(UserPattern) X(VarEdgeRibbon)
+// Start-ups of the draft catalog "ZOVLudDraft.feat".
+#define ZOV_PRT_DRAFT_STARTUP_NAMES(X) \
+X(LudDraftParam) X(LudDraftResultingCurve) X(LudDraftSubDomain)
 
 #define ZOV_PRT_OTHER_NAMES(X) \
 X(AnchorType) X(Angle) X(AutoDraft) X(AutoFillet) X(AutoFilletRadius) X(BestResult) \
@@ -49,7 +54,7 @@ X(ThreadExplicitPolarity) X(ThreadType) X(Thread_Standardtable) X(Thread_THDescr
 X(Thread_Thdepth) X(Thread_Thdiameter) X(Thread_Thpas) X(Thread_Thsens) X(TopOffset) \
 X(TransitionalCornerMode) X(TrimSupportMode) X(TwistOffset) X(Type) X(TypeObject) X(UpToNext)
 
-#define ZOV_PRT_NAMES(X) ZOV_PRT_STARTUP_NAMES(X) ZOV_PRT_OTHER_NAMES(X)
+#define ZOV_PRT_NAMES(X) ZOV_PRT_STARTUP_NAMES(X) ZOV_PRT_DRAFT_STARTUP_NAMES(X) ZOV_PRT_OTHER_NAMES(X)
 
 #define ZOV_DECLARE_PRT_NAME(n) extern ZOV_EXPORT const char str##n[];
 ZOV_PRT_NAMES(ZOV_DECLARE_PRT_NAME)

@@ -149,9 +149,10 @@ TEST_F(Catalogs, EveryAttributeOfAKeyedStartUpHasAKey) {
 // start-up hides among them.
 TEST_F(Catalogs, EveryStartUpNameIsAStartUpOfTheCatalogs) {
   // Start-ups of families not made yet: the catalog gets them with their family.
-  const std::set<std::string> pending = {strShellSkin, strThick, strThickSkin};
+  const std::set<std::string> pending = {strGenerativeTool, strShellSkin, strThick, strThickSkin};
 #define ZOV_NAME_TEXT(n) str##n,
   const std::vector<std::string> startUpNames = {ZOV_PRT_STARTUP_NAMES(ZOV_NAME_TEXT)};
+  const std::vector<std::string> draftNames = {ZOV_PRT_DRAFT_STARTUP_NAMES(ZOV_NAME_TEXT)};
   const std::vector<std::string> otherNames = {ZOV_PRT_OTHER_NAMES(ZOV_NAME_TEXT)};
 #undef ZOV_NAME_TEXT
   for (const std::string& name : startUpNames) {
@@ -161,6 +162,8 @@ TEST_F(Catalogs, EveryStartUpNameIsAStartUpOfTheCatalogs) {
     }
     EXPECT_TRUE(IsStartUp(name, ZOVPrtCatalog)) << "start-up name \"" << name << "\" is no start-up of " ZOVPrtCatalog;
   }
+  for (const std::string& name : draftNames)
+    EXPECT_TRUE(IsStartUp(name, ZOVPrtDraftCatalog)) << "\"" << name << "\" is no start-up of " ZOVPrtDraftCatalog;
   for (const std::string& name : otherNames)
     EXPECT_FALSE(IsStartUp(name)) << "\"" << name << "\" is a start-up: list it among the start-up names";
 #define ZOV_MECHMOD_TEXT(n, text) text,

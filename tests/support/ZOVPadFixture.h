@@ -170,7 +170,7 @@ class PadPart {
     return factory ? factory->InstanciateStartUp(iType, "") : ZOVISpecObject_var();
   }
 
-  // The part's feature factory: pads, pockets and their limits are made by it, as the host makes them.
+  // The part's feature factory, which makes the pads and pockets as the host makes them.
   ZOVIPrtFactory_var PartFactory() const { return ZOVIPrtFactory_var(static_cast<ZOVIContainer*>(_cont)); }
 
   // A limit of a pad or pocket (type parameter at "Dimension", length parameter) made by the

@@ -1,19 +1,8 @@
 #include "ZOVMechModNames.h"
 
-const char MfSolidGeom[] = "MfSolidGeom";
-const char MfFormFeature[] = "MechanicalFormFeature";
-const char MfContextualFeature[] = "MechanicalContextualFeature";
-const char MfShapeFeature[] = "MechanicalShapeFeature";
-const char MfInternalFeature[] = "MechanicalInternalFeature";
-const char MfGeom3D[] = "GeometricalElement3D";
-const char MfMechanicalFeature[] = "MechanicalFeature";
-const char MfPart[] = "MechanicalPart";
-const char MfTool[] = "MechanicalTool";
-const char MfHybridBody[] = "HybridBody";
-const char MfGeometricalSet[] = "GeometricalSet";
-const char MfOrderedGeometricalSet[] = "OrderedGeometricalSet";
-const char MfFeatExt[] = "FeatExt";
-const char MfAttributeHolder[] = "PartAttributeHolder";
+#define ZOV_DEFINE_MECHMOD_NAME(n, text) const char n[] = text;
+ZOV_MECHMOD_STARTUP_NAMES(ZOV_DEFINE_MECHMOD_NAME)
+#undef ZOV_DEFINE_MECHMOD_NAME
 
 const char MaFtrList[] = "_FtrList";
 const char MaResultOUT[] = "ResultOUT";

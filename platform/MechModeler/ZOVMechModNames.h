@@ -7,21 +7,20 @@
 // Catalogs.
 #define ZOVMechModCatalog "MechMod.feat"
 
-// Generic start-ups (types) of "MechMod.feat".
-extern ZOV_EXPORT const char MfSolidGeom[];          // "MfSolidGeom": a result-out holding bodies
-extern ZOV_EXPORT const char MfFormFeature[];        // "MechanicalFormFeature"
-extern ZOV_EXPORT const char MfContextualFeature[];  // "MechanicalContextualFeature"
-extern ZOV_EXPORT const char MfShapeFeature[];       // "MechanicalShapeFeature"
-extern ZOV_EXPORT const char MfInternalFeature[];    // "MechanicalInternalFeature"
-extern ZOV_EXPORT const char MfGeom3D[];             // "GeometricalElement3D"
-extern ZOV_EXPORT const char MfMechanicalFeature[];  // "MechanicalFeature": root of mechanical types
-extern ZOV_EXPORT const char MfPart[];               // "MechanicalPart"
-extern ZOV_EXPORT const char MfTool[];               // "MechanicalTool": a body (solid tool)
-extern ZOV_EXPORT const char MfHybridBody[];         // "HybridBody"
-extern ZOV_EXPORT const char MfGeometricalSet[];     // "GeometricalSet"
-extern ZOV_EXPORT const char MfOrderedGeometricalSet[];  // "OrderedGeometricalSet"
-extern ZOV_EXPORT const char MfFeatExt[];            // "FeatExt"
-extern ZOV_EXPORT const char MfAttributeHolder[];    // "PartAttributeHolder"
+// Generic start-ups (types) of "MechMod.feat": MfSolidGeom is a result-out holding bodies,
+// MfMechanicalFeature the root of mechanical types, MfTool a body (solid tool). The registry test
+// checks every name of the list against the catalog.
+#define ZOV_MECHMOD_STARTUP_NAMES(X)                                                        \
+  X(MfSolidGeom, "MfSolidGeom") X(MfFormFeature, "MechanicalFormFeature")                   \
+  X(MfContextualFeature, "MechanicalContextualFeature") X(MfShapeFeature, "MechanicalShapeFeature") \
+  X(MfInternalFeature, "MechanicalInternalFeature") X(MfGeom3D, "GeometricalElement3D")     \
+  X(MfMechanicalFeature, "MechanicalFeature") X(MfPart, "MechanicalPart") X(MfTool, "MechanicalTool") \
+  X(MfHybridBody, "HybridBody") X(MfGeometricalSet, "GeometricalSet")                       \
+  X(MfOrderedGeometricalSet, "OrderedGeometricalSet") X(MfFeatExt, "FeatExt")               \
+  X(MfAttributeHolder, "PartAttributeHolder")
+#define ZOV_DECLARE_MECHMOD_NAME(n, text) extern ZOV_EXPORT const char n[];
+ZOV_MECHMOD_STARTUP_NAMES(ZOV_DECLARE_MECHMOD_NAME)
+#undef ZOV_DECLARE_MECHMOD_NAME
 
 // Attribute names of mechanical features.
 extern ZOV_EXPORT const char MaFtrList[];      // "_FtrList": the feature's own sub-results (list of components)

@@ -78,7 +78,7 @@ ZOVListValZOVBaseUnknown_var* ZOVMfShapeBodyImpl::GetBodyIN(const char* iClassNa
 ZOVListValZOVBaseUnknown_var* ZOVMfShapeBodyImpl::GetShape(const char* iClassName) {
   auto* list = new ZOVListValZOVBaseUnknown_var;
   ZOVSpecObject* f = Feature();
-  ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("_Shape");
+  ZOVISpecAttrKey* k = ZOVKeySetMechMod::GetKeyMechanicalShapeFeature_Shape();
   if (f && f->HasAttribute(k)) {
     ZOVListValZOVBaseUnknown_var all;
     f->ListObjects(k, all);
@@ -150,8 +150,8 @@ HRESULT ZOVMfShapeBodyImpl::SetShape(const ZOVBaseUnknown_var& iShape) {
 HRESULT ZOVMfShapeBodyImpl::SetShape(ZOVListValZOVBaseUnknown_var* iShapes) {
   ZOVSpecObject* f = Feature();
   if (!f) return E_FAIL;
-  ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("_Shape");
-  if (!f->HasAttribute(k)) f->AddAttribute("_Shape", tk_list, tk_specobject, sp_OUT);
+  ZOVISpecAttrKey* k = ZOVKeySetMechMod::GetKeyMechanicalShapeFeature_Shape();
+  if (!f->HasAttribute(k)) f->AddAttribute(k->GetNameAsChar(), tk_list, tk_specobject, sp_OUT);
   f->UnsetAttributeValue(k);
   if (iShapes)
     for (int i = 1; i <= iShapes->Size(); ++i)

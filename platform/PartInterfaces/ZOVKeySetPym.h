@@ -1,9 +1,12 @@
 #ifndef ZOVKeySetPym_h
 #define ZOVKeySetPym_h
-// Attribute keys of the part library's features: GetKey<Feature><Attribute> gives the key of the
-// attribute the catalog "Pym.feat" declares under that name. Keys are shared by name, live as long
-// as the process and need no release; the access argument is accepted for any object and unused.
-// Add an accessor by adding a line to the list (and the attribute to the catalog).
+// Attribute keys of the part library's features: GetKey<StartUp><Attribute> gives the key of the
+// attribute that the start-up of "Pym.feat" (or a super-type of it) declares under that name. The
+// start-up is the longest start-up name the accessor begins with; a last word of the start-up that
+// is also the attribute's first is written once (SimpleLimit + "LimitType": SimpleLimitType).
+// Keys are shared by name, live as long as the process and need no release; the access argument is
+// accepted for any object and unused. Add an accessor by adding a line to the list and the
+// attribute to the catalog; the registry test checks the two against each other.
 #include "ZOVISpecAttrAccess.h"
 
 #define ZOV_KEYSET_PYM(X)                                                                     \
@@ -76,9 +79,7 @@
   X(SetBackSetBackOrientation, "SetBackOrientation") X(SetBackSetBackValue, "SetBackValue")    \
   X(BlendVertexSetBackList, "SetBackList")                                                     \
   /* align */                                                                                 \
-  X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
-  /* visibility */                                                                            \
-  X(ChildVisibility, "ChildVisibility") X(BRepChildVisibility, "BRepChildVisibility")
+  X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

@@ -14,8 +14,8 @@ long ZOVPrtErrorIdOfKey(const char* iMsgKey) {
   return (profile ? 0x30000 : 0x20000) + hex;
 }
 
-ZOVPrtInputError::ZOVPrtInputError(const char* iMsgKey, long iId)
-    : ZOVMfErrUpdate(iMsgKey, ZOVPrtErrorCatalog, iId ? iId : ZOVPrtErrorIdOfKey(iMsgKey)) {}
+ZOVPrtInputError::ZOVPrtInputError(const char* iMsgKey)
+    : ZOVMfErrUpdate(iMsgKey, ZOVPrtErrorCatalog, ZOVPrtErrorIdOfKey(iMsgKey)) {}
 
-ZOVPrtInternalError::ZOVPrtInternalError(const char* iMsgKey, long iId)
-    : ZOVError(iMsgKey, ZOVPrtErrorCatalog, iId ? iId : ZOVPrtErrorIdOfKey(iMsgKey)) {}
+ZOVPrtInternalError::ZOVPrtInternalError(const char* iMsgKey)
+    : ZOVError(iMsgKey, ZOVPrtErrorCatalog, ZOVPrtErrorIdOfKey(iMsgKey)) {}

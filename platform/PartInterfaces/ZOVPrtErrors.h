@@ -13,7 +13,7 @@
 // update errors: the builds convert them into a new ZOVMfErrUpdate carrying their message (and
 // the update engine converts any other error that escapes a build the same way).
 //
-// Identifiers: 0 given to a constructor takes the identifier of the key (ZOVPrtErrorIdOfKey).
+// An error is made from its message key alone; its identifier is the key's (ZOVPrtErrorIdOfKey).
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -24,15 +24,13 @@ ZOV_EXPORT long ZOVPrtErrorIdOfKey(const char* iMsgKey);
 class ZOV_EXPORT ZOVPrtInputError : public ZOVMfErrUpdate {
   ZOVDeclareError(ZOVPrtInputError, ZOVMfErrUpdate)
  public:
-  explicit ZOVPrtInputError(const char* iMsgKey = "PrtInp1", long iId = 0);
-  ZOVPrtInputError(long iId, const char* iMsgKey) : ZOVPrtInputError(iMsgKey, iId) {}
+  explicit ZOVPrtInputError(const char* iMsgKey = "PrtInp1");
 };
 
 class ZOV_EXPORT ZOVPrtInternalError : public ZOVError {
   ZOVDeclareError(ZOVPrtInternalError, ZOVError)
  public:
-  explicit ZOVPrtInternalError(const char* iMsgKey = "PrtInt1", long iId = 0);
-  ZOVPrtInternalError(long iId, const char* iMsgKey) : ZOVPrtInternalError(iMsgKey, iId) {}
+  explicit ZOVPrtInternalError(const char* iMsgKey = "PrtInt1");
 };
 
 #define ZOV_PRT_INPUT_ERROR_FAMILIES(X)                                                           \
@@ -47,8 +45,7 @@ class ZOV_EXPORT ZOVPrtInternalError : public ZOVError {
   class ZOV_EXPORT Cls : public ZOVPrtInputError {                               \
     ZOVDeclareError(Cls, ZOVPrtInputError)                                       \
    public:                                                                       \
-    explicit Cls(const char* iMsgKey = "PrtInp1", long iId = 0) : ZOVPrtInputError(iMsgKey, iId) {} \
-    Cls(long iId, const char* iMsgKey) : ZOVPrtInputError(iMsgKey, iId) {}       \
+    explicit Cls(const char* iMsgKey = "PrtInp1") : ZOVPrtInputError(iMsgKey) {} \
   };
 ZOV_PRT_INPUT_ERROR_FAMILIES(ZOV_DECLARE_PRT_FAMILY_ERROR)
 #undef ZOV_DECLARE_PRT_FAMILY_ERROR

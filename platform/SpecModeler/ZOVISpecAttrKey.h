@@ -17,4 +17,11 @@ ZOVDeclareInterface(ZOVISpecAttrKey, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVI
 // empty name.
 ZOV_EXPORT ZOVISpecAttrKey* ZOVSpecAttrKeyOf(const char* iAttributeName);
 
+// Defines the accessor Set::GetKey<acc> of a key set, answering the key of the attribute name.
+#define ZOV_DEFINE_KEY_ACCESSOR(Set, acc, name)              \
+  ZOVISpecAttrKey* Set::GetKey##acc(ZOVISpecAttrAccess*) {   \
+    static ZOVISpecAttrKey* const key = ZOVSpecAttrKeyOf(name); \
+    return key;                                              \
+  }
+
 #endif

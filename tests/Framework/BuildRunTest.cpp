@@ -48,9 +48,9 @@ TEST(BuildRun, OneErrorPolicyForBuildsAndPartialRuns) {
     bool update;          // an update error set on the feature
     std::string diagnostic;
   } cases[] = {
-      {"input error", 0, [] { return new ZOVPrtPrismInputError(0x20001, "PrtPrismInp1"); }, "PrtPrismInp1", 0x20001,
+      {"input error", 0, [] { return new ZOVPrtPrismInputError("PrtPrismInp1"); }, "PrtPrismInp1", 0x20001,
        true, Message("PrtPrismInp1")},
-      {"internal error", 0, [] { return new ZOVPrtInternalError(0x20005, "PrtInt5"); }, "PrtInt5", 0x20005, true,
+      {"internal error", 0, [] { return new ZOVPrtInternalError("PrtInt5"); }, "PrtInt5", 0x20005, true,
        Message("PrtInt5")},
       {"naming failure", 0, [] { return new ZOVReportInternalError("MfBRepBroken"); }, "MfBRepBroken", 0, true,
        Message("PrtInt3")},
@@ -63,7 +63,7 @@ TEST(BuildRun, OneErrorPolicyForBuildsAndPartialRuns) {
        "PrtInt4", 0x20004, false, ""},
       {"partial: empty operator result", 1, [] { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }, "PrtInt8",
        0x20008, false, ""},
-      {"partial: input error", 1, [] { return new ZOVPrtPrismInputError(0x20001, "PrtPrismInp1"); }, nullptr, 0,
+      {"partial: input error", 1, [] { return new ZOVPrtPrismInputError("PrtPrismInp1"); }, nullptr, 0,
        false, ""},
   };
   for (const Case& c : cases) {
@@ -78,7 +78,7 @@ TEST(BuildRun, OneErrorPolicyForBuildsAndPartialRuns) {
       EXPECT_EQ(caught, thrown);
     } else {
       EXPECT_STREQ(c.key, thrown->GetNLSMessageId());
-      if (c.id) EXPECT_EQ(c.id, thrown->GetId());
+      if (c.id) { EXPECT_EQ(c.id, thrown->GetId()); }
     }
     auto* update = dynamic_cast<ZOVMfErrUpdate*>(thrown);
     if (c.update) {
@@ -99,7 +99,7 @@ TEST(BuildRun, AFamilyRuleComesFirstInABuild) {
   ZOVPrtBuildRun::ErrorRule rule = [](ZOVError*, ZOVBaseUnknown*) -> ZOVMfErrUpdate* {
     return new ZOVMfErrUpdate("PrtMultiPrismInp1", ZOVPrtErrorCatalog, 0x20001);
   };
-  ZOVError* thrown = ThrownBy(run, new ZOVPrtProfileInputError(0x30005, "PrtProfileInp5"), rule);
+  ZOVError* thrown = ThrownBy(run, new ZOVPrtProfileInputError("PrtProfileInp5"), rule);
   ASSERT_NE(nullptr, thrown);
   EXPECT_STREQ("PrtMultiPrismInp1", thrown->GetNLSMessageId());
   thrown->Flush();
@@ -129,7 +129,7 @@ TEST(BuildRun, AFailedRunUndoesWhatItHeldASucceededOneKeepsIt) {
         ZOVListValZOVUnicodeString keys;
         ASSERT_EQ(S_OK, ZOVPrtGeneralBuildServices::CreateProcReport(block, objects, keys, 1));
         run.OpenReport(block);
-        if (fail) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+        if (fail) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
         run.KeepBodies();
         run.CloseReport(block);
       });

@@ -260,7 +260,7 @@ TEST_F(PartFixture, OtherBuildErrorsBecomeUpdateErrorsWithTheirMessage) {
 TEST(PrtErrors, EveryInputErrorIsAnUpdateErrorAndIdsFollowKeys) {
   std::vector<ZOVError*> inputs = {new ZOVPrtInputError("PrtInp3"),        new ZOVPrtFilletInputError("PrtFilletInp39"),
                                    new ZOVPrtPrismInputError("PrtPrismInp8"), new ZOVPrtProfileInputError("PrtProfileInp2"),
-                                   new ZOVPrtLimitInputError(0x20004, "PrtLimitInp4"),
+                                   new ZOVPrtLimitInputError("PrtLimitInp4"),
                                    new ZOVPrtOffsetInputError("PrtOffsetInp1")};
   long ids[] = {0x20003, 0x20039, 0x20008, 0x30002, 0x20004, 0x20001};
   for (size_t i = 0; i < inputs.size(); ++i) {

@@ -1,8 +1,5 @@
 // A part for pad and pocket tests: the part library's catalog, a geometry factory, real sketches,
-// and pads and pockets made the way the part's feature factory makes them (start-up instantiated
-// from "Pym.feat", inserted in the procedural view, two limits with their type and length
-// parameters, a profile holding the sketch, a direction axis following the profile, the symmetry
-// relation, two thin-solid thicknesses, the configuration stamped).
+// and pads and pockets made by the part's feature factory (ZOVIPrtFactory), as the host makes them.
 //
 //   padfix::PadPart part;
 //   ZOVISketch_var s = part.Sketch();
@@ -27,6 +24,7 @@
 #include "ZOVIMmiInsertionOperation.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtAxis1.h"
+#include "ZOVIPrtFactory.h"
 #include "ZOVIPrtLimit.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIPrtProfile.h"
@@ -47,6 +45,8 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVSpecObject.h"
 #include "ZOVTopology.h"
+// The factory's own limit creation (a local class of the factory module).
+#include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFLimit.h"
 
 namespace padfix {
 
@@ -170,84 +170,26 @@ class PadPart {
     return factory ? factory->InstanciateStartUp(iType, "") : ZOVISpecObject_var();
   }
 
-  // A limit with its type parameter (value 1, "Dimension") and its length parameter.
+  // The part's feature factory, which makes the pads and pockets as the host makes them.
+  ZOVIPrtFactory_var PartFactory() const { return ZOVIPrtFactory_var(static_cast<ZOVIContainer*>(_cont)); }
+
+  // A limit of a pad or pocket (type parameter at "Dimension", length parameter) made by the
+  // factory's limit creation itself: the part's factory would also set up the propagation factory,
+  // which some multi-prism tests need the container to lack.
   ZOVISpecObject_var Limit(double iLength, const char* iParmName) {
-    ZOVISpecObject_var limit = Instanciate(strLimit);
-    if (!limit) return limit;
-    ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(_cont));
-    ZOVISpecAttrAccess_var access(limit.get());
-    ZOVIDescendants_var children(limit.get());
-    ZOVIVogParm_var type = parms->CreateEnumere(LimitTypes(), strPrismLimitType, 1);
-    access->SetSpecObject(ZOVKeySetPym::GetKeySimpleLimitType(), type.get(), 0);
-    children->AddChild(ZOVISpecObject_var(type.get()));
-    ZOVIVogParm_var length = parms->CreateLength(iParmName, 0.0);
-    access->SetSpecObject(ZOVKeySetPym::GetKeyLimitLength(), length.get(), 0);
-    ZOVIParmAsStored_var(length.get())->ValuateStored(iLength);
-    children->AddChild(ZOVISpecObject_var(length.get()));
-    return limit;
+    return ZOVPrtFLimit().CreateLimit(ZOVIContainer_var(static_cast<ZOVIContainer*>(_cont)), strPrismLimitType,
+                                      iLength, iParmName);
   }
 
-  // A pad or pocket ("Pad" or "Pocket") of the element (a sketch or a profile) between a first
+  // A pad (strPad) or a pocket (any other type) of the element (a sketch or a profile) between a first
   // (end) and a second (start) length, along iDirection, or following the profile when it is null.
   ZOVISpecObject_var Prism(const char* iType, const ZOVISpecObject_var& iElement, double iFirst, double iSecond,
                            const ZOVMathVector& iDirection = ZOVMathVector(0, 0, 0)) {
-    ZOVISpecObject_var f = Instanciate(iType);
-    if (!f) return f;
-    ZOVIMmiInsertionOperation_var op;
-    ZOVMmiServicesAccess::CreateMmiInsertionOperation(op);
-    if (op) {
-      op->Start();
-      op->SetFeature(f);
-    }
-    ZOVIPrtProceduralView_var(f.get())->InsertInProceduralView(NULL_var);
-    const char* parmName = std::string(iType) == strPad ? strLength : strDepth;
-    ZOVISpecObject_var end = Limit(iFirst, parmName), start = Limit(iSecond, parmName);
-    ZOVIAlias_var(end.get())->SetAlias(strFirstLimit);
-    ZOVIAlias_var(start.get())->SetAlias(strSecondLimit);
-    ZOVIVogParm_var p1, p2;
-    ZOVIPrtLimit_var(end.get())->GetLengthParm(p1);
-    ZOVIPrtLimit_var(start.get())->GetLengthParm(p2);
-    bool isProfile = iElement && iElement->IsSubTypeOf(strProfile);
-    ZOVISpecObject_var profile = isProfile ? iElement : Instanciate(strProfile);
-    ZOVISpecObject_var axis = Instanciate(strAxis1);
-    ZOVIPrtAxis1_var axisItf(axis.get());
-    axisItf->SetOrigin(ZOVMathPoint(0, 0, 0));
-    if (iDirection.SquareNorm() == 0.0) {
-      axisItf->SetDirectionElement(profile);
-      if (std::string(iType) == strPocket) axisItf->Reverse();
-    } else {
-      axisItf->SetDirection(iDirection);
-    }
-    ZOVIAlias_var(axis.get())->SetAlias(strDirection);
-    ZOVIVogRelationFactory_var relations(static_cast<ZOVIContainer*>(_cont));
-    ZOVIVogRelation_var symmetry =
-        relations->CreateFactorOffsetRelation(strSymRel, "comment", "family", p1.get(), p2.get(), 1.0, 0.0);
-    ZOVISpecAttrAccess_var access(f.get());
-    ZOVIDescendants_var children(f.get());
-    const std::pair<ZOVISpecAttrKey*, ZOVBaseUnknown*> held[] = {
-        {ZOVKeySetPym::GetKeyPrismDirection(), axis.get()},
-        {ZOVKeySetPym::GetKeyPrismEndLimit(), end.get()},
-        {ZOVKeySetPym::GetKeyPrismStartLimit(), start.get()},
-        {ZOVKeySetPym::GetKeyPrismSymRel(), symmetry.get()},
-        {ZOVKeySetPym::GetKeyPrismProfile(), profile.get()}};
-    for (const auto& h : held) {
-      access->SetSpecObject(h.first, h.second, 0);
-      children->AddChild(ZOVISpecObject_var(h.second));
-    }
-    if (iElement && !isProfile) ZOVIPrtProfile_var(profile.get())->AddElement(iElement);
-    ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(_cont));
-    const std::pair<const char*, ZOVISpecAttrKey*> thin[] = {{strThickThin1, ZOVKeySetPym::GetKeyPrismThickThin1()},
-                                                             {strThickThin2, ZOVKeySetPym::GetKeyPrismThickThin2()}};
-    for (int i = 0; i < 2; ++i) {
-      ZOVIVogParm_var t = parms->CreateLength(thin[i].first, 0.0);
-      ZOVIParmAsStored_var(t.get())->ValuateStored(i == 0 ? 1.0 : 0.0);
-      access->SetSpecObject(thin[i].second, t.get(), 0);
-      children->AddChild(ZOVISpecObject_var(t.get()));
-    }
-    ZOVMfAlgoConfigServices::CreateConfigurationData(f);
-    ZOVMecModServices::SetSolidDeactivateWithResult(f, 1);
-    if (op) op->End();
-    return f;
+    ZOVIPrtFactory_var factory = PartFactory();
+    double d[3];
+    iDirection.GetCoord(d);
+    return std::string(iType) == strPad ? factory->CreatePad(iElement, iFirst, iSecond, d[0], d[1], d[2])
+                                        : factory->CreatePocket(iElement, iFirst, iSecond, d[0], d[1], d[2]);
   }
 
   ZOVISpecObject_var Pad(const ZOVISketch_var& iSketch, double iFirst, double iSecond = 0.0,
@@ -264,18 +206,6 @@ class PadPart {
     ZOVISketch_var s = Sketch(ZOVMathPoint(0, 0, iZ));
     Rectangle(s, u0, v0, u1, v1);
     return s;
-  }
-
-  // The enumeration of the prism limit types: Dimension, UpToNext, UpToLast, UpToPlane,
-  // UpToSurface, UpThruNext (limit types 0 to 5 at positions 1 to 6).
-  static ZOVIEnumere* LimitTypes() {
-    static ZOVIEnumere* types = [] {
-      ZOVListValZOVUnicodeString values;
-      for (const char* v : {"Dimension", "UpToNext", "UpToLast", "UpToPlane", "UpToSurface", "UpThruNext"})
-        values.Append(v);
-      return ZOVParmDictionary::CreateEnumereType("PadFixturePrismLimitType", values);
-    }();
-    return types;
   }
 
  private:

@@ -22,16 +22,6 @@ ZOVImplementBOA(ZOVIPrtStartUpsFactory, ZOVPrtStartUpsFactory);
 
 namespace {
 
-// Start-up names of "Pym.feat" and "ZOVLudDraft.feat" without a name constant.
-const char kCircPattern[] = "CircPattern";
-const char kRectPattern[] = "RectPattern";
-const char kUserPattern[] = "UserPattern";
-const char kMirror[] = "Mirror";
-const char kGenerativeTool[] = "GenerativeTool";
-const char kDraftSubDomain[] = "LudDraftSubDomain";
-const char kDraftParam[] = "LudDraftParam";
-const char kDraftResultingCurve[] = "LudDraftResultingCurve";
-
 // The fillet start-up with its two relimitation modes (integer attributes, added when missing)
 // and the current configuration levels.
 void MakeFilletStartUpWithModes(const ZOVIContainer_var& iContainer) {
@@ -84,7 +74,7 @@ void ZOVPrtStartUpsFactory::CreateChamferRibbonStartUp(const ZOVIContainer_var& 
 
 void ZOVPrtStartUpsFactory::CreateCircPattStartUp(const ZOVIContainer_var& iContainer) {
   ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, kCircPattern);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strCircPattern);
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftStartUp(const ZOVIContainer_var& iContainer) {
@@ -152,7 +142,7 @@ void ZOVPrtStartUpsFactory::CreateLimitStartUp(const ZOVIContainer_var& iContain
 
 void ZOVPrtStartUpsFactory::CreateMirrorStartUp(const ZOVIContainer_var& iContainer) {
   ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, kMirror);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strMirror);
 }
 
 void ZOVPrtStartUpsFactory::CreatePadStartUp(const ZOVIContainer_var& iContainer) {
@@ -169,12 +159,12 @@ void ZOVPrtStartUpsFactory::CreateMultiPadStartUp(const ZOVIContainer_var& iCont
 
 void ZOVPrtStartUpsFactory::CreateRectPattStartUp(const ZOVIContainer_var& iContainer) {
   ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, kRectPattern);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strRectPattern);
 }
 
 void ZOVPrtStartUpsFactory::CreateUserPattStartUp(const ZOVIContainer_var& iContainer) {
   ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, kUserPattern);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strUserPattern);
 }
 
 void ZOVPrtStartUpsFactory::CreateShaftStartUp(const ZOVIContainer_var& iContainer) {
@@ -248,19 +238,19 @@ ZOVISpecObject_var ZOVPrtStartUpsFactory::CreateEdgeMinimalPropagationStartUp(co
 }
 
 void ZOVPrtStartUpsFactory::CreateGenerativeToolStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, kGenerativeTool);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strGenerativeTool);
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftSubDomainStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, kDraftSubDomain, ZOVPrtDraftCatalog);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strLudDraftSubDomain, ZOVPrtDraftCatalog);
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftParamStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, kDraftParam, ZOVPrtDraftCatalog);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strLudDraftParam, ZOVPrtDraftCatalog);
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftResultingCurveStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, kDraftResultingCurve, ZOVPrtDraftCatalog);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strLudDraftResultingCurve, ZOVPrtDraftCatalog);
 }
 
 void ZOVPrtStartUpsFactory::CreateLimitingElementStartUp(const ZOVIContainer_var& iContainer) {

@@ -35,18 +35,18 @@ const WhichScope kBuildScope = 1;
 const int kSketchRegionsBeyondDomains = 0x50001;
 
 [[noreturn]] void ThrowSketchError(int iCode) {
-  if (iCode == 0x20006) ZOVThrow(new ZOVPrtSketchInputError(0x20006, "PrtSketchInp6"));
-  ZOVThrow(new ZOVPrtSketchInputError(0x20001, "PrtSketchInp1"));
+  if (iCode == 0x20006) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp6"));
+  ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
 }
 
 // Profile check codes of the multi-prism family and their errors.
 [[noreturn]] void ThrowProfileError(int iCode) {
   switch (iCode) {
-    case 0x30001: ZOVThrow(new ZOVPrtProfileInputError(0x30001, "PrtProfileInp1"));
-    case 0x30002: ZOVThrow(new ZOVPrtProfileInputError(0x30002, "PrtProfileInp2"));
-    case 0x30003: ZOVThrow(new ZOVPrtProfileInputError(0x30005, "PrtProfileInp5"));
-    case 0x30004: ZOVThrow(new ZOVPrtProfileInputError(0x30006, "PrtProfileInp6"));
-    default: ZOVThrow(new ZOVPrtSketchInputError(0x20001, "PrtSketchInp1"));
+    case 0x30001: ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp1"));
+    case 0x30002: ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp2"));
+    case 0x30003: ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp5"));
+    case 0x30004: ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp6"));
+    default: ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
   }
 }
 
@@ -174,7 +174,7 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwa
       [&] {
         r.run.Start();
         r.manager = r.run.GetManager().get();
-        if (!r.run.GetFactory() || !r.manager) ZOVThrow(new ZOVPrtInternalError(0x20005, "PrtInt5"));
+        if (!r.run.GetFactory() || !r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
         if (ioConfiguration && *ioConfiguration)
           r.run.ShareConfiguration(*ioConfiguration);
         else
@@ -198,10 +198,10 @@ void ZOVPrtMultiPrism::ReadDirectionAndSketch(ZOVPrtMultiPrismRun& r) {
   ZOVISpecObject_var directionFeature;
   GetDirectionFeature(directionFeature);
   ZOVIPrtAxis1_var axis(directionFeature.get());
-  if (!axis) ZOVThrow(new ZOVPrtInternalError(0x20005, "PrtInt5"));
+  if (!axis) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
   ZOVMathVector vector;
   axis->GetDirection(vector);
-  if (vector.SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError(0x20004, "PrtPrismInp4"));
+  if (vector.SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp4"));
   r.direction = ZOVMathDirection(vector);
 
   // The sketch against the number of domains.
@@ -284,7 +284,7 @@ ZOVBody_var ZOVPrtMultiPrism::StoreDomainProfile(ZOVPrtMultiPrismRun& r, ZOVPrtM
   if (!r.partial) {
     NeutraliseFaceCreations(resultReport ? resultReport->GetJournal() : nullptr);
     if (FAILED(ZOVPrtGeneralBuildServices::StoreProcReport(d.result, profileBody, MfResultReport, kBuildScope)))
-      ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
+      ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
     r.run.CloseReport(d.result);
   }
   return profileBody;
@@ -295,7 +295,7 @@ void ZOVPrtMultiPrism::RunDomainPrism(ZOVPrtMultiPrismRun& r, const ZOVPrtMultiP
   ZOVTopData data(r.run.GetConfiguration(), iJournal);
   std::unique_ptr<ZOVTopPrism> prism(
       ZOVCreateTopPrism(r.run.GetFactory(), &data, iProfileBody, &r.direction, d.start.extent, d.end.extent));
-  if (!prism) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+  if (!prism) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   prism->SetRelimitationMode(3, 1);
   // Up to next, up to last and through all stop against the body entering the feature.
   if (r.bodyIn && r.bodyIn->GetNbDomains() >= 1) prism->SetOperandBody(r.bodyIn);
@@ -305,7 +305,7 @@ void ZOVPrtMultiPrism::RunDomainPrism(ZOVPrtMultiPrismRun& r, const ZOVPrtMultiP
     ZOVPrtGivePrismLimit(prism.get(), 1, d.end, ZOVPrtOperatorLimitMode(d.end.mode, r.booleanType));
   prism->Run();
   ZOVBody* body = prism->GetResult();
-  if (!body) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+  if (!body) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.prisms.push_back(ZOVBody_var(body));
   r.run.HoldBody(body);
 }
@@ -326,10 +326,10 @@ ZOVBody_var ZOVPrtMultiPrism::GatherPrisms(ZOVPrtMultiPrismRun& r) {
   } else {
     gather.reset(ZOVCreateTopAssemble(factory, &data, bodies));
   }
-  if (!gather) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+  if (!gather) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   gather->Run();
   ZOVBody_var shape = gather->GetResult();
-  if (!shape) ZOVThrow(new ZOVPrtInternalError(0x20004, "PrtInt4"));
+  if (!shape) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(shape);
   for (ZOVBody_var& p : r.prisms) r.run.RemoveBody(p);
   return shape;
@@ -346,11 +346,11 @@ void ZOVPrtMultiPrism::StoreMultiPrismShape(ZOVPrtMultiPrismRun& r, const ZOVBod
     r.manager->SetResult(iShape);
   } else {
     if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(spec, r.reportObjects, r.reportKeys, kBuildScope)))
-      ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
+      ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
     r.run.OpenReport(spec);
     if (ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr)
       journal->InsertJournal(r.run.HandJournal(r.featureJournal));
-    if (FAILED(StoreOwnShape(iShape))) ZOVThrow(new ZOVPrtInternalError(0x20001, "PrtInt1"));
+    if (FAILED(StoreOwnShape(iShape))) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
     r.run.CloseReport(spec);
   }
   r.run.KeepBodies();

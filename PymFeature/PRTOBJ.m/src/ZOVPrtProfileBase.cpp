@@ -659,8 +659,8 @@ HRESULT ZOVPrtProfileBase::GetBody(int iOptions, ZOVBody_var& oBody) {
   }
   if (result && factory) factory->Remove(result);
   result = nullptr;
-  if (crossing) ZOVThrow(new ZOVPrtSketchInputError(0x20012, "PrtSketchInp12"));
-  ZOVThrow(new ZOVPrtSketchInputError(0x20001, "PrtSketchInp1"));
+  if (crossing) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp12"));
+  ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
 }
 
 // --- checks and side ---

@@ -130,7 +130,7 @@ HRESULT ZOVPrtSketchProfileExt::GetBody(int iOptions, ZOVBody_var& oBody) {
   config->Release();
   if (failed || crossing) {
     if (result && factory) factory->Remove(result);
-    ZOVThrow(new ZOVPrtSketchInputError(0x20001, "PrtSketchInp1"));
+    ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
   }
   oBody = result;
   return S_OK;

@@ -448,9 +448,9 @@ void ZOVPrtPrism::SetSymmetryActive(int iActive) {
     relation->Deactivate();
     return;
   }
-  if (!CheckSymmetryValue()) ZOVThrow(new ZOVPrtPrismInputError(0x20012, "PrtPrismInp12"));
+  if (!CheckSymmetryValue()) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp12"));
   relation->Activate();
-  if (!relation->IsActivated()) ZOVThrow(new ZOVPrtPrismInputError(0x20012, "PrtPrismInp12"));
+  if (!relation->IsActivated()) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp12"));
 }
 
 int ZOVPrtPrism::CheckSymmetryValue() {

@@ -33,32 +33,32 @@ namespace {
 
 const WhichScope kPrismScope = 1;
 
-#define ZOV_PRISM_THROW(Cls, Id, Key) ZOVThrow(new Cls(Id, Key))
+#define ZOV_PRISM_THROW(Cls, Key) ZOVThrow(new Cls(Key))
 
 // The profile check's code turned into the prism build's input error (nothing for a thin solid
 // whose profile is only open).
 void ThrowProfileError(int iCode, int iThin, const ZOVIPrtProfile_var& iProfile) {
   switch (iCode) {
     case 0x20002:
-      if (!iThin) ZOV_PRISM_THROW(ZOVPrtSketchInputError, 0x20010, "PrtSketchInp10");
+      if (!iThin) ZOV_PRISM_THROW(ZOVPrtSketchInputError, "PrtSketchInp10");
       return;
     case 0x20004:
     case 0x30004:
-      if (!iThin) ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30004, "PrtProfileInp4");
+      if (!iThin) ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp4");
       return;
     case 0x20006:
     case 0x30002:
-      ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30002, "PrtProfileInp2");
+      ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp2");
     default:
       break;
   }
   ZOVISpecObject_var first;
   if (iProfile && iProfile->GetNbElements() > 0) iProfile->GetElement(1, first);
   bool sketch = first && ZOVISketch_var(first.get());
-  if (iCode == 0x20001 && !sketch) ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30003, "PrtProfileInp3");
+  if (iCode == 0x20001 && !sketch) ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp3");
   ZOVIMechanicalProperties_var properties(sketch ? first.get() : nullptr);
-  if (properties && properties->IsInactive()) ZOV_PRISM_THROW(ZOVPrtSketchInputError, 0x20011, "PrtSketchInp11");
-  ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30001, "PrtProfileInp1");
+  if (properties && properties->IsInactive()) ZOV_PRISM_THROW(ZOVPrtSketchInputError, "PrtSketchInp11");
+  ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp1");
 }
 
 // Relimitation mode of the operator: 1 for a feature that needs the old shape, else from the
@@ -174,10 +174,10 @@ void ZOVPrtPrism::ReadThinAndBuildSettings(ZOVPrtPrismRun& r, ZOVDynBooleanType 
     r.prism->GetMergeThin(r.mergeThin);
   }
   if (r.prtPrism && FAILED(r.prtPrism->CheckThinThickness()))
-    ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20007, "PrtPrismInp7");
+    ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp7");
 
   r.manager = r.run.GetManager().get();
-  if (!r.manager) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
+  if (!r.manager) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt5");
   r.deferred = r.manager->IsDeferredResult();
   r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
   if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
@@ -189,11 +189,11 @@ void ZOVPrtPrism::ReadThinAndBuildSettings(ZOVPrtPrismRun& r, ZOVDynBooleanType 
 }
 
 void ZOVPrtPrism::ReadDirectionAndProfile(ZOVPrtPrismRun& r) {
-  if (!r.access) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
+  if (!r.access) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt5");
   ZOVISpecAttrKey* directionKey = ZOVKeySetPym::GetKeyPrismDirection();
   if (r.access->HasAttribute(directionKey) && r.access->TestAttributeValue(directionKey))
     r.axisObject = r.access->GetSpecObject(directionKey);
-  if (!r.axisObject) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20005, "PrtInt5");
+  if (!r.axisObject) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt5");
 
   // The profile, checked unless it is a surface; one open contour makes an open profile.
   ZOVISpecObject_var profile = r.prism ? r.prism->GetProfile() : ZOVISpecObject_var();
@@ -216,14 +216,14 @@ void ZOVPrtPrism::ReadDirectionAndProfile(ZOVPrtPrismRun& r) {
   ZOVIPrtAxis1_var axis(r.axisObject.get());
   if (axis) axis->GetDirection(raw);
   if (!r.surface) {
-    if (raw.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20004, "PrtPrismInp4");
+    if (raw.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp4");
     r.direction = raw;
     int reversed = 0;
     if (r.prtPrism && !r.prtPrism->CheckDirection(r.direction, reversed))
-      ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20003, "PrtPrismInp3");
+      ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp3");
   } else {
     ZOVMathVector unit = Unit(raw);
-    if (unit.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20008, "PrtPrismInp8");
+    if (unit.SquareNorm() == 0.0) ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp8");
     r.direction = unit;
   }
 }
@@ -237,7 +237,7 @@ void ZOVPrtPrism::ReadLimitsAndBodyIn(ZOVPrtPrismRun& r) {
   ZOVPrtReadPrismLimit(limitUnder(ZOVKeySetPym::GetKeyPrismStartLimit()), r.startLimit);
   if (r.endLimit.mode == ZOVPrtLimitingLength && r.startLimit.mode == ZOVPrtLimitingLength && r.prtPrism &&
       !r.prtPrism->CheckLengths())
-    ZOV_PRISM_THROW(ZOVPrtPrismInputError, 0x20001, "PrtPrismInp1");
+    ZOV_PRISM_THROW(ZOVPrtPrismInputError, "PrtPrismInp1");
 
   // The body entering the feature; an open profile needs one (or the thin mode).
   if (!r.closed || !r.deferred) {
@@ -247,7 +247,7 @@ void ZOVPrtPrism::ReadLimitsAndBodyIn(ZOVPrtPrismRun& r) {
       if (r.bodyIn && !r.deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_prism))
         r.manager->RequestOperatorBoolean(1);
     } else if (!r.closed && !r.thin) {
-      ZOV_PRISM_THROW(ZOVPrtSketchInputError, 0x20010, "PrtSketchInp10");
+      ZOV_PRISM_THROW(ZOVPrtSketchInputError, "PrtSketchInp10");
     }
   }
 
@@ -357,7 +357,7 @@ ZOVBody_var ZOVPrtPrism::PrismProfileBody(ZOVPrtPrismRun& r, int& oDimension) {
     } else {
       r.profile->GetBody(0, profileBody);
       if (profileBody && profileBody->GetNbDomains() > 1)
-        ZOV_PRISM_THROW(ZOVPrtProfileInputError, 0x30007, "PrtProfileInp7");
+        ZOV_PRISM_THROW(ZOVPrtProfileInputError, "PrtProfileInp7");
     }
   }
   r.manager->SetJournal(nullptr);
@@ -391,7 +391,7 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
   }
   topData.reset();
   if (profileBody && dimension == 2 && !r.surface) r.run.RemoveBody(profileBody);
-  if (!r.prismBody) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20004, "PrtInt4");
+  if (!r.prismBody) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt4");
 
   if (!r.deferred && r.opManager) {
     auto* result = new ZOVPrtPrismOpMngmentResult(CopyOf(r.opJournal), r.prismBody, CopyOf(r.booleanJournal),
@@ -452,7 +452,7 @@ void ZOVPrtPrism::StorePrismResult(ZOVPrtPrismRun& r) {
       if (ZOVBody* readBack = manager->GetResult(1)) shape = readBack;
     }
     manager->SetJournal(nullptr);
-    if (FAILED(StoreOwnShape(shape.get()))) ZOV_PRISM_THROW(ZOVPrtInternalError, 0x20001, "PrtInt1");
+    if (FAILED(StoreOwnShape(shape.get()))) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt1");
   } else {
     manager->SetResult(r.prismBody);
     manager->SetJournal(r.reportJournal);

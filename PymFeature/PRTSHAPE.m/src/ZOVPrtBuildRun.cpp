@@ -192,7 +192,7 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
     update = ZOVPrtNewUpdateError(iCaught, &message);
     AddFeaturesAtFault(_owner, update);
   } else if (IsOperatorError(iCaught) && IsAllTopoError(iCaught)) {
-    auto* replaced = new ZOVPrtInternalError(0x20008, "PrtInt8");
+    auto* replaced = new ZOVPrtInternalError("PrtInt8");
     update = ZOVPrtNewUpdateError(replaced);
     replaced->Release();
   } else if (IsOperatorError(iCaught)) {
@@ -210,11 +210,11 @@ void ZOVPrtBuildRun::ThrowFailure(ZOVError* iCaught, ErrorRule iRule) {
     replaced = iRule ? iRule(iCaught, _owner) : nullptr;
     if (!replaced) replaced = BuildError(iCaught);
   } else if (dynamic_cast<ZOVReportInternalError*>(iCaught)) {
-    replaced = new ZOVPrtInternalError(0x20003, "PrtInt3");
+    replaced = new ZOVPrtInternalError("PrtInt3");
   } else if (dynamic_cast<ZOVTopOpIntError*>(iCaught)) {
-    replaced = new ZOVPrtInternalError(0x20004, "PrtInt4");
+    replaced = new ZOVPrtInternalError("PrtInt4");
   } else if (dynamic_cast<ZOVTopOpInError*>(iCaught) && IsAllTopoError(iCaught)) {
-    replaced = new ZOVPrtInternalError(0x20008, "PrtInt8");
+    replaced = new ZOVPrtInternalError("PrtInt8");
   }
   if (!replaced) throw;
   iCaught->Flush();

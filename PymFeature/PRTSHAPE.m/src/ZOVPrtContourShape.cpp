@@ -51,7 +51,7 @@ bool IsConvertedError(ZOVError* iError) {
          dynamic_cast<ZOVTopObInError*>(iError);
 }
 
-[[noreturn]] void ThrowNoResult() { ZOVThrow(new ZOVPrtInternalError("PrtInt4", 0x20004)); }
+[[noreturn]] void ThrowNoResult() { ZOVThrow(new ZOVPrtInternalError("PrtInt4")); }
 
 void StoreResult(const ZOVISpecObject_var& iSpec, ZOVBody* iResult) {
   if (!iResult) ThrowNoResult();

@@ -58,8 +58,8 @@ namespace {
 const char kSourceFile[] = "PymFeature/PRTSHAPE.m/src/ZOVPrtShapeUtilities";
 
 template <class E>
-[[noreturn]] void ThrowInput(const char* iKey, long iId, int iLine) {
-  ZOVError* error = new E(iKey, iId);
+[[noreturn]] void ThrowInput(const char* iKey, int iLine) {
+  ZOVError* error = new E(iKey);
   error->SetFileLine(kSourceFile, iLine);
   error->Raise();
   __builtin_unreachable();
@@ -234,7 +234,7 @@ HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_v
         }
       } else if (ludPoint) {
         ZOVILudPointOnCurve_var onCurve(position.get());
-        if (!onCurve && iMode < 2) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", 0x20001, __LINE__);
+        if (!onCurve && iMode < 2) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", __LINE__);
         ZOVPoint_var geometry = ludPoint->GetPointGeometry();
         point = geometry->GetMathPoint();
         hasPoint = true;
@@ -264,7 +264,7 @@ HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_v
         ZOVISpecObject_var filletEdge;
         if (edgeFillet) {
           filletEdge = FindFilletEdgeOfCell(spec, support);
-          if (!filletEdge) ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", 0x20027, __LINE__);
+          if (!filletEdge) ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", __LINE__);
         }
         if (found) edge = dynamic_cast<ZOVEdge*>(support);
         if (iMode != 0 && edge) orientation = ComputeEdgeOrientation(orientation, edge, filletEdge);
@@ -280,7 +280,7 @@ HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_v
         if (edgeFillet) {
           filletEdge = FindFilletEdgeOfCell(spec, support);
           if (!filletEdge && !ZOVITritangentFillet_var(feature))
-            ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", 0x20027, __LINE__);
+            ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", __LINE__);
         }
         edge = dynamic_cast<ZOVEdge*>(support);
         if (iMode != 0 && edge) orientation = ComputeEdgeOrientation(orientation, edge, filletEdge);
@@ -333,7 +333,7 @@ HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_v
         ZOVFace* face = FirstFaceOf(position, faceHolder);
         short surfaceOrientation = 1;
         ZOVSurface* surface = face ? face->GetSurface(&surfaceOrientation) : nullptr;
-        if (!dynamic_cast<ZOVPlane*>(surface)) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", 0x20001, __LINE__);
+        if (!dynamic_cast<ZOVPlane*>(surface)) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", __LINE__);
         short shellOrientation = 1;
         ZOVBody* elementBody = referenceSurface->GetBody(NULL_var);
         if (elementBody) ZOVTopTools::GetShell(elementBody, face, shellOrientation);
@@ -375,7 +375,7 @@ HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_v
     return E_FAIL;
   }
   ZOVEndTry;
-  if (invalidEdge) ThrowInput<ZOVPrtFilletInputError>("PrtFilletInp42", 0x20042, __LINE__);
+  if (invalidEdge) ThrowInput<ZOVPrtFilletInputError>("PrtFilletInp42", __LINE__);
   return S_OK;
 }
 

@@ -328,7 +328,7 @@ HRESULT GetSupportCell(ZOVGeoFactory_var& iFactory, ZOVISpecObject_var& iSupport
     ZOVDomain* domain = body && body->GetNbDomains() == 1 ? body->GetDomain(1) : nullptr;
     if (!domain || domain->GetNbCells() > 1) {
       cleanUp();
-      ZOVThrow(new ZOVPrtCloseInputError(0x20001, "PrtCloseInp1"));
+      ZOVThrow(new ZOVPrtCloseInputError("PrtCloseInp1"));
     }
     short orientation = 1;
     if (ZOVWire* wire = dynamic_cast<ZOVWire*>(domain))

@@ -1,0 +1,4 @@
+#include "ZOVKeySetMechMod.h"
+
+#define ZOV_KEYSET_MECHMOD_DEFINE(acc, type, name) ZOV_DEFINE_KEY_ACCESSOR(ZOVKeySetMechMod, acc, name)
+ZOV_KEYSET_MECHMOD(ZOV_KEYSET_MECHMOD_DEFINE)

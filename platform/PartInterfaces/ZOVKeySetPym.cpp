@@ -1,0 +1,4 @@
+#include "ZOVKeySetPym.h"
+
+#define ZOV_KEYSET_PYM_DEFINE(acc, name) ZOV_DEFINE_KEY_ACCESSOR(ZOVKeySetPym, acc, name)
+ZOV_KEYSET_PYM(ZOV_KEYSET_PYM_DEFINE)

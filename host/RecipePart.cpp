@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <exception>
+#include <optional>
 
 #include "Recipe.h"
 #include "ZOVBRepDecode.h"
@@ -179,6 +180,17 @@ class PartSession {
   static void SettingFailed(Entry& e, const std::string& iKey, const std::string& iMessage) {
     e.setKey = iKey;
     e.setMessage = iMessage;
+  }
+  // A setter's status: true, with the failure recorded (the first one only), when the value was
+  // refused and the feature kept its old one.
+  static bool Refused(Entry& e, HRESULT iStatus, const char* iParameter, std::optional<double> iValue = {}) {
+    if (SUCCEEDED(iStatus)) return false;
+    if (e.setKey.empty())
+      SettingFailed(e, "ValueRefused",
+                    std::string("the feature refused ") +
+                        (iValue ? Format("the value %g of \"%s\"", *iValue, iParameter)
+                                : Format("\"%s\"", iParameter)));
+    return true;
   }
   // The same for a caught error, which is flushed.
   static void SettingFailed(Entry& e, ZOVError* iError) {
@@ -384,23 +396,28 @@ void PartSession::ApplyPrism(Entry& e, const PrismParams& p, bool iCreating, con
                                                     " limit took the type " + LimitTypeName(*l.type) + " as " +
                                                     LimitTypeName(taken));
       }
-      if (iUpTo[i]) i == 0 ? prism->SetEndElement(iUpTo[i]) : prism->SetStartElement(iUpTo[i]);
+      if (iUpTo[i])
+        Refused(e, i == 0 ? prism->SetEndElement(iUpTo[i]) : prism->SetStartElement(iUpTo[i]), i == 0 ? "up_to" : "up_to2");
     }
-    if (p.symmetric) prism->SetSymmetric(*p.symmetric ? 1 : 0);
-    if (p.first.length && !lengthsGiven) prism->SetEndLength(*p.first.length);
-    if (p.second.length && !lengthsGiven) prism->SetStartLength(*p.second.length);
-    if (p.first.offset) prism->SetEndOffset(*p.first.offset);
-    if (p.second.offset) prism->SetStartOffset(*p.second.offset);
-    if (p.direction && !lengthsGiven) prism->SetDirection(ZOVMathDirection(*p.direction));
+    if (p.symmetric) Refused(e, prism->SetSymmetric(*p.symmetric ? 1 : 0), "symmetric", *p.symmetric ? 1 : 0);
+    if (p.first.length && !lengthsGiven) Refused(e, prism->SetEndLength(*p.first.length), "length", *p.first.length);
+    if (p.second.length && !lengthsGiven)
+      Refused(e, prism->SetStartLength(*p.second.length), "length2", *p.second.length);
+    // The factory takes the creation's lengths without a status: they are read back.
+    if (lengthsGiven && prism->GetEndLength() != *p.first.length) Refused(e, E_FAIL, "length", *p.first.length);
+    if (lengthsGiven && p.second.length && prism->GetStartLength() != *p.second.length)
+      Refused(e, E_FAIL, "length2", *p.second.length);
+    if (p.first.offset) Refused(e, prism->SetEndOffset(*p.first.offset), "offset", *p.first.offset);
+    if (p.second.offset) Refused(e, prism->SetStartOffset(*p.second.offset), "offset2", *p.second.offset);
+    if (p.direction && !lengthsGiven) Refused(e, prism->SetDirection(ZOVMathDirection(*p.direction)), "direction");
     if (p.reverse && *p.reverse != e.reversed) {
-      prism->Reverse();
-      e.reversed = *p.reverse;
+      if (!Refused(e, prism->Reverse(), "reverse")) e.reversed = *p.reverse;
     }
     if (p.thin) {
-      prism->SetThin(*p.thin ? 1 : 0);
+      Refused(e, prism->SetThin(*p.thin ? 1 : 0), "thin");
       if (*p.thin) {
-        prism->SetThickness1(p.thickness[0]);
-        prism->SetThickness2(p.thickness[1]);
+        Refused(e, prism->SetThickness1(p.thickness[0]), "thin", p.thickness[0]);
+        Refused(e, prism->SetThickness2(p.thickness[1]), "thin", p.thickness[1]);
       }
     }
   }
@@ -460,12 +477,11 @@ void PartSession::ApplyMulti(const Step& iStep, Entry& e, const PrismParams& p) 
         SettingFailed(e, "NoLimit", "region " + std::to_string(i + 1) + " has no end limit");
         return;
       }
-      end->SetLength((*p.lengths)[i]);
+      Refused(e, end->SetLength((*p.lengths)[i]), "lengths", (*p.lengths)[i]);
     }
-    if (p.direction) multi->SetDirection(ZOVMathDirection(*p.direction));
+    if (p.direction) Refused(e, multi->SetDirection(ZOVMathDirection(*p.direction)), "direction");
     if (p.reverse && *p.reverse != e.reversed) {
-      multi->Reverse();
-      e.reversed = *p.reverse;
+      if (!Refused(e, multi->Reverse(), "reverse")) e.reversed = *p.reverse;
     }
   }
   ZOVCatch(ZOVError, err) {

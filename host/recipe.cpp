@@ -5,8 +5,6 @@
 // cannot be read or a malformed step; 3 an output file that could not be written.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Recipe.h"
@@ -51,6 +49,10 @@ int PymHostRun(int argc, char** argv) {
       return 0;
     }
     if ((a == "--step" || a == "--stl") && i + 1 < argc) {
+      if (!*argv[i + 1]) {
+        std::fprintf(stderr, "pymhost run: %s needs a file name\n%s", a.c_str(), kUsage);
+        return 2;
+      }
       (a == "--step" ? stepPath : stlPath) = argv[++i];
     } else if (a.rfind("-", 0) == 0 || !recipePath.empty()) {
       std::fprintf(stderr, "pymhost run: unexpected argument %s\n%s", a.c_str(), kUsage);
@@ -64,20 +66,10 @@ int PymHostRun(int argc, char** argv) {
     return 2;
   }
 
-  std::ifstream in(recipePath);
-  if (!in) {
-    std::fprintf(stderr, "pymhost: %s: cannot be read\n", recipePath.c_str());
-    return 2;
-  }
   nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The library's text starts with its own "[json.exception.parse_error.101] " tag.
-    std::string what = e.what();
-    const size_t tag = what.find("] ");
-    if (tag != std::string::npos) what = what.substr(tag + 2);
-    std::fprintf(stderr, "pymhost: %s: bad JSON: %s\n", recipePath.c_str(), what.c_str());
+  std::string why;
+  if (!pymrecipe::ReadRecipeDocument(recipePath, document, why)) {
+    std::fprintf(stderr, "pymhost: %s: %s\n", recipePath.c_str(), why.c_str());
     return 2;
   }
 

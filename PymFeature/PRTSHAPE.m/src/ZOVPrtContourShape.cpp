@@ -154,6 +154,20 @@ int ZOVPrtContourShape::Build(ZOVDynBooleanType iType) {
         ZOVThrow(update);
       }
 
+      // A removal needs a solid to remove from: without one its tool would become the body. (In a
+      // body of opposite polarity the removal unites, and may come first.)
+      {
+        ZOVDynBooleanType internalType = iType;
+        GetInternalBooleanType(iType, internalType);
+        if (iType == ZOVBooleanRemoval && internalType == ZOVBooleanRemoval &&
+            !(inOut && inOut->GetBodyInOnCurrentContext())) {
+          auto* error = new ZOVPrtBooleanInputError(0x200025, "PrtBooleanInp25");
+          const ZOVUnicodeString operation("Remove");
+          error->SetNLSParameters(1, &operation);
+          ZOVThrow(error);
+        }
+      }
+
       int store = 0;
       configuration.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
       ZOVPrtGeneralBuildServices::DeleteScope(spec, kBuildScope, 0, nullptr);

@@ -152,6 +152,12 @@ class PartSession {
         }
     return nullptr;
   }
+  // The last solid feature that failed, or null.
+  const Entry* LastFailedSolid() const {
+    for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
+      if (it->Solid() && !it->ok) return &*it;
+    return nullptr;
+  }
   static ZOVBody* BodyOf(const Entry& iEntry) { return iEntry.feature ? BodyOut(iEntry.feature) : nullptr; }
 
  private:
@@ -273,6 +279,14 @@ void PartSession::CreateSketch(const Step& iStep) {
   ZOVMathPoint origin = iStep.plane.origin;
   ZOVMathVector h = iStep.plane.h, v = iStep.plane.v;
   ZOVISpecObject_var support;
+  if (iStep.plane.kind == PlaneRef::kFace && !CurrentResult())
+    if (const Entry* failed = LastFailedSolid()) {
+      // No solid to select on because a feature failed: this sketch fails with it.
+      Entry& e = Add(iStep, iStep.name);
+      Failed(e, failed->key, failed->message);
+      e.upstream = failed->upstream.empty() ? failed->name : failed->upstream;
+      return;
+    }
   if (iStep.plane.kind == PlaneRef::kFace) {
     FaceSelection sel = SelectFace(iStep, iStep.plane.point, "the plane's face point");
     if (!sel.planar) Fail(iStep, "the face nearest " + PointText(iStep.plane.point) + " is not planar");
@@ -322,6 +336,12 @@ void PartSession::CreateSketch(const Step& iStep) {
 template <class Make>
 bool PartSession::MakeFeature(Entry& e, const Step& iStep, const Entry* iProfile, const char* iWhat, Make iMake) {
   if (!iProfile || !iProfile->feature) {
+    if (iProfile && !iProfile->ok && iProfile->key != "NotCreated") {
+      // The sketch was stopped by a failure before it.
+      Failed(e, iProfile->key, iProfile->message);
+      e.upstream = iProfile->upstream.empty() ? iProfile->name : iProfile->upstream;
+      return false;
+    }
     Failed(e, "NoProfile", "its sketch " + iStep.profile + " was not made");
     return false;
   }
@@ -533,7 +553,8 @@ void PartSession::Update(Entry& e) {
   } catch (const std::exception& x) {
     Failed(e, "InternalError", x.what());
   }
-  if (e.ok && !e.setKey.empty()) Failed(e, e.setKey, e.setMessage);
+  // A failure while setting comes first: a build failure after it follows from it.
+  if (!e.setKey.empty()) Failed(e, e.setKey, e.setMessage);
   if (!own || !e.Solid() || !activity || FAILED(activity->Deactivate())) return;
   e.skipped = true;
   try {

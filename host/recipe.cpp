@@ -2,12 +2,15 @@
 // prints one line per sketch and feature and one per check, and writes the final solid.
 //
 // Exit status: 0 done and every check passed; 1 a check failed; 2 bad arguments, a recipe that
-// cannot be read or a malformed step; 3 an output file that could not be written.
+// cannot be read or a malformed step; 3 an output file that could not be written; 4 run-time data
+// (feature and message catalogs) missing.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "Recipe.h"
+#include "ZOVMsgCatalog.h"
 
 namespace {
 
@@ -16,7 +19,22 @@ const char kUsage[] =
     "  Builds the part the recipe describes, step by step, through the feature library's factory,\n"
     "  updates it and prints one line per sketch and feature (name, type, status, volume, faces)\n"
     "  and one per check. --step and --stl write the final solid.\n"
-    "  Exit status: 0 done, 1 a check failed, 2 bad arguments or a malformed recipe, 3 a file not written.\n";
+    "  Exit status: 0 done, 1 a check failed, 2 bad arguments or a malformed recipe, 3 a file not written,\n"
+    "  4 the feature library or its run-time data (ZOV_RESOURCE_PATH) cannot be loaded.\n";
+
+// The run-time data a run reads: the sketcher's and the library's feature catalogs and the
+// library's messages. Without them every sketch and feature would fail for want of a catalog.
+bool ResourcesPresent(std::string& oMissing) {
+  const std::string dir = ZOVResourceDirectory();
+  for (const char* file : {"catalogs/Sketcher.feat", "catalogs/Pym.feat", "msgcatalog/ZOVPrtErrorMsg.nls"}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ZOVJoinPathInside(dir, file), ec)) {
+      oMissing = dir + "/" + file;
+      return false;
+    }
+  }
+  return true;
+}
 
 std::string Quoted(const std::string& s) {
   std::string q = "\"";
@@ -66,6 +84,12 @@ int PymHostRun(int argc, char** argv) {
     return 2;
   }
 
+  std::string missing;
+  if (!ResourcesPresent(missing)) {
+    std::fprintf(stderr, "pymhost: run-time data missing: %s (set ZOV_RESOURCE_PATH to the resources directory)\n",
+                 missing.c_str());
+    return 4;
+  }
   nlohmann::json document;
   std::string why;
   if (!pymrecipe::ReadRecipeDocument(recipePath, document, why)) {

@@ -96,11 +96,13 @@ inline std::string ReadFile(const std::string& iPath) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs "pymhost ARGUMENTS" (arguments already quoted for the shell).
-inline HostRun RunHost(const Scratch& iScratch, const std::string& iArguments) {
+// Runs "pymhost ARGUMENTS" (arguments already quoted for the shell), with environment settings
+// ("NAME=value ...") when given.
+inline HostRun RunHost(const Scratch& iScratch, const std::string& iArguments, const std::string& iEnvironment = "") {
   HostRun r;
   const std::string errPath = iScratch.Path("stderr.txt");
-  std::string cmd = std::string("'") + ZOV_HOST_BINARY + "' " + iArguments + " 2>'" + errPath + "'";
+  std::string cmd = (iEnvironment.empty() ? "" : "env " + iEnvironment + " ") + "'" + ZOV_HOST_BINARY + "' " +
+                    iArguments + " 2>'" + errPath + "'";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];

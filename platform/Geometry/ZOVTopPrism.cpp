@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
@@ -36,6 +37,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Circ.hxx>
 
 #include "ZOVOccAccess.h"
 #include "ZOVOccTopTools.h"
@@ -240,6 +242,44 @@ TopoDS_Wire OffsetWire(const TopoDS_Face& iBase, double iDistance, bool iOpen, C
   return w;
 }
 
+// Whether the offset wire lies on the right of the wire's travel, seen along the plane's normal.
+bool OnTheRight(const TopoDS_Wire& iWire, const TopoDS_Wire& iOffset, const gp_Pln& iPlane) {
+  BRepTools_WireExplorer first(iWire);
+  BRepAdaptor_Curve curve(first.Current());
+  const bool reversed = first.Current().Orientation() == TopAbs_REVERSED;
+  gp_Pnt p;
+  gp_Vec t;
+  curve.D1(reversed ? curve.LastParameter() : curve.FirstParameter(), p, t);
+  if (reversed) t.Reverse();
+  TopoDS_Vertex o0, o1;
+  TopExp::Vertices(iOffset, o0, o1);
+  if (o0.IsNull()) return true;
+  const gp_Vec toOffset(p, BRep_Tool::Pnt(o0));
+  return (t ^ toOffset).Dot(gp_Vec(iPlane.Axis().Direction())) < 0.0;
+}
+
+// An open wire cannot be thickened towards the centre of one of its arcs by the arc's radius or
+// more: the offset arc would turn inside out.
+void CheckOpenArcs(const TopoDS_Wire& iWire, const gp_Pln& iPlane, double iRight, double iLeft) {
+  for (BRepTools_WireExplorer ex(iWire); ex.More(); ex.Next()) {
+    BRepAdaptor_Curve curve(ex.Current());
+    if (curve.GetType() != GeomAbs_Circle) continue;
+    const gp_Circ circle = curve.Circle();
+    const double mid = 0.5 * (curve.FirstParameter() + curve.LastParameter());
+    gp_Pnt p;
+    gp_Vec t;
+    curve.D1(mid, p, t);
+    if (ex.Current().Orientation() == TopAbs_REVERSED) t.Reverse();
+    const bool centreOnLeft = (t ^ gp_Vec(p, circle.Location())).Dot(gp_Vec(iPlane.Axis().Direction())) > 0.0;
+    const double towardsCentre = centreOnLeft ? iLeft : iRight;
+    if (towardsCentre >= circle.Radius() - Precision::Confusion()) {
+      ZOVUnicodeString text;
+      text.BuildFromNum(towardsCentre, "%g");
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness, text.ConvertToChar()));
+    }
+  }
+}
+
 // A thin face around a wire: thickness 1 on the right of its travel, thickness 2 on its left.
 TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
   gp_Pln pl;
@@ -277,8 +317,19 @@ TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
     mf.Add(TopoDS::Wire(BRepTools::OuterWire(innerFace.Face()).Reversed()));
     face = mf.Face();
   } else {
+    CheckOpenArcs(w, pl, t1, t2);
+    // The offset's side for an open wire depends on how the modeller orients the wire's face:
+    // the sign that puts thickness 1 on the right is found from the first offset.
+    double rightSign = 1.0;
     TopoDS_Wire right = t1 > 0.0 ? OffsetWire(base, t1, true, c, w) : w;
-    TopoDS_Wire left = t2 > 0.0 ? OffsetWire(base, -t2, true, c, w) : w;
+    if (t1 > 0.0 && !OnTheRight(w, right, pl)) {
+      rightSign = -1.0;
+      right = OffsetWire(base, -t1, true, c, w);
+    } else if (t1 <= 0.0 && t2 > 0.0) {
+      TopoDS_Wire probe = OffsetWire(base, -t2, true, c, w);
+      if (OnTheRight(w, probe, pl)) rightSign = -1.0;
+    }
+    TopoDS_Wire left = t2 > 0.0 ? OffsetWire(base, -rightSign * t2, true, c, w) : w;
     TopoDS_Vertex r0, r1, l0, l1;
     TopExp::Vertices(right, r0, r1);
     TopExp::Vertices(left, l0, l1);

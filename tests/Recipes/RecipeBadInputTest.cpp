@@ -183,3 +183,38 @@ TEST(RecipeBadInput, FeaturesOnALostOrMissingSupportFailFromTheFeatureThatFailed
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecipeBadInput, AThinOpenArcHasItsThicknessesOnTheStatedSidesOrIsRefused) {
+  const double kPi = 3.14159265358979323846;
+  // A half circle of radius 5, counter-clockwise: its right is outside, its left towards the centre.
+  const struct {
+    const char* thin;
+    double volume;  // -1: refused
+  } cases[] = {
+      {"[1, 0]", kPi / 2 * (36 - 25)},
+      {"[0, 1]", kPi / 2 * (25 - 16)},
+      {"[1, 2]", kPi / 2 * (36 - 9)},
+      {"[0, 5]", -1},
+      {"[0, 6]", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.thin);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(R"({ "sketch": "L", "plane": "XY", "geometry": [
+      { "arc": { "center": [0, 0], "radius": 5, "from": 0, "to": 180 } } ] },
+      { "pad": "P", "profile": "L", "length": 1, "thin": )" + std::string(c.thin) + " }"));
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+    recipehost::FeatureLine line = LineOf(r, "P");
+    if (c.volume < 0) {
+      EXPECT_EQ("failed", line.status) << r.out;
+      EXPECT_EQ("TopOpInThinThickness", line.key) << r.out;
+    } else {
+      EXPECT_EQ("ok", line.status) << r.out;
+      EXPECT_NEAR(c.volume, line.volume, 1e-3);
+    }
+  }
+}
+
+}  // namespace

@@ -218,3 +218,41 @@ TEST(RecipeBadInput, AThinOpenArcHasItsThicknessesOnTheStatedSidesOrIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecipeBadInput, ArcsOfOneCircleMeetingAtTheirEndsMakeADisc) {
+  const double kPi = 3.14159265358979323846;
+  const struct {
+    const char* name;
+    const char* arcs;
+    double volume;  // -1: refused as crossing itself
+    int faces;      // two planes and one cylinder face per arc
+  } cases[] = {
+      {"two halves", R"({ "arc": { "center": [0, 0], "radius": 5, "from": 0, "to": 180 } },
+                        { "arc": { "center": [0, 0], "radius": 5, "from": 180, "to": 360 } })", kPi * 25 * 2, 4},
+      {"three thirds", R"({ "arc": { "center": [1, 2], "radius": 4, "from": -30, "to": 90 } },
+                          { "arc": { "center": [1, 2], "radius": 4, "from": 90, "to": 210 } },
+                          { "arc": { "center": [1, 2], "radius": 4, "from": 210, "to": 330 } })", kPi * 16 * 2, 5},
+      {"overlapping halves", R"({ "arc": { "center": [0, 0], "radius": 5, "from": 0, "to": 180 } },
+                                { "arc": { "center": [0, 0], "radius": 5, "from": 90, "to": 270 } },
+                                { "arc": { "center": [0, 0], "radius": 5, "from": 180, "to": 360 } })", -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(std::string(R"({ "sketch": "S", "plane": "XY", "geometry": [ )") + c.arcs +
+                                         R"( ] }, { "pad": "P", "profile": "S", "length": 2 })"));
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+    recipehost::FeatureLine line = LineOf(r, "P");
+    if (c.volume < 0) {
+      EXPECT_EQ("failed", line.status) << r.out;
+    } else {
+      EXPECT_EQ("ok", line.status) << r.out;
+      EXPECT_NEAR(c.volume, line.volume, 1e-3);
+      EXPECT_EQ(c.faces, line.faces);
+    }
+  }
+}
+
+}  // namespace

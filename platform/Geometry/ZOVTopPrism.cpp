@@ -708,6 +708,10 @@ void ZOVTopPrism::RunOperator() {
       }
       bool keep = s.mode == 3 ? !hasFar : hasNear;
       if (keep && s.mode != 3 && hasFar) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+      // Up to the last face, a part of the profile that meets no face would add nothing: a removal
+      // may leave it out (it removes nothing there), anything else does not reach its limit.
+      if (s.mode == 3 && hasNear && hasFar && _booleanType != ZOVBooleanRemoval)
+        ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
       if (keep) kept.push_back(ex.Current());
     }
     if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));

@@ -182,9 +182,6 @@ TEST(RecipeBadInput, FeaturesOnALostOrMissingSupportFailFromTheFeatureThatFailed
   }
 }
 
-}  // namespace
-
-namespace {
 
 TEST(RecipeBadInput, AThinOpenArcHasItsThicknessesOnTheStatedSidesOrIsRefused) {
   const double kPi = 3.14159265358979323846;
@@ -217,9 +214,6 @@ TEST(RecipeBadInput, AThinOpenArcHasItsThicknessesOnTheStatedSidesOrIsRefused) {
   }
 }
 
-}  // namespace
-
-namespace {
 
 TEST(RecipeBadInput, ArcsOfOneCircleMeetingAtTheirEndsMakeADisc) {
   const double kPi = 3.14159265358979323846;
@@ -251,6 +245,44 @@ TEST(RecipeBadInput, ArcsOfOneCircleMeetingAtTheirEndsMakeADisc) {
       EXPECT_EQ("ok", line.status) << r.out;
       EXPECT_NEAR(c.volume, line.volume, 1e-3);
       EXPECT_EQ(c.faces, line.faces);
+    }
+  }
+}
+
+
+TEST(RecipeBadInput, UpToTheNextOrLastFaceWithPartOfTheProfileOffTheSolidIsReachedOrRefused) {
+  // A 20 x 10 x 10 block; a sketch 5 above it, extruded down onto it.
+  const struct {
+    const char* name;
+    const char* rect;
+    const char* feature;
+    double volume;  // -1: refused as not reaching its limit
+  } cases[] = {
+      {"pad up to the last face, all over the solid", "[[2, 2], [8, 8]]", R"("pad": "P", "type": "up_to_last", "reverse": true)", 2180},
+      {"pad up to the next face, all over the solid", "[[2, 2], [8, 8]]", R"("pad": "P", "type": "up_to_next", "reverse": true)", 2180},
+      {"pad up to the last face, half off", "[[10, 2], [30, 8]]", R"("pad": "P", "type": "up_to_last", "reverse": true)", -1},
+      {"pad up to the next face, half off", "[[10, 2], [30, 8]]", R"("pad": "P", "type": "up_to_next", "reverse": true)", -1},
+      {"pad up to the last face, off both ends", "[[-10, 2], [30, 8]]", R"("pad": "P", "type": "up_to_last", "reverse": true)", -1},
+      // A removal removes nothing where the profile meets no material.
+      {"pocket up to the last face, half off", "[[10, 2], [30, 8]]", R"("pocket": "P", "type": "up_to_last")", 2000 - 600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(std::string(R"(
+      { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [20, 10]] } ] },
+      { "pad": "Block", "profile": "S", "length": 10 },
+      { "sketch": "T", "plane": { "origin": [0, 0, 15], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+        "geometry": [ { "rect": )") + c.rect + R"( } ] },
+      { "profile": "T", )" + c.feature + " }"));
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+    recipehost::FeatureLine line = LineOf(r, "P");
+    if (c.volume < 0) {
+      EXPECT_EQ("failed", line.status) << r.out;
+      EXPECT_EQ("TopOpInLimitNotReached", line.key) << r.out;
+    } else {
+      EXPECT_EQ("ok", line.status) << r.out;
+      EXPECT_NEAR(c.volume, line.volume, 1e-6);
     }
   }
 }

@@ -11,6 +11,9 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepGProp.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -23,6 +26,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <ElSLib.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Message_Report.hxx>
@@ -280,6 +284,28 @@ void CheckOpenArcs(const TopoDS_Wire& iWire, const gp_Pln& iPlane, double iRight
   }
 }
 
+double PlanarArea(const TopoDS_Shape& iFace) {
+  GProp_GProps g;
+  BRepGProp::SurfaceProperties(iFace, g);
+  return std::fabs(g.Mass());
+}
+
+// The inner offset of a closed wire by a thickness of half its width or more collapses: the
+// modeller then gives a wire of no area, or one that leaves the wire's own face. Both are refused.
+void CheckInnerOffset(const TopoDS_Face& iBase, const TopoDS_Face& iInner, double iThickness, double iTolerance) {
+  const double baseArea = PlanarArea(iBase), innerArea = PlanarArea(iInner);
+  bool collapsed = !BRepCheck_Analyzer(iInner).IsValid() || innerArea <= iTolerance * iTolerance * 100.0 ||
+                   innerArea >= baseArea;
+  for (TopExp_Explorer ex(iInner, TopAbs_VERTEX); ex.More() && !collapsed; ex.Next()) {
+    BRepClass_FaceClassifier inBase(iBase, BRep_Tool::Pnt(TopoDS::Vertex(ex.Current())), iTolerance);
+    collapsed = inBase.State() != TopAbs_IN;
+  }
+  if (!collapsed) return;
+  ZOVUnicodeString text;
+  text.BuildFromNum(iThickness, "%g");
+  ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness, text.ConvertToChar()));
+}
+
 // A thin face around a wire: thickness 1 on the right of its travel, thickness 2 on its left.
 TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
   gp_Pln pl;
@@ -313,6 +339,7 @@ TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
     BRepBuilderAPI_MakeFace outerFace(pl, outer, Standard_True);
     BRepBuilderAPI_MakeFace innerFace(pl, inner, Standard_True);
     if (!outerFace.IsDone() || !innerFace.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "thin face"));
+    if (inside > 0.0) CheckInnerOffset(base, innerFace.Face(), inside, c.tol);
     BRepBuilderAPI_MakeFace mf(outerFace.Face());
     mf.Add(TopoDS::Wire(BRepTools::OuterWire(innerFace.Face()).Reversed()));
     face = mf.Face();

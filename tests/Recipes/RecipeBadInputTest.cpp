@@ -287,4 +287,41 @@ TEST(RecipeBadInput, UpToTheNextOrLastFaceWithPartOfTheProfileOffTheSolidIsReach
   }
 }
 
+TEST(RecipeBadInput, AThinClosedProfileIsRightOrRefusedUpToAndBeyondHalfItsWidth) {
+  const std::string rect = R"({ "rect": [[0, 0], [20, 10]] })";
+  // An L of arms 4 wide, 144 in area.
+  const std::string ell = R"({ "line": [[0, 0], [20, 0]] }, { "line": [[20, 0], [20, 4]] }, { "line": [[20, 4], [4, 4]] },
+    { "line": [[4, 4], [4, 20]] }, { "line": [[4, 20], [0, 20]] }, { "line": [[0, 20], [0, 0]] })";
+  const struct {
+    const char* name;
+    std::string geometry;
+    const char* thin;
+    double volume;  // -1: refused
+  } cases[] = {
+      {"rectangle, inside just below half", rect, "[0, 4.9999]", 200 - 10.0 * 0.0002},
+      {"rectangle, inside at half", rect, "[0, 5]", -1},
+      {"rectangle, both sides, inside at half", rect, "[1, 5]", -1},
+      {"rectangle, inside beyond half", rect, "[0, 6]", -1},
+      {"rectangle, outside only", rect, "[3, 0]", 26 * 16 - 200},
+      {"L, inside below half", ell, "[0, 1.9]", 144 - (16.2 * 0.2 + 0.2 * 16)},
+      {"L, inside at half", ell, "[0, 2]", -1},
+      {"L, both sides", ell, "[1, 1]", (22 * 6 + 6 * 16) - (18 * 2 + 2 * 16)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ )" + c.geometry +
+                                         R"( ] }, { "pad": "P", "profile": "S", "length": 1, "thin": )" + c.thin + " }"));
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+    recipehost::FeatureLine line = LineOf(r, "P");
+    if (c.volume < 0) {
+      EXPECT_EQ("failed", line.status) << r.out;
+      EXPECT_EQ("TopOpInThinThickness", line.key) << r.out;
+    } else {
+      EXPECT_EQ("ok", line.status) << r.out;
+      EXPECT_NEAR(c.volume, line.volume, 2e-3);
+    }
+  }
+}
+
 }  // namespace

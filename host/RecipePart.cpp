@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 
 #include "Recipe.h"
@@ -152,6 +153,18 @@ class PartSession {
         }
     return nullptr;
   }
+  // A step selecting a face (one of iPlanes) when the part has no solid because a feature failed:
+  // the step's sketch or feature fails with that feature (true), it is not malformed.
+  bool FailsForWantOfASolid(const Step& iStep, std::initializer_list<std::optional<PlaneRef>> iPlanes) {
+    bool selects = false;
+    for (const std::optional<PlaneRef>& p : iPlanes) selects = selects || (p && p->kind == PlaneRef::kFace);
+    const Entry* failed = selects && !CurrentResult() ? LastFailedSolid() : nullptr;
+    if (!failed) return false;
+    Entry& e = Add(iStep, iStep.name);
+    Failed(e, failed->key, failed->message);
+    e.upstream = failed->upstream.empty() ? failed->name : failed->upstream;
+    return true;
+  }
   // The last solid feature that failed, or null.
   const Entry* LastFailedSolid() const {
     for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
@@ -279,14 +292,7 @@ void PartSession::CreateSketch(const Step& iStep) {
   ZOVMathPoint origin = iStep.plane.origin;
   ZOVMathVector h = iStep.plane.h, v = iStep.plane.v;
   ZOVISpecObject_var support;
-  if (iStep.plane.kind == PlaneRef::kFace && !CurrentResult())
-    if (const Entry* failed = LastFailedSolid()) {
-      // No solid to select on because a feature failed: this sketch fails with it.
-      Entry& e = Add(iStep, iStep.name);
-      Failed(e, failed->key, failed->message);
-      e.upstream = failed->upstream.empty() ? failed->name : failed->upstream;
-      return;
-    }
+  if (FailsForWantOfASolid(iStep, {iStep.plane})) return;
   if (iStep.plane.kind == PlaneRef::kFace) {
     FaceSelection sel = SelectFace(iStep, iStep.plane.point, "the plane's face point");
     if (!sel.planar) Fail(iStep, "the face nearest " + PointText(iStep.plane.point) + " is not planar");
@@ -369,6 +375,7 @@ void PartSession::CreatePrism(const Step& iStep) {
   const Entry* profile = Find(iStep.profile);
   const bool pad = iStep.kind == "pad";
   const PrismParams& p = iStep.params;
+  if (FailsForWantOfASolid(iStep, {p.first.upTo, p.second.upTo})) return;
   // Faces are chosen on the result before the new feature joins the part.
   ZOVISpecObject_var upTo[2];
   if (p.first.upTo) upTo[0] = LimitElement(iStep, 0);

@@ -172,9 +172,10 @@ TEST(RecipeBadInput, FeaturesOnALostOrMissingSupportFailFromTheFeatureThatFailed
     { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [60, 40]] } ] },
     { "pad": "Pad.1", "profile": "S", "length": 0 },
     { "sketch": "T", "plane": { "face": [30, 20, 10] }, "geometry": [ { "rect": [[10, 10], [20, 20]] } ] },
-    { "pad": "Pad.2", "profile": "T", "length": 5 })"));
+    { "pad": "Pad.2", "profile": "T", "length": 5 },
+    { "pocket": "Pocket.1", "profile": "S", "type": "up_to_surface", "up_to": { "face": [30, 20, 10] } })"));
   EXPECT_EQ(0, none.status) << none.out << none.err;
-  for (const char* name : {"T", "Pad.2"}) {
+  for (const char* name : {"T", "Pad.2", "Pocket.1"}) {
     recipehost::FeatureLine l = LineOf(none, name);
     EXPECT_EQ("failed", l.status) << none.out;
     EXPECT_EQ("PrtPrismInp1", l.key) << none.out;

@@ -56,13 +56,7 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
-    HostRun r = RunRecipe(scratch, c.recipe);
-    EXPECT_EQ(2, r.status) << r.out << r.err;
-    EXPECT_EQ("", r.out);
-    auto err = r.ErrLines();
-    ASSERT_EQ(1u, err.size()) << r.err;
-    EXPECT_EQ(0u, err[0].find("pymhost: " + scratch.Path("recipe.json") + ": ")) << err[0];
-    EXPECT_NE(std::string::npos, err[0].find(c.expected)) << err[0];
+    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, c.recipe), c.expected);
   }
 }
 
@@ -99,6 +93,24 @@ recipehost::FeatureLine LineOf(const HostRun& iRun, const std::string& iName) {
     if (l.name == iName) return l;
   ADD_FAILURE() << "no line for " << iName << " in\n" << iRun.out;
   return recipehost::FeatureLine();
+}
+
+// Feature P of a run that exits 0: built with the volume given, or (a volume below 0) failed
+// with the key given. Gives the line.
+recipehost::FeatureLine ExpectBuiltOrRefused(const HostRun& iRun, double iVolume, const char* iKey,
+                                             double iTolerance = 1e-3) {
+  EXPECT_EQ(0, iRun.status) << iRun.out << iRun.err;
+  recipehost::FeatureLine line = LineOf(iRun, "P");
+  if (iVolume < 0) {
+    EXPECT_EQ("failed", line.status) << iRun.out;
+    if (iKey) {
+      EXPECT_EQ(iKey, line.key) << iRun.out;
+    }
+  } else {
+    EXPECT_EQ("ok", line.status) << iRun.out;
+    EXPECT_NEAR(iVolume, line.volume, iTolerance);
+  }
+  return line;
 }
 
 TEST(RecipeBadInput, ARemovalWithNothingBeforeItFailsAndLeavesNoSolid) {
@@ -183,7 +195,6 @@ TEST(RecipeBadInput, FeaturesOnALostOrMissingSupportFailFromTheFeatureThatFailed
   }
 }
 
-
 TEST(RecipeBadInput, AThinOpenArcHasItsThicknessesOnTheStatedSidesOrIsRefused) {
   const double kPi = 3.14159265358979323846;
   // A half circle of radius 5, counter-clockwise: its right is outside, its left towards the centre.
@@ -203,18 +214,9 @@ TEST(RecipeBadInput, AThinOpenArcHasItsThicknessesOnTheStatedSidesOrIsRefused) {
     HostRun r = RunRecipe(scratch, Steps(R"({ "sketch": "L", "plane": "XY", "geometry": [
       { "arc": { "center": [0, 0], "radius": 5, "from": 0, "to": 180 } } ] },
       { "pad": "P", "profile": "L", "length": 1, "thin": )" + std::string(c.thin) + " }"));
-    EXPECT_EQ(0, r.status) << r.out << r.err;
-    recipehost::FeatureLine line = LineOf(r, "P");
-    if (c.volume < 0) {
-      EXPECT_EQ("failed", line.status) << r.out;
-      EXPECT_EQ("TopOpInThinThickness", line.key) << r.out;
-    } else {
-      EXPECT_EQ("ok", line.status) << r.out;
-      EXPECT_NEAR(c.volume, line.volume, 1e-3);
-    }
+    ExpectBuiltOrRefused(r, c.volume, "TopOpInThinThickness");
   }
 }
-
 
 TEST(RecipeBadInput, ArcsOfOneCircleMeetingAtTheirEndsMakeADisc) {
   const double kPi = 3.14159265358979323846;
@@ -238,18 +240,10 @@ TEST(RecipeBadInput, ArcsOfOneCircleMeetingAtTheirEndsMakeADisc) {
     Scratch scratch;
     HostRun r = RunRecipe(scratch, Steps(std::string(R"({ "sketch": "S", "plane": "XY", "geometry": [ )") + c.arcs +
                                          R"( ] }, { "pad": "P", "profile": "S", "length": 2 })"));
-    EXPECT_EQ(0, r.status) << r.out << r.err;
-    recipehost::FeatureLine line = LineOf(r, "P");
-    if (c.volume < 0) {
-      EXPECT_EQ("failed", line.status) << r.out;
-    } else {
-      EXPECT_EQ("ok", line.status) << r.out;
-      EXPECT_NEAR(c.volume, line.volume, 1e-3);
-      EXPECT_EQ(c.faces, line.faces);
-    }
+    recipehost::FeatureLine line = ExpectBuiltOrRefused(r, c.volume, nullptr);
+    if (c.volume >= 0) EXPECT_EQ(c.faces, line.faces);
   }
 }
-
 
 TEST(RecipeBadInput, UpToTheNextOrLastFaceWithPartOfTheProfileOffTheSolidIsReachedOrRefused) {
   // A 20 x 10 x 10 block; a sketch 5 above it, extruded down onto it.
@@ -276,15 +270,7 @@ TEST(RecipeBadInput, UpToTheNextOrLastFaceWithPartOfTheProfileOffTheSolidIsReach
       { "sketch": "T", "plane": { "origin": [0, 0, 15], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
         "geometry": [ { "rect": )") + c.rect + R"( } ] },
       { "profile": "T", )" + c.feature + " }"));
-    EXPECT_EQ(0, r.status) << r.out << r.err;
-    recipehost::FeatureLine line = LineOf(r, "P");
-    if (c.volume < 0) {
-      EXPECT_EQ("failed", line.status) << r.out;
-      EXPECT_EQ("TopOpInLimitNotReached", line.key) << r.out;
-    } else {
-      EXPECT_EQ("ok", line.status) << r.out;
-      EXPECT_NEAR(c.volume, line.volume, 1e-6);
-    }
+    ExpectBuiltOrRefused(r, c.volume, "TopOpInLimitNotReached", 1e-6);
   }
 }
 
@@ -313,15 +299,7 @@ TEST(RecipeBadInput, AThinClosedProfileIsRightOrRefusedUpToAndBeyondHalfItsWidth
     Scratch scratch;
     HostRun r = RunRecipe(scratch, Steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ )" + c.geometry +
                                          R"( ] }, { "pad": "P", "profile": "S", "length": 1, "thin": )" + c.thin + " }"));
-    EXPECT_EQ(0, r.status) << r.out << r.err;
-    recipehost::FeatureLine line = LineOf(r, "P");
-    if (c.volume < 0) {
-      EXPECT_EQ("failed", line.status) << r.out;
-      EXPECT_EQ("TopOpInThinThickness", line.key) << r.out;
-    } else {
-      EXPECT_EQ("ok", line.status) << r.out;
-      EXPECT_NEAR(c.volume, line.volume, 2e-3);
-    }
+    ExpectBuiltOrRefused(r, c.volume, "TopOpInThinThickness", 2e-3);
   }
 }
 

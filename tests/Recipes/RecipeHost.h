@@ -3,6 +3,7 @@
 #ifndef RecipeHost_h
 #define RecipeHost_h
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -119,6 +120,17 @@ inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
 // Runs a recipe text written to the scratch directory, with further arguments.
 inline HostRun RunRecipe(const Scratch& iScratch, const std::string& iRecipe, const std::string& iMore = "") {
   return RunHost(iScratch, "run " + Quote(iScratch.Write("recipe.json", iRecipe)) + (iMore.empty() ? "" : " " + iMore));
+}
+
+// A recipe refused as malformed: exit 2, nothing on the standard output and one line on the
+// standard error, naming the recipe file and holding iExpected.
+inline void ExpectMalformed(const Scratch& iScratch, const HostRun& iRun, const std::string& iExpected) {
+  EXPECT_EQ(2, iRun.status) << iRun.out << iRun.err;
+  EXPECT_EQ("", iRun.out);
+  auto err = iRun.ErrLines();
+  ASSERT_EQ(1u, err.size()) << iRun.err;
+  EXPECT_EQ(0u, err[0].find("pymhost: " + iScratch.Path("recipe.json") + ": ")) << err[0];
+  EXPECT_NE(std::string::npos, err[0].find(iExpected)) << err[0];
 }
 
 }  // namespace recipehost

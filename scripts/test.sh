@@ -16,4 +16,4 @@ else
   dir="$root/build"
   "$root/scripts/build.sh" "$dir" -DZOV_BUILD_TESTS=ON -DZOV_BUILD_BENCH=ON -DZOV_SANITIZE=OFF
 fi
-ctest --test-dir "$dir" --no-tests=error --output-on-failure -j "$(nproc)" --timeout 600
+ctest --test-dir "$dir" --no-tests=error --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600

@@ -1,6 +1,7 @@
 // Replaying a recipe on a part: sketches through the platform's sketcher, every feature through
 // the library's factory (ZOVIPrtFactory on the part's container) and its feature interfaces,
 // updates through the features' own update. Nothing here builds geometry.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -426,13 +427,15 @@ void PartSession::ApplyPrism(Entry& e, const PrismParams& p, bool iCreating, con
       if (iUpTo[i])
         Refused(e, i == 0 ? prism->SetEndElement(iUpTo[i]) : prism->SetStartElement(iUpTo[i]), i == 0 ? "up_to" : "up_to2");
     }
-    if (p.symmetric) Refused(e, prism->SetSymmetric(*p.symmetric ? 1 : 0), "symmetric", *p.symmetric ? 1 : 0);
+    if (p.symmetric) Refused(e, prism->SetSymmetric(*p.symmetric ? 1 : 0), "symmetric");
     if (p.first.length && !lengthsGiven) Refused(e, prism->SetEndLength(*p.first.length), "length", *p.first.length);
     if (p.second.length && !lengthsGiven)
       Refused(e, prism->SetStartLength(*p.second.length), "length2", *p.second.length);
-    // The factory takes the creation's lengths without a status: they are read back.
-    if (lengthsGiven && prism->GetEndLength() != *p.first.length) Refused(e, E_FAIL, "length", *p.first.length);
-    if (lengthsGiven && p.second.length && prism->GetStartLength() != *p.second.length)
+    // The factory takes the creation's lengths without a status: they are read back (through the
+    // knowledge engine's units, so not to the last bit).
+    auto kept = [](double iRead, double iAsked) { return std::fabs(iRead - iAsked) <= 1e-9 * std::max(1.0, std::fabs(iAsked)); };
+    if (lengthsGiven && !kept(prism->GetEndLength(), *p.first.length)) Refused(e, E_FAIL, "length", *p.first.length);
+    if (lengthsGiven && p.second.length && !kept(prism->GetStartLength(), *p.second.length))
       Refused(e, E_FAIL, "length2", *p.second.length);
     if (p.first.offset) Refused(e, prism->SetEndOffset(*p.first.offset), "offset", *p.first.offset);
     if (p.second.offset) Refused(e, prism->SetStartOffset(*p.second.offset), "offset2", *p.second.offset);

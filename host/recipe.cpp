@@ -121,5 +121,9 @@ int PymHostRun(int argc, char** argv) {
   } catch (const pymrecipe::RecipeError& e) {
     std::fprintf(stderr, "pymhost: %s: %s\n", recipePath.c_str(), e.Line().c_str());
     return 2;
+  } catch (const nlohmann::json::exception& e) {
+    // A value of the document read as what it is not: malformed too.
+    std::fprintf(stderr, "pymhost: %s: recipe: %s\n", recipePath.c_str(), e.what());
+    return 2;
   }
 }

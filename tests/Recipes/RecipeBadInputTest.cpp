@@ -241,7 +241,9 @@ TEST(RecipeBadInput, ArcsOfOneCircleMeetingAtTheirEndsMakeADisc) {
     HostRun r = RunRecipe(scratch, Steps(std::string(R"({ "sketch": "S", "plane": "XY", "geometry": [ )") + c.arcs +
                                          R"( ] }, { "pad": "P", "profile": "S", "length": 2 })"));
     recipehost::FeatureLine line = ExpectBuiltOrRefused(r, c.volume, nullptr);
-    if (c.volume >= 0) EXPECT_EQ(c.faces, line.faces);
+    if (c.volume >= 0) {
+      EXPECT_EQ(c.faces, line.faces);
+    }
   }
 }
 

@@ -85,6 +85,13 @@ struct Recipe {
   std::vector<Step> steps;
 };
 
+// Reads the JSON document of a recipe file; false with the reason (one line) when the path is no
+// regular file, cannot be read, is not JSON, or gives a key twice in one object.
+bool ReadRecipeDocument(const std::string& iPath, nlohmann::json& oDocument, std::string& oWhy);
+
+// Largest coordinate or size a recipe may give (model units): the modeller's extent.
+constexpr double kModelExtent = 1e9;
+
 // The recipe in a JSON document; throws RecipeError for anything malformed that can be told
 // without building the part (unknown kinds and keys, wrong values, names not defined before).
 Recipe ParseRecipe(const nlohmann::json& iDocument);

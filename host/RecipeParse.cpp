@@ -1,7 +1,11 @@
 // Reading a part recipe: the JSON document into steps, with every check that needs no geometry.
+#include <climits>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "Recipe.h"
 
@@ -20,6 +24,18 @@ const char* const kLimitTypes[] = {"dimension",     "up_to_next",  "up_to_last",
                                    "up_to_surface", "through_all", "until"};
 // Codes in the order of the names above.
 const int kLimitCodes[] = {0, 1, 2, 3, 4, 5, 6};
+
+bool HasControl(const std::string& iText) {
+  for (unsigned char c : iText)
+    if (c < 0x20 || c == 0x7f) return true;
+  return false;
+}
+
+std::string ExtentText() {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", kModelExtent);
+  return buf;
+}
 
 // Reads one step, throwing RecipeError with the step's position and kind.
 class StepReader {
@@ -40,11 +56,18 @@ class StepReader {
   }
   std::string Name(const json& j, const std::string& iWhat) const {
     if (!j.is_string() || j.get<std::string>().empty()) Fail(iWhat + " must be a non-empty string");
+    if (HasControl(j.get<std::string>())) Fail(iWhat + " must not hold control characters (line breaks, tabs)");
     return j.get<std::string>();
+  }
+  // A coordinate or a size: finite and within the modeller's extent.
+  double Coordinate(const json& j, const std::string& iWhat) const {
+    double d = Number(j, iWhat);
+    if (std::fabs(d) > kModelExtent) Fail(iWhat + " lies beyond the modeller's extent (" + ExtentText() + ")");
+    return d;
   }
   void Numbers(const json& j, size_t iCount, double* oValues, const std::string& iWhat) const {
     if (!j.is_array() || j.size() != iCount) Fail(iWhat + " must be an array of " + std::to_string(iCount) + " numbers");
-    for (size_t i = 0; i < iCount; ++i) oValues[i] = Number(j[i], iWhat);
+    for (size_t i = 0; i < iCount; ++i) oValues[i] = Coordinate(j[i], iWhat);
   }
   ZOVMathPoint Point3(const json& j, const std::string& iWhat) const {
     double c[3];
@@ -145,7 +168,7 @@ class StepReader {
         else OnlyKeys(v, {"center", "radius", "from", "to"}, where);
         if (!v.contains("center") || !v.contains("radius")) Fail(where + " (" + what + ") needs center and radius");
         Numbers(v["center"], 2, c.center, where + " center");
-        c.radius = Number(v["radius"], where + " radius");
+        c.radius = Coordinate(v["radius"], where + " radius");
         if (c.radius <= 0) Fail(where + " radius must be positive");
         c.kind = Curve::kCircle;
         if (what == "arc") {
@@ -153,6 +176,11 @@ class StepReader {
           c.kind = Curve::kArc;
           c.from = Number(v["from"], where + " from");
           c.to = Number(v["to"], where + " to");
+          // Counter-clockwise from "from" to "to": a sweep of no angle or of a full turn is no arc.
+          const double sweep = c.to - c.from;
+          if (!std::isfinite(sweep) || std::fabs(sweep) >= 360.0)
+            Fail(where + " (arc) must sweep less than a full turn: |to - from| below 360 (a full turn is a circle)");
+          if (sweep == 0.0) Fail(where + " (arc) sweeps no angle: from and to are the same");
         }
         oCurves.push_back(c);
       } else {
@@ -246,6 +274,93 @@ const char* LimitTypeName(int iCode) {
   return "unknown";
 }
 
+namespace {
+
+// Duplicate keys, which the JSON reader would let the last one win: a stack of the containers
+// being read, each object with its keys, each array with the count of its elements so far.
+class DuplicateKeyCheck {
+ public:
+  bool operator()(int, json::parse_event_t iEvent, json& ioParsed) {
+    using E = json::parse_event_t;
+    switch (iEvent) {
+      case E::object_start:
+      case E::array_start:
+        CountElement();
+        _open.emplace_back();
+        _open.back().array = iEvent == E::array_start;
+        break;
+      case E::object_end:
+      case E::array_end:
+        if (!_open.empty()) _open.pop_back();
+        break;
+      case E::key:
+        if (!_open.empty() && !_open.back().array) {
+          const std::string key = ioParsed.get<std::string>();
+          if (!_open.back().keys.insert(key).second)
+            throw RecipeError{StepIndex(), "", "the key \"" + key + "\" is given twice in one object"};
+          _open.back().lastKey = key;
+        }
+        break;
+      case E::value:
+        CountElement();
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Frame {
+    bool array = false;
+    std::set<std::string> keys;
+    std::string lastKey;
+    int count = 0;
+  };
+  void CountElement() {
+    if (!_open.empty() && _open.back().array) ++_open.back().count;
+  }
+  // The step being read (from 1), 0 outside the recipe's "steps".
+  int StepIndex() const {
+    if (_open.size() < 2 || _open[0].array || _open[0].lastKey != "steps" || !_open[1].array) return 0;
+    return _open[1].count;
+  }
+  std::vector<Frame> _open;
+};
+
+}  // namespace
+
+bool ReadRecipeDocument(const std::string& iPath, json& oDocument, std::string& oWhy) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(iPath, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    oWhy = "not a regular file";
+    return false;
+  }
+  std::ifstream in(iPath, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();  // an empty file reads nothing and is left to the JSON reader
+  if (!in.is_open() || in.bad()) {
+    oWhy = "cannot be read";
+    return false;
+  }
+  try {
+    oDocument = json::parse(text.str(), DuplicateKeyCheck());
+  } catch (const RecipeError& e) {
+    oWhy = e.Line();
+    return false;
+  } catch (const json::exception& e) {
+    // The reader's text starts with its own "[json.exception.parse_error.101] " tag.
+    std::string what = e.what();
+    const size_t tag = what.find("] ");
+    if (tag != std::string::npos) what = what.substr(tag + 2);
+    oWhy = "bad JSON: " + what;
+    return false;
+  } catch (const std::exception& e) {
+    oWhy = std::string("cannot be read: ") + e.what();
+    return false;
+  }
+  return true;
+}
+
 Recipe ParseRecipe(const json& iDocument) {
   Recipe recipe;
   auto fail = [](const std::string& m) -> void { throw RecipeError{0, "", m}; };
@@ -254,7 +369,8 @@ Recipe ParseRecipe(const json& iDocument) {
     if (it.key() != "part" && it.key() != "steps") fail("unknown key \"" + it.key() + "\"");
   if (iDocument.contains("part")) {
     const json& p = iDocument["part"];
-    if (!p.is_string() || p.get<std::string>().empty()) fail("\"part\" must be a non-empty string");
+    if (!p.is_string() || p.get<std::string>().empty() || HasControl(p.get<std::string>()))
+      fail("\"part\" must be a non-empty string without control characters");
     recipe.part = p.get<std::string>();
   }
   if (!iDocument.contains("steps") || !iDocument["steps"].is_array()) fail("\"steps\" must be an array");
@@ -357,9 +473,12 @@ Recipe ParseRecipe(const json& iDocument) {
         if (s.check.tolerance < 0) r.Fail("\"tolerance\" must not be negative");
       }
       if (c.contains("faces")) {
-        if (!c["faces"].is_number_integer() || c["faces"].get<long long>() < 0)
-          r.Fail("\"faces\" must be a whole number, 0 or more");
-        s.check.faces = static_cast<int>(c["faces"].get<long long>());
+        const json& f = c["faces"];
+        const bool fits = f.is_number_unsigned() ? f.get<unsigned long long>() <= INT_MAX
+                                                 : f.is_number_integer() && f.get<long long>() >= 0 &&
+                                                       f.get<long long>() <= INT_MAX;
+        if (!fits) r.Fail("\"faces\" must be a whole number from 0 to " + std::to_string(INT_MAX));
+        s.check.faces = static_cast<int>(f.get<long long>());
       }
       if (c.contains("status")) {
         const json& st = c["status"];

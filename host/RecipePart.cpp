@@ -1,11 +1,14 @@
 // Replaying a recipe on a part: sketches through the platform's sketcher, every feature through
 // the library's factory (ZOVIPrtFactory on the part's container) and its feature interfaces,
 // updates through the features' own update. Nothing here builds geometry.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
 #include <exception>
+#include <initializer_list>
+#include <optional>
 
 #include "Recipe.h"
 #include "ZOVBRepDecode.h"
@@ -151,6 +154,24 @@ class PartSession {
         }
     return nullptr;
   }
+  // A step selecting a face (one of iPlanes) when the part has no solid because a feature failed:
+  // the step's sketch or feature fails with that feature (true), it is not malformed.
+  bool FailsForWantOfASolid(const Step& iStep, std::initializer_list<std::optional<PlaneRef>> iPlanes) {
+    bool selects = false;
+    for (const std::optional<PlaneRef>& p : iPlanes) selects = selects || (p && p->kind == PlaneRef::kFace);
+    const Entry* failed = selects && !CurrentResult() ? LastFailedSolid() : nullptr;
+    if (!failed) return false;
+    Entry& e = Add(iStep, iStep.name);
+    Failed(e, failed->key, failed->message);
+    e.upstream = failed->upstream.empty() ? failed->name : failed->upstream;
+    return true;
+  }
+  // The last solid feature that failed, or null.
+  const Entry* LastFailedSolid() const {
+    for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
+      if (it->Solid() && !it->ok) return &*it;
+    return nullptr;
+  }
   static ZOVBody* BodyOf(const Entry& iEntry) { return iEntry.feature ? BodyOut(iEntry.feature) : nullptr; }
 
  private:
@@ -179,6 +200,17 @@ class PartSession {
   static void SettingFailed(Entry& e, const std::string& iKey, const std::string& iMessage) {
     e.setKey = iKey;
     e.setMessage = iMessage;
+  }
+  // A setter's status: true, with the failure recorded (the first one only), when the value was
+  // refused and the feature kept its old one.
+  static bool Refused(Entry& e, HRESULT iStatus, const char* iParameter, std::optional<double> iValue = {}) {
+    if (SUCCEEDED(iStatus)) return false;
+    if (e.setKey.empty())
+      SettingFailed(e, "ValueRefused",
+                    std::string("the feature refused ") +
+                        (iValue ? Format("the value %g of \"%s\"", *iValue, iParameter)
+                                : Format("\"%s\"", iParameter)));
+    return true;
   }
   // The same for a caught error, which is flushed.
   static void SettingFailed(Entry& e, ZOVError* iError) {
@@ -261,6 +293,7 @@ void PartSession::CreateSketch(const Step& iStep) {
   ZOVMathPoint origin = iStep.plane.origin;
   ZOVMathVector h = iStep.plane.h, v = iStep.plane.v;
   ZOVISpecObject_var support;
+  if (FailsForWantOfASolid(iStep, {iStep.plane})) return;
   if (iStep.plane.kind == PlaneRef::kFace) {
     FaceSelection sel = SelectFace(iStep, iStep.plane.point, "the plane's face point");
     if (!sel.planar) Fail(iStep, "the face nearest " + PointText(iStep.plane.point) + " is not planar");
@@ -310,6 +343,12 @@ void PartSession::CreateSketch(const Step& iStep) {
 template <class Make>
 bool PartSession::MakeFeature(Entry& e, const Step& iStep, const Entry* iProfile, const char* iWhat, Make iMake) {
   if (!iProfile || !iProfile->feature) {
+    if (iProfile && !iProfile->ok && iProfile->key != "NotCreated") {
+      // The sketch was stopped by a failure before it.
+      Failed(e, iProfile->key, iProfile->message);
+      e.upstream = iProfile->upstream.empty() ? iProfile->name : iProfile->upstream;
+      return false;
+    }
     Failed(e, "NoProfile", "its sketch " + iStep.profile + " was not made");
     return false;
   }
@@ -337,6 +376,7 @@ void PartSession::CreatePrism(const Step& iStep) {
   const Entry* profile = Find(iStep.profile);
   const bool pad = iStep.kind == "pad";
   const PrismParams& p = iStep.params;
+  if (FailsForWantOfASolid(iStep, {p.first.upTo, p.second.upTo})) return;
   // Faces are chosen on the result before the new feature joins the part.
   ZOVISpecObject_var upTo[2];
   if (p.first.upTo) upTo[0] = LimitElement(iStep, 0);
@@ -384,23 +424,30 @@ void PartSession::ApplyPrism(Entry& e, const PrismParams& p, bool iCreating, con
                                                     " limit took the type " + LimitTypeName(*l.type) + " as " +
                                                     LimitTypeName(taken));
       }
-      if (iUpTo[i]) i == 0 ? prism->SetEndElement(iUpTo[i]) : prism->SetStartElement(iUpTo[i]);
+      if (iUpTo[i])
+        Refused(e, i == 0 ? prism->SetEndElement(iUpTo[i]) : prism->SetStartElement(iUpTo[i]), i == 0 ? "up_to" : "up_to2");
     }
-    if (p.symmetric) prism->SetSymmetric(*p.symmetric ? 1 : 0);
-    if (p.first.length && !lengthsGiven) prism->SetEndLength(*p.first.length);
-    if (p.second.length && !lengthsGiven) prism->SetStartLength(*p.second.length);
-    if (p.first.offset) prism->SetEndOffset(*p.first.offset);
-    if (p.second.offset) prism->SetStartOffset(*p.second.offset);
-    if (p.direction && !lengthsGiven) prism->SetDirection(ZOVMathDirection(*p.direction));
+    if (p.symmetric) Refused(e, prism->SetSymmetric(*p.symmetric ? 1 : 0), "symmetric");
+    if (p.first.length && !lengthsGiven) Refused(e, prism->SetEndLength(*p.first.length), "length", *p.first.length);
+    if (p.second.length && !lengthsGiven)
+      Refused(e, prism->SetStartLength(*p.second.length), "length2", *p.second.length);
+    // The factory takes the creation's lengths without a status: they are read back (through the
+    // knowledge engine's units, so not to the last bit).
+    auto kept = [](double iRead, double iAsked) { return std::fabs(iRead - iAsked) <= 1e-9 * std::max(1.0, std::fabs(iAsked)); };
+    if (lengthsGiven && !kept(prism->GetEndLength(), *p.first.length)) Refused(e, E_FAIL, "length", *p.first.length);
+    if (lengthsGiven && p.second.length && !kept(prism->GetStartLength(), *p.second.length))
+      Refused(e, E_FAIL, "length2", *p.second.length);
+    if (p.first.offset) Refused(e, prism->SetEndOffset(*p.first.offset), "offset", *p.first.offset);
+    if (p.second.offset) Refused(e, prism->SetStartOffset(*p.second.offset), "offset2", *p.second.offset);
+    if (p.direction && !lengthsGiven) Refused(e, prism->SetDirection(ZOVMathDirection(*p.direction)), "direction");
     if (p.reverse && *p.reverse != e.reversed) {
-      prism->Reverse();
-      e.reversed = *p.reverse;
+      if (!Refused(e, prism->Reverse(), "reverse")) e.reversed = *p.reverse;
     }
     if (p.thin) {
-      prism->SetThin(*p.thin ? 1 : 0);
+      Refused(e, prism->SetThin(*p.thin ? 1 : 0), "thin");
       if (*p.thin) {
-        prism->SetThickness1(p.thickness[0]);
-        prism->SetThickness2(p.thickness[1]);
+        Refused(e, prism->SetThickness1(p.thickness[0]), "thin", p.thickness[0]);
+        Refused(e, prism->SetThickness2(p.thickness[1]), "thin", p.thickness[1]);
       }
     }
   }
@@ -460,12 +507,11 @@ void PartSession::ApplyMulti(const Step& iStep, Entry& e, const PrismParams& p) 
         SettingFailed(e, "NoLimit", "region " + std::to_string(i + 1) + " has no end limit");
         return;
       }
-      end->SetLength((*p.lengths)[i]);
+      Refused(e, end->SetLength((*p.lengths)[i]), "lengths", (*p.lengths)[i]);
     }
-    if (p.direction) multi->SetDirection(ZOVMathDirection(*p.direction));
+    if (p.direction) Refused(e, multi->SetDirection(ZOVMathDirection(*p.direction)), "direction");
     if (p.reverse && *p.reverse != e.reversed) {
-      multi->Reverse();
-      e.reversed = *p.reverse;
+      if (!Refused(e, multi->Reverse(), "reverse")) e.reversed = *p.reverse;
     }
   }
   ZOVCatch(ZOVError, err) {
@@ -517,7 +563,8 @@ void PartSession::Update(Entry& e) {
   } catch (const std::exception& x) {
     Failed(e, "InternalError", x.what());
   }
-  if (e.ok && !e.setKey.empty()) Failed(e, e.setKey, e.setMessage);
+  // A failure while setting comes first: a build failure after it follows from it.
+  if (!e.setKey.empty()) Failed(e, e.setKey, e.setMessage);
   if (!own || !e.Solid() || !activity || FAILED(activity->Deactivate())) return;
   e.skipped = true;
   try {

@@ -1,6 +1,7 @@
 // pymhost: a small command-line host for the feature library.
 //   pymhost dictionary            lists the dictionary rows the loaded library registered
 //   pymhost --library PATH ...    loads the library from PATH instead of the built one
+// Exit status 4: the feature library or the run-time data cannot be loaded.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {
     std::fprintf(stderr, "pymhost: cannot load %s: %s\n", library.c_str(), dlerror());
-    return 1;
+    return 4;
   }
   std::string command = argv[i];
   if (command == "dictionary") return Dictionary();

@@ -2,14 +2,15 @@
 // prints one line per sketch and feature and one per check, and writes the final solid.
 //
 // Exit status: 0 done and every check passed; 1 a check failed; 2 bad arguments, a recipe that
-// cannot be read or a malformed step; 3 an output file that could not be written.
+// cannot be read or a malformed step; 3 an output file that could not be written; 4 run-time data
+// (feature and message catalogs) missing.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
 #include "Recipe.h"
+#include "ZOVMsgCatalog.h"
 
 namespace {
 
@@ -18,7 +19,22 @@ const char kUsage[] =
     "  Builds the part the recipe describes, step by step, through the feature library's factory,\n"
     "  updates it and prints one line per sketch and feature (name, type, status, volume, faces)\n"
     "  and one per check. --step and --stl write the final solid.\n"
-    "  Exit status: 0 done, 1 a check failed, 2 bad arguments or a malformed recipe, 3 a file not written.\n";
+    "  Exit status: 0 done, 1 a check failed, 2 bad arguments or a malformed recipe, 3 a file not written,\n"
+    "  4 the feature library or its run-time data (ZOV_RESOURCE_PATH) cannot be loaded.\n";
+
+// The run-time data a run reads: the sketcher's and the library's feature catalogs and the
+// library's messages. Without them every sketch and feature would fail for want of a catalog.
+bool ResourcesPresent(std::string& oMissing) {
+  const std::string dir = ZOVResourceDirectory();
+  for (const char* file : {"catalogs/Sketcher.feat", "catalogs/Pym.feat", "msgcatalog/ZOVPrtErrorMsg.nls"}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ZOVJoinPathInside(dir, file), ec)) {
+      oMissing = dir + "/" + file;
+      return false;
+    }
+  }
+  return true;
+}
 
 std::string Quoted(const std::string& s) {
   std::string q = "\"";
@@ -51,6 +67,10 @@ int PymHostRun(int argc, char** argv) {
       return 0;
     }
     if ((a == "--step" || a == "--stl") && i + 1 < argc) {
+      if (!*argv[i + 1]) {
+        std::fprintf(stderr, "pymhost run: %s needs a file name\n%s", a.c_str(), kUsage);
+        return 2;
+      }
       (a == "--step" ? stepPath : stlPath) = argv[++i];
     } else if (a.rfind("-", 0) == 0 || !recipePath.empty()) {
       std::fprintf(stderr, "pymhost run: unexpected argument %s\n%s", a.c_str(), kUsage);
@@ -64,20 +84,16 @@ int PymHostRun(int argc, char** argv) {
     return 2;
   }
 
-  std::ifstream in(recipePath);
-  if (!in) {
-    std::fprintf(stderr, "pymhost: %s: cannot be read\n", recipePath.c_str());
-    return 2;
+  std::string missing;
+  if (!ResourcesPresent(missing)) {
+    std::fprintf(stderr, "pymhost: run-time data missing: %s (set ZOV_RESOURCE_PATH to the resources directory)\n",
+                 missing.c_str());
+    return 4;
   }
   nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The library's text starts with its own "[json.exception.parse_error.101] " tag.
-    std::string what = e.what();
-    const size_t tag = what.find("] ");
-    if (tag != std::string::npos) what = what.substr(tag + 2);
-    std::fprintf(stderr, "pymhost: %s: bad JSON: %s\n", recipePath.c_str(), what.c_str());
+  std::string why;
+  if (!pymrecipe::ReadRecipeDocument(recipePath, document, why)) {
+    std::fprintf(stderr, "pymhost: %s: %s\n", recipePath.c_str(), why.c_str());
     return 2;
   }
 
@@ -104,6 +120,10 @@ int PymHostRun(int argc, char** argv) {
     return checksPassed ? 0 : 1;
   } catch (const pymrecipe::RecipeError& e) {
     std::fprintf(stderr, "pymhost: %s: %s\n", recipePath.c_str(), e.Line().c_str());
+    return 2;
+  } catch (const nlohmann::json::exception& e) {
+    // A value of the document read as what it is not: malformed too.
+    std::fprintf(stderr, "pymhost: %s: recipe: %s\n", recipePath.c_str(), e.what());
     return 2;
   }
 }

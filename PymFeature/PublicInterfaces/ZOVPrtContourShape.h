@@ -79,6 +79,7 @@ class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
   // The steps of Build: the build inside its transaction; result-out from the built shape (and the
   // build warning); the result-out of that shape with body-in.
   int BuildInTransaction(ZOVDynBooleanType iType);
+  void RequireBodyInForRemoval(ZOVDynBooleanType iType);
   void StoreResultOut(ZOVDynBooleanType iType, ZOVSoftwareConfiguration* iConfiguration);
   void CombineWithBodyIn(ZOVDynBooleanType iType, ZOVBody* iOwnShape, ZOVSoftwareConfiguration* iConfiguration);
 

@@ -16,6 +16,7 @@
 #include <BndLib_Add2dCurve.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
+#include <IntRes2d_IntersectionSegment.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAPI.hxx>
 #include <Geom_Plane.hxx>
@@ -105,7 +106,15 @@ int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPla
     for (size_t j = i + 1; j < edges.size(); ++j) {
       if (edges[i].box.IsOut(edges[j].box)) continue;
       Geom2dAPI_InterCurveCurve inter(edges[i].curve, edges[j].curve, tol);
-      if (inter.NbSegments() > 0) return 1;
+      // Two arcs of one circle (or two pieces of one line) that meet at an end are found as a
+      // common segment of no length: a meeting at a shared vertex, not an overlap.
+      for (int k = 1; k <= inter.NbSegments(); ++k) {
+        const IntRes2d_IntersectionSegment& seg = inter.Intersector().Segment(k);
+        if (!seg.HasFirstPoint() || !seg.HasLastPoint()) return 1;
+        const gp_Pnt2d a = seg.FirstPoint().Value(), b = seg.LastPoint().Value();
+        if (a.Distance(b) > iTolerance) return 1;
+        if (!SharedVertexAt(edges[i].edge, edges[j].edge, ElSLib::Value(a.X(), a.Y(), iPlane), iTolerance)) return 1;
+      }
       for (int k = 1; k <= inter.NbPoints(); ++k) {
         gp_Pnt p = ElSLib::Value(inter.Point(k).X(), inter.Point(k).Y(), iPlane);
         if (!SharedVertexAt(edges[i].edge, edges[j].edge, p, iTolerance)) return 1;

@@ -7,9 +7,13 @@
 #include <memory>
 #include <sstream>
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepGProp.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -22,6 +26,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <ElSLib.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Message_Report.hxx>
@@ -36,6 +41,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Circ.hxx>
 
 #include "ZOVOccAccess.h"
 #include "ZOVOccTopTools.h"
@@ -234,6 +240,66 @@ TopoDS_Wire OffsetWire(const TopoDS_Face& iBase, double iDistance, bool iOpen, C
   return w;
 }
 
+// Whether the offset wire lies on the right of the wire's travel, seen along the plane's normal.
+bool OnTheRight(const TopoDS_Wire& iWire, const TopoDS_Wire& iOffset, const gp_Pln& iPlane) {
+  BRepTools_WireExplorer first(iWire);
+  BRepAdaptor_Curve curve(first.Current());
+  const bool reversed = first.Current().Orientation() == TopAbs_REVERSED;
+  gp_Pnt p;
+  gp_Vec t;
+  curve.D1(reversed ? curve.LastParameter() : curve.FirstParameter(), p, t);
+  if (reversed) t.Reverse();
+  TopoDS_Vertex o0, o1;
+  TopExp::Vertices(iOffset, o0, o1);
+  if (o0.IsNull()) return true;
+  const gp_Vec toOffset(p, BRep_Tool::Pnt(o0));
+  return (t ^ toOffset).Dot(gp_Vec(iPlane.Axis().Direction())) < 0.0;
+}
+
+// An open wire cannot be thickened towards the centre of one of its arcs by the arc's radius or
+// more: the offset arc would turn inside out.
+void CheckOpenArcs(const TopoDS_Wire& iWire, const gp_Pln& iPlane, double iRight, double iLeft) {
+  for (BRepTools_WireExplorer ex(iWire); ex.More(); ex.Next()) {
+    BRepAdaptor_Curve curve(ex.Current());
+    if (curve.GetType() != GeomAbs_Circle) continue;
+    const gp_Circ circle = curve.Circle();
+    const double mid = 0.5 * (curve.FirstParameter() + curve.LastParameter());
+    gp_Pnt p;
+    gp_Vec t;
+    curve.D1(mid, p, t);
+    if (ex.Current().Orientation() == TopAbs_REVERSED) t.Reverse();
+    const bool centreOnLeft = (t ^ gp_Vec(p, circle.Location())).Dot(gp_Vec(iPlane.Axis().Direction())) > 0.0;
+    const double towardsCentre = centreOnLeft ? iLeft : iRight;
+    if (towardsCentre >= circle.Radius() - Precision::Confusion()) {
+      ZOVUnicodeString text;
+      text.BuildFromNum(towardsCentre, "%g");
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness, text.ConvertToChar()));
+    }
+  }
+}
+
+double PlanarArea(const TopoDS_Shape& iFace) {
+  GProp_GProps g;
+  BRepGProp::SurfaceProperties(iFace, g);
+  return std::fabs(g.Mass());
+}
+
+// The inner offset of a closed wire by a thickness of half its width or more collapses: the
+// modeller then gives a wire of no area, or one that leaves the wire's own face. Both are refused.
+void CheckInnerOffset(const TopoDS_Face& iBase, const TopoDS_Face& iInner, double iThickness, double iTolerance) {
+  const double baseArea = PlanarArea(iBase), innerArea = PlanarArea(iInner);
+  bool collapsed = !BRepCheck_Analyzer(iInner).IsValid() || innerArea <= iTolerance * iTolerance * 100.0 ||
+                   innerArea >= baseArea;
+  for (TopExp_Explorer ex(iInner, TopAbs_VERTEX); ex.More() && !collapsed; ex.Next()) {
+    BRepClass_FaceClassifier inBase(iBase, BRep_Tool::Pnt(TopoDS::Vertex(ex.Current())), iTolerance);
+    collapsed = inBase.State() != TopAbs_IN;
+  }
+  if (!collapsed) return;
+  ZOVUnicodeString text;
+  text.BuildFromNum(iThickness, "%g");
+  ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness, text.ConvertToChar()));
+}
+
 // A thin face around a wire: thickness 1 on the right of its travel, thickness 2 on its left.
 TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
   gp_Pln pl;
@@ -267,12 +333,24 @@ TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
     BRepBuilderAPI_MakeFace outerFace(pl, outer, Standard_True);
     BRepBuilderAPI_MakeFace innerFace(pl, inner, Standard_True);
     if (!outerFace.IsDone() || !innerFace.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "thin face"));
+    if (inside > 0.0) CheckInnerOffset(base, innerFace.Face(), inside, c.tol);
     BRepBuilderAPI_MakeFace mf(outerFace.Face());
     mf.Add(TopoDS::Wire(BRepTools::OuterWire(innerFace.Face()).Reversed()));
     face = mf.Face();
   } else {
+    CheckOpenArcs(w, pl, t1, t2);
+    // The offset's side for an open wire depends on how the modeller orients the wire's face:
+    // the sign that puts thickness 1 on the right is found from the first offset.
+    double rightSign = 1.0;
     TopoDS_Wire right = t1 > 0.0 ? OffsetWire(base, t1, true, c, w) : w;
-    TopoDS_Wire left = t2 > 0.0 ? OffsetWire(base, -t2, true, c, w) : w;
+    if (t1 > 0.0 && !OnTheRight(w, right, pl)) {
+      rightSign = -1.0;
+      right = OffsetWire(base, -t1, true, c, w);
+    } else if (t1 <= 0.0 && t2 > 0.0) {
+      TopoDS_Wire probe = OffsetWire(base, -t2, true, c, w);
+      if (OnTheRight(w, probe, pl)) rightSign = -1.0;
+    }
+    TopoDS_Wire left = t2 > 0.0 ? OffsetWire(base, -rightSign * t2, true, c, w) : w;
     TopoDS_Vertex r0, r1, l0, l1;
     TopExp::Vertices(right, r0, r1);
     TopExp::Vertices(left, l0, l1);
@@ -651,6 +729,10 @@ void ZOVTopPrism::RunOperator() {
       }
       bool keep = s.mode == 3 ? !hasFar : hasNear;
       if (keep && s.mode != 3 && hasFar) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+      // Up to the last face, a part of the profile that meets no face would add nothing: a removal
+      // may leave it out (it removes nothing there), anything else does not reach its limit.
+      if (s.mode == 3 && hasNear && hasFar && _booleanType != ZOVBooleanRemoval)
+        ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
       if (keep) kept.push_back(ex.Current());
     }
     if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));

@@ -18,7 +18,10 @@
 #include "ZOVPrtStartUpNames.h"
 
 // 0x20000 plus the key's number read as hexadecimal digits ("PrtFilletInp39" -> 0x20039),
-// 0x30000 plus it for the profile keys ("PrtProfileInp1" -> 0x30001); 0 for a key without number.
+// 0x30000 plus it for the profile keys ("PrtProfileInp1" -> 0x30001), 0x200000 plus it for the
+// boolean keys 23 and 25 and the revolution, sweep and remove-face keys 10 and 11
+// ("PrtBooleanInp25" -> 0x200025); 0 for a key without number. A site that reports another
+// identifier sets it on the error (SetId).
 ZOV_EXPORT long ZOVPrtErrorIdOfKey(const char* iMsgKey);
 
 class ZOV_EXPORT ZOVPrtInputError : public ZOVMfErrUpdate {

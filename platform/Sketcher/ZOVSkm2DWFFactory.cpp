@@ -44,13 +44,17 @@ class ZOVSkm2DWFFactory : public virtual ZOVI2DWFFactory {
     if (!s || !Finite2(iCenter) || !std::isfinite(iRadius) || iRadius <= s->GetTolerance() ||
         !std::isfinite(iStartAngle) || !std::isfinite(iEndAngle))
       return ZOVISpecObject_var();
-    double start = iStartAngle, end = iEndAngle;
-    if (end - start >= 360.0) return ZOVSpecObject::Dispatch(NewCircle(s, iCenter, iRadius, 0.0, 360.0, true));
-    start = std::fmod(start, 360.0);
+    // Counter-clockwise from the start: a difference of a full turn or more is a full circle, one
+    // of no angle (or that is not a number) no arc.
+    const double sweep = iEndAngle - iStartAngle;
+    if (!std::isfinite(sweep) || sweep == 0.0) return ZOVISpecObject_var();
+    if (sweep >= 360.0) return ZOVSpecObject::Dispatch(NewCircle(s, iCenter, iRadius, 0.0, 360.0, true));
+    double start = std::fmod(iStartAngle, 360.0);
     if (start < 0.0) start += 360.0;
-    end = start + (iEndAngle - iStartAngle);
-    while (end <= start) end += 360.0;
-    if (end - start >= 360.0) return ZOVSpecObject::Dispatch(NewCircle(s, iCenter, iRadius, 0.0, 360.0, true));
+    double turn = std::fmod(sweep, 360.0);
+    if (turn < 0.0) turn += 360.0;
+    if (turn == 0.0) return ZOVISpecObject_var();
+    const double end = start + turn;
     return ZOVSpecObject::Dispatch(NewCircle(s, iCenter, iRadius, start, end, false));
   }
 

@@ -11,6 +11,7 @@
 #include "ZOVGeometry.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfGeom.h"
+#include "ZOVMathGridCell.h"
 #include "ZOVTopology.h"
 
 namespace {
@@ -352,7 +353,7 @@ void ZOVSkmComputeTopology(const ZOVSkmSketchData& iData, double iTolerance, boo
     return ((unsigned long long)i << 32) ^ ((unsigned long long)j & 0xffffffffULL);
   };
   auto nodeAt = [&](const double uv[2]) {
-    const long long ci = (long long)std::floor(uv[0] / cell), cj = (long long)std::floor(uv[1] / cell);
+    const long long ci = ZOVMathGridCell(uv[0], cell), cj = ZOVMathGridCell(uv[1], cell);
     int best = -1;
     for (long long di = -1; di <= 1; ++di)
       for (long long dj = -1; dj <= 1; ++dj) {
@@ -523,7 +524,7 @@ void ZOVSkmComputeTopology(const ZOVSkmSketchData& iData, double iTolerance, boo
     const ZOVSkmElement& e = iData.elements[i];
     if (e.type != ZOVSkmPointType || !taken(e) || e.role != ZOVSkmStandalonePoint) continue;
     bool onCurve = false;
-    const long long ci = (long long)std::floor(e.a[0] / cell), cj = (long long)std::floor(e.a[1] / cell);
+    const long long ci = ZOVMathGridCell(e.a[0], cell), cj = ZOVMathGridCell(e.a[1], cell);
     for (long long di = -1; di <= 1 && !onCurve; ++di)
       for (long long dj = -1; dj <= 1 && !onCurve; ++dj) {
         auto it = grid.find(cellKey(ci + di, cj + dj));

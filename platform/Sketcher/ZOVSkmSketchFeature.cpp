@@ -280,6 +280,13 @@ ZOVSpecObject* ZOVSkmSketchFeature::AxisElement() {
 
 int ZOVSkmSketchFeature::Build() {
   ZOVSpecObject* self = GetNative();
+  // A sketch that follows its support has no plane once the support lost its face.
+  int positioning = 0;
+  GetPositioningType(positioning);
+  ZOVMathPlane supportPlane;
+  if (ZOVBaseUnknown* support = Held(self, SkaSupport))
+    if (Integer(self, SkaFollowSupport, 0) == 1 && positioning == ZOVSkmSlidingOnSupport && !PlaneOf(support, supportPlane))
+      Fail("SketchSupportLost", self->GetNameAsChar());
   FollowSupport();
   ZOVSkmSketchData data;
   ZOVSkmFault fault;

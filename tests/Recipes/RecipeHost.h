@@ -3,6 +3,7 @@
 #ifndef RecipeHost_h
 #define RecipeHost_h
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -96,11 +97,13 @@ inline std::string ReadFile(const std::string& iPath) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs "pymhost ARGUMENTS" (arguments already quoted for the shell).
-inline HostRun RunHost(const Scratch& iScratch, const std::string& iArguments) {
+// Runs "pymhost ARGUMENTS" (arguments already quoted for the shell), with environment settings
+// ("NAME=value ...") when given.
+inline HostRun RunHost(const Scratch& iScratch, const std::string& iArguments, const std::string& iEnvironment = "") {
   HostRun r;
   const std::string errPath = iScratch.Path("stderr.txt");
-  std::string cmd = std::string("'") + ZOV_HOST_BINARY + "' " + iArguments + " 2>'" + errPath + "'";
+  std::string cmd = (iEnvironment.empty() ? "" : "env " + iEnvironment + " ") + "'" + ZOV_HOST_BINARY + "' " +
+                    iArguments + " 2>'" + errPath + "'";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];
@@ -117,6 +120,17 @@ inline std::string Quote(const std::string& s) { return "'" + s + "'"; }
 // Runs a recipe text written to the scratch directory, with further arguments.
 inline HostRun RunRecipe(const Scratch& iScratch, const std::string& iRecipe, const std::string& iMore = "") {
   return RunHost(iScratch, "run " + Quote(iScratch.Write("recipe.json", iRecipe)) + (iMore.empty() ? "" : " " + iMore));
+}
+
+// A recipe refused as malformed: exit 2, nothing on the standard output and one line on the
+// standard error, naming the recipe file and holding iExpected.
+inline void ExpectMalformed(const Scratch& iScratch, const HostRun& iRun, const std::string& iExpected) {
+  EXPECT_EQ(2, iRun.status) << iRun.out << iRun.err;
+  EXPECT_EQ("", iRun.out);
+  auto err = iRun.ErrLines();
+  ASSERT_EQ(1u, err.size()) << iRun.err;
+  EXPECT_EQ(0u, err[0].find("pymhost: " + iScratch.Path("recipe.json") + ": ")) << err[0];
+  EXPECT_NE(std::string::npos, err[0].find(iExpected)) << err[0];
 }
 
 }  // namespace recipehost

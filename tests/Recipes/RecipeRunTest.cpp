@@ -412,13 +412,7 @@ TEST(RecipeMalformed, OneLineNamesTheStepAndTheRunStops) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
-    HostRun r = RunRecipe(scratch, c.recipe);
-    EXPECT_EQ(2, r.status) << r.out << r.err;
-    EXPECT_EQ("", r.out);
-    auto err = r.ErrLines();
-    ASSERT_EQ(1u, err.size()) << r.err;
-    EXPECT_EQ(0u, err[0].find("pymhost: " + scratch.Path("recipe.json") + ": ")) << err[0];
-    EXPECT_NE(std::string::npos, err[0].find(c.expected)) << err[0];
+    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, c.recipe), c.expected);
   }
 }
 

@@ -185,7 +185,13 @@ TEST(PrtErrorConstruction, OneConstructorTakesTheKeyAlone) {
   } cases[] = {{new ZOVPrtSketchInputError("PrtSketchInp12"), 0x20012},
                {new ZOVPrtProfileInputError("PrtProfileInp5"), 0x30005},
                {new ZOVPrtInternalError("PrtInt8"), 0x20008},
-               {new ZOVPrtCloseInputError(), 0x20001}};
+               {new ZOVPrtCloseInputError(), 0x20001},
+               {new ZOVPrtBooleanInputError("PrtBooleanInp25"), 0x200025},
+               {new ZOVPrtBooleanInputError("PrtBooleanInp24"), 0x20024},
+               {new ZOVPrtRevolInputError("PrtRevolInp11"), 0x200011},
+               {new ZOVPrtSweepInputError("PrtSweepInp10"), 0x200010},
+               {new ZOVPrtRemoveFaceInputError("PrtRemoveFaceInp10"), 0x200010},
+               {new ZOVPrtRevolInputError("PrtRevolInp12"), 0x20012}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.id, c.error->GetId()) << c.error->GetNLSMessageId();
     c.error->Flush();

@@ -142,6 +142,20 @@ int ZOVPrtContourShape::Build(ZOVDynBooleanType iType) {
   return answer;
 }
 
+// A removal needs a solid to remove from: without one its tool would become the body. (In a body of
+// opposite polarity the removal unites, and may come first.)
+void ZOVPrtContourShape::RequireBodyInForRemoval(ZOVDynBooleanType iType) {
+  ZOVDynBooleanType internalType = iType;
+  GetInternalBooleanType(iType, internalType);
+  if (iType != ZOVBooleanRemoval || internalType != ZOVBooleanRemoval) return;
+  ZOVIShapeInOutAccess_var inOut(_owner);
+  if (inOut && inOut->GetBodyInOnCurrentContext()) return;
+  auto* error = new ZOVPrtBooleanInputError("PrtBooleanInp25");
+  const ZOVUnicodeString operation("Remove");
+  error->SetNLSParameters(1, &operation);
+  ZOVThrow(error);
+}
+
 int ZOVPrtContourShape::BuildInTransaction(ZOVDynBooleanType iType) {
   ZOVISpecObject_var spec(_owner);
   ZOVIContainer_var container = spec->GetFeatContainer();
@@ -156,6 +170,7 @@ int ZOVPrtContourShape::BuildInTransaction(ZOVDynBooleanType iType) {
       return 1;
     }
     ManageScaleAvailability(_owner, GetScaleAvailability());
+    RequireBodyInForRemoval(iType);
     int store = 0;
     configuration.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
     ZOVPrtGeneralBuildServices::DeleteScope(spec, kBuildScope, 0, nullptr);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ZOVMathGridCell.h"
 #include "ZOVToleranceServices.h"
 
 namespace {
@@ -181,7 +182,7 @@ void ZOVPrtPropagationManager::Simplify() {
   const double tol = _distanceTolerance;
   const bool grid = tol > 0.0 && std::isfinite(tol);
   auto keyOf = [tol](double x, double y, double z) {
-    return GridKey{(long long)std::floor(x / tol), (long long)std::floor(y / tol), (long long)std::floor(z / tol)};
+    return GridKey{ZOVMathGridCell(x, tol), ZOVMathGridCell(y, tol), ZOVMathGridCell(z, tol)};
   };
   std::unordered_map<ZOVVertex*, std::vector<int>> byVertex;
   std::unordered_map<GridKey, std::vector<int>, GridKeyHash> byCell;

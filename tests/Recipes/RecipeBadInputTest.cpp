@@ -1,0 +1,308 @@
+// pymhost run on malformed and extreme recipes: each is refused with one line and exit 2, or
+// built with the failure on the feature lines; never a crash, a hang, or a wrong result reported ok.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "RecipeHost.h"
+
+namespace {
+
+using recipehost::HostRun;
+using recipehost::Quote;
+using recipehost::RunHost;
+using recipehost::RunRecipe;
+using recipehost::Scratch;
+
+const std::string kSketch = R"({ "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] } ] })";
+std::string Steps(const std::string& iSteps) { return R"({ "steps": [ )" + iSteps + " ] }"; }
+std::string Arc(const std::string& iFromTo) {
+  return Steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ { "arc": { "center": [0, 0], "radius": 5, )" + iFromTo +
+               " } } ] }");
+}
+
+TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
+  const struct {
+    const char* name;
+    std::string recipe;
+    const char* expected;
+  } cases[] = {
+      {"number beyond the reader's range", Steps(kSketch + R"(, { "pad": "P", "profile": "S", "length": 1e400 })"),
+       ": bad JSON: number overflow"},
+      {"key given twice", Steps(kSketch + R"(, { "pad": "P", "profile": "S", "length": 3, "length": 4 })"),
+       ": step 2: the key \"length\" is given twice in one object"},
+      {"key given twice in the recipe", R"({ "part": "A", "part": "B", "steps": [] })",
+       ": recipe: the key \"part\" is given twice"},
+      {"face count beyond its type",
+       Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "check": { "faces": 4294967302 } })"),
+       "step 3 (check): \"faces\" must be a whole number from 0 to 2147483647"},
+      {"name holding a line break", Steps(R"({ "sketch": "S\nPad.9 Pad ok", "plane": "XY", "geometry": [ { "rect": [[0, 0], [1, 1]] } ] })"),
+       "step 1 (sketch): the sketch's name must not hold control characters"},
+      {"part name holding a line break", R"({ "part": "A\nB", "steps": [] })", "recipe: \"part\" must be"},
+      {"arc of equal angles", Arc(R"("from": 30, "to": 30)"), "geometry element 1 (arc) sweeps no angle"},
+      {"arc of huge angles", Arc(R"("from": -1e300, "to": 1e300)"), "geometry element 1 (arc) must sweep less than a full turn"},
+      {"arc of a full turn", Arc(R"("from": 0, "to": 360)"), "geometry element 1 (arc) must sweep less than a full turn"},
+      {"coordinate beyond the extent", Steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [1e300, 1]] } ] })"),
+       "geometry element 1 point lies beyond the modeller's extent (1e+09)"},
+      {"radius beyond the extent", Steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ { "circle": { "center": [0, 0], "radius": 1e12 } } ] })"),
+       "geometry element 1 radius lies beyond the modeller's extent"},
+      {"thickness beyond the extent", Steps(kSketch + R"(, { "pad": "P", "profile": "S", "thin": [2e9, 0] })"),
+       "step 2 (pad): \"thin\" (its two thicknesses, or false) lies beyond the modeller's extent"},
+      {"face point beyond the extent",
+       Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "sketch": "T", "plane": { "face": [1e20, 0, 0] }, "geometry": [ { "rect": [[0, 0], [1, 1]] } ] })"),
+       "step 3 (sketch): \"plane\" face point lies beyond the modeller's extent"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, c.recipe), c.expected);
+  }
+}
+
+TEST(RecipeBadInput, PathsArgumentsLibraryAndResources) {
+  Scratch scratch;
+  const std::string recipe = scratch.Write("r.json", Steps(kSketch + R"(, { "pad": "P", "profile": "S" })"));
+
+  HostRun directory = RunHost(scratch, "run " + Quote(scratch.Path("")));
+  EXPECT_EQ(2, directory.status);
+  EXPECT_EQ(1u, directory.ErrLines().size()) << directory.err;
+  EXPECT_NE(std::string::npos, directory.err.find(": not a regular file")) << directory.err;
+
+  for (const char* option : {"--step", "--stl"}) {
+    HostRun empty = RunHost(scratch, "run " + Quote(recipe) + " " + option + " ''");
+    EXPECT_EQ(2, empty.status) << option << empty.out;
+    EXPECT_NE(std::string::npos, empty.err.find(std::string(option) + " needs a file name")) << empty.err;
+  }
+
+  HostRun library = RunHost(scratch, "--library " + Quote(scratch.Path("none.so")) + " run " + Quote(recipe));
+  EXPECT_EQ(4, library.status);
+  EXPECT_NE(std::string::npos, library.err.find("cannot load")) << library.err;
+
+  std::filesystem::create_directory(scratch.Path("res"));
+  HostRun resources = RunHost(scratch, "run " + Quote(recipe), "ZOV_RESOURCE_PATH=" + Quote(scratch.Path("res")));
+  EXPECT_EQ(4, resources.status) << resources.out;
+  EXPECT_EQ("", resources.out);
+  EXPECT_NE(std::string::npos, resources.err.find("run-time data missing: " + scratch.Path("res") + "/catalogs/"))
+      << resources.err;
+}
+
+// A feature line of the run, by name.
+recipehost::FeatureLine LineOf(const HostRun& iRun, const std::string& iName) {
+  for (const recipehost::FeatureLine& l : recipehost::FeatureLines(iRun))
+    if (l.name == iName) return l;
+  ADD_FAILURE() << "no line for " << iName << " in\n" << iRun.out;
+  return recipehost::FeatureLine();
+}
+
+// Feature P of a run that exits 0: built with the volume given, or (a volume below 0) failed
+// with the key given. Gives the line.
+recipehost::FeatureLine ExpectBuiltOrRefused(const HostRun& iRun, double iVolume, const char* iKey,
+                                             double iTolerance = 1e-3) {
+  EXPECT_EQ(0, iRun.status) << iRun.out << iRun.err;
+  recipehost::FeatureLine line = LineOf(iRun, "P");
+  if (iVolume < 0) {
+    EXPECT_EQ("failed", line.status) << iRun.out;
+    if (iKey) {
+      EXPECT_EQ(iKey, line.key) << iRun.out;
+    }
+  } else {
+    EXPECT_EQ("ok", line.status) << iRun.out;
+    EXPECT_NEAR(iVolume, line.volume, iTolerance);
+  }
+  return line;
+}
+
+TEST(RecipeBadInput, ARemovalWithNothingBeforeItFailsAndLeavesNoSolid) {
+  const struct {
+    const char* name;
+    std::string steps;
+  } cases[] = {
+      {"pocket first", kSketch + R"(, { "pocket": "R", "profile": "S", "depth": 4 })"},
+      {"multi-pocket first", kSketch + R"(, { "multipocket": "R", "profile": "S", "lengths": [4] })"},
+      {"pocket after a failed pad", kSketch + R"(, { "pad": "P", "profile": "S", "length": 0 }, { "pocket": "R", "profile": "S", "depth": 4 })"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(c.steps), "--step " + Quote(scratch.Path("r.step")));
+    EXPECT_EQ(3, r.status) << r.out << r.err;
+    recipehost::FeatureLine removal = LineOf(r, "R");
+    EXPECT_EQ("failed", removal.status);
+    EXPECT_EQ("PrtBooleanInp25", removal.key);
+    EXPECT_EQ(-1, removal.volume);
+    EXPECT_NE(std::string::npos, r.err.find("STEP file not written: the part has no solid")) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path("r.step")));
+  }
+}
+
+TEST(RecipeBadInput, AValueTheFeatureRefusesFailsItsLineNamingTheParameter) {
+  const struct {
+    const char* name;
+    std::string steps;
+    const char* parameter;
+  } cases[] = {
+      {"length at creation", R"({ "pad": "P", "profile": "S", "length": 2e9 })", R"(\"length\")"},
+      {"length in a set", R"({ "pad": "P", "profile": "S", "length": 3 }, { "set": { "feature": "P", "length": 2e9 } })",
+       R"(\"length\")"},
+      {"second length", R"({ "pad": "P", "profile": "S", "length": 3, "length2": -2e9 })", R"(\"length2\")"},
+      {"offset", R"({ "pad": "P", "profile": "S", "length": 3, "offset": 5e8 }, { "set": { "feature": "P", "offset": 2e9 } })",
+       R"(\"offset\")"},
+      {"region length", R"({ "multipad": "P", "profile": "S", "lengths": [2e9] })", R"(\"lengths\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(kSketch + ", " + c.steps));
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+    recipehost::FeatureLine line = LineOf(r, "P");
+    EXPECT_EQ("failed", line.status) << r.out;
+    EXPECT_EQ("ValueRefused", line.key) << r.out;
+    EXPECT_NE(std::string::npos, line.message.find(c.parameter)) << line.message;
+  }
+}
+
+TEST(RecipeBadInput, FeaturesOnALostOrMissingSupportFailFromTheFeatureThatFailed) {
+  Scratch scratch;
+  // The support face is lost when the pad under it fails.
+  HostRun lost = RunRecipe(scratch, Steps(R"(
+    { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [60, 40]] } ] },
+    { "pad": "Pad.1", "profile": "S", "length": 10 },
+    { "sketch": "T", "plane": { "face": [30, 20, 10] }, "geometry": [ { "rect": [[10, 10], [20, 20]] } ] },
+    { "pad": "Pad.2", "profile": "T", "length": 5 },
+    { "check": { "volume": 24500 } },
+    { "set": { "feature": "Pad.1", "length": 0 } }, { "update": true })"));
+  EXPECT_EQ(0, lost.status) << lost.out << lost.err;
+  EXPECT_EQ("SketchSupportLost", LineOf(lost, "T").key) << lost.out;
+  recipehost::FeatureLine pad2 = LineOf(lost, "Pad.2");
+  EXPECT_EQ("failed", pad2.status) << lost.out;
+  EXPECT_EQ("T", pad2.from);
+  EXPECT_EQ(-1, pad2.volume);
+
+  // No solid at all to put the sketch on, since the first pad failed.
+  HostRun none = RunRecipe(scratch, Steps(R"(
+    { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [60, 40]] } ] },
+    { "pad": "Pad.1", "profile": "S", "length": 0 },
+    { "sketch": "T", "plane": { "face": [30, 20, 10] }, "geometry": [ { "rect": [[10, 10], [20, 20]] } ] },
+    { "pad": "Pad.2", "profile": "T", "length": 5 },
+    { "pocket": "Pocket.1", "profile": "S", "type": "up_to_surface", "up_to": { "face": [30, 20, 10] } })"));
+  EXPECT_EQ(0, none.status) << none.out << none.err;
+  for (const char* name : {"T", "Pad.2", "Pocket.1"}) {
+    recipehost::FeatureLine l = LineOf(none, name);
+    EXPECT_EQ("failed", l.status) << none.out;
+    EXPECT_EQ("PrtPrismInp1", l.key) << none.out;
+    EXPECT_EQ("Pad.1", l.from) << none.out;
+  }
+}
+
+TEST(RecipeBadInput, AThinOpenArcHasItsThicknessesOnTheStatedSidesOrIsRefused) {
+  const double kPi = 3.14159265358979323846;
+  // A half circle of radius 5, counter-clockwise: its right is outside, its left towards the centre.
+  const struct {
+    const char* thin;
+    double volume;  // -1: refused
+  } cases[] = {
+      {"[1, 0]", kPi / 2 * (36 - 25)},
+      {"[0, 1]", kPi / 2 * (25 - 16)},
+      {"[1, 2]", kPi / 2 * (36 - 9)},
+      {"[0, 5]", -1},
+      {"[0, 6]", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.thin);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(R"({ "sketch": "L", "plane": "XY", "geometry": [
+      { "arc": { "center": [0, 0], "radius": 5, "from": 0, "to": 180 } } ] },
+      { "pad": "P", "profile": "L", "length": 1, "thin": )" + std::string(c.thin) + " }"));
+    ExpectBuiltOrRefused(r, c.volume, "TopOpInThinThickness");
+  }
+}
+
+TEST(RecipeBadInput, ArcsOfOneCircleMeetingAtTheirEndsMakeADisc) {
+  const double kPi = 3.14159265358979323846;
+  const struct {
+    const char* name;
+    const char* arcs;
+    double volume;  // -1: refused as crossing itself
+    int faces;      // two planes and one cylinder face per arc
+  } cases[] = {
+      {"two halves", R"({ "arc": { "center": [0, 0], "radius": 5, "from": 0, "to": 180 } },
+                        { "arc": { "center": [0, 0], "radius": 5, "from": 180, "to": 360 } })", kPi * 25 * 2, 4},
+      {"three thirds", R"({ "arc": { "center": [1, 2], "radius": 4, "from": -30, "to": 90 } },
+                          { "arc": { "center": [1, 2], "radius": 4, "from": 90, "to": 210 } },
+                          { "arc": { "center": [1, 2], "radius": 4, "from": 210, "to": 330 } })", kPi * 16 * 2, 5},
+      {"overlapping halves", R"({ "arc": { "center": [0, 0], "radius": 5, "from": 0, "to": 180 } },
+                                { "arc": { "center": [0, 0], "radius": 5, "from": 90, "to": 270 } },
+                                { "arc": { "center": [0, 0], "radius": 5, "from": 180, "to": 360 } })", -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(std::string(R"({ "sketch": "S", "plane": "XY", "geometry": [ )") + c.arcs +
+                                         R"( ] }, { "pad": "P", "profile": "S", "length": 2 })"));
+    recipehost::FeatureLine line = ExpectBuiltOrRefused(r, c.volume, nullptr);
+    if (c.volume >= 0) {
+      EXPECT_EQ(c.faces, line.faces);
+    }
+  }
+}
+
+TEST(RecipeBadInput, UpToTheNextOrLastFaceWithPartOfTheProfileOffTheSolidIsReachedOrRefused) {
+  // A 20 x 10 x 10 block; a sketch 5 above it, extruded down onto it.
+  const struct {
+    const char* name;
+    const char* rect;
+    const char* feature;
+    double volume;  // -1: refused as not reaching its limit
+  } cases[] = {
+      {"pad up to the last face, all over the solid", "[[2, 2], [8, 8]]", R"("pad": "P", "type": "up_to_last", "reverse": true)", 2180},
+      {"pad up to the next face, all over the solid", "[[2, 2], [8, 8]]", R"("pad": "P", "type": "up_to_next", "reverse": true)", 2180},
+      {"pad up to the last face, half off", "[[10, 2], [30, 8]]", R"("pad": "P", "type": "up_to_last", "reverse": true)", -1},
+      {"pad up to the next face, half off", "[[10, 2], [30, 8]]", R"("pad": "P", "type": "up_to_next", "reverse": true)", -1},
+      {"pad up to the last face, off both ends", "[[-10, 2], [30, 8]]", R"("pad": "P", "type": "up_to_last", "reverse": true)", -1},
+      // A removal removes nothing where the profile meets no material.
+      {"pocket up to the last face, half off", "[[10, 2], [30, 8]]", R"("pocket": "P", "type": "up_to_last")", 2000 - 600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(std::string(R"(
+      { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [20, 10]] } ] },
+      { "pad": "Block", "profile": "S", "length": 10 },
+      { "sketch": "T", "plane": { "origin": [0, 0, 15], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+        "geometry": [ { "rect": )") + c.rect + R"( } ] },
+      { "profile": "T", )" + c.feature + " }"));
+    ExpectBuiltOrRefused(r, c.volume, "TopOpInLimitNotReached", 1e-6);
+  }
+}
+
+TEST(RecipeBadInput, AThinClosedProfileIsRightOrRefusedUpToAndBeyondHalfItsWidth) {
+  const std::string rect = R"({ "rect": [[0, 0], [20, 10]] })";
+  // An L of arms 4 wide, 144 in area.
+  const std::string ell = R"({ "line": [[0, 0], [20, 0]] }, { "line": [[20, 0], [20, 4]] }, { "line": [[20, 4], [4, 4]] },
+    { "line": [[4, 4], [4, 20]] }, { "line": [[4, 20], [0, 20]] }, { "line": [[0, 20], [0, 0]] })";
+  const struct {
+    const char* name;
+    std::string geometry;
+    const char* thin;
+    double volume;  // -1: refused
+  } cases[] = {
+      {"rectangle, inside just below half", rect, "[0, 4.9999]", 200 - 10.0 * 0.0002},
+      {"rectangle, inside at half", rect, "[0, 5]", -1},
+      {"rectangle, both sides, inside at half", rect, "[1, 5]", -1},
+      {"rectangle, inside beyond half", rect, "[0, 6]", -1},
+      {"rectangle, outside only", rect, "[3, 0]", 26 * 16 - 200},
+      {"L, inside below half", ell, "[0, 1.9]", 144 - (16.2 * 0.2 + 0.2 * 16)},
+      {"L, inside at half", ell, "[0, 2]", -1},
+      {"L, both sides", ell, "[1, 1]", (22 * 6 + 6 * 16) - (18 * 2 + 2 * 16)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, Steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ )" + c.geometry +
+                                         R"( ] }, { "pad": "P", "profile": "S", "length": 1, "thin": )" + c.thin + " }"));
+    ExpectBuiltOrRefused(r, c.volume, "TopOpInThinThickness", 2e-3);
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "ZOVClassMacros.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMechanicalVisu.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVKeySetMechMod.h"
@@ -132,7 +133,7 @@ ZOVImplementBOA(ZOVIPrtPart, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIPrtManagement, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIMfSynchroFailureReportMng, ZOVMfPartExt);
 
-class ZOVMfToolExt : public virtual ZOVIMechanicalTool {
+class ZOVMfToolExt : public virtual ZOVIMechanicalTool, public virtual ZOVIMechanicalVisu {
   ZOVDeclareClass;
 
  public:
@@ -191,6 +192,19 @@ class ZOVMfToolExt : public virtual ZOVIMechanicalTool {
   }
 
   int IsASolidTool() override { return ZOVMfModel::IsSolidTool(Tool()) ? 1 : 0; }
+
+  // --- show state, kept as the integer "_Show" (1 when never set)
+  int GetShowState() override {
+    int state = 1;
+    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("_Show");
+    if (Tool()->HasAttribute(k) && Tool()->TestAttributeValue(k)) Tool()->GetIntegerValue(k, state, 0);
+    return state;
+  }
+  HRESULT SetShowState(int iState) override {
+    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("_Show");
+    if (!Tool()->HasAttribute(k)) Tool()->AddAttribute("_Show", tk_integer, sp_NEUTRAL);
+    return Tool()->SetInteger(k, iState ? 1 : 0, 0);
+  }
   int IsAGeometricalSet() override { return Tool()->IsSubTypeOf(MfGeometricalSet); }
   int IsAnOrderedGeometricalSet() override { return Tool()->IsSubTypeOf(MfOrderedGeometricalSet); }
 
@@ -209,3 +223,4 @@ class ZOVMfToolExt : public virtual ZOVIMechanicalTool {
 
 ZOVImplementClass(ZOVMfToolExt, DataExtension, ZOVBaseUnknown, "MechanicalSet");
 ZOVImplementBOA(ZOVIMechanicalTool, ZOVMfToolExt);
+ZOVImplementBOA(ZOVIMechanicalVisu, ZOVMfToolExt);

@@ -3,6 +3,7 @@
 // The trim between two bodies: its build without the face lists, and the editing of the faces it
 // removes and keeps (faces alone, or a face with an adjacent face).
 #include "ZOVSpecTypes.h"
+#include "ZOVTopology.h"
 
 #define ZOVITrim_OPS(X)                                                                                  \
   X(int, BuildWithoutFaceLists, (), ())                                                                  \
@@ -17,5 +18,16 @@
   X(void, RemoveKeepByAdjacentFaces, (ZOVISpecObject_var iFace, ZOVISpecObject_var iAdjacent), (iFace, iAdjacent))
 #define ZOVITrim_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVITrim_OPS(X)
 ZOVDeclareInterface(ZOVITrim, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVITrim_OPS, "")
+
+// The trim's preview for the interactive command: the face operations of ZOVITrim, then the preview
+// body (the trim operator's last result, held) and its computation.
+#define ZOVIPrtTrimPreviewManagement_OPS(X)                                                    \
+  ZOVITrim_OPS(X)                                                                              \
+  X(ZOVBody*, GetPreviewBody, (), ())                                                          \
+  X(void, SetPreviewBody, (ZOVBody * iBody), (iBody))                                          \
+  X(int, ComputePreview, (), ())
+#define ZOVIPrtTrimPreviewManagement_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtTrimPreviewManagement_OPS(X)
+ZOVDeclareInterface(ZOVIPrtTrimPreviewManagement, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS,
+                    ZOVIPrtTrimPreviewManagement_OPS, "")
 
 #endif

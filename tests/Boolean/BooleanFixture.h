@@ -50,12 +50,14 @@ struct Scene {
     return pad;
   }
 
-  // A in PartBody, B in a body of that polarity; PartBody current again.
+  // A in PartBody, B in a body of that polarity, both built; PartBody current again.
   void TwoCubes(const char* iPolarity = PrtAdd) {
     _a = Cube(0);
     _bodyB = Body("Body.2", iPolarity);
     _b = Cube(5);
     Current(MainBody());
+    EXPECT_EQ("", Update(_a));
+    EXPECT_EQ("", Update(_b));
   }
 
   // The boolean of that type of PartBody with the tool body, context 0.

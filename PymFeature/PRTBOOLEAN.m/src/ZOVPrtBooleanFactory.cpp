@@ -166,7 +166,7 @@ ZOVISpecObject_var ZOVPrtBooleanFactory::CreateOperation(SO iFirst, SO iSecond, 
     }
     if (management) management->SetCurrentFeature(feature);
     ManageVisuStatusOfSecondOperand(feature);
-  } catch (ZOVError* e) {
+  } catch (...) {
     // Any failure of the placement undoes the creation: the tool goes back where it was.
     if (movedFrom) {
       ZOVIMechanicalFeature_var mechanical(iSecond.get());

@@ -11,6 +11,7 @@
 #include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVIPrtTrimFactory.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVITrim.h"
@@ -195,6 +196,9 @@ ZOVISpecObject_var ReplaceOperation(const ZOVISpecObject_var& iOperation, const 
 
   ZOVIContainer_var container = iOperation->GetFeatContainer();
   ZOVISpecObject_var made;
+  ZOVIPrtTrimFactory_var trims(container.get());
+  ZOVListValZOVISpecObject_var noRemove, noKeep;
+  if (trim && trims) made = trims->CreateTrim(first, tool, &noRemove, &noKeep, nullptr, nullptr, nullptr, nullptr);
   ZOVIPrtBooleanFactory_var factory(container.get());
   if (factory && type == "AddOperation") made = factory->CreateAdd(first, tool, -1);
   if (factory && type == "RemoveOperation") made = factory->CreateRemove(first, tool, -1);

@@ -3,6 +3,7 @@
 // Services of the boolean operations between bodies.
 #include "ZOVIMechanicalTool.h"
 #include "ZOVISpecObject.h"
+#include "ZOVString.h"
 
 // The boolean operation (a feature answering ZOVIPrtBooleanOperation) that consumes the body as
 // its tool: the body's father when that is a boolean operation; else the first operation pointing
@@ -10,5 +11,40 @@
 // there is none, which ends the callers' climb from a body to the operations above it. Changes
 // nothing and throws nothing.
 ZOV_EXPORT ZOVISpecObject_var GetBooleanOperationOfSolidTool(const ZOVIMechanicalTool_var& iTool);
+
+// Polarities of the two operands of an operation: 1 both PrtAdd, 2 PrtRemove then PrtAdd, 3 PrtAdd
+// then PrtRemove, 4 both PrtRemove, 0 any other pair.
+enum PolarityOfBothOperands { PolarityNone = 0, PolarityAddAdd = 1, PolarityRemoveAdd = 2, PolarityAddRemove = 3,
+                              PolarityRemoveRemove = 4 };
+ZOV_EXPORT PolarityOfBothOperands GetPolarityOfBothOperands(const ZOVUnicodeString& iFirst,
+                                                            const ZOVUnicodeString& iSecond);
+// The polarity of the body holding the feature (PrtAdd or PrtRemove, PrtAdd for any other);
+// throws ZOVPrtInternalError "PrtInt5" (0x20005) for a feature without father.
+ZOV_EXPORT ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature);
+// The tool's polarity, PrtAdd for any other than PrtAdd and PrtRemove.
+ZOV_EXPORT ZOVUnicodeString GetPolarityOfSecondOperand(const ZOVISpecObject_var& iTool);
+// True when the tool's polarity is PrtRemove.
+ZOV_EXPORT bool CheckPolarity(const ZOVISpecObject_var& iTool);
+// Whether a polarity check applies to the tool, from the first feature of the part's main body:
+// a remove always, an assemble of this negative tool, an add of level 201 of this negative tool.
+ZOV_EXPORT bool CheckBoolOperandPolarity(const ZOVISpecObject_var& iTool);
+// The first active feature with a polarity among the shape features of the part's main body
+// (oFeature, null when none); false when the main body has no shape feature.
+ZOV_EXPORT bool RetrieveFirstFeatureInPartBody(const ZOVISpecObject_var& iTool, ZOVISpecObject_var& oFeature);
+// True when the object's father is the part.
+ZOV_EXPORT bool IsUnderPart(const ZOVISpecObject_var& iObject);
+// Graphic state 0 when iValue is non-zero (1 otherwise), then the notifier told iValue; nothing
+// without both interfaces.
+ZOV_EXPORT void SetShowNoShowForFeature(const ZOVBaseUnknown_var& iFeature, int iValue);
+// Hides the operation's tool body (a solid body in a solid body).
+ZOV_EXPORT void ManageVisuStatusOfSecondOperand(const ZOVISpecObject_var& iOperation);
+// Replaces the boolean operation by one of another type ("AddOperation", "RemoveOperation",
+// "AssembleOperation", "TrimOperation") with the same tool, at the same place: every pointing moves
+// to the new one and the old one is removed. Null when the object is no boolean operation or the
+// type is unknown (nothing changed); "PrtInp10" (0x20001) for a trim of an operation without
+// first operand body.
+ZOV_EXPORT ZOVISpecObject_var ReplaceOperation(const ZOVISpecObject_var& iOperation, const ZOVString& iType);
+// Empties the list attribute under the key (from its last entry to its first).
+ZOV_EXPORT void RemoveSpecifiedFaces(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey);
 
 #endif

@@ -22,6 +22,15 @@ class ZOV_EXPORT ZOVDynBoolean : public ZOVTopOperator {
   void SetType(ZOVDynBooleanType iType) { _type = iType; }
   // 1 when the result has exactly the cells of the first body (the tools changed nothing).
   int IsResultInvariant() const { return _invariant ? 1 : 0; }
+  // Result simplification (1: faces and edges of one underlying surface or curve that the boolean
+  // left split are merged; the journal reports the merged cells as images of their inputs).
+  void SetResultSimplification(int iOn) { _simplify = iOn != 0; }
+  int GetResultSimplification() const { return _simplify ? 1 : 0; }
+
+  // Test hooks: the next iRuns runs of any dynamic boolean throw a ZOVTopObInError of the code
+  // (MixPolyExactInputs by default) before computing; runs counted since the start.
+  static void SetTestFailures(int iRuns, const ZOVTopErrorCode& iCode = ZOVTopErrors::MixPolyExactInputs);
+  static long GetRunCount();
 
  protected:
   void RunOperator() override;
@@ -31,6 +40,7 @@ class ZOV_EXPORT ZOVDynBoolean : public ZOVTopOperator {
   ZOVBody_var _body;
   ZOVListValZOVBody_var _tools;
   bool _invariant = false;
+  bool _simplify = false;
 };
 
 // Null when the factory or a body is missing.

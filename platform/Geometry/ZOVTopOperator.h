@@ -30,6 +30,8 @@ class ZOV_EXPORT ZOVTopOperator {
 
   ZOVGeoFactory* GetFactory() const { return _factory; }
   ZOVTopData* GetTopData() const { return _topData; }
+  // A kept operator run again: the topological data (configuration and journal) of the new run.
+  void SetTopData(ZOVTopData* iTopData) { _topData = iTopData; }
   ZOVSoftwareConfiguration* GetSoftwareConfiguration() const;
   ZOVRoxJournalList* GetJournal() const;
 

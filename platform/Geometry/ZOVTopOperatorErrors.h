@@ -89,6 +89,9 @@ constexpr ZOVTopErrorCode NoSupport = {7017, "TopOpInNoSupport", "TopOpInShellNo
 constexpr ZOVTopErrorCode WireNotOnSupport = {7018, "TopOpInNotLyingOn", "TopOpInShellWireNotOnSupport_ERR_7018"};
 constexpr ZOVTopErrorCode EmptyWire = {7019, "TopOpInEmptyWire", "TopOpInWireNoEdge_ERR_7019"};
 constexpr ZOVTopErrorCode NotASolid = {7020, "TopOpInNotASolid", "TopOpInBodyNotASolid_ERR_7020"};
+// Object input errors (ZOVTopObInError).
+constexpr ZOVTopErrorCode MixPolyExactInputs = {7601, "TopObInMixPolyExactInputs", "TopObInMixPolyExactInputs_ERR_7601"};
+constexpr ZOVTopErrorCode NotClosedSkin = {6851, "TopOpInNotClosedSkin", "TopOpInCloseNotClosed_ERR_6851"};
 // Internal errors (ZOVTopOpIntError); the modeller's own report is the message's parameter.
 constexpr ZOVTopErrorCode ModellerFailure = {9001, "TopOpIntModellerFailure", "TopOpIntModellerFailure_ERR_9001"};
 constexpr ZOVTopErrorCode InvalidResult = {9002, "TopOpIntInvalidResult", "TopOpIntInvalidResult_ERR_9002"};
@@ -98,5 +101,6 @@ constexpr ZOVTopErrorCode InvalidResult = {9002, "TopOpIntInvalidResult", "TopOp
 ZOV_EXPORT ZOVTopOpInError* ZOVNewTopOpInError(const ZOVTopErrorCode& iCode, const char* iParam1 = nullptr,
                                                 const char* iParam2 = nullptr);
 ZOV_EXPORT ZOVTopOpIntError* ZOVNewTopOpIntError(const ZOVTopErrorCode& iCode, const char* iParam1 = nullptr);
+ZOV_EXPORT ZOVTopObInError* ZOVNewTopObInError(const ZOVTopErrorCode& iCode, const char* iParam1 = nullptr);
 
 #endif

@@ -104,6 +104,12 @@ ZOVTopOpIntError* ZOVNewTopOpIntError(const ZOVTopErrorCode& iCode, const char* 
   return e;
 }
 
+ZOVTopObInError* ZOVNewTopObInError(const ZOVTopErrorCode& iCode, const char* iParam1) {
+  ZOVTopObInError* e = new ZOVTopObInError(iCode.id, iCode.key, iCode.diagnosis);
+  if (iParam1) e->AddNLSParameter(iParam1);
+  return e;
+}
+
 // --- operator base ---
 
 ZOVTopOperator::ZOVTopOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData) : _factory(iFactory), _topData(iTopData) {}
@@ -285,8 +291,26 @@ ZOVDynBoolean::ZOVDynBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVD
 
 ZOVDynBoolean::~ZOVDynBoolean() = default;
 
+namespace {
+int g_booleanTestFailures = 0;
+ZOVTopErrorCode g_booleanTestCode = ZOVTopErrors::MixPolyExactInputs;
+long g_booleanRuns = 0;
+}  // namespace
+
+void ZOVDynBoolean::SetTestFailures(int iRuns, const ZOVTopErrorCode& iCode) {
+  g_booleanTestFailures = iRuns > 0 ? iRuns : 0;
+  g_booleanTestCode = iCode;
+}
+
+long ZOVDynBoolean::GetRunCount() { return g_booleanRuns; }
+
 void ZOVDynBoolean::RunOperator() {
   _invariant = false;
+  ++g_booleanRuns;
+  if (g_booleanTestFailures > 0) {
+    --g_booleanTestFailures;
+    ZOVThrow(ZOVNewTopObInError(g_booleanTestCode));
+  }
   if (_type < ZOVBooleanUnion || _type > ZOVBooleanRemoval) {
     ZOVUnicodeString t;
     t.BuildFromNum((int)_type);
@@ -310,6 +334,8 @@ void ZOVDynBoolean::RunOperator() {
   op->SetNonDestructive(Standard_True);
   op->Build();
   if (op->HasErrors() || !op->IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ErrorsOf(op->GetReport().get()).c_str()));
+  // The merge keeps the operation's history: Modified and Generated below see through it.
+  if (_simplify) op->SimplifyResult();
   TopoDS_Shape r = op->Shape();
   if (!HasContent(r)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 

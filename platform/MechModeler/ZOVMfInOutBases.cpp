@@ -58,17 +58,26 @@ void AppendAttribute(ZOVSpecObject* iOwner, ZOVISpecAttrKey* iKey, ZOVListValZOV
 ZOVMfShapeBodyImpl::ZOVMfShapeBodyImpl() = default;
 ZOVMfShapeBodyImpl::~ZOVMfShapeBodyImpl() = default;
 
-ZOVISpecObject_var ZOVMfShapeBodyImpl::GetResultOUT() { return ZOVSpecObject::Dispatch(HeldUnder(GetResultOutKey())); }
+// A solid body's result-out is that of its shape feature.
+ZOVSpecObject* ZOVMfShapeBodyImpl::ResultOut() {
+  ZOVSpecObject* f = Feature();
+  if (!ZOVMfModel::IsSolidTool(f)) return HeldUnder(GetResultOutKey());
+  ZOVIMechanicalTool_var tool(static_cast<ZOVBaseUnknown*>(static_cast<ZOVISpecObject*>(f)));
+  ZOVSpecObject* shape = tool ? ZOVSpecObject::NativeOf(tool->GetShapeFeature()) : nullptr;
+  return shape ? ZOVMfModel::ResultOutOf(shape) : nullptr;
+}
+
+ZOVISpecObject_var ZOVMfShapeBodyImpl::GetResultOUT() { return ZOVSpecObject::Dispatch(ResultOut()); }
 
 HRESULT ZOVMfShapeBodyImpl::GetResultOUT(ZOVIMmiMechanicalFeature_var& oResult) {
   oResult = nullptr;
-  ZOVSpecObject* r = HeldUnder(GetResultOutKey());
+  ZOVSpecObject* r = ResultOut();
   if (r) oResult = ZOVIMmiMechanicalFeature_var(static_cast<ZOVBaseUnknown*>(static_cast<ZOVISpecObject*>(r)));
   return S_OK;
 }
 
 ZOVListValZOVBaseUnknown_var* ZOVMfShapeBodyImpl::GetBodyOUT(const char* iClassName) {
-  return BodiesOf(HeldUnder(GetResultOutKey()), iClassName);
+  return BodiesOf(ResultOut(), iClassName);
 }
 
 ZOVListValZOVBaseUnknown_var* ZOVMfShapeBodyImpl::GetBodyIN(const char* iClassName) {

@@ -59,6 +59,8 @@ class ZOV_EXPORT ZOVMfShapeBodyImpl : public virtual ZOVIShapeFeatureBody,
 
  protected:
   ZOVBaseUnknown* Self() override { return this; }
+  // The result-out (of a solid body: that of its shape feature), or null.
+  ZOVSpecObject* ResultOut();
 };
 
 class ZOV_EXPORT ZOVMfInOutAccessImpl : public virtual ZOVIShapeInOutAccess, public ZOVMfResultKeys {

@@ -5,7 +5,9 @@
 
 #include "ZOVClassMacros.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMechanicalVisu.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
@@ -14,6 +16,7 @@
 
 class ZOVMfPartExt : public virtual ZOVIPrtPart,
                      public virtual ZOVIPrtManagement,
+                     public virtual ZOVIMmi3DShapeGPAndVisuBehaviors,
                      public virtual ZOVIMfSynchroFailureReportMng {
   ZOVDeclareClass;
 
@@ -89,6 +92,15 @@ class ZOVMfPartExt : public virtual ZOVIPrtPart,
     return tool;
   }
 
+  // --- graphic behaviour: the part's integer "GraphicBehaviorMode" (0 when unset)
+  int AreGraphicPropertiesShared() override { return 0; }
+  int GetGraphicBehaviorMode() override {
+    int mode = 0;
+    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("GraphicBehaviorMode");
+    if (Part()->HasAttribute(k) && Part()->TestAttributeValue(k)) Part()->GetIntegerValue(k, mode, 0);
+    return mode;
+  }
+
   // --- synchronisation-failure report
   HRESULT AddWarning(ZOVBaseUnknown* iFeature, const ZOVUnicodeString& iMessage) override {
     if (!iFeature) return E_INVALIDARG;
@@ -131,8 +143,9 @@ ZOVImplementClass(ZOVMfPartExt, DataExtension, ZOVBaseUnknown, "MechanicalPart")
 ZOVImplementBOA(ZOVIPrtPart, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIPrtManagement, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIMfSynchroFailureReportMng, ZOVMfPartExt);
+ZOVImplementBOA(ZOVIMmi3DShapeGPAndVisuBehaviors, ZOVMfPartExt);
 
-class ZOVMfToolExt : public virtual ZOVIMechanicalTool {
+class ZOVMfToolExt : public virtual ZOVIMechanicalTool, public virtual ZOVIMechanicalVisu {
   ZOVDeclareClass;
 
  public:
@@ -191,6 +204,19 @@ class ZOVMfToolExt : public virtual ZOVIMechanicalTool {
   }
 
   int IsASolidTool() override { return ZOVMfModel::IsSolidTool(Tool()) ? 1 : 0; }
+
+  // --- show state, kept as the integer "_Show" (1 when never set)
+  int GetShowState() override {
+    int state = 1;
+    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("_Show");
+    if (Tool()->HasAttribute(k) && Tool()->TestAttributeValue(k)) Tool()->GetIntegerValue(k, state, 0);
+    return state;
+  }
+  HRESULT SetShowState(int iState) override {
+    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("_Show");
+    if (!Tool()->HasAttribute(k)) Tool()->AddAttribute("_Show", tk_integer, sp_NEUTRAL);
+    return Tool()->SetInteger(k, iState ? 1 : 0, 0);
+  }
   int IsAGeometricalSet() override { return Tool()->IsSubTypeOf(MfGeometricalSet); }
   int IsAnOrderedGeometricalSet() override { return Tool()->IsSubTypeOf(MfOrderedGeometricalSet); }
 
@@ -209,3 +235,4 @@ class ZOVMfToolExt : public virtual ZOVIMechanicalTool {
 
 ZOVImplementClass(ZOVMfToolExt, DataExtension, ZOVBaseUnknown, "MechanicalSet");
 ZOVImplementBOA(ZOVIMechanicalTool, ZOVMfToolExt);
+ZOVImplementBOA(ZOVIMechanicalVisu, ZOVMfToolExt);

@@ -5,6 +5,7 @@
 
 #include "ZOVClassMacros.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIMechanicalTool.h"
 #include "ZOVIMmiInsertionOperation.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMechModNames.h"
@@ -291,6 +292,15 @@ void OnRemoved(ZOVSpecObject* iFormerFather) {
   if (ZOVMfModel::IsSolidTool(iFormerFather)) ZOVMfModel::Replug(iFormerFather);
 }
 
+// A solid body stands for the result of its shape feature: what consumes the body (a boolean
+// operation's tool) follows that feature.
+ZOVSpecObject* ToolResultSource(ZOVSpecObject* iObject) {
+  if (!ZOVMfModel::IsSolidTool(iObject)) return nullptr;
+  ZOVIMechanicalTool_var tool(static_cast<ZOVBaseUnknown*>(static_cast<ZOVISpecObject*>(iObject)));
+  ZOVSpecObject* feature = tool ? ZOVSpecObject::NativeOf(tool->GetShapeFeature()) : nullptr;
+  return feature ? ZOVMfModel::ResultOutOf(feature) : nullptr;
+}
+
 struct ZOVMfInstallUpdateHooks {
   ZOVMfInstallUpdateHooks() {
     // Interfaces of the mechanical modeler known to the dictionary from loading on.
@@ -304,6 +314,7 @@ struct ZOVMfInstallUpdateHooks {
     ZOVSpecObject::SetBuildStartHandler(&OnBuildStart);
     ZOVSpecObject::SetBuildErrorHandler(&OnBuildError);
     ZOVSpecObject::SetRemoveHandler(&OnRemoved);
+    ZOVSpecObject::SetResultSourceHandler(&ToolResultSource);
   }
 } zovMfInstallUpdateHooks;
 

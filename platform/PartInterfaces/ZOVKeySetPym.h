@@ -79,7 +79,20 @@
   X(SetBackSetBackOrientation, "SetBackOrientation") X(SetBackSetBackValue, "SetBackValue")    \
   X(BlendVertexSetBackList, "SetBackList")                                                     \
   /* align */                                                                                 \
-  X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext")
+  X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
+  /* boolean operations between bodies, trim */                                              \
+  X(BooleanOperationFirstOperand, "FirstOperand") X(BooleanOperationSecondOperand, "SecondOperand") \
+  X(BooleanOperationToolList, "ToolList") X(BooleanOperationSimplificationMode, "SimplificationMode") \
+  X(BooleanOperationContext, "Context") X(BooleanOperationCreateContext, "CreateContext")        \
+  X(BooleanOperationColorMode, "ColorMode")                                                    \
+  X(TrimRemoveFacesList, "RemoveFacesList") X(TrimKeepFacesList, "KeepFacesList")              \
+  X(TrimRemoveByAdjacentFacesList, "RemoveByAdjacentFacesList")                                \
+  X(TrimAdjacentForRemoveFacesList, "AdjacentForRemoveFacesList")                              \
+  X(TrimKeepByAdjacentFacesList, "KeepByAdjacentFacesList")                                    \
+  X(TrimAdjacentForKeepFacesList, "AdjacentForKeepFacesList")                                  \
+  /* close surface */                                                                         \
+  X(CloseSurfaceCloseElement, "CloseElement") X(CloseSurfaceCloseTolerance, "CloseTolerance")  \
+  X(CloseSurfaceCloseContext, "CloseContext")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

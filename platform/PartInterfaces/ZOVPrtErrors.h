@@ -24,6 +24,13 @@
 // identifier sets it on the error (SetId).
 ZOV_EXPORT long ZOVPrtErrorIdOfKey(const char* iMsgKey);
 
+// The error with the identifier a site reports instead of its key's.
+template <class Error>
+Error* ZOVPrtWithId(Error* iError, long iId) {
+  iError->SetId(iId);
+  return iError;
+}
+
 class ZOV_EXPORT ZOVPrtInputError : public ZOVMfErrUpdate {
   ZOVDeclareError(ZOVPrtInputError, ZOVMfErrUpdate)
  public:

@@ -15,6 +15,7 @@ unsigned long long NextStamp() { return ++g_stamp; }
 
 ZOVSpecObject::BuildErrorHandler g_errorHandler = nullptr;
 ZOVSpecObject::BuildStartHandler g_startHandler = nullptr;
+ZOVSpecObject::ResultSourceHandler g_resultSourceHandler = nullptr;
 
 bool IsObjectKind(int iKind) { return iKind == tk_specobject || iKind == tk_component; }
 
@@ -172,6 +173,7 @@ ZOVSpecObject* ZOVSpecObject::NativeOf(ZOVBaseUnknown* iObject) {
 
 void ZOVSpecObject::SetBuildErrorHandler(BuildErrorHandler iHandler) { g_errorHandler = iHandler; }
 void ZOVSpecObject::SetBuildStartHandler(BuildStartHandler iHandler) { g_startHandler = iHandler; }
+void ZOVSpecObject::SetResultSourceHandler(ResultSourceHandler iHandler) { g_resultSourceHandler = iHandler; }
 unsigned long long ZOVSpecObject::CurrentStamp() { return g_stamp; }
 
 // ---------------------------------------------------------------------------------------------
@@ -740,6 +742,11 @@ void ZOVSpecObject::ListInputs(std::vector<ZOVSpecObject*>& oInputs) {
       if (seen.empty()) seen.insert(oInputs.begin(), oInputs.end());
       if (seen.insert(s).second) oInputs.push_back(s);
     }
+  }
+  if (!g_resultSourceHandler) return;
+  for (size_t i = 0, n = oInputs.size(); i < n; ++i) {
+    ZOVSpecObject* r = g_resultSourceHandler(oInputs[i]);
+    if (r && r != this && std::find(oInputs.begin(), oInputs.end(), r) == oInputs.end()) oInputs.push_back(r);
   }
 }
 

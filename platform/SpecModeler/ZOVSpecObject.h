@@ -163,6 +163,13 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   typedef void (*BuildStartHandler)(ZOVSpecObject* iFeature);
   static void SetBuildStartHandler(BuildStartHandler iHandler);
 
+  // Hook naming the object whose result an object stands for (null: none): an input that stands
+  // for another's result makes that result an input too, updated before and followed by the
+  // objects pointing at it (the mechanical modeler: a body stands for its last shape feature's
+  // result).
+  typedef ZOVSpecObject* (*ResultSourceHandler)(ZOVSpecObject* iObject);
+  static void SetResultSourceHandler(ResultSourceHandler iHandler);
+
   // Hook run after an object was removed (LifeCycleObject::remove), with its former father (the
   // mechanical modeler plugs a body's result chain again).
   typedef void (*RemoveHandler)(ZOVSpecObject* iFormerFather);

@@ -1,8 +1,28 @@
 // Services of the boolean operations between bodies.
 #include "ZOVPrtOperationServices.h"
 
+#include "LifeCycleObject.h"
+#include "ZOVIBooleanOperation.h"
+#include "ZOVIGraphicProperties.h"
+#include "ZOVIMMNotifier.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalVisu.h"
+#include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtBooleanOperation.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtTrimFactory.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVISlaveGeometry.h"
+#include "ZOVITrim.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtBooleanNames.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtTreeServices.h"
+#include "ZOVSoftwareConfiguration.h"
 
 namespace {
 // The boolean operations pointing at the object (new list, deleted by the caller).
@@ -37,4 +57,158 @@ ZOVISpecObject_var GetBooleanOperationOfSolidTool(const ZOVIMechanicalTool_var& 
   }
   delete candidates;
   return operation;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Polarity
+
+namespace {
+ZOVUnicodeString PolarityOf(const ZOVBaseUnknown_var& iObject) {
+  ZOVIShapeFeatureProperties_var properties(iObject.get());
+  return properties ? properties->GetPolarity() : ZOVUnicodeString();
+}
+ZOVUnicodeString AddOrRemove(const ZOVUnicodeString& iPolarity) {
+  return iPolarity == PrtRemove ? iPolarity : ZOVUnicodeString(PrtAdd);
+}
+}  // namespace
+
+PolarityOfBothOperands GetPolarityOfBothOperands(const ZOVUnicodeString& iFirst, const ZOVUnicodeString& iSecond) {
+  bool firstAdd = iFirst == PrtAdd, firstRemove = iFirst == PrtRemove;
+  bool secondAdd = iSecond == PrtAdd, secondRemove = iSecond == PrtRemove;
+  if (firstAdd && secondAdd) return PolarityAddAdd;
+  if (firstRemove && secondAdd) return PolarityRemoveAdd;
+  if (firstAdd && secondRemove) return PolarityAddRemove;
+  if (firstRemove && secondRemove) return PolarityRemoveRemove;
+  return PolarityNone;
+}
+
+ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecObject_var father = iFeature ? iFeature->GetFather() : ZOVISpecObject_var();
+  if (!father) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  return AddOrRemove(PolarityOf(father));
+}
+
+ZOVUnicodeString GetPolarityOfSecondOperand(const ZOVISpecObject_var& iTool) { return AddOrRemove(PolarityOf(iTool)); }
+
+bool CheckPolarity(const ZOVISpecObject_var& iTool) { return iTool && PolarityOf(iTool) == PrtRemove; }
+
+bool RetrieveFirstFeatureInPartBody(const ZOVISpecObject_var& iTool, ZOVISpecObject_var& oFeature) {
+  ZOVIMechanicalFeature_var mechanical(iTool.get());
+  ZOVIPrtPart_var part(mechanical ? mechanical->GetPart().get() : nullptr);
+  ZOVIMechanicalTool_var mainBody(part ? part->GetMainTool().get() : nullptr);
+  if (!mainBody) return true;
+  ZOVListValZOVISpecObject_var features;
+  mainBody->ListShapeFeatures(features);
+  if (features.Size() == 0) return false;
+  for (int i = 1; i <= features.Size(); ++i) {
+    ZOVIMechanicalProperties_var properties(features[i].get());
+    if (properties && !properties->IsInactive() && PolarityOf(features[i]) != PrtNone) {
+      oFeature = features[i];
+      break;
+    }
+  }
+  return true;
+}
+
+bool CheckBoolOperandPolarity(const ZOVISpecObject_var& iTool) {
+  ZOVISpecObject_var first;
+  if (!iTool || !RetrieveFirstFeatureInPartBody(iTool, first) || !first) return false;
+  ZOVIPrtBooleanOperation_var operation(first.get());
+  bool isTool = operation && operation->GetTool().get() == iTool.get();
+  ZOVUnicodeString type = first->GetType();
+  if (type == strRemove) return true;
+  if (type == strAssemble) return isTool && CheckPolarity(iTool);
+  if (type == strAdd) {
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(first);
+    int level = config ? config->GetModificationLevel(ModifAddID) : 0;
+    if (config) config->Release();
+    return level == 201 && isTool && CheckPolarity(iTool);
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tree and display
+
+bool IsUnderPart(const ZOVISpecObject_var& iObject) {
+  ZOVISpecObject_var father = iObject ? iObject->GetFather() : ZOVISpecObject_var();
+  return father && ZOVIPrtPart_var(father.get());
+}
+
+void SetShowNoShowForFeature(const ZOVBaseUnknown_var& iFeature, int iValue) {
+  ZOVIGraphicProperties_var graphic(iFeature.get());
+  ZOVIMMNotifier_var notifier(iFeature.get());
+  if (!graphic || !notifier) return;
+  graphic->SetShowState(iValue ? 0 : 1);
+  notifier->SendNotification(iValue);
+}
+
+void ManageVisuStatusOfSecondOperand(const ZOVISpecObject_var& iOperation) {
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  if (!operation) return;
+  ZOVISpecObject_var father = iOperation->GetFather();
+  ZOVISpecObject_var tool = operation->GetTool();
+  if (!tool) return;
+  bool fatherHybrid = ZOVMecModServices::IsAnHybridTool(father) != 0;
+  bool toolHybrid = ZOVMecModServices::IsAnHybridTool(tool) != 0;
+  if (fatherHybrid != toolHybrid) {
+    ZOVIMechanicalTool_var t(tool.get());
+    SetShowNoShowForFeature(ZOVBaseUnknown_var(GetBooleanOperationOfSolidTool(t).get()), 1);
+    return;
+  }
+  ZOVIMechanicalVisu_var visu(tool.get());
+  if (visu && ZOVMecModServices::IsASolidTool(tool)) visu->SetShowState(0);
+}
+
+void RemoveSpecifiedFaces(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
+  if (!iAccess || !iKey || !iAccess->HasAttribute(iKey)) return;
+  for (int i = iAccess->GetListSize(iKey); i >= 1; --i) iAccess->RemovePosition(iKey, i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replacement
+
+ZOVISpecObject_var ReplaceOperation(const ZOVISpecObject_var& iOperation, const ZOVString& iType) {
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  if (!operation) return ZOVISpecObject_var();
+  ZOVUnicodeString type(iType.ConvertToChar());
+  bool trim = type == "TrimOperation";
+  if (type != "AddOperation" && type != "RemoveOperation" && type != "AssembleOperation" && !trim)
+    return ZOVISpecObject_var();
+  if (trim && !operation->GetFirstOperandBody()) ZOVThrow(ZOVPrtWithId(new ZOVPrtInputError("PrtInp10"), 0x20001));
+
+  ZOVISpecObject_var father = iOperation->GetFather();
+  ZOVISpecObject_var first = ZOVIMechanicalTool_var(father.get()) ? iOperation : father;
+  ZOVIBooleanOperation_var boolean(iOperation.get());
+  ZOVISpecObject_var tool = boolean ? boolean->GetToolBody() : operation->GetSecondOperand();
+  if (tool && ZOVMecModServices::IsAnHybridTool(tool)) {
+    ZOVIMechanicalFeature_var mechanical(tool.get());
+    if (mechanical) mechanical->ChangeMechanicalFather(mechanical->GetPart());
+  }
+  if (ZOVITrim_var(iOperation.get())) {
+    ZOVISpecAttrAccess_var access(iOperation.get());
+    for (ZOVISpecAttrKey* key :
+         {ZOVKeySetPym::GetKeyTrimRemoveFacesList(), ZOVKeySetPym::GetKeyTrimKeepFacesList(),
+          ZOVKeySetPym::GetKeyTrimRemoveByAdjacentFacesList(), ZOVKeySetPym::GetKeyTrimAdjacentForRemoveFacesList(),
+          ZOVKeySetPym::GetKeyTrimKeepByAdjacentFacesList(), ZOVKeySetPym::GetKeyTrimAdjacentForKeepFacesList()})
+      RemoveSpecifiedFaces(access, key);
+  }
+
+  ZOVIContainer_var container = iOperation->GetFeatContainer();
+  ZOVISpecObject_var made;
+  ZOVIPrtTrimFactory_var trims(container.get());
+  ZOVListValZOVISpecObject_var noRemove, noKeep;
+  if (trim && trims) made = trims->CreateTrim(first, tool, &noRemove, &noKeep, nullptr, nullptr, nullptr, nullptr);
+  ZOVIPrtBooleanFactory_var factory(container.get());
+  if (factory && type == "AddOperation") made = factory->CreateAdd(first, tool, -1);
+  if (factory && type == "RemoveOperation") made = factory->CreateRemove(first, tool, -1);
+  if (factory && type == "AssembleOperation") made = factory->CreateAssembleOperation(first, tool, -1);
+  if (!made) return made;
+  ZOVMecModServices::ValidateInsertInShapeBody(made, iOperation);
+  ZOVISpecObject_var old = iOperation;
+  ReplaceOnPointings(old, made, nullptr);
+  LifeCycleObject_var life(iOperation.get());
+  if (life) life->remove(0);
+  ManageVisuStatusOfSecondOperand(made);
+  return made;
 }

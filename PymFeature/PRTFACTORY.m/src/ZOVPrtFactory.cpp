@@ -7,6 +7,7 @@
 #include "ZOVPrtFAxis1.h"
 #include "ZOVPrtFBlendVertex.h"
 #include "ZOVPrtFCenterCrv.h"
+#include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
 #include "ZOVPrtFHoleLimit.h"
 #include "ZOVPrtFMultiPrism.h"
@@ -192,6 +193,37 @@ ZOVISpecObject_var ZOVPrtFactory::CreateBlankFeature2() {
 // Feature types the library does not make yet: the common frame without a creation, NULL_var. The
 // operations that delegate to surface design open no catalog either.
 
+// ---------------------------------------------------------------------------------------------
+// Close surface
+
+ZOVISpecObject_var ZOVPrtFactory::CreateCloseSurface(ZOVIPrtFactory_SO iElement, unsigned char iStampConfiguration) {
+  OpenCatalog();
+  ZOVISpecObject_var close;
+  return ZOVPrtFCloseSurface().CreateCloseSurface(close, ZOVBaseUnknown_var(GetImpl()), iElement,
+                                                  iStampConfiguration != 0, 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateCloseSurface(ZOVIPrtFactory_SO iElement) {
+  OpenCatalog();
+  ZOVISpecObject_var close;
+  return ZOVPrtFCloseSurface().CreateCloseSurface(close, ZOVBaseUnknown_var(GetImpl()), iElement);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateCloseSurfaceSolid(ZOVIPrtFactory_SO iElement) {
+  return CreateInContextCloseSurface(iElement, 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateInContextCloseSurface(ZOVIPrtFactory_SO iElement, int iContext) {
+  OpenCatalog();
+  ZOVISpecObject_var close;
+  return ZOVPrtFCloseSurface().CreateCloseSurface(close, ZOVBaseUnknown_var(GetImpl()), iElement, true, iContext);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeCloseSurface(ZOVIPrtFactory_SO iElement) {
+  return CreateInContextCloseSurface(iElement, 4);
+}
+
+
 #define ZOVPrtNotMadeYet(Op, Params)              \
   ZOVISpecObject_var ZOVPrtFactory::Op Params { \
     OpenCatalog();                              \
@@ -281,11 +313,6 @@ ZOVPrtNotMadeYet(CreateVolumeShell, (ZOVIPrtFactory_SO iDestination, ZOVIPrtFact
 ZOVPrtNotMadeYet(CreateVolumeShell, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset))
 ZOVPrtNotMadeYet(CreateShellSkin, ())
 
-ZOVPrtNotMadeYet(CreateCloseSurface, (ZOVIPrtFactory_SO iElement, unsigned char iStampConfiguration))
-ZOVPrtNotMadeYet(CreateCloseSurface, (ZOVIPrtFactory_SO iElement))
-ZOVPrtNotMadeYet(CreateCloseSurfaceSolid, (ZOVIPrtFactory_SO iElement))
-ZOVPrtNotMadeYet(CreateInContextCloseSurface, (ZOVIPrtFactory_SO iElement, int iContext))
-ZOVPrtNotMadeYet(CreateVolumeCloseSurface, (ZOVIPrtFactory_SO iElement))
 
 ZOVPrtNotMadeYet(CreateThread, ())
 ZOVPrtNotMadeYet(CreateThread, (ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace))

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "ZOVIMfPropagationFactory.h"
+#include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVPrtBooleanNames.h"
+#include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFPropagationFactory.h"
 #include "ZOVPrtFSkt2DWire.h"
 #include "ZOVToleranceServices.h"
@@ -99,9 +102,22 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int) { return NULL_va
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicodeString&) { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var&, unsigned char&) { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var& ioElement, unsigned char& ioStamp) {
+  ZOVISpecObject_var close;
+  ZOVPrtFCloseSurface().CreateCloseSurface(close, ZOVBaseUnknown_var(GetImpl()), ioElement, ioStamp != 0, 0);
+  if (close && !close->GetAttribute(PrtNoSimplifBoolClose)) close->AddAttribute(PrtNoSimplifBoolClose, tk_integer, sp_NEUTRAL);
+  return close;
+}
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSplit(const ZOVISpecObject_var&, int) { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateVolumeDefeaturing(int) { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateBoolean(ZOVISpecObject_var&, ZOVISpecObject_var&, unsigned char) {
-  return NULL_var;
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateBoolean(ZOVISpecObject_var& ioFirstElement,
+                                                       ZOVISpecObject_var& ioSecondElement, unsigned char iFlag) {
+  ZOVIPrtBooleanFactory_var booleans(GetImpl());
+  if (!booleans) return NULL_var;
+  ZOVISpecObject_var add = booleans->CreateAdd(ioFirstElement, ioSecondElement, iFlag);
+  if (!add) return add;
+  if (!add->GetAttribute(PrtSimplificationMode)) add->AddAttribute(PrtSimplificationMode, tk_integer, sp_NEUTRAL);
+  ZOVISpecAttrAccess_var access(add.get());
+  if (access) access->SetInteger(ZOVSpecAttrKeyOf(PrtSimplificationMode), 1);
+  return add;
 }

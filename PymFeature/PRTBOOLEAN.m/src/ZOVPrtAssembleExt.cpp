@@ -1,0 +1,77 @@
+// The assemble's feature object: the tool body combined with the shape before it by both
+// polarities (a negative tool in a positive body is removed).
+#include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIBooleanOperation.h"
+#include "ZOVIPrtBooleanOperation.h"
+#include "ZOVIShape.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVMechModNames.h"
+#include "ZOVPrtBooleanBuildExt.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtOperationServices.h"
+#include "ZOVSoftwareConfiguration.h"
+
+namespace {
+ZOVUnicodeString AddOrRemove(const ZOVUnicodeString& iPolarity) {
+  return iPolarity == PrtRemove ? iPolarity : ZOVUnicodeString(PrtAdd);
+}
+ZOVUnicodeString PolarityOf(const ZOVBaseUnknown_var& iObject) {
+  ZOVIShapeFeatureProperties_var properties(iObject.get());
+  return properties ? properties->GetPolarity() : ZOVUnicodeString();
+}
+}  // namespace
+
+class ZOVPrtAssembleExt : public ZOVPrtBooleanBuildExt {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtAssembleExt() = default;
+  ~ZOVPrtAssembleExt() override = default;
+
+  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+    return ZOVSoftwareConfiguration::GetCurrentLevel(ModifAssembleID) >= 200;
+  }
+
+ protected:
+  const char* Modification() const override { return ModifAssembleID; }
+  int ComparesMasters() const override { return 0; }
+
+  void Check(const Operands& o) override {
+    if (!o.second) ZOVThrow(new ZOVPrtInputError("PrtInp13"));
+    if (o.first && o.first.get() == o.second.get()) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+    if ((o.level >= 2 && o.level <= 99) || o.level >= 102) {
+      ZOVISpecObject_var firstFeature;
+      RetrieveFirstFeatureInPartBody(o.tool, firstFeature);
+      if (firstFeature && firstFeature.get() == o.spec.get() && o.tool && !PolarityOf(o.second).IsNull() &&
+          CheckBoolOperandPolarity(o.tool)) {
+        auto* error = new ZOVPrtBooleanInputError("PrtBooleanInp25");
+        error->AddNLSParameter("Assemble");
+        ZOVThrow(error);
+      }
+    }
+  }
+
+  ZOVBody* Combine(const Operands& o, ZOVTopData*& oTopData) override {
+    ZOVUnicodeString second = AddOrRemove(PolarityOf(o.tool));
+    ZOVIShapeInOutAccess_var inOut(o.spec.get());
+    ZOVISpecObject_var in = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    ZOVISpecObject_var producer = in ? in->GetFather() : ZOVISpecObject_var();
+    ZOVISpecObject_var body = producer ? producer->GetFather() : ZOVISpecObject_var();
+    if (!body) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+    ZOVUnicodeString first = AddOrRemove(PolarityOf(body));
+    int both = GetPolarityOfBothOperands(first, second);
+    if (both == PolarityAddAdd || both == PolarityRemoveRemove)
+      return RunUnion(o.factory, o.firstBody, o.secondBody, oTopData, o.fastRun);
+    if (both == PolarityRemoveAdd || both == PolarityAddRemove)
+      return RunRemoval(o.factory, o.firstBody, o.secondBody, oTopData, o.fastRun);
+    return nullptr;
+  }
+};
+
+ZOVImplementClass(ZOVPrtAssembleExt, DataExtension, ZOVBaseUnknown, "Assemble");
+ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtAssembleExt);
+ZOVImplementTIE(ZOVIBooleanOperation, ZOVPrtAssembleExt);
+ZOVImplementTIE(ZOVIBooleanSimplification, ZOVPrtAssembleExt);
+ZOVImplementTIE(ZOVIPrtBooleanOperation, ZOVPrtAssembleExt);
+ZOVImplementTIE(ZOVIShape, ZOVPrtAssembleExt);

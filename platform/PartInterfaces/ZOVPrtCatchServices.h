@@ -1,0 +1,24 @@
+#ifndef ZOVPrtCatchServices_h
+#define ZOVPrtCatchServices_h
+// The part library's handling of a build's caught error, and the body clean-up of a build.
+#include "ZOVError.h"
+#include "ZOVSpecTypes.h"
+
+class ZOVMfErrUpdate;
+
+// The update error a caught error stands for: an update error itself (the caught reference
+// handed on), else a new ZOVMfErrUpdate with its message key, catalog, identifier and message
+// (the caught error is flushed). Null for a null error.
+ZOV_EXPORT ZOVMfErrUpdate* ZOVPrtUpdateErrorOf(ZOVError* iCaught);
+
+// Converts the error a build caught: sets its update error (ZOVPrtUpdateErrorOf) on the feature
+// (ZOVIUpdateError) and throws it, so that the failure reaches the host. It never swallows an
+// error; a null error gives E_FAIL.
+ZOV_EXPORT HRESULT __CatchPrtError_Free_Leak(ZOVBaseUnknown* iFeature, ZOVError* iCaught);
+
+// Clean-up of the bodies of a build, given the feature's update error and the caught error (or
+// none). The geometry factory holds every body a build made, kept until the part is closed, and
+// naming refers to them: nothing is deleted. S_OK.
+ZOV_EXPORT HRESULT DeleteTopoBody(ZOVBaseUnknown* iFeature, ZOVMfErrUpdate* iUpdateError, ZOVError* iCaught);
+
+#endif

@@ -1,0 +1,117 @@
+// What the boolean operations answer besides their builds: colour mode by level, the private
+// factory's simplified add, the volume operation's main-input check.
+#include "BooleanFixture.h"
+#include "ZOVIPrtBooleanOperationGraphicProperties.h"
+#include "ZOVIPrtPrivateFactory.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVMfAlgoConfigServices.h"
+
+using boolfix::BooleanPart;
+using boolfix::Scene;
+
+namespace {
+const double kTol = 1e-6;
+}
+
+TEST_F(BooleanPart, ColourModeNeedsTheGraphicModeAndTheLevelOfEachType) {
+  struct Case {
+    const char* type;
+    const char* modification;
+    int level;
+    int partMode;
+    unsigned char available;
+  };
+  const Case cases[] = {
+      {strAssemble, ModifAssembleID, 209, 2, 0}, {strAssemble, ModifAssembleID, 210, 2, 1},
+      {strAdd, ModifAddID, 309, 2, 0},           {strAdd, ModifAddID, 310, 2, 1},
+      {strRemove, ModifRemoveID, 310, 2, 1},     {strIntersect, ModifIntersectionID, 210, 2, 1},
+      {strAdd, ModifAddID, 310, 1, 0},  // the part's graphic mode is not 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(c.level));
+    ZOVSoftwareConfiguration::SetCurrentLevel(c.modification, c.level);
+    Scene s;
+    s.TwoCubes();
+    ZOVISpecObject_var part = s._part.Container()->GetPart();
+    ZOVISpecAttrAccess_var partAccess(part.get());
+    part->AddAttribute("GraphicBehaviorMode", tk_integer, sp_NEUTRAL);
+    partAccess->SetInteger(ZOVSpecAttrKeyOf("GraphicBehaviorMode"), c.partMode);
+    ZOVISpecObject_var op = s.Make(c.type, s._bodyB);
+    ZOVIPrtBooleanOperationGraphicProperties_var colour(op.get());
+    ASSERT_TRUE(colour != NULL_var);
+    unsigned char available = 9;
+    EXPECT_EQ(S_OK, colour->IsColorModeAvailable(available));
+    EXPECT_EQ(c.available, available);
+    int mode = 1;
+    colour->SetColorMode(mode);
+    int read = -1;
+    colour->GetColorMode(read);
+    EXPECT_EQ(c.available ? 1 : 0, read);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+  }
+}
+
+TEST_F(BooleanPart, ThePrivateBooleanIsAnAddThatMergesTheFacesOfOneSurface) {
+  // B = A + (5,0,0): their union is a 15 x 10 x 10 box.
+  int faces[2] = {0, 0};
+  for (int simplified = 0; simplified < 2; ++simplified) {
+    Scene s;
+    s._a = s.Cube(0);
+    s._bodyB = s.Body("Body.2");
+    ZOVISpecObject_var b = s._part.Pad(s._part.RectangleSketch(5, 0, 15, 10, 0), 10);
+    s.Current(s.MainBody());
+    ZOVISpecObject_var first = s.MainBody();
+    ZOVIPrtPrivateFactory_var privateFactory(static_cast<ZOVIContainer*>(s._part.Container()));
+    ZOVISpecObject_var add = simplified ? privateFactory->CreateBoolean(first, s._bodyB, 1) : s.Make(strAdd, s._bodyB);
+    ASSERT_TRUE(add != NULL_var);
+    EXPECT_TRUE(add->IsSubTypeOf(strAdd));
+    ASSERT_EQ("", Scene::Update(add));
+    EXPECT_NEAR(1500, Scene::VolumeOf(add), kTol);
+    faces[simplified] = Scene::FacesOf(add);
+    int mode = -1;
+    EXPECT_EQ(S_OK, ZOVIBooleanSimplification_var(add.get())->GetSimplificationMode(mode));
+    EXPECT_EQ(simplified, mode);
+  }
+  EXPECT_GT(faces[0], 6);
+  EXPECT_EQ(6, faces[1]);
+}
+
+TEST_F(BooleanPart, SimplificationModeIsSetOnlyOnAnAddInABody) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ZOVIBooleanSimplification_var simplification(add.get());
+  EXPECT_EQ(E_FAIL, simplification->SetSimplificationMode(1));  // no value yet
+  ZOVISpecAttrAccess_var(add.get())->SetInteger(ZOVKeySetPym::GetKeyBooleanOperationSimplificationMode(), 0);
+  EXPECT_EQ(S_OK, simplification->SetSimplificationMode(2));
+  int mode = -1;
+  simplification->GetSimplificationMode(mode);
+  EXPECT_EQ(0, mode);
+  EXPECT_EQ(S_OK, simplification->SetSimplificationMode(1));
+  simplification->GetSimplificationMode(mode);
+  EXPECT_EQ(1, mode);
+  Scene s;
+  s.TwoCubes();
+  ZOVISpecObject_var remove = s.Make(strRemove, s._bodyB);
+  EXPECT_EQ(E_FAIL, ZOVIBooleanSimplification_var(remove.get())->SetSimplificationMode(1));
+}
+
+TEST_F(BooleanPart, ACreatedVolumeAddWithoutMainInputFails) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ZOVISpecAttrAccess_var(add.get())->SetInteger(ZOVKeySetPym::GetKeyBooleanOperationContext(), 4);
+  EXPECT_EQ(1, ZOVIBooleanOperation_var(add.get())->SetCreateContext(1));
+  padfix::Failure f = padfix::UpdateFailure(add);
+  EXPECT_EQ("PrtInp14", f.key);
+  EXPECT_EQ(0x20014, f.id);
+}
+
+TEST_F(BooleanPart, TheToolIsNoVisibleChildOfItsOperation) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ZOVISpecVisibleChild_var visible(add.get());
+  ASSERT_TRUE(visible != NULL_var);
+  int code = -1;
+  EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(_bodyB.get()), code));
+  EXPECT_EQ(0, code);
+  EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+}

@@ -1,0 +1,308 @@
+// Booleans between bodies: results, polarity levels, parametric updates and the errors of their builds.
+#include "BooleanFixture.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalVisu.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVPrtOperationServices.h"
+
+using boolfix::BooleanPart;
+using boolfix::Scene;
+
+namespace {
+const double kTol = 1e-6;
+}
+
+TEST_F(BooleanPart, EachBooleanOfTwoCubesCombinesThemIntoAValidSolid) {
+  struct Case {
+    const char* type;
+    const char* toolPolarity;
+    double volume;
+    int faces;
+  };
+  const Case cases[] = {{strAdd, PrtAdd, 1875, 12},     {strRemove, PrtAdd, 875, 9},
+                        {strIntersect, PrtAdd, 125, 6}, {strAssemble, PrtAdd, 1875, 12},
+                        {strAssemble, PrtRemove, 875, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " of a body " + c.toolPolarity);
+    Scene s;
+    s.TwoCubes(c.toolPolarity);
+    ZOVISpecObject_var op = s.Make(c.type, s._bodyB);
+    ASSERT_TRUE(op != NULL_var);
+    ASSERT_EQ("", Scene::Update(op));
+    ZOVBody* body = padfix::BodyOut(op);
+    EXPECT_NEAR(c.volume, padfix::Volume(body), kTol);
+    EXPECT_EQ(c.faces, padfix::Faces(body));
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(1, body->GetNbDomains());
+    // The operands themselves are left as they were.
+    EXPECT_NEAR(1000, Scene::VolumeOf(s._a), kTol);
+    EXPECT_NEAR(1000, Scene::VolumeOf(s._b), kTol);
+  }
+}
+
+TEST_F(BooleanPart, ResultLiesInTheBoxOfItsOperands) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ASSERT_EQ("", Update(add));
+  std::vector<double> box = padfix::Box(padfix::BodyOut(add));
+  const double expected[] = {0, 15, 0, 15, 0, 15};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(expected[i], box[i], 1e-5) << i;
+}
+
+TEST_F(BooleanPart, TheToolBodyIsHiddenAndTheOperationIsFoundFromIt) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ASSERT_EQ("", Update(add));
+  EXPECT_EQ(0, ZOVIMechanicalVisu_var(_bodyB.get())->GetShowState());
+  EXPECT_EQ(1, ZOVIMechanicalVisu_var(MainBody().get())->GetShowState());
+  EXPECT_TRUE(GetBooleanOperationOfSolidTool(ZOVIMechanicalTool_var(_bodyB.get())) == add);
+  ZOVIPrtBooleanOperation_var operation(add.get());
+  EXPECT_TRUE(operation->GetTool() == _bodyB);
+  EXPECT_EQ(0, operation->GetContext());
+}
+
+TEST_F(BooleanPart, CurrentLevelsUniteForAnAddAndRemoveForARemoveWhateverThePolarities) {
+  // Levels stamped by the factory are the current ones; the polarity rules hold only up to 201.
+  for (const char* type : {strAdd, strRemove}) {
+    Scene s;
+    s.TwoCubes(PrtRemove);
+    ZOVISpecObject_var op = s.Make(type, s._bodyB);
+    ASSERT_EQ("", Scene::Update(op));
+    EXPECT_NEAR(std::string(type) == strAdd ? 1875 : 875, Scene::VolumeOf(op), kTol) << type;
+  }
+}
+
+TEST_F(BooleanPart, PolarityLevelsDecideBetweenUnionAndRemoval) {
+  struct Case {
+    const char* type;
+    const char* modification;
+    int level;
+    const char* toolPolarity;
+    double volume;
+  };
+  const Case cases[] = {
+      {strAdd, ModifAddID, 103, PrtRemove, 875},     // mixed polarities remove
+      {strAdd, ModifAddID, 103, PrtAdd, 1875},
+      {strAdd, ModifAddID, 110, PrtRemove, 1875},    // 110 unites whatever the polarities
+      {strAdd, ModifAddID, 150, PrtRemove, 875},
+      {strAdd, ModifAddID, 201, PrtRemove, 875},
+      {strRemove, ModifRemoveID, 104, PrtAdd, 875},  // before 105 the body's polarity decides
+      {strRemove, ModifRemoveID, 110, PrtRemove, 875},
+      {strRemove, ModifRemoveID, 150, PrtRemove, 1875},  // mixed polarities unite
+      {strRemove, ModifRemoveID, 150, PrtAdd, 875},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(c.level) + " of a body " + c.toolPolarity);
+    ZOVSoftwareConfiguration::SetCurrentLevel(c.modification, c.level);
+    Scene s;
+    s.TwoCubes(c.toolPolarity);
+    ZOVISpecObject_var op = s.Make(c.type, s._bodyB);
+    // The remove's polarity check applies at these levels when its body's first feature is a remove:
+    // here the first feature is the pad, so it does not.
+    ASSERT_EQ("", Scene::Update(op));
+    EXPECT_NEAR(c.volume, Scene::VolumeOf(op), kTol);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+  }
+}
+
+TEST_F(BooleanPart, ARemoveInANegativeBodyAtLevel104Unites) {
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifRemoveID, 104);
+  ZOVISpecObject_var negative = Body("Body.3", PrtRemove);
+  Cube(0);
+  _bodyB = Body("Body.2");
+  Cube(5);
+  Current(negative);
+  ZOVIPrtBooleanFactory_var f = BooleanFactory();
+  ZOVISpecObject_var remove = f->CreateRemove(negative, _bodyB, 0);
+  ASSERT_EQ("", Update(remove));
+  EXPECT_NEAR(1875, VolumeOf(remove), kTol);
+}
+
+TEST_F(BooleanPart, APolarityCheckAtLevel201RefusesTheFirstSolidOfTheMainBody) {
+  // A part body whose first feature is a remove of a negative body: every later remove of a
+  // negative tool is refused with its parameter.
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifRemoveID, 150);
+  _bodyB = Body("Body.2", PrtRemove);
+  Cube(5);
+  Current(MainBody());
+  ZOVISpecObject_var remove = Make(strRemove, _bodyB);
+  ASSERT_TRUE(remove != NULL_var);
+  ZOVMfErrUpdate* error = nullptr;
+  try {
+    remove->Update(NULL_var);
+  } catch (ZOVMfErrUpdate* e) {
+    error = e;
+  }
+  ASSERT_TRUE(error != nullptr);
+  EXPECT_STREQ("PrtBooleanInp25", error->GetNLSMessageId());
+  EXPECT_EQ(0x200025, error->GetId());
+  ASSERT_EQ(1u, error->GetNLSParameters().size());
+  EXPECT_EQ(ZOVUnicodeString("Remove"), error->GetNLSParameters()[0]);
+  error->Flush();
+  EXPECT_EQ("PrtBooleanInp25", padfix::CarriedError(remove).key);
+}
+
+TEST_F(BooleanPart, ErrorsOfTheBuildsByKeyAndIdentifier) {
+  struct Case {
+    const char* name;
+    std::function<ZOVISpecObject_var(Scene&)> make;
+    const char* key;
+    long id;
+  };
+  const Case cases[] = {
+      {"no tool", [](Scene& s) { return s.Make(strAdd, NULL_var); }, "PrtInp13", 0x20013},
+      {"remove without tool", [](Scene& s) { return s.Make(strRemove, NULL_var); }, "PrtInp13", 0x20013},
+      {"disjoint intersect",
+       [](Scene& s) {
+         s._a = s.Cube(0);
+         s._bodyB = s.Body("Body.2");
+         s.Cube(20);
+         s.Current(s.MainBody());
+         return s.Make(strIntersect, s._bodyB);
+       },
+       "PrtInp5", 0x20001},
+      {"remove leaving nothing",
+       [](Scene& s) {
+         s._a = s.Cube(0);
+         s._bodyB = s.Body("Body.2");
+         s.Cube(-5, 20);
+         s.Current(s.MainBody());
+         return s.Make(strRemove, s._bodyB);
+       },
+       "PrtInt4", 0x20004},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    if (std::string(c.name).find("tool") != std::string::npos) s._a = s.Cube(0);
+    ZOVISpecObject_var op = c.make(s);
+    ASSERT_TRUE(op != NULL_var);
+    padfix::Failure f = padfix::UpdateFailure(op);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_EQ(c.id, f.id);
+    EXPECT_FALSE(f.diagnostic.empty());
+    EXPECT_EQ(c.key, padfix::CarriedError(op).key);
+  }
+}
+
+TEST_F(BooleanPart, AFailedBooleanKeepsItsPreviousResult) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ASSERT_EQ("", Update(add));
+  ZOVDynBoolean::SetTestFailures(2, ZOVTopErrors::NotClosedSkin);
+  ZOVIPad_var(_b.get())->SetEndLength(5);
+  EXPECT_NE("", Update(add));
+  EXPECT_NEAR(1875, VolumeOf(add), kTol);
+  ZOVDynBoolean::SetTestFailures(0);
+  ASSERT_EQ("", Update(add));
+  EXPECT_NEAR(1375, VolumeOf(add), kTol);
+}
+
+TEST_F(BooleanPart, IdenticalOperandsMakeNothing) {
+  _a = Cube(0);
+  ZOVIPrtBooleanFactory_var f = BooleanFactory();
+  ZOVISpecObject_var body = MainBody();
+  EXPECT_TRUE(f->CreateAdd(body, body, 0) == NULL_var);
+  EXPECT_TRUE(f->CreateRemove(body, body, (unsigned char)1) == NULL_var);
+  EXPECT_TRUE(f->CreateAdd(NULL_var, NULL_var, 0) == NULL_var);
+}
+
+TEST_F(BooleanPart, ABodyUsedTwiceFailsAsTheSameOperand) {
+  // An add whose tool is the body it lies in: both operands have the same master.
+  _a = Cube(0);
+  ZOVISpecObject_var add = Make(strAdd, _bodyB = Body("Body.2"));
+  Current(MainBody());
+  ASSERT_TRUE(add != NULL_var);
+  ZOVISpecAttrAccess_var access(add.get());
+  ZOVISpecObject_var resultOfA = ZOVIShapeInOutAccess_var(add.get())->GetFeatureInOnCurrentContext();
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyBooleanOperationToolList());
+  access->SetSpecObject(ZOVKeySetPym::GetKeyBooleanOperationSecondOperand(), resultOfA, 0);
+  padfix::Failure f = padfix::UpdateFailure(add);
+  EXPECT_EQ("PrtBooleanInp23", f.key);
+  EXPECT_EQ(0x200023, f.id);
+}
+
+TEST_F(BooleanPart, ToolChangesFollowInTheBooleanResult) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ASSERT_EQ("", Update(add));
+  ZOVIPad_var(_b.get())->SetEndLength(5);
+  ASSERT_EQ("", Update(add));
+  EXPECT_NEAR(1375, VolumeOf(add), kTol);
+  // A feature added at the end of the tool body is followed too.
+  Current(_bodyB);
+  ZOVISpecObject_var extra = Cube(30);
+  Current(MainBody());
+  ASSERT_EQ("", Update(add));
+  EXPECT_NEAR(2375, VolumeOf(add), kTol);
+  EXPECT_EQ(2, padfix::BodyOut(add)->GetNbDomains());
+}
+
+TEST_F(BooleanPart, ADeactivatedBooleanPassesItsResultInThrough) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ASSERT_EQ("", Update(add));
+  ZOVIMechanicalProperties_var(add.get())->Deactivate();
+  ASSERT_EQ("", Update(add));
+  EXPECT_NEAR(1000, VolumeOf(add), kTol);
+  ZOVIMechanicalProperties_var(add.get())->Activate();
+  ASSERT_EQ("", Update(add));
+  EXPECT_NEAR(1875, VolumeOf(add), kTol);
+}
+
+TEST_F(BooleanPart, ReplaceOperationTurnsTheAddIntoARemoveAndMovesThePointings) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ASSERT_EQ("", Update(add));
+  ZOVISpecObject_var after = Cube(20, 5);
+  ASSERT_EQ("", Update(after));
+  EXPECT_NEAR(1875 + 125, VolumeOf(after), kTol);
+  ZOVISpecObject_var remove = ReplaceOperation(add, "RemoveOperation");
+  ASSERT_TRUE(remove != NULL_var);
+  EXPECT_TRUE(remove->IsSubTypeOf(strRemove));
+  EXPECT_TRUE(ZOVIPrtBooleanOperation_var(remove.get())->GetTool() == _bodyB);
+  ASSERT_EQ("", Update(after));
+  EXPECT_NEAR(875, VolumeOf(remove), kTol);
+  EXPECT_NEAR(875 + 125, VolumeOf(after), kTol);
+  EXPECT_TRUE(ReplaceOperation(_a, "RemoveOperation") == NULL_var);
+  EXPECT_TRUE(ReplaceOperation(remove, "NoSuchOperation") == NULL_var);
+}
+
+TEST_F(BooleanPart, TheTwinRetryRunsOnceMoreAndReportsASecondFailure) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  long before = ZOVDynBoolean::GetRunCount();
+  ZOVDynBoolean::SetTestFailures(1);
+  ASSERT_EQ("", Update(add));
+  EXPECT_EQ(2, ZOVDynBoolean::GetRunCount() - before);
+  EXPECT_NEAR(1875, VolumeOf(add), kTol);
+
+  ZOVIPad_var(_b.get())->SetEndLength(5);
+  ZOVDynBoolean::SetTestFailures(2);
+  padfix::Failure f = padfix::UpdateFailure(add);
+  EXPECT_EQ("TopObInMixPolyExactInputs", f.key);
+}
+
+TEST_F(BooleanPart, PropertiesAnswerThePolarityAndTheVolumeContext) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  EXPECT_EQ(ZOVUnicodeString(PrtAdd), ZOVIShapeFeatureProperties_var(add.get())->GetPolarity());
+  Scene s;
+  s.TwoCubes();
+  ZOVISpecObject_var remove = s.Make(strRemove, s._bodyB);
+  EXPECT_EQ(ZOVUnicodeString(PrtRemove), ZOVIShapeFeatureProperties_var(remove.get())->GetPolarity());
+  EXPECT_EQ(E_FAIL, ZOVIMf3DBehavior2_var(add.get())->IsAVolume());
+  ZOVISpecAttrAccess_var(add.get())->SetInteger(ZOVKeySetPym::GetKeyBooleanOperationContext(), 4);
+  EXPECT_EQ(S_OK, ZOVIMf3DBehavior2_var(add.get())->IsAVolume());
+}
+
+TEST(BooleanServices, PolarityOfBothOperands) {
+  EXPECT_EQ(PolarityAddAdd, GetPolarityOfBothOperands(PrtAdd, PrtAdd));
+  EXPECT_EQ(PolarityRemoveAdd, GetPolarityOfBothOperands(PrtRemove, PrtAdd));
+  EXPECT_EQ(PolarityAddRemove, GetPolarityOfBothOperands(PrtAdd, PrtRemove));
+  EXPECT_EQ(PolarityRemoveRemove, GetPolarityOfBothOperands(PrtRemove, PrtRemove));
+  EXPECT_EQ(PolarityNone, GetPolarityOfBothOperands("", PrtAdd));
+  EXPECT_EQ(PolarityNone, GetPolarityOfBothOperands(PrtNone, PrtRemove));
+}

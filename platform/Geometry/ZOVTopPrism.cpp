@@ -185,6 +185,34 @@ ZOVRoxJournalList* ZOVTopExtrude::GetBooleanJournal() {
   return j;
 }
 
+void ZOVTopExtrude::CombineWithOperand(ZOVBody* iTool) {
+  ZOVDynBooleanType type = _booleanType;
+  if (_outer == -1) {
+    if (type == ZOVBooleanRemoval && _booleanFlag && _operand)
+      type = ZOVBooleanIntersection;
+    else
+      RecordUnhonoured("Outer -1 without the operator's removal");
+  }
+  if (_booleanFlag && !_operand) RecordUnhonoured("BooleanFlag without an operand body");
+  if (_reversePolarity) RecordUnhonoured("ReversePolarity: the body's polarity applies when it is combined");
+  if (!_booleanFlag || !_operand) return;
+  ZOVRoxJournalList* bj = new ZOVRoxJournalList(GetSoftwareConfiguration());
+  ZOVTopData td(GetSoftwareConfiguration(), bj);
+  ZOVListPtrZOVBody tools;
+  tools.Append(iTool);
+  ZOVDynBoolean b(GetFactory(), &td, type, _operand, tools);
+  try {
+    b.Run();
+  } catch (...) {
+    delete bj;
+    GetFactory()->Remove(iTool);
+    throw;
+  }
+  _booleanResult = b.GetResult();
+  _booleanJournal = bj;
+  _invariant = b.IsResultInvariant() != 0;
+}
+
 // --- the prism ---
 
 ZOVTopPrism::ZOVTopPrism(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile, const ZOVMathDirection& iDirection,
@@ -694,32 +722,7 @@ void ZOVTopPrism::RunOperator() {
   ZOVBody* prism = ZOVOccCreateBody(GetFactory(), current);
 
   // 6. The boolean made by the operator itself.
-  ZOVDynBooleanType type = _booleanType;
-  if (_outer == -1) {
-    if (type == ZOVBooleanRemoval && _booleanFlag && _operand)
-      type = ZOVBooleanIntersection;
-    else
-      RecordUnhonoured("Outer -1 without the operator's removal");
-  }
-  if (_booleanFlag && !_operand) RecordUnhonoured("BooleanFlag without an operand body");
-  if (_reversePolarity) RecordUnhonoured("ReversePolarity: the body's polarity applies when it is combined");
-  if (_booleanFlag && _operand) {
-    ZOVRoxJournalList* bj = new ZOVRoxJournalList(GetSoftwareConfiguration());
-    ZOVTopData td(GetSoftwareConfiguration(), bj);
-    ZOVListPtrZOVBody tools;
-    tools.Append(prism);
-    ZOVDynBoolean b(GetFactory(), &td, type, _operand, tools);
-    try {
-      b.Run();
-    } catch (...) {
-      delete bj;
-      GetFactory()->Remove(prism);
-      throw;
-    }
-    _booleanResult = b.GetResult();
-    _booleanJournal = bj;
-    _invariant = b.IsResultInvariant() != 0;
-  }
+  CombineWithOperand(prism);
   SetResult(prism);
   ZOVOccWriteJournal(GetJournal(), prism, inputs, h);
 }

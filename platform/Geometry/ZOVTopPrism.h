@@ -79,6 +79,9 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
 
  protected:
   ZOVTopExtrude(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile);
+  // The operator's own boolean of its result with the operand body, when asked for (a failed boolean
+  // removes iTool from the factory and throws).
+  void CombineWithOperand(ZOVBody* iTool);
 
   struct Limit {
     int mode = 0;

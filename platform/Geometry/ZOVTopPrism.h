@@ -70,7 +70,7 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
 
   // Input errors found before running (a new list of errors, one reference each, that the caller
   // deletes after throwing or flushing them); null when there are none.
-  ZOVListPtr<ZOVError>* GetListOfInputErrors() const;
+  virtual ZOVListPtr<ZOVError>* GetListOfInputErrors() const;
 
   ZOVBody* GetBooleanResult() const { return _booleanResult; }
   // The boolean's journal; the caller takes it over (later calls give null).

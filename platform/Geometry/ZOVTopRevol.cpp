@@ -273,7 +273,7 @@ void ZOVTopRevol::RunOperator() {
     Side& s = sides[k];
     s.mode = l.mode;
     if (!ends[k].present) {
-      if (l.mode != 0 || l.extent != 0.0) RecordUnhonoured(ZOVUnicodeString(k == 0 ? "Limit 0" : "Limit 1") + ": no open end of the profile reaches it");
+      if (l.mode != 0) RecordUnhonoured(ZOVUnicodeString(k == 0 ? "Limit 0" : "Limit 1") + ": no open end of the profile reaches it");
       continue;
     }
     const gp_Vec sv = k == 0 ? gp_Vec(c.A) : -gp_Vec(c.A);

@@ -8,7 +8,8 @@
 // extended along the axis to a limit, the section being closed by the axis. The end lying further along
 // the axis's third direction goes to limit 0 (toward +axis), the other to limit 1 (toward -axis).
 //
-// Axial limits (SetLimit or SetAxialLimit; they act only on a side that an open end reaches):
+// Axial limits (SetLimit or SetAxialLimit; they act only on a side that an open end reaches, a closed
+// side meeting its length by itself):
 //   mode 0  a length along the axis from the origin (the plane normal to the axis at that distance)
 //   mode 1  up to an element: a plane or surface geometry, faces (cells), or the faces of a body; the
 //           extent is an offset beyond it
@@ -30,8 +31,8 @@
 //   ZOVRoxInfoNone     the volume, from the profile face or edges
 //
 // Not honoured, recorded in GetUnhonouredOptions: relimitation modes (one algorithm), the freeze, old-
-// shape and twist-check options, the thin-solid mode (the profile is revolved as it is), limits on a
-// side that no open end reaches, offsets of non-planar limits (applied as a translation along the axis)
+// shape and twist-check options, the thin-solid mode (the profile is revolved as it is), up-to limits
+// on a side that no open end reaches, offsets of non-planar limits (applied as a translation along the axis)
 // and offsets on the current-solid modes.
 #include "ZOVMathAxis.h"
 #include "ZOVTopPrism.h"
@@ -58,7 +59,7 @@ class ZOV_EXPORT ZOVTopRevol : public ZOVTopExtrude {
   double GetSecondAngle() const { return _angles[1]; }
 
   // Input errors found before running (as the prism's); null when there are none.
-  ZOVListPtr<ZOVError>* GetListOfInputErrors() const;
+  ZOVListPtr<ZOVError>* GetListOfInputErrors() const override;
 
   // The extent of the result from a point along a direction: the greatest (P - origin) . direction
   // over its points (the direction made unit). Throws ZOVTopOpInError without a result.

@@ -163,6 +163,20 @@ TEST(Revol, UpToAPlaneFollowsTheSlant) {
   EXPECT_EQ(bad.Fails(), "TopOpInPrismBadLimit_ERR_7013");
 }
 
+TEST(Revol, OffsetBeyondAPlane) {
+  // Up to the plane z = -6 through the prism's form of the limit setter, offset beyond it.
+  for (double offset : {0.0, 2.0, -1.0}) {
+    Factory f;
+    ZOVPlane* plane = f->CreatePlane(ZOVMathPoint(0, 0, -6), ZOVMathVector(0, 0, 1));
+    Revolution r(f, Section(f, {{2, 3}, {0, 3}, {0, 0}}, false));
+    r.op->SetLimit(0, 1, 1, offset, plane, nullptr, 0, offset != 0.0);
+    ZOVBody* b = r.Go();
+    ASSERT_NE(b, nullptr) << offset;
+    EXPECT_NEAR(Volume(b), 9.0 * kPi * (6.0 + offset), 1e-5) << offset;
+    EXPECT_EQ(r.op->GetUnhonouredOptions().Size(), 0) << offset;
+  }
+}
+
 TEST(Revol, UpToNextLastAndThroughAllOnTwoPlates) {
   // From the top of the first plate: next stops at its bottom, last at the second plate's bottom,
   // whatever the profile's own depth; through all goes beyond.
@@ -309,7 +323,11 @@ TEST(Revol, UnhonouredOptionsAreListed) {
   Factory f;
   Revolution r(f, Section(f, {{0, 2}, {0, 5}, {10, 5}, {10, 2}}, true));
   r.op->SetRelimitationMode(4, 1);
-  r.op->SetAxialLimit(0, Length(3));  // a closed section: no open end reaches it
+  r.op->SetAxialLimit(1, Length(3));  // a closed section meets a length by itself
+  ZOVTopRevolLimit plane;
+  plane.mode = 1;
+  plane.geometry = f->CreatePlane(ZOVMathPoint(5, 5, -3), ZOVMathVector(0, 0, 1));
+  r.op->SetAxialLimit(0, plane);  // but no open end reaches an element
   ASSERT_NE(r.Go(), nullptr);
   EXPECT_NEAR(Volume(r.result), 210.0 * kPi, 1e-6);
   EXPECT_EQ(r.op->GetUnhonouredOptions().Size(), 2);

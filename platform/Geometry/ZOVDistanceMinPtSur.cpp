@@ -5,7 +5,7 @@
 #include <TopoDS.hxx>
 
 #include "ZOVDistanceMinPtSur.h"
-#include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVToleranceServices.h"
 
 ZOVDistanceMinPtSur::ZOVDistanceMinPtSur(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
@@ -35,12 +35,8 @@ void ZOVDistanceMinPtSur::RunOperator() {
   if (_face && ZOVOccShape(_face).ShapeType() == TopAbs_FACE) {
     face = TopoDS::Face(ZOVOccShape(_face));
   } else {
-    double u0, u1, v0, v1;
-    _limits.GetExtremities(u0, u1, v0, v1);
-    BRepBuilderAPI_MakeFace mf(s, std::min(u0, u1), std::max(u0, u1), std::min(v0, v1), std::max(v0, v1),
-                               ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2));
-    if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-    face = mf.Face();
+    face = ZOVOccFaceOfSurface(_surface, &_limits, ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2));
+    if (face.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   }
   BRepExtrema_DistShapeShape d(BRepBuilderAPI_MakeVertex(ZOVOccPnt(_from)).Vertex(), face);
   if (!d.IsDone() || d.NbSolution() < 1) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "distance to a surface"));

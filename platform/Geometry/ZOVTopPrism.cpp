@@ -167,16 +167,33 @@ ZOVListPtr<ZOVError>* ZOVTopExtrude::GetListOfInputErrors() const {
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness));
   if (_limits[0].mode == 0 && _limits[1].mode == 0 && _limits[0].extent + _limits[1].extent <= tol)
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyPrism));
-  for (const Limit& l : _limits) {
-    if (l.mode < 0 || l.mode > 4) list->Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-    if (l.mode == 1 && !l.geometry && l.cells.Size() == 0 && !l.body) list->Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-    if (l.mode >= 2 && l.mode <= 4 && !l.body && !_operand) list->Append(ZOVNewTopOpInError(ZOVTopErrors::NoCurrentSolid));
-  }
+  AppendLimitErrors(*list);
   if (list->Size() == 0) {
     delete list;
     return nullptr;
   }
   return list;
+}
+
+void ZOVTopExtrude::AppendLimitErrors(ZOVListPtr<ZOVError>& ioList) const {
+  for (const Limit& l : _limits) {
+    if (l.mode < 0 || l.mode > 4) ioList.Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    if (l.mode == 1 && !l.geometry && l.cells.Size() == 0 && !l.body) ioList.Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    if (l.mode >= 2 && l.mode <= 4 && !l.body && !_operand) ioList.Append(ZOVNewTopOpInError(ZOVTopErrors::NoCurrentSolid));
+  }
+}
+
+void ZOVTopExtrude::StartRun() {
+  delete _booleanJournal;
+  _booleanJournal = nullptr;
+  _booleanResult = nullptr;
+  _invariant = false;
+  if (ZOVListPtr<ZOVError>* errors = GetListOfInputErrors()) {
+    ZOVError* first = (*errors)[1];
+    for (int i = 2; i <= errors->Size(); ++i) (*errors)[i]->Flush();
+    delete errors;
+    ZOVThrow(first);
+  }
 }
 
 ZOVRoxJournalList* ZOVTopExtrude::GetBooleanJournal() {
@@ -407,16 +424,7 @@ unsigned long ZOVTopPrism::GetRunCount() { return g_prismRuns; }
 
 void ZOVTopPrism::RunOperator() {
   ++g_prismRuns;
-  delete _booleanJournal;
-  _booleanJournal = nullptr;
-  _booleanResult = nullptr;
-  _invariant = false;
-  if (ZOVListPtr<ZOVError>* errors = GetListOfInputErrors()) {
-    ZOVError* first = (*errors)[1];
-    for (int i = 2; i <= errors->Size(); ++i) (*errors)[i]->Flush();
-    delete errors;
-    ZOVThrow(first);
-  }
+  StartRun();
   Context c;
   c.profile = _profile;
   c.tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
@@ -527,13 +535,9 @@ void ZOVTopPrism::RunOperator() {
     } else if (ZOVPlane* p = dynamic_cast<ZOVPlane*>(l.geometry.get())) {
       planes.push_back(ZOVOccPln(p->GetMathPlane()));
     } else if (ZOVSurface* sf = dynamic_cast<ZOVSurface*>(l.geometry.get())) {
-      ZOVSurLimits lim;
-      sf->GetLimits(lim);
-      double u0, u1, v0, v1;
-      lim.GetExtremities(u0, u1, v0, v1);
-      BRepBuilderAPI_MakeFace mf(ZOVOccSurface(sf), u0, u1, v0, v1, c.tol);
-      if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-      others.push_back(mf.Face());
+      TopoDS_Face f = ZOVOccFaceOfSurface(sf, nullptr, c.tol);
+      if (f.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+      others.push_back(f);
     } else {
       ZOVBody* b = dynamic_cast<ZOVBody*>(l.geometry.get());
       ZOVCell* cell = dynamic_cast<ZOVCell*>(l.geometry.get());

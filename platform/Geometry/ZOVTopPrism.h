@@ -82,6 +82,10 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
   // The operator's own boolean of its result with the operand body, when asked for (a failed boolean
   // removes iTool from the factory and throws).
   void CombineWithOperand(ZOVBody* iTool);
+  // Clears the last boolean and throws the first input error (the others flushed), if any.
+  void StartRun();
+  // The errors of the limits' modes and elements.
+  void AppendLimitErrors(ZOVListPtr<ZOVError>& ioList) const;
 
   struct Limit {
     int mode = 0;

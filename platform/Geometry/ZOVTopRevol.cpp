@@ -125,11 +125,7 @@ ZOVListPtr<ZOVError>* ZOVTopRevol::GetListOfInputErrors() const {
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
   if (_angles[1] - _angles[0] <= 1e-9) list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyRevolution));
   if (_axis.GetThirdDirection().SquareNorm() < 0.5) list->Append(ZOVNewTopOpInError(ZOVTopErrors::NullDirection));
-  for (const Limit& l : _limits) {
-    if (l.mode < 0 || l.mode > 4) list->Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-    if (l.mode == 1 && !l.geometry && l.cells.Size() == 0 && !l.body) list->Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-    if (l.mode >= 2 && l.mode <= 4 && !l.body && !_operand) list->Append(ZOVNewTopOpInError(ZOVTopErrors::NoCurrentSolid));
-  }
+  AppendLimitErrors(*list);
   if (list->Size() == 0) {
     delete list;
     return nullptr;
@@ -147,16 +143,7 @@ double ZOVTopRevol::GetExtent(const ZOVMathPoint& iOrigin, const ZOVMathVector& 
 
 void ZOVTopRevol::RunOperator() {
   ++g_revolRuns;
-  delete _booleanJournal;
-  _booleanJournal = nullptr;
-  _booleanResult = nullptr;
-  _invariant = false;
-  if (ZOVListPtr<ZOVError>* errors = GetListOfInputErrors()) {
-    ZOVError* first = (*errors)[1];
-    for (int i = 2; i <= errors->Size(); ++i) (*errors)[i]->Flush();
-    delete errors;
-    ZOVThrow(first);
-  }
+  StartRun();
   if (_thin) RecordUnhonoured("ThinSolidMode: the profile is revolved as it is");
   Context c;
   c.profile = _profile;
@@ -323,13 +310,9 @@ void ZOVTopRevol::RunOperator() {
     } else if (ZOVPlane* p = dynamic_cast<ZOVPlane*>(l.geometry.get())) {
       pls.push_back({ZOVOccPln(p->GetMathPlane()), TopoDS_Shape()});
     } else if (ZOVSurface* sf = dynamic_cast<ZOVSurface*>(l.geometry.get())) {
-      ZOVSurLimits lim;
-      sf->GetLimits(lim);
-      double u0, u1, v0, v1;
-      lim.GetExtremities(u0, u1, v0, v1);
-      BRepBuilderAPI_MakeFace mf(ZOVOccSurface(sf), u0, u1, v0, v1, c.tol);
-      if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-      others.push_back({mf.Face(), TopoDS_Shape()});
+      TopoDS_Face f = ZOVOccFaceOfSurface(sf, nullptr, c.tol);
+      if (f.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+      others.push_back({f, TopoDS_Shape()});
     } else if (ZOVCell* cell = dynamic_cast<ZOVCell*>(l.geometry.get())) {
       addBody(cell->GetBody());
       addFaces(ZOVOccShape(cell));

@@ -163,6 +163,42 @@ TEST(Revol, UpToAPlaneFollowsTheSlant) {
   EXPECT_EQ(bad.Fails(), "TopOpInPrismBadLimit_ERR_7013");
 }
 
+TEST(Revol, UpToACurvedFaceStopsAtItsFirstCrossing) {
+  // A drill of radius 1 from z = 0 down to the lateral face of a cylinder of radius 3 lying along x
+  // at z = -10: the drill ends on the face's top, the volume being the drill to z = -10 less its part
+  // inside the cylinder.
+  Factory f;
+  ZOVListPtrZOVCurve lines;
+  ZOVMathPoint p[4] = {ZOVMathPoint(-5, 5, -10), ZOVMathPoint(-5, 5, -7), ZOVMathPoint(15, 5, -7), ZOVMathPoint(15, 5, -10)};
+  for (int i = 0; i < 4; ++i) lines.Append(f->CreateLine(p[i], p[(i + 1) % 4]));
+  ZOVBody* section = RunAndTake(ZOVCreateTopWire(f, nullptr, lines));
+  ZOVMathAxis alongX(ZOVMathPoint(-5, 5, -10), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), ZOVMathVector(1, 0, 0));
+  ZOVTopData td(nullptr, nullptr);
+  ZOVBody* tube = RunAndTake(ZOVCreateTopRevol(f, &td, section, alongX, 0.0, 360.0));
+  ASSERT_NE(tube, nullptr);
+  ZOVCell* lateral = nullptr;
+  for (int i = 1; i <= tube->GetNbCells(2); ++i) {
+    ZOVMathBox box;
+    tube->GetCell(2, i)->GetBoundingBox(box);
+    if (box.GetHigh().GetX() - box.GetLow().GetX() > 19.0) lateral = tube->GetCell(2, i);
+  }
+  ASSERT_NE(lateral, nullptr);
+  Revolution r(f, Section(f, {{1, 1}, {0, 1}, {0, 0}}, false));
+  ZOVTopRevolLimit l;
+  l.mode = 1;
+  l.cells.Append(lateral);
+  r.op->SetAxialLimit(0, l);
+  ZOVBody* b = r.Go();
+  ASSERT_NE(b, nullptr);
+  Revolution drill(f, Section(f, {{0, 0}, {0, 1}, {10, 1}, {10, 0}}, true));
+  ZOVBody* full = drill.Go();
+  ZOVBody* inside = RunAndTake(ZOVCreateDynBoolean(f, &td, ZOVBooleanIntersection, full, tube));
+  ASSERT_NE(inside, nullptr);
+  EXPECT_NEAR(Volume(b), 10.0 * kPi - Volume(inside), 1e-4);
+  EXPECT_NEAR(ZLow(b), -7.0 - (3.0 - std::sqrt(8.0)), 1e-5);
+  EXPECT_TRUE(ZOVVebbTopTools::IsValid(b));
+}
+
 TEST(Revol, OffsetBeyondAPlane) {
   // Up to the plane z = -6 through the prism's form of the limit setter, offset beyond it.
   for (double offset : {0.0, 2.0, -1.0}) {

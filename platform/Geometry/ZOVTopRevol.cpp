@@ -6,7 +6,6 @@
 #include <cmath>
 #include <deque>
 #include <memory>
-#include <set>
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
@@ -23,7 +22,6 @@
 #include <BRepTools_History.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
-#include <ElSLib.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -82,10 +80,10 @@ std::vector<Origin> OriginsOf(Context& c, const TopoDS_Shape& t, int iInfo, bool
   return v;
 }
 
-// The side of an open end: its extension, its far cap info.
+// An open end of the profile, extended along the axis on its side.
 struct OpenEnd {
   bool present = false;
-  TopoDS_Vertex vertex;  // the profile's end
+  TopoDS_Vertex vertex;
 };
 
 // A big planar face of the plane, centred where the axis meets it.
@@ -367,55 +365,40 @@ void ZOVTopRevol::RunOperator() {
   if (!open.IsNull()) {
     TopoDS_Vertex v[2];
     TopExp::Vertices(open, v[0], v[1]);
-    BRepBuilderAPI_MakeWire mw(open);
-    // From the last vertex round to the first: its extension, the far edge, the axis, the first's.
-    TopoDS_Vertex axisFrom, axisTo;
-    std::vector<TopoDS_Edge> tail;
-    auto extend = [&](const TopoDS_Vertex& end, int side, bool outward, TopoDS_Vertex& onAxis) {
+    // From the last vertex round to the first: its extension and far edge, the axis, the first
+    // vertex's far edge and extension. An end on the axis is its own foot.
+    auto extend = [&](const TopoDS_Vertex& end, int side, bool outward, std::vector<TopoDS_Edge>& oEdges) {
       gp_Pnt p = BRep_Tool::Pnt(end);
       double tFar = side == 0 ? far : -far;
-      gp_Pnt fp = p.Translated(gp_Vec(c.A) * (tFar - c.Axial(p)));
-      TopoDS_Vertex fv = BRepBuilderAPI_MakeVertex(fp).Vertex();
-      onAxis = BRepBuilderAPI_MakeVertex(c.OnAxis(tFar)).Vertex();
+      TopoDS_Vertex fv = BRepBuilderAPI_MakeVertex(p.Translated(gp_Vec(c.A) * (tFar - c.Axial(p)))).Vertex();
+      TopoDS_Vertex foot = BRepBuilderAPI_MakeVertex(c.OnAxis(tFar)).Vertex();
       TopoDS_Edge ext = outward ? BRepBuilderAPI_MakeEdge(end, fv).Edge() : BRepBuilderAPI_MakeEdge(fv, end).Edge();
-      TopoDS_Edge cap = outward ? BRepBuilderAPI_MakeEdge(fv, onAxis).Edge() : BRepBuilderAPI_MakeEdge(onAxis, fv).Edge();
+      TopoDS_Edge cap = outward ? BRepBuilderAPI_MakeEdge(fv, foot).Edge() : BRepBuilderAPI_MakeEdge(foot, fv).Edge();
       c.prep.Add(ext, end, ZOVRoxInfoLateral, true);
       c.prep.Add(fv, end, ZOVRoxInfoLateral, true);
       c.prep.Add(cap, end, side == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd, true);
       capEdges.push_back({cap, side});
-      c.axisShapes.push_back(onAxis);
-      if (outward) {
-        tail.push_back(ext);
-        tail.push_back(cap);
-      } else {
-        tail.push_back(cap);
-        tail.push_back(ext);
-      }
+      c.axisShapes.push_back(foot);
+      oEdges = outward ? std::vector<TopoDS_Edge>{ext, cap} : std::vector<TopoDS_Edge>{cap, ext};
+      return foot;
     };
-    int side1 = ends[0].present && ends[0].vertex.IsSame(v[1]) ? 0 : (ends[1].present && ends[1].vertex.IsSame(v[1]) ? 1 : -1);
-    int side0 = ends[0].present && ends[0].vertex.IsSame(v[0]) ? 0 : (ends[1].present && ends[1].vertex.IsSame(v[0]) ? 1 : -1);
-    if (side1 >= 0) {
-      extend(v[1], side1, true, axisFrom);
-    } else {
-      axisFrom = v[1];
-    }
-    std::vector<TopoDS_Edge> back;
-    TopoDS_Vertex firstAxis;
-    std::vector<TopoDS_Edge> saved = tail;
-    tail.clear();
-    if (side0 >= 0) {
-      extend(v[0], side0, false, firstAxis);
-    } else {
-      firstAxis = v[0];
-    }
-    back = tail;
-    for (const TopoDS_Edge& e : saved) mw.Add(e);
-    if (BRep_Tool::Pnt(axisFrom).Distance(BRep_Tool::Pnt(firstAxis)) > c.tol) {
-      TopoDS_Edge axisEdge = BRepBuilderAPI_MakeEdge(axisFrom, firstAxis).Edge();
+    auto sideOf = [&](const TopoDS_Vertex& x) {
+      for (int k = 0; k < 2; ++k)
+        if (ends[k].present && ends[k].vertex.IsSame(x)) return k;
+      return -1;
+    };
+    std::vector<TopoDS_Edge> afterLast, beforeFirst;
+    int lastSide = sideOf(v[1]), firstSide = sideOf(v[0]);
+    TopoDS_Vertex axisFrom = lastSide >= 0 ? extend(v[1], lastSide, true, afterLast) : v[1];
+    TopoDS_Vertex axisTo = firstSide >= 0 ? extend(v[0], firstSide, false, beforeFirst) : v[0];
+    BRepBuilderAPI_MakeWire mw(open);
+    for (const TopoDS_Edge& e : afterLast) mw.Add(e);
+    if (BRep_Tool::Pnt(axisFrom).Distance(BRep_Tool::Pnt(axisTo)) > c.tol) {
+      TopoDS_Edge axisEdge = BRepBuilderAPI_MakeEdge(axisFrom, axisTo).Edge();
       c.axisShapes.push_back(axisEdge);
       mw.Add(axisEdge);
     }
-    for (const TopoDS_Edge& e : back) mw.Add(e);
+    for (const TopoDS_Edge& e : beforeFirst) mw.Add(e);
     if (!mw.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "closure of the open profile"));
     BRepBuilderAPI_MakeFace mf(openPlane, mw.Wire(), Standard_True);
     if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "face of the open profile"));

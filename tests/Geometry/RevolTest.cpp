@@ -106,6 +106,26 @@ TEST(Revol, ClosedSectionTurnsTable) {
   }
 }
 
+TEST(Revol, AFaceProfileTurnsAndNamesItsCapsFromTheFace) {
+  Factory f;
+  ZOVBody* face = Faces(f, {Section(f, {{0, 2}, {0, 5}, {10, 5}, {10, 2}}, true)});
+  ASSERT_NE(face, nullptr);
+  Revolution r(f, face, 0.0, 180.0);
+  ZOVBody* b = r.Go();
+  ASSERT_NE(b, nullptr);
+  EXPECT_NEAR(Volume(b), 105.0 * kPi, 1e-6);
+  int caps = 0;
+  for (ZOVRoxJournalItem* it : Items(r.journal, ZOVRoxCreation)) {
+    ZOVCell* cell = dynamic_cast<ZOVCell*>(it->GetConstructedObject());
+    int info = it->GetAssociatedInfo() ? it->GetAssociatedInfo()->GetNumber() : 0;
+    if (cell && cell->GetDimension() == 2 && (info == ZOVRoxInfoStart || info == ZOVRoxInfoEnd)) {
+      ++caps;
+      EXPECT_EQ((*it->GetFirstObjs())[1], face->GetCell(2, 1));
+    }
+  }
+  EXPECT_EQ(caps, 2);
+}
+
 TEST(Revol, NoAngleOrNoProfileIsAnInputError) {
   Factory f;
   Revolution r(f, Section(f, {{0, 2}, {0, 5}, {10, 5}, {10, 2}}, true), 90.0, 90.0);

@@ -117,3 +117,11 @@ TopoDS_Face ZOVOccFaceOfSurface(const ZOVSurface* iSurface, const ZOVSurLimits* 
   BRepBuilderAPI_MakeFace mf(s, std::min(u0, u1), std::max(u0, u1), std::min(v0, v1), std::max(v0, v1), iTolerance);
   return mf.IsDone() ? mf.Face() : TopoDS_Face();
 }
+
+TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& iFace) {
+  TopTools_IndexedMapOfShape subs;
+  TopExp::MapShapes(iFace, TopAbs_VERTEX, subs);
+  TopExp::MapShapes(iFace, TopAbs_EDGE, subs);
+  subs.Add(iFace);
+  return subs;
+}

@@ -26,6 +26,9 @@ ZOV_EXPORT TopoDS_Shape ZOVOccShellsOfFaces(const std::vector<TopoDS_Shape>& iFa
 // modeller cannot make one.
 ZOV_EXPORT TopoDS_Face ZOVOccFaceOfSurface(const ZOVSurface* iSurface, const ZOVSurLimits* iLimits, double iTolerance);
 
+// A face's vertices, edges and the face itself, in that order.
+ZOV_EXPORT TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& iFace);
+
 // The shape itself when there is one, else a compound of the shapes (an empty one for none).
 ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);
 

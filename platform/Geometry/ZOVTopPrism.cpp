@@ -616,10 +616,7 @@ void ZOVTopPrism::RunOperator() {
     mp.Build();
     if (!mp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "prism"));
     solids.push_back(mp.Shape());
-    TopTools_IndexedMapOfShape subs;
-    TopExp::MapShapes(f, TopAbs_VERTEX, subs);
-    TopExp::MapShapes(f, TopAbs_EDGE, subs);
-    subs.Add(f);
+    const TopTools_IndexedMapOfShape subs = ZOVOccFaceAndBorders(f);
     for (int i = 1; i <= subs.Extent(); ++i) {
       const TopoDS_Shape& t = subs(i);
       TopoDS_Shape tm = mover ? mover->ModifiedShape(t) : t;

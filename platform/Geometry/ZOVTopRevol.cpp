@@ -428,10 +428,7 @@ void ZOVTopRevol::RunOperator() {
     mr.Build();
     if (!mr.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "revolution"));
     solids.push_back(mr.Shape());
-    TopTools_IndexedMapOfShape subs;
-    TopExp::MapShapes(f, TopAbs_VERTEX, subs);
-    TopExp::MapShapes(f, TopAbs_EDGE, subs);
-    subs.Add(f);
+    const TopTools_IndexedMapOfShape subs = ZOVOccFaceAndBorders(f);
     for (int i = 1; i <= subs.Extent(); ++i) {
       const TopoDS_Shape& t = subs(i);
       TopoDS_Shape tm = mover ? mover->ModifiedShape(t) : t;

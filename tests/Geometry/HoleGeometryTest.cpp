@@ -173,14 +173,7 @@ TEST(TopIntersect, SectionsByDimension) {
   // Bodies apart have nothing in common.
   ZOVBody* far = Box(f, 50, 50, 50, 51, 51, 51);
   std::unique_ptr<ZOVTopIntersect> op(ZOVCreateTopIntersect(f, &td, box, far));
-  std::string name;
-  try {
-    op->Run();
-  } catch (ZOVError* e) {
-    name = e->GetErrorName();
-    e->Flush();
-  }
-  EXPECT_EQ(name, "TopOpInAllTopo_ERR_7505");
+  EXPECT_EQ(RunErrorName(op.get()), "TopOpInAllTopo_ERR_7505");
 }
 
 TEST(TopSimplify, CoplanarFacesOfAFuseBecomeOne) {
@@ -225,14 +218,7 @@ TEST(ThickPlus, ASkinThickenedOnBothSides) {
   EXPECT_NEAR(box.GetLow().GetZ() + box.GetHigh().GetZ(), 0.25, 1e-6);  // -0.25 .. 0.5 (the face's normal is +z)
   EXPECT_EQ(op->GetUnhonouredOptions().Size(), 3);
   std::unique_ptr<ZOVThickPlus> flat(ZOVCreateThickPlus(f, &td, square, 0.5, -0.5));
-  std::string name;
-  try {
-    flat->Run();
-  } catch (ZOVError* e) {
-    name = e->GetErrorName();
-    e->Flush();
-  }
-  EXPECT_EQ(name, "TopOpInPrismThinThickness_ERR_7012");
+  EXPECT_EQ(RunErrorName(flat.get()), "TopOpInPrismThinThickness_ERR_7012");
 }
 
 TEST(RelimitBody, TheSkinInsideOrOutsideASolid) {

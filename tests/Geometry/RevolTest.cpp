@@ -44,13 +44,8 @@ struct Revolution {
   }
   // The run's error name, empty when it succeeds.
   std::string Fails() {
-    std::string name;
-    try {
-      Go();
-    } catch (ZOVError* e) {
-      name = e->GetErrorName();
-      e->Flush();
-    }
+    std::string name = RunErrorName(op.get());
+    result = op->GetResult();
     return name;
   }
 };

@@ -9,6 +9,7 @@
 
 #include "ZOVEnvironment.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVSpecContainer.h"
 #include "ZOVStdServices.h"
 
 namespace fs = std::filesystem;
@@ -262,4 +263,34 @@ TEST_F(StandardFiles, ValuesThatAreNoNumbersAreNotRead) {
   ZOVUnicodeString second;
   v->GetTextValue(key->GetName(), 2, second);
   EXPECT_EQ(second.str(), "DESC");
+}
+
+TEST(StandardSamples, APartContainerHasAManagerOfItsOwn) {
+  ZOVSpecContainer* container = ZOVSpecContainer::Create("Part");
+  ZOVIContainer* asContainer = static_cast<ZOVIContainer*>(container);
+  {
+    ZOVIStandardManager_var m(asContainer);
+    ZOVIStandardValue_var v(asContainer);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(v, nullptr);
+    ZOVIStandardObject_var s;
+    ASSERT_EQ(m->GetStandard("SimpleHole:MetricTapped", s), S_OK) << m->GetLastDiagnostic().str();
+    double d = 0.0;
+    int r = RowOf(v, "SimpleHole:MetricTapped.Values", "M10");
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(v->GetRealValue("SimpleHole:MetricTapped.Values.MainDiameter", r, d), S_OK);
+    EXPECT_DOUBLE_EQ(d, 8.5);
+    // Another part's manager has loaded nothing.
+    ZOVSpecContainer* other = ZOVSpecContainer::Create("Part");
+    {
+      ZOVIStandardManager_var m2(static_cast<ZOVIContainer*>(other));
+      ZOVListVal<ZOVUnicodeString> names;
+      m2->ListStandards(names);
+      EXPECT_EQ(names.Size(), 0);
+    }
+    other->Close();
+    static_cast<ZOVIContainer*>(other)->Release();
+  }
+  container->Close();
+  asContainer->Release();
 }

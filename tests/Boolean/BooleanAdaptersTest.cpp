@@ -1,6 +1,8 @@
 // What the boolean operations answer besides their builds: colour mode by level, the private
 // factory's simplified add, the volume operation's main-input check.
 #include "BooleanFixture.h"
+#include "ZOVClassMacros.h"
+#include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
 #include "ZOVIPrtBooleanOperationGraphicProperties.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVISpecVisibleChild.h"
@@ -11,7 +13,19 @@ using boolfix::Scene;
 
 namespace {
 const double kTol = 1e-6;
-}
+
+// The part's graphic-behaviour mode.
+int gPartMode = 0;
+class TstBooleanPartVisu : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  int AreGraphicPropertiesShared() { return 0; }
+  int GetGraphicBehaviorMode() { return gPartMode; }
+};
+}  // namespace
+ZOVImplementClass(TstBooleanPartVisu, CodeExtension, ZOVBaseUnknown, "MechanicalPart");
+ZOVImplementTIE(ZOVIMmi3DShapeGPAndVisuBehaviors, TstBooleanPartVisu);
 
 TEST_F(BooleanPart, ColourModeNeedsTheGraphicModeAndTheLevelOfEachType) {
   struct Case {
@@ -32,10 +46,7 @@ TEST_F(BooleanPart, ColourModeNeedsTheGraphicModeAndTheLevelOfEachType) {
     ZOVSoftwareConfiguration::SetCurrentLevel(c.modification, c.level);
     Scene s;
     s.TwoCubes();
-    ZOVISpecObject_var part = s._part.Container()->GetPart();
-    ZOVISpecAttrAccess_var partAccess(part.get());
-    part->AddAttribute("GraphicBehaviorMode", tk_integer, sp_NEUTRAL);
-    partAccess->SetInteger(ZOVSpecAttrKeyOf("GraphicBehaviorMode"), c.partMode);
+    gPartMode = c.partMode;
     ZOVISpecObject_var op = s.Make(c.type, s._bodyB);
     ZOVIPrtBooleanOperationGraphicProperties_var colour(op.get());
     ASSERT_TRUE(colour != NULL_var);
@@ -49,6 +60,7 @@ TEST_F(BooleanPart, ColourModeNeedsTheGraphicModeAndTheLevelOfEachType) {
     EXPECT_EQ(c.available ? 1 : 0, read);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
   }
+  gPartMode = 0;
 }
 
 TEST_F(BooleanPart, ThePrivateBooleanIsAnAddThatMergesTheFacesOfOneSurface) {

@@ -30,6 +30,7 @@
 
 #include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVBenchRatioReporter.h"
 #include "ZOVMultiPrismFixture.h"
 #include "ZOVPrtBooleanNames.h"
 
@@ -151,34 +152,11 @@ BENCHMARK(DirectFuse)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond
 BENCHMARK(BuildRemove)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectCut)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& iRuns) override {
-    ConsoleReporter::ReportRuns(iRuns);
-    for (const Run& run : iRuns)
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-        _times[run.run_name.function_name][run.run_name.args] = run.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const std::pair<const char*, const char*> pairs[] = {{"BuildAdd", "DirectFuse"}, {"BuildRemove", "DirectCut"}};
-    for (const auto& [name, reference] : pairs)
-      for (const auto& [n, time] : _times[name]) {
-        auto d = _times[reference].find(n);
-        if (d != _times[reference].end() && d->second > 0)
-          std::printf("ratio %s/%s to %s/%s: %.2f\n", name, n.c_str(), reference, n.c_str(), time / d->second);
-      }
-  }
-
- private:
-  std::map<std::string, std::map<std::string, double>> _times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  ZOVBenchRatioReporter reporter({{"BuildAdd", "DirectFuse"}, {"BuildRemove", "DirectCut"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -209,19 +209,31 @@ TEST_F(BooleanPart, IdenticalOperandsMakeNothing) {
   EXPECT_TRUE(f->CreateAdd(NULL_var, NULL_var, 0) == NULL_var);
 }
 
-TEST_F(BooleanPart, ABodyUsedTwiceFailsAsTheSameOperand) {
-  // An add whose tool is the body it lies in: both operands have the same master.
-  _a = Cube(0);
-  ZOVISpecObject_var add = Make(strAdd, _bodyB = Body("Body.2"));
-  Current(MainBody());
-  ASSERT_TRUE(add != NULL_var);
-  ZOVISpecAttrAccess_var access(add.get());
-  ZOVISpecObject_var resultOfA = ZOVIShapeInOutAccess_var(add.get())->GetFeatureInOnCurrentContext();
-  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyBooleanOperationToolList());
-  access->SetSpecObject(ZOVKeySetPym::GetKeyBooleanOperationSecondOperand(), resultOfA, 0);
-  padfix::Failure f = padfix::UpdateFailure(add);
-  EXPECT_EQ("PrtBooleanInp23", f.key);
-  EXPECT_EQ(0x200023, f.id);
+TEST_F(BooleanPart, TheSameFeatureAsBothOperandsFails) {
+  // Operations whose second operand is the shape before them.
+  struct Case {
+    const char* type;
+    const char* key;
+    long id;
+  };
+  const Case cases[] = {{strAdd, "PrtBooleanInp23", 0x200023},
+                        {strRemove, "PrtBooleanInp23", 0x200023},
+                        {strAssemble, "PrtInt5", 0x20005}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Scene s;
+    s._a = s.Cube(0);
+    ZOVISpecObject_var op = s.Make(c.type, s._bodyB = s.Body("Body.2"));
+    ASSERT_TRUE(op != NULL_var);
+    ZOVISpecAttrAccess_var access(op.get());
+    ZOVISpecObject_var resultOfA = ZOVIShapeInOutAccess_var(op.get())->GetFeatureInOnCurrentContext();
+    ASSERT_TRUE(resultOfA != NULL_var);
+    access->UnsetAttributeValue(ZOVKeySetPym::GetKeyBooleanOperationToolList());
+    access->SetSpecObject(ZOVKeySetPym::GetKeyBooleanOperationSecondOperand(), resultOfA, 0);
+    padfix::Failure f = padfix::UpdateFailure(op);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_EQ(c.id, f.id);
+  }
 }
 
 TEST_F(BooleanPart, ToolChangesFollowInTheBooleanResult) {

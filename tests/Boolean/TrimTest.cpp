@@ -8,6 +8,7 @@
 #include "ZOVITrim.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtOperatorManager.h"
+#include "ZOVPrtSwitches.h"
 
 using boolfix::BooleanPart;
 
@@ -134,6 +135,24 @@ TEST_F(Trim, PreviewComputesWithoutStoringAndIsHeld) {
   ZOVBody_var body(padfix::BodyOut(_a));
   preview->SetPreviewBody(body);
   EXPECT_TRUE(preview->GetPreviewBody() == body.get());
+}
+
+TEST_F(Trim, ThePreviewBodyOutlivesTheOperatorThatMadeIt) {
+  ZOVPrtSwitchOverride unionTrim("prt_uniontrim", 1);
+  TwoCubes();
+  ZOVISpecObject_var trim = MakeTrim();
+  ASSERT_EQ("", Update(trim));
+  ZOVIPrtTrimPreviewManagement_var preview(trim.get());
+  ZOVITrim_var(trim.get())->AddRemoveFace(Face(_b, 15, 10, 10));
+  EXPECT_EQ(0, preview->ComputePreview());
+  ZOVBody* shown = preview->GetPreviewBody();
+  ASSERT_TRUE(shown != nullptr);
+  EXPECT_NEAR(1000, padfix::Volume(shown), kTol);
+  // A changed tool body makes a new operator: the one that made the preview goes.
+  ZOVIPad_var(_b.get())->SetEndLength(20);
+  ASSERT_EQ("", Update(trim));
+  EXPECT_TRUE(preview->GetPreviewBody() == shown);
+  EXPECT_NEAR(1000, padfix::Volume(shown), kTol);
 }
 
 TEST_F(Trim, ErrorsAndEdgeCasesOfTheFactory) {

@@ -30,24 +30,18 @@
 
 #include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVBenchGrid.h"
 #include "ZOVBenchRatioReporter.h"
 #include "ZOVMultiPrismFixture.h"
 #include "ZOVPrtBooleanNames.h"
 
 namespace {
 
-const double kCell = 10.0, kSquare = 4.0, kPlate = 10.0;
-
-int Side(int iN) { return (int)std::ceil(std::sqrt((double)iN)); }
-
-void Square(int iN, int iK, double oSquare[4]) {
-  int side = Side(iN);
-  double x = (iK % side) * kCell, y = (iK / side) * kCell, margin = (kCell - kSquare) / 2;
-  oSquare[0] = x + margin;
-  oSquare[1] = y + margin;
-  oSquare[2] = x + margin + kSquare;
-  oSquare[3] = y + margin + kSquare;
-}
+using benchgrid::kCell;
+using benchgrid::kSquare;
+using benchgrid::Side;
+using benchgrid::Square;
+const double kPlate = 10.0;
 
 double Expected(int iN, bool iAdd) {
   double width = Side(iN) * kCell;

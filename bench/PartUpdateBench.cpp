@@ -37,24 +37,17 @@
 #include <vector>
 
 #include "ZOVIPrism.h"
+#include "ZOVBenchGrid.h"
 #include "ZOVBenchRatioReporter.h"
 #include "ZOVMultiPrismFixture.h"
 
 namespace {
 
-const double kCell = 10.0, kSquare = 4.0, kPlate = 10.0, kFeature = 5.0;
-
-int Side(int iN) { return (int)std::ceil(std::sqrt((double)iN)); }
-
-// Cell k's square: (x0, y0, x1, y1).
-void Square(int iN, int iK, double oSquare[4]) {
-  int side = Side(iN);
-  double x = (iK % side) * kCell, y = (iK / side) * kCell, margin = (kCell - kSquare) / 2;
-  oSquare[0] = x + margin;
-  oSquare[1] = y + margin;
-  oSquare[2] = x + margin + kSquare;
-  oSquare[3] = y + margin + kSquare;
-}
+using benchgrid::kCell;
+using benchgrid::kSquare;
+using benchgrid::Side;
+using benchgrid::Square;
+const double kPlate = 10.0, kFeature = 5.0;
 
 // With the first pad iFirst high.
 double ExpectedVolume(int iN, double iFirst = kFeature) {

@@ -63,6 +63,28 @@ TEST_F(BooleanPart, TheToolBodyIsHiddenAndTheOperationIsFoundFromIt) {
   EXPECT_EQ(0, operation->GetContext());
 }
 
+TEST_F(BooleanPart, TheOperationsOnABodyAndTheUltimateOperationAboveAFeature) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ZOVIMechanicalTool_var toolB(_bodyB.get());
+  ZOVListValZOVISpecObject_var operations;
+  operations.Append(_a);
+  EXPECT_EQ(S_OK, GetBooleanOperationsOnSolidTool(toolB, operations));
+  ASSERT_EQ(2, operations.Size());
+  EXPECT_TRUE(operations[2] == add);
+  ZOVListValZOVISpecObject_var none;
+  EXPECT_EQ(E_FAIL, GetBooleanOperationsOnSolidTool(ZOVIMechanicalTool_var(MainBody().get()), none));
+  ZOVIMechanicalProperties_var(add.get())->Deactivate();
+  EXPECT_EQ(E_FAIL, GetBooleanOperationsOnSolidTool(toolB, none));
+  ZOVIMechanicalProperties_var(add.get())->Activate();
+
+  ZOVISpecObject_var lastTool;
+  EXPECT_TRUE(GetUltimateSolidToolForBoolean(_b, lastTool) == add);
+  EXPECT_TRUE(lastTool == MainBody());
+  EXPECT_TRUE(GetUltimateSolidToolForBoolean(_a, lastTool) == _a);
+  EXPECT_TRUE(lastTool == MainBody());
+}
+
 TEST_F(BooleanPart, CurrentLevelsUniteForAnAddAndRemoveForARemoveWhateverThePolarities) {
   // Levels stamped by the factory are the current ones; the polarity rules hold only up to 201.
   for (const char* type : {strAdd, strRemove}) {

@@ -3,6 +3,8 @@
 #include "BooleanFixture.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
+#include "ZOVIMechanicalVisu.h"
+#include "ZOVIPrtBooleanMngment.h"
 #include "ZOVIPrtBooleanOperationGraphicProperties.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVISpecVisibleChild.h"
@@ -126,4 +128,29 @@ TEST_F(BooleanPart, TheToolIsNoVisibleChildOfItsOperation) {
   EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(_bodyB.get()), code));
   EXPECT_EQ(0, code);
   EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+}
+
+TEST_F(BooleanPart, OperandManagementWritesOnlyWhatChanged) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ZOVIPrtBooleanMngment_var management(add.get());
+  ASSERT_TRUE(management != NULL_var);
+  EXPECT_EQ(0, management->IsInitialized());
+  management->Initialize();
+  EXPECT_EQ(1, management->IsInitialized());
+  ZOVISpecObject_var first = MainBody();
+  EXPECT_EQ(S_OK, management->SetNewOperands(first, _bodyB));
+  EXPECT_EQ(E_FAIL, management->SetNewOperands(first, _bodyB));  // the same pair, no error
+  // A new tool with the same first operand: the tool is written.
+  ZOVISpecObject_var bodyC = Body("Body.3");
+  ZOVISpecObject_var c = Cube(20);
+  Current(MainBody());
+  EXPECT_EQ(S_OK, management->SetNewOperands(first, bodyC));
+  management->ApplyNewOperands(4);
+  EXPECT_TRUE(ZOVIPrtBooleanOperation_var(add.get())->GetTool() == bodyC);
+  // The former tool is shown again, the new one hidden.
+  EXPECT_EQ(1, ZOVIMechanicalVisu_var(_bodyB.get())->GetShowState());
+  EXPECT_EQ(0, ZOVIMechanicalVisu_var(bodyC.get())->GetShowState());
+  ASSERT_EQ("", Update(add));
+  EXPECT_NEAR(2000, VolumeOf(add), kTol);
 }

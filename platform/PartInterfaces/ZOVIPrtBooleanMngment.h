@@ -2,7 +2,7 @@
 #define ZOVIPrtBooleanMngment_h
 // Two-step change of a boolean operation's operands for an editing command: hand over the new pair
 // (0 when something is to be done), then apply it in the operation's context (only the operand that
-// changed is written).
+// changed is written; the pair is consumed).
 #include "ZOVSpecTypes.h"
 
 #define ZOVIPrtBooleanMngment_OPS(X)                                                                      \

@@ -30,7 +30,7 @@ class ZOVPrtBoolOperatorMngmentServices : public virtual ZOVIPrtBooleanMngment {
  public:
   HRESULT SetNewOperands(const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond) override {
     if (iFirst.get() == _first.get() && iSecond.get() == _second.get()) {
-      ZOVIUpdateError_var error(_operation.get());
+      ZOVIUpdateError_var error(_initialized ? GetImpl() : nullptr);
       return error && error->GetUpdateError() ? S_OK : E_FAIL;
     }
     _secondUnchanged = _second.get() == iSecond.get() ? 1 : 0;
@@ -40,35 +40,34 @@ class ZOVPrtBoolOperatorMngmentServices : public virtual ZOVIPrtBooleanMngment {
     return S_OK;
   }
   int IsInitialized() override { return _initialized; }
-  void Initialize() override {
-    _operation = ZOVISpecObject_var(GetImpl());
-    _initialized = 1;
-  }
+  // The operation is the extended feature itself: not held (it holds this extension).
+  void Initialize() override { _initialized = 1; }
+  // Applying consumes the pair handed over: it is released afterwards (the operands may hold the
+  // operation this extension belongs to).
   void ApplyNewOperands(int iContext) override {
     ZOVIPrtBooleanOperation_var operation(GetImpl());
     if ((!_first && !_second) || !operation) return;
     if (iContext == 4) {
-      if (_secondUnchanged) {
-        operation->SetFirstOperand(_first);
-        _secondUnchanged = 0;
-      }
+      if (_secondUnchanged) operation->SetFirstOperand(_first);
       if (_firstUnchanged) {
         ZOVISpecObject_var father = _second ? _second->GetFather() : ZOVISpecObject_var();
-        if (_second && !PlainSolidTool(_second) && !ZOVMecModServices::IsASolidTool(_second) && PlainSolidTool(father))
-          _second = father;
+        if (_second && !ZOVMecModServices::IsASolidTool(_second) && PlainSolidTool(father)) _second = father;
         operation->SetTool(_second);
-        _firstUnchanged = 0;
       }
     } else if (iContext == 0 && _secondUnchanged) {
       ZOVIPrtProceduralView_var view(GetImpl());
       if (view) view->InsertInProceduralView(_first);
       ZOVIBooleanOperation_var boolean(GetImpl());
       if (boolean) boolean->NotifyToolReplaced(ZOVBaseUnknown_var(_first.get()));
+    } else {
+      return;
     }
+    _secondUnchanged = _firstUnchanged = 0;
+    _first = _second = nullptr;
   }
 
  private:
-  ZOVISpecObject_var _first, _second, _operation;
+  ZOVISpecObject_var _first, _second;
   int _initialized = 0, _secondUnchanged = 0, _firstUnchanged = 0;
 };
 

@@ -339,7 +339,10 @@ int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
     if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInp5", 0x20005));
     ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, kScope, topData);
   };
+  // The conversion of an error throws: what the build holds is released before.
   auto onError = [&](ZOVError* e) -> ZOVError* {
+    delete topData;
+    topData = nullptr;
     _preview = nullptr;
     return e;
   };

@@ -28,6 +28,8 @@ enum PolarityOfBothOperands { PolarityNone = 0, PolarityAddAdd = 1, PolarityRemo
                               PolarityRemoveRemove = 4 };
 ZOV_EXPORT PolarityOfBothOperands GetPolarityOfBothOperands(const ZOVUnicodeString& iFirst,
                                                             const ZOVUnicodeString& iSecond);
+// The polarity the object's shape-feature properties give (empty without them).
+ZOV_EXPORT ZOVUnicodeString GetPolarityOf(const ZOVBaseUnknown_var& iObject);
 // The polarity of the body holding the feature (PrtAdd or PrtRemove, PrtAdd for any other);
 // throws ZOVPrtInternalError "PrtInt5" (0x20005) for a feature without father.
 ZOV_EXPORT ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature);

@@ -32,11 +32,6 @@ namespace {
 
 const WhichScope kScope = 1;
 
-ZOVUnicodeString PolarityOf(const ZOVBaseUnknown_var& iObject) {
-  ZOVIShapeFeatureProperties_var properties(iObject.get());
-  return properties ? properties->GetPolarity() : ZOVUnicodeString();
-}
-
 // The feature that produced the shape the operation receives.
 ZOVISpecObject_var FirstOperandPolarityFeature(const ZOVISpecObject_var& iSpec) {
   ZOVIShapeInOutAccess_var inOut(iSpec.get());

@@ -13,6 +13,7 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMecModServices.h"
+#include "ZOVPrtOperationServices.h"
 #include "ZOVPrtTreeServices.h"
 
 namespace {
@@ -20,11 +21,6 @@ namespace {
 bool IsVolume(ZOVBaseUnknown* iObject) {
   ZOVIMf3DBehavior2_var behavior(iObject);
   return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
-ZOVUnicodeString PolarityOf(const ZOVBaseUnknown_var& iObject) {
-  ZOVIShapeFeatureProperties_var properties(iObject.get());
-  return properties ? properties->GetPolarity() : ZOVUnicodeString();
 }
 
 // The next feature in the body: the next child of a hybrid body, the next shape of a solid one.
@@ -111,7 +107,7 @@ unsigned char CreateAssemble(const ZOVListValZOVISpecObject_var& iRun, const ZOV
   ZOVIShapeFeatureBody_var assembleBody(oAssemble.get());
   if (lastSolid && assembleBody && !assembleBody->GetNextShape()) ReplaceOnPointings(lastSolid, oAssemble, nullptr);
 
-  ZOVUnicodeString oldPolarity = PolarityOf(oldBody), newPolarity = PolarityOf(newBody);
+  ZOVUnicodeString oldPolarity = GetPolarityOf(oldBody), newPolarity = GetPolarityOf(newBody);
   if ((oldPolarity == PrtAdd && newPolarity == PrtRemove) || (oldPolarity == PrtRemove && newPolarity == PrtAdd))
     oCode = 1;
   part->SetCurrentFeature(current);

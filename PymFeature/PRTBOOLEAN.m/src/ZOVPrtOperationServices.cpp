@@ -113,11 +113,12 @@ ZOVISpecObject_var GetUltimateSolidToolForBoolean(const ZOVISpecObject_var& iFea
 // ---------------------------------------------------------------------------------------------
 // Polarity
 
-namespace {
-ZOVUnicodeString PolarityOf(const ZOVBaseUnknown_var& iObject) {
+ZOVUnicodeString GetPolarityOf(const ZOVBaseUnknown_var& iObject) {
   ZOVIShapeFeatureProperties_var properties(iObject.get());
   return properties ? properties->GetPolarity() : ZOVUnicodeString();
 }
+
+namespace {
 ZOVUnicodeString AddOrRemove(const ZOVUnicodeString& iPolarity) {
   return iPolarity == PrtRemove ? iPolarity : ZOVUnicodeString(PrtAdd);
 }
@@ -136,12 +137,12 @@ PolarityOfBothOperands GetPolarityOfBothOperands(const ZOVUnicodeString& iFirst,
 ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature) {
   ZOVISpecObject_var father = iFeature ? iFeature->GetFather() : ZOVISpecObject_var();
   if (!father) ZOVThrow(new ZOVPrtInternalError("PrtInt5", 0x20005));
-  return AddOrRemove(PolarityOf(father));
+  return AddOrRemove(GetPolarityOf(father));
 }
 
-ZOVUnicodeString GetPolarityOfSecondOperand(const ZOVISpecObject_var& iTool) { return AddOrRemove(PolarityOf(iTool)); }
+ZOVUnicodeString GetPolarityOfSecondOperand(const ZOVISpecObject_var& iTool) { return AddOrRemove(GetPolarityOf(iTool)); }
 
-bool CheckPolarity(const ZOVISpecObject_var& iTool) { return iTool && PolarityOf(iTool) == PrtRemove; }
+bool CheckPolarity(const ZOVISpecObject_var& iTool) { return iTool && GetPolarityOf(iTool) == PrtRemove; }
 
 bool RetrieveFirstFeatureInPartBody(const ZOVISpecObject_var& iTool, ZOVISpecObject_var& oFeature) {
   ZOVIMechanicalFeature_var mechanical(iTool.get());
@@ -153,7 +154,7 @@ bool RetrieveFirstFeatureInPartBody(const ZOVISpecObject_var& iTool, ZOVISpecObj
   if (features.Size() == 0) return false;
   for (int i = 1; i <= features.Size(); ++i) {
     ZOVIMechanicalProperties_var properties(features[i].get());
-    if (properties && !properties->IsInactive() && PolarityOf(features[i]) != PrtNone) {
+    if (properties && !properties->IsInactive() && GetPolarityOf(features[i]) != PrtNone) {
       oFeature = features[i];
       break;
     }

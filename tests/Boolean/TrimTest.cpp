@@ -235,3 +235,30 @@ TEST_F(Trim, ReplaceOperationMakesATrimOnlyWithAFirstOperandBody) {
   EXPECT_EQ("PrtInp10", key);
   EXPECT_EQ(0x20001, id);
 }
+
+TEST_F(Trim, PurgingTakesOutTheFacesOnNeitherOperand) {
+  TwoCubes();
+  ZOVISpecObject_var bodyC = Body("Body.3");
+  ZOVISpecObject_var c = Cube(30);
+  ASSERT_EQ("", Update(c));
+  Current(MainBody());
+  ZOVListValZOVISpecObject_var remove, keep;
+  ZOVISpecObject_var onB = Face(_b, 15, 10, 10), elsewhere = Face(c, 40, 35, 35);
+  remove.Append(onB);
+  remove.Append(elsewhere);
+  keep.Append(Face(_a, 0, 5, 5));
+  ZOVISpecObject_var trim = MakeTrim(&remove, &keep);
+  ZOVIPrtTrim_var services(trim.get());
+  ASSERT_TRUE(services != NULL_var);
+  ZOVListValZOVISpecObject_var removed, kept;
+  removed.Append(_a);  // appended to, not cleared
+  EXPECT_EQ(E_FAIL, services->PurgeFaceLists(removed, kept));
+  ASSERT_EQ(2, removed.Size());
+  EXPECT_TRUE(removed[2] == elsewhere);
+  EXPECT_EQ(0, kept.Size());
+  ZOVListValZOVISpecObject_var left;
+  ZOVIPrtBooleanOperation_var(trim.get())->GetTrimFaces(PrtRemoveFaces, left);
+  ASSERT_EQ(1, left.Size());
+  EXPECT_TRUE(left[1] == onB);
+  EXPECT_EQ(S_OK, services->PurgeFaceLists(removed, kept));
+}

@@ -37,23 +37,17 @@
 #include <vector>
 
 #include "ZOVIPrism.h"
+#include "ZOVBenchGrid.h"
+#include "ZOVBenchRatioReporter.h"
 #include "ZOVMultiPrismFixture.h"
 
 namespace {
 
-const double kCell = 10.0, kSquare = 4.0, kPlate = 10.0, kFeature = 5.0;
-
-int Side(int iN) { return (int)std::ceil(std::sqrt((double)iN)); }
-
-// Cell k's square: (x0, y0, x1, y1).
-void Square(int iN, int iK, double oSquare[4]) {
-  int side = Side(iN);
-  double x = (iK % side) * kCell, y = (iK / side) * kCell, margin = (kCell - kSquare) / 2;
-  oSquare[0] = x + margin;
-  oSquare[1] = y + margin;
-  oSquare[2] = x + margin + kSquare;
-  oSquare[3] = y + margin + kSquare;
-}
+using benchgrid::kCell;
+using benchgrid::kSquare;
+using benchgrid::Side;
+using benchgrid::Square;
+const double kPlate = 10.0, kFeature = 5.0;
 
 // With the first pad iFirst high.
 double ExpectedVolume(int iN, double iFirst = kFeature) {
@@ -244,39 +238,15 @@ BENCHMARK(DirectOcc)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)
 BENCHMARK(MultiPrismPart)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccMultiTool)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The console report, then the ratio of each update to the direct form of the same N.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& iRuns) override {
-    ConsoleReporter::ReportRuns(iRuns);
-    for (const Run& run : iRuns)
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-        _times[run.run_name.function_name][run.run_name.args] = run.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const std::pair<const char*, const char*> pairs[] = {{"UpdatePart", "DirectOcc"},
-                                                         {"ChangeFirstPadLength", "DirectOcc"},
-                                                         {"MultiPrismPart", "DirectOccMultiTool"},
-                                                         {"MultiPrismPart", "DirectOcc"}};
-    for (const auto& [name, reference] : pairs)
-      for (const auto& [n, time] : _times[name]) {
-        auto d = _times[reference].find(n);
-        if (d != _times[reference].end() && d->second > 0)
-          std::printf("ratio %s/%s to %s/%s: %.2f\n", name, n.c_str(), reference, n.c_str(), time / d->second);
-      }
-  }
-
- private:
-  std::map<std::string, std::map<std::string, double>> _times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  ZOVBenchRatioReporter reporter({{"UpdatePart", "DirectOcc"},
+                                  {"ChangeFirstPadLength", "DirectOcc"},
+                                  {"MultiPrismPart", "DirectOccMultiTool"},
+                                  {"MultiPrismPart", "DirectOcc"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

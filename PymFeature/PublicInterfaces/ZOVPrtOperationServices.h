@@ -11,6 +11,16 @@
 // there is none, which ends the callers' climb from a body to the operations above it. Changes
 // nothing and throws nothing.
 ZOV_EXPORT ZOVISpecObject_var GetBooleanOperationOfSolidTool(const ZOVIMechanicalTool_var& iTool);
+// Appends the shown, active boolean operations (in a shown body) that consume the body (its father
+// when that is an operation, else the pointing operations from the last gathered to the first);
+// E_FAIL when the list is empty afterwards.
+ZOV_EXPORT HRESULT GetBooleanOperationsOnSolidTool(const ZOVIMechanicalTool_var& iTool,
+                                                   ZOVListValZOVISpecObject_var& ioOperations);
+// The outermost operation reached from the feature climbing through the bodies consumed by
+// operations (the feature itself when none), up to the part or an ordered geometrical set;
+// oLastTool is the last body met.
+ZOV_EXPORT ZOVISpecObject_var GetUltimateSolidToolForBoolean(const ZOVISpecObject_var& iFeature,
+                                                             ZOVISpecObject_var& oLastTool);
 
 // Polarities of the two operands of an operation: 1 both PrtAdd, 2 PrtRemove then PrtAdd, 3 PrtAdd
 // then PrtRemove, 4 both PrtRemove, 0 any other pair.
@@ -18,6 +28,8 @@ enum PolarityOfBothOperands { PolarityNone = 0, PolarityAddAdd = 1, PolarityRemo
                               PolarityRemoveRemove = 4 };
 ZOV_EXPORT PolarityOfBothOperands GetPolarityOfBothOperands(const ZOVUnicodeString& iFirst,
                                                             const ZOVUnicodeString& iSecond);
+// The polarity the object's shape-feature properties give (empty without them).
+ZOV_EXPORT ZOVUnicodeString GetPolarityOf(const ZOVBaseUnknown_var& iObject);
 // The polarity of the body holding the feature (PrtAdd or PrtRemove, PrtAdd for any other);
 // throws ZOVPrtInternalError "PrtInt5" (0x20005) for a feature without father.
 ZOV_EXPORT ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature);

@@ -7,7 +7,6 @@
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMechanicalVisu.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
-#include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
@@ -16,7 +15,6 @@
 
 class ZOVMfPartExt : public virtual ZOVIPrtPart,
                      public virtual ZOVIPrtManagement,
-                     public virtual ZOVIMmi3DShapeGPAndVisuBehaviors,
                      public virtual ZOVIMfSynchroFailureReportMng {
   ZOVDeclareClass;
 
@@ -92,15 +90,6 @@ class ZOVMfPartExt : public virtual ZOVIPrtPart,
     return tool;
   }
 
-  // --- graphic behaviour: the part's integer "GraphicBehaviorMode" (0 when unset)
-  int AreGraphicPropertiesShared() override { return 0; }
-  int GetGraphicBehaviorMode() override {
-    int mode = 0;
-    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf("GraphicBehaviorMode");
-    if (Part()->HasAttribute(k) && Part()->TestAttributeValue(k)) Part()->GetIntegerValue(k, mode, 0);
-    return mode;
-  }
-
   // --- synchronisation-failure report
   HRESULT AddWarning(ZOVBaseUnknown* iFeature, const ZOVUnicodeString& iMessage) override {
     if (!iFeature) return E_INVALIDARG;
@@ -143,7 +132,6 @@ ZOVImplementClass(ZOVMfPartExt, DataExtension, ZOVBaseUnknown, "MechanicalPart")
 ZOVImplementBOA(ZOVIPrtPart, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIPrtManagement, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIMfSynchroFailureReportMng, ZOVMfPartExt);
-ZOVImplementBOA(ZOVIMmi3DShapeGPAndVisuBehaviors, ZOVMfPartExt);
 
 class ZOVMfToolExt : public virtual ZOVIMechanicalTool, public virtual ZOVIMechanicalVisu {
   ZOVDeclareClass;

@@ -30,4 +30,12 @@ ZOVDeclareInterface(ZOVITrim, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVITrim_OP
 ZOVDeclareInterface(ZOVIPrtTrimPreviewManagement, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS,
                     ZOVIPrtTrimPreviewManagement_OPS, "")
 
+// The trim's clean-up of its face selections: the faces found on neither operand are taken out,
+// appended to the lists of the removing and the keeping side; E_FAIL when one was taken out.
+#define ZOVIPrtTrim_OPS(X)                                                                          \
+  X(HRESULT, PurgeFaceLists, (ZOVListValZOVISpecObject_var & ioRemoved, ZOVListValZOVISpecObject_var & ioKept), \
+    (ioRemoved, ioKept))
+#define ZOVIPrtTrim_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtTrim_OPS(X)
+ZOVDeclareInterface(ZOVIPrtTrim, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtTrim_OPS, "")
+
 #endif

@@ -1,6 +1,10 @@
 // What the boolean operations answer besides their builds: colour mode by level, the private
 // factory's simplified add, the volume operation's main-input check.
 #include "BooleanFixture.h"
+#include "ZOVClassMacros.h"
+#include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
+#include "ZOVIMechanicalVisu.h"
+#include "ZOVIPrtBooleanMngment.h"
 #include "ZOVIPrtBooleanOperationGraphicProperties.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVISpecVisibleChild.h"
@@ -11,7 +15,19 @@ using boolfix::Scene;
 
 namespace {
 const double kTol = 1e-6;
-}
+
+// The part's graphic-behaviour mode.
+int gPartMode = 0;
+class TstBooleanPartVisu : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  int AreGraphicPropertiesShared() { return 0; }
+  int GetGraphicBehaviorMode() { return gPartMode; }
+};
+}  // namespace
+ZOVImplementClass(TstBooleanPartVisu, CodeExtension, ZOVBaseUnknown, "MechanicalPart");
+ZOVImplementTIE(ZOVIMmi3DShapeGPAndVisuBehaviors, TstBooleanPartVisu);
 
 TEST_F(BooleanPart, ColourModeNeedsTheGraphicModeAndTheLevelOfEachType) {
   struct Case {
@@ -32,10 +48,7 @@ TEST_F(BooleanPart, ColourModeNeedsTheGraphicModeAndTheLevelOfEachType) {
     ZOVSoftwareConfiguration::SetCurrentLevel(c.modification, c.level);
     Scene s;
     s.TwoCubes();
-    ZOVISpecObject_var part = s._part.Container()->GetPart();
-    ZOVISpecAttrAccess_var partAccess(part.get());
-    part->AddAttribute("GraphicBehaviorMode", tk_integer, sp_NEUTRAL);
-    partAccess->SetInteger(ZOVSpecAttrKeyOf("GraphicBehaviorMode"), c.partMode);
+    gPartMode = c.partMode;
     ZOVISpecObject_var op = s.Make(c.type, s._bodyB);
     ZOVIPrtBooleanOperationGraphicProperties_var colour(op.get());
     ASSERT_TRUE(colour != NULL_var);
@@ -49,6 +62,7 @@ TEST_F(BooleanPart, ColourModeNeedsTheGraphicModeAndTheLevelOfEachType) {
     EXPECT_EQ(c.available ? 1 : 0, read);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
   }
+  gPartMode = 0;
 }
 
 TEST_F(BooleanPart, ThePrivateBooleanIsAnAddThatMergesTheFacesOfOneSurface) {
@@ -114,4 +128,29 @@ TEST_F(BooleanPart, TheToolIsNoVisibleChildOfItsOperation) {
   EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(_bodyB.get()), code));
   EXPECT_EQ(0, code);
   EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+}
+
+TEST_F(BooleanPart, OperandManagementWritesOnlyWhatChanged) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ZOVIPrtBooleanMngment_var management(add.get());
+  ASSERT_TRUE(management != NULL_var);
+  EXPECT_EQ(0, management->IsInitialized());
+  management->Initialize();
+  EXPECT_EQ(1, management->IsInitialized());
+  ZOVISpecObject_var first = MainBody();
+  EXPECT_EQ(S_OK, management->SetNewOperands(first, _bodyB));
+  EXPECT_EQ(E_FAIL, management->SetNewOperands(first, _bodyB));  // the same pair, no error
+  // A new tool with the same first operand: the tool is written.
+  ZOVISpecObject_var bodyC = Body("Body.3");
+  ZOVISpecObject_var c = Cube(20);
+  Current(MainBody());
+  EXPECT_EQ(S_OK, management->SetNewOperands(first, bodyC));
+  management->ApplyNewOperands(4);
+  EXPECT_TRUE(ZOVIPrtBooleanOperation_var(add.get())->GetTool() == bodyC);
+  // The former tool is shown again, the new one hidden.
+  EXPECT_EQ(1, ZOVIMechanicalVisu_var(_bodyB.get())->GetShowState());
+  EXPECT_EQ(0, ZOVIMechanicalVisu_var(bodyC.get())->GetShowState());
+  ASSERT_EQ("", Update(add));
+  EXPECT_NEAR(2000, VolumeOf(add), kTol);
 }

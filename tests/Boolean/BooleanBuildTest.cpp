@@ -63,6 +63,28 @@ TEST_F(BooleanPart, TheToolBodyIsHiddenAndTheOperationIsFoundFromIt) {
   EXPECT_EQ(0, operation->GetContext());
 }
 
+TEST_F(BooleanPart, TheOperationsOnABodyAndTheUltimateOperationAboveAFeature) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ZOVIMechanicalTool_var toolB(_bodyB.get());
+  ZOVListValZOVISpecObject_var operations;
+  operations.Append(_a);
+  EXPECT_EQ(S_OK, GetBooleanOperationsOnSolidTool(toolB, operations));
+  ASSERT_EQ(2, operations.Size());
+  EXPECT_TRUE(operations[2] == add);
+  ZOVListValZOVISpecObject_var none;
+  EXPECT_EQ(E_FAIL, GetBooleanOperationsOnSolidTool(ZOVIMechanicalTool_var(MainBody().get()), none));
+  ZOVIMechanicalProperties_var(add.get())->Deactivate();
+  EXPECT_EQ(E_FAIL, GetBooleanOperationsOnSolidTool(toolB, none));
+  ZOVIMechanicalProperties_var(add.get())->Activate();
+
+  ZOVISpecObject_var lastTool;
+  EXPECT_TRUE(GetUltimateSolidToolForBoolean(_b, lastTool) == add);
+  EXPECT_TRUE(lastTool == MainBody());
+  EXPECT_TRUE(GetUltimateSolidToolForBoolean(_a, lastTool) == _a);
+  EXPECT_TRUE(lastTool == MainBody());
+}
+
 TEST_F(BooleanPart, CurrentLevelsUniteForAnAddAndRemoveForARemoveWhateverThePolarities) {
   // Levels stamped by the factory are the current ones; the polarity rules hold only up to 201.
   for (const char* type : {strAdd, strRemove}) {
@@ -209,19 +231,31 @@ TEST_F(BooleanPart, IdenticalOperandsMakeNothing) {
   EXPECT_TRUE(f->CreateAdd(NULL_var, NULL_var, 0) == NULL_var);
 }
 
-TEST_F(BooleanPart, ABodyUsedTwiceFailsAsTheSameOperand) {
-  // An add whose tool is the body it lies in: both operands have the same master.
-  _a = Cube(0);
-  ZOVISpecObject_var add = Make(strAdd, _bodyB = Body("Body.2"));
-  Current(MainBody());
-  ASSERT_TRUE(add != NULL_var);
-  ZOVISpecAttrAccess_var access(add.get());
-  ZOVISpecObject_var resultOfA = ZOVIShapeInOutAccess_var(add.get())->GetFeatureInOnCurrentContext();
-  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyBooleanOperationToolList());
-  access->SetSpecObject(ZOVKeySetPym::GetKeyBooleanOperationSecondOperand(), resultOfA, 0);
-  padfix::Failure f = padfix::UpdateFailure(add);
-  EXPECT_EQ("PrtBooleanInp23", f.key);
-  EXPECT_EQ(0x200023, f.id);
+TEST_F(BooleanPart, TheSameFeatureAsBothOperandsFails) {
+  // Operations whose second operand is the shape before them.
+  struct Case {
+    const char* type;
+    const char* key;
+    long id;
+  };
+  const Case cases[] = {{strAdd, "PrtBooleanInp23", 0x200023},
+                        {strRemove, "PrtBooleanInp23", 0x200023},
+                        {strAssemble, "PrtInt5", 0x20005}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Scene s;
+    s._a = s.Cube(0);
+    ZOVISpecObject_var op = s.Make(c.type, s._bodyB = s.Body("Body.2"));
+    ASSERT_TRUE(op != NULL_var);
+    ZOVISpecAttrAccess_var access(op.get());
+    ZOVISpecObject_var resultOfA = ZOVIShapeInOutAccess_var(op.get())->GetFeatureInOnCurrentContext();
+    ASSERT_TRUE(resultOfA != NULL_var);
+    access->UnsetAttributeValue(ZOVKeySetPym::GetKeyBooleanOperationToolList());
+    access->SetSpecObject(ZOVKeySetPym::GetKeyBooleanOperationSecondOperand(), resultOfA, 0);
+    padfix::Failure f = padfix::UpdateFailure(op);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_EQ(c.id, f.id);
+  }
 }
 
 TEST_F(BooleanPart, ToolChangesFollowInTheBooleanResult) {

@@ -9,6 +9,9 @@
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPrivateFactory.h"
+#include "ZOVIPrtToPattern.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVTopAssemble.h"
@@ -185,6 +188,15 @@ TEST_F(CloseSurface, CreationFormsWriteContextStampAndVolumeBehaviour) {
   EXPECT_EQ(4, ZOVISpecAttrAccess_var(volume.get())->GetInteger(ZOVKeySetPym::GetKeyCloseSurfaceCloseContext()));
   EXPECT_EQ(S_OK, ZOVIMf3DBehavior2_var(volume.get())->IsAVolume());
   EXPECT_TRUE(ZOVIClose_var(solid.get())->GetCloseElement() == surface);
+  // Not offered to patterns; its close element is no visible child, a B-rep selection is.
+  EXPECT_FALSE(ZOVIPrtToPattern_var(solid.get())->IsPatternable());
+  ZOVISpecVisibleChild_var visible(solid.get());
+  int code = -1;
+  EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(surface.get()), code));
+  EXPECT_EQ(0, code);
+  ZOVISpecObject_var brep = ZOVMfCreateBRep(solid, "Any", MfBRepKindRsur);
+  EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(brep.get()), code));
+  EXPECT_EQ(1, code);
   unsigned char mode = 7;
   EXPECT_EQ(E_FAIL, ZOVIPrtClose_var(solid.get())->GetColorMode(mode));
   EXPECT_EQ(0, mode);

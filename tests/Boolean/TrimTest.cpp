@@ -8,6 +8,7 @@
 #include "ZOVITrim.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtOperatorManager.h"
+#include "ZOVPrtSwitches.h"
 
 using boolfix::BooleanPart;
 
@@ -136,6 +137,24 @@ TEST_F(Trim, PreviewComputesWithoutStoringAndIsHeld) {
   EXPECT_TRUE(preview->GetPreviewBody() == body.get());
 }
 
+TEST_F(Trim, ThePreviewBodyOutlivesTheOperatorThatMadeIt) {
+  ZOVPrtSwitchOverride unionTrim("prt_uniontrim", 1);
+  TwoCubes();
+  ZOVISpecObject_var trim = MakeTrim();
+  ASSERT_EQ("", Update(trim));
+  ZOVIPrtTrimPreviewManagement_var preview(trim.get());
+  ZOVITrim_var(trim.get())->AddRemoveFace(Face(_b, 15, 10, 10));
+  EXPECT_EQ(0, preview->ComputePreview());
+  ZOVBody* shown = preview->GetPreviewBody();
+  ASSERT_TRUE(shown != nullptr);
+  EXPECT_NEAR(1000, padfix::Volume(shown), kTol);
+  // A changed tool body makes a new operator: the one that made the preview goes.
+  ZOVIPad_var(_b.get())->SetEndLength(20);
+  ASSERT_EQ("", Update(trim));
+  EXPECT_TRUE(preview->GetPreviewBody() == shown);
+  EXPECT_NEAR(1000, padfix::Volume(shown), kTol);
+}
+
 TEST_F(Trim, ErrorsAndEdgeCasesOfTheFactory) {
   // A body trimmed with itself: created without tool, and its build fails for lack of a second body
   // only when there is no body at all.
@@ -215,4 +234,31 @@ TEST_F(Trim, ReplaceOperationMakesATrimOnlyWithAFirstOperandBody) {
   }
   EXPECT_EQ("PrtInp10", key);
   EXPECT_EQ(0x20001, id);
+}
+
+TEST_F(Trim, PurgingTakesOutTheFacesOnNeitherOperand) {
+  TwoCubes();
+  ZOVISpecObject_var bodyC = Body("Body.3");
+  ZOVISpecObject_var c = Cube(30);
+  ASSERT_EQ("", Update(c));
+  Current(MainBody());
+  ZOVListValZOVISpecObject_var remove, keep;
+  ZOVISpecObject_var onB = Face(_b, 15, 10, 10), elsewhere = Face(c, 40, 35, 35);
+  remove.Append(onB);
+  remove.Append(elsewhere);
+  keep.Append(Face(_a, 0, 5, 5));
+  ZOVISpecObject_var trim = MakeTrim(&remove, &keep);
+  ZOVIPrtTrim_var services(trim.get());
+  ASSERT_TRUE(services != NULL_var);
+  ZOVListValZOVISpecObject_var removed, kept;
+  removed.Append(_a);  // appended to, not cleared
+  EXPECT_EQ(E_FAIL, services->PurgeFaceLists(removed, kept));
+  ASSERT_EQ(2, removed.Size());
+  EXPECT_TRUE(removed[2] == elsewhere);
+  EXPECT_EQ(0, kept.Size());
+  ZOVListValZOVISpecObject_var left;
+  ZOVIPrtBooleanOperation_var(trim.get())->GetTrimFaces(PrtRemoveFaces, left);
+  ASSERT_EQ(1, left.Size());
+  EXPECT_TRUE(left[1] == onB);
+  EXPECT_EQ(S_OK, services->PurgeFaceLists(removed, kept));
 }

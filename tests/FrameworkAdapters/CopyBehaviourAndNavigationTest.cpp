@@ -11,7 +11,6 @@
 #include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
 #include "ZOVIMmiGenerCopyBehavior.h"
 #include "ZOVIPartReplaceInverse.h"
-#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtImplement.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
@@ -132,15 +131,17 @@ ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "RectPattern");
 ZOVImplementTIE(ZOVIPrtPattern, TstPattern);
 ZOVImplementTIE(ZOVIPrtPatternObj, TstPattern);
 
-// The part's graphic-behaviour mode, as the part keeps it.
-void SetPartMode(const ZOVIContainer_var& iContainer, int iMode) {
-  ZOVIPrtContainer_var container(iContainer.get());
-  ZOVISpecObject_var part = container->GetPart();
-  ZOVISpecAttrAccess_var access(part.get());
-  ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf("GraphicBehaviorMode");
-  if (!access->HasAttribute(key)) part->AddAttribute("GraphicBehaviorMode", tk_integer, sp_NEUTRAL);
-  access->SetInteger(key, iMode);
-}
+// The part's graphic-behaviour mode.
+int gPartMode = 0;
+class TstPartVisu : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  int AreGraphicPropertiesShared() { return 0; }
+  int GetGraphicBehaviorMode() { return gPartMode; }
+};
+ZOVImplementClass(TstPartVisu, CodeExtension, ZOVBaseUnknown, "MechanicalPart");
+ZOVImplementTIE(ZOVIMmi3DShapeGPAndVisuBehaviors, TstPartVisu);
 
 // Thickness features behave as shapes, "TstSurface" ones as surfaces (no solid).
 class TstShapeBehavior : public ZOVPrtShape3DBehaviorExt {
@@ -168,7 +169,7 @@ class CopyAndNavigation : public FrameworkFixture {
     gAnchorFails = false;
     gPlacingSketch = nullptr;
     gPatternFlag = gPatternContext = gPatternAnswer = 0;
-    SetPartMode(_cont, 0);
+    gPartMode = 0;
     ZOVOmbSetQelINJubData(_cont, 0);
     ZOVDwcProperty::SetZOVBackedFromJub(ZOVDocument::GetDocId(_cont), 0);
     FrameworkFixture::TearDown();
@@ -353,7 +354,7 @@ TEST_F(CopyAndNavigation, SurfaceCopyBehaviourNeedsOlderDataAndMode2) {
   ZOVIMmiGenerCopyBehavior_var behavior = Behavior(split);
   ASSERT_TRUE(behavior != NULL_var);
   int keep = -1;
-  SetPartMode(_cont, 2);
+  gPartMode = 2;
   EXPECT_EQ(S_OK, behavior->GetCopyColorBehavior(keep));
   EXPECT_EQ(0, keep);  // not older-generation data: whatever "ColorMode" holds
 
@@ -366,7 +367,7 @@ TEST_F(CopyAndNavigation, SurfaceCopyBehaviourNeedsOlderDataAndMode2) {
   } cases[] = {{2, 1, 1, S_OK}, {2, 0, 0, S_OK}, {2, -1, 1, S_OK}, {1, 1, 0, E_FAIL}, {0, -1, 0, E_FAIL}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.value);
-    SetPartMode(_cont, c.mode);
+    gPartMode = c.mode;
     if (c.value < 0)
       access->UnsetAttributeValue(Key("ColorMode"));
     else

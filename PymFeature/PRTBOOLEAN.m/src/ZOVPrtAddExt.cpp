@@ -6,7 +6,6 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVIShape.h"
-#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVPrtBooleanBuildExt.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtOperationServices.h"
@@ -38,9 +37,7 @@ class ZOVPrtAddExt : public ZOVPrtBooleanBuildExt {
     if (o.context == 4 && !o.first && VolumeTest(o.second) == 1) ZOVThrow(new ZOVPrtInputError("PrtInp13"));
     ZOVPrtBooleanBuildExt::Check(o);
     if (o.level == 201 && o.second && !IsUnderThinPart() && o.context == 0) {
-      ZOVIShapeFeatureProperties_var properties(o.second.get());
-      ZOVUnicodeString polarity = properties ? properties->GetPolarity() : ZOVUnicodeString();
-      if (o.tool && !polarity.IsNull() && CheckBoolOperandPolarity(o.tool) && IsFirstSolidOfMainBody()) {
+      if (o.tool && !GetPolarityOf(o.second).IsNull() && CheckBoolOperandPolarity(o.tool) && IsFirstSolidOfMainBody()) {
         auto* error = new ZOVPrtBooleanInputError("PrtBooleanInp25");
         error->AddNLSParameter("Add");
         ZOVThrow(error);

@@ -12,15 +12,6 @@
 #include "ZOVPrtOperationServices.h"
 #include "ZOVSoftwareConfiguration.h"
 
-namespace {
-ZOVUnicodeString AddOrRemove(const ZOVUnicodeString& iPolarity) {
-  return iPolarity == PrtRemove ? iPolarity : ZOVUnicodeString(PrtAdd);
-}
-ZOVUnicodeString PolarityOf(const ZOVBaseUnknown_var& iObject) {
-  ZOVIShapeFeatureProperties_var properties(iObject.get());
-  return properties ? properties->GetPolarity() : ZOVUnicodeString();
-}
-}  // namespace
 
 class ZOVPrtAssembleExt : public ZOVPrtBooleanBuildExt {
   ZOVDeclareClass;
@@ -43,7 +34,7 @@ class ZOVPrtAssembleExt : public ZOVPrtBooleanBuildExt {
     if ((o.level >= 2 && o.level <= 99) || o.level >= 102) {
       ZOVISpecObject_var firstFeature;
       RetrieveFirstFeatureInPartBody(o.tool, firstFeature);
-      if (firstFeature && firstFeature.get() == o.spec.get() && o.tool && !PolarityOf(o.second).IsNull() &&
+      if (firstFeature && firstFeature.get() == o.spec.get() && o.tool && !GetPolarityOf(o.second).IsNull() &&
           CheckBoolOperandPolarity(o.tool)) {
         auto* error = new ZOVPrtBooleanInputError("PrtBooleanInp25");
         error->AddNLSParameter("Assemble");
@@ -53,14 +44,11 @@ class ZOVPrtAssembleExt : public ZOVPrtBooleanBuildExt {
   }
 
   ZOVBody* Combine(const Operands& o, ZOVTopData*& oTopData) override {
-    ZOVUnicodeString second = AddOrRemove(PolarityOf(o.tool));
+    // Polarities other than add and remove count as add; a shape before without body: "PrtInt5".
     ZOVIShapeInOutAccess_var inOut(o.spec.get());
     ZOVISpecObject_var in = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
     ZOVISpecObject_var producer = in ? in->GetFather() : ZOVISpecObject_var();
-    ZOVISpecObject_var body = producer ? producer->GetFather() : ZOVISpecObject_var();
-    if (!body) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-    ZOVUnicodeString first = AddOrRemove(PolarityOf(body));
-    int both = GetPolarityOfBothOperands(first, second);
+    int both = GetPolarityOfBothOperands(GetPolarityOfFirstOperand(producer), GetPolarityOfSecondOperand(o.tool));
     if (both == PolarityAddAdd || both == PolarityRemoveRemove)
       return RunUnion(o.factory, o.firstBody, o.secondBody, oTopData, o.fastRun);
     if (both == PolarityRemoveAdd || both == PolarityAddRemove)

@@ -21,6 +21,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperationServices.h"
+#include "ZOVPrtOwnBuild.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -30,11 +31,6 @@ ZOVImplementAbstractClass(ZOVPrtBooleanBuildExt, DataExtension, ZOVPrtOperationE
 namespace {
 
 const WhichScope kScope = 1;
-
-ZOVUnicodeString PolarityOf(const ZOVBaseUnknown_var& iObject) {
-  ZOVIShapeFeatureProperties_var properties(iObject.get());
-  return properties ? properties->GetPolarity() : ZOVUnicodeString();
-}
 
 // The feature that produced the shape the operation receives.
 ZOVISpecObject_var FirstOperandPolarityFeature(const ZOVISpecObject_var& iSpec) {
@@ -92,121 +88,96 @@ void ZOVPrtBooleanBuildExt::ThrowNoResult(const Operands&) { ZOVThrow(new ZOVPrt
 
 int ZOVPrtBooleanBuildExt::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
-  if (!spec) return 0;
-  int code = 0;
   ZOVIUpdateError_var updateError(spec.get());
-  OpenTransaction(this, nullptr, 1);
-  try {
-    if (updateError) updateError->UnsetUpdateError();
-    ZOVSoftwareConfiguration* configuration = nullptr;
-    ZOVTopData* topData = nullptr;
-    ZOVRoxJournalList* twinJournal = nullptr;
-    try {
-      // A deactivated operation passes its result-in through.
-      if (IsFeatureDeactivated(this)) {
-        ZOVIMfProcReport_var report(spec.get());
-        if (report) {
-          try {
-            report->ValidateInactiveResult(1);
-          } catch (ZOVError* e) {
-            e->Flush();
-          }
-        }
-        CloseTransaction(this, nullptr, 1, 0);
-        return 1;
-      }
-
-      Operands o;
-      o.spec = spec;
-      o.factory = GeometryFactory();
-      int justCreated = 0;
-      configuration = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
-      if (configuration) {
-        configuration->AddModification(Modification());
-        o.level = configuration->GetModificationLevel(Modification());
-      }
-      int inFastRun = 0;
-      if (SUCCEEDED(IsInFastRun(inFastRun))) o.fastRun = inFastRun ? 1 : 0;
-      o.context = GetContext();
-      o.firstBody = GetFirstOperandBody();
-      o.secondBody = GetSecondOperandBody();
-      o.first = GetFirstOperand();
-      o.second = GetSecondOperand();
-      o.tool = GetTool();
-
-      // Retry of a polyhedral operand mixed with an exact one: the exact one by its twin.
-      if (_retryWithTwin) {
-        _retryWithTwin = 0;
-        bool firstPoly = IsAPolyhedralBody(o.firstBody) != 0, secondPoly = IsAPolyhedralBody(o.secondBody) != 0;
-        if (firstPoly != secondPoly) {
-          ZOVBody_var twin;
-          CreateOrRetrieveTwinComponent(firstPoly ? o.second.get() : o.first.get(), twin, twinJournal);
-          if (twin) (firstPoly ? o.secondBody : o.firstBody) = twin;
-        }
-      }
-
-      o.firstMaster = ComparesMasters() ? MasterOf(o.first) : o.first;
-      o.secondMaster = ComparesMasters() ? MasterOf(o.second) : o.second;
-      Check(o);
-
-      ZOVListValZOVBaseUnknown_var objects;
-      ZOVListValZOVUnicodeString keys;
-      ZOVBody* result = nullptr;
-      if (o.firstBody && o.secondBody) {
-        objects.Append(ZOVBaseUnknown_var(o.first.get()));
-        objects.Append(ZOVBaseUnknown_var(o.second.get()));
-        keys.Append(MfKeyNone);
-        keys.Append(MfKeyNone);
-        ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kScope, 1);
-        result = Combine(o, topData);
-        DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, nullptr);
-        if (!result) ThrowNoResult(o);
-        if (topData && topData->GetJournal() && twinJournal) {
-          topData->GetJournal()->InsertJournal(twinJournal);
-          twinJournal = nullptr;
-        }
-        delete twinJournal;
-        twinJournal = nullptr;
-        ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, kScope, topData);
-      } else if (o.firstBody || (o.secondBody && !DropsSingleTool(o))) {
-        const ZOVISpecObject_var& feature = o.firstBody ? o.first : o.second;
-        objects.Append(ZOVBaseUnknown_var(feature.get()));
-        keys.Append(MfKeyNone);
-        ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kScope, 0);
-        result = CopyOperandBody(o.factory, o.firstBody ? o.firstBody : o.secondBody, topData);
-        ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, kScope, topData);
-      } else {
-        ZOVPrtGeneralBuildServices::DeleteScope(spec, kScope, 1);
-      }
-      ZOVIShapeFeatureBodyPro_var bodyPro(spec.get());
-      if (bodyPro && !result) bodyPro->SetBodyOUT(ZOVBaseUnknown_var());
-      if (o.level != 0 && o.level != 1 && o.level != 99 && o.level != 100) ManageVisuStatusOfSecondOperand(spec);
-
-      if (configuration) {
-        if (justCreated) ZOVMfAlgoConfigServices::StoreConfiguration(spec, configuration, justCreated);
-        configuration->Release();
-        configuration = nullptr;
-      }
-      delete topData;
-      topData = nullptr;
-    } catch (ZOVError* e) {
-      if (configuration) configuration->Release();
-      delete topData;
-      delete twinJournal;
-      ZOVPrtGeneralBuildServices::DeleteProcReport(spec);
-      DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, e);
-      ZOVError* reported = ErrorToReport(e);
-      if (reported == e && !std::strcmp(e->GetMsgId(), PrtMixPolyExactInputs) && _retryAllowed) {
-        _retryWithTwin = 1;
-        e->Flush();
-      }
-      if (!_retryWithTwin) code = __CatchPrtError_Free_Leak(spec, reported);
+  ZOVSoftwareConfiguration* configuration = nullptr;
+  ZOVTopData* topData = nullptr;
+  ZOVRoxJournalList* twinJournal = nullptr;
+  auto body = [&]() {
+    Operands o;
+    o.spec = spec;
+    o.factory = GeometryFactory();
+    int justCreated = 0;
+    configuration = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
+    if (configuration) {
+      configuration->AddModification(Modification());
+      o.level = configuration->GetModificationLevel(Modification());
     }
-  } catch (...) {
-    CloseTransaction(this, nullptr, 1, 0);
-    throw;
-  }
-  CloseTransaction(this, nullptr, 1, 0);
+    int inFastRun = 0;
+    if (SUCCEEDED(IsInFastRun(inFastRun))) o.fastRun = inFastRun ? 1 : 0;
+    o.context = GetContext();
+    o.firstBody = GetFirstOperandBody();
+    o.secondBody = GetSecondOperandBody();
+    o.first = GetFirstOperand();
+    o.second = GetSecondOperand();
+    o.tool = GetTool();
+
+    // Retry of a polyhedral operand mixed with an exact one: the exact one by its twin.
+    if (_retryWithTwin) {
+      _retryWithTwin = 0;
+      bool firstPoly = IsAPolyhedralBody(o.firstBody) != 0, secondPoly = IsAPolyhedralBody(o.secondBody) != 0;
+      if (firstPoly != secondPoly) {
+        ZOVBody_var twin;
+        CreateOrRetrieveTwinComponent(firstPoly ? o.second.get() : o.first.get(), twin, twinJournal);
+        if (twin) (firstPoly ? o.secondBody : o.firstBody) = twin;
+      }
+    }
+
+    o.firstMaster = ComparesMasters() ? MasterOf(o.first) : o.first;
+    o.secondMaster = ComparesMasters() ? MasterOf(o.second) : o.second;
+    Check(o);
+
+    ZOVListValZOVBaseUnknown_var objects;
+    ZOVListValZOVUnicodeString keys;
+    ZOVBody* result = nullptr;
+    if (o.firstBody && o.secondBody) {
+      objects.Append(ZOVBaseUnknown_var(o.first.get()));
+      objects.Append(ZOVBaseUnknown_var(o.second.get()));
+      keys.Append(MfKeyNone);
+      keys.Append(MfKeyNone);
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kScope, 1);
+      result = Combine(o, topData);
+      DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, nullptr);
+      if (!result) ThrowNoResult(o);
+      if (topData && topData->GetJournal() && twinJournal) {
+        topData->GetJournal()->InsertJournal(twinJournal);
+        twinJournal = nullptr;
+      }
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, kScope, topData);
+    } else if (o.firstBody || (o.secondBody && !DropsSingleTool(o))) {
+      const ZOVISpecObject_var& feature = o.firstBody ? o.first : o.second;
+      objects.Append(ZOVBaseUnknown_var(feature.get()));
+      keys.Append(MfKeyNone);
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kScope, 0);
+      result = CopyOperandBody(o.factory, o.firstBody ? o.firstBody : o.secondBody, topData);
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, kScope, topData);
+    } else {
+      ZOVPrtGeneralBuildServices::DeleteScope(spec, kScope, 1);
+    }
+    ZOVIShapeFeatureBodyPro_var bodyPro(spec.get());
+    if (bodyPro && !result) bodyPro->SetBodyOUT(ZOVBaseUnknown_var());
+    if (o.level != 0 && o.level != 1 && o.level != 99 && o.level != 100) ManageVisuStatusOfSecondOperand(spec);
+    if (configuration && justCreated) ZOVMfAlgoConfigServices::StoreConfiguration(spec, configuration, justCreated);
+  };
+  auto release = [&]() {
+    if (configuration) configuration->Release();
+    configuration = nullptr;
+    delete topData;
+    topData = nullptr;
+    delete twinJournal;
+    twinJournal = nullptr;
+  };
+  auto onError = [&](ZOVError* e) -> ZOVError* {
+    release();
+    ZOVError* reported = ErrorToReport(e);
+    if (reported == e && !std::strcmp(e->GetMsgId(), PrtMixPolyExactInputs) && _retryAllowed) {
+      _retryWithTwin = 1;
+      e->Flush();
+      return nullptr;
+    }
+    return reported;
+  };
+  int code = ZOVPrtOwnBuild::Run(this, spec, {1}, body, onError);
+  release();
 
   if (_retryWithTwin && _retryAllowed) {
     _retryAllowed = 0;

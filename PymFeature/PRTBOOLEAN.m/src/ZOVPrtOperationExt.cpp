@@ -332,8 +332,8 @@ HRESULT ZOVPrtOperationExt::SetTool(const ZOVISpecObject_var& iTool) {
     Notify(this, ZOVBaseUnknown_var(), tool);
     return S_OK;
   }
-  ZOVISpecObject_var master = MasterOf(current);
-  ZOVISpecObject_var currentBody = master->GetFather() ? master->GetFather() : master;
+  // The body the current second operand stands for.
+  ZOVISpecObject_var currentBody = GetToolBody();
   auto plainSolid = [](const ZOVISpecObject_var& t) {
     return ZOVMecModServices::IsASolidTool(t) && !ZOVMecModServices::IsAnOGS(t) && !ZOVMecModServices::IsAGS(t);
   };

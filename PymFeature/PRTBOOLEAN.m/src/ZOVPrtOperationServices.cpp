@@ -1,6 +1,8 @@
 // Services of the boolean operations between bodies.
 #include "ZOVPrtOperationServices.h"
 
+#include <memory>
+
 #include "LifeCycleObject.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIGraphicProperties.h"
@@ -31,16 +33,12 @@ ZOVListValZOVBaseUnknown_var* OperationsPointingAt(ZOVISpecObject* iObject) {
 }
 }  // namespace
 
-ZOVISpecObject_var GetBooleanOperationOfSolidTool(const ZOVIMechanicalTool_var& iTool) {
-  ZOVISpecObject_var operation;
-  ZOVISpecObject_var tool(iTool);
-  if (!tool) return operation;
-  ZOVISpecObject_var father = tool->GetFather();
-  ZOVIPrtBooleanOperation_var fatherOperation(father);
-  if (fatherOperation) return father;
-
+namespace {
+// The boolean operations that may consume the tool: those pointing at its result-out, else (none,
+// or no result-out) those pointing at the tool itself; a new list, deleted by the caller.
+ZOVListValZOVBaseUnknown_var* CandidatesFor(const ZOVISpecObject_var& iTool) {
   ZOVListValZOVBaseUnknown_var* candidates = nullptr;
-  ZOVISpecAttrAccess_var access(tool);
+  ZOVISpecAttrAccess_var access(iTool);
   ZOVISpecAttrKey* resultKey = ZOVSpecAttrKeyOf(MaResultOUT);
   int kind = access && access->HasAttribute(resultKey) ? access->GetAttrKind(resultKey) : tk_unknown;
   if ((kind == tk_specobject || kind == tk_component) && access->TestAttributeValue(resultKey)) {
@@ -49,24 +47,78 @@ ZOVISpecObject_var GetBooleanOperationOfSolidTool(const ZOVIMechanicalTool_var& 
   }
   if (!candidates || candidates->Size() == 0) {
     delete candidates;
-    candidates = OperationsPointingAt(tool);
+    candidates = OperationsPointingAt(iTool);
   }
-  for (int i = 1; candidates && i <= candidates->Size() && !operation; ++i) {
-    ZOVIPrtBooleanOperation_var candidate((*candidates)[i]);
-    if (candidate && candidate->GetTool() == tool) operation = ZOVISpecObject_var(candidate);
+  return candidates;
+}
+
+bool UsesAsTool(const ZOVBaseUnknown_var& iOperation, const ZOVISpecObject_var& iTool) {
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  return operation && operation->GetTool() == iTool;
+}
+}  // namespace
+
+ZOVISpecObject_var GetBooleanOperationOfSolidTool(const ZOVIMechanicalTool_var& iTool) {
+  ZOVISpecObject_var tool(iTool);
+  if (!tool) return ZOVISpecObject_var();
+  ZOVISpecObject_var father = tool->GetFather();
+  if (ZOVIPrtBooleanOperation_var(father)) return father;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> candidates(CandidatesFor(tool));
+  for (int i = 1; candidates && i <= candidates->Size(); ++i)
+    if (UsesAsTool((*candidates)[i], tool)) return ZOVISpecObject_var((*candidates)[i].get());
+  return ZOVISpecObject_var();
+}
+
+HRESULT GetBooleanOperationsOnSolidTool(const ZOVIMechanicalTool_var& iTool, ZOVListValZOVISpecObject_var& ioOperations) {
+  ZOVISpecObject_var tool(iTool);
+  if (tool) {
+    ZOVISpecObject_var father = tool->GetFather();
+    ZOVListValZOVBaseUnknown_var counting;
+    if (ZOVIPrtBooleanOperation_var(father)) {
+      counting.Append(ZOVBaseUnknown_var(father.get()));
+    } else {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> candidates(CandidatesFor(tool));
+      for (int i = candidates ? candidates->Size() : 0; i >= 1; --i)
+        if (UsesAsTool((*candidates)[i], tool)) counting.Append((*candidates)[i]);
+    }
+    for (int i = 1; i <= counting.Size(); ++i) {
+      ZOVISpecObject_var operation(counting[i].get());
+      ZOVIGraphicProperties_var shown(operation.get());
+      ZOVIGraphicProperties_var fatherShown(operation->GetFather().get());
+      ZOVIMechanicalProperties_var properties(operation.get());
+      if (shown && shown->GetShowState() == 1 && fatherShown && fatherShown->GetShowState() == 1 && properties &&
+          !properties->IsInactive())
+        ioOperations.Append(operation);
+    }
   }
-  delete candidates;
-  return operation;
+  return ioOperations.Size() ? S_OK : E_FAIL;
+}
+
+ZOVISpecObject_var GetUltimateSolidToolForBoolean(const ZOVISpecObject_var& iFeature, ZOVISpecObject_var& oLastTool) {
+  oLastTool = nullptr;
+  ZOVISpecObject_var result = iFeature;
+  for (ZOVISpecObject_var current = iFeature; current; current = current->GetFather()) {
+    ZOVIMechanicalTool_var tool(current.get());
+    if (tool) {
+      oLastTool = current;
+      ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
+      if (operation) result = current = operation;
+    } else if (ZOVIPrtPart_var(current.get()) || ZOVMecModServices::IsAnOGS(current)) {
+      break;
+    }
+  }
+  return result;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Polarity
 
-namespace {
-ZOVUnicodeString PolarityOf(const ZOVBaseUnknown_var& iObject) {
+ZOVUnicodeString GetPolarityOf(const ZOVBaseUnknown_var& iObject) {
   ZOVIShapeFeatureProperties_var properties(iObject.get());
   return properties ? properties->GetPolarity() : ZOVUnicodeString();
 }
+
+namespace {
 ZOVUnicodeString AddOrRemove(const ZOVUnicodeString& iPolarity) {
   return iPolarity == PrtRemove ? iPolarity : ZOVUnicodeString(PrtAdd);
 }
@@ -85,12 +137,12 @@ PolarityOfBothOperands GetPolarityOfBothOperands(const ZOVUnicodeString& iFirst,
 ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature) {
   ZOVISpecObject_var father = iFeature ? iFeature->GetFather() : ZOVISpecObject_var();
   if (!father) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  return AddOrRemove(PolarityOf(father));
+  return AddOrRemove(GetPolarityOf(father));
 }
 
-ZOVUnicodeString GetPolarityOfSecondOperand(const ZOVISpecObject_var& iTool) { return AddOrRemove(PolarityOf(iTool)); }
+ZOVUnicodeString GetPolarityOfSecondOperand(const ZOVISpecObject_var& iTool) { return AddOrRemove(GetPolarityOf(iTool)); }
 
-bool CheckPolarity(const ZOVISpecObject_var& iTool) { return iTool && PolarityOf(iTool) == PrtRemove; }
+bool CheckPolarity(const ZOVISpecObject_var& iTool) { return iTool && GetPolarityOf(iTool) == PrtRemove; }
 
 bool RetrieveFirstFeatureInPartBody(const ZOVISpecObject_var& iTool, ZOVISpecObject_var& oFeature) {
   ZOVIMechanicalFeature_var mechanical(iTool.get());
@@ -102,7 +154,7 @@ bool RetrieveFirstFeatureInPartBody(const ZOVISpecObject_var& iTool, ZOVISpecObj
   if (features.Size() == 0) return false;
   for (int i = 1; i <= features.Size(); ++i) {
     ZOVIMechanicalProperties_var properties(features[i].get());
-    if (properties && !properties->IsInactive() && PolarityOf(features[i]) != PrtNone) {
+    if (properties && !properties->IsInactive() && GetPolarityOf(features[i]) != PrtNone) {
       oFeature = features[i];
       break;
     }

@@ -4,7 +4,6 @@
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVIShape.h"
-#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtBooleanBuildExt.h"
 #include "ZOVPrtErrors.h"
@@ -44,8 +43,8 @@ class ZOVPrtRemovalExt : public ZOVPrtBooleanBuildExt {
   }
 
   ZOVBody* Combine(const Operands& o, ZOVTopData*& oTopData) override {
-    ZOVIShapeFeatureProperties_var body(o.spec->GetFather().get());
-    ZOVUnicodeString bodyPolarity = body ? body->GetPolarity() : ZOVUnicodeString("NULL");
+    ZOVISpecObject_var body = o.spec->GetFather();
+    ZOVUnicodeString bodyPolarity = body ? GetPolarityOf(body) : ZOVUnicodeString("NULL");
     if (o.level >= 105 && o.level <= 201 && o.level != 110) {
       int both = BothPolarities(o);
       if (both == PolarityAddAdd || both == PolarityRemoveRemove)

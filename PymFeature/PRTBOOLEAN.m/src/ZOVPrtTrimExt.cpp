@@ -16,7 +16,6 @@
 #include "ZOVITrim.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVKeySetPym.h"
-#include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
@@ -26,6 +25,7 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperationExt.h"
 #include "ZOVPrtOperatorManager.h"
+#include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTrimOpMngmentResult.h"
@@ -102,6 +102,8 @@ class ZOVPrtTrimExt : public ZOVPrtOperationExt {
 
  private:
   int TrimBuild(int iWithFaces);
+  // The operator run is kept by the manager (deleted without one) unless it is the kept one.
+  static void Keep(ZOVPrtOperatorManager* iManager, ZOVDynBooleanTrim* iOperator, ZOVDynBooleanTrim* iKept);
   // The trim operator kept by the manager when it was made on these bodies, else none.
   ZOVDynBooleanTrim* KeptOperator(ZOVPrtOperatorManager* iManager, ZOVBody* iFirst, ZOVBody* iSecond);
   // Runs the trim of the two bodies (the recomposition of the one present); ioOperator is the
@@ -297,80 +299,63 @@ ZOVBody* ZOVPrtTrimExt::TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperat
 
 int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
   ZOVISpecObject_var spec = GetSpecObject();
-  if (!spec) return 0;
-  int code = 0;
   ZOVIUpdateError_var updateError(spec.get());
-  OpenTransaction(this, nullptr, 1);
-  try {
-    if (updateError) updateError->UnsetUpdateError();
-    ZOVTopData* topData = nullptr;
+  ZOVTopData* topData = nullptr;
+  auto body = [&]() {
+    ZOVGeoFactory* factory = GeometryFactory();
+    ZOVBody_var firstBody = GetFirstOperandBody(), secondBody = GetSecondOperandBody();
+    ZOVISpecObject_var first = GetFirstOperand(), second = GetSecondOperand();
+    if (GetContext() == 4 && (!first || !second)) ZOVThrow(new ZOVPrtInputError("PrtInp13"));
+    ZOVISpecObject_var firstMaster = MasterOf(first), secondMaster = MasterOf(second);
+    if (firstMaster && firstMaster.get() == secondMaster.get())
+      ZOVThrow(new ZOVPrtInternalError("PrtBooleanInp23"));
+    if (!firstBody && !secondBody) ZOVThrow(ZOVPrtWithId(new ZOVPrtInputError("PrtInp8"), 0x20001));
+    ZOVListValZOVBaseUnknown_var objects;
+    ZOVListValZOVUnicodeString keys;
+    for (const ZOVISpecObject_var& o : {first, second})
+      if (o) {
+        objects.Append(ZOVBaseUnknown_var(o.get()));
+        keys.Append(MfKeyNone);
+      }
     try {
-      if (IsFeatureDeactivated(this)) {
-        ZOVIMfProcReport_var report(spec.get());
-        if (report) {
-          try {
-            report->ValidateInactiveResult(1);
-          } catch (ZOVError* e) {
-            e->Flush();
-          }
-        }
-        CloseTransaction(this, nullptr, 1, 0);
-        return 1;
-      }
-      ZOVGeoFactory* factory = GeometryFactory();
-      ZOVBody_var firstBody = GetFirstOperandBody(), secondBody = GetSecondOperandBody();
-      ZOVISpecObject_var first = GetFirstOperand(), second = GetSecondOperand();
-      if (GetContext() == 4 && (!first || !second)) ZOVThrow(new ZOVPrtInputError("PrtInp13"));
-      ZOVISpecObject_var firstMaster = MasterOf(first), secondMaster = MasterOf(second);
-      if (firstMaster && firstMaster.get() == secondMaster.get())
-        ZOVThrow(new ZOVPrtInternalError("PrtBooleanInp23"));
-      if (!firstBody && !secondBody) ZOVThrow(ZOVPrtWithId(new ZOVPrtInputError("PrtInp8"), 0x20001));
-      ZOVListValZOVBaseUnknown_var objects;
-      ZOVListValZOVUnicodeString keys;
-      for (const ZOVISpecObject_var& o : {first, second})
-        if (o) {
-          objects.Append(ZOVBaseUnknown_var(o.get()));
-          keys.Append(MfKeyNone);
-        }
-      try {
-        ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kScope, 1);
-      } catch (ZOVError* e) {
-        e->Flush();
-        ZOVThrow(new ZOVPrtInputError("PrtInp8"));
-      }
-
-      // The operator kept by the feature's operator manager (made on first use).
-      ZOVIPrtManageFeatBuild_var build(spec.get());
-      ZOVPrtOperatorManager* manager = build ? build->GetOperatorManager() : nullptr;
-      if (build && !manager) {
-        manager = new ZOVPrtOperatorManager(spec);
-        build->SetOperatorManager(manager);
-      }
-      ZOVDynBooleanTrim* kept = KeptOperator(manager, firstBody, secondBody);
-      ZOVDynBooleanTrim* op = kept;
-      ZOVBody* result = TrimByFaces(iWithFaces, op, factory, firstBody, secondBody, topData, 0);
-      if (!manager)
-        delete op;
-      else if (op && op != kept)
-        manager->SetReference(nullptr, new ZOVPrtTrimOpMngmentResult(op));
-      DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, nullptr);
-      if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInp5"));
-      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, kScope, topData);
-      delete topData;
-      topData = nullptr;
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, kScope, 1);
     } catch (ZOVError* e) {
-      delete topData;
-      _preview = nullptr;
-      ZOVPrtGeneralBuildServices::DeleteProcReport(spec);
-      DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, e);
-      code = __CatchPrtError_Free_Leak(spec, e);
+      e->Flush();
+      ZOVThrow(new ZOVPrtInputError("PrtInp8"));
     }
-  } catch (...) {
-    CloseTransaction(this, nullptr, 1, 0);
-    throw;
-  }
-  CloseTransaction(this, nullptr, 1, 0);
+
+    // The operator kept by the feature's operator manager (made on first use).
+    ZOVIPrtManageFeatBuild_var build(spec.get());
+    ZOVPrtOperatorManager* manager = build ? build->GetOperatorManager() : nullptr;
+    if (build && !manager) {
+      manager = new ZOVPrtOperatorManager(spec);
+      build->SetOperatorManager(manager);
+    }
+    ZOVDynBooleanTrim* kept = KeptOperator(manager, firstBody, secondBody);
+    ZOVDynBooleanTrim* op = kept;
+    ZOVBody* result = TrimByFaces(iWithFaces, op, factory, firstBody, secondBody, topData, 0);
+    Keep(manager, op, kept);
+    DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, nullptr);
+    if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInp5"));
+    ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, kScope, topData);
+  };
+  // The conversion of an error throws: what the build holds is released before.
+  auto onError = [&](ZOVError* e) -> ZOVError* {
+    delete topData;
+    topData = nullptr;
+    _preview = nullptr;
+    return e;
+  };
+  int code = ZOVPrtOwnBuild::Run(this, spec, {1}, body, onError);
+  delete topData;
   return code;
+}
+
+void ZOVPrtTrimExt::Keep(ZOVPrtOperatorManager* iManager, ZOVDynBooleanTrim* iOperator, ZOVDynBooleanTrim* iKept) {
+  if (!iManager)
+    delete iOperator;
+  else if (iOperator && iOperator != iKept)
+    iManager->SetReference(nullptr, new ZOVPrtTrimOpMngmentResult(iOperator));
 }
 
 int ZOVPrtTrimExt::ComputePreview() {
@@ -386,10 +371,7 @@ int ZOVPrtTrimExt::ComputePreview() {
     ZOVDynBooleanTrim* op = kept;
     ZOVBody* result = TrimByFaces(1, op, GeometryFactory(), firstBody, secondBody, topData, 0);
     if (op && ZOVPrtSwitch(ZOVSwitch_prt_uniontrim) == 1) _preview = result;
-    if (!manager)
-      delete op;
-    else if (op && op != kept)
-      manager->SetReference(nullptr, new ZOVPrtTrimOpMngmentResult(op));
+    Keep(manager, op, kept);
     delete topData;
   } catch (ZOVError* e) {
     delete topData;

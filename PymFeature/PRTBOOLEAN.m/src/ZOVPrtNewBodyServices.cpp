@@ -1,0 +1,136 @@
+// New-body services: a run of features moved into a new body and connected back by a boolean.
+#include "ZOVPrtNewBodyServices.h"
+
+#include "ZOVIBooleanOperation.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIPrtBooleanFactory.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMecModServices.h"
+#include "ZOVPrtOperationServices.h"
+#include "ZOVPrtTreeServices.h"
+
+namespace {
+
+bool IsVolume(ZOVBaseUnknown* iObject) {
+  ZOVIMf3DBehavior2_var behavior(iObject);
+  return behavior && SUCCEEDED(behavior->IsAVolume());
+}
+
+// The next feature in the body: the next child of a hybrid body, the next shape of a solid one.
+ZOVISpecObject_var NextOf(const ZOVISpecObject_var& iFeature, bool iHybrid) {
+  if (!iHybrid) {
+    ZOVIShapeFeatureBody_var body(iFeature.get());
+    return body ? body->GetNextShape() : ZOVISpecObject_var();
+  }
+  ZOVIMechanicalTool_var tool(iFeature->GetFather().get());
+  ZOVListValZOVISpecObject_var features;
+  if (tool) tool->ListFeatures(features);
+  for (int i = 1; i < features.Size(); ++i)
+    if (features[i].get() == iFeature.get()) return features[i + 1];
+  return ZOVISpecObject_var();
+}
+
+}  // namespace
+
+unsigned char CheckVolumeFeature(ZOVBaseUnknown* iFeature) { return IsVolume(iFeature) ? 1 : 0; }
+
+unsigned char CheckPartFeature(ZOVBaseUnknown* iFeature) {
+  ZOVISpecObject_var spec(iFeature);
+  ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
+  if (!father || !ZOVIMechanicalTool_var(father.get())) return 0;
+  bool hybrid = ZOVMecModServices::IsAnHybridTool(father) != 0;
+  if (hybrid && IsVolume(iFeature)) return 0;
+  ZOVIMf3DBehavior_var behavior(iFeature);
+  if (!behavior) return 0;
+  return SUCCEEDED(behavior->IsASolid()) || (hybrid && SUCCEEDED(behavior->IsAShape())) ? 1 : 0;
+}
+
+HRESULT CheckChainingList(const ZOVListValZOVISpecObject_var& iRun) {
+  if (iRun.Size() == 0) return E_FAIL;
+  bool hybrid = ZOVMecModServices::IsAnHybridTool(iRun[1]->GetFather()) != 0;
+  for (int i = 1; i < iRun.Size(); ++i) {
+    ZOVISpecObject_var next = NextOf(iRun[i], hybrid);
+    if (!next || next.get() != iRun[i + 1].get()) return E_FAIL;
+  }
+  return S_OK;
+}
+
+unsigned char CreateAssemble(const ZOVListValZOVISpecObject_var& iRun, const ZOVISpecObject_var& iPart,
+                             ZOVISpecObject_var& oAssemble, int& oCode) {
+  if (iRun.Size() == 0 || !iRun[1]) return 0;
+  // Without the part's interface there is no current object to come back to: nothing is made.
+  ZOVIPrtPart_var part(iPart.get());
+  if (!part) return 0;
+  ZOVISpecObject_var current = part->GetCurrentFeature();
+  ZOVISpecObject_var first = iRun[1];
+  ZOVISpecObject_var oldBody = first->GetFather();
+  ZOVIContainer_var container = first->GetFeatContainer();
+  ZOVIPrtBooleanFactory_var factory(container.get());
+
+  ZOVISpecObject_var newBody;
+  bool hybrid = ZOVMecModServices::IsAnHybridTool(oldBody) != 0;
+  if (!oldBody || ZOVIMechanicalTool_var(oldBody.get())) newBody = part->CreateTool(hybrid ? MfHybridBody : MfTool);
+  if (!newBody) {
+    ZOVIContainer_var currentContainer = current ? current->GetFeatContainer() : ZOVIContainer_var();
+    if (currentContainer.get() != container.get()) oCode = 2;
+    return 0;
+  }
+  oAssemble = factory ? factory->CreateAssembleOperation(first, newBody, (unsigned char)1) : ZOVISpecObject_var();
+  if (!oAssemble) {
+    part->SetCurrentFeature(current);
+    return 0;
+  }
+
+  ZOVISpecObject_var lastSolid, previous;
+  for (int i = 1; i <= iRun.Size(); ++i) {
+    ZOVISpecObject_var f = iRun[i];
+    ZOVIMf3DBehavior_var behavior(f.get());
+    ZOVIPrtProceduralView_var view(f.get());
+    if (behavior && view && SUCCEEDED(behavior->IsASolid())) {
+      view->ExtractFromProceduralView();
+      view->InsertInProceduralView(previous ? previous : newBody);
+      lastSolid = f;
+      previous = f;
+    } else if (ZOVMecModServices::IsAnHybridTool(newBody) && behavior && SUCCEEDED(behavior->IsAShape())) {
+      ZOVIMechanicalFeature_var mechanical(f.get());
+      if (mechanical) mechanical->ChangeMechanicalFather(newBody);
+      previous = f;
+    }
+  }
+  ZOVIShapeFeatureBody_var assembleBody(oAssemble.get());
+  if (lastSolid && assembleBody && !assembleBody->GetNextShape()) ReplaceOnPointings(lastSolid, oAssemble, nullptr);
+
+  ZOVUnicodeString oldPolarity = GetPolarityOf(oldBody), newPolarity = GetPolarityOf(newBody);
+  if ((oldPolarity == PrtAdd && newPolarity == PrtRemove) || (oldPolarity == PrtRemove && newPolarity == PrtAdd))
+    oCode = 1;
+  part->SetCurrentFeature(current);
+  return 1;
+}
+
+unsigned char CreateVolumeInNewBody(const ZOVISpecObject_var& iVolume, const ZOVISpecObject_var& iPart,
+                                    ZOVISpecObject_var& oOperation) {
+  ZOVIPrtPart_var part(iPart.get());
+  if (!iVolume || !part) return 0;
+  ZOVIPrtBooleanFactory_var factory(iVolume->GetFeatContainer().get());
+  ZOVISpecObject_var newBody = part->CreateTool(MfHybridBody);
+  if (!factory || !newBody) return 0;
+  part->SetCurrentFeature(newBody);
+  ZOVISpecObject_var add = factory->CreateAdd(newBody, iVolume, (unsigned char)1);
+  if (!add) return 0;
+  part->SetCurrentFeature(iVolume);
+  oOperation = factory->CreateVolumeAdd(ZOVISpecObject_var(), newBody, (unsigned char)1);
+  ZOVIBooleanOperation_var boolean(oOperation.get());
+  if (boolean) boolean->SetCreateContext(1);
+  ZOVIMechanicalFeature_var mechanical(newBody.get());
+  if (oOperation && mechanical && mechanical->GetMechanicalFather().get() != oOperation.get())
+    mechanical->ChangeMechanicalFather(oOperation);
+  part->SetCurrentFeature(add);
+  return oOperation ? 1 : 0;
+}

@@ -1,0 +1,46 @@
+#include "ZOVPrtOwnBuild.h"
+
+#include <vector>
+
+#include "ZOVIMfProcReport.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVMecModServices.h"
+#include "ZOVPrtCatchServices.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtShapeImpl.h"
+
+int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
+                        const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError) {
+  if (!iSpec) return 0;
+  const std::vector<int> steps(iInactiveSteps);
+  ZOVIUpdateError_var updateError(iSpec.get());
+  int code = 0;
+  OpenTransaction(iOwner, nullptr, 1);
+  try {
+    if (updateError) updateError->UnsetUpdateError();
+    try {
+      if (ZOVPrtShapeImpl::IsFeatureDeactivated(iOwner)) {
+        ZOVIMfProcReport_var report(iSpec.get());
+        try {
+          for (int step : steps)
+            if (report) report->ValidateInactiveResult(step);
+        } catch (ZOVError* e) {
+          e->Flush();
+        }
+        code = 1;
+      } else {
+        iBody();
+      }
+    } catch (ZOVError* e) {
+      ZOVPrtGeneralBuildServices::DeleteProcReport(iSpec);
+      DeleteTopoBody(iSpec, updateError ? updateError->GetUpdateError() : nullptr, e);
+      ZOVError* reported = iOnError ? iOnError(e) : e;
+      if (reported) code = __CatchPrtError_Free_Leak(iSpec, reported);
+    }
+  } catch (...) {
+    CloseTransaction(iOwner, nullptr, 1, 0);
+    throw;
+  }
+  CloseTransaction(iOwner, nullptr, 1, 0);
+  return code;
+}

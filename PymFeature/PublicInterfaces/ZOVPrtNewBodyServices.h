@@ -1,0 +1,26 @@
+#ifndef ZOVPrtNewBodyServices_h
+#define ZOVPrtNewBodyServices_h
+// Moving a run of features (in body order, all in one body) into a new body connected back by a
+// boolean operation, and the checks a command runs first.
+#include "ZOVISpecObject.h"
+
+// 1 when the feature is a volume.
+ZOV_EXPORT unsigned char CheckVolumeFeature(ZOVBaseUnknown* iFeature);
+// 1 when the feature is a solid feature of a body (a shape feature of a hybrid body; no volume).
+ZOV_EXPORT unsigned char CheckPartFeature(ZOVBaseUnknown* iFeature);
+// 0 when each feature of the run is followed by the next one in its body; E_FAIL for an empty
+// run or a run that is no chain.
+ZOV_EXPORT HRESULT CheckChainingList(const ZOVListValZOVISpecObject_var& iRun);
+// Moves the run into a new body of the part assembled into the old one at the run's place; every
+// pointing at the last moved solid moves to the assemble when nothing follows it. 1 on success
+// (oAssemble the new operation), 0 when nothing was made (an empty run, no part, no new body, no
+// assemble). oCode: 1 when the two bodies' polarities are opposite, 2 when no body could be made
+// and the part's current object lies in another container.
+ZOV_EXPORT unsigned char CreateAssemble(const ZOVListValZOVISpecObject_var& iRun, const ZOVISpecObject_var& iPart,
+                                        ZOVISpecObject_var& oAssemble, int& oCode);
+// Puts the volume into a new hybrid body under a volume add; 1 when the operation was made
+// (oOperation), else 0.
+ZOV_EXPORT unsigned char CreateVolumeInNewBody(const ZOVISpecObject_var& iVolume, const ZOVISpecObject_var& iPart,
+                                               ZOVISpecObject_var& oOperation);
+
+#endif

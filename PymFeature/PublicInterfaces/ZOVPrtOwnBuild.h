@@ -1,0 +1,22 @@
+#ifndef ZOVPrtOwnBuild_h
+#define ZOVPrtOwnBuild_h
+// The frame of a build that a feature object without builder runs itself (booleans between bodies,
+// trim, close surface): the operator-run transaction on the feature object, the previous update
+// error cleared; a deactivated feature keeps its result-in through its procedural report (the
+// deactivated-solid steps given) and the build answers 1; otherwise the body runs and the build
+// answers 0. A ZOVError the body throws drops the report being built and goes to iOnError, which
+// releases what the body held and answers the error to report (the one given or a replacement),
+// or null when it handled it; that error reaches the host as the feature's update error.
+#include <functional>
+#include <initializer_list>
+
+#include "ZOVError.h"
+#include "ZOVISpecObject.h"
+
+class ZOV_EXPORT ZOVPrtOwnBuild {
+ public:
+  static int Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
+                 const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError);
+};
+
+#endif

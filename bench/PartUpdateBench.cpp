@@ -25,8 +25,8 @@
 //   DirectOccPockets/N      the same geometry by the same calls made in sequence: a face on the
 //                           circle, a prism, a non-destructive cut per pocket
 // "per_feature" is the time per feature rebuilt (N + 1 with the plate for the updates from scratch and
-// the direct forms, N for the change). At the end the ratio of
-// each update to the direct form of the same N is printed.
+// the direct forms, N for the change). At the end the ratios of CPU times are printed: each update
+// to the direct form of the same N, the change to the update from scratch, 500 disjoint pads to 100.
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -387,14 +387,15 @@ BENCHMARK(DisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinT
 BENCHMARK(RecipePockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccPockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The console report, then the ratio of each update to the direct form of the same N.
+// The console report, then the ratio of each update to the direct form of the same N, in CPU time
+// (steadier than wall time on a shared machine; every form runs on one thread).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& iRuns) override {
     ConsoleReporter::ReportRuns(iRuns);
     for (const Run& run : iRuns)
       if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-        _times[run.run_name.function_name][run.run_name.args] = run.GetAdjustedRealTime();
+        _times[run.run_name.function_name][run.run_name.args] = run.GetAdjustedCPUTime();
   }
   void Finalize() override {
     ConsoleReporter::Finalize();

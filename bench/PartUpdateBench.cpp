@@ -17,6 +17,7 @@
 //   NothingChanged/N        one more update of the updated part, nothing changed
 //   DisjointPads/N          N pads of 4 x 4 squares on sketches of their own, apart from each other,
 //                           updated from scratch (N = 100, 500)
+//   DirectOccDisjointPads/N the same pads by a face, a prism and a fuse each
 //
 // The recipe form replays a part recipe the way the host runs it (each new feature updated as it
 // comes, then the part once more, then one line per feature with its volume):
@@ -254,6 +255,25 @@ struct DisjointPadsPart {
 
 void DisjointPads(benchmark::State& state) { UpdateFromScratch<DisjointPadsPart>(state); }
 
+// The same pads by the raw calls: a face, a prism and a fuse with the result so far for each.
+void DirectOccDisjointPads(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  for (auto _ : state) {
+    TopoDS_Shape result;
+    for (int k = 0; k < n; ++k) {
+      double s[4];
+      Square(n, k, s);
+      TopoDS_Shape pad = BRepPrimAPI_MakePrism(Rectangle(s[0], s[1], s[2], s[3], 0), gp_Vec(0, 0, kFeature)).Shape();
+      result = k == 0 ? pad : BRepAlgoAPI_Fuse(result, pad).Shape();
+    }
+    if (VolumeOff(OccVolume(result), n * kSquare * kSquare * kFeature)) {
+      state.SkipWithError("unexpected volume");
+      break;
+    }
+  }
+  SetPerFeature(state, n);
+}
+
 // --- the recipe form
 
 const double kPocketPlate = 200.0, kPocketRadius = 2.0, kPocketDepth = 5.0;
@@ -384,6 +404,7 @@ BENCHMARK(MultiPrismPart)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillise
 BENCHMARK(DirectOccMultiTool)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(NothingChanged)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectOccDisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RecipePockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccPockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -404,16 +425,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
                                                          {"MultiPrismPart", "DirectOccMultiTool"},
                                                          {"MultiPrismPart", "DirectOcc"},
                                                          {"ChangeFirstPadLength", "UpdatePart"},
-                                                         {"RecipePockets", "DirectOccPockets"}};
+                                                         {"RecipePockets", "DirectOccPockets"},
+                                                         {"DisjointPads", "DirectOccDisjointPads"}};
     for (const auto& [name, reference] : pairs)
       for (const auto& [n, time] : _times[name]) {
         auto d = _times[reference].find(n);
         if (d != _times[reference].end() && d->second > 0)
           std::printf("ratio %s/%s to %s/%s: %.2f\n", name, n.c_str(), reference, n.c_str(), time / d->second);
       }
-    auto& pads = _times["DisjointPads"];
-    if (pads.count("100") && pads.count("500") && pads["100"] > 0)
-      std::printf("ratio DisjointPads/500 to DisjointPads/100: %.2f\n", pads["500"] / pads["100"]);
+    for (const char* name : {"DisjointPads", "DirectOccDisjointPads"}) {
+      auto& pads = _times[name];
+      if (pads.count("100") && pads.count("500") && pads["100"] > 0)
+        std::printf("ratio %s/500 to %s/100: %.2f\n", name, name, pads["500"] / pads["100"]);
+    }
   }
 
  private:

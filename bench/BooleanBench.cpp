@@ -150,7 +150,7 @@ BENCHMARK(DirectCut)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  ZOVBenchRatioReporter reporter({{"BuildAdd", "DirectFuse"}, {"BuildRemove", "DirectCut"}});
+  ZOVBenchRatioReporter reporter({{"BuildAdd", "DirectFuse"}, {"BuildRemove", "DirectCut"}}, {});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

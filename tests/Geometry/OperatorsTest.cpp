@@ -125,6 +125,37 @@ TEST(MassProperties, VolumeAreaAndCentre) {
   }
 }
 
+// Each property is computed when first asked for: the answers do not depend on what was asked
+// before, and hold after the body is gone.
+TEST(MassProperties, AnswersWhateverIsAskedFirst) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
+  const double inertiaXX = 1000.0 * (20.0 * 20.0 + 5.0 * 5.0) / 12.0;
+  const double length = 2 * 4 * (10.0 + 20.0 + 5.0);  // each edge once per face it bounds
+  for (int first = 0; first < 4; ++first) {
+    SCOPED_TRACE(first);
+    ZOVDynMassProperties3D m(box);
+    double matrix[9];
+    if (first == 1) EXPECT_NEAR(m.GetLength(), length, 1e-9);
+    if (first == 2) m.GetInertiaMatrix(matrix);
+    if (first == 3) EXPECT_NEAR(m.GetCenterOfGravity().GetY(), 10.0, 1e-9);
+    m.GetInertiaMatrix(matrix);
+    EXPECT_NEAR(matrix[0], inertiaXX, 1e-6);
+    EXPECT_NEAR(matrix[1], 0.0, 1e-6);
+    EXPECT_NEAR(m.GetVolume(), 1000.0, 1e-9);
+    EXPECT_NEAR(m.GetCenterOfGravity().GetZ(), 2.5, 1e-9);
+    EXPECT_NEAR(m.GetWetArea(), 700.0, 1e-9);
+    EXPECT_NEAR(m.GetLength(), length, 1e-9);
+  }
+  std::unique_ptr<ZOVDynMassProperties3D> kept;
+  {
+    Factory other;
+    kept.reset(new ZOVDynMassProperties3D(Box(other, 0, 0, 0, 1, 2, 3)));
+  }
+  EXPECT_NEAR(kept->GetVolume(), 6.0, 1e-9);
+  EXPECT_NEAR(kept->GetCenterOfGravity().GetZ(), 1.5, 1e-9);
+}
+
 TEST(Exchange, StepWrittenAndReadBackHasTheSameVolume) {
   Factory f;
   ZOVBody* pocketed = RunAndTake(ZOVCreateDynBoolean(f, nullptr, ZOVBooleanRemoval, Box(f, 0, 0, 0, 10, 20, 5),

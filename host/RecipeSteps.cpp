@@ -1,0 +1,23 @@
+// The table of step kinds: one line per row, defined in the family's Step*.cpp file.
+#include "RecipeSteps.h"
+
+namespace pymrecipe {
+
+extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
+    kCheckStep;
+
+const std::vector<const StepKind*>& StepKinds() {
+  static const std::vector<const StepKind*> kinds = {
+      &kSketchStep,
+      &kPadStep,
+      &kPocketStep,
+      &kMultiPadStep,
+      &kMultiPocketStep,
+      &kSetStep,
+      &kUpdateStep,
+      &kCheckStep,
+  };
+  return kinds;
+}
+
+}  // namespace pymrecipe

@@ -158,6 +158,15 @@ std::string ParseContext::Profile(const StepReader& r, const json& j, const Step
   return profile;
 }
 
+std::string ParseContext::Named(const StepReader& r, const json& j, const std::string& iWhat, StepKind::Role iRole,
+                                const char* iNoun) const {
+  std::string name = r.Name(j, iWhat);
+  const Defined* known = Find(name);
+  if (!known) r.Fail("unknown " + std::string(iNoun) + " \"" + name + "\" in " + iWhat);
+  if (known->kind->role != iRole) r.Fail(iWhat + " \"" + name + "\" is a " + known->kind->name + ", not a " + iNoun);
+  return name;
+}
+
 namespace {
 
 // Duplicate keys, which the JSON reader would let the last one win: a stack of the containers
@@ -261,6 +270,9 @@ Recipe ParseRecipe(const json& iDocument) {
 
   ParseContext context;
   const std::vector<const StepKind*>& table = StepKinds();
+  // The main body is there from the start, a body as the first body kind makes them.
+  for (const StepKind* k : table)
+    if (k->role == StepKind::kBody && !context.Find(kMainBody)) context.names[kMainBody].kind = k;
   const json& steps = iDocument["steps"];
   for (size_t i = 0; i < steps.size(); ++i) {
     const json& j = steps[i];

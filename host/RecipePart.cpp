@@ -95,7 +95,11 @@ PartSession::PartSession(const std::string& iPartName) {
   ZOVIContainer* container = static_cast<ZOVIContainer*>(_container);
   _factory = ZOVIPrtFactory_var(container);
   _sketches = ZOVISketchFactory_var(container);
+  _currentBody = kMainBody;
+  if (ZOVIPrtPart_var part = Part()) _bodies[kMainBody] = part->GetMainTool();
 }
+
+ZOVIPrtPart_var PartSession::Part() { return ZOVIPrtPart_var(_container->GetPart().get()); }
 
 PartSession::~PartSession() {
   _entries.clear();
@@ -212,6 +216,8 @@ PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVM
     Fail(iStep, what + " is far from every face of the result of " + owner->name +
                     Format(": %g from the nearest, more than %g", distance, kFaceSelectionTolerance));
   FaceSelection sel;
+  sel.face = face;
+  sel.owner = owner;
   sel.reference = ZOVMfCreateBRepNearPoint(owner->feature.get(), iPoint, 2);
   if (!sel.reference) Fail(iStep, what + ": the result of " + owner->name + " cannot be referenced");
   if (dynamic_cast<ZOVPlane*>(face->GetSurface())) {
@@ -234,7 +240,7 @@ PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVM
 void PartSession::Update(Entry& e) {
   if (!e.feature) return;
   ZOVIMechanicalProperties_var activity(e.feature.get());
-  if (e.skipped && activity) activity->Activate();
+  if (e.skipped && !e.inactive && activity) activity->Activate();
   e.skipped = false;
   e.ok = true;
   e.key.clear();
@@ -263,6 +269,17 @@ void PartSession::Update(Entry& e) {
   } catch (ZOVError* err) {
     err->Flush();  // still reported by its first failure
   }
+}
+
+void PartSession::SetActive(Entry& e, bool iActive) {
+  ZOVIMechanicalProperties_var activity(e.feature.get());
+  if (!activity) {
+    SettingFailed(e, "NoInterface", "the feature answers no ZOVIMechanicalProperties");
+    return;
+  }
+  if (Refused(e, iActive ? activity->Activate() : activity->Deactivate(), "active")) return;
+  e.inactive = !iActive;
+  e.skipped = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -300,13 +317,15 @@ std::vector<FeatureReport> RecipeRunner::Report() const {
 }
 
 bool RecipeRunner::WriteSTEP(const std::string& iPath, std::string& oReason) const {
-  return WriteBody(_part->CurrentResult(), oReason, [&](ZOVBody* iBody, ZOVUnicodeString* oMessage) {
+  const std::string main = kMainBody;
+  return WriteBody(_part->CurrentResult(nullptr, nullptr, &main), oReason, [&](ZOVBody* iBody, ZOVUnicodeString* oMessage) {
     return ZOVExportBodyToSTEP(iBody, iPath.c_str(), oMessage);
   });
 }
 
 bool RecipeRunner::WriteSTL(const std::string& iPath, std::string& oReason) const {
-  return WriteBody(_part->CurrentResult(), oReason, [&](ZOVBody* iBody, ZOVUnicodeString* oMessage) {
+  const std::string main = kMainBody;
+  return WriteBody(_part->CurrentResult(nullptr, nullptr, &main), oReason, [&](ZOVBody* iBody, ZOVUnicodeString* oMessage) {
     return ZOVExportBodyToSTL(iBody, iPath.c_str(), 0.0, 0, oMessage);
   });
 }

@@ -4,7 +4,8 @@
 namespace pymrecipe {
 
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
-    kCheckStep;
+    kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
+    kSurfaceStep, kCloseSurfaceStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -16,6 +17,15 @@ const std::vector<const StepKind*>& StepKinds() {
       &kSetStep,
       &kUpdateStep,
       &kCheckStep,
+      &kBodyStep,
+      &kCurrentBodyStep,
+      &kAddStep,
+      &kRemoveStep,
+      &kIntersectStep,
+      &kAssembleStep,
+      &kTrimStep,
+      &kSurfaceStep,
+      &kCloseSurfaceStep,
   };
   return kinds;
 }

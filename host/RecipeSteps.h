@@ -15,12 +15,14 @@
 
 #include "Recipe.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVMathDirection.h"
 #include "ZOVMathPoint.h"
 
 class ZOVBody;
+class ZOVFace;
 class ZOVError;
 class ZOVMfPrtContainer;
 class ZOVGeoFactory;
@@ -66,23 +68,16 @@ class StepReader {
 
 struct StepKind;
 
-// What the steps read so far defined, by name: the kind of the step and what its row keeps of it
+// What an earlier step defined under a name: the kind of the step and what its row keeps of it
 // for later steps (the prism's limit types, for one).
-struct ParseContext {
-  struct Defined {
-    const StepKind* kind = nullptr;
-    std::any state;
-  };
-  std::map<std::string, Defined> names;
-  const Defined* Find(const std::string& iName) const {
-    auto it = names.find(iName);
-    return it == names.end() ? nullptr : &it->second;
-  }
-  // The step's name read from j, which no earlier step may have taken.
-  std::string Define(const StepReader& r, const json& j, const char* iWhat, const Step& iStep);
-  // The step's "profile": a sketch an earlier step made.
-  std::string Profile(const StepReader& r, const json& iStepObject, const Step& iStep) const;
+struct DefinedName {
+  const StepKind* kind = nullptr;
+  std::any state;
 };
+struct ParseContext;
+
+// The part's main body, current when the recipe starts.
+constexpr const char* kMainBody = "PartBody";
 
 // A sketch or feature the recipe made, and what its last update or setting told.
 struct Entry {
@@ -115,6 +110,8 @@ class PartSession {
 
   struct FaceSelection {
     ZOVISpecObject_var reference;
+    ZOVFace* face = nullptr;  // the face of the result
+    const Entry* owner = nullptr;  // the feature whose result it is
     bool planar = false;
     ZOVMathDirection normal;  // outward, when planar
   };
@@ -124,6 +121,8 @@ class PartSession {
   ZOVIPrtFactory_var& Factory() { return _factory; }
   ZOVISketchFactory_var& Sketcher() { return _sketches; }
   ZOVMfPrtContainer* Container() { return _container; }
+  ZOVGeoFactory* Geometry() { return _geometry; }
+  ZOVIPrtPart_var Part();
   // Sketches kept for the life of the part (planes of explicit frames).
   void KeepDatum(const ZOVISketch_var& iDatum) { _datums.push_back(iDatum); }
 
@@ -131,6 +130,8 @@ class PartSession {
   void UpdateAll();
   // Updates the entry's feature; a solid feature failing in its own build is then deactivated.
   void Update(Entry& e);
+  // Activates or deactivates the feature (a deactivated one passes the shape before it on).
+  void SetActive(Entry& e, bool iActive);
 
   const std::deque<Entry>& Entries() const { return _entries; }
   const Entry* Find(const std::string& iName) const;
@@ -198,14 +199,32 @@ struct StepKind {
   void (*parse)(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep);
   // Carries the step out on the part.
   void (*run)(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep);
-  // What a step of this kind names: nothing, a sketch, a feature with a result body, a body.
-  enum Role { kNothing, kSketch, kFeature, kBody } role = kNothing;
+  // What a step of this kind names: nothing, a sketch, a feature with a result body, a body, an
+  // element with no result body of its own (a datum surface).
+  enum Role { kNothing, kSketch, kFeature, kBody, kElement } role = kNothing;
   // What a "set" of a feature of this kind may change besides "feature" (none: it cannot be set),
   // how the values are read into ioStep.data and how they are applied to the feature.
   std::set<std::string> setKeys = {};
-  void (*parseSet)(ParseContext& ioContext, const StepReader& r, const json& j, ParseContext::Defined& ioTarget,
+  void (*parseSet)(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName& ioTarget,
                    Step& ioStep) = nullptr;
   void (*applySet)(PartSession& ioPart, Entry& ioEntry, const Step& iStep) = nullptr;
+};
+
+// What the steps read so far defined, by name.
+struct ParseContext {
+  using Defined = DefinedName;
+  std::map<std::string, Defined> names;
+  const Defined* Find(const std::string& iName) const {
+    auto it = names.find(iName);
+    return it == names.end() ? nullptr : &it->second;
+  }
+  // The step's name read from j, which no earlier step may have taken.
+  std::string Define(const StepReader& r, const json& j, const char* iWhat, const Step& iStep);
+  // The step's "profile": a sketch an earlier step made.
+  std::string Profile(const StepReader& r, const json& iStepObject, const Step& iStep) const;
+  // A name (the value j of iWhat) an earlier step defined with that role (iNoun in messages).
+  std::string Named(const StepReader& r, const json& j, const std::string& iWhat, StepKind::Role iRole,
+                    const char* iNoun) const;
 };
 
 // Every step kind, in the order messages list them.

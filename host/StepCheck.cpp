@@ -10,7 +10,8 @@ namespace pymrecipe {
 namespace {
 
 struct CheckParams {
-  std::string feature;  // empty: the part
+  std::string feature;  // empty: the part (its main body) or the body
+  std::string body;
   std::optional<double> volume;
   double tolerance = 1e-3;
   std::optional<int> faces;
@@ -22,7 +23,9 @@ void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Ste
   CheckParams c;
   const json& v = j["check"];
   if (!v.is_object()) r.Fail("\"check\" must be an object");
-  r.OnlyKeys(v, {"feature", "volume", "tolerance", "faces", "status", "diagnostic"}, "\"check\"");
+  r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic"}, "\"check\"");
+  if (v.contains("feature") && v.contains("body")) r.Fail("a check reads a \"feature\" or a \"body\", not both");
+  if (v.contains("body")) c.body = ioContext.Named(r, v["body"], "\"body\"", StepKind::kBody, "body");
   if (v.contains("feature")) {
     c.feature = r.Name(v["feature"], "\"feature\"");
     if (!ioContext.Find(c.feature)) r.Fail("unknown feature \"" + c.feature + "\"");
@@ -55,18 +58,21 @@ void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Ste
 
 void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
   const CheckParams& c = DataOf<CheckParams>(iStep);
-  std::string what = c.feature.empty() ? "part" : c.feature;
+  std::string what = !c.feature.empty() ? c.feature : !c.body.empty() ? c.body : "part";
   bool hasBody = false, ok = true;
   double volume = 0;
   int faces = 0;
   std::vector<std::string> keys;
   if (c.feature.empty()) {
+    // The part's solid is its main body's.
+    const std::string body = c.body.empty() ? std::string(kMainBody) : c.body;
     const Entry* owner = nullptr;
-    if (ZOVBody* b = ioPart.CurrentResult(&owner)) {
+    if (ZOVBody* b = ioPart.CurrentResult(&owner, nullptr, &body)) {
       hasBody = true;
       owner->Measure(b, volume, faces);
     }
     for (const Entry& e : ioPart.Entries()) {
+      if (!c.body.empty() && e.body != c.body) continue;
       ok = ok && e.ok;
       if (!e.ok) keys.push_back(e.key);
     }

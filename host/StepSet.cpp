@@ -6,9 +6,10 @@ namespace pymrecipe {
 
 namespace {
 
-// A "set": the values its target's row read.
+// A "set": the values its target's row read, and "active", which every feature takes.
 struct SetData {
   std::any params;
+  std::optional<bool> active;
 };
 
 void ParseSet(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -19,24 +20,34 @@ void ParseSet(ParseContext& ioContext, const StepReader& r, const json& j, Step&
   auto known = ioContext.names.find(ioStep.name);
   if (known == ioContext.names.end()) r.Fail("unknown feature \"" + ioStep.name + "\"");
   const StepKind& kind = *known->second.kind;
-  if (!kind.parseSet)
+  if (kind.role != StepKind::kFeature)
     r.Fail("\"" + ioStep.name + "\" is a " + kind.name + ": its parameters cannot be set");
   std::set<std::string> allowed = kind.setKeys;
   allowed.insert("feature");
+  allowed.insert("active");
   r.OnlyKeys(body, allowed, "\"set\" of a " + std::string(kind.name));
   if (body.size() < 2) r.Fail("nothing to change on \"" + ioStep.name + "\"");
+  SetData d;
+  if (body.contains("active")) d.active = r.Bool(body["active"], "\"active\"");
   // The target's row reads its values into a step of its own, kept as the set's.
-  Step target = ioStep;
-  kind.parseSet(ioContext, r, body, known->second, target);
-  ioStep.data = SetData{std::move(target.data)};
+  if (kind.parseSet && body.size() > (d.active ? 2u : 1u)) {
+    Step target = ioStep;
+    kind.parseSet(ioContext, r, body, known->second, target);
+    d.params = std::move(target.data);
+  }
+  ioStep.data = std::move(d);
 }
 
 void RunSet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   Entry* e = ioPart.FindEntry(iStep.name);
   if (!e || !e->feature) return;  // never made: its line tells why
-  Step target = iStep;
-  target.data = DataOf<SetData>(iStep).params;
-  e->kind->applySet(ioPart, *e, target);
+  const SetData& d = DataOf<SetData>(iStep);
+  if (d.params.has_value()) {
+    Step target = iStep;
+    target.data = d.params;
+    e->kind->applySet(ioPart, *e, target);
+  }
+  if (d.active) ioPart.SetActive(*e, *d.active);
 }
 
 void ParseUpdate(ParseContext&, const StepReader& r, const json& j, Step&) {

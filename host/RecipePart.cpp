@@ -217,7 +217,6 @@ PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVM
                     Format(": %g from the nearest, more than %g", distance, kFaceSelectionTolerance));
   FaceSelection sel;
   sel.face = face;
-  sel.owner = owner;
   sel.reference = ZOVMfCreateBRepNearPoint(owner->feature.get(), iPoint, 2);
   if (!sel.reference) Fail(iStep, what + ": the result of " + owner->name + " cannot be referenced");
   if (dynamic_cast<ZOVPlane*>(face->GetSurface())) {

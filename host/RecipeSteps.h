@@ -111,7 +111,6 @@ class PartSession {
   struct FaceSelection {
     ZOVISpecObject_var reference;
     ZOVFace* face = nullptr;  // the face of the result
-    const Entry* owner = nullptr;  // the feature whose result it is
     bool planar = false;
     ZOVMathDirection normal;  // outward, when planar
   };

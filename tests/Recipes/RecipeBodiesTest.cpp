@@ -57,6 +57,24 @@ TEST(RecipeBodies, BooleansOfTwoCubesGiveTheirVolumesAndFaces) {
   }
 }
 
+TEST(RecipeBodies, TheBooleanFollowsItsToolBodysFeaturesAndItsFirstOperand) {
+  Scratch scratch;
+  HostRun r = RunRecipe(scratch, Steps(TwoCubes() + R"(, { "add": "Op", "tool": "B" },
+    { "set": { "feature": "PB", "length": 5 } }, { "update": true },
+    { "check": { "volume": 1375 } },
+    { "current_body": "B" },
+    { "sketch": "SC", "plane": { "origin": [0, 0, 10], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+      "geometry": [ { "rect": [[10, 10], [20, 20]] } ] },
+    { "pad": "PC", "profile": "SC", "length": 5 }, { "update": true },
+    { "check": { "body": "B", "volume": 1000 } },
+    { "check": { "volume": 1875 } },
+    { "set": { "feature": "A", "length": 5 } }, { "update": true },
+    { "check": { "volume": 1500 } })"));
+  EXPECT_EQ(0, r.status) << r.out << r.err;
+  for (const std::string& c : recipehost::CheckLines(r)) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
+  EXPECT_EQ(4u, recipehost::CheckLines(r).size()) << r.out;
+}
+
 TEST(RecipeBodies, ABooleanOfTheCurrentBodyWithItselfMakesNothing) {
   Scratch scratch;
   HostRun r = RunRecipe(scratch, Steps(TwoCubes() + R"(, { "add": "Self", "tool": "PartBody" },

@@ -80,7 +80,8 @@ TEST(RecipeBodies, ABooleanOfTheCurrentBodyWithItselfMakesNothing) {
   HostRun r = RunRecipe(scratch, Steps(TwoCubes() + R"(, { "add": "Self", "tool": "PartBody" },
     { "check": { "volume": 1000 } })"));
   EXPECT_EQ(0, r.status) << r.out << r.err;
-  const FeatureLine* self = Line(recipehost::FeatureLines(r), "Self");
+  const std::vector<FeatureLine> lines = recipehost::FeatureLines(r);
+  const FeatureLine* self = Line(lines, "Self");
   ASSERT_NE(nullptr, self) << r.out;
   EXPECT_EQ("failed", self->status);
   EXPECT_EQ("NotCreated", self->key);
@@ -131,7 +132,8 @@ TEST(RecipeBodies, ACloseSurfaceFollowsThePlateAndAnOpenSkinFailsKeepingThePart)
     { "close_surface": "Close", "surface": "Skin" },
     { "check": { "volume": 2000, "status": "failed", "diagnostic": "TopOpInNotClosedSkin" } })"));
   EXPECT_EQ(0, open.status) << open.out << open.err;
-  const FeatureLine* close = Line(recipehost::FeatureLines(open), "Close");
+  const std::vector<FeatureLine> lines = recipehost::FeatureLines(open);
+  const FeatureLine* close = Line(lines, "Close");
   ASSERT_NE(nullptr, close) << open.out;
   EXPECT_EQ("failed", close->status);
 }

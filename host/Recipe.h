@@ -1,16 +1,16 @@
 // Part recipes: a JSON description of a part's construction, read into steps (RecipeParse.cpp)
 // and replayed on a part through the feature library's factory and feature interfaces
-// (RecipePart.cpp). pymhost's "run" command (recipe.cpp) ties the two together.
+// (RecipePart.cpp), each step by the row of its kind (RecipeSteps.h). pymhost's "run" command
+// (recipe.cpp) ties the two together.
 #ifndef PymHostRecipe_h
 #define PymHostRecipe_h
 
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-#include "ZOVMathPoint.h"
 
 namespace pymrecipe {
 
@@ -23,61 +23,16 @@ struct RecipeError {
   std::string Line() const;  // "step 3 (pocket): ..." or "recipe: ..."
 };
 
-// A sketch plane or an up-to element: an explicit frame (the standard planes are frames), or the
-// face of the current result nearest a point.
-struct PlaneRef {
-  enum Kind { kFrame, kFace } kind = kFrame;
-  ZOVMathPoint origin;    // kFrame
-  ZOVMathVector h, v;     // kFrame: orthonormal, normal h ^ v
-  ZOVMathPoint point;     // kFace
-};
+struct StepKind;
 
-// One curve of a sketch, in sketch coordinates; a "rect" is read as four lines.
-struct Curve {
-  enum Kind { kLine, kCircle, kArc } kind = kLine;
-  double start[2] = {0, 0}, end[2] = {0, 0};  // kLine
-  double center[2] = {0, 0};                  // kCircle, kArc
-  double radius = 0, from = 0, to = 0;        // degrees from the sketch's first axis
-  int element = 0;                            // position in the step's "geometry", from 1
-};
-
-// One limit of a pad or pocket; every field is optional (unset: left as the factory made it).
-struct LimitParams {
-  std::optional<int> type;  // limit type code, 0 to 6
-  std::optional<double> length, offset;
-  std::optional<PlaneRef> upTo;
-  bool Empty() const { return !type && !length && !offset && !upTo; }
-};
-
-// Parameters of a pad, pocket, multi-pad or multi-pocket, at creation or in a "set" step.
-struct PrismParams {
-  LimitParams first, second;  // end limit (length, type, up_to, offset), start limit (length2, ...)
-  std::optional<bool> reverse, symmetric;
-  std::optional<ZOVMathVector> direction;
-  std::optional<bool> thin;            // false: a full solid again
-  double thickness[2] = {0, 0};        // when thin is true
-  std::optional<std::vector<double>> lengths;  // multi-pads and multi-pockets: one per region
-  int limitTypes[2] = {0, 0};  // the types of the two limits once the step is done
-};
-
-struct CheckParams {
-  std::string feature;  // empty: the part
-  std::optional<double> volume;
-  double tolerance = 1e-3;
-  std::optional<int> faces;
-  std::optional<bool> ok;  // "status": "ok" (true) or "failed" (false)
-  std::optional<std::string> diagnostic;
-};
-
+// One step: its kind (a row of the table of step kinds, RecipeSteps.h), the sketch or feature it
+// makes or changes, and its values as its row read them.
 struct Step {
-  int index = 0;     // position in the recipe, from 1
-  std::string kind;  // sketch, pad, pocket, multipad, multipocket, set, update, check
+  int index = 0;                    // position in the recipe, from 1
+  const StepKind* kind = nullptr;
   std::string name;  // the new sketch or feature; for "set", the feature changed
-  PlaneRef plane;    // sketch
-  std::vector<Curve> curves;
-  std::string profile;  // solid features: the sketch extruded
-  PrismParams params;
-  CheckParams check;
+  std::any data;
+  const char* KindName() const;
 };
 
 struct Recipe {
@@ -95,10 +50,6 @@ constexpr double kModelExtent = 1e9;
 // The recipe in a JSON document; throws RecipeError for anything malformed that can be told
 // without building the part (unknown kinds and keys, wrong values, names not defined before).
 Recipe ParseRecipe(const nlohmann::json& iDocument);
-
-// Limit type names of a recipe and their codes.
-std::optional<int> LimitTypeCode(const std::string& iName);
-const char* LimitTypeName(int iCode);
 
 // Distance within which a face selection point must lie from the face it selects (model units).
 constexpr double kFaceSelectionTolerance = 1.0;
@@ -132,12 +83,12 @@ class RecipeRunner {
   std::vector<FeatureReport> Report() const;
   // One line per check step, and whether each passed.
   const std::vector<std::pair<std::string, bool>>& CheckLines() const { return _checks; }
+  void AddCheckLine(const std::string& iLine, bool iPassed) { _checks.emplace_back(iLine, iPassed); }
   // Writes the part's final solid; false with a reason when there is none or it cannot be written.
   bool WriteSTEP(const std::string& iPath, std::string& oReason) const;
   bool WriteSTL(const std::string& iPath, std::string& oReason) const;
 
  private:
-  void RunCheck(const Step& iStep);
   const Recipe& _recipe;
   PartSession* _part = nullptr;
   std::vector<std::pair<std::string, bool>> _checks;

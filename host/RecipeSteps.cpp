@@ -1,0 +1,33 @@
+// The table of step kinds: one line per row, defined in the family's Step*.cpp file.
+#include "RecipeSteps.h"
+
+namespace pymrecipe {
+
+extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
+    kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
+    kSurfaceStep, kCloseSurfaceStep;
+
+const std::vector<const StepKind*>& StepKinds() {
+  static const std::vector<const StepKind*> kinds = {
+      &kSketchStep,
+      &kPadStep,
+      &kPocketStep,
+      &kMultiPadStep,
+      &kMultiPocketStep,
+      &kSetStep,
+      &kUpdateStep,
+      &kCheckStep,
+      &kBodyStep,
+      &kCurrentBodyStep,
+      &kAddStep,
+      &kRemoveStep,
+      &kIntersectStep,
+      &kAssembleStep,
+      &kTrimStep,
+      &kSurfaceStep,
+      &kCloseSurfaceStep,
+  };
+  return kinds;
+}
+
+}  // namespace pymrecipe

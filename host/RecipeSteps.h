@@ -1,0 +1,281 @@
+// The step kinds of a recipe: one row each (its name, its keys, how its values are read and
+// checked, how it is carried out on the part, how "set" changes it), a family's rows in its own
+// Step*.cpp file and listed once in RecipeSteps.cpp. What the rows share: the reader of a step's
+// values and the part session they build on.
+#ifndef PymHostRecipeSteps_h
+#define PymHostRecipeSteps_h
+
+#include <any>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Recipe.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVMathDirection.h"
+#include "ZOVMathPoint.h"
+
+class ZOVBody;
+class ZOVFace;
+class ZOVError;
+class ZOVMfPrtContainer;
+class ZOVGeoFactory;
+
+namespace pymrecipe {
+
+using nlohmann::json;
+
+// A sketch plane or an up-to element: an explicit frame (the standard planes are frames), or the
+// face of the current result nearest a point.
+struct PlaneRef {
+  enum Kind { kFrame, kFace } kind = kFrame;
+  ZOVMathPoint origin;    // kFrame
+  ZOVMathVector h, v;     // kFrame: orthonormal, normal h ^ v
+  ZOVMathPoint point;     // kFace
+};
+
+// Reads the values of one step, throwing RecipeError with the step's position and kind.
+class StepReader {
+ public:
+  StepReader(int iIndex, std::string iKind) : _index(iIndex), _kind(std::move(iKind)) {}
+
+  [[noreturn]] void Fail(const std::string& iMessage) const;
+  double Number(const json& j, const std::string& iWhat) const;
+  bool Bool(const json& j, const std::string& iWhat) const;
+  std::string Name(const json& j, const std::string& iWhat) const;
+  // A coordinate or a size: finite and within the modeller's extent.
+  double Coordinate(const json& j, const std::string& iWhat) const;
+  void Numbers(const json& j, size_t iCount, double* oValues, const std::string& iWhat) const;
+  ZOVMathPoint Point3(const json& j, const std::string& iWhat) const;
+  ZOVMathVector Vector3(const json& j, const std::string& iWhat) const;
+  // Refuses keys outside the allowed set (a misspelt parameter would otherwise be ignored).
+  void OnlyKeys(const json& j, const std::set<std::string>& iAllowed, const std::string& iWhere) const;
+  // "XY", "YZ", "ZX", { "origin", "normal", "xdir" } or { "face": [x, y, z] }.
+  PlaneRef Plane(const json& j, const std::string& iWhat) const;
+  // A face selection { "face": [x, y, z] }: its point.
+  ZOVMathPoint FacePoint(const json& j, const std::string& iWhat) const;
+
+ private:
+  int _index;
+  std::string _kind;
+};
+
+struct StepKind;
+
+// What an earlier step defined under a name: the kind of the step and what its row keeps of it
+// for later steps (the prism's limit types, for one).
+struct DefinedName {
+  const StepKind* kind = nullptr;
+  std::any state;
+};
+struct ParseContext;
+
+// The part's main body, current when the recipe starts.
+constexpr const char* kMainBody = "PartBody";
+
+// A sketch or feature the recipe made, and what its last update or setting told.
+struct Entry {
+  std::string name;
+  const StepKind* kind = nullptr;
+  std::string body;              // the body it was put in (features)
+  ZOVISpecObject_var feature;    // null when the factory made nothing
+  bool ok = true;
+  std::string key, message, upstream;
+  std::string setKey, setMessage;  // a failure while its parameters were set
+  bool reversed = false;           // the side the recipe asked for ("reverse")
+  bool skipped = false;            // deactivated by the host after a failure of its own
+  bool inactive = false;           // deactivated by the recipe ("active": false)
+  std::any state;                  // what its row keeps of it
+  bool Solid() const;
+  // The volume and faces of a result, measured once per result body (held, so never another one).
+  void Measure(ZOVBody* iBody, double& oVolume, int& oFaces) const;
+  mutable ZOVBaseUnknown_var measured;
+  mutable double volume = 0;
+  mutable int faces = 0;
+};
+
+// The part being built and the recipe's names for what it holds. Rows build through it.
+class PartSession {
+ public:
+  explicit PartSession(const std::string& iPartName);
+  ~PartSession();
+  PartSession(const PartSession&) = delete;
+  PartSession& operator=(const PartSession&) = delete;
+
+  struct FaceSelection {
+    ZOVISpecObject_var reference;
+    ZOVFace* face = nullptr;  // the face of the result
+    bool planar = false;
+    ZOVMathDirection normal;  // outward, when planar
+  };
+
+  bool HasFactory() const { return _factory != NULL_var; }
+  bool HasSketcher() const { return _sketches != NULL_var; }
+  ZOVIPrtFactory_var& Factory() { return _factory; }
+  ZOVISketchFactory_var& Sketcher() { return _sketches; }
+  ZOVMfPrtContainer* Container() { return _container; }
+  ZOVGeoFactory* Geometry() { return _geometry; }
+  ZOVIPrtPart_var Part();
+  // Sketches kept for the life of the part (planes of explicit frames).
+  void KeepDatum(const ZOVISketch_var& iDatum) { _datums.push_back(iDatum); }
+
+  // Updates what is out of date; a feature up to date and ok keeps its line as it is.
+  void UpdateAll();
+  // Updates the entry's feature; a solid feature failing in its own build is then deactivated.
+  void Update(Entry& e);
+  // Activates or deactivates the feature (a deactivated one passes the shape before it on).
+  void SetActive(Entry& e, bool iActive);
+
+  const std::deque<Entry>& Entries() const { return _entries; }
+  const Entry* Find(const std::string& iName) const;
+  Entry* FindEntry(const std::string& iName) { return const_cast<Entry*>(Find(iName)); }
+  Entry& Add(const Step& iStep, const std::string& iName);
+
+  // The current body's solid: the result of its last feature that is up to date (before iBefore
+  // when given), or null. iBody: that body instead of the current one.
+  ZOVBody* CurrentResult(const Entry** oFeature = nullptr, const Entry* iBefore = nullptr,
+                         const std::string* iBody = nullptr) const;
+  // A step selecting a face (one of iPlanes) when the part has no solid because a feature failed:
+  // the step's sketch or feature fails with that feature (true), it is not malformed.
+  bool FailsForWantOfASolid(const Step& iStep, std::initializer_list<std::optional<PlaneRef>> iPlanes);
+  // The last solid feature that failed, or null.
+  const Entry* LastFailedSolid() const;
+  static ZOVBody* BodyOf(const Entry& iEntry);
+
+  // A face of the current result (of the result before iBefore) near a point, as a reference.
+  FaceSelection SelectFace(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
+                           const Entry* iBefore = nullptr, const std::string* iBody = nullptr);
+
+  // Makes the step's feature with iMake (a factory creation) and names it; false, with the
+  // failure recorded, when nothing was made.
+  template <class Make>
+  bool MakeFeature(Entry& e, const Step& iStep, const char* iWhat, Make iMake);
+  // The same on a sketch (iProfile): a sketch not made fails the feature.
+  template <class Make>
+  bool MakeOnProfile(Entry& e, const Step& iStep, const std::string& iProfile, const char* iWhat, Make iMake);
+
+  // The body features go to, and the bodies the recipe made by name (the main body included).
+  const std::string& CurrentBody() const { return _currentBody; }
+  void SetCurrentBody(const std::string& iBody) { _currentBody = iBody; }
+  std::map<std::string, ZOVISpecObject_var>& Bodies() { return _bodies; }
+
+  [[noreturn]] static void Fail(const Step& iStep, const std::string& iMessage);
+  static void Failed(Entry& e, const std::string& iKey, const std::string& iMessage);
+  // A failure while the parameters were set, told by the feature's next update.
+  static void SettingFailed(Entry& e, const std::string& iKey, const std::string& iMessage);
+  // The same for a caught error, which is flushed.
+  static void SettingFailed(Entry& e, ZOVError* iError);
+  // A setter's status: true, with the failure recorded (the first one only), when the value was
+  // refused and the feature kept its old one.
+  static bool Refused(Entry& e, HRESULT iStatus, const char* iParameter, std::optional<double> iValue = {});
+
+ private:
+  // A caught error turned into the entry's failure.
+  static void CreationFailed(Entry& e, ZOVError* iError);
+
+  ZOVMfPrtContainer* _container = nullptr;
+  ZOVGeoFactory* _geometry = nullptr;
+  ZOVIPrtFactory_var _factory;
+  ZOVISketchFactory_var _sketches;
+  std::deque<Entry> _entries;  // references stay valid as entries are added
+  std::vector<ZOVISketch_var> _datums;
+  std::string _currentBody;
+  std::map<std::string, ZOVISpecObject_var> _bodies;
+};
+
+// One row of the table of step kinds.
+struct StepKind {
+  const char* name;  // the step's own key, which holds its name or value
+  // The other keys a step of this kind may hold.
+  std::set<std::string> keys;
+  // Reads and checks the step's values into iStep.data (and iStep.name); throws through r.
+  void (*parse)(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep);
+  // Carries the step out on the part.
+  void (*run)(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep);
+  // What a step of this kind names: nothing, a sketch, a feature with a result body, a body, an
+  // element with no result body of its own (a datum surface).
+  enum Role { kNothing, kSketch, kFeature, kBody, kElement } role = kNothing;
+  // What a "set" of a feature of this kind may change besides "feature" (none: it cannot be set),
+  // how the values are read into ioStep.data and how they are applied to the feature.
+  std::set<std::string> setKeys = {};
+  void (*parseSet)(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName& ioTarget,
+                   Step& ioStep) = nullptr;
+  void (*applySet)(PartSession& ioPart, Entry& ioEntry, const Step& iStep) = nullptr;
+};
+
+// What the steps read so far defined, by name.
+struct ParseContext {
+  using Defined = DefinedName;
+  std::map<std::string, Defined> names;
+  const Defined* Find(const std::string& iName) const {
+    auto it = names.find(iName);
+    return it == names.end() ? nullptr : &it->second;
+  }
+  // The step's name read from j, which no earlier step may have taken.
+  std::string Define(const StepReader& r, const json& j, const char* iWhat, const Step& iStep);
+  // The step's "profile": a sketch an earlier step made.
+  std::string Profile(const StepReader& r, const json& iStepObject, const Step& iStep) const;
+  // A name (the value j of iWhat) an earlier step defined with that role (iNoun in messages).
+  std::string Named(const StepReader& r, const json& j, const std::string& iWhat, StepKind::Role iRole,
+                    const char* iNoun) const;
+};
+
+// Every step kind, in the order messages list them.
+const std::vector<const StepKind*>& StepKinds();
+
+// printf-style text of at most 255 characters, and a point as "(x, y, z)".
+std::string Format(const char* iFormat, ...) __attribute__((format(printf, 1, 2)));
+std::string PointText(const ZOVMathPoint& p);
+
+// The values of a step of kind T (the type its row stored).
+template <class T>
+const T& DataOf(const Step& iStep) {
+  return std::any_cast<const T&>(iStep.data);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+template <class Make>
+bool PartSession::MakeFeature(Entry& e, const Step& iStep, const char* iWhat, Make iMake) {
+  ZOVTry {
+    e.feature = iMake();
+  }
+  ZOVCatch(ZOVError, err) {
+    CreationFailed(e, err);
+    return false;
+  }
+  ZOVEndTry;
+  if (!e.feature) {
+    Failed(e, "NotCreated", std::string("the factory made no ") + iWhat);
+    return false;
+  }
+  e.feature->SetName(iStep.name);
+  return true;
+}
+
+template <class Make>
+bool PartSession::MakeOnProfile(Entry& e, const Step& iStep, const std::string& iProfile, const char* iWhat,
+                                Make iMake) {
+  const Entry* profile = Find(iProfile);
+  if (!profile || !profile->feature) {
+    if (profile && !profile->ok && profile->key != "NotCreated") {
+      // The sketch was stopped by a failure before it.
+      Failed(e, profile->key, profile->message);
+      e.upstream = profile->upstream.empty() ? profile->name : profile->upstream;
+      return false;
+    }
+    Failed(e, "NoProfile", "its sketch " + iProfile + " was not made");
+    return false;
+  }
+  return MakeFeature(e, iStep, iWhat, [&] { return iMake(profile->feature); });
+}
+
+}  // namespace pymrecipe
+
+#endif

@@ -1,0 +1,125 @@
+// The "check" step: the volume, faces, status or diagnostic of the part or of one feature,
+// compared with what the recipe expects; one line each, passed or not.
+#include <climits>
+#include <cmath>
+
+#include "RecipeSteps.h"
+
+namespace pymrecipe {
+
+namespace {
+
+struct CheckParams {
+  std::string feature;  // empty: the part (its main body) or the body
+  std::string body;
+  std::optional<double> volume;
+  double tolerance = 1e-3;
+  std::optional<int> faces;
+  std::optional<bool> ok;  // "status": "ok" (true) or "failed" (false)
+  std::optional<std::string> diagnostic;
+};
+
+void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  CheckParams c;
+  const json& v = j["check"];
+  if (!v.is_object()) r.Fail("\"check\" must be an object");
+  r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic"}, "\"check\"");
+  if (v.contains("feature") && v.contains("body")) r.Fail("a check reads a \"feature\" or a \"body\", not both");
+  if (v.contains("body")) c.body = ioContext.Named(r, v["body"], "\"body\"", StepKind::kBody, "body");
+  if (v.contains("feature")) {
+    c.feature = r.Name(v["feature"], "\"feature\"");
+    if (!ioContext.Find(c.feature)) r.Fail("unknown feature \"" + c.feature + "\"");
+  }
+  if (v.contains("volume")) c.volume = r.Number(v["volume"], "\"volume\"");
+  if (v.contains("tolerance")) {
+    if (!c.volume) r.Fail("\"tolerance\" goes with \"volume\"");
+    c.tolerance = r.Number(v["tolerance"], "\"tolerance\"");
+    if (c.tolerance < 0) r.Fail("\"tolerance\" must not be negative");
+  }
+  if (v.contains("faces")) {
+    const json& f = v["faces"];
+    const bool fits = f.is_number_unsigned() ? f.get<unsigned long long>() <= INT_MAX
+                                             : f.is_number_integer() && f.get<long long>() >= 0 &&
+                                                   f.get<long long>() <= INT_MAX;
+    if (!fits) r.Fail("\"faces\" must be a whole number from 0 to " + std::to_string(INT_MAX));
+    c.faces = static_cast<int>(f.get<long long>());
+  }
+  if (v.contains("status")) {
+    const json& st = v["status"];
+    if (!st.is_string() || (st.get<std::string>() != "ok" && st.get<std::string>() != "failed"))
+      r.Fail("\"status\" must be \"ok\" or \"failed\"");
+    c.ok = st.get<std::string>() == "ok";
+  }
+  if (v.contains("diagnostic")) c.diagnostic = r.Name(v["diagnostic"], "\"diagnostic\"");
+  if (!c.volume && !c.faces && !c.ok && !c.diagnostic)
+    r.Fail("nothing to check: give volume, faces, status or diagnostic");
+  ioStep.data = std::move(c);
+}
+
+void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
+  const CheckParams& c = DataOf<CheckParams>(iStep);
+  std::string what = !c.feature.empty() ? c.feature : !c.body.empty() ? c.body : "part";
+  bool hasBody = false, ok = true;
+  double volume = 0;
+  int faces = 0;
+  std::vector<std::string> keys;
+  if (c.feature.empty()) {
+    // The part's solid is its main body's.
+    const std::string body = c.body.empty() ? std::string(kMainBody) : c.body;
+    const Entry* owner = nullptr;
+    if (ZOVBody* b = ioPart.CurrentResult(&owner, nullptr, &body)) {
+      hasBody = true;
+      owner->Measure(b, volume, faces);
+    }
+    for (const Entry& e : ioPart.Entries()) {
+      if (!c.body.empty() && e.body != c.body) continue;
+      ok = ok && e.ok;
+      if (!e.ok) keys.push_back(e.key);
+    }
+  } else {
+    const Entry* e = ioPart.Find(c.feature);
+    if (ZOVBody* b = e && e->ok ? PartSession::BodyOf(*e) : nullptr) {
+      hasBody = e->Solid();
+      e->Measure(b, volume, faces);
+    }
+    ok = e && e->ok;
+    if (e && !e->ok) keys.push_back(e->key);
+  }
+  bool passed = true;
+  std::string line = "check step " + std::to_string(iStep.index) + " " + what + ":";
+  char buf[256];
+  if (c.volume) {
+    const bool good = hasBody && std::fabs(volume - *c.volume) <= c.tolerance;
+    if (hasBody)
+      std::snprintf(buf, sizeof buf, " volume %.3f (expected %.10g +- %.10g)", volume, *c.volume, c.tolerance);
+    else
+      std::snprintf(buf, sizeof buf, " volume - (expected %.10g +- %.10g)", *c.volume, c.tolerance);
+    line += buf;
+    passed = passed && good;
+  }
+  if (c.faces) {
+    std::snprintf(buf, sizeof buf, " faces %s (expected %d)", hasBody ? std::to_string(faces).c_str() : "-", *c.faces);
+    line += buf;
+    passed = passed && hasBody && faces == *c.faces;
+  }
+  if (c.ok) {
+    line += std::string(" status ") + (ok ? "ok" : "failed") + " (expected " + (*c.ok ? "ok" : "failed") + ")";
+    passed = passed && ok == *c.ok;
+  }
+  if (c.diagnostic) {
+    std::string found;
+    for (const std::string& k : keys) found += (found.empty() ? "" : ",") + k;
+    line += " diagnostic " + (found.empty() ? std::string("-") : found) + " (expected " + *c.diagnostic + ")";
+    bool match = false;
+    for (const std::string& k : keys) match = match || k == *c.diagnostic;
+    passed = passed && match;
+  }
+  line += passed ? ": ok" : ": FAILED";
+  ioRunner.AddCheckLine(line, passed);
+}
+
+}  // namespace
+
+extern const StepKind kCheckStep{"check", {}, &ParseCheck, &RunCheck};
+
+}  // namespace pymrecipe

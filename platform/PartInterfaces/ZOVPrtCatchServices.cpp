@@ -12,6 +12,27 @@ ZOVMfErrUpdate* ZOVPrtUpdateErrorOf(ZOVError* iCaught) {
   return update;
 }
 
+namespace {
+ZOVMfErrUpdate* TopoUpdateError(ZOVBaseUnknown* iTarget, ZOVError* iCaught) {
+  if (!iCaught) return nullptr;
+  ZOVIUpdateError_var target(iTarget);
+  ZOVMfErrUpdate* update = target ? target->GetUpdateError() : nullptr;
+  if (update) {
+    update->AddRef();
+    return update;
+  }
+  update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
+  update->SetDiagnostic(iCaught->GetNLSMessage());
+  if (target) target->SetUpdateError(update);
+  return update;
+}
+}  // namespace
+
+ZOVMfErrUpdate* CreateTopoInputError(ZOVBaseUnknown* iTarget, ZOVError* iCaught) { return TopoUpdateError(iTarget, iCaught); }
+ZOVMfErrUpdate* CreateTopoInternalError(ZOVBaseUnknown* iTarget, ZOVError* iCaught) {
+  return TopoUpdateError(iTarget, iCaught);
+}
+
 HRESULT __CatchPrtError_Free_Leak(ZOVBaseUnknown* iFeature, ZOVError* iCaught) {
   ZOVMfErrUpdate* update = ZOVPrtUpdateErrorOf(iCaught);
   if (!update) return E_FAIL;

@@ -1,0 +1,59 @@
+// The advanced fillet operator: ribbons at their own radii in one run, settings it records but
+// cannot honour, and its errors.
+#include "TopoTestTools.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopData.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+
+using namespace topotest;
+
+namespace {
+const double kPi = 3.14159265358979323846;
+double A(double r) { return r * r * (1 - kPi / 4); }
+
+struct Ribbons {
+  std::vector<std::unique_ptr<ZOVDynFilletRadius>> radii;
+  std::vector<std::unique_ptr<ZOVDynEdgeFilletRibbon>> ribbons;
+  ZOVDynEdgeFilletRibbon* Add(std::vector<ZOVCell*> iEdges, double iRadius) {
+    ZOVListPtrZOVCell edges;
+    for (ZOVCell* e : iEdges) edges.Append(e);
+    radii.emplace_back(new ZOVDynFilletRadius(iRadius));
+    ribbons.emplace_back(new ZOVDynEdgeFilletRibbon(edges, radii.back().get()));
+    return ribbons.back().get();
+  }
+};
+}  // namespace
+
+TEST(AdvancedFillet, RibbonsRoundAtTheirOwnRadiiInOneRun) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> edges;  // a point near each edge, and the ribbon's radius
+    double volume;
+    int faces;
+  };
+  const Case cases[] = {
+      {"one edge", {{10, 5, 10, 2}}, 1000 - 10 * A(2), 7},
+      {"two ribbons, two radii", {{10, 5, 10, 2}, {0, 5, 0, 3}}, 1000 - 10 * A(2) - 10 * A(3), 8},
+      {"three edges at a corner", {{10, 5, 10, 2}, {5, 10, 10, 2}, {10, 10, 5, 2}},
+       1000 - 24 * A(2) - 8 * (1 - kPi / 6), 10},
+      {"an edge in two ribbons at one radius", {{10, 5, 10, 2}, {10, 5, 10, 2}}, 1000 - 10 * A(2), 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Factory f;
+    ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
+    Ribbons r;
+    ZOVRoxJournalList journal;
+    ZOVTopData td(nullptr, &journal);
+    std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(f, &td, box));
+    ASSERT_NE(op, nullptr);
+    for (const auto& e : c.edges) op->Append(r.Add({EdgeNear(box, e[0], e[1], e[2])}, e[3]));
+    op->Run();
+    ZOVBody* result = op->GetResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NEAR(c.volume, Volume(result), 1e-4);
+    EXPECT_EQ(c.faces, NbFaces(result));
+    EXPECT_TRUE(ZOVVebbTopTools::IsValid(result));
+    EXPECT_FALSE(op->HasUnhonouredOptions());
+  }
+}

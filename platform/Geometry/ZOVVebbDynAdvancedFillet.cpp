@@ -59,9 +59,11 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
 
 namespace {
 ZOVIVebbDynAdvancedFillet::RunFailure sRunFailure = nullptr;
-}
+int sInputRefused = 0;
+}  // namespace
 
 void ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(RunFailure iFailure) { sRunFailure = iFailure; }
+void ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(int iRefused) { sInputRefused = iRefused; }
 
 void ZOVIVebbDynAdvancedFillet::RunOperator() {
   if (sRunFailure) ZOVThrow(sRunFailure());
@@ -104,6 +106,6 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
 
 ZOVIVebbDynAdvancedFillet* ZOVVebbCreateDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
                                                           ZOVBody* iBody) {
-  if (!iFactory || !iBody || ZOVVebbTopTools::IsARoxExactTopology(iBody) != 1) return nullptr;
+  if (!iFactory || !iBody || sInputRefused || ZOVVebbTopTools::IsARoxExactTopology(iBody) != 1) return nullptr;
   return new ZOVIVebbDynAdvancedFillet(iFactory, iTopData, iBody);
 }

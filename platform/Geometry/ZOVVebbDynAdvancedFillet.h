@@ -85,6 +85,8 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   // running the modeller. Null restores the modeller.
   typedef ZOVError* (*RunFailure)();
   static void SetRunFailureForTests(RunFailure iFailure);
+  // Test hook: 1 makes ZOVVebbCreateDynAdvancedFillet refuse every body (as one not of exact topology).
+  static void SetInputRefusedForTests(int iRefused);
 
   ZOVIVebbDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
   ~ZOVIVebbDynAdvancedFillet() override;

@@ -57,3 +57,76 @@ TEST(AdvancedFillet, RibbonsRoundAtTheirOwnRadiiInOneRun) {
     EXPECT_FALSE(op->HasUnhonouredOptions());
   }
 }
+
+TEST(AdvancedFillet, SettingsItCannotHonourAreListedAndTheRoundStays) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
+  Ribbons r;
+  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(f, nullptr, box));
+  ZOVDynEdgeFilletRibbon* ribbon = r.Add({EdgeNear(box, 10, 5, 10)}, 2);
+  ribbon->SetPropagation(0);
+  ribbon->SetConicParameter(0.3);
+  ZOVListPtrZOVCell keep;
+  keep.Append(EdgeNear(box, 0, 5, 10));
+  ribbon->SetKeepEdges(keep);
+  op->Append(ribbon);
+  op->SetZeroSetbackActivation(true);
+  op->SetContinuityLevel(1, 0.0);
+  op->SetFilletLongPropagation();
+  op->Run();
+  // Every setting reads back; the unhonoured ones are listed.
+  EXPECT_EQ(0, ribbon->GetPropagation());
+  EXPECT_EQ(0.3, ribbon->GetConicParameter());
+  EXPECT_TRUE(op->GetZeroSetbackActivation());
+  EXPECT_EQ(1, op->GetContinuityLevel());
+  EXPECT_EQ(1, op->IsFilletLongPropagation());
+  std::vector<std::string> listed;
+  for (const ZOVUnicodeString& u : op->GetUnhonouredOptions()) listed.push_back(u.str());
+  EXPECT_EQ(5u, listed.size());
+  for (const char* word : {"Propagation=0", "KeepEdges", "ConicParameter", "ZeroSetback", "ContinuityLevel"}) {
+    bool found = false;
+    for (const std::string& l : listed) found |= l.find(word) != std::string::npos;
+    EXPECT_TRUE(found) << word;
+  }
+  EXPECT_NEAR(1000 - 10 * A(2), Volume(op->GetResult()), 1e-4);
+}
+
+TEST(AdvancedFillet, RefusedInputsAndContours) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> edges;
+    const char* error;
+    long id;
+  };
+  const Case cases[] = {
+      {"no ribbon", {}, "TopOpInFilletNoRibbon", 6103},
+      {"a radius of 0", {{10, 5, 10, 0}}, "TopOpInFilletNoRibbon", 6103},
+      {"an edge at two radii", {{10, 5, 10, 2}, {10, 5, 10, 3}}, "TopOpInFilletEdgeTwoRadii", 6102},
+      {"a radius larger than the faces", {{10, 5, 10, 11}}, "TopOpInFilletNotMade", 6101},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Factory f;
+    ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
+    Ribbons r;
+    ZOVRoxJournalList journal;
+    ZOVTopData td(nullptr, &journal);
+    std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(f, &td, box));
+    for (const auto& e : c.edges) op->Append(r.Add({EdgeNear(box, e[0], e[1], e[2])}, e[3]));
+    try {
+      op->Run();
+      ADD_FAILURE() << "no error";
+    } catch (ZOVTopOpInError* e) {
+      EXPECT_STREQ(c.error, e->GetMsgId());
+      EXPECT_EQ(c.id, e->GetId());
+      if (c.id == 6101) {
+        ZOVListPtrZOVCell where;
+        (*e->GetDiagnosisList())[1]->GetLocation(where);
+        EXPECT_EQ(1, where.Size());
+      }
+      e->Flush();
+    }
+    EXPECT_EQ(nullptr, op->GetResult());
+    EXPECT_EQ(0, journal.GetNbEntries());
+  }
+}

@@ -2,6 +2,8 @@
 // edges are added (their own ribbon at the fillet's radius) and removed.
 #include "FilletFixture.h"
 #include "ZOVIPad.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIShape.h"
 
 using filletfix::A;
 
@@ -45,4 +47,48 @@ TEST_F(FilletUpdate, TheEdgeFollowsThePadAndEditsRebuild) {
   objects.reset(Edit(fillet)->GetObjectsToFillet());
   EXPECT_EQ(1, objects->Size());
   EXPECT_NEAR(2961.3717, volume(), 1e-4);
+}
+
+TEST_F(FilletUpdate, ABuildForACallerHandsTheResultOverAndStoresNothing) {
+  struct Case {
+    const char* name;
+    std::vector<filletfix::P> edges;
+    double radius;
+    const char* key;
+    double handed;  // volume of the body handed over, -1 for none
+  };
+  const Case cases[] = {
+      {"nothing to fillet: no body, no error", {}, 2.0, "", -1},
+      {"one edge", {{10, 5, 10}}, 2.0, "", 1000 - 10 * A(2)},
+      {"a refused round: the operator's error, no update error made", {{10, 5, 10}}, 11.0, "TopOpInFilletNotMade", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, c.edges), c.radius);
+    // Placed in the part by an update of its own (its outcome is not what this test is about).
+    padfix::UpdateFailure(fillet);
+    ZOVIUpdateError_var(fillet.get())->UnsetUpdateError();
+    ZOVBody* stored = padfix::BodyOut(fillet);
+    ZOVIPrtManageFeatBuild_var manage(fillet.get());
+    manage->StartBuild();
+    manage->SetDeferredResult(1);
+    EXPECT_EQ(0, manage->IsTrimSupportApplicable());
+    ZOVIShape_var shape(fillet.get());
+    std::string key;
+    try {
+      shape->Build();
+    } catch (ZOVError* e) {
+      key = e->GetNLSMessageId();
+      e->Flush();
+    }
+    EXPECT_EQ(c.key, key);
+    EXPECT_EQ("", padfix::CarriedError(fillet).key);
+    ZOVBody* handed = manage->GetResult(0);
+    EXPECT_NEAR(c.handed, handed ? padfix::Volume(handed) : -1.0, 1e-4);
+    EXPECT_EQ(stored, padfix::BodyOut(fillet));
+    manage->EndManagedBuild();
+    manage->SetDeferredResult(0);
+  }
 }

@@ -392,7 +392,7 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
 ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData** ioTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtManageFeatBuild_var manage(spec.get());
-  bool forItself = !manage || !manage->IsDeferredResult();
+  bool forItself = !manage || manage->IsTrimSupportApplicable();
   int store = 0, level = 0;
   ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (config) {
@@ -554,7 +554,7 @@ int ZOVPrtEdgeFillet::Build() {
   int noReason = 0;
   if (ext) ext->SetFailureReason(&noReason);
   ZOVIPrtManageFeatBuild_var manage(spec.get());
-  bool forItself = !manage || !manage->IsDeferredResult();
+  bool forItself = !manage || manage->IsTrimSupportApplicable();
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());

@@ -4,6 +4,7 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVThrownKey.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 
 using filletfix::A;
@@ -20,16 +21,6 @@ class FilletErrors : public filletfix::FilletPart {
   // A reference to an edge of the feature that its result does not hold.
   static ZOVISpecObject_var BrokenEdge(const ZOVISpecObject_var& iFeature) {
     return ZOVMfCreateBRep(iFeature, "NoSuchEdge", MfBRepKindRedge);
-  }
-  static std::string KeyOf(const std::function<void()>& iCall) {
-    try {
-      iCall();
-    } catch (ZOVError* e) {
-      std::string key = e->GetNLSMessageId();
-      e->Flush();
-      return key;
-    }
-    return "";
   }
 };
 
@@ -158,11 +149,11 @@ TEST_F(FilletErrors, ObjectsAlreadyFilletedOrKeptAreRefused) {
   ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
   ZOVListValZOVISpecObject_var other = Select(cube, {{0, 5, 10}});
   ZOVISpecObject_var fillet = Fillet(edge, 2.0);
-  EXPECT_EQ("PrtFilletInp12", KeyOf([&] { Edit(fillet)->AddObjectsToFillet(Select(cube, {{10, 5, 10}})); }));
-  EXPECT_EQ("PrtFilletInp12", KeyOf([&] { Edit(fillet)->AddKeepEdges(edge); }));
-  EXPECT_EQ("", KeyOf([&] { Edit(fillet)->AddKeepEdges(other); }));
-  EXPECT_EQ("PrtFilletInp17", KeyOf([&] { Edit(fillet)->AddObjectsToFillet(other); }));
-  EXPECT_EQ("PrtFilletInp17", KeyOf([&] { Edit(fillet)->AddKeepEdges(other); }));
+  EXPECT_EQ("PrtFilletInp12", ThrownKey([&] { Edit(fillet)->AddObjectsToFillet(Select(cube, {{10, 5, 10}})); }));
+  EXPECT_EQ("PrtFilletInp12", ThrownKey([&] { Edit(fillet)->AddKeepEdges(edge); }));
+  EXPECT_EQ("", ThrownKey([&] { Edit(fillet)->AddKeepEdges(other); }));
+  EXPECT_EQ("PrtFilletInp17", ThrownKey([&] { Edit(fillet)->AddObjectsToFillet(other); }));
+  EXPECT_EQ("PrtFilletInp17", ThrownKey([&] { Edit(fillet)->AddKeepEdges(other); }));
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(Edit(fillet)->GetObjectsToFillet());
   EXPECT_EQ(1, objects->Size());
   // Kept edges are recorded, not honoured: the result is the round of the filleted edge.
@@ -174,7 +165,7 @@ TEST_F(FilletErrors, ACreationThatFailsLeavesNothingBehind) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
   const int members = _part.Container()->GetMemberCount();
-  EXPECT_EQ("PrtFilletInp17", KeyOf([&] { Fillet(edge, 2.0, 0, &edge); }));
+  EXPECT_EQ("PrtFilletInp17", ThrownKey([&] { Fillet(edge, 2.0, 0, &edge); }));
   EXPECT_EQ(members, _part.Container()->GetMemberCount());
   EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(cube)), 1e-6);
 }

@@ -11,14 +11,22 @@ namespace {
 const double kPi = 3.14159265358979323846;
 double A(double r) { return r * r * (1 - kPi / 4); }
 
+// A 10 mm cube, an operator on it journaling into its own list, and ribbons of its edges.
 struct Ribbons {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
+  ZOVRoxJournalList journal;
+  ZOVTopData td{nullptr, &journal};
+  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op{ZOVVebbCreateDynAdvancedFillet(f, &td, box)};
   std::vector<std::unique_ptr<ZOVDynFilletRadius>> radii;
   std::vector<std::unique_ptr<ZOVDynEdgeFilletRibbon>> ribbons;
-  ZOVDynEdgeFilletRibbon* Add(std::vector<ZOVCell*> iEdges, double iRadius) {
+  // A ribbon of the edges nearest the points, given to the operator.
+  ZOVDynEdgeFilletRibbon* Add(const std::vector<std::vector<double>>& iPoints, double iRadius) {
     ZOVListPtrZOVCell edges;
-    for (ZOVCell* e : iEdges) edges.Append(e);
+    for (const auto& p : iPoints) edges.Append(EdgeNear(box, p[0], p[1], p[2]));
     radii.emplace_back(new ZOVDynFilletRadius(iRadius));
     ribbons.emplace_back(new ZOVDynEdgeFilletRibbon(edges, radii.back().get()));
+    op->Append(ribbons.back().get());
     return ribbons.back().get();
   }
 };
@@ -40,36 +48,28 @@ TEST(AdvancedFillet, RibbonsRoundAtTheirOwnRadiiInOneRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Factory f;
-    ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
     Ribbons r;
-    ZOVRoxJournalList journal;
-    ZOVTopData td(nullptr, &journal);
-    std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(f, &td, box));
-    ASSERT_NE(op, nullptr);
-    for (const auto& e : c.edges) op->Append(r.Add({EdgeNear(box, e[0], e[1], e[2])}, e[3]));
-    op->Run();
-    ZOVBody* result = op->GetResult();
+    ASSERT_NE(r.op, nullptr);
+    for (const auto& e : c.edges) r.Add({e}, e[3]);
+    r.op->Run();
+    ZOVBody* result = r.op->GetResult();
     ASSERT_NE(result, nullptr);
     EXPECT_NEAR(c.volume, Volume(result), 1e-4);
     EXPECT_EQ(c.faces, NbFaces(result));
     EXPECT_TRUE(ZOVVebbTopTools::IsValid(result));
-    EXPECT_FALSE(op->HasUnhonouredOptions());
+    EXPECT_FALSE(r.op->HasUnhonouredOptions());
   }
 }
 
 TEST(AdvancedFillet, SettingsItCannotHonourAreListedAndTheRoundStays) {
-  Factory f;
-  ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
   Ribbons r;
-  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(f, nullptr, box));
-  ZOVDynEdgeFilletRibbon* ribbon = r.Add({EdgeNear(box, 10, 5, 10)}, 2);
+  ZOVIVebbDynAdvancedFillet* op = r.op.get();
+  ZOVDynEdgeFilletRibbon* ribbon = r.Add({{10, 5, 10}}, 2);
   ribbon->SetPropagation(0);
   ribbon->SetConicParameter(0.3);
   ZOVListPtrZOVCell keep;
-  keep.Append(EdgeNear(box, 0, 5, 10));
+  keep.Append(EdgeNear(r.box, 0, 5, 10));
   ribbon->SetKeepEdges(keep);
-  op->Append(ribbon);
   op->SetZeroSetbackActivation(true);
   op->SetContinuityLevel(1, 0.0);
   op->SetFilletLongPropagation();
@@ -106,15 +106,10 @@ TEST(AdvancedFillet, RefusedInputsAndContours) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Factory f;
-    ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
     Ribbons r;
-    ZOVRoxJournalList journal;
-    ZOVTopData td(nullptr, &journal);
-    std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(f, &td, box));
-    for (const auto& e : c.edges) op->Append(r.Add({EdgeNear(box, e[0], e[1], e[2])}, e[3]));
+    for (const auto& e : c.edges) r.Add({e}, e[3]);
     try {
-      op->Run();
+      r.op->Run();
       ADD_FAILURE() << "no error";
     } catch (ZOVTopOpInError* e) {
       EXPECT_STREQ(c.error, e->GetMsgId());
@@ -126,7 +121,7 @@ TEST(AdvancedFillet, RefusedInputsAndContours) {
       }
       e->Flush();
     }
-    EXPECT_EQ(nullptr, op->GetResult());
-    EXPECT_EQ(0, journal.GetNbEntries());
+    EXPECT_EQ(nullptr, r.op->GetResult());
+    EXPECT_EQ(0, r.journal.GetNbEntries());
   }
 }

@@ -29,6 +29,18 @@ void AppendReferences(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iK
     if (o && ZOVIMfBRepFeature_var(o.get())) ioList.Append(o);
   }
 }
+// Appends the objects to the ribbon's list under the key; each B-rep reference becomes its child.
+HRESULT AppendAndAdopt(ZOVBaseUnknown* iRibbon, ZOVISpecAttrKey* iKey, const ZOVListValZOVISpecObject_var& iObjects) {
+  ZOVISpecAttrAccess_var access(iRibbon);
+  if (!access) return E_FAIL;
+  ZOVIDescendants_var children(iRibbon);
+  for (int i = 1; i <= iObjects.Size(); ++i) {
+    if (!iObjects[i]) continue;
+    access->SetSpecObject(iKey, iObjects[i].get(), 0);
+    if (children && ZOVIMfBRepFeature_var(iObjects[i].get())) children->AddChild(iObjects[i].get());
+  }
+  return S_OK;
+}
 }  // namespace
 
 ZOVISpecObject_var ZOVPrtEdgeRibbon::GetFirstEdge() {
@@ -49,15 +61,7 @@ ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetObjects() {
 }
 
 HRESULT ZOVPrtEdgeRibbon::AddObjects(const ZOVListValZOVISpecObject_var& iObjects) {
-  ZOVISpecAttrAccess_var access(GetImpl());
-  if (!access) return E_FAIL;
-  ZOVIDescendants_var children(GetImpl());
-  for (int i = 1; i <= iObjects.Size(); ++i) {
-    if (!iObjects[i]) continue;
-    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iObjects[i].get(), 0);
-    if (children && ZOVIMfBRepFeature_var(iObjects[i].get())) children->AddChild(iObjects[i].get());
-  }
-  return S_OK;
+  return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iObjects);
 }
 
 HRESULT ZOVPrtEdgeRibbon::RemoveObject(int iPosition) {
@@ -108,13 +112,7 @@ HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
       if (edge && !edge->IsValid(featureIn)) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
     }
   }
-  ZOVIDescendants_var children(GetImpl());
-  for (int i = 1; i <= iEdges.Size(); ++i) {
-    if (!iEdges[i]) continue;
-    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges[i].get(), 0);
-    if (children && ZOVIMfBRepFeature_var(iEdges[i].get())) children->AddChild(iEdges[i].get());
-  }
-  return S_OK;
+  return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges);
 }
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetKeepEdges() {

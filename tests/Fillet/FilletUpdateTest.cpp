@@ -1,6 +1,7 @@
 // An edge fillet on a pad rebuilt and edited: the filleted edge follows the pad, the radius changes,
 // edges are added (their own ribbon at the fillet's radius) and removed.
 #include "FilletFixture.h"
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShape.h"
@@ -8,7 +9,12 @@
 using filletfix::A;
 
 namespace {
-class FilletUpdate : public filletfix::FilletPart {};
+class FilletUpdate : public filletfix::FilletPart {
+ protected:
+  static bool SameAs(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
+    return ZOVSpecObject::NativeOf(iA.get()) == ZOVSpecObject::NativeOf(iB.get());
+  }
+};
 }  // namespace
 
 TEST_F(FilletUpdate, TheEdgeFollowsThePadAndEditsRebuild) {
@@ -91,4 +97,36 @@ TEST_F(FilletUpdate, ABuildForACallerHandsTheResultOverAndStoresNothing) {
     manage->EndManagedBuild();
     manage->SetDeferredResult(0);
   }
+}
+
+TEST_F(FilletUpdate, ADeactivatedFilletPassesItsInputOn) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  ZOVIMechanicalProperties_var(fillet.get())->Deactivate();
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  ZOVIMechanicalProperties_var(fillet.get())->Activate();
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletUpdate, LimitingElementsAreRemovedFromEitherStorage) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 0}, {0, 5, 5}}, 2);
+  // One element in the older list, one added (the newer list).
+  ZOVISpecAttrAccess_var(fillet.get())->SetSpecObject(ZOVKeySetPym::GetKeyFilletLimitingList(), faces[1].get(), 0);
+  Edit(fillet)->AddLimitingElement(faces[2]);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(Edit(fillet)->GetLimitingElements());
+  ASSERT_EQ(2, limits->Size());
+  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveLimitingElement(3));
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(2));
+  limits.reset(Edit(fillet)->GetLimitingElements());
+  ASSERT_EQ(1, limits->Size());
+  EXPECT_TRUE(SameAs((*limits)[1], faces[1]));
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(1));
+  limits.reset(Edit(fillet)->GetLimitingElements());
+  EXPECT_EQ(0, limits->Size());
 }

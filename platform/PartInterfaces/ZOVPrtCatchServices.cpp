@@ -21,8 +21,9 @@ ZOVMfErrUpdate* TopoUpdateError(ZOVBaseUnknown* iTarget, ZOVError* iCaught) {
     update->AddRef();
     return update;
   }
-  update = new ZOVMfErrUpdate(iCaught->GetNLSMessageId(), iCaught->GetMsgCatalog(), iCaught->GetId());
-  update->SetDiagnostic(iCaught->GetNLSMessage());
+  // The caller keeps its reference to the caught error.
+  iCaught->AddRef();
+  update = ZOVPrtUpdateErrorOf(iCaught);
   if (target) target->SetUpdateError(update);
   return update;
 }

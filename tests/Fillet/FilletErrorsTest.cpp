@@ -181,6 +181,10 @@ TEST_F(FilletErrors, NothingLeftToRoundPassesTheInputOnForTheOtherPropagations) 
     EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
     EXPECT_EQ(1u, Warnings(fillet).size());
     EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+    // A rebuild files its warning in place of the former one.
+    Edit(fillet)->SetRadius(3);
+    EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_EQ(1u, Warnings(fillet).size());
   }
 }
 

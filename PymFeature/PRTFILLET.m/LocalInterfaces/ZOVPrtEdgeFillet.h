@@ -3,6 +3,7 @@
 // The edge fillet's feature object: its objects to fillet held in ribbons, and its build, which rounds
 // the body entering the fillet with the advanced fillet operator (one run, one operator ribbon per spec
 // ribbon) and stores the result with its procedural report. It has no builder: it builds itself.
+#include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVPrtFillet.h"
 #include <vector>
 
@@ -55,6 +56,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // Operator ribbons of one spec ribbon (appended; each with its own radius, owned by the caller).
   void ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, double iFilletRadius,
                               ZOVListPtrZOVCell& ioKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons);
+  ZOVIMfSynchroFailureReportMng_var Warnings();
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();

@@ -25,6 +25,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
@@ -347,15 +348,18 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
 // ---------------------------------------------------------------------------------------------
 // Build
 
-void ZOVPrtEdgeFillet::AddWarning(const char* iKey, bool iKeepNewLines) {
+ZOVIMfSynchroFailureReportMng_var ZOVPrtEdgeFillet::Warnings() {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
   ZOVISpecObject_var part = container ? container->GetPart() : ZOVISpecObject_var();
-  ZOVIMfSynchroFailureReportMng_var report(part.get());
+  return ZOVIMfSynchroFailureReportMng_var(part.get());
+}
+
+void ZOVPrtEdgeFillet::AddWarning(const char* iKey, bool iKeepNewLines) {
+  ZOVIMfSynchroFailureReportMng_var report = Warnings();
   if (!report) return;
-  ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(kMsgCatalog, iKey);
-  if (!iKeepNewLines) message.ReplaceSubString("\n", " ");
-  report->AddWarning(spec.get(), message);
+  report->AddWarning(GetSpecObject().get(),
+                     iKeepNewLines ? ZOVMsgCatalog::BuildMessage(kMsgCatalog, iKey) : ZOVPrtOneLineMessage(iKey));
 }
 
 ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::BadEdges() {
@@ -558,6 +562,9 @@ int ZOVPrtEdgeFillet::Build() {
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  // The warnings of a former build go: this one files its own.
+  if (forItself)
+    if (ZOVIMfSynchroFailureReportMng_var report = Warnings()) report->RemoveWarning(spec.get());
   OpenTransaction(this, nullptr, 1);
   ZOVSoftwareConfiguration* config = nullptr;
   ZOVTopData* topData = nullptr;

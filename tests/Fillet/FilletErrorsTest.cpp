@@ -3,6 +3,7 @@
 #include "FilletFixture.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVThrownKey.h"
 #include "ZOVVebbDynAdvancedFillet.h"
@@ -194,5 +195,18 @@ TEST_F(FilletErrors, AnEmptyKeptEdgeIsPassedOver) {
   keep.Append(ZOVISpecObject_var());
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0, 0, &keep);
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletErrors, WithoutCliffEdgeModeTheBuildWarns) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_TRUE(Warnings(fillet).empty());
+  ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  std::vector<std::string> warnings = Warnings(fillet);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp28").str(), warnings[0]);
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }

@@ -11,7 +11,10 @@
   X(ZOVListValZOVISpecObject_var*, GetLimitingElements, (), ())                                        \
   X(HRESULT, AddLimitingElement, (const ZOVISpecObject_var& iElement), (iElement))                     \
   /* Removes the limiting element at a position (1-based) with its orientation; E_FAIL outside. */     \
-  X(HRESULT, RemoveLimitingElement, (int iPosition), (iPosition))
+  X(HRESULT, RemoveLimitingElement, (int iPosition), (iPosition))                                      \
+  /* The fillet workshop (5: made by a functional fillet, its father, which receives its errors). */   \
+  X(HRESULT, SetFilletWorkShop, (int iWorkShop), (iWorkShop))                                          \
+  X(HRESULT, GetFilletWorkShop, (int& oWorkShop), (oWorkShop))
 #define ZOVIFillet_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIFillet_OPS(X)
 ZOVDeclareInterface(ZOVIFillet, ZOVIShape, ZOVIShape_ALLOPS, ZOVIFillet_OPS, "")
 

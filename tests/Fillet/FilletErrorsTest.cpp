@@ -1,6 +1,8 @@
 // Failures of the edge fillet: the update error's key and identifier, warnings, the failure reason,
 // and the part's body kept; and the edits and creations that refuse their input.
 #include "FilletFixture.h"
+#include "ZOVClassMacros.h"
+#include "ZOVIPrtFunctionalFillet.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtBuildRun.h"
@@ -24,6 +26,13 @@ class FilletErrors : public filletfix::FilletPart {
     return ZOVMfCreateBRep(iFeature, "NoSuchEdge", MfBRepKindRedge);
   }
 };
+
+// The part's body as a functional fillet: it makes fillets of workshop 5 and takes their errors.
+class TstFunctionalBody : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstFunctionalBody, CodeExtension, ZOVBaseUnknown, "MechanicalTool");
+ZOVImplementTIE(ZOVIPrtFunctionalFillet, TstFunctionalBody);
 
 ZOVError* ModelerError4600() { return new ZOVError("TopOpInModelerInput", "ZOVTopologicalOperators", 4600); }
 ZOVError* OperatorInternal28() { return ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, "test"); }
@@ -209,4 +218,23 @@ TEST_F(FilletErrors, WithoutCliffEdgeModeTheBuildWarns) {
   ASSERT_EQ(1u, warnings.size());
   EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp28").str(), warnings[0]);
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletErrors, AFilletOfWorkshopFiveReportsToItsFunctionalFillet) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 11.0);
+  ZOVISpecObject_var father = fillet->GetFather();
+  ASSERT_TRUE(father != NULL_var);
+  ASSERT_TRUE(ZOVIPrtFunctionalFillet_var(father.get()) != NULL_var);
+  EXPECT_EQ(S_OK, Edit(fillet)->SetFilletWorkShop(5));
+  int workShop = 0;
+  Edit(fillet)->GetFilletWorkShop(workShop);
+  EXPECT_EQ(5, workShop);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::CarriedError(father).key);
+  EXPECT_EQ(3, FailureReason(fillet));
+  // Mended: the functional fillet's error is cleared by the next build.
+  Edit(fillet)->SetRadius(2);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ("", padfix::CarriedError(father).key);
 }

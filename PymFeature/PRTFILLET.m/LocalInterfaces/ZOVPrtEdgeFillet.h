@@ -60,6 +60,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
+  // The object a failed build's update error goes to: the fillet, or for workshop 5 its father
+  // when that is a functional fillet.
+  ZOVISpecObject_var ErrorTarget();
   // Catches of the build: the caught error turned into the feature's update error and thrown.
   [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself);
 };

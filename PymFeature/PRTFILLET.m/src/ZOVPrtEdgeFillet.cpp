@@ -15,6 +15,7 @@
 #include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtFunctionalFillet.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -487,13 +488,23 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   return result;
 }
 
+ZOVISpecObject_var ZOVPrtEdgeFillet::ErrorTarget() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  int workShop = 0;
+  GetFilletWorkShop(workShop);
+  if (workShop != 5 || !spec) return spec;
+  ZOVISpecObject_var father = spec->GetFather();
+  return ZOVIPrtFunctionalFillet_var(father.get()) ? father : spec;
+}
+
 void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
   ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var errorTarget = ErrorTarget();
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   if (manage && !iForItself) manage->SetResult(nullptr);
   if (!iForItself) ZOVThrow(iError);
   ZOVPrtContextualBuildServices::UpdateLightContextualFeature(spec);
-  ZOVIUpdateError_var target(spec.get());
+  ZOVIUpdateError_var target(errorTarget.get());
   // Without a place for the update error, the error itself goes on: a failed build never passes.
   if (!target) ZOVThrow(iError);
   DeleteTopoBody(spec, target->GetUpdateError(), iError);
@@ -515,7 +526,7 @@ void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
         ZOVThrow(carried);
       }
     }
-    __CatchPrtError_Free_Leak(spec, iError);
+    __CatchPrtError_Free_Leak(errorTarget, iError);
     ZOVThrow(iError);
   }
   bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
@@ -531,10 +542,10 @@ void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
     }
     constantFailure(inError ? ZOVTopErrors::FilletNotMade.id : ZOVTopErrors::FilletFailure.id);
     if (inError) {
-      __CatchPrtError_Free_Leak(spec, iError);
+      __CatchPrtError_Free_Leak(errorTarget, iError);
       ZOVThrow(iError);
     }
-    ZOVMfErrUpdate* update = CreateTopoInternalError(spec, iError);
+    ZOVMfErrUpdate* update = CreateTopoInternalError(errorTarget, iError);
     iError->Flush();
     ZOVThrow(update);
   }
@@ -545,7 +556,7 @@ void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
     iError->Flush();
     ZOVThrow(update);
   }
-  __CatchPrtError_Free_Leak(spec, iError);
+  __CatchPrtError_Free_Leak(errorTarget, iError);
   ZOVThrow(iError);
 }
 
@@ -554,6 +565,9 @@ int ZOVPrtEdgeFillet::Build() {
   if (!spec) return 0;
   ZOVIUpdateError_var updateError(spec.get());
   if (updateError) updateError->UnsetUpdateError();
+  ZOVISpecObject_var errorTarget = ErrorTarget();
+  if (errorTarget.get() != spec.get())
+    if (ZOVIUpdateError_var functional = ZOVIUpdateError_var(errorTarget.get())) functional->UnsetUpdateError();
   ZOVIPrtEdgeFillet_var ext(spec.get());
   int noReason = 0;
   if (ext) ext->SetFailureReason(&noReason);

@@ -66,3 +66,16 @@ HRESULT ZOVPrtFillet::RemoveLimitingElement(int iPosition) {
   }
   return E_FAIL;
 }
+
+HRESULT ZOVPrtFillet::SetFilletWorkShop(int iWorkShop) {
+  ZOVISpecAttrAccess_var access = Access();
+  return access ? access->SetInteger(ZOVKeySetPym::GetKeyFilletFilletWorkShop(), iWorkShop) : E_FAIL;
+}
+
+HRESULT ZOVPrtFillet::GetFilletWorkShop(int& oWorkShop) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  oWorkShop = 0;
+  access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletFilletWorkShop(), oWorkShop);
+  return S_OK;
+}

@@ -3,10 +3,14 @@
 #include <functional>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 
@@ -102,6 +106,43 @@ TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
   b.MakeCompound(c);
   for (const TopoDS_Shape& s : iShapes) b.Add(c, s);
   return c;
+}
+
+int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
+                      ZOVRoxJournalList* iJournal, ZOVBody*& oResult, std::string& oMessage) {
+  oResult = nullptr;
+  try {
+    // A compound of one solid is filleted as that solid (the modeller's corners need it).
+    TopoDS_Shape shape = ZOVOccShape(iBody);
+    TopExp_Explorer solids(shape, TopAbs_SOLID);
+    if (shape.ShapeType() == TopAbs_COMPOUND && solids.More()) {
+      TopoDS_Shape first = solids.Current();
+      solids.Next();
+      if (!solids.More()) shape = first;
+    }
+    BRepFilletAPI_MakeFillet fillet(shape);
+    TopTools_IndexedMapOfShape given;
+    for (const auto& e : iEdges) {
+      int known = given.Extent();
+      if (given.Add(e.first) > known) fillet.Add(e.second, TopoDS::Edge(e.first));
+    }
+    fillet.Build();
+    if (!fillet.IsDone()) {
+      oMessage = fillet.NbFaultyContours() ? "the radius does not fit a contour" : "fillet not done";
+      return 1;
+    }
+    TopoDS_Shape r = fillet.Shape();
+    if (r.IsNull() || !TopExp_Explorer(r, TopAbs_SOLID).More() || !BRepCheck_Analyzer(r).IsValid()) {
+      oMessage = "fillet result is no valid solid";
+      return 3;
+    }
+    oResult = ZOVOccCreateBody(iFactory, r);
+    ZOVOccJournalFromMakeShape(iJournal, oResult, {iBody}, fillet, ZOVRoxInfoNone);
+    return 0;
+  } catch (const Standard_Failure& f) {
+    oMessage = f.GetMessageString() ? f.GetMessageString() : "modeller failure";
+    return 2;
+  }
 }
 
 TopoDS_Face ZOVOccFaceOfSurface(const ZOVSurface* iSurface, const ZOVSurLimits* iLimits, double iTolerance) {

@@ -4,6 +4,8 @@
 
 // The journal of a result made by an OpenCASCADE shape builder, from its history
 // (Modified, Generated).
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <BRepBuilderAPI_MakeShape.hxx>
@@ -17,6 +19,15 @@
 ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody* iResult,
                                            const std::vector<ZOVBody*>& iInputs, BRepBuilderAPI_MakeShape& iOperator,
                                            int iCreatedInfo);
+
+// Constant-radius fillet of edges of the body (each with its radius; an edge given twice is filleted
+// once) by the modeller, which follows each edge's tangent chain. On success the result body is made in
+// the factory and the journal is filled from the modeller's history (fillet faces created, 21, from the
+// edges they replace). Answers 0 on success, 1 when the modeller made no fillet (oMessage tells why),
+// 2 when it raised, 3 when its result is no valid solid; nothing is made then.
+ZOV_EXPORT int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,
+                                 const std::vector<std::pair<TopoDS_Shape, double>>& iEdges, ZOVRoxJournalList* iJournal,
+                                 ZOVBody*& oResult, std::string& oMessage);
 
 // Faces grouped into shells of faces that share edges (connected groups, in the order of their first
 // face), as a compound of shells; the faces are kept as they are (same sub-shapes).

@@ -1,11 +1,5 @@
 // Constant-radius edge fillet.
-#include <BRepCheck_Analyzer.hxx>
-#include <BRepFilletAPI_MakeFillet.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Edge.hxx>
-#include <TopoDS_Face.hxx>
 
 #include "ZOVOccTopTools.h"
 #include "ZOVTopEdgeFillet.h"
@@ -31,22 +25,20 @@ void ZOVTopEdgeFillet::RunOperator() {
   if (!_body || _ribbons.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   const TopoDS_Shape& s = ZOVOccShape(_body);
   if (!TopExp_Explorer(s, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NotASolid));
-  BRepFilletAPI_MakeFillet fillet(s);
+  std::vector<std::pair<TopoDS_Shape, double>> edges;
   for (const Ribbon& r : _ribbons) {
     if (!(r.radius > 0.0) || r.edges.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
     for (const ZOVCell_var& c : r.edges) {
       if (c->GetDimension() != 1 || !_body->ContainsCell(c)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-      fillet.Add(r.radius, TopoDS::Edge(ZOVOccShape(c)));
+      edges.emplace_back(ZOVOccShape(c), r.radius);
     }
   }
-  fillet.Build();
-  if (!fillet.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "fillet not done"));
-  TopoDS_Shape r = fillet.Shape();
-  if (r.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
-  if (!BRepCheck_Analyzer(r).IsValid()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "fillet"));
-  ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
+  ZOVBody* result = nullptr;
+  std::string message;
+  int status = ZOVOccFilletEdges(GetFactory(), _body, edges, GetJournal(), result, message);
+  if (status == 3) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "fillet"));
+  if (status) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, message.c_str()));
   SetResult(result);
-  ZOVOccJournalFromMakeShape(GetJournal(), result, {_body.get()}, fillet, ZOVRoxInfoNone);
 }
 
 ZOVTopEdgeFillet* ZOVCreateTopEdgeFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {

@@ -91,12 +91,16 @@ constexpr ZOVTopErrorCode EmptyWire = {7019, "TopOpInEmptyWire", "TopOpInWireNoE
 constexpr ZOVTopErrorCode NotASolid = {7020, "TopOpInNotASolid", "TopOpInBodyNotASolid_ERR_7020"};
 constexpr ZOVTopErrorCode EmptyRevolution = {7021, "TopOpInEmptyRevolution", "TopOpInRevolEmptyAngle_ERR_7021"};
 constexpr ZOVTopErrorCode OpenEndsAmbiguous = {7022, "TopOpInOpenEnds", "TopOpInRevolOpenEnds_ERR_7022"};
+constexpr ZOVTopErrorCode FilletNotMade = {6101, "TopOpInFilletNotMade", "TopOpInFilletNotMade_ERR_6101"};
+constexpr ZOVTopErrorCode FilletEdgeTwoRadii = {6102, "TopOpInFilletEdgeTwoRadii", "TopOpInFilletEdgeTwoRadii_ERR_6102"};
+constexpr ZOVTopErrorCode FilletNoRibbon = {6103, "TopOpInFilletNoRibbon", "TopOpInFilletNoRibbon_ERR_6103"};
 // Object input errors (ZOVTopObInError).
 constexpr ZOVTopErrorCode MixPolyExactInputs = {7601, "TopObInMixPolyExactInputs", "TopObInMixPolyExactInputs_ERR_7601"};
 constexpr ZOVTopErrorCode NotClosedSkin = {6851, "TopOpInNotClosedSkin", "TopOpInCloseNotClosed_ERR_6851"};
 // Internal errors (ZOVTopOpIntError); the modeller's own report is the message's parameter.
 constexpr ZOVTopErrorCode ModellerFailure = {9001, "TopOpIntModellerFailure", "TopOpIntModellerFailure_ERR_9001"};
 constexpr ZOVTopErrorCode InvalidResult = {9002, "TopOpIntInvalidResult", "TopOpIntInvalidResult_ERR_9002"};
+constexpr ZOVTopErrorCode FilletFailure = {28, "TopOpIntFilletFailure", "TopOpIntFilletFailure_ERR_28"};
 }  // namespace ZOVTopErrors
 
 // New errors of a code, with optional message parameters (one reference, to be thrown or flushed).

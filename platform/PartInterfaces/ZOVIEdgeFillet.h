@@ -1,22 +1,44 @@
 #ifndef ZOVIEdgeFillet_h
 #define ZOVIEdgeFillet_h
-// An edge fillet: its edge specifications (B-rep references or intersection edges), in order.
-#include "ZOVSpecTypes.h"
+// An edge fillet: its objects to fillet (edges, faces) held in ribbons, its radius, propagation and
+// kept edges. None of the operations builds.
+#include "ZOVIFillet.h"
 
-#define ZOVIEdgeFillet_OPS(X)                                                            \
-  /* Appended to the list. */                                                            \
-  X(HRESULT, GetEdges, (ZOVListValZOVISpecObject_var & ioEdges), (ioEdges))              \
-  /* The first edge specification, or empty. */                                          \
-  X(ZOVISpecObject_var, GetFirstEdge, (), ())                                            \
-  /* 0 constant radius, 1 variable radius. */                                            \
-  X(int, GetFilletType, (), ())                                                          \
-  /* The constant radius (or chord length in chordal mode). */                           \
-  X(double, GetRadius, (), ())                                                           \
-  /* The radius at one of the fillet's radius points. */                                  \
-  X(double, GetRadiusAtPoint, (const ZOVISpecObject_var& iPoint), (iPoint))              \
-  /* The radius points of a variable fillet: a new list the caller deletes, or null. */  \
-  X(ZOVListValZOVISpecObject_var*, GetRadiusPoints, (), ())
-#define ZOVIEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
-ZOVDeclareInterface(ZOVIEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIEdgeFillet_OPS, "")
+#define ZOVIEdgeFillet_OPS(X)                                                                          \
+  /* Appended to the list. */                                                                          \
+  X(HRESULT, GetEdges, (ZOVListValZOVISpecObject_var & ioEdges), (ioEdges))                            \
+  /* The first edge specification, or empty. */                                                        \
+  X(ZOVISpecObject_var, GetFirstEdge, (), ())                                                          \
+  /* 0 constant radius, 1 variable radius, 2 other. */                                                 \
+  X(int, GetFilletType, (), ())                                                                        \
+  /* The constant radius (or chord length in chordal mode). */                                         \
+  X(double, GetRadius, (), ())                                                                         \
+  /* The radius at one of the fillet's radius points. */                                               \
+  X(double, GetRadiusAtPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                            \
+  /* The radius points of a variable fillet: a new list the caller deletes, or null. */                \
+  X(ZOVListValZOVISpecObject_var*, GetRadiusPoints, (), ())                                            \
+  /* Radius of every ribbon; values not above 0 are ignored. */                                        \
+  X(HRESULT, SetRadius, (double iRadius), (iRadius))                                                   \
+  /* Propagation mode 0 to 9 of every ribbon (0 tangency, 1 minimal); larger values are ignored. */     \
+  X(HRESULT, SetPropagation, (int iPropagation), (iPropagation))                                       \
+  /* Files the objects into ribbons: faces and edges of a tangent chain already filleted are refused  \
+     ("PrtFilletInp12"), a kept edge too ("PrtFilletInp17"). */                                        \
+  X(HRESULT, AddObjectsToFillet, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))           \
+  /* Removes the objects that designate the same cells as the given ones; a ribbon left empty goes. */ \
+  X(HRESULT, RemoveEdges, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))                  \
+  /* Kept edges, through the first ribbon. */                                                          \
+  X(HRESULT, AddKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                     \
+  X(ZOVListValZOVISpecObject_var*, GetKeepEdges, (), ())                                               \
+  /* The radius value and parameter of the first constant ribbon. */                                   \
+  X(double, GetRadiusValue, (), ())                                                                    \
+  X(ZOVISpecObject_var, GetRadiusParameter, (), ())                                                    \
+  /* The propagation of every ribbon, 0 when they differ. */                                           \
+  X(int, GetCommonPropagation, (), ())                                                                 \
+  /* A new list of the objects of all ribbons, in order (the caller deletes it). */                    \
+  X(ZOVListValZOVISpecObject_var*, GetObjectsToFillet, (), ())                                         \
+  /* 1 when every ribbon rounds at one constant radius. */                                             \
+  X(int, IsRadiusConstant, (), ())
+#define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
+ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")
 
 #endif

@@ -1,8 +1,21 @@
 #ifndef ZOVIFillet_h
 #define ZOVIFillet_h
-// Every fillet feature (edge, face-face, tritangent); its data is read through its attributes.
-#include "ZOVSpecTypes.h"
+// Every fillet feature (edge, face-face, tritangent): the build head, then what all fillets share.
+#include "ZOVIShape.h"
 
-ZOVDeclareInterface(ZOVIFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOV_NO_OPS, "")
+#define ZOVIFillet_OPS(X)                                                                              \
+  /* Trim-support mode, 0 or 1 (default 1); other values are ignored. */                              \
+  X(HRESULT, SetTrimSupportMode, (int iMode), (iMode))                                                 \
+  X(int, GetTrimSupportMode, (), ())                                                                   \
+  /* A new list of the limiting elements (the caller deletes it). */                                   \
+  X(ZOVListValZOVISpecObject_var*, GetLimitingElements, (), ())                                        \
+  X(HRESULT, AddLimitingElement, (const ZOVISpecObject_var& iElement), (iElement))                     \
+  /* Removes the limiting element at a position (1-based) with its orientation; E_FAIL outside. */     \
+  X(HRESULT, RemoveLimitingElement, (int iPosition), (iPosition))                                      \
+  /* The fillet workshop (5: made by a functional fillet, its father, which receives its errors). */   \
+  X(HRESULT, SetFilletWorkShop, (int iWorkShop), (iWorkShop))                                          \
+  X(HRESULT, GetFilletWorkShop, (int& oWorkShop), (oWorkShop))
+#define ZOVIFillet_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIFillet_OPS(X)
+ZOVDeclareInterface(ZOVIFillet, ZOVIShape, ZOVIShape_ALLOPS, ZOVIFillet_OPS, "")
 
 #endif

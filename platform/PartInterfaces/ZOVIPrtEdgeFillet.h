@@ -1,7 +1,7 @@
 #ifndef ZOVIPrtEdgeFillet_h
 #define ZOVIPrtEdgeFillet_h
 // The part library's own view of an edge fillet: the level of its stored parameter naming, its
-// chordal mode, and the supporting cell of a position on it.
+// chordal mode, the supporting cell of a position on it, its failure reason and conic mode.
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
@@ -14,7 +14,13 @@ class ZOVTopData;
   /* The cell of the fillet's input body carrying a position (a point), no reference added; E_FAIL    \
      when none. */                                                                                     \
   X(HRESULT, GetSupportCell, (const ZOVISpecObject_var& iPosition, ZOVCell*& oCell, ZOVTopData* iTopData), \
-    (iPosition, oCell, iTopData))
+    (iPosition, oCell, iTopData))                                                                    \
+  /* The fillet's failure reason of its last build (0 none, 3 the operator refused a constant radius),  \
+     kept with the extension, not with the part. */                                                    \
+  X(HRESULT, SetFailureReason, (int* iReason), (iReason))                                             \
+  X(HRESULT, GetFailureReason, (int* oReason), (oReason))                                             \
+  /* Conic mode (0 circular section). */                                                               \
+  X(HRESULT, GetConicMode, (int& oMode), (oMode))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

@@ -1,12 +1,28 @@
 #ifndef ZOVIPrtEdgeRibbon_h
 #define ZOVIPrtEdgeRibbon_h
-// A ribbon of an edge fillet or a chamfer: its edge specifications.
+// A ribbon of an edge fillet or a chamfer: its objects (edge and face specifications), propagation,
+// fillet type and kept edges.
 #include "ZOVSpecTypes.h"
 
-#define ZOVIPrtEdgeRibbon_OPS(X)                                                  \
-  /* The first edge specification, or empty. */                                   \
-  X(ZOVISpecObject_var, GetFirstEdge, (), ())                                     \
-  X(HRESULT, GetEdges, (ZOVListValZOVISpecObject_var & ioEdges), (ioEdges))
+#define ZOVIPrtEdgeRibbon_OPS(X)                                                                        \
+  /* The first edge specification, or empty. */                                                        \
+  X(ZOVISpecObject_var, GetFirstEdge, (), ())                                                          \
+  X(HRESULT, GetEdges, (ZOVListValZOVISpecObject_var & ioEdges), (ioEdges))                            \
+  /* A new list of the B-rep references among the objects, in order (the caller deletes it). */        \
+  X(ZOVListValZOVISpecObject_var*, GetObjects, (), ())                                                 \
+  /* Appends the objects; each B-rep reference becomes a child of the ribbon. */                       \
+  X(HRESULT, AddObjects, (const ZOVListValZOVISpecObject_var& iObjects), (iObjects))                   \
+  /* Removes the object at a position (1-based) and its child. */                                      \
+  X(HRESULT, RemoveObject, (int iPosition), (iPosition))                                               \
+  /* Stored propagation 0 to 9; any other stored value reads 0. */                                     \
+  X(int, GetPropagation, (), ())                                                                       \
+  X(HRESULT, SetPropagation, (int iPropagation), (iPropagation))                                       \
+  X(int, GetFilletType, (), ())                                                                        \
+  X(HRESULT, SetFilletType, (int iType), (iType))                                                      \
+  /* Kept edges: appended (each checked against the fillet's input body, "PrtFilletInp1"), read (a new  \
+     list of the first ribbon's, the caller deletes it). */                                            \
+  X(HRESULT, AddKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                     \
+  X(ZOVListValZOVISpecObject_var*, GetKeepEdges, (), ())
 #define ZOVIPrtEdgeRibbon_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeRibbon_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeRibbon, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeRibbon_OPS, "")
 

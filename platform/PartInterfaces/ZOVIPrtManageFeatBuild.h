@@ -60,7 +60,10 @@ class ZOVPrtOperatorManager;
   /* Operator management of the feature's builder: taken over and kept for the feature's life (a   \
      former one is deleted); not touched by StartBuild or EndManagedBuild. */                       \
   X(HRESULT, SetOperatorManager, (ZOVPrtOperatorManager * iManager), (iManager))                    \
-  X(ZOVPrtOperatorManager*, GetOperatorManager, (), ())
+  X(ZOVPrtOperatorManager*, GetOperatorManager, (), ())                                               \
+  /* The build-management query: 1 when the feature builds for itself (stores its result, reports its \
+     errors and warnings), 0 when a caller builds it and takes the bodies (a deferred result). */       \
+  X(int, IsTrimSupportApplicable, (), ())
 #define ZOVIPrtManageFeatBuild_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtManageFeatBuild_OPS(X)
 ZOVDeclareInterface(ZOVIPrtManageFeatBuild, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtManageFeatBuild_OPS, "")
 

@@ -64,6 +64,7 @@
   X(EdgeFilletFilletRadiiSet, "FilletRadiiSet") X(EdgeFilletSharpEdgeRemoval, "SharpEdgeRemoval") \
   X(EdgeFilletChordalMode, "ChordalMode") X(EdgeFilletCliffEdgeMode, "CliffEdgeMode")          \
   X(EdgeFilletBrepIntersection, "BrepIntersection") X(EdgeFilletVarFilletValidation, "VarFilletValidation") \
+  X(EdgeFilletFeatureKeep, "FeatureKeep")                                                       \
   X(EdgeRibbonObjectList, "ObjectList") X(EdgeRibbonPropagation, "Propagation")                \
   X(EdgeRibbonKeepEdgeList, "KeepEdgeList") X(EdgeRibbonMode, "RibbonMode")                    \
   X(EdgeRibbonFilletType, "FilletType") X(EdgeRibbonRibbonSpine, "RibbonSpine")                \

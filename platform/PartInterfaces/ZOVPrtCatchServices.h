@@ -16,6 +16,14 @@ ZOV_EXPORT ZOVMfErrUpdate* ZOVPrtUpdateErrorOf(ZOVError* iCaught);
 // error; a null error gives E_FAIL.
 ZOV_EXPORT HRESULT __CatchPrtError_Free_Leak(ZOVBaseUnknown* iFeature, ZOVError* iCaught);
 
+// The update error of an operator's input (CreateTopoInputError) or internal (CreateTopoInternalError)
+// error caught by a build: the target's current update error when it carries one, else a new
+// ZOVMfErrUpdate with the caught error's key, catalog, identifier and message; set on the target
+// (ZOVIUpdateError) when it answers. One reference for the caller (to throw);
+// the caught error is left to the caller. Null for a null error.
+ZOV_EXPORT ZOVMfErrUpdate* CreateTopoInputError(ZOVBaseUnknown* iTarget, ZOVError* iCaught);
+ZOV_EXPORT ZOVMfErrUpdate* CreateTopoInternalError(ZOVBaseUnknown* iTarget, ZOVError* iCaught);
+
 // Clean-up of the bodies of a build, given the feature's update error and the caught error (or
 // none). The geometry factory holds every body a build made, kept until the part is closed, and
 // naming refers to them: nothing is deleted. S_OK.

@@ -34,6 +34,7 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
   int IsShapeBuilt() override { return _shapeBuilt; }
   HRESULT SetDeferredResult(int iDeferred) override { return SetFlag(_deferred, iDeferred); }
   int IsDeferredResult() override { return _deferred; }
+  int IsTrimSupportApplicable() override { return _deferred ? 0 : 1; }
   HRESULT RequestOperatorBoolean(int iOn) override { return SetFlag(_operatorBoolean, iOn); }
   int IsOperatorBoolean() override { return _operatorBoolean; }
   HRESULT SetBooleanResult(ZOVBody* iBody) override { return Set(_booleanResult, iBody); }

@@ -39,7 +39,8 @@ inline const char* TstFrameworkCatalogText() {
          "startup TstPosition\n"
          "startup TstSketchPoint\n"
          "startup TstPlain\n"
-         "startup TstSlave\n";
+         "startup TstSlave\n"
+         "startup TstRoundFillet : EdgeFillet\n";
 }
 
 class FrameworkFixture : public ::testing::Test {

@@ -24,6 +24,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtShape3DBehaviorExt.h"
+#include "ZOVPrtShapeImpl.h"
 
 namespace {
 
@@ -45,10 +46,36 @@ TstFilletData& FilletData() {
   return d;
 }
 
-class TstEdgeFillet : public ZOVBaseUnknown {
+class TstEdgeFillet : public ZOVPrtShapeImpl {
   ZOVDeclareClass;
 
  public:
+  // The fillet operations these tests do not reach.
+  HRESULT SetTrimSupportMode(int) { return E_NOTIMPL; }
+  int GetTrimSupportMode() { return 1; }
+  ZOVListValZOVISpecObject_var* GetLimitingElements() { return nullptr; }
+  HRESULT AddLimitingElement(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT RemoveLimitingElement(int) { return E_NOTIMPL; }
+  HRESULT SetFilletWorkShop(int) { return E_NOTIMPL; }
+  HRESULT GetFilletWorkShop(int&) { return E_NOTIMPL; }
+  HRESULT SetRadius(double) { return E_NOTIMPL; }
+  HRESULT SetPropagation(int) { return E_NOTIMPL; }
+  HRESULT AddObjectsToFillet(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT RemoveEdges(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  ZOVListValZOVISpecObject_var* GetKeepEdges() { return nullptr; }
+  double GetRadiusValue() { return FilletData().radius; }
+  ZOVISpecObject_var GetRadiusParameter() { return ZOVISpecObject_var(); }
+  int GetCommonPropagation() { return 0; }
+  ZOVListValZOVISpecObject_var* GetObjectsToFillet() { return new ZOVListValZOVISpecObject_var(FilletData().edges); }
+  int IsRadiusConstant() { return FilletData().type != 1; }
+  HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
+  HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
+  HRESULT GetConicMode(int& oMode) {
+    oMode = 0;
+    return S_OK;
+  }
+
   HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
     for (int i = 1; i <= FilletData().edges.Size(); ++i) ioEdges.Append(FilletData().edges[i]);
     return S_OK;
@@ -69,7 +96,7 @@ class TstEdgeFillet : public ZOVBaseUnknown {
     return oCell ? S_OK : E_FAIL;
   }
 };
-ZOVImplementClass(TstEdgeFillet, CodeExtension, ZOVBaseUnknown, "EdgeFillet");
+ZOVImplementClass(TstEdgeFillet, CodeExtension, ZOVPrtShapeImpl, "TstRoundFillet");
 ZOVImplementTIE(ZOVIEdgeFillet, TstEdgeFillet);
 ZOVImplementTIE(ZOVIPrtEdgeFillet, TstEdgeFillet);
 
@@ -203,7 +230,7 @@ class ShapeUtilities : public FrameworkFixture {
   BoxAndFillet FilletOnBox() {
     ZOVBody* box = geotest::Box(_factory, 0, 0, 0, 10, 20, 5);
     ZOVISpecObject_var base = Base(box);
-    return {box, base, Feature("EdgeFillet", "Fillet")};
+    return {box, base, Feature("TstRoundFillet", "Fillet")};
   }
   static ZOVRawCollint Marks(std::initializer_list<int> iMarks) {
     ZOVRawCollint marks;

@@ -1,4 +1,5 @@
 // Spec objects: catalogs and start-ups, attributes by key, lists, descendants, life cycle.
+#include "ZOVThrownKey.h"
 #include <gtest/gtest.h>
 
 #include "ZOVKeySetPym.h"
@@ -42,18 +43,6 @@ class SpecFixture : public ::testing::Test {
   std::vector<ZOVISpecObject_var> _held;
 };
 
-// Catches the error a call throws and returns its message key ("" when nothing is thrown).
-template <class F>
-std::string ThrownKey(F&& iCall) {
-  try {
-    iCall();
-  } catch (ZOVError* e) {
-    std::string key = e->GetNLSMessageId();
-    e->Flush();
-    return key;
-  }
-  return "";
-}
 
 TEST_F(SpecFixture, StartUpInstantiationInheritsAttributesSuperFirst) {
   ZOVSpecObject* o = Make();

@@ -20,6 +20,9 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   int GetLevel() { return ZOVISpecAttrAccess_var(GetImpl())->GetInteger(K("Level")); }
   int IsChordalMode() { return 0; }
   HRESULT GetSupportCell(const ZOVISpecObject_var&, ZOVCell*&, ZOVTopData*) { return E_FAIL; }
+  HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
+  HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
+  HRESULT GetConicMode(int&) { return E_NOTIMPL; }
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "ZOVPrtFCenterCrv.h"
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
+#include "ZOVPrtFFillet.h"
 #include "ZOVPrtFHoleLimit.h"
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFPrism.h"
@@ -256,31 +257,60 @@ ZOVPrtNotMadeYet(CreateHoleType, (int iHoleType))
 
 ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination, int iContext))
 ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination, int iContext))
-ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination, int iContext))
-ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_SO iDestination, int iContext))
 ZOVPrtNotMadeYet(CreateFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination, int iContext))
 ZOVPrtNotMadeYet(CreateFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination, int iContext))
 ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSolidFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSolidFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSurfaceFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSurfaceFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateEdgeRibbon, ())
-ZOVPrtNotMadeYet(CreateCstEdgeRibbon, ())
 ZOVPrtNotMadeYet(CreateVarEdgeRibbon, ())
 ZOVPrtNotMadeYet(CreateFilletRadius, ())
 ZOVPrtNotMadeYet(CreateFaceFillet, (int iContext))
-ZOVPrtNotMadeYet(CreateConstantEdgeFillet, (int iContext))
 ZOVPrtNotMadeYet(CreateVariableEdgeFillet, (int iContext))
 ZOVPrtNotMadeYet(CreateSetBack, ())
 ZOVPrtNotMadeYet(CreateFilletCst, ())
+
+// Constant edge fillets: in the caller's context, in a solid (0) and on surfaces (1).
+ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
+                                               ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination,
+                                               int iContext) {
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateConstantFillet(Container(), iElements, iPropagation, iRadius, iEdgesToKeep, iDestination,
+                                             iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
+                                               ZOVIPrtFactory_SO iDestination, int iContext) {
+  return CreateFillet(iElements, iPropagation, iRadius, nullptr, iDestination, iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
+                                                    ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iElements, iPropagation, iRadius, iEdgesToKeep, iDestination, 0);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
+                                                    ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iElements, iPropagation, iRadius, nullptr, iDestination, 0);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
+                                                      ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iElements, iPropagation, iRadius, iEdgesToKeep, iDestination, 1);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
+                                                      ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iElements, iPropagation, iRadius, nullptr, iDestination, 1);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateCstEdgeRibbon() {
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateCstEdgeRibbon(Container());
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateConstantEdgeFillet(Container(), iContext);
+}
 
 ZOVPrtNotMadeYet(CreateDraft, (int iMode, ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_LIST iSecondFaces, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iFormSwitch))
 ZOVPrtNotMadeYet(CreateDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption))

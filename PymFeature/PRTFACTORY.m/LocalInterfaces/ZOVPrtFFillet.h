@@ -1,0 +1,19 @@
+#ifndef ZOVPrtFFillet_h
+#define ZOVPrtFFillet_h
+// Creation of the fillets: the constant edge fillet (one constant ribbon holding the radius,
+// propagation and kept edges; the objects filed into ribbons by the fillet itself) and its ribbon.
+// A creation that fails removes what it made and throws the error on.
+#include "ZOVPrtFBase.h"
+
+class ZOVPrtFFillet : public ZOVPrtFBase {
+ public:
+  ZOVISpecObject_var CreateConstantFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
+                                          int iPropagation, double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
+                                          const ZOVISpecObject_var& iDestination, int iContext);
+  // A constant ribbon with its radius parameter (0 mm), in no fillet.
+  ZOVISpecObject_var CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer);
+  // An edge fillet with one empty constant ribbon, placed for the context.
+  ZOVISpecObject_var CreateConstantEdgeFillet(const ZOVIContainer_var& iContainer, int iContext);
+};
+
+#endif

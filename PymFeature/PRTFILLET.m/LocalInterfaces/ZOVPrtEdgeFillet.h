@@ -1,0 +1,70 @@
+#ifndef ZOVPrtEdgeFillet_h
+#define ZOVPrtEdgeFillet_h
+// The edge fillet's feature object: its objects to fillet held in ribbons, and its build, which rounds
+// the body entering the fillet with the advanced fillet operator (one run, one operator ribbon per spec
+// ribbon) and stores the result with its procedural report. It has no builder: it builds itself.
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVPrtFillet.h"
+#include <vector>
+
+#include "ZOVTopology.h"
+
+class ZOVGeoFactory;
+class ZOVTopData;
+class ZOVIVebbDynAdvancedFillet;
+class ZOVDynFilletRibbon;
+
+class ZOVPrtEdgeFillet : public ZOVPrtFillet {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtEdgeFillet();
+  ~ZOVPrtEdgeFillet() override;
+
+  int Build() override;
+  int BuildShape() override { return 0; }
+
+  // --- ZOVIEdgeFillet
+  HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges);
+  ZOVISpecObject_var GetFirstEdge();
+  int GetFilletType();
+  double GetRadius() { return GetRadiusValue(); }
+  double GetRadiusAtPoint(const ZOVISpecObject_var&) { return GetRadiusValue(); }
+  ZOVListValZOVISpecObject_var* GetRadiusPoints() { return nullptr; }
+  HRESULT SetRadius(double iRadius);
+  HRESULT SetPropagation(int iPropagation);
+  HRESULT AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects);
+  HRESULT RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects);
+  HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
+  ZOVListValZOVISpecObject_var* GetKeepEdges();
+  double GetRadiusValue();
+  ZOVISpecObject_var GetRadiusParameter();
+  int GetCommonPropagation();
+  ZOVListValZOVISpecObject_var* GetObjectsToFillet();
+  int IsRadiusConstant();
+
+  // 0 when an edge reference to fillet no longer designates an edge of the input.
+  int AreObjectsToFilletValid();
+  // The filleted body (held by the factory), or null when no operator ribbon came out of the spec
+  // ribbons (warning "PrtInt6"; "PrtFilletInp2" for the tangency and minimal propagations). On an
+  // error the topological data is deleted and *ioTopData set to null.
+  ZOVBody* ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData** ioTopData);
+
+ private:
+  ZOVListValZOVISpecObject_var Ribbons();
+  ZOVISpecObject_var FeatureIn();
+  // Operator ribbons of one spec ribbon (appended; each with its own radius, owned by the caller).
+  void ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, double iFilletRadius,
+                              ZOVListPtrZOVCell& ioKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons);
+  ZOVIMfSynchroFailureReportMng_var Warnings();
+  void AddWarning(const char* iKey, bool iKeepNewLines = false);
+  // The objects to fillet whose decoding in the input fails.
+  ZOVListValZOVISpecObject_var BadEdges();
+  // The object a failed build's update error goes to: the fillet, or for workshop 5 its father
+  // when that is a functional fillet.
+  ZOVISpecObject_var ErrorTarget();
+  // Catches of the build: the caught error turned into the feature's update error and thrown.
+  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself);
+};
+
+#endif

@@ -1,0 +1,128 @@
+// Edge ribbons: the objects a fillet rounds together, with their propagation and kept edges.
+#include "ZOVPrtEdgeRibbon.h"
+
+#include <memory>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtErrors.h"
+
+ZOVImplementClass(ZOVPrtEdgeRibbon, DataExtension, ZOVBaseUnknown, "EdgeRibbon");
+ZOVImplementTIE(ZOVIPrtEdgeRibbon, ZOVPrtEdgeRibbon);
+
+ZOVPrtEdgeRibbon::ZOVPrtEdgeRibbon() = default;
+ZOVPrtEdgeRibbon::~ZOVPrtEdgeRibbon() = default;
+
+ZOVISpecObject_var ZOVPrtEdgeRibbon::Spec() { return ZOVISpecObject_var(GetImpl()); }
+
+namespace {
+void AppendReferences(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, ZOVListValZOVISpecObject_var& ioList) {
+  if (!iAccess || !iAccess->HasAttribute(iKey)) return;
+  int n = iAccess->GetListSize(iKey);
+  for (int i = 1; i <= n; ++i) {
+    ZOVISpecObject_var o = iAccess->GetSpecObject(iKey, i);
+    if (o && ZOVIMfBRepFeature_var(o.get())) ioList.Append(o);
+  }
+}
+// Appends the objects to the ribbon's list under the key; each B-rep reference becomes its child.
+HRESULT AppendAndAdopt(ZOVBaseUnknown* iRibbon, ZOVISpecAttrKey* iKey, const ZOVListValZOVISpecObject_var& iObjects) {
+  ZOVISpecAttrAccess_var access(iRibbon);
+  if (!access) return E_FAIL;
+  ZOVIDescendants_var children(iRibbon);
+  for (int i = 1; i <= iObjects.Size(); ++i) {
+    if (!iObjects[i]) continue;
+    access->SetSpecObject(iKey, iObjects[i].get(), 0);
+    if (children && ZOVIMfBRepFeature_var(iObjects[i].get())) children->AddChild(iObjects[i].get());
+  }
+  return S_OK;
+}
+}  // namespace
+
+ZOVISpecObject_var ZOVPrtEdgeRibbon::GetFirstEdge() {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjects());
+  return objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
+}
+
+HRESULT ZOVPrtEdgeRibbon::GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjects());
+  for (int i = 1; i <= objects->Size(); ++i) ioEdges.Append((*objects)[i]);
+  return S_OK;
+}
+
+ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetObjects() {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> list(new ZOVListValZOVISpecObject_var);
+  AppendReferences(ZOVISpecAttrAccess_var(GetImpl()), ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), *list);
+  return list.release();
+}
+
+HRESULT ZOVPrtEdgeRibbon::AddObjects(const ZOVListValZOVISpecObject_var& iObjects) {
+  return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iObjects);
+}
+
+HRESULT ZOVPrtEdgeRibbon::RemoveObject(int iPosition) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonObjectList();
+  if (!access || iPosition < 1 || iPosition > access->GetListSize(key)) return E_FAIL;
+  ZOVISpecObject_var object = access->GetSpecObject(key, iPosition);
+  access->RemovePosition(key, iPosition);
+  ZOVIDescendants_var children(GetImpl());
+  if (object && children && children->GetPosition(object.get()) > 0) children->RemoveChild(object.get());
+  return S_OK;
+}
+
+int ZOVPrtEdgeRibbon::GetPropagation() {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  int value = 0;
+  if (!access || FAILED(access->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), value))) return 0;
+  return value >= 0 && value <= 9 ? value : 0;
+}
+
+HRESULT ZOVPrtEdgeRibbon::SetPropagation(int iPropagation) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeRibbonPropagation(), iPropagation) : E_FAIL;
+}
+
+int ZOVPrtEdgeRibbon::GetFilletType() {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  int value = 0;
+  if (!access || FAILED(access->GetIntegerValue(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), value))) return 0;
+  return value;
+}
+
+HRESULT ZOVPrtEdgeRibbon::SetFilletType(int iType) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), iType) : E_FAIL;
+}
+
+HRESULT ZOVPrtEdgeRibbon::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  if (!access) return E_FAIL;
+  // Each edge must be found in the fillet's input body when it has one.
+  ZOVISpecObject_var father = Spec() ? Spec()->GetFather() : ZOVISpecObject_var();
+  ZOVIShapeInOutAccess_var inOut(father.get());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  if (featureIn && inOut->GetBodyInOnCurrentContext()) {
+    for (int i = 1; i <= iEdges.Size(); ++i) {
+      ZOVIMfBRep_var edge(iEdges[i].get());
+      if (edge && !edge->IsValid(featureIn)) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
+    }
+  }
+  return AppendAndAdopt(GetImpl(), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), iEdges);
+}
+
+ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetKeepEdges() {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> list(new ZOVListValZOVISpecObject_var);
+  ZOVISpecObject_var father = Spec() ? Spec()->GetFather() : ZOVISpecObject_var();
+  ZOVISpecAttrAccess_var fillet(father.get());
+  ZOVISpecAttrKey* ribbons = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+  ZOVISpecObject_var first;
+  if (fillet && fillet->HasAttribute(ribbons) && fillet->GetListSize(ribbons) > 0) first = fillet->GetSpecObject(ribbons, 1);
+  if (!first) first = Spec();
+  AppendReferences(ZOVISpecAttrAccess_var(first.get()), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), *list);
+  return list.release();
+}

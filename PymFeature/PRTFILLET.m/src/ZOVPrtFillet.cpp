@@ -1,0 +1,81 @@
+#include "ZOVPrtFillet.h"
+
+#include <memory>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVKeySetPym.h"
+
+ZOVImplementAbstractClass(ZOVPrtFillet, DataExtension, ZOVPrtContextualShapeImpl, nullptr);
+
+ZOVPrtFillet::ZOVPrtFillet() = default;
+ZOVPrtFillet::~ZOVPrtFillet() = default;
+
+ZOVISpecAttrAccess_var ZOVPrtFillet::Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
+
+HRESULT ZOVPrtFillet::SetTrimSupportMode(int iMode) {
+  if (iMode < 0 || iMode > 1) return E_FAIL;
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletTrimSupportMode();
+  if (access->HasAttribute(key)) access->SetInteger(key, iMode);
+  return S_OK;
+}
+
+int ZOVPrtFillet::GetTrimSupportMode() {
+  ZOVISpecAttrAccess_var access = Access();
+  int mode = 1;
+  if (SUCCEEDED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletTrimSupportMode(), mode)) && mode == 0) return 0;
+  return 1;
+}
+
+ZOVListValZOVISpecObject_var* ZOVPrtFillet::GetLimitingElements() {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return nullptr;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> list(new ZOVListValZOVISpecObject_var);
+  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyFilletLimitingList(), ZOVKeySetPym::GetKeyFilletFilletLimitingElementList()}) {
+    if (!access->HasAttribute(key)) continue;
+    int n = access->GetListSize(key);
+    for (int i = 1; i <= n; ++i) list->Append(access->GetSpecObject(key, i));
+  }
+  return list.release();
+}
+
+HRESULT ZOVPrtFillet::AddLimitingElement(const ZOVISpecObject_var& iElement) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access || !iElement) return E_FAIL;
+  access->SetSpecObject(ZOVKeySetPym::GetKeyFilletFilletLimitingElementList(), iElement.get(), 0);
+  ZOVIDescendants_var children(GetImpl());
+  if (children && ZOVIMfBRepFeature_var(iElement.get())) children->AddChild(iElement.get());
+  return S_OK;
+}
+
+HRESULT ZOVPrtFillet::RemoveLimitingElement(int iPosition) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access || iPosition < 1) return E_FAIL;
+  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyFilletLimitingList(), ZOVKeySetPym::GetKeyFilletFilletLimitingElementList()}) {
+    int n = access->HasAttribute(key) ? access->GetListSize(key) : 0;
+    if (iPosition > n) {
+      iPosition -= n;
+      continue;
+    }
+    ZOVISpecObject_var element = access->GetSpecObject(key, iPosition);
+    access->RemovePosition(key, iPosition);
+    ZOVIDescendants_var children(GetImpl());
+    if (element && children && children->GetPosition(element.get()) > 0) children->RemoveChild(element.get());
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtFillet::SetFilletWorkShop(int iWorkShop) {
+  ZOVISpecAttrAccess_var access = Access();
+  return access ? access->SetInteger(ZOVKeySetPym::GetKeyFilletFilletWorkShop(), iWorkShop) : E_FAIL;
+}
+
+HRESULT ZOVPrtFillet::GetFilletWorkShop(int& oWorkShop) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  oWorkShop = 0;
+  access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletFilletWorkShop(), oWorkShop);
+  return S_OK;
+}

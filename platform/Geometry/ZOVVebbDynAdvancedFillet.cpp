@@ -1,0 +1,111 @@
+// Advanced fillet operator: constant-radius ribbons in one modeller run.
+#include "ZOVVebbDynAdvancedFillet.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ZOVOccTopTools.h"
+
+ZOVDynFilletRibbon::~ZOVDynFilletRibbon() = default;
+
+ZOVDynEdgeFilletRibbon::ZOVDynEdgeFilletRibbon(const ZOVListPtrZOVCell& iEdges, ZOVDynFilletRadius* iRadius) {
+  for (ZOVCell* c : iEdges)
+    if (c) _edges.Append(c);
+  if (iRadius) GetRadii().Append(iRadius);
+}
+
+ZOVDynEdgeFilletRibbon::~ZOVDynEdgeFilletRibbon() = default;
+
+ZOVIVebbDynAdvancedFillet::ZOVIVebbDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
+
+ZOVIVebbDynAdvancedFillet::~ZOVIVebbDynAdvancedFillet() = default;
+
+void ZOVIVebbDynAdvancedFillet::Append(ZOVDynFilletRibbon* iRibbon) {
+  if (iRibbon) _ribbons.Append(iRibbon);
+}
+
+void ZOVIVebbDynAdvancedFillet::SetFilletLongPropagation() { _longPropagation = 1; }
+
+void ZOVIVebbDynAdvancedFillet::SetContinuityLevel(int iLevel, double) { _continuity = iLevel; }
+
+// The settings the modeller has no counterpart for, recorded once each at the run.
+void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
+  if (_zeroSetback) RecordUnhonoured("ZeroSetbackActivation=1");
+  if (_continuity) RecordUnhonoured("ContinuityLevel=" + ZOVUnicodeString(std::to_string(_continuity).c_str()));
+  bool minimal = false, keep = false, conic = false, segmentation = false, relimitation = false, fill = false,
+       automatic = false, variable = false;
+  for (ZOVDynFilletRibbon* r : _ribbons) {
+    minimal |= r->GetPropagation() == 0;
+    keep |= r->GetKeepEdges().Size() > 0 || r->GetKeepEdgeMode() != 0;
+    conic |= r->GetConicParameter() != 0.0;
+    segmentation |= r->GetSegmentationMode() != 0;
+    relimitation |= r->GetRelimitationMode() != 0;
+    fill |= r->GetFillMode() != 0;
+    automatic |= r->GetPropagAutoMode() != 0;
+    variable |= r->IsVariable() != 0;
+  }
+  if (minimal) RecordUnhonoured("Propagation=0 (minimal): the tangent chain is filleted");
+  if (keep) RecordUnhonoured("KeepEdges: no edge is kept");
+  if (conic) RecordUnhonoured("ConicParameter: the section is circular");
+  if (segmentation) RecordUnhonoured("SegmentationMode");
+  if (relimitation) RecordUnhonoured("RelimitationMode");
+  if (fill) RecordUnhonoured("FillMode");
+  if (automatic) RecordUnhonoured("PropagAutoMode");
+  if (variable) RecordUnhonoured("Variable: the first radius of each ribbon is used");
+}
+
+namespace {
+ZOVIVebbDynAdvancedFillet::RunFailure sRunFailure = nullptr;
+int sInputRefused = 0;
+}  // namespace
+
+void ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(RunFailure iFailure) { sRunFailure = iFailure; }
+void ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(int iRefused) { sInputRefused = iRefused; }
+
+void ZOVIVebbDynAdvancedFillet::RunOperator() {
+  if (sRunFailure) ZOVThrow(sRunFailure());
+  if (!_body || _ribbons.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+  RecordRibbonSettings();
+  std::vector<std::pair<TopoDS_Shape, double>> edges;
+  for (ZOVDynFilletRibbon* ribbon : _ribbons) {
+    auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(ribbon);
+    ZOVDynFilletRadius* radius = ribbon->GetRadii().Size() ? ribbon->GetRadii()[1] : nullptr;
+    if (!edgeRibbon || !radius || !(radius->GetValue() > 0.0) || edgeRibbon->GetEdges().Size() == 0)
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+    for (ZOVCell* c : edgeRibbon->GetEdges()) {
+      if (c->GetDimension() != 1 || !_body->ContainsCell(c)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+      const TopoDS_Shape& e = ZOVOccShape(c);
+      bool known = false;
+      for (const auto& given : edges) {
+        if (!given.first.IsSame(e)) continue;
+        known = true;
+        if (std::fabs(given.second - radius->GetValue()) > 1e-9)
+          ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletEdgeTwoRadii));
+      }
+      if (!known) edges.emplace_back(e, radius->GetValue());
+    }
+  }
+  ZOVBody* result = nullptr;
+  std::string message;
+  int status = ZOVOccFilletEdges(GetFactory(), _body, edges, GetJournal(), result, message);
+  if (status == 1) {
+    ZOVTopOpInError* error = ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade, message.c_str());
+    const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();
+    if (diagnoses && diagnoses->Size())
+      for (ZOVDynFilletRibbon* ribbon : _ribbons)
+        if (auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(ribbon))
+          for (ZOVCell* c : edgeRibbon->GetEdges()) (*diagnoses)[1]->AddLocation(c);
+    ZOVThrow(error);
+  }
+  if (status) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, message.c_str()));
+  SetResult(result);
+}
+
+ZOVIVebbDynAdvancedFillet* ZOVVebbCreateDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
+                                                          ZOVBody* iBody) {
+  if (!iFactory || !iBody || sInputRefused || ZOVVebbTopTools::IsARoxExactTopology(iBody) != 1) return nullptr;
+  return new ZOVIVebbDynAdvancedFillet(iFactory, iTopData, iBody);
+}

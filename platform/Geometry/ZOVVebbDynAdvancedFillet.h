@@ -1,0 +1,128 @@
+#ifndef ZOVVebbDynAdvancedFillet_h
+#define ZOVVebbDynAdvancedFillet_h
+// Advanced fillet operator: ribbons of edges of a solid, each with its own constant radius, rounded in
+// one run of the modeller, which follows every edge's tangent chain. An edge given in several ribbons
+// at one radius is filleted once; at two radii the run fails.
+//
+// Every setting is kept and can be read back. What the modeller cannot honour (a ribbon's minimal propagation,
+// kept edges, conic sections, segmentation, relimitation, fill and automatic modes, zero setback,
+// continuity) is listed by GetUnhonouredOptions; the result is the round that was computed.
+//
+// Journal: as ZOVTopEdgeFillet (fillet faces created, 21, from the edges they replace; trimmed faces
+// modified; filleted edges deleted).
+//
+// Errors: no ribbon, a ribbon without edge or radius, an edge that is no edge of the body: ZOVTopOpInError
+// 6103; an edge at two radii: ZOVTopOpInError 6102; a contour the modeller cannot round (a radius too
+// large, ...): ZOVTopOpInError 6101 located on that contour's edges; a modeller exception or an invalid
+// result: ZOVTopOpIntError 28.
+#include "ZOVTopOperator.h"
+
+// A radius of a ribbon (constant: one value).
+class ZOV_EXPORT ZOVDynFilletRadius {
+ public:
+  explicit ZOVDynFilletRadius(double iValue) : _value(iValue) {}
+  double GetValue() const { return _value; }
+  void SetValue(double iValue) { _value = iValue; }
+
+ private:
+  double _value;
+};
+typedef ZOVListPtr<ZOVDynFilletRadius> ZOVListPtrZOVDynFilletRadius;
+
+// Settings common to the ribbons of the advanced fillet. The radii are the caller's (not deleted here).
+class ZOV_EXPORT ZOVDynFilletRibbon {
+ public:
+  virtual ~ZOVDynFilletRibbon();
+  ZOVListPtrZOVDynFilletRadius& GetRadii() { return _radii; }
+  const ZOVListPtrZOVDynFilletRadius& GetRadii() const { return _radii; }
+  // 1 tangency propagation (the modeller's), 0 minimal.
+  void SetPropagation(int iMode) { _propagation = iMode; }
+  int GetPropagation() const { return _propagation; }
+  void SetVariable(int iVariable) { _variable = iVariable; }
+  int IsVariable() const { return _variable; }
+  void SetKeepEdgeMode(int iMode) { _keepEdgeMode = iMode; }
+  int GetKeepEdgeMode() const { return _keepEdgeMode; }
+  void SetKeepEdges(const ZOVListPtrZOVCell& iEdges) { _keepEdges = iEdges; }
+  const ZOVListPtrZOVCell& GetKeepEdges() const { return _keepEdges; }
+  // Conic section parameter (0: circular).
+  void SetConicParameter(double iParameter) { _conic = iParameter; }
+  double GetConicParameter() const { return _conic; }
+  void SetSegmentationMode(int iMode) { _segmentation = iMode; }
+  int GetSegmentationMode() const { return _segmentation; }
+  void SetRelimitationMode(int iMode) { _relimitation = iMode; }
+  int GetRelimitationMode() const { return _relimitation; }
+  void SetFillMode(int iMode) { _fill = iMode; }
+  int GetFillMode() const { return _fill; }
+  void SetPropagAutoMode(int iMode) { _auto = iMode; }
+  int GetPropagAutoMode() const { return _auto; }
+
+ protected:
+  ZOVDynFilletRibbon() = default;
+
+ private:
+  ZOVListPtrZOVDynFilletRadius _radii;
+  ZOVListPtrZOVCell _keepEdges;
+  int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0;
+  double _conic = 0.0;
+};
+typedef ZOVListPtr<ZOVDynFilletRibbon> ZOVListPtrZOVDynFilletRibbon;
+
+// A ribbon of edges of the operator's body and its radius (the first of its radii).
+class ZOV_EXPORT ZOVDynEdgeFilletRibbon : public ZOVDynFilletRibbon {
+ public:
+  ZOVDynEdgeFilletRibbon(const ZOVListPtrZOVCell& iEdges, ZOVDynFilletRadius* iRadius);
+  ~ZOVDynEdgeFilletRibbon() override;
+  const ZOVListPtrZOVCell& GetEdges() const { return _edges; }
+
+ private:
+  ZOVListPtrZOVCell _edges;
+};
+typedef ZOVListPtr<ZOVDynEdgeFilletRibbon> ZOVListPtrZOVDynEdgeFilletRibbon;
+
+class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
+ public:
+  // Test hook: when set, every run raises the error this function makes (one reference) instead of
+  // running the modeller. Null restores the modeller.
+  typedef ZOVError* (*RunFailure)();
+  static void SetRunFailureForTests(RunFailure iFailure);
+  // Test hook: 1 makes ZOVVebbCreateDynAdvancedFillet refuse every body (as one not of exact topology).
+  static void SetInputRefusedForTests(int iRefused);
+
+  ZOVIVebbDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
+  ~ZOVIVebbDynAdvancedFillet() override;
+  ZOVBody* GetInputBody() const { return _body; }
+
+  // Ribbons are the caller's and must outlive the run.
+  void Append(ZOVDynFilletRibbon* iRibbon);
+  const ZOVListPtrZOVDynFilletRibbon& GetRibbons() const { return _ribbons; }
+
+  // Propagation along the whole tangent chain of every ribbon (what the modeller does).
+  void SetFilletLongPropagation();
+  int IsFilletLongPropagation() const { return _longPropagation; }
+  void SetPropagationOption(bool iOn) { _propagationOption = iOn; }
+  bool GetPropagationOption() const { return _propagationOption; }
+  void SetZeroSetbackActivation(bool iOn) { _zeroSetback = iOn; }
+  bool GetZeroSetbackActivation() const { return _zeroSetback; }
+  void SetContinuityLevel(int iLevel, double iTolerance);
+  int GetContinuityLevel() const { return _continuity; }
+  void SetCallerBuildMode() { _callerBuild = 1; }
+  int IsCallerBuildMode() const { return _callerBuild; }
+  void SetLevel11Option(int iOption) { _level11 = iOption; }
+  int GetLevel11Option() const { return _level11; }
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  void RecordRibbonSettings();
+  ZOVBody_var _body;
+  ZOVListPtrZOVDynFilletRibbon _ribbons;
+  int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
+  bool _propagationOption = false, _zeroSetback = false;
+};
+
+// Null without factory or body, or when the body is not of exact topology.
+ZOV_EXPORT ZOVIVebbDynAdvancedFillet* ZOVVebbCreateDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
+                                                                    ZOVBody* iBody);
+
+#endif

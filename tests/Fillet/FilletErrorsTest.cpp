@@ -1,0 +1,240 @@
+// Failures of the edge fillet: the update error's key and identifier, warnings, the failure reason,
+// and the part's body kept; and the edits and creations that refuse their input.
+#include "FilletFixture.h"
+#include "ZOVClassMacros.h"
+#include "ZOVIPrtFunctionalFillet.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVMsgCatalog.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVThrownKey.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+
+using filletfix::A;
+using filletfix::P;
+
+namespace {
+class FilletErrors : public filletfix::FilletPart {
+ protected:
+  void TearDown() override {
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(nullptr);
+    ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(0);
+  }
+  // A reference to an edge of the feature that its result does not hold.
+  static ZOVISpecObject_var BrokenEdge(const ZOVISpecObject_var& iFeature) {
+    return ZOVMfCreateBRep(iFeature, "NoSuchEdge", MfBRepKindRedge);
+  }
+};
+
+// The part's body as a functional fillet: it makes fillets of workshop 5 and takes their errors.
+class TstFunctionalBody : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstFunctionalBody, CodeExtension, ZOVBaseUnknown, "MechanicalTool");
+ZOVImplementTIE(ZOVIPrtFunctionalFillet, TstFunctionalBody);
+
+ZOVError* ModelerError4600() { return new ZOVError("TopOpInModelerInput", "ZOVTopologicalOperators", 4600); }
+ZOVError* OperatorInternal28() { return ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, "test"); }
+}  // namespace
+
+TEST_F(FilletErrors, FailedBuildsReportTheirKeyAndKeepThePartsBody) {
+  struct Case {
+    const char* name;
+    std::function<ZOVISpecObject_var(filletfix::FilletScene&, const ZOVISpecObject_var&)> make;
+    const char* key;
+    long id;
+    int sick;
+  };
+  const Case cases[] = {
+      {"nothing to fillet", [](filletfix::FilletScene& t, const ZOVISpecObject_var&) { return t.Fillet({}, 2.0); }, "PrtInp1",
+       0x20001, 0},
+      {"an edge the input no longer holds",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVListValZOVISpecObject_var objects = t.Select(cube, {{10, 5, 10}});
+         objects.Append(BrokenEdge(cube));
+         return t.Fillet(objects, 2.0);
+       },
+       "PrtFilletInp44", 0x20044, 0},
+      {"below level 11: nothing left to round",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, 10);
+         ZOVListValZOVISpecObject_var objects;
+         objects.Append(BrokenEdge(cube));
+         return t.Fillet(objects, 2.0);
+       },
+       "PrtFilletInp2", 0x20002, 1},
+      {"below level 11: a refused round with a lost edge",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, 10);
+         ZOVListValZOVISpecObject_var objects = t.Select(cube, {{10, 5, 10}});
+         objects.Append(BrokenEdge(cube));
+         return t.Fillet(objects, 11.0);
+       },
+       "PrtFilletInp1", 0x20001, 1},
+      {"conic parameter outside the range",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVISpecObject_var fillet = t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
+         ZOVISpecAttrAccess_var access(fillet.get());
+         access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletConicMode(), 1);
+         ZOVIVogParm_var ratio = ZOVIVogParmFactory_var(static_cast<ZOVIContainer*>(t._part.Container()))->CreateReal("Ratio", 1.0);
+         access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletConicRatio(), ratio.get(), 0);
+         return fillet;
+       },
+       "PrtFilletInp49", 0x20049, 0},
+      {"a body the operator refuses",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(1);
+         return t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
+       },
+       "PrtInt5", 0x20005, 0},
+      {"a modeller error 4600",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(&ModelerError4600);
+         return t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
+       },
+       "PrtFilletInp39", 0x20039, 0},
+      {"an operator internal error",
+       [](filletfix::FilletScene& t, const ZOVISpecObject_var& cube) {
+         ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(&OperatorInternal28);
+         return t.Fillet(t.Select(cube, {{10, 5, 10}}), 2.0);
+       },
+       "TopOpIntFilletFailure", 28, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = c.make(s, cube);
+    ASSERT_TRUE(fillet != NULL_var);
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_EQ(c.id, f.id);
+    EXPECT_EQ(c.key, padfix::CarriedError(fillet).key);
+    // The sick feature: the lost edge when one is at fault, else the fillet itself.
+    ZOVIUpdateError_var carried(fillet.get());
+    ASSERT_TRUE(carried->GetUpdateError() != nullptr);
+    ASSERT_EQ(1, carried->GetUpdateError()->GetSickFeatureCount());
+    ZOVISpecObject_var sick = carried->GetUpdateError()->GetSickFeature(1);
+    EXPECT_EQ(c.sick == 0, ZOVSpecObject::NativeOf(sick.get()) == ZOVSpecObject::NativeOf(fillet.get()));
+    EXPECT_EQ(c.sick == 1, ZOVIMfRedge_var(sick.get()) != NULL_var);
+    // The part keeps a body: the fillet passes the cube on.
+    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+    if (std::string(c.key) == "PrtFilletInp2") {
+      std::vector<std::string> warnings = s.Warnings(fillet);
+      ASSERT_EQ(1u, warnings.size());
+      EXPECT_EQ(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", "PrtInt6").str(), warnings[0]);
+    }
+  }
+}
+
+TEST_F(FilletErrors, ARadiusTooLargeFailsAndTheBodyStaysUntilTheRadiusIsMended) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 11.0);
+  padfix::Failure f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("TopOpInFilletNotMade", f.key);
+  EXPECT_EQ(6101, f.id);
+  EXPECT_EQ(3, FailureReason(fillet));
+  // Never built: the cube goes on.
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+
+  Edit(fillet)->SetRadius(2);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ(0, FailureReason(fillet));
+  EXPECT_EQ("", padfix::CarriedError(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+
+  // Built once: a failed rebuild keeps that result.
+  Edit(fillet)->SetRadius(11);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  Edit(fillet)->SetRadius(2);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletErrors, ObjectsAlreadyFilletedOrKeptAreRefused) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  ZOVListValZOVISpecObject_var other = Select(cube, {{0, 5, 10}});
+  ZOVISpecObject_var fillet = Fillet(edge, 2.0);
+  EXPECT_EQ("PrtFilletInp12", ThrownKey([&] { Edit(fillet)->AddObjectsToFillet(Select(cube, {{10, 5, 10}})); }));
+  EXPECT_EQ("PrtFilletInp12", ThrownKey([&] { Edit(fillet)->AddKeepEdges(edge); }));
+  EXPECT_EQ("", ThrownKey([&] { Edit(fillet)->AddKeepEdges(other); }));
+  EXPECT_EQ("PrtFilletInp17", ThrownKey([&] { Edit(fillet)->AddObjectsToFillet(other); }));
+  EXPECT_EQ("PrtFilletInp17", ThrownKey([&] { Edit(fillet)->AddKeepEdges(other); }));
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(Edit(fillet)->GetObjectsToFillet());
+  EXPECT_EQ(1, objects->Size());
+  // Kept edges are recorded, not honoured: the result is the round of the filleted edge.
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletErrors, ACreationThatFailsLeavesNothingBehind) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  const int members = _part.Container()->GetMemberCount();
+  EXPECT_EQ("PrtFilletInp17", ThrownKey([&] { Fillet(edge, 2.0, 0, &edge); }));
+  EXPECT_EQ(members, _part.Container()->GetMemberCount());
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(cube)), 1e-6);
+}
+
+TEST_F(FilletErrors, NothingLeftToRoundPassesTheInputOnForTheOtherPropagations) {
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, 10);
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var objects;
+  objects.Append(BrokenEdge(cube));
+  for (int propagation : {8, 9}) {
+    SCOPED_TRACE(propagation);
+    ZOVISpecObject_var fillet = Fillet(objects, 2.0, propagation);
+    EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_EQ(1u, Warnings(fillet).size());
+    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+    // A rebuild files its warning in place of the former one.
+    Edit(fillet)->SetRadius(3);
+    EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+    EXPECT_EQ(1u, Warnings(fillet).size());
+  }
+}
+
+TEST_F(FilletErrors, AnEmptyKeptEdgeIsPassedOver) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var keep;
+  keep.Append(ZOVISpecObject_var());
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0, 0, &keep);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletErrors, WithoutCliffEdgeModeTheBuildWarns) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_TRUE(Warnings(fillet).empty());
+  ZOVISpecAttrAccess_var(fillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  std::vector<std::string> warnings = Warnings(fillet);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp28").str(), warnings[0]);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletErrors, AFilletOfWorkshopFiveReportsToItsFunctionalFillet) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 11.0);
+  ZOVISpecObject_var father = fillet->GetFather();
+  ASSERT_TRUE(father != NULL_var);
+  ASSERT_TRUE(ZOVIPrtFunctionalFillet_var(father.get()) != NULL_var);
+  EXPECT_EQ(S_OK, Edit(fillet)->SetFilletWorkShop(5));
+  int workShop = 0;
+  Edit(fillet)->GetFilletWorkShop(workShop);
+  EXPECT_EQ(5, workShop);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::CarriedError(father).key);
+  EXPECT_EQ(3, FailureReason(fillet));
+  // Mended: the functional fillet's error is cleared by the next build.
+  Edit(fillet)->SetRadius(2);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ("", padfix::CarriedError(father).key);
+}

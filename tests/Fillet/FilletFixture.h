@@ -1,0 +1,79 @@
+// Edge fillets made by the part's factory on pads, as the host makes them: edges and faces selected
+// by a point near them on the pad's result, then the fillet updated and measured.
+#ifndef FilletFixture_h
+#define FilletFixture_h
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVIEdgeFillet.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVPadFixture.h"
+
+namespace filletfix {
+
+const double kPi = 3.14159265358979323846;
+// Cross-section taken off by a round of radius r on a right-angled edge.
+inline double A(double r) { return r * r * (1.0 - kPi / 4.0); }
+
+struct P {
+  double x, y, z;
+};
+
+// One part: pads, then fillets on them.
+class FilletScene {
+ public:
+  padfix::PadPart _part;
+
+  // A pad of the rectangle [x0,x1] x [y0,y1] at z = 0, iHeight high.
+  ZOVISpecObject_var Box(double x0, double y0, double x1, double y1, double iHeight) {
+    ZOVISpecObject_var pad = _part.Pad(_part.RectangleSketch(x0, y0, x1, y1), iHeight);
+    EXPECT_EQ("", padfix::UpdateFailure(pad).key);
+    return pad;
+  }
+  // References to the cells of that dimension of the feature's result nearest the points.
+  static ZOVListValZOVISpecObject_var Select(const ZOVISpecObject_var& iFeature, const std::vector<P>& iPoints,
+                                             int iDimension = 1) {
+    ZOVListValZOVISpecObject_var list;
+    for (const P& p : iPoints) {
+      ZOVISpecObject_var r = ZOVMfCreateBRepNearPoint(iFeature, ZOVMathPoint(p.x, p.y, p.z), iDimension);
+      EXPECT_TRUE(r != NULL_var);
+      list.Append(r);
+    }
+    return list;
+  }
+  ZOVISpecObject_var Fillet(const ZOVListValZOVISpecObject_var& iObjects, double iRadius, int iPropagation = 0,
+                            const ZOVListValZOVISpecObject_var* iKeep = nullptr) {
+    return _part.PartFactory()->CreateSolidFillet(&iObjects, iPropagation, iRadius, iKeep, ZOVISpecObject_var());
+  }
+  static ZOVIEdgeFillet_var Edit(const ZOVISpecObject_var& iFillet) { return ZOVIEdgeFillet_var(iFillet.get()); }
+  // The warnings the part's synchronisation-failure report holds for the feature.
+  std::vector<std::string> Warnings(const ZOVISpecObject_var& iFeature) {
+    std::vector<std::string> out;
+    ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(_part.Container()));
+    ZOVIMfSynchroFailureReportMng_var report(container->GetPart().get());
+    for (int i = 1; report && i <= report->GetWarningCount(); ++i) {
+      ZOVISpecObject_var feature;
+      ZOVUnicodeString message;
+      report->GetWarning(i, feature, message);
+      if (ZOVSpecObject::NativeOf(feature.get()) == ZOVSpecObject::NativeOf(iFeature.get())) out.push_back(message.str());
+    }
+    return out;
+  }
+  static int FailureReason(const ZOVISpecObject_var& iFillet) {
+    int reason = -1;
+    ZOVIPrtEdgeFillet_var ext(iFillet.get());
+    if (ext) ext->GetFailureReason(&reason);
+    return reason;
+  }
+};
+
+class FilletPart : public ::testing::Test, public FilletScene {};
+
+}  // namespace filletfix
+
+#endif

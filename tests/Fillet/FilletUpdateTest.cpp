@@ -1,0 +1,132 @@
+// An edge fillet on a pad rebuilt and edited: the filleted edge follows the pad, the radius changes,
+// edges are added (their own ribbon at the fillet's radius) and removed.
+#include "FilletFixture.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIPad.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIShape.h"
+
+using filletfix::A;
+
+namespace {
+class FilletUpdate : public filletfix::FilletPart {
+ protected:
+  static bool SameAs(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
+    return ZOVSpecObject::NativeOf(iA.get()) == ZOVSpecObject::NativeOf(iB.get());
+  }
+};
+}  // namespace
+
+TEST_F(FilletUpdate, TheEdgeFollowsThePadAndEditsRebuild) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 10);
+  ZOVListValZOVISpecObject_var front = Select(pad, {{10, 0, 10}});
+  ZOVISpecObject_var fillet = Fillet(front, 2.0);
+  ASSERT_TRUE(fillet != NULL_var);
+  auto volume = [&] {
+    EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    return padfix::Volume(body);
+  };
+  EXPECT_NEAR(1982.8319, volume(), 1e-4);
+  EXPECT_NEAR(2000 - 20 * A(2), 1982.8319, 1e-4);
+
+  ZOVIPad_var(pad.get())->SetEndLength(15);
+  EXPECT_FALSE(fillet->IsUpToDate(NULL_var));
+  EXPECT_NEAR(2982.8319, volume(), 1e-4);
+  // The round is still on the top front edge, now at z = 15.
+  EXPECT_NEAR(15, padfix::Box(padfix::BodyOut(fillet))[5], 1e-6);
+  EXPECT_EQ(7, padfix::Faces(padfix::BodyOut(fillet)));
+
+  Edit(fillet)->SetRadius(3);
+  EXPECT_NEAR(3, Edit(fillet)->GetRadiusValue(), 1e-12);
+  EXPECT_NEAR(2961.3717, volume(), 1e-4);
+
+  ZOVListValZOVISpecObject_var back = Select(pad, {{10, 10, 15}});
+  Edit(fillet)->AddObjectsToFillet(back);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(Edit(fillet)->GetObjectsToFillet());
+  EXPECT_EQ(2, objects->Size());
+  EXPECT_NEAR(2922.7433, volume(), 1e-4);
+  EXPECT_EQ(8, padfix::Faces(padfix::BodyOut(fillet)));
+
+  Edit(fillet)->RemoveEdges(front);
+  objects.reset(Edit(fillet)->GetObjectsToFillet());
+  EXPECT_EQ(1, objects->Size());
+  EXPECT_NEAR(2961.3717, volume(), 1e-4);
+}
+
+TEST_F(FilletUpdate, ABuildForACallerHandsTheResultOverAndStoresNothing) {
+  struct Case {
+    const char* name;
+    std::vector<filletfix::P> edges;
+    double radius;
+    const char* key;
+    double handed;  // volume of the body handed over, -1 for none
+  };
+  const Case cases[] = {
+      {"nothing to fillet: no body, no error", {}, 2.0, "", -1},
+      {"one edge", {{10, 5, 10}}, 2.0, "", 1000 - 10 * A(2)},
+      {"a refused round: the operator's error, no update error made", {{10, 5, 10}}, 11.0, "TopOpInFilletNotMade", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, c.edges), c.radius);
+    // Placed in the part by an update of its own (its outcome is not what this test is about).
+    padfix::UpdateFailure(fillet);
+    ZOVIUpdateError_var(fillet.get())->UnsetUpdateError();
+    ZOVBody* stored = padfix::BodyOut(fillet);
+    ZOVIPrtManageFeatBuild_var manage(fillet.get());
+    manage->StartBuild();
+    manage->SetDeferredResult(1);
+    EXPECT_EQ(0, manage->IsTrimSupportApplicable());
+    ZOVIShape_var shape(fillet.get());
+    std::string key;
+    try {
+      shape->Build();
+    } catch (ZOVError* e) {
+      key = e->GetNLSMessageId();
+      e->Flush();
+    }
+    EXPECT_EQ(c.key, key);
+    EXPECT_EQ("", padfix::CarriedError(fillet).key);
+    ZOVBody* handed = manage->GetResult(0);
+    EXPECT_NEAR(c.handed, handed ? padfix::Volume(handed) : -1.0, 1e-4);
+    EXPECT_EQ(stored, padfix::BodyOut(fillet));
+    manage->EndManagedBuild();
+    manage->SetDeferredResult(0);
+  }
+}
+
+TEST_F(FilletUpdate, ADeactivatedFilletPassesItsInputOn) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  ZOVIMechanicalProperties_var(fillet.get())->Deactivate();
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  ZOVIMechanicalProperties_var(fillet.get())->Activate();
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletUpdate, LimitingElementsAreRemovedFromEitherStorage) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 0}, {0, 5, 5}}, 2);
+  // One element in the older list, one added (the newer list).
+  ZOVISpecAttrAccess_var(fillet.get())->SetSpecObject(ZOVKeySetPym::GetKeyFilletLimitingList(), faces[1].get(), 0);
+  Edit(fillet)->AddLimitingElement(faces[2]);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(Edit(fillet)->GetLimitingElements());
+  ASSERT_EQ(2, limits->Size());
+  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveLimitingElement(3));
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(2));
+  limits.reset(Edit(fillet)->GetLimitingElements());
+  ASSERT_EQ(1, limits->Size());
+  EXPECT_TRUE(SameAs((*limits)[1], faces[1]));
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(1));
+  limits.reset(Edit(fillet)->GetLimitingElements());
+  EXPECT_EQ(0, limits->Size());
+}

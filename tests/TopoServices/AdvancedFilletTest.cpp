@@ -1,0 +1,127 @@
+// The advanced fillet operator: ribbons at their own radii in one run, settings it records but
+// cannot honour, and its errors.
+#include "TopoTestTools.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopData.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+
+using namespace topotest;
+
+namespace {
+const double kPi = 3.14159265358979323846;
+double A(double r) { return r * r * (1 - kPi / 4); }
+
+// A 10 mm cube, an operator on it journaling into its own list, and ribbons of its edges.
+struct Ribbons {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
+  ZOVRoxJournalList journal;
+  ZOVTopData td{nullptr, &journal};
+  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op{ZOVVebbCreateDynAdvancedFillet(f, &td, box)};
+  std::vector<std::unique_ptr<ZOVDynFilletRadius>> radii;
+  std::vector<std::unique_ptr<ZOVDynEdgeFilletRibbon>> ribbons;
+  // A ribbon of the edges nearest the points, given to the operator.
+  ZOVDynEdgeFilletRibbon* Add(const std::vector<std::vector<double>>& iPoints, double iRadius) {
+    ZOVListPtrZOVCell edges;
+    for (const auto& p : iPoints) edges.Append(EdgeNear(box, p[0], p[1], p[2]));
+    radii.emplace_back(new ZOVDynFilletRadius(iRadius));
+    ribbons.emplace_back(new ZOVDynEdgeFilletRibbon(edges, radii.back().get()));
+    op->Append(ribbons.back().get());
+    return ribbons.back().get();
+  }
+};
+}  // namespace
+
+TEST(AdvancedFillet, RibbonsRoundAtTheirOwnRadiiInOneRun) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> edges;  // a point near each edge, and the ribbon's radius
+    double volume;
+    int faces;
+  };
+  const Case cases[] = {
+      {"one edge", {{10, 5, 10, 2}}, 1000 - 10 * A(2), 7},
+      {"two ribbons, two radii", {{10, 5, 10, 2}, {0, 5, 0, 3}}, 1000 - 10 * A(2) - 10 * A(3), 8},
+      {"three edges at a corner", {{10, 5, 10, 2}, {5, 10, 10, 2}, {10, 10, 5, 2}},
+       1000 - 24 * A(2) - 8 * (1 - kPi / 6), 10},
+      {"an edge in two ribbons at one radius", {{10, 5, 10, 2}, {10, 5, 10, 2}}, 1000 - 10 * A(2), 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ribbons r;
+    ASSERT_NE(r.op, nullptr);
+    for (const auto& e : c.edges) r.Add({e}, e[3]);
+    r.op->Run();
+    ZOVBody* result = r.op->GetResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NEAR(c.volume, Volume(result), 1e-4);
+    EXPECT_EQ(c.faces, NbFaces(result));
+    EXPECT_TRUE(ZOVVebbTopTools::IsValid(result));
+    EXPECT_FALSE(r.op->HasUnhonouredOptions());
+  }
+}
+
+TEST(AdvancedFillet, SettingsItCannotHonourAreListedAndTheRoundStays) {
+  Ribbons r;
+  ZOVIVebbDynAdvancedFillet* op = r.op.get();
+  ZOVDynEdgeFilletRibbon* ribbon = r.Add({{10, 5, 10}}, 2);
+  ribbon->SetPropagation(0);
+  ribbon->SetConicParameter(0.3);
+  ZOVListPtrZOVCell keep;
+  keep.Append(EdgeNear(r.box, 0, 5, 10));
+  ribbon->SetKeepEdges(keep);
+  op->SetZeroSetbackActivation(true);
+  op->SetContinuityLevel(1, 0.0);
+  op->SetFilletLongPropagation();
+  op->Run();
+  // Every setting reads back; the unhonoured ones are listed.
+  EXPECT_EQ(0, ribbon->GetPropagation());
+  EXPECT_EQ(0.3, ribbon->GetConicParameter());
+  EXPECT_TRUE(op->GetZeroSetbackActivation());
+  EXPECT_EQ(1, op->GetContinuityLevel());
+  EXPECT_EQ(1, op->IsFilletLongPropagation());
+  std::vector<std::string> listed;
+  for (const ZOVUnicodeString& u : op->GetUnhonouredOptions()) listed.push_back(u.str());
+  EXPECT_EQ(5u, listed.size());
+  for (const char* word : {"Propagation=0", "KeepEdges", "ConicParameter", "ZeroSetback", "ContinuityLevel"}) {
+    bool found = false;
+    for (const std::string& l : listed) found |= l.find(word) != std::string::npos;
+    EXPECT_TRUE(found) << word;
+  }
+  EXPECT_NEAR(1000 - 10 * A(2), Volume(op->GetResult()), 1e-4);
+}
+
+TEST(AdvancedFillet, RefusedInputsAndContours) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> edges;
+    const char* error;
+    long id;
+  };
+  const Case cases[] = {
+      {"no ribbon", {}, "TopOpInFilletNoRibbon", 6103},
+      {"a radius of 0", {{10, 5, 10, 0}}, "TopOpInFilletNoRibbon", 6103},
+      {"an edge at two radii", {{10, 5, 10, 2}, {10, 5, 10, 3}}, "TopOpInFilletEdgeTwoRadii", 6102},
+      {"a radius larger than the faces", {{10, 5, 10, 11}}, "TopOpInFilletNotMade", 6101},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ribbons r;
+    for (const auto& e : c.edges) r.Add({e}, e[3]);
+    try {
+      r.op->Run();
+      ADD_FAILURE() << "no error";
+    } catch (ZOVTopOpInError* e) {
+      EXPECT_STREQ(c.error, e->GetMsgId());
+      EXPECT_EQ(c.id, e->GetId());
+      if (c.id == 6101) {
+        ZOVListPtrZOVCell where;
+        (*e->GetDiagnosisList())[1]->GetLocation(where);
+        EXPECT_EQ(1, where.Size());
+      }
+      e->Flush();
+    }
+    EXPECT_EQ(nullptr, r.op->GetResult());
+    EXPECT_EQ(0, r.journal.GetNbEntries());
+  }
+}

@@ -14,6 +14,16 @@
 //                           multi-pocket of the N / 2 pockets (one domain and sketch each), updated
 //                           from scratch
 //   DirectOccMultiTool/N    the same geometry with one multi-tool fuse and one multi-tool cut
+//   NothingChanged/N        one more update of the updated part, nothing changed
+//   DisjointPads/N          N pads of 4 x 4 squares on sketches of their own, apart from each other,
+//                           updated from scratch (N = 100, 500)
+//
+// The recipe form replays a part recipe the way the host runs it (each new feature updated as it
+// comes, then the part once more, then one line per feature with its volume):
+//   RecipePockets/N         a 200 x 200 x 10 plate, then N round pockets of radius 2 and depth 5, a
+//                           sketch and a pocket each, in 10 mm cells of the plate's top
+//   DirectOccPockets/N      the same geometry by the same calls made in sequence: a face on the
+//                           circle, a prism, a non-destructive cut per pocket
 // "per_feature" is the time per feature rebuilt (N + 1 with the plate for the updates from scratch and
 // the direct forms, N for the change). At the end the ratio of
 // each update to the direct form of the same N is printed.
@@ -21,7 +31,10 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <gp_Circ.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -36,6 +49,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "Recipe.h"
 #include "ZOVIPrism.h"
 #include "ZOVMultiPrismFixture.h"
 
@@ -203,6 +219,127 @@ void DirectOcc(benchmark::State& state) {
 
 void MultiPrismPart(benchmark::State& state) { UpdateFromScratch<MultiPlatePart>(state); }
 
+void NothingChanged(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  PlatePart plate(n);
+  std::string error = plate.Update();
+  for (auto _ : state) {
+    if (!error.empty()) break;
+    error = plate.Update();
+  }
+  if (!error.empty()) state.SkipWithError(error.c_str());
+  SetPerFeature(state, n + 1);
+}
+
+// N pads on squares in cells of 10 mm, none touching another.
+struct DisjointPadsPart {
+  explicit DisjointPadsPart(int iN) : n(iN) {
+    for (int k = 0; k < iN; ++k) {
+      double s[4];
+      Square(iN, k, s);
+      last = part.Pad(part.RectangleSketch(s[0], s[1], s[2], s[3]), kFeature);
+    }
+  }
+  std::string Update() { return UpdateAndCheck(last, n * kSquare * kSquare * kFeature); }
+
+  int n;
+  padfix::PadPart part;
+  ZOVISpecObject_var last;
+};
+
+void DisjointPads(benchmark::State& state) { UpdateFromScratch<DisjointPadsPart>(state); }
+
+// --- the recipe form
+
+const double kPocketPlate = 200.0, kPocketRadius = 2.0, kPocketDepth = 5.0;
+
+// Centre of pocket k: cell k of the 20 x 20 cells of 10 mm on the plate.
+void PocketCentre(int iK, double& oX, double& oY) {
+  oX = (iK % 20) * kCell + kCell / 2;
+  oY = (iK / 20) * kCell + kCell / 2;
+}
+
+double PocketsVolume(int iN) {
+  return kPocketPlate * kPocketPlate * kPlate - iN * M_PI * kPocketRadius * kPocketRadius * kPocketDepth;
+}
+
+pymrecipe::Recipe PocketsRecipe(int iN) {
+  using nlohmann::json;
+  json steps = json::array();
+  steps.push_back({{"sketch", "Plate sketch"},
+                   {"plane", "XY"},
+                   {"geometry", json::array({{{"rect", {{0, 0}, {kPocketPlate, kPocketPlate}}}}})}});
+  steps.push_back({{"pad", "Plate"}, {"profile", "Plate sketch"}, {"length", kPlate}});
+  json top = {{"origin", {0, 0, kPlate}}, {"normal", {0, 0, 1}}, {"xdir", {1, 0, 0}}};
+  for (int k = 0; k < iN; ++k) {
+    double x, y;
+    PocketCentre(k, x, y);
+    const std::string sketch = "Sketch " + std::to_string(k + 1);
+    steps.push_back({{"sketch", sketch},
+                     {"plane", top},
+                     {"geometry", json::array({{{"circle", {{"center", {x, y}}, {"radius", kPocketRadius}}}}})}});
+    steps.push_back({{"pocket", "Pocket " + std::to_string(k + 1)}, {"profile", sketch}, {"depth", kPocketDepth}});
+  }
+  return pymrecipe::ParseRecipe(json{{"part", "Pockets"}, {"steps", steps}});
+}
+
+void RecipePockets(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  const pymrecipe::Recipe recipe = PocketsRecipe(n);
+  std::string error;
+  for (auto _ : state) {
+    auto runner = std::make_unique<pymrecipe::RecipeRunner>(recipe);
+    runner->Run();
+    std::vector<pymrecipe::FeatureReport> lines = runner->Report();
+    state.PauseTiming();
+    const pymrecipe::FeatureReport& last = lines.back();
+    if (!last.ok || VolumeOff(last.volume, PocketsVolume(n)))
+      error = last.name + ": " + (last.ok ? "unexpected volume " + std::to_string(last.volume) : last.message);
+    runner.reset();
+    state.ResumeTiming();
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  SetPerFeature(state, n + 1);
+}
+
+TopoDS_Face Disc(double x, double y, double r, double z) {
+  gp_Circ circle(gp_Ax2(gp_Pnt(x, y, z), gp_Dir(0, 0, 1)), r);
+  return BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire(),
+                                 Standard_True)
+      .Face();
+}
+
+void DirectOccPockets(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  for (auto _ : state) {
+    TopoDS_Shape result =
+        BRepPrimAPI_MakePrism(Rectangle(0, 0, kPocketPlate, kPocketPlate, 0), gp_Vec(0, 0, kPlate)).Shape();
+    for (int k = 0; k < n; ++k) {
+      double x, y;
+      PocketCentre(k, x, y);
+      TopoDS_Shape tool =
+          BRepPrimAPI_MakePrism(Disc(x, y, kPocketRadius, kPlate), gp_Vec(0, 0, -kPocketDepth)).Shape();
+      TopTools_ListOfShape arguments, tools;
+      arguments.Append(result);
+      tools.Append(tool);
+      BRepAlgoAPI_Cut cut;
+      cut.SetArguments(arguments);
+      cut.SetTools(tools);
+      cut.SetNonDestructive(Standard_True);
+      cut.Build();
+      result = cut.Shape();
+    }
+    if (VolumeOff(OccVolume(result), PocketsVolume(n))) {
+      state.SkipWithError("unexpected volume");
+      break;
+    }
+  }
+  SetPerFeature(state, n + 1);
+}
+
 void DirectOccMultiTool(benchmark::State& state) {
   const int n = (int)state.range(0);
   const double width = Side(n) * kCell;
@@ -243,6 +380,10 @@ BENCHMARK(ChangeFirstPadLength)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kM
 BENCHMARK(DirectOcc)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(MultiPrismPart)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccMultiTool)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(NothingChanged)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(RecipePockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectOccPockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The console report, then the ratio of each update to the direct form of the same N.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -258,13 +399,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const std::pair<const char*, const char*> pairs[] = {{"UpdatePart", "DirectOcc"},
                                                          {"ChangeFirstPadLength", "DirectOcc"},
                                                          {"MultiPrismPart", "DirectOccMultiTool"},
-                                                         {"MultiPrismPart", "DirectOcc"}};
+                                                         {"MultiPrismPart", "DirectOcc"},
+                                                         {"ChangeFirstPadLength", "UpdatePart"},
+                                                         {"RecipePockets", "DirectOccPockets"}};
     for (const auto& [name, reference] : pairs)
       for (const auto& [n, time] : _times[name]) {
         auto d = _times[reference].find(n);
         if (d != _times[reference].end() && d->second > 0)
           std::printf("ratio %s/%s to %s/%s: %.2f\n", name, n.c_str(), reference, n.c_str(), time / d->second);
       }
+    auto& pads = _times["DisjointPads"];
+    if (pads.count("100") && pads.count("500") && pads["100"] > 0)
+      std::printf("ratio DisjointPads/500 to DisjointPads/100: %.2f\n", pads["500"] / pads["100"]);
   }
 
  private:

@@ -95,6 +95,18 @@ struct Entry {
   bool reversed = false;           // the side the recipe asked for ("reverse")
   bool skipped = false;            // deactivated by the host after a failure of its own
   bool Solid() const { return kind != "sketch"; }
+  // The volume and faces of a result, measured once per result body (held, so never another one).
+  void Measure(ZOVBody* iBody, double& oVolume, int& oFaces) const {
+    if (measured.get() != iBody) {
+      pymrecipe::Measure(iBody, volume, faces);
+      measured = iBody;
+    }
+    oVolume = volume;
+    oFaces = faces;
+  }
+  mutable ZOVBaseUnknown_var measured;
+  mutable double volume = 0;
+  mutable int faces = 0;
 };
 
 // The part being built and the recipe's names for what it holds.
@@ -127,8 +139,10 @@ class PartSession {
   void CreatePrism(const Step& iStep);
   void CreateMulti(const Step& iStep);
   void Set(const Step& iStep);
+  // Updates what is out of date; a feature up to date and ok keeps its line as it is.
   void UpdateAll() {
-    for (Entry& e : _entries) Update(e);
+    for (Entry& e : _entries)
+      if (!e.feature || e.skipped || !e.ok || !e.setKey.empty() || !e.feature->IsUpToDate(NULL_var)) Update(e);
   }
 
   const std::deque<Entry>& Entries() const { return _entries; }
@@ -567,7 +581,7 @@ std::vector<FeatureReport> RecipeRunner::Report() const {
     // A failed feature has no result of its own (a skipped one passes on the shape before it).
     if (ZOVBody* b = e.Solid() && e.ok ? PartSession::BodyOf(e) : nullptr) {
       r.hasBody = true;
-      Measure(b, r.volume, r.faces);
+      e.Measure(b, r.volume, r.faces);
     }
     lines.push_back(r);
   }
@@ -582,9 +596,10 @@ void RecipeRunner::RunCheck(const Step& iStep) {
   int faces = 0;
   std::vector<std::string> keys;
   if (c.feature.empty()) {
-    if (ZOVBody* b = _part->CurrentResult()) {
+    const Entry* owner = nullptr;
+    if (ZOVBody* b = _part->CurrentResult(&owner)) {
       hasBody = true;
-      Measure(b, volume, faces);
+      owner->Measure(b, volume, faces);
     }
     for (const Entry& e : _part->Entries()) {
       ok = ok && e.ok;
@@ -594,7 +609,7 @@ void RecipeRunner::RunCheck(const Step& iStep) {
     const Entry* e = _part->Find(c.feature);
     if (ZOVBody* b = e && e->ok ? PartSession::BodyOf(*e) : nullptr) {
       hasBody = e->Solid();
-      Measure(b, volume, faces);
+      e->Measure(b, volume, faces);
     }
     ok = e && e->ok;
     if (e && !e->ok) keys.push_back(e->key);

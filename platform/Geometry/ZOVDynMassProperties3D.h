@@ -1,7 +1,10 @@
 #ifndef ZOVDynMassProperties3D_h
 #define ZOVDynMassProperties3D_h
-// Mass properties of a body, computed at creation: volume (of its solids), wet area (of its faces),
-// centre of gravity (of the volume, else of the faces, else of the edges), length (of its edges).
+// Mass properties of a body: volume (of its solids), wet area (of its faces), centre of gravity
+// (of the volume, else of the faces, else of the edges), length (of its edges). Each is computed
+// when first asked for, on the shape the body had at creation.
+#include <memory>
+
 #include "ZOVTopology.h"
 
 class ZOVTopData;
@@ -9,18 +12,21 @@ class ZOVTopData;
 class ZOV_EXPORT ZOVDynMassProperties3D {
  public:
   explicit ZOVDynMassProperties3D(const ZOVBody* iBody);
-  double GetVolume() const { return _volume; }
-  double GetWetArea() const { return _area; }
-  double GetLength() const { return _length; }
-  ZOVMathPoint GetCenterOfGravity() const { return _center; }
-  void GetCenterOfGravity(ZOVMathPoint& oPoint) const { oPoint = _center; }
+  ~ZOVDynMassProperties3D();
+  ZOVDynMassProperties3D(const ZOVDynMassProperties3D&) = delete;
+  ZOVDynMassProperties3D& operator=(const ZOVDynMassProperties3D&) = delete;
+  double GetVolume() const;
+  double GetWetArea() const;
+  double GetLength() const;
+  ZOVMathPoint GetCenterOfGravity() const;
+  void GetCenterOfGravity(ZOVMathPoint& oPoint) const { oPoint = GetCenterOfGravity(); }
   // Matrix of inertia about the centre of gravity (row major, for a density of 1).
   void GetInertiaMatrix(double oMatrix[9]) const;
 
+
  private:
-  double _volume = 0.0, _area = 0.0, _length = 0.0;
-  ZOVMathPoint _center;
-  double _inertia[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+  struct Cache;
+  std::unique_ptr<Cache> _cache;  // the shape and what was computed of it
 };
 
 // Null without a body.

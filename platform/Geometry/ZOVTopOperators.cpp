@@ -608,31 +608,58 @@ HRESULT ZOVTopMergeBodies(ZOVGeoFactory* iFactory, const ZOVListPtrZOVBody& iBod
 
 // --- mass properties ---
 
-ZOVDynMassProperties3D::ZOVDynMassProperties3D(const ZOVBody* iBody) {
+struct ZOVDynMassProperties3D::Cache {
+  TopoDS_Shape shape;
+  bool hasSolid = false;
+  // Volume, surface and linear properties, each computed once when first needed.
+  GProp_GProps props[3];
+  bool known[3] = {false, false, false};
+  const GProp_GProps& Get(int iKind) {
+    if (!known[iKind]) {
+      known[iKind] = true;
+      if (iKind == 0 && hasSolid)
+        BRepGProp::VolumeProperties(shape, props[0]);
+      else if (iKind == 1)
+        BRepGProp::SurfaceProperties(shape, props[1]);
+      else if (iKind == 2)
+        BRepGProp::LinearProperties(shape, props[2]);
+    }
+    return props[iKind];
+  }
+  double Mass(int iKind) { return (iKind == 0 && !hasSolid) ? 0.0 : Get(iKind).Mass(); }
+  // The properties the centre and the inertia are of; null for an empty shape.
+  const GProp_GProps* Principal() {
+    if (shape.IsNull()) return nullptr;
+    if (hasSolid && std::fabs(Mass(0)) > 0.0) return &Get(0);
+    if (Mass(1) > 0.0) return &Get(1);
+    if (Mass(2) > 0.0) return &Get(2);
+    return nullptr;
+  }
+};
+
+ZOVDynMassProperties3D::ZOVDynMassProperties3D(const ZOVBody* iBody) : _cache(new Cache) {
   if (!iBody) return;
-  const TopoDS_Shape& s = ZOVOccShape(iBody);
-  if (s.IsNull()) return;
-  GProp_GProps vol, surf, lin;
-  bool hasSolid = TopExp_Explorer(s, TopAbs_SOLID).More();
-  if (hasSolid) {
-    BRepGProp::VolumeProperties(s, vol);
-    _volume = vol.Mass();
-  }
-  BRepGProp::SurfaceProperties(s, surf);
-  _area = surf.Mass();
-  BRepGProp::LinearProperties(s, lin);
-  _length = lin.Mass();
-  const GProp_GProps* g = (hasSolid && std::fabs(_volume) > 0.0) ? &vol : (_area > 0.0 ? &surf : (_length > 0.0 ? &lin : nullptr));
-  if (g) {
-    _center = ZOVMathOf(g->CentreOfMass());
-    gp_Mat m = g->MatrixOfInertia();
-    for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c) _inertia[3 * r + c] = m.Value(r + 1, c + 1);
-  }
+  _cache->shape = ZOVOccShape(iBody);
+  _cache->hasSolid = !_cache->shape.IsNull() && TopExp_Explorer(_cache->shape, TopAbs_SOLID).More();
+}
+
+ZOVDynMassProperties3D::~ZOVDynMassProperties3D() = default;
+
+double ZOVDynMassProperties3D::GetVolume() const { return _cache->shape.IsNull() ? 0.0 : _cache->Mass(0); }
+double ZOVDynMassProperties3D::GetWetArea() const { return _cache->shape.IsNull() ? 0.0 : _cache->Mass(1); }
+double ZOVDynMassProperties3D::GetLength() const { return _cache->shape.IsNull() ? 0.0 : _cache->Mass(2); }
+
+ZOVMathPoint ZOVDynMassProperties3D::GetCenterOfGravity() const {
+  const GProp_GProps* g = _cache->Principal();
+  return g ? ZOVMathOf(g->CentreOfMass()) : ZOVMathPoint();
 }
 
 void ZOVDynMassProperties3D::GetInertiaMatrix(double oMatrix[9]) const {
-  for (int i = 0; i < 9; ++i) oMatrix[i] = _inertia[i];
+  const GProp_GProps* g = _cache->Principal();
+  gp_Mat m;
+  if (g) m = g->MatrixOfInertia();
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) oMatrix[3 * r + c] = g ? m.Value(r + 1, c + 1) : 0.0;
 }
 
 ZOVDynMassProperties3D* ZOVDynCreateMassProperties3D(ZOVTopData*, const ZOVBody* iBody) {

@@ -126,7 +126,7 @@ void ZOVSpecObject::ClearAll() {
   std::vector<ZOVSpecObject*> children;
   children.swap(_children);
   for (ZOVSpecObject* c : children) {
-    if (c->_father == this) c->_father = nullptr;
+    if (c->_father == this) c->SetFather(nullptr);
     c->Release();
   }
   _startUp = nullptr;
@@ -286,6 +286,7 @@ HRESULT ZOVSpecObject::RemoveAttribute(const ZOVUnicodeString& iName) {
     if (_attrs[i].name == iName.str()) {
       DropValues(_attrs[i]);
       _attrs.erase(_attrs.begin() + i);
+      InputsChanged();
       Touch();
       return S_OK;
     }
@@ -341,8 +342,54 @@ int ZOVSpecObject::GetListSize(ZOVISpecAttrKey* iKey) {
 // ---------------------------------------------------------------------------------------------
 // Stamps and links
 
-void ZOVSpecObject::Touch() { _specStamp = NextStamp(); }
-void ZOVSpecObject::TouchResult() { _resultStamp = NextStamp(); }
+void ZOVSpecObject::Touch() {
+  _specStamp = NextStamp();
+  Invalidate();
+}
+
+void ZOVSpecObject::TouchResult() {
+  _resultStamp = NextStamp();
+  Invalidate();
+}
+
+void ZOVSpecObject::Invalidate() {
+  if (!_upToDateKnown) return;
+  // Iterative, on a stack kept between calls (no allocation once it has grown).
+  static std::vector<ZOVSpecObject*> stack;
+  const size_t base = stack.size();
+  _upToDateKnown = false;
+  stack.push_back(this);
+  while (stack.size() > base) {
+    ZOVSpecObject* o = stack.back();
+    stack.pop_back();
+    auto push = [&](ZOVSpecObject* d) {
+      if (d && d->_upToDateKnown) {
+        d->_upToDateKnown = false;
+        stack.push_back(d);
+      }
+    };
+    // What points to it through an input, and what it produces.
+    for (const Pointer& p : o->_pointedBy)
+      if (!p.output) push(p.owner);
+    for (Attr& a : o->_attrs) {
+      if (a.quality != sp_OUT || !IsObjectKind(ValueKind(a))) continue;
+      for (Value& v : a.values)
+        if (v.native && v.native->_father == o) push(v.native);
+    }
+  }
+}
+
+void ZOVSpecObject::InputsChanged() {
+  _inputsKnown = false;
+  _inputs.clear();
+  Invalidate();
+}
+
+void ZOVSpecObject::SetFather(ZOVSpecObject* iFather) {
+  if (_father == iFather) return;
+  _father = iFather;
+  Invalidate();  // what it is the product of may change
+}
 
 void ZOVSpecObject::Edited(const Attr& iAttr) {
   if (iAttr.quality == sp_OUT)
@@ -354,11 +401,16 @@ void ZOVSpecObject::Edited(const Attr& iAttr) {
 void ZOVSpecObject::Link(ZOVBaseUnknown* iValue, const Attr& iAttr) {
   ZOVSpecObject* o = NativeOf(iValue);
   if (!o) return;
-  o->_pointedBy.push_back({this, iAttr.name});
+  const bool output = iAttr.quality == sp_OUT;
+  o->_pointedBy.push_back({this, iAttr.name, output});
   if (iAttr.kind == tk_component || (iAttr.kind == tk_list && iAttr.elementKind == tk_component)) {
     if (o->_father && o->_father != this) o->DetachFromFather();
-    o->_father = this;
+    o->SetFather(this);
   }
+  if (output)
+    o->Invalidate();
+  else
+    InputsChanged();
 }
 
 void ZOVSpecObject::Unlink(ZOVBaseUnknown* iValue, const Attr& iAttr) {
@@ -373,8 +425,12 @@ void ZOVSpecObject::Unlink(ZOVBaseUnknown* iValue, const Attr& iAttr) {
     bool stillHeld = false;
     for (const Pointer& p : o->_pointedBy)
       if (p.owner == this) stillHeld = true;
-    if (!stillHeld) o->_father = nullptr;
+    if (!stillHeld) o->SetFather(nullptr);
   }
+  if (iAttr.quality == sp_OUT)
+    o->Invalidate();
+  else
+    InputsChanged();
 }
 
 void ZOVSpecObject::DropValues(Attr& ioAttr) {
@@ -389,7 +445,7 @@ void ZOVSpecObject::DropValues(Attr& ioAttr) {
 void ZOVSpecObject::DetachFromFather() {
   ZOVSpecObject* f = _father;
   if (!f) return;
-  _father = nullptr;
+  SetFather(nullptr);
   auto it = std::find(f->_children.begin(), f->_children.end(), this);
   if (it != f->_children.end()) {
     f->_children.erase(it);
@@ -462,6 +518,7 @@ HRESULT ZOVSpecObject::SetSpecObject(ZOVISpecAttrKey* iKey, ZOVBaseUnknown* iVal
     }
     Value v;
     v.o = hold;
+    v.native = NativeOf(hold);
     if (iIndex == 0) {
       a->values.push_back(v);
     } else {
@@ -481,6 +538,7 @@ HRESULT ZOVSpecObject::SetSpecObject(ZOVISpecAttrKey* iKey, ZOVBaseUnknown* iVal
     } else {
       Value v;
       v.o = hold;
+      v.native = NativeOf(hold);
       a->values.assign(1, v);
       a->hasValue = true;
       Link(hold, *a);
@@ -501,6 +559,7 @@ HRESULT ZOVSpecObject::InsertSpecObject(ZOVISpecAttrKey* iKey, ZOVBaseUnknown* i
   if (iPosition < 1 || iPosition > n + 1) return E_FAIL;
   Value v;
   v.o = iValue->GetBaseObject();
+  v.native = NativeOf(v.o);
   a->values.insert(a->values.begin() + (iPosition - 1), v);
   a->hasValue = true;
   Link(v.o, *a);
@@ -723,34 +782,39 @@ HRESULT ZOVSpecObject::ListPointingObjects(ZOVListValZOVISpecObject_var& ioList)
 // ---------------------------------------------------------------------------------------------
 // Update
 
-void ZOVSpecObject::ListInputs(std::vector<ZOVSpecObject*>& oInputs) {
+const std::vector<ZOVSpecObject*>& ZOVSpecObject::Inputs() {
+  if (_inputsKnown) return _inputs;
   // Duplicates are found by a scan while the list is short, through a set beyond (a sketch lists
   // each of its elements).
   const size_t kScan = 32;
   std::unordered_set<ZOVSpecObject*> seen;
+  _inputs.clear();
   for (Attr& a : _attrs) {
     if (a.quality == sp_OUT || !IsObjectKind(ValueKind(a))) continue;
     for (Value& v : a.values) {
-      ZOVSpecObject* s = NativeOf(v.o);
+      ZOVSpecObject* s = v.native;
       if (!s || s == this) continue;
-      if (oInputs.size() < kScan) {
-        if (std::find(oInputs.begin(), oInputs.end(), s) == oInputs.end()) oInputs.push_back(s);
+      if (_inputs.size() < kScan) {
+        if (std::find(_inputs.begin(), _inputs.end(), s) == _inputs.end()) _inputs.push_back(s);
         continue;
       }
-      if (seen.empty()) seen.insert(oInputs.begin(), oInputs.end());
-      if (seen.insert(s).second) oInputs.push_back(s);
+      if (seen.empty()) seen.insert(_inputs.begin(), _inputs.end());
+      if (seen.insert(s).second) _inputs.push_back(s);
     }
   }
+  _inputsKnown = true;
+  return _inputs;
+}
+
+void ZOVSpecObject::ListInputs(std::vector<ZOVSpecObject*>& oInputs) {
+  const std::vector<ZOVSpecObject*>& inputs = Inputs();
+  oInputs.insert(oInputs.end(), inputs.begin(), inputs.end());
 }
 
 ZOVSpecObject* ZOVSpecObject::GetProducer() {
-  ZOVSpecObject* f = _father;
-  if (!f) return nullptr;
-  for (Attr& a : f->_attrs) {
-    if (a.quality != sp_OUT || !IsObjectKind(ValueKind(a))) continue;
-    for (Value& v : a.values)
-      if (v.o.get() == static_cast<ZOVBaseUnknown*>(this)->GetBaseObject()) return f;
-  }
+  if (!_father) return nullptr;
+  for (const Pointer& p : _pointedBy)
+    if (p.owner == _father && p.output) return _father;
   return nullptr;
 }
 
@@ -758,30 +822,48 @@ unsigned long long ZOVSpecObject::GetChangeStamp() const { return std::max(_spec
 
 bool ZOVSpecObject::NeedsBuild() {
   if (_buildStamp == 0 || _buildStamp < _specStamp) return true;
-  std::vector<ZOVSpecObject*> inputs;
-  ListInputs(inputs);
-  for (ZOVSpecObject* in : inputs)
+  for (ZOVSpecObject* in : Inputs())
     if (in->GetChangeStamp() > _buildStamp) return true;
   return false;
 }
 
-bool ZOVSpecObject::IsUpToDateRec(std::unordered_set<ZOVSpecObject*>& ioVisited) {
-  if (!ioVisited.insert(this).second) return true;
-  if (ZOVSpecObject* p = GetProducer())
-    if (!p->IsUpToDateRec(ioVisited)) return false;
-  if (_buildStamp == 0 || _buildStamp < _specStamp) return false;
-  std::vector<ZOVSpecObject*> inputs;
-  ListInputs(inputs);
-  for (ZOVSpecObject* in : inputs) {
-    if (in->GetChangeStamp() > _buildStamp) return false;
-    if (!in->IsUpToDateRec(ioVisited)) return false;
+namespace {
+unsigned long long g_upToDateWalk = 0;
+}
+
+// The whole upstream graph counts (no early stop), so that every answer kept is complete. An object
+// met again while its own answer is being computed (a dependency cycle) counts as up to date for
+// that walk, and every answer that leaned on it is partial: kept for the walk only.
+bool ZOVSpecObject::ComputeUpToDate(bool& ioPartial) {
+  if (_upToDateKnown) return _upToDate;
+  if (_upToDateOnStack || _upToDateWalk == g_upToDateWalk) {
+    ioPartial = true;
+    return _upToDateOnStack ? true : _upToDate;
   }
-  return true;
+  _upToDateOnStack = true;
+  bool partial = false;
+  bool ok = _buildStamp != 0 && _buildStamp >= _specStamp;
+  if (ZOVSpecObject* p = GetProducer()) ok = p->ComputeUpToDate(partial) && ok;
+  for (ZOVSpecObject* in : Inputs()) {
+    if (in->GetChangeStamp() > _buildStamp) ok = false;
+    ok = in->ComputeUpToDate(partial) && ok;
+  }
+  _upToDateOnStack = false;
+  _upToDate = ok;
+  if (partial) {
+    _upToDateWalk = g_upToDateWalk;
+    ioPartial = true;
+  } else {
+    _upToDateKnown = true;
+  }
+  return ok;
 }
 
 int ZOVSpecObject::IsUpToDate(const ZOVBaseUnknown_var&) {
-  std::unordered_set<ZOVSpecObject*> visited;
-  return IsUpToDateRec(visited) ? 1 : 0;
+  if (_upToDateKnown) return _upToDate ? 1 : 0;
+  ++g_upToDateWalk;
+  bool partial = false;
+  return ComputeUpToDate(partial) ? 1 : 0;
 }
 
 void ZOVSpecObject::SetUpToDate(int iUpToDate) {
@@ -790,6 +872,7 @@ void ZOVSpecObject::SetUpToDate(int iUpToDate) {
   } else {
     _buildStamp = 0;
   }
+  Invalidate();
 }
 
 int ZOVSpecObject::Update(const ZOVBaseUnknown_var& iDomain) {
@@ -801,6 +884,7 @@ int ZOVSpecObject::Update(const ZOVBaseUnknown_var& iDomain) {
 int ZOVSpecObject::UpdateNative(const ZOVBaseUnknown_var& iDomain) {
   if (_updating) return 0;  // a dependency cycle or a nested update of the same object
   ZOVBaseUnknown_var self(static_cast<ZOVISpecObject*>(this));
+  if (IsUpToDate(iDomain)) return 0;
   // One pass of a top-level update visits each object once: what it reached is settled.
   EpochGuard pass;
   if (_epoch == g_epoch && !NeedsBuild()) return 0;
@@ -811,8 +895,8 @@ int ZOVSpecObject::UpdateNative(const ZOVBaseUnknown_var& iDomain) {
     ZOVISpecObject_var dp = Dispatch(p);
     if (dp && !p->_updating) dp->Update(iDomain);
   }
-  std::vector<ZOVSpecObject*> inputs;
-  ListInputs(inputs);
+  // A copy: updating an input may write into this object.
+  std::vector<ZOVSpecObject*> inputs(Inputs());
   std::vector<ZOVISpecObject_var> held;
   held.reserve(inputs.size());
   for (ZOVSpecObject* in : inputs) held.push_back(Dispatch(in));
@@ -840,6 +924,7 @@ int ZOVSpecObject::UpdateNative(const ZOVBaseUnknown_var& iDomain) {
   _buildStamp = NextStamp();
   // What a father produces changes when the father writes into it, not when it is "built" itself.
   if (!GetProducer()) _resultStamp = _buildStamp;
+  Invalidate();
   _epoch = g_epoch;
   return 0;
 }
@@ -905,7 +990,7 @@ HRESULT ZOVSpecObject::AddChild(ZOVISpecObject* iChild, int iPosition) {
   if (iPosition < 0 || iPosition > n + 1) return E_INVALIDARG;
   c->AddRef();
   c->DetachFromFather();
-  c->_father = this;
+  c->SetFather(this);
   if (iPosition == 0 || iPosition == n + 1)
     _children.push_back(c);
   else
@@ -919,7 +1004,7 @@ HRESULT ZOVSpecObject::RemoveChild(ZOVISpecObject* iChild) {
   auto it = std::find(_children.begin(), _children.end(), c);
   if (it == _children.end()) return E_FAIL;
   _children.erase(it);
-  if (c->_father == this) c->_father = nullptr;
+  if (c->_father == this) c->SetFather(nullptr);
   c->Release();
   return S_OK;
 }

@@ -12,6 +12,11 @@
 // change stamp of every object it points to through non-output attributes (recursively), and
 // every such object is itself up to date; an object held under an output attribute of its father
 // counts as that father's product, so the father's state counts too.
+//
+// The up-to-date answer is kept with the object and computed again only after a change upstream:
+// a stamp moving, an object value written or a father changing invalidates the object and what
+// depends on it (an invalid answer has only invalid answers downstream, so that walk stops early).
+// The input list is kept the same way, rebuilt after a write of an object value.
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -125,8 +130,11 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   int UpdateNative(const ZOVBaseUnknown_var& iDomain);
   // Build-needed test after the inputs are up to date (no recursion through producers).
   bool NeedsBuild();
-  // Objects this one depends on: values of its non-output object attributes (spec objects only).
+  // Objects this one depends on: values of its non-output object attributes (spec objects only),
+  // each once, appended.
   void ListInputs(std::vector<ZOVSpecObject*>& oInputs);
+  // The same list, kept with the object until one of its object values changes (borrowed).
+  const std::vector<ZOVSpecObject*>& Inputs();
   // The father when this object is held under one of the father's output attributes.
   ZOVSpecObject* GetProducer();
 
@@ -193,6 +201,7 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
     double d = 0.0;
     ZOVUnicodeString s;
     ZOVBaseUnknown_var o;
+    ZOVSpecObject* native = nullptr;  // the spec object behind o, when it is one (o holds it)
   };
   struct Attr {
     std::string name;
@@ -213,7 +222,12 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   void Link(ZOVBaseUnknown* iValue, const Attr& iAttr);
   void Unlink(ZOVBaseUnknown* iValue, const Attr& iAttr);
   void DropValues(Attr& ioAttr);
-  bool IsUpToDateRec(std::unordered_set<ZOVSpecObject*>& ioVisited);
+  bool ComputeUpToDate(bool& ioPartial);
+  // Forgets the up-to-date answer of this object and of everything depending on it.
+  void Invalidate();
+  // An object value of this object changed: its inputs are listed again.
+  void InputsChanged();
+  void SetFather(ZOVSpecObject* iFather);
   void CollectImplementation(const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList,
                              std::vector<ZOVSpecObject*>& ioVisited);
   void DetachFromFather();
@@ -228,10 +242,15 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   struct Pointer {
     ZOVSpecObject* owner;  // weak: the owner's value holds this object
     std::string attribute;
+    bool output;  // held under an output attribute
   };
   std::vector<Pointer> _pointedBy;
   unsigned long long _specStamp = 0, _resultStamp = 0, _buildStamp = 0;
   unsigned long long _epoch = 0;  // last update pass that settled this object
+  std::vector<ZOVSpecObject*> _inputs;  // borrowed: the values hold them
+  bool _inputsKnown = false;
+  bool _upToDateKnown = false, _upToDate = false, _upToDateOnStack = false;
+  unsigned long long _upToDateWalk = 0;  // walk that left a partial answer (dependency cycles)
   int _buildCount = 0;
   bool _updating = false;
   ZOVError* _error = nullptr;  // strong

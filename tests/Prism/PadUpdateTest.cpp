@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "ZOVIPad.h"
 #include "ZOVIPocket.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtLimit.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVIVogRelation.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtPrismOpMngmentInput.h"
@@ -182,6 +187,97 @@ TEST_F(PadReuse, PocketReusesItsPreviewAndItsOwnBoolean) {
   EXPECT_EQ(runs + 1, Runs());
   EXPECT_NEAR(499000, padfix::Volume(padfix::BodyOut(pocket)), 1e-3);
   EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(pocket)));
+}
+
+// Up-to-date answers kept between questions: a plate and a chain of pockets whose answers are all
+// asked (and kept) before an edit upstream, then asked again.
+class KeptAnswers : public ::testing::Test {
+ public:
+  void SetUp() override {
+    pad = part.Pad(part.RectangleSketch(0, 0, 100, 100), 10);
+    features.push_back(pad);
+    for (int k = 0; k < 3; ++k)
+      features.push_back(part.Pocket(part.RectangleSketch(10 + 30 * k, 10, 20 + 30 * k, 20, 10), 5));
+    ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(part.Container()));
+    relations = ZOVIVogRelationFactory_var(static_cast<ZOVIContainer*>(part.Container()));
+    ZOVISpecObject_var end = ZOVISpecAttrAccess_var(pad.get())->GetSpecObject(ZOVKeySetPym::GetKeyPrismEndLimit());
+    ZOVIPrtLimit_var(end.get())->GetLengthParm(length);
+    driver = parms->CreateLength("Driver", 0.0);
+    ZOVIParmAsStored_var(driver.get())->ValuateStored(10.0);
+    ZOVListValZOVIVogParm_var inputs;
+    inputs.Append(driver);
+    formula = relations->CreateFormula("Thickness", "", "", length, inputs, "a1", nullptr, ZOVVog::True);
+    ASSERT_NE(formula.get(), nullptr);
+    Update(features.back());
+  }
+  // Every feature's answer, asked from the last to the first (each answer is then kept).
+  std::vector<bool> Answers() const {
+    std::vector<bool> answers(features.size());
+    for (size_t i = features.size(); i-- > 0;) answers[i] = features[i]->IsUpToDate(NULL_var) != 0;
+    return answers;
+  }
+  std::vector<int> Builds() const {
+    std::vector<int> builds;
+    for (const auto& f : features) builds.push_back(padfix::BuildCount(f));
+    return builds;
+  }
+  double LastVolume() const { return padfix::Volume(padfix::BodyOut(features.back())); }
+
+  padfix::PadPart part;
+  ZOVISpecObject_var pad;
+  std::vector<ZOVISpecObject_var> features;
+  ZOVIVogRelationFactory_var relations;
+  ZOVIVogParm_var length, driver;
+  ZOVIVogRelation_var formula;
+};
+
+TEST_F(KeptAnswers, AnEditUpstreamReachesEveryKeptAnswerAndTheUpdateRebuildsEachOnce) {
+  const double pockets = 3 * 10 * 10 * 5;
+  struct Case {
+    const char* what;
+    std::function<void(KeptAnswers&)> edit;
+    double thickness;
+  };
+  const Case cases[] = {
+      {"the driving parameter", [](KeptAnswers& t) { ZOVIParmAsStored_var(t.driver.get())->ValuateStored(12.0); }, 12},
+      {"a new formula on the length",
+       [](KeptAnswers& t) {
+         ZOVListValZOVIVogParm_var inputs;
+         inputs.Append(t.driver);
+         t.formula = t.relations->CreateFormula("Thicker", "", "", t.length, inputs, "a1 + 3mm", nullptr, ZOVVog::True);
+       },
+       15},
+      {"the formula switched off, then the length", [](KeptAnswers& t) {
+         t.formula->Deactivate();
+         ZOVIParmAsStored_var(t.length.get())->ValuateStored(20.0);
+       },
+       20},
+      {"the pad's own length", [](KeptAnswers& t) { ZOVIPad_var(t.pad.get())->SetEndLength(25); }, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(std::vector<bool>(features.size(), true), Answers());
+    std::vector<int> before = Builds();
+    c.edit(*this);
+    EXPECT_EQ(std::vector<bool>(features.size(), false), Answers());
+    Update(features.back());
+    EXPECT_EQ(std::vector<bool>(features.size(), true), Answers());
+    std::vector<int> after = Builds();
+    for (size_t i = 0; i < features.size(); ++i) EXPECT_EQ(before[i] + 1, after[i]) << "feature " << i;
+    EXPECT_NEAR(100 * 100 * c.thickness - pockets, LastVolume(), 1e-3);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(features.back())));
+  }
+}
+
+TEST_F(KeptAnswers, AnEditDownstreamLeavesTheAnswersUpstream) {
+  ASSERT_EQ(std::vector<bool>(features.size(), true), Answers());
+  std::vector<int> before = Builds();
+  ZOVIPrism_var(features[2].get())->SetEndLength(7);
+  EXPECT_EQ((std::vector<bool>{true, true, false, false}), Answers());
+  Update(features.back());
+  std::vector<int> after = Builds();
+  EXPECT_EQ((std::vector<int>{before[0], before[1], before[2] + 1, before[3] + 1}), after);
+  EXPECT_NEAR(100 * 100 * 10 - 2 * 500 - 700, LastVolume(), 1e-3);
 }
 
 TEST(PadWithoutOperatorManagement, EveryRunRunsTheOperator) {

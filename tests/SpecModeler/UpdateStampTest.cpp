@@ -2,6 +2,7 @@
 // from the native update to an extension's Build.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -37,7 +38,8 @@ const char* const kCatalog =
     "  attr Input object in\n"
     "  attr Parm object in\n"
     "  attr Inputs list:object in\n"
-    "  attr Result object out\n";
+    "  attr Result object out\n"
+    "  attr Products list:component out\n";
 
 class UpdateFixture : public ::testing::Test {
  protected:
@@ -176,6 +178,95 @@ TEST_F(UpdateFixture, DependencyCyclesEndWithoutRecursion) {
   EXPECT_EQ(0, Update(c));
   EXPECT_EQ(1, Builds()["C"]);
   a->SetSpecObject(K("Input"), nullptr);
+}
+
+// Answers kept between questions follow every change upstream of them.
+TEST_F(UpdateFixture, KeptAnswersFollowEditsDeepUpstreamAndRelinks) {
+  // A chain of 30 after c, and a diamond: e reads the chain's end and c.
+  std::vector<ZOVSpecObject*> chain{c};
+  for (int i = 0; i < 30; ++i) {
+    ZOVSpecObject* n = Node(("L" + std::to_string(i)).c_str());
+    n->SetSpecObject(K("Input"), static_cast<ZOVISpecObject*>(chain.back()));
+    chain.push_back(n);
+  }
+  ZOVSpecObject* e = Node("E");
+  e->SetSpecObject(K("Inputs"), static_cast<ZOVISpecObject*>(chain.back()), 0);
+  e->SetSpecObject(K("Inputs"), static_cast<ZOVISpecObject*>(c), 0);
+  auto all = [&](bool iUpToDate) {
+    for (ZOVSpecObject* n : chain)
+      if ((n->IsUpToDate(NULL_var) != 0) != iUpToDate) return false;
+    return (e->IsUpToDate(NULL_var) != 0) == iUpToDate;
+  };
+  EXPECT_TRUE(all(false));
+  Update(e);
+  EXPECT_TRUE(all(true));
+  EXPECT_EQ(1, Builds()["E"]);
+
+  // A write of a parameter at the far end, then of the first node.
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+  };
+  const Case cases[] = {{"a parameter read by b", [&] { p->SetDouble(K("Value"), 5.0); }},
+                        {"the first node", [&] { a->SetDouble(K("Size"), 1.0); }},
+                        {"a forced rebuild of c", [&] { c->SetUpToDate(0); }}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    ASSERT_TRUE(all(true));
+    Builds().clear();
+    t.edit();
+    EXPECT_TRUE(all(false));
+    Update(e);
+    EXPECT_TRUE(all(true));
+    for (ZOVSpecObject* n : chain) EXPECT_EQ(1, Builds()[n->GetNameAsChar()]) << n->GetNameAsChar();
+    EXPECT_EQ(1, Builds()["E"]);
+  }
+
+  // The chain's middle now reads a node never built: what follows it is out of date, not before.
+  ZOVSpecObject* fresh = Node("Fresh");
+  chain[15]->SetSpecObject(K("Input"), static_cast<ZOVISpecObject*>(fresh));
+  EXPECT_TRUE(chain[14]->IsUpToDate(NULL_var));
+  EXPECT_FALSE(chain[15]->IsUpToDate(NULL_var));
+  EXPECT_FALSE(e->IsUpToDate(NULL_var));
+  Builds().clear();
+  Update(e);
+  EXPECT_TRUE(e->IsUpToDate(NULL_var));
+  EXPECT_EQ(1, Builds()["Fresh"]);
+  EXPECT_EQ(0, Builds()["L13"]);
+  EXPECT_EQ(1, Builds()["L14"]);  // chain[15]
+}
+
+TEST_F(UpdateFixture, KeptAnswersOfProductsFollowTheirProducer) {
+  ZOVSpecObject* product = Node("Product");
+  a->SetSpecObject(K("Products"), static_cast<ZOVISpecObject*>(product), 0);
+  ASSERT_EQ(a, product->GetProducer());
+  Update(product);
+  Update(c);
+  EXPECT_TRUE(product->IsUpToDate(NULL_var));
+  a->SetDouble(K("Size"), 4.0);
+  EXPECT_FALSE(product->IsUpToDate(NULL_var));  // its producer is out of date
+  Update(product);
+  EXPECT_TRUE(product->IsUpToDate(NULL_var));
+  // Taken out of the producer's list: the producer's edits are no longer its own.
+  a->RemoveValue(K("Products"), static_cast<ZOVISpecObject*>(product));
+  EXPECT_EQ(nullptr, product->GetProducer());
+  Update(product);
+  EXPECT_TRUE(product->IsUpToDate(NULL_var));
+  a->SetDouble(K("Size"), 5.0);
+  EXPECT_TRUE(product->IsUpToDate(NULL_var));
+  EXPECT_FALSE(b->IsUpToDate(NULL_var));
+}
+
+TEST_F(UpdateFixture, KeptAnswersInADependencyCycleAgreeWhereverTheyAreAsked) {
+  Update(c);
+  a->SetSpecObject(K("Input"), static_cast<ZOVISpecObject*>(c));  // a <- b <- c <- a
+  Update(c);
+  // Each member was built before another one it reads: none is up to date, whichever is asked first.
+  for (ZOVSpecObject* n : {b, c, a, b}) EXPECT_FALSE(n->IsUpToDate(NULL_var)) << n->GetNameAsChar();
+  // The cycle broken, one update settles all three.
+  a->SetSpecObject(K("Input"), nullptr);
+  Update(c);
+  for (ZOVSpecObject* n : {a, b, c}) EXPECT_TRUE(n->IsUpToDate(NULL_var)) << n->GetNameAsChar();
 }
 
 }  // namespace

@@ -1015,6 +1015,18 @@ unsigned int ZOVOccTagOfShape(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShap
   return t;
 }
 
+void ZOVOccMarkSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
+  if (!iFactory || iShape.IsNull()) return;
+  for (TopExp_Explorer ex(iShape, TopAbs_SOLID); ex.More(); ex.Next()) iFactory->GetData()->soundSolids.Add(ex.Current());
+}
+
+bool ZOVOccAreSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
+  if (!iFactory) return false;
+  for (TopExp_Explorer ex(iShape, TopAbs_SOLID); ex.More(); ex.Next())
+    if (!iFactory->GetData()->soundSolids.Contains(ex.Current())) return false;
+  return true;
+}
+
 Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst, double* oLast) {
   if (!iCurve) return Handle(Geom_Curve)();
   if (oFirst) *oFirst = CurveData(iCurve)->first;

@@ -11,9 +11,11 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <NCollection_DataMap.hxx>
+#include <NCollection_Map.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_OrientedShapeMapHasher.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Dir.hxx>
@@ -85,6 +87,7 @@ struct ZOVDomainData : ZOVGeometryData {
 struct ZOVGeoFactoryData {
   unsigned int nextTag = 1;
   NCollection_DataMap<TopoDS_Shape, unsigned int, TopTools_ShapeMapHasher> shapeTags;
+  NCollection_Map<TopoDS_Shape, TopTools_OrientedShapeMapHasher> soundSolids;  // known not inverted
   std::vector<ZOVGeometry*> held;  // one reference each, creation order
   std::unordered_set<ZOVGeometryData*> live;
   double lengthTol[2] = {1e-3, 1e-3};
@@ -103,6 +106,10 @@ ZOV_EXPORT const TopoDS_Shape& ZOVOccShape(const ZOVDomain* iDomain);
 ZOV_EXPORT ZOVCell* ZOVOccFindCell(const ZOVBody* iBody, const TopoDS_Shape& iSubShape);
 // The factory's tag of a sub-shape (a new tag on first request).
 ZOV_EXPORT unsigned int ZOVOccTagOfShape(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
+// Solids known to bound their inside (none inverted): the operators that make them so mark them, so
+// that later booleans need not classify them again. A shape without solids counts as sound.
+ZOV_EXPORT void ZOVOccMarkSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
+ZOV_EXPORT bool ZOVOccAreSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
 
 // Geometry behind curves and surfaces (null for other objects).
 ZOV_EXPORT Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst = nullptr, double* oLast = nullptr);

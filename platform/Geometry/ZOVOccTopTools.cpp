@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <functional>
 
+#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 
@@ -101,4 +103,14 @@ TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
   b.MakeCompound(c);
   for (const TopoDS_Shape& s : iShapes) b.Add(c, s);
   return c;
+}
+
+void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape) {
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(iShape, TopAbs_FACE, faces);
+  for (int i = 1; i <= faces.Extent(); ++i) {
+    const TopoDS_Face& face = TopoDS::Face(faces(i));
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()), face);
+  }
 }

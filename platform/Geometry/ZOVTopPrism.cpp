@@ -577,6 +577,7 @@ void ZOVTopPrism::RunOperator() {
     BRepPrimAPI_MakePrism mp(ft, sweep, Standard_True, Standard_True);
     mp.Build();
     if (!mp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "prism"));
+    ZOVOccStorePlanePCurves(mp.Shape());
     solids.push_back(mp.Shape());
     TopTools_IndexedMapOfShape subs;
     TopExp::MapShapes(f, TopAbs_VERTEX, subs);
@@ -685,6 +686,7 @@ void ZOVTopPrism::RunOperator() {
     current = next;
   }
 
+  ZOVOccMarkSolidsSound(GetFactory(), current);
   ZOVBody* prism = ZOVOccCreateBody(GetFactory(), current);
 
   // 6. The boolean made by the operator itself.

@@ -166,6 +166,16 @@ void BoxOf(const TopoDS_Shape& s, ZOVMathBox& oBox) {
   oBox.AddInside(ZOVMathPoint(x1, y1, z1));
 }
 
+// The box of a body's or cell's shape, added to oBox; computed on first use.
+template <class Data>
+void CachedBoxOf(Data& ioData, ZOVMathBox& oBox) {
+  if (!ioData.boxKnown) {
+    BoxOf(ioData.shape, ioData.box);
+    ioData.boxKnown = true;
+  }
+  if (!ioData.box.IsEmpty()) oBox.AddInside(ioData.box);
+}
+
 short OrientationSign(TopAbs_Orientation o) { return o == TopAbs_REVERSED ? -1 : 1; }
 
 // Cells of a wire in connection order with their orientation.
@@ -525,7 +535,8 @@ ZOVCell* ZOVBody::FindSameCell(const ZOVCell* iCell) const {
   return ZOVOccFindCell(this, cd->shape);
 }
 
-void ZOVBody::GetBoundingBox(ZOVMathBox& oBox) const { BoxOf(BodyData(this)->shape, oBox); }
+// Boxes of bodies and cells are computed once: their shapes never change.
+void ZOVBody::GetBoundingBox(ZOVMathBox& oBox) const { CachedBoxOf(*BodyData(this), oBox); }
 
 // --- cells ---
 
@@ -566,7 +577,7 @@ void ZOVCell::GetBoundedCells(ZOVListPtrZOVCell& oCells) const {
     }
 }
 
-void ZOVCell::GetBoundingBox(ZOVMathBox& oBox) const { BoxOf(CellData(this)->shape, oBox); }
+void ZOVCell::GetBoundingBox(ZOVMathBox& oBox) const { CachedBoxOf(*CellData(this), oBox); }
 
 int ZOVCell::IsSameCell(const ZOVCell* iOther) const {
   return iOther && CellData(this)->shape.IsSame(CellData(iOther)->shape) ? 1 : 0;

@@ -56,6 +56,8 @@ struct ZOVCellData;
 
 struct ZOVBodyData : ZOVGeometryData {
   TopoDS_Shape shape;
+  bool boxKnown = false;
+  ZOVMathBox box;
   bool indexed = false;
   TopTools_IndexedMapOfShape maps[4];  // vertices, edges, faces, solids
   std::vector<ZOVCell*> cells[4];      // made on first use, same positions as the maps (0-based)
@@ -69,6 +71,8 @@ struct ZOVBodyData : ZOVGeometryData {
 struct ZOVCellData : ZOVGeometryData {
   ZOVBody* body = nullptr;
   TopoDS_Shape shape;  // oriented FORWARD
+  bool boxKnown = false;
+  ZOVMathBox box;
   int dimension = 0;
   int index = 0;  // 1-based position in the body's map
   ZOVGeometry* geometry = nullptr;  // point, curve or surface (owned by the body)

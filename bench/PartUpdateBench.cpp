@@ -14,6 +14,10 @@
 //                           multi-pocket of the N / 2 pockets (one domain and sketch each), updated
 //                           from scratch
 //   DirectOccMultiTool/N    the same geometry with one multi-tool fuse and one multi-tool cut
+//   MultiPocketPart/N       the plate and one multi-pocket of one sketch of the N squares (one
+//                           domain each, made by the part's feature factory), updated from scratch
+//                           (N = 100, 400)
+//   DirectOccMultiCut/N     the same geometry: the N prisms and one non-destructive multi-tool cut
 //   NothingChanged/N        one more update of the updated part, nothing changed
 //   DisjointPads/N          N pads of 4 x 4 squares on sketches of their own, apart from each other,
 //                           updated from scratch (N = 100, 500)
@@ -53,9 +57,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Recipe.h"
+#include "ZOVIMultiPrism.h"
 #include "ZOVIPrism.h"
 #include "ZOVBenchGrid.h"
 #include "ZOVBenchRatioReporter.h"
+#include "ZOVIPrtFactory.h"
 #include "ZOVMultiPrismFixture.h"
 
 namespace {
@@ -128,6 +134,39 @@ struct MultiPlatePart {
   int n;
   mprism::MultiPrismPart part;
   ZOVISpecObject_var plate, last;
+};
+
+// The plate and one multi-pocket, made by the factory, of a sketch of the N squares on its top.
+struct MultiPocketPlatePart {
+  explicit MultiPocketPlatePart(int iN) : n(iN) {
+    double width = Side(iN) * kCell;
+    part.Pad(part.RectangleSketch(0, 0, width, width), kPlate);
+    ZOVISketch_var sketch = part.Sketch(ZOVMathPoint(0, 0, kPlate));
+    for (int k = 0; k < iN; ++k) {
+      double s[4];
+      Square(iN, k, s);
+      padfix::Rectangle(sketch, s[0], s[1], s[2], s[3]);
+    }
+    ZOVISpecObject_var(sketch.get())->Update(NULL_var);
+    ZOVIPrtFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
+    pocket = factory->CreateMultiPocket(ZOVISpecObject_var(sketch.get()));
+    ZOVIMultiPrism_var domains(pocket.get());
+    for (int i = 1; domains && i <= domains->GetNbDomains(); ++i) {
+      ZOVISpecObject_var domain;
+      domains->GetDomain(i, domain);
+      mprism::MultiPrismPart::DomainLimit(domain, true)->SetLength(kFeature);
+    }
+  }
+  std::string Update() {
+    int domains = pocket ? ZOVIMultiPrism_var(pocket.get())->GetNbDomains() : 0;
+    if (domains != n) return "expected " + std::to_string(n) + " domains, got " + std::to_string(domains);
+    double width = Side(n) * kCell;
+    return UpdateAndCheck(pocket, width * width * kPlate - n * kSquare * kSquare * kFeature);
+  }
+
+  int n;
+  mprism::MultiPrismPart part;
+  ZOVISpecObject_var pocket;
 };
 
 // The time per feature rebuilt, iRebuilt features an iteration.
@@ -213,6 +252,32 @@ void DirectOcc(benchmark::State& state) {
 }
 
 void MultiPrismPart(benchmark::State& state) { UpdateFromScratch<MultiPlatePart>(state); }
+
+void MultiPocketPart(benchmark::State& state) { UpdateFromScratch<MultiPocketPlatePart>(state); }
+
+void DirectOccMultiCut(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  const double width = Side(n) * kCell;
+  for (auto _ : state) {
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(BRepPrimAPI_MakePrism(Rectangle(0, 0, width, width, 0), gp_Vec(0, 0, kPlate)).Shape());
+    for (int k = 0; k < n; ++k) {
+      double s[4];
+      Square(n, k, s);
+      tools.Append(BRepPrimAPI_MakePrism(Rectangle(s[0], s[1], s[2], s[3], kPlate), gp_Vec(0, 0, -kFeature)).Shape());
+    }
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.SetNonDestructive(Standard_True);
+    cut.Build();
+    if (VolumeOff(OccVolume(cut.Shape()), width * width * kPlate - n * kSquare * kSquare * kFeature)) {
+      state.SkipWithError("unexpected volume");
+      break;
+    }
+  }
+  SetPerFeature(state, n + 1);
+}
 
 void NothingChanged(benchmark::State& state) {
   const int n = (int)state.range(0);
@@ -396,6 +461,8 @@ BENCHMARK(ChangeFirstPadLength)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kM
 BENCHMARK(DirectOcc)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(MultiPrismPart)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccMultiTool)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(MultiPocketPart)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectOccMultiCut)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // A fixed count: the part is made once per run, and a minimum time would run it again for more.
 BENCHMARK(NothingChanged)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(DisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -412,6 +479,7 @@ int main(int argc, char** argv) {
                                   {"ChangeFirstPadLength", "DirectOcc"},
                                   {"MultiPrismPart", "DirectOccMultiTool"},
                                   {"MultiPrismPart", "DirectOcc"},
+                                  {"MultiPocketPart", "DirectOccMultiCut"},
                                   {"ChangeFirstPadLength", "UpdatePart"},
                                   {"RecipePockets", "DirectOccPockets"},
                                   {"DisjointPads", "DirectOccDisjointPads"}},

@@ -11,6 +11,12 @@
 //
 // Count of a Run: +1 for each junction of three or more edges that the walk reaches by exactly one
 // chain edge (an open branch), -1 when a second chain edge reaches it (the branch closes).
+//
+// While a SharedGraphs scope is alive, the managers made on one body (at one tolerance) share its
+// merged graph, loaded once: a build resolving the chains of many regions of one sketch body opens
+// one, and each resolution costs its chain only.
+#include <memory>
+
 #include "ZOVTopology.h"
 
 class ZOV_EXPORT ZOVPrtPropagationManager {
@@ -19,6 +25,20 @@ class ZOV_EXPORT ZOVPrtPropagationManager {
   virtual ~ZOVPrtPropagationManager();
   ZOVPrtPropagationManager(const ZOVPrtPropagationManager&) = delete;
   ZOVPrtPropagationManager& operator=(const ZOVPrtPropagationManager&) = delete;
+
+  // The graphs kept for the managers made during its life (nested scopes use the outermost one's);
+  // the bodies are held until it ends.
+  class ZOV_EXPORT SharedGraphs {
+   public:
+    SharedGraphs();
+    ~SharedGraphs();
+    SharedGraphs(const SharedGraphs&) = delete;
+    SharedGraphs& operator=(const SharedGraphs&) = delete;
+
+   private:
+    bool _outermost = false;
+  };
+  struct Graph;
 
   void Run();
   // The edges reached by the last Run (the list is emptied first), and, when a vertex list is given,
@@ -31,18 +51,9 @@ class ZOV_EXPORT ZOVPrtPropagationManager {
   void GetWorkSet(ZOVRawCollint& oValences, ZOVListPtrZOVEdge& oEdges, ZOVRawCollint& oEndCodes);
 
  private:
-  void LoadWorkSet();
-  void Simplify();
-  void DumpWorkSet();
-
-  double _distanceTolerance = 0.0;
-  int _count = 0;
-  ZOVBody* _body = nullptr;
-  ZOVListPtrZOVEdge _seedEdges;
-  ZOVRawCollPV _edgeNodes;
-  ZOVRawCollPV _vertexGroups;
-  ZOVRawCollPV _seedNodes;
-  ZOVRawCollPV _resultNodes;
+  struct Walk;
+  std::shared_ptr<const Graph> _graph;
+  std::unique_ptr<Walk> _walk;  // the seeds, then what the last Run reached
 };
 
 #endif

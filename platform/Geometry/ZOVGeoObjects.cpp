@@ -166,6 +166,16 @@ void BoxOf(const TopoDS_Shape& s, ZOVMathBox& oBox) {
   oBox.AddInside(ZOVMathPoint(x1, y1, z1));
 }
 
+// The box of a body's or cell's shape, added to oBox; computed on first use.
+template <class Data>
+void CachedBoxOf(Data& ioData, ZOVMathBox& oBox) {
+  if (!ioData.boxKnown) {
+    BoxOf(ioData.shape, ioData.box);
+    ioData.boxKnown = true;
+  }
+  if (!ioData.box.IsEmpty()) oBox.AddInside(ioData.box);
+}
+
 short OrientationSign(TopAbs_Orientation o) { return o == TopAbs_REVERSED ? -1 : 1; }
 
 // Cells of a wire in connection order with their orientation.
@@ -525,7 +535,8 @@ ZOVCell* ZOVBody::FindSameCell(const ZOVCell* iCell) const {
   return ZOVOccFindCell(this, cd->shape);
 }
 
-void ZOVBody::GetBoundingBox(ZOVMathBox& oBox) const { BoxOf(BodyData(this)->shape, oBox); }
+// Boxes of bodies and cells are computed once: their shapes never change.
+void ZOVBody::GetBoundingBox(ZOVMathBox& oBox) const { CachedBoxOf(*BodyData(this), oBox); }
 
 // --- cells ---
 
@@ -566,7 +577,7 @@ void ZOVCell::GetBoundedCells(ZOVListPtrZOVCell& oCells) const {
     }
 }
 
-void ZOVCell::GetBoundingBox(ZOVMathBox& oBox) const { BoxOf(CellData(this)->shape, oBox); }
+void ZOVCell::GetBoundingBox(ZOVMathBox& oBox) const { CachedBoxOf(*CellData(this), oBox); }
 
 int ZOVCell::IsSameCell(const ZOVCell* iOther) const {
   return iOther && CellData(this)->shape.IsSame(CellData(iOther)->shape) ? 1 : 0;
@@ -1013,6 +1024,18 @@ unsigned int ZOVOccTagOfShape(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShap
   unsigned int t = d->nextTag++;
   d->shapeTags.Bind(iShape, t);
   return t;
+}
+
+void ZOVOccMarkSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
+  if (!iFactory || iShape.IsNull()) return;
+  for (TopExp_Explorer ex(iShape, TopAbs_SOLID); ex.More(); ex.Next()) iFactory->GetData()->soundSolids.Add(ex.Current());
+}
+
+bool ZOVOccAreSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
+  if (!iFactory) return false;
+  for (TopExp_Explorer ex(iShape, TopAbs_SOLID); ex.More(); ex.Next())
+    if (!iFactory->GetData()->soundSolids.Contains(ex.Current())) return false;
+  return true;
 }
 
 Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst, double* oLast) {

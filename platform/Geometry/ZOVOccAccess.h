@@ -11,9 +11,11 @@
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <NCollection_DataMap.hxx>
+#include <NCollection_Map.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopTools_OrientedShapeMapHasher.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Dir.hxx>
@@ -54,6 +56,8 @@ struct ZOVCellData;
 
 struct ZOVBodyData : ZOVGeometryData {
   TopoDS_Shape shape;
+  bool boxKnown = false;
+  ZOVMathBox box;
   bool indexed = false;
   TopTools_IndexedMapOfShape maps[4];  // vertices, edges, faces, solids
   std::vector<ZOVCell*> cells[4];      // made on first use, same positions as the maps (0-based)
@@ -67,6 +71,8 @@ struct ZOVBodyData : ZOVGeometryData {
 struct ZOVCellData : ZOVGeometryData {
   ZOVBody* body = nullptr;
   TopoDS_Shape shape;  // oriented FORWARD
+  bool boxKnown = false;
+  ZOVMathBox box;
   int dimension = 0;
   int index = 0;  // 1-based position in the body's map
   ZOVGeometry* geometry = nullptr;  // point, curve or surface (owned by the body)
@@ -85,6 +91,7 @@ struct ZOVDomainData : ZOVGeometryData {
 struct ZOVGeoFactoryData {
   unsigned int nextTag = 1;
   NCollection_DataMap<TopoDS_Shape, unsigned int, TopTools_ShapeMapHasher> shapeTags;
+  NCollection_Map<TopoDS_Shape, TopTools_OrientedShapeMapHasher> soundSolids;  // known not inverted
   std::vector<ZOVGeometry*> held;  // one reference each, creation order
   std::unordered_set<ZOVGeometryData*> live;
   double lengthTol[2] = {1e-3, 1e-3};
@@ -103,6 +110,10 @@ ZOV_EXPORT const TopoDS_Shape& ZOVOccShape(const ZOVDomain* iDomain);
 ZOV_EXPORT ZOVCell* ZOVOccFindCell(const ZOVBody* iBody, const TopoDS_Shape& iSubShape);
 // The factory's tag of a sub-shape (a new tag on first request).
 ZOV_EXPORT unsigned int ZOVOccTagOfShape(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
+// Solids known to bound their inside (none inverted): the operators that make them so mark them, so
+// that later booleans need not classify them again. A shape without solids counts as sound.
+ZOV_EXPORT void ZOVOccMarkSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
+ZOV_EXPORT bool ZOVOccAreSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
 
 // Geometry behind curves and surfaces (null for other objects).
 ZOV_EXPORT Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst = nullptr, double* oLast = nullptr);

@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -165,4 +166,13 @@ TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& iFace) {
   TopExp::MapShapes(iFace, TopAbs_EDGE, subs);
   subs.Add(iFace);
   return subs;
+}
+void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape) {
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(iShape, TopAbs_FACE, faces);
+  for (int i = 1; i <= faces.Extent(); ++i) {
+    const TopoDS_Face& face = TopoDS::Face(faces(i));
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()), face);
+  }
 }

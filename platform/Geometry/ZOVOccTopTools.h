@@ -43,4 +43,10 @@ ZOV_EXPORT TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& i
 // The shape itself when there is one, else a compound of the shapes (an empty one for none).
 ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);
 
+// Stores on each edge of the shape's planar faces its curve on that plane when the edge has none
+// there (the modeller would otherwise project it again on every query, in every later boolean and
+// mass-properties run). The edges are updated in place, and shapes sharing them see the same
+// geometry as before: the stored curve is the projection the modeller computes on the fly.
+ZOV_EXPORT void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape);
+
 #endif

@@ -332,6 +332,11 @@ void ZOVDynBoolean::RunOperator() {
   op->SetArguments(args);
   op->SetTools(tools);
   op->SetNonDestructive(Standard_True);
+  // Inputs whose solids are all known sound need no classification for inversion (it costs one per
+  // solid, over all its faces); the result of sound inputs is sound.
+  bool sound = ZOVOccAreSolidsSound(GetFactory(), ZOVOccShape(_body));
+  for (int i = 1; sound && i <= _tools.Size(); ++i) sound = ZOVOccAreSolidsSound(GetFactory(), ZOVOccShape(_tools[i]));
+  op->SetCheckInverted(!sound);
   op->Build();
   if (op->HasErrors() || !op->IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ErrorsOf(op->GetReport().get()).c_str()));
   // The merge keeps the operation's history: Modified and Generated below see through it.
@@ -339,6 +344,8 @@ void ZOVDynBoolean::RunOperator() {
   TopoDS_Shape r = op->Shape();
   if (!HasContent(r)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 
+  if (sound) ZOVOccMarkSolidsSound(GetFactory(), r);
+  ZOVOccStorePlanePCurves(r);
   ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
   SetResult(result);
 

@@ -687,6 +687,7 @@ void ZOVTopPrism::RunOperator() {
     BRepPrimAPI_MakePrism mp(ft, sweep, Standard_True, Standard_True);
     mp.Build();
     if (!mp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "prism"));
+    ZOVOccStorePlanePCurves(mp.Shape());
     solids.push_back(mp.Shape());
     const TopTools_IndexedMapOfShape subs = ZOVOccFaceAndBorders(f);
     for (int i = 1; i <= subs.Extent(); ++i) {
@@ -796,6 +797,7 @@ void ZOVTopPrism::RunOperator() {
     current = next;
   }
 
+  ZOVOccMarkSolidsSound(GetFactory(), current);
   ZOVBody* prism = ZOVOccCreateBody(GetFactory(), current);
 
   // 6. The boolean made by the operator itself.

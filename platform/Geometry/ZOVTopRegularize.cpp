@@ -3,12 +3,17 @@
 #include "ZOVTopRegularize.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <unordered_map>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <BndLib_Add3dCurve.hxx>
+#include <Bnd_Box.hxx>
 #include <Extrema_ExtPC.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -64,6 +69,40 @@ void CollectDomains(const TopoDS_Shape& s, std::vector<TopoDS_Shape>& oKept, Top
   }
 }
 
+// Indices of points in cubic cells of the tolerance's size (one cell for a null tolerance).
+class PointGrid {
+ public:
+  explicit PointGrid(double iSize) : _size(iSize > 0.0 && std::isfinite(iSize) ? iSize : 0.0) {}
+  void Add(const gp_Pnt& iPoint, int iIndex) { _cells[KeyOf(iPoint, 0, 0, 0)].push_back(iIndex); }
+  // Calls iVisit with each point index in the cells around the point's (those within the size).
+  template <class Visit>
+  void ForNear(const gp_Pnt& iPoint, Visit iVisit) const {
+    const int reach = _size > 0.0 ? 1 : 0;
+    for (int dx = -reach; dx <= reach; ++dx)
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dz = -reach; dz <= reach; ++dz) {
+          auto it = _cells.find(KeyOf(iPoint, dx, dy, dz));
+          if (it != _cells.end())
+            for (int i : it->second) iVisit(i);
+        }
+  }
+
+ private:
+  typedef std::array<long long, 3> Key;
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<long long>()(k[0]) ^ (std::hash<long long>()(k[1]) * 31) ^ (std::hash<long long>()(k[2]) * 1009);
+    }
+  };
+  Key KeyOf(const gp_Pnt& p, int dx, int dy, int dz) const {
+    if (_size == 0.0) return Key{0, 0, 0};
+    return Key{(long long)std::floor(p.X() / _size) + dx, (long long)std::floor(p.Y() / _size) + dy,
+               (long long)std::floor(p.Z() / _size) + dz};
+  }
+  double _size;
+  std::unordered_map<Key, std::vector<int>, KeyHash> _cells;
+};
+
 int Find(std::vector<int>& parent, int i) {
   while (parent[i] != i) i = parent[i] = parent[parent[i]];
   return i;
@@ -82,13 +121,21 @@ void ZOVTopRegularize::RunOperator() {
   std::vector<TopoDS_Vertex> points;
   CollectDomains(ZOVOccShape(_body), kept, edgeMap, points);
 
-  // Representative vertices: the first vertex met within the tolerance of a point.
+  // Representative vertices: the first vertex met within the tolerance of a point (looked for in the
+  // grid cells of the tolerance's size around it).
   std::vector<TopoDS_Vertex> reps;
+  std::vector<gp_Pnt> repPoints;
+  PointGrid grid(tol);
   auto repOf = [&](const TopoDS_Vertex& v) {
     gp_Pnt p = BRep_Tool::Pnt(v);
-    for (size_t i = 0; i < reps.size(); ++i)
-      if (reps[i].IsSame(v) || BRep_Tool::Pnt(reps[i]).Distance(p) <= tol) return (int)i;
+    int found = -1;
+    grid.ForNear(p, [&](int i) {
+      if ((found < 0 || i < found) && (reps[i].IsSame(v) || repPoints[i].Distance(p) <= tol)) found = i;
+    });
+    if (found >= 0) return found;
     reps.push_back(TopoDS::Vertex(v.Oriented(TopAbs_FORWARD)));
+    repPoints.push_back(p);
+    grid.Add(p, (int)reps.size() - 1);
     return (int)reps.size() - 1;
   };
 
@@ -115,15 +162,27 @@ void ZOVTopRegularize::RunOperator() {
     if (reps.size() > before) pointReps.push_back(r);  // a point on no vertex of an edge (so far)
   }
 
-  // Pieces: each edge split at the representative vertices lying inside it.
+  // Pieces: each edge split at the representative vertices lying inside it (only those in the edge's
+  // box, widened by the tolerance, can: they are found among the vertices sorted by x).
   std::vector<Piece> pieces;
   std::vector<bool> onEdge(reps.size(), false);
+  std::vector<int> byX(reps.size());
+  std::iota(byX.begin(), byX.end(), 0);
+  std::sort(byX.begin(), byX.end(), [&](int i, int j) { return repPoints[i].X() < repPoints[j].X(); });
   for (const InEdge& e : edges) {
     GeomAdaptor_Curve ac(e.curve, e.first, e.last);
+    Bnd_Box box;
+    BndLib_Add3dCurve::Add(ac, 0.0, box);
+    box.Enlarge(2.0 * tol + Precision::Confusion());
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    auto from = std::lower_bound(byX.begin(), byX.end(), x0, [&](int i, double x) { return repPoints[i].X() < x; });
     std::vector<std::pair<double, int>> cuts;
-    for (size_t r = 0; r < reps.size(); ++r) {
+    for (auto it = from; it != byX.end() && repPoints[*it].X() <= x1; ++it) {
+      size_t r = (size_t)*it;
       if ((int)r == e.a || (int)r == e.b) continue;
-      gp_Pnt p = BRep_Tool::Pnt(reps[r]);
+      gp_Pnt p = repPoints[r];
+      if (p.Y() < y0 || p.Y() > y1 || p.Z() < z0 || p.Z() > z1) continue;
       Extrema_ExtPC ext(p, ac, e.first, e.last);
       if (!ext.IsDone()) continue;
       for (int k = 1; k <= ext.NbExt(); ++k) {
@@ -156,17 +215,21 @@ void ZOVTopRegularize::RunOperator() {
 
   // Duplicates: same ends (either way round) and the same middle point.
   std::vector<Piece> unique;
+  std::map<std::pair<int, int>, std::vector<size_t>> byEnds;  // unique pieces by their ends
   for (const Piece& pc : pieces) {
     gp_Pnt mid = pc.curve->Value(0.5 * (pc.p0 + pc.p1));
+    std::vector<size_t>& same = byEnds[std::minmax(pc.a, pc.b)];
     bool duplicate = false;
-    for (const Piece& u : unique) {
-      bool sameEnds = (u.a == pc.a && u.b == pc.b) || (u.a == pc.b && u.b == pc.a);
-      if (sameEnds && u.curve->Value(0.5 * (u.p0 + u.p1)).Distance(mid) <= tol) {
+    for (size_t k : same) {
+      const Piece& u = unique[k];
+      if (u.curve->Value(0.5 * (u.p0 + u.p1)).Distance(mid) <= tol) {
         duplicate = true;
         break;
       }
     }
-    if (!duplicate) unique.push_back(pc);
+    if (duplicate) continue;
+    same.push_back(unique.size());
+    unique.push_back(pc);
   }
   for (const Piece& pc : unique) onEdge[pc.a] = onEdge[pc.b] = true;
 
@@ -207,17 +270,20 @@ void ZOVTopRegularize::RunOperator() {
   std::iota(parent.begin(), parent.end(), 0);
   for (const Piece& pc : unique) parent[Find(parent, pc.a)] = Find(parent, pc.b);
   std::vector<int> roots;
-  for (const Piece& pc : unique) {
-    int r = Find(parent, pc.a);
-    if (std::find(roots.begin(), roots.end(), r) == roots.end()) roots.push_back(r);
+  std::unordered_map<int, std::vector<int>> parts;  // the pieces of each part, in order
+  for (size_t k = 0; k < unique.size(); ++k) {
+    int r = Find(parent, unique[k].a);
+    std::vector<int>& part = parts[r];
+    if (part.empty()) roots.push_back(r);
+    part.push_back((int)k);
   }
 
   std::vector<TopoDS_Shape> domains(kept.begin(), kept.end());
+  std::vector<int> degree(reps.size(), 0);
+  std::vector<bool> used(unique.size(), false);  // parts share no piece
   for (int root : roots) {
-    std::vector<int> part;
-    for (size_t k = 0; k < unique.size(); ++k)
-      if (Find(parent, unique[k].a) == root) part.push_back((int)k);
-    std::vector<int> degree(reps.size(), 0);
+    const std::vector<int>& part = parts[root];
+    for (int k : part) degree[unique[k].a] = degree[unique[k].b] = 0;
     for (int k : part) {
       ++degree[unique[k].a];
       ++degree[unique[k].b];
@@ -232,7 +298,6 @@ void ZOVTopRegularize::RunOperator() {
         if (degree[unique[k].a] == 1) { at = unique[k].a; break; }
         if (degree[unique[k].b] == 1) { at = unique[k].b; break; }
       }
-      std::vector<bool> used(unique.size(), false);
       for (size_t n = 0; n < part.size(); ++n) {
         int next = -1;
         bool forward = true;

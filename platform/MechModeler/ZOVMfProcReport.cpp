@@ -412,9 +412,11 @@ class ZOVMfNamer {
   std::string ArgName(ZOVGeometry* iObject) {
     if (ZOVCell* c = AsCell(iObject)) return ZOVMfNaming::Identity(Full(c)[0]);
     const auto& inputs = _report._inputs;
-    for (size_t i = 0; i < inputs.size(); ++i)
-      if (inputs[i].object && iObject && inputs[i].object->IsEqual(iObject))
-        return KeyPrefix(inputs[i].key) + "@" + std::to_string(i + 1);
+    if (_positions.empty())
+      for (size_t i = inputs.size(); i-- > 0;)
+        if (inputs[i].object) _positions[inputs[i].object->GetBaseObject()] = i;
+    auto found = iObject ? _positions.find(iObject->GetBaseObject()) : _positions.end();
+    if (found != _positions.end()) return KeyPrefix(inputs[found->second].key) + "@" + std::to_string(found->second + 1);
     return "?G" + std::to_string(iObject ? iObject->GetPersistentTag() : 0);
   }
 
@@ -432,49 +434,69 @@ class ZOVMfNamer {
     return {};
   }
 
-  std::vector<std::string> InObject(size_t iPosition, const ZOVMfProcReportExt::Input& iInput, ZOVCell* iCell) {
-    unsigned int tag = iCell->GetPersistentTag();
-    if (iInput.self) {
-      const ZOVMfNameTable* t = CurrentTable(&_report, MfShapeReport);
-      const std::vector<std::string>* v = t ? t->Find(tag) : nullptr;
-      return v ? *v : std::vector<std::string>();
-    }
+  // What an object of the report names cells from, found once per namer.
+  struct Source {
+    bool resolved = false;
+    ZOVBody* body = nullptr;  // a body given as object
+    ZOVCell* cell = nullptr;  // a cell given as object
+    bool feature = false;     // a spec object: its tables, then the cells of its bodies
+    ZOVMfProcReportExt* report = nullptr;
+    const ZOVMfNameTable* tables[2] = {nullptr, nullptr};  // result, own shape
+    ZOVListValZOVBaseUnknown_var bodies;
+  };
+
+  const Source& SourceOf(size_t iPosition, const ZOVMfProcReportExt::Input& iInput) {
+    if (_sources.size() < iPosition) _sources.resize(iPosition);
+    Source& src = _sources[iPosition - 1];
+    if (src.resolved) return src;
+    src.resolved = true;
     ZOVBaseUnknown* o = iInput.object;
-    if (!o) return {};
+    if (iInput.self || !o) return src;
     if (ZOVGeometry* g = dynamic_cast<ZOVGeometry*>(o)) {
-      if (ZOVBody* b = dynamic_cast<ZOVBody*>(g)) {
-        if (const std::pair<int, int>* at = Ordinal(b, tag))
-          return {"@" + std::to_string(iPosition) + "/" + kDimLetter[at->first] + std::to_string(at->second)};
-      } else if (ZOVCell* c = AsCell(g)) {
-        if (c->GetPersistentTag() == tag) return {"@" + std::to_string(iPosition)};
-      }
-      return {};
+      src.body = dynamic_cast<ZOVBody*>(g);
+      if (!src.body) src.cell = AsCell(g);
+      return src;
     }
     ZOVSpecObject* s = ZOVMfNaming::FeatureOf(o);
-    if (!s) return {};
-    ZOVMfProcReportExt* ext = ZOVMfProcReportExt::Of(AsUnknown(s));
-    if (ext == &_report) {
+    if (!s) return src;
+    src.feature = true;
+    src.report = ZOVMfProcReportExt::Of(AsUnknown(s));
+    if (src.report == &_report) return src;
+    if (src.report)
+      for (int type : {MfResultReport, MfShapeReport}) src.tables[type] = CurrentTable(src.report, type);
+    if (ZOVListValZOVBaseUnknown_var* bodies = s->GetImplementationValue("ZOVBody")) {
+      src.bodies = *bodies;
+      delete bodies;
+    }
+    return src;
+  }
+
+  std::vector<std::string> InObject(size_t iPosition, const ZOVMfProcReportExt::Input& iInput, ZOVCell* iCell) {
+    unsigned int tag = iCell->GetPersistentTag();
+    const Source& src = SourceOf(iPosition, iInput);
+    if (iInput.self || (src.feature && src.report == &_report)) {
       const ZOVMfNameTable* t = CurrentTable(&_report, MfShapeReport);
       const std::vector<std::string>* v = t ? t->Find(tag) : nullptr;
       return v ? *v : std::vector<std::string>();
     }
-    if (ext)
-      for (int type : {MfResultReport, MfShapeReport})
-        if (const ZOVMfNameTable* t = CurrentTable(ext, type))
-          if (const std::vector<std::string>* v = t->Find(tag)) return *v;
-    std::vector<std::string> names;
-    ZOVListValZOVBaseUnknown_var* bodies = s->GetImplementationValue("ZOVBody");
+    if (src.body) {
+      if (const std::pair<int, int>* at = Ordinal(src.body, tag))
+        return {"@" + std::to_string(iPosition) + "/" + kDimLetter[at->first] + std::to_string(at->second)};
+      return {};
+    }
+    if (src.cell) return src.cell->GetPersistentTag() == tag ? std::vector<std::string>{"@" + std::to_string(iPosition)}
+                                                               : std::vector<std::string>();
+    if (!src.feature) return {};
+    for (const ZOVMfNameTable* t : src.tables)
+      if (const std::vector<std::string>* v = t ? t->Find(tag) : nullptr) return *v;
     int k = 0;
-    for (int i = 1; bodies && i <= bodies->Size() && names.empty(); ++i) {
-      ZOVBody* b = dynamic_cast<ZOVBody*>((*bodies)[i].get());
+    for (int i = 1; i <= src.bodies.Size(); ++i) {
+      ZOVBody* b = dynamic_cast<ZOVBody*>(src.bodies[i].get());
       if (!b) continue;
       ++k;
-      if (const std::pair<int, int>* at = Ordinal(b, tag)) {
-        names.push_back(ZOVMfNaming::PositionName(ext, k, at->first, at->second));
-      }
+      if (const std::pair<int, int>* at = Ordinal(b, tag)) return {ZOVMfNaming::PositionName(src.report, k, at->first, at->second)};
     }
-    delete bodies;
-    return names;
+    return {};
   }
 
   // The table a report holds for its current body (looked up once per report and type).
@@ -508,6 +530,8 @@ class ZOVMfNamer {
   std::unordered_map<unsigned long long, std::pair<int, int>> _ordinals;  // (body, cell) -> (dimension, position)
   std::set<unsigned int> _ordinalBodies;
   std::map<std::pair<ZOVMfProcReportExt*, int>, const ZOVMfNameTable*> _tables;
+  std::vector<Source> _sources;  // by position of the report's objects (result-in last)
+  std::unordered_map<const ZOVBaseUnknown*, size_t> _positions;  // first position of each object
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -176,3 +176,34 @@ TEST_F(MultiPrismDomains, ReplacingARegionByTwoRemovesItsDomainAndAddsTwo) {
 }
 
 }  // namespace
+
+// Many regions of one sketch: every domain removes its own region by its own depth, in one build and
+// again after one domain changes (the regions' chains are resolved on one shared graph per build).
+TEST_F(MultiPrismDomains, EveryRegionOfALargeSketchIsPocketedByItsDomain) {
+  ZOVISpecObject_var block = part.Pad(part.RectangleSketch(-10, -10, 130, 130, -10), 10);
+  ASSERT_EQ(0, block->Update(NULL_var));
+  sketch = part.Sketch();
+  const int side = 6;
+  for (int k = 0; k < side * side; ++k) Rect(sketch, 20 * (k % side), 20 * (k / side), 20 * (k % side) + 10, 20 * (k / side) + 10);
+  ZOVISpecObject_var pocket = Create(strMultiPocket);
+  ASSERT_TRUE(pocket != NULL_var);
+  const int n = ZOVIMultiPrism_var(pocket.get())->GetNbDomains();
+  ASSERT_EQ(side * side, n);
+  double removed = 0;
+  for (int i = 1; i <= n; ++i) {
+    SetLength(DomainOf(pocket, i), 1 + i % 3);
+    removed += 100 * (1 + i % 3);
+  }
+  ASSERT_EQ(0, pocket->Update(NULL_var)) << CarriedError(pocket).diagnostic;
+  const double full = 140 * 140 * 10;
+  EXPECT_NEAR(full - removed, Volume(BodyOut(pocket)), 1e-6);
+  EXPECT_EQ(6 + 5 * n, padfix::Faces(BodyOut(pocket)));
+  EXPECT_TRUE(IsValidSolid(BodyOut(pocket)));
+
+  SetLength(DomainOf(pocket, 7), 9);
+  removed += 100 * (9 - (1 + 7 % 3));
+  ASSERT_EQ(0, pocket->Update(NULL_var)) << CarriedError(pocket).diagnostic;
+  EXPECT_NEAR(full - removed, Volume(BodyOut(pocket)), 1e-6);
+  EXPECT_EQ(6 + 5 * n, padfix::Faces(BodyOut(pocket)));
+  ExpectDomains(UpdateDomains(pocket, sketch), n, 0, 0);
+}

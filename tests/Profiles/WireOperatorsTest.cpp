@@ -162,6 +162,42 @@ TEST_F(WireOperators, IntersectionWithAFaceCrossedByTheCurve) {
   EXPECT_NEAR(10.0, t.GetParam(), 1e-6);
 }
 
+TEST_F(WireOperators, RegularisationOfManyLoopsJoinsOnlyWhatMeets) {
+  // 25 squares of side 10, 20 apart, each of four separate segments; the first has a wall from its
+  // bottom to its top side (two T junctions), the second a corner gap of 0.0002 across a boundary of
+  // the tolerance's grid, the third a side given twice.
+  _factory->SetToleranceForLengthes(2, 0.01);
+  std::vector<std::vector<double>> segments;
+  for (int k = 0; k < 25; ++k) {
+    double x = 20.0 * (k % 5), y = 20.0 * (k / 5);
+    double gap = k == 1 ? 0.0001 : 0.0;
+    segments.push_back({x, y, x + 10 - gap, y});
+    segments.push_back({x + 10 + gap, y, x + 10, y + 10});
+    segments.push_back({x + 10, y + 10, x, y + 10});
+    segments.push_back({x, y + 10, x, y});
+    if (k == 0) segments.push_back({x + 5, y, x + 5, y + 10});
+    if (k == 2) segments.push_back({x + 10, y + 10, x, y + 10});
+  }
+  ZOVBody* regular = Regularise(Segments(segments, true));
+  ASSERT_NE(nullptr, regular);
+  EXPECT_EQ(25 * 4 + 3, regular->GetNbCells(1));
+  EXPECT_EQ(25 * 4 + 2, regular->GetNbCells(0));
+  ASSERT_EQ(25, regular->GetNbDomains());
+  // The domains follow the squares; every square but the walled one is a closed chain of four.
+  for (int d = 2; d <= 25; ++d) {
+    auto* w = dynamic_cast<ZOVWire*>(regular->GetDomain(d));
+    ASSERT_NE(nullptr, w) << d;
+    EXPECT_EQ(4, w->GetNbEdges()) << d;
+    EXPECT_EQ(1, w->IsClosed()) << d;
+    ZOVMathBox box;
+    w->GetBoundingBox(box);
+    EXPECT_NEAR(box.GetLow().GetX(), 20.0 * ((d - 1) % 5), 0.01) << d;
+    EXPECT_NEAR(box.GetLow().GetY(), 20.0 * ((d - 1) / 5), 0.01) << d;
+  }
+  EXPECT_EQ(7, dynamic_cast<ZOVWire*>(regular->GetDomain(1))->GetNbEdges());
+  EXPECT_EQ(0, Crosses(regular));
+}
+
 TEST_F(WireOperators, OperatorsRefuseMissingInput) {
   ZOVTopData td;
   EXPECT_EQ(nullptr, ZOVCreateTopRegularize(_factory, &td, nullptr));

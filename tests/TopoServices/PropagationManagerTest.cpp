@@ -129,3 +129,50 @@ TEST(PrtPropagationManager, WorkSetOfATriangleAndResultBeforeRun) {
   EXPECT_EQ(m.GetResult(out, nullptr), 0);
   EXPECT_EQ(out.Size(), 0);
 }
+
+// Managers made while a SharedGraphs scope is alive share the body's graph: every walk gives what a
+// manager of its own gives, also with two managers alive at once on the same body (the junction
+// states of one never leak into the other) and in nested scopes.
+TEST(PrtPropagationManager, SharedGraphsGiveTheWalksOfUnsharedManagers) {
+  Factory f;
+  // A square beside a T junction, and an open chain.
+  ZOVBody* b = Wires(f, {{{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}},
+                         {{20, 0, 30, 0}, {30, 0, 40, 0}},
+                         {{30, 0, 30, 10}},
+                         {{50, 0, 60, 0}, {60, 0, 60, 10}}});
+  ZOVEdge* square = EdgeNear(b, 5, 0, 0);
+  ZOVEdge* stem = EdgeNear(b, 30, 5, 0);
+  ZOVEdge* left = EdgeNear(b, 25, 0, 0);
+  ZOVEdge* chain = EdgeNear(b, 60, 5, 0);
+  const std::vector<std::vector<ZOVEdge*>> seeds = {{square}, {stem}, {stem, left}, {chain}, {square, chain}, {}};
+  std::vector<Walk> alone;
+  for (const auto& s : seeds) alone.push_back(Propagate(b, s));
+  auto same = [](const Walk& a, const Walk& b) {
+    return a.edges == b.edges && a.vertices == b.vertices && a.count == b.count;
+  };
+  {
+    ZOVPrtPropagationManager::SharedGraphs graphs;
+    for (int pass = 0; pass < 2; ++pass)
+      for (size_t i = 0; i < seeds.size(); ++i) EXPECT_TRUE(same(Propagate(b, seeds[i]), alone[i])) << i;
+    // Two managers alive at once: the stem's walk opens the junction, the left edge's walk alone too.
+    ZOVListPtrZOVEdge s1, s2;
+    s1.Append(stem);
+    s2.Append(left);
+    ZOVPrtPropagationManager m1(b, s1), m2(b, s2);
+    m1.Run();
+    m2.Run();
+    ZOVListPtrZOVEdge out1, out2;
+    EXPECT_EQ(m1.GetResult(out1, nullptr), alone[1].count);
+    EXPECT_EQ(m2.GetResult(out2, nullptr), Propagate(b, {left}).count);
+    EXPECT_EQ(out1.Size(), (int)alone[1].edges.size());
+    {
+      ZOVPrtPropagationManager::SharedGraphs nested;
+      EXPECT_TRUE(same(Propagate(b, seeds[2]), alone[2]));
+    }
+    EXPECT_TRUE(same(Propagate(b, seeds[4]), alone[4]));
+    // Another body in the same scope has a graph of its own.
+    ZOVBody* other = Rectangle(f, 100, 0, 110, 10);
+    EXPECT_EQ(Propagate(other, {EdgeNear(other, 105, 0, 0)}).edges.size(), 4u);
+  }
+  for (size_t i = 0; i < seeds.size(); ++i) EXPECT_TRUE(same(Propagate(b, seeds[i]), alone[i])) << i;
+}

@@ -22,6 +22,7 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtMultiPrism.h"
 #include "ZOVPrtPrismLimitData.h"
+#include "ZOVPrtPropagationManager.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
@@ -170,6 +171,8 @@ int ZOVPrtMultiPrism::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwa
   ZOVBaseUnknown* owner = GetOwner();
   if (!owner) return 0;
   ZOVPrtMultiPrismRun r(owner, iFlag);
+  // The domains' regions are chains of the one sketch body: its graph is loaded once for them all.
+  ZOVPrtPropagationManager::SharedGraphs graphs;
   r.run.Run(
       [&] {
         r.run.Start();

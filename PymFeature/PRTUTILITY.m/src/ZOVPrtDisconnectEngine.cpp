@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "ZOVGeoFactory.h"
@@ -54,14 +55,15 @@ void ZOVPrtDisconnectEngine::LoadWorkSet() {
     ZOVPrtPropagationManager manager(_body, none);
     manager.GetWorkSet(valences, groupEdges, codes);
   }
-  std::vector<ZOVDisconnectSkinCell*> skins;
+  // The first skin cell registered for each edge.
+  std::unordered_map<ZOVDisconnectClientId, ZOVDisconnectSkinCell*> skins;
   int nbDomains = _body->GetNbDomains();
   for (int d = 1; d <= nbDomains; ++d) {
     ZOVWire* wire = dynamic_cast<ZOVWire*>(_body->GetDomain(d));
     if (!wire) continue;
     int nbCells = wire->GetNbCells();
     for (int e = 1; e <= nbCells; ++e)
-      if (ZOVEdge* edge = wire->GetEdge(e)) skins.push_back(AddSkinCell(edge->GetImpl()));
+      if (ZOVEdge* edge = wire->GetEdge(e)) skins.emplace(edge->GetImpl(), AddSkinCell(edge->GetImpl()));
   }
   int position = 1;
   for (int g = 1; g <= valences.Size(); ++g) {
@@ -69,13 +71,8 @@ void ZOVPrtDisconnectEngine::LoadWorkSet() {
     std::unique_ptr<ZOVDisconnectSkinCell*[]> cells(new ZOVDisconnectSkinCell*[n > 0 ? n : 1]);
     std::unique_ptr<int[]> endCodes(new int[n > 0 ? n : 1]);
     for (int k = 0; k < n; ++k, ++position) {
-      ZOVEdge* edge = groupEdges[position];
-      cells[k] = nullptr;
-      for (ZOVDisconnectSkinCell* s : skins)
-        if (s->GetClientId() == edge->GetImpl()) {
-          cells[k] = s;
-          break;
-        }
+      auto skin = skins.find(groupEdges[position]->GetImpl());
+      cells[k] = skin == skins.end() ? nullptr : skin->second;
       endCodes[k] = codes[position];
       if (endCodes[k] == -1) ++_minusOneCount;
     }

@@ -1,9 +1,11 @@
 // Edge chains along the wires of a body.
 #include "ZOVPrtPropagationManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ZOVMathGridCell.h"
@@ -14,7 +16,6 @@ namespace {
 struct VertexGroup;
 
 struct EdgeNode {
-  virtual ~EdgeNode() = default;
   ZOVEdge* edge = nullptr;
   ZOVVertex* start = nullptr;
   ZOVVertex* end = nullptr;
@@ -23,11 +24,9 @@ struct EdgeNode {
 };
 
 struct VertexGroup {
-  virtual ~VertexGroup() = default;
   ZOVListPtrZOVVertex vertices;
-  ZOVRawCollPV incident;
+  std::vector<EdgeNode*> incident;
   double x = 0.0, y = 0.0, z = 0.0;
-  int state = 0;
 
   void AddVertex(ZOVVertex* iVertex) {
     ZOVMathPoint p = iVertex->GetMathPoint();
@@ -39,72 +38,132 @@ struct VertexGroup {
   }
 };
 
-EdgeNode* NodeAt(const ZOVRawCollPV& l, int i) { return static_cast<EdgeNode*>(l[i]); }
-VertexGroup* GroupAt(const ZOVRawCollPV& l, int i) { return static_cast<VertexGroup*>(l[i]); }
+}  // namespace
 
-int VisitGroup(VertexGroup* iGroup, ZOVRawCollPV& ioResult);
+// The merged graph of a body's wires; not changed once made.
+struct ZOVPrtPropagationManager::Graph {
+  explicit Graph(ZOVBody* iBody, double iTolerance);
+  ~Graph();
+  Graph(const Graph&) = delete;
+  Graph& operator=(const Graph&) = delete;
 
-int VisitNode(EdgeNode* iNode, ZOVRawCollPV& ioResult) {
-  ioResult.Append(iNode);
-  return VisitGroup(iNode->startGroup, ioResult) + VisitGroup(iNode->endGroup, ioResult);
-}
+  ZOVBody_var body;
+  double tolerance = 0.0;
+  std::vector<EdgeNode*> nodes;    // in the order of the body's wires and their edges
+  std::vector<VertexGroup*> groups;  // merged
+  std::unordered_map<const ZOVBaseUnknown*, std::vector<int>> nodesOfEdge;  // positions in nodes
 
-int VisitGroup(VertexGroup* iGroup, ZOVRawCollPV& ioResult) {
-  int n = iGroup->incident.Size();
-  if (n == 1) {
-    iGroup->state = 3;
-    return 0;
+ private:
+  void Merge();
+};
+
+// A walk from the seeds: the states of the groups it met, what it reached.
+struct ZOVPrtPropagationManager::Walk {
+  std::vector<EdgeNode*> seeds;  // in the graph's order
+  std::vector<EdgeNode*> result;
+  std::unordered_set<const EdgeNode*> reached;
+  std::unordered_map<const VertexGroup*, int> states;
+  int count = 0;
+
+  int VisitNode(EdgeNode* iNode) {
+    result.push_back(iNode);
+    reached.insert(iNode);
+    return VisitGroup(iNode->startGroup) + VisitGroup(iNode->endGroup);
   }
-  if (n == 2) {
-    EdgeNode* next = nullptr;
-    for (int i = 1; i <= 2 && !next; ++i)
-      if (!ioResult.Locate(iGroup->incident[i])) next = NodeAt(iGroup->incident, i);
-    iGroup->state = 1;
-    return next ? VisitNode(next, ioResult) : 0;
-  }
-  int k = 0;
-  for (int i = 1; i <= n; ++i)
-    if (ioResult.Locate(iGroup->incident[i])) ++k;
-  if (iGroup->state == 0) {
-    if (k == 1) {
-      iGroup->state = 7;
-      return 1;
+
+  int VisitGroup(VertexGroup* iGroup) {
+    int n = (int)iGroup->incident.size();
+    int& state = states[iGroup];
+    if (n == 1) {
+      state = 3;
+      return 0;
     }
-    iGroup->state = 1;
+    if (n == 2) {
+      EdgeNode* next = nullptr;
+      for (EdgeNode* e : iGroup->incident)
+        if (!next && !reached.count(e)) next = e;
+      state = 1;
+      return next ? VisitNode(next) : 0;
+    }
+    int k = 0;
+    for (EdgeNode* e : iGroup->incident)
+      if (reached.count(e)) ++k;
+    if (state == 0) {
+      if (k == 1) {
+        state = 7;
+        return 1;
+      }
+      state = 1;
+      return 0;
+    }
+    if (k == 2) {
+      state = 1;
+      return -1;
+    }
     return 0;
   }
-  if (k == 2) {
-    iGroup->state = 1;
-    return -1;
+
+  int StateOf(const VertexGroup* iGroup) const {
+    auto it = states.find(iGroup);
+    return it == states.end() ? 0 : it->second;
   }
-  return 0;
-}
+};
+
+namespace {
+
+// The graphs of the open SharedGraphs scope (null when none is open).
+std::vector<std::shared_ptr<const ZOVPrtPropagationManager::Graph>>* g_sharedGraphs = nullptr;
 
 }  // namespace
 
-ZOVPrtPropagationManager::ZOVPrtPropagationManager(ZOVBody* iBody, ZOVListPtrZOVEdge& iSeedEdges)
-    : _body(iBody), _seedEdges(iSeedEdges) {
+ZOVPrtPropagationManager::SharedGraphs::SharedGraphs() {
+  if (g_sharedGraphs) return;
+  g_sharedGraphs = new std::vector<std::shared_ptr<const Graph>>;
+  _outermost = true;
+}
+
+ZOVPrtPropagationManager::SharedGraphs::~SharedGraphs() {
+  if (!_outermost) return;
+  delete g_sharedGraphs;
+  g_sharedGraphs = nullptr;
+}
+
+ZOVPrtPropagationManager::ZOVPrtPropagationManager(ZOVBody* iBody, ZOVListPtrZOVEdge& iSeedEdges) : _walk(new Walk) {
+  double tolerance = 0.0;
   {
     ZOVBaseUnknown_var bodyObject(iBody);
     ZOVToleranceServices tolerances(bodyObject);
-    _distanceTolerance = tolerances.GetToleranceForDistances(2);
+    tolerance = tolerances.GetToleranceForDistances(2);
   }
-  _edgeNodes.RemoveAll();
-  LoadWorkSet();
-  Simplify();
+  if (g_sharedGraphs && iBody)
+    for (const std::shared_ptr<const Graph>& g : *g_sharedGraphs)
+      if (g->body.get() == iBody && g->tolerance == tolerance) _graph = g;
+  if (!_graph) {
+    _graph = std::make_shared<const Graph>(iBody, tolerance);
+    if (g_sharedGraphs && iBody) g_sharedGraphs->push_back(_graph);
+  }
+  // Each seed takes the first node of its edge that no earlier seed took; the seeds walk in the
+  // graph's order.
+  std::unordered_map<const ZOVBaseUnknown*, size_t> taken;
+  std::vector<int> positions;
+  for (ZOVEdge* seed : iSeedEdges) {
+    if (!seed) continue;
+    auto it = _graph->nodesOfEdge.find(seed->GetBaseObject());
+    if (it == _graph->nodesOfEdge.end()) continue;
+    size_t& next = taken[seed->GetBaseObject()];
+    if (next < it->second.size()) positions.push_back(it->second[next++]);
+  }
+  std::sort(positions.begin(), positions.end());
+  for (int p : positions) _walk->seeds.push_back(_graph->nodes[p]);
 }
 
-ZOVPrtPropagationManager::~ZOVPrtPropagationManager() {
-  for (int i = _edgeNodes.Size(); i >= 1; --i) delete NodeAt(_edgeNodes, i);
-  for (int i = _vertexGroups.Size(); i >= 1; --i) delete GroupAt(_vertexGroups, i);
-  _body = nullptr;
-}
+ZOVPrtPropagationManager::~ZOVPrtPropagationManager() = default;
 
-void ZOVPrtPropagationManager::LoadWorkSet() {
-  if (!_body) return;
-  int nbDomains = _body->GetNbDomains();
+ZOVPrtPropagationManager::Graph::Graph(ZOVBody* iBody, double iTolerance) : body(iBody), tolerance(iTolerance) {
+  if (!iBody) return;
+  int nbDomains = iBody->GetNbDomains();
   for (int d = 1; d <= nbDomains; ++d) {
-    ZOVWire* wire = dynamic_cast<ZOVWire*>(_body->GetDomain(d));
+    ZOVWire* wire = dynamic_cast<ZOVWire*>(iBody->GetDomain(d));
     if (!wire) continue;
     int nbEdges = wire->GetNbEdges();
     for (int e = 1; e <= nbEdges; ++e) {
@@ -117,21 +176,20 @@ void ZOVPrtPropagationManager::LoadWorkSet() {
       node->endGroup = new VertexGroup;
       if (node->start) node->startGroup->AddVertex(node->start);
       if (node->end) node->endGroup->AddVertex(node->end);
-      node->startGroup->incident.Append(node);
-      node->endGroup->incident.Append(node);
-      _edgeNodes.Append(node);
-      _vertexGroups.Append(node->startGroup);
-      _vertexGroups.Append(node->endGroup);
-      for (int s = 1; s <= _seedEdges.Size(); ++s) {
-        ZOVEdge* seed = _seedEdges[s];
-        if (seed && edge->IsEqual(seed)) {
-          _seedNodes.Append(node);
-          _seedEdges.RemoveValue(seed);
-          break;
-        }
-      }
+      node->startGroup->incident.push_back(node);
+      node->endGroup->incident.push_back(node);
+      nodesOfEdge[edge->GetBaseObject()].push_back((int)nodes.size());
+      nodes.push_back(node);
+      groups.push_back(node->startGroup);
+      groups.push_back(node->endGroup);
     }
   }
+  Merge();
+}
+
+ZOVPrtPropagationManager::Graph::~Graph() {
+  for (EdgeNode* n : nodes) delete n;
+  for (VertexGroup* g : groups) delete g;
 }
 
 namespace {
@@ -149,13 +207,12 @@ bool Merges(const VertexGroup* a, const VertexGroup* b, double iTolerance) {
 void Absorb(VertexGroup* a, VertexGroup* b) {
   for (ZOVVertex* v : b->vertices)
     if (v) a->AddVertex(v);
-  for (int k = 1; k <= b->incident.Size(); ++k) {
-    EdgeNode* n = NodeAt(b->incident, k);
+  for (EdgeNode* n : b->incident) {
     if (n->startGroup == b)
       n->startGroup = a;
     else if (n->endGroup == b)
       n->endGroup = a;
-    a->incident.Append(n);
+    a->incident.push_back(n);
   }
   delete b;
 }
@@ -175,11 +232,9 @@ struct GridKeyHash {
 // group's vertices and those whose mean lies in the grid cells (of the tolerance's size) around the
 // group's mean: a later group is never changed before its own turn, so its vertices and mean are
 // the ones indexed at the start.
-void ZOVPrtPropagationManager::Simplify() {
-  const int n = _vertexGroups.Size();
-  std::vector<VertexGroup*> groups(n);
-  for (int i = 0; i < n; ++i) groups[i] = GroupAt(_vertexGroups, i + 1);
-  const double tol = _distanceTolerance;
+void ZOVPrtPropagationManager::Graph::Merge() {
+  const int n = (int)groups.size();
+  const double tol = tolerance;
   const bool grid = tol > 0.0 && std::isfinite(tol);
   auto keyOf = [tol](double x, double y, double z) {
     return GridKey{ZOVMathGridCell(x, tol), ZOVMathGridCell(y, tol), ZOVMathGridCell(z, tol)};
@@ -220,45 +275,48 @@ void ZOVPrtPropagationManager::Simplify() {
       examined = next;
     }
   }
-  _vertexGroups.RemoveAll();
+  std::vector<VertexGroup*> kept;
   for (int i = 0; i < n; ++i)
-    if (!gone[i]) _vertexGroups.Append(groups[i]);
+    if (!gone[i]) kept.push_back(groups[i]);
+  groups.swap(kept);
 }
 
-void ZOVPrtPropagationManager::DumpWorkSet() {}
-
 void ZOVPrtPropagationManager::Run() {
-  _count = 0;
-  _resultNodes.RemoveAll();
-  for (int i = 1; i <= _seedNodes.Size(); ++i) {
-    EdgeNode* seed = NodeAt(_seedNodes, i);
-    _resultNodes.Append(seed);
-    _count += VisitGroup(seed->startGroup, _resultNodes);
-    _count += VisitGroup(seed->endGroup, _resultNodes);
+  Walk& w = *_walk;
+  w.count = 0;
+  w.result.clear();
+  w.reached.clear();
+  for (EdgeNode* seed : w.seeds) {
+    w.result.push_back(seed);
+    w.reached.insert(seed);
+    w.count += w.VisitGroup(seed->startGroup);
+    w.count += w.VisitGroup(seed->endGroup);
   }
-  _resultNodes.RemoveDuplicates();
+  // The first of equal nodes is kept.
+  std::unordered_set<const EdgeNode*> seen;
+  std::vector<EdgeNode*> unique;
+  for (EdgeNode* n : w.result)
+    if (seen.insert(n).second) unique.push_back(n);
+  w.result.swap(unique);
 }
 
 int ZOVPrtPropagationManager::GetResult(ZOVListPtrZOVEdge& oEdges, ZOVListPtrZOVVertex* oVertices) {
   oEdges.RemoveAll();
-  for (int i = 1; i <= _resultNodes.Size(); ++i) {
-    EdgeNode* n = NodeAt(_resultNodes, i);
+  for (EdgeNode* n : _walk->result) {
     oEdges.Append(n->edge);
     if (oVertices) {
       for (VertexGroup* g : {n->startGroup, n->endGroup})
-        if (g->state >= 4 && g->vertices.Size()) oVertices->Append(g->vertices[1]);
+        if (_walk->StateOf(g) >= 4 && g->vertices.Size()) oVertices->Append(g->vertices[1]);
     }
   }
   if (oVertices) oVertices->RemoveDuplicates();
-  return _count;
+  return _walk->count;
 }
 
 void ZOVPrtPropagationManager::GetWorkSet(ZOVRawCollint& oValences, ZOVListPtrZOVEdge& oEdges, ZOVRawCollint& oEndCodes) {
-  for (int i = 1; i <= _vertexGroups.Size(); ++i) {
-    VertexGroup* g = GroupAt(_vertexGroups, i);
-    oValences.Append(g->incident.Size());
-    for (int k = 1; k <= g->incident.Size(); ++k) {
-      EdgeNode* n = NodeAt(g->incident, k);
+  for (VertexGroup* g : _graph->groups) {
+    oValences.Append((int)g->incident.size());
+    for (EdgeNode* n : g->incident) {
       oEdges.Append(n->edge);
       oEndCodes.Append(n->startGroup == g ? 0 : n->endGroup == g ? 1 : -1);
     }

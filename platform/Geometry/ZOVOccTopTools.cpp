@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -101,4 +102,26 @@ TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
   b.MakeCompound(c);
   for (const TopoDS_Shape& s : iShapes) b.Add(c, s);
   return c;
+}
+
+TopoDS_Face ZOVOccFaceOfSurface(const ZOVSurface* iSurface, const ZOVSurLimits* iLimits, double iTolerance) {
+  Handle(Geom_Surface) s = ZOVOccSurface(iSurface);
+  if (s.IsNull()) return TopoDS_Face();
+  ZOVSurLimits lim;
+  if (iLimits)
+    lim = *iLimits;
+  else
+    iSurface->GetLimits(lim);
+  double u0, u1, v0, v1;
+  lim.GetExtremities(u0, u1, v0, v1);
+  BRepBuilderAPI_MakeFace mf(s, std::min(u0, u1), std::max(u0, u1), std::min(v0, v1), std::max(v0, v1), iTolerance);
+  return mf.IsDone() ? mf.Face() : TopoDS_Face();
+}
+
+TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& iFace) {
+  TopTools_IndexedMapOfShape subs;
+  TopExp::MapShapes(iFace, TopAbs_VERTEX, subs);
+  TopExp::MapShapes(iFace, TopAbs_EDGE, subs);
+  subs.Add(iFace);
+  return subs;
 }

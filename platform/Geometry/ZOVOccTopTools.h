@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <BRepBuilderAPI_MakeShape.hxx>
+#include <TopoDS_Face.hxx>
 
 #include "ZOVOccAccess.h"
 
@@ -20,6 +21,13 @@ ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody*
 // Faces grouped into shells of faces that share edges (connected groups, in the order of their first
 // face), as a compound of shells; the faces are kept as they are (same sub-shapes).
 ZOV_EXPORT TopoDS_Shape ZOVOccShellsOfFaces(const std::vector<TopoDS_Shape>& iFaces);
+
+// A face on a surface between limits (its own limits when none are given); a null face when the
+// modeller cannot make one.
+ZOV_EXPORT TopoDS_Face ZOVOccFaceOfSurface(const ZOVSurface* iSurface, const ZOVSurLimits* iLimits, double iTolerance);
+
+// A face's vertices, edges and the face itself, in that order.
+ZOV_EXPORT TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& iFace);
 
 // The shape itself when there is one, else a compound of the shapes (an empty one for none).
 ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);

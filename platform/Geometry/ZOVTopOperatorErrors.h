@@ -89,6 +89,8 @@ constexpr ZOVTopErrorCode NoSupport = {7017, "TopOpInNoSupport", "TopOpInShellNo
 constexpr ZOVTopErrorCode WireNotOnSupport = {7018, "TopOpInNotLyingOn", "TopOpInShellWireNotOnSupport_ERR_7018"};
 constexpr ZOVTopErrorCode EmptyWire = {7019, "TopOpInEmptyWire", "TopOpInWireNoEdge_ERR_7019"};
 constexpr ZOVTopErrorCode NotASolid = {7020, "TopOpInNotASolid", "TopOpInBodyNotASolid_ERR_7020"};
+constexpr ZOVTopErrorCode EmptyRevolution = {7021, "TopOpInEmptyRevolution", "TopOpInRevolEmptyAngle_ERR_7021"};
+constexpr ZOVTopErrorCode OpenEndsAmbiguous = {7022, "TopOpInOpenEnds", "TopOpInRevolOpenEnds_ERR_7022"};
 // Object input errors (ZOVTopObInError).
 constexpr ZOVTopErrorCode MixPolyExactInputs = {7601, "TopObInMixPolyExactInputs", "TopObInMixPolyExactInputs_ERR_7601"};
 constexpr ZOVTopErrorCode NotClosedSkin = {6851, "TopOpInNotClosedSkin", "TopOpInCloseNotClosed_ERR_6851"};

@@ -167,11 +167,7 @@ ZOVListPtr<ZOVError>* ZOVTopExtrude::GetListOfInputErrors() const {
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness));
   if (_limits[0].mode == 0 && _limits[1].mode == 0 && _limits[0].extent + _limits[1].extent <= tol)
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyPrism));
-  for (const Limit& l : _limits) {
-    if (l.mode < 0 || l.mode > 4) list->Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-    if (l.mode == 1 && !l.geometry && l.cells.Size() == 0 && !l.body) list->Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-    if (l.mode >= 2 && l.mode <= 4 && !l.body && !_operand) list->Append(ZOVNewTopOpInError(ZOVTopErrors::NoCurrentSolid));
-  }
+  AppendLimitErrors(*list);
   if (list->Size() == 0) {
     delete list;
     return nullptr;
@@ -179,10 +175,59 @@ ZOVListPtr<ZOVError>* ZOVTopExtrude::GetListOfInputErrors() const {
   return list;
 }
 
+void ZOVTopExtrude::AppendLimitErrors(ZOVListPtr<ZOVError>& ioList) const {
+  for (const Limit& l : _limits) {
+    if (l.mode < 0 || l.mode > 4) ioList.Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    if (l.mode == 1 && !l.geometry && l.cells.Size() == 0 && !l.body) ioList.Append(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    if (l.mode >= 2 && l.mode <= 4 && !l.body && !_operand) ioList.Append(ZOVNewTopOpInError(ZOVTopErrors::NoCurrentSolid));
+  }
+}
+
+void ZOVTopExtrude::StartRun() {
+  delete _booleanJournal;
+  _booleanJournal = nullptr;
+  _booleanResult = nullptr;
+  _invariant = false;
+  if (ZOVListPtr<ZOVError>* errors = GetListOfInputErrors()) {
+    ZOVError* first = (*errors)[1];
+    for (int i = 2; i <= errors->Size(); ++i) (*errors)[i]->Flush();
+    delete errors;
+    ZOVThrow(first);
+  }
+}
+
 ZOVRoxJournalList* ZOVTopExtrude::GetBooleanJournal() {
   ZOVRoxJournalList* j = _booleanJournal;
   _booleanJournal = nullptr;
   return j;
+}
+
+void ZOVTopExtrude::CombineWithOperand(ZOVBody* iTool) {
+  ZOVDynBooleanType type = _booleanType;
+  if (_outer == -1) {
+    if (type == ZOVBooleanRemoval && _booleanFlag && _operand)
+      type = ZOVBooleanIntersection;
+    else
+      RecordUnhonoured("Outer -1 without the operator's removal");
+  }
+  if (_booleanFlag && !_operand) RecordUnhonoured("BooleanFlag without an operand body");
+  if (_reversePolarity) RecordUnhonoured("ReversePolarity: the body's polarity applies when it is combined");
+  if (!_booleanFlag || !_operand) return;
+  ZOVRoxJournalList* bj = new ZOVRoxJournalList(GetSoftwareConfiguration());
+  ZOVTopData td(GetSoftwareConfiguration(), bj);
+  ZOVListPtrZOVBody tools;
+  tools.Append(iTool);
+  ZOVDynBoolean b(GetFactory(), &td, type, _operand, tools);
+  try {
+    b.Run();
+  } catch (...) {
+    delete bj;
+    GetFactory()->Remove(iTool);
+    throw;
+  }
+  _booleanResult = b.GetResult();
+  _booleanJournal = bj;
+  _invariant = b.IsResultInvariant() != 0;
 }
 
 // --- the prism ---
@@ -451,16 +496,7 @@ unsigned long ZOVTopPrism::GetRunCount() { return g_prismRuns; }
 
 void ZOVTopPrism::RunOperator() {
   ++g_prismRuns;
-  delete _booleanJournal;
-  _booleanJournal = nullptr;
-  _booleanResult = nullptr;
-  _invariant = false;
-  if (ZOVListPtr<ZOVError>* errors = GetListOfInputErrors()) {
-    ZOVError* first = (*errors)[1];
-    for (int i = 2; i <= errors->Size(); ++i) (*errors)[i]->Flush();
-    delete errors;
-    ZOVThrow(first);
-  }
+  StartRun();
   Context c;
   c.profile = _profile;
   c.tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
@@ -571,13 +607,9 @@ void ZOVTopPrism::RunOperator() {
     } else if (ZOVPlane* p = dynamic_cast<ZOVPlane*>(l.geometry.get())) {
       planes.push_back(ZOVOccPln(p->GetMathPlane()));
     } else if (ZOVSurface* sf = dynamic_cast<ZOVSurface*>(l.geometry.get())) {
-      ZOVSurLimits lim;
-      sf->GetLimits(lim);
-      double u0, u1, v0, v1;
-      lim.GetExtremities(u0, u1, v0, v1);
-      BRepBuilderAPI_MakeFace mf(ZOVOccSurface(sf), u0, u1, v0, v1, c.tol);
-      if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-      others.push_back(mf.Face());
+      TopoDS_Face f = ZOVOccFaceOfSurface(sf, nullptr, c.tol);
+      if (f.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+      others.push_back(f);
     } else {
       ZOVBody* b = dynamic_cast<ZOVBody*>(l.geometry.get());
       ZOVCell* cell = dynamic_cast<ZOVCell*>(l.geometry.get());
@@ -656,10 +688,7 @@ void ZOVTopPrism::RunOperator() {
     mp.Build();
     if (!mp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "prism"));
     solids.push_back(mp.Shape());
-    TopTools_IndexedMapOfShape subs;
-    TopExp::MapShapes(f, TopAbs_VERTEX, subs);
-    TopExp::MapShapes(f, TopAbs_EDGE, subs);
-    subs.Add(f);
+    const TopTools_IndexedMapOfShape subs = ZOVOccFaceAndBorders(f);
     for (int i = 1; i <= subs.Extent(); ++i) {
       const TopoDS_Shape& t = subs(i);
       TopoDS_Shape tm = mover ? mover->ModifiedShape(t) : t;
@@ -770,32 +799,7 @@ void ZOVTopPrism::RunOperator() {
   ZOVBody* prism = ZOVOccCreateBody(GetFactory(), current);
 
   // 6. The boolean made by the operator itself.
-  ZOVDynBooleanType type = _booleanType;
-  if (_outer == -1) {
-    if (type == ZOVBooleanRemoval && _booleanFlag && _operand)
-      type = ZOVBooleanIntersection;
-    else
-      RecordUnhonoured("Outer -1 without the operator's removal");
-  }
-  if (_booleanFlag && !_operand) RecordUnhonoured("BooleanFlag without an operand body");
-  if (_reversePolarity) RecordUnhonoured("ReversePolarity: the body's polarity applies when it is combined");
-  if (_booleanFlag && _operand) {
-    ZOVRoxJournalList* bj = new ZOVRoxJournalList(GetSoftwareConfiguration());
-    ZOVTopData td(GetSoftwareConfiguration(), bj);
-    ZOVListPtrZOVBody tools;
-    tools.Append(prism);
-    ZOVDynBoolean b(GetFactory(), &td, type, _operand, tools);
-    try {
-      b.Run();
-    } catch (...) {
-      delete bj;
-      GetFactory()->Remove(prism);
-      throw;
-    }
-    _booleanResult = b.GetResult();
-    _booleanJournal = bj;
-    _invariant = b.IsResultInvariant() != 0;
-  }
+  CombineWithOperand(prism);
   SetResult(prism);
   ZOVOccWriteJournal(GetJournal(), prism, inputs, h);
 }

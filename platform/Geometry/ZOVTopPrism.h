@@ -70,7 +70,7 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
 
   // Input errors found before running (a new list of errors, one reference each, that the caller
   // deletes after throwing or flushing them); null when there are none.
-  ZOVListPtr<ZOVError>* GetListOfInputErrors() const;
+  virtual ZOVListPtr<ZOVError>* GetListOfInputErrors() const;
 
   ZOVBody* GetBooleanResult() const { return _booleanResult; }
   // The boolean's journal; the caller takes it over (later calls give null).
@@ -79,6 +79,13 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
 
  protected:
   ZOVTopExtrude(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile);
+  // The operator's own boolean of its result with the operand body, when asked for (a failed boolean
+  // removes iTool from the factory and throws).
+  void CombineWithOperand(ZOVBody* iTool);
+  // Clears the last boolean and throws the first input error (the others flushed), if any.
+  void StartRun();
+  // The errors of the limits' modes and elements.
+  void AppendLimitErrors(ZOVListPtr<ZOVError>& ioList) const;
 
   struct Limit {
     int mode = 0;

@@ -248,6 +248,9 @@ class ZOV_EXPORT ZOVVogFormula : public ZOVVogRelationImpl {
 
  protected:
   ZOVVogFormula(const ZOVUnicodeString& iName, const ZOVUnicodeString& iComment, const ZOVUnicodeString& iFamily);
+  // Links the inputs and the output and parses the body (a body that does not parse leaves the
+  // formula invalid); false when the output link is refused.
+  bool Init(ZOVVogParmImpl* iOutput, const std::vector<ZOVVogParmImpl*>& iInputs, const ZOVUnicodeString& iBody);
   bool Compute(std::string& oWhy) override;
 
  private:

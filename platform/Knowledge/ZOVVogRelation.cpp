@@ -210,17 +210,22 @@ ZOVVogFormula* ZOVVogFormula::Make(const ZOVUnicodeString& iName, const ZOVUnico
   for (ZOVVogParmImpl* in : iInputs)
     if (!in) return nullptr;
   ZOVVogFormula* f = new ZOVVogFormula(iName, iComment, iFamily);
-  for (ZOVVogParmImpl* in : iInputs) f->AddInput(in);
-  if (iOutput) {
-    if (!f->AddOutput(iOutput)) {
-      f->Release();
-      return nullptr;
-    }
-    f->_hasOutput = true;
+  if (!f->Init(iOutput, iInputs, iBody)) {
+    f->Release();
+    return nullptr;
   }
-  f->_body = iBody.str();
+  return f;
+}
+
+bool ZOVVogFormula::Init(ZOVVogParmImpl* iOutput, const std::vector<ZOVVogParmImpl*>& iInputs, const ZOVUnicodeString& iBody) {
+  for (ZOVVogParmImpl* in : iInputs) AddInput(in);
+  if (iOutput) {
+    if (!AddOutput(iOutput)) return false;
+    _hasOutput = true;
+  }
+  _body = iBody.str();
   std::string error;
-  const std::vector<ZOVVogParmImpl*>& inputs = f->_inputs;
+  const std::vector<ZOVVogParmImpl*>& inputs = _inputs;
   auto resolve = [&inputs](const std::string& iName) -> int {
     if (iName.size() >= 2 && (iName[0] == 'a' || iName[0] == 'A')) {
       size_t p = 1;
@@ -232,11 +237,11 @@ ZOVVogFormula* ZOVVogFormula::Make(const ZOVUnicodeString& iName, const ZOVUnico
       if (NameOf(inputs[i]) == iName) return (int)i;
     return -1;
   };
-  if (!f->_expression.Parse(f->_body, resolve, error)) {
-    f->_valid = false;
-    f->_diagnostic = error;
+  if (!_expression.Parse(_body, resolve, error)) {
+    _valid = false;
+    _diagnostic = error;
   }
-  return f;
+  return true;
 }
 
 bool ZOVVogFormula::Compute(std::string& oWhy) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ZOVDynBoolean.h"
@@ -32,6 +33,19 @@ ZOVBody* RunAndTake(Op* op) {
   std::unique_ptr<Op> keep(op);
   op->Run();
   return op->GetResult();
+}
+
+// The name of the error a run of the operator throws (flushed); empty when it runs.
+template <class Op>
+std::string RunErrorName(Op* op) {
+  std::string name;
+  try {
+    op->Run();
+  } catch (ZOVError* e) {
+    name = e->GetErrorName();
+    e->Flush();
+  }
+  return name;
 }
 
 // A closed (or open) polygon wire through points in the z = iZ plane.

@@ -109,12 +109,15 @@ ZOVTopRevol* ZOVCreateTopRevol(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZO
 unsigned long ZOVTopRevol::GetRunCount() { return g_revolRuns; }
 
 void ZOVTopRevol::SetAxialLimit(int iIndex, const ZOVTopRevolLimit& iLimit) {
-  if (iLimit.cells.Size())
-    SetLimit(iIndex, iLimit.mode, iIndex == 0, iLimit.extent, iLimit.cells, iLimit.body, iLimit.supportType,
-             iLimit.hasOffset);
-  else
-    SetLimit(iIndex, iLimit.mode, iIndex == 0, iLimit.extent, iLimit.geometry, iLimit.body, iLimit.supportType,
-             iLimit.hasOffset);
+  ZOVTopLimit limit;
+  limit.mode = static_cast<ZOVTopLimitMode>(iLimit.mode);
+  limit.extent = iLimit.extent;
+  limit.geometry = iLimit.geometry;
+  limit.cells = iLimit.cells.Size() ? &iLimit.cells : nullptr;
+  limit.body = iLimit.body;
+  limit.supportType = iLimit.supportType;
+  limit.hasOffset = iLimit.hasOffset;
+  SetLimit(iIndex, limit);
 }
 
 ZOVListPtr<ZOVError>* ZOVTopRevol::GetListOfInputErrors() const {

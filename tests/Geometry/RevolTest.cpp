@@ -220,7 +220,12 @@ TEST(Revol, OffsetBeyondAPlane) {
     Factory f;
     ZOVPlane* plane = f->CreatePlane(ZOVMathPoint(0, 0, -6), ZOVMathVector(0, 0, 1));
     Revolution r(f, Section(f, {{2, 3}, {0, 3}, {0, 0}}, false));
-    r.op->SetLimit(0, 1, 1, offset, plane, nullptr, 0, offset != 0.0);
+    ZOVTopLimit limit;
+    limit.mode = ZOVTopLimitUpToElement;
+    limit.extent = offset;
+    limit.geometry = plane;
+    limit.hasOffset = offset != 0.0;
+    r.op->SetLimit(0, limit);
     ZOVBody* b = r.Go();
     ASSERT_NE(b, nullptr) << offset;
     EXPECT_NEAR(Volume(b), 9.0 * kPi * (6.0 + offset), 1e-5) << offset;

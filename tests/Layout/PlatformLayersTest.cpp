@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Lowest first.
-const std::vector<std::string> kLayers = {"System",      "Math",        "SpecModeler",    "Knowledge",
+const std::vector<std::string> kLayers = {"System",      "Standards",   "Math",           "SpecModeler",    "Knowledge",
                                           "Geometry",    "MechModeler", "Sketcher",       "PartInterfaces",
                                           "SurfaceDesign", "Visualization"};
 

@@ -17,6 +17,7 @@
 #include "LifeCycleObject.h"
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVMecModServices.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
@@ -33,10 +34,16 @@ ZOVPlane_var SupportPlane(const ZOVISpecObject_var& iSupport) {
   return plane;
 }
 
-// Removes what a failed creation made.
+// Removes what a failed creation made, with the activity parameter the feature holds.
 void Remove(const ZOVISpecObject_var& iObject) {
-  LifeCycleObject_var life(iObject.get());
-  if (life) life->remove();
+  ZOVISpecAttrAccess_var access(iObject.get());
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(MaActivity) : nullptr;
+  ZOVISpecObject_var activity;
+  if (key && access->HasAttribute(key) && access->TestAttributeValue(key)) activity = access->GetSpecObject(key);
+  for (const ZOVISpecObject_var& object : {iObject, activity}) {
+    LifeCycleObject_var life(object.get());
+    if (life) life->remove();
+  }
 }
 
 }  // namespace

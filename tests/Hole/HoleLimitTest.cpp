@@ -79,3 +79,19 @@ TEST(HoleLimit, TheHoleFollowsItsFaceWhenTheBlockGrows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HoleLimit, AnUnchangedHoleIsNotBuiltAgain) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  H(hole)->SetType(2);
+  H(hole)->SetLimit(ZOVPrtLimitUpToLast, NULL_var);
+  ASSERT_EQ("", UpdateKey(hole));
+  const int builds = padfix::BuildCount(hole);
+  ASSERT_EQ("", UpdateKey(hole));
+  EXPECT_EQ(builds, padfix::BuildCount(hole));
+  EXPECT_EQ(1, hole->IsUpToDate(NULL_var));
+}
+
+}  // namespace

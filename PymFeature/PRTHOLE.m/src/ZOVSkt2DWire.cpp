@@ -26,7 +26,9 @@ std::vector<double> ReadList(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttr
   return values;
 }
 
+// Writes the list; the same values leave the attribute (and the wire's stamp) as they are.
 HRESULT WriteList(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, const std::vector<double>& iValues) {
+  if (ReadList(iAccess, iKey) == iValues) return S_OK;
   if (iAccess->TestAttributeValue(iKey)) iAccess->UnsetAttributeValue(iKey);
   for (double v : iValues)
     if (FAILED(iAccess->SetDouble(iKey, v, 0))) return E_FAIL;
@@ -48,7 +50,9 @@ HRESULT ZOVSkt2DWire::SetPoints(int iCount, const double* iPoints, unsigned char
   values.resize(kFrame, 0.0);
   values.insert(values.end(), iPoints, iPoints + 2 * iCount);
   if (FAILED(WriteList(access, points, values))) return E_FAIL;
-  return access->SetInteger(ZOVKeySetPym::GetKeySkt2DWireMode(), iMode);
+  ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeySkt2DWireMode();
+  if (access->TestAttributeValue(mode) && access->GetInteger(mode) == iMode) return S_OK;
+  return access->SetInteger(mode, iMode);
 }
 
 HRESULT ZOVSkt2DWire::GetPoints(int& oCount, double** oPoints, unsigned char& oMode) {

@@ -19,6 +19,8 @@
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtHoleAdapterExt.h"
 
+class ZOVBody;
+class ZOVGeoFactory;
 class ZOVISketch;
 
 class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
@@ -56,6 +58,10 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   // The depth from the origin along the direction to the plane or surface of a limit of type 3 or
   // 4, less the V of a V bottom (type 1); E_FAIL when the axis does not meet it ahead.
   HRESULT ComputeUpToDepth(int iLimitType, int iBottomType, double& oDepth);
+  // The thread's tool in mode 2: the ring between the drill and the thread diameters along the
+  // thread depth from the origin, a new body of the part's factory (removed by the caller); null
+  // without thread, or for a thread no wider than the drill.
+  ZOVBody* ComputeThreadToolBody(ZOVGeoFactory*& oFactory);
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
 

@@ -31,6 +31,9 @@
 #include "ZOVPrtModifyTypeNotification.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVToleranceServices.h"
+#include "ZOVMathAxis.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopRevol.h"
 #include "ZOVTopology.h"
 
 ZOVImplementClass(ZOVPrtHoleExt, DataExtension, ZOVPrtFormShapeImpl, "Hole");
@@ -473,4 +476,46 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
   }
   oDepth = best;
   return S_OK;
+}
+
+ZOVBody* ZOVPrtHoleExt::ComputeThreadToolBody(ZOVGeoFactory*& oFactory) {
+  oFactory = nullptr;
+  int threaded = 0;
+  GetThreadType(threaded);
+  double diameter = 0.0, thread = 0.0, depth = 0.0;
+  GetDiameter(diameter);
+  GetThreadDiameter(thread);
+  GetThreadDepth(depth);
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  if (!threaded || thread <= diameter || depth <= 0.0 || FAILED(GetOriginAndDirection(origin, direction))) return nullptr;
+  ZOVISpecObject_var spec(this);
+  ZOVIPrtContainer_var part(spec->GetFeatContainer().get());
+  ZOVGeoFactory* factory = part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
+  if (!factory) return nullptr;
+  // The ring's section in a plane through the axis, revolved a full turn.
+  ZOVMathVector radial = std::fabs(direction.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) ^ direction : ZOVMathVector(0, 1, 0) ^ direction;
+  radial = radial / radial.Norm();
+  const double r[2] = {diameter / 2.0, thread / 2.0};
+  const ZOVMathPoint corners[4] = {origin + r[0] * radial, origin + r[1] * radial, origin + depth * direction + r[1] * radial,
+                                   origin + depth * direction + r[0] * radial};
+  ZOVListPtrZOVCurve sides;
+  for (int i = 0; i < 4; ++i) sides.Append(factory->CreateLine(corners[i], corners[(i + 1) % 4]));
+  ZOVBody* tool = nullptr;
+  try {
+    std::unique_ptr<ZOVTopWire> wire(ZOVCreateTopWire(factory, nullptr, sides));
+    wire->Run();
+    ZOVMathAxis axis(origin, radial, direction ^ radial, direction);
+    std::unique_ptr<ZOVTopRevol> revol(ZOVCreateTopRevol(factory, nullptr, wire->GetResult(), axis, 0.0, 360.0));
+    if (revol) {
+      revol->Run();
+      tool = revol->GetResult();
+    }
+    factory->Remove(wire->GetResult());
+  } catch (ZOVError* e) {
+    e->Flush();
+    tool = nullptr;
+  }
+  oFactory = factory;
+  return tool;
 }

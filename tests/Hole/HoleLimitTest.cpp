@@ -95,3 +95,23 @@ TEST(HoleLimit, AnUnchangedHoleIsNotBuiltAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HoleLimit, ATopLeftOpenIsCutAtTheFaceOfTheBodyBefore) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  H(hole)->SetType(2);
+  H(hole)->SetDiameter(6);
+  ZOVICounterBoredHole_var(hole.get())->SetCounterBoredDiameter(8);
+  ZOVICounterBoredHole_var(hole.get())->SetCounterBoredDepth(5);
+  ZOVIPrtSimpleLimit_var top(ZOVISpecAttrAccess_var(hole.get())->GetSpecObject(ZOVKeySetPym::GetKeyHoleEndLimit()).get());
+  ASSERT_TRUE(top != NULL_var);
+  ASSERT_EQ(S_OK, top->SetLimitType(1));
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+  EXPECT_NEAR(125 * kPi, Removed(part, hole), 1e-5);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+}
+
+}  // namespace

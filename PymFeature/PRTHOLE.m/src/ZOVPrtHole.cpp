@@ -239,6 +239,14 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   op->SetBooleanFlag(r.operatorBoolean);
   if (!r.computed && r.limit.mode != ZOVPrtLimitingLength)
     ZOVPrtGivePrismLimit(op.get(), 0, r.limit, ZOVPrtOperatorLimitMode(r.limit.mode, r.booleanType));
+  // A top left open is cut where the axis leaves the body before the hole.
+  if (r.hole->GetEndLimitType() != 0 && r.bodyIn) {
+    ZOVTopLimit top;
+    top.mode = ZOVTopLimitUpToNext;
+    top.body = r.bodyIn.get();
+    top.supportType = ZOVPrtLimitingOnSolid;
+    op->SetLimit(1, top);
+  }
   op->SetBooleanType(r.booleanType);
   if (r.bodyIn) op->SetOperandBody(r.bodyIn.get());
   op->Run();
@@ -269,26 +277,9 @@ void ZOVPrtHole::StoreResult(ZOVPrtHoleRun& r) {
   else
     delete r.run.HandJournal(r.opJournal);
   r.opJournal = nullptr;
-  ZOVIPrtManageFeatBuild* manager = r.manager;
-  if (!r.deferred && r.flag == 0 && r.procReport) {
-    ZOVBody_var shape(r.revolBody);
-    if (!r.operatorBoolean) {
-      manager->SetJournal(r.reportJournal);
-      manager->SetResult(r.revolBody);
-      if (ZOVBody* readBack = manager->GetResult(1)) shape = readBack;
-    }
-    manager->SetJournal(nullptr);
-    if (FAILED(StoreOwnShape(shape.get()))) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt1");
-  } else {
-    manager->SetResult(r.revolBody);
-    manager->SetJournal(r.reportJournal);
-  }
-  if (r.operatorBoolean) {
-    manager->SetBooleanResult(r.booleanBody);
-    manager->SetBooleanJournal(r.run.HandJournal(r.booleanJournal));
-    r.booleanJournal = nullptr;
-  }
-  manager->SetInvariance(r.invariant);
+  HandOperatorResult(r.run, r.manager, !r.deferred && r.flag == 0 && r.procReport, r.revolBody, r.reportJournal,
+                     r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
+  r.booleanJournal = nullptr;
   r.run.KeepBodies();
 }
 

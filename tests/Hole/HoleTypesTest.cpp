@@ -54,3 +54,35 @@ TEST(HoleTypes, TheVersionIsTheLevelTheHoleWasStampedWith) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HoleTypes, ANewHoleStartsFromTheLastHoleBuilt) {
+  HolePart part(20);
+  ZOVISpecObject_var first = part.Hole(5, 5);
+  // The first hole of a part: the fixed defaults.
+  double diameter = 0;
+  H(first)->GetDiameter(diameter);
+  EXPECT_DOUBLE_EQ(10, diameter);
+  H(first)->SetType(2);
+  H(first)->SetDiameter(6);
+  H(first)->SetBottomType(1);
+  Limit(first)->SetLength(12);
+  ZOVICounterBoredHole_var(first.get())->SetCounterBoredDiameter(9);
+  ASSERT_EQ("", UpdateKey(first));
+  // Its values are kept at its first build already.
+  ZOVISpecObject_var second = part.Hole(15, 15);
+  int type = -1, bottom = -1;
+  H(second)->GetType(type);
+  H(second)->GetBottomType(bottom);
+  H(second)->GetDiameter(diameter);
+  double cb = 0;
+  ZOVICounterBoredHole_var(second.get())->GetCounterBoredDiameter(cb);
+  EXPECT_EQ(2, type);
+  EXPECT_EQ(1, bottom);
+  EXPECT_DOUBLE_EQ(6, diameter);
+  EXPECT_DOUBLE_EQ(12, Limit(second)->GetLength());
+  EXPECT_DOUBLE_EQ(9, cb);
+}
+
+}  // namespace

@@ -3,8 +3,9 @@
 // Creation of holes: the start-up "Hole" inserted in the procedural view (context 0), a position
 // sketch on the support's plane through the hole's point holding one 2D point at its origin (the
 // sketch keeps to the support face when the part changes), the hole's limits and parameters with
-// their defaults (simple hole, depth 10 x scale, flat bottom of 120 degrees, diameter 10 x scale,
-// thread depth 10, thread diameter 11 and pitch 1 x scale, not threaded), the direction element and
+// their defaults (the values the part keeps of the last hole built, else: simple hole, depth 10 x
+// scale, flat bottom of 120 degrees, diameter 10 x scale, thread depth 10 (at most the depth),
+// thread diameter 11 and pitch 1 x scale, not threaded), the direction element and
 // the configuration stamped. A failure after the hole was made removes what was made (hole and
 // sketch) and passes the error on: no half-valued hole stays in the part.
 //
@@ -42,8 +43,9 @@ class ZOVPrtFHole : public ZOVPrtFBase {
 };
 
 // Creation of the type object of a hole type (1 tapered, 2 counterbored, 3 countersunk,
-// 4 counterdrilled) with its parameters at their defaults: angle 90 degrees, depth 5 x scale,
-// diameter 15 x scale, countersink diameter (counterdrilled) 12 x scale, modes 0. NULL_var for any
+// 4 counterdrilled) with its parameters at the part's hole defaults, else: angle 90 degrees, depth
+// 5 x scale, diameter 15 x scale, countersink diameter (counterdrilled) 12 x scale, modes 0. NULL_var for
+// any
 // other code.
 ZOVISpecObject_var ZOVPrtCreateHoleTypeObject(const ZOVIContainer_var& iContainer, int iType);
 

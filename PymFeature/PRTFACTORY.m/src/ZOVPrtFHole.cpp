@@ -1,7 +1,9 @@
 // Creation of holes.
 #include "ZOVPrtFHole.h"
 
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVI2DPoint.h"
@@ -9,7 +11,10 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
 #include "ZOVINewHole.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
+#include "ZOVPrtLimitTypes.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVIVogParmFactory.h"
@@ -44,6 +49,24 @@ void Remove(const ZOVISpecObject_var& iObject) {
     LifeCycleObject_var life(object.get());
     if (life) life->remove();
   }
+}
+
+// A value of the part's hole defaults (its attribute holder), read over the given fallback when
+// the part holds one.
+template <class T>
+T HoleDefault(const ZOVIContainer_var& iContainer, const char* iName, T iFallback) {
+  ZOVIPrtContainer_var container(iContainer.get());
+  ZOVIPrtPart_var part(container ? container->GetPart().get() : nullptr);
+  ZOVISpecObject_var holder = part ? part->GetAttributeHolder() : ZOVISpecObject_var();
+  ZOVISpecAttrAccess_var access(holder.get());
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(iName) : nullptr;
+  if (!key || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return iFallback;
+  T value = iFallback;
+  if constexpr (std::is_same<T, int>::value)
+    access->GetIntegerValue(key, value);
+  else
+    access->GetDoubleValue(key, value);
+  return value;
 }
 
 }  // namespace
@@ -171,20 +194,25 @@ void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObj
   hole->SetThreadBottomType(0);
   if (iDirection) hole->SetDirection(iDirection);
 
+  // The defaults, from the values of the last hole built in the part where it keeps them.
   ZOVISpecObject_var limitObject;
   hole->GetLimit(limitObject);
   ZOVIHoleLimit_var limit(limitObject.get());
-  limit->SetLimitType(0);
-  limit->SetLength(10.0 * scale);
-  limit->SetBottomAngle(120.0);
-  hole->SetBottomType(0);
-  hole->SetAnchorType(0);
-  hole->SetThreadType(0);
-  hole->SetDiameter(10.0 * scale);
-  hole->SetThreadDepth(10.0 * scale);
-  hole->SetThreadDiameter(11.0 * scale);
-  hole->SetThreadPitch(1.0 * scale);
-  hole->SetType(0);
+  const double depth = HoleDefault(iContainer, strHole_Depth, 10.0 * scale);
+  int limitType = HoleDefault(iContainer, strHole_LimitType, 0);
+  if (_context == 5 && (limitType == ZOVPrtLimitUpToLast || limitType == ZOVPrtLimitUpThruNext)) limitType = 0;
+  limit->SetLimitType(limitType);
+  limit->SetLength(depth > 0.0 ? depth : 10.0 * scale);
+  limit->SetBottomAngle(HoleDefault(iContainer, strHole_BottomAngle, 120.0));
+  hole->SetBottomType(HoleDefault(iContainer, strHole_BottomType, 0));
+  hole->SetAnchorType(HoleDefault(iContainer, strHole_AnchorType, 0));
+  hole->SetThreadType(HoleDefault(iContainer, strHole_ThreadType, 0));
+  hole->SetThreadSide(HoleDefault(iContainer, strHole_SensThread, 0));
+  hole->SetDiameter(HoleDefault(iContainer, strHole_Diameter, 10.0 * scale));
+  hole->SetThreadDepth(std::min(depth, HoleDefault(iContainer, strHole_THDepth, 10.0 * scale)));
+  hole->SetThreadDiameter(HoleDefault(iContainer, strHole_DiameterThread, 11.0 * scale));
+  hole->SetThreadPitch(HoleDefault(iContainer, strHole_Pas, 1.0 * scale));
+  hole->SetType(HoleDefault(iContainer, strHole_Type, 0));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -225,7 +253,9 @@ ZOVISpecObject_var ZOVPrtCreateHoleTypeObject(const ZOVIContainer_var& iContaine
   ZOVISpecObject_var object = ZOVPrtFBase::Instanciate(iContainer, startUps[iType]);
   if (!object) return object;
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  const double angle = 90.0, depth = 5.0 * scale, diameter = 15.0 * scale;
+  const double angle = HoleDefault(iContainer, strHole_CSAngle, 90.0);
+  const double depth = HoleDefault(iContainer, strHole_CBDepth, 5.0 * scale);
+  const double diameter = HoleDefault(iContainer, strHole_CBDiameter, 15.0 * scale);
   ZOVISpecAttrAccess_var access(object.get());
   switch (iType) {
     case 1:
@@ -239,15 +269,15 @@ ZOVISpecObject_var ZOVPrtCreateHoleTypeObject(const ZOVIContainer_var& iContaine
       AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeAngle(), strAngle, true, angle);
       AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDepth(), strDepth, false, depth);
       AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter(), strDiameter, false, diameter);
-      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode(), 0);
+      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode(), HoleDefault(iContainer, strHole_CSMode, 0));
       break;
     default:
       AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeDiameter(), strDiameter, false, diameter);
       AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeDepth(), strDepth, false, depth);
       AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeAngle(), strAngle, true, angle);
       AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeCounterSunkDiameter(), strCDSDiameter,
-                   false, 12.0 * scale);
-      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterDrilledTypemode(), 0);
+                   false, HoleDefault(iContainer, strHole_CDSDiameter, 12.0 * scale));
+      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterDrilledTypemode(), HoleDefault(iContainer, strHole_CDMode, 0));
       break;
   }
   return object;

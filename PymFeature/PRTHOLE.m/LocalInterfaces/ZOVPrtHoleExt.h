@@ -62,6 +62,9 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   // thread depth from the origin, a new body of the part's factory (removed by the caller); null
   // without thread, or for a thread no wider than the drill.
   ZOVBody* ComputeThreadToolBody(ZOVGeoFactory*& oFactory);
+  // Records the hole's values in the part's hole defaults (named attributes of the part's attribute
+  // holder, made when missing and written at once), for the next hole to start from.
+  void StoreHoleDefaults();
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
 

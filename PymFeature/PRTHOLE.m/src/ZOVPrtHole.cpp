@@ -281,6 +281,7 @@ void ZOVPrtHole::StoreResult(ZOVPrtHoleRun& r) {
                      r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
   r.booleanJournal = nullptr;
   r.run.KeepBodies();
+  if (r.flag == 0) r.hole->StoreHoleDefaults();
 }
 
 void ZOVPrtHole::CheckThreadParameters() {

@@ -519,3 +519,82 @@ ZOVBody* ZOVPrtHoleExt::ComputeThreadToolBody(ZOVGeoFactory*& oFactory) {
   oFactory = factory;
   return tool;
 }
+
+void ZOVPrtHoleExt::StoreHoleDefaults() {
+  int type = 0, anchor = 0, bottom = 0, threaded = 0;
+  GetType(type);
+  GetAnchorType(anchor);
+  GetBottomType(bottom);
+  GetThreadType(threaded);
+  double diameter = 10.0, depth = 10.0, angle = 120.0;
+  GetDiameter(diameter);
+  int limitType = 0;
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  if (ZOVIHoleLimit_var limit = ZOVIHoleLimit_var(limitObject.get())) {
+    const int t = limit->GetLimitType();
+    limitType = t == ZOVPrtLimitUpToNext || t == ZOVPrtLimitUpToLast || t == ZOVPrtLimitUpThruNext ? t : 0;
+    depth = limit->GetLength();
+    limit->GetBottomAngle(angle);
+  }
+  if (bottom == 2 && limitType == 0) bottom = 0;
+  double threadDiameter = 1.1 * diameter, pitch = 1.0, threadDepth = 10.0;
+  if (threaded) {
+    GetThreadDiameter(threadDiameter);
+    GetThreadPitch(pitch);
+    GetThreadDepth(threadDepth);
+  }
+  const std::pair<const char*, int> integers[] = {{strHole_Type, type},           {strHole_LimitType, limitType},
+                                                  {strHole_BottomType, bottom},   {strHole_ThreadType, threaded},
+                                                  {strHole_AnchorType, anchor},   {strHole_SensThread, GetThreadSide()}};
+  for (const auto& i : integers) SetIntegerAttribute(i.first, i.second);
+  const std::pair<const char*, double> reals[] = {{strHole_Diameter, diameter},
+                                                  {strHole_Depth, depth},
+                                                  {strHole_THDepth, threadDepth},
+                                                  {strHole_DiameterThread, threadDiameter},
+                                                  {strHole_Pas, pitch}};
+  for (const auto& r : reals) SetDoubleAttribute(r.first, r.second);
+  if (bottom == 1) SetDoubleAttribute(strHole_BottomAngle, angle);
+
+  // The type's own dimensions.
+  ZOVPrtHoleAdapterExt* adapter = GetAdapter();
+  if (!adapter) return;
+  double counterDiameter = 15.0, counterDepth = 5.0, counterAngle = 90.0, sinkDiameter = 12.0;
+  int mode = 0;
+  switch (type) {
+    case 1:
+      adapter->GetTaperedAngle(counterAngle);
+      SetDoubleAttribute(strHole_CSAngle, counterAngle);
+      break;
+    case 2:
+      adapter->GetCounterBoredDiameter(counterDiameter);
+      adapter->GetCounterBoredDepth(counterDepth);
+      SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
+      SetDoubleAttribute(strHole_CBDepth, counterDepth);
+      break;
+    case 3:
+      adapter->GetCounterSunkDiameter(counterDiameter);
+      adapter->GetCounterSunkDepth(counterDepth);
+      adapter->GetCounterSunkAngle(counterAngle);
+      adapter->GetCounterSunkMode(mode);
+      SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
+      SetDoubleAttribute(strHole_CBDepth, counterDepth);
+      SetDoubleAttribute(strHole_CSAngle, counterAngle);
+      SetIntegerAttribute(strHole_CSMode, mode);
+      break;
+    case 4:
+      adapter->GetCounterDrilledDiameter(counterDiameter);
+      adapter->GetCounterDrilledDepth(counterDepth);
+      adapter->GetCounterDrilledAngle(counterAngle);
+      adapter->GetCounterDrilledSinkDiameter(sinkDiameter);
+      adapter->GetCounterDrilledMode(mode);
+      SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
+      SetDoubleAttribute(strHole_CDSDiameter, sinkDiameter);
+      SetIntegerAttribute(strHole_CDMode, mode);
+      SetDoubleAttribute(strHole_CBDepth, counterDepth);
+      SetDoubleAttribute(strHole_CSAngle, counterAngle);
+      break;
+    default:
+      break;
+  }
+}

@@ -114,6 +114,30 @@ class ZOVPrtHoleAdapterExt {
   int _type = 0;
 };
 
+// The operations of one dimension of a type object, for the adapter Cls: the parameter that the type
+// object's interface Itf gives through Getter, its stored value (0 without parameter; KEEP: left as
+// it was), and the valuation of the parameter (nothing without one).
+#define ZOV_HOLE_TYPE_PARM_(Cls, Name, Itf, Getter, Reset)  \
+  HRESULT Cls::Name(ZOVIVogParm_var& oParm) {               \
+    oParm = NULL_var;                                       \
+    Itf type(TypeObject().get());                           \
+    return type ? type->Getter(oParm) : S_OK;               \
+  }                                                         \
+  HRESULT Cls::Name(double& oValue) {                       \
+    ZOVIVogParm_var parm;                                   \
+    Name(parm);                                             \
+    if (parm || Reset) oValue = Stored(parm);               \
+    return S_OK;                                            \
+  }
+#define ZOV_HOLE_TYPE_PARM(Cls, Name, Itf, Getter) ZOV_HOLE_TYPE_PARM_(Cls, Name, Itf, Getter, true)
+#define ZOV_HOLE_TYPE_PARM_KEEP(Cls, Name, Itf, Getter) ZOV_HOLE_TYPE_PARM_(Cls, Name, Itf, Getter, false)
+#define ZOV_HOLE_TYPE_SET(Cls, Name, Getter, Arg) \
+  HRESULT Cls::Name(Arg iValue) {                 \
+    ZOVIVogParm_var parm;                         \
+    Getter(parm);                                 \
+    return Valuate(parm, iValue);                 \
+  }
+
 // The adapter of a hole type code (0 to 4); null for any other code.
 ZOVPrtHoleAdapterExt* ZOVPrtCreateHoleAdapter(int iType, ZOVPrtHoleExt* iHole);
 

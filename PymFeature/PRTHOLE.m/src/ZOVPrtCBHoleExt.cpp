@@ -20,35 +20,7 @@ void ZOVPrtCBHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std:
   oPoints = {iInputs.depth - k, r, b - k, r, b - k, R, -k, R};
 }
 
-HRESULT ZOVPrtCBHoleExt::GetCounterBoredDiameter(ZOVIVogParm_var& oDiameter) {
-  oDiameter = NULL_var;
-  ZOVIPrtHoleCBType_var type(TypeObject().get());
-  return type ? type->GetDiameter(oDiameter) : S_OK;
-}
-HRESULT ZOVPrtCBHoleExt::GetCounterBoredDiameter(double& oDiameter) {
-  ZOVIVogParm_var parm;
-  GetCounterBoredDiameter(parm);
-  oDiameter = Stored(parm);
-  return S_OK;
-}
-HRESULT ZOVPrtCBHoleExt::GetCounterBoredDepth(ZOVIVogParm_var& oDepth) {
-  oDepth = NULL_var;
-  ZOVIPrtHoleCBType_var type(TypeObject().get());
-  return type ? type->GetDepth(oDepth) : S_OK;
-}
-HRESULT ZOVPrtCBHoleExt::GetCounterBoredDepth(double& oDepth) {
-  ZOVIVogParm_var parm;
-  GetCounterBoredDepth(parm);
-  oDepth = Stored(parm);
-  return S_OK;
-}
-HRESULT ZOVPrtCBHoleExt::SetCounterBoredDiameter(double iDiameter) {
-  ZOVIVogParm_var parm;
-  GetCounterBoredDiameter(parm);
-  return Valuate(parm, iDiameter);
-}
-HRESULT ZOVPrtCBHoleExt::SetCounterBoredDepth(double iDepth) {
-  ZOVIVogParm_var parm;
-  GetCounterBoredDepth(parm);
-  return Valuate(parm, iDepth);
-}
+ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCounterBoredDiameter, ZOVIPrtHoleCBType_var, GetDiameter)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCounterBoredDepth, ZOVIPrtHoleCBType_var, GetDepth)
+ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCounterBoredDiameter, GetCounterBoredDiameter, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCounterBoredDepth, GetCounterBoredDepth, double)

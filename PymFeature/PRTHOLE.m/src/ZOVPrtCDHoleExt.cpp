@@ -40,43 +40,15 @@ void ZOVPrtCDHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std:
   oPoints.insert(oPoints.end(), {c - k, rc, -k, rc});
 }
 
-#define ZOV_CD_PARM(Name, Getter)                                          \
-  HRESULT ZOVPrtCDHoleExt::Name(ZOVIVogParm_var& oParm) {                  \
-    ZOVIPrtHoleCDType_var type(TypeObject().get());                        \
-    return type ? type->Getter(oParm) : S_OK;                              \
-  }                                                                        \
-  HRESULT ZOVPrtCDHoleExt::Name(double& oValue) {                          \
-    ZOVIVogParm_var parm;                                                  \
-    Name(parm);                                                            \
-    if (parm) oValue = Stored(parm);                                       \
-    return S_OK;                                                           \
-  }
-ZOV_CD_PARM(GetCounterDrilledDiameter, GetDiameter)
-ZOV_CD_PARM(GetCounterDrilledAngle, GetAngle)
-ZOV_CD_PARM(GetCounterDrilledDepth, GetDepth)
-ZOV_CD_PARM(GetCounterDrilledSinkDiameter, GetCounterSunkDiameter)
-#undef ZOV_CD_PARM
+ZOV_HOLE_TYPE_PARM_KEEP(ZOVPrtCDHoleExt, GetCounterDrilledDiameter, ZOVIPrtHoleCDType_var, GetDiameter)
+ZOV_HOLE_TYPE_PARM_KEEP(ZOVPrtCDHoleExt, GetCounterDrilledAngle, ZOVIPrtHoleCDType_var, GetAngle)
+ZOV_HOLE_TYPE_PARM_KEEP(ZOVPrtCDHoleExt, GetCounterDrilledDepth, ZOVIPrtHoleCDType_var, GetDepth)
+ZOV_HOLE_TYPE_PARM_KEEP(ZOVPrtCDHoleExt, GetCounterDrilledSinkDiameter, ZOVIPrtHoleCDType_var, GetCounterSunkDiameter)
+ZOV_HOLE_TYPE_SET(ZOVPrtCDHoleExt, SetCounterDrilledDiameter, GetCounterDrilledDiameter, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCDHoleExt, SetCounterDrilledAngle, GetCounterDrilledAngle, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCDHoleExt, SetCounterDrilledDepth, GetCounterDrilledDepth, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCDHoleExt, SetCounterDrilledSinkDiameter, GetCounterDrilledSinkDiameter, const double&)
 
-HRESULT ZOVPrtCDHoleExt::SetCounterDrilledDiameter(double iDiameter) {
-  ZOVIVogParm_var parm;
-  GetCounterDrilledDiameter(parm);
-  return Valuate(parm, iDiameter);
-}
-HRESULT ZOVPrtCDHoleExt::SetCounterDrilledAngle(double iAngle) {
-  ZOVIVogParm_var parm;
-  GetCounterDrilledAngle(parm);
-  return Valuate(parm, iAngle);
-}
-HRESULT ZOVPrtCDHoleExt::SetCounterDrilledDepth(double iDepth) {
-  ZOVIVogParm_var parm;
-  GetCounterDrilledDepth(parm);
-  return Valuate(parm, iDepth);
-}
-HRESULT ZOVPrtCDHoleExt::SetCounterDrilledSinkDiameter(const double& iDiameter) {
-  ZOVIVogParm_var parm;
-  GetCounterDrilledSinkDiameter(parm);
-  return Valuate(parm, iDiameter);
-}
 HRESULT ZOVPrtCDHoleExt::GetCounterDrilledMode(int& oMode) {
   oMode = 0;
   ZOVIPrtHoleCDType_var type(TypeObject().get());

@@ -45,38 +45,12 @@ void ZOVPrtCSHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std:
   oPoints = {iInputs.depth, iInputs.r, depth, iInputs.r, 0.0, radius};
 }
 
-#define ZOV_CS_PARM(Name, Getter)                                          \
-  HRESULT ZOVPrtCSHoleExt::Name(ZOVIVogParm_var& oParm) {                  \
-    oParm = NULL_var;                                                      \
-    ZOVIPrtHoleCSType_var type(TypeObject().get());                        \
-    return type ? type->Getter(oParm) : S_OK;                              \
-  }                                                                        \
-  HRESULT ZOVPrtCSHoleExt::Name(double& oValue) {                          \
-    ZOVIVogParm_var parm;                                                  \
-    Name(parm);                                                            \
-    oValue = Stored(parm);                                                 \
-    return S_OK;                                                           \
-  }
-ZOV_CS_PARM(GetCounterSunkAngle, GetAngle)
-ZOV_CS_PARM(GetCounterSunkDepth, GetDepth)
-ZOV_CS_PARM(GetCounterSunkDiameter, GetDiameter)
-#undef ZOV_CS_PARM
-
-HRESULT ZOVPrtCSHoleExt::SetCounterSunkAngle(double iAngle) {
-  ZOVIVogParm_var parm;
-  GetCounterSunkAngle(parm);
-  return Valuate(parm, iAngle);
-}
-HRESULT ZOVPrtCSHoleExt::SetCounterSunkDepth(double iDepth) {
-  ZOVIVogParm_var parm;
-  GetCounterSunkDepth(parm);
-  return Valuate(parm, iDepth);
-}
-HRESULT ZOVPrtCSHoleExt::SetCounterSunkDiameter(const double& iDiameter) {
-  ZOVIVogParm_var parm;
-  GetCounterSunkDiameter(parm);
-  return Valuate(parm, iDiameter);
-}
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkAngle, ZOVIPrtHoleCSType_var, GetAngle)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkDepth, ZOVIPrtHoleCSType_var, GetDepth)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkDiameter, ZOVIPrtHoleCSType_var, GetDiameter)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkAngle, GetCounterSunkAngle, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkDepth, GetCounterSunkDepth, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkDiameter, GetCounterSunkDiameter, const double&)
 HRESULT ZOVPrtCSHoleExt::GetCounterSunkMode(int& oMode) {
   oMode = 0;
   ZOVIPrtHoleCSType_var type(TypeObject().get());

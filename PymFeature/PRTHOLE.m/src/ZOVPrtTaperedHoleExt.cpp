@@ -17,19 +17,5 @@ void ZOVPrtTaperedHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs,
   oPoints = {d, bottom, 0.0, top};
 }
 
-HRESULT ZOVPrtTaperedHoleExt::GetTaperedAngle(ZOVIVogParm_var& oAngle) {
-  oAngle = NULL_var;
-  ZOVIPrtHoleTaperedType_var type(TypeObject().get());
-  return type ? type->GetAngle(oAngle) : S_OK;
-}
-HRESULT ZOVPrtTaperedHoleExt::GetTaperedAngle(double& oAngle) {
-  ZOVIVogParm_var parm;
-  GetTaperedAngle(parm);
-  if (parm) oAngle = Stored(parm);
-  return S_OK;
-}
-HRESULT ZOVPrtTaperedHoleExt::SetTaperedAngle(double iAngle) {
-  ZOVIVogParm_var parm;
-  GetTaperedAngle(parm);
-  return Valuate(parm, iAngle);
-}
+ZOV_HOLE_TYPE_PARM_KEEP(ZOVPrtTaperedHoleExt, GetTaperedAngle, ZOVIPrtHoleTaperedType_var, GetAngle)
+ZOV_HOLE_TYPE_SET(ZOVPrtTaperedHoleExt, SetTaperedAngle, GetTaperedAngle, double)

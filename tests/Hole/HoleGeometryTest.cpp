@@ -55,6 +55,16 @@ TEST(HoleGeometry, EachTypeRemovesItsRevolvedProfile) {
          cd->SetCounterDrilledAngle(90);
        },
        186.0 * kPi + 2.0 * kPi / 3.0, 10},
+      {"counterdrilled with a countersink of 8", 20, 4, 12,
+       [](const ZOVISpecObject_var& h) {
+         ZOVICounterDrilledHole_var cd(h.get());
+         cd->SetCounterDrilledDiameter(10);
+         cd->SetCounterDrilledDepth(4);
+         cd->SetCounterDrilledAngle(90);
+         ZOVIPrtCDSHoleManagement_var(h.get())->SetCounterDrilledMode(1);
+         ZOVIPrtCDSHoleManagement_var(h.get())->SetCounterDrilledSinkDiameter(8);
+       },
+       163.0 * kPi + 37.0 * kPi / 3.0, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,7 +23,9 @@
 
 class ZOVBaseUnknown;
 class ZOVBody;
+class ZOVIPrtManageFeatBuild;
 class ZOVMfErrUpdate;
+class ZOVPrtBuildRun;
 class ZOVRoxJournalList;
 class ZOVTopData;
 
@@ -74,6 +76,14 @@ class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
   // For ComputeShape: stores the body as the feature's own shape (through the procedural report,
   // with the topological data's journal when given) and tells the build manager a shape was built.
   HRESULT StoreOwnShape(ZOVBody* iShape, ZOVTopData* iTopData = nullptr);
+  // For ComputeShape: hands the operator's shape to the build manager. With iStore (a complete
+  // build that stores its report) the shape is stored as the feature's own (its boolean with body-in
+  // left to the operator when iBoolean says it made one; "PrtInt1" when it cannot be stored), else
+  // the manager keeps the shape and the report journal. The operator's boolean result and journal
+  // (the run's until then) go to the manager when iBoolean is set; the invariance in every case.
+  void HandOperatorResult(ZOVPrtBuildRun& ioRun, ZOVIPrtManageFeatBuild* iManager, int iStore, ZOVBody* iShape,
+                          ZOVRoxJournalList* iJournal, int iBoolean, ZOVBody* iBooleanBody,
+                          ZOVRoxJournalList* iBooleanJournal, int iInvariant);
 
  private:
   // The steps of Build: the build inside its transaction; result-out from the built shape (and the

@@ -56,7 +56,21 @@
   X(HoleSensThread, "SensThread") X(HoleStandardTable, "StandardTable")                         \
   X(HoleThreadDescription, "ThreadDescription") X(HoleNewThreadDescription, "NewThreadDescription") \
   X(HoleGeometricStandard, "GeometricStandard") X(HoleGeometricDescription, "GeometricDescription") \
-  X(HoleVisuThreadUUID, "VisuThreadUUID")                                                      \
+  X(HoleVisuThreadUUID, "VisuThreadUUID") X(HoleThdBottomType, "ThdBottomType") \
+  X(HoleThdBottomLimit, "ThdBottomLimit")                                                       \
+  X(HoleTaperedTypeAngle, "Angle") X(HoleTaperedTypeNewAngle, "NewAngle")                       \
+  X(HoleCounterBoredTypeDiameter, "Diameter") X(HoleCounterBoredTypeNewDiameter, "NewDiameter") \
+  X(HoleCounterBoredTypeDepth, "Depth") X(HoleCounterBoredTypeNewDepth, "NewDepth")             \
+  X(HoleCounterSunkTypeAngle, "Angle") X(HoleCounterSunkTypeNewAngle, "NewAngle")               \
+  X(HoleCounterSunkTypeDepth, "Depth") X(HoleCounterSunkTypeNewDepth, "NewDepth")               \
+  X(HoleCounterSunkTypeDiameter, "Diameter") X(HoleCounterSunkTypeNewDiameter, "NewDiameter")   \
+  X(HoleCounterSunkTypeMode, "Mode")                                                            \
+  X(HoleCounterDrilledTypeDiameter, "Diameter") X(HoleCounterDrilledTypeNewDiameter, "NewDiameter") \
+  X(HoleCounterDrilledTypeAngle, "Angle") X(HoleCounterDrilledTypeNewAngle, "NewAngle")         \
+  X(HoleCounterDrilledTypeDepth, "Depth") X(HoleCounterDrilledTypeNewDepth, "NewDepth")         \
+  X(HoleCounterDrilledTypeCounterSunkDiameter, "CounterSunkDiameter")                           \
+  X(HoleCounterDrilledTypeNewCounterSunkDiameter, "NewCounterSunkDiameter")                     \
+  X(HoleCounterDrilledTypemode, "mode") \
   /* fillet basics */                                                                         \
   X(EdgeFilletRibbonList, "RibbonList") X(EdgeFilletBlendVertexList, "BlendVertexList")        \
   X(EdgeFilletConicMode, "ConicMode") X(EdgeFilletConicRatio, "ConicRatio")                    \

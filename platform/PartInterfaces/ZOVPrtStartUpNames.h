@@ -11,7 +11,8 @@
 X(Align) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) X(CircPattern) \
 X(CloseSurface) X(CstEdgeRibbon) X(Defeaturing) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
 X(EdgeWirePropagation) X(ExtrusionDomain) X(FaceFillet) X(Fillet) X(FilletCst) X(FilletRadius) \
-X(GenerativeTool) X(Groove) X(Hole) X(HoleLimit) X(HoleLimitType) X(Limit) X(LimitingElement) \
+X(GenerativeTool) X(Groove) X(Hole) X(HoleCounterBoredType) X(HoleCounterDrilledType) \
+X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit) X(LimitingElement) \
 X(Mirror) X(MultiPad) X(MultiPocket) X(Pad) X(Pocket) X(Prism) X(PrismLimitType) X(Profile) \
 X(RectPattern) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
 X(Shell) X(ShellSkin) X(SimpleLimit) X(Site) X(Skt2DWire) X(Slot) X(SolidCombine) X(Split) \
@@ -34,7 +35,7 @@ X(DraftAngle2) X(DraftForm) X(DraftPullingDirectionVector) X(EdgeMinimalPropagat
 X(EdgeTangencyPropagation) X(Element) X(EndLimit) X(ExtOffset) X(Factor) \
 X(FilletLimitingElementList) X(FilletRadiusList) X(FirstAngle) X(FirstLimit) \
 X(GeometricDescription) X(GeometricStandard) X(Height) X(HoleCBType) X(HoleCDType) X(HoleCSType) \
-X(HoleSimpleType) X(HoleTaperedType) X(Hole_AnchorType) X(Hole_BottomAngle) X(Hole_BottomType) \
+X(HoleSimpleType) X(Hole_AnchorType) X(Hole_BottomAngle) X(Hole_BottomType) \
 X(Hole_CBDepth) X(Hole_CBDiameter) X(Hole_CDMode) X(Hole_CDSDiameter) X(Hole_CSAngle) \
 X(Hole_CSMode) X(Hole_Depth) X(Hole_Diameter) X(Hole_DiameterThread) X(Hole_GeomDescription) \
 X(Hole_GeomStandard) X(Hole_LimitType) X(Hole_ListDTable) X(Hole_ListStdGeom) X(Hole_Pas) \
@@ -52,7 +53,7 @@ X(ThickOffset) X(ThickParm) X(ThickThin1) X(ThickThin2) X(ThickValue) X(Thicknes
 X(ThreadAna) X(ThreadAnaPseudoBody) X(ThreadAnaSurface) X(ThreadDescription) \
 X(ThreadExplicitPolarity) X(ThreadType) X(Thread_Standardtable) X(Thread_THDescription) \
 X(Thread_Thdepth) X(Thread_Thdiameter) X(Thread_Thpas) X(Thread_Thsens) X(TopOffset) \
-X(TransitionalCornerMode) X(TrimSupportMode) X(TwistOffset) X(Type) X(TypeObject) X(UpToNext)
+X(TransitionalCornerMode) X(TrimSupportMode) X(TwistOffset) X(ThreadingDepth) X(Type) X(TypeObject) X(UpToNext)
 
 #define ZOV_PRT_NAMES(X) ZOV_PRT_STARTUP_NAMES(X) ZOV_PRT_DRAFT_STARTUP_NAMES(X) ZOV_PRT_OTHER_NAMES(X)
 

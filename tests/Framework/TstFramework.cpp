@@ -158,6 +158,16 @@ class TstThreadedObj : public ZOVPrtFormShapeImpl {
   HRESULT GetAnchorType(int& oType) { return oType = 0, S_OK; }
   HRESULT GetBottomType(int& oType) { return oType = 0, S_OK; }
   HRESULT GetThreadType(int& oType) { return Read("Threaded", oType); }
+  // The hole's other operations answer their defaults.
+#define ZOV_BY_HAND_GetType ZOV_MARKED
+#define ZOV_BY_HAND_GetAnchorType ZOV_MARKED
+#define ZOV_BY_HAND_GetBottomType ZOV_MARKED
+#define ZOV_BY_HAND_GetThreadType ZOV_MARKED
+#define TST_HOLE_DECLARE(ret, name, params, args) \
+  ZOVIfMarked(ZOV_BY_HAND_##name, ZOV_SKIP_OP, ZOV_DECLARE_METHOD)(ret, name, params, args)
+  ZOVINewHole_OPS(TST_HOLE_DECLARE)
+#undef TST_HOLE_DECLARE
+  ZOVINewHole* NoHole() const { return nullptr; }
 
  private:
   HRESULT Read(const char* iName, int& oValue) {
@@ -168,6 +178,9 @@ class TstThreadedObj : public ZOVPrtFormShapeImpl {
 };
 ZOVImplementClass(TstThreadedObj, DataExtension, ZOVPrtFormShapeImpl, "TstThreaded");
 ZOVImplementTIE(ZOVINewHole, TstThreadedObj);
+#define TST_HOLE_DEFAULT(ret, name, params, args) ZOVForwardTo(TstThreadedObj, NoHole, ret, name, params, args)
+ZOVINewHole_OPS(TST_HOLE_DEFAULT)
+#undef TST_HOLE_DEFAULT
 
 class TstFunctionalExt : public virtual ZOVIPrtFunctionalHole {
   ZOVDeclareClass;

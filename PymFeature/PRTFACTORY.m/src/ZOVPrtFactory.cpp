@@ -10,6 +10,7 @@
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
 #include "ZOVPrtFFillet.h"
+#include "ZOVPrtFHole.h"
 #include "ZOVPrtFHoleLimit.h"
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFPrism.h"
@@ -243,17 +244,45 @@ ZOVPrtNotMadeYet(CreateSlot, ())
 ZOVPrtNotMadeYet(CreateLoft, ())
 ZOVPrtNotMadeYet(CreateRemoveLoft, ())
 
+// ---------------------------------------------------------------------------------------------
+// Holes (the references and point-element forms are not made yet: NULL_var)
+
 ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement))
 ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject* iTopElement))
-ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject* iTopElement))
-ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement))
-ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement))
 ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection))
 ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport))
-ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport))
-ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection))
-ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection))
-ZOVPrtNotMadeYet(CreateHoleType, (int iHoleType))
+
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
+                                             ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject*) {
+  return CreateHole(iPoint, iSupport, iDirection, iOnSupport);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection,
+                                             const ZOVISpecObject*) {
+  return CreateHole(iSupport, iDirection);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch,
+                                             ZOVIPrtFactory_SO iDirection, const ZOVISpecObject*) {
+  return CreateHole(iFirstElement, iSketch, iDirection);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
+                                             ZOVIPrtFactory_SO iDirection, int iOnSupport) {
+  OpenCatalog();
+  return ZOVPrtFHole().CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection) {
+  OpenCatalog();
+  return ZOVPrtFHole().CreateHole(Container(), iSupport, iDirection);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection) {
+  OpenCatalog();
+  return ZOVPrtFHole().CreateHoleInSketch(Container(), iSketch, iDirection);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
+  OpenCatalog();
+  return ZOVPrtCreateHoleTypeObject(Container(), iHoleType);
+}
+
+
 
 ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination, int iContext))
 ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination, int iContext))

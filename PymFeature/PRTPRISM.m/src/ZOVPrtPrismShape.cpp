@@ -443,26 +443,9 @@ void ZOVPrtPrism::StorePrismResult(ZOVPrtPrismRun& r) {
   r.opJournal = nullptr;
   CleanJournal(GetOwner(), r.reportJournal, r.surface);
 
-  ZOVIPrtManageFeatBuild* manager = r.manager;
-  if (!r.deferred && r.flag == 0 && r.procReport) {
-    ZOVBody_var shape(r.prismBody);
-    if (!r.operatorBoolean) {
-      manager->SetJournal(r.reportJournal);
-      manager->SetResult(r.prismBody);
-      if (ZOVBody* readBack = manager->GetResult(1)) shape = readBack;
-    }
-    manager->SetJournal(nullptr);
-    if (FAILED(StoreOwnShape(shape.get()))) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt1");
-  } else {
-    manager->SetResult(r.prismBody);
-    manager->SetJournal(r.reportJournal);
-  }
-  if (r.operatorBoolean) {
-    manager->SetBooleanResult(r.booleanBody);
-    manager->SetBooleanJournal(r.run.HandJournal(r.booleanJournal));
-    r.booleanJournal = nullptr;
-  }
-  manager->SetInvariance(r.invariant);
+  HandOperatorResult(r.run, r.manager, !r.deferred && r.flag == 0 && r.procReport, r.prismBody, r.reportJournal,
+                     r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
+  r.booleanJournal = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

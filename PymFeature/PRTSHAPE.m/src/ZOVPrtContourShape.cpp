@@ -414,3 +414,27 @@ HRESULT ZOVPrtContourShape::StoreOwnShape(ZOVBody* iShape, ZOVTopData* iTopData)
   if (manager) manager->SetShapeBuilt(1);
   return S_OK;
 }
+
+void ZOVPrtContourShape::HandOperatorResult(ZOVPrtBuildRun& ioRun, ZOVIPrtManageFeatBuild* iManager, int iStore,
+                                            ZOVBody* iShape, ZOVRoxJournalList* iJournal, int iBoolean,
+                                            ZOVBody* iBooleanBody, ZOVRoxJournalList* iBooleanJournal,
+                                            int iInvariant) {
+  if (iStore) {
+    ZOVBody_var shape(iShape);
+    if (!iBoolean) {
+      iManager->SetJournal(iJournal);
+      iManager->SetResult(iShape);
+      if (ZOVBody* readBack = iManager->GetResult(1)) shape = readBack;
+    }
+    iManager->SetJournal(nullptr);
+    if (FAILED(StoreOwnShape(shape.get()))) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+  } else {
+    iManager->SetResult(iShape);
+    iManager->SetJournal(iJournal);
+  }
+  if (iBoolean) {
+    iManager->SetBooleanResult(iBooleanBody);
+    iManager->SetBooleanJournal(ioRun.HandJournal(iBooleanJournal));
+  }
+  iManager->SetInvariance(iInvariant);
+}

@@ -1,0 +1,51 @@
+#ifndef ZOVPrtFHole_h
+#define ZOVPrtFHole_h
+// Creation of holes: the start-up "Hole" inserted in the procedural view (context 0), a position
+// sketch on the support's plane through the hole's point holding one 2D point at its origin (the
+// sketch keeps to the support face when the part changes), the hole's limits and parameters with
+// their defaults (the values the part keeps of the last hole built, else: simple hole, depth 10 x
+// scale, flat bottom of 120 degrees, diameter 10 x scale, thread depth 10 (at most the depth),
+// thread diameter 11 and pitch 1 x scale, not threaded), the direction element and
+// the configuration stamped. A failure after the hole was made removes what was made (hole and
+// sketch) and passes the error on: no half-valued hole stays in the part.
+//
+// Supports are planes or planar faces; any other element fails with ZOVPrtInputError "PrtInp1"
+// before anything is made.
+#include "ZOVMathPoint.h"
+#include "ZOVPrtFBase.h"
+
+class ZOVPrtFHole : public ZOVPrtFBase {
+ public:
+  // Context 0 inserts the hole in the procedural view; another context does not.
+  void InitializeContext(int& iContext) { _context = iContext; }
+
+  // The point, projected on the support's plane unless iOnSupport is 1.
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                int iOnSupport);
+  // The centre of the support face's boundary (the average of its edges' end points), or the origin
+  // of a support plane.
+  ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
+                                const ZOVISpecObject_var& iDirection);
+  // The caller's sketch: a 2D point is added at its origin when it has none.
+  ZOVISpecObject_var CreateHoleInSketch(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSketch,
+                                        const ZOVISpecObject_var& iDirection);
+
+ private:
+  ZOVISpecObject_var Instanciate(const ZOVIContainer_var& iContainer);
+  // The hole's attributes, limits, parameters, sketch and direction.
+  void Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole, const ZOVISpecObject_var& iSketch,
+               const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection);
+  ZOVISpecObject_var Build(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection);
+
+  int _context = 0;
+};
+
+// Creation of the type object of a hole type (1 tapered, 2 counterbored, 3 countersunk,
+// 4 counterdrilled) with its parameters at the part's hole defaults, else: angle 90 degrees, depth
+// 5 x scale, diameter 15 x scale, countersink diameter (counterdrilled) 12 x scale, modes 0.
+// NULL_var for any other code.
+ZOVISpecObject_var ZOVPrtCreateHoleTypeObject(const ZOVIContainer_var& iContainer, int iType);
+
+#endif

@@ -1,0 +1,284 @@
+// Creation of holes.
+#include "ZOVPrtFHole.h"
+
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVI2DPoint.h"
+#include "ZOVI2DWFFactory.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIHoleLimit.h"
+#include "ZOVINewHole.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVPrtLimitTypes.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVKeySetPym.h"
+#include "LifeCycleObject.h"
+#include "ZOVPrtTopologyServices.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVTopology.h"
+#include "ZOVVogTypes.h"
+
+namespace {
+
+// The support's plane; PrtInp1 when it has none.
+ZOVPlane_var SupportPlane(const ZOVISpecObject_var& iSupport) {
+  ZOVPlane_var plane = ZOVPrtGetElementPlane(iSupport.get());
+  if (!plane) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  return plane;
+}
+
+// Removes what a failed creation made, with the activity parameter the feature holds.
+void Remove(const ZOVISpecObject_var& iObject) {
+  ZOVISpecAttrAccess_var access(iObject.get());
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(MaActivity) : nullptr;
+  ZOVISpecObject_var activity;
+  if (key && access->HasAttribute(key) && access->TestAttributeValue(key)) activity = access->GetSpecObject(key);
+  for (const ZOVISpecObject_var& object : {iObject, activity}) {
+    LifeCycleObject_var life(object.get());
+    if (life) life->remove();
+  }
+}
+
+// A value of the part's hole defaults (its attribute holder), read over the given fallback when
+// the part holds one.
+template <class T>
+T HoleDefault(const ZOVIContainer_var& iContainer, const char* iName, T iFallback) {
+  ZOVIPrtContainer_var container(iContainer.get());
+  ZOVIPrtPart_var part(container ? container->GetPart().get() : nullptr);
+  ZOVISpecObject_var holder = part ? part->GetAttributeHolder() : ZOVISpecObject_var();
+  ZOVISpecAttrAccess_var access(holder.get());
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(iName) : nullptr;
+  if (!key || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return iFallback;
+  T value = iFallback;
+  if constexpr (std::is_same<T, int>::value)
+    access->GetIntegerValue(key, value);
+  else
+    access->GetDoubleValue(key, value);
+  return value;
+}
+
+}  // namespace
+
+ZOVISpecObject_var ZOVPrtFHole::Instanciate(const ZOVIContainer_var& iContainer) {
+  ZOVISpecObject_var hole = ZOVPrtFBase::Instanciate(iContainer, strHole);
+  if (!hole) return hole;
+  InsertionScope insertion(hole);
+  if (_context == 0) ZOVIPrtProceduralView_var(hole.get())->InsertInProceduralView(NULL_var);
+  ZOVMfAlgoConfigServices::CreateConfigurationData(hole.get());
+  ZOVMecModServices::SetSolidDeactivateWithResult(hole.get());
+  return hole;
+}
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                           int iOnSupport) {
+  ZOVPlane_var plane = SupportPlane(iSupport);
+  ZOVMathPlane math = plane->GetMathPlane();
+  ZOVMathPoint point = iOnSupport == 1 ? iPoint : math.Project(iPoint);
+  return Build(iContainer, point, iSupport, iDirection);
+}
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
+                                           const ZOVISpecObject_var& iDirection) {
+  ZOVPlane_var plane = SupportPlane(iSupport);
+  ZOVMathPoint point = plane->GetOrigin();
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries(iSupport.get(), "ZOVFace"));
+  ZOVFace* face = faces && faces->Size() > 0 ? dynamic_cast<ZOVFace*>((*faces)[1].get()) : nullptr;
+  if (face) {
+    // The average of the end points of the face's edges.
+    double sum[3] = {0, 0, 0};
+    int count = 0;
+    ZOVListPtrZOVCell faceCells, edges;
+    faceCells.Append(face);
+    GetEdgesFromListOfFaces(faceCells, edges);
+    for (int i = 1; i <= edges.Size(); ++i) {
+      ZOVEdge* edge = dynamic_cast<ZOVEdge*>(edges[i]);
+      if (!edge) continue;
+      for (int side = 0; side < 2; ++side) {
+        ZOVVertex* vertex = edge->GetVertex(side);
+        if (!vertex) continue;
+        const ZOVMathPoint p = vertex->GetMathPoint();
+        sum[0] += p.GetX();
+        sum[1] += p.GetY();
+        sum[2] += p.GetZ();
+        ++count;
+      }
+    }
+    if (count) point = ZOVMathPoint(sum[0] / count, sum[1] / count, sum[2] / count);
+  }
+  return Build(iContainer, point, iSupport, iDirection);
+}
+
+ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                      const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection) {
+  ZOVISpecObject_var hole = Instanciate(iContainer);
+  if (!hole) return hole;
+  ZOVISpecObject_var sketch;
+  try {
+    ZOVPlane_var plane = SupportPlane(iSupport);
+    ZOVMathPlane math = plane->GetMathPlane();
+    ZOVISketchFactory_var sketches(iContainer.get());
+    ZOVISketch_var made = sketches ? sketches->CreateSketch(iPoint, ZOVMathVector(math.GetFirstDirection()),
+                                                            ZOVMathVector(math.GetSecondDirection()), 0)
+                                   : ZOVISketch_var();
+    sketch = ZOVISpecObject_var(made.get());
+    if (!made) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    made->SetPlanarSupport(iSupport, 1, 1);
+    ZOVI2DWFFactory_var draw(made.get());
+    made->OpenEdition(0);
+    const double origin[2] = {0.0, 0.0};
+    if (draw) draw->CreatePoint(origin);
+    made->CloseEdition(0, 0);
+    Valuate(iContainer, hole, sketch, iSupport, iDirection);
+  } catch (ZOVError*) {
+    Remove(hole);
+    Remove(sketch);
+    throw;
+  }
+  return hole;
+}
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHoleInSketch(const ZOVIContainer_var& iContainer,
+                                                   const ZOVISpecObject_var& iSketch,
+                                                   const ZOVISpecObject_var& iDirection) {
+  ZOVISketch_var sketch(iSketch.get());
+  ZOVIDescendants_var children(iSketch.get());
+  ZOVI2DWFFactory_var draw(iSketch.get());
+  ZOVISpecObject_var hole = Instanciate(iContainer);
+  if (!hole || !sketch || !children || !draw) return hole;
+  try {
+    ZOVListValZOVISpecObject_var points;
+    children->GetDirectChildren("ZOVI2DPoint", points);
+    if (points.Size() == 0) {
+      sketch->OpenEdition(0);
+      const double origin[2] = {0.0, 0.0};
+      draw->CreatePoint(origin);
+      sketch->CloseEdition(0, 0);
+    }
+    ZOVISpecObject_var support;
+    sketch->GetSupport(support);
+    Valuate(iContainer, hole, iSketch, support, iDirection);
+  } catch (ZOVError*) {
+    Remove(hole);
+    throw;
+  }
+  return hole;
+}
+
+void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole,
+                          const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iSupport,
+                          const ZOVISpecObject_var& iDirection) {
+  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  ZOVINewHole_var hole(iHole.get());
+  ZOVISpecAttrAccess_var access(iHole.get());
+  ZOVIDescendants_var children(iHole.get());
+  // Limits and parameters first, then what the hole reads through them.
+  hole->TransmitTypeName();
+  access->SetSpecObject(ZOVKeySetPym::GetKeyHoleSketch(), iSketch.get(), 0);
+  children->AddChild(iSketch);
+  hole->SetSupport(iSupport, NULL_var);
+  access->SetInteger(ZOVKeySetPym::GetKeyHoleRev(), 1);
+  access->SetInteger(ZOVKeySetPym::GetKeyHoleContext(), _context);
+  hole->SetThreadBottomType(0);
+  if (iDirection) hole->SetDirection(iDirection);
+
+  // The defaults, from the values of the last hole built in the part where it keeps them.
+  ZOVISpecObject_var limitObject;
+  hole->GetLimit(limitObject);
+  ZOVIHoleLimit_var limit(limitObject.get());
+  const double depth = HoleDefault(iContainer, strHole_Depth, 10.0 * scale);
+  int limitType = HoleDefault(iContainer, strHole_LimitType, 0);
+  if (_context == 5 && (limitType == ZOVPrtLimitUpToLast || limitType == ZOVPrtLimitUpThruNext)) limitType = 0;
+  limit->SetLimitType(limitType);
+  limit->SetLength(depth > 0.0 ? depth : 10.0 * scale);
+  limit->SetBottomAngle(HoleDefault(iContainer, strHole_BottomAngle, 120.0));
+  hole->SetBottomType(HoleDefault(iContainer, strHole_BottomType, 0));
+  hole->SetAnchorType(HoleDefault(iContainer, strHole_AnchorType, 0));
+  hole->SetThreadType(HoleDefault(iContainer, strHole_ThreadType, 0));
+  hole->SetThreadSide(HoleDefault(iContainer, strHole_SensThread, 0));
+  hole->SetDiameter(HoleDefault(iContainer, strHole_Diameter, 10.0 * scale));
+  hole->SetThreadDepth(std::min(depth, HoleDefault(iContainer, strHole_THDepth, 10.0 * scale)));
+  hole->SetThreadDiameter(HoleDefault(iContainer, strHole_DiameterThread, 11.0 * scale));
+  hole->SetThreadPitch(HoleDefault(iContainer, strHole_Pas, 1.0 * scale));
+  hole->SetType(HoleDefault(iContainer, strHole_Type, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Type objects
+
+namespace {
+
+void AddParameter(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iObject, ZOVISpecAttrKey* iKey,
+                  const char* iName, bool iAngle, double iValue) {
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  ZOVISpecAttrAccess_var access(iObject.get());
+  ZOVIDescendants_var children(iObject.get());
+  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  ZOVIVogParm_var parm = iAngle ? parms->CreateAngle(iName, 1.0) : parms->CreateLength(iName, 1.0 * scale);
+  access->SetSpecObject(iKey, parm.get(), 0);
+  if (children) children->AddChild(ZOVISpecObject_var(parm.get()));
+  ZOVIParmAsStored_var(parm.get())->ValuateStored(iValue);
+  ZOVIParmManipulator_var manipulator = parm->GetManipulator();
+  if (!manipulator) {
+    manipulator = parms->CreateParmManipulator();
+    parm->SetManipulator(manipulator.get());
+  }
+  if (iAngle) {
+    manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 180.0, ZOVVogBoundInclusive);
+    manipulator->SetStep(10.0);
+  } else {
+    manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 0.0, ZOVVogBoundNone);
+    manipulator->SetStep(1.0 * scale);
+  }
+}
+
+}  // namespace
+
+ZOVISpecObject_var ZOVPrtCreateHoleTypeObject(const ZOVIContainer_var& iContainer, int iType) {
+  static const char* const startUps[] = {nullptr, strHoleTaperedType, strHoleCounterBoredType, strHoleCounterSunkType,
+                                         strHoleCounterDrilledType};
+  if (iType < 1 || iType > 4) return NULL_var;
+  ZOVISpecObject_var object = ZOVPrtFBase::Instanciate(iContainer, startUps[iType]);
+  if (!object) return object;
+  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  const double angle = HoleDefault(iContainer, strHole_CSAngle, 90.0);
+  const double depth = HoleDefault(iContainer, strHole_CBDepth, 5.0 * scale);
+  const double diameter = HoleDefault(iContainer, strHole_CBDiameter, 15.0 * scale);
+  ZOVISpecAttrAccess_var access(object.get());
+  switch (iType) {
+    case 1:
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleTaperedTypeAngle(), strAngle, true, angle);
+      break;
+    case 2:
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterBoredTypeDiameter(), strDiameter, false, diameter);
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterBoredTypeDepth(), strDepth, false, depth);
+      break;
+    case 3:
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeAngle(), strAngle, true, angle);
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDepth(), strDepth, false, depth);
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter(), strDiameter, false, diameter);
+      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode(), HoleDefault(iContainer, strHole_CSMode, 0));
+      break;
+    default:
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeDiameter(), strDiameter, false, diameter);
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeDepth(), strDepth, false, depth);
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeAngle(), strAngle, true, angle);
+      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeCounterSunkDiameter(), strCDSDiameter,
+                   false, HoleDefault(iContainer, strHole_CDSDiameter, 12.0 * scale));
+      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterDrilledTypemode(), HoleDefault(iContainer, strHole_CDMode, 0));
+      break;
+  }
+  return object;
+}

@@ -1,0 +1,144 @@
+#ifndef ZOVPrtHoleAdapterExt_h
+#define ZOVPrtHoleAdapterExt_h
+// Base of the hole type adapters: the hole's feature object creates the adapter of its current type
+// and hands it the type's requests (its profile, its dimensions in the type object).
+//
+// BuildProfile is the one road of every type: it reads the hole's dimensions, lets the type correct
+// an up-to depth that does not clear its counter part, asks the type for its points (the drill's
+// bottom rim first, the top edge last; u along the hole direction from the origin, v from the axis)
+// and writes them, with the apex of a flat or V bottom before them and the closure on the axis at the
+// top after them, into the hole's profile wire (made by the private factory when the hole has none).
+//
+// A subclass gives ComputePoints and, where its type has them, the depth correction and the
+// dimension operations; the defaults leave every output as the caller passed it and answer S_OK.
+#include <vector>
+
+#include "ZOVISpecObject.h"
+#include "ZOVIVogParm.h"
+
+class ZOVPrtHoleExt;
+class ZOVISpecAttrKey;
+
+// The hole's dimensions as the profile reads them (lengths as stored, angles in radians).
+struct ZOVPrtHoleProfileInputs {
+  double r = 0.0;            // half the hole diameter
+  double depth = 0.0;        // the depth limit's length, or the computed up-to depth
+  int limitType = 0;         // the depth limit's type
+  int bottomType = 0;        // 0 flat, 1 V, 2 trimmed
+  double bottomAngle = 0.0;  // the V's full angle (bottom type 1)
+  int anchor = 0;
+  int endType = 0;           // the top limit's type; 0 closes the profile at the top
+  bool upTo = false;         // the up-to depth was computed
+};
+
+class ZOVPrtHoleAdapterExt {
+ public:
+  explicit ZOVPrtHoleAdapterExt(ZOVPrtHoleExt* iHole);
+  virtual ~ZOVPrtHoleAdapterExt();
+  ZOVPrtHoleAdapterExt(const ZOVPrtHoleAdapterExt&) = delete;
+  ZOVPrtHoleAdapterExt& operator=(const ZOVPrtHoleAdapterExt&) = delete;
+
+  int GetHoleType() const { return _type; }
+  void SetHoleType(int iType) { _type = iType; }
+
+  // The hole's profile wire with the points of the type; oProfile null when none can be made.
+  // Throws ZOVPrtHoleInputError "PrtHoleInp10" for dimensions that give no profile (a cone angle
+  // not strictly between 0 and 180 degrees, a mode out of range).
+  void BuildProfile(ZOVISpecObject_var& oProfile);
+  // The stored wire (its frame rewritten from the hole), else a new one stored under the hole.
+  void GetOrCreateProfile(ZOVISpecObject_var& ioProfile);
+
+  // The type's knowledge checks: none by default.
+  virtual HRESULT CreateChecks() { return S_OK; }
+  virtual HRESULT ActivateDepthCheck(int) { return S_OK; }
+  virtual HRESULT ActivateDiameterCheck(int) { return S_OK; }
+
+  // Dimensions of the type object (nothing on another type).
+  virtual HRESULT GetTaperedAngle(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetTaperedAngle(double&) { return S_OK; }
+  virtual HRESULT SetTaperedAngle(double) { return S_OK; }
+  virtual HRESULT GetCounterBoredDiameter(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCounterBoredDiameter(double&) { return S_OK; }
+  virtual HRESULT GetCounterBoredDepth(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCounterBoredDepth(double&) { return S_OK; }
+  virtual HRESULT SetCounterBoredDiameter(double) { return S_OK; }
+  virtual HRESULT SetCounterBoredDepth(double) { return S_OK; }
+  virtual HRESULT GetCounterSunkAngle(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCounterSunkAngle(double&) { return S_OK; }
+  virtual HRESULT GetCounterSunkDepth(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCounterSunkDepth(double&) { return S_OK; }
+  virtual HRESULT SetCounterSunkAngle(double) { return S_OK; }
+  virtual HRESULT SetCounterSunkDepth(double) { return S_OK; }
+  virtual HRESULT GetCounterSunkMode(int&) { return S_OK; }
+  virtual HRESULT SetCounterSunkMode(const int&) { return S_OK; }
+  virtual HRESULT GetCounterSunkDiameter(double&) { return S_OK; }
+  virtual HRESULT GetCounterSunkDiameter(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT SetCounterSunkDiameter(const double&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledDiameter(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledDiameter(double&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledAngle(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledAngle(double&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledDepth(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledDepth(double&) { return S_OK; }
+  virtual HRESULT SetCounterDrilledDiameter(double) { return S_OK; }
+  virtual HRESULT SetCounterDrilledAngle(double) { return S_OK; }
+  virtual HRESULT SetCounterDrilledDepth(double) { return S_OK; }
+  virtual HRESULT SetCounterDrilledMode(const int&) { return S_OK; }
+  virtual HRESULT SetCounterDrilledSinkDiameter(const double&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledMode(int&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledSinkDiameter(double&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledSinkDiameter(ZOVIVogParm_var&) { return S_OK; }
+
+  // The depth below which the counter part's own depth would not be cleared by an up-to limit.
+  virtual void CorrectUpToDepth(ZOVPrtHoleProfileInputs&) {}
+  // The type's points from the drill's bottom rim to the top edge, as pairs (u, v).
+  virtual void ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) = 0;
+
+ protected:
+  ZOVPrtHoleExt* Hole() const { return _hole; }
+  // The hole's type object (null for a simple hole).
+  ZOVISpecObject_var TypeObject() const;
+  // A type parameter under its older key, else (with prt_newlit_hole) its newer literal.
+  ZOVIVogParm_var TypeParm(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey) const;
+  // Stored value of a parameter (0 without one); a valuation (nothing without one).
+  static double Stored(const ZOVIVogParm_var& iParm);
+  static HRESULT Valuate(const ZOVIVogParm_var& iParm, double iValue);
+  // The tangent of half an angle given in radians; PrtHoleInp10 when the angle lies outside ]0, pi[.
+  static double TanOfHalf(double iAngle);
+  // An integer of the type object (0 without it).
+  int TypeInteger(ZOVISpecAttrKey* iKey) const;
+  HRESULT SetTypeInteger(ZOVISpecAttrKey* iKey, int iValue);
+
+ private:
+  ZOVPrtHoleExt* _hole;  // the feature object owning the adapter (no reference)
+  int _type = 0;
+};
+
+// The operations of one dimension of a type object, for the adapter Cls: the parameter that the type
+// object's interface Itf gives through Getter, its stored value (0 without parameter; KEEP: left as
+// it was), and the valuation of the parameter (nothing without one).
+#define ZOV_HOLE_TYPE_PARM_(Cls, Name, Itf, Getter, Reset)  \
+  HRESULT Cls::Name(ZOVIVogParm_var& oParm) {               \
+    oParm = NULL_var;                                       \
+    Itf type(TypeObject().get());                           \
+    return type ? type->Getter(oParm) : S_OK;               \
+  }                                                         \
+  HRESULT Cls::Name(double& oValue) {                       \
+    ZOVIVogParm_var parm;                                   \
+    Name(parm);                                             \
+    if (parm || Reset) oValue = Stored(parm);               \
+    return S_OK;                                            \
+  }
+#define ZOV_HOLE_TYPE_PARM(Cls, Name, Itf, Getter) ZOV_HOLE_TYPE_PARM_(Cls, Name, Itf, Getter, true)
+#define ZOV_HOLE_TYPE_PARM_KEEP(Cls, Name, Itf, Getter) ZOV_HOLE_TYPE_PARM_(Cls, Name, Itf, Getter, false)
+#define ZOV_HOLE_TYPE_SET(Cls, Name, Getter, Arg) \
+  HRESULT Cls::Name(Arg iValue) {                 \
+    ZOVIVogParm_var parm;                         \
+    Getter(parm);                                 \
+    return Valuate(parm, iValue);                 \
+  }
+
+// The adapter of a hole type code (0 to 4); null for any other code.
+ZOVPrtHoleAdapterExt* ZOVPrtCreateHoleAdapter(int iType, ZOVPrtHoleExt* iHole);
+
+#endif

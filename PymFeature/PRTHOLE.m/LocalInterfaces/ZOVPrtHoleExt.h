@@ -1,0 +1,80 @@
+#ifndef ZOVPrtHoleExt_h
+#define ZOVPrtHoleExt_h
+// The hole's feature object: the data extension of "Hole" that owns the builder (ZOVPrtHole) and
+// the adapter of the current hole type, and answers the public hole interfaces. Its operations are
+// thin over the hole's attributes: the depth limit, the top limit, the position sketch (the hole's
+// origin is its first 2D point), the direction element, the diameter and thread parameters, the
+// type, bottom and anchor codes and the type object.
+//
+// Direction: a line's direction or a plane's normal when a direction element is set, else the
+// sketch's normal reversed (into the material); the integer "Rev" (1 or -1) gives the sense.
+#include <memory>
+
+#include "ZOVICounterBoredHole.h"
+#include "ZOVICounterDrilledHole.h"
+#include "ZOVICounterSunkHole.h"
+#include "ZOVINewHole.h"
+#include "ZOVIPrtCDSHoleManagement.h"
+#include "ZOVITaperedHole.h"
+#include "ZOVPrtFormShapeImpl.h"
+#include "ZOVPrtHoleAdapterExt.h"
+
+class ZOVBody;
+class ZOVGeoFactory;
+class ZOVISketch;
+
+class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtHoleExt();
+  ~ZOVPrtHoleExt() override;
+
+  // --- ZOVINewHole, in slot order
+  ZOVINewHole_OPS(ZOV_DECLARE_METHOD)
+
+  // --- the type interfaces, handed to the type adapter (ActivateDiameterCheck once for both types)
+#define ZOV_BY_HAND_ActivateDiameterCheck ZOV_MARKED
+#define ZOV_HOLE_DECLARE(ret, name, params, args) \
+  ZOVIfMarked(ZOV_BY_HAND_##name, ZOV_SKIP_OP, ZOV_DECLARE_METHOD)(ret, name, params, args)
+  ZOVITaperedHole_OPS(ZOV_HOLE_DECLARE)
+  ZOVICounterBoredHole_OPS(ZOV_HOLE_DECLARE)
+  ZOVICounterSunkHole_OPS(ZOV_HOLE_DECLARE)
+  ZOVICounterDrilledHole_OPS(ZOV_HOLE_DECLARE)
+  ZOVIPrtCDSHoleManagement_OPS(ZOV_HOLE_DECLARE)
+#undef ZOV_HOLE_DECLARE
+  HRESULT ActivateDiameterCheck(int iOn);
+
+  // --- ZOVIPrtPreview
+  int Preview();
+
+  // --- for the builder and the type adapters
+  // The adapter of the stored type, made on first need and replaced when the type changed.
+  ZOVPrtHoleAdapterExt* GetAdapter();
+  // The position sketch (null without one).
+  ZOVISpecObject_var GetSketch();
+  // The top limit's type (-1 without a top limit).
+  int GetEndLimitType();
+  // The depth from the origin along the direction to the plane or surface of a limit of type 3 or
+  // 4, less the V of a V bottom (type 1); E_FAIL when the axis does not meet it ahead.
+  HRESULT ComputeUpToDepth(int iLimitType, int iBottomType, double& oDepth);
+  // The thread's tool in mode 2: the ring between the drill and the thread diameters along the
+  // thread depth from the origin, a new body of the part's factory (removed by the caller); null
+  // without thread, or for a thread no wider than the drill.
+  ZOVBody* ComputeThreadToolBody(ZOVGeoFactory*& oFactory);
+  // Records the hole's values in the part's hole defaults (named attributes of the part's attribute
+  // holder, made when missing and written at once), for the next hole to start from.
+  void StoreHoleDefaults();
+  // The stored value of the integer attribute (0 without value).
+  int ReadInteger(ZOVISpecAttrKey* iKey);
+
+ private:
+  HRESULT WriteInteger(ZOVISpecAttrKey* iKey, int iValue);
+  ZOVIVogParm_var ParmUnder(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey);
+  HRESULT ReadStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double& oValue);
+  HRESULT WriteStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double iValue);
+
+  std::unique_ptr<ZOVPrtHoleAdapterExt> _adapter;
+};
+
+#endif

@@ -1,0 +1,26 @@
+// The counterbored hole's adapter.
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVIPrtHoleTypes.h"
+#include "ZOVPrtHoleExt.h"
+#include "ZOVPrtHoleTypeAdapters.h"
+#include "ZOVToleranceServices.h"
+
+void ZOVPrtCBHoleExt::CorrectUpToDepth(ZOVPrtHoleProfileInputs& ioInputs) {
+  double b = 0.0;
+  GetCounterBoredDepth(b);
+  const double tol = ZOVToleranceServices(Hole()).GetToleranceForLengthes(2);
+  if (b + tol > ioInputs.depth) ioInputs.depth = b + ZOVExtremeScaleServices::GetScaleFactor(Hole());
+}
+
+void ZOVPrtCBHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) {
+  double diameter = 0.0, b = 0.0;
+  GetCounterBoredDiameter(diameter);
+  GetCounterBoredDepth(b);
+  const double k = iInputs.anchor ? b : 0.0, r = iInputs.r, R = diameter / 2.0;
+  oPoints = {iInputs.depth - k, r, b - k, r, b - k, R, -k, R};
+}
+
+ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCounterBoredDiameter, ZOVIPrtHoleCBType_var, GetDiameter)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCounterBoredDepth, ZOVIPrtHoleCBType_var, GetDepth)
+ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCounterBoredDiameter, GetCounterBoredDiameter, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCounterBoredDepth, GetCounterBoredDepth, double)

@@ -1,0 +1,66 @@
+// The countersunk hole's adapter.
+#include <cmath>
+
+#include "ZOVIPrtHoleTypes.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtHoleTypeAdapters.h"
+#include "ZOVPrtModifyCSModeNotification.h"
+#include "ZOVPrtHoleExt.h"
+
+void ZOVPrtCSHoleExt::Cone(const ZOVPrtHoleProfileInputs& iInputs, double& oDepth, double& oRadius) {
+  double angle = 0.0, depth = 0.0, diameter = 0.0;
+  int mode = 0;
+  GetCounterSunkAngle(angle);
+  GetCounterSunkDepth(depth);
+  GetCounterSunkDiameter(diameter);
+  GetCounterSunkMode(mode);
+  const double a = angle * std::acos(-1.0) / 180.0;
+  switch (mode) {
+    case 0:
+      oDepth = depth;
+      oRadius = iInputs.r + depth * TanOfHalf(a);
+      return;
+    case 1:
+      oDepth = depth;
+      oRadius = diameter / 2.0;
+      return;
+    case 2:
+      oDepth = (diameter / 2.0 - iInputs.r) / TanOfHalf(a);
+      oRadius = diameter / 2.0;
+      return;
+    default:
+      ZOVThrow(new ZOVPrtHoleInputError("PrtHoleInp10"));
+  }
+}
+
+void ZOVPrtCSHoleExt::CorrectUpToDepth(ZOVPrtHoleProfileInputs& ioInputs) {
+  double depth = 0.0, radius = 0.0;
+  Cone(ioInputs, depth, radius);
+  if (depth > ioInputs.depth) ioInputs.depth = depth + 1.0;
+}
+
+void ZOVPrtCSHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) {
+  double depth = 0.0, radius = 0.0;
+  Cone(iInputs, depth, radius);
+  oPoints = {iInputs.depth, iInputs.r, depth, iInputs.r, 0.0, radius};
+}
+
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkAngle, ZOVIPrtHoleCSType_var, GetAngle)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkDepth, ZOVIPrtHoleCSType_var, GetDepth)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkDiameter, ZOVIPrtHoleCSType_var, GetDiameter)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkAngle, GetCounterSunkAngle, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkDepth, GetCounterSunkDepth, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkDiameter, GetCounterSunkDiameter, const double&)
+HRESULT ZOVPrtCSHoleExt::GetCounterSunkMode(int& oMode) {
+  oMode = 0;
+  ZOVIPrtHoleCSType_var type(TypeObject().get());
+  return type ? type->GetMode(oMode) : S_OK;
+}
+HRESULT ZOVPrtCSHoleExt::SetCounterSunkMode(const int& iMode) {
+  if (iMode < 0 || iMode > 2) return E_INVALIDARG;
+  ZOVIPrtHoleCSType_var type(TypeObject().get());
+  if (!type) return S_OK;
+  HRESULT rc = type->SetMode(iMode);
+  ZOVPrtNotify<ZOVPrtModifyCSModeNotification>(Hole());
+  return rc;
+}

@@ -1,0 +1,350 @@
+// The hole's builder: initialisation of a new hole and its shape computation.
+#include "ZOVPrtHole.h"
+
+#include <cmath>
+#include <memory>
+
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIHoleLimit.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISketch.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMathAxis.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtHoleExt.h"
+#include "ZOVPrtPrismLimitData.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSkt2DWire.h"
+#include "ZOVTopData.h"
+#include "ZOVTopRevol.h"
+#include "ZOVVogTypes.h"
+#include "ZOVToleranceServices.h"
+
+namespace {
+
+#define ZOV_HOLE_THROW(Cls, Key) ZOVThrow(new Cls(Key))
+
+ZOVISpecObject_var ObjectUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
+  if (!iAccess || !iKey || !iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return ZOVISpecObject_var();
+  return iAccess->GetSpecObject(iKey);
+}
+
+// Relimitation mode of the revolution: 1 for a feature that needs the old shape, 2 at level 0, 4
+// from level 1 on; the force_relim switches win, 4 over 2 over 1.
+int RelimitationMode(bool iOldShape, int iLevel) {
+  int mode = iOldShape ? 1 : (iLevel >= 1 ? 4 : 2);
+  if (ZOVPrtSwitch(ZOVSwitch_force_relim_4)) return 4;
+  if (ZOVPrtSwitch(ZOVSwitch_force_relim_2)) return 2;
+  if (ZOVPrtSwitch(ZOVSwitch_force_relim_1)) return 1;
+  return mode;
+}
+
+// A unit vector perpendicular to the direction.
+ZOVMathVector Perpendicular(const ZOVMathVector& iDirection) {
+  ZOVMathVector seed = std::fabs(iDirection.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) : ZOVMathVector(0, 1, 0);
+  ZOVMathVector p = seed ^ iDirection;
+  return p / p.Norm();
+}
+
+}  // namespace
+
+// What one hole computation reads and makes.
+struct ZOVPrtHoleRun {
+  ZOVPrtHoleRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), flag(iFlag), procReport(iOwner) {}
+
+  ZOVPrtBuildRun run;
+  int flag = 0;
+  ZOVIMfProcReport_var procReport;
+  ZOVPrtHoleExt* hole = nullptr;
+  ZOVIPrtManageFeatBuild* manager = nullptr;
+  int level = 0, deferred = 0;
+  ZOVDynBooleanType booleanType = ZOVBooleanRemoval;
+
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  ZOVISpecObject_var profile;
+  ZOVBody_var bodyIn;
+  ZOVISpecObject_var limitObject;
+  ZOVPrtPrismLimitData limit;
+  int bottomType = 0;
+  bool computed = false;  // the up-to depth was computed: the revolution is relimited as a length
+  double value = 0.0;
+
+  ZOVRoxJournalList* reportJournal = nullptr;  // the report's
+  ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
+  ZOVRoxJournalList* booleanJournal = nullptr;  // the run's until handed to the build manager
+  ZOVBody* revolBody = nullptr;
+  ZOVBody* booleanBody = nullptr;
+  int operatorBoolean = 0, invariant = 0;
+};
+
+ZOVPrtHole::ZOVPrtHole(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) {}
+ZOVPrtHole::~ZOVPrtHole() = default;
+
+void ZOVPrtHole::InitSpecification(const ZOVUnicodeString&) {
+  ZOVISpecObject_var spec(GetOwner());
+  ZOVISpecAttrAccess_var access(GetOwner());
+  ZOVIDescendants_var children(GetOwner());
+  if (ObjectUnder(access, ZOVKeySetPym::GetKeyHoleStartLimit())) return;
+  ZOVIContainer_var container = spec->GetFeatContainer();
+  ZOVIPrtFactory_var factory(container.get());
+  ZOVIVogParmFactory_var parms(container.get());
+
+  ZOVISpecObject_var depthLimit(factory->CreateHoleLimit().get());
+  ZOVISpecObject_var topLimit(factory->CreateSweepLimit().get());
+  const std::pair<ZOVISpecAttrKey*, ZOVISpecObject_var> limits[] = {{ZOVKeySetPym::GetKeyHoleStartLimit(), depthLimit},
+                                                                    {ZOVKeySetPym::GetKeyHoleEndLimit(), topLimit}};
+  for (const auto& l : limits) {
+    access->SetSpecObject(l.first, l.second.get(), 0);
+    children->AddChild(l.second);
+  }
+  const struct {
+    const char* name;
+    double value;
+    ZOVISpecAttrKey* key;
+  } lengths[] = {{strDiameter, 1.0, ZOVKeySetPym::GetKeyHoleDiameter()},
+                 {strThreadingDepth, 1.0, ZOVKeySetPym::GetKeyHoleThreadDepth()},
+                 {strDiameterThread, 0.0, ZOVKeySetPym::GetKeyHoleDiameterThread()},
+                 {strPas, 0.0, ZOVKeySetPym::GetKeyHolePas()}};
+  for (const auto& l : lengths) {
+    ZOVIVogParm_var parm = parms->CreateLength(l.name, l.value);
+    access->SetSpecObject(l.key, parm.get(), 0);
+    children->AddChild(ZOVISpecObject_var(parm.get()));
+  }
+  // The diameter is positive.
+  ZOVIVogParm_var diameter(ObjectUnder(access, ZOVKeySetPym::GetKeyHoleDiameter()).get());
+  ZOVIParmManipulator_var manipulator = diameter->GetManipulator();
+  if (!manipulator) {
+    manipulator = parms->CreateParmManipulator();
+    diameter->SetManipulator(manipulator.get());
+  }
+  manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 0.0, ZOVVogBoundNone);
+  ZOVMfAlgoConfigServices::CreateConfigurationData(GetOwner());
+}
+
+int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
+  ZOVISpecObject_var spec(GetOwner());
+  if (!spec) return 0;
+  ZOVPrtHoleRun r(GetOwner(), iFlag);
+  r.run.Run([&] {
+    r.run.Start();
+    r.hole = dynamic_cast<ZOVPrtHoleExt*>(GetOwner());
+    r.manager = r.run.GetManager().get();
+    if (!r.hole || !r.manager) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
+    r.deferred = r.manager->IsDeferredResult();
+    r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+    if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
+      config->AddModification(ModifHoleRelimit);
+      r.level = config->GetModificationLevel(ModifHoleRelimit);
+    }
+    GetInternalBooleanType(iType, r.booleanType);
+    ReadInputs(r);
+    RunRevolution(r);
+    CheckThreadParameters();
+    StoreResult(r);
+    r.run.HandConfiguration(ioConfiguration);
+  });
+  return 0;
+}
+
+void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
+  ZOVPrtHoleExt* hole = r.hole;
+  // A thread ending at a plane needs a plane normal to the hole.
+  hole->GetOriginAndDirection(r.origin, r.direction);
+  int threadBottom = 0;
+  hole->GetThreadBottomType(threadBottom);
+  if (r.flag == 0 && threadBottom == 2) {
+    ZOVISpecObject_var bottom;
+    hole->GetThreadBottomLimit(bottom);
+    if (!bottom) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtThreadInp19");
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(bottom.get());
+    const double tol = ZOVToleranceServices(GetOwner()).GetToleranceForRadAngles();
+    if (!plane || std::fabs(std::fabs(plane->GetNormal() * r.direction) - r.direction.Norm()) > tol)
+      ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp23");
+  }
+  // The direction must leave the sketch plane.
+  ZOVISketch_var sketch(hole->GetSketch().get());
+  ZOVMathPlane sketchPlane;
+  if (r.flag == 0 && sketch && SUCCEEDED(sketch->GetMathPlane(sketchPlane)) &&
+      std::fabs(sketchPlane.GetNormal() * r.direction) <= ZOVToleranceServices(GetOwner()).GetToleranceForRadAngles())
+    ZOV_HOLE_THROW(ZOVPrtPrismInputError, "PrtPrismInp3");
+
+  hole->GetProfile(r.profile);
+
+  ZOVIShapeInOutAccess_var inOut(GetOwner());
+  if (inOut && inOut->GetFeatureInOnCurrentContext())
+    r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
+  if (r.bodyIn && !r.deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_hole)) r.manager->RequestOperatorBoolean(1);
+
+  // The depth limit: a plane or surface below a flat or V bottom is met as a length.
+  hole->GetLimit(r.limitObject);
+  hole->GetBottomType(r.bottomType);
+  ZOVPrtReadPrismLimit(r.limitObject, r.limit);
+  r.value = r.limit.extent;
+  const int t = r.limit.limitType;
+  if ((t == ZOVPrtLimitUpToPlane || t == ZOVPrtLimitUpToSurface) && r.bottomType != 2 && r.level > 2) {
+    double depth = 0.0;
+    if (SUCCEEDED(hole->ComputeUpToDepth(t, r.bottomType, depth))) {
+      r.computed = true;
+      r.value = depth;
+    }
+  }
+
+  if (r.flag != 0 || !r.procReport) return;
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  if (r.profile) {
+    objects.Append(ZOVBaseUnknown_var(r.profile.get()));
+    keys.Append(MfKeyExtrudedFrom);
+  }
+  if (r.limit.mode == ZOVPrtLimitingElement && r.limit.feature) {
+    objects.Append(r.limit.feature);
+    keys.Append(MfKeyNone);
+  }
+  if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, 0))) return;
+  r.reportJournal = r.procReport->GetJournal();
+  if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+}
+
+void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
+  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
+  ZOVGeoFactory* factory = r.run.GetFactory();
+  ZOVBody_var profileBody = ZOVPrtMake2DWireBody(r.profile.get(), factory, nullptr);
+  // A profile that makes no wire gives no hole: the build fails rather than keep no result.
+  if (!profileBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
+  r.run.HoldBody(profileBody.get());
+
+  double along = r.level < 109 ? 0.1 * ZOVExtremeScaleServices::GetScaleFactor(GetOwner()) : 0.0;
+  ZOVMathPoint axisOrigin = r.origin + along * r.direction;
+  ZOVMathVector first = Perpendicular(r.direction);
+  ZOVMathAxis axis(axisOrigin, first, r.direction ^ first, r.direction);
+
+  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.flag ? nullptr : r.opJournal));
+  std::unique_ptr<ZOVTopRevol> op(ZOVCreateTopRevol(factory, topData.get(), profileBody.get(), axis, 0.0, 360.0));
+  if (!op) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
+  op->SetRelimitationMode(RelimitationMode(OldShapeNecessity(), r.level), 1);
+  r.operatorBoolean = r.manager->IsOperatorBoolean();
+  op->SetBooleanFlag(r.operatorBoolean);
+  if (!r.computed && r.limit.mode != ZOVPrtLimitingLength)
+    ZOVPrtGivePrismLimit(op.get(), 0, r.limit, ZOVPrtOperatorLimitMode(r.limit.mode, r.booleanType));
+  // A top left open is cut where the axis leaves the body before the hole.
+  if (r.hole->GetEndLimitType() != 0 && r.bodyIn) {
+    ZOVTopLimit top;
+    top.mode = ZOVTopLimitUpToNext;
+    top.body = r.bodyIn.get();
+    top.supportType = ZOVPrtLimitingOnSolid;
+    op->SetLimit(1, top);
+  }
+  op->SetBooleanType(r.booleanType);
+  if (r.bodyIn) op->SetOperandBody(r.bodyIn.get());
+  op->Run();
+  r.revolBody = op->GetResult();
+  if (!r.revolBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
+  if (r.operatorBoolean) {
+    r.booleanBody = op->GetBooleanResult();
+    r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
+  }
+  r.invariant = op->IsResultInvariant();
+  ProcessJournalList(r.opJournal);
+
+  // The depth reached goes back into the depth parameter.
+  ZOVIHoleLimit_var limit(r.limitObject.get());
+  ZOVIVogParm_var depth;
+  if (limit) limit->GetLengthParm(depth);
+  if (depth && r.computed) {
+    ZOVIParmAsStored_var stored(depth.get());
+    if (stored && stored->ValueStored() != r.value) stored->ValuateStored(r.value);
+  } else if (depth && r.limit.mode != ZOVPrtLimitingLength) {
+    UpdateDepthFromOperator(r.origin, r.direction, depth.get(), op.get());
+  }
+}
+
+void ZOVPrtHole::StoreResult(ZOVPrtHoleRun& r) {
+  if (r.reportJournal)
+    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
+  else
+    delete r.run.HandJournal(r.opJournal);
+  r.opJournal = nullptr;
+  HandOperatorResult(r.run, r.manager, !r.deferred && r.flag == 0 && r.procReport, r.revolBody, r.reportJournal,
+                     r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
+  r.booleanJournal = nullptr;
+  r.run.KeepBodies();
+  if (r.flag == 0) r.hole->StoreHoleDefaults();
+}
+
+void ZOVPrtHole::CheckThreadParameters() {
+  ZOVPrtHoleExt* hole = dynamic_cast<ZOVPrtHoleExt*>(GetOwner());
+  int threaded = 0;
+  if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return;
+  int level = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetOwner()))) {
+    level = config->GetModificationLevel(ModifHoleRelimit);
+    config->Release();
+  }
+  const double tol = ZOVToleranceServices(GetOwner()).GetToleranceForLengthes(2);
+  double diameter = 0.0, threadDiameter = 0.0, threadDepth = 0.0;
+  hole->GetDiameter(diameter);
+  hole->GetThreadDiameter(threadDiameter);
+  hole->GetThreadDepth(threadDepth);
+  ZOVISpecObject_var limitObject;
+  hole->GetLimit(limitObject);
+  ZOVIHoleLimit_var limit(limitObject.get());
+  const double limitDepth = limit ? limit->GetLength() : 0.0;
+  const int limitType = limit ? limit->GetLimitType() : 0;
+  ZOVIVogParm_var threadDiameterParm;
+  hole->GetThreadDiameter(threadDiameterParm);
+  if (threadDiameterParm) {
+    const double gap = threadDiameter - diameter;
+    if (level < 5) {
+      if (gap < 0.0) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp7");
+    } else {
+      int type = 0, anchor = 0;
+      hole->GetType(type);
+      hole->GetAnchorType(anchor);
+      double depth = limitDepth;
+      const bool counts = anchor == 0 || (anchor == 1 && limitType == 0);
+      ZOVPrtHoleAdapterExt* adapter = hole->GetAdapter();
+      double counter = 0.0;
+      int cdMode = 0;
+      if (adapter && type == 2) adapter->GetCounterBoredDepth(counter);
+      if (adapter && type == 4 && SUCCEEDED(adapter->GetCounterDrilledMode(cdMode)) && cdMode == 1)
+        adapter->GetCounterDrilledDepth(counter);
+      if (counts) depth -= counter;
+      depth -= threadDepth;
+      if (gap < tol) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp7");
+      if ((type == 2 || type == 4) && depth < 0.0 && -depth > tol) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp1");
+    }
+  }
+  const double rest = limitDepth - threadDepth;
+  if (level >= 3 && rest < 0.0 && -rest >= tol) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp1");
+}
+
+void ZOVPrtHole::UpdateDepthFromOperator(const ZOVMathPoint& iOrigin, const ZOVMathVector& iDirection,
+                                         ZOVIVogParm* iDepth, ZOVTopRevol* iOperator) {
+  if (!iOperator || !iDepth) return;
+  double depth = 0.0;
+  try {
+    depth = iOperator->GetExtent(iOrigin, iDirection);
+  } catch (ZOVError* e) {
+    e->Flush();
+    depth = 0.0;
+  }
+  const double tol = ZOVToleranceServices(GetOwner()).GetToleranceForLengthes(2);
+  if (std::fabs(depth) <= tol) return;
+  const double snapped = tol * std::floor(depth / tol + 0.5);
+  if (depth - snapped < 1e-7 * ZOVExtremeScaleServices::GetScaleFactor(GetOwner())) depth = snapped;
+  ZOVIParmAsStored_var stored(iDepth);
+  if (stored && stored->ValueStored() != depth) stored->ValuateStored(depth);
+}

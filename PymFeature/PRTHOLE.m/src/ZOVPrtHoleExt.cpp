@@ -1,0 +1,600 @@
+// The hole's feature object: the hole interfaces over the hole's attributes.
+#include "ZOVPrtHoleExt.h"
+
+#include <cmath>
+#include <memory>
+
+#include "LifeCycleObject.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVI2DPoint.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIHoleLimit.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPreview.h"
+#include "ZOVISketch.h"
+#include "ZOVIntersectionCrvSur.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtBuilderPreview.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtHole.h"
+#include "ZOVPrtHoleParms.h"
+#include "ZOVPrtModifyAnchorTypeNotification.h"
+#include "ZOVPrtModifyBottomTypeNotification.h"
+#include "ZOVPrtModifyDirectionNotification.h"
+#include "ZOVPrtModifyOriginNotification.h"
+#include "ZOVPrtModifyRevNotification.h"
+#include "ZOVPrtModifyThreadSideNotification.h"
+#include "ZOVPrtModifyThreadingNotification.h"
+#include "ZOVPrtModifyTypeBeforeNotification.h"
+#include "ZOVPrtModifyTypeNotification.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVMathAxis.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopRevol.h"
+#include "ZOVTopology.h"
+
+ZOVImplementClass(ZOVPrtHoleExt, DataExtension, ZOVPrtFormShapeImpl, "Hole");
+ZOVImplementTIE(ZOVINewHole, ZOVPrtHoleExt);
+ZOVImplementTIE(ZOVITaperedHole, ZOVPrtHoleExt);
+ZOVImplementTIE(ZOVICounterBoredHole, ZOVPrtHoleExt);
+ZOVImplementTIE(ZOVICounterSunkHole, ZOVPrtHoleExt);
+ZOVImplementTIE(ZOVICounterDrilledHole, ZOVPrtHoleExt);
+ZOVImplementTIE(ZOVIPrtCDSHoleManagement, ZOVPrtHoleExt);
+ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtHoleExt);
+
+namespace {
+
+ZOVISpecObject_var ObjectUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
+  if (!iAccess || !iKey || !iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return ZOVISpecObject_var();
+  return iAccess->GetSpecObject(iKey);
+}
+
+bool IsCode(int iValue, int iLast) { return iValue >= 0 && iValue <= iLast; }
+
+}  // namespace
+
+ZOVPrtHoleExt::ZOVPrtHoleExt() {
+  _builder = new ZOVPrtHole(this);
+  _booleanType = ZOVBooleanRemoval;
+  _typeName = strHole;
+}
+
+ZOVPrtHoleExt::~ZOVPrtHoleExt() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Attribute access
+
+int ZOVPrtHoleExt::ReadInteger(ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access(this);
+  int value = 0;
+  if (access && access->HasAttribute(iKey) && access->TestAttributeValue(iKey)) access->GetIntegerValue(iKey, value);
+  return value;
+}
+
+HRESULT ZOVPrtHoleExt::WriteInteger(ZOVISpecAttrKey* iKey, int iValue) {
+  ZOVISpecAttrAccess_var access(this);
+  return access ? access->SetInteger(iKey, iValue) : E_FAIL;
+}
+
+ZOVIVogParm_var ZOVPrtHoleExt::ParmUnder(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey) {
+  return ZOVPrtHoleParm(this, iKey, iNewKey);
+}
+
+HRESULT ZOVPrtHoleExt::ReadStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double& oValue) {
+  ZOVIParmAsStored_var stored(ParmUnder(iKey, iNewKey).get());
+  if (!stored) return E_FAIL;
+  oValue = stored->ValueStored();
+  return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::WriteStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double iValue) {
+  ZOVIParmAsStored_var stored(ParmUnder(iKey, iNewKey).get());
+  return stored ? stored->ValuateStored(iValue) : E_FAIL;
+}
+
+// ---------------------------------------------------------------------------------------------
+// ZOVINewHole
+
+HRESULT ZOVPrtHoleExt::GetType(int& oType) {
+  oType = ReadInteger(ZOVKeySetPym::GetKeyHoleType()) % 10;
+  return S_OK;
+}
+HRESULT ZOVPrtHoleExt::GetAnchorType(int& oType) {
+  oType = ReadInteger(ZOVKeySetPym::GetKeyHoleAnchorType());
+  return S_OK;
+}
+HRESULT ZOVPrtHoleExt::GetBottomType(int& oType) {
+  oType = ReadInteger(ZOVKeySetPym::GetKeyHoleBottomType());
+  return S_OK;
+}
+HRESULT ZOVPrtHoleExt::GetThreadType(int& oType) {
+  oType = ReadInteger(ZOVKeySetPym::GetKeyHoleThreadType());
+  return S_OK;
+}
+
+ZOVISpecObject_var ZOVPrtHoleExt::GetSketch() {
+  return ObjectUnder(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleSketch());
+}
+
+HRESULT ZOVPrtHoleExt::GetOriginAndDirection(ZOVMathPoint& oOrigin, ZOVMathVector& oDirection) {
+  ZOVISketch_var sketch(GetSketch().get());
+  if (!sketch) return E_FAIL;
+  ZOVMathPoint origin;
+  ZOVMathDirection h, v;
+  if (FAILED(sketch->GetAbsoluteAxis(origin, h, v))) return E_FAIL;
+  // The position point: the sketch's first 2D point.
+  ZOVListValZOVISpecObject_var points;
+  ZOVIDescendants_var children(sketch.get());
+  double uv[2] = {0.0, 0.0};
+  if (children && SUCCEEDED(children->GetDirectChildren("ZOVI2DPoint", points)) && points.Size() > 0) {
+    ZOVI2DPoint_var point(points[1].get());
+    if (point) point->GetPointData(uv);
+  }
+  oOrigin = origin + uv[0] * ZOVMathVector(h) + uv[1] * ZOVMathVector(v);
+
+  const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
+  ZOVMathVector direction = -1.0 * normal;
+  ZOVISpecObject_var element;
+  GetDirection(element);
+  if (element) {
+    ZOVMathVector given;
+    if (ZOVLine_var line = ZOVPrtGetElementLine(element.get()))
+      given = ZOVMathVector(line->GetDirection());
+    else if (ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get()))
+      given = ZOVMathVector(plane->GetNormal());
+    else
+      ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp5"));
+    // Into the material: against the sketch normal (a direction in the sketch plane is kept as it is).
+    direction = given * normal > 0.0 ? -1.0 * given : given;
+  }
+  if (ReadInteger(ZOVKeySetPym::GetKeyHoleRev()) == -1) direction = -1.0 * direction;
+  double norm = direction.Norm();
+  oDirection = norm > 0.0 ? direction / norm : direction;
+  return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::GetDirection(ZOVISpecObject_var& oElement) {
+  oElement = ObjectUnder(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleDirection());
+  return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::GetLimit(ZOVISpecObject_var& oLimit) {
+  oLimit = ObjectUnder(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleStartLimit());
+  return oLimit ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtHoleExt::GetDiameter(double& oDiameter) {
+  return ReadStored(ZOVKeySetPym::GetKeyHoleDiameter(), ZOVKeySetPym::GetKeyHoleNewDiameter(), oDiameter);
+}
+HRESULT ZOVPrtHoleExt::GetDiameter(ZOVIVogParm_var& oDiameter) {
+  oDiameter = ParmUnder(ZOVKeySetPym::GetKeyHoleDiameter(), ZOVKeySetPym::GetKeyHoleNewDiameter());
+  return oDiameter ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtHoleExt::SetType(int iType) {
+  if (!IsCode(iType, 4)) return E_INVALIDARG;
+  int current = 0;
+  GetType(current);
+  ZOVISpecAttrAccess_var access(this);
+  ZOVIDescendants_var children(this);
+  if (!access) return E_FAIL;
+  if (current == iType && (iType == 0 || ObjectUnder(access, ZOVKeySetPym::GetKeyHoleTypeObject()))) return S_OK;
+  ZOVPrtNotify<ZOVPrtModifyTypeBeforeNotification>(this);
+  // The type object of the new type replaces the old one.
+  ZOVISpecObject_var old = ObjectUnder(access, ZOVKeySetPym::GetKeyHoleTypeObject());
+  ZOVISpecObject_var made;
+  if (iType != 0) {
+    ZOVISpecObject_var spec(this);
+    ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
+    if (factory) made = factory->CreateHoleType(iType);
+    if (!made) return E_FAIL;
+  }
+  if (old) {
+    if (children) children->RemoveChild(old.get());
+    access->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleTypeObject());
+    LifeCycleObject_var(old.get())->remove();
+  }
+  if (made) {
+    access->SetSpecObject(ZOVKeySetPym::GetKeyHoleTypeObject(), made.get(), 0);
+    if (children) children->AddChild(made);
+  }
+  HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleType(), iType);
+  _adapter.reset();
+  ZOVPrtNotify<ZOVPrtModifyTypeNotification>(this);
+  return rc;
+}
+
+HRESULT ZOVPrtHoleExt::SetAnchorType(int iType) {
+  if (!IsCode(iType, 1)) return E_INVALIDARG;
+  HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleAnchorType(), iType);
+  ZOVPrtNotify<ZOVPrtModifyAnchorTypeNotification>(this);
+  return rc;
+}
+
+HRESULT ZOVPrtHoleExt::SetBottomType(int iType) {
+  if (!IsCode(iType, 2)) return E_INVALIDARG;
+  HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleBottomType(), iType);
+  ZOVPrtNotify<ZOVPrtModifyBottomTypeNotification>(this);
+  return rc;
+}
+
+HRESULT ZOVPrtHoleExt::SetThreadType(int iType) {
+  if (!IsCode(iType, 1)) return E_INVALIDARG;
+  HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleThreadType(), iType);
+  ZOVPrtNotify<ZOVPrtModifyThreadingNotification>(this);
+  return rc;
+}
+
+HRESULT ZOVPrtHoleExt::SetOrigin(const ZOVMathPoint& iOrigin) {
+  ZOVISketch_var sketch(GetSketch().get());
+  ZOVIDescendants_var children(sketch.get());
+  if (!sketch || !children) return E_FAIL;
+  ZOVListValZOVISpecObject_var points;
+  children->GetDirectChildren("ZOVI2DPoint", points);
+  ZOVI2DPoint_var point(points.Size() > 0 ? points[1].get() : nullptr);
+  if (!point) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
+  ZOVMathPoint origin;
+  ZOVMathDirection h, v;
+  sketch->GetAbsoluteAxis(origin, h, v);
+  const ZOVMathVector d = iOrigin - origin;
+  const double uv[2] = {d * ZOVMathVector(h), d * ZOVMathVector(v)};
+  sketch->OpenEdition(0);
+  point->SetPointData(uv);
+  sketch->Evaluate();
+  sketch->CloseEdition(0, 0);
+  ZOVPrtNotify<ZOVPrtModifyOriginNotification>(this);
+  return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::SetDirection(const ZOVISpecObject_var& iElement) {
+  ZOVISpecAttrAccess_var access(this);
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleDirection();
+  if (!iElement) {
+    access->UnsetAttributeValue(key);
+    WriteInteger(ZOVKeySetPym::GetKeyHoleRev(), 1);
+  } else {
+    if (!ZOVPrtGetElementLine(iElement.get()) && !ZOVPrtGetElementPlane(iElement.get()))
+      ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    access->SetSpecObject(key, iElement.get(), 0);
+  }
+  ZOVPrtNotify<ZOVPrtModifyDirectionNotification>(this);
+  return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::ReverseDirection() {
+  int rev = ReadInteger(ZOVKeySetPym::GetKeyHoleRev()) == -1 ? 1 : -1;
+  HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleRev(), rev);
+  ZOVPrtNotify<ZOVPrtModifyRevNotification>(this);
+  return rc;
+}
+
+HRESULT ZOVPrtHoleExt::SetLimit(int iLimitType, const ZOVISpecObject_var& iElement) {
+  if (!IsCode(iLimitType, 5)) return E_INVALIDARG;
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  ZOVIPrtLimit_var limit(limitObject.get());
+  if (!limit) return E_FAIL;
+  limit->SetLimitType(iLimitType);
+  const bool element = iLimitType == ZOVPrtLimitUpToPlane || iLimitType == ZOVPrtLimitUpToSurface;
+  limit->SetLimitInit(element ? iElement : ZOVISpecObject_var());
+  return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::SetDiameter(double iDiameter) {
+  return WriteStored(ZOVKeySetPym::GetKeyHoleDiameter(), ZOVKeySetPym::GetKeyHoleNewDiameter(), iDiameter);
+}
+
+HRESULT ZOVPrtHoleExt::GetSupport(ZOVISpecObject_var& oSupport, ZOVISpecObject_var& oReferencePlane) {
+  ZOVISpecAttrAccess_var access(this);
+  oSupport = ObjectUnder(access, ZOVKeySetPym::GetKeyHoleSupport());
+  oReferencePlane = ObjectUnder(access, ZOVKeySetPym::GetKeyHoleRefPlane());
+  return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::SetSupport(const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iReferencePlane) {
+  ZOVISpecAttrAccess_var access(this);
+  if (!access) return E_FAIL;
+  const std::pair<ZOVISpecAttrKey*, const ZOVISpecObject_var*> held[] = {
+      {ZOVKeySetPym::GetKeyHoleSupport(), &iSupport}, {ZOVKeySetPym::GetKeyHoleRefPlane(), &iReferencePlane}};
+  for (const auto& h : held)
+    if (*h.second)
+      access->SetSpecObject(h.first, h.second->get(), 0);
+    else
+      access->UnsetAttributeValue(h.first);
+  return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::GetProfile(ZOVISpecObject_var& ioProfile) {
+  ZOVPrtHoleAdapterExt* adapter = GetAdapter();
+  if (!adapter) return E_FAIL;
+  adapter->BuildProfile(ioProfile);
+  return ioProfile ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtHoleExt::CreateTypeChecks() {
+  ZOVPrtHoleAdapterExt* adapter = GetAdapter();
+  return adapter ? adapter->CreateChecks() : E_FAIL;
+}
+HRESULT ZOVPrtHoleExt::ActivateDepthCheck(int iOn) {
+  ZOVPrtHoleAdapterExt* adapter = GetAdapter();
+  return adapter ? adapter->ActivateDepthCheck(iOn) : E_FAIL;
+}
+HRESULT ZOVPrtHoleExt::ActivateDiameterCheck(int iOn) {
+  ZOVPrtHoleAdapterExt* adapter = GetAdapter();
+  return adapter ? adapter->ActivateDiameterCheck(iOn) : E_FAIL;
+}
+
+HRESULT ZOVPrtHoleExt::GetThreadDiameter(double& oDiameter) {
+  oDiameter = 0.0;
+  return ReadStored(ZOVKeySetPym::GetKeyHoleDiameterThread(), ZOVKeySetPym::GetKeyHoleNewDiameterThread(), oDiameter);
+}
+HRESULT ZOVPrtHoleExt::GetThreadDiameter(ZOVIVogParm_var& oDiameter) {
+  oDiameter = ParmUnder(ZOVKeySetPym::GetKeyHoleDiameterThread(), ZOVKeySetPym::GetKeyHoleNewDiameterThread());
+  return oDiameter ? S_OK : E_FAIL;
+}
+HRESULT ZOVPrtHoleExt::SetThreadDiameter(double iDiameter) {
+  return WriteStored(ZOVKeySetPym::GetKeyHoleDiameterThread(), ZOVKeySetPym::GetKeyHoleNewDiameterThread(), iDiameter);
+}
+HRESULT ZOVPrtHoleExt::GetThreadPitch(double& oPitch) {
+  oPitch = 0.0;
+  return ReadStored(ZOVKeySetPym::GetKeyHolePas(), ZOVKeySetPym::GetKeyHoleNewPas(), oPitch);
+}
+HRESULT ZOVPrtHoleExt::GetThreadPitch(ZOVIVogParm_var& oPitch) {
+  oPitch = ParmUnder(ZOVKeySetPym::GetKeyHolePas(), ZOVKeySetPym::GetKeyHoleNewPas());
+  return oPitch ? S_OK : E_FAIL;
+}
+HRESULT ZOVPrtHoleExt::SetThreadPitch(double iPitch) {
+  return WriteStored(ZOVKeySetPym::GetKeyHolePas(), ZOVKeySetPym::GetKeyHoleNewPas(), iPitch);
+}
+int ZOVPrtHoleExt::GetThreadSide() { return ReadInteger(ZOVKeySetPym::GetKeyHoleSensThread()); }
+HRESULT ZOVPrtHoleExt::SetThreadSide(int iSide) {
+  HRESULT rc = WriteInteger(ZOVKeySetPym::GetKeyHoleSensThread(), iSide);
+  ZOVPrtNotify<ZOVPrtModifyThreadSideNotification>(this);
+  return rc;
+}
+HRESULT ZOVPrtHoleExt::GetThreadDepth(double& oDepth) {
+  oDepth = 0.0;
+  return ReadStored(ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth(), oDepth);
+}
+HRESULT ZOVPrtHoleExt::GetThreadDepth(ZOVIVogParm_var& oDepth) {
+  oDepth = ParmUnder(ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth());
+  return oDepth ? S_OK : E_FAIL;
+}
+HRESULT ZOVPrtHoleExt::SetThreadDepth(double iDepth) {
+  const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
+  const double snapped = tol > 0.0 ? tol * std::floor(iDepth / tol + 0.5) : iDepth;
+  return WriteStored(ZOVKeySetPym::GetKeyHoleThreadDepth(), ZOVKeySetPym::GetKeyHoleNewThreadDepth(), snapped);
+}
+HRESULT ZOVPrtHoleExt::GetHoleContext(int& oContext) {
+  oContext = ReadInteger(ZOVKeySetPym::GetKeyHoleContext());
+  return S_OK;
+}
+HRESULT ZOVPrtHoleExt::SetHoleContext(int iContext) { return WriteInteger(ZOVKeySetPym::GetKeyHoleContext(), iContext); }
+HRESULT ZOVPrtHoleExt::GetThreadBottomLimit(ZOVISpecObject_var& oLimit) {
+  oLimit = ObjectUnder(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleThdBottomLimit());
+  return S_OK;
+}
+HRESULT ZOVPrtHoleExt::SetThreadBottomLimit(const ZOVISpecObject_var& iLimit) {
+  ZOVISpecAttrAccess_var access(this);
+  if (!access) return E_FAIL;
+  if (!iLimit) return access->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleThdBottomLimit());
+  return access->SetSpecObject(ZOVKeySetPym::GetKeyHoleThdBottomLimit(), iLimit.get(), 0);
+}
+HRESULT ZOVPrtHoleExt::GetThreadBottomType(int& oType) {
+  oType = ReadInteger(ZOVKeySetPym::GetKeyHoleThdBottomType());
+  return S_OK;
+}
+HRESULT ZOVPrtHoleExt::SetThreadBottomType(int iType) {
+  if (!IsCode(iType, 2)) return E_INVALIDARG;
+  return WriteInteger(ZOVKeySetPym::GetKeyHoleThdBottomType(), iType);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Type interfaces: the type adapter's
+
+#define ZOV_HOLE_FORWARD(ret, name, params, args) ZOVForwardTo(ZOVPrtHoleExt, GetAdapter, ret, name, params, args)
+ZOVITaperedHole_OPS(ZOV_HOLE_FORWARD)
+ZOVICounterBoredHole_OPS(ZOV_HOLE_FORWARD)
+ZOVICounterSunkHole_OPS(ZOV_HOLE_FORWARD)
+ZOVICounterDrilledHole_OPS(ZOV_HOLE_FORWARD)
+ZOVIPrtCDSHoleManagement_OPS(ZOV_HOLE_FORWARD)
+#undef ZOV_HOLE_FORWARD
+
+int ZOVPrtHoleExt::Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
+
+// ---------------------------------------------------------------------------------------------
+// Services of the builder and the adapters
+
+ZOVPrtHoleAdapterExt* ZOVPrtHoleExt::GetAdapter() {
+  int type = 0;
+  GetType(type);
+  if (_adapter && _adapter->GetHoleType() == type) return _adapter.get();
+  _adapter.reset(ZOVPrtCreateHoleAdapter(type, this));
+  return _adapter.get();
+}
+
+int ZOVPrtHoleExt::GetEndLimitType() {
+  ZOVIPrtSimpleLimit_var top(ObjectUnder(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleEndLimit()).get());
+  return top ? top->GetLimitType() : -1;
+}
+
+HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double& oDepth) {
+  if (iLimitType != ZOVPrtLimitUpToPlane && iLimitType != ZOVPrtLimitUpToSurface) return E_FAIL;
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  ZOVIHoleLimit_var limit(limitObject.get());
+  if (!limit) return E_FAIL;
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  if (FAILED(GetOriginAndDirection(origin, direction))) return E_FAIL;
+  ZOVISpecObject_var element = limit->GetLimitInit();
+  // The limiting surface: a plane, the surface of a face, or the first surface of the element.
+  ZOVSurface* surface = nullptr;
+  ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries(element.get(), "ZOVFace"));
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> surfaces(ZOVPrtListElementGeometries(element.get(), "ZOVSurface"));
+  if (plane)
+    surface = plane.get();
+  else if (faces && faces->Size() > 0)
+    surface = dynamic_cast<ZOVFace*>((*faces)[1].get()) ? dynamic_cast<ZOVFace*>((*faces)[1].get())->GetSurface() : nullptr;
+  else if (surfaces && surfaces->Size() > 0)
+    surface = dynamic_cast<ZOVSurface*>((*surfaces)[1].get());
+  ZOVISpecObject_var spec(this);
+  ZOVIPrtContainer_var part(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVGeoFactory* factory = part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
+  if (!surface || !factory) return E_FAIL;
+
+  double best = -1.0;
+  ZOVLine* line = factory->CreateLine(origin, ZOVMathDirection(direction));
+  try {
+    std::unique_ptr<ZOVIntersectionCrvSur> op(ZOVCreateIntersection(factory, nullptr, line, surface));
+    if (op) {
+      op->Run();
+      const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
+      for (int i = 1; i <= op->GetNumberOfPoints(); ++i) {
+        const double t = (op->GetPoint(i)->GetMathPoint() - origin) * direction;
+        if (t > tol && (best < 0.0 || t < best)) best = t;
+      }
+    }
+  } catch (ZOVError* e) {
+    e->Flush();
+    best = -1.0;
+  }
+  factory->Remove(line);
+  if (best < 0.0) return E_FAIL;
+  // A V bottom ends at its apex on the surface.
+  if (iBottomType == 1) {
+    double diameter = 0.0, angle = 0.0;
+    GetDiameter(diameter);
+    angle = limit->GetBottomAngle(angle) == S_OK ? angle : 0.0;
+    const double half = angle * std::acos(-1.0) / 360.0;
+    if (half > 0.0 && half < std::acos(-1.0) / 2.0) best -= 0.5 * diameter / std::tan(half);
+  }
+  oDepth = best;
+  return S_OK;
+}
+
+ZOVBody* ZOVPrtHoleExt::ComputeThreadToolBody(ZOVGeoFactory*& oFactory) {
+  oFactory = nullptr;
+  int threaded = 0;
+  GetThreadType(threaded);
+  double diameter = 0.0, thread = 0.0, depth = 0.0;
+  GetDiameter(diameter);
+  GetThreadDiameter(thread);
+  GetThreadDepth(depth);
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  if (!threaded || thread <= diameter || depth <= 0.0 || FAILED(GetOriginAndDirection(origin, direction))) return nullptr;
+  ZOVISpecObject_var spec(this);
+  ZOVIPrtContainer_var part(spec->GetFeatContainer().get());
+  ZOVGeoFactory* factory = part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
+  if (!factory) return nullptr;
+  // The ring's section in a plane through the axis, revolved a full turn.
+  ZOVMathVector radial = std::fabs(direction.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) ^ direction : ZOVMathVector(0, 1, 0) ^ direction;
+  radial = radial / radial.Norm();
+  const double r[2] = {diameter / 2.0, thread / 2.0};
+  const ZOVMathPoint corners[4] = {origin + r[0] * radial, origin + r[1] * radial, origin + depth * direction + r[1] * radial,
+                                   origin + depth * direction + r[0] * radial};
+  ZOVListPtrZOVCurve sides;
+  for (int i = 0; i < 4; ++i) sides.Append(factory->CreateLine(corners[i], corners[(i + 1) % 4]));
+  ZOVBody* tool = nullptr;
+  try {
+    std::unique_ptr<ZOVTopWire> wire(ZOVCreateTopWire(factory, nullptr, sides));
+    wire->Run();
+    ZOVMathAxis axis(origin, radial, direction ^ radial, direction);
+    std::unique_ptr<ZOVTopRevol> revol(ZOVCreateTopRevol(factory, nullptr, wire->GetResult(), axis, 0.0, 360.0));
+    if (revol) {
+      revol->Run();
+      tool = revol->GetResult();
+    }
+    factory->Remove(wire->GetResult());
+  } catch (ZOVError* e) {
+    e->Flush();
+    tool = nullptr;
+  }
+  oFactory = factory;
+  return tool;
+}
+
+void ZOVPrtHoleExt::StoreHoleDefaults() {
+  int type = 0, anchor = 0, bottom = 0, threaded = 0;
+  GetType(type);
+  GetAnchorType(anchor);
+  GetBottomType(bottom);
+  GetThreadType(threaded);
+  double diameter = 10.0, depth = 10.0, angle = 120.0;
+  GetDiameter(diameter);
+  int limitType = 0;
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  if (ZOVIHoleLimit_var limit = ZOVIHoleLimit_var(limitObject.get())) {
+    const int t = limit->GetLimitType();
+    limitType = t == ZOVPrtLimitUpToNext || t == ZOVPrtLimitUpToLast || t == ZOVPrtLimitUpThruNext ? t : 0;
+    depth = limit->GetLength();
+    limit->GetBottomAngle(angle);
+  }
+  if (bottom == 2 && limitType == 0) bottom = 0;
+  double threadDiameter = 1.1 * diameter, pitch = 1.0, threadDepth = 10.0;
+  if (threaded) {
+    GetThreadDiameter(threadDiameter);
+    GetThreadPitch(pitch);
+    GetThreadDepth(threadDepth);
+  }
+  const std::pair<const char*, int> integers[] = {{strHole_Type, type},           {strHole_LimitType, limitType},
+                                                  {strHole_BottomType, bottom},   {strHole_ThreadType, threaded},
+                                                  {strHole_AnchorType, anchor},   {strHole_SensThread, GetThreadSide()}};
+  for (const auto& i : integers) SetIntegerAttribute(i.first, i.second);
+  const std::pair<const char*, double> reals[] = {{strHole_Diameter, diameter},
+                                                  {strHole_Depth, depth},
+                                                  {strHole_THDepth, threadDepth},
+                                                  {strHole_DiameterThread, threadDiameter},
+                                                  {strHole_Pas, pitch}};
+  for (const auto& r : reals) SetDoubleAttribute(r.first, r.second);
+  if (bottom == 1) SetDoubleAttribute(strHole_BottomAngle, angle);
+
+  // The type's own dimensions.
+  ZOVPrtHoleAdapterExt* adapter = GetAdapter();
+  if (!adapter) return;
+  double counterDiameter = 15.0, counterDepth = 5.0, counterAngle = 90.0, sinkDiameter = 12.0;
+  int mode = 0;
+  switch (type) {
+    case 1:
+      adapter->GetTaperedAngle(counterAngle);
+      SetDoubleAttribute(strHole_CSAngle, counterAngle);
+      break;
+    case 2:
+      adapter->GetCounterBoredDiameter(counterDiameter);
+      adapter->GetCounterBoredDepth(counterDepth);
+      SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
+      SetDoubleAttribute(strHole_CBDepth, counterDepth);
+      break;
+    case 3:
+      adapter->GetCounterSunkDiameter(counterDiameter);
+      adapter->GetCounterSunkDepth(counterDepth);
+      adapter->GetCounterSunkAngle(counterAngle);
+      adapter->GetCounterSunkMode(mode);
+      SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
+      SetDoubleAttribute(strHole_CBDepth, counterDepth);
+      SetDoubleAttribute(strHole_CSAngle, counterAngle);
+      SetIntegerAttribute(strHole_CSMode, mode);
+      break;
+    case 4:
+      adapter->GetCounterDrilledDiameter(counterDiameter);
+      adapter->GetCounterDrilledDepth(counterDepth);
+      adapter->GetCounterDrilledAngle(counterAngle);
+      adapter->GetCounterDrilledSinkDiameter(sinkDiameter);
+      adapter->GetCounterDrilledMode(mode);
+      SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
+      SetDoubleAttribute(strHole_CDSDiameter, sinkDiameter);
+      SetIntegerAttribute(strHole_CDMode, mode);
+      SetDoubleAttribute(strHole_CBDepth, counterDepth);
+      SetDoubleAttribute(strHole_CSAngle, counterAngle);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,148 @@
+// A hole that cannot be built fails with its own diagnostic, by key and identifier, and the part
+// keeps its previous result; bad input at creation makes nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ZOVHoleFixture.h"
+
+using namespace holefix;
+
+namespace {
+
+// A threaded hole of diameter 6, thread 7 x 1 to 8 deep, 10 deep.
+void Threaded(const ZOVISpecObject_var& iHole) {
+  H(iHole)->SetThreadType(1);
+  H(iHole)->SetThreadDiameter(7);
+  H(iHole)->SetThreadDepth(8);
+}
+
+TEST(HoleErrors, EachFailureHasItsKeyAndTheResultStays) {
+  const struct Case {
+    const char* key;
+    long id;
+    std::function<void(HolePart&, const ZOVISpecObject_var&)> set;
+  } cases[] = {
+      // The direction along the top edge lies in the sketch plane.
+      {"PrtPrismInp3", 0x20003,
+       [](HolePart& p, const ZOVISpecObject_var& h) {
+         H(h)->SetDirection(ZOVMfCreateBRepNearPoint(p.block, ZOVMathPoint(5, 0, 10), 1));
+       }},
+      // A direction element that is neither a line nor a plane (written around the setter's check).
+      {"PrtPrismInp5", 0x20005,
+       [](HolePart&, const ZOVISpecObject_var& h) {
+         ZOVISpecObject_var limit;
+         H(h)->GetLimit(limit);
+         ZOVISpecAttrAccess_var(h.get())->SetSpecObject(ZOVKeySetPym::GetKeyHoleDirection(), limit.get(), 0);
+       }},
+      {"PrtHoleInp7", 0x20007,
+       [](HolePart&, const ZOVISpecObject_var& h) {
+         Threaded(h);
+         H(h)->SetThreadDiameter(5);
+       }},
+      {"PrtHoleInp1", 0x20001,
+       [](HolePart&, const ZOVISpecObject_var& h) {
+         Threaded(h);
+         H(h)->SetThreadDepth(12);
+       }},
+      {"PrtThreadInp19", 0x20019, [](HolePart&, const ZOVISpecObject_var& h) { H(h)->SetThreadBottomType(2); }},
+      // A thread ending at a side face, parallel to the hole.
+      {"PrtHoleInp23", 0x20023,
+       [](HolePart& p, const ZOVISpecObject_var& h) {
+         H(h)->SetThreadBottomType(2);
+         H(h)->SetThreadBottomLimit(p.Face(10, 5, 5));
+       }},
+      // Up to a plane that is not given.
+      {"PrtLimitInp1", 0x20001,
+       [](HolePart&, const ZOVISpecObject_var& h) { H(h)->SetLimit(ZOVPrtLimitUpToPlane, NULL_var); }},
+      // A countersink of no angle has no cone.
+      {"PrtHoleInp10", 0x20010,
+       [](HolePart&, const ZOVISpecObject_var& h) {
+         H(h)->SetType(3);
+         ZOVICounterSunkHole_var(h.get())->SetCounterSunkAngle(0);
+       }},
+      // A V of no angle has no apex.
+      {"PrtHoleInp10", 0x20010,
+       [](HolePart&, const ZOVISpecObject_var& h) {
+         H(h)->SetBottomType(1);
+         Limit(h)->SetBottomAngle(0);
+       }},
+      // A countersink mode out of range.
+      {"PrtHoleInp10", 0x20010,
+       [](HolePart&, const ZOVISpecObject_var& h) {
+         H(h)->SetType(3);
+         ZOVISpecObject_var type;
+         ZOVISpecAttrAccess_var access(h.get());
+         type = access->GetSpecObject(ZOVKeySetPym::GetKeyHoleTypeObject());
+         ZOVISpecAttrAccess_var(type.get())->SetInteger(ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode(), 7);
+       }},
+      // A drill of no diameter: the profile lies on the axis, the revolution refuses it.
+      {"TopOpInOpenEnds", 7022, [](HolePart&, const ZOVISpecObject_var& h) { H(h)->SetDiameter(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    HolePart part(10);
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    H(hole)->SetDiameter(6);
+    ASSERT_EQ("", UpdateKey(hole));
+    const double before = padfix::Volume(padfix::BodyOut(hole));
+    c.set(part, hole);
+    padfix::Failure f = padfix::UpdateFailure(hole);
+    EXPECT_EQ(c.key, f.key) << f.diagnostic;
+    EXPECT_EQ(c.id, f.id);
+    EXPECT_FALSE(f.diagnostic.empty());
+    EXPECT_EQ(c.key, padfix::CarriedError(hole).key);
+    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(hole)), 1e-9);
+  }
+}
+
+// The error a call throws: its key and identifier (flushed); empty when it throws none.
+padfix::Failure Thrown(const std::function<void()>& iCall) {
+  padfix::Failure f;
+  try {
+    iCall();
+  } catch (ZOVError* e) {
+    f.key = e->GetNLSMessageId();
+    f.id = e->GetId();
+    e->Flush();
+  }
+  return f;
+}
+
+TEST(HoleErrors, BadInputAtCreationMakesNothing) {
+  HolePart part(10);
+  ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 0));
+  padfix::Circle(disc, 30, 30, 4);
+  ZOVISpecObject_var post = part.Pad(disc, 6);
+  ASSERT_EQ("", UpdateKey(post));
+  ZOVIContainer_var container(static_cast<ZOVIContainer*>(part.Container()));
+  // A curved support.
+  ZOVISpecObject_var wall = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(34, 30, 3), 2);
+  const int members = container->GetMemberCount();
+  padfix::Failure f = Thrown([&] { part.PartFactory()->CreateHole(ZOVMathPoint(34, 30, 3), wall, NULL_var, 0); });
+  EXPECT_EQ("PrtInp1", f.key);
+  EXPECT_EQ(0x20001, f.id);
+  EXPECT_EQ(members, container->GetMemberCount());
+  // A direction that is a vertex: the hole made so far is removed with its sketch.
+  ZOVISpecObject_var vertex = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(10, 10, 10), 0);
+  ASSERT_TRUE(vertex != NULL_var);
+  ZOVISpecObject_var top = part.Face(5, 5, 10);
+  const int withVertex = container->GetMemberCount();
+  f = Thrown([&] { part.PartFactory()->CreateHole(ZOVMathPoint(5, 5, 10), top, vertex, 0); });
+  EXPECT_EQ("PrtInt3", f.key);
+  EXPECT_EQ(0x20003, f.id);
+  EXPECT_EQ(withVertex, container->GetMemberCount());
+}
+
+TEST(HoleErrors, ADirectionThatIsNoLineOrPlaneIsRefused) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  ZOVISpecObject_var vertex = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(10, 10, 10), 0);
+  padfix::Failure f = Thrown([&] { H(hole)->SetDirection(vertex); });
+  EXPECT_EQ("PrtInt3", f.key);
+  ZOVISpecObject_var direction;
+  H(hole)->GetDirection(direction);
+  EXPECT_TRUE(direction == NULL_var);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The hole's depth limit: up to the next or last face of the solid, up to a plane (its depth written
+// back into the depth parameter), and a hole that follows its face when the block grows.
+#include <gtest/gtest.h>
+
+#include "ZOVHoleFixture.h"
+
+using namespace holefix;
+
+namespace {
+
+double Depth(const ZOVISpecObject_var& iHole) { return Limit(iHole)->GetLength(); }
+
+TEST(HoleLimit, UpToNextStopsAtTheFirstFaceUpToLastGoesOn) {
+  // Two plates: z in [0, 10] and [-30, -20], one body.
+  const struct {
+    int type;
+    double removed, depth;
+  } cases[] = {{ZOVPrtLimitUpToNext, 90 * kPi, 10}, {ZOVPrtLimitUpToLast, 180 * kPi, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    HolePart part(10);
+    ZOVISpecObject_var lower = part.Pad(part.RectangleSketch(0, 0, 10, 10, -30), 10);
+    ASSERT_EQ("", UpdateKey(lower));
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    H(hole)->SetDiameter(6);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(c.type, NULL_var));
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.removed, padfix::Volume(padfix::BodyOut(lower)) - padfix::Volume(padfix::BodyOut(hole)), 1e-5);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+    EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
+  }
+}
+
+TEST(HoleLimit, UpToAPlaneWritesItsDepthBack) {
+  // A d 4 hole from the top of a 20 mm block to the plane z = 2, 18 below: flat, then a 120 degree V
+  // whose apex reaches the plane.
+  const double v = 2.0 * std::tan(30.0 * kPi / 180.0);
+  const struct {
+    int bottom;
+    double depth, removed;
+  } cases[] = {{0, 18, 72 * kPi}, {1, 18 - v, 4 * kPi * (18 - v) + 4 * kPi * v / 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bottom);
+    HolePart part(10, 20);
+    ZOVISpecObject_var plane;
+    ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(0, 0, 2))->GetPlaneElement(plane));
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    H(hole)->SetDiameter(4);
+    H(hole)->SetBottomType(c.bottom);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
+    EXPECT_NEAR(c.removed, Removed(part, hole), 1e-5);
+  }
+}
+
+TEST(HoleLimit, TheHoleFollowsItsFaceWhenTheBlockGrows) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  H(hole)->SetDiameter(6);
+  Limit(hole)->SetLength(4);
+  ASSERT_EQ("", UpdateKey(hole));
+  EXPECT_NEAR(36 * kPi, Removed(part, hole), 1e-6);
+  ZOVIPad_var(part.block.get())->SetEndLength(15);
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  H(hole)->GetOriginAndDirection(origin, direction);
+  EXPECT_NEAR(15, origin.GetZ(), 1e-9);
+  EXPECT_NEAR(-1, direction.GetZ(), 1e-12);
+  // Still open at the top face: the block, the wall and the hole's bottom.
+  ZOVBody* out = padfix::BodyOut(hole);
+  EXPECT_NEAR(1500 - 36 * kPi, padfix::Volume(out), 1e-6);
+  EXPECT_EQ(8, padfix::Faces(out));
+  EXPECT_NEAR(15, padfix::Box(out)[5], 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HoleLimit, AnUnchangedHoleIsNotBuiltAgain) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  H(hole)->SetType(2);
+  H(hole)->SetLimit(ZOVPrtLimitUpToLast, NULL_var);
+  ASSERT_EQ("", UpdateKey(hole));
+  const int builds = padfix::BuildCount(hole);
+  ASSERT_EQ("", UpdateKey(hole));
+  EXPECT_EQ(builds, padfix::BuildCount(hole));
+  EXPECT_EQ(1, hole->IsUpToDate(NULL_var));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HoleLimit, ATopLeftOpenIsCutAtTheFaceOfTheBodyBefore) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  H(hole)->SetType(2);
+  H(hole)->SetDiameter(6);
+  ZOVICounterBoredHole_var(hole.get())->SetCounterBoredDiameter(8);
+  ZOVICounterBoredHole_var(hole.get())->SetCounterBoredDepth(5);
+  ZOVIPrtSimpleLimit_var top(ZOVISpecAttrAccess_var(hole.get())->GetSpecObject(ZOVKeySetPym::GetKeyHoleEndLimit()).get());
+  ASSERT_TRUE(top != NULL_var);
+  ASSERT_EQ(S_OK, top->SetLimitType(1));
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+  EXPECT_NEAR(125 * kPi, Removed(part, hole), 1e-5);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Holes sized from their standard's sizes, and the inertia contribution of a tapped hole's thread.
+#include <gtest/gtest.h>
+
+#include "ZOVIInertiaFtrContribution.h"
+#include "ZOVPrtHoleStandardServices.h"
+#include "ZOVHoleFixture.h"
+#include "ZOVStdServices.h"
+
+using namespace holefix;
+
+namespace {
+
+// The drill of a tapped size with its 118 degree point.
+double Drilled(double r, double depth) { return kPi * r * r * depth + kPi * r * r * r / (3 * std::tan(59 * kPi / 180)); }
+
+TEST(HoleStandard, TappedSizesGiveTheirValuesAndTheHoleFollowsItsFace) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "MetricTapped", "M6"));
+  double diameter = 0, thread = 0, pitch = 0, threadDepth = 0, angle = 0;
+  int bottom = -1, threaded = -1;
+  H(hole)->GetDiameter(diameter);
+  H(hole)->GetThreadDiameter(thread);
+  H(hole)->GetThreadPitch(pitch);
+  H(hole)->GetThreadDepth(threadDepth);
+  H(hole)->GetBottomType(bottom);
+  H(hole)->GetThreadType(threaded);
+  Limit(hole)->GetBottomAngle(angle);
+  EXPECT_DOUBLE_EQ(5, diameter);
+  EXPECT_DOUBLE_EQ(15, Limit(hole)->GetLength());
+  EXPECT_DOUBLE_EQ(118, angle);
+  EXPECT_EQ(1, bottom);
+  EXPECT_EQ(1, threaded);
+  EXPECT_DOUBLE_EQ(6, thread);
+  EXPECT_DOUBLE_EQ(1, pitch);
+  EXPECT_DOUBLE_EQ(12, threadDepth);
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+  EXPECT_NEAR(Drilled(2.5, 15), Removed(part, hole), 1e-5);
+
+  // Half the thread's material: the ring from 5 to 6 along the 12 mm of thread.
+  ZOVIInertiaFtrContribution_var inertia(hole.get());
+  ASSERT_TRUE(inertia != NULL_var);
+  double contribution = 0;
+  ASSERT_EQ(S_OK, inertia->GetContribution(&contribution));
+  EXPECT_NEAR(16.5 * kPi, contribution, 1e-6);
+
+  // M10 re-values the hole, which stays on the top face as the block grows to 30.
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "MetricTapped", "M10"));
+  ZOVIPad_var(part.block.get())->SetEndLength(30);
+  ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+  EXPECT_NEAR(Drilled(4.25, 25), Removed(part, hole), 1e-5);
+  EXPECT_NEAR(30, padfix::Box(padfix::BodyOut(hole))[5], 1e-9);
+}
+
+TEST(HoleStandard, AnUnknownOrRefusedStandardOrSizeChangesNothing) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  H(hole)->SetDiameter(4);
+  const struct {
+    const char* standard;
+    const char* size;
+  } cases[] = {{"MetricTapped", "M7"}, {"NoSuchStandard", "M6"}, {"../SimpleHole/MetricTapped", "M6"}, {"", "M6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.standard);
+    EXPECT_EQ(E_FAIL, ZOVPrtSetHoleStandard(hole, c.standard, c.size));
+    double diameter = 0;
+    H(hole)->GetDiameter(diameter);
+    EXPECT_DOUBLE_EQ(4, diameter);
+  }
+  // No standard on the hole: nothing to valuate from.
+  int type = -1;
+  ZOVUnicodeString size("M6");
+  EXPECT_EQ(E_FAIL, ValuateHoleParametersWithStandard(hole, type, size));
+  // An untapped hole reports no thread material.
+  double contribution = -1;
+  EXPECT_EQ(E_FAIL, ZOVIInertiaFtrContribution_var(hole.get())->GetContribution(&contribution));
+  EXPECT_EQ(-1, contribution);
+}
+
+TEST(HoleStandard, ACounterboredSizeValuatesItsType) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  H(hole)->SetType(2);
+  ZOVListVal<ZOVUnicodeString>* files = ZOVStdServices::GetStandardFiles("CounterBoredHole");
+  ASSERT_NE(nullptr, files);
+  ASSERT_GT(files->Size(), 0);
+  delete files;
+  ZOVIStandardManager_var manager = ZOVStdServices::GetStandardManager();
+  ZOVIStandardObject_var standard;
+  ASSERT_EQ(S_OK, manager->GetStandard("CounterBoredHole:SocketHeadCapScrew", standard));
+  ZOVIStandardValue_var values(manager.get());
+  ZOVUnicodeString name;
+  ASSERT_EQ(S_OK, values->GetTextValue("CounterBoredHole:SocketHeadCapScrew.Values.Name", 1, name));
+  double cbDiameter = 0;
+  values->GetRealValue("CounterBoredHole:SocketHeadCapScrew.Values.CounterBoredDiameter", 1, cbDiameter);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "SocketHeadCapScrew", name));
+  double valued = 0;
+  ZOVICounterBoredHole_var(hole.get())->GetCounterBoredDiameter(valued);
+  EXPECT_DOUBLE_EQ(cbDiameter, valued);
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+}
+
+}  // namespace

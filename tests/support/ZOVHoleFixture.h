@@ -1,0 +1,71 @@
+// A part for hole tests: a block made by a pad, and holes made by the part's feature factory on one
+// of its faces, read and changed through the hole interfaces.
+//
+//   holefix::HolePart part(10);                       // a 10 mm cube
+//   ZOVISpecObject_var hole = part.Hole(5, 5);         // on the top face at (5, 5)
+//   ZOVINewHole_var(hole.get())->SetDiameter(6);
+//   ASSERT_EQ("", holefix::UpdateKey(hole));
+//   EXPECT_NEAR(1000 - 90 * pi, padfix::Volume(padfix::BodyOut(hole)), 1e-6);
+#ifndef ZOVHoleFixture_h
+#define ZOVHoleFixture_h
+
+#include <cmath>
+#include <string>
+
+#include "ZOVICounterBoredHole.h"
+#include "ZOVICounterDrilledHole.h"
+#include "ZOVICounterSunkHole.h"
+#include "ZOVIHoleLimit.h"
+#include "ZOVINewHole.h"
+#include "ZOVIPad.h"
+#include "ZOVIPrtCDSHoleManagement.h"
+#include "ZOVITaperedHole.h"
+#include "ZOVPadFixture.h"
+
+namespace holefix {
+
+const double kPi = std::acos(-1.0);
+
+class HolePart : public padfix::PadPart {
+ public:
+  // A block of iSide x iSide, iHeight high (iSide when 0), its bottom at z = 0.
+  explicit HolePart(double iSide, double iHeight = 0.0) {
+    block = Pad(RectangleSketch(0, 0, iSide, iSide), iHeight > 0.0 ? iHeight : iSide);
+    block->Update(NULL_var);
+    top = iHeight > 0.0 ? iHeight : iSide;
+  }
+
+  // The face of the block's result nearest the point.
+  ZOVISpecObject_var Face(double x, double y, double z) { return ZOVMfCreateBRepNearPoint(block, ZOVMathPoint(x, y, z), 2); }
+
+  // A hole on the block's top face at (x, y).
+  ZOVISpecObject_var Hole(double x, double y) {
+    return PartFactory()->CreateHole(ZOVMathPoint(x, y, top), Face(x, y, top), NULL_var, 0);
+  }
+
+  ZOVISpecObject_var block;
+  double top = 0.0;
+};
+
+inline ZOVINewHole_var H(const ZOVISpecObject_var& iHole) { return ZOVINewHole_var(iHole.get()); }
+
+inline ZOVIHoleLimit_var Limit(const ZOVISpecObject_var& iHole) {
+  ZOVISpecObject_var limit;
+  H(iHole)->GetLimit(limit);
+  return ZOVIHoleLimit_var(limit.get());
+}
+
+// The key of the update error the update throws (empty when it succeeds), its diagnostic kept.
+inline std::string UpdateKey(const ZOVISpecObject_var& iFeature, std::string* oDiagnostic = nullptr) {
+  padfix::Failure f = padfix::UpdateFailure(iFeature);
+  if (oDiagnostic) *oDiagnostic = f.diagnostic;
+  return f.key;
+}
+
+inline double Removed(const HolePart& iPart, const ZOVISpecObject_var& iHole) {
+  return padfix::Volume(padfix::BodyOut(iPart.block)) - padfix::Volume(padfix::BodyOut(iHole));
+}
+
+}  // namespace holefix
+
+#endif

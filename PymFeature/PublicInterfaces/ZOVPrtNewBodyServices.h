@@ -11,7 +11,16 @@ ZOV_EXPORT unsigned char CheckPartFeature(ZOVBaseUnknown* iFeature);
 // 0 when each feature of the run is followed by the next one in its body; E_FAIL for an empty
 // run or a run that is no chain.
 ZOV_EXPORT HRESULT CheckChainingList(const ZOVListValZOVISpecObject_var& iRun);
-// Moves the run into a new body of the part assembled into the old one at the run's place; every
+// 0 when every mechanical feature using the sketch lies in the run; E_FAIL for an empty run or
+// a user outside it.
+ZOV_EXPORT HRESULT CheckSketchReferences(const ZOVListValZOVISpecObject_var& iRun, const ZOVISpecObject_var& iSketch);
+// Appends the run's features whose shape references are covered (a hole or trim always, a shape of a
+// hybrid body always); E_FAIL at the first feature referencing a shape outside the run in a body of
+// the run that no operation of the run brings in (oFaulty), or for an empty run.
+ZOV_EXPORT HRESULT CheckReferenceOfFeatures(const ZOVListValZOVISpecObject_var& iRun,
+                                            ZOVListValZOVISpecObject_var& ioAccepted, ZOVISpecObject_var& oFaulty);
+// Moves the run (with the sketches only it uses) into a new body of the part assembled into the old
+// one at the run's place; every
 // pointing at the last moved solid moves to the assemble when nothing follows it. 1 on success
 // (oAssemble the new operation), 0 when nothing was made (an empty run, no part, no new body, no
 // assemble). oCode: 1 when the two bodies' polarities are opposite, 2 when no body could be made

@@ -1,7 +1,9 @@
 #ifndef ZOVPrtOperationServices_h
 #define ZOVPrtOperationServices_h
 // Services of the boolean operations between bodies.
+#include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVTopology.h"
 #include "ZOVISpecObject.h"
 #include "ZOVString.h"
 
@@ -58,5 +60,37 @@ ZOV_EXPORT void ManageVisuStatusOfSecondOperand(const ZOVISpecObject_var& iOpera
 ZOV_EXPORT ZOVISpecObject_var ReplaceOperation(const ZOVISpecObject_var& iOperation, const ZOVString& iType);
 // Empties the list attribute under the key (from its last entry to its first).
 ZOV_EXPORT void RemoveSpecifiedFaces(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey);
+
+// The polarity of the pattern's father when the feature's father is a pattern; else unchanged.
+ZOV_EXPORT void GetPolarityOfFatherOfPatternOfUDF(const ZOVISpecObject_var& iFeature, ZOVUnicodeString& ioPolarity);
+// True when the ancestor is among the object's fathers.
+ZOV_EXPORT bool IsAggregatedBy(const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iAncestor);
+// True for a hybrid body whose father is its part.
+ZOV_EXPORT bool IsAnHybridBodyUnderPart(const ZOVISpecObject_var& iTool);
+// True when B is A, or B's reference object is A or is a body whose operations' tools refer to A.
+ZOV_EXPORT bool CheckReference(const ZOVISpecObject_var& iToolA, const ZOVISpecObject_var& iToolB);
+// The first body up the chain of operations consuming the tool that no operation consumes
+// (oFather: the last mechanical father met); null when the chain leaves the bodies.
+ZOV_EXPORT ZOVIMechanicalTool_var GetMechanicalFatherTool(const ZOVIMechanicalTool_var& iTool,
+                                                          ZOVIMechanicalFeature_var& oFather);
+// Appends the operation's two operands (slave geometry by its master, only when that is a volume);
+// E_FAIL when the list is empty afterwards.
+ZOV_EXPORT HRESULT GetListOfInputFeatures(const ZOVISpecObject_var& iOperation, ZOVListValZOVBaseUnknown_var& ioFeatures);
+// The geometrical element's result body; E_FAIL without element or when the query fails.
+ZOV_EXPORT HRESULT RetrieveBodyFromSpec(const ZOVISpecObject_var& iObject, ZOVBody_var& oBody);
+// Set for an operation outside a body whose two operands are volumes.
+ZOV_EXPORT void IsBooleanOperationBetweenTwoVolumes(const ZOVISpecObject_var& iOperation, bool& oFlag);
+// Set for a volume operation with a first operand not between two volumes, or for an operation in
+// a body whose tool is a volume.
+ZOV_EXPORT void IsBooleanOperationBetweenToolAndVolume(const ZOVISpecObject_var& iOperation, bool& oFlag);
+// S_OK when the operation mixes a solid body and a hybrid body (hidden tool), or a geometrical set
+// and a hybrid body held by its operation.
+ZOV_EXPORT HRESULT IsBooleanOperationMixed(const ZOVISpecObject_var& iOperation);
+// S_OK when the tool's show state is wrong: a free hybrid tool hidden, a solid tool shown.
+ZOV_EXPORT HRESULT IsSecondOpDisplayIncorrect(const ZOVISpecObject_var& iOperation);
+// Sets the tool's show state (solid hidden, hybrid shown with its operation) and redraws; S_OK.
+ZOV_EXPORT HRESULT UpgradeBooleanSecondOpDisplay(const ZOVISpecObject_var& iOperation);
+// Shows the tool of a mixed operation (taken out to its part when the operation holds it); S_OK.
+ZOV_EXPORT HRESULT UpgradeMixedBooleanOperation(const ZOVISpecObject_var& iOperation);
 
 #endif

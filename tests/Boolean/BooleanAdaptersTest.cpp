@@ -3,7 +3,10 @@
 #include "BooleanFixture.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIMechanicalVisu.h"
+#include "ZOVIMfResultBehaviour.h"
+#include "ZOVIMmiBooleanOperation.h"
 #include "ZOVIPrtBooleanMngment.h"
 #include "ZOVIPrtBooleanOperationGraphicProperties.h"
 #include "ZOVIPrtPrivateFactory.h"
@@ -153,4 +156,34 @@ TEST_F(BooleanPart, OperandManagementWritesOnlyWhatChanged) {
   EXPECT_EQ(0, ZOVIMechanicalVisu_var(bodyC.get())->GetShowState());
   ASSERT_EQ("", Update(add));
   EXPECT_NEAR(2000, VolumeOf(add), kTol);
+}
+
+TEST_F(BooleanPart, TheModelerSeesTheToolAndOperandsAsMechanicalFeatures) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ZOVIMmiBooleanOperation_var mmi(add.get());
+  ASSERT_TRUE(mmi != NULL_var);
+  ZOVIPrtBooleanOperation_var operation(add.get());
+  ZOVIMmiMechanicalFeature_var tool, first, second;
+  EXPECT_EQ(S_OK, mmi->GetTool(tool));
+  EXPECT_EQ(S_OK, mmi->GetFirstOperand(first));
+  EXPECT_EQ(S_OK, mmi->GetSecondOperand(second));
+  EXPECT_TRUE(tool.get() == ZOVIMmiMechanicalFeature_var(_bodyB.get()).get());
+  EXPECT_TRUE(first.get() == ZOVIMmiMechanicalFeature_var(operation->GetFirstOperand().get()).get());
+  EXPECT_TRUE(second.get() == ZOVIMmiMechanicalFeature_var(operation->GetSecondOperand().get()).get());
+}
+
+TEST_F(BooleanPart, TheResultBehaviourFollowsTheScopeAndTheThinPart) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ASSERT_EQ("", Update(add));
+  ZOVIMfResultBehaviour_var behaviour(add.get());
+  ASSERT_TRUE(behaviour != NULL_var);
+  int code = -1, other = -1, all = 0;
+  EXPECT_EQ(S_OK, behaviour->GetBehaviourType(code));
+  EXPECT_EQ(S_OK, behaviour->GetBehaviourType(ZOVBaseUnknown_var(), other));
+  EXPECT_EQ(code, other);
+  EXPECT_EQ(ZOVIGeometricalElement_var(add.get())->GetScope() ? 0 : 1, code);
+  EXPECT_EQ(S_OK, behaviour->SearchWithAllNodes(all));
+  EXPECT_EQ(1, all);
 }

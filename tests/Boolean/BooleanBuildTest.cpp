@@ -2,7 +2,10 @@
 #include "BooleanFixture.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalVisu.h"
+#include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
+#include "ZOVIRedrawEvent.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVPrtOperationServices.h"
@@ -339,4 +342,127 @@ TEST(BooleanServices, PolarityOfBothOperands) {
   EXPECT_EQ(PolarityRemoveRemove, GetPolarityOfBothOperands(PrtRemove, PrtRemove));
   EXPECT_EQ(PolarityNone, GetPolarityOfBothOperands("", PrtAdd));
   EXPECT_EQ(PolarityNone, GetPolarityOfBothOperands(PrtNone, PrtRemove));
+}
+
+TEST_F(BooleanPart, AnOperationInABodyIsASolidAVolumeOperationAShape) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ZOVIMf3DBehavior_var behavior(add.get());
+  ASSERT_TRUE(behavior != NULL_var);
+  struct Case {
+    int context;
+    HRESULT volume, solid, shape;
+  };
+  const Case cases[] = {{0, E_FAIL, S_OK, E_FAIL}, {4, S_OK, E_FAIL, S_OK}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.context);
+    ZOVISpecAttrAccess_var(add.get())->SetInteger(ZOVKeySetPym::GetKeyBooleanOperationContext(), c.context);
+    EXPECT_EQ(c.volume, behavior->IsAVolume());
+    EXPECT_EQ(c.solid, behavior->IsASolid());
+    EXPECT_EQ(c.shape, behavior->IsAShape());
+    EXPECT_EQ(E_FAIL, behavior->IsADatum());
+  }
+}
+
+TEST_F(BooleanPart, TheUpdateDataCollectorOfABooleanAnalysesBasically) {
+  TwoCubes();
+  for (const char* type : {strAdd, strRemove, strIntersect, strAssemble}) {
+    Scene s;
+    s.TwoCubes();
+    ZOVIMbiUpdateDataCollector_var collector(s.Make(type, s._bodyB).get());
+    ASSERT_TRUE(collector != NULL_var) << type;
+    EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalysisMode()) << type;
+  }
+}
+
+TEST_F(BooleanPart, AToolWithoutShapeFeatureGivesNoPolarityFromTheOlderLevels) {
+  struct Case {
+    const char* type;
+    const char* modification;
+    int level;
+    bool emptyTool;
+    const char* polarity;
+  };
+  const Case cases[] = {
+      {strAdd, ModifAddID, 110, true, PrtAdd},          {strAdd, ModifAddID, 111, true, PrtNone},
+      {strAdd, ModifAddID, 111, false, PrtAdd},         {strAdd, ModifAddID, 300, true, PrtAdd},
+      {strRemove, ModifRemoveID, 103, true, PrtRemove}, {strRemove, ModifRemoveID, 104, true, PrtNone},
+      {strRemove, ModifRemoveID, 110, true, PrtRemove}, {strAssemble, ModifAssembleID, 102, true, PrtAdd},
+      {strAssemble, ModifAssembleID, 103, true, PrtNone}, {strAssemble, ModifAssembleID, 103, false, PrtAdd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(c.level) + (c.emptyTool ? ", empty tool" : ""));
+    ZOVSoftwareConfiguration::SetCurrentLevel(c.modification, c.level);
+    Scene s;
+    s.TwoCubes();
+    ZOVISpecObject_var tool = s._bodyB;
+    if (c.emptyTool) {
+      tool = s.Body("Body.3");
+      s.Current(s.MainBody());
+    }
+    ZOVISpecObject_var op = s.Make(c.type, tool);
+    ASSERT_TRUE(op != NULL_var);
+    EXPECT_EQ(ZOVUnicodeString(c.polarity), ZOVIShapeFeatureProperties_var(op.get())->GetPolarity());
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+  }
+}
+
+TEST_F(BooleanPart, TreeServicesOfOperationsAndTheirBodies) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  EXPECT_TRUE(IsAggregatedBy(_a, MainBody()));
+  EXPECT_TRUE(IsAggregatedBy(_a, ZOVISpecObject_var(Part().get())));
+  EXPECT_FALSE(IsAggregatedBy(_a, _bodyB));
+  EXPECT_FALSE(IsAnHybridBodyUnderPart(_bodyB));
+  EXPECT_TRUE(CheckReference(_bodyB, _bodyB));
+  EXPECT_FALSE(CheckReference(MainBody(), _bodyB));
+
+  // The operands: the body before the add and the tool.
+  ZOVListValZOVBaseUnknown_var inputs;
+  EXPECT_EQ(S_OK, GetListOfInputFeatures(add, inputs));
+  ZOVIPrtBooleanOperation_var operation(add.get());
+  ASSERT_EQ(2, inputs.Size());
+  EXPECT_TRUE(inputs[1].get() == operation->GetFirstOperand().get());
+  EXPECT_TRUE(inputs[2].get() == operation->GetSecondOperand().get());
+  ZOVListValZOVBaseUnknown_var none;
+  EXPECT_EQ(E_FAIL, GetListOfInputFeatures(_a, none));
+
+  // B is consumed by the add in PartBody, which nothing consumes: B's mechanical father is PartBody.
+  ZOVIMechanicalFeature_var father;
+  ZOVIMechanicalTool_var fatherTool = GetMechanicalFatherTool(ZOVIMechanicalTool_var(_bodyB.get()), father);
+  EXPECT_TRUE(fatherTool.get() == ZOVIMechanicalTool_var(MainBody().get()).get());
+  EXPECT_TRUE(GetMechanicalFatherTool(ZOVIMechanicalTool_var(MainBody().get()), father) == NULL_var);
+
+  ASSERT_EQ("", Update(add));
+  ZOVBody_var body;
+  EXPECT_EQ(S_OK, RetrieveBodyFromSpec(add, body));
+  EXPECT_NEAR(1875, padfix::Volume(body), kTol);
+  EXPECT_EQ(E_FAIL, RetrieveBodyFromSpec(ZOVISpecObject_var(), body));
+}
+
+TEST_F(BooleanPart, KindsOfOperationAndTheDisplayOfTheirTool) {
+  TwoCubes();
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  bool flag = true;
+  IsBooleanOperationBetweenTwoVolumes(add, flag);
+  EXPECT_FALSE(flag);  // context 0
+  IsBooleanOperationBetweenToolAndVolume(add, flag);
+  EXPECT_FALSE(flag);  // the tool body is no volume
+  EXPECT_EQ(E_FAIL, IsBooleanOperationMixed(add));  // two solid bodies
+  ZOVIMechanicalVisu_var visu(_bodyB.get());
+  ASSERT_TRUE(visu != NULL_var);
+  EXPECT_EQ(0, visu->GetShowState());  // the factory hides the tool
+  EXPECT_EQ(E_FAIL, IsSecondOpDisplayIncorrect(add));
+  visu->SetShowState(1);
+  EXPECT_EQ(S_OK, IsSecondOpDisplayIncorrect(add));
+  ZOVIRedrawEvent_var redraw(add.get());
+  int redraws = redraw ? redraw->GetNbRedraws() : 0;
+  EXPECT_EQ(S_OK, UpgradeBooleanSecondOpDisplay(add));
+  EXPECT_EQ(0, visu->GetShowState());
+  EXPECT_EQ(E_FAIL, IsSecondOpDisplayIncorrect(add));
+  if (redraw) {
+    EXPECT_EQ(redraws + 1, redraw->GetNbRedraws());
+  }
+  EXPECT_EQ(E_FAIL, IsBooleanOperationMixed(ZOVISpecObject_var()));
+  EXPECT_EQ(E_FAIL, IsSecondOpDisplayIncorrect(ZOVISpecObject_var()));
 }

@@ -6,6 +6,9 @@
 #include "ZOVCloseOperator.h"
 #include "ZOVIClose.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVICharacteristicGeomElem.h"
+#include "ZOVIInputDescription.h"
+#include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPrivateFactory.h"
@@ -236,4 +239,42 @@ TEST_F(CloseSurface, TheOperatorKeepsItsToleranceForANegativeOneAndRefusesAnOpen
   EXPECT_EQ(6851, id);
   EXPECT_TRUE(close->GetResult() == nullptr);
   EXPECT_TRUE(ZOVCreateCloseOperator(_part.Factory(), nullptr, &data) == nullptr);
+}
+
+TEST_F(CloseSurface, ASolidCloseIsASolidAVolumeCloseAShapeAndItsCentreIsTheSolids) {
+  ZOVISpecObject_var surface = Surface();
+  Body("Body.2");
+  ZOVISpecObject_var solid = Factory()->CreateCloseSurfaceSolid(surface);
+  ZOVISpecObject_var volume = Factory()->CreateVolumeCloseSurface(surface);
+  ASSERT_TRUE(solid != NULL_var);
+  ASSERT_TRUE(volume != NULL_var);
+  struct Case {
+    ZOVISpecObject_var close;
+    HRESULT solid, shape;
+  };
+  const Case cases[] = {{solid, S_OK, E_FAIL}, {volume, E_FAIL, S_OK}};
+  for (const Case& c : cases) {
+    ZOVIMf3DBehavior_var behavior(c.close.get());
+    ASSERT_TRUE(behavior != NULL_var);
+    EXPECT_EQ(c.solid, behavior->IsASolid());
+    EXPECT_EQ(c.shape, behavior->IsAShape());
+    EXPECT_EQ(E_FAIL, behavior->IsADatum());
+  }
+  ASSERT_EQ("", Update(solid));
+  ZOVICharacteristicGeomElem_var charact(solid.get());
+  ASSERT_TRUE(charact != NULL_var);
+  ZOVMathPoint centre;
+  EXPECT_EQ(S_OK, charact->GetCharacteristicPoint(centre));
+  EXPECT_NEAR(5, centre.GetX(), 1e-6);
+  EXPECT_NEAR(5, centre.GetY(), 1e-6);
+  EXPECT_NEAR(10, centre.GetZ(), 1e-6);
+  ZOVMathDirection direction;
+  charact->GetCharacteristicDirection(direction);  // answers, never throws
+  // In an empty body the close has no main input: it modifies nothing.
+  ZOVIInputDescription_var input(solid.get());
+  ASSERT_TRUE(input != NULL_var);
+  int type = -1;
+  EXPECT_EQ(S_OK, input->GetFeatureType(type));
+  ZOVBaseUnknown_var main;
+  EXPECT_EQ(input->FindMainInput(main) == S_OK ? 1 : 0, type);
 }

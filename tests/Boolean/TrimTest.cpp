@@ -5,6 +5,8 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtTrimFactory.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVITrim.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtOperatorManager.h"
@@ -261,4 +263,22 @@ TEST_F(Trim, PurgingTakesOutTheFacesOnNeitherOperand) {
   ASSERT_EQ(1, left.Size());
   EXPECT_TRUE(left[1] == onB);
   EXPECT_EQ(S_OK, services->PurgeFaceLists(removed, kept));
+}
+
+TEST_F(Trim, TheBodyInOfATrimHoldsTheToolFeaturesResult) {
+  TwoCubes();
+  ZOVISpecObject_var trim = MakeTrim();
+  ASSERT_TRUE(trim != NULL_var);
+  ZOVIShapeFeatureBody_var body(trim.get());
+  ASSERT_TRUE(body != NULL_var);
+  ZOVListValZOVISpecAttribute_var attributes;
+  EXPECT_EQ(S_OK, body->GetBodyINAttributes(attributes));
+  ZOVISpecAttribute_var toolResult = ZOVIShapeInOutAccess_var(_b.get())->GetAttributeOutOnCurrentContext();
+  ASSERT_TRUE(toolResult != NULL_var);
+  ASSERT_GE(attributes.Size(), 1);
+  ZOVISpecAttribute_var last = attributes[attributes.Size()];
+  EXPECT_TRUE(last->GetOwner() == _b);
+  EXPECT_EQ(toolResult->GetName(), last->GetName());
+  ASSERT_EQ("", Update(trim));
+  EXPECT_NEAR(1875, VolumeOf(trim), 1e-6);
 }

@@ -2,6 +2,13 @@
 #include "ZOVPrtNewBodyServices.h"
 
 #include "ZOVIBooleanOperation.h"
+#include "ZOVIDescendants.h"
+#include "ZOVINewHole.h"
+#include "ZOVIPrtBooleanOperation.h"
+#include "ZOVIShape.h"
+#include "ZOVISketch.h"
+#include "ZOVIStructureAnalyse.h"
+#include "ZOVITrim.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMf3DBehavior.h"
@@ -37,7 +44,113 @@ ZOVISpecObject_var NextOf(const ZOVISpecObject_var& iFeature, bool iHybrid) {
   return ZOVISpecObject_var();
 }
 
+
+bool InRun(const ZOVListValZOVISpecObject_var& iRun, const ZOVBaseUnknown* iObject) {
+  for (int i = 1; iObject && i <= iRun.Size(); ++i)
+    if (iRun[i].get() == iObject) return true;
+  return false;
+}
+
+// What the object references, or what points at it, of that interface (nothing without analysis).
+ZOVListValZOVISpecObject_var Referenced(const ZOVISpecObject_var& iObject, const char* iInterface) {
+  ZOVListValZOVISpecObject_var list;
+  ZOVIStructureAnalyse_var analyse(iObject.get());
+  if (analyse) analyse->ListReferences(iInterface, list);
+  return list;
+}
+ZOVListValZOVISpecObject_var Children(const ZOVISpecObject_var& iObject, const char* iInterface) {
+  ZOVListValZOVISpecObject_var list;
+  ZOVIStructureAnalyse_var analyse(iObject.get());
+  if (analyse) analyse->ListChildren(iInterface, list);
+  return list;
+}
+
+ZOVISpecObject_var MechanicalFatherOf(const ZOVBaseUnknown_var& iObject) {
+  ZOVIMechanicalFeature_var mechanical(iObject.get());
+  return mechanical ? mechanical->GetMechanicalFather() : ZOVISpecObject_var();
+}
+
+// A child of a sketch goes with the run when it, its father or its father's father is in the run,
+// or it is a sketch whose pointing mechanical features are all in the run.
+bool GoesWithRun(const ZOVListValZOVISpecObject_var& iRun, const ZOVISpecObject_var& iChild) {
+  if (InRun(iRun, iChild.get())) return true;
+  ZOVISpecObject_var father = iChild->GetFather();
+  if (father && (InRun(iRun, father.get()) || InRun(iRun, father->GetFather().get()))) return true;
+  if (!ZOVISketch_var(iChild.get())) return false;
+  ZOVListValZOVISpecObject_var pointing = Children(iChild, ZOVIMechanicalFeature::MetaObject()->IsA());
+  if (pointing.Size() == 0) return false;
+  for (int i = 1; i <= pointing.Size(); ++i)
+    if (!InRun(iRun, pointing[i].get())) return false;
+  return true;
+}
+
+// The sketches referenced by the run that move with it.
+HRESULT CollectRunSketches(const ZOVListValZOVISpecObject_var& iRun, ZOVListValZOVISpecObject_var& ioSketches) {
+  if (iRun.Size() == 0) return E_FAIL;
+  for (int i = 1; i <= iRun.Size(); ++i) {
+    ZOVListValZOVISpecObject_var sketches = Referenced(iRun[i], ZOVISketch::MetaObject()->IsA());
+    for (int k = 1; k <= sketches.Size(); ++k) {
+      if (InRun(ioSketches, sketches[k].get())) continue;
+      ZOVListValZOVISpecObject_var children = Children(sketches[k], ZOVIMechanicalFeature::MetaObject()->IsA());
+      bool moves = children.Size() == 1;
+      if (children.Size() > 1) {
+        moves = true;
+        for (int c = 1; moves && c <= children.Size(); ++c) moves = GoesWithRun(iRun, children[c]);
+      }
+      if (moves) ioSketches.Append(sketches[k]);
+    }
+  }
+  return S_OK;
+}
+
 }  // namespace
+
+HRESULT CheckSketchReferences(const ZOVListValZOVISpecObject_var& iRun, const ZOVISpecObject_var& iSketch) {
+  if (iRun.Size() == 0) return E_FAIL;
+  ZOVListValZOVISpecObject_var children = Children(iSketch, ZOVIMechanicalFeature::MetaObject()->IsA());
+  for (int i = 1; i <= children.Size(); ++i)
+    if (!InRun(iRun, children[i].get())) return E_FAIL;
+  return S_OK;
+}
+
+HRESULT CheckReferenceOfFeatures(const ZOVListValZOVISpecObject_var& iRun, ZOVListValZOVISpecObject_var& ioAccepted,
+                                 ZOVISpecObject_var& oFaulty) {
+  if (iRun.Size() == 0) return E_FAIL;
+  for (int i = 1; i <= iRun.Size(); ++i) {
+    ZOVISpecObject_var e = iRun[i];
+    if (!e) continue;
+    ZOVIMf3DBehavior_var behavior(e.get());
+    bool shapeInHybrid = ZOVMecModServices::IsAnHybridTool(e->GetFather()) && behavior && SUCCEEDED(behavior->IsAShape());
+    if (ZOVINewHole_var(e.get()) || ZOVITrim_var(e.get()) || shapeInHybrid) {
+      ioAccepted.Append(e);
+      continue;
+    }
+    ZOVListValZOVISpecObject_var referenced = Referenced(e, ZOVIShape::MetaObject()->IsA());
+    for (int r = 1; r <= referenced.Size(); ++r) {
+      ZOVISpecObject_var c = referenced[r];
+      if (InRun(iRun, c.get())) continue;
+      bool covered = false, sameFather = false;
+      ZOVISpecObject_var cFather = MechanicalFatherOf(ZOVBaseUnknown_var(c.get()));
+      for (int j = 1; j <= iRun.Size(); ++j) {
+        ZOVIPrtBooleanOperation_var operation(iRun[j].get());
+        ZOVISpecObject_var tool = operation ? operation->GetTool() : ZOVISpecObject_var();
+        ZOVIDescendants_var descendants(tool.get());
+        if (descendants && ZOVMecModServices::IsASolidTool(tool)) {
+          ZOVListValZOVISpecObject_var shapes;
+          descendants->GetAllChildren(ZOVIShape::MetaObject()->IsA(), shapes);
+          if (InRun(shapes, c.get())) covered = true;
+        }
+        if (MechanicalFatherOf(ZOVBaseUnknown_var(iRun[j].get())).get() == cFather.get()) sameFather = true;
+      }
+      if (!covered && sameFather) {
+        oFaulty = e;
+        return E_FAIL;
+      }
+    }
+    ioAccepted.Append(e);
+  }
+  return S_OK;
+}
 
 unsigned char CheckVolumeFeature(ZOVBaseUnknown* iFeature) { return IsVolume(iFeature) ? 1 : 0; }
 
@@ -73,6 +186,9 @@ unsigned char CreateAssemble(const ZOVListValZOVISpecObject_var& iRun, const ZOV
   ZOVISpecObject_var oldBody = first->GetFather();
   ZOVIContainer_var container = first->GetFeatContainer();
   ZOVIPrtBooleanFactory_var factory(container.get());
+
+  ZOVListValZOVISpecObject_var sketches;
+  CollectRunSketches(iRun, sketches);
 
   ZOVISpecObject_var newBody;
   bool hybrid = ZOVMecModServices::IsAnHybridTool(oldBody) != 0;
@@ -110,6 +226,18 @@ unsigned char CreateAssemble(const ZOVListValZOVISpecObject_var& iRun, const ZOV
   ZOVUnicodeString oldPolarity = GetPolarityOf(oldBody), newPolarity = GetPolarityOf(newBody);
   if ((oldPolarity == PrtAdd && newPolarity == PrtRemove) || (oldPolarity == PrtRemove && newPolarity == PrtAdd))
     oCode = 1;
+  // The sketches go to the top of the new body.
+  bool newHybrid = ZOVMecModServices::IsAnHybridTool(newBody) != 0;
+  ZOVIDescendants_var newChildren(newBody.get());
+  for (int i = 1; i <= sketches.Size(); ++i) {
+    ZOVIMechanicalFeature_var sketch(sketches[i].get());
+    if (!sketch) continue;
+    ZOVISpecObject_var father = sketch->GetMechanicalFather();
+    if (!father || !ZOVIMechanicalTool_var(father.get()) || (!newHybrid && !ZOVMecModServices::IsASolidTool(father)))
+      continue;
+    sketch->ChangeMechanicalFather(newBody);
+    if (newChildren && (!newHybrid || !InRun(iRun, sketches[i].get()))) newChildren->SetPosition(sketches[i], 1);
+  }
   part->SetCurrentFeature(current);
   return 1;
 }

@@ -6,7 +6,9 @@
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIShapeFeaturePropertiesPro.h"
 #include "ZOVMechModNames.h"
+#include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtOperationServices.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -32,7 +34,15 @@ class ZOVPrtOperationProp : public ZOVPrtAdapterShapeFeatureProperties {
       polarity = PrtAdd;
       if (level(ModifAddID) == 201 && !thin && context == 0) polarity = ToolPolarity(operation);
     } else if (spec->IsSubTypeOf(strAssemble)) {
-      polarity = ToolPolarity(operation);
+      if (!config || level(ModifAssembleID) < 1) {
+        ZOVISpecObject_var tool = operation ? operation->GetTool() : ZOVISpecObject_var();
+        ZOVIMechanicalTool_var mechanical(tool.get());
+        ZOVIShapeFeatureProperties_var consumer(
+            mechanical && ZOVMecModServices::IsASolidTool(tool) ? GetBooleanOperationOfSolidTool(mechanical).get() : nullptr);
+        if (consumer) polarity = consumer->GetPolarity();
+      } else {
+        polarity = ToolPolarity(operation);
+      }
     } else if (spec->IsSubTypeOf(strIntersect) || spec->IsSubTypeOf(strTrim)) {
       polarity = PrtAdd;
     } else if (spec->IsSubTypeOf(strRemove)) {
@@ -42,7 +52,16 @@ class ZOVPrtOperationProp : public ZOVPrtAdapterShapeFeatureProperties {
         polarity = tool == PrtRemove ? ZOVUnicodeString(PrtAdd) : tool == PrtAdd ? ZOVUnicodeString(PrtRemove) : tool;
       }
     }
+    int add = spec->IsSubTypeOf(strAdd) ? level(ModifAddID) : 0;
+    int assemble = spec->IsSubTypeOf(strAssemble) ? level(ModifAssembleID) : 0;
+    int remove = spec->IsSubTypeOf(strRemove) ? level(ModifRemoveID) : 0;
     if (config) config->Release();
+    // A solid tool with no shape feature (an empty body) gives no polarity.
+    if ((add >= 102 && add <= 299 && add != 110) || assemble >= 103 || (remove >= 104 && remove <= 299 && remove != 110)) {
+      ZOVISpecObject_var tool = operation ? operation->GetTool() : ZOVISpecObject_var();
+      ZOVIMechanicalTool_var mechanical(tool.get());
+      if (mechanical && ZOVMecModServices::IsASolidTool(tool) && !mechanical->GetShapeFeature()) polarity = PrtNone;
+    }
     return polarity;
   }
 

@@ -5,7 +5,13 @@
 
 #include "LifeCycleObject.h"
 #include "ZOVIBooleanOperation.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIGraphicProperties.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIRedrawEvent.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVTopology.h"
 #include "ZOVIMMNotifier.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalProperties.h"
@@ -137,7 +143,9 @@ PolarityOfBothOperands GetPolarityOfBothOperands(const ZOVUnicodeString& iFirst,
 ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature) {
   ZOVISpecObject_var father = iFeature ? iFeature->GetFather() : ZOVISpecObject_var();
   if (!father) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  return AddOrRemove(GetPolarityOf(father));
+  ZOVUnicodeString polarity = GetPolarityOf(father);
+  GetPolarityOfFatherOfPatternOfUDF(father, polarity);
+  return AddOrRemove(polarity);
 }
 
 ZOVUnicodeString GetPolarityOfSecondOperand(const ZOVISpecObject_var& iTool) { return AddOrRemove(GetPolarityOf(iTool)); }
@@ -263,4 +271,219 @@ ZOVISpecObject_var ReplaceOperation(const ZOVISpecObject_var& iOperation, const 
   if (life) life->remove(0);
   ManageVisuStatusOfSecondOperand(made);
   return made;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Further services on operations and the bodies they consume
+
+namespace {
+ZOVISpecObject_var FatherOf(const ZOVBaseUnknown_var& iObject) {
+  ZOVISpecObject_var spec(iObject.get());
+  return spec ? spec->GetFather() : ZOVISpecObject_var();
+}
+
+bool IsOperation(const ZOVBaseUnknown_var& iObject) { return iObject && ZOVIPrtBooleanOperation_var(iObject.get()); }
+
+int ContextOf(const ZOVIPrtBooleanOperation_var& iOperation) { return iOperation ? iOperation->GetContext() : 0; }
+
+// ZOVIMf3DBehavior2's answer; E_FAIL without the interface.
+HRESULT VolumeAnswer(const ZOVBaseUnknown_var& iObject) {
+  ZOVIMf3DBehavior2_var behavior(iObject.get());
+  return behavior ? behavior->IsAVolume() : E_FAIL;
+}
+
+// The master of slave geometry, else the object itself.
+ZOVISpecObject_var MasterOrSelf(const ZOVISpecObject_var& iObject) {
+  ZOVISlaveGeometry_var slave(iObject.get());
+  ZOVISpecObject_var master;
+  if (slave && slave->IsSlave(master) && master) return master;
+  return iObject;
+}
+
+int ShowStateOf(const ZOVBaseUnknown_var& iObject, int iWithout) {
+  ZOVIMechanicalVisu_var visu(iObject.get());
+  return visu ? visu->GetShowState() : iWithout;
+}
+
+void Redraw(const ZOVBaseUnknown_var& iObject) {
+  ZOVIRedrawEvent_var redraw(iObject.get());
+  if (redraw) redraw->Redraw();
+}
+
+// The operation consuming the tool shown again in the tree (SetShowNoShowForFeature with 1).
+void RefreshOperationOf(const ZOVISpecObject_var& iTool) {
+  ZOVIMechanicalTool_var tool(iTool.get());
+  if (tool) SetShowNoShowForFeature(ZOVBaseUnknown_var(GetBooleanOperationOfSolidTool(tool).get()), 1);
+}
+}  // namespace
+
+void GetPolarityOfFatherOfPatternOfUDF(const ZOVISpecObject_var& iFeature, ZOVUnicodeString& ioPolarity) {
+  ZOVISpecObject_var father = FatherOf(ZOVBaseUnknown_var(iFeature.get()));
+  if (father && ZOVIPrtPattern_var(father.get())) ioPolarity = GetPolarityOf(ZOVBaseUnknown_var(father->GetFather().get()));
+}
+
+bool IsAggregatedBy(const ZOVISpecObject_var& iObject, const ZOVISpecObject_var& iAncestor) {
+  for (ZOVISpecObject_var father = FatherOf(ZOVBaseUnknown_var(iObject.get())); father; father = father->GetFather())
+    if (father.get() == iAncestor.get()) return true;
+  return false;
+}
+
+bool IsAnHybridBodyUnderPart(const ZOVISpecObject_var& iTool) {
+  if (!iTool || !ZOVMecModServices::IsAnHybridTool(iTool)) return false;
+  ZOVIMechanicalFeature_var mechanical(iTool.get());
+  ZOVISpecObject_var father = iTool->GetFather();
+  return mechanical && father && father.get() == mechanical->GetPart().get();
+}
+
+bool CheckReference(const ZOVISpecObject_var& iToolA, const ZOVISpecObject_var& iToolB) {
+  if (!iToolB) return false;
+  if (iToolA.get() == iToolB.get()) return true;
+  ZOVISpecObject_var reference = iToolB->GetReference();
+  if (!reference) return false;
+  if (reference.get() == iToolA.get()) return true;
+  ZOVIDescendants_var descendants(iToolB.get());
+  ZOVListValZOVISpecObject_var children;
+  if (descendants) descendants->GetDirectChildren(ZOVIPrtBooleanOperation::MetaObject()->IsA(), children);
+  for (int i = 1; i <= children.Size(); ++i) {
+    ZOVIPrtBooleanOperation_var operation(children[i].get());
+    ZOVISpecObject_var tool = operation ? operation->GetTool() : ZOVISpecObject_var();
+    if (ZOVIMechanicalTool_var(tool.get()) && CheckReference(iToolA, tool)) return true;
+  }
+  return false;
+}
+
+ZOVIMechanicalTool_var GetMechanicalFatherTool(const ZOVIMechanicalTool_var& iTool, ZOVIMechanicalFeature_var& oFather) {
+  ZOVIMechanicalFeature_var operation(GetBooleanOperationOfSolidTool(iTool).get());
+  while (operation) {
+    oFather = ZOVIMechanicalFeature_var(operation->GetMechanicalFather().get());
+    ZOVIMechanicalTool_var father(oFather.get());
+    if (!father) return ZOVIMechanicalTool_var();
+    ZOVIMechanicalFeature_var consumer(GetBooleanOperationOfSolidTool(father).get());
+    if (!consumer) return father;
+    operation = consumer;
+  }
+  return ZOVIMechanicalTool_var();
+}
+
+HRESULT GetListOfInputFeatures(const ZOVISpecObject_var& iOperation, ZOVListValZOVBaseUnknown_var& ioFeatures) {
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  if (operation) {
+    for (const ZOVISpecObject_var& operand : {operation->GetFirstOperand(), operation->GetSecondOperand()}) {
+      if (!operand) continue;
+      ZOVISpecObject_var master = MasterOrSelf(operand);
+      if (master.get() == operand.get())
+        ioFeatures.Append(ZOVBaseUnknown_var(operand.get()));
+      else if (VolumeAnswer(ZOVBaseUnknown_var(master.get())) == S_OK)
+        ioFeatures.Append(ZOVBaseUnknown_var(master.get()));
+    }
+  }
+  return ioFeatures.Size() ? S_OK : E_FAIL;
+}
+
+HRESULT RetrieveBodyFromSpec(const ZOVISpecObject_var& iObject, ZOVBody_var& oBody) {
+  ZOVIGeometricalElement_var element(iObject.get());
+  if (!element) return E_FAIL;
+  ZOVTry {
+    oBody = ZOVBody_var(element->GetBodyResult().get());
+  }
+  ZOVCatch(ZOVError, error) {
+    error->Flush();
+    return E_FAIL;
+  }
+  ZOVEndTry;
+  return S_OK;
+}
+
+void IsBooleanOperationBetweenTwoVolumes(const ZOVISpecObject_var& iOperation, bool& oFlag) {
+  oFlag = false;
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  if (!operation || operation->GetContext() == 0) return;
+  ZOVISpecObject_var first = operation->GetFirstOperand();
+  ZOVISpecObject_var master = MasterOrSelf(first);
+  if (master && !IsOperation(ZOVBaseUnknown_var(master.get()))) first = master;
+  oFlag = first && VolumeAnswer(ZOVBaseUnknown_var(first.get())) == S_OK &&
+          VolumeAnswer(ZOVBaseUnknown_var(operation->GetSecondOperand().get())) == S_OK;
+}
+
+void IsBooleanOperationBetweenToolAndVolume(const ZOVISpecObject_var& iOperation, bool& oFlag) {
+  oFlag = false;
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  if (!operation) return;
+  int context = operation->GetContext();
+  if (context == 4) {
+    bool volumes = false;
+    IsBooleanOperationBetweenTwoVolumes(iOperation, volumes);
+    oFlag = operation->GetFirstOperand() && !volumes;
+  } else if (context == 0) {
+    oFlag = ZOVIMechanicalTool_var(iOperation->GetFather().get()) &&
+            VolumeAnswer(ZOVBaseUnknown_var(operation->GetSecondOperand().get())) == S_OK;
+  }
+}
+
+HRESULT IsBooleanOperationMixed(const ZOVISpecObject_var& iOperation) {
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  if (!operation) return E_FAIL;
+  ZOVISpecObject_var father = iOperation->GetFather();
+  if (!father || ZOVMecModServices::IsAnOGS(father)) return E_FAIL;
+  ZOVISpecObject_var tool = operation->GetTool();
+  bool fatherHybrid = ZOVMecModServices::IsAnHybridTool(father) != 0;
+  bool fatherSolid = !fatherHybrid && ZOVMecModServices::IsASolidTool(father);
+  bool fatherSet = !fatherHybrid && !fatherSolid && ZOVMecModServices::IsAGS(father);
+  bool toolHybrid = tool && ZOVMecModServices::IsAnHybridTool(tool);
+  bool toolSolid = tool && !toolHybrid && ZOVMecModServices::IsASolidTool(tool);
+  if ((fatherSolid && toolHybrid) || (fatherHybrid && toolSolid))
+    return ShowStateOf(ZOVBaseUnknown_var(tool.get()), 0) == 0 ? S_OK : E_FAIL;
+  if (fatherSet && toolHybrid) return IsOperation(ZOVBaseUnknown_var(tool->GetFather().get())) ? S_OK : E_FAIL;
+  return E_FAIL;
+}
+
+HRESULT IsSecondOpDisplayIncorrect(const ZOVISpecObject_var& iOperation) {
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  if (!operation) return E_FAIL;
+  ZOVISpecObject_var father = iOperation->GetFather();
+  ZOVISpecObject_var tool = operation->GetTool();
+  if (!father || !tool) return E_FAIL;
+  if (ZOVMecModServices::IsAnHybridTool(father) && ZOVMecModServices::IsAnHybridTool(tool))
+    return !IsOperation(ZOVBaseUnknown_var(tool->GetFather().get())) && ShowStateOf(ZOVBaseUnknown_var(tool.get()), -1) == 0
+               ? S_OK
+               : E_FAIL;
+  if (ZOVMecModServices::IsASolidTool(father) && ZOVMecModServices::IsASolidTool(tool))
+    return ShowStateOf(ZOVBaseUnknown_var(tool.get()), -1) == 1 ? S_OK : E_FAIL;
+  return E_FAIL;
+}
+
+HRESULT UpgradeBooleanSecondOpDisplay(const ZOVISpecObject_var& iOperation) {
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  ZOVISpecObject_var tool = operation ? operation->GetTool() : ZOVISpecObject_var();
+  ZOVIMechanicalVisu_var visu(tool.get());
+  if (visu) {
+    if (ZOVMecModServices::IsAnHybridTool(tool)) {
+      visu->SetShowState(1);
+      RefreshOperationOf(tool);
+    } else if (ZOVMecModServices::IsASolidTool(tool)) {
+      visu->SetShowState(0);
+    }
+  }
+  ZOVIMechanicalFeature_var mechanical(tool.get());
+  if (mechanical) Redraw(ZOVBaseUnknown_var(mechanical->GetPart().get()));
+  Redraw(ZOVBaseUnknown_var(iOperation.get()));
+  return S_OK;
+}
+
+HRESULT UpgradeMixedBooleanOperation(const ZOVISpecObject_var& iOperation) {
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  ZOVISpecObject_var tool = operation ? operation->GetTool() : ZOVISpecObject_var();
+  if (!tool) return S_OK;
+  ZOVIMechanicalVisu_var visu(tool.get());
+  ZOVIMechanicalFeature_var mechanical(tool.get());
+  if (IsOperation(ZOVBaseUnknown_var(tool->GetFather().get()))) {
+    if (mechanical) mechanical->ChangeMechanicalFather(mechanical->GetPart());
+    if (visu) visu->SetShowState(1);
+  } else if (visu) {
+    if (visu->GetShowState() == 0) visu->SetShowState(1);
+    if (mechanical) Redraw(ZOVBaseUnknown_var(mechanical->GetPart().get()));
+    Redraw(ZOVBaseUnknown_var(iOperation.get()));
+  }
+  if (ZOVIMechanicalTool_var(tool.get())) RefreshOperationOf(tool);
+  return S_OK;
 }

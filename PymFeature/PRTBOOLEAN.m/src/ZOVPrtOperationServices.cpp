@@ -284,7 +284,6 @@ ZOVISpecObject_var FatherOf(const ZOVBaseUnknown_var& iObject) {
 
 bool IsOperation(const ZOVBaseUnknown_var& iObject) { return iObject && ZOVIPrtBooleanOperation_var(iObject.get()); }
 
-
 // ZOVIMf3DBehavior2's answer; E_FAIL without the interface.
 HRESULT VolumeAnswer(const ZOVBaseUnknown_var& iObject) {
   ZOVIMf3DBehavior2_var behavior(iObject.get());

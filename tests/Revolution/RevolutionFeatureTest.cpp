@@ -43,6 +43,15 @@ void Arc(const ZOVISketch_var& iSketch, double u, double v, double r, double fro
   padfix::Draw(iSketch)->CreateCircle(c, r, from, to);
 }
 
+// A case's name as a test name: its letters and digits, the rest made '_'.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& iInfo) {
+  std::string n = iInfo.param.name;
+  for (char& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+}
+
 struct ShaftCase {
   const char* name;
   void (*draw)(const ZOVISketch_var&);
@@ -85,12 +94,7 @@ TEST_P(ShaftGeometry, RevolvesTheProfile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Revolution, ShaftGeometry, ::testing::ValuesIn(kShafts),
-                         [](const ::testing::TestParamInfo<ShaftCase>& i) {
-                           std::string n = i.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         CaseName<ShaftCase>);
 
 TEST(Revolution, AxisSubFeatureAndReversal) {
   // The axis given as the sketch's line through the axis sub-feature; a quarter turn on either side.
@@ -177,12 +181,7 @@ TEST_P(RevolutionErrors, KeepThePreviousResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Revolution, RevolutionErrors, ::testing::ValuesIn(kErrors),
-                         [](const ::testing::TestParamInfo<ErrorCase>& i) {
-                           std::string n = i.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         CaseName<ErrorCase>);
 
 TEST(Revolution, FailedUpdateKeepsThePreviousResult) {
   padfix::PadPart part;

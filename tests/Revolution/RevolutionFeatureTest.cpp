@@ -6,10 +6,12 @@
 
 #include "ZOVI2DProperties.h"
 #include "ZOVIGroove.h"
+#include "ZOVIPrtPreview.h"
 #include "ZOVIRevol.h"
 #include "ZOVIShaft.h"
 #include "ZOVPadFixture.h"
 #include "ZOVSketcherNames.h"
+#include "ZOVTopRevol.h"
 
 namespace {
 
@@ -221,6 +223,39 @@ TEST(Revolution, CreationHoldsAnglesProfileAndThicknesses) {
   revol->GetThickThin2(t2);
   EXPECT_DOUBLE_EQ(1.0, t1);
   EXPECT_DOUBLE_EQ(0.0, t2);
+}
+
+// Operator reuse: a preview keeps its run, the build after it takes the result back.
+class RevolutionReuse : public ::testing::Test {
+ protected:
+  void SetUp() override { ZOVSetPrtSwitch(ZOVSwitch_optim_update, 1); }
+  void TearDown() override { ZOVResetPrtSwitches(); }
+  static unsigned long Runs() { return ZOVTopRevol::GetRunCount(); }
+};
+
+TEST_F(RevolutionReuse, PreviewThenBuildRunsTheOperatorOnce) {
+  padfix::PadPart part;
+  ZOVISketch_var s = ProfileSketch(part);
+  padfix::Rectangle(s, 20, 0, 30, 10);
+  ZOVIRevol_var shaft = Shaft(part, s);
+  ZOVISpecObject_var feature(shaft.get());
+  const unsigned long runs = Runs();
+  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+  EXPECT_EQ(runs + 1, Runs());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_EQ(runs + 1, Runs());
+  EXPECT_NEAR(5000 * kPi, Volume(padfix::BodyOut(feature)), 1e-3);
+  // The build kept no reference: a changed angle runs the operator again, and so does the next build.
+  shaft->SetEndAngle(90);
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_EQ(runs + 2, Runs());
+  EXPECT_NEAR(1250 * kPi, Volume(padfix::BodyOut(feature)), 1e-3);
+  // A preview with other inputs than the kept ones runs the operator.
+  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+  shaft->SetEndAngle(180);
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_EQ(runs + 4, Runs());
+  EXPECT_NEAR(2500 * kPi, Volume(padfix::BodyOut(feature)), 1e-3);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 //   PrtSketchInp10 (0x20010) an open profile where a closed one is needed
 //   PrtProfileInp1..4 (0x30001..4)  profile check failures
 // A failure in a build becomes a ZOVMfErrUpdate set on the feature (the previous result stays).
+// With the switch optim_update the feature's build manager holds an operator manager: a preview
+// keeps its inputs and result, and the next computation with identical inputs takes that result
+// back instead of running the operator; a build keeps no reference.
 #include "ZOVIRevol.h"
 #include "ZOVMathLine.h"
 #include "ZOVPrtContourShape.h"
@@ -48,12 +51,16 @@ class ZOVPrtRevol : public ZOVPrtContourShape {
   bool GetAxisLine(ZOVMathLine& oLine);
 
  private:
+  // With the switch optim_update, gives the feature's build manager an operator manager (once).
+  void RegisterOperatorManager();
+  bool ReuseEarlierRun(ZOVPrtRevolRun& r);
   void ValidateProfile();
   void ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType);
   void CheckProfileAndAxis(ZOVPrtRevolRun& r);
   void CreateRevolReport(ZOVPrtRevolRun& r);
   void RunRevolOperator(ZOVPrtRevolRun& r);
   void StoreRevolResult(ZOVPrtRevolRun& r);
+  bool _managerRegistered = false;
 };
 
 #endif

@@ -81,7 +81,17 @@ HRESULT StoreIn(const ZOVIVogParm_var& iParm, double iValue) {
 
 }  // namespace
 
-ZOVPrtRevol::ZOVPrtRevol(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) {}
+ZOVPrtRevol::ZOVPrtRevol(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) { RegisterOperatorManager(); }
+
+void ZOVPrtRevol::RegisterOperatorManager() {
+  if (_managerRegistered || !GetOwner() || !ZOVPrtSwitch(ZOVSwitch_optim_update)) return;
+  // A feature object under construction is not yet tied to its feature: it registers on first use.
+  ZOVIPrtManageFeatBuild_var manager(GetOwner());
+  if (!manager) return;
+  _managerRegistered = true;
+  if (manager->GetOperatorManager()) return;
+  manager->SetOperatorManager(new ZOVPrtPrismOperatorManager(ZOVISpecObject_var(GetOwner())));
+}
 ZOVPrtRevol::~ZOVPrtRevol() = default;
 
 int ZOVPrtRevol::IsBuildShapeResultReused() { return 1; }

@@ -14,7 +14,10 @@
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtOperatorManager.h"
+#include "ZOVPrtPrismOpMngmentResult.h"
 #include "ZOVPrtRevol.h"
+#include "ZOVPrtRevolOpMngmentInput.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -48,6 +51,15 @@ void ThrowProfileError(int iCode, int iThin, bool iHasSketch) {
   ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp1"));
 }
 
+// A journal list's copy (same configuration, its own items).
+ZOVRoxJournalList* CopyOf(const ZOVRoxJournalList* iJournal) {
+  if (!iJournal) return nullptr;
+  ZOVRoxJournal* copy = iJournal->Duplicate();
+  ZOVRoxJournalList* list = copy ? copy->CastToReportList() : nullptr;
+  if (!list) delete copy;
+  return list;
+}
+
 bool IsThickness(double iValue) { return std::isfinite(iValue) && iValue >= 0.0; }
 
 }  // namespace
@@ -68,26 +80,31 @@ struct ZOVPrtRevolRun {
   ZOVIPrtProfile_var profile;
   bool closed = true;
   ZOVMathLine axisLine;
+  ZOVBody_var bodyIn;
   ZOVMathAxis axis;
   double firstAngle = 0.0, secondAngle = 360.0;
 
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
   ZOVBody* revolBody = nullptr;
+  ZOVPrtOperatorManager* opManager = nullptr;
+  ZOVPrtRevolOpMngmentInput* input = nullptr;  // the run's until handed to the operator manager
 };
 
 int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
   ZOVISpecObject_var spec(GetOwner());
   if (!spec) return 0;
+  RegisterOperatorManager();
   ZOVPrtRevolRun r(GetOwner(), iFlag);
   r.run.Run([&] {
     r.run.Start();
     ReadInputs(r, iType);
     CheckProfileAndAxis(r);
     if (iFlag == 0) CreateRevolReport(r);
-    RunRevolOperator(r);
+    if (!ReuseEarlierRun(r)) RunRevolOperator(r);
     StoreRevolResult(r);
     r.run.HandConfiguration(ioConfiguration);
+    if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
   });
   return 0;
 }
@@ -193,6 +210,45 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
   if (!r.revolBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.revolBody);
+  if (r.opManager && r.input) {
+    auto* result = new ZOVPrtPrismOpMngmentResult(CopyOf(r.opJournal), r.revolBody, nullptr, nullptr, 0);
+    result->StoreTransactionInfos();
+    r.run.HoldRecords(r.opManager, r.input, result);
+    r.run.HandRecords();
+    r.input = nullptr;
+  }
+}
+
+bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
+  r.opManager = r.manager->GetOperatorManager();
+  if (!r.opManager || r.manager->IsDeferredResult()) return false;
+  r.input = new ZOVPrtRevolOpMngmentInput;
+  r.run.HoldRecords(r.opManager, r.input, nullptr);
+  ZOVPrtRevolOpMngmentInput& in = *r.input;
+  FillProfileOpMngmentInput(r.profile, &in.ProfilePart);
+  in.Axis = r.axis;
+  in.FirstAngle = r.firstAngle;
+  in.SecondAngle = r.secondAngle;
+  in.ThinThickness1 = r.thickness1;
+  in.ThinThickness2 = r.thickness2;
+  in.NeutralFiber = (short)r.neutralFiber;
+  in.Thin = (short)r.thin;
+  in.MergeThin = (short)r.mergeThin;
+  in.EndLimitType = GetEndLimitType();
+  in.StartLimitType = GetStartLimitType();
+  in.OperationCode = (int)r.booleanType;
+  in.Side = (short)(r.closed ? 0 : GetSide());
+  auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(r.opManager->GetReferenceResult());
+  if (!reference || !r.opManager->IdenticalInput(r.input)) return false;
+
+  delete r.input;
+  r.input = nullptr;
+  r.run.HoldRecords(r.opManager, nullptr, reference);
+  r.revolBody = reference->ResultBody;
+  r.opJournal = r.run.HoldJournal(CopyOf(reference->OperatorJournal));
+  if (!r.opJournal) r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
+  reference->RestoreTransactionInfos();
+  return true;
 }
 
 void ZOVPrtRevol::StoreRevolResult(ZOVPrtRevolRun& r) {

@@ -1,10 +1,12 @@
 // The "sketch" step: a sketch on a plane or a face of the current result, drawn with lines,
-// rectangles, circles and arcs.
+// rectangles, circles and arcs, and at most one axis (a construction line, the sketch's own axis).
 #include <algorithm>
 #include <cmath>
 
 #include "RecipeSteps.h"
+#include "ZOVI2DProperties.h"
 #include "ZOVI2DWFFactory.h"
+#include "ZOVSketcherNames.h"
 #include "ZOVIPrtProceduralView.h"
 
 namespace pymrecipe {
@@ -13,8 +15,8 @@ namespace {
 
 // One curve of a sketch, in sketch coordinates; a "rect" is read as four lines.
 struct Curve {
-  enum Kind { kLine, kCircle, kArc } kind = kLine;
-  double start[2] = {0, 0}, end[2] = {0, 0};  // kLine
+  enum Kind { kLine, kCircle, kArc, kAxis } kind = kLine;
+  double start[2] = {0, 0}, end[2] = {0, 0};  // kLine, kAxis
   double center[2] = {0, 0};                  // kCircle, kArc
   double radius = 0, from = 0, to = 0;        // degrees from the sketch's first axis
   int element = 0;                            // position in the step's "geometry", from 1
@@ -30,18 +32,23 @@ void ReadCurves(const StepReader& r, const json& j, std::vector<Curve>& oCurves)
   for (size_t i = 0; i < j.size(); ++i) {
     const json& g = j[i];
     const std::string where = "geometry element " + std::to_string(i + 1);
-    if (!g.is_object() || g.size() != 1) r.Fail(where + " must be an object with one of rect, line, circle, arc");
+    if (!g.is_object() || g.size() != 1) r.Fail(where + " must be an object with one of rect, line, circle, arc, axis");
     const std::string what = g.begin().key();
     const json& v = g.begin().value();
     Curve c;
     c.element = static_cast<int>(i) + 1;
-    if (what == "line" || what == "rect") {
+    if (what == "line" || what == "rect" || what == "axis") {
       double a[2], b[2];
       if (!v.is_array() || v.size() != 2) r.Fail(where + " (" + what + ") must be two points [[x, y], [x, y]]");
       r.Numbers(v[0], 2, a, where + " point");
       r.Numbers(v[1], 2, b, where + " point");
-      if (what == "line") {
-        c.kind = Curve::kLine;
+      if (what == "axis") {
+        for (const Curve& other : oCurves)
+          if (other.kind == Curve::kAxis) r.Fail(where + ": a sketch has one axis");
+        if (a[0] == b[0] && a[1] == b[1]) r.Fail(where + " (axis) must join two distinct points");
+      }
+      if (what == "line" || what == "axis") {
+        c.kind = what == "axis" ? Curve::kAxis : Curve::kLine;
         c.start[0] = a[0], c.start[1] = a[1], c.end[0] = b[0], c.end[1] = b[1];
         oCurves.push_back(c);
         continue;
@@ -79,7 +86,7 @@ void ReadCurves(const StepReader& r, const json& j, std::vector<Curve>& oCurves)
       }
       oCurves.push_back(c);
     } else {
-      r.Fail(where + ": unknown geometry \"" + what + "\" (rect, line, circle, arc)");
+      r.Fail(where + ": unknown geometry \"" + what + "\" (rect, line, circle, arc, axis)");
     }
   }
 }
@@ -133,6 +140,14 @@ void RunSketch(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
       case Curve::kLine: made = draw->CreateLine(c.start, c.end); break;
       case Curve::kCircle: made = draw->CreateCircle(c.center, c.radius); break;
       case Curve::kArc: made = draw->CreateCircle(c.center, c.radius, c.from, c.to); break;
+      case Curve::kAxis: {
+        // A construction line, out of the sketch's result, made the sketch's axis.
+        made = draw->CreateLine(c.start, c.end);
+        ZOVI2DProperties_var properties(made.get());
+        if (made && (!properties || FAILED(properties->SetMode(ZOVSkmConstruction)) || FAILED(sketch->SetAxis(made))))
+          made = ZOVISpecObject_var();
+        break;
+      }
     }
     if (!made) {
       sketch->CloseEdition(0, 0);

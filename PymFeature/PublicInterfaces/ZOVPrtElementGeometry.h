@@ -6,6 +6,7 @@
 // Planes and lines are geometry classes of the geometric modeler; a feature or a reference is
 // taken as a plane (a line) when it is one itself or when its geometry is a plane (a line), a
 // planar face (a straight edge), or a body made of one such face (edge).
+#include "ZOVMathLine.h"
 #include "ZOVGeometry.h"
 #include "ZOVSpecTypes.h"
 
@@ -19,6 +20,9 @@ ZOVListValZOVBaseUnknown_var* ZOVPrtListElementGeometries(ZOVBaseUnknown* iEleme
 ZOVPlane_var ZOVPrtGetElementPlane(ZOVBaseUnknown* iElement);
 // The element's line, or null.
 ZOVLine_var ZOVPrtGetElementLine(ZOVBaseUnknown* iElement);
+// The element's line as a mathematical line: a line of a sketch (its 2D line mapped by the sketch's
+// absolute axis), else the element's line geometry. False for any other element.
+bool ZOVPrtGetElementMathLine(ZOVBaseUnknown* iElement, ZOVMathLine& oLine);
 
 // 1 when the object is of that class or answers the interface of that name (an interface declared
 // by any library, once its meta-class is known), else 0; no reference is kept.

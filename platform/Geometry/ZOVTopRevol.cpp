@@ -193,14 +193,22 @@ void ZOVTopRevol::RunOperator() {
     // The plane through the axis and the wire's point furthest from it.
     gp_Vec radial;
     double best = 0.0;
-    for (TopExp_Explorer ex(open, TopAbs_VERTEX); ex.More(); ex.Next()) {
-      gp_Pnt q = BRep_Tool::Pnt(TopoDS::Vertex(ex.Current()));
+    auto furthest = [&](const gp_Pnt& q) {
       gp_Vec w(c.O, q);
       gp_Vec r = w - gp_Vec(c.A) * (w * gp_Vec(c.A));
       if (r.Magnitude() > best) {
         best = r.Magnitude();
         radial = r;
       }
+    };
+    for (TopExp_Explorer ex(open, TopAbs_VERTEX); ex.More(); ex.Next())
+      furthest(BRep_Tool::Pnt(TopoDS::Vertex(ex.Current())));
+    // A wire whose vertices all lie on the axis (an arc from the axis back to it): its curves' points.
+    for (TopExp_Explorer ex(open, TopAbs_EDGE); best <= c.tol && ex.More(); ex.Next()) {
+      double f, l;
+      Handle(Geom_Curve) g = BRep_Tool::Curve(TopoDS::Edge(ex.Current()), f, l);
+      if (!g.IsNull())
+        for (int i = 1; i < 8; ++i) furthest(g->Value(f + (l - f) * i / 8));
     }
     if (best <= c.tol) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenEndsAmbiguous));
     openPlane = gp_Pln(gp_Ax3(c.O, gp_Dir(gp_Vec(c.A).Crossed(radial)), gp_Dir(radial)));

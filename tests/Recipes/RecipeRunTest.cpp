@@ -79,6 +79,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 60 x 20 x 10 plate, a 10 mm cube added on top, one removed through it, one closed from
       // its six faces on top.
       {"bodies.json", 12, 4, 12000 + 1000 - 1000 + 1000, 20},
+      // A cylinder r 30 h 40 grooved by a 10 x 10 section at r 25..35, a ring r 20..30 on top turned
+      // by 90, then from -90 to 180 degrees.
+      {"revolve.json", 6, 3, 33250 * kPi + 3750 * kPi, 12},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

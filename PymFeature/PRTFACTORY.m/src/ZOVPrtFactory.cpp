@@ -15,6 +15,7 @@
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFPrism.h"
 #include "ZOVPrtFProfile.h"
+#include "ZOVPrtFRevol.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
@@ -145,6 +146,18 @@ ZOVISpecObject_var ZOVPrtFactory::CreateCenterCrv(const ZOVISpecObject_var& iCur
   return creation.CreateCenterCurve(curve, ZOVBaseUnknown_var(GetImpl()), iCurve);
 }
 
+ZOVISpecObject_var ZOVPrtFactory::CreateShaft(ZOVIPrtFactory_SO iProfile) {
+  OpenCatalog();
+  ZOVPrtFRevol creation;
+  return creation.CreateRevol(Container(), strShaft, iProfile);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateGroove(ZOVIPrtFactory_SO iProfile) {
+  OpenCatalog();
+  ZOVPrtFRevol creation;
+  return creation.CreateRevol(Container(), strGroove, iProfile);
+}
+
 ZOVIRevolLimit_var ZOVPrtFactory::CreateRevolLimit(double iAngle, const ZOVUnicodeString& iParmName) {
   OpenCatalog();
   ZOVPrtFRevolLimit creation;
@@ -234,8 +247,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateVolumeCloseSurface(ZOVIPrtFactory_SO iEl
 #define ZOVPrtNotMadeYetNoCatalog(Op, Params) \
   ZOVISpecObject_var ZOVPrtFactory::Op Params { return NULL_var; }
 
-ZOVPrtNotMadeYet(CreateShaft, (ZOVIPrtFactory_SO iProfile))
-ZOVPrtNotMadeYet(CreateGroove, (ZOVIPrtFactory_SO iProfile))
 ZOVPrtNotMadeYet(CreateStiffener, (ZOVIPrtFactory_SO iProfile))
 ZOVPrtNotMadeYet(CreateRib, (ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve))
 ZOVPrtNotMadeYet(CreateRib, ())

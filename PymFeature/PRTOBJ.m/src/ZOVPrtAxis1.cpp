@@ -2,6 +2,7 @@
 
 #include "ZOVBRepDecode.h"
 #include "ZOVI2DLProfileAccess.h"
+#include "ZOVI2DLine.h"
 #include "ZOVI3DSketchedGeometry.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
@@ -84,8 +85,8 @@ ZOVMathPoint ZOVPrtAxis1::GetOrigin(ZOVMathPoint& oOrigin) {
                            RealOf(access, ZOVKeySetPym::GetKeyAxis1OZ()));
     return oOrigin;
   }
-  ZOVLine_var line = ZOVPrtGetElementLine(HeldElement());
-  oOrigin = line ? line->GetOrigin() : ZOVMathPoint();
+  ZOVMathLine line;
+  oOrigin = ZOVPrtGetElementMathLine(HeldElement().get(), line) ? line.GetOrigin() : ZOVMathPoint();
   return oOrigin;
 }
 
@@ -107,6 +108,12 @@ ZOVMathVector ZOVPrtAxis1::DirectionOf(const ZOVISpecObject_var& iElement, doubl
     ZOVMathPlane plane;
     if (profile->GetSketchMathPlane(plane) == S_OK) return plane.GetNormal() * iFactor;
     return ZOVMathVector();
+  }
+  // A line of a sketch: its direction mapped by the sketch's axis.
+  if (ZOVI2DLine_var(iElement.get())) {
+    ZOVMathLine line;
+    return ZOVPrtGetElementMathLine(iElement.get(), line) ? ZOVMathVector(line.GetDirection()) * iFactor
+                                                           : ZOVMathVector();
   }
   // A line, or an edge reference of a line: its direction, in the edge's orientation.
   if (ZOVLine_var line = ZOVPrtGetElementLine(iElement)) {

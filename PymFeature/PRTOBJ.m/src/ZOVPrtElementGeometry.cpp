@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVI2DLine.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
 #include "ZOVTopology.h"
 
@@ -79,4 +81,29 @@ ZOVLine_var ZOVPrtGetElementLine(ZOVBaseUnknown* iElement) {
   ZOVEdge* edge = dynamic_cast<ZOVEdge*>(g.get());
   if (!edge) edge = dynamic_cast<ZOVEdge*>(OnlyCell(dynamic_cast<ZOVBody*>(g.get()), 1));
   return edge ? ZOVLine_var(dynamic_cast<ZOVLine*>(edge->GetCurve())) : ZOVLine_var();
+}
+
+bool ZOVPrtGetElementMathLine(ZOVBaseUnknown* iElement, ZOVMathLine& oLine) {
+  if (!iElement) return false;
+  if (ZOVI2DLine_var line2D = ZOVI2DLine_var(iElement)) {
+    // The sketch holding the line: the first father that is a sketch.
+    ZOVISpecObject_var father = ZOVISpecObject_var(iElement);
+    ZOVISketch_var sketch;
+    for (int depth = 0; father && !sketch && depth < 8; ++depth) {
+      father = father->GetFather();
+      sketch = ZOVISketch_var(father.get());
+    }
+    double o[2] = {0, 0}, d[2] = {0, 0};
+    ZOVMathPoint origin;
+    ZOVMathDirection h, v;
+    if (!sketch || FAILED(line2D->GetLineData(o, d)) || FAILED(sketch->GetAbsoluteAxis(origin, h, v))) return false;
+    const ZOVMathVector direction = ZOVMathVector(h) * d[0] + ZOVMathVector(v) * d[1];
+    if (direction.SquareNorm() == 0.0) return false;
+    oLine = ZOVMathLine(origin + ZOVMathVector(h) * o[0] + ZOVMathVector(v) * o[1], direction);
+    return true;
+  }
+  ZOVLine_var line = ZOVPrtGetElementLine(iElement);
+  if (!line) return false;
+  oLine = line->GetMathLine();
+  return true;
 }

@@ -4,6 +4,7 @@
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtRevolContour.h"
 #include "ZOVIPrtRevolProfile.h"
+#include "ZOVISketch.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVToleranceServices.h"
@@ -20,10 +21,21 @@ bool RevolutionAxis(const ZOVISpecObject_var& iProfile, ZOVMathLine& oAxis, doub
   if (!revol || !revol->IsSubTypeOf("Revol")) return false;
   ZOVISpecAttrAccess_var access(revol.get());
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRevolAxis(access);
-  if (!access || !access->HasAttribute(key)) return false;
-  ZOVISpecObject_var element = access->GetSpecObject(key);
-  if (!element) return false;
+  if (!access) return false;
   oTolerance = ZOVToleranceServices(ZOVPrtProfileBase::FactoryOf(revol)).GetToleranceForLengthes(2);
+  ZOVISpecObject_var element;
+  if (access->HasAttribute(key) && access->TestAttributeValue(key)) element = access->GetSpecObject(key);
+  if (!element) {
+    // Without an axis sub-feature: the own axis of the profile's first sketch that has one.
+    ZOVIPrtProfile_var profile(iProfile.get());
+    for (int i = 1; profile && i <= profile->GetNbElements(); ++i) {
+      ZOVISpecObject_var item, line;
+      profile->GetElement(i, item);
+      ZOVISketch_var sketch(item.get());
+      if (sketch && SUCCEEDED(sketch->GetAxis(line)) && line) return ZOVPrtGetElementMathLine(line.get(), oAxis);
+    }
+    return false;
+  }
   if (ZOVIPrtAxis1_var axis = ZOVIPrtAxis1_var(element.get())) {
     ZOVMathPoint origin;
     ZOVMathVector direction;
@@ -33,11 +45,7 @@ bool RevolutionAxis(const ZOVISpecObject_var& iProfile, ZOVMathLine& oAxis, doub
     oAxis = ZOVMathLine(origin, direction);
     return true;
   }
-  if (ZOVLine_var line = ZOVPrtGetElementLine(element)) {
-    oAxis = line->GetMathLine();
-    return true;
-  }
-  return false;
+  return ZOVPrtGetElementMathLine(element.get(), oAxis);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#ifndef ZOVPrtRevol_h
+#define ZOVPrtRevol_h
+// Builder of the shaft and the groove: the revolution operations of their interface (ZOVIRevol)
+// on the feature's attributes, and the revolution's shape computation in the contour-shape template
+// build.
+//
+// The builder holds no state: every operation reads and writes the attributes of its owner anew.
+// The angles live in the two angle parameters (EndAngle, StartAngle); the limits' operations act
+// on the limit sub-features when the feature holds them.
+//
+// Shape computation (ComputeShape): reads the thin-solid values, checks the angles and the profile,
+// resolves the axis (the axis sub-feature, else the sketch's own axis) and runs the platform's
+// revolution (ZOVTopRevol) from -StartAngle to EndAngle with its own boolean with the body in.
+// Input errors (catalog "ZOVPrtErrorMsg"):
+//   PrtPrismInp7 (0x20007)   thin solid of null, negative or undefined thickness
+//   PrtRevolInp1 (0x20001)   no angle; PrtRevolInp4 (0x20004) more than a turn, or a negative turn
+//   PrtRevolInp2 (0x20002)   no usable axis
+//   PrtRevolInp3 (0x20003)   an open profile ending off the axis (not thin)
+//   PrtRevolInp5 (0x20005)   a profile that cannot be revolved (contours on both sides of the axis)
+//   PrtSketchInp10 (0x20010) an open profile where a closed one is needed
+//   PrtProfileInp1..4 (0x30001..4)  profile check failures
+// A failure in a build becomes a ZOVMfErrUpdate set on the feature (the previous result stays).
+// With the switch optim_update the feature's build manager holds an operator manager: a preview
+// keeps its inputs and result, and the next computation with identical inputs takes that result
+// back instead of running the operator; a build keeps no reference.
+#include "ZOVIRevol.h"
+#include "ZOVMathLine.h"
+#include "ZOVPrtContourShape.h"
+
+struct ZOVPrtRevolRun;
+
+class ZOVPrtRevol : public ZOVPrtContourShape {
+ public:
+  explicit ZOVPrtRevol(ZOVBaseUnknown* iOwner);
+  ~ZOVPrtRevol() override;
+
+  int ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) override;
+  int IsBuildShapeResultReused() override;
+
+  // --- revolution operations (ZOVIRevol), in slot order
+  ZOVIRevol_OPS(ZOV_DECLARE_METHOD)
+
+  // The axis sub-feature, made (CreateAxis1 of the container's factory) when the feature has none.
+  void EnsureAxis();
+  HRESULT ReverseAxis();
+  int GetAxisReversed();
+  // A feature holding its sketch directly gets a profile holding that sketch.
+  void MigrateSketchToProfile();
+  // The revolution's axis line: the axis sub-feature's, else the sketch's own axis. False when
+  // neither gives a line.
+  bool GetAxisLine(ZOVMathLine& oLine);
+
+ private:
+  // With the switch optim_update, gives the feature's build manager an operator manager (once).
+  void RegisterOperatorManager();
+  bool ReuseEarlierRun(ZOVPrtRevolRun& r);
+  void ValidateProfile();
+  void ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType);
+  void CheckProfileAndAxis(ZOVPrtRevolRun& r);
+  void CreateRevolReport(ZOVPrtRevolRun& r);
+  void RunRevolOperator(ZOVPrtRevolRun& r);
+  void StoreRevolResult(ZOVPrtRevolRun& r);
+  bool _managerRegistered = false;
+};
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef ZOVPrtRevolOpMngmentInput_h
+#define ZOVPrtRevolOpMngmentInput_h
+// The inputs of one run of the revolution operator, compared by the operator manager to take back
+// a preview's result: the profile's record, the axis system (equal within 1e-10), the angles, the
+// thin-solid values, the limit types, the operation code, the body-in tag and the side (all other
+// values exactly; a NaN never compares equal). An absent value equals only an absent one.
+#include <optional>
+
+#include "ZOVMathAxis.h"
+#include "ZOVPrtProfileOpMngmentInput.h"
+
+class ZOVPrtRevolOpMngmentInput : public ZOVPrtOpMngmentInput {
+ public:
+  ZOVPrtRevolOpMngmentInput();
+  ~ZOVPrtRevolOpMngmentInput() override;
+  int IsIdentical(const ZOVPrtOpMngmentInput* iOther) const override;
+
+  ZOVPrtProfileOpMngmentInput ProfilePart;
+  std::optional<ZOVMathAxis> Axis;
+  std::optional<double> FirstAngle, SecondAngle, ThinThickness1, ThinThickness2;
+  std::optional<short> NeutralFiber, Thin, MergeThin;
+  std::optional<int> EndLimitType, StartLimitType, OperationCode, BodyInTag;
+  std::optional<short> Side;
+};
+
+#endif

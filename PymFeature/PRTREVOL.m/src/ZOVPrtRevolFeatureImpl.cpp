@@ -1,0 +1,12 @@
+#include "ZOVPrtRevolFeatureImpl.h"
+
+#include "ZOVPrtBuilderPreview.h"
+
+ZOVPrtRevolFeatureImpl::ZOVPrtRevolFeatureImpl() { _builder = new ZOVPrtRevol(this); }
+ZOVPrtRevolFeatureImpl::~ZOVPrtRevolFeatureImpl() = default;
+
+#define ZOV_REVOL_OP(ret, name, params, args) \
+  ZOVForwardTo(ZOVPrtRevolFeatureImpl, GetRevol, ret, name, params, args)
+ZOVIRevol_OPS(ZOV_REVOL_OP)
+
+int ZOVPrtRevolFeatureImpl::Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }

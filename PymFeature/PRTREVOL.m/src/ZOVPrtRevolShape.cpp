@@ -1,0 +1,270 @@
+// The revolution builder's shape computation and its procedural report.
+#include <cmath>
+#include <memory>
+
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtContour.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVIPrtRevolProfile.h"
+#include "ZOVIShape.h"
+#include "ZOVMathAxis.h"
+#include "ZOVMathPlane.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtOperatorManager.h"
+#include "ZOVPrtPrismOpMngmentResult.h"
+#include "ZOVPrtRevol.h"
+#include "ZOVPrtRevolOpMngmentInput.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+#include "ZOVTopRevol.h"
+
+namespace {
+
+const WhichScope kRevolScope = 1;
+
+// The revolution profile check's code turned into the build's input error (nothing for a thin
+// revolution whose open profile ends off the axis).
+void ThrowProfileError(int iCode, int iThin, bool iHasSketch) {
+  switch (iCode) {
+    case 0x20003:
+      if (!iThin) ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp3"));
+      return;
+    case 0x20007:
+      ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp7"));
+    case 0x20006:
+    case 0x30002:
+      ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp2"));
+    case 0x20004:
+    case 0x30004:
+      ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp4"));
+    case 0x20001:
+      if (!iHasSketch) ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp3"));
+      break;
+    default:
+      break;
+  }
+  ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp1"));
+}
+
+// A journal list's copy (same configuration, its own items).
+ZOVRoxJournalList* CopyOf(const ZOVRoxJournalList* iJournal) {
+  if (!iJournal) return nullptr;
+  ZOVRoxJournal* copy = iJournal->Duplicate();
+  ZOVRoxJournalList* list = copy ? copy->CastToReportList() : nullptr;
+  if (!list) delete copy;
+  return list;
+}
+
+bool IsThickness(double iValue) { return std::isfinite(iValue) && iValue >= 0.0; }
+
+}  // namespace
+
+// What one revolution computation reads, decides and makes.
+struct ZOVPrtRevolRun {
+  ZOVPrtRevolRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), flag(iFlag), procReport(iOwner) {}
+
+  ZOVPrtBuildRun run;
+  int flag = 0;
+  ZOVIMfProcReport_var procReport;
+  ZOVIPrtManageFeatBuild* manager = nullptr;
+
+  int level = 0;
+  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
+  double thickness1 = 0.0, thickness2 = 0.0;
+  int neutralFiber = 0, thin = 0, mergeThin = 0;
+  ZOVIPrtProfile_var profile;
+  bool closed = true;
+  ZOVMathLine axisLine;
+  ZOVBody_var bodyIn;
+  ZOVMathAxis axis;
+  double firstAngle = 0.0, secondAngle = 360.0;
+
+  ZOVRoxJournalList* reportJournal = nullptr;  // the report's
+  ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
+  ZOVBody* revolBody = nullptr;
+  ZOVPrtOperatorManager* opManager = nullptr;
+  ZOVPrtRevolOpMngmentInput* input = nullptr;  // the run's until handed to the operator manager
+};
+
+int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
+  ZOVISpecObject_var spec(GetOwner());
+  if (!spec) return 0;
+  RegisterOperatorManager();
+  ZOVPrtRevolRun r(GetOwner(), iFlag);
+  r.run.Run([&] {
+    r.run.Start();
+    ReadInputs(r, iType);
+    CheckProfileAndAxis(r);
+    if (iFlag == 0) CreateRevolReport(r);
+    if (!ReuseEarlierRun(r)) RunRevolOperator(r);
+    StoreRevolResult(r);
+    r.run.HandConfiguration(ioConfiguration);
+    if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
+  });
+  return 0;
+}
+
+void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
+  r.manager = r.run.GetManager().get();
+  if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
+    config->AddModification(ModifRevol1);
+    r.level = config->GetModificationLevel(ModifRevol1);
+  }
+  r.booleanType = iType;
+  GetInternalBooleanType(iType, r.booleanType);
+
+  GetThickThin1(r.thickness1);
+  GetThickThin2(r.thickness2);
+  GetNeutralFiber(r.neutralFiber);
+  GetThin(r.thin);
+  GetMergeThin(r.mergeThin);
+  // A thin solid needs thicknesses that are numbers, not negative, not both null.
+  if (r.thin && (!IsThickness(r.thickness1) || !IsThickness(r.thickness2) ||
+                 (r.thickness1 == 0.0 && r.thickness2 == 0.0)))
+    ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
+  if (r.level > 3) CheckAngles();
+}
+
+void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
+  ZOVISpecObject_var profile = GetProfile();
+  r.profile = ZOVIPrtProfile_var(profile.get());
+  ZOVIPrtRevolProfile_var revolProfile(r.profile.get());
+  if (revolProfile) {
+    int code = 0;
+    if (!revolProfile->CheckProfile(1, code)) ThrowProfileError(code, r.thin, !!GetSketch());
+  }
+  if (r.profile && r.profile->GetNbContours() == 1) {
+    ZOVIPrtContour_var contour;
+    r.profile->GetContour(1, contour);
+    r.closed = !contour || contour->IsClosed();
+  }
+
+  if (!GetAxisLine(r.axisLine) || r.axisLine.GetDirection().SquareNorm() == 0.0)
+    ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp2"));
+
+  // The axis system: its origin the profile's reference point projected on the axis line, its
+  // third direction the line's.
+  ZOVMathPoint reference = r.axisLine.GetOrigin();
+  if (r.profile) {
+    ZOVIPrtContour_var contour;
+    if (!r.closed && SUCCEEDED(r.profile->GetContour(1, contour)) && contour) {
+      ZOVMathPoint p1, p2;
+      contour->GetExtremities(p1, p2);
+      reference = ZOVMathPoint((p1.GetX() + p2.GetX()) / 2, (p1.GetY() + p2.GetY()) / 2, (p1.GetZ() + p2.GetZ()) / 2);
+    } else {
+      double x = 0, y = 0, z = 0;
+      if (SUCCEEDED(r.profile->GetBoxCenter(x, y, z))) reference = ZOVMathPoint(x, y, z);
+    }
+  }
+  const ZOVMathVector third = r.axisLine.GetDirection();
+  ZOVMathPoint origin = Projection(reference, r.axisLine);
+  ZOVMathPlane plane(origin, third);
+  r.axis = ZOVMathAxis(origin, plane.GetFirstDirection(), plane.GetSecondDirection(), third);
+
+  r.secondAngle = GetEndAngle();
+  r.firstAngle = -GetStartAngle();
+  if (r.firstAngle > r.secondAngle) r.secondAngle += 360.0;
+}
+
+void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  if (!r.procReport) return;
+  if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, kRevolScope))) return;
+  r.reportJournal = r.procReport->GetJournal();
+  if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+}
+
+void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
+  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
+  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
+  ZOVBody_var profileBody;
+  r.manager->SetJournal(r.opJournal);
+  if (r.profile) r.profile->GetBody(r.thin ? 0 : (r.flag ? 7 : 5), profileBody);
+  r.manager->SetJournal(nullptr);
+  const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
+                           profileBody->GetDomain(1)->GetLowDimension() == 2;
+
+  std::unique_ptr<ZOVTopRevol> op(
+      ZOVCreateTopRevol(r.run.GetFactory(), topData.get(), profileBody, r.axis, r.firstAngle, r.secondAngle));
+  if (op) {
+    if (r.thin) {
+      double t1 = r.thickness1, t2 = r.thickness2;
+      if (r.neutralFiber == 1) t1 = t2 = r.thickness1 / 2.0;
+      op->SetThinSolidMode(1, r.neutralFiber == 1 ? 1 : 0, t1, t2, nullptr);
+    }
+    op->Run();
+    r.revolBody = op->GetResult();
+    op.reset();
+  }
+  topData.reset();
+  if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
+  if (!r.revolBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(r.revolBody);
+  if (r.opManager && r.input) {
+    auto* result = new ZOVPrtPrismOpMngmentResult(CopyOf(r.opJournal), r.revolBody, nullptr, nullptr, 0);
+    result->StoreTransactionInfos();
+    r.run.HoldRecords(r.opManager, r.input, result);
+    r.run.HandRecords();
+    r.input = nullptr;
+  }
+}
+
+bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
+  r.opManager = r.manager->GetOperatorManager();
+  if (!r.opManager || r.manager->IsDeferredResult()) return false;
+  r.input = new ZOVPrtRevolOpMngmentInput;
+  r.run.HoldRecords(r.opManager, r.input, nullptr);
+  ZOVPrtRevolOpMngmentInput& in = *r.input;
+  FillProfileOpMngmentInput(r.profile, &in.ProfilePart);
+  in.Axis = r.axis;
+  in.FirstAngle = r.firstAngle;
+  in.SecondAngle = r.secondAngle;
+  in.ThinThickness1 = r.thickness1;
+  in.ThinThickness2 = r.thickness2;
+  in.NeutralFiber = (short)r.neutralFiber;
+  in.Thin = (short)r.thin;
+  in.MergeThin = (short)r.mergeThin;
+  in.EndLimitType = GetEndLimitType();
+  in.StartLimitType = GetStartLimitType();
+  in.OperationCode = (int)r.booleanType;
+  in.Side = (short)(r.closed ? 0 : GetSide());
+  auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(r.opManager->GetReferenceResult());
+  if (!reference || !r.opManager->IdenticalInput(r.input)) return false;
+
+  delete r.input;
+  r.input = nullptr;
+  r.run.HoldRecords(r.opManager, nullptr, reference);
+  r.revolBody = reference->ResultBody;
+  r.opJournal = r.run.HoldJournal(CopyOf(reference->OperatorJournal));
+  if (!r.opJournal) r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
+  reference->RestoreTransactionInfos();
+  return true;
+}
+
+void ZOVPrtRevol::StoreRevolResult(ZOVPrtRevolRun& r) {
+  if (r.reportJournal)
+    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
+  else
+    delete r.run.HandJournal(r.opJournal);
+  r.opJournal = nullptr;
+  if (r.reportJournal) CleanBuildJournal(r.reportJournal, true);
+
+  if (r.flag == 0 && r.procReport) {
+    if (FAILED(StoreOwnShape(r.revolBody))) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    r.run.CloseReport(r.run.GetSpec());
+  } else {
+    r.manager->SetResult(r.revolBody);
+    r.manager->SetJournal(r.reportJournal);
+  }
+  r.run.KeepBodies();
+}

@@ -5,7 +5,7 @@ namespace pymrecipe {
 
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
-    kSurfaceStep, kCloseSurfaceStep;
+    kSurfaceStep, kCloseSurfaceStep, kShellStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -26,6 +26,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kTrimStep,
       &kSurfaceStep,
       &kCloseSurfaceStep,
+      &kShellStep,
   };
   return kinds;
 }

@@ -79,6 +79,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 60 x 20 x 10 plate, a 10 mm cube added on top, one removed through it, one closed from
       // its six faces on top.
       {"bodies.json", 12, 4, 12000 + 1000 - 1000 + 1000, 20},
+      // A 100 x 60 x 40 box open at the top, hollowed 2 inside with 5 on x = 100, then 3 inside,
+      // then grown to 50 high.
+      {"shell.json", 3, 3, 100 * 60 * 50 - 92 * 54 * 47, 11},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

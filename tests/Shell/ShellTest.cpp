@@ -14,14 +14,14 @@ namespace {
 
 const double kTol = 1e-5;
 
-// A part holding a 20 mm block (a pad of z = 0 to 20).
+// A part holding a block (a pad of [0, x] x [0, y] from z = 0 to z), 20 mm unless given.
 struct Block {
   padfix::PadPart _part;
   ZOVISpecObject_var _pad;
-  Block() {
+  Block(double x = 20, double y = 20, double z = 20) {
     ZOVISketch_var s = _part.Sketch();
-    padfix::Rectangle(s, 0, 0, 20, 20);
-    _pad = _part.Pad(s, 20);
+    padfix::Rectangle(s, 0, 0, x, y);
+    _pad = _part.Pad(s, z);
     EXPECT_TRUE(_pad != NULL_var);
     EXPECT_EQ(0, _pad->Update(NULL_var));
   }
@@ -65,6 +65,35 @@ TEST(Shell, HollowsTheBlockInsideOutsideOrBoth) {
     EXPECT_EQ(c.faces, padfix::Faces(body));
     std::vector<double> box = padfix::Box(body);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(c.box[i], box[i], 1e-3) << i;
+  }
+}
+
+TEST(Shell, BoxesAndCubesOpenOnOneFace) {
+  struct Case {
+    const char* name;
+    double x, y, z;
+    std::vector<double> opening, skin;  // face points; the skin's thickness follows
+    double inside, outside, skinInside;
+    double volume;
+  };
+  const Case cases[] = {
+      {"box open at the top, 2 inside, 5 on x = 100", 100, 60, 40, {50, 30, 40}, {100, 30, 20}, 2, 0, 5, 42096},
+      {"box open at the top, 3 inside, 5 on x = 100", 100, 60, 40, {50, 30, 40}, {100, 30, 20}, 3, 0, 5, 56184},
+      {"box open at the top, 3 inside", 100, 60, 40, {50, 30, 40}, {}, 3, 0, 0, 240000 - 94.0 * 54 * 37},
+      {"box open at the top, 2 outside", 100, 60, 40, {50, 30, 40}, {}, 0, 2, 0, 104.0 * 64 * 42 - 240000},
+      {"cube open on x = 0, 1 inside", 10, 10, 10, {0, 5, 5}, {}, 1, 0, 0, 424},
+      {"cube open on x = 0, 1 outside", 10, 10, 10, {0, 5, 5}, {}, 0, 1, 0, 584},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Block b(c.x, c.y, c.z);
+    ZOVISpecObject_var shell = b.MakeShell({b.Face(c.opening[0], c.opening[1], c.opening[2])}, c.inside, c.outside);
+    if (!c.skin.empty()) ZOVIShell_var(shell.get())->AddShellSkin(b.Face(c.skin[0], c.skin[1], c.skin[2]), c.skinInside, 0);
+    ASSERT_EQ("", padfix::UpdateFailure(shell).key);
+    ZOVBody* body = padfix::BodyOut(shell);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-6 * c.volume);
+    EXPECT_EQ(11, padfix::Faces(body));
   }
 }
 

@@ -170,19 +170,9 @@ class ZOVPrtShell : public ZOVPrtContextualShapeImpl {
 
  private:
   ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
-  ZOVISpecObject_var Object(ZOVISpecAttrKey* iKey) {
-    ZOVISpecAttrAccess_var access = Access();
-    if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return ZOVISpecObject_var();
-    return access->GetSpecObject(iKey);
-  }
-  double Stored(ZOVISpecAttrKey* iKey) {
-    ZOVIParmAsStored_var stored(Object(iKey).get());
-    return stored ? stored->ValueStored() : 0.0;
-  }
-  void SetStored(ZOVISpecAttrKey* iKey, double iValue) {
-    ZOVIParmAsStored_var stored(Object(iKey).get());
-    if (stored) stored->ValuateStored(iValue);
-  }
+  ZOVISpecObject_var Object(ZOVISpecAttrKey* iKey) { return GetHeldObject(Access(), iKey); }
+  double Stored(ZOVISpecAttrKey* iKey) { return GetHeldParmStoredValue(Access(), iKey); }
+  void SetStored(ZOVISpecAttrKey* iKey, double iValue) { SetHeldParmStoredValue(Access(), iKey, iValue); }
   static int Integer(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, int iDefault) {
     if (!iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return iDefault;
     return iAccess->GetInteger(iKey);

@@ -5,6 +5,7 @@
 #include "ZOVIShellSkin.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtKnowledgeServices.h"
 
 class ZOVPrtShellSkin : public virtual ZOVIShellSkin {
   ZOVDeclareClass;
@@ -31,18 +32,10 @@ class ZOVPrtShellSkin : public virtual ZOVIShellSkin {
   ZOVISpecObject_var GetInitFace() override { return Object(ZOVKeySetPym::GetKeyShellSkinInitFace()); }
 
  private:
-  ZOVISpecObject_var Object(ZOVISpecAttrKey* iKey) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return ZOVISpecObject_var();
-    return access->GetSpecObject(iKey);
-  }
-  double Stored(ZOVISpecAttrKey* iKey) {
-    ZOVIParmAsStored_var stored(Object(iKey).get());
-    return stored ? stored->ValueStored() : 0.0;
-  }
+  ZOVISpecObject_var Object(ZOVISpecAttrKey* iKey) { return GetHeldObject(ZOVISpecAttrAccess_var(GetImpl()), iKey); }
+  double Stored(ZOVISpecAttrKey* iKey) { return GetHeldParmStoredValue(ZOVISpecAttrAccess_var(GetImpl()), iKey); }
   void SetStored(ZOVISpecAttrKey* iKey, double iValue) {
-    ZOVIParmAsStored_var stored(Object(iKey).get());
-    if (stored) stored->ValuateStored(iValue);
+    SetHeldParmStoredValue(ZOVISpecAttrAccess_var(GetImpl()), iKey, iValue);
   }
 };
 

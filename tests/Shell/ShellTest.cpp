@@ -136,6 +136,7 @@ TEST(Shell, BadThicknessesFailWithTheirKeysBeforeAnythingIsBuilt) {
   const Case cases[] = {
       {"2 and -2: no wall", 2, -2, "PrtShellInp2", 0x20002},
       {"0 and 0", 0, 0, "PrtShellInp2", 0x20002},
+      {"a wall within the length tolerance", 1e-9, 0, "PrtShellInp2", 0x20002},
       {"2 and -3: negative wall", 2, -3, "PrtShellInp8", 0x20008},
   };
   for (const Case& c : cases) {
@@ -149,7 +150,7 @@ TEST(Shell, BadThicknessesFailWithTheirKeysBeforeAnythingIsBuilt) {
   }
 }
 
-TEST(Shell, ASkinWithinTheToleranceFailsWhereTheGlobalCheckIsExact) {
+TEST(Shell, ASkinWithinTheToleranceOrNegativeFails) {
   Block b;
   const double tiny = 1e-9;
   ZOVISpecObject_var shell = b.MakeShell({b.Face(10, 10, 20)}, 2, 0);

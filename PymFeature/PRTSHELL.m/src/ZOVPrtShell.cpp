@@ -243,9 +243,9 @@ int ZOVPrtShell::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
   auto body = [&]() {
-    // Thicknesses are checked before anything is built.
+    // Thicknesses are checked before anything is built; a wall within the tolerance is none.
     const double sum = GetInsideThickness() + GetOutsideThickness();
-    if (!std::isfinite(sum) || std::abs(sum) == 0.0) ThrowShell("PrtShellInp2");
+    if (!std::isfinite(sum) || std::abs(sum) <= GetLengthTolerance()) ThrowShell("PrtShellInp2");
     if (sum < 0.0) ThrowShell("PrtShellInp8");
     ZOVIShapeInOutAccess_var inOut(spec.get());
     ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);

@@ -5,7 +5,7 @@ namespace pymrecipe {
 
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
-    kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep;
+    kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -28,6 +28,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kCloseSurfaceStep,
       &kShaftStep,
       &kGrooveStep,
+      &kShellStep,
   };
   return kinds;
 }

@@ -42,6 +42,13 @@ ZOV_EXPORT void RenameParam(ZOVIVogParm_var& ioParm, ZOVUnicodeString& ioName, i
 ZOV_EXPORT void AppendNumToParam(ZOVIVogParm_var& ioParm, ZOVUnicodeString& iName, int& ioNumber);
 
 // The number a numbered parameter name ends with, 0 for none (ZOVPrtHybridSpecServices).
+// The object the key's attribute holds; empty without attribute access, attribute or value.
+ZOV_EXPORT ZOVISpecObject_var GetHeldObject(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey);
+// The stored value of the parameter the key's attribute holds; 0.0 without one.
+ZOV_EXPORT double GetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey);
+// Valuates as stored the parameter the key's attribute holds; nothing without one.
+ZOV_EXPORT void SetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double iValue);
+
 ZOV_EXPORT void GetDigitFromParamName(const ZOVUnicodeString& iName, int& oNumber);
 
 // The message of the key in the catalog, without parameters; the key itself when the catalog or

@@ -107,7 +107,16 @@
   X(TrimAdjacentForKeepFacesList, "AdjacentForKeepFacesList")                                  \
   /* close surface */                                                                         \
   X(CloseSurfaceCloseElement, "CloseElement") X(CloseSurfaceCloseTolerance, "CloseTolerance")  \
-  X(CloseSurfaceCloseContext, "CloseContext")
+  X(CloseSurfaceCloseContext, "CloseContext")                                                 \
+  /* shell */                                                                                 \
+  X(ShellIntOffset, "IntOffset") X(ShellExtOffset, "ExtOffset") X(ShellFaceList, "FaceList")   \
+  X(ShellShellSkin, "ShellSkin") X(ShellNonOffsetIn, "NonOffsetIn")                            \
+  X(ShellNonOffsetOut, "NonOffsetOut") X(ShellSmoothing, "Smoothing")                          \
+  X(ShellMaxDeviation, "MaxDeviation") X(ShellConstantThickness, "ConstantThickness")          \
+  X(ShellLocalRegularization, "LocalRegularization") X(ShellTanProp, "TanProp")                \
+  X(ShellOtherFaceTanProp, "OtherFaceTanProp") X(ShellShellContext, "ShellContext")            \
+  X(ShellSkinInitFace, "InitFace") X(ShellSkinIntOffset, "IntOffset")                          \
+  X(ShellSkinExtOffset, "ExtOffset")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

@@ -17,6 +17,7 @@
 #include "ZOVPrtFProfile.h"
 #include "ZOVPrtFRevol.h"
 #include "ZOVPrtFRevolLimit.h"
+#include "ZOVPrtFShell.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -239,6 +240,37 @@ ZOVISpecObject_var ZOVPrtFactory::CreateVolumeCloseSurface(ZOVIPrtFactory_SO iEl
 }
 
 
+// ---------------------------------------------------------------------------------------------
+// Shell
+
+ZOVISpecObject_var ZOVPrtFactory::CreateShell(ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset) {
+  OpenCatalog();
+  ZOVISpecObject_var shell =
+      ZOVPrtFShell().CreateShell(ZOVIContainer_var(GetImpl()), iFacesToRemove, iInnerOffset, iOuterOffset);
+  DeclareKnowledgeType(shell);
+  return shell;
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeShell(ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_LIST iFacesToRemove,
+                                                    double iInnerOffset, double iOuterOffset) {
+  return CreateVolumeShell(4, iDestination, iFacesToRemove, iInnerOffset, iOuterOffset);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeShell(int iContext, ZOVIPrtFactory_SO iDestination,
+                                                    ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset,
+                                                    double iOuterOffset) {
+  OpenCatalog();
+  ZOVISpecObject_var shell = ZOVPrtFShell().MakeShell(ZOVIContainer_var(GetImpl()), iContext, iDestination,
+                                                      iFacesToRemove, iInnerOffset, iOuterOffset);
+  DeclareKnowledgeType(shell);
+  return shell;
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateShellSkin() {
+  OpenCatalog();
+  return ZOVPrtFShellSkin().CreateShellSkin(ZOVIContainer_var(GetImpl()));
+}
+
 #define ZOVPrtNotMadeYet(Op, Params)              \
   ZOVISpecObject_var ZOVPrtFactory::Op Params { \
     OpenCatalog();                              \
@@ -378,10 +410,6 @@ ZOVPrtNotMadeYet(CreateThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSen
 ZOVPrtNotMadeYet(CreateSolidThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
 ZOVPrtNotMadeYet(CreateInContextThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset, int iContext))
 ZOVPrtNotMadeYet(CreateVolumeThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
-ZOVPrtNotMadeYet(CreateShell, (ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset))
-ZOVPrtNotMadeYet(CreateVolumeShell, (ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset))
-ZOVPrtNotMadeYet(CreateVolumeShell, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_LIST iFacesToRemove, double iInnerOffset, double iOuterOffset))
-ZOVPrtNotMadeYet(CreateShellSkin, ())
 
 
 ZOVPrtNotMadeYet(CreateThread, ())

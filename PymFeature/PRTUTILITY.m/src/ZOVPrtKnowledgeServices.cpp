@@ -156,3 +156,18 @@ void ConvertToNLS(const ZOVString& iCatalog, const ZOVString& iKey, ZOVUnicodeSt
                                       iKey.CastToCharPtr());
   if (oText.IsNull()) oText = iKey.ToUnicode();
 }
+
+ZOVISpecObject_var GetHeldObject(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
+  if (!iAccess || !iKey || !iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return ZOVISpecObject_var();
+  return iAccess->GetSpecObject(iKey);
+}
+
+double GetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
+  ZOVIParmAsStored_var stored(GetHeldObject(iAccess, iKey).get());
+  return stored ? stored->ValueStored() : 0.0;
+}
+
+void SetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double iValue) {
+  ZOVIParmAsStored_var stored(GetHeldObject(iAccess, iKey).get());
+  if (stored) stored->ValuateStored(iValue);
+}

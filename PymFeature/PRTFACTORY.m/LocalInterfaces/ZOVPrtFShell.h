@@ -1,0 +1,24 @@
+#ifndef ZOVPrtFShell_h
+#define ZOVPrtFShell_h
+// Creation of the shell and of its skins. A shell of context 4 is a volume placed in a geometrical
+// set (NULL_var when it cannot be placed); any other context inserts it in the procedural view. It
+// holds its faces to remove, its inside and outside thicknesses (stored as given), no smoothing and
+// a maximum deviation of 0.1 model scale; it is stamped. A skin holds two thicknesses of 0.
+#include "ZOVPrtFBase.h"
+
+class ZOVPrtFShell : public ZOVPrtFBase {
+ public:
+  ZOVISpecObject_var MakeShell(const ZOVIContainer_var& iContainer, int iContext, const ZOVISpecObject_var& iDestination,
+                               const ZOVListValZOVISpecObject_var* iFaces, double iInner, double iOuter);
+  ZOVISpecObject_var CreateShell(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iFaces,
+                                 double iInner, double iOuter) {
+    return MakeShell(iContainer, 0, ZOVISpecObject_var(), iFaces, iInner, iOuter);
+  }
+};
+
+class ZOVPrtFShellSkin : public ZOVPrtFBase {
+ public:
+  ZOVISpecObject_var CreateShellSkin(const ZOVIContainer_var& iContainer);
+};
+
+#endif

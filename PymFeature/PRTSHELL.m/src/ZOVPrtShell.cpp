@@ -1,0 +1,439 @@
+// The shell's feature object: the body before it hollowed by the shell operator, its faces removed
+// (openings), its skins' faces with thicknesses of their own.
+#include <cmath>
+#include <memory>
+
+#include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIShell.h"
+#include "ZOVIShellSkin.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtContextualShapeImpl.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVShellOperatorPlus.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+#include "ZOVTopology.h"
+
+class ZOVPrtShell : public ZOVPrtContextualShapeImpl {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtShell() = default;
+  ~ZOVPrtShell() override = default;
+
+  int Build() override;
+  int BuildShape() override { return Build(); }
+  // Fast run is offered from the running software's shell level 110.
+  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
+    return ZOVSoftwareConfiguration::GetCurrentLevel(ModifShellId) >= 110 ? 1 : 0;
+  }
+
+  // --- ZOVIShell
+  void SetInsideThickness(double iValue) { SetStored(ZOVKeySetPym::GetKeyShellIntOffset(), iValue); }
+  void SetOutsideThickness(double iValue) { SetStored(ZOVKeySetPym::GetKeyShellExtOffset(), iValue); }
+  double GetInsideThickness() { return Stored(ZOVKeySetPym::GetKeyShellIntOffset()); }
+  double GetOutsideThickness() { return Stored(ZOVKeySetPym::GetKeyShellExtOffset()); }
+  void AddFace(ZOVISpecObject_var iFace) {
+    if (!iFace) return;
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return;
+    access->SetSpecObject(ZOVKeySetPym::GetKeyShellFaceList(), iFace.get(), 0);
+    ZOVIDescendants_var children(GetSpecObject().get());
+    if (children) children->AddChild(iFace);
+  }
+  void RemoveFace(ZOVISpecObject_var iFace) {
+    if (!iFace) return;
+    ZOVISpecAttrAccess_var access = Access();
+    if (access) access->RemoveValue(ZOVKeySetPym::GetKeyShellFaceList(), iFace.get());
+    ZOVTry {
+      ZOVIDescendants_var children(GetSpecObject().get());
+      if (children && children->GetPosition(iFace)) children->RemoveChild(iFace);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  ZOVListValZOVISpecObject_var* GetFaces() { return ListOf(ZOVKeySetPym::GetKeyShellFaceList()); }
+  void AddShellSkin(ZOVISpecObject_var iFace, double iInside, double iOutside);
+  void RemoveShellSkin(ZOVISpecObject_var iFace);
+  ZOVListValZOVISpecObject_var* GetShellSkinFaces() {
+    auto* faces = new ZOVListValZOVISpecObject_var;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> skins(ListOf(ZOVKeySetPym::GetKeyShellShellSkin()));
+    for (const ZOVISpecObject_var& s : *skins) {
+      ZOVIShellSkin_var skin(s.get());
+      ZOVISpecObject_var face = skin ? skin->GetInitFace() : ZOVISpecObject_var();
+      if (face) faces->Append(face);
+    }
+    return faces;
+  }
+  void GetOffsetFaceAndParms(int iIndex, ZOVISpecObject_var& oFace, ZOVISpecObject_var& oInside, ZOVISpecObject_var& oOutside);
+  void GetOffsetFaceAndKnowledgeParms(int iIndex, ZOVISpecObject_var& oFace, ZOVIVogParm_var& oInside,
+                                      ZOVIVogParm_var& oOutside) {
+    ZOVISpecObject_var inside, outside;
+    GetOffsetFaceAndParms(iIndex, oFace, inside, outside);
+    oInside = ZOVIVogParm_var(inside.get());
+    oOutside = ZOVIVogParm_var(outside.get());
+  }
+  ZOVListValZOVISpecObject_var* GetNonOffsetFaces(int iSide) { return ListOf(NonOffsetKey(iSide)); }
+  void RemoveNonOffsetFace(ZOVISpecObject_var iFace, int iSide) {
+    RemoveAndUnaggregateSpec(Access(), ZOVIDescendants_var(GetSpecObject().get()), iFace, NonOffsetKey(iSide));
+  }
+  int GetFaceCount() { return Count(ZOVKeySetPym::GetKeyShellFaceList()); }
+  int GetShellSkinCount() { return Count(ZOVKeySetPym::GetKeyShellShellSkin()); }
+  int GetNonOffsetFaceCount(int iSide) { return Count(NonOffsetKey(iSide)); }
+  HRESULT GetSmoothingMode(int& oMode) {
+    oMode = 0;
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    int value = Integer(access, ZOVKeySetPym::GetKeyShellSmoothing(), 0);
+    oMode = value == 1 || value == 2 ? value : 0;
+    return 0;
+  }
+  HRESULT SetSmoothingMode(int iMode) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    access->SetInteger(ZOVKeySetPym::GetKeyShellSmoothing(), iMode == 1 || iMode == 2 ? iMode : 0);
+    return 0;
+  }
+  HRESULT GetConstantThicknessMode(int& oMode) {
+    oMode = 0;
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    oMode = Integer(access, ZOVKeySetPym::GetKeyShellConstantThickness(), 0);
+    return 0;
+  }
+  HRESULT SetConstantThicknessMode(int iMode) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access || (iMode != 0 && iMode != 1)) return E_FAIL;
+    access->SetInteger(ZOVKeySetPym::GetKeyShellConstantThickness(), iMode);
+    return 0;
+  }
+  HRESULT GetMaxDeviation(double& oDeviation) {
+    oDeviation = 0.0;
+    ZOVIParmAsStored_var stored(Object(ZOVKeySetPym::GetKeyShellMaxDeviation()).get());
+    if (!stored) return E_FAIL;
+    oDeviation = stored->ValueStored();
+    return 0;
+  }
+  HRESULT GetMaxDeviationParm(ZOVIVogParm_var& oParm) {
+    ZOVISpecObject_var parm = Object(ZOVKeySetPym::GetKeyShellMaxDeviation());
+    if (!parm) return E_FAIL;
+    oParm = ZOVIVogParm_var(parm.get());
+    return 0;
+  }
+  HRESULT SetMaxDeviation(double iDeviation) {
+    ZOVIParmAsStored_var stored(Object(ZOVKeySetPym::GetKeyShellMaxDeviation()).get());
+    if (!stored) return E_FAIL;
+    return stored->ValuateStored(iDeviation);
+  }
+  HRESULT SetTangencyPropagation(int iValue) { return SetInteger(ZOVKeySetPym::GetKeyShellTanProp(), iValue); }
+  HRESULT GetTangencyPropagation(int& oValue) {
+    oValue = 0;
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    oValue = Integer(access, ZOVKeySetPym::GetKeyShellTanProp(), 0);
+    return 0;
+  }
+  HRESULT SetLocalRegularization(int iValue);
+  HRESULT GetLocalRegularization(int& oValue) {
+    oValue = 0;
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyShellLocalRegularization();
+    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
+    oValue = access->GetBoolean(key) ? 1 : 2;
+    return 0;
+  }
+  HRESULT GetOtherFacesTangencyPropagation(int& oValue) {
+    ZOVISpecAttrAccess_var access = Access();
+    int value = access ? Integer(access, ZOVKeySetPym::GetKeyShellOtherFaceTanProp(), -1) : -1;
+    if (value == -1) return E_FAIL;
+    oValue = value;
+    return 0;
+  }
+  HRESULT SetOtherFacesTangencyPropagation(int iValue) {
+    return SetInteger(ZOVKeySetPym::GetKeyShellOtherFaceTanProp(), iValue);
+  }
+
+  // The body hollowed, or null without operator; its topological data goes to the caller.
+  ZOVBody* BuildShell(ZOVBody* iBody, ZOVTopData** oTopData);
+
+ private:
+  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
+  ZOVISpecObject_var Object(ZOVISpecAttrKey* iKey) { return GetHeldObject(Access(), iKey); }
+  double Stored(ZOVISpecAttrKey* iKey) { return GetHeldParmStoredValue(Access(), iKey); }
+  void SetStored(ZOVISpecAttrKey* iKey, double iValue) { SetHeldParmStoredValue(Access(), iKey, iValue); }
+  static int Integer(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, int iDefault) {
+    if (!iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return iDefault;
+    return iAccess->GetInteger(iKey);
+  }
+  HRESULT SetInteger(ZOVISpecAttrKey* iKey, int iValue) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    access->SetInteger(iKey, iValue);
+    return 0;
+  }
+  ZOVListValZOVISpecObject_var* ListOf(ZOVISpecAttrKey* iKey) {
+    auto* list = new ZOVListValZOVISpecObject_var;
+    GetSpecListFromAttribute(Access(), *list, iKey);
+    return list;
+  }
+  int Count(ZOVISpecAttrKey* iKey) {
+    ZOVISpecAttrAccess_var access = Access();
+    return access ? access->GetListSize(iKey) : 0;
+  }
+  static ZOVISpecAttrKey* NonOffsetKey(int iSide) {
+    return iSide == 1 ? ZOVKeySetPym::GetKeyShellNonOffsetIn() : ZOVKeySetPym::GetKeyShellNonOffsetOut();
+  }
+  void GetLastShellSkinParms(ZOVIVogParm_var& oInside, ZOVIVogParm_var& oOutside) {
+    oInside = oOutside = ZOVIVogParm_var();
+    int n = GetShellSkinCount();
+    if (n <= 0) return;
+    ZOVISpecObject_var face;
+    GetOffsetFaceAndKnowledgeParms(n, face, oInside, oOutside);
+  }
+};
+
+ZOVImplementClass(ZOVPrtShell, DataExtension, ZOVBaseUnknown, "Shell");
+ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtShell);
+ZOVImplementTIE(ZOVIShell, ZOVPrtShell);
+
+namespace {
+
+[[noreturn]] void ThrowShell(const char* iKey) { ZOVThrow(new ZOVPrtShellInputError(iKey)); }
+
+// The faces a face reference selects in the feature-in's result; a reference that is no face of a
+// result gives none (false).
+bool ResolveFaces(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn, ZOVListPtrZOVFace& oFaces,
+                  std::vector<ZOVCell_var>& ioHeld) {
+  ZOVIMfRsur_var face(iReference.get());
+  if (!iReference || !face) return false;
+  std::unique_ptr<ZOVListPtrZOVCell> cells(face->GetCells(iFeatureIn));
+  if (!cells) return true;
+  for (ZOVCell* c : *cells) {
+    if (!c) continue;
+    ioHeld.push_back(ZOVCell_var(c));
+    c->Release();
+    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) oFaces.Append(f);
+  }
+  return true;
+}
+
+struct ShellRun {
+  ZOVSoftwareConfiguration* config = nullptr;
+  std::unique_ptr<ZOVTopData> topData;
+  ~ShellRun() {
+    if (config) config->Release();
+  }
+};
+
+}  // namespace
+
+int ZOVPrtShell::Build() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return 0;
+  auto body = [&]() {
+    // Thicknesses are checked before anything is built; a wall within the tolerance is none.
+    const double sum = GetInsideThickness() + GetOutsideThickness();
+    if (!std::isfinite(sum) || std::abs(sum) <= GetLengthTolerance()) ThrowShell("PrtShellInp2");
+    if (sum < 0.0) ThrowShell("PrtShellInp8");
+    ZOVIShapeInOutAccess_var inOut(spec.get());
+    ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    // Nothing to hollow, or nothing made: a failure, the previous result stays.
+    if (!bodyIn || !featureIn) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    ZOVListValZOVBaseUnknown_var objects;
+    ZOVListValZOVUnicodeString keys;
+    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+    keys.Append(MfKeyNone);
+    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+    ZOVTopData* topData = nullptr;
+    ZOVBody_var result(BuildShell(bodyIn, &topData));
+    std::unique_ptr<ZOVTopData> owned(topData);
+    if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, owned.get());
+  };
+  return ZOVPrtOwnBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; });
+}
+
+ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  const double inside = GetInsideThickness(), outside = GetOutsideThickness();
+  ZOVIMfProcReport_var report(spec.get());
+  ShellRun run;
+  int store = 0;
+  run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
+  int level = 0;
+  if (run.config) {
+    if (store) run.config->AddModification(ModifShellId);
+    level = run.config->GetModificationLevel(ModifShellId);
+  }
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  std::unique_ptr<ZOVShellOperatorPlus> shell(
+      ZOVCreateShellOperatorPlus(factory, run.topData.get(), iBody, -inside, outside));
+  if (!shell) return nullptr;
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVISpecAttrAccess_var access = Access();
+  std::vector<ZOVCell_var> held;
+
+  std::unique_ptr<ZOVListValZOVISpecObject_var> openings(GetFaces());
+  for (const ZOVISpecObject_var& o : *openings) {
+    ZOVListPtrZOVFace faces;
+    if (!ResolveFaces(o, featureIn, faces, held)) continue;
+    shell->AppendOpening(faces);
+    if (ZOVPrtSwitch(ZOVSwitch_prt_shell_limited_opening) && level >= 101) {
+      int propagation = access ? Integer(access, ZOVKeySetPym::GetKeyShellTanProp(), 0) : 0;
+      shell->SetOpeningFacesPropagation(propagation != 0);
+    }
+  }
+  if (level >= 120) {
+    int propagation = 1;
+    if (access) {
+      int value = Integer(access, ZOVKeySetPym::GetKeyShellOtherFaceTanProp(), -1);
+      if (value != -1) propagation = value;
+    }
+    shell->SetSpecialOffsetFacesPropagation(propagation != 0);
+  }
+  std::unique_ptr<ZOVListValZOVISpecObject_var> skins(ListOf(ZOVKeySetPym::GetKeyShellShellSkin()));
+  const double tolerance = GetLengthTolerance();
+  for (const ZOVISpecObject_var& s : *skins) {
+    ZOVIShellSkin_var skin(s.get());
+    ZOVISpecObject_var face = skin ? skin->GetInitFace() : ZOVISpecObject_var();
+    if (!face || !ZOVIMfRsur_var(face.get())) continue;
+    const double skinInside = skin->GetInsideThickness(), skinOutside = skin->GetOutsideThickness();
+    const double skinSum = skinInside + skinOutside;
+    if (!std::isfinite(skinSum) || std::abs(skinSum) <= tolerance) ThrowShell("PrtShellInp2");
+    if (skinSum < 0.0) ThrowShell("PrtShellInp8");
+    ZOVListPtrZOVFace faces;
+    ResolveFaces(face, featureIn, faces, held);
+    shell->AppendSpecialOffset(faces, -skinInside, skinOutside);
+  }
+  int smoothing = 0, constant = 0;
+  if (access) {
+    smoothing = Integer(access, ZOVKeySetPym::GetKeyShellSmoothing(), 0);
+    if (smoothing != 1 && smoothing != 2) smoothing = 0;
+    constant = Integer(access, ZOVKeySetPym::GetKeyShellConstantThickness(), 0);
+  }
+  if (smoothing == 1) {
+    double deviation = 0.0;
+    GetMaxDeviation(deviation);
+    shell->SetOffsetMixte(1);
+    shell->SetDeviationMode(1);
+    shell->SetDeviationAllowed(deviation);
+  } else if (smoothing == 2) {
+    shell->SetOffsetMixte(1);
+  }
+  if (smoothing) {
+    if (constant == 0) shell->SetConstantThickness(0);
+    int regularization = 0;
+    GetLocalRegularization(regularization);
+    if (regularization == 1 || regularization == 2) shell->SetLocalRegularization(regularization == 1);
+  } else {
+    for (int side = 0; side < 2; ++side) {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> nonOffset(GetNonOffsetFaces(side == 0 ? 1 : 0));
+      ZOVListPtrZOVFace faces;
+      for (const ZOVISpecObject_var& o : *nonOffset) {
+        ZOVTry { ResolveFaces(o, featureIn, faces, held); }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+      }
+      shell->SetMandatoryFacesToRemove(faces, static_cast<short>(side));
+    }
+  }
+  if (level >= 101) shell->SetSimplificationLevel(1);
+  shell->Run();
+  if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+  ZOVBody* result = shell->GetResult();
+  *oTopData = run.topData.release();
+  return result;
+}
+
+void ZOVPrtShell::GetOffsetFaceAndParms(int iIndex, ZOVISpecObject_var& oFace, ZOVISpecObject_var& oInside,
+                                        ZOVISpecObject_var& oOutside) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return;
+  if (iIndex == 0) {
+    if (GetFaceCount() > 0) oFace = access->GetSpecObject(ZOVKeySetPym::GetKeyShellFaceList(), 1);
+    oInside = Object(ZOVKeySetPym::GetKeyShellIntOffset());
+    oOutside = Object(ZOVKeySetPym::GetKeyShellExtOffset());
+    return;
+  }
+  if (iIndex < 1 || iIndex > GetShellSkinCount()) return;
+  ZOVISpecObject_var skinObject = access->GetSpecObject(ZOVKeySetPym::GetKeyShellShellSkin(), iIndex);
+  ZOVIShellSkin_var skin(skinObject.get());
+  if (skin) oFace = skin->GetInitFace();
+  ZOVISpecAttrAccess_var skinAccess(skinObject.get());
+  if (!skinAccess) return;
+  oInside = skinAccess->GetSpecObject(ZOVKeySetPym::GetKeyShellSkinIntOffset());
+  oOutside = skinAccess->GetSpecObject(ZOVKeySetPym::GetKeyShellSkinExtOffset());
+}
+
+void ZOVPrtShell::AddShellSkin(ZOVISpecObject_var iFace, double iInside, double iOutside) {
+  if (!iFace) return;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access = Access();
+  if (!spec || !access) return;
+  int insideNumber = 0, outsideNumber = 0;
+  ZOVIVogParm_var lastInside, lastOutside;
+  GetLastShellSkinParms(lastInside, lastOutside);
+  if (lastInside) GetDigitFromParamName(lastInside->GetName(), insideNumber);
+  if (lastOutside) GetDigitFromParamName(lastOutside->GetName(), outsideNumber);
+  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
+  ZOVISpecObject_var skinObject = factory ? factory->CreateShellSkin() : ZOVISpecObject_var();
+  if (!skinObject) return;
+  ZOVIShellSkin_var skin(skinObject.get());
+  if (skin) {
+    skin->SetInitFace(iFace);
+    skin->SetInsideThickness(iInside);
+    skin->SetOutsideThickness(iOutside);
+  }
+  access->SetSpecObject(ZOVKeySetPym::GetKeyShellShellSkin(), skinObject.get(), 0);
+  ZOVIDescendants_var children(spec.get());
+  if (children) children->AddChild(skinObject);
+  GetLastShellSkinParms(lastInside, lastOutside);
+  ZOVUnicodeString empty;
+  if (lastInside) AppendNumToParam(lastInside, empty, insideNumber);
+  if (lastOutside) AppendNumToParam(lastOutside, empty, outsideNumber);
+}
+
+void ZOVPrtShell::RemoveShellSkin(ZOVISpecObject_var iFace) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access || !iFace) return;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> skins(ListOf(ZOVKeySetPym::GetKeyShellShellSkin()));
+  for (const ZOVISpecObject_var& s : *skins) {
+    ZOVIShellSkin_var skin(s.get());
+    if (!skin || skin->GetInitFace() != iFace) continue;
+    skin->RemoveInitFace(iFace);
+    RemoveAndUnaggregateSpec(access, ZOVIDescendants_var(GetSpecObject().get()), s, ZOVKeySetPym::GetKeyShellShellSkin());
+    return;
+  }
+}
+
+HRESULT ZOVPrtShell::SetLocalRegularization(int iValue) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyShellLocalRegularization();
+  if (!access || !key || !access->HasAttribute(key)) return E_FAIL;
+  const bool value = iValue == 1;
+  if (access->TestAttributeValue(key)) {
+    if (iValue == 0) return access->UnsetAttributeValue(key), 0;
+    if ((access->GetBoolean(key) != 0) == value) return E_FAIL;
+  } else if (iValue == 0) {
+    return E_FAIL;
+  }
+  access->SetBoolean(key, value ? 1 : 0);
+  return 0;
+}

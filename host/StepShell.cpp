@@ -1,0 +1,160 @@
+// The "shell" step: the current body hollowed, its faces given removed (openings), the skins' faces
+// with an inside and an outside thickness of their own. A "set" changes the thicknesses and replaces
+// the faces or the skins.
+#include <optional>
+
+#include "RecipeSteps.h"
+#include "ZOVIShell.h"
+
+namespace pymrecipe {
+
+namespace {
+
+struct SkinParams {
+  ZOVMathPoint face;
+  double inside = 0.0, outside = 0.0;
+};
+
+struct ShellParams {
+  std::optional<double> inside, outside;
+  std::optional<std::vector<ZOVMathPoint>> faces;
+  std::optional<std::vector<SkinParams>> skins;
+};
+
+// What the shell's entry keeps: the faces and the skins' faces it holds.
+struct ShellState {
+  std::vector<ZOVISpecObject_var> faces, skins;
+};
+
+void ReadShell(const StepReader& r, const json& j, ShellParams& p) {
+  if (j.contains("inside")) p.inside = r.Coordinate(j["inside"], "\"inside\"");
+  if (j.contains("outside")) p.outside = r.Coordinate(j["outside"], "\"outside\"");
+  if (j.contains("faces")) {
+    const json& l = j["faces"];
+    if (!l.is_array()) r.Fail("\"faces\" must be an array of faces { \"face\": [x, y, z] }");
+    std::vector<ZOVMathPoint> points;
+    for (size_t i = 0; i < l.size(); ++i) points.push_back(r.FacePoint(l[i], "\"faces\" element " + std::to_string(i + 1)));
+    p.faces = points;
+  }
+  if (j.contains("skins")) {
+    const json& l = j["skins"];
+    if (!l.is_array())
+      r.Fail("\"skins\" must be an array of { \"face\": [x, y, z], \"inside\": number, \"outside\": number }");
+    std::vector<SkinParams> skins;
+    for (size_t i = 0; i < l.size(); ++i) {
+      const std::string what = "\"skins\" element " + std::to_string(i + 1);
+      if (!l[i].is_object() || !l[i].contains("face"))
+        r.Fail(what + " must be { \"face\": [x, y, z], \"inside\": number, \"outside\": number }");
+      r.OnlyKeys(l[i], {"face", "inside", "outside"}, what);
+      SkinParams s;
+      s.face = r.Point3(l[i]["face"], what + " face point");
+      if (l[i].contains("inside")) s.inside = r.Coordinate(l[i]["inside"], what + " \"inside\"");
+      if (l[i].contains("outside")) s.outside = r.Coordinate(l[i]["outside"], what + " \"outside\"");
+      skins.push_back(s);
+    }
+    p.skins = skins;
+  }
+}
+
+void ParseShell(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  ioStep.name = ioContext.Define(r, j["shell"], "the feature's name", ioStep);
+  ShellParams p;
+  ReadShell(r, j, p);
+  ioStep.data = std::move(p);
+}
+
+void ParseShellSet(ParseContext&, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+  ShellParams p;
+  ReadShell(r, j, p);
+  ioStep.data = std::move(p);
+}
+
+std::vector<ZOVISpecObject_var> Select(PartSession& ioPart, const Step& iStep, const std::vector<ZOVMathPoint>& iPoints,
+                                       const char* iKey, const Entry* iBefore) {
+  std::vector<ZOVISpecObject_var> faces;
+  for (size_t i = 0; i < iPoints.size(); ++i)
+    faces.push_back(ioPart
+                        .SelectFace(iStep, iPoints[i],
+                                    std::string("\"") + iKey + "\" element " + std::to_string(i + 1) + " face point",
+                                    iBefore)
+                        .reference);
+  return faces;
+}
+
+std::vector<ZOVISpecObject_var> SelectSkins(PartSession& ioPart, const Step& iStep, const std::vector<SkinParams>& iSkins,
+                                            const Entry* iBefore) {
+  std::vector<ZOVMathPoint> points;
+  for (const SkinParams& s : iSkins) points.push_back(s.face);
+  return Select(ioPart, iStep, points, "skins", iBefore);
+}
+
+void RunShell(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  const ShellParams& p = DataOf<ShellParams>(iStep);
+  ShellState state;
+  // Faces are chosen on the result before the shell joins the part.
+  if (p.faces) state.faces = Select(ioPart, iStep, *p.faces, "faces", nullptr);
+  if (p.skins) state.skins = SelectSkins(ioPart, iStep, *p.skins, nullptr);
+  Entry& e = ioPart.Add(iStep, iStep.name);
+  ZOVListValZOVISpecObject_var faces;
+  for (const ZOVISpecObject_var& f : state.faces) faces.Append(f);
+  const bool made = ioPart.MakeFeature(e, iStep, "shell", [&] {
+    return ioPart.Factory()->CreateShell(&faces, p.inside.value_or(0.0), p.outside.value_or(0.0));
+  });
+  if (made) {
+    ZOVIShell_var shell(e.feature.get());
+    if (!shell) {
+      PartSession::Failed(e, "NoInterface", "the feature answers no ZOVIShell");
+      return;
+    }
+    for (size_t i = 0; i < state.skins.size(); ++i)
+      shell->AddShellSkin(state.skins[i], (*p.skins)[i].inside, (*p.skins)[i].outside);
+  }
+  e.state = std::move(state);
+  if (made) ioPart.Update(e);
+}
+
+void SetShell(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  const ShellParams& p = DataOf<ShellParams>(iStep);
+  ShellState& state = std::any_cast<ShellState&>(ioEntry.state);
+  ZOVIShell_var shell(ioEntry.feature.get());
+  if (!shell) {
+    PartSession::SettingFailed(ioEntry, "NoInterface", "the feature answers no ZOVIShell");
+    return;
+  }
+  ioEntry.setKey.clear();
+  ioEntry.setMessage.clear();
+  std::vector<ZOVISpecObject_var> faces, skins;
+  if (p.faces) faces = Select(ioPart, iStep, *p.faces, "faces", &ioEntry);
+  if (p.skins) skins = SelectSkins(ioPart, iStep, *p.skins, &ioEntry);
+  ZOVTry {
+    if (p.inside) shell->SetInsideThickness(*p.inside);
+    if (p.outside) shell->SetOutsideThickness(*p.outside);
+    if (p.faces) {
+      for (const ZOVISpecObject_var& f : state.faces) shell->RemoveFace(f);
+      for (const ZOVISpecObject_var& f : faces) shell->AddFace(f);
+      state.faces = faces;
+    }
+    if (p.skins) {
+      for (const ZOVISpecObject_var& f : state.skins) shell->RemoveShellSkin(f);
+      for (size_t i = 0; i < skins.size(); ++i) shell->AddShellSkin(skins[i], (*p.skins)[i].inside, (*p.skins)[i].outside);
+      state.skins = skins;
+    }
+  }
+  ZOVCatch(ZOVError, err) {
+    PartSession::SettingFailed(ioEntry, err);
+  }
+  ZOVEndTry;
+}
+
+}  // namespace
+
+extern const StepKind kShellStep{"shell",
+                                 {"faces", "inside", "outside", "skins"},
+                                 &ParseShell,
+                                 &RunShell,
+                                 StepKind::kFeature,
+                                 {"faces", "inside", "outside", "skins"},
+                                 &ParseShellSet,
+                                 &SetShell};
+
+}  // namespace pymrecipe

@@ -1,8 +1,8 @@
 #ifndef ZOVPrtEdgeFillet_h
 #define ZOVPrtEdgeFillet_h
 // The edge fillet's feature object: its objects to fillet held in ribbons, and its build, which rounds
-// the body entering the fillet with the advanced fillet operator (one run, one operator ribbon per spec
-// ribbon) and stores the result with its procedural report. It has no builder: it builds itself.
+// the body entering the fillet with the advanced fillet operator (one run, one operator ribbon per ribbon
+// feature) and stores the result with its procedural report. It has no builder: it builds itself.
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVPrtFillet.h"
 #include <vector>

@@ -81,6 +81,12 @@ struct PositionData {
     topData.reset();
     delete journal;
   }
+  // Runs the operator when one was made: its result, else null.
+  ZOVBody* RunOperator() {
+    if (!op) return nullptr;
+    op->Run();
+    return op->GetResult();
+  }
 };
 
 // The first body of an element (its objects of the class ZOVBody), or null; no reference kept.
@@ -182,6 +188,204 @@ ZOVISpecObject_var AsSet(const ZOVBaseUnknown_var& iObject) {
 // ---------------------------------------------------------------------------------------------
 // Fillet ribbon bodies
 
+namespace {
+
+// What every position of a ribbon run reads: the feature, its factory and the body it applies to.
+struct RibbonRun {
+  ZOVPrtShapeUtilities& utilities;
+  ZOVBaseUnknown* feature;
+  ZOVISpecObject_var& spec;
+  ZOVGeoFactory_var& factory;
+  ZOVBody* bodyIn;
+  const ZOVIEdgeFillet_var& edgeFillet;
+  const ZOVIPrtEdgeFillet_var& prtEdgeFillet;
+  ZOVSoftwareConfiguration* configuration;
+  int mode;
+  bool faceVertexMet = false;  // a face vertex position was met (kept across positions)
+};
+
+// Where one position lies: its point, its edge and the cells decoded for it.
+struct RibbonPosition {
+  short orientation = 1;
+  ZOVMathPoint point;
+  bool hasPoint = false;
+  ZOVEdge* edge = nullptr;
+  CellList supportHolder;
+};
+
+// A point on an edge; false when the edge's reference is no longer valid.
+bool LocatePointOnEdge(const RibbonRun& iRun, const ZOVIMfPointOnEdge_var& iPointOnEdge, RibbonPosition& ioAt) {
+  ZOVIMfBRep_var brep(iPointOnEdge->GetEdgeReference().get());
+  if (brep && !brep->IsValid(NULL_var)) return false;
+  double parameter = 0.0;
+  if (SUCCEEDED(iPointOnEdge->GetPointOnEdge(ioAt.point, ioAt.edge, parameter))) ioAt.hasPoint = true;
+  if (iRun.mode != 0 && ioAt.edge) {
+    short onEdge = 1;
+    iPointOnEdge->GetOrientationOnEdge(ioAt.edge, onEdge);
+    ioAt.orientation = static_cast<short>(ioAt.orientation * onEdge);
+  }
+  return true;
+}
+
+// The support cell of a point on a curve in mode 2 and above: the fillet's own, or the curve's nearest.
+bool FindEditSupportCell(const RibbonRun& iRun, const ZOVISpecObject_var& iPosition,
+                         const ZOVILudPointOnCurve_var& iOnCurve, const ZOVMathPoint& iPoint, ZOVCell*& oSupport) {
+  bool found = false;
+  PositionData data(iRun.configuration);
+  if (iRun.prtEdgeFillet) {
+    found = SUCCEEDED(iRun.prtEdgeFillet->GetSupportCell(iPosition, oSupport, data.topData.get())) && oSupport;
+  } else {
+    ZOVTry {
+      ZOVISpecObject_var curve = iOnCurve ? iOnCurve->GetCurve() : ZOVISpecObject_var();
+      ZOVIMfBRep_var curveRef(curve.get());
+      ZOVBody* curveBody = curveRef->GetBody(NULL_var);
+      oSupport = ZOVMfFindNearestCell(curveBody, iPoint, 1);
+      found = oSupport != nullptr;
+    }
+    ZOVCatch(ZOVError, error) { error->Flush(); }
+    ZOVEndTry;
+  }
+  return found;
+}
+
+// A point of the part: its geometry, and the edge of the curve it lies on.
+void LocateLudPoint(RibbonRun& ioRun, const ZOVISpecObject_var& iPosition, const ZOVILudPoint_var& iLudPoint,
+                    RibbonPosition& ioAt) {
+  ZOVILudPointOnCurve_var onCurve(iPosition.get());
+  if (!onCurve && ioRun.mode < 2) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", __LINE__);
+  ZOVPoint_var geometry = iLudPoint->GetPointGeometry();
+  ioAt.point = geometry->GetMathPoint();
+  ioAt.hasPoint = true;
+  ZOVCell* support = nullptr;
+  bool found = false;
+  if (ioRun.mode < 2) {
+    ZOVISpecObject_var selection = onCurve->GetCurve();
+    ZOVISpecObject_var noFeature;
+    found = SUCCEEDED(GetSupportCell(ioRun.factory, selection, geometry, support, noFeature, nullptr)) && support;
+    if (support) ioAt.supportHolder.cells.Append(support);  // handed out with a reference
+  } else {
+    found = FindEditSupportCell(ioRun, iPosition, onCurve, ioAt.point, support);
+  }
+  ZOVISpecObject_var filletEdge;
+  if (ioRun.edgeFillet) {
+    filletEdge = ioRun.utilities.FindFilletEdgeOfCell(ioRun.spec, support);
+    if (!filletEdge) ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", __LINE__);
+  }
+  if (found) ioAt.edge = dynamic_cast<ZOVEdge*>(support);
+  if (ioRun.mode != 0 && ioAt.edge)
+    ioAt.orientation = ioRun.utilities.ComputeEdgeOrientation(ioAt.orientation, ioAt.edge, filletEdge);
+}
+
+// A zero-dimension result or a face vertex: its point, and the fillet's support edge.
+void LocateZeroDim(RibbonRun& ioRun, const ZOVISpecObject_var& iPosition, RibbonPosition& ioAt) {
+  if (ZOVIMfFvertex_var(iPosition.get())) ioRun.faceVertexMet = true;
+  ioAt.hasPoint = PointOfZeroDim(iPosition, ioAt.point);
+  ZOVCell* support = nullptr;
+  if (ioRun.prtEdgeFillet) {
+    PositionData data(ioRun.configuration);
+    if (FAILED(ioRun.prtEdgeFillet->GetSupportCell(iPosition, support, data.topData.get()))) support = nullptr;
+  }
+  ZOVISpecObject_var filletEdge;
+  if (ioRun.edgeFillet) {
+    filletEdge = ioRun.utilities.FindFilletEdgeOfCell(ioRun.spec, support);
+    if (!filletEdge && !ZOVITritangentFillet_var(ioRun.feature))
+      ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", __LINE__);
+  }
+  ioAt.edge = dynamic_cast<ZOVEdge*>(support);
+  if (ioRun.mode != 0 && ioAt.edge)
+    ioAt.orientation = ioRun.utilities.ComputeEdgeOrientation(ioAt.orientation, ioAt.edge, filletEdge);
+}
+
+// The fillet's tool; for a tritangent fillet also the first face of each of its three supports.
+void MakeFilletTool(const RibbonRun& iRun, ZOVEdge* iEdge, PositionData& ioData, CellList (&ioFaceHolders)[3],
+                    ZOVFace* (&oFaces)[3]) {
+  if (iRun.edgeFillet) {
+    double value = 0.0;
+    if (iRun.edgeFillet->GetFilletType() == 0) {
+      value = iRun.edgeFillet->GetRadius();
+    } else {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> points(iRun.edgeFillet->GetRadiusPoints());
+      value = iRun.utilities.ComputeRibbonParameter(iRun.spec, iRun.spec, iEdge, points.get());
+    }
+    if (iRun.prtEdgeFillet && iRun.prtEdgeFillet->IsChordalMode())
+      ioData.tool.reset(new ZOVChordalFilletTool(iRun.configuration, value));
+    else
+      ioData.tool.reset(new ZOVConstantFilletTool(iRun.configuration, value));
+  } else {
+    ZOVITritangentFillet_var tritangent(iRun.feature);
+    ZOVISpecObject_var supports[3];
+    if (tritangent) tritangent->GetSupports(supports[0], supports[1], supports[2]);
+    for (int k = 0; k < 3; ++k) oFaces[k] = FirstFaceOf(supports[k], ioFaceHolders[k]);
+    ioData.tool.reset(new ZOVTritangentFilletTool(iRun.configuration));
+  }
+}
+
+// The fillet's cross-section at a located position, split by the limiting disc on a surface fillet.
+ZOVBody* BuildRibbonSection(const RibbonRun& iRun, RibbonPosition& ioAt) {
+  ZOVBody* positionBody = nullptr;
+  PositionData data(iRun.configuration);
+  CellList faceHolders[3];
+  ZOVFace* faces[3] = {nullptr, nullptr, nullptr};
+  MakeFilletTool(iRun, ioAt.edge, data, faceHolders, faces);
+  bool threeFaces = faces[0] && faces[1] && faces[2];
+  if (ioAt.hasPoint && threeFaces) {
+    if (ioAt.edge || iRun.faceVertexMet)
+      data.op.reset(ZOVTopCreateRibbonHomotopy(iRun.factory, data.topData.get(), iRun.bodyIn, faces[0], faces[1],
+                                               faces[2], nullptr, ioAt.point, data.tool.get()));
+  } else if (ioAt.hasPoint && ioAt.edge) {
+    data.op.reset(ZOVTopCreateRibbonHomotopy(iRun.factory, data.topData.get(), iRun.bodyIn, ioAt.edge, ioAt.point,
+                                             data.tool.get()));
+  }
+  positionBody = data.RunOperator();
+  if (!threeFaces && IsShape(iRun.feature) && !IsVolume(iRun.feature) && positionBody) {
+    ZOVBody* ribbon = positionBody;
+    positionBody = GetSplitLimitingDisc(iRun.factory, iRun.configuration, iRun.bodyIn, ribbon, iRun.spec, ioAt.point,
+                                        nullptr);
+    iRun.factory->Remove(ribbon);
+  }
+  return positionBody;
+}
+
+// A skin of a planar reference surface; the orientation takes the face's in its shell.
+ZOVBody* BuildPlaneSkin(const RibbonRun& iRun, const ZOVISpecObject_var& iPosition,
+                        const ZOVIMfRsur_var& iReferenceSurface, short& ioOrientation) {
+  ZOVBody* positionBody = nullptr;
+  CellList faceHolder;
+  ZOVFace* face = FirstFaceOf(iPosition, faceHolder);
+  short surfaceOrientation = 1;
+  ZOVSurface* surface = face ? face->GetSurface(&surfaceOrientation) : nullptr;
+  if (!dynamic_cast<ZOVPlane*>(surface)) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", __LINE__);
+  short shellOrientation = 1;
+  ZOVBody* elementBody = iReferenceSurface->GetBody(NULL_var);
+  if (elementBody) ZOVTopTools::GetShell(elementBody, face, shellOrientation);
+  PositionData data(iRun.configuration);
+  ZOVListPtrZOVCell skinFaces;
+  skinFaces.Append(face);
+  data.op.reset(ZOVCreateTopSkin(iRun.factory, data.topData.get(), skinFaces));
+  positionBody = data.RunOperator();
+  if (positionBody)
+    ioOrientation = static_cast<short>(shellOrientation * (iRun.mode != 0 ? surfaceOrientation : 1) * ioOrientation);
+  return positionBody;
+}
+
+// Any other element: its first body, as it is in a mode other than 0, else assembled into a new body.
+ZOVBody* BuildElementBody(const RibbonRun& iRun, const ZOVISpecObject_var& iPosition) {
+  ZOVBody* positionBody = nullptr;
+  ZOVBody* first = FirstBody(iPosition);
+  if (first && iRun.mode != 0) {
+    positionBody = first;
+  } else if (first) {
+    PositionData data(iRun.configuration);
+    ZOVListPtrZOVBody one;
+    one.Append(first);
+    data.op.reset(ZOVCreateTopAssemble(iRun.factory, data.topData.get(), one));
+    positionBody = data.RunOperator();
+  }
+  return positionBody;
+}
+
+}  // namespace
+
 HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_var& iPositions,
                                                       ZOVRawCollint& iOrientationMarks,
                                                       ZOVSoftwareConfiguration* iConfiguration, int iOrientationFlag,
@@ -198,174 +402,43 @@ HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_v
   ZOVBody* bodyIn = dynamic_cast<ZOVBody*>(bodyInObject.get());
   ZOVIEdgeFillet_var edgeFillet(feature);
   ZOVIPrtEdgeFillet_var prtEdgeFillet(feature);
+  RibbonRun run{*this, feature, spec, factory, bodyIn, edgeFillet, prtEdgeFillet, iConfiguration, iMode};
 
-  bool faceVertexMet = false;
   bool invalidEdge = false;
   ZOVTry {
     if (iPositions.Size() != iOrientationMarks.Size() || !iConfiguration) return E_FAIL;
     for (int i = 1; i <= iPositions.Size(); ++i) {
       ZOVISpecObject_var position = iPositions[i];
       if (!position) continue;
-      short orientation = 1;
-      if (iOrientationFlag) orientation = iOrientationMarks[i] ? -1 : 1;
-
-      ZOVMathPoint point;
-      bool hasPoint = false;
-      ZOVEdge* edge = nullptr;
+      RibbonPosition at;
+      if (iOrientationFlag) at.orientation = iOrientationMarks[i] ? -1 : 1;
       ZOVBody* positionBody = nullptr;
-      CellList supportHolder;  // keeps the cells decoded for this position
 
       ZOVIMfPointOnEdge_var pointOnEdge(position.get());
       ZOVILudPoint_var ludPoint(position.get());
       ZOVIMfRsur_var referenceSurface(position.get());
       bool zeroDim = ZOVIMfZeroDimResult_var(position.get()) || ZOVIMfFvertex_var(position.get());
       if (pointOnEdge) {
-        ZOVIMfBRep_var brep(pointOnEdge->GetEdgeReference().get());
-        if (brep && !brep->IsValid(NULL_var)) {
+        if (!LocatePointOnEdge(run, pointOnEdge, at)) {
           invalidEdge = true;
           break;
         }
-        double parameter = 0.0;
-        if (SUCCEEDED(pointOnEdge->GetPointOnEdge(point, edge, parameter))) hasPoint = true;
-        if (iMode != 0 && edge) {
-          short onEdge = 1;
-          pointOnEdge->GetOrientationOnEdge(edge, onEdge);
-          orientation = static_cast<short>(orientation * onEdge);
-        }
       } else if (ludPoint) {
-        ZOVILudPointOnCurve_var onCurve(position.get());
-        if (!onCurve && iMode < 2) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", __LINE__);
-        ZOVPoint_var geometry = ludPoint->GetPointGeometry();
-        point = geometry->GetMathPoint();
-        hasPoint = true;
-        ZOVCell* support = nullptr;
-        bool found = false;
-        if (iMode < 2) {
-          ZOVISpecObject_var selection = onCurve->GetCurve();
-          ZOVISpecObject_var noFeature;
-          found = SUCCEEDED(GetSupportCell(factory, selection, geometry, support, noFeature, nullptr)) && support;
-          if (support) supportHolder.cells.Append(support);  // handed out with a reference
-        } else {
-          PositionData data(iConfiguration);
-          if (prtEdgeFillet) {
-            found = SUCCEEDED(prtEdgeFillet->GetSupportCell(position, support, data.topData.get())) && support;
-          } else {
-            ZOVTry {
-              ZOVISpecObject_var curve = onCurve ? onCurve->GetCurve() : ZOVISpecObject_var();
-              ZOVIMfBRep_var curveRef(curve.get());
-              ZOVBody* curveBody = curveRef->GetBody(NULL_var);
-              support = ZOVMfFindNearestCell(curveBody, point, 1);
-              found = support != nullptr;
-            }
-            ZOVCatch(ZOVError, error) { error->Flush(); }
-            ZOVEndTry;
-          }
-        }
-        ZOVISpecObject_var filletEdge;
-        if (edgeFillet) {
-          filletEdge = FindFilletEdgeOfCell(spec, support);
-          if (!filletEdge) ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", __LINE__);
-        }
-        if (found) edge = dynamic_cast<ZOVEdge*>(support);
-        if (iMode != 0 && edge) orientation = ComputeEdgeOrientation(orientation, edge, filletEdge);
+        LocateLudPoint(run, position, ludPoint, at);
       } else if (zeroDim) {
-        if (ZOVIMfFvertex_var(position.get())) faceVertexMet = true;
-        hasPoint = PointOfZeroDim(position, point);
-        ZOVCell* support = nullptr;
-        if (prtEdgeFillet) {
-          PositionData data(iConfiguration);
-          if (FAILED(prtEdgeFillet->GetSupportCell(position, support, data.topData.get()))) support = nullptr;
-        }
-        ZOVISpecObject_var filletEdge;
-        if (edgeFillet) {
-          filletEdge = FindFilletEdgeOfCell(spec, support);
-          if (!filletEdge && !ZOVITritangentFillet_var(feature))
-            ThrowInput<ZOVPrtCloseInputError>("PrtFilletInp27", __LINE__);
-        }
-        edge = dynamic_cast<ZOVEdge*>(support);
-        if (iMode != 0 && edge) orientation = ComputeEdgeOrientation(orientation, edge, filletEdge);
+        LocateZeroDim(run, position, at);
       }
 
-      if (pointOnEdge || ludPoint || zeroDim) {
-        // The fillet's tool, and its cross-section at the position.
-        PositionData data(iConfiguration);
-        CellList faceHolders[3];
-        ZOVFace* faces[3] = {nullptr, nullptr, nullptr};
-        if (edgeFillet) {
-          double value = 0.0;
-          if (edgeFillet->GetFilletType() == 0) {
-            value = edgeFillet->GetRadius();
-          } else {
-            std::unique_ptr<ZOVListValZOVISpecObject_var> points(edgeFillet->GetRadiusPoints());
-            value = ComputeRibbonParameter(spec, spec, edge, points.get());
-          }
-          if (prtEdgeFillet && prtEdgeFillet->IsChordalMode())
-            data.tool.reset(new ZOVChordalFilletTool(iConfiguration, value));
-          else
-            data.tool.reset(new ZOVConstantFilletTool(iConfiguration, value));
-        } else {
-          ZOVITritangentFillet_var tritangent(feature);
-          ZOVISpecObject_var supports[3];
-          if (tritangent) tritangent->GetSupports(supports[0], supports[1], supports[2]);
-          for (int k = 0; k < 3; ++k) faces[k] = FirstFaceOf(supports[k], faceHolders[k]);
-          data.tool.reset(new ZOVTritangentFilletTool(iConfiguration));
-        }
-        bool threeFaces = faces[0] && faces[1] && faces[2];
-        if (hasPoint && threeFaces) {
-          if (edge || faceVertexMet)
-            data.op.reset(ZOVTopCreateRibbonHomotopy(factory, data.topData.get(), bodyIn, faces[0], faces[1], faces[2],
-                                                     nullptr, point, data.tool.get()));
-        } else if (hasPoint && edge) {
-          data.op.reset(
-              ZOVTopCreateRibbonHomotopy(factory, data.topData.get(), bodyIn, edge, point, data.tool.get()));
-        }
-        if (data.op) {
-          data.op->Run();
-          positionBody = data.op->GetResult();
-          if (!threeFaces && IsShape(feature) && !IsVolume(feature) && positionBody) {
-            ZOVBody* ribbon = positionBody;
-            positionBody = GetSplitLimitingDisc(factory, iConfiguration, bodyIn, ribbon, spec, point, nullptr);
-            factory->Remove(ribbon);
-          }
-        }
-      } else if (referenceSurface) {
-        CellList faceHolder;
-        ZOVFace* face = FirstFaceOf(position, faceHolder);
-        short surfaceOrientation = 1;
-        ZOVSurface* surface = face ? face->GetSurface(&surfaceOrientation) : nullptr;
-        if (!dynamic_cast<ZOVPlane*>(surface)) ThrowInput<ZOVPrtCloseInputError>("PrtCloseInp1", __LINE__);
-        short shellOrientation = 1;
-        ZOVBody* elementBody = referenceSurface->GetBody(NULL_var);
-        if (elementBody) ZOVTopTools::GetShell(elementBody, face, shellOrientation);
-        PositionData data(iConfiguration);
-        ZOVListPtrZOVCell skinFaces;
-        skinFaces.Append(face);
-        data.op.reset(ZOVCreateTopSkin(factory, data.topData.get(), skinFaces));
-        if (data.op) {
-          data.op->Run();
-          positionBody = data.op->GetResult();
-          if (positionBody)
-            orientation = static_cast<short>(shellOrientation * (iMode != 0 ? surfaceOrientation : 1) * orientation);
-        }
-      } else {
-        ZOVBody* first = FirstBody(position);
-        if (first && iMode != 0) {
-          positionBody = first;
-        } else if (first) {
-          PositionData data(iConfiguration);
-          ZOVListPtrZOVBody one;
-          one.Append(first);
-          data.op.reset(ZOVCreateTopAssemble(factory, data.topData.get(), one));
-          if (data.op) {
-            data.op->Run();
-            positionBody = data.op->GetResult();
-          }
-        }
-      }
+      if (pointOnEdge || ludPoint || zeroDim)
+        positionBody = BuildRibbonSection(run, at);
+      else if (referenceSurface)
+        positionBody = BuildPlaneSkin(run, position, referenceSurface, at.orientation);
+      else
+        positionBody = BuildElementBody(run, position);
 
       if (positionBody) {
         ioBodies.Append(positionBody);
-        if (iOrientationFlag) ioOrientations.Append(orientation);
+        if (iOrientationFlag) ioOrientations.Append(at.orientation);
       }
     }
   }

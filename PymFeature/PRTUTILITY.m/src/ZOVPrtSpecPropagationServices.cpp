@@ -47,6 +47,122 @@ bool IntersectionEntersPropagation(int iMode, int iType) {
   if (iMode >= 2 && !switches) return true;
   return false;
 }
+
+// The body of a chamfer's element, when the chamfer is in mode 1 or 4 (unset when it has none).
+ZOVBody_var ChamferElementBody(const ZOVIChamfer_var& iChamfer) {
+  ZOVBody_var body;
+  ZOVTry {
+    ZOVISpecObject_var element = iChamfer->GetElement();
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(element ? element->GetImplementationValue("ZOVBody")
+                                                                  : nullptr);
+    if (bodies && bodies->Size()) body = dynamic_cast<ZOVBody*>((*bodies)[1].get());
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return body;
+}
+
+// The edges the limiting selections propagate to, without duplicates; the list is set before it fills.
+void CollectLimits(ZOVListValZOVISpecObject_var& iLimitingSelections, ZOVIPrtContainer_var& iContainer,
+                   ZOVPrtFilletPropagation iMode, ZOVBody_var& iBody, ZOVListPtrZOVEdge*& oLimits) {
+  oLimits = new ZOVListPtrZOVEdge;
+  for (const ZOVISpecObject_var& l : iLimitingSelections) {
+    std::unique_ptr<ZOVListPtrZOVEdge> edges(GetPropagation(iContainer, l, iMode, iBody, 0, ZOVISpecObject_var()));
+    if (edges) oLimits->Append(*edges);
+  }
+  oLimits->RemoveDuplicates();
+}
+
+// The seed edges of a selection (one reference each), or whether it is a face selection; an internal
+// report error drops the seeds.
+void ListSelectionSeeds(const ZOVISpecObject_var& iSelection, ZOVPrtFilletPropagation iMode, ZOVBody_var& iBody,
+                        ZOVTopData& iTopData, ZOVListPtrZOVCell& oSeeds, bool& oFaceSelection) {
+  ZOVTry {
+    ZOVIMfRedge_var redge(iSelection);
+    ZOVIMfBorderRedge_var border(iSelection);
+    ZOVIMfIntersectionEdge_var inter(iSelection);
+    int interType = -1;
+    if (border && (iMode == 0 || iMode == 1)) {
+      border->ListCells(NULL_var, oSeeds);
+    } else if (redge && (iMode == 0 || iMode == 1)) {
+      std::unique_ptr<ZOVListPtrZOVCell> cells(redge->GetCells(NULL_var));
+      if (cells) oSeeds = *cells;
+    } else if (inter && SUCCEEDED(inter->GetIntersectionEdgeType(interType)) &&
+               IntersectionEntersPropagation(iMode, interType)) {
+      ZOVListPtrZOVEdge edges;
+      ZOVRawCollint orientations;
+      inter->GetIntersectionEdgesOriented(edges, orientations, NULL_var);
+      for (int i = edges.Size(); i >= 1; --i)
+        if (iBody && !SearchForSharpness(edges[i], iBody, iTopData)) {
+          edges[i]->Release();
+          edges.RemovePosition(i);
+        }
+      for (ZOVEdge* e : edges) oSeeds.Append(e);
+    } else if ((iMode == 0 || iMode == 1) && ZOVIMfRsur_var(iSelection)) {
+      oFaceSelection = true;
+    }
+  }
+  ZOVCatch(ZOVReportInternalError, e) {
+    e->Flush();
+    for (ZOVCell* c : oSeeds) c->Release();
+    oSeeds.RemoveAll();
+  }
+  ZOVEndTry;
+}
+
+// The edges the seeds propagate to along the body; the seeds themselves when the propagation fails.
+void PropagateSeeds(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody_var& iBody, ZOVListPtrZOVCell& iSeeds,
+                    int iType, ZOVListPtrZOVCell& iLimitCells, ZOVListPtrZOVCell& ioPropagated) {
+  ZOVPropagationEdge* op = iFactory && iBody ? ZOVCreatePropagationEdge(iFactory, iTopData, iBody, iSeeds, iType,
+                                                                        iLimitCells.Size() ? &iLimitCells : nullptr)
+                                             : nullptr;
+  ZOVTry {
+    if (!op) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+    op->Run();
+    op->GetResult(ioPropagated);
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    ioPropagated.Append(iSeeds);
+  }
+  ZOVEndTry;
+  delete op;
+}
+
+// The sharp boundary edges of a selected face and the faces it propagates to: added to the seeds, each
+// with a reference held.
+void AddSharpFaceEdges(const ZOVISpecObject_var& iSelection, ZOVBody_var& iBody, ZOVTopData& iTopData,
+                       ZOVListPtrZOVCell& ioHeld, ZOVListPtrZOVCell& ioSeeds) {
+  ZOVListPtrZOVCell faces;
+  ZOVTry {
+    std::unique_ptr<ZOVListPtrZOVCell> cells(ZOVIMfRsur_var(iSelection)->GetCellsByOption(0));
+    if (cells) faces = *cells;
+  }
+  ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+  ZOVEndTry;
+  ioHeld.Append(faces);
+  if (!faces.Size() || !iBody) return;
+  ZOVListPtrZOVCell all;
+  ZOVTry { ZOVTopPropagateFaces(iBody, faces, all); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  all.Append(faces);
+  ZOVListPtrZOVCell edges;
+  for (ZOVCell* f : all) {
+    ZOVListPtrZOVCell one;
+    one.Append(f);
+    ZOVTry { ZOVTopBoundaryEdges(iBody, one, edges); }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  RemoveSameDuplicates(edges);
+  for (ZOVCell* e : edges)
+    if (SearchForSharpness(static_cast<ZOVEdge*>(e), iBody, iTopData)) {
+      e->AddRef();
+      ioHeld.Append(e);
+      ioSeeds.Append(e);
+    }
+}
 }  // namespace
 
 ZOVListPtrZOVCell* PropagateSpecs(ZOVListValZOVISpecObject_var* iSelections, ZOVPrtFilletPropagation iMode,
@@ -72,26 +188,11 @@ ZOVListPtrZOVCell* PropagateSpecs(ZOVListValZOVISpecObject_var* iSelections, ZOV
       ZOVBody_var body;
       ZOVBaseUnknown_var hold;
       ZOVIChamfer_var chamfer(iFeature);
-      if (chamfer && (chamfer->GetMode() == 1 || chamfer->GetMode() == 4)) {
-        ZOVTry {
-          ZOVISpecObject_var element = chamfer->GetElement();
-          std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(element ? element->GetImplementationValue("ZOVBody")
-                                                                        : nullptr);
-          if (bodies && bodies->Size()) body = dynamic_cast<ZOVBody*>((*bodies)[1].get());
-        }
-        ZOVCatch(ZOVError, e) { e->Flush(); }
-        ZOVEndTry;
-      } else {
+      if (chamfer && (chamfer->GetMode() == 1 || chamfer->GetMode() == 4))
+        body = ChamferElementBody(chamfer);
+      else
         body = BodyIn(iFeature, hold);
-      }
-      if (iLimitingSelections) {
-        limits = new ZOVListPtrZOVEdge;
-        for (const ZOVISpecObject_var& l : *iLimitingSelections) {
-          std::unique_ptr<ZOVListPtrZOVEdge> edges(GetPropagation(iContainer, l, iMode, body, 0, ZOVISpecObject_var()));
-          if (edges) limits->Append(*edges);
-        }
-        limits->RemoveDuplicates();
-      }
+      if (iLimitingSelections) CollectLimits(*iLimitingSelections, iContainer, iMode, body, limits);
       if (iFeature && !body) body = ZOVPrtHybridTopoServices::GetSolid(iContainer);
       int type = iMode == ZOVPrtFilletMinimal ? 0 : 1;
       ZOVBaseUnknown_var geometric = iContainer ? iContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
@@ -103,85 +204,13 @@ ZOVListPtrZOVCell* PropagateSpecs(ZOVListValZOVISpecObject_var* iSelections, ZOV
       for (const ZOVISpecObject_var& s : *iSelections) {
         ZOVListPtrZOVCell selSeeds;
         bool faceSelection = false;
-        ZOVTry {
-          ZOVIMfRedge_var redge(s);
-          ZOVIMfBorderRedge_var border(s);
-          ZOVIMfIntersectionEdge_var inter(s);
-          int interType = -1;
-          if (border && (iMode == 0 || iMode == 1)) {
-            border->ListCells(NULL_var, selSeeds);
-          } else if (redge && (iMode == 0 || iMode == 1)) {
-            std::unique_ptr<ZOVListPtrZOVCell> cells(redge->GetCells(NULL_var));
-            if (cells) selSeeds = *cells;
-          } else if (inter && SUCCEEDED(inter->GetIntersectionEdgeType(interType)) &&
-                     IntersectionEntersPropagation(iMode, interType)) {
-            ZOVListPtrZOVEdge edges;
-            ZOVRawCollint orientations;
-            inter->GetIntersectionEdgesOriented(edges, orientations, NULL_var);
-            for (int i = edges.Size(); i >= 1; --i)
-              if (body && !SearchForSharpness(edges[i], body, *topData)) {
-                edges[i]->Release();
-                edges.RemovePosition(i);
-              }
-            for (ZOVEdge* e : edges) selSeeds.Append(e);
-          } else if ((iMode == 0 || iMode == 1) && ZOVIMfRsur_var(s)) {
-            faceSelection = true;
-          }
-        }
-        ZOVCatch(ZOVReportInternalError, e) {
-          e->Flush();
-          for (ZOVCell* c : selSeeds) c->Release();
-          selSeeds.RemoveAll();
-        }
-        ZOVEndTry;
+        ListSelectionSeeds(s, iMode, body, *topData, selSeeds, faceSelection);
         held.Append(selSeeds);
         if (selSeeds.Size()) {
           seeds.Append(selSeeds);
-          ZOVPropagationEdge* op = factory && body ? ZOVCreatePropagationEdge(factory, topData, body, selSeeds, type,
-                                                                              limitCells.Size() ? &limitCells : nullptr)
-                                                   : nullptr;
-          ZOVTry {
-            if (!op) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-            op->Run();
-            op->GetResult(propagated);
-          }
-          ZOVCatch(ZOVError, e) {
-            e->Flush();
-            propagated.Append(selSeeds);
-          }
-          ZOVEndTry;
-          delete op;
+          PropagateSeeds(factory, topData, body, selSeeds, type, limitCells, propagated);
         } else if (faceSelection) {
-          ZOVListPtrZOVCell faces;
-          ZOVTry {
-            std::unique_ptr<ZOVListPtrZOVCell> cells(ZOVIMfRsur_var(s)->GetCellsByOption(0));
-            if (cells) faces = *cells;
-          }
-          ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
-          ZOVEndTry;
-          held.Append(faces);
-          if (faces.Size() && body) {
-            ZOVListPtrZOVCell all;
-            ZOVTry { ZOVTopPropagateFaces(body, faces, all); }
-            ZOVCatch(ZOVError, e) { e->Flush(); }
-            ZOVEndTry;
-            all.Append(faces);
-            ZOVListPtrZOVCell edges;
-            for (ZOVCell* f : all) {
-              ZOVListPtrZOVCell one;
-              one.Append(f);
-              ZOVTry { ZOVTopBoundaryEdges(body, one, edges); }
-              ZOVCatch(ZOVError, e) { e->Flush(); }
-              ZOVEndTry;
-            }
-            RemoveSameDuplicates(edges);
-            for (ZOVCell* e : edges)
-              if (SearchForSharpness(static_cast<ZOVEdge*>(e), body, *topData)) {
-                e->AddRef();
-                held.Append(e);
-                seeds.Append(e);
-              }
-          }
+          AddSharpFaceEdges(s, body, *topData, held, seeds);
         }
       }
     }

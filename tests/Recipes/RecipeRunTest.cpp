@@ -85,6 +85,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 100 x 60 x 40 box open at the top, hollowed 2 inside with 5 on x = 100, then 3 inside,
       // then grown to 50 high.
       {"shell.json", 3, 3, 100 * 60 * 50 - 92 * 54 * 47, 11},
+      // Two 10 mm cubes: a through hole d 6, then 4, in one, a counterbored one d 6 10 deep, 8 x 5,
+      // in the other.
+      {"holes.json", 6, 3, 2000 - 40 * kPi - 125 * kPi, 16},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

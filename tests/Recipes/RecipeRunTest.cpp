@@ -85,6 +85,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 100 x 60 x 40 box open at the top, hollowed 2 inside with 5 on x = 100, then 3 inside,
       // then grown to 50 high.
       {"shell.json", 3, 3, 100 * 60 * 50 - 92 * 54 * 47, 11},
+      // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
+      // edge added and the front one removed.
+      {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -51,8 +51,8 @@ constexpr double kModelExtent = 1e9;
 // without building the part (unknown kinds and keys, wrong values, names not defined before).
 Recipe ParseRecipe(const nlohmann::json& iDocument);
 
-// Distance within which a face selection point must lie from the face it selects (model units).
-constexpr double kFaceSelectionTolerance = 1.0;
+// Distance within which a face or edge selection point must lie from what it selects (model units).
+constexpr double kSelectionTolerance = 1.0;
 
 // What the replay reports for one sketch or feature.
 struct FeatureReport {

@@ -202,23 +202,40 @@ bool PartSession::Refused(Entry& e, HRESULT iStatus, const char* iParameter, std
 // ---------------------------------------------------------------------------------------------
 // Selections
 
-PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVMathPoint& iPoint,
-                                                   const std::string& iWhat, const Entry* iBefore,
-                                                   const std::string* iBody) {
+// The cell of that dimension of the current result (of the result before iBefore) nearest the
+// point, within the selection tolerance, and a reference to it.
+ZOVCell* PartSession::SelectCell(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat, int iDimension,
+                                 const Entry* iBefore, const std::string* iBody, ZOVISpecObject_var& oReference) {
+  const char* noun = iDimension == 1 ? "edge" : "face";
   const Entry* owner = nullptr;
   ZOVBody* body = CurrentResult(&owner, iBefore, iBody);
   const std::string what = iWhat + " " + PointText(iPoint);
-  if (!body) Fail(iStep, what + ": the part has no solid yet to select a face on");
+  if (!body) Fail(iStep, what + ": the part has no solid yet to select " + (iDimension == 1 ? "an " : "a ") + noun + " on");
   double distance = 0;
-  auto* face = dynamic_cast<ZOVFace*>(ZOVMfFindNearestCell(body, iPoint, 2, &distance));
-  if (!face) Fail(iStep, what + ": the result of " + owner->name + " has no face");
-  if (distance > kFaceSelectionTolerance)
-    Fail(iStep, what + " is far from every face of the result of " + owner->name +
-                    Format(": %g from the nearest, more than %g", distance, kFaceSelectionTolerance));
+  ZOVCell* cell = ZOVMfFindNearestCell(body, iPoint, iDimension, &distance);
+  if (!cell) Fail(iStep, what + ": the result of " + owner->name + " has no " + noun);
+  if (distance > kSelectionTolerance)
+    Fail(iStep, what + " is far from every " + noun + " of the result of " + owner->name +
+                    Format(": %g from the nearest, more than %g", distance, kSelectionTolerance));
+  oReference = ZOVMfCreateBRepNearPoint(owner->feature.get(), iPoint, iDimension);
+  if (!oReference) Fail(iStep, what + ": the result of " + owner->name + " cannot be referenced");
+  return cell;
+}
+
+ZOVISpecObject_var PartSession::SelectEdge(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
+                                           const Entry* iBefore) {
+  ZOVISpecObject_var reference;
+  SelectCell(iStep, iPoint, iWhat, 1, iBefore, nullptr, reference);
+  return reference;
+}
+
+PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVMathPoint& iPoint,
+                                                   const std::string& iWhat, const Entry* iBefore,
+                                                   const std::string* iBody) {
   FaceSelection sel;
+  auto* face = dynamic_cast<ZOVFace*>(SelectCell(iStep, iPoint, iWhat, 2, iBefore, iBody, sel.reference));
+  if (!face) Fail(iStep, iWhat + " " + PointText(iPoint) + ": the nearest cell is no face");
   sel.face = face;
-  sel.reference = ZOVMfCreateBRepNearPoint(owner->feature.get(), iPoint, 2);
-  if (!sel.reference) Fail(iStep, what + ": the result of " + owner->name + " cannot be referenced");
   if (dynamic_cast<ZOVPlane*>(face->GetSurface())) {
     ZOVMathPoint inner;
     ZOVSurParam param;

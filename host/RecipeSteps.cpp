@@ -5,7 +5,7 @@ namespace pymrecipe {
 
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
-    kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep;
+    kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -30,6 +30,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kGrooveStep,
       &kShellStep,
       &kHoleStep,
+      &kFilletStep,
   };
   return kinds;
 }

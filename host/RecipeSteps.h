@@ -22,6 +22,7 @@
 #include "ZOVMathPoint.h"
 
 class ZOVBody;
+class ZOVCell;
 class ZOVFace;
 class ZOVError;
 class ZOVMfPrtContainer;
@@ -151,6 +152,9 @@ class PartSession {
   // A face of the current result (of the result before iBefore) near a point, as a reference.
   FaceSelection SelectFace(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                            const Entry* iBefore = nullptr, const std::string* iBody = nullptr);
+  // An edge of the current result (of the result before iBefore) near a point, as a reference.
+  ZOVISpecObject_var SelectEdge(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
+                                const Entry* iBefore = nullptr);
 
   // Makes the step's feature with iMake (a factory creation) and names it; false, with the
   // failure recorded, when nothing was made.
@@ -176,6 +180,8 @@ class PartSession {
   static bool Refused(Entry& e, HRESULT iStatus, const char* iParameter, std::optional<double> iValue = {});
 
  private:
+  ZOVCell* SelectCell(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat, int iDimension,
+                      const Entry* iBefore, const std::string* iBody, ZOVISpecObject_var& oReference);
   // A caught error turned into the entry's failure.
   static void CreationFailed(Entry& e, ZOVError* iError);
 

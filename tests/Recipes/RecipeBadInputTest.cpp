@@ -17,6 +17,10 @@ using recipehost::Scratch;
 
 const std::string kSketch = R"({ "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] } ] })";
 std::string Steps(const std::string& iSteps) { return R"({ "steps": [ )" + iSteps + " ] }"; }
+// A 10 mm cube padded from S, then the fillet "F" of the given keys.
+std::string Fillet(const std::string& iKeys) {
+  return Steps(kSketch + R"(, { "pad": "P", "profile": "S", "length": 10 }, { "fillet": "F", )" + iKeys + " }");
+}
 std::string Arc(const std::string& iFromTo) {
   return Steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ { "arc": { "center": [0, 0], "radius": 5, )" + iFromTo +
                " } } ] }");
@@ -52,6 +56,46 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
       {"face point beyond the extent",
        Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "sketch": "T", "plane": { "face": [1e20, 0, 0] }, "geometry": [ { "rect": [[0, 0], [1, 1]] } ] })"),
        "step 3 (sketch): \"plane\" face point lies beyond the modeller's extent"},
+      {"fillet radius not a number", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": "2")"),
+       "step 3 (fillet): \"radius\" must be a number"},
+      {"fillet radius NaN", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": NaN)"), ": bad JSON"},
+      {"fillet radius negative", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": -1)"),
+       "step 3 (fillet): \"radius\" must be above 0"},
+      {"fillet radius zero", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 0)"),
+       "step 3 (fillet): \"radius\" must be above 0"},
+      {"fillet radius beyond the extent", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1e12)"),
+       "step 3 (fillet): \"radius\" lies beyond the modeller's extent"},
+      {"fillet without radius", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ])"), "step 3 (fillet): \"radius\" is missing"},
+      {"fillet objects not an array", Fillet(R"("objects": { "edge": [5, 0, 10] }, "radius": 1)"),
+       "step 3 (fillet): \"objects\" must be an array of edges or faces"},
+      {"fillet object of another kind", Fillet(R"("objects": [ { "vertex": [0, 0, 10] } ], "radius": 1)"),
+       "step 3 (fillet): \"objects\" element 1 must be one of edges or faces"},
+      {"fillet object of two kinds", Fillet(R"("objects": [ { "edge": [5, 0, 10], "face": [5, 5, 10] } ], "radius": 1)"),
+       "step 3 (fillet): \"objects\" element 1 must be one of edges or faces"},
+      {"fillet edge point not a point", Fillet(R"("objects": [ { "edge": [5, 0] } ], "radius": 1)"),
+       "step 3 (fillet): \"objects\" element 1 edge point must be an array of 3 numbers"},
+      {"fillet edge point beyond the extent", Fillet(R"("objects": [ { "edge": [1e20, 0, 10] } ], "radius": 1)"),
+       "step 3 (fillet): \"objects\" element 1 edge point lies beyond the modeller's extent"},
+      {"fillet edge point far from every edge", Fillet(R"("objects": [ { "edge": [5, 5, 5] } ], "radius": 1)"),
+       "step 3 (fillet): \"objects\" element 1 edge point (5, 5, 5) is far from every edge of the result of P"},
+      {"fillet face point far from every face", Fillet(R"("objects": [ { "face": [5, 5, 30] } ], "radius": 1)"),
+       "step 3 (fillet): \"objects\" element 1 face point (5, 5, 30) is far from every face of the result of P"},
+      {"fillet propagation unknown", Fillet(R"("objects": [], "radius": 1, "propagation": "both")"),
+       "step 3 (fillet): \"propagation\" must be \"tangency\" or \"minimal\""},
+      {"fillet propagation not a string", Fillet(R"("objects": [], "radius": 1, "propagation": 0)"),
+       "step 3 (fillet): \"propagation\" must be \"tangency\" or \"minimal\""},
+      {"fillet kept face", Fillet(R"("objects": [], "radius": 1, "keep": [ { "face": [5, 5, 10] } ])"),
+       "step 3 (fillet): \"keep\" element 1 must be one of edges"},
+      {"fillet unknown key", Fillet(R"("objects": [], "radius": 1, "radius2": 1)"), "step 3 (fillet)"},
+      {"fillet set of a negative radius",
+       Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1 }, { "set": { "feature": "F", "radius": -2 })"),
+       "step 4 (set): \"radius\" must be above 0"},
+      {"fillet set adding a point far from every edge",
+       Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1 }, { "set": { "feature": "F", "add": [ { "edge": [5, 5, 20] } ] })"),
+       "step 4 (set): \"add\" element 1 edge point (5, 5, 20) is far from every edge of the result of P"},
+      {"fillet set removing not an array",
+       Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1 }, { "set": { "feature": "F", "remove": 3 })"),
+       "step 4 (set): \"remove\" must be an array"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -88,6 +88,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // Two 10 mm cubes: a through hole d 6, then 4, in one, a counterbored one d 6 10 deep, 8 x 5,
       // in the other.
       {"holes.json", 6, 3, 2000 - 40 * kPi - 125 * kPi, 16},
+      // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
+      // edge added and the front one removed.
+      {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

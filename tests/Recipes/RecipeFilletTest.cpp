@@ -9,16 +9,13 @@
 namespace {
 
 using recipehost::HostRun;
+using recipehost::OnCube;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
 
 const double kPi = 3.14159265358979323846;
 // Cross-section taken off by a round of radius r on a right-angled edge.
 double A(double r) { return r * r * (1.0 - kPi / 4.0); }
-
-const std::string kCube = R"({ "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] } ] },
-  { "pad": "P", "profile": "S", "length": 10 })";
-std::string Steps(const std::string& iSteps) { return R"({ "steps": [ )" + kCube + ", " + iSteps + " ] }"; }
 
 recipehost::FeatureLine LineOf(const HostRun& iRun, const std::string& iName) {
   for (const auto& l : recipehost::FeatureLines(iRun))
@@ -33,7 +30,7 @@ TEST(RecipeFillet, ARadiusTooLargeFailsItsLineAndASetMendsIt) {
   const std::string fillet = R"({ "fillet": "F", "objects": [ { "edge": [5, 0, 10] } ], "radius": 11 })";
   {
     Scratch scratch;
-    HostRun r = RunRecipe(scratch, Steps(fillet));
+    HostRun r = RunRecipe(scratch, OnCube(fillet));
     EXPECT_EQ(0, r.status) << r.out << r.err;
     recipehost::FeatureLine line = LineOf(r, "F");
     EXPECT_EQ("failed", line.status) << r.out;
@@ -41,7 +38,7 @@ TEST(RecipeFillet, ARadiusTooLargeFailsItsLineAndASetMendsIt) {
     EXPECT_NEAR(1000, LineOf(r, "P").volume, 1e-6) << r.out;
   }
   Scratch scratch;
-  HostRun r = RunRecipe(scratch, Steps(fillet + R"(, { "set": { "feature": "F", "radius": 2 } }, { "update": true })"));
+  HostRun r = RunRecipe(scratch, OnCube(fillet + R"(, { "set": { "feature": "F", "radius": 2 } }, { "update": true })"));
   EXPECT_EQ(0, r.status) << r.out << r.err;
   recipehost::FeatureLine line = LineOf(r, "F");
   EXPECT_EQ("ok", line.status) << r.out;
@@ -51,8 +48,8 @@ TEST(RecipeFillet, ARadiusTooLargeFailsItsLineAndASetMendsIt) {
 
 TEST(RecipeFillet, AFaceRoundsItsEdgesAsTheEdgesThemselves) {
   Scratch byFace, byEdges;
-  HostRun f = RunRecipe(byFace, Steps(R"({ "fillet": "F", "objects": [ { "face": [5, 5, 10] } ], "radius": 1 })"));
-  HostRun e = RunRecipe(byEdges, Steps(R"({ "fillet": "F", "objects": [ { "edge": [5, 0, 10] }, { "edge": [10, 5, 10] },
+  HostRun f = RunRecipe(byFace, OnCube(R"({ "fillet": "F", "objects": [ { "face": [5, 5, 10] } ], "radius": 1 })"));
+  HostRun e = RunRecipe(byEdges, OnCube(R"({ "fillet": "F", "objects": [ { "edge": [5, 0, 10] }, { "edge": [10, 5, 10] },
       { "edge": [5, 10, 10] }, { "edge": [0, 5, 10] } ], "radius": 1 })"));
   ASSERT_EQ(0, f.status) << f.out << f.err;
   ASSERT_EQ(0, e.status) << e.out << e.err;
@@ -70,7 +67,7 @@ TEST(RecipeFillet, AFaceRoundsItsEdgesAsTheEdgesThemselves) {
 TEST(RecipeFillet, ATangentChainIsRoundedWhole) {
   // The three edges at a corner: all given, or one and the others by a set, the same corner.
   Scratch scratch;
-  HostRun r = RunRecipe(scratch, Steps(R"({ "fillet": "F", "objects": [ { "edge": [5, 0, 10] } ], "radius": 2 },
+  HostRun r = RunRecipe(scratch, OnCube(R"({ "fillet": "F", "objects": [ { "edge": [5, 0, 10] } ], "radius": 2 },
     { "set": { "feature": "F", "add": [ { "edge": [0, 5, 10] }, { "edge": [0, 0, 5] } ] } }, { "update": true })"));
   ASSERT_EQ(0, r.status) << r.out << r.err;
   recipehost::FeatureLine line = LineOf(r, "F");
@@ -81,7 +78,7 @@ TEST(RecipeFillet, ATangentChainIsRoundedWhole) {
 
 TEST(RecipeFillet, NoObjectsFailsItsLineAndKeepsThePart) {
   Scratch scratch;
-  HostRun r = RunRecipe(scratch, Steps(R"({ "fillet": "F", "objects": [], "radius": 2 })"));
+  HostRun r = RunRecipe(scratch, OnCube(R"({ "fillet": "F", "objects": [], "radius": 2 })"));
   EXPECT_EQ(0, r.status) << r.out << r.err;
   recipehost::FeatureLine line = LineOf(r, "F");
   EXPECT_EQ("failed", line.status) << r.out;

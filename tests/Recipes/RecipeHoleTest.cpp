@@ -9,12 +9,9 @@
 namespace {
 
 using recipehost::HostRun;
+using recipehost::OnCube;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
-
-const std::string kBlock = R"({ "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] } ] },
-  { "pad": "P", "profile": "S", "length": 10 })";
-std::string Steps(const std::string& iSteps) { return R"({ "steps": [ )" + kBlock + ", " + iSteps + " ] }"; }
 
 }  // namespace
 
@@ -71,7 +68,7 @@ TEST(RecipeHole, HostileValuesOfEachKeyAreRefusedWithTheirDiagnostic) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
-    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, Steps(c.step)), c.expected);
+    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, OnCube(c.step)), c.expected);
   }
 }
 
@@ -100,7 +97,7 @@ TEST(RecipeHole, HolesRemoveTheirVolume) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
-    const std::string recipe = Steps(std::string(c.step) + R"(, { "check": { "feature": "H", "volume": )" +
+    const std::string recipe = OnCube(std::string(c.step) + R"(, { "check": { "feature": "H", "volume": )" +
                                      std::to_string(c.volume) + R"(, "tolerance": 0.01 } })");
     HostRun r = RunRecipe(scratch, recipe);
     EXPECT_EQ(0, r.status) << r.out << r.err;

@@ -122,6 +122,13 @@ inline HostRun RunRecipe(const Scratch& iScratch, const std::string& iRecipe, co
   return RunHost(iScratch, "run " + Quote(iScratch.Write("recipe.json", iRecipe)) + (iMore.empty() ? "" : " " + iMore));
 }
 
+// A recipe of a 10 mm cube (sketch "S", pad "P" on XY from the origin) and then the steps given.
+inline std::string OnCube(const std::string& iSteps) {
+  return R"({ "steps": [ { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] } ] },
+  { "pad": "P", "profile": "S", "length": 10 }, )" +
+         iSteps + " ] }";
+}
+
 // A recipe refused as malformed: exit 2, nothing on the standard output and one line on the
 // standard error, naming the recipe file and holding iExpected.
 inline void ExpectMalformed(const Scratch& iScratch, const HostRun& iRun, const std::string& iExpected) {

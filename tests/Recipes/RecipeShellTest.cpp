@@ -7,12 +7,9 @@
 namespace {
 
 using recipehost::HostRun;
+using recipehost::OnCube;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
-
-const std::string kBlock = R"({ "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] } ] },
-  { "pad": "P", "profile": "S", "length": 10 })";
-std::string Steps(const std::string& iSteps) { return R"({ "steps": [ )" + kBlock + ", " + iSteps + " ] }"; }
 
 }  // namespace
 
@@ -44,7 +41,7 @@ TEST(RecipeShell, HostileValuesOfEachKeyAreRefusedWithTheirDiagnostic) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
-    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, Steps(c.step)), c.expected);
+    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, OnCube(c.step)), c.expected);
   }
 }
 
@@ -61,7 +58,7 @@ TEST(RecipeShell, ThicknessesTheShellRefusesFailItsLineAndKeepThePart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
-    HostRun r = RunRecipe(scratch, Steps(c.step));
+    HostRun r = RunRecipe(scratch, OnCube(c.step));
     EXPECT_EQ(0, r.status) << r.out << r.err;
     bool found = false;
     for (const auto& l : recipehost::FeatureLines(r))

@@ -151,7 +151,7 @@ void ZOVDynBooleanTrim::RunOperator() {
         for (TopTools_ListIteratorOfListOfShape it(images); it.More(); it.Next()) history.Add(it.Value(), s, 0, false);
       }
   if (kept.size() > 1)
-    history.Step(result, [&](const TopoDS_Shape& s, TopTools_ListOfShape& images) { images = fuse.Modified(s); });
+    history.Step(result, fuse);
   ZOVOccWriteJournal(journal, body, bodies, history);
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <BRepBuilderAPI_MakeShape.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <NCollection_DataMap.hxx>
@@ -153,6 +154,10 @@ class ZOV_EXPORT ZOVOccHistory {
   // (an empty list keeps the sub-shape itself when iResult still holds it, else drops it).
   void Step(const TopoDS_Shape& iResult,
             const std::function<void(const TopoDS_Shape&, TopTools_ListOfShape&)>& iImages);
+  // The same, the images being what the operator says it modified each sub-shape into.
+  void Step(const TopoDS_Shape& iResult, BRepBuilderAPI_MakeShape& iOperator) {
+    Step(iResult, [&](const TopoDS_Shape& iShape, TopTools_ListOfShape& oImages) { oImages = iOperator.Modified(iShape); });
+  }
   // Sub-shapes of iResult (vertices to volumes) without origins get iOrigins.
   void AddMissing(const TopoDS_Shape& iResult, const std::vector<Origin>& iOrigins);
   const std::vector<Origin>* Find(const TopoDS_Shape& iShape) const;

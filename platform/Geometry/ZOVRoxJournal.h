@@ -132,6 +132,10 @@ class ZOV_EXPORT ZOVRoxJournalList : public ZOVRoxJournal {
   void Transfer(ZOVRoxJournalList* iTarget, int iFlag = 1);
   // A deep copy (same configuration, its own items), appended to iParent when given.
   ZOVRoxJournal* Duplicate(ZOVRoxJournalList* iParent = nullptr, int iFlag = 1) const;
+  // A detached deep copy of a list; null for null.
+  static ZOVRoxJournalList* CopyOf(const ZOVRoxJournalList* iJournal) {
+    return iJournal ? static_cast<ZOVRoxJournalList*>(iJournal->Duplicate()) : nullptr;
+  }
   void RemoveAll();
 
   // Active items, inserted lists walked in place.

@@ -203,9 +203,7 @@ void ZOVShellOperatorPlus::RunOperator() {
     TopoDS_Face image = ImageOf(first, f);
     if (!image.IsSame(f)) h.Add(image, f, ZOVRoxInfoNone, false);
   }
-  h.Step(r, [&](const TopoDS_Shape& iShape, TopTools_ListOfShape& oImages) {
-    for (TopTools_ListIteratorOfListOfShape it(thick.Modified(iShape)); it.More(); it.Next()) oImages.Append(it.Value());
-  });
+  h.Step(r, thick);
   for (TopExp_Explorer ex(base, TopAbs_FACE); ex.More(); ex.Next())
     for (TopTools_ListIteratorOfListOfShape it(thick.Generated(ex.Current())); it.More(); it.Next())
       if (!h.Find(it.Value())) {

@@ -767,9 +767,7 @@ void ZOVTopPrism::RunOperator() {
     }
     if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
     TopoDS_Shape next = ZOVOccGather(kept);
-    h.Step(next, [&](const TopoDS_Shape& x, TopTools_ListOfShape& out) {
-      for (TopTools_ListIteratorOfListOfShape it(sp.Modified(x)); it.More(); it.Next()) out.Append(it.Value());
-    });
+    h.Step(next, sp);
     // Faces the limit made: the side's cap, on the limiting cells they come from.
     TopTools_IndexedMapOfShape nextFaces;
     TopExp::MapShapes(next, TopAbs_FACE, nextFaces);

@@ -549,9 +549,7 @@ void ZOVTopRevol::RunOperator() {
     }
     if (kept.empty() || kept.size() == pieces.size()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
     TopoDS_Shape next = ZOVOccGather(kept);
-    h.Step(next, [&](const TopoDS_Shape& x, TopTools_ListOfShape& out) {
-      for (TopTools_ListIteratorOfListOfShape it(sp.Modified(x)); it.More(); it.Next()) out.Append(it.Value());
-    });
+    h.Step(next, sp);
     // Faces the limit made: this side's cap, from the open end and the limiting cells.
     TopTools_IndexedMapOfShape nextFaces;
     TopExp::MapShapes(next, TopAbs_FACE, nextFaces);
@@ -578,9 +576,7 @@ void ZOVTopRevol::RunOperator() {
       fu.Build();
       if (fu.HasErrors() || !fu.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "relimitation"));
       TopoDS_Shape fused = fu.Shape();
-      h.Step(fused, [&](const TopoDS_Shape& x, TopTools_ListOfShape& out) {
-        for (TopTools_ListIteratorOfListOfShape it(fu.Modified(x)); it.More(); it.Next()) out.Append(it.Value());
-      });
+      h.Step(fused, fu);
       next = fused;
     }
     current = next;

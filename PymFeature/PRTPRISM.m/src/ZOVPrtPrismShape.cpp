@@ -81,15 +81,6 @@ int RelimitationMode(bool iOldShape, int iLevel) {
   return mode;
 }
 
-// A journal list's copy (same configuration, its own items).
-ZOVRoxJournalList* CopyOf(const ZOVRoxJournalList* iJournal) {
-  if (!iJournal) return nullptr;
-  ZOVRoxJournal* copy = iJournal->Duplicate();
-  ZOVRoxJournalList* list = copy ? copy->CastToReportList() : nullptr;
-  if (!list) delete copy;
-  return list;
-}
-
 // Normalised copy; a null vector stays null.
 ZOVMathVector Unit(const ZOVMathVector& iVector) {
   double sq = iVector.SquareNorm();
@@ -336,12 +327,12 @@ bool ZOVPrtPrism::ReuseEarlierRun(ZOVPrtPrismRun& r) {
   r.input = nullptr;
   r.run.HoldRecords(r.opManager, nullptr, reference);
   r.prismBody = reference->ResultBody;
-  r.opJournal = r.run.HoldJournal(CopyOf(reference->OperatorJournal));
+  r.opJournal = r.run.HoldJournal(ZOVRoxJournalList::CopyOf(reference->OperatorJournal));
   if (!r.opJournal) r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
   if (ZOVSoftwareConfiguration* used = r.opJournal->GetConfiguration()) r.run.ShareConfiguration(used);
   if (r.operatorBoolean) {
     r.booleanBody = reference->BooleanBody;
-    r.booleanJournal = r.run.HoldJournal(CopyOf(reference->BooleanJournal));
+    r.booleanJournal = r.run.HoldJournal(ZOVRoxJournalList::CopyOf(reference->BooleanJournal));
   }
   r.invariant = reference->ResultInvariant;
   reference->RestoreTransactionInfos();
@@ -394,8 +385,9 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
   if (!r.prismBody) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt4");
 
   if (!r.deferred && r.opManager) {
-    auto* result = new ZOVPrtPrismOpMngmentResult(CopyOf(r.opJournal), r.prismBody, CopyOf(r.booleanJournal),
-                                                  r.booleanBody, r.invariant);
+    auto* result = new ZOVPrtPrismOpMngmentResult(ZOVRoxJournalList::CopyOf(r.opJournal), r.prismBody,
+                                                  ZOVRoxJournalList::CopyOf(r.booleanJournal), r.booleanBody,
+                                                  r.invariant);
     result->StoreTransactionInfos();
     r.run.HoldRecords(r.opManager, r.input, result);
     r.run.HandRecords();

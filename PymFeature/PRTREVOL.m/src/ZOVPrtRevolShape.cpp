@@ -51,15 +51,6 @@ void ThrowProfileError(int iCode, int iThin, bool iHasSketch) {
   ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp1"));
 }
 
-// A journal list's copy (same configuration, its own items).
-ZOVRoxJournalList* CopyOf(const ZOVRoxJournalList* iJournal) {
-  if (!iJournal) return nullptr;
-  ZOVRoxJournal* copy = iJournal->Duplicate();
-  ZOVRoxJournalList* list = copy ? copy->CastToReportList() : nullptr;
-  if (!list) delete copy;
-  return list;
-}
-
 bool IsThickness(double iValue) { return std::isfinite(iValue) && iValue >= 0.0; }
 
 }  // namespace
@@ -211,7 +202,7 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   if (!r.revolBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.revolBody);
   if (r.opManager && r.input) {
-    auto* result = new ZOVPrtPrismOpMngmentResult(CopyOf(r.opJournal), r.revolBody, nullptr, nullptr, 0);
+    auto* result = new ZOVPrtPrismOpMngmentResult(ZOVRoxJournalList::CopyOf(r.opJournal), r.revolBody, nullptr, nullptr, 0);
     result->StoreTransactionInfos();
     r.run.HoldRecords(r.opManager, r.input, result);
     r.run.HandRecords();
@@ -245,7 +236,7 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   r.input = nullptr;
   r.run.HoldRecords(r.opManager, nullptr, reference);
   r.revolBody = reference->ResultBody;
-  r.opJournal = r.run.HoldJournal(CopyOf(reference->OperatorJournal));
+  r.opJournal = r.run.HoldJournal(ZOVRoxJournalList::CopyOf(reference->OperatorJournal));
   if (!r.opJournal) r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
   reference->RestoreTransactionInfos();
   return true;

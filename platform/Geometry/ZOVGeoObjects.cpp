@@ -1038,6 +1038,14 @@ bool ZOVOccAreSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
   return true;
 }
 
+const Bnd_Box& ZOVOccSolidBox(ZOVGeoFactory* iFactory, const TopoDS_Shape& iSolid) {
+  auto& boxes = iFactory->GetData()->solidBoxes;
+  if (const Bnd_Box* b = boxes.Seek(iSolid)) return *b;
+  Bnd_Box b;
+  BRepBndLib::Add(iSolid, b);
+  return *boxes.Bound(iSolid, b);
+}
+
 Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst, double* oLast) {
   if (!iCurve) return Handle(Geom_Curve)();
   if (oFirst) *oFirst = CurveData(iCurve)->first;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <BRepBuilderAPI_MakeShape.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <NCollection_DataMap.hxx>
@@ -93,6 +94,7 @@ struct ZOVGeoFactoryData {
   unsigned int nextTag = 1;
   NCollection_DataMap<TopoDS_Shape, unsigned int, TopTools_ShapeMapHasher> shapeTags;
   NCollection_Map<TopoDS_Shape, TopTools_OrientedShapeMapHasher> soundSolids;  // known not inverted
+  NCollection_DataMap<TopoDS_Shape, Bnd_Box, TopTools_ShapeMapHasher> solidBoxes;  // with tolerances
   std::vector<ZOVGeometry*> held;  // one reference each, creation order
   std::unordered_set<ZOVGeometryData*> live;
   double lengthTol[2] = {1e-3, 1e-3};
@@ -115,6 +117,8 @@ ZOV_EXPORT unsigned int ZOVOccTagOfShape(ZOVGeoFactory* iFactory, const TopoDS_S
 // that later booleans need not classify them again. A shape without solids counts as sound.
 ZOV_EXPORT void ZOVOccMarkSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
 ZOV_EXPORT bool ZOVOccAreSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
+// The box of a solid, its tolerances included, computed once and kept by the factory.
+ZOV_EXPORT const Bnd_Box& ZOVOccSolidBox(ZOVGeoFactory* iFactory, const TopoDS_Shape& iSolid);
 
 // Geometry behind curves and surfaces (null for other objects).
 ZOV_EXPORT Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst = nullptr, double* oLast = nullptr);

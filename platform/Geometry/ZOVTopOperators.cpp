@@ -280,6 +280,54 @@ bool HasContent(const TopoDS_Shape& s) {
   TopExp_Explorer ex(s, TopAbs_VERTEX);
   return ex.More();
 }
+
+// The solids of a solid or of nested compounds of solids; false when anything else is met.
+bool CollectSolids(const TopoDS_Shape& s, std::vector<TopoDS_Shape>& oSolids) {
+  if (s.ShapeType() == TopAbs_SOLID) {
+    oSolids.push_back(s);
+    return true;
+  }
+  if (s.ShapeType() != TopAbs_COMPOUND) return false;
+  for (TopoDS_Iterator it(s); it.More(); it.Next())
+    if (!CollectSolids(it.Value(), oSolids)) return false;
+  return true;
+}
+
+// The union of sound solids whose boxes lie apart (by more than the gap) is the compound of them
+// all, each kept as it is: what the general fuse gives for such operands, without intersecting
+// every face of the growing body with each new tool. Null when the operands do not qualify.
+TopoDS_Shape UnionOfApartSolids(ZOVGeoFactory* iFactory, const TopoDS_Shape& iBody, const TopTools_ListOfShape& iTools,
+                                double iGap) {
+  std::vector<TopoDS_Shape> body, tools;
+  if (!CollectSolids(iBody, body)) return TopoDS_Shape();
+  for (TopTools_ListIteratorOfListOfShape it(iTools); it.More(); it.Next())
+    if (!CollectSolids(it.Value(), tools)) return TopoDS_Shape();
+  if (tools.empty()) return TopoDS_Shape();
+  std::vector<Bnd_Box> toolBoxes;
+  for (const TopoDS_Shape& t : tools) {
+    Bnd_Box b = ZOVOccSolidBox(iFactory, t);
+    if (b.IsVoid()) return TopoDS_Shape();
+    b.Enlarge(iGap);
+    for (const Bnd_Box& o : toolBoxes)
+      if (!b.IsOut(o)) return TopoDS_Shape();
+    toolBoxes.push_back(b);
+  }
+  for (const TopoDS_Shape& s : body) {
+    const Bnd_Box& b = ZOVOccSolidBox(iFactory, s);
+    if (b.IsVoid()) return TopoDS_Shape();
+    for (const Bnd_Box& t : toolBoxes)
+      if (!t.IsOut(b)) return TopoDS_Shape();
+  }
+  BRep_Builder builder;
+  TopoDS_Compound c;
+  builder.MakeCompound(c);
+  for (const TopoDS_Shape& s : body) builder.Add(c, s);
+  for (const TopoDS_Shape& t : tools) {
+    ZOVOccStorePlanePCurves(t);
+    builder.Add(c, t);
+  }
+  return c;
+}
 }  // namespace
 
 ZOVDynBoolean::ZOVDynBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
@@ -336,6 +384,16 @@ void ZOVDynBoolean::RunOperator() {
   // solid, over all its faces); the result of sound inputs is sound.
   bool sound = ZOVOccAreSolidsSound(GetFactory(), ZOVOccShape(_body));
   for (int i = 1; sound && i <= _tools.Size(); ++i) sound = ZOVOccAreSolidsSound(GetFactory(), ZOVOccShape(_tools[i]));
+  if (sound && _type == ZOVBooleanUnion && !_simplify) {
+    TopoDS_Shape apart =
+        UnionOfApartSolids(GetFactory(), ZOVOccShape(_body), tools, GetFactory()->GetData()->distanceTol[0]);
+    if (!apart.IsNull()) {
+      // Every input cell is in the result as it was, every solid still sound: the journal has
+      // nothing to say.
+      SetResult(ZOVOccCreateBody(GetFactory(), apart));
+      return;
+    }
+  }
   op->SetCheckInverted(!sound);
   op->Build();
   if (op->HasErrors() || !op->IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ErrorsOf(op->GetReport().get()).c_str()));

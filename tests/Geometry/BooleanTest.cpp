@@ -198,3 +198,41 @@ TEST(DynBoolean, UnionOfDisjointBodiesChangesNoCell) {
     for (int i = 1; i <= in->GetNbCells(2); ++i) EXPECT_NE(r->FindSameCell(in->GetCell(2, i)), nullptr);
   EXPECT_EQ(Items(j, ZOVRoxModification).size() + Items(j, ZOVRoxSubdivision).size(), 0u);
 }
+
+TEST(DynBoolean, UnionOfSolidsApartKeepsThemAndTouchingOnesFuse) {
+  // The first operand is two unit cubes apart (x in [0,1] and [3,4]); the tool spans x0..x1.
+  struct Case {
+    const char* what;
+    double x0, x1;
+    double volume;
+    int solids;
+    int faces;
+    bool keepsEveryFace;
+  } cases[] = {
+      {"apart from both", 1.5, 2.5, 3.0, 3, 18, true},
+      {"touching the first by a face", 1.0, 2.0, 3.0, 2, 16, false},
+      {"bridging both", 0.5, 3.5, 4.0, 1, 22, false},
+      {"apart by less than the tolerance", 1.0 + 1e-4, 2.0, 3.0 - 1e-4, 3, 18, false},
+  };
+  for (const Case& c : cases) {
+    Factory f;
+    ZOVBody* a = Boolean(f, ZOVBooleanUnion, Box(f, 0, 0, 0, 1, 1, 1), Box(f, 3, 0, 0, 4, 1, 1));
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->GetNbCells(3), 2);
+    ZOVBody* tool = Box(f, c.x0, 0, 0, c.x1, 1, 1);
+    ZOVRoxJournalList j;
+    ZOVBody* r = Boolean(f, ZOVBooleanUnion, a, tool, &j);
+    ASSERT_NE(r, nullptr) << c.what;
+    EXPECT_NEAR(Volume(r), c.volume, 1e-7) << c.what;
+    EXPECT_EQ(r->GetNbCells(3), c.solids) << c.what;
+    EXPECT_EQ(NbFaces(r), c.faces) << c.what;
+    EXPECT_TRUE(ZOVVebbTopTools::IsValid(r)) << c.what;
+    if (c.keepsEveryFace) {
+      for (ZOVBody* in : {a, tool})
+        for (int i = 1; i <= in->GetNbCells(2); ++i) EXPECT_NE(r->FindSameCell(in->GetCell(2, i)), nullptr) << c.what;
+      EXPECT_EQ(j.GetNbEntries(), 0) << c.what;
+    } else {
+      ExpectEveryCellExplained(j, r, {a, tool});
+    }
+  }
+}

@@ -465,7 +465,7 @@ BENCHMARK(MultiPocketPart)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->M
 BENCHMARK(DirectOccMultiCut)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // A fixed count: the part is made once per run, and a minimum time would run it again for more.
 BENCHMARK(NothingChanged)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(10000);
-BENCHMARK(DisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DisjointPads)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccDisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RecipePockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccPockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);

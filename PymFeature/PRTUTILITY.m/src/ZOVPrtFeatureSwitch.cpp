@@ -1,0 +1,181 @@
+#include "ZOVPrtFeatureSwitch.h"
+
+#include "ZOVIGroove.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIPad.h"
+#include "ZOVIPocket.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtImplement.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVIRevol.h"
+#include "ZOVIShaft.h"
+#include "ZOVISketch.h"
+#include "ZOVPrtFRecipe.h"
+
+namespace {
+
+// The sketch the feature works on, and whether it sits inside the feature.
+struct SketchOf {
+  ZOVISpecObject_var sketch;
+  bool inside = false;
+};
+
+SketchOf FirstSketch(const ZOVISpecObject_var& iFeature, ZOVISpecObject_var iCandidate) {
+  SketchOf s;
+  if (!iCandidate || !ZOVISketch_var(iCandidate.get())) return s;
+  s.sketch = iCandidate;
+  ZOVISpecObject_var father = iCandidate->GetFather();
+  s.inside = father && father->IsEqual(iFeature.get());
+  return s;
+}
+
+ZOVISpecObject_var FirstOfImplement(const ZOVISpecObject_var& iFeature) {
+  ZOVIPrtImplement_var implement(iFeature.get());
+  if (!implement) return ZOVISpecObject_var();
+  ZOVListValZOVISpecObject_var list = implement->GiveMeYourFavoriteSpecifications();
+  return list.Size() ? list[1] : ZOVISpecObject_var();
+}
+
+ZOVISpecObject_var FirstOfProfile(const ZOVISpecObject_var& iProfile) {
+  ZOVIPrtProfile_var profile(iProfile.get());
+  if (!profile) return iProfile;  // a sketch held directly
+  ZOVISpecObject_var first;
+  if (profile->GetNbElements() >= 1) profile->GetElement(1, first);
+  return first;
+}
+
+void MoveUnder(const ZOVISpecObject_var& iChild, ZOVISpecObject* iFather) {
+  ZOVIMechanicalFeature_var mechanical(iChild.get());
+  if (mechanical && iFather) mechanical->ChangeMechanicalFather(iFather);
+}
+
+// Makes the new feature at the current position; the old one is removed once the new one exists,
+// so that a factory making nothing leaves the part as it was. The sketch that was inside the old
+// feature waits under the body meanwhile.
+template <class Make, class Fill>
+long Replace(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, const SketchOf& iSketch, Make iMake, Fill iFill) {
+  ZOVISpecObject_var father = ioOld->GetFather();
+  if (iSketch.inside) MoveUnder(iSketch.sketch, father.get());
+  ZOVIPrtFactory_var factory(ioOld->GetFeatContainer().get());
+  ZOVISpecObject_var made = factory ? iMake(factory) : ZOVISpecObject_var();
+  if (!made) {
+    if (iSketch.inside) MoveUnder(iSketch.sketch, ioOld.get());
+    return E_FAIL;
+  }
+  iFill(made);
+  ZOVPrtFRecipe::Remove(ioOld);
+  if (iSketch.inside) MoveUnder(iSketch.sketch, made.get());
+  oNew = made;
+  return S_OK;
+}
+
+}  // namespace
+
+long SwitchFromPadToPocket(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, const unsigned char& iToRemoval) {
+  if (!ioOld) return E_INVALIDARG;
+  bool isPad = ZOVIPad_var(ioOld.get()) != NULL_var, isPocket = ZOVIPocket_var(ioOld.get()) != NULL_var;
+  if (iToRemoval ? !isPad : !isPocket) return E_INVALIDARG;
+
+  // What carries over; 0 where the old feature cannot tell.
+  int symmetric = 0, reversed = 0, endType = 0, startType = 0, thin = 0;
+  double endLength = 0.0, startLength = 0.0, thick1 = 0.0, thick2 = 0.0;
+  ZOVISpecObject_var direction;
+  ZOVIPrism_var old(ioOld.get());
+  if (old) {
+    symmetric = old->IsSymmetric();
+    reversed = old->IsReversed();
+    direction = old->GetDirectionElement();
+    // The prism's own profile (or its sketch) as direction is the new feature's default already.
+    ZOVISpecObject_var profile = old->GetProfile(), first = FirstOfProfile(profile);
+    if (direction && ((profile && direction->IsEqual(profile.get())) || (first && direction->IsEqual(first.get()))))
+      direction = nullptr;
+    endType = old->GetEndType();
+    endLength = old->GetEndLength();
+    startType = old->GetStartType();
+    startLength = old->GetStartLength();
+    old->GetThin(thin);
+    if (thin) {
+      old->GetThickness1(thick1);
+      old->GetThickness2(thick2);
+    }
+  }
+  // The feature's favourite specifications may name no sketch: then the one its profile holds.
+  ZOVISpecObject_var candidate = FirstOfImplement(ioOld);
+  if (!candidate && old) candidate = old->GetSketch();
+  SketchOf sketch = FirstSketch(ioOld, candidate);
+  return Replace(
+      ioOld, oNew, sketch,
+      [&](ZOVIPrtFactory_var& f) {
+        return iToRemoval ? f->CreatePocket(ZOVISpecObject_var()) : f->CreatePad(ZOVISpecObject_var());
+      },
+      [&](const ZOVISpecObject_var& iNew) {
+        ZOVIPrism_var prism(iNew.get());
+        if (!prism) return;
+        if (symmetric) prism->SetSymmetric(symmetric);
+        if (thin) {
+          prism->SetThin(thin);
+          prism->SetThickness1(thick1);
+          prism->SetThickness2(thick2);
+        }
+        if (sketch.sketch) prism->SetProfileElement(sketch.sketch);
+        if (direction) prism->SetDirectionElement(direction);
+        // A pocket runs against its sketch's normal by default, and a sketch of reversed support
+        // reverses either: what carries over is the old feature's reversal from its own default.
+        int newDefault = prism->IsReversed() ? 1 : 0;
+        int flip = newDefault ^ (iToRemoval ? 1 : 0);
+        int oldDefault = (iToRemoval ? 0 : 1) ^ flip;
+        if ((reversed ? 1 : 0) != oldDefault) prism->Reverse();
+        prism->SetEndType(endType);
+        prism->SetEndLength(endLength);
+        prism->SetStartType(startType);
+        prism->SetStartLength(startLength);
+      });
+}
+
+long SwitchFromShaftToGroove(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, const unsigned char& iToRemoval) {
+  if (!ioOld) return E_INVALIDARG;
+  bool isShaft = ZOVIShaft_var(ioOld.get()) != NULL_var, isGroove = ZOVIGroove_var(ioOld.get()) != NULL_var;
+  if (iToRemoval ? !isShaft : !isGroove) return E_INVALIDARG;
+
+  int thin = 0;
+  double endAngle = 0.0, startAngle = 0.0, thick1 = 0.0, thick2 = 0.0;
+  ZOVISpecObject_var axis, first;
+  ZOVIRevol_var old(ioOld.get());
+  if (old) {
+    first = FirstOfProfile(old->GetProfile());
+    axis = old->GetAxisElement();
+    endAngle = old->GetEndAngle();
+    startAngle = old->GetStartAngle();
+    old->GetThin(thin);
+    if (thin) {
+      old->GetThickThin1(thick1);
+      old->GetThickThin2(thick2);
+    }
+  }
+  SketchOf sketch = FirstSketch(ioOld, first);
+  return Replace(
+      ioOld, oNew, sketch,
+      [&](ZOVIPrtFactory_var& f) {
+        return iToRemoval ? f->CreateGroove(ZOVISpecObject_var()) : f->CreateShaft(ZOVISpecObject_var());
+      },
+      [&](const ZOVISpecObject_var& iNew) {
+        ZOVIRevol_var revol(iNew.get());
+        if (!revol) return;
+        if (sketch.sketch) revol->SetProfile(sketch.sketch);
+        if (axis) revol->SetAxisElement(axis);
+        revol->SetEndAngle(endAngle);
+        revol->SetStartAngle(startAngle);
+        if (thin) {
+          revol->SetThin(thin);
+          revol->SetThickThin1(thick1);
+          revol->SetThickThin2(thick2);
+        }
+      });
+}
+
+long ZOVPrtSwitchFeature(ZOVISpecObject_var* ioOld, ZOVISpecObject_var* oNew, unsigned char iToRemoval,
+                         int iRevolution) {
+  if (!ioOld || !oNew) return E_INVALIDARG;
+  return iRevolution ? SwitchFromShaftToGroove(*ioOld, *oNew, iToRemoval) : SwitchFromPadToPocket(*ioOld, *oNew, iToRemoval);
+}

@@ -32,6 +32,8 @@ class TstModelEvents : public virtual ZOVIModelEvents {
     g_lastModified = iObject ? iObject->GetBaseObject() : nullptr;
     return S_OK;
   }
+  HRESULT DispatchDelete(ZOVBaseUnknown*) override { return S_OK; }
+  HRESULT DispatchRemoveConstraint(ZOVBaseUnknown*) override { return S_OK; }
 };
 ZOVImplementClass(TstModelEvents, CodeExtension, ZOVBaseUnknown, "MechanicalPart");
 ZOVImplementBOA(ZOVIModelEvents, TstModelEvents);

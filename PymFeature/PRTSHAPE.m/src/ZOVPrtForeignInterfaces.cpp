@@ -1,7 +1,13 @@
 // Meta-classes of interfaces that other libraries declare and that this library publishes.
 #include "ZOVClassMacros.h"
+#include "ZOVITerTechResUpdateEvents.h"
 
 namespace {
+// Declared by the platform already: registered before they are published, so that they keep their
+// interface casts.
+ZOVMetaClass* const zovDeclared[] = {ZOVITerTechResUpdateEvents::MetaObject(),
+                                     ZOVITerTechResParameterSetToPropagate::MetaObject()};
+
 struct ForeignInterface {
   ForeignInterface(const char* iName, const char* iId, const char* iFramework) {
     IID id = IID::FromString(iId);

@@ -1,0 +1,26 @@
+#ifndef ZOVPrtManipulationHandleServices_h
+#define ZOVPrtManipulationHandleServices_h
+// Drag handles of dress-up features for the host's direct-manipulation commands: an origin and a
+// direction (not normalised) placed on a selected face.
+#include "ZOVISpecObject.h"
+#include "ZOVMathPoint.h"
+#include "ZOVMathVector.h"
+#include "ZOVTopology.h"
+
+// The edge's middle point (at the halfway parameter between its vertices) and, when it has both,
+// its start and end points (left as they were otherwise). E_FAIL when the cell is no edge.
+ZOV_EXPORT HRESULT ComputeCharacteristicPointOfAnEdge(const ZOVCell_var& iCell, ZOVMathPoint& oMiddle,
+                                                      ZOVMathPoint& oStart, ZOVMathPoint& oEnd);
+// The handle of a constant fillet of the edge of the body: from the edge's middle M toward the
+// centre C of the rolling ball there (C - M); C is the origin when the section has no circle.
+// E_FAIL when the edge is no edge or the part's geometry cannot be reached.
+ZOV_EXPORT HRESULT ComputeArrowOriginDirection(const ZOVISpecObject_var& iFeature, const ZOVBody_var& iBody,
+                                               const ZOVEdge_var& iEdge, double iRadius, ZOVMathPoint& oOrigin,
+                                               ZOVMathVector& oDirection);
+// The handle of an edge fillet on one of its faces: the arrow of the filleted edge (of the fillet's
+// input, its objects propagated along their tangent chains) whose middle is nearest a point inside
+// the face (the first edge on a tie). E_FAIL for a feature that is no edge fillet, or no edge.
+ZOV_EXPORT HRESULT RetrieveManipulationDirectionForEdgeFillet(const ZOVISpecObject_var& iFillet, const ZOVFace_var& iFace,
+                                                              ZOVMathVector& oDirection, ZOVMathPoint& oPoint);
+
+#endif

@@ -9,6 +9,9 @@ class ZOV_EXPORT ZOVTopBooleanOperator {
   // body of the factory, its journal in the ZOVTopData's. Throws as ZOVDynBoolean (EmptyResult when
   // nothing is left).
   static ZOVBody* RelimitBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iSolid, ZOVBody* iBody, int iInside);
+  // The common part of two bodies: a new body of the factory, its journal in the ZOVTopData's.
+  // Throws as ZOVDynBoolean (EmptyResult when they share no volume).
+  static ZOVBody* IntersectBodies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody1, ZOVBody* iBody2);
 };
 
 #endif

@@ -1,0 +1,228 @@
+#include "ZOVPrtMoveServices.h"
+
+#include <cmath>
+#include <memory>
+
+#include "ZOVDistanceMinPtSur.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVGeometry.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtBooleanOperation.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtMonoDimPlanarResult.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVIRevol.h"
+#include "ZOVIShape.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISketch.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtOperationServices.h"
+#include "ZOVRoxJournalList.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopBooleanOperator.h"
+#include "ZOVTopData.h"
+
+namespace {
+
+ZOVGeoFactory* GeometryOf(const ZOVISpecObject_var& iFeature) {
+  ZOVIPrtContainer_var container(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
+  return container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr;
+}
+
+// The object directly below the part on the way up from the feature (the feature itself when it is
+// directly under the part), or null when the walk ends without reaching a part.
+ZOVISpecObject_var BelowThePart(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecObject_var below = iFeature;
+  for (ZOVISpecObject_var father = iFeature->GetFather(); father; father = father->GetFather()) {
+    if (ZOVIPrtPart_var(father.get())) return below;
+    below = father;
+  }
+  return ZOVISpecObject_var();
+}
+
+ZOVIPrtPart_var PartOf(const ZOVISpecObject_var& iFeature) {
+  for (ZOVISpecObject_var father = iFeature ? iFeature->GetFather() : ZOVISpecObject_var(); father;
+       father = father->GetFather())
+    if (ZOVIPrtPart_var part = ZOVIPrtPart_var(father.get())) return part;
+  return ZOVIPrtPart_var();
+}
+
+bool HasShapeFeature(const ZOVISpecObject_var& iBody, int iUpTo) {
+  ZOVIDescendants_var children(iBody.get());
+  if (!children) return false;
+  int n = children->GetChildrenCount();
+  if (iUpTo > 0 && iUpTo < n) n = iUpTo;
+  for (int i = 1; i <= n; ++i)
+    if (ZOVIShape_var(children->GetChildAt(i).get())) return true;
+  return false;
+}
+
+}  // namespace
+
+HRESULT RetrieveFeatureToolPolarity(const ZOVISpecObject_var& iFeature, ZOVUnicodeString& oPolarity,
+                                    ZOVISpecObject_var& oTool) {
+  oPolarity = PrtAdd;
+  if (!iFeature) return E_FAIL;
+  // Without set services only the part ends the walk: the tool is what stands just below it.
+  oTool = BelowThePart(iFeature);
+  ZOVIShapeFeatureProperties_var properties(oTool.get());
+  if (properties) oPolarity = properties->GetPolarity();
+  return S_OK;
+}
+
+HRESULT CheckIfToolsAreOperated(const ZOVISpecObject_var& iToolA, const ZOVISpecObject_var& iToolB,
+                                unsigned char& oOperated, ZOVISpecObject_var& oOperation) {
+  oOperated = 0;
+  if (!iToolA || !iToolB) return E_FAIL;
+  ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(ZOVIMechanicalTool_var(iToolB.get()));
+  if (!operation) return E_FAIL;
+  while (operation && ZOVIPrtBooleanOperation_var(operation.get())) {
+    ZOVISpecObject_var holder = operation->GetFather();
+    if (holder && holder->IsEqual(iToolA.get())) {
+      oOperated = 1;
+      oOperation = operation;
+      break;
+    }
+    operation = holder ? GetBooleanOperationOfSolidTool(ZOVIMechanicalTool_var(holder.get())) : ZOVISpecObject_var();
+  }
+  return S_OK;
+}
+
+HRESULT CheckIfToolValidForHixFeature(const ZOVISpecObject_var&, unsigned char&) { return S_OK; }
+
+HRESULT IsNegativeFeatureAllowed(const ZOVBaseUnknown_var& iObject, unsigned char& oAllowed) {
+  oAllowed = 1;
+  ZOVISpecObject_var feature(iObject.get());
+  if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(iObject.get())) feature = brep->GetSelectingFeature();
+  else if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iObject.get())) feature = access->GetFeature();
+  if (!feature) return S_OK;
+  ZOVIPrtPart_var part = PartOf(feature);
+  if (!part) return S_OK;
+  // T: the body the feature lies in; M: the main body. Without set services every body passes the
+  // tool test, so only the main body's rule applies.
+  ZOVISpecObject_var tool;
+  for (ZOVISpecObject_var father = feature->GetFather(); father && !ZOVIPrtPart_var(father.get());
+       father = father->GetFather())
+    if (ZOVIMechanicalTool_var(father.get())) {
+      tool = father;
+      break;
+    }
+  ZOVISpecObject_var main = part->GetMainTool();
+  if (!tool || !main || !tool->IsEqual(main.get())) return S_OK;
+  // Up to the in-work object when it is among the body's children, else all of them.
+  ZOVIDescendants_var children(main.get());
+  ZOVISpecObject_var inWork = part->GetCurrentFeature();
+  int upTo = children && inWork ? children->GetPosition(inWork.get()) : 0;
+  oAllowed = HasShapeFeature(main, upTo) ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT IsMoveInsideMaterial(const ZOVISpecObject_var& iFeature, unsigned char& oInside) {
+  oInside = 0;
+  ZOVGeoFactory* geometry = GeometryOf(iFeature);
+  ZOVIShapeInOutAccess_var inOut(iFeature.get());
+  if (!geometry || !inOut) return E_FAIL;
+  ZOVBody* own = ZOVMfNaming::GetBody(iFeature.get(), MfShapeReport);
+  ZOVBody* before = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
+  if (!own || !before) return E_FAIL;
+  ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(iFeature.get());
+  ZOVRoxJournalList journal;
+  ZOVTopData data(configuration, &journal);
+  ZOVTry {
+    ZOVBody* common = ZOVTopBooleanOperator::IntersectBodies(geometry, &data, own, before);
+    if (common && common->GetNbCells(3) > 0) oInside = 1;
+    if (common) geometry->Remove(common);
+  }
+  ZOVCatch(ZOVError, err) { err->Flush(); }
+  ZOVEndTry;
+  if (configuration) configuration->Release();
+  return S_OK;
+}
+
+HRESULT CheckCompliancyProfileDirection(const ZOVBaseUnknown_var& iProfile, const ZOVBaseUnknown_var& iDirection,
+                                        unsigned char& oCompliant) {
+  oCompliant = 1;
+  ZOVMathDirection normal;
+  if (ZOVISketch_var sketch = ZOVISketch_var(iProfile.get())) {
+    ZOVMathPlane plane;
+    if (FAILED(sketch->GetMathPlane(plane))) return S_OK;
+    normal = plane.GetNormal();
+  } else if (ZOVIPrtMonoDimPlanarResult_var planar = ZOVIPrtMonoDimPlanarResult_var(iProfile.get())) {
+    ZOVPlane_var plane;
+    if (FAILED(planar->GetPlane(plane)) || !plane) return S_OK;
+    normal = plane->GetNormal();
+  } else {
+    return S_OK;
+  }
+  ZOVMathVector d(1.0, 0.0, 0.0);
+  ZOVMathLine line;
+  if (ZOVPrtGetElementMathLine(iDirection.get(), line)) {
+    d = line.GetDirection();
+  } else if (ZOVPlane_var plane = ZOVPrtGetElementPlane(iDirection.get())) {
+    d = plane->GetNormal();
+  }
+  ZOVMathVector n = normal;
+  double cosine = (d.GetX() * n.GetX() + d.GetY() * n.GetY() + d.GetZ() * n.GetZ()) / (d.Norm() * n.Norm());
+  if (std::fabs(cosine) < 1e-10) oCompliant = 0;
+  return S_OK;
+}
+
+HRESULT RetrieveMaterialOrientedNormal(const ZOVISpecObject_var& iFeature, const ZOVFace_var& iFace,
+                                       const ZOVMathPoint* iPoint, ZOVMathVector& oNormal) {
+  if (!iFeature || !iFace || !ZOVMfNaming::GetBody(iFeature.get())) return E_FAIL;
+  ZOVSurParam param;
+  ZOVMathPoint inside;
+  if (FAILED(iFace->GetInnerPoint(inside, &param))) return E_FAIL;
+  ZOVGeoFactory* geometry = GeometryOf(iFeature);
+  if (iPoint && geometry) {
+    ZOVSoftwareConfiguration* configuration = ZOVMfAlgoConfigServices::GetConfiguration(iFeature.get());
+    ZOVTry {
+      ZOVDistanceMinPtSur projection(geometry, configuration, *iPoint, iFace->GetSurface(), nullptr, iFace.get());
+      projection.Run();
+      ZOVSurface* surface = nullptr;
+      ZOVSurParam onFace;
+      if (projection.GetPointOnSurface(onFace, surface)) param = onFace;
+    }
+    ZOVCatch(ZOVError, err) { err->Flush(); }
+    ZOVEndTry;
+    if (configuration) configuration->Release();
+  }
+  // The face's normal oriented by its side of the body's material (outward).
+  ZOVMathDirection n = iFace->EvalNormal(param, 1);
+  oNormal = ZOVMathVector(n.GetX(), n.GetY(), n.GetZ());
+  return S_OK;
+}
+
+HRESULT RemoveAgregationOfSketch(const ZOVISpecObject_var& iFeature) {
+  if (!iFeature) return S_OK;
+  ZOVISpecObject_var profile;
+  if (ZOVIPrism_var prism = ZOVIPrism_var(iFeature.get())) profile = prism->GetProfile();
+  else if (ZOVIRevol_var revol = ZOVIRevol_var(iFeature.get())) profile = revol->GetProfile();
+  ZOVIPrtProfile_var elements(profile.get());
+  ZOVISpecObject_var father = iFeature->GetFather();
+  for (int i = 1; elements && father && i <= elements->GetNbElements(); ++i) {
+    ZOVISpecObject_var element;
+    elements->GetElement(i, element);
+    if (!element || !ZOVISketch_var(element.get())) continue;
+    ZOVISpecObject_var owner = element->GetFather();
+    if (!owner || !owner->IsEqual(iFeature.get())) continue;
+    ZOVIMechanicalFeature_var mechanical(element.get());
+    if (mechanical) mechanical->ChangeMechanicalFather(father.get());
+  }
+  return S_OK;
+}
+
+HRESULT RemoveBuildSketchBasedWarning(const ZOVIPrtPart_var& iPart, const ZOVISpecObject_var& iFeature) {
+  ZOVIMfSynchroFailureReportMng_var report(iPart.get());
+  if (report && iFeature) report->RemoveWarning(iFeature.get());
+  return S_OK;
+}

@@ -5,6 +5,8 @@
 // features, whether a move puts the feature inside material, whether a profile and a direction fit,
 // the material side of a face; and two clean-ups (a feature's sketch taken out of it, its build
 // warning taken out of the part's report).
+#include "ZOVBrpScope.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMathVector.h"
@@ -35,6 +37,17 @@ ZOV_EXPORT HRESULT CheckCompliancyProfileDirection(const ZOVBaseUnknown_var& iPr
 // on the face (inside the face without point). E_FAIL for a null feature or face, or no result.
 ZOV_EXPORT HRESULT RetrieveMaterialOrientedNormal(const ZOVISpecObject_var& iFeature, const ZOVFace_var& iFace,
                                                   const ZOVMathPoint* iPoint, ZOVMathVector& oNormal);
+// The node, in the feature's own scope, of a face picked on its result (the node of the result
+// itself when the own shape has none naming it). E_FAIL when the element selects no single node.
+ZOV_EXPORT HRESULT RetrieveNodeOfFaceInFeature(const ZOVISpecObject_var& iFeature, ZOVIBRepAccess* iSelected,
+                                               ZOVBrpNode& oNode);
+// The limit a picked face belongs to: 1 for the end cap, 2 for the start cap, 0 for another face.
+// The status of RetrieveNodeOfFaceInFeature.
+ZOV_EXPORT HRESULT RetrieveTypeOfLimit(const ZOVISpecObject_var& iFeature, ZOVIBRepAccess* iSelected, int& oLimit);
+// The face of the feature's result that its limit 1 (end) or 2 (start) made, decoded, and a point of
+// it. E_FAIL for another number, a null feature, or no such face in the result.
+ZOV_EXPORT HRESULT RetrieveLimitSketchBasedBrepAccess(const ZOVISpecObject_var& iFeature, int iLimit,
+                                                      ZOVIBRepAccess_var& oElement, ZOVMathPoint& oPoint);
 // The sketches of a pad, pocket, shaft or groove that sit inside it move under its father. S_OK.
 ZOV_EXPORT HRESULT RemoveAgregationOfSketch(const ZOVISpecObject_var& iFeature);
 // The feature's build warning taken out of the part's synchronisation-failure report. S_OK.

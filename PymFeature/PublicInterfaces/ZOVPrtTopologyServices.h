@@ -9,6 +9,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIDraft.h"
 #include "ZOVTopology.h"
 
 // The two free ends of the edges of one selection; outputs unchanged when the edges do not form one
@@ -45,5 +46,17 @@ ZOV_EXPORT HRESULT ComputeRatio(double& ioRatio, double iLength, ZOVISpecObject_
 // 1 for a selection of exactly two edges closing on themselves whose first decodes, in the body, to
 // an access of two cells.
 ZOV_EXPORT unsigned char IsClosedEdge(ZOVIMfBRepFeature_var iBRepFeature, ZOVBody_var iBody, ZOVIContainer_var iContainer);
+
+// The faces of the feature's result that the feature created itself, appended in the result's
+// order. E_FAIL for a null feature or one without naming scope.
+ZOV_EXPORT HRESULT GetCreatedFacesInCreatingScope(ZOVISpecObject_var& iFeature, ZOVListPtrZOVCell& ioFaces);
+// The face of the draft's result that the draft modified (the last one); left as it was when there
+// is none. Always S_OK.
+ZOV_EXPORT HRESULT GetDraftedFace(ZOVIDraft_var& iDraft, ZOVFace_var& oFace);
+// What became of a decoded cell in the feature's result: the first access of the result's cells that
+// name what it names and that the feature made (iReportType: created, modified or drafted), else the
+// access itself. E_FAIL for a null access.
+ZOV_EXPORT HRESULT GetModifiedBRep(ZOVIBRepAccess_var& iAccess, ZOVISpecObject* iFeature, int iReportType,
+                                   ZOVIBRepAccess_var& oAccess);
 
 #endif

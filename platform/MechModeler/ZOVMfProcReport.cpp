@@ -1,5 +1,6 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
 #include "ZOVMfProcReport.h"
+#include "ZOVBrpScope.h"
 
 #include <algorithm>
 #include <map>
@@ -539,6 +540,12 @@ class ZOVMfNamer {
 
 ZOVMfProcReportExt::ZOVMfProcReportExt() = default;
 ZOVMfProcReportExt::~ZOVMfProcReportExt() { delete _journal; }
+
+ZOVBrpScope* ZOVMfProcReportExt::GetScopeView(int iReportType) {
+  if (iReportType != MfResultReport && iReportType != MfShapeReport) return nullptr;
+  if (!_views[iReportType]) _views[iReportType].reset(new ZOVBrpScope(this, iReportType));
+  return _views[iReportType].get();
+}
 
 ZOVMfProcReportExt* ZOVMfProcReportExt::Of(ZOVBaseUnknown* iFeature) {
   ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iFeature);

@@ -28,6 +28,7 @@
 //   ?T<tag>              a cell nothing names (not stable: its tag)
 // A name designates a cell when their names agree up to the modification marks (and the neighbour
 // suffix, when only one of them has one).
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,7 @@
 
 class ZOVTopData;
 class ZOVSpecObject;
+class ZOVBrpScope;
 
 // Names of the cells of one body.
 struct ZOV_EXPORT ZOVMfNameTable {
@@ -112,6 +114,8 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
   // The body held as result (0) or own shape (1) (borrowed), or null.
   ZOVBody* GetHeldBody(int iReportType);
   ZOVSpecObject* GetFeature();
+  // The naming view of the result (0) or own shape (1) (ZOVBrpScope.h), kept with the report.
+  ZOVBrpScope* GetScopeView(int iReportType);
 
  private:
   struct Input {
@@ -125,6 +129,7 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
   std::vector<Input> _inputs;
   ZOVRoxJournalList* _journal = nullptr;  // owned
   ZOVMfNameTable _tables[2];
+  std::unique_ptr<ZOVBrpScope> _views[2];
   unsigned int _id = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVIPrism.h"
 #include "ZOVPrtMoveServices.h"
+#include "ZOVPrtTopologyServices.h"
 
 using namespace boolfix;
 
@@ -123,4 +124,63 @@ TEST_F(BooleanPart, TheMaterialNormalOfAFacePointsOutOfTheSolid) {
   EXPECT_EQ(checked, 6);
   ZOVMathVector normal;
   EXPECT_EQ(RetrieveMaterialOrientedNormal(block, ZOVFace_var(), nullptr, normal), E_FAIL);
+}
+
+namespace {
+
+// The decoded face of the feature's result nearest the point.
+ZOVIBRepAccess_var FaceAt(const ZOVISpecObject_var& iFeature, double x, double y, double z) {
+  ZOVCell* face = ZOVMfFindNearestCell(padfix::BodyOut(iFeature), ZOVMathPoint(x, y, z), 2);
+  return face ? ZOVBRepDecode(face, iFeature.get()) : ZOVIBRepAccess_var();
+}
+
+}  // namespace
+
+TEST_F(BooleanPart, FacesAreToldByWhatTheirFeatureDidToThem) {
+  ZOVISpecObject_var block = Cube(0, 10);  // sketched at z = 0, padded to z = 10
+  ZOVISpecObject_var boss = _part.Pad(_part.RectangleSketch(2, 2, 4, 4, 10), 3);
+  ASSERT_EQ("", Update(boss));
+
+  // Created faces: the block's six, the boss's four sides and its cap (its start lies in the top).
+  ZOVListPtrZOVCell created;
+  ASSERT_EQ(GetCreatedFacesInCreatingScope(block, created), S_OK);
+  EXPECT_EQ(created.Size(), 6);
+  created.RemoveAll();
+  ASSERT_EQ(GetCreatedFacesInCreatingScope(boss, created), S_OK);
+  EXPECT_EQ(created.Size(), 5);
+  ZOVISpecObject_var none;
+  EXPECT_EQ(GetCreatedFacesInCreatingScope(none, created), E_FAIL);
+
+  // The limit of a picked face: 1 for the end cap, 2 for the start cap, 0 for a side.
+  struct Case {
+    ZOVISpecObject_var feature;
+    double x, y, z;
+    int limit;
+  } cases[] = {{block, 5, 5, 0, 2}, {block, 5, 0, 5, 0}, {boss, 3, 3, 13, 1}, {boss, 2, 3, 11.5, 0}};
+  for (const Case& c : cases) {
+    ZOVIBRepAccess_var picked = FaceAt(c.feature, c.x, c.y, c.z);
+    ASSERT_TRUE(picked);
+    int limit = -1;
+    ASSERT_EQ(RetrieveTypeOfLimit(c.feature, picked.get(), limit), S_OK);
+    EXPECT_EQ(limit, c.limit) << c.x << " " << c.y << " " << c.z;
+  }
+
+  // The faces of the block's limits, and refused limit numbers.
+  ZOVIBRepAccess_var element;
+  ZOVMathPoint point;
+  ASSERT_EQ(RetrieveLimitSketchBasedBrepAccess(block, 1, element, point), S_OK);
+  EXPECT_NEAR(point.GetZ(), 10.0, 1e-9);
+  EXPECT_TRUE(element);
+  ASSERT_EQ(RetrieveLimitSketchBasedBrepAccess(block, 2, element, point), S_OK);
+  EXPECT_NEAR(point.GetZ(), 0.0, 1e-9);
+  for (int k : {0, 3}) EXPECT_EQ(RetrieveLimitSketchBasedBrepAccess(block, k, element, point), E_FAIL) << k;
+
+  // The block's top as the boss modified it (a loop more): found on the boss's result.
+  ZOVIBRepAccess_var top = FaceAt(block, 7, 7, 10), after;
+  ASSERT_EQ(GetModifiedBRep(top, boss.get(), MfNodeModified, after), S_OK);
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(after->GetFeature()->IsEqual(boss.get()));
+  EXPECT_NE(after->GetCellName(), top->GetCellName());
+  ASSERT_EQ(GetModifiedBRep(top, boss.get(), MfNodeCreated, after), S_OK);
+  EXPECT_EQ(after.get(), top.get());  // the boss created nothing that names it
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVDistanceMinPtSur.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVGeometry.h"
@@ -225,4 +226,55 @@ HRESULT RemoveBuildSketchBasedWarning(const ZOVIPrtPart_var& iPart, const ZOVISp
   ZOVIMfSynchroFailureReportMng_var report(iPart.get());
   if (report && iFeature) report->RemoveWarning(iFeature.get());
   return S_OK;
+}
+
+HRESULT RetrieveNodeOfFaceInFeature(const ZOVISpecObject_var& iFeature, ZOVIBRepAccess* iSelected, ZOVBrpNode& oNode) {
+  ZOVBrpScope* result = iFeature ? ZOVMfGNServices::GetScope(iFeature.get(), MfResultReport) : nullptr;
+  if (!result || !iSelected) return E_FAIL;
+  ZOVListPtrZOVCell cells;
+  if (FAILED(iSelected->GetCells(cells)) || cells.Size() == 0) return E_FAIL;
+  std::vector<ZOVBrpNode> nodes = result->FindNodesAssociatedToObject(cells[1]);
+  if (nodes.size() != 1) return E_FAIL;
+  ZOVBrpScope* own = ZOVMfGNServices::GetScope(iFeature.get(), MfShapeReport);
+  std::vector<ZOVBrpNode> ancestors = own ? own->GetAncestors(nodes[0]) : std::vector<ZOVBrpNode>();
+  oNode = ancestors.empty() ? nodes[0] : ancestors[0];
+  return S_OK;
+}
+
+HRESULT RetrieveTypeOfLimit(const ZOVISpecObject_var& iFeature, ZOVIBRepAccess* iSelected, int& oLimit) {
+  oLimit = 0;
+  ZOVBrpNode node;
+  HRESULT rc = RetrieveNodeOfFaceInFeature(iFeature, iSelected, node);
+  if (SUCCEEDED(rc)) oLimit = node.label;
+  return rc;
+}
+
+HRESULT RetrieveLimitSketchBasedBrepAccess(const ZOVISpecObject_var& iFeature, int iLimit, ZOVIBRepAccess_var& oElement,
+                                           ZOVMathPoint& oPoint) {
+  if (!iFeature || (iLimit != 1 && iLimit != 2)) return E_FAIL;
+  ZOVBrpScope* result = ZOVMfGNServices::GetScope(iFeature.get(), MfResultReport);
+  if (!result) return E_FAIL;
+  // The limit's nodes in the feature's own scope (its result's when the own shape names none), and
+  // the first face of the result that they name.
+  ZOVBrpScope* own = ZOVMfGNServices::GetScope(iFeature.get(), MfShapeReport);
+  std::vector<ZOVBrpNode> limits;
+  for (ZOVBrpScope* scope : {own, result}) {
+    if (!scope || !limits.empty()) continue;
+    for (const ZOVBrpNode& n : scope->GetListOfGNNodes())
+      if (n.dimension == 2 && n.reportType == MfNodeCreated && n.label == iLimit) limits.push_back(n);
+  }
+  for (const ZOVBrpNode& n : limits)
+    for (const ZOVBrpNode& r : result->GetAncestors(n))
+      if (ZOVCell* cell = result->GetFirstCell(r)) {
+        ZOVFace* face = static_cast<ZOVFace*>(cell);
+        if (FAILED(face->GetInnerPoint(oPoint))) return E_FAIL;
+        ZOVTry { oElement = ZOVBRepDecode(cell, iFeature.get()); }
+        ZOVCatch(ZOVError, err) {
+          err->Flush();
+          return E_FAIL;
+        }
+        ZOVEndTry;
+        return oElement ? S_OK : E_FAIL;
+      }
+  return E_FAIL;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVBrpScope.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -348,4 +349,52 @@ unsigned char IsClosedEdge(ZOVIMfBRepFeature_var iBRepFeature, ZOVBody_var iBody
   }
   ReleaseAll(cells);
   return closed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Faces by what the feature did to them (its naming scope)
+
+HRESULT GetCreatedFacesInCreatingScope(ZOVISpecObject_var& iFeature, ZOVListPtrZOVCell& ioFaces) {
+  if (!iFeature) return E_FAIL;
+  ZOVBrpScope* scope = ZOVMfGNServices::GetScope(iFeature.get());
+  if (!scope) return E_FAIL;
+  for (const ZOVBrpNode& n : scope->GetListOfGNNodes())
+    if (n.dimension == 2 && n.reportType == MfNodeCreated && n.creator == scope->GetIdentifier())
+      if (ZOVCell* face = scope->GetFirstCell(n)) ioFaces.Append(face);
+  return S_OK;
+}
+
+HRESULT GetDraftedFace(ZOVIDraft_var& iDraft, ZOVFace_var& oFace) {
+  ZOVBrpScope* scope = iDraft ? ZOVMfGNServices::GetScope(iDraft.get()) : nullptr;
+  if (!scope) return S_OK;
+  for (const ZOVBrpNode& n : scope->GetListOfGNNodes())
+    if (n.dimension == 2 && n.reportType == MfNodeDrafted)
+      if (ZOVCell* face = scope->GetFirstCell(n)) oFace = ZOVFace_var(static_cast<ZOVFace*>(face));
+  return S_OK;
+}
+
+HRESULT GetModifiedBRep(ZOVIBRepAccess_var& iAccess, ZOVISpecObject* iFeature, int iReportType,
+                        ZOVIBRepAccess_var& oAccess) {
+  if (!iAccess) return E_FAIL;
+  oAccess = iAccess;
+  ZOVBrpScope* scope = iFeature ? ZOVMfGNServices::GetScope(static_cast<ZOVISpecObject*>(iFeature)) : nullptr;
+  if (!scope) return S_OK;
+  ZOVBrpNode named;
+  named.name = iAccess->GetCellName().str();
+  named.dimension = iAccess->GetDimension();
+  ZOVTry {
+    for (const ZOVBrpNode& n : scope->GetAncestors(named)) {
+      if (n.reportType != iReportType) continue;
+      ZOVCell* cell = scope->GetFirstCell(n);
+      if (!cell) continue;
+      ZOVIBRepAccess_var produced = ZOVBRepDecode(cell, static_cast<ZOVISpecObject*>(iFeature));
+      if (produced) {
+        oAccess = produced;
+        break;
+      }
+    }
+  }
+  ZOVCatch(ZOVError, err) { err->Flush(); }
+  ZOVEndTry;
+  return S_OK;
 }

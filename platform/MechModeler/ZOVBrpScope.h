@@ -1,0 +1,60 @@
+#ifndef ZOVBrpScope_h
+#define ZOVBrpScope_h
+// A naming view over a feature's procedural report: its scope is the named cells of one body it
+// holds (its result, or its own shape), each a node telling what the feature did to it.
+//
+// A node's report type reads the name (ZOVMfProcReport.h): created (1) when the name records a
+// creation by this feature ("#F:Role(...)", also with its own mark: a cell its own combine step
+// changed), modified (3) when it carries this feature's mark on another's cell
+// ("~m#F"), drafted (2) for a modification by a draft feature, kept (0) otherwise. Its creator is
+// the feature whose creation the name records (its naming identifier), its label the input that
+// generated a created cell: 1 for an end cap, 2 for a start cap of a sketch-based feature, else 0.
+// A node's ancestors in another scope are that scope's nodes that name the same thing (the names
+// agree up to their modification marks).
+#include <string>
+#include <vector>
+
+#include "ZOVTopology.h"
+
+class ZOVMfProcReportExt;
+class ZOVSpecObject;
+
+enum ZOVMfNodeReportType { MfNodeKept = 0, MfNodeCreated = 1, MfNodeDrafted = 2, MfNodeModified = 3 };
+
+struct ZOV_EXPORT ZOVBrpNode {
+  unsigned int tag = 0;  // the cell's persistent tag
+  int dimension = 0;
+  std::string name;      // its primary name
+  int reportType = MfNodeKept;
+  unsigned int creator = 0;  // naming identifier of the creating feature (0: none recorded)
+  int label = 0;
+};
+
+class ZOV_EXPORT ZOVBrpScope {
+ public:
+  ZOVBrpScope(ZOVMfProcReportExt* iReport, int iReportType) : _report(iReport), _type(iReportType) {}
+  ZOVSpecObject* GetFeature() const;
+  unsigned int GetIdentifier() const;
+  // The nodes of the body the feature holds now (faces, then edges, then vertices, in the body's
+  // order); empty when it holds none or it was stored without names.
+  std::vector<ZOVBrpNode> GetListOfGNNodes() const;
+  // The cell a node stands for in the body held now, or null.
+  ZOVCell* GetFirstCell(const ZOVBrpNode& iNode) const;
+  // The nodes of this scope that name what iNode names (a node of another scope).
+  std::vector<ZOVBrpNode> GetAncestors(const ZOVBrpNode& iNode) const;
+  // The nodes of this scope standing for the cell (by its tag).
+  std::vector<ZOVBrpNode> FindNodesAssociatedToObject(const ZOVCell* iCell) const;
+
+ private:
+  ZOVMfProcReportExt* _report;  // the scope lives with it
+  int _type;
+};
+
+class ZOV_EXPORT ZOVMfGNServices {
+ public:
+  // The scope of a feature's result (MfResultReport) or own shape (MfShapeReport); borrowed, valid
+  // as long as the feature. Null for an object that is no feature.
+  static ZOVBrpScope* GetScope(ZOVBaseUnknown* iFeature, int iReportType = 0);
+};
+
+#endif

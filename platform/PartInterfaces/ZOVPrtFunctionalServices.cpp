@@ -1,0 +1,6 @@
+#include "ZOVIPrtFunctionalServices.h"
+
+HRESULT ZOVCreateZOVIPrtFunctionalServices(ZOVIPrtFunctionalServices** oServices) {
+  if (oServices) *oServices = nullptr;
+  return E_FAIL;
+}

@@ -4,6 +4,7 @@
 // platform .cpp files only (sketcher, mechanical modeler, ...), never by the feature library: it pulls
 // in OpenCASCADE headers.
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -27,6 +28,7 @@
 #include <gp_Vec.hxx>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVUDAForRoxAttribute.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVRoxJournal.h"
 
@@ -95,6 +97,8 @@ struct ZOVGeoFactoryData {
   NCollection_DataMap<TopoDS_Shape, unsigned int, TopTools_ShapeMapHasher> shapeTags;
   NCollection_Map<TopoDS_Shape, TopTools_OrientedShapeMapHasher> soundSolids;  // known not inverted
   NCollection_DataMap<TopoDS_Shape, Bnd_Box, TopTools_ShapeMapHasher> solidBoxes;  // with tolerances
+  // User attributes (ZOVUDAForRoxAttribute) by the shape they are on (owned).
+  NCollection_DataMap<TopoDS_Shape, std::shared_ptr<ZOVUDAForRoxAttribute>, TopTools_ShapeMapHasher> userAttributes;
   std::vector<ZOVGeometry*> held;  // one reference each, creation order
   std::unordered_set<ZOVGeometryData*> live;
   double lengthTol[2] = {1e-3, 1e-3};

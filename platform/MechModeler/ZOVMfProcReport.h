@@ -109,6 +109,8 @@ class ZOV_EXPORT ZOVMfProcReportExt : public virtual ZOVIMfProcReport {
 
   // Identifier of the feature in names ("#N"): given on first use, kept for the feature's life.
   unsigned int GetNamingIdentifier();
+  // The identifier when one was given already, else 0 (none is given).
+  unsigned int GetGivenNamingIdentifier() const { return _id; }
   // The table of the body held as result (0) or own shape (1), when it describes that body; else null.
   const ZOVMfNameTable* GetCurrentTable(int iReportType);
   // The body held as result (0) or own shape (1) (borrowed), or null.

@@ -1,0 +1,41 @@
+#include "ZOVUDAForRoxAttribute.h"
+
+#include "ZOVOccAccess.h"
+
+namespace {
+// The factory data and the shape of a body or cell; false for other objects.
+bool Where(const ZOVGeometry* iObject, ZOVGeoFactoryData*& oData, TopoDS_Shape& oShape) {
+  if (!iObject || !iObject->GetData() || !iObject->GetData()->factory) return false;
+  if (iObject->IsATypeOf(ZOVBodyType))
+    oShape = ZOVOccShape(static_cast<const ZOVBody*>(iObject));
+  else if (iObject->IsATypeOf(ZOVCellType))
+    oShape = ZOVOccShape(static_cast<const ZOVCell*>(iObject));
+  else
+    return false;
+  oData = iObject->GetData()->factory->GetData();
+  return !oShape.IsNull() && oData;
+}
+}  // namespace
+
+ZOVUDAForRoxAttribute* ZOVUDAForRoxAttribute::Find(const ZOVGeometry* iObject) {
+  ZOVGeoFactoryData* data = nullptr;
+  TopoDS_Shape shape;
+  if (!Where(iObject, data, shape)) return nullptr;
+  const std::shared_ptr<ZOVUDAForRoxAttribute>* a = data->userAttributes.Seek(shape);
+  return a ? a->get() : nullptr;
+}
+
+int ZOVUDAForRoxAttribute::AttachTo(ZOVGeometry* iObject) {
+  ZOVGeoFactoryData* data = nullptr;
+  TopoDS_Shape shape;
+  if (!Where(iObject, data, shape) || data->userAttributes.IsBound(shape)) return 0;
+  data->userAttributes.Bind(shape, std::shared_ptr<ZOVUDAForRoxAttribute>(this));
+  return 1;
+}
+
+ZOVUnicodeString ZOVUDAForRoxAttribute::GetValue(const std::string& iKey) const {
+  auto it = _values.find(iKey);
+  return it == _values.end() ? ZOVUnicodeString() : it->second;
+}
+
+void ZOVUDAForRoxAttribute::SetValue(const std::string& iKey, const ZOVUnicodeString& iValue) { _values[iKey] = iValue; }

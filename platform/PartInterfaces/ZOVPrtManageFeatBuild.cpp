@@ -59,6 +59,11 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
   }
   HRESULT SetOperatorManager(ZOVPrtOperatorManager* iManager) override { return SetOwned(_operatorManager, iManager); }
   ZOVPrtOperatorManager* GetOperatorManager() override { return _operatorManager; }
+  HRESULT SetTransformation(const ZOVMathTransformation& iTransformation) override {
+    _transformation = iTransformation;
+    return S_OK;
+  }
+  ZOVMathTransformation GetTransformation() override { return _transformation; }
 
  private:
   template <class T, class V>
@@ -90,6 +95,7 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
   ZOVRoxJournalList* _journal = nullptr;         // not owned
   ZOVRoxJournalList* _booleanJournal = nullptr;  // owned
   ZOVPrtOperatorManager* _operatorManager = nullptr;  // owned
+  ZOVMathTransformation _transformation;
 };
 
 ZOVImplementClass(ZOVPrtManageFeatBuildExt, DataExtension, ZOVBaseUnknown, "MechanicalFeature");

@@ -20,7 +20,7 @@ namespace {
 const double kTol = 1e-6;
 
 // The part's graphic-behaviour mode.
-int gPartMode = 0;
+int& gPartMode = boolfix::PartGraphicMode();
 class TstBooleanPartVisu : public ZOVBaseUnknown {
   ZOVDeclareClass;
 

@@ -11,6 +11,7 @@
 #include "ZOVIPrtBooleanOperationGraphicProperties.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVKeySetMechMod.h"
 #include "ZOVMfAlgoConfigServices.h"
 
 using boolfix::BooleanPart;
@@ -186,4 +187,25 @@ TEST_F(BooleanPart, TheResultBehaviourFollowsTheScopeAndTheThinPart) {
   EXPECT_EQ(ZOVIGeometricalElement_var(add.get())->GetScope() ? 0 : 1, code);
   EXPECT_EQ(S_OK, behaviour->SearchWithAllNodes(all));
   EXPECT_EQ(1, all);
+}
+
+TEST_F(BooleanPart, TheNamingScopeOfABooleanIsThatOfItsResultOut) {
+  for (const char* type : {strAdd, strRemove, strIntersect, strAssemble}) {
+    SCOPED_TRACE(type);
+    Scene s;
+    s.TwoCubes();
+    ZOVISpecObject_var op = s.Make(type, s._bodyB);
+    ZOVIGeometricalElement_var element(op.get());
+    ASSERT_TRUE(element != NULL_var);
+    EXPECT_EQ(nullptr, element->GetScope());  // not built: no result yet
+    ASSERT_EQ("", Update(op));
+    ZOVISpecAttrAccess_var access(op.get());
+    ZOVIGeometricalElement_var resultOut(
+        access->GetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT()).get());
+    ASSERT_TRUE(resultOut != NULL_var);
+    EXPECT_NE(nullptr, element->GetScope());
+    EXPECT_EQ(resultOut->GetScope(), element->GetScope());
+    EXPECT_NE(ZOVIGeometricalElement_var(s._a.get())->GetScope(), element->GetScope());
+    EXPECT_EQ(resultOut->GetBodyResult().get(), static_cast<ZOVBaseUnknown*>(padfix::BodyOut(op)));
+  }
 }

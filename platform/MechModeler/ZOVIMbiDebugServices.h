@@ -40,4 +40,14 @@ class ZOV_EXPORT ZOVIMbiDebugServices : public ZOVBaseUnknown {
 // New services (one reference), or null while recording is off.
 ZOV_EXPORT ZOVIMbiDebugServices* ZOVCreateZOVIMbiDebugServices();
 
+// Makes services for one report, runs iReport(services) on them and releases them; nothing when
+// they cannot be made.
+template <class Report>
+void ZOVMbiDebugReport(Report iReport) {
+  ZOVIMbiDebugServices* debug = ZOVCreateZOVIMbiDebugServices();
+  if (!debug) return;
+  iReport(debug);
+  debug->Release();
+}
+
 #endif

@@ -419,21 +419,13 @@ const char* TracedOperatorName(int iType) {
   return iType >= 0 && iType <= 3 ? names[iType] : nullptr;
 }
 
-// Runs the report on build-debug services made for it, when they can be made.
-template <class Report>
-void Trace(Report iReport) {
-  ZOVIMbiDebugServices* debug = ZOVCreateZOVIMbiDebugServices();
-  if (!debug) return;
-  iReport(debug);
-  debug->Release();
-}
 }  // namespace
 
 ZOVBody* ZOVPrtOperationExt::RunDynamicBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iFirst,
                                                ZOVBody* iSecond, int iType, int iStoreConfiguration, int iFastRun) {
   if (!iTopData) return nullptr;
   const char* name = TracedOperatorName(iType);
-  if (name) Trace([&](ZOVIMbiDebugServices* d) { d->ReportOperatorName(name); });
+  if (name) ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportOperatorName(name); });
   ZOVListValZOVBaseUnknown_var inputs;
   inputs.Append(ZOVBaseUnknown_var(iFirst));
   inputs.Append(ZOVBaseUnknown_var(iSecond));
@@ -449,12 +441,12 @@ ZOVBody* ZOVPrtOperationExt::RunDynamicBoolean(ZOVGeoFactory* iFactory, ZOVTopDa
   bool fastRunContext = spec && ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(
                                     spec.get(), iTopData, op.get(), fastRunTrace, iFastRun != 0) == S_OK;
   op->Run();
-  if (fastRunContext) Trace([&](ZOVIMbiDebugServices* d) { d->ReportFastRunContext(name, fastRunTrace); });
+  if (fastRunContext) ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportFastRunContext(name, fastRunTrace); });
   if (iStoreConfiguration && op->GetSoftwareConfiguration())
     ZOVMfAlgoConfigServices::StoreConfiguration(spec, op->GetSoftwareConfiguration(), 1);
   ZOVBody* result = op->GetResult();
   op.reset();
-  Trace([&](ZOVIMbiDebugServices* d) { d->ReportOperation(inputs, name, result, iTopData); });
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportOperation(inputs, name, result, iTopData); });
   return result;
 }
 

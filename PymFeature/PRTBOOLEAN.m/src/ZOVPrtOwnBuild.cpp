@@ -10,17 +10,6 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtShapeImpl.h"
 
-namespace {
-// Reports to build-debug services made for the report, when they can be made.
-template <class Report>
-void Trace(Report iReport) {
-  ZOVIMbiDebugServices* debug = ZOVCreateZOVIMbiDebugServices();
-  if (!debug) return;
-  iReport(debug);
-  debug->Release();
-}
-}  // namespace
-
 int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
                         const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError) {
   if (!iSpec) return 0;
@@ -28,7 +17,7 @@ int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
   ZOVIUpdateError_var updateError(iSpec.get());
   int code = 0;
   OpenTransaction(iOwner, nullptr, 1);
-  Trace([&](ZOVIMbiDebugServices* d) { d->ReportBuildStart(iSpec.get()); });
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildStart(iSpec.get()); });
   try {
     if (updateError) updateError->UnsetUpdateError();
     try {
@@ -45,7 +34,7 @@ int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
         iBody();
       }
     } catch (ZOVError* e) {
-      Trace([&](ZOVIMbiDebugServices* d) { d->ReportBuildError(iSpec.get(), e); });
+      ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildError(iSpec.get(), e); });
       ZOVPrtGeneralBuildServices::DeleteProcReport(iSpec);
       DeleteTopoBody(iSpec, updateError ? updateError->GetUpdateError() : nullptr, e);
       ZOVError* reported = iOnError ? iOnError(e) : e;
@@ -53,10 +42,10 @@ int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
     }
   } catch (...) {
     CloseTransaction(iOwner, nullptr, 1, 0);
-    Trace([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), -1); });
+    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), -1); });
     throw;
   }
   CloseTransaction(iOwner, nullptr, 1, 0);
-  Trace([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), code); });
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), code); });
   return code;
 }

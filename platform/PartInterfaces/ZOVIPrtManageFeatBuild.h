@@ -68,7 +68,13 @@ class ZOVPrtOperatorManager;
   /* Placement applied to the feature's input before its operator runs (identity: none); kept until   \
      set again, not touched by StartBuild or EndManagedBuild. */                                        \
   X(HRESULT, SetTransformation, (const ZOVMathTransformation& iTransformation), (iTransformation))      \
-  X(ZOVMathTransformation, GetTransformation, (), ())
+  X(ZOVMathTransformation, GetTransformation, (), ())                                                 \
+  /* Inputs of the report of a deferred build (objects with their naming keys), handed over for the   \
+     caller to name the result it builds; replaced by each call, dropped with the held results. */             \
+  X(HRESULT, SetReportInputs, (const ZOVListValZOVBaseUnknown_var& iObjects, const ZOVListValZOVUnicodeString& iKeys), \
+    (iObjects, iKeys))                                                                                   \
+  X(HRESULT, GetReportInputs, (ZOVListValZOVBaseUnknown_var & ioObjects, ZOVListValZOVUnicodeString & ioKeys), \
+    (ioObjects, ioKeys))
 #define ZOVIPrtManageFeatBuild_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtManageFeatBuild_OPS(X)
 ZOVDeclareInterface(ZOVIPrtManageFeatBuild, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtManageFeatBuild_OPS, "")
 

@@ -322,6 +322,12 @@ TEST_F(CloseSurface, AManagedBuildHandsItsSolidToTheManager) {
   EXPECT_NEAR(1000, padfix::Volume(handed), kTol);
   EXPECT_TRUE(padfix::IsValidSolid(handed));
   EXPECT_TRUE(manager->GetJournal() != nullptr);
+  ZOVListValZOVBaseUnknown_var inputs;
+  ZOVListValZOVUnicodeString keys;
+  EXPECT_EQ(S_OK, manager->GetReportInputs(inputs, keys));
+  ASSERT_EQ(1, inputs.Size());
+  EXPECT_TRUE(inputs[1]->IsEqual(ZOVIClose_var(close.get())->GetCloseElement().get()));
+  EXPECT_EQ(ZOVUnicodeString(MfKeyNone), keys[1]);
   manager->SetDeferredResult(0);
   ZOVIClose_var(close.get())->SetCloseTolerance(0.001);
   ASSERT_EQ("", Update(close));

@@ -168,6 +168,7 @@ int ZOVPrtClose::Build() {
       ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 2);
       ColourReport(spec, level);
     }
+    if (managed && manager) manager->SetReportInputs(objects, keys);
     run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
 
     // The skin placed where the build manager says (a pattern instance, a transformed set).

@@ -4,6 +4,15 @@
 // boolean operation, and the checks a command runs first.
 #include "ZOVISpecObject.h"
 
+// 1 when the element may be moved into a new body: a solid feature, a user-feature instance, a
+// surface-design feature made from one element or a volume result (in a hybrid body with context 1,
+// also a surface, curve, point or sketch). With context 4 only a volume inside a geometrical set
+// whose features stand in order.
+ZOV_EXPORT unsigned char CheckElement(ZOVBaseUnknown_var iElement, int iContext);
+// Appends the run's features in order; E_FAIL at the first feature that a pattern outside the run
+// repeats (oFaulty, the accepted list then holding the features before it).
+ZOV_EXPORT HRESULT CheckChildrenOfFeatures(const ZOVListValZOVISpecObject_var& iRun,
+                                           ZOVListValZOVISpecObject_var& oAccepted, ZOVISpecObject_var& oFaulty);
 // 1 when the feature is a volume.
 ZOV_EXPORT unsigned char CheckVolumeFeature(ZOVBaseUnknown* iFeature);
 // 1 when the feature is a solid feature of a body (a shape feature of a hybrid body; no volume).

@@ -92,5 +92,21 @@ ZOV_EXPORT HRESULT IsSecondOpDisplayIncorrect(const ZOVISpecObject_var& iOperati
 ZOV_EXPORT HRESULT UpgradeBooleanSecondOpDisplay(const ZOVISpecObject_var& iOperation);
 // Shows the tool of a mixed operation (taken out to its part when the operation holds it); S_OK.
 ZOV_EXPORT HRESULT UpgradeMixedBooleanOperation(const ZOVISpecObject_var& iOperation);
+// Whether a boolean operation in a hybrid body or an ordered set may stay there: S_OK when the
+// highest public tool above it is ordered throughout (or the operation is not in such a tool); else
+// E_FAIL and its tool is taken out to the target at that position (a hybrid tool under the target,
+// shown in a body operation) and its operation shown again.
+ZOV_EXPORT HRESULT CheckIfLinearityIsOk(const ZOVISpecObject_var& iOperation, const ZOVISpecObject_var& iTarget,
+                                        int iPosition);
+// oBothTools: the operation (not a volume operation) combines two bodies; oSameType: both solid
+// bodies or both hybrid bodies.
+ZOV_EXPORT void IsBooleanOperationBetweenToolsOfSameType(const ZOVISpecObject_var& iOperation, bool& oBothTools,
+                                                         bool& oSameType);
+// The live structure of the tool (its first such child), or the object itself when it is one.
+ZOV_EXPORT bool RetrieveLSFeatureInTool(const ZOVISpecObject_var& iObject, ZOVISpecObject_var& oFeature);
+// For a live structure, which dimensions (0 to 3) have a feature with a body; the answer of the
+// query of dimension 3. E_FAIL for a null object or one that is no live structure.
+ZOV_EXPORT HRESULT RetrieveDimensionOfLSFeatureInTool(const ZOVISpecObject_var& iObject, bool& oDim0, bool& oDim1,
+                                                      bool& oDim2, bool& oDim3);
 
 #endif

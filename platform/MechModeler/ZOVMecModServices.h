@@ -17,6 +17,9 @@ class ZOV_EXPORT ZOVMecModServices {
   static ZOVISpecObject_var GetTool(ZOVBaseUnknown* iFeature);
   // 1 for a private geometrical set (integer attribute "_Private" non-zero): the host's internal sets.
   static int IsPrivateLudTool(ZOVBaseUnknown* iTool);
+  // The outermost public body or set holding the object below the part (the object itself when it
+  // is one), or null.
+  static ZOVISpecObject_var GetHighestPublicTool(ZOVBaseUnknown* iObject);
   // Whether a feature may be inserted into the shape body (hybrid body or ordered set) holding its input:
   // S_OK when the feature is a shape or a volume, or when it already lies in that body; E_FAIL otherwise.
   // The list of further inputs is accepted for compatibility.

@@ -8,6 +8,9 @@
 #include "ZOVTypes.h"
 
 class ZOVBaseUnknown;
+class ZOVTopData;
+class ZOVTopOperator;
+class ZOVUnicodeString;
 
 class ZOV_EXPORT ZOVTeskApplicativeFastRunServices {
  public:
@@ -21,6 +24,13 @@ class ZOV_EXPORT ZOVTeskApplicativeFastRunServices {
   // Host switch (tests): fast run offered (1) or not (0). Turning it off deactivates every feature.
   static void SetFastRunAllowed(int iAllowed);
   static int IsFastRunAllowed();
+  // Sets a topological operator up for a fast-run update of the feature (iFastRun) and says how in
+  // oTrace: S_OK when the feature is fast-run active and iFastRun is set (the operator keeps only
+  // its input bodies in its context), S_FALSE otherwise (oTrace empty). The operators of this
+  // platform compute the full result either way: the set-up is recorded, not honoured.
+  static HRESULT InitializeRoxOperatorForFastUpdate(ZOVBaseUnknown* iFeature, ZOVTopData* iTopData,
+                                                    ZOVTopOperator* iOperator, ZOVUnicodeString& oTrace,
+                                                    bool iFastRun);
 };
 
 #endif

@@ -11,6 +11,7 @@
 //
 // Answered for every "MechanicalFeature" by the platform. Bodies are held with one reference;
 // journals handed over are owned by the manager until someone takes them.
+#include "ZOVMathTransformation.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
@@ -63,7 +64,17 @@ class ZOVPrtOperatorManager;
   X(ZOVPrtOperatorManager*, GetOperatorManager, (), ())                                               \
   /* The build-management query: 1 when the feature builds for itself (stores its result, reports its \
      errors and warnings), 0 when a caller builds it and takes the bodies (a deferred result). */       \
-  X(int, IsTrimSupportApplicable, (), ())
+  X(int, IsTrimSupportApplicable, (), ())                                                             \
+  /* Placement applied to the feature's input before its operator runs (identity: none); kept until   \
+     set again, not touched by StartBuild or EndManagedBuild. */                                        \
+  X(HRESULT, SetTransformation, (const ZOVMathTransformation& iTransformation), (iTransformation))      \
+  X(ZOVMathTransformation, GetTransformation, (), ())                                                 \
+  /* Inputs of the report of a deferred build (objects with their naming keys), handed over for the   \
+     caller to name the result it builds; replaced by each call, dropped with the held results. */             \
+  X(HRESULT, SetReportInputs, (const ZOVListValZOVBaseUnknown_var& iObjects, const ZOVListValZOVUnicodeString& iKeys), \
+    (iObjects, iKeys))                                                                                   \
+  X(HRESULT, GetReportInputs, (ZOVListValZOVBaseUnknown_var & ioObjects, ZOVListValZOVUnicodeString & ioKeys), \
+    (ioObjects, ioKeys))
 #define ZOVIPrtManageFeatBuild_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtManageFeatBuild_OPS(X)
 ZOVDeclareInterface(ZOVIPrtManageFeatBuild, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtManageFeatBuild_OPS, "")
 

@@ -59,6 +59,24 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
   }
   HRESULT SetOperatorManager(ZOVPrtOperatorManager* iManager) override { return SetOwned(_operatorManager, iManager); }
   ZOVPrtOperatorManager* GetOperatorManager() override { return _operatorManager; }
+  HRESULT SetTransformation(const ZOVMathTransformation& iTransformation) override {
+    _transformation = iTransformation;
+    return S_OK;
+  }
+  ZOVMathTransformation GetTransformation() override { return _transformation; }
+  HRESULT SetReportInputs(const ZOVListValZOVBaseUnknown_var& iObjects, const ZOVListValZOVUnicodeString& iKeys) override {
+    if (iObjects.Size() != iKeys.Size()) return E_INVALIDARG;
+    _inputs = iObjects;
+    _keys = iKeys;
+    return S_OK;
+  }
+  HRESULT GetReportInputs(ZOVListValZOVBaseUnknown_var& ioObjects, ZOVListValZOVUnicodeString& ioKeys) override {
+    for (int i = 1; i <= _inputs.Size(); ++i) {
+      ioObjects.Append(_inputs[i]);
+      ioKeys.Append(_keys[i]);
+    }
+    return S_OK;
+  }
 
  private:
   template <class T, class V>
@@ -83,6 +101,8 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
     _journal = nullptr;
     delete _booleanJournal;
     _booleanJournal = nullptr;
+    _inputs.RemoveAll();
+    _keys.RemoveAll();
   }
   int _inBuildShape = 0;
   int _shapeBuilt = 0, _deferred = 0, _operatorBoolean = 0, _invariant = 0, _warning = 0;
@@ -90,6 +110,9 @@ class ZOVPrtManageFeatBuildExt : public virtual ZOVIPrtManageFeatBuild {
   ZOVRoxJournalList* _journal = nullptr;         // not owned
   ZOVRoxJournalList* _booleanJournal = nullptr;  // owned
   ZOVPrtOperatorManager* _operatorManager = nullptr;  // owned
+  ZOVMathTransformation _transformation;
+  ZOVListValZOVBaseUnknown_var _inputs;
+  ZOVListValZOVUnicodeString _keys;
 };
 
 ZOVImplementClass(ZOVPrtManageFeatBuildExt, DataExtension, ZOVBaseUnknown, "MechanicalFeature");

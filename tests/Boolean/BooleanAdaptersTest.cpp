@@ -11,6 +11,11 @@
 #include "ZOVIPrtBooleanOperationGraphicProperties.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVIMmiVisPropertiesDelegation.h"
+#include "ZOVIMmrApplicativeOperands.h"
+#include "ZOVIVisProperties.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVOmbDocumentServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 
 using boolfix::BooleanPart;
@@ -20,7 +25,7 @@ namespace {
 const double kTol = 1e-6;
 
 // The part's graphic-behaviour mode.
-int gPartMode = 0;
+int& gPartMode = boolfix::PartGraphicMode();
 class TstBooleanPartVisu : public ZOVBaseUnknown {
   ZOVDeclareClass;
 
@@ -186,4 +191,121 @@ TEST_F(BooleanPart, TheResultBehaviourFollowsTheScopeAndTheThinPart) {
   EXPECT_EQ(ZOVIGeometricalElement_var(add.get())->GetScope() ? 0 : 1, code);
   EXPECT_EQ(S_OK, behaviour->SearchWithAllNodes(all));
   EXPECT_EQ(1, all);
+}
+
+TEST_F(BooleanPart, TheNamingScopeOfABooleanIsThatOfItsResultOut) {
+  for (const char* type : {strAdd, strRemove, strIntersect, strAssemble}) {
+    SCOPED_TRACE(type);
+    Scene s;
+    s.TwoCubes();
+    ZOVISpecObject_var op = s.Make(type, s._bodyB);
+    ZOVIGeometricalElement_var element(op.get());
+    ASSERT_TRUE(element != NULL_var);
+    EXPECT_EQ(nullptr, element->GetScope());  // not built: no result yet
+    ASSERT_EQ("", Update(op));
+    ZOVISpecAttrAccess_var access(op.get());
+    ZOVIGeometricalElement_var resultOut(
+        access->GetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT()).get());
+    ASSERT_TRUE(resultOut != NULL_var);
+    EXPECT_NE(nullptr, element->GetScope());
+    EXPECT_EQ(resultOut->GetScope(), element->GetScope());
+    EXPECT_NE(ZOVIGeometricalElement_var(s._a.get())->GetScope(), element->GetScope());
+    EXPECT_EQ(resultOut->GetBodyResult().get(), static_cast<ZOVBaseUnknown*>(padfix::BodyOut(op)));
+  }
+}
+
+TEST_F(BooleanPart, TheApplicativeOperandsAreTheToolAndTheTwoOperandsByRole) {
+  for (const char* type : {strAdd, strRemove, strIntersect}) {
+    SCOPED_TRACE(type);
+    boolfix::Scene s;
+    s.TwoCubes();
+    ZOVISpecObject_var op = s.Make(type, s._bodyB);
+    ZOVIMmrApplicativeOperands_var operands(op.get());
+    ASSERT_TRUE(operands != NULL_var);
+    ZOVListValZOVISpecObject_var used, computed, first, second, intersected;
+    EXPECT_EQ(S_OK, operands->GetApplicativeOperands(used));
+    ASSERT_EQ(1, used.Size());
+    EXPECT_TRUE(used[1] == s._bodyB);
+    EXPECT_EQ(S_OK, operands->GetOperandsToCompute(computed));
+    ASSERT_EQ(1, computed.Size());
+    EXPECT_TRUE(computed[1] == s._bodyB);
+    EXPECT_EQ(S_OK, operands->GetOperandsByRole(first, second));
+    ZOVIPrtBooleanOperation_var operation(op.get());
+    ASSERT_EQ(1, first.Size());
+    ASSERT_EQ(1, second.Size());
+    EXPECT_TRUE(first[1] == operation->GetFirstOperand());
+    EXPECT_TRUE(second[1] == operation->GetSecondOperand());
+    int mode = -1;
+    EXPECT_EQ(S_OK, operands->GetFeatureResolutionMode(mode));
+    EXPECT_EQ(0, mode);
+    EXPECT_EQ(S_OK, operands->GetIntersectedOperands(intersected));
+    EXPECT_EQ(0, intersected.Size());
+  }
+}
+
+// A boolean of PartBody with a tool of that kind, the part in that graphic mode, the colour mode set.
+struct VisCase {
+  const char* what;
+  const char* toolType;
+  int partMode;
+  int colourMode;
+  int olderData;
+  HRESULT continuity;
+  int continuityMode;
+  bool ownerIsTool;  // else the operation owns its properties
+  int federated;     // -1: none and result 1
+};
+
+TEST_F(BooleanPart, TheColourModeDecidesWhoseGraphicPropertiesABooleanShows) {
+  const VisCase cases[] = {
+      {"solid tool, no colour mode", MfTool, 0, 1, 0, E_NOTIMPL, 0, true, 1},
+      {"hybrid tool, no colour mode", "HybridBody", 0, 1, 0, E_NOTIMPL, 0, true, 1},
+      {"solid tool, colour mode 0", MfTool, 2, 0, 0, E_NOTIMPL, 0, true, -1},
+      {"hybrid tool, colour mode 1", "HybridBody", 2, 1, 0, S_OK, 0, false, 1},
+      {"hybrid tool, colour mode 0", "HybridBody", 2, 0, 0, S_OK, 2, false, -1},
+      {"hybrid tool, older data", "HybridBody", 2, 0, 1, S_OK, 1, false, -1},
+  };
+  for (const VisCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    s._a = s.Cube(0);
+    ZOVISpecObject_var tool = s.Part()->CreateTool(c.toolType);
+    ZOVISpecObject_var op = s.BooleanFactory()->CreateAdd(s.MainBody(), tool, 0);
+    ASSERT_TRUE(op != NULL_var);
+    gPartMode = c.partMode;
+    int colourMode = c.colourMode;
+    ZOVIPrtBooleanOperationGraphicProperties_var(op.get())->SetColorMode(colourMode);
+    ZOVBaseUnknown_var component = ZOVOmbObjectNavigation::GetComponent(s._part.Container());
+    ZOVOmbSetQelINJubData(component.get(), c.olderData);
+
+    int mode = -1;
+    EXPECT_EQ(c.continuity, ZOVIMmiVisPropertiesDelegation_var(op.get())->BreaksGPContinuity(mode));
+    EXPECT_EQ(c.continuityMode, mode);
+
+    ZOVIVisProperties_var properties(op.get());
+    ASSERT_TRUE(properties != NULL_var);
+    ZOVIVisPropertiesAbstract* owner = properties->GetPropertyOwner(0, 1, 0);
+    ASSERT_TRUE(owner != nullptr);
+    EXPECT_EQ(c.ownerIsTool, owner->IsEqual(tool.get()) != 0);
+    EXPECT_EQ(!c.ownerIsTool, owner->IsEqual(op.get()) != 0);
+    owner->Release();
+    // A symbol property of a part of the geometry stays the operation's own.
+    properties->SetPropertyType(ZOVVPSymbol);
+    owner = properties->GetPropertyOwner(0, 0, 0);
+    ASSERT_TRUE(owner != nullptr);
+    EXPECT_TRUE(owner->IsEqual(op.get()));
+    owner->Release();
+
+    ZOVIMmiVisPropertiesFederator_var federator(op.get());
+    ZOVListValZOVBaseUnknown_var federating, federated;
+    EXPECT_EQ(S_OK, federator->GetFederatingFeatures(federating));
+    ASSERT_EQ(1, federating.Size());
+    EXPECT_TRUE(federating[1]->IsEqual(op.get()));
+    federated.Append(ZOVBaseUnknown_var(op.get()));  // emptied first
+    EXPECT_EQ(c.federated < 0 ? 1 : 0, federator->GetFederatedFeatures(federated));
+    ASSERT_EQ(c.federated < 0 ? 0 : 1, federated.Size());
+    if (c.federated > 0) EXPECT_TRUE(federated[1]->IsEqual(tool.get()));
+    ZOVOmbSetQelINJubData(component.get(), 0);
+  }
+  gPartMode = 0;
 }

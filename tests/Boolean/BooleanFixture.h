@@ -21,6 +21,12 @@
 
 namespace boolfix {
 
+// The graphic-behaviour mode every part of the boolean tests answers (a test extension of the part).
+inline int& PartGraphicMode() {
+  static int mode = 0;
+  return mode;
+}
+
 // One part; its helpers.
 struct Scene {
 

@@ -1,6 +1,8 @@
 // The close surface: a skin of a cube's faces closed into a solid, alone or over a plate, through
 // the factory's creations; its failures keep the previous result.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "BooleanFixture.h"
 #include "ZOVCloseOperator.h"
@@ -11,6 +13,11 @@
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVMfReportColour.h"
+#include "ZOVOmbDocumentServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVISpecVisibleChild.h"
@@ -277,4 +284,117 @@ TEST_F(CloseSurface, ASolidCloseIsASolidAVolumeCloseAShapeAndItsCentreIsTheSolid
   EXPECT_EQ(S_OK, input->GetFeatureType(type));
   ZOVBaseUnknown_var main;
   EXPECT_EQ(input->FindMainInput(main) == S_OK ? 1 : 0, type);
+}
+
+TEST_F(CloseSurface, TheBuildManagersPlacementMovesTheSkinForOneBuild) {
+  ZOVISpecObject_var surface = Surface();
+  Body("Body.2");
+  ZOVISpecObject_var close = Factory()->CreateCloseSurfaceSolid(surface);
+  ZOVIPrtManageFeatBuild_var manager(close.get());
+  ASSERT_TRUE(manager != NULL_var);
+  manager->SetTransformation(ZOVMathTransformation::Translation(ZOVMathVector(30, 0, 0)));
+  ASSERT_EQ("", Update(close));
+  ZOVBody* body = padfix::BodyOut(close);
+  EXPECT_NEAR(1000, padfix::Volume(body), kTol);
+  EXPECT_TRUE(padfix::IsValidSolid(body));
+  std::vector<double> box = padfix::Box(body);
+  EXPECT_NEAR(30, box[0], 1e-3);
+  EXPECT_NEAR(40, box[1], 1e-3);
+  EXPECT_NEAR(5, box[4], 1e-3);
+  EXPECT_NEAR(15, box[5], 1e-3);
+  EXPECT_TRUE(manager->GetTransformation().IsIdentity());
+  // The next build closes the skin where it is.
+  ZOVIClose_var(close.get())->SetCloseTolerance(0.001);
+  ASSERT_EQ("", Update(close));
+  box = padfix::Box(padfix::BodyOut(close));
+  EXPECT_NEAR(0, box[0], 1e-3);
+  EXPECT_NEAR(10, box[1], 1e-3);
+}
+
+TEST_F(CloseSurface, AManagedBuildHandsItsSolidToTheManager) {
+  Plate();
+  ZOVISpecObject_var close = Factory()->CreateCloseSurfaceSolid(Surface());
+  ZOVIPrtManageFeatBuild_var manager(close.get());
+  ASSERT_TRUE(manager != NULL_var);
+  manager->SetDeferredResult(1);
+  ASSERT_EQ("", Update(close));
+  ZOVBody* handed = manager->GetResult(1);
+  EXPECT_NEAR(1000, padfix::Volume(handed), kTol);
+  EXPECT_TRUE(padfix::IsValidSolid(handed));
+  EXPECT_TRUE(manager->GetJournal() != nullptr);
+  ZOVListValZOVBaseUnknown_var inputs;
+  ZOVListValZOVUnicodeString keys;
+  EXPECT_EQ(S_OK, manager->GetReportInputs(inputs, keys));
+  ASSERT_EQ(1, inputs.Size());
+  EXPECT_TRUE(inputs[1]->IsEqual(ZOVIClose_var(close.get())->GetCloseElement().get()));
+  EXPECT_EQ(ZOVUnicodeString(MfKeyNone), keys[1]);
+  manager->SetDeferredResult(0);
+  ZOVIClose_var(close.get())->SetCloseTolerance(0.001);
+  ASSERT_EQ("", Update(close));
+  EXPECT_NEAR(3000, VolumeOf(close), kTol);
+}
+
+TEST_F(CloseSurface, TheReportsTakeTheFeatureColourWithTheSwitchFromLevel101WhenCopiesKeepColours) {
+  // colourMode -1: no "ColorMode" attribute (the copy behaviour cannot say).
+  struct Case {
+    int colourSwitch;
+    int level;
+    int colourMode;
+    int calls;
+  } cases[] = {{1, ZOVSoftwareModificationDefaultLevel, 1, 2},
+               {1, 101, 1, 2},
+               {0, ZOVSoftwareModificationDefaultLevel, 1, 0},
+               {1, 100, 1, 0},
+               {1, ZOVSoftwareModificationDefaultLevel, 0, 0},
+               {1, ZOVSoftwareModificationDefaultLevel, -1, 0}};
+  ZOVISpecObject_var surface = Surface();
+  boolfix::PartGraphicMode() = 2;
+  ZOVBaseUnknown_var component = ZOVOmbObjectNavigation::GetComponent(_part.Container());
+  ZOVOmbSetQelINJubData(component.get(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "switch " << c.colourSwitch << " level " << c.level << " mode "
+                                    << c.colourMode);
+    ZOVPrtSwitchOverride on("prt_color_feature", c.colourSwitch);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifCloseSurface1, c.level);
+    ZOVMfReportColour::Reset();
+    Body("Body.c");
+    ZOVISpecObject_var close = Factory()->CreateCloseSurfaceSolid(surface);
+    if (c.colourMode >= 0) {
+      close->AddAttribute("ColorMode", tk_integer, sp_NEUTRAL);
+      ZOVISpecAttrAccess_var access(close.get());
+      access->SetInteger(access->GetAttrKey("ColorMode"), c.colourMode);
+    }
+    ASSERT_EQ("", Update(close));
+    EXPECT_NEAR(1000, VolumeOf(close), kTol);
+    EXPECT_EQ(c.calls, ZOVMfReportColour::GetCallCount(close.get()));
+    if (c.calls) EXPECT_EQ(0, ZOVMfReportColour::GetLastMode(close.get()));
+  }
+  ZOVOmbSetQelINJubData(component.get(), 0);
+  boolfix::PartGraphicMode() = 0;
+  ZOVMfReportColour::Reset();
+}
+
+TEST_F(CloseSurface, EveryFaceOfTheClosedSolidIsNamedOnceAtEachLevel) {
+  ZOVISpecObject_var surface = Surface();
+  for (int level : {0, 1, ZOVSoftwareModificationDefaultLevel}) {
+    SCOPED_TRACE(level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifCloseSurface1, level);
+    Body("Body.n");
+    ZOVISpecObject_var close = Factory()->CreateCloseSurfaceSolid(surface);
+    ASSERT_EQ("", Update(close));
+    ZOVBody* body = padfix::BodyOut(close);
+    ASSERT_EQ(6, padfix::Faces(body));
+    ZOVIMfProcReport_var report(close.get());
+    std::set<std::string> names;
+    for (int i = 1; i <= body->GetNbCells(2); ++i) {
+      ZOVListValZOVUnicodeString cellNames;
+      ASSERT_EQ(S_OK, report->GetCellNames(body->GetCell(2, i), cellNames, MfResultReport));
+      ASSERT_GE(cellNames.Size(), 1);
+      names.insert(cellNames[1].ConvertToChar());
+      ZOVListPtrZOVCell found;
+      EXPECT_EQ(1, report->ListCellsNamed(cellNames[1], 2, found, MfResultReport));
+      for (int k = 1; k <= found.Size(); ++k) found[k]->Release();
+    }
+    EXPECT_EQ(6u, names.size());
+  }
 }

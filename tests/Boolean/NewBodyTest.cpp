@@ -1,12 +1,40 @@
 // A run of features moved into a new body and assembled back.
 #include "BooleanFixture.h"
+#include "ZOVClassMacros.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIPattern.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISketch.h"
 #include "ZOVPrtNewBodyServices.h"
 
 using boolfix::BooleanPart;
+
+namespace {
+// A user pattern repeating the features under its "Repeated" list.
+class TstRepeatingPattern : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT IsPatternOfList(int& oFlag) {
+    oFlag = 1;
+    return S_OK;
+  }
+  int GetPatternContext() { return 0; }
+  HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = access ? access->GetAttrKey("Repeated") : nullptr;
+    if (!key || !access->HasAttribute(key)) return E_FAIL;
+    for (int i = 1; i <= access->GetListSize(key); ++i) ioElements.Append(access->GetSpecObject(key, i));
+    return S_OK;
+  }
+};
+}  // namespace
+ZOVImplementClass(TstRepeatingPattern, CodeExtension, ZOVBaseUnknown, "UserPattern");
+ZOVImplementTIE(ZOVIPattern, TstRepeatingPattern);
+ZOVImplementTIE(ZOVIPrtPattern, TstRepeatingPattern);
 
 TEST_F(BooleanPart, AssemblingTheLastPadOfABodyKeepsThePartsVolume) {
   _a = Cube(0);
@@ -94,4 +122,77 @@ TEST_F(BooleanPart, TheSketchesOnlyTheRunUsesMoveWithItToTheNewBody) {
   ASSERT_EQ("", Update(assemble));
   EXPECT_NEAR(1000, VolumeOf(c), 1e-6);
   EXPECT_NEAR(2000, VolumeOf(assemble), 1e-6);
+}
+
+TEST_F(BooleanPart, TheElementsANewBodyMayTakeByKindPlaceAndContext) {
+  TwoCubes();
+  ZOVISpecObject_var hybrid = Part()->CreateTool("HybridBody");
+  ZOVISpecObject_var ordered = Part()->CreateTool("OrderedGeometricalSet");
+  ZOVISpecObject_var unordered = Part()->CreateTool("GeometricalSet");
+  auto in = [](const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iTool) {
+    ZOVIMechanicalFeature_var(iElement.get())->ChangeMechanicalFather(iTool.get());
+    return iElement;
+  };
+  auto sketchIn = [&](const ZOVISpecObject_var& iTool) {
+    return in(ZOVISpecObject_var(_part.RectangleSketch(0, 0, 1, 1, 30).get()), iTool);
+  };
+  // A volume: a boolean whose stored context is that of a volume operation.
+  auto volumeIn = [&](const ZOVISpecObject_var& iTool) {
+    ZOVISpecObject_var op = BooleanFactory()->CreateAdd(Part()->CreateTool(MfTool), Part()->CreateTool(MfTool), 0);
+    ZOVISpecAttrAccess_var(op.get())->SetInteger(ZOVKeySetPym::GetKeyBooleanOperationContext(), 4);
+    return in(op, iTool);
+  };
+  struct Case {
+    const char* what;
+    ZOVISpecObject_var element;
+    int context;
+    unsigned char expected;
+  } cases[] = {
+      {"pad", _a, 0, 1},
+      {"pad, volume context", _a, 4, 0},
+      {"user feature", _part.Instanciate("UdfFeatureUser"), 0, 1},
+      {"loft", _part.Instanciate("LudLoft"), 0, 1},
+      {"translation", _part.Instanciate("LudTranslate"), 0, 1},
+      {"volume result", _part.Instanciate("MfVolumeResult"), 0, 1},
+      {"surface result in a hybrid body", in(_part.Instanciate("MfSurfaceResult"), hybrid), 1, 1},
+      {"surface result in a solid body", in(_part.Instanciate("MfSurfaceResult"), MainBody()), 1, 0},
+      {"sketch in a hybrid body", sketchIn(hybrid), 1, 1},
+      {"sketch in a hybrid body, context 0", sketchIn(hybrid), 0, 0},
+      {"sketch in a solid body", sketchIn(MainBody()), 1, 0},
+      {"plain datum", _part.Instanciate(MfGeom3D), 0, 0},
+      {"volume in an ordered set", volumeIn(ordered), 4, 1},
+      {"volume in an unordered set", volumeIn(unordered), 4, 0},
+      {"volume under the part", volumeIn(ZOVISpecObject_var(Part().get())), 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.element != NULL_var);
+    EXPECT_EQ(c.expected, CheckElement(ZOVBaseUnknown_var(c.element.get()), c.context));
+  }
+  EXPECT_EQ(0, CheckElement(ZOVBaseUnknown_var(), 0));
+}
+
+TEST_F(BooleanPart, AFeatureRepeatedByAPatternOutsideTheRunStopsTheRun) {
+  _a = Cube(0);
+  ZOVISpecObject_var c = _part.Pad(_part.RectangleSketch(20, 0, 30, 10, 0), 10);
+  ZOVISpecObject_var d = _part.Pad(_part.RectangleSketch(40, 0, 50, 10, 0), 10);
+  ZOVISpecObject_var pattern = _part.Instanciate("UserPattern");
+  ASSERT_TRUE(pattern != NULL_var);
+  pattern->AddAttribute("Repeated", tk_list, tk_specobject, sp_IN);
+  ZOVISpecAttrAccess_var(pattern.get())->SetSpecObject(ZOVSpecAttrKeyOf("Repeated"), c, 0);
+  ZOVListValZOVISpecObject_var run, accepted;
+  run.Append(_a);
+  run.Append(c);
+  run.Append(d);
+  ZOVISpecObject_var faulty;
+  EXPECT_EQ(E_FAIL, CheckChildrenOfFeatures(run, accepted, faulty));
+  EXPECT_TRUE(faulty == c);
+  ASSERT_EQ(1, accepted.Size());
+  EXPECT_TRUE(accepted[1] == _a);
+  // With the pattern in the run every feature is accepted, in order.
+  run.Append(pattern);
+  EXPECT_EQ(S_OK, CheckChildrenOfFeatures(run, accepted, faulty));
+  EXPECT_TRUE(faulty == NULL_var);
+  ASSERT_EQ(4, accepted.Size());
+  EXPECT_TRUE(accepted[2] == c && accepted[3] == d);
 }

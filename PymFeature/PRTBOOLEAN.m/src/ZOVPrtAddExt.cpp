@@ -1,6 +1,7 @@
 // The add's feature object: the tool body united with the shape before it (removed from it when
 // exactly one of the two is negative, at the polarity levels).
 #include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVIMechanicalProperties.h"
@@ -62,6 +63,7 @@ class ZOVPrtAddExt : public ZOVPrtBooleanBuildExt {
 
 ZOVImplementClass(ZOVPrtAddExt, DataExtension, ZOVBaseUnknown, "Add");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtAddExt);
+ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtAddExt);
 ZOVImplementTIE(ZOVIBooleanOperation, ZOVPrtAddExt);
 ZOVImplementTIE(ZOVIBooleanSimplification, ZOVPrtAddExt);
 ZOVImplementTIE(ZOVIPrtBooleanOperation, ZOVPrtAddExt);

@@ -3,6 +3,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
 #include "ZOVIPrtBooleanOperation.h"
+#include "ZOVPrtOperationServices.h"
 #include "ZOVIPrtBooleanOperationGraphicProperties.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVKeySetPym.h"
@@ -58,14 +59,13 @@ class ZOVPrtBooleanOperationGraphicProperties : public virtual ZOVIPrtBooleanOpe
   }
 
   // 1 when the operation combines tools of different kinds (a solid body and a hybrid one).
+  // A body combined with a body of the other kind, or a tool combined with a volume.
   HRESULT IsColorModeApplicable(unsigned char& oFlag) override {
-    oFlag = 0;
     ZOVISpecObject_var spec(GetImpl());
-    ZOVIPrtBooleanOperation_var operation(GetImpl());
-    ZOVISpecObject_var body = spec ? spec->GetFather() : ZOVISpecObject_var();
-    ZOVISpecObject_var tool = operation ? operation->GetTool() : ZOVISpecObject_var();
-    if (body && tool && ZOVMecModServices::IsASolidTool(body) && ZOVMecModServices::IsASolidTool(tool))
-      oFlag = ZOVMecModServices::IsAnHybridTool(body) != ZOVMecModServices::IsAnHybridTool(tool);
+    bool bothTools = false, sameType = false, toolAndVolume = false;
+    IsBooleanOperationBetweenToolsOfSameType(spec, bothTools, sameType);
+    IsBooleanOperationBetweenToolAndVolume(spec, toolAndVolume);
+    oFlag = (bothTools && !sameType) || toolAndVolume ? 1 : 0;
     return S_OK;
   }
 };

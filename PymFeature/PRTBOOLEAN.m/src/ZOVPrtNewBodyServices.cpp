@@ -5,7 +5,20 @@
 #include "ZOVIDescendants.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtBooleanOperation.h"
+#include "ZOVILudLoft.h"
+#include "ZOVILudRotate.h"
+#include "ZOVILudScaling.h"
+#include "ZOVILudSymmetry.h"
+#include "ZOVILudTool.h"
+#include "ZOVILudTranslate.h"
+#include "ZOVIMfBiDimResult.h"
+#include "ZOVIMfMonoDimResult.h"
+#include "ZOVIMfTriDimResult.h"
+#include "ZOVIMfZeroDimResult.h"
+#include "ZOVIPattern.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIShape.h"
+#include "ZOVIUdfFeatureUser.h"
 #include "ZOVISketch.h"
 #include "ZOVIStructureAnalyse.h"
 #include "ZOVITrim.h"
@@ -22,6 +35,7 @@
 #include "ZOVMecModServices.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtTreeServices.h"
+#include "ZOVSpecObject.h"
 
 namespace {
 
@@ -148,6 +162,55 @@ HRESULT CheckReferenceOfFeatures(const ZOVListValZOVISpecObject_var& iRun, ZOVLi
       }
     }
     ioAccepted.Append(e);
+  }
+  return S_OK;
+}
+
+unsigned char CheckElement(ZOVBaseUnknown_var iElement, int iContext) {
+  if (!iElement) return 0;
+  ZOVISpecObject_var spec(iElement.get());
+  ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
+  const char* movable[] = {ZOVIShape::MetaObject()->IsA(),          ZOVIUdfFeatureUser::MetaObject()->IsA(),
+                           ZOVILudLoft::MetaObject()->IsA(),        ZOVILudSymmetry::MetaObject()->IsA(),
+                           ZOVILudScaling::MetaObject()->IsA(),     ZOVILudRotate::MetaObject()->IsA(),
+                           ZOVILudTranslate::MetaObject()->IsA(),   ZOVIMfTriDimResult::MetaObject()->IsA()};
+  const char* inHybrid[] = {ZOVIMfBiDimResult::MetaObject()->IsA(), ZOVIMfMonoDimResult::MetaObject()->IsA(),
+                            ZOVIMfZeroDimResult::MetaObject()->IsA(), ZOVISketch::MetaObject()->IsA()};
+  bool found = false;
+  for (const char* name : movable) found = found || ZOVSpecObject::Answers(iElement.get(), name);
+  if (!found && iContext == 1 && ZOVMecModServices::IsAnHybridTool(father))
+    for (const char* name : inHybrid) found = found || ZOVSpecObject::Answers(iElement.get(), name);
+  if (!found) return 0;
+  if (iContext != 4) return 1;
+  // A volume, in a geometrical set whose features stand in order.
+  if (!IsVolume(iElement.get())) return 0;
+  for (ZOVISpecObject_var f = father; f; f = f->GetFather()) {
+    ZOVILudTool_var set(f.get());
+    if (!set) continue;
+    int kind = 0;
+    return SUCCEEDED(set->GetToolKind(kind)) && kind == 1 ? 1 : 0;
+  }
+  return 0;
+}
+
+HRESULT CheckChildrenOfFeatures(const ZOVListValZOVISpecObject_var& iRun, ZOVListValZOVISpecObject_var& oAccepted,
+                                ZOVISpecObject_var& oFaulty) {
+  oAccepted.RemoveAll();
+  oFaulty = nullptr;
+  for (int i = 1; i <= iRun.Size(); ++i) {
+    ZOVISpecObject_var f = iRun[i];
+    ZOVListValZOVISpecObject_var patterns = Children(f, ZOVIPattern::MetaObject()->IsA());
+    for (int p = 1; p <= patterns.Size(); ++p) {
+      ZOVIPattern_var pattern(patterns[p].get());
+      if (InRun(iRun, patterns[p].get()) || !pattern || !ZOVIPrtPattern_var(patterns[p].get())) continue;
+      ZOVListValZOVISpecObject_var repeated;
+      pattern->ListPatternedElements(repeated);
+      if (InRun(repeated, f.get())) {
+        oFaulty = f;
+        return E_FAIL;
+      }
+    }
+    oAccepted.Append(f);
   }
   return S_OK;
 }

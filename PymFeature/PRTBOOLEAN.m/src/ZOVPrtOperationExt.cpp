@@ -16,7 +16,10 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVITrim.h"
+#include "ZOVIMbiDebugServices.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfTopoServices.h"
@@ -408,9 +411,24 @@ HRESULT ZOVPrtOperationExt::NotifyToolReplaced(const ZOVBaseUnknown_var& iObject
 // ---------------------------------------------------------------------------------------------
 // Runners
 
+namespace {
+// The operator's name in the build trace; null for a type that is not traced.
+const char* TracedOperatorName(int iType) {
+  static const char* names[] = {"ZOVCreateDynBoolean<None>", "ZOVCreateDynBoolean<Union>",
+                                "ZOVCreateDynBoolean<Intersection>", "ZOVCreateDynBoolean<Removal>"};
+  return iType >= 0 && iType <= 3 ? names[iType] : nullptr;
+}
+
+}  // namespace
+
 ZOVBody* ZOVPrtOperationExt::RunDynamicBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iFirst,
-                                               ZOVBody* iSecond, int iType, int iStoreConfiguration, int) {
+                                               ZOVBody* iSecond, int iType, int iStoreConfiguration, int iFastRun) {
   if (!iTopData) return nullptr;
+  const char* name = TracedOperatorName(iType);
+  if (name) ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportOperatorName(name); });
+  ZOVListValZOVBaseUnknown_var inputs;
+  inputs.Append(ZOVBaseUnknown_var(iFirst));
+  inputs.Append(ZOVBaseUnknown_var(iSecond));
   std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(iFactory, iTopData, iType, iFirst, iSecond));
   if (!op) return nullptr;
   ZOVISpecObject_var spec = GetSpecObject();
@@ -419,10 +437,24 @@ ZOVBody* ZOVPrtOperationExt::RunDynamicBoolean(ZOVGeoFactory* iFactory, ZOVTopDa
   if (spec && !ZOVITrim_var(spec.get()) && access && access->HasAttribute(key) && access->TestAttributeValue(key) &&
       access->GetInteger(key) == 1)
     op->SetResultSimplification(1);
+  ZOVUnicodeString fastRunTrace;
+  bool fastRunContext = spec && ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(
+                                    spec.get(), iTopData, op.get(), fastRunTrace, iFastRun != 0) == S_OK;
   op->Run();
+  if (fastRunContext) ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportFastRunContext(name, fastRunTrace); });
   if (iStoreConfiguration && op->GetSoftwareConfiguration())
     ZOVMfAlgoConfigServices::StoreConfiguration(spec, op->GetSoftwareConfiguration(), 1);
-  return op->GetResult();
+  ZOVBody* result = op->GetResult();
+  op.reset();
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportOperation(inputs, name, result, iTopData); });
+  return result;
+}
+
+HRESULT ZOVPrtOperationExt::GetFastRunContextMode(int& oApplies, int& oInitMode, int& oOperatorMode) {
+  oApplies = 1;
+  oInitMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
+  oOperatorMode = ZOVMbiTopoOperatorMode_FastRun;
+  return S_OK;
 }
 
 ZOVBody* ZOVPrtOperationExt::RunTyped(ZOVGeoFactory* iFactory, ZOVBody* iFirst, ZOVBody* iSecond, int iType,

@@ -7,7 +7,10 @@
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIFunctionalSpecification.h"
 #include "ZOVIGraphicProperties.h"
+#include "ZOVIMmiLiveStructure.h"
+#include "ZOVMmiImplementServicesAccess.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIRedrawEvent.h"
 #include "ZOVIPrtPattern.h"
@@ -211,7 +214,9 @@ void ManageVisuStatusOfSecondOperand(const ZOVISpecObject_var& iOperation) {
   if (!tool) return;
   bool fatherHybrid = ZOVMecModServices::IsAnHybridTool(father) != 0;
   bool toolHybrid = ZOVMecModServices::IsAnHybridTool(tool) != 0;
-  if (fatherHybrid != toolHybrid) {
+  // A tool of a functional specification stays shown: its operation is refreshed instead.
+  bool functional = !fatherHybrid && !toolHybrid && ZOVIFunctionalSpecification_var(tool->GetFather().get());
+  if (fatherHybrid != toolHybrid || functional) {
     ZOVIMechanicalTool_var t(tool.get());
     SetShowNoShowForFeature(ZOVBaseUnknown_var(GetBooleanOperationOfSolidTool(t).get()), 1);
     return;
@@ -484,4 +489,93 @@ HRESULT UpgradeMixedBooleanOperation(const ZOVISpecObject_var& iOperation) {
   }
   if (ZOVIMechanicalTool_var(tool.get())) RefreshOperationOf(tool);
   return S_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Order of the tools, kinds of tools, live structures
+
+HRESULT CheckIfLinearityIsOk(const ZOVISpecObject_var& iOperation, const ZOVISpecObject_var& iTarget, int iPosition) {
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  if (!operation) return S_OK;
+  ZOVISpecObject_var father = iOperation->GetFather();
+  if (!father || (!ZOVMecModServices::IsAnOGS(father) && !ZOVMecModServices::IsAnHybridTool(father))) return S_OK;
+  ZOVMmiOrderingServices* ordering = nullptr;
+  ZOVMmiImplementServicesAccess::CreateMmiOrderingServices(ordering);
+  HRESULT check = E_FAIL;
+  if (ordering) {
+    ZOVISpecObject_var highest = ZOVMecModServices::GetHighestPublicTool(iOperation.get());
+    check = ordering->CheckLinearity(highest.get(), 1, 0, 0);
+    ordering->Release();
+  }
+  if (check == S_OK) return S_OK;
+
+  // The tool leaves the operation for the target.
+  int context = operation->GetContext();
+  ZOVISpecObject_var tool = operation->GetTool();
+  if (tool && ZOVMecModServices::IsAnHybridTool(tool)) {
+    ZOVIMechanicalFeature_var mechanical(tool.get());
+    if (mechanical) mechanical->ChangeMechanicalFather(iTarget.get());
+    ZOVIMechanicalVisu_var visu(tool.get());
+    if (visu && context == 0) visu->SetShowState(1);
+  }
+  ZOVIMechanicalTool_var asTool(tool.get());
+  if (asTool) {
+    ZOVIDescendants_var descendants(iTarget.get());
+    if (descendants) descendants->AddChild(tool.get(), iPosition);
+    SetShowNoShowForFeature(ZOVBaseUnknown_var(GetBooleanOperationOfSolidTool(asTool).get()), 1);
+  }
+  return E_FAIL;
+}
+
+void IsBooleanOperationBetweenToolsOfSameType(const ZOVISpecObject_var& iOperation, bool& oBothTools,
+                                              bool& oSameType) {
+  oBothTools = oSameType = false;
+  ZOVIPrtBooleanOperation_var operation(iOperation.get());
+  if (!operation || operation->GetContext() == 4) return;
+  ZOVMmiSetServices* sets = nullptr;
+  ZOVMmiImplementServicesAccess::CreateMmiSetServices(sets);
+  if (!sets) return;
+  ZOVISpecObject_var father = iOperation->GetFather();
+  ZOVISpecObject_var tool = operation->GetTool();
+  if (ZOVIMechanicalTool_var(father.get()) && ZOVIMechanicalTool_var(tool.get())) {
+    oBothTools = true;
+    oSameType = (sets->IsASolidBodyKind(father.get()) == S_OK && sets->IsASolidBodyKind(tool.get()) == S_OK) ||
+                (sets->IsAnHybridBodyKind(father.get()) == S_OK && sets->IsAnHybridBodyKind(tool.get()) == S_OK);
+  }
+  sets->Release();
+}
+
+bool RetrieveLSFeatureInTool(const ZOVISpecObject_var& iObject, ZOVISpecObject_var& oFeature) {
+  if (!iObject) return false;
+  if (ZOVIMechanicalTool_var(iObject.get())) {
+    ZOVIDescendants_var descendants(iObject.get());
+    ZOVListValZOVISpecObject_var children;
+    if (descendants) descendants->GetDirectChildren(nullptr, children);
+    for (int i = 1; i <= children.Size(); ++i)
+      if (ZOVIMmiLiveStructure_var(children[i].get())) {
+        oFeature = children[i];
+        return true;
+      }
+    return false;
+  }
+  if (!ZOVIMmiLiveStructure_var(iObject.get())) return false;
+  oFeature = iObject;
+  return true;
+}
+
+HRESULT RetrieveDimensionOfLSFeatureInTool(const ZOVISpecObject_var& iObject, bool& oDim0, bool& oDim1, bool& oDim2,
+                                           bool& oDim3) {
+  if (!iObject) return E_FAIL;
+  bool* flags[4] = {&oDim0, &oDim1, &oDim2, &oDim3};
+  for (bool* flag : flags) *flag = false;
+  ZOVIMmiLiveStructure_var structure(iObject.get());
+  if (!structure) return E_FAIL;
+  HRESULT rc = E_FAIL;
+  for (int dimension = 0; dimension <= 3; ++dimension) {
+    ZOVISpecObject_var feature;
+    rc = structure->GetFeatureOfDimension(dimension, feature);
+    ZOVBody_var body;
+    *flags[dimension] = SUCCEEDED(rc) && SUCCEEDED(RetrieveBodyFromSpec(feature, body)) && body;
+  }
+  return rc;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMecModServices.h"
@@ -16,6 +17,7 @@ int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
   ZOVIUpdateError_var updateError(iSpec.get());
   int code = 0;
   OpenTransaction(iOwner, nullptr, 1);
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildStart(iSpec.get()); });
   try {
     if (updateError) updateError->UnsetUpdateError();
     try {
@@ -32,6 +34,7 @@ int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
         iBody();
       }
     } catch (ZOVError* e) {
+      ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildError(iSpec.get(), e); });
       ZOVPrtGeneralBuildServices::DeleteProcReport(iSpec);
       DeleteTopoBody(iSpec, updateError ? updateError->GetUpdateError() : nullptr, e);
       ZOVError* reported = iOnError ? iOnError(e) : e;
@@ -39,8 +42,10 @@ int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
     }
   } catch (...) {
     CloseTransaction(iOwner, nullptr, 1, 0);
+    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), -1); });
     throw;
   }
   CloseTransaction(iOwner, nullptr, 1, 0);
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), code); });
   return code;
 }

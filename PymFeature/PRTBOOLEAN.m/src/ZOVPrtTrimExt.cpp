@@ -6,6 +6,7 @@
 
 #include "ZOVDynBooleanTrim.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
@@ -163,6 +164,7 @@ class ZOVPrtTrimExt : public ZOVPrtOperationExt {
 
 ZOVImplementClass(ZOVPrtTrimExt, DataExtension, ZOVBaseUnknown, "Trim");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtTrimExt);
+ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVIBooleanOperation, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVIPrtBooleanOperation, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVIPrtTrimPreviewManagement, ZOVPrtTrimExt);

@@ -4,6 +4,12 @@
 #include <memory>
 
 #include "ZOVCloseOperator.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIMmiGenerCopyBehavior.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVMfReportColour.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVIClose.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContainer.h"
@@ -50,14 +56,20 @@ class ZOVPrtClose : public ZOVPrtFormShapeImpl {
     ZOVISpecAttrAccess_var access(GetSpecObject().get());
     if (access) access->SetDouble(ZOVKeySetPym::GetKeyCloseSurfaceCloseTolerance(), iTolerance);
   }
-  double GetCloseTolerance() {
-    ZOVISpecAttrAccess_var access(GetSpecObject().get());
-    double tolerance = 0.0;
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCloseSurfaceCloseTolerance();
-    if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) access->GetDoubleValue(key, tolerance);
-    return tolerance;
-  }
+  double GetCloseTolerance();
+
+ private:
+  static void RewriteJournal(ZOVRoxJournalList* ioJournal, ZOVBody* iSkin);
+  static void ColourReport(const ZOVISpecObject_var& iSpec, int iLevel);
 };
+
+double ZOVPrtClose::GetCloseTolerance() {
+  ZOVISpecAttrAccess_var access(GetSpecObject().get());
+  double tolerance = 0.0;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCloseSurfaceCloseTolerance();
+  if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) access->GetDoubleValue(key, tolerance);
+  return tolerance;
+}
 
 ZOVImplementClass(ZOVPrtClose, DataExtension, ZOVBaseUnknown, "CloseSurface");
 ZOVImplementTIE(ZOVIClose, ZOVPrtClose);
@@ -80,6 +92,33 @@ struct CloseRun {
 
 }  // namespace
 
+// The report's journal told that the closed solid's faces are made of the skin's faces: an input
+// face it reports as modified is created instead, and every skin face is created from itself.
+void ZOVPrtClose::RewriteJournal(ZOVRoxJournalList* ioJournal, ZOVBody* iSkin) {
+  if (!ioJournal || !iSkin) return;
+  for (ZOVRoxJournal* entry = ioJournal->Next(); entry; entry = ioJournal->Next(entry)) {
+    ZOVRoxJournalItem* item = entry->CastToReportItem();
+    if (!item || item->GetType() != ZOVRoxModification) continue;
+    const ZOVListPtrZOVGeometry* firsts = item->GetFirstObjs();
+    if (firsts->Size() && (*firsts)[1] && (*firsts)[1]->IsATypeOf(ZOVFaceType)) item->ChangeType(ZOVRoxCreation);
+  }
+  for (int i = 1; i <= iSkin->GetNbCells(2); ++i) {
+    ZOVListPtrZOVGeometry face;
+    face.Append(iSkin->GetCell(2, i));
+    ioJournal->Report(ZOVRoxCreation, face, face);
+  }
+}
+
+// With the switch on, from level 101: the report just created colours its cells as the feature,
+// unless the feature's generative copies do not keep colours (or cannot say).
+void ZOVPrtClose::ColourReport(const ZOVISpecObject_var& iSpec, int iLevel) {
+  if (!ZOVPrtSwitch(ZOVSwitch_prt_color_feature) || iLevel < 101) return;
+  ZOVIMmiGenerCopyBehavior_var copy(iSpec.get());
+  int mode = 0;
+  if (copy && (FAILED(copy->GetCopyColorBehavior(mode)) || mode != 1)) return;
+  ZOVMfReportColour::Apply(iSpec.get(), 0);
+}
+
 int ZOVPrtClose::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
@@ -89,10 +128,20 @@ int ZOVPrtClose::Build() {
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  ZOVIPrtManageFeatBuild_var manager(spec.get());
   auto body = [&]() {
+    // A managed build hands its results to the build manager and stores nothing itself.
+    int managed = 0;
+    if (manager) {
+      manager->StartBuild();
+      managed = manager->IsDeferredResult();
+    }
     ZOVIShapeInOutAccess_var inOut(spec.get());
     ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
     ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    ZOVISpecObject_var resultOut = inOut ? inOut->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var();
+    if (resultOut && ZOVIGeometricalElement_var(resultOut.get()) && !managed)
+      ZOVPrtGeneralBuildServices::DeleteScope(spec.get(), 1, 0);
 
     ZOVISpecObject_var element = GetCloseElement();
     if (!element) ThrowCloseInput();
@@ -103,7 +152,11 @@ int ZOVPrtClose::Build() {
     CloseRun run;
     int justCreated = 0;
     run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
-    if (run.config) run.config->AddModification(ModifCloseSurface1);
+    int level = 0;
+    if (run.config) {
+      run.config->AddModification(ModifCloseSurface1);
+      level = run.config->GetModificationLevel(ModifCloseSurface1);
+    }
 
     // The closed solid, as the feature's own shape, from the close element.
     ZOVIMfProcReport_var report(spec.get());
@@ -111,20 +164,57 @@ int ZOVPrtClose::Build() {
     ZOVListValZOVUnicodeString keys;
     objects.Append(ZOVBaseUnknown_var(element.get()));
     keys.Append(MfKeyNone);
-    if (report) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 2);
+    if (report) {
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 2);
+      ColourReport(spec, level);
+    }
+    if (managed && manager) manager->SetReportInputs(objects, keys);
     run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+
+    // The skin placed where the build manager says (a pattern instance, a transformed set).
+    ZOVMathTransformation placement = manager ? manager->GetTransformation() : ZOVMathTransformation();
+    if (!placement.IsIdentity()) {
+      std::unique_ptr<ZOVDynTransformation> move(ZOVDynCreateTransformation(factory, run.topData.get(), skin));
+      if (move) {
+        move->SetMode(0);
+        move->SetTransformation(placement);
+        move->Run();
+        skin = move->GetResult();
+      }
+      manager->SetTransformation(ZOVMathTransformation());
+    }
+    if (!skin) ThrowCloseInput();
+
     run.close.reset(ZOVCreateCloseOperator(factory, skin, run.topData.get()));
     if (!run.close) ThrowCloseInput();
     run.booleanJournal.reset(new ZOVRoxJournalList(run.config));
-    if (bodyIn && !noSimplification) run.close->SetBooleanOperation(ZOVBooleanUnion, bodyIn, run.booleanJournal.get());
+    if (bodyIn && !managed && !noSimplification)
+      run.close->SetBooleanOperation(ZOVBooleanUnion, bodyIn, run.booleanJournal.get());
     double tolerance = GetCloseTolerance();
     if (tolerance != -1.0) run.close->SetTolerance(tolerance);
     run.close->Run();
     ZOVBody_var closed(run.close->GetResult());
     if (justCreated && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, justCreated);
+    ZOVRoxJournalList* reportJournal = report ? report->GetJournal() : nullptr;
+    if (level >= 1) RewriteJournal(reportJournal, skin);
     // An operator that closed nothing is a failure, not a result: the previous one stays.
     if (!closed) ThrowCloseInput();
-    ZOVPrtGeneralBuildServices::StoreProcReport(spec, closed, MfShapeReport, 2, run.topData.get());
+
+    if (managed) {
+      if (manager) {
+        manager->SetResult(closed);
+        manager->SetJournal(reportJournal);
+      }
+      return;
+    }
+    if (!manager || manager->IsTrimSupportApplicable()) {
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, closed, level >= 1 ? MfShapeReport : MfResultReport, 2,
+                                                  run.topData.get());
+    } else {
+      manager->SetResult(closed);
+      if (reportJournal) reportJournal->Tass();
+      manager->SetJournal(reportJournal);
+    }
 
     // The result: the solid combined with the shape before the feature, or the solid alone.
     objects.RemoveAll();
@@ -136,6 +226,7 @@ int ZOVPrtClose::Build() {
       keys.Append(MfKeyNone);
     }
     ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+    ColourReport(spec, level);
     ZOVBody_var combined;
     if (bodyIn && noSimplification) {
       run.booleanData.reset(new ZOVTopData(run.config, run.booleanJournal.get()));

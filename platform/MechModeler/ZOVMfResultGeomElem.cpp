@@ -1,0 +1,39 @@
+#define ZOV_FRAMEWORK_NAME "MechModeler"
+// The geometrical element of a feature's result-out: its body is the feature's result, its naming
+// scope the names the feature gave that result.
+#include <memory>
+
+#include "ZOVClassMacros.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMfModel.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVSpecObject.h"
+
+class ZOVMfResultGeomElem : public virtual ZOVIGeometricalElement {
+  ZOVDeclareClass;
+
+ public:
+  ZOVMfResultGeomElem() = default;
+  ~ZOVMfResultGeomElem() override = default;
+
+  ZOVBaseUnknown_var GetBodyResult() override {
+    ZOVListValZOVBaseUnknown_var bodies;
+    ZOVMfModel::ListBodies(ZOVSpecObject::NativeOf(GetImpl()), "ZOVBody", bodies);
+    return bodies.Size() ? bodies[1] : ZOVBaseUnknown_var();
+  }
+  // The producing feature's table of its stored result; null before a result is stored.
+  ZOVBrpScope* GetScope() override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(GetImpl());
+    if (!self || !feature || feature == self || ZOVMfModel::ResultOutOf(feature) != self) return nullptr;
+    ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(feature);
+    const ZOVMfNameTable* table = report ? report->GetCurrentTable(MfResultReport) : nullptr;
+    return reinterpret_cast<ZOVBrpScope*>(const_cast<ZOVMfNameTable*>(table));
+  }
+  HRESULT SetScope(ZOVBrpScope*) override { return S_OK; }
+  ZOVListValZOVISpecObject_var* GetBRepFeatures(const char*) override { return new ZOVListValZOVISpecObject_var; }
+};
+
+ZOVImplementClass(ZOVMfResultGeomElem, DataExtension, ZOVBaseUnknown, "MfSolidGeom");
+ZOVImplementBOA(ZOVIGeometricalElement, ZOVMfResultGeomElem);

@@ -1,0 +1,32 @@
+#ifndef ZOVMmiImplementServicesAccess_h
+#define ZOVMmiImplementServicesAccess_h
+// Ordering and set services of the mechanical modeler, made on demand; the caller releases them.
+#include "ZOVBaseUnknown.h"
+
+// Whether the features of a tool stand in one linear order (each one builds on the one before).
+class ZOV_EXPORT ZOVMmiOrderingServices : public ZOVBaseUnknown {
+ public:
+  // S_OK for a body or an ordered geometrical set, and with iRecursive for every tool under it as
+  // well; E_FAIL for an unordered geometrical set or no tool. The two flags are not used.
+  HRESULT CheckLinearity(ZOVBaseUnknown* iTool, int iRecursive, int iFlag2, int iFlag3);
+};
+
+// The kinds of tools, each test answering S_OK when the tool is of that kind.
+class ZOV_EXPORT ZOVMmiSetServices : public ZOVBaseUnknown {
+ public:
+  // A solid body (not hybrid).
+  HRESULT IsASolidBodyKind(ZOVBaseUnknown* iTool);
+  // A hybrid body.
+  HRESULT IsAnHybridBodyKind(ZOVBaseUnknown* iTool);
+};
+
+class ZOV_EXPORT ZOVMmiImplementServicesAccess {
+ public:
+  // New services (one reference, for the caller); E_FAIL and null while the test hook withholds them.
+  static HRESULT CreateMmiOrderingServices(ZOVMmiOrderingServices*& oServices);
+  static HRESULT CreateMmiSetServices(ZOVMmiSetServices*& oServices);
+  // Test hook: 1 withholds both services, 0 makes them again.
+  static void SetTestUnavailable(int iOn);
+};
+
+#endif

@@ -3,6 +3,7 @@
 // scope the names the feature gave that result.
 #include <memory>
 
+#include "ZOVBrpScope.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVMechModNames.h"
@@ -22,14 +23,14 @@ class ZOVMfResultGeomElem : public virtual ZOVIGeometricalElement {
     ZOVMfModel::ListBodies(ZOVSpecObject::NativeOf(GetImpl()), "ZOVBody", bodies);
     return bodies.Size() ? bodies[1] : ZOVBaseUnknown_var();
   }
-  // The producing feature's table of its stored result; null before a result is stored.
+  // The producing feature's naming scope of its stored result; null before a result is stored.
   ZOVBrpScope* GetScope() override {
     ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
     ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(GetImpl());
     if (!self || !feature || feature == self || ZOVMfModel::ResultOutOf(feature) != self) return nullptr;
     ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(feature);
-    const ZOVMfNameTable* table = report ? report->GetCurrentTable(MfResultReport) : nullptr;
-    return reinterpret_cast<ZOVBrpScope*>(const_cast<ZOVMfNameTable*>(table));
+    if (!report || !report->GetCurrentTable(MfResultReport)) return nullptr;
+    return report->GetScopeView(MfResultReport);
   }
   HRESULT SetScope(ZOVBrpScope*) override { return S_OK; }
   ZOVListValZOVISpecObject_var* GetBRepFeatures(const char*) override { return new ZOVListValZOVISpecObject_var; }

@@ -304,7 +304,9 @@ TEST_F(BooleanPart, TheColourModeDecidesWhoseGraphicPropertiesABooleanShows) {
     federated.Append(ZOVBaseUnknown_var(op.get()));  // emptied first
     EXPECT_EQ(c.federated < 0 ? 1 : 0, federator->GetFederatedFeatures(federated));
     ASSERT_EQ(c.federated < 0 ? 0 : 1, federated.Size());
-    if (c.federated > 0) EXPECT_TRUE(federated[1]->IsEqual(tool.get()));
+    if (c.federated > 0) {
+      EXPECT_TRUE(federated[1]->IsEqual(tool.get()));
+    }
     ZOVOmbSetQelINJubData(component.get(), 0);
   }
   gPartMode = 0;

@@ -367,7 +367,9 @@ TEST_F(CloseSurface, TheReportsTakeTheFeatureColourWithTheSwitchFromLevel101When
     ASSERT_EQ("", Update(close));
     EXPECT_NEAR(1000, VolumeOf(close), kTol);
     EXPECT_EQ(c.calls, ZOVMfReportColour::GetCallCount(close.get()));
-    if (c.calls) EXPECT_EQ(0, ZOVMfReportColour::GetLastMode(close.get()));
+    if (c.calls) {
+      EXPECT_EQ(0, ZOVMfReportColour::GetLastMode(close.get()));
+    }
   }
   ZOVOmbSetQelINJubData(component.get(), 0);
   boolfix::PartGraphicMode() = 0;

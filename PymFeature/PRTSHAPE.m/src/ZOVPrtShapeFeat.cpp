@@ -13,6 +13,7 @@
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
+#include "ZOVBrpScope.h"
 #include "ZOVMfProcReport.h"
 
 ZOVImplementAbstractClass(ZOVPrtShapeFeat, DataExtension, ZOVMfSolidGeom, nullptr);
@@ -173,8 +174,7 @@ ZOVBaseUnknown_var ZOVPrtShapeFeat::GetBodyResult() {
 ZOVBrpScope* ZOVPrtShapeFeat::GetScope() {
   // The naming scope of the feature: the names of its stored result.
   ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(Self());
-  const ZOVMfNameTable* table = report ? report->GetCurrentTable(MfResultReport) : nullptr;
-  return reinterpret_cast<ZOVBrpScope*>(const_cast<ZOVMfNameTable*>(table));
+  return report && report->GetCurrentTable(MfResultReport) ? report->GetScopeView(MfResultReport) : nullptr;
 }
 
 HRESULT ZOVPrtShapeFeat::SetScope(ZOVBrpScope*) { return S_OK; }

@@ -9,6 +9,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVISketch.h"
+#include "ZOVIUpdateError.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtErrors.h"
@@ -117,10 +118,18 @@ void ZOVPrtHoleAdapterExt::BuildProfile(ZOVISpecObject_var& oProfile) {
     double angle = 0.0;
     if (in.bottomType == 1 && limit->GetBottomAngle(angle) == S_OK) in.bottomAngle = angle * pi / 180.0;
   }
-  int level = 0;
-  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(_hole))) {
+  int level = 0, store = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(_hole), &store)) {
     level = config->GetModificationLevel(ModifHoleRelimit);
     config->Release();
+  }
+  // A current hole whose stored profile is still a sketch cannot take the profile wire.
+  if (level >= 101 && store == 1 && ZOVIUpdateError_var(static_cast<ZOVBaseUnknown*>(_hole))) {
+    ZOVISpecAttrAccess_var access(static_cast<ZOVBaseUnknown*>(_hole));
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleProfile();
+    if (access && access->HasAttribute(key) && access->TestAttributeValue(key) &&
+        ZOVISketch_var(access->GetSpecObject(key).get()))
+      ZOVThrow(new ZOVPrtHoleInputError("PrtHoleInp26"));
   }
   const bool onElement = in.limitType == ZOVPrtLimitUpToPlane || in.limitType == ZOVPrtLimitUpToSurface;
   if (level >= 3 && onElement && in.bottomType != 2) {

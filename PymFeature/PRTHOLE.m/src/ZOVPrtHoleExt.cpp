@@ -11,6 +11,7 @@
 #include "ZOVIHoleLimit.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVISketch.h"
 #include "ZOVIntersectionCrvSur.h"
@@ -278,6 +279,13 @@ HRESULT ZOVPrtHoleExt::SetLimit(int iLimitType, const ZOVISpecObject_var& iEleme
   GetLimit(limitObject);
   ZOVIPrtLimit_var limit(limitObject.get());
   if (!limit) return E_FAIL;
+  // Up to a plane: a plane the hole does not run along.
+  if (iLimitType == ZOVPrtLimitUpToPlane && iElement) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(iElement.get());
+    if (!plane) ZOVThrow(new ZOVPrtInputError("PrtLimitInp1"));
+    const ZOVMathPlane math = plane->GetMathPlane();
+    ZOVIPrtHole_var(this)->CheckDirectionWithPlane(&math);
+  }
   limit->SetLimitType(iLimitType);
   const bool element = iLimitType == ZOVPrtLimitUpToPlane || iLimitType == ZOVPrtLimitUpToSurface;
   limit->SetLimitInit(element ? iElement : ZOVISpecObject_var());

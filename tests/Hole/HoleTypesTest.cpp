@@ -2,6 +2,8 @@
 // hole's version follows its configuration's level of the hole modification.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ZOVIPrtVersionManagement.h"
 #include "ZOVPrtHoleTypeTests.h"
 #include "ZOVHoleFixture.h"
@@ -83,6 +85,85 @@ TEST(HoleTypes, ANewHoleStartsFromTheLastHoleBuilt) {
   EXPECT_DOUBLE_EQ(6, diameter);
   EXPECT_DOUBLE_EQ(12, Limit(second)->GetLength());
   EXPECT_DOUBLE_EQ(9, cb);
+}
+
+}  // namespace
+
+#include "ZOVIDescendants.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVIVogCheck.h"
+
+namespace {
+
+// The knowledge checks under the hole's type object, in order.
+ZOVListValZOVISpecObject_var Checks(const ZOVISpecObject_var& iHole) {
+  ZOVISpecObject_var type;
+  ZOVIPrtHole_var(iHole.get())->GetTypeObject(type);
+  ZOVListValZOVISpecObject_var children, checks;
+  if (ZOVIDescendants_var descendants = ZOVIDescendants_var(type.get())) descendants->GetDirectChildren("", children);
+  for (int i = 1; i <= children.Size(); ++i)
+    if (ZOVIVogRelation_var(children[i].get())) checks.Append(children[i]);
+  return checks;
+}
+
+TEST(HoleTypes, TheCounterTypesCheckTheirDimensionsAgainstTheHoles) {
+  const struct {
+    const char* name;
+    int type;
+    std::function<void(const ZOVISpecObject_var&)> narrow;  // breaks the first check
+    int checks;
+  } cases[] = {
+      {"counterbored", 2, [](auto& h) { ZOVICounterBoredHole_var(h.get())->SetCounterBoredDiameter(5); }, 2},
+      {"counterdrilled", 4, [](auto& h) { ZOVICounterDrilledHole_var(h.get())->SetCounterDrilledDiameter(5); }, 2},
+      {"countersunk", 3,
+       [](auto& h) {
+         ZOVICounterSunkHole_var(h.get())->SetCounterSunkMode(0);
+         ZOVICounterSunkHole_var(h.get())->SetCounterSunkDepth(12);
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.Hole(10, 10);
+    ASSERT_EQ(S_OK, H(hole)->SetType(c.type));
+    H(hole)->SetDiameter(6);
+    Limit(hole)->SetLength(10);
+    ASSERT_EQ(S_OK, H(hole)->CreateTypeChecks());
+    ZOVListValZOVISpecObject_var checks = Checks(hole);
+    ASSERT_EQ(c.checks, checks.Size());
+    for (int i = 1; i <= checks.Size(); ++i) {
+      ZOVIVogRelation_var check(checks[i].get());
+      EXPECT_EQ(ZOVVog::True, check->IsActivated());
+      EXPECT_EQ(ZOVVog::True, ZOVIVogCheck_var(check.get())->IsSatisfied());
+      EXPECT_EQ(2, ZOVIVogCheck_var(check.get())->GetSeverity());
+    }
+    EXPECT_EQ("The hole cannot be computed with these inputs (" + std::to_string(c.type == 3 ? 6 : c.type == 2 ? 2 : 4) + ").",
+              std::string(ZOVIAllowUserInfo_var(checks[1].get())->GetComment().str()));
+    c.narrow(hole);
+    EXPECT_EQ(ZOVVog::False, ZOVIVogCheck_var(checks[1].get())->IsSatisfied());
+    // The depth check is the last one; switched off, and on again.
+    ZOVIVogRelation_var depth(checks[checks.Size()].get());
+    ASSERT_EQ(S_OK, H(hole)->ActivateDepthCheck(0));
+    EXPECT_EQ(ZOVVog::False, depth->IsActivated());
+    ASSERT_EQ(S_OK, H(hole)->ActivateDepthCheck(1));
+    EXPECT_EQ(ZOVVog::True, depth->IsActivated());
+    // A second set: the depth check is no longer told apart.
+    H(hole)->CreateTypeChecks();
+    ASSERT_EQ(2 * c.checks, Checks(hole).Size());
+    H(hole)->ActivateDepthCheck(0);
+    EXPECT_EQ(ZOVVog::True, depth->IsActivated());
+  }
+  // The diameter check of a counterbore switches off alone.
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  H(hole)->SetType(2);
+  H(hole)->CreateTypeChecks();
+  ZOVListValZOVISpecObject_var checks = Checks(hole);
+  ASSERT_EQ(2, checks.Size());
+  ASSERT_EQ(S_OK, ZOVICounterBoredHole_var(hole.get())->ActivateDiameterCheck(0));
+  EXPECT_EQ(ZOVVog::False, ZOVIVogRelation_var(checks[1].get())->IsActivated());
+  EXPECT_EQ(ZOVVog::True, ZOVIVogRelation_var(checks[2].get())->IsActivated());
 }
 
 }  // namespace

@@ -104,3 +104,25 @@ TEST(HoleStandard, ACounterboredSizeValuatesItsType) {
 }
 
 }  // namespace
+
+#include "ZOVPrtHoleInertiaServices.h"
+
+namespace {
+
+TEST(HoleStandard, TheThreadMaterialOfCopiesNeedsAThreadWiderThanTheDrill) {
+  const struct {
+    double threadDiameter, holeDiameter, threadDepth;
+    HRESULT rc;
+    double value;  // of a volume of 100
+  } cases[] = {{6, 5, 12, S_OK, 100 * 11.0 / 36.0}, {10, 8.5, 20, S_OK, 100 * (100 - 72.25) / 100},
+               {0, 5, 12, E_FAIL, -1},            {6, 5, 0, E_FAIL, -1},
+               {5, 5, 12, E_FAIL, -1},            {4, 5, 12, E_FAIL, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.threadDiameter);
+    double value = -1;
+    EXPECT_EQ(c.rc, ZOVPrtThreadMaterialOfVolume(100, c.threadDiameter, c.holeDiameter, c.threadDepth, value));
+    EXPECT_NEAR(c.value, value, 1e-12);
+  }
+}
+
+}  // namespace

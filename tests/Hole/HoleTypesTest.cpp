@@ -167,3 +167,70 @@ TEST(HoleTypes, TheCounterTypesCheckTheirDimensionsAgainstTheHoles) {
 }
 
 }  // namespace
+
+#include "ZOVIHole.h"
+
+namespace {
+
+TEST(HoleTypes, TheOlderInterfaceGivesTheWholeDefinitionByType) {
+  const double rad = kPi / 180;
+  const struct {
+    int type;
+    double secondaryDiameter, secondaryDepth, angle, sink;  // -1: left as passed
+  } cases[] = {{0, -1, -1, -1, -1},          {1, -1, -1, 10 * rad, -1}, {2, 8, 5, -1, -1},
+               {3, -1, 1.5, 90 * rad, -1},   {4, 10, 4, 90 * rad, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.Hole(10, 10);
+    ZOVIHole_var older(hole.get());
+    ASSERT_TRUE(older != NULL_var);
+    ASSERT_EQ(S_OK, older->SetType(c.type));
+    older->SetBottomType(1);
+    H(hole)->SetDiameter(6);
+    Limit(hole)->SetLength(12);
+    Limit(hole)->SetBottomAngle(118);
+    H(hole)->SetThreadDepth(9);
+    if (c.type == 1) ZOVITaperedHole_var(hole.get())->SetTaperedAngle(10);
+    if (c.type == 2) {
+      ZOVICounterBoredHole_var(hole.get())->SetCounterBoredDiameter(8);
+      ZOVICounterBoredHole_var(hole.get())->SetCounterBoredDepth(5);
+    }
+    if (c.type == 3) {
+      ZOVICounterSunkHole_var(hole.get())->SetCounterSunkDepth(1.5);
+      ZOVICounterSunkHole_var(hole.get())->SetCounterSunkAngle(90);
+    }
+    if (c.type == 4) {
+      ZOVICounterDrilledHole_var cd(hole.get());
+      cd->SetCounterDrilledDiameter(10);
+      cd->SetCounterDrilledDepth(4);
+      cd->SetCounterDrilledAngle(90);
+      ZOVIPrtCDSHoleManagement_var(hole.get())->SetCounterDrilledSinkDiameter(8);
+    }
+    int type = -1, bottom = -1, threaded = -1, anchor = -1;
+    double diameter = -1, length = -1, bottomAngle = -1, secondaryDiameter = -1, secondaryDepth = -1, angle = -1,
+           sink = -1, threadDepth = -1;
+    ASSERT_EQ(S_OK, older->GetHoleValues(type, bottom, threaded, anchor, diameter, length, bottomAngle, secondaryDiameter,
+                                         secondaryDepth, angle, sink, threadDepth));
+    EXPECT_EQ(c.type, type);
+    EXPECT_EQ(1, bottom);
+    EXPECT_EQ(0, threaded);
+    EXPECT_EQ(0, anchor);
+    EXPECT_DOUBLE_EQ(6, diameter);
+    EXPECT_DOUBLE_EQ(12, length);
+    EXPECT_NEAR(118 * rad, bottomAngle, 1e-12);
+    EXPECT_NEAR(c.secondaryDiameter, secondaryDiameter, 1e-12);
+    EXPECT_NEAR(c.secondaryDepth, secondaryDepth, 1e-12);
+    EXPECT_NEAR(c.angle, angle, 1e-12);
+    EXPECT_NEAR(c.sink, sink, 1e-12);
+    EXPECT_DOUBLE_EQ(9, threadDepth);
+    // The parameter form gives the parameters of the same places.
+    ZOVIVogParm_var pd, pl, pb, psd, psp, pa, pt;
+    older->GetHoleParameters(type, bottom, threaded, anchor, pd, pl, pb, psd, psp, pa, pt);
+    EXPECT_EQ(c.secondaryDiameter >= 0, psd != NULL_var);
+    EXPECT_EQ(c.angle >= 0, pa != NULL_var);
+    EXPECT_TRUE(pd != NULL_var && pl != NULL_var && pb != NULL_var && pt != NULL_var);
+  }
+}
+
+}  // namespace

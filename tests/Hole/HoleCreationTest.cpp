@@ -104,9 +104,7 @@ std::vector<std::pair<int, int>> Constraints(const ZOVISpecObject_var& iHole) {
 
 TEST(HoleCreation, APointElementOrReferencesPlaceTheHole) {
   HolePart part(10);
-  ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 0));
-  padfix::Circle(disc, 30, 30, 4);
-  ZOVISpecObject_var post = part.Pad(disc, 6);
+  ZOVISpecObject_var post = part.Post(30, 30, 4, 6);
   ASSERT_EQ("", UpdateKey(post));
   ZOVIPrtFactory_var factory = part.PartFactory();
   const ZOVISpecObject_var top = part.Face(5, 5, 10);
@@ -148,9 +146,7 @@ TEST(HoleCreation, APointElementOrReferencesPlaceTheHole) {
 
 TEST(HoleCreation, AHoleConcentricToAnEdgeDrillsThePost) {
   HolePart part(10);
-  ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 0));
-  padfix::Circle(disc, 30, 30, 4);
-  ZOVISpecObject_var post = part.Pad(disc, 6);
+  ZOVISpecObject_var post = part.Post(30, 30, 4, 6);
   ASSERT_EQ("", UpdateKey(post));
   const ZOVISpecObject_var rim = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(30 - 4 * std::sqrt(0.5), 30 + 4 * std::sqrt(0.5), 6), 1);
   ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(30, 30, 6), rim, NULL_var,
@@ -183,15 +179,9 @@ TEST(HoleCreation, AReferenceOrPointElementOfAnotherKindMakesNoHole) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const int members = container->GetMemberCount();
-    std::string key;
-    try {
-      c.make();
-    } catch (ZOVError* e) {
-      key = e->GetNLSMessageId();
-      EXPECT_EQ(0x20001, e->GetId());
-      e->Flush();
-    }
-    EXPECT_EQ("PrtInp1", key);
+    padfix::Failure f = Thrown(c.make);
+    EXPECT_EQ("PrtInp1", f.key);
+    EXPECT_EQ(0x20001, f.id);
     EXPECT_EQ(members, container->GetMemberCount());
   }
 }

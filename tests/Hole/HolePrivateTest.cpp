@@ -18,19 +18,6 @@ namespace {
 
 ZOVIPrtHole_var P(const ZOVISpecObject_var& iHole) { return ZOVIPrtHole_var(iHole.get()); }
 
-// The error a call throws: its key and identifier (flushed); empty when it throws none.
-padfix::Failure Thrown(const std::function<void()>& iCall) {
-  padfix::Failure f;
-  try {
-    iCall();
-  } catch (ZOVError* e) {
-    f.key = e->GetNLSMessageId();
-    f.id = e->GetId();
-    e->Flush();
-  }
-  return f;
-}
-
 TEST(HolePrivate, TheDirectionMustLeaveTheSketchPlaneAndItsSenseIsStored) {
   HolePart part(10);
   ZOVISpecObject_var hole = part.Hole(5, 5);
@@ -142,10 +129,7 @@ TEST(HolePrivate, CounterDimensionsAreCheckedAgainstTheHoles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HolePart part(20);
-    ZOVISpecObject_var hole = part.Hole(10, 10);
-    ASSERT_EQ(S_OK, H(hole)->SetType(c.type));
-    H(hole)->SetDiameter(6);
-    Limit(hole)->SetLength(10);
+    ZOVISpecObject_var hole = part.Hole(10, 10, c.type, 6, 10);
     c.set(hole);
     EXPECT_EQ(c.expected, (P(hole).get()->*c.check)());
   }

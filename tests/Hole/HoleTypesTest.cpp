@@ -125,10 +125,7 @@ TEST(HoleTypes, TheCounterTypesCheckTheirDimensionsAgainstTheHoles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HolePart part(20);
-    ZOVISpecObject_var hole = part.Hole(10, 10);
-    ASSERT_EQ(S_OK, H(hole)->SetType(c.type));
-    H(hole)->SetDiameter(6);
-    Limit(hole)->SetLength(10);
+    ZOVISpecObject_var hole = part.Hole(10, 10, c.type, 6, 10);
     ASSERT_EQ(S_OK, H(hole)->CreateTypeChecks());
     ZOVListValZOVISpecObject_var checks = Checks(hole);
     ASSERT_EQ(c.checks, checks.Size());

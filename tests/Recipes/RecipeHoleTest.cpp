@@ -13,6 +13,16 @@ using recipehost::OnCube;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
 
+// Runs a recipe ending in one check: every feature is built and the check passes.
+void ExpectEveryFeatureAndItsCheckPass(const Scratch& iScratch, const std::string& iRecipe) {
+  HostRun r = RunRecipe(iScratch, iRecipe);
+  EXPECT_EQ(0, r.status) << r.out << r.err;
+  for (const auto& l : recipehost::FeatureLines(r)) EXPECT_EQ("ok", l.status) << l.name << ": " << l.key << " " << l.message;
+  auto checks = recipehost::CheckLines(r);
+  ASSERT_EQ(1u, checks.size()) << r.out;
+  EXPECT_EQ(": ok", checks[0].substr(checks[0].size() - 4)) << checks[0];
+}
+
 }  // namespace
 
 TEST(RecipeHole, HostileValuesOfEachKeyAreRefusedWithTheirDiagnostic) {
@@ -139,12 +149,7 @@ TEST(RecipeHole, HolesRemoveTheirVolume) {
     Scratch scratch;
     const std::string recipe = OnCube(std::string(c.step) + R"(, { "check": { "feature": "H", "volume": )" +
                                      std::to_string(c.volume) + R"(, "tolerance": 0.01 } })");
-    HostRun r = RunRecipe(scratch, recipe);
-    EXPECT_EQ(0, r.status) << r.out << r.err;
-    for (const auto& l : recipehost::FeatureLines(r)) EXPECT_EQ("ok", l.status) << l.name << ": " << l.key << " " << l.message;
-    auto checks = recipehost::CheckLines(r);
-    ASSERT_EQ(1u, checks.size()) << r.out;
-    EXPECT_EQ(": ok", checks[0].substr(checks[0].size() - 4)) << checks[0];
+    ExpectEveryFeatureAndItsCheckPass(scratch, recipe);
   }
 }
 
@@ -226,11 +231,6 @@ TEST(RecipeHole, EveryKeyReachesTheHoleAndItsVolume) {
     const std::string recipe =
         OnBlock(c.side, c.steps + R"(, { "check": { "feature": "H", "volume": )" + std::to_string(block - c.removed) +
                             R"(, "tolerance": 0.01, "values": )" + c.values + " } }");
-    HostRun r = RunRecipe(scratch, recipe);
-    EXPECT_EQ(0, r.status) << r.out << r.err;
-    for (const auto& l : recipehost::FeatureLines(r)) EXPECT_EQ("ok", l.status) << l.name << ": " << l.key << " " << l.message;
-    auto checks = recipehost::CheckLines(r);
-    ASSERT_EQ(1u, checks.size()) << r.out;
-    EXPECT_EQ(": ok", checks[0].substr(checks[0].size() - 4)) << checks[0];
+    ExpectEveryFeatureAndItsCheckPass(scratch, recipe);
   }
 }

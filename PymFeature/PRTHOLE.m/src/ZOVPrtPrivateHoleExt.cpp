@@ -154,28 +154,16 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   }
 
   HRESULT CheckCounterBoredDiameter() override {
-    ZOVICounterBoredHole_var cb(GetImpl());
-    double x = 0.0;
-    if (Type() != 2 || !cb || FAILED(cb->GetCounterBoredDiameter(x))) return S_OK;
-    return x - Diameter() < 0.0 ? E_FAIL : S_OK;
+    return CheckCounter<ZOVICounterBoredHole>(2, &ZOVICounterBoredHole::GetCounterBoredDiameter, false);
   }
   HRESULT CheckCounterBoredDepth() override {
-    ZOVICounterBoredHole_var cb(GetImpl());
-    double x = 0.0;
-    if (Type() != 2 || !cb || FAILED(cb->GetCounterBoredDepth(x))) return S_OK;
-    return HoleDepth() - x < 0.0 ? E_FAIL : S_OK;
+    return CheckCounter<ZOVICounterBoredHole>(2, &ZOVICounterBoredHole::GetCounterBoredDepth, true);
   }
   HRESULT CheckCounterDrilledDiameter() override {
-    ZOVICounterDrilledHole_var cd(GetImpl());
-    double x = 0.0;
-    if (Type() != 4 || !cd || FAILED(cd->GetCounterDrilledDiameter(x))) return S_OK;
-    return x - Diameter() < 0.0 ? E_FAIL : S_OK;
+    return CheckCounter<ZOVICounterDrilledHole>(4, &ZOVICounterDrilledHole::GetCounterDrilledDiameter, false);
   }
   HRESULT CheckCounterDrilledDepth() override {
-    ZOVICounterDrilledHole_var cd(GetImpl());
-    double x = 0.0;
-    if (Type() != 4 || !cd || FAILED(cd->GetCounterDrilledDepth(x))) return S_OK;
-    return HoleDepth() - x < 0.0 ? E_FAIL : S_OK;
+    return CheckCounter<ZOVICounterDrilledHole>(4, &ZOVICounterDrilledHole::GetCounterDrilledDepth, true);
   }
 
   void StoreHoleDefaults() override {
@@ -347,6 +335,15 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   }
 
  private:
+  // A counter dimension of the type against the hole's diameter (no narrower) or depth (no deeper);
+  // S_OK for another type.
+  template <class Itf>
+  HRESULT CheckCounter(int iType, HRESULT (Itf::*iGet)(double&), bool iDepth) {
+    ZOVVar<Itf> counter(GetImpl());
+    double x = 0.0;
+    if (Type() != iType || !counter || FAILED((counter.get()->*iGet)(x))) return S_OK;
+    return (iDepth ? HoleDepth() - x : x - Diameter()) < 0.0 ? E_FAIL : S_OK;
+  }
   ZOVPrtHoleExt* Hole() {
     ZOVINewHole_var itf(GetImpl());
     return itf ? dynamic_cast<ZOVPrtHoleExt*>(itf->GetImpl()) : nullptr;

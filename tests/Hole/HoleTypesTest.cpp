@@ -231,3 +231,46 @@ TEST(HoleTypes, TheOlderInterfaceGivesTheWholeDefinitionByType) {
 }
 
 }  // namespace
+
+#include "ZOVIPrtToPattern.h"
+#include "ZOVISpecVisibleChild.h"
+
+namespace {
+
+TEST(HoleTypes, PatternsCopyHolesAndTheTreeShowsTheirLimitAlone) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 6, 10);
+  ZOVIPrtToPattern_var pattern(hole.get());
+  ASSERT_TRUE(pattern != NULL_var);
+  EXPECT_TRUE(pattern->IsPatternable());
+  EXPECT_EQ(0, pattern->IsDesignIntentNeeded());
+  ZOVISpecObject_var plane = part.Face(10, 10, 0);
+  ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+  EXPECT_EQ(1, pattern->IsDesignIntentNeeded());
+
+  ZOVISpecVisibleChild_var visible(hole.get());
+  ASSERT_TRUE(visible != NULL_var);
+  ZOVISpecAttrAccess_var access(hole.get());
+  ZOVIVogParm_var diameter;
+  H(hole)->GetDiameter(diameter);
+  const struct {
+    const char* name;
+    ZOVBaseUnknown_var child;
+    int code;
+  } cases[] = {
+      {"depth limit", ZOVBaseUnknown_var(access->GetSpecObject(ZOVKeySetPym::GetKeyHoleStartLimit()).get()), 2},
+      {"sketch", ZOVBaseUnknown_var(access->GetSpecObject(ZOVKeySetPym::GetKeyHoleSketch()).get()), 0},
+      {"diameter", ZOVBaseUnknown_var(diameter.get()), 0},
+      {"limiting face", ZOVBaseUnknown_var(plane.get()), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int code = -1;
+    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, c.child, code));
+    EXPECT_EQ(c.code, code);
+  }
+  int code = -1;
+  EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+}
+
+}  // namespace

@@ -152,6 +152,10 @@ class PartSession {
   // A face of the current result (of the result before iBefore) near a point, as a reference.
   FaceSelection SelectFace(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                            const Entry* iBefore = nullptr, const std::string* iBody = nullptr);
+  // The element an up-to limit stops at: a face of the current result (of the result before
+  // iBefore; planar when iPlanar), or the plane of a datum sketch on an explicit frame.
+  ZOVISpecObject_var LimitElement(const Step& iStep, const PlaneRef& iPlane, bool iPlanar, const std::string& iWhat,
+                                  const Entry* iBefore);
   // An edge of the current result (of the result before iBefore) near a point, as a reference.
   ZOVISpecObject_var SelectEdge(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                                 const Entry* iBefore = nullptr);
@@ -213,6 +217,9 @@ struct StepKind {
   void (*parseSet)(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName& ioTarget,
                    Step& ioStep) = nullptr;
   void (*applySet)(PartSession& ioPart, Entry& ioEntry, const Step& iStep) = nullptr;
+  // What a "check" may read of a feature of this kind under "values" (none: nothing), and how.
+  std::set<std::string> valueKeys = {};
+  bool (*readValue)(const Entry& iEntry, const std::string& iKey, double& oValue) = nullptr;
 };
 
 // What the steps read so far defined, by name.

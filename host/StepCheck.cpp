@@ -2,6 +2,7 @@
 // compared with what the recipe expects; one line each, passed or not.
 #include <climits>
 #include <cmath>
+#include <map>
 
 #include "RecipeSteps.h"
 
@@ -17,18 +18,31 @@ struct CheckParams {
   std::optional<int> faces;
   std::optional<bool> ok;  // "status": "ok" (true) or "failed" (false)
   std::optional<std::string> diagnostic;
+  std::map<std::string, double> values;  // the feature's parameters by its step's keys
 };
 
 void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   CheckParams c;
   const json& v = j["check"];
   if (!v.is_object()) r.Fail("\"check\" must be an object");
-  r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic"}, "\"check\"");
+  r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic", "values"}, "\"check\"");
   if (v.contains("feature") && v.contains("body")) r.Fail("a check reads a \"feature\" or a \"body\", not both");
   if (v.contains("body")) c.body = ioContext.Named(r, v["body"], "\"body\"", StepKind::kBody, "body");
   if (v.contains("feature")) {
     c.feature = r.Name(v["feature"], "\"feature\"");
     if (!ioContext.Find(c.feature)) r.Fail("unknown feature \"" + c.feature + "\"");
+  }
+  if (v.contains("values")) {
+    const json& vals = v["values"];
+    const ParseContext::Defined* defined = c.feature.empty() ? nullptr : ioContext.Find(c.feature);
+    if (!defined) r.Fail("\"values\" are read of a \"feature\"");
+    if (!vals.is_object() || vals.empty()) r.Fail("\"values\" must be an object of parameter names and numbers");
+    for (auto it = vals.begin(); it != vals.end(); ++it) {
+      if (!defined->kind || !defined->kind->valueKeys.count(it.key()))
+        r.Fail("\"values\": a " + std::string(defined->kind ? defined->kind->name : "?") + " has no value \"" +
+               it.key() + "\"");
+      c.values[it.key()] = r.Number(it.value(), "\"values\" \"" + it.key() + "\"");
+    }
   }
   if (v.contains("volume")) c.volume = r.Number(v["volume"], "\"volume\"");
   if (v.contains("tolerance")) {
@@ -51,8 +65,8 @@ void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Ste
     c.ok = st.get<std::string>() == "ok";
   }
   if (v.contains("diagnostic")) c.diagnostic = r.Name(v["diagnostic"], "\"diagnostic\"");
-  if (!c.volume && !c.faces && !c.ok && !c.diagnostic)
-    r.Fail("nothing to check: give volume, faces, status or diagnostic");
+  if (!c.volume && !c.faces && !c.ok && !c.diagnostic && c.values.empty())
+    r.Fail("nothing to check: give volume, faces, status, diagnostic or values");
   ioStep.data = std::move(c);
 }
 
@@ -113,6 +127,20 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
     bool match = false;
     for (const std::string& k : keys) match = match || k == *c.diagnostic;
     passed = passed && match;
+  }
+  const Entry* entry = c.feature.empty() ? nullptr : ioPart.Find(c.feature);
+  for (const auto& value : c.values) {
+    double found = 0;
+    const bool read = entry && entry->feature && entry->kind && entry->kind->readValue &&
+                      entry->kind->readValue(*entry, value.first, found);
+    // Values are compared to the tolerance of the volume, or to a micrometre.
+    const double tol = c.volume ? c.tolerance : 1e-3;
+    if (read)
+      std::snprintf(buf, sizeof buf, " %s %.6g (expected %.10g)", value.first.c_str(), found, value.second);
+    else
+      std::snprintf(buf, sizeof buf, " %s - (expected %.10g)", value.first.c_str(), value.second);
+    line += buf;
+    passed = passed && read && std::fabs(found - value.second) <= tol;
   }
   line += passed ? ": ok" : ": FAILED";
   ioRunner.AddCheckLine(line, passed);

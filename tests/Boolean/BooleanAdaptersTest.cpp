@@ -311,3 +311,56 @@ TEST_F(BooleanPart, TheColourModeDecidesWhoseGraphicPropertiesABooleanShows) {
   }
   gPartMode = 0;
 }
+
+#include "ZOVIInertiaFtrContribution.h"
+#include "ZOVIMechanicalProperties.h"
+
+namespace {
+// What the host's bodies report to the inertia computation in this test: gBodyShare, none when
+// negative.
+double gBodyShare = -1;
+class TstBodyContribution : public ZOVInertiaFtrContributionAdaptor {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetContribution(double* oValue) override {
+    if (gBodyShare < 0) return E_FAIL;
+    *oValue = gBodyShare;
+    return S_OK;
+  }
+};
+}  // namespace
+ZOVImplementClass(TstBodyContribution, BOAImplementation, ZOVIInertiaFtrContribution, "MechanicalTool");
+ZOVImplementBOA(ZOVIInertiaFtrContribution, TstBodyContribution);
+
+TEST_F(BooleanPart, ABooleanReportsTheContributionOfTheBodyItBringsIn) {
+  const struct {
+    const char* type;
+    double bodyShare;
+    HRESULT rc;
+    double value;
+  } cases[] = {{strAdd, 16.5, S_OK, 16.5},      {strAssemble, 2.0, S_OK, 2.0}, {strIntersect, 3.0, S_OK, 3.0},
+               {strAdd, -1, S_OK, 0.0}};  // a body reporting nothing: 0
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.bodyShare));
+    gBodyShare = c.bodyShare;
+    Scene s;
+    s.TwoCubes();
+    ZOVISpecObject_var op = s.Make(c.type, s._bodyB);
+    ZOVIInertiaFtrContribution_var inertia(op.get());
+    ASSERT_TRUE(inertia != NULL_var);
+    double value = -7;
+    EXPECT_EQ(c.rc, inertia->GetContribution(&value));
+    EXPECT_DOUBLE_EQ(c.value, value);
+    // Deactivated, it reports nothing.
+    ASSERT_EQ(S_OK, ZOVIMechanicalProperties_var(op.get())->Deactivate());
+    value = -7;
+    EXPECT_EQ(E_FAIL, inertia->GetContribution(&value));
+    EXPECT_EQ(-7, value);
+  }
+  gBodyShare = -1;
+  // A removal brings no material in.
+  Scene s;
+  s.TwoCubes(PrtRemove);
+  EXPECT_TRUE(ZOVIInertiaFtrContribution_var(s.Make(strRemove, s._bodyB).get()) == NULL_var);
+}

@@ -2,6 +2,10 @@
 // factory's type objects; the hole's layout after creation.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "ZOVIDescendants.h"
 #include "ZOVHoleFixture.h"
 
@@ -75,6 +79,111 @@ TEST(HoleCreation, TypeObjectsComeWithTheirDefaults) {
   EXPECT_DOUBLE_EQ(90, angle);
   EXPECT_DOUBLE_EQ(12, sink);
   EXPECT_EQ(0, mode);
+}
+
+}  // namespace
+
+#include "ZOVI2DConstraint.h"
+
+namespace {
+
+// The constraints of the hole's sketch: (type, number of elements), in order.
+std::vector<std::pair<int, int>> Constraints(const ZOVISpecObject_var& iHole) {
+  ZOVISpecObject_var sketch = ZOVISpecAttrAccess_var(iHole.get())->GetSpecObject(ZOVKeySetPym::GetKeyHoleSketch());
+  ZOVListValZOVISpecObject_var children;
+  ZOVIDescendants_var(sketch.get())->GetDirectChildren("", children);
+  std::vector<std::pair<int, int>> found;
+  for (int i = 1; i <= children.Size(); ++i)
+    if (ZOVI2DConstraint_var c = ZOVI2DConstraint_var(children[i].get())) {
+      ZOVListValZOVISpecObject_var elements;
+      c->GetConstrainedElements(elements);
+      found.emplace_back(c->GetConstraintType(), elements.Size());
+    }
+  return found;
+}
+
+TEST(HoleCreation, APointElementOrReferencesPlaceTheHole) {
+  HolePart part(10);
+  ZOVISpecObject_var post = part.Post(30, 30, 4, 6);
+  ASSERT_EQ("", UpdateKey(post));
+  ZOVIPrtFactory_var factory = part.PartFactory();
+  const ZOVISpecObject_var top = part.Face(5, 5, 10);
+  const ZOVISpecObject_var vertex = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(10, 10, 10), 0);
+  const ZOVISpecObject_var bottomVertex = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(10, 10, 0), 0);
+  const ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(5, 0, 10), 1);
+  const ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(0, 5, 10), 1);
+  const ZOVISpecObject_var postTop = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(30, 30, 6), 2);
+  // Off the cylinder's seam.
+  const ZOVISpecObject_var rim = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(30 - 4 * std::sqrt(0.5), 30 + 4 * std::sqrt(0.5), 6), 1);
+  const struct {
+    const char* name;
+    std::function<ZOVISpecObject_var()> make;
+    ZOVMathPoint origin;
+    std::vector<std::pair<int, int>> constraints;
+  } cases[] = {
+      {"on a vertex", [&] { return factory->CreateHole(vertex, top, NULL_var, 1); }, ZOVMathPoint(10, 10, 10), {{7, 2}}},
+      {"a vertex below, projected", [&] { return factory->CreateHole(bottomVertex, top, NULL_var, 0); },
+       ZOVMathPoint(10, 10, 10), {{7, 2}}},
+      {"by one straight edge", [&] { return factory->CreateHole(ZOVMathPoint(5, 3, 10), edge, NULL_var, top, NULL_var); },
+       ZOVMathPoint(5, 3, 10), {{1, 2}}},
+      {"by two edges", [&] { return factory->CreateHole(ZOVMathPoint(3, 4, 10), edge, side, top, NULL_var); },
+       ZOVMathPoint(3, 4, 10), {{1, 2}, {1, 2}}},
+      {"concentric to a circular edge", [&] { return factory->CreateHole(ZOVMathPoint(30, 30, 6), rim, NULL_var, postTop, NULL_var); },
+       ZOVMathPoint(30, 30, 6), {{3, 2}}},
+      // With a direction the references are not looked at.
+      {"by references with a direction",
+       [&] { return factory->CreateHole(ZOVMathPoint(5, 5, 10), edge, NULL_var, top, ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(0, 0, 5), 1)); },
+       ZOVMathPoint(5, 5, 10), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var hole = c.make();
+    ASSERT_TRUE(hole != NULL_var);
+    EXPECT_NEAR(0, Origin(hole).DistanceTo(c.origin), 1e-9);
+    EXPECT_EQ(c.constraints, Constraints(hole));
+  }
+}
+
+TEST(HoleCreation, AHoleConcentricToAnEdgeDrillsThePost) {
+  HolePart part(10);
+  ZOVISpecObject_var post = part.Post(30, 30, 4, 6);
+  ASSERT_EQ("", UpdateKey(post));
+  const ZOVISpecObject_var rim = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(30 - 4 * std::sqrt(0.5), 30 + 4 * std::sqrt(0.5), 6), 1);
+  ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(30, 30, 6), rim, NULL_var,
+                                                          ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(30, 30, 6), 2), NULL_var);
+  H(hole)->SetDiameter(2);
+  H(hole)->SetLimit(ZOVPrtLimitUpToLast, NULL_var);
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+  EXPECT_NEAR(6 * kPi, padfix::Volume(padfix::BodyOut(post)) - padfix::Volume(padfix::BodyOut(hole)), 1e-6);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+}
+
+TEST(HoleCreation, AReferenceOrPointElementOfAnotherKindMakesNoHole) {
+  HolePart part(10);
+  ZOVIPrtFactory_var factory = part.PartFactory();
+  ZOVIContainer_var container(static_cast<ZOVIContainer*>(part.Container()));
+  const ZOVISpecObject_var top = part.Face(5, 5, 10);
+  const ZOVISpecObject_var vertex = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(10, 10, 10), 0);
+  const ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(5, 0, 10), 1);
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"a vertex as reference", [&] { factory->CreateHole(ZOVMathPoint(5, 5, 10), vertex, NULL_var, top, NULL_var); }},
+      {"no reference", [&] { factory->CreateHole(ZOVMathPoint(5, 5, 10), NULL_var, NULL_var, top, NULL_var); }},
+      {"an edge as support of references", [&] { factory->CreateHole(ZOVMathPoint(5, 5, 10), edge, NULL_var, edge, NULL_var); }},
+      {"an edge as point element", [&] { factory->CreateHole(edge, top, NULL_var, 0); }},
+      {"a vertex on an edge as support", [&] { factory->CreateHole(vertex, edge, NULL_var, 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int members = container->GetMemberCount();
+    padfix::Failure f = Thrown(c.make);
+    EXPECT_EQ("PrtInp1", f.key);
+    EXPECT_EQ(0x20001, f.id);
+    EXPECT_EQ(members, container->GetMemberCount());
+  }
 }
 
 }  // namespace

@@ -96,24 +96,9 @@ TEST(HoleErrors, EachFailureHasItsKeyAndTheResultStays) {
   }
 }
 
-// The error a call throws: its key and identifier (flushed); empty when it throws none.
-padfix::Failure Thrown(const std::function<void()>& iCall) {
-  padfix::Failure f;
-  try {
-    iCall();
-  } catch (ZOVError* e) {
-    f.key = e->GetNLSMessageId();
-    f.id = e->GetId();
-    e->Flush();
-  }
-  return f;
-}
-
 TEST(HoleErrors, BadInputAtCreationMakesNothing) {
   HolePart part(10);
-  ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 0));
-  padfix::Circle(disc, 30, 30, 4);
-  ZOVISpecObject_var post = part.Pad(disc, 6);
+  ZOVISpecObject_var post = part.Post(30, 30, 4, 6);
   ASSERT_EQ("", UpdateKey(post));
   ZOVIContainer_var container(static_cast<ZOVIContainer*>(part.Container()));
   // A curved support.

@@ -1,6 +1,7 @@
 // Holes sized from their standard's sizes, and the inertia contribution of a tapped hole's thread.
 #include <gtest/gtest.h>
 
+#include "ZOVIAlias.h"
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVPrtHoleStandardServices.h"
 #include "ZOVHoleFixture.h"
@@ -101,6 +102,81 @@ TEST(HoleStandard, ACounterboredSizeValuatesItsType) {
   std::string diagnostic;
   ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
   EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+}
+
+}  // namespace
+
+#include "ZOVPrtHoleInertiaServices.h"
+
+namespace {
+
+TEST(HoleStandard, TheThreadMaterialOfCopiesNeedsAThreadWiderThanTheDrill) {
+  const struct {
+    double threadDiameter, holeDiameter, threadDepth;
+    HRESULT rc;
+    double value;  // of a volume of 100
+  } cases[] = {{6, 5, 12, S_OK, 100 * 11.0 / 36.0}, {10, 8.5, 20, S_OK, 100 * (100 - 72.25) / 100},
+               {0, 5, 12, E_FAIL, -1},            {6, 5, 0, E_FAIL, -1},
+               {5, 5, 12, E_FAIL, -1},            {4, 5, 12, E_FAIL, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.threadDiameter);
+    double value = -1;
+    EXPECT_EQ(c.rc, ZOVPrtThreadMaterialOfVolume(100, c.threadDiameter, c.holeDiameter, c.threadDepth, value));
+    EXPECT_NEAR(c.value, value, 1e-12);
+  }
+}
+
+}  // namespace
+
+#include <sstream>
+
+#include "ZOVITTRSOnDemandDisplay.h"
+#include "ZOVIVogParm.h"
+
+namespace {
+
+// The text's lines.
+std::vector<std::string> Lines(const ZOVUnicodeString& iText) {
+  std::vector<std::string> lines;
+  std::istringstream in(iText.str());
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+TEST(HoleStandard, TheDisplayTextListsTheHolesDimensionsAndThread) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  H(hole)->SetDiameter(6);
+  Limit(hole)->SetLength(10);
+  H(hole)->SetBottomType(1);
+  Limit(hole)->SetBottomAngle(118);
+  ZOVIVogParm_var diameter;
+  H(hole)->GetDiameter(diameter);
+  ASSERT_EQ(S_OK, ZOVIParmTolerance_var(diameter.get())->SetTolerances(0.1, 0.0));
+  ZOVITTRSOnDemandDisplay_var display(hole.get());
+  ASSERT_TRUE(display != NULL_var);
+  ZOVUnicodeString text("before\n");
+  ASSERT_EQ(S_OK, display->GetDisplayText(text));
+  const std::vector<std::string> simple = {"before", "Name=" + std::string(ZOVIAlias_var(hole.get())->GetAlias().str()),
+                                           "Type=Simple", "Origin=(10,10,20)", "Direction=(0,0,-1)",
+                                           "Diameter upper tolerance=0.1mm", "Diameter = 6mm", "Depth = 10mm",
+                                           "Bottom angle = 118deg"};
+  EXPECT_EQ(simple, Lines(text));
+
+  // A tapped size: its size and thread.
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "MetricTapped", "M6"));
+  text = ZOVUnicodeString();
+  display->GetDisplayText(text);
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(14u, lines.size()) << text.str();
+  EXPECT_EQ("Standard size=M6", lines[2]);
+  EXPECT_EQ("Diameter = 5mm", lines[6]);
+  EXPECT_EQ("Depth = 15mm", lines[7]);
+  EXPECT_EQ("Thread=M6x1", lines[9]);
+  EXPECT_EQ("Thread diameter = 6mm", lines[10]);
+  EXPECT_EQ("Thread depth = 12mm", lines[11]);
+  EXPECT_EQ("Pitch = 1mm", lines[12]);
+  EXPECT_EQ("Thread side=Right-threaded", lines[13]);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // hole's version follows its configuration's level of the hole modification.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ZOVIPrtVersionManagement.h"
 #include "ZOVPrtHoleTypeTests.h"
 #include "ZOVHoleFixture.h"
@@ -83,6 +85,192 @@ TEST(HoleTypes, ANewHoleStartsFromTheLastHoleBuilt) {
   EXPECT_DOUBLE_EQ(6, diameter);
   EXPECT_DOUBLE_EQ(12, Limit(second)->GetLength());
   EXPECT_DOUBLE_EQ(9, cb);
+}
+
+}  // namespace
+
+#include "ZOVIDescendants.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVIVogCheck.h"
+
+namespace {
+
+// The knowledge checks under the hole's type object, in order.
+ZOVListValZOVISpecObject_var Checks(const ZOVISpecObject_var& iHole) {
+  ZOVISpecObject_var type;
+  ZOVIPrtHole_var(iHole.get())->GetTypeObject(type);
+  ZOVListValZOVISpecObject_var children, checks;
+  if (ZOVIDescendants_var descendants = ZOVIDescendants_var(type.get())) descendants->GetDirectChildren("", children);
+  for (int i = 1; i <= children.Size(); ++i)
+    if (ZOVIVogRelation_var(children[i].get())) checks.Append(children[i]);
+  return checks;
+}
+
+TEST(HoleTypes, TheCounterTypesCheckTheirDimensionsAgainstTheHoles) {
+  const struct {
+    const char* name;
+    int type;
+    std::function<void(const ZOVISpecObject_var&)> narrow;  // breaks the first check
+    int checks;
+  } cases[] = {
+      {"counterbored", 2, [](auto& h) { ZOVICounterBoredHole_var(h.get())->SetCounterBoredDiameter(5); }, 2},
+      {"counterdrilled", 4, [](auto& h) { ZOVICounterDrilledHole_var(h.get())->SetCounterDrilledDiameter(5); }, 2},
+      {"countersunk", 3,
+       [](auto& h) {
+         ZOVICounterSunkHole_var(h.get())->SetCounterSunkMode(0);
+         ZOVICounterSunkHole_var(h.get())->SetCounterSunkDepth(12);
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.Hole(10, 10, c.type, 6, 10);
+    ASSERT_EQ(S_OK, H(hole)->CreateTypeChecks());
+    ZOVListValZOVISpecObject_var checks = Checks(hole);
+    ASSERT_EQ(c.checks, checks.Size());
+    for (int i = 1; i <= checks.Size(); ++i) {
+      ZOVIVogRelation_var check(checks[i].get());
+      EXPECT_EQ(ZOVVog::True, check->IsActivated());
+      EXPECT_EQ(ZOVVog::True, ZOVIVogCheck_var(check.get())->IsSatisfied());
+      EXPECT_EQ(2, ZOVIVogCheck_var(check.get())->GetSeverity());
+    }
+    EXPECT_EQ("The hole cannot be computed with these inputs (" + std::to_string(c.type == 3 ? 6 : c.type == 2 ? 2 : 4) + ").",
+              std::string(ZOVIAllowUserInfo_var(checks[1].get())->GetComment().str()));
+    c.narrow(hole);
+    EXPECT_EQ(ZOVVog::False, ZOVIVogCheck_var(checks[1].get())->IsSatisfied());
+    // The depth check is the last one; switched off, and on again.
+    ZOVIVogRelation_var depth(checks[checks.Size()].get());
+    ASSERT_EQ(S_OK, H(hole)->ActivateDepthCheck(0));
+    EXPECT_EQ(ZOVVog::False, depth->IsActivated());
+    ASSERT_EQ(S_OK, H(hole)->ActivateDepthCheck(1));
+    EXPECT_EQ(ZOVVog::True, depth->IsActivated());
+    // A second set: the depth check is no longer told apart.
+    H(hole)->CreateTypeChecks();
+    ASSERT_EQ(2 * c.checks, Checks(hole).Size());
+    H(hole)->ActivateDepthCheck(0);
+    EXPECT_EQ(ZOVVog::True, depth->IsActivated());
+  }
+  // The diameter check of a counterbore switches off alone.
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  H(hole)->SetType(2);
+  H(hole)->CreateTypeChecks();
+  ZOVListValZOVISpecObject_var checks = Checks(hole);
+  ASSERT_EQ(2, checks.Size());
+  ASSERT_EQ(S_OK, ZOVICounterBoredHole_var(hole.get())->ActivateDiameterCheck(0));
+  EXPECT_EQ(ZOVVog::False, ZOVIVogRelation_var(checks[1].get())->IsActivated());
+  EXPECT_EQ(ZOVVog::True, ZOVIVogRelation_var(checks[2].get())->IsActivated());
+}
+
+}  // namespace
+
+#include "ZOVIHole.h"
+
+namespace {
+
+TEST(HoleTypes, TheOlderInterfaceGivesTheWholeDefinitionByType) {
+  const double rad = kPi / 180;
+  const struct {
+    int type;
+    double secondaryDiameter, secondaryDepth, angle, sink;  // -1: left as passed
+  } cases[] = {{0, -1, -1, -1, -1},          {1, -1, -1, 10 * rad, -1}, {2, 8, 5, -1, -1},
+               {3, -1, 1.5, 90 * rad, -1},   {4, 10, 4, 90 * rad, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.Hole(10, 10);
+    ZOVIHole_var older(hole.get());
+    ASSERT_TRUE(older != NULL_var);
+    ASSERT_EQ(S_OK, older->SetType(c.type));
+    older->SetBottomType(1);
+    H(hole)->SetDiameter(6);
+    Limit(hole)->SetLength(12);
+    Limit(hole)->SetBottomAngle(118);
+    H(hole)->SetThreadDepth(9);
+    if (c.type == 1) ZOVITaperedHole_var(hole.get())->SetTaperedAngle(10);
+    if (c.type == 2) {
+      ZOVICounterBoredHole_var(hole.get())->SetCounterBoredDiameter(8);
+      ZOVICounterBoredHole_var(hole.get())->SetCounterBoredDepth(5);
+    }
+    if (c.type == 3) {
+      ZOVICounterSunkHole_var(hole.get())->SetCounterSunkDepth(1.5);
+      ZOVICounterSunkHole_var(hole.get())->SetCounterSunkAngle(90);
+    }
+    if (c.type == 4) {
+      ZOVICounterDrilledHole_var cd(hole.get());
+      cd->SetCounterDrilledDiameter(10);
+      cd->SetCounterDrilledDepth(4);
+      cd->SetCounterDrilledAngle(90);
+      ZOVIPrtCDSHoleManagement_var(hole.get())->SetCounterDrilledSinkDiameter(8);
+    }
+    int type = -1, bottom = -1, threaded = -1, anchor = -1;
+    double diameter = -1, length = -1, bottomAngle = -1, secondaryDiameter = -1, secondaryDepth = -1, angle = -1,
+           sink = -1, threadDepth = -1;
+    ASSERT_EQ(S_OK, older->GetHoleValues(type, bottom, threaded, anchor, diameter, length, bottomAngle, secondaryDiameter,
+                                         secondaryDepth, angle, sink, threadDepth));
+    EXPECT_EQ(c.type, type);
+    EXPECT_EQ(1, bottom);
+    EXPECT_EQ(0, threaded);
+    EXPECT_EQ(0, anchor);
+    EXPECT_DOUBLE_EQ(6, diameter);
+    EXPECT_DOUBLE_EQ(12, length);
+    EXPECT_NEAR(118 * rad, bottomAngle, 1e-12);
+    EXPECT_NEAR(c.secondaryDiameter, secondaryDiameter, 1e-12);
+    EXPECT_NEAR(c.secondaryDepth, secondaryDepth, 1e-12);
+    EXPECT_NEAR(c.angle, angle, 1e-12);
+    EXPECT_NEAR(c.sink, sink, 1e-12);
+    EXPECT_DOUBLE_EQ(9, threadDepth);
+    // The parameter form gives the parameters of the same places.
+    ZOVIVogParm_var pd, pl, pb, psd, psp, pa, pt;
+    older->GetHoleParameters(type, bottom, threaded, anchor, pd, pl, pb, psd, psp, pa, pt);
+    EXPECT_EQ(c.secondaryDiameter >= 0, psd != NULL_var);
+    EXPECT_EQ(c.angle >= 0, pa != NULL_var);
+    EXPECT_TRUE(pd != NULL_var && pl != NULL_var && pb != NULL_var && pt != NULL_var);
+  }
+}
+
+}  // namespace
+
+#include "ZOVIPrtToPattern.h"
+#include "ZOVISpecVisibleChild.h"
+
+namespace {
+
+TEST(HoleTypes, PatternsCopyHolesAndTheTreeShowsTheirLimitAlone) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 6, 10);
+  ZOVIPrtToPattern_var pattern(hole.get());
+  ASSERT_TRUE(pattern != NULL_var);
+  EXPECT_TRUE(pattern->IsPatternable());
+  EXPECT_EQ(0, pattern->IsDesignIntentNeeded());
+  ZOVISpecObject_var plane = part.Face(10, 10, 0);
+  ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+  EXPECT_EQ(1, pattern->IsDesignIntentNeeded());
+
+  ZOVISpecVisibleChild_var visible(hole.get());
+  ASSERT_TRUE(visible != NULL_var);
+  ZOVISpecAttrAccess_var access(hole.get());
+  ZOVIVogParm_var diameter;
+  H(hole)->GetDiameter(diameter);
+  const struct {
+    const char* name;
+    ZOVBaseUnknown_var child;
+    int code;
+  } cases[] = {
+      {"depth limit", ZOVBaseUnknown_var(access->GetSpecObject(ZOVKeySetPym::GetKeyHoleStartLimit()).get()), 2},
+      {"sketch", ZOVBaseUnknown_var(access->GetSpecObject(ZOVKeySetPym::GetKeyHoleSketch()).get()), 0},
+      {"diameter", ZOVBaseUnknown_var(diameter.get()), 0},
+      {"limiting face", ZOVBaseUnknown_var(plane.get()), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int code = -1;
+    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, c.child, code));
+    EXPECT_EQ(c.code, code);
+  }
+  int code = -1;
+  EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
 }
 
 }  // namespace

@@ -86,8 +86,13 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // then grown to 50 high.
       {"shell.json", 3, 3, 100 * 60 * 50 - 92 * 54 * 47, 11},
       // Two 10 mm cubes: a through hole d 6, then 4, in one, a counterbored one d 6 10 deep, 8 x 5,
-      // in the other.
-      {"holes.json", 6, 3, 2000 - 40 * kPi - 125 * kPi, 16},
+      // in the other; a 20 mm cube with an M6 tapped hole (5 x 15 with a 118 degree point), a
+      // tapered one d 3, 8 deep at 10 degrees, and a d 4 one to a plane 18 below with a 120 degree V.
+      {"holes.json", 11, 5,
+       2000 - 40 * kPi - 125 * kPi + 8000 - (kPi * 6.25 * 15 + kPi * 15.625 / (3 * std::tan(59 * kPi / 180))) -
+           kPi * 8 / 3 * (2.25 + 1.5 * (1.5 + 8 * std::tan(5 * kPi / 180)) + std::pow(1.5 + 8 * std::tan(5 * kPi / 180), 2)) -
+           (kPi * 4 * (18 - 2 * std::tan(30 * kPi / 180)) + kPi * 8 / (3 * std::tan(60 * kPi / 180))),
+       28},
       // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
       // edge added and the front one removed.
       {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},

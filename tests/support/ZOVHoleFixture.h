@@ -10,6 +10,7 @@
 #define ZOVHoleFixture_h
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "ZOVICounterBoredHole.h"
@@ -42,6 +43,25 @@ class HolePart : public padfix::PadPart {
   ZOVISpecObject_var Hole(double x, double y) {
     return PartFactory()->CreateHole(ZOVMathPoint(x, y, top), Face(x, y, top), NULL_var, 0);
   }
+  // The same of a type, diameter and depth.
+  ZOVISpecObject_var Hole(double x, double y, int iType, double iDiameter, double iDepth) {
+    ZOVISpecObject_var hole = Hole(x, y);
+    ZOVINewHole_var itf(hole.get());
+    itf->SetType(iType);
+    itf->SetDiameter(iDiameter);
+    ZOVISpecObject_var limit;
+    itf->GetLimit(limit);
+    ZOVIHoleLimit_var(limit.get())->SetLength(iDepth);
+    return hole;
+  }
+  // A cylindrical post of radius iRadius and height iHeight standing at (x, y) on z = 0, built.
+  ZOVISpecObject_var Post(double x, double y, double iRadius, double iHeight) {
+    ZOVISketch_var disc = Sketch(ZOVMathPoint(0, 0, 0));
+    padfix::Circle(disc, x, y, iRadius);
+    ZOVISpecObject_var post = Pad(disc, iHeight);
+    post->Update(NULL_var);
+    return post;
+  }
 
   ZOVISpecObject_var block;
   double top = 0.0;
@@ -60,6 +80,19 @@ inline std::string UpdateKey(const ZOVISpecObject_var& iFeature, std::string* oD
   padfix::Failure f = padfix::UpdateFailure(iFeature);
   if (oDiagnostic) *oDiagnostic = f.diagnostic;
   return f.key;
+}
+
+// The error a call throws: its key and identifier (flushed); empty when it throws none.
+inline padfix::Failure Thrown(const std::function<void()>& iCall) {
+  padfix::Failure f;
+  try {
+    iCall();
+  } catch (ZOVError* e) {
+    f.key = e->GetNLSMessageId();
+    f.id = e->GetId();
+    e->Flush();
+  }
+  return f;
 }
 
 inline double Removed(const HolePart& iPart, const ZOVISpecObject_var& iHole) {

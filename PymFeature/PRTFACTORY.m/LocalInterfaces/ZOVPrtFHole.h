@@ -11,6 +11,9 @@
 //
 // Supports are planes or planar faces; any other element fails with ZOVPrtInputError "PrtInp1"
 // before anything is made.
+#include <functional>
+
+#include "ZOVI2DWFFactory.h"
 #include "ZOVMathPoint.h"
 #include "ZOVPrtFBase.h"
 
@@ -27,6 +30,19 @@ class ZOVPrtFHole : public ZOVPrtFBase {
   // of a support plane.
   ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
                                 const ZOVISpecObject_var& iDirection);
+  // The point element's point (a point or a vertex), projected on the support's plane unless
+  // iOnSupport is 1; the sketch's point is tied to the element (a constraint of type 7).
+  ZOVISpecObject_var CreateHoleOnPointElement(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iPointElement,
+                                              const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                              int iOnSupport);
+  // The point, its sketch point tied to one or two references (edges or curves; the first is
+  // required): to a circular edge on a face by a constraint of type 3, else by distances (type 1).
+  // With a direction element the references are not looked at. PrtInp1 for a reference that is
+  // neither an edge nor a curve.
+  ZOVISpecObject_var CreateHoleByReferences(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                            const ZOVISpecObject_var& iFirstReference,
+                                            const ZOVISpecObject_var& iSecondReference,
+                                            const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection);
   // The caller's sketch: a 2D point is added at its origin when it has none.
   ZOVISpecObject_var CreateHoleInSketch(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSketch,
                                         const ZOVISpecObject_var& iDirection);
@@ -36,8 +52,11 @@ class ZOVPrtFHole : public ZOVPrtFBase {
   // The hole's attributes, limits, parameters, sketch and direction.
   void Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole, const ZOVISpecObject_var& iSketch,
                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection);
+  // Ties the sketch's 2D point to the form's elements (constraints recorded by the sketch).
+  using Tie = std::function<void(const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D)>;
   ZOVISpecObject_var Build(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
-                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection);
+                           const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                           const Tie& iTie = Tie());
 
   int _context = 0;
 };

@@ -10,6 +10,7 @@
 #include "ZOVI2DWFFactory.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
@@ -121,8 +122,69 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, 
   return Build(iContainer, point, iSupport, iDirection);
 }
 
+ZOVISpecObject_var ZOVPrtFHole::CreateHoleOnPointElement(const ZOVIContainer_var& iContainer,
+                                                         const ZOVISpecObject_var& iPointElement,
+                                                         const ZOVISpecObject_var& iSupport,
+                                                         const ZOVISpecObject_var& iDirection, int iOnSupport) {
+  // A point geometry, or the vertex of a B-rep reference.
+  bool found = false;
+  ZOVMathPoint point;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> points(ZOVPrtListElementGeometries(iPointElement.get(), "ZOVPoint"));
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> vertices(ZOVPrtListElementGeometries(iPointElement.get(), "ZOVVertex"));
+  if (points && points->Size() > 0 && dynamic_cast<ZOVPoint*>((*points)[1].get())) {
+    point = dynamic_cast<ZOVPoint*>((*points)[1].get())->GetMathPoint();
+    found = true;
+  } else if (vertices && vertices->Size() > 0 && dynamic_cast<ZOVVertex*>((*vertices)[1].get())) {
+    point = dynamic_cast<ZOVVertex*>((*vertices)[1].get())->GetMathPoint();
+    found = true;
+  }
+  if (!found || !ZOVPrtGetElementPlane(iSupport.get())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  if (iOnSupport != 1) point = SupportPlane(iSupport)->GetMathPlane().Project(point);
+  return Build(iContainer, point, iSupport, iDirection,
+               [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
+                 iDraw->CreateConstraint(ZOVBaseUnknown_var(iPointElement.get()), ZOVBaseUnknown_var(iPoint2D.get()),
+                                         ZOVBaseUnknown_var(), 7, 0, 1);
+               });
+}
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHoleByReferences(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
+                                                       const ZOVISpecObject_var& iFirstReference,
+                                                       const ZOVISpecObject_var& iSecondReference,
+                                                       const ZOVISpecObject_var& iSupport,
+                                                       const ZOVISpecObject_var& iDirection) {
+  SupportPlane(iSupport);
+  if (!iFirstReference) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  // The curve of a reference: an edge's, or its own; null for anything else.
+  auto curveOf = [](const ZOVISpecObject_var& iReference) -> ZOVCurve* {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(ZOVPrtListElementGeometries(iReference.get(), "ZOVEdge"));
+    if (edges && edges->Size() > 0)
+      if (ZOVEdge* edge = dynamic_cast<ZOVEdge*>((*edges)[1].get())) return edge->GetCurve();
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> curves(ZOVPrtListElementGeometries(iReference.get(), "ZOVCurve"));
+    return curves && curves->Size() > 0 ? dynamic_cast<ZOVCurve*>((*curves)[1].get()) : nullptr;
+  };
+  const bool onFace = ZOVIMfBRep_var(iSupport.get()) != NULL_var;
+  int mode = 1;
+  if (!iDirection && !iSecondReference) {
+    ZOVCurve* curve = curveOf(iFirstReference);
+    if (!curve) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    if (onFace && dynamic_cast<ZOVCircle*>(curve)) mode = 3;
+  }
+  return Build(iContainer, iPoint, iSupport, iDirection,
+               [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
+                 if (iDirection) return;
+                 const ZOVBaseUnknown_var point(iPoint2D.get()), none;
+                 if (mode == 3) {
+                   iDraw->CreateConstraint(ZOVBaseUnknown_var(iFirstReference.get()), point, none, 3, 0, 1);
+                   return;
+                 }
+                 for (const ZOVISpecObject_var& reference : {iFirstReference, iSecondReference})
+                   if (reference) iDraw->CreateConstraint(point, ZOVBaseUnknown_var(reference.get()), none, 1, 0, 1);
+               });
+}
+
 ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
-                                      const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection) {
+                                      const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+                                      const Tie& iTie) {
   ZOVISpecObject_var hole = Instanciate(iContainer);
   if (!hole) return hole;
   ZOVISpecObject_var sketch;
@@ -139,7 +201,8 @@ ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const
     ZOVI2DWFFactory_var draw(made.get());
     made->OpenEdition(0);
     const double origin[2] = {0.0, 0.0};
-    if (draw) draw->CreatePoint(origin);
+    ZOVISpecObject_var point2D = draw ? draw->CreatePoint(origin) : ZOVISpecObject_var();
+    if (point2D && iTie) iTie(draw, point2D);
     made->CloseEdition(0, 0);
     Valuate(iContainer, hole, sketch, iSupport, iDirection);
   } catch (ZOVError*) {

@@ -290,10 +290,27 @@ ZOVPrtNotMadeYet(CreateRemoveLoft, ())
 // ---------------------------------------------------------------------------------------------
 // Holes (the references and point-element forms are not made yet: NULL_var)
 
-ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement))
-ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject* iTopElement))
-ZOVPrtNotMadeYet(CreateHole, (const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection))
-ZOVPrtNotMadeYet(CreateHole, (ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection, int iOnSupport))
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
+                                             ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
+                                             ZOVIPrtFactory_SO iDirection, const ZOVISpecObject*) {
+  return CreateHole(iPoint, iFirstReference, iSecondReference, iSupport, iDirection);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport,
+                                             ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject*) {
+  return CreateHole(iPointElement, iSupport, iDirection, iOnSupport);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
+                                             ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
+                                             ZOVIPrtFactory_SO iDirection) {
+  OpenCatalog();
+  return ZOVPrtFHole().CreateHoleByReferences(Container(), iPoint, iFirstReference, iSecondReference, iSupport,
+                                              iDirection);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport,
+                                             ZOVIPrtFactory_SO iDirection, int iOnSupport) {
+  OpenCatalog();
+  return ZOVPrtFHole().CreateHoleOnPointElement(Container(), iPointElement, iSupport, iDirection, iOnSupport);
+}
 
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject*) {

@@ -48,7 +48,8 @@ class ZOVPrtHoleAdapterExt {
   // The stored wire (its frame rewritten from the hole), else a new one stored under the hole.
   void GetOrCreateProfile(ZOVISpecObject_var& ioProfile);
 
-  // The type's knowledge checks: none by default.
+  // The type's knowledge checks, made as children of the type object (none by default; each call
+  // adds a new set), and the switch of the depth or diameter check among them.
   virtual HRESULT CreateChecks() { return S_OK; }
   virtual HRESULT ActivateDepthCheck(int) { return S_OK; }
   virtual HRESULT ActivateDiameterCheck(int) { return S_OK; }
@@ -108,6 +109,21 @@ class ZOVPrtHoleAdapterExt {
   // An integer of the type object (0 without it).
   int TypeInteger(ZOVISpecAttrKey* iKey) const;
   HRESULT SetTypeInteger(ZOVISpecAttrKey* iKey, int iValue);
+
+  // One knowledge check of a type: a1, the type's parameter, against a2, the hole's diameter or
+  // (iDepth) the length of its depth limit; a check missing either is not made.
+  struct Check {
+    ZOVIVogParm_var a1;
+    bool depth;
+    const char* body;
+    bool publishedByHole;
+    const char* key;
+    const char* text;
+  };
+  HRESULT MakeChecks(const std::vector<Check>& iChecks);
+  // Switches the iPosition-th check of the type object (1-based) on or off, when the type object
+  // holds exactly iCount checks (iExactly) or at least iCount.
+  HRESULT SwitchCheck(int iPosition, int iCount, bool iExactly, int iOn);
 
  private:
   ZOVPrtHoleExt* _hole;  // the feature object owning the adapter (no reference)

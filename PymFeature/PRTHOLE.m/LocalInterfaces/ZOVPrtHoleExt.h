@@ -13,6 +13,7 @@
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
 #include "ZOVICounterSunkHole.h"
+#include "ZOVIHole.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVITaperedHole.h"
@@ -44,6 +45,12 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   ZOVIPrtCDSHoleManagement_OPS(ZOV_HOLE_DECLARE)
 #undef ZOV_HOLE_DECLARE
   HRESULT ActivateDiameterCheck(int iOn);
+
+  // --- ZOVIHole's own operations (the others are ZOVINewHole's)
+  HRESULT GetHoleParameters(ZOVIHole_PARMS(ZOVIVogParm_var), ZOVIVogParm_var& oSinkDiameter, ZOVIVogParm_var& oThreadDepth);
+  HRESULT GetHoleParameters(ZOVIHole_PARMS(ZOVIVogParm_var), ZOVIVogParm_var& oThreadDepth);
+  HRESULT GetHoleValues(ZOVIHole_PARMS(double), double& oSinkDiameter, double& oThreadDepth);
+  HRESULT GetHoleValues(ZOVIHole_PARMS(double), double& oThreadDepth);
 
   // --- ZOVIPrtPreview
   int Preview();

@@ -35,6 +35,10 @@ class ZOVPrtCBHoleExt : public ZOVPrtHoleAdapterExt {
   HRESULT GetCounterBoredDepth(double& oDepth) override;
   HRESULT SetCounterBoredDiameter(double iDiameter) override;
   HRESULT SetCounterBoredDepth(double iDepth) override;
+  // The diameter check, then the depth check.
+  HRESULT CreateChecks() override;
+  HRESULT ActivateDepthCheck(int iOn) override { return SwitchCheck(2, 2, true, iOn); }
+  HRESULT ActivateDiameterCheck(int iOn) override { return SwitchCheck(1, 1, false, iOn); }
 };
 
 // Countersunk: the drill, then a cone to the top edge, by mode: depth and angle, depth and
@@ -55,6 +59,9 @@ class ZOVPrtCSHoleExt : public ZOVPrtHoleAdapterExt {
   HRESULT GetCounterSunkDiameter(double& oDiameter) override;
   HRESULT GetCounterSunkDiameter(ZOVIVogParm_var& oDiameter) override;
   HRESULT SetCounterSunkDiameter(const double& iDiameter) override;
+  // The depth check alone.
+  HRESULT CreateChecks() override;
+  HRESULT ActivateDepthCheck(int iOn) override { return SwitchCheck(1, 1, true, iOn); }
 
  private:
   // The countersink's depth and top radius of the mode.
@@ -82,6 +89,10 @@ class ZOVPrtCDHoleExt : public ZOVPrtHoleAdapterExt {
   HRESULT GetCounterDrilledMode(int& oMode) override;
   HRESULT GetCounterDrilledSinkDiameter(double& oDiameter) override;
   HRESULT GetCounterDrilledSinkDiameter(ZOVIVogParm_var& oDiameter) override;
+  // The diameter check, then the depth check.
+  HRESULT CreateChecks() override;
+  HRESULT ActivateDepthCheck(int iOn) override { return SwitchCheck(2, 2, true, iOn); }
+  HRESULT ActivateDiameterCheck(int iOn) override { return SwitchCheck(1, 1, false, iOn); }
 };
 
 #endif

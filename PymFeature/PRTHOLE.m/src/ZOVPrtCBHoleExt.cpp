@@ -24,3 +24,11 @@ ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCounterBoredDiameter, ZOVIPrtHoleCBType_v
 ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCounterBoredDepth, ZOVIPrtHoleCBType_var, GetDepth)
 ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCounterBoredDiameter, GetCounterBoredDiameter, double)
 ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCounterBoredDepth, GetCounterBoredDepth, double)
+
+HRESULT ZOVPrtCBHoleExt::CreateChecks() {
+  ZOVIVogParm_var diameter, depth;
+  GetCounterBoredDiameter(diameter);
+  GetCounterBoredDepth(depth);
+  return MakeChecks({{diameter, false, "a1>a2", false, "PrtHoleInp2", "CBDiam >= Diam"},
+                     {depth, true, "a1<a2", true, "PrtHoleInp3", "CBDepth>= Depth"}});
+}

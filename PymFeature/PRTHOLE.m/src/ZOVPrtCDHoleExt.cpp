@@ -79,3 +79,11 @@ HRESULT ZOVPrtCDHoleExt::SetCounterDrilledMode(const int& iMode) {
   ZOVPrtNotify<ZOVPrtModifyCDModeNotification>(Hole());
   return rc;
 }
+
+HRESULT ZOVPrtCDHoleExt::CreateChecks() {
+  ZOVIVogParm_var diameter, depth;
+  GetCounterDrilledDiameter(diameter);
+  GetCounterDrilledDepth(depth);
+  return MakeChecks({{diameter, false, "a1>a2", false, "PrtHoleInp4", "CDDiam >= Diam"},
+                     {depth, true, "a1<a2", true, "PrtHoleInp5", "CDDepth>= Depth"}});
+}

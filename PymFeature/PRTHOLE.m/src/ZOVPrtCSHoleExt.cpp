@@ -64,3 +64,9 @@ HRESULT ZOVPrtCSHoleExt::SetCounterSunkMode(const int& iMode) {
   ZOVPrtNotify<ZOVPrtModifyCSModeNotification>(Hole());
   return rc;
 }
+
+HRESULT ZOVPrtCSHoleExt::CreateChecks() {
+  ZOVIVogParm_var depth;
+  GetCounterSunkDepth(depth);
+  return MakeChecks({{depth, true, "a1<a2", true, "PrtHoleInp6", "CSDepth>= Depth"}});
+}

@@ -9,6 +9,7 @@
 #include "ZOVIHoleLimit.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
@@ -151,6 +152,9 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
     GetInternalBooleanType(iType, r.booleanType);
     ReadInputs(r);
     RunRevolution(r);
+    int threadBottom = 0;
+    r.hole->GetThreadBottomType(threadBottom);
+    if (threadBottom == 1 || threadBottom == 2) ZOVIPrtHole_var(GetOwner())->CheckThreadBottom();
     CheckThreadParameters();
     StoreResult(r);
     r.run.HandConfiguration(ioConfiguration);
@@ -164,21 +168,18 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   hole->GetOriginAndDirection(r.origin, r.direction);
   int threadBottom = 0;
   hole->GetThreadBottomType(threadBottom);
+  ZOVIPrtHole_var priv(GetOwner());
+  if (!priv) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt5");
+  priv->SetDepthCached(0);
+  if (r.flag == 0) priv->ResetProfileState();
   if (r.flag == 0 && threadBottom == 2) {
     ZOVISpecObject_var bottom;
     hole->GetThreadBottomLimit(bottom);
     if (!bottom) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtThreadInp19");
-    ZOVPlane_var plane = ZOVPrtGetElementPlane(bottom.get());
-    const double tol = ZOVToleranceServices(GetOwner()).GetToleranceForRadAngles();
-    if (!plane || std::fabs(std::fabs(plane->GetNormal() * r.direction) - r.direction.Norm()) > tol)
-      ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp23");
+    if (priv->GetThreadBottomPlane(ZOVBaseUnknown_var()) == E_FAIL) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp23");
   }
   // The direction must leave the sketch plane.
-  ZOVISketch_var sketch(hole->GetSketch().get());
-  ZOVMathPlane sketchPlane;
-  if (r.flag == 0 && sketch && SUCCEEDED(sketch->GetMathPlane(sketchPlane)) &&
-      std::fabs(sketchPlane.GetNormal() * r.direction) <= ZOVToleranceServices(GetOwner()).GetToleranceForRadAngles())
-    ZOV_HOLE_THROW(ZOVPrtPrismInputError, "PrtPrismInp3");
+  if (r.flag == 0) priv->CheckDirectionWithSketch(r.direction, 0);
 
   hole->GetProfile(r.profile);
 

@@ -9,6 +9,9 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVISketch.h"
+#include "ZOVIVogCheck.h"
+#include "ZOVMsgCatalog.h"
+#include "ZOVIUpdateError.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtErrors.h"
@@ -54,6 +57,51 @@ int ZOVPrtHoleAdapterExt::TypeInteger(ZOVISpecAttrKey* iKey) const {
 HRESULT ZOVPrtHoleAdapterExt::SetTypeInteger(ZOVISpecAttrKey* iKey, int iValue) {
   ZOVISpecAttrAccess_var access(TypeObject().get());
   return access ? access->SetInteger(iKey, iValue) : E_FAIL;
+}
+
+HRESULT ZOVPrtHoleAdapterExt::MakeChecks(const std::vector<Check>& iChecks) {
+  ZOVISpecObject_var spec(static_cast<ZOVBaseUnknown*>(_hole));
+  ZOVIZarnInternalFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVISpecObject_var type = TypeObject();
+  ZOVIDescendants_var children(type.get());
+  if (!factory || !children) return S_OK;
+  ZOVIVogParm_var diameter, depth;
+  _hole->GetDiameter(diameter);
+  ZOVISpecObject_var limitObject;
+  _hole->GetLimit(limitObject);
+  if (ZOVIHoleLimit_var limit = ZOVIHoleLimit_var(limitObject.get())) limit->GetLengthParm(depth);
+  for (const Check& c : iChecks) {
+    const ZOVIVogParm_var& a2 = c.depth ? depth : diameter;
+    if (!c.a1 || !a2) continue;
+    ZOVListValZOVIVogParm_var parms;
+    parms.Append(c.a1);
+    parms.Append(a2);
+    ZOVIVogRelation_var check;
+    factory->CreateCheck(check, "", "c", "f", parms, c.body, c.publishedByHole ? spec.get() : nullptr, ZOVVog::False);
+    if (!check) continue;
+    if (ZOVIVogCheck_var severity = ZOVIVogCheck_var(check.get())) severity->SetSeverity(2);
+    if (ZOVIAllowUserInfo_var info = ZOVIAllowUserInfo_var(check.get()))
+      info->SetComment(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", c.key, ZOVListVal<ZOVUnicodeString>(), c.text));
+    check->Activate();
+    children->AddChild(ZOVISpecObject_var(check.get()));
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtHoleAdapterExt::SwitchCheck(int iPosition, int iCount, bool iExactly, int iOn) {
+  ZOVIDescendants_var children(TypeObject().get());
+  if (!children) return S_OK;
+  ZOVListValZOVISpecObject_var all;
+  children->GetDirectChildren("", all);
+  std::vector<ZOVIVogRelation_var> checks;
+  for (int i = 1; i <= all.Size(); ++i)
+    if (ZOVIVogRelation_var relation = ZOVIVogRelation_var(all[i].get())) checks.push_back(relation);
+  if (iExactly ? (int)checks.size() != iCount : (int)checks.size() < iCount) return S_OK;
+  ZOVIVogRelation_var check = checks[iPosition - 1];
+  const bool active = check->IsActivated() == ZOVVog::True;
+  if (iOn && !active) return check->Activate();
+  if (!iOn && active) return check->Deactivate();
+  return S_OK;
 }
 
 void ZOVPrtHoleAdapterExt::GetOrCreateProfile(ZOVISpecObject_var& ioProfile) {
@@ -117,10 +165,18 @@ void ZOVPrtHoleAdapterExt::BuildProfile(ZOVISpecObject_var& oProfile) {
     double angle = 0.0;
     if (in.bottomType == 1 && limit->GetBottomAngle(angle) == S_OK) in.bottomAngle = angle * pi / 180.0;
   }
-  int level = 0;
-  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(_hole))) {
+  int level = 0, store = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(_hole), &store)) {
     level = config->GetModificationLevel(ModifHoleRelimit);
     config->Release();
+  }
+  // A current hole whose stored profile is still a sketch cannot take the profile wire.
+  if (level >= 101 && store == 1 && ZOVIUpdateError_var(static_cast<ZOVBaseUnknown*>(_hole))) {
+    ZOVISpecAttrAccess_var access(static_cast<ZOVBaseUnknown*>(_hole));
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleProfile();
+    if (access && access->HasAttribute(key) && access->TestAttributeValue(key) &&
+        ZOVISketch_var(access->GetSpecObject(key).get()))
+      ZOVThrow(new ZOVPrtHoleInputError("PrtHoleInp26"));
   }
   const bool onElement = in.limitType == ZOVPrtLimitUpToPlane || in.limitType == ZOVPrtLimitUpToSurface;
   if (level >= 3 && onElement && in.bottomType != 2) {

@@ -11,6 +11,7 @@
 #include "ZOVIHoleLimit.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVISketch.h"
 #include "ZOVIntersectionCrvSur.h"
@@ -38,6 +39,7 @@
 
 ZOVImplementClass(ZOVPrtHoleExt, DataExtension, ZOVPrtFormShapeImpl, "Hole");
 ZOVImplementTIE(ZOVINewHole, ZOVPrtHoleExt);
+ZOVImplementTIE(ZOVIHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVITaperedHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVICounterBoredHole, ZOVPrtHoleExt);
 ZOVImplementTIE(ZOVICounterSunkHole, ZOVPrtHoleExt);
@@ -278,6 +280,13 @@ HRESULT ZOVPrtHoleExt::SetLimit(int iLimitType, const ZOVISpecObject_var& iEleme
   GetLimit(limitObject);
   ZOVIPrtLimit_var limit(limitObject.get());
   if (!limit) return E_FAIL;
+  // Up to a plane: a plane the hole does not run along.
+  if (iLimitType == ZOVPrtLimitUpToPlane && iElement) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(iElement.get());
+    if (!plane) ZOVThrow(new ZOVPrtInputError("PrtLimitInp1"));
+    const ZOVMathPlane math = plane->GetMathPlane();
+    ZOVIPrtHole_var(this)->CheckDirectionWithPlane(&math);
+  }
   limit->SetLimitType(iLimitType);
   const bool element = iLimitType == ZOVPrtLimitUpToPlane || iLimitType == ZOVPrtLimitUpToSurface;
   limit->SetLimitInit(element ? iElement : ZOVISpecObject_var());
@@ -403,6 +412,68 @@ ZOVICounterSunkHole_OPS(ZOV_HOLE_FORWARD)
 ZOVICounterDrilledHole_OPS(ZOV_HOLE_FORWARD)
 ZOVIPrtCDSHoleManagement_OPS(ZOV_HOLE_FORWARD)
 #undef ZOV_HOLE_FORWARD
+
+HRESULT ZOVPrtHoleExt::GetHoleParameters(ZOVIHole_PARMS(ZOVIVogParm_var), ZOVIVogParm_var& oSinkDiameter,
+                                         ZOVIVogParm_var& oThreadDepth) {
+  GetType(oType);
+  GetBottomType(oBottomType);
+  GetThreadType(oThreadType);
+  GetAnchorType(oAnchorType);
+  GetDiameter(oDiameter);
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  if (ZOVIHoleLimit_var limit = ZOVIHoleLimit_var(limitObject.get())) {
+    limit->GetLengthParm(oLimitLength);
+    limit->GetBottomAngleParm(oBottomAngle);
+  }
+  switch (oType) {
+    case 1:
+      GetTaperedAngle(oAngle);
+      break;
+    case 2:
+      GetCounterBoredDiameter(oSecondaryDiameter);
+      GetCounterBoredDepth(oSecondaryDepth);
+      break;
+    case 3:
+      GetCounterSunkAngle(oAngle);
+      GetCounterSunkDepth(oSecondaryDepth);
+      break;
+    case 4:
+      GetCounterDrilledDiameter(oSecondaryDiameter);
+      GetCounterDrilledAngle(oAngle);
+      GetCounterDrilledDepth(oSecondaryDepth);
+      GetCounterDrilledSinkDiameter(oSinkDiameter);
+      break;
+    default:
+      break;
+  }
+  return GetThreadDepth(oThreadDepth);
+}
+
+HRESULT ZOVPrtHoleExt::GetHoleParameters(ZOVIHole_PARMS(ZOVIVogParm_var), ZOVIVogParm_var& oThreadDepth) {
+  ZOVIVogParm_var sink;
+  return GetHoleParameters(ZOVIHole_ARGS, sink, oThreadDepth);
+}
+
+HRESULT ZOVPrtHoleExt::GetHoleValues(ZOVIHole_PARMS(double), double& oSinkDiameter, double& oThreadDepth) {
+  ZOVIVogParm_var diameter, length, bottomAngle, secondaryDiameter, secondaryDepth, angle, sink, threadDepth;
+  const HRESULT rc = GetHoleParameters(oType, oBottomType, oThreadType, oAnchorType, diameter, length, bottomAngle,
+                                       secondaryDiameter, secondaryDepth, angle, sink, threadDepth);
+  const double toRadians = std::acos(-1.0) / 180.0;
+  const std::pair<const ZOVIVogParm_var*, double*> values[] = {
+      {&diameter, &oDiameter},   {&length, &oLimitLength},        {&secondaryDiameter, &oSecondaryDiameter},
+      {&secondaryDepth, &oSecondaryDepth}, {&sink, &oSinkDiameter}, {&threadDepth, &oThreadDepth}};
+  for (const auto& v : values)
+    if (*v.first) *v.second = ZOVPrtHoleStored(*v.first);
+  if (bottomAngle) oBottomAngle = ZOVPrtHoleStored(bottomAngle) * toRadians;
+  if (angle) oAngle = ZOVPrtHoleStored(angle) * toRadians;
+  return rc;
+}
+
+HRESULT ZOVPrtHoleExt::GetHoleValues(ZOVIHole_PARMS(double), double& oThreadDepth) {
+  double sink = 0.0;
+  return GetHoleValues(ZOVIHole_ARGS, sink, oThreadDepth);
+}
 
 int ZOVPrtHoleExt::Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
 

@@ -24,16 +24,19 @@ ZOVISpecObject_var ObjectUnder(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKe
   return object;
 }
 
-// Raises a knowledge error of the part library's catalog with the parameter at fault.
-void RaiseKnowledgeError(const ZOVUnicodeString& iMessage, ZOVIVogParm* iParm) {
+// Raises a knowledge error in a block of its own; nothing while the manager is unavailable.
+void RaiseKnowledgeMessage(const ZOVUnicodeString& iMessage, ZOVBaseUnknown* iObjectAtFault, int iSeverity) {
   ZOVLifErrorManager* manager = ZOVLifErrorManager::Instance();
   if (!manager) return;
   manager->BeginErrorBlock();
-  ZOVZARNError* error = new ZOVZARNError(iMessage, iParm, 2, " ", " ");
+  ZOVZARNError* error = new ZOVZARNError(iMessage, iObjectAtFault, iSeverity, " ", " ");
   manager->ErrorThrow(error);
   manager->EndErrorBlock(1);
   error->Release();
 }
+
+// Raises a knowledge error of the part library's catalog with the parameter at fault.
+void RaiseKnowledgeError(const ZOVUnicodeString& iMessage, ZOVIVogParm* iParm) { RaiseKnowledgeMessage(iMessage, iParm, 2); }
 
 // The formula body of a ratio, compared exactly; empty for any other ratio.
 const char* FormulaBody(double iRatio) {
@@ -170,4 +173,9 @@ double GetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAtt
 void SetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double iValue) {
   ZOVIParmAsStored_var stored(GetHeldObject(iAccess, iKey).get());
   if (stored) stored->ValuateStored(iValue);
+}
+
+void ZOVPrtRaiseKnowledgeError(const char* iKey, ZOVBaseUnknown* iObjectAtFault, int iSeverity) {
+  RaiseKnowledgeMessage(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", iKey, ZOVListVal<ZOVUnicodeString>(), ""),
+                        iObjectAtFault, iSeverity);
 }

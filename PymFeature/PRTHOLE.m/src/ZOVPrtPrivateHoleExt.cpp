@@ -1,0 +1,407 @@
+// The private hole services: direction and counter checks, the thread bottom, levels and
+// upgrades of older holes, and the state the builder keeps between builds. The hole's data is
+// read through its public interfaces.
+#include <cmath>
+
+#include "ZOVICounterBoredHole.h"
+#include "ZOVICounterDrilledHole.h"
+#include "ZOVICounterSunkHole.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIHoleLimit.h"
+#include "ZOVIPrtCDSHoleManagement.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVIPrtHoleTypes.h"
+#include "ZOVISketch.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVIVogRelation.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtHoleExt.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVToleranceServices.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+double TanOfHalf(double iDegrees) { return std::tan(iDegrees * kPi / 360.0); }
+
+// The stored relimitation level of a hole; false without configuration.
+bool RelimitLevel(ZOVBaseUnknown* iHole, int& oLevel) {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iHole);
+  if (!config) return false;
+  oLevel = config->GetModificationLevel(ModifHoleRelimit);
+  config->Release();
+  return true;
+}
+
+}  // namespace
+
+class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
+  ZOVDeclareClass;
+
+ public:
+  void CheckDirectionWithSketch(const ZOVMathVector& iDirection, int iStoreSense) override {
+    const ZOVMathVector n = SketchNormal();
+    if (ZOVToleranceServices(GetImpl()).AreDirectionsOrthogonal(iDirection, n, 1))
+      ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp3"));
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (iStoreSense && access) access->SetInteger(ZOVKeySetPym::GetKeyHoleRev(), iDirection * n < 0.0 ? -1 : 1);
+  }
+
+  void CheckDirectionWithPlane(const ZOVMathPlane* iPlane) override {
+    ZOVPrtHoleExt* hole = Hole();
+    if (!hole || !iPlane) return;
+    ZOVMathVector d = SketchNormal();
+    ZOVISpecObject_var element;
+    hole->GetDirection(element);
+    if (element) {
+      ZOVMathPoint origin;
+      hole->GetOriginAndDirection(origin, d);
+    }
+    if (ZOVToleranceServices(GetImpl()).AreDirectionsOrthogonal(ZOVMathVector(iPlane->GetNormal()), d, 1))
+      ZOVThrow(new ZOVPrtHoleInputError("PrtHoleInp15"));
+  }
+
+  int IsDirectionValid(const ZOVMathVector& iDirection) override {
+    return ZOVToleranceServices(GetImpl()).AreDirectionsOrthogonal(iDirection, SketchNormal(), 1) ? 0 : 1;
+  }
+
+  int GetThreadSide() override {
+    ZOVPrtHoleExt* hole = Hole();
+    return hole ? hole->GetThreadSide() : 0;
+  }
+
+  HRESULT SetPatternMode(int iMode) override {
+    _patternMode = iMode;
+    return S_OK;
+  }
+  double GetNullValue() override { return 0.0; }
+
+  HRESULT CheckCounterSunkDepth() override {
+    ZOVICounterSunkHole_var cs(GetImpl());
+    if (Type() != 3 || !cs) return S_OK;
+    int mode = 0;
+    double x = 0.0, angle = 0.0, diameter = 0.0;
+    cs->GetCounterSunkMode(mode);
+    if (mode == 0 || mode == 1) {
+      cs->GetCounterSunkDepth(x);
+    } else if (mode == 2) {
+      cs->GetCounterSunkDiameter(diameter);
+      cs->GetCounterSunkAngle(angle);
+      // A countersink of no angle has no depth to compare.
+      if (TanOfHalf(angle) == 0.0) return E_FAIL;
+      x = (diameter / 2.0 - Diameter() / 2.0) / TanOfHalf(angle);
+    }
+    return HoleDepth() - x < 0.0 ? E_FAIL : S_OK;
+  }
+
+  void UpgradeCounterSunkDiameter() override {
+    ZOVICounterSunkHole_var cs(GetImpl());
+    ZOVIVogParm_var present;
+    if (Type() != 3 || (cs && (cs->GetCounterSunkDiameter(present), present))) return;
+    double depth = 0.0, angle = 0.0;
+    if (cs) {
+      cs->GetCounterSunkDepth(depth);
+      cs->GetCounterSunkAngle(angle);
+    }
+    // The diameter the cone reaches at the countersink's depth.
+    const double value = std::ceil(Diameter() + 2.0 * depth * TanOfHalf(angle));
+    ZOVISpecObject_var type;
+    GetTypeObject(type);
+    ZOVISpecAttrAccess_var access(type.get());
+    ZOVIDescendants_var children(type.get());
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIVogParmFactory_var parms(spec ? spec->GetFeatContainer().get() : nullptr);
+    if (!access || !children || !parms) return;
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter();
+    ZOVIVogParm_var parm = parms->CreateLength(strDiameter, 0.0);
+    ZOVIParmAsStored_var stored(parm.get());
+    if (stored) stored->ValuateStored(value);
+    access->SetSpecObject(key, parm.get(), 0);
+    children->AddChild(ZOVISpecObject_var(parm.get()));
+    ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode();
+    if (!access->TestAttributeValue(mode)) access->SetInteger(mode, 0);
+  }
+
+  HRESULT GetTypeObject(ZOVISpecObject_var& oTypeObject) override {
+    oTypeObject = NULL_var;
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleTypeObject();
+    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
+    oTypeObject = access->GetSpecObject(key);
+    return oTypeObject ? S_OK : E_FAIL;
+  }
+
+  HRESULT CheckCounterSunkDiameter() override {
+    ZOVICounterSunkHole_var cs(GetImpl());
+    if (Type() != 3 || !cs) return S_OK;
+    int mode = 0;
+    double x = 0.0;
+    cs->GetCounterSunkMode(mode);
+    if (mode == 1 || mode == 2) {
+      cs->GetCounterSunkDiameter(x);
+    } else if (mode == 0) {
+      double angle = 0.0, depth = 0.0;
+      cs->GetCounterSunkAngle(angle);
+      cs->GetCounterSunkDepth(depth);
+      x = 2.0 * (TanOfHalf(angle) * depth + Diameter() / 2.0);
+    }
+    return x - Diameter() < 0.0 ? E_FAIL : S_OK;
+  }
+
+  HRESULT CheckCounterBoredDiameter() override {
+    return CheckCounter<ZOVICounterBoredHole>(2, &ZOVICounterBoredHole::GetCounterBoredDiameter, false);
+  }
+  HRESULT CheckCounterBoredDepth() override {
+    return CheckCounter<ZOVICounterBoredHole>(2, &ZOVICounterBoredHole::GetCounterBoredDepth, true);
+  }
+  HRESULT CheckCounterDrilledDiameter() override {
+    return CheckCounter<ZOVICounterDrilledHole>(4, &ZOVICounterDrilledHole::GetCounterDrilledDiameter, false);
+  }
+  HRESULT CheckCounterDrilledDepth() override {
+    return CheckCounter<ZOVICounterDrilledHole>(4, &ZOVICounterDrilledHole::GetCounterDrilledDepth, true);
+  }
+
+  void StoreHoleDefaults() override {
+    if (ZOVPrtHoleExt* hole = Hole()) hole->StoreHoleDefaults();
+  }
+
+  void SetProfileState(int iState) override { _profileState = iState; }
+  int GetProfileState() override { return _profileState; }
+  void ResetProfileState() override { _profileState = 0; }
+
+  HRESULT ComputeUpToDepth(int iLimitType, int iBottomType, double& oDepth) override {
+    if (_depthCached && _cachedDepth != -1.0) {
+      oDepth = _cachedDepth;
+      return S_OK;
+    }
+    ZOVPrtHoleExt* hole = Hole();
+    if (!hole) return E_FAIL;
+    const HRESULT rc = hole->ComputeUpToDepth(iLimitType, iBottomType, oDepth);
+    if (SUCCEEDED(rc)) _cachedDepth = oDepth;
+    return rc;
+  }
+
+  int UpgradeBottomType() override {
+    ZOVINewHole_var hole(GetImpl());
+    if (!hole) return 0;
+    int bottom = 0;
+    hole->GetBottomType(bottom);
+    ZOVISpecObject_var limitObject;
+    hole->GetLimit(limitObject);
+    ZOVIPrtLimit_var limit(limitObject.get());
+    const int limitType = limit ? limit->GetLimitType() : bottom;
+    if (!IsOldHole() || limitType == 0 || bottom >= 2) return 0;
+    hole->SetBottomType(2);
+    return 1;
+  }
+
+  void GetRelimitLevels(short& oStored, short& oReference) override {
+    oReference = 3;
+    oStored = 3;
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl());
+    if (!config) return;
+    oStored = (short)config->GetModificationLevel(ModifHoleRelimit);
+    const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifHoleRelimit);
+    if (oStored < current) {
+      config->ForceModification(ModifHoleRelimit, current);
+      ZOVMfAlgoConfigServices::StoreConfiguration(GetImpl(), config, 1);
+    }
+    config->Release();
+  }
+
+  unsigned char GetOldUpToFlag() override { return _oldUpTo; }
+  void SetOldUpToFlag(unsigned char iFlag) override { _oldUpTo = iFlag && IsOldHole() ? 1 : 0; }
+  int IsOldHole() override {
+    int level = 0;
+    return RelimitLevel(GetImpl(), level) && level < 3 ? 1 : 0;
+  }
+  unsigned char IsDepthCached() override { return _depthCached; }
+  void SetDepthCached(unsigned char iCached) override {
+    _depthCached = iCached ? 1 : 0;
+    if (!iCached) _cachedDepth = -1.0;
+  }
+  HRESULT GetCachedDepth(double& oDepth) override {
+    if (_cachedDepth == -1.0) return E_FAIL;
+    oDepth = _cachedDepth;
+    return S_OK;
+  }
+
+  int CheckThreadBottom() override {
+    ZOVPrtHoleExt* hole = Hole();
+    if (!hole) return 0;
+    int bottom = -99, anchor = -1, limitType = -1;
+    hole->GetThreadBottomType(bottom);
+    ZOVISpecObject_var limitObject;
+    hole->GetLimit(limitObject);
+    ZOVIHoleLimit_var limit(limitObject.get());
+    if (bottom == 1 && limit) {
+      limitType = limit->GetLimitType();
+      ReportDepthFedByThread(hole, limit, limitObject);
+    }
+    if (bottom != 1 && bottom != 2) return 1;
+    double depth = 0.0;
+    if (bottom == 1) {
+      depth = limit ? limit->GetLength() : 0.0;
+    } else {
+      ZOVMathPoint origin;
+      ZOVMathVector direction;
+      hole->GetOriginAndDirection(origin, direction);
+      ZOVISpecObject_var element;
+      hole->GetThreadBottomLimit(element);
+      ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+      if (plane) depth = std::fabs((origin - plane->GetOrigin()) * ZOVMathVector(plane->GetNormal()));
+    }
+    hole->GetAnchorType(anchor);
+    const bool counts = anchor == 0 || (anchor == 1 && limitType == 0);
+    double counter = 0.0;
+    ZOVISpecObject_var type;
+    GetTypeObject(type);
+    ZOVIPrtHoleCBType_var cbType(type.get());
+    ZOVIVogParm_var cbDepth;
+    if (cbType) cbType->GetDepth(cbDepth);
+    if (cbDepth && counts) depth -= ZOVIParmAsStored_var(cbDepth.get())->ValueStored();
+    ZOVIPrtCDSHoleManagement_var cds(GetImpl());
+    int cdMode = 0;
+    if (cds && ZOVICounterDrilledHole_var(GetImpl()) && SUCCEEDED(cds->GetCounterDrilledMode(cdMode)) && cdMode == 1 &&
+        counts && SUCCEEDED(ZOVICounterDrilledHole_var(GetImpl())->GetCounterDrilledDepth(counter)))
+      depth -= counter;
+    double present = 0.0;
+    hole->GetThreadDepth(present);
+    if (present != depth) hole->SetThreadDepth(depth);
+    return 0;
+  }
+
+  HRESULT GetThreadBottomPlane(const ZOVBaseUnknown_var& iElement) override {
+    ZOVPrtHoleExt* hole = Hole();
+    if (!hole) return E_FAIL;
+    int bottom = 0;
+    hole->GetThreadBottomType(bottom);
+    if (bottom != 2) return 1;
+    ZOVPlane_var plane(dynamic_cast<ZOVPlane*>(iElement.get()));
+    if (!plane) {
+      ZOVISpecObject_var limit;
+      hole->GetThreadBottomLimit(limit);
+      if (!limit) return E_FAIL;
+      plane = ZOVPrtGetElementPlane(limit.get());
+    }
+    ZOVMathVector normal(1.0, 0.0, 0.0);
+    if (plane) normal = ZOVMathVector(plane->GetNormal());
+    ZOVMathPoint origin;
+    ZOVMathVector direction;
+    hole->GetOriginAndDirection(origin, direction);
+    return normal.IsParallel(direction, ZOVToleranceServices(GetImpl()).GetToleranceForRadAngles()) ? S_OK : E_FAIL;
+  }
+
+  HRESULT ComputeCounterDepth(double& ioDepth) override {
+    const int type = Type();
+    const double d = Diameter();
+    if (type == 4) {
+      ZOVICounterDrilledHole_var cd(GetImpl());
+      ioDepth = 0.0;
+      double c = 0.0, angle = 0.0, h = 0.0;
+      if (cd && SUCCEEDED(cd->GetCounterDrilledDiameter(c)) && SUCCEEDED(cd->GetCounterDrilledAngle(angle)) &&
+          SUCCEEDED(cd->GetCounterDrilledDepth(h)))
+        ioDepth = TanOfHalf(angle) != 0.0 ? (c / 2.0 - d / 2.0) / TanOfHalf(angle) + h : h;
+    } else if (type == 3) {
+      ZOVICounterSunkHole_var cs(GetImpl());
+      if (!cs) return S_OK;
+      int mode = 0;
+      cs->GetCounterSunkMode(mode);
+      double c = 0.0, angle = 0.0;
+      if (mode == 0 || mode == 1) {
+        cs->GetCounterSunkDepth(ioDepth);
+      } else if (mode == 2) {
+        cs->GetCounterSunkDiameter(c);
+        cs->GetCounterSunkAngle(angle);
+        ioDepth = TanOfHalf(angle) != 0.0 ? (c / 2.0 - d / 2.0) / TanOfHalf(angle) : 0.0;
+      } else {
+        ioDepth = 0.0;
+      }
+    }
+    return S_OK;
+  }
+
+  HRESULT GetHoleRelimitLevel(short& oLevel) override {
+    oLevel = 0;
+    int level = 0;
+    if (!RelimitLevel(GetImpl(), level)) return E_FAIL;
+    oLevel = (short)level;
+    return S_OK;
+  }
+
+ private:
+  // A counter dimension of the type against the hole's diameter (no narrower) or depth (no deeper);
+  // S_OK for another type.
+  template <class Itf>
+  HRESULT CheckCounter(int iType, HRESULT (Itf::*iGet)(double&), bool iDepth) {
+    ZOVVar<Itf> counter(GetImpl());
+    double x = 0.0;
+    if (Type() != iType || !counter || FAILED((counter.get()->*iGet)(x))) return S_OK;
+    return (iDepth ? HoleDepth() - x : x - Diameter()) < 0.0 ? E_FAIL : S_OK;
+  }
+  ZOVPrtHoleExt* Hole() {
+    ZOVINewHole_var itf(GetImpl());
+    return itf ? dynamic_cast<ZOVPrtHoleExt*>(itf->GetImpl()) : nullptr;
+  }
+  int Type() {
+    int type = -1;
+    if (ZOVPrtHoleExt* hole = Hole()) hole->GetType(type);
+    return type;
+  }
+  double Diameter() {
+    double d = 0.0;
+    if (ZOVPrtHoleExt* hole = Hole()) hole->GetDiameter(d);
+    return d;
+  }
+  double HoleDepth() {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVISpecObject_var limitObject;
+    if (hole) hole->GetLimit(limitObject);
+    ZOVIHoleLimit_var limit(limitObject.get());
+    return limit ? limit->GetLength() : 0.0;
+  }
+  // The normal of the hole's sketch, (1, 0, 0) without a sketch or axes.
+  ZOVMathVector SketchNormal() {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVISketch_var sketch(hole ? hole->GetSketch().get() : nullptr);
+    ZOVMathPoint o;
+    ZOVMathDirection h, v;
+    if (!sketch || FAILED(sketch->GetAbsoluteAxis(o, h, v))) return ZOVMathVector(1.0, 0.0, 0.0);
+    ZOVMathVector n = ZOVMathVector(h) ^ ZOVMathVector(v);
+    const double norm = n.Norm();
+    return norm > 0.0 ? n / norm : ZOVMathVector(1.0, 0.0, 0.0);
+  }
+  // A formula of the depth limit's length that reads the thread depth would make the two follow
+  // each other: it is reported and deactivated.
+  void ReportDepthFedByThread(ZOVPrtHoleExt* iHole, const ZOVIHoleLimit_var& iLimit,
+                              const ZOVISpecObject_var& iLimitObject) {
+    ZOVIVogParm_var threadDepth, length;
+    iHole->GetThreadDepth(threadDepth);
+    iLimit->GetLengthParm(length);
+    if (!threadDepth || !length || !length->IsDriven()) return;
+    ZOVIVogRelation_var relation = length->GetRelation();
+    if (!relation) return;
+    ZOVListValZOVIVogParm_var inputs;
+    relation->GetInParameters(inputs);
+    for (int i = 1; i <= inputs.Size(); ++i) {
+      if (!inputs[i] || inputs[i]->GetImpl() != threadDepth->GetImpl()) continue;
+      ZOVPrtRaiseKnowledgeError("PrtThreadInp22", iLimitObject.get(), 1);
+      relation->Deactivate();
+      return;
+    }
+  }
+
+  int _patternMode = 0;
+  int _profileState = 0;
+  double _cachedDepth = -1.0;
+  unsigned char _oldUpTo = 0;
+  unsigned char _depthCached = 0;
+};
+
+ZOVImplementClass(ZOVPrtPrivateHoleExt, BOAImplementation, ZOVIPrtHole, "Hole");
+ZOVImplementBOA(ZOVIPrtHole, ZOVPrtPrivateHoleExt);

@@ -1,0 +1,57 @@
+#ifndef ZOVIPrtHole_h
+#define ZOVIPrtHole_h
+// The part library's private hole services: checks of the hole's direction and counter
+// dimensions, the thread's bottom, levels and upgrades of older holes, the depth of the counter
+// part, and the state the builder keeps between two builds (profile state, cached up-to depth,
+// old-hole up-to flag). Checks that throw raise the hole family's input errors.
+#include "ZOVClassMacros.h"
+#include "ZOVISpecObject.h"
+#include "ZOVMathPlane.h"
+#include "ZOVMathVector.h"
+
+#define ZOVIPrtHole_OPS(X)                                                                                  \
+  /* "PrtPrismInp3" for a direction in the sketch plane; iStoreSense writes the sense (1 or -1). */       \
+  X(void, CheckDirectionWithSketch, (const ZOVMathVector& iDirection, int iStoreSense), (iDirection, iStoreSense)) \
+  /* "PrtHoleInp15" when the hole would run parallel to the plane. */                                     \
+  X(void, CheckDirectionWithPlane, (const ZOVMathPlane* iPlane), (iPlane))                                 \
+  X(int, IsDirectionValid, (const ZOVMathVector& iDirection), (iDirection))                                \
+  X(int, GetThreadSide, (), ())                                                                            \
+  X(HRESULT, SetPatternMode, (int iMode), (iMode))                                                         \
+  X(double, GetNullValue, (), ())                                                                          \
+  /* Counter dimensions against the hole's: E_FAIL when the counter part is wider or deeper. */          \
+  X(HRESULT, CheckCounterSunkDepth, (), ())                                                                \
+  /* Gives an older countersunk hole its countersink diameter, rounded up, and mode 0. */               \
+  X(void, UpgradeCounterSunkDiameter, (), ())                                                              \
+  X(HRESULT, GetTypeObject, (ZOVISpecObject_var & oTypeObject), (oTypeObject))                             \
+  X(HRESULT, CheckCounterSunkDiameter, (), ())                                                             \
+  X(HRESULT, CheckCounterBoredDiameter, (), ())                                                            \
+  X(HRESULT, CheckCounterBoredDepth, (), ())                                                               \
+  X(HRESULT, CheckCounterDrilledDiameter, (), ())                                                          \
+  X(HRESULT, CheckCounterDrilledDepth, (), ())                                                             \
+  X(void, StoreHoleDefaults, (), ())                                                                       \
+  X(void, SetProfileState, (int iState), (iState))                                                         \
+  X(int, GetProfileState, (), ())                                                                          \
+  X(void, ResetProfileState, (), ())                                                                       \
+  /* The depth to a plane or surface limit along the axis, less a V bottom; kept while cached. */       \
+  X(HRESULT, ComputeUpToDepth, (int iLimitType, int iBottomType, double& oDepth), (iLimitType, iBottomType, oDepth)) \
+  /* 1 when an old hole with an element limit got the trimmed bottom. */                                 \
+  X(int, UpgradeBottomType, (), ())                                                                        \
+  /* The stored relimitation level (raised to the current one) and the reference level 3. */            \
+  X(void, GetRelimitLevels, (short& oStored, short& oReference), (oStored, oReference))                    \
+  X(unsigned char, GetOldUpToFlag, (), ())                                                                 \
+  X(void, SetOldUpToFlag, (unsigned char iFlag), (iFlag))                                                  \
+  X(int, IsOldHole, (), ())                                                                                \
+  X(unsigned char, IsDepthCached, (), ())                                                                  \
+  X(void, SetDepthCached, (unsigned char iCached), (iCached))                                              \
+  X(HRESULT, GetCachedDepth, (double& oDepth), (oDepth))                                                   \
+  /* Writes the thread depth its bottom gives; "PrtThreadInp22" through the knowledge error manager      \
+     for a depth formula fed by the thread depth (deactivated). 1 for a free thread bottom. */          \
+  X(int, CheckThreadBottom, (), ())                                                                        \
+  /* S_OK for a thread bottom plane normal to the hole, 1 when the bottom is not a plane limit. */        \
+  X(HRESULT, GetThreadBottomPlane, (const ZOVBaseUnknown_var& iElement), (iElement))                       \
+  X(HRESULT, ComputeCounterDepth, (double& ioDepth), (ioDepth))                                            \
+  X(HRESULT, GetHoleRelimitLevel, (short& oLevel), (oLevel))
+#define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
+ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
+
+#endif

@@ -91,6 +91,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
       // edge added and the front one removed.
       {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},
+      // A 10 mm cube mirrored about YZ, then 5 high, then about x = 5: onto itself.
+      {"mirror.json", 3, 3, 500, 6},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -41,7 +41,7 @@
   X(Axis1Rev, "Rev")                                                                          \
   X(ExtrusionDomainEndLimit, "EndLimit") X(ExtrusionDomainStartLimit, "StartLimit")            \
   X(ExtrusionDomainProfile, "Profile") X(ExtrusionDomainResult, "Result")                      \
-  X(CenterCurveItem, "Item") X(SitePosi, "Posi") X(SitePosj, "Posj")                           \
+  X(CenterCurveItem, "Item") X(SitePosi, "SitePosi") X(SitePosj, "SitePosj")                           \
   /* mirror, patterns */                                                                      \
   X(MirrorSymPlane, "SymPlane") X(MirrorListSpec, "ListSpec") X(MirrorDesignIntent, "DesignIntent") \
   X(PatternGenerTool, "GenerTool")                                                             \

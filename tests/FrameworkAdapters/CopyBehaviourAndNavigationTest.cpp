@@ -116,6 +116,7 @@ class TstPattern : public ZOVBaseUnknown {
     return S_OK;
   }
   int GetPatternContext() { return gPatternContext; }
+  int PlaneToLinearIdentification(int, int) { return 0; }
   int IsInstanceAsResult() { return gPatternAnswer; }
 };
 ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "RectPattern");

@@ -116,18 +116,21 @@ void TopPattern(benchmark::State& state) {
   }
 }
 
+// A copy of the tool moved by the transformation, as a new instance beside it.
+ZOVBody* MovedCopy(const Scene& iScene, ZOVTopData* iTopData, const ZOVMathTransformation& iMove) {
+  ZOVDynTransformation* move = ZOVCreateDynTransformation(iScene.factory, iTopData, iScene.tool);
+  move->SetMode(1);
+  move->SetTransformation(iMove);
+  return Take(move);
+}
+
 void InstanceRoad(benchmark::State& state) {
   Scene scene((int)state.range(0));
   for (auto _ : state) {
     ZOVRoxJournalList journal;
     ZOVTopData topData(nullptr, &journal);
     ZOVListPtrZOVBody copies;
-    for (ZOVMathTransformation* t : scene.transformations) {
-      ZOVDynTransformation* move = ZOVCreateDynTransformation(scene.factory, &topData, scene.tool);
-      move->SetMode(1);
-      move->SetTransformation(*t);
-      copies.Append(Take(move));
-    }
+    for (ZOVMathTransformation* t : scene.transformations) copies.Append(MovedCopy(scene, &topData, *t));
     ZOVBody* result = Take(ZOVCreateDynBoolean(scene.factory, &topData, ZOVBooleanRemoval, scene.plate, copies));
     if (!Check(state, result, scene.n)) break;
   }
@@ -139,12 +142,8 @@ void SequentialCuts(benchmark::State& state) {
     ZOVRoxJournalList journal;
     ZOVTopData topData(nullptr, &journal);
     ZOVBody* result = scene.plate;
-    for (ZOVMathTransformation* t : scene.transformations) {
-      ZOVDynTransformation* move = ZOVCreateDynTransformation(scene.factory, &topData, scene.tool);
-      move->SetMode(1);
-      move->SetTransformation(*t);
-      result = Take(ZOVCreateDynBoolean(scene.factory, &topData, ZOVBooleanRemoval, result, Take(move)));
-    }
+    for (ZOVMathTransformation* t : scene.transformations)
+      result = Take(ZOVCreateDynBoolean(scene.factory, &topData, ZOVBooleanRemoval, result, MovedCopy(scene, &topData, *t)));
     if (!Check(state, result, scene.n)) break;
   }
 }

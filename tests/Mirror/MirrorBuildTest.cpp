@@ -37,24 +37,8 @@ struct MirrorPart : PadPart {
   }
 };
 
-// The update error of a failing update and whether it is a pattern input error.
-struct Refusal {
-  std::string key;
-  long id = 0;
-  bool pattern = false;
-};
-Refusal UpdateRefusal(const ZOVISpecObject_var& iFeature) {
-  Refusal r;
-  try {
-    iFeature->Update(NULL_var);
-  } catch (ZOVMfErrUpdate* e) {
-    r.key = e->GetNLSMessageId();
-    r.id = e->GetId();
-    r.pattern = dynamic_cast<ZOVPrtPatternInputError*>(e) != nullptr;
-    e->Flush();
-  }
-  return r;
-}
+// Whether a failing update threw a pattern input error.
+bool IsPatternError(const padfix::Failure& iFailure) { return iFailure.errorClass == "ZOVPrtPatternInputError"; }
 
 struct BodyCase {
   const char* name;
@@ -131,10 +115,10 @@ TEST(MirrorBuild, OneListedFeatureGivesItsResult) {
 TEST(MirrorBuild, NothingBeforeItIsAPatternInputError) {
   MirrorPart part;
   ZOVISpecObject_var early = part.Mirror(part.PlaneX(0));
-  Refusal r = UpdateRefusal(early);
+  padfix::Failure r = padfix::UpdateFailure(early);
   EXPECT_EQ(r.key, "PrtInp1");
   EXPECT_EQ(r.id, 0x20001);
-  EXPECT_TRUE(r.pattern);
+  EXPECT_TRUE(IsPatternError(r)) << r.errorClass;
   EXPECT_EQ(padfix::CarriedError(early).key, "PrtInp1");
   EXPECT_FALSE(BodyOut(early));
 }
@@ -144,18 +128,18 @@ TEST(MirrorBuild, RefusedInputsKeepThePreviousResult) {
   ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
   ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(5));
   ZOVISpecObject_var noPlane = part.Mirror(ZOVISpecObject_var());
-  Refusal r;
+  padfix::Failure r;
 
   ASSERT_EQ(0, mirror->Update(NULL_var));
-  r = UpdateRefusal(noPlane);
+  r = padfix::UpdateFailure(noPlane);
   EXPECT_EQ(r.key, "PrtInp1");
-  EXPECT_FALSE(r.pattern);
+  EXPECT_FALSE(IsPatternError(r)) << r.errorClass;
 
   ZOVBody* before = BodyOut(mirror);
   EXPECT_NEAR(Volume(before), 1500, 1e-6);
   // A plane element that is a solid feature: no plane.
   ZOVIMirror_var(mirror.get())->SetSymPlane(pad);
-  r = UpdateRefusal(mirror);
+  r = padfix::UpdateFailure(mirror);
   EXPECT_EQ(r.key, "PrtInt3");
   EXPECT_EQ(r.id, 0x20003);
   EXPECT_EQ(BodyOut(mirror), before);

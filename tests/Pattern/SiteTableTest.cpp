@@ -27,6 +27,16 @@ struct SitePart : padfix::PadPart {
     gridfix::SetCounts(p, iFirst, iSecond);
     return p;
   }
+  // The site of a new pattern, its table made and written.
+  ZOVIPrtSite_var Site(int iLevel, int iFirst, int iSecond, ZOVISpecObject_var* oPattern = nullptr) {
+    ZOVISpecObject_var pattern = Pattern(iLevel, iFirst, iSecond);
+    if (oPattern) *oPattern = pattern;
+    ZOVIPrtSite_var site = gridfix::Site(pattern);
+    site->Load();
+    site->Init(iFirst, iSecond);
+    site->ReleaseCache(1);
+    return site;
+  }
 };
 
 TEST(SiteTable, LayoutByLevel) {
@@ -60,11 +70,7 @@ TEST(SiteTable, LayoutByLevel) {
 
 TEST(SiteTable, ValuesReleasedWithOrWithoutSaving) {
   SitePart part;
-  ZOVISpecObject_var pattern = part.Pattern(140, 3, 2);
-  ZOVIPrtSite_var site = gridfix::Site(pattern);
-  site->Load();
-  site->Init(3, 2);
-  site->ReleaseCache(1);
+  ZOVIPrtSite_var site = part.Site(140, 3, 2);
   site->Load();
   site->SetValue(2, 0, 0);
   site->SetValue(5, 5, 0);  // outside the grid: ignored
@@ -91,10 +97,9 @@ TEST(SiteTable, ResizesKeepValuesAtTheirPositions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SitePart part;
-    ZOVISpecObject_var pattern = part.Pattern(140, 3, 2);
-    ZOVIPrtSite_var site = gridfix::Site(pattern);
+    ZOVISpecObject_var pattern;
+    ZOVIPrtSite_var site = part.Site(140, 3, 2, &pattern);
     site->Load();
-    site->Init(3, 2);
     // Each position's value tells its place: 10 i + j.
     for (int j = 0; j < 2; ++j)
       for (int i = 0; i < 3; ++i) site->SetValue(i, j, 10 * i + j);
@@ -117,10 +122,9 @@ TEST(SiteTable, ResizesKeepValuesAtTheirPositions) {
 
 TEST(SiteTable, OldShortTableGainsItsFirstPosition) {
   SitePart part;
-  ZOVISpecObject_var pattern = part.Pattern(139, 3, 2);
-  ZOVIPrtSite_var site = gridfix::Site(pattern);
+  ZOVISpecObject_var pattern;
+  ZOVIPrtSite_var site = part.Site(139, 3, 2, &pattern);
   site->Load();
-  site->Init(3, 2);
   site->SetValue(1, 0, 0);
   site->ReleaseCache(1);
   EXPECT_EQ(Table(site), (std::vector<int>{3, 2, 0, -1, -1, -1, -1}));

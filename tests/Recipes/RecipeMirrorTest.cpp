@@ -103,3 +103,23 @@ TEST(RecipeMirror, MirrorsOfTheBodyAndWhatFailsThem) {
     EXPECT_NEAR(c.volume, last->volume, 1e-3) << r.out;
   }
 }
+
+// An edge of the reflection is found again when the pad before the mirror grows.
+TEST(RecipeMirror, AFilletOnTheImageFollowsThePad) {
+  const double kPi = 3.14159265358979323846, kRound = 20 * 4 * (1 - kPi / 4);
+  Scratch scratch;
+  HostRun r = RunRecipe(scratch, R"({ "steps": [
+    { "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [20, 10]] } ] },
+    { "pad": "Block", "profile": "S", "length": 10 },
+    { "mirror": "M", "plane": { "origin": [30, 0, 0], "normal": [1, 0, 0], "xdir": [0, 1, 0] } },
+    { "fillet": "F", "objects": [ { "edge": [50, 0, 10] } ], "radius": 2 },
+    { "check": { "feature": "F", "volume": )" + std::to_string(4000 - kRound) + R"(, "tolerance": 1e-3 } },
+    { "set": { "feature": "Block", "length": 15 } },
+    { "update": true },
+    { "check": { "feature": "F", "volume": )" + std::to_string(6000 - kRound) + R"(, "tolerance": 1e-3 } } ] })");
+  ASSERT_EQ(0, r.status) << r.out << r.err;
+  for (const auto& l : recipehost::FeatureLines(r)) EXPECT_EQ("ok", l.status) << l.name << ": " << l.key << " " << l.message;
+  auto checks = recipehost::CheckLines(r);
+  ASSERT_EQ(2u, checks.size()) << r.out;
+  for (const std::string& c : checks) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
+}

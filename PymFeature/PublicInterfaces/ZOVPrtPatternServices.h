@@ -12,6 +12,10 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // The sketches a feature uses, as its shape-feature properties give them (its favourite
   // sketches); appended, without null entries.
   static void GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches);
+  // Carries the applicative attributes of a user feature's faces over to the faces of the pattern's
+  // (or mirror's) result. There are no user features nor face attributes here: E_INVALIDARG, and
+  // nothing is carried; callers rely on no result.
+  static HRESULT ReportAttributeOnPatternFace(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPattern);
 };
 
 #endif

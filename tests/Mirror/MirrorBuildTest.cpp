@@ -193,6 +193,8 @@ TEST(PatternServices, ManageListInputKeepsEachOnceInTreeOrder) {
   ASSERT_EQ(out.Size(), 2);
   EXPECT_EQ(out[1], a);
   EXPECT_EQ(out[2], b);
+  // No user features and no face attributes: nothing to carry over.
+  EXPECT_EQ(ZOVPrtPatternServices::ReportAttributeOnPatternFace(a, b), E_INVALIDARG);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtPatternServices.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 
@@ -185,6 +186,7 @@ int ZOVPrtMirror::Build() {
     }
     if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
     ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.resultData.get());
+    if (list->Size() == 1) ZOVPrtPatternServices::ReportAttributeOnPatternFace((*list)[1], spec);
   };
   return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
 }

@@ -54,3 +54,7 @@ void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeat
     if (sketch) ioSketches.Append(sketch);
   }
 }
+
+HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
+  return E_INVALIDARG;
+}

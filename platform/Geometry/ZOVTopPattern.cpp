@@ -130,13 +130,18 @@ void ZOVTopPattern::RunOperator() {
 
   ZOVListPtrZOVBody tools;
   std::unordered_map<ZOVCell*, CopyOrigin> origins;
+  std::vector<ZOVCell*> copyCells;  // instance after instance, in the item's cell order
   origins.reserve(itemCells.size() * copies.size());
+  copyCells.reserve(itemCells.size() * copies.size());
   for (int k = 1; k <= (int)copies.size(); ++k) {
     if (sound) ZOVOccMarkSolidsSound(factory, copies[k - 1]);
     ZOVBody* copy = ZOVOccCreateBody(factory, copies[k - 1]);
     tools.Append(copy);
     for (size_t c = 0; c < itemCells.size(); ++c)
-      if (ZOVCell* cell = ZOVOccFindCell(copy, copySubs[k - 1][c])) origins.emplace(cell, CopyOrigin{k, itemCells[c]});
+      if (ZOVCell* cell = ZOVOccFindCell(copy, copySubs[k - 1][c])) {
+        origins.emplace(cell, CopyOrigin{k, itemCells[c]});
+        copyCells.push_back(cell);
+      }
   }
 
   // The one boolean, journalled apart so that the copies' cells can be told back to the item.
@@ -183,8 +188,9 @@ void ZOVTopPattern::RunOperator() {
     for (ZOVGeometry* made : lasts) journal->ReportCreation(from, made, record(o->instance));
   }
   // Copy cells kept as they were.
-  for (const auto& [copy, origin] : origins)
+  for (ZOVCell* copy : copyCells)
     if (ZOVCell* kept = ZOVOccFindCell(result, ZOVOccShape(copy))) {
+      const CopyOrigin& origin = origins.at(copy);
       ZOVListPtrZOVGeometry from;
       from.Append(origin.itemCell);
       journal->ReportCreation(from, kept, record(origin.instance));

@@ -146,6 +146,14 @@ ZOVBody* PartSession::CurrentResult(const Entry** oFeature, const Entry* iBefore
   return nullptr;
 }
 
+ZOVISpecObject_var PartSession::DatumPlane(const Step& iStep, const PlaneRef& iFrame, const std::string& iWhat) {
+  ZOVISketch_var datum = _sketches ? _sketches->CreateSketch(iFrame.origin, iFrame.h, iFrame.v, 1) : ZOVISketch_var();
+  ZOVISpecObject_var element;
+  if (!datum || FAILED(datum->GetPlaneElement(element)) || !element) Fail(iStep, iWhat + ": the sketcher made no plane");
+  KeepDatum(datum);
+  return element;
+}
+
 bool PartSession::FailsForWantOfASolid(const Step& iStep, std::initializer_list<std::optional<PlaneRef>> iPlanes) {
   bool selects = false;
   for (const std::optional<PlaneRef>& p : iPlanes) selects = selects || (p && p->kind == PlaneRef::kFace);
@@ -237,11 +245,7 @@ ZOVISpecObject_var PartSession::LimitElement(const Step& iStep, const PlaneRef& 
       Fail(iStep, iWhat + ": the face nearest " + PointText(iPlane.point) + " is not planar (the limit is up_to_plane)");
     return sel.reference;
   }
-  ZOVISketch_var datum = _sketches ? _sketches->CreateSketch(iPlane.origin, iPlane.h, iPlane.v, 1) : ZOVISketch_var();
-  ZOVISpecObject_var element;
-  if (!datum || FAILED(datum->GetPlaneElement(element)) || !element) Fail(iStep, iWhat + ": the sketcher made no plane");
-  KeepDatum(datum);
-  return element;
+  return DatumPlane(iStep, iPlane, iWhat);
 }
 
 PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVMathPoint& iPoint,

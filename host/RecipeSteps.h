@@ -125,6 +125,9 @@ class PartSession {
   ZOVIPrtPart_var Part();
   // Sketches kept for the life of the part (planes of explicit frames).
   void KeepDatum(const ZOVISketch_var& iDatum) { _datums.push_back(iDatum); }
+  // The plane element of a datum sketch on an explicit frame, kept for the life of the part; the
+  // step fails (iWhat names it) when the sketcher makes none.
+  ZOVISpecObject_var DatumPlane(const Step& iStep, const PlaneRef& iFrame, const std::string& iWhat);
 
   // Updates what is out of date; a feature up to date and ok keeps its line as it is.
   void UpdateAll();

@@ -312,8 +312,10 @@ class ZOVMfNamer {
         std::vector<std::string> roles, args;
         for (ZOVRoxJournalItem* item : ix->second) {
           if (item->GetType() != ZOVRoxCreation) continue;
-          int info = item->GetAssociatedInfo() ? item->GetAssociatedInfo()->GetNumber() : 0;
-          const char* role = RoleName(info);
+          const ZOVRoxJournalInfo* record = item->GetAssociatedInfo();
+          int info = record ? record->GetNumber() : 0;
+          // A named record (an instance of a replication) names the role itself.
+          const char* role = record && record->GetName().GetLengthInChar() ? record->GetName().ConvertToChar() : RoleName(info);
           roles.push_back(role ? role : "I" + std::to_string(info));
           const ZOVListPtrZOVGeometry* firsts = item->GetFirstObjs();
           for (int i = 1; i <= firsts->Size(); ++i) args.push_back(ArgName((*firsts)[i]));

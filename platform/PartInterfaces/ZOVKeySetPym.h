@@ -41,7 +41,10 @@
   X(Axis1Rev, "Rev")                                                                          \
   X(ExtrusionDomainEndLimit, "EndLimit") X(ExtrusionDomainStartLimit, "StartLimit")            \
   X(ExtrusionDomainProfile, "Profile") X(ExtrusionDomainResult, "Result")                      \
-  X(CenterCurveItem, "Item") X(SitePosi, "Posi") X(SitePosj, "Posj")                           \
+  X(CenterCurveItem, "Item") X(SitePosi, "SitePosi") X(SitePosj, "SitePosj")                           \
+  /* mirror, patterns */                                                                      \
+  X(MirrorSymPlane, "SymPlane") X(MirrorListSpec, "ListSpec") X(MirrorDesignIntent, "DesignIntent") \
+  X(PatternGenerTool, "GenerTool")                                                             \
   X(Skt2DWireMode, "WireMode") X(Skt2DWirePts, "WirePts")                                      \
   /* hole */                                                                                  \
   X(HoleDirection, "Direction") X(HoleEndLimit, "EndLimit") X(HoleStartLimit, "StartLimit")    \

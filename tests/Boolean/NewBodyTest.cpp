@@ -23,6 +23,8 @@ class TstRepeatingPattern : public ZOVBaseUnknown {
     return S_OK;
   }
   int GetPatternContext() { return 0; }
+  HRESULT GetNumberOfInstances(int&, int&) { return E_NOTIMPL; }
+  int PlaneToLinearIdentification(int, int) { return 0; }
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = access ? access->GetAttrKey("Repeated") : nullptr;

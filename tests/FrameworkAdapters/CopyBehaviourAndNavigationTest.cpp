@@ -104,17 +104,8 @@ class TstPlacedProp : public ZOVPrtAdapterShapeFeatureProperties {
 ZOVImplementClass(TstPlacedProp, BOAImplementation, ZOVPrtAdapterShapeFeatureProperties, "TstPlaced");
 ZOVImplementBOA(ZOVIShapeFeatureProperties, TstPlacedProp);
 
-// Mirrors and rectangular patterns as the pattern engine would answer.
+// Rectangular patterns as the pattern engine would answer (the mirror answers ZOVIMirror itself).
 int gPatternFlag = 0, gPatternContext = 0, gPatternAnswer = 0;
-class TstMirror : public ZOVBaseUnknown {
-  ZOVDeclareClass;
-
- public:
-  ZOVISpecObject_var GetMirroringElement() { return ZOVISpecObject_var(); }
-  ZOVISpecObject_var GetMirroredObject() { return ZOVISpecObject_var(); }
-};
-ZOVImplementClass(TstMirror, CodeExtension, ZOVBaseUnknown, "Mirror");
-ZOVImplementTIE(ZOVIMirror, TstMirror);
 
 class TstPattern : public ZOVBaseUnknown {
   ZOVDeclareClass;
@@ -125,6 +116,7 @@ class TstPattern : public ZOVBaseUnknown {
     return S_OK;
   }
   int GetPatternContext() { return gPatternContext; }
+  int PlaneToLinearIdentification(int, int) { return 0; }
   int IsInstanceAsResult() { return gPatternAnswer; }
 };
 ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "RectPattern");

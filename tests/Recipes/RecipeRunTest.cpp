@@ -99,6 +99,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 100 x 100 x 50 block and a 10 x 20 boss switched to a pocket, a ring beside it switched to
       // a groove (it removes nothing), then the pocket back to a boss, 8 high.
       {"switch-explode.json", 6, 6, 500000 + 200 * 8, 11},
+      // A 10 mm cube mirrored about YZ, then 5 high, then about x = 5: onto itself.
+      {"mirror.json", 3, 3, 500, 6},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

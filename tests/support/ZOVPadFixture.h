@@ -105,6 +105,7 @@ struct Failure {
   std::string key;
   long id = 0;
   std::string diagnostic;
+  std::string errorClass;  // the class of the error thrown
 };
 inline Failure UpdateFailure(const ZOVISpecObject_var& iFeature) {
   Failure f;
@@ -114,6 +115,7 @@ inline Failure UpdateFailure(const ZOVISpecObject_var& iFeature) {
     f.key = e->GetNLSMessageId();
     f.id = e->GetId();
     f.diagnostic = e->GetDiagnostic().str();
+    f.errorClass = e->GetMetaObject()->GetClassName();
     e->Flush();
   }
   return f;

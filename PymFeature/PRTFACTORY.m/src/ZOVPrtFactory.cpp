@@ -17,6 +17,7 @@
 #include "ZOVPrtFProfile.h"
 #include "ZOVPrtFRevol.h"
 #include "ZOVPrtFRevolLimit.h"
+#include "ZOVPrtFMirror.h"
 #include "ZOVPrtFShell.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
@@ -266,6 +267,18 @@ ZOVISpecObject_var ZOVPrtFactory::CreateVolumeShell(int iContext, ZOVIPrtFactory
   return shell;
 }
 
+// Mirror
+
+ZOVISpecObject_var ZOVPrtFactory::CreateMirror(ZOVIPrtFactory_SO iPlane, const ZOVListValZOVISpecObject_var& iElements) {
+  OpenCatalog();
+  return ZOVPrtFMirror().CreateMirror(Container(), iPlane, iElements);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateMirror(ZOVIPrtFactory_SO iPlane) {
+  OpenCatalog();
+  return ZOVPrtFMirror().CreateMirror(Container(), iPlane, ZOVListValZOVISpecObject_var());
+}
+
 ZOVISpecObject_var ZOVPrtFactory::CreateShellSkin() {
   OpenCatalog();
   return ZOVPrtFShellSkin().CreateShellSkin(ZOVIContainer_var(GetImpl()));
@@ -413,8 +426,6 @@ ZOVPrtNotMadeYetNoCatalog(CreateDraftSubDomain, ())
 ZOVPrtNotMadeYetNoCatalog(CreateDraftParam, ())
 ZOVPrtNotMadeYetNoCatalog(CreateDraftResultingCurve, ())
 
-ZOVPrtNotMadeYet(CreateMirror, (ZOVIPrtFactory_SO iPlane, const ZOVListValZOVISpecObject_var& iElements))
-ZOVPrtNotMadeYet(CreateMirror, (ZOVIPrtFactory_SO iPlane))
 ZOVPrtNotMadeYet(CreateSplit, (ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration))
 ZOVPrtNotMadeYet(CreateSplit, (ZOVIPrtFactory_SO iElement, int iSplitType))
 ZOVPrtNotMadeYet(CreateVolumeSplit, (ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration))

@@ -11,6 +11,7 @@
 #include "ZOVPrtFExtrusionDomain.h"
 #include "ZOVPrtFBase.h"
 #include "ZOVPrtFHoleLimit.h"
+#include "ZOVPrtFMirror.h"
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFProfile.h"
 #include "ZOVPrtFSite.h"
@@ -141,8 +142,7 @@ void ZOVPrtStartUpsFactory::CreateLimitStartUp(const ZOVIContainer_var& iContain
 }
 
 void ZOVPrtStartUpsFactory::CreateMirrorStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strMirror);
+  ZOVPrtFMirror().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreatePadStartUp(const ZOVIContainer_var& iContainer) {

@@ -1,0 +1,71 @@
+#include "ZOVPrtFMirror.h"
+
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVISketch.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtFRecipe.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVPrtStartUpNames.h"
+
+namespace {
+
+// One element that is a solid body by itself: mirrored as it stands, without copies.
+bool IsOneSolid(const ZOVListValZOVISpecObject_var& iElements) {
+  if (iElements.Size() != 1) return false;
+  ZOVIMf3DBehavior_var behaviour(iElements[1].get());
+  return behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum());
+}
+
+}  // namespace
+
+ZOVISpecObject_var ZOVPrtFMirror::GetStartUp(const ZOVIContainer_var& iContainer) {
+  MakeSureOfGenericStartUp(iContainer, MfFormFeature);
+  return LookUpStartUp(iContainer, strMirror);
+}
+
+ZOVISpecObject_var ZOVPrtFMirror::CreateMirror(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iPlane,
+                                               ZOVListValZOVISpecObject_var iElements) {
+  GetStartUp(iContainer);
+  ZOVISpecObject_var mirror = Instanciate(iContainer, strMirror);
+  if (!mirror) return mirror;
+  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(mirror);
+  ZOVMfAlgoConfigServices::CreateConfigurationData(mirror);
+  ZOVPrtFRecipe::InsertInProceduralView(mirror, ZOVISpecObject_var());
+  ZOVISpecAttrAccess_var access(mirror.get());
+  if (!access) {
+    ZOVPrtFRecipe::CloseInsertion(insertion);
+    return ZOVISpecObject_var();
+  }
+  ZOVPrtFRecipe::SetReference(mirror, ZOVKeySetPym::GetKeyMirrorSymPlane(), iPlane);
+  if (iElements.Size()) {
+    const bool oneSolid = IsOneSolid(iElements);
+    ZOVIPrtFactory_var factory(iContainer.get());
+    if (!oneSolid) {
+      // Copies of the list rebuilt in a generating tool, when the factory makes one.
+      ZOVISpecObject_var tool = factory ? factory->CreateGenerativeTool() : ZOVISpecObject_var();
+      if (tool) access->SetSpecObject(ZOVKeySetPym::GetKeyPatternGenerTool(), tool.get(), 0);
+    }
+    ZOVListValZOVISpecObject_var ordered;
+    ZOVPrtPatternServices::ManageListInput(iElements, ordered);
+    for (const ZOVISpecObject_var& e : ordered) {
+      access->SetSpecObject(ZOVKeySetPym::GetKeyMirrorListSpec(), e.get(), 0);
+      ZOVListValZOVISpecObject_var sketches;
+      ZOVPrtPatternServices::GetSketchesOfFeature(e, sketches);
+      for (const ZOVISpecObject_var& s : sketches)
+        if (ZOVISketch_var(s.get()) && s->GetFather().get() != e.get())
+          access->SetSpecObject(ZOVKeySetPym::GetKeyMirrorListSpec(), s.get(), 0);
+    }
+  }
+  ZOVIPrtContainer_var container(iContainer.get());
+  ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
+  if (management) management->SetCurrentFeature(mirror.get());
+  ZOVPrtFRecipe::CloseInsertion(insertion);
+  ZOVMecModServices::SetSolidDeactivateWithResult(mirror);
+  return mirror;
+}

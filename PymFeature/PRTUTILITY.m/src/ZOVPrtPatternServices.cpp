@@ -1,0 +1,60 @@
+#include "ZOVPrtPatternServices.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIMmiMechanicalFeature.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVISpecObject.h"
+
+HRESULT ZOVPrtPatternServices::ManageListInput(const ZOVListValZOVISpecObject_var& iInput,
+                                               ZOVListValZOVISpecObject_var& ioOutput) {
+  struct Placed {
+    ZOVISpecObject_var feature;
+    int father;    // -1 without father, else the rank of the father's first appearance
+    int position;  // among the father's children
+    int input;     // rank in the input
+  };
+  std::vector<Placed> placed;
+  std::vector<ZOVISpecObject*> fathers;
+  for (int i = 1; i <= iInput.Size(); ++i) {
+    const ZOVISpecObject_var& f = iInput[i];
+    if (!f) continue;
+    bool seen = false;
+    for (const Placed& p : placed) seen = seen || p.feature.get() == f.get();
+    if (seen) continue;
+    ZOVISpecObject_var father = f->GetFather();
+    ZOVIDescendants_var children(father.get());
+    Placed p{f, -1, 0, i};
+    if (father && children) {
+      auto it = std::find(fathers.begin(), fathers.end(), father.get());
+      p.father = (int)(it - fathers.begin());
+      if (it == fathers.end()) fathers.push_back(father.get());
+      p.position = children->GetPosition(f.get());
+    }
+    placed.push_back(p);
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    if (a.father != b.father) return a.father < b.father;
+    if (a.position != b.position) return a.position < b.position;
+    return a.input < b.input;
+  });
+  for (const Placed& p : placed) ioOutput.Append(p.feature);
+  return S_OK;
+}
+
+void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches) {
+  ZOVIShapeFeatureProperties_var properties(iFeature.get());
+  if (!properties) return;
+  ZOVListValZOVIMmiMechanicalFeature_var sketches;
+  if (FAILED(properties->GiveMeYourFavoriteSketches(sketches))) return;
+  for (const ZOVIMmiMechanicalFeature_var& s : sketches) {
+    ZOVISpecObject_var sketch(s.get());
+    if (sketch) ioSketches.Append(sketch);
+  }
+}
+
+HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
+  return E_INVALIDARG;
+}

@@ -1,0 +1,21 @@
+#ifndef ZOVPrtPatternServices_h
+#define ZOVPrtPatternServices_h
+// Services shared by the patterns and the mirror on the features they replicate.
+#include "ZOVSpecTypes.h"
+
+class ZOV_EXPORT ZOVPrtPatternServices {
+ public:
+  // The features of the input list, each once, in the order of the tree: features without father
+  // first (in input order), then by their father's first appearance and their position among its
+  // children. Appended to the output list; S_OK.
+  static HRESULT ManageListInput(const ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput);
+  // The sketches a feature uses, as its shape-feature properties give them (its favourite
+  // sketches); appended, without null entries.
+  static void GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches);
+  // Carries the applicative attributes of a user feature's faces over to the faces of the pattern's
+  // (or mirror's) result. There are no user features nor face attributes here: E_INVALIDARG, and
+  // nothing is carried; callers rely on no result.
+  static HRESULT ReportAttributeOnPatternFace(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPattern);
+};
+
+#endif

@@ -1,0 +1,84 @@
+#ifndef ZOVTopPattern_h
+#define ZOVTopPattern_h
+// Replication of a body by a list of transformations: one located copy of the item body per
+// transformation, all combined with the solid by one multi-tool boolean of the given type (never one
+// boolean per instance); without solid, the item body and its copies gathered in one body.
+//
+// Journal: the boolean's items on the solid's cells as ZOVDynBoolean gives them; every cell of the
+// result that an instance makes (a copy cell kept, changed or split by the boolean, or a section
+// cell the copy takes part in) is reported as created (21) from the item cell it copies, carrying a
+// copy of that instance's record (the journal information given at the same position as the
+// transformation). Without records, the creations carry ZOVRoxInfoCopy.
+//
+// The grid inputs (counts and step transformations of a rectangular or circular grid), the spacing
+// list option and the option of a result without solid describe the list of transformations; the
+// list itself is what is replicated. Transformations and records stay the caller's.
+#include "ZOVDynBoolean.h"
+#include "ZOVMathTransformation.h"
+#include "ZOVRoxJournal.h"
+
+class ZOVPlane;
+typedef ZOVListPtr<ZOVMathTransformation> ZOVListPtrZOVMathTransformation;
+
+class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {
+ public:
+  // iSolid null: a replication without solid (iType unused).
+  ZOVTopPattern(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
+                ZOVPlane* iPlane, ZOVBody* iSolid, const ZOVListPtrZOVMathTransformation& iTransformations,
+                const ZOVListPtrZOVRoxJournalInfo* iInfos);
+  ~ZOVTopPattern() override;
+
+  ZOVDynBooleanType GetType() const { return _type; }
+  int GetNbInstances() const { return _transformations.Size(); }
+  ZOVPlane* GetPlane() const { return _plane; }
+
+  // Grid description: counts along the two directions (0 for a direction without repetition) and
+  // their steps (either may be null).
+  void SetRectangularGrid(int iFirst, const ZOVMathTransformation* iStep1, int iSecond, const ZOVMathTransformation* iStep2);
+  void SetCircularGrid(int iFirst, const ZOVMathTransformation* iStep1, int iSecond, const ZOVMathTransformation* iStep2);
+  // 0 none, 1 rectangular, 2 circular.
+  int GetGridKind() const { return _gridKind; }
+  void GetGridCounts(int& oFirst, int& oSecond) const {
+    oFirst = _counts[0];
+    oSecond = _counts[1];
+  }
+  void SetSpacingList(int iOn) { _spacingList = iOn != 0; }
+  int GetSpacingList() const { return _spacingList ? 1 : 0; }
+  // Faces of the item to replicate alone: the whole item body is replicated (recorded when given).
+  void SetFaces(const ZOVListPtrZOVFace& iFaces);
+  void SetResultWithoutSolid(int iOn) { _withoutSolid = iOn != 0; }
+  int GetResultWithoutSolid() const { return _withoutSolid ? 1 : 0; }
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  void SetGrid(int iKind, int iFirst, const ZOVMathTransformation* iStep1, int iSecond, const ZOVMathTransformation* iStep2);
+
+  ZOVDynBooleanType _type;
+  ZOVBody_var _body;
+  ZOVBody_var _solid;
+  ZOVPlane* _plane;
+  ZOVListPtrZOVMathTransformation _transformations;
+  ZOVListPtrZOVRoxJournalInfo _infos;  // empty, or one per transformation
+  int _gridKind = 0;
+  int _counts[2] = {0, 0};
+  ZOVMathTransformation _steps[2];
+  bool _spacingList = false;
+  bool _withoutSolid = false;
+};
+
+// With a solid: the copies combined with it by iType. Null when the factory, the body or the solid is
+// missing.
+ZOV_EXPORT ZOVTopPattern* ZOVCreateTopPattern(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType,
+                                              ZOVBody* iBody, ZOVPlane* iPlane, ZOVBody* iSolid,
+                                              const ZOVListPtrZOVMathTransformation& iTransformations,
+                                              const ZOVListPtrZOVRoxJournalInfo* iInfos);
+// Without solid: the replicated body (the faces, when given, are the item's faces to replicate: the
+// whole item body is replicated). Null when the factory or the body is missing.
+ZOV_EXPORT ZOVTopPattern* ZOVCreateTopPattern(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                              ZOVPlane* iPlane, const ZOVListPtrZOVFace& iFaces,
+                                              const ZOVListPtrZOVMathTransformation& iTransformations,
+                                              const ZOVListPtrZOVRoxJournalInfo* iInfos);
+
+#endif

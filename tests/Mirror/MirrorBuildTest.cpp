@@ -1,0 +1,200 @@
+// The mirror: the body before it, or the result of the one feature it lists, reflected through its
+// plane and united with the body; its inputs refused with the library's errors, the previous result
+// kept; its list in tree order.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZOVIMirror.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPrtPatternServices.h"
+
+namespace {
+
+using padfix::BodyOut;
+using padfix::PadPart;
+using padfix::Volume;
+
+// A part with the plane elements of datum sketches on frames, kept for the part's life.
+struct MirrorPart : PadPart {
+  std::vector<ZOVISketch_var> datums;
+  ZOVISpecObject_var Plane(const ZOVMathPoint& iOrigin, const ZOVMathVector& iH, const ZOVMathVector& iV) {
+    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
+    ZOVISketch_var datum = factory->CreateSketch(iOrigin, iH, iV, 1);
+    ZOVISpecObject_var element;
+    if (!datum || FAILED(datum->GetPlaneElement(element))) return ZOVISpecObject_var();
+    datums.push_back(datum);
+    return element;
+  }
+  // The plane x = iX.
+  ZOVISpecObject_var PlaneX(double iX) { return Plane(ZOVMathPoint(iX, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)); }
+  ZOVISpecObject_var Mirror(const ZOVISpecObject_var& iPlane, std::vector<ZOVISpecObject_var> iList = {}) {
+    ZOVListValZOVISpecObject_var list;
+    for (const ZOVISpecObject_var& f : iList) list.Append(f);
+    return list.Size() ? PartFactory()->CreateMirror(iPlane, list) : PartFactory()->CreateMirror(iPlane);
+  }
+};
+
+// Whether a failing update threw a pattern input error.
+bool IsPatternError(const padfix::Failure& iFailure) { return iFailure.errorClass == "ZOVPrtPatternInputError"; }
+
+struct BodyCase {
+  const char* name;
+  double box[4];  // the block [x0, x1] x [y0, y1] x [0, height]
+  double height;
+  // The plane: its origin and two directions in it.
+  ZOVMathPoint origin;
+  ZOVMathVector h, v;
+  double volume;
+  int solids;
+  std::vector<double> bbox;  // x0, y0, z0, x1, y1, z1
+};
+
+class MirrorOfTheBody : public ::testing::TestWithParam<BodyCase> {};
+
+TEST_P(MirrorOfTheBody, ReflectionUnitedWithTheBody) {
+  const BodyCase& c = GetParam();
+  MirrorPart part;
+  ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(c.box[0], c.box[1], c.box[2], c.box[3]), c.height);
+  ZOVISpecObject_var mirror = part.Mirror(part.Plane(c.origin, c.h, c.v));
+  ASSERT_TRUE(mirror);
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  ZOVBody* r = BodyOut(mirror);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(padfix::IsValidSolid(r) || c.solids > 1);
+  EXPECT_NEAR(Volume(r), c.volume, 1e-6 * c.volume);
+  EXPECT_EQ(r->GetNbCells(3), c.solids);
+  const std::vector<double> limits = padfix::Box(r);  // x0, x1, y0, y1, z0, z1
+  const double b[6] = {limits[0], limits[2], limits[4], limits[1], limits[3], limits[5]};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(b[i], c.bbox[i], 1e-4) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MirrorOfTheBody,
+    ::testing::Values(
+        // A 10 cube about YZ: touching its image, one 20 x 10 x 10 block.
+        BodyCase{"CubeAboutYZ", {0, 0, 10, 10}, 10, {0, 0, 0}, {0, 1, 0}, {0, 0, 1}, 2000, 1, {-10, 0, 0, 10, 10, 10}},
+        // A block about x = 5 overlaps its image.
+        BodyCase{"BlockOverlapping", {0, 0, 20, 10}, 5, {5, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1500, 1, {-10, 0, 0, 20, 10, 5}},
+        // About x = 30, apart from its image: two solids.
+        BodyCase{"BlockApart", {0, 0, 20, 10}, 5, {30, 0, 0}, {0, 1, 0}, {0, 0, 1}, 2000, 2, {0, 0, 0, 60, 10, 5}},
+        // About its bottom plane.
+        BodyCase{"CubeAboutXY", {0, 0, 10, 10}, 10, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 2000, 1, {0, 0, -10, 10, 10, 10}},
+        // About the oblique plane x = y through the corner: the image is the cube itself.
+        BodyCase{"CubeOntoItself", {0, 0, 10, 10}, 10, {0, 0, 0}, {1, 1, 0}, {0, 0, 1}, 1000, 1, {0, 0, 0, 10, 10, 10}}),
+    [](const ::testing::TestParamInfo<BodyCase>& i) { return std::string(i.param.name); });
+
+TEST(MirrorBuild, FollowsThePadAndThePlane) {
+  MirrorPart part;
+  ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 10, 10), 10);
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(0));
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 2000, 1e-6);
+  ZOVIPrism_var(pad.get())->SetEndLength(5);
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 1000, 1e-6);
+  ZOVIMirror_var(mirror.get())->SetSymPlane(part.PlaneX(10));
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 1000, 1e-6);
+  EXPECT_NEAR(padfix::Box(BodyOut(mirror))[1], 20, 1e-6);
+}
+
+// A mirror listing a feature reflects that feature's result, not the body before the mirror.
+TEST(MirrorBuild, OneListedFeatureGivesItsResult) {
+  MirrorPart part;
+  ZOVISpecObject_var block = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
+  ZOVISpecObject_var riser = part.Pad(part.RectangleSketch(0, 0, 5, 10, 5), 5);
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(30), {block});
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 1250 + 1000, 1e-6);
+  EXPECT_EQ(BodyOut(mirror)->GetNbCells(3), 2);
+}
+
+TEST(MirrorBuild, NothingBeforeItIsAPatternInputError) {
+  MirrorPart part;
+  ZOVISpecObject_var early = part.Mirror(part.PlaneX(0));
+  padfix::Failure r = padfix::UpdateFailure(early);
+  EXPECT_EQ(r.key, "PrtInp1");
+  EXPECT_EQ(r.id, 0x20001);
+  EXPECT_TRUE(IsPatternError(r)) << r.errorClass;
+  EXPECT_EQ(padfix::CarriedError(early).key, "PrtInp1");
+  EXPECT_FALSE(BodyOut(early));
+}
+
+TEST(MirrorBuild, RefusedInputsKeepThePreviousResult) {
+  MirrorPart part;
+  ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(5));
+  ZOVISpecObject_var noPlane = part.Mirror(ZOVISpecObject_var());
+  padfix::Failure r;
+
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  r = padfix::UpdateFailure(noPlane);
+  EXPECT_EQ(r.key, "PrtInp1");
+  EXPECT_FALSE(IsPatternError(r)) << r.errorClass;
+
+  ZOVBody* before = BodyOut(mirror);
+  EXPECT_NEAR(Volume(before), 1500, 1e-6);
+  // A plane element that is a solid feature: no plane.
+  ZOVIMirror_var(mirror.get())->SetSymPlane(pad);
+  r = padfix::UpdateFailure(mirror);
+  EXPECT_EQ(r.key, "PrtInt3");
+  EXPECT_EQ(r.id, 0x20003);
+  EXPECT_EQ(BodyOut(mirror), before);
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 1500, 1e-6);
+  ZOVIMirror_var(mirror.get())->SetSymPlane(part.PlaneX(20));
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 2000, 1e-6);
+  EXPECT_EQ(padfix::CarriedError(mirror).key, "");
+}
+
+TEST(MirrorInterface, PlaneListAndDesignIntent) {
+  MirrorPart part;
+  ZOVISpecObject_var a = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
+  ZOVISpecObject_var b = part.Pad(part.RectangleSketch(0, 0, 5, 10, 5), 5);
+  ZOVISpecObject_var c = part.Pad(part.RectangleSketch(0, 0, 2, 2, 10), 1);
+  ZOVISpecObject_var plane = part.PlaneX(0);
+  // Given out of order and twice: listed once each, in the tree's order.
+  ZOVISpecObject_var mirror = part.Mirror(plane, {c, a, c, b});
+  ZOVIMirror_var m(mirror.get());
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->GetSymPlane(), plane);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> list(m->GetListSpec());
+  std::vector<ZOVISpecObject_var> features;
+  for (const ZOVISpecObject_var& f : *list)
+    if (!ZOVISketch_var(f.get())) features.push_back(f);
+  ASSERT_EQ(features.size(), 3u);
+  EXPECT_EQ(features[0], a);
+  EXPECT_EQ(features[1], b);
+  EXPECT_EQ(features[2], c);
+  EXPECT_EQ(m->GetIfDesignIntent(), 0);
+  EXPECT_EQ(m->SetDesignIntent(1), 0);
+  EXPECT_EQ(m->GetIfDesignIntent(), 0);
+  EXPECT_EQ(m->AddToListSpec(ZOVISpecObject_var()), 1);
+  list.reset(m->GetListSpec());
+  EXPECT_EQ(list->Size(), 0);
+  m->SetSymPlane(ZOVISpecObject_var());
+  EXPECT_FALSE(m->GetSymPlane());
+}
+
+TEST(PatternServices, ManageListInputKeepsEachOnceInTreeOrder) {
+  MirrorPart part;
+  ZOVISpecObject_var a = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
+  ZOVISpecObject_var b = part.Pad(part.RectangleSketch(0, 0, 5, 10, 5), 5);
+  ZOVListValZOVISpecObject_var in, out;
+  in.Append(b);
+  in.Append(ZOVISpecObject_var());
+  in.Append(a);
+  in.Append(b);
+  in.Append(a);
+  ASSERT_EQ(ZOVPrtPatternServices::ManageListInput(in, out), S_OK);
+  ASSERT_EQ(out.Size(), 2);
+  EXPECT_EQ(out[1], a);
+  EXPECT_EQ(out[2], b);
+  // No user features and no face attributes: nothing to carry over.
+  EXPECT_EQ(ZOVPrtPatternServices::ReportAttributeOnPatternFace(a, b), E_INVALIDARG);
+}
+
+}  // namespace

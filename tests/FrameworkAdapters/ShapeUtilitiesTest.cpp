@@ -75,6 +75,10 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
     oMode = 0;
     return S_OK;
   }
+  int GetVarFilletValidation() { return 0; }
+  HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }
+  int IsFeatureKeepUnset() { return 1; }
+  HRESULT SetFeatureKeep(int*) { return E_NOTIMPL; }
 
   HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
     for (int i = 1; i <= FilletData().edges.Size(); ++i) ioEdges.Append(FilletData().edges[i]);

@@ -10,6 +10,16 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   ZOVISpecObject_var CreateConstantFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
                                           int iPropagation, double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                           const ZOVISpecObject_var& iDestination, int iContext);
+  // A variable edge fillet: a first constant ribbon (radius 5 mm) carrying the kept edges, the fillet
+  // type 1 recorded, the edges filed in variable ribbons by tangent chain (without edges: one empty
+  // variable ribbon and the validation state -99); each variable ribbon gets the variation.
+  ZOVISpecObject_var CreateVariableFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
+                                          int iPropagation, int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
+                                          const ZOVISpecObject_var& iDestination, int iContext);
+  // A variable ribbon (fillet type 1), in no fillet.
+  ZOVISpecObject_var CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer);
+  // A radius object without parameter or point, in no fillet.
+  ZOVISpecObject_var CreateFilletRadius(const ZOVIContainer_var& iContainer);
   // A constant ribbon with its radius parameter (0 mm), in no fillet.
   ZOVISpecObject_var CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer);
   // An edge fillet with one empty constant ribbon, placed for the context.

@@ -3,6 +3,9 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVIPrtVariableEdgeFillet.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtErrors.h"
@@ -75,6 +78,70 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& 
     ZOVPrtFRecipe::Stamp(fillet);
   } catch (ZOVError*) {
     // Nothing half-made stays: the fillet goes with its ribbons.
+    ZOVPrtFRecipe::Remove(fillet);
+    ZOVPrtFRecipe::CloseInsertion(insertion);
+    throw;
+  }
+  ZOVPrtFRecipe::CloseInsertion(insertion);
+  return fillet;
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer) {
+  LookUpStartUp(iContainer, strEdgeRibbon);
+  ZOVISpecObject_var ribbon = Instanciate(iContainer, strVarEdgeRibbon);
+  if (ribbon) ZOVIPrtEdgeRibbon_var(ribbon.get())->SetFilletType(1);
+  return ribbon;
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateFilletRadius(const ZOVIContainer_var& iContainer) {
+  return Instanciate(iContainer, strFilletRadius);
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateVariableFillet(const ZOVIContainer_var& iContainer,
+                                                       const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
+                                                       int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
+                                                       const ZOVISpecObject_var& iDestination, int iContext) {
+  LookUpStartUp(iContainer, strFillet);
+  ZOVISpecObject_var fillet = Instanciate(iContainer, strEdgeFillet);
+  if (!fillet) return fillet;
+  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(fillet);
+  try {
+    if (FAILED(ZOVPrtFRecipe::InsertInContext(fillet, iDestination, iContext))) {
+      ZOVPrtFRecipe::Remove(fillet);
+      ZOVPrtFRecipe::CloseInsertion(insertion);
+      return fillet;
+    }
+    ZOVISpecObject_var ribbon = CreateCstEdgeRibbon(iContainer);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    if (!ribbon || !access || !ext) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    ZOVPrtFRecipe::AddChild(fillet, ribbon);
+    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbon.get(), 0);
+    ZOVIPrtCstEdgeRibbon_var cst(ribbon.get());
+    cst->SetRadius(5.0);
+    cst->SetPropagation(iPropagation);
+    if (iEdgesToKeep && iEdgesToKeep->Size()) cst->AddKeepEdges(*iEdgesToKeep);
+    ext->SetVarFilletValidation(0);
+    int variable = 1;
+    ext->SetFeatureKeep(&variable);
+    access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 1);
+    if (!iElements) {
+      ZOVISpecObject_var var;
+      ZOVIPrtVariableEdgeFillet_var(fillet.get())->AddVariableRibbon(var);
+      ext->SetVarFilletValidation(-99);
+      if (ZOVIPrtEdgeRibbon_var edgeRibbon = ZOVIPrtEdgeRibbon_var(var.get())) edgeRibbon->SetPropagation(iPropagation);
+      if (ZOVIPrtVarEdgeRibbon_var varRibbon = ZOVIPrtVarEdgeRibbon_var(var.get())) varRibbon->SetVariation(iVariation);
+    } else {
+      ZOVIEdgeFillet_var(fillet.get())->AddObjectsToFillet(*iElements);
+      ZOVListValZOVISpecObject_var ribbons;
+      access->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+      for (int i = 1; i <= ribbons.Size(); ++i) {
+        if (ZOVIPrtEdgeRibbon_var r = ZOVIPrtEdgeRibbon_var(ribbons[i].get())) r->SetPropagation(iPropagation);
+        if (ZOVIPrtVarEdgeRibbon_var r = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) r->SetVariation(iVariation);
+      }
+    }
+    ZOVPrtFRecipe::Stamp(fillet);
+  } catch (ZOVError*) {
     ZOVPrtFRecipe::Remove(fillet);
     ZOVPrtFRecipe::CloseInsertion(insertion);
     throw;

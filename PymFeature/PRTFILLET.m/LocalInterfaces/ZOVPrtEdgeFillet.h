@@ -53,6 +53,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
  private:
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
+  // The ribbon already holding an edge of the object's tangent chain (other than its own), or empty.
+  ZOVISpecObject_var RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody);
   // Operator ribbons of one spec ribbon (appended; each with its own radius, owned by the caller).
   void ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, double iFilletRadius,
                               ZOVListPtrZOVCell& ioKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons);

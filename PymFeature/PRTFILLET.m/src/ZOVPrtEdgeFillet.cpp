@@ -16,6 +16,8 @@
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtFunctionalFillet.h"
+#include "ZOVIPrtVariableEdgeFillet.h"
+#include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -31,6 +33,7 @@
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtFilletAttributes.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVVebbDynAdvancedFillet.h"
@@ -39,6 +42,10 @@ ZOVImplementClass(ZOVPrtEdgeFillet, DataExtension, ZOVBaseUnknown, "EdgeFillet")
 ZOVImplementTIE(ZOVIEdgeFillet, ZOVPrtEdgeFillet);
 ZOVImplementTIE(ZOVIFillet, ZOVPrtEdgeFillet);
 ZOVImplementTIE(ZOVIShape, ZOVPrtEdgeFillet);
+
+using ZOVPrtFilletAttributes::Integer;
+using ZOVPrtFilletAttributes::SameReference;
+using ZOVPrtFilletAttributes::StoredValue;
 
 namespace {
 
@@ -69,29 +76,6 @@ void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
         if (own && !ioEdges.Locate(own)) ioEdges.Append(own);
       }
     }
-  }
-}
-
-double StoredValue(const ZOVISpecObject_var& iParm) {
-  ZOVIParmAsStored_var stored(iParm.get());
-  return stored ? stored->ValueStored() : 0.0;
-}
-
-int IntegerAttribute(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iDefault) {
-  int value = iDefault;
-  if (iAccess && iKey && iAccess->HasAttribute(iKey) && SUCCEEDED(iAccess->GetIntegerValue(iKey, value))) return value;
-  return iDefault;
-}
-
-// Comparison of two references; a reference that cannot be compared matches nothing.
-bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
-  ZOVIMfBRepFeature_var a(iA.get());
-  if (!a || !iB) return false;
-  try {
-    return a->IsSameAs(iB.get()) != 0;
-  } catch (ZOVError* e) {
-    e->Flush();
-    return false;
   }
 }
 
@@ -144,7 +128,7 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::GetFirstEdge() {
 
 int ZOVPrtEdgeFillet::GetFilletType() {
   ZOVISpecAttrAccess_var access = Access();
-  int keep = IntegerAttribute(access.get(), ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), 0);
+  int keep = Integer(access.get(), ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), 0);
   if (keep & 16) return 1;
   if (keep & 8) return 0;
   if (keep & 32) return 2;
@@ -216,11 +200,18 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
 
 HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects) {
   ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access = Access();
-  if (!spec || !access) return E_FAIL;
+  if (!spec) return E_FAIL;
+  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
+  // Ribbon organisation: 0 a constant ribbon per object; 1 by tangent chain into variable ribbons;
+  // 2 by tangent chain into constant ribbons.
+  ZOVIPrtEdgeFillet_var ext(spec.get());
+  int mode = 1;
+  if (ext && ext->IsFeatureKeepUnset()) mode = GetFilletType();
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
+  for (int i = 1; i <= iObjects.Size(); ++i)
+    if (ZOVIMfRsur_var(iObjects[i].get())) mode = 0;
 
   // Nothing already filleted or kept is filleted again.
   std::unique_ptr<ZOVListValZOVISpecObject_var> current(GetObjectsToFillet());
@@ -230,7 +221,11 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
     for (int i = 1; i <= iObjects.Size(); ++i) {
       const ZOVISpecObject_var& object = iObjects[i];
       ZOVIMfRedge_var edge(object.get());
-      if (body && edge && edge->IsValid(featureIn) != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
+      if (body && edge) {
+        int valid = edge->IsValid(featureIn);
+        if (valid == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
+        if (valid != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp31"));
+      }
       if (!ZOVIMfBRepFeature_var(object.get())) continue;
       for (int j = 1; j <= current->Size(); ++j)
         if (SameReference(object, (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
@@ -238,63 +233,97 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
         if (SameReference(object, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
     }
   }
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
 
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtEdgeRibbon_var first(ribbons.Size() == 1 ? ribbons[1].get() : nullptr);
   std::unique_ptr<ZOVListValZOVISpecObject_var> firstObjects(first ? first->GetObjects() : nullptr);
   bool singleEmpty = first && ZOVIPrtCstEdgeRibbon_var(first.get()) && firstObjects->Size() == 0;
   int propagation = GetCommonPropagation();
-  double radius = GetRadiusValue();
-  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
+  if (propagation >= 2 && propagation <= 9) mode = 0;
   ZOVIDescendants_var children(spec.get());
+  auto newConstantRibbon = [&]() {
+    ZOVISpecObject_var ribbon = factory ? factory->CreateCstEdgeRibbon() : ZOVISpecObject_var();
+    if (!ribbon) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    if (children) children->AddChild(ribbon.get());
+    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbon.get(), 0);
+    return ZOVIPrtEdgeRibbon_var(ribbon.get());
+  };
+  auto fill = [&](const ZOVIPrtEdgeRibbon_var& iRibbon, const ZOVISpecObject_var& iObject, double iRadius) {
+    ZOVIPrtCstEdgeRibbon_var cst(iRibbon.get());
+    if (!cst) return;
+    cst->SetPropagation(propagation);
+    cst->SetRadius(iRadius);
+    ZOVListValZOVISpecObject_var one;
+    one.Append(iObject);
+    cst->AddObjects(one);
+  };
 
+  if (mode == 0) {
+    double radius = GetRadiusValue();
+    for (int i = 1; i <= iObjects.Size(); ++i) fill(singleEmpty && i == 1 ? first : newConstantRibbon(), iObjects[i], radius);
+    return S_OK;
+  }
+  int validation = 1;
   for (int i = 1; i <= iObjects.Size(); ++i) {
     const ZOVISpecObject_var& object = iObjects[i];
-    ZOVIPrtEdgeRibbon_var found;
-    if (singleEmpty && i == 1) {
-      found = first;
-    } else if (body && ZOVIMfRedge_var(object.get()) && propagation <= 1) {
-      // The ribbon already holding an edge of the object's tangent chain.
-      ZOVListPtrZOVCell own;
-      CellsInBody(object, featureIn, body, own);
-      std::unique_ptr<ZOVListPtrZOVEdge> chain;
-      try {
-        chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), object, ZOVPrtFilletTangency,
-                                   ZOVBody_var(body), 0, spec));
-      } catch (ZOVError* e) {
-        e->Flush();
-      }
-      ZOVListValZOVISpecObject_var all = Ribbons();
-      for (int r = 1; chain && !found && r <= all.Size(); ++r) {
-        ZOVIPrtEdgeRibbon_var ribbon(all[r].get());
-        std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon ? ribbon->GetObjects() : nullptr);
-        for (int k = 1; held && !found && k <= held->Size(); ++k) {
-          ZOVListPtrZOVCell cells;
-          CellsInBody((*held)[k], featureIn, body, cells);
-          for (ZOVEdge* e : *chain) {
-            bool ownEdge = own.Size() && own[1]->IsSameCell(e);
-            for (ZOVCell* c : cells)
-              if (!ownEdge && c->IsSameCell(e)) found = ribbon;
-          }
-        }
-      }
+    ZOVISpecObject_var found;
+    if (body && ZOVIMfBRepFeature_var(object.get())) {
+      found = RibbonOfChain(object, body);
+    } else {
+      validation = 0;
     }
     if (!found) {
-      ZOVISpecObject_var ribbon = factory ? factory->CreateCstEdgeRibbon() : ZOVISpecObject_var();
-      if (!ribbon) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-      if (children) children->AddChild(ribbon.get());
-      access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbon.get(), 0);
-      found = ZOVIPrtEdgeRibbon_var(ribbon.get());
-      ZOVIPrtCstEdgeRibbon_var cst(ribbon.get());
-      if (cst) cst->SetRadius(radius);
+      if (ext && ext->GetVarFilletValidation() == -99 && singleEmpty) {
+        found = ribbons[1];
+      } else if (mode == 1) {
+        ZOVIPrtVariableEdgeFillet_var variable(spec.get());
+        if (variable) variable->AddVariableRibbon(found);
+      } else {
+        found = ZOVISpecObject_var(newConstantRibbon().get());
+      }
+      if (ext) ext->SetVarFilletValidation(validation);
     }
-    if (!found) continue;
-    found->SetPropagation(propagation);
-    ZOVListValZOVISpecObject_var one;
-    one.Append(object);
-    found->AddObjects(one);
+    if (mode == 1) {
+      if (ZOVIPrtVariableEdgeFilletRibbon_var ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(found.get()))
+        ribbon->AddEdge(object);
+    } else {
+      fill(ZOVIPrtEdgeRibbon_var(found.get()), object, 0.0);
+    }
   }
   return S_OK;
+}
+
+ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVListPtrZOVCell own;
+  CellsInBody(iObject, featureIn, iBody, own);
+  ZOVIPrtEdgeFillet_var ext(spec.get());
+  int flag = ext && ext->GetLevel() >= 13 ? 1 : 0;
+  std::unique_ptr<ZOVListPtrZOVEdge> chain;
+  try {
+    chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), iObject, ZOVPrtFilletTangency,
+                               ZOVBody_var(iBody), flag, spec));
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  ZOVListValZOVISpecObject_var all = Ribbons();
+  for (int r = 1; chain && r <= all.Size(); ++r) {
+    ZOVIPrtEdgeRibbon_var ribbon(all[r].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; held && k <= held->Size(); ++k) {
+      ZOVListPtrZOVCell cells;
+      CellsInBody((*held)[k], featureIn, iBody, cells);
+      for (ZOVEdge* e : *chain) {
+        if (own.Size() && own[1]->IsSameCell(e)) continue;
+        for (ZOVCell* c : cells)
+          if (c->IsSameCell(e)) return all[r];
+      }
+    }
+  }
+  return ZOVISpecObject_var();
 }
 
 HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects) {
@@ -313,20 +342,15 @@ HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjec
           break;
         }
   }
-  // Ribbons left empty go, the last one stays (a fillet keeps one ribbon).
+  // Ribbons left empty go; the first one, which holds the fillet's radius and kept edges, stays.
   ribbons = Ribbons();
   ZOVIDescendants_var children(spec.get());
-  for (int r = ribbons.Size(); r >= 1 && Ribbons().Size() > 1; --r) {
+  for (int r = ribbons.Size(); r >= 2; --r) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[r].get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon ? ribbon->GetObjects() : nullptr);
     if (!held || held->Size()) continue;
-    // The kept edges live in the first ribbon: they move to the next one.
-    std::unique_ptr<ZOVListValZOVISpecObject_var> keep(r == 1 ? ribbon->GetKeepEdges() : nullptr);
     access->RemoveValue(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons[r].get());
-    if (children) children->RemoveChild(ribbons[r].get());
-    ZOVListValZOVISpecObject_var now = Ribbons();
-    if (keep && keep->Size() && now.Size())
-      if (ZOVIPrtEdgeRibbon_var next = ZOVIPrtEdgeRibbon_var(now[1].get())) next->AddKeepEdges(*keep);
+    if (children && children->GetPosition(ribbons[r].get()) > 0) children->RemoveChild(ribbons[r].get());
   }
   return S_OK;
 }
@@ -473,7 +497,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       op->Run();
       result = op->GetResult();
       if (forItself) {
-        int cliff = IntegerAttribute(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
+        int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
         if (cliff == 0 && level >= 8) AddWarning("PrtFilletInp28");
       }
     }

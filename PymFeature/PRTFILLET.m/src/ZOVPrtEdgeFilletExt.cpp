@@ -33,7 +33,22 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return S_OK;
   }
 
+  int GetVarFilletValidation() { return Integer(ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation()); }
+  HRESULT SetVarFilletValidation(int iState) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation(), iState) : E_FAIL;
+  }
+  int IsFeatureKeepUnset() { return (Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & kTypeFlags) ? 0 : 1; }
+  HRESULT SetFeatureKeep(int* iType) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!iType || *iType < 0 || *iType > 2 || !access) return E_INVALIDARG;
+    int keep = Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & ~kTypeFlags;
+    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), keep | (8 << *iType));
+  }
+
  private:
+  // Bits 3 to 5 of "FeatureKeep": fillet type 0, 1, 2.
+  static const int kTypeFlags = 8 | 16 | 32;
   int Integer(ZOVISpecAttrKey* iKey) {
     ZOVISpecAttrAccess_var access(GetImpl());
     int value = 0;

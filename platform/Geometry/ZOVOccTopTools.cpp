@@ -15,6 +15,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 
+#include "ZOVOccFilletLaws.h"
 #include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
 
@@ -110,7 +111,8 @@ TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
 }
 
 int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
-                      ZOVRoxJournalList* iJournal, ZOVBody*& oResult, std::string& oMessage) {
+                      const std::vector<ZOVOccFilletContour>& iVariable, ZOVRoxJournalList* iJournal, ZOVBody*& oResult,
+                      std::string& oMessage) {
   oResult = nullptr;
   try {
     // A compound of one solid is filleted as that solid (the modeller's corners need it).
@@ -127,6 +129,8 @@ int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector
       int known = given.Extent();
       if (given.Add(e.first) > known) fillet.Add(e.second, TopoDS::Edge(e.first));
     }
+    for (const ZOVOccFilletContour& c : iVariable)
+      if (!ZOVOccAddVariableContour(fillet, c, oMessage)) return 1;
     fillet.Build();
     if (!fillet.IsDone()) {
       oMessage = fillet.NbFaultyContours() ? "the radius does not fit a contour" : "fillet not done";

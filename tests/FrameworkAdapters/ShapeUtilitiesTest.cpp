@@ -69,6 +69,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   int GetCommonPropagation() { return 0; }
   ZOVListValZOVISpecObject_var* GetObjectsToFillet() { return new ZOVListValZOVISpecObject_var(FilletData().edges); }
   int IsRadiusConstant() { return FilletData().type != 1; }
+  void AddRadiusPoint(const ZOVBaseUnknown_var&, double, ZOVISpecObject_var&) {}
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {

@@ -15,7 +15,9 @@
 #include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtFilletRadius.h"
 #include "ZOVIPrtFunctionalFillet.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFillet.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIPrtManageFeatBuild.h"
@@ -177,6 +179,60 @@ int ZOVPrtEdgeFillet::AreObjectsToFilletValid() {
     if (edge && edge->IsValid(featureIn) != 1) return 0;
   }
   return 1;
+}
+
+ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetRadiusPoints() {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(new ZOVListValZOVISpecObject_var);
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> own(var ? var->GetRadiusPoints() : nullptr);
+    for (int k = 1; own && k <= own->Size(); ++k)
+      if ((*own)[k]) points->Append((*own)[k]);
+  }
+  return points.release();
+}
+
+double ZOVPrtEdgeFillet::GetRadiusAtPoint(const ZOVISpecObject_var& iPoint) {
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    double value = var ? var->GetRadius(iPoint) : -1.0;
+    if (value >= 0.0) return value;
+  }
+  return GetRadiusValue();
+}
+
+void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
+  ZOVISpecObject_var point(iPoint.get());
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!point || !spec) return;
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVListPtrZOVCell at;
+  CellsInBody(point, featureIn, body, at);
+  ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
+  // The variable ribbon whose tangent chain passes through the vertex.
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; vertex && i <= ribbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
+    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
+    std::unique_ptr<ZOVListPtrZOVEdge> chain(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()),
+                                                            (*objects)[1], ZOVPrtFilletTangency, ZOVBody_var(body), 0,
+                                                            spec));
+    for (int k = 1; chain && k <= chain->Size(); ++k) {
+      ZOVVertex *start = nullptr, *end = nullptr;
+      (*chain)[k]->GetVertices(start, end);
+      if ((start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex))) {
+        radii->AddRadiusPoint(point, iValue, ioFormer);
+        return;
+      }
+    }
+  }
+  ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -399,7 +455,7 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::BadEdges() {
 }
 
 void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                              double iFilletRadius, ZOVListPtrZOVCell& ioKeep,
+                                              double iFilletRadius, const ZOVListPtrZOVCell& iKeep,
                                               std::vector<ZOVDynFilletRibbon*>& ioRibbons) {
   ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
   if (!ribbon) return;
@@ -414,8 +470,85 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   if (edges.Size() == 0) return;
   auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(radius));
   op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
-  if (ioKeep.Size()) op->SetKeepEdges(ioKeep);
+  if (iKeep.Size()) op->SetKeepEdges(iKeep);
   ioRibbons.push_back(op);
+}
+
+ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
+                                                              const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
+  oNoRadius = false;
+  ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+  ZOVISpecAttrAccess_var ribbonAccess(iRibbon.get());
+  if (!ribbon || !ribbonAccess) return nullptr;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVIPrtVarEdgeRibbon_var var(iRibbon.get());
+  const int variation = var ? var->GetVariation() : 0;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+  if (!objects || objects->Size() == 0) return nullptr;
+  ZOVListPtrZOVCell edges;
+  for (int i = 1; i <= objects->Size(); ++i) CellsInBody((*objects)[i], featureIn, iInputBody, edges);
+  if (edges.Size() == 0) return nullptr;
+
+  // Constant when every radius point holds the same value (exactly); without radius point a constant
+  // fillet's ribbon takes the fillet's radius.
+  ZOVListValZOVISpecObject_var radii =
+      ZOVPrtFilletAttributes::List(ribbonAccess.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
+  bool constant = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), 0) != 1;
+  if (!constant) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+    if (!points || points->Size() == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp60"));
+  }
+  double radius = -1.0;
+  for (int i = 1; constant && i <= radii.Size(); ++i) {
+    ZOVIPrtFilletRadius_var point(radii[i].get());
+    double value = point ? point->GetRadiusValue() : -1.0;
+    if (i == 1) radius = value;
+    else if (value != radius) constant = false;
+  }
+  if (constant && radius < 0.0 && GetFilletType() == 0) radius = GetRadiusValue();
+
+  ZOVListPtrZOVDynFilletRadius opRadii;
+  if (constant) {
+    if (radius >= 0.0) opRadii.Append(new ZOVDynFilletRadius(radius));
+  } else {
+    for (int i = 1; i <= objects->Size(); ++i) {
+      ZOVIMfBRep_var reference((*objects)[i].get());
+      if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
+    }
+    std::unique_ptr<ZOVListPtrZOVEdge> chain;
+    chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
+                               ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
+                               ZOVBody_var(iInputBody), 0, spec));
+    // Each radius point on its edge of the chain; one that cannot be located adds nothing and leaves
+    // the others where they are.
+    for (int i = 1; i <= radii.Size(); ++i) {
+      ZOVIPrtFilletRadius_var point(radii[i].get());
+      if (!point) continue;
+      ZOVListPtrZOVCell at;
+      CellsInBody(point->GetVertex(), featureIn, iInputBody, at);
+      ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
+      for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
+        ZOVVertex *start = nullptr, *end = nullptr;
+        (*chain)[k]->GetVertices(start, end);
+        double ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
+        if (ratio < 0.0) continue;
+        opRadii.Append(new ZOVDynFilletRadius(point->GetRadiusValue(), (*chain)[k], &ratio, nullptr));
+        break;
+      }
+    }
+  }
+  if (opRadii.Size() == 0) {
+    oNoRadius = true;
+    return nullptr;
+  }
+  auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr);
+  for (ZOVDynFilletRadius* r : opRadii) op->GetRadii().Append(r);
+  op->SetVariable(constant ? 0 : 1);
+  op->SetRadiusVariation(variation);
+  op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
+  if (iKeep.Size()) op->SetKeepEdges(iKeep);
+  return op;
 }
 
 ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData** ioTopData) {
@@ -447,6 +580,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     ZOVIPrtEdgeFillet_var ext(spec.get());
     int conicMode = 0;
     if (ext) ext->GetConicMode(conicMode);
+    const bool chordal = ext && ext->IsChordalMode();
     if (conicMode) {
       double v = 0.5, t = 1e-05;
       ZOVISpecAttrAccess_var access = Access();
@@ -470,8 +604,30 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     double filletRadius = GetRadiusValue();
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     ZOVListPtrZOVCell none;
-    for (int i = 1; i <= specRibbons.Size(); ++i)
-      ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, i == 1 ? keep : none, ribbons);
+    ZOVListValZOVISpecObject_var unfilleted;
+    for (int i = 1; i <= specRibbons.Size(); ++i) {
+      ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
+      const ZOVListPtrZOVCell& ownKeep = ribbons.empty() ? keep : none;
+      if (ribbon && ribbon->GetFilletType() == 1) {
+        bool noRadius = false;
+        ZOVDynFilletRibbon* op = CreateVariableDynRibbon(specRibbons[i], iInputBody, ownKeep, noRadius);
+        if (op) ribbons.push_back(op);
+        std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius ? ribbon->GetObjects() : nullptr);
+        for (int k = 1; objects && k <= objects->Size(); ++k) unfilleted.Append((*objects)[k]);
+      } else {
+        ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, ownKeep, ribbons);
+      }
+    }
+    if (chordal)
+      for (ZOVDynFilletRibbon* r : ribbons) r->SetFilletRadiusType(1);
+    // A ribbon with edges and no usable radius fails on its edges rather than staying sharp.
+    if (unfilleted.Size()) {
+      ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
+      for (int i = 1; i <= unfilleted.Size(); ++i) error->AddSickFeature(unfilleted[i].get());
+      if (forItself)
+        if (ZOVIUpdateError_var target = ZOVIUpdateError_var(spec.get())) target->SetUpdateError(error);
+      ZOVThrow(error);
+    }
 
     if (ribbons.empty()) {
       AddWarning("PrtInt6", true);

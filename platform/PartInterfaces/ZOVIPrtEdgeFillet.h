@@ -27,7 +27,9 @@ class ZOVTopData;
   /* 1 when "FeatureKeep" records no fillet type (none of its flags 8, 16, 32). */                    \
   X(int, IsFeatureKeepUnset, (), ())                                                                  \
   /* Records the fillet type (0, 1 or 2) in "FeatureKeep", its other bits kept. */                    \
-  X(HRESULT, SetFeatureKeep, (int* iType), (iType))
+  X(HRESULT, SetFeatureKeep, (int* iType), (iType))                                                  \
+  /* Chordal mode 1: the radii are the chords of the sections. */                                     \
+  X(HRESULT, SetChordalMode, (int iMode), (iMode))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

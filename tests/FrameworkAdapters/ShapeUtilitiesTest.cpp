@@ -80,6 +80,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }
   int IsFeatureKeepUnset() { return 1; }
   HRESULT SetFeatureKeep(int*) { return E_NOTIMPL; }
+  HRESULT SetChordalMode(int) { return E_NOTIMPL; }
 
   HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
     for (int i = 1; i <= FilletData().edges.Size(); ++i) ioEdges.Append(FilletData().edges[i]);

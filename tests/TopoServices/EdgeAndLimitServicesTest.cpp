@@ -27,6 +27,7 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }
   int IsFeatureKeepUnset() { return 1; }
   HRESULT SetFeatureKeep(int*) { return E_NOTIMPL; }
+  HRESULT SetChordalMode(int) { return E_NOTIMPL; }
 };
 }  // namespace
 

@@ -38,6 +38,10 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     ZOVISpecAttrAccess_var access(GetImpl());
     return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation(), iState) : E_FAIL;
   }
+  HRESULT SetChordalMode(int iMode) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), iMode) : E_FAIL;
+  }
   int IsFeatureKeepUnset() { return (Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & kTypeFlags) ? 0 : 1; }
   HRESULT SetFeatureKeep(int* iType) {
     ZOVISpecAttrAccess_var access(GetImpl());

@@ -206,7 +206,7 @@ bool PartSession::Refused(Entry& e, HRESULT iStatus, const char* iParameter, std
 // point, within the selection tolerance, and a reference to it.
 ZOVCell* PartSession::SelectCell(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat, int iDimension,
                                  const Entry* iBefore, const std::string* iBody, ZOVISpecObject_var& oReference) {
-  const char* noun = iDimension == 1 ? "edge" : "face";
+  const char* noun = iDimension == 0 ? "vertex" : iDimension == 1 ? "edge" : "face";
   const Entry* owner = nullptr;
   ZOVBody* body = CurrentResult(&owner, iBefore, iBody);
   const std::string what = iWhat + " " + PointText(iPoint);
@@ -226,6 +226,13 @@ ZOVISpecObject_var PartSession::SelectEdge(const Step& iStep, const ZOVMathPoint
                                            const Entry* iBefore) {
   ZOVISpecObject_var reference;
   SelectCell(iStep, iPoint, iWhat, 1, iBefore, nullptr, reference);
+  return reference;
+}
+
+ZOVISpecObject_var PartSession::SelectVertex(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
+                                             const Entry* iBefore) {
+  ZOVISpecObject_var reference;
+  SelectCell(iStep, iPoint, iWhat, 0, iBefore, nullptr, reference);
   return reference;
 }
 

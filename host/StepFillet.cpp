@@ -1,11 +1,16 @@
-// The "fillet" step: edges, and faces' edges, of the current body rounded at one radius along
-// their tangent chains (or only as given: "minimal"), kept edges left sharp. A "set" changes the
-// radius and the propagation, adds and removes objects and adds kept edges. Points select on the
-// fillet's input.
+// The "fillet" step: edges, and faces' edges, of the current body rounded along their tangent chains
+// (or only as given: "minimal"), kept edges left sharp: at one radius, at one chord ("chordal"), or
+// at radii given at vertices of the chains ("radii"), varying between them ("variation": linear or
+// smooth). A "set" changes the radius, the propagation, the radii and the variation, adds and removes
+// objects and adds kept edges. Points select on the fillet's input.
 #include <optional>
+
+#include <memory>
 
 #include "RecipeSteps.h"
 #include "ZOVIEdgeFillet.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPrtEdgeFillet.h"
 
 namespace pymrecipe {
 
@@ -17,8 +22,16 @@ struct Pick {
   ZOVMathPoint point;
 };
 
+// A radius at a vertex near a point.
+struct RadiusAt {
+  ZOVMathPoint point;
+  double radius = 0;
+};
+
 struct FilletParams {
-  std::optional<double> radius;
+  std::optional<double> radius, chordal;
+  std::optional<int> variation;  // 1 linear, 0 smooth
+  std::optional<std::vector<RadiusAt>> radii;
   std::optional<int> propagation;  // 0 tangency, 1 minimal
   std::optional<std::vector<Pick>> objects, add, remove, keep;
 };
@@ -53,6 +66,38 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
     else if (v == "minimal") p.propagation = 1;
     else r.Fail("\"propagation\" must be \"tangency\" or \"minimal\"");
   }
+  if (j.contains("chordal")) {
+    p.chordal = r.Coordinate(j["chordal"], "\"chordal\"");
+    if (*p.chordal <= 0) r.Fail("\"chordal\" must be above 0");
+  }
+  if (j.contains("variation")) {
+    const json& v = j["variation"];
+    if (v == "linear") p.variation = 1;
+    else if (v == "smooth") p.variation = 0;
+    else r.Fail("\"variation\" must be \"linear\" or \"smooth\"");
+  }
+  if (j.contains("radii")) {
+    const json& list = j["radii"];
+    const char* form = "{ \"vertex\": [x, y, z], \"radius\": r }";
+    if (!list.is_array() || list.empty()) r.Fail(std::string("\"radii\" must be a non-empty array of ") + form);
+    std::vector<RadiusAt> radii;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string what = "\"radii\" element " + std::to_string(i + 1);
+      const json& o = list[i];
+      if (o.is_object() && o.contains("edge"))
+        r.Fail(what + ": radius points on edges are not taken; give the radius at a vertex");
+      if (!o.is_object() || o.size() != 2 || !o.contains("vertex") || !o.contains("radius"))
+        r.Fail(what + " must be " + form);
+      RadiusAt at;
+      at.point = r.Point3(o["vertex"], what + " vertex point");
+      at.radius = r.Coordinate(o["radius"], what + " radius");
+      if (at.radius <= 0) r.Fail(what + " radius must be above 0");
+      radii.push_back(at);
+    }
+    p.radii = radii;
+  }
+  if ((p.radius ? 1 : 0) + (p.chordal ? 1 : 0) + (p.radii ? 1 : 0) > 1)
+    r.Fail("give one of \"radius\", \"chordal\" and \"radii\"");
   if (j.contains("objects")) p.objects = ReadPicks(r, j["objects"], "objects", true);
   if (j.contains("add")) p.add = ReadPicks(r, j["add"], "add", true);
   if (j.contains("remove")) p.remove = ReadPicks(r, j["remove"], "remove", true);
@@ -63,7 +108,8 @@ void ParseFillet(ParseContext& ioContext, const StepReader& r, const json& j, St
   ioStep.name = ioContext.Define(r, j["fillet"], "the feature's name", ioStep);
   FilletParams p;
   ReadFillet(r, j, p);
-  if (!p.radius) r.Fail("\"radius\" is missing");
+  if (!p.radius && !p.chordal && !p.radii) r.Fail("\"radius\", \"chordal\" or \"radii\" is missing");
+  if (p.variation && !p.radii) r.Fail("\"variation\" needs \"radii\"");
   ioStep.data = std::move(p);
 }
 
@@ -87,17 +133,58 @@ ZOVListValZOVISpecObject_var Select(PartSession& ioPart, const Step& iStep, cons
   return list;
 }
 
+// References to the vertices of the radius points on the result before iBefore (the current one when null).
+std::vector<ZOVISpecObject_var> SelectRadii(PartSession& ioPart, const Step& iStep, const FilletParams& p,
+                                            const Entry* iBefore) {
+  std::vector<ZOVISpecObject_var> vertices;
+  for (size_t i = 0; p.radii && i < p.radii->size(); ++i)
+    vertices.push_back(ioPart.SelectVertex(iStep, (*p.radii)[i].point,
+                                           "\"radii\" element " + std::to_string(i + 1) + " vertex point", iBefore));
+  return vertices;
+}
+
+// Each radius at its vertex: the radius object standing there valued, else a new one.
+void PlaceRadii(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const std::vector<ZOVISpecObject_var>& iVertices) {
+  for (size_t i = 0; i < iVertices.size(); ++i) {
+    const double radius = (*p.radii)[i].radius;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(iFillet->GetRadiusPoints());
+    bool placed = false;
+    ZOVIMfBRepFeature_var vertex(iVertices[i].get());
+    for (int k = 1; points && vertex && k <= points->Size() && !placed; ++k) placed = vertex->IsSameAs((*points)[k].get());
+    if (placed) {
+      iFillet->SetRadiusAtPoint(iVertices[i], radius);
+    } else {
+      ZOVISpecObject_var none;
+      iFillet->AddRadiusPoint(ZOVBaseUnknown_var(iVertices[i].get()), radius, none);
+    }
+  }
+}
+
 void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const FilletParams& p = DataOf<FilletParams>(iStep);
   // Objects are chosen on the result before the fillet joins the part.
   ZOVListValZOVISpecObject_var objects = Select(ioPart, iStep, p.objects, "objects", nullptr);
   ZOVListValZOVISpecObject_var keep = Select(ioPart, iStep, p.keep, "keep", nullptr);
+  std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, nullptr);
   Entry& e = ioPart.Add(iStep, iStep.name);
   const bool made = ioPart.MakeFeature(e, iStep, "fillet", [&] {
-    return ioPart.Factory()->CreateSolidFillet(&objects, p.propagation.value_or(0), *p.radius, p.keep ? &keep : nullptr,
-                                               ZOVISpecObject_var());
+    const int propagation = p.propagation.value_or(0);
+    ZOVListValZOVISpecObject_var* kept = p.keep ? &keep : nullptr;
+    if (!p.radii)
+      return ioPart.Factory()->CreateSolidFillet(&objects, propagation, p.radius ? *p.radius : *p.chordal, kept,
+                                                 ZOVISpecObject_var());
+    return ioPart.Factory()->CreateSolidFillet(&objects, propagation, p.variation.value_or(1), kept, ZOVISpecObject_var());
   });
-  if (made) ioPart.Update(e);
+  if (!made) return;
+  ZOVTry {
+    if (p.chordal) ZOVIPrtEdgeFillet_var(e.feature.get())->SetChordalMode(1);
+    if (p.radii) PlaceRadii(ZOVIEdgeFillet_var(e.feature.get()), p, vertices);
+  }
+  ZOVCatch(ZOVError, err) {
+    PartSession::SettingFailed(e, err);
+  }
+  ZOVEndTry;
+  ioPart.Update(e);
 }
 
 void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
@@ -112,12 +199,20 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ZOVListValZOVISpecObject_var add = Select(ioPart, iStep, p.add, "add", &ioEntry);
   ZOVListValZOVISpecObject_var remove = Select(ioPart, iStep, p.remove, "remove", &ioEntry);
   ZOVListValZOVISpecObject_var keep = Select(ioPart, iStep, p.keep, "keep", &ioEntry);
+  std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, &ioEntry);
   ZOVTry {
     if (p.remove && remove.Size()) fillet->RemoveEdges(remove);
     if (p.add && add.Size()) fillet->AddObjectsToFillet(add);
     if (p.keep && keep.Size()) fillet->AddKeepEdges(keep);
     if (p.radius) PartSession::Refused(ioEntry, fillet->SetRadius(*p.radius), "radius", *p.radius);
     if (p.propagation) PartSession::Refused(ioEntry, fillet->SetPropagation(*p.propagation), "propagation");
+    if (p.chordal) {
+      ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetChordalMode(1);
+      PartSession::Refused(ioEntry, fillet->SetRadius(*p.chordal), "chordal", *p.chordal);
+    }
+    if (p.radius && !p.chordal) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetChordalMode(0);
+    if (p.variation) fillet->SetVariation(*p.variation);
+    if (p.radii) PlaceRadii(fillet, p, vertices);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(ioEntry, err);
@@ -128,11 +223,11 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 }  // namespace
 
 extern const StepKind kFilletStep{"fillet",
-                                  {"objects", "radius", "propagation", "keep"},
+                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation"},
                                   &ParseFillet,
                                   &RunFillet,
                                   StepKind::kFeature,
-                                  {"radius", "propagation", "add", "remove", "keep"},
+                                  {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation"},
                                   &ParseFilletSet,
                                   &SetFillet};
 

@@ -70,6 +70,8 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   ZOVListValZOVISpecObject_var* GetObjectsToFillet() { return new ZOVListValZOVISpecObject_var(FilletData().edges); }
   int IsRadiusConstant() { return FilletData().type != 1; }
   void AddRadiusPoint(const ZOVBaseUnknown_var&, double, ZOVISpecObject_var&) {}
+  void SetRadiusAtPoint(const ZOVISpecObject_var&, double) {}
+  void SetVariation(int) {}
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {

@@ -91,6 +91,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
       // edge added and the front one removed.
       {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},
+      // A 10 mm cube, one top edge rounded from 1 to 3 (linear), then 1 to 1, then 1 to 3 smooth;
+      // the opposite top edge rounded with a chord of sqrt(2) (radius 1).
+      {"variable-fillet.json", 4, 4, 990.524 - 10 * (1 - kPi / 4), 8},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -45,6 +45,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVListValZOVISpecObject_var* GetObjectsToFillet();
   int IsRadiusConstant();
   void AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer);
+  void SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
+  void SetVariation(int iVariation);
 
   // 0 when an edge reference to fillet no longer designates an edge of the input.
   int AreObjectsToFilletValid();

@@ -203,6 +203,19 @@ double ZOVPrtEdgeFillet::GetRadiusAtPoint(const ZOVISpecObject_var& iPoint) {
   return GetRadiusValue();
 }
 
+void ZOVPrtEdgeFillet::SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue) {
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var->SetRadius(iPoint, iValue);
+}
+
+void ZOVPrtEdgeFillet::SetVariation(int iVariation) {
+  if (iVariation != 0 && iVariation != 1) return;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var->SetVariation(iVariation);
+}
+
 void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
   ZOVISpecObject_var point(iPoint.get());
   ZOVISpecObject_var spec = GetSpecObject();

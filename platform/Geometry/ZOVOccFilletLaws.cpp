@@ -6,6 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <Bnd_Box.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <gp_Pln.hxx>
+#include <memory>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepLProp_SLProps.hxx>
@@ -116,4 +128,106 @@ bool ZOVOccChordToRadius(const TopoDS_Shape& iShape, const TopoDS_Shape& iEdge, 
   if (std::sin(angle / 2.0) < 1e-6) return false;
   oRadius = iChord / (2.0 * std::sin(angle / 2.0));
   return true;
+}
+
+struct ZOVOccLimitedFillet::Steps {
+  BRepFilletAPI_MakeFillet* fillet = nullptr;
+  std::unique_ptr<BRepAlgoAPI_Common> common;
+  std::unique_ptr<BRepAlgoAPI_Cut> cut;
+  std::unique_ptr<BRepAlgoAPI_Fuse> fuse;
+  TopTools_IndexedMapOfShape filleted, kept, rest, result;
+};
+
+namespace {
+
+// Images of a shape through one step: what the step made of it, or itself when the step's result
+// still holds it.
+void Through(BRepBuilderAPI_MakeShape& iStep, const TopTools_IndexedMapOfShape& iResult, const TopoDS_Shape& iShape,
+             TopTools_ListOfShape& ioImages, bool iGenerated = false) {
+  const TopTools_ListOfShape& made = iGenerated ? iStep.Generated(iShape) : iStep.Modified(iShape);
+  if (!made.IsEmpty()) {
+    for (const TopoDS_Shape& m : made) ioImages.Append(m);
+  } else if (!iGenerated && iResult.Contains(iShape)) {
+    ioImages.Append(iShape);
+  }
+}
+
+void Unique(const TopTools_ListOfShape& iIn, const TopTools_IndexedMapOfShape& iResult, const TopoDS_Shape& iSelf,
+            TopTools_ListOfShape& oOut) {
+  TopTools_MapOfShape seen;
+  oOut.Clear();
+  for (const TopoDS_Shape& s : iIn)
+    if (iResult.Contains(s) && !s.IsSame(iSelf) && seen.Add(s)) oOut.Append(s);
+}
+
+}  // namespace
+
+ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletAPI_MakeFillet& ioFillet,
+                                         const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, std::string& oMessage)
+    : _steps(new Steps) {
+  _steps->fillet = &ioFillet;
+  const TopoDS_Shape& filleted = ioFillet.Shape();
+  // The kept region: a box around the input cut down to the kept side of every limit.
+  Bnd_Box box;
+  BRepBndLib::Add(iInput, box);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  const double margin = 1.0 + (x1 - x0) + (y1 - y0) + (z1 - z0);
+  TopoDS_Shape region = BRepPrimAPI_MakeBox(gp_Pnt(x0 - margin, y0 - margin, z0 - margin),
+                                            gp_Pnt(x1 + margin, y1 + margin, z1 + margin))
+                            .Shape();
+  for (const auto& limit : iLimits) {
+    TopoDS_Face plane = BRepBuilderAPI_MakeFace(gp_Pln(limit.first, limit.second)).Face();
+    TopoDS_Shape half =
+        BRepPrimAPI_MakeHalfSpace(plane, limit.first.Translated(gp_Vec(limit.second) * margin)).Solid();
+    BRepAlgoAPI_Common cut(region, half);
+    if (!cut.IsDone()) {
+      oMessage = "a limit cuts nothing";
+      return;
+    }
+    region = cut.Shape();
+  }
+  _steps->common.reset(new BRepAlgoAPI_Common(filleted, region));
+  _steps->cut.reset(new BRepAlgoAPI_Cut(iInput, region));
+  if (!_steps->common->IsDone() || !_steps->cut->IsDone()) {
+    oMessage = "the limits do not cut the fillet";
+    return;
+  }
+  _steps->fuse.reset(new BRepAlgoAPI_Fuse(_steps->common->Shape(), _steps->cut->Shape()));
+  if (!_steps->fuse->IsDone()) {
+    oMessage = "the limited fillet does not join the input";
+    return;
+  }
+  _steps->fuse->SimplifyResult();
+  myShape = _steps->fuse->Shape();
+  TopExp::MapShapes(filleted, _steps->filleted);
+  TopExp::MapShapes(_steps->common->Shape(), _steps->kept);
+  TopExp::MapShapes(_steps->cut->Shape(), _steps->rest);
+  TopExp::MapShapes(myShape, _steps->result);
+  Done();
+}
+
+ZOVOccLimitedFillet::~ZOVOccLimitedFillet() { delete _steps; }
+
+const TopTools_ListOfShape& ZOVOccLimitedFillet::Modified(const TopoDS_Shape& iShape) {
+  TopTools_ListOfShape afterFillet, kept, all;
+  Through(*_steps->fillet, _steps->filleted, iShape, afterFillet);
+  for (const TopoDS_Shape& s : afterFillet) Through(*_steps->common, _steps->kept, s, kept);
+  Through(*_steps->cut, _steps->rest, iShape, kept);
+  for (const TopoDS_Shape& s : kept) Through(*_steps->fuse, _steps->result, s, all);
+  Unique(all, _steps->result, iShape, _list);
+  return _list;
+}
+
+const TopTools_ListOfShape& ZOVOccLimitedFillet::Generated(const TopoDS_Shape& iShape) {
+  TopTools_ListOfShape made, kept, all;
+  Through(*_steps->fillet, _steps->filleted, iShape, made, true);
+  for (const TopoDS_Shape& s : made) Through(*_steps->common, _steps->kept, s, kept);
+  for (const TopoDS_Shape& s : kept) Through(*_steps->fuse, _steps->result, s, all);
+  Unique(all, _steps->result, iShape, _list);
+  return _list;
+}
+
+Standard_Boolean ZOVOccLimitedFillet::IsDeleted(const TopoDS_Shape& iShape) {
+  return !_steps->result.Contains(iShape) && Modified(iShape).IsEmpty();
 }

@@ -1,6 +1,7 @@
 // Journals of results made by OpenCASCADE shape builders.
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -111,8 +112,9 @@ TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
 }
 
 int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
-                      const std::vector<ZOVOccFilletContour>& iVariable, ZOVRoxJournalList* iJournal, ZOVBody*& oResult,
-                      std::string& oMessage) {
+                      const std::vector<ZOVOccFilletContour>& iVariable,
+                      const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, ZOVRoxJournalList* iJournal,
+                      ZOVBody*& oResult, std::string& oMessage) {
   oResult = nullptr;
   try {
     // A compound of one solid is filleted as that solid (the modeller's corners need it).
@@ -136,13 +138,19 @@ int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector
       oMessage = fillet.NbFaultyContours() ? "the radius does not fit a contour" : "fillet not done";
       return 1;
     }
-    TopoDS_Shape r = fillet.Shape();
+    std::unique_ptr<ZOVOccLimitedFillet> limited;
+    if (!iLimits.empty()) {
+      limited.reset(new ZOVOccLimitedFillet(shape, fillet, iLimits, oMessage));
+      if (!limited->IsDone()) return 1;
+    }
+    BRepBuilderAPI_MakeShape& made = limited ? static_cast<BRepBuilderAPI_MakeShape&>(*limited) : fillet;
+    TopoDS_Shape r = made.Shape();
     if (r.IsNull() || !TopExp_Explorer(r, TopAbs_SOLID).More() || !BRepCheck_Analyzer(r).IsValid()) {
       oMessage = "fillet result is no valid solid";
-      return 3;
+      return limited ? 1 : 3;
     }
     oResult = ZOVOccCreateBody(iFactory, r);
-    ZOVOccJournalFromMakeShape(iJournal, oResult, {iBody}, fillet, ZOVRoxInfoNone);
+    ZOVOccJournalFromMakeShape(iJournal, oResult, {iBody}, made, ZOVRoxInfoNone);
     return 0;
   } catch (const Standard_Failure& f) {
     oMessage = f.GetMessageString() ? f.GetMessageString() : "modeller failure";

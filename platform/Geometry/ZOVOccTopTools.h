@@ -10,6 +10,8 @@
 
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <TopoDS_Face.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
 
 #include "ZOVOccAccess.h"
 
@@ -41,14 +43,19 @@ struct ZOVOccFilletContour {
   std::vector<ZOVOccFilletRadiusAt> radii;
   bool linear = true;
 };
+//
+// Limits (iLimits: a plane through the point, normal to the direction): the fillet is kept on the side
+// the direction points to of every limit, the input elsewhere (a limit that leaves the result no
+// valid solid makes no fillet, 1).
 ZOV_EXPORT int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                                  const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
-                                 const std::vector<ZOVOccFilletContour>& iVariable, ZOVRoxJournalList* iJournal,
+                                 const std::vector<ZOVOccFilletContour>& iVariable,
+                                 const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, ZOVRoxJournalList* iJournal,
                                  ZOVBody*& oResult, std::string& oMessage);
 inline int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                              const std::vector<std::pair<TopoDS_Shape, double>>& iEdges, ZOVRoxJournalList* iJournal,
                              ZOVBody*& oResult, std::string& oMessage) {
-  return ZOVOccFilletEdges(iFactory, iBody, iEdges, {}, iJournal, oResult, oMessage);
+  return ZOVOccFilletEdges(iFactory, iBody, iEdges, {}, {}, iJournal, oResult, oMessage);
 }
 
 // The radius of a circular section whose chord is iChord at a point of an edge of the shape (arc-length

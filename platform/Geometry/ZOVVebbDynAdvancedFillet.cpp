@@ -29,6 +29,10 @@ void ZOVIVebbDynAdvancedFillet::Append(ZOVDynFilletRibbon* iRibbon) {
 
 void ZOVIVebbDynAdvancedFillet::SetFilletLongPropagation() { _longPropagation = 1; }
 
+void ZOVIVebbDynAdvancedFillet::AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection) {
+  _limits.emplace_back(iPoint, iDirection);
+}
+
 void ZOVIVebbDynAdvancedFillet::SetContinuityLevel(int iLevel, double) { _continuity = iLevel; }
 
 // The settings the modeller has no counterpart for, recorded once each at the run.
@@ -118,7 +122,9 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
   }
   ZOVBody* result = nullptr;
   std::string message;
-  int status = ZOVOccFilletEdges(GetFactory(), _body, edges, variable, GetJournal(), result, message);
+  std::vector<std::pair<gp_Pnt, gp_Dir>> limits;
+  for (const auto& l : _limits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
+  int status = ZOVOccFilletEdges(GetFactory(), _body, edges, variable, limits, GetJournal(), result, message);
   if (status == 1) {
     ZOVTopOpInError* error = ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade, message.c_str());
     const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();

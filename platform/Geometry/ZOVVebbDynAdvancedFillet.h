@@ -11,6 +11,9 @@
 // kept edges, conic sections, segmentation, relimitation, fill and automatic modes, zero setback,
 // continuity) is listed by GetUnhonouredOptions; the result is the round that was computed.
 //
+// Point limits cut the fillet off at planes: the fillet is kept on one side of each, the input on the
+// other (the two joined in one solid, coplanar pieces merged).
+//
 // Journal: as ZOVTopEdgeFillet (fillet faces created, 21, from the edges they replace; trimmed faces
 // modified; filleted edges deleted).
 //
@@ -18,6 +21,11 @@
 // point on no edge of the body, a chord on an edge without two faces at an angle: ZOVTopOpInError 6103; an edge at two radii: ZOVTopOpInError 6102; a contour the modeller cannot round (a radius too
 // large, ...): ZOVTopOpInError 6101 located on that contour's edges; a modeller exception or an invalid
 // result: ZOVTopOpIntError 28.
+#include <utility>
+#include <vector>
+
+#include "ZOVMathDirection.h"
+#include "ZOVMathPoint.h"
 #include "ZOVTopOperator.h"
 
 // A radius of a ribbon: a value (constant ribbon), or a value at a point of an edge of the ribbon's
@@ -139,6 +147,10 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   int IsCallerBuildMode() const { return _callerBuild; }
   void SetLevel11Option(int iOption) { _level11 = iOption; }
   int GetLevel11Option() const { return _level11; }
+  // A limit: the fillet kept on the side of the plane through the point that the direction points
+  // to, the input elsewhere.
+  void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
+  int GetPointLimitCount() const { return int(_limits.size()); }
 
  protected:
   void RunOperator() override;
@@ -149,6 +161,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   ZOVListPtrZOVDynFilletRibbon _ribbons;
   int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
   bool _propagationOption = false, _zeroSetback = false;
+  std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;
 };
 
 // Null without factory or body, or when the body is not of exact topology.

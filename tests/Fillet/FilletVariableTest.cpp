@@ -4,6 +4,8 @@
 
 #include "FilletFixture.h"
 #include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
 #include "ZOVIPrtFilletRadius.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
@@ -214,4 +216,52 @@ TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
   EXPECT_EQ(0, points->Size());
   EXPECT_EQ("", keyOf(2.5, {10, 0, 10}));
   EXPECT_NEAR(1000 - 10 * A(2.5), Volume(fillet), 1e-4);
+}
+
+// A fillet cut off at a plane: the fillet on the side the orientation hands it, the edge sharp on
+// the other (orientation 0: the side the plane's normal points to).
+TEST_F(FilletVariable, APlaneLimitKeepsTheFilletOnItsSide) {
+  struct Case {
+    const char* name;
+    int orientation;
+    double volume;
+    int faces;
+  };
+  const Case cases[] = {
+      {"orientation 1: x below 3", 1, 1000 - 3 * A(2), 8},
+      {"orientation 0: x above 3", 0, 1000 - 7 * A(2), 8},
+  };
+  EXPECT_NEAR(997.4248, 1000 - 3 * A(2), 1e-4);
+  EXPECT_NEAR(993.9911, 1000 - 7 * A(2), 1e-4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ASSERT_TRUE(fillet != NULL_var);
+    ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(s._part.Container()));
+    ZOVISketch_var datum = sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+    ZOVISpecObject_var plane;
+    ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)) && plane != NULL_var);
+    Edit(fillet)->AddLimitingElement(plane);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    std::unique_ptr<ZOVRawCollint> orientations(Edit(fillet)->GetOrientations());
+    ASSERT_EQ(1, orientations->Size());
+    EXPECT_EQ(c.orientation, (*orientations)[1]);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-3);
+    EXPECT_EQ(c.faces, padfix::Faces(body));
+  }
+}
+
+TEST_F(FilletVariable, ALimitWithoutPlaneFailsTheBuild) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  // An edge of the cube is no plane: the build fails rather than rounding the whole edge.
+  Edit(fillet)->AddLimitingElement(Select(cube, {{10, 5, 0}})[1]);
+  padfix::Failure f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("PrtFilletInp26", f.key);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
 }

@@ -56,6 +56,8 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   ZOVListValZOVISpecObject_var* GetLimitingElements() { return nullptr; }
   HRESULT AddLimitingElement(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT RemoveLimitingElement(int) { return E_NOTIMPL; }
+  ZOVRawCollint* GetOrientations() { return nullptr; }
+  HRESULT SetLimitingElementOrientation(int, int) { return E_NOTIMPL; }
   HRESULT SetFilletWorkShop(int) { return E_NOTIMPL; }
   HRESULT GetFilletWorkShop(int&) { return E_NOTIMPL; }
   HRESULT SetRadius(double) { return E_NOTIMPL; }

@@ -69,6 +69,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // but no radius. "PrtFilletInp60", "PrtFilletInp11".
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+  // The limiting elements as the operator's limits, each on its side ("PrtFilletInp26" for one that
+  // gives no plane).
+  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator);
   ZOVIMfSynchroFailureReportMng_var Warnings();
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.

@@ -34,6 +34,7 @@
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -564,6 +565,22 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
   return op;
 }
 
+void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+  std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
+  for (int i = 1; elements && i <= elements->Size(); ++i) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane((*elements)[i].get());
+    // A limit that cannot be used fails the build: it is never passed over.
+    if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+    ZOVMathPoint origin;
+    ZOVMathDirection normal;
+    plane->GetOriginAndNormal(origin, normal);
+    if (orientations && i <= orientations->Size() && (*orientations)[i] == 1)
+      normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
+    ioOperator.AddPointLimit(origin, normal);
+  }
+}
+
 ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData** ioTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtManageFeatBuild_var manage(spec.get());
@@ -609,6 +626,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
     }
     op->SetZeroSetbackActivation(false);
+    AddLimits(*op);
 
     // Kept edges found in the input (one that no longer designates an edge is passed over).
     ZOVListPtrZOVCell keep;

@@ -229,6 +229,20 @@ ZOVISpecObject_var PartSession::SelectEdge(const Step& iStep, const ZOVMathPoint
   return reference;
 }
 
+ZOVISpecObject_var PartSession::PlaneElement(const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat,
+                                             const Entry* iBefore) {
+  if (iPlane.kind == PlaneRef::kFace) {
+    FaceSelection sel = SelectFace(iStep, iPlane.point, iWhat + " face point", iBefore);
+    if (!sel.planar) Fail(iStep, iWhat + ": the face nearest " + PointText(iPlane.point) + " is not planar");
+    return sel.reference;
+  }
+  ZOVISketch_var datum = _sketches ? _sketches->CreateSketch(iPlane.origin, iPlane.h, iPlane.v, 1) : ZOVISketch_var();
+  ZOVISpecObject_var element;
+  if (!datum || FAILED(datum->GetPlaneElement(element)) || !element) Fail(iStep, iWhat + ": the sketcher made no plane");
+  KeepDatum(datum);
+  return element;
+}
+
 ZOVISpecObject_var PartSession::SelectVertex(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                                              const Entry* iBefore) {
   ZOVISpecObject_var reference;

@@ -2,7 +2,8 @@
 // (or only as given: "minimal"), kept edges left sharp: at one radius, at one chord ("chordal"), or
 // at radii given at vertices of the chains ("radii"), varying between them ("variation": linear or
 // smooth). A "set" changes the radius, the propagation, the radii and the variation, adds and removes
-// objects and adds kept edges. Points select on the fillet's input.
+// objects, adds kept edges and replaces the limits ("limits": planes the fillet stops at, kept on
+// the side each is given). Points select on the fillet's input.
 #include <optional>
 
 #include <memory>
@@ -28,7 +29,14 @@ struct RadiusAt {
   double radius = 0;
 };
 
+// A limiting plane and the side the fillet stays on (0: its normal's side).
+struct Limit {
+  PlaneRef plane;
+  int orientation = 0;
+};
+
 struct FilletParams {
+  std::optional<std::vector<Limit>> limits;
   std::optional<double> radius, chordal;
   std::optional<int> variation;  // 1 linear, 0 smooth
   std::optional<std::vector<RadiusAt>> radii;
@@ -96,6 +104,26 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
     }
     p.radii = radii;
   }
+  if (j.contains("limits")) {
+    const json& list = j["limits"];
+    if (!list.is_array()) r.Fail("\"limits\" must be an array of { \"plane\": PLANE, \"orientation\": 0 or 1 }");
+    std::vector<Limit> limits;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string what = "\"limits\" element " + std::to_string(i + 1);
+      const json& o = list[i];
+      if (!o.is_object() || !o.contains("plane")) r.Fail(what + " must be { \"plane\": PLANE, \"orientation\": 0 or 1 }");
+      r.OnlyKeys(o, {"plane", "orientation"}, what);
+      Limit l;
+      l.plane = r.Plane(o["plane"], what + " plane");
+      if (o.contains("orientation")) {
+        const json& v = o["orientation"];
+        if (!v.is_number_integer() || (v != 0 && v != 1)) r.Fail(what + " orientation must be 0 or 1");
+        l.orientation = v.get<int>();
+      }
+      limits.push_back(l);
+    }
+    p.limits = limits;
+  }
   if ((p.radius ? 1 : 0) + (p.chordal ? 1 : 0) + (p.radii ? 1 : 0) > 1)
     r.Fail("give one of \"radius\", \"chordal\" and \"radii\"");
   if (j.contains("objects")) p.objects = ReadPicks(r, j["objects"], "objects", true);
@@ -143,6 +171,26 @@ std::vector<ZOVISpecObject_var> SelectRadii(PartSession& ioPart, const Step& iSt
   return vertices;
 }
 
+// The limiting elements of the limits, on the result before iBefore (the current one when null).
+std::vector<ZOVISpecObject_var> LimitElements(PartSession& ioPart, const Step& iStep, const FilletParams& p,
+                                              const Entry* iBefore) {
+  std::vector<ZOVISpecObject_var> elements;
+  for (size_t i = 0; p.limits && i < p.limits->size(); ++i)
+    elements.push_back(ioPart.PlaneElement(iStep, (*p.limits)[i].plane,
+                                           "\"limits\" element " + std::to_string(i + 1) + " plane", iBefore));
+  return elements;
+}
+
+// The fillet's limiting elements replaced by the limits.
+void PlaceLimits(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const std::vector<ZOVISpecObject_var>& iElements) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> old(iFillet->GetLimitingElements());
+  for (int i = old ? old->Size() : 0; i >= 1; --i) iFillet->RemoveLimitingElement(i);
+  for (size_t i = 0; i < iElements.size(); ++i) {
+    iFillet->AddLimitingElement(iElements[i]);
+    iFillet->SetLimitingElementOrientation(int(i) + 1, (*p.limits)[i].orientation);
+  }
+}
+
 // Each radius at its vertex: the radius object standing there valued, else a new one.
 void PlaceRadii(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const std::vector<ZOVISpecObject_var>& iVertices) {
   for (size_t i = 0; i < iVertices.size(); ++i) {
@@ -166,6 +214,7 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   ZOVListValZOVISpecObject_var objects = Select(ioPart, iStep, p.objects, "objects", nullptr);
   ZOVListValZOVISpecObject_var keep = Select(ioPart, iStep, p.keep, "keep", nullptr);
   std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, nullptr);
+  std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, nullptr);
   Entry& e = ioPart.Add(iStep, iStep.name);
   const bool made = ioPart.MakeFeature(e, iStep, "fillet", [&] {
     const int propagation = p.propagation.value_or(0);
@@ -179,6 +228,7 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   ZOVTry {
     if (p.chordal) ZOVIPrtEdgeFillet_var(e.feature.get())->SetChordalMode(1);
     if (p.radii) PlaceRadii(ZOVIEdgeFillet_var(e.feature.get()), p, vertices);
+    if (p.limits) PlaceLimits(ZOVIEdgeFillet_var(e.feature.get()), p, limits);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(e, err);
@@ -200,6 +250,7 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ZOVListValZOVISpecObject_var remove = Select(ioPart, iStep, p.remove, "remove", &ioEntry);
   ZOVListValZOVISpecObject_var keep = Select(ioPart, iStep, p.keep, "keep", &ioEntry);
   std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, &ioEntry);
+  std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, &ioEntry);
   ZOVTry {
     if (p.remove && remove.Size()) fillet->RemoveEdges(remove);
     if (p.add && add.Size()) fillet->AddObjectsToFillet(add);
@@ -213,6 +264,7 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     if (p.radius && !p.chordal) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetChordalMode(0);
     if (p.variation) fillet->SetVariation(*p.variation);
     if (p.radii) PlaceRadii(fillet, p, vertices);
+    if (p.limits) PlaceLimits(fillet, p, limits);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(ioEntry, err);
@@ -223,11 +275,11 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 }  // namespace
 
 extern const StepKind kFilletStep{"fillet",
-                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation"},
+                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits"},
                                   &ParseFillet,
                                   &RunFillet,
                                   StepKind::kFeature,
-                                  {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation"},
+                                  {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation", "limits"},
                                   &ParseFilletSet,
                                   &SetFillet};
 

@@ -92,8 +92,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // edge added and the front one removed.
       {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},
       // A 10 mm cube, one top edge rounded from 1 to 3 (linear), then 1 to 1, then 1 to 3 smooth;
-      // the opposite top edge rounded with a chord of sqrt(2) (radius 1).
-      {"variable-fillet.json", 4, 4, 990.524 - 10 * (1 - kPi / 4), 8},
+      // the opposite top edge rounded with a chord of sqrt(2) (radius 1); a bottom edge at 2 cut off
+      // at x = 3, first kept below, then above.
+      {"variable-fillet.json", 5, 6, 990.524 - 10 * (1 - kPi / 4) - 7 * 4 * (1 - kPi / 4), 10},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

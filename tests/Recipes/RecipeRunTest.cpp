@@ -362,14 +362,16 @@ TEST(RecipeFailures, AFailedCheckExitsWithOneAndStillWritesTheSolid) {
     { "pad": "P", "profile": "S", "length": 5 },
     { "check": { "volume": 999, "tolerance": 0.5 } },
     { "check": { "feature": "P", "faces": 6, "status": "ok" } },
-    { "check": { "feature": "P", "diagnostic": "PrtPrismInp1" } } ] })",
+    { "check": { "feature": "P", "diagnostic": "PrtPrismInp1" } },
+    { "check": { "feature": "P", "warning": "PrtInt6" } } ] })",
                     "--step " + Quote(scratch.Path("p.step")));
   EXPECT_EQ(1, r.status) << r.out << r.err;
   auto checks = recipehost::CheckLines(r);
-  ASSERT_EQ(3u, checks.size()) << r.out;
+  ASSERT_EQ(4u, checks.size()) << r.out;
   EXPECT_NE(std::string::npos, checks[0].find("volume 1000.000 (expected 999 +- 0.5): FAILED")) << checks[0];
   EXPECT_EQ(": ok", checks[1].substr(checks[1].size() - 4)) << checks[1];
   EXPECT_NE(std::string::npos, checks[2].find("diagnostic - (expected PrtPrismInp1): FAILED")) << checks[2];
+  EXPECT_NE(std::string::npos, checks[3].find("warning - (expected PrtInt6): FAILED")) << checks[3];
   EXPECT_TRUE(ReadSTEP(scratch.Path("p.step")).read);
 }
 
@@ -423,6 +425,8 @@ TEST(RecipeMalformed, OneLineNamesTheStepAndTheRunStops) {
       {"set of a sketch", steps(sketch + R"(, { "set": { "feature": "S", "length": 1 } })"),
        "step 2 (set): \"S\" is a sketch"},
       {"check of nothing", steps(sketch + R"(, { "check": { "feature": "S" } })"), "step 2 (check): nothing to check"},
+      {"check of a warning of the part", steps(sketch + R"(, { "check": { "warning": "PrtInt6" } })"),
+       "step 2 (check): \"warning\" goes with \"feature\""},
       {"update false", steps(R"({ "update": false })"), "step 1 (update): \"update\" must be true"},
       {"two kinds in one step", steps(R"({ "pad": "P", "pocket": "Q", "profile": "S" })"),
        "step 1: one step cannot be both pad and pocket"},

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIPad.h"
 #include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVIPrtFilletRadius.h"
@@ -281,4 +283,24 @@ TEST_F(FilletVariable, AVariableFilletMadeWithoutEdgesHasOneEmptyVariableRibbon)
   EXPECT_EQ(0, ObjectCount(ribbons[2]));
   // Nothing to fillet: the part's input error.
   EXPECT_EQ("PrtInp1", padfix::UpdateFailure(fillet).key);
+}
+
+// The edges where a boss meets its base, found by the two features whatever their sizes.
+TEST_F(FilletVariable, AnIntersectionEdgeFollowsTheFeaturesItIsMadeOver) {
+  ZOVISpecObject_var base = Box(0, 0, 20, 20, 5);
+  ZOVISpecObject_var boss = _part.Pad(_part.RectangleSketch(0, 0, 10, 20, 5), 10);
+  ASSERT_EQ("", padfix::UpdateFailure(boss).key);
+  ZOVListValZOVISpecObject_var first, second;
+  first.Append(base);
+  second.Append(boss);
+  ZOVISpecObject_var edge = CreateIntersectionEdge(first, second);
+  ASSERT_TRUE(edge != NULL_var);
+  ZOVListValZOVISpecObject_var objects;
+  objects.Append(edge);
+  ZOVISpecObject_var fillet = Fillet(objects, 2.0, 2);
+  ASSERT_TRUE(fillet != NULL_var);
+  EXPECT_NEAR(4017.1681, Volume(fillet), 1e-3);
+  EXPECT_NEAR(4000 + 20 * A(2), 4017.1681, 1e-4);
+  ZOVIPad_var(boss.get())->SetEndLength(12);
+  EXPECT_NEAR(4417.1681, Volume(fillet), 1e-3);
 }

@@ -10,6 +10,7 @@
 #include "ZOVIFillet.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
@@ -57,6 +58,18 @@ const char kMsgCatalog[] = "ZOVPrtErrorMsg";
 // Decoded cells of a reference in a context, as cells of the body (one per sub-shape, no reference).
 void CellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
                  ZOVListPtrZOVCell& ioCells, int* oStatus = nullptr) {
+  // An intersection edge: its edges in the context's result.
+  if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iReference.get())) {
+    ZOVListPtrZOVEdge edges;
+    ZOVRawCollint orientations;
+    intersection->GetIntersectionEdgesOriented(edges, orientations, iContext);
+    for (ZOVEdge* e : edges) {
+      ZOVCell* own = iBody ? iBody->FindSameCell(e) : nullptr;
+      if (own && !ioCells.Locate(own)) ioCells.Append(own);
+      e->Release();
+    }
+    return;
+  }
   ZOVListPtrZOVCell decoded;
   if (FAILED(ZOVBRepDecode(iReference.get(), iContext.get(), decoded, oStatus))) return;
   for (ZOVCell* c : decoded) {

@@ -4,6 +4,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtFactory.h"
@@ -26,7 +27,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!TakesRadii() || !access) return;
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iEdge.get(), 0);
-    if (!iEdge || !ZOVIMfBRep_var(iEdge.get())) return;
+    if (!iEdge || !(ZOVIMfBRep_var(iEdge.get()) || ZOVIMfIntersectionEdge_var(iEdge.get()))) return;
     ZOVIDescendants_var children(GetImpl());
     if (children && !iEdge->GetFather()) children->AddChild(iEdge.get());
   }

@@ -1,7 +1,7 @@
 // The "fillet" step: edges, and faces' edges, of the current body rounded along their tangent chains
 // (or only as given: "minimal"), kept edges left sharp: at one radius, at one chord ("chordal"), or
 // at radii given at vertices of the chains ("radii"), varying between them ("variation": linear or
-// smooth). A "set" changes the radius, the propagation, the radii and the variation, adds and removes
+// smooth); or the edges where features meet ("intersection": the first and the second features). A "set" changes the radius, the propagation, the radii and the variation, adds and removes
 // objects, adds kept edges and replaces the limits ("limits": planes the fillet stops at, kept on
 // the side each is given). Points select on the fillet's input.
 #include <optional>
@@ -12,6 +12,8 @@
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtEdgeFillet.h"
+#include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVPrtPropagationTypes.h"
 
 namespace pymrecipe {
 
@@ -37,6 +39,7 @@ struct Limit {
 
 struct FilletParams {
   std::optional<std::vector<Limit>> limits;
+  std::vector<std::string> first, second;  // "intersection": the operand features
   std::optional<double> radius, chordal;
   std::optional<int> variation;  // 1 linear, 0 smooth
   std::optional<std::vector<RadiusAt>> radii;
@@ -132,10 +135,29 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
   if (j.contains("keep")) p.keep = ReadPicks(r, j["keep"], "keep", false);
 }
 
+// The operand features of an intersection edge: names of features earlier steps made.
+std::vector<std::string> Operands(ParseContext& ioContext, const StepReader& r, const json& j, const std::string& iWhat) {
+  if (!j.is_array() || j.empty()) r.Fail(iWhat + " must be a non-empty array of feature names");
+  std::vector<std::string> names;
+  for (size_t i = 0; i < j.size(); ++i)
+    names.push_back(ioContext.Named(r, j[i], iWhat + " element " + std::to_string(i + 1), StepKind::kFeature, "feature"));
+  return names;
+}
+
 void ParseFillet(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   ioStep.name = ioContext.Define(r, j["fillet"], "the feature's name", ioStep);
   FilletParams p;
   ReadFillet(r, j, p);
+  if (j.contains("intersection")) {
+    const json& x = j["intersection"];
+    if (j.contains("objects")) r.Fail("give \"objects\" or \"intersection\", not both");
+    if (!x.is_object() || !x.contains("first") || !x.contains("second"))
+      r.Fail("\"intersection\" must be { \"first\": [FEATURE, ...], \"second\": [FEATURE, ...] }");
+    r.OnlyKeys(x, {"first", "second"}, "\"intersection\"");
+    p.first = Operands(ioContext, r, x["first"], "\"intersection\" \"first\"");
+    p.second = Operands(ioContext, r, x["second"], "\"intersection\" \"second\"");
+    if (p.propagation) r.Fail("an intersection fillet takes no \"propagation\"");
+  }
   if (!p.radius && !p.chordal && !p.radii) r.Fail("\"radius\", \"chordal\" or \"radii\" is missing");
   if (p.variation && !p.radii) r.Fail("\"variation\" needs \"radii\"");
   ioStep.data = std::move(p);
@@ -212,12 +234,20 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const FilletParams& p = DataOf<FilletParams>(iStep);
   // Objects are chosen on the result before the fillet joins the part.
   ZOVListValZOVISpecObject_var objects = Select(ioPart, iStep, p.objects, "objects", nullptr);
+  if (!p.first.empty()) {
+    ZOVListValZOVISpecObject_var first, second;
+    for (const std::string& n : p.first) first.Append(ioPart.Find(n)->feature);
+    for (const std::string& n : p.second) second.Append(ioPart.Find(n)->feature);
+    ZOVISpecObject_var edge = CreateIntersectionEdge(first, second);
+    if (!edge) PartSession::Fail(iStep, "\"intersection\": no intersection edge could be made");
+    objects.Append(edge);
+  }
   ZOVListValZOVISpecObject_var keep = Select(ioPart, iStep, p.keep, "keep", nullptr);
   std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, nullptr);
   std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, nullptr);
   Entry& e = ioPart.Add(iStep, iStep.name);
   const bool made = ioPart.MakeFeature(e, iStep, "fillet", [&] {
-    const int propagation = p.propagation.value_or(0);
+    const int propagation = p.first.empty() ? p.propagation.value_or(0) : int(ZOVPrtFilletIntersectionEdges);
     ZOVListValZOVISpecObject_var* kept = p.keep ? &keep : nullptr;
     if (!p.radii)
       return ioPart.Factory()->CreateSolidFillet(&objects, propagation, p.radius ? *p.radius : *p.chordal, kept,
@@ -275,7 +305,7 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 }  // namespace
 
 extern const StepKind kFilletStep{"fillet",
-                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits"},
+                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits", "intersection"},
                                   &ParseFillet,
                                   &RunFillet,
                                   StepKind::kFeature,

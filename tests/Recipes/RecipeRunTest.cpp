@@ -94,6 +94,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 10 mm cube, one top edge rounded from 1 to 3 (linear), then 1 to 1, then 1 to 3 smooth;
       // the opposite top edge rounded with a chord of sqrt(2) (radius 1); a bottom edge at 2 cut off
       // at x = 3, first kept below, then above.
+      // A 20 x 20 x 5 base, a 10 x 20 boss 10 high on half of it, the edge where they meet rounded at
+      // 2 (20 mm of it); the boss then 12 high.
+      {"intersection-fillet.json", 5, 2, 2000 + 2400 + 20 * 4 * (1 - kPi / 4), 12},
       {"variable-fillet.json", 5, 6, 990.524 - 10 * (1 - kPi / 4) - 7 * 4 * (1 - kPi / 4), 10},
   };
   for (const auto& x : examples) {

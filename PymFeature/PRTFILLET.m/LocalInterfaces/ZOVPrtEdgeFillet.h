@@ -58,6 +58,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
  private:
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
+  // The resolve mode of the intersection edges among the objects, from the common propagation
+  // (3 gives 4, 4 gives 3, 5 gives 5, 6 gives 10, 7 gives 2, any other 1); S_OK once set.
+  HRESULT UpdateIntersectionResolveMode();
   // The ribbon already holding an edge of the object's tangent chain (other than its own), or empty.
   ZOVISpecObject_var RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody);
   // Operator ribbons of one spec ribbon (appended; each with its own radius, owned by the caller).

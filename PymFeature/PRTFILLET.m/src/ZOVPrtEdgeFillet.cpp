@@ -11,6 +11,7 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
@@ -278,6 +279,17 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
     if (ZOVIPrtEdgeRibbon_var ribbon = ZOVIPrtEdgeRibbon_var(ribbons[i].get())) ribbon->SetPropagation(iPropagation);
+  return UpdateIntersectionResolveMode();
+}
+
+HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
+  const int propagation = GetCommonPropagation();
+  const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 ? 5 : propagation == 6 ? 10
+                   : propagation == 7 ? 2 : 1;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  for (int i = 1; i <= objects->Size(); ++i)
+    if (ZOVIMfIntersectionEdge_var edge = ZOVIMfIntersectionEdge_var((*objects)[i].get()))
+      if (FAILED(SetIntersectionResolveMode(edge, mode))) return E_FAIL;
   return S_OK;
 }
 
@@ -346,7 +358,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   if (mode == 0) {
     double radius = GetRadiusValue();
     for (int i = 1; i <= iObjects.Size(); ++i) fill(singleEmpty && i == 1 ? first : newConstantRibbon(), iObjects[i], radius);
-    return S_OK;
+    return UpdateIntersectionResolveMode();
   }
   int validation = 1;
   for (int i = 1; i <= iObjects.Size(); ++i) {
@@ -375,7 +387,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
       fill(ZOVIPrtEdgeRibbon_var(found.get()), object, 0.0);
     }
   }
-  return S_OK;
+  return UpdateIntersectionResolveMode();
 }
 
 ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody) {

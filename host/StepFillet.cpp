@@ -40,7 +40,7 @@ struct Limit {
 struct FilletParams {
   std::optional<std::vector<Limit>> limits;
   std::vector<std::string> first, second;  // "intersection": the operand features
-  std::optional<double> radius, chordal;
+  std::optional<double> radius, chordal, conic;
   std::optional<int> variation;  // 1 linear, 0 smooth
   std::optional<std::vector<RadiusAt>> radii;
   std::optional<int> propagation;  // 0 tangency, 1 minimal
@@ -81,6 +81,7 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
     p.chordal = r.Coordinate(j["chordal"], "\"chordal\"");
     if (*p.chordal <= 0) r.Fail("\"chordal\" must be above 0");
   }
+  if (j.contains("conic")) p.conic = r.Number(j["conic"], "\"conic\"");
   if (j.contains("variation")) {
     const json& v = j["variation"];
     if (v == "linear") p.variation = 1;
@@ -213,6 +214,13 @@ void PlaceLimits(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const
   }
 }
 
+// A conic section of the ratio (the build refuses a ratio outside 0 to 1).
+void PlaceConic(const ZOVIPrtEdgeFillet_var& iFillet, double iRatio) {
+  int mode = 1;
+  iFillet->SetConicMode(&mode);
+  iFillet->SetConicParameter(&iRatio);
+}
+
 // Each radius at its vertex: the radius object standing there valued, else a new one.
 void PlaceRadii(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const std::vector<ZOVISpecObject_var>& iVertices) {
   for (size_t i = 0; i < iVertices.size(); ++i) {
@@ -259,6 +267,7 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     if (p.chordal) ZOVIPrtEdgeFillet_var(e.feature.get())->SetChordalMode(1);
     if (p.radii) PlaceRadii(ZOVIEdgeFillet_var(e.feature.get()), p, vertices);
     if (p.limits) PlaceLimits(ZOVIEdgeFillet_var(e.feature.get()), p, limits);
+    if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(e.feature.get()), *p.conic);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(e, err);
@@ -295,6 +304,7 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     if (p.variation) fillet->SetVariation(*p.variation);
     if (p.radii) PlaceRadii(fillet, p, vertices);
     if (p.limits) PlaceLimits(fillet, p, limits);
+    if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(ioEntry.feature.get()), *p.conic);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(ioEntry, err);
@@ -305,11 +315,11 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 }  // namespace
 
 extern const StepKind kFilletStep{"fillet",
-                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits", "intersection"},
+                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits", "intersection", "conic"},
                                   &ParseFillet,
                                   &RunFillet,
                                   StepKind::kFeature,
-                                  {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation", "limits"},
+                                  {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation", "limits", "conic"},
                                   &ParseFilletSet,
                                   &SetFillet};
 

@@ -29,7 +29,10 @@ class ZOVTopData;
   /* Records the fillet type (0, 1 or 2) in "FeatureKeep", its other bits kept. */                    \
   X(HRESULT, SetFeatureKeep, (int* iType), (iType))                                                  \
   /* Chordal mode 1: the radii are the chords of the sections. */                                     \
-  X(HRESULT, SetChordalMode, (int iMode), (iMode))
+  X(HRESULT, SetChordalMode, (int iMode), (iMode))                                                    \
+  /* Conic mode (1: a conic section of the ratio) and the ratio, its parameter made on first use. */   \
+  X(HRESULT, SetConicMode, (int* iMode), (iMode))                                                     \
+  X(HRESULT, SetConicParameter, (double* iRatio), (iRatio))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

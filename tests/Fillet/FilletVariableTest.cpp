@@ -314,3 +314,27 @@ TEST_F(FilletVariable, AnIntersectionEdgeFollowsTheFeaturesItIsMadeOver) {
     EXPECT_EQ(m[1], mode);
   }
 }
+
+// A conic section is recorded and not honoured: the section stays circular; a ratio outside 0 to 1
+// is refused by the build.
+TEST_F(FilletVariable, AConicRatioIsCheckedAndTheSectionStaysCircular) {
+  const struct {
+    double ratio;
+    const char* key;
+  } cases[] = {{0.3, ""}, {1.5, "PrtFilletInp49"}, {-0.1, "PrtFilletInp49"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{10, 5, 10}}), 2.0);
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    int mode = 1;
+    double ratio = c.ratio;
+    ASSERT_EQ(S_OK, ext->SetConicMode(&mode));
+    ASSERT_EQ(S_OK, ext->SetConicParameter(&ratio));
+    EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(*c.key ? 1000 : 1000 - 10 * A(2), padfix::Volume(body), 1e-4);
+  }
+}

@@ -85,6 +85,8 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   int IsFeatureKeepUnset() { return 1; }
   HRESULT SetFeatureKeep(int*) { return E_NOTIMPL; }
   HRESULT SetChordalMode(int) { return E_NOTIMPL; }
+  HRESULT SetConicMode(int*) { return E_NOTIMPL; }
+  HRESULT SetConicParameter(double*) { return E_NOTIMPL; }
 
   HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
     for (int i = 1; i <= FilletData().edges.Size(); ++i) ioEdges.Append(FilletData().edges[i]);

@@ -28,6 +28,8 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   int IsFeatureKeepUnset() { return 1; }
   HRESULT SetFeatureKeep(int*) { return E_NOTIMPL; }
   HRESULT SetChordalMode(int) { return E_NOTIMPL; }
+  HRESULT SetConicMode(int*) { return E_NOTIMPL; }
+  HRESULT SetConicParameter(double*) { return E_NOTIMPL; }
 };
 }  // namespace
 

@@ -636,8 +636,10 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     int conicMode = 0;
     if (ext) ext->GetConicMode(conicMode);
     const bool chordal = ext && ext->IsChordalMode();
+    double conicRatio = 0.5;
     if (conicMode) {
-      double v = 0.5, t = 1e-05;
+      double& v = conicRatio;
+      const double t = 1e-05;
       ZOVISpecAttrAccess_var access = Access();
       ZOVISpecAttrKey* ratio = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
       if (access->HasAttribute(ratio) && access->GetSpecObject(ratio)) v = StoredValue(access->GetSpecObject(ratio));
@@ -674,8 +676,10 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
         ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, ownKeep, ribbons);
       }
     }
-    if (chordal)
-      for (ZOVDynFilletRibbon* r : ribbons) r->SetFilletRadiusType(1);
+    for (ZOVDynFilletRibbon* r : ribbons) {
+      if (chordal) r->SetFilletRadiusType(1);
+      if (conicMode) r->SetConicParameter(conicRatio);
+    }
     // A ribbon with edges and no usable radius fails on its edges rather than staying sharp.
     if (unfilleted.Size()) {
       ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");

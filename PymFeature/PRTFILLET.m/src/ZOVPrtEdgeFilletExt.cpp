@@ -4,7 +4,10 @@
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIVogParm.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtFRecipe.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVSoftwareConfiguration.h"
 
@@ -41,6 +44,27 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT SetChordalMode(int iMode) {
     ZOVISpecAttrAccess_var access(GetImpl());
     return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), iMode) : E_FAIL;
+  }
+  HRESULT SetConicMode(int* iMode) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!iMode || !access) return E_INVALIDARG;
+    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletConicMode(), *iMode);
+  }
+  HRESULT SetConicParameter(double* iRatio) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecObject_var self(GetImpl());
+    if (!iRatio || !access || !self) return E_INVALIDARG;
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
+    ZOVISpecObject_var parm = access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+    if (!parm) {
+      ZOVIVogParmFactory_var parms(self->GetFeatContainer().get());
+      ZOVIVogParm_var made = parms ? parms->CreateReal("ConicRatio", *iRatio) : ZOVIVogParm_var();
+      if (!made) return E_FAIL;
+      parm = ZOVISpecObject_var(made.get());
+      ZOVPrtFRecipe::SetOwned(self, key, parm);
+    }
+    ZOVIParmAsStored_var stored(parm.get());
+    return stored ? stored->ValuateStored(*iRatio) : E_FAIL;
   }
   int IsFeatureKeepUnset() { return (Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & kTypeFlags) ? 0 : 1; }
   HRESULT SetFeatureKeep(int* iType) {

@@ -214,7 +214,7 @@ bool PartSession::Refused(Entry& e, HRESULT iStatus, const char* iParameter, std
 // point, within the selection tolerance, and a reference to it.
 ZOVCell* PartSession::SelectCell(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat, int iDimension,
                                  const Entry* iBefore, const std::string* iBody, ZOVISpecObject_var& oReference) {
-  const char* noun = iDimension == 1 ? "edge" : "face";
+  const char* noun = iDimension == 0 ? "vertex" : iDimension == 1 ? "edge" : "face";
   const Entry* owner = nullptr;
   ZOVBody* body = CurrentResult(&owner, iBefore, iBody);
   const std::string what = iWhat + " " + PointText(iPoint);
@@ -246,6 +246,23 @@ ZOVISpecObject_var PartSession::LimitElement(const Step& iStep, const PlaneRef& 
     return sel.reference;
   }
   return DatumPlane(iStep, iPlane, iWhat);
+}
+
+ZOVISpecObject_var PartSession::PlaneElement(const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat,
+                                             const Entry* iBefore) {
+  if (iPlane.kind == PlaneRef::kFace) {
+    FaceSelection sel = SelectFace(iStep, iPlane.point, iWhat + " face point", iBefore);
+    if (!sel.planar) Fail(iStep, iWhat + ": the face nearest " + PointText(iPlane.point) + " is not planar");
+    return sel.reference;
+  }
+  return DatumPlane(iStep, iPlane, iWhat);
+}
+
+ZOVISpecObject_var PartSession::SelectVertex(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
+                                             const Entry* iBefore) {
+  ZOVISpecObject_var reference;
+  SelectCell(iStep, iPoint, iWhat, 0, iBefore, nullptr, reference);
+  return reference;
 }
 
 PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVMathPoint& iPoint,

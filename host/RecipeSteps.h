@@ -162,6 +162,13 @@ class PartSession {
   // An edge of the current result (of the result before iBefore) near a point, as a reference.
   ZOVISpecObject_var SelectEdge(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                                 const Entry* iBefore = nullptr);
+  // A plane element: the face of the current result (before iBefore) nearest the point, planar, or
+  // the plane of a datum sketch on the frame.
+  ZOVISpecObject_var PlaneElement(const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat,
+                                  const Entry* iBefore = nullptr);
+  // A vertex of the current result (of the result before iBefore) near a point, as a reference.
+  ZOVISpecObject_var SelectVertex(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
+                                  const Entry* iBefore = nullptr);
 
   // Makes the step's feature with iMake (a factory creation) and names it; false, with the
   // failure recorded, when nothing was made.

@@ -1,10 +1,15 @@
-// The "check" step: the volume, faces, status or diagnostic of the part or of one feature,
+// The "check" step: the volume, faces, status or diagnostic of the part or of one feature, or a
+// warning the part's synchronisation-failure report holds for a feature (by its message key),
 // compared with what the recipe expects; one line each, passed or not.
 #include <climits>
 #include <cmath>
 #include <map>
 
 #include "RecipeSteps.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVMfPrtContainer.h"
+#include "ZOVMsgCatalog.h"
+#include "ZOVSpecObject.h"
 
 namespace pymrecipe {
 
@@ -17,15 +22,36 @@ struct CheckParams {
   double tolerance = 1e-3;
   std::optional<int> faces;
   std::optional<bool> ok;  // "status": "ok" (true) or "failed" (false)
-  std::optional<std::string> diagnostic;
+  std::optional<std::string> diagnostic, warning;
   std::map<std::string, double> values;  // the feature's parameters by its step's keys
 };
+
+// Whether the part's report holds the key's message (as the catalog gives it, or on one line) as a
+// warning of the feature; oMessages: the feature's warnings.
+bool HoldsWarning(PartSession& ioPart, const ZOVISpecObject_var& iFeature, const std::string& iKey,
+                  std::vector<std::string>& oMessages) {
+  ZOVIMfSynchroFailureReportMng_var report(ioPart.Container()->GetPart().get());
+  std::string text = ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", iKey.c_str()).str(), oneLine = text;
+  for (char& ch : oneLine)
+    if (ch == '\n') ch = ' ';
+  bool held = false;
+  for (int i = 1; report && iFeature && i <= report->GetWarningCount(); ++i) {
+    ZOVISpecObject_var feature;
+    ZOVUnicodeString message;
+    report->GetWarning(i, feature, message);
+    if (ZOVSpecObject::NativeOf(feature.get()) != ZOVSpecObject::NativeOf(iFeature.get())) continue;
+    oMessages.push_back(message.str());
+    held = held || message.str() == text || message.str() == oneLine;
+  }
+  return held;
+}
 
 void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   CheckParams c;
   const json& v = j["check"];
   if (!v.is_object()) r.Fail("\"check\" must be an object");
-  r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic", "values"}, "\"check\"");
+  r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic", "values", "warning"},
+             "\"check\"");
   if (v.contains("feature") && v.contains("body")) r.Fail("a check reads a \"feature\" or a \"body\", not both");
   if (v.contains("body")) c.body = ioContext.Named(r, v["body"], "\"body\"", StepKind::kBody, "body");
   if (v.contains("feature")) {
@@ -65,8 +91,12 @@ void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Ste
     c.ok = st.get<std::string>() == "ok";
   }
   if (v.contains("diagnostic")) c.diagnostic = r.Name(v["diagnostic"], "\"diagnostic\"");
-  if (!c.volume && !c.faces && !c.ok && !c.diagnostic && c.values.empty())
-    r.Fail("nothing to check: give volume, faces, status, diagnostic or values");
+  if (v.contains("warning")) {
+    c.warning = r.Name(v["warning"], "\"warning\"");
+    if (c.feature.empty()) r.Fail("\"warning\" goes with \"feature\"");
+  }
+  if (!c.volume && !c.faces && !c.ok && !c.diagnostic && c.values.empty() && !c.warning)
+    r.Fail("nothing to check: give volume, faces, status, diagnostic, values or warning");
   ioStep.data = std::move(c);
 }
 
@@ -141,6 +171,14 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
       std::snprintf(buf, sizeof buf, " %s - (expected %.10g)", value.first.c_str(), value.second);
     line += buf;
     passed = passed && read && std::fabs(found - value.second) <= tol;
+  }
+  if (c.warning) {
+    std::vector<std::string> messages;
+    const Entry* e = ioPart.Find(c.feature);
+    const bool held = e && HoldsWarning(ioPart, e->feature, *c.warning, messages);
+    line += " warning " + (held ? *c.warning : messages.empty() ? std::string("-") : "\"" + messages[0] + "\"") +
+            " (expected " + *c.warning + ")";
+    passed = passed && held;
   }
   line += passed ? ": ok" : ": FAILED";
   ioRunner.AddCheckLine(line, passed);

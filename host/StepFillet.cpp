@@ -1,11 +1,19 @@
-// The "fillet" step: edges, and faces' edges, of the current body rounded at one radius along
-// their tangent chains (or only as given: "minimal"), kept edges left sharp. A "set" changes the
-// radius and the propagation, adds and removes objects and adds kept edges. Points select on the
-// fillet's input.
+// The "fillet" step: edges, and faces' edges, of the current body rounded along their tangent chains
+// (or only as given: "minimal"), kept edges left sharp: at one radius, at one chord ("chordal"), or
+// at radii given at vertices of the chains ("radii"), varying between them ("variation": linear or
+// smooth); or the edges where features meet ("intersection": the first and the second features). A "set" changes the radius, the propagation, the radii and the variation, adds and removes
+// objects, adds kept edges and replaces the limits ("limits": planes the fillet stops at, kept on
+// the side each is given). Points select on the fillet's input.
 #include <optional>
+
+#include <memory>
 
 #include "RecipeSteps.h"
 #include "ZOVIEdgeFillet.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVPrtPropagationTypes.h"
 
 namespace pymrecipe {
 
@@ -17,8 +25,24 @@ struct Pick {
   ZOVMathPoint point;
 };
 
+// A radius at a vertex near a point.
+struct RadiusAt {
+  ZOVMathPoint point;
+  double radius = 0;
+};
+
+// A limiting plane and the side the fillet stays on (0: its normal's side).
+struct Limit {
+  PlaneRef plane;
+  int orientation = 0;
+};
+
 struct FilletParams {
-  std::optional<double> radius;
+  std::optional<std::vector<Limit>> limits;
+  std::vector<std::string> first, second;  // "intersection": the operand features
+  std::optional<double> radius, chordal, conic;
+  std::optional<int> variation;  // 1 linear, 0 smooth
+  std::optional<std::vector<RadiusAt>> radii;
   std::optional<int> propagation;  // 0 tangency, 1 minimal
   std::optional<std::vector<Pick>> objects, add, remove, keep;
 };
@@ -53,17 +77,90 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
     else if (v == "minimal") p.propagation = 1;
     else r.Fail("\"propagation\" must be \"tangency\" or \"minimal\"");
   }
+  if (j.contains("chordal")) {
+    p.chordal = r.Coordinate(j["chordal"], "\"chordal\"");
+    if (*p.chordal <= 0) r.Fail("\"chordal\" must be above 0");
+  }
+  if (j.contains("conic")) p.conic = r.Number(j["conic"], "\"conic\"");
+  if (j.contains("variation")) {
+    const json& v = j["variation"];
+    if (v == "linear") p.variation = 1;
+    else if (v == "smooth") p.variation = 0;
+    else r.Fail("\"variation\" must be \"linear\" or \"smooth\"");
+  }
+  if (j.contains("radii")) {
+    const json& list = j["radii"];
+    const char* form = "{ \"vertex\": [x, y, z], \"radius\": r }";
+    if (!list.is_array() || list.empty()) r.Fail(std::string("\"radii\" must be a non-empty array of ") + form);
+    std::vector<RadiusAt> radii;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string what = "\"radii\" element " + std::to_string(i + 1);
+      const json& o = list[i];
+      if (o.is_object() && o.contains("edge"))
+        r.Fail(what + ": radius points on edges are not taken; give the radius at a vertex");
+      if (!o.is_object() || o.size() != 2 || !o.contains("vertex") || !o.contains("radius"))
+        r.Fail(what + " must be " + form);
+      RadiusAt at;
+      at.point = r.Point3(o["vertex"], what + " vertex point");
+      at.radius = r.Coordinate(o["radius"], what + " radius");
+      if (at.radius <= 0) r.Fail(what + " radius must be above 0");
+      radii.push_back(at);
+    }
+    p.radii = radii;
+  }
+  if (j.contains("limits")) {
+    const json& list = j["limits"];
+    if (!list.is_array()) r.Fail("\"limits\" must be an array of { \"plane\": PLANE, \"orientation\": 0 or 1 }");
+    std::vector<Limit> limits;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string what = "\"limits\" element " + std::to_string(i + 1);
+      const json& o = list[i];
+      if (!o.is_object() || !o.contains("plane")) r.Fail(what + " must be { \"plane\": PLANE, \"orientation\": 0 or 1 }");
+      r.OnlyKeys(o, {"plane", "orientation"}, what);
+      Limit l;
+      l.plane = r.Plane(o["plane"], what + " plane");
+      if (o.contains("orientation")) {
+        const json& v = o["orientation"];
+        if (!v.is_number_integer() || (v != 0 && v != 1)) r.Fail(what + " orientation must be 0 or 1");
+        l.orientation = v.get<int>();
+      }
+      limits.push_back(l);
+    }
+    p.limits = limits;
+  }
+  if ((p.radius ? 1 : 0) + (p.chordal ? 1 : 0) + (p.radii ? 1 : 0) > 1)
+    r.Fail("give one of \"radius\", \"chordal\" and \"radii\"");
   if (j.contains("objects")) p.objects = ReadPicks(r, j["objects"], "objects", true);
   if (j.contains("add")) p.add = ReadPicks(r, j["add"], "add", true);
   if (j.contains("remove")) p.remove = ReadPicks(r, j["remove"], "remove", true);
   if (j.contains("keep")) p.keep = ReadPicks(r, j["keep"], "keep", false);
 }
 
+// The operand features of an intersection edge: names of features earlier steps made.
+std::vector<std::string> Operands(ParseContext& ioContext, const StepReader& r, const json& j, const std::string& iWhat) {
+  if (!j.is_array() || j.empty()) r.Fail(iWhat + " must be a non-empty array of feature names");
+  std::vector<std::string> names;
+  for (size_t i = 0; i < j.size(); ++i)
+    names.push_back(ioContext.Named(r, j[i], iWhat + " element " + std::to_string(i + 1), StepKind::kFeature, "feature"));
+  return names;
+}
+
 void ParseFillet(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   ioStep.name = ioContext.Define(r, j["fillet"], "the feature's name", ioStep);
   FilletParams p;
   ReadFillet(r, j, p);
-  if (!p.radius) r.Fail("\"radius\" is missing");
+  if (j.contains("intersection")) {
+    const json& x = j["intersection"];
+    if (j.contains("objects")) r.Fail("give \"objects\" or \"intersection\", not both");
+    if (!x.is_object() || !x.contains("first") || !x.contains("second"))
+      r.Fail("\"intersection\" must be { \"first\": [FEATURE, ...], \"second\": [FEATURE, ...] }");
+    r.OnlyKeys(x, {"first", "second"}, "\"intersection\"");
+    p.first = Operands(ioContext, r, x["first"], "\"intersection\" \"first\"");
+    p.second = Operands(ioContext, r, x["second"], "\"intersection\" \"second\"");
+    if (p.propagation) r.Fail("an intersection fillet takes no \"propagation\"");
+  }
+  if (!p.radius && !p.chordal && !p.radii) r.Fail("\"radius\", \"chordal\" or \"radii\" is missing");
+  if (p.variation && !p.radii) r.Fail("\"variation\" needs \"radii\"");
   ioStep.data = std::move(p);
 }
 
@@ -87,17 +184,96 @@ ZOVListValZOVISpecObject_var Select(PartSession& ioPart, const Step& iStep, cons
   return list;
 }
 
+// References to the vertices of the radius points on the result before iBefore (the current one when null).
+std::vector<ZOVISpecObject_var> SelectRadii(PartSession& ioPart, const Step& iStep, const FilletParams& p,
+                                            const Entry* iBefore) {
+  std::vector<ZOVISpecObject_var> vertices;
+  for (size_t i = 0; p.radii && i < p.radii->size(); ++i)
+    vertices.push_back(ioPart.SelectVertex(iStep, (*p.radii)[i].point,
+                                           "\"radii\" element " + std::to_string(i + 1) + " vertex point", iBefore));
+  return vertices;
+}
+
+// The limiting elements of the limits, on the result before iBefore (the current one when null).
+std::vector<ZOVISpecObject_var> LimitElements(PartSession& ioPart, const Step& iStep, const FilletParams& p,
+                                              const Entry* iBefore) {
+  std::vector<ZOVISpecObject_var> elements;
+  for (size_t i = 0; p.limits && i < p.limits->size(); ++i)
+    elements.push_back(ioPart.PlaneElement(iStep, (*p.limits)[i].plane,
+                                           "\"limits\" element " + std::to_string(i + 1) + " plane", iBefore));
+  return elements;
+}
+
+// The fillet's limiting elements replaced by the limits.
+void PlaceLimits(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const std::vector<ZOVISpecObject_var>& iElements) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> old(iFillet->GetLimitingElements());
+  for (int i = old ? old->Size() : 0; i >= 1; --i) iFillet->RemoveLimitingElement(i);
+  for (size_t i = 0; i < iElements.size(); ++i) {
+    iFillet->AddLimitingElement(iElements[i]);
+    iFillet->SetLimitingElementOrientation(int(i) + 1, (*p.limits)[i].orientation);
+  }
+}
+
+// A conic section of the ratio (the build refuses a ratio outside 0 to 1).
+void PlaceConic(const ZOVIPrtEdgeFillet_var& iFillet, double iRatio) {
+  int mode = 1;
+  iFillet->SetConicMode(&mode);
+  iFillet->SetConicParameter(&iRatio);
+}
+
+// Each radius at its vertex: the radius object standing there valued, else a new one.
+void PlaceRadii(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const std::vector<ZOVISpecObject_var>& iVertices) {
+  for (size_t i = 0; i < iVertices.size(); ++i) {
+    const double radius = (*p.radii)[i].radius;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(iFillet->GetRadiusPoints());
+    bool placed = false;
+    ZOVIMfBRepFeature_var vertex(iVertices[i].get());
+    for (int k = 1; points && vertex && k <= points->Size() && !placed; ++k) placed = vertex->IsSameAs((*points)[k].get());
+    if (placed) {
+      iFillet->SetRadiusAtPoint(iVertices[i], radius);
+    } else {
+      ZOVISpecObject_var none;
+      iFillet->AddRadiusPoint(ZOVBaseUnknown_var(iVertices[i].get()), radius, none);
+    }
+  }
+}
+
 void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const FilletParams& p = DataOf<FilletParams>(iStep);
   // Objects are chosen on the result before the fillet joins the part.
   ZOVListValZOVISpecObject_var objects = Select(ioPart, iStep, p.objects, "objects", nullptr);
+  if (!p.first.empty()) {
+    ZOVListValZOVISpecObject_var first, second;
+    for (const std::string& n : p.first) first.Append(ioPart.Find(n)->feature);
+    for (const std::string& n : p.second) second.Append(ioPart.Find(n)->feature);
+    ZOVISpecObject_var edge = CreateIntersectionEdge(first, second);
+    if (!edge) PartSession::Fail(iStep, "\"intersection\": no intersection edge could be made");
+    objects.Append(edge);
+  }
   ZOVListValZOVISpecObject_var keep = Select(ioPart, iStep, p.keep, "keep", nullptr);
+  std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, nullptr);
+  std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, nullptr);
   Entry& e = ioPart.Add(iStep, iStep.name);
   const bool made = ioPart.MakeFeature(e, iStep, "fillet", [&] {
-    return ioPart.Factory()->CreateSolidFillet(&objects, p.propagation.value_or(0), *p.radius, p.keep ? &keep : nullptr,
-                                               ZOVISpecObject_var());
+    const int propagation = p.first.empty() ? p.propagation.value_or(0) : int(ZOVPrtFilletIntersectionEdges);
+    ZOVListValZOVISpecObject_var* kept = p.keep ? &keep : nullptr;
+    if (!p.radii)
+      return ioPart.Factory()->CreateSolidFillet(&objects, propagation, p.radius ? *p.radius : *p.chordal, kept,
+                                                 ZOVISpecObject_var());
+    return ioPart.Factory()->CreateSolidFillet(&objects, propagation, p.variation.value_or(1), kept, ZOVISpecObject_var());
   });
-  if (made) ioPart.Update(e);
+  if (!made) return;
+  ZOVTry {
+    if (p.chordal) ZOVIPrtEdgeFillet_var(e.feature.get())->SetChordalMode(1);
+    if (p.radii) PlaceRadii(ZOVIEdgeFillet_var(e.feature.get()), p, vertices);
+    if (p.limits) PlaceLimits(ZOVIEdgeFillet_var(e.feature.get()), p, limits);
+    if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(e.feature.get()), *p.conic);
+  }
+  ZOVCatch(ZOVError, err) {
+    PartSession::SettingFailed(e, err);
+  }
+  ZOVEndTry;
+  ioPart.Update(e);
 }
 
 void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
@@ -112,12 +288,23 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ZOVListValZOVISpecObject_var add = Select(ioPart, iStep, p.add, "add", &ioEntry);
   ZOVListValZOVISpecObject_var remove = Select(ioPart, iStep, p.remove, "remove", &ioEntry);
   ZOVListValZOVISpecObject_var keep = Select(ioPart, iStep, p.keep, "keep", &ioEntry);
+  std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, &ioEntry);
+  std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, &ioEntry);
   ZOVTry {
     if (p.remove && remove.Size()) fillet->RemoveEdges(remove);
     if (p.add && add.Size()) fillet->AddObjectsToFillet(add);
     if (p.keep && keep.Size()) fillet->AddKeepEdges(keep);
     if (p.radius) PartSession::Refused(ioEntry, fillet->SetRadius(*p.radius), "radius", *p.radius);
     if (p.propagation) PartSession::Refused(ioEntry, fillet->SetPropagation(*p.propagation), "propagation");
+    if (p.chordal) {
+      ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetChordalMode(1);
+      PartSession::Refused(ioEntry, fillet->SetRadius(*p.chordal), "chordal", *p.chordal);
+    }
+    if (p.radius && !p.chordal) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetChordalMode(0);
+    if (p.variation) fillet->SetVariation(*p.variation);
+    if (p.radii) PlaceRadii(fillet, p, vertices);
+    if (p.limits) PlaceLimits(fillet, p, limits);
+    if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(ioEntry.feature.get()), *p.conic);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(ioEntry, err);
@@ -128,11 +315,11 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 }  // namespace
 
 extern const StepKind kFilletStep{"fillet",
-                                  {"objects", "radius", "propagation", "keep"},
+                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits", "intersection", "conic"},
                                   &ParseFillet,
                                   &RunFillet,
                                   StepKind::kFeature,
-                                  {"radius", "propagation", "add", "remove", "keep"},
+                                  {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation", "limits", "conic"},
                                   &ParseFilletSet,
                                   &SetFillet};
 

@@ -1,6 +1,7 @@
 // Journals of results made by OpenCASCADE shape builders.
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -15,6 +16,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 
+#include "ZOVOccFilletLaws.h"
 #include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
 
@@ -110,7 +112,9 @@ TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
 }
 
 int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
-                      ZOVRoxJournalList* iJournal, ZOVBody*& oResult, std::string& oMessage) {
+                      const std::vector<ZOVOccFilletContour>& iVariable,
+                      const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, ZOVRoxJournalList* iJournal,
+                      ZOVBody*& oResult, std::string& oMessage) {
   oResult = nullptr;
   try {
     // A compound of one solid is filleted as that solid (the modeller's corners need it).
@@ -127,18 +131,26 @@ int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector
       int known = given.Extent();
       if (given.Add(e.first) > known) fillet.Add(e.second, TopoDS::Edge(e.first));
     }
+    for (const ZOVOccFilletContour& c : iVariable)
+      if (!ZOVOccAddVariableContour(fillet, c, oMessage)) return 1;
     fillet.Build();
     if (!fillet.IsDone()) {
       oMessage = fillet.NbFaultyContours() ? "the radius does not fit a contour" : "fillet not done";
       return 1;
     }
-    TopoDS_Shape r = fillet.Shape();
+    std::unique_ptr<ZOVOccLimitedFillet> limited;
+    if (!iLimits.empty()) {
+      limited.reset(new ZOVOccLimitedFillet(shape, fillet, iLimits, oMessage));
+      if (!limited->IsDone()) return 1;
+    }
+    BRepBuilderAPI_MakeShape& made = limited ? static_cast<BRepBuilderAPI_MakeShape&>(*limited) : fillet;
+    TopoDS_Shape r = made.Shape();
     if (r.IsNull() || !TopExp_Explorer(r, TopAbs_SOLID).More() || !BRepCheck_Analyzer(r).IsValid()) {
       oMessage = "fillet result is no valid solid";
-      return 3;
+      return limited ? 1 : 3;
     }
     oResult = ZOVOccCreateBody(iFactory, r);
-    ZOVOccJournalFromMakeShape(iJournal, oResult, {iBody}, fillet, ZOVRoxInfoNone);
+    ZOVOccJournalFromMakeShape(iJournal, oResult, {iBody}, made, ZOVRoxInfoNone);
     return 0;
   } catch (const Standard_Failure& f) {
     oMessage = f.GetMessageString() ? f.GetMessageString() : "modeller failure";

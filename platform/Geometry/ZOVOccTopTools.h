@@ -10,6 +10,8 @@
 
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <TopoDS_Face.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Pnt.hxx>
 
 #include "ZOVOccAccess.h"
 
@@ -25,9 +27,42 @@ ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody*
 // the factory and the journal is filled from the modeller's history (fillet faces created, 21, from the
 // edges they replace). Answers 0 on success, 1 when the modeller made no fillet (oMessage tells why),
 // 2 when it raised, 3 when its result is no valid solid; nothing is made then.
+//
+// Variable contours (iVariable): the tangent chain of a seed edge, its radius given at points (an
+// edge of the chain and the arc-length ratio along it from the edge's first vertex), constant before
+// the first point and after the last. Linear: the radius varies linearly in arc length between
+// consecutive points (the modeller's interpolating law through samples of that law, 16 per interval:
+// the swept area is within 1e-5 of the linear one); smooth: the modeller's interpolating law through
+// the points. A point on no edge of its chain makes no fillet (1).
+struct ZOVOccFilletRadiusAt {
+  TopoDS_Shape edge;
+  double ratio = 0.0, radius = 0.0;
+};
+struct ZOVOccFilletContour {
+  TopoDS_Shape seed;
+  std::vector<ZOVOccFilletRadiusAt> radii;
+  bool linear = true;
+};
+//
+// Limits (iLimits: a plane through the point, normal to the direction): the fillet is kept on the side
+// the direction points to of every limit, the input elsewhere (a limit that leaves the result no
+// valid solid makes no fillet, 1).
 ZOV_EXPORT int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,
-                                 const std::vector<std::pair<TopoDS_Shape, double>>& iEdges, ZOVRoxJournalList* iJournal,
+                                 const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
+                                 const std::vector<ZOVOccFilletContour>& iVariable,
+                                 const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, ZOVRoxJournalList* iJournal,
                                  ZOVBody*& oResult, std::string& oMessage);
+inline int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,
+                             const std::vector<std::pair<TopoDS_Shape, double>>& iEdges, ZOVRoxJournalList* iJournal,
+                             ZOVBody*& oResult, std::string& oMessage) {
+  return ZOVOccFilletEdges(iFactory, iBody, iEdges, {}, {}, iJournal, oResult, oMessage);
+}
+
+// The radius of a circular section whose chord is iChord at a point of an edge of the shape (arc-length
+// ratio from its first vertex): chord / (2 sin(a/2)), a the angle between the normals of the edge's
+// two faces there. False when the edge has not two faces or they are tangent there.
+ZOV_EXPORT bool ZOVOccChordToRadius(const TopoDS_Shape& iShape, const TopoDS_Shape& iEdge, double iRatio, double iChord,
+                                    double& oRadius);
 
 // Faces grouped into shells of faces that share edges (connected groups, in the order of their first
 // face), as a compound of shells; the faces are kept as they are (same sub-shapes).

@@ -1,4 +1,4 @@
-// Advanced fillet operator: constant-radius ribbons in one modeller run.
+// Advanced fillet operator: constant and variable ribbons in one modeller run.
 #include "ZOVVebbDynAdvancedFillet.h"
 
 #include <cmath>
@@ -29,6 +29,10 @@ void ZOVIVebbDynAdvancedFillet::Append(ZOVDynFilletRibbon* iRibbon) {
 
 void ZOVIVebbDynAdvancedFillet::SetFilletLongPropagation() { _longPropagation = 1; }
 
+void ZOVIVebbDynAdvancedFillet::AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection) {
+  _limits.emplace_back(iPoint, iDirection);
+}
+
 void ZOVIVebbDynAdvancedFillet::SetContinuityLevel(int iLevel, double) { _continuity = iLevel; }
 
 // The settings the modeller has no counterpart for, recorded once each at the run.
@@ -36,7 +40,7 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (_zeroSetback) RecordUnhonoured("ZeroSetbackActivation=1");
   if (_continuity) RecordUnhonoured("ContinuityLevel=" + ZOVUnicodeString(std::to_string(_continuity).c_str()));
   bool minimal = false, keep = false, conic = false, segmentation = false, relimitation = false, fill = false,
-       automatic = false, variable = false;
+       automatic = false;
   for (ZOVDynFilletRibbon* r : _ribbons) {
     minimal |= r->GetPropagation() == 0;
     keep |= r->GetKeepEdges().Size() > 0 || r->GetKeepEdgeMode() != 0;
@@ -45,7 +49,6 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
     relimitation |= r->GetRelimitationMode() != 0;
     fill |= r->GetFillMode() != 0;
     automatic |= r->GetPropagAutoMode() != 0;
-    variable |= r->IsVariable() != 0;
   }
   if (minimal) RecordUnhonoured("Propagation=0 (minimal): the tangent chain is filleted");
   if (keep) RecordUnhonoured("KeepEdges: no edge is kept");
@@ -54,7 +57,6 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (relimitation) RecordUnhonoured("RelimitationMode");
   if (fill) RecordUnhonoured("FillMode");
   if (automatic) RecordUnhonoured("PropagAutoMode");
-  if (variable) RecordUnhonoured("Variable: the first radius of each ribbon is used");
 }
 
 namespace {
@@ -69,28 +71,60 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
   if (sRunFailure) ZOVThrow(sRunFailure());
   if (!_body || _ribbons.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
   RecordRibbonSettings();
+  const TopoDS_Shape& solid = ZOVOccShape(_body.get());
+  auto edgeOfBody = [&](ZOVCell* iCell) -> const TopoDS_Shape& {
+    if (!iCell || iCell->GetDimension() != 1 || !_body->ContainsCell(iCell))
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+    return ZOVOccShape(iCell);
+  };
+  // A value as a radius: a chord turned into the radius of its section at the point.
+  auto radiusOf = [&](ZOVDynFilletRibbon* iRibbon, double iValue, const TopoDS_Shape& iEdge, double iRatio) {
+    if (iRibbon->GetFilletRadiusType() != 1) return iValue;
+    double radius = 0.0;
+    if (!ZOVOccChordToRadius(solid, iEdge, iRatio, iValue, radius))
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+    return radius;
+  };
   std::vector<std::pair<TopoDS_Shape, double>> edges;
+  std::vector<ZOVOccFilletContour> variable;
   for (ZOVDynFilletRibbon* ribbon : _ribbons) {
     auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(ribbon);
-    ZOVDynFilletRadius* radius = ribbon->GetRadii().Size() ? ribbon->GetRadii()[1] : nullptr;
-    if (!edgeRibbon || !radius || !(radius->GetValue() > 0.0) || edgeRibbon->GetEdges().Size() == 0)
+    const ZOVListPtrZOVDynFilletRadius& radii = ribbon->GetRadii();
+    if (!edgeRibbon || radii.Size() == 0 || edgeRibbon->GetEdges().Size() == 0)
       ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+    if (radii.Size() > 1 || radii[1]->GetEdge()) {
+      ZOVOccFilletContour contour;
+      contour.seed = edgeOfBody(edgeRibbon->GetEdges()[1]);
+      contour.linear = ribbon->GetRadiusVariation() == 1;
+      for (ZOVDynFilletRadius* r : radii) {
+        ZOVOccFilletRadiusAt at;
+        at.edge = edgeOfBody(r->GetEdge());
+        r->GetRatio(at.ratio);
+        at.radius = radiusOf(ribbon, r->GetValue(), at.edge, at.ratio);
+        if (!(at.radius > 0.0)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+        contour.radii.push_back(at);
+      }
+      variable.push_back(contour);
+      continue;
+    }
     for (ZOVCell* c : edgeRibbon->GetEdges()) {
-      if (c->GetDimension() != 1 || !_body->ContainsCell(c)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
-      const TopoDS_Shape& e = ZOVOccShape(c);
+      const TopoDS_Shape& e = edgeOfBody(c);
+      const double radius = radiusOf(ribbon, radii[1]->GetValue(), e, 0.5);
+      if (!(radius > 0.0)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
       bool known = false;
       for (const auto& given : edges) {
         if (!given.first.IsSame(e)) continue;
         known = true;
-        if (std::fabs(given.second - radius->GetValue()) > 1e-9)
-          ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletEdgeTwoRadii));
+        if (std::fabs(given.second - radius) > 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletEdgeTwoRadii));
       }
-      if (!known) edges.emplace_back(e, radius->GetValue());
+      if (!known) edges.emplace_back(e, radius);
     }
   }
   ZOVBody* result = nullptr;
   std::string message;
-  int status = ZOVOccFilletEdges(GetFactory(), _body, edges, GetJournal(), result, message);
+  std::vector<std::pair<gp_Pnt, gp_Dir>> limits;
+  for (const auto& l : _limits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
+  int status = ZOVOccFilletEdges(GetFactory(), _body, edges, variable, limits, GetJournal(), result, message);
   if (status == 1) {
     ZOVTopOpInError* error = ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade, message.c_str());
     const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();

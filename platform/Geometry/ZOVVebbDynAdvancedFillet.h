@@ -1,31 +1,62 @@
 #ifndef ZOVVebbDynAdvancedFillet_h
 #define ZOVVebbDynAdvancedFillet_h
-// Advanced fillet operator: ribbons of edges of a solid, each with its own constant radius, rounded in
-// one run of the modeller, which follows every edge's tangent chain. An edge given in several ribbons
-// at one radius is filleted once; at two radii the run fails.
+// Advanced fillet operator: ribbons of edges of a solid rounded in one run of the modeller, which
+// follows every edge's tangent chain. A ribbon has one radius (constant), or radii at points of edges
+// of its chain (variable: linear or smooth between them, constant before the first and after the last;
+// equal radii make it constant). A chordal ribbon's values are chords, each turned into the radius of
+// the circular section with that chord between the two faces there. An edge given in several constant
+// ribbons at one radius is filleted once; at two radii the run fails.
 //
 // Every setting is kept and can be read back. What the modeller cannot honour (a ribbon's minimal propagation,
 // kept edges, conic sections, segmentation, relimitation, fill and automatic modes, zero setback,
 // continuity) is listed by GetUnhonouredOptions; the result is the round that was computed.
 //
+// Point limits cut the fillet off at planes: the fillet is kept on one side of each, the input on the
+// other (the two joined in one solid, coplanar pieces merged).
+//
 // Journal: as ZOVTopEdgeFillet (fillet faces created, 21, from the edges they replace; trimmed faces
 // modified; filleted edges deleted).
 //
-// Errors: no ribbon, a ribbon without edge or radius, an edge that is no edge of the body: ZOVTopOpInError
-// 6103; an edge at two radii: ZOVTopOpInError 6102; a contour the modeller cannot round (a radius too
+// Errors: no ribbon, a ribbon without edge or radius, an edge that is no edge of the body, a radius
+// point on no edge of the body, a chord on an edge without two faces at an angle: ZOVTopOpInError 6103; an edge at two radii: ZOVTopOpInError 6102; a contour the modeller cannot round (a radius too
 // large, ...): ZOVTopOpInError 6101 located on that contour's edges; a modeller exception or an invalid
 // result: ZOVTopOpIntError 28.
+#include <utility>
+#include <vector>
+
+#include "ZOVMathDirection.h"
+#include "ZOVMathPoint.h"
 #include "ZOVTopOperator.h"
 
-// A radius of a ribbon (constant: one value).
+// A radius of a ribbon: a value (constant ribbon), or a value at a point of an edge of the ribbon's
+// chain, the arc-length ratio from the edge's first vertex (variable ribbon), with an optional further
+// real (kept, not used by the modeller).
 class ZOV_EXPORT ZOVDynFilletRadius {
  public:
   explicit ZOVDynFilletRadius(double iValue) : _value(iValue) {}
+  ZOVDynFilletRadius(double iValue, ZOVCell* iEdge, const double* iRatio, const double* iAdditional)
+      : _value(iValue), _edge(iEdge), _hasRatio(iRatio != nullptr), _ratio(iRatio ? *iRatio : 0.0),
+        _hasAdditional(iAdditional != nullptr), _additional(iAdditional ? *iAdditional : 0.0) {}
   double GetValue() const { return _value; }
   void SetValue(double iValue) { _value = iValue; }
+  ZOVCell* GetEdge() const { return _edge; }
+  // False without ratio.
+  bool GetRatio(double& oRatio) const {
+    oRatio = _ratio;
+    return _hasRatio;
+  }
+  bool GetAdditional(double& oValue) const {
+    oValue = _additional;
+    return _hasAdditional;
+  }
 
  private:
   double _value;
+  ZOVCell* _edge = nullptr;
+  bool _hasRatio = false;
+  double _ratio = 0.0;
+  bool _hasAdditional = false;
+  double _additional = 0.0;
 };
 typedef ZOVListPtr<ZOVDynFilletRadius> ZOVListPtrZOVDynFilletRadius;
 
@@ -55,6 +86,12 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   int GetFillMode() const { return _fill; }
   void SetPropagAutoMode(int iMode) { _auto = iMode; }
   int GetPropagAutoMode() const { return _auto; }
+  // Radius type: 0 radius, 1 chordal (each value is the chord of the section).
+  void SetFilletRadiusType(int iType) { _radiusType = iType; }
+  int GetFilletRadiusType() const { return _radiusType; }
+  // Law between the radius points of a variable ribbon: 1 linear in arc length, 0 smooth.
+  void SetRadiusVariation(int iVariation) { _variation = iVariation; }
+  int GetRadiusVariation() const { return _variation; }
 
  protected:
   ZOVDynFilletRibbon() = default;
@@ -62,7 +99,8 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
  private:
   ZOVListPtrZOVDynFilletRadius _radii;
   ZOVListPtrZOVCell _keepEdges;
-  int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0;
+  int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0,
+      _radiusType = 0, _variation = 1;
   double _conic = 0.0;
 };
 typedef ZOVListPtr<ZOVDynFilletRibbon> ZOVListPtrZOVDynFilletRibbon;
@@ -109,6 +147,10 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   int IsCallerBuildMode() const { return _callerBuild; }
   void SetLevel11Option(int iOption) { _level11 = iOption; }
   int GetLevel11Option() const { return _level11; }
+  // A limit: the fillet kept on the side of the plane through the point that the direction points
+  // to, the input elsewhere.
+  void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
+  int GetPointLimitCount() const { return int(_limits.size()); }
 
  protected:
   void RunOperator() override;
@@ -119,6 +161,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   ZOVListPtrZOVDynFilletRibbon _ribbons;
   int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
   bool _propagationOption = false, _zeroSetback = false;
+  std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;
 };
 
 // Null without factory or body, or when the body is not of exact topology.

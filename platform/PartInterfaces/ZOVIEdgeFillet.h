@@ -37,7 +37,15 @@
   /* A new list of the objects of all ribbons, in order (the caller deletes it). */                    \
   X(ZOVListValZOVISpecObject_var*, GetObjectsToFillet, (), ())                                         \
   /* 1 when every ribbon rounds at one constant radius. */                                             \
-  X(int, IsRadiusConstant, (), ())
+  X(int, IsRadiusConstant, (), ())                                                                     \
+  /* A radius point at a vertex of a variable ribbon's tangent chain ("PrtFilletInp10" when the point is on  \
+     no ribbon's chain). */                                                                             \
+  X(void, AddRadiusPoint, (const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer),  \
+    (iPoint, iValue, ioFormer))                                                                        \
+  /* Values the radius objects at the point of every variable ribbon. */                               \
+  X(void, SetRadiusAtPoint, (const ZOVISpecObject_var& iPoint, double iValue), (iPoint, iValue))        \
+  /* Variation of every variable ribbon: 1 linear, 0 smooth (other values ignored). */                 \
+  X(void, SetVariation, (int iVariation), (iVariation))
 #define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")
 

@@ -12,6 +12,10 @@
   X(HRESULT, AddLimitingElement, (const ZOVISpecObject_var& iElement), (iElement))                     \
   /* Removes the limiting element at a position (1-based) with its orientation; E_FAIL outside. */     \
   X(HRESULT, RemoveLimitingElement, (int iPosition), (iPosition))                                      \
+  /* Orientations of the limiting elements, one per position (0 unless set): 0 keeps the fillet on the  \
+     side of the element's normal, 1 on the other side. A new list the caller deletes. */               \
+  X(ZOVRawCollint*, GetOrientations, (), ())                                                           \
+  X(HRESULT, SetLimitingElementOrientation, (int iPosition, int iOrientation), (iPosition, iOrientation)) \
   /* The fillet workshop (5: made by a functional fillet, its father, which receives its errors). */   \
   X(HRESULT, SetFilletWorkShop, (int iWorkShop), (iWorkShop))                                          \
   X(HRESULT, GetFilletWorkShop, (int& oWorkShop), (oWorkShop))

@@ -20,7 +20,19 @@ class ZOVTopData;
   X(HRESULT, SetFailureReason, (int* iReason), (iReason))                                             \
   X(HRESULT, GetFailureReason, (int* oReason), (oReason))                                             \
   /* Conic mode (0 circular section). */                                                               \
-  X(HRESULT, GetConicMode, (int& oMode), (oMode))
+  X(HRESULT, GetConicMode, (int& oMode), (oMode))                                             \
+  /* Validation state of a variable fillet (-99 made without edges, 1 checked, 0 otherwise). */      \
+  X(int, GetVarFilletValidation, (), ())                                                              \
+  X(HRESULT, SetVarFilletValidation, (int iState), (iState))                                          \
+  /* 1 when "FeatureKeep" records no fillet type (none of its flags 8, 16, 32). */                    \
+  X(int, IsFeatureKeepUnset, (), ())                                                                  \
+  /* Records the fillet type (0, 1 or 2) in "FeatureKeep", its other bits kept. */                    \
+  X(HRESULT, SetFeatureKeep, (int* iType), (iType))                                                  \
+  /* Chordal mode 1: the radii are the chords of the sections. */                                     \
+  X(HRESULT, SetChordalMode, (int iMode), (iMode))                                                    \
+  /* Conic mode (1: a conic section of the ratio) and the ratio, its parameter made on first use. */   \
+  X(HRESULT, SetConicMode, (int* iMode), (iMode))                                                     \
+  X(HRESULT, SetConicParameter, (double* iRatio), (iRatio))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

@@ -5,6 +5,7 @@
 #include "ZOVIPad.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShape.h"
+#include "ZOVPrtFRecipe.h"
 
 using filletfix::A;
 
@@ -129,4 +130,26 @@ TEST_F(FilletUpdate, LimitingElementsAreRemovedFromEitherStorage) {
   EXPECT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(1));
   limits.reset(Edit(fillet)->GetLimitingElements());
   EXPECT_EQ(0, limits->Size());
+}
+
+TEST_F(FilletUpdate, AFilletMadeAfterARemovedOneRounds) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 10);
+  ZOVISpecObject_var first = Fillet(Select(pad, {{10, 0, 10}}), 2.0);
+  ASSERT_TRUE(first != NULL_var);
+  EXPECT_EQ("", padfix::UpdateFailure(first).key);
+  ZOVPrtFRecipe::Remove(first);
+  // A creation that throws removes its half-made fillet too.
+  ZOVListValZOVISpecObject_var edge = Select(pad, {{10, 0, 10}});
+  std::string key;
+  try {
+    Fillet(edge, 2.0, 0, &edge);
+  } catch (ZOVError* e) {
+    key = e->GetMsgId();
+    e->Flush();
+  }
+  EXPECT_EQ("PrtFilletInp17", key);
+  ZOVISpecObject_var second = Fillet(Select(pad, {{10, 0, 10}}), 2.0);
+  ASSERT_TRUE(second != NULL_var);
+  EXPECT_EQ("", padfix::UpdateFailure(second).key);
+  EXPECT_NEAR(2000 - 20 * A(2), padfix::Volume(padfix::BodyOut(second)), 1e-4);
 }

@@ -56,6 +56,8 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   ZOVListValZOVISpecObject_var* GetLimitingElements() { return nullptr; }
   HRESULT AddLimitingElement(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT RemoveLimitingElement(int) { return E_NOTIMPL; }
+  ZOVRawCollint* GetOrientations() { return nullptr; }
+  HRESULT SetLimitingElementOrientation(int, int) { return E_NOTIMPL; }
   HRESULT SetFilletWorkShop(int) { return E_NOTIMPL; }
   HRESULT GetFilletWorkShop(int&) { return E_NOTIMPL; }
   HRESULT SetRadius(double) { return E_NOTIMPL; }
@@ -69,12 +71,22 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   int GetCommonPropagation() { return 0; }
   ZOVListValZOVISpecObject_var* GetObjectsToFillet() { return new ZOVListValZOVISpecObject_var(FilletData().edges); }
   int IsRadiusConstant() { return FilletData().type != 1; }
+  void AddRadiusPoint(const ZOVBaseUnknown_var&, double, ZOVISpecObject_var&) {}
+  void SetRadiusAtPoint(const ZOVISpecObject_var&, double) {}
+  void SetVariation(int) {}
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {
     oMode = 0;
     return S_OK;
   }
+  int GetVarFilletValidation() { return 0; }
+  HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }
+  int IsFeatureKeepUnset() { return 1; }
+  HRESULT SetFeatureKeep(int*) { return E_NOTIMPL; }
+  HRESULT SetChordalMode(int) { return E_NOTIMPL; }
+  HRESULT SetConicMode(int*) { return E_NOTIMPL; }
+  HRESULT SetConicParameter(double*) { return E_NOTIMPL; }
 
   HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges) {
     for (int i = 1; i <= FilletData().edges.Size(); ++i) ioEdges.Append(FilletData().edges[i]);

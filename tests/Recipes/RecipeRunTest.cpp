@@ -101,6 +101,13 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"switch-explode.json", 6, 6, 500000 + 200 * 8, 11},
       // A 10 mm cube mirrored about YZ, then 5 high, then about x = 5: onto itself.
       {"mirror.json", 3, 3, 500, 6},
+      // A 10 mm cube, one top edge rounded from 1 to 3 (linear), then 1 to 1, then 1 to 3 smooth;
+      // the opposite top edge rounded with a chord of sqrt(2) (radius 1); a bottom edge at 2 cut off
+      // at x = 3, first kept below, then above.
+      // A 20 x 20 x 5 base, a 10 x 20 boss 10 high on half of it, the edge where they meet rounded at
+      // 2 (20 mm of it); the boss then 12 high.
+      {"intersection-fillet.json", 5, 2, 2000 + 2400 + 20 * 4 * (1 - kPi / 4), 12},
+      {"variable-fillet.json", 5, 6, 990.524 - 10 * (1 - kPi / 4) - 7 * 4 * (1 - kPi / 4), 10},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);
@@ -368,14 +375,16 @@ TEST(RecipeFailures, AFailedCheckExitsWithOneAndStillWritesTheSolid) {
     { "pad": "P", "profile": "S", "length": 5 },
     { "check": { "volume": 999, "tolerance": 0.5 } },
     { "check": { "feature": "P", "faces": 6, "status": "ok" } },
-    { "check": { "feature": "P", "diagnostic": "PrtPrismInp1" } } ] })",
+    { "check": { "feature": "P", "diagnostic": "PrtPrismInp1" } },
+    { "check": { "feature": "P", "warning": "PrtInt6" } } ] })",
                     "--step " + Quote(scratch.Path("p.step")));
   EXPECT_EQ(1, r.status) << r.out << r.err;
   auto checks = recipehost::CheckLines(r);
-  ASSERT_EQ(3u, checks.size()) << r.out;
+  ASSERT_EQ(4u, checks.size()) << r.out;
   EXPECT_NE(std::string::npos, checks[0].find("volume 1000.000 (expected 999 +- 0.5): FAILED")) << checks[0];
   EXPECT_EQ(": ok", checks[1].substr(checks[1].size() - 4)) << checks[1];
   EXPECT_NE(std::string::npos, checks[2].find("diagnostic - (expected PrtPrismInp1): FAILED")) << checks[2];
+  EXPECT_NE(std::string::npos, checks[3].find("warning - (expected PrtInt6): FAILED")) << checks[3];
   EXPECT_TRUE(ReadSTEP(scratch.Path("p.step")).read);
 }
 
@@ -429,6 +438,8 @@ TEST(RecipeMalformed, OneLineNamesTheStepAndTheRunStops) {
       {"set of a sketch", steps(sketch + R"(, { "set": { "feature": "S", "length": 1 } })"),
        "step 2 (set): \"S\" is a sketch"},
       {"check of nothing", steps(sketch + R"(, { "check": { "feature": "S" } })"), "step 2 (check): nothing to check"},
+      {"check of a warning of the part", steps(sketch + R"(, { "check": { "warning": "PrtInt6" } })"),
+       "step 2 (check): \"warning\" goes with \"feature\""},
       {"update false", steps(R"({ "update": false })"), "step 1 (update): \"update\" must be true"},
       {"two kinds in one step", steps(R"({ "pad": "P", "pocket": "Q", "profile": "S" })"),
        "step 1: one step cannot be both pad and pocket"},

@@ -23,6 +23,13 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetConicMode(int&) { return E_NOTIMPL; }
+  int GetVarFilletValidation() { return 0; }
+  HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }
+  int IsFeatureKeepUnset() { return 1; }
+  HRESULT SetFeatureKeep(int*) { return E_NOTIMPL; }
+  HRESULT SetChordalMode(int) { return E_NOTIMPL; }
+  HRESULT SetConicMode(int*) { return E_NOTIMPL; }
+  HRESULT SetConicParameter(double*) { return E_NOTIMPL; }
 };
 }  // namespace
 

@@ -3,6 +3,8 @@
 // Creation of the fillets: the constant edge fillet (one constant ribbon holding the radius,
 // propagation and kept edges; the objects filed into ribbons by the fillet itself) and its ribbon.
 // A creation that fails removes what it made and throws the error on.
+#include <functional>
+
 #include "ZOVPrtFBase.h"
 
 class ZOVPrtFFillet : public ZOVPrtFBase {
@@ -10,10 +12,29 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   ZOVISpecObject_var CreateConstantFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
                                           int iPropagation, double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                           const ZOVISpecObject_var& iDestination, int iContext);
+  // A variable edge fillet: a first constant ribbon (5 mm at the model's scale) carrying the kept
+  // edges, the fillet type 1 recorded, the edges filed in variable ribbons by tangent chain (without
+  // edges: one empty variable ribbon and the validation state -99); each variable ribbon gets the
+  // variation.
+  ZOVISpecObject_var CreateVariableFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
+                                          int iPropagation, int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
+                                          const ZOVISpecObject_var& iDestination, int iContext);
+  // A variable ribbon (fillet type 1), in no fillet.
+  ZOVISpecObject_var CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer);
+  // A radius object without parameter or point, in no fillet.
+  ZOVISpecObject_var CreateFilletRadius(const ZOVIContainer_var& iContainer);
   // A constant ribbon with its radius parameter (0 mm), in no fillet.
   ZOVISpecObject_var CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer);
   // An edge fillet with one empty constant ribbon, placed for the context.
   ZOVISpecObject_var CreateConstantEdgeFillet(const ZOVIContainer_var& iContainer, int iContext);
+
+ private:
+  // An edge fillet placed for the context with its first, constant ribbon (radius, propagation, kept
+  // edges) and its cliff-edge mode, completed by iComplete; a throwing completion removes it.
+  ZOVISpecObject_var MakeEdgeFillet(const ZOVIContainer_var& iContainer, double iRadius, int iPropagation,
+                                    const ZOVListValZOVISpecObject_var* iEdgesToKeep,
+                                    const ZOVISpecObject_var& iDestination, int iContext,
+                                    const std::function<void(const ZOVISpecObject_var&)>& iComplete);
 };
 
 #endif

@@ -1,8 +1,12 @@
 #include "ZOVPrtFFillet.h"
 
+#include "ZOVExtremeScaleServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVIPrtVariableEdgeFillet.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtErrors.h"
@@ -45,10 +49,10 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateConstantEdgeFillet(const ZOVIContainer_v
   return fillet;
 }
 
-ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& iContainer,
-                                                       const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
-                                                       double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
-                                                       const ZOVISpecObject_var& iDestination, int iContext) {
+ZOVISpecObject_var ZOVPrtFFillet::MakeEdgeFillet(const ZOVIContainer_var& iContainer, double iRadius, int iPropagation,
+                                                 const ZOVListValZOVISpecObject_var* iEdgesToKeep,
+                                                 const ZOVISpecObject_var& iDestination, int iContext,
+                                                 const std::function<void(const ZOVISpecObject_var&)>& iComplete) {
   LookUpStartUp(iContainer, strFillet);
   ZOVISpecObject_var fillet = Instanciate(iContainer, strEdgeFillet);
   if (!fillet) return fillet;
@@ -68,10 +72,8 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& 
     cst->SetRadius(iRadius);
     cst->SetPropagation(iPropagation);
     access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 1);
-    access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), kConstantFilletKeep);
-    ZOVIEdgeFillet_var edgeFillet(fillet.get());
     if (iEdgesToKeep && iEdgesToKeep->Size()) cst->AddKeepEdges(*iEdgesToKeep);
-    if (iElements && iElements->Size()) edgeFillet->AddObjectsToFillet(*iElements);
+    iComplete(fillet);
     ZOVPrtFRecipe::Stamp(fillet);
   } catch (ZOVError*) {
     // Nothing half-made stays: the fillet goes with its ribbons.
@@ -81,4 +83,58 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& 
   }
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return fillet;
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& iContainer,
+                                                       const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
+                                                       double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
+                                                       const ZOVISpecObject_var& iDestination, int iContext) {
+  return MakeEdgeFillet(iContainer, iRadius, iPropagation, iEdgesToKeep, iDestination, iContext,
+                        [&](const ZOVISpecObject_var& iFillet) {
+                          ZOVISpecAttrAccess_var(iFillet.get())
+                              ->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), kConstantFilletKeep);
+                          if (iElements && iElements->Size()) ZOVIEdgeFillet_var(iFillet.get())->AddObjectsToFillet(*iElements);
+                        });
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer) {
+  LookUpStartUp(iContainer, strEdgeRibbon);
+  ZOVISpecObject_var ribbon = Instanciate(iContainer, strVarEdgeRibbon);
+  if (ribbon) ZOVIPrtEdgeRibbon_var(ribbon.get())->SetFilletType(1);
+  return ribbon;
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateFilletRadius(const ZOVIContainer_var& iContainer) {
+  return Instanciate(iContainer, strFilletRadius);
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateVariableFillet(const ZOVIContainer_var& iContainer,
+                                                       const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
+                                                       int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
+                                                       const ZOVISpecObject_var& iDestination, int iContext) {
+  // The first ribbon's radius, 5 mm at the model's scale.
+  const double radius = 5.0 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  return MakeEdgeFillet(iContainer, radius, iPropagation, iEdgesToKeep, iDestination, iContext,
+                        [&](const ZOVISpecObject_var& iFillet) {
+    ZOVIPrtEdgeFillet_var ext(iFillet.get());
+    if (!ext) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    ext->SetVarFilletValidation(0);
+    int variable = 1;
+    ext->SetFeatureKeep(&variable);
+    auto propagateAndVary = [&](const ZOVISpecObject_var& iRibbon) {
+      if (ZOVIPrtEdgeRibbon_var r = ZOVIPrtEdgeRibbon_var(iRibbon.get())) r->SetPropagation(iPropagation);
+      if (ZOVIPrtVarEdgeRibbon_var r = ZOVIPrtVarEdgeRibbon_var(iRibbon.get())) r->SetVariation(iVariation);
+    };
+    if (!iElements) {
+      ZOVISpecObject_var var;
+      ZOVIPrtVariableEdgeFillet_var(iFillet.get())->AddVariableRibbon(var);
+      ext->SetVarFilletValidation(-99);
+      propagateAndVary(var);
+      return;
+    }
+    ZOVIEdgeFillet_var(iFillet.get())->AddObjectsToFillet(*iElements);
+    ZOVListValZOVISpecObject_var ribbons;
+    ZOVISpecAttrAccess_var(iFillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+    for (int i = 1; i <= ribbons.Size(); ++i) propagateAndVary(ribbons[i]);
+  });
 }

@@ -357,21 +357,13 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
 
 
 
-ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination, int iContext))
-ZOVPrtNotMadeYet(CreateFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination, int iContext))
 ZOVPrtNotMadeYet(CreateFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination, int iContext))
 ZOVPrtNotMadeYet(CreateFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination, int iContext))
-ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSolidFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSolidFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSolidFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSurfaceFillet, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSurfaceFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateSurfaceFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateEdgeRibbon, ())
-ZOVPrtNotMadeYet(CreateVarEdgeRibbon, ())
-ZOVPrtNotMadeYet(CreateFilletRadius, ())
 ZOVPrtNotMadeYet(CreateFaceFillet, (int iContext))
 ZOVPrtNotMadeYet(CreateVariableEdgeFillet, (int iContext))
 ZOVPrtNotMadeYet(CreateSetBack, ())
@@ -408,6 +400,42 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iEleme
 ZOVISpecObject_var ZOVPrtFactory::CreateCstEdgeRibbon() {
   OpenCatalog();
   return ZOVPrtFFillet().CreateCstEdgeRibbon(Container());
+}
+// Variable edge fillets: in the caller's context, in a solid (0) and on surfaces (1).
+ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
+                                               ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination,
+                                               int iContext) {
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateVariableFillet(Container(), iElements, iPropagation, iVariation, iEdgesToKeep,
+                                             iDestination, iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
+                                               ZOVIPrtFactory_SO iDestination, int iContext) {
+  return CreateFillet(iElements, iPropagation, iVariation, nullptr, iDestination, iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
+                                                    ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iElements, iPropagation, iVariation, iEdgesToKeep, iDestination, 0);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
+                                                    ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iElements, iPropagation, iVariation, nullptr, iDestination, 0);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
+                                                      ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iElements, iPropagation, iVariation, iEdgesToKeep, iDestination, 1);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
+                                                      ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iElements, iPropagation, iVariation, nullptr, iDestination, 1);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateVarEdgeRibbon() {
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateVarEdgeRibbon(Container());
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateFilletRadius() {
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateFilletRadius(Container());
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
   OpenCatalog();

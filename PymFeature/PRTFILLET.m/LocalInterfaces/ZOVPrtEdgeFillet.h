@@ -29,8 +29,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVISpecObject_var GetFirstEdge();
   int GetFilletType();
   double GetRadius() { return GetRadiusValue(); }
-  double GetRadiusAtPoint(const ZOVISpecObject_var&) { return GetRadiusValue(); }
-  ZOVListValZOVISpecObject_var* GetRadiusPoints() { return nullptr; }
+  // The radius of the radius object at the point, else the fillet's radius.
+  double GetRadiusAtPoint(const ZOVISpecObject_var& iPoint);
+  // The points of the radius objects of every ribbon (a new list).
+  ZOVListValZOVISpecObject_var* GetRadiusPoints();
   HRESULT SetRadius(double iRadius);
   HRESULT SetPropagation(int iPropagation);
   HRESULT AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects);
@@ -42,6 +44,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   int GetCommonPropagation();
   ZOVListValZOVISpecObject_var* GetObjectsToFillet();
   int IsRadiusConstant();
+  void AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer);
+  void SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
+  void SetVariation(int iVariation);
 
   // 0 when an edge reference to fillet no longer designates an edge of the input.
   int AreObjectsToFilletValid();
@@ -53,9 +58,23 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
  private:
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
+  // The resolve mode of the intersection edges among the objects, from the common propagation
+  // (3 gives 4, 4 gives 3, 5 gives 5, 6 gives 10, 7 gives 2, any other 1); S_OK once set.
+  HRESULT UpdateIntersectionResolveMode();
+  // The ribbon already holding an edge of the object's tangent chain (other than its own), or empty.
+  ZOVISpecObject_var RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody);
   // Operator ribbons of one spec ribbon (appended; each with its own radius, owned by the caller).
   void ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, double iFilletRadius,
-                              ZOVListPtrZOVCell& ioKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons);
+                              const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons);
+  // The operator ribbon of a variable ribbon (owned by the caller), or null when it has no usable
+  // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
+  // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input
+  // but no radius. "PrtFilletInp60", "PrtFilletInp11".
+  ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
+                                              const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+  // The limiting elements as the operator's limits, each on its side ("PrtFilletInp26" for one that
+  // gives no plane).
+  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator);
   ZOVIMfSynchroFailureReportMng_var Warnings();
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.

@@ -21,6 +21,9 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   HRESULT AddLimitingElement(const ZOVISpecObject_var& iElement);
   // The position counts along GetLimitingElements, whichever storage holds the element.
   HRESULT RemoveLimitingElement(int iPosition);
+  // Kept in the orientation list at the positions of GetLimitingElements.
+  ZOVRawCollint* GetOrientations();
+  HRESULT SetLimitingElementOrientation(int iPosition, int iOrientation);
   HRESULT SetFilletWorkShop(int iWorkShop);
   // 0 when unset (the out value untouched without attribute access).
   HRESULT GetFilletWorkShop(int& oWorkShop);

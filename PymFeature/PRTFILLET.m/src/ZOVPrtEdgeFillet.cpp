@@ -10,12 +10,18 @@
 #include "ZOVIFillet.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
+#include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtFilletRadius.h"
 #include "ZOVIPrtFunctionalFillet.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVIPrtVariableEdgeFillet.h"
+#include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -30,7 +36,9 @@
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtFilletAttributes.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVVebbDynAdvancedFillet.h"
@@ -40,6 +48,10 @@ ZOVImplementTIE(ZOVIEdgeFillet, ZOVPrtEdgeFillet);
 ZOVImplementTIE(ZOVIFillet, ZOVPrtEdgeFillet);
 ZOVImplementTIE(ZOVIShape, ZOVPrtEdgeFillet);
 
+using ZOVPrtFilletAttributes::Integer;
+using ZOVPrtFilletAttributes::SameReference;
+using ZOVPrtFilletAttributes::StoredValue;
+
 namespace {
 
 const char kMsgCatalog[] = "ZOVPrtErrorMsg";
@@ -47,6 +59,18 @@ const char kMsgCatalog[] = "ZOVPrtErrorMsg";
 // Decoded cells of a reference in a context, as cells of the body (one per sub-shape, no reference).
 void CellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
                  ZOVListPtrZOVCell& ioCells, int* oStatus = nullptr) {
+  // An intersection edge: its edges in the context's result.
+  if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iReference.get())) {
+    ZOVListPtrZOVEdge edges;
+    ZOVRawCollint orientations;
+    intersection->GetIntersectionEdgesOriented(edges, orientations, iContext);
+    for (ZOVEdge* e : edges) {
+      ZOVCell* own = iBody ? iBody->FindSameCell(e) : nullptr;
+      if (own && !ioCells.Locate(own)) ioCells.Append(own);
+      e->Release();
+    }
+    return;
+  }
   ZOVListPtrZOVCell decoded;
   if (FAILED(ZOVBRepDecode(iReference.get(), iContext.get(), decoded, oStatus))) return;
   for (ZOVCell* c : decoded) {
@@ -69,29 +93,6 @@ void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
         if (own && !ioEdges.Locate(own)) ioEdges.Append(own);
       }
     }
-  }
-}
-
-double StoredValue(const ZOVISpecObject_var& iParm) {
-  ZOVIParmAsStored_var stored(iParm.get());
-  return stored ? stored->ValueStored() : 0.0;
-}
-
-int IntegerAttribute(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iDefault) {
-  int value = iDefault;
-  if (iAccess && iKey && iAccess->HasAttribute(iKey) && SUCCEEDED(iAccess->GetIntegerValue(iKey, value))) return value;
-  return iDefault;
-}
-
-// Comparison of two references; a reference that cannot be compared matches nothing.
-bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
-  ZOVIMfBRepFeature_var a(iA.get());
-  if (!a || !iB) return false;
-  try {
-    return a->IsSameAs(iB.get()) != 0;
-  } catch (ZOVError* e) {
-    e->Flush();
-    return false;
   }
 }
 
@@ -144,7 +145,7 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::GetFirstEdge() {
 
 int ZOVPrtEdgeFillet::GetFilletType() {
   ZOVISpecAttrAccess_var access = Access();
-  int keep = IntegerAttribute(access.get(), ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), 0);
+  int keep = Integer(access.get(), ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), 0);
   if (keep & 16) return 1;
   if (keep & 8) return 0;
   if (keep & 32) return 2;
@@ -195,6 +196,73 @@ int ZOVPrtEdgeFillet::AreObjectsToFilletValid() {
   return 1;
 }
 
+ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetRadiusPoints() {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(new ZOVListValZOVISpecObject_var);
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> own(var ? var->GetRadiusPoints() : nullptr);
+    for (int k = 1; own && k <= own->Size(); ++k)
+      if ((*own)[k]) points->Append((*own)[k]);
+  }
+  return points.release();
+}
+
+double ZOVPrtEdgeFillet::GetRadiusAtPoint(const ZOVISpecObject_var& iPoint) {
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    double value = var ? var->GetRadius(iPoint) : -1.0;
+    if (value >= 0.0) return value;
+  }
+  return GetRadiusValue();
+}
+
+void ZOVPrtEdgeFillet::SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue) {
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var->SetRadius(iPoint, iValue);
+}
+
+void ZOVPrtEdgeFillet::SetVariation(int iVariation) {
+  if (iVariation != 0 && iVariation != 1) return;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var->SetVariation(iVariation);
+}
+
+void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
+  ZOVISpecObject_var point(iPoint.get());
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!point || !spec) return;
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVListPtrZOVCell at;
+  CellsInBody(point, featureIn, body, at);
+  ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
+  // The variable ribbon whose tangent chain passes through the vertex.
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; vertex && i <= ribbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
+    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
+    std::unique_ptr<ZOVListPtrZOVEdge> chain(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()),
+                                                            (*objects)[1], ZOVPrtFilletTangency, ZOVBody_var(body), 0,
+                                                            spec));
+    for (int k = 1; chain && k <= chain->Size(); ++k) {
+      ZOVVertex *start = nullptr, *end = nullptr;
+      (*chain)[k]->GetVertices(start, end);
+      if ((start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex))) {
+        radii->AddRadiusPoint(point, iValue, ioFormer);
+        return;
+      }
+    }
+  }
+  ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Edits
 
@@ -211,16 +279,34 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
     if (ZOVIPrtEdgeRibbon_var ribbon = ZOVIPrtEdgeRibbon_var(ribbons[i].get())) ribbon->SetPropagation(iPropagation);
+  return UpdateIntersectionResolveMode();
+}
+
+HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
+  const int propagation = GetCommonPropagation();
+  const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 ? 5 : propagation == 6 ? 10
+                   : propagation == 7 ? 2 : 1;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  for (int i = 1; i <= objects->Size(); ++i)
+    if (ZOVIMfIntersectionEdge_var edge = ZOVIMfIntersectionEdge_var((*objects)[i].get()))
+      if (FAILED(SetIntersectionResolveMode(edge, mode))) return E_FAIL;
   return S_OK;
 }
 
 HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects) {
   ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access = Access();
-  if (!spec || !access) return E_FAIL;
+  if (!spec) return E_FAIL;
+  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
+  // Ribbon organisation: 0 a constant ribbon per object; 1 by tangent chain into variable ribbons;
+  // 2 by tangent chain into constant ribbons.
+  ZOVIPrtEdgeFillet_var ext(spec.get());
+  int mode = 1;
+  if (ext && ext->IsFeatureKeepUnset()) mode = GetFilletType();
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
+  for (int i = 1; i <= iObjects.Size(); ++i)
+    if (ZOVIMfRsur_var(iObjects[i].get())) mode = 0;
 
   // Nothing already filleted or kept is filleted again.
   std::unique_ptr<ZOVListValZOVISpecObject_var> current(GetObjectsToFillet());
@@ -230,7 +316,11 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
     for (int i = 1; i <= iObjects.Size(); ++i) {
       const ZOVISpecObject_var& object = iObjects[i];
       ZOVIMfRedge_var edge(object.get());
-      if (body && edge && edge->IsValid(featureIn) != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
+      if (body && edge) {
+        int valid = edge->IsValid(featureIn);
+        if (valid == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
+        if (valid != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp31"));
+      }
       if (!ZOVIMfBRepFeature_var(object.get())) continue;
       for (int j = 1; j <= current->Size(); ++j)
         if (SameReference(object, (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
@@ -238,63 +328,97 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
         if (SameReference(object, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
     }
   }
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
 
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtEdgeRibbon_var first(ribbons.Size() == 1 ? ribbons[1].get() : nullptr);
   std::unique_ptr<ZOVListValZOVISpecObject_var> firstObjects(first ? first->GetObjects() : nullptr);
   bool singleEmpty = first && ZOVIPrtCstEdgeRibbon_var(first.get()) && firstObjects->Size() == 0;
   int propagation = GetCommonPropagation();
-  double radius = GetRadiusValue();
-  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
+  if (propagation >= 2 && propagation <= 9) mode = 0;
   ZOVIDescendants_var children(spec.get());
+  auto newConstantRibbon = [&]() {
+    ZOVISpecObject_var ribbon = factory ? factory->CreateCstEdgeRibbon() : ZOVISpecObject_var();
+    if (!ribbon) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    if (children) children->AddChild(ribbon.get());
+    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbon.get(), 0);
+    return ZOVIPrtEdgeRibbon_var(ribbon.get());
+  };
+  auto fill = [&](const ZOVIPrtEdgeRibbon_var& iRibbon, const ZOVISpecObject_var& iObject, double iRadius) {
+    ZOVIPrtCstEdgeRibbon_var cst(iRibbon.get());
+    if (!cst) return;
+    cst->SetPropagation(propagation);
+    cst->SetRadius(iRadius);
+    ZOVListValZOVISpecObject_var one;
+    one.Append(iObject);
+    cst->AddObjects(one);
+  };
 
+  if (mode == 0) {
+    double radius = GetRadiusValue();
+    for (int i = 1; i <= iObjects.Size(); ++i) fill(singleEmpty && i == 1 ? first : newConstantRibbon(), iObjects[i], radius);
+    return UpdateIntersectionResolveMode();
+  }
+  int validation = 1;
   for (int i = 1; i <= iObjects.Size(); ++i) {
     const ZOVISpecObject_var& object = iObjects[i];
-    ZOVIPrtEdgeRibbon_var found;
-    if (singleEmpty && i == 1) {
-      found = first;
-    } else if (body && ZOVIMfRedge_var(object.get()) && propagation <= 1) {
-      // The ribbon already holding an edge of the object's tangent chain.
-      ZOVListPtrZOVCell own;
-      CellsInBody(object, featureIn, body, own);
-      std::unique_ptr<ZOVListPtrZOVEdge> chain;
-      try {
-        chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), object, ZOVPrtFilletTangency,
-                                   ZOVBody_var(body), 0, spec));
-      } catch (ZOVError* e) {
-        e->Flush();
-      }
-      ZOVListValZOVISpecObject_var all = Ribbons();
-      for (int r = 1; chain && !found && r <= all.Size(); ++r) {
-        ZOVIPrtEdgeRibbon_var ribbon(all[r].get());
-        std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon ? ribbon->GetObjects() : nullptr);
-        for (int k = 1; held && !found && k <= held->Size(); ++k) {
-          ZOVListPtrZOVCell cells;
-          CellsInBody((*held)[k], featureIn, body, cells);
-          for (ZOVEdge* e : *chain) {
-            bool ownEdge = own.Size() && own[1]->IsSameCell(e);
-            for (ZOVCell* c : cells)
-              if (!ownEdge && c->IsSameCell(e)) found = ribbon;
-          }
-        }
-      }
+    ZOVISpecObject_var found;
+    if (body && ZOVIMfBRepFeature_var(object.get())) {
+      found = RibbonOfChain(object, body);
+    } else {
+      validation = 0;
     }
     if (!found) {
-      ZOVISpecObject_var ribbon = factory ? factory->CreateCstEdgeRibbon() : ZOVISpecObject_var();
-      if (!ribbon) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-      if (children) children->AddChild(ribbon.get());
-      access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbon.get(), 0);
-      found = ZOVIPrtEdgeRibbon_var(ribbon.get());
-      ZOVIPrtCstEdgeRibbon_var cst(ribbon.get());
-      if (cst) cst->SetRadius(radius);
+      if (ext && ext->GetVarFilletValidation() == -99 && singleEmpty) {
+        found = ribbons[1];
+      } else if (mode == 1) {
+        ZOVIPrtVariableEdgeFillet_var variable(spec.get());
+        if (variable) variable->AddVariableRibbon(found);
+      } else {
+        found = ZOVISpecObject_var(newConstantRibbon().get());
+      }
+      if (ext) ext->SetVarFilletValidation(validation);
     }
-    if (!found) continue;
-    found->SetPropagation(propagation);
-    ZOVListValZOVISpecObject_var one;
-    one.Append(object);
-    found->AddObjects(one);
+    if (mode == 1) {
+      if (ZOVIPrtVariableEdgeFilletRibbon_var ribbon = ZOVIPrtVariableEdgeFilletRibbon_var(found.get()))
+        ribbon->AddEdge(object);
+    } else {
+      fill(ZOVIPrtEdgeRibbon_var(found.get()), object, 0.0);
+    }
   }
-  return S_OK;
+  return UpdateIntersectionResolveMode();
+}
+
+ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVListPtrZOVCell own;
+  CellsInBody(iObject, featureIn, iBody, own);
+  ZOVIPrtEdgeFillet_var ext(spec.get());
+  int flag = ext && ext->GetLevel() >= 13 ? 1 : 0;
+  std::unique_ptr<ZOVListPtrZOVEdge> chain;
+  try {
+    chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), iObject, ZOVPrtFilletTangency,
+                               ZOVBody_var(iBody), flag, spec));
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  ZOVListValZOVISpecObject_var all = Ribbons();
+  for (int r = 1; chain && r <= all.Size(); ++r) {
+    ZOVIPrtEdgeRibbon_var ribbon(all[r].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; held && k <= held->Size(); ++k) {
+      ZOVListPtrZOVCell cells;
+      CellsInBody((*held)[k], featureIn, iBody, cells);
+      for (ZOVEdge* e : *chain) {
+        if (own.Size() && own[1]->IsSameCell(e)) continue;
+        for (ZOVCell* c : cells)
+          if (c->IsSameCell(e)) return all[r];
+      }
+    }
+  }
+  return ZOVISpecObject_var();
 }
 
 HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjects) {
@@ -313,20 +437,15 @@ HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjec
           break;
         }
   }
-  // Ribbons left empty go, the last one stays (a fillet keeps one ribbon).
+  // Ribbons left empty go; the first one, which holds the fillet's radius and kept edges, stays.
   ribbons = Ribbons();
   ZOVIDescendants_var children(spec.get());
-  for (int r = ribbons.Size(); r >= 1 && Ribbons().Size() > 1; --r) {
+  for (int r = ribbons.Size(); r >= 2; --r) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[r].get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon ? ribbon->GetObjects() : nullptr);
     if (!held || held->Size()) continue;
-    // The kept edges live in the first ribbon: they move to the next one.
-    std::unique_ptr<ZOVListValZOVISpecObject_var> keep(r == 1 ? ribbon->GetKeepEdges() : nullptr);
     access->RemoveValue(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons[r].get());
-    if (children) children->RemoveChild(ribbons[r].get());
-    ZOVListValZOVISpecObject_var now = Ribbons();
-    if (keep && keep->Size() && now.Size())
-      if (ZOVIPrtEdgeRibbon_var next = ZOVIPrtEdgeRibbon_var(now[1].get())) next->AddKeepEdges(*keep);
+    if (children && children->GetPosition(ribbons[r].get()) > 0) children->RemoveChild(ribbons[r].get());
   }
   return S_OK;
 }
@@ -375,7 +494,7 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::BadEdges() {
 }
 
 void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                              double iFilletRadius, ZOVListPtrZOVCell& ioKeep,
+                                              double iFilletRadius, const ZOVListPtrZOVCell& iKeep,
                                               std::vector<ZOVDynFilletRibbon*>& ioRibbons) {
   ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
   if (!ribbon) return;
@@ -390,8 +509,101 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   if (edges.Size() == 0) return;
   auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(radius));
   op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
-  if (ioKeep.Size()) op->SetKeepEdges(ioKeep);
+  if (iKeep.Size()) op->SetKeepEdges(iKeep);
   ioRibbons.push_back(op);
+}
+
+ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
+                                                              const ZOVListPtrZOVCell& iKeep, bool& oNoRadius) {
+  oNoRadius = false;
+  ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+  ZOVISpecAttrAccess_var ribbonAccess(iRibbon.get());
+  if (!ribbon || !ribbonAccess) return nullptr;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVIPrtVarEdgeRibbon_var var(iRibbon.get());
+  const int variation = var ? var->GetVariation() : 0;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+  if (!objects || objects->Size() == 0) return nullptr;
+  ZOVListPtrZOVCell edges;
+  for (int i = 1; i <= objects->Size(); ++i) CellsInBody((*objects)[i], featureIn, iInputBody, edges);
+  if (edges.Size() == 0) return nullptr;
+
+  // Constant when every radius point holds the same value (exactly); without radius point a constant
+  // fillet's ribbon takes the fillet's radius.
+  ZOVListValZOVISpecObject_var radii =
+      ZOVPrtFilletAttributes::List(ribbonAccess.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
+  bool constant = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), 0) != 1;
+  if (!constant) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+    if (!points || points->Size() == 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp60"));
+  }
+  double radius = -1.0;
+  for (int i = 1; constant && i <= radii.Size(); ++i) {
+    ZOVIPrtFilletRadius_var point(radii[i].get());
+    double value = point ? point->GetRadiusValue() : -1.0;
+    if (i == 1) radius = value;
+    else if (value != radius) constant = false;
+  }
+  if (constant && radius < 0.0 && GetFilletType() == 0) radius = GetRadiusValue();
+
+  ZOVListPtrZOVDynFilletRadius opRadii;
+  if (constant) {
+    if (radius >= 0.0) opRadii.Append(new ZOVDynFilletRadius(radius));
+  } else {
+    for (int i = 1; i <= objects->Size(); ++i) {
+      ZOVIMfBRep_var reference((*objects)[i].get());
+      if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
+    }
+    std::unique_ptr<ZOVListPtrZOVEdge> chain;
+    chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
+                               ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
+                               ZOVBody_var(iInputBody), 0, spec));
+    // Each radius point on its edge of the chain; one that cannot be located adds nothing and leaves
+    // the others where they are.
+    for (int i = 1; i <= radii.Size(); ++i) {
+      ZOVIPrtFilletRadius_var point(radii[i].get());
+      if (!point) continue;
+      ZOVListPtrZOVCell at;
+      CellsInBody(point->GetVertex(), featureIn, iInputBody, at);
+      ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
+      for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
+        ZOVVertex *start = nullptr, *end = nullptr;
+        (*chain)[k]->GetVertices(start, end);
+        double ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
+        if (ratio < 0.0) continue;
+        opRadii.Append(new ZOVDynFilletRadius(point->GetRadiusValue(), (*chain)[k], &ratio, nullptr));
+        break;
+      }
+    }
+  }
+  if (opRadii.Size() == 0) {
+    oNoRadius = true;
+    return nullptr;
+  }
+  auto* op = new ZOVDynEdgeFilletRibbon(edges, nullptr);
+  for (ZOVDynFilletRadius* r : opRadii) op->GetRadii().Append(r);
+  op->SetVariable(constant ? 0 : 1);
+  op->SetRadiusVariation(variation);
+  op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
+  if (iKeep.Size()) op->SetKeepEdges(iKeep);
+  return op;
+}
+
+void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+  std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
+  for (int i = 1; elements && i <= elements->Size(); ++i) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane((*elements)[i].get());
+    // A limit that cannot be used fails the build: it is never passed over.
+    if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+    ZOVMathPoint origin;
+    ZOVMathDirection normal;
+    plane->GetOriginAndNormal(origin, normal);
+    if (orientations && i <= orientations->Size() && (*orientations)[i] == 1)
+      normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
+    ioOperator.AddPointLimit(origin, normal);
+  }
 }
 
 ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData** ioTopData) {
@@ -423,8 +635,11 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     ZOVIPrtEdgeFillet_var ext(spec.get());
     int conicMode = 0;
     if (ext) ext->GetConicMode(conicMode);
+    const bool chordal = ext && ext->IsChordalMode();
+    double conicRatio = 0.5;
     if (conicMode) {
-      double v = 0.5, t = 1e-05;
+      double& v = conicRatio;
+      const double t = 1e-05;
       ZOVISpecAttrAccess_var access = Access();
       ZOVISpecAttrKey* ratio = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
       if (access->HasAttribute(ratio) && access->GetSpecObject(ratio)) v = StoredValue(access->GetSpecObject(ratio));
@@ -438,6 +653,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
     }
     op->SetZeroSetbackActivation(false);
+    AddLimits(*op);
 
     // Kept edges found in the input (one that no longer designates an edge is passed over).
     ZOVListPtrZOVCell keep;
@@ -446,8 +662,32 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     double filletRadius = GetRadiusValue();
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     ZOVListPtrZOVCell none;
-    for (int i = 1; i <= specRibbons.Size(); ++i)
-      ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, i == 1 ? keep : none, ribbons);
+    ZOVListValZOVISpecObject_var unfilleted;
+    for (int i = 1; i <= specRibbons.Size(); ++i) {
+      ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
+      const ZOVListPtrZOVCell& ownKeep = ribbons.empty() ? keep : none;
+      if (ribbon && ribbon->GetFilletType() == 1) {
+        bool noRadius = false;
+        ZOVDynFilletRibbon* op = CreateVariableDynRibbon(specRibbons[i], iInputBody, ownKeep, noRadius);
+        if (op) ribbons.push_back(op);
+        std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius ? ribbon->GetObjects() : nullptr);
+        for (int k = 1; objects && k <= objects->Size(); ++k) unfilleted.Append((*objects)[k]);
+      } else {
+        ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, ownKeep, ribbons);
+      }
+    }
+    for (ZOVDynFilletRibbon* r : ribbons) {
+      if (chordal) r->SetFilletRadiusType(1);
+      if (conicMode) r->SetConicParameter(conicRatio);
+    }
+    // A ribbon with edges and no usable radius fails on its edges rather than staying sharp.
+    if (unfilleted.Size()) {
+      ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
+      for (int i = 1; i <= unfilleted.Size(); ++i) error->AddSickFeature(unfilleted[i].get());
+      if (forItself)
+        if (ZOVIUpdateError_var target = ZOVIUpdateError_var(spec.get())) target->SetUpdateError(error);
+      ZOVThrow(error);
+    }
 
     if (ribbons.empty()) {
       AddWarning("PrtInt6", true);
@@ -473,7 +713,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       op->Run();
       result = op->GetResult();
       if (forItself) {
-        int cliff = IntegerAttribute(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
+        int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
         if (cliff == 0 && level >= 8) AddWarning("PrtFilletInp28");
       }
     }

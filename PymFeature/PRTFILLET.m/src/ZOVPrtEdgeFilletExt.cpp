@@ -4,7 +4,10 @@
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIVogParm.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtFRecipe.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVSoftwareConfiguration.h"
 
@@ -33,7 +36,47 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return S_OK;
   }
 
+  int GetVarFilletValidation() { return Integer(ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation()); }
+  HRESULT SetVarFilletValidation(int iState) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation(), iState) : E_FAIL;
+  }
+  HRESULT SetChordalMode(int iMode) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), iMode) : E_FAIL;
+  }
+  HRESULT SetConicMode(int* iMode) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!iMode || !access) return E_INVALIDARG;
+    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletConicMode(), *iMode);
+  }
+  HRESULT SetConicParameter(double* iRatio) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecObject_var self(GetImpl());
+    if (!iRatio || !access || !self) return E_INVALIDARG;
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
+    ZOVISpecObject_var parm = access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+    if (!parm) {
+      ZOVIVogParmFactory_var parms(self->GetFeatContainer().get());
+      ZOVIVogParm_var made = parms ? parms->CreateReal("ConicRatio", *iRatio) : ZOVIVogParm_var();
+      if (!made) return E_FAIL;
+      parm = ZOVISpecObject_var(made.get());
+      ZOVPrtFRecipe::SetOwned(self, key, parm);
+    }
+    ZOVIParmAsStored_var stored(parm.get());
+    return stored ? stored->ValuateStored(*iRatio) : E_FAIL;
+  }
+  int IsFeatureKeepUnset() { return (Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & kTypeFlags) ? 0 : 1; }
+  HRESULT SetFeatureKeep(int* iType) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!iType || *iType < 0 || *iType > 2 || !access) return E_INVALIDARG;
+    int keep = Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & ~kTypeFlags;
+    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), keep | (8 << *iType));
+  }
+
  private:
+  // Bits 3 to 5 of "FeatureKeep": fillet type 0, 1, 2.
+  static const int kTypeFlags = 8 | 16 | 32;
   int Integer(ZOVISpecAttrKey* iKey) {
     ZOVISpecAttrAccess_var access(GetImpl());
     int value = 0;

@@ -5,6 +5,7 @@
 
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecAttrAccess.h"
@@ -26,7 +27,7 @@ void AppendReferences(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iK
   int n = iAccess->GetListSize(iKey);
   for (int i = 1; i <= n; ++i) {
     ZOVISpecObject_var o = iAccess->GetSpecObject(iKey, i);
-    if (o && ZOVIMfBRepFeature_var(o.get())) ioList.Append(o);
+    if (o && (ZOVIMfBRepFeature_var(o.get()) || ZOVIMfIntersectionEdge_var(o.get()))) ioList.Append(o);
   }
 }
 // Appends the objects to the ribbon's list under the key; each B-rep reference becomes its child.
@@ -37,7 +38,9 @@ HRESULT AppendAndAdopt(ZOVBaseUnknown* iRibbon, ZOVISpecAttrKey* iKey, const ZOV
   for (int i = 1; i <= iObjects.Size(); ++i) {
     if (!iObjects[i]) continue;
     access->SetSpecObject(iKey, iObjects[i].get(), 0);
-    if (children && ZOVIMfBRepFeature_var(iObjects[i].get())) children->AddChild(iObjects[i].get());
+    if (children && !iObjects[i]->GetFather() &&
+        (ZOVIMfBRepFeature_var(iObjects[i].get()) || ZOVIMfIntersectionEdge_var(iObjects[i].get())))
+      children->AddChild(iObjects[i].get());
   }
   return S_OK;
 }

@@ -49,9 +49,35 @@ HRESULT ZOVPrtFillet::AddLimitingElement(const ZOVISpecObject_var& iElement) {
   return S_OK;
 }
 
+ZOVRawCollint* ZOVPrtFillet::GetOrientations() {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return nullptr;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletOrientationList();
+  int stored = access->HasAttribute(key) ? access->GetListSize(key) : 0;
+  std::unique_ptr<ZOVRawCollint> orientations(new ZOVRawCollint);
+  for (int i = 1; i <= elements->Size(); ++i) orientations->Append(i <= stored ? access->GetInteger(key, i) : 0);
+  return orientations.release();
+}
+
+HRESULT ZOVPrtFillet::SetLimitingElementOrientation(int iPosition, int iOrientation) {
+  ZOVISpecAttrAccess_var access = Access();
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+  if (!access || iPosition < 1 || iPosition > elements->Size()) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletOrientationList();
+  while ((access->HasAttribute(key) ? access->GetListSize(key) : 0) < iPosition) access->SetInteger(key, 0, 0);
+  return access->SetInteger(key, iOrientation, iPosition);
+}
+
 HRESULT ZOVPrtFillet::RemoveLimitingElement(int iPosition) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access || iPosition < 1) return E_FAIL;
+  // The element's orientation goes with it.
+  ZOVISpecAttrKey* orientations = ZOVKeySetPym::GetKeyFilletOrientationList();
+  if (access->HasAttribute(orientations) && access->GetListSize(orientations) >= iPosition) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+    if (iPosition <= elements->Size()) access->RemovePosition(orientations, iPosition);
+  }
   for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyFilletLimitingList(), ZOVKeySetPym::GetKeyFilletFilletLimitingElementList()}) {
     int n = access->HasAttribute(key) ? access->GetListSize(key) : 0;
     if (iPosition > n) {

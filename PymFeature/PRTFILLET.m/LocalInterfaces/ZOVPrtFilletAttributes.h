@@ -1,0 +1,20 @@
+#ifndef ZOVPrtFilletAttributes_h
+#define ZOVPrtFilletAttributes_h
+// Small readers shared by the fillet's classes: stored values, integer attributes, reference
+// comparison and list attributes.
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
+
+namespace ZOVPrtFilletAttributes {
+// A knowledge parameter's stored value; iDefault when the object is no parameter.
+double StoredValue(const ZOVISpecObject_var& iParm, double iDefault = 0.0);
+// An integer attribute, or iDefault when absent or unvalued.
+int Integer(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iDefault = 0);
+// The entries of a list attribute (empty entries skipped); none without the attribute.
+ZOVListValZOVISpecObject_var List(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey);
+// The same object, or two B-rep references designating the same cells; a reference that cannot be
+// compared matches nothing.
+bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB);
+}  // namespace ZOVPrtFilletAttributes
+
+#endif

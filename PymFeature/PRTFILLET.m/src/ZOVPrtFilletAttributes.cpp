@@ -1,0 +1,42 @@
+#include "ZOVPrtFilletAttributes.h"
+
+#include "ZOVIMfBRep.h"
+#include "ZOVIVogParm.h"
+#include "ZOVSpecObject.h"
+
+namespace ZOVPrtFilletAttributes {
+
+double StoredValue(const ZOVISpecObject_var& iParm, double iDefault) {
+  ZOVIParmAsStored_var stored(iParm.get());
+  return stored ? stored->ValueStored() : iDefault;
+}
+
+int Integer(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iDefault) {
+  int value = iDefault;
+  if (iAccess && iKey && iAccess->HasAttribute(iKey) && SUCCEEDED(iAccess->GetIntegerValue(iKey, value))) return value;
+  return iDefault;
+}
+
+ZOVListValZOVISpecObject_var List(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey) {
+  ZOVListValZOVISpecObject_var list;
+  if (!iAccess || !iKey || !iAccess->HasAttribute(iKey)) return list;
+  int n = iAccess->GetListSize(iKey);
+  for (int i = 1; i <= n; ++i)
+    if (ZOVISpecObject_var o = iAccess->GetSpecObject(iKey, i)) list.Append(o);
+  return list;
+}
+
+bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
+  if (!iA || !iB) return false;
+  if (ZOVSpecObject::NativeOf(iA.get()) == ZOVSpecObject::NativeOf(iB.get())) return true;
+  ZOVIMfBRepFeature_var a(iA.get());
+  if (!a) return false;
+  try {
+    return a->IsSameAs(iB.get()) != 0;
+  } catch (ZOVError* e) {
+    e->Flush();
+    return false;
+  }
+}
+
+}  // namespace ZOVPrtFilletAttributes

@@ -1,0 +1,95 @@
+// Variable-radius edge ribbon: the edge ribbon with its radius objects and their variation.
+#include <memory>
+
+#include "ZOVIPrtFilletRadius.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtEdgeRibbon.h"
+#include "ZOVPrtFilletAttributes.h"
+
+using ZOVPrtFilletAttributes::SameReference;
+
+class ZOVPrtVarEdgeRibbon : public ZOVPrtEdgeRibbon {
+  ZOVDeclareClass;
+
+ public:
+  int GetFilletType() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return 1;
+    return ZOVPrtFilletAttributes::Integer(access.get(), ZOVKeySetPym::GetKeyEdgeRibbonFilletType(), 0) == 0 ? 0 : 1;
+  }
+  int GetVariation() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    return ZOVPrtFilletAttributes::Integer(access.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonVariation(), 0) == 1 ? 1 : 0;
+  }
+  void SetVariation(int iVariation) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (access) access->SetInteger(ZOVKeySetPym::GetKeyVarEdgeRibbonVariation(), iVariation);
+  }
+  ZOVListValZOVISpecObject_var* GetRadii() {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> list(new ZOVListValZOVISpecObject_var);
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList();
+    if (!access || !access->HasAttribute(key)) return list.release();
+    int n = access->GetListSize(key);
+    for (int i = 1; i <= n; ++i) list->Append(access->GetSpecObject(key, i));
+    return list.release();
+  }
+  // Distinct points; as many empty entries as radius objects without a point.
+  ZOVListValZOVISpecObject_var* GetRadiusPoints() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return nullptr;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(GetRadii());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(new ZOVListValZOVISpecObject_var);
+    int empty = 0;
+    for (int i = 1; i <= radii->Size(); ++i) {
+      ZOVIPrtFilletRadius_var radius((*radii)[i].get());
+      if (!radius) continue;
+      ZOVISpecObject_var point = radius->GetVertex();
+      if (!point) {
+        ++empty;
+        continue;
+      }
+      bool known = false;
+      for (int j = 1; j <= points->Size() && !known; ++j) known = (*points)[j].get() == point.get();
+      if (!known) points->Append(point);
+    }
+    for (int i = 0; i < empty; ++i) points->Append(ZOVISpecObject_var());
+    return points.release();
+  }
+  void SetRadius(const ZOVISpecObject_var& iPoint, double iValue) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(GetRadii());
+    for (int i = 1; i <= radii->Size(); ++i) {
+      ZOVIPrtFilletRadius_var radius((*radii)[i].get());
+      if (radius && Matches(radius->GetVertex(), iPoint)) radius->SetRadius(iValue, ZOVISpecObject_var());
+    }
+  }
+  ZOVISpecObject_var GetRadiusParameter(const ZOVISpecObject_var& iPoint) {
+    ZOVISpecObject_var result;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(GetRadii());
+    for (int i = 1; i <= radii->Size(); ++i) {
+      ZOVIPrtFilletRadius_var radius((*radii)[i].get());
+      if (!radius) continue;
+      ZOVISpecObject_var vertex = radius->GetVertex();
+      if (vertex && vertex.get() == iPoint.get()) result = radius->GetRadius();
+      else if (!result && Matches(vertex, iPoint)) result = radius->GetRadius();
+    }
+    return result;
+  }
+  double GetRadius(const ZOVISpecObject_var& iPoint) {
+    return ZOVPrtFilletAttributes::StoredValue(GetRadiusParameter(iPoint), -1.0);
+  }
+
+ private:
+  // The same object, or two references of one place.
+  static bool Matches(const ZOVISpecObject_var& iStored, const ZOVISpecObject_var& iPoint) {
+    if (!iStored || !iPoint) return iStored.get() == iPoint.get() && iStored;
+    return SameReference(iStored, iPoint);
+  }
+};
+
+ZOVImplementClass(ZOVPrtVarEdgeRibbon, DataExtension, ZOVPrtEdgeRibbon, "VarEdgeRibbon");
+ZOVImplementTIE(ZOVIPrtVarEdgeRibbon, ZOVPrtVarEdgeRibbon);
+ZOVImplementTIE(ZOVIPrtEdgeRibbon, ZOVPrtVarEdgeRibbon);

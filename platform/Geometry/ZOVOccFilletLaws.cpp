@@ -1,0 +1,233 @@
+// Variable radius laws of the modeller's fillet and the chordal radius.
+#include "ZOVOccFilletLaws.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <Bnd_Box.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <gp_Pln.hxx>
+#include <memory>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepLProp_SLProps.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+
+namespace {
+
+const int kSamplesPerInterval = 16;
+
+// Curve parameter at an arc-length ratio from the edge's first vertex.
+double ParameterAt(const TopoDS_Edge& iEdge, double iRatio) {
+  BRepAdaptor_Curve curve(iEdge);
+  double length = GCPnts_AbscissaPoint::Length(curve);
+  if (length <= 0.0) return curve.FirstParameter();
+  GCPnts_AbscissaPoint at(curve, iRatio * length, curve.FirstParameter());
+  return at.IsDone() ? at.Parameter() : curve.FirstParameter() + iRatio * (curve.LastParameter() - curve.FirstParameter());
+}
+
+}  // namespace
+
+bool ZOVOccAddVariableContour(BRepFilletAPI_MakeFillet& ioFillet, const ZOVOccFilletContour& iContour,
+                              std::string& oMessage) {
+  if (iContour.radii.empty() || iContour.seed.IsNull()) {
+    oMessage = "a variable contour has no radius";
+    return false;
+  }
+  const TopoDS_Edge seed = TopoDS::Edge(iContour.seed);
+  ioFillet.Add(iContour.radii.front().radius, seed);
+  const int contour = ioFillet.Contour(seed);
+  if (contour == 0) {
+    oMessage = "the seed edge makes no contour";
+    return false;
+  }
+  const double length = ioFillet.Length(contour);
+  // Each point at its relative abscissa on the contour.
+  std::vector<std::pair<double, double>> points;
+  for (const ZOVOccFilletRadiusAt& r : iContour.radii) {
+    const TopoDS_Edge edge = TopoDS::Edge(r.edge);
+    if (edge.IsNull() || ioFillet.Contour(edge) != contour || length <= 0.0) {
+      oMessage = "a radius point lies on no edge of its contour";
+      return false;
+    }
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(edge, first, last);
+    double a = ioFillet.Abscissa(contour, first), b = ioFillet.Abscissa(contour, last);
+    points.emplace_back((a + r.ratio * (b - a)) / length, r.radius);
+  }
+  std::sort(points.begin(), points.end());
+  std::vector<std::pair<double, double>> law;
+  for (const auto& p : points)
+    if (law.empty() || p.first - law.back().first > 1e-9) law.push_back(p);
+  bool constant = true;
+  for (const auto& p : law) constant &= std::fabs(p.second - law.front().second) <= 1e-12;
+  if (constant) return true;  // the contour's radius as added
+  if (law.front().first > 1e-9) law.insert(law.begin(), {0.0, law.front().second});
+  if (law.back().first < 1.0 - 1e-9) law.push_back({1.0, law.back().second});
+  std::vector<std::pair<double, double>> samples;
+  if (iContour.linear) {
+    for (size_t i = 0; i + 1 < law.size(); ++i)
+      for (int k = 0; k < kSamplesPerInterval; ++k) {
+        double t = double(k) / kSamplesPerInterval;
+        samples.emplace_back(law[i].first + t * (law[i + 1].first - law[i].first),
+                             law[i].second + t * (law[i + 1].second - law[i].second));
+      }
+    samples.push_back(law.back());
+  } else {
+    samples = law;
+  }
+  TColgp_Array1OfPnt2d uandr(1, int(samples.size()));
+  for (size_t i = 0; i < samples.size(); ++i) uandr(int(i) + 1) = gp_Pnt2d(samples[i].first, samples[i].second);
+  ioFillet.SetRadius(uandr, contour, 1);
+  return true;
+}
+
+bool ZOVOccChordToRadius(const TopoDS_Shape& iShape, const TopoDS_Shape& iEdge, double iRatio, double iChord,
+                         double& oRadius) {
+  TopTools_IndexedDataMapOfShapeListOfShape faces;
+  TopExp::MapShapesAndAncestors(iShape, TopAbs_EDGE, TopAbs_FACE, faces);
+  if (!faces.Contains(iEdge)) return false;
+  const TopTools_ListOfShape& around = faces.FindFromKey(iEdge);
+  std::vector<gp_Dir> normals;
+  const TopoDS_Edge edge = TopoDS::Edge(iEdge);
+  double f, l;
+  Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, f, l);
+  if (curve.IsNull()) return false;
+  const gp_Pnt at = curve->Value(ParameterAt(edge, iRatio));
+  for (const TopoDS_Shape& s : around) {
+    const TopoDS_Face face = TopoDS::Face(s);
+    GeomAPI_ProjectPointOnSurf projection(at, BRep_Tool::Surface(face));
+    if (!projection.NbPoints()) return false;
+    double u, v;
+    projection.LowerDistanceParameters(u, v);
+    BRepAdaptor_Surface surface(face);
+    BRepLProp_SLProps props(surface, u, v, 1, 1e-7);
+    if (!props.IsNormalDefined()) return false;
+    gp_Dir n = props.Normal();
+    if (face.Orientation() == TopAbs_REVERSED) n.Reverse();
+    normals.push_back(n);
+  }
+  if (normals.size() != 2) return false;
+  const double angle = normals[0].Angle(normals[1]);
+  if (std::sin(angle / 2.0) < 1e-6) return false;
+  oRadius = iChord / (2.0 * std::sin(angle / 2.0));
+  return true;
+}
+
+struct ZOVOccLimitedFillet::Steps {
+  BRepFilletAPI_MakeFillet* fillet = nullptr;
+  std::unique_ptr<BRepAlgoAPI_Common> common;
+  std::unique_ptr<BRepAlgoAPI_Cut> cut;
+  std::unique_ptr<BRepAlgoAPI_Fuse> fuse;
+  TopTools_IndexedMapOfShape filleted, kept, rest, result;
+};
+
+namespace {
+
+// Images of a shape through one step: what the step made of it, or itself when the step's result
+// still holds it.
+void Through(BRepBuilderAPI_MakeShape& iStep, const TopTools_IndexedMapOfShape& iResult, const TopoDS_Shape& iShape,
+             TopTools_ListOfShape& ioImages, bool iGenerated = false) {
+  const TopTools_ListOfShape& made = iGenerated ? iStep.Generated(iShape) : iStep.Modified(iShape);
+  if (!made.IsEmpty()) {
+    for (const TopoDS_Shape& m : made) ioImages.Append(m);
+  } else if (!iGenerated && iResult.Contains(iShape)) {
+    ioImages.Append(iShape);
+  }
+}
+
+void Unique(const TopTools_ListOfShape& iIn, const TopTools_IndexedMapOfShape& iResult, const TopoDS_Shape& iSelf,
+            TopTools_ListOfShape& oOut) {
+  TopTools_MapOfShape seen;
+  oOut.Clear();
+  for (const TopoDS_Shape& s : iIn)
+    if (iResult.Contains(s) && !s.IsSame(iSelf) && seen.Add(s)) oOut.Append(s);
+}
+
+}  // namespace
+
+ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletAPI_MakeFillet& ioFillet,
+                                         const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, std::string& oMessage)
+    : _steps(new Steps) {
+  _steps->fillet = &ioFillet;
+  const TopoDS_Shape& filleted = ioFillet.Shape();
+  // The kept region: a box around the input cut down to the kept side of every limit.
+  Bnd_Box box;
+  BRepBndLib::Add(iInput, box);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  const double margin = 1.0 + (x1 - x0) + (y1 - y0) + (z1 - z0);
+  TopoDS_Shape region = BRepPrimAPI_MakeBox(gp_Pnt(x0 - margin, y0 - margin, z0 - margin),
+                                            gp_Pnt(x1 + margin, y1 + margin, z1 + margin))
+                            .Shape();
+  for (const auto& limit : iLimits) {
+    TopoDS_Face plane = BRepBuilderAPI_MakeFace(gp_Pln(limit.first, limit.second)).Face();
+    TopoDS_Shape half =
+        BRepPrimAPI_MakeHalfSpace(plane, limit.first.Translated(gp_Vec(limit.second) * margin)).Solid();
+    BRepAlgoAPI_Common cut(region, half);
+    if (!cut.IsDone()) {
+      oMessage = "a limit cuts nothing";
+      return;
+    }
+    region = cut.Shape();
+  }
+  _steps->common.reset(new BRepAlgoAPI_Common(filleted, region));
+  _steps->cut.reset(new BRepAlgoAPI_Cut(iInput, region));
+  if (!_steps->common->IsDone() || !_steps->cut->IsDone()) {
+    oMessage = "the limits do not cut the fillet";
+    return;
+  }
+  _steps->fuse.reset(new BRepAlgoAPI_Fuse(_steps->common->Shape(), _steps->cut->Shape()));
+  if (!_steps->fuse->IsDone()) {
+    oMessage = "the limited fillet does not join the input";
+    return;
+  }
+  _steps->fuse->SimplifyResult();
+  myShape = _steps->fuse->Shape();
+  TopExp::MapShapes(filleted, _steps->filleted);
+  TopExp::MapShapes(_steps->common->Shape(), _steps->kept);
+  TopExp::MapShapes(_steps->cut->Shape(), _steps->rest);
+  TopExp::MapShapes(myShape, _steps->result);
+  Done();
+}
+
+ZOVOccLimitedFillet::~ZOVOccLimitedFillet() { delete _steps; }
+
+const TopTools_ListOfShape& ZOVOccLimitedFillet::Modified(const TopoDS_Shape& iShape) {
+  TopTools_ListOfShape afterFillet, kept, all;
+  Through(*_steps->fillet, _steps->filleted, iShape, afterFillet);
+  for (const TopoDS_Shape& s : afterFillet) Through(*_steps->common, _steps->kept, s, kept);
+  Through(*_steps->cut, _steps->rest, iShape, kept);
+  for (const TopoDS_Shape& s : kept) Through(*_steps->fuse, _steps->result, s, all);
+  Unique(all, _steps->result, iShape, _list);
+  return _list;
+}
+
+const TopTools_ListOfShape& ZOVOccLimitedFillet::Generated(const TopoDS_Shape& iShape) {
+  TopTools_ListOfShape made, kept, all;
+  Through(*_steps->fillet, _steps->filleted, iShape, made, true);
+  for (const TopoDS_Shape& s : made) Through(*_steps->common, _steps->kept, s, kept);
+  for (const TopoDS_Shape& s : kept) Through(*_steps->fuse, _steps->result, s, all);
+  Unique(all, _steps->result, iShape, _list);
+  return _list;
+}
+
+Standard_Boolean ZOVOccLimitedFillet::IsDeleted(const TopoDS_Shape& iShape) {
+  return !_steps->result.Contains(iShape) && Modified(iShape).IsEmpty();
+}

@@ -1,0 +1,127 @@
+// Intersection edges over feature operands.
+#include <string>
+#include <vector>
+
+#include "ZOVClassMacros.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVMetaClass.h"
+#include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVSpecObject.h"
+#include "ZOVTopology.h"
+
+namespace {
+
+const char kType[] = "MfIntersectionEdge";
+const char kFirst[] = "FirstOperands";
+const char kSecond[] = "SecondOperands";
+const char kMode[] = "ResolveMode";
+
+struct LateType {
+  LateType() { ZOVDeclareLateType(kType, nullptr); }
+} g_lateType;
+
+// "#N:" of each operand: the start of the names of the cells its report created.
+std::vector<std::string> Prefixes(ZOVSpecObject* iEdge, const char* iList) {
+  std::vector<std::string> prefixes;
+  ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iList);
+  int n = iEdge->HasAttribute(key) ? iEdge->GetListSize(key) : 0;
+  for (int i = 1; i <= n; ++i) {
+    ZOVISpecObject_var operand = iEdge->GetSpecObject(key, i);
+    ZOVMfProcReportExt* report = operand ? ZOVMfProcReportExt::Of(operand.get()) : nullptr;
+    if (report) prefixes.push_back("#" + std::to_string(report->GetNamingIdentifier()) + ":");
+  }
+  return prefixes;
+}
+
+bool NamedAfter(ZOVMfProcReportExt* iReport, ZOVCell* iFace, const std::vector<std::string>& iPrefixes) {
+  ZOVListValZOVUnicodeString names;
+  if (!iReport || FAILED(iReport->GetCellNames(iFace, names, MfResultReport))) return false;
+  for (int i = 1; i <= names.Size(); ++i) {
+    const std::string identity = ZOVMfNaming::Identity(names[i].str());
+    for (const std::string& p : iPrefixes)
+      if (identity.compare(0, p.size(), p) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetIntersectionEdgeType(int& oType) override {
+    oType = 0;
+    return S_OK;
+  }
+  HRESULT GetIntersectionEdgesOriented(ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint& ioOrientations,
+                                       const ZOVISpecObject_var& iFeature) override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature.get());
+    ZOVBody* body = feature ? ZOVMfNaming::GetBody(feature) : nullptr;
+    ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(feature) : nullptr;
+    if (!self || !body || !report) return E_FAIL;
+    const std::vector<std::string> first = Prefixes(self, kFirst), second = Prefixes(self, kSecond);
+    if (first.empty() || second.empty()) return E_FAIL;
+    int n = body->GetNbCells(1);
+    for (int i = 1; i <= n; ++i) {
+      ZOVCell* edge = body->GetCell(1, i);
+      ZOVListPtrZOVCell faces;
+      edge->GetBoundedCells(faces);
+      if (faces.Size() != 2) continue;
+      const bool between = (NamedAfter(report, faces[1], first) && NamedAfter(report, faces[2], second)) ||
+                           (NamedAfter(report, faces[2], first) && NamedAfter(report, faces[1], second));
+      if (!between) continue;
+      edge->AddRef();
+      ioEdges.Append(static_cast<ZOVEdge*>(edge));
+      ioOrientations.Append(1);
+    }
+    return S_OK;
+  }
+  HRESULT GetFirstOperands(ZOVListValZOVISpecObject_var& ioOperands) override { return List(kFirst, ioOperands); }
+  HRESULT GetSecondOperands(ZOVListValZOVISpecObject_var& ioOperands) override { return List(kSecond, ioOperands); }
+  ZOVISpecObject_var GetInitialBRep() override { return ZOVISpecObject_var(); }
+
+ private:
+  HRESULT List(const char* iName, ZOVListValZOVISpecObject_var& ioOperands) {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    if (!self) return E_FAIL;
+    ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iName);
+    int n = self->HasAttribute(key) ? self->GetListSize(key) : 0;
+    for (int i = 1; i <= n; ++i) ioOperands.Append(self->GetSpecObject(key, i));
+    return S_OK;
+  }
+};
+
+ZOVImplementClass(ZOVMfIntersectionEdgeImpl, CodeExtension, ZOVBaseUnknown, kType);
+ZOVImplementBOA(ZOVIMfIntersectionEdge, ZOVMfIntersectionEdgeImpl);
+
+ZOVISpecObject_var CreateIntersectionEdge(const ZOVListValZOVISpecObject_var& iFirst,
+                                          const ZOVListValZOVISpecObject_var& iSecond) {
+  if (!iFirst.Size() || !iSecond.Size()) return ZOVISpecObject_var();
+  ZOVSpecObject* owner = ZOVSpecObject::NativeOf(iFirst[1].get());
+  if (!owner) return ZOVISpecObject_var();
+  ZOVSpecObject* made = ZOVSpecObject::Create(kType, owner->GetContainer());
+  ZOVISpecObject_var result = ZOVSpecObject::Dispatch(made);
+  static_cast<ZOVISpecObject*>(made)->Release();
+  made->AddAttribute(kFirst, tk_list, tk_specobject, sp_IN);
+  made->AddAttribute(kSecond, tk_list, tk_specobject, sp_IN);
+  made->AddAttribute(kMode, tk_integer, sp_NEUTRAL);
+  made->SetInteger(ZOVSpecAttrKeyOf(kMode), 1);
+  for (int i = 1; i <= iFirst.Size(); ++i) made->SetSpecObject(ZOVSpecAttrKeyOf(kFirst), iFirst[i].get(), 0, 0);
+  for (int i = 1; i <= iSecond.Size(); ++i) made->SetSpecObject(ZOVSpecAttrKeyOf(kSecond), iSecond[i].get(), 0, 0);
+  return result;
+}
+
+HRESULT SetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode) {
+  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
+  return self ? self->SetInteger(ZOVSpecAttrKeyOf(kMode), iMode) : E_FAIL;
+}
+
+HRESULT GetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int& oMode) {
+  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
+  if (!self) return E_FAIL;
+  oMode = 1;
+  return self->GetIntegerValue(ZOVSpecAttrKeyOf(kMode), oMode);
+}

@@ -1,0 +1,17 @@
+#ifndef ZOVIPrtFilletRadius_h
+#define ZOVIPrtFilletRadius_h
+// A radius object of a variable fillet: a radius parameter and the point it stands at.
+#include "ZOVSpecTypes.h"
+
+#define ZOVIPrtFilletRadius_OPS(X)                                                                      \
+  /* The point (a vertex, a point on an edge, a point or a plane), or empty. */                        \
+  X(ZOVISpecObject_var, GetVertex, (), ())                                                              \
+  X(ZOVISpecObject_var, GetRadius, (), ())                                                              \
+  /* The radius parameter's value; -1.0 without parameter. */                                          \
+  X(double, GetRadiusValue, (), ())                                                                     \
+  /* Values the radius parameter, created on first use (a negative value is refused: E_INVALIDARG). */ \
+  X(HRESULT, SetRadius, (double iValue, const ZOVISpecObject_var& iLink), (iValue, iLink))
+#define ZOVIPrtFilletRadius_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtFilletRadius_OPS(X)
+ZOVDeclareInterface(ZOVIPrtFilletRadius, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtFilletRadius_OPS, "")
+
+#endif

@@ -1,0 +1,18 @@
+#ifndef ZOVIPrtVariableEdgeFilletRibbon_h
+#define ZOVIPrtVariableEdgeFilletRibbon_h
+// Edges and radius points of an edge ribbon of a variable fillet.
+#include "ZOVSpecTypes.h"
+
+#define ZOVIPrtVariableEdgeFilletRibbon_OPS(X)                                                          \
+  X(void, AddEdge, (const ZOVISpecObject_var& iEdge), (iEdge))                                          \
+  /* A radius object at the point ("PrtFilletInp4" when one stands there already, while the fillet's    \
+     validation state is 1). */                                                                         \
+  X(void, AddRadiusPoint, (const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iLink), \
+    (iPoint, iValue, iLink))                                                                            \
+  /* 1 when a radius object of the ribbon stood at the point (it is removed), else 0. */                \
+  X(int, RemoveRadiusPoint, (const ZOVISpecObject_var& iPoint), (iPoint))
+#define ZOVIPrtVariableEdgeFilletRibbon_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtVariableEdgeFilletRibbon_OPS(X)
+ZOVDeclareInterface(ZOVIPrtVariableEdgeFilletRibbon, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS,
+                    ZOVIPrtVariableEdgeFilletRibbon_OPS, "")
+
+#endif

@@ -1,0 +1,340 @@
+// Variable-radius and chordal edge fillets, and the ribbons their edges are filed in: radius points
+// at vertices, the law between them, the fillet's own radius for a constant fillet's ribbons.
+#include <memory>
+
+#include "FilletFixture.h"
+#include "ZOVIPad.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVIPrtFilletRadius.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVIPrtVariableEdgeFilletRibbon.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtErrors.h"
+
+using filletfix::A;
+using filletfix::kPi;
+using filletfix::P;
+
+namespace {
+
+class FilletVariable : public filletfix::FilletPart {
+ protected:
+  ZOVISpecObject_var Variable(const ZOVListValZOVISpecObject_var& iObjects, int iVariation) {
+    return _part.PartFactory()->CreateSolidFillet(&iObjects, 0, iVariation, ZOVISpecObject_var());
+  }
+  static ZOVListValZOVISpecObject_var RibbonsOf(const ZOVISpecObject_var& iFillet) {
+    ZOVListValZOVISpecObject_var ribbons;
+    ZOVISpecAttrAccess_var(iFillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+    return ribbons;
+  }
+  static int ObjectCount(const ZOVISpecObject_var& iRibbon) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ZOVIPrtEdgeRibbon_var(iRibbon.get())->GetObjects());
+    return objects->Size();
+  }
+  double Volume(const ZOVISpecObject_var& iFillet) {
+    EXPECT_EQ("", padfix::UpdateFailure(iFillet).key);
+    ZOVBody* body = padfix::BodyOut(iFillet);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    return body ? padfix::Volume(body) : 0.0;
+  }
+};
+
+// Area of the section of a round of radius r on a right-angled edge, integrated along a linear law.
+double LinearRemoved(double iLength, double iR0, double iR1) {
+  return (1 - kPi / 4) * iLength * (iR0 * iR0 + iR0 * iR1 + iR1 * iR1) / 3;
+}
+
+}  // namespace
+
+TEST_F(FilletVariable, RadiusPointsAtTheEndsOfACubeEdge) {
+  struct Case {
+    const char* name;
+    int variation;
+    double r0, r1, volume, tolerance;
+  };
+  const Case cases[] = {
+      {"linear 1 to 3", 1, 1, 3, 1000 - LinearRemoved(10, 1, 3), 0.01},
+      {"equal radii: constant", 1, 1, 1, 1000 - 10 * A(1), 1e-4},
+      {"smooth 1 to 3: between the linear law and the larger radius", 0, 1, 3, -1, 0},
+  };
+  EXPECT_NEAR(990.7006, 1000 - LinearRemoved(10, 1, 3), 1e-4);
+  EXPECT_NEAR(997.8540, 1000 - 10 * A(1), 1e-4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, c.variation, ZOVISpecObject_var());
+    ASSERT_TRUE(fillet != NULL_var);
+    EXPECT_EQ(1, Edit(fillet)->GetFilletType());
+    ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
+    ZOVISpecObject_var none;
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), c.r0, none);
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), c.r1, none);
+    EXPECT_NEAR(c.r0, Edit(fillet)->GetRadiusAtPoint(ends[1]), 1e-12);
+    EXPECT_NEAR(c.r1, Edit(fillet)->GetRadiusAtPoint(ends[2]), 1e-12);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(7, padfix::Faces(body));
+    double volume = padfix::Volume(body);
+    if (c.volume > 0) {
+      EXPECT_NEAR(c.volume, volume, c.tolerance);
+    } else {
+      // An S-shaped law keeps the radius near its ends longer than the linear one: it removes less
+      // than a constant 3 and differs from the linear law.
+      EXPECT_GT(volume, 1000 - 10 * A(3));
+      EXPECT_LT(volume, 1000 - 10 * A(1));
+      EXPECT_GT(std::fabs(volume - (1000 - LinearRemoved(10, 1, 3))), 0.05);
+    }
+    // The round reaches 3 mm down at the far end, 1 mm at the near one.
+    const std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(10, box[3], 1e-6);
+  }
+}
+
+TEST_F(FilletVariable, AChordOnARightAngledEdgeIsTheRadiusOfItsSection) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2 * std::sqrt(2.0));
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+  EXPECT_NEAR(991.4159, Volume(fillet), 1e-4);
+  EXPECT_NEAR(1000 - 10 * A(2), 991.4159, 1e-4);
+}
+
+// A constant fillet files its edges in variable ribbons by tangent chain; those without radius point
+// take the fillet's radius, kept in its first (constant) ribbon, which never goes.
+TEST_F(FilletVariable, AConstantFilletsEdgesGoToVariableRibbonsAtTheFilletsRadius) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(pad, {{10, 0, 10}}), 2.0);
+  ASSERT_TRUE(fillet != NULL_var);
+  EXPECT_EQ(0, Edit(fillet)->GetFilletType());
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  ASSERT_EQ(2, ribbons.Size());
+  EXPECT_EQ(0, ObjectCount(ribbons[1]));
+  EXPECT_EQ(0, ZOVIPrtEdgeRibbon_var(ribbons[1].get())->GetFilletType());
+  EXPECT_TRUE(ZOVIPrtVarEdgeRibbon_var(ribbons[2].get()) != NULL_var);
+  EXPECT_EQ(1, ZOVIPrtEdgeRibbon_var(ribbons[2].get())->GetFilletType());
+  EXPECT_EQ(1, ObjectCount(ribbons[2]));
+  EXPECT_NEAR(2000 - 20 * A(2), Volume(fillet), 1e-4);
+
+  // An edge of the same tangent chain... none here: the back edge gets a ribbon of its own.
+  Edit(fillet)->AddObjectsToFillet(Select(pad, {{10, 10, 10}}));
+  ASSERT_EQ(3, RibbonsOf(fillet).Size());
+  Edit(fillet)->SetRadius(3);
+  EXPECT_NEAR(2000 - 40 * A(3), Volume(fillet), 1e-4);
+  // Removing every edge keeps the first ribbon with the radius.
+  ZOVListValZOVISpecObject_var all = Select(pad, {{10, 0, 10}, {10, 10, 10}});
+  Edit(fillet)->RemoveEdges(all);
+  ASSERT_EQ(1, RibbonsOf(fillet).Size());
+  EXPECT_NEAR(3, Edit(fillet)->GetRadiusValue(), 1e-12);
+  // A face still goes to a constant ribbon of its own.
+  Edit(fillet)->AddObjectsToFillet(Select(pad, {{10, 5, 10}}, 2));
+  ZOVListValZOVISpecObject_var now = RibbonsOf(fillet);
+  ASSERT_EQ(1, now.Size());
+  EXPECT_EQ(1, ObjectCount(now[1]));
+}
+
+TEST_F(FilletVariable, RadiusPointsOfARibbon) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  ZOVISpecObject_var fillet = Variable(edge, 1);
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  ASSERT_EQ(2, ribbons.Size());
+  ZOVIPrtVarEdgeRibbon_var var(ribbons[2].get());
+  ASSERT_TRUE(var != NULL_var);
+  EXPECT_EQ(1, var->GetVariation());
+  ZOVListValZOVISpecObject_var ends = Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
+  ZOVISpecObject_var none;
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 2.0, none);
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 4.0, none);
+
+  // Names: "Radius" and one more than the highest number so far.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
+  ASSERT_EQ(2, radii->Size());
+  EXPECT_EQ(ZOVUnicodeString("Radius1"),
+            ZOVIVogParm_var(ZOVIPrtFilletRadius_var((*radii)[1].get())->GetRadius().get())->GetName());
+  EXPECT_EQ(ZOVUnicodeString("Radius2"),
+            ZOVIVogParm_var(ZOVIPrtFilletRadius_var((*radii)[2].get())->GetRadius().get())->GetName());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+  EXPECT_EQ(2, points->Size());
+
+  // The same vertex, given again by another reference, is found, valued, and refused a second object.
+  ZOVListValZOVISpecObject_var again = Select(cube, {{10, 0, 10}}, 0);
+  EXPECT_NEAR(2.0, var->GetRadius(again[1]), 1e-12);
+  var->SetRadius(again[1], 1.0);
+  EXPECT_NEAR(1.0, var->GetRadius(ends[1]), 1e-12);
+  EXPECT_EQ(-1.0, var->GetRadius(Select(cube, {{0, 0, 0}}, 0)[1]));
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
+  ZOVIPrtVariableEdgeFilletRibbon_var edit(ribbons[2].get());
+  std::string key;
+  ZOVTry { edit->AddRadiusPoint(again[1], 5.0, none); }
+  ZOVCatch(ZOVError, e) {
+    key = e->GetMsgId();
+    e->Flush();
+  }
+  ZOVEndTry;
+  EXPECT_EQ("PrtFilletInp4", key);
+  EXPECT_NEAR(1000 - LinearRemoved(10, 1, 4), Volume(fillet), 0.01);
+
+  // Removing the near point leaves one radius: constant at 4.
+  EXPECT_EQ(0, edit->RemoveRadiusPoint(ZOVISpecObject_var()));
+  EXPECT_EQ(1, edit->RemoveRadiusPoint(again[1]));
+  EXPECT_EQ(0, edit->RemoveRadiusPoint(again[1]));
+  EXPECT_NEAR(1000 - 10 * A(4), Volume(fillet), 1e-4);
+}
+
+TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  ZOVISpecObject_var fillet = Variable(edge, 1);
+  ASSERT_TRUE(fillet != NULL_var);
+  // A variable fillet's ribbon without radius point fails on its edge; the part keeps the cube.
+  padfix::Failure f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("PrtFilletInp2", f.key);
+  EXPECT_EQ(0x20002, f.id);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+
+  auto keyOf = [&](double iValue, const P& iAt) {
+    std::string key;
+    ZOVISpecObject_var none;
+    ZOVTry { Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(Select(cube, {iAt}, 0)[1].get()), iValue, none); }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    return key;
+  };
+  EXPECT_EQ("PrtFilletInp10", keyOf(2.0, {0, 0, 0}));  // on no ribbon's chain
+  EXPECT_EQ("PrtFilletInp2", keyOf(-1.0, {10, 0, 10}));  // negative
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+  EXPECT_EQ(0, points->Size());
+  EXPECT_EQ("", keyOf(2.5, {10, 0, 10}));
+  EXPECT_NEAR(1000 - 10 * A(2.5), Volume(fillet), 1e-4);
+}
+
+// A fillet cut off at a plane: the fillet on the side the orientation hands it, the edge sharp on
+// the other (orientation 0: the side the plane's normal points to).
+TEST_F(FilletVariable, APlaneLimitKeepsTheFilletOnItsSide) {
+  struct Case {
+    const char* name;
+    int orientation;
+    double volume;
+    int faces;
+  };
+  const Case cases[] = {
+      {"orientation 1: x below 3", 1, 1000 - 3 * A(2), 8},
+      {"orientation 0: x above 3", 0, 1000 - 7 * A(2), 8},
+  };
+  EXPECT_NEAR(997.4248, 1000 - 3 * A(2), 1e-4);
+  EXPECT_NEAR(993.9911, 1000 - 7 * A(2), 1e-4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ASSERT_TRUE(fillet != NULL_var);
+    ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(s._part.Container()));
+    ZOVISketch_var datum = sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+    ZOVISpecObject_var plane;
+    ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)) && plane != NULL_var);
+    Edit(fillet)->AddLimitingElement(plane);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    std::unique_ptr<ZOVRawCollint> orientations(Edit(fillet)->GetOrientations());
+    ASSERT_EQ(1, orientations->Size());
+    EXPECT_EQ(c.orientation, (*orientations)[1]);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-3);
+    EXPECT_EQ(c.faces, padfix::Faces(body));
+  }
+}
+
+TEST_F(FilletVariable, ALimitWithoutPlaneFailsTheBuild) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  // An edge of the cube is no plane: the build fails rather than rounding the whole edge.
+  Edit(fillet)->AddLimitingElement(Select(cube, {{10, 5, 0}})[1]);
+  padfix::Failure f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("PrtFilletInp26", f.key);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+}
+
+TEST_F(FilletVariable, AVariableFilletMadeWithoutEdgesHasOneEmptyVariableRibbon) {
+  Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(nullptr, 0, 0, ZOVISpecObject_var());
+  ASSERT_TRUE(fillet != NULL_var);
+  EXPECT_EQ(-99, ZOVIPrtEdgeFillet_var(fillet.get())->GetVarFilletValidation());
+  EXPECT_EQ(1, Edit(fillet)->GetFilletType());
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  ASSERT_EQ(2, ribbons.Size());
+  EXPECT_NEAR(5.0, Edit(fillet)->GetRadiusValue(), 1e-12);
+  ZOVIPrtVarEdgeRibbon_var var(ribbons[2].get());
+  ASSERT_TRUE(var != NULL_var);
+  EXPECT_EQ(0, var->GetVariation());
+  EXPECT_EQ(0, ObjectCount(ribbons[2]));
+  // Nothing to fillet: the part's input error.
+  EXPECT_EQ("PrtInp1", padfix::UpdateFailure(fillet).key);
+}
+
+// The edges where a boss meets its base, found by the two features whatever their sizes.
+TEST_F(FilletVariable, AnIntersectionEdgeFollowsTheFeaturesItIsMadeOver) {
+  ZOVISpecObject_var base = Box(0, 0, 20, 20, 5);
+  ZOVISpecObject_var boss = _part.Pad(_part.RectangleSketch(0, 0, 10, 20, 5), 10);
+  ASSERT_EQ("", padfix::UpdateFailure(boss).key);
+  ZOVListValZOVISpecObject_var first, second;
+  first.Append(base);
+  second.Append(boss);
+  ZOVISpecObject_var edge = CreateIntersectionEdge(first, second);
+  ASSERT_TRUE(edge != NULL_var);
+  ZOVListValZOVISpecObject_var objects;
+  objects.Append(edge);
+  ZOVISpecObject_var fillet = Fillet(objects, 2.0, 2);
+  ASSERT_TRUE(fillet != NULL_var);
+  EXPECT_NEAR(4017.1681, Volume(fillet), 1e-3);
+  EXPECT_NEAR(4000 + 20 * A(2), 4017.1681, 1e-4);
+  ZOVIPad_var(boss.get())->SetEndLength(12);
+  EXPECT_NEAR(4417.1681, Volume(fillet), 1e-3);
+
+  // The edge's resolve mode follows the fillet's propagation.
+  const int modes[][2] = {{3, 4}, {4, 3}, {5, 5}, {6, 10}, {7, 2}, {2, 1}, {0, 1}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m[0]);
+    EXPECT_EQ(S_OK, Edit(fillet)->SetPropagation(m[0]));
+    int mode = -1;
+    EXPECT_EQ(S_OK, GetIntersectionResolveMode(ZOVIMfIntersectionEdge_var(edge.get()), mode));
+    EXPECT_EQ(m[1], mode);
+  }
+}
+
+// A conic section is recorded and not honoured: the section stays circular; a ratio outside 0 to 1
+// is refused by the build.
+TEST_F(FilletVariable, AConicRatioIsCheckedAndTheSectionStaysCircular) {
+  const struct {
+    double ratio;
+    const char* key;
+  } cases[] = {{0.3, ""}, {1.5, "PrtFilletInp49"}, {-0.1, "PrtFilletInp49"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{10, 5, 10}}), 2.0);
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    int mode = 1;
+    double ratio = c.ratio;
+    ASSERT_EQ(S_OK, ext->SetConicMode(&mode));
+    ASSERT_EQ(S_OK, ext->SetConicParameter(&ratio));
+    EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(*c.key ? 1000 : 1000 - 10 * A(2), padfix::Volume(body), 1e-4);
+  }
+}

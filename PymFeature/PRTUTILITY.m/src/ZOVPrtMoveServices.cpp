@@ -231,9 +231,12 @@ HRESULT RemoveBuildSketchBasedWarning(const ZOVIPrtPart_var& iPart, const ZOVISp
 HRESULT RetrieveNodeOfFaceInFeature(const ZOVISpecObject_var& iFeature, ZOVIBRepAccess* iSelected, ZOVBrpNode& oNode) {
   ZOVBrpScope* result = iFeature ? ZOVMfGNServices::GetScope(iFeature.get(), MfResultReport) : nullptr;
   if (!result || !iSelected) return E_FAIL;
-  ZOVListPtrZOVCell cells;
-  if (FAILED(iSelected->GetCells(cells)) || cells.Size() == 0) return E_FAIL;
-  std::vector<ZOVBrpNode> nodes = result->FindNodesAssociatedToObject(cells[1]);
+  ZOVListPtrZOVCell cells;  // one reference each
+  HRESULT rc = iSelected->GetCells(cells);
+  std::vector<ZOVBrpNode> nodes;
+  if (SUCCEEDED(rc) && cells.Size()) nodes = result->FindNodesAssociatedToObject(cells[1]);
+  for (ZOVCell* c : cells)
+    if (c) c->Release();
   if (nodes.size() != 1) return E_FAIL;
   ZOVBrpScope* own = ZOVMfGNServices::GetScope(iFeature.get(), MfShapeReport);
   std::vector<ZOVBrpNode> ancestors = own ? own->GetAncestors(nodes[0]) : std::vector<ZOVBrpNode>();

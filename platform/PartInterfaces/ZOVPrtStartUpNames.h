@@ -12,9 +12,9 @@ X(Align) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) X(Circ
 X(CloseSurface) X(CstEdgeRibbon) X(Defeaturing) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
 X(EdgeWirePropagation) X(ExtrusionDomain) X(FaceFillet) X(Fillet) X(FilletCst) X(FilletRadius) \
 X(GenerativeTool) X(Groove) X(Hole) X(HoleCounterBoredType) X(HoleCounterDrilledType) \
-X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit) X(LimitingElement) \
+X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit) X(LimitedFace) X(LimitingElement) \
 X(Mirror) X(MultiPad) X(MultiPocket) X(Pad) X(Pocket) X(Prism) X(PrismLimitType) X(Profile) \
-X(RectPattern) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
+X(RectPattern) X(RemoveFace) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
 X(Shell) X(ShellSkin) X(SimpleLimit) X(Site) X(Skt2DWire) X(Slot) X(SolidCombine) X(Split) \
 X(Stiffener) X(Sweep) X(SweepLimitType) X(Thick) X(ThickSkin) X(ThickSurface) X(Thread) \
 X(TritangentFillet) X(UserPattern) X(VarEdgeRibbon)

@@ -91,6 +91,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
       // edge added and the front one removed.
       {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},
+      // A 40 x 40 x 10 block with a boss r 5 x 8, taken away through the block's top, then by the
+      // boss's top up to the block's top.
+      {"removeface.json", 5, 3, 16000, 6},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -162,7 +162,7 @@ bool InRange(const ZOVVebbDefeatureSelectionFilter::Range& iRange, double iValue
 ZOVVebbDefeatureSelectionFilter::~ZOVVebbDefeatureSelectionFilter() = default;
 
 ZOVVebbDefeatureOpe::ZOVVebbDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
-                                         const ZOVVebbDefeatureRunOptions& iOptions)
+                                         const ZOVVebbDefeatureRunOptions* iOptions)
     : ZOVRemoveFaceOperatorBase(iFactory, iTopData, iBody), _body(iBody), _options(iOptions) {}
 
 ZOVVebbDefeatureOpe::~ZOVVebbDefeatureOpe() = default;
@@ -203,6 +203,7 @@ void ZOVVebbDefeatureOpe::GetFoundFaces(ZOVListPtrZOVFace& oFaces) const {
 
 void ZOVVebbDefeatureOpe::RunOperator() {
   _found.clear();
+  const ZOVVebbDefeatureRunOptions& options = *_options;
   if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   const TopoDS_Shape& shape = ZOVOccShape(_body);
   if (!TopExp_Explorer(shape, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));
@@ -217,18 +218,18 @@ void ZOVVebbDefeatureOpe::RunOperator() {
   std::vector<Test> tests;
   bool byFilter[ZOVVebbDefeatureRunOptions::KindCount] = {};
   for (const auto& f : _filters) {
-    if (!_options.IsOn(f->GetKind())) continue;
+    if (!options.IsOn(f->GetKind())) continue;
     tests.push_back({f->GetKind(), f->GetRange(0), f->GetRange(1)});
     byFilter[f->GetKind()] = true;
   }
   auto fromOptions = [&](ZOVVebbDefeatureRunOptions::Kind iKind, const ZOVVebbDefeatureRunOptions::Range& iRange) {
-    if (!_options.IsOn(iKind) || byFilter[iKind]) return;
+    if (!options.IsOn(iKind) || byFilter[iKind]) return;
     Test t{iKind, {}, {}};
     if (iRange.set) t.first = {true, iRange.min, iRange.max};
     tests.push_back(t);
   };
-  fromOptions(ZOVVebbDefeatureRunOptions::Fillet, _options.GetFilletRadiusRange());
-  fromOptions(ZOVVebbDefeatureRunOptions::Hole, _options.GetHoleRadiusRange());
+  fromOptions(ZOVVebbDefeatureRunOptions::Fillet, options.GetFilletRadiusRange());
+  fromOptions(ZOVVebbDefeatureRunOptions::Hole, options.GetHoleRadiusRange());
 
   TopTools_IndexedMapOfShape candidates;
   if (_check) {
@@ -263,7 +264,7 @@ void ZOVVebbDefeatureOpe::RunOperator() {
       faces.Append(f);
       _found.push_back(ZOVCell_var(static_cast<ZOVCell*>(f)));
     }
-  if (_options.IsRecognitionOnly()) {
+  if (options.IsRecognitionOnly()) {
     SetResult(ZOVOccCreateBody(GetFactory(), shape));
     return;
   }
@@ -276,7 +277,7 @@ ZOVVebbDefeatureRunOptions* ZOVVebbCreateDefeatureRunOptions() { return new ZOVV
 ZOVVebbDefeatureOpe* ZOVVebbCreateDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                                ZOVVebbDefeatureRunOptions* iOptions) {
   if (!iFactory || !iBody || !iOptions) return nullptr;
-  return new ZOVVebbDefeatureOpe(iFactory, iTopData, iBody, *iOptions);
+  return new ZOVVebbDefeatureOpe(iFactory, iTopData, iBody, iOptions);
 }
 ZOVVebbDefeatureFilletSelectionFilter* ZOVVebbCreateDefeatureFilletSelectionFilter() {
   return new ZOVVebbDefeatureFilletSelectionFilter;

@@ -129,16 +129,16 @@ class ZOV_EXPORT ZOVVebbDefeatureLogoSelectionFilter : public ZOVVebbDefeatureSe
 
 class ZOV_EXPORT ZOVVebbDefeatureOpe : public ZOVRemoveFaceOperatorBase {
  public:
-  // The options are copied.
+  // The options are read when the operator runs (the caller keeps them until then).
   ZOVVebbDefeatureOpe(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
-                      const ZOVVebbDefeatureRunOptions& iOptions);
+                      const ZOVVebbDefeatureRunOptions* iOptions);
   ~ZOVVebbDefeatureOpe() override;
 
   // Takes the filter over.
   void AddSelectionFilter(ZOVVebbDefeatureSelectionFilter* iFilter);
   int GetNbSelectionFilters() const { return static_cast<int>(_filters.size()); }
   const ZOVVebbDefeatureSelectionFilter* GetSelectionFilter(int iPosition) const { return _filters[iPosition].get(); }
-  const ZOVVebbDefeatureRunOptions& GetRunOptions() const { return _options; }
+  const ZOVVebbDefeatureRunOptions& GetRunOptions() const { return *_options; }
   void SetFacesToCheck(const ZOVListPtrZOVFace& iFaces);
   void SetCheckFaces(int iOn) { _check = iOn != 0; }
   // The faces the last run found (and removed, unless recognition only).
@@ -149,7 +149,7 @@ class ZOV_EXPORT ZOVVebbDefeatureOpe : public ZOVRemoveFaceOperatorBase {
 
  private:
   ZOVBody_var _body;
-  ZOVVebbDefeatureRunOptions _options;
+  const ZOVVebbDefeatureRunOptions* _options;
   std::vector<std::unique_ptr<ZOVVebbDefeatureSelectionFilter>> _filters;
   std::vector<ZOVCell_var> _toCheck, _found;
   bool _check = false;

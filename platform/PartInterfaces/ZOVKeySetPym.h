@@ -122,7 +122,14 @@
   X(RemoveFaceFaceToLimitList, "FaceToLimitList") X(RemoveFaceContext, "RemoveFaceContext")   \
   X(RemoveFaceSupport, "Support") X(RemoveFaceBestResult, "BestResult")                       \
   X(LimitedFaceFaceToLimit, "FaceToLimit") X(LimitedFaceLimitingSupport, "LimitingSupport")   \
-  X(LimitedFaceOrientation, "Orientation")
+  X(LimitedFaceOrientation, "Orientation")                                                    \
+  /* defeaturing */                                                                           \
+  X(DefeaturingFilters, "DefeaturingFilters") X(DefeaturingContext, "DefeaturingContext")     \
+  X(DefeaturingIndustryType, "IndustryType")                                                  \
+  X(DefeaturingDraftFilterPullingDirection, "PullingDirection")                               \
+  X(DefeaturingDraftFilterPullingDirToleranceAng, "PullingDirToleranceAng")                   \
+  X(DefeaturingDraftFilterMaxWallThickness, "MaxWallThickness")                               \
+  X(DefeaturingDraftFilterMaxWallThicknessSet, "MaxWallThicknessSet")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

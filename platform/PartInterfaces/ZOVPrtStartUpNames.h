@@ -9,7 +9,9 @@
 
 #define ZOV_PRT_STARTUP_NAMES(X) \
 X(Align) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) X(CircPattern) \
-X(CloseSurface) X(CstEdgeRibbon) X(Defeaturing) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
+X(CloseSurface) X(CstEdgeRibbon) X(Defeaturing) X(DefeaturingBaseFilter) \
+X(DefeaturingBaseFilterWithAngleRange) X(DefeaturingBaseFilterWithLengthRange) X(DefeaturingChamferFilter) \
+X(DefeaturingDraftFilter) X(DefeaturingFilletFilter) X(DefeaturingHoleFilter) X(DefeaturingLogoFilter) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
 X(EdgeWirePropagation) X(ExtrusionDomain) X(FaceFillet) X(Fillet) X(FilletCst) X(FilletRadius) \
 X(GenerativeTool) X(Groove) X(Hole) X(HoleCounterBoredType) X(HoleCounterDrilledType) \
 X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit) X(LimitedFace) X(LimitingElement) \
@@ -27,8 +29,7 @@ X(AnchorType) X(Angle) X(AutoDraft) X(AutoFillet) X(AutoFilletRadius) X(BestResu
 X(BlendVertexList) X(Blind) X(BotOffset) X(BottomAngle) X(BottomType) X(BoundariesRelimitationMode) \
 X(CDSDiameter) X(ChordalLength) X(ConicMode) X(ConicParameter) X(ConstantThickness) \
 X(CornerSetback) X(CornerVertex) X(CreationRelease) X(CstRadius) X(CurvatureRadius) \
-X(CurvatureWarningActivation) X(DefeaturingBaseFilter) X(DefeaturingBaseFilterWithAngleRange) \
-X(DefeaturingBaseFilterWithLengthRange) X(DefeaturingFilterMaxValue) \
+X(CurvatureWarningActivation) X(DefeaturingFilterMaxValue) \
 X(DefeaturingFilterMaxValueSet) X(DefeaturingFilterMinValue) X(DefeaturingFilterMinValueSet) \
 X(DefeaturingFilters) X(Depth) X(Diameter) X(DiameterThread) X(Dimension) X(DraftAngle) \
 X(DraftAngle2) X(DraftForm) X(DraftPullingDirectionVector) X(EdgeMinimalPropagation) \

@@ -607,6 +607,9 @@ HRESULT ZOVPrtRemoveFace::CheckFacesWithDefeature(ZOVBody* iBody, ZOVListValZOVB
   ZOVTry {
     std::unique_ptr<ZOVVebbDefeatureRunOptions> options(ZOVVebbCreateDefeatureRunOptions());
     options->SetRecognitionOnly(true);
+    options->SetFilletSwitches(true, false);
+    options->SetChamferSwitches(true, false);
+    options->SetHoleSwitches(true, false);
     std::unique_ptr<ZOVVebbDefeatureOpe> op(ZOVVebbCreateDefeatureOpe(factory, topData.get(), iBody, options.get()));
     if (op) {
       ZOVListPtrZOVFace faces;

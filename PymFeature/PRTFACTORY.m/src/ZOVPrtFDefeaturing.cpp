@@ -3,17 +3,12 @@
 #include "LifeCycleObject.h"
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtFInsertionScope.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 
 namespace {
 
-// The insertion operation of a creation, closed when the creation returns or throws.
-struct Insertion {
-  ZOVIMmiInsertionOperation_var operation;
-  explicit Insertion(const ZOVISpecObject_var& iFeature) : operation(ZOVPrtFRecipe::OpenInsertion(iFeature)) {}
-  ~Insertion() { ZOVPrtFRecipe::CloseInsertion(operation); }
-};
 
 void RemoveHalfMade(ZOVISpecObject_var& ioFeature) {
   if (LifeCycleObject_var life = LifeCycleObject_var(ioFeature.get())) life->remove(0);
@@ -27,7 +22,7 @@ ZOVISpecObject_var ZOVPrtFDefeaturing::CreateDefeaturing(const ZOVIContainer_var
   ZOVISpecObject_var feature = Instanciate(iContainer, strDefeaturing);
   if (!feature) return feature;
   ZOVTry {
-    Insertion insertion(feature);
+    ZOVPrtFInsertionScope insertion(feature);
     ZOVIPrtDefeaturing_var defeaturing(feature.get());
     if (_option && defeaturing) defeaturing->ReservedOperation();
     if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(feature.get()))

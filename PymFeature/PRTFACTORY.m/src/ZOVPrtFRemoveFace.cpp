@@ -6,19 +6,9 @@
 #include "ZOVIRemoveFace.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtFInsertionScope.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
-
-namespace {
-
-// The insertion operation of a creation, closed when the creation returns or throws.
-struct Insertion {
-  ZOVIMmiInsertionOperation_var operation;
-  explicit Insertion(const ZOVISpecObject_var& iFeature) : operation(ZOVPrtFRecipe::OpenInsertion(iFeature)) {}
-  ~Insertion() { ZOVPrtFRecipe::CloseInsertion(operation); }
-};
-
-}  // namespace
 
 ZOVISpecObject_var ZOVPrtFRemoveFace::CreateRemoveFace(const ZOVIContainer_var& iContainer,
                                                        const ZOVListValZOVISpecObject_var* iKeep,
@@ -26,7 +16,7 @@ ZOVISpecObject_var ZOVPrtFRemoveFace::CreateRemoveFace(const ZOVIContainer_var& 
                                                        const ZOVISpecObject_var& iDestination, int iContext) {
   ZOVISpecObject_var feature = Instanciate(iContainer, strRemoveFace);
   if (!feature) return feature;
-  Insertion insertion(feature);
+  ZOVPrtFInsertionScope insertion(feature);
   ZOVIRemoveFace_var removeFace(feature.get());
   if (removeFace) removeFace->SetContext(iContext);
   if (SUCCEEDED(ZOVPrtFRecipe::InsertInContext(feature, iDestination, iContext)) && iDestination) {
@@ -51,7 +41,7 @@ ZOVISpecObject_var ZOVPrtFLimitedFace::CreateLimitedFace(const ZOVIContainer_var
                                                          const ZOVISpecObject_var& iSupport, int iOrientation) {
   ZOVISpecObject_var feature = Instanciate(iContainer, strLimitedFace);
   if (!feature) return feature;
-  Insertion insertion(feature);
+  ZOVPrtFInsertionScope insertion(feature);
   ZOVIDescendants_var children(feature.get());
   ZOVISpecAttrAccess_var access(feature.get());
   ZOVISpecAttrKey* faceKey = ZOVKeySetPym::GetKeyLimitedFaceFaceToLimit();

@@ -2,6 +2,8 @@
 // the live faces), its creation through the factory's first form, and the limited face's own rules.
 #include <gtest/gtest.h>
 
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtLimitedFace.h"
 #include "ZOVIRemoveFace.h"
 #include "ZOVPadFixture.h"
@@ -115,4 +117,25 @@ TEST(RemoveFaceServices, ALimitedFaceKeepsItsValuesAndChildren) {
   EXPECT_EQ(E_FAIL, bareLimited->GetLimitingSupport(support));
   ASSERT_EQ(0, bareLimited->GetOrientation(orientation));
   EXPECT_EQ(1, orientation);
+}
+
+TEST(RemoveFaceServices, TheContextMakesASolidAShapeOrAVolume) {
+  struct Case {
+    int context;
+    HRESULT solid, shape, volume;
+  };
+  const Case cases[] = {{0, S_OK, E_FAIL, E_FAIL}, {1, E_FAIL, S_OK, E_FAIL}, {4, E_FAIL, S_OK, S_OK},
+                        {7, E_FAIL, E_FAIL, E_FAIL}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.context);
+    Part p(true);
+    ZOVISpecObject_var rf = p.RemoveFace({p.Face(55, 30, 5)});
+    ASSERT_EQ(0, ZOVIRemoveFace_var(rf.get())->SetContext(c.context));
+    ZOVIMf3DBehavior_var behavior(rf.get());
+    ZOVIMf3DBehavior2_var behavior2(rf.get());
+    ASSERT_TRUE(behavior != NULL_var && behavior2 != NULL_var);
+    EXPECT_EQ(c.solid, behavior->IsASolid());
+    EXPECT_EQ(c.shape, behavior->IsAShape());
+    EXPECT_EQ(c.volume, behavior2->IsAVolume());
+  }
 }

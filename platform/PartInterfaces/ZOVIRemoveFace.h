@@ -3,8 +3,7 @@
 // The remove face: the build operations, then its faces to remove (edges in the remove-edge
 // variant) and to keep, the cells a build removes, its context (0 in the part's solid, 1 on a
 // support's body as a surface feature, 4 as a volume) and support, its limited faces (positions
-// from 1, counted among the limited faces; RemoveLimitedFace and GetNumberOfLimitedFaces count the
-// list's own positions), the defeaturing check of faces, the elements the last build could not
+// from 1, counted among the limited faces by every operation), the defeaturing check of faces, the elements the last build could not
 // remove, the edge propagation, the best-result and keep-edges options and the live face selection.
 #include "ZOVIShape.h"
 #include "ZOVLists.h"

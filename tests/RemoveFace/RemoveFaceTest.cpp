@@ -10,6 +10,7 @@
 #include "ZOVIPad.h"
 #include "ZOVIPrtLimitedFace.h"
 #include "ZOVIRemoveFace.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -282,6 +283,27 @@ TEST(RemoveFace, LimitedFacesCountTheirPositionsAmongLimitedFaces) {
   EXPECT_EQ(E_FAIL, edit->RemoveLimitedFace(2));
   ASSERT_EQ(0, edit->GetNumberOfLimitedFaces(count));
   EXPECT_EQ(1, count);
+}
+
+// An object of the list that is no limited face is skipped alike by every operation: removing the
+// first limited face removes that one.
+TEST(RemoveFace, ObjectsThatAreNoLimitedFacesAreSkippedByEveryOperation) {
+  Plate p(100, 60, 10, {{50, 30, 5}});
+  ZOVISpecObject_var rf = p.RemoveFace({}, {p.Cell(55, 30, 5)});
+  ZOVIRemoveFace_var edit(rf.get());
+  ZOVISpecAttrAccess_var access(rf.get());
+  access->SetSpecObject(ZOVKeySetPym::GetKeyRemoveFaceFaceToLimitList(), p._pad.get(), 0);
+  ASSERT_EQ(0, edit->SetLimitedFace(0, p.Cell(50, 0, 5), p._pad, 1));
+  ASSERT_EQ(0, edit->SetLimitedFace(0, p.Cell(0, 30, 5), p._pad, -1));
+  int count = 0;
+  ASSERT_EQ(0, edit->GetNumberOfLimitedFaces(count));
+  EXPECT_EQ(2, count);
+  ASSERT_EQ(0, edit->RemoveLimitedFace(1));
+  ZOVISpecObject_var face, support;
+  int orientation = 0;
+  ASSERT_EQ(0, edit->GetLimitedFace(1, face, support, orientation));
+  EXPECT_EQ(-1, orientation);  // the second one is left
+  EXPECT_EQ(2, access->GetListSize(ZOVKeySetPym::GetKeyRemoveFaceFaceToLimitList()));  // the pad stays
 }
 
 TEST(RemoveFace, DeactivatedItPassesTheBodyOn) {

@@ -167,7 +167,9 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
     ZOVISpecAttrAccess_var access = Access();
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRemoveFaceFaceToLimitList();
     if (!access || !access->TestAttributeValue(key)) return E_FAIL;
-    oCount = access->GetListSize(key);
+    ZOVListValZOVISpecObject_var limited;
+    GetLimitedFaces(limited);
+    oCount = limited.Size();
     return 0;
   }
   HRESULT CheckFacesWithDefeature(ZOVBody* iBody, ZOVListValZOVBaseUnknown_var& oFound,
@@ -580,15 +582,19 @@ HRESULT ZOVPrtRemoveFace::SetLimitedFace(int iIndex, ZOVISpecObject_var iFace, Z
 }
 
 HRESULT ZOVPrtRemoveFace::RemoveLimitedFace(int iIndex) {
+  // Positions are counted among the limited faces, as every other limited-face operation counts them.
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRemoveFaceFaceToLimitList();
-  if (!access || !access->TestAttributeValue(key) || iIndex < 1 || iIndex > access->GetListSize(key)) return E_FAIL;
-  ZOVISpecObject_var o = access->GetSpecObject(key, iIndex);
-  if (!o) return E_FAIL;
-  access->RemovePosition(key, iIndex);
-  ZOVIDescendants_var children = Children();
-  if (children && children->GetPosition(o)) children->RemoveChild(o);
-  return 0;
+  if (!access || !access->TestAttributeValue(key) || iIndex < 1) return E_FAIL;
+  for (int i = 1, n = access->GetListSize(key), found = 0; i <= n; ++i) {
+    ZOVISpecObject_var o = access->GetSpecObject(key, i);
+    if (!IsLimitedFace(o) || ++found != iIndex) continue;
+    access->RemovePosition(key, i);
+    ZOVIDescendants_var children = Children();
+    if (children && children->GetPosition(o)) children->RemoveChild(o);
+    return 0;
+  }
+  return E_FAIL;
 }
 
 // --- questions asked before a build

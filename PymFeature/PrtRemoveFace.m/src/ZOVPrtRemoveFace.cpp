@@ -307,8 +307,15 @@ int ZOVPrtRemoveFace::Build() {
       ZOVIMfBRep_var brep(o.get());
       if (brep && !brep->IsValid(NULL_var)) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     }
+    // The run's topological data is the build's from the moment it is made, also when a run throws.
     ZOVTopData* topData = nullptr;
-    ZOVBody_var result(ComputeRemoveFaceResult(factory, input, &topData));
+    ZOVBody_var result;
+    try {
+      result = ZOVBody_var(ComputeRemoveFaceResult(factory, input, &topData));
+    } catch (...) {
+      delete topData;
+      throw;
+    }
     std::unique_ptr<ZOVTopData> owned(topData);
     // No result is a failure in every context: the solid entering the feature is never replaced by
     // an empty body.

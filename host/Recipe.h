@@ -37,6 +37,8 @@ struct Step {
 
 struct Recipe {
   std::string part = "Part1";
+  // Switches of the part library the recipe sets (top-level "switches"), for its run only.
+  std::vector<std::pair<std::string, int>> switches;
   std::vector<Step> steps;
 };
 
@@ -91,6 +93,7 @@ class RecipeRunner {
  private:
   const Recipe& _recipe;
   PartSession* _part = nullptr;
+  std::vector<std::pair<std::string, int>> _switchesBefore;  // put back when the runner goes
   std::vector<std::pair<std::string, bool>> _checks;
 };
 

@@ -18,6 +18,7 @@
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfPrtContainer.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVTopology.h"
 
 namespace pymrecipe {
@@ -338,12 +339,19 @@ void PartSession::SetActive(Entry& e, bool iActive) {
 // The runner
 
 RecipeRunner::RecipeRunner(const Recipe& iRecipe) : _recipe(iRecipe), _part(new PartSession(iRecipe.part)) {}
-RecipeRunner::~RecipeRunner() { delete _part; }
+RecipeRunner::~RecipeRunner() {
+  delete _part;
+  for (auto it = _switchesBefore.rbegin(); it != _switchesBefore.rend(); ++it) ZOVSetPrtSwitch(it->first.c_str(), it->second);
+}
 
 void RecipeRunner::Run() {
   if (!_part->HasFactory())
     throw RecipeError{0, "", "the loaded feature library offers no feature factory (ZOVIPrtFactory) on the part"};
   if (!_part->HasSketcher()) throw RecipeError{0, "", "the platform offers no sketcher on the part"};
+  for (const auto& w : _recipe.switches) {
+    _switchesBefore.emplace_back(w.first, ZOVPrtSwitch(w.first.c_str()));
+    ZOVSetPrtSwitch(w.first.c_str(), w.second);
+  }
   for (const Step& s : _recipe.steps) s.kind->run(*_part, *this, s);
   _part->UpdateAll();
 }

@@ -119,7 +119,20 @@
   X(ShellLocalRegularization, "LocalRegularization") X(ShellTanProp, "TanProp")                \
   X(ShellOtherFaceTanProp, "OtherFaceTanProp") X(ShellShellContext, "ShellContext")            \
   X(ShellSkinInitFace, "InitFace") X(ShellSkinIntOffset, "IntOffset")                          \
-  X(ShellSkinExtOffset, "ExtOffset")
+  X(ShellSkinExtOffset, "ExtOffset")                                                          \
+  /* remove face, limited face */                                                             \
+  X(RemoveFaceRemoveFacesList, "RemoveFacesList") X(RemoveFaceKeepFacesList, "KeepFacesList")  \
+  X(RemoveFaceFaceToLimitList, "FaceToLimitList") X(RemoveFaceContext, "RemoveFaceContext")   \
+  X(RemoveFaceSupport, "Support") X(RemoveFaceBestResult, "BestResult")                       \
+  X(LimitedFaceFaceToLimit, "FaceToLimit") X(LimitedFaceLimitingSupport, "LimitingSupport")   \
+  X(LimitedFaceOrientation, "Orientation")                                                    \
+  /* defeaturing */                                                                           \
+  X(DefeaturingFilters, "DefeaturingFilters") X(DefeaturingContext, "DefeaturingContext")     \
+  X(DefeaturingIndustryType, "IndustryType")                                                  \
+  X(DefeaturingDraftFilterPullingDirection, "PullingDirection")                               \
+  X(DefeaturingDraftFilterPullingDirToleranceAng, "PullingDirToleranceAng")                   \
+  X(DefeaturingDraftFilterMaxWallThickness, "MaxWallThickness")                               \
+  X(DefeaturingDraftFilterMaxWallThicknessSet, "MaxWallThicknessSet")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

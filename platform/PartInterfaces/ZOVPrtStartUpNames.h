@@ -9,12 +9,14 @@
 
 #define ZOV_PRT_STARTUP_NAMES(X) \
 X(Align) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) X(CircPattern) \
-X(CloseSurface) X(CstEdgeRibbon) X(Defeaturing) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
+X(CloseSurface) X(CstEdgeRibbon) X(Defeaturing) X(DefeaturingBaseFilter) \
+X(DefeaturingBaseFilterWithAngleRange) X(DefeaturingBaseFilterWithLengthRange) X(DefeaturingChamferFilter) \
+X(DefeaturingDraftFilter) X(DefeaturingFilletFilter) X(DefeaturingHoleFilter) X(DefeaturingLogoFilter) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
 X(EdgeWirePropagation) X(ExtrusionDomain) X(FaceFillet) X(Fillet) X(FilletCst) X(FilletRadius) \
 X(GenerativeTool) X(Groove) X(Hole) X(HoleCounterBoredType) X(HoleCounterDrilledType) \
-X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit) X(LimitingElement) \
+X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit) X(LimitedFace) X(LimitingElement) \
 X(Mirror) X(MultiPad) X(MultiPocket) X(Pad) X(Pocket) X(Prism) X(PrismLimitType) X(Profile) \
-X(RectPattern) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
+X(RectPattern) X(RemoveFace) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
 X(Shell) X(ShellSkin) X(SimpleLimit) X(Site) X(Skt2DWire) X(Slot) X(SolidCombine) X(Split) \
 X(Stiffener) X(Sweep) X(SweepLimitType) X(Thick) X(ThickSkin) X(ThickSurface) X(Thread) \
 X(TritangentFillet) X(UserPattern) X(VarEdgeRibbon)
@@ -27,8 +29,7 @@ X(AnchorType) X(Angle) X(AutoDraft) X(AutoFillet) X(AutoFilletRadius) X(BestResu
 X(BlendVertexList) X(Blind) X(BotOffset) X(BottomAngle) X(BottomType) X(BoundariesRelimitationMode) \
 X(CDSDiameter) X(ChordalLength) X(ConicMode) X(ConicParameter) X(ConstantThickness) \
 X(CornerSetback) X(CornerVertex) X(CreationRelease) X(CstRadius) X(CurvatureRadius) \
-X(CurvatureWarningActivation) X(DefeaturingBaseFilter) X(DefeaturingBaseFilterWithAngleRange) \
-X(DefeaturingBaseFilterWithLengthRange) X(DefeaturingFilterMaxValue) \
+X(CurvatureWarningActivation) X(DefeaturingFilterMaxValue) \
 X(DefeaturingFilterMaxValueSet) X(DefeaturingFilterMinValue) X(DefeaturingFilterMinValueSet) \
 X(DefeaturingFilters) X(Depth) X(Diameter) X(DiameterThread) X(Dimension) X(DraftAngle) \
 X(DraftAngle2) X(DraftForm) X(DraftPullingDirectionVector) X(EdgeMinimalPropagation) \

@@ -173,6 +173,24 @@ ZOVSpecObject* ZOVSpecObject::NativeOf(ZOVBaseUnknown* iObject) {
 
 void ZOVSpecObject::SetBuildErrorHandler(BuildErrorHandler iHandler) { g_errorHandler = iHandler; }
 void ZOVSpecObject::SetBuildStartHandler(BuildStartHandler iHandler) { g_startHandler = iHandler; }
+
+namespace {
+std::vector<std::pair<std::string, ZOVSpecObject::HostBuild>>& HostBuilds() {
+  static std::vector<std::pair<std::string, ZOVSpecObject::HostBuild>> builds;
+  return builds;
+}
+}  // namespace
+
+void ZOVSpecObject::SetHostBuild(const char* iStartUpType, HostBuild iBuild) {
+  if (!iStartUpType) return;
+  auto& builds = HostBuilds();
+  for (auto it = builds.begin(); it != builds.end(); ++it)
+    if (it->first == iStartUpType) {
+      builds.erase(it);
+      break;
+    }
+  if (iBuild) builds.emplace_back(iStartUpType, iBuild);
+}
 void ZOVSpecObject::SetResultSourceHandler(ResultSourceHandler iHandler) { g_resultSourceHandler = iHandler; }
 unsigned long long ZOVSpecObject::CurrentStamp() { return g_stamp; }
 
@@ -935,6 +953,8 @@ int ZOVSpecObject::UpdateNative(const ZOVBaseUnknown_var& iDomain) {
       d->Build();
     else
       Build();
+    for (const auto& b : HostBuilds())
+      if (IsSubTypeOf(b.first.c_str())) b.second(this);
   } catch (ZOVError* e) {
     ZOVError* out = g_errorHandler ? g_errorHandler(this, e) : e;
     if (!out) out = e;

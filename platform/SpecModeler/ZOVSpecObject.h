@@ -171,6 +171,10 @@ class ZOV_EXPORT ZOVSpecObject : public virtual ZOVISpecObject,
   // Hook run before a build (to clear the previous update error).
   typedef void (*BuildStartHandler)(ZOVSpecObject* iFeature);
   static void SetBuildStartHandler(BuildStartHandler iHandler);
+  // A build the host runs itself after the feature's own build, for features of a start-up type
+  // (and its subtypes) whose library build makes no geometry. One per type; null removes it.
+  typedef void (*HostBuild)(ZOVSpecObject* iFeature);
+  static void SetHostBuild(const char* iStartUpType, HostBuild iBuild);
 
   // Hook naming the object whose result an object stands for (null: none): an input that stands
   // for another's result makes that result an input too, updated before and followed by the

@@ -108,6 +108,11 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // 2 (20 mm of it); the boss then 12 high.
       {"intersection-fillet.json", 5, 2, 2000 + 2400 + 20 * 4 * (1 - kPi / 4), 12},
       {"variable-fillet.json", 5, 6, 990.524 - 10 * (1 - kPi / 4) - 7 * 4 * (1 - kPi / 4), 10},
+      // A 40 x 40 x 10 block with a boss r 5 x 8, taken away through the block's top, then by the
+      // boss's top up to the block's top.
+      {"removeface.json", 5, 3, 16000, 6},
+      // A 100 x 60 x 10 plate with holes d 6 and d 12: holes d 4 to 8 removed, then all up to d 20.
+      {"defeaturing.json", 3, 3, 60000, 6},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -15,6 +15,7 @@
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFPrism.h"
 #include "ZOVPrtFProfile.h"
+#include "ZOVPrtFRemoveFace.h"
 #include "ZOVPrtFRevol.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFMirror.h"
@@ -500,8 +501,40 @@ ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, c
 ZOVPrtNotMadeYet(CreateScaling, (ZOVIPrtFactory_SO iReference, double iFactor))
 ZOVPrtNotMadeYet(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio))
 ZOVPrtNotMadeYet(CreateScaling2, (ZOVIPrtFactory_SO iReference, double iFactor))
-ZOVPrtNotMadeYet(CreateRemoveFaceFeature, (const ZOVListValZOVBaseUnknown_var* iFacesToKeep, const ZOVListValZOVBaseUnknown_var* iFacesToRemove, const ZOVBaseUnknown_var& iDestination, int iContext))
-ZOVPrtNotMadeYet(CreateRemoveFaceFeature, (ZOVIPrtFactory_LIST iFacesToKeep, ZOVIPrtFactory_LIST iFacesToRemove))
+
+// ---------------------------------------------------------------------------------------------
+// Remove face and limited face
+
+ZOVISpecObject_var ZOVPrtFactory::CreateRemoveFaceFeature(const ZOVListValZOVBaseUnknown_var* iFacesToKeep,
+                                                          const ZOVListValZOVBaseUnknown_var* iFacesToRemove,
+                                                          const ZOVBaseUnknown_var& iDestination, int iContext) {
+  OpenCatalog();
+  // Elements that are no spec objects are dropped, the others keep their order.
+  auto specs = [](const ZOVListValZOVBaseUnknown_var* iList) {
+    ZOVListValZOVISpecObject_var list;
+    if (iList)
+      for (const ZOVBaseUnknown_var& o : *iList)
+        if (ZOVISpecObject_var spec = ZOVISpecObject_var(o.get())) list.Append(spec);
+    return list;
+  };
+  const ZOVListValZOVISpecObject_var keep = specs(iFacesToKeep), remove = specs(iFacesToRemove);
+  return ZOVPrtFRemoveFace().CreateRemoveFace(ZOVIContainer_var(GetImpl()), &keep, &remove,
+                                              ZOVISpecObject_var(iDestination.get()), iContext);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateRemoveFaceFeature(ZOVIPrtFactory_LIST iFacesToKeep,
+                                                          ZOVIPrtFactory_LIST iFacesToRemove) {
+  OpenCatalog();
+  return ZOVPrtFRemoveFace().CreateRemoveFace(ZOVIContainer_var(GetImpl()), iFacesToKeep, iFacesToRemove,
+                                              ZOVISpecObject_var(), 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateLimitedFaceFeature(ZOVIPrtFactory_SO iFaceToLimit,
+                                                           ZOVIPrtFactory_SO iLimitingSupport, int iOrientation) {
+  OpenCatalog();
+  return ZOVPrtFLimitedFace().CreateLimitedFace(ZOVIContainer_var(GetImpl()), iFaceToLimit, iLimitingSupport,
+                                                iOrientation);
+}
 
 ZOVPrtNotMadeYet(CreateRotate, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iAxis, const ZOVIVogParm_var& iAngle))
 ZOVPrtNotMadeYet(CreateSymmetry, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference))
@@ -510,7 +543,6 @@ ZOVPrtNotMadeYetNoCatalog(CreateSharedElement, ())
 ZOVPrtNotMadeYet(CreateSolidCombine, (ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSecondElement))
 ZOVPrtNotMadeYet(CreateAxisToAxis, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstAxisSystem, ZOVIPrtFactory_SO iSecondAxisSystem))
 ZOVPrtNotMadeYet(CreateAffinity, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iThirdReference, const ZOVIVogParm_var& iFirstRatio, const ZOVIVogParm_var& iSecondRatio, const ZOVIVogParm_var& iThirdRatio))
-ZOVPrtNotMadeYet(CreateLimitedFaceFeature, (ZOVIPrtFactory_SO iFaceToLimit, ZOVIPrtFactory_SO iLimitingSupport, int iOrientation))
 ZOVPrtNotMadeYet(CreateSurfacicSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
 ZOVPrtNotMadeYet(CreateOffsetSubElemSkin, ())
 

@@ -3,11 +3,14 @@
 
 #include <cmath>
 
+#include "ZOVICatalogManager.h"
 #include "ZOVIMfPropagationFactory.h"
 #include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtFCloseSurface.h"
+#include "ZOVPrtFDefeaturing.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtFPropagationFactory.h"
 #include "ZOVPrtFSkt2DWire.h"
 #include "ZOVToleranceServices.h"
@@ -17,6 +20,13 @@ ZOVImplementBOA(ZOVIPrtPrivateFactory, ZOVPrtPrivateFactory);
 
 namespace {
 const char kPropagationFactoryName[] = "PrtPropagationFactory";
+}  // namespace
+
+namespace {
+void OpenPartCatalog(ZOVBaseUnknown* iContainer) {
+  if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(iContainer))
+    catalogs->OpenCatalog(ZOVPrtCatalog, ZOVIContainer::MetaObject()->IsA());
+}
 }  // namespace
 
 ZOVPrtPrivateFactory::ZOVPrtPrivateFactory() = default;
@@ -98,8 +108,14 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpe
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAna() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaSurface() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaPseudoBody() { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int) { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicodeString&) { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int iFlag) {
+  OpenPartCatalog(GetImpl());
+  return ZOVPrtFDefeaturing(iFlag).CreateDefeaturing(ZOVIContainer_var(GetImpl()));
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicodeString& iTypeName) {
+  OpenPartCatalog(GetImpl());
+  return ZOVPrtFDefeaturing(0).CreateFilter(ZOVIContainer_var(GetImpl()), iTypeName);
+}
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var& ioElement, unsigned char& ioStamp) {
@@ -109,7 +125,10 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var& 
   return close;
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSplit(const ZOVISpecObject_var&, int) { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateVolumeDefeaturing(int) { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateVolumeDefeaturing(int iFlag) {
+  OpenPartCatalog(GetImpl());
+  return ZOVPrtFDefeaturing(iFlag).CreateDefeaturing(ZOVIContainer_var(GetImpl()), 4, ZOVISpecObject_var());
+}
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateBoolean(ZOVISpecObject_var& ioFirstElement,
                                                        ZOVISpecObject_var& ioSecondElement, unsigned char iFlag) {
   ZOVIPrtBooleanFactory_var booleans(GetImpl());

@@ -258,7 +258,7 @@ void ZOVPrtStartUpsFactory::CreateLimitingElementStartUp(const ZOVIContainer_var
 }
 
 void ZOVPrtStartUpsFactory::CreateRemoveFaceFeatureStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strRemoveFaceFeature);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strRemoveFace);
 }
 
 void ZOVPrtStartUpsFactory::CreatePatternSpacingStartUp(const ZOVIContainer_var& iContainer) {

@@ -1,0 +1,354 @@
+// Ranges and single values of the defeaturing filters, their checks, defaults and descriptions.
+#include "ZOVEPrtDefeaturingBaseFilterWithRange.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "ZOVIShape.h"
+#include "ZOVISpecObject.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVMsgCatalog.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVSoftwareConfiguration.h"
+
+double ZOVEPrtDefeaturingBaseFilterWithRange::_dFilletMinRadius = 0.0;
+double ZOVEPrtDefeaturingBaseFilterWithRange::_dFilletMaxRadius = 100.0;
+double ZOVEPrtDefeaturingBaseFilterWithRange::_dChamferMinChordalLength = 0.0;
+double ZOVEPrtDefeaturingBaseFilterWithRange::_dChamferMaxChordalLength = 100.0;
+double ZOVEPrtDefeaturingBaseFilterWithRange::_dDraftMinAngle = 0.5;
+double ZOVEPrtDefeaturingBaseFilterWithRange::_dDraftMaxAngle = 45.0;
+
+namespace {
+
+const char kCatalog[] = "ZOVEPrtDefeaturingBaseFilterWithRange";
+const double kLengthTol = 1e-6, kAngleTol = 1e-9;
+
+bool IsDefault(const ZOVUnicodeString* iRange) { return !iRange || *iRange == ZOVUnicodeString("Default"); }
+
+ZOVUnicodeString Message(const char* iKey, std::initializer_list<std::string> iParams) {
+  ZOVListVal<ZOVUnicodeString> params;
+  for (const std::string& p : iParams) params.Append(ZOVUnicodeString(p.c_str()));
+  return ZOVMsgCatalog::BuildMessage(kCatalog, iKey, params, "");
+}
+
+std::string Number(double iValue) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", iValue);
+  return text;
+}
+
+}  // namespace
+
+ZOVEPrtDefeaturingBaseFilterWithRange::Type ZOVEPrtDefeaturingBaseFilterWithRange::RangeType(const ZOVUnicodeString*) {
+  ZOVISpecObject_var spec(GetImpl());
+  if (!spec) return NoType;
+  if (spec->IsSubTypeOf(strDefeaturingBaseFilterWithLengthRange)) return Length;
+  if (spec->IsSubTypeOf(strDefeaturingBaseFilterWithAngleRange)) return Angle;
+  return NoType;
+}
+
+std::string ZOVEPrtDefeaturingBaseFilterWithRange::TypeName() {
+  ZOVISpecObject_var spec(GetImpl());
+  return spec ? spec->GetType().str() : std::string();
+}
+
+std::string ZOVEPrtDefeaturingBaseFilterWithRange::ValueName(const ZOVUnicodeString* iRange, ValueKind iKind,
+                                                             bool iActivity) {
+  if (iKind == NoValue) return std::string();
+  if (iKind == Single) return iRange ? iRange->str() + (iActivity ? "Set" : "") : std::string();
+  if (IsDefault(iRange)) {
+    if (RangeType(iRange) == NoType) return std::string();
+    std::string name = iKind == Minimum ? strDefeaturingFilterMinValue : strDefeaturingFilterMaxValue;
+    return iActivity ? name + "Set" : name;
+  }
+  return iRange->str() + (iKind == Minimum ? "Min" : "Max") + (iActivity ? "Set" : "");
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  const std::string name = ValueName(iRange, iKind, false);
+  ZOVISpecAttrKey* key = access && !name.empty() ? access->GetAttrKey(name.c_str()) : nullptr;
+  if (!key || !access->HasAttribute(key)) return E_FAIL;
+  oValue = access->TestAttributeValue(key) ? access->GetDouble(key) : 0.0;
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind,
+                                                                bool& oActive) {
+  oActive = false;
+  ZOVISpecAttrAccess_var access(GetImpl());
+  const std::string name = ValueName(iRange, iKind, true);
+  ZOVISpecAttrKey* key = access && !name.empty() ? access->GetAttrKey(name.c_str()) : nullptr;
+  if (!key || !access->HasAttribute(key)) return E_FAIL;
+  oActive = access->TestAttributeValue(key) && access->GetBoolean(key);
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::Get(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue) {
+  bool active = false;
+  if (FAILED(GetValue(iRange, iKind, oValue)) || FAILED(GetValueActivity(iRange, iKind, active))) return E_FAIL;
+  return active ? 0 : 1;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue) {
+  double current = 0.0;
+  if (FAILED(GetValue(iRange, iKind, current)) || !std::isfinite(iValue)) return E_FAIL;
+  const double tol = RangeType(iRange) == Angle ? kAngleTol : kLengthTol;
+  if (std::abs(current - iValue) <= tol) return 1;
+  // The absolute bounds: the minimum's lower and the maximum's upper one reachable.
+  const double lo = AbsoluteMinimum(iRange), hi = AbsoluteMaximum(iRange);
+  if (iValue < lo - tol || iValue > hi + tol) return E_FAIL;
+  ZOVISpecAttrAccess_var access(GetImpl());
+  return FAILED(access->SetDouble(access->GetAttrKey(ValueName(iRange, iKind, false).c_str()), iValue)) ? E_FAIL : 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetAndActivate(const ZOVUnicodeString* iRange, ValueKind iKind,
+                                                              double iValue) {
+  if (FAILED(SetValue(iRange, iKind, iValue))) return E_FAIL;
+  return SetValueActivity(iRange, iKind, true);
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind,
+                                                                bool iActive) {
+  bool current = false;
+  if (iKind == NoValue || FAILED(GetValueActivity(iRange, iKind, current))) return E_FAIL;
+  if (current == iActive) return 1;
+  ZOVISpecAttrAccess_var access(GetImpl());
+  const HRESULT written = access->SetBoolean(access->GetAttrKey(ValueName(iRange, iKind, true).c_str()), iActive ? 1 : 0);
+  if (iKind != Single) ChangeValueIfInvalid(iRange, iKind);
+  return FAILED(written) ? written : 0;
+}
+
+int ZOVEPrtDefeaturingBaseFilterWithRange::ChangeValueIfInvalid(const ZOVUnicodeString* iRange, ValueKind iKind) {
+  if (iKind != Minimum && iKind != Maximum) return 0;
+  const ValueKind other = iKind == Minimum ? Maximum : Minimum;
+  bool otherActive = false;
+  double min = 0.0, max = 0.0;
+  if (FAILED(GetValueActivity(iRange, other, otherActive)) || !otherActive || FAILED(GetValue(iRange, Minimum, min)) ||
+      FAILED(GetValue(iRange, Maximum, max)))
+    return 0;
+  const double tol = RangeType(iRange) == Angle ? kAngleTol : kLengthTol;
+  if (max - min > tol) return 0;
+  // Computed in double precision: a bound beyond 32 bits keeps its magnitude.
+  const double value = iKind == Minimum ? std::max(AbsoluteMinimum(iRange), std::floor(max / 1.5))
+                                        : std::min(AbsoluteMaximum(iRange), std::floor(min * 1.6 + 0.5));
+  return FAILED(SetValue(iRange, iKind, value)) ? 0 : 1;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::CheckMinAndMaxValues(const ZOVUnicodeString* iRange) {
+  double min = 0.0, max = 0.0;
+  bool minActive = false, maxActive = false;
+  if (FAILED(GetValue(iRange, Minimum, min)) || FAILED(GetValue(iRange, Maximum, max)) ||
+      FAILED(GetValueActivity(iRange, Minimum, minActive)) || FAILED(GetValueActivity(iRange, Maximum, maxActive)))
+    return E_FAIL;
+  const double lo = AbsoluteMinimum(iRange), hi = AbsoluteMaximum(iRange);
+  const double tol = RangeType(iRange) == Angle ? kAngleTol : kLengthTol;
+  if (minActive && (min < lo - tol || min >= hi - tol)) return E_FAIL;
+  if (maxActive && (max > hi + tol || max <= lo + tol)) return E_FAIL;
+  if (minActive && maxActive && max - min <= tol) return E_FAIL;
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetInputsForOperator(const ZOVUnicodeString* iRange, double& oMin,
+                                                                    unsigned char& oMinActive, double& oMax,
+                                                                    unsigned char& oMaxActive) {
+  bool minActive = false, maxActive = false;
+  if (FAILED(GetValue(iRange, Minimum, oMin)) || FAILED(GetValue(iRange, Maximum, oMax)) ||
+      FAILED(GetValueActivity(iRange, Minimum, minActive)) || FAILED(GetValueActivity(iRange, Maximum, maxActive)))
+    return E_FAIL;
+  oMinActive = minActive;
+  oMaxActive = maxActive;
+  if (!minActive) oMin = AbsoluteMinimum(iRange);
+  if (!maxActive) oMax = AbsoluteMaximum(iRange);
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::CheckSingleParamterValue(const ZOVUnicodeString& iName) {
+  double value = 0.0;
+  bool active = false;
+  return FAILED(GetValue(&iName, Single, value)) || FAILED(GetValueActivity(&iName, Single, active)) ? E_FAIL : 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetSingleParameterInputForOperator(const ZOVUnicodeString& iName,
+                                                                                  double& oValue,
+                                                                                  unsigned char& oActive) {
+  bool active = false;
+  if (FAILED(GetValue(&iName, Single, oValue)) || FAILED(GetValueActivity(&iName, Single, active))) return E_FAIL;
+  oActive = active;
+  if (!active) oValue = -1.0;
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitializeValuesForRange(const ZOVUnicodeString* iRange) {
+  const double min = InitialMinimum(iRange), max = InitialMaximum(iRange);
+  if (!(AbsoluteMaximum(iRange) > AbsoluteMinimum(iRange)) || !(max > min)) return E_FAIL;
+  // Both written, both left inactive.
+  if (FAILED(SetValue(iRange, Minimum, min)) || FAILED(SetValue(iRange, Maximum, max)) ||
+      FAILED(SetValueActivity(iRange, Minimum, false)) || FAILED(SetValueActivity(iRange, Maximum, false)))
+    return E_FAIL;
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitializeValueForSingleParameter(const ZOVUnicodeString& iName) {
+  if (FAILED(SetValue(&iName, Single, 10.0)) || FAILED(SetValueActivity(&iName, Single, false))) return E_FAIL;
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::ValuateOperator(ZOVVebbDefeatureOpe* iOperator,
+                                                               ZOVVebbDefeatureRunOptions* iOptions,
+                                                               ZOVSoftwareConfiguration*& ioConfiguration,
+                                                               ZOVError*& oError) {
+  if (FAILED(CheckMinAndMaxValues(nullptr)) || FAILED(CheckAdditionalOperatorInputs())) {
+    auto* error = new ZOVMfErrUpdate();
+    error->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kCatalog, "InvalidMinMaxInputs"));
+    oError = error;
+  }
+  if (oError) return E_FAIL;
+  if (!iOperator || !iOptions || !ioConfiguration) return E_FAIL;
+  return InternalValuateOperator(iOperator, iOptions, ioConfiguration);
+}
+
+void ZOVEPrtDefeaturingBaseFilterWithRange::SetIndustryContext(int, ZOVSoftwareConfiguration*, ZOVGeoFactory*) {
+  // The platform declares no industry values: every context keeps the limits as they are, widened
+  // by 0.001 as the limits of a context are.
+}
+
+int ZOVEPrtDefeaturingBaseFilterWithRange::IsRightLevelForNewFilterParameters() {
+  ZOVISpecObject_var spec(GetImpl());
+  ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
+  return father && ZOVMfAlgoConfigServices::GetLevel(father, ModifDefeaturing) >= 10 ? 1 : 0;
+}
+
+// --- defaults
+
+std::string ZOVEPrtDefeaturingBaseFilterWithRange::StoredName(const ZOVUnicodeString* iRange, ValueKind iKind,
+                                                              bool iActivity) {
+  std::string prefix = TypeName();
+  if (!IsDefault(iRange)) prefix += "_" + iRange->str();
+  if (iKind == Single) return iActivity ? prefix + "_Set" : prefix;
+  const std::string name = iKind == Minimum ? strDefeaturingFilterMinValue : strDefeaturingFilterMaxValue;
+  return prefix + "_" + name + (iActivity ? "Set" : "");
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::StoreDefaultValuesForRange(const ZOVIPrtDefeaturing_var& iDefeaturing,
+                                                                          const ZOVUnicodeString* iRange) {
+  if (!iDefeaturing || !GetImpl()) return E_FAIL;
+  for (ValueKind k : {Minimum, Maximum}) {
+    double value = 0.0;
+    bool active = false;
+    ZOVTry {
+      if (SUCCEEDED(GetValue(iRange, k, value)))
+        iDefeaturing->SetDoubleAttribute(StoredName(iRange, k, false).c_str(), value);
+      if (SUCCEEDED(GetValueActivity(iRange, k, active)))
+        iDefeaturing->SetIntegerAttribute(StoredName(iRange, k, true).c_str(), active ? 1 : 0);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UseDefaultValuesForRange(const ZOVIPrtDefeaturing_var& iDefeaturing,
+                                                                        const ZOVUnicodeString* iRange) {
+  if (!iDefeaturing || !GetImpl()) return E_FAIL;
+  // A value never stored leaves the filter's own value: a part without defaults does not zero it.
+  const double unset = std::numeric_limits<double>::quiet_NaN();
+  for (ValueKind k : {Minimum, Maximum}) {
+    ZOVTry {
+      double value = unset;
+      iDefeaturing->GetDoubleAttribute(StoredName(iRange, k, false).c_str(), value);
+      if (!std::isnan(value)) {
+        SetValueActivity(iRange, k, false);
+        SetValue(iRange, k, value);
+      }
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  for (ValueKind k : {Minimum, Maximum}) {
+    ZOVTry {
+      int active = -1;
+      iDefeaturing->GetIntegerAttribute(StoredName(iRange, k, true).c_str(), active);
+      if (active != -1) SetValueActivity(iRange, k, (active & 0xFF) != 0);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::StoreDefaultValuesForSingleParameter(
+    const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName) {
+  if (!iDefeaturing || !GetImpl()) return E_FAIL;
+  double value = 0.0;
+  bool active = false;
+  ZOVTry {
+    if (SUCCEEDED(GetValue(&iName, Single, value)))
+      iDefeaturing->SetDoubleAttribute(StoredName(&iName, Single, false).c_str(), value);
+    if (SUCCEEDED(GetValueActivity(&iName, Single, active)))
+      iDefeaturing->SetIntegerAttribute(StoredName(&iName, Single, true).c_str(), active ? 1 : 0);
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UseDefaultValuesForSingleParameter(
+    const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName) {
+  if (!iDefeaturing || !GetImpl()) return E_FAIL;
+  ZOVTry {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    int active = -1;
+    iDefeaturing->GetDoubleAttribute(StoredName(&iName, Single, false).c_str(), value);
+    iDefeaturing->GetIntegerAttribute(StoredName(&iName, Single, true).c_str(), active);
+    if (!std::isnan(value)) {
+      SetValueActivity(&iName, Single, false);
+      SetValue(&iName, Single, value);
+    }
+    if (active != -1) SetValueActivity(&iName, Single, (active & 0xFF) != 0);
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return 0;
+}
+
+// --- descriptions
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::RangeDescription(const ZOVUnicodeString* iRange) {
+  double min = 0.0, max = 0.0;
+  const HRESULT minState = Get(iRange, Minimum, min), maxState = Get(iRange, Maximum, max);
+  if (FAILED(minState) || FAILED(maxState)) return ZOVUnicodeString();
+  const std::string quantity = IsDefault(iRange) ? "Default" : iRange->str();
+  ZOVUnicodeString text;
+  if (minState == 0 && maxState == 0)
+    text = Message("between_criteria_key", {quantity, Number(min), Number(max)});
+  else if (minState == 0)
+    text = Message("bigger_criteria_key", {quantity, Number(min)});
+  else if (maxState == 0)
+    text = Message("smaller_criteria_key", {quantity, Number(max)});
+  else
+    text = Message("all_criteria_key", {quantity});
+  if (text.GetLengthInByte() == 0) text = ZOVUnicodeString(("???" + quantity + "???").c_str());
+  return text;
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::AddDescription(const ZOVUnicodeString& iName, bool iSingle) {
+  ZOVUnicodeString text;
+  if (iSingle) {
+    double value = 0.0;
+    if (Get(&iName, Single, value) == 0) text = Message("smaller_criteria_key", {iName.str(), Number(value)});
+  } else {
+    text = RangeDescription(&iName);
+  }
+  if (text.GetLengthInByte() == 0) return text;
+  return ZOVUnicodeString((" " + Message("criteria_logic_key_AND", {}).str() + " " + text.str()).c_str());
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription() {
+  std::string header = TypeName();
+  std::string text = header.empty() ? std::string() : header + ": ";
+  text += RangeDescription(nullptr).str() + GetAdditionalDescriptions().str();
+  return ZOVUnicodeString(text.c_str());
+}

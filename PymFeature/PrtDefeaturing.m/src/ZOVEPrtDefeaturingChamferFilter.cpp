@@ -1,0 +1,25 @@
+// The chamfer filter: chamfers chosen by width.
+#include "ZOVEPrtDefeaturingBaseFilterWithRange.h"
+#include "ZOVVebbDefeatureOpe.h"
+
+class ZOVEPrtDefeaturingChamferFilter : public ZOVEPrtDefeaturingBaseFilterWithRange {
+  ZOVDeclareClass;
+
+ protected:
+  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                                  ZOVSoftwareConfiguration*) override {
+    iOptions->SetChamferSwitches(true, true);
+    double min = 0.0, max = 0.0;
+    unsigned char minOn = 0, maxOn = 0;
+    if (FAILED(GetInputsForOperator(nullptr, min, minOn, max, maxOn))) return E_FAIL;
+    ZOVVebbDefeatureChamferSelectionFilter* filter = ZOVVebbCreateDefeatureChamferSelectionFilter();
+    if (!filter) return E_FAIL;
+    if (minOn || maxOn) filter->SetWidthRange(min, max);
+    iOperator->AddSelectionFilter(filter);
+    return 0;
+  }
+};
+
+ZOVImplementClass(ZOVEPrtDefeaturingChamferFilter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+                  "DefeaturingChamferFilter");
+ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingChamferFilter);

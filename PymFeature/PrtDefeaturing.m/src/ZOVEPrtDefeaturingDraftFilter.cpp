@@ -1,0 +1,48 @@
+// The draft filter: drafts chosen by angle (degrees), with a maximum wall thickness.
+#include <memory>
+
+#include "ZOVEPrtDefeaturingBaseFilterWithRange.h"
+#include "ZOVVebbDefeatureOpe.h"
+
+namespace {
+const ZOVUnicodeString kWall("MaxWallThickness");
+}  // namespace
+
+class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRange {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT InitializeNewParameterValues() override { return InitializeValueForSingleParameter(kWall); }
+  HRESULT StoreDefaultValues(const ZOVIPrtDefeaturing_var& iDefeaturing) override {
+    HRESULT a = StoreDefaultValuesForRange(iDefeaturing, nullptr), b = StoreDefaultValuesForSingleParameter(iDefeaturing, kWall);
+    return FAILED(a) || FAILED(b) ? E_FAIL : 0;
+  }
+  HRESULT UseDefaultValues(const ZOVIPrtDefeaturing_var& iDefeaturing) override {
+    HRESULT a = UseDefaultValuesForRange(iDefeaturing, nullptr), b = UseDefaultValuesForSingleParameter(iDefeaturing, kWall);
+    return FAILED(a) || FAILED(b) ? E_FAIL : 0;
+  }
+
+ protected:
+  HRESULT CheckAdditionalOperatorInputs() override { return CheckSingleParamterValue(kWall); }
+  ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(kWall, true); }
+  HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                                  ZOVSoftwareConfiguration*) override {
+    iOptions->SetDraftSwitches(true, true);
+    double min = 0.0, max = 0.0;
+    unsigned char minOn = 0, maxOn = 0;
+    if (FAILED(GetInputsForOperator(nullptr, min, minOn, max, maxOn))) return E_FAIL;
+    std::unique_ptr<ZOVVebbDefeatureDraftSelectionFilter> filter(ZOVVebbCreateDefeatureDraftSelectionFilter());
+    if (!filter) return E_FAIL;
+    if (minOn || maxOn) filter->SetAngleRange(min, max);
+    double wall = 0.0;
+    unsigned char on = 0;
+    if (FAILED(GetSingleParameterInputForOperator(kWall, wall, on))) return E_FAIL;
+    if (on) filter->SetMaxWallThickness(wall == -1.0 ? nullptr : &wall);
+    iOperator->AddSelectionFilter(filter.release());
+    return 0;
+  }
+};
+
+ZOVImplementClass(ZOVEPrtDefeaturingDraftFilter, BOAImplementation, ZOVIPrtDefeaturingFilterWithRange,
+                  "DefeaturingDraftFilter");
+ZOVImplementBOA(ZOVIPrtDefeaturingFilterWithRange, ZOVEPrtDefeaturingDraftFilter);

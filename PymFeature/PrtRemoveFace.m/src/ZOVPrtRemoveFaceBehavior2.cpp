@@ -1,0 +1,26 @@
+// Volume behaviour of the remove face: its support's answer when the support has one, else a volume
+// in context 4.
+#include "ZOVClassMacros.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIRemoveFace.h"
+#include "ZOVISpecObject.h"
+
+class ZOVPrtRemoveFaceBehavior2 : public virtual ZOVIMf3DBehavior2 {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT IsAVolume() override {
+    ZOVIRemoveFace_var removeFace(GetImpl());
+    if (!removeFace) return E_FAIL;
+    ZOVISpecObject_var support;
+    removeFace->GetSupport(support);
+    if (ZOVIMf3DBehavior2_var behavior = ZOVIMf3DBehavior2_var(support.get()))
+      return behavior->IsAVolume() >= 0 ? S_OK : E_FAIL;
+    int context = 0;
+    removeFace->GetContext(context);
+    return context == 4 ? S_OK : E_FAIL;
+  }
+};
+
+ZOVImplementClass(ZOVPrtRemoveFaceBehavior2, BOAImplementation, ZOVIMf3DBehavior2, "RemoveFace");
+ZOVImplementBOA(ZOVIMf3DBehavior2, ZOVPrtRemoveFaceBehavior2);

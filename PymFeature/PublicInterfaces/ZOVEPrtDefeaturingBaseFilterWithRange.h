@@ -1,0 +1,116 @@
+#ifndef ZOVEPrtDefeaturingBaseFilterWithRange_h
+#define ZOVEPrtDefeaturingBaseFilterWithRange_h
+// Base of the defeaturing filters: named ranges (a minimum and a maximum) and single values, each a
+// real attribute of the filter with a boolean activity attribute.
+//   default range (null name or "Default"): "DefeaturingFilterMinValue", "DefeaturingFilterMaxValue",
+//     and their activities "DefeaturingFilterMinValueSet", "DefeaturingFilterMaxValueSet";
+//   range r: r + "Min", r + "Max", r + "MinSet", r + "MaxSet";   single value v: v, v + "Set".
+// A value outside the range's absolute bounds is refused. When a bound is activated across the other
+// one, it is moved back (a minimum to max / 1.5, a maximum to min x 1.6, within the absolute
+// bounds). ValuateOperator checks the ranges ("InvalidMinMaxInputs" of the catalog
+// "ZOVEPrtDefeaturingBaseFilterWithRange" as the update error) and hands the filter's criteria to the
+// defeaturing operator. Stored defaults are part attributes named after the filter's type and range;
+// a part without stored defaults leaves the values as they are.
+#include "ZOVClassMacros.h"
+#include "ZOVIPrtDefeaturing.h"
+#include "ZOVIPrtDefeaturingFilter.h"
+
+class ZOVVebbDefeatureOpe;
+class ZOVVebbDefeatureRunOptions;
+
+class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtDefeaturingFilterWithRange {
+ public:
+  enum ValueKind { NoValue = 0, Minimum = 1, Maximum = 2, Single = 3 };
+  enum Type { NoType = 0, Length = 1, Angle = 2 };
+
+  ZOVEPrtDefeaturingBaseFilterWithRange() = default;
+  ~ZOVEPrtDefeaturingBaseFilterWithRange() override = default;
+
+  // --- ZOVIPrtDefeaturingFilter
+  HRESULT InitializeValues() override { return InitializeValuesForRange(nullptr); }
+  HRESULT ValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                          ZOVSoftwareConfiguration*& ioConfiguration, ZOVError*& oError) override;
+  ZOVUnicodeString GetDescription() override;
+  HRESULT UseDefaultValues(const ZOVIPrtDefeaturing_var& iDefeaturing) override {
+    return UseDefaultValuesForRange(iDefeaturing, nullptr);
+  }
+  HRESULT StoreDefaultValues(const ZOVIPrtDefeaturing_var& iDefeaturing) override {
+    return StoreDefaultValuesForRange(iDefeaturing, nullptr);
+  }
+  void SetIndustryContext(int iContext, ZOVSoftwareConfiguration* iConfiguration, ZOVGeoFactory* iFactory) override;
+
+  // --- ZOVIPrtDefeaturingFilterWithRange
+  HRESULT SetMinimumValue(double iValue, const ZOVUnicodeString* iRange) override { return SetAndActivate(iRange, Minimum, iValue); }
+  HRESULT SetMaximumValue(double iValue, const ZOVUnicodeString* iRange) override { return SetAndActivate(iRange, Maximum, iValue); }
+  HRESULT GetMinimumValue(double& oValue, const ZOVUnicodeString* iRange) override { return Get(iRange, Minimum, oValue); }
+  HRESULT GetMaximumValue(double& oValue, const ZOVUnicodeString* iRange) override { return Get(iRange, Maximum, oValue); }
+  HRESULT ActivateMinimumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Minimum, true); }
+  HRESULT ActivateMaximumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Maximum, true); }
+  HRESULT DeactivateMinimumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Minimum, false); }
+  HRESULT DeactivateMaximumValue(const ZOVUnicodeString* iRange) override { return SetValueActivity(iRange, Maximum, false); }
+  HRESULT SetSingleParameterValue(double iValue, const ZOVUnicodeString* iName) override {
+    return iName ? SetAndActivate(iName, Single, iValue) : E_FAIL;
+  }
+  HRESULT GetSingleParameterValue(double& oValue, const ZOVUnicodeString* iName) override {
+    return iName ? Get(iName, Single, oValue) : E_FAIL;
+  }
+  HRESULT ActivateSingleParameterValue(const ZOVUnicodeString* iName) override {
+    return iName ? SetValueActivity(iName, Single, true) : E_FAIL;
+  }
+  HRESULT DeactivateSingleParameterValue(const ZOVUnicodeString* iName) override {
+    return iName ? SetValueActivity(iName, Single, false) : E_FAIL;
+  }
+  HRESULT InitializeNewParameterValues() override { return 0; }
+
+  // A single value's check and operator input (-1.0 when inactive).
+  HRESULT CheckSingleParamterValue(const ZOVUnicodeString& iName);
+  HRESULT GetSingleParameterInputForOperator(const ZOVUnicodeString& iName, double& oValue, unsigned char& oActive);
+  HRESULT InitializeValueForSingleParameter(const ZOVUnicodeString& iName);
+  HRESULT StoreDefaultValuesForSingleParameter(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName);
+  HRESULT UseDefaultValuesForSingleParameter(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName);
+
+  // The industry limits shared by the filters.
+  static double _dFilletMinRadius, _dFilletMaxRadius, _dChamferMinChordalLength, _dChamferMaxChordalLength,
+      _dDraftMinAngle, _dDraftMaxAngle;
+
+ protected:
+  // What the concrete filter adds.
+  virtual HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
+                                          ZOVSoftwareConfiguration* iConfiguration) = 0;
+  virtual HRESULT CheckAdditionalOperatorInputs() { return 0; }
+  virtual ZOVUnicodeString GetAdditionalDescriptions() { return ZOVUnicodeString(); }
+  // Absolute bounds and initial values of a range (model units; angles in degrees).
+  virtual double AbsoluteMinimum(const ZOVUnicodeString* iRange) { return 0.0; }
+  virtual double AbsoluteMaximum(const ZOVUnicodeString* iRange) { return RangeType(iRange) == Angle ? 90.0 : 1000.0; }
+  virtual double InitialMinimum(const ZOVUnicodeString* iRange) { return RangeType(iRange) == Angle ? 0.5 : 1.0; }
+  virtual double InitialMaximum(const ZOVUnicodeString* iRange) { return RangeType(iRange) == Angle ? 5.0 : 5.0; }
+  virtual Type RangeType(const ZOVUnicodeString* iRange);
+
+  HRESULT CheckMinAndMaxValues(const ZOVUnicodeString* iRange);
+  // The bounds handed to the operator: an inactive one is the absolute bound.
+  HRESULT GetInputsForOperator(const ZOVUnicodeString* iRange, double& oMin, unsigned char& oMinActive, double& oMax,
+                               unsigned char& oMaxActive);
+  HRESULT InitializeValuesForRange(const ZOVUnicodeString* iRange);
+  HRESULT StoreDefaultValuesForRange(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString* iRange);
+  HRESULT UseDefaultValuesForRange(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString* iRange);
+  // The criteria of a range or single value, the separator (and) before it; empty without value.
+  ZOVUnicodeString AddDescription(const ZOVUnicodeString& iName, bool iSingle);
+  // The configuration of the defeaturing holding the filter is at the level of the newer values.
+  int IsRightLevelForNewFilterParameters();
+  std::string TypeName();
+
+  HRESULT SetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue);
+  HRESULT GetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);
+  HRESULT GetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind, bool& oActive);
+  HRESULT SetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind, bool iActive);
+
+ private:
+  HRESULT SetAndActivate(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue);
+  HRESULT Get(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);
+  int ChangeValueIfInvalid(const ZOVUnicodeString* iRange, ValueKind iKind);
+  ZOVUnicodeString RangeDescription(const ZOVUnicodeString* iRange);
+  std::string ValueName(const ZOVUnicodeString* iRange, ValueKind iKind, bool iActivity);
+  std::string StoredName(const ZOVUnicodeString* iRange, ValueKind iKind, bool iActivity);
+};
+
+#endif

@@ -1,0 +1,219 @@
+// The defeaturing: fillets, holes and chamfers of a plate found by their filters and removed in one
+// run (old and new operator interface), criteria that find nothing, invalid ranges, the filter list,
+// the ranges' activities and the stored defaults.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ZOVIPrtDefeaturing.h"
+#include "ZOVIPrtPrivateFactory.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPrtSwitches.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// A 100 x 60 x 10 plate: its corners rounded at 5 or cut 2 x 2, with holes d 6 and d 12 when asked.
+struct Plate {
+  padfix::PadPart _part;
+  ZOVISpecObject_var _pad;
+  enum Corners { Square, Rounded, Cut };
+  Plate(Corners iCorners, bool iHoles) {
+    ZOVISketch_var s = _part.Sketch();
+    if (iCorners == Rounded) {
+      const double r = 5;
+      padfix::Line(s, r, 0, 100 - r, 0);
+      padfix::Line(s, 100, r, 100, 60 - r);
+      padfix::Line(s, 100 - r, 60, r, 60);
+      padfix::Line(s, 0, 60 - r, 0, r);
+      const double centres[4][3] = {{100 - r, r, 270}, {100 - r, 60 - r, 0}, {r, 60 - r, 90}, {r, r, 180}};
+      for (const auto& c : centres) {
+        double centre[2] = {c[0], c[1]};
+        padfix::Draw(s)->CreateCircle(centre, r, c[2], c[2] + 90);
+      }
+    } else if (iCorners == Cut) {
+      padfix::Polygon(s, {{2, 0}, {98, 0}, {100, 2}, {100, 58}, {98, 60}, {2, 60}, {0, 58}, {0, 2}});
+    } else {
+      padfix::Rectangle(s, 0, 0, 100, 60);
+    }
+    if (iHoles) {
+      padfix::Circle(s, 30, 30, 3);
+      padfix::Circle(s, 70, 30, 6);
+    }
+    _pad = _part.Pad(s, 10);
+    EXPECT_TRUE(_pad != NULL_var);
+    EXPECT_EQ(0, _pad->Update(NULL_var));
+  }
+  ZOVISpecObject_var Defeaturing() {
+    ZOVIPrtPrivateFactory_var factory(static_cast<ZOVIContainer*>(_part.Container()));
+    ZOVISpecObject_var d = factory ? factory->CreateDefeaturing(0) : ZOVISpecObject_var();
+    EXPECT_TRUE(d != NULL_var);
+    return d;
+  }
+  // A filter of the type added to the defeaturing, its default range set where given (< 0: inactive).
+  ZOVIPrtDefeaturingFilterWithRange_var Filter(const ZOVISpecObject_var& iDefeaturing, const char* iType, double iMin,
+                                               double iMax) {
+    ZOVIPrtDefeaturing_var d(iDefeaturing.get());
+    EXPECT_EQ(0, d->CreateFilter(iType, 0));
+    ZOVIPrtDefeaturingFilter_var f;
+    EXPECT_EQ(0, d->GetFilter(d->GetNumberOfFilters(), f));
+    ZOVIPrtDefeaturingFilterWithRange_var ranged(f.get());
+    EXPECT_TRUE(ranged != NULL_var);
+    if (ranged && iMax >= 0) {
+      EXPECT_LE(0, ranged->SetMaximumValue(iMax, nullptr));
+    }
+    if (ranged && iMin >= 0) {
+      EXPECT_LE(0, ranged->SetMinimumValue(iMin, nullptr));
+    }
+    return ranged;
+  }
+};
+
+void ExpectSolid(const ZOVISpecObject_var& iFeature, double iVolume, int iFaces) {
+  ZOVBody* body = padfix::BodyOut(iFeature);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(iVolume, padfix::Volume(body), 1e-6 * iVolume);
+  EXPECT_EQ(iFaces, padfix::Faces(body));
+}
+
+const double kPlate = 60000 - 4 * (25 - 25 * kPi / 4) * 10 - 10 * kPi * (9 + 36);  // 58371.681
+
+}  // namespace
+
+TEST(Defeaturing, FiltersFindTheirFeaturesAndOneRunRemovesThem) {
+  struct FilterSpec {
+    const char* type;
+    double min, max;
+  };
+  struct Case {
+    const char* name;
+    Plate::Corners corners;
+    bool holes;
+    std::vector<FilterSpec> filters;
+    double volume;
+    int faces;
+  };
+  const Case cases[] = {
+      {"fillets up to 6: the corners go, the d 12 hole is no fillet",
+       Plate::Rounded, true, {{"DefeaturingFilletFilter", -1, 6}}, 60000 - 10 * kPi * (9 + 36), 8},
+      {"fillets up to 6 and holes d 4 to 8", Plate::Rounded, true,
+       {{"DefeaturingFilletFilter", -1, 6}, {"DefeaturingHoleFilter", 4, 8}}, 60000 - 10 * kPi * 36, 7},
+      {"fillets up to 4: nothing", Plate::Rounded, true, {{"DefeaturingFilletFilter", -1, 4}}, kPlate, 12},
+      {"holes from 10: the d 12 one", Plate::Rounded, true, {{"DefeaturingHoleFilter", 10, -1}},
+       kPlate + 10 * kPi * 36, 11},
+      {"chamfers up to 3: the four corner cuts", Plate::Cut, false, {{"DefeaturingChamferFilter", -1, 3}}, 60000, 6},
+      {"chamfers up to 2: nothing (they are 2.83 wide)", Plate::Cut, false, {{"DefeaturingChamferFilter", -1, 2}},
+       59920, 10},
+  };
+  for (int newApi : {0, 1}) {
+    ZOVPrtSwitchOverride api("prt_defeaturing_new_api", newApi);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (newApi ? " (selection filters)" : " (run options)"));
+      Plate p(c.corners, c.holes);
+      ZOVISpecObject_var d = p.Defeaturing();
+      for (const FilterSpec& f : c.filters) p.Filter(d, f.type, f.min, f.max);
+      ASSERT_EQ("", padfix::UpdateFailure(d).key);
+      ExpectSolid(d, c.volume, c.faces);
+    }
+  }
+}
+
+TEST(Defeaturing, AnInvalidRangeFailsTheBuildAndKeepsThePlate) {
+  Plate p(Plate::Rounded, true);
+  ZOVISpecObject_var d = p.Defeaturing();
+  ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(d, "DefeaturingFilletFilter", -1, 6);
+  ASSERT_EQ("", padfix::UpdateFailure(d).key);
+  // A minimum at the absolute maximum leaves no range.
+  ASSERT_EQ(0, f->DeactivateMaximumValue(nullptr));
+  ASSERT_EQ(0, f->SetMinimumValue(1000, nullptr));
+  padfix::Failure failure = padfix::UpdateFailure(d);
+  EXPECT_EQ("The minimum and maximum values of the filter are not valid.", failure.diagnostic);
+  ExpectSolid(d, 60000 - 10 * kPi * (9 + 36), 8);
+}
+
+TEST(Defeaturing, TheFilterListRefusesFiltersTwiceAndSecondsOfAKindOnTheOldInterface) {
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  ZOVIPrtDefeaturing_var edit(d.get());
+  ASSERT_EQ(0, edit->CreateFilter("DefeaturingFilletFilter", 0));
+  ZOVIPrtDefeaturingFilter_var first;
+  ASSERT_EQ(0, edit->GetFilter(1, first));
+  EXPECT_EQ(E_FAIL, edit->GetFilter(0, first));
+  EXPECT_EQ(E_FAIL, edit->GetFilter(2, first));
+  EXPECT_EQ(E_FAIL, edit->AddFilter(first));
+  // Old interface: one filter a kind; the refused one leaves no trace.
+  EXPECT_EQ(E_FAIL, edit->CreateFilter("DefeaturingFilletFilter", 0));
+  EXPECT_EQ(1, edit->GetNumberOfFilters());
+  EXPECT_EQ(0, edit->CreateFilter("DefeaturingHoleFilter", 0));
+  {
+    ZOVPrtSwitchOverride api("prt_defeaturing_new_api", 1);
+    EXPECT_EQ(0, edit->CreateFilter("DefeaturingFilletFilter", 0));
+  }
+  EXPECT_EQ(3, edit->GetNumberOfFilters());
+  EXPECT_EQ(E_FAIL, edit->CreateFilter("NoSuchFilter", 0));
+  EXPECT_EQ(0, edit->RemoveFilterAt(2));
+  EXPECT_EQ(2, edit->GetNumberOfFilters());
+  EXPECT_EQ(0, edit->RemoveAllFilters());
+  EXPECT_EQ(0, edit->GetNumberOfFilters());
+  EXPECT_EQ(0, edit->RemoveAllFilters());
+}
+
+TEST(Defeaturing, ActivatingABoundAcrossTheOtherMovesItBack) {
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  struct Case {
+    const char* name;
+    double min, max;  // set inactive first, then one activated
+    bool activateMax;
+    double expectedMin, expectedMax;
+  };
+  const Case cases[] = {
+      {"maximum 3 below the active minimum 5", 5, 3, true, 5, 8},        // floor(5 x 1.6 + 0.5)
+      {"minimum 12 above the active maximum 10", 12, 10, false, 6, 10},  // floor(10 / 1.5)
+      {"maximum 0.4 below the active minimum 0.5", 0.5, 0.4, true, 0.5, 1},  // floor(0.5 x 1.6 + 0.5)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIPrtDefeaturing_var(d.get())->RemoveAllFilters();
+    ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(d, "DefeaturingHoleFilter", -1, -1);
+    if (c.activateMax) {
+      ASSERT_EQ(0, f->SetMinimumValue(c.min, nullptr));
+      ASSERT_LE(0, f->SetMaximumValue(c.max, nullptr));
+    } else {
+      ASSERT_EQ(0, f->SetMaximumValue(c.max, nullptr));
+      ASSERT_LE(0, f->SetMinimumValue(c.min, nullptr));
+    }
+    double min = 0, max = 0;
+    EXPECT_EQ(0, f->GetMinimumValue(min, nullptr));
+    EXPECT_EQ(0, f->GetMaximumValue(max, nullptr));
+    EXPECT_DOUBLE_EQ(c.expectedMin, min);
+    EXPECT_DOUBLE_EQ(c.expectedMax, max);
+    EXPECT_EQ(1, f->ActivateMinimumValue(nullptr));
+    EXPECT_EQ(E_FAIL, f->SetMaximumValue(2000, nullptr));  // beyond the absolute maximum
+  }
+}
+
+TEST(Defeaturing, StoredDefaultsStartNewFiltersAndAPartWithoutThemKeepsTheirValues) {
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  ZOVIPrtDefeaturing_var edit(d.get());
+  // Nothing stored yet: the new filter keeps its own initial range, inactive.
+  ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 1));
+  ZOVIPrtDefeaturingFilter_var f;
+  ASSERT_EQ(0, edit->GetFilter(1, f));
+  ZOVIPrtDefeaturingFilterWithRange_var ranged(f.get());
+  double min = 0, max = 0;
+  EXPECT_EQ(1, ranged->GetMinimumValue(min, nullptr));
+  EXPECT_EQ(1, ranged->GetMaximumValue(max, nullptr));
+  EXPECT_LT(min, max);
+  ASSERT_EQ(0, ranged->SetMaximumValue(7, nullptr));
+  ASSERT_EQ(0, edit->StoreFiltersDefaultValues());
+  ASSERT_EQ(0, edit->RemoveAllFilters());
+  ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 1));
+  ASSERT_EQ(0, edit->GetFilter(1, f));
+  ranged = ZOVIPrtDefeaturingFilterWithRange_var(f.get());
+  EXPECT_EQ(0, ranged->GetMaximumValue(max, nullptr));
+  EXPECT_DOUBLE_EQ(7, max);
+  EXPECT_EQ(1, ranged->GetMinimumValue(min, nullptr));
+}

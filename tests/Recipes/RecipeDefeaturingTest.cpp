@@ -1,0 +1,54 @@
+// The "defeaturing" step: hostile filters refused before anything is built; a range the filter
+// refuses fails the line with the filter's name.
+#include <gtest/gtest.h>
+
+#include "RecipeHost.h"
+
+namespace {
+
+using recipehost::HostRun;
+using recipehost::OnCube;
+using recipehost::RunRecipe;
+using recipehost::Scratch;
+
+}  // namespace
+
+TEST(RecipeDefeaturing, HostileFiltersAreRefusedWithTheirDiagnostic) {
+  const struct {
+    const char* name;
+    std::string step;
+    const char* expected;
+  } cases[] = {
+      {"filters not an array", R"({ "defeaturing": "D", "filters": { "hole": {} } })",
+       "step 3 (defeaturing): \"filters\" must be an array of filters"},
+      {"an unknown kind", R"({ "defeaturing": "D", "filters": [ { "boss": { "max": 2 } } ] })",
+       "step 3 (defeaturing): \"filters\" element 1 must be one of filters"},
+      {"two kinds in one element", R"({ "defeaturing": "D", "filters": [ { "hole": {}, "fillet": {} } ] })",
+       "step 3 (defeaturing): \"filters\" element 1 must be one of filters"},
+      {"a bound not a number", R"({ "defeaturing": "D", "filters": [ { "fillet": { "max": "2" } } ] })",
+       "step 3 (defeaturing): \"filters\" element 1 \"fillet\" \"max\""},
+      {"a depth on a fillet", R"({ "defeaturing": "D", "filters": [ { "fillet": { "depth": { "max": 2 } } } ] })",
+       "step 3 (defeaturing): unknown key \"depth\""},
+      {"a hole depth beyond the extent",
+       R"({ "defeaturing": "D", "filters": [ { "hole": { "depth": { "max": 1e300 } } } ] })",
+       "step 3 (defeaturing): \"filters\" element 1 \"hole\" \"depth\" \"max\" lies beyond the modeller's extent"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, OnCube(c.step)), c.expected);
+  }
+}
+
+TEST(RecipeDefeaturing, ARangeTheFilterRefusesFailsItsLine) {
+  Scratch scratch;
+  HostRun r = RunRecipe(scratch, OnCube(R"({ "defeaturing": "D", "filters": [ { "hole": { "max": 5000 } } ] })"));
+  EXPECT_EQ(0, r.status) << r.out << r.err;
+  bool found = false;
+  for (const auto& l : recipehost::FeatureLines(r))
+    if (l.name == "D") {
+      found = true;
+      EXPECT_EQ("failed", l.status) << r.out;
+    }
+  EXPECT_TRUE(found) << r.out;
+}

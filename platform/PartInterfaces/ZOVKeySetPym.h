@@ -93,6 +93,18 @@
   X(FilletFilletWorkShop, "FilletWorkShop") X(SetBackFilletCst, "FilletCst")                   \
   X(SetBackSetBackOrientation, "SetBackOrientation") X(SetBackSetBackValue, "SetBackValue")    \
   X(BlendVertexSetBackList, "SetBackList")                                                     \
+  /* chamfer */                                                                                \
+  X(ChamferChamferRibbonList, "ChamferRibbonList") X(ChamferChamferContext, "ChamferContext")  \
+  X(ChamferChamferSupport, "ChamferSupport") X(ChamferTrimSupportMode, "TrimSupportMode")      \
+  X(ChamferExtremities, "Extremities") X(ChamferHoldCurve, "HoldCurve")                        \
+  X(ChamferCornerCapMode, "CornerCapMode") X(ChamferCornerVertexList, "CornerVertexList")      \
+  X(ChamferRibbonObjectList, "ObjectList") X(ChamferRibbonPropagation, "Propagation")          \
+  X(ChamferRibbonReferenceFace, "ReferenceFace") X(ChamferRibbonMode, "Mode")                  \
+  X(ChamferRibbonLength1, "Length1") X(ChamferRibbonLength2, "Length2")                        \
+  X(ChamferRibbonAngle, "Angle") X(ChamferRibbonChordalLength, "ChordalLength")                \
+  X(ChamferRibbonHeight, "Height") X(ChamferRibbonSymmetricExtent, "SymmetricExtent")          \
+  X(CornerVertexCornerSetbackList, "CornerSetbackList")                                        \
+  X(CornerSetbackCstInputEdge, "CstInputEdge") X(CornerSetbackSetBackValue, "SetBackValue")    \
   /* align */                                                                                 \
   X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
   /* boolean operations between bodies, trim */                                              \

@@ -9,7 +9,7 @@
 
 #define ZOV_PRT_STARTUP_NAMES(X) \
 X(Align) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) X(CircPattern) \
-X(CloseSurface) X(CstEdgeRibbon) X(Defeaturing) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
+X(CloseSurface) X(CornerSetback) X(CornerVertex) X(CstEdgeRibbon) X(Defeaturing) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
 X(EdgeWirePropagation) X(ExtrusionDomain) X(FaceFillet) X(Fillet) X(FilletCst) X(FilletRadius) \
 X(GenerativeTool) X(Groove) X(Hole) X(HoleCounterBoredType) X(HoleCounterDrilledType) \
 X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit) X(LimitingElement) \
@@ -26,7 +26,7 @@ X(LudDraftParam) X(LudDraftResultingCurve) X(LudDraftSubDomain)
 X(AnchorType) X(Angle) X(AutoDraft) X(AutoFillet) X(AutoFilletRadius) X(BestResult) \
 X(BlendVertexList) X(Blind) X(BotOffset) X(BottomAngle) X(BottomType) X(BoundariesRelimitationMode) \
 X(CDSDiameter) X(ChordalLength) X(ConicMode) X(ConicParameter) X(ConstantThickness) \
-X(CornerSetback) X(CornerVertex) X(CreationRelease) X(CstRadius) X(CurvatureRadius) \
+X(CreationRelease) X(CstRadius) X(CurvatureRadius) \
 X(CurvatureWarningActivation) X(DefeaturingBaseFilter) X(DefeaturingBaseFilterWithAngleRange) \
 X(DefeaturingBaseFilterWithLengthRange) X(DefeaturingFilterMaxValue) \
 X(DefeaturingFilterMaxValueSet) X(DefeaturingFilterMinValue) X(DefeaturingFilterMinValueSet) \

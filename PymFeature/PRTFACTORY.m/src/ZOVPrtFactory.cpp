@@ -5,7 +5,9 @@
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVPrtFAlign.h"
 #include "ZOVPrtFAxis1.h"
+#include "ZOVExtremeScaleServices.h"
 #include "ZOVPrtFBlendVertex.h"
+#include "ZOVPrtFChamfer.h"
 #include "ZOVPrtFCenterCrv.h"
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
@@ -418,9 +420,26 @@ ZOVPrtNotMadeYet(CreateThick, (ZOVIPrtFactory_LIST iFaces, double iThickness))
 ZOVPrtNotMadeYet(CreateVolumeThick, (ZOVIPrtFactory_LIST iFaces, double iThickness, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateThickSkin, ())
 
-ZOVPrtNotMadeYet(CreateChamfer, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode, double iFirstValue, double iSecondValue, int iOrientation, ZOVIPrtFactory_SO iDestination, int iContext))
-ZOVPrtNotMadeYet(CreateChamfer, (int iContext))
-ZOVPrtNotMadeYet(CreateChamferRibbon, ())
+ZOVISpecObject_var ZOVPrtFactory::CreateChamfer(ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode,
+                                                double iFirstValue, double iSecondValue, int iOrientation,
+                                                ZOVIPrtFactory_SO iDestination, int iContext) {
+  OpenCatalog();
+  ZOVISpecObject_var chamfer;
+  return ZOVPrtFChamfer().CreateChamfer(chamfer, Container(), iElements, iPropagation, iChamferMode, iFirstValue,
+                                        iSecondValue, iOrientation, iDestination, iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateChamfer(int iContext) {
+  OpenCatalog();
+  ZOVISpecObject_var chamfer;
+  return ZOVPrtFChamfer().CreateChamfer(chamfer, Container(), nullptr, 0, 1,
+                                        ZOVExtremeScaleServices::GetScaleFactor(Container().get()), 45.0, 0,
+                                        ZOVISpecObject_var(), iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
+  OpenCatalog();
+  ZOVISpecObject_var ribbon;
+  return ZOVPrtFChamferRibbon().CreateChamferRibbon(ribbon, Container());
+}
 
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, ZOVIPrtFactory_SO i6, ZOVIPrtFactory_SO i7, ZOVIPrtFactory_SO i8, ZOVIPrtFactory_SO i9, ZOVIPrtFactory_SO i10, ZOVIPrtFactory_SO i11, ZOVIPrtFactory_SO i12, ZOVIPrtFactory_SO i13, ZOVIPrtFactory_SO i14, ZOVIPrtFactory_SO i15, ZOVIPrtFactory_SO i16, ZOVIPrtFactory_SO i17))
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, int i6, int i7, int i8, float i9, float i10, float i11, int i12, int i13, int i14, float i15, float i16, float i17))

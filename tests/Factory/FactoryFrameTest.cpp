@@ -177,7 +177,7 @@ TEST(FactoryFrame, OperationsOfTypesNotMadeYetGiveNullAndChangeNothing) {
   EXPECT_TRUE(factory->CreateHole(ZOVMathPoint(0, 0, 0), sketch, sketch, sketch, sketch) == NULL_var);
   EXPECT_TRUE(factory->CreateVariableEdgeFillet(0) == NULL_var);
   EXPECT_TRUE(factory->CreateDraftSubDomain() == NULL_var);
-  EXPECT_TRUE(PrivateFactory(part)->CreateCornerSetback() == NULL_var);
+  EXPECT_TRUE(PrivateFactory(part)->CreateThreadAna() == NULL_var);
   EXPECT_EQ(members, container->GetMemberCount());
   EXPECT_TRUE(ZOVICatalogManager_var(container.get())->IsCatalogOpen(ZOVPrtCatalog));
 }

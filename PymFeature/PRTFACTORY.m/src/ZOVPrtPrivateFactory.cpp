@@ -8,6 +8,10 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtFCloseSurface.h"
+#include "ZOVPrtFCornerVertex.h"
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVICatalogManager.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtFPropagationFactory.h"
 #include "ZOVPrtFSkt2DWire.h"
 #include "ZOVToleranceServices.h"
@@ -100,8 +104,21 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaSurface() { return NULL_
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaPseudoBody() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int) { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicodeString&) { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() {
+  ZOVIContainer_var container(GetImpl());
+  if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(GetImpl()))
+    catalogs->OpenCatalog(ZOVPrtCatalog, ZOVIContainer::MetaObject()->IsA());
+  ZOVISpecObject_var vertex;
+  return ZOVPrtFCornerVertex().CreateCornerVertex(vertex, container);
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() {
+  ZOVIContainer_var container(GetImpl());
+  if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(GetImpl()))
+    catalogs->OpenCatalog(ZOVPrtCatalog, ZOVIContainer::MetaObject()->IsA());
+  ZOVISpecObject_var setback;
+  return ZOVPrtFCornerSetback().CreateCornerSetback(setback, container,
+                                                    5.0 * ZOVExtremeScaleServices::GetScaleFactor(container.get()));
+}
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var& ioElement, unsigned char& ioStamp) {
   ZOVISpecObject_var close;
   ZOVPrtFCloseSurface().CreateCloseSurface(close, ZOVBaseUnknown_var(GetImpl()), ioElement, ioStamp != 0, 0);

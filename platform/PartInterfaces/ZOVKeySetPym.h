@@ -105,6 +105,32 @@
   X(ChamferRibbonHeight, "Height") X(ChamferRibbonSymmetricExtent, "SymmetricExtent")          \
   X(CornerVertexCornerSetbackList, "CornerSetbackList")                                        \
   X(CornerSetbackCstInputEdge, "CstInputEdge") X(CornerSetbackSetBackValue, "SetBackValue")    \
+  /* draft */                                                                                  \
+  X(DraftElementList, "ElementList") \
+  X(DraftReferenceElement, "ReferenceElement") \
+  X(DraftPullingDirectionElement, "PullingDirectionElement") \
+  X(DraftPullingDirectionElement2, "PullingDirectionElement2") \
+  X(DraftPullingDirection, "PullingDirection") \
+  X(DraftAngle, "DraftAngle") \
+  X(DraftAngle2, "DraftAngle2") \
+  X(DraftLength, "Length") \
+  X(DraftForm, "DraftForm") \
+  X(DraftForm2, "DraftForm2") \
+  X(DraftMode, "DraftMode") \
+  X(DraftContext, "DraftContext") \
+  X(DraftDirectionReversal, "DirectionReversal") \
+  X(DraftCreationState, "CreationState") \
+  X(DraftFirstOption, "FirstOption") \
+  X(DraftSecondOption, "SecondOption") \
+  X(DraftThirdOption, "ThirdOption") \
+  X(DraftFourthOption, "FourthOption") \
+  X(DraftFifthOption, "FifthOption") \
+  X(DraftIndexedOption, "IndexedOption") \
+  X(DraftSecondElementList, "SecondElementList") \
+  X(DraftSecondElement, "SecondElement") \
+  X(DraftThirdElement, "ThirdElement") \
+  X(DraftUpgradeSide1, "UpgradeSide1") \
+  X(DraftUpgradeSide2, "UpgradeSide2") \
   /* align */                                                                                 \
   X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
   /* boolean operations between bodies, trim */                                              \

@@ -26,6 +26,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPrtCatchServices.h"
+#include "ZOVPrtContextualBuildError.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtErrors.h"
@@ -644,22 +645,8 @@ void ZOVPrtChamfer::ThrowBuildError(ZOVError* iError, bool iRegular, int iContex
     ZOVThrow(iError);
   }
   ZOVISpecObject_var errorTarget = ErrorTarget(iContext);
-  ZOVPrtContextualBuildServices::UpdateLightContextualFeature(spec);
   ZOVIUpdateError_var target(errorTarget.get());
-  if (!target) ZOVThrow(iError);
-  DeleteTopoBody(spec, target->GetUpdateError(), iError);
-  if (dynamic_cast<ZOVPrtInputError*>(iError)) {
-    if (ZOVMfErrUpdate* carried = target->GetUpdateError())
-      if (carried != iError) {
-        carried->AddRef();
-        iError->Flush();
-        ZOVThrow(carried);
-      }
-    __CatchPrtError_Free_Leak(errorTarget, iError);
-    ZOVThrow(iError);
-  }
-  const bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
-  if (inError || dynamic_cast<ZOVTopOpIntError*>(iError)) {
+  if (target && (dynamic_cast<ZOVTopOpInError*>(iError) || dynamic_cast<ZOVTopOpIntError*>(iError))) {
     // An edge that is not sharp is what the chamfer reports, with every such edge as sick feature.
     ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
     ZOVRoxJournalList journal(config);
@@ -680,23 +667,13 @@ void ZOVPrtChamfer::ThrowBuildError(ZOVError* iError, bool iRegular, int iContex
     }
     if (config) config->Release();
     if (smooth) {
+      ZOVPrtContextualBuildServices::UpdateLightContextualFeature(spec);
       iError->Flush();
       target->SetUpdateError(smooth);
       ZOVThrow(smooth);
     }
-    ZOVMfErrUpdate* update = nullptr;
-    if (inError && std::string(iError->GetErrorName()) == ZOVTopErrors::EmptyResult.diagnosis) {
-      ZOVPrtInternalError* internal = new ZOVPrtInternalError("PrtInt8");
-      update = CreateTopoInputError(errorTarget, internal);
-      internal->Flush();
-    } else {
-      update = inError ? CreateTopoInputError(errorTarget, iError) : CreateTopoInternalError(errorTarget, iError);
-    }
-    iError->Flush();
-    ZOVThrow(update);
   }
-  __CatchPrtError_Free_Leak(errorTarget, iError);
-  ZOVThrow(iError);
+  ZOVPrtThrowContextualBuildError(spec, errorTarget, iError);
 }
 
 int ZOVPrtChamfer::Preview() {

@@ -8,6 +8,7 @@
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVPrtFBlendVertex.h"
 #include "ZOVPrtFChamfer.h"
+#include "ZOVPrtFDraft.h"
 #include "ZOVPrtFCenterCrv.h"
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
@@ -387,7 +388,17 @@ ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
 }
 
 ZOVPrtNotMadeYet(CreateDraft, (int iMode, ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_LIST iSecondFaces, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iFormSwitch))
-ZOVPrtNotMadeYet(CreateDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption))
+ZOVISpecObject_var ZOVPrtFactory::CreateDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement,
+                                              int iIndexedOption, ZOVIPrtFactory_SO iThirdElement,
+                                              const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement,
+                                              int iDraftForm, double iAngle, int iFirstOption) {
+  OpenCatalog();
+  ZOVListValZOVISpecObject_var second;
+  if (iSecondElement) second.Append(iSecondElement);
+  return ZOVPrtFDraft().CreateDraft(Container(), iFaces, iSecondOption, &second, iIndexedOption, iThirdElement,
+                                    iPullingDirection, iReferenceElement, iDraftForm, iAngle, iFirstOption, 0, 0,
+                                    ZOVISpecObject_var());
+}
 ZOVPrtNotMadeYet(CreateDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, const void* iUnused, int iDraftForm, double iAngle))
 ZOVPrtNotMadeYet(CreateVolumeDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateVolumeDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iContext, ZOVIPrtFactory_SO iDestination))

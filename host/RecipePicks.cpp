@@ -1,4 +1,4 @@
-// Edges and faces a step picks on the current body by points near them.
+// Edges and faces a step picks on the current body by points near them, and datum planes.
 #include "RecipeSteps.h"
 
 namespace pymrecipe {
@@ -34,6 +34,16 @@ ZOVListValZOVISpecObject_var SelectPicks(PartSession& ioPart, const Step& iStep,
                        : ioPart.SelectFace(iStep, p.point, what + " face point", iBefore).reference);
   }
   return list;
+}
+
+ZOVISpecObject_var DatumPlane(PartSession& ioPart, const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat) {
+  ZOVISketchFactory_var& sketcher = ioPart.Sketcher();
+  ZOVISketch_var datum = sketcher ? sketcher->CreateSketch(iPlane.origin, iPlane.h, iPlane.v, 1) : ZOVISketch_var();
+  ZOVISpecObject_var element;
+  if (!datum || FAILED(datum->GetPlaneElement(element)) || !element)
+    PartSession::Fail(iStep, iWhat + ": the sketcher made no plane");
+  ioPart.KeepDatum(datum);
+  return element;
 }
 
 }  // namespace pymrecipe

@@ -245,6 +245,10 @@ ZOVListValZOVISpecObject_var SelectPicks(PartSession& ioPart, const Step& iStep,
                                          const std::optional<std::vector<Pick>>& iPicks, const char* iKey,
                                          const Entry* iBefore);
 
+// The plane element of a datum sketch on an explicit frame, kept with the part (the step fails when
+// the sketcher makes none).
+ZOVISpecObject_var DatumPlane(PartSession& ioPart, const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat);
+
 // Every step kind, in the order messages list them.
 const std::vector<const StepKind*>& StepKinds();
 

@@ -135,13 +135,7 @@ ZOVISpecObject_var LimitElement(PartSession& ioPart, const Step& iStep, const Pr
                                    " is not planar (the limit is up_to_plane)");
     return sel.reference;
   }
-  ZOVISketchFactory_var& sketcher = ioPart.Sketcher();
-  ZOVISketch_var datum = sketcher ? sketcher->CreateSketch(plane.origin, plane.h, plane.v, 1) : ZOVISketch_var();
-  ZOVISpecObject_var element;
-  if (!datum || FAILED(datum->GetPlaneElement(element)) || !element)
-    PartSession::Fail(iStep, what + ": the sketcher made no plane");
-  ioPart.KeepDatum(datum);
-  return element;
+  return DatumPlane(ioPart, iStep, plane, what);
 }
 
 // Sets the parameters present; at creation the lengths and direction the factory was given are

@@ -91,6 +91,12 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
       // edge added and the front one removed.
       {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},
+      // A 20 x 10 block, its front top edge chamfered 2 and 1, then 3 and 1, 8 high, then 3 at 30
+      // degrees; a 10 mm cube beside it, its sides drafted 5, then 10 degrees about its bottom.
+      {"dressup.json", 7, 7,
+       1600 - 0.5 * 3 * 3 * std::tan(kPi / 6) * 20 +
+           10.0 / 3.0 * (100 + std::pow(10 - 20 * std::tan(kPi / 18), 2) + 10 * (10 - 20 * std::tan(kPi / 18))),
+       13},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

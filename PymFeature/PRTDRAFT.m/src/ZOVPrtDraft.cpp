@@ -10,7 +10,7 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtDraft.h"
 #include "ZOVIPrtManageFeatBuild.h"
-#include "ZOVIPrtMonoDimPlanarResult.h"
+#include "ZOVPlane.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
@@ -346,8 +346,16 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
   bool NeutralPlane(ZOVMathPlane& oPlane) {
     ZOVISpecObject_var element = GetReferenceElement(1);
     if (!element) return false;
-    if (ZOVIPrtMonoDimPlanarResult_var planar = ZOVIPrtMonoDimPlanarResult_var(element.get()))
-      if (planar->GetMathPlane(oPlane)) return true;
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> planes;
+    try {
+      planes.reset(element->GetImplementationValue("ZOVPlane"));
+    } catch (ZOVError* e) {
+      e->Flush();
+    }
+    if (ZOVPlane* plane = planes && planes->Size() ? dynamic_cast<ZOVPlane*>((*planes)[1].get()) : nullptr) {
+      oPlane = plane->GetMathPlane();
+      return true;
+    }
     ZOVListPtrZOVCell cells;
     CellsOfElement(element, FeatureIn(), cells);
     for (ZOVCell* c : cells) {

@@ -105,6 +105,9 @@
   X(ChamferRibbonHeight, "Height") X(ChamferRibbonSymmetricExtent, "SymmetricExtent")          \
   X(CornerVertexCornerSetbackList, "CornerSetbackList")                                        \
   X(CornerSetbackCstInputEdge, "CstInputEdge") X(CornerSetbackSetBackValue, "SetBackValue")    \
+  /* automatic draft */                                                                        \
+  X(AutoDraftFSurf, "FSurf") X(AutoDraftMAng, "MAng") X(AutoDraftMPull, "MPull")               \
+  X(AutoDraftMode, "Mode") X(AutoDraftPElem, "PElem") X(AutoDraftPOrnt, "POrnt")               \
   /* draft */                                                                                  \
   X(DraftElementList, "ElementList") \
   X(DraftReferenceElement, "ReferenceElement") \

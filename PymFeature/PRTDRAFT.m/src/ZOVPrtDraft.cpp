@@ -19,6 +19,7 @@
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtContextualBuildError.h"
+#include "ZOVPrtElementDirection.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtErrors.h"
@@ -320,24 +321,7 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
   // else the stored vector. False when neither gives one.
   bool DirectionOf(int iSide, ZOVMathVector& oDirection) {
     ZOVISpecObject_var element = GetPullingDirectionElement(iSide);
-    if (element) {
-      ZOVListPtrZOVCell cells;
-      CellsOfElement(element, FeatureIn(), cells);
-      for (ZOVCell* c : cells) {
-        ZOVMathPoint p;
-        if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) {
-          if (FacePlane(f, p, oDirection)) return true;
-        } else if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) {
-          ZOVCrvParam a, b;
-          e->GetVerticesParams(a, b);
-          ZOVCrvParam mid = a;
-          mid.SetParam(0.5 * (a.GetParam() + b.GetParam()));
-          oDirection = e->EvalFirstDeriv(mid, 1);
-          return true;
-        }
-      }
-      return false;
-    }
+    if (element) return ZOVPrtDirectionOfElement(element, FeatureIn(), oDirection);
     if (FAILED(GetDirectionVector(iSide, oDirection))) return false;
     return true;
   }

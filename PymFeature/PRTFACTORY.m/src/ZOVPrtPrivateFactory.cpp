@@ -8,6 +8,7 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtFCloseSurface.h"
+#include "ZOVPrtFAutoDraft.h"
 #include "ZOVPrtFCornerVertex.h"
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVICatalogManager.h"
@@ -21,6 +22,11 @@ ZOVImplementBOA(ZOVIPrtPrivateFactory, ZOVPrtPrivateFactory);
 
 namespace {
 const char kPropagationFactoryName[] = "PrtPropagationFactory";
+// The part library's catalog, opened in the container for the sub-features made here.
+void OpenPartCatalog(ZOVBaseUnknown* iContainer) {
+  if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(iContainer))
+    catalogs->OpenCatalog(ZOVPrtCatalog, ZOVIContainer::MetaObject()->IsA());
+}
 }  // namespace
 
 ZOVPrtPrivateFactory::ZOVPrtPrivateFactory() = default;
@@ -95,9 +101,13 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISp
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraft() { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpecObject_var*, double, int,
-                                                         const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
-  return NULL_var;
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpecObject_var* iFaces, double iMainAngle,
+                                                         int iOption, const ZOVISpecObject_var& iElement,
+                                                         const ZOVISpecObject_var& iDestination) {
+  ZOVIContainer_var container(GetImpl());
+  OpenPartCatalog(GetImpl());
+  ZOVISpecObject_var draft, target = iDestination;
+  return ZOVPrtFAutoDraft().CreateAutoDraft(draft, container, iFaces, iMainAngle, iOption, iElement.get(), target);
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAna() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaSurface() { return NULL_var; }
@@ -106,15 +116,13 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int) { return NULL_va
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicodeString&) { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() {
   ZOVIContainer_var container(GetImpl());
-  if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(GetImpl()))
-    catalogs->OpenCatalog(ZOVPrtCatalog, ZOVIContainer::MetaObject()->IsA());
+  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var vertex;
   return ZOVPrtFCornerVertex().CreateCornerVertex(vertex, container);
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() {
   ZOVIContainer_var container(GetImpl());
-  if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(GetImpl()))
-    catalogs->OpenCatalog(ZOVPrtCatalog, ZOVIContainer::MetaObject()->IsA());
+  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var setback;
   return ZOVPrtFCornerSetback().CreateCornerSetback(setback, container,
                                                     5.0 * ZOVExtremeScaleServices::GetScaleFactor(container.get()));

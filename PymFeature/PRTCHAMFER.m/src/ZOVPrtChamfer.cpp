@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVDynAdvancedChamfer.h"
 #include "ZOVDynVertexChamfer.h"
 #include "ZOVIChamfer.h"
@@ -45,30 +46,6 @@ namespace {
 ZOVISpecAttrKey* RibbonsKey() { return ZOVKeySetPym::GetKeyChamferChamferRibbonList(); }
 const double kPi = 3.14159265358979323846;
 
-// Decoded cells of a reference in a context, as cells of the body (no reference held).
-void CellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
-                 ZOVListPtrZOVCell& ioCells) {
-  ZOVListPtrZOVCell decoded;
-  if (FAILED(ZOVBRepDecode(iReference.get(), iContext.get(), decoded))) return;
-  for (ZOVCell* c : decoded) {
-    ZOVCell* own = iBody ? iBody->FindSameCell(c) : nullptr;
-    if (own && !ioCells.Locate(own)) ioCells.Append(own);
-    c->Release();
-  }
-}
-
-// Comparison of two references; a reference that cannot be compared matches nothing.
-bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
-  ZOVIMfBRepFeature_var a(iA.get());
-  if (!a || !iB) return false;
-  try {
-    return a->IsSameAs(iB.get()) != 0;
-  } catch (ZOVError* e) {
-    e->Flush();
-    return false;
-  }
-}
-
 HRESULT ReadInteger(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int& oValue) {
   if (!iAccess || !iAccess->HasAttribute(iKey)) return E_FAIL;
   return iAccess->GetIntegerValue(iKey, oValue);
@@ -101,10 +78,7 @@ ZOVPrtChamfer::~ZOVPrtChamfer() = default;
 ZOVListValZOVISpecObject_var ZOVPrtChamfer::Ribbons() {
   ZOVListValZOVISpecObject_var ribbons;
   ZOVISpecAttrAccess_var access(GetImpl());
-  if (!access || !access->HasAttribute(RibbonsKey())) return ribbons;
-  const int n = access->GetListSize(RibbonsKey());
-  for (int i = 1; i <= n; ++i)
-    if (ZOVISpecObject_var r = access->GetSpecObject(RibbonsKey(), i)) ribbons.Append(r);
+  if (access && access->HasAttribute(RibbonsKey())) GetSpecListFromAttribute(access, ribbons, RibbonsKey());
   return ribbons;
 }
 
@@ -347,7 +321,7 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
     for (int i = 1; !refused && i <= iElements.Size(); ++i) {
       const ZOVISpecObject_var& element = iElements[i];
       ZOVListPtrZOVCell cells;
-      CellsInBody(element, inputFeature, body, cells);
+      ZOVPrtCellsInBody(element, inputFeature, body, cells);
       if (ZOVIMfRsur_var(element.get())) {
         bool sharp = false;
         for (ZOVCell* f : cells) {
@@ -362,7 +336,7 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
         if (!sharp) refused = "PrtFilletInp1";
       }
       for (int k = 1; !refused && k <= held->Size(); ++k)
-        if (SameReference(element, (*held)[k])) refused = "PrtFilletInp12";
+        if (ZOVPrtSameBRep(element, (*held)[k])) refused = "PrtFilletInp12";
     }
     if (config) config->Release();
     if (refused) ZOVThrow(new ZOVPrtFilletInputError(refused));
@@ -411,7 +385,7 @@ void ZOVPrtChamfer::RemoveObjects(ZOVListValZOVISpecObject_var iObjects) {
       if (!ribbon) continue;
       std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
       bool found = false;
-      for (int k = 1; !found && k <= held->Size(); ++k) found = SameReference((*held)[k], iObjects[i]);
+      for (int k = 1; !found && k <= held->Size(); ++k) found = ZOVPrtSameBRep((*held)[k], iObjects[i]);
       if (!found) continue;
       ZOVListValZOVISpecObject_var one;
       one.Append(iObjects[i]);
@@ -460,7 +434,7 @@ void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBo
   for (int i = 1; i <= objects->Size(); ++i) {
     ZOVISpecObject_var object = (*objects)[i];
     ZOVListPtrZOVCell cells;
-    CellsInBody(object, featureIn, iBody, cells);
+    ZOVPrtCellsInBody(object, featureIn, iBody, cells);
     ZOVListPtrZOVEdge edges;
     ZOVListPtrZOVFace faces;
     for (ZOVCell* c : cells) {
@@ -658,7 +632,7 @@ void ZOVPrtChamfer::ThrowBuildError(ZOVError* iError, bool iRegular, int iContex
     for (int i = 1; body && i <= elements->Size(); ++i) {
       if (!ZOVIMfRedge_var((*elements)[i].get())) continue;
       ZOVListPtrZOVCell cells;
-      CellsInBody((*elements)[i], featureIn, body, cells);
+      ZOVPrtCellsInBody((*elements)[i], featureIn, body, cells);
       bool sharp = true;
       for (ZOVCell* c : cells) sharp = sharp && SearchForSharpness(dynamic_cast<ZOVEdge*>(c), body, topData);
       if (!cells.Size() || sharp) continue;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVIDraft.h"
 #include "ZOVIDescendants.h"
@@ -32,18 +33,6 @@ namespace {
 
 ZOVISpecAttrKey* SideKey(ZOVISpecAttrKey* iFirst, ZOVISpecAttrKey* iSecond, int iSide) {
   return iSide == 2 ? iSecond : iFirst;
-}
-
-// Cells of a reference in a context, as cells of the body (no reference held).
-void CellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
-                 ZOVListPtrZOVCell& ioCells) {
-  ZOVListPtrZOVCell decoded;
-  if (FAILED(ZOVBRepDecode(iReference.get(), iContext.get(), decoded))) return;
-  for (ZOVCell* c : decoded) {
-    ZOVCell* own = iBody ? iBody->FindSameCell(c) : nullptr;
-    if (own && !ioCells.Locate(own)) ioCells.Append(own);
-    c->Release();
-  }
 }
 
 // The cells an element stands for: a B-rep reference decoded in the context, else its own body's.
@@ -241,9 +230,7 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
   HRESULT GetElementList(ZOVListValZOVISpecObject_var& ioFaces) {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyDraftElementList();
-    const int n = access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
-    for (int i = 1; i <= n; ++i)
-      if (ZOVISpecObject_var f = access->GetSpecObject(key, i)) ioFaces.Append(f);
+    if (access && access->HasAttribute(key)) GetSpecListFromAttribute(access, ioFaces, key);
     return access ? S_OK : E_FAIL;
   }
   ZOVISpecObject_var GetReferenceElement(int) { return Object(ZOVKeySetPym::GetKeyDraftReferenceElement()); }
@@ -356,7 +343,7 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
   ZOVBody* RunDraft(ZOVGeoFactory* iFactory, ZOVBody* iInput, const ZOVListValZOVISpecObject_var& iFaces,
                     ZOVTopData* iTopData) {
     ZOVListPtrZOVCell cells;
-    for (int i = 1; i <= iFaces.Size(); ++i) CellsInBody(iFaces[i], FeatureIn(), iInput, cells);
+    for (int i = 1; i <= iFaces.Size(); ++i) ZOVPrtCellsInBody(iFaces[i], FeatureIn(), iInput, cells);
     ZOVListPtrZOVFace faces;
     for (ZOVCell* c : cells)
       if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
@@ -44,18 +45,6 @@ namespace {
 
 const char kMsgCatalog[] = "ZOVPrtErrorMsg";
 
-// Decoded cells of a reference in a context, as cells of the body (one per sub-shape, no reference).
-void CellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
-                 ZOVListPtrZOVCell& ioCells, int* oStatus = nullptr) {
-  ZOVListPtrZOVCell decoded;
-  if (FAILED(ZOVBRepDecode(iReference.get(), iContext.get(), decoded, oStatus))) return;
-  for (ZOVCell* c : decoded) {
-    ZOVCell* own = iBody ? iBody->FindSameCell(c) : nullptr;
-    if (own && !ioCells.Locate(own)) ioCells.Append(own);
-    c->Release();
-  }
-}
-
 // The edges a decoded object stands for: an edge itself, the edges of a face.
 void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
   for (ZOVCell* c : iCells) {
@@ -81,18 +70,6 @@ int IntegerAttribute(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iDe
   int value = iDefault;
   if (iAccess && iKey && iAccess->HasAttribute(iKey) && SUCCEEDED(iAccess->GetIntegerValue(iKey, value))) return value;
   return iDefault;
-}
-
-// Comparison of two references; a reference that cannot be compared matches nothing.
-bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
-  ZOVIMfBRepFeature_var a(iA.get());
-  if (!a || !iB) return false;
-  try {
-    return a->IsSameAs(iB.get()) != 0;
-  } catch (ZOVError* e) {
-    e->Flush();
-    return false;
-  }
 }
 
 }  // namespace
@@ -233,9 +210,9 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
       if (body && edge && edge->IsValid(featureIn) != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp1"));
       if (!ZOVIMfBRepFeature_var(object.get())) continue;
       for (int j = 1; j <= current->Size(); ++j)
-        if (SameReference(object, (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+        if (ZOVPrtSameBRep(object, (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
       for (int j = 1; j <= kept->Size(); ++j)
-        if (SameReference(object, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+        if (ZOVPrtSameBRep(object, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
     }
   }
 
@@ -256,7 +233,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
     } else if (body && ZOVIMfRedge_var(object.get()) && propagation <= 1) {
       // The ribbon already holding an edge of the object's tangent chain.
       ZOVListPtrZOVCell own;
-      CellsInBody(object, featureIn, body, own);
+      ZOVPrtCellsInBody(object, featureIn, body, own);
       std::unique_ptr<ZOVListPtrZOVEdge> chain;
       try {
         chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), object, ZOVPrtFilletTangency,
@@ -270,7 +247,7 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
         std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon ? ribbon->GetObjects() : nullptr);
         for (int k = 1; held && !found && k <= held->Size(); ++k) {
           ZOVListPtrZOVCell cells;
-          CellsInBody((*held)[k], featureIn, body, cells);
+          ZOVPrtCellsInBody((*held)[k], featureIn, body, cells);
           for (ZOVEdge* e : *chain) {
             bool ownEdge = own.Size() && own[1]->IsSameCell(e);
             for (ZOVCell* c : cells)
@@ -308,7 +285,7 @@ HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjec
     std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
     for (int k = held->Size(); k >= 1; --k)
       for (int i = 1; i <= iObjects.Size(); ++i)
-        if (SameReference((*held)[k], iObjects[i])) {
+        if (ZOVPrtSameBRep((*held)[k], iObjects[i])) {
           ribbon->RemoveObject(k);
           break;
         }
@@ -337,9 +314,9 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   if (!kept) kept.reset(new ZOVListValZOVISpecObject_var);
   for (int i = 1; i <= iEdges.Size(); ++i) {
     for (int j = 1; j <= current->Size(); ++j)
-      if (SameReference(iEdges[i], (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+      if (ZOVPrtSameBRep(iEdges[i], (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
     for (int j = 1; j <= kept->Size(); ++j)
-      if (SameReference(iEdges[i], (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+      if (ZOVPrtSameBRep(iEdges[i], (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
   }
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
@@ -385,7 +362,7 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   if (!(radius > 0.0)) radius = iFilletRadius;
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
   ZOVListPtrZOVCell cells, edges;
-  for (int i = 1; i <= objects->Size(); ++i) CellsInBody((*objects)[i], featureIn, iInputBody, cells);
+  for (int i = 1; i <= objects->Size(); ++i) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, cells);
   EdgesOf(cells, edges);
   if (edges.Size() == 0) return;
   auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(radius));
@@ -442,7 +419,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     // Kept edges found in the input (one that no longer designates an edge is passed over).
     ZOVListPtrZOVCell keep;
     std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
-    for (int i = 1; kept && i <= kept->Size(); ++i) CellsInBody((*kept)[i], FeatureIn(), iInputBody, keep);
+    for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), iInputBody, keep);
     double filletRadius = GetRadiusValue();
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     ZOVListPtrZOVCell none;

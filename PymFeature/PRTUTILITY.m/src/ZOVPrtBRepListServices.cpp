@@ -1,6 +1,8 @@
 // B-rep reference and cell-list services.
 #include "ZOVPrtBRepListServices.h"
 
+#include "ZOVBRepDecode.h"
+
 #include <memory>
 
 #include "ZOVIMfBRep.h"
@@ -138,4 +140,26 @@ HRESULT GetFacesOfInnerLoops(ZOVBody_var iBody, ZOVListValZOVBaseUnknown_var& io
   }
   ioList = result;
   return S_OK;
+}
+
+void ZOVPrtCellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
+                       ZOVListPtrZOVCell& ioCells, int* oStatus) {
+  ZOVListPtrZOVCell decoded;
+  if (FAILED(ZOVBRepDecode(iReference.get(), iContext.get(), decoded, oStatus))) return;
+  for (ZOVCell* c : decoded) {
+    ZOVCell* own = iBody ? iBody->FindSameCell(c) : nullptr;
+    if (own && !ioCells.Locate(own)) ioCells.Append(own);
+    c->Release();
+  }
+}
+
+bool ZOVPrtSameBRep(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
+  ZOVIMfBRepFeature_var a(iA.get());
+  if (!a || !iB) return false;
+  try {
+    return a->IsSameAs(iB.get()) != 0;
+  } catch (ZOVError* e) {
+    e->Flush();
+    return false;
+  }
 }

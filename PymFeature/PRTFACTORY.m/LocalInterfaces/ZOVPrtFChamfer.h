@@ -1,7 +1,6 @@
 #ifndef ZOVPrtFChamfer_h
 #define ZOVPrtFChamfer_h
-// Creation of the chamfer (one ribbon per element given, the first one holding the values) and of its
-// ribbons. A creation that fails removes what it made and throws the error on.
+// Creation of the chamfer: one ribbon per element given, the first one holding the values. A creation that fails removes what it made and throws the error on.
 #include "ZOVPrtFBase.h"
 
 class ZOVPrtFChamfer : public ZOVPrtFBase {
@@ -12,12 +11,6 @@ class ZOVPrtFChamfer : public ZOVPrtFBase {
                                     double iFirstValue, double iSecondValue, int iReferenceFace,
                                     ZOVISpecObject_var iTarget, int iContext);
   // The contextual start-up the chamfer derives from is made sure of.
-  void LoadStartUp(ZOVIContainer_var iContainer);
-};
-
-class ZOVPrtFChamferRibbon : public ZOVPrtFBase {
- public:
-  ZOVISpecObject_var& CreateChamferRibbon(ZOVISpecObject_var& oRibbon, ZOVIContainer_var iContainer);
   void LoadStartUp(ZOVIContainer_var iContainer);
 };
 

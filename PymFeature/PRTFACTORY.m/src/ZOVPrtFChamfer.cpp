@@ -58,11 +58,3 @@ ZOVISpecObject_var& ZOVPrtFChamfer::CreateChamfer(ZOVISpecObject_var& oChamfer, 
 }
 
 void ZOVPrtFChamfer::LoadStartUp(ZOVIContainer_var iContainer) { MakeSureOfGenericStartUp(iContainer, "MfContextualFeature"); }
-
-ZOVISpecObject_var& ZOVPrtFChamferRibbon::CreateChamferRibbon(ZOVISpecObject_var& oRibbon, ZOVIContainer_var iContainer) {
-  LookUpStartUp(iContainer, strChamferRibbon);
-  oRibbon = Instanciate(iContainer, strChamferRibbon);
-  return oRibbon;
-}
-
-void ZOVPrtFChamferRibbon::LoadStartUp(ZOVIContainer_var iContainer) { LookUpStartUp(iContainer, strChamferRibbon); }

@@ -8,6 +8,7 @@
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVPrtFBlendVertex.h"
 #include "ZOVPrtFChamfer.h"
+#include "ZOVPrtFChamferRibbon.h"
 #include "ZOVPrtFDraft.h"
 #include "ZOVPrtFCenterCrv.h"
 #include "ZOVPrtFCloseSurface.h"

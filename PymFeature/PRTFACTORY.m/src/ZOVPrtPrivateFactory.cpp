@@ -9,6 +9,7 @@
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFAutoDraft.h"
+#include "ZOVPrtFCornerSetback.h"
 #include "ZOVPrtFCornerVertex.h"
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVICatalogManager.h"

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "ChamferFixture.h"
+#include "ZOVDynVertexChamfer.h"
+#include "ZOVTopData.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtChamfer.h"
 #include "ZOVIPrtSetBack.h"
@@ -110,4 +112,45 @@ TEST_F(ChamferCorner, PartSettingsKeepTheirRanges) {
   EXPECT_NEAR(10, ZOVIParmAsStored_var(setbackParm.get())->ValueStored(), 1e-12);
   EXPECT_TRUE(ZOVSpecObject::NativeOf(settings->GetSetBackValueParameter().get()) ==
               ZOVSpecObject::NativeOf(setbackParm.get()));
+}
+
+// The vertex chamfer on a cube's corner: the plane through the setback points cuts a tetrahedron;
+// edges and distances out of step, or a setback beyond its edge, are refused.
+TEST_F(ChamferCorner, TheVertexChamferCutsThePlaneThroughItsSetbackPoints) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVBody* body = padfix::BodyOut(cube);
+  ZOVGeoFactory* factory = _part.Factory();
+  ZOVVertex* corner = dynamic_cast<ZOVVertex*>(ZOVMfFindNearestCell(body, ZOVMathPoint(10, 10, 10), 0));
+  ZOVListPtrZOVEdge edges;
+  for (const ZOVMathPoint& p : {ZOVMathPoint(10, 10, 5), ZOVMathPoint(10, 5, 10), ZOVMathPoint(5, 10, 10)})
+    edges.Append(dynamic_cast<ZOVEdge*>(ZOVMfFindNearestCell(body, p, 1)));
+  ASSERT_TRUE(corner != nullptr);
+  struct Case {
+    const char* name;
+    std::vector<double> distances;
+    double volume;  // -1: refused
+  };
+  const Case cases[] = {
+      {"setbacks 3", {3, 3, 3}, 1000 - 27.0 / 6.0},
+      {"setbacks 1, 2 and 3", {1, 2, 3}, 1000 - 6.0 / 6.0},
+      {"two distances for three edges", {3, 3}, -1},
+      {"a setback beyond its edge", {3, 3, 12}, -1},
+      {"a setback of 0", {3, 0, 3}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVTopData data;
+    std::unique_ptr<ZOVDynVertexChamfer> op(ZOVCreateDynVertexChamfer(factory, &data, body));
+    ASSERT_TRUE(op != nullptr);
+    op->SetVertexData(corner, edges, c.distances);
+    if (c.volume < 0) {
+      EXPECT_EQ("TopOpInChamferBadRibbon", ThrownKey([&] { op->Run(); }));
+      continue;
+    }
+    op->Run();
+    ZOVBody* cut = op->GetResult();
+    ASSERT_TRUE(padfix::IsValidSolid(cut));
+    EXPECT_NEAR(c.volume, padfix::Volume(cut), 1e-6);
+    EXPECT_EQ(7, padfix::Faces(cut));
+  }
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 
-#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepLProp_SLProps.hxx>
@@ -121,13 +120,7 @@ int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector
   oResult = nullptr;
   try {
     // A compound of one solid is filleted as that solid (the modeller's corners need it).
-    TopoDS_Shape shape = ZOVOccShape(iBody);
-    TopExp_Explorer solids(shape, TopAbs_SOLID);
-    if (shape.ShapeType() == TopAbs_COMPOUND && solids.More()) {
-      TopoDS_Shape first = solids.Current();
-      solids.Next();
-      if (!solids.More()) shape = first;
-    }
+    TopoDS_Shape shape = ZOVOccSolidToModify(iBody);
     BRepFilletAPI_MakeFillet fillet(shape);
     TopTools_IndexedMapOfShape given;
     for (const auto& e : iEdges) {

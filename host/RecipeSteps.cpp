@@ -6,7 +6,7 @@ namespace pymrecipe {
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kSwitchStep,
-    kMirrorStep, kRemoveFaceStep, kDefeaturingStep;
+    kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -36,6 +36,8 @@ const std::vector<const StepKind*>& StepKinds() {
       &kMirrorStep,
       &kRemoveFaceStep,
       &kDefeaturingStep,
+      &kChamferStep,
+      &kDraftStep,
   };
   return kinds;
 }

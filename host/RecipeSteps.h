@@ -249,6 +249,23 @@ struct ParseContext {
                     const char* iNoun) const;
 };
 
+// An edge or a face of the current body, by a point near it.
+struct Pick {
+  bool edge = true;
+  ZOVMathPoint point;
+};
+// The array of { "edge": [x, y, z] } (and { "face": [x, y, z] } with iFaces) under iKey.
+std::vector<Pick> ReadPicks(const StepReader& r, const json& j, const std::string& iKey, bool iFaces);
+// References to the picked cells of the result before iBefore (the current result when null);
+// none without picks.
+ZOVListValZOVISpecObject_var SelectPicks(PartSession& ioPart, const Step& iStep,
+                                         const std::optional<std::vector<Pick>>& iPicks, const char* iKey,
+                                         const Entry* iBefore);
+
+// The plane element of a datum sketch on an explicit frame, kept with the part (the step fails when
+// the sketcher makes none).
+ZOVISpecObject_var DatumPlane(PartSession& ioPart, const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat);
+
 // Every step kind, in the order messages list them.
 const std::vector<const StepKind*>& StepKinds();
 

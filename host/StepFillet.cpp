@@ -19,12 +19,6 @@ namespace pymrecipe {
 
 namespace {
 
-// An edge or a face, by a point near it.
-struct Pick {
-  bool edge = true;
-  ZOVMathPoint point;
-};
-
 // A radius at a vertex near a point.
 struct RadiusAt {
   ZOVMathPoint point;
@@ -46,25 +40,6 @@ struct FilletParams {
   std::optional<int> propagation;  // 0 tangency, 1 minimal
   std::optional<std::vector<Pick>> objects, add, remove, keep;
 };
-
-std::vector<Pick> ReadPicks(const StepReader& r, const json& j, const std::string& iKey, bool iFaces) {
-  const char* form = iFaces ? "edges or faces { \"edge\": [x, y, z] } or { \"face\": [x, y, z] }"
-                            : "edges { \"edge\": [x, y, z] }";
-  const std::string key = "\"" + iKey + "\"";
-  if (!j.is_array()) r.Fail(key + " must be an array of " + form);
-  std::vector<Pick> picks;
-  for (size_t i = 0; i < j.size(); ++i) {
-    const std::string what = key + " element " + std::to_string(i + 1);
-    const json& o = j[i];
-    if (!o.is_object() || o.size() != 1 || !(o.contains("edge") || (iFaces && o.contains("face"))))
-      r.Fail(what + " must be one of " + form);
-    Pick p;
-    p.edge = o.contains("edge");
-    p.point = r.Point3(p.edge ? o["edge"] : o["face"], what + (p.edge ? " edge point" : " face point"));
-    picks.push_back(p);
-  }
-  return picks;
-}
 
 void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
   if (j.contains("radius")) {
@@ -170,20 +145,6 @@ void ParseFilletSet(ParseContext&, const StepReader& r, const json& j, DefinedNa
   ioStep.data = std::move(p);
 }
 
-// References to the picked cells of the result before iBefore (the current result when null).
-ZOVListValZOVISpecObject_var Select(PartSession& ioPart, const Step& iStep, const std::optional<std::vector<Pick>>& iPicks,
-                                    const char* iKey, const Entry* iBefore) {
-  ZOVListValZOVISpecObject_var list;
-  if (!iPicks) return list;
-  for (size_t i = 0; i < iPicks->size(); ++i) {
-    const Pick& p = (*iPicks)[i];
-    const std::string what = std::string("\"") + iKey + "\" element " + std::to_string(i + 1);
-    list.Append(p.edge ? ioPart.SelectEdge(iStep, p.point, what + " edge point", iBefore)
-                       : ioPart.SelectFace(iStep, p.point, what + " face point", iBefore).reference);
-  }
-  return list;
-}
-
 // References to the vertices of the radius points on the result before iBefore (the current one when null).
 std::vector<ZOVISpecObject_var> SelectRadii(PartSession& ioPart, const Step& iStep, const FilletParams& p,
                                             const Entry* iBefore) {
@@ -241,7 +202,7 @@ void PlaceRadii(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const 
 void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const FilletParams& p = DataOf<FilletParams>(iStep);
   // Objects are chosen on the result before the fillet joins the part.
-  ZOVListValZOVISpecObject_var objects = Select(ioPart, iStep, p.objects, "objects", nullptr);
+  ZOVListValZOVISpecObject_var objects = SelectPicks(ioPart, iStep, p.objects, "objects", nullptr);
   if (!p.first.empty()) {
     ZOVListValZOVISpecObject_var first, second;
     for (const std::string& n : p.first) first.Append(ioPart.Find(n)->feature);
@@ -250,7 +211,7 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     if (!edge) PartSession::Fail(iStep, "\"intersection\": no intersection edge could be made");
     objects.Append(edge);
   }
-  ZOVListValZOVISpecObject_var keep = Select(ioPart, iStep, p.keep, "keep", nullptr);
+  ZOVListValZOVISpecObject_var keep = SelectPicks(ioPart, iStep, p.keep, "keep", nullptr);
   std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, nullptr);
   std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, nullptr);
   Entry& e = ioPart.Add(iStep, iStep.name);
@@ -285,9 +246,9 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   }
   ioEntry.setKey.clear();
   ioEntry.setMessage.clear();
-  ZOVListValZOVISpecObject_var add = Select(ioPart, iStep, p.add, "add", &ioEntry);
-  ZOVListValZOVISpecObject_var remove = Select(ioPart, iStep, p.remove, "remove", &ioEntry);
-  ZOVListValZOVISpecObject_var keep = Select(ioPart, iStep, p.keep, "keep", &ioEntry);
+  ZOVListValZOVISpecObject_var add = SelectPicks(ioPart, iStep, p.add, "add", &ioEntry);
+  ZOVListValZOVISpecObject_var remove = SelectPicks(ioPart, iStep, p.remove, "remove", &ioEntry);
+  ZOVListValZOVISpecObject_var keep = SelectPicks(ioPart, iStep, p.keep, "keep", &ioEntry);
   std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, &ioEntry);
   std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, &ioEntry);
   ZOVTry {

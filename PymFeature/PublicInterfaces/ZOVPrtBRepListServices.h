@@ -30,5 +30,11 @@ ZOV_EXPORT void PropagateCellsByNeighbours(ZOVBody_var iBody, ZOVListValZOVBaseU
 // the face when a body is given); the face never. E_FAIL, list untouched, unless the list holds
 // exactly one face with at least two loops.
 ZOV_EXPORT HRESULT GetFacesOfInnerLoops(ZOVBody_var iBody, ZOVListValZOVBaseUnknown_var& ioList);
+// Appends the cells of the body that a reference decodes to in a context, each once (no reference
+// held: the body keeps them); a status of the decoding when asked for. Nothing for a broken one.
+ZOV_EXPORT void ZOVPrtCellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
+                                  ZOVListPtrZOVCell& ioCells, int* oStatus = nullptr);
+// Whether two references designate the same element; one that cannot be compared matches nothing.
+ZOV_EXPORT bool ZOVPrtSameBRep(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB);
 
 #endif

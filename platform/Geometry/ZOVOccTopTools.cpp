@@ -1,9 +1,15 @@
 // Journals of results made by OpenCASCADE shape builders.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepLProp_SLProps.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepLib.hxx>
@@ -118,13 +124,7 @@ int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector
   oResult = nullptr;
   try {
     // A compound of one solid is filleted as that solid (the modeller's corners need it).
-    TopoDS_Shape shape = ZOVOccShape(iBody);
-    TopExp_Explorer solids(shape, TopAbs_SOLID);
-    if (shape.ShapeType() == TopAbs_COMPOUND && solids.More()) {
-      TopoDS_Shape first = solids.Current();
-      solids.Next();
-      if (!solids.More()) shape = first;
-    }
+    TopoDS_Shape shape = ZOVOccSolidToModify(iBody);
     BRepFilletAPI_MakeFillet fillet(shape);
     TopTools_IndexedMapOfShape given;
     for (const auto& e : iEdges) {
@@ -187,4 +187,54 @@ void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape) {
     for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
       BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()), face);
   }
+}
+
+TopoDS_Shape ZOVOccSolidToModify(ZOVBody* iBody) {
+  TopoDS_Shape shape = ZOVOccShape(iBody);
+  TopExp_Explorer solids(shape, TopAbs_SOLID);
+  if (shape.ShapeType() == TopAbs_COMPOUND && solids.More()) {
+    TopoDS_Shape first = solids.Current();
+    solids.Next();
+    if (!solids.More()) return first;
+  }
+  return shape;
+}
+
+int ZOVOccStoreModifiedSolid(ZOVGeoFactory* iFactory, ZOVBody* iBody, BRepBuilderAPI_MakeShape& iOperator,
+                             ZOVRoxJournalList* iJournal, ZOVBody*& oResult) {
+  oResult = nullptr;
+  const TopoDS_Shape& r = iOperator.Shape();
+  if (r.IsNull() || !TopExp_Explorer(r, TopAbs_SOLID).More() || !BRepCheck_Analyzer(r).IsValid()) return 3;
+  oResult = ZOVOccCreateBody(iFactory, r);
+  ZOVOccJournalFromMakeShape(iJournal, oResult, {iBody}, iOperator, ZOVRoxInfoNone);
+  return 0;
+}
+
+namespace {
+// Outward normal of a face at the middle of one of its edges; false when none can be taken.
+bool NormalAlongEdge(const TopoDS_Face& iFace, const TopoDS_Edge& iEdge, gp_Dir& oNormal) {
+  double f = 0, l = 0;
+  Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(iEdge, iFace, f, l);
+  if (pcurve.IsNull()) return false;
+  gp_Pnt2d uv = pcurve->Value(0.5 * (f + l));
+  BRepAdaptor_Surface surface(iFace);
+  BRepLProp_SLProps props(surface, uv.X(), uv.Y(), 1, 1e-7);
+  if (!props.IsNormalDefined()) return false;
+  oNormal = props.Normal();
+  if (iFace.Orientation() == TopAbs_REVERSED) oNormal.Reverse();
+  return true;
+}
+}  // namespace
+
+double ZOVOccDihedralAngle(const TopoDS_Shape& iSolid, const TopoDS_Shape& iEdge) {
+  TopTools_IndexedDataMapOfShapeListOfShape faces;
+  TopExp::MapShapesAndAncestors(iSolid, TopAbs_EDGE, TopAbs_FACE, faces);
+  if (!faces.Contains(iEdge)) return 0.0;
+  const TopTools_ListOfShape& around = faces.FindFromKey(iEdge);
+  if (around.Extent() != 2) return 0.0;
+  gp_Dir n1, n2;
+  const TopoDS_Edge& edge = TopoDS::Edge(iEdge);
+  if (!NormalAlongEdge(TopoDS::Face(around.First()), edge, n1) || !NormalAlongEdge(TopoDS::Face(around.Last()), edge, n2))
+    return 0.0;
+  return M_PI - n1.Angle(n2);
 }

@@ -64,6 +64,18 @@ inline int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,
 ZOV_EXPORT bool ZOVOccChordToRadius(const TopoDS_Shape& iShape, const TopoDS_Shape& iEdge, double iRatio, double iChord,
                                     double& oRadius);
 
+// The shape a local operation (chamfer, draft, corner cut) works on: a compound of one solid is that
+// solid; any other shape is itself.
+ZOV_EXPORT TopoDS_Shape ZOVOccSolidToModify(ZOVBody* iBody);
+// The end of a local operation: a valid solid result becomes a body of the factory with the journal
+// from the modeller's history (answers 0); a null, solid-less or invalid result answers 3 and makes
+// nothing.
+ZOV_EXPORT int ZOVOccStoreModifiedSolid(ZOVGeoFactory* iFactory, ZOVBody* iBody, BRepBuilderAPI_MakeShape& iOperator,
+                                        ZOVRoxJournalList* iJournal, ZOVBody*& oResult);
+// Interior angle (radians, in (0, pi)) between the two faces of a body along an edge, at its middle;
+// 0 when the edge does not have two faces or a normal cannot be taken.
+ZOV_EXPORT double ZOVOccDihedralAngle(const TopoDS_Shape& iSolid, const TopoDS_Shape& iEdge);
+
 // Faces grouped into shells of faces that share edges (connected groups, in the order of their first
 // face), as a compound of shells; the faces are kept as they are (same sub-shapes).
 ZOV_EXPORT TopoDS_Shape ZOVOccShellsOfFaces(const std::vector<TopoDS_Shape>& iFaces);

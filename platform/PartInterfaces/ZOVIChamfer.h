@@ -1,14 +1,54 @@
 #ifndef ZOVIChamfer_h
 #define ZOVIChamfer_h
-// A chamfer feature: its mode (1 and 4 chamfer a reference element rather than the feature's input)
-// and that reference element.
-#include "ZOVSpecTypes.h"
+// A chamfer feature: its elements (edges and faces) held in ribbons, the mode, values, propagation and
+// reference face its ribbons share (the values live on the first ribbon), its context and support.
+// Modes: 0 two lengths, 1 length and angle, 2 chordal length and angle, 3 height and angle, 4 and 5
+// with hold curves. Contexts: 0 the part's solid, 1 and 4 a support feature, 5 under a functional
+// chamfer. None of the operations builds.
+#include "ZOVIShape.h"
+#include "ZOVIVogParm.h"
 
-#define ZOVIChamfer_OPS(X)                \
-  X(int, GetMode, (), ())                 \
-  X(HRESULT, SetMode, (int iMode), (iMode)) \
-  X(ZOVISpecObject_var, GetElement, (), ())
-#define ZOVIChamfer_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIChamfer_OPS(X)
-ZOVDeclareInterface(ZOVIChamfer, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIChamfer_OPS, "")
+#define ZOVIChamfer_OPS(X)                                                                              \
+  /* Files the elements into ribbons; refused whole ("PrtFilletInp1" a smooth edge, "PrtFilletInp2" a  \
+     face without sharp edge, "PrtFilletInp12" an element held already). */                            \
+  X(void, AddElements, (ZOVListValZOVISpecObject_var iElements), (iElements))                          \
+  /* Removes the elements held as the given ones; a ribbon left empty goes, the first stays. */         \
+  X(void, RemoveObjects, (ZOVListValZOVISpecObject_var iObjects), (iObjects))                          \
+  /* First value: the length, chordal length or height of the mode; ignored when not above 0. */       \
+  X(double, GetFirstValue, (), ())                                                                     \
+  X(void, SetFirstValue, (double iValue), (iValue))                                                    \
+  /* Second value: the second length in mode 0, the angle otherwise; ignored when not above 0, and in  \
+     mode 1 from 90 up. */                                                                              \
+  X(double, GetSecondValue, (), ())                                                                    \
+  X(void, SetSecondValue, (double iValue), (iValue))                                                   \
+  X(ZOVIVogParm_var, GetLength1Parm, (), ())                                                           \
+  X(ZOVIVogParm_var, GetLength2Parm, (), ())                                                           \
+  X(ZOVIVogParm_var, GetAngleParm, (), ())                                                             \
+  X(HRESULT, GetChordalLengthParm, (ZOVIVogParm_var & oParm), (oParm))                                 \
+  X(HRESULT, GetHeightParm, (ZOVIVogParm_var & oParm), (oParm))                                        \
+  /* Shared by every ribbon: 0 tangency, 1 minimal; 0 when they differ. */                             \
+  X(int, GetPropagation, (), ())                                                                       \
+  X(void, SetPropagation, (int iPropagation), (iPropagation))                                          \
+  /* Shared by every ribbon; 1 when they differ. SetMode ignores values outside 0 to 5. */             \
+  X(int, GetMode, (), ())                                                                              \
+  X(void, SetMode, (int iMode), (iMode))                                                               \
+  /* The first ribbon's reference face: 0 or 1 (the face the first value is measured on). */           \
+  X(int, GetReferenceFace, (), ())                                                                     \
+  X(void, SetReferenceFace, (int iChoice), (iChoice))                                                  \
+  /* A new list of every ribbon's objects, ribbon after ribbon (the caller deletes it). */             \
+  X(ZOVListValZOVISpecObject_var*, GetChamferEdges, (), ())                                            \
+  X(void, GetChamferContext, (int& oContext), (oContext))                                              \
+  X(void, SetChamferContext, (int& iContext), (iContext))                                              \
+  X(HRESULT, GetTrimSupportMode, (int& oMode), (oMode))                                                \
+  X(HRESULT, SetTrimSupportMode, (int iMode), (iMode))                                                 \
+  X(HRESULT, GetExtremities, (int& oExtremities), (oExtremities))                                      \
+  X(HRESULT, SetExtremities, (int iExtremities), (iExtremities))                                       \
+  /* "ResultIN" when valuated, else the support (its master when it is a slave). */                    \
+  X(HRESULT, GetChamferSupport, (ZOVISpecObject_var & oSupport), (oSupport))                           \
+  X(HRESULT, SetChamferSupport, (ZOVISpecObject_var & iSupport), (iSupport))                           \
+  X(HRESULT, GetCornerCapMode, (bool& ioCornerCap), (ioCornerCap))                                     \
+  X(HRESULT, SetCornerCapMode, (bool& iCornerCap), (iCornerCap))
+#define ZOVIChamfer_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIChamfer_OPS(X)
+ZOVDeclareInterface(ZOVIChamfer, ZOVIShape, ZOVIShape_ALLOPS, ZOVIChamfer_OPS, "")
 
 #endif

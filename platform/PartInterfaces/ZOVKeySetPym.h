@@ -96,6 +96,47 @@
   X(FilletFilletWorkShop, "FilletWorkShop") X(SetBackFilletCst, "FilletCst")                   \
   X(SetBackSetBackOrientation, "SetBackOrientation") X(SetBackSetBackValue, "SetBackValue")    \
   X(BlendVertexSetBackList, "SetBackList")                                                     \
+  /* chamfer */                                                                                \
+  X(ChamferChamferRibbonList, "ChamferRibbonList") X(ChamferChamferContext, "ChamferContext")  \
+  X(ChamferChamferSupport, "ChamferSupport") X(ChamferTrimSupportMode, "TrimSupportMode")      \
+  X(ChamferExtremities, "Extremities") X(ChamferHoldCurve, "HoldCurve")                        \
+  X(ChamferCornerCapMode, "CornerCapMode") X(ChamferCornerVertexList, "CornerVertexList")      \
+  X(ChamferRibbonObjectList, "ObjectList") X(ChamferRibbonPropagation, "Propagation")          \
+  X(ChamferRibbonReferenceFace, "ReferenceFace") X(ChamferRibbonMode, "Mode")                  \
+  X(ChamferRibbonLength1, "Length1") X(ChamferRibbonLength2, "Length2")                        \
+  X(ChamferRibbonAngle, "Angle") X(ChamferRibbonChordalLength, "ChordalLength")                \
+  X(ChamferRibbonHeight, "Height") X(ChamferRibbonSymmetricExtent, "SymmetricExtent")          \
+  X(CornerVertexCornerSetbackList, "CornerSetbackList")                                        \
+  X(CornerSetbackCstInputEdge, "CstInputEdge") X(CornerSetbackSetBackValue, "SetBackValue")    \
+  /* automatic draft */                                                                        \
+  X(AutoDraftFSurf, "FSurf") X(AutoDraftMAng, "MAng") X(AutoDraftMPull, "MPull")               \
+  X(AutoDraftMode, "Mode") X(AutoDraftPElem, "PElem") X(AutoDraftPOrnt, "POrnt")               \
+  /* draft */                                                                                  \
+  X(DraftElementList, "ElementList") \
+  X(DraftReferenceElement, "ReferenceElement") \
+  X(DraftPullingDirectionElement, "PullingDirectionElement") \
+  X(DraftPullingDirectionElement2, "PullingDirectionElement2") \
+  X(DraftPullingDirection, "PullingDirection") \
+  X(DraftAngle, "DraftAngle") \
+  X(DraftAngle2, "DraftAngle2") \
+  X(DraftLength, "Length") \
+  X(DraftForm, "DraftForm") \
+  X(DraftForm2, "DraftForm2") \
+  X(DraftMode, "DraftMode") \
+  X(DraftContext, "DraftContext") \
+  X(DraftDirectionReversal, "DirectionReversal") \
+  X(DraftCreationState, "CreationState") \
+  X(DraftFirstOption, "FirstOption") \
+  X(DraftSecondOption, "SecondOption") \
+  X(DraftThirdOption, "ThirdOption") \
+  X(DraftFourthOption, "FourthOption") \
+  X(DraftFifthOption, "FifthOption") \
+  X(DraftIndexedOption, "IndexedOption") \
+  X(DraftSecondElementList, "SecondElementList") \
+  X(DraftSecondElement, "SecondElement") \
+  X(DraftThirdElement, "ThirdElement") \
+  X(DraftUpgradeSide1, "UpgradeSide1") \
+  X(DraftUpgradeSide2, "UpgradeSide2") \
   /* align */                                                                                 \
   X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
   /* boolean operations between bodies, trim */                                              \

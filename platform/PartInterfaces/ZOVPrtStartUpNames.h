@@ -8,10 +8,12 @@
 #include "ZOVTypes.h"
 
 #define ZOV_PRT_STARTUP_NAMES(X) \
-X(Align) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) X(CircPattern) \
-X(CloseSurface) X(CstEdgeRibbon) X(Defeaturing) X(DefeaturingBaseFilter) \
-X(DefeaturingBaseFilterWithAngleRange) X(DefeaturingBaseFilterWithLengthRange) X(DefeaturingChamferFilter) \
-X(DefeaturingDraftFilter) X(DefeaturingFilletFilter) X(DefeaturingHoleFilter) X(DefeaturingLogoFilter) X(Direction) X(Draft) X(EdgeFillet) X(EdgeRibbon) \
+X(Align) X(AutoDraft) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) \
+X(CircPattern) X(CloseSurface) X(CornerSetback) X(CornerVertex) X(CstEdgeRibbon) X(Defeaturing) \
+X(DefeaturingBaseFilter) X(DefeaturingBaseFilterWithAngleRange) \
+X(DefeaturingBaseFilterWithLengthRange) X(DefeaturingChamferFilter) X(DefeaturingDraftFilter) \
+X(DefeaturingFilletFilter) X(DefeaturingHoleFilter) X(DefeaturingLogoFilter) X(Direction) X(Draft) \
+X(EdgeFillet) X(EdgeRibbon) \
 X(EdgeWirePropagation) X(ExtrusionDomain) X(FaceFillet) X(Fillet) X(FilletCst) X(FilletRadius) \
 X(GenerativeTool) X(Groove) X(Hole) X(HoleCounterBoredType) X(HoleCounterDrilledType) \
 X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit) X(LimitedFace) X(LimitingElement) \
@@ -25,11 +27,12 @@ X(TritangentFillet) X(UserPattern) X(VarEdgeRibbon)
 X(LudDraftParam) X(LudDraftResultingCurve) X(LudDraftSubDomain)
 
 #define ZOV_PRT_OTHER_NAMES(X) \
-X(AnchorType) X(Angle) X(AutoDraft) X(AutoFillet) X(AutoFilletRadius) X(BestResult) \
+X(AnchorType) X(Angle) X(AutoFillet) X(AutoFilletRadius) X(BestResult) \
 X(BlendVertexList) X(Blind) X(BotOffset) X(BottomAngle) X(BottomType) X(BoundariesRelimitationMode) \
 X(CDSDiameter) X(ChordalLength) X(ConicMode) X(ConicParameter) X(ConstantThickness) \
-X(CornerSetback) X(CornerVertex) X(CreationRelease) X(CstRadius) X(CurvatureRadius) \
-X(CurvatureWarningActivation) X(DefeaturingFilterMaxValue) \
+ X(CreationRelease) X(CstRadius) X(CurvatureRadius) \
+X(CurvatureWarningActivation) \
+ X(DefeaturingFilterMaxValue) \
 X(DefeaturingFilterMaxValueSet) X(DefeaturingFilterMinValue) X(DefeaturingFilterMinValueSet) \
 X(DefeaturingFilters) X(Depth) X(Diameter) X(DiameterThread) X(Dimension) X(DraftAngle) \
 X(DraftAngle2) X(DraftForm) X(DraftPullingDirectionVector) X(EdgeMinimalPropagation) \

@@ -176,7 +176,7 @@ TEST(FactoryFrame, OperationsOfTypesNotMadeYetGiveNullAndChangeNothing) {
   EXPECT_TRUE(factory->CreateScaling2(sketch, 2.0) == NULL_var);
   EXPECT_TRUE(factory->CreateVariableEdgeFillet(0) == NULL_var);
   EXPECT_TRUE(factory->CreateDraftSubDomain() == NULL_var);
-  EXPECT_TRUE(PrivateFactory(part)->CreateCornerSetback() == NULL_var);
+  EXPECT_TRUE(PrivateFactory(part)->CreateThreadAna() == NULL_var);
   EXPECT_EQ(members, container->GetMemberCount());
   EXPECT_TRUE(ZOVICatalogManager_var(container.get())->IsCatalogOpen(ZOVPrtCatalog));
 }

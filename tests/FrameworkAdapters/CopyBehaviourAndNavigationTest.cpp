@@ -85,6 +85,15 @@ class TstDraft : public ZOVBaseUnknown {
     o = 5;
     return S_OK;
   }
+  HRESULT SetContext(int) { return S_OK; }
+  int GetContext() { return 0; }
+  HRESULT GetFaces(ZOVListValZOVISpecObject_var&) { return S_OK; }
+  ZOVISpecObject_var GetDirectionElement(int) { return ZOVISpecObject_var(); }
+  HRESULT GetDirectionVector(int, ZOVMathVector& o) {
+    o = ZOVMathVector(0, 0, 1);
+    return S_OK;
+  }
+  HRESULT SetDirectionVector(int, const ZOVMathVector&) { return E_FAIL; }
 };
 ZOVImplementClass(TstDraft, CodeExtension, ZOVBaseUnknown, "Draft");
 ZOVImplementTIE(ZOVIDraft, TstDraft);

@@ -21,6 +21,10 @@ std::string Steps(const std::string& iSteps) { return R"({ "steps": [ )" + iStep
 std::string Fillet(const std::string& iKeys) {
   return Steps(kSketch + R"(, { "pad": "P", "profile": "S", "length": 10 }, { "fillet": "F", )" + iKeys + " }");
 }
+// The same cube, then the step of the given kind "F" with the given keys.
+std::string OnCube(const char* iKind, const std::string& iKeys) {
+  return Steps(kSketch + R"(, { "pad": "P", "profile": "S", "length": 10 }, { ")" + iKind + R"(": "F", )" + iKeys + " }");
+}
 std::string Arc(const std::string& iFromTo) {
   return Steps(R"({ "sketch": "S", "plane": "XY", "geometry": [ { "arc": { "center": [0, 0], "radius": 5, )" + iFromTo +
                " } } ] }");
@@ -132,6 +136,33 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
       {"fillet set removing not an array",
        Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1 }, { "set": { "feature": "F", "remove": 3 })"),
        "step 4 (set): \"remove\" must be an array"},
+      {"chamfer without elements", OnCube("chamfer", R"("length": 1, "length2": 1)"),
+       "step 3 (chamfer): \"elements\" is missing or empty"},
+      {"chamfer mode unknown", OnCube("chamfer", R"("elements": [ { "edge": [5, 0, 10] } ], "mode": "round", "length": 1)"),
+       "step 3 (chamfer): \"mode\" must be \"lengths\", \"length_angle\", \"chordal_angle\" or \"height_angle\""},
+      {"chamfer missing its second value", OnCube("chamfer", R"("elements": [ { "edge": [5, 0, 10] } ], "length": 1)"),
+       "step 3 (chamfer): \"length2\" is missing"},
+      {"chamfer value of another mode",
+       OnCube("chamfer", R"("elements": [ { "edge": [5, 0, 10] } ], "mode": "height_angle", "height": 1, "angle": 30, "length": 2)"),
+       "step 3 (chamfer): \"length\" is no value of mode \"height_angle\""},
+      {"chamfer angle of 90", OnCube("chamfer", R"("elements": [ { "edge": [5, 0, 10] } ], "mode": "length_angle", "length": 1, "angle": 90)"),
+       "step 3 (chamfer): \"angle\" must lie strictly between 0 and 90"},
+      {"chamfer length zero", OnCube("chamfer", R"("elements": [ { "edge": [5, 0, 10] } ], "length": 0, "length2": 1)"),
+       "step 3 (chamfer): \"length\" must be above 0"},
+      {"chamfer corners without setback", OnCube("chamfer", R"("elements": [ { "edge": [5, 0, 10] } ], "length": 1, "length2": 1, "corners": {})"),
+       "step 3 (chamfer): \"corners\" needs \"setback\""},
+      {"chamfer propagation unknown", OnCube("chamfer", R"("elements": [ { "edge": [5, 0, 10] } ], "length": 1, "length2": 1, "propagation": "both")"),
+       "step 3 (chamfer): \"propagation\" must be \"tangent\" or \"minimal\""},
+      {"draft of an edge", OnCube("draft", R"("faces": [ { "edge": [5, 0, 10] } ], "angle": 5, "pulling": [0, 0, 1], "neutral": "XY")"),
+       "step 3 (draft): \"faces\" takes faces { \"face\": [x, y, z] } only"},
+      {"draft zero pulling", OnCube("draft", R"("faces": [ { "face": [5, 0, 5] } ], "angle": 5, "pulling": [0, 0, 0], "neutral": "XY")"),
+       "step 3 (draft): \"pulling\" must not be a null vector"},
+      {"draft angle of 90", OnCube("draft", R"("faces": [ { "face": [5, 0, 5] } ], "angle": 90, "pulling": [0, 0, 1], "neutral": "XY")"),
+       "step 3 (draft): \"angle\" must lie strictly between -90 and 90, and not be 0"},
+      {"draft without neutral", OnCube("draft", R"("faces": [ { "face": [5, 0, 5] } ], "angle": 5, "pulling": [0, 0, 1])"),
+       "step 3 (draft): \"neutral\" is missing"},
+      {"draft pulling of a vertex", OnCube("draft", R"("faces": [ { "face": [5, 0, 5] } ], "angle": 5, "pulling": { "vertex": [0, 0, 0] }, "neutral": "XY")"),
+       "step 3 (draft): \"pulling\" element 1 must be one of edges or faces"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

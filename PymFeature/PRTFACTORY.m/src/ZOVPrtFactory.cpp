@@ -5,7 +5,11 @@
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVPrtFAlign.h"
 #include "ZOVPrtFAxis1.h"
+#include "ZOVExtremeScaleServices.h"
 #include "ZOVPrtFBlendVertex.h"
+#include "ZOVPrtFChamfer.h"
+#include "ZOVPrtFChamferRibbon.h"
+#include "ZOVPrtFDraft.h"
 #include "ZOVPrtFCenterCrv.h"
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
@@ -444,7 +448,17 @@ ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
 }
 
 ZOVPrtNotMadeYet(CreateDraft, (int iMode, ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_LIST iSecondFaces, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iFormSwitch))
-ZOVPrtNotMadeYet(CreateDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption))
+ZOVISpecObject_var ZOVPrtFactory::CreateDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement,
+                                              int iIndexedOption, ZOVIPrtFactory_SO iThirdElement,
+                                              const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement,
+                                              int iDraftForm, double iAngle, int iFirstOption) {
+  OpenCatalog();
+  ZOVListValZOVISpecObject_var second;
+  if (iSecondElement) second.Append(iSecondElement);
+  return ZOVPrtFDraft().CreateDraft(Container(), iFaces, iSecondOption, &second, iIndexedOption, iThirdElement,
+                                    iPullingDirection, iReferenceElement, iDraftForm, iAngle, iFirstOption, 0, 0,
+                                    ZOVISpecObject_var());
+}
 ZOVPrtNotMadeYet(CreateDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, const void* iUnused, int iDraftForm, double iAngle))
 ZOVPrtNotMadeYet(CreateVolumeDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateVolumeDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iContext, ZOVIPrtFactory_SO iDestination))
@@ -475,9 +489,26 @@ ZOVPrtNotMadeYet(CreateThick, (ZOVIPrtFactory_LIST iFaces, double iThickness))
 ZOVPrtNotMadeYet(CreateVolumeThick, (ZOVIPrtFactory_LIST iFaces, double iThickness, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateThickSkin, ())
 
-ZOVPrtNotMadeYet(CreateChamfer, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode, double iFirstValue, double iSecondValue, int iOrientation, ZOVIPrtFactory_SO iDestination, int iContext))
-ZOVPrtNotMadeYet(CreateChamfer, (int iContext))
-ZOVPrtNotMadeYet(CreateChamferRibbon, ())
+ZOVISpecObject_var ZOVPrtFactory::CreateChamfer(ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode,
+                                                double iFirstValue, double iSecondValue, int iOrientation,
+                                                ZOVIPrtFactory_SO iDestination, int iContext) {
+  OpenCatalog();
+  ZOVISpecObject_var chamfer;
+  return ZOVPrtFChamfer().CreateChamfer(chamfer, Container(), iElements, iPropagation, iChamferMode, iFirstValue,
+                                        iSecondValue, iOrientation, iDestination, iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateChamfer(int iContext) {
+  OpenCatalog();
+  ZOVISpecObject_var chamfer;
+  return ZOVPrtFChamfer().CreateChamfer(chamfer, Container(), nullptr, 0, 1,
+                                        ZOVExtremeScaleServices::GetScaleFactor(Container().get()), 45.0, 0,
+                                        ZOVISpecObject_var(), iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
+  OpenCatalog();
+  ZOVISpecObject_var ribbon;
+  return ZOVPrtFChamferRibbon().CreateChamferRibbon(ribbon, Container());
+}
 
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, ZOVIPrtFactory_SO i6, ZOVIPrtFactory_SO i7, ZOVIPrtFactory_SO i8, ZOVIPrtFactory_SO i9, ZOVIPrtFactory_SO i10, ZOVIPrtFactory_SO i11, ZOVIPrtFactory_SO i12, ZOVIPrtFactory_SO i13, ZOVIPrtFactory_SO i14, ZOVIPrtFactory_SO i15, ZOVIPrtFactory_SO i16, ZOVIPrtFactory_SO i17))
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, int i6, int i7, int i8, float i9, float i10, float i11, int i12, int i13, int i14, float i15, float i16, float i17))

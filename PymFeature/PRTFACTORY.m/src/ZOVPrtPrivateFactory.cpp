@@ -10,6 +10,11 @@
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFDefeaturing.h"
+#include "ZOVPrtFAutoDraft.h"
+#include "ZOVPrtFCornerSetback.h"
+#include "ZOVPrtFCornerVertex.h"
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVICatalogManager.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtFPropagationFactory.h"
 #include "ZOVPrtFSkt2DWire.h"
@@ -20,9 +25,7 @@ ZOVImplementBOA(ZOVIPrtPrivateFactory, ZOVPrtPrivateFactory);
 
 namespace {
 const char kPropagationFactoryName[] = "PrtPropagationFactory";
-}  // namespace
-
-namespace {
+// The part library's catalog, opened in the container for the sub-features made here.
 void OpenPartCatalog(ZOVBaseUnknown* iContainer) {
   if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(iContainer))
     catalogs->OpenCatalog(ZOVPrtCatalog, ZOVIContainer::MetaObject()->IsA());
@@ -101,9 +104,13 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISp
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraft() { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpecObject_var*, double, int,
-                                                         const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
-  return NULL_var;
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpecObject_var* iFaces, double iMainAngle,
+                                                         int iOption, const ZOVISpecObject_var& iElement,
+                                                         const ZOVISpecObject_var& iDestination) {
+  ZOVIContainer_var container(GetImpl());
+  OpenPartCatalog(GetImpl());
+  ZOVISpecObject_var draft, target = iDestination;
+  return ZOVPrtFAutoDraft().CreateAutoDraft(draft, container, iFaces, iMainAngle, iOption, iElement.get(), target);
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAna() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaSurface() { return NULL_var; }
@@ -116,8 +123,19 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicod
   OpenPartCatalog(GetImpl());
   return ZOVPrtFDefeaturing(0).CreateFilter(ZOVIContainer_var(GetImpl()), iTypeName);
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() {
+  ZOVIContainer_var container(GetImpl());
+  OpenPartCatalog(GetImpl());
+  ZOVISpecObject_var vertex;
+  return ZOVPrtFCornerVertex().CreateCornerVertex(vertex, container);
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() {
+  ZOVIContainer_var container(GetImpl());
+  OpenPartCatalog(GetImpl());
+  ZOVISpecObject_var setback;
+  return ZOVPrtFCornerSetback().CreateCornerSetback(setback, container,
+                                                    5.0 * ZOVExtremeScaleServices::GetScaleFactor(container.get()));
+}
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var& ioElement, unsigned char& ioStamp) {
   ZOVISpecObject_var close;
   ZOVPrtFCloseSurface().CreateCloseSurface(close, ZOVBaseUnknown_var(GetImpl()), ioElement, ioStamp != 0, 0);

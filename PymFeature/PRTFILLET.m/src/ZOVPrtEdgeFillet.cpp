@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
@@ -55,30 +56,6 @@ using ZOVPrtFilletAttributes::StoredValue;
 namespace {
 
 const char kMsgCatalog[] = "ZOVPrtErrorMsg";
-
-// Decoded cells of a reference in a context, as cells of the body (one per sub-shape, no reference).
-void CellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
-                 ZOVListPtrZOVCell& ioCells, int* oStatus = nullptr) {
-  // An intersection edge: its edges in the context's result.
-  if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iReference.get())) {
-    ZOVListPtrZOVEdge edges;
-    ZOVRawCollint orientations;
-    intersection->GetIntersectionEdgesOriented(edges, orientations, iContext);
-    for (ZOVEdge* e : edges) {
-      ZOVCell* own = iBody ? iBody->FindSameCell(e) : nullptr;
-      if (own && !ioCells.Locate(own)) ioCells.Append(own);
-      e->Release();
-    }
-    return;
-  }
-  ZOVListPtrZOVCell decoded;
-  if (FAILED(ZOVBRepDecode(iReference.get(), iContext.get(), decoded, oStatus))) return;
-  for (ZOVCell* c : decoded) {
-    ZOVCell* own = iBody ? iBody->FindSameCell(c) : nullptr;
-    if (own && !ioCells.Locate(own)) ioCells.Append(own);
-    c->Release();
-  }
-}
 
 // The edges a decoded object stands for: an edge itself, the edges of a face.
 void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
@@ -239,7 +216,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVListPtrZOVCell at;
-  CellsInBody(point, featureIn, body, at);
+  ZOVPrtCellsInBody(point, featureIn, body, at);
   ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
   // The variable ribbon whose tangent chain passes through the vertex.
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
@@ -323,9 +300,9 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
       }
       if (!ZOVIMfBRepFeature_var(object.get())) continue;
       for (int j = 1; j <= current->Size(); ++j)
-        if (SameReference(object, (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+        if (ZOVPrtSameBRep(object, (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
       for (int j = 1; j <= kept->Size(); ++j)
-        if (SameReference(object, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+        if (ZOVPrtSameBRep(object, (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
     }
   }
   ZOVISpecAttrAccess_var access = Access();
@@ -394,7 +371,7 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iOb
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVListPtrZOVCell own;
-  CellsInBody(iObject, featureIn, iBody, own);
+  ZOVPrtCellsInBody(iObject, featureIn, iBody, own);
   ZOVIPrtEdgeFillet_var ext(spec.get());
   int flag = ext && ext->GetLevel() >= 13 ? 1 : 0;
   std::unique_ptr<ZOVListPtrZOVEdge> chain;
@@ -410,7 +387,7 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::RibbonOfChain(const ZOVISpecObject_var& iOb
     std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon ? ribbon->GetObjects() : nullptr);
     for (int k = 1; held && k <= held->Size(); ++k) {
       ZOVListPtrZOVCell cells;
-      CellsInBody((*held)[k], featureIn, iBody, cells);
+      ZOVPrtCellsInBody((*held)[k], featureIn, iBody, cells);
       for (ZOVEdge* e : *chain) {
         if (own.Size() && own[1]->IsSameCell(e)) continue;
         for (ZOVCell* c : cells)
@@ -432,7 +409,7 @@ HRESULT ZOVPrtEdgeFillet::RemoveEdges(const ZOVListValZOVISpecObject_var& iObjec
     std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
     for (int k = held->Size(); k >= 1; --k)
       for (int i = 1; i <= iObjects.Size(); ++i)
-        if (SameReference((*held)[k], iObjects[i])) {
+        if (ZOVPrtSameBRep((*held)[k], iObjects[i])) {
           ribbon->RemoveObject(k);
           break;
         }
@@ -456,9 +433,9 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
   if (!kept) kept.reset(new ZOVListValZOVISpecObject_var);
   for (int i = 1; i <= iEdges.Size(); ++i) {
     for (int j = 1; j <= current->Size(); ++j)
-      if (SameReference(iEdges[i], (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+      if (ZOVPrtSameBRep(iEdges[i], (*current)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
     for (int j = 1; j <= kept->Size(); ++j)
-      if (SameReference(iEdges[i], (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
+      if (ZOVPrtSameBRep(iEdges[i], (*kept)[j])) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp17"));
   }
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   ZOVIPrtEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
@@ -504,7 +481,7 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   if (!(radius > 0.0)) radius = iFilletRadius;
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
   ZOVListPtrZOVCell cells, edges;
-  for (int i = 1; i <= objects->Size(); ++i) CellsInBody((*objects)[i], featureIn, iInputBody, cells);
+  for (int i = 1; i <= objects->Size(); ++i) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, cells);
   EdgesOf(cells, edges);
   if (edges.Size() == 0) return;
   auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(radius));
@@ -526,7 +503,7 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
   if (!objects || objects->Size() == 0) return nullptr;
   ZOVListPtrZOVCell edges;
-  for (int i = 1; i <= objects->Size(); ++i) CellsInBody((*objects)[i], featureIn, iInputBody, edges);
+  for (int i = 1; i <= objects->Size(); ++i) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, edges);
   if (edges.Size() == 0) return nullptr;
 
   // Constant when every radius point holds the same value (exactly); without radius point a constant
@@ -565,7 +542,7 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
       ZOVIPrtFilletRadius_var point(radii[i].get());
       if (!point) continue;
       ZOVListPtrZOVCell at;
-      CellsInBody(point->GetVertex(), featureIn, iInputBody, at);
+      ZOVPrtCellsInBody(point->GetVertex(), featureIn, iInputBody, at);
       ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
       for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
         ZOVVertex *start = nullptr, *end = nullptr;
@@ -658,7 +635,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     // Kept edges found in the input (one that no longer designates an edge is passed over).
     ZOVListPtrZOVCell keep;
     std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
-    for (int i = 1; kept && i <= kept->Size(); ++i) CellsInBody((*kept)[i], FeatureIn(), iInputBody, keep);
+    for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), iInputBody, keep);
     double filletRadius = GetRadiusValue();
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     ZOVListPtrZOVCell none;

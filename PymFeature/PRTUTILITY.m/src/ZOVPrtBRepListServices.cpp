@@ -1,9 +1,12 @@
 // B-rep reference and cell-list services.
 #include "ZOVPrtBRepListServices.h"
 
+#include "ZOVBRepDecode.h"
+
 #include <memory>
 
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
 #include "ZOVISpecObject.h"
 
 namespace {
@@ -138,4 +141,38 @@ HRESULT GetFacesOfInnerLoops(ZOVBody_var iBody, ZOVListValZOVBaseUnknown_var& io
   }
   ioList = result;
   return S_OK;
+}
+
+void ZOVPrtCellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
+                       ZOVListPtrZOVCell& ioCells, int* oStatus) {
+  // An intersection edge: its edges in the context's result.
+  if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iReference.get())) {
+    ZOVListPtrZOVEdge edges;
+    ZOVRawCollint orientations;
+    intersection->GetIntersectionEdgesOriented(edges, orientations, iContext);
+    for (ZOVEdge* e : edges) {
+      ZOVCell* own = iBody ? iBody->FindSameCell(e) : nullptr;
+      if (own && !ioCells.Locate(own)) ioCells.Append(own);
+      e->Release();
+    }
+    return;
+  }
+  ZOVListPtrZOVCell decoded;
+  if (FAILED(ZOVBRepDecode(iReference.get(), iContext.get(), decoded, oStatus))) return;
+  for (ZOVCell* c : decoded) {
+    ZOVCell* own = iBody ? iBody->FindSameCell(c) : nullptr;
+    if (own && !ioCells.Locate(own)) ioCells.Append(own);
+    c->Release();
+  }
+}
+
+bool ZOVPrtSameBRep(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
+  ZOVIMfBRepFeature_var a(iA.get());
+  if (!a || !iB) return false;
+  try {
+    return a->IsSameAs(iB.get()) != 0;
+  } catch (ZOVError* e) {
+    e->Flush();
+    return false;
+  }
 }

@@ -143,7 +143,13 @@ ZOVListValZOVISpecObject_var* GetLimits(ZOVTopData& iTopData, ZOVIMfBRepFeature_
   ZOVBaseUnknown_var context;
   if (ZOVIShapeInOutAccess_var io = ZOVIShapeInOutAccess_var(iFeature)) context = io->GetAttributeInOnCurrentContext();
   ZOVIChamfer_var chamfer(iFeature);
-  if (chamfer && (chamfer->GetMode() == 1 || chamfer->GetMode() == 4)) context = chamfer->GetElement();
+  int chamferContext = 0;
+  if (chamfer) chamfer->GetChamferContext(chamferContext);
+  if (chamfer && (chamferContext == 1 || chamferContext == 4)) {
+    ZOVISpecObject_var support;
+    chamfer->GetChamferSupport(support);
+    context = support;
+  }
   for (ZOVIBRepAccess* a : *accesses) {
     if (a->GetDimension() != 1) continue;
     ZOVIFeaturize_var featurize(a);

@@ -48,11 +48,19 @@ bool IntersectionEntersPropagation(int iMode, int iType) {
   return false;
 }
 
-// The body of a chamfer's element, when the chamfer is in mode 1 or 4 (unset when it has none).
+// 1 when the chamfer works on a support feature (contexts 1 and 4).
+bool OnChamferSupport(const ZOVIChamfer_var& iChamfer) {
+  int context = 0;
+  if (iChamfer) iChamfer->GetChamferContext(context);
+  return context == 1 || context == 4;
+}
+
+// The body of a chamfer's support (unset when it has none).
 ZOVBody_var ChamferElementBody(const ZOVIChamfer_var& iChamfer) {
   ZOVBody_var body;
   ZOVTry {
-    ZOVISpecObject_var element = iChamfer->GetElement();
+    ZOVISpecObject_var element;
+    iChamfer->GetChamferSupport(element);
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(element ? element->GetImplementationValue("ZOVBody")
                                                                   : nullptr);
     if (bodies && bodies->Size()) body = dynamic_cast<ZOVBody*>((*bodies)[1].get());
@@ -188,7 +196,7 @@ ZOVListPtrZOVCell* PropagateSpecs(ZOVListValZOVISpecObject_var* iSelections, ZOV
       ZOVBody_var body;
       ZOVBaseUnknown_var hold;
       ZOVIChamfer_var chamfer(iFeature);
-      if (chamfer && (chamfer->GetMode() == 1 || chamfer->GetMode() == 4))
+      if (OnChamferSupport(chamfer))
         body = ChamferElementBody(chamfer);
       else
         body = BodyIn(iFeature, hold);

@@ -1,0 +1,79 @@
+#ifndef ZOVPrtChamfer_h
+#define ZOVPrtChamfer_h
+// The chamfer's feature object: its elements held in ribbons (ZOVIPrtChamferRibbon) and its build,
+// which bevels the body entering the chamfer with the advanced chamfer operator (one run, the dynamic
+// ribbons of every ribbon) and then cuts its corner vertices with one vertex chamfer each. It has no
+// builder: it builds itself.
+#include <vector>
+
+#include "ZOVIVogParm.h"
+#include "ZOVPrtContextualShapeImpl.h"
+#include "ZOVTopology.h"
+
+class ZOVGeoFactory;
+class ZOVTopData;
+class ZOVDynChamferRibbon;
+
+class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtChamfer();
+  ~ZOVPrtChamfer() override;
+
+  int Build() override;
+  int BuildShape() override { return 0; }
+  // --- ZOVIPrtPreview: the same build.
+  int Preview();
+
+  // --- ZOVIChamfer
+  void AddElements(ZOVListValZOVISpecObject_var iElements);
+  void RemoveObjects(ZOVListValZOVISpecObject_var iObjects);
+  double GetFirstValue();
+  void SetFirstValue(double iValue);
+  double GetSecondValue();
+  void SetSecondValue(double iValue);
+  ZOVIVogParm_var GetLength1Parm();
+  ZOVIVogParm_var GetLength2Parm();
+  ZOVIVogParm_var GetAngleParm();
+  HRESULT GetChordalLengthParm(ZOVIVogParm_var& oParm);
+  HRESULT GetHeightParm(ZOVIVogParm_var& oParm);
+  int GetPropagation();
+  void SetPropagation(int iPropagation);
+  int GetMode();
+  void SetMode(int iMode);
+  int GetReferenceFace();
+  void SetReferenceFace(int iChoice);
+  ZOVListValZOVISpecObject_var* GetChamferEdges();
+  void GetChamferContext(int& oContext);
+  void SetChamferContext(int& iContext);
+  HRESULT GetTrimSupportMode(int& oMode);
+  HRESULT SetTrimSupportMode(int iMode);
+  HRESULT GetExtremities(int& oExtremities);
+  HRESULT SetExtremities(int iExtremities);
+  HRESULT GetChamferSupport(ZOVISpecObject_var& oSupport);
+  HRESULT SetChamferSupport(ZOVISpecObject_var& iSupport);
+  HRESULT GetCornerCapMode(bool& ioCornerCap);
+  HRESULT SetCornerCapMode(bool& iCornerCap);
+
+  // The first body among the feature's implementation bodies, or null.
+  ZOVBody_var GetFirstBodyOfResult(const ZOVISpecObject_var& iFeature);
+
+ private:
+  ZOVListValZOVISpecObject_var Ribbons();
+  ZOVISpecObject_var FeatureIn();
+  ZOVISpecObject_var ErrorTarget(int iContext);
+  // The dynamic ribbons of one chamfer ribbon (appended; owned by the caller).
+  void BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData,
+                           std::vector<ZOVDynChamferRibbon*>& ioRibbons);
+  ZOVDynChamferRibbon* CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
+                                           const ZOVListPtrZOVFace& iFaces);
+  ZOVBody* RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBody, int iTrimSupportMode, int iExtremities,
+                              int iContext, ZOVTopData* iTopData, bool iRegular);
+  // The corners cut one after the other from the bevelled body (the body itself when there is none).
+  ZOVBody* RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData* iTopData);
+  // The caught error of a build turned into the update error of the target and thrown.
+  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iRegular, int iContext);
+};
+
+#endif

@@ -1,0 +1,736 @@
+// The chamfer: ribbons of edges and faces bevelled along their tangent chains, corners cut after.
+#include "ZOVPrtChamfer.h"
+
+#include <cmath>
+#include <memory>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVDynAdvancedChamfer.h"
+#include "ZOVDynVertexChamfer.h"
+#include "ZOVIChamfer.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtChamferRibbon.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtPreview.h"
+#include "ZOVIPrtSetBack.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISlaveGeometry.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVPrtCatchServices.h"
+#include "ZOVPrtContextualBuildError.h"
+#include "ZOVPrtContextualBuildServices.h"
+#include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVPrtTopologyServices.h"
+#include "ZOVRoxJournalList.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+
+ZOVImplementClass(ZOVPrtChamfer, DataExtension, ZOVBaseUnknown, "Chamfer");
+ZOVImplementTIE(ZOVIChamfer, ZOVPrtChamfer);
+ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtChamfer);
+
+namespace {
+
+ZOVISpecAttrKey* RibbonsKey() { return ZOVKeySetPym::GetKeyChamferChamferRibbonList(); }
+const double kPi = 3.14159265358979323846;
+
+HRESULT ReadInteger(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int& oValue) {
+  if (!iAccess || !iAccess->HasAttribute(iKey)) return E_FAIL;
+  return iAccess->GetIntegerValue(iKey, oValue);
+}
+
+HRESULT WriteInteger(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iValue) {
+  if (!iAccess || !iAccess->HasAttribute(iKey)) return E_FAIL;
+  iAccess->SetInteger(iKey, iValue);
+  return S_OK;
+}
+
+// The faces of the body that an edge bounds, in the body's order.
+ZOVListPtrZOVFace FacesAlong(ZOVCell* iEdge) {
+  ZOVListPtrZOVFace faces;
+  ZOVListPtrZOVCell around;
+  if (iEdge) iEdge->GetBoundedCells(around);
+  for (ZOVCell* c : around)
+    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
+  return faces;
+}
+
+}  // namespace
+
+ZOVPrtChamfer::ZOVPrtChamfer() = default;
+ZOVPrtChamfer::~ZOVPrtChamfer() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Attributes and ribbons
+
+ZOVListValZOVISpecObject_var ZOVPrtChamfer::Ribbons() {
+  ZOVListValZOVISpecObject_var ribbons;
+  ZOVISpecAttrAccess_var access(GetImpl());
+  if (access && access->HasAttribute(RibbonsKey())) GetSpecListFromAttribute(access, ribbons, RibbonsKey());
+  return ribbons;
+}
+
+ZOVISpecObject_var ZOVPrtChamfer::FeatureIn() {
+  ZOVIShapeInOutAccess_var inOut(GetImpl());
+  return inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+}
+
+namespace {
+ZOVIPrtChamferRibbon_var FirstOf(const ZOVListValZOVISpecObject_var& iRibbons) {
+  return ZOVIPrtChamferRibbon_var(iRibbons.Size() ? iRibbons[1].get() : nullptr);
+}
+// The value every ribbon holds under the key, read through the last one; the default when they differ.
+int Shared(const ZOVListValZOVISpecObject_var& iRibbons, ZOVISpecAttrKey* iKey, int iDefault, bool iMode) {
+  if (!iRibbons.Size()) return iDefault;
+  int common = 0;
+  for (int i = 1; i <= iRibbons.Size(); ++i) {
+    int v = iDefault;
+    ReadInteger(ZOVISpecAttrAccess_var(iRibbons[i].get()).get(), iKey, v);
+    if (i > 1 && v != common) return iDefault;
+    common = v;
+  }
+  ZOVIPrtChamferRibbon_var last(iRibbons[iRibbons.Size()].get());
+  if (!last) return iDefault;
+  return iMode ? last->GetMode() : last->GetPropagation();
+}
+}  // namespace
+
+double ZOVPrtChamfer::GetFirstValue() {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  if (!first) return 0.0;
+  const int mode = GetMode();
+  ZOVIVogParm_var parm;
+  if (mode == 0 || mode == 1 || mode == 5) parm = first->GetLength1Parm();
+  else if (mode == 2) first->GetChordalLengthParm(parm);
+  else if (mode == 3) first->GetHeightParm(parm);
+  ZOVIParmAsStored_var stored(parm.get());
+  return stored ? stored->ValueStored() : 0.0;
+}
+
+double ZOVPrtChamfer::GetSecondValue() {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  if (!first) return 0.0;
+  const int mode = GetMode();
+  ZOVIVogParm_var parm = mode == 0 ? first->GetLength2Parm() : first->GetAngleParm();
+  if (mode == 4 && !parm) parm = first->GetLength2Parm();
+  ZOVIParmAsStored_var stored(parm.get());
+  return stored ? stored->ValueStored() : 0.0;
+}
+
+void ZOVPrtChamfer::SetFirstValue(double iValue) {
+  if (!(iValue > 0.0)) return;
+  if (ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons())) first->SetFirstValue(iValue);
+}
+
+void ZOVPrtChamfer::SetSecondValue(double iValue) {
+  if (!(iValue > 0.0) || (GetMode() == 1 && iValue >= 90.0)) return;
+  if (ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons())) first->SetSecondValue(iValue);
+}
+
+ZOVIVogParm_var ZOVPrtChamfer::GetLength1Parm() {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  return first ? first->GetLength1Parm() : ZOVIVogParm_var();
+}
+ZOVIVogParm_var ZOVPrtChamfer::GetLength2Parm() {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  return first ? first->GetLength2Parm() : ZOVIVogParm_var();
+}
+ZOVIVogParm_var ZOVPrtChamfer::GetAngleParm() {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  return first ? first->GetAngleParm() : ZOVIVogParm_var();
+}
+HRESULT ZOVPrtChamfer::GetChordalLengthParm(ZOVIVogParm_var& oParm) {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  return first ? first->GetChordalLengthParm(oParm) : E_FAIL;
+}
+HRESULT ZOVPrtChamfer::GetHeightParm(ZOVIVogParm_var& oParm) {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  return first ? first->GetHeightParm(oParm) : E_FAIL;
+}
+
+int ZOVPrtChamfer::GetPropagation() {
+  return Shared(Ribbons(), ZOVKeySetPym::GetKeyChamferRibbonPropagation(), 0, false);
+}
+
+void ZOVPrtChamfer::SetPropagation(int iPropagation) {
+  if ((unsigned)iPropagation > 1u) return;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (ZOVIPrtChamferRibbon_var r = ZOVIPrtChamferRibbon_var(ribbons[i].get())) r->SetPropagation(iPropagation);
+}
+
+int ZOVPrtChamfer::GetMode() { return Shared(Ribbons(), ZOVKeySetPym::GetKeyChamferRibbonMode(), 1, true); }
+
+void ZOVPrtChamfer::SetMode(int iMode) {
+  if ((unsigned)iMode > 5u) return;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    if (i == 1) {
+      if (ZOVIPrtChamferRibbon_var r = ZOVIPrtChamferRibbon_var(ribbons[i].get())) r->SetMode(iMode);
+    } else {
+      WriteInteger(ZOVISpecAttrAccess_var(ribbons[i].get()).get(), ZOVKeySetPym::GetKeyChamferRibbonMode(), iMode);
+    }
+  }
+}
+
+int ZOVPrtChamfer::GetReferenceFace() {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  return first ? first->GetReferenceFace() : 0;
+}
+
+void ZOVPrtChamfer::SetReferenceFace(int iChoice) {
+  if ((unsigned)iChoice > 1u) return;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (ZOVIPrtChamferRibbon_var r = ZOVIPrtChamferRibbon_var(ribbons[i].get())) r->SetReferenceFace(iChoice);
+}
+
+ZOVListValZOVISpecObject_var* ZOVPrtChamfer::GetChamferEdges() {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> list(new ZOVListValZOVISpecObject_var);
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtChamferRibbon_var ribbon(ribbons[i].get());
+    if (!ribbon) continue;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+    for (int j = 1; objects && j <= objects->Size(); ++j) list->Append((*objects)[j]);
+  }
+  return list.release();
+}
+
+void ZOVPrtChamfer::GetChamferContext(int& oContext) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  if (!access) return;
+  int context = 0;
+  ReadInteger(access.get(), ZOVKeySetPym::GetKeyChamferChamferContext(), context);
+  oContext = context == -1 ? 0 : context;
+}
+
+void ZOVPrtChamfer::SetChamferContext(int& iContext) {
+  WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferChamferContext(), iContext);
+}
+
+HRESULT ZOVPrtChamfer::GetTrimSupportMode(int& oMode) {
+  oMode = 0;
+  int stored = 0;
+  if (FAILED(ReadInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), stored)))
+    return E_FAIL;
+  oMode = stored == 1 ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT ZOVPrtChamfer::SetTrimSupportMode(int iMode) {
+  return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), iMode);
+}
+
+HRESULT ZOVPrtChamfer::GetExtremities(int& oExtremities) {
+  oExtremities = 0;
+  int stored = 0;
+  if (FAILED(ReadInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferExtremities(), stored)))
+    return E_FAIL;
+  if (stored >= 0 && stored <= 3) oExtremities = stored;
+  return S_OK;
+}
+
+HRESULT ZOVPrtChamfer::SetExtremities(int iExtremities) {
+  return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferExtremities(), iExtremities);
+}
+
+HRESULT ZOVPrtChamfer::GetChamferSupport(ZOVISpecObject_var& oSupport) {
+  ZOVISpecObject_var spec(GetImpl());
+  ZOVISpecAttrAccess_var access(GetImpl());
+  if (!spec || !access) return E_FAIL;
+  ZOVISpecAttribute_var resultIn = spec->GetAttribute("ResultIN");
+  if (resultIn && resultIn->HasValue()) {
+    ZOVBaseUnknown_var in = resultIn->GetObject(0);
+    oSupport = ZOVISpecObject_var(in.get());
+    return S_OK;
+  }
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferSupport();
+  if (!access->HasAttribute(key)) return E_FAIL;
+  ZOVISpecObject_var support = access->GetSpecObject(key);
+  ZOVISpecObject_var master;
+  if (ZOVISlaveGeometry_var slave = ZOVISlaveGeometry_var(support.get()))
+    if (slave->IsSlave(master) && master) support = master;
+  oSupport = support;
+  return S_OK;
+}
+
+HRESULT ZOVPrtChamfer::SetChamferSupport(ZOVISpecObject_var& iSupport) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferSupport();
+  if (access && access->HasAttribute(key)) access->SetSpecObject(key, iSupport.get(), 0, 0);
+  return S_OK;
+}
+
+HRESULT ZOVPrtChamfer::GetCornerCapMode(bool& ioCornerCap) {
+  int stored = 0;
+  if (FAILED(ReadInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), stored)))
+    return E_FAIL;
+  if (stored == 0 || stored == 1) ioCornerCap = stored == 1;
+  return S_OK;
+}
+
+HRESULT ZOVPrtChamfer::SetCornerCapMode(bool& iCornerCap) {
+  return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), iCornerCap ? 1 : 0);
+}
+
+ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeature) {
+  ZOVBody_var body;
+  if (!iFeature) return body;
+  try {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iFeature->GetImplementationValue("ZOVBody"));
+    for (int i = 1; bodies && !body && i <= bodies->Size(); ++i) body = dynamic_cast<ZOVBody*>((*bodies)[i].get());
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  return body;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edits
+
+void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
+  ZOVISpecObject_var spec(GetImpl());
+  ZOVISpecAttrAccess_var access(GetImpl());
+  if (!spec || !access) ZOVThrowNullPointer();
+  // The body the chamfer works on: its previous shape's result, else its input or support.
+  int context = 0;
+  GetChamferContext(context);
+  ZOVISpecObject_var inputFeature;
+  if (context == 1 || context == 4) GetChamferSupport(inputFeature);
+  else inputFeature = FeatureIn();
+  ZOVBody_var body = GetFirstBodyOfResult(inputFeature);
+  if (body) {
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+    ZOVRoxJournalList journal(config);
+    ZOVTopData topData(config, &journal);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> held(GetChamferEdges());
+    const char* refused = nullptr;
+    for (int i = 1; !refused && i <= iElements.Size(); ++i) {
+      const ZOVISpecObject_var& element = iElements[i];
+      ZOVListPtrZOVCell cells;
+      ZOVPrtCellsInBody(element, inputFeature, body, cells);
+      if (ZOVIMfRsur_var(element.get())) {
+        bool sharp = false;
+        for (ZOVCell* f : cells) {
+          ZOVListPtrZOVCell edges;
+          f->GetBorderCells(edges);
+          for (ZOVCell* e : edges) sharp = sharp || SearchForSharpness(dynamic_cast<ZOVEdge*>(e), body, topData);
+        }
+        if (!sharp) refused = "PrtFilletInp2";
+      } else if (ZOVIMfBRep_var(element.get())) {
+        bool sharp = cells.Size() > 0;
+        for (ZOVCell* e : cells) sharp = sharp && SearchForSharpness(dynamic_cast<ZOVEdge*>(e), body, topData);
+        if (!sharp) refused = "PrtFilletInp1";
+      }
+      for (int k = 1; !refused && k <= held->Size(); ++k)
+        if (ZOVPrtSameBRep(element, (*held)[k])) refused = "PrtFilletInp12";
+    }
+    if (config) config->Release();
+    if (refused) ZOVThrow(new ZOVPrtFilletInputError(refused));
+  }
+
+  // Every element gets a ribbon: the single empty one for the first, else a new one.
+  const double first = GetFirstValue(), second = GetSecondValue();
+  const int propagation = GetPropagation(), mode = GetMode(), reference = GetReferenceFace();
+  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
+  ZOVIDescendants_var children(GetImpl());
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  bool emptyFirst = false;
+  if (ribbons.Size() == 1) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(FirstOf(ribbons)->GetObjects());
+    emptyFirst = objects->Size() == 0;
+  }
+  for (int i = 1; i <= iElements.Size(); ++i) {
+    ZOVIPrtChamferRibbon_var ribbon;
+    if (i == 1 && emptyFirst) ribbon = FirstOf(ribbons);
+    if (!ribbon) {
+      ZOVISpecObject_var made = factory ? factory->CreateChamferRibbon() : ZOVISpecObject_var();
+      if (!made) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+      if (children) children->AddChild(made.get());
+      access->SetSpecObject(RibbonsKey(), made.get(), 0);
+      ribbon = ZOVIPrtChamferRibbon_var(made.get());
+    }
+    ribbon->SetMode(mode);
+    ribbon->SetPropagation(propagation);
+    ribbon->SetFirstValue(first);
+    ribbon->SetSecondValue(second);
+    ribbon->SetReferenceFace(reference);
+    ZOVListValZOVISpecObject_var one;
+    one.Append(iElements[i]);
+    ribbon->AddObjects(one);
+  }
+}
+
+void ZOVPrtChamfer::RemoveObjects(ZOVListValZOVISpecObject_var iObjects) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVIDescendants_var children(GetImpl());
+  if (!access) ZOVThrowNullPointer();
+  for (int i = 1; i <= iObjects.Size(); ++i) {
+    ZOVListValZOVISpecObject_var ribbons = Ribbons();
+    for (int r = 1; r <= ribbons.Size(); ++r) {
+      ZOVIPrtChamferRibbon_var ribbon(ribbons[r].get());
+      if (!ribbon) continue;
+      std::unique_ptr<ZOVListValZOVISpecObject_var> held(ribbon->GetObjects());
+      bool found = false;
+      for (int k = 1; !found && k <= held->Size(); ++k) found = ZOVPrtSameBRep((*held)[k], iObjects[i]);
+      if (!found) continue;
+      ZOVListValZOVISpecObject_var one;
+      one.Append(iObjects[i]);
+      ribbon->RemoveObjects(one);
+      if (held->Size() == 1 && r > 1) {
+        access->RemoveValue(RibbonsKey(), ribbons[r].get());
+        if (children) children->RemoveChild(ribbons[r].get());
+      }
+      break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Operator run
+
+ZOVDynChamferRibbon* ZOVPrtChamfer::CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
+                                                        const ZOVListPtrZOVFace& iFaces) {
+  ZOVIPrtChamferRibbon_var ribbon(iRibbon.get());
+  if (!ribbon) return nullptr;
+  const double a = ribbon->GetFirstValue(), b = ribbon->GetSecondValue();
+  const int propagation = ribbon->GetPropagation() == 1 ? ZOVPropagationMinimal : ZOVPropagationTangent;
+  switch (ribbon->GetMode()) {
+    case 0: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferTwoLengths, a, b, propagation);
+    case 1: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferLengthAngle, a, b, propagation);
+    case 2: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferChordalAngle, a, b, propagation);
+    case 3:
+      // The height is the chamfer face's distance from the edge: a length of height / sin(angle).
+      if (!(b > 0.0 && b < 90.0)) ZOVThrow(new ZOVPrtFilletInputError("PrtChamferInp1"));
+      return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferLengthAngle, a / std::sin(b * kPi / 180.0), b, propagation);
+    case 4: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, b, b, propagation);
+    default: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, a, b, propagation);
+  }
+}
+
+void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData,
+                                        std::vector<ZOVDynChamferRibbon*>& ioRibbons) {
+  ZOVIPrtChamferRibbon_var ribbon(iRibbon.get());
+  if (!ribbon) return;
+  const int reference = ribbon->GetReferenceFace();
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVISpecObject_var self(GetImpl());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+  ZOVListPtrZOVFace support;
+  bool supportMade = false;
+  for (int i = 1; i <= objects->Size(); ++i) {
+    ZOVISpecObject_var object = (*objects)[i];
+    ZOVListPtrZOVCell cells;
+    ZOVPrtCellsInBody(object, featureIn, iBody, cells);
+    ZOVListPtrZOVEdge edges;
+    ZOVListPtrZOVFace faces;
+    for (ZOVCell* c : cells) {
+      if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) edges.Append(e);
+      else if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
+    }
+    if (edges.Size()) {
+      // The support face is chosen once, at the ribbon's first edge: the face on the chosen side.
+      if (!supportMade) {
+        supportMade = true;
+        ZOVListPtrZOVCell side = GetFaces(self, object, reference == 1 ? 2 : 1);
+        for (ZOVCell* c : side)
+          if (ZOVFace* f = dynamic_cast<ZOVFace*>(iBody->FindSameCell(c))) support.Append(f);
+        ZOVListPtrZOVFace along = FacesAlong(edges[1]);
+        bool bounds = false;
+        for (ZOVFace* f : support) bounds = bounds || along.Locate(f);
+        if (!bounds && along.Size() >= 2) {
+          support.RemoveAll();
+          support.Append(along[reference == 1 ? 2 : 1]);
+        }
+      }
+      if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, edges, support)) ioRibbons.push_back(made);
+      continue;
+    }
+    // A face: each of its sharp edges, measured on the face (reference 0) or on its neighbour (1).
+    for (ZOVFace* face : faces) {
+      ZOVListPtrZOVCell border;
+      face->GetBorderCells(border);
+      for (ZOVCell* c : border) {
+        ZOVEdge* e = dynamic_cast<ZOVEdge*>(iBody->FindSameCell(c));
+        if (!e || !SearchForSharpness(e, iBody, iTopData)) continue;
+        ZOVListPtrZOVEdge one;
+        one.Append(e);
+        ZOVListPtrZOVFace on;
+        ZOVListPtrZOVFace along = FacesAlong(e);
+        if (reference == 1) {
+          for (ZOVFace* f : along)
+            if (!f->IsSameCell(face)) on.Append(f);
+        } else {
+          on.Append(face);
+        }
+        if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, one, on)) ioRibbons.push_back(made);
+      }
+    }
+  }
+}
+
+ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBody, int iTrimSupportMode,
+                                           int iExtremities, int iContext, ZOVTopData* iTopData, bool iRegular) {
+  ZOVISpecObject_var spec(GetImpl());
+  int store = 0, level = 0;
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
+  if (config) {
+    level = config->GetModificationLevel(ModifChamfer);
+    config->AddModification(ModifChamfer);
+    config->AddModification(ModifLocalModifier);
+  }
+  std::vector<ZOVDynChamferRibbon*> ribbons;
+  std::unique_ptr<ZOVDynAdvancedChamfer> op;
+  auto release = [&]() {
+    for (ZOVDynChamferRibbon* r : ribbons) delete r;
+    ribbons.clear();
+    op.reset();
+    if (config) config->Release();
+    config = nullptr;
+  };
+  ZOVBody* result = nullptr;
+  try {
+    op.reset(ZOVCreateDynAdvancedChamfer(iFactory, iTopData, iBody));
+    if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    if (level >= 102) op->SetBadShapeTreatmentOn();
+    if (level >= 1) op->SetContinuityLevel(1, 0.0);
+    bool cornerCap = true;
+    if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && level >= 103 && SUCCEEDED(GetCornerCapMode(cornerCap)) && cornerCap)
+      op->SetCornerCap();
+    ZOVListValZOVISpecObject_var specRibbons = Ribbons();
+    for (int i = 1; i <= specRibbons.Size(); ++i) {
+      const size_t before = ribbons.size();
+      BuildDynamicRibbons(specRibbons[i], iBody, *iTopData, ribbons);
+      for (size_t k = before; k < ribbons.size(); ++k) {
+        ZOVDynChamferRibbon* r = ribbons[k];
+        if (iRegular) r->SetSegmentationMode(0, 0);
+        if (iContext == 1 || (iContext == 4 && ZOVPrtSwitch(ZOVSwitch_prt_Allowed_NoTrim_Volume)))
+          r->SetSegmentationMode(iTrimSupportMode, 0);
+        if (iContext == 1) {
+          if (iExtremities >= 0 && iExtremities <= 2) {
+            r->SetRelimitationMode(0, 0);
+            r->SetMaxOption(2 - iExtremities, 0);
+          } else if (iExtremities == 3) {
+            r->SetRelimitationMode(1, 0);
+          }
+        }
+        op->Append(r);
+      }
+    }
+    // Every ribbon's dynamic ribbons count, not only the last one's.
+    if (ribbons.empty()) {
+      ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
+      if (iRegular) {
+        std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetChamferEdges());
+        for (int i = 1; i <= objects->Size(); ++i) error->AddSickFeature((*objects)[i].get());
+      }
+      ZOVThrow(error);
+    }
+    if (!iRegular) op->SetCallerBuildMode();
+    op->Run();
+    result = op->GetResult();
+    if (iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+    release();
+  } catch (ZOVError*) {
+    release();
+    throw;
+  }
+  return RunCornerChamfers(iFactory, result, iTopData);
+}
+
+ZOVBody* ZOVPrtChamfer::RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData* iTopData) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferCornerVertexList();
+  const int n = access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+  ZOVBody* current = iBody;
+  ZOVISpecObject_var featureIn = FeatureIn();
+  for (int i = 1; current && i <= n; ++i) {
+    ZOVIPrtBlendVertex_var corner(access->GetSpecObject(key, i).get());
+    if (!corner) continue;
+    ZOVVertex* vertex = nullptr;
+    corner->GetVertex(vertex);
+    ZOVListValZOVISpecObject_var setbacks;
+    corner->GetSetbacks(setbacks);
+    ZOVListPtrZOVEdge edges;
+    ZOVListVal<ZOVEdge_var> held;
+    std::vector<double> distances;
+    for (int s = 1; s <= setbacks.Size(); ++s) {
+      ZOVIPrtSetBack_var setback(setbacks[s].get());
+      ZOVISpecObject_var edge, parm;
+      if (!setback) continue;
+      setback->GetEdgeAndParm(edge, parm);
+      ZOVListPtrZOVCell cells;
+      if (edge) ZOVBRepDecode(edge.get(), featureIn.get(), cells);
+      // The edge of the selection that ends at the corner; a setback without one is left out whole,
+      // so that edges and distances stay in step.
+      ZOVEdge* chosen = nullptr;
+      for (ZOVCell* c : cells) {
+        ZOVEdge* e = dynamic_cast<ZOVEdge*>(c);
+        ZOVVertex *a = nullptr, *b = nullptr;
+        if (e) e->GetVertices(a, b);
+        if (!chosen && e && vertex && ((a && a->GetMathPoint().DistanceTo(vertex->GetMathPoint()) < 1e-6) ||
+                                       (b && b->GetMathPoint().DistanceTo(vertex->GetMathPoint()) < 1e-6)))
+          chosen = e;
+      }
+      if (chosen) {
+        edges.Append(chosen);
+        held.Append(chosen);
+        distances.push_back(setback->GetValue());
+      }
+      for (ZOVCell* c : cells) c->Release();
+    }
+    std::unique_ptr<ZOVDynVertexChamfer> op(ZOVCreateDynVertexChamfer(iFactory, iTopData, current));
+    if (!op) continue;
+    op->SetVertexData(vertex, edges, distances);
+    op->Run();
+    current = op->GetResult();
+  }
+  return current;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Build
+
+ZOVISpecObject_var ZOVPrtChamfer::ErrorTarget(int iContext) {
+  ZOVISpecObject_var spec(GetImpl());
+  if (iContext != 5 || !spec) return spec;
+  ZOVISpecObject_var father = spec->GetFather();
+  return ZOVIUpdateError_var(father.get()) ? father : spec;
+}
+
+void ZOVPrtChamfer::ThrowBuildError(ZOVError* iError, bool iRegular, int iContext) {
+  ZOVISpecObject_var spec(GetImpl());
+  ZOVIPrtManageFeatBuild_var manage(spec.get());
+  if (!iRegular) {
+    if (manage) manage->SetResult(nullptr);
+    ZOVThrow(iError);
+  }
+  ZOVISpecObject_var errorTarget = ErrorTarget(iContext);
+  ZOVIUpdateError_var target(errorTarget.get());
+  if (target && (dynamic_cast<ZOVTopOpInError*>(iError) || dynamic_cast<ZOVTopOpIntError*>(iError))) {
+    // An edge that is not sharp is what the chamfer reports, with every such edge as sick feature.
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+    ZOVRoxJournalList journal(config);
+    ZOVTopData topData(config, &journal);
+    ZOVISpecObject_var featureIn = FeatureIn();
+    ZOVBody_var body = GetFirstBodyOfResult(featureIn);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
+    ZOVPrtFilletInputError* smooth = nullptr;
+    for (int i = 1; body && i <= elements->Size(); ++i) {
+      if (!ZOVIMfRedge_var((*elements)[i].get())) continue;
+      ZOVListPtrZOVCell cells;
+      ZOVPrtCellsInBody((*elements)[i], featureIn, body, cells);
+      bool sharp = true;
+      for (ZOVCell* c : cells) sharp = sharp && SearchForSharpness(dynamic_cast<ZOVEdge*>(c), body, topData);
+      if (!cells.Size() || sharp) continue;
+      if (!smooth) smooth = new ZOVPrtFilletInputError("PrtFilletInp1");
+      smooth->AddSickFeature((*elements)[i].get());
+    }
+    if (config) config->Release();
+    if (smooth) {
+      ZOVPrtContextualBuildServices::UpdateLightContextualFeature(spec);
+      iError->Flush();
+      target->SetUpdateError(smooth);
+      ZOVThrow(smooth);
+    }
+  }
+  ZOVPrtThrowContextualBuildError(spec, errorTarget, iError);
+}
+
+int ZOVPrtChamfer::Preview() {
+  Build();
+  return 0;
+}
+
+int ZOVPrtChamfer::Build() {
+  ZOVISpecObject_var spec(GetImpl());
+  if (!spec) return 0;
+  ZOVIPrtManageFeatBuild_var manage(spec.get());
+  const bool regular = !manage || manage->IsTrimSupportApplicable();
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  int context = 0;
+  GetChamferContext(context);
+  ZOVISpecObject_var errorTarget = ErrorTarget(context);
+  if (ZOVIUpdateError_var own = ZOVIUpdateError_var(spec.get())) own->UnsetUpdateError();
+  if (errorTarget.get() != spec.get())
+    if (ZOVIUpdateError_var father = ZOVIUpdateError_var(errorTarget.get())) father->UnsetUpdateError();
+  OpenTransaction(this, nullptr, 1);
+  ZOVSoftwareConfiguration* config = nullptr;
+  ZOVTopData* topData = nullptr;
+  ZOVBody* result = nullptr;
+  try {
+    if (IsDeactivated()) {
+      try {
+        ZOVPrtContextualBuildServices::PassResultInOn(spec);
+      } catch (ZOVError* e) {
+        e->Flush();
+      }
+      CloseTransaction(this, nullptr, 1, 0);
+      return 0;
+    }
+    std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
+    if (elements->Size() == 0) {
+      if (regular) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+      CloseTransaction(this, nullptr, 1, 0);
+      return 0;
+    }
+    GetChamferContext(context);
+    config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+    topData = new ZOVTopData(config, nullptr);
+    ZOVBody* input = nullptr;
+    ZOVISpecObject_var support;
+    if (context == 1 || context == 4) GetChamferSupport(support);
+    if (regular) {
+      ZOVListValZOVBaseUnknown_var inputs;
+      ZOVListValZOVUnicodeString names;
+      names.Append(strNone);
+      if (context == 0 || context == 5) {
+        inputs.Append(ZOVBaseUnknown_var((*elements)[1].get()));
+        input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec, inputs, names, topData);
+      } else if (context == 1 || context == 4) {
+        ZOVBody_var body = GetFirstBodyOfResult(support);
+        if (!body) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
+        inputs.Append(ZOVBaseUnknown_var(support.get()));
+        ZOVPrtContextualBuildServices::CleanContextualFeature(spec, inputs, names, topData);
+        input = body;
+      } else {
+        // Contexts 2 and 3 have no body to work on: a failure, not an unchanged success.
+        ZOVThrow(new ZOVPrtInputError("PrtInp10"));
+      }
+    } else {
+      input = context == 1 || context == 4 ? GetFirstBodyOfResult(support).get()
+                                           : ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
+    }
+    elements.reset();
+    int trim = 0, extremities = 0;
+    GetTrimSupportMode(trim);
+    GetExtremities(extremities);
+    if (input) result = RunChamferOperator(factory, input, trim, extremities, context, topData, regular);
+  } catch (ZOVError* e) {
+    delete topData;
+    if (config) config->Release();
+    CloseTransaction(this, nullptr, 1, 1);
+    ThrowBuildError(e, regular, context);
+  }
+  if (regular) ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, (ZOVMfStoreProcReportType)0, topData);
+  else if (manage) manage->SetResult(result);
+  delete topData;
+  if (config) config->Release();
+  CloseTransaction(this, nullptr, 1, 0);
+  return 0;
+}

@@ -1,0 +1,100 @@
+#include "ZOVPrtFDraft.h"
+
+#include <cmath>
+
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVIDraft.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIPrtDraft.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtFRecipe.h"
+
+namespace {
+
+// Bounds of -90 to 90 degrees, steps and proposed values of a draft angle.
+void BoundAngle(const ZOVIVogParmFactory_var& iFactory, const ZOVIVogParm_var& iParm) {
+  if (!iFactory || !iParm) return;
+  ZOVIParmManipulator_var m = iFactory->CreateParmManipulator();
+  if (!m) return;
+  m->SetBounds(-90, 2, 90, 2);
+  for (double step : {0.5, 1.0, 2.0}) m->SetStep(step);
+  for (double value : {5.0, 7.0, 10.0, 15.0}) m->AddValue(value);
+  iParm->SetManipulator(m.get());
+}
+
+// Turns the draft round when its first direction points away from the wanted one.
+void OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWanted) {
+  if (!iDraft || !iWanted) return;
+  double v[3] = {1, 0, 0};
+  if (FAILED(iDraft->GetPullingDirection(1, v, 0))) return;
+  const float dot = (float)(v[0] * iWanted[0] + v[1] * iWanted[1] + v[2] * iWanted[2]);
+  if (dot < 0.0f) {
+    iDraft->StartDirectionChange();
+    iDraft->SetDirectionReversal(1);
+    iDraft->EndDirectionChange();
+  }
+}
+
+}  // namespace
+
+ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
+                                             int iSecondOption, const ZOVListValZOVISpecObject_var* iSecondFaces,
+                                             int iIndexedOption, ZOVISpecObject_var iThirdElement,
+                                             const double* iPullingDirection, ZOVISpecObject_var iReferenceElement,
+                                             int iDraftForm, double iAngle, int iFirstOption, int iFifthOption,
+                                             int iContext, ZOVISpecObject_var iTarget) {
+  MakeSureOfGenericStartUp(iContainer, "MfContextualFeature");
+  LookUpStartUp(iContainer, strDraft);
+  ZOVISpecObject_var draft = Instanciate(iContainer, strDraft);
+  ZOVIPrtDraft_var part(draft.get());
+  if (!draft || !part) return ZOVISpecObject_var();
+  InsertionScope insertion(draft);
+  if (iContext == 1 || iContext == 4) {
+    if (ZOVIDraft_var d = ZOVIDraft_var(draft.get())) d->SetContext(iContext);
+    if (FAILED(ZOVPrtFRecipe::InsertInContext(draft, iTarget, iContext))) {
+      ZOVPrtFRecipe::Remove(draft);
+      return ZOVISpecObject_var();
+    }
+  } else if (iContext != 5) {
+    ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
+  }
+  if (iPullingDirection) {
+    part->SetPullingDirection(iPullingDirection, 1, 1);
+    // The second side looks the other way; a zero direction stays zero (no direction is made up).
+    const double n2 = iPullingDirection[0] * iPullingDirection[0] + iPullingDirection[1] * iPullingDirection[1] +
+                      iPullingDirection[2] * iPullingDirection[2];
+    const double scale = n2 > 0.0 ? 1.0 / std::sqrt(n2) : 0.0;
+    const double opposite[3] = {-iPullingDirection[0] * scale, -iPullingDirection[1] * scale,
+                                -iPullingDirection[2] * scale};
+    part->SetPullingDirection(opposite, 2, 1);
+  }
+  if (iReferenceElement) part->SetReferenceElement(iReferenceElement, 1, 1);
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  for (int side : {1, 2}) {
+    part->SetAngle(iAngle, side);
+    ZOVIVogParm_var angle;
+    part->GetAngleParm(angle, side);
+    if (angle && side == 2) angle->SetSecondaryState(0);
+    BoundAngle(parms, angle);
+  }
+  if (iDraftForm != 0) part->SetDraftForm(iDraftForm, 1);
+  part->SetFirstOption(iFirstOption);
+  if (iFaces && iFaces->Size()) part->SetElementList(iFaces);
+  if (iSecondOption != 0) part->SetSecondOption(iSecondOption);
+  if (iSecondFaces && iSecondFaces->Size()) part->SetSecondElementList(iSecondFaces, 1);
+  part->SetFifthOption(iFifthOption);
+  part->SetIndexedOption(iIndexedOption, 1);
+  if (iThirdElement) part->SetThirdElement(iThirdElement);
+  part->SetLength(0.1 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get()));
+  ZOVIVogParm_var length;
+  if (SUCCEEDED(part->GetLengthParm(length)) && parms)
+    if (ZOVIParmManipulator_var m = parms->CreateParmManipulator()) {
+      m->SetBounds(0, 2, 0, 0);
+      length->SetManipulator(m.get());
+    }
+  ZOVPrtFRecipe::Stamp(draft);
+  part->SetCreationState(0, 1);
+  OrientPullingDirection(part, iPullingDirection);
+  return draft;
+}

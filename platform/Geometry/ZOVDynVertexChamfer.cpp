@@ -1,0 +1,106 @@
+// Vertex chamfer: a half-space cut through the setback points of a corner.
+#include "ZOVDynVertexChamfer.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GProp_GProps.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Pln.hxx>
+
+#include <string>
+
+#include "ZOVOccTopTools.h"
+
+namespace {
+[[noreturn]] void BadCorner(const char* iWhy) { ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ChamferBadRibbon, iWhy)); }
+
+double VolumeOf(const TopoDS_Shape& iShape) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(iShape, props);
+  return props.Mass();
+}
+}  // namespace
+
+ZOVDynVertexChamfer::ZOVDynVertexChamfer(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
+
+ZOVDynVertexChamfer::~ZOVDynVertexChamfer() = default;
+
+void ZOVDynVertexChamfer::SetVertexData(ZOVVertex* iVertex, const ZOVListPtrZOVEdge& iEdges,
+                                        const std::vector<double>& iDistances) {
+  _vertex = iVertex;
+  _edges = iEdges;
+  _held.RemoveAll();
+  for (ZOVEdge* e : iEdges) _held.Append(e);
+  _distances = iDistances;
+}
+
+void ZOVDynVertexChamfer::RunOperator() {
+  if (!_body || !_vertex) BadCorner("no vertex");
+  if (_edges.Size() != 3 || (int)_distances.size() != _edges.Size()) BadCorner("a corner takes three edges, one distance each");
+  const TopoDS_Vertex corner = TopoDS::Vertex(ZOVOccShape(_vertex));
+  const gp_Pnt apex = BRep_Tool::Pnt(corner);
+  const double tolerance = 1e-6;
+  gp_Pnt points[3];
+  try {
+    for (int i = 0; i < 3; ++i) {
+      ZOVEdge* e = _edges[i + 1];
+      if (!e || !(_distances[i] > 0.0)) BadCorner("a setback without edge or not above 0");
+      const TopoDS_Edge edge = TopoDS::Edge(ZOVOccShape(e));
+      TopoDS_Vertex a, b;
+      TopExp::Vertices(edge, a, b);
+      bool atStart = !a.IsNull() && BRep_Tool::Pnt(a).Distance(apex) <= tolerance;
+      bool atEnd = !b.IsNull() && BRep_Tool::Pnt(b).Distance(apex) <= tolerance;
+      if (!atStart && !atEnd) BadCorner("an edge does not end at the vertex");
+      BRepAdaptor_Curve curve(edge);
+      if (GCPnts_AbscissaPoint::Length(curve) <= _distances[i]) BadCorner("an edge is shorter than its setback");
+      const double from = atStart ? curve.FirstParameter() : curve.LastParameter();
+      GCPnts_AbscissaPoint along(curve, atStart ? _distances[i] : -_distances[i], from);
+      if (!along.IsDone()) BadCorner("no point at the setback");
+      points[i] = curve.Value(along.Parameter());
+    }
+  } catch (const Standard_Failure& f) {
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));
+  }
+  gp_Vec normal = gp_Vec(points[0], points[1]).Crossed(gp_Vec(points[0], points[2]));
+  if (normal.Magnitude() < tolerance) BadCorner("the setback points are in a line");
+  const gp_Pln plane(points[0], gp_Dir(normal));
+
+  const TopoDS_Shape solid = ZOVOccSolidToModify(_body);
+  ZOVBody* result = nullptr;
+  int status = 0;
+  std::string message;
+  try {
+    // The half-space on the vertex's side of the plane is cut away.
+    BRepPrimAPI_MakeHalfSpace half(BRepBuilderAPI_MakeFace(plane).Face(), apex);
+    BRepAlgoAPI_Cut cut(solid, half.Solid());
+    if (!cut.IsDone()) {
+      status = 2;
+      message = "corner cut";
+    } else {
+      const double before = VolumeOf(solid), after = VolumeOf(cut.Shape());
+      if (!(after > tolerance) || before - after < tolerance) status = 4;
+      else if (ZOVOccStoreModifiedSolid(GetFactory(), _body, cut, GetJournal(), result)) status = 3;
+    }
+  } catch (const Standard_Failure& f) {
+    status = 2;
+    message = f.GetMessageString() ? f.GetMessageString() : "modeller failure";
+  }
+  if (status == 4) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
+  if (status == 3) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "corner cut"));
+  if (status) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, message.c_str()));
+  SetResult(result);
+}
+
+ZOVDynVertexChamfer* ZOVCreateDynVertexChamfer(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {
+  if (!iFactory || !iBody) return nullptr;
+  return new ZOVDynVertexChamfer(iFactory, iTopData, iBody);
+}

@@ -1,0 +1,42 @@
+#ifndef ZOVDynVertexChamfer_h
+#define ZOVDynVertexChamfer_h
+// Vertex chamfer: the corner of a solid at a vertex cut off by the plane through the points at the
+// setback distances from the vertex along three of its edges. The vertex and edges may be cells of an
+// earlier body of the same part (the corner as it was before its edges were chamfered): only their
+// geometry is used; the cut is made in the operator's body.
+//
+// Journal: the cut face created (21), trimmed faces modified, cut-away cells deleted.
+//
+// Errors: no vertex, not exactly three edges, distances not one per edge or not above 0, an edge that
+// does not end at the vertex or is shorter than its distance, three points in a line:
+// ZOVTopOpInError 6113; a cut that removes nothing or everything: ZOVTopOpInError 7505
+// ("TopOpInAllTopo_ERR_7505"); a modeller exception or an invalid result: ZOVTopOpIntError.
+#include <vector>
+
+#include "ZOVTopOperator.h"
+
+class ZOV_EXPORT ZOVDynVertexChamfer : public ZOVTopOperator {
+ public:
+  ZOVDynVertexChamfer(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
+  ~ZOVDynVertexChamfer() override;
+  // The corner: its vertex, its edges and one distance per edge, in the same order.
+  void SetVertexData(ZOVVertex* iVertex, const ZOVListPtrZOVEdge& iEdges, const std::vector<double>& iDistances);
+  ZOVVertex* GetVertex() const { return _vertex; }
+  const ZOVListPtrZOVEdge& GetEdges() const { return _edges; }
+  const std::vector<double>& GetDistances() const { return _distances; }
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  ZOVBody_var _body;
+  ZOVVertex_var _vertex;
+  ZOVListPtrZOVEdge _edges;
+  ZOVListVal<ZOVEdge_var> _held;
+  std::vector<double> _distances;
+};
+
+// Null without factory or body.
+ZOV_EXPORT ZOVDynVertexChamfer* ZOVCreateDynVertexChamfer(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
+
+#endif

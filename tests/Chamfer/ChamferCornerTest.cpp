@@ -1,0 +1,156 @@
+// Corner vertices of a chamfer: where three chamfered edges meet, the corner is cut at its setbacks
+// after the edges are bevelled.
+#include <memory>
+
+#include "ChamferFixture.h"
+#include "ZOVDynVertexChamfer.h"
+#include "ZOVTopData.h"
+#include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtChamfer.h"
+#include "ZOVIPrtSetBack.h"
+#include "ZOVThrownKey.h"
+
+namespace {
+class ChamferCorner : public chamferfix::ChamferPart {
+ protected:
+  ZOVISpecObject_var CornerChamfer(double iLength) {
+    ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+    return Chamfer(Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), chamferfix::kLengths, iLength, iLength);
+  }
+};
+const double kEdgesOnly = 1000 - 1.5 * 10 + 2.0 / 3.0;
+}  // namespace
+
+TEST_F(ChamferCorner, ThreeEdgesGiveOneCornerCutAfterThem) {
+  ZOVISpecObject_var chamfer = CornerChamfer(1);
+  ASSERT_NEAR(kEdgesOnly, Volume(chamfer), 1e-3);
+  ZOVIPrtChamfer_var corners(chamfer.get());
+  ASSERT_TRUE(corners != NULL_var);
+  double setback = 3;
+  EXPECT_EQ(S_OK, corners->CreateCornerVertices(&setback));
+  ASSERT_EQ(1, corners->GetCornerVertexCount());
+  // Again: the vertex has its corner already.
+  EXPECT_EQ(E_FAIL, corners->CreateCornerVertices(&setback));
+  EXPECT_EQ(1, corners->GetCornerVertexCount());
+
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  corners->GetCornerVertices(vertices);
+  int count = 0;
+  ASSERT_EQ(S_OK, corners->GetCornerVertexSetbacks(vertices[1], setbacks, count));
+  EXPECT_EQ(3, count);
+  for (int i = 1; i <= setbacks.Size(); ++i) {
+    double value = 0;
+    EXPECT_EQ(S_OK, corners->GetSetbackValue(setbacks[i], value));
+    EXPECT_NEAR(3, value, 1e-12);
+  }
+  ZOVMathPoint corner;
+  EXPECT_EQ(S_OK, corners->GetCornerVertexPoint(vertices[1], corner));
+  EXPECT_NEAR(0, corner.DistanceTo(ZOVMathPoint(10, 10, 10)), 1e-9);
+
+  // The plane through the setback points takes off more than the edges did, less than its whole
+  // tetrahedron (3^3 / 6) beyond them; the edges stay bevelled below it.
+  const double cut = Volume(chamfer);
+  EXPECT_LT(cut, kEdgesOnly - 1e-3);
+  EXPECT_GT(cut, kEdgesOnly - 27.0 / 6.0);
+  ZOVBody* body = padfix::BodyOut(chamfer);
+  EXPECT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_EQ(10, padfix::Faces(body));
+  std::vector<double> box = padfix::Box(body);
+  EXPECT_NEAR(10, box[1], 1e-6);
+
+  // A longer setback cuts more; removing the corner gives the edges alone back.
+  setback = 4;
+  ASSERT_EQ(S_OK, corners->SetSetbackValue(setbacks[1], setback));
+  ASSERT_EQ(S_OK, corners->SetSetbackValue(setbacks[2], setback));
+  ASSERT_EQ(S_OK, corners->SetSetbackValue(setbacks[3], setback));
+  EXPECT_LT(Volume(chamfer), cut - 1e-3);
+  EXPECT_EQ(S_OK, corners->RemoveCornerVertex(vertices[1]));
+  EXPECT_EQ(0, corners->GetCornerVertexCount());
+  EXPECT_NEAR(kEdgesOnly, Volume(chamfer), 1e-3);
+}
+
+TEST_F(ChamferCorner, TwoEdgesMakeNoCornerAndFourRefuse) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var two = Chamfer(Select(cube, {{10, 5, 10}, {5, 10, 10}}), chamferfix::kLengths, 1, 1);
+  ASSERT_GT(Volume(two), 0);
+  double setback = 3;
+  EXPECT_EQ(E_FAIL, ZOVIPrtChamfer_var(two.get())->CreateCornerVertices(&setback));
+  EXPECT_EQ(0, ZOVIPrtChamfer_var(two.get())->GetCornerVertexCount());
+
+  // Four selections reaching one vertex (one edge picked twice): the vertex joins more than three.
+  chamferfix::ChamferScene s;
+  ZOVISpecObject_var block = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var four =
+      s.Chamfer(s.Select(block, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}, {10, 10, 6}}), chamferfix::kLengths, 1, 1);
+  EXPECT_EQ("PrtChamferInp3", ThrownKey([&] { ZOVIPrtChamfer_var(four.get())->CreateCornerVertices(&setback); }));
+}
+
+TEST_F(ChamferCorner, PartSettingsKeepTheirRanges) {
+  ZOVISpecObject_var chamfer = CornerChamfer(1);
+  ASSERT_GT(Volume(chamfer), 0);
+  ZOVIPrtChamfer_var settings(chamfer.get());
+  EXPECT_EQ(1, settings->GetModeSetting());
+  EXPECT_NEAR(45, settings->GetAngleSetting(), 1e-12);
+  settings->SetModeSetting(4);
+  settings->SetModeSetting(-1);
+  EXPECT_EQ(1, settings->GetModeSetting());
+  settings->SetModeSetting(2);
+  EXPECT_EQ(2, settings->GetModeSetting());
+  settings->SetAngleSetting(90);
+  settings->SetAngleSetting(0);
+  EXPECT_NEAR(45, settings->GetAngleSetting(), 1e-12);
+  settings->SetLength1Setting(-2);
+  EXPECT_NEAR(1, settings->GetLength1Setting(), 1e-12);
+  settings->SetLength1Setting(2.5);
+  EXPECT_NEAR(2.5, settings->GetLength1Setting(), 1e-12);
+  // Every chamfer of the part sees the part's settings.
+  ZOVISpecObject_var other = Chamfer(Select(chamfer, {{0, 5, 10}}), chamferfix::kLengths, 1, 1);
+  EXPECT_EQ(2, ZOVIPrtChamfer_var(other.get())->GetModeSetting());
+  EXPECT_NEAR(2.5, ZOVIPrtChamfer_var(other.get())->GetLength1Setting(), 1e-12);
+  ZOVIVogParm_var setbackParm = settings->GetSetBackValueParameter();
+  ASSERT_TRUE(setbackParm != NULL_var);
+  EXPECT_NEAR(10, ZOVIParmAsStored_var(setbackParm.get())->ValueStored(), 1e-12);
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(settings->GetSetBackValueParameter().get()) ==
+              ZOVSpecObject::NativeOf(setbackParm.get()));
+}
+
+// The vertex chamfer on a cube's corner: the plane through the setback points cuts a tetrahedron;
+// edges and distances out of step, or a setback beyond its edge, are refused.
+TEST_F(ChamferCorner, TheVertexChamferCutsThePlaneThroughItsSetbackPoints) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVBody* body = padfix::BodyOut(cube);
+  ZOVGeoFactory* factory = _part.Factory();
+  ZOVVertex* corner = dynamic_cast<ZOVVertex*>(ZOVMfFindNearestCell(body, ZOVMathPoint(10, 10, 10), 0));
+  ZOVListPtrZOVEdge edges;
+  for (const ZOVMathPoint& p : {ZOVMathPoint(10, 10, 5), ZOVMathPoint(10, 5, 10), ZOVMathPoint(5, 10, 10)})
+    edges.Append(dynamic_cast<ZOVEdge*>(ZOVMfFindNearestCell(body, p, 1)));
+  ASSERT_TRUE(corner != nullptr);
+  struct Case {
+    const char* name;
+    std::vector<double> distances;
+    double volume;  // -1: refused
+  };
+  const Case cases[] = {
+      {"setbacks 3", {3, 3, 3}, 1000 - 27.0 / 6.0},
+      {"setbacks 1, 2 and 3", {1, 2, 3}, 1000 - 6.0 / 6.0},
+      {"two distances for three edges", {3, 3}, -1},
+      {"a setback beyond its edge", {3, 3, 12}, -1},
+      {"a setback of 0", {3, 0, 3}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVTopData data;
+    std::unique_ptr<ZOVDynVertexChamfer> op(ZOVCreateDynVertexChamfer(factory, &data, body));
+    ASSERT_TRUE(op != nullptr);
+    op->SetVertexData(corner, edges, c.distances);
+    if (c.volume < 0) {
+      EXPECT_EQ("TopOpInChamferBadRibbon", ThrownKey([&] { op->Run(); }));
+      continue;
+    }
+    op->Run();
+    ZOVBody* cut = op->GetResult();
+    ASSERT_TRUE(padfix::IsValidSolid(cut));
+    EXPECT_NEAR(c.volume, padfix::Volume(cut), 1e-6);
+    EXPECT_EQ(7, padfix::Faces(cut));
+  }
+}

@@ -1,0 +1,147 @@
+// Failures of the chamfer: the update error's key and identifier, its sick features, the part's body
+// kept; and the element additions that refuse their input.
+#include <functional>
+
+#include "ChamferFixture.h"
+#include "ZOVDynAdvancedChamfer.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVThrownKey.h"
+#include "ZOVTopOperatorErrors.h"
+
+using chamferfix::P;
+
+namespace {
+
+class ChamferErrors : public chamferfix::ChamferPart {
+ protected:
+  void TearDown() override {
+    ZOVDynAdvancedChamfer::SetRunFailureForTests(nullptr);
+    ZOVDynAdvancedChamfer::SetInputRefusedForTests(0);
+  }
+};
+
+ZOVError* EmptyResult() { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }
+
+// A pad of a line-arc profile 3 high: the lines (0,0)-(5,0), (5,10)-(0,10), (0,10)-(0,0) and the
+// half circle round (5,5); its vertical edge at (5,0) is smooth.
+ZOVISpecObject_var LineArcPad(padfix::PadPart& ioPart) {
+  ZOVISketch_var sketch = ioPart.Sketch();
+  padfix::Line(sketch, 0, 0, 5, 0);
+  double centre[2] = {5, 5};
+  padfix::Draw(sketch)->CreateCircle(centre, 5, -90, 90);
+  padfix::Line(sketch, 5, 10, 0, 10);
+  padfix::Line(sketch, 0, 10, 0, 0);
+  ZOVISpecObject_var pad = ioPart.Pad(sketch, 3);
+  EXPECT_EQ("", padfix::UpdateFailure(pad).key);
+  return pad;
+}
+
+}  // namespace
+
+// Each case makes a chamfer on a 20 x 10 x 5 block that fails at its update: the key and
+// identifier of its update error, and the block passed on.
+TEST_F(ChamferErrors, FailedBuildsKeepThePartsBody) {
+  struct Case {
+    const char* name;
+    std::function<ZOVISpecObject_var(chamferfix::ChamferScene&, const ZOVISpecObject_var&)> make;
+    const char* key;
+    long id;
+  };
+  const Case cases[] = {
+      {"no element", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var&) {
+         ZOVListValZOVISpecObject_var none;
+         return t.Chamfer(none, chamferfix::kLengths, 1, 1);
+       }, "PrtInp1", 0x20001},
+      {"context 2 has no body to work on", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
+         ZOVISpecObject_var c = t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kLengths, 1, 1);
+         int context = 2;
+         t.Edit(c)->SetChamferContext(context);
+         return c;
+       }, "PrtInp10", 0x20010},
+      {"an element that is no edge of the body", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
+         ZOVListValZOVISpecObject_var broken;
+         broken.Append(ZOVMfCreateBRep(b, "NoSuchEdge", MfBRepKindRedge));
+         return t.Chamfer(broken, chamferfix::kLengths, 1, 1);
+       }, "PrtFilletInp2", 0x20002},
+      {"a height at 90 degrees", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
+         return t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kHeightAngle, 1.5, 90);
+       }, "PrtChamferInp1", 0x20001},
+      {"a height at 0 degrees", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
+         return t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kHeightAngle, 1.5, 0);
+       }, "PrtChamferInp1", 0x20001},
+      {"an empty result", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
+         ZOVDynAdvancedChamfer::SetRunFailureForTests(&EmptyResult);
+         return t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kLengths, 1, 1);
+       }, "PrtInt8", 0x20008},
+      {"a body the operator refuses", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
+         ZOVDynAdvancedChamfer::SetInputRefusedForTests(1);
+         return t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kLengths, 1, 1);
+       }, "PrtInt5", 0x20005},
+      {"lengths larger than the block", [](chamferfix::ChamferScene& t, const ZOVISpecObject_var& b) {
+         return t.Chamfer(t.Select(b, {{10, 0, 5}}), chamferfix::kLengths, 12, 12);
+       }, "TopOpInChamferNotMade", 6111},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = c.make(s, block);
+    ASSERT_TRUE(chamfer != NULL_var);
+    padfix::Failure f = padfix::UpdateFailure(chamfer);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_EQ(c.id, f.id);
+    EXPECT_EQ(c.key, padfix::CarriedError(chamfer).key);
+    EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(chamfer)), 1e-6);
+  }
+}
+
+// A chamfer whose lengths grow too large fails and keeps its last result.
+TEST_F(ChamferErrors, TooLargeAChamferKeepsTheLastResult) {
+  ZOVISpecObject_var block = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(block, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+  ASSERT_NEAR(980, Volume(chamfer), 1e-3);
+  Edit(chamfer)->SetFirstValue(15);
+  EXPECT_FALSE(padfix::UpdateFailure(chamfer).key.empty());
+  EXPECT_NEAR(980, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
+  Edit(chamfer)->SetFirstValue(3);
+  EXPECT_NEAR(970, Volume(chamfer), 1e-3);
+}
+
+// A smooth edge given to the chamfer is reported as that edge's fault.
+TEST_F(ChamferErrors, ASmoothEdgeIsTheSickFeature) {
+  {
+    SCOPED_TRACE("built");
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var pad = LineArcPad(s._part);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(pad, {{5, 0, 1.5}}), chamferfix::kLengths, 1, 1);
+    padfix::Failure f = padfix::UpdateFailure(chamfer);
+    EXPECT_EQ("PrtFilletInp1", f.key);
+    EXPECT_EQ(0x20001, f.id);
+    ZOVMfErrUpdate* carried = ZOVIUpdateError_var(chamfer.get())->GetUpdateError();
+    ASSERT_TRUE(carried != nullptr);
+    ASSERT_EQ(1, carried->GetSickFeatureCount());
+    EXPECT_TRUE(ZOVIMfRedge_var(carried->GetSickFeature(1).get()) != NULL_var);
+  }
+  SCOPED_TRACE("added");
+  ZOVISpecObject_var pad = LineArcPad(_part);
+  // Adding it, or an edge held already, to a sound chamfer is refused before anything changes.
+  ZOVISpecObject_var sound = Chamfer(Select(pad, {{2, 0, 3}}), chamferfix::kLengths, 1, 1);
+  const double volume = Volume(sound);
+  ASSERT_GT(volume, 0);
+  EXPECT_EQ("PrtFilletInp1", ThrownKey([&] { Edit(sound)->AddElements(Select(pad, {{5, 0, 1.5}})); }));
+  EXPECT_EQ("PrtFilletInp12", ThrownKey([&] { Edit(sound)->AddElements(Select(pad, {{2, 0, 3}})); }));
+  std::unique_ptr<ZOVListValZOVISpecObject_var> held(Edit(sound)->GetChamferEdges());
+  EXPECT_EQ(1, held->Size());
+  EXPECT_NEAR(volume, Volume(sound), 1e-9);
+}
+
+// A last ribbon that gives nothing to bevel does not stop the others.
+TEST_F(ChamferErrors, EveryRibbonCountsNotOnlyTheLast) {
+  ZOVISpecObject_var block = Box(0, 0, 20, 10, 5);
+  ZOVListValZOVISpecObject_var elements = Select(block, {{10, 0, 5}});
+  elements.Append(ZOVMfCreateBRep(block, "NoSuchEdge", MfBRepKindRedge));
+  ZOVISpecObject_var chamfer = Chamfer(elements, chamferfix::kLengths, 2, 1);
+  EXPECT_NEAR(980, Volume(chamfer), 1e-3);
+}

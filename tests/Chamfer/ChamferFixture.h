@@ -1,0 +1,64 @@
+// Chamfers made by the part's factory on pads, as the host makes them: edges and faces selected by a
+// point near them on the pad's result, then the chamfer updated and measured.
+#ifndef ChamferFixture_h
+#define ChamferFixture_h
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVIChamfer.h"
+#include "ZOVPadFixture.h"
+
+namespace chamferfix {
+
+const double kPi = 3.14159265358979323846;
+inline double Tan(double iDegrees) { return std::tan(iDegrees * kPi / 180.0); }
+
+struct P {
+  double x, y, z;
+};
+
+// Chamfer modes and their values, as the factory takes them.
+enum Mode { kLengths = 0, kLengthAngle = 1, kChordalAngle = 2, kHeightAngle = 3 };
+
+class ChamferScene {
+ public:
+  padfix::PadPart _part;
+
+  ZOVISpecObject_var Box(double x0, double y0, double x1, double y1, double iHeight) {
+    ZOVISpecObject_var pad = _part.Pad(_part.RectangleSketch(x0, y0, x1, y1), iHeight);
+    EXPECT_EQ("", padfix::UpdateFailure(pad).key);
+    return pad;
+  }
+  static ZOVListValZOVISpecObject_var Select(const ZOVISpecObject_var& iFeature, const std::vector<P>& iPoints,
+                                             int iDimension = 1) {
+    ZOVListValZOVISpecObject_var list;
+    for (const P& p : iPoints) {
+      ZOVISpecObject_var r = ZOVMfCreateBRepNearPoint(iFeature, ZOVMathPoint(p.x, p.y, p.z), iDimension);
+      EXPECT_TRUE(r != NULL_var);
+      list.Append(r);
+    }
+    return list;
+  }
+  ZOVISpecObject_var Chamfer(const ZOVListValZOVISpecObject_var& iElements, int iMode, double iFirst, double iSecond,
+                             int iReferenceFace = 0, int iPropagation = 0) {
+    return _part.PartFactory()->CreateChamfer(&iElements, iPropagation, iMode, iFirst, iSecond, iReferenceFace,
+                                              ZOVISpecObject_var(), 0);
+  }
+  static ZOVIChamfer_var Edit(const ZOVISpecObject_var& iChamfer) { return ZOVIChamfer_var(iChamfer.get()); }
+  // The volume of the updated feature's valid result; -1 on failure.
+  static double Volume(const ZOVISpecObject_var& iFeature) {
+    if (!padfix::UpdateFailure(iFeature).key.empty()) return -1;
+    ZOVBody* body = padfix::BodyOut(iFeature);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    return padfix::Volume(body);
+  }
+};
+
+class ChamferPart : public ::testing::Test, public ChamferScene {};
+
+}  // namespace chamferfix
+
+#endif

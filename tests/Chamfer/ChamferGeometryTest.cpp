@@ -1,0 +1,98 @@
+// Chamfers of the four dimension modes through the factory: volumes and faces of the bevelled solids.
+#include "ChamferFixture.h"
+
+using chamferfix::kPi;
+using chamferfix::P;
+using chamferfix::Tan;
+
+namespace {
+class ChamferGeometry : public chamferfix::ChamferPart {};
+}  // namespace
+
+// A 20 mm edge of a 20 x 10 x 5 block: the chamfer takes off the triangle its legs d1, d2 close.
+TEST_F(ChamferGeometry, ModesOnABlockEdge) {
+  struct Case {
+    const char* name;
+    int mode;
+    double first, second;
+    int referenceFace;
+    double volume;
+  };
+  const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
+  const Case cases[] = {
+      {"lengths 2 and 1", chamferfix::kLengths, 2, 1, 0, 1000 - 0.5 * 2 * 1 * 20},
+      {"lengths 2 and 1 from the other face", chamferfix::kLengths, 2, 1, 1, 980},
+      {"length 2 and 30 degrees", chamferfix::kLengthAngle, 2, 30, 0, 1000 - 40 * Tan(30)},
+      {"length 2 and 30 degrees from the other face", chamferfix::kLengthAngle, 2, 30, 1, 1000 - 40 * Tan(30)},
+      {"chordal length 2 and 30 degrees", chamferfix::kChordalAngle, 2, 30, 0, 1000 - 0.5 * 2 * c30 * 2 * s30 * 20},
+      {"height 1.5 and 30 degrees is a length of 3", chamferfix::kHeightAngle, 1.5, 30, 0, 1000 - 30 * 3 * Tan(30)},
+  };
+  EXPECT_NEAR(976.906, 1000 - 40 * Tan(30), 1e-3);
+  EXPECT_NEAR(17.321, 0.5 * 2 * c30 * 2 * s30 * 20, 1e-3);
+  EXPECT_NEAR(51.962, 30 * 3 * Tan(30), 1e-3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), c.mode, c.first, c.second, c.referenceFace);
+    ASSERT_TRUE(chamfer != NULL_var);
+    EXPECT_NEAR(c.volume, s.Volume(chamfer), 1e-3);
+    ZOVBody* body = padfix::BodyOut(chamfer);
+    EXPECT_EQ(7, padfix::Faces(body));
+    std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(20, box[1] - box[0], 1e-6);
+    EXPECT_NEAR(5, box[5] - box[4], 1e-6);
+  }
+}
+
+// Which face the first length is measured on: the legs swap with the reference face.
+TEST_F(ChamferGeometry, TheFirstLengthLiesOnTheReferenceFace) {
+  double legOnTop[2] = {0, 0};
+  for (int reference : {0, 1}) {
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var block = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = s.Chamfer(s.Select(block, {{10, 0, 5}}), chamferfix::kLengths, 3, 1, reference);
+    ASSERT_NEAR(970, s.Volume(chamfer), 1e-3);
+    // The top face (z = 5) keeps y from the leg it lost up to 10: its area tells the leg.
+    ZOVListPtrZOVCell faces;
+    padfix::BodyOut(chamfer)->GetAllCells(faces, 2);
+    for (ZOVCell* f : faces) {
+      ZOVMathBox b;
+      f->GetBoundingBox(b);
+      if (std::fabs(b.GetLow().GetZ() - 5) < 1e-6 && std::fabs(b.GetHigh().GetZ() - 5) < 1e-6)
+        legOnTop[reference] = 10 - dynamic_cast<ZOVFace*>(f)->GetArea() / 20;
+    }
+  }
+  EXPECT_NEAR(3 + 1, legOnTop[0] + legOnTop[1], 1e-6);
+  EXPECT_GT(std::fabs(legOnTop[0] - legOnTop[1]), 1.0);
+}
+
+// Three edges at a corner of a 10 mm cube: a^3 - 3/2 d^2 a + 2/3 d^3.
+TEST_F(ChamferGeometry, ThreeEdgesOfACubeCorner) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var chamfer = Chamfer(Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), chamferfix::kLengths, 1, 1);
+  const double volume = 1000 - 1.5 * 1 * 10 + 2.0 / 3.0;
+  EXPECT_NEAR(985.667, volume, 1e-3);
+  EXPECT_NEAR(volume, Volume(chamfer), 1e-3);
+  EXPECT_EQ(10, padfix::Faces(padfix::BodyOut(chamfer)));
+}
+
+// One arc edge of a line-arc pad: the chamfer follows its tangent chain onto the lines.
+TEST_F(ChamferGeometry, TheTangentChainOfAnArcIsChamferedWhole) {
+  // A half disc of radius 5 on a 5 mm segment: lines (0,0)-(5,0) and (5,10)-(0,10), arc round (5,5).
+  ZOVISketch_var sketch = _part.Sketch();
+  padfix::Line(sketch, 0, 0, 5, 0);
+  double centre[2] = {5, 5};
+  padfix::Draw(sketch)->CreateCircle(centre, 5, -90, 90);
+  padfix::Line(sketch, 5, 10, 0, 10);
+  padfix::Line(sketch, 0, 10, 0, 0);
+  ZOVISpecObject_var pad = _part.Pad(sketch, 3);
+  ASSERT_EQ("", padfix::UpdateFailure(pad).key);
+  const double before = (50 + 12.5 * kPi) * 3;
+  ASSERT_NEAR(before, padfix::Volume(padfix::BodyOut(pad)), 1e-4);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 5, 3}}), chamferfix::kLengths, 1, 1);
+  // Two 5 mm lines take 1/2 each; the arc's section turns round the axis at its centroid, 5 - 1/3.
+  const double removed = 0.5 * (5 + 5) + 0.5 * kPi * (5 - 1.0 / 3.0);
+  EXPECT_NEAR(12.330, removed, 1e-3);
+  EXPECT_NEAR(before - removed, Volume(chamfer), 1e-3);
+}

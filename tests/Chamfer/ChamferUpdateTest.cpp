@@ -1,0 +1,138 @@
+// A chamfer on a pad rebuilt and edited: the bevelled edge follows the pad, values and modes change
+// through the chamfer and its first ribbon, elements are added and removed.
+#include <memory>
+
+#include "ChamferFixture.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIPad.h"
+#include "ZOVIPrtChamferRibbon.h"
+#include "ZOVKeySetPym.h"
+
+using chamferfix::Tan;
+
+namespace {
+class ChamferUpdate : public chamferfix::ChamferPart {
+ protected:
+  static ZOVIPrtChamferRibbon_var Ribbon(const ZOVISpecObject_var& iChamfer, int iPosition) {
+    ZOVISpecAttrAccess_var access(iChamfer.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferRibbonList();
+    if (access->GetListSize(key) < iPosition) return ZOVIPrtChamferRibbon_var();
+    return ZOVIPrtChamferRibbon_var(access->GetSpecObject(key, iPosition).get());
+  }
+  static int RibbonCount(const ZOVISpecObject_var& iChamfer) {
+    return ZOVISpecAttrAccess_var(iChamfer.get())->GetListSize(ZOVKeySetPym::GetKeyChamferChamferRibbonList());
+  }
+};
+}  // namespace
+
+TEST_F(ChamferUpdate, TheEdgeFollowsThePadAndValuesRebuild) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+  ASSERT_TRUE(chamfer != NULL_var);
+  EXPECT_NEAR(980, Volume(chamfer), 1e-3);
+  EXPECT_EQ(7, padfix::Faces(padfix::BodyOut(chamfer)));
+
+  Edit(chamfer)->SetFirstValue(3);
+  EXPECT_FALSE(chamfer->IsUpToDate(NULL_var));
+  EXPECT_NEAR(970, Volume(chamfer), 1e-3);
+
+  ZOVIPad_var(pad.get())->SetEndLength(8);
+  EXPECT_NEAR(1570, Volume(chamfer), 1e-3);
+  // Still the top front edge, now at z = 8.
+  std::vector<double> box = padfix::Box(padfix::BodyOut(chamfer));
+  EXPECT_NEAR(8, box[5], 1e-6);
+
+  // Length and angle: the first length stays, the angle comes in as the second value.
+  Edit(chamfer)->SetMode(chamferfix::kLengthAngle);
+  Edit(chamfer)->SetSecondValue(30);
+  EXPECT_EQ(chamferfix::kLengthAngle, Edit(chamfer)->GetMode());
+  EXPECT_NEAR(30, Edit(chamfer)->GetSecondValue(), 1e-12);
+  EXPECT_NEAR(1600 - 0.5 * 3 * 3 * Tan(30) * 20, Volume(chamfer), 1e-3);
+}
+
+TEST_F(ChamferUpdate, ValueSettersRefuseOutOfRange) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengthAngle, 2, 30);
+  ZOVIChamfer_var edit = Edit(chamfer);
+  struct Case {
+    const char* name;
+    bool first;
+    double value, expected;
+  };
+  const Case cases[] = {
+      {"a first value of 0", true, 0, 2},   {"a negative first value", true, -1, 2}, {"a first value of 1.5", true, 1.5, 1.5},
+      {"90 degrees in mode 1", false, 90, 30}, {"0 degrees", false, 0, 30},          {"45 degrees", false, 45, 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.first) edit->SetFirstValue(c.value);
+    else edit->SetSecondValue(c.value);
+    EXPECT_NEAR(c.expected, c.first ? edit->GetFirstValue() : edit->GetSecondValue(), 1e-12);
+  }
+  edit->SetMode(6);
+  EXPECT_EQ(chamferfix::kLengthAngle, edit->GetMode());
+}
+
+// The factory's first ribbon holds the five parameters; the mode says which carry the values.
+TEST_F(ChamferUpdate, TheFirstRibbonCarriesTheParameters) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}, {10, 10, 5}}), chamferfix::kLengths, 2, 3);
+  ASSERT_EQ(2, RibbonCount(chamfer));
+  ZOVIPrtChamferRibbon_var first = Ribbon(chamfer, 1), second = Ribbon(chamfer, 2);
+  auto stored = [](const ZOVIVogParm_var& p) { return ZOVIParmAsStored_var(p.get())->ValueStored(); };
+  EXPECT_NEAR(2, stored(first->GetLength1Parm()), 1e-12);
+  EXPECT_NEAR(3, stored(first->GetLength2Parm()), 1e-12);
+  EXPECT_NEAR(45, stored(first->GetAngleParm()), 1e-12);
+  ZOVIVogParm_var chordal, height;
+  EXPECT_EQ(S_OK, first->GetChordalLengthParm(chordal));
+  EXPECT_EQ(S_OK, first->GetHeightParm(height));
+  EXPECT_NEAR(1, stored(chordal), 1e-12);
+  EXPECT_NEAR(1, stored(height), 1e-12);
+  EXPECT_EQ(3, first->GetLength1Parm()->GetSecondaryState());
+  EXPECT_EQ(0, first->GetAngleParm()->GetSecondaryState());
+  // The second ribbon reads the first one's parameters and writes none of its own.
+  second->SetFirstValue(5);
+  EXPECT_NEAR(2, second->GetFirstValue(), 1e-12);
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(second->GetLength1Parm().get()) ==
+              ZOVSpecObject::NativeOf(first->GetLength1Parm().get()));
+  EXPECT_NEAR(1000 - 2 * 0.5 * 2 * 3 * 20, Volume(chamfer), 1e-3);
+}
+
+TEST_F(ChamferUpdate, ElementsAreAddedAndRemoved) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 1, 1);
+  EXPECT_NEAR(990, Volume(chamfer), 1e-3);
+  Edit(chamfer)->AddElements(Select(pad, {{10, 10, 5}, {0, 5, 5}}));
+  EXPECT_EQ(3, RibbonCount(chamfer));
+  // Three top edges meeting at two corners: 0.5 each per mm, less the two overlaps (1/3 each twice).
+  const double three = 1000 - 0.5 * (20 + 20 + 10) + 2 * (1.0 / 3.0);
+  EXPECT_NEAR(three, Volume(chamfer), 1e-3);
+
+  Edit(chamfer)->RemoveObjects(Select(pad, {{10, 10, 5}, {0, 5, 5}}));
+  EXPECT_EQ(1, RibbonCount(chamfer));
+  EXPECT_NEAR(990, Volume(chamfer), 1e-3);
+  // The first ribbon stays, empty: the chamfer then has nothing to bevel.
+  Edit(chamfer)->RemoveObjects(Select(pad, {{10, 0, 5}}));
+  EXPECT_EQ(1, RibbonCount(chamfer));
+  EXPECT_EQ("PrtInp1", padfix::UpdateFailure(chamfer).key);
+  // A new first element goes to that empty ribbon.
+  Edit(chamfer)->AddElements(Select(pad, {{20, 5, 5}}));
+  EXPECT_EQ(1, RibbonCount(chamfer));
+  EXPECT_NEAR(1000 - 0.5 * 10, Volume(chamfer), 1e-3);
+}
+
+TEST_F(ChamferUpdate, AFaceChamfersItsSharpEdges) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 5, 5}}, 2), chamferfix::kLengths, 1, 1);
+  // The top face's four edges: 0.5 per mm round 60 mm, less four corner overlaps of 1/3.
+  EXPECT_NEAR(1000 - 0.5 * 60 + 4.0 / 3.0, Volume(chamfer), 1e-3);
+  EXPECT_EQ(10, padfix::Faces(padfix::BodyOut(chamfer)));
+}
+
+TEST_F(ChamferUpdate, ADeactivatedChamferPassesThePadOn) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+  EXPECT_NEAR(980, Volume(chamfer), 1e-3);
+  ZOVIMechanicalProperties_var(chamfer.get())->Deactivate();
+  EXPECT_NEAR(1000, Volume(chamfer), 1e-6);
+}

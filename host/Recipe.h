@@ -37,6 +37,8 @@ struct Step {
 
 struct Recipe {
   std::string part = "Part1";
+  // The part library's switches the recipe sets ("switches": {"optim_update": 1}), in name order.
+  std::vector<std::pair<std::string, int>> switches;
   std::vector<Step> steps;
 };
 
@@ -77,7 +79,8 @@ class RecipeRunner {
   RecipeRunner(const RecipeRunner&) = delete;
   RecipeRunner& operator=(const RecipeRunner&) = delete;
 
-  // Every step, then a final update of the whole part.
+  // The recipe's switches (kept until the runner is destroyed), every step, then a final update of
+  // the whole part.
   void Run();
   // One line per sketch and feature, in the order of the recipe (after Run).
   std::vector<FeatureReport> Report() const;
@@ -92,6 +95,7 @@ class RecipeRunner {
   const Recipe& _recipe;
   PartSession* _part = nullptr;
   std::vector<std::pair<std::string, bool>> _checks;
+  std::vector<std::pair<std::string, int>> _switchesBefore;  // put back by the destructor
 };
 
 }  // namespace pymrecipe

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "RecipeSteps.h"
+#include "ZOVPrtSwitches.h"
 
 namespace pymrecipe {
 
@@ -259,7 +260,19 @@ Recipe ParseRecipe(const json& iDocument) {
   auto fail = [](const std::string& m) -> void { throw RecipeError{0, "", m}; };
   if (!iDocument.is_object()) fail("the document must be an object with \"part\" and \"steps\"");
   for (auto it = iDocument.begin(); it != iDocument.end(); ++it)
-    if (it.key() != "part" && it.key() != "steps") fail("unknown key \"" + it.key() + "\"");
+    if (it.key() != "part" && it.key() != "steps" && it.key() != "switches") fail("unknown key \"" + it.key() + "\"");
+  if (iDocument.contains("switches")) {
+    const json& w = iDocument["switches"];
+    if (!w.is_object()) fail("\"switches\" must be an object of switch names and integers");
+    for (auto it = w.begin(); it != w.end(); ++it) {
+      if (!ZOVIsKnownPrtSwitch(it.key().c_str())) fail("\"switches\": unknown switch \"" + it.key() + "\"");
+      const json& v = it.value();
+      const bool integer = v.is_number_integer() || v.is_boolean();
+      if (!integer || (v.is_number_integer() && (v.get<long long>() < INT_MIN || v.get<long long>() > INT_MAX)))
+        fail("\"switches\": \"" + it.key() + "\" must be an integer");
+      recipe.switches.emplace_back(it.key(), v.is_boolean() ? (v.get<bool>() ? 1 : 0) : static_cast<int>(v.get<long long>()));
+    }
+  }
   if (iDocument.contains("part")) {
     const json& p = iDocument["part"];
     if (!p.is_string() || p.get<std::string>().empty() || HasControl(p.get<std::string>()))

@@ -18,6 +18,7 @@
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfPrtContainer.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVTopology.h"
 
 namespace pymrecipe {
@@ -229,6 +230,21 @@ ZOVISpecObject_var PartSession::SelectEdge(const Step& iStep, const ZOVMathPoint
   return reference;
 }
 
+ZOVISpecObject_var PartSession::LimitElement(const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat,
+                                             bool iPlanar, const Entry* iBefore) {
+  if (iPlane.kind == PlaneRef::kFace) {
+    FaceSelection sel = SelectFace(iStep, iPlane.point, iWhat + " face point", iBefore);
+    if (iPlanar && !sel.planar)
+      Fail(iStep, iWhat + ": the face nearest " + PointText(iPlane.point) + " is not planar (the limit is up_to_plane)");
+    return sel.reference;
+  }
+  ZOVISketch_var datum = _sketches ? _sketches->CreateSketch(iPlane.origin, iPlane.h, iPlane.v, 1) : ZOVISketch_var();
+  ZOVISpecObject_var element;
+  if (!datum || FAILED(datum->GetPlaneElement(element)) || !element) Fail(iStep, iWhat + ": the sketcher made no plane");
+  KeepDatum(datum);
+  return element;
+}
+
 PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVMathPoint& iPoint,
                                                    const std::string& iWhat, const Entry* iBefore,
                                                    const std::string* iBody) {
@@ -302,12 +318,19 @@ void PartSession::SetActive(Entry& e, bool iActive) {
 // The runner
 
 RecipeRunner::RecipeRunner(const Recipe& iRecipe) : _recipe(iRecipe), _part(new PartSession(iRecipe.part)) {}
-RecipeRunner::~RecipeRunner() { delete _part; }
+RecipeRunner::~RecipeRunner() {
+  delete _part;
+  for (auto it = _switchesBefore.rbegin(); it != _switchesBefore.rend(); ++it) ZOVSetPrtSwitch(it->first.c_str(), it->second);
+}
 
 void RecipeRunner::Run() {
   if (!_part->HasFactory())
     throw RecipeError{0, "", "the loaded feature library offers no feature factory (ZOVIPrtFactory) on the part"};
   if (!_part->HasSketcher()) throw RecipeError{0, "", "the platform offers no sketcher on the part"};
+  for (const auto& [name, value] : _recipe.switches) {
+    _switchesBefore.emplace_back(name, ZOVPrtSwitch(name.c_str()));
+    ZOVSetPrtSwitch(name.c_str(), value);
+  }
   for (const Step& s : _recipe.steps) s.kind->run(*_part, *this, s);
   _part->UpdateAll();
 }

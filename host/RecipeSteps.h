@@ -156,6 +156,11 @@ class PartSession {
   ZOVISpecObject_var SelectEdge(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                                 const Entry* iBefore = nullptr);
 
+  // The element a limit stops at: a face of the current result (of the result before iBefore; planar
+  // when iPlanar), or the plane of a datum sketch on an explicit frame.
+  ZOVISpecObject_var LimitElement(const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat, bool iPlanar,
+                                  const Entry* iBefore);
+
   // Makes the step's feature with iMake (a factory creation) and names it; false, with the
   // failure recorded, when nothing was made.
   template <class Make>

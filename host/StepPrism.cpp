@@ -126,22 +126,9 @@ void ParsePrismSet(ParseContext&, const StepReader& r, const json& j, ParseConte
 // limit), or the plane of a datum sketch on an explicit frame.
 ZOVISpecObject_var LimitElement(PartSession& ioPart, const Step& iStep, const PrismParams& p, int iLimit,
                                 const Entry* iBefore) {
-  const PlaneRef& plane = *(iLimit == 0 ? p.first.upTo : p.second.upTo);
-  const std::string what = iLimit == 0 ? "\"up_to\"" : "\"up_to2\"";
-  if (plane.kind == PlaneRef::kFace) {
-    PartSession::FaceSelection sel = ioPart.SelectFace(iStep, plane.point, what + " face point", iBefore);
-    if (p.limitTypes[iLimit] == ZOVPrtLimitUpToPlane && !sel.planar)
-      PartSession::Fail(iStep, what + ": the face nearest " + PointText(plane.point) +
-                                   " is not planar (the limit is up_to_plane)");
-    return sel.reference;
-  }
-  ZOVISketchFactory_var& sketcher = ioPart.Sketcher();
-  ZOVISketch_var datum = sketcher ? sketcher->CreateSketch(plane.origin, plane.h, plane.v, 1) : ZOVISketch_var();
-  ZOVISpecObject_var element;
-  if (!datum || FAILED(datum->GetPlaneElement(element)) || !element)
-    PartSession::Fail(iStep, what + ": the sketcher made no plane");
-  ioPart.KeepDatum(datum);
-  return element;
+  return ioPart.LimitElement(iStep, *(iLimit == 0 ? p.first.upTo : p.second.upTo),
+                             iLimit == 0 ? "\"up_to\"" : "\"up_to2\"", p.limitTypes[iLimit] == ZOVPrtLimitUpToPlane,
+                             iBefore);
 }
 
 // Sets the parameters present; at creation the lengths and direction the factory was given are

@@ -15,11 +15,13 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperatorManager.h"
+#include "ZOVPrtPrismLimitData.h"
 #include "ZOVPrtPrismOpMngmentResult.h"
 #include "ZOVPrtRevol.h"
 #include "ZOVPrtRevolOpMngmentInput.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRevol.h"
 
@@ -53,6 +55,24 @@ void ThrowProfileError(int iCode, int iThin, bool iHasSketch) {
 
 bool IsThickness(double iValue) { return std::isfinite(iValue) && iValue >= 0.0; }
 
+// An angular limit up to an element handed to the revolution: by its cells, else its geometry, with its
+// offset (degrees) and body.
+void GiveAngularLimit(ZOVTopRevol* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData) {
+  ZOVListPtrZOVCell cells;
+  for (const ZOVCell_var& c : iData.cells) cells.Append(c.get());
+  ZOVTopLimit limit;
+  limit.mode = static_cast<ZOVTopLimitMode>(iData.mode);
+  limit.extent = iData.extent;
+  if (cells.Size())
+    limit.cells = &cells;
+  else
+    limit.geometry = dynamic_cast<ZOVGeometry*>(iData.geometry.get());
+  limit.body = dynamic_cast<ZOVBody*>(iData.body.get());
+  limit.supportType = iData.supportType;
+  limit.hasOffset = iData.hasOffset;
+  iOperator->SetAngularLimit(iIndex, limit);
+}
+
 }  // namespace
 
 // What one revolution computation reads, decides and makes.
@@ -70,6 +90,12 @@ struct ZOVPrtRevolRun {
   int neutralFiber = 0, thin = 0, mergeThin = 0;
   ZOVIPrtProfile_var profile;
   bool closed = true;
+  bool onAxis = true;  // an open profile's two ends lie on the axis
+  // The limits kept in the limit sub-features (switch prt_revol_upto): 0 the start, 1 the end.
+  bool upTo = false;
+  ZOVPrtPrismLimitData limits[2];
+  int limitTypes[2] = {0, 0};  // GetStartLimitType, GetEndLimitType
+  int side = 0;
   ZOVMathLine axisLine;
   ZOVBody_var bodyIn;
   ZOVMathAxis axis;
@@ -91,6 +117,7 @@ int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     r.run.Start();
     ReadInputs(r, iType);
     CheckProfileAndAxis(r);
+    ReadLimits(r);
     if (iFlag == 0) CreateRevolReport(r);
     if (!ReuseEarlierRun(r)) RunRevolOperator(r);
     StoreRevolResult(r);
@@ -116,9 +143,10 @@ void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
   GetNeutralFiber(r.neutralFiber);
   GetThin(r.thin);
   GetMergeThin(r.mergeThin);
-  // A thin solid needs thicknesses that are numbers, not negative, not both null.
+  // A thin solid needs thicknesses that are numbers, not negative, not both null (about the neutral
+  // fibre the first one is taken on both sides).
   if (r.thin && (!IsThickness(r.thickness1) || !IsThickness(r.thickness2) ||
-                 (r.thickness1 == 0.0 && r.thickness2 == 0.0)))
+                 (r.thickness1 == 0.0 && (r.thickness2 == 0.0 || r.neutralFiber == 1))))
     ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
   if (r.level > 3) CheckAngles();
 }
@@ -148,6 +176,8 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
     if (!r.closed && SUCCEEDED(r.profile->GetContour(1, contour)) && contour) {
       ZOVMathPoint p1, p2;
       contour->GetExtremities(p1, p2);
+      const double tol = ZOVToleranceServices(GetOwner()).GetToleranceForLengthes(2);
+      r.onAxis = Distance(p1, r.axisLine) <= tol && Distance(p2, r.axisLine) <= tol;
       reference = ZOVMathPoint((p1.GetX() + p2.GetX()) / 2, (p1.GetY() + p2.GetY()) / 2, (p1.GetZ() + p2.GetZ()) / 2);
     } else {
       double x = 0, y = 0, z = 0;
@@ -159,15 +189,38 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
   ZOVMathPlane plane(origin, third);
   r.axis = ZOVMathAxis(origin, plane.GetFirstDirection(), plane.GetSecondDirection(), third);
 
-  r.secondAngle = GetEndAngle();
-  r.firstAngle = -GetStartAngle();
-  if (r.firstAngle > r.secondAngle) r.secondAngle += 360.0;
+}
+
+void ZOVPrtRevol::ReadLimits(ZOVPrtRevolRun& r) {
+  r.upTo = HoldsLimits();
+  if (r.upTo) {
+    ZOVPrtReadPrismLimit(GetEndLimit(), r.limits[1]);
+    ZOVPrtReadPrismLimit(GetStartLimit(), r.limits[0]);
+  }
+  r.limitTypes[0] = GetStartLimitType();
+  r.limitTypes[1] = GetEndLimitType();
+  const bool angles = r.limitTypes[0] == 0 && r.limitTypes[1] == 0;
+  // The start angle turns backward from the profile on both roads; a limit up to an element leaves
+  // its angle to the operator.
+  r.firstAngle = angles || (r.upTo && r.limits[0].mode == ZOVPrtLimitingLength) ? -GetStartAngle() : 0.0;
+  r.secondAngle = angles || (r.upTo && r.limits[1].mode == ZOVPrtLimitingLength) ? GetEndAngle() : 0.0;
+  if (angles && r.firstAngle > r.secondAngle) r.secondAngle += 360.0;
+  if (!r.closed && !r.onAxis) r.side = GetSide();
+  // An open profile kept on one side cannot turn up to an element.
+  if (r.upTo && r.side != 0 && (r.limitTypes[0] != 0 || r.limitTypes[1] != 0))
+    ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp10"));
 }
 
 void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  for (int k = 0; r.upTo && k < 2; ++k) {
+    const ZOVPrtPrismLimitData& l = r.limits[k];
+    if (l.mode == ZOVPrtLimitingLength || !l.feature) continue;
+    objects.Append(l.feature);
+    keys.Append(l.limitType == ZOVPrtLimitUpToPlane ? MfKeyNone : (k == 0 ? MfKeyStart : MfKeyEnd));
+  }
   if (!r.procReport) return;
   if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, kRevolScope))) return;
   r.reportJournal = r.procReport->GetJournal();
@@ -193,6 +246,8 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
       if (r.neutralFiber == 1) t1 = t2 = r.thickness1 / 2.0;
       op->SetThinSolidMode(1, r.neutralFiber == 1 ? 1 : 0, t1, t2, nullptr);
     }
+    for (int k = 0; r.upTo && k < 2; ++k)
+      if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
     op->Run();
     r.revolBody = op->GetResult();
     op.reset();
@@ -228,7 +283,12 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   in.EndLimitType = GetEndLimitType();
   in.StartLimitType = GetStartLimitType();
   in.OperationCode = (int)r.booleanType;
-  in.Side = (short)(r.closed ? 0 : GetSide());
+  in.Side = (short)r.side;
+  for (int k = 0; r.upTo && k < 2; ++k) {
+    r.limits[k].GetTags(in.LimitTags[k]);
+    in.LimitBodyTags[k] = r.limits[k].GetBodyTag();
+    in.Offsets[k] = r.limits[k].mode == ZOVPrtLimitingLength ? 0.0 : r.limits[k].extent;
+  }
   auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(r.opManager->GetReferenceResult());
   if (!reference || !r.opManager->IdenticalInput(r.input)) return false;
 

@@ -5,7 +5,7 @@ namespace pymrecipe {
 
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
-    kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep;
+    kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kRibStep, kSlotStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -31,6 +31,8 @@ const std::vector<const StepKind*>& StepKinds() {
       &kShellStep,
       &kHoleStep,
       &kFilletStep,
+      &kRibStep,
+      &kSlotStep,
   };
   return kinds;
 }

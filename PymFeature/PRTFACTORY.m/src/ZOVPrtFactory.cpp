@@ -16,6 +16,7 @@
 #include "ZOVPrtFPrism.h"
 #include "ZOVPrtFProfile.h"
 #include "ZOVPrtFRevol.h"
+#include "ZOVPrtFSweep.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFShell.h"
 #include "ZOVPrtFSite.h"
@@ -159,6 +160,17 @@ ZOVISpecObject_var ZOVPrtFactory::CreateGroove(ZOVIPrtFactory_SO iProfile) {
   return creation.CreateRevol(Container(), strGroove, iProfile);
 }
 
+ZOVISpecObject_var ZOVPrtFactory::CreateRib(ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve) {
+  OpenCatalog();
+  return ZOVPrtFSweep(3).CreateSweep(Container(), iProfile, iCenterCurve);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateRib() { return CreateRib(ZOVISpecObject_var(), ZOVISpecObject_var()); }
+ZOVISpecObject_var ZOVPrtFactory::CreateSlot(ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve) {
+  OpenCatalog();
+  return ZOVPrtFSweep(4).CreateSweep(Container(), iProfile, iCenterCurve);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSlot() { return CreateSlot(ZOVISpecObject_var(), ZOVISpecObject_var()); }
+
 ZOVIRevolLimit_var ZOVPrtFactory::CreateRevolLimit(double iAngle, const ZOVUnicodeString& iParmName) {
   OpenCatalog();
   ZOVPrtFRevolLimit creation;
@@ -280,10 +292,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateShellSkin() {
   ZOVISpecObject_var ZOVPrtFactory::Op Params { return NULL_var; }
 
 ZOVPrtNotMadeYet(CreateStiffener, (ZOVIPrtFactory_SO iProfile))
-ZOVPrtNotMadeYet(CreateRib, (ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve))
-ZOVPrtNotMadeYet(CreateRib, ())
-ZOVPrtNotMadeYet(CreateSlot, (ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve))
-ZOVPrtNotMadeYet(CreateSlot, ())
 ZOVPrtNotMadeYet(CreateLoft, ())
 ZOVPrtNotMadeYet(CreateRemoveLoft, ())
 

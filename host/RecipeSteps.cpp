@@ -5,7 +5,7 @@ namespace pymrecipe {
 
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
-    kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kRibStep, kSlotStep;
+    kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kRibStep, kSlotStep, kSolidCombineStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -33,6 +33,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kFilletStep,
       &kRibStep,
       &kSlotStep,
+      &kSolidCombineStep,
   };
   return kinds;
 }

@@ -16,6 +16,7 @@
 #include "ZOVPrtFPrism.h"
 #include "ZOVPrtFProfile.h"
 #include "ZOVPrtFRevol.h"
+#include "ZOVPrtFSolidCombine.h"
 #include "ZOVPrtFSweep.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFShell.h"
@@ -459,7 +460,10 @@ ZOVPrtNotMadeYet(CreateRotate, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iA
 ZOVPrtNotMadeYet(CreateSymmetry, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference))
 ZOVPrtNotMadeYet(CreateTranslate, (ZOVIPrtFactory_SO iElement, const ZOVBaseUnknown_var& iDirection, const ZOVIVogParm_var& iLength))
 ZOVPrtNotMadeYetNoCatalog(CreateSharedElement, ())
-ZOVPrtNotMadeYet(CreateSolidCombine, (ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSecondElement))
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidCombine(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSecondElement) {
+  OpenCatalog();
+  return ZOVPrtFSolidCombine().CreateSolidCombine(Container(), iFirstElement, iSecondElement);
+}
 ZOVPrtNotMadeYet(CreateAxisToAxis, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstAxisSystem, ZOVIPrtFactory_SO iSecondAxisSystem))
 ZOVPrtNotMadeYet(CreateAffinity, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iThirdReference, const ZOVIVogParm_var& iFirstRatio, const ZOVIVogParm_var& iSecondRatio, const ZOVIVogParm_var& iThirdRatio))
 ZOVPrtNotMadeYet(CreateLimitedFaceFeature, (ZOVIPrtFactory_SO iFaceToLimit, ZOVIPrtFactory_SO iLimitingSupport, int iOrientation))

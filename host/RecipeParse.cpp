@@ -77,6 +77,22 @@ ZOVMathPoint StepReader::Point3(const json& j, const std::string& iWhat) const {
   return ZOVMathPoint(c);
 }
 
+void ReadThinKeys(const StepReader& r, const json& j, ThinKeys& oKeys) {
+  if (j.contains("thin")) {
+    const json& t = j["thin"];
+    if (t.is_boolean() && !t.get<bool>()) {
+      oKeys.thin = false;
+    } else {
+      r.Numbers(t, 2, oKeys.thickness, "\"thin\" (its two thicknesses, or false)");
+      if (oKeys.thickness[0] < 0 || oKeys.thickness[1] < 0 || oKeys.thickness[0] + oKeys.thickness[1] <= 0)
+        r.Fail("\"thin\": the thicknesses must not be negative, nor both null");
+      oKeys.thin = true;
+    }
+  }
+  if (j.contains("neutral_fiber")) oKeys.neutralFiber = r.Bool(j["neutral_fiber"], "\"neutral_fiber\"");
+  if (j.contains("merge_ends")) oKeys.mergeEnds = r.Bool(j["merge_ends"], "\"merge_ends\"");
+}
+
 ZOVMathVector StepReader::Vector3(const json& j, const std::string& iWhat) const {
   double c[3];
   Numbers(j, 3, c, iWhat);

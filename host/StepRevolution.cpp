@@ -36,9 +36,7 @@ struct RevolParams {
   std::optional<bool> reverseAxis;
   RevolLimit limits[2];  // the end ("type", "up_to", "offset") and the start ("type2", ...)
   int limitTypes[2] = {ZOVPrtLimitLength, ZOVPrtLimitLength};  // once the step is done
-  std::optional<bool> thin;      // false: a full solid again
-  double thickness[2] = {0, 0};  // when thin is true
-  std::optional<bool> neutralFiber, mergeEnds;
+  ThinKeys thinKeys;
   std::optional<ZOVMathPoint> axisEdge;  // the axis: the edge of the current result nearest the point
 };
 
@@ -74,19 +72,7 @@ void ReadRevol(const StepReader& r, const json& j, RevolParams& oParams) {
       if (std::fabs(*l.offset) >= 360.0) r.Fail("\"" + offset + "\" must lie within (-360, 360) degrees");
     }
   }
-  if (j.contains("thin")) {
-    const json& t = j["thin"];
-    if (t.is_boolean() && !t.get<bool>()) {
-      oParams.thin = false;
-    } else {
-      r.Numbers(t, 2, oParams.thickness, "\"thin\" (its two thicknesses, or false)");
-      if (oParams.thickness[0] < 0 || oParams.thickness[1] < 0 || oParams.thickness[0] + oParams.thickness[1] <= 0)
-        r.Fail("\"thin\": the thicknesses must not be negative, nor both null");
-      oParams.thin = true;
-    }
-  }
-  if (j.contains("neutral_fiber")) oParams.neutralFiber = r.Bool(j["neutral_fiber"], "\"neutral_fiber\"");
-  if (j.contains("merge_ends")) oParams.mergeEnds = r.Bool(j["merge_ends"], "\"merge_ends\"");
+  ReadThinKeys(r, j, oParams.thinKeys);
   if (j.contains("axis")) {
     const json& a = j["axis"];
     if (!a.is_object() || a.size() != 1 || !a.contains("edge"))
@@ -183,13 +169,7 @@ void ApplyRevol(Entry& e, const RevolParams& p, const RevolSelections& iSelected
       if (!PartSession::Refused(e, axisFeature ? axisFeature->Reverse() : E_FAIL, "reverse_axis"))
         e.reversed = *p.reverseAxis;
     }
-    if (p.thin && *p.thin) {
-      PartSession::Refused(e, revol->SetThickThin1(p.thickness[0]), "thin", p.thickness[0]);
-      PartSession::Refused(e, revol->SetThickThin2(p.thickness[1]), "thin", p.thickness[1]);
-    }
-    if (p.neutralFiber) PartSession::Refused(e, revol->SetNeutralFiber(*p.neutralFiber ? 1 : 0), "neutral_fiber");
-    if (p.mergeEnds) PartSession::Refused(e, revol->SetMergeThin(*p.mergeEnds ? 1 : 0), "merge_ends");
-    if (p.thin) PartSession::Refused(e, revol->SetThin(*p.thin ? 1 : 0), "thin");
+    ApplyThinKeys(e, revol.get(), p.thinKeys);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(e, err);

@@ -13,26 +13,12 @@ namespace {
 // The parameters of a rib or slot, at creation or in a "set" step; unset: left as it is.
 struct SweepParams {
   std::string profile, centerCurve;  // at creation: the sketch swept and the sketch it follows
-  std::optional<bool> thin;          // false: a full solid again
-  double thickness[2] = {0, 0};      // when thin is true
-  std::optional<bool> neutralFiber, mergeEnds;
+  ThinKeys thinKeys;
   std::optional<ZOVMathVector> direction;  // the pulling direction kept as the section's binormal
 };
 
 void ReadSweep(const StepReader& r, const json& j, SweepParams& oParams) {
-  if (j.contains("thin")) {
-    const json& t = j["thin"];
-    if (t.is_boolean() && !t.get<bool>()) {
-      oParams.thin = false;
-    } else {
-      r.Numbers(t, 2, oParams.thickness, "\"thin\" (its two thicknesses, or false)");
-      if (oParams.thickness[0] < 0 || oParams.thickness[1] < 0 || oParams.thickness[0] + oParams.thickness[1] <= 0)
-        r.Fail("\"thin\": the thicknesses must not be negative, nor both null");
-      oParams.thin = true;
-    }
-  }
-  if (j.contains("neutral_fiber")) oParams.neutralFiber = r.Bool(j["neutral_fiber"], "\"neutral_fiber\"");
-  if (j.contains("merge_ends")) oParams.mergeEnds = r.Bool(j["merge_ends"], "\"merge_ends\"");
+  ReadThinKeys(r, j, oParams.thinKeys);
   if (j.contains("direction")) oParams.direction = r.Vector3(j["direction"], "\"direction\"");
 }
 
@@ -67,13 +53,7 @@ void ApplySweep(Entry& e, const SweepParams& p) {
   e.setKey.clear();
   e.setMessage.clear();
   ZOVTry {
-    if (p.thin && *p.thin) {
-      PartSession::Refused(e, sweep->SetThickThin1(p.thickness[0]), "thin", p.thickness[0]);
-      PartSession::Refused(e, sweep->SetThickThin2(p.thickness[1]), "thin", p.thickness[1]);
-    }
-    if (p.thin) PartSession::Refused(e, sweep->SetThin(*p.thin ? 1 : 0), "thin");
-    if (p.neutralFiber) PartSession::Refused(e, sweep->SetNeutralFiber(*p.neutralFiber ? 1 : 0), "neutral_fiber");
-    if (p.mergeEnds) PartSession::Refused(e, sweep->SetMergeThin(*p.mergeEnds ? 1 : 0), "merge_ends");
+    ApplyThinKeys(e, sweep.get(), p.thinKeys);
     if (p.direction) PartSession::Refused(e, sweep->SetDirection(*p.direction), "direction");
   }
   ZOVCatch(ZOVError, err) {

@@ -22,6 +22,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtModifyAxisNotification.h"
 #include "ZOVPrtModifyEndInitNotification.h"
 #include "ZOVPrtModifyOuterNotification.h"
@@ -60,16 +61,10 @@ ZOVISpecAttrKey* NamedInteger(ZOVBaseUnknown* iOwner, const char* iName, bool iA
   return key && access->HasAttribute(key) ? key : nullptr;
 }
 
-int IntegerOf(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey) {
-  ZOVISpecAttrAccess_var access(iOwner);
-  int value = 0;
-  if (access && iKey && access->HasAttribute(iKey)) access->GetIntegerValue(iKey, value);
-  return value;
-}
+int IntegerOf(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey) { return GetAttributeInteger(ZOVISpecAttrAccess_var(iOwner), iKey); }
 
 HRESULT SetIntegerOf(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey, int iValue) {
-  ZOVISpecAttrAccess_var access(iOwner);
-  return access && iKey ? access->SetInteger(iKey, iValue) : E_FAIL;
+  return SetAttributeInteger(ZOVISpecAttrAccess_var(iOwner), iKey, iValue);
 }
 
 double StoredOf(const ZOVIVogParm_var& iParm) {

@@ -55,22 +55,10 @@ void ThrowProfileError(int iCode, int iThin, bool iHasSketch) {
 
 bool IsThickness(double iValue) { return std::isfinite(iValue) && iValue >= 0.0; }
 
-// An angular limit up to an element handed to the revolution: by its cells, else its geometry, with its
-// offset (degrees) and body.
+// An angular limit up to an element handed to the revolution, its offset in degrees.
 void GiveAngularLimit(ZOVTopRevol* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData) {
   ZOVListPtrZOVCell cells;
-  for (const ZOVCell_var& c : iData.cells) cells.Append(c.get());
-  ZOVTopLimit limit;
-  limit.mode = static_cast<ZOVTopLimitMode>(iData.mode);
-  limit.extent = iData.extent;
-  if (cells.Size())
-    limit.cells = &cells;
-  else
-    limit.geometry = dynamic_cast<ZOVGeometry*>(iData.geometry.get());
-  limit.body = dynamic_cast<ZOVBody*>(iData.body.get());
-  limit.supportType = iData.supportType;
-  limit.hasOffset = iData.hasOffset;
-  iOperator->SetAngularLimit(iIndex, limit);
+  iOperator->SetAngularLimit(iIndex, ZOVPrtTopLimitOf(iData, static_cast<ZOVTopLimitMode>(iData.mode), cells));
 }
 
 }  // namespace
@@ -221,10 +209,7 @@ void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
     objects.Append(l.feature);
     keys.Append(l.limitType == ZOVPrtLimitUpToPlane ? MfKeyNone : (k == 0 ? MfKeyStart : MfKeyEnd));
   }
-  if (!r.procReport) return;
-  if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, kRevolScope))) return;
-  r.reportJournal = r.procReport->GetJournal();
-  if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+  r.reportJournal = OpenShapeReport(r.run, objects, keys, kRevolScope);
 }
 
 void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
@@ -303,19 +288,5 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
 }
 
 void ZOVPrtRevol::StoreRevolResult(ZOVPrtRevolRun& r) {
-  if (r.reportJournal)
-    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
-  else
-    delete r.run.HandJournal(r.opJournal);
-  r.opJournal = nullptr;
-  if (r.reportJournal) CleanBuildJournal(r.reportJournal, true);
-
-  if (r.flag == 0 && r.procReport) {
-    if (FAILED(StoreOwnShape(r.revolBody))) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    r.run.CloseReport(r.run.GetSpec());
-  } else {
-    r.manager->SetResult(r.revolBody);
-    r.manager->SetJournal(r.reportJournal);
-  }
-  r.run.KeepBodies();
+  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.revolBody, r.reportJournal, {&r.opJournal});
 }

@@ -109,10 +109,7 @@ void ZOVPrtSolidCombine::CreateCombineReport(ZOVPrtSolidCombineRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   for (const ZOVIPrtProfile_var& p : r.profiles) ZOVPrtAppendProfileElements(p.get(), MfKeyExtrudedFrom, objects, keys);
-  if (!r.procReport) return;
-  if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, kCombineScope))) return;
-  r.reportJournal = r.procReport->GetJournal();
-  if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+  r.reportJournal = OpenShapeReport(r.run, objects, keys, kCombineScope);
 }
 
 void ZOVPrtSolidCombine::RunExtrusions(ZOVPrtSolidCombineRun& r) {
@@ -150,21 +147,6 @@ void ZOVPrtSolidCombine::RunExtrusions(ZOVPrtSolidCombineRun& r) {
 }
 
 void ZOVPrtSolidCombine::StoreCombineResult(ZOVPrtSolidCombineRun& r) {
-  for (ZOVRoxJournalList*& journal : r.opJournals) {
-    if (!journal) continue;
-    if (r.reportJournal)
-      r.reportJournal->InsertJournal(r.run.HandJournal(journal));
-    else
-      delete r.run.HandJournal(journal);
-    journal = nullptr;
-  }
-  if (r.reportJournal) CleanBuildJournal(r.reportJournal, true);
-  if (r.flag == 0 && r.procReport) {
-    if (FAILED(StoreOwnShape(r.shape))) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    r.run.CloseReport(r.run.GetSpec());
-  } else {
-    r.manager->SetResult(r.shape);
-    r.manager->SetJournal(r.reportJournal);
-  }
-  r.run.KeepBodies();
+  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.shape, r.reportJournal,
+                        {&r.opJournals[0], &r.opJournals[1], &r.opJournals[2]});
 }

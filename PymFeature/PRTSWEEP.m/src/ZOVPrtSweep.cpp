@@ -27,16 +27,10 @@ ZOVISpecObject_var HeldBy(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey) {
   return GetHeldObject(ZOVISpecAttrAccess_var(iOwner), iKey);
 }
 
-int IntegerOf(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey) {
-  ZOVISpecAttrAccess_var access(iOwner);
-  int value = 0;
-  if (access && iKey && access->HasAttribute(iKey)) access->GetIntegerValue(iKey, value);
-  return value;
-}
+int IntegerOf(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey) { return GetAttributeInteger(ZOVISpecAttrAccess_var(iOwner), iKey); }
 
 HRESULT SetIntegerOf(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey, int iValue) {
-  ZOVISpecAttrAccess_var access(iOwner);
-  return access && iKey ? access->SetInteger(iKey, iValue) : E_FAIL;
+  return SetAttributeInteger(ZOVISpecAttrAccess_var(iOwner), iKey, iValue);
 }
 
 // The older direct attribute's element attached to the part's tool, and the attribute unset.

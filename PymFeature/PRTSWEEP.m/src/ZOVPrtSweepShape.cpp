@@ -104,10 +104,7 @@ void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
-  if (!r.procReport) return;
-  if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, kSweepScope))) return;
-  r.reportJournal = r.procReport->GetJournal();
-  if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+  r.reportJournal = OpenShapeReport(r.run, objects, keys, kSweepScope);
 }
 
 void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
@@ -140,19 +137,5 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
 }
 
 void ZOVPrtSweep::StoreSweepResult(ZOVPrtSweepRun& r) {
-  if (r.reportJournal)
-    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
-  else
-    delete r.run.HandJournal(r.opJournal);
-  r.opJournal = nullptr;
-  if (r.reportJournal) CleanBuildJournal(r.reportJournal, true);
-
-  if (r.flag == 0 && r.procReport) {
-    if (FAILED(StoreOwnShape(r.sweepBody))) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    r.run.CloseReport(r.run.GetSpec());
-  } else {
-    r.manager->SetResult(r.sweepBody);
-    r.manager->SetJournal(r.reportJournal);
-  }
-  r.run.KeepBodies();
+  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.sweepBody, r.reportJournal, {&r.opJournal});
 }

@@ -53,8 +53,6 @@ void ThrowProfileError(int iCode, int iThin, bool iHasSketch) {
   ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp1"));
 }
 
-bool IsThickness(double iValue) { return std::isfinite(iValue) && iValue >= 0.0; }
-
 // An angular limit up to an element handed to the revolution, its offset in degrees.
 void GiveAngularLimit(ZOVTopRevol* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData) {
   ZOVListPtrZOVCell cells;
@@ -131,11 +129,7 @@ void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
   GetNeutralFiber(r.neutralFiber);
   GetThin(r.thin);
   GetMergeThin(r.mergeThin);
-  // A thin solid needs thicknesses that are numbers, not negative, not both null (about the neutral
-  // fibre the first one is taken on both sides).
-  if (r.thin && (!IsThickness(r.thickness1) || !IsThickness(r.thickness2) ||
-                 (r.thickness1 == 0.0 && (r.thickness2 == 0.0 || r.neutralFiber == 1))))
-    ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
+  ZOVPrtCheckThinThicknesses(r.thin, r.thickness1, r.thickness2, r.neutralFiber);
   if (r.level > 3) CheckAngles();
 }
 
@@ -226,11 +220,7 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   std::unique_ptr<ZOVTopRevol> op(
       ZOVCreateTopRevol(r.run.GetFactory(), topData.get(), profileBody, r.axis, r.firstAngle, r.secondAngle));
   if (op) {
-    if (r.thin) {
-      double t1 = r.thickness1, t2 = r.thickness2;
-      if (r.neutralFiber == 1) t1 = t2 = r.thickness1 / 2.0;
-      op->SetThinSolidMode(1, r.neutralFiber == 1 ? 1 : 0, t1, t2, nullptr);
-    }
+    if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
     for (int k = 0; r.upTo && k < 2; ++k)
       if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
     op->Run();

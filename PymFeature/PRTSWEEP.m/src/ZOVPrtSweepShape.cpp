@@ -21,8 +21,6 @@ namespace {
 
 const WhichScope kSweepScope = 1;
 
-bool IsThickness(double iValue) { return std::isfinite(iValue) && iValue >= 0.0; }
-
 }  // namespace
 
 // What one sweep computation reads, decides and makes.
@@ -72,11 +70,7 @@ void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   GetThickThin2(r.thickness2);
   GetNeutralFiber(r.neutralFiber);
   GetThin(r.thin);
-  // A thin solid needs thicknesses that are numbers, not negative, not both null (about the neutral
-  // fibre the first one is taken on both sides).
-  if (r.thin && (!IsThickness(r.thickness1) || !IsThickness(r.thickness2) ||
-                 (r.thickness1 == 0.0 && (r.thickness2 == 0.0 || r.neutralFiber == 1))))
-    ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
+  ZOVPrtCheckThinThicknesses(r.thin, r.thickness1, r.thickness2, r.neutralFiber);
 }
 
 void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
@@ -120,11 +114,7 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
 
   std::unique_ptr<ZOVTopSweep> op(ZOVCreateTopSweep(r.run.GetFactory(), topData.get(), profileBody, r.path));
   if (op) {
-    if (r.thin) {
-      double t1 = r.thickness1, t2 = r.thickness2;
-      if (r.neutralFiber == 1) t1 = t2 = r.thickness1 / 2.0;
-      op->SetThinSolidMode(1, r.neutralFiber == 1 ? 1 : 0, t1, t2, nullptr);
-    }
+    if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
     op->SetPullingDirection(r.pulling);
     op->Run();
     r.sweepBody = op->GetResult();

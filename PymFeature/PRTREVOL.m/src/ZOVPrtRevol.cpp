@@ -30,7 +30,7 @@
 #include "ZOVPrtModifyStartInitNotification.h"
 #include "ZOVPrtModifyTypeNotification.h"
 #include "ZOVPrtModifyUpgradeRevolNotification.h"
-#include "ZOVPrtPrismOperatorManager.h"
+#include "ZOVPrtOperatorReuse.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVToleranceServices.h"
@@ -81,15 +81,7 @@ HRESULT StoreIn(const ZOVIVogParm_var& iParm, double iValue) {
 
 ZOVPrtRevol::ZOVPrtRevol(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) { RegisterOperatorManager(); }
 
-void ZOVPrtRevol::RegisterOperatorManager() {
-  if (_managerRegistered || !GetOwner() || !ZOVPrtSwitch(ZOVSwitch_optim_update)) return;
-  // A feature object under construction is not yet tied to its feature: it registers on first use.
-  ZOVIPrtManageFeatBuild_var manager(GetOwner());
-  if (!manager) return;
-  _managerRegistered = true;
-  if (manager->GetOperatorManager()) return;
-  manager->SetOperatorManager(new ZOVPrtPrismOperatorManager(ZOVISpecObject_var(GetOwner())));
-}
+void ZOVPrtRevol::RegisterOperatorManager() { ZOVPrtRegisterPrismOperatorManager(GetOwner(), _managerRegistered); }
 ZOVPrtRevol::~ZOVPrtRevol() = default;
 
 int ZOVPrtRevol::IsBuildShapeResultReused() { return 1; }

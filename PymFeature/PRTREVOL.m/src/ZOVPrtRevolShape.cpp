@@ -16,6 +16,7 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperatorManager.h"
 #include "ZOVPrtPrismLimitData.h"
+#include "ZOVPrtOperatorReuse.h"
 #include "ZOVPrtPrismOpMngmentResult.h"
 #include "ZOVPrtRevol.h"
 #include "ZOVPrtRevolOpMngmentInput.h"
@@ -232,10 +233,8 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   if (!r.revolBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.revolBody);
   if (r.opManager && r.input) {
-    auto* result = new ZOVPrtPrismOpMngmentResult(ZOVRoxJournalList::CopyOf(r.opJournal), r.revolBody, nullptr, nullptr, 0);
-    result->StoreTransactionInfos();
-    r.run.HoldRecords(r.opManager, r.input, result);
-    r.run.HandRecords();
+    ZOVPrtOpMngmentInput* kept = r.input;
+    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.revolBody, r.opJournal, nullptr, nullptr, 0});
     r.input = nullptr;
   }
 }
@@ -269,11 +268,10 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
 
   delete r.input;
   r.input = nullptr;
-  r.run.HoldRecords(r.opManager, nullptr, reference);
-  r.revolBody = reference->ResultBody;
-  r.opJournal = r.run.HoldJournal(ZOVRoxJournalList::CopyOf(reference->OperatorJournal));
-  if (!r.opJournal) r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
-  reference->RestoreTransactionInfos();
+  ZOVPrtOperatorOutcome taken;
+  ZOVPrtTakeBackResult(r.run, r.opManager, reference, false, taken);
+  r.revolBody = taken.body;
+  r.opJournal = taken.journal;
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ZOVCaseName.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVIGroove.h"
 #include "ZOVIPrtPreview.h"
@@ -47,14 +48,7 @@ void Arc(const ZOVISketch_var& iSketch, double u, double v, double r, double fro
   padfix::Draw(iSketch)->CreateCircle(c, r, from, to);
 }
 
-// A case's name as a test name: its letters and digits, the rest made '_'.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& iInfo) {
-  std::string n = iInfo.param.name;
-  for (char& ch : n)
-    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-}
+using casename::CaseName;
 
 struct ShaftCase {
   const char* name;

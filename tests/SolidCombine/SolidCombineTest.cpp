@@ -2,6 +2,8 @@
 // their input errors with the result kept, and the recipe step.
 #include <gtest/gtest.h>
 
+#include "ZOVCaseName.h"
+
 #include "../Recipes/RecipeHost.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtProfile.h"
@@ -117,12 +119,7 @@ TEST_P(SolidCombineErrors, FailAndKeepThePreviousResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SolidCombine, SolidCombineErrors, ::testing::ValuesIn(kErrors),
-                         [](const ::testing::TestParamInfo<CombineErrorCase>& i) {
-                           std::string n = i.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         casename::CaseName<CombineErrorCase>);
 
 const std::string kDiscs = R"({ "sketch": "A", "plane": { "origin": [2500, 2500, 2500], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
       "geometry": [ { "circle": { "center": [0, 0], "radius": 10 } } ] },

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ZOVCaseName.h"
+
 #include "ZOVIPrtPreview.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIRib.h"
@@ -84,12 +86,7 @@ TEST_P(RibGeometry, SweepsTheSectionAlongThePath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, RibGeometry, ::testing::ValuesIn(kRibs),
-                         [](const ::testing::TestParamInfo<RibCase>& i) {
-                           std::string n = i.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         casename::CaseName<RibCase>);
 
 TEST(Sweep, APullingDirectionAlongThePathsNormalKeepsTheSection) {
   padfix::PadPart part;
@@ -175,12 +172,7 @@ TEST_P(SweepErrors, FailAndKeepThePreviousResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepErrors, ::testing::ValuesIn(kErrors),
-                         [](const ::testing::TestParamInfo<SweepErrorCase>& i) {
-                           std::string n = i.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         casename::CaseName<SweepErrorCase>);
 
 TEST(Sweep, AFailedUpdateKeepsThePreviousResult) {
   padfix::PadPart part;

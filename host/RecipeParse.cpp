@@ -77,6 +77,22 @@ ZOVMathPoint StepReader::Point3(const json& j, const std::string& iWhat) const {
   return ZOVMathPoint(c);
 }
 
+void ReadThinKeys(const StepReader& r, const json& j, ThinKeys& oKeys) {
+  if (j.contains("thin")) {
+    const json& t = j["thin"];
+    if (t.is_boolean() && !t.get<bool>()) {
+      oKeys.thin = false;
+    } else {
+      r.Numbers(t, 2, oKeys.thickness, "\"thin\" (its two thicknesses, or false)");
+      if (oKeys.thickness[0] < 0 || oKeys.thickness[1] < 0 || oKeys.thickness[0] + oKeys.thickness[1] <= 0)
+        r.Fail("\"thin\": the thicknesses must not be negative, nor both null");
+      oKeys.thin = true;
+    }
+  }
+  if (j.contains("neutral_fiber")) oKeys.neutralFiber = r.Bool(j["neutral_fiber"], "\"neutral_fiber\"");
+  if (j.contains("merge_ends")) oKeys.mergeEnds = r.Bool(j["merge_ends"], "\"merge_ends\"");
+}
+
 ZOVMathVector StepReader::Vector3(const json& j, const std::string& iWhat) const {
   double c[3];
   Numbers(j, 3, c, iWhat);
@@ -265,10 +281,12 @@ Recipe ParseRecipe(const json& iDocument) {
     const json& w = iDocument["switches"];
     if (!w.is_object()) fail("\"switches\" must be an object of switch names and integers");
     for (auto it = w.begin(); it != w.end(); ++it) {
-      if (!ZOVIsKnownPrtSwitch(it.key().c_str())) fail("unknown switch \"" + it.key() + "\"");
-      if (!it.value().is_number_integer() || it.value().get<long long>() < INT_MIN || it.value().get<long long>() > INT_MAX)
-        fail("switch \"" + it.key() + "\" must be an integer");
-      recipe.switches.emplace_back(it.key(), static_cast<int>(it.value().get<long long>()));
+      if (!ZOVIsKnownPrtSwitch(it.key().c_str())) fail("\"switches\": unknown switch \"" + it.key() + "\"");
+      const json& v = it.value();
+      const bool integer = v.is_number_integer() || v.is_boolean();
+      if (!integer || (v.is_number_integer() && (v.get<long long>() < INT_MIN || v.get<long long>() > INT_MAX)))
+        fail("\"switches\": \"" + it.key() + "\" must be an integer");
+      recipe.switches.emplace_back(it.key(), v.is_boolean() ? (v.get<bool>() ? 1 : 0) : static_cast<int>(v.get<long long>()));
     }
   }
   if (iDocument.contains("part")) {

@@ -6,7 +6,7 @@ namespace pymrecipe {
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kSwitchStep,
-    kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep;
+    kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -38,6 +38,9 @@ const std::vector<const StepKind*>& StepKinds() {
       &kDefeaturingStep,
       &kChamferStep,
       &kDraftStep,
+      &kRibStep,
+      &kSlotStep,
+      &kSolidCombineStep,
   };
   return kinds;
 }

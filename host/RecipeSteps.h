@@ -170,6 +170,11 @@ class PartSession {
   ZOVISpecObject_var SelectVertex(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                                   const Entry* iBefore = nullptr);
 
+  // The element a limit stops at: a face of the current result (of the result before iBefore; planar
+  // when iPlanar), or the plane of a datum sketch on an explicit frame.
+  ZOVISpecObject_var LimitElement(const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat, bool iPlanar,
+                                  const Entry* iBefore);
+
   // Makes the step's feature with iMake (a factory creation) and names it; false, with the
   // failure recorded, when nothing was made.
   template <class Make>
@@ -265,6 +270,26 @@ ZOVListValZOVISpecObject_var SelectPicks(PartSession& ioPart, const Step& iStep,
 // The plane element of a datum sketch on an explicit frame, kept with the part (the step fails when
 // the sketcher makes none).
 ZOVISpecObject_var DatumPlane(PartSession& ioPart, const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat);
+
+// The thin-solid keys of the revolutions and sweeps: "thin" (false, or its two thicknesses, not
+// negative and not both null), "neutral_fiber", "merge_ends"; unset: left as it is.
+struct ThinKeys {
+  std::optional<bool> thin;
+  double thickness[2] = {0, 0};
+  std::optional<bool> neutralFiber, mergeEnds;
+};
+void ReadThinKeys(const StepReader& r, const json& j, ThinKeys& oKeys);
+// Sets them on a feature interface with the thin-solid operations (ZOVIRevol, ZOVISweep).
+template <class Feature>
+void ApplyThinKeys(Entry& e, Feature* iFeature, const ThinKeys& k) {
+  if (k.thin && *k.thin) {
+    PartSession::Refused(e, iFeature->SetThickThin1(k.thickness[0]), "thin", k.thickness[0]);
+    PartSession::Refused(e, iFeature->SetThickThin2(k.thickness[1]), "thin", k.thickness[1]);
+  }
+  if (k.neutralFiber) PartSession::Refused(e, iFeature->SetNeutralFiber(*k.neutralFiber ? 1 : 0), "neutral_fiber");
+  if (k.mergeEnds) PartSession::Refused(e, iFeature->SetMergeThin(*k.mergeEnds ? 1 : 0), "merge_ends");
+  if (k.thin) PartSession::Refused(e, iFeature->SetThin(*k.thin ? 1 : 0), "thin");
+}
 
 // Every step kind, in the order messages list them.
 const std::vector<const StepKind*>& StepKinds();

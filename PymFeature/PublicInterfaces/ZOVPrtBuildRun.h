@@ -42,6 +42,7 @@ class ZOVPrtOpMngmentInput;
 class ZOVPrtOpMngmentResult;
 class ZOVRoxJournalList;
 class ZOVSoftwareConfiguration;
+class ZOVTopExtrude;
 class ZOVUnicodeString;
 
 // A new update error with the caught error's key, catalog and identifier; its diagnostic is the
@@ -53,6 +54,14 @@ ZOV_EXPORT ZOVUnicodeString ZOVPrtOneLineMessage(const char* iKey);
 ZOV_EXPORT void ZOVPrtAppendProfileElements(ZOVIPrtProfile* iProfile, const char* iKey,
                                             ZOVListValZOVBaseUnknown_var& ioObjects,
                                             ZOVListValZOVUnicodeString& ioKeys);
+
+// The thin-solid values of a revolution or sweep: with iThin set, thicknesses that are numbers, not
+// negative and not both null (about the neutral fibre the first one is taken on both sides), else
+// ZOVPrtPrismInputError "PrtPrismInp7".
+ZOV_EXPORT void ZOVPrtCheckThinThicknesses(int iThin, double iThickness1, double iThickness2, int iNeutralFiber);
+// Gives the thin-solid mode to the operator: the two thicknesses, or half the first on both sides
+// about the neutral fibre.
+ZOV_EXPORT void ZOVPrtGiveThinSolid(ZOVTopExtrude* iOperator, double iThickness1, double iThickness2, int iNeutralFiber);
 
 // One reference of a software configuration, released at the end of its scope.
 struct ZOV_EXPORT ZOVPrtConfigurationHolder {

@@ -19,6 +19,9 @@
 // result and its journal (RequestOperatorBoolean(1), SetBooleanResult, SetBooleanJournal);
 // SetWarning(1) when a warning is due. Failures are thrown (input errors as the family's
 // ZOVPrtInputError classes, operator errors as they come).
+#include <initializer_list>
+
+#include "ZOVLists.h"
 #include "ZOVPrtShapeBuilder.h"
 
 class ZOVBaseUnknown;
@@ -84,6 +87,16 @@ class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
   void HandOperatorResult(ZOVPrtBuildRun& ioRun, ZOVIPrtManageFeatBuild* iManager, int iStore, ZOVBody* iShape,
                           ZOVRoxJournalList* iJournal, int iBoolean, ZOVBody* iBooleanBody,
                           ZOVRoxJournalList* iBooleanJournal, int iInvariant);
+  // For ComputeShape in a build: the feature's procedural report of the objects under their keys
+  // (scope iScope), opened on the run; its journal, or null when the feature keeps no report.
+  ZOVRoxJournalList* OpenShapeReport(ZOVPrtBuildRun& ioRun, const ZOVListValZOVBaseUnknown_var& iObjects,
+                                     const ZOVListValZOVUnicodeString& iKeys, int iScope);
+  // For ComputeShape: the operators' journals (the run's; emptied) inserted into the report journal
+  // (deleted without one) and the journal cleaned; with iStore (a build with a report) the shape
+  // stored as the feature's own ("PrtInt1" when it cannot be) and the report closed, else the shape
+  // and the report journal handed to the build manager. The run keeps its bodies.
+  void StoreShapeAndJournals(ZOVPrtBuildRun& ioRun, ZOVIPrtManageFeatBuild* iManager, int iStore, ZOVBody* iShape,
+                             ZOVRoxJournalList* iReportJournal, std::initializer_list<ZOVRoxJournalList**> ioJournals);
 
  private:
   // The steps of Build: the build inside its transaction; result-out from the built shape (and the

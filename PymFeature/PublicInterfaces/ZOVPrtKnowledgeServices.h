@@ -46,6 +46,10 @@ ZOV_EXPORT void AppendNumToParam(ZOVIVogParm_var& ioParm, ZOVUnicodeString& iNam
 ZOV_EXPORT ZOVISpecObject_var GetHeldObject(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey);
 // The stored value of the parameter the key's attribute holds; 0.0 without one.
 ZOV_EXPORT double GetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey);
+// The integer of the key's attribute; 0 without attribute access or attribute.
+ZOV_EXPORT int GetAttributeInteger(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey);
+// Writes the integer; E_FAIL without attribute access or key.
+ZOV_EXPORT HRESULT SetAttributeInteger(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, int iValue);
 // Valuates as stored the parameter the key's attribute holds; nothing without one.
 ZOV_EXPORT void SetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double iValue);
 

@@ -38,6 +38,10 @@ struct ZOV_EXPORT ZOVPrtPrismLimitData {
 // Reads the limit (an object answering ZOVIPrtLimit; anything else leaves the data as it is, mode 0
 // and extent 0). Errors of the limit computation pass on after the limit was reset.
 ZOV_EXPORT void ZOVPrtReadPrismLimit(const ZOVISpecObject_var& iLimit, ZOVPrtPrismLimitData& ioData);
+// The operator's limit of that mode for the data: by its cells (appended to oCells, which it points
+// to) when it has some, else by its geometry (none for a length), with its extent, body, support
+// type and offset flag.
+ZOV_EXPORT ZOVTopLimit ZOVPrtTopLimitOf(const ZOVPrtPrismLimitData& iData, ZOVTopLimitMode iMode, ZOVListPtrZOVCell& oCells);
 // Gives the limit to the operator under the index with that mode: by its cells when it has some,
 // else by its geometry (none for a length), with its extent, body, support type and offset flag.
 ZOV_EXPORT void ZOVPrtGivePrismLimit(ZOVTopExtrude* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData,

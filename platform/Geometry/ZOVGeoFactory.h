@@ -45,6 +45,9 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVBaseUnknown {
   // Bodies held, in creation order (no reference added).
   void GetBodies(ZOVListPtrZOVBody& oBodies) const;
   int GetNbObjects() const;
+  // A length that a line from any point of any body held goes beyond every body held: four times the
+  // largest coordinate of their boxes, at least 1000.
+  double GetLengthBeyondExtent() const;
   // The object held with that tag, a cell of a held body with that tag, or null.
   ZOVGeometry* FindObjectFromTag(unsigned int iTag) const;
 

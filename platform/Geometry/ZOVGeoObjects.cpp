@@ -960,6 +960,21 @@ void ZOVGeoFactory::GetBodies(ZOVListPtrZOVBody& oBodies) const {
     if (ZOVBody* b = dynamic_cast<ZOVBody*>(g)) oBodies.Append(b);
 }
 
+double ZOVGeoFactory::GetLengthBeyondExtent() const {
+  double reach = 0.0;
+  for (ZOVGeometry* g : _data->held) {
+    ZOVBody* b = dynamic_cast<ZOVBody*>(g);
+    if (!b || ZOVOccShape(b).IsNull()) continue;
+    Bnd_Box box;
+    BRepBndLib::Add(ZOVOccShape(b), box);
+    if (box.IsVoid()) continue;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    for (double v : {x0, y0, z0, x1, y1, z1}) reach = std::max(reach, std::fabs(v));
+  }
+  return std::max(1000.0, 4.0 * reach);
+}
+
 int ZOVGeoFactory::GetNbObjects() const { return (int)_data->held.size(); }
 
 ZOVGeometry* ZOVGeoFactory::FindObjectFromTag(unsigned int iTag) const {

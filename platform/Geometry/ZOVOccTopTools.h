@@ -12,6 +12,7 @@
 #include <TopoDS_Face.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include "ZOVOccAccess.h"
 
@@ -95,5 +96,12 @@ ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);
 // mass-properties run). The edges are updated in place, and shapes sharing them see the same
 // geometry as before: the stored curve is the projection the modeller computes on the fly.
 ZOV_EXPORT void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape);
+
+// A thin face around a planar wire (defined with the prism): thickness 1 on the right of the wire's
+// travel seen along the plane's normal, thickness 2 on its left; a straight wire lies in the plane of
+// normal iNormal's part orthogonal to it. The derived shapes go into ioPrep (from iProfile's cells).
+// Throws ZOVTopOpInError for thicknesses the wire cannot take.
+ZOV_EXPORT TopoDS_Shape ZOVOccThinFace(ZOVBody* iProfile, double iTolerance, const gp_Dir& iNormal, ZOVOccHistory& ioPrep,
+                                       const TopoDS_Wire& iWire, double iThickness1, double iThickness2);
 
 #endif

@@ -145,7 +145,10 @@ void ZOVTopExtrude::SetOperandBody(ZOVBody* iBody) { _operand = iBody; }
 
 void ZOVTopExtrude::SetLimit(int iIndex, const ZOVTopLimit& iLimit) {
   if (iIndex < 0 || iIndex > 1) return;
-  Limit& l = _limits[iIndex];
+  AssignLimit(_limits[iIndex], iLimit);
+}
+
+void ZOVTopExtrude::AssignLimit(Limit& l, const ZOVTopLimit& iLimit) {
   l.mode = iLimit.mode;
   l.extent = iLimit.extent;
   l.geometry = iLimit.cells ? nullptr : iLimit.geometry;
@@ -442,6 +445,18 @@ TopoDS_Shape ThinFace(Context& c, const TopoDS_Wire& w, double t1, double t2) {
   }
   return face;
 }
+
+}  // namespace
+
+TopoDS_Shape ZOVOccThinFace(ZOVBody* iProfile, double iTolerance, const gp_Dir& iNormal, ZOVOccHistory& ioPrep,
+                            const TopoDS_Wire& iWire, double iThickness1, double iThickness2) {
+  Context c{iProfile, iTolerance, iNormal, ioPrep};
+  TopoDS_Shape face = ThinFace(c, iWire, iThickness1, iThickness2);
+  ioPrep = c.prep;
+  return face;
+}
+
+namespace {
 
 // One side of the prism: how far it goes and what trims it.
 struct Side {

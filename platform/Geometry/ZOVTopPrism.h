@@ -96,6 +96,8 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
     int supportType = 0;
     int hasOffset = 0;
   };
+  // Keeps the limit's values (references of its own on the geometry, cells and body).
+  static void AssignLimit(Limit& oLimit, const ZOVTopLimit& iLimit);
   ZOVBody_var _profile;
   Limit _limits[2];
   int _reversePolarity = 0;

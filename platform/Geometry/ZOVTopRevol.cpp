@@ -20,6 +20,7 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepTools_History.hxx>
+#include <Geom_Curve.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
@@ -108,11 +109,88 @@ ZOVTopRevol* ZOVCreateTopRevol(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZO
 
 unsigned long ZOVTopRevol::GetRunCount() { return g_revolRuns; }
 
+void ZOVTopRevol::SetAngularLimit(int iIndex, const ZOVTopLimit& iLimit) {
+  if (iIndex < 0 || iIndex > 1) return;
+  AssignLimit(_angular[iIndex], iLimit);
+}
+
+namespace {
+
+// The plane of an angular limit's element: a plane geometry, else the first planar face of its cells,
+// of a cell geometry or of a body. False when the element gives no plane.
+bool LimitPlane(ZOVGeometry* iGeometry, const ZOVListVal<ZOVCell_var>& iCells, ZOVBody* iBody, gp_Pln& oPlane) {
+  auto firstPlanar = [&](const TopoDS_Shape& sh) {
+    for (TopExp_Explorer ex(sh, TopAbs_FACE); ex.More(); ex.Next()) {
+      BRepAdaptor_Surface a(TopoDS::Face(ex.Current()), Standard_False);
+      if (a.GetType() != GeomAbs_Plane) return false;
+      oPlane = a.Plane();
+      return true;
+    }
+    return false;
+  };
+  for (const ZOVCell_var& cell : iCells)
+    if (cell) return firstPlanar(ZOVOccShape(cell.get()));
+  if (ZOVPlane* p = dynamic_cast<ZOVPlane*>(iGeometry)) {
+    oPlane = ZOVOccPln(p->GetMathPlane());
+    return true;
+  }
+  if (ZOVCell* cell = dynamic_cast<ZOVCell*>(iGeometry)) return firstPlanar(ZOVOccShape(cell));
+  ZOVBody* b = dynamic_cast<ZOVBody*>(iGeometry);
+  if (!b) b = iBody;
+  return b && firstPlanar(ZOVOccShape(b));
+}
+
+// The angle (degrees, in (-180, 180]) from iFrom to iTo about the axis direction.
+double AngleAbout(const gp_Vec& iFrom, const gp_Vec& iTo, const gp_Dir& iAxis) {
+  return std::atan2((iFrom ^ iTo) * gp_Vec(iAxis), iFrom * iTo) * 180.0 / M_PI;
+}
+
+}  // namespace
+
+void ZOVTopRevol::ResolveAngularLimits(double oAngles[2]) {
+  oAngles[0] = _angles[0];
+  oAngles[1] = _angles[1];
+  if (_angular[0].mode == 0 && _angular[1].mode == 0) return;
+  const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  const gp_Pnt O = ZOVOccPnt(_axis.GetOrigin());
+  const gp_Dir A = ZOVOccDir(_axis.GetThirdDirection());
+  // The profile's own half-plane: from the axis to the middle of its box.
+  Bnd_Box box;
+  BRepBndLib::Add(ZOVOccShape(_profile), box);
+  if (box.IsVoid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  gp_Vec w(O, gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2));
+  const gp_Vec radial = w - gp_Vec(A) * (w * gp_Vec(A));
+  if (radial.Magnitude() <= tol) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenEndsAmbiguous));
+  for (int k = 0; k < 2; ++k) {
+    const Limit& l = _angular[k];
+    if (l.mode == 0) continue;
+    gp_Pln pl;
+    if (l.mode != ZOVTopLimitUpToElement || !LimitPlane(l.geometry.get(), l.cells, l.body.get(), pl)) {
+      RecordUnhonoured(ZOVUnicodeString(k == 0 ? "Angular limit 0" : "Angular limit 1") +
+                       ": only a plane through the axis is taken");
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit, "an angular limit must be a plane through the axis"));
+    }
+    const gp_Dir n = pl.Axis().Direction();
+    if (std::fabs(gp_Vec(n) * gp_Vec(A)) > 1e-9 || pl.Distance(O) > tol)
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit, "the limiting plane does not hold the axis"));
+    // The plane's two halves lie 180 degrees apart: the first met turning forward (second angle) or
+    // backward (first angle) from the profile.
+    const double a = AngleAbout(radial, gp_Vec(n) ^ gp_Vec(A), A);
+    double turn = std::fmod(k == 1 ? a : -a, 180.0);
+    if (turn < 0.0) turn += 180.0;
+    if (turn < 1e-9) turn = 180.0;
+    oAngles[k] = k == 1 ? turn + l.extent : -(turn + l.extent);
+  }
+}
+
 ZOVListPtr<ZOVError>* ZOVTopRevol::GetListOfInputErrors() const {
   auto* list = new ZOVListPtr<ZOVError>;
   if (!_profile || ZOVOccShape(_profile).IsNull() || !TopExp_Explorer(ZOVOccShape(_profile), TopAbs_EDGE).More())
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
-  if (_angles[1] - _angles[0] <= 1e-9) list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyRevolution));
+  if (_angular[0].mode == 0 && _angular[1].mode == 0 && _angles[1] - _angles[0] <= 1e-9)
+    list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyRevolution));
   if (_axis.GetThirdDirection().SquareNorm() < 0.5) list->Append(ZOVNewTopOpInError(ZOVTopErrors::NullDirection));
   AppendLimitErrors(*list);
   if (list->Size() == 0) {
@@ -133,7 +211,11 @@ double ZOVTopRevol::GetExtent(const ZOVMathPoint& iOrigin, const ZOVMathVector& 
 void ZOVTopRevol::RunOperator() {
   ++g_revolRuns;
   StartRun();
-  if (_thin) RecordUnhonoured("ThinSolidMode: the profile is revolved as it is");
+  double angles[2];
+  ResolveAngularLimits(angles);
+  _computed[0] = angles[0];
+  _computed[1] = angles[1];
+  if (angles[1] - angles[0] <= 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyRevolution));
   Context c;
   c.profile = _profile;
   c.tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
@@ -141,7 +223,7 @@ void ZOVTopRevol::RunOperator() {
   c.A = ZOVOccDir(_axis.GetThirdDirection());
   const gp_Ax1 ax1(c.O, c.A);
   const TopoDS_Shape& prof = ZOVOccShape(_profile);
-  const double span = _angles[1] - _angles[0];
+  const double span = angles[1] - angles[0];
   const bool full = span >= 360.0 - 1e-9;
 
   // 1. The faces to turn; an open wire gets its closure along the axis (built once its reach is known).
@@ -149,6 +231,27 @@ void ZOVTopRevol::RunOperator() {
   TopoDS_Wire open;
   OpenEnd ends[2];  // by side: 0 toward +axis, 1 toward -axis
   for (TopExp_Explorer ex(prof, TopAbs_FACE); ex.More(); ex.Next()) faces.push_back(ex.Current());
+  if (_thin && !faces.empty()) RecordUnhonoured("ThinSolidMode on a face profile: the faces are revolved as they are");
+  if (_thin && faces.empty()) {
+    std::vector<TopoDS_Shape> wires;
+    ZOVOccCollectWires(prof, wires);
+    for (const TopoDS_Shape& w : wires) {
+      // The wire's plane is the one through the axis and its point furthest from the axis.
+      gp_Vec radial;
+      for (TopExp_Explorer ex(w, TopAbs_EDGE); ex.More(); ex.Next()) {
+        double f, l;
+        Handle(Geom_Curve) g = BRep_Tool::Curve(TopoDS::Edge(ex.Current()), f, l);
+        for (int i = 0; !g.IsNull() && i <= 8; ++i) {
+          gp_Vec v(c.O, g->Value(f + (l - f) * i / 8));
+          gp_Vec r = v - gp_Vec(c.A) * (v * gp_Vec(c.A));
+          if (r.Magnitude() > radial.Magnitude()) radial = r;
+        }
+      }
+      if (radial.Magnitude() <= c.tol) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenEndsAmbiguous));
+      const gp_Dir normal(gp_Vec(c.A).Crossed(radial));
+      faces.push_back(ZOVOccThinFace(_profile, c.tol, normal, c.prep, TopoDS::Wire(w), _thickness[0], _thickness[1]));
+    }
+  }
   if (faces.empty()) {
     std::vector<TopoDS_Shape> wires, closed;
     ZOVOccCollectWires(prof, wires);
@@ -409,7 +512,7 @@ void ZOVTopRevol::RunOperator() {
   // 5. Turn each face.
   ZOVOccHistory h;
   std::vector<TopoDS_Shape> solids;
-  const double a0 = _angles[0] * M_PI / 180.0;
+  const double a0 = angles[0] * M_PI / 180.0;
   const double a = full ? 2.0 * M_PI : span * M_PI / 180.0;
   std::vector<Origin> capOrigins[2];
   for (const auto& ce : capEdges)

@@ -30,10 +30,20 @@
 //   ZOVRoxInfoEnd      likewise at the second angle and for limit 1
 //   ZOVRoxInfoNone     the volume, from the profile face or edges
 //
+// Angular limits (SetAngularLimit; index 0 the first angle, 1 the second): mode 0 keeps the angle the
+// operator was made with; mode 1 turns up to an element, its extent an angular offset (degrees) beyond
+// it. A plane that holds the axis (a plane geometry, or planar faces of cells or a body) gives the exact
+// angle at which the turn first meets one of its two halves, forward from the profile for the second
+// angle and backward for the first; any other element is refused (TopOpInBadLimit).
+//
+// Thin solid (SetThinSolidMode): every wire of the profile is thickened in its plane (thickness 1 on the
+// right of its travel seen along the normal of the plane through the axis and the wire, thickness 2 on
+// its left) and the thin faces are turned; the wires need not end on the axis.
+//
 // Not honoured, recorded in GetUnhonouredOptions: relimitation modes (one algorithm), the freeze, old-
-// shape and twist-check options, the thin-solid mode (the profile is revolved as it is), up-to limits
-// on a side that no open end reaches, offsets of non-planar limits (applied as a translation along the axis)
-// and offsets on the current-solid modes.
+// shape and twist-check options, the thin mode on a face profile (the faces are revolved as they are),
+// up-to limits on a side that no open end reaches, offsets of non-planar limits (applied as a translation
+// along the axis) and offsets on the current-solid modes.
 #include "ZOVMathAxis.h"
 #include "ZOVTopPrism.h"
 
@@ -45,6 +55,11 @@ class ZOV_EXPORT ZOVTopRevol : public ZOVTopExtrude {
   const ZOVMathAxis& GetAxis() const { return _axis; }
   double GetFirstAngle() const { return _angles[0]; }
   double GetSecondAngle() const { return _angles[1]; }
+
+  // The angular limit of the index (0 the first angle, 1 the second); other indexes are ignored.
+  void SetAngularLimit(int iIndex, const ZOVTopLimit& iLimit);
+  // The angles turned by the last run, once its angular limits were resolved.
+  double GetComputedAngle(int iIndex) const { return _computed[iIndex == 0 ? 0 : 1]; }
 
   // Input errors found before running (as the prism's); null when there are none.
   ZOVListPtr<ZOVError>* GetListOfInputErrors() const override;
@@ -60,8 +75,12 @@ class ZOV_EXPORT ZOVTopRevol : public ZOVTopExtrude {
   void RunOperator() override;
 
  private:
+  // The angles once the angular limits are resolved against the profile's position.
+  void ResolveAngularLimits(double oAngles[2]);
   ZOVMathAxis _axis;
   double _angles[2];
+  double _computed[2] = {0.0, 0.0};
+  Limit _angular[2];
 };
 
 // Null when the factory or the profile is missing.

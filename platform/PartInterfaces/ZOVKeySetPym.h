@@ -31,6 +31,11 @@
   X(SweepExtendedProfile, "ExtendedProfile") X(SweepExtendedCenterCurve, "ExtendedCenterCurve") \
   X(SweepSweepTolerance, "SweepTolerance") X(SweepTwistOffset, "TwistOffset")                   \
   X(SweepTwistReduction, "TwistReduction")                                                     \
+  /* solid combine */                                                                         \
+  X(SolidCombineFirstComponentProfile, "FirstComponentProfile")                                \
+  X(SolidCombineFirstComponentDirection, "FirstComponentDirection")                            \
+  X(SolidCombineSecondComponentProfile, "SecondComponentProfile")                              \
+  X(SolidCombineSecondComponentDirection, "SecondComponentDirection")                          \
   /* limits */                                                                                \
   X(SimpleLimitType, "LimitType") X(SimpleLimitInit, "Init") X(LimitLength, "LimitLength")      \
   X(LimitingElementOrientation, "Orientation")                                                 \

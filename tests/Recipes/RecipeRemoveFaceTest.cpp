@@ -55,7 +55,7 @@ TEST(RecipeRemoveFace, HostileValuesOfEachKeyAreRefusedWithTheirDiagnostic) {
       {"unknown switch", R"({ "switches": { "prt_no_such_switch": 1 }, "steps": [] })",
        "unknown switch \"prt_no_such_switch\""},
       {"switch not an integer", R"({ "switches": { "prt_removeedge": "on" }, "steps": [] })",
-       "switch \"prt_removeedge\" must be an integer"},
+       "\"prt_removeedge\" must be an integer"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

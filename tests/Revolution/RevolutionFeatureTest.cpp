@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ZOVCaseName.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVIGroove.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIRevol.h"
 #include "ZOVIShaft.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPrtLimitTypes.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVSketcherNames.h"
 #include "ZOVTopRevol.h"
 
@@ -45,14 +48,7 @@ void Arc(const ZOVISketch_var& iSketch, double u, double v, double r, double fro
   padfix::Draw(iSketch)->CreateCircle(c, r, from, to);
 }
 
-// A case's name as a test name: its letters and digits, the rest made '_'.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& iInfo) {
-  std::string n = iInfo.param.name;
-  for (char& ch : n)
-    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-}
+using casename::CaseName;
 
 struct ShaftCase {
   const char* name;
@@ -256,6 +252,212 @@ TEST_F(RevolutionReuse, PreviewThenBuildRunsTheOperatorOnce) {
   ASSERT_EQ("", padfix::UpdateFailure(feature).key);
   EXPECT_EQ(runs + 4, Runs());
   EXPECT_NEAR(2500 * kPi, Volume(padfix::BodyOut(feature)), 1e-3);
+}
+
+// Thin revolutions on the angle parameters: wires thickened in their plane, then turned.
+struct ThinCase {
+  const char* name;
+  void (*draw)(const ZOVISketch_var&);
+  double t1, t2;
+  int neutralFiber;
+  double volume;
+  int faces;
+};
+
+void Wall(const ZOVISketch_var& s) { padfix::Line(s, 20, 0, 20, 10); }
+
+const ThinCase kThins[] = {
+    {"open wall inward", &Wall, 2, 0, 0, 760 * kPi, 4},
+    {"open wall outward", &Wall, 0, 2, 0, 840 * kPi, 4},
+    {"open wall about its fibre", &Wall, 2, 7, 1, 800 * kPi, 4},
+    {"closed ring both sides", &Ring, 1, 1, 0, 4000 * kPi, -1},
+    {"open wall off the axis ends", [](const ZOVISketch_var& s) { padfix::Polygon(s, {{20, 0}, {30, 0}, {30, 10}}, false); },
+     0, 1, 0, kPi * (31 * 31 - 20 * 20) * 1 + kPi * (31 * 31 - 30 * 30) * 10, -1},
+};
+
+class ThinRevolution : public ::testing::TestWithParam<ThinCase> {};
+
+TEST_P(ThinRevolution, ThickensTheWiresAndTurnsThem) {
+  const ThinCase& c = GetParam();
+  padfix::PadPart part;
+  ZOVISketch_var s = ProfileSketch(part);
+  c.draw(s);
+  ZOVIRevol_var shaft = Shaft(part, s);
+  ASSERT_TRUE(shaft);
+  shaft->SetThin(1);
+  shaft->SetThickThin1(c.t1);
+  shaft->SetThickThin2(c.t2);
+  shaft->SetNeutralFiber(c.neutralFiber);
+  ZOVISpecObject_var feature(shaft.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  ZOVBody* body = padfix::BodyOut(feature);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(c.volume, Volume(body), 1e-4 * c.volume);
+  if (c.faces >= 0) { EXPECT_EQ(c.faces, padfix::Faces(body)); }
+}
+
+INSTANTIATE_TEST_SUITE_P(Revolution, ThinRevolution, ::testing::ValuesIn(kThins), CaseName<ThinCase>);
+
+TEST(Revolution, ThinThicknessesThatGiveNoWallFailAndKeepTheResult) {
+  padfix::PadPart part;
+  ZOVISketch_var s = ProfileSketch(part);
+  Wall(s);
+  ZOVIRevol_var shaft = Shaft(part, s);
+  shaft->SetThin(1);
+  shaft->SetThickThin1(1);
+  ZOVISpecObject_var feature(shaft.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  const double before = Volume(padfix::BodyOut(feature));
+  EXPECT_NEAR(390 * kPi, before, 1e-3);
+  const struct {
+    double t1, t2;
+    int neutralFiber;
+  } cases[] = {{0, 0, 0}, {0, 3, 1}, {-1, 2, 0}};
+  for (const auto& c : cases) {
+    shaft->SetThickThin1(c.t1);
+    shaft->SetThickThin2(c.t2);
+    shaft->SetNeutralFiber(c.neutralFiber);
+    padfix::Failure f = padfix::UpdateFailure(feature);
+    EXPECT_EQ("PrtPrismInp7", f.key) << c.t1 << " " << c.t2 << " " << c.neutralFiber;
+    EXPECT_EQ(0x20007, f.id);
+    EXPECT_NEAR(before, Volume(padfix::BodyOut(feature)), 1e-6);
+  }
+  // A thickness that is no number is refused by its parameter or fails the build: never a wall.
+  shaft->SetNeutralFiber(0);
+  shaft->SetThickThin2(0);
+  if (SUCCEEDED(shaft->SetThickThin1(std::nan("")))) {
+    EXPECT_EQ("PrtPrismInp7", padfix::UpdateFailure(feature).key);
+  }
+  EXPECT_NEAR(before, Volume(padfix::BodyOut(feature)), 1e-6);
+}
+
+// Limits kept in the limit sub-features (switch prt_revol_upto).
+class RevolutionUpTo : public ::testing::Test {
+ protected:
+  void SetUp() override { ZOVSetPrtSwitch(ZOVSwitch_prt_revol_upto, 1); }
+  void TearDown() override { ZOVResetPrtSwitches(); }
+  // The plane through the Z axis at iDegrees from the XZ plane, as a sketch's plane element.
+  static ZOVISpecObject_var AxisPlane(padfix::PadPart& iPart, double iDegrees) {
+    const double a = iDegrees * kPi / 180.0;
+    ZOVISketch_var datum =
+        iPart.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1), ZOVMathVector(std::cos(a), std::sin(a), 0));
+    ZOVISpecObject_var element;
+    EXPECT_EQ(S_OK, datum->GetPlaneElement(element));
+    return element;
+  }
+};
+
+struct UpToCase {
+  const char* name;
+  double planeDegrees;
+  double startAngle, offset;
+  bool reversed;
+  double degrees;  // the turn expected
+};
+
+const UpToCase kUpTos[] = {
+    {"a plane at 45 degrees", 45, 0, 0, false, 45},
+    {"the same plane about the reversed axis", 45, 0, 0, true, 135},
+    {"a plane at 135 degrees with an offset", 135, 0, 15, false, 150},
+    {"a plane at 45 degrees after a start angle", 45, 30, 0, false, 75},
+    {"the plane of the profile", 0, 0, 0, false, 180},
+};
+
+class RevolutionUpToPlanes : public RevolutionUpTo, public ::testing::WithParamInterface<UpToCase> {};
+
+TEST_P(RevolutionUpToPlanes, TurnsToTheFirstHalfMet) {
+  const UpToCase& c = GetParam();
+  padfix::PadPart part;
+  ZOVISketch_var s = ProfileSketch(part);
+  Ring(s);
+  ZOVIRevol_var shaft = Shaft(part, s);
+  ASSERT_TRUE(shaft->GetEndLimit());
+  ASSERT_EQ(S_OK, shaft->SetEndLimitType(ZOVPrtLimitUpToPlane));
+  ASSERT_EQ(S_OK, shaft->SetEndLimitElement(AxisPlane(part, c.planeDegrees)));
+  if (c.offset != 0) {
+    ASSERT_EQ(S_OK, shaft->SetEndOffset(c.offset));
+  }
+  ASSERT_EQ(S_OK, shaft->SetStartAngle(c.startAngle));
+  if (c.reversed) {
+    ZOVISpecObject_var line;
+    ASSERT_EQ(S_OK, s->GetAxis(line));
+    ASSERT_EQ(S_OK, shaft->SetAxisElement(line));
+    ASSERT_EQ(S_OK, ZOVIPrtAxis1_var(shaft->GetAxis().get())->Reverse());
+  }
+  EXPECT_EQ(ZOVPrtLimitUpToPlane, shaft->GetEndLimitType());
+  ZOVISpecObject_var feature(shaft.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  ZOVBody* body = padfix::BodyOut(feature);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(5000 * kPi * c.degrees / 360.0, Volume(body), 1e-3);
+  EXPECT_EQ(6, padfix::Faces(body));
+}
+
+INSTANTIATE_TEST_SUITE_P(Revolution, RevolutionUpToPlanes, ::testing::ValuesIn(kUpTos), CaseName<UpToCase>);
+
+TEST_F(RevolutionUpTo, LimitsThatCannotStopTheTurnFailAndKeepTheResult) {
+  padfix::PadPart part;
+  ZOVISketch_var s = ProfileSketch(part);
+  Ring(s);
+  ZOVIRevol_var shaft = Shaft(part, s);
+  shaft->SetEndAngle(90);
+  ZOVISpecObject_var feature(shaft.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  // A plane that does not hold the axis.
+  ZOVISketch_var off = part.Sketch(ZOVMathPoint(0, 0, 5), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVISpecObject_var element;
+  ASSERT_EQ(S_OK, off->GetPlaneElement(element));
+  shaft->SetEndLimitType(ZOVPrtLimitUpToPlane);
+  shaft->SetEndLimitElement(element);
+  EXPECT_EQ("TopOpInBadLimit", padfix::UpdateFailure(feature).key);
+  EXPECT_NEAR(1250 * kPi, Volume(padfix::BodyOut(feature)), 1e-3);
+}
+
+TEST_F(RevolutionUpTo, AnOpenThinProfileKeptOnOneSideCannotTurnUpToAnElement) {
+  padfix::PadPart part;
+  ZOVISketch_var s = ProfileSketch(part);
+  padfix::Polygon(s, {{20, 0}, {30, 0}, {30, 10}}, false);
+  ZOVIRevol_var shaft = Shaft(part, s);
+  shaft->SetThin(1);
+  ZOVISpecObject_var feature(shaft.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  const double before = Volume(padfix::BodyOut(feature));
+  shaft->SetSide(1);
+  shaft->SetEndLimitType(ZOVPrtLimitUpToPlane);
+  shaft->SetEndLimitElement(AxisPlane(part, 45));
+  padfix::Failure f = padfix::UpdateFailure(feature);
+  EXPECT_EQ("PrtRevolInp10", f.key);
+  EXPECT_EQ(0x200010, f.id);
+  EXPECT_NEAR(before, Volume(padfix::BodyOut(feature)), 1e-6);
+  // Without the side the wall turns up to the plane.
+  shaft->SetSide(0);
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_NEAR(before / 8.0, Volume(padfix::BodyOut(feature)), 1e-3);
+}
+
+TEST(Revolution, UpgradeToLimitsMovesTheAnglesIntoLimits) {
+  padfix::PadPart part;
+  ZOVISketch_var s = ProfileSketch(part);
+  Ring(s);
+  ZOVIRevol_var shaft = Shaft(part, s);
+  shaft->SetEndAngle(90);
+  shaft->SetStartAngle(10);
+  ASSERT_FALSE(shaft->GetEndLimit());
+  ZOVPrtSwitchOverride upTo("prt_revol_upto", 1);
+  EXPECT_EQ(E_FAIL, shaft->UpgradeToLimits());
+  ASSERT_TRUE(shaft->GetEndLimit());
+  ASSERT_TRUE(shaft->GetStartLimit());
+  EXPECT_EQ(ZOVPrtLimitLength, shaft->GetEndLimitType());
+  // The angles now live in the limits, the parameters are left as they were.
+  EXPECT_DOUBLE_EQ(90.0, shaft->GetEndAngle());
+  EXPECT_DOUBLE_EQ(10.0, shaft->GetStartAngle());
+  EXPECT_EQ(S_OK, shaft->UpgradeToLimits());
+  ZOVISpecObject_var feature(shaft.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_NEAR(5000 * kPi * 100 / 360.0, Volume(padfix::BodyOut(feature)), 1e-3);
+  shaft->SetEndAngle(170);
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_NEAR(5000 * kPi * 180 / 360.0, Volume(padfix::BodyOut(feature)), 1e-3);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "ZOVPrtFProfile.h"
 #include "ZOVPrtFRemoveFace.h"
 #include "ZOVPrtFRevol.h"
+#include "ZOVPrtFSolidCombine.h"
+#include "ZOVPrtFSweep.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFMirror.h"
 #include "ZOVPrtFShell.h"
@@ -165,6 +167,17 @@ ZOVISpecObject_var ZOVPrtFactory::CreateGroove(ZOVIPrtFactory_SO iProfile) {
   return creation.CreateRevol(Container(), strGroove, iProfile);
 }
 
+ZOVISpecObject_var ZOVPrtFactory::CreateRib(ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve) {
+  OpenCatalog();
+  return ZOVPrtFSweep(3).CreateSweep(Container(), iProfile, iCenterCurve);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateRib() { return CreateRib(ZOVISpecObject_var(), ZOVISpecObject_var()); }
+ZOVISpecObject_var ZOVPrtFactory::CreateSlot(ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve) {
+  OpenCatalog();
+  return ZOVPrtFSweep(4).CreateSweep(Container(), iProfile, iCenterCurve);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSlot() { return CreateSlot(ZOVISpecObject_var(), ZOVISpecObject_var()); }
+
 ZOVIRevolLimit_var ZOVPrtFactory::CreateRevolLimit(double iAngle, const ZOVUnicodeString& iParmName) {
   OpenCatalog();
   ZOVPrtFRevolLimit creation;
@@ -298,10 +311,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateShellSkin() {
   ZOVISpecObject_var ZOVPrtFactory::Op Params { return NULL_var; }
 
 ZOVPrtNotMadeYet(CreateStiffener, (ZOVIPrtFactory_SO iProfile))
-ZOVPrtNotMadeYet(CreateRib, (ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve))
-ZOVPrtNotMadeYet(CreateRib, ())
-ZOVPrtNotMadeYet(CreateSlot, (ZOVIPrtFactory_SO iProfile, ZOVIPrtFactory_SO iCenterCurve))
-ZOVPrtNotMadeYet(CreateSlot, ())
 ZOVPrtNotMadeYet(CreateLoft, ())
 ZOVPrtNotMadeYet(CreateRemoveLoft, ())
 
@@ -571,7 +580,10 @@ ZOVPrtNotMadeYet(CreateRotate, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iA
 ZOVPrtNotMadeYet(CreateSymmetry, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference))
 ZOVPrtNotMadeYet(CreateTranslate, (ZOVIPrtFactory_SO iElement, const ZOVBaseUnknown_var& iDirection, const ZOVIVogParm_var& iLength))
 ZOVPrtNotMadeYetNoCatalog(CreateSharedElement, ())
-ZOVPrtNotMadeYet(CreateSolidCombine, (ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSecondElement))
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidCombine(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSecondElement) {
+  OpenCatalog();
+  return ZOVPrtFSolidCombine().CreateSolidCombine(Container(), iFirstElement, iSecondElement);
+}
 ZOVPrtNotMadeYet(CreateAxisToAxis, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstAxisSystem, ZOVIPrtFactory_SO iSecondAxisSystem))
 ZOVPrtNotMadeYet(CreateAffinity, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iThirdReference, const ZOVIVogParm_var& iFirstRatio, const ZOVIVogParm_var& iSecondRatio, const ZOVIVogParm_var& iThirdRatio))
 ZOVPrtNotMadeYet(CreateSurfacicSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))

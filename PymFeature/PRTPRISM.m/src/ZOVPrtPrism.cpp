@@ -1,6 +1,7 @@
 // The prism builder: construction and the prism operations on the pad's or pocket's attributes.
 // The shape computation is in ZOVPrtPrismShape.cpp.
 #include "ZOVPrtPrism.h"
+#include "ZOVPrtOperatorReuse.h"
 
 #include "ZOVIAlias.h"
 #include "ZOVIDescendants.h"
@@ -71,16 +72,7 @@ HRESULT WriteInteger(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey, int iValue) 
 
 ZOVPrtPrism::ZOVPrtPrism(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) { RegisterOperatorManager(); }
 
-void ZOVPrtPrism::RegisterOperatorManager() {
-  if (_managerRegistered || !GetOwner() || !ZOVPrtSwitch(ZOVSwitch_optim_update)) return;
-  // A feature object under construction is not yet tied to its feature: it registers on first use.
-  ZOVIPrtManageFeatBuild_var manager(GetOwner());
-  if (!manager) return;
-  _managerRegistered = true;
-  if (manager->GetOperatorManager()) return;
-  ZOVISpecObject_var spec(GetOwner());
-  manager->SetOperatorManager(new ZOVPrtPrismOperatorManager(spec));
-}
+void ZOVPrtPrism::RegisterOperatorManager() { ZOVPrtRegisterPrismOperatorManager(GetOwner(), _managerRegistered); }
 
 ZOVPrtPrism::~ZOVPrtPrism() = default;
 

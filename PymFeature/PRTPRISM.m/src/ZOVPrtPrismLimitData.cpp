@@ -53,22 +53,26 @@ void ZOVPrtReadPrismLimit(const ZOVISpecObject_var& iLimit, ZOVPrtPrismLimitData
   limit->ResetLimitingElement();
 }
 
-void ZOVPrtGivePrismLimit(ZOVTopExtrude* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData,
-                          ZOVTopLimitMode iMode) {
-  if (!iOperator) return;
-  ZOVListPtrZOVCell cells;
-  for (const ZOVCell_var& c : iData.cells) cells.Append(c.get());
+ZOVTopLimit ZOVPrtTopLimitOf(const ZOVPrtPrismLimitData& iData, ZOVTopLimitMode iMode, ZOVListPtrZOVCell& oCells) {
+  for (const ZOVCell_var& c : iData.cells) oCells.Append(c.get());
   ZOVTopLimit limit;
   limit.mode = iMode;
   limit.extent = iData.extent;
-  if (cells.Size())
-    limit.cells = &cells;
+  if (oCells.Size())
+    limit.cells = &oCells;
   else
     limit.geometry = dynamic_cast<ZOVGeometry*>(iData.geometry.get());
   limit.body = dynamic_cast<ZOVBody*>(iData.body.get());
   limit.supportType = iData.supportType;
   limit.hasOffset = iData.hasOffset;
-  iOperator->SetLimit(iIndex, limit);
+  return limit;
+}
+
+void ZOVPrtGivePrismLimit(ZOVTopExtrude* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData,
+                          ZOVTopLimitMode iMode) {
+  if (!iOperator) return;
+  ZOVListPtrZOVCell cells;
+  iOperator->SetLimit(iIndex, ZOVPrtTopLimitOf(iData, iMode, cells));
 }
 
 ZOVTopLimitMode ZOVPrtOperatorLimitMode(int iLimitingMode, ZOVDynBooleanType iBooleanType) {

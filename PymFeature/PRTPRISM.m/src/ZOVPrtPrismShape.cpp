@@ -22,6 +22,7 @@
 #include "ZOVPrtPrism.h"
 #include "ZOVPrtPrismLimitData.h"
 #include "ZOVPrtPrismOpMngmentInput.h"
+#include "ZOVPrtOperatorReuse.h"
 #include "ZOVPrtPrismOpMngmentResult.h"
 #include "ZOVPrtOperatorManager.h"
 #include "ZOVPrtSwitches.h"
@@ -325,17 +326,13 @@ bool ZOVPrtPrism::ReuseEarlierRun(ZOVPrtPrismRun& r) {
 
   delete r.input;
   r.input = nullptr;
-  r.run.HoldRecords(r.opManager, nullptr, reference);
-  r.prismBody = reference->ResultBody;
-  r.opJournal = r.run.HoldJournal(ZOVRoxJournalList::CopyOf(reference->OperatorJournal));
-  if (!r.opJournal) r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
-  if (ZOVSoftwareConfiguration* used = r.opJournal->GetConfiguration()) r.run.ShareConfiguration(used);
-  if (r.operatorBoolean) {
-    r.booleanBody = reference->BooleanBody;
-    r.booleanJournal = r.run.HoldJournal(ZOVRoxJournalList::CopyOf(reference->BooleanJournal));
-  }
-  r.invariant = reference->ResultInvariant;
-  reference->RestoreTransactionInfos();
+  ZOVPrtOperatorOutcome taken;
+  ZOVPrtTakeBackResult(r.run, r.opManager, reference, r.operatorBoolean, taken);
+  r.prismBody = taken.body;
+  r.opJournal = taken.journal;
+  r.booleanBody = taken.booleanBody;
+  r.booleanJournal = taken.booleanJournal;
+  r.invariant = taken.invariant;
   return true;
 }
 
@@ -385,12 +382,8 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
   if (!r.prismBody) ZOV_PRISM_THROW(ZOVPrtInternalError, "PrtInt4");
 
   if (!r.deferred && r.opManager) {
-    auto* result = new ZOVPrtPrismOpMngmentResult(ZOVRoxJournalList::CopyOf(r.opJournal), r.prismBody,
-                                                  ZOVRoxJournalList::CopyOf(r.booleanJournal), r.booleanBody,
-                                                  r.invariant);
-    result->StoreTransactionInfos();
-    r.run.HoldRecords(r.opManager, r.input, result);
-    r.run.HandRecords();
+    ZOVPrtOpMngmentInput* kept = r.input;
+    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.prismBody, r.opJournal, r.booleanBody, r.booleanJournal, r.invariant});
   }
 }
 

@@ -10,7 +10,9 @@
 //
 // Shape computation (ComputeShape): reads the thin-solid values, checks the angles and the profile,
 // resolves the axis (the axis sub-feature, else the sketch's own axis) and runs the platform's
-// revolution (ZOVTopRevol) from -StartAngle to EndAngle with its own boolean with the body in.
+// revolution (ZOVTopRevol) from -StartAngle to EndAngle with its own boolean with the body in. With
+// the limits held (HoldsLimits), a limit up to an element (a plane through the axis) is handed to the
+// operator as an angular limit, which finds the angle; the other limit keeps its angle.
 // Input errors (catalog "ZOVPrtErrorMsg"):
 //   PrtPrismInp7 (0x20007)   thin solid of null, negative or undefined thickness
 //   PrtRevolInp1 (0x20001)   no angle; PrtRevolInp4 (0x20004) more than a turn, or a negative turn
@@ -18,6 +20,8 @@
 //   PrtRevolInp3 (0x20003)   an open profile ending off the axis (not thin)
 //   PrtRevolInp5 (0x20005)   a profile that cannot be revolved (contours on both sides of the axis)
 //   PrtSketchInp10 (0x20010) an open profile where a closed one is needed
+//   PrtRevolInp10 (0x200010) an open profile off the axis kept on one side (SetSide) with a limit up
+//                            to an element
 //   PrtProfileInp1..4 (0x30001..4)  profile check failures
 // A failure in a build becomes a ZOVMfErrUpdate set on the feature (the previous result stays).
 // With the switch optim_update the feature's build manager holds an operator manager: a preview
@@ -49,6 +53,9 @@ class ZOVPrtRevol : public ZOVPrtContourShape {
   // The revolution's axis line: the axis sub-feature's, else the sketch's own axis. False when
   // neither gives a line.
   bool GetAxisLine(ZOVMathLine& oLine);
+  // Whether the angles and limiting elements live in the limit sub-features: the switch
+  // prt_revol_upto is set and the feature holds both limits.
+  bool HoldsLimits();
 
  private:
   // With the switch optim_update, gives the feature's build manager an operator manager (once).
@@ -57,6 +64,7 @@ class ZOVPrtRevol : public ZOVPrtContourShape {
   void ValidateProfile();
   void ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType);
   void CheckProfileAndAxis(ZOVPrtRevolRun& r);
+  void ReadLimits(ZOVPrtRevolRun& r);
   void CreateRevolReport(ZOVPrtRevolRun& r);
   void RunRevolOperator(ZOVPrtRevolRun& r);
   void StoreRevolResult(ZOVPrtRevolRun& r);

@@ -3,9 +3,11 @@
 #include "ZOVPrtRevol.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtAngularLimit.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtContainer.h"
@@ -20,13 +22,15 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtModifyAxisNotification.h"
 #include "ZOVPrtModifyEndInitNotification.h"
 #include "ZOVPrtModifyOuterNotification.h"
 #include "ZOVPrtModifySideNotification.h"
 #include "ZOVPrtModifyStartInitNotification.h"
 #include "ZOVPrtModifyTypeNotification.h"
-#include "ZOVPrtPrismOperatorManager.h"
+#include "ZOVPrtModifyUpgradeRevolNotification.h"
+#include "ZOVPrtOperatorReuse.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVToleranceServices.h"
@@ -57,16 +61,10 @@ ZOVISpecAttrKey* NamedInteger(ZOVBaseUnknown* iOwner, const char* iName, bool iA
   return key && access->HasAttribute(key) ? key : nullptr;
 }
 
-int IntegerOf(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey) {
-  ZOVISpecAttrAccess_var access(iOwner);
-  int value = 0;
-  if (access && iKey && access->HasAttribute(iKey)) access->GetIntegerValue(iKey, value);
-  return value;
-}
+int IntegerOf(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey) { return GetAttributeInteger(ZOVISpecAttrAccess_var(iOwner), iKey); }
 
 HRESULT SetIntegerOf(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey, int iValue) {
-  ZOVISpecAttrAccess_var access(iOwner);
-  return access && iKey ? access->SetInteger(iKey, iValue) : E_FAIL;
+  return SetAttributeInteger(ZOVISpecAttrAccess_var(iOwner), iKey, iValue);
 }
 
 double StoredOf(const ZOVIVogParm_var& iParm) {
@@ -83,15 +81,7 @@ HRESULT StoreIn(const ZOVIVogParm_var& iParm, double iValue) {
 
 ZOVPrtRevol::ZOVPrtRevol(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) { RegisterOperatorManager(); }
 
-void ZOVPrtRevol::RegisterOperatorManager() {
-  if (_managerRegistered || !GetOwner() || !ZOVPrtSwitch(ZOVSwitch_optim_update)) return;
-  // A feature object under construction is not yet tied to its feature: it registers on first use.
-  ZOVIPrtManageFeatBuild_var manager(GetOwner());
-  if (!manager) return;
-  _managerRegistered = true;
-  if (manager->GetOperatorManager()) return;
-  manager->SetOperatorManager(new ZOVPrtPrismOperatorManager(ZOVISpecObject_var(GetOwner())));
-}
+void ZOVPrtRevol::RegisterOperatorManager() { ZOVPrtRegisterPrismOperatorManager(GetOwner(), _managerRegistered); }
 ZOVPrtRevol::~ZOVPrtRevol() = default;
 
 int ZOVPrtRevol::IsBuildShapeResultReused() { return 1; }
@@ -249,11 +239,13 @@ namespace {
 
 // The angular limit of the key when the revolution keeps its angles in its limits (switch
 // prt_revol_upto, both limits held), else empty: the angles are then the two parameters'.
+bool HoldsLimitsOf(ZOVBaseUnknown* iOwner) {
+  return ZOVPrtSwitch(ZOVSwitch_prt_revol_upto) && Held(iOwner, ZOVKeySetPym::GetKeyRevolEndLimit()) &&
+         Held(iOwner, ZOVKeySetPym::GetKeyRevolStartLimit());
+}
+
 ZOVIPrtAngularLimit_var AngleLimit(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iKey) {
-  if (!ZOVPrtSwitch(ZOVSwitch_prt_revol_upto)) return ZOVIPrtAngularLimit_var();
-  if (!Held(iOwner, ZOVKeySetPym::GetKeyRevolEndLimit()) || !Held(iOwner, ZOVKeySetPym::GetKeyRevolStartLimit()))
-    return ZOVIPrtAngularLimit_var();
-  return LimitUnder(iOwner, iKey);
+  return HoldsLimitsOf(iOwner) ? LimitUnder(iOwner, iKey) : ZOVIPrtAngularLimit_var();
 }
 
 ZOVIVogParm_var AngleParm(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iLimitKey, ZOVISpecAttrKey* iAngleKey) {
@@ -264,6 +256,8 @@ ZOVIVogParm_var AngleParm(ZOVBaseUnknown* iOwner, ZOVISpecAttrKey* iLimitKey, ZO
 }
 
 }  // namespace
+
+bool ZOVPrtRevol::HoldsLimits() { return HoldsLimitsOf(GetOwner()); }
 
 ZOVIVogParm_var ZOVPrtRevol::GetEndAngleParm() {
   return AngleParm(GetOwner(), ZOVKeySetPym::GetKeyRevolEndLimit(), ZOVKeySetPym::GetKeyRevolEndAngle());
@@ -427,4 +421,33 @@ HRESULT ZOVPrtRevol::SetStartOffset(double iOffset) {
   return limit ? limit->SetOffset(iOffset) : E_FAIL;
 }
 
-HRESULT ZOVPrtRevol::UpgradeToLimits() { return E_FAIL; }
+// A feature whose two limit attributes exist empty keeps its angles in parameters: it gets two new
+// limit sub-features holding those angles. Answers E_FAIL then (the upgrade was tried), else S_OK.
+HRESULT ZOVPrtRevol::UpgradeToLimits() {
+  ZOVISpecAttrAccess_var access(GetOwner());
+  ZOVISpecAttrKey* endKey = ZOVKeySetPym::GetKeyRevolEndLimit();
+  ZOVISpecAttrKey* startKey = ZOVKeySetPym::GetKeyRevolStartLimit();
+  if (!access || !access->HasAttribute(endKey) || !access->HasAttribute(startKey) ||
+      access->TestAttributeValue(endKey) || access->TestAttributeValue(startKey))
+    return S_OK;
+  const double start = GetStartAngle(), end = GetEndAngle();
+  ZOVIMechanicalProperties_var properties(GetOwner());
+  if (!properties || properties->IsInactive()) return E_FAIL;
+  ZOVISpecObject_var spec(GetOwner());
+  ZOVIContainer_var container = spec->GetFeatContainer();
+  ZOVIPrtFactory_var factory(container.get());
+  if (factory) {
+    ZOVISpecObject_var endLimit(factory->CreateRevolLimit(0.0, "").get());
+    ZOVISpecObject_var startLimit(factory->CreateRevolLimit(0.0, "").get());
+    ZOVIDescendants_var children(GetOwner());
+    for (auto [key, limit] : {std::make_pair(startKey, startLimit), std::make_pair(endKey, endLimit)}) {
+      if (!limit || access->TestAttributeValue(key)) continue;
+      access->SetSpecObject(key, limit.get(), 0);
+      if (children) children->AddChild(limit);
+    }
+    SetStartAngle(start);
+    SetEndAngle(end);
+  }
+  ZOVPrtNotify<ZOVPrtModifyUpgradeRevolNotification>(GetOwner());
+  return E_FAIL;
+}

@@ -1,5 +1,7 @@
 #include "ZOVPrtRevolOpMngmentInput.h"
 
+#include "ZOVPrtSwitches.h"
+
 namespace {
 
 template <class T>
@@ -32,5 +34,10 @@ int ZOVPrtRevolOpMngmentInput::IsIdentical(const ZOVPrtOpMngmentInput* iOther) c
                     Same(ThinThickness1, o->ThinThickness1) && Same(ThinThickness2, o->ThinThickness2) &&
                     Same(NeutralFiber, o->NeutralFiber) && Same(Thin, o->Thin) && Same(MergeThin, o->MergeThin) &&
                     Same(Side, o->Side);
+  if (!same) return 0;
+  for (int k = 0; k < 2; ++k) {
+    if (!(LimitTags[k] == o->LimitTags[k]) || !Same(LimitBodyTags[k], o->LimitBodyTags[k])) return 0;
+    if (ZOVPrtSwitch(ZOVSwitch_prt_revol_upto) && !Same(Offsets[k], o->Offsets[k])) return 0;
+  }
   return same ? 1 : 0;
 }

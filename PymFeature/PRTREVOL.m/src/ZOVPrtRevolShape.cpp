@@ -15,11 +15,14 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperatorManager.h"
+#include "ZOVPrtPrismLimitData.h"
+#include "ZOVPrtOperatorReuse.h"
 #include "ZOVPrtPrismOpMngmentResult.h"
 #include "ZOVPrtRevol.h"
 #include "ZOVPrtRevolOpMngmentInput.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRevol.h"
 
@@ -51,7 +54,11 @@ void ThrowProfileError(int iCode, int iThin, bool iHasSketch) {
   ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp1"));
 }
 
-bool IsThickness(double iValue) { return std::isfinite(iValue) && iValue >= 0.0; }
+// An angular limit up to an element handed to the revolution, its offset in degrees.
+void GiveAngularLimit(ZOVTopRevol* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData) {
+  ZOVListPtrZOVCell cells;
+  iOperator->SetAngularLimit(iIndex, ZOVPrtTopLimitOf(iData, static_cast<ZOVTopLimitMode>(iData.mode), cells));
+}
 
 }  // namespace
 
@@ -70,6 +77,12 @@ struct ZOVPrtRevolRun {
   int neutralFiber = 0, thin = 0, mergeThin = 0;
   ZOVIPrtProfile_var profile;
   bool closed = true;
+  bool onAxis = true;  // an open profile's two ends lie on the axis
+  // The limits kept in the limit sub-features (switch prt_revol_upto): 0 the start, 1 the end.
+  bool upTo = false;
+  ZOVPrtPrismLimitData limits[2];
+  int limitTypes[2] = {0, 0};  // GetStartLimitType, GetEndLimitType
+  int side = 0;
   ZOVMathLine axisLine;
   ZOVBody_var bodyIn;
   ZOVMathAxis axis;
@@ -91,6 +104,7 @@ int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     r.run.Start();
     ReadInputs(r, iType);
     CheckProfileAndAxis(r);
+    ReadLimits(r);
     if (iFlag == 0) CreateRevolReport(r);
     if (!ReuseEarlierRun(r)) RunRevolOperator(r);
     StoreRevolResult(r);
@@ -116,10 +130,7 @@ void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
   GetNeutralFiber(r.neutralFiber);
   GetThin(r.thin);
   GetMergeThin(r.mergeThin);
-  // A thin solid needs thicknesses that are numbers, not negative, not both null.
-  if (r.thin && (!IsThickness(r.thickness1) || !IsThickness(r.thickness2) ||
-                 (r.thickness1 == 0.0 && r.thickness2 == 0.0)))
-    ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
+  ZOVPrtCheckThinThicknesses(r.thin, r.thickness1, r.thickness2, r.neutralFiber);
   if (r.level > 3) CheckAngles();
 }
 
@@ -148,6 +159,8 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
     if (!r.closed && SUCCEEDED(r.profile->GetContour(1, contour)) && contour) {
       ZOVMathPoint p1, p2;
       contour->GetExtremities(p1, p2);
+      const double tol = ZOVToleranceServices(GetOwner()).GetToleranceForLengthes(2);
+      r.onAxis = Distance(p1, r.axisLine) <= tol && Distance(p2, r.axisLine) <= tol;
       reference = ZOVMathPoint((p1.GetX() + p2.GetX()) / 2, (p1.GetY() + p2.GetY()) / 2, (p1.GetZ() + p2.GetZ()) / 2);
     } else {
       double x = 0, y = 0, z = 0;
@@ -159,19 +172,39 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
   ZOVMathPlane plane(origin, third);
   r.axis = ZOVMathAxis(origin, plane.GetFirstDirection(), plane.GetSecondDirection(), third);
 
-  r.secondAngle = GetEndAngle();
-  r.firstAngle = -GetStartAngle();
-  if (r.firstAngle > r.secondAngle) r.secondAngle += 360.0;
+}
+
+void ZOVPrtRevol::ReadLimits(ZOVPrtRevolRun& r) {
+  r.upTo = HoldsLimits();
+  if (r.upTo) {
+    ZOVPrtReadPrismLimit(GetEndLimit(), r.limits[1]);
+    ZOVPrtReadPrismLimit(GetStartLimit(), r.limits[0]);
+  }
+  r.limitTypes[0] = GetStartLimitType();
+  r.limitTypes[1] = GetEndLimitType();
+  const bool angles = r.limitTypes[0] == 0 && r.limitTypes[1] == 0;
+  // The start angle turns backward from the profile on both roads; a limit up to an element leaves
+  // its angle to the operator.
+  r.firstAngle = angles || (r.upTo && r.limits[0].mode == ZOVPrtLimitingLength) ? -GetStartAngle() : 0.0;
+  r.secondAngle = angles || (r.upTo && r.limits[1].mode == ZOVPrtLimitingLength) ? GetEndAngle() : 0.0;
+  if (angles && r.firstAngle > r.secondAngle) r.secondAngle += 360.0;
+  if (!r.closed && !r.onAxis) r.side = GetSide();
+  // An open profile kept on one side cannot turn up to an element.
+  if (r.upTo && r.side != 0 && (r.limitTypes[0] != 0 || r.limitTypes[1] != 0))
+    ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp10"));
 }
 
 void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
-  if (!r.procReport) return;
-  if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, kRevolScope))) return;
-  r.reportJournal = r.procReport->GetJournal();
-  if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+  for (int k = 0; r.upTo && k < 2; ++k) {
+    const ZOVPrtPrismLimitData& l = r.limits[k];
+    if (l.mode == ZOVPrtLimitingLength || !l.feature) continue;
+    objects.Append(l.feature);
+    keys.Append(l.limitType == ZOVPrtLimitUpToPlane ? MfKeyNone : (k == 0 ? MfKeyStart : MfKeyEnd));
+  }
+  r.reportJournal = OpenShapeReport(r.run, objects, keys, kRevolScope);
 }
 
 void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
@@ -188,11 +221,9 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   std::unique_ptr<ZOVTopRevol> op(
       ZOVCreateTopRevol(r.run.GetFactory(), topData.get(), profileBody, r.axis, r.firstAngle, r.secondAngle));
   if (op) {
-    if (r.thin) {
-      double t1 = r.thickness1, t2 = r.thickness2;
-      if (r.neutralFiber == 1) t1 = t2 = r.thickness1 / 2.0;
-      op->SetThinSolidMode(1, r.neutralFiber == 1 ? 1 : 0, t1, t2, nullptr);
-    }
+    if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
+    for (int k = 0; r.upTo && k < 2; ++k)
+      if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
     op->Run();
     r.revolBody = op->GetResult();
     op.reset();
@@ -202,10 +233,8 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   if (!r.revolBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.revolBody);
   if (r.opManager && r.input) {
-    auto* result = new ZOVPrtPrismOpMngmentResult(ZOVRoxJournalList::CopyOf(r.opJournal), r.revolBody, nullptr, nullptr, 0);
-    result->StoreTransactionInfos();
-    r.run.HoldRecords(r.opManager, r.input, result);
-    r.run.HandRecords();
+    ZOVPrtOpMngmentInput* kept = r.input;
+    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.revolBody, r.opJournal, nullptr, nullptr, 0});
     r.input = nullptr;
   }
 }
@@ -228,34 +257,24 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   in.EndLimitType = GetEndLimitType();
   in.StartLimitType = GetStartLimitType();
   in.OperationCode = (int)r.booleanType;
-  in.Side = (short)(r.closed ? 0 : GetSide());
+  in.Side = (short)r.side;
+  for (int k = 0; r.upTo && k < 2; ++k) {
+    r.limits[k].GetTags(in.LimitTags[k]);
+    in.LimitBodyTags[k] = r.limits[k].GetBodyTag();
+    in.Offsets[k] = r.limits[k].mode == ZOVPrtLimitingLength ? 0.0 : r.limits[k].extent;
+  }
   auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(r.opManager->GetReferenceResult());
   if (!reference || !r.opManager->IdenticalInput(r.input)) return false;
 
   delete r.input;
   r.input = nullptr;
-  r.run.HoldRecords(r.opManager, nullptr, reference);
-  r.revolBody = reference->ResultBody;
-  r.opJournal = r.run.HoldJournal(ZOVRoxJournalList::CopyOf(reference->OperatorJournal));
-  if (!r.opJournal) r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(r.run.GetConfiguration()));
-  reference->RestoreTransactionInfos();
+  ZOVPrtOperatorOutcome taken;
+  ZOVPrtTakeBackResult(r.run, r.opManager, reference, false, taken);
+  r.revolBody = taken.body;
+  r.opJournal = taken.journal;
   return true;
 }
 
 void ZOVPrtRevol::StoreRevolResult(ZOVPrtRevolRun& r) {
-  if (r.reportJournal)
-    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
-  else
-    delete r.run.HandJournal(r.opJournal);
-  r.opJournal = nullptr;
-  if (r.reportJournal) CleanBuildJournal(r.reportJournal, true);
-
-  if (r.flag == 0 && r.procReport) {
-    if (FAILED(StoreOwnShape(r.revolBody))) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    r.run.CloseReport(r.run.GetSpec());
-  } else {
-    r.manager->SetResult(r.revolBody);
-    r.manager->SetJournal(r.reportJournal);
-  }
-  r.run.KeepBodies();
+  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.revolBody, r.reportJournal, {&r.opJournal});
 }

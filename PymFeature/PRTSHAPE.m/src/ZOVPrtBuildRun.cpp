@@ -2,6 +2,7 @@
 #include "ZOVPrtBuildRun.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ZOVGeoFactory.h"
 #include "ZOVIMfBRep.h"
@@ -18,6 +19,7 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopOperatorErrors.h"
+#include "ZOVTopPrism.h"
 
 namespace {
 
@@ -59,6 +61,20 @@ ZOVUnicodeString ZOVPrtOneLineMessage(const char* iKey) {
   message.ReplaceSubString("\n", " ");
   message.ReplaceSubString("\\n", " ");
   return message;
+}
+
+void ZOVPrtCheckThinThicknesses(int iThin, double iThickness1, double iThickness2, int iNeutralFiber) {
+  auto isThickness = [](double v) { return std::isfinite(v) && v >= 0.0; };
+  if (iThin && (!isThickness(iThickness1) || !isThickness(iThickness2) ||
+                (iThickness1 == 0.0 && (iThickness2 == 0.0 || iNeutralFiber == 1))))
+    ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp7"));
+}
+
+void ZOVPrtGiveThinSolid(ZOVTopExtrude* iOperator, double iThickness1, double iThickness2, int iNeutralFiber) {
+  if (!iOperator) return;
+  const bool fibre = iNeutralFiber == 1;
+  iOperator->SetThinSolidMode(1, fibre ? 1 : 0, fibre ? iThickness1 / 2.0 : iThickness1,
+                              fibre ? iThickness1 / 2.0 : iThickness2, nullptr);
 }
 
 void ZOVPrtAppendProfileElements(ZOVIPrtProfile* iProfile, const char* iKey, ZOVListValZOVBaseUnknown_var& ioObjects,

@@ -7,6 +7,7 @@
 #include "ZOVIDimVisualization.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMfProcReport.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
@@ -413,6 +414,38 @@ HRESULT ZOVPrtContourShape::StoreOwnShape(ZOVBody* iShape, ZOVTopData* iTopData)
   ZOVIPrtManageFeatBuild_var manager(_owner);
   if (manager) manager->SetShapeBuilt(1);
   return S_OK;
+}
+
+ZOVRoxJournalList* ZOVPrtContourShape::OpenShapeReport(ZOVPrtBuildRun& ioRun, const ZOVListValZOVBaseUnknown_var& iObjects,
+                                                       const ZOVListValZOVUnicodeString& iKeys, int iScope) {
+  ZOVIMfProcReport_var report(_owner);
+  if (!report || FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(ioRun.GetSpec(), iObjects, iKeys, iScope)))
+    return nullptr;
+  ZOVRoxJournalList* journal = report->GetJournal();
+  if (journal) ioRun.OpenReport(ioRun.GetSpec());
+  return journal;
+}
+
+void ZOVPrtContourShape::StoreShapeAndJournals(ZOVPrtBuildRun& ioRun, ZOVIPrtManageFeatBuild* iManager, int iStore,
+                                               ZOVBody* iShape, ZOVRoxJournalList* iReportJournal,
+                                               std::initializer_list<ZOVRoxJournalList**> ioJournals) {
+  for (ZOVRoxJournalList** journal : ioJournals) {
+    if (!*journal) continue;
+    if (iReportJournal)
+      iReportJournal->InsertJournal(ioRun.HandJournal(*journal));
+    else
+      delete ioRun.HandJournal(*journal);
+    *journal = nullptr;
+  }
+  if (iReportJournal) CleanBuildJournal(iReportJournal, true);
+  if (iStore) {
+    if (FAILED(StoreOwnShape(iShape))) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    ioRun.CloseReport(ioRun.GetSpec());
+  } else {
+    iManager->SetResult(iShape);
+    iManager->SetJournal(iReportJournal);
+  }
+  ioRun.KeepBodies();
 }
 
 void ZOVPrtContourShape::HandOperatorResult(ZOVPrtBuildRun& ioRun, ZOVIPrtManageFeatBuild* iManager, int iStore,

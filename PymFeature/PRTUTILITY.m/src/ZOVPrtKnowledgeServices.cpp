@@ -165,6 +165,16 @@ ZOVISpecObject_var GetHeldObject(const ZOVISpecAttrAccess_var& iAccess, ZOVISpec
   return iAccess->GetSpecObject(iKey);
 }
 
+int GetAttributeInteger(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
+  int value = 0;
+  if (iAccess && iKey && iAccess->HasAttribute(iKey)) iAccess->GetIntegerValue(iKey, value);
+  return value;
+}
+
+HRESULT SetAttributeInteger(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, int iValue) {
+  return iAccess && iKey ? iAccess->SetInteger(iKey, iValue) : E_FAIL;
+}
+
 double GetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
   ZOVIParmAsStored_var stored(GetHeldObject(iAccess, iKey).get());
   return stored ? stored->ValueStored() : 0.0;

@@ -1,0 +1,31 @@
+#ifndef ZOVPrtSolidCombine_h
+#define ZOVPrtSolidCombine_h
+// Builder of the solid combine: the common volume of the two components' profiles, each extruded
+// both ways along its own direction by a length beyond the part's extent (the geometry factory's
+// GetLengthBeyondExtent), added to the solid by the template build.
+// Input errors (catalog "ZOVPrtErrorMsg"):
+//   PrtPrismInp4 (0x20004)    a component's direction is null
+//   PrtSolCombInp5/6          the first / second direction lies in its profile's plane
+//   PrtSolCombInp8/9          the first / second profile holds more than one element
+//   PrtSketchInp1 (0x20001)   a profile holds no element
+//   PrtSolCombInp1 (0x20001)  the two directions are parallel
+// A failure in a build becomes a ZOVMfErrUpdate set on the feature (the previous result stays).
+#include "ZOVPrtContourShape.h"
+
+struct ZOVPrtSolidCombineRun;
+
+class ZOVPrtSolidCombine : public ZOVPrtContourShape {
+ public:
+  explicit ZOVPrtSolidCombine(ZOVBaseUnknown* iOwner);
+  ~ZOVPrtSolidCombine() override;
+
+  int ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) override;
+
+ private:
+  void ReadAndCheckInputs(ZOVPrtSolidCombineRun& r);
+  void CreateCombineReport(ZOVPrtSolidCombineRun& r);
+  void RunExtrusions(ZOVPrtSolidCombineRun& r);
+  void StoreCombineResult(ZOVPrtSolidCombineRun& r);
+};
+
+#endif

@@ -1,0 +1,152 @@
+// The solid combine builder: two prisms of a length beyond the part's extent, the second made
+// intersecting the first by its own boolean.
+#include "ZOVPrtSolidCombine.h"
+
+#include <cmath>
+#include <memory>
+
+#include "ZOVGeoFactory.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtAxis1.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVISolidCombine.h"
+#include "ZOVMathPlane.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopData.h"
+#include "ZOVTopPrism.h"
+
+namespace {
+
+const WhichScope kCombineScope = 1;
+
+// The unit direction of a vector: (1, 0, 0) for a null one.
+ZOVMathVector Unit(const ZOVMathVector& v) {
+  const double n2 = v.SquareNorm();
+  if (n2 == 0.0) return ZOVMathVector(1, 0, 0);
+  return n2 == 1.0 ? v : v * (1.0 / std::sqrt(n2));
+}
+
+// Whether the unit direction lies in the plane of the profile's sketch (no plane: it does not).
+bool InProfilePlane(ZOVIPrtProfile* iProfile, const ZOVMathVector& iDirection) {
+  ZOVMathPlane plane;
+  if (!iProfile || iProfile->GetSketchMathPlane(plane) != S_OK) return false;
+  return std::fabs(Unit(plane.GetNormal()) * iDirection) < 1e-9;
+}
+
+}  // namespace
+
+// What one computation reads and makes; index 0 the first component, 1 the second.
+struct ZOVPrtSolidCombineRun {
+  ZOVPrtSolidCombineRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), flag(iFlag), procReport(iOwner) {}
+
+  ZOVPrtBuildRun run;
+  int flag = 0;
+  ZOVIMfProcReport_var procReport;
+  ZOVIPrtManageFeatBuild* manager = nullptr;
+  ZOVIPrtProfile_var profiles[2];
+  ZOVMathVector directions[2];
+  double length = 0.0;
+
+  ZOVRoxJournalList* reportJournal = nullptr;
+  ZOVRoxJournalList* opJournals[3] = {nullptr, nullptr, nullptr};  // the prisms', the boolean's
+  ZOVBody* shape = nullptr;
+};
+
+ZOVPrtSolidCombine::ZOVPrtSolidCombine(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) {}
+ZOVPrtSolidCombine::~ZOVPrtSolidCombine() = default;
+
+int ZOVPrtSolidCombine::ComputeShape(ZOVDynBooleanType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
+  if (!ZOVISolidCombine_var(GetOwner())) return 1;
+  ZOVPrtSolidCombineRun r(GetOwner(), iFlag);
+  r.run.Run([&] {
+    r.run.Start();
+    ReadAndCheckInputs(r);
+    if (iFlag == 0) CreateCombineReport(r);
+    RunExtrusions(r);
+    StoreCombineResult(r);
+    r.run.HandConfiguration(ioConfiguration);
+  });
+  return 1;
+}
+
+void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
+  r.manager = r.run.GetManager().get();
+  if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+  ZOVISolidCombine_var combine(GetOwner());
+  ZOVISpecObject_var profiles[2], axes[2];
+  combine->GetFirstComponentProfile(profiles[0]);
+  combine->GetSecondComponentProfile(profiles[1]);
+  combine->GetFirstComponentDirection(axes[0]);
+  combine->GetSecondComponentDirection(axes[1]);
+  ZOVMathVector vectors[2];
+  for (int k = 0; k < 2; ++k) {
+    r.profiles[k] = ZOVIPrtProfile_var(profiles[k].get());
+    ZOVIPrtAxis1_var axis(axes[k].get());
+    if (axis) axis->GetDirection(vectors[k]);
+    r.directions[k] = Unit(vectors[k]);
+  }
+  if (vectors[0].SquareNorm() == 0.0 || vectors[1].SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp4"));
+  const char* inPlane[2] = {"PrtSolCombInp5", "PrtSolCombInp6"};
+  const char* several[2] = {"PrtSolCombInp8", "PrtSolCombInp9"};
+  for (int k = 0; k < 2; ++k) {
+    if (InProfilePlane(r.profiles[k].get(), r.directions[k])) ZOVThrow(new ZOVPrtSolidCombineInputError(inPlane[k]));
+    const int elements = r.profiles[k] ? r.profiles[k]->GetNbElements() : 0;
+    if (elements < 1) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+    if (elements > 1) ZOVThrow(new ZOVPrtSolidCombineInputError(several[k]));
+  }
+  // Parallel directions (either way) give no bounded common volume.
+  if ((r.directions[0] ^ r.directions[1]).Norm() < 1e-9) ZOVThrow(new ZOVPrtSolidCombineInputError("PrtSolCombInp1"));
+  r.length = r.run.GetFactory() ? r.run.GetFactory()->GetLengthBeyondExtent() : 0.0;
+}
+
+void ZOVPrtSolidCombine::CreateCombineReport(ZOVPrtSolidCombineRun& r) {
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  for (const ZOVIPrtProfile_var& p : r.profiles) ZOVPrtAppendProfileElements(p.get(), MfKeyExtrudedFrom, objects, keys);
+  r.reportJournal = OpenShapeReport(r.run, objects, keys, kCombineScope);
+}
+
+void ZOVPrtSolidCombine::RunExtrusions(ZOVPrtSolidCombineRun& r) {
+  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
+  ZOVBody* prisms[2] = {nullptr, nullptr};
+  for (int k = 0; k < 2; ++k) {
+    r.opJournals[k] = r.run.HoldJournal(new ZOVRoxJournalList(config));
+    std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournals[k]));
+    ZOVBody_var profileBody;
+    r.manager->SetJournal(r.opJournals[k]);
+    r.profiles[k]->GetBody(r.flag ? 3 : 1, profileBody);
+    r.manager->SetJournal(nullptr);
+    if (!profileBody) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+    const ZOVMathDirection direction(r.directions[k]);
+    std::unique_ptr<ZOVTopPrism> op(
+        ZOVCreateTopPrism(r.run.GetFactory(), topData.get(), profileBody, &direction, r.length, r.length));
+    if (!op) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    if (k == 1) {
+      op->SetBooleanFlag(1);
+      op->SetBooleanType(ZOVBooleanIntersection);
+      op->SetOperandBody(prisms[0]);
+    }
+    op->Run();
+    prisms[k] = op->GetResult();
+    if (!prisms[k]) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    r.run.HoldBody(prisms[k]);
+    if (k == 1) {
+      r.shape = op->GetBooleanResult();
+      r.opJournals[2] = r.run.HoldJournal(op->GetBooleanJournal());
+    }
+    if (profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1)->GetLowDimension() == 2) r.run.RemoveBody(profileBody);
+  }
+  if (!r.shape) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(r.shape);
+}
+
+void ZOVPrtSolidCombine::StoreCombineResult(ZOVPrtSolidCombineRun& r) {
+  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.shape, r.reportJournal,
+                        {&r.opJournals[0], &r.opJournals[1], &r.opJournals[2]});
+}

@@ -1,0 +1,52 @@
+#ifndef ZOVPrtSweep_h
+#define ZOVPrtSweep_h
+// Builder of the rib and the slot: the sweep operations of their interface (ZOVISweep) on the
+// feature's attributes, and the sweep's shape computation in the contour-shape template build.
+//
+// The builder holds no state: every operation reads and writes the attributes of its owner anew
+// (the profile and center-curve sub-features, the older direct attributes read as a fallback and
+// retired by SetProfile and SetCenterCurve, the reference surface, the limits, the pulling
+// direction, the thin-solid values and the twist options). It never reuses an earlier run.
+//
+// Shape computation (ComputeShape): checks the thin-solid values, the profile (closed contours
+// unless thin) and the center curve (one wire), then runs the platform's sweep (ZOVTopSweep) of the
+// profile along the curve, with the pulling direction as binormal when one is defined.
+// Input errors (catalog "ZOVPrtErrorMsg"):
+//   PrtPrismInp7 (0x20007)    thin solid of null, negative or undefined thickness
+//   PrtSketchInp10 (0x20010)  an open profile, not thin
+//   PrtSketchInp8 (0x20008)   several contours, one of them open, not thin
+//   PrtSketchInp1 (0x20001)   no profile or no contour
+//   PrtSketchInp6 (0x20006)   a center curve holding a point; PrtSketchInp5/1 a center curve that is
+//                             not one wire
+//   PrtSweepInp1 (0x20001)    GetDirection without a pulling direction
+// A failure in a build becomes a ZOVMfErrUpdate set on the feature (the previous result stays).
+#include "ZOVISweep.h"
+#include "ZOVPrtContourShape.h"
+
+struct ZOVPrtSweepRun;
+
+class ZOVPrtSweep : public ZOVPrtContourShape {
+ public:
+  explicit ZOVPrtSweep(ZOVBaseUnknown* iOwner);
+  ~ZOVPrtSweep() override;
+
+  int ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) override;
+
+  // --- sweep operations (ZOVISweep), in slot order
+  ZOVISweep_OPS(ZOV_DECLARE_METHOD)
+
+  // The older direct attributes, attached to the part's tool and unset.
+  void DetachOldProfile();
+  void DetachOldCenterCurve();
+  // The pulling-direction axis, made (CreateAxis1FromPointAndVector, zero) when the feature has none.
+  ZOVISpecObject_var EnsureDirection();
+
+ private:
+  void ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType);
+  void CheckProfileAndPath(ZOVPrtSweepRun& r);
+  void CreateSweepReport(ZOVPrtSweepRun& r);
+  void RunSweepOperator(ZOVPrtSweepRun& r);
+  void StoreSweepResult(ZOVPrtSweepRun& r);
+};
+
+#endif

@@ -1,0 +1,131 @@
+// The sweep builder's shape computation and its procedural report.
+#include <cmath>
+#include <memory>
+
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtCenterCurve.h"
+#include "ZOVIPrtContour.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtSweep.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+#include "ZOVTopSweep.h"
+
+namespace {
+
+const WhichScope kSweepScope = 1;
+
+}  // namespace
+
+// What one sweep computation reads, decides and makes.
+struct ZOVPrtSweepRun {
+  ZOVPrtSweepRun(ZOVBaseUnknown* iOwner, int iFlag) : run(iOwner, iFlag), flag(iFlag), procReport(iOwner) {}
+
+  ZOVPrtBuildRun run;
+  int flag = 0;
+  ZOVIMfProcReport_var procReport;
+  ZOVIPrtManageFeatBuild* manager = nullptr;
+
+  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
+  double thickness1 = 0.0, thickness2 = 0.0;
+  int neutralFiber = 0, thin = 0;
+  ZOVIPrtProfile_var profile;
+  ZOVBody_var path;
+  ZOVMathVector pulling = ZOVMathVector(0, 0, 0);
+
+  ZOVRoxJournalList* reportJournal = nullptr;  // the report's
+  ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
+  ZOVBody* sweepBody = nullptr;
+};
+
+int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
+  ZOVISpecObject_var spec(GetOwner());
+  if (!spec || !ZOVISpecAttrAccess_var(GetOwner())) return 1;
+  ZOVPrtSweepRun r(GetOwner(), iFlag);
+  r.run.Run([&] {
+    r.run.Start();
+    ReadInputs(r, iType);
+    CheckProfileAndPath(r);
+    if (iFlag == 0) CreateSweepReport(r);
+    RunSweepOperator(r);
+    StoreSweepResult(r);
+    r.run.HandConfiguration(ioConfiguration);
+  });
+  return 0;
+}
+
+void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
+  r.manager = r.run.GetManager().get();
+  if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+  r.booleanType = iType;
+  GetInternalBooleanType(iType, r.booleanType);
+  GetThickThin1(r.thickness1);
+  GetThickThin2(r.thickness2);
+  GetNeutralFiber(r.neutralFiber);
+  GetThin(r.thin);
+  ZOVPrtCheckThinThicknesses(r.thin, r.thickness1, r.thickness2, r.neutralFiber);
+}
+
+void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
+  r.profile = ZOVIPrtProfile_var(GetProfile().get());
+  const int contours = r.profile ? r.profile->GetNbContours() : 0;
+  if (contours < 1) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+  for (int i = 1; i <= contours && !r.thin; ++i) {
+    ZOVIPrtContour_var contour;
+    r.profile->GetContour(i, contour);
+    if (contour && !contour->IsClosed())
+      ZOVThrow(new ZOVPrtSketchInputError(contours == 1 ? "PrtSketchInp10" : "PrtSketchInp8"));
+  }
+
+  ZOVIPrtCenterCurve_var curve(GetCenterCurve().get());
+  if (!curve) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+  int code = 0;
+  if (!curve->CheckCenterCurve(0, code))
+    ZOVThrow(new ZOVPrtSketchInputError(code == 0x20006 ? "PrtSketchInp6" : "PrtSketchInp1"));
+  curve->GetCenterCurveBody(r.path);
+  if (!r.path) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+  if (IsDirectionDefined()) GetDirection(r.pulling);
+}
+
+void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  r.reportJournal = OpenShapeReport(r.run, objects, keys, kSweepScope);
+}
+
+void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
+  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
+  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
+  ZOVBody_var profileBody;
+  r.manager->SetJournal(r.opJournal);
+  r.profile->GetBody(r.thin ? 0 : (r.flag ? 7 : 5), profileBody);
+  r.manager->SetJournal(nullptr);
+  const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
+                           profileBody->GetDomain(1)->GetLowDimension() == 2;
+
+  std::unique_ptr<ZOVTopSweep> op(ZOVCreateTopSweep(r.run.GetFactory(), topData.get(), profileBody, r.path));
+  if (op) {
+    if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
+    op->SetPullingDirection(r.pulling);
+    op->Run();
+    r.sweepBody = op->GetResult();
+    op.reset();
+  }
+  topData.reset();
+  if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
+  if (!r.sweepBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(r.sweepBody);
+}
+
+void ZOVPrtSweep::StoreSweepResult(ZOVPrtSweepRun& r) {
+  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.sweepBody, r.reportJournal, {&r.opJournal});
+}

@@ -1,0 +1,100 @@
+// The "rib" and "slot" steps: a sketch swept along a center curve (another sketch), full or thin,
+// and what "set" changes on them.
+#include "RecipeSteps.h"
+#include "ZOVIRib.h"
+#include "ZOVISlot.h"
+
+namespace pymrecipe {
+
+extern const StepKind kRibStep;
+
+namespace {
+
+// The parameters of a rib or slot, at creation or in a "set" step; unset: left as it is.
+struct SweepParams {
+  std::string profile, centerCurve;  // at creation: the sketch swept and the sketch it follows
+  ThinKeys thinKeys;
+  std::optional<ZOVMathVector> direction;  // the pulling direction kept as the section's binormal
+};
+
+void ReadSweep(const StepReader& r, const json& j, SweepParams& oParams) {
+  ReadThinKeys(r, j, oParams.thinKeys);
+  if (j.contains("direction")) oParams.direction = r.Vector3(j["direction"], "\"direction\"");
+}
+
+void ParseSweep(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  ioStep.name = ioContext.Define(r, j[ioStep.kind->name], "the feature's name", ioStep);
+  SweepParams p;
+  p.profile = ioContext.Profile(r, j, ioStep);
+  if (!j.contains("center_curve")) r.Fail("missing \"center_curve\" (the sketch swept along)");
+  p.centerCurve = ioContext.Named(r, j["center_curve"], "\"center_curve\"", StepKind::kSketch, "sketch");
+  ReadSweep(r, j, p);
+  ioStep.data = std::move(p);
+}
+
+void ParseSweepSet(ParseContext&, const StepReader& r, const json& j, ParseContext::Defined&, Step& ioStep) {
+  SweepParams p;
+  ReadSweep(r, j, p);
+  ioStep.data = std::move(p);
+}
+
+ZOVISweep_var SweepOf(const Entry& e) {
+  if (e.kind == &kRibStep) return ZOVISweep_var(ZOVIRib_var(e.feature.get()).get());
+  return ZOVISweep_var(ZOVISlot_var(e.feature.get()).get());
+}
+
+void ApplySweep(Entry& e, const SweepParams& p) {
+  ZOVISweep_var sweep = SweepOf(e);
+  if (!sweep) {
+    PartSession::SettingFailed(e, "NoInterface", e.kind == &kRibStep ? "the feature answers no ZOVIRib"
+                                                                       : "the feature answers no ZOVISlot");
+    return;
+  }
+  e.setKey.clear();
+  e.setMessage.clear();
+  ZOVTry {
+    ApplyThinKeys(e, sweep.get(), p.thinKeys);
+    if (p.direction) PartSession::Refused(e, sweep->SetDirection(*p.direction), "direction");
+  }
+  ZOVCatch(ZOVError, err) {
+    PartSession::SettingFailed(e, err);
+  }
+  ZOVEndTry;
+}
+
+void RunSweep(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  const SweepParams& p = DataOf<SweepParams>(iStep);
+  const bool rib = iStep.kind == &kRibStep;
+  Entry& e = ioPart.Add(iStep, iStep.name);
+  const Entry* curve = ioPart.Find(p.centerCurve);
+  if (!curve || !curve->feature || !curve->ok) {
+    PartSession::Failed(e, curve ? curve->key : "NoProfile", "its center curve " + p.centerCurve + " was not made");
+    return;
+  }
+  ZOVIPrtFactory_var& factory = ioPart.Factory();
+  const bool made = ioPart.MakeOnProfile(e, iStep, p.profile, rib ? "rib" : "slot", [&](const ZOVISpecObject_var& iSketch) {
+    return rib ? factory->CreateRib(iSketch, curve->feature) : factory->CreateSlot(iSketch, curve->feature);
+  });
+  if (!made) return;
+  ApplySweep(e, p);
+  ioPart.Update(e);
+}
+
+void SetSweep(PartSession&, Entry& ioEntry, const Step& iStep) { ApplySweep(ioEntry, DataOf<SweepParams>(iStep)); }
+
+const std::set<std::string> kSweepKeys = {"thin", "neutral_fiber", "merge_ends", "direction"};
+
+std::set<std::string> WithInputs(std::set<std::string> iKeys) {
+  iKeys.insert("profile");
+  iKeys.insert("center_curve");
+  return iKeys;
+}
+
+}  // namespace
+
+extern const StepKind kRibStep{"rib", WithInputs(kSweepKeys), &ParseSweep, &RunSweep, StepKind::kFeature,
+                               kSweepKeys, &ParseSweepSet, &SetSweep};
+extern const StepKind kSlotStep{"slot", WithInputs(kSweepKeys), &ParseSweep, &RunSweep, StepKind::kFeature,
+                                kSweepKeys, &ParseSweepSet, &SetSweep};
+
+}  // namespace pymrecipe

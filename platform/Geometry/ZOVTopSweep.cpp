@@ -1,0 +1,213 @@
+// The sweep: profile faces (or thickened wires) moved along a path wire by the modeller's pipe shell,
+// holes removed, optionally combined with an operand body.
+#include "ZOVTopSweep.h"
+
+#include <cmath>
+#include <vector>
+
+#include <BRepAdaptor_CompCurve.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
+#include "ZOVTopData.h"
+#include "ZOVToleranceServices.h"
+
+namespace {
+typedef ZOVOccHistory::Origin Origin;
+unsigned long g_sweepRuns = 0;
+
+TopoDS_Wire FirstWireOf(const TopoDS_Shape& iShape) {
+  std::vector<TopoDS_Shape> wires;
+  ZOVOccCollectWires(iShape, wires);
+  return wires.empty() ? TopoDS_Wire() : TopoDS::Wire(wires.front());
+}
+
+// What the sweep works on: the profile's derived shapes and where they come from.
+struct Context {
+  ZOVBody* profile = nullptr;
+  double tol = 1e-3;
+  ZOVOccHistory prep;  // derived profile shapes -> profile cells
+  ZOVOccHistory h;     // result shapes -> profile cells
+
+  std::vector<Origin> OriginsOf(const TopoDS_Shape& t, int iInfo) {
+    std::vector<Origin> v;
+    if (const std::vector<Origin>* o = prep.Find(t)) {
+      for (const Origin& x : *o) v.push_back({x.source, iInfo, true});
+    } else if (ZOVOccFindCell(profile, t)) {
+      v.push_back({t, iInfo, true});
+    }
+    return v;
+  }
+};
+
+// One section wire moved along the spine into a solid; its lateral cells come from the wire's edges
+// and vertices, its caps from iCap (the section's face).
+TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSection, const gp_Dir* iBinormal,
+                  const TopoDS_Shape& iCap) {
+  TopoDS_Shape solid;
+  try {
+    BRepOffsetAPI_MakePipeShell mk(iSpine);
+    if (iBinormal)
+      mk.SetMode(*iBinormal);
+    else
+      mk.SetMode(Standard_False);  // Frenet's trihedron, corrected where the curvature vanishes
+    mk.Add(iSection, Standard_False, Standard_False);
+    mk.Build();
+    if (!mk.IsDone() || !mk.MakeSolid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
+    solid = mk.Shape();
+    for (TopExp_Explorer ex(iSection, TopAbs_EDGE); ex.More(); ex.Next())
+      for (TopTools_ListIteratorOfListOfShape it(mk.Generated(ex.Current())); it.More(); it.Next())
+        c.h.Add(it.Value(), c.OriginsOf(ex.Current(), ZOVRoxInfoLateral));
+    for (TopExp_Explorer ex(iSection, TopAbs_VERTEX); ex.More(); ex.Next())
+      for (TopTools_ListIteratorOfListOfShape it(mk.Generated(ex.Current())); it.More(); it.Next())
+        c.h.Add(it.Value(), c.OriginsOf(ex.Current(), ZOVRoxInfoLateral));
+  } catch (Standard_Failure&) {
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
+  }
+  if (solid.IsNull() || !BRepCheck_Analyzer(solid).IsValid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
+  GProp_GProps g;
+  BRepGProp::VolumeProperties(solid, g);
+  if (g.Mass() < 0.0) solid.Reverse();
+  // The caps: the faces without origins, at the path's start or end.
+  TopoDS_Vertex v0, v1;
+  TopExp::Vertices(iSpine, v0, v1);
+  const gp_Pnt p0 = BRep_Tool::Pnt(v0), p1 = BRep_Tool::Pnt(v1);
+  std::vector<Origin> start = c.OriginsOf(iCap, ZOVRoxInfoStart), end = c.OriginsOf(iCap, ZOVRoxInfoEnd);
+  if (start.empty())
+    for (TopExp_Explorer ex(iSection, TopAbs_EDGE); ex.More(); ex.Next()) {
+      for (const Origin& o : c.OriginsOf(ex.Current(), ZOVRoxInfoStart)) start.push_back(o);
+      for (const Origin& o : c.OriginsOf(ex.Current(), ZOVRoxInfoEnd)) end.push_back(o);
+    }
+  for (TopExp_Explorer ex(solid, TopAbs_FACE); ex.More(); ex.Next()) {
+    if (c.h.Find(ex.Current())) continue;
+    Bnd_Box b;
+    BRepBndLib::Add(ex.Current(), b);
+    double x0, y0, z0, x1, y1, z1;
+    b.Get(x0, y0, z0, x1, y1, z1);
+    const gp_Pnt m((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2);
+    c.h.Add(ex.Current(), m.Distance(p0) <= m.Distance(p1) ? start : end);
+  }
+  c.h.AddMissing(solid, c.OriginsOf(iCap, ZOVRoxInfoNone));
+  return solid;
+}
+
+}  // namespace
+
+ZOVTopSweep::ZOVTopSweep(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath)
+    : ZOVTopExtrude(iFactory, iTopData, iProfile), _path(iPath), _pulling(0, 0, 0) {}
+
+ZOVTopSweep* ZOVCreateTopSweep(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath) {
+  if (!iFactory || !iProfile || !iPath) return nullptr;
+  return new ZOVTopSweep(iFactory, iTopData, iProfile, iPath);
+}
+
+unsigned long ZOVTopSweep::GetRunCount() { return g_sweepRuns; }
+
+void ZOVTopSweep::SetPullingDirection(const ZOVMathVector& iDirection) { _pulling = iDirection; }
+
+ZOVListPtr<ZOVError>* ZOVTopSweep::GetListOfInputErrors() const {
+  auto* list = new ZOVListPtr<ZOVError>;
+  if (!_profile || ZOVOccShape(_profile).IsNull() || !TopExp_Explorer(ZOVOccShape(_profile), TopAbs_EDGE).More())
+    list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+  if (!_path || FirstWireOf(ZOVOccShape(_path)).IsNull()) list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyPath));
+  if (list->Size() == 0) {
+    delete list;
+    return nullptr;
+  }
+  return list;
+}
+
+void ZOVTopSweep::RunOperator() {
+  ++g_sweepRuns;
+  StartRun();
+  for (int k = 0; k < 2; ++k)
+    if (_limits[k].mode != 0) RecordUnhonoured(ZOVUnicodeString(k == 0 ? "Limit 0" : "Limit 1") + ": the sweep runs along the whole path");
+  Context c;
+  c.profile = _profile;
+  c.tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  const TopoDS_Shape& prof = ZOVOccShape(_profile);
+  const TopoDS_Wire spine = FirstWireOf(ZOVOccShape(_path));
+  if (spine.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyPath));
+  gp_Dir binormal;
+  const bool pulled = _pulling.SquareNorm() > 0.0;
+  if (pulled) binormal = ZOVOccDir(_pulling);
+
+  // 1. The faces to sweep.
+  std::vector<TopoDS_Shape> faces;
+  for (TopExp_Explorer ex(prof, TopAbs_FACE); ex.More(); ex.Next()) faces.push_back(ex.Current());
+  if (_thin && !faces.empty()) RecordUnhonoured("ThinSolidMode on a face profile: the faces are swept as they are");
+  if (faces.empty()) {
+    std::vector<TopoDS_Shape> wires;
+    ZOVOccCollectWires(prof, wires);
+    if (_thin) {
+      // A straight wire lies in the plane that also holds the path's first tangent.
+      BRepAdaptor_CompCurve path(spine);
+      gp_Pnt p;
+      gp_Vec t;
+      path.D1(path.FirstParameter(), p, t);
+      if (t.Magnitude() < 1e-12) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyPath));
+      for (const TopoDS_Shape& w : wires)
+        faces.push_back(ZOVOccThinFace(_profile, c.tol, gp_Dir(t), c.prep, TopoDS::Wire(w), _thickness[0], _thickness[1]));
+    } else {
+      for (const TopoDS_Shape& w : wires) {
+        TopoDS_Vertex a, b;
+        TopExp::Vertices(TopoDS::Wire(w), a, b);
+        if (a.IsNull() || !a.IsSame(b)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNeedsThin));
+      }
+      gp_Pln pl;
+      if (!ZOVOccWiresPlane(wires, nullptr, c.tol, pl)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
+      bool crossing = false;
+      ZOVOccFacesFromWires(wires, pl, c.tol, faces, crossing);
+      for (const TopoDS_Shape& f : faces)
+        for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next()) c.prep.Add(f, ex.Current(), ZOVRoxInfoFace, true);
+    }
+  }
+  if (faces.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+
+  // 2. Each face: its outer wire swept, its holes swept and removed in one cut.
+  std::vector<TopoDS_Shape> solids;
+  for (const TopoDS_Shape& f : faces) {
+    const TopoDS_Face face = TopoDS::Face(f);
+    const TopoDS_Wire outer = BRepTools::OuterWire(face);
+    TopoDS_Shape solid = Pipe(c, spine, outer, pulled ? &binormal : nullptr, f);
+    TopTools_ListOfShape holes;
+    for (TopExp_Explorer ex(face, TopAbs_WIRE); ex.More(); ex.Next())
+      if (!ex.Current().IsSame(outer)) holes.Append(Pipe(c, spine, TopoDS::Wire(ex.Current()), pulled ? &binormal : nullptr, f));
+    if (!holes.IsEmpty()) {
+      TopTools_ListOfShape args;
+      args.Append(solid);
+      BRepAlgoAPI_Cut cut;
+      cut.SetArguments(args);
+      cut.SetTools(holes);
+      cut.Build();
+      if (cut.HasErrors() || !cut.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "holes of the sweep"));
+      c.h.Step(cut.Shape(), cut);
+      solid = cut.Shape();
+    }
+    solids.push_back(solid);
+  }
+  const TopoDS_Shape current = ZOVOccGather(solids);
+  if (!BRepCheck_Analyzer(current).IsValid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
+
+  ZOVBody* sweep = ZOVOccCreateBody(GetFactory(), current);
+  CombineWithOperand(sweep);
+  SetResult(sweep);
+  ZOVListPtrZOVBody inputs;
+  inputs.Append(_profile);
+  inputs.Append(_path);
+  ZOVOccWriteJournal(GetJournal(), sweep, inputs, c.h);
+}

@@ -1,0 +1,174 @@
+// Solid combines made by the part's feature factory: the common volume of two extruded profiles,
+// their input errors with the result kept, and the recipe step.
+#include <gtest/gtest.h>
+
+#include "ZOVCaseName.h"
+
+#include "../Recipes/RecipeHost.h"
+#include "ZOVIPrtAxis1.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVISolidCombine.h"
+#include "ZOVPadFixture.h"
+
+namespace {
+
+using padfix::Volume;
+
+// Two discs of radius 10 at (2500, 2500, 2500): one in a plane normal to Z, one normal to X.
+struct Crossing {
+  padfix::PadPart part;
+  ZOVISketch_var first, second;
+  ZOVISolidCombine_var combine;
+  Crossing() {
+    const ZOVMathPoint c(2500, 2500, 2500);
+    first = part.Sketch(c, ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    padfix::Circle(first, 0, 0, 10);
+    second = part.Sketch(c, ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Circle(second, 0, 0, 10);
+    ZOVISpecObject_var f =
+        part.PartFactory()->CreateSolidCombine(ZOVISpecObject_var(first.get()), ZOVISpecObject_var(second.get()));
+    combine = ZOVISolidCombine_var(f.get());
+  }
+  ZOVISpecObject_var Feature() const { return ZOVISpecObject_var(combine.get()); }
+  ZOVIPrtAxis1_var Axis(int k) const {
+    ZOVISpecObject_var d;
+    k == 0 ? combine->GetFirstComponentDirection(d) : combine->GetSecondComponentDirection(d);
+    return ZOVIPrtAxis1_var(d.get());
+  }
+};
+
+TEST(SolidCombine, TheCommonVolumeOfTwoCrossingCylinders) {
+  Crossing c;
+  ASSERT_TRUE(c.combine);
+  ASSERT_EQ("", padfix::UpdateFailure(c.Feature()).key);
+  ZOVBody* body = padfix::BodyOut(c.Feature());
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(16.0 * 1000 / 3, Volume(body), 1e-3);
+  std::vector<double> box = padfix::Box(body);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(2490, box[2 * i], 1e-3);
+    EXPECT_NEAR(2510, box[2 * i + 1], 1e-3);
+  }
+  // The second direction reversed: the extrusion goes both ways, the same solid.
+  ASSERT_EQ(S_OK, c.Axis(1)->SetDirection(ZOVMathVector(-2, 0, 0)));
+  ASSERT_EQ("", padfix::UpdateFailure(c.Feature()).key);
+  body = padfix::BodyOut(c.Feature());
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(16.0 * 1000 / 3, Volume(body), 1e-3);
+}
+
+struct CombineErrorCase {
+  const char* name;
+  void (*spoil)(Crossing&);
+  const char* key;
+  long id;
+};
+
+const CombineErrorCase kErrors[] = {
+    {"a null direction", [](Crossing& c) { c.Axis(0)->SetDirection(ZOVMathVector(0, 0, 0)); }, "PrtPrismInp4", 0x20004},
+    {"the first direction in its plane", [](Crossing& c) { c.Axis(0)->SetDirection(ZOVMathVector(1, 1, 0)); },
+     "PrtSolCombInp5", 0x20005},
+    {"the second direction in its plane", [](Crossing& c) { c.Axis(1)->SetDirection(ZOVMathVector(0, 1, 1)); },
+     "PrtSolCombInp6", 0x20006},
+    {"equal directions",
+     [](Crossing& c) {
+       c.Axis(0)->SetDirection(ZOVMathVector(1, 0, 1));
+       c.Axis(1)->SetDirection(ZOVMathVector(2, 0, 2));
+     },
+     "PrtSolCombInp1", 0x20001},
+    {"opposite directions",
+     [](Crossing& c) {
+       c.Axis(0)->SetDirection(ZOVMathVector(1, 0, 1));
+       c.Axis(1)->SetDirection(ZOVMathVector(-1, 0, -1));
+     },
+     "PrtSolCombInp1", 0x20001},
+    {"two elements in the first profile",
+     [](Crossing& c) {
+       ZOVISpecObject_var p;
+       c.combine->GetFirstComponentProfile(p);
+       ZOVIPrtProfile_var(p.get())->AddElement(ZOVISpecObject_var(c.second.get()));
+     },
+     "PrtSolCombInp8", 0x20008},
+    {"two elements in the second profile",
+     [](Crossing& c) {
+       ZOVISpecObject_var p;
+       c.combine->GetSecondComponentProfile(p);
+       ZOVIPrtProfile_var(p.get())->AddElement(ZOVISpecObject_var(c.first.get()));
+     },
+     "PrtSolCombInp9", 0x20009},
+    {"an empty first profile",
+     [](Crossing& c) {
+       c.Axis(0)->SetDirection(ZOVMathVector(0, 0, 1));
+       c.combine->SetFirstComponentProfile(ZOVISpecObject_var());
+     },
+     "PrtSketchInp1", 0x20001},
+    {"an empty first profile giving the direction", [](Crossing& c) { c.combine->SetFirstComponentProfile(ZOVISpecObject_var()); },
+     "PrtPrismInp4", 0x20004},
+};
+
+class SolidCombineErrors : public ::testing::TestWithParam<CombineErrorCase> {};
+
+TEST_P(SolidCombineErrors, FailAndKeepThePreviousResult) {
+  Crossing c;
+  ASSERT_EQ("", padfix::UpdateFailure(c.Feature()).key);
+  GetParam().spoil(c);
+  padfix::Failure f = padfix::UpdateFailure(c.Feature());
+  EXPECT_EQ(GetParam().key, f.key);
+  EXPECT_EQ(GetParam().id, f.id);
+  EXPECT_NEAR(16.0 * 1000 / 3, Volume(padfix::BodyOut(c.Feature())), 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(SolidCombine, SolidCombineErrors, ::testing::ValuesIn(kErrors),
+                         casename::CaseName<CombineErrorCase>);
+
+const std::string kDiscs = R"({ "sketch": "A", "plane": { "origin": [2500, 2500, 2500], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+      "geometry": [ { "circle": { "center": [0, 0], "radius": 10 } } ] },
+    { "sketch": "B", "plane": { "origin": [2500, 2500, 2500], "normal": [1, 0, 0], "xdir": [0, 1, 0] },
+      "geometry": [ { "circle": { "center": [0, 0], "radius": 10 } } ] })";
+
+TEST(SolidCombineRecipe, StepsAndTheirErrors) {
+  const struct {
+    const char* name;
+    std::string step;
+    const char* key;  // "" for a solid of the volume
+    double volume;
+  } cases[] = {
+      {"along the normals", R"({ "solid_combine": "C", "profile": "A", "profile2": "B" })", "", 16000.0 / 3},
+      {"given directions", R"({ "solid_combine": "C", "profile": "A", "profile2": "B", "direction": [0, 0, -1], "direction2": [1, 0, 0] })",
+       "", 16000.0 / 3},
+      {"equal directions",
+       R"({ "solid_combine": "C", "profile": "A", "profile2": "B", "direction": [1, 0, 1], "direction2": [1, 0, 1] })",
+       "PrtSolCombInp1", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    recipehost::Scratch scratch;
+    auto r = recipehost::RunRecipe(scratch, R"({ "steps": [ )" + kDiscs + ", " + c.step + " ] }");
+    auto lines = recipehost::FeatureLines(r);
+    ASSERT_FALSE(lines.empty()) << r.out << r.err;
+    const auto& last = lines.back();
+    if (*c.key) {
+      EXPECT_EQ("failed", last.status);
+      EXPECT_EQ(c.key, last.key) << last.message;
+    } else {
+      EXPECT_EQ("ok", last.status) << last.key << " " << last.message;
+      EXPECT_NEAR(c.volume, last.volume, 1e-3);
+    }
+  }
+  const struct {
+    const char* step;
+    const char* expected;
+  } malformed[] = {
+      {R"({ "solid_combine": "C", "profile": "A" })", "missing \"profile2\""},
+      {R"({ "solid_combine": "C", "profile": "A", "profile2": "Nowhere" })", "unknown sketch \"Nowhere\""},
+      {R"({ "solid_combine": "C", "profile": "A", "profile2": "B", "direction": [0, 0, 0] })", "\"direction\""},
+  };
+  for (const auto& m : malformed) {
+    SCOPED_TRACE(m.step);
+    recipehost::Scratch scratch;
+    auto r = recipehost::RunRecipe(scratch, R"({ "steps": [ )" + kDiscs + ", " + m.step + " ] }");
+    recipehost::ExpectMalformed(scratch, r, m.expected);
+  }
+}
+
+}  // namespace

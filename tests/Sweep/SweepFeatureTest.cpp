@@ -1,0 +1,256 @@
+// Ribs and slots made by the part's feature factory, swept along their center curve and checked as
+// geometry; their input errors, the result kept after a failure, and the feature objects' filters.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "ZOVCaseName.h"
+
+#include "ZOVIPrtPreview.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVIRib.h"
+#include "ZOVISlot.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVSpecObject.h"
+#include "ZOVTopSweep.h"
+
+namespace {
+
+using padfix::Volume;
+constexpr double kPi = 3.14159265358979323846;
+// The rib's path: 20 along X, a quarter turn of radius 10, 20 along Y.
+const double kPathLength = 40 + 5 * kPi;
+
+ZOVISketch_var Path(padfix::PadPart& iPart) {
+  ZOVISketch_var s = iPart.Sketch();
+  padfix::Line(s, 0, 0, 20, 0);
+  double c[2] = {20, 10};
+  padfix::Draw(s)->CreateCircle(c, 10, -90, 0);
+  padfix::Line(s, 30, 10, 30, 30);
+  return s;
+}
+
+// A sketch in the plane x = 0 (u along Y, v along Z): the path's start section.
+ZOVISketch_var Section(padfix::PadPart& iPart) {
+  return iPart.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+}
+
+ZOVISweep_var Rib(padfix::PadPart& iPart, const ZOVISketch_var& iSection, const ZOVISketch_var& iPath) {
+  ZOVISpecObject_var f = iPart.PartFactory()->CreateRib(ZOVISpecObject_var(iSection.get()), ZOVISpecObject_var(iPath.get()));
+  return ZOVISweep_var(ZOVIRib_var(f.get()).get());
+}
+
+struct RibCase {
+  const char* name;
+  int thin;
+  double t1, t2;
+  int neutralFiber;
+  double radius2Outer, radius2Inner;  // the section: a ring between these squared radii
+  int faces;
+};
+
+const RibCase kRibs[] = {
+    {"full", 0, 1, 0, 0, 4, 0, 5},
+    {"thin outward", 1, 1, 0, 0, 9, 4, 8},
+    {"thin inward", 1, 0, 1, 0, 4, 1, 8},
+    {"thin about the fibre", 1, 2, 0, 1, 9, 1, 8},
+};
+
+class RibGeometry : public ::testing::TestWithParam<RibCase> {};
+
+TEST_P(RibGeometry, SweepsTheSectionAlongThePath) {
+  const RibCase& c = GetParam();
+  padfix::PadPart part;
+  ZOVISketch_var section = Section(part);
+  padfix::Circle(section, 0, 0, 2);
+  ZOVISweep_var rib = Rib(part, section, Path(part));
+  ASSERT_TRUE(rib);
+  rib->SetThin(c.thin);
+  rib->SetThickThin1(c.t1);
+  rib->SetThickThin2(c.t2);
+  rib->SetNeutralFiber(c.neutralFiber);
+  ZOVISpecObject_var feature(rib.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  ZOVBody* body = padfix::BodyOut(feature);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  const double volume = kPi * (c.radius2Outer - c.radius2Inner) * kPathLength;
+  EXPECT_NEAR(volume, Volume(body), 1e-4 * volume);
+  EXPECT_EQ(c.faces, padfix::Faces(body));
+  std::vector<double> box = padfix::Box(body);
+  const double r = std::sqrt(c.radius2Outer);
+  EXPECT_NEAR(-r, box[4], 1e-3);
+  EXPECT_NEAR(30 + r, box[1], 1e-3);
+  EXPECT_NEAR(30, box[3], 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, RibGeometry, ::testing::ValuesIn(kRibs),
+                         casename::CaseName<RibCase>);
+
+TEST(Sweep, APullingDirectionAlongThePathsNormalKeepsTheSection) {
+  padfix::PadPart part;
+  ZOVISketch_var section = Section(part);
+  padfix::Circle(section, 0, 0, 2);
+  ZOVISweep_var rib = Rib(part, section, Path(part));
+  EXPECT_FALSE(rib->IsDirectionDefined());
+  ZOVMathVector d;
+  ASSERT_EQ(S_OK, rib->GetDirection(d));
+  EXPECT_NEAR(1.0, d.GetX(), 1e-12);
+  ASSERT_EQ(S_OK, rib->SetDirection(ZOVMathVector(0, 0, 2)));
+  EXPECT_TRUE(rib->IsDirectionDefined());
+  rib->GetDirection(d);
+  EXPECT_NEAR(1.0, d.GetZ(), 1e-12);
+  ZOVISpecObject_var feature(rib.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_NEAR(4 * kPi * kPathLength, Volume(padfix::BodyOut(feature)), 1e-3);
+}
+
+TEST(Sweep, SlotAlongThePlatesTop) {
+  padfix::PadPart part;
+  ZOVISketch_var base = part.Sketch();
+  padfix::Rectangle(base, 0, 0, 100, 60);
+  ZOVISpecObject_var plate = part.Pad(base, 20);
+  ASSERT_EQ("", padfix::UpdateFailure(plate).key);
+  ZOVISketch_var path = part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Line(path, 10, 30, 90, 30);
+  ZOVISketch_var section = part.Sketch(ZOVMathPoint(10, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  padfix::Circle(section, 30, 20, 4);
+  ZOVISpecObject_var slot =
+      part.PartFactory()->CreateSlot(ZOVISpecObject_var(section.get()), ZOVISpecObject_var(path.get()));
+  ASSERT_TRUE(ZOVISlot_var(slot.get()));
+  ASSERT_EQ("", padfix::UpdateFailure(slot).key);
+  ZOVBody* body = padfix::BodyOut(slot);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(120000 - 640 * kPi, Volume(body), 1e-2);
+  EXPECT_EQ(9, padfix::Faces(body));
+}
+
+struct SweepErrorCase {
+  const char* name;
+  void (*draw)(const ZOVISketch_var&);
+  bool path;
+  int thin;
+  double t1, t2;
+  const char* key;
+  long id;
+};
+
+void Disc(const ZOVISketch_var& s) { padfix::Circle(s, 0, 0, 2); }
+
+const SweepErrorCase kErrors[] = {
+    {"open section", [](const ZOVISketch_var& s) { padfix::Line(s, -2, 0, 2, 0); }, true, 0, 1, 0, "PrtSketchInp10", 0x20010},
+    {"an open contour among closed ones",
+     [](const ZOVISketch_var& s) {
+       padfix::Circle(s, 0, 0, 2);
+       padfix::Line(s, 5, 0, 6, 0);
+     },
+     true, 0, 1, 0, "PrtSketchInp8", 0x20008},
+    {"no center curve", &Disc, false, 0, 1, 0, "PrtSketchInp1", 0x20001},
+    {"thin of no thickness", &Disc, true, 1, 0, 0, "PrtPrismInp7", 0x20007},
+};
+
+class SweepErrors : public ::testing::TestWithParam<SweepErrorCase> {};
+
+TEST_P(SweepErrors, FailAndKeepThePreviousResult) {
+  const SweepErrorCase& c = GetParam();
+  padfix::PadPart part;
+  ZOVISketch_var section = Section(part);
+  c.draw(section);
+  ZOVISketch_var path = Path(part);
+  ZOVISpecObject_var f = part.PartFactory()->CreateRib(ZOVISpecObject_var(section.get()),
+                                                       c.path ? ZOVISpecObject_var(path.get()) : ZOVISpecObject_var());
+  ZOVISweep_var rib(ZOVIRib_var(f.get()).get());
+  ASSERT_TRUE(rib);
+  rib->SetThin(c.thin);
+  rib->SetThickThin1(c.t1);
+  rib->SetThickThin2(c.t2);
+  padfix::Failure failure = padfix::UpdateFailure(f);
+  EXPECT_EQ(c.key, failure.key);
+  EXPECT_EQ(c.id, failure.id);
+  EXPECT_EQ(c.key, padfix::CarriedError(f).key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, SweepErrors, ::testing::ValuesIn(kErrors),
+                         casename::CaseName<SweepErrorCase>);
+
+TEST(Sweep, AFailedUpdateKeepsThePreviousResult) {
+  padfix::PadPart part;
+  ZOVISketch_var section = Section(part);
+  Disc(section);
+  ZOVISweep_var rib = Rib(part, section, Path(part));
+  ZOVISpecObject_var feature(rib.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  rib->SetThin(1);
+  rib->SetThickThin1(0);
+  EXPECT_EQ("PrtPrismInp7", padfix::UpdateFailure(feature).key);
+  EXPECT_NEAR(4 * kPi * kPathLength, Volume(padfix::BodyOut(feature)), 1e-3);
+  // A thickness that is no number is refused by its parameter or fails the build: never a wall.
+  if (SUCCEEDED(rib->SetThickThin1(std::nan("")))) { EXPECT_EQ("PrtPrismInp7", padfix::UpdateFailure(feature).key); }
+  EXPECT_NEAR(4 * kPi * kPathLength, Volume(padfix::BodyOut(feature)), 1e-3);
+  // A preview runs the sweep without storing anything.
+  const unsigned long runs = ZOVTopSweep::GetRunCount();
+  rib->SetThickThin1(1);
+  EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+  EXPECT_EQ(runs + 1, ZOVTopSweep::GetRunCount());
+  EXPECT_NEAR(4 * kPi * kPathLength, Volume(padfix::BodyOut(feature)), 1e-3);
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_NEAR(5 * kPi * kPathLength, Volume(padfix::BodyOut(feature)), 1e-3);
+}
+
+TEST(Sweep, CreationLaysOutTheSubFeatures) {
+  padfix::PadPart part;
+  ZOVISpecObject_var f = part.PartFactory()->CreateSlot();
+  ZOVISweep_var slot(ZOVISlot_var(f.get()).get());
+  ASSERT_TRUE(slot);
+  EXPECT_FALSE(ZOVIRib_var(f.get()));
+  ZOVIPrtProfile_var profile(slot->GetProfile().get());
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(0, profile->GetNbElements());
+  EXPECT_TRUE(slot->GetCenterCurve());
+  double t1 = -1, t2 = -1;
+  slot->GetThickThin1(t1);
+  slot->GetThickThin2(t2);
+  EXPECT_DOUBLE_EQ(1.0, t1);
+  EXPECT_DOUBLE_EQ(0.0, t2);
+  bool reduction = true;
+  slot->GetTwistReduction(reduction);
+  EXPECT_FALSE(reduction);
+  // The flags take 0 and 1 only.
+  int thin = -1;
+  slot->SetThin(2);
+  slot->GetThin(thin);
+  EXPECT_EQ(0, thin);
+  slot->SetThin(-1);
+  slot->GetThin(thin);
+  EXPECT_EQ(0, thin);
+  slot->SetThin(1);
+  slot->GetThin(thin);
+  EXPECT_EQ(1, thin);
+  // Twist reduction makes its offset parameter once.
+  ZOVIVogParm_var offset;
+  EXPECT_EQ(E_FAIL, slot->GetTwistOffsetParm(offset));
+  slot->SetTwistReduction(true);
+  ASSERT_EQ(S_OK, slot->GetTwistOffsetParm(offset));
+  ZOVIVogParm_var again;
+  slot->SetTwistReduction(true);
+  slot->GetTwistOffsetParm(again);
+  EXPECT_EQ(ZOVSpecObject::NativeOf(ZOVISpecObject_var(offset.get()).get()),
+            ZOVSpecObject::NativeOf(ZOVISpecObject_var(again.get()).get()));
+}
+
+TEST(Sweep, AnOlderSweepKeepsItsProfileWhenItHasNoProfileSubFeature) {
+  padfix::PadPart part;
+  ZOVISketch_var section = Section(part);
+  Disc(section);
+  ZOVISweep_var rib = Rib(part, section, Path(part));
+  ZOVISpecAttrAccess_var access(rib.get());
+  ZOVISpecObject_var held(section.get());
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeySweepExtendedProfile());
+  access->SetSpecObject(ZOVKeySetPym::GetKeySweepProfile(), held.get(), 0);
+  ZOVISketch_var other = Section(part);
+  EXPECT_EQ(E_FAIL, rib->SetProfile(ZOVISpecObject_var(other.get())));
+  EXPECT_EQ(ZOVSpecObject::NativeOf(held.get()), ZOVSpecObject::NativeOf(rib->GetProfile().get()));
+}
+
+}  // namespace

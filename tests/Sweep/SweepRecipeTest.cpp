@@ -1,0 +1,113 @@
+// pymhost recipes with ribs and slots: the swept volumes, the errors on the feature lines, and the
+// diagnostics of hostile values of the steps' keys.
+#include <gtest/gtest.h>
+
+#include "../Recipes/RecipeHost.h"
+
+namespace {
+
+using recipehost::RunRecipe;
+using recipehost::Scratch;
+constexpr double kPi = 3.14159265358979323846;
+
+// The path: 20 along X, a quarter turn of radius 10, 20 along Y; the section in the plane x = 0.
+const std::string kPath = R"({ "sketch": "Path", "plane": "XY", "geometry": [ { "line": [[0, 0], [20, 0]] },
+    { "arc": { "center": [20, 10], "radius": 10, "from": -90, "to": 0 } }, { "line": [[30, 10], [30, 30]] } ] })";
+std::string Section(const std::string& iGeometry) {
+  return R"({ "sketch": "Section", "plane": { "origin": [0, 0, 0], "normal": [1, 0, 0], "xdir": [0, 1, 0] },
+              "geometry": [ )" + iGeometry + " ] }";
+}
+const std::string kDisc = R"({ "circle": { "center": [0, 0], "radius": 2 } })";
+const std::string kPlate = R"({ "sketch": "Base", "plane": "XY", "geometry": [ { "rect": [[0, 0], [100, 60]] } ] },
+    { "pad": "Plate", "profile": "Base", "length": 20 },
+    { "sketch": "Top path", "plane": { "origin": [0, 0, 20], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+      "geometry": [ { "line": [[10, 30], [90, 30]] } ] },
+    { "sketch": "Slot section", "plane": { "origin": [10, 0, 0], "normal": [1, 0, 0], "xdir": [0, 1, 0] },
+      "geometry": [ { "circle": { "center": [30, 20], "radius": 4 } } ] })";
+std::string Steps(const std::string& iSteps) { return R"({ "steps": [ )" + iSteps + " ] }"; }
+const double kLength = 40 + 5 * kPi;
+
+TEST(SweepRecipe, RibsAndSlotsSweepTheirSections) {
+  const std::string rib = kPath + ", " + Section(kDisc) + R"(, { "rib": "R", "profile": "Section", "center_curve": "Path")";
+  const struct {
+    const char* name;
+    std::string steps;
+    double volume;
+    int faces;
+  } cases[] = {
+      {"rib", rib + " }", 4 * kPi * kLength, 5},
+      {"thin rib", rib + R"(, "thin": [1, 0] })", 5 * kPi * kLength, 8},
+      {"rib made thin later", rib + R"( }, { "set": { "feature": "R", "thin": [1, 0] } }, { "update": true })",
+       5 * kPi * kLength, 8},
+      {"rib about its fibre", rib + R"(, "thin": [2, 0], "neutral_fiber": true })", 8 * kPi * kLength, 8},
+      {"rib pulled along the path's normal", rib + R"(, "direction": [0, 0, 1] })", 4 * kPi * kLength, 5},
+      {"slot", kPlate + R"(, { "slot": "S", "profile": "Slot section", "center_curve": "Top path" })",
+       120000 - 640 * kPi, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    auto r = RunRecipe(scratch, Steps(c.steps));
+    ASSERT_EQ(0, r.status) << r.out << r.err;
+    auto lines = recipehost::FeatureLines(r);
+    ASSERT_FALSE(lines.empty());
+    const auto& last = lines.back();
+    EXPECT_EQ("ok", last.status) << last.key << " " << last.message;
+    EXPECT_NEAR(c.volume, last.volume, 1e-3);
+    EXPECT_EQ(c.faces, last.faces);
+  }
+}
+
+TEST(SweepRecipe, InputErrorsFailTheFeatureLine) {
+  const struct {
+    const char* name;
+    std::string steps;
+    const char* key;
+  } cases[] = {
+      {"open section", kPath + ", " + Section(R"({ "line": [[-2, 0], [2, 0]] })") +
+                           R"(, { "rib": "R", "profile": "Section", "center_curve": "Path" })",
+       "PrtSketchInp10"},
+      {"thin of no wall about the fibre",
+       kPath + ", " + Section(kDisc) +
+           R"(, { "rib": "R", "profile": "Section", "center_curve": "Path", "thin": [0, 1], "neutral_fiber": true })",
+       "PrtPrismInp7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    auto r = RunRecipe(scratch, Steps(c.steps));
+    auto lines = recipehost::FeatureLines(r);
+    ASSERT_FALSE(lines.empty()) << r.out << r.err;
+    EXPECT_EQ("failed", lines.back().status);
+    EXPECT_EQ(c.key, lines.back().key) << lines.back().message;
+  }
+}
+
+TEST(SweepRecipe, HostileValuesAreRefusedBeforeAnythingIsBuilt) {
+  const std::string head = kPath + ", " + Section(kDisc);
+  const struct {
+    const char* name;
+    std::string steps;
+    const char* expected;
+  } cases[] = {
+      {"no center curve", head + R"(, { "rib": "R", "profile": "Section" })", "missing \"center_curve\""},
+      {"unknown center curve", head + R"(, { "rib": "R", "profile": "Section", "center_curve": "Nowhere" })",
+       "unknown sketch \"Nowhere\""},
+      {"center curve not a sketch",
+       head + R"(, { "pad": "P", "profile": "Section", "length": 1 }, { "slot": "S", "profile": "Section", "center_curve": "P" })",
+       "is a pad, not a sketch"},
+      {"thin negative", head + R"(, { "rib": "R", "profile": "Section", "center_curve": "Path", "thin": [-1, 0] })",
+       "\"thin\": the thicknesses must not be negative"},
+      {"null direction", head + R"(, { "rib": "R", "profile": "Section", "center_curve": "Path", "direction": [0, 0, 0] })",
+       "\"direction\" must not be a null vector"},
+      {"unknown key", head + R"(, { "rib": "R", "profile": "Section", "center_curve": "Path", "twist": 1 })", "twist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    auto r = RunRecipe(scratch, Steps(c.steps));
+    recipehost::ExpectMalformed(scratch, r, c.expected);
+  }
+}
+
+}  // namespace

@@ -95,6 +95,14 @@ ZOVMathPoint StepReader::FacePoint(const json& j, const std::string& iWhat) cons
   return Point3(j["face"], iWhat + " face point");
 }
 
+std::vector<ZOVMathPoint> StepReader::FacePoints(const json& j, const std::string& iKey) const {
+  const std::string what = "\"" + iKey + "\"";
+  if (!j.is_array()) Fail(what + " must be an array of faces { \"face\": [x, y, z] }");
+  std::vector<ZOVMathPoint> points;
+  for (size_t i = 0; i < j.size(); ++i) points.push_back(FacePoint(j[i], what + " element " + std::to_string(i + 1)));
+  return points;
+}
+
 PlaneRef StepReader::Plane(const json& j, const std::string& iWhat) const {
   PlaneRef p;
   if (j.is_string()) {

@@ -61,6 +61,8 @@ class StepReader {
   PlaneRef Plane(const json& j, const std::string& iWhat) const;
   // A face selection { "face": [x, y, z] }: its point.
   ZOVMathPoint FacePoint(const json& j, const std::string& iWhat) const;
+  // The key's array of face selections: their points.
+  std::vector<ZOVMathPoint> FacePoints(const json& j, const std::string& iKey) const;
 
  private:
   int _index;
@@ -152,6 +154,9 @@ class PartSession {
   // A face of the current result (of the result before iBefore) near a point, as a reference.
   FaceSelection SelectFace(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                            const Entry* iBefore = nullptr, const std::string* iBody = nullptr);
+  // The faces near the points, as references; iKey names the list in diagnostics.
+  std::vector<ZOVISpecObject_var> SelectFaces(const Step& iStep, const std::vector<ZOVMathPoint>& iPoints,
+                                              const std::string& iKey, const Entry* iBefore = nullptr);
   // An edge of the current result (of the result before iBefore) near a point, as a reference.
   ZOVISpecObject_var SelectEdge(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                                 const Entry* iBefore = nullptr);

@@ -6,6 +6,8 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVTopology.h"
 
+#include <vector>
+
 // Stores a B-rep reference under the key (appended) and aggregates it under the feature. Nothing for
 // an object that is not a B-rep reference or without an attribute access.
 ZOV_EXPORT void SetAndAggregateBRep(ZOVISpecAttrAccess_var iAccess, ZOVIDescendants_var iDescendants,
@@ -16,6 +18,10 @@ ZOV_EXPORT void RemoveAndUnaggregateSpec(ZOVISpecAttrAccess_var iAccess, ZOVIDes
 // Appends the non-empty elements of the key's list.
 ZOV_EXPORT void GetSpecListFromAttribute(ZOVISpecAttrAccess_var iAccess, ZOVListValZOVISpecObject_var& ioList,
                                          ZOVISpecAttrKey* iKey);
+// Appends the faces a face reference selects in the feature-in's result, each cell also held in
+// ioHeld; false (nothing appended) for a reference that is null or no face reference.
+ZOV_EXPORT bool GetFacesOfReference(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
+                                    ZOVListPtrZOVFace& ioFaces, std::vector<ZOVCell_var>& ioHeld);
 // Appends the cells that the valid B-rep references decode to (one reference each, kept by the
 // list: release them when done).
 ZOV_EXPORT void GetCellsFromBRepList(const ZOVListValZOVISpecObject_var& iList, ZOVListValZOVBaseUnknown_var& ioCells);

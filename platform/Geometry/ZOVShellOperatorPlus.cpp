@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "ZOVFace.h"
+#include "ZOVOccOffsetShape.h"
 #include "ZOVOccTopTools.h"
 #include "ZOVToleranceServices.h"
 
@@ -46,18 +47,7 @@ class ThickSolid : public BRepOffsetAPI_MakeThickSolid {
   }
 };
 
-class OffsetShape : public BRepOffsetAPI_MakeOffsetShape {
- public:
-  bool Make(const TopoDS_Shape& iShape, double iOffset, double iTol, const FaceValues& iValues) {
-    myOffsetShape.Initialize(iShape, iOffset, iTol, BRepOffset_Skin, Standard_False, Standard_False, GeomAbs_Intersection);
-    for (const auto& v : iValues) myOffsetShape.SetOffsetOnFace(v.first, v.second);
-    myOffsetShape.MakeOffsetShape();
-    if (!myOffsetShape.IsDone()) return false;
-    myShape = myOffsetShape.Shape();
-    Done();
-    return true;
-  }
-};
+using OffsetShape = ZOVOccOffsetShape;
 
 // The image of a face through an offset: the face of the offset shape it was modified into, else
 // the one on its surface (a face offset by 0), else the face itself.

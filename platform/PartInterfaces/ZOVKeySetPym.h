@@ -116,7 +116,14 @@
   X(ShellLocalRegularization, "LocalRegularization") X(ShellTanProp, "TanProp")                \
   X(ShellOtherFaceTanProp, "OtherFaceTanProp") X(ShellShellContext, "ShellContext")            \
   X(ShellSkinInitFace, "InitFace") X(ShellSkinIntOffset, "IntOffset")                          \
-  X(ShellSkinExtOffset, "ExtOffset")
+  X(ShellSkinExtOffset, "ExtOffset")                                                           \
+  /* thickness */                                                                             \
+  X(ThicknessThickness, "Thickness") X(ThicknessFaceList, "FaceList")                          \
+  X(ThicknessThickSkin, "ThickSkin") X(ThicknessNonOffset, "NonOffset")                        \
+  X(ThicknessSmoothing, "Smoothing") X(ThicknessMaxDeviation, "MaxDeviation")                  \
+  X(ThicknessLocalRegularization, "LocalRegularization") X(ThicknessTanProp, "TanProp")        \
+  X(ThicknessAssembleResult, "AssembleResult") X(ThicknessThickContext, "ThickContext")        \
+  X(ThickSkinInitFace, "InitFace") X(ThickSkinOffset, "Offset")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

@@ -91,6 +91,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
       // edge added and the front one removed.
       {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},
+      // A 100 x 60 x 40 box, its top face thickened by 5, then by -5, a skin of 10 on x = 100 added
+      // and the box grown to 50 high.
+      {"thickness.json", 3, 3, 110.0 * 60 * 45, 6},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

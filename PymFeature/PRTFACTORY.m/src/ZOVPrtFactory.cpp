@@ -18,6 +18,7 @@
 #include "ZOVPrtFRevol.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFShell.h"
+#include "ZOVPrtFThick.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -271,6 +272,29 @@ ZOVISpecObject_var ZOVPrtFactory::CreateShellSkin() {
   return ZOVPrtFShellSkin().CreateShellSkin(ZOVIContainer_var(GetImpl()));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Thickness
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThick(ZOVIPrtFactory_LIST iFaces, double iThickness) {
+  OpenCatalog();
+  ZOVISpecObject_var thick = ZOVPrtFThick().CreateThick(ZOVIContainer_var(GetImpl()), iFaces, iThickness);
+  DeclareKnowledgeType(thick);
+  return thick;
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeThick(ZOVIPrtFactory_LIST iFaces, double iThickness,
+                                                    ZOVIPrtFactory_SO iDestination) {
+  OpenCatalog();
+  ZOVISpecObject_var thick = ZOVPrtFThick().MakeThick(ZOVIContainer_var(GetImpl()), 4, iDestination, iFaces, iThickness);
+  DeclareKnowledgeType(thick);
+  return thick;
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThickSkin() {
+  OpenCatalog();
+  return ZOVPrtFThickSkin().CreateThickSkin(ZOVIContainer_var(GetImpl()));
+}
+
 #define ZOVPrtNotMadeYet(Op, Params)              \
   ZOVISpecObject_var ZOVPrtFactory::Op Params { \
     OpenCatalog();                              \
@@ -414,9 +438,6 @@ ZOVPrtNotMadeYet(CreateVolumeThickSurface, (ZOVIPrtFactory_SO iSurface, int iOff
 
 ZOVPrtNotMadeYet(CreateThread, ())
 ZOVPrtNotMadeYet(CreateThread, (ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace))
-ZOVPrtNotMadeYet(CreateThick, (ZOVIPrtFactory_LIST iFaces, double iThickness))
-ZOVPrtNotMadeYet(CreateVolumeThick, (ZOVIPrtFactory_LIST iFaces, double iThickness, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateThickSkin, ())
 
 ZOVPrtNotMadeYet(CreateChamfer, (ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode, double iFirstValue, double iSecondValue, int iOrientation, ZOVIPrtFactory_SO iDestination, int iContext))
 ZOVPrtNotMadeYet(CreateChamfer, (int iContext))

@@ -1,0 +1,159 @@
+// Faces of a solid offset, each by its own value.
+#include "ZOVVebbThickPlus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Face.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepGProp.hxx>
+#include <GProp_GProps.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include "ZOVFace.h"
+#include "ZOVOccOffsetShape.h"
+#include "ZOVOccTopTools.h"
+#include "ZOVToleranceServices.h"
+
+namespace {
+
+bool Offset(ZOVOccOffsetShape& ioOp, const TopoDS_Shape& iSolid, double iTol, const ZOVOccOffsetShape::FaceValues& iValues) {
+  try {
+    return ioOp.Make(iSolid, 0.0, iTol, iValues) && TopExp_Explorer(ioOp.Shape(), TopAbs_SOLID).More() &&
+           BRepCheck_Analyzer(ioOp.Shape()).IsValid();
+  } catch (const Standard_Failure&) {
+    return false;
+  }
+}
+
+// How far the solid reaches behind the face, along the face's inward normal at its middle (at
+// most: the corners of the solid's bounding box).
+double DepthBehind(const TopoDS_Shape& iSolid, const TopoDS_Face& iFace) {
+  BRepGProp_Face surface(iFace);
+  double u0, u1, v0, v1;
+  surface.Bounds(u0, u1, v0, v1);
+  gp_Pnt p;
+  gp_Vec n;
+  surface.Normal((u0 + u1) / 2, (v0 + v1) / 2, p, n);
+  if (n.Magnitude() < gp::Resolution()) return RealLast();
+  n.Normalize();
+  Bnd_Box box;
+  BRepBndLib::Add(iSolid, box);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  double depth = 0.0;
+  for (double x : {x0, x1})
+    for (double y : {y0, y1})
+      for (double z : {z0, z1}) depth = std::max(depth, gp_Vec(gp_Pnt(x, y, z), p).Dot(n));
+  return depth;
+}
+
+double VolumeOf(const TopoDS_Shape& iShape) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(iShape, props);
+  return props.Mass();
+}
+
+}  // namespace
+
+ZOVIVebbThickPlus::ZOVIVebbThickPlus(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
+
+ZOVIVebbThickPlus::~ZOVIVebbThickPlus() = default;
+
+void ZOVIVebbThickPlus::AppendOffsetFaces(const ZOVListPtrZOVFace& iFaces, double iOffset) {
+  for (ZOVFace* f : iFaces)
+    if (f) _offsets.emplace_back(ZOVCell_var(static_cast<ZOVCell*>(f)), iOffset);
+}
+void ZOVIVebbThickPlus::SetNonOffsetFaces(const ZOVListPtrZOVFace& iFaces, int) {
+  _fixed.clear();
+  for (ZOVFace* f : iFaces)
+    if (f) _fixed.push_back(ZOVCell_var(static_cast<ZOVCell*>(f)));
+}
+void ZOVIVebbThickPlus::SetOffsetMixte(unsigned char iMixte, unsigned char iSecond) {
+  if (iMixte || iSecond) RecordUnhonoured("OffsetMixte: exact offsets");
+}
+void ZOVIVebbThickPlus::SetDeviationMode(unsigned char iMode) {
+  if (iMode) RecordUnhonoured("DeviationMode: exact offsets");
+}
+void ZOVIVebbThickPlus::SetDeviationAllowed(double) { RecordUnhonoured("DeviationAllowed: exact offsets"); }
+void ZOVIVebbThickPlus::SetLocalRegularization(unsigned char) { RecordUnhonoured("LocalRegularization: none"); }
+void ZOVIVebbThickPlus::SetNoAssembleMode(int iMode) {
+  if (iMode) RecordUnhonoured("NoAssembleMode: the result is one solid");
+}
+void ZOVIVebbThickPlus::SetTangencyPropagationOff() {}
+void ZOVIVebbThickPlus::SetTangencyPropagationOn() {
+  RecordUnhonoured("TangencyPropagation: only the faces given move");
+}
+void ZOVIVebbThickPlus::GetNonOffsetableFaces(ZOVListPtrZOVFace& ioFaces) const {
+  for (const ZOVCell_var& c : _nonOffsetable)
+    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c.get())) ioFaces.Append(f);
+}
+
+void ZOVIVebbThickPlus::RunOperator() {
+  _nonOffsetable.clear();
+  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  const TopoDS_Shape& s = ZOVOccShape(_body);
+  if (!TopExp_Explorer(s, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));
+  const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  auto faceOf = [&](const ZOVCell_var& c) {
+    if (!c || c->GetDimension() != 2 || !_body->ContainsCell(c)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NotASolid, "face"));
+    return TopoDS::Face(ZOVOccShape(c.get()));
+  };
+  std::vector<TopoDS_Face> fixed;
+  for (const ZOVCell_var& c : _fixed) fixed.push_back(faceOf(c));
+  auto isFixed = [&](const TopoDS_Face& f) {
+    for (const TopoDS_Face& g : fixed)
+      if (g.IsSame(f)) return true;
+    return false;
+  };
+  // A face given twice takes its last offset; an offset within the tolerance moves nothing.
+  ZOVOccOffsetShape::FaceValues values;
+  std::vector<ZOVCell_var> cells;
+  for (const auto& o : _offsets) {
+    const TopoDS_Face f = faceOf(o.first);
+    if (isFixed(f)) continue;
+    bool found = false;
+    for (size_t i = 0; i < values.size(); ++i)
+      if (values[i].first.IsSame(f)) values[i].second = o.second, found = true;
+    if (!found) values.push_back({f, o.second}), cells.push_back(o.first);
+  }
+  ZOVOccOffsetShape::FaceValues moving;
+  std::vector<ZOVCell_var> movingCells;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (!std::isfinite(values[i].second)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ThinThickness, "offset"));
+    if (std::abs(values[i].second) > tol) moving.push_back(values[i]), movingCells.push_back(cells[i]);
+  }
+  // A face moved into the material as far as the solid reaches leaves nothing (and the modeller
+  // cannot be given it).
+  for (const auto& v : moving)
+    if (v.second < 0.0 && -v.second >= DepthBehind(s, v.first) - tol)
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult, "offset through the solid"));
+  ZOVOccOffsetShape op;
+  if (moving.empty()) {
+    // Nothing moves: the body's shape as it is, every cell unchanged.
+    SetResult(ZOVOccCreateBody(GetFactory(), s));
+    return;
+  }
+  if (!Offset(op, s, tol, moving)) {
+    for (size_t i = 0; i < moving.size(); ++i) {
+      ZOVOccOffsetShape alone;
+      if (!Offset(alone, s, tol, {moving[i]})) _nonOffsetable.push_back(movingCells[i]);
+    }
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "offset"));
+  }
+  const TopoDS_Shape& r = op.Shape();
+  if (!(VolumeOf(r) > tol)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
+  ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
+  SetResult(result);
+  ZOVOccJournalFromMakeShape(GetJournal(), result, {_body.get()}, op, ZOVRoxInfoNone);
+}
+
+ZOVIVebbThickPlus* ZOVVebbCreateThickPlus(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {
+  if (!iFactory || !iBody) return nullptr;
+  return new ZOVIVebbThickPlus(iFactory, iTopData, iBody);
+}

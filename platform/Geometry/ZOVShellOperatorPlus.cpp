@@ -121,14 +121,9 @@ void ZOVShellOperatorPlus::SetSimplificationLevel(short iLevel) {
 void ZOVShellOperatorPlus::GetFacesToIgnore(ZOVListPtrZOVFace&, short) const {}
 
 void ZOVShellOperatorPlus::RunOperator() {
-  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-  const TopoDS_Shape& s = ZOVOccShape(_body);
-  if (!TopExp_Explorer(s, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));
+  const TopoDS_Shape& s = ZOVOccSolidToOffset(_body);
   const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
-  auto faceOf = [&](const ZOVCell_var& c) {
-    if (!c || c->GetDimension() != 2 || !_body->ContainsCell(c)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NotASolid, "face"));
-    return TopoDS::Face(ZOVOccShape(c.get()));
-  };
+  auto faceOf = [&](const ZOVCell_var& c) { return ZOVOccFaceToOffset(_body, c); };
   // The values of every face: the special offsets, the default ones elsewhere.
   struct Values {
     TopoDS_Face face;

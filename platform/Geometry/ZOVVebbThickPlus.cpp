@@ -96,14 +96,9 @@ void ZOVIVebbThickPlus::GetNonOffsetableFaces(ZOVListPtrZOVFace& ioFaces) const 
 
 void ZOVIVebbThickPlus::RunOperator() {
   _nonOffsetable.clear();
-  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-  const TopoDS_Shape& s = ZOVOccShape(_body);
-  if (!TopExp_Explorer(s, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));
+  const TopoDS_Shape& s = ZOVOccSolidToOffset(_body);
   const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
-  auto faceOf = [&](const ZOVCell_var& c) {
-    if (!c || c->GetDimension() != 2 || !_body->ContainsCell(c)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NotASolid, "face"));
-    return TopoDS::Face(ZOVOccShape(c.get()));
-  };
+  auto faceOf = [&](const ZOVCell_var& c) { return ZOVOccFaceToOffset(_body, c); };
   std::vector<TopoDS_Face> fixed;
   for (const ZOVCell_var& c : _fixed) fixed.push_back(faceOf(c));
   auto isFixed = [&](const TopoDS_Face& f) {

@@ -225,28 +225,13 @@ struct ShellRun {
 int ZOVPrtShell::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
-  auto body = [&]() {
+  return ZOVPrtOwnBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) {
     // Thicknesses are checked before anything is built; a wall within the tolerance is none.
     const double sum = GetInsideThickness() + GetOutsideThickness();
     if (!std::isfinite(sum) || std::abs(sum) <= GetLengthTolerance()) ThrowShell("PrtShellInp2");
     if (sum < 0.0) ThrowShell("PrtShellInp8");
-    ZOVIShapeInOutAccess_var inOut(spec.get());
-    ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
-    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-    // Nothing to hollow, or nothing made: a failure, the previous result stays.
-    if (!bodyIn || !featureIn) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-    ZOVListValZOVBaseUnknown_var objects;
-    ZOVListValZOVUnicodeString keys;
-    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-    keys.Append(MfKeyNone);
-    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-    ZOVTopData* topData = nullptr;
-    ZOVBody_var result(BuildShell(bodyIn, &topData));
-    std::unique_ptr<ZOVTopData> owned(topData);
-    if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-    ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, owned.get());
-  };
-  return ZOVPrtOwnBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; });
+    return BuildShell(iBody, oTopData);
+  });
 }
 
 ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
@@ -407,16 +392,5 @@ void ZOVPrtShell::RemoveShellSkin(ZOVISpecObject_var iFace) {
 }
 
 HRESULT ZOVPrtShell::SetLocalRegularization(int iValue) {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyShellLocalRegularization();
-  if (!access || !key || !access->HasAttribute(key)) return E_FAIL;
-  const bool value = iValue == 1;
-  if (access->TestAttributeValue(key)) {
-    if (iValue == 0) return access->UnsetAttributeValue(key), 0;
-    if ((access->GetBoolean(key) != 0) == value) return E_FAIL;
-  } else if (iValue == 0) {
-    return E_FAIL;
-  }
-  access->SetBoolean(key, value ? 1 : 0);
-  return 0;
+  return SetOptionalBoolean(Access(), ZOVKeySetPym::GetKeyShellLocalRegularization(), iValue);
 }

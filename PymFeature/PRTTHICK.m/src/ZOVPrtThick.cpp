@@ -221,24 +221,8 @@ int ZOVPrtThick::Build() {
     _level = static_cast<short>(config->GetModificationLevel(ModifThicknessID));
     config->Release();
   }
-  auto body = [&]() {
-    ZOVIShapeInOutAccess_var inOut(spec.get());
-    ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
-    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-    // Nothing to thicken, or nothing made: a failure, the previous result stays.
-    if (!bodyIn || !featureIn) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-    ZOVListValZOVBaseUnknown_var objects;
-    ZOVListValZOVUnicodeString keys;
-    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-    keys.Append(MfKeyNone);
-    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-    ZOVTopData* topData = nullptr;
-    ZOVBody_var result(BuildThickness(bodyIn, &topData));
-    std::unique_ptr<ZOVTopData> owned(topData);
-    if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-    ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, owned.get());
-  };
-  return ZOVPrtOwnBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; });
+  return ZOVPrtOwnBuild::RunOnBodyIn(
+      this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildThickness(iBody, oTopData); });
 }
 
 ZOVBody* ZOVPrtThick::BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData) {
@@ -431,16 +415,5 @@ HRESULT ZOVPrtThick::SetSmoothingMode(int iMode) {
 }
 
 HRESULT ZOVPrtThick::SetLocalRegularization(int& iValue) {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThicknessLocalRegularization();
-  if (!access || !key || !access->HasAttribute(key)) return E_FAIL;
-  const bool value = iValue == 1;
-  if (access->TestAttributeValue(key)) {
-    if (iValue == 0) return access->UnsetAttributeValue(key), 0;
-    if ((access->GetBoolean(key) != 0) == value) return E_FAIL;
-  } else if (iValue == 0) {
-    return E_FAIL;
-  }
-  access->SetBoolean(key, value ? 1 : 0);
-  return 0;
+  return SetOptionalBoolean(Access(), ZOVKeySetPym::GetKeyThicknessLocalRegularization(), iValue);
 }

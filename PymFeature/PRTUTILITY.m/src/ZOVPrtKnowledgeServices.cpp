@@ -171,3 +171,16 @@ void SetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrK
   ZOVIParmAsStored_var stored(GetHeldObject(iAccess, iKey).get());
   if (stored) stored->ValuateStored(iValue);
 }
+
+HRESULT SetOptionalBoolean(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, int iValue) {
+  if (!iAccess || !iKey || !iAccess->HasAttribute(iKey)) return E_FAIL;
+  const bool value = iValue == 1;
+  if (iAccess->TestAttributeValue(iKey)) {
+    if (iValue == 0) return iAccess->UnsetAttributeValue(iKey), 0;
+    if ((iAccess->GetBoolean(iKey) != 0) == value) return E_FAIL;
+  } else if (iValue == 0) {
+    return E_FAIL;
+  }
+  iAccess->SetBoolean(iKey, value ? 1 : 0);
+  return 0;
+}

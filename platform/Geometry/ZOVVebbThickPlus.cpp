@@ -6,8 +6,13 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp_Face.hxx>
 #include <Bnd_Box.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
@@ -30,17 +35,23 @@ bool Offset(ZOVOccOffsetShape& ioOp, const TopoDS_Shape& iSolid, double iTol, co
   }
 }
 
-// How far the solid reaches behind the face, along the face's inward normal at its middle (at
-// most: the corners of the solid's bounding box).
-double DepthBehind(const TopoDS_Shape& iSolid, const TopoDS_Face& iFace) {
+// The middle of a face and its outward normal there.
+bool MiddleOf(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal) {
   BRepGProp_Face surface(iFace);
   double u0, u1, v0, v1;
   surface.Bounds(u0, u1, v0, v1);
+  surface.Normal((u0 + u1) / 2, (v0 + v1) / 2, oPoint, oNormal);
+  if (oNormal.Magnitude() < gp::Resolution()) return false;
+  oNormal.Normalize();
+  return true;
+}
+
+// How far the solid reaches behind the face, along the face's inward normal at its middle (at
+// most: the corners of the solid's bounding box).
+double DepthBehind(const TopoDS_Shape& iSolid, const TopoDS_Face& iFace) {
   gp_Pnt p;
   gp_Vec n;
-  surface.Normal((u0 + u1) / 2, (v0 + v1) / 2, p, n);
-  if (n.Magnitude() < gp::Resolution()) return RealLast();
-  n.Normalize();
+  if (!MiddleOf(iFace, p, n)) return RealLast();
   Bnd_Box box;
   BRepBndLib::Add(iSolid, box);
   double x0, y0, z0, x1, y1, z1;
@@ -50,6 +61,32 @@ double DepthBehind(const TopoDS_Shape& iSolid, const TopoDS_Face& iFace) {
     for (double y : {y0, y1})
       for (double z : {z0, z1}) depth = std::max(depth, gp_Vec(gp_Pnt(x, y, z), p).Dot(n));
   return depth;
+}
+
+// The face of the result that a face of the solid became when moved by iOffset: the one through the
+// face's middle moved along its normal, facing the same way (on the same plane first, for planes).
+TopoDS_Shape ImageOf(const TopTools_IndexedMapOfShape& iResultFaces, const TopoDS_Face& iFace, double iOffset, double iTol) {
+  gp_Pnt p;
+  gp_Vec n;
+  if (!MiddleOf(iFace, p, n)) return TopoDS_Shape();
+  p.Translate(n * iOffset);
+  const bool planar = BRepAdaptor_Surface(iFace, Standard_False).GetType() == GeomAbs_Plane;
+  const TopoDS_Vertex point = BRepBuilderAPI_MakeVertex(p);
+  TopoDS_Shape best;
+  double bestDistance = RealLast();
+  for (int i = 1; i <= iResultFaces.Extent(); ++i) {
+    const TopoDS_Face& r = TopoDS::Face(iResultFaces(i));
+    if (planar) {
+      BRepAdaptor_Surface surface(r, Standard_False);
+      if (surface.GetType() != GeomAbs_Plane) continue;
+      gp_Pnt q;
+      gp_Vec m;
+      if (!MiddleOf(r, q, m) || m.Dot(n) < 1.0 - 1e-9 || std::abs(gp_Vec(q, p).Dot(m)) > 10 * iTol) continue;
+    }
+    BRepExtrema_DistShapeShape distance(point, r);
+    if (distance.IsDone() && distance.Value() < bestDistance) bestDistance = distance.Value(), best = r;
+  }
+  return bestDistance <= (planar ? RealLast() : 10 * iTol) ? best : TopoDS_Shape();
 }
 
 double VolumeOf(const TopoDS_Shape& iShape) {
@@ -145,7 +182,23 @@ void ZOVIVebbThickPlus::RunOperator() {
   if (!(VolumeOf(r) > tol)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
   ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
   SetResult(result);
-  ZOVOccJournalFromMakeShape(GetJournal(), result, {_body.get()}, op, ZOVRoxInfoNone);
+  // The modeller keeps no history of the faces it offsets: each face of the solid is followed to its
+  // image by its moved middle.
+  TopTools_IndexedMapOfShape resultFaces;
+  TopExp::MapShapes(r, TopAbs_FACE, resultFaces);
+  ZOVOccHistory h;
+  for (TopExp_Explorer ex(s, TopAbs_FACE); ex.More(); ex.Next()) {
+    const TopoDS_Face& f = TopoDS::Face(ex.Current());
+    double offset = 0.0;
+    for (const auto& v : moving)
+      if (v.first.IsSame(f)) offset = v.second;
+    const TopoDS_Shape image = ImageOf(resultFaces, f, offset, tol);
+    if (!image.IsNull() && !h.Find(image)) h.Add(image, f, ZOVRoxInfoNone, false);
+  }
+  h.AddMissing(r, {});
+  ZOVListPtrZOVBody inputs;
+  inputs.Append(_body);
+  ZOVOccWriteJournal(GetJournal(), result, inputs, h);
 }
 
 ZOVIVebbThickPlus* ZOVVebbCreateThickPlus(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {

@@ -123,7 +123,15 @@
   X(ThicknessSmoothing, "Smoothing") X(ThicknessMaxDeviation, "MaxDeviation")                  \
   X(ThicknessLocalRegularization, "LocalRegularization") X(ThicknessTanProp, "TanProp")        \
   X(ThicknessAssembleResult, "AssembleResult") X(ThicknessThickContext, "ThickContext")        \
-  X(ThickSkinInitFace, "InitFace") X(ThickSkinOffset, "Offset")
+  X(ThickSkinInitFace, "InitFace") X(ThickSkinOffset, "Offset")                               \
+  /* thick surface */                                                                         \
+  X(ThickSurfaceSurface, "Surface") X(ThickSurfaceTopOffset, "TopOffset")                      \
+  X(ThickSurfaceBotOffset, "BotOffset") X(ThickSurfaceIsensOffset, "IsensOffset")              \
+  X(ThickSurfaceSmoothing, "Smoothing") X(ThickSurfaceMaxDeviation, "MaxDeviation")            \
+  X(ThickSurfaceConstantThickness, "ConstantThickness")                                        \
+  X(ThickSurfaceLocalRegularization, "LocalRegularization")                                    \
+  X(ThickSurfaceTangencyContinuityMode, "TangencyContinuityMode")                              \
+  X(ThickSurfaceOffsetContext, "OffsetContext")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

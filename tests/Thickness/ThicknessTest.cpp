@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtThick.h"
 #include "ZOVIThick.h"
@@ -90,6 +93,37 @@ TEST(Thickness, TheFaceIsFollowedWhenTheBlockGrowsAndTheThicknessChanges) {
   ZOVIThick_var(thick.get())->SetThickness(-10);
   ASSERT_EQ("", padfix::UpdateFailure(thick).key);
   ExpectBody(thick, 100.0 * 60 * 40, 6, {0, 100, 0, 60, 0, 40});
+}
+
+TEST(Thickness, ItsOwnFacesAreFoundAgainWhenItsThicknessChanges) {
+  struct Case {
+    double before, after;
+  };
+  const Case cases[] = {{-5, 5}, {5, 6}, {5, -6}, {-5, -6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after));
+    Block b;
+    ZOVISpecObject_var thick = b.MakeThick({b.Face(50, 30, 40)}, c.before);
+    ASSERT_EQ("", padfix::UpdateFailure(thick).key);
+    ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(thick, ZOVMathPoint(50, 30, 40 + c.before), 2);
+    ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(thick, ZOVMathPoint(100, 30, 20), 2);
+    ZOVIThick_var(thick.get())->SetThickness(c.after);
+    ASSERT_EQ("", padfix::UpdateFailure(thick).key);
+    // The top face now lies at its new height, the side face spans it.
+    for (const auto& ref : {std::make_pair(top, 40 + c.after), std::make_pair(side, 40 + c.after)}) {
+      ZOVListPtrZOVCell cells;
+      ASSERT_EQ(S_OK, ZOVBRepDecode(ref.first.get(), nullptr, cells));
+      ASSERT_EQ(1, cells.Size());
+      ZOVFace* face = dynamic_cast<ZOVFace*>(cells[1]);
+      ASSERT_TRUE(face);
+      ZOVMathBox box;
+      face->GetBoundingBox(box);
+      double x0, x1, y0, y1, z0, z1;
+      box.GetLimits(x0, x1, y0, y1, z0, z1);
+      EXPECT_NEAR(ref.second, z1, 1e-3);
+      for (ZOVCell* cell : cells) cell->Release();
+    }
+  }
 }
 
 TEST(Thickness, InputErrorsFailWithTheirKeys) {

@@ -17,6 +17,7 @@
 #include "ZOVPrtFProfile.h"
 #include "ZOVPrtFRevol.h"
 #include "ZOVPrtFRevolLimit.h"
+#include "ZOVPrtFOffset.h"
 #include "ZOVPrtFShell.h"
 #include "ZOVPrtFThick.h"
 #include "ZOVPrtFSite.h"
@@ -295,6 +296,40 @@ ZOVISpecObject_var ZOVPrtFactory::CreateThickSkin() {
   return ZOVPrtFThickSkin().CreateThickSkin(ZOVIContainer_var(GetImpl()));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Thick surface
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset,
+                                                     double iBottomOffset, int iStampConfiguration) {
+  OpenCatalog();
+  return ZOVPrtFOffset().CreateThickSurface(ZOVIContainer_var(GetImpl()), iSurface, iOffsetSense, iTopOffset,
+                                            iBottomOffset, iStampConfiguration != 0, 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset,
+                                                     double iBottomOffset) {
+  OpenCatalog();
+  return ZOVPrtFOffset().CreateBasicThickSurface(ZOVIContainer_var(GetImpl()), iSurface, iOffsetSense, iTopOffset,
+                                                 iBottomOffset);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset,
+                                                          double iBottomOffset) {
+  return CreateInContextThickSurface(iSurface, iOffsetSense, iTopOffset, iBottomOffset, 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateInContextThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense,
+                                                              double iTopOffset, double iBottomOffset, int iContext) {
+  OpenCatalog();
+  return ZOVPrtFOffset().CreateThickSurface(ZOVIContainer_var(GetImpl()), iSurface, iOffsetSense, iTopOffset,
+                                            iBottomOffset, true, iContext);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset,
+                                                           double iBottomOffset) {
+  return CreateInContextThickSurface(iSurface, iOffsetSense, iTopOffset, iBottomOffset, 4);
+}
+
 #define ZOVPrtNotMadeYet(Op, Params)              \
   ZOVISpecObject_var ZOVPrtFactory::Op Params { \
     OpenCatalog();                              \
@@ -429,11 +464,6 @@ ZOVPrtNotMadeYet(CreateSplit, (const ZOVBaseUnknown_var& iElement, int iSplitTyp
 ZOVPrtNotMadeYet(CreateSewSurface, (ZOVIPrtFactory_SO iSurface, int iSplitType))
 ZOVPrtNotMadeYet(CreateVolumeSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
 
-ZOVPrtNotMadeYet(CreateThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset, int iStampConfiguration))
-ZOVPrtNotMadeYet(CreateThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
-ZOVPrtNotMadeYet(CreateSolidThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
-ZOVPrtNotMadeYet(CreateInContextThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset, int iContext))
-ZOVPrtNotMadeYet(CreateVolumeThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
 
 
 ZOVPrtNotMadeYet(CreateThread, ())

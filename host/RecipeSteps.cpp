@@ -6,7 +6,7 @@ namespace pymrecipe {
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep,
-    kThicknessStep;
+    kThicknessStep, kThickSurfaceStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -33,6 +33,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kHoleStep,
       &kFilletStep,
       &kThicknessStep,
+      &kThickSurfaceStep,
   };
   return kinds;
 }

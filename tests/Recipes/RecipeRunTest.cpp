@@ -94,6 +94,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 100 x 60 x 40 box, its top face thickened by 5, then by -5, a skin of 10 on x = 100 added
       // and the box grown to 50 high.
       {"thickness.json", 3, 3, 110.0 * 60 * 45, 6},
+      // The same box thinned by 5, a slab 3 thick on its top face, following the face when the box is
+      // thickened by 5 instead, then turned into the box.
+      {"thick-surface.json", 4, 4, 100.0 * 60 * 45, 6},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -6,7 +6,7 @@ namespace pymrecipe {
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep,
-    kThicknessStep, kThickSurfaceStep;
+    kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -34,6 +34,10 @@ const std::vector<const StepKind*>& StepKinds() {
       &kFilletStep,
       &kThicknessStep,
       &kThickSurfaceStep,
+      &kDatumPlaneStep,
+      &kDatumPointStep,
+      &kExtrudeSurfaceStep,
+      &kSplitStep,
   };
   return kinds;
 }

@@ -131,7 +131,10 @@
   X(ThickSurfaceConstantThickness, "ConstantThickness")                                        \
   X(ThickSurfaceLocalRegularization, "LocalRegularization")                                    \
   X(ThickSurfaceTangencyContinuityMode, "TangencyContinuityMode")                              \
-  X(ThickSurfaceOffsetContext, "OffsetContext")
+  X(ThickSurfaceOffsetContext, "OffsetContext")                                               \
+  /* split */                                                                                 \
+  X(SplitSplitPlane, "SplitPlane") X(SplitSplitType, "SplitType")                              \
+  X(SplitSplitExtrapolation, "SplitExtrapolation") X(SplitSplitWSType, "SplitWSType")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

@@ -97,6 +97,10 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // The same box thinned by 5, a slab 3 thick on its top face, following the face when the box is
       // thickened by 5 instead, then turned into the box.
       {"thick-surface.json", 4, 4, 100.0 * 60 * 45, 6},
+      // A 100 x 60 x 40 box split by a sheet of arc r 30 centred 10 above its top (one side, then the
+      // other), then that bowl split by the plane z = 30: the band of the circle between z = 30 and 40,
+      // 60 long.
+      {"shell-split.json", 7, 3, 30916.353, 6},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

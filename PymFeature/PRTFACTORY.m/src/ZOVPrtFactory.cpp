@@ -19,6 +19,7 @@
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFOffset.h"
 #include "ZOVPrtFShell.h"
+#include "ZOVPrtFSplit.h"
 #include "ZOVPrtFThick.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
@@ -330,6 +331,29 @@ ZOVISpecObject_var ZOVPrtFactory::CreateVolumeThickSurface(ZOVIPrtFactory_SO iSu
   return CreateInContextThickSurface(iSurface, iOffsetSense, iTopOffset, iBottomOffset, 4);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Split
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSplit(ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration) {
+  OpenCatalog();
+  return ZOVPrtFSplit().CreateSplit(ZOVIContainer_var(GetImpl()), iElement, iSplitType, iStampConfiguration != 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSplit(ZOVIPrtFactory_SO iElement, int iSplitType) {
+  OpenCatalog();
+  return ZOVPrtFSplit().CreateSimpleSplit(ZOVIContainer_var(GetImpl()), iElement, iSplitType);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeSplit(ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration) {
+  OpenCatalog();
+  return ZOVPrtFSplit().CreateContextualSplit(ZOVIContainer_var(GetImpl()), iElement, iSplitType, iStampConfiguration != 0,
+                                              4);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSplit(const ZOVBaseUnknown_var& iElement, int iSplitType) {
+  return CreateSplit(ZOVISpecObject_var(iElement.get()), iSplitType, 1);
+}
+
 #define ZOVPrtNotMadeYet(Op, Params)              \
   ZOVISpecObject_var ZOVPrtFactory::Op Params { \
     OpenCatalog();                              \
@@ -457,10 +481,6 @@ ZOVPrtNotMadeYetNoCatalog(CreateDraftResultingCurve, ())
 
 ZOVPrtNotMadeYet(CreateMirror, (ZOVIPrtFactory_SO iPlane, const ZOVListValZOVISpecObject_var& iElements))
 ZOVPrtNotMadeYet(CreateMirror, (ZOVIPrtFactory_SO iPlane))
-ZOVPrtNotMadeYet(CreateSplit, (ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration))
-ZOVPrtNotMadeYet(CreateSplit, (ZOVIPrtFactory_SO iElement, int iSplitType))
-ZOVPrtNotMadeYet(CreateVolumeSplit, (ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration))
-ZOVPrtNotMadeYet(CreateSplit, (const ZOVBaseUnknown_var& iElement, int iSplitType))
 ZOVPrtNotMadeYet(CreateSewSurface, (ZOVIPrtFactory_SO iSurface, int iSplitType))
 ZOVPrtNotMadeYet(CreateVolumeSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
 

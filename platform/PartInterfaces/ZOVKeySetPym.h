@@ -134,7 +134,9 @@
   X(ThickSurfaceOffsetContext, "OffsetContext")                                               \
   /* split */                                                                                 \
   X(SplitSplitPlane, "SplitPlane") X(SplitSplitType, "SplitType")                              \
-  X(SplitSplitExtrapolation, "SplitExtrapolation") X(SplitSplitWSType, "SplitWSType")
+  X(SplitSplitExtrapolation, "SplitExtrapolation") X(SplitSplitWSType, "SplitWSType")          \
+  /* scaling */                                                                               \
+  X(ScalingRefSupport, "RefSupport") X(ScalingFactor, "Factor")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

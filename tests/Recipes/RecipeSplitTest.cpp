@@ -1,4 +1,4 @@
-// The "datum_plane", "datum_point", "extrude_surface" and "split" steps: each of their keys given a
+// The "datum_plane", "datum_point", "extrude_surface", "split" and "scaling" steps: each of their keys given a
 // hostile value is refused with its diagnostic before anything is built; a split that cuts nothing
 // fails its line and keeps the part.
 #include <gtest/gtest.h>
@@ -63,4 +63,28 @@ TEST(RecipeSplit, AnElementThatCutsNothingFailsTheSplitsLine) {
       EXPECT_EQ("PrtSplitInp4", l.key) << r.out;
     }
   EXPECT_TRUE(found) << r.out;
+}
+
+TEST(RecipeSplit, HostileScalingValuesAreRefusedWithTheirDiagnostic) {
+  const struct {
+    const char* name;
+    std::string step;
+    const char* expected;
+  } cases[] = {
+      {"no reference", R"({ "scaling": "T", "ratio": 2 })", "step 3 (scaling): missing \"reference\""},
+      {"no ratio", R"({ "scaling": "T", "reference": { "face": [5, 5, 10] } })", "step 3 (scaling): missing \"ratio\""},
+      {"ratio 0", R"({ "scaling": "T", "reference": { "face": [5, 5, 10] }, "ratio": 0 })",
+       "step 3 (scaling): \"ratio\" must not be 0"},
+      {"ratio beyond the extent", R"({ "scaling": "T", "reference": { "face": [5, 5, 10] }, "ratio": 1e300 })",
+       "step 3 (scaling): \"ratio\" lies beyond the modeller's extent"},
+      {"unknown reference", R"({ "scaling": "T", "reference": "Nowhere", "ratio": 2 })",
+       "step 3 (scaling): unknown reference \"Nowhere\" in \"reference\""},
+      {"set of ratio 0", R"({ "scaling": "T", "reference": { "face": [5, 5, 10] }, "ratio": 2 }, { "set": { "feature": "T", "ratio": 0 } })",
+       "step 4 (set): \"ratio\" must not be 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, OnCube(c.step)), c.expected);
+  }
 }

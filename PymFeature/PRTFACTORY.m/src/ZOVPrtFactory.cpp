@@ -18,6 +18,7 @@
 #include "ZOVPrtFRevol.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFOffset.h"
+#include "ZOVPrtFScaling.h"
 #include "ZOVPrtFShell.h"
 #include "ZOVPrtFSplit.h"
 #include "ZOVPrtFThick.h"
@@ -354,6 +355,18 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSplit(const ZOVBaseUnknown_var& iElement
   return CreateSplit(ZOVISpecObject_var(iElement.get()), iSplitType, 1);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Scaling
+
+ZOVISpecObject_var ZOVPrtFactory::CreateScaling(ZOVIPrtFactory_SO iReference, double iFactor) {
+  OpenCatalog();
+  return ZOVPrtFScaling().CreateScaling(ZOVIContainer_var(GetImpl()), iReference, iFactor);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateScaling2(ZOVIPrtFactory_SO iReference, double iFactor) {
+  return CreateScaling(iReference, iFactor);
+}
+
 #define ZOVPrtNotMadeYet(Op, Params)              \
   ZOVISpecObject_var ZOVPrtFactory::Op Params { \
     OpenCatalog();                              \
@@ -512,9 +525,7 @@ ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOV
 ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 
-ZOVPrtNotMadeYet(CreateScaling, (ZOVIPrtFactory_SO iReference, double iFactor))
 ZOVPrtNotMadeYet(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio))
-ZOVPrtNotMadeYet(CreateScaling2, (ZOVIPrtFactory_SO iReference, double iFactor))
 ZOVPrtNotMadeYet(CreateRemoveFaceFeature, (const ZOVListValZOVBaseUnknown_var* iFacesToKeep, const ZOVListValZOVBaseUnknown_var* iFacesToRemove, const ZOVBaseUnknown_var& iDestination, int iContext))
 ZOVPrtNotMadeYet(CreateRemoveFaceFeature, (ZOVIPrtFactory_LIST iFacesToKeep, ZOVIPrtFactory_LIST iFacesToRemove))
 

@@ -166,6 +166,17 @@ std::string ParseContext::Profile(const StepReader& r, const json& j, const Step
   return profile;
 }
 
+ElementRef ParseContext::Element(const StepReader& r, const json& j, const std::string& iKey) const {
+  const std::string what = "\"" + iKey + "\"";
+  if (!j.contains(iKey)) r.Fail("missing " + what + " (a datum's name or a face { \"face\": [x, y, z] })");
+  ElementRef e;
+  if (j[iKey].is_object())
+    e.face = r.FacePoint(j[iKey], what);
+  else
+    e.name = Named(r, j[iKey], what, StepKind::kElement, iKey.c_str());
+  return e;
+}
+
 std::string ParseContext::Named(const StepReader& r, const json& j, const std::string& iWhat, StepKind::Role iRole,
                                 const char* iNoun) const {
   std::string name = r.Name(j, iWhat);

@@ -229,6 +229,12 @@ ZOVISpecObject_var PartSession::SelectEdge(const Step& iStep, const ZOVMathPoint
   return reference;
 }
 
+ZOVISpecObject_var PartSession::SelectElement(const Step& iStep, const ElementRef& iElement, const std::string& iKey) {
+  if (iElement.face) return SelectFace(iStep, *iElement.face, "\"" + iKey + "\" face point").reference;
+  const Entry* named = Find(iElement.name);
+  return named ? named->feature : ZOVISpecObject_var();
+}
+
 std::vector<ZOVISpecObject_var> PartSession::SelectFaces(const Step& iStep, const std::vector<ZOVMathPoint>& iPoints,
                                                          const std::string& iKey, const Entry* iBefore) {
   std::vector<ZOVISpecObject_var> faces;

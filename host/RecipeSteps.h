@@ -41,6 +41,12 @@ struct PlaneRef {
   ZOVMathPoint point;     // kFace
 };
 
+// An element a step works with: the name of an earlier datum, or a face of the current result.
+struct ElementRef {
+  std::string name;
+  std::optional<ZOVMathPoint> face;
+};
+
 // Reads the values of one step, throwing RecipeError with the step's position and kind.
 class StepReader {
  public:
@@ -154,6 +160,9 @@ class PartSession {
   // A face of the current result (of the result before iBefore) near a point, as a reference.
   FaceSelection SelectFace(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                            const Entry* iBefore = nullptr, const std::string* iBody = nullptr);
+  // The element: the datum's feature, or a reference to the face of the current result near the
+  // point; NULL_var when the datum was not made.
+  ZOVISpecObject_var SelectElement(const Step& iStep, const ElementRef& iElement, const std::string& iKey);
   // The faces near the points, as references; iKey names the list in diagnostics.
   std::vector<ZOVISpecObject_var> SelectFaces(const Step& iStep, const std::vector<ZOVMathPoint>& iPoints,
                                               const std::string& iKey, const Entry* iBefore = nullptr);
@@ -232,6 +241,8 @@ struct ParseContext {
   std::string Define(const StepReader& r, const json& j, const char* iWhat, const Step& iStep);
   // The step's "profile": a sketch an earlier step made.
   std::string Profile(const StepReader& r, const json& iStepObject, const Step& iStep) const;
+  // The step's iKey: an earlier datum's name or a face { "face": [x, y, z] }; missing is refused.
+  ElementRef Element(const StepReader& r, const json& iStepObject, const std::string& iKey) const;
   // A name (the value j of iWhat) an earlier step defined with that role (iNoun in messages).
   std::string Named(const StepReader& r, const json& j, const std::string& iWhat, StepKind::Role iRole,
                     const char* iNoun) const;

@@ -11,8 +11,7 @@ namespace pymrecipe {
 namespace {
 
 struct ScalingParams {
-  std::string reference;
-  std::optional<ZOVMathPoint> face;
+  ElementRef reference;
   std::optional<double> ratio;
 };
 
@@ -24,13 +23,9 @@ void ReadRatio(const StepReader& r, const json& j, ScalingParams& p) {
 
 void ParseScaling(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   ioStep.name = ioContext.Define(r, j["scaling"], "the feature's name", ioStep);
-  if (!j.contains("reference")) r.Fail("missing \"reference\" (a datum point or plane, or a face { \"face\": [x, y, z] })");
-  if (!j.contains("ratio")) r.Fail("missing \"ratio\"");
   ScalingParams p;
-  if (j["reference"].is_object())
-    p.face = r.FacePoint(j["reference"], "\"reference\"");
-  else
-    p.reference = ioContext.Named(r, j["reference"], "\"reference\"", StepKind::kElement, "reference");
+  p.reference = ioContext.Element(r, j, "reference");
+  if (!j.contains("ratio")) r.Fail("missing \"ratio\"");
   ReadRatio(r, j, p);
   ioStep.data = p;
 }
@@ -43,14 +38,10 @@ void ParseScalingSet(ParseContext&, const StepReader& r, const json& j, DefinedN
 
 void RunScaling(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const ScalingParams& p = DataOf<ScalingParams>(iStep);
-  ZOVISpecObject_var reference;
-  if (p.face)
-    reference = ioPart.SelectFace(iStep, *p.face, "\"reference\" face point").reference;
-  else if (const Entry* named = ioPart.Find(p.reference))
-    reference = named->feature;
+  ZOVISpecObject_var reference = ioPart.SelectElement(iStep, p.reference, "reference");
   Entry& e = ioPart.Add(iStep, iStep.name);
   if (!reference) {
-    PartSession::Failed(e, "NoElement", "its reference " + p.reference + " was not made");
+    PartSession::Failed(e, "NoElement", "its reference " + p.reference.name + " was not made");
     return;
   }
   if (ioPart.MakeFeature(e, iStep, "scaling", [&] { return ioPart.Factory()->CreateScaling(reference, *p.ratio); }))

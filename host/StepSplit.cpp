@@ -89,8 +89,7 @@ void RunDatum(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
 }
 
 struct SplitParams {
-  std::string element;
-  std::optional<ZOVMathPoint> face;
+  ElementRef element;
   std::optional<int> side;
   bool partition = false;
 };
@@ -104,12 +103,8 @@ void ReadSide(const StepReader& r, const json& j, SplitParams& p) {
 
 void ParseSplit(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   ioStep.name = ioContext.Define(r, j["split"], "the feature's name", ioStep);
-  if (!j.contains("element")) r.Fail("missing \"element\" (a datum's name or a face { \"face\": [x, y, z] })");
   SplitParams p;
-  if (j["element"].is_object())
-    p.face = r.FacePoint(j["element"], "\"element\"");
-  else
-    p.element = ioContext.Named(r, j["element"], "\"element\"", StepKind::kElement, "element");
+  p.element = ioContext.Element(r, j, "element");
   ReadSide(r, j, p);
   if (j.contains("partition")) p.partition = r.Bool(j["partition"], "\"partition\"");
   ioStep.data = p;
@@ -123,14 +118,10 @@ void ParseSplitSet(ParseContext&, const StepReader& r, const json& j, DefinedNam
 
 void RunSplit(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const SplitParams& p = DataOf<SplitParams>(iStep);
-  ZOVISpecObject_var element;
-  if (p.face)
-    element = ioPart.SelectFace(iStep, *p.face, "\"element\" face point").reference;
-  else if (const Entry* named = ioPart.Find(p.element))
-    element = named->feature;
+  ZOVISpecObject_var element = ioPart.SelectElement(iStep, p.element, "element");
   Entry& e = ioPart.Add(iStep, iStep.name);
   if (!element) {
-    PartSession::Failed(e, "NoElement", "its element " + p.element + " was not made");
+    PartSession::Failed(e, "NoElement", "its element " + p.element.name + " was not made");
     return;
   }
   const bool made = ioPart.MakeFeature(e, iStep, "split", [&] {

@@ -11,8 +11,7 @@ namespace pymrecipe {
 namespace {
 
 struct ThickSurfaceParams {
-  std::string surface;                // a datum surface's name, or
-  std::optional<ZOVMathPoint> face;   // a face of the current result
+  ElementRef surface;
   std::optional<double> top, bottom;
   std::optional<bool> reverse;
 };
@@ -25,12 +24,8 @@ void ReadOffsets(const StepReader& r, const json& j, ThickSurfaceParams& p) {
 
 void ParseThickSurface(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   ioStep.name = ioContext.Define(r, j["thick_surface"], "the feature's name", ioStep);
-  if (!j.contains("surface")) r.Fail("missing \"surface\" (a surface's name or a face { \"face\": [x, y, z] })");
   ThickSurfaceParams p;
-  if (j["surface"].is_object())
-    p.face = r.FacePoint(j["surface"], "\"surface\"");
-  else
-    p.surface = ioContext.Named(r, j["surface"], "\"surface\"", StepKind::kElement, "surface");
+  p.surface = ioContext.Element(r, j, "surface");
   ReadOffsets(r, j, p);
   ioStep.data = std::move(p);
 }
@@ -43,15 +38,10 @@ void ParseThickSurfaceSet(ParseContext&, const StepReader& r, const json& j, Def
 
 void RunThickSurface(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const ThickSurfaceParams& p = DataOf<ThickSurfaceParams>(iStep);
-  ZOVISpecObject_var surface;
-  if (p.face) {
-    surface = ioPart.SelectFace(iStep, *p.face, "\"surface\" face point").reference;
-  } else if (const Entry* named = ioPart.Find(p.surface)) {
-    surface = named->feature;
-  }
+  ZOVISpecObject_var surface = ioPart.SelectElement(iStep, p.surface, "surface");
   Entry& e = ioPart.Add(iStep, iStep.name);
   if (!surface) {
-    PartSession::Failed(e, "NoSurface", "its surface " + p.surface + " was not made");
+    PartSession::Failed(e, "NoSurface", "its surface " + p.surface.name + " was not made");
     return;
   }
   const bool made = ioPart.MakeFeature(e, iStep, "thick surface", [&] {

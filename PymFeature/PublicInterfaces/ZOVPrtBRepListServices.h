@@ -6,6 +6,9 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVTopology.h"
 
+class ZOVGeoFactory;
+class ZOVTopData;
+
 #include <vector>
 
 // Stores a B-rep reference under the key (appended) and aggregates it under the feature. Nothing for
@@ -22,6 +25,10 @@ ZOV_EXPORT void GetSpecListFromAttribute(ZOVISpecAttrAccess_var iAccess, ZOVList
 // ioHeld; false (nothing appended) for a reference that is null or no face reference.
 ZOV_EXPORT bool GetFacesOfReference(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
                                     ZOVListPtrZOVFace& ioFaces, std::vector<ZOVCell_var>& ioHeld);
+// The body an element stands for: the faces a face reference selects, gathered in a skin made in the
+// factory (with the topological data given), or the first body of an element's geometry; null when
+// the element gives none.
+ZOV_EXPORT ZOVBody* GetBodyOfElement(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVTopData* iTopData);
 // Appends the cells that the valid B-rep references decode to (one reference each, kept by the
 // list: release them when done).
 ZOV_EXPORT void GetCellsFromBRepList(const ZOVListValZOVISpecObject_var& iList, ZOVListValZOVBaseUnknown_var& ioCells);

@@ -18,16 +18,6 @@
 
 namespace {
 
-bool MiddleOf(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal) {
-  BRepGProp_Face surface(iFace);
-  double u0, u1, v0, v1;
-  surface.Bounds(u0, u1, v0, v1);
-  surface.Normal((u0 + u1) / 2, (v0 + v1) / 2, oPoint, oNormal);
-  if (oNormal.Magnitude() < gp::Resolution()) return false;
-  oNormal.Normalize();
-  return true;
-}
-
 // The side of the splitter a piece lies on: found at a face of the piece on the splitter, where the
 // piece's material lies against that face's outward normal. 0 along the splitter's normal, 1
 // against, -1 when the piece touches no splitter face.
@@ -36,7 +26,7 @@ int SideOf(const TopoDS_Shape& iPiece, const TopoDS_Shape& iSplitter, double iTo
     const TopoDS_Face& f = TopoDS::Face(ex.Current());
     gp_Pnt p;
     gp_Vec n;
-    if (!MiddleOf(f, p, n)) continue;
+    if (!ZOVOccFaceMiddle(f, p, n)) continue;
     BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(p), iSplitter);
     if (!distance.IsDone() || distance.NbSolution() == 0 || distance.Value() > 10 * iTol) continue;
     if (distance.SupportTypeShape2(1) != BRepExtrema_IsInFace) continue;

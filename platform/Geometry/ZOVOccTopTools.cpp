@@ -4,6 +4,7 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Face.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
@@ -175,4 +176,14 @@ void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape) {
     for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
       BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()), face);
   }
+}
+
+bool ZOVOccFaceMiddle(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal) {
+  BRepGProp_Face surface(iFace);
+  double u0, u1, v0, v1;
+  surface.Bounds(u0, u1, v0, v1);
+  surface.Normal((u0 + u1) / 2, (v0 + v1) / 2, oPoint, oNormal);
+  if (oNormal.Magnitude() < gp::Resolution()) return false;
+  oNormal.Normalize();
+  return true;
 }

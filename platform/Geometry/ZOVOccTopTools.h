@@ -10,6 +10,8 @@
 
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <TopoDS_Face.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
 
 #include "ZOVOccAccess.h"
 
@@ -48,5 +50,9 @@ ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);
 // mass-properties run). The edges are updated in place, and shapes sharing them see the same
 // geometry as before: the stored curve is the projection the modeller computes on the fly.
 ZOV_EXPORT void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape);
+
+// The point in the middle of a face's parameter range and the face's outward unit normal there;
+// false where the normal is undefined.
+ZOV_EXPORT bool ZOVOccFaceMiddle(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal);
 
 #endif

@@ -35,23 +35,12 @@ bool Offset(ZOVOccOffsetShape& ioOp, const TopoDS_Shape& iSolid, double iTol, co
   }
 }
 
-// The middle of a face and its outward normal there.
-bool MiddleOf(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal) {
-  BRepGProp_Face surface(iFace);
-  double u0, u1, v0, v1;
-  surface.Bounds(u0, u1, v0, v1);
-  surface.Normal((u0 + u1) / 2, (v0 + v1) / 2, oPoint, oNormal);
-  if (oNormal.Magnitude() < gp::Resolution()) return false;
-  oNormal.Normalize();
-  return true;
-}
-
 // How far the solid reaches behind the face, along the face's inward normal at its middle (at
 // most: the corners of the solid's bounding box).
 double DepthBehind(const TopoDS_Shape& iSolid, const TopoDS_Face& iFace) {
   gp_Pnt p;
   gp_Vec n;
-  if (!MiddleOf(iFace, p, n)) return RealLast();
+  if (!ZOVOccFaceMiddle(iFace, p, n)) return RealLast();
   Bnd_Box box;
   BRepBndLib::Add(iSolid, box);
   double x0, y0, z0, x1, y1, z1;
@@ -68,7 +57,7 @@ double DepthBehind(const TopoDS_Shape& iSolid, const TopoDS_Face& iFace) {
 TopoDS_Shape ImageOf(const TopTools_IndexedMapOfShape& iResultFaces, const TopoDS_Face& iFace, double iOffset, double iTol) {
   gp_Pnt p;
   gp_Vec n;
-  if (!MiddleOf(iFace, p, n)) return TopoDS_Shape();
+  if (!ZOVOccFaceMiddle(iFace, p, n)) return TopoDS_Shape();
   p.Translate(n * iOffset);
   const bool planar = BRepAdaptor_Surface(iFace, Standard_False).GetType() == GeomAbs_Plane;
   const TopoDS_Vertex point = BRepBuilderAPI_MakeVertex(p);
@@ -81,7 +70,7 @@ TopoDS_Shape ImageOf(const TopTools_IndexedMapOfShape& iResultFaces, const TopoD
       if (surface.GetType() != GeomAbs_Plane) continue;
       gp_Pnt q;
       gp_Vec m;
-      if (!MiddleOf(r, q, m) || m.Dot(n) < 1.0 - 1e-9 || std::abs(gp_Vec(q, p).Dot(m)) > 10 * iTol) continue;
+      if (!ZOVOccFaceMiddle(r, q, m) || m.Dot(n) < 1.0 - 1e-9 || std::abs(gp_Vec(q, p).Dot(m)) > 10 * iTol) continue;
     }
     BRepExtrema_DistShapeShape distance(point, r);
     if (distance.IsDone() && distance.Value() < bestDistance) bestDistance = distance.Value(), best = r;

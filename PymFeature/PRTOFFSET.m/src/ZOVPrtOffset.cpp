@@ -27,7 +27,6 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVThickSurfacePlus.h"
 #include "ZOVTopData.h"
-#include "ZOVTopSkin.h"
 
 class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
   ZOVDeclareClass;
@@ -137,9 +136,6 @@ class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
     access->SetInteger(iKey, iValue);
     return 0;
   }
-  // The skin to thicken: the referenced faces, or the first body of a surface feature; null when the
-  // element gives none.
-  ZOVBody* SkinOf(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVTopData* iTopData);
 };
 
 ZOVImplementClass(ZOVPrtOffset, DataExtension, ZOVBaseUnknown, "ThickSurface");
@@ -179,23 +175,6 @@ void ZOVPrtOffset::SetSurface(ZOVISpecObject_var iSurface) {
   if (iSurface && ZOVIMfBRep_var(iSurface.get()) && children) children->AddChild(iSurface.get());
 }
 
-ZOVBody* ZOVPrtOffset::SkinOf(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVTopData* iTopData) {
-  if (ZOVIMfRsur_var(iElement.get())) {
-    ZOVListPtrZOVFace faces;
-    std::vector<ZOVCell_var> held;
-    GetFacesOfReference(iElement, ZOVISpecObject_var(), faces, held);
-    ZOVListPtrZOVCell cells;
-    for (ZOVFace* f : faces) cells.Append(f);
-    if (cells.Size() == 0) return nullptr;
-    std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, iTopData, cells));
-    if (!skin) return nullptr;
-    skin->Run();
-    return skin->GetResult();
-  }
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometry(iElement->GetImplementationValue("ZOVGeometry"));
-  return geometry && geometry->Size() ? dynamic_cast<ZOVBody*>((*geometry)[1].get()) : nullptr;
-}
-
 int ZOVPrtOffset::BuildThickSurface(int iPreview) {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
@@ -230,7 +209,7 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     keys.Append(MfKeyNone);
     if (report && !iPreview) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 2);
     run.topData.reset(new ZOVTopData(run.config, report && !iPreview ? report->GetJournal() : nullptr));
-    ZOVBody_var skin(SkinOf(element, factory, run.topData.get()));
+    ZOVBody_var skin(GetBodyOfElement(element, factory, run.topData.get()));
     if (!skin) ThrowNoSkin();
     run.thick.reset(ZOVCreateThickSurfacePlus(factory, run.topData.get(), skin, first, second));
     if (!run.thick) ThrowNoSkin();

@@ -19,7 +19,6 @@
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
-#include "ZOVTopSkin.h"
 
 class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   ZOVDeclareClass;
@@ -106,23 +105,8 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iBody, ZOVTopData** oTopData) {
   run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
 
   // The splitter: the referenced faces, or the element's geometry.
-  ZOVBody_var splitter;
-  if (ZOVIMfRsur_var(element.get())) {
-    ZOVListPtrZOVFace faces;
-    std::vector<ZOVCell_var> held;
-    GetFacesOfReference(element, ZOVISpecObject_var(), faces, held);
-    ZOVListPtrZOVCell cells;
-    for (ZOVFace* f : faces) cells.Append(f);
-    ZOVTopData skinData(run.config);
-    std::unique_ptr<ZOVTopSkin> skin(cells.Size() ? ZOVCreateTopSkin(factory, &skinData, cells) : nullptr);
-    if (skin) {
-      skin->Run();
-      splitter = skin->GetResult();
-    }
-  } else {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometry(element->GetImplementationValue("ZOVGeometry"));
-    if (geometry && geometry->Size()) splitter = dynamic_cast<ZOVBody*>((*geometry)[1].get());
-  }
+  ZOVTopData skinData(run.config);
+  ZOVBody_var splitter(GetBodyOfElement(element, factory, &skinData));
   if (!splitter) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(factory, run.topData.get(), iBody, splitter, partition ? 0 : side));
   if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));

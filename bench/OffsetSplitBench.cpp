@@ -1,5 +1,5 @@
 // Offsets and splits of a 200 x 200 x 10 plate with 100 pockets (5 x 5, 3 deep): the thickness of its
-// top face by 2, its split by the plane z = 5 (the lower side kept) and its shell 1 inside open at
+// bottom face by 2, its split by the plane z = 5 (the lower side kept) and its shell 1 inside open at
 // the bottom, through the platform's operators (with their journals, tags and cells) and through the
 // same OpenCASCADE calls made directly. The platform should take at most 1.3 times as long.
 #include <benchmark/benchmark.h>
@@ -121,33 +121,33 @@ class ThickOffset : public BRepOffsetAPI_MakeOffsetShape {
   }
 };
 
-void PlatformThicknessTop(benchmark::State& state) {
+void PlatformThickness(benchmark::State& state) {
   PlatformPlate p;
-  ZOVListPtrZOVFace top;
-  top.Append(p.FaceNear(100, 0.5, 10));
+  ZOVListPtrZOVFace bottom;
+  bottom.Append(p.FaceNear(100, 100, 0));
   for (auto _ : state) {
     ZOVRoxJournalList journal;
     ZOVTopData td(nullptr, &journal);
     std::unique_ptr<ZOVIVebbThickPlus> thick(ZOVVebbCreateThickPlus(p.f, &td, p.plate));
-    thick->AppendOffsetFaces(top, 2.0);
+    thick->AppendOffsetFaces(bottom, 2.0);
     thick->Run();
     benchmark::DoNotOptimize(thick->GetResult()->GetNbCells(2));
     p.f->Remove(thick->GetResult());
   }
 }
-BENCHMARK(PlatformThicknessTop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(PlatformThickness)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void DirectThicknessTop(benchmark::State& state) {
+void DirectThickness(benchmark::State& state) {
   DirectPlate p;
   for (auto _ : state) {
     ThickOffset offset;
-    offset.Make(p.plate, p.top, 2.0);
+    offset.Make(p.plate, p.bottom, 2.0);
     TopTools_IndexedMapOfShape faces;
     TopExp::MapShapes(offset.Shape(), TopAbs_FACE, faces);
     benchmark::DoNotOptimize(faces.Extent());
   }
 }
-BENCHMARK(DirectThicknessTop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(DirectThickness)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void PlatformSplit(benchmark::State& state) {
   PlatformPlate p;

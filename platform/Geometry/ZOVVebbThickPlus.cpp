@@ -6,6 +6,10 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS_Solid.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -26,12 +30,30 @@
 
 namespace {
 
-bool Offset(ZOVOccOffsetShape& ioOp, const TopoDS_Shape& iSolid, double iTol, const ZOVOccOffsetShape::FaceValues& iValues) {
+// The offset solid, or a null shape when the modeller cannot offset the faces. The modeller may give
+// the closed shell of the solid only: the solid is made of it.
+TopoDS_Shape Offset(ZOVOccOffsetShape& ioOp, const TopoDS_Shape& iSolid, double iTol,
+                    const ZOVOccOffsetShape::FaceValues& iValues) {
   try {
-    return ioOp.Make(iSolid, 0.0, iTol, iValues) && TopExp_Explorer(ioOp.Shape(), TopAbs_SOLID).More() &&
-           BRepCheck_Analyzer(ioOp.Shape()).IsValid();
+    if (!ioOp.Make(iSolid, 0.0, iTol, iValues)) return TopoDS_Shape();
+    TopoDS_Shape r = ioOp.Shape();
+    if (!TopExp_Explorer(r, TopAbs_SOLID).More()) {
+      BRep_Builder builder;
+      TopoDS_Solid solid;
+      builder.MakeSolid(solid);
+      bool any = false;
+      for (TopExp_Explorer ex(r, TopAbs_SHELL); ex.More(); ex.Next()) {
+        if (!BRep_Tool::IsClosed(ex.Current())) return TopoDS_Shape();
+        builder.Add(solid, ex.Current());
+        any = true;
+      }
+      if (!any) return TopoDS_Shape();
+      BRepLib::OrientClosedSolid(solid);
+      r = solid;
+    }
+    return BRepCheck_Analyzer(r).IsValid() ? r : TopoDS_Shape();
   } catch (const Standard_Failure&) {
-    return false;
+    return TopoDS_Shape();
   }
 }
 
@@ -52,30 +74,56 @@ double DepthBehind(const TopoDS_Shape& iSolid, const TopoDS_Face& iFace) {
   return depth;
 }
 
+// The faces of a result with their bounding boxes.
+struct ResultFaces {
+  std::vector<TopoDS_Face> faces;
+  std::vector<Bnd_Box> boxes;
+  explicit ResultFaces(const TopoDS_Shape& iResult) {
+    TopTools_IndexedMapOfShape map;
+    TopExp::MapShapes(iResult, TopAbs_FACE, map);
+    for (int i = 1; i <= map.Extent(); ++i) {
+      faces.push_back(TopoDS::Face(map(i)));
+      boxes.emplace_back();
+      BRepBndLib::Add(map(i), boxes.back());
+    }
+  }
+};
+
 // The face of the result that a face of the solid became when moved by iOffset: the one through the
 // face's middle moved along its normal, facing the same way (on the same plane first, for planes).
-TopoDS_Shape ImageOf(const TopTools_IndexedMapOfShape& iResultFaces, const TopoDS_Face& iFace, double iOffset, double iTol) {
+// The faces whose boxes hold that point are tried first.
+TopoDS_Shape ImageOf(const ResultFaces& iResult, const TopoDS_Face& iFace, double iOffset, double iTol) {
   gp_Pnt p;
   gp_Vec n;
   if (!ZOVOccFaceMiddle(iFace, p, n)) return TopoDS_Shape();
   p.Translate(n * iOffset);
   const bool planar = BRepAdaptor_Surface(iFace, Standard_False).GetType() == GeomAbs_Plane;
   const TopoDS_Vertex point = BRepBuilderAPI_MakeVertex(p);
+  const double near = 10 * iTol;
   TopoDS_Shape best;
   double bestDistance = RealLast();
-  for (int i = 1; i <= iResultFaces.Extent(); ++i) {
-    const TopoDS_Face& r = TopoDS::Face(iResultFaces(i));
-    if (planar) {
-      BRepAdaptor_Surface surface(r, Standard_False);
-      if (surface.GetType() != GeomAbs_Plane) continue;
-      gp_Pnt q;
-      gp_Vec m;
-      if (!ZOVOccFaceMiddle(r, q, m) || m.Dot(n) < 1.0 - 1e-9 || std::abs(gp_Vec(q, p).Dot(m)) > 10 * iTol) continue;
+  auto scan = [&](bool iBoxed) {
+    for (size_t i = 0; i < iResult.faces.size(); ++i) {
+      if (iBoxed) {
+        Bnd_Box box = iResult.boxes[i];
+        box.Enlarge(near);
+        if (box.IsOut(p)) continue;
+      }
+      const TopoDS_Face& r = iResult.faces[i];
+      if (planar) {
+        BRepAdaptor_Surface surface(r, Standard_False);
+        if (surface.GetType() != GeomAbs_Plane) continue;
+        gp_Pnt q;
+        gp_Vec m;
+        if (!ZOVOccFaceMiddle(r, q, m) || m.Dot(n) < 1.0 - 1e-9 || std::abs(gp_Vec(q, p).Dot(m)) > near) continue;
+      }
+      BRepExtrema_DistShapeShape distance(point, r);
+      if (distance.IsDone() && distance.Value() < bestDistance) bestDistance = distance.Value(), best = r;
     }
-    BRepExtrema_DistShapeShape distance(point, r);
-    if (distance.IsDone() && distance.Value() < bestDistance) bestDistance = distance.Value(), best = r;
-  }
-  return bestDistance <= (planar ? RealLast() : 10 * iTol) ? best : TopoDS_Shape();
+  };
+  scan(true);
+  if (bestDistance > near && planar) scan(false);
+  return bestDistance <= (planar ? RealLast() : near) ? best : TopoDS_Shape();
 }
 
 double VolumeOf(const TopoDS_Shape& iShape) {
@@ -160,21 +208,20 @@ void ZOVIVebbThickPlus::RunOperator() {
     SetResult(ZOVOccCreateBody(GetFactory(), s));
     return;
   }
-  if (!Offset(op, s, tol, moving)) {
+  const TopoDS_Shape r = Offset(op, s, tol, moving);
+  if (r.IsNull()) {
     for (size_t i = 0; i < moving.size(); ++i) {
       ZOVOccOffsetShape alone;
-      if (!Offset(alone, s, tol, {moving[i]})) _nonOffsetable.push_back(movingCells[i]);
+      if (Offset(alone, s, tol, {moving[i]}).IsNull()) _nonOffsetable.push_back(movingCells[i]);
     }
     ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "offset"));
   }
-  const TopoDS_Shape& r = op.Shape();
   if (!(VolumeOf(r) > tol)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
   ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
   SetResult(result);
   // The modeller keeps no history of the faces it offsets: each face of the solid is followed to its
   // image by its moved middle.
-  TopTools_IndexedMapOfShape resultFaces;
-  TopExp::MapShapes(r, TopAbs_FACE, resultFaces);
+  const ResultFaces resultFaces(r);
   ZOVOccHistory h;
   for (TopExp_Explorer ex(s, TopAbs_FACE); ex.More(); ex.Next()) {
     const TopoDS_Face& f = TopoDS::Face(ex.Current());

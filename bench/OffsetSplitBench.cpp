@@ -26,6 +26,7 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVDynSplit.h"
+#include "ZOVBenchShapes.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVShellFromClosedWire.h"
 #include "ZOVShellOperatorPlus.h"
@@ -38,20 +39,8 @@ namespace {
 
 constexpr int kPockets = 10;  // per row
 
-template <class Op>
-ZOVBody* RunAndTake(Op* op) {
-  std::unique_ptr<Op> keep(op);
-  op->Run();
-  return op->GetResult();
-}
-
-ZOVBody* RectangleFace(ZOVGeoFactory* f, double x0, double y0, double x1, double y1, double z) {
-  ZOVListPtrZOVCurve curves;
-  ZOVMathPoint p[4] = {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
-  for (int i = 0; i < 4; ++i) curves.Append(f->CreateLine(p[i], p[(i + 1) % 4]));
-  ZOVBody* wire = RunAndTake(ZOVCreateTopWire(f, nullptr, curves));
-  return RunAndTake(ZOVCreateShellFromClosedWire(f, nullptr, wire, nullptr));
-}
+using benchshapes::RectangleFace;
+using benchshapes::RunAndTake;
 
 // The plate and its pockets, in one boolean of all the tools.
 struct PlatformPlate {

@@ -112,6 +112,14 @@ ZOVMathPoint StepReader::FacePoint(const json& j, const std::string& iWhat) cons
   return Point3(j["face"], iWhat + " face point");
 }
 
+std::vector<ZOVMathPoint> StepReader::FacePoints(const json& j, const std::string& iKey) const {
+  const std::string what = "\"" + iKey + "\"";
+  if (!j.is_array()) Fail(what + " must be an array of faces { \"face\": [x, y, z] }");
+  std::vector<ZOVMathPoint> points;
+  for (size_t i = 0; i < j.size(); ++i) points.push_back(FacePoint(j[i], what + " element " + std::to_string(i + 1)));
+  return points;
+}
+
 PlaneRef StepReader::Plane(const json& j, const std::string& iWhat) const {
   PlaneRef p;
   if (j.is_string()) {
@@ -173,6 +181,17 @@ std::string ParseContext::Profile(const StepReader& r, const json& j, const Step
   if (known->kind->role != StepKind::kSketch)
     r.Fail("the profile \"" + profile + "\" is a " + known->kind->name + ", not a sketch");
   return profile;
+}
+
+ElementRef ParseContext::Element(const StepReader& r, const json& j, const std::string& iKey) const {
+  const std::string what = "\"" + iKey + "\"";
+  if (!j.contains(iKey)) r.Fail("missing " + what + " (a datum's name or a face { \"face\": [x, y, z] })");
+  ElementRef e;
+  if (j[iKey].is_object())
+    e.face = r.FacePoint(j[iKey], what);
+  else
+    e.name = Named(r, j[iKey], what, StepKind::kElement, iKey.c_str());
+  return e;
 }
 
 std::string ParseContext::Named(const StepReader& r, const json& j, const std::string& iWhat, StepKind::Role iRole,

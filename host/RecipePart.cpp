@@ -266,6 +266,21 @@ ZOVISpecObject_var PartSession::SelectVertex(const Step& iStep, const ZOVMathPoi
   return reference;
 }
 
+ZOVISpecObject_var PartSession::SelectElement(const Step& iStep, const ElementRef& iElement, const std::string& iKey) {
+  if (iElement.face) return SelectFace(iStep, *iElement.face, "\"" + iKey + "\" face point").reference;
+  const Entry* named = Find(iElement.name);
+  return named ? named->feature : ZOVISpecObject_var();
+}
+
+std::vector<ZOVISpecObject_var> PartSession::SelectFaces(const Step& iStep, const std::vector<ZOVMathPoint>& iPoints,
+                                                         const std::string& iKey, const Entry* iBefore) {
+  std::vector<ZOVISpecObject_var> faces;
+  for (size_t i = 0; i < iPoints.size(); ++i)
+    faces.push_back(
+        SelectFace(iStep, iPoints[i], "\"" + iKey + "\" element " + std::to_string(i + 1) + " face point", iBefore).reference);
+  return faces;
+}
+
 PartSession::FaceSelection PartSession::SelectFace(const Step& iStep, const ZOVMathPoint& iPoint,
                                                    const std::string& iWhat, const Entry* iBefore,
                                                    const std::string* iBody) {

@@ -6,7 +6,9 @@ namespace pymrecipe {
 extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiPocketStep, kSetStep, kUpdateStep,
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kSwitchStep,
-    kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep;
+    kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
+    kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
+    kScalingStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -41,6 +43,13 @@ const std::vector<const StepKind*>& StepKinds() {
       &kRibStep,
       &kSlotStep,
       &kSolidCombineStep,
+      &kThicknessStep,
+      &kThickSurfaceStep,
+      &kDatumPlaneStep,
+      &kDatumPointStep,
+      &kExtrudeSurfaceStep,
+      &kSplitStep,
+      &kScalingStep,
   };
   return kinds;
 }

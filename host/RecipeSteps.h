@@ -41,6 +41,12 @@ struct PlaneRef {
   ZOVMathPoint point;     // kFace
 };
 
+// An element a step works with: the name of an earlier datum, or a face of the current result.
+struct ElementRef {
+  std::string name;
+  std::optional<ZOVMathPoint> face;
+};
+
 // Reads the values of one step, throwing RecipeError with the step's position and kind.
 class StepReader {
  public:
@@ -61,6 +67,8 @@ class StepReader {
   PlaneRef Plane(const json& j, const std::string& iWhat) const;
   // A face selection { "face": [x, y, z] }: its point.
   ZOVMathPoint FacePoint(const json& j, const std::string& iWhat) const;
+  // The key's array of face selections: their points.
+  std::vector<ZOVMathPoint> FacePoints(const json& j, const std::string& iKey) const;
 
  private:
   int _index;
@@ -159,6 +167,12 @@ class PartSession {
   // iBefore; planar when iPlanar), or the plane of a datum sketch on an explicit frame.
   ZOVISpecObject_var LimitElement(const Step& iStep, const PlaneRef& iPlane, bool iPlanar, const std::string& iWhat,
                                   const Entry* iBefore);
+  // The element: the datum's feature, or a reference to the face of the current result near the
+  // point; NULL_var when the datum was not made.
+  ZOVISpecObject_var SelectElement(const Step& iStep, const ElementRef& iElement, const std::string& iKey);
+  // The faces near the points, as references; iKey names the list in diagnostics.
+  std::vector<ZOVISpecObject_var> SelectFaces(const Step& iStep, const std::vector<ZOVMathPoint>& iPoints,
+                                              const std::string& iKey, const Entry* iBefore = nullptr);
   // An edge of the current result (of the result before iBefore) near a point, as a reference.
   ZOVISpecObject_var SelectEdge(const Step& iStep, const ZOVMathPoint& iPoint, const std::string& iWhat,
                                 const Entry* iBefore = nullptr);
@@ -249,6 +263,8 @@ struct ParseContext {
   std::string Define(const StepReader& r, const json& j, const char* iWhat, const Step& iStep);
   // The step's "profile": a sketch an earlier step made.
   std::string Profile(const StepReader& r, const json& iStepObject, const Step& iStep) const;
+  // The step's iKey: an earlier datum's name or a face { "face": [x, y, z] }; missing is refused.
+  ElementRef Element(const StepReader& r, const json& iStepObject, const std::string& iKey) const;
   // A name (the value j of iWhat) an earlier step defined with that role (iNoun in messages).
   std::string Named(const StepReader& r, const json& j, const std::string& iWhat, StepKind::Role iRole,
                     const char* iNoun) const;

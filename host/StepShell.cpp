@@ -29,13 +29,7 @@ struct ShellState {
 void ReadShell(const StepReader& r, const json& j, ShellParams& p) {
   if (j.contains("inside")) p.inside = r.Coordinate(j["inside"], "\"inside\"");
   if (j.contains("outside")) p.outside = r.Coordinate(j["outside"], "\"outside\"");
-  if (j.contains("faces")) {
-    const json& l = j["faces"];
-    if (!l.is_array()) r.Fail("\"faces\" must be an array of faces { \"face\": [x, y, z] }");
-    std::vector<ZOVMathPoint> points;
-    for (size_t i = 0; i < l.size(); ++i) points.push_back(r.FacePoint(l[i], "\"faces\" element " + std::to_string(i + 1)));
-    p.faces = points;
-  }
+  if (j.contains("faces")) p.faces = r.FacePoints(j["faces"], "faces");
   if (j.contains("skins")) {
     const json& l = j["skins"];
     if (!l.is_array())
@@ -69,30 +63,18 @@ void ParseShellSet(ParseContext&, const StepReader& r, const json& j, DefinedNam
   ioStep.data = std::move(p);
 }
 
-std::vector<ZOVISpecObject_var> Select(PartSession& ioPart, const Step& iStep, const std::vector<ZOVMathPoint>& iPoints,
-                                       const char* iKey, const Entry* iBefore) {
-  std::vector<ZOVISpecObject_var> faces;
-  for (size_t i = 0; i < iPoints.size(); ++i)
-    faces.push_back(ioPart
-                        .SelectFace(iStep, iPoints[i],
-                                    std::string("\"") + iKey + "\" element " + std::to_string(i + 1) + " face point",
-                                    iBefore)
-                        .reference);
-  return faces;
-}
-
 std::vector<ZOVISpecObject_var> SelectSkins(PartSession& ioPart, const Step& iStep, const std::vector<SkinParams>& iSkins,
                                             const Entry* iBefore) {
   std::vector<ZOVMathPoint> points;
   for (const SkinParams& s : iSkins) points.push_back(s.face);
-  return Select(ioPart, iStep, points, "skins", iBefore);
+  return ioPart.SelectFaces(iStep, points, "skins", iBefore);
 }
 
 void RunShell(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const ShellParams& p = DataOf<ShellParams>(iStep);
   ShellState state;
   // Faces are chosen on the result before the shell joins the part.
-  if (p.faces) state.faces = Select(ioPart, iStep, *p.faces, "faces", nullptr);
+  if (p.faces) state.faces = ioPart.SelectFaces(iStep, *p.faces, "faces");
   if (p.skins) state.skins = SelectSkins(ioPart, iStep, *p.skins, nullptr);
   Entry& e = ioPart.Add(iStep, iStep.name);
   ZOVListValZOVISpecObject_var faces;
@@ -124,7 +106,7 @@ void SetShell(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ioEntry.setKey.clear();
   ioEntry.setMessage.clear();
   std::vector<ZOVISpecObject_var> faces, skins;
-  if (p.faces) faces = Select(ioPart, iStep, *p.faces, "faces", &ioEntry);
+  if (p.faces) faces = ioPart.SelectFaces(iStep, *p.faces, "faces", &ioEntry);
   if (p.skins) skins = SelectSkins(ioPart, iStep, *p.skins, &ioEntry);
   ZOVTry {
     if (p.inside) shell->SetInsideThickness(*p.inside);

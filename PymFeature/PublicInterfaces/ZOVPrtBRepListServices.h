@@ -6,6 +6,11 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVTopology.h"
 
+class ZOVGeoFactory;
+class ZOVTopData;
+
+#include <vector>
+
 // Stores a B-rep reference under the key (appended) and aggregates it under the feature. Nothing for
 // an object that is not a B-rep reference or without an attribute access.
 ZOV_EXPORT void SetAndAggregateBRep(ZOVISpecAttrAccess_var iAccess, ZOVIDescendants_var iDescendants,
@@ -16,6 +21,14 @@ ZOV_EXPORT void RemoveAndUnaggregateSpec(ZOVISpecAttrAccess_var iAccess, ZOVIDes
 // Appends the non-empty elements of the key's list.
 ZOV_EXPORT void GetSpecListFromAttribute(ZOVISpecAttrAccess_var iAccess, ZOVListValZOVISpecObject_var& ioList,
                                          ZOVISpecAttrKey* iKey);
+// Appends the faces a face reference selects in the feature-in's result, each cell also held in
+// ioHeld; false (nothing appended) for a reference that is null or no face reference.
+ZOV_EXPORT bool GetFacesOfReference(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
+                                    ZOVListPtrZOVFace& ioFaces, std::vector<ZOVCell_var>& ioHeld);
+// The body an element stands for: the faces a face reference selects, gathered in a skin made in the
+// factory (with the topological data given), or the first body of an element's geometry; null when
+// the element gives none.
+ZOV_EXPORT ZOVBody* GetBodyOfElement(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVTopData* iTopData);
 // Appends the cells that the valid B-rep references decode to (one reference each, kept by the
 // list: release them when done).
 ZOV_EXPORT void GetCellsFromBRepList(const ZOVListValZOVISpecObject_var& iList, ZOVListValZOVBaseUnknown_var& ioCells);

@@ -53,6 +53,11 @@ ZOV_EXPORT HRESULT SetAttributeInteger(const ZOVISpecAttrAccess_var& iAccess, ZO
 // Valuates as stored the parameter the key's attribute holds; nothing without one.
 ZOV_EXPORT void SetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double iValue);
 
+// Writes a boolean attribute that may hold no value: 0 removes the value, 1 writes true, any other
+// value false. E_FAIL without access or attribute, when 0 finds no value to remove or when the
+// attribute already holds the boolean; else 0.
+ZOV_EXPORT HRESULT SetOptionalBoolean(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, int iValue);
+
 ZOV_EXPORT void GetDigitFromParamName(const ZOVUnicodeString& iName, int& oNumber);
 
 // The message of the key in the catalog, without parameters; the key itself when the catalog or

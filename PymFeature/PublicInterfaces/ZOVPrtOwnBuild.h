@@ -13,8 +13,17 @@
 #include "ZOVError.h"
 #include "ZOVISpecObject.h"
 
+class ZOVBody;
+class ZOVTopData;
+
 class ZOV_EXPORT ZOVPrtOwnBuild {
  public:
+  // The frame of a feature that changes the body before it in place (shell, thickness): inside Run,
+  // the build's body-in and feature-in, a report listing the feature-in, then iMake's body (made
+  // from the body-in; its topological data handed over) stored as result-out. No body-in, no
+  // feature-in or no body made fails with "PrtInt4" and the previous result stays.
+  static int RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
+                         const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake);
   static int Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
                  const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError);
 };

@@ -11,6 +11,7 @@
 #include <Geom2d_Curve.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Face.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
@@ -237,4 +238,14 @@ double ZOVOccDihedralAngle(const TopoDS_Shape& iSolid, const TopoDS_Shape& iEdge
   if (!NormalAlongEdge(TopoDS::Face(around.First()), edge, n1) || !NormalAlongEdge(TopoDS::Face(around.Last()), edge, n2))
     return 0.0;
   return M_PI - n1.Angle(n2);
+}
+
+bool ZOVOccFaceMiddle(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal) {
+  BRepGProp_Face surface(iFace);
+  double u0, u1, v0, v1;
+  surface.Bounds(u0, u1, v0, v1);
+  surface.Normal((u0 + u1) / 2, (v0 + v1) / 2, oPoint, oNormal);
+  if (oNormal.Magnitude() < gp::Resolution()) return false;
+  oNormal.Normalize();
+  return true;
 }

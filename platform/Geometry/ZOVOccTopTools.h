@@ -13,6 +13,7 @@
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Vec.hxx>
 
 #include "ZOVOccAccess.h"
 
@@ -103,5 +104,8 @@ ZOV_EXPORT void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape);
 // Throws ZOVTopOpInError for thicknesses the wire cannot take.
 ZOV_EXPORT TopoDS_Shape ZOVOccThinFace(ZOVBody* iProfile, double iTolerance, const gp_Dir& iNormal, ZOVOccHistory& ioPrep,
                                        const TopoDS_Wire& iWire, double iThickness1, double iThickness2);
+// The point in the middle of a face's parameter range and the face's outward unit normal there;
+// false where the normal is undefined.
+ZOV_EXPORT bool ZOVOccFaceMiddle(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal);
 
 #endif

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "ZOVFace.h"
+#include "ZOVOccOffsetShape.h"
 #include "ZOVOccTopTools.h"
 #include "ZOVToleranceServices.h"
 
@@ -46,18 +47,7 @@ class ThickSolid : public BRepOffsetAPI_MakeThickSolid {
   }
 };
 
-class OffsetShape : public BRepOffsetAPI_MakeOffsetShape {
- public:
-  bool Make(const TopoDS_Shape& iShape, double iOffset, double iTol, const FaceValues& iValues) {
-    myOffsetShape.Initialize(iShape, iOffset, iTol, BRepOffset_Skin, Standard_False, Standard_False, GeomAbs_Intersection);
-    for (const auto& v : iValues) myOffsetShape.SetOffsetOnFace(v.first, v.second);
-    myOffsetShape.MakeOffsetShape();
-    if (!myOffsetShape.IsDone()) return false;
-    myShape = myOffsetShape.Shape();
-    Done();
-    return true;
-  }
-};
+using OffsetShape = ZOVOccOffsetShape;
 
 // The image of a face through an offset: the face of the offset shape it was modified into, else
 // the one on its surface (a face offset by 0), else the face itself.
@@ -131,14 +121,9 @@ void ZOVShellOperatorPlus::SetSimplificationLevel(short iLevel) {
 void ZOVShellOperatorPlus::GetFacesToIgnore(ZOVListPtrZOVFace&, short) const {}
 
 void ZOVShellOperatorPlus::RunOperator() {
-  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-  const TopoDS_Shape& s = ZOVOccShape(_body);
-  if (!TopExp_Explorer(s, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));
+  const TopoDS_Shape& s = ZOVOccSolidToOffset(_body);
   const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
-  auto faceOf = [&](const ZOVCell_var& c) {
-    if (!c || c->GetDimension() != 2 || !_body->ContainsCell(c)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NotASolid, "face"));
-    return TopoDS::Face(ZOVOccShape(c.get()));
-  };
+  auto faceOf = [&](const ZOVCell_var& c) { return ZOVOccFaceToOffset(_body, c); };
   // The values of every face: the special offsets, the default ones elsewhere.
   struct Values {
     TopoDS_Face face;

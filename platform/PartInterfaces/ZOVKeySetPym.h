@@ -178,7 +178,27 @@
   X(DefeaturingDraftFilterPullingDirection, "PullingDirection")                               \
   X(DefeaturingDraftFilterPullingDirToleranceAng, "PullingDirToleranceAng")                   \
   X(DefeaturingDraftFilterMaxWallThickness, "MaxWallThickness")                               \
-  X(DefeaturingDraftFilterMaxWallThicknessSet, "MaxWallThicknessSet")
+  X(DefeaturingDraftFilterMaxWallThicknessSet, "MaxWallThicknessSet")  \
+  /* thickness */                                                                             \
+  X(ThicknessThickness, "Thickness") X(ThicknessFaceList, "FaceList")                          \
+  X(ThicknessThickSkin, "ThickSkin") X(ThicknessNonOffset, "NonOffset")                        \
+  X(ThicknessSmoothing, "Smoothing") X(ThicknessMaxDeviation, "MaxDeviation")                  \
+  X(ThicknessLocalRegularization, "LocalRegularization") X(ThicknessTanProp, "TanProp")        \
+  X(ThicknessAssembleResult, "AssembleResult") X(ThicknessThickContext, "ThickContext")        \
+  X(ThickSkinInitFace, "InitFace") X(ThickSkinOffset, "Offset")                               \
+  /* thick surface */                                                                         \
+  X(ThickSurfaceSurface, "Surface") X(ThickSurfaceTopOffset, "TopOffset")                      \
+  X(ThickSurfaceBotOffset, "BotOffset") X(ThickSurfaceIsensOffset, "IsensOffset")              \
+  X(ThickSurfaceSmoothing, "Smoothing") X(ThickSurfaceMaxDeviation, "MaxDeviation")            \
+  X(ThickSurfaceConstantThickness, "ConstantThickness")                                        \
+  X(ThickSurfaceLocalRegularization, "LocalRegularization")                                    \
+  X(ThickSurfaceTangencyContinuityMode, "TangencyContinuityMode")                              \
+  X(ThickSurfaceOffsetContext, "OffsetContext")                                               \
+  /* split */                                                                                 \
+  X(SplitSplitPlane, "SplitPlane") X(SplitSplitType, "SplitType")                              \
+  X(SplitSplitExtrapolation, "SplitExtrapolation") X(SplitSplitWSType, "SplitWSType")          \
+  /* scaling */                                                                               \
+  X(ScalingRefSupport, "RefSupport") X(ScalingFactor, "Factor")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

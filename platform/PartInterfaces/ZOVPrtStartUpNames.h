@@ -20,7 +20,7 @@ X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit)
 X(Mirror) X(MultiPad) X(MultiPocket) X(Pad) X(Pocket) X(Prism) X(PrismLimitType) X(Profile) \
 X(RectPattern) X(RemoveFace) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
 X(Shell) X(ShellSkin) X(SimpleLimit) X(Site) X(Skt2DWire) X(Slot) X(SolidCombine) X(Split) \
-X(Stiffener) X(Sweep) X(SweepLimitType) X(Thick) X(ThickSkin) X(ThickSurface) X(Thread) \
+X(Stiffener) X(Sweep) X(SweepLimitType) X(ThickSkin) X(ThickSurface) X(Thickness) X(Thread) \
 X(TritangentFillet) X(UserPattern) X(VarEdgeRibbon)
 // Start-ups of the draft catalog "ZOVLudDraft.feat".
 #define ZOV_PRT_DRAFT_STARTUP_NAMES(X) \
@@ -53,7 +53,7 @@ X(RibbonList) X(RibbonSpine) X(RotationSide) X(RoundRadius) X(RoundRadiusActivat
 X(SecondLimit) X(SensThread) X(SetBackList) X(SetBackValue) X(Sewing) X(Shape) X(SharpEdgeRemoval) \
 X(Side) X(Smoothing) X(SplitPlane) X(StaggerAngle) X(StaggerStep) X(StandardTable) X(StandardType) \
 X(StartLimit) X(StiffenerMode) X(SupportDepth) X(SupportDiameter) X(SymRel) X(THDepth) \
-X(ThickOffset) X(ThickParm) X(ThickThin1) X(ThickThin2) X(ThickValue) X(ThicknessTop) X(Thin) \
+X(Thick) X(ThickOffset) X(ThickParm) X(ThickThin1) X(ThickThin2) X(ThickValue) X(ThicknessTop) X(Thin) \
 X(ThreadAna) X(ThreadAnaPseudoBody) X(ThreadAnaSurface) X(ThreadDescription) \
 X(ThreadExplicitPolarity) X(ThreadType) X(Thread_Standardtable) X(Thread_THDescription) \
 X(Thread_Thdepth) X(Thread_Thdiameter) X(Thread_Thpas) X(Thread_Thsens) X(TopOffset) \

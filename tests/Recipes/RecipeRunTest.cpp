@@ -22,6 +22,8 @@ using recipehost::RunRecipe;
 using recipehost::Scratch;
 
 const double kPi = 3.14159265358979323846;
+// The area of the segment of a circle of radius r cut off by a chord at distance d from its centre.
+double SegmentOfCircle(double r, double d) { return r * r * std::acos(d / r) - d * std::sqrt(r * r - d * d); }
 
 // A STEP file read back: volume, faces, validity and box (x0, x1, y0, y1, z0, z1).
 struct Solid {
@@ -124,6 +126,16 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
        1600 - 0.5 * 3 * 3 * std::tan(kPi / 6) * 20 +
            10.0 / 3.0 * (100 + std::pow(10 - 20 * std::tan(kPi / 18), 2) + 10 * (10 - 20 * std::tan(kPi / 18))),
        13},
+      // A 100 x 60 x 40 box, its top face thickened by 5, then by -5, a skin of 10 on x = 100 added
+      // and the box grown to 50 high.
+      {"thickness.json", 3, 3, 110.0 * 60 * 45, 6},
+      // The same box thinned by 5, a slab 3 thick on its top face, following the face when the box is
+      // thickened by 5 instead, then turned into the box.
+      {"thick-surface.json", 4, 4, 100.0 * 60 * 45, 6},
+      // A 100 x 60 x 40 box split by a sheet of arc r 30 centred 10 above its top (one side, then the
+      // other), then that bowl split by the plane z = 30 (the band of the circle between z = 30 and 40,
+      // 60 long), scaled by 2 about the origin, stretched by 2 along z, then by 0.5 instead.
+      {"shell-split.json", 10, 6, 4 * 60 * (SegmentOfCircle(30, 10) - SegmentOfCircle(30, 20)), 6},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -34,7 +34,7 @@ TEST(RecipeShell, HostileValuesOfEachKeyAreRefusedWithTheirDiagnostic) {
       {"skin thickness beyond the extent",
        R"({ "shell": "H", "inside": 1, "skins": [ { "face": [0, 5, 5], "inside": -1e12 } ] })",
        "step 3 (shell): \"skins\" element 1 \"inside\" lies beyond the modeller's extent"},
-      {"unknown key", R"({ "shell": "H", "thickness": 1 })", "step 3 (shell)"},
+      {"unknown key", R"({ "shell": "H", "depth": 1 })", "step 3 (shell)"},
       {"set of a hostile thickness", R"({ "shell": "H", "inside": 1 }, { "set": { "feature": "H", "inside": 1e300 } })",
        "step 4 (set): \"inside\" lies beyond the modeller's extent"},
   };

@@ -7,32 +7,17 @@
 #include "ZOVIPad.h"
 #include "ZOVIShell.h"
 #include "ZOVIShellSkin.h"
-#include "ZOVPadFixture.h"
+#include "ZOVPadBlockFixture.h"
 #include "ZOVShellOperatorPlus.h"
 
 namespace {
 
 const double kTol = 1e-5;
 
-// A part holding a block (a pad of [0, x] x [0, y] from z = 0 to z), 20 mm unless given.
-struct Block {
-  padfix::PadPart _part;
-  ZOVISpecObject_var _pad;
-  Block(double x = 20, double y = 20, double z = 20) {
-    ZOVISketch_var s = _part.Sketch();
-    padfix::Rectangle(s, 0, 0, x, y);
-    _pad = _part.Pad(s, z);
-    EXPECT_TRUE(_pad != NULL_var);
-    EXPECT_EQ(0, _pad->Update(NULL_var));
-  }
-  ZOVISpecObject_var Face(double x, double y, double z) {
-    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_pad, ZOVMathPoint(x, y, z), 2);
-    EXPECT_TRUE(face != NULL_var);
-    return face;
-  }
+struct Block : padfix::Block {
+  using padfix::Block::Block;
   ZOVISpecObject_var MakeShell(std::vector<ZOVISpecObject_var> iFaces, double iInside, double iOutside) {
-    ZOVListValZOVISpecObject_var faces;
-    for (const ZOVISpecObject_var& f : iFaces) faces.Append(f);
+    ZOVListValZOVISpecObject_var faces = List(iFaces);
     ZOVISpecObject_var shell = _part.PartFactory()->CreateShell(&faces, iInside, iOutside);
     EXPECT_TRUE(shell != NULL_var);
     return shell;

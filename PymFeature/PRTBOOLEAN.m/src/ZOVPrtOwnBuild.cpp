@@ -1,14 +1,19 @@
 #include "ZOVPrtOwnBuild.h"
 
+#include <memory>
 #include <vector>
 
 #include "ZOVIMbiDebugServices.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMecModServices.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtErrors.h"
 #include "ZOVPrtShapeImpl.h"
+#include "ZOVTopData.h"
+#include "ZOVTopology.h"
 
 int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
                         const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError) {
@@ -48,4 +53,25 @@ int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
   CloseTransaction(iOwner, nullptr, 1, 0);
   ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), code); });
   return code;
+}
+
+int ZOVPrtOwnBuild::RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
+                                const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake) {
+  auto body = [&]() {
+    ZOVIShapeInOutAccess_var inOut(iSpec.get());
+    ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    if (!bodyIn || !featureIn) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    ZOVListValZOVBaseUnknown_var objects;
+    ZOVListValZOVUnicodeString keys;
+    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+    keys.Append(MfKeyNone);
+    ZOVPrtGeneralBuildServices::CreateProcReport(iSpec, objects, keys, 1);
+    ZOVTopData* topData = nullptr;
+    ZOVBody_var result(iMake(bodyIn, &topData));
+    std::unique_ptr<ZOVTopData> owned(topData);
+    if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    ZOVPrtGeneralBuildServices::StoreProcReport(iSpec, result, MfResultReport, 1, owned.get());
+  };
+  return Run(iOwner, iSpec, {1}, body, [](ZOVError* e) { return e; });
 }

@@ -4,7 +4,16 @@
 // set (NULL_var when it cannot be placed); any other context inserts it in the procedural view. It
 // holds its faces to remove, its inside and outside thicknesses (stored as given), no smoothing and
 // a maximum deviation of 0.1 model scale; it is stamped. A skin holds two thicknesses of 0.
+#include "ZOVIVogParmFactory.h"
 #include "ZOVPrtFBase.h"
+
+// A length parameter created with iCreated, stored as iStored, written under the key and made a
+// child of the feature (shared by the offset families' creations).
+ZOVIVogParm_var ZOVPrtFOwnLength(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature,
+                                 const char* iName, ZOVISpecAttrKey* iKey, double iCreated, double iStored);
+// The maximum-deviation parameter of smoothing: 0.1 model scale, at least 0, by steps of 0.01.
+ZOVIVogParm_var ZOVPrtFMaxDeviation(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature,
+                                    ZOVISpecAttrKey* iKey, double iScale);
 
 class ZOVPrtFShell : public ZOVPrtFBase {
  public:

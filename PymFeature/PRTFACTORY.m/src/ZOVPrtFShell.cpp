@@ -10,12 +10,8 @@
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 
-namespace {
-
-// A length parameter created with iCreated, stored as iStored, written under the key and made a
-// child of the feature.
-ZOVIVogParm_var OwnLength(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature, const char* iName,
-                          ZOVISpecAttrKey* iKey, double iCreated, double iStored) {
+ZOVIVogParm_var ZOVPrtFOwnLength(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature,
+                                 const char* iName, ZOVISpecAttrKey* iKey, double iCreated, double iStored) {
   ZOVIVogParm_var parm = iParms->CreateLength(iName, iCreated);
   ZOVISpecAttrAccess_var access(iFeature.get());
   access->SetSpecObject(iKey, parm.get(), 0);
@@ -25,7 +21,17 @@ ZOVIVogParm_var OwnLength(const ZOVIVogParmFactory_var& iParms, const ZOVISpecOb
   return parm;
 }
 
-}  // namespace
+ZOVIVogParm_var ZOVPrtFMaxDeviation(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature,
+                                    ZOVISpecAttrKey* iKey, double iScale) {
+  ZOVIVogParm_var deviation = ZOVPrtFOwnLength(iParms, iFeature, strMaxDeviation, iKey, 0.1 * iScale, 0.1 * iScale);
+  ZOVIParmManipulator_var manipulator = iParms->CreateParmManipulator();
+  if (manipulator && deviation) {
+    manipulator->SetBounds(0.0, 2, 0.0, 0);
+    manipulator->SetStep(0.01 * iScale);
+    deviation->SetManipulator(manipulator.get());
+  }
+  return deviation;
+}
 
 ZOVISpecObject_var ZOVPrtFShell::MakeShell(const ZOVIContainer_var& iContainer, int iContext,
                                            const ZOVISpecObject_var& iDestination,
@@ -52,18 +58,11 @@ ZOVISpecObject_var ZOVPrtFShell::MakeShell(const ZOVIContainer_var& iContainer, 
     }
   ZOVIVogParmFactory_var parms(iContainer.get());
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  OwnLength(parms, shell, strIntOffset, ZOVKeySetPym::GetKeyShellIntOffset(), 0.0 * scale, iInner);
-  OwnLength(parms, shell, strExtOffset, ZOVKeySetPym::GetKeyShellExtOffset(), 0.0 * scale, iOuter);
+  ZOVPrtFOwnLength(parms, shell, strIntOffset, ZOVKeySetPym::GetKeyShellIntOffset(), 0.0 * scale, iInner);
+  ZOVPrtFOwnLength(parms, shell, strExtOffset, ZOVKeySetPym::GetKeyShellExtOffset(), 0.0 * scale, iOuter);
   access->SetInteger(ZOVKeySetPym::GetKeyShellSmoothing(), 0);
   access->SetInteger(ZOVKeySetPym::GetKeyShellConstantThickness(), 0);
-  ZOVIVogParm_var deviation = OwnLength(parms, shell, strMaxDeviation, ZOVKeySetPym::GetKeyShellMaxDeviation(),
-                                        0.1 * scale, 0.1 * scale);
-  ZOVIParmManipulator_var manipulator = parms->CreateParmManipulator();
-  if (manipulator && deviation) {
-    manipulator->SetBounds(0.0, 2, 0.0, 0);
-    manipulator->SetStep(0.01 * scale);
-    deviation->SetManipulator(manipulator.get());
-  }
+  ZOVPrtFMaxDeviation(parms, shell, ZOVKeySetPym::GetKeyShellMaxDeviation(), scale);
   ZOVMfAlgoConfigServices::CreateConfigurationData(shell);
   ZOVMecModServices::SetSolidDeactivateWithResult(shell);
   ZOVPrtFRecipe::CloseInsertion(insertion);
@@ -75,7 +74,7 @@ ZOVISpecObject_var ZOVPrtFShellSkin::CreateShellSkin(const ZOVIContainer_var& iC
   if (!skin) return skin;
   ZOVIVogParmFactory_var parms(iContainer.get());
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  OwnLength(parms, skin, strIntOffset, ZOVKeySetPym::GetKeyShellSkinIntOffset(), 0.0 * scale, 0.0 * scale);
-  OwnLength(parms, skin, strExtOffset, ZOVKeySetPym::GetKeyShellSkinExtOffset(), 0.0 * scale, 0.0 * scale);
+  ZOVPrtFOwnLength(parms, skin, strIntOffset, ZOVKeySetPym::GetKeyShellSkinIntOffset(), 0.0 * scale, 0.0 * scale);
+  ZOVPrtFOwnLength(parms, skin, strExtOffset, ZOVKeySetPym::GetKeyShellSkinExtOffset(), 0.0 * scale, 0.0 * scale);
   return skin;
 }

@@ -25,7 +25,11 @@
 #include "ZOVPrtFSweep.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFMirror.h"
+#include "ZOVPrtFOffset.h"
+#include "ZOVPrtFScaling.h"
 #include "ZOVPrtFShell.h"
+#include "ZOVPrtFSplit.h"
+#include "ZOVPrtFThick.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -302,6 +306,98 @@ ZOVISpecObject_var ZOVPrtFactory::CreateShellSkin() {
   return ZOVPrtFShellSkin().CreateShellSkin(ZOVIContainer_var(GetImpl()));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Thickness
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThick(ZOVIPrtFactory_LIST iFaces, double iThickness) {
+  OpenCatalog();
+  ZOVISpecObject_var thick = ZOVPrtFThick().CreateThick(ZOVIContainer_var(GetImpl()), iFaces, iThickness);
+  DeclareKnowledgeType(thick);
+  return thick;
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeThick(ZOVIPrtFactory_LIST iFaces, double iThickness,
+                                                    ZOVIPrtFactory_SO iDestination) {
+  OpenCatalog();
+  ZOVISpecObject_var thick = ZOVPrtFThick().MakeThick(ZOVIContainer_var(GetImpl()), 4, iDestination, iFaces, iThickness);
+  DeclareKnowledgeType(thick);
+  return thick;
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThickSkin() {
+  OpenCatalog();
+  return ZOVPrtFThickSkin().CreateThickSkin(ZOVIContainer_var(GetImpl()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Thick surface
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset,
+                                                     double iBottomOffset, int iStampConfiguration) {
+  OpenCatalog();
+  return ZOVPrtFOffset().CreateThickSurface(ZOVIContainer_var(GetImpl()), iSurface, iOffsetSense, iTopOffset,
+                                            iBottomOffset, iStampConfiguration != 0, 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset,
+                                                     double iBottomOffset) {
+  OpenCatalog();
+  return ZOVPrtFOffset().CreateBasicThickSurface(ZOVIContainer_var(GetImpl()), iSurface, iOffsetSense, iTopOffset,
+                                                 iBottomOffset);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset,
+                                                          double iBottomOffset) {
+  return CreateInContextThickSurface(iSurface, iOffsetSense, iTopOffset, iBottomOffset, 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateInContextThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense,
+                                                              double iTopOffset, double iBottomOffset, int iContext) {
+  OpenCatalog();
+  return ZOVPrtFOffset().CreateThickSurface(ZOVIContainer_var(GetImpl()), iSurface, iOffsetSense, iTopOffset,
+                                            iBottomOffset, true, iContext);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset,
+                                                           double iBottomOffset) {
+  return CreateInContextThickSurface(iSurface, iOffsetSense, iTopOffset, iBottomOffset, 4);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Split
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSplit(ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration) {
+  OpenCatalog();
+  return ZOVPrtFSplit().CreateSplit(ZOVIContainer_var(GetImpl()), iElement, iSplitType, iStampConfiguration != 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSplit(ZOVIPrtFactory_SO iElement, int iSplitType) {
+  OpenCatalog();
+  return ZOVPrtFSplit().CreateSimpleSplit(ZOVIContainer_var(GetImpl()), iElement, iSplitType);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeSplit(ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration) {
+  OpenCatalog();
+  return ZOVPrtFSplit().CreateContextualSplit(ZOVIContainer_var(GetImpl()), iElement, iSplitType, iStampConfiguration != 0,
+                                              4);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSplit(const ZOVBaseUnknown_var& iElement, int iSplitType) {
+  return CreateSplit(ZOVISpecObject_var(iElement.get()), iSplitType, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scaling
+
+ZOVISpecObject_var ZOVPrtFactory::CreateScaling(ZOVIPrtFactory_SO iReference, double iFactor) {
+  OpenCatalog();
+  return ZOVPrtFScaling().CreateScaling(ZOVIContainer_var(GetImpl()), iReference, iFactor);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateScaling2(ZOVIPrtFactory_SO iReference, double iFactor) {
+  return CreateScaling(iReference, iFactor);
+}
+
 #define ZOVPrtNotMadeYet(Op, Params)              \
   ZOVISpecObject_var ZOVPrtFactory::Op Params { \
     OpenCatalog();                              \
@@ -478,25 +574,13 @@ ZOVPrtNotMadeYetNoCatalog(CreateDraftSubDomain, ())
 ZOVPrtNotMadeYetNoCatalog(CreateDraftParam, ())
 ZOVPrtNotMadeYetNoCatalog(CreateDraftResultingCurve, ())
 
-ZOVPrtNotMadeYet(CreateSplit, (ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration))
-ZOVPrtNotMadeYet(CreateSplit, (ZOVIPrtFactory_SO iElement, int iSplitType))
-ZOVPrtNotMadeYet(CreateVolumeSplit, (ZOVIPrtFactory_SO iElement, int iSplitType, int iStampConfiguration))
-ZOVPrtNotMadeYet(CreateSplit, (const ZOVBaseUnknown_var& iElement, int iSplitType))
 ZOVPrtNotMadeYet(CreateSewSurface, (ZOVIPrtFactory_SO iSurface, int iSplitType))
 ZOVPrtNotMadeYet(CreateVolumeSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
 
-ZOVPrtNotMadeYet(CreateThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset, int iStampConfiguration))
-ZOVPrtNotMadeYet(CreateThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
-ZOVPrtNotMadeYet(CreateSolidThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
-ZOVPrtNotMadeYet(CreateInContextThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset, int iContext))
-ZOVPrtNotMadeYet(CreateVolumeThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
 
 
 ZOVPrtNotMadeYet(CreateThread, ())
 ZOVPrtNotMadeYet(CreateThread, (ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace))
-ZOVPrtNotMadeYet(CreateThick, (ZOVIPrtFactory_LIST iFaces, double iThickness))
-ZOVPrtNotMadeYet(CreateVolumeThick, (ZOVIPrtFactory_LIST iFaces, double iThickness, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateThickSkin, ())
 
 ZOVISpecObject_var ZOVPrtFactory::CreateChamfer(ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode,
                                                 double iFirstValue, double iSecondValue, int iOrientation,
@@ -538,9 +622,7 @@ ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOV
 ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 
-ZOVPrtNotMadeYet(CreateScaling, (ZOVIPrtFactory_SO iReference, double iFactor))
 ZOVPrtNotMadeYet(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio))
-ZOVPrtNotMadeYet(CreateScaling2, (ZOVIPrtFactory_SO iReference, double iFactor))
 
 // ---------------------------------------------------------------------------------------------
 // Remove face and limited face

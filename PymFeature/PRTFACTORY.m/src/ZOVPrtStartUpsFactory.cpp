@@ -218,7 +218,7 @@ void ZOVPrtStartUpsFactory::CreateSlotStartUp(const ZOVIContainer_var& iContaine
 }
 
 void ZOVPrtStartUpsFactory::CreateThickStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strThick);
+  ZOVPrtFBase::LookUpStartUp(iContainer, strThickness);
 }
 
 void ZOVPrtStartUpsFactory::CreateThickSkinStartUp(const ZOVIContainer_var& iContainer) {

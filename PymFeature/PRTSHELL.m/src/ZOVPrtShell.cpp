@@ -212,23 +212,6 @@ namespace {
 
 [[noreturn]] void ThrowShell(const char* iKey) { ZOVThrow(new ZOVPrtShellInputError(iKey)); }
 
-// The faces a face reference selects in the feature-in's result; a reference that is no face of a
-// result gives none (false).
-bool ResolveFaces(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn, ZOVListPtrZOVFace& oFaces,
-                  std::vector<ZOVCell_var>& ioHeld) {
-  ZOVIMfRsur_var face(iReference.get());
-  if (!iReference || !face) return false;
-  std::unique_ptr<ZOVListPtrZOVCell> cells(face->GetCells(iFeatureIn));
-  if (!cells) return true;
-  for (ZOVCell* c : *cells) {
-    if (!c) continue;
-    ioHeld.push_back(ZOVCell_var(c));
-    c->Release();
-    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) oFaces.Append(f);
-  }
-  return true;
-}
-
 struct ShellRun {
   ZOVSoftwareConfiguration* config = nullptr;
   std::unique_ptr<ZOVTopData> topData;
@@ -242,28 +225,13 @@ struct ShellRun {
 int ZOVPrtShell::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
-  auto body = [&]() {
+  return ZOVPrtOwnBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) {
     // Thicknesses are checked before anything is built; a wall within the tolerance is none.
     const double sum = GetInsideThickness() + GetOutsideThickness();
     if (!std::isfinite(sum) || std::abs(sum) <= GetLengthTolerance()) ThrowShell("PrtShellInp2");
     if (sum < 0.0) ThrowShell("PrtShellInp8");
-    ZOVIShapeInOutAccess_var inOut(spec.get());
-    ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
-    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-    // Nothing to hollow, or nothing made: a failure, the previous result stays.
-    if (!bodyIn || !featureIn) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-    ZOVListValZOVBaseUnknown_var objects;
-    ZOVListValZOVUnicodeString keys;
-    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-    keys.Append(MfKeyNone);
-    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-    ZOVTopData* topData = nullptr;
-    ZOVBody_var result(BuildShell(bodyIn, &topData));
-    std::unique_ptr<ZOVTopData> owned(topData);
-    if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-    ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, owned.get());
-  };
-  return ZOVPrtOwnBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; });
+    return BuildShell(iBody, oTopData);
+  });
 }
 
 ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
@@ -293,7 +261,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> openings(GetFaces());
   for (const ZOVISpecObject_var& o : *openings) {
     ZOVListPtrZOVFace faces;
-    if (!ResolveFaces(o, featureIn, faces, held)) continue;
+    if (!GetFacesOfReference(o, featureIn, faces, held)) continue;
     shell->AppendOpening(faces);
     if (ZOVPrtSwitch(ZOVSwitch_prt_shell_limited_opening) && level >= 101) {
       int propagation = access ? Integer(access, ZOVKeySetPym::GetKeyShellTanProp(), 0) : 0;
@@ -319,7 +287,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
     if (!std::isfinite(skinSum) || std::abs(skinSum) <= tolerance) ThrowShell("PrtShellInp2");
     if (skinSum < 0.0) ThrowShell("PrtShellInp8");
     ZOVListPtrZOVFace faces;
-    ResolveFaces(face, featureIn, faces, held);
+    GetFacesOfReference(face, featureIn, faces, held);
     shell->AppendSpecialOffset(faces, -skinInside, skinOutside);
   }
   int smoothing = 0, constant = 0;
@@ -347,7 +315,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
       std::unique_ptr<ZOVListValZOVISpecObject_var> nonOffset(GetNonOffsetFaces(side == 0 ? 1 : 0));
       ZOVListPtrZOVFace faces;
       for (const ZOVISpecObject_var& o : *nonOffset) {
-        ZOVTry { ResolveFaces(o, featureIn, faces, held); }
+        ZOVTry { GetFacesOfReference(o, featureIn, faces, held); }
         ZOVCatch(ZOVError, e) { e->Flush(); }
         ZOVEndTry;
       }
@@ -424,16 +392,5 @@ void ZOVPrtShell::RemoveShellSkin(ZOVISpecObject_var iFace) {
 }
 
 HRESULT ZOVPrtShell::SetLocalRegularization(int iValue) {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyShellLocalRegularization();
-  if (!access || !key || !access->HasAttribute(key)) return E_FAIL;
-  const bool value = iValue == 1;
-  if (access->TestAttributeValue(key)) {
-    if (iValue == 0) return access->UnsetAttributeValue(key), 0;
-    if ((access->GetBoolean(key) != 0) == value) return E_FAIL;
-  } else if (iValue == 0) {
-    return E_FAIL;
-  }
-  access->SetBoolean(key, value ? 1 : 0);
-  return 0;
+  return SetOptionalBoolean(Access(), ZOVKeySetPym::GetKeyShellLocalRegularization(), iValue);
 }

@@ -8,6 +8,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVISpecObject.h"
+#include "ZOVTopSkin.h"
 
 namespace {
 // A cell's loop type: 0xFFFF for an inner loop of its face, 0xFFFE for the outer one.
@@ -175,4 +176,36 @@ bool ZOVPrtSameBRep(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) 
     e->Flush();
     return false;
   }
+}
+
+bool GetFacesOfReference(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
+                         ZOVListPtrZOVFace& ioFaces, std::vector<ZOVCell_var>& ioHeld) {
+  ZOVIMfRsur_var face(iReference.get());
+  if (!iReference || !face) return false;
+  std::unique_ptr<ZOVListPtrZOVCell> cells(face->GetCells(iFeatureIn));
+  if (!cells) return true;
+  for (ZOVCell* c : *cells) {
+    if (!c) continue;
+    ioHeld.push_back(ZOVCell_var(c));
+    c->Release();
+    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) ioFaces.Append(f);
+  }
+  return true;
+}
+
+ZOVBody* GetBodyOfElement(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFactory, ZOVTopData* iTopData) {
+  if (!iElement) return nullptr;
+  if (ZOVIMfRsur_var(iElement.get())) {
+    ZOVListPtrZOVFace faces;
+    std::vector<ZOVCell_var> held;
+    GetFacesOfReference(iElement, ZOVISpecObject_var(), faces, held);
+    ZOVListPtrZOVCell cells;
+    for (ZOVFace* f : faces) cells.Append(f);
+    std::unique_ptr<ZOVTopSkin> skin(cells.Size() ? ZOVCreateTopSkin(iFactory, iTopData, cells) : nullptr);
+    if (!skin) return nullptr;
+    skin->Run();
+    return skin->GetResult();
+  }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometry(iElement->GetImplementationValue("ZOVGeometry"));
+  return geometry && geometry->Size() ? dynamic_cast<ZOVBody*>((*geometry)[1].get()) : nullptr;
 }

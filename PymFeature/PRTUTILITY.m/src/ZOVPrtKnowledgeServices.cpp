@@ -189,3 +189,16 @@ void ZOVPrtRaiseKnowledgeError(const char* iKey, ZOVBaseUnknown* iObjectAtFault,
   RaiseKnowledgeMessage(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", iKey, ZOVListVal<ZOVUnicodeString>(), ""),
                         iObjectAtFault, iSeverity);
 }
+
+HRESULT SetOptionalBoolean(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, int iValue) {
+  if (!iAccess || !iKey || !iAccess->HasAttribute(iKey)) return E_FAIL;
+  const bool value = iValue == 1;
+  if (iAccess->TestAttributeValue(iKey)) {
+    if (iValue == 0) return iAccess->UnsetAttributeValue(iKey), 0;
+    if ((iAccess->GetBoolean(iKey) != 0) == value) return E_FAIL;
+  } else if (iValue == 0) {
+    return E_FAIL;
+  }
+  iAccess->SetBoolean(iKey, value ? 1 : 0);
+  return 0;
+}

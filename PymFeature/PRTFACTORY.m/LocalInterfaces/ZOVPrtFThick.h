@@ -1,0 +1,24 @@
+#ifndef ZOVPrtFThick_h
+#define ZOVPrtFThick_h
+// Creation of the thickness and of its skins. A thickness of context 4 is a volume placed in a
+// geometrical set (NULL_var, and nothing left in the part, when it cannot be placed); any other
+// context inserts it in the procedural view. It holds its faces, its thickness (stored as given), no
+// smoothing and a maximum deviation of 0.1 model scale; it is stamped. A skin holds an offset of 0.
+#include "ZOVPrtFBase.h"
+
+class ZOVPrtFThick : public ZOVPrtFBase {
+ public:
+  ZOVISpecObject_var MakeThick(const ZOVIContainer_var& iContainer, int iContext, const ZOVISpecObject_var& iDestination,
+                               const ZOVListValZOVISpecObject_var* iFaces, double iThickness);
+  ZOVISpecObject_var CreateThick(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iFaces,
+                                 double iThickness) {
+    return MakeThick(iContainer, 0, ZOVISpecObject_var(), iFaces, iThickness);
+  }
+};
+
+class ZOVPrtFThickSkin : public ZOVPrtFBase {
+ public:
+  ZOVISpecObject_var CreateThickSkin(const ZOVIContainer_var& iContainer);
+};
+
+#endif

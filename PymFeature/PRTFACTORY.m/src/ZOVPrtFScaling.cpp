@@ -1,0 +1,32 @@
+#include "ZOVPrtFScaling.h"
+
+#include "ZOVIVogParmFactory.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtFRecipe.h"
+#include "ZOVPrtStartUpNames.h"
+
+ZOVISpecObject_var ZOVPrtFScaling::CreateScaling(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iReference,
+                                                 double iFactor) {
+  ZOVISpecObject_var scaling = Instanciate(iContainer, strScaling);
+  if (!scaling) return scaling;
+  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(scaling);
+  ZOVPrtFRecipe::InsertInProceduralView(scaling, ZOVISpecObject_var());
+  ZOVPrtFRecipe::SetReference(scaling, ZOVKeySetPym::GetKeyScalingRefSupport(), iReference);
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  ZOVIVogParm_var factor = parms->CreateReal(strFactor, 1.0);
+  if (factor) {
+    factor->Valuate(iFactor);
+    ZOVIParmManipulator_var manipulator = parms->CreateParmManipulator();
+    if (manipulator) {
+      manipulator->SetBounds(0.0, 2, 0.0, 0);
+      manipulator->SetStep(0.1);
+      factor->SetManipulator(manipulator.get());
+    }
+  }
+  ZOVPrtFRecipe::SetOwned(scaling, ZOVKeySetPym::GetKeyScalingFactor(), ZOVISpecObject_var(factor.get()));
+  ZOVPrtFRecipe::Stamp(scaling);
+  ZOVPrtFRecipe::CloseInsertion(insertion);
+  return scaling;
+}

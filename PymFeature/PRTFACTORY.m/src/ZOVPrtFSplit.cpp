@@ -1,0 +1,65 @@
+#include "ZOVPrtFSplit.h"
+
+#include "ZOVISpecObject.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtFRecipe.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtSwitches.h"
+
+void ZOVPrtFSplit::SetInputs(const ZOVISpecObject_var& iSplit, const ZOVISpecObject_var& iElement, int iType) {
+  ZOVPrtFRecipe::SetReference(iSplit, ZOVKeySetPym::GetKeySplitSplitPlane(), iElement);
+  ZOVISpecAttrAccess_var access(iSplit.get());
+  if (access) access->SetInteger(ZOVKeySetPym::GetKeySplitSplitType(), iType);
+}
+
+void ZOVPrtFSplit::Finish(const ZOVISpecObject_var& iSplit, bool iStamp) {
+  if (!iSplit->GetAttribute("ForceCreation")) iSplit->AddAttribute("ForceCreation", tk_integer, 1);
+  if (ZOVPrtSwitch(ZOVSwitch_prt_ForceCreation)) {
+    ZOVISpecAttrAccess_var access(iSplit.get());
+    if (access) access->SetInteger(ZOVSpecAttrKeyOf("ForceCreation"), 1);
+  }
+  if (iStamp) ZOVMfAlgoConfigServices::CreateConfigurationData(iSplit);
+  ZOVMecModServices::SetSolidDeactivateWithResult(iSplit);
+}
+
+ZOVISpecObject_var ZOVPrtFSplit::CreateSplit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iElement,
+                                             int iType, bool iStamp) {
+  ZOVISpecObject_var split = Instanciate(iContainer, strSplit);
+  if (!split) return split;
+  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(split);
+  ZOVPrtFRecipe::InsertInProceduralView(split, ZOVISpecObject_var());
+  SetInputs(split, iElement, iType);
+  Finish(split, iStamp);
+  ZOVPrtFRecipe::CloseInsertion(insertion);
+  return split;
+}
+
+ZOVISpecObject_var ZOVPrtFSplit::CreateContextualSplit(const ZOVIContainer_var& iContainer,
+                                                       const ZOVISpecObject_var& iElement, int iType, bool iStamp,
+                                                       int iContext) {
+  ZOVISpecObject_var split = Instanciate(iContainer, strSplit);
+  if (!split) return split;
+  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(split);
+  if (FAILED(ZOVPrtFRecipe::InsertInContext(split, iElement, iContext))) {
+    ZOVPrtFRecipe::Remove(split);
+    ZOVPrtFRecipe::CloseInsertion(insertion);
+    return split;
+  }
+  SetInputs(split, iElement, iType);
+  Finish(split, iStamp);
+  ZOVPrtFRecipe::CloseInsertion(insertion);
+  return split;
+}
+
+ZOVISpecObject_var ZOVPrtFSplit::CreateSimpleSplit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iElement,
+                                                   int iType) {
+  ZOVISpecObject_var split = Instanciate(iContainer, strSplit);
+  if (!split) return split;
+  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(split);
+  ZOVPrtFRecipe::InsertInProceduralView(split, ZOVISpecObject_var());
+  SetInputs(split, iElement, iType);
+  ZOVPrtFRecipe::CloseInsertion(insertion);
+  return split;
+}

@@ -1,0 +1,61 @@
+#include "ZOVPrtFThick.h"
+
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMecModServices.h"
+#include "ZOVPrtFRecipe.h"
+#include "ZOVPrtFShell.h"
+#include "ZOVPrtStartUpNames.h"
+
+ZOVISpecObject_var ZOVPrtFThick::MakeThick(const ZOVIContainer_var& iContainer, int iContext,
+                                           const ZOVISpecObject_var& iDestination,
+                                           const ZOVListValZOVISpecObject_var* iFaces, double iThickness) {
+  ZOVISpecObject_var thick = Instanciate(iContainer, strThickness);
+  if (!thick) return thick;
+  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(thick);
+  ZOVISpecAttrAccess_var access(thick.get());
+  if (iContext == 4) {
+    if (access) access->SetInteger(ZOVKeySetPym::GetKeyThicknessThickContext(), 4);
+    if (FAILED(ZOVPrtFRecipe::InsertInContext(thick, iDestination, iContext))) {
+      ZOVPrtFRecipe::Remove(thick);
+      ZOVPrtFRecipe::CloseInsertion(insertion);
+      return thick;
+    }
+  } else {
+    ZOVPrtFRecipe::InsertInProceduralView(thick, ZOVISpecObject_var());
+  }
+  ZOVIDescendants_var children(thick.get());
+  if (iFaces)
+    for (const ZOVISpecObject_var& face : *iFaces) {
+      access->SetSpecObject(ZOVKeySetPym::GetKeyThicknessFaceList(), face.get(), 0);
+      if (face && ZOVIMfBRep_var(face.get())) children->AddChild(face);
+    }
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  ZOVIVogParm_var thickness = ZOVPrtFOwnLength(parms, thick, strThick, ZOVKeySetPym::GetKeyThicknessThickness(),
+                                               0.0 * scale, iThickness);
+  ZOVIParmManipulator_var manipulator = parms->CreateParmManipulator();
+  if (thickness) thickness->SetManipulator(manipulator.get());
+  ZOVIParmAsStored_var stored(thickness.get());
+  if (stored) stored->ValuateStored(iThickness);
+  access->SetInteger(ZOVKeySetPym::GetKeyThicknessSmoothing(), 0);
+  ZOVIVogParm_var deviation = ZOVPrtFMaxDeviation(parms, thick, ZOVKeySetPym::GetKeyThicknessMaxDeviation(), scale);
+  if (deviation) deviation->SetAccessLevel(0);
+  ZOVMfAlgoConfigServices::CreateConfigurationData(thick);
+  ZOVMecModServices::SetSolidDeactivateWithResult(thick);
+  ZOVPrtFRecipe::CloseInsertion(insertion);
+  return thick;
+}
+
+ZOVISpecObject_var ZOVPrtFThickSkin::CreateThickSkin(const ZOVIContainer_var& iContainer) {
+  ZOVISpecObject_var skin = Instanciate(iContainer, strThickSkin);
+  if (!skin) return skin;
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  ZOVPrtFOwnLength(parms, skin, strThickOffset, ZOVKeySetPym::GetKeyThickSkinOffset(), 0.0 * scale, 0.0 * scale);
+  return skin;
+}

@@ -1,0 +1,138 @@
+// The scaling's feature object: the body before it scaled by its ratio about its reference point, or
+// stretched by it along the normal of its reference plane.
+#include <cmath>
+#include <memory>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIScaling.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtContextualShapeImpl.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtOwnBuild.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+#include "ZOVTopology.h"
+
+class ZOVPrtScaling : public ZOVPrtContextualShapeImpl {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtScaling() = default;
+  ~ZOVPrtScaling() override = default;
+
+  int Build() override;
+  int BuildShape() override { return Build(); }
+
+  // --- ZOVIScaling
+  void SetRefSupport(ZOVISpecObject_var iReference) {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVIDescendants_var children(GetSpecObject().get());
+    ZOVISpecObject_var old = GetRefSupport();
+    if (old && ZOVIMfBRep_var(old.get()) && children && children->GetPosition(old.get())) children->RemoveChild(old.get());
+    if (access) access->SetSpecObject(ZOVKeySetPym::GetKeyScalingRefSupport(), iReference.get(), 0);
+    if (iReference && ZOVIMfBRep_var(iReference.get()) && children) children->AddChild(iReference.get());
+  }
+  void SetFactor(double iFactor) {
+    ZOVIVogParm_var parm(GetHeldObject(Access(), ZOVKeySetPym::GetKeyScalingFactor()).get());
+    parm->Valuate(iFactor);
+  }
+  ZOVISpecObject_var GetRefSupport() { return GetHeldObject(Access(), ZOVKeySetPym::GetKeyScalingRefSupport()); }
+  double GetFactor() {
+    ZOVIVogParm_var parm(GetHeldObject(Access(), ZOVKeySetPym::GetKeyScalingFactor()).get());
+    double value = 0.0;
+    if (parm) parm->GetValue(value);
+    return value;
+  }
+
+ private:
+  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
+  ZOVBody* BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData);
+};
+
+ZOVImplementClass(ZOVPrtScaling, DataExtension, ZOVBaseUnknown, "Scaling");
+ZOVImplementTIE(ZOVIScaling, ZOVPrtScaling);
+
+namespace {
+
+// The point or the plane a reference stands for: its B-rep cells, or the cells of its geometry; a
+// vertex gives a point, a planar face a plane. False for anything else.
+bool PointOrPlane(const ZOVISpecObject_var& iReference, bool& oIsPoint, ZOVMathPoint& oPoint, ZOVMathPlane& oPlane) {
+  ZOVListPtrZOVCell cells;
+  if (ZOVIMfBRep_var(iReference.get())) {
+    ZOVBRepDecode(iReference.get(), nullptr, cells);
+  } else {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometry(iReference->GetImplementationValue("ZOVGeometry"));
+    ZOVBody* body = geometry && geometry->Size() ? dynamic_cast<ZOVBody*>((*geometry)[1].get()) : nullptr;
+    if (body) {
+      body->GetAllCells(cells, 2);
+      if (cells.Size() == 0) body->GetAllCells(cells, 0);
+      for (ZOVCell* c : cells) c->AddRef();
+    }
+  }
+  bool found = false;
+  for (ZOVCell* c : cells) {
+    if (!found) {
+      if (ZOVVertex* v = dynamic_cast<ZOVVertex*>(c)) {
+        oIsPoint = true, oPoint = v->GetMathPoint(), found = true;
+      } else if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) {
+        if (ZOVPlane* plane = dynamic_cast<ZOVPlane*>(f->GetSurface())) oIsPoint = false, oPlane = plane->GetMathPlane(), found = true;
+      }
+    }
+    c->Release();
+  }
+  return found;
+}
+
+struct ScalingRun {
+  ZOVSoftwareConfiguration* config = nullptr;
+  std::unique_ptr<ZOVTopData> topData;
+  ~ScalingRun() {
+    if (config) config->Release();
+  }
+};
+
+}  // namespace
+
+int ZOVPrtScaling::Build() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return 0;
+  return ZOVPrtOwnBuild::RunOnBodyIn(this, spec,
+                                     [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildScaling(iBody, oTopData); });
+}
+
+ZOVBody* ZOVPrtScaling::BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var reference = GetRefSupport();
+  if (!reference) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  // A ratio of 0 flattens the body to nothing, one that is no number makes no body.
+  const double ratio = GetFactor();
+  if (!std::isfinite(ratio) || std::abs(ratio) <= 1e-12) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  bool isPoint = false;
+  ZOVMathPoint point;
+  ZOVMathPlane plane;
+  if (!PointOrPlane(reference, isPoint, point, plane)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  ScalingRun run;
+  run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  ZOVIMfProcReport_var report(spec.get());
+  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  std::unique_ptr<ZOVDynTransformation> scaling(
+      ZOVCreateDynTransformation(dynamic_cast<ZOVGeoFactory*>(geometric.get()), run.topData.get(), iBody));
+  if (!scaling) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (isPoint)
+    scaling->SetTransformation(ZOVMathTransformation::Scaling(point, ratio));
+  else
+    scaling->SetAffinity(plane, ratio);
+  scaling->Run();
+  ZOVBody* result = scaling->GetResult();
+  *oTopData = run.topData.release();
+  return result;
+}

@@ -1,0 +1,99 @@
+// A solid split by a skin, the pieces of one side kept.
+#include "ZOVDynSplit.h"
+
+#include <cmath>
+
+#include <BRepAlgoAPI_Splitter.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include "ZOVOccTopTools.h"
+#include "ZOVToleranceServices.h"
+
+namespace {
+
+// The side of the splitter a piece lies on: found at a face of the piece on the splitter, where the
+// piece's material lies against that face's outward normal. 0 along the splitter's normal, 1
+// against, -1 when the piece touches no splitter face.
+int SideOf(const TopoDS_Shape& iPiece, const TopoDS_Shape& iSplitter, double iTol) {
+  for (TopExp_Explorer ex(iPiece, TopAbs_FACE); ex.More(); ex.Next()) {
+    const TopoDS_Face& f = TopoDS::Face(ex.Current());
+    gp_Pnt p;
+    gp_Vec n;
+    if (!ZOVOccFaceMiddle(f, p, n)) continue;
+    BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(p), iSplitter);
+    if (!distance.IsDone() || distance.NbSolution() == 0 || distance.Value() > 10 * iTol) continue;
+    if (distance.SupportTypeShape2(1) != BRepExtrema_IsInFace) continue;
+    const TopoDS_Face on = TopoDS::Face(distance.SupportOnShape2(1));
+    double u, v;
+    distance.ParOnFaceS2(1, u, v);
+    gp_Pnt q;
+    gp_Vec m;
+    BRepGProp_Face(on).Normal(u, v, q, m);
+    if (m.Magnitude() < gp::Resolution()) continue;
+    m.Normalize();
+    // A face crossing the splitter at its middle only (not lying on it) tells nothing.
+    if (std::abs(n.Dot(m)) < 1.0 - 1e-6) continue;
+    // The piece's material is along -n.
+    return -n.Dot(m) > 0 ? 0 : 1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+ZOVDynSplit::ZOVDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody), _splitter(iSplitter), _side(iSide) {}
+
+ZOVDynSplit::~ZOVDynSplit() = default;
+
+void ZOVDynSplit::RunOperator() {
+  _pieces = 0;
+  const TopoDS_Shape& s = ZOVOccShape(_body);
+  const TopoDS_Shape& tool = ZOVOccShape(_splitter);
+  if (!TopExp_Explorer(s, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));
+  if (!TopExp_Explorer(tool, TopAbs_FACE).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no splitter"));
+  const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  BRepAlgoAPI_Splitter splitter;
+  TopTools_ListOfShape arguments, tools;
+  arguments.Append(s);
+  tools.Append(tool);
+  splitter.SetArguments(arguments);
+  splitter.SetTools(tools);
+  splitter.Build();
+  if (!splitter.IsDone() || splitter.HasErrors()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "split"));
+  const TopoDS_Shape& cut = splitter.Shape();
+  std::vector<TopoDS_Shape> pieces, kept;
+  for (TopExp_Explorer ex(cut, TopAbs_SOLID); ex.More(); ex.Next()) pieces.push_back(ex.Current());
+  if (pieces.size() < 2) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult, "the splitter does not cut the solid"));
+  for (const TopoDS_Shape& piece : pieces)
+    if (_partition || SideOf(piece, tool, tol) == _side) kept.push_back(piece);
+  if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult, "no piece on the side kept"));
+  TopoDS_Shape r;
+  if (kept.size() == 1) {
+    r = kept.front();
+  } else {
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (const TopoDS_Shape& piece : kept) builder.Add(compound, piece);
+    r = compound;
+  }
+  if (!BRepCheck_Analyzer(r).IsValid()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "split"));
+  _pieces = static_cast<int>(kept.size());
+  ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
+  SetResult(result);
+  ZOVOccJournalFromMakeShape(GetJournal(), result, {_body.get()}, splitter, ZOVRoxInfoNone);
+}
+
+ZOVDynSplit* ZOVCreateDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter,
+                               int iSide) {
+  if (!iFactory || !iBody || !iSplitter || (iSide != 0 && iSide != 1)) return nullptr;
+  return new ZOVDynSplit(iFactory, iTopData, iBody, iSplitter, iSide);
+}

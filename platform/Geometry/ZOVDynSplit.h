@@ -1,0 +1,36 @@
+#ifndef ZOVDynSplit_h
+#define ZOVDynSplit_h
+// A solid cut by a splitting body (a skin, or faces) into pieces, the pieces of one side kept: side 0
+// keeps the material the splitter's normals point to, side 1 the other; the partition mode keeps
+// every piece, each a solid of its own. The splitter is extended by the modeller only as far as it
+// reaches: a piece is cut off only where the splitter crosses the solid from boundary to boundary.
+// Journal: as ZOVDynBoolean (kept cells keep their tags, cut cells give 23/24 items, section cells
+// 21 items from the cells they cross, cells of a dropped piece 26 items).
+// Run throws ZOVTopOpInError NullInput without solid or splitter faces, and EmptyResult when the
+// splitter leaves the solid whole or no piece lies on the side kept.
+#include "ZOVTopOperator.h"
+
+class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
+ public:
+  ZOVDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide);
+  ~ZOVDynSplit() override;
+  // 1: every piece is kept (a partition); the side is not read.
+  void SetPartitionMode(int iOn) { _partition = iOn != 0; }
+  // The number of solids of the result.
+  int GetPieceCount() const { return _pieces; }
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  ZOVBody_var _body, _splitter;
+  int _side;
+  bool _partition = false;
+  int _pieces = 0;
+};
+
+// Null without factory, body or splitter, or for a side other than 0 and 1.
+ZOV_EXPORT ZOVDynSplit* ZOVCreateDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                          ZOVBody* iSplitter, int iSide);
+
+#endif

@@ -1,0 +1,100 @@
+// Datum planes, points and extruded surfaces as geometrical elements holding a body.
+#include "ZOVLudDatumElements.h"
+
+#include <cmath>
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Curve.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+#include <gp_Pln.hxx>
+
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecAttrKey.h"
+#include "ZOVISpecObject.h"
+#include "ZOVITeskFeatureFactory.h"
+#include "ZOVMechModNames.h"
+#include "ZOVOccAccess.h"
+
+ZOVISpecObject_var ZOVLudDatumElements::CreateDatum(ZOVBaseUnknown* iContainer, ZOVBody* iBody) {
+  ZOVITeskFeatureFactory_var features(iContainer);
+  if (!features || !iBody) return NULL_var;
+  ZOVISpecObject_var datum = features->InstanciateStartUp(MfGeom3D, "");
+  ZOVISpecAttrAccess_var access(datum.get());
+  if (!access) return NULL_var;
+  datum->AddAttribute("Skin", tk_list, tk_specobject, sp_OUT);
+  access->SetSpecObject(ZOVSpecAttrKeyOf("Skin"), iBody, 0);
+  return datum;
+}
+
+ZOVISpecObject_var ZOVLudDatumElements::CreatePlane(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory,
+                                                    const ZOVMathPoint& iOrigin, const ZOVMathVector& iNormal,
+                                                    double iHalfSize) {
+  const gp_Vec n(iNormal.GetX(), iNormal.GetY(), iNormal.GetZ());
+  if (!iFactory || !(n.Magnitude() > gp::Resolution()) || !(iHalfSize > 0) || !std::isfinite(iHalfSize)) return NULL_var;
+  const gp_Pln plane(gp_Pnt(iOrigin.GetX(), iOrigin.GetY(), iOrigin.GetZ()), gp_Dir(n));
+  BRepBuilderAPI_MakeFace face(plane, -iHalfSize, iHalfSize, -iHalfSize, iHalfSize);
+  if (!face.IsDone()) return NULL_var;
+  return CreateDatum(iContainer, ZOVOccCreateBody(iFactory, face.Face()));
+}
+
+ZOVISpecObject_var ZOVLudDatumElements::CreatePoint(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory,
+                                                    const ZOVMathPoint& iPoint) {
+  if (!iFactory) return NULL_var;
+  const TopoDS_Shape vertex = BRepBuilderAPI_MakeVertex(gp_Pnt(iPoint.GetX(), iPoint.GetY(), iPoint.GetZ())).Vertex();
+  return CreateDatum(iContainer, ZOVOccCreateBody(iFactory, vertex));
+}
+
+ZOVISpecObject_var ZOVLudDatumElements::CreateExtrudedSurface(ZOVBaseUnknown* iContainer, ZOVGeoFactory* iFactory,
+                                                              ZOVBody* iWire, const ZOVMathVector& iDirection,
+                                                              double iLength1, double iLength2) {
+  gp_Vec d(iDirection.GetX(), iDirection.GetY(), iDirection.GetZ());
+  const double length = iLength1 + iLength2;
+  if (!iFactory || !iWire || !(d.Magnitude() > gp::Resolution()) || !std::isfinite(length) || !(length > 0))
+    return NULL_var;
+  d.Normalize();
+  const TopoDS_Shape& wire = ZOVOccShape(iWire);
+  if (!TopExp_Explorer(wire, TopAbs_EDGE).More()) return NULL_var;
+  gp_Trsf back;
+  back.SetTranslation(-d * iLength2);
+  const TopoDS_Shape start = BRepBuilderAPI_Transform(wire, back, Standard_True).Shape();
+  BRepPrimAPI_MakePrism prism(start, d * length, Standard_True);
+  if (!prism.IsDone()) return NULL_var;
+  // Each face turned so that its normal is the travel of its edge crossed with the direction.
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (TopExp_Explorer ex(start, TopAbs_EDGE); ex.More(); ex.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(ex.Current());
+    const TopTools_ListOfShape& made = prism.Generated(edge);
+    if (made.IsEmpty()) continue;
+    TopoDS_Face face = TopoDS::Face(made.First());
+    double first, last;
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    if (curve.IsNull()) continue;
+    gp_Pnt p;
+    gp_Vec t;
+    curve->D1((first + last) / 2, p, t);
+    if (edge.Orientation() == TopAbs_REVERSED) t.Reverse();
+    const gp_Vec expected = t.Crossed(d);
+    BRepAdaptor_Surface surface(face);
+    double u0 = surface.FirstUParameter(), u1 = surface.LastUParameter(), v0 = surface.FirstVParameter(),
+           v1 = surface.LastVParameter();
+    gp_Pnt q;
+    gp_Vec du, dv;
+    surface.D1((u0 + u1) / 2, (v0 + v1) / 2, q, du, dv);
+    gp_Vec normal = du.Crossed(dv);
+    if (face.Orientation() == TopAbs_REVERSED) normal.Reverse();
+    if (normal.Dot(expected) < 0) face.Reverse();
+    builder.Add(shell, face);
+  }
+  if (!TopExp_Explorer(shell, TopAbs_FACE).More()) return NULL_var;
+  return CreateDatum(iContainer, ZOVOccCreateBody(iFactory, shell));
+}

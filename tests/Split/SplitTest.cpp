@@ -1,0 +1,128 @@
+// The split: a block cut by a datum plane, the side kept by the split type or every piece kept by
+// the partition mode, following the block when it grows; its input errors, a failure that keeps the
+// previous result, and the operator's refusals.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ZOVDynSplit.h"
+#include "ZOVIPad.h"
+#include "ZOVISplit.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVLudDatumElements.h"
+#include "ZOVPadBlockFixture.h"
+
+namespace {
+
+// A 100 x 60 x 40 block and a split of it by a datum plane.
+struct Cut : padfix::Block {
+  ZOVISpecObject_var _plane, _split;
+  Cut(const ZOVMathPoint& iOrigin, const ZOVMathVector& iNormal, int iType, bool iPartition = false)
+      : padfix::Block(100, 60, 40) {
+    _plane = ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(_part.Container()), _part.Factory(), iOrigin, iNormal);
+    EXPECT_TRUE(_plane != NULL_var);
+    _split = _part.PartFactory()->CreateSplit(_plane, iType, 1);
+    EXPECT_TRUE(_split != NULL_var);
+    if (iPartition) ZOVISpecAttrAccess_var(_split.get())->SetInteger(ZOVKeySetPym::GetKeySplitSplitWSType(), 6);
+  }
+};
+
+}  // namespace
+
+TEST(Split, KeepsTheSideItsTypeNamesOrEveryPiece) {
+  struct Case {
+    const char* name;
+    ZOVMathVector normal;
+    int type;
+    bool partition;
+    double volume;
+    int solids;
+    double z0, z1;
+  };
+  const Case cases[] = {
+      {"side 0: where the normal points", {0, 0, 1}, 0, false, 60000, 1, 30, 40},
+      {"side 1: the other side", {0, 0, 1}, 1, false, 180000, 1, 0, 30},
+      {"side 0 of the plane turned over", {0, 0, -1}, 0, false, 180000, 1, 0, 30},
+      {"partition: both pieces", {0, 0, 1}, 0, true, 240000, 2, 0, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cut cut(ZOVMathPoint(0, 0, 30), c.normal, c.type, c.partition);
+    ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+    ZOVBody* body = padfix::BodyOut(cut._split);
+    ASSERT_TRUE(body);
+    EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-6 * c.volume);
+    EXPECT_EQ(c.solids, body->GetNbCells(3));
+    std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(c.z0, box[4], 1e-3);
+    EXPECT_NEAR(c.z1, box[5], 1e-3);
+    if (!c.partition) {
+      EXPECT_TRUE(padfix::IsValidSolid(body));
+      EXPECT_EQ(6, padfix::Faces(body));
+    }
+  }
+}
+
+TEST(Split, FollowsTheBlockWhenItGrowsAndTheSideChanges) {
+  Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+  ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+  ZOVIPad_var(cut._pad.get())->SetEndLength(50);
+  ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+  EXPECT_NEAR(120000, padfix::Volume(padfix::BodyOut(cut._split)), 1e-2);
+  ZOVISplit_var(cut._split.get())->SetSplitType(1);
+  ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+  EXPECT_NEAR(180000, padfix::Volume(padfix::BodyOut(cut._split)), 1e-2);
+}
+
+TEST(Split, InputErrorsFailWithTheirKeysAndKeepThePreviousResult) {
+  struct Case {
+    const char* name;
+    double planeZ;
+    int type;
+    bool noElement;
+    const char* key;
+    long id;
+  };
+  const Case cases[] = {
+      {"a plane above the block cuts nothing", 50, 0, false, "PrtSplitInp4", 0x20004},
+      {"split type 2", 30, 2, false, "PrtInt3", 0x20003},
+      {"split type -1", 30, -1, false, "PrtInt3", 0x20003},
+      {"no splitting element", 30, 0, true, "PrtInt3", 0x20003},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+    ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+    ZOVISplit_var edit(cut._split.get());
+    edit->SetSplitType(c.type);
+    if (c.noElement) {
+      edit->SetSplitPlane(ZOVISpecObject_var());
+    } else if (c.planeZ != 30) {
+      edit->SetSplitPlane(ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(cut._part.Container()), cut._part.Factory(),
+                                                           ZOVMathPoint(0, 0, c.planeZ), ZOVMathVector(0, 0, 1)));
+    }
+    padfix::Failure f = padfix::UpdateFailure(cut._split);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_EQ(c.id, f.id);
+    EXPECT_NEAR(60000, padfix::Volume(padfix::BodyOut(cut._split)), 1e-2) << "the previous result stays";
+  }
+}
+
+TEST(Split, AFaceOfTheBodyBeforeCutsNothingAndFails) {
+  padfix::Block b(100, 60, 40);
+  ZOVISpecObject_var split = b._part.PartFactory()->CreateSplit(b.Face(50, 30, 40), 0, 1);
+  ASSERT_TRUE(split != NULL_var);
+  ZOVIDescendants_var children(split.get());
+  EXPECT_GT(children->GetPosition(ZOVISplit_var(split.get())->GetSplitPlane().get()), 0) << "a face reference is a child";
+  EXPECT_EQ("PrtSplitInp4", padfix::UpdateFailure(split).key);
+}
+
+TEST(SplitOperator, RefusesASideOtherThanTwoAndAMissingInput) {
+  padfix::Block b(10, 10, 10);
+  ZOVGeoFactory* factory = b._part.Factory();
+  ZOVBody* block = padfix::BodyOut(b._pad);
+  ASSERT_TRUE(block);
+  for (int side : {-1, 2, 6}) EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, block, block, side)) << side;
+  EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, block, nullptr, 0));
+  EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, nullptr, block, 0));
+}

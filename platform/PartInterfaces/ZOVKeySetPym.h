@@ -116,7 +116,13 @@
   X(ShellLocalRegularization, "LocalRegularization") X(ShellTanProp, "TanProp")                \
   X(ShellOtherFaceTanProp, "OtherFaceTanProp") X(ShellShellContext, "ShellContext")            \
   X(ShellSkinInitFace, "InitFace") X(ShellSkinIntOffset, "IntOffset")                          \
-  X(ShellSkinExtOffset, "ExtOffset")
+  X(ShellSkinExtOffset, "ExtOffset")                                                           \
+  X(ThreadSupport, "Support") X(ThreadLimit, "Limit") X(ThreadThdBottomType, "ThdBottomType")   \
+  X(ThreadThdBottomLimit, "ThdBottomLimit") X(ThreadDiameter, "Diameter") X(ThreadDepth, "Depth") \
+  X(ThreadPitch, "Pitch") X(ThreadSide, "Side") X(ThreadReverse, "Reverse")                     \
+  X(ThreadPolarity, "Polarity") X(ThreadStandard, "Standard")                                   \
+  X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
+  X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

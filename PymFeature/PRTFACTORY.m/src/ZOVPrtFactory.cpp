@@ -18,6 +18,7 @@
 #include "ZOVPrtFRevol.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFShell.h"
+#include "ZOVPrtFThread.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -429,8 +430,14 @@ ZOVPrtNotMadeYet(CreateInContextThickSurface, (ZOVIPrtFactory_SO iSurface, int i
 ZOVPrtNotMadeYet(CreateVolumeThickSurface, (ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset, double iBottomOffset))
 
 
-ZOVPrtNotMadeYet(CreateThread, ())
-ZOVPrtNotMadeYet(CreateThread, (ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace))
+ZOVISpecObject_var ZOVPrtFactory::CreateThread() { return CreateThread(ZOVISpecObject_var(), ZOVISpecObject_var()); }
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThread(ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace) {
+  OpenCatalog();
+  ZOVISpecObject_var thread = ZOVPrtFThread().CreateThread(ZOVIContainer_var(GetImpl()), iSupportFace, iLimitFace);
+  DeclareKnowledgeType(thread);
+  return thread;
+}
 ZOVPrtNotMadeYet(CreateThick, (ZOVIPrtFactory_LIST iFaces, double iThickness))
 ZOVPrtNotMadeYet(CreateVolumeThick, (ZOVIPrtFactory_LIST iFaces, double iThickness, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateThickSkin, ())

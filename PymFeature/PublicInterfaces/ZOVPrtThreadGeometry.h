@@ -18,7 +18,7 @@
 #include "ZOVUnicodeString.h"
 
 class ZOVGeoFactory;
-class ZOVPrtThreadStandardTable;
+class ZOVThreadStandardTable;
 
 struct ZOVPrtThreadInput {
   ZOVBody* body = nullptr;        // the body the thread belongs to (the support must be one of its faces)
@@ -30,7 +30,7 @@ struct ZOVPrtThreadInput {
   double depth = 0.0;
   double pitch = 0.0;
   int reverse = 0;                 // the direction reversed
-  const ZOVPrtThreadStandardTable* standard = nullptr;
+  const ZOVThreadStandardTable* standard = nullptr;
   ZOVUnicodeString designation;    // a size of the standard
   int inUserFeature = 0;           // limit and depth checks are skipped
 };

@@ -19,7 +19,7 @@
 #include "ZOVTopology.h"
 
 class ZOVGeoFactory;
-class ZOVPrtThreadStandardTable;
+class ZOVThreadStandardTable;
 
 class ZOV_EXPORT ZOVPrtThreadServices {
  public:
@@ -31,7 +31,7 @@ class ZOV_EXPORT ZOVPrtThreadServices {
   // without standard 0.9 of the nominal diameter. 1 when the diameters are usable: both non-zero,
   // a length, a tap's nominal diameter above D7, a shaft's minor diameter below it; else 0.
   static int ComputeDiametersFromThreadType(int iType, double& ioNominal, double iLength,
-                                            const ZOVPrtThreadStandardTable* iStandard, ZOVUnicodeString& ioDescription,
+                                            const ZOVThreadStandardTable* iStandard, ZOVUnicodeString& ioDescription,
                                             double iSupportRadius, double iTolerance, double& oD6, double& oD7);
 
   // The revolved body of the profile (full turn about the axis through O along V); null when no

@@ -99,6 +99,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 100 x 100 x 50 block and a 10 x 20 boss switched to a pocket, a ring beside it switched to
       // a groove (it removes nothing), then the pocket back to a boss, 8 high.
       {"switch-explode.json", 6, 6, 500000 + 200 * 8, 11},
+      // A 40 x 40 x 20 plate drilled through at d 8.5 and tapped M10 to the hole's end, then 12 deep,
+      // then 25 deep (past the hole: a warning); the tap leaves the solid as it is.
+      {"thread.json", 4, 5, 32000 - 20 * kPi * 4.25 * 4.25, 7},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

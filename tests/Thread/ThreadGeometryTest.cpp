@@ -9,7 +9,7 @@
 #include "ZOVHoleFixture.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtThreadGeometry.h"
-#include "ZOVPrtThreadStandardTable.h"
+#include "ZOVThreadStandardTable.h"
 
 using namespace holefix;
 
@@ -79,7 +79,7 @@ struct Shaft {
 double Annulus(double R, double r, double h) { return holefix::kPi * (R * R - r * r) * h; }
 
 TEST(ThreadGeometry, TapsAndShaftThreadsAndTheirVolumes) {
-  ZOVPrtThreadStandardTable coarse;
+  ZOVThreadStandardTable coarse;
   ASSERT_EQ(S_OK, coarse.Load("Metric_Thick_Pitch"));
   const struct Case {
     const char* name;
@@ -89,7 +89,7 @@ TEST(ThreadGeometry, TapsAndShaftThreadsAndTheirVolumes) {
     int bottomType;
     double depth;
     double diameter;
-    const ZOVPrtThreadStandardTable* standard;
+    const ZOVThreadStandardTable* standard;
     const char* designation;
     // expected
     int kind;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ZOVPrtThreadStandardTable.h"
+#include "ZOVThreadStandardTable.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ const double kTol = 1e-3;
 
 TEST(ThreadStandard, ShippedStandardsAreListed) {
   std::vector<ZOVUnicodeString> names;
-  ZOVPrtThreadStandardTable::ListStandards(names);
+  ZOVThreadStandardTable::ListStandards(names);
   for (const char* n : {"Metric_Thick_Pitch", "Metric_Thin_Pitch", "User_Thread"})
     EXPECT_NE(names.end(), std::find(names.begin(), names.end(), ZOVUnicodeString(n))) << n;
 }
@@ -31,7 +31,7 @@ TEST(ThreadStandard, SizesOfTheTables) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.standard) + " " + c.designation);
-    ZOVPrtThreadStandardTable table;
+    ZOVThreadStandardTable table;
     ASSERT_EQ(S_OK, table.Load(c.standard)) << table.GetDiagnostic();
     EXPECT_EQ("mm", table.GetUnit().str());
     ZOVUnicodeString designation = c.designation;
@@ -50,7 +50,7 @@ TEST(ThreadStandard, SizesOfTheTables) {
 TEST(ThreadStandard, MetricTablesSpanM3ToM24) {
   for (const char* name : {"Metric_Thick_Pitch", "Metric_Thin_Pitch"}) {
     SCOPED_TRACE(name);
-    ZOVPrtThreadStandardTable table;
+    ZOVThreadStandardTable table;
     ASSERT_EQ(S_OK, table.Load(name));
     ASSERT_GE(table.GetNbSizes(), 13);
     EXPECT_DOUBLE_EQ(3.0, table.GetSize(1)->nominal);
@@ -60,13 +60,13 @@ TEST(ThreadStandard, MetricTablesSpanM3ToM24) {
     EXPECT_EQ("Designation", table.GetHeading().str());
     for (int i = 1; i <= table.GetNbSizes(); ++i) EXPECT_LT(table.GetSize(i)->minor, table.GetSize(i)->nominal);
   }
-  ZOVPrtThreadStandardTable user;
+  ZOVThreadStandardTable user;
   ASSERT_EQ(S_OK, user.Load("User_Thread"));
   EXPECT_EQ(1, user.DisplaysDescription());
 }
 
 TEST(ThreadStandard, LookupByRowAndDiameter) {
-  ZOVPrtThreadStandardTable table;
+  ZOVThreadStandardTable table;
   ASSERT_EQ(S_OK, table.Load("Metric_Thick_Pitch"));
   ZOVUnicodeString designation;
   double nominal = 6.0, minor = 0, pitch = 0;
@@ -94,7 +94,7 @@ TEST(ThreadStandard, LookupByRowAndDiameter) {
 TEST(ThreadStandard, RefusedAndMissingStandards) {
   for (const char* name : {"", "../SimpleHole/MetricTapped", "thread/Metric_Thick_Pitch", "NoSuchThread"}) {
     SCOPED_TRACE(name);
-    ZOVPrtThreadStandardTable table;
+    ZOVThreadStandardTable table;
     EXPECT_EQ(E_FAIL, table.Load(name));
     EXPECT_FALSE(table.GetDiagnostic().empty());
     EXPECT_EQ(0, table.GetNbSizes());

@@ -18,7 +18,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtThreadGeometry.h"
-#include "ZOVPrtThreadStandardTable.h"
+#include "ZOVThreadStandardTable.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
@@ -218,7 +218,7 @@ int ZOVPrtThread::Build() {
     GetReverse(in.reverse);
     ZOVUnicodeString standardName;
     GetStandard(standardName);
-    ZOVPrtThreadStandardTable standard;
+    ZOVThreadStandardTable standard;
     if (!standardName.IsNull() && SUCCEEDED(standard.Load(standardName))) in.standard = &standard;
     if (in.standard) GetDescription(in.designation);
 

@@ -7,7 +7,7 @@
 #include "ZOVGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtThreadServices.h"
-#include "ZOVPrtThreadStandardTable.h"
+#include "ZOVThreadStandardTable.h"
 
 namespace {
 
@@ -115,3 +115,4 @@ ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, co
   return ZOVPrtThreadServices::CreateProfileAndRevol(iFactory, iThread.direction, iThread.origin, iThread.radial,
                                                      iThread.depth, d6, d7, iThread.maximalDepth, 2);
 }
+

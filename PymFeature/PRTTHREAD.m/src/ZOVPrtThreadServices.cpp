@@ -7,7 +7,7 @@
 #include "ZOVGeoFactory.h"
 #include "ZOVGeometry.h"
 #include "ZOVMathPlane.h"
-#include "ZOVPrtThreadStandardTable.h"
+#include "ZOVThreadStandardTable.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
@@ -16,7 +16,7 @@
 ZOVPrtThreadServices::~ZOVPrtThreadServices() = default;
 
 int ZOVPrtThreadServices::ComputeDiametersFromThreadType(int iType, double& ioNominal, double iLength,
-                                                         const ZOVPrtThreadStandardTable* iStandard,
+                                                         const ZOVThreadStandardTable* iStandard,
                                                          ZOVUnicodeString& ioDescription, double iSupportRadius,
                                                          double iTolerance, double& oD6, double& oD7) {
   oD6 = oD7 = 0.0;

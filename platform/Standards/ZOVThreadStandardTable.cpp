@@ -1,5 +1,5 @@
 // Thread standards read from their standard files.
-#include "ZOVPrtThreadStandardTable.h"
+#include "ZOVThreadStandardTable.h"
 
 #include <cmath>
 #include <filesystem>
@@ -24,7 +24,7 @@ ZOVUnicodeString SwapSeparator(const ZOVUnicodeString& iText) {
 
 }  // namespace
 
-HRESULT ZOVPrtThreadStandardTable::Load(const ZOVUnicodeString& iName) {
+HRESULT ZOVThreadStandardTable::Load(const ZOVUnicodeString& iName) {
   _name = iName;
   _unit = ZOVUnicodeString();
   _headings[0] = _headings[1] = ZOVUnicodeString();
@@ -66,7 +66,7 @@ HRESULT ZOVPrtThreadStandardTable::Load(const ZOVUnicodeString& iName) {
     return fail("thread standard " + iName.str() + " without a table of nominal diameter, pitch and minor diameter");
   const int count = values->GetNbValues(valuesItem);
   for (int r = 1; r <= count; ++r) {
-    ZOVPrtThreadSize size;
+    ZOVThreadSize size;
     double* reals[] = {&size.nominal, &size.pitch, &size.minor};
     for (int c = 0; c < 3; ++c) values->GetRealValue(valuesItem + "." + columns[c + 1], r, *reals[c]);
     if (columns.Size() >= 4) values->GetTextValue(valuesItem + "." + columns[4], r, size.designation);
@@ -75,12 +75,12 @@ HRESULT ZOVPrtThreadStandardTable::Load(const ZOVUnicodeString& iName) {
   return S_OK;
 }
 
-const ZOVPrtThreadSize* ZOVPrtThreadStandardTable::GetSize(int iIndex) const {
+const ZOVThreadSize* ZOVThreadStandardTable::GetSize(int iIndex) const {
   return iIndex >= 1 && iIndex <= GetNbSizes() ? &_sizes[iIndex - 1] : nullptr;
 }
 
-void ZOVPrtThreadStandardTable::GetLabels(std::vector<ZOVUnicodeString>& oLabels) const {
-  for (const ZOVPrtThreadSize& s : _sizes) {
+void ZOVThreadStandardTable::GetLabels(std::vector<ZOVUnicodeString>& oLabels) const {
+  for (const ZOVThreadSize& s : _sizes) {
     if (!s.designation.IsNull()) {
       oLabels.push_back(s.designation);
       continue;
@@ -91,7 +91,7 @@ void ZOVPrtThreadStandardTable::GetLabels(std::vector<ZOVUnicodeString>& oLabels
   }
 }
 
-int ZOVPrtThreadStandardTable::FindValue(int iRow, ZOVUnicodeString& ioDesignation, double& ioNominal, double& ioMinor,
+int ZOVThreadStandardTable::FindValue(int iRow, ZOVUnicodeString& ioDesignation, double& ioNominal, double& ioMinor,
                                          double& ioPitch, double iTolerance) const {
   std::vector<ZOVUnicodeString> labels;
   GetLabels(labels);
@@ -108,7 +108,7 @@ int ZOVPrtThreadStandardTable::FindValue(int iRow, ZOVUnicodeString& ioDesignati
       if (labels[i - 1] == ioDesignation || labels[i - 1] == other) found = i + 1;
   }
   if (found > 1 && found - 1 <= n) {
-    const ZOVPrtThreadSize& s = _sizes[found - 2];
+    const ZOVThreadSize& s = _sizes[found - 2];
     ioDesignation = labels[found - 2];
     ioNominal = s.nominal;
     ioPitch = s.pitch;
@@ -117,7 +117,7 @@ int ZOVPrtThreadStandardTable::FindValue(int iRow, ZOVUnicodeString& ioDesignati
   return found;
 }
 
-ZOVUnicodeString ZOVPrtThreadStandardTable::DescriptionOfDiameter(double iDiameter, double iTolerance) const {
+ZOVUnicodeString ZOVThreadStandardTable::DescriptionOfDiameter(double iDiameter, double iTolerance) const {
   std::vector<ZOVUnicodeString> labels;
   GetLabels(labels);
   for (size_t i = 0; i < _sizes.size(); ++i)
@@ -125,7 +125,7 @@ ZOVUnicodeString ZOVPrtThreadStandardTable::DescriptionOfDiameter(double iDiamet
   return ZOVUnicodeString();
 }
 
-void ZOVPrtThreadStandardTable::ListStandards(std::vector<ZOVUnicodeString>& oNames) {
+void ZOVThreadStandardTable::ListStandards(std::vector<ZOVUnicodeString>& oNames) {
   ZOVListVal<ZOVUnicodeString>* files = ZOVStdServices::GetStandardFiles(kType);
   if (!files) return;
   const std::filesystem::path folder = std::filesystem::path(ZOVStdServices::GetStandardDirectory().str()) / kType;

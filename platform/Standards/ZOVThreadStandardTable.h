@@ -1,5 +1,5 @@
-#ifndef ZOVPrtThreadStandardTable_h
-#define ZOVPrtThreadStandardTable_h
+#ifndef ZOVThreadStandardTable_h
+#define ZOVThreadStandardTable_h
 // The sizes of a thread standard: a standard file of the standard type "thread" read through the
 // platform's standard manager. Its table element (name holding "Values") gives one size per row, its
 // columns in order being the nominal diameter, the pitch, the minor diameter and the designation;
@@ -13,14 +13,14 @@
 
 #include "ZOVUnicodeString.h"
 
-struct ZOVPrtThreadSize {
+struct ZOVThreadSize {
   double nominal = 0.0;
   double pitch = 0.0;
   double minor = 0.0;
   ZOVUnicodeString designation;
 };
 
-class ZOV_EXPORT ZOVPrtThreadStandardTable {
+class ZOV_EXPORT ZOVThreadStandardTable {
  public:
   // Reads the standard iName ("<iName>.xml" of the type "thread"). E_FAIL with a diagnostic for a
   // refused, missing or malformed file, or a table with fewer than three columns; the table is then
@@ -32,7 +32,7 @@ class ZOV_EXPORT ZOVPrtThreadStandardTable {
   const std::string& GetDiagnostic() const { return _why; }
   int GetNbSizes() const { return (int)_sizes.size(); }
   // Size iIndex from 1 (null outside).
-  const ZOVPrtThreadSize* GetSize(int iIndex) const;
+  const ZOVThreadSize* GetSize(int iIndex) const;
   // Heading of the designation column (empty without key element).
   const ZOVUnicodeString& GetHeading() const { return _headings[0]; }
   // 1 when the second heading asks drawings to show the description.
@@ -62,7 +62,7 @@ class ZOV_EXPORT ZOVPrtThreadStandardTable {
  private:
   ZOVUnicodeString _name, _unit;
   ZOVUnicodeString _headings[2];
-  std::vector<ZOVPrtThreadSize> _sizes;
+  std::vector<ZOVThreadSize> _sizes;
   std::string _why;
 };
 

@@ -6,6 +6,8 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVTopology.h"
 
+#include <vector>
+
 // Stores a B-rep reference under the key (appended) and aggregates it under the feature. Nothing for
 // an object that is not a B-rep reference or without an attribute access.
 ZOV_EXPORT void SetAndAggregateBRep(ZOVISpecAttrAccess_var iAccess, ZOVIDescendants_var iDescendants,
@@ -30,5 +32,10 @@ ZOV_EXPORT void PropagateCellsByNeighbours(ZOVBody_var iBody, ZOVListValZOVBaseU
 // the face when a body is given); the face never. E_FAIL, list untouched, unless the list holds
 // exactly one face with at least two loops.
 ZOV_EXPORT HRESULT GetFacesOfInnerLoops(ZOVBody_var iBody, ZOVListValZOVBaseUnknown_var& ioList);
+
+// The faces a face reference selects in the result of the feature-in (appended; each cell also held
+// in ioHeld); false when the reference is no face reference.
+ZOV_EXPORT bool ResolveFaceReference(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
+                                     ZOVListPtrZOVFace& oFaces, std::vector<ZOVCell_var>& ioHeld);
 
 #endif

@@ -212,23 +212,6 @@ namespace {
 
 [[noreturn]] void ThrowShell(const char* iKey) { ZOVThrow(new ZOVPrtShellInputError(iKey)); }
 
-// The faces a face reference selects in the feature-in's result; a reference that is no face of a
-// result gives none (false).
-bool ResolveFaces(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn, ZOVListPtrZOVFace& oFaces,
-                  std::vector<ZOVCell_var>& ioHeld) {
-  ZOVIMfRsur_var face(iReference.get());
-  if (!iReference || !face) return false;
-  std::unique_ptr<ZOVListPtrZOVCell> cells(face->GetCells(iFeatureIn));
-  if (!cells) return true;
-  for (ZOVCell* c : *cells) {
-    if (!c) continue;
-    ioHeld.push_back(ZOVCell_var(c));
-    c->Release();
-    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) oFaces.Append(f);
-  }
-  return true;
-}
-
 struct ShellRun {
   ZOVSoftwareConfiguration* config = nullptr;
   std::unique_ptr<ZOVTopData> topData;
@@ -293,7 +276,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> openings(GetFaces());
   for (const ZOVISpecObject_var& o : *openings) {
     ZOVListPtrZOVFace faces;
-    if (!ResolveFaces(o, featureIn, faces, held)) continue;
+    if (!ResolveFaceReference(o, featureIn, faces, held)) continue;
     shell->AppendOpening(faces);
     if (ZOVPrtSwitch(ZOVSwitch_prt_shell_limited_opening) && level >= 101) {
       int propagation = access ? Integer(access, ZOVKeySetPym::GetKeyShellTanProp(), 0) : 0;
@@ -319,7 +302,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
     if (!std::isfinite(skinSum) || std::abs(skinSum) <= tolerance) ThrowShell("PrtShellInp2");
     if (skinSum < 0.0) ThrowShell("PrtShellInp8");
     ZOVListPtrZOVFace faces;
-    ResolveFaces(face, featureIn, faces, held);
+    ResolveFaceReference(face, featureIn, faces, held);
     shell->AppendSpecialOffset(faces, -skinInside, skinOutside);
   }
   int smoothing = 0, constant = 0;
@@ -347,7 +330,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
       std::unique_ptr<ZOVListValZOVISpecObject_var> nonOffset(GetNonOffsetFaces(side == 0 ? 1 : 0));
       ZOVListPtrZOVFace faces;
       for (const ZOVISpecObject_var& o : *nonOffset) {
-        ZOVTry { ResolveFaces(o, featureIn, faces, held); }
+        ZOVTry { ResolveFaceReference(o, featureIn, faces, held); }
         ZOVCatch(ZOVError, e) { e->Flush(); }
         ZOVEndTry;
       }

@@ -11,6 +11,7 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtErrors.h"
@@ -136,22 +137,12 @@ ZOVImplementTIE(ZOVIThread, ZOVPrtThread);
 
 namespace {
 
-// The first face a face reference selects in the feature-in's result (held in ioHeld); null when
-// it selects none.
+// The first face a face reference selects in the feature-in's result; null when none.
 ZOVFace* ResolveFace(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
                      std::vector<ZOVCell_var>& ioHeld) {
-  ZOVIMfRsur_var face(iReference.get());
-  if (!iReference || !face) return nullptr;
-  std::unique_ptr<ZOVListPtrZOVCell> cells(face->GetCells(iFeatureIn));
-  ZOVFace* found = nullptr;
-  if (!cells) return nullptr;
-  for (ZOVCell* c : *cells) {
-    if (!c) continue;
-    ioHeld.push_back(ZOVCell_var(c));
-    c->Release();
-    if (!found) found = dynamic_cast<ZOVFace*>(c);
-  }
-  return found;
+  ZOVListPtrZOVFace faces;
+  ResolveFaceReference(iReference, iFeatureIn, faces, ioHeld);
+  return faces.Size() > 0 ? faces[1] : nullptr;
 }
 
 ZOVGeoFactory* FactoryOf(const ZOVISpecObject_var& iSpec) {

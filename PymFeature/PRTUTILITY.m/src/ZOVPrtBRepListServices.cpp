@@ -139,3 +139,18 @@ HRESULT GetFacesOfInnerLoops(ZOVBody_var iBody, ZOVListValZOVBaseUnknown_var& io
   ioList = result;
   return S_OK;
 }
+
+bool ResolveFaceReference(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
+                          ZOVListPtrZOVFace& oFaces, std::vector<ZOVCell_var>& ioHeld) {
+  ZOVIMfRsur_var face(iReference.get());
+  if (!iReference || !face) return false;
+  std::unique_ptr<ZOVListPtrZOVCell> cells(face->GetCells(iFeatureIn));
+  if (!cells) return true;
+  for (ZOVCell* c : *cells) {
+    if (!c) continue;
+    ioHeld.push_back(ZOVCell_var(c));
+    c->Release();
+    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) oFaces.Append(f);
+  }
+  return true;
+}

@@ -13,6 +13,7 @@
 // for the size, else 0.9 of the diameter.
 #include <string>
 
+#include "ZOVISpecObject.h"
 #include "ZOVMathAxis.h"
 #include "ZOVTopology.h"
 #include "ZOVUnicodeString.h"
@@ -65,6 +66,10 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // The solid between the thread and support diameters over the depth, with its run-out; null when
   // none can be made.
   static ZOVBody_var CreateThreadVolume(ZOVGeoFactory* iFactory, const ZOVPrtThreadResult& iThread);
+
+  // The component body of threads: their thread volumes (of their last builds) united in one
+  // multi-tool union; a single volume is itself. Null without volume or when the union fails.
+  static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads);
 };
 
 #endif

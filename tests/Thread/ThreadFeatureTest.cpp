@@ -5,6 +5,7 @@
 #include "ZOVHoleFixture.h"
 #include "ZOVIThread.h"
 #include "ZOVMfBRepServices.h"
+#include "ZOVPrtThreadGeometry.h"
 
 using namespace holefix;
 
@@ -148,6 +149,40 @@ TEST(ThreadFeature, AFailedBuildReportsItsKeyAndKeepsTheResult) {
     EXPECT_EQ("", UpdateKey(thread));
   }
   EXPECT_EQ(E_FAIL, t->SetBottomType(3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ThreadFeature, TheComponentBodyUnitesTheThreadVolumes) {
+  HolePart part(40, 20);
+  ZOVListValZOVISpecObject_var threads;
+  ZOVISpecObject_var last = part.block;
+  for (double x : {10.0, 30.0}) {
+    ZOVISpecObject_var hole = part.Hole(x, 20, 0, 8.5, 20);
+    ASSERT_EQ("", UpdateKey(hole));
+    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(
+        ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(x + 4.25, 20, 10), 2),
+        ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(20, 5, 20), 2));
+    ZOVIThread_var t(thread.get());
+    ASSERT_TRUE(t != NULL_var);
+    t->SetDiameter(10);
+    t->SetBottomType(1);
+    ASSERT_EQ("", UpdateKey(thread));
+    threads.Append(thread);
+    last = thread;
+  }
+  EXPECT_NEAR(32000 - 40 * kPi * 4.25 * 4.25, padfix::Volume(padfix::BodyOut(last)), 1e-3);
+  ZOVBody_var both = ZOVPrtThreadGeometry::ComputeComponentBody(part.Factory(), threads);
+  ASSERT_TRUE(both != NULL_var);
+  EXPECT_TRUE(padfix::IsValidSolid(both.get()));
+  EXPECT_EQ(2, both->GetNbCells(3));
+  EXPECT_NEAR(2 * 435.896, padfix::Volume(both.get()), 2e-3);
+  ZOVListValZOVISpecObject_var one;
+  one.Append(threads[1]);
+  EXPECT_NEAR(435.896, padfix::Volume(ZOVPrtThreadGeometry::ComputeComponentBody(part.Factory(), one).get()), 1e-3);
+  EXPECT_TRUE(ZOVPrtThreadGeometry::ComputeComponentBody(part.Factory(), ZOVListValZOVISpecObject_var()) == NULL_var);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 #include "ZOVPrtThreadGeometry.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
+#include "ZOVDynBoolean.h"
 #include "ZOVElementarySurface.h"
+#include "ZOVIThread.h"
 #include "ZOVGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtThreadServices.h"
@@ -116,3 +120,30 @@ ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, co
                                                      iThread.depth, d6, d7, iThread.maximalDepth, 2);
 }
 
+ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
+                                                       const ZOVListValZOVISpecObject_var& iThreads) {
+  std::vector<ZOVBody_var> volumes;
+  for (const ZOVISpecObject_var& o : iThreads) {
+    ZOVIThread_var thread(o.get());
+    ZOVBody_var volume = thread ? thread->CreateThreadBody() : ZOVBody_var();
+    if (volume) volumes.push_back(volume);
+  }
+  if (!iFactory || volumes.empty()) return ZOVBody_var();
+  if (volumes.size() == 1) return volumes[0];
+  ZOVListPtrZOVBody tools;
+  for (size_t i = 1; i < volumes.size(); ++i) tools.Append(volumes[i].get());
+  ZOVBody_var result;
+  ZOVTry {
+    std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(iFactory, nullptr, ZOVBooleanUnion, volumes[0].get(), tools));
+    if (op) {
+      op->Run();
+      result = ZOVBody_var(op->GetResult());
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    result = ZOVBody_var();
+  }
+  ZOVEndTry;
+  return result;
+}

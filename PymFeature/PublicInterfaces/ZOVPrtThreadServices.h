@@ -1,7 +1,6 @@
 #ifndef ZOVPrtThreadServices_h
 #define ZOVPrtThreadServices_h
-// Geometry of a thread from plain numbers: its diameters, and the revolved body that stands for the
-// threaded zone.
+// Geometry of a thread from plain numbers: the revolved body that stands for the threaded zone.
 //
 // Terms: the axis V runs from the thread start O into the thread; U is a radial direction; the thread
 // length L runs along V from O; D6 is the diameter the thread reaches (the minor diameter of a thread
@@ -19,20 +18,10 @@
 #include "ZOVTopology.h"
 
 class ZOVGeoFactory;
-class ZOVThreadStandardTable;
 
 class ZOV_EXPORT ZOVPrtThreadServices {
  public:
   virtual ~ZOVPrtThreadServices();
-
-  // The diameters of a thread of type iType (0 shaft, 1 tap). A tap: D6 = the nominal diameter,
-  // D7 = 2 iSupportRadius. A shaft: D7 = the nominal diameter and D6 its standard's minor diameter
-  // (the size of ioDescription, else of the nominal diameter; the nominal then follows the size);
-  // without standard 0.9 of the nominal diameter. 1 when the diameters are usable: both non-zero,
-  // a length, a tap's nominal diameter above D7, a shaft's minor diameter below it; else 0.
-  static int ComputeDiametersFromThreadType(int iType, double& ioNominal, double iLength,
-                                            const ZOVThreadStandardTable* iStandard, ZOVUnicodeString& ioDescription,
-                                            double iSupportRadius, double iTolerance, double& oD6, double& oD7);
 
   // The revolved body of the profile (full turn about the axis through O along V); null when no
   // body could be made (a degenerate profile). oThreadEnd is P2, oSupportEnd (D7/2, L).

@@ -9,6 +9,7 @@
 #include "ZOVHoleFixture.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtThreadGeometry.h"
+#include "ZOVPrtThreadServices.h"
 #include "ZOVThreadStandardTable.h"
 
 using namespace holefix;
@@ -248,6 +249,49 @@ TEST(ThreadGeometry, ChecksByKeyAndIdentifier) {
     ZOVPrtThreadResult r;
     EXPECT_EQ("", Thrown([&] { ZOVPrtThreadGeometry::Compute(in, kTol, r); }).key) << onShaft;
   }
+}
+
+TEST(ThreadGeometry, ProfileRunOutAndBuildFlags) {
+  const double r3 = 20 + std::sqrt(3.0);
+  const struct Case {
+    const char* name;
+    double supportLength;
+    int flag, count;
+    double endU, endV;  // the third point
+  } cases[] = {
+      {"run-out on a long support", 30, 0, 5, 5, r3},
+      {"run-out cut back to the support's end", 21, 0, 5, 5, 21},
+      {"thread to the support's end: no run-out", 20.0005, 0, 4, 0, 20},
+      {"flag 4: never a run-out", 30, 4, 4, 0, 20},
+      {"flag 1: the run-out radial", 30, 1, 5, 5, 20},
+      {"flag 2: the volume between the diameters", 30, 2, 4, 5, r3},
+      {"flag 2 to the support's end", 20, 2, 4, 5, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double p[5][2];
+    int count = 0;
+    ZOVPrtThreadServices::ComputeProfile(20, 8, 10, c.supportLength, c.flag, kTol, p, count);
+    EXPECT_EQ(c.count, count);
+    EXPECT_NEAR(4.0, p[0][0], 1e-12);
+    EXPECT_NEAR(0.0, p[0][1], 1e-12);
+    EXPECT_NEAR(4.0, p[1][0], 1e-12);
+    EXPECT_NEAR(20.0, p[1][1], 1e-12);
+    EXPECT_NEAR(c.endU, p[2][0], 1e-9);
+    EXPECT_NEAR(c.endV, p[2][1], 1e-9);
+  }
+  // The revolved volume of flag 2 on a long support: the annulus and its run-out cone.
+  HolePart part(10);
+  const double h = std::sqrt(3.0);
+  const double expected = kPi * (25 - 16) * 20 + kPi * h * (25 - (25 + 20 + 16) / 3.0);
+  ZOVBody_var body = ZOVPrtThreadServices::CreateProfileAndRevol(part.Factory(), ZOVMathVector(0, 0, 0), ZOVMathPoint(0, 0, 0),
+                                                                 ZOVMathDirection(0, 1, 0), 20, 8, 10, 30, 2);
+  ASSERT_TRUE(body != NULL_var);
+  EXPECT_NEAR(expected, padfix::Volume(body.get()), 1e-3);
+  // A zero axis is taken along x.
+  std::vector<double> box = padfix::Box(body.get());
+  EXPECT_NEAR(0.0, box[0], 1e-3);
+  EXPECT_NEAR(20 + h, box[1], 1e-3);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Thread diameters and the revolved bodies of threaded zones.
+// The revolved bodies of threaded zones.
 #include "ZOVPrtThreadServices.h"
 
 #include <cmath>
@@ -7,39 +7,12 @@
 #include "ZOVGeoFactory.h"
 #include "ZOVGeometry.h"
 #include "ZOVMathPlane.h"
-#include "ZOVThreadStandardTable.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRevol.h"
 
 ZOVPrtThreadServices::~ZOVPrtThreadServices() = default;
-
-int ZOVPrtThreadServices::ComputeDiametersFromThreadType(int iType, double& ioNominal, double iLength,
-                                                         const ZOVThreadStandardTable* iStandard,
-                                                         ZOVUnicodeString& ioDescription, double iSupportRadius,
-                                                         double iTolerance, double& oD6, double& oD7) {
-  oD6 = oD7 = 0.0;
-  if (iType == 1) {
-    oD6 = ioNominal;
-    oD7 = 2.0 * iSupportRadius;
-    return ioNominal != 0.0 && iLength != 0.0 && ioNominal - oD7 >= iTolerance ? 1 : 0;
-  }
-  if (iType != 0) return 0;
-  double minor = 0.9 * ioNominal;
-  if (iStandard) {
-    double pitch = 0.0, nominal = ioNominal, found = ioNominal;
-    ZOVUnicodeString description = ioDescription;
-    if (iStandard->FindValue(0, description, nominal, found, pitch, iTolerance) > 1) {
-      ioNominal = nominal;
-      ioDescription = description;
-      minor = found;
-    }
-  }
-  oD7 = ioNominal;
-  oD6 = minor;
-  return ioNominal != 0.0 && iLength != 0.0 && oD7 - oD6 >= iTolerance ? 1 : 0;
-}
 
 void ZOVPrtThreadServices::ComputeProfile(double iLength, double iD6, double iD7, double iSupportLength, int iBuildFlag,
                                           double iTolerance, double oPoints[5][2], int& oCount) {

@@ -8,7 +8,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kSwitchStep,
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
-    kScalingStep;
+    kScalingStep, kThreadStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -50,6 +50,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kExtrudeSurfaceStep,
       &kSplitStep,
       &kScalingStep,
+      &kThreadStep,
   };
   return kinds;
 }

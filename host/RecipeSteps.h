@@ -249,6 +249,9 @@ struct StepKind {
   // What a "check" may read of a feature of this kind under "values" (none: nothing), and how.
   std::set<std::string> valueKeys = {};
   bool (*readValue)(const Entry& iEntry, const std::string& iKey, double& oValue) = nullptr;
+  // The same for values that are texts ("values" given as strings, and "warning").
+  std::set<std::string> textKeys = {};
+  bool (*readText)(const Entry& iEntry, const std::string& iKey, std::string& oText) = nullptr;
 };
 
 // What the steps read so far defined, by name.

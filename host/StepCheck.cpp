@@ -4,12 +4,16 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "RecipeSteps.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVMfPrtContainer.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVSpecObject.h"
+#include "ZOVDynMassProperties3D.h"
+#include "ZOVIThread.h"
+#include "ZOVDynBoolean.h"
 
 namespace pymrecipe {
 
@@ -24,6 +28,8 @@ struct CheckParams {
   std::optional<bool> ok;  // "status": "ok" (true) or "failed" (false)
   std::optional<std::string> diagnostic, warning;
   std::map<std::string, double> values;  // the feature's parameters by its step's keys
+  std::map<std::string, std::string> texts;  // the same for texts ("warning" among them)
+  std::optional<double> threadVolume;    // the union of the part's thread volumes
 };
 
 // Whether the part's report holds the key's message (as the catalog gives it, or on one line) as a
@@ -46,12 +52,49 @@ bool HoldsWarning(PartSession& ioPart, const ZOVISpecObject_var& iFeature, const
   return held;
 }
 
+// The union of the thread volumes of the threads of the part that are up to date and active.
+bool ThreadVolume(PartSession& ioPart, double& oVolume) {
+  ZOVListPtrZOVBody bodies;
+  std::vector<ZOVBody_var> held;
+  for (const Entry& e : ioPart.Entries()) {
+    ZOVIThread_var t(e.feature.get());
+    if (!t || !e.ok || e.inactive || e.skipped) continue;
+    ZOVBody_var b = t->CreateThreadBody();
+    if (!b) continue;
+    held.push_back(b);
+    bodies.Append(b.get());
+  }
+  oVolume = 0.0;
+  if (bodies.Size() == 0) return true;
+  if (bodies.Size() == 1) {
+    oVolume = ZOVDynMassProperties3D(bodies[1]).GetVolume();
+    return true;
+  }
+  // One union of all the volumes.
+  ZOVListPtrZOVBody tools;
+  for (int i = 2; i <= bodies.Size(); ++i) tools.Append(bodies[i]);
+  ZOVTry {
+    std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(ioPart.Geometry(), nullptr, ZOVBooleanUnion, bodies[1], tools));
+    if (!op) return false;
+    op->Run();
+    ZOVBody_var all(op->GetResult());
+    if (!all) return false;
+    oVolume = ZOVDynMassProperties3D(all.get()).GetVolume();
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    return false;
+  }
+  ZOVEndTry;
+  return true;
+}
+
 void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   CheckParams c;
   const json& v = j["check"];
   if (!v.is_object()) r.Fail("\"check\" must be an object");
-  r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic", "values", "warning"},
-             "\"check\"");
+  r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic", "values", "warning",
+                  "thread_volume"}, "\"check\"");
   if (v.contains("feature") && v.contains("body")) r.Fail("a check reads a \"feature\" or a \"body\", not both");
   if (v.contains("body")) c.body = ioContext.Named(r, v["body"], "\"body\"", StepKind::kBody, "body");
   if (v.contains("feature")) {
@@ -64,11 +107,28 @@ void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Ste
     if (!defined) r.Fail("\"values\" are read of a \"feature\"");
     if (!vals.is_object() || vals.empty()) r.Fail("\"values\" must be an object of parameter names and numbers");
     for (auto it = vals.begin(); it != vals.end(); ++it) {
+      if (it.value().is_string() && defined->kind && defined->kind->textKeys.count(it.key())) {
+        c.texts[it.key()] = it.value().get<std::string>();
+        continue;
+      }
       if (!defined->kind || !defined->kind->valueKeys.count(it.key()))
         r.Fail("\"values\": a " + std::string(defined->kind ? defined->kind->name : "?") + " has no value \"" +
                it.key() + "\"");
       c.values[it.key()] = r.Number(it.value(), "\"values\" \"" + it.key() + "\"");
     }
+  }
+  if (v.contains("warning") && c.feature.size() && ioContext.Find(c.feature)->kind &&
+      ioContext.Find(c.feature)->kind->textKeys.count("warning")) {
+    const ParseContext::Defined* defined = c.feature.empty() ? nullptr : ioContext.Find(c.feature);
+    if (!defined || !defined->kind || !defined->kind->textKeys.count("warning"))
+      r.Fail("\"warning\" is read of a feature that reports warnings");
+    const json& w = v["warning"];
+    if (!w.is_string()) r.Fail("\"warning\" must be a key, or \"\" for none");
+    c.texts["warning"] = w.get<std::string>();
+  }
+  if (v.contains("thread_volume")) {
+    if (!c.feature.empty() || !c.body.empty()) r.Fail("\"thread_volume\" is read of the part");
+    c.threadVolume = r.Number(v["thread_volume"], "\"thread_volume\"");
   }
   if (v.contains("volume")) c.volume = r.Number(v["volume"], "\"volume\"");
   if (v.contains("tolerance")) {
@@ -91,12 +151,13 @@ void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Ste
     c.ok = st.get<std::string>() == "ok";
   }
   if (v.contains("diagnostic")) c.diagnostic = r.Name(v["diagnostic"], "\"diagnostic\"");
-  if (v.contains("warning")) {
+  if (v.contains("warning") && !c.texts.count("warning")) {
     c.warning = r.Name(v["warning"], "\"warning\"");
     if (c.feature.empty()) r.Fail("\"warning\" goes with \"feature\"");
   }
-  if (!c.volume && !c.faces && !c.ok && !c.diagnostic && c.values.empty() && !c.warning)
-    r.Fail("nothing to check: give volume, faces, status, diagnostic, values or warning");
+  if (!c.volume && !c.faces && !c.ok && !c.diagnostic && c.values.empty() && !c.warning && c.texts.empty() &&
+      !c.threadVolume)
+    r.Fail("nothing to check: give volume, faces, status, diagnostic, values, warning or thread_volume");
   ioStep.data = std::move(c);
 }
 
@@ -179,6 +240,21 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
     line += " warning " + (held ? *c.warning : messages.empty() ? std::string("-") : "\"" + messages[0] + "\"") +
             " (expected " + *c.warning + ")";
     passed = passed && held;
+  }
+  for (const auto& text : c.texts) {
+    std::string found;
+    const bool read = entry && entry->feature && entry->kind && entry->kind->readText &&
+                      entry->kind->readText(*entry, text.first, found);
+    line += " " + text.first + " " + (read ? "\"" + found + "\"" : std::string("-")) + " (expected \"" + text.second + "\")";
+    passed = passed && read && found == text.second;
+  }
+  if (c.threadVolume) {
+    double found = 0;
+    const bool read = ThreadVolume(ioPart, found);
+    const double tol = c.volume ? c.tolerance : 1e-3;
+    std::snprintf(buf, sizeof buf, " thread volume %.3f (expected %.10g)", found, *c.threadVolume);
+    line += buf;
+    passed = passed && read && std::fabs(found - *c.threadVolume) <= tol;
   }
   line += passed ? ": ok" : ": FAILED";
   ioRunner.AddCheckLine(line, passed);

@@ -5,6 +5,7 @@
 // procedural view, or placement in context), attribute writes, removal of a half-made feature and
 // the configuration stamp. None of them throws on a missing interface: each answers a failure
 // status or does nothing instead.
+#include "ZOVIContainer.h"
 #include "ZOVIMmiInsertionOperation.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVPrtStartUpNames.h"
@@ -35,6 +36,11 @@ class ZOV_EXPORT ZOVPrtFRecipe {
   static HRESULT SetOwned(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iChild);
   // Aggregates the child under the feature; E_FAIL when either is missing.
   static HRESULT AddChild(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iChild);
+
+  // A value of the part's attribute holder (the values the last feature of a family left there),
+  // else the fallback.
+  static double PartDefault(const ZOVIContainer_var& iContainer, const char* iName, double iFallback);
+  static int PartDefault(const ZOVIContainer_var& iContainer, const char* iName, int iFallback);
 
   // Stamps the feature with the current algorithm configuration and sets up its solid activity.
   static void Stamp(const ZOVISpecObject_var& iFeature);

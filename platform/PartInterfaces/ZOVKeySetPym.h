@@ -198,7 +198,13 @@
   X(SplitSplitPlane, "SplitPlane") X(SplitSplitType, "SplitType")                              \
   X(SplitSplitExtrapolation, "SplitExtrapolation") X(SplitSplitWSType, "SplitWSType")          \
   /* scaling */                                                                               \
-  X(ScalingRefSupport, "RefSupport") X(ScalingFactor, "Factor")
+  X(ScalingRefSupport, "RefSupport") X(ScalingFactor, "Factor")  \
+  X(ThreadSupport, "Support") X(ThreadLimit, "Limit") X(ThreadThdBottomType, "ThdBottomType")   \
+  X(ThreadThdBottomLimit, "ThdBottomLimit") X(ThreadDiameter, "Diameter") X(ThreadDepth, "Depth") \
+  X(ThreadPitch, "Pitch") X(ThreadSide, "Side") X(ThreadReverse, "Reverse")                     \
+  X(ThreadPolarity, "Polarity") X(ThreadStandard, "Standard")                                   \
+  X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
+  X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

@@ -136,6 +136,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // other), then that bowl split by the plane z = 30 (the band of the circle between z = 30 and 40,
       // 60 long), scaled by 2 about the origin, stretched by 2 along z, then by 0.5 instead.
       {"shell-split.json", 10, 6, 4 * 60 * (SegmentOfCircle(30, 10) - SegmentOfCircle(30, 20)), 6},
+      // A 40 x 40 x 20 plate drilled through at d 8.5 and tapped M10 to the hole's end, then 12 deep,
+      // then 25 deep (past the hole: a warning); the tap leaves the solid as it is.
+      {"thread.json", 4, 5, 32000 - 20 * kPi * 4.25 * 4.25, 7},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -27,6 +27,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVTopology.h"
 #include "ZOVVogTypes.h"
@@ -56,18 +57,7 @@ void Remove(const ZOVISpecObject_var& iObject) {
 // the part holds one.
 template <class T>
 T HoleDefault(const ZOVIContainer_var& iContainer, const char* iName, T iFallback) {
-  ZOVIPrtContainer_var container(iContainer.get());
-  ZOVIPrtPart_var part(container ? container->GetPart().get() : nullptr);
-  ZOVISpecObject_var holder = part ? part->GetAttributeHolder() : ZOVISpecObject_var();
-  ZOVISpecAttrAccess_var access(holder.get());
-  ZOVISpecAttrKey* key = access ? access->GetAttrKey(iName) : nullptr;
-  if (!key || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return iFallback;
-  T value = iFallback;
-  if constexpr (std::is_same<T, int>::value)
-    access->GetIntegerValue(key, value);
-  else
-    access->GetDoubleValue(key, value);
-  return value;
+  return ZOVPrtFRecipe::PartDefault(iContainer, iName, iFallback);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "ZOVPrtFRecipe.h"
 
+#include <type_traits>
+
 #include "LifeCycleObject.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIShapeUtilities.h"
@@ -74,4 +78,32 @@ void ZOVPrtFRecipe::Stamp(const ZOVISpecObject_var& iFeature) {
   if (!iFeature) return;
   ZOVMfAlgoConfigServices::CreateConfigurationData(iFeature.get());
   ZOVMecModServices::SetSolidDeactivateWithResult(iFeature.get());
+}
+
+namespace {
+
+template <class T>
+T ReadPartDefault(const ZOVIContainer_var& iContainer, const char* iName, T iFallback) {
+  ZOVIPrtContainer_var container(iContainer.get());
+  ZOVIPrtPart_var part(container ? container->GetPart().get() : nullptr);
+  ZOVISpecObject_var holder = part ? part->GetAttributeHolder() : ZOVISpecObject_var();
+  ZOVISpecAttrAccess_var access(holder.get());
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(iName) : nullptr;
+  if (!key || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return iFallback;
+  T value = iFallback;
+  if constexpr (std::is_same<T, int>::value)
+    access->GetIntegerValue(key, value);
+  else
+    access->GetDoubleValue(key, value);
+  return value;
+}
+
+}  // namespace
+
+double ZOVPrtFRecipe::PartDefault(const ZOVIContainer_var& iContainer, const char* iName, double iFallback) {
+  return ReadPartDefault(iContainer, iName, iFallback);
+}
+
+int ZOVPrtFRecipe::PartDefault(const ZOVIContainer_var& iContainer, const char* iName, int iFallback) {
+  return ReadPartDefault(iContainer, iName, iFallback);
 }

@@ -30,6 +30,7 @@
 #include "ZOVPrtFShell.h"
 #include "ZOVPrtFSplit.h"
 #include "ZOVPrtFThick.h"
+#include "ZOVPrtFThread.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -579,8 +580,14 @@ ZOVPrtNotMadeYet(CreateVolumeSewSurface, (int iContext, ZOVIPrtFactory_SO iDesti
 
 
 
-ZOVPrtNotMadeYet(CreateThread, ())
-ZOVPrtNotMadeYet(CreateThread, (ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace))
+ZOVISpecObject_var ZOVPrtFactory::CreateThread() { return CreateThread(ZOVISpecObject_var(), ZOVISpecObject_var()); }
+
+ZOVISpecObject_var ZOVPrtFactory::CreateThread(ZOVIPrtFactory_SO iSupportFace, ZOVIPrtFactory_SO iLimitFace) {
+  OpenCatalog();
+  ZOVISpecObject_var thread = ZOVPrtFThread().CreateThread(ZOVIContainer_var(GetImpl()), iSupportFace, iLimitFace);
+  DeclareKnowledgeType(thread);
+  return thread;
+}
 
 ZOVISpecObject_var ZOVPrtFactory::CreateChamfer(ZOVIPrtFactory_LIST iElements, int iPropagation, int iChamferMode,
                                                 double iFirstValue, double iSecondValue, int iOrientation,

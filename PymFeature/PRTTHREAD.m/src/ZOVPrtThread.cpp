@@ -1,0 +1,278 @@
+// The thread's feature object: a cosmetic thread or tap on a cylindrical support of the body before
+// it; its result is a copy of that body, its values are checked against the support and
+// written back, and the part keeps the values of the last thread built.
+#include <memory>
+#include <vector>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIThread.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtContextualShapeImpl.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtThreadGeometry.h"
+#include "ZOVThreadStandardTable.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopData.h"
+
+class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtThread() = default;
+  ~ZOVPrtThread() override = default;
+
+  int Build() override;
+  int BuildShape() override { return Build(); }
+
+  // --- ZOVIThread
+  HRESULT SetSupport(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadSupport(), iFace); }
+  HRESULT GetSupport(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadSupport(), oFace); }
+  HRESULT SetLimit(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadLimit(), iFace); }
+  HRESULT GetLimit(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadLimit(), oFace); }
+  HRESULT SetBottomType(int iType) {
+    if (iType < 0 || iType > 2) return E_FAIL;
+    if (iType < 2) SetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), ZOVISpecObject_var());
+    return SetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), iType);
+  }
+  HRESULT GetBottomType(int& oType) { return GetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), oType); }
+  HRESULT SetBottomLimit(const ZOVISpecObject_var& iFace) {
+    return SetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), iFace);
+  }
+  HRESULT GetBottomLimit(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), oFace); }
+  HRESULT SetDiameter(double iValue) { return SetLength(ZOVKeySetPym::GetKeyThreadDiameter(), iValue); }
+  HRESULT GetDiameter(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadDiameter(), oValue); }
+  HRESULT SetDepth(double iValue) { return SetLength(ZOVKeySetPym::GetKeyThreadDepth(), iValue); }
+  HRESULT GetDepth(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadDepth(), oValue); }
+  HRESULT SetPitch(double iValue) { return SetLength(ZOVKeySetPym::GetKeyThreadPitch(), iValue); }
+  HRESULT GetPitch(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadPitch(), oValue); }
+  HRESULT SetSide(int iSide) { return iSide == 0 || iSide == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadSide(), iSide) : E_FAIL; }
+  HRESULT GetSide(int& oSide) { return GetInteger(ZOVKeySetPym::GetKeyThreadSide(), oSide); }
+  HRESULT SetReverse(int iReverse) { return SetInteger(ZOVKeySetPym::GetKeyThreadReverse(), iReverse ? 1 : 0); }
+  HRESULT GetReverse(int& oReverse) { return GetInteger(ZOVKeySetPym::GetKeyThreadReverse(), oReverse); }
+  HRESULT SetThreadType(int iType) {
+    return iType == 0 || iType == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadPolarity(), iType) : E_FAIL;
+  }
+  HRESULT GetThreadType(int& oType) { return GetInteger(ZOVKeySetPym::GetKeyThreadPolarity(), oType); }
+  HRESULT SetStandard(const ZOVUnicodeString& iName) { return SetText(ZOVKeySetPym::GetKeyThreadStandard(), iName); }
+  HRESULT GetStandard(ZOVUnicodeString& oName) { return GetText(ZOVKeySetPym::GetKeyThreadStandard(), oName); }
+  HRESULT SetDescription(const ZOVUnicodeString& iText) {
+    return SetText(ZOVKeySetPym::GetKeyThreadThreadDescription(), iText);
+  }
+  HRESULT GetDescription(ZOVUnicodeString& oText) {
+    return GetText(ZOVKeySetPym::GetKeyThreadThreadDescription(), oText);
+  }
+  HRESULT GetSupportDiameter(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadSupportDiameter(), oValue); }
+  HRESULT GetSupportDepth(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadSupportDepth(), oValue); }
+  HRESULT GetInternalDiameter(double& oValue) {
+    return GetLength(ZOVKeySetPym::GetKeyThreadInternalDiameter(), oValue);
+  }
+  HRESULT GetWarning(ZOVUnicodeString& oKey) {
+    oKey = _warning;
+    return S_OK;
+  }
+  ZOVBody_var CreateThreadBody();
+
+ private:
+  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
+  HRESULT SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace);
+  HRESULT GetFace(ZOVISpecAttrKey* iKey, ZOVISpecObject_var& oFace) {
+    oFace = GetHeldObject(Access(), iKey);
+    return S_OK;
+  }
+  HRESULT SetLength(ZOVISpecAttrKey* iKey, double iValue) {
+    if (!GetHeldObject(Access(), iKey)) return E_FAIL;
+    SetHeldParmStoredValue(Access(), iKey, iValue);
+    return S_OK;
+  }
+  HRESULT GetLength(ZOVISpecAttrKey* iKey, double& oValue) {
+    oValue = GetHeldParmStoredValue(Access(), iKey);
+    return GetHeldObject(Access(), iKey) ? S_OK : E_FAIL;
+  }
+  HRESULT SetInteger(ZOVISpecAttrKey* iKey, int iValue) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    access->SetInteger(iKey, iValue);
+    return S_OK;
+  }
+  HRESULT GetInteger(ZOVISpecAttrKey* iKey, int& oValue) {
+    oValue = 0;
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return E_FAIL;
+    oValue = access->GetInteger(iKey);
+    return S_OK;
+  }
+  HRESULT SetText(ZOVISpecAttrKey* iKey, const ZOVUnicodeString& iText) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    access->SetString(iKey, iText);
+    return S_OK;
+  }
+  HRESULT GetText(ZOVISpecAttrKey* iKey, ZOVUnicodeString& oText) {
+    oText = ZOVUnicodeString();
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return E_FAIL;
+    oText = access->GetString(iKey);
+    return S_OK;
+  }
+  // Writes the values of the thread built into the part's attribute holder.
+  void UpdatePartThreadData();
+
+  ZOVPrtThreadResult _last;  // what the last successful build found
+  bool _built = false;
+  ZOVUnicodeString _warning;
+};
+
+ZOVImplementClass(ZOVPrtThread, DataExtension, ZOVBaseUnknown, "Thread");
+ZOVImplementTIE(ZOVIThread, ZOVPrtThread);
+
+namespace {
+
+// The first face a face reference selects in the feature-in's result; null when none.
+ZOVFace* ResolveFace(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn,
+                     std::vector<ZOVCell_var>& ioHeld) {
+  ZOVListPtrZOVFace faces;
+  GetFacesOfReference(iReference, iFeatureIn, faces, ioHeld);
+  return faces.Size() > 0 ? faces[1] : nullptr;
+}
+
+ZOVGeoFactory* FactoryOf(const ZOVISpecObject_var& iSpec) {
+  ZOVIPrtContainer_var container(iSpec ? iSpec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  return dynamic_cast<ZOVGeoFactory*>(geometric.get());
+}
+
+}  // namespace
+
+HRESULT ZOVPrtThread::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  ZOVIDescendants_var children(GetSpecObject().get());
+  ZOVISpecObject_var old = GetHeldObject(access, iKey);
+  if (old && children && ZOVIMfBRep_var(old.get())) {
+    ZOVTry {
+      if (children->GetPosition(old)) children->RemoveChild(old);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  if (!iFace) {
+    if (access->HasAttribute(iKey)) access->UnsetAttributeValue(iKey);
+    return S_OK;
+  }
+  access->SetSpecObject(iKey, iFace.get(), 0);
+  if (children && ZOVIMfBRep_var(iFace.get())) children->AddChild(iFace);
+  return S_OK;
+}
+
+int ZOVPrtThread::Build() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return 0;
+  auto body = [&]() {
+    _warning = ZOVUnicodeString();
+    ZOVISpecObject_var support, limit, bottom;
+    GetSupport(support);
+    GetLimit(limit);
+    GetBottomLimit(bottom);
+    if (!limit) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp8"));
+    if (!support) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp9"));
+    ZOVIShapeInOutAccess_var inOut(spec.get());
+    ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    if (!bodyIn || !featureIn) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+
+    std::vector<ZOVCell_var> held;
+    ZOVPrtThreadInput in;
+    in.body = bodyIn.get();
+    in.support = ResolveFace(support, featureIn, held);
+    // A support that selects no face of the body before the thread belongs to another body.
+    if (!in.support) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp7"));
+    in.limit = ResolveFace(limit, featureIn, held);
+    if (!in.limit) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    GetBottomType(in.bottomType);
+    if (in.bottomType == 2 && bottom) {
+      in.bottomLimit = ResolveFace(bottom, featureIn, held);
+      if (!in.bottomLimit) ZOVThrow(new ZOVPrtThreadInputError("PrtThreadInp18"));
+    }
+    GetDiameter(in.diameter);
+    GetDepth(in.depth);
+    GetPitch(in.pitch);
+    GetReverse(in.reverse);
+    ZOVUnicodeString standardName;
+    GetStandard(standardName);
+    ZOVThreadStandardTable standard;
+    if (!standardName.IsNull() && SUCCEEDED(standard.Load(standardName))) in.standard = &standard;
+    if (in.standard) GetDescription(in.designation);
+
+    ZOVPrtThreadResult r;
+    ZOVPrtThreadGeometry::Compute(in, GetLengthTolerance(), r);
+
+    // The values found go back into the thread.
+    SetDepth(r.depth);
+    SetDiameter(r.diameter);
+    SetPitch(r.pitch);
+    SetLength(ZOVKeySetPym::GetKeyThreadSupportDiameter(), r.supportDiameter);
+    SetLength(ZOVKeySetPym::GetKeyThreadSupportDepth(), r.maximalDepth);
+    SetLength(ZOVKeySetPym::GetKeyThreadInternalDiameter(), r.internalDiameter);
+    SetThreadType(r.supportKind);
+    if (in.standard && !r.description.IsNull()) SetDescription(r.description);
+    if (!in.standard) SetDescription(ZOVUnicodeString());
+
+    // The result: a copy of the body before the thread.
+    ZOVListValZOVBaseUnknown_var objects;
+    ZOVListValZOVUnicodeString keys;
+    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+    keys.Append(MfKeyNone);
+    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+    ZOVIMfProcReport_var report(spec.get());
+    int store = 0;
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
+    if (config && store) config->AddModification(ModifThreadCreateNode);
+    std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
+    std::unique_ptr<ZOVTopCopy> copy(ZOVCreateTopCopy(FactoryOf(spec), topData.get(), bodyIn.get()));
+    if (!copy) {
+      if (config) config->Release();
+      ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+    }
+    // The copy shares the cells of the body before it, so references made before the thread
+    // still select their faces after it.
+    copy->Run();
+    ZOVBody_var result(copy->GetResult());
+    if (store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+    if (config) config->Release();
+    if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+    ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData.get());
+    _last = r;
+    _built = true;
+    _warning = r.warning.c_str();
+    UpdatePartThreadData();
+  };
+  return ZOVPrtOwnBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; });
+}
+
+ZOVBody_var ZOVPrtThread::CreateThreadBody() {
+  if (!_built) return ZOVBody_var();
+  return ZOVPrtThreadGeometry::CreateThreadVolume(FactoryOf(GetSpecObject()), _last);
+}
+
+void ZOVPrtThread::UpdatePartThreadData() {
+  double depth = 0.0, diameter = 0.0, pitch = 0.0;
+  int side = 0;
+  GetDepth(depth);
+  GetDiameter(diameter);
+  GetPitch(pitch);
+  GetSide(side);
+  SetDoubleAttribute(strThread_Thdepth, depth);
+  SetDoubleAttribute(strThread_Thdiameter, diameter);
+  SetDoubleAttribute(strThread_Thpas, pitch);
+  SetIntegerAttribute(strThread_Thsens, side);
+}

@@ -1,0 +1,149 @@
+// Thread supports and limits read from faces, the checks of a thread, and its thread volume.
+#include "ZOVPrtThreadGeometry.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ZOVDynBoolean.h"
+#include "ZOVElementarySurface.h"
+#include "ZOVIThread.h"
+#include "ZOVGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtThreadServices.h"
+#include "ZOVThreadStandardTable.h"
+
+namespace {
+
+template <class Error = ZOVPrtThreadInputError>
+[[noreturn]] void Fail(const char* iKey) {
+  ZOVThrow(new Error(iKey));
+}
+
+ZOVPlane* PlaneOf(ZOVFace* iFace) { return iFace ? dynamic_cast<ZOVPlane*>(iFace->GetSurface()) : nullptr; }
+
+}  // namespace
+
+void ZOVPrtThreadGeometry::Compute(const ZOVPrtThreadInput& iIn, double iTol, ZOVPrtThreadResult& oOut) {
+  oOut = ZOVPrtThreadResult();
+  if (!iIn.limit) Fail("PrtThreadInp8");
+  if (!iIn.support) Fail("PrtThreadInp9");
+  if (iIn.body && !iIn.body->ContainsCell(iIn.support)) Fail<ZOVPrtFilletInputError>("PrtFilletInp7");
+  if (iIn.bottomType == 2 && !iIn.bottomLimit) Fail("PrtThreadInp19");
+
+  ZOVSurface* surface = iIn.support->GetSurface();
+  ZOVCylinder* cylinder = dynamic_cast<ZOVCylinder*>(surface);
+  ZOVCone* cone = dynamic_cast<ZOVCone*>(surface);
+  if (!cylinder && !cone) Fail("PrtThreadInp1");
+  ZOVPlane* plane = PlaneOf(iIn.limit);
+  if (!plane) Fail<ZOVPrtInputError>("PrtInp1");
+
+  // Placement: the axis point in the limit plane, the direction toward the support's far end.
+  const ZOVMathAxis axis = static_cast<ZOVElementarySurface*>(surface)->GetAxis();
+  const ZOVMathVector a = axis.GetThirdDirection();
+  double v0 = 0.0, v1 = 0.0;
+  if (cylinder)
+    cylinder->GetAxialValues(v0, v1);
+  else
+    cone->GetAxialValues(v0, v1);
+  if (v0 > v1) std::swap(v0, v1);
+  const ZOVMathVector normal = plane->GetNormal();
+  const double along = normal * a;
+  // The plane meets the axis where (O + t a - P) . n = 0.
+  const double t = std::fabs(along) > 1e-12 ? ((plane->GetOrigin() - axis.GetOrigin()) * normal) / along : 0.0;
+  const bool fromStart = std::fabs(t - v0) <= std::fabs(t - v1);
+  int sense = fromStart ? 1 : -1;
+  if (iIn.reverse) sense = -sense;
+  oOut.origin = axis.GetOrigin() + t * a;
+  oOut.direction = double(sense) * a;
+  oOut.maximalDepth = sense > 0 ? v1 - t : t - v0;
+  const bool normalToAxis = std::fabs(std::fabs(along) - 1.0) < 1e-6;
+  oOut.limitCheck = normalToAxis && std::min(std::fabs(t - v0), std::fabs(t - v1)) <= iTol && oOut.maximalDepth > iTol ? 1 : 0;
+
+  // Radius in the limit plane; kind from the side of the material.
+  oOut.supportRadius = cylinder ? cylinder->GetRadius() : cone->GetRadius() + std::tan(cone->GetSemiAngle()) * t;
+  oOut.supportDiameter = 2.0 * oOut.supportRadius;
+  ZOVMathPoint inner;
+  ZOVSurParam param;
+  if (SUCCEEDED(iIn.support->GetInnerPoint(inner, &param))) {
+    ZOVMathVector radial = inner - axis.GetOrigin();
+    radial = radial - (radial * a) * a;
+    oOut.radial = radial;
+    oOut.supportKind = ZOVMathVector(iIn.support->EvalNormal(param, 1)) * radial > 0.0 ? 0 : 1;
+  } else {
+    oOut.radial = axis.GetFirstDirection();
+    oOut.supportKind = 1;
+  }
+
+  // Depth from the bottom.
+  oOut.depth = iIn.depth;
+  if (iIn.bottomType == 1) oOut.depth = oOut.maximalDepth;
+  if (iIn.bottomType == 2) {
+    ZOVPlane* bottom = PlaneOf(iIn.bottomLimit);
+    if (!bottom || std::fabs(std::fabs(bottom->GetNormal() * a) - 1.0) > 1e-6) Fail("PrtThreadInp18");
+    oOut.depth = (bottom->GetOrigin() - oOut.origin) * oOut.direction;
+    if (oOut.depth <= iTol) Fail("PrtThreadInp18");
+  }
+
+  // Diameter, pitch and description: the standard's size, else the given values.
+  oOut.diameter = iIn.diameter;
+  if (oOut.diameter == 0.0 && oOut.supportKind == 0) oOut.diameter = oOut.supportDiameter;
+  oOut.pitch = iIn.pitch;
+  double minor = 0.0;
+  if (iIn.standard) {
+    ZOVUnicodeString designation = iIn.designation;
+    double nominal = oOut.diameter, pitch = oOut.pitch, found = 0.0;
+    if (iIn.standard->FindValue(0, designation, nominal, found, pitch, iTol) > 1) {
+      oOut.diameter = nominal;
+      oOut.pitch = pitch;
+      oOut.description = designation;
+      minor = found;
+    }
+  }
+  if (!iIn.inUserFeature && oOut.limitCheck == 0) Fail("PrtThreadInp12");
+  if (oOut.supportKind == 0 && std::fabs(oOut.supportDiameter - oOut.diameter) > iTol) Fail("PrtThreadInp3");
+  if (oOut.supportKind == 1 && oOut.diameter - oOut.supportDiameter < iTol) Fail("PrtThreadInp2");
+  if (oOut.supportKind == 0)
+    oOut.internalDiameter = minor > 0.0 ? minor : 0.9 * oOut.diameter;
+  else
+    oOut.internalDiameter = minor > 0.0 ? minor : oOut.supportDiameter;
+  if (!iIn.inUserFeature && oOut.depth - oOut.maximalDepth > iTol) oOut.warning = "PrtThreadInp4";
+}
+
+ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, const ZOVPrtThreadResult& iThread) {
+  // The thread reaches the internal diameter on a shaft, the nominal one in a hole.
+  const bool shaft = iThread.supportKind == 0;
+  const double d6 = shaft ? iThread.internalDiameter : iThread.diameter;
+  const double d7 = shaft ? iThread.diameter : iThread.supportDiameter;
+  if (iThread.depth <= 0.0 || d6 <= 0.0 || std::fabs(d6 - d7) <= 0.0) return ZOVBody_var();
+  return ZOVPrtThreadServices::CreateProfileAndRevol(iFactory, iThread.direction, iThread.origin, iThread.radial,
+                                                     iThread.depth, d6, d7, iThread.maximalDepth, 2);
+}
+
+ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
+                                                       const ZOVListValZOVISpecObject_var& iThreads) {
+  std::vector<ZOVBody_var> volumes;
+  for (const ZOVISpecObject_var& o : iThreads) {
+    ZOVIThread_var thread(o.get());
+    ZOVBody_var volume = thread ? thread->CreateThreadBody() : ZOVBody_var();
+    if (volume) volumes.push_back(volume);
+  }
+  if (!iFactory || volumes.empty()) return ZOVBody_var();
+  if (volumes.size() == 1) return volumes[0];
+  ZOVListPtrZOVBody tools;
+  for (size_t i = 1; i < volumes.size(); ++i) tools.Append(volumes[i].get());
+  ZOVBody_var result;
+  ZOVTry {
+    std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(iFactory, nullptr, ZOVBooleanUnion, volumes[0].get(), tools));
+    if (op) {
+      op->Run();
+      result = ZOVBody_var(op->GetResult());
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    result = ZOVBody_var();
+  }
+  ZOVEndTry;
+  return result;
+}

@@ -1,0 +1,75 @@
+#ifndef ZOVPrtThreadGeometry_h
+#define ZOVPrtThreadGeometry_h
+// A thread on the faces of a body: the analysis of its support (a cylinder or cone) and limit (a
+// plane), the checks of its values against them, and its thread volume.
+//
+// Support kind: 0 a shaft (the material inside the cylinder), 1 a hole. The direction runs from the
+// limit plane into the support; the maximal depth is the support's extent along it from the plane.
+// Bottom types: 0 the depth as given, 1 the support's end (the depth becomes the maximal depth),
+// 2 up to a bottom plane (the depth becomes its distance from the limit plane).
+//
+// Diameters: a tap's diameter is the nominal diameter and must exceed the support's; a shaft's
+// thread has the support's diameter and reaches its internal (minor) diameter, the standard's one
+// for the size, else 0.9 of the diameter.
+#include <string>
+
+#include "ZOVISpecObject.h"
+#include "ZOVMathAxis.h"
+#include "ZOVTopology.h"
+#include "ZOVUnicodeString.h"
+
+class ZOVGeoFactory;
+class ZOVThreadStandardTable;
+
+struct ZOVPrtThreadInput {
+  ZOVBody* body = nullptr;        // the body the thread belongs to (the support must be one of its faces)
+  ZOVFace* support = nullptr;
+  ZOVFace* limit = nullptr;
+  int bottomType = 0;
+  ZOVFace* bottomLimit = nullptr;
+  double diameter = 0.0;           // from the support when 0 (a shaft) or from the standard's size
+  double depth = 0.0;
+  double pitch = 0.0;
+  int reverse = 0;                 // the direction reversed
+  const ZOVThreadStandardTable* standard = nullptr;
+  ZOVUnicodeString designation;    // a size of the standard
+  int inUserFeature = 0;           // limit and depth checks are skipped
+};
+
+struct ZOVPrtThreadResult {
+  int supportKind = -1;
+  ZOVMathPoint origin;             // on the axis, in the limit plane
+  ZOVMathVector direction;         // from the limit into the support
+  ZOVMathDirection radial;
+  double supportRadius = 0.0;
+  double supportDiameter = 0.0;
+  double maximalDepth = 0.0;
+  int limitCheck = -1;             // 1 when the limit plane is normal to the axis at an end of the support
+  double diameter = 0.0;
+  double internalDiameter = 0.0;
+  double depth = 0.0;
+  double pitch = 0.0;
+  ZOVUnicodeString description;
+  std::string warning;             // "PrtThreadInp4" when the depth exceeds the maximal depth
+};
+
+class ZOV_EXPORT ZOVPrtThreadGeometry {
+ public:
+  // Analyses and checks a thread; throws the input error of the first failed check (thread errors
+  // "PrtThreadInp8" no limit, "9" no support, "19" bottom type 2 without bottom limit, "18" a bottom
+  // limit that is no plane normal to the axis, "1" a support neither cylinder nor cone, "12" a limit
+  // that does not bound the support, "3" a shaft's diameter other than the support's, "2" a tap's
+  // diameter not above it; "PrtFilletInp7" a support of another body; "PrtInp1" a limit that is not
+  // planar).
+  static void Compute(const ZOVPrtThreadInput& iInput, double iTolerance, ZOVPrtThreadResult& oResult);
+
+  // The solid between the thread and support diameters over the depth, with its run-out; null when
+  // none can be made.
+  static ZOVBody_var CreateThreadVolume(ZOVGeoFactory* iFactory, const ZOVPrtThreadResult& iThread);
+
+  // The component body of threads: their thread volumes (of their last builds) united in one
+  // multi-tool union; a single volume is itself. Null without volume or when the union fails.
+  static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads);
+};
+
+#endif

@@ -35,7 +35,7 @@ ZOV_EXPORT void ReplaceOnPointings(ZOVISpecObject_var& iOldFeature, ZOVISpecObje
 // else the feature's feature-in, or with the in-body flag (the feature is a body) the feature-out
 // of the body's shape feature. A surface-set copy goes into the feature's father just after the
 // feature; else, with the in-body flag, at the end of the body, without it after the child before
-// the feature (not inserted for a first child). The copy is then updated: a failed update leaves
+// the feature (not inserted for a first child, nor when there is nothing to copy). The copy is then updated: a failed update leaves
 // its update error on it. Empty for a null container or feature, or a copy that cannot be made.
 ZOV_EXPORT ZOVISpecObject_var CreateAndInsertTessellateFeature(ZOVIContainer_var& iContainer,
                                                                ZOVISpecObject_var& iFeature,

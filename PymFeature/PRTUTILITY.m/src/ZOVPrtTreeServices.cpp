@@ -227,7 +227,8 @@ ZOVISpecObject_var CreateAndInsertTessellateFeature(ZOVIContainer_var& iContaine
   const int count = father ? father->GetChildrenCount() : 0;
   if (iSurfaceSet == 1) {
     if (position > 0) father->AddChild(tessellation, position < count ? position + 1 : 0);
-  } else if (ZOVIPrtProceduralView_var view = tessellation.get()) {
+  } else if (ZOVIPrtProceduralView_var view = input ? tessellation.get() : nullptr) {
+    // A copy of nothing stays out of the body: it would cut the result chain.
     if (iInBody) {
       view->InsertInProceduralView(iFeature);
     } else if (position > 1) {

@@ -74,7 +74,8 @@ int ZOVSmoTessellation::Build() {
   ZOVSpecObject* input = inKey && self->HasAttribute(inKey) && self->TestAttributeValue(inKey)
                              ? ZOVSpecObject::NativeOf(self->GetObject(inKey, 0).get())
                              : nullptr;
-  if (input && ZOVMfModel::IsShapeFeature(input)) input = ZOVMfModel::ResultOutOf(input);
+  // A feature (shape feature or datum) is read through its result-out.
+  if (ZOVSpecObject* out = input ? ZOVMfModel::ResultOutOf(input) : nullptr) input = out;
   ZOVListValZOVBaseUnknown_var bodies;
   if (input) ZOVMfModel::ListBodies(input, nullptr, bodies);
   ZOVBody* source = bodies.Size() ? dynamic_cast<ZOVBody*>(bodies[1].get()) : nullptr;

@@ -2,7 +2,8 @@
 #define ZOVSmoTesselateServices_h
 // Tessellation features: a feature of type "Tessellation" whose result is a polyhedral copy of
 // the bodies of its input (IsAPolyhedralBody answers 1 for them). The input is a result object
-// (a feature-in or feature-out) or a shape feature, whose result-out is then read; it is held
+// (a feature-in or feature-out) or a feature with a result-out (a shape feature, a datum), which is
+// then read; it is held
 // under "Input" and updated before the tessellation. The copy meshes the input's faces within
 // "Sag" (mm, 0.1 when unset) and "MeshAngle" (degrees, 20 when unset) and sews the planar
 // triangles into a solid.

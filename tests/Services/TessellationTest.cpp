@@ -102,6 +102,16 @@ TEST(Tessellation, ACopyOfAFeaturesInputGoesBeforeIt) {
   const int padAt = body->GetPosition(pad), meshAt = body->GetPosition(mesh), pocketAt = body->GetPosition(pocket);
   EXPECT_LT(padAt, meshAt);
   EXPECT_LT(meshAt, pocketAt);
+
+  // A copy of the pocket's own result goes just after it.
+  ZOVISpecObject_var own = CreateAndInsertTessellateFeature(container, pocket, 0, 1);
+  ASSERT_TRUE(own != NULL_var);
+  EXPECT_EQ(body->GetPosition(pocket) + 1, body->GetPosition(own));
+  ZOVBody* ownCopy = padfix::BodyOut(own);
+  ASSERT_NE(nullptr, ownCopy);
+  EXPECT_EQ(1, IsAPolyhedralBody(ownCopy));
+  EXPECT_TRUE(padfix::IsValidSolid(ownCopy));
+  EXPECT_NEAR(1000 - 20, padfix::Volume(ownCopy), 1e-6);
 }
 
 TEST(Tessellation, NothingToCopyOrBadArguments) {

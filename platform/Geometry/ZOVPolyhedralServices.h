@@ -11,7 +11,8 @@ class ZOVRoxJournalList;
 ZOV_EXPORT int IsAPolyhedralBody(const ZOVBody* iBody);
 
 // A polyhedral copy of a body, in the factory: its faces meshed within the chordal deflection and
-// the angular deflection (degrees), each triangle a planar face, the faces sewn together; a closed
+// the angular deflection (degrees), each triangle a planar face, the faces sharing their corners and
+// sides (corners within the factory's distance tolerance are one); a closed
 // shell becomes a solid. Null for an empty body, a body without faces, bad deflections or a
 // failed mesh.
 ZOV_EXPORT ZOVBody* ZOVCreatePolyhedralCopy(ZOVGeoFactory* iFactory, const ZOVBody* iBody, double iDeflection,

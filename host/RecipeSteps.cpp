@@ -8,7 +8,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kSwitchStep,
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
-    kScalingStep, kThreadStep;
+    kScalingStep, kThreadStep, kTessellateStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -51,6 +51,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kSplitStep,
       &kScalingStep,
       &kThreadStep,
+      &kTessellateStep,
   };
   return kinds;
 }

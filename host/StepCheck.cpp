@@ -14,6 +14,9 @@
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVIThread.h"
 #include "ZOVDynBoolean.h"
+#include "ZOVIVogFunction.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVParmDictionary.h"
 
 namespace pymrecipe {
 
@@ -30,6 +33,11 @@ struct CheckParams {
   std::map<std::string, double> values;  // the feature's parameters by its step's keys
   std::map<std::string, std::string> texts;  // the same for texts ("warning" among them)
   std::optional<double> threadVolume;    // the union of the part's thread volumes
+  // A function of the quality-check package, evaluated on the feature (and on "feature2" or with
+  // "arg" as the next argument), and the value it must give.
+  std::string qc, feature2;
+  std::optional<json> arg;
+  json expected;
 };
 
 // Whether the part's report holds the key's message (as the catalog gives it, or on one line) as a
@@ -89,12 +97,120 @@ bool ThreadVolume(PartSession& ioPart, double& oVolume) {
   return true;
 }
 
+constexpr const char* kQCPackage = "PrtQCPackage";
+constexpr const char* kQCLibrary = "ZOVPrtQCDictionary";
+
+// The package's function of that name, its library declared first when needed; null when none.
+ZOVIVogFunction_var QCFunction(const std::string& iName) {
+  ZOVIVogTypeDictionary* dictionary = ZOVGlobalFunctions::GetTypeDictionary();
+  if (!dictionary) return NULL_var;
+  if (!dictionary->HasPackage(kQCPackage)) dictionary->LoadTypeLibrary(kQCLibrary);
+  return dictionary->FindFunction(kQCPackage, iName);
+}
+
+int KindOf(const ZOVIVogType_var& iType) { return iType ? iType->GetTypeKind() : ZOVVogKindUnknown; }
+
+// The "qc" keys: the function, its other arguments and the expected value, each of its type.
+void ParseQC(ParseContext& ioContext, const StepReader& r, const json& v, CheckParams& c) {
+  if (c.feature.empty()) r.Fail("\"qc\" is evaluated on a \"feature\"");
+  c.qc = r.Name(v["qc"], "\"qc\"");
+  ZOVIVogFunction_var f = QCFunction(c.qc);
+  if (!f) r.Fail("\"qc\": \"" + c.qc + "\" is no function of " + kQCPackage);
+  if (!v.contains("value")) r.Fail("\"qc\" needs the \"value\" it must give");
+  int position = 1;
+  if (v.contains("feature2")) {
+    c.feature2 = r.Name(v["feature2"], "\"feature2\"");
+    if (!ioContext.Find(c.feature2)) r.Fail("unknown feature \"" + c.feature2 + "\"");
+    ++position;
+  }
+  if (v.contains("arg")) {
+    ++position;
+    const json& a = v["arg"];
+    ZOVIVogArgDesc_var desc = f->GetArgument(position);
+    const int kind = desc ? KindOf(desc->GetType()) : ZOVVogKindUnknown;
+    const bool fits = (kind == ZOVVogKindBoolean && a.is_boolean()) || (kind == ZOVVogKindString && a.is_string()) ||
+                      ((kind == ZOVVogKindReal || kind == ZOVVogKindInteger) && a.is_number() &&
+                       std::isfinite(a.get<double>()));
+    if (!fits) r.Fail("\"arg\" is no value of argument " + std::to_string(position) + " of \"" + c.qc + "\"");
+    c.arg = a;
+  }
+  const json& e = v["value"];
+  const int kind = KindOf(f->GetReturnType());
+  const bool fits = (kind == ZOVVogKindBoolean && e.is_boolean()) || (kind == ZOVVogKindString && e.is_string()) ||
+                    ((kind == ZOVVogKindReal || kind == ZOVVogKindInteger) && e.is_number()) ||
+                    (kind == ZOVVogKindFeature && (e.is_null() || e.is_string())) ||
+                    (kind == ZOVVogKindList && e.is_number_unsigned());
+  if (!fits)
+    r.Fail("\"value\" of \"" + c.qc +
+           "\" must be a boolean, a text, a number, a feature name (or null) or a count of objects as it returns");
+  c.expected = e;
+}
+
+// The call's argument values: the features as Feature parameters, "arg" of its argument's type.
+ZOVListValZOVBaseUnknown_var QCArguments(PartSession& ioPart, const CheckParams& c, ZOVIVogFunction* iFunction) {
+  ZOVListValZOVBaseUnknown_var args;
+  ZOVIVogParmFactory* factory = ZOVVogGlobalFunctions::GetVolatileFactory();
+  auto feature = [&](const std::string& iName) {
+    const Entry* e = ioPart.Find(iName);
+    args.Append(ZOVBaseUnknown_var(
+        factory->CreateObjectParm(ZOVParmDictionary::FeatureType(), "Part", e ? e->feature.get() : nullptr).get()));
+  };
+  feature(c.feature);
+  if (!c.feature2.empty()) feature(c.feature2);
+  if (c.arg) {
+    ZOVIVogArgDesc_var desc = iFunction->GetArgument(args.Size() + 1);
+    const int kind = desc ? KindOf(desc->GetType()) : ZOVVogKindUnknown;
+    ZOVIVogParm_var p;
+    if (kind == ZOVVogKindBoolean) p = factory->CreateBoolean("Part", c.arg->get<bool>() ? ZOVVog::True : ZOVVog::False);
+    else if (kind == ZOVVogKindString) p = factory->CreateString("Part", c.arg->get<std::string>().c_str());
+    else if (kind == ZOVVogKindInteger) p = factory->CreateInteger("Part", static_cast<int>(c.arg->get<double>()));
+    else p = factory->CreateReal("Part", c.arg->get<double>());
+    args.Append(ZOVBaseUnknown_var(p.get()));
+  }
+  return args;
+}
+
+// The function's result as text, and whether it is the expected value.
+bool QCResult(PartSession& ioPart, const CheckParams& c, ZOVIVogParm* iResult, std::string& oShown) {
+  const int kind = KindOf(iResult->GetKnowledgeType());
+  if (kind == ZOVVogKindFeature || kind == ZOVVogKindList) {
+    ZOVIVogValue_var value = iResult->GetValueObject();
+    ZOVBaseUnknown_var object = value ? value->GetObject() : ZOVBaseUnknown_var();
+    if (kind == ZOVVogKindList) {
+      ZOVIVogList_var list(object.get());
+      const int size = list ? list->Size() : 0;
+      oShown = std::to_string(size) + " objects";
+      return size == c.expected.get<long long>();
+    }
+    ZOVISpecObject_var feature(object.get());
+    oShown = feature ? feature->GetName().ConvertToChar() : "null";
+    if (c.expected.is_null()) return !feature;
+    const Entry* e = ioPart.Find(c.expected.get<std::string>());
+    return feature && e && e->feature && feature->IsEqual(e->feature.get());
+  }
+  if (!iResult->HasValue()) {
+    oShown = "no value";
+    return false;
+  }
+  oShown = iResult->Show().ConvertToChar();
+  if (kind == ZOVVogKindString) {
+    ZOVUnicodeString text;
+    iResult->GetValueAsString(text);
+    return text.str() == c.expected.get<std::string>();
+  }
+  double number = 0;
+  iResult->GetValue(number);
+  if (kind == ZOVVogKindBoolean) return (number != 0) == c.expected.get<bool>();
+  return std::fabs(number - c.expected.get<double>()) <= 1e-6;
+}
+
 void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   CheckParams c;
   const json& v = j["check"];
   if (!v.is_object()) r.Fail("\"check\" must be an object");
   r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic", "values", "warning",
-                  "thread_volume"}, "\"check\"");
+                 "thread_volume", "qc", "value", "feature2", "arg"},
+             "\"check\"");
   if (v.contains("feature") && v.contains("body")) r.Fail("a check reads a \"feature\" or a \"body\", not both");
   if (v.contains("body")) c.body = ioContext.Named(r, v["body"], "\"body\"", StepKind::kBody, "body");
   if (v.contains("feature")) {
@@ -155,9 +271,12 @@ void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Ste
     c.warning = r.Name(v["warning"], "\"warning\"");
     if (c.feature.empty()) r.Fail("\"warning\" goes with \"feature\"");
   }
+  if (v.contains("qc")) ParseQC(ioContext, r, v, c);
+  else if (v.contains("value") || v.contains("feature2") || v.contains("arg"))
+    r.Fail("\"value\", \"feature2\" and \"arg\" go with \"qc\"");
   if (!c.volume && !c.faces && !c.ok && !c.diagnostic && c.values.empty() && !c.warning && c.texts.empty() &&
-      !c.threadVolume)
-    r.Fail("nothing to check: give volume, faces, status, diagnostic, values, warning or thread_volume");
+      !c.threadVolume && c.qc.empty())
+    r.Fail("nothing to check: give volume, faces, status, diagnostic, values, warning, thread_volume or qc");
   ioStep.data = std::move(c);
 }
 
@@ -255,6 +374,18 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
     std::snprintf(buf, sizeof buf, " thread volume %.3f (expected %.10g)", found, *c.threadVolume);
     line += buf;
     passed = passed && read && std::fabs(found - *c.threadVolume) <= tol;
+  }
+  if (!c.qc.empty()) {
+    ZOVIVogTypeDictionary* dictionary = ZOVGlobalFunctions::GetTypeDictionary();
+    ZOVIVogFunction_var f = QCFunction(c.qc);
+    ZOVIVogParm_var result;
+    std::string shown = "-";
+    bool good = false;
+    if (f && dictionary &&
+        SUCCEEDED(dictionary->Evaluate(kQCPackage, c.qc.c_str(), QCArguments(ioPart, c, f), result)) && result)
+      good = QCResult(ioPart, c, result, shown);
+    line += " " + c.qc + " " + shown + " (expected " + c.expected.dump() + ")";
+    passed = passed && good;
   }
   line += passed ? ": ok" : ": FAILED";
   ioRunner.AddCheckLine(line, passed);

@@ -31,6 +31,22 @@ ZOV_EXPORT int LocatePath(ZOVPathElement* iPath, ZOVListPtrZOVPathElement* iPath
 ZOV_EXPORT void ReplaceOnPointings(ZOVISpecObject_var& iOldFeature, ZOVISpecObject_var& iNewFeature,
                                    const IID* iInterface);
 
+// A tessellated copy placed in the tree. Its input: with the surface-set flag, the feature itself;
+// else the feature's feature-in, or with the in-body flag (the feature is a body) the feature-out
+// of the body's shape feature. A surface-set copy goes into the feature's father just after the
+// feature; else, with the in-body flag, at the end of the body, without it after the child before
+// the feature (not inserted for a first child, nor when there is nothing to copy). The copy is then updated: a failed update leaves
+// its update error on it. Empty for a null container or feature, or a copy that cannot be made.
+ZOV_EXPORT ZOVISpecObject_var CreateAndInsertTessellateFeature(ZOVIContainer_var& iContainer,
+                                                               ZOVISpecObject_var& iFeature,
+                                                               unsigned char iInBody, unsigned char iSurfaceSet);
+
+// The same for hosts that find the library's entries by name: the copy in oMade; S_OK, or E_FAIL
+// when nothing was made.
+extern "C" ZOV_EXPORT long ZOVPrtTessellateFeature(ZOVIContainer_var* iContainer, ZOVISpecObject_var* iFeature,
+                                                   unsigned char iInBody, unsigned char iSurfaceSet,
+                                                   ZOVISpecObject_var* oMade);
+
 // True when the feature's update error is polyhedral of the kind "TopObInMixPolyExactInputs".
 ZOV_EXPORT bool CheckIfErrorIsPolyhedral(ZOVISpecObject_var& iFeature);
 

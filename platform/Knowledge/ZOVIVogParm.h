@@ -24,6 +24,7 @@
 // E_FAIL and leave the out argument as it was.
 #include "ZOVIParmManipulator.h"
 #include "ZOVIVogType.h"
+#include "ZOVIVogValue.h"
 #include "ZOVVogTypes.h"
 
 #define ZOVIVogParm_OPS(X)                                                                        \
@@ -69,7 +70,12 @@
   /* The relation that drives this parameter, active or not; NULL_var when none. */              \
   X(ZOVIVogRelation_var, GetRelation, (), ())                                                     \
   /* 1 when driven by an active relation. */                                                      \
-  X(int, IsDriven, (), ())
+  X(int, IsDriven, (), ())                                                                        \
+  /* Feature and List parameters: the object they hold (a List parameter a ZOVIVogList); null     \
+     takes the value away. S_OK; E_INVALIDARG for other kinds, or a List value that is no list. */ \
+  X(HRESULT, ValuateObject, (ZOVBaseUnknown * iObject), (iObject))                                \
+  /* The value object of a Feature or List parameter; NULL_var without value or for other kinds. */ \
+  X(ZOVIVogValue_var, GetValueObject, (), ())
 #define ZOVIVogParm_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIVogParm_OPS(X)
 ZOVDeclareInterface(ZOVIVogParm, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIVogParm_OPS, "")
 

@@ -29,7 +29,13 @@
     (iType, iName, iValue))                                                                         \
   /* A range-and-step object without bounds. */                                                    \
   X(ZOVIParmManipulator_var, CreateParmManipulator, (), ())                                         \
-  X(ZOVIParmManipulator_var, CreateManipulator, (), ())
+  X(ZOVIParmManipulator_var, CreateManipulator, (), ())                                             \
+  /* An empty list of objects, the value of a List parameter (ZOVIVogParm::ValuateObject). */      \
+  X(ZOVIVogList_var, CreateList, (const ZOVUnicodeString& iName), (iName))                         \
+  /* A Feature or List parameter (the dictionary's FeatureType or ListType) holding the object    \
+     (none for null); NULL_var for another type or a List value that is no list. */                \
+  X(ZOVIVogParm_var, CreateObjectParm, (ZOVIVogType * iType, const ZOVUnicodeString& iName, ZOVBaseUnknown* iValue), \
+    (iType, iName, iValue))
 #define ZOVIVogParmFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIVogParmFactory_OPS(X)
 ZOVDeclareInterface(ZOVIVogParmFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIVogParmFactory_OPS, "")
 

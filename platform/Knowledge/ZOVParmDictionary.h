@@ -5,6 +5,9 @@
 // Type objects live as long as the process; pointers handed out are borrowed (never release).
 #include "ZOVIVogType.h"
 
+class ZOVIVogArgDesc;
+typedef ZOVVar<ZOVIVogArgDesc> ZOVIVogArgDesc_var;
+
 class ZOV_EXPORT ZOVParmDictionary {
  public:
   static ZOVIVogMagnitude* LengthType();
@@ -32,6 +35,10 @@ class ZOV_EXPORT ZOVParmDictionary {
   // Parameter factory of no container: what it makes stands alone (borrowed; lives with the
   // process).
   static ZOVIVogParmFactory* GetVolatileFactory();
+
+  // An argument of a function (ZOVIVogFunction::AddArgument); NULL_var for an empty name or a null
+  // type.
+  static ZOVIVogArgDesc_var CreateArg(const ZOVUnicodeString& iName, ZOVIVogType* iType, int iMode);
 
   // Unit of a length or angle symbol or name ("mm", "in", "deg", "RADIAN"), case ignored, with
   // its magnitude; null when no magnitude has it.

@@ -53,6 +53,18 @@ class ZOVVogFactory : public ZOVBaseUnknown {
     return m;
   }
   ZOVIParmManipulator_var CreateManipulator() { return CreateParmManipulator(); }
+  ZOVIVogParm_var CreateObjectParm(ZOVIVogType* iType, const ZOVUnicodeString& iName, ZOVBaseUnknown* iValue) {
+    if (!iType || (iType->GetTypeKind() != ZOVVogKindFeature && iType->GetTypeKind() != ZOVVogKindList)) return NULL_var;
+    ZOVIVogParm_var p = ZOVVogNewEmptyParm(iType, iName);
+    if (!p || FAILED(p->ValuateObject(iValue))) return NULL_var;
+    ZOVVogAdopt(ZOVVogParmImpl::From(p.get()), GetImpl());
+    return p;
+  }
+  ZOVIVogList_var CreateList(const ZOVUnicodeString& iName) {
+    ZOVIVogList_var l;
+    l.Attach(ZOVVogNewList(iName));
+    return l;
+  }
 
   ZOVIVogRelation_var CreateFormula(const ZOVUnicodeString& iName, const ZOVUnicodeString& iComment,
                                     const ZOVUnicodeString& iFamily, ZOVIVogParm* iOutput,

@@ -72,6 +72,8 @@ class ZOV_EXPORT ZOVVogParmImpl : public ZOVSpecObject,
   HRESULT SetValuator(ZOVIParmValuator* iValuator, ZOVVog::Boolean iActivate) override;
   ZOVIVogRelation_var GetRelation() override;
   int IsDriven() override;
+  HRESULT ValuateObject(ZOVBaseUnknown* iObject) override;
+  ZOVIVogValue_var GetValueObject() override;
 
   // ZOVIParmAsStored
   double ValueStored() override;
@@ -151,6 +153,7 @@ class ZOV_EXPORT ZOVVogParmImpl : public ZOVSpecObject,
   bool _has = false;
   double _num = 0.0;
   std::string _text;
+  ZOVBaseUnknown_var _object;  // Feature and List parameters
 
  private:
   int _access = ZOVVogAccessReadWrite;
@@ -347,6 +350,10 @@ class ZOV_EXPORT ZOVVogDesignTable : public ZOVVogRelationImpl, public virtual Z
 
 // New objects of the engine (reference count 1, standalone: no container).
 ZOVIParmManipulator* ZOVVogNewManipulator();
+ZOVIVogList* ZOVVogNewList(const ZOVUnicodeString& iName);
+ZOVIVogValue_var ZOVVogNewValue(ZOVBaseUnknown* iObject);
+// A parameter of any type of the dictionary (Feature and List included), without value.
+ZOVIVogParm_var ZOVVogNewEmptyParm(ZOVIVogType* iType, const ZOVUnicodeString& iName);
 // A parameter of that type, valued iValue (a stored value: mm, degrees) or iText, member of
 // iContainer when it is a spec container (else standalone); NULL_var for a value that is not of
 // the type.

@@ -364,6 +364,7 @@ int ZOVVogParmImpl::HasValue() {
 
 HRESULT ZOVVogParmImpl::Unset() {
   if (IsDriven()) return E_FAIL;
+  _object = nullptr;
   return Store(0.0, std::string(), false, false);
 }
 
@@ -536,4 +537,20 @@ ZOVIVogParm_var ZOVVogNewParm(ZOVIVogType* iType, const ZOVUnicodeString& iName,
   if (FAILED(hr)) return ZOVIVogParm_var();  // releases the new parameter
   ZOVVogAdopt(p, iContainer);
   return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Object values
+
+HRESULT ZOVVogParmImpl::ValuateObject(ZOVBaseUnknown* iObject) {
+  if (_kind != ZOVVogKindFeature && _kind != ZOVVogKindList) return E_INVALIDARG;
+  if (iObject && _kind == ZOVVogKindList && !ZOVIVogList_var(iObject)) return E_INVALIDARG;
+  if (IsDriven()) return E_FAIL;
+  _object = iObject;
+  return Store(0.0, std::string(), iObject != nullptr, false);
+}
+
+ZOVIVogValue_var ZOVVogParmImpl::GetValueObject() {
+  if (!_object || (_kind != ZOVVogKindFeature && _kind != ZOVVogKindList)) return NULL_var;
+  return ZOVVogNewValue(_object);
 }

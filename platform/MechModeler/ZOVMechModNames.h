@@ -17,7 +17,7 @@
   X(MfMechanicalFeature, "MechanicalFeature") X(MfPart, "MechanicalPart") X(MfTool, "MechanicalTool") \
   X(MfHybridBody, "HybridBody") X(MfGeometricalSet, "GeometricalSet")                       \
   X(MfOrderedGeometricalSet, "OrderedGeometricalSet") X(MfFeatExt, "FeatExt")               \
-  X(MfAttributeHolder, "PartAttributeHolder")
+  X(MfAttributeHolder, "PartAttributeHolder") X(MfTessellation, "Tessellation")
 #define ZOV_DECLARE_MECHMOD_NAME(n, text) extern ZOV_EXPORT const char n[];
 ZOV_MECHMOD_STARTUP_NAMES(ZOV_DECLARE_MECHMOD_NAME)
 #undef ZOV_DECLARE_MECHMOD_NAME

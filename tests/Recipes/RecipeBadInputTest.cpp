@@ -18,6 +18,9 @@ using recipehost::Scratch;
 const std::string kSketch = R"({ "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [10, 10]] } ] })";
 std::string Steps(const std::string& iSteps) { return R"({ "steps": [ )" + iSteps + " ] }"; }
 // A 10 mm cube padded from S, then the fillet "F" of the given keys.
+std::string Check(const std::string& iKeys) {
+  return Steps(kSketch + R"(, { "pad": "P", "profile": "S", "length": 10 }, { "check": { )" + iKeys + " } }");
+}
 std::string Fillet(const std::string& iKeys) {
   return Steps(kSketch + R"(, { "pad": "P", "profile": "S", "length": 10 }, { "fillet": "F", )" + iKeys + " }");
 }
@@ -183,6 +186,32 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
        "step 3 (draft): \"neutral\" is missing"},
       {"draft pulling of a vertex", OnCube("draft", R"("faces": [ { "face": [5, 0, 5] } ], "angle": 5, "pulling": { "vertex": [0, 0, 0] }, "neutral": "XY")"),
        "step 3 (draft): \"pulling\" element 1 must be one of edges or faces"},
+      {"quality check of an unknown function", Check(R"("feature": "P", "qc": "GetNothing", "value": 1)"),
+       "step 3 (check): \"qc\": \"GetNothing\" is no function of PrtQCPackage"},
+      {"quality check without value", Check(R"("feature": "P", "qc": "GetChamferMode")"),
+       "step 3 (check): \"qc\" needs the \"value\" it must give"},
+      {"quality check of the part", Check(R"("qc": "GetChamferMode", "value": 0)"),
+       "step 3 (check): \"qc\" is evaluated on a \"feature\""},
+      {"quality check value of another type", Check(R"("feature": "P", "qc": "IsFeatureDeactivated", "value": 1)"),
+       "step 3 (check): \"value\" of \"IsFeatureDeactivated\" must be"},
+      {"quality check argument of another type", Check(R"("feature": "P", "qc": "GetParentQCC", "arg": "yes", "value": 1)"),
+       "step 3 (check): \"arg\" is no value of argument 2 of \"GetParentQCC\""},
+      {"quality check second feature unknown", Check(R"("feature": "P", "qc": "IsEqualObject", "feature2": "Q", "value": false)"),
+       "step 3 (check): unknown feature \"Q\""},
+      {"value without quality check", Check(R"("feature": "P", "value": 1)"),
+       "step 3 (check): \"value\", \"feature2\" and \"arg\" go with \"qc\""},
+      {"tessellation without feature", Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "tessellate": "T" })"),
+       "step 3 (tessellate): \"tessellate\" needs the \"feature\" it copies"},
+      {"tessellation of an unknown feature", Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "tessellate": "T", "feature": "Q" })"),
+       "step 3 (tessellate): unknown feature \"Q\""},
+      {"tessellation of a body without in_body", Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "tessellate": "T", "feature": "PartBody" })"),
+       "step 3 (tessellate): \"feature\" \"PartBody\" is a body: give \"in_body\": true"},
+      {"tessellation in a feature that is no body", Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "tessellate": "T", "feature": "P", "in_body": true })"),
+       "step 3 (tessellate): \"feature\" \"P\" is a pad, not a body"},
+      {"tessellation flag not a boolean", Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "tessellate": "T", "feature": "P", "surface_set": 1 })"),
+       "step 3 (tessellate): \"surface_set\" must be"},
+      {"tessellation of a sketch", Steps(kSketch + R"(, { "tessellate": "T", "feature": "S" })"),
+       "step 2 (tessellate): \"feature\" \"S\" is a sketch"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

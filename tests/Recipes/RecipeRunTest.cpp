@@ -91,7 +91,7 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"revolve-sweep.json", 11, 6, 36000 * kPi - 687.5 * kPi + 1875 * kPi + 4960 * kPi + 5 * kPi * (40 + 5 * kPi), 24},
       // A 100 x 60 x 40 box open at the top, hollowed 2 inside with 5 on x = 100, then 3 inside,
       // then grown to 50 high.
-      {"shell.json", 3, 3, 100 * 60 * 50 - 92 * 54 * 47, 11},
+      {"shell.json", 3, 4, 100 * 60 * 50 - 92 * 54 * 47, 11},
       // Two 10 mm cubes: a through hole d 6, then 4, in one, a counterbored one d 6 10 deep, 8 x 5,
       // in the other; a 20 mm cube with an M6 tapped hole (5 x 15 with a 118 degree point), a
       // tapered one d 3, 8 deep at 10 degrees, and a d 4 one to a plane 18 below with a 120 degree V.
@@ -102,7 +102,7 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
        28},
       // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
       // edge added and the front one removed.
-      {"fillet.json", 3, 5, 3000 - 20 * 9 * (1 - kPi / 4), 7},
+      {"fillet.json", 3, 6, 3000 - 20 * 9 * (1 - kPi / 4), 7},
       // A 100 x 100 x 50 block and a 10 x 20 boss switched to a pocket, a ring beside it switched to
       // a groove (it removes nothing), then the pocket back to a boss, 8 high.
       {"switch-explode.json", 6, 6, 500000 + 200 * 8, 11},
@@ -139,6 +139,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 40 x 40 x 20 plate drilled through at d 8.5 and tapped M10 to the hole's end, then 12 deep,
       // then 25 deep (past the hole: a warning); the tap leaves the solid as it is.
       {"thread.json", 4, 5, 32000 - 20 * kPi * 4.25 * 4.25, 7},
+      // A 10 mm cube, quality checks on it, then its polyhedral copy at the end of the body.
+      {"tessellate.json", 3, 5, 1000, 12},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

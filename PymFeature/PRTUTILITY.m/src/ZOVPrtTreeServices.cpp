@@ -4,14 +4,19 @@
 #include <utility>
 #include <vector>
 
+#include "ZOVIDescendants.h"
+#include "ZOVILudFeatureType.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtProceduralView.h"
 #include "ZOVIReplace.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfErrUpdatePolyhedral.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVPrtOperationServices.h"
+#include "ZOVSmoTesselateServices.h"
 
 namespace {
 const char kPolyhedralMixError[] = "TopObInMixPolyExactInputs";
@@ -200,6 +205,48 @@ void ReplaceOnPointings(ZOVISpecObject_var& iOldFeature, ZOVISpecObject_var& iNe
     ZOVIReplace_var replace(pointing.first.get());
     if (replace) replace->Replace(pointing.second, iOldFeature, iNewFeature);
   }
+}
+
+ZOVISpecObject_var CreateAndInsertTessellateFeature(ZOVIContainer_var& iContainer, ZOVISpecObject_var& iFeature,
+                                                    unsigned char iInBody, unsigned char iSurfaceSet) {
+  if (!iContainer || !iFeature) return NULL_var;
+  ZOVISpecObject_var input;
+  if (iSurfaceSet == 1) {
+    input = iFeature;
+  } else if (!iInBody) {
+    if (ZOVIShapeInOutAccess_var access = iFeature.get()) input = access->GetFeatureInOnCurrentContext();
+  } else if (ZOVIMechanicalTool_var body = iFeature.get()) {
+    if (ZOVIShapeInOutAccess_var access = body->GetShapeFeature().get()) input = access->GetFeatureOutOnCurrentContext();
+  }
+  ZOVISpecObject_var tessellation = ZOVSmoTesselateServices::CreateTesselate(input, iContainer, 1);
+  if (!tessellation) return NULL_var;
+  if (ZOVILudFeatureType_var type = tessellation.get()) type->AddFeatureKeepMode(iSurfaceSet == 1 ? 1 : 2);
+
+  ZOVIDescendants_var father(iFeature->GetFather().get());
+  const int position = father ? father->GetPosition(iFeature) : 0;
+  const int count = father ? father->GetChildrenCount() : 0;
+  if (iSurfaceSet == 1) {
+    if (position > 0) father->AddChild(tessellation, position < count ? position + 1 : 0);
+  } else if (ZOVIPrtProceduralView_var view = input ? tessellation.get() : nullptr) {
+    // A copy of nothing stays out of the body: it would cut the result chain.
+    if (iInBody) {
+      view->InsertInProceduralView(iFeature);
+    } else if (position > 1) {
+      ZOVISpecObject_var previous = father->GetChildAt(position - 1);
+      if (previous) view->InsertInProceduralView(previous);
+    }
+  }
+  // A failed update stays on the copy as its update error.
+  ZOVTry { tessellation->Update(NULL_var); }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  return tessellation;
+}
+
+long ZOVPrtTessellateFeature(ZOVIContainer_var* iContainer, ZOVISpecObject_var* iFeature, unsigned char iInBody,
+                             unsigned char iSurfaceSet, ZOVISpecObject_var* oMade) {
+  if (!iContainer || !iFeature || !oMade) return E_FAIL;
+  *oMade = CreateAndInsertTessellateFeature(*iContainer, *iFeature, iInBody, iSurfaceSet);
+  return *oMade ? S_OK : E_FAIL;
 }
 
 bool CheckIfErrorIsPolyhedral(ZOVISpecObject_var& iFeature) {

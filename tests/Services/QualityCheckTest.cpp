@@ -1,0 +1,271 @@
+// The quality-check package: its declaration to the knowledge engine and its functions evaluated on
+// real features, as the engine evaluates them (by name, with parameters as argument values).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ZOVDictionary.h"
+#include "ZOVIEdgeFillet.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIShell.h"
+#include "ZOVIVogFunction.h"
+#include "ZOVPadFixture.h"
+
+namespace {
+
+const char kPackage[] = "PrtQCPackage";
+
+ZOVIVogTypeDictionary* Dictionary() {
+  ZOVIVogTypeDictionary* d = ZOVGlobalFunctions::GetTypeDictionary();
+  if (d && !d->HasPackage(kPackage)) d->LoadTypeLibrary("ZOVPrtQCDictionary");
+  return d;
+}
+
+ZOVBaseUnknown_var FeatureArg(const ZOVISpecObject_var& iFeature) {
+  return ZOVBaseUnknown_var(ZOVVogGlobalFunctions::GetVolatileFactory()
+                                ->CreateObjectParm(ZOVParmDictionary::FeatureType(), "Part", iFeature.get())
+                                .get());
+}
+
+ZOVListValZOVBaseUnknown_var Args(std::initializer_list<ZOVBaseUnknown_var> iArgs) {
+  ZOVListValZOVBaseUnknown_var l;
+  for (const ZOVBaseUnknown_var& a : iArgs) l.Append(a);
+  return l;
+}
+
+ZOVIVogParm_var Evaluate(const char* iName, const ZOVListValZOVBaseUnknown_var& iArgs) {
+  ZOVIVogParm_var result;
+  EXPECT_EQ(S_OK, Dictionary()->Evaluate(kPackage, iName, iArgs, result)) << iName;
+  return result;
+}
+
+double Number(const ZOVIVogParm_var& iResult) {
+  double v = -999;
+  EXPECT_TRUE(iResult && iResult->HasValue());
+  if (iResult) iResult->GetValue(v);
+  return v;
+}
+
+ZOVBaseUnknown_var ObjectOf(const ZOVIVogParm_var& iResult) {
+  ZOVIVogValue_var v = iResult ? iResult->GetValueObject() : ZOVIVogValue_var();
+  return v ? v->GetObject() : ZOVBaseUnknown_var();
+}
+
+struct Block {
+  padfix::PadPart part;
+  ZOVISpecObject_var pad;
+  Block() {
+    pad = part.Pad(part.RectangleSketch(0, 0, 20, 20), 20);
+    EXPECT_EQ(0, pad->Update(NULL_var));
+  }
+  ZOVISpecObject_var Near(double x, double y, double z, int iDimension) {
+    ZOVISpecObject_var r = ZOVMfCreateBRepNearPoint(pad, ZOVMathPoint(x, y, z), iDimension);
+    EXPECT_TRUE(r != NULL_var);
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST(QualityCheckPackage, DeclaresItsFunctionsInOrderWithTheirTypesAndArguments) {
+  ZOVIVogTypeDictionary* d = Dictionary();
+  ASSERT_NE(nullptr, d);
+  ZOVListValZOVIVogFunction_var functions;
+  ASSERT_EQ(S_OK, d->ListFunctions(kPackage, functions));
+  const struct {
+    const char* name;
+    int returns;
+    std::vector<std::pair<const char*, int>> args;
+  } expected[] = {
+      {"GetProfileCountQCC", ZOVVogKindInteger, {{"Part", ZOVVogKindFeature}}},
+      {"GetNumberOfOtherThicknessFaces", ZOVVogKindInteger, {{"Part", ZOVVogKindFeature}}},
+      {"GetNumerOfObjectsToFillet", ZOVVogKindInteger, {{"Part", ZOVVogKindFeature}}},
+      {"GetNumerOfChildrenFromSolid", ZOVVogKindInteger, {{"Part", ZOVVogKindFeature}}},
+      {"GetSurfaceOrientation", ZOVVogKindInteger, {{"Part", ZOVVogKindFeature}}},
+      {"GetThreadType", ZOVVogKindString, {{"Part", ZOVVogKindFeature}}},
+      {"GetThreadDescription", ZOVVogKindString, {{"Part", ZOVVogKindFeature}}},
+      {"GetAllChildren", ZOVVogKindList, {{"Part", ZOVVogKindFeature}}},
+      {"GetParentQCC", ZOVVogKindInteger, {{"Part", ZOVVogKindFeature}, {"Part", ZOVVogKindBoolean}}},
+      {"GetDraftControlByRef", ZOVVogKindBoolean, {{"Part", ZOVVogKindFeature}}},
+      {"GetPullingDirElemType", ZOVVogKindBoolean, {{"Part", ZOVVogKindFeature}, {"Part", ZOVVogKindString}}},
+      {"GetFaultySketchElements", ZOVVogKindBoolean, {{"Part", ZOVVogKindFeature}}},
+      {"GetElementEligibleForConsideration", ZOVVogKindBoolean, {{"Part", ZOVVogKindFeature}}},
+      {"GetObsoleteGeomElementStatus", ZOVVogKindBoolean, {{"Part", ZOVVogKindFeature}}},
+      {"GetChamferMode", ZOVVogKindInteger, {{"Part", ZOVVogKindFeature}}},
+      {"GetChamferAngle", ZOVVogKindReal, {{"Part", ZOVVogKindFeature}}},
+      {"IsFeatureDeactivated", ZOVVogKindBoolean, {{"Part", ZOVVogKindFeature}}},
+      {"GetThickSurfaceOffset", ZOVVogKindFeature, {{"Part", ZOVVogKindFeature}}},
+      {"GetChildrenFromParentChildren", ZOVVogKindList, {{"Part", ZOVVogKindFeature}}},
+      {"IsEqualObject", ZOVVogKindBoolean, {{"Part", ZOVVogKindFeature}, {"Part", ZOVVogKindFeature}}},
+      {"GetLineOrientation", ZOVVogKindInteger, {{"Part", ZOVVogKindFeature}}},
+      {"GetPointDistanceFromSurface", ZOVVogKindReal, {{"Part", ZOVVogKindFeature}, {"Part", ZOVVogKindFeature}}},
+      {"IsMTVNormalToSurface", ZOVVogKindBoolean,
+       {{"Part", ZOVVogKindFeature}, {"Part", ZOVVogKindFeature}, {"Tolerance", ZOVVogKindReal}}},
+  };
+  ASSERT_EQ(23, functions.Size());
+  for (int i = 1; i <= functions.Size(); ++i) {
+    const auto& e = expected[i - 1];
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(std::string(e.name), functions[i]->GetName().ConvertToChar());
+    EXPECT_EQ(e.returns, functions[i]->GetReturnType()->GetTypeKind());
+    ASSERT_EQ((int)e.args.size(), functions[i]->GetArgumentCount());
+    for (int a = 1; a <= functions[i]->GetArgumentCount(); ++a) {
+      EXPECT_EQ(std::string(e.args[a - 1].first), functions[i]->GetArgument(a)->GetName().ConvertToChar());
+      EXPECT_EQ(e.args[a - 1].second, functions[i]->GetArgument(a)->GetType()->GetTypeKind());
+      EXPECT_EQ(1, functions[i]->GetArgument(a)->GetMode());
+    }
+  }
+}
+
+TEST(QualityCheckPackage, ASecondDeclarationRepeatsItAndAMissingEngineDeclaresNothing) {
+  ZOVIVogTypeDictionary* d = Dictionary();
+  ASSERT_NE(nullptr, d);
+  ZOVBaseUnknown_var made;
+  made.Attach(ZOVDictionary::CreateByName("ZOVPrtQCDictionary"));
+  ZOVIAddTypeLibrary_var library(made.get());
+  ASSERT_TRUE(library != NULL_var);
+  library->Add(nullptr);  // again: the same 23, in the same order
+  ZOVListValZOVIVogFunction_var functions;
+  d->ListFunctions(kPackage, functions);
+  ASSERT_EQ(23, functions.Size());
+  EXPECT_EQ(std::string("GetProfileCountQCC"), functions[1]->GetName().ConvertToChar());
+  EXPECT_EQ(std::string("IsMTVNormalToSurface"), functions[23]->GetName().ConvertToChar());
+
+  // Without a type dictionary, or without a function factory, the declaration stops silently.
+  ZOVGlobalFunctions::SetTypeDictionaryAvailable(0);
+  EXPECT_NO_THROW(library->Add(nullptr));
+  ZOVGlobalFunctions::SetTypeDictionaryAvailable(1);
+  ZOVVogGlobalFunctions::SetFunctionFactoryAvailable(0);
+  EXPECT_NO_THROW(library->Add(nullptr));
+  ZOVVogGlobalFunctions::SetFunctionFactoryAvailable(1);
+  functions.RemoveAll();
+  d->ListFunctions(kPackage, functions);
+  EXPECT_EQ(23, functions.Size());
+}
+
+TEST(QualityCheckFunctions, CountTheInputsOfRealDressUps) {
+  // A shell with one skin: one other-thickness face.
+  {
+    Block b;
+    ZOVListValZOVISpecObject_var faces;
+    faces.Append(b.Near(10, 10, 20, 2));
+    ZOVISpecObject_var shell = b.part.PartFactory()->CreateShell(&faces, 2, 0);
+    ASSERT_TRUE(shell != NULL_var);
+    ZOVIShell_var(shell.get())->AddShellSkin(b.Near(20, 10, 10, 2), 5, 0);
+    ASSERT_EQ(0, shell->Update(NULL_var));
+    EXPECT_EQ(1, Number(Evaluate("GetNumberOfOtherThicknessFaces", Args({FeatureArg(shell)}))));
+    EXPECT_EQ(0, Number(Evaluate("GetNumerOfObjectsToFillet", Args({FeatureArg(shell)}))));
+  }
+  // A fillet of three vertical edges: three objects.
+  {
+    Block b;
+    ZOVListValZOVISpecObject_var edges;
+    edges.Append(b.Near(0, 0, 10, 1));
+    edges.Append(b.Near(20, 0, 10, 1));
+    edges.Append(b.Near(20, 20, 10, 1));
+    ZOVISpecObject_var fillet = b.part.PartFactory()->CreateSolidFillet(&edges, 0, 2.0, nullptr, ZOVISpecObject_var());
+    ASSERT_TRUE(fillet != NULL_var);
+    ASSERT_EQ(0, fillet->Update(NULL_var));
+    EXPECT_NEAR(8000 - 3 * 20 * 4 * (1 - std::acos(-1.0) / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+    EXPECT_EQ(3, Number(Evaluate("GetNumerOfObjectsToFillet", Args({FeatureArg(fillet)}))));
+    EXPECT_EQ(0, Number(Evaluate("GetNumberOfOtherThicknessFaces", Args({FeatureArg(fillet)}))));
+  }
+}
+
+TEST(QualityCheckFunctions, AFeatureOfTheWrongKindOrABadCallGivesTheDefault) {
+  Block b;
+  const ZOVBaseUnknown_var pad = FeatureArg(b.pad);
+  const ZOVBaseUnknown_var none = FeatureArg(NULL_var);
+  struct Case {
+    const char* name;
+    ZOVListValZOVBaseUnknown_var args;
+    double value;  // numbers and booleans (1 true)
+  };
+  const Case cases[] = {
+      {"GetNumberOfOtherThicknessFaces", Args({pad}), 0},
+      {"GetNumerOfObjectsToFillet", Args({pad}), 0},
+      {"GetNumerOfObjectsToFillet", Args({none}), 0},
+      {"GetNumerOfObjectsToFillet", Args({pad, pad}), 0},
+      {"GetChamferMode", Args({pad}), 0},
+      {"GetChamferAngle", Args({pad}), 0},
+      {"GetSurfaceOrientation", Args({pad}), 0},
+      {"GetLineOrientation", Args({pad}), 0},
+      {"GetProfileCountQCC", Args({pad}), 0},
+      {"GetNumerOfChildrenFromSolid", Args({pad}), 0},
+      {"GetDraftControlByRef", Args({pad}), 0},
+      {"GetFaultySketchElements", Args({pad}), 0},
+      {"GetElementEligibleForConsideration", Args({pad}), 0},
+      {"IsFeatureDeactivated", Args({pad}), 0},
+      {"IsFeatureDeactivated", Args({}), 0},
+      {"IsEqualObject", Args({pad}), 0},
+      {"GetPointDistanceFromSurface", Args({pad, pad}), 0},
+      {"IsMTVNormalToSurface", Args({pad, pad}), 0},
+      // The obsolete-element status starts true: a bad call keeps it.
+      {"GetObsoleteGeomElementStatus", Args({}), 1},
+      {"GetObsoleteGeomElementStatus", Args({pad, pad}), 1},
+      // The pad is a solid, of the highest dimension in the part.
+      {"GetObsoleteGeomElementStatus", Args({pad}), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(c.args.Size()));
+    EXPECT_EQ(c.value, Number(Evaluate(c.name, c.args)));
+  }
+  // Texts empty, objects none.
+  ZOVUnicodeString text("x");
+  EXPECT_EQ(S_OK, Evaluate("GetThreadType", Args({pad}))->GetValueAsString(text));
+  EXPECT_EQ(std::string(), text.str());
+  EXPECT_FALSE(ObjectOf(Evaluate("GetThickSurfaceOffset", Args({pad}))));
+  EXPECT_FALSE(ObjectOf(Evaluate("GetChildrenFromParentChildren", Args({pad}))));
+  // Without parents the parent check leaves its result without value.
+  ZOVBaseUnknown_var yes(ZOVVogGlobalFunctions::GetVolatileFactory()->CreateBoolean("Part", ZOVVog::True).get());
+  EXPECT_FALSE(Evaluate("GetParentQCC", Args({FeatureArg(b.part.RectangleSketch(0, 0, 1, 1)), yes}))->HasValue());
+  EXPECT_FALSE(Evaluate("GetParentQCC", Args({pad}))->HasValue());
+  // An unknown function is refused by the engine.
+  ZOVIVogParm_var result;
+  EXPECT_EQ(E_INVALIDARG, Dictionary()->Evaluate(kPackage, "GetNothing", Args({pad}), result));
+  EXPECT_FALSE(result);
+}
+
+TEST(QualityCheckFunctions, TreeAndIdentityQueries) {
+  Block b;
+  // Deactivated: a shape feature made inactive.
+  ZOVIMechanicalProperties_var activity(b.pad.get());
+  ASSERT_TRUE(activity != NULL_var);
+  ASSERT_EQ(S_OK, activity->Deactivate());
+  EXPECT_EQ(1, Number(Evaluate("IsFeatureDeactivated", Args({FeatureArg(b.pad)}))));
+  ASSERT_EQ(S_OK, activity->Activate());
+  EXPECT_EQ(0, Number(Evaluate("IsFeatureDeactivated", Args({FeatureArg(b.pad)}))));
+
+  // Equal objects: two copies of one original.
+  ZOVISpecObject_var other = b.part.Pad(b.part.RectangleSketch(30, 0, 40, 10), 5);
+  ZOVISpecObject_var third = b.part.Pad(b.part.RectangleSketch(50, 0, 60, 10), 5);
+  EXPECT_EQ(0, Number(Evaluate("IsEqualObject", Args({FeatureArg(other), FeatureArg(other)}))));  // no original
+  ZOVSpecObject::NativeOf(other.get())->SetReference(b.pad);
+  ZOVSpecObject::NativeOf(third.get())->SetReference(b.pad);
+  EXPECT_EQ(1, Number(Evaluate("IsEqualObject", Args({FeatureArg(other), FeatureArg(third)}))));
+  EXPECT_EQ(0, Number(Evaluate("IsEqualObject", Args({FeatureArg(other), FeatureArg(b.pad)}))));
+
+  // All children of the body, depth first: a list of spec objects.
+  ZOVIPrtPart_var part(ZOVIPrtContainer_var(static_cast<ZOVIContainer*>(b.part.Container()))->GetPart().get());
+  ZOVISpecObject_var body = part->GetMainTool();
+  ZOVIDescendants_var tree(body.get());
+  ASSERT_TRUE(tree != NULL_var);
+  ZOVListValZOVISpecObject_var all;
+  tree->GetAllChildren(nullptr, all);
+  ZOVIVogList_var list(ObjectOf(Evaluate("GetAllChildren", Args({FeatureArg(body)}))).get());
+  ASSERT_TRUE(list != NULL_var);
+  EXPECT_EQ(std::string("oListOfChildren"), list->GetName().ConvertToChar());
+  EXPECT_GE(list->Size(), all.Size());
+  EXPECT_GE(list->Size(), 3);
+  EXPECT_TRUE(ZOVISpecObject_var(list->GetItem(1).get())->IsEqual(tree->GetChildAt(1).get()));
+  for (int i = 1; i <= all.Size(); ++i) {
+    bool found = false;
+    for (int k = 1; k <= list->Size() && !found; ++k) found = list->GetItem(k)->IsEqual(all[i].get());
+    EXPECT_TRUE(found) << all[i]->GetName().ConvertToChar();
+  }
+  // An object without children: no list.
+  ZOVIVogParm_var leaf = ZOVVogGlobalFunctions::GetVolatileFactory()->CreateReal("leaf", 1.0);
+  EXPECT_FALSE(ObjectOf(Evaluate("GetAllChildren", Args({FeatureArg(ZOVISpecObject_var(leaf.get()))}))));
+}

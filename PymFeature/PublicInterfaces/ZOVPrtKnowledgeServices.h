@@ -52,6 +52,11 @@ ZOV_EXPORT int GetAttributeInteger(const ZOVISpecAttrAccess_var& iAccess, ZOVISp
 ZOV_EXPORT HRESULT SetAttributeInteger(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, int iValue);
 // Valuates as stored the parameter the key's attribute holds; nothing without one.
 ZOV_EXPORT void SetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double iValue);
+// The same three with a status, E_FAIL without such a parameter: its stored value (oValue 0 then),
+// the parameter itself (oParm left as it was then), and the status of its valuation as stored.
+ZOV_EXPORT HRESULT GetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double& oValue);
+ZOV_EXPORT HRESULT GetHeldParm(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, ZOVIVogParm_var& oParm);
+ZOV_EXPORT HRESULT ValuateHeldParmStored(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double iValue);
 
 // Writes a boolean attribute that may hold no value: 0 removes the value, 1 writes true, any other
 // value false. E_FAIL without access or attribute, when 0 finds no value to remove or when the

@@ -120,22 +120,13 @@ class ZOVPrtShell : public ZOVPrtContextualShapeImpl {
     return 0;
   }
   HRESULT GetMaxDeviation(double& oDeviation) {
-    oDeviation = 0.0;
-    ZOVIParmAsStored_var stored(Object(ZOVKeySetPym::GetKeyShellMaxDeviation()).get());
-    if (!stored) return E_FAIL;
-    oDeviation = stored->ValueStored();
-    return 0;
+    return GetHeldParmStoredValue(Access(), ZOVKeySetPym::GetKeyShellMaxDeviation(), oDeviation);
   }
   HRESULT GetMaxDeviationParm(ZOVIVogParm_var& oParm) {
-    ZOVISpecObject_var parm = Object(ZOVKeySetPym::GetKeyShellMaxDeviation());
-    if (!parm) return E_FAIL;
-    oParm = ZOVIVogParm_var(parm.get());
-    return 0;
+    return GetHeldParm(Access(), ZOVKeySetPym::GetKeyShellMaxDeviation(), oParm);
   }
   HRESULT SetMaxDeviation(double iDeviation) {
-    ZOVIParmAsStored_var stored(Object(ZOVKeySetPym::GetKeyShellMaxDeviation()).get());
-    if (!stored) return E_FAIL;
-    return stored->ValuateStored(iDeviation);
+    return ValuateHeldParmStored(Access(), ZOVKeySetPym::GetKeyShellMaxDeviation(), iDeviation);
   }
   HRESULT SetTangencyPropagation(int iValue) { return SetInteger(ZOVKeySetPym::GetKeyShellTanProp(), iValue); }
   HRESULT GetTangencyPropagation(int& oValue) {

@@ -87,22 +87,16 @@ class ZOVPrtThick : public ZOVPrtContextualShapeImpl {
   }
   HRESULT SetSmoothingMode(int iMode);
   HRESULT GetMaxDeviation(double& oDeviation) {
-    oDeviation = 0.0;
-    ZOVIParmAsStored_var stored(Object(ZOVKeySetPym::GetKeyThicknessMaxDeviation()).get());
-    if (!stored) return E_FAIL;
-    oDeviation = stored->ValueStored();
-    return 0;
+    return GetHeldParmStoredValue(Access(), ZOVKeySetPym::GetKeyThicknessMaxDeviation(), oDeviation);
   }
   HRESULT GetMaxDeviationParm(ZOVIVogParm_var& oParm) {
-    ZOVISpecObject_var parm = Object(ZOVKeySetPym::GetKeyThicknessMaxDeviation());
-    if (!parm) return E_FAIL;
-    oParm = ZOVIVogParm_var(parm.get());
-    return 0;
+    return GetHeldParm(Access(), ZOVKeySetPym::GetKeyThicknessMaxDeviation(), oParm);
   }
   HRESULT SetMaxDeviation(double iDeviation) {
-    ZOVIParmAsStored_var stored(Object(ZOVKeySetPym::GetKeyThicknessMaxDeviation()).get());
-    if (!stored) return E_FAIL;
-    stored->ValuateStored(iDeviation);
+    // 0 whenever the thickness holds the parameter, whatever the valuation answers.
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThicknessMaxDeviation();
+    if (!Object(key)) return E_FAIL;
+    ValuateHeldParmStored(Access(), key, iDeviation);
     return 0;
   }
   HRESULT SetLocalRegularization(int& iValue);

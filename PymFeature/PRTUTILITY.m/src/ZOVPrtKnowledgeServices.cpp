@@ -185,6 +185,26 @@ void SetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrK
   if (stored) stored->ValuateStored(iValue);
 }
 
+HRESULT GetHeldParmStoredValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double& oValue) {
+  oValue = 0.0;
+  ZOVIParmAsStored_var stored(GetHeldObject(iAccess, iKey).get());
+  if (!stored) return E_FAIL;
+  oValue = stored->ValueStored();
+  return S_OK;
+}
+
+HRESULT GetHeldParm(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, ZOVIVogParm_var& oParm) {
+  ZOVISpecObject_var parm = GetHeldObject(iAccess, iKey);
+  if (!parm) return E_FAIL;
+  oParm = ZOVIVogParm_var(parm.get());
+  return S_OK;
+}
+
+HRESULT ValuateHeldParmStored(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, double iValue) {
+  ZOVIParmAsStored_var stored(GetHeldObject(iAccess, iKey).get());
+  return stored ? stored->ValuateStored(iValue) : E_FAIL;
+}
+
 void ZOVPrtRaiseKnowledgeError(const char* iKey, ZOVBaseUnknown* iObjectAtFault, int iSeverity) {
   RaiseKnowledgeMessage(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", iKey, ZOVListVal<ZOVUnicodeString>(), ""),
                         iObjectAtFault, iSeverity);

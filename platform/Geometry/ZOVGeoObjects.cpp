@@ -100,11 +100,33 @@ void Hold(ZOVGeoFactory* f, ZOVGeometry* o) {
 void IndexBody(const ZOVBody* b) {
   ZOVBodyData* d = BodyData(b);
   if (d->indexed) return;
+  d->index = std::make_shared<ZOVBodyIndex>();
   for (int k = 0; k < 4; ++k) {
-    if (!d->shape.IsNull()) TopExp::MapShapes(d->shape, kCellTypes[k], d->maps[k]);
-    d->cells[k].assign(d->maps[k].Extent(), nullptr);
+    if (!d->shape.IsNull()) TopExp::MapShapes(d->shape, kCellTypes[k], d->index->maps[k]);
+    d->counts[k] = d->index->maps[k].Extent();
   }
+  d->index->tip = d->serial;
   d->indexed = true;
+}
+
+// Position (1-based) of a sub-shape among the body's cells of that dimension, 0 when not one of them.
+int PositionIn(const ZOVBodyData* d, int iDimension, const TopoDS_Shape& iSubShape) {
+  int i = d->index->maps[iDimension].FindIndex(iSubShape);
+  return i <= d->counts[iDimension] ? i : 0;
+}
+
+// Leaves the shared index; a body that extended it last takes its cells out again, so that the body
+// it extends can be extended anew.
+void ReleaseIndex(ZOVBodyData* d) {
+  if (!d->index) return;
+  ZOVBodyIndex& index = *d->index;
+  if (d->baseSerial && index.tip == d->serial) {
+    for (int k = 0; k < 4; ++k)
+      while (index.maps[k].Extent() > d->baseCounts[k]) index.maps[k].RemoveLast();
+    index.tip = d->baseSerial;
+  }
+  d->index.reset();
+  d->indexed = false;
 }
 
 void BuildAncestors(const ZOVBody* b) {
@@ -434,7 +456,7 @@ ZOVBody::~ZOVBody() {
   for (ZOVDomain* x : d->domains) delete x;
   for (ZOVGeometry* x : d->owned) delete x;
   for (int k = 0; k < 4; ++k)
-    for (ZOVCell* c : d->cells[k]) delete c;
+    for (auto& c : d->cells[k]) delete c.second;
   d->domains.clear();
   d->owned.clear();
   // Tags of sub-shapes that nothing else holds any more are forgotten, from the top down so that a
@@ -448,7 +470,7 @@ ZOVBody::~ZOVBody() {
     all.Clear();
     std::stable_sort(order.begin(), order.end(),
                      [](const TopoDS_Shape& a, const TopoDS_Shape& b) { return a.ShapeType() < b.ShapeType(); });
-    for (int k = 0; k < 4; ++k) d->maps[k].Clear();
+    ReleaseIndex(d);
     for (int k = 0; k < 3; ++k) d->ancestors[k].Clear();
     d->shape.Nullify();
     auto& tags = f->GetData()->shapeTags;
@@ -458,6 +480,7 @@ ZOVBody::~ZOVBody() {
       s.Nullify();
     }
   }
+  ReleaseIndex(d);
 }
 
 int ZOVBody::GetNbDomains() const {
@@ -474,7 +497,7 @@ ZOVDomain* ZOVBody::GetDomain(int iPosition) const {
 int ZOVBody::GetHighestDimension() const {
   IndexBody(this);
   for (int k = 3; k >= 0; --k)
-    if (BodyData(this)->maps[k].Extent()) return k;
+    if (BodyData(this)->counts[k]) return k;
   return -1;
 }
 
@@ -486,21 +509,21 @@ void ZOVBody::GetAllCells(ZOVListPtrZOVCell& oCells, int iDimension) const {
 int ZOVBody::GetNbCells(int iDimension) const {
   if (iDimension < 0 || iDimension > 3) return 0;
   IndexBody(this);
-  return BodyData(this)->maps[iDimension].Extent();
+  return BodyData(this)->counts[iDimension];
 }
 
 ZOVCell* ZOVBody::GetCell(int iDimension, int iPosition) const {
   if (iDimension < 0 || iDimension > 3) return nullptr;
   IndexBody(this);
   ZOVBodyData* d = BodyData(this);
-  if (iPosition < 1 || iPosition > d->maps[iDimension].Extent()) return nullptr;
-  ZOVCell*& slot = d->cells[iDimension][iPosition - 1];
+  if (iPosition < 1 || iPosition > d->counts[iDimension]) return nullptr;
+  ZOVCell*& slot = d->cells[iDimension][iPosition];
   if (slot) return slot;
   ZOVCellData* cd = new ZOVCellData;
   cd->body = const_cast<ZOVBody*>(this);
   cd->dimension = iDimension;
   cd->index = iPosition;
-  const TopoDS_Shape& s = d->maps[iDimension](iPosition);
+  const TopoDS_Shape& s = d->index->maps[iDimension](iPosition);
   // Faces keep their orientation in the body (for outward normals); other cells run forward.
   cd->shape = iDimension == 2 ? s : s.Oriented(TopAbs_FORWARD);
   cd->tag = ZOVOccTagOfShape(d->factory, s);
@@ -519,8 +542,8 @@ ZOVCell* ZOVBody::FindCellFromTag(unsigned int iTag) const {
   IndexBody(this);
   auto& tags = d->factory->GetData()->shapeTags;
   for (int k = 0; k < 4; ++k)
-    for (int i = 1; i <= d->maps[k].Extent(); ++i) {
-      const unsigned int* t = tags.Seek(d->maps[k](i));
+    for (int i = 1; i <= d->counts[k]; ++i) {
+      const unsigned int* t = tags.Seek(d->index->maps[k](i));
       if (t && *t == iTag) return GetCell(k, i);
     }
   return nullptr;
@@ -1011,8 +1034,10 @@ double ZOVGeoFactory::GetToleranceForDegAngles(int a) const { return _data->angl
 
 ZOVBody* ZOVOccCreateBody(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {
   if (!iFactory) return nullptr;
+  static unsigned long long s_serial = 0;
   ZOVBodyData* d = new ZOVBodyData;
   d->shape = iShape;
+  d->serial = ++s_serial;
   Enter(iFactory, d);
   ZOVBody* b = new ZOVBody(d);
   Hold(iFactory, b);
@@ -1028,8 +1053,62 @@ ZOVCell* ZOVOccFindCell(const ZOVBody* iBody, const TopoDS_Shape& iSubShape) {
   int dim = DimensionOf(iSubShape.ShapeType());
   if (dim < 0) return nullptr;
   IndexBody(iBody);
-  int i = BodyData(iBody)->maps[dim].FindIndex(iSubShape);
+  int i = PositionIn(BodyData(iBody), dim, iSubShape);
   return i ? iBody->GetCell(dim, i) : nullptr;
+}
+
+ZOVBody* ZOVOccCreateBodyExtending(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape, const ZOVBody* iBase,
+                                   const std::vector<TopoDS_Shape>& iAdded) {
+  ZOVBody* b = ZOVOccCreateBody(iFactory, iShape);
+  if (!b || !iBase) return b;
+  IndexBody(iBase);
+  ZOVBodyData* base = BodyData(iBase);
+  std::shared_ptr<ZOVBodyIndex> index = base->index;
+  // Another body extends the base already: this one indexes its shape on its own.
+  if (index->tip != base->serial) return b;
+  ZOVBodyData* d = BodyData(b);
+  for (int k = 0; k < 4; ++k) {
+    for (const TopoDS_Shape& s : iAdded) TopExp::MapShapes(s, kCellTypes[k], index->maps[k]);
+    d->counts[k] = index->maps[k].Extent();
+    d->baseCounts[k] = base->counts[k];
+  }
+  d->index = index;
+  d->baseSerial = base->serial;
+  index->tip = d->serial;
+  d->indexed = true;
+  return b;
+}
+
+bool ZOVOccBodyExtends(const ZOVBody* iBody, const ZOVBody* iBase, int oBaseCounts[4]) {
+  const ZOVBodyData* d = BodyData(iBody);
+  const ZOVBodyData* base = BodyData(iBase);
+  if (!d || !base || !d->baseSerial || d->baseSerial != base->serial) return false;
+  for (int k = 0; k < 4; ++k) oBaseCounts[k] = d->baseCounts[k];
+  return true;
+}
+
+bool ZOVOccCellPosition(const ZOVBody* iBody, const TopoDS_Shape& iSubShape, int& oDimension, int& oPosition) {
+  if (!iBody || iSubShape.IsNull()) return false;
+  oDimension = DimensionOf(iSubShape.ShapeType());
+  if (oDimension < 0) return false;
+  IndexBody(iBody);
+  oPosition = PositionIn(BodyData(iBody), oDimension, iSubShape);
+  return oPosition > 0;
+}
+
+bool ZOVOccSharesFirstCells(const ZOVBody* iBody, const int iCounts[4], const TopoDS_Shape& iOther) {
+  if (!iBody || iOther.IsNull()) return false;
+  IndexBody(iBody);
+  const ZOVBodyIndex& index = *BodyData(iBody)->index;
+  for (int k = 0; k < 4; ++k) {
+    TopTools_IndexedMapOfShape cells;
+    TopExp::MapShapes(iOther, kCellTypes[k], cells);
+    for (int i = 1; i <= cells.Extent(); ++i) {
+      int at = index.maps[k].FindIndex(cells(i));
+      if (at && at <= iCounts[k]) return true;
+    }
+  }
+  return false;
 }
 
 unsigned int ZOVOccTagOfShape(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape) {

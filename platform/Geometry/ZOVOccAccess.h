@@ -58,13 +58,24 @@ struct ZOVSurfaceData : ZOVGeometryData {
 
 struct ZOVCellData;
 
+// The cells of a body, shared with the bodies made from it by adding solids (each sees the first
+// cells of every dimension up to its own counts).
+struct ZOVBodyIndex {
+  TopTools_IndexedMapOfShape maps[4];  // vertices, edges, faces, solids
+  unsigned long long tip = 0;          // serial of the body whose cells are all of the maps
+};
+
 struct ZOVBodyData : ZOVGeometryData {
   TopoDS_Shape shape;
   bool boxKnown = false;
   ZOVMathBox box;
+  unsigned long long serial = 0;  // unique for the factory's life
   bool indexed = false;
-  TopTools_IndexedMapOfShape maps[4];  // vertices, edges, faces, solids
-  std::vector<ZOVCell*> cells[4];      // made on first use, same positions as the maps (0-based)
+  std::shared_ptr<ZOVBodyIndex> index;
+  int counts[4] = {0, 0, 0, 0};              // this body's cells: the first counts[k] of index->maps[k]
+  unsigned long long baseSerial = 0;         // the body it extends (0: none)
+  int baseCounts[4] = {0, 0, 0, 0};          // its cells, the first of this body's
+  std::unordered_map<int, ZOVCell*> cells[4];  // made on first use, by position (1-based)
   bool domainsBuilt = false;
   std::vector<ZOVDomain*> domains;
   std::vector<ZOVGeometry*> owned;  // other objects of the body (loops, shells of volumes, cell geometry)
@@ -116,6 +127,19 @@ ZOV_EXPORT const TopoDS_Shape& ZOVOccShape(const ZOVCell* iCell);
 ZOV_EXPORT const TopoDS_Shape& ZOVOccShape(const ZOVDomain* iDomain);
 // The cell of the body on that sub-shape (vertex, edge, face or solid), or null.
 ZOV_EXPORT ZOVCell* ZOVOccFindCell(const ZOVBody* iBody, const TopoDS_Shape& iSubShape);
+// A new body on iShape whose cells are iBase's cells, at the same positions, followed by the cells of
+// iAdded not already among them: iShape must be a compound whose exploration meets iBase's shape's
+// cells first, then iAdded's (iBase's solids, then the added ones). iBase's index is shared, not
+// copied, while no other body extends it.
+ZOV_EXPORT ZOVBody* ZOVOccCreateBodyExtending(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape, const ZOVBody* iBase,
+                                              const std::vector<TopoDS_Shape>& iAdded);
+// True when iBody was made extending iBase: oBaseCounts receives, by dimension, how many of iBody's
+// first cells are iBase's.
+ZOV_EXPORT bool ZOVOccBodyExtends(const ZOVBody* iBody, const ZOVBody* iBase, int oBaseCounts[4]);
+// Dimension and position of the body's cell on that sub-shape (false when it has none).
+ZOV_EXPORT bool ZOVOccCellPosition(const ZOVBody* iBody, const TopoDS_Shape& iSubShape, int& oDimension, int& oPosition);
+// True when a cell of iOther's shape is one of iBody's first iCounts[k] cells of dimension k.
+ZOV_EXPORT bool ZOVOccSharesFirstCells(const ZOVBody* iBody, const int iCounts[4], const TopoDS_Shape& iOther);
 // The factory's tag of a sub-shape (a new tag on first request).
 ZOV_EXPORT unsigned int ZOVOccTagOfShape(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
 // Solids known to bound their inside (none inverted): the operators that make them so mark them, so

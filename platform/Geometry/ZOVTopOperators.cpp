@@ -295,16 +295,18 @@ bool CollectSolids(const TopoDS_Shape& s, std::vector<TopoDS_Shape>& oSolids) {
 
 // The union of sound solids whose boxes lie apart (by more than the gap) is the compound of them
 // all, each kept as it is: what the general fuse gives for such operands, without intersecting
-// every face of the growing body with each new tool. Null when the operands do not qualify.
+// every face of the growing body with each new tool. Null when the operands do not qualify. The
+// body's solids come first, then the tools' (oTools).
 TopoDS_Shape UnionOfApartSolids(ZOVGeoFactory* iFactory, const TopoDS_Shape& iBody, const TopTools_ListOfShape& iTools,
-                                double iGap) {
-  std::vector<TopoDS_Shape> body, tools;
+                                double iGap, std::vector<TopoDS_Shape>& oTools) {
+  std::vector<TopoDS_Shape> body;
+  oTools.clear();
   if (!CollectSolids(iBody, body)) return TopoDS_Shape();
   for (TopTools_ListIteratorOfListOfShape it(iTools); it.More(); it.Next())
-    if (!CollectSolids(it.Value(), tools)) return TopoDS_Shape();
-  if (tools.empty()) return TopoDS_Shape();
+    if (!CollectSolids(it.Value(), oTools)) return TopoDS_Shape();
+  if (oTools.empty()) return TopoDS_Shape();
   std::vector<Bnd_Box> toolBoxes;
-  for (const TopoDS_Shape& t : tools) {
+  for (const TopoDS_Shape& t : oTools) {
     Bnd_Box b = ZOVOccSolidBox(iFactory, t);
     if (b.IsVoid()) return TopoDS_Shape();
     b.Enlarge(iGap);
@@ -322,7 +324,7 @@ TopoDS_Shape UnionOfApartSolids(ZOVGeoFactory* iFactory, const TopoDS_Shape& iBo
   TopoDS_Compound c;
   builder.MakeCompound(c);
   for (const TopoDS_Shape& s : body) builder.Add(c, s);
-  for (const TopoDS_Shape& t : tools) {
+  for (const TopoDS_Shape& t : oTools) {
     ZOVOccStorePlanePCurves(t);
     builder.Add(c, t);
   }
@@ -385,12 +387,13 @@ void ZOVDynBoolean::RunOperator() {
   bool sound = ZOVOccAreSolidsSound(GetFactory(), ZOVOccShape(_body));
   for (int i = 1; sound && i <= _tools.Size(); ++i) sound = ZOVOccAreSolidsSound(GetFactory(), ZOVOccShape(_tools[i]));
   if (sound && _type == ZOVBooleanUnion && !_simplify) {
+    std::vector<TopoDS_Shape> added;
     TopoDS_Shape apart =
-        UnionOfApartSolids(GetFactory(), ZOVOccShape(_body), tools, GetFactory()->GetData()->distanceTol[0]);
+        UnionOfApartSolids(GetFactory(), ZOVOccShape(_body), tools, GetFactory()->GetData()->distanceTol[0], added);
     if (!apart.IsNull()) {
       // Every input cell is in the result as it was, every solid still sound: the journal has
-      // nothing to say.
-      SetResult(ZOVOccCreateBody(GetFactory(), apart));
+      // nothing to say. The result's cells are the body's, then the tools'.
+      SetResult(ZOVOccCreateBodyExtending(GetFactory(), apart, _body, added));
       return;
     }
   }

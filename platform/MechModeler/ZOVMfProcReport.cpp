@@ -12,6 +12,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfModel.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVOccAccess.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSpecObject.h"
 #include "ZOVTopData.h"
@@ -37,7 +38,24 @@ ZOVReportInternalError::ZOVReportInternalError(const char* iKey, const char* iPa
 
 const std::vector<std::string>* ZOVMfNameTable::Find(unsigned int iCellTag) const {
   auto it = names.find(iCellTag);
-  return it == names.end() ? nullptr : &it->second;
+  if (it != names.end()) return &it->second;
+  for (size_t k = shared.size(); k-- > 0;) {
+    auto at = shared[k]->find(iCellTag);
+    if (at != shared[k]->end()) return &at->second;
+  }
+  return nullptr;
+}
+
+void ZOVMfNameTable::InheritFrom(const ZOVMfNameTable& iBase) {
+  shared = iBase.shared;
+  if (!iBase.names.empty()) shared.push_back(std::make_shared<const Level>(iBase.names));
+  // Levels merge as a binary counter's digits: each name is copied a logarithmic number of times.
+  while (shared.size() >= 2 && shared.back()->size() >= shared[shared.size() - 2]->size()) {
+    auto merged = std::make_shared<Level>(*shared[shared.size() - 2]);
+    merged->insert(shared.back()->begin(), shared.back()->end());
+    shared.pop_back();
+    shared.back() = std::move(merged);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,11 +233,14 @@ class ZOVMfNamer {
           if (ZOVCell* c = AsCell((*lasts)[i])) {
             std::vector<ZOVRoxJournalItem*>& v = _index[c->GetPersistentTag()];
             if (std::find(v.begin(), v.end(), item) == v.end()) v.push_back(item);
+            _lasts.push_back(c);
           }
       }
     }
   }
 
+  // Names every cell of the body; when it extends the body of an object whose names all its cells
+  // keep (Base), only the cells it adds are named and the others' names are shared.
   void Name(ZOVBody* iBody, ZOVMfNameTable& oTable) {
     oTable.Clear();
     oTable.bodyTag = iBody->GetPersistentTag();
@@ -228,12 +249,14 @@ class ZOVMfNamer {
       std::vector<std::string> names;
       bool local;
     };
+    int kept[4] = {0, 0, 0, 0};
+    const ZOVMfNameTable* base = (_given || s_fullNaming) ? nullptr : Base(iBody, kept);
     std::vector<Named> cells[4];
     std::unordered_map<unsigned int, size_t> position[4];
     for (int dim = 3; dim >= 0; --dim) {
-      ZOVListPtrZOVCell list;
-      iBody->GetAllCells(list, dim);
-      for (ZOVCell* c : list) {
+      int nb = iBody->GetNbCells(dim);
+      for (int p = kept[dim] + 1; p <= nb; ++p) {
+        ZOVCell* c = iBody->GetCell(dim, p);
         Named n{c, {}, false};
         n.names = Full(c, &n.local);
         position[dim][c->GetPersistentTag()] = cells[dim].size();
@@ -250,7 +273,11 @@ class ZOVMfNamer {
         iCell->GetBorderCells(near);
       for (ZOVCell* n : near) {
         auto it = position[iDim].find(n->GetPersistentTag());
-        if (it != position[iDim].end()) parts.push_back(ZOVMfNaming::Identity(cells[iDim][it->second].names[0]));
+        if (it != position[iDim].end()) {
+          parts.push_back(ZOVMfNaming::Identity(cells[iDim][it->second].names[0]));
+        } else if (const std::vector<std::string>* v = base ? base->Find(n->GetPersistentTag()) : nullptr) {
+          if (!v->empty()) parts.push_back(ZOVMfNaming::Identity((*v)[0]));
+        }
       }
       SortUnique(parts);
       return Join(parts, ",");
@@ -276,9 +303,60 @@ class ZOVMfNamer {
     }
     for (int dim = 0; dim <= 3; ++dim)
       for (Named& n : cells[dim]) oTable.names[n.cell->GetPersistentTag()] = std::move(n.names);
+    if (base) oTable.InheritFrom(*base);
   }
 
+  // Test hook: every body named cell by cell.
+  static bool s_fullNaming;
+
  private:
+  // The current result table of an object of the report (key MfKeyNone) whose body iBody extends,
+  // when every cell of that body keeps there the name it has in that table: the journal makes none
+  // of them and no object before it names one. Null otherwise. oKept receives, by dimension, how
+  // many of iBody's first cells are that body's.
+  const ZOVMfNameTable* Base(ZOVBody* iBody, int oKept[4]) {
+    const auto& inputs = _report._inputs;
+    size_t count = inputs.size() + (_resultIn.object ? 1 : 0);
+    for (size_t i = 0; i < count; ++i) {
+      const ZOVMfProcReportExt::Input& in = i < inputs.size() ? inputs[i] : _resultIn;
+      const Source& src = SourceOf(i + 1, in);
+      if (in.self || !src.feature || !src.report || src.report == &_report || !src.tables[MfResultReport]) continue;
+      int kept[4];
+      if (!ZOVOccBodyExtends(iBody, src.report->GetHeldBody(MfResultReport), kept)) continue;
+      if (!KeyPrefix(in.key).empty()) return nullptr;
+      for (size_t j = 0; j < i; ++j)
+        if (NamesAKeptCell(j, iBody, kept)) return nullptr;
+      for (ZOVCell* c : _lasts) {
+        int dim = 0, at = 0;
+        if (ZOVOccCellPosition(iBody, ZOVOccShape(c), dim, at) && at <= kept[dim]) return nullptr;
+      }
+      for (int k = 0; k < 4; ++k) oKept[k] = kept[k];
+      return src.tables[MfResultReport];
+    }
+    return nullptr;
+  }
+
+  // True when the object at that position (0-based) of the report may name one of iBody's first
+  // iKept cells.
+  bool NamesAKeptCell(size_t iPosition, ZOVBody* iBody, const int iKept[4]) {
+    const ZOVMfProcReportExt::Input& in = _report._inputs[iPosition];
+    const Source& src = SourceOf(iPosition + 1, in);
+    auto shares = [&](ZOVBody* iOther) { return iOther && ZOVOccSharesFirstCells(iBody, iKept, ZOVOccShape(iOther)); };
+    if (in.self || (src.feature && src.report == &_report))
+      return CurrentTable(&_report, MfShapeReport) && shares(_report.GetHeldBody(MfShapeReport));
+    if (src.body) return shares(src.body);
+    if (src.cell) {
+      int dim = 0, at = 0;
+      return ZOVOccCellPosition(iBody, ZOVOccShape(src.cell), dim, at) && at <= iKept[dim];
+    }
+    if (!src.feature) return false;
+    for (int type : {MfResultReport, MfShapeReport})
+      if (src.tables[type] && shares(src.report->GetHeldBody(type))) return true;
+    for (int k = 1; k <= src.bodies.Size(); ++k)
+      if (shares(dynamic_cast<ZOVBody*>(src.bodies[k].get()))) return true;
+    return false;
+  }
+
   struct Entry {
     bool done = false;
     bool local = false;
@@ -483,8 +561,9 @@ class ZOVMfNamer {
       return v ? *v : std::vector<std::string>();
     }
     if (src.body) {
-      if (const std::pair<int, int>* at = Ordinal(src.body, tag))
-        return {"@" + std::to_string(iPosition) + "/" + kDimLetter[at->first] + std::to_string(at->second)};
+      int dim = 0, at = 0;
+      if (ZOVOccCellPosition(src.body, ZOVOccShape(iCell), dim, at))
+        return {"@" + std::to_string(iPosition) + "/" + kDimLetter[dim] + std::to_string(at)};
       return {};
     }
     if (src.cell) return src.cell->GetPersistentTag() == tag ? std::vector<std::string>{"@" + std::to_string(iPosition)}
@@ -497,7 +576,8 @@ class ZOVMfNamer {
       ZOVBody* b = dynamic_cast<ZOVBody*>(src.bodies[i].get());
       if (!b) continue;
       ++k;
-      if (const std::pair<int, int>* at = Ordinal(b, tag)) return {ZOVMfNaming::PositionName(src.report, k, at->first, at->second)};
+      int dim = 0, at = 0;
+      if (ZOVOccCellPosition(b, ZOVOccShape(iCell), dim, at)) return {ZOVMfNaming::PositionName(src.report, k, dim, at)};
     }
     return {};
   }
@@ -510,32 +590,22 @@ class ZOVMfNamer {
     return it->second;
   }
 
-  // Dimension and position of the cell of that tag among the cells of its dimension in the body;
-  // null when the body has no such cell. Each body is indexed once.
-  const std::pair<int, int>* Ordinal(ZOVBody* iBody, unsigned int iCellTag) {
-    unsigned long long base = (unsigned long long)iBody->GetPersistentTag() << 32;
-    if (_ordinalBodies.insert(iBody->GetPersistentTag()).second)
-      for (int dim = 0; dim <= 3; ++dim) {
-        int n = iBody->GetNbCells(dim);
-        for (int p = 1; p <= n; ++p) _ordinals[base | iBody->GetCell(dim, p)->GetPersistentTag()] = {dim, p};
-      }
-    auto it = _ordinals.find(base | iCellTag);
-    return it == _ordinals.end() ? nullptr : &it->second;
-  }
-
   ZOVMfProcReportExt& _report;
   const std::unordered_map<unsigned int, std::string>* _given;  // names the build gives, by cell tag
   ZOVMfProcReportExt::Input _resultIn;  // result-in when the report does not list it
   std::string _feat;
   std::unordered_map<unsigned int, std::vector<ZOVRoxJournalItem*>> _index;
+  std::vector<ZOVCell*> _lasts;  // the journals' resulting cells
   std::unordered_map<unsigned int, Entry> _strong;
   std::unordered_map<unsigned long long, std::string> _fallback;
-  std::unordered_map<unsigned long long, std::pair<int, int>> _ordinals;  // (body, cell) -> (dimension, position)
-  std::set<unsigned int> _ordinalBodies;
   std::map<std::pair<ZOVMfProcReportExt*, int>, const ZOVMfNameTable*> _tables;
   std::vector<Source> _sources;  // by position of the report's objects (result-in last)
   std::unordered_map<const ZOVBaseUnknown*, size_t> _positions;  // first position of each object
 };
+
+bool ZOVMfNamer::s_fullNaming = false;
+
+void ZOVMfNaming::SetFullNaming(bool iFull) { ZOVMfNamer::s_fullNaming = iFull; }
 
 // ---------------------------------------------------------------------------------------------
 // The report extension
@@ -615,12 +685,13 @@ int ZOVMfProcReportExt::ListCellsNamed(const ZOVUnicodeString& iName, int iDimen
   if (!b) return 0;
   ZOVMfNameTable::Lookup& lookup = t->lookup;
   if (!lookup.made) {
-    for (const auto& [tag, names] : t->names)
-      for (const std::string& n : names) {
+    t->ForEach([&](unsigned int iTag, const std::vector<std::string>& iNames) {
+      for (const std::string& n : iNames) {
         std::string core, suffix;
         SplitName(n, core, suffix, nullptr);
-        lookup.byCore[core].push_back({tag, suffix});
+        lookup.byCore[core].push_back({iTag, suffix});
       }
+    });
     for (int dim = 0; dim <= 3; ++dim) {
       int nb = b->GetNbCells(dim);
       for (int p = 1; p <= nb; ++p) lookup.cells[b->GetCell(dim, p)->GetPersistentTag()] = {dim, p};

@@ -42,13 +42,28 @@ class ZOVBrpScope;
 
 // Names of the cells of one body.
 struct ZOV_EXPORT ZOVMfNameTable {
+  using Level = std::unordered_map<unsigned int, std::vector<std::string>>;
   unsigned int bodyTag = 0;  // the body named (0: none)
   int scope = 0;
-  std::unordered_map<unsigned int, std::vector<std::string>> names;  // cell tag -> names, primary first
+  Level names;  // cell tag -> names, primary first
+  // Names of the cells kept as they were from the body this one was made from, shared with that
+  // body's table (and the tables before it), larger levels first. No tag is in two levels or in
+  // both a level and `names`.
+  std::vector<std::shared_ptr<const Level>> shared;
   const std::vector<std::string>* Find(unsigned int iCellTag) const;
+  // Every cell tag with its names.
+  template <class Fn>
+  void ForEach(Fn iFn) const {
+    for (const auto& [tag, v] : names) iFn(tag, v);
+    for (const auto& level : shared)
+      for (const auto& [tag, v] : *level) iFn(tag, v);
+  }
+  // Shares all of iBase's names (none of which may be in `names`).
+  void InheritFrom(const ZOVMfNameTable& iBase);
   void Clear() {
     bodyTag = 0;
     names.clear();
+    shared.clear();
     lookup = Lookup();
   }
 
@@ -150,6 +165,9 @@ class ZOV_EXPORT ZOVMfNaming {
   // report, "#?" without one), "bK/" for its K-th body after the first, then the cell's dimension
   // letter (V, E, F, C) and its position among the body's cells of that dimension ("#4/E3").
   static std::string PositionName(ZOVMfProcReportExt* iReport, int iBody, int iDimension, int iPosition);
+  // Test hook: true names every stored body cell by cell, even where a body keeps the names of the
+  // body it extends (the names are the same either way).
+  static void SetFullNaming(bool iFull);
 };
 
 #endif

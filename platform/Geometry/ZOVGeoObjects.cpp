@@ -288,6 +288,26 @@ void CollectDomains(const ZOVBody* iBody, const TopoDS_Shape& s, std::vector<ZOV
   }
 }
 
+// How many domains CollectDomains makes, without making them.
+int CountDomains(const TopoDS_Shape& s) {
+  if (s.IsNull()) return 0;
+  switch (s.ShapeType()) {
+    case TopAbs_COMPOUND:
+    case TopAbs_COMPSOLID: {
+      int n = 0;
+      for (TopoDS_Iterator it(s); it.More(); it.Next()) n += CountDomains(it.Value());
+      return n;
+    }
+    case TopAbs_SOLID:
+    case TopAbs_SHELL:
+    case TopAbs_FACE:
+    case TopAbs_WIRE:
+    case TopAbs_EDGE:
+    case TopAbs_VERTEX: return 1;
+    default: return 0;
+  }
+}
+
 void BuildBodyDomains(const ZOVBody* b) {
   ZOVBodyData* d = BodyData(b);
   if (d->domainsBuilt) return;
@@ -484,8 +504,9 @@ ZOVBody::~ZOVBody() {
 }
 
 int ZOVBody::GetNbDomains() const {
-  BuildBodyDomains(this);
-  return (int)BodyData(this)->domains.size();
+  ZOVBodyData* d = BodyData(this);
+  if (!d->domainsBuilt) return CountDomains(d->shape);
+  return (int)d->domains.size();
 }
 
 ZOVDomain* ZOVBody::GetDomain(int iPosition) const {
@@ -1076,6 +1097,16 @@ ZOVBody* ZOVOccCreateBodyExtending(ZOVGeoFactory* iFactory, const TopoDS_Shape& 
   d->baseSerial = base->serial;
   index->tip = d->serial;
   d->indexed = true;
+  // The base's solids come first: what is known of them holds for this body's first solids.
+  bool solids = true;
+  for (const TopoDS_Shape& s : iAdded) solids = solids && s.ShapeType() == TopAbs_SOLID;
+  if (solids && base->sound)
+    d->sound = std::all_of(iAdded.begin(), iAdded.end(), [&](const TopoDS_Shape& s) { return ZOVOccAreSolidsSound(iFactory, s); });
+  if (solids && base->solidBoxesKnown) {
+    d->solidBoxes = base->solidBoxes;
+    for (const TopoDS_Shape& s : iAdded) d->solidBoxes.push_back(ZOVOccSolidBox(iFactory, s));
+    d->solidBoxesKnown = true;
+  }
   return b;
 }
 
@@ -1138,6 +1169,23 @@ const Bnd_Box& ZOVOccSolidBox(ZOVGeoFactory* iFactory, const TopoDS_Shape& iSoli
   Bnd_Box b;
   BRepBndLib::Add(iSolid, b);
   return *boxes.Bound(iSolid, b);
+}
+
+bool ZOVOccIsBodySound(const ZOVBody* iBody) {
+  ZOVBodyData* d = BodyData(iBody);
+  if (!d) return false;
+  if (!d->sound) d->sound = ZOVOccAreSolidsSound(d->factory, d->shape);
+  return d->sound;
+}
+
+const std::vector<Bnd_Box>& ZOVOccBodySolidBoxes(const ZOVBody* iBody) {
+  ZOVBodyData* d = BodyData(iBody);
+  if (!d->solidBoxesKnown && d->factory) {
+    for (TopExp_Explorer ex(d->shape, TopAbs_SOLID); ex.More(); ex.Next())
+      d->solidBoxes.push_back(ZOVOccSolidBox(d->factory, ex.Current()));
+    d->solidBoxesKnown = true;
+  }
+  return d->solidBoxes;
 }
 
 Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst, double* oLast) {

@@ -76,6 +76,9 @@ struct ZOVBodyData : ZOVGeometryData {
   unsigned long long baseSerial = 0;         // the body it extends (0: none)
   int baseCounts[4] = {0, 0, 0, 0};          // its cells, the first of this body's
   std::unordered_map<int, ZOVCell*> cells[4];  // made on first use, by position (1-based)
+  bool sound = false;                          // every solid known sound (once known, stays)
+  bool solidBoxesKnown = false;
+  std::vector<Bnd_Box> solidBoxes;             // of its solids in exploration order, tolerances included
   bool domainsBuilt = false;
   std::vector<ZOVDomain*> domains;
   std::vector<ZOVGeometry*> owned;  // other objects of the body (loops, shells of volumes, cell geometry)
@@ -148,6 +151,10 @@ ZOV_EXPORT void ZOVOccMarkSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shap
 ZOV_EXPORT bool ZOVOccAreSolidsSound(ZOVGeoFactory* iFactory, const TopoDS_Shape& iShape);
 // The box of a solid, its tolerances included, computed once and kept by the factory.
 ZOV_EXPORT const Bnd_Box& ZOVOccSolidBox(ZOVGeoFactory* iFactory, const TopoDS_Shape& iSolid);
+// ZOVOccAreSolidsSound for a body's shape, remembered by the body once true.
+ZOV_EXPORT bool ZOVOccIsBodySound(const ZOVBody* iBody);
+// The boxes of a body's solids in exploration order (ZOVOccSolidBox), kept by the body.
+ZOV_EXPORT const std::vector<Bnd_Box>& ZOVOccBodySolidBoxes(const ZOVBody* iBody);
 
 // Geometry behind curves and surfaces (null for other objects).
 ZOV_EXPORT Handle(Geom_Curve) ZOVOccCurve(const ZOVCurve* iCurve, double* oFirst = nullptr, double* oLast = nullptr);

@@ -297,11 +297,11 @@ bool CollectSolids(const TopoDS_Shape& s, std::vector<TopoDS_Shape>& oSolids) {
 // all, each kept as it is: what the general fuse gives for such operands, without intersecting
 // every face of the growing body with each new tool. Null when the operands do not qualify. The
 // body's solids come first, then the tools' (oTools).
-TopoDS_Shape UnionOfApartSolids(ZOVGeoFactory* iFactory, const TopoDS_Shape& iBody, const TopTools_ListOfShape& iTools,
+TopoDS_Shape UnionOfApartSolids(ZOVGeoFactory* iFactory, const ZOVBody* iBody, const TopTools_ListOfShape& iTools,
                                 double iGap, std::vector<TopoDS_Shape>& oTools) {
   std::vector<TopoDS_Shape> body;
   oTools.clear();
-  if (!CollectSolids(iBody, body)) return TopoDS_Shape();
+  if (!CollectSolids(ZOVOccShape(iBody), body)) return TopoDS_Shape();
   for (TopTools_ListIteratorOfListOfShape it(iTools); it.More(); it.Next())
     if (!CollectSolids(it.Value(), oTools)) return TopoDS_Shape();
   if (oTools.empty()) return TopoDS_Shape();
@@ -314,8 +314,7 @@ TopoDS_Shape UnionOfApartSolids(ZOVGeoFactory* iFactory, const TopoDS_Shape& iBo
       if (!b.IsOut(o)) return TopoDS_Shape();
     toolBoxes.push_back(b);
   }
-  for (const TopoDS_Shape& s : body) {
-    const Bnd_Box& b = ZOVOccSolidBox(iFactory, s);
+  for (const Bnd_Box& b : ZOVOccBodySolidBoxes(iBody)) {
     if (b.IsVoid()) return TopoDS_Shape();
     for (const Bnd_Box& t : toolBoxes)
       if (!t.IsOut(b)) return TopoDS_Shape();
@@ -384,12 +383,12 @@ void ZOVDynBoolean::RunOperator() {
   op->SetNonDestructive(Standard_True);
   // Inputs whose solids are all known sound need no classification for inversion (it costs one per
   // solid, over all its faces); the result of sound inputs is sound.
-  bool sound = ZOVOccAreSolidsSound(GetFactory(), ZOVOccShape(_body));
+  bool sound = ZOVOccIsBodySound(_body);
   for (int i = 1; sound && i <= _tools.Size(); ++i) sound = ZOVOccAreSolidsSound(GetFactory(), ZOVOccShape(_tools[i]));
   if (sound && _type == ZOVBooleanUnion && !_simplify) {
     std::vector<TopoDS_Shape> added;
     TopoDS_Shape apart =
-        UnionOfApartSolids(GetFactory(), ZOVOccShape(_body), tools, GetFactory()->GetData()->distanceTol[0], added);
+        UnionOfApartSolids(GetFactory(), _body, tools, GetFactory()->GetData()->distanceTol[0], added);
     if (!apart.IsNull()) {
       // Every input cell is in the result as it was, every solid still sound: the journal has
       // nothing to say. The result's cells are the body's, then the tools'.

@@ -236,3 +236,46 @@ TEST(DynBoolean, UnionOfSolidsApartKeepsThemAndTouchingOnesFuse) {
     }
   }
 }
+
+TEST(DynBoolean, AUnionOfApartSolidsListsTheBodysCellsFirst) {
+  // Two unit cubes apart, then unions with a cube apart from both: while one union is alive, a second
+  // union of the same body indexes its cells on its own; once removed, the next one follows on.
+  Factory f;
+  ZOVBody* a = Boolean(f, ZOVBooleanUnion, Box(f, 0, 0, 0, 1, 1, 1), Box(f, 3, 0, 0, 4, 1, 1));
+  ASSERT_NE(a, nullptr);
+  const int before[4] = {16, 24, 12, 2};
+  for (int d = 0; d < 4; ++d) ASSERT_EQ(a->GetNbCells(d), before[d]);
+  auto expectFollows = [&](ZOVBody* r, const char* what) {
+    ASSERT_NE(r, nullptr) << what;
+    EXPECT_NEAR(Volume(r), 3.0, 1e-9) << what;
+    EXPECT_EQ(r->GetNbDomains(), 3) << what;
+    EXPECT_TRUE(ZOVVebbTopTools::IsValid(r)) << what;
+    for (int d = 0; d < 4; ++d) {
+      ASSERT_EQ(r->GetNbCells(d), before[d] * 3 / 2) << what << " dimension " << d;
+      std::set<unsigned int> tags;
+      for (int p = 1; p <= r->GetNbCells(d); ++p) {
+        ZOVCell* c = r->GetCell(d, p);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->GetDimension(), d);
+        EXPECT_EQ(c->GetBody(), r);
+        EXPECT_EQ(r->FindCellFromTag(c->GetPersistentTag()), c);
+        tags.insert(c->GetPersistentTag());
+        if (p <= before[d]) {
+          EXPECT_EQ(c->GetPersistentTag(), a->GetCell(d, p)->GetPersistentTag()) << what << " dimension " << d;
+        } else {
+          EXPECT_FALSE(a->ContainsCell(c)) << what << " dimension " << d;
+        }
+      }
+      EXPECT_EQ((int)tags.size(), r->GetNbCells(d)) << what;
+    }
+  };
+  ZOVBody* r1 = Boolean(f, ZOVBooleanUnion, a, Box(f, 6, 0, 0, 7, 1, 1));
+  expectFollows(r1, "first union");
+  ZOVBody* r2 = Boolean(f, ZOVBooleanUnion, a, Box(f, 0, 3, 0, 1, 4, 1));
+  expectFollows(r2, "second union while the first is alive");
+  expectFollows(r1, "first union after the second");
+  ASSERT_EQ(f->Remove(r2), S_OK);
+  ASSERT_EQ(f->Remove(r1), S_OK);
+  expectFollows(Boolean(f, ZOVBooleanUnion, a, Box(f, 0, -3, 0, 1, -2, 1)), "union after both were removed");
+  for (int d = 0; d < 4; ++d) EXPECT_EQ(a->GetNbCells(d), before[d]);
+}

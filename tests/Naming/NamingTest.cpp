@@ -367,3 +367,85 @@ TEST(NameGrammar, DesignationIgnoresModificationMarksOnly) {
     EXPECT_EQ(c.designates, ZOVMfNaming::Designates(c.reference, c.name)) << c.reference << " / " << c.name;
   EXPECT_EQ("#1:End()&[a]", ZOVMfNaming::Identity("#1:End()&[a]~m#4~m#5"));
 }
+
+// Solids apart from the body before them join it without a general fuse; their result keeps the
+// names of that body's cells as they are (shared with its table) and names only the cells it adds.
+// Whatever the journal treatment and whether result-in is listed, the names are those a naming of
+// every cell gives, and references into the kept cells still decode.
+class ApartNaming : public NamingFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {
+ protected:
+  ZOVISpecObject_var Add(const char* iName, double iX0, double iY0, double iX1, double iY1, double iZ0, double iLength,
+                         int iBoolean = 1) {
+    ZOVISpecObject_var f = Solid(iName, iX0, iY0, iX1, iY1, iZ0, iLength, iBoolean);
+    SetInt(f, "Clean", std::get<0>(GetParam()));
+    SetInt(f, "ListIn", std::get<1>(GetParam()));
+    _features.push_back(f);
+    return f;
+  }
+  std::vector<std::vector<std::string>> AllNames() const {
+    std::vector<std::vector<std::string>> all;
+    for (const ZOVISpecObject_var& f : _features)
+      for (int d = 0; d < 3; ++d) all.push_back(Names(f, d));  // solids are named by their tag
+    return all;
+  }
+  static size_t SharedLevels(const ZOVISpecObject_var& iFeature) {
+    const ZOVMfNameTable* t = ZOVMfProcReportExt::Of(iFeature.get())->GetCurrentTable(MfResultReport);
+    return t ? t->shared.size() : 0;
+  }
+  void TearDown() override {
+    ZOVMfNaming::SetFullNaming(false);
+    _features.clear();
+    NamingFixture::TearDown();
+  }
+  std::vector<ZOVISpecObject_var> _features;
+};
+
+INSTANTIATE_TEST_SUITE_P(JournalsAndInputs, ApartNaming, ::testing::Combine(::testing::Values(0, 1), ::testing::Values(1, 0)));
+
+TEST_P(ApartNaming, KeptCellsKeepTheirNamesAsNamingEveryCellGivesThem) {
+  ZOVISpecObject_var a = Add("A", 0, 0, 10, 20, 0, 5);
+  ZOVISpecObject_var b = Add("B", 30, 0, 40, 20, 0, 5);    // apart
+  ZOVISpecObject_var c = Add("C", 60, 0, 70, 20, 0, 5);    // apart
+  ZOVISpecObject_var d = Add("D", 35, 5, 65, 15, 2, 5);    // bridging B and C: a general fuse
+  ZOVISpecObject_var e = Add("E", 3, 5, 7, 15, 2, 100, 3); // a pocket through A
+  ZOVISpecObject_var g = Add("G", 90, 0, 100, 20, 0, 5);   // apart from the fused body
+  ZOVISpecObject_var h = Add("H", 120, 0, 130, 20, 0, 5);  // apart
+  ASSERT_EQ(0, h->Update(NULL_var));
+  ASSERT_EQ(4, Result(h)->GetNbCells(3));  // A, B + C + D, G, H
+  for (const ZOVISpecObject_var& f : {b, c, g, h}) EXPECT_GT(SharedLevels(f), 0u) << f->GetName().str();
+  for (const ZOVISpecObject_var& f : {d, e}) EXPECT_EQ(SharedLevels(f), 0u) << f->GetName().str();
+  const std::vector<std::vector<std::string>> kept = AllNames();
+  for (size_t k = 2; k < kept.size(); k += 3)
+    EXPECT_EQ(kept[k].size(), std::set<std::string>(kept[k].begin(), kept[k].end()).size()) << "feature " << k / 3;
+  ZOVISpecObject_var sideOfB = Select(h, 32, 0, 1, 2);   // y = 0, untouched by D
+  ZOVISpecObject_var sideOfA = Select(h, 0, 10, 1, 2);   // x = 0, untouched by the pocket
+  ZOVISpecObject_var edgeOfG = Select(h, 90, 0, 2.5, 1);
+  ASSERT_TRUE(sideOfB != NULL_var && sideOfA != NULL_var && edgeOfG != NULL_var);
+
+  // Every cell named again: the same names, no shared level.
+  ZOVMfNaming::SetFullNaming(true);
+  Set(a, "Length", 6);
+  ASSERT_EQ(0, h->Update(NULL_var));
+  Set(a, "Length", 5);
+  ASSERT_EQ(0, h->Update(NULL_var));
+  for (const ZOVISpecObject_var& f : _features) EXPECT_EQ(SharedLevels(f), 0u) << f->GetName().str();
+  const std::vector<std::vector<std::string>> full = AllNames();
+  ASSERT_EQ(kept.size(), full.size());
+  for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(kept[k], full[k]) << "feature " << k / 3 << " dimension " << k % 3;
+
+  // Back to shared names; the references follow a change of the solids they lie on.
+  ZOVMfNaming::SetFullNaming(false);
+  Set(b, "Length", 6);
+  Set(g, "Length", 4);
+  ASSERT_EQ(0, h->Update(NULL_var));
+  EXPECT_GT(SharedLevels(h), 0u);
+  std::vector<ZOVMathBox> faces = Decode(sideOfB, h);
+  ASSERT_EQ(1u, faces.size());
+  ExpectBox(faces[0], 30, 40, 0, 0, 0, 6);
+  faces = Decode(sideOfA, h);
+  ASSERT_EQ(1u, faces.size());
+  ExpectBox(faces[0], 0, 0, 0, 20, 0, 5);
+  std::vector<ZOVMathBox> edges = Decode(edgeOfG, h);
+  ASSERT_EQ(1u, edges.size());
+  ExpectBox(edges[0], 90, 90, 0, 0, 0, 4);
+}

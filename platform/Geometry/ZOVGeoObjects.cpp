@@ -475,8 +475,10 @@ ZOVBody::~ZOVBody() {
   ZOVGeoFactory* f = d->factory;
   for (ZOVDomain* x : d->domains) delete x;
   for (ZOVGeometry* x : d->owned) delete x;
-  for (int k = 0; k < 4; ++k)
-    for (auto& c : d->cells[k]) delete c.second;
+  for (int k = 0; k < 4; ++k) {
+    for (ZOVCell* c : d->cells[k]) delete c;
+    for (auto& c : d->baseCells[k]) delete c.second;
+  }
   d->domains.clear();
   d->owned.clear();
   // Tags of sub-shapes that nothing else holds any more are forgotten, from the top down so that a
@@ -538,7 +540,10 @@ ZOVCell* ZOVBody::GetCell(int iDimension, int iPosition) const {
   IndexBody(this);
   ZOVBodyData* d = BodyData(this);
   if (iPosition < 1 || iPosition > d->counts[iDimension]) return nullptr;
-  ZOVCell*& slot = d->cells[iDimension][iPosition];
+  const int after = iPosition - d->baseCounts[iDimension];
+  std::vector<ZOVCell*>& cells = d->cells[iDimension];
+  if (after > 0 && cells.empty()) cells.assign(d->counts[iDimension] - d->baseCounts[iDimension], nullptr);
+  ZOVCell*& slot = after > 0 ? cells[after - 1] : d->baseCells[iDimension][iPosition];
   if (slot) return slot;
   ZOVCellData* cd = new ZOVCellData;
   cd->body = const_cast<ZOVBody*>(this);

@@ -75,7 +75,10 @@ struct ZOVBodyData : ZOVGeometryData {
   int counts[4] = {0, 0, 0, 0};              // this body's cells: the first counts[k] of index->maps[k]
   unsigned long long baseSerial = 0;         // the body it extends (0: none)
   int baseCounts[4] = {0, 0, 0, 0};          // its cells, the first of this body's
-  std::unordered_map<int, ZOVCell*> cells[4];  // made on first use, by position (1-based)
+  // Cells made on first use: those after the base's by position (0-based from the first after them),
+  // the base's ones (rarely asked for) by position.
+  std::vector<ZOVCell*> cells[4];
+  std::unordered_map<int, ZOVCell*> baseCells[4];
   bool sound = false;                          // every solid known sound (once known, stays)
   bool solidBoxesKnown = false;
   std::vector<Bnd_Box> solidBoxes;             // of its solids in exploration order, tolerances included

@@ -192,13 +192,13 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
 
 TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
-  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  // Two edges of separate chains: two variable ribbons.
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}, {0, 5, 0}});
   ZOVISpecObject_var fillet = Variable(edge, 1);
   ASSERT_TRUE(fillet != NULL_var);
-  // A variable fillet's ribbon without radius point fails on its edge; the part keeps the cube.
+  // A variable fillet without any radius point has nothing to round with; the part keeps the cube.
   padfix::Failure f = padfix::UpdateFailure(fillet);
-  EXPECT_EQ("PrtFilletInp2", f.key);
-  EXPECT_EQ(0x20002, f.id);
+  EXPECT_EQ("PrtInp1", f.key);
   EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
 
   auto keyOf = [&](double iValue, const P& iAt) {
@@ -212,12 +212,18 @@ TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
     ZOVEndTry;
     return key;
   };
-  EXPECT_EQ("PrtFilletInp10", keyOf(2.0, {0, 0, 0}));  // on no ribbon's chain
+  EXPECT_EQ("PrtFilletInp10", keyOf(2.0, {0, 10, 10}));  // on no ribbon's chain
   EXPECT_EQ("PrtFilletInp2", keyOf(-1.0, {10, 0, 10}));  // negative
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   EXPECT_EQ(0, points->Size());
   EXPECT_EQ("", keyOf(2.5, {10, 0, 10}));
-  EXPECT_NEAR(1000 - 10 * A(2.5), Volume(fillet), 1e-4);
+  // The other ribbon still has none: the build fails on its edge rather than leaving it sharp.
+  f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("PrtFilletInp2", f.key);
+  EXPECT_EQ(0x20002, f.id);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  EXPECT_EQ("", keyOf(2.5, {0, 0, 0}));
+  EXPECT_NEAR(1000 - 20 * A(2.5), Volume(fillet), 1e-4);
 }
 
 // A fillet cut off at a plane: the fillet on the side the orientation hands it, the edge sharp on

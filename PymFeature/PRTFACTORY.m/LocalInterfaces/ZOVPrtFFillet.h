@@ -28,6 +28,10 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   // An edge fillet with one empty constant ribbon, placed for the context.
   ZOVISpecObject_var CreateConstantEdgeFillet(const ZOVIContainer_var& iContainer, int iContext);
 
+  // The fillet's options from the part's defaults: the conic mode unless sharp edges are removed by
+  // default, and the conic ratio (0.5 without default).
+  static int InitializeOptions(const ZOVISpecObject_var& iFillet);
+
  private:
   // An edge fillet placed for the context with its first, constant ribbon (radius, propagation, kept
   // edges) and its cliff-edge mode, completed by iComplete; a throwing completion removes it.

@@ -40,6 +40,8 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
+#include "ZOVPrtLimitServices.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVVebbDynAdvancedFillet.h"
@@ -206,6 +208,99 @@ void ZOVPrtEdgeFillet::SetVariation(int iVariation) {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i)
     if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var->SetVariation(iVariation);
+}
+
+int ZOVPrtEdgeFillet::GetCommonVariation() {
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  bool any = false;
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    if (!var) continue;
+    if (var->GetVariation() != 1) return 0;
+    any = true;
+  }
+  return any ? 1 : 0;
+}
+
+ZOVIPrtEdgeRibbon_var ZOVPrtEdgeFillet::FirstRibbon() {
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  return ZOVIPrtEdgeRibbon_var(ribbons.Size() ? ribbons[1].get() : nullptr);
+}
+
+HRESULT ZOVPrtEdgeFillet::SetKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
+  ZOVIPrtEdgeRibbon_var first = FirstRibbon();
+  if (!first) return E_FAIL;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(first->GetKeepEdges());
+  if (kept && kept->Size()) first->RemoveKeepEdges(*kept);
+  return iEdges.Size() ? AddKeepEdges(iEdges) : S_OK;
+}
+
+HRESULT ZOVPrtEdgeFillet::SetSpine(const ZOVISpecObject_var& iSpine) {
+  ZOVIPrtEdgeRibbon_var first = FirstRibbon();
+  return first ? first->SetSpine(iSpine) : E_FAIL;
+}
+
+HRESULT ZOVPrtEdgeFillet::GetSpine(ZOVISpecObject_var& oSpine) {
+  oSpine = ZOVISpecObject_var();
+  if (ZOVIPrtEdgeRibbon_var first = FirstRibbon()) oSpine = first->GetSpine();
+  return S_OK;
+}
+
+HRESULT ZOVPrtEdgeFillet::GetFlag(ZOVISpecAttrKey* iKey, int& oValue) {
+  oValue = 0;
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  if (Integer(access.get(), iKey, 0) == 1) oValue = 1;
+  return S_OK;
+}
+
+HRESULT ZOVPrtEdgeFillet::SetFlag(ZOVISpecAttrKey* iKey, int iValue) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  if (iValue != 0 && iValue != 1) return E_INVALIDARG;
+  return access->SetInteger(iKey, iValue);
+}
+
+HRESULT ZOVPrtEdgeFillet::SetBitangencyType(int iType) {
+  return SetFlag(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), iType);
+}
+HRESULT ZOVPrtEdgeFillet::GetBitangencyType(int& oType) {
+  return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), oType);
+}
+HRESULT ZOVPrtEdgeFillet::SetTrimRibbonMode(int iMode) {
+  return SetFlag(ZOVKeySetPym::GetKeyEdgeFilletTrimRibbonMode(), iMode);
+}
+HRESULT ZOVPrtEdgeFillet::GetTrimRibbonMode(int& oMode) {
+  return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletTrimRibbonMode(), oMode);
+}
+HRESULT ZOVPrtEdgeFillet::SetCliffEdgeMode(int iMode) {
+  return SetFlag(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), iMode);
+}
+HRESULT ZOVPrtEdgeFillet::GetCliffEdgeMode(int& oMode) {
+  return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), oMode);
+}
+
+HRESULT ZOVPrtEdgeFillet::GetBlendVertices(ZOVListValZOVISpecObject_var& ioVertices) {
+  ZOVListValZOVISpecObject_var vertices =
+      ZOVPrtFilletAttributes::List(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList());
+  for (int i = 1; i <= vertices.Size(); ++i) ioVertices.Append(vertices[i]);
+  return S_OK;
+}
+
+int ZOVPrtEdgeFillet::GetBlendVertexCount() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList();
+  return access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+}
+
+HRESULT ZOVPrtEdgeFillet::RemoveBlendVertex(const ZOVISpecObject_var& iVertex) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList();
+  if (!access || !iVertex || !access->HasAttribute(key)) return E_FAIL;
+  if (FAILED(access->RemoveValue(key, iVertex.get()))) return E_FAIL;
+  ZOVIDescendants_var children(GetImpl());
+  if (children && children->GetPosition(iVertex.get()) > 0) children->RemoveChild(iVertex.get());
+  return S_OK;
 }
 
 void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
@@ -777,6 +872,50 @@ void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
   ZOVThrow(iError);
 }
 
+bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {
+  auto inactive = [](const ZOVISpecObject_var& iElement) {
+    ZOVIMechanicalProperties_var properties(iElement.get());
+    return properties && properties->IsInactive();
+  };
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+  for (int i = 1; limits && i <= limits->Size(); ++i)
+    if (inactive((*limits)[i])) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttribute_var parting = spec ? spec->GetAttribute("Parting") : ZOVISpecAttribute_var();
+  if (parting && inactive(ZOVISpecObject_var(parting->GetObject().get()))) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  if (GetFilletType() != 1) return true;
+  // A variable fillet needs radius points, each standing somewhere.
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  int points = 0;
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var ? var->GetRadii() : nullptr);
+    for (int k = 1; radii && k <= radii->Size(); ++k) {
+      ZOVIPrtFilletRadius_var radius((*radii)[k].get());
+      if (!radius || !radius->GetVertex()) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+      ++points;
+    }
+  }
+  if (points) return true;
+  if (iForItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  return false;
+}
+
+void ZOVPrtEdgeFillet::CheckSpineAndBody(int iLevel) {
+  int bitangency = 0;
+  ZOVISpecObject_var spine;
+  GetBitangencyType(bitangency);
+  GetSpine(spine);
+  if (bitangency == 1 && !spine) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  const int propagation = GetCommonPropagation();
+  if (iLevel < 101 || (propagation != 4 && propagation != 7)) return;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVListValZOVISpecObject_var notInBody, afterFillet;
+  CheckSameBodyAndLinearity(spec, notInBody, afterFillet);
+  if (notInBody.Size()) ZOVThrow(new ZOVPrtInputError("PrtInp3"));
+  if (afterFillet.Size()) ZOVThrow(new ZOVPrtInputError("PrtInp4"));
+}
+
 int ZOVPrtEdgeFillet::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
@@ -812,10 +951,9 @@ int ZOVPrtEdgeFillet::Build() {
       CloseTransaction(this, nullptr, 1, 0);
       return 0;
     }
-    std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
-    for (int i = 1; limits && i <= limits->Size(); ++i) {
-      ZOVIMechanicalProperties_var properties((*limits)[i].get());
-      if (properties && properties->IsInactive()) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    if (!CheckInputs(forItself)) {
+      CloseTransaction(this, nullptr, 1, 0);
+      return 0;
     }
     config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
     topData = new ZOVTopData(config, nullptr);
@@ -828,6 +966,7 @@ int ZOVPrtEdgeFillet::Build() {
       input = ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
     }
     if (input) result = ComputeFilletBody(factory, input, &topData);
+    CheckSpineAndBody(config ? config->GetModificationLevel(ModifFillet1) : 0);
     if (updateError) DeleteTopoBody(spec, updateError->GetUpdateError(), nullptr);
   } catch (ZOVError* e) {
     delete topData;

@@ -3,6 +3,9 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVIShape.h"
+#include "ZOVPrtStartUpNames.h"
+#include <string>
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
@@ -74,7 +77,32 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), keep | (8 << *iType));
   }
 
+ HRESULT GetDefaultSharpEdgeRemoval(int& oValue) { return DefaultInteger(strSharpEdgeRemoval, oValue); }
+  HRESULT GetDefaultConicMode(int& oMode) { return DefaultInteger(strConicMode, oMode); }
+  HRESULT GetDefaultConicParameter(double& oRatio) {
+    ZOVIShape_var shape(GetImpl());
+    if (shape) shape->GetDoubleAttribute(DefaultName(strConicParameter), oRatio);
+    return S_OK;
+  }
+  HRESULT SetDefaultConicMode(int iMode) {
+    ZOVIShape_var shape(GetImpl());
+    return shape ? shape->SetIntegerAttribute(DefaultName(strConicMode), iMode) : E_FAIL;
+  }
+  HRESULT SetDefaultConicParameter(double iRatio) {
+    ZOVIShape_var shape(GetImpl());
+    return shape ? shape->SetDoubleAttribute(DefaultName(strConicParameter), iRatio) : E_FAIL;
+  }
+
  private:
+  // The part-wide default of an option: "EdgeFillet_" and the option's name.
+  static ZOVUnicodeString DefaultName(const char* iOption) {
+    return ZOVUnicodeString((std::string(strEdgeFillet) + "_" + iOption).c_str());
+  }
+  HRESULT DefaultInteger(const char* iOption, int& oValue) {
+    ZOVIShape_var shape(GetImpl());
+    if (shape) shape->GetIntegerAttribute(DefaultName(iOption), oValue);
+    return S_OK;
+  }
   // Bits 3 to 5 of "FeatureKeep": fillet type 0, 1, 2.
   static const int kTypeFlags = 8 | 16 | 32;
   int Integer(ZOVISpecAttrKey* iKey) {

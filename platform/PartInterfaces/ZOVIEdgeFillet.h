@@ -65,7 +65,10 @@
      child) when the fillet holds it. */                                                               \
   X(HRESULT, GetBlendVertices, (ZOVListValZOVISpecObject_var & ioVertices), (ioVertices))              \
   X(int, GetBlendVertexCount, (), ())                                                                  \
-  X(HRESULT, RemoveBlendVertex, (const ZOVISpecObject_var& iVertex), (iVertex))
+  X(HRESULT, RemoveBlendVertex, (const ZOVISpecObject_var& iVertex), (iVertex))                        \
+  /* A blend vertex at every clean corner where three or more filleted edges meet, with one setback of  \
+     the length per edge; E_FAIL when none is made or a setback cannot be set up. */                   \
+  X(HRESULT, AddBlendVerticesAtCorners, (double* iSetback), (iSetback))
 #define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")
 

@@ -87,6 +87,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT GetBlendVertices(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
   int GetBlendVertexCount() { return 0; }
   HRESULT RemoveBlendVertex(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT AddBlendVerticesAtCorners(double*) { return E_NOTIMPL; }
   void SetBoundariesRelimitationMode(int) {}
   int GetBoundariesRelimitationMode() { return 1; }
   void SetTransitionalCornerMode(int) {}
@@ -172,6 +173,9 @@ class TstPointOnEdge : public ZOVBaseUnknown {
   ZOVDeclareClass;
 
  public:
+  double GetRatio() { return 0.0; }
+  HRESULT SetRatio(double) { return E_NOTIMPL; }
+  int IsSamePoint(ZOVBaseUnknown*) { return 0; }
   TstPointData& Data() { return Points()[GetImpl()->GetBaseObject()]; }
   ZOVISpecObject_var GetEdgeReference() { return Data().reference; }
   HRESULT GetPointOnEdge(ZOVMathPoint& oPoint, ZOVEdge*& oEdge, double& oParameter) {

@@ -11,7 +11,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVSpecObject.h"
 #include "ZOVKeySetPym.h"
-#include "ZOVToleranceServices.h"
+#include "ZOVPrtTopologyServices.h"
 
 class ZOVPrtCornerVertex : public ZOVBaseUnknown {
   ZOVDeclareClass;
@@ -83,42 +83,10 @@ class ZOVPrtCornerVertex : public ZOVBaseUnknown {
 
   // The end vertex of the first setback's edge that every other setback's edge reaches.
   HRESULT GetVertex(ZOVVertex*& oVertex) {
-    oVertex = nullptr;
     ZOVListValZOVISpecObject_var setbacks;
     GetSetbacks(setbacks);
-    std::vector<ZOVListPtrZOVCell> edges;
-    for (int i = 1; i <= setbacks.Size(); ++i) {
-      ZOVIPrtSetBack_var setback(setbacks[i].get());
-      ZOVISpecObject_var edge, parm;
-      if (setback) setback->GetEdgeAndParm(edge, parm);
-      ZOVListPtrZOVCell cells;
-      if (edge) ZOVBRepDecode(edge.get(), nullptr, cells);
-      edges.push_back(cells);
-    }
     ZOVISpecObject_var spec(GetImpl());
-    ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
-    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
-    auto reaches = [&](const ZOVListPtrZOVCell& iCells, ZOVVertex* iVertex) {
-      for (ZOVCell* c : iCells) {
-        ZOVVertex *a = nullptr, *b = nullptr;
-        if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) e->GetVertices(a, b);
-        for (ZOVVertex* v : {a, b})
-          if (v && v->GetMathPoint().DistanceTo(iVertex->GetMathPoint()) <= tolerance) return true;
-      }
-      return false;
-    };
-    for (size_t k = 0; !edges.empty() && !oVertex && k < (size_t)edges[0].Size(); ++k) {
-      ZOVVertex *a = nullptr, *b = nullptr;
-      if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(edges[0][(int)k + 1])) e->GetVertices(a, b);
-      for (ZOVVertex* v : {a, b}) {
-        bool all = v != nullptr;
-        for (size_t j = 1; all && j < edges.size(); ++j) all = reaches(edges[j], v);
-        if (all && !oVertex) oVertex = v;
-      }
-    }
-    for (ZOVListPtrZOVCell& cells : edges)
-      for (ZOVCell* c : cells) c->Release();
+    oVertex = ZOVPrtCornerOfSetbacks(setbacks, ZOVIPrtContainer_var(spec ? spec->GetFeatContainer().get() : nullptr));
     return S_OK;
   }
 

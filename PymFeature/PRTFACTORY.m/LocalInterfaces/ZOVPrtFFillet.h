@@ -23,6 +23,10 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   ZOVISpecObject_var CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer);
   // A radius object without parameter or point, in no fillet.
   ZOVISpecObject_var CreateFilletRadius(const ZOVIContainer_var& iContainer);
+  // A fillet constraint with its radius parameter (0 mm), in no fillet.
+  ZOVISpecObject_var CreateFilletCst(const ZOVIContainer_var& iContainer);
+  // A setback with its value parameter (the value given) and the orientation 1, in no blend vertex.
+  ZOVISpecObject_var CreateSetBack(const ZOVIContainer_var& iContainer, double iValue);
   // A constant ribbon with its radius parameter (0 mm), in no fillet.
   ZOVISpecObject_var CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer);
   // An edge fillet with one empty constant ribbon, placed for the context.

@@ -7,6 +7,7 @@
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFillet.h"
+#include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVISpecAttribute.h"
@@ -29,6 +30,25 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateCstEdgeRibbon(const ZOVIContainer_var& i
   if (radius) ZOVPrtFRecipe::SetOwned(ribbon, ZOVKeySetPym::GetKeyCstEdgeRibbonRadius(), ZOVISpecObject_var(radius.get()));
   ZOVIPrtEdgeRibbon_var(ribbon.get())->SetFilletType(0);
   return ribbon;
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateFilletCst(const ZOVIContainer_var& iContainer) {
+  ZOVISpecObject_var constraint = Instanciate(iContainer, strFilletCst);
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  ZOVIVogParm_var radius = parms && constraint ? parms->CreateLength(strCstRadius, 0.0) : ZOVIVogParm_var();
+  if (radius) ZOVPrtFRecipe::SetOwned(constraint, ZOVKeySetPym::GetKeyFilletCstCstRadius(), ZOVISpecObject_var(radius.get()));
+  return constraint;
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateSetBack(const ZOVIContainer_var& iContainer, double iValue) {
+  ZOVISpecObject_var setback = Instanciate(iContainer, strSetBack);
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  ZOVIVogParm_var value = parms && setback ? parms->CreateLength(strSetBackValue, iValue) : ZOVIVogParm_var();
+  if (!value) return setback;
+  ZOVPrtFRecipe::SetOwned(setback, ZOVKeySetPym::GetKeySetBackSetBackValue(), ZOVISpecObject_var(value.get()));
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(value.get())) stored->ValuateStored(iValue);
+  ZOVISpecAttrAccess_var(setback.get())->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), 1);
+  return setback;
 }
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateConstantEdgeFillet(const ZOVIContainer_var& iContainer, int iContext) {

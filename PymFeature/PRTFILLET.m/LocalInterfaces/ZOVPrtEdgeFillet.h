@@ -14,6 +14,7 @@ class ZOVGeoFactory;
 class ZOVTopData;
 class ZOVIVebbDynAdvancedFillet;
 class ZOVDynFilletRibbon;
+class ZOVDynFilletBlendVertex;
 
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVDeclareClass;
@@ -61,6 +62,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT GetBlendVertices(ZOVListValZOVISpecObject_var& ioVertices);
   int GetBlendVertexCount();
   HRESULT RemoveBlendVertex(const ZOVISpecObject_var& iVertex);
+  HRESULT AddBlendVerticesAtCorners(double* iSetback);
 
   // 0 when an edge reference to fillet no longer designates an edge of the input.
   int AreObjectsToFilletValid();
@@ -96,6 +98,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // but no radius. "PrtFilletInp60", "PrtFilletInp11".
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+  // The fillet's blend vertices as the operator's corners: each setback's edge in the input and its
+  // length (owned by the caller).
+  void CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
   // The limiting elements as the operator's limits, each on its side ("PrtFilletInp26" for one that
   // gives no plane).
   void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator);

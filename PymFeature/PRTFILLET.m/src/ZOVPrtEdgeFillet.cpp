@@ -45,6 +45,11 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVVebbDynAdvancedFillet.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVPrtTopologyServices.h"
+#include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtSetBack.h"
 
 ZOVImplementClass(ZOVPrtEdgeFillet, DataExtension, ZOVBaseUnknown, "EdgeFillet");
 ZOVImplementTIE(ZOVIEdgeFillet, ZOVPrtEdgeFillet);
@@ -301,6 +306,73 @@ HRESULT ZOVPrtEdgeFillet::RemoveBlendVertex(const ZOVISpecObject_var& iVertex) {
   ZOVIDescendants_var children(GetImpl());
   if (children && children->GetPosition(iVertex.get()) > 0) children->RemoveChild(iVertex.get());
   return S_OK;
+}
+
+HRESULT ZOVPrtEdgeFillet::AddBlendVerticesAtCorners(double* iSetback) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access = Access();
+  if (!spec || !access || !iSetback) return E_FAIL;
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
+  // Edges only: faces, and intersection edges unless the corner switch lets their types 1 and 2 in.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  ZOVListValZOVISpecObject_var candidates;
+  for (int i = 1; i <= objects->Size(); ++i) {
+    const ZOVISpecObject_var& object = (*objects)[i];
+    if (ZOVIMfRsur_var(object.get())) continue;
+    if (ZOVIMfIntersectionEdge_var inter = ZOVIMfIntersectionEdge_var(object.get())) {
+      int type = 0;
+      inter->GetIntersectionEdgeType(type);
+      if (!ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) || (type != 1 && type != 2)) continue;
+    }
+    candidates.Append(object);
+  }
+  ZOVListPtrZOVVertex* vertices = nullptr;
+  ZOVListValZOVISpecObject_var* grouped = nullptr;
+  ZOVRawCollint counts;
+  ZOVTry { GetConnectedEdges(&candidates, vertices, grouped, counts, 0, ZOVBody_var(), tolerance); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  std::unique_ptr<ZOVListPtrZOVVertex> ownVertices(vertices);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> ownGrouped(grouped);
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+  ZOVIPrtFactory_var factory(container.get());
+  ZOVIDescendants_var children(spec.get());
+  ZOVListValZOVISpecObject_var existing;
+  if (ZOVPrtSwitch(ZOVSwitch_prt_blend_corner_ui)) GetBlendVertices(existing);
+  HRESULT result = E_FAIL;
+  int offset = 0;
+  for (int i = 1; vertices && i <= vertices->Size(); ++i) {
+    const int count = i <= counts.Size() ? counts[i] : 0;
+    ZOVListValZOVISpecObject_var corner;
+    for (int k = offset + 1; grouped && k <= offset + count && k <= grouped->Size(); ++k) corner.Append((*grouped)[k]);
+    offset += count;
+    ZOVVertex* vertex = (*vertices)[i];
+    bool carried = false;
+    for (int k = 1; !carried && k <= existing.Size(); ++k) {
+      ZOVVertex* at = nullptr;
+      if (ZOVIPrtBlendVertex_var held = ZOVIPrtBlendVertex_var(existing[k].get())) held->GetVertex(at);
+      carried = at == vertex;
+    }
+    if (carried) continue;
+    int ok = 0;
+    if (body) {
+      ZOVTry { ok = VerifyVertex(vertex, &corner, body, container, spec, tolerance); }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+    }
+    if (!ok || !factory) continue;
+    ZOVISpecObject_var made = factory->CreateBlendVertex();
+    ZOVIPrtBlendVertex_var blend(made.get());
+    if (!blend) continue;
+    if (children) children->AddChild(made.get());
+    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList(), made.get(), 0);
+    result = blend->Initialize(vertex, corner, *iSetback, spec);
+    if (result == E_FAIL) break;
+  }
+  return result;
 }
 
 void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
@@ -678,6 +750,39 @@ void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator) {
   }
 }
 
+void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners) {
+  ZOVListValZOVISpecObject_var vertices;
+  GetBlendVertices(vertices);
+  ZOVISpecObject_var featureIn = FeatureIn();
+  for (int i = 1; i <= vertices.Size(); ++i) {
+    ZOVIPrtBlendVertex_var blend(vertices[i].get());
+    if (!blend) continue;
+    ZOVMathPoint corner;
+    blend->GetVertexPoint(corner);
+    ZOVListValZOVISpecObject_var setbacks;
+    blend->GetSetbacks(setbacks);
+    std::unique_ptr<ZOVDynFilletBlendVertex> made;
+    for (int k = 1; k <= setbacks.Size(); ++k) {
+      ZOVIPrtSetBack_var setback(setbacks[k].get());
+      ZOVISpecObject_var edge, parm;
+      if (!setback || FAILED(setback->GetEdgeAndParm(edge, parm))) continue;
+      ZOVListPtrZOVCell cells;
+      ZOVPrtCellsInBody(edge, featureIn, iInputBody, cells);
+      ZOVEdge* own = cells.Size() ? dynamic_cast<ZOVEdge*>(cells[1]) : nullptr;
+      if (!own) continue;
+      if (!made) {
+        ZOVVertex *start = nullptr, *end = nullptr;
+        own->GetVertices(start, end);
+        ZOVVertex* at = start && (!end || start->GetMathPoint().DistanceTo(corner) <= end->GetMathPoint().DistanceTo(corner))
+                            ? start : end;
+        made.reset(new ZOVDynFilletBlendVertex(at));
+      }
+      made->AddSetback(own, setback->GetValue());
+    }
+    if (made) ioCorners.push_back(made.release());
+  }
+}
+
 ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData** ioTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtManageFeatBuild_var manage(spec.get());
@@ -690,8 +795,11 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     level = config->GetModificationLevel(ModifFillet1);
   }
   std::vector<ZOVDynFilletRibbon*> ribbons;
+  std::vector<ZOVDynFilletBlendVertex*> corners;
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op;
   auto release = [&]() {
+    for (ZOVDynFilletBlendVertex* v : corners) delete v;
+    corners.clear();
     for (ZOVDynFilletRibbon* r : ribbons) {
       for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
       delete r;
@@ -779,6 +887,8 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       }
     } else {
       for (ZOVDynFilletRibbon* r : ribbons) op->Append(r);
+      CreateBlendVertices(iInputBody, corners);
+      if (!corners.empty()) op->SetBlendVertices(corners);
       if (!forItself) op->SetCallerBuildMode();
       if (conicMode) op->SetContinuityLevel(1, 0.0);
       if (level >= 11) op->SetLevel11Option(1);

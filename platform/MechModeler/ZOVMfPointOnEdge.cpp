@@ -51,6 +51,44 @@ ZOVCrvParam ZOVMfParamAtLengthRatio(const ZOVEdge* iEdge, double iRatio) {
   return result;
 }
 
+double ZOVMfLengthRatioNearest(const ZOVEdge* iEdge, const ZOVMathPoint& iPoint) {
+  if (!iEdge) return 0.0;
+  ZOVCrvParam start, end;
+  iEdge->GetVerticesParams(start, end);
+  auto at = [&](double iT) {
+    ZOVCrvParam p;
+    p.SetParam(iT, start, end);
+    return iEdge->EvalPoint(p);
+  };
+  // The nearest parameter: the nearest of fine samples, then narrowed around it.
+  double best = 0.0, bestDistance = -1.0;
+  double from = 0.0, to = 1.0;
+  for (double step = 1.0 / kSamples; step > 1e-12; step /= 8.0) {
+    for (double t = from; t <= to + 1e-15; t += step) {
+      const double d = at(std::min(t, 1.0)).DistanceTo(iPoint);
+      if (bestDistance < 0.0 || d < bestDistance) {
+        bestDistance = d;
+        best = std::min(t, 1.0);
+      }
+    }
+    from = std::max(0.0, best - step);
+    to = std::min(1.0, best + step);
+  }
+  // Its arc length from the start over the edge's.
+  auto length = [&](double iTo) {
+    double total = 0.0;
+    ZOVMathPoint previous = at(0.0);
+    for (int i = 1; i <= kSamples; ++i) {
+      ZOVMathPoint point = at(iTo * i / kSamples);
+      total += point.DistanceTo(previous);
+      previous = point;
+    }
+    return total;
+  };
+  const double whole = length(1.0);
+  return whole > 0.0 ? std::min(1.0, length(best) / whole) : 0.0;
+}
+
 class ZOVMfPointOnEdgeImpl : public ZOVBaseUnknown {
   ZOVDeclareClass;
 

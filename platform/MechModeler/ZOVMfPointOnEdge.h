@@ -14,4 +14,7 @@ ZOV_EXPORT ZOVISpecObject_var ZOVMfCreatePointOnEdge(const ZOVISpecObject_var& i
 // The parameter of the edge at an arc-length ratio from its first vertex.
 ZOV_EXPORT ZOVCrvParam ZOVMfParamAtLengthRatio(const ZOVEdge* iEdge, double iRatio);
 
+// The arc-length ratio of the edge's point nearest to a point.
+ZOV_EXPORT double ZOVMfLengthRatioNearest(const ZOVEdge* iEdge, const ZOVMathPoint& iPoint);
+
 #endif

@@ -38,8 +38,8 @@
   X(ZOVListValZOVISpecObject_var*, GetObjectsToFillet, (), ())                                         \
   /* 1 when every ribbon rounds at one constant radius. */                                             \
   X(int, IsRadiusConstant, (), ())                                                                     \
-  /* A radius point at a vertex of a variable ribbon's tangent chain ("PrtFilletInp10" when the point is on  \
-     no ribbon's chain). */                                                                             \
+  /* A radius point at a vertex, or a point on an edge (ZOVIMfPointOnEdge), of a variable ribbon's      \
+     tangent chain ("PrtFilletInp10" when the point is on no ribbon's chain). */                       \
   X(void, AddRadiusPoint, (const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer),  \
     (iPoint, iValue, ioFormer))                                                                        \
   /* Values the radius objects at the point of every variable ribbon. */                               \

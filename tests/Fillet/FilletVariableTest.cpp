@@ -11,6 +11,9 @@
 #include "ZOVIPrtFilletRadius.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
@@ -343,4 +346,50 @@ TEST_F(FilletVariable, AConicRatioIsCheckedAndTheSectionStaysCircular) {
     ASSERT_TRUE(padfix::IsValidSolid(body));
     EXPECT_NEAR(*c.key ? 1000 : 1000 - 10 * A(2), padfix::Volume(body), 1e-4);
   }
+}
+
+// A radius point on an edge: a point on the edge at the arc-length ratio of the place, located on
+// its ribbon's chain; the law runs through it like through a vertex.
+TEST_F(FilletVariable, ARadiusPointOnAnEdgeSitsAtItsRatio) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  ZOVISpecObject_var fillet = Variable(edge, 1);
+  ZOVISpecObject_var none;
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(Select(cube, {{10, 0, 10}}, 0)[1].get()), 1.0, none);
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(Select(cube, {{10, 10, 10}}, 0)[1].get()), 3.0, none);
+  // A quarter along the edge from (10, 0, 10).
+  ZOVListPtrZOVCell cells;
+  ZOVIMfBRep_var(edge[1].get())->ListCells(ZOVISpecObject_var(), cells);
+  ASSERT_EQ(1, cells.Size());
+  ZOVEdge* cell = dynamic_cast<ZOVEdge*>(cells[1]);
+  const double ratio = ZOVMfLengthRatioNearest(cell, ZOVMathPoint(10, 2.5, 10));
+  ZOVVertex *start = nullptr, *end = nullptr;
+  cell->GetVertices(start, end);
+  const bool fromOrigin = start->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)) < 1e-9;
+  EXPECT_NEAR(fromOrigin ? 0.25 : 0.75, ratio, 1e-9);
+  for (ZOVCell* c : cells) c->Release();
+  ZOVISpecObject_var quarter = ZOVMfCreatePointOnEdge(edge[1], ratio);
+  ASSERT_TRUE(quarter != NULL_var);
+  ZOVMathPoint at;
+  ZOVEdge* on = nullptr;
+  double parameter = 0.0;
+  ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(quarter.get())->GetPointOnEdge(at, on, parameter));
+  EXPECT_NEAR(0.0, at.DistanceTo(ZOVMathPoint(10, 2.5, 10)), 1e-9);
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(quarter.get()), 3.0, none);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+  ASSERT_EQ(3, points->Size());
+  EXPECT_NEAR(3.0, Edit(fillet)->GetRadiusAtPoint(ZOVMfCreatePointOnEdge(edge[1], ratio)), 1e-12);
+  // 1 to 3 over the first 2.5 mm, then 3 (the interpolated law rounds the kink at the point off a
+  // little); without the point it would run 1 to 3 over the whole edge: 990.7006.
+  const double sumOfSquares = 2.5 * (1 + 3 + 9) / 3.0 + 7.5 * 9;
+  EXPECT_NEAR(1000 - (1 - kPi / 4) * sumOfSquares, Volume(fillet), 0.05);
+  // The same place again is refused once the fillet is validated; a place on another edge is on no chain.
+  std::string key;
+  ZOVTry { Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(Select(cube, {{0, 5, 0}})[1], 0.5).get()), 2.0, none); }
+  ZOVCatch(ZOVError, e) {
+    key = e->GetMsgId();
+    e->Flush();
+  }
+  ZOVEndTry;
+  EXPECT_EQ("PrtFilletInp10", key);
 }

@@ -12,6 +12,7 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIMfPointOnEdge.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
@@ -382,10 +383,13 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
   ZOVISpecObject_var featureIn = FeatureIn();
+  // A vertex, or the edge a point on an edge stands on.
+  ZOVIMfPointOnEdge_var onEdge(point.get());
   ZOVListPtrZOVCell at;
-  ZOVPrtCellsInBody(point, featureIn, body, at);
-  ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
-  // The variable ribbon whose tangent chain passes through the vertex.
+  ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point, featureIn, body, at);
+  const int dimension = onEdge ? 1 : 0;
+  ZOVCell* vertex = at.Size() && at[1]->GetDimension() == dimension ? at[1] : nullptr;
+  // The variable ribbon whose tangent chain passes through the vertex (holds the edge).
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; vertex && i <= ribbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
@@ -398,7 +402,9 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
     for (int k = 1; chain && k <= chain->Size(); ++k) {
       ZOVVertex *start = nullptr, *end = nullptr;
       (*chain)[k]->GetVertices(start, end);
-      if ((start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex))) {
+      const bool on = onEdge ? (*chain)[k]->IsSameCell(vertex)
+                             : (start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex));
+      if (on) {
         radii->AddRadiusPoint(point, iValue, ioFormer);
         return;
       }
@@ -709,12 +715,15 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
       ZOVIPrtFilletRadius_var point(radii[i].get());
       if (!point) continue;
       ZOVListPtrZOVCell at;
-      ZOVPrtCellsInBody(point->GetVertex(), featureIn, iInputBody, at);
-      ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
+      ZOVIMfPointOnEdge_var onEdge(point->GetVertex().get());
+      ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point->GetVertex(), featureIn, iInputBody, at);
+      ZOVCell* vertex = at.Size() && at[1]->GetDimension() == (onEdge ? 1 : 0) ? at[1] : nullptr;
       for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
         ZOVVertex *start = nullptr, *end = nullptr;
         (*chain)[k]->GetVertices(start, end);
-        double ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
+        double ratio = -1.0;
+        if (onEdge) ratio = (*chain)[k]->IsSameCell(vertex) ? onEdge->GetRatio() : -1.0;
+        else ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
         if (ratio < 0.0) continue;
         opRadii.Append(new ZOVDynFilletRadius(point->GetRadiusValue(), (*chain)[k], &ratio, nullptr));
         break;

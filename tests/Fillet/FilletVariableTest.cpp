@@ -14,6 +14,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVMfPointOnEdge.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
@@ -392,4 +393,47 @@ TEST_F(FilletVariable, ARadiusPointOnAnEdgeSitsAtItsRatio) {
   }
   ZOVEndTry;
   EXPECT_EQ("PrtFilletInp10", key);
+}
+
+// A point on the edge as a limit: the fillet stops across the edge at the point, kept on the side the
+// edge runs to (orientation 0) or the other (1); below level 160 a point gives no limit and fails.
+TEST_F(FilletVariable, APointOnTheEdgeLimitsTheFilletAtThePoint) {
+  struct Case {
+    const char* name;
+    int orientation, level;
+    double forward;  // volume with the fillet kept where the edge runs to
+    double backward;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"orientation 0", 0, 1000, 1000 - 7 * A(2), 1000 - 3 * A(2), ""},
+      {"orientation 1", 1, 1000, 1000 - 3 * A(2), 1000 - 7 * A(2), ""},
+      {"level 159", 0, 159, 1000, 1000, "PrtFilletInp26"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{5, 0, 10}});
+    ZOVISpecObject_var fillet = s.Fillet(edge, 2.0);
+    // The point at x = 3, and whether the edge runs towards x = 10.
+    ZOVListPtrZOVCell cells;
+    ZOVIMfBRep_var(edge[1].get())->ListCells(ZOVISpecObject_var(), cells);
+    ASSERT_EQ(1, cells.Size());
+    ZOVEdge* cell = dynamic_cast<ZOVEdge*>(cells[1]);
+    ZOVVertex *start = nullptr, *end = nullptr;
+    cell->GetVertices(start, end);
+    const bool toTen = start->GetMathPoint().GetX() < end->GetMathPoint().GetX();
+    const double ratio = ZOVMfLengthRatioNearest(cell, ZOVMathPoint(3, 0, 10));
+    for (ZOVCell* k : cells) k->Release();
+    Edit(fillet)->AddLimitingElement(ZOVMfCreatePointOnEdge(edge[1], ratio));
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    EXPECT_EQ(c.key, f.key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(toTen ? c.forward : c.backward, padfix::Volume(body), 1e-3);
+  }
 }

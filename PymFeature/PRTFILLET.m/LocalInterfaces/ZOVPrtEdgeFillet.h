@@ -101,9 +101,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The fillet's blend vertices as the operator's corners: each setback's edge in the input and its
   // length (owned by the caller).
   void CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
-  // The limiting elements as the operator's limits, each on its side ("PrtFilletInp26" for one that
-  // gives no plane).
-  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator);
+  // The limiting elements as the operator's limits, each on its side: planes, and from level 160 on
+  // points on edges ("PrtFilletInp26" for one that gives neither).
+  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel);
   ZOVIMfSynchroFailureReportMng_var Warnings();
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.

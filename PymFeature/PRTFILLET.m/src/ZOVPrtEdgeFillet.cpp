@@ -743,18 +743,32 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
   return op;
 }
 
-void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator) {
+void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
   std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
   for (int i = 1; elements && i <= elements->Size(); ++i) {
+    const bool flip = orientations && i <= orientations->Size() && (*orientations)[i] == 1;
+    // A point on an edge: the fillet stops at the point, across the edge (kept on the side the edge
+    // runs to, or the other).
+    ZOVIMfPointOnEdge_var onEdge((*elements)[i].get());
+    if (onEdge && iLevel >= 160) {
+      ZOVMathPoint at;
+      ZOVEdge* edge = nullptr;
+      double parameter = 0.0;
+      if (FAILED(onEdge->GetPointOnEdge(at, edge, parameter)) || !edge)
+        ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+      ZOVMathVector d = edge->EvalFirstDeriv(ZOVCrvParam(parameter));
+      if (flip) d = ZOVMathVector(-d.GetX(), -d.GetY(), -d.GetZ());
+      ioOperator.AddPointLimit(at, ZOVMathDirection(d.GetX(), d.GetY(), d.GetZ()));
+      continue;
+    }
     ZOVPlane_var plane = ZOVPrtGetElementPlane((*elements)[i].get());
     // A limit that cannot be used fails the build: it is never passed over.
     if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
     ZOVMathPoint origin;
     ZOVMathDirection normal;
     plane->GetOriginAndNormal(origin, normal);
-    if (orientations && i <= orientations->Size() && (*orientations)[i] == 1)
-      normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
+    if (flip) normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
     ioOperator.AddPointLimit(origin, normal);
   }
 }
@@ -842,7 +856,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
     }
     op->SetZeroSetbackActivation(false);
-    AddLimits(*op);
+    AddLimits(*op, level);
 
     // Kept edges found in the input (one that no longer designates an edge is passed over).
     ZOVListPtrZOVCell keep;

@@ -4,7 +4,8 @@
 // smooth); or the edges where features meet ("intersection": the first and the second features). A "set" changes the radius, the propagation, the radii and the variation, adds and removes
 // objects, adds kept edges and replaces the limits ("limits": planes the fillet stops at, kept on
 // the side each is given), the intersection edge, and adds blend vertices at the corners
-// ("blend_corners": their setback; recorded, the modeller blends each corner itself). Radii stand at
+// ("blend_corners": their setback; recorded, the modeller blends each corner itself) and sets the
+// parting element ("parting": a plane the fillet is kept on the normal side of). Radii stand at
 // vertices, or at the point of an edge nearest to the one given. Points select on the fillet's input.
 #include <optional>
 
@@ -41,6 +42,7 @@ struct FilletParams {
   std::vector<std::string> first, second;  // "intersection": the operand features
   std::optional<double> radius, chordal, conic;
   std::optional<double> blendCorners;  // the setback of the blend vertices at the corners
+  std::optional<PlaneRef> parting;     // the fillet kept on its normal's side
   std::optional<int> variation;  // 1 linear, 0 smooth
   std::optional<std::vector<RadiusAt>> radii;
   std::optional<int> propagation;  // 0 tangency, 1 minimal
@@ -63,6 +65,7 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
     if (*p.chordal <= 0) r.Fail("\"chordal\" must be above 0");
   }
   if (j.contains("conic")) p.conic = r.Number(j["conic"], "\"conic\"");
+  if (j.contains("parting")) p.parting = r.Plane(j["parting"], "\"parting\"");
   if (j.contains("blend_corners")) {
     p.blendCorners = r.Coordinate(j["blend_corners"], "\"blend_corners\"");
     if (*p.blendCorners < 0) r.Fail("\"blend_corners\" (the setback) must not be below 0");
@@ -256,6 +259,7 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   ZOVListValZOVISpecObject_var keep = SelectPicks(ioPart, iStep, p.keep, "keep", nullptr);
   std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, nullptr);
   std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, nullptr);
+  ZOVISpecObject_var parting = p.parting ? ioPart.PlaneElement(iStep, *p.parting, "\"parting\"", nullptr) : ZOVISpecObject_var();
   Entry& e = ioPart.Add(iStep, iStep.name);
   const bool made = ioPart.MakeFeature(e, iStep, "fillet", [&] {
     const int propagation = p.first.empty() ? p.propagation.value_or(0) : int(ZOVPrtFilletIntersectionEdges);
@@ -271,6 +275,7 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     if (p.radii) PlaceRadii(ZOVIEdgeFillet_var(e.feature.get()), p, vertices);
     if (p.limits) PlaceLimits(ZOVIEdgeFillet_var(e.feature.get()), p, limits);
     if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(e.feature.get()), *p.conic);
+    if (parting) ZOVIPrtEdgeFillet_var(e.feature.get())->SetParting(parting);
     if (p.blendCorners) PlaceBlendCorners(e, ZOVIEdgeFillet_var(e.feature.get()), *p.blendCorners);
   }
   ZOVCatch(ZOVError, err) {
@@ -294,6 +299,7 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ZOVListValZOVISpecObject_var keep = SelectPicks(ioPart, iStep, p.keep, "keep", &ioEntry);
   std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, &ioEntry);
   std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, &ioEntry);
+  ZOVISpecObject_var parting = p.parting ? ioPart.PlaneElement(iStep, *p.parting, "\"parting\"", &ioEntry) : ZOVISpecObject_var();
   ZOVISpecObject_var intersection = p.first.empty() ? ZOVISpecObject_var() : IntersectionEdge(ioPart, p);
   if (!p.first.empty() && !intersection) {
     PartSession::SettingFailed(ioEntry, "NoIntersection", "\"intersection\": no intersection edge could be made");
@@ -323,6 +329,7 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     if (p.radii) PlaceRadii(fillet, p, vertices);
     if (p.limits) PlaceLimits(fillet, p, limits);
     if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(ioEntry.feature.get()), *p.conic);
+    if (parting) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetParting(parting);
     if (p.blendCorners) PlaceBlendCorners(ioEntry, fillet, *p.blendCorners);
   }
   ZOVCatch(ZOVError, err) {
@@ -335,12 +342,12 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 
 extern const StepKind kFilletStep{"fillet",
                                   {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits", "intersection", "conic",
-                                   "blend_corners"},
+                                   "blend_corners", "parting"},
                                   &ParseFillet,
                                   &RunFillet,
                                   StepKind::kFeature,
                                   {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation", "limits", "conic",
-                                   "intersection", "blend_corners"},
+                                   "intersection", "blend_corners", "parting"},
                                   &ParseFilletSet,
                                   &SetFillet};
 

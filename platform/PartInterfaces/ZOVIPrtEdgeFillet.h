@@ -39,7 +39,11 @@ class ZOVTopData;
   X(HRESULT, GetDefaultConicMode, (int& oMode), (oMode))                                              \
   X(HRESULT, GetDefaultConicParameter, (double& oRatio), (oRatio))                                    \
   X(HRESULT, SetDefaultConicMode, (int iMode), (iMode))                                               \
-  X(HRESULT, SetDefaultConicParameter, (double iRatio), (iRatio))
+  X(HRESULT, SetDefaultConicParameter, (double iRatio), (iRatio))                                    \
+  /* The parting element (attribute "Parting", made on first write; empty removes it): a plane the     \
+     fillet is kept on the normal side of, the input on the other. */                                   \
+  X(HRESULT, SetParting, (const ZOVISpecObject_var& iElement), (iElement))                           \
+  X(HRESULT, GetParting, (ZOVISpecObject_var & oElement), (oElement))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

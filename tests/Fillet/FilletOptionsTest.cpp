@@ -248,3 +248,34 @@ TEST_F(FilletOptions, InactiveElementsAndEmptyRadiusPointsFailBeforeTheOperator)
 }
 
 }  // namespace
+
+namespace {
+
+// The parting element: a plane the fillet is kept on the normal side of, the edge sharp beyond.
+TEST_F(FilletOptions, ThePartingElementKeepsTheFilletOnItsNormalSide) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(_part.Container()));
+  ZOVISketch_var datum = sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+  ZOVISpecObject_var plane;
+  ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)) && plane != NULL_var);
+  ZOVISpecObject_var held;
+  EXPECT_EQ(S_OK, ext->GetParting(held));
+  EXPECT_TRUE(held == NULL_var);
+  ASSERT_EQ(S_OK, ext->SetParting(plane));
+  EXPECT_EQ(S_OK, ext->GetParting(held));
+  EXPECT_TRUE(held.get() == plane.get());
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(body), 1e-3);
+  // An edge of the cube is no plane: the build fails rather than ignoring it.
+  ASSERT_EQ(S_OK, ext->SetParting(Select(cube, {{10, 5, 0}})[1]));
+  EXPECT_EQ("PrtFilletInp26", padfix::UpdateFailure(fillet).key);
+  ASSERT_EQ(S_OK, ext->SetParting(ZOVISpecObject_var()));
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+}  // namespace

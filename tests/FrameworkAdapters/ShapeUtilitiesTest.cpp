@@ -99,6 +99,8 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT GetDefaultConicParameter(double&) { return E_NOTIMPL; }
   HRESULT SetDefaultConicMode(int) { return E_NOTIMPL; }
   HRESULT SetDefaultConicParameter(double) { return E_NOTIMPL; }
+  HRESULT SetParting(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT GetParting(ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {

@@ -35,6 +35,8 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT GetDefaultConicParameter(double&) { return E_NOTIMPL; }
   HRESULT SetDefaultConicMode(int) { return E_NOTIMPL; }
   HRESULT SetDefaultConicParameter(double) { return E_NOTIMPL; }
+  HRESULT SetParting(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT GetParting(ZOVISpecObject_var&) { return E_NOTIMPL; }
 };
 }  // namespace
 

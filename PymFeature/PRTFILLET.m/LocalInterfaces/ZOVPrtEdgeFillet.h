@@ -75,6 +75,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
   ZOVIPrtEdgeRibbon_var FirstRibbon();
+  ZOVISpecObject_var PartingElement();
   // An integer option read 0 unless 1 is stored; written as 0 or 1 only.
   HRESULT GetFlag(ZOVISpecAttrKey* iKey, int& oValue);
   HRESULT SetFlag(ZOVISpecAttrKey* iKey, int iValue);
@@ -102,7 +103,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // length (owned by the caller).
   void CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
   // The limiting elements as the operator's limits, each on its side: planes, and from level 160 on
-  // points on edges ("PrtFilletInp26" for one that gives neither).
+  // points on edges, then the parting element ("PrtFilletInp26" for one that gives neither).
   void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel);
   ZOVIMfSynchroFailureReportMng_var Warnings();
   void AddWarning(const char* iKey, bool iKeepNewLines = false);

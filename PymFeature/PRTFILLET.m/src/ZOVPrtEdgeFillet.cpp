@@ -771,6 +771,22 @@ void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLev
     if (flip) normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
     ioOperator.AddPointLimit(origin, normal);
   }
+  // The parting element alike, the fillet on its normal's side.
+  if (ZOVISpecObject_var parting = PartingElement()) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(parting.get());
+    if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+    ZOVMathPoint origin;
+    ZOVMathDirection normal;
+    plane->GetOriginAndNormal(origin, normal);
+    ioOperator.AddPointLimit(origin, normal);
+  }
+}
+
+ZOVISpecObject_var ZOVPrtEdgeFillet::PartingElement() {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  ZOVISpecObject_var parting;
+  if (ext) ext->GetParting(parting);
+  return parting;
 }
 
 void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners) {
@@ -1013,9 +1029,8 @@ bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
   for (int i = 1; limits && i <= limits->Size(); ++i)
     if (inactive((*limits)[i])) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttribute_var parting = spec ? spec->GetAttribute("Parting") : ZOVISpecAttribute_var();
-  if (parting && inactive(ZOVISpecObject_var(parting->GetObject().get()))) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  ZOVISpecObject_var parting = PartingElement();
+  if (parting && inactive(parting)) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   if (GetFilletType() != 1) return true;
   // A variable fillet needs radius points, each standing somewhere.
   ZOVListValZOVISpecObject_var ribbons = Ribbons();

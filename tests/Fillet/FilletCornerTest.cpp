@@ -27,25 +27,34 @@ class FilletCorner : public filletfix::FilletPart {
     ZOVIPrtBlendVertex_var(iVertex.get())->GetSetbacks(setbacks);
     return setbacks;
   }
-  // The ratio of the setback's point along its edge, -1 without point.
-  static double Ratio(const ZOVISpecObject_var& iSetback) {
-    ZOVISpecAttrAccess_var access(iSetback.get());
-    ZOVISpecObject_var cst = access->GetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst());
+  // The setback's point on its edge.
+  static ZOVIMfPointOnEdge_var Point(const ZOVISpecObject_var& iSetback) {
+    ZOVISpecObject_var cst = ZOVISpecAttrAccess_var(iSetback.get())->GetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst());
     ZOVISpecAttrAccess_var cstAccess(cst.get());
-    if (!cstAccess) return -1.0;
-    ZOVIMfPointOnEdge_var point(cstAccess->GetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint()).get());
+    return ZOVIMfPointOnEdge_var(cstAccess ? cstAccess->GetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint()).get() : nullptr);
+  }
+  // Its ratio along the edge, -1 without point.
+  static double Ratio(const ZOVISpecObject_var& iSetback) {
+    ZOVIMfPointOnEdge_var point = Point(iSetback);
     return point ? point->GetRatio() : -1.0;
   }
-  // Where the point sits: its distance from the corner along the (straight) edge.
+  // Where it sits: its distance from the corner along the (straight) edge.
   static double FromCorner(const ZOVISpecObject_var& iSetback) {
-    ZOVISpecAttrAccess_var access(iSetback.get());
-    ZOVISpecObject_var cst = access->GetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst());
-    ZOVIMfPointOnEdge_var point(ZOVISpecAttrAccess_var(cst.get())->GetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint()).get());
+    ZOVIMfPointOnEdge_var point = Point(iSetback);
     ZOVMathPoint at;
     ZOVEdge* edge = nullptr;
     double parameter = 0.0;
     if (!point || FAILED(point->GetPointOnEdge(at, edge, parameter))) return -1.0;
     return at.DistanceTo(ZOVMathPoint(10, 10, 10));
+  }
+  // The corner fillet with its blend vertex, each setback of the length.
+  void CornerWithSetbacks(double iSetback, ZOVListValZOVISpecObject_var& oVertices, ZOVListValZOVISpecObject_var& oSetbacks) {
+    ZOVISpecObject_var fillet = CornerFillet();
+    ASSERT_EQ(S_OK, Edit(fillet)->AddBlendVerticesAtCorners(&iSetback));
+    Edit(fillet)->GetBlendVertices(oVertices);
+    ASSERT_EQ(1, oVertices.Size());
+    oSetbacks = Setbacks(oVertices[1]);
+    ASSERT_EQ(3, oSetbacks.Size());
   }
   ZOVISpecObject_var _cube;
 };
@@ -88,13 +97,8 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
 }
 
 TEST_F(FilletCorner, ASetbackSitsAtItsLengthPlusOffsetFromTheCornerWithinItsEdge) {
-  ZOVISpecObject_var fillet = CornerFillet();
-  double setback = 3.0;
-  ASSERT_EQ(S_OK, Edit(fillet)->AddBlendVerticesAtCorners(&setback));
-  ZOVListValZOVISpecObject_var vertices;
-  Edit(fillet)->GetBlendVertices(vertices);
-  ZOVListValZOVISpecObject_var setbacks = Setbacks(vertices[1]);
-  ASSERT_EQ(3, setbacks.Size());
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(3.0, vertices, setbacks));
   struct Case {
     const char* name;
     double value, offset;
@@ -130,13 +134,8 @@ TEST_F(FilletCorner, ASetbackSitsAtItsLengthPlusOffsetFromTheCornerWithinItsEdge
 }
 
 TEST_F(FilletCorner, ASetbackLongerThanItsEdgeIsCutToTheEdge) {
-  ZOVISpecObject_var fillet = CornerFillet();
-  double setback = 12.0;
-  ASSERT_EQ(S_OK, Edit(fillet)->AddBlendVerticesAtCorners(&setback));
-  ZOVListValZOVISpecObject_var vertices;
-  Edit(fillet)->GetBlendVertices(vertices);
-  ZOVListValZOVISpecObject_var setbacks = Setbacks(vertices[1]);
-  ASSERT_EQ(3, setbacks.Size());
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(12.0, vertices, setbacks));
   for (int i = 1; i <= 3; ++i) {
     EXPECT_NEAR(10.0, ZOVIPrtSetBack_var(setbacks[i].get())->GetValue(), 1e-9);
     EXPECT_NEAR(10.0, FromCorner(setbacks[i]), 1e-6);

@@ -3,7 +3,10 @@
 // at radii given at vertices of the chains ("radii"), varying between them ("variation": linear or
 // smooth); or the edges where features meet ("intersection": the first and the second features). A "set" changes the radius, the propagation, the radii and the variation, adds and removes
 // objects, adds kept edges and replaces the limits ("limits": planes the fillet stops at, kept on
-// the side each is given). Points select on the fillet's input.
+// the side each is given), the intersection edge, and adds blend vertices at the corners
+// ("blend_corners": their setback; recorded, the modeller blends each corner itself) and sets the
+// parting element ("parting": a plane the fillet is kept on the normal side of). Radii stand at
+// vertices, or at the point of an edge nearest to the one given. Points select on the fillet's input.
 #include <optional>
 
 #include <memory>
@@ -11,6 +14,8 @@
 #include "RecipeSteps.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVPrtPropagationTypes.h"
@@ -19,10 +24,11 @@ namespace pymrecipe {
 
 namespace {
 
-// A radius at a vertex near a point.
+// A radius at a vertex near a point, or at the point of an edge nearest to it.
 struct RadiusAt {
   ZOVMathPoint point;
   double radius = 0;
+  bool onEdge = false;
 };
 
 // A limiting plane and the side the fillet stays on (0: its normal's side).
@@ -35,6 +41,8 @@ struct FilletParams {
   std::optional<std::vector<Limit>> limits;
   std::vector<std::string> first, second;  // "intersection": the operand features
   std::optional<double> radius, chordal, conic;
+  std::optional<double> blendCorners;  // the setback of the blend vertices at the corners
+  std::optional<PlaneRef> parting;     // the fillet kept on its normal's side
   std::optional<int> variation;  // 1 linear, 0 smooth
   std::optional<std::vector<RadiusAt>> radii;
   std::optional<int> propagation;  // 0 tangency, 1 minimal
@@ -57,6 +65,11 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
     if (*p.chordal <= 0) r.Fail("\"chordal\" must be above 0");
   }
   if (j.contains("conic")) p.conic = r.Number(j["conic"], "\"conic\"");
+  if (j.contains("parting")) p.parting = r.Plane(j["parting"], "\"parting\"");
+  if (j.contains("blend_corners")) {
+    p.blendCorners = r.Coordinate(j["blend_corners"], "\"blend_corners\"");
+    if (*p.blendCorners < 0) r.Fail("\"blend_corners\" (the setback) must not be below 0");
+  }
   if (j.contains("variation")) {
     const json& v = j["variation"];
     if (v == "linear") p.variation = 1;
@@ -65,18 +78,17 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
   }
   if (j.contains("radii")) {
     const json& list = j["radii"];
-    const char* form = "{ \"vertex\": [x, y, z], \"radius\": r }";
+    const char* form = "{ \"vertex\": [x, y, z], \"radius\": r } or { \"edge\": [x, y, z], \"radius\": r }";
     if (!list.is_array() || list.empty()) r.Fail(std::string("\"radii\" must be a non-empty array of ") + form);
     std::vector<RadiusAt> radii;
     for (size_t i = 0; i < list.size(); ++i) {
       const std::string what = "\"radii\" element " + std::to_string(i + 1);
       const json& o = list[i];
-      if (o.is_object() && o.contains("edge"))
-        r.Fail(what + ": radius points on edges are not taken; give the radius at a vertex");
-      if (!o.is_object() || o.size() != 2 || !o.contains("vertex") || !o.contains("radius"))
+      if (!o.is_object() || o.size() != 2 || (o.contains("vertex") == o.contains("edge")) || !o.contains("radius"))
         r.Fail(what + " must be " + form);
       RadiusAt at;
-      at.point = r.Point3(o["vertex"], what + " vertex point");
+      at.onEdge = o.contains("edge");
+      at.point = r.Point3(at.onEdge ? o["edge"] : o["vertex"], what + (at.onEdge ? " edge point" : " vertex point"));
       at.radius = r.Coordinate(o["radius"], what + " radius");
       if (at.radius <= 0) r.Fail(what + " radius must be above 0");
       radii.push_back(at);
@@ -120,38 +132,72 @@ std::vector<std::string> Operands(ParseContext& ioContext, const StepReader& r, 
   return names;
 }
 
+// "intersection": the first and the second operand features.
+void ReadIntersection(ParseContext& ioContext, const StepReader& r, const json& j, FilletParams& p) {
+  if (!j.contains("intersection")) return;
+  const json& x = j["intersection"];
+  if (!x.is_object() || !x.contains("first") || !x.contains("second"))
+    r.Fail("\"intersection\" must be { \"first\": [FEATURE, ...], \"second\": [FEATURE, ...] }");
+  r.OnlyKeys(x, {"first", "second"}, "\"intersection\"");
+  p.first = Operands(ioContext, r, x["first"], "\"intersection\" \"first\"");
+  p.second = Operands(ioContext, r, x["second"], "\"intersection\" \"second\"");
+  if (p.propagation) r.Fail("an intersection fillet takes no \"propagation\"");
+}
+
 void ParseFillet(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   ioStep.name = ioContext.Define(r, j["fillet"], "the feature's name", ioStep);
   FilletParams p;
   ReadFillet(r, j, p);
-  if (j.contains("intersection")) {
-    const json& x = j["intersection"];
-    if (j.contains("objects")) r.Fail("give \"objects\" or \"intersection\", not both");
-    if (!x.is_object() || !x.contains("first") || !x.contains("second"))
-      r.Fail("\"intersection\" must be { \"first\": [FEATURE, ...], \"second\": [FEATURE, ...] }");
-    r.OnlyKeys(x, {"first", "second"}, "\"intersection\"");
-    p.first = Operands(ioContext, r, x["first"], "\"intersection\" \"first\"");
-    p.second = Operands(ioContext, r, x["second"], "\"intersection\" \"second\"");
-    if (p.propagation) r.Fail("an intersection fillet takes no \"propagation\"");
-  }
+  if (j.contains("intersection") && j.contains("objects")) r.Fail("give \"objects\" or \"intersection\", not both");
+  ReadIntersection(ioContext, r, j, p);
   if (!p.radius && !p.chordal && !p.radii) r.Fail("\"radius\", \"chordal\" or \"radii\" is missing");
   if (p.variation && !p.radii) r.Fail("\"variation\" needs \"radii\"");
   ioStep.data = std::move(p);
 }
 
-void ParseFilletSet(ParseContext&, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+void ParseFilletSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
   FilletParams p;
   ReadFillet(r, j, p);
+  ReadIntersection(ioContext, r, j, p);
   ioStep.data = std::move(p);
+}
+
+// The intersection edge of the operand features, or empty.
+ZOVISpecObject_var IntersectionEdge(PartSession& ioPart, const FilletParams& p) {
+  ZOVListValZOVISpecObject_var first, second;
+  for (const std::string& n : p.first) first.Append(ioPart.Find(n)->feature);
+  for (const std::string& n : p.second) second.Append(ioPart.Find(n)->feature);
+  return CreateIntersectionEdge(first, second);
+}
+
+// Blend vertices at the fillet's corners, each setback of the length.
+void PlaceBlendCorners(Entry& ioEntry, const ZOVIEdgeFillet_var& iFillet, double iSetback) {
+  if (FAILED(iFillet->AddBlendVerticesAtCorners(&iSetback)))
+    PartSession::SettingFailed(ioEntry, "NoCorner", "\"blend_corners\": no corner of three filleted edges took a blend vertex");
 }
 
 // References to the vertices of the radius points on the result before iBefore (the current one when null).
 std::vector<ZOVISpecObject_var> SelectRadii(PartSession& ioPart, const Step& iStep, const FilletParams& p,
                                             const Entry* iBefore) {
   std::vector<ZOVISpecObject_var> vertices;
-  for (size_t i = 0; p.radii && i < p.radii->size(); ++i)
-    vertices.push_back(ioPart.SelectVertex(iStep, (*p.radii)[i].point,
-                                           "\"radii\" element " + std::to_string(i + 1) + " vertex point", iBefore));
+  for (size_t i = 0; p.radii && i < p.radii->size(); ++i) {
+    const RadiusAt& at = (*p.radii)[i];
+    const std::string what = "\"radii\" element " + std::to_string(i + 1);
+    if (!at.onEdge) {
+      vertices.push_back(ioPart.SelectVertex(iStep, at.point, what + " vertex point", iBefore));
+      continue;
+    }
+    // The point of the edge nearest to the one given.
+    ZOVISpecObject_var edge = ioPart.SelectEdge(iStep, at.point, what + " edge point", iBefore);
+    ZOVIMfBRep_var brep(edge.get());
+    ZOVListPtrZOVCell cells;
+    if (brep) brep->ListCells(ZOVISpecObject_var(), cells);
+    double ratio = cells.Size() ? ZOVMfLengthRatioNearest(dynamic_cast<ZOVEdge*>(cells[1]), at.point) : 0.0;
+    for (ZOVCell* c : cells) c->Release();
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(edge, ratio);
+    if (!point) PartSession::Fail(iStep, what + " edge point: no point could be made on the edge");
+    vertices.push_back(point);
+  }
   return vertices;
 }
 
@@ -189,7 +235,9 @@ void PlaceRadii(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const 
     std::unique_ptr<ZOVListValZOVISpecObject_var> points(iFillet->GetRadiusPoints());
     bool placed = false;
     ZOVIMfBRepFeature_var vertex(iVertices[i].get());
-    for (int k = 1; points && vertex && k <= points->Size() && !placed; ++k) placed = vertex->IsSameAs((*points)[k].get());
+    ZOVIMfPointOnEdge_var onEdge(iVertices[i].get());
+    for (int k = 1; points && k <= points->Size() && !placed; ++k)
+      placed = vertex ? vertex->IsSameAs((*points)[k].get()) != 0 : onEdge && onEdge->IsSamePoint((*points)[k].get());
     if (placed) {
       iFillet->SetRadiusAtPoint(iVertices[i], radius);
     } else {
@@ -204,16 +252,14 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   // Objects are chosen on the result before the fillet joins the part.
   ZOVListValZOVISpecObject_var objects = SelectPicks(ioPart, iStep, p.objects, "objects", nullptr);
   if (!p.first.empty()) {
-    ZOVListValZOVISpecObject_var first, second;
-    for (const std::string& n : p.first) first.Append(ioPart.Find(n)->feature);
-    for (const std::string& n : p.second) second.Append(ioPart.Find(n)->feature);
-    ZOVISpecObject_var edge = CreateIntersectionEdge(first, second);
+    ZOVISpecObject_var edge = IntersectionEdge(ioPart, p);
     if (!edge) PartSession::Fail(iStep, "\"intersection\": no intersection edge could be made");
     objects.Append(edge);
   }
   ZOVListValZOVISpecObject_var keep = SelectPicks(ioPart, iStep, p.keep, "keep", nullptr);
   std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, nullptr);
   std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, nullptr);
+  ZOVISpecObject_var parting = p.parting ? ioPart.PlaneElement(iStep, *p.parting, "\"parting\"", nullptr) : ZOVISpecObject_var();
   Entry& e = ioPart.Add(iStep, iStep.name);
   const bool made = ioPart.MakeFeature(e, iStep, "fillet", [&] {
     const int propagation = p.first.empty() ? p.propagation.value_or(0) : int(ZOVPrtFilletIntersectionEdges);
@@ -229,6 +275,8 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     if (p.radii) PlaceRadii(ZOVIEdgeFillet_var(e.feature.get()), p, vertices);
     if (p.limits) PlaceLimits(ZOVIEdgeFillet_var(e.feature.get()), p, limits);
     if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(e.feature.get()), *p.conic);
+    if (parting) ZOVIPrtEdgeFillet_var(e.feature.get())->SetParting(parting);
+    if (p.blendCorners) PlaceBlendCorners(e, ZOVIEdgeFillet_var(e.feature.get()), *p.blendCorners);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(e, err);
@@ -251,7 +299,22 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ZOVListValZOVISpecObject_var keep = SelectPicks(ioPart, iStep, p.keep, "keep", &ioEntry);
   std::vector<ZOVISpecObject_var> vertices = SelectRadii(ioPart, iStep, p, &ioEntry);
   std::vector<ZOVISpecObject_var> limits = LimitElements(ioPart, iStep, p, &ioEntry);
+  ZOVISpecObject_var parting = p.parting ? ioPart.PlaneElement(iStep, *p.parting, "\"parting\"", &ioEntry) : ZOVISpecObject_var();
+  ZOVISpecObject_var intersection = p.first.empty() ? ZOVISpecObject_var() : IntersectionEdge(ioPart, p);
+  if (!p.first.empty() && !intersection) {
+    PartSession::SettingFailed(ioEntry, "NoIntersection", "\"intersection\": no intersection edge could be made");
+    return;
+  }
   ZOVTry {
+    if (intersection) {
+      // The fillet's objects become the intersection edge.
+      std::unique_ptr<ZOVListValZOVISpecObject_var> old(fillet->GetObjectsToFillet());
+      if (old && old->Size()) fillet->RemoveEdges(*old);
+      fillet->SetPropagation(int(ZOVPrtFilletIntersectionEdges));
+      ZOVListValZOVISpecObject_var one;
+      one.Append(intersection);
+      fillet->AddObjectsToFillet(one);
+    }
     if (p.remove && remove.Size()) fillet->RemoveEdges(remove);
     if (p.add && add.Size()) fillet->AddObjectsToFillet(add);
     if (p.keep && keep.Size()) fillet->AddKeepEdges(keep);
@@ -266,6 +329,8 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     if (p.radii) PlaceRadii(fillet, p, vertices);
     if (p.limits) PlaceLimits(fillet, p, limits);
     if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(ioEntry.feature.get()), *p.conic);
+    if (parting) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetParting(parting);
+    if (p.blendCorners) PlaceBlendCorners(ioEntry, fillet, *p.blendCorners);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(ioEntry, err);
@@ -276,11 +341,13 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 }  // namespace
 
 extern const StepKind kFilletStep{"fillet",
-                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits", "intersection", "conic"},
+                                  {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits", "intersection", "conic",
+                                   "blend_corners", "parting"},
                                   &ParseFillet,
                                   &RunFillet,
                                   StepKind::kFeature,
-                                  {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation", "limits", "conic"},
+                                  {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation", "limits", "conic",
+                                   "intersection", "blend_corners", "parting"},
                                   &ParseFilletSet,
                                   &SetFillet};
 

@@ -57,6 +57,9 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (relimitation) RecordUnhonoured("RelimitationMode");
   if (fill) RecordUnhonoured("FillMode");
   if (automatic) RecordUnhonoured("PropagAutoMode");
+  if (!_blendVertices.empty())
+    RecordUnhonoured("BlendVertices=" + ZOVUnicodeString(std::to_string(_blendVertices.size()).c_str()) +
+                     ": corner setbacks, the modeller blends each corner itself");
 }
 
 namespace {

@@ -9,7 +9,7 @@
 //
 // Every setting is kept and can be read back. What the modeller cannot honour (a ribbon's minimal propagation,
 // kept edges, conic sections, segmentation, relimitation, fill and automatic modes, zero setback,
-// continuity) is listed by GetUnhonouredOptions; the result is the round that was computed.
+// continuity, corner setbacks) is listed by GetUnhonouredOptions; the result is the round that was computed.
 //
 // Point limits cut the fillet off at planes: the fillet is kept on one side of each, the input on the
 // other (the two joined in one solid, coplanar pieces merged).
@@ -117,6 +117,20 @@ class ZOV_EXPORT ZOVDynEdgeFilletRibbon : public ZOVDynFilletRibbon {
 };
 typedef ZOVListPtr<ZOVDynEdgeFilletRibbon> ZOVListPtrZOVDynEdgeFilletRibbon;
 
+// A corner of the fillet where several of its edges meet: the vertex and, per edge, the setback (the
+// length along the edge from the vertex where the corner blend starts).
+class ZOV_EXPORT ZOVDynFilletBlendVertex {
+ public:
+  explicit ZOVDynFilletBlendVertex(ZOVCell* iVertex) : _vertex(iVertex) {}
+  ZOVCell* GetVertex() const { return _vertex; }
+  void AddSetback(ZOVCell* iEdge, double iLength) { _setbacks.push_back({iEdge, iLength}); }
+  const std::vector<std::pair<ZOVCell*, double>>& GetSetbacks() const { return _setbacks; }
+
+ private:
+  ZOVCell* _vertex;
+  std::vector<std::pair<ZOVCell*, double>> _setbacks;
+};
+
 class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
  public:
   // Test hook: when set, every run raises the error this function makes (one reference) instead of
@@ -151,6 +165,10 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   // to, the input elsewhere.
   void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
   int GetPointLimitCount() const { return int(_limits.size()); }
+  // Corners shaped by setbacks: kept (the caller's, they must outlive the run); the modeller blends
+  // every corner itself, so they are recorded as not honoured.
+  void SetBlendVertices(const std::vector<ZOVDynFilletBlendVertex*>& iVertices) { _blendVertices = iVertices; }
+  const std::vector<ZOVDynFilletBlendVertex*>& GetBlendVertices() const { return _blendVertices; }
 
  protected:
   void RunOperator() override;
@@ -162,6 +180,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
   bool _propagationOption = false, _zeroSetback = false;
   std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;
+  std::vector<ZOVDynFilletBlendVertex*> _blendVertices;
 };
 
 // Null without factory or body, or when the body is not of exact topology.

@@ -12,7 +12,12 @@
   X(HRESULT, GetPointOnEdge, (ZOVMathPoint & oPoint, ZOVEdge * &oEdge, double& oParameter),             \
     (oPoint, oEdge, oParameter))                                                                        \
   /* Orientation of the point's side on the edge (1 or -1) in oOrientation. */                          \
-  X(HRESULT, GetOrientationOnEdge, (ZOVEdge * iEdge, short& oOrientation), (iEdge, oOrientation))
+  X(HRESULT, GetOrientationOnEdge, (ZOVEdge * iEdge, short& oOrientation), (iEdge, oOrientation))      \
+  /* The place on the edge: the arc-length ratio from the edge's first vertex, 0 to 1 (clamped). */     \
+  X(double, GetRatio, (), ())                                                                           \
+  X(HRESULT, SetRatio, (double iRatio), (iRatio))                                                       \
+  /* 1 when the other is a point on the same edge at the same ratio (within 1e-9). */                   \
+  X(int, IsSamePoint, (ZOVBaseUnknown * iOther), (iOther))
 #define ZOVIMfPointOnEdge_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfPointOnEdge_OPS(X)
 ZOVDeclareInterface(ZOVIMfPointOnEdge, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfPointOnEdge_OPS, "")
 

@@ -38,14 +38,37 @@
   X(ZOVListValZOVISpecObject_var*, GetObjectsToFillet, (), ())                                         \
   /* 1 when every ribbon rounds at one constant radius. */                                             \
   X(int, IsRadiusConstant, (), ())                                                                     \
-  /* A radius point at a vertex of a variable ribbon's tangent chain ("PrtFilletInp10" when the point is on  \
-     no ribbon's chain). */                                                                             \
+  /* A radius point at a vertex, or a point on an edge (ZOVIMfPointOnEdge), of a variable ribbon's      \
+     tangent chain ("PrtFilletInp10" when the point is on no ribbon's chain). */                       \
   X(void, AddRadiusPoint, (const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer),  \
     (iPoint, iValue, ioFormer))                                                                        \
   /* Values the radius objects at the point of every variable ribbon. */                               \
   X(void, SetRadiusAtPoint, (const ZOVISpecObject_var& iPoint, double iValue), (iPoint, iValue))        \
   /* Variation of every variable ribbon: 1 linear, 0 smooth (other values ignored). */                 \
-  X(void, SetVariation, (int iVariation), (iVariation))
+  X(void, SetVariation, (int iVariation), (iVariation))                                                \
+  /* 1 when every variable ribbon varies linearly, else 0. */                                           \
+  X(int, GetCommonVariation, (), ())                                                                   \
+  /* Kept edges replaced, through the first ribbon. */                                                 \
+  X(HRESULT, SetKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                     \
+  /* The spine, through the first ribbon (empty when none). */                                         \
+  X(HRESULT, SetSpine, (const ZOVISpecObject_var& iSpine), (iSpine))                                   \
+  X(HRESULT, GetSpine, (ZOVISpecObject_var & oSpine), (oSpine))                                        \
+  /* Bitangency type: 1 a fillet along a spine, else 0. */                                              \
+  X(HRESULT, SetBitangencyType, (int iType), (iType))                                                  \
+  X(HRESULT, GetBitangencyType, (int& oType), (oType))                                                 \
+  /* Trim-ribbon and cliff-edge modes, 0 or 1 (read 0 unless 1 is stored). */                          \
+  X(HRESULT, SetTrimRibbonMode, (int iMode), (iMode))                                                  \
+  X(HRESULT, GetTrimRibbonMode, (int& oMode), (oMode))                                                 \
+  X(HRESULT, SetCliffEdgeMode, (int iMode), (iMode))                                                   \
+  X(HRESULT, GetCliffEdgeMode, (int& oMode), (oMode))                                                  \
+  /* Blend vertices at the fillet's corners: appended to the list, counted, one removed (with its      \
+     child) when the fillet holds it. */                                                               \
+  X(HRESULT, GetBlendVertices, (ZOVListValZOVISpecObject_var & ioVertices), (ioVertices))              \
+  X(int, GetBlendVertexCount, (), ())                                                                  \
+  X(HRESULT, RemoveBlendVertex, (const ZOVISpecObject_var& iVertex), (iVertex))                        \
+  /* A blend vertex at every clean corner where three or more filleted edges meet, with one setback of  \
+     the length per edge; E_FAIL when none is made or a setback cannot be set up. */                   \
+  X(HRESULT, AddBlendVerticesAtCorners, (double* iSetback), (iSetback))
 #define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")
 

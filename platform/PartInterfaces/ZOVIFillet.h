@@ -18,7 +18,17 @@
   X(HRESULT, SetLimitingElementOrientation, (int iPosition, int iOrientation), (iPosition, iOrientation)) \
   /* The fillet workshop (5: made by a functional fillet, its father, which receives its errors). */   \
   X(HRESULT, SetFilletWorkShop, (int iWorkShop), (iWorkShop))                                          \
-  X(HRESULT, GetFilletWorkShop, (int& oWorkShop), (oWorkShop))
+  X(HRESULT, GetFilletWorkShop, (int& oWorkShop), (oWorkShop))                                        \
+  /* Relimitation of the fillet's boundaries, 0 to 5 (default 1); other values are ignored. */         \
+  X(void, SetBoundariesRelimitationMode, (int iMode), (iMode))                                         \
+  X(int, GetBoundariesRelimitationMode, (), ())                                                        \
+  /* Transitional corner mode, 0 to 3 (default 1, also for a fillet without the attribute); other      \
+     values are ignored. */                                                                             \
+  X(void, SetTransitionalCornerMode, (int iMode), (iMode))                                             \
+  X(int, GetTransitionalCornerMode, (), ())                                                            \
+  /* Orientations alone: appended, or removed at a position (1-based) without their element. */        \
+  X(HRESULT, AddOrientation, (int iOrientation), (iOrientation))                                       \
+  X(HRESULT, RemoveOrientation, (int iPosition), (iPosition))
 #define ZOVIFillet_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIFillet_OPS(X)
 ZOVDeclareInterface(ZOVIFillet, ZOVIShape, ZOVIShape_ALLOPS, ZOVIFillet_OPS, "")
 

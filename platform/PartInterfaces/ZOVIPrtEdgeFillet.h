@@ -32,7 +32,18 @@ class ZOVTopData;
   X(HRESULT, SetChordalMode, (int iMode), (iMode))                                                    \
   /* Conic mode (1: a conic section of the ratio) and the ratio, its parameter made on first use. */   \
   X(HRESULT, SetConicMode, (int* iMode), (iMode))                                                     \
-  X(HRESULT, SetConicParameter, (double* iRatio), (iRatio))
+  X(HRESULT, SetConicParameter, (double* iRatio), (iRatio))                                           \
+  /* The part's defaults for new edge fillets (sharp-edge removal, conic mode and ratio): the out     \
+     value is left as it is while the part holds none. */                                              \
+  X(HRESULT, GetDefaultSharpEdgeRemoval, (int& oValue), (oValue))                                     \
+  X(HRESULT, GetDefaultConicMode, (int& oMode), (oMode))                                              \
+  X(HRESULT, GetDefaultConicParameter, (double& oRatio), (oRatio))                                    \
+  X(HRESULT, SetDefaultConicMode, (int iMode), (iMode))                                               \
+  X(HRESULT, SetDefaultConicParameter, (double iRatio), (iRatio))                                    \
+  /* The parting element (attribute "Parting", made on first write; empty removes it): a plane the     \
+     fillet is kept on the normal side of, the input on the other. */                                   \
+  X(HRESULT, SetParting, (const ZOVISpecObject_var& iElement), (iElement))                           \
+  X(HRESULT, GetParting, (ZOVISpecObject_var & oElement), (oElement))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

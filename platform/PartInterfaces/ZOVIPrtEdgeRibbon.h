@@ -22,7 +22,12 @@
   /* Kept edges: appended (each checked against the fillet's input body, "PrtFilletInp1"), read (a new  \
      list of the first ribbon's, the caller deletes it). */                                            \
   X(HRESULT, AddKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                     \
-  X(ZOVListValZOVISpecObject_var*, GetKeepEdges, (), ())
+  X(ZOVListValZOVISpecObject_var*, GetKeepEdges, (), ())                                             \
+  /* Removes from this ribbon's kept edges those designating the same cells as the given ones. */      \
+  X(HRESULT, RemoveKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                  \
+  /* The ribbon's spine (a B-rep spine becomes its child), or empty. */                                \
+  X(HRESULT, SetSpine, (const ZOVISpecObject_var& iSpine), (iSpine))                                   \
+  X(ZOVISpecObject_var, GetSpine, (), ())
 #define ZOVIPrtEdgeRibbon_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeRibbon_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeRibbon, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeRibbon_OPS, "")
 

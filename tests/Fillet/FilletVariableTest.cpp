@@ -11,6 +11,10 @@
 #include "ZOVIPrtFilletRadius.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfPointOnEdge.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
@@ -192,13 +196,13 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
 
 TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
-  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  // Two edges of separate chains: two variable ribbons.
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}, {0, 5, 0}});
   ZOVISpecObject_var fillet = Variable(edge, 1);
   ASSERT_TRUE(fillet != NULL_var);
-  // A variable fillet's ribbon without radius point fails on its edge; the part keeps the cube.
+  // A variable fillet without any radius point has nothing to round with; the part keeps the cube.
   padfix::Failure f = padfix::UpdateFailure(fillet);
-  EXPECT_EQ("PrtFilletInp2", f.key);
-  EXPECT_EQ(0x20002, f.id);
+  EXPECT_EQ("PrtInp1", f.key);
   EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
 
   auto keyOf = [&](double iValue, const P& iAt) {
@@ -212,12 +216,18 @@ TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
     ZOVEndTry;
     return key;
   };
-  EXPECT_EQ("PrtFilletInp10", keyOf(2.0, {0, 0, 0}));  // on no ribbon's chain
+  EXPECT_EQ("PrtFilletInp10", keyOf(2.0, {0, 10, 10}));  // on no ribbon's chain
   EXPECT_EQ("PrtFilletInp2", keyOf(-1.0, {10, 0, 10}));  // negative
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   EXPECT_EQ(0, points->Size());
   EXPECT_EQ("", keyOf(2.5, {10, 0, 10}));
-  EXPECT_NEAR(1000 - 10 * A(2.5), Volume(fillet), 1e-4);
+  // The other ribbon still has none: the build fails on its edge rather than leaving it sharp.
+  f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("PrtFilletInp2", f.key);
+  EXPECT_EQ(0x20002, f.id);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  EXPECT_EQ("", keyOf(2.5, {0, 0, 0}));
+  EXPECT_NEAR(1000 - 20 * A(2.5), Volume(fillet), 1e-4);
 }
 
 // A fillet cut off at a plane: the fillet on the side the orientation hands it, the edge sharp on
@@ -336,5 +346,94 @@ TEST_F(FilletVariable, AConicRatioIsCheckedAndTheSectionStaysCircular) {
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
     EXPECT_NEAR(*c.key ? 1000 : 1000 - 10 * A(2), padfix::Volume(body), 1e-4);
+  }
+}
+
+// A radius point on an edge: a point on the edge at the arc-length ratio of the place, located on
+// its ribbon's chain; the law runs through it like through a vertex.
+TEST_F(FilletVariable, ARadiusPointOnAnEdgeSitsAtItsRatio) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  ZOVISpecObject_var fillet = Variable(edge, 1);
+  ZOVISpecObject_var none;
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(Select(cube, {{10, 0, 10}}, 0)[1].get()), 1.0, none);
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(Select(cube, {{10, 10, 10}}, 0)[1].get()), 3.0, none);
+  // A quarter along the edge from (10, 0, 10).
+  ZOVListPtrZOVCell cells;
+  ZOVIMfBRep_var(edge[1].get())->ListCells(ZOVISpecObject_var(), cells);
+  ASSERT_EQ(1, cells.Size());
+  ZOVEdge* cell = dynamic_cast<ZOVEdge*>(cells[1]);
+  const double ratio = ZOVMfLengthRatioNearest(cell, ZOVMathPoint(10, 2.5, 10));
+  ZOVVertex *start = nullptr, *end = nullptr;
+  cell->GetVertices(start, end);
+  const bool fromOrigin = start->GetMathPoint().DistanceTo(ZOVMathPoint(10, 0, 10)) < 1e-9;
+  EXPECT_NEAR(fromOrigin ? 0.25 : 0.75, ratio, 1e-9);
+  for (ZOVCell* c : cells) c->Release();
+  ZOVISpecObject_var quarter = ZOVMfCreatePointOnEdge(edge[1], ratio);
+  ASSERT_TRUE(quarter != NULL_var);
+  ZOVMathPoint at;
+  ZOVEdge* on = nullptr;
+  double parameter = 0.0;
+  ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(quarter.get())->GetPointOnEdge(at, on, parameter));
+  EXPECT_NEAR(0.0, at.DistanceTo(ZOVMathPoint(10, 2.5, 10)), 1e-9);
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(quarter.get()), 3.0, none);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+  ASSERT_EQ(3, points->Size());
+  EXPECT_NEAR(3.0, Edit(fillet)->GetRadiusAtPoint(ZOVMfCreatePointOnEdge(edge[1], ratio)), 1e-12);
+  // 1 to 3 over the first 2.5 mm, then 3 (the interpolated law rounds the kink at the point off a
+  // little); without the point it would run 1 to 3 over the whole edge: 990.7006.
+  const double sumOfSquares = 2.5 * (1 + 3 + 9) / 3.0 + 7.5 * 9;
+  EXPECT_NEAR(1000 - (1 - kPi / 4) * sumOfSquares, Volume(fillet), 0.05);
+  // The same place again is refused once the fillet is validated; a place on another edge is on no chain.
+  std::string key;
+  ZOVTry { Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(Select(cube, {{0, 5, 0}})[1], 0.5).get()), 2.0, none); }
+  ZOVCatch(ZOVError, e) {
+    key = e->GetMsgId();
+    e->Flush();
+  }
+  ZOVEndTry;
+  EXPECT_EQ("PrtFilletInp10", key);
+}
+
+// A point on the edge as a limit: the fillet stops across the edge at the point, kept on the side the
+// edge runs to (orientation 0) or the other (1); below level 160 a point gives no limit and fails.
+TEST_F(FilletVariable, APointOnTheEdgeLimitsTheFilletAtThePoint) {
+  struct Case {
+    const char* name;
+    int orientation, level;
+    double forward;  // volume with the fillet kept where the edge runs to
+    double backward;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"orientation 0", 0, 1000, 1000 - 7 * A(2), 1000 - 3 * A(2), ""},
+      {"orientation 1", 1, 1000, 1000 - 3 * A(2), 1000 - 7 * A(2), ""},
+      {"level 159", 0, 159, 1000, 1000, "PrtFilletInp26"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{5, 0, 10}});
+    ZOVISpecObject_var fillet = s.Fillet(edge, 2.0);
+    // The point at x = 3, and whether the edge runs towards x = 10.
+    ZOVListPtrZOVCell cells;
+    ZOVIMfBRep_var(edge[1].get())->ListCells(ZOVISpecObject_var(), cells);
+    ASSERT_EQ(1, cells.Size());
+    ZOVEdge* cell = dynamic_cast<ZOVEdge*>(cells[1]);
+    ZOVVertex *start = nullptr, *end = nullptr;
+    cell->GetVertices(start, end);
+    const bool toTen = start->GetMathPoint().GetX() < end->GetMathPoint().GetX();
+    const double ratio = ZOVMfLengthRatioNearest(cell, ZOVMathPoint(3, 0, 10));
+    for (ZOVCell* k : cells) k->Release();
+    Edit(fillet)->AddLimitingElement(ZOVMfCreatePointOnEdge(edge[1], ratio));
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    EXPECT_EQ(c.key, f.key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(toTen ? c.forward : c.backward, padfix::Volume(body), 1e-3);
   }
 }

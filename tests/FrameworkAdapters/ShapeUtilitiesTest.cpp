@@ -74,6 +74,33 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   void AddRadiusPoint(const ZOVBaseUnknown_var&, double, ZOVISpecObject_var&) {}
   void SetRadiusAtPoint(const ZOVISpecObject_var&, double) {}
   void SetVariation(int) {}
+  int GetCommonVariation() { return 0; }
+  HRESULT SetKeepEdges(const ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT SetSpine(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT GetSpine(ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT SetBitangencyType(int) { return E_NOTIMPL; }
+  HRESULT GetBitangencyType(int&) { return E_NOTIMPL; }
+  HRESULT SetTrimRibbonMode(int) { return E_NOTIMPL; }
+  HRESULT GetTrimRibbonMode(int&) { return E_NOTIMPL; }
+  HRESULT SetCliffEdgeMode(int) { return E_NOTIMPL; }
+  HRESULT GetCliffEdgeMode(int&) { return E_NOTIMPL; }
+  HRESULT GetBlendVertices(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  int GetBlendVertexCount() { return 0; }
+  HRESULT RemoveBlendVertex(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT AddBlendVerticesAtCorners(double*) { return E_NOTIMPL; }
+  void SetBoundariesRelimitationMode(int) {}
+  int GetBoundariesRelimitationMode() { return 1; }
+  void SetTransitionalCornerMode(int) {}
+  int GetTransitionalCornerMode() { return 1; }
+  HRESULT AddOrientation(int) { return E_NOTIMPL; }
+  HRESULT RemoveOrientation(int) { return E_NOTIMPL; }
+  HRESULT GetDefaultSharpEdgeRemoval(int&) { return E_NOTIMPL; }
+  HRESULT GetDefaultConicMode(int&) { return E_NOTIMPL; }
+  HRESULT GetDefaultConicParameter(double&) { return E_NOTIMPL; }
+  HRESULT SetDefaultConicMode(int) { return E_NOTIMPL; }
+  HRESULT SetDefaultConicParameter(double) { return E_NOTIMPL; }
+  HRESULT SetParting(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT GetParting(ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {
@@ -148,6 +175,9 @@ class TstPointOnEdge : public ZOVBaseUnknown {
   ZOVDeclareClass;
 
  public:
+  double GetRatio() { return 0.0; }
+  HRESULT SetRatio(double) { return E_NOTIMPL; }
+  int IsSamePoint(ZOVBaseUnknown*) { return 0; }
   TstPointData& Data() { return Points()[GetImpl()->GetBaseObject()]; }
   ZOVISpecObject_var GetEdgeReference() { return Data().reference; }
   HRESULT GetPointOnEdge(ZOVMathPoint& oPoint, ZOVEdge*& oEdge, double& oParameter) {

@@ -141,6 +141,12 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"thread.json", 4, 5, 32000 - 20 * kPi * 4.25 * 4.25, 7},
       // A 10 mm cube, quality checks on it, then its polyhedral copy at the end of the body.
       {"tessellate.json", 3, 5, 1000, 12},
+      // A 10 mm cube, its three edges at a corner rounded at 2 with a blend vertex there (setback 3,
+      // not honoured: the corner is the modeller's), then an edge at 1 to 3 through a radius on it at a
+      // quarter, ending at 1 all along; a bottom edge at 2 kept beyond the parting plane x = 3.
+      {"corner-fillet.json", 5, 5, 1000 - 24 * 4 * (1 - kPi / 4) - 8 * (1 - kPi / 6) - 10 * (1 - kPi / 4) - 7 * 4 * (1 - kPi / 4), 13},
+      // A boss on half a base: its top edge rounded at 2, then the fillet moved to the edge where they meet.
+      {"meeting-fillet.json", 5, 2, 4000 + 20 * 4 * (1 - kPi / 4), 12},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -125,3 +125,22 @@ TEST(AdvancedFillet, RefusedInputsAndContours) {
     EXPECT_EQ(0, r.journal.GetNbEntries());
   }
 }
+
+TEST(AdvancedFillet, CornerSetbacksAreRecordedAndTheModellerBlendsTheCorner) {
+  Ribbons r;
+  for (const std::vector<double>& e : std::vector<std::vector<double>>{{10, 5, 10}, {5, 10, 10}, {10, 10, 5}})
+    r.Add({e}, 2);
+  ZOVDynFilletBlendVertex corner(nullptr);
+  for (ZOVDynEdgeFilletRibbon* ribbon : {r.ribbons[0].get(), r.ribbons[1].get(), r.ribbons[2].get()})
+    corner.AddSetback(ribbon->GetEdges()[1], 3.0);
+  r.op->SetBlendVertices({&corner});
+  ASSERT_EQ(1u, r.op->GetBlendVertices().size());
+  EXPECT_EQ(3u, r.op->GetBlendVertices()[0]->GetSetbacks().size());
+  r.op->Run();
+  ASSERT_EQ(1, r.op->GetUnhonouredOptions().Size());
+  EXPECT_NE(std::string::npos, std::string(r.op->GetUnhonouredOptions()[1].str()).find("BlendVertices=1"));
+  ZOVBody* result = r.op->GetResult();
+  ASSERT_NE(result, nullptr);
+  EXPECT_NEAR(1000 - 24 * A(2) - 8 * (1 - kPi / 6), Volume(result), 1e-4);
+  EXPECT_EQ(10, NbFaces(result));
+}

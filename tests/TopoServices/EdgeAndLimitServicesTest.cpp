@@ -30,6 +30,13 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT SetChordalMode(int) { return E_NOTIMPL; }
   HRESULT SetConicMode(int*) { return E_NOTIMPL; }
   HRESULT SetConicParameter(double*) { return E_NOTIMPL; }
+  HRESULT GetDefaultSharpEdgeRemoval(int&) { return E_NOTIMPL; }
+  HRESULT GetDefaultConicMode(int&) { return E_NOTIMPL; }
+  HRESULT GetDefaultConicParameter(double&) { return E_NOTIMPL; }
+  HRESULT SetDefaultConicMode(int) { return E_NOTIMPL; }
+  HRESULT SetDefaultConicParameter(double) { return E_NOTIMPL; }
+  HRESULT SetParting(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT GetParting(ZOVISpecObject_var&) { return E_NOTIMPL; }
 };
 }  // namespace
 

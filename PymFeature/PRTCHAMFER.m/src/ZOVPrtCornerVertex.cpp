@@ -1,132 +1,27 @@
 // Corner vertices of a chamfer: the corner where three chamfered edges meet, one setback per edge.
-#include "ZOVBRepDecode.h"
-#include "ZOVBaseUnknown.h"
 #include "ZOVClassMacros.h"
-#include "ZOVIDescendants.h"
+#include "ZOVPrtCornerSetbacks.h"
 #include "ZOVIPrtBlendVertex.h"
-#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPrivateFactory.h"
-#include "ZOVIPrtSetBack.h"
-#include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
-#include "ZOVSpecObject.h"
 #include "ZOVKeySetPym.h"
-#include "ZOVToleranceServices.h"
 
-class ZOVPrtCornerVertex : public ZOVBaseUnknown {
+class ZOVPrtCornerVertex : public ZOVPrtCornerSetbacks {
   ZOVDeclareClass;
 
  public:
   HRESULT Initialize(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges, double& iLength, ZOVISpecObject_var) {
     ZOVISpecObject_var spec(GetImpl());
     ZOVIPrtPrivateFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
-    ZOVISpecAttrAccess_var access(GetImpl());
-    if (!factory || !access || !iEdges.Size()) return E_FAIL;
-    ZOVIDescendants_var children(GetImpl());
-    HRESULT rc = E_FAIL;
-    for (int i = 1; i <= iEdges.Size(); ++i) {
-      ZOVISpecObject_var setback = factory->CreateCornerSetback();
-      ZOVIPrtSetBack_var made(setback.get());
-      if (!made) return E_FAIL;
-      if (children) children->AddChild(setback.get());
-      access->SetSpecObject(Key(), setback.get(), 0);
-      rc = made->Initialize(iVertex, iEdges[i], iLength);
-      if (rc == E_FAIL) return E_FAIL;
-    }
-    return rc;
-  }
-
-  int GetSetbackCount() {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    return access && access->HasAttribute(Key()) ? access->GetListSize(Key()) : 0;
-  }
-
-  HRESULT GetSetbacks(ZOVListValZOVISpecObject_var& ioSetbacks) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    for (int i = 1; i <= GetSetbackCount(); ++i)
-      if (ZOVISpecObject_var s = access->GetSpecObject(Key(), i)) ioSetbacks.Append(s);
-    return S_OK;
-  }
-
-  HRESULT RemoveSetback(ZOVISpecObject_var iSetback) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    for (int i = 1; i <= GetSetbackCount(); ++i) {
-      ZOVISpecObject_var entry = access->GetSpecObject(Key(), i);
-      if (ZOVSpecObject::NativeOf(entry.get()) != ZOVSpecObject::NativeOf(iSetback.get())) continue;
-      if (ZOVIPrtSetBack_var setback = ZOVIPrtSetBack_var(entry.get()))
-        if (setback->RemoveValueParm() == E_FAIL) return E_FAIL;
-      access->RemovePosition(Key(), i);
-      if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->RemoveChild(entry.get());
-      return S_OK;
-    }
-    return S_OK;
-  }
-
-  HRESULT GetVertexPoint(ZOVMathPoint& oPoint) {
-    ZOVVertex* vertex = nullptr;
-    GetVertex(vertex);
-    if (vertex) oPoint = vertex->GetMathPoint();
-    return S_OK;
-  }
-
-  HRESULT GetSetbackParms(ZOVListValZOVISpecObject_var& ioParms) {
-    ZOVListValZOVISpecObject_var setbacks;
-    GetSetbacks(setbacks);
-    for (int i = 1; i <= setbacks.Size(); ++i) {
-      ZOVIPrtSetBack_var setback(setbacks[i].get());
-      ZOVISpecObject_var edge, parm;
-      if (!setback || setback->GetEdgeAndParm(edge, parm) == E_FAIL) break;
-      ioParms.Append(parm);
-    }
-    return S_OK;
-  }
-
-  // The end vertex of the first setback's edge that every other setback's edge reaches.
-  HRESULT GetVertex(ZOVVertex*& oVertex) {
-    oVertex = nullptr;
-    ZOVListValZOVISpecObject_var setbacks;
-    GetSetbacks(setbacks);
-    std::vector<ZOVListPtrZOVCell> edges;
-    for (int i = 1; i <= setbacks.Size(); ++i) {
-      ZOVIPrtSetBack_var setback(setbacks[i].get());
-      ZOVISpecObject_var edge, parm;
-      if (setback) setback->GetEdgeAndParm(edge, parm);
-      ZOVListPtrZOVCell cells;
-      if (edge) ZOVBRepDecode(edge.get(), nullptr, cells);
-      edges.push_back(cells);
-    }
-    ZOVISpecObject_var spec(GetImpl());
-    ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
-    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
-    auto reaches = [&](const ZOVListPtrZOVCell& iCells, ZOVVertex* iVertex) {
-      for (ZOVCell* c : iCells) {
-        ZOVVertex *a = nullptr, *b = nullptr;
-        if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) e->GetVertices(a, b);
-        for (ZOVVertex* v : {a, b})
-          if (v && v->GetMathPoint().DistanceTo(iVertex->GetMathPoint()) <= tolerance) return true;
-      }
-      return false;
-    };
-    for (size_t k = 0; !edges.empty() && !oVertex && k < (size_t)edges[0].Size(); ++k) {
-      ZOVVertex *a = nullptr, *b = nullptr;
-      if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(edges[0][(int)k + 1])) e->GetVertices(a, b);
-      for (ZOVVertex* v : {a, b}) {
-        bool all = v != nullptr;
-        for (size_t j = 1; all && j < edges.size(); ++j) all = reaches(edges[j], v);
-        if (all && !oVertex) oVertex = v;
-      }
-    }
-    for (ZOVListPtrZOVCell& cells : edges)
-      for (ZOVCell* c : cells) c->Release();
-    return S_OK;
+    if (!factory || !iEdges.Size()) return E_FAIL;
+    return CreateSetbacks(iVertex, iEdges, iLength, [&] { return factory->CreateCornerSetback(); }, false);
   }
 
   int ComputeDefaultSetbacks() { return 0; }
 
- private:
-  static ZOVISpecAttrKey* Key() { return ZOVKeySetPym::GetKeyCornerVertexCornerSetbackList(); }
+ protected:
+  ZOVISpecAttrKey* SetbackKey() override { return ZOVKeySetPym::GetKeyCornerVertexCornerSetbackList(); }
 };
 
-ZOVImplementClass(ZOVPrtCornerVertex, DataExtension, ZOVBaseUnknown, "CornerVertex");
+ZOVImplementClass(ZOVPrtCornerVertex, DataExtension, ZOVPrtCornerSetbacks, "CornerVertex");
 ZOVImplementTIE(ZOVIPrtBlendVertex, ZOVPrtCornerVertex);

@@ -23,10 +23,18 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   ZOVISpecObject_var CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer);
   // A radius object without parameter or point, in no fillet.
   ZOVISpecObject_var CreateFilletRadius(const ZOVIContainer_var& iContainer);
+  // A fillet constraint with its radius parameter (0 mm), in no fillet.
+  ZOVISpecObject_var CreateFilletCst(const ZOVIContainer_var& iContainer);
+  // A setback with its value parameter (the value given) and the orientation 1, in no blend vertex.
+  ZOVISpecObject_var CreateSetBack(const ZOVIContainer_var& iContainer, double iValue);
   // A constant ribbon with its radius parameter (0 mm), in no fillet.
   ZOVISpecObject_var CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer);
   // An edge fillet with one empty constant ribbon, placed for the context.
   ZOVISpecObject_var CreateConstantEdgeFillet(const ZOVIContainer_var& iContainer, int iContext);
+
+  // The fillet's options from the part's defaults: the conic mode unless sharp edges are removed by
+  // default, and the conic ratio (0.5 without default).
+  static int InitializeOptions(const ZOVISpecObject_var& iFillet);
 
  private:
   // An edge fillet placed for the context with its first, constant ribbon (radius, propagation, kept

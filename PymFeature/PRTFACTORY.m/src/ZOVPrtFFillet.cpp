@@ -7,9 +7,13 @@
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVIPrtVariableEdgeFillet.h"
+#include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVPrtFRecipe.h"
 
 namespace {
@@ -26,6 +30,25 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateCstEdgeRibbon(const ZOVIContainer_var& i
   if (radius) ZOVPrtFRecipe::SetOwned(ribbon, ZOVKeySetPym::GetKeyCstEdgeRibbonRadius(), ZOVISpecObject_var(radius.get()));
   ZOVIPrtEdgeRibbon_var(ribbon.get())->SetFilletType(0);
   return ribbon;
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateFilletCst(const ZOVIContainer_var& iContainer) {
+  ZOVISpecObject_var constraint = Instanciate(iContainer, strFilletCst);
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  ZOVIVogParm_var radius = parms && constraint ? parms->CreateLength(strCstRadius, 0.0) : ZOVIVogParm_var();
+  if (radius) ZOVPrtFRecipe::SetOwned(constraint, ZOVKeySetPym::GetKeyFilletCstCstRadius(), ZOVISpecObject_var(radius.get()));
+  return constraint;
+}
+
+ZOVISpecObject_var ZOVPrtFFillet::CreateSetBack(const ZOVIContainer_var& iContainer, double iValue) {
+  ZOVISpecObject_var setback = Instanciate(iContainer, strSetBack);
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  ZOVIVogParm_var value = parms && setback ? parms->CreateLength(strSetBackValue, iValue) : ZOVIVogParm_var();
+  if (!value) return setback;
+  ZOVPrtFRecipe::SetOwned(setback, ZOVKeySetPym::GetKeySetBackSetBackValue(), ZOVISpecObject_var(value.get()));
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(value.get())) stored->ValuateStored(iValue);
+  ZOVISpecAttrAccess_var(setback.get())->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), 1);
+  return setback;
 }
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateConstantEdgeFillet(const ZOVIContainer_var& iContainer, int iContext) {
@@ -74,6 +97,9 @@ ZOVISpecObject_var ZOVPrtFFillet::MakeEdgeFillet(const ZOVIContainer_var& iConta
     access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 1);
     if (iEdgesToKeep && iEdgesToKeep->Size()) cst->AddKeepEdges(*iEdgesToKeep);
     iComplete(fillet);
+    if (ZOVISpecAttribute_var corner = fillet->AddAttribute(strTransitionalCornerMode, tk_integer, sp_NEUTRAL))
+      corner->SetInteger(1);
+    InitializeOptions(fillet);
     ZOVPrtFRecipe::Stamp(fillet);
   } catch (ZOVError*) {
     // Nothing half-made stays: the fillet goes with its ribbons.
@@ -93,8 +119,44 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& 
                         [&](const ZOVISpecObject_var& iFillet) {
                           ZOVISpecAttrAccess_var(iFillet.get())
                               ->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), kConstantFilletKeep);
-                          if (iElements && iElements->Size()) ZOVIEdgeFillet_var(iFillet.get())->AddObjectsToFillet(*iElements);
+                          if (!iElements || !iElements->Size()) return;
+                          if (!ZOVPrtSwitch(ZOVSwitch_force_old_fillet_ribbon)) {
+                            ZOVIEdgeFillet_var(iFillet.get())->AddObjectsToFillet(*iElements);
+                            return;
+                          }
+                          // One ribbon per element; the first, made already, holds the radius and kept edges.
+                          ZOVISpecAttrAccess_var access(iFillet.get());
+                          ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
+                          for (int i = 1; i <= iElements->Size(); ++i) {
+                            ZOVISpecObject_var ribbon = i == 1 ? access->GetSpecObject(key, 1) : CreateCstEdgeRibbon(iContainer);
+                            if (!ribbon) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+                            if (i > 1) {
+                              ZOVPrtFRecipe::AddChild(iFillet, ribbon);
+                              access->SetSpecObject(key, ribbon.get(), 0);
+                            }
+                            ZOVListValZOVISpecObject_var one;
+                            one.Append((*iElements)[i]);
+                            ZOVIPrtEdgeRibbon_var edgeRibbon(ribbon.get());
+                            edgeRibbon->AddObjects(one);
+                            edgeRibbon->SetPropagation(iPropagation);
+                          }
                         });
+}
+
+int ZOVPrtFFillet::InitializeOptions(const ZOVISpecObject_var& iFillet) {
+  ZOVIPrtEdgeFillet_var ext(iFillet.get());
+  if (!ext) return 0;
+  int sharp = 0;
+  ext->GetDefaultSharpEdgeRemoval(sharp);
+  if (sharp == 0) {
+    int conic = 0;
+    ext->GetDefaultConicMode(conic);
+    ext->SetConicMode(&conic);
+  }
+  double ratio = 0.5;
+  ext->GetDefaultConicParameter(ratio);
+  ext->SetConicParameter(&ratio);
+  return 0;
 }
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer) {

@@ -477,8 +477,6 @@ ZOVPrtNotMadeYet(CreateSurfaceFillet, (const ZOVIMfBRepFeature_var& iFirstFace, 
 ZOVPrtNotMadeYet(CreateEdgeRibbon, ())
 ZOVPrtNotMadeYet(CreateFaceFillet, (int iContext))
 ZOVPrtNotMadeYet(CreateVariableEdgeFillet, (int iContext))
-ZOVPrtNotMadeYet(CreateSetBack, ())
-ZOVPrtNotMadeYet(CreateFilletCst, ())
 
 // Constant edge fillets: in the caller's context, in a solid (0) and on surfaces (1).
 ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
@@ -547,6 +545,14 @@ ZOVISpecObject_var ZOVPrtFactory::CreateVarEdgeRibbon() {
 ZOVISpecObject_var ZOVPrtFactory::CreateFilletRadius() {
   OpenCatalog();
   return ZOVPrtFFillet().CreateFilletRadius(Container());
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSetBack() {
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateSetBack(Container(), 5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()));
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateFilletCst() {
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateFilletCst(Container());
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
   OpenCatalog();

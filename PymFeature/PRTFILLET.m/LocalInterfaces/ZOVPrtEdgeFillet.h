@@ -4,6 +4,7 @@
 // the body entering the fillet with the advanced fillet operator (one run, one operator ribbon per ribbon
 // feature) and stores the result with its procedural report. It has no builder: it builds itself.
 #include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVPrtFillet.h"
 #include <vector>
 
@@ -13,6 +14,7 @@ class ZOVGeoFactory;
 class ZOVTopData;
 class ZOVIVebbDynAdvancedFillet;
 class ZOVDynFilletRibbon;
+class ZOVDynFilletBlendVertex;
 
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVDeclareClass;
@@ -47,6 +49,20 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   void AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer);
   void SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
   void SetVariation(int iVariation);
+  int GetCommonVariation();
+  HRESULT SetKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
+  HRESULT SetSpine(const ZOVISpecObject_var& iSpine);
+  HRESULT GetSpine(ZOVISpecObject_var& oSpine);
+  HRESULT SetBitangencyType(int iType);
+  HRESULT GetBitangencyType(int& oType);
+  HRESULT SetTrimRibbonMode(int iMode);
+  HRESULT GetTrimRibbonMode(int& oMode);
+  HRESULT SetCliffEdgeMode(int iMode);
+  HRESULT GetCliffEdgeMode(int& oMode);
+  HRESULT GetBlendVertices(ZOVListValZOVISpecObject_var& ioVertices);
+  int GetBlendVertexCount();
+  HRESULT RemoveBlendVertex(const ZOVISpecObject_var& iVertex);
+  HRESULT AddBlendVerticesAtCorners(double* iSetback);
 
   // 0 when an edge reference to fillet no longer designates an edge of the input.
   int AreObjectsToFilletValid();
@@ -58,6 +74,17 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
  private:
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
+  ZOVIPrtEdgeRibbon_var FirstRibbon();
+  ZOVISpecObject_var PartingElement();
+  // An integer option read 0 unless 1 is stored; written as 0 or 1 only.
+  HRESULT GetFlag(ZOVISpecAttrKey* iKey, int& oValue);
+  HRESULT SetFlag(ZOVISpecAttrKey* iKey, int iValue);
+  // The checks of the fillet's inputs before the operator runs: inactive limiting and parting
+  // elements, radius points of a variable fillet. False when a build for a caller has nothing to do.
+  bool CheckInputs(bool iForItself);
+  // The checks after the operator run: a spine for a bitangent fillet; at level 101 and more the
+  // inputs in the body and history of the fillet's input for propagations 4 and 7.
+  void CheckSpineAndBody(int iLevel);
   // The resolve mode of the intersection edges among the objects, from the common propagation
   // (3 gives 4, 4 gives 3, 5 gives 5, 6 gives 10, 7 gives 2, any other 1); S_OK once set.
   HRESULT UpdateIntersectionResolveMode();
@@ -72,9 +99,12 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // but no radius. "PrtFilletInp60", "PrtFilletInp11".
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
-  // The limiting elements as the operator's limits, each on its side ("PrtFilletInp26" for one that
-  // gives no plane).
-  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator);
+  // The fillet's blend vertices as the operator's corners: each setback's edge in the input and its
+  // length (owned by the caller).
+  void CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
+  // The limiting elements as the operator's limits, each on its side: planes, and from level 160 on
+  // points on edges, then the parting element ("PrtFilletInp26" for one that gives neither).
+  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel);
   ZOVIMfSynchroFailureReportMng_var Warnings();
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.

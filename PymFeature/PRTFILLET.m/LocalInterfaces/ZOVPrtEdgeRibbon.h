@@ -24,6 +24,9 @@ class ZOVPrtEdgeRibbon : public ZOVBaseUnknown {
   HRESULT SetFilletType(int iType);
   HRESULT AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   ZOVListValZOVISpecObject_var* GetKeepEdges();
+  HRESULT RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
+  HRESULT SetSpine(const ZOVISpecObject_var& iSpine);
+  ZOVISpecObject_var GetSpine();
 
  protected:
   ZOVISpecObject_var Spec();

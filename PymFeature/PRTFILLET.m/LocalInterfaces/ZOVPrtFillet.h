@@ -27,6 +27,12 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   HRESULT SetFilletWorkShop(int iWorkShop);
   // 0 when unset (the out value untouched without attribute access).
   HRESULT GetFilletWorkShop(int& oWorkShop);
+  void SetBoundariesRelimitationMode(int iMode);
+  int GetBoundariesRelimitationMode();
+  virtual void SetTransitionalCornerMode(int iMode);
+  virtual int GetTransitionalCornerMode();
+  HRESULT AddOrientation(int iOrientation);
+  HRESULT RemoveOrientation(int iPosition);
 
  protected:
   ZOVISpecAttrAccess_var Access();

@@ -12,8 +12,8 @@ double StoredValue(const ZOVISpecObject_var& iParm, double iDefault = 0.0);
 int Integer(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iDefault = 0);
 // The entries of a list attribute (empty entries skipped); none without the attribute.
 ZOVListValZOVISpecObject_var List(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey);
-// The same object, or two B-rep references designating the same cells; a reference that cannot be
-// compared matches nothing.
+// The same object, two B-rep references designating the same cells, or two points at the same place of
+// one edge; a reference that cannot be compared matches nothing.
 bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB);
 }  // namespace ZOVPrtFilletAttributes
 

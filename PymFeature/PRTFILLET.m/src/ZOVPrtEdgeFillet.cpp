@@ -12,6 +12,7 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIMfPointOnEdge.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
@@ -40,9 +41,16 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
+#include "ZOVPrtLimitServices.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVVebbDynAdvancedFillet.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVPrtTopologyServices.h"
+#include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtSetBack.h"
 
 ZOVImplementClass(ZOVPrtEdgeFillet, DataExtension, ZOVBaseUnknown, "EdgeFillet");
 ZOVImplementTIE(ZOVIEdgeFillet, ZOVPrtEdgeFillet);
@@ -208,6 +216,166 @@ void ZOVPrtEdgeFillet::SetVariation(int iVariation) {
     if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var->SetVariation(iVariation);
 }
 
+int ZOVPrtEdgeFillet::GetCommonVariation() {
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  bool any = false;
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    if (!var) continue;
+    if (var->GetVariation() != 1) return 0;
+    any = true;
+  }
+  return any ? 1 : 0;
+}
+
+ZOVIPrtEdgeRibbon_var ZOVPrtEdgeFillet::FirstRibbon() {
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  return ZOVIPrtEdgeRibbon_var(ribbons.Size() ? ribbons[1].get() : nullptr);
+}
+
+HRESULT ZOVPrtEdgeFillet::SetKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
+  ZOVIPrtEdgeRibbon_var first = FirstRibbon();
+  if (!first) return E_FAIL;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(first->GetKeepEdges());
+  if (kept && kept->Size()) first->RemoveKeepEdges(*kept);
+  return iEdges.Size() ? AddKeepEdges(iEdges) : S_OK;
+}
+
+HRESULT ZOVPrtEdgeFillet::SetSpine(const ZOVISpecObject_var& iSpine) {
+  ZOVIPrtEdgeRibbon_var first = FirstRibbon();
+  return first ? first->SetSpine(iSpine) : E_FAIL;
+}
+
+HRESULT ZOVPrtEdgeFillet::GetSpine(ZOVISpecObject_var& oSpine) {
+  oSpine = ZOVISpecObject_var();
+  if (ZOVIPrtEdgeRibbon_var first = FirstRibbon()) oSpine = first->GetSpine();
+  return S_OK;
+}
+
+HRESULT ZOVPrtEdgeFillet::GetFlag(ZOVISpecAttrKey* iKey, int& oValue) {
+  oValue = 0;
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  if (Integer(access.get(), iKey, 0) == 1) oValue = 1;
+  return S_OK;
+}
+
+HRESULT ZOVPrtEdgeFillet::SetFlag(ZOVISpecAttrKey* iKey, int iValue) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  if (iValue != 0 && iValue != 1) return E_INVALIDARG;
+  return access->SetInteger(iKey, iValue);
+}
+
+HRESULT ZOVPrtEdgeFillet::SetBitangencyType(int iType) {
+  return SetFlag(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), iType);
+}
+HRESULT ZOVPrtEdgeFillet::GetBitangencyType(int& oType) {
+  return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletBitangencyType(), oType);
+}
+HRESULT ZOVPrtEdgeFillet::SetTrimRibbonMode(int iMode) {
+  return SetFlag(ZOVKeySetPym::GetKeyEdgeFilletTrimRibbonMode(), iMode);
+}
+HRESULT ZOVPrtEdgeFillet::GetTrimRibbonMode(int& oMode) {
+  return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletTrimRibbonMode(), oMode);
+}
+HRESULT ZOVPrtEdgeFillet::SetCliffEdgeMode(int iMode) {
+  return SetFlag(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), iMode);
+}
+HRESULT ZOVPrtEdgeFillet::GetCliffEdgeMode(int& oMode) {
+  return GetFlag(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), oMode);
+}
+
+HRESULT ZOVPrtEdgeFillet::GetBlendVertices(ZOVListValZOVISpecObject_var& ioVertices) {
+  ZOVListValZOVISpecObject_var vertices =
+      ZOVPrtFilletAttributes::List(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList());
+  for (int i = 1; i <= vertices.Size(); ++i) ioVertices.Append(vertices[i]);
+  return S_OK;
+}
+
+int ZOVPrtEdgeFillet::GetBlendVertexCount() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList();
+  return access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+}
+
+HRESULT ZOVPrtEdgeFillet::RemoveBlendVertex(const ZOVISpecObject_var& iVertex) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList();
+  if (!access || !iVertex || !access->HasAttribute(key)) return E_FAIL;
+  if (FAILED(access->RemoveValue(key, iVertex.get()))) return E_FAIL;
+  ZOVIDescendants_var children(GetImpl());
+  if (children && children->GetPosition(iVertex.get()) > 0) children->RemoveChild(iVertex.get());
+  return S_OK;
+}
+
+HRESULT ZOVPrtEdgeFillet::AddBlendVerticesAtCorners(double* iSetback) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access = Access();
+  if (!spec || !access || !iSetback) return E_FAIL;
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
+  // Edges only: faces, and intersection edges unless the corner switch lets their types 1 and 2 in.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  ZOVListValZOVISpecObject_var candidates;
+  for (int i = 1; i <= objects->Size(); ++i) {
+    const ZOVISpecObject_var& object = (*objects)[i];
+    if (ZOVIMfRsur_var(object.get())) continue;
+    if (ZOVIMfIntersectionEdge_var inter = ZOVIMfIntersectionEdge_var(object.get())) {
+      int type = 0;
+      inter->GetIntersectionEdgeType(type);
+      if (!ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) || (type != 1 && type != 2)) continue;
+    }
+    candidates.Append(object);
+  }
+  ZOVListPtrZOVVertex* vertices = nullptr;
+  ZOVListValZOVISpecObject_var* grouped = nullptr;
+  ZOVRawCollint counts;
+  ZOVTry { GetConnectedEdges(&candidates, vertices, grouped, counts, 0, ZOVBody_var(), tolerance); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  std::unique_ptr<ZOVListPtrZOVVertex> ownVertices(vertices);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> ownGrouped(grouped);
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+  ZOVIPrtFactory_var factory(container.get());
+  ZOVIDescendants_var children(spec.get());
+  ZOVListValZOVISpecObject_var existing;
+  if (ZOVPrtSwitch(ZOVSwitch_prt_blend_corner_ui)) GetBlendVertices(existing);
+  HRESULT result = E_FAIL;
+  int offset = 0;
+  for (int i = 1; vertices && i <= vertices->Size(); ++i) {
+    const int count = i <= counts.Size() ? counts[i] : 0;
+    ZOVListValZOVISpecObject_var corner;
+    for (int k = offset + 1; grouped && k <= offset + count && k <= grouped->Size(); ++k) corner.Append((*grouped)[k]);
+    offset += count;
+    ZOVVertex* vertex = (*vertices)[i];
+    bool carried = false;
+    for (int k = 1; !carried && k <= existing.Size(); ++k) {
+      ZOVVertex* at = nullptr;
+      if (ZOVIPrtBlendVertex_var held = ZOVIPrtBlendVertex_var(existing[k].get())) held->GetVertex(at);
+      carried = at == vertex;
+    }
+    if (carried) continue;
+    int ok = 0;
+    if (body) {
+      ZOVTry { ok = VerifyVertex(vertex, &corner, body, container, spec, tolerance); }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+    }
+    if (!ok || !factory) continue;
+    ZOVISpecObject_var made = factory->CreateBlendVertex();
+    ZOVIPrtBlendVertex_var blend(made.get());
+    if (!blend) continue;
+    if (children) children->AddChild(made.get());
+    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList(), made.get(), 0);
+    result = blend->Initialize(vertex, corner, *iSetback, spec);
+    if (result == E_FAIL) break;
+  }
+  return result;
+}
+
 void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
   ZOVISpecObject_var point(iPoint.get());
   ZOVISpecObject_var spec = GetSpecObject();
@@ -215,10 +383,13 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
   ZOVISpecObject_var featureIn = FeatureIn();
+  // A vertex, or the edge a point on an edge stands on.
+  ZOVIMfPointOnEdge_var onEdge(point.get());
   ZOVListPtrZOVCell at;
-  ZOVPrtCellsInBody(point, featureIn, body, at);
-  ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
-  // The variable ribbon whose tangent chain passes through the vertex.
+  ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point, featureIn, body, at);
+  const int dimension = onEdge ? 1 : 0;
+  ZOVCell* vertex = at.Size() && at[1]->GetDimension() == dimension ? at[1] : nullptr;
+  // The variable ribbon whose tangent chain passes through the vertex (holds the edge).
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; vertex && i <= ribbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
@@ -231,7 +402,9 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
     for (int k = 1; chain && k <= chain->Size(); ++k) {
       ZOVVertex *start = nullptr, *end = nullptr;
       (*chain)[k]->GetVertices(start, end);
-      if ((start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex))) {
+      const bool on = onEdge ? (*chain)[k]->IsSameCell(vertex)
+                             : (start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex));
+      if (on) {
         radii->AddRadiusPoint(point, iValue, ioFormer);
         return;
       }
@@ -542,12 +715,15 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
       ZOVIPrtFilletRadius_var point(radii[i].get());
       if (!point) continue;
       ZOVListPtrZOVCell at;
-      ZOVPrtCellsInBody(point->GetVertex(), featureIn, iInputBody, at);
-      ZOVCell* vertex = at.Size() && at[1]->GetDimension() == 0 ? at[1] : nullptr;
+      ZOVIMfPointOnEdge_var onEdge(point->GetVertex().get());
+      ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point->GetVertex(), featureIn, iInputBody, at);
+      ZOVCell* vertex = at.Size() && at[1]->GetDimension() == (onEdge ? 1 : 0) ? at[1] : nullptr;
       for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
         ZOVVertex *start = nullptr, *end = nullptr;
         (*chain)[k]->GetVertices(start, end);
-        double ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
+        double ratio = -1.0;
+        if (onEdge) ratio = (*chain)[k]->IsSameCell(vertex) ? onEdge->GetRatio() : -1.0;
+        else ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
         if (ratio < 0.0) continue;
         opRadii.Append(new ZOVDynFilletRadius(point->GetRadiusValue(), (*chain)[k], &ratio, nullptr));
         break;
@@ -567,19 +743,82 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
   return op;
 }
 
-void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator) {
+void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
   std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
   for (int i = 1; elements && i <= elements->Size(); ++i) {
+    const bool flip = orientations && i <= orientations->Size() && (*orientations)[i] == 1;
+    // A point on an edge: the fillet stops at the point, across the edge (kept on the side the edge
+    // runs to, or the other).
+    ZOVIMfPointOnEdge_var onEdge((*elements)[i].get());
+    if (onEdge && iLevel >= 160) {
+      ZOVMathPoint at;
+      ZOVEdge* edge = nullptr;
+      double parameter = 0.0;
+      if (FAILED(onEdge->GetPointOnEdge(at, edge, parameter)) || !edge)
+        ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+      ZOVMathVector d = edge->EvalFirstDeriv(ZOVCrvParam(parameter));
+      if (flip) d = ZOVMathVector(-d.GetX(), -d.GetY(), -d.GetZ());
+      ioOperator.AddPointLimit(at, ZOVMathDirection(d.GetX(), d.GetY(), d.GetZ()));
+      continue;
+    }
     ZOVPlane_var plane = ZOVPrtGetElementPlane((*elements)[i].get());
     // A limit that cannot be used fails the build: it is never passed over.
     if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
     ZOVMathPoint origin;
     ZOVMathDirection normal;
     plane->GetOriginAndNormal(origin, normal);
-    if (orientations && i <= orientations->Size() && (*orientations)[i] == 1)
-      normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
+    if (flip) normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
     ioOperator.AddPointLimit(origin, normal);
+  }
+  // The parting element alike, the fillet on its normal's side.
+  if (ZOVISpecObject_var parting = PartingElement()) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(parting.get());
+    if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+    ZOVMathPoint origin;
+    ZOVMathDirection normal;
+    plane->GetOriginAndNormal(origin, normal);
+    ioOperator.AddPointLimit(origin, normal);
+  }
+}
+
+ZOVISpecObject_var ZOVPrtEdgeFillet::PartingElement() {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  ZOVISpecObject_var parting;
+  if (ext) ext->GetParting(parting);
+  return parting;
+}
+
+void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners) {
+  ZOVListValZOVISpecObject_var vertices;
+  GetBlendVertices(vertices);
+  ZOVISpecObject_var featureIn = FeatureIn();
+  for (int i = 1; i <= vertices.Size(); ++i) {
+    ZOVIPrtBlendVertex_var blend(vertices[i].get());
+    if (!blend) continue;
+    ZOVMathPoint corner;
+    blend->GetVertexPoint(corner);
+    ZOVListValZOVISpecObject_var setbacks;
+    blend->GetSetbacks(setbacks);
+    std::unique_ptr<ZOVDynFilletBlendVertex> made;
+    for (int k = 1; k <= setbacks.Size(); ++k) {
+      ZOVIPrtSetBack_var setback(setbacks[k].get());
+      ZOVISpecObject_var edge, parm;
+      if (!setback || FAILED(setback->GetEdgeAndParm(edge, parm))) continue;
+      ZOVListPtrZOVCell cells;
+      ZOVPrtCellsInBody(edge, featureIn, iInputBody, cells);
+      ZOVEdge* own = cells.Size() ? dynamic_cast<ZOVEdge*>(cells[1]) : nullptr;
+      if (!own) continue;
+      if (!made) {
+        ZOVVertex *start = nullptr, *end = nullptr;
+        own->GetVertices(start, end);
+        ZOVVertex* at = start && (!end || start->GetMathPoint().DistanceTo(corner) <= end->GetMathPoint().DistanceTo(corner))
+                            ? start : end;
+        made.reset(new ZOVDynFilletBlendVertex(at));
+      }
+      made->AddSetback(own, setback->GetValue());
+    }
+    if (made) ioCorners.push_back(made.release());
   }
 }
 
@@ -595,8 +834,11 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     level = config->GetModificationLevel(ModifFillet1);
   }
   std::vector<ZOVDynFilletRibbon*> ribbons;
+  std::vector<ZOVDynFilletBlendVertex*> corners;
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op;
   auto release = [&]() {
+    for (ZOVDynFilletBlendVertex* v : corners) delete v;
+    corners.clear();
     for (ZOVDynFilletRibbon* r : ribbons) {
       for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
       delete r;
@@ -630,7 +872,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
     }
     op->SetZeroSetbackActivation(false);
-    AddLimits(*op);
+    AddLimits(*op, level);
 
     // Kept edges found in the input (one that no longer designates an edge is passed over).
     ZOVListPtrZOVCell keep;
@@ -684,6 +926,8 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       }
     } else {
       for (ZOVDynFilletRibbon* r : ribbons) op->Append(r);
+      CreateBlendVertices(iInputBody, corners);
+      if (!corners.empty()) op->SetBlendVertices(corners);
       if (!forItself) op->SetCallerBuildMode();
       if (conicMode) op->SetContinuityLevel(1, 0.0);
       if (level >= 11) op->SetLevel11Option(1);
@@ -777,6 +1021,49 @@ void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
   ZOVThrow(iError);
 }
 
+bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {
+  auto inactive = [](const ZOVISpecObject_var& iElement) {
+    ZOVIMechanicalProperties_var properties(iElement.get());
+    return properties && properties->IsInactive();
+  };
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+  for (int i = 1; limits && i <= limits->Size(); ++i)
+    if (inactive((*limits)[i])) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  ZOVISpecObject_var parting = PartingElement();
+  if (parting && inactive(parting)) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  if (GetFilletType() != 1) return true;
+  // A variable fillet needs radius points, each standing somewhere.
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  int points = 0;
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var ? var->GetRadii() : nullptr);
+    for (int k = 1; radii && k <= radii->Size(); ++k) {
+      ZOVIPrtFilletRadius_var radius((*radii)[k].get());
+      if (!radius || !radius->GetVertex()) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+      ++points;
+    }
+  }
+  if (points) return true;
+  if (iForItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  return false;
+}
+
+void ZOVPrtEdgeFillet::CheckSpineAndBody(int iLevel) {
+  int bitangency = 0;
+  ZOVISpecObject_var spine;
+  GetBitangencyType(bitangency);
+  GetSpine(spine);
+  if (bitangency == 1 && !spine) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  const int propagation = GetCommonPropagation();
+  if (iLevel < 101 || (propagation != 4 && propagation != 7)) return;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVListValZOVISpecObject_var notInBody, afterFillet;
+  CheckSameBodyAndLinearity(spec, notInBody, afterFillet);
+  if (notInBody.Size()) ZOVThrow(new ZOVPrtInputError("PrtInp3"));
+  if (afterFillet.Size()) ZOVThrow(new ZOVPrtInputError("PrtInp4"));
+}
+
 int ZOVPrtEdgeFillet::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
@@ -812,10 +1099,9 @@ int ZOVPrtEdgeFillet::Build() {
       CloseTransaction(this, nullptr, 1, 0);
       return 0;
     }
-    std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
-    for (int i = 1; limits && i <= limits->Size(); ++i) {
-      ZOVIMechanicalProperties_var properties((*limits)[i].get());
-      if (properties && properties->IsInactive()) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    if (!CheckInputs(forItself)) {
+      CloseTransaction(this, nullptr, 1, 0);
+      return 0;
     }
     config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
     topData = new ZOVTopData(config, nullptr);
@@ -828,6 +1114,7 @@ int ZOVPrtEdgeFillet::Build() {
       input = ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
     }
     if (input) result = ComputeFilletBody(factory, input, &topData);
+    CheckSpineAndBody(config ? config->GetModificationLevel(ModifFillet1) : 0);
     if (updateError) DeleteTopoBody(spec, updateError->GetUpdateError(), nullptr);
   } catch (ZOVError* e) {
     delete topData;

@@ -3,6 +3,12 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVIShape.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVPrtStartUpNames.h"
+#include <string>
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
@@ -74,7 +80,57 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), keep | (8 << *iType));
   }
 
+ HRESULT GetDefaultSharpEdgeRemoval(int& oValue) { return DefaultInteger(strSharpEdgeRemoval, oValue); }
+  HRESULT GetDefaultConicMode(int& oMode) { return DefaultInteger(strConicMode, oMode); }
+  HRESULT GetDefaultConicParameter(double& oRatio) {
+    ZOVIShape_var shape(GetImpl());
+    if (shape) shape->GetDoubleAttribute(DefaultName(strConicParameter), oRatio);
+    return S_OK;
+  }
+  HRESULT SetDefaultConicMode(int iMode) {
+    ZOVIShape_var shape(GetImpl());
+    return shape ? shape->SetIntegerAttribute(DefaultName(strConicMode), iMode) : E_FAIL;
+  }
+  HRESULT SetDefaultConicParameter(double iRatio) {
+    ZOVIShape_var shape(GetImpl());
+    return shape ? shape->SetDoubleAttribute(DefaultName(strConicParameter), iRatio) : E_FAIL;
+  }
+
+  HRESULT SetParting(const ZOVISpecObject_var& iElement) {
+    ZOVISpecObject_var self(GetImpl());
+    if (!self) return E_FAIL;
+    ZOVISpecAttribute_var parting = self->GetAttribute(kParting);
+    ZOVIDescendants_var children(self.get());
+    ZOVISpecObject_var former = parting && parting->HasValue() ? ZOVISpecObject_var(parting->GetObject().get()) : ZOVISpecObject_var();
+    if (former && children && children->GetPosition(former.get()) > 0) children->RemoveChild(former.get());
+    if (!iElement) return parting ? parting->Unset() : S_OK;
+    if (!parting) parting = self->AddAttribute(kParting, tk_specobject, sp_IN);
+    if (!parting) return E_FAIL;
+    HRESULT hr = parting->SetSpecObject(iElement.get());
+    if (SUCCEEDED(hr) && children && !iElement->GetFather() && ZOVIMfBRepFeature_var(iElement.get()))
+      children->AddChild(iElement.get());
+    return hr;
+  }
+  HRESULT GetParting(ZOVISpecObject_var& oElement) {
+    ZOVISpecObject_var self(GetImpl());
+    oElement = ZOVISpecObject_var();
+    if (!self) return E_FAIL;
+    ZOVISpecAttribute_var parting = self->GetAttribute(kParting);
+    if (parting && parting->HasValue()) oElement = ZOVISpecObject_var(parting->GetObject().get());
+    return S_OK;
+  }
+
  private:
+  static constexpr const char* kParting = "Parting";
+  // The part-wide default of an option: "EdgeFillet_" and the option's name.
+  static ZOVUnicodeString DefaultName(const char* iOption) {
+    return ZOVUnicodeString((std::string(strEdgeFillet) + "_" + iOption).c_str());
+  }
+  HRESULT DefaultInteger(const char* iOption, int& oValue) {
+    ZOVIShape_var shape(GetImpl());
+    if (shape) shape->GetIntegerAttribute(DefaultName(iOption), oValue);
+    return S_OK;
+  }
   // Bits 3 to 5 of "FeatureKeep": fillet type 0, 1, 2.
   static const int kTypeFlags = 8 | 16 | 32;
   int Integer(ZOVISpecAttrKey* iKey) {

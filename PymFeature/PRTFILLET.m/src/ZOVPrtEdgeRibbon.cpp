@@ -11,6 +11,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtErrors.h"
 
 ZOVImplementClass(ZOVPrtEdgeRibbon, DataExtension, ZOVBaseUnknown, "EdgeRibbon");
@@ -128,4 +129,42 @@ ZOVListValZOVISpecObject_var* ZOVPrtEdgeRibbon::GetKeepEdges() {
   if (!first) first = Spec();
   AppendReferences(ZOVISpecAttrAccess_var(first.get()), ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList(), *list);
   return list.release();
+}
+
+HRESULT ZOVPrtEdgeRibbon::RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdges) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList();
+  if (!access || !access->HasAttribute(key)) return E_FAIL;
+  ZOVIDescendants_var children(GetImpl());
+  for (int k = access->GetListSize(key); k >= 1; --k) {
+    ZOVISpecObject_var kept = access->GetSpecObject(key, k);
+    for (int i = 1; kept && i <= iEdges.Size(); ++i) {
+      if (!ZOVPrtSameBRep(kept, iEdges[i])) continue;
+      access->RemovePosition(key, k);
+      if (children && children->GetPosition(kept.get()) > 0) children->RemoveChild(kept.get());
+      break;
+    }
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtEdgeRibbon::SetSpine(const ZOVISpecObject_var& iSpine) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonRibbonSpine();
+  ZOVIDescendants_var children(GetImpl());
+  ZOVISpecObject_var former = access->GetSpecObject(key);
+  if (former && former.get() != iSpine.get() && children && children->GetPosition(former.get()) > 0)
+    children->RemoveChild(former.get());
+  if (!iSpine) return access->UnsetAttributeValue(key);
+  HRESULT hr = access->SetSpecObject(key, iSpine.get(), 0);
+  if (SUCCEEDED(hr) && children && !iSpine->GetFather() && ZOVIMfBRepFeature_var(iSpine.get()))
+    children->AddChild(iSpine.get());
+  return hr;
+}
+
+ZOVISpecObject_var ZOVPrtEdgeRibbon::GetSpine() {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonRibbonSpine();
+  return access && access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
 }

@@ -4,7 +4,9 @@
 
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtStartUpNames.h"
 
 ZOVImplementAbstractClass(ZOVPrtFillet, DataExtension, ZOVPrtContextualShapeImpl, nullptr);
 
@@ -104,4 +106,45 @@ HRESULT ZOVPrtFillet::GetFilletWorkShop(int& oWorkShop) {
   oWorkShop = 0;
   access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletFilletWorkShop(), oWorkShop);
   return S_OK;
+}
+
+void ZOVPrtFillet::SetBoundariesRelimitationMode(int iMode) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode();
+  if (iMode < 0 || iMode > 5 || !access || !access->HasAttribute(key)) return;
+  access->SetInteger(key, iMode);
+}
+
+int ZOVPrtFillet::GetBoundariesRelimitationMode() {
+  ZOVISpecAttrAccess_var access = Access();
+  int mode = 1;
+  if (!access || FAILED(access->GetIntegerValue(ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), mode))) return 1;
+  return mode >= 0 && mode <= 5 ? mode : 1;
+}
+
+void ZOVPrtFillet::SetTransitionalCornerMode(int iMode) {
+  ZOVISpecObject_var spec(GetImpl());
+  if (iMode < 0 || iMode > 3 || !spec) return;
+  if (ZOVISpecAttribute_var attribute = spec->GetAttribute(strTransitionalCornerMode)) attribute->SetInteger(iMode);
+}
+
+int ZOVPrtFillet::GetTransitionalCornerMode() {
+  ZOVISpecObject_var spec(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttribute_var attribute = spec ? spec->GetAttribute(strTransitionalCornerMode) : ZOVISpecAttribute_var();
+  int mode = 1;
+  if (!attribute || !access || FAILED(access->GetIntegerValue(attribute.get(), mode))) return 1;
+  return mode >= 0 && mode <= 3 ? mode : 1;
+}
+
+HRESULT ZOVPrtFillet::AddOrientation(int iOrientation) {
+  ZOVISpecAttrAccess_var access = Access();
+  return access ? access->SetInteger(ZOVKeySetPym::GetKeyFilletOrientationList(), iOrientation, 0) : E_FAIL;
+}
+
+HRESULT ZOVPrtFillet::RemoveOrientation(int iPosition) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletOrientationList();
+  if (!access || !access->HasAttribute(key) || iPosition < 1 || iPosition > access->GetListSize(key)) return E_FAIL;
+  return access->RemovePosition(key, iPosition);
 }

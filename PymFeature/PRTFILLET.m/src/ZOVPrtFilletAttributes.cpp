@@ -1,6 +1,7 @@
 #include "ZOVPrtFilletAttributes.h"
 
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfPointOnEdge.h"
 #include "ZOVIVogParm.h"
 #include "ZOVSpecObject.h"
 
@@ -29,6 +30,7 @@ ZOVListValZOVISpecObject_var List(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* 
 bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
   if (!iA || !iB) return false;
   if (ZOVSpecObject::NativeOf(iA.get()) == ZOVSpecObject::NativeOf(iB.get())) return true;
+  if (ZOVIMfPointOnEdge_var point = ZOVIMfPointOnEdge_var(iA.get())) return point->IsSamePoint(iB.get()) != 0;
   ZOVIMfBRepFeature_var a(iA.get());
   if (!a) return false;
   try {

@@ -2,9 +2,11 @@
 #include "ZOVPrtTopologyServices.h"
 
 #include <memory>
+#include <vector>
 
 #include "ZOVBRepDecode.h"
 #include "ZOVBrpScope.h"
+#include "ZOVIPrtSetBack.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -13,6 +15,7 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVToleranceServices.h"
 
 namespace {
 bool Within(ZOVVertex* a, ZOVVertex* b, double iTolerance) {
@@ -397,4 +400,40 @@ HRESULT GetModifiedBRep(ZOVIBRepAccess_var& iAccess, ZOVISpecObject* iFeature, i
   ZOVCatch(ZOVError, err) { err->Flush(); }
   ZOVEndTry;
   return S_OK;
+}
+
+ZOVVertex* ZOVPrtCornerOfSetbacks(const ZOVListValZOVISpecObject_var& iSetbacks, const ZOVIPrtContainer_var& iContainer) {
+  std::vector<ZOVListPtrZOVCell> edges;
+  for (int i = 1; i <= iSetbacks.Size(); ++i) {
+    ZOVIPrtSetBack_var setback(iSetbacks[i].get());
+    ZOVISpecObject_var edge, parm;
+    if (setback) setback->GetEdgeAndParm(edge, parm);
+    ZOVListPtrZOVCell cells;
+    if (edge) ZOVBRepDecode(edge.get(), nullptr, cells);
+    edges.push_back(cells);
+  }
+  ZOVBaseUnknown_var geometric = iContainer ? iContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
+  const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
+  auto reaches = [&](const ZOVListPtrZOVCell& iCells, ZOVVertex* iVertex) {
+    for (ZOVCell* c : iCells) {
+      ZOVVertex *a = nullptr, *b = nullptr;
+      if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) e->GetVertices(a, b);
+      for (ZOVVertex* v : {a, b})
+        if (v && v->GetMathPoint().DistanceTo(iVertex->GetMathPoint()) <= tolerance) return true;
+    }
+    return false;
+  };
+  ZOVVertex* corner = nullptr;
+  for (int k = 1; !edges.empty() && !corner && k <= edges[0].Size(); ++k) {
+    ZOVVertex *a = nullptr, *b = nullptr;
+    if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(edges[0][k])) e->GetVertices(a, b);
+    for (ZOVVertex* v : {a, b}) {
+      bool all = v != nullptr;
+      for (size_t j = 1; all && j < edges.size(); ++j) all = reaches(edges[j], v);
+      if (all && !corner) corner = v;
+    }
+  }
+  for (ZOVListPtrZOVCell& cells : edges)
+    for (ZOVCell* c : cells) c->Release();
+  return corner;
 }

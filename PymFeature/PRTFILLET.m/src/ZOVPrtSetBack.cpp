@@ -1,0 +1,170 @@
+// Setbacks of a fillet's blend vertex: how far from the corner, along one edge, the corner blend starts.
+// The setback's fillet constraint holds the edge and a point on it where the setback ends.
+#include <algorithm>
+
+#include "ZOVBaseUnknown.h"
+#include "ZOVClassMacros.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtSetBack.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVISpecObject.h"
+#include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfPointOnEdge.h"
+#include "ZOVPrtTopologyServices.h"
+#include "ZOVToleranceServices.h"
+
+class ZOVPrtSetBack : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  // The constraint on the edge, the orientation from the end of the edge at the corner, then the value.
+  // A value longer than the edge is cut to the edge's length. E_FAIL, with no constraint left, when
+  // the constraint cannot be made.
+  HRESULT Initialize(ZOVVertex*& iVertex, ZOVISpecObject_var iEdge, double& iLength) {
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
+    if (!access || !factory || !iEdge) return E_FAIL;
+    ZOVISpecObject_var constraint = factory->CreateFilletCst();
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, 0.0);
+    ZOVISpecAttrAccess_var cst(constraint.get());
+    if (!cst || !point) return E_FAIL;
+    cst->SetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstInputEdge(), iEdge.get(), 0);
+    cst->SetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint(), point.get(), 0);
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(constraint.get())) children->AddChild(point.get());
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(constraint.get());
+    access->SetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst(), constraint.get(), 0);
+
+    // Orientation 1 when the edge starts at the corner.
+    ZOVMathPoint start;
+    ZOVEdge* edge = nullptr;
+    double parameter = 0.0;
+    ZOVIMfPointOnEdge_var(point.get())->GetPointOnEdge(start, edge, parameter);
+    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForLengthes(2);
+    const bool atStart = iVertex && edge && iVertex->GetMathPoint().DistanceTo(start) <= tolerance;
+    access->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), atStart ? 1 : -1);
+
+    double value = iLength;
+    HRESULT rc = SetValue(value, 1, 0);
+    if (rc == E_INVALIDARG) {
+      double length = EdgeLength(iEdge);
+      if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(Parm().get())) stored->ValuateStored(length);
+      rc = S_OK;
+    }
+    return rc;
+  }
+
+  double GetValue() {
+    ZOVIParmAsStored_var stored(Parm().get());
+    return stored ? stored->ValueStored() : 0.0;
+  }
+
+  // Stores the value and places the constraint's point at the value plus the offset from the corner
+  // (the stored orientation, or the given one when iUseGiven is 1); ioLength receives value plus
+  // offset. A zero length sits at the corner, one longer than the edge at its far end (E_INVALIDARG).
+  HRESULT SetValue(double& ioLength, int iOrientation, int iUseGiven) {
+    HRESULT rc = E_FAIL;
+    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(Parm().get())) {
+      stored->ValuateStored(ioLength);
+      rc = S_OK;
+    }
+    ZOVISpecObject_var edge;
+    ZOVIMfPointOnEdge_var point(OutputPoint(edge).get());
+    if (!point) return rc;
+    ioLength += Offset();
+    const int orientation = iUseGiven == 1 ? iOrientation : GetOrientation();
+    double ratio = 0.0;
+    HRESULT fit = ComputeRatio(ratio, ioLength, edge, orientation);
+    if (ioLength == 0.0) ratio = orientation == -1 ? 1.0 : 0.0;
+    if (fit == E_INVALIDARG) {
+      ratio = orientation == -1 ? 0.0 : 1.0;
+      rc = E_INVALIDARG;
+    }
+    point->SetRatio(ratio);
+    return rc;
+  }
+
+  HRESULT GetEdgeAndParm(ZOVISpecObject_var& oEdge, ZOVISpecObject_var& oParm) {
+    OutputPoint(oEdge);
+    oParm = Parm();
+    return oEdge && oParm ? S_OK : E_FAIL;
+  }
+
+  // Removes the fillet constraint with its point; E_FAIL without constraint.
+  HRESULT RemoveValueParm() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecObject_var constraint = Constraint();
+    if (!constraint) return E_FAIL;
+    access->UnsetAttributeValue(ZOVKeySetPym::GetKeySetBackFilletCst());
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->RemoveChild(constraint.get());
+    return S_OK;
+  }
+
+  int GetOrientation() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    int orientation = 1;
+    if (access) access->GetIntegerValue(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), orientation);
+    return orientation;
+  }
+
+  // A new edge: the constraint's point moves onto it at the current value.
+  HRESULT SetEdge(ZOVISpecObject_var iEdge) {
+    ZOVISpecAttrAccess_var cst(Constraint().get());
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, 0.0);
+    if (!cst || !point) return E_FAIL;
+    cst->SetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstInputEdge(), iEdge.get(), 0);
+    cst->SetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint(), point.get(), 0);
+    double value = GetValue();
+    SetValue(value, 1, 0);
+    return S_OK;
+  }
+
+ private:
+  ZOVISpecObject_var Parm() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackSetBackValue();
+    return access && access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+  }
+  ZOVISpecObject_var Constraint() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
+    return access && access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+  }
+  // The constraint's point on its edge (empty without constraint); oEdge its input edge.
+  ZOVISpecObject_var OutputPoint(ZOVISpecObject_var& oEdge) {
+    ZOVISpecAttrAccess_var cst(Constraint().get());
+    if (!cst) return ZOVISpecObject_var();
+    oEdge = cst->GetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstInputEdge());
+    return cst->GetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint());
+  }
+  // The "OffsetValue" added to the value where the point is placed; 0 without one.
+  double Offset() {
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVISpecAttribute_var offset = spec ? spec->GetAttribute("OffsetValue") : ZOVISpecAttribute_var();
+    double value = 0.0;
+    if (offset && offset->HasValue()) ZOVISpecAttrAccess_var(GetImpl())->GetDoubleValue(offset.get(), value);
+    return value;
+  }
+  static double EdgeLength(const ZOVISpecObject_var& iEdge) {
+    double length = 0.0;
+    ZOVIMfBRep_var brep(iEdge.get());
+    ZOVListPtrZOVCell cells;
+    if (brep) brep->ListCells(ZOVISpecObject_var(), cells);
+    for (ZOVCell* c : cells) {
+      if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) length += e->GetLength();
+      c->Release();
+    }
+    return length;
+  }
+};
+
+ZOVImplementClass(ZOVPrtSetBack, DataExtension, ZOVBaseUnknown, "SetBack");
+ZOVImplementTIE(ZOVIPrtSetBack, ZOVPrtSetBack);

@@ -1,0 +1,92 @@
+// Corners with setbacks: their setback list, and the vertex where the setbacks' edges meet.
+#include "ZOVPrtCornerSetbacks.h"
+
+#include "ZOVIDescendants.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtSetBack.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
+#include "ZOVPrtTopologyServices.h"
+#include "ZOVSpecObject.h"
+
+ZOVImplementAbstractClass(ZOVPrtCornerSetbacks, DataExtension, ZOVBaseUnknown, nullptr);
+
+int ZOVPrtCornerSetbacks::GetSetbackCount() {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  return access && access->HasAttribute(SetbackKey()) ? access->GetListSize(SetbackKey()) : 0;
+}
+
+HRESULT ZOVPrtCornerSetbacks::GetSetbacks(ZOVListValZOVISpecObject_var& ioSetbacks) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  for (int i = 1; i <= GetSetbackCount(); ++i)
+    if (ZOVISpecObject_var s = access->GetSpecObject(SetbackKey(), i)) ioSetbacks.Append(s);
+  return S_OK;
+}
+
+HRESULT ZOVPrtCornerSetbacks::RemoveSetback(ZOVISpecObject_var iSetback) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  for (int i = 1; iSetback && i <= GetSetbackCount(); ++i) {
+    ZOVISpecObject_var entry = access->GetSpecObject(SetbackKey(), i);
+    if (ZOVSpecObject::NativeOf(entry.get()) != ZOVSpecObject::NativeOf(iSetback.get())) continue;
+    if (ZOVIPrtSetBack_var setback = ZOVIPrtSetBack_var(entry.get()))
+      if (setback->RemoveValueParm() == E_FAIL) return E_FAIL;
+    access->RemovePosition(SetbackKey(), i);
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->RemoveChild(entry.get());
+    return S_OK;
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtCornerSetbacks::GetVertexPoint(ZOVMathPoint& oPoint) {
+  ZOVVertex* vertex = nullptr;
+  GetVertex(vertex);
+  if (vertex) oPoint = vertex->GetMathPoint();
+  return S_OK;
+}
+
+HRESULT ZOVPrtCornerSetbacks::GetSetbackParms(ZOVListValZOVISpecObject_var& ioParms) {
+  ZOVListValZOVISpecObject_var setbacks;
+  GetSetbacks(setbacks);
+  for (int i = 1; i <= setbacks.Size(); ++i) {
+    ZOVIPrtSetBack_var setback(setbacks[i].get());
+    ZOVISpecObject_var edge, parm;
+    if (!setback || setback->GetEdgeAndParm(edge, parm) == E_FAIL) break;
+    ioParms.Append(parm);
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtCornerSetbacks::GetVertex(ZOVVertex*& oVertex) {
+  ZOVListValZOVISpecObject_var setbacks;
+  GetSetbacks(setbacks);
+  ZOVISpecObject_var spec(GetImpl());
+  oVertex = ZOVPrtCornerOfSetbacks(setbacks, ZOVIPrtContainer_var(spec ? spec->GetFeatContainer().get() : nullptr));
+  return S_OK;
+}
+
+HRESULT ZOVPrtCornerSetbacks::CreateSetbacks(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges,
+                                             double iLength, const std::function<ZOVISpecObject_var()>& iMake,
+                                             bool iGuarded) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  if (!access) return E_FAIL;
+  ZOVIDescendants_var children(GetImpl());
+  HRESULT rc = E_FAIL;
+  for (int i = 1; i <= iEdges.Size(); ++i) {
+    ZOVISpecObject_var setback = iMake();
+    ZOVIPrtSetBack_var made(setback.get());
+    if (!made) return E_FAIL;
+    if (children) children->AddChild(setback.get());
+    access->SetSpecObject(SetbackKey(), setback.get(), 0);
+    double length = iLength;
+    if (!iGuarded) {
+      rc = made->Initialize(iVertex, iEdges[i], length);
+    } else {
+      rc = E_FAIL;
+      ZOVTry { rc = made->Initialize(iVertex, iEdges[i], length); }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+    }
+    if (rc == E_FAIL) return E_FAIL;
+  }
+  return rc;
+}

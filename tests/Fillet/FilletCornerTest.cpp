@@ -1,0 +1,159 @@
+// Blend vertices at the corners of an edge fillet and their setbacks: where each setback's point sits
+// along its edge, and the round, which the modeller blends itself whatever the setbacks.
+#include <memory>
+
+#include "FilletFixture.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtSetBack.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVKeySetPym.h"
+
+using filletfix::A;
+using filletfix::kPi;
+
+namespace {
+
+class FilletCorner : public filletfix::FilletPart {
+ protected:
+  // The three top edges of a 10 mm cube meeting at (10, 10, 10), filleted at 2.
+  ZOVISpecObject_var CornerFillet() {
+    _cube = Box(0, 0, 10, 10, 10);
+    return Fillet(Select(_cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), 2.0);
+  }
+  static ZOVListValZOVISpecObject_var Setbacks(const ZOVISpecObject_var& iVertex) {
+    ZOVListValZOVISpecObject_var setbacks;
+    ZOVIPrtBlendVertex_var(iVertex.get())->GetSetbacks(setbacks);
+    return setbacks;
+  }
+  // The setback's point on its edge.
+  static ZOVIMfPointOnEdge_var Point(const ZOVISpecObject_var& iSetback) {
+    ZOVISpecObject_var cst = ZOVISpecAttrAccess_var(iSetback.get())->GetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst());
+    ZOVISpecAttrAccess_var cstAccess(cst.get());
+    return ZOVIMfPointOnEdge_var(cstAccess ? cstAccess->GetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint()).get() : nullptr);
+  }
+  // Its ratio along the edge, -1 without point.
+  static double Ratio(const ZOVISpecObject_var& iSetback) {
+    ZOVIMfPointOnEdge_var point = Point(iSetback);
+    return point ? point->GetRatio() : -1.0;
+  }
+  // Where it sits: its distance from the corner along the (straight) edge.
+  static double FromCorner(const ZOVISpecObject_var& iSetback) {
+    ZOVIMfPointOnEdge_var point = Point(iSetback);
+    ZOVMathPoint at;
+    ZOVEdge* edge = nullptr;
+    double parameter = 0.0;
+    if (!point || FAILED(point->GetPointOnEdge(at, edge, parameter))) return -1.0;
+    return at.DistanceTo(ZOVMathPoint(10, 10, 10));
+  }
+  // The corner fillet with its blend vertex, each setback of the length.
+  void CornerWithSetbacks(double iSetback, ZOVListValZOVISpecObject_var& oVertices, ZOVListValZOVISpecObject_var& oSetbacks) {
+    ZOVISpecObject_var fillet = CornerFillet();
+    ASSERT_EQ(S_OK, Edit(fillet)->AddBlendVerticesAtCorners(&iSetback));
+    Edit(fillet)->GetBlendVertices(oVertices);
+    ASSERT_EQ(1, oVertices.Size());
+    oSetbacks = Setbacks(oVertices[1]);
+    ASSERT_EQ(3, oSetbacks.Size());
+  }
+  ZOVISpecObject_var _cube;
+};
+
+TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
+  ZOVISpecObject_var fillet = CornerFillet();
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  double setback = 3.0;
+  ASSERT_EQ(S_OK, Edit(fillet)->AddBlendVerticesAtCorners(&setback));
+  ASSERT_EQ(1, Edit(fillet)->GetBlendVertexCount());
+  ZOVListValZOVISpecObject_var vertices;
+  Edit(fillet)->GetBlendVertices(vertices);
+  ZOVIPrtBlendVertex_var vertex(vertices[1].get());
+  ASSERT_TRUE(vertex != NULL_var);
+  ZOVMathPoint corner;
+  vertex->GetVertexPoint(corner);
+  EXPECT_NEAR(0.0, corner.DistanceTo(ZOVMathPoint(10, 10, 10)), 1e-9);
+  ZOVListValZOVISpecObject_var setbacks = Setbacks(vertices[1]);
+  ASSERT_EQ(3, setbacks.Size());
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    ZOVIPrtSetBack_var s(setbacks[i].get());
+    EXPECT_NEAR(3.0, s->GetValue(), 1e-12);
+    // The ratio counts from the edge's first vertex: 0.3 when it starts at the corner, else 0.7.
+    const double expected = s->GetOrientation() == 1 ? 0.3 : 0.7;
+    EXPECT_NEAR(expected, Ratio(setbacks[i]), 1e-9);
+    EXPECT_NEAR(3.0, FromCorner(setbacks[i]), 1e-6);
+  }
+  // The modeller blends the corner itself: the round is the one without setbacks.
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(1000 - 24 * A(2) - 8 * (1 - kPi / 6), padfix::Volume(body), 1e-3);
+  EXPECT_NEAR(975.5870, padfix::Volume(body), 1e-3);
+
+  // Removing the blend vertex takes it off the list and the children.
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(vertices[1]));
+  EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
+  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveBlendVertex(vertices[1]));
+}
+
+TEST_F(FilletCorner, ASetbackSitsAtItsLengthPlusOffsetFromTheCornerWithinItsEdge) {
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(3.0, vertices, setbacks));
+  struct Case {
+    const char* name;
+    double value, offset;
+    HRESULT rc;
+    double fromCorner, passedBack;
+  };
+  const Case cases[] = {
+      {"offset 2 on 3", 3.0, 2.0, S_OK, 5.0, 5.0},
+      {"zero: at the corner", 0.0, 0.0, S_OK, 0.0, 0.0},
+      {"longer than the edge: at its far end", 12.0, 0.0, E_INVALIDARG, 10.0, 12.0},
+  };
+  for (int i = 1; i <= 3; ++i) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(i) + " " + c.name);
+      ZOVIPrtSetBack_var s(setbacks[i].get());
+      ZOVISpecAttribute_var offset = setbacks[i]->GetAttribute("OffsetValue");
+      if (!offset) offset = setbacks[i]->AddAttribute("OffsetValue", tk_double, sp_NEUTRAL);
+      offset->SetDouble(c.offset);
+      double value = c.value;
+      EXPECT_EQ(c.rc, s->SetValue(value, 1, 0));
+      EXPECT_NEAR(c.passedBack, value, 1e-12);
+      EXPECT_NEAR(c.value, s->GetValue(), 1e-12);  // the parameter holds the value without offset
+      EXPECT_NEAR(c.fromCorner, FromCorner(setbacks[i]), 1e-6);
+    }
+  }
+  // The default setbacks clear the offsets and place every value again.
+  ASSERT_EQ(S_OK, ZOVIPrtBlendVertex_var(vertices[1].get())->ComputeDefaultSetbacks());
+  for (int i = 1; i <= 3; ++i) {
+    double value = 4.0;
+    ZOVIPrtSetBack_var(setbacks[i].get())->SetValue(value, 1, 0);
+    EXPECT_NEAR(4.0, FromCorner(setbacks[i]), 1e-6);
+  }
+}
+
+TEST_F(FilletCorner, ASetbackLongerThanItsEdgeIsCutToTheEdge) {
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  ASSERT_NO_FATAL_FAILURE(CornerWithSetbacks(12.0, vertices, setbacks));
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_NEAR(10.0, ZOVIPrtSetBack_var(setbacks[i].get())->GetValue(), 1e-9);
+    EXPECT_NEAR(10.0, FromCorner(setbacks[i]), 1e-6);
+  }
+}
+
+TEST_F(FilletCorner, NoCornerWithoutThreeEdges) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  double setback = 3.0;
+  // Two edges meeting, and two apart.
+  for (const std::vector<filletfix::P>& edges :
+       {std::vector<filletfix::P>{{10, 5, 10}, {5, 10, 10}}, std::vector<filletfix::P>{{10, 5, 10}, {0, 5, 0}}}) {
+    ZOVISpecObject_var fillet = Fillet(Select(cube, edges), 1.0);
+    EXPECT_EQ(E_FAIL, Edit(fillet)->AddBlendVerticesAtCorners(&setback));
+    EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
+  }
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 0}}), 1.0);
+  EXPECT_EQ(E_FAIL, Edit(fillet)->AddBlendVerticesAtCorners(nullptr));
+}
+
+}  // namespace

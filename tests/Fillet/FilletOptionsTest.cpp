@@ -1,0 +1,281 @@
+// The options and small slots of an edge fillet (modes, spine, flags, blend-vertex list, part
+// defaults), the ribbon layouts of its creation, and the input checks of its build.
+#include <memory>
+
+#include "FilletFixture.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVIPrtCstEdgeRibbon.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtSwitches.h"
+
+using filletfix::A;
+
+namespace {
+
+class FilletOptions : public filletfix::FilletPart {
+ protected:
+  static ZOVListValZOVISpecObject_var RibbonsOf(const ZOVISpecObject_var& iFillet) {
+    ZOVListValZOVISpecObject_var ribbons;
+    ZOVISpecAttrAccess_var(iFillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+    return ribbons;
+  }
+  static int Count(ZOVListValZOVISpecObject_var* iList) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> owned(iList);
+    return owned ? owned->Size() : -1;
+  }
+  static double ConicRatio(const ZOVISpecObject_var& iFillet) {
+    ZOVISpecObject_var parm =
+        ZOVISpecAttrAccess_var(iFillet.get())->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletConicRatio());
+    ZOVIParmAsStored_var stored(parm.get());
+    return stored ? stored->ValueStored() : -1.0;
+  }
+  static int ConicMode(const ZOVISpecObject_var& iFillet) {
+    int mode = -1;
+    ZOVIPrtEdgeFillet_var(iFillet.get())->GetConicMode(mode);
+    return mode;
+  }
+};
+
+TEST_F(FilletOptions, ANewFilletCarriesItsModesAndTheirRanges) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVIEdgeFillet_var edit = Edit(fillet);
+  // The creation adds the transitional corner mode as an integer attribute holding 1.
+  ZOVISpecAttribute_var corner = fillet->GetAttribute(strTransitionalCornerMode);
+  ASSERT_TRUE(corner != NULL_var);
+  EXPECT_EQ(tk_integer, corner->GetKind());
+  EXPECT_EQ(1, edit->GetTransitionalCornerMode());
+  edit->SetTransitionalCornerMode(3);
+  edit->SetTransitionalCornerMode(4);
+  edit->SetTransitionalCornerMode(-1);
+  EXPECT_EQ(3, edit->GetTransitionalCornerMode());
+  edit->SetTransitionalCornerMode(0);
+  EXPECT_EQ(0, edit->GetTransitionalCornerMode());
+  // Boundaries relimitation: 1 until set, 0 to 5 kept, anything else ignored.
+  EXPECT_EQ(1, edit->GetBoundariesRelimitationMode());
+  edit->SetBoundariesRelimitationMode(4);
+  edit->SetBoundariesRelimitationMode(6);
+  edit->SetBoundariesRelimitationMode(-1);
+  EXPECT_EQ(4, edit->GetBoundariesRelimitationMode());
+  // Cliff-edge mode 1 from the creation; flags refuse other values.
+  int cliff = -1;
+  EXPECT_EQ(S_OK, edit->GetCliffEdgeMode(cliff));
+  EXPECT_EQ(1, cliff);
+  EXPECT_EQ(E_INVALIDARG, edit->SetCliffEdgeMode(2));
+  int trim = -1;
+  EXPECT_EQ(S_OK, edit->GetTrimRibbonMode(trim));
+  EXPECT_EQ(0, trim);
+  EXPECT_EQ(S_OK, edit->SetTrimRibbonMode(1));
+  EXPECT_EQ(S_OK, edit->GetTrimRibbonMode(trim));
+  EXPECT_EQ(1, trim);
+  // The options from the part's defaults: circular section, ratio 0.5.
+  EXPECT_EQ(0, ConicMode(fillet));
+  EXPECT_NEAR(0.5, ConicRatio(fillet), 1e-12);
+  // None of this changes the round.
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletOptions, TheNextFilletStartsFromThePartsConicDefaults) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var first = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(first.get());
+  int preset = 7;
+  ext->GetDefaultConicMode(preset);
+  EXPECT_EQ(7, preset);  // no default yet: the value stays
+  ASSERT_EQ(S_OK, ext->SetDefaultConicMode(1));
+  ASSERT_EQ(S_OK, ext->SetDefaultConicParameter(0.3));
+  ZOVISpecObject_var second = Fillet(Select(cube, {{0, 5, 10}}), 2.0);
+  EXPECT_EQ(1, ConicMode(second));
+  EXPECT_NEAR(0.3, ConicRatio(second), 1e-12);
+  EXPECT_EQ(0, ConicMode(first));
+}
+
+TEST_F(FilletOptions, OrientationsAloneAndLimitingElementsStayInStep) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIEdgeFillet_var edit = Edit(fillet);
+  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 0}, {0, 5, 5}}, 2);
+  edit->AddLimitingElement(faces[1]);
+  edit->AddLimitingElement(faces[2]);
+  ASSERT_EQ(S_OK, edit->AddOrientation(1));
+  ASSERT_EQ(S_OK, edit->AddOrientation(0));
+  std::unique_ptr<ZOVRawCollint> orientations(edit->GetOrientations());
+  ASSERT_EQ(2, orientations->Size());
+  EXPECT_EQ(1, (*orientations)[1]);
+  EXPECT_EQ(0, (*orientations)[2]);
+  EXPECT_EQ(E_FAIL, edit->RemoveOrientation(3));
+  ASSERT_EQ(S_OK, edit->RemoveOrientation(1));
+  orientations.reset(edit->GetOrientations());
+  ASSERT_EQ(2, orientations->Size());  // one per element; the missing one reads 0
+  EXPECT_EQ(0, (*orientations)[1]);
+  EXPECT_EQ(2, Count(edit->GetLimitingElements()));
+}
+
+TEST_F(FilletOptions, SpineKeptEdgesAndBlendVertexSlotsGoThroughTheFirstRibbon) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var keep = Select(cube, {{0, 5, 0}});
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0, 0, &keep);
+  ZOVIEdgeFillet_var edit = Edit(fillet);
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  ASSERT_GE(ribbons.Size(), 1);
+  ZOVIPrtEdgeRibbon_var first(ribbons[1].get());
+
+  // Kept edges replaced.
+  EXPECT_EQ(1, Count(edit->GetKeepEdges()));
+  ZOVListValZOVISpecObject_var other = Select(cube, {{5, 10, 0}});
+  ASSERT_EQ(S_OK, edit->SetKeepEdges(other));
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(edit->GetKeepEdges());
+  ASSERT_EQ(1, kept->Size());
+  EXPECT_TRUE(ZOVPrtSameBRep((*kept)[1], other[1]));
+  ASSERT_EQ(S_OK, edit->SetKeepEdges(ZOVListValZOVISpecObject_var()));
+  EXPECT_EQ(0, Count(edit->GetKeepEdges()));
+
+  // A bitangent fillet rounds by its radius points and needs its spine: the build fails without one
+  // and the part keeps the cube.
+  ZOVISpecObject_var none;
+  edit->AddRadiusPoint(ZOVBaseUnknown_var(Select(cube, {{10, 0, 10}}, 0)[1].get()), 2.0, none);
+  edit->AddRadiusPoint(ZOVBaseUnknown_var(Select(cube, {{10, 10, 10}}, 0)[1].get()), 2.0, none);
+  ZOVISpecObject_var spine;
+  EXPECT_EQ(S_OK, edit->GetSpine(spine));
+  EXPECT_TRUE(spine == NULL_var);
+  EXPECT_EQ(E_INVALIDARG, edit->SetBitangencyType(2));
+  ASSERT_EQ(S_OK, edit->SetBitangencyType(1));
+  padfix::Failure f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("PrtInt3", f.key);
+  EXPECT_EQ(0x20003, f.id);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  ZOVISpecObject_var wire = Select(cube, {{10, 0, 5}})[1];
+  ASSERT_EQ(S_OK, edit->SetSpine(wire));
+  EXPECT_EQ(S_OK, edit->GetSpine(spine));
+  EXPECT_TRUE(spine.get() == wire.get());
+  EXPECT_TRUE(first->GetSpine().get() == wire.get());
+  EXPECT_EQ(wire->GetFather().get(), ribbons[1].get());
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
+  ASSERT_EQ(S_OK, edit->SetSpine(ZOVISpecObject_var()));
+  EXPECT_TRUE(first->GetSpine() == NULL_var);
+  EXPECT_TRUE(wire->GetFather() == NULL_var);
+
+  // No blend vertex yet; one the fillet does not hold is not removed.
+  ZOVListValZOVISpecObject_var vertices;
+  EXPECT_EQ(S_OK, edit->GetBlendVertices(vertices));
+  EXPECT_EQ(0, vertices.Size());
+  EXPECT_EQ(0, edit->GetBlendVertexCount());
+  EXPECT_EQ(E_FAIL, edit->RemoveBlendVertex(ribbons[1]));
+  EXPECT_EQ(E_FAIL, edit->RemoveBlendVertex(ZOVISpecObject_var()));
+}
+
+TEST_F(FilletOptions, TheOldRibbonLayoutMakesOneRibbonPerElement) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edges = Select(cube, {{10, 5, 10}, {0, 5, 10}, {5, 0, 0}});
+  ZOVListValZOVISpecObject_var keep = Select(cube, {{0, 5, 0}});
+  ZOVISpecObject_var fillet;
+  {
+    ZOVPrtSwitchOverride old("force_old_fillet_ribbon", 1);
+    fillet = Fillet(edges, 2.0, 0, &keep);
+  }
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  ASSERT_EQ(3, ribbons.Size());
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    ZOVIPrtCstEdgeRibbon_var ribbon(ribbons[i].get());
+    ASSERT_TRUE(ribbon != NULL_var);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+    ASSERT_EQ(1, objects->Size());
+    EXPECT_TRUE((*objects)[1].get() == edges[i].get());
+    // Only the first carries the radius and the kept edges.
+    EXPECT_NEAR(i == 1 ? 2.0 : 0.0, ribbon->GetRadiusValue(), 1e-12);
+    ZOVISpecAttrAccess_var access(ribbons[i].get());
+    ZOVISpecAttrKey* keyKeep = ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList();
+    EXPECT_EQ(i == 1 ? 1 : 0, access->HasAttribute(keyKeep) ? access->GetListSize(keyKeep) : 0);
+  }
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(1000 - 30 * A(2), padfix::Volume(body), 1e-4);
+}
+
+// The inputs checked before the operator runs: each failure keeps the part's previous result.
+TEST_F(FilletOptions, InactiveElementsAndEmptyRadiusPointsFailBeforeTheOperator) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(_part.Container()));
+  ZOVISketch_var datum = sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+  ZOVIMechanicalProperties_var datumProperties(datum.get());
+  ASSERT_TRUE(datumProperties != NULL_var);
+
+  {
+    SCOPED_TRACE("inactive parting element");
+    ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+    ZOVISpecAttribute_var parting = fillet->AddAttribute("Parting", tk_specobject, sp_IN);
+    ASSERT_TRUE(parting != NULL_var);
+    parting->SetSpecObject(datum.get());
+    EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+    datumProperties->Deactivate();
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    datumProperties->Activate();
+    EXPECT_EQ("PrtInp1", f.key);
+    EXPECT_EQ(0x20001, f.id);
+    EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  }
+  {
+    SCOPED_TRACE("radius object standing nowhere");
+    ZOVListValZOVISpecObject_var edge = Select(cube, {{0, 5, 10}});
+    ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+    ZOVISpecObject_var var;
+    for (int i = 1; i <= ribbons.Size(); ++i)
+      if (ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) var = ribbons[i];
+    ASSERT_TRUE(var != NULL_var);
+    ZOVISpecObject_var radius = _part.PartFactory()->CreateFilletRadius();
+    ASSERT_TRUE(radius != NULL_var);
+    ZOVISpecAttrAccess_var(var.get())->SetSpecObject(ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList(), radius.get(), 0);
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    EXPECT_EQ("PrtInt3", f.key);
+    EXPECT_EQ(0x20003, f.id);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The parting element: a plane the fillet is kept on the normal side of, the edge sharp beyond.
+TEST_F(FilletOptions, ThePartingElementKeepsTheFilletOnItsNormalSide) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(_part.Container()));
+  ZOVISketch_var datum = sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+  ZOVISpecObject_var plane;
+  ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)) && plane != NULL_var);
+  ZOVISpecObject_var held;
+  EXPECT_EQ(S_OK, ext->GetParting(held));
+  EXPECT_TRUE(held == NULL_var);
+  ASSERT_EQ(S_OK, ext->SetParting(plane));
+  EXPECT_EQ(S_OK, ext->GetParting(held));
+  EXPECT_TRUE(held.get() == plane.get());
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(body), 1e-3);
+  // An edge of the cube is no plane: the build fails rather than ignoring it.
+  ASSERT_EQ(S_OK, ext->SetParting(Select(cube, {{10, 5, 0}})[1]));
+  EXPECT_EQ("PrtFilletInp26", padfix::UpdateFailure(fillet).key);
+  ASSERT_EQ(S_OK, ext->SetParting(ZOVISpecObject_var()));
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+}  // namespace

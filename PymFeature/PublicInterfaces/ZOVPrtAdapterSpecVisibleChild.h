@@ -29,6 +29,8 @@ class ZOV_EXPORT ZOVPrtAdapterSpecVisibleChild : public virtual ZOVISpecVisibleC
   // The object of the attribute equal to the child (a list is searched from 1), or null.
   static ZOVBaseUnknown_var FindKeyedChild(ZOVISpecAttrKey* iKey, const ZOVISpecAttrAccess_var& iAccess,
                                            const ZOVBaseUnknown_var& iChild);
+  // True when the child is one of the objects.
+  static bool IsAmong(const ZOVListValZOVISpecObject_var& iObjects, const ZOVBaseUnknown_var& iChild);
 };
 
 #endif

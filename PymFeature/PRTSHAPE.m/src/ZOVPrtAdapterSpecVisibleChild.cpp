@@ -59,6 +59,14 @@ ZOVBaseUnknown_var ZOVPrtAdapterSpecVisibleChild::FindKeyedChild(ZOVISpecAttrKey
   return (held && held == iChild) ? held : NULL_var;
 }
 
+bool ZOVPrtAdapterSpecVisibleChild::IsAmong(const ZOVListValZOVISpecObject_var& iObjects,
+                                            const ZOVBaseUnknown_var& iChild) {
+  if (!iChild) return false;
+  for (int i = 1; i <= iObjects.Size(); ++i)
+    if (iObjects[i] && iObjects[i] == iChild) return true;
+  return false;
+}
+
 HRESULT ZOVPrtAdapterSpecVisibleChild::ClassifyKeyedChildAsHidden(ZOVISpecAttrKey* iKey,
                                                                   const ZOVISpecAttrAccess_var& iAccess,
                                                                   const ZOVBaseUnknown_var& iChild, int& oCode) {

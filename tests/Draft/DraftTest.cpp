@@ -6,6 +6,13 @@
 #include <functional>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVColAdapters.h"
+#include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVIDraft.h"
 #include "ZOVIPrtDraft.h"
 #include "ZOVIPrtMirrorMathDirection.h"
@@ -142,4 +149,120 @@ TEST_F(DraftPart, ACopiedDraftTurnsItsDirection) {
   // A direction given by an element stays with it.
   ZOVIPrtDraft_var(draft.get())->SetPullingDirectionElement(Pick(5, 5, 10), 1);
   EXPECT_EQ(0, copy->TransformDirection(ZOVMathTransformation::Rotation(z, kPi / 2)));
+}
+
+TEST_F(DraftPart, SharingAndMergingCarryTheUpgradeValues) {
+  const double up[3] = {0, 0, 1};
+  ZOVISpecObject_var draft = Draft(5, up, Pick(5, 5, 0));
+  ZOVIPrtDraft_var part(draft.get());
+  part->SetUpgradeValues(3, -1);
+  ZOVIColSharable_var sharable(draft.get());
+  ZOVIColMergeable_var mergeable(draft.get());
+  ASSERT_TRUE(sharable != NULL_var);
+  ASSERT_TRUE(mergeable != NULL_var);
+  EXPECT_EQ(E_FAIL, sharable->FillMergeContextTable(nullptr));
+  EXPECT_EQ(E_FAIL, mergeable->Merge(nullptr));
+
+  ZOVIColMergeContextTable_var table = ZOVCreateColMergeContextTable();
+  ZOVIColMergeContextTable* raw = table.get();
+  ASSERT_EQ(S_OK, sharable->FillMergeContextTable(&raw));
+  ZOVUnicodeString side1, side2;
+  ASSERT_EQ(S_OK, table->GetStringValue("PullDirUpgradeAttrSide1", side1));
+  ASSERT_EQ(S_OK, table->GetStringValue("PullDirUpgradeAttrSide2", side2));
+  EXPECT_EQ(ZOVUnicodeString("3"), side1);
+  EXPECT_EQ(ZOVUnicodeString("-1"), side2);
+
+  struct Case {
+    const char* name;
+    const char* side1;  // null: not in the table
+    const char* side2;
+    int expected1, expected2;
+  };
+  const Case cases[] = {{"the shared values", "3", "-1", 3, -1},
+                        {"none in the table", nullptr, nullptr, -1, -1},
+                        {"one unreadable", "x", "7", -1, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    part->SetUpgradeValues(0, 0);
+    ZOVIColMergeContextTable_var merged = ZOVCreateColMergeContextTable();
+    if (c.side1) merged->SetStringValue("PullDirUpgradeAttrSide1", c.side1);
+    if (c.side2) merged->SetStringValue("PullDirUpgradeAttrSide2", c.side2);
+    ASSERT_EQ(S_OK, mergeable->Merge(merged.get()));
+    int v1 = 0, v2 = 0;
+    part->GetUpgradeValues(v1, v2);
+    EXPECT_EQ(c.expected1, v1);
+    EXPECT_EQ(c.expected2, v2);
+  }
+}
+
+TEST_F(DraftPart, SpecificationsAndChildrenOfTheDraft) {
+  const double up[3] = {0, 0, 1};
+  ZOVISpecObject_var bottom = Pick(5, 5, 0);
+  ZOVISpecObject_var draft = Draft(5, up, bottom);
+  ASSERT_GT(Volume(draft), 0);
+  ZOVIPrtDraft_var part(draft.get());
+  ZOVISpecObject_var top = Pick(5, 5, 10);
+  part->SetPullingDirectionElement(top, 1);
+
+  // The four sides, then the pulling face and the neutral face.
+  ZOVIShapeFeatureProperties_var properties(draft.get());
+  auto* impl = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(properties.get());
+  ASSERT_NE(nullptr, impl);
+  ZOVListValZOVISpecObject_var specs = impl->GiveMeYourBRepSpecifications();
+  ZOVListValZOVISpecObject_var faces;
+  ZOVIDraft_var(draft.get())->GetFaces(faces);
+  ASSERT_EQ(4, faces.Size());
+  ASSERT_EQ(6, specs.Size());
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(specs[i] == faces[i]) << i;
+  EXPECT_TRUE(specs[5] == top);
+  EXPECT_TRUE(specs[6] == bottom);
+
+  // Children: face references shown, the angle and an element of another kind hidden.
+  ZOVISpecObject_var other = _part.Pad(_part.RectangleSketch(20, 0, 30, 10), 1);
+  part->SetThirdElement(other);
+  ZOVIVogParm_var angle;
+  ASSERT_EQ(S_OK, part->GetAngleParm(angle, 1));
+  ZOVISpecVisibleChild_var visible(draft.get());
+  ASSERT_TRUE(visible != NULL_var);
+  struct Row {
+    const char* name;
+    ZOVBaseUnknown_var child;
+    HRESULT rc;
+    int code;
+  };
+  const Row rows[] = {{"a side", ZOVBaseUnknown_var(faces[1].get()), S_OK, 1},
+                      {"the neutral face", ZOVBaseUnknown_var(bottom.get()), S_OK, 1},
+                      {"the angle", ZOVBaseUnknown_var(angle.get()), S_OK, 0},
+                      {"the third element", ZOVBaseUnknown_var(other.get()), S_OK, 0},
+                      {"any other feature", ZOVBaseUnknown_var(_cube.get()), S_OK, 1},
+                      {"nothing", ZOVBaseUnknown_var(), E_FAIL, -1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    int code = -1;
+    EXPECT_EQ(r.rc, visible->GetChildVisibility(0, r.child, code));
+    EXPECT_EQ(r.code, code);
+  }
+  ZOVIMbiUpdateDataCollector_var collector(draft.get());
+  ASSERT_TRUE(collector != NULL_var);
+  EXPECT_EQ(ZOVMbiUpdateDataCollector_Analyze_Basic, collector->GetAnalysisMode());
+}
+
+TEST_F(DraftPart, ChildrenOfADraftParameter) {
+  ASSERT_EQ(S_OK, _part.Container()->OpenCatalog(ZOVPrtDraftCatalog, ""));
+  for (const char* type : {"DraftParam", "LudDraftParam", "DraftSubDomain"}) {
+    SCOPED_TRACE(type);
+    ZOVISpecObject_var param = _part.Instanciate(type);
+    ASSERT_TRUE(param != NULL_var);
+    ZOVISpecVisibleChild_var visible(param.get());
+    ASSERT_TRUE(visible != NULL_var);
+    ZOVIVogParm_var angle = ZOVIVogParmFactory_var(static_cast<ZOVIContainer*>(_part.Container()))->CreateAngle("A", 3);
+    int code = -1;
+    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(Pick(5, 0, 5).get()), code));
+    EXPECT_EQ(1, code);
+    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(angle.get()), code));
+    EXPECT_EQ(0, code);
+    code = -1;
+    EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+    EXPECT_EQ(-1, code);
+  }
 }

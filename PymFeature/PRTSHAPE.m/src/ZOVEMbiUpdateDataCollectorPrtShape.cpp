@@ -1,7 +1,7 @@
 #include "ZOVEMbiUpdateDataCollectorPrtShape.h"
 
 ZOVImplementClassExtending(ZOVEMbiUpdateDataCollectorPrtShape, DataExtension, ZOVIMbiUpdateDataCollector, "Trim",
-                           "ThickSurface", "Shell", "RemoveFace", "FaceFillet");
+                           "ThickSurface", "Shell", "RemoveFace", "FaceFillet", "Draft", "LudDraft");
 ZOVImplementBOA(ZOVIMbiUpdateDataCollector, ZOVEMbiUpdateDataCollectorPrtShape);
 
 ZOVEMbiUpdateDataCollectorPrtShape::ZOVEMbiUpdateDataCollectorPrtShape() = default;

@@ -14,6 +14,9 @@
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVIDraft.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIPrtPrivateFactory.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVIPrtDraft.h"
 #include "ZOVIPrtMirrorMathDirection.h"
 #include "ZOVPadFixture.h"
@@ -265,4 +268,126 @@ TEST_F(DraftPart, ChildrenOfADraftParameter) {
     EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
     EXPECT_EQ(-1, code);
   }
+}
+
+TEST(DraftForms, EveryCreationFormGivesADraftOfItsKind) {
+  const double up[3] = {0, 0, 1};
+  ZOVISpecObject_var none;
+  using Make = std::function<ZOVISpecObject_var(DraftScene&, ZOVListValZOVISpecObject_var*)>;
+  struct Form {
+    const char* name;
+    Make make;
+    int angles;     // angle parameters made
+    double volume;  // -1: not built (no neutral element)
+  };
+  const Form forms[] = {
+      {"with a draft mode",
+       [&](DraftScene& s, ZOVListValZOVISpecObject_var* f) {
+         return s._part.PartFactory()->CreateDraft(0, f, 0, nullptr, 0, none, up, s.Pick(5, 5, 0), 0, 5, 0, 0);
+       },
+       2, Frustum(5)},
+      {"one angle, placed",
+       [&](DraftScene& s, ZOVListValZOVISpecObject_var* f) {
+         return s._part.PartFactory()->CreateDraft(f, 0, none, 0, none, up, s.Pick(5, 5, 0), 0, 5, 0);
+       },
+       1, Frustum(5)},
+      {"one angle, no neutral",
+       [&](DraftScene& s, ZOVListValZOVISpecObject_var* f) {
+         return s._part.PartFactory()->CreateDraft(f, 0, none, 0, none, up, nullptr, 0, 5.0);
+       },
+       1, -1},
+      {"in the solid's context",
+       [&](DraftScene& s, ZOVListValZOVISpecObject_var* f) {
+         return s._part.PartFactory()->CreateVolumeDraft(f, 0, none, 0, none, up, s.Pick(5, 5, 0), 0, 10, 0, 0, none);
+       },
+       1, Frustum(10)},
+  };
+  for (const Form& f : forms) {
+    SCOPED_TRACE(f.name);
+    DraftScene scene;
+    ZOVListValZOVISpecObject_var sides = scene.Sides();
+    ZOVISpecObject_var draft = f.make(scene, &sides);
+    ASSERT_TRUE(draft != NULL_var);
+    ZOVIPrtDraft_var part(draft.get());
+    ZOVIVogParm_var first, second;
+    EXPECT_EQ(S_OK, part->GetAngleParm(first, 1));
+    EXPECT_EQ(f.angles == 2 ? S_OK : E_FAIL, part->GetAngleParm(second, 2));
+    ASSERT_TRUE(first != NULL_var);
+    // Every form bounds its angle to -90 to 90 degrees.
+    ZOVIParmManipulator_var m = first->GetManipulator();
+    ASSERT_TRUE(m != NULL_var);
+    double lower = 0, upper = 0;
+    int lowerKind = 0, upperKind = 0;
+    m->GetBounds(lower, lowerKind, upper, upperKind);
+    EXPECT_NEAR(-90, lower, 1e-12);
+    EXPECT_NEAR(90, upper, 1e-12);
+    EXPECT_TRUE(draft->GetFather() != NULL_var);
+    if (f.volume < 0)
+      EXPECT_EQ("PrtInp10", padfix::UpdateFailure(draft).key);
+    else
+      EXPECT_NEAR(f.volume, DraftScene::Volume(draft), 1e-3);
+  }
+}
+
+TEST_F(DraftPart, TheDraftModeDecidesTheForm) {
+  ZOVIPrtFactory_var factory = _part.PartFactory();
+  ZOVListValZOVISpecObject_var sides = Sides();
+  const double up[3] = {0, 0, 1};
+  struct Case {
+    int mode, form, formSwitch, expected;
+  };
+  const Case cases[] = {{0, 0, 1, 3}, {0, 0, 0, 0}, {0, 2, 1, 2}, {1, 2, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode * 100 + c.form * 10 + c.formSwitch);
+    ZOVISpecObject_var draft = factory->CreateDraft(c.mode, &sides, 0, nullptr, 0, ZOVISpecObject_var(), up,
+                                                    Pick(5, 5, 0), c.form, 5, 0, c.formSwitch);
+    ASSERT_TRUE(draft != NULL_var);
+    EXPECT_EQ(c.expected, ZOVIPrtDraft_var(draft.get())->GetDraftForm(1));
+  }
+}
+
+TEST_F(DraftPart, DefaultDraftsAndWhereTheyGo) {
+  ZOVIPrtFactory_var factory = _part.PartFactory();
+  ZOVIPrtPrivateFactory_var privateFactory(static_cast<ZOVIContainer*>(_part.Container()));
+  // Placed in the part, or (private default) left out of it; all at 5 degrees on both sides.
+  struct Case {
+    const char* name;
+    ZOVISpecObject_var draft;
+    bool placed;
+  };
+  const Case cases[] = {{"the default", factory->CreateDraftDefault(), true},
+                        {"the private default", privateFactory->CreateDraftDefault(), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.draft != NULL_var);
+    EXPECT_EQ(c.placed, c.draft->GetFather() != NULL_var);
+    ZOVIPrtDraft_var part(c.draft.get());
+    EXPECT_NEAR(5, part->GetAngle(1), 1e-12);
+    EXPECT_NEAR(5, part->GetAngle(2), 1e-12);
+    ZOVListValZOVISpecObject_var faces;
+    part->GetElementList(faces);
+    EXPECT_EQ(0, faces.Size());
+    // Nothing to draft: the update says so and leaves the part as it was.
+    if (c.placed) EXPECT_EQ("PrtInp1", padfix::UpdateFailure(c.draft).key);
+  }
+  // The draft with two angles of the private factory: both forms 1, a tenth of the scale as length,
+  // no manipulator.
+  ZOVISpecObject_var twoAngles = privateFactory->CreateDraft();
+  ASSERT_TRUE(twoAngles != NULL_var);
+  ZOVIPrtDraft_var part(twoAngles.get());
+  EXPECT_EQ(1, part->GetDraftForm(1));
+  EXPECT_EQ(1, part->GetDraftForm(2));
+  EXPECT_NEAR(5, part->GetAngle(2), 1e-12);
+  ZOVIVogParm_var angle, length;
+  ASSERT_EQ(S_OK, part->GetAngleParm(angle, 1));
+  EXPECT_TRUE(angle->GetManipulator() == NULL_var);
+  ASSERT_EQ(S_OK, part->GetLengthParm(length));
+  EXPECT_NEAR(0.1, ZOVIParmAsStored_var(length.get())->ValueStored(), 1e-12);
+  EXPECT_TRUE(length->GetManipulator() == NULL_var);
+  ZOVISpecAttrAccess_var access(twoAngles.get());
+  int third = 0, fourth = 0;
+  access->GetIntegerValue(ZOVKeySetPym::GetKeyDraftThirdOption(), third);
+  access->GetIntegerValue(ZOVKeySetPym::GetKeyDraftFourthOption(), fourth);
+  EXPECT_EQ(3, third);
+  EXPECT_EQ(1, fourth);
 }

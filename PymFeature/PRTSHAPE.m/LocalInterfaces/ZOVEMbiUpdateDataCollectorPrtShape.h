@@ -1,6 +1,6 @@
 #ifndef ZOVEMbiUpdateDataCollectorPrtShape_h
 #define ZOVEMbiUpdateDataCollectorPrtShape_h
-// Update-data collector of the trim, thick-surface, shell, remove-face, face-fillet and draft features:
+// Update-data collector of the trim, thick-surface, shell, remove-face and face-fillet features:
 // the host's collector with the basic analysis.
 #include "ZOVMfInOutBases.h"
 

@@ -1,7 +1,7 @@
 #include "ZOVEMbiUpdateDataCollectorPrtShape.h"
 
 ZOVImplementClassExtending(ZOVEMbiUpdateDataCollectorPrtShape, DataExtension, ZOVIMbiUpdateDataCollector, "Trim",
-                           "ThickSurface", "Shell", "RemoveFace", "FaceFillet", "Draft", "LudDraft");
+                           "ThickSurface", "Shell", "RemoveFace", "FaceFillet");
 ZOVImplementBOA(ZOVIMbiUpdateDataCollector, ZOVEMbiUpdateDataCollectorPrtShape);
 
 ZOVEMbiUpdateDataCollectorPrtShape::ZOVEMbiUpdateDataCollectorPrtShape() = default;

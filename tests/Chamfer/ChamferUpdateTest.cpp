@@ -6,6 +6,8 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtChamferRibbon.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtPreview.h"
 #include "ZOVKeySetPym.h"
 
 using chamferfix::Tan;
@@ -193,4 +195,48 @@ TEST_F(ChamferUpdate, HoldCurvesAreHeldButNotYetFollowed) {
   EXPECT_EQ(S_OK, Edit(chamfer)->RemoveHoldCurve(curve));
   Edit(chamfer)->GetHoldCurves(curves);
   EXPECT_EQ(0, curves.Size());
+}
+
+// A preview computes the bevel and hands it to the build manager; nothing is stored.
+TEST_F(ChamferUpdate, APreviewHandsTheResultOverAndStoresNothing) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+  ASSERT_NEAR(980, Volume(chamfer), 1e-3);
+  ZOVBody* stored = padfix::BodyOut(chamfer);
+  struct Case {
+    const char* name;
+    double first;
+    double handed;  // -1: nothing handed over, the error passes
+  };
+  const Case cases[] = {{"lengths 3 and 1", 3, 970}, {"too large", 30, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Edit(chamfer)->SetFirstValue(c.first);
+    ZOVIPrtManageFeatBuild_var manage(chamfer.get());
+    manage->StartBuild();
+    manage->SetDeferredResult(1);
+    std::string key;
+    int answer = -1;
+    try {
+      answer = ZOVIPrtPreview_var(chamfer.get())->Preview();
+    } catch (ZOVError* e) {
+      key = e->GetNLSMessageId();
+      e->Flush();
+    }
+    ZOVBody* handed = manage->GetResult(0);
+    if (c.handed < 0) {
+      EXPECT_FALSE(key.empty());
+      EXPECT_TRUE(handed == nullptr);
+    } else {
+      EXPECT_EQ("", key);
+      EXPECT_EQ(0, answer);
+      ASSERT_TRUE(handed != nullptr);
+      EXPECT_NEAR(c.handed, padfix::Volume(handed), 1e-3);
+    }
+    EXPECT_EQ(stored, padfix::BodyOut(chamfer));
+    manage->EndManagedBuild();
+    manage->SetDeferredResult(0);
+  }
+  Edit(chamfer)->SetFirstValue(2);
+  EXPECT_NEAR(980, Volume(chamfer), 1e-3);
 }

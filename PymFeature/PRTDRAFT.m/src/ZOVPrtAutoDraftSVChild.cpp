@@ -1,9 +1,7 @@
 // Children of an automatic draft: its face references shown (1); its angle parameter, parting
 // element and pulling element hidden (0); others as any feature's child.
-#include "ZOVIMfBRep.h"
 #include "ZOVIPrtAutoDraft.h"
 #include "ZOVISpecObject.h"
-#include "ZOVIVogParm.h"
 #include "ZOVPrtAdapterSpecVisibleChild.h"
 
 class ZOVPrtAutoDraftSVChild : public ZOVPrtAdapterSpecVisibleChild {
@@ -12,8 +10,7 @@ class ZOVPrtAutoDraftSVChild : public ZOVPrtAdapterSpecVisibleChild {
  public:
   HRESULT GetChildVisibility(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode) override {
     if (!iChild) return E_FAIL;
-    if (ZOVIMfBRep_var(iChild.get())) return oCode = 1, S_OK;
-    if (ZOVIVogParm_var(iChild->GetImpl())) return oCode = 0, S_OK;
+    if (ClassifyReferenceOrParameter(iChild, oCode)) return S_OK;
     if (ZOVIPrtAutoDraft_var draft = ZOVIPrtAutoDraft_var(GetImpl())) {
       ZOVISpecObject_var pulling;
       draft->GetMPull(pulling);

@@ -1,9 +1,7 @@
 // Children of a draft: its B-rep references shown (1); its parameters and the elements and lists it
 // is specified by hidden (0); others as any feature's child.
-#include "ZOVIMfBRep.h"
 #include "ZOVIPrtDraft.h"
 #include "ZOVISpecObject.h"
-#include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtAdapterSpecVisibleChild.h"
 
@@ -13,8 +11,7 @@ class ZOVPrtDraftSVChild : public ZOVPrtAdapterSpecVisibleChild {
  public:
   HRESULT GetChildVisibility(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode) override {
     if (!iChild) return E_FAIL;
-    if (ZOVIMfBRep_var(iChild.get())) return oCode = 1, S_OK;
-    if (ZOVIVogParm_var(iChild->GetImpl())) return oCode = 0, S_OK;
+    if (ClassifyReferenceOrParameter(iChild, oCode)) return S_OK;
     ZOVIPrtDraft_var draft(GetImpl());
     if (!draft) return E_FAIL;
     ZOVISpecAttrAccess_var access(GetImpl());

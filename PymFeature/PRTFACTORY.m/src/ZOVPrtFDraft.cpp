@@ -57,6 +57,26 @@ void OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWante
   }
 }
 
+// The end of a creation: configuration, creation state, orientation along the wanted direction.
+ZOVISpecObject_var Complete(const ZOVISpecObject_var& iDraft, const ZOVIPrtDraft_var& iPart, const double* iWanted) {
+  ZOVPrtFRecipe::Stamp(iDraft);
+  iPart->SetCreationState(0, 1);
+  OrientPullingDirection(iPart, iWanted);
+  return iDraft;
+}
+
+// The definition a draft of one angle is given whatever the values.
+void SetOneAngleDefinition(const ZOVIPrtDraft_var& iDraft, const ZOVListValZOVISpecObject_var* iFaces, int iSecondOption,
+                           const ZOVISpecObject_var& iSecondElement, int iIndexedOption,
+                           const ZOVISpecObject_var& iThirdElement, int iDraftForm) {
+  iDraft->SetDraftForm(iDraftForm, 1);
+  iDraft->SetElementList(iFaces);
+  iDraft->SetSecondOption(iSecondOption);
+  iDraft->SetSecondElement(iSecondElement, 1);
+  iDraft->SetIndexedOption(iIndexedOption, 1);
+  iDraft->SetThirdElement(iThirdElement);
+}
+
 }  // namespace
 
 ZOVISpecObject_var ZOVPrtFDraft::InstanciateDraft(const ZOVIContainer_var& iContainer) {
@@ -111,10 +131,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   part->SetIndexedOption(iIndexedOption, 1);
   if (iThirdElement) part->SetThirdElement(iThirdElement);
   LengthParm(iContainer, part);
-  ZOVPrtFRecipe::Stamp(draft);
-  part->SetCreationState(0, 1);
-  OrientPullingDirection(part, iPullingDirection);
-  return draft;
+  return Complete(draft, part, iPullingDirection);
 }
 
 ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
@@ -144,10 +161,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   part->SetIndexedOption(iIndexedOption, 1);
   if (iThirdElement) part->SetThirdElement(iThirdElement);
   part->SetElementList(iFaces);
-  ZOVPrtFRecipe::Stamp(draft);
-  part->SetCreationState(0, 1);
-  OrientPullingDirection(part, iPullingDirection);
-  return draft;
+  return Complete(draft, part, iPullingDirection);
 }
 
 ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
@@ -169,16 +183,8 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
       m->SetRange(-90, ZOVVog::True, 90, ZOVVog::True);
       angle->SetManipulator(m.get());
     }
-  part->SetDraftForm(iDraftForm, 1);
-  part->SetElementList(iFaces);
-  part->SetSecondOption(iSecondOption);
-  part->SetSecondElement(iSecondElement, 1);
-  part->SetIndexedOption(iIndexedOption, 1);
-  part->SetThirdElement(iThirdElement);
-  ZOVPrtFRecipe::Stamp(draft);
-  part->SetCreationState(0, 1);
-  OrientPullingDirection(part, iPullingDirection);
-  return draft;
+  SetOneAngleDefinition(part, iFaces, iSecondOption, iSecondElement, iIndexedOption, iThirdElement, iDraftForm);
+  return Complete(draft, part, iPullingDirection);
 }
 
 ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
@@ -197,17 +203,9 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   part->SetReferenceElement(iReferenceElement, 1, 1);
   part->SetPullingDirection(iPullingDirection, 1, 0);
   AngleParm(part, ZOVIVogParmFactory_var(iContainer.get()), iAngle, 1);
-  part->SetDraftForm(iDraftForm, 1);
   part->SetFirstOption(iFirstOption);
-  part->SetElementList(iFaces);
-  part->SetSecondOption(iSecondOption);
-  part->SetSecondElement(iSecondElement, 1);
-  part->SetIndexedOption(iIndexedOption, 1);
-  part->SetThirdElement(iThirdElement);
-  ZOVPrtFRecipe::Stamp(draft);
-  part->SetCreationState(0, 1);
-  OrientPullingDirection(part, iPullingDirection);
-  return draft;
+  SetOneAngleDefinition(part, iFaces, iSecondOption, iSecondElement, iIndexedOption, iThirdElement, iDraftForm);
+  return Complete(draft, part, iPullingDirection);
 }
 
 ZOVISpecObject_var ZOVPrtFDraft::CreateDefaultDraft(ZOVIContainer_var iContainer) {

@@ -1,7 +1,8 @@
 // The "chamfer" step: edges, and faces' sharp edges, of the current body bevelled along their
 // tangent chains in one of four modes: two lengths, a length and an angle, a chordal length and an
 // angle, a height and an angle. "flip" measures the first value on the other face of each edge;
-// "corners" cuts every vertex where three chamfered edges meet at its setback. A "set" changes the
+// "corners" cuts every vertex where three chamfered edges meet at its setback; "symmetric" holds the
+// second length to the first. A "set" changes the
 // mode, the values, the propagation and the side, adds and removes elements.
 #include <optional>
 
@@ -31,6 +32,7 @@ struct ChamferParams {
   std::optional<bool> flip;
   std::optional<int> propagation;  // 0 tangent, 1 minimal
   std::optional<double> setback;
+  std::optional<bool> symmetric;  // the second length follows the first
   std::optional<std::vector<Pick>> elements, add, remove;
 };
 
@@ -64,6 +66,11 @@ void ReadChamfer(const StepReader& r, const json& j, ChamferParams& p) {
     p.setback = r.Coordinate(c["setback"], "\"setback\"");
     if (!(*p.setback > 0)) r.Fail("\"setback\" must be above 0");
   }
+  if (j.contains("symmetric")) {
+    p.symmetric = r.Bool(j["symmetric"], "\"symmetric\"");
+    if (*p.symmetric && p.values.count("length2")) r.Fail("\"length2\" follows \"length\" when \"symmetric\" is true");
+    if (*p.symmetric && p.mode && *p.mode != 0) r.Fail("\"symmetric\" needs mode \"lengths\"");
+  }
   if (j.contains("elements")) p.elements = ReadPicks(r, j["elements"], "elements", true);
   if (j.contains("add")) p.add = ReadPicks(r, j["add"], "add", true);
   if (j.contains("remove")) p.remove = ReadPicks(r, j["remove"], "remove", true);
@@ -86,7 +93,8 @@ void ParseChamfer(ParseContext& ioContext, const StepReader& r, const json& j, S
   const int mode = p.mode.value_or(0);
   CheckValuesOfMode(r, p, mode);
   for (const char* key : {kModes[mode].first, kModes[mode].second})
-    if (!p.values.count(key)) r.Fail(std::string("\"") + key + "\" is missing");
+    if (!p.values.count(key) && !(p.symmetric.value_or(false) && std::string(key) == "length2"))
+      r.Fail(std::string("\"") + key + "\" is missing");
   ioStep.data = std::move(p);
 }
 
@@ -109,17 +117,26 @@ void MakeCorners(Entry& ioEntry, const ZOVISpecObject_var& iChamfer, double iSet
   ZOVEndTry;
 }
 
+void MakeSymmetric(Entry& ioEntry, const ZOVISpecObject_var& iChamfer, bool iSymmetric) {
+  ZOVIChamfer_var chamfer(iChamfer.get());
+  if (!chamfer || FAILED(chamfer->SetSymmetric(iSymmetric)))
+    PartSession::SettingFailed(ioEntry, "NoSymmetry", "the chamfer takes no symmetric relation");
+}
+
 void RunChamfer(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const ChamferParams& p = DataOf<ChamferParams>(iStep);
   const int mode = p.mode.value_or(0);
   ZOVListValZOVISpecObject_var elements = SelectPicks(ioPart, iStep, p.elements, "elements", nullptr);
   Entry& e = ioPart.Add(iStep, iStep.name);
+  const double first = p.values.at(kModes[mode].first);
+  const auto second = p.values.find(kModes[mode].second);
   const bool made = ioPart.MakeFeature(e, iStep, "chamfer", [&] {
-    return ioPart.Factory()->CreateChamfer(&elements, p.propagation.value_or(0), mode, p.values.at(kModes[mode].first),
-                                           p.values.at(kModes[mode].second), p.flip.value_or(false) ? 1 : 0,
-                                           ZOVISpecObject_var(), 0);
+    return ioPart.Factory()->CreateChamfer(&elements, p.propagation.value_or(0), mode, first,
+                                           second != p.values.end() ? second->second : first,
+                                           p.flip.value_or(false) ? 1 : 0, ZOVISpecObject_var(), 0);
   });
   if (!made) return;
+  if (p.symmetric) MakeSymmetric(e, e.feature, *p.symmetric);
   if (p.setback) MakeCorners(e, e.feature, *p.setback);
   ioPart.Update(e);
 }
@@ -148,6 +165,7 @@ void SetChamfer(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     }
     if (p.propagation) chamfer->SetPropagation(*p.propagation);
     if (p.flip) chamfer->SetReferenceFace(*p.flip ? 1 : 0);
+    if (p.symmetric) MakeSymmetric(ioEntry, ioEntry.feature, *p.symmetric);
     if (p.setback) MakeCorners(ioEntry, ioEntry.feature, *p.setback);
   }
   ZOVCatch(ZOVError, err) { PartSession::SettingFailed(ioEntry, err); }
@@ -158,12 +176,12 @@ void SetChamfer(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 
 extern const StepKind kChamferStep{"chamfer",
                                    {"elements", "mode", "length", "length2", "angle", "chordal", "height", "flip",
-                                    "propagation", "corners"},
+                                    "propagation", "corners", "symmetric"},
                                    &ParseChamfer,
                                    &RunChamfer,
                                    StepKind::kFeature,
                                    {"mode", "length", "length2", "angle", "chordal", "height", "flip", "propagation",
-                                    "corners", "add", "remove"},
+                                    "corners", "symmetric", "add", "remove"},
                                    &ParseChamferSet,
                                    &SetChamfer};
 

@@ -1,7 +1,7 @@
 // The "draft" step: faces of the current body turned by an angle about a neutral plane or face, the
 // solid narrowing along the pulling direction (a vector, or the normal of a face, or the direction
-// of an edge). A "set" changes the angle, the pulling direction and the neutral element, and adds
-// faces.
+// of an edge), with one angle or (form "two_angles") the same angle on both sides. A "set" changes
+// the angle, the pulling direction and the neutral element, and adds faces.
 #include <optional>
 
 #include "RecipeSteps.h"
@@ -17,6 +17,7 @@ struct DraftParams {
   std::optional<ZOVMathVector> pulling;  // a vector, else
   std::optional<Pick> pullingElement;    // a face or an edge
   std::optional<PlaneRef> neutral;
+  bool twoAngles = false;  // "form": both sides carry the angle
 };
 
 void ReadDraft(const StepReader& r, const json& j, DraftParams& p) {
@@ -39,6 +40,11 @@ void ReadDraft(const StepReader& r, const json& j, DraftParams& p) {
     }
   }
   if (j.contains("neutral")) p.neutral = r.Plane(j["neutral"], "\"neutral\"");
+  if (j.contains("form")) {
+    const json& f = j["form"];
+    if (f == "two_angles") p.twoAngles = true;
+    else if (f != "one_angle") r.Fail("\"form\" must be \"one_angle\" or \"two_angles\"");
+  }
 }
 
 void ParseDraft(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -79,9 +85,13 @@ void RunDraft(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const double vector[3] = {p.pulling ? p.pulling->GetX() : 0, p.pulling ? p.pulling->GetY() : 0,
                             p.pulling ? p.pulling->GetZ() : 0};
   Entry& e = ioPart.Add(iStep, iStep.name);
+  const double* pulling = p.pulling ? vector : nullptr;
   const bool made = ioPart.MakeFeature(e, iStep, "draft", [&] {
-    return ioPart.Factory()->CreateDraft(&faces, 0, ZOVISpecObject_var(), 0, ZOVISpecObject_var(),
-                                         p.pulling ? vector : nullptr, neutral, 0, *p.angle, 0);
+    if (p.twoAngles)
+      return ioPart.Factory()->CreateDraft(0, &faces, 0, nullptr, 0, ZOVISpecObject_var(), pulling, neutral, 0, *p.angle,
+                                           0, 0);
+    return ioPart.Factory()->CreateDraft(&faces, 0, ZOVISpecObject_var(), 0, ZOVISpecObject_var(), pulling, neutral, 0,
+                                         *p.angle, 0);
   });
   if (!made) return;
   if (element)
@@ -104,6 +114,9 @@ void SetDraft(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ZOVTry {
     if (faces.Size()) draft->SetElementList(&faces);
     if (p.angle) draft->SetAngle(*p.angle, 1);
+    // Both sides of a draft made with two angles keep the same angle.
+    ZOVIVogParm_var second;
+    if (p.angle && SUCCEEDED(draft->GetAngleParm(second, 2)) && second) draft->SetAngle(*p.angle, 2);
     if (p.pulling) {
       const double vector[3] = {p.pulling->GetX(), p.pulling->GetY(), p.pulling->GetZ()};
       draft->SetPullingDirectionElement(ZOVISpecObject_var(), 1);
@@ -119,7 +132,7 @@ void SetDraft(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 }  // namespace
 
 extern const StepKind kDraftStep{"draft",
-                                 {"faces", "angle", "pulling", "neutral"},
+                                 {"faces", "angle", "pulling", "neutral", "form"},
                                  &ParseDraft,
                                  &RunDraft,
                                  StepKind::kFeature,

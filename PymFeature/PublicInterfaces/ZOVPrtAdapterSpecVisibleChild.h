@@ -29,6 +29,11 @@ class ZOV_EXPORT ZOVPrtAdapterSpecVisibleChild : public virtual ZOVISpecVisibleC
   // The object of the attribute equal to the child (a list is searched from 1), or null.
   static ZOVBaseUnknown_var FindKeyedChild(ZOVISpecAttrKey* iKey, const ZOVISpecAttrAccess_var& iAccess,
                                            const ZOVBaseUnknown_var& iChild);
+  // Code 1 for a B-rep reference, 0 for a knowledge parameter: true; false (code untouched) for any
+  // other child.
+  static bool ClassifyReferenceOrParameter(const ZOVBaseUnknown_var& iChild, int& oCode);
+  // True when the child is one of the objects.
+  static bool IsAmong(const ZOVListValZOVISpecObject_var& iObjects, const ZOVBaseUnknown_var& iChild);
 };
 
 #endif

@@ -47,7 +47,14 @@
   X(HRESULT, GetChamferSupport, (ZOVISpecObject_var & oSupport), (oSupport))                           \
   X(HRESULT, SetChamferSupport, (ZOVISpecObject_var & iSupport), (iSupport))                           \
   X(HRESULT, GetCornerCapMode, (bool& ioCornerCap), (ioCornerCap))                                     \
-  X(HRESULT, SetCornerCapMode, (bool& iCornerCap), (iCornerCap))
+  X(HRESULT, SetCornerCapMode, (bool& iCornerCap), (iCornerCap))                                     \
+  /* The first ribbon's symmetric relation; E_FAIL without a ribbon. */                                \
+  X(HRESULT, SetSymmetric, (bool& iSymmetric), (iSymmetric))                                           \
+  X(HRESULT, IsSymmetric, (bool& oSymmetric), (oSymmetric))                                            \
+  /* Hold curves, in order, children of the chamfer (E_FAIL for a null curve). */                      \
+  X(HRESULT, SetHoldCurve, (ZOVISpecObject_var iCurve), (iCurve))                                      \
+  X(HRESULT, GetHoldCurves, (ZOVListValZOVISpecObject_var & oCurves), (oCurves))                       \
+  X(HRESULT, RemoveHoldCurve, (ZOVISpecObject_var iCurve), (iCurve))
 #define ZOVIChamfer_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIChamfer_OPS(X)
 ZOVDeclareInterface(ZOVIChamfer, ZOVIShape, ZOVIShape_ALLOPS, ZOVIChamfer_OPS, "")
 

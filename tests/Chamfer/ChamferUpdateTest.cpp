@@ -6,6 +6,8 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtChamferRibbon.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtPreview.h"
 #include "ZOVKeySetPym.h"
 
 using chamferfix::Tan;
@@ -135,4 +137,106 @@ TEST_F(ChamferUpdate, ADeactivatedChamferPassesThePadOn) {
   EXPECT_NEAR(980, Volume(chamfer), 1e-3);
   ZOVIMechanicalProperties_var(chamfer.get())->Deactivate();
   EXPECT_NEAR(1000, Volume(chamfer), 1e-6);
+}
+
+TEST_F(ChamferUpdate, TheSymmetricRelationHoldsTheSecondLengthToTheFirst) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+  ASSERT_NEAR(980, Volume(chamfer), 1e-3);
+  bool symmetric = true;
+  EXPECT_EQ(E_FAIL, Edit(chamfer)->IsSymmetric(symmetric));
+  EXPECT_FALSE(symmetric);
+
+  bool on = true;
+  ASSERT_EQ(S_OK, Edit(chamfer)->SetSymmetric(on));
+  EXPECT_EQ(S_OK, Edit(chamfer)->IsSymmetric(symmetric));
+  EXPECT_TRUE(symmetric);
+  EXPECT_NEAR(2, Edit(chamfer)->GetSecondValue(), 1e-12);
+  EXPECT_NEAR(960, Volume(chamfer), 1e-3);
+  Edit(chamfer)->SetFirstValue(3);
+  EXPECT_NEAR(1000 - 0.5 * 9 * 20, Volume(chamfer), 1e-3);
+  // Once more: no second relation, the same one stays active.
+  ZOVISpecAttrAccess_var ribbon(Ribbon(chamfer, 1).get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferRibbonSymmetricExtent();
+  ZOVISpecObject_var relation = ribbon->GetSpecObject(key);
+  ASSERT_TRUE(relation != NULL_var);
+  ASSERT_EQ(S_OK, Edit(chamfer)->SetSymmetric(on));
+  EXPECT_TRUE(ribbon->GetSpecObject(key) == relation);
+
+  // Off: the second length keeps its value and can be set again on its own.
+  bool off = false;
+  ASSERT_EQ(S_OK, Edit(chamfer)->SetSymmetric(off));
+  EXPECT_EQ(S_OK, Edit(chamfer)->IsSymmetric(symmetric));
+  EXPECT_FALSE(symmetric);
+  EXPECT_NEAR(3, Edit(chamfer)->GetSecondValue(), 1e-12);
+  Edit(chamfer)->SetSecondValue(1);
+  EXPECT_NEAR(970, Volume(chamfer), 1e-3);
+  Edit(chamfer)->SetFirstValue(2);
+  EXPECT_NEAR(980, Volume(chamfer), 1e-3);
+}
+
+TEST_F(ChamferUpdate, HoldCurvesAreHeldButNotYetFollowed) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+  ASSERT_NEAR(980, Volume(chamfer), 1e-3);
+  ZOVISpecObject_var curve(_part.RectangleSketch(0, 0, 20, 3, 5).get());
+  EXPECT_EQ(E_FAIL, Edit(chamfer)->SetHoldCurve(ZOVISpecObject_var()));
+  ASSERT_EQ(S_OK, Edit(chamfer)->SetHoldCurve(curve));
+  ZOVListValZOVISpecObject_var curves;
+  ASSERT_EQ(S_OK, Edit(chamfer)->GetHoldCurves(curves));
+  ASSERT_EQ(1, curves.Size());
+  EXPECT_TRUE(curves[1] == curve);
+  // A mode held by the curve is not faked: the update fails and the chamfer's last result stays.
+  Edit(chamfer)->SetMode(4);
+  EXPECT_FALSE(padfix::UpdateFailure(chamfer).key.empty());
+  EXPECT_NEAR(980, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
+  Edit(chamfer)->SetMode(0);
+  EXPECT_NEAR(980, Volume(chamfer), 1e-3);
+  EXPECT_EQ(S_OK, Edit(chamfer)->RemoveHoldCurve(curve));
+  Edit(chamfer)->GetHoldCurves(curves);
+  EXPECT_EQ(0, curves.Size());
+}
+
+// A preview computes the bevel and hands it to the build manager; nothing is stored.
+TEST_F(ChamferUpdate, APreviewHandsTheResultOverAndStoresNothing) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+  ASSERT_NEAR(980, Volume(chamfer), 1e-3);
+  ZOVBody* stored = padfix::BodyOut(chamfer);
+  struct Case {
+    const char* name;
+    double first;
+    double handed;  // -1: nothing handed over, the error passes
+  };
+  const Case cases[] = {{"lengths 3 and 1", 3, 970}, {"too large", 30, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Edit(chamfer)->SetFirstValue(c.first);
+    ZOVIPrtManageFeatBuild_var manage(chamfer.get());
+    manage->StartBuild();
+    manage->SetDeferredResult(1);
+    std::string key;
+    int answer = -1;
+    try {
+      answer = ZOVIPrtPreview_var(chamfer.get())->Preview();
+    } catch (ZOVError* e) {
+      key = e->GetNLSMessageId();
+      e->Flush();
+    }
+    ZOVBody* handed = manage->GetResult(0);
+    if (c.handed < 0) {
+      EXPECT_FALSE(key.empty());
+      EXPECT_TRUE(handed == nullptr);
+    } else {
+      EXPECT_EQ("", key);
+      EXPECT_EQ(0, answer);
+      ASSERT_TRUE(handed != nullptr);
+      EXPECT_NEAR(c.handed, padfix::Volume(handed), 1e-3);
+    }
+    EXPECT_EQ(stored, padfix::BodyOut(chamfer));
+    manage->EndManagedBuild();
+    manage->SetDeferredResult(0);
+  }
+  Edit(chamfer)->SetFirstValue(2);
+  EXPECT_NEAR(980, Volume(chamfer), 1e-3);
 }

@@ -4,6 +4,11 @@
 
 #include "ZOVBRepDecode.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIInputDescription.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVIPrtAutoDraft.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVPadFixture.h"
@@ -113,4 +118,57 @@ TEST_F(AutoDraft, PartDefaultsAreSharedByEveryAutomaticDraft) {
   second->GetMode(mode);
   EXPECT_NEAR(3, angle, 1e-12);
   EXPECT_EQ(2, mode);
+}
+
+TEST_F(AutoDraft, FamilyAnswersOfTheHost) {
+  ZOVListValZOVISpecObject_var faces;
+  faces.Append(Pick(5, 0, 5, 2));
+  faces.Append(Pick(10, 5, 5, 2));
+  ZOVIPrtAutoDraft_var draft = Make(3, &faces);
+  ASSERT_TRUE(draft != NULL_var);
+  ZOVIMf3DBehavior_var behavior(draft.get());
+  ASSERT_TRUE(behavior != NULL_var);
+  EXPECT_EQ(E_FAIL, behavior->IsAShape());
+  EXPECT_EQ(E_FAIL, behavior->IsADatum());
+
+  // It modifies a feature; its faces are its B-rep specifications; it is not patterned.
+  int type = -1;
+  EXPECT_EQ(S_OK, ZOVIInputDescription_var(draft.get())->GetFeatureType(type));
+  EXPECT_EQ(ZOVInputDescription_Modification, type);
+  ZOVIShapeFeatureProperties_var properties(draft.get());
+  auto* impl = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(properties.get());
+  ASSERT_NE(nullptr, impl);
+  ZOVListValZOVISpecObject_var specs = impl->GiveMeYourBRepSpecifications();
+  ASSERT_EQ(2, specs.Size());
+  EXPECT_TRUE(specs[1] == faces[1]);
+  EXPECT_TRUE(specs[2] == faces[2]);
+  EXPECT_EQ(0, properties->CanBePatterned());
+
+  // Face references shown; the angle, the pulling and the parting elements hidden.
+  ZOVISpecObject_var pulling = Pick(5, 5, 10, 2);
+  ASSERT_EQ(S_OK, draft->SetMPull(pulling));
+  ZOVISpecObject_var parting = _part.Pad(_part.RectangleSketch(20, 0, 30, 10), 1);
+  ASSERT_EQ(S_OK, draft->SetPElem(parting.get(), 0));
+  ZOVIVogParm_var angle;
+  ASSERT_EQ(S_OK, draft->GetMAngParameter(angle));
+  ZOVISpecVisibleChild_var visible(draft.get());
+  ASSERT_TRUE(visible != NULL_var);
+  struct Row {
+    ZOVBaseUnknown_var child;
+    int code;
+  };
+  const Row rows[] = {{ZOVBaseUnknown_var(faces[1].get()), 1}, {ZOVBaseUnknown_var(angle.get()), 0},
+                      {ZOVBaseUnknown_var(parting.get()), 0}, {ZOVBaseUnknown_var(_cube.get()), 1}};
+  for (const Row& r : rows) {
+    int code = -1;
+    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, r.child, code));
+    EXPECT_EQ(r.code, code);
+  }
+  // The pulling element is a face reference, and shown as one.
+  int code = -1;
+  EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(pulling.get()), code));
+  EXPECT_EQ(1, code);
+  code = -1;
+  EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+  EXPECT_EQ(-1, code);
 }

@@ -120,9 +120,10 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"removeface.json", 5, 3, 16000, 6},
       // A 100 x 60 x 10 plate with holes d 6 and d 12: holes d 4 to 8 removed, then all up to d 20.
       {"defeaturing.json", 3, 3, 60000, 6},
-      // A 20 x 10 block, its front top edge chamfered 2 and 1, then 3 and 1, 8 high, then 3 at 30
-      // degrees; a 10 mm cube beside it, its sides drafted 5, then 10 degrees about its bottom.
-      {"dressup.json", 7, 7,
+      // A 20 x 10 block, its front top edge chamfered 2 and 1, then 3 and 1, 8 high, 3 and 3
+      // (symmetric), then 3 at 30 degrees; a 10 mm cube beside it, its sides drafted 5 (on both sides),
+      // then 10 degrees about its bottom.
+      {"dressup.json", 7, 8,
        1600 - 0.5 * 3 * 3 * std::tan(kPi / 6) * 20 +
            10.0 / 3.0 * (100 + std::pow(10 - 20 * std::tan(kPi / 18), 2) + 10 * (10 - 20 * std::tan(kPi / 18))),
        13},

@@ -55,6 +55,11 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   HRESULT SetChamferSupport(ZOVISpecObject_var& iSupport);
   HRESULT GetCornerCapMode(bool& ioCornerCap);
   HRESULT SetCornerCapMode(bool& iCornerCap);
+  HRESULT SetSymmetric(bool& iSymmetric);
+  HRESULT IsSymmetric(bool& oSymmetric);
+  HRESULT SetHoldCurve(ZOVISpecObject_var iCurve);
+  HRESULT GetHoldCurves(ZOVListValZOVISpecObject_var& oCurves);
+  HRESULT RemoveHoldCurve(ZOVISpecObject_var iCurve);
 
   // The first body among the feature's implementation bodies, or null.
   ZOVBody_var GetFirstBodyOfResult(const ZOVISpecObject_var& iFeature);

@@ -286,6 +286,44 @@ HRESULT ZOVPrtChamfer::SetCornerCapMode(bool& iCornerCap) {
   return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), iCornerCap ? 1 : 0);
 }
 
+HRESULT ZOVPrtChamfer::SetSymmetric(bool& iSymmetric) {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  return first ? first->SetSymmetric(iSymmetric) : E_FAIL;
+}
+
+HRESULT ZOVPrtChamfer::IsSymmetric(bool& oSymmetric) {
+  ZOVIPrtChamferRibbon_var first = FirstOf(Ribbons());
+  if (!first) return oSymmetric = false, E_FAIL;
+  return first->IsSymmetric(oSymmetric);
+}
+
+HRESULT ZOVPrtChamfer::SetHoldCurve(ZOVISpecObject_var iCurve) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferHoldCurve();
+  if (!iCurve || !access || !key) return E_FAIL;
+  access->SetSpecObject(key, iCurve.get(), 0);
+  if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(iCurve.get());
+  return S_OK;
+}
+
+HRESULT ZOVPrtChamfer::GetHoldCurves(ZOVListValZOVISpecObject_var& oCurves) {
+  oCurves.RemoveAll();
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferHoldCurve();
+  if (!access) return E_FAIL;
+  if (access->HasAttribute(key)) GetSpecListFromAttribute(access, oCurves, key);
+  return S_OK;
+}
+
+HRESULT ZOVPrtChamfer::RemoveHoldCurve(ZOVISpecObject_var iCurve) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  if (!iCurve || !access) return S_OK;
+  access->RemoveValue(ZOVKeySetPym::GetKeyChamferHoldCurve(), iCurve.get());
+  ZOVIDescendants_var children(GetImpl());
+  if (children && children->GetPosition(iCurve.get()) > 0) children->RemoveChild(iCurve.get());
+  return S_OK;
+}
+
 ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeature) {
   ZOVBody_var body;
   if (!iFeature) return body;

@@ -178,7 +178,53 @@ class ZOVPrtChamferRibbon : public ZOVBaseUnknown {
     return rc;
   }
 
+  HRESULT SetSymmetric(bool& iSymmetric) {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferRibbonSymmetricExtent();
+    if (!access || !key) return E_FAIL;
+    ZOVIVogParm_var length2 = GetLength2Parm();
+    ZOVISpecObject_var held = access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+    if (held) {
+      ZOVIVogRelation_var relation(held->GetImpl());
+      if (!relation) return S_OK;
+      if (!iSymmetric) return relation->Deactivate(), S_OK;
+      ReleaseLength2(length2, relation);
+      relation->Activate();
+      return S_OK;
+    }
+    if (!iSymmetric) return S_OK;
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIVogRelationFactory_var factory(spec->GetFeatContainer().get());
+    ZOVIVogParm_var length1 = GetLength1Parm();
+    if (!factory || !length1 || !length2) return S_OK;
+    ReleaseLength2(length2, ZOVIVogRelation_var());
+    ZOVIVogRelation_var relation =
+        factory->CreateFactorOffsetRelation("SymRel", "comment", "family", length1.get(), length2.get(), 1.0, 0.0);
+    if (!relation) return S_OK;
+    relation->Activate();
+    ZOVISpecObject_var made(relation.get());
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(made.get());
+    access->SetSpecObject(key, made.get(), 0, 0);
+    return S_OK;
+  }
+  HRESULT IsSymmetric(bool& oSymmetric) {
+    oSymmetric = false;
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferRibbonSymmetricExtent();
+    if (!access || !key || !access->HasAttribute(key)) return E_FAIL;
+    ZOVISpecObject_var held = access->GetSpecObject(key);
+    if (!held) return E_FAIL;
+    ZOVIVogRelation_var relation(held->GetImpl());
+    oSymmetric = relation && relation->IsActivated() == ZOVVog::True;
+    return S_OK;
+  }
+
  private:
+  // Another relation driving Length2 stops doing so.
+  static void ReleaseLength2(const ZOVIVogParm_var& iLength2, const ZOVIVogRelation_var& iKept) {
+    ZOVIVogRelation_var driving = iLength2 ? iLength2->GetRelation() : ZOVIVogRelation_var();
+    if (driving && !(iKept && driving == iKept) && iLength2->IsDriven()) driving->Deactivate();
+  }
   static ZOVISpecAttrKey* Length1Key() { return ZOVKeySetPym::GetKeyChamferRibbonLength1(); }
   static ZOVISpecAttrKey* Length2Key() { return ZOVKeySetPym::GetKeyChamferRibbonLength2(); }
   static ZOVISpecAttrKey* AngleKey() { return ZOVKeySetPym::GetKeyChamferRibbonAngle(); }

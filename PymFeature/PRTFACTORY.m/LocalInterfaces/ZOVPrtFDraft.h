@@ -1,17 +1,45 @@
 #ifndef ZOVPrtFDraft_h
 #define ZOVPrtFDraft_h
-// Creation of drafts: the draft with its angle parameters and length, placed by context and turned
-// along the wanted pulling direction.
+// Creation of drafts: the draft with its angle parameters and length, placed by context or in the
+// procedural view and turned along the wanted pulling direction. Every draft is made from "Pym.feat";
+// its pulling directions are vectors it holds (no pulling-direction sub-features).
 #include "ZOVPrtFBase.h"
 
 class ZOVPrtFDraft : public ZOVPrtFBase {
  public:
-  // First form: placed by context (5: not placed; 1 and 4: in context; others: procedural view).
+  // Two angles, placed by context (5: not placed; 1 and 4: in context; others: procedural view); the
+  // second side looks against the pulling direction.
   ZOVISpecObject_var CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
                                  int iSecondOption, const ZOVListValZOVISpecObject_var* iSecondFaces,
                                  int iIndexedOption, ZOVISpecObject_var iThirdElement, const double* iPullingDirection,
                                  ZOVISpecObject_var iReferenceElement, int iDraftForm, double iAngle, int iFirstOption,
                                  int iFifthOption, int iContext, ZOVISpecObject_var iTarget);
+  // Two angles and a draft mode, in the procedural view; the form and the first option only in mode 0
+  // (form 0 becomes 3 with the form switch 1).
+  ZOVISpecObject_var CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
+                                 int iSecondOption, const ZOVListValZOVISpecObject_var* iSecondFaces,
+                                 int iIndexedOption, ZOVISpecObject_var iThirdElement, const double* iPullingDirection,
+                                 int iDraftMode, ZOVISpecObject_var iReferenceElement, int iDraftForm, double iAngle,
+                                 int iFirstOption, int iFifthOption, int iFormSwitch);
+  // One angle within -90 to 90, in the procedural view.
+  ZOVISpecObject_var CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
+                                 int iSecondOption, ZOVISpecObject_var iSecondElement, int iIndexedOption,
+                                 ZOVISpecObject_var iThirdElement, const double* iPullingDirection, const void* iUnused,
+                                 int iDraftForm, double iAngle);
+  // One angle, placed by context.
+  ZOVISpecObject_var CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
+                                 int iSecondOption, ZOVISpecObject_var iSecondElement, int iIndexedOption,
+                                 ZOVISpecObject_var iThirdElement, const double* iPullingDirection,
+                                 ZOVISpecObject_var iReferenceElement, int iDraftForm, double iAngle, int iFirstOption,
+                                 int iContext, ZOVISpecObject_var iTarget);
+  // Both forms 1, both angles 5 (no manipulator), third option 3, fourth option 1, a tenth of the
+  // model's scale as length; in the procedural view.
+  ZOVISpecObject_var CreateDefaultDraft(ZOVIContainer_var iContainer);
+
+ private:
+  static ZOVISpecObject_var InstanciateDraft(const ZOVIContainer_var& iContainer);
+  // 5: nothing; 1 and 4: the draft's context, then in context; others: the procedural view.
+  static HRESULT InsertDraft(const ZOVISpecObject_var& iTarget, const ZOVISpecObject_var& iDraft, int iContext);
 };
 
 #endif

@@ -164,6 +164,8 @@ class ZOVPrtFactory : public ZOVBaseUnknown {
 
  private:
   ZOVIContainer_var Container();
+  // A draft without inputs at the default angle, placed by the context.
+  ZOVISpecObject_var CreateDefaultDraftInContext(int iContext);
 };
 
 #endif

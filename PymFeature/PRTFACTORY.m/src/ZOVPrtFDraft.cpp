@@ -23,6 +23,27 @@ void BoundAngle(const ZOVIVogParmFactory_var& iFactory, const ZOVIVogParm_var& i
   iParm->SetManipulator(m.get());
 }
 
+// The draft's angle of a side, made when it has none, and its manipulator.
+void AngleParm(const ZOVIPrtDraft_var& iDraft, const ZOVIVogParmFactory_var& iFactory, double iAngle, int iSide) {
+  iDraft->SetAngle(iAngle, iSide);
+  ZOVIVogParm_var angle;
+  iDraft->GetAngleParm(angle, iSide);
+  if (angle && iSide == 2) angle->SetSecondaryState(0);
+  BoundAngle(iFactory, angle);
+}
+
+// The length of a tenth of the model's scale, bounded below by 0.
+void LengthParm(const ZOVIContainer_var& iContainer, const ZOVIPrtDraft_var& iDraft) {
+  iDraft->SetLength(0.1 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get()));
+  ZOVIVogParm_var length;
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  if (SUCCEEDED(iDraft->GetLengthParm(length)) && parms)
+    if (ZOVIParmManipulator_var m = parms->CreateParmManipulator()) {
+      m->SetBounds(0, 2, 0, 0);
+      length->SetManipulator(m.get());
+    }
+}
+
 // Turns the draft round when its first direction points away from the wanted one.
 void OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWanted) {
   if (!iDraft || !iWanted) return;
@@ -36,7 +57,43 @@ void OrientPullingDirection(const ZOVIPrtDraft_var& iDraft, const double* iWante
   }
 }
 
+// The end of a creation: configuration, creation state, orientation along the wanted direction.
+ZOVISpecObject_var Complete(const ZOVISpecObject_var& iDraft, const ZOVIPrtDraft_var& iPart, const double* iWanted) {
+  ZOVPrtFRecipe::Stamp(iDraft);
+  iPart->SetCreationState(0, 1);
+  OrientPullingDirection(iPart, iWanted);
+  return iDraft;
+}
+
+// The definition a draft of one angle is given whatever the values.
+void SetOneAngleDefinition(const ZOVIPrtDraft_var& iDraft, const ZOVListValZOVISpecObject_var* iFaces, int iSecondOption,
+                           const ZOVISpecObject_var& iSecondElement, int iIndexedOption,
+                           const ZOVISpecObject_var& iThirdElement, int iDraftForm) {
+  iDraft->SetDraftForm(iDraftForm, 1);
+  iDraft->SetElementList(iFaces);
+  iDraft->SetSecondOption(iSecondOption);
+  iDraft->SetSecondElement(iSecondElement, 1);
+  iDraft->SetIndexedOption(iIndexedOption, 1);
+  iDraft->SetThirdElement(iThirdElement);
+}
+
 }  // namespace
+
+ZOVISpecObject_var ZOVPrtFDraft::InstanciateDraft(const ZOVIContainer_var& iContainer) {
+  MakeSureOfGenericStartUp(iContainer, "MfContextualFeature");
+  LookUpStartUp(iContainer, strDraft);
+  return Instanciate(iContainer, strDraft);
+}
+
+HRESULT ZOVPrtFDraft::InsertDraft(const ZOVISpecObject_var& iTarget, const ZOVISpecObject_var& iDraft, int iContext) {
+  if (iContext == 5) return S_OK;
+  if (iContext == 1 || iContext == 4) {
+    if (ZOVIDraft_var d = ZOVIDraft_var(iDraft.get())) d->SetContext(iContext);
+    return ZOVPrtFRecipe::InsertInContext(iDraft, iTarget, iContext);
+  }
+  ZOVPrtFRecipe::InsertInProceduralView(iDraft, ZOVISpecObject_var());
+  return S_OK;
+}
 
 ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
                                              int iSecondOption, const ZOVListValZOVISpecObject_var* iSecondFaces,
@@ -44,20 +101,13 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
                                              const double* iPullingDirection, ZOVISpecObject_var iReferenceElement,
                                              int iDraftForm, double iAngle, int iFirstOption, int iFifthOption,
                                              int iContext, ZOVISpecObject_var iTarget) {
-  MakeSureOfGenericStartUp(iContainer, "MfContextualFeature");
-  LookUpStartUp(iContainer, strDraft);
-  ZOVISpecObject_var draft = Instanciate(iContainer, strDraft);
+  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
   ZOVIPrtDraft_var part(draft.get());
   if (!draft || !part) return ZOVISpecObject_var();
   InsertionScope insertion(draft);
-  if (iContext == 1 || iContext == 4) {
-    if (ZOVIDraft_var d = ZOVIDraft_var(draft.get())) d->SetContext(iContext);
-    if (FAILED(ZOVPrtFRecipe::InsertInContext(draft, iTarget, iContext))) {
-      ZOVPrtFRecipe::Remove(draft);
-      return ZOVISpecObject_var();
-    }
-  } else if (iContext != 5) {
-    ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
+  if (FAILED(InsertDraft(iTarget, draft, iContext))) {
+    ZOVPrtFRecipe::Remove(draft);
+    return ZOVISpecObject_var();
   }
   if (iPullingDirection) {
     part->SetPullingDirection(iPullingDirection, 1, 1);
@@ -71,13 +121,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   }
   if (iReferenceElement) part->SetReferenceElement(iReferenceElement, 1, 1);
   ZOVIVogParmFactory_var parms(iContainer.get());
-  for (int side : {1, 2}) {
-    part->SetAngle(iAngle, side);
-    ZOVIVogParm_var angle;
-    part->GetAngleParm(angle, side);
-    if (angle && side == 2) angle->SetSecondaryState(0);
-    BoundAngle(parms, angle);
-  }
+  for (int side : {1, 2}) AngleParm(part, parms, iAngle, side);
   if (iDraftForm != 0) part->SetDraftForm(iDraftForm, 1);
   part->SetFirstOption(iFirstOption);
   if (iFaces && iFaces->Size()) part->SetElementList(iFaces);
@@ -86,15 +130,94 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   part->SetFifthOption(iFifthOption);
   part->SetIndexedOption(iIndexedOption, 1);
   if (iThirdElement) part->SetThirdElement(iThirdElement);
-  part->SetLength(0.1 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get()));
-  ZOVIVogParm_var length;
-  if (SUCCEEDED(part->GetLengthParm(length)) && parms)
+  LengthParm(iContainer, part);
+  return Complete(draft, part, iPullingDirection);
+}
+
+ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
+                                             int iSecondOption, const ZOVListValZOVISpecObject_var* iSecondFaces,
+                                             int iIndexedOption, ZOVISpecObject_var iThirdElement,
+                                             const double* iPullingDirection, int iDraftMode,
+                                             ZOVISpecObject_var iReferenceElement, int iDraftForm, double iAngle,
+                                             int iFirstOption, int iFifthOption, int iFormSwitch) {
+  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
+  ZOVIPrtDraft_var part(draft.get());
+  if (!draft || !part) return ZOVISpecObject_var();
+  InsertionScope insertion(draft);
+  ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
+  part->SetDraftMode(iDraftMode);
+  if (iPullingDirection) part->SetPullingDirection(iPullingDirection, 1, 1);
+  if (iReferenceElement) part->SetReferenceElement(iReferenceElement, 1, 1);
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  for (int side : {1, 2}) AngleParm(part, parms, iAngle, side);
+  if (iDraftMode == 0) {
+    part->SetDraftForm(iDraftForm == 0 && iFormSwitch == 1 ? 3 : iDraftForm, 1);
+    part->SetFirstOption(iFirstOption);
+  }
+  if (iSecondOption != 0) part->SetSecondOption(iSecondOption);
+  LengthParm(iContainer, part);
+  if (iSecondFaces && iSecondFaces->Size()) part->SetSecondElementList(iSecondFaces, 1);
+  part->SetFifthOption(iFifthOption);
+  part->SetIndexedOption(iIndexedOption, 1);
+  if (iThirdElement) part->SetThirdElement(iThirdElement);
+  part->SetElementList(iFaces);
+  return Complete(draft, part, iPullingDirection);
+}
+
+ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
+                                             int iSecondOption, ZOVISpecObject_var iSecondElement, int iIndexedOption,
+                                             ZOVISpecObject_var iThirdElement, const double* iPullingDirection,
+                                             const void*, int iDraftForm, double iAngle) {
+  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
+  ZOVIPrtDraft_var part(draft.get());
+  if (!draft || !part) return ZOVISpecObject_var();
+  InsertionScope insertion(draft);
+  ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
+  part->SetPullingDirection(iPullingDirection, 1, 0);
+  part->SetAngle(iAngle, 1);
+  ZOVIVogParm_var angle;
+  part->GetAngleParm(angle, 1);
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  if (angle && parms)
     if (ZOVIParmManipulator_var m = parms->CreateParmManipulator()) {
-      m->SetBounds(0, 2, 0, 0);
-      length->SetManipulator(m.get());
+      m->SetRange(-90, ZOVVog::True, 90, ZOVVog::True);
+      angle->SetManipulator(m.get());
     }
+  SetOneAngleDefinition(part, iFaces, iSecondOption, iSecondElement, iIndexedOption, iThirdElement, iDraftForm);
+  return Complete(draft, part, iPullingDirection);
+}
+
+ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const ZOVListValZOVISpecObject_var* iFaces,
+                                             int iSecondOption, ZOVISpecObject_var iSecondElement, int iIndexedOption,
+                                             ZOVISpecObject_var iThirdElement, const double* iPullingDirection,
+                                             ZOVISpecObject_var iReferenceElement, int iDraftForm, double iAngle,
+                                             int iFirstOption, int iContext, ZOVISpecObject_var iTarget) {
+  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
+  ZOVIPrtDraft_var part(draft.get());
+  if (!draft || !part) return ZOVISpecObject_var();
+  InsertionScope insertion(draft);
+  if (FAILED(InsertDraft(iTarget, draft, iContext))) {
+    ZOVPrtFRecipe::Remove(draft);
+    return ZOVISpecObject_var();
+  }
+  part->SetReferenceElement(iReferenceElement, 1, 1);
+  part->SetPullingDirection(iPullingDirection, 1, 0);
+  AngleParm(part, ZOVIVogParmFactory_var(iContainer.get()), iAngle, 1);
+  part->SetFirstOption(iFirstOption);
+  SetOneAngleDefinition(part, iFaces, iSecondOption, iSecondElement, iIndexedOption, iThirdElement, iDraftForm);
+  return Complete(draft, part, iPullingDirection);
+}
+
+ZOVISpecObject_var ZOVPrtFDraft::CreateDefaultDraft(ZOVIContainer_var iContainer) {
+  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
+  ZOVIPrtDraft_var part(draft.get());
+  if (!draft || !part) return ZOVISpecObject_var();
+  ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
+  for (int side : {1, 2}) part->SetDraftForm(1, side);
+  part->SetThirdOption(3);
+  part->SetFourthOption(1);
+  for (int side : {1, 2}) part->SetAngle(5, side);
+  part->SetLength(0.1 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get()));
   ZOVPrtFRecipe::Stamp(draft);
-  part->SetCreationState(0, 1);
-  OrientPullingDirection(part, iPullingDirection);
   return draft;
 }

@@ -559,24 +559,70 @@ ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
   return ZOVPrtFFillet().CreateConstantEdgeFillet(Container(), iContext);
 }
 
-ZOVPrtNotMadeYet(CreateDraft, (int iMode, ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_LIST iSecondFaces, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iFormSwitch))
+ZOVISpecObject_var ZOVPrtFactory::CreateDraft(int iMode, ZOVIPrtFactory_LIST iFaces, int iSecondOption,
+                                              ZOVIPrtFactory_LIST iSecondFaces, int iIndexedOption,
+                                              ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection,
+                                              ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle,
+                                              int iFirstOption, int iFormSwitch) {
+  OpenCatalog();
+  ZOVISpecObject_var draft =
+      ZOVPrtFDraft().CreateDraft(Container(), iFaces, iSecondOption, iSecondFaces, iIndexedOption, iThirdElement,
+                                 iPullingDirection, iMode, iReferenceElement, iDraftForm, iAngle, iFirstOption, 0,
+                                 iFormSwitch);
+  DeclareKnowledgeType(draft);
+  return draft;
+}
 ZOVISpecObject_var ZOVPrtFactory::CreateDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement,
                                               int iIndexedOption, ZOVIPrtFactory_SO iThirdElement,
                                               const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement,
                                               int iDraftForm, double iAngle, int iFirstOption) {
-  OpenCatalog();
-  ZOVListValZOVISpecObject_var second;
-  if (iSecondElement) second.Append(iSecondElement);
-  return ZOVPrtFDraft().CreateDraft(Container(), iFaces, iSecondOption, &second, iIndexedOption, iThirdElement,
-                                    iPullingDirection, iReferenceElement, iDraftForm, iAngle, iFirstOption, 0, 0,
-                                    ZOVISpecObject_var());
+  return CreateVolumeDraft(iFaces, iSecondOption, iSecondElement, iIndexedOption, iThirdElement, iPullingDirection,
+                           iReferenceElement, iDraftForm, iAngle, iFirstOption, 0, ZOVISpecObject_var());
 }
-ZOVPrtNotMadeYet(CreateDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, const void* iUnused, int iDraftForm, double iAngle))
-ZOVPrtNotMadeYet(CreateVolumeDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateVolumeDraft, (ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement, int iIndexedOption, ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection, ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle, int iFirstOption, int iContext, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateDraftDefault, ())
-ZOVPrtNotMadeYet(CreateVolumeDraftDefault, ())
-ZOVPrtNotMadeYet(CreateVolumeDraftDefault, (int& ioContext))
+ZOVISpecObject_var ZOVPrtFactory::CreateDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption, ZOVIPrtFactory_SO iSecondElement,
+                                              int iIndexedOption, ZOVIPrtFactory_SO iThirdElement,
+                                              const double* iPullingDirection, const void* iUnused, int iDraftForm,
+                                              double iAngle) {
+  OpenCatalog();
+  ZOVISpecObject_var draft = ZOVPrtFDraft().CreateDraft(Container(), iFaces, iSecondOption, iSecondElement,
+                                                        iIndexedOption, iThirdElement, iPullingDirection, iUnused,
+                                                        iDraftForm, iAngle);
+  DeclareKnowledgeType(draft);
+  return draft;
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption,
+                                                    ZOVIPrtFactory_SO iSecondElement, int iIndexedOption,
+                                                    ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection,
+                                                    ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle,
+                                                    int iFirstOption, ZOVIPrtFactory_SO iDestination) {
+  return CreateVolumeDraft(iFaces, iSecondOption, iSecondElement, iIndexedOption, iThirdElement, iPullingDirection,
+                           iReferenceElement, iDraftForm, iAngle, iFirstOption, 4, iDestination);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraft(ZOVIPrtFactory_LIST iFaces, int iSecondOption,
+                                                    ZOVIPrtFactory_SO iSecondElement, int iIndexedOption,
+                                                    ZOVIPrtFactory_SO iThirdElement, const double* iPullingDirection,
+                                                    ZOVIPrtFactory_SO iReferenceElement, int iDraftForm, double iAngle,
+                                                    int iFirstOption, int iContext, ZOVIPrtFactory_SO iDestination) {
+  OpenCatalog();
+  ZOVISpecObject_var draft =
+      ZOVPrtFDraft().CreateDraft(Container(), iFaces, iSecondOption, iSecondElement, iIndexedOption, iThirdElement,
+                                 iPullingDirection, iReferenceElement, iDraftForm, iAngle, iFirstOption, iContext,
+                                 iDestination);
+  DeclareKnowledgeType(draft);
+  return draft;
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateDefaultDraftInContext(int iContext) {
+  OpenCatalog();
+  return ZOVPrtFDraft().CreateDraft(Container(), nullptr, 0, nullptr, 0, ZOVISpecObject_var(), nullptr,
+                                    ZOVISpecObject_var(), 0, 5, 0, 0, iContext, ZOVISpecObject_var());
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateDraftDefault() {
+  ZOVISpecObject_var draft = CreateDefaultDraftInContext(0);
+  DeclareKnowledgeType(draft);
+  return draft;
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraftDefault() { return CreateDefaultDraftInContext(4); }
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraftDefault(int& ioContext) { return CreateDefaultDraftInContext(ioContext); }
 ZOVPrtNotMadeYetNoCatalog(CreateDraftSubDomain, ())
 ZOVPrtNotMadeYetNoCatalog(CreateDraftParam, ())
 ZOVPrtNotMadeYetNoCatalog(CreateDraftResultingCurve, ())

@@ -11,6 +11,8 @@
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFDefeaturing.h"
 #include "ZOVPrtFAutoDraft.h"
+#include "ZOVPrtFDraft.h"
+#include "ZOVPrtFactory.h"
 #include "ZOVPrtFCornerSetback.h"
 #include "ZOVPrtFCornerVertex.h"
 #include "ZOVExtremeScaleServices.h"
@@ -102,8 +104,19 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISp
                                                           const ZOVISpecObject_var&, const ZOVISpecObject_var&, int) {
   return NULL_var;
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraft() { return NULL_var; }
+// Not placed in the part (context 5).
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() {
+  ZOVIContainer_var container(GetImpl());
+  OpenPartCatalog(GetImpl());
+  ZOVISpecObject_var draft = ZOVPrtFDraft().CreateDraft(container, nullptr, 0, nullptr, 0, ZOVISpecObject_var(), nullptr,
+                                                        ZOVISpecObject_var(), 0, 5, 0, 0, 5, ZOVISpecObject_var());
+  ZOVPrtFactory::DeclareKnowledgeType(draft);
+  return draft;
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraft() {
+  OpenPartCatalog(GetImpl());
+  return ZOVPrtFDraft().CreateDefaultDraft(ZOVIContainer_var(GetImpl()));
+}
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpecObject_var* iFaces, double iMainAngle,
                                                          int iOption, const ZOVISpecObject_var& iElement,
                                                          const ZOVISpecObject_var& iDestination) {

@@ -4,6 +4,7 @@
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIVogParm.h"
 #include "ZOVVogLiterals.h"
 
 ZOVImplementAbstractClass(ZOVPrtAdapterSpecVisibleChild, BOAImplementation, ZOVISpecVisibleChild, nullptr);
@@ -57,6 +58,21 @@ ZOVBaseUnknown_var ZOVPrtAdapterSpecVisibleChild::FindKeyedChild(ZOVISpecAttrKey
   }
   ZOVBaseUnknown_var held = HeldObject(iAccess, iKey, 0);
   return (held && held == iChild) ? held : NULL_var;
+}
+
+bool ZOVPrtAdapterSpecVisibleChild::ClassifyReferenceOrParameter(const ZOVBaseUnknown_var& iChild, int& oCode) {
+  if (!iChild) return false;
+  if (ZOVIMfBRep_var(iChild.get())) return oCode = 1, true;
+  if (ZOVIVogParm_var(iChild->GetImpl())) return oCode = 0, true;
+  return false;
+}
+
+bool ZOVPrtAdapterSpecVisibleChild::IsAmong(const ZOVListValZOVISpecObject_var& iObjects,
+                                            const ZOVBaseUnknown_var& iChild) {
+  if (!iChild) return false;
+  for (int i = 1; i <= iObjects.Size(); ++i)
+    if (iObjects[i] && iObjects[i] == iChild) return true;
+  return false;
 }
 
 HRESULT ZOVPrtAdapterSpecVisibleChild::ClassifyKeyedChildAsHidden(ZOVISpecAttrKey* iKey,

@@ -1,0 +1,13 @@
+// Update-data collector of the draft: the host's collector with the basic analysis.
+#include "ZOVMfInOutBases.h"
+
+class ZOVEMbiUpdateDataCollectorPrtDraft : public ZOVEMbiUpdateDataCollectorAdpt {
+  ZOVDeclareClass;
+
+ public:
+  int GetAnalysisMode() override { return ZOVMbiUpdateDataCollector_Analyze_Basic; }
+};
+
+ZOVImplementClassExtending(ZOVEMbiUpdateDataCollectorPrtDraft, DataExtension, ZOVEMbiUpdateDataCollectorAdpt, "Draft",
+                           "LudDraft");
+ZOVImplementBOA(ZOVIMbiUpdateDataCollector, ZOVEMbiUpdateDataCollectorPrtDraft);

@@ -141,6 +141,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"thread.json", 4, 5, 32000 - 20 * kPi * 4.25 * 4.25, 7},
       // A 10 mm cube, quality checks on it, then its polyhedral copy at the end of the body.
       {"tessellate.json", 3, 5, 1000, 12},
+      // Rounds of 5, 2 and 2 on the vertical edges of a 40 x 40 x 20 box; the 5 painted on the others.
+      {"paint.json", 5, 2, 32000 - 20 * 75 * (1 - kPi / 4), 9},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

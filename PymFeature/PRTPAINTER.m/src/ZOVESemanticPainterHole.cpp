@@ -56,8 +56,8 @@ ZOVUnicodeString Number(int iValue) {
 }
 
 // Position, counted from the top, of the hole profile's edge that swept the point; 0 when none.
-// The profile's points are (depth along the hole, distance from its axis); its edges along the
-// axis are not counted.
+// The profile's points are (depth along the hole, distance from its axis), from the bottom up;
+// its edges along the axis and the closing edge of its top are not counted.
 int ProfilePosition(const ZOVINewHole_var& iHole, const ZOVMathPoint& iPoint) {
   ZOVISpecObject_var profile;
   ZOVMathPoint origin;
@@ -81,7 +81,7 @@ int ProfilePosition(const ZOVINewHole_var& iHole, const ZOVMathPoint& iPoint) {
   int position = 0;
   for (int i = 0; i + 1 < count; ++i) {
     const double a0 = p[2 * i], r0 = p[2 * i + 1], a1 = p[2 * i + 2], r1 = p[2 * i + 3];
-    if (r0 <= tol && r1 <= tol) continue;
+    if ((r0 <= tol && r1 <= tol) || (i + 2 == count && r1 <= tol)) continue;  // along the axis, the top cap
     ++position;
     const double da = a1 - a0, dr = r1 - r0, len2 = da * da + dr * dr;
     const double t = len2 > 0 ? std::fmax(0.0, std::fmin(1.0, ((a - a0) * da + (r - r0) * dr) / len2)) : 0.0;

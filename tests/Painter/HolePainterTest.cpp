@@ -8,22 +8,17 @@
 #include "ZOVHoleFixture.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterSunkHole.h"
-#include "ZOVISemanticPainter.h"
+#include "PainterFixture.h"
 #include "ZOVITaperedHole.h"
 
 namespace {
 
+using paintfix::Names;
+using paintfix::Painter;
+
 using holefix::H;
 using holefix::HolePart;
 using holefix::kPi;
-
-ZOVISemanticPainter_var Painter(const ZOVISpecObject_var& iFeature) { return ZOVISemanticPainter_var(iFeature.get()); }
-
-ZOVListValZOVUnicodeString Names(std::initializer_list<const char*> iNames) {
-  ZOVListValZOVUnicodeString names;
-  for (const char* n : iNames) names.Append(n);
-  return names;
-}
 
 // A counterbored hole of 6 (8 x 5) and a simple one of 4, 10 deep, in a 40 x 40 x 10 block.
 struct TwoHoles : HolePart {
@@ -120,10 +115,10 @@ TEST(PainterHole, ACountersinkPaintsTheTwoValuesItsModeGives) {
     t->GetCounterSunkDepth(depth);
     t->GetCounterSunkDiameter(diameter);
     EXPECT_EQ(mode, m);
-    if (mode != 1) EXPECT_NEAR(60, angle, 1e-9);
-    if (mode != 0) EXPECT_NEAR(9, diameter, 1e-9);
-    if (mode != 2) EXPECT_NEAR(1.5, depth, 1e-9);
-    if (mode == 1) EXPECT_NE(60, angle);
+    // What the mode does not give keeps the target's value.
+    EXPECT_NEAR(mode != 1 ? 60 : 120, angle, 1e-9);
+    EXPECT_NEAR(mode != 0 ? 9 : 7, diameter, 1e-9);
+    EXPECT_NEAR(mode != 2 ? 1.5 : 0.5, depth, 1e-9);
   }
 }
 

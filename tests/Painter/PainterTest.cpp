@@ -12,20 +12,15 @@
 #include "ZOVIPrtDraft.h"
 #include "ZOVIShell.h"
 #include "ZOVIThick.h"
-#include "ZOVISemanticPainter.h"
+#include "PainterFixture.h"
 
 namespace {
 
+using paintfix::Names;
+using paintfix::Painter;
+
 using filletfix::A;
 using filletfix::FilletScene;
-
-ZOVISemanticPainter_var Painter(const ZOVISpecObject_var& iFeature) { return ZOVISemanticPainter_var(iFeature.get()); }
-
-ZOVListValZOVUnicodeString Names(std::initializer_list<const char*> iNames) {
-  ZOVListValZOVUnicodeString names;
-  for (const char* n : iNames) names.Append(n);
-  return names;
-}
 
 double Volume(const ZOVISpecObject_var& iFeature) { return padfix::Volume(padfix::BodyOut(iFeature)); }
 

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "ZOVHoleFixture.h"
-#include "ZOVISemanticPainter.h"
+#include "PainterFixture.h"
 #include "ZOVIThread.h"
 
 using namespace holefix;
 
 namespace {
 
-ZOVISemanticPainter_var Painter(const ZOVISpecObject_var& iFeature) { return ZOVISemanticPainter_var(iFeature.get()); }
+using paintfix::Names;
+using paintfix::Painter;
 
 // Holes of the given diameters, 15 deep in a 60 x 60 x 20 block, a tap on each.
 struct Taps {

@@ -7,6 +7,7 @@
 #include "ZOVBaseUnknown.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
+#include "ZOVPrtSemanticPainterAdapter.h"
 #include "ZOVSpecTypes.h"
 
 class ZOVPrtPaintServices {
@@ -22,6 +23,38 @@ class ZOVPrtPaintServices {
   static void SetStoredValue(const ZOVIVogParm_var& iParm, double iValue);
   // Updates the painted feature; an update error stays on the feature and is not passed on.
   static void UpdateTarget(ZOVBaseUnknown* iTarget);
+
+  // The smoothing mode of an offset feature (a shell or a thickness); 0 when unreadable.
+  template <class Offset>
+  static int Smoothing(const Offset& iFeature) {
+    int mode = 0;
+    iFeature->GetSmoothingMode(mode);
+    return mode;
+  }
+  // The maximum deviation of an offset feature with its parameter, painted only onto a target in
+  // smoothing mode 1.
+  template <class Offset>
+  static void PaintMaxDeviation(ZOVPrtSemanticPainterAdapter& iPainter, const Offset& iSource, const Offset& iTarget) {
+    if (Smoothing(iTarget) != 1) return;
+    ZOVIVogParm_var s, t;
+    iSource->GetMaxDeviationParm(s);
+    iTarget->GetMaxDeviationParm(t);
+    iPainter.ManageTargetMultipleValues(s, t);
+    iPainter.DeactivateParamRelation(t);
+    double deviation = 0;
+    iSource->GetMaxDeviation(deviation);
+    iTarget->SetMaxDeviation(deviation);
+  }
+  // The smoothing mode first, at the first name that is the literal.
+  template <class Offset>
+  static void PaintSmoothingFirst(const ZOVListValZOVUnicodeString& iNames, const char* iLiteral, const Offset& iSource,
+                                  const Offset& iTarget) {
+    for (int i = 1; i <= iNames.Size(); ++i)
+      if (Is(iNames[i], iLiteral)) {
+        iTarget->SetSmoothingMode(Smoothing(iSource));
+        return;
+      }
+  }
 };
 
 #endif

@@ -24,16 +24,6 @@ class ZOVESemanticPainterShell : public ZOVPrtSemanticPainterAdapter {
 ZOVImplementClass(ZOVESemanticPainterShell, CodeExtension, ZOVBaseUnknown, "Shell");
 ZOVImplementTIE(ZOVISemanticPainter, ZOVESemanticPainterShell);
 
-namespace {
-
-int Smoothing(const ZOVIShell_var& iShell) {
-  int mode = 0;
-  iShell->GetSmoothingMode(mode);
-  return mode;
-}
-
-}  // namespace
-
 void ZOVESemanticPainterShell::Paint(const ZOVISpecObject_var& iSource, const ZOVListValZOVUnicodeString& iNames) {
   using S = ZOVPrtPaintServices;
   ZOVIShell_var target(GetImpl()), source(iSource.get());
@@ -42,11 +32,7 @@ void ZOVESemanticPainterShell::Paint(const ZOVISpecObject_var& iSource, const ZO
   ZOVIVogParm_var insideS, outsideS, insideT, outsideT;
   source->GetOffsetFaceAndKnowledgeParms(0, face, insideS, outsideS);
   target->GetOffsetFaceAndKnowledgeParms(0, face, insideT, outsideT);
-  for (int i = 1; i <= iNames.Size(); ++i)
-    if (S::Is(iNames[i], "SmoothingMode")) {
-      target->SetSmoothingMode(Smoothing(source));
-      break;
-    }
+  S::PaintSmoothingFirst(iNames, "SmoothingMode", source, target);
   for (int i = 1; i <= iNames.Size(); ++i) {
     const ZOVUnicodeString& name = iNames[i];
     if (S::Is(name, "DefaultInsideThickness")) {
@@ -60,21 +46,13 @@ void ZOVESemanticPainterShell::Paint(const ZOVISpecObject_var& iSource, const ZO
     } else if (S::Is(name, "Regularization")) {
       int value = 0;
       source->GetLocalRegularization(value);
-      if (Smoothing(target) != 0) target->SetLocalRegularization(value);
+      if (S::Smoothing(target) != 0) target->SetLocalRegularization(value);
     } else if (S::Is(name, "MaxDeviation")) {
-      if (Smoothing(target) != 1) continue;
-      ZOVIVogParm_var s, t;
-      source->GetMaxDeviationParm(s);
-      target->GetMaxDeviationParm(t);
-      ManageTargetMultipleValues(s, t);
-      DeactivateParamRelation(t);
-      double deviation = 0;
-      source->GetMaxDeviation(deviation);
-      target->SetMaxDeviation(deviation);
+      S::PaintMaxDeviation(*this, source, target);
     } else if (S::Is(name, "ConstantThickness")) {
       int flag = 0;
       source->GetConstantThicknessMode(flag);
-      if (Smoothing(target) != 0) target->SetConstantThicknessMode(flag);
+      if (S::Smoothing(target) != 0) target->SetConstantThicknessMode(flag);
     } else if (S::Is(name, "PropagateFacesToRemove")) {
       int propagation = 0;
       source->GetTangencyPropagation(propagation);

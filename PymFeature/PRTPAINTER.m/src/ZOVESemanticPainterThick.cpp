@@ -26,20 +26,11 @@ void ZOVESemanticPainterThick::Paint(const ZOVISpecObject_var& iSource, const ZO
   using S = ZOVPrtPaintServices;
   ZOVIThick_var target(GetImpl()), source(iSource.get());
   if (!target || !source) return;
-  auto smoothing = [](const ZOVIThick_var& iThick) {
-    int mode = 0;
-    iThick->GetSmoothingMode(mode);
-    return mode;
-  };
   ZOVISpecObject_var face;
   ZOVIVogParm_var thickS, thickT;
   source->GetOffsetFaceAndKnowledgeParm(0, face, thickS);
   target->GetOffsetFaceAndKnowledgeParm(0, face, thickT);
-  for (int i = 1; i <= iNames.Size(); ++i)
-    if (S::Is(iNames[i], "Smoothing")) {
-      target->SetSmoothingMode(smoothing(source));
-      break;
-    }
+  S::PaintSmoothingFirst(iNames, "Smoothing", source, target);
   for (int i = 1; i <= iNames.Size(); ++i) {
     const ZOVUnicodeString& name = iNames[i];
     if (S::Is(name, "Thickness")) {
@@ -49,17 +40,9 @@ void ZOVESemanticPainterThick::Paint(const ZOVISpecObject_var& iSource, const ZO
     } else if (S::Is(name, "LocalRegularization")) {
       int value = 0;
       source->GetLocalRegularization(value);
-      if (smoothing(target) != 0) target->SetLocalRegularization(value);
+      if (S::Smoothing(target) != 0) target->SetLocalRegularization(value);
     } else if (S::Is(name, "MaxDeviation")) {
-      if (smoothing(target) != 1) continue;
-      ZOVIVogParm_var s, t;
-      source->GetMaxDeviationParm(s);
-      target->GetMaxDeviationParm(t);
-      ManageTargetMultipleValues(s, t);
-      DeactivateParamRelation(t);
-      double deviation = 0;
-      source->GetMaxDeviation(deviation);
-      target->SetMaxDeviation(deviation);
+      S::PaintMaxDeviation(*this, source, target);
     }
   }
   S::UpdateTarget(GetImpl());

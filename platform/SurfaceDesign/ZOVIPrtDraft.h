@@ -40,7 +40,10 @@
   X(int, GetDraftForm, (int iSide), (iSide))                                                           \
   /* The pulling-direction upgrade values of the two sides. */                                         \
   X(void, GetUpgradeValues, (int& oSide1, int& oSide2), (oSide1, oSide2))                              \
-  X(void, SetUpgradeValues, (int iSide1, int iSide2), (iSide1, iSide2))
+  X(void, SetUpgradeValues, (int iSide1, int iSide2), (iSide1, iSide2))                               \
+  /* The draft's mode (0 one side) and its context (0 none): a painter reads both. */                  \
+  X(int, GetDraftIndicatorA, (), ())                                                                   \
+  X(int, GetDraftIndicatorB, (), ())
 #define ZOVIPrtDraft_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtDraft_OPS(X)
 ZOVDeclareInterface(ZOVIPrtDraft, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtDraft_OPS, "")
 

@@ -148,6 +148,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"corner-fillet.json", 5, 5, 1000 - 24 * 4 * (1 - kPi / 4) - 8 * (1 - kPi / 6) - 10 * (1 - kPi / 4) - 7 * 4 * (1 - kPi / 4), 13},
       // A boss on half a base: its top edge rounded at 2, then the fillet moved to the edge where they meet.
       {"meeting-fillet.json", 5, 2, 4000 + 20 * 4 * (1 - kPi / 4), 12},
+      // Rounds of 5, 2 and 2 on the vertical edges of a 40 x 40 x 20 box; the 5 painted on the others.
+      {"paint.json", 5, 2, 32000 - 20 * 75 * (1 - kPi / 4), 9},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -242,6 +242,8 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
     ZOVIParmAsStored_var stored(Parm(SideKey(ZOVKeySetPym::GetKeyDraftAngle(), ZOVKeySetPym::GetKeyDraftAngle2(), iSide)).get());
     return stored ? stored->ValueStored() : 0.0;
   }
+  int GetDraftIndicatorA() { return Read(ZOVKeySetPym::GetKeyDraftMode(), 0); }
+  int GetDraftIndicatorB() { return GetContext(); }
   int GetDraftForm(int iSide) { return Read(SideKey(ZOVKeySetPym::GetKeyDraftForm(), ZOVKeySetPym::GetKeyDraftForm2(), iSide), 0); }
   void GetUpgradeValues(int& oSide1, int& oSide2) {
     oSide1 = Read(ZOVKeySetPym::GetKeyDraftUpgradeSide1(), 0);

@@ -1,0 +1,153 @@
+// The thread's painter: thread or tap, depth, standard with its description, diameter (only for a
+// thread without standard), pitch and side. A source accepts targets whose support fits it.
+#include <cmath>
+
+#include "ZOVIThread.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMsgCatalog.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtPaintServices.h"
+#include "ZOVPrtSemanticPainterAdapter.h"
+#include "ZOVThreadStandardTable.h"
+
+namespace {
+
+// Diameters within this distance are one (mm).
+const double kDiameterTolerance = 1e-3;
+
+ZOVUnicodeString StandardOf(const ZOVIThread_var& iThread) {
+  ZOVUnicodeString name;
+  if (iThread) iThread->GetStandard(name);
+  return name;
+}
+
+bool HasNoStandard(const ZOVIThread_var& iThread) {
+  const ZOVUnicodeString name = StandardOf(iThread);
+  return name.IsNull() || name == ZOVMsgCatalog::BuildMessage("SemanticPainter", "Thread.No_Std", {}, "");
+}
+
+ZOVIVogParm_var Held(const ZOVIThread_var& iThread, ZOVISpecAttrKey* iKey) {
+  ZOVIVogParm_var parm;
+  GetHeldParm(ZOVISpecAttrAccess_var(iThread.get()), iKey, parm);
+  return parm;
+}
+
+}  // namespace
+
+class ZOVESemanticPainterThread : public ZOVPrtSemanticPainterAdapter {
+  ZOVDeclareClass;
+
+ public:
+  unsigned char IsValidTargetFeature(const ZOVISpecObject_var& iTarget) override;
+  HRESULT GetElementParameter(const ZOVBaseUnknown_var&, ZOVUnicodeString&, ZOVUnicodeString&) { return S_OK; }
+  ZOVListValZOVUnicodeString GetPaintableAttributes() {
+    if (HasNoStandard(ZOVIThread_var(GetImpl())))
+      return ZOVPrtPaintServices::Names(
+          {"ThreadExplicitPolarity", "Thread_Thdepth", "StandardType", "Diameter", "Pitch", "RotationSide"});
+    return ZOVPrtPaintServices::Names({"ThreadExplicitPolarity", "Thread_Thdepth", "StandardType", "Pitch", "RotationSide"});
+  }
+  void Paint(const ZOVISpecObject_var& iSource, const ZOVListValZOVUnicodeString& iNames);
+  HRESULT GetInterfaceName(ZOVUnicodeString& oName) {
+    oName = "ZOVIThread";
+    return S_OK;
+  }
+
+ private:
+  void PaintDepth(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget);
+  void PaintLength(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget, ZOVISpecAttrKey* iKey,
+                   HRESULT (ZOVIThread::*iGet)(double&), HRESULT (ZOVIThread::*iSet)(double));
+};
+
+ZOVImplementClass(ZOVESemanticPainterThread, CodeExtension, ZOVBaseUnknown, "Thread");
+ZOVImplementTIE(ZOVISemanticPainter, ZOVESemanticPainterThread);
+
+// A thread on a shaft paints onto a shaft of its own support diameter; a tap onto a hole narrower
+// than its nominal diameter (its own without standard, the standard's for its description).
+unsigned char ZOVESemanticPainterThread::IsValidTargetFeature(const ZOVISpecObject_var& iTarget) {
+  ZOVIThread_var source(GetImpl()), candidate(iTarget.get());
+  if (!source || !candidate) return 0;
+  int type = 0;
+  source->GetThreadType(type);
+  double reference = 0;
+  if (HasNoStandard(source)) {
+    source->GetDiameter(reference);
+  } else {
+    ZOVThreadStandardTable table;
+    ZOVUnicodeString description;
+    source->GetDescription(description);
+    double minor = 0, pitch = 0;
+    if (!description.IsNull() && SUCCEEDED(table.Load(StandardOf(source))) &&
+        !table.FindValue(0, description, reference, minor, pitch, kDiameterTolerance))
+      reference = 0;
+  }
+  double d = 0;
+  if (FAILED(candidate->GetSupportDiameter(d))) return 0;
+  if (type == 0) {
+    double own = 0;
+    source->GetSupportDiameter(own);
+    return std::fabs(own - d) <= kDiameterTolerance;
+  }
+  return d < reference - kDiameterTolerance;
+}
+
+void ZOVESemanticPainterThread::Paint(const ZOVISpecObject_var& iSource, const ZOVListValZOVUnicodeString& iNames) {
+  using S = ZOVPrtPaintServices;
+  ZOVIThread_var target(GetImpl()), source(iSource.get());
+  if (!target || !source) return;
+  for (int i = 1; i <= iNames.Size(); ++i) {
+    const ZOVUnicodeString& name = iNames[i];
+    if (S::Is(name, "ThreadExplicitPolarity")) {
+      int type = 0;
+      source->GetThreadType(type);
+      target->SetThreadType(type);
+    } else if (S::Is(name, "StandardType")) {
+      ZOVUnicodeString description;
+      source->GetDescription(description);
+      target->SetStandard(StandardOf(source));
+      target->SetDescription(description);
+    } else if (S::Is(name, "Thread_Thdepth")) {
+      PaintDepth(source, target);
+    } else if (S::Is(name, "RotationSide")) {
+      int side = 0;
+      source->GetSide(side);
+      target->SetSide(side);
+    } else if (S::Is(name, "Diameter")) {
+      PaintLength(source, target, ZOVKeySetPym::GetKeyThreadDiameter(), &ZOVIThread::GetDiameter, &ZOVIThread::SetDiameter);
+    } else if (S::Is(name, "Pitch")) {
+      PaintLength(source, target, ZOVKeySetPym::GetKeyThreadPitch(), &ZOVIThread::GetPitch, &ZOVIThread::SetPitch);
+    }
+  }
+  S::UpdateTarget(GetImpl());
+}
+
+// A depth given paints the source's; a depth up to the end of the support gives the target its own
+// support's height; a depth up to a limit paints nothing.
+void ZOVESemanticPainterThread::PaintDepth(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget) {
+  int bottom = 0;
+  iSource->GetBottomType(bottom);
+  ZOVIVogParm_var s = Held(iSource, ZOVKeySetPym::GetKeyThreadDepth()), t = Held(iTarget, ZOVKeySetPym::GetKeyThreadDepth());
+  if (bottom == 0) {
+    iTarget->SetBottomType(0);
+    ManageTargetMultipleValues(s, t);
+    DeactivateParamRelation(t);
+    double depth = 0;
+    iSource->GetDepth(depth);
+    iTarget->SetDepth(depth);
+  } else if (bottom == 1) {
+    double height = 0;
+    iTarget->GetSupportDepth(height);
+    DeactivateParamRelation(t);
+    iTarget->SetBottomType(1);
+    iTarget->SetDepth(height);
+  }
+}
+
+void ZOVESemanticPainterThread::PaintLength(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget,
+                                            ZOVISpecAttrKey* iKey, HRESULT (ZOVIThread::*iGet)(double&),
+                                            HRESULT (ZOVIThread::*iSet)(double)) {
+  double value = 0;
+  ((*iSource).*iGet)(value);
+  ((*iTarget).*iSet)(value);
+  ManageTargetMultipleValues(Held(iSource, iKey), Held(iTarget, iKey));
+  DeactivateParamRelation(Held(iTarget, iKey));
+}

@@ -1,0 +1,182 @@
+// The hole's painter: the parameter a picked face of the hole shows, the type's parameters by the
+// source's countersink mode, the thread depth by the source's thread bottom, and the names it does
+// not paint itself copied as attributes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ZOVHoleFixture.h"
+#include "ZOVICounterBoredHole.h"
+#include "ZOVICounterSunkHole.h"
+#include "PainterFixture.h"
+#include "ZOVITaperedHole.h"
+
+namespace {
+
+using paintfix::Names;
+using paintfix::Painter;
+
+using holefix::H;
+using holefix::HolePart;
+using holefix::kPi;
+
+// A counterbored hole of 6 (8 x 5) and a simple one of 4, 10 deep, in a 40 x 40 x 10 block.
+struct TwoHoles : HolePart {
+  ZOVISpecObject_var cb, simple;
+  TwoHoles() : HolePart(40, 10) {
+    cb = Hole(10, 10, 2, 6, 10);
+    ZOVICounterBoredHole_var c(cb.get());
+    c->SetCounterBoredDiameter(8);
+    c->SetCounterBoredDepth(5);
+    EXPECT_EQ(0, cb->Update(NULL_var));
+    simple = Hole(30, 30, 0, 4, 10);
+    EXPECT_EQ(0, simple->Update(NULL_var));
+  }
+};
+
+}  // namespace
+
+TEST(PainterHole, APickedFaceShowsTheParameterItStandsFor) {
+  TwoHoles p;
+  const struct {
+    const char* what;
+    ZOVISpecObject_var hole;
+    ZOVMathPoint point;
+    const char* name;
+    const char* value;
+  } cases[] = {
+      {"counterbore wall", p.cb, ZOVMathPoint(14, 10, 8), "Type", "CounterBored"},
+      {"counterbore floor", p.cb, ZOVMathPoint(13.5, 10, 5), "CBDepth", "5"},
+      {"drill wall", p.cb, ZOVMathPoint(13, 10, 2), "Diameter", "6"},
+      {"bottom", p.cb, ZOVMathPoint(10, 10, 0.5), nullptr, nullptr},  // through the block: no bottom face
+      {"simple wall", p.simple, ZOVMathPoint(32, 30, 5), "Diameter", "4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(c.hole, c.point, 2);
+    ASSERT_TRUE(face != NULL_var);
+    ZOVUnicodeString name("untouched"), value("untouched");
+    const HRESULT rc = Painter(c.hole)->GetElementParameter(ZOVBaseUnknown_var(face.get()), name, value);
+    if (!c.name) continue;
+    EXPECT_EQ(S_OK, rc);
+    EXPECT_EQ(ZOVUnicodeString(c.name), name);
+    EXPECT_EQ(ZOVUnicodeString(c.value), value);
+  }
+  // A face of the block, no hole's, and no element at all show nothing.
+  ZOVUnicodeString name("untouched"), value("untouched");
+  ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(p.cb, ZOVMathPoint(0, 20, 5), 2);
+  EXPECT_EQ(E_FAIL, Painter(p.cb)->GetElementParameter(ZOVBaseUnknown_var(side.get()), name, value));
+  EXPECT_EQ(E_FAIL, Painter(p.cb)->GetElementParameter(ZOVBaseUnknown_var(), name, value));
+  EXPECT_EQ(ZOVUnicodeString("untouched"), name);
+}
+
+TEST(PainterHole, TheTypeCarriesTheParametersOfTheSourcesType) {
+  TwoHoles p;
+  Painter(p.simple)->Paint(p.cb, Names({"Type", "Diameter"}));
+  int type = -1;
+  H(p.simple)->GetType(type);
+  EXPECT_EQ(2, type);
+  double d = 0, depth = 0;
+  ZOVICounterBoredHole_var(p.simple.get())->GetCounterBoredDiameter(d);
+  ZOVICounterBoredHole_var(p.simple.get())->GetCounterBoredDepth(depth);
+  EXPECT_NEAR(8, d, 1e-9);
+  EXPECT_NEAR(5, depth, 1e-9);
+  EXPECT_NEAR(125 * kPi, holefix::Removed(p, p.simple) - holefix::Removed(p, p.cb), 1e-3);
+
+  // Painting a simple type back removes the type's parameters with it.
+  ZOVISpecObject_var plain = p.Hole(20, 30, 0, 5, 10);
+  ASSERT_EQ(0, plain->Update(NULL_var));
+  Painter(p.simple)->Paint(plain, Names({"Type"}));
+  H(p.simple)->GetType(type);
+  EXPECT_EQ(0, type);
+}
+
+// Mode 0 gives angle and depth, mode 1 diameter and depth, mode 2 angle and diameter; the target
+// takes the source's mode.
+TEST(PainterHole, ACountersinkPaintsTheTwoValuesItsModeGives) {
+  for (int mode = 0; mode <= 2; ++mode) {
+    SCOPED_TRACE(mode);
+    HolePart p(40, 10);
+    ZOVISpecObject_var source = p.Hole(10, 10, 3, 6, 10), target = p.Hole(30, 30, 3, 6, 10);
+    ZOVICounterSunkHole_var s(source.get()), t(target.get());
+    s->SetCounterSunkMode(mode);
+    s->SetCounterSunkAngle(60);
+    s->SetCounterSunkDepth(1.5);
+    s->SetCounterSunkDiameter(9);
+    t->SetCounterSunkMode(0);
+    t->SetCounterSunkAngle(120);
+    t->SetCounterSunkDepth(0.5);
+    t->SetCounterSunkDiameter(7);
+    Painter(target)->Paint(source, Names({"Type"}));
+    int m = -1;
+    double angle = 0, depth = 0, diameter = 0;
+    t->GetCounterSunkMode(m);
+    t->GetCounterSunkAngle(angle);
+    t->GetCounterSunkDepth(depth);
+    t->GetCounterSunkDiameter(diameter);
+    EXPECT_EQ(mode, m);
+    // What the mode does not give keeps the target's value.
+    EXPECT_NEAR(mode != 1 ? 60 : 120, angle, 1e-9);
+    EXPECT_NEAR(mode != 0 ? 9 : 7, diameter, 1e-9);
+    EXPECT_NEAR(mode != 2 ? 1.5 : 0.5, depth, 1e-9);
+  }
+}
+
+// An angle the knowledge engine holds as 0.5 rad is written as its stored value, in degrees.
+TEST(PainterHole, ATaperAngleIsPaintedAsItsStoredValue) {
+  HolePart p(40, 10);
+  ZOVISpecObject_var source = p.Hole(10, 10, 1, 6, 8), target = p.Hole(30, 30, 0, 6, 8);
+  ZOVIVogParm_var angle;
+  ASSERT_EQ(S_OK, ZOVITaperedHole_var(source.get())->GetTaperedAngle(angle));
+  ASSERT_EQ(S_OK, angle->Valuate(0.5));
+  Painter(target)->Paint(source, Names({"Type"}));
+  double degrees = 0;
+  ZOVITaperedHole_var(target.get())->GetTaperedAngle(degrees);
+  EXPECT_NEAR(0.5 * 180 / kPi, degrees, 1e-4);
+  EXPECT_NEAR(28.6479, degrees, 1e-4);
+}
+
+// A thread limited by an element gives a thread depth as a value; one up to the hole's bottom
+// writes the source hole's depth, which the target's build then takes from its own bottom.
+TEST(PainterHole, TheThreadDepthFollowsTheSourcesThreadBottom) {
+  const struct {
+    int bottom;
+    int expectedBottom;
+    double expectedDepth;
+  } cases[] = {{0, 0, 7}, {1, 1, 9.5}, {2, 0, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bottom);
+    HolePart p(40, 10);
+    // The source after the target: a thread bottom without its element never builds.
+    ZOVISpecObject_var target = p.Hole(30, 30, 0, 6, 9.5), source = p.Hole(10, 10, 0, 6, 9);
+    H(source)->SetThreadType(1);
+    H(source)->SetThreadDepth(7);
+    H(source)->SetThreadBottomType(c.bottom);
+    H(target)->SetThreadType(1);
+    H(target)->SetThreadDepth(3);
+    Painter(target)->Paint(source, Names({"ThreadDepth"}));
+    int bottom = -1;
+    double depth = 0;
+    H(target)->GetThreadBottomType(bottom);
+    H(target)->GetThreadDepth(depth);
+    EXPECT_EQ(c.expectedBottom, bottom);
+    EXPECT_NEAR(c.expectedDepth, depth, 1e-6);
+  }
+}
+
+// Every name the hole offers reaches a branch: its own, or the copy of the attribute of that name.
+TEST(PainterHole, NamesItDoesNotPaintItselfAreCopiedAsAttributes) {
+  TwoHoles p;
+  H(p.cb)->SetAnchorType(1);
+  H(p.cb)->SetThreadSide(1);
+  Painter(p.simple)->Paint(p.cb, Names({"AnchorType", "SensThread", "NoSuchAttribute"}));
+  int anchor = -1;
+  H(p.simple)->GetAnchorType(anchor);
+  EXPECT_EQ(1, anchor);
+  EXPECT_EQ(1, H(p.simple)->GetThreadSide());
+  ZOVListValZOVUnicodeString offered = Painter(p.simple)->GetPaintableAttributes();
+  EXPECT_EQ(15, offered.Size());  // a hole up to a length offers its extension type
+  ZOVUnicodeString name;
+  EXPECT_EQ(S_OK, Painter(p.simple)->GetInterfaceName(name));
+  EXPECT_EQ(ZOVUnicodeString("ZOVIPrtHole"), name);
+}

@@ -141,6 +141,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"thread.json", 4, 5, 32000 - 20 * kPi * 4.25 * 4.25, 7},
       // A 10 mm cube, quality checks on it, then its polyhedral copy at the end of the body.
       {"tessellate.json", 3, 5, 1000, 12},
+      // A frustum lofted between squares of 10 and 20, lifted, turned, stretched, a smaller one cut.
+      {"loft.json", 9, 4, 4 * 7000.0 / 3 - 7.0 / 3 * (16 + 64 + 32), 11},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -8,7 +8,8 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kSwitchStep,
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
-    kScalingStep, kThreadStep, kTessellateStep, kPaintStep;
+    kScalingStep, kThreadStep, kTessellateStep, kPaintStep, kLoftStep, kTranslateStep, kRotateStep, kSymmetryStep,
+    kAxisToAxisStep, kAffinityStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -53,6 +54,12 @@ const std::vector<const StepKind*>& StepKinds() {
       &kThreadStep,
       &kTessellateStep,
       &kPaintStep,
+      &kLoftStep,
+      &kTranslateStep,
+      &kRotateStep,
+      &kSymmetryStep,
+      &kAxisToAxisStep,
+      &kAffinityStep,
   };
   return kinds;
 }

@@ -1,19 +1,63 @@
 #ifndef ZOVILudFactory_h
 #define ZOVILudFactory_h
-// The surface-design library's factory of wireframe features, answered on a part's feature
-// container by that library. Features are made in the container, not inserted in the tree; the
-// output is NULL_var when nothing could be made.
+// The surface-design library's factory of wireframe features, lofts and transformations, answered
+// on a part's feature container by that library. Features are made in the container, not inserted
+// in the tree; the output is NULL_var when nothing could be made. A transformation works on the
+// body it is inserted in (its element is kept for the record); its length, angle and ratios are
+// knowledge parameters read at each build (lengths in mm, angles in degrees).
+#include "ZOVIVogParm.h"
+#include "ZOVILudDirection.h"
 #include "ZOVMathVector.h"
 #include "ZOVMathPoint.h"
 #include "ZOVSpecTypes.h"
-
 #define ZOVILudFactory_OPS(X)                                                                      \
   /* A plane feature through the point along the two directions (its geometry a ZOVPlane). */      \
   X(HRESULT, CreatePlane,                                                                          \
     (const ZOVMathPoint& iOrigin, const ZOVMathVector& iFirst, const ZOVMathVector& iSecond,         \
      ZOVISpecObject_var& oPlane),                                                                  \
-    (iOrigin, iFirst, iSecond, oPlane))
+    (iOrigin, iFirst, iSecond, oPlane))                                                            \
+  /* A loft without sections, type 2 (adds). */                                                    \
+  X(ZOVISpecObject_var, CreateLoft, (), ())                                                        \
+  /* About a point (uniform) or a plane (along its normal). */                                     \
+  X(ZOVISpecObject_var, CreateScaling,                                                             \
+    (const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iReference, const ZOVIVogParm_var& iRatio), \
+    (iElement, iReference, iRatio))                                                                \
+  X(ZOVISpecObject_var, CreateRotate,                                                              \
+    (const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iAxis, const ZOVIVogParm_var& iAngle), \
+    (iElement, iAxis, iAngle))                                                                     \
+  /* About a point, a line or a plane. */                                                          \
+  X(ZOVISpecObject_var, CreateSymmetry, (const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iReference), \
+    (iElement, iReference))                                                                        \
+  X(ZOVISpecObject_var, CreateTranslate,                                                           \
+    (const ZOVISpecObject_var& iElement, const ZOVILudDirection_var& iDirection, const ZOVIVogParm_var& iLength), \
+    (iElement, iDirection, iLength))                                                               \
+  /* The placement of the first axis system onto the second. */                                  \
+  X(ZOVISpecObject_var, CreateAxisToAxis,                                                          \
+    (const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iFrom, const ZOVISpecObject_var& iTo), \
+    (iElement, iFrom, iTo))                                                                        \
+  /* Ratios along the axes of the system given by an origin and two directions. */               \
+  X(ZOVISpecObject_var, CreateAffinity,                                                            \
+    (const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iOrigin, const ZOVISpecObject_var& iXAxis, \
+     const ZOVISpecObject_var& iYAxis, const ZOVIVogParm_var& iRatio1, const ZOVIVogParm_var& iRatio2,      \
+     const ZOVIVogParm_var& iRatio3),                                                              \
+    (iElement, iOrigin, iXAxis, iYAxis, iRatio1, iRatio2, iRatio3))                                \
+  /* A reference element (ZOVILudDirection.h) of the kind, its values given. */                    \
+  X(ZOVISpecObject_var, CreateReference,                                                           \
+    (int iKind, const ZOVMathPoint& iOrigin, const ZOVMathVector& iFirst, const ZOVMathVector& iSecond), \
+    (iKind, iOrigin, iFirst, iSecond))
 #define ZOVILudFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudFactory_OPS(X)
 ZOVDeclareInterface(ZOVILudFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudFactory_OPS, "")
 
+// The draft's internal parts: plain spec objects of the draft start-ups ("ZOVLudDraft.feat").
+#define ZOVILudDraftInternalFactory_OPS(X)                 \
+  X(ZOVISpecObject_var, CreateDraftSubDomain, (), ())      \
+  X(ZOVISpecObject_var, CreateDraftParam, (), ())          \
+  X(ZOVISpecObject_var, CreateDraftResultingCurve, (), ())
+#define ZOVILudDraftInternalFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudDraftInternalFactory_OPS(X)
+ZOVDeclareInterface(ZOVILudDraftInternalFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudDraftInternalFactory_OPS, "")
+
+// Elements shared between bodies ("LudSharedElement").
+#define ZOVILudSharedElementsFactory_OPS(X) X(ZOVISpecObject_var, CreateSharedElement, (), ())
+#define ZOVILudSharedElementsFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudSharedElementsFactory_OPS(X)
+ZOVDeclareInterface(ZOVILudSharedElementsFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudSharedElementsFactory_OPS, "")
 #endif

@@ -60,6 +60,29 @@ class TstLudFactoryExt : public ZOVILudFactory {
         ->SetSpecObject(K("Geometry"), factory->CreatePlane(ZOVMathPlane(iOrigin, iFirst, iSecond)), 0);
     return S_OK;
   }
+  // Lofts and transformations: none here.
+  ZOVISpecObject_var CreateLoft() override { return NULL_var; }
+  ZOVISpecObject_var CreateScaling(const ZOVISpecObject_var&, const ZOVISpecObject_var&, const ZOVIVogParm_var&) override {
+    return NULL_var;
+  }
+  ZOVISpecObject_var CreateRotate(const ZOVISpecObject_var&, const ZOVISpecObject_var&, const ZOVIVogParm_var&) override {
+    return NULL_var;
+  }
+  ZOVISpecObject_var CreateSymmetry(const ZOVISpecObject_var&, const ZOVISpecObject_var&) override { return NULL_var; }
+  ZOVISpecObject_var CreateTranslate(const ZOVISpecObject_var&, const ZOVILudDirection_var&, const ZOVIVogParm_var&) override {
+    return NULL_var;
+  }
+  ZOVISpecObject_var CreateAxisToAxis(const ZOVISpecObject_var&, const ZOVISpecObject_var&, const ZOVISpecObject_var&) override {
+    return NULL_var;
+  }
+  ZOVISpecObject_var CreateAffinity(const ZOVISpecObject_var&, const ZOVISpecObject_var&, const ZOVISpecObject_var&,
+                                    const ZOVISpecObject_var&, const ZOVIVogParm_var&, const ZOVIVogParm_var&,
+                                    const ZOVIVogParm_var&) override {
+    return NULL_var;
+  }
+  ZOVISpecObject_var CreateReference(int, const ZOVMathPoint&, const ZOVMathVector&, const ZOVMathVector&) override {
+    return NULL_var;
+  }
 };
 ZOVImplementClass(TstLudFactoryExt, BOAImplementation, ZOVILudFactory, "ZOVPrtCont");
 ZOVImplementBOA(ZOVILudFactory, TstLudFactoryExt);

@@ -174,7 +174,6 @@ TEST(FactoryFrame, OperationsOfTypesNotMadeYetGiveNullAndChangeNothing) {
   EXPECT_TRUE(factory->CreateBlankFeature2() == NULL_var);
   EXPECT_TRUE(factory->CreateSewSurface(sketch, 0) == NULL_var);
   EXPECT_TRUE(factory->CreateVariableEdgeFillet(0) == NULL_var);
-  EXPECT_TRUE(factory->CreateDraftSubDomain() == NULL_var);
   EXPECT_TRUE(PrivateFactory(part)->CreateThreadAna() == NULL_var);
   EXPECT_EQ(members, container->GetMemberCount());
   EXPECT_TRUE(ZOVICatalogManager_var(container.get())->IsCatalogOpen(ZOVPrtCatalog));

@@ -150,6 +150,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"meeting-fillet.json", 5, 2, 4000 + 20 * 4 * (1 - kPi / 4), 12},
       // Rounds of 5, 2 and 2 on the vertical edges of a 40 x 40 x 20 box; the 5 painted on the others.
       {"paint.json", 5, 2, 32000 - 20 * 75 * (1 - kPi / 4), 9},
+      // A frustum lofted between squares of 10 and 20, lifted, turned, stretched, a smaller one cut.
+      {"loft.json", 9, 4, 4 * 7000.0 / 3 - 7.0 / 3 * (16 + 64 + 32), 11},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -1,4 +1,5 @@
 // The part's public feature factory.
+#include "ZOVPrtFSurfaceDesign.h"
 #include "ZOVPrtFactory.h"
 
 #include "ZOVICatalogManager.h"
@@ -408,8 +409,15 @@ ZOVISpecObject_var ZOVPrtFactory::CreateScaling2(ZOVIPrtFactory_SO iReference, d
   ZOVISpecObject_var ZOVPrtFactory::Op Params { return NULL_var; }
 
 ZOVPrtNotMadeYet(CreateStiffener, (ZOVIPrtFactory_SO iProfile))
-ZOVPrtNotMadeYet(CreateLoft, ())
-ZOVPrtNotMadeYet(CreateRemoveLoft, ())
+// Lofts and transformations: made by the surface-design factory, typed and inserted (ZOVPrtFSurfaceDesign).
+#define ZOVPrtBySurfaceDesign(Op, Params, Call, LoftType)                   \
+  ZOVISpecObject_var ZOVPrtFactory::Op Params {                             \
+    OpenCatalog();                                                          \
+    ZOVILudFactory_var lud = ZOVPrtFSurfaceDesign::Factory(Container());    \
+    return ZOVPrtFSurfaceDesign::Place(lud ? lud->Call : ZOVISpecObject_var(), LoftType); \
+  }
+ZOVPrtBySurfaceDesign(CreateLoft, (), CreateLoft(), 2)
+ZOVPrtBySurfaceDesign(CreateRemoveLoft, (), CreateLoft(), 3)
 
 // ---------------------------------------------------------------------------------------------
 // Holes (the references and point-element forms are not made yet: NULL_var)
@@ -623,9 +631,17 @@ ZOVISpecObject_var ZOVPrtFactory::CreateDraftDefault() {
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraftDefault() { return CreateDefaultDraftInContext(4); }
 ZOVISpecObject_var ZOVPrtFactory::CreateVolumeDraftDefault(int& ioContext) { return CreateDefaultDraftInContext(ioContext); }
-ZOVPrtNotMadeYetNoCatalog(CreateDraftSubDomain, ())
-ZOVPrtNotMadeYetNoCatalog(CreateDraftParam, ())
-ZOVPrtNotMadeYetNoCatalog(CreateDraftResultingCurve, ())
+// The draft's parts and shared elements as the surface-design factories make them (a container
+// without them raises the null-pointer error).
+ZOVISpecObject_var ZOVPrtFactory::CreateDraftSubDomain() {
+  return ZOVILudDraftInternalFactory_var(Container().get())->CreateDraftSubDomain();
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateDraftParam() {
+  return ZOVILudDraftInternalFactory_var(Container().get())->CreateDraftParam();
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateDraftResultingCurve() {
+  return ZOVILudDraftInternalFactory_var(Container().get())->CreateDraftResultingCurve();
+}
 
 ZOVPrtNotMadeYet(CreateSewSurface, (ZOVIPrtFactory_SO iSurface, int iSplitType))
 ZOVPrtNotMadeYet(CreateVolumeSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
@@ -681,7 +697,8 @@ ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOV
 ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 
-ZOVPrtNotMadeYet(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio))
+ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),
+                      CreateScaling(iElement, iReference, iRatio), 0)
 
 // ---------------------------------------------------------------------------------------------
 // Remove face and limited face
@@ -717,16 +734,22 @@ ZOVISpecObject_var ZOVPrtFactory::CreateLimitedFaceFeature(ZOVIPrtFactory_SO iFa
                                                 iOrientation);
 }
 
-ZOVPrtNotMadeYet(CreateRotate, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iAxis, const ZOVIVogParm_var& iAngle))
-ZOVPrtNotMadeYet(CreateSymmetry, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference))
-ZOVPrtNotMadeYet(CreateTranslate, (ZOVIPrtFactory_SO iElement, const ZOVBaseUnknown_var& iDirection, const ZOVIVogParm_var& iLength))
-ZOVPrtNotMadeYetNoCatalog(CreateSharedElement, ())
+ZOVPrtBySurfaceDesign(CreateRotate, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iAxis, const ZOVIVogParm_var& iAngle),
+                      CreateRotate(iElement, iAxis, iAngle), 0)
+ZOVPrtBySurfaceDesign(CreateSymmetry, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference), CreateSymmetry(iElement, iReference), 0)
+ZOVPrtBySurfaceDesign(CreateTranslate, (ZOVIPrtFactory_SO iElement, const ZOVBaseUnknown_var& iDirection, const ZOVIVogParm_var& iLength),
+                      CreateTranslate(iElement, ZOVILudDirection_var(iDirection.get()), iLength), 0)
+ZOVISpecObject_var ZOVPrtFactory::CreateSharedElement() {
+  return ZOVILudSharedElementsFactory_var(Container().get())->CreateSharedElement();
+}
 ZOVISpecObject_var ZOVPrtFactory::CreateSolidCombine(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSecondElement) {
   OpenCatalog();
   return ZOVPrtFSolidCombine().CreateSolidCombine(Container(), iFirstElement, iSecondElement);
 }
-ZOVPrtNotMadeYet(CreateAxisToAxis, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstAxisSystem, ZOVIPrtFactory_SO iSecondAxisSystem))
-ZOVPrtNotMadeYet(CreateAffinity, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iThirdReference, const ZOVIVogParm_var& iFirstRatio, const ZOVIVogParm_var& iSecondRatio, const ZOVIVogParm_var& iThirdRatio))
+ZOVPrtBySurfaceDesign(CreateAxisToAxis, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstAxisSystem, ZOVIPrtFactory_SO iSecondAxisSystem),
+                      CreateAxisToAxis(iElement, iFirstAxisSystem, iSecondAxisSystem), 0)
+ZOVPrtBySurfaceDesign(CreateAffinity, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iThirdReference, const ZOVIVogParm_var& iFirstRatio, const ZOVIVogParm_var& iSecondRatio, const ZOVIVogParm_var& iThirdRatio),
+                      CreateAffinity(iElement, iFirstReference, iSecondReference, iThirdReference, iFirstRatio, iSecondRatio, iThirdRatio), 0)
 ZOVPrtNotMadeYet(CreateSurfacicSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
 ZOVPrtNotMadeYet(CreateOffsetSubElemSkin, ())
 

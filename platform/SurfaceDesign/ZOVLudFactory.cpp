@@ -1,0 +1,117 @@
+#define ZOV_FRAMEWORK_NAME "SurfaceDesign"
+// The surface-design factories on a part's feature container: lofts, transformations and their
+// reference elements (ZOVILudFactory), the draft's internal parts and shared elements. Each
+// feature is made in the container, its inputs held under its attributes; the caller inserts it.
+#include "ZOVClassMacros.h"
+#include "ZOVILudFactory.h"
+#include "ZOVMechModNames.h"
+#include "ZOVSpecContainer.h"
+#include "ZOVSpecObject.h"
+
+namespace {
+
+ZOVSpecObject* Instanciate(ZOVBaseUnknown* iContainer, const char* iCatalog, const char* iType,
+                           ZOVISpecObject_var& oMade) {
+  auto* c = dynamic_cast<ZOVSpecContainer*>(iContainer);
+  if (!c) return nullptr;
+  if (!c->IsCatalogOpen(iCatalog) && FAILED(c->OpenCatalog(iCatalog, ""))) return nullptr;
+  if (!c->FindStartUp(iType)) return nullptr;
+  oMade = c->InstanciateStartUp(iType, "");
+  return ZOVSpecObject::NativeOf(oMade.get());
+}
+
+// A feature of the type holding each object under its attribute; null when one cannot be held.
+ZOVISpecObject_var Feature(ZOVBaseUnknown* iContainer, const char* iType,
+                           std::initializer_list<std::pair<const char*, ZOVBaseUnknown*>> iInputs) {
+  ZOVISpecObject_var made;
+  ZOVSpecObject* f = Instanciate(iContainer, ZOVMechModCatalog, iType, made);
+  if (!f) return ZOVISpecObject_var();
+  for (const auto& in : iInputs) {
+    if (!in.second) continue;
+    ZOVISpecAttrKey* key = f->GetAttrKey(in.first);
+    if (!key || FAILED(f->SetSpecObject(key, in.second, 0, 0))) {
+      f->remove(0);
+      return ZOVISpecObject_var();
+    }
+  }
+  return made;
+}
+
+void WriteVector(ZOVSpecObject* iObject, const char* iName, double x, double y, double z) {
+  ZOVISpecAttrKey* key = iObject->GetAttrKey(iName);
+  const double v[3] = {x, y, z};
+  for (double c : v) iObject->SetDouble(key, c, 0);
+}
+
+}  // namespace
+
+class ZOVLudFactory : public virtual ZOVILudFactory,
+                      public virtual ZOVILudDraftInternalFactory,
+                      public virtual ZOVILudSharedElementsFactory {
+  ZOVDeclareClass;
+
+ public:
+  // Plane features are the datums of ZOVLudDatumElements; none is made here.
+  HRESULT CreatePlane(const ZOVMathPoint&, const ZOVMathVector&, const ZOVMathVector&, ZOVISpecObject_var& oPlane) override {
+    oPlane = ZOVISpecObject_var();
+    return E_FAIL;
+  }
+  ZOVISpecObject_var CreateLoft() override { return Feature(GetImpl(), "LudLoft", {}); }
+  ZOVISpecObject_var CreateScaling(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iReference,
+                                   const ZOVIVogParm_var& iRatio) override {
+    return Feature(GetImpl(), "LudScaling", {{"Element", iElement.get()}, {"Reference", iReference.get()}, {"Ratio", iRatio.get()}});
+  }
+  ZOVISpecObject_var CreateRotate(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iAxis,
+                                  const ZOVIVogParm_var& iAngle) override {
+    return Feature(GetImpl(), "LudRotate", {{"Element", iElement.get()}, {"Axis", iAxis.get()}, {"Angle", iAngle.get()}});
+  }
+  ZOVISpecObject_var CreateSymmetry(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iReference) override {
+    return Feature(GetImpl(), "LudSymmetry", {{"Element", iElement.get()}, {"Reference", iReference.get()}});
+  }
+  ZOVISpecObject_var CreateTranslate(const ZOVISpecObject_var& iElement, const ZOVILudDirection_var& iDirection,
+                                     const ZOVIVogParm_var& iLength) override {
+    return Feature(GetImpl(), "LudTranslate",
+                   {{"Element", iElement.get()}, {"Direction", iDirection.get()}, {"Length", iLength.get()}});
+  }
+  ZOVISpecObject_var CreateAxisToAxis(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iFrom,
+                                      const ZOVISpecObject_var& iTo) override {
+    return Feature(GetImpl(), "LudAxisToAxis", {{"Element", iElement.get()}, {"Reference", iFrom.get()}, {"Target", iTo.get()}});
+  }
+  ZOVISpecObject_var CreateAffinity(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iOrigin,
+                                    const ZOVISpecObject_var& iXAxis, const ZOVISpecObject_var& iYAxis,
+                                    const ZOVIVogParm_var& iRatio1, const ZOVIVogParm_var& iRatio2,
+                                    const ZOVIVogParm_var& iRatio3) override {
+    return Feature(GetImpl(), "LudAffinity",
+                   {{"Element", iElement.get()}, {"Origin", iOrigin.get()}, {"XAxis", iXAxis.get()}, {"YAxis", iYAxis.get()},
+                    {"Ratio1", iRatio1.get()}, {"Ratio2", iRatio2.get()}, {"Ratio3", iRatio3.get()}});
+  }
+  ZOVISpecObject_var CreateReference(int iKind, const ZOVMathPoint& iOrigin, const ZOVMathVector& iFirst,
+                                     const ZOVMathVector& iSecond) override {
+    if (iKind < 0 || iKind > 3) return ZOVISpecObject_var();
+    ZOVISpecObject_var made;
+    ZOVSpecObject* r = Instanciate(GetImpl(), ZOVMechModCatalog, "LudReference", made);
+    if (!r) return made;
+    r->SetInteger(r->GetAttrKey("ReferenceKind"), iKind, 0);
+    WriteVector(r, "Origin", iOrigin.GetX(), iOrigin.GetY(), iOrigin.GetZ());
+    WriteVector(r, "First", iFirst.GetX(), iFirst.GetY(), iFirst.GetZ());
+    WriteVector(r, "Second", iSecond.GetX(), iSecond.GetY(), iSecond.GetZ());
+    return made;
+  }
+
+  ZOVISpecObject_var CreateDraftSubDomain() override { return Part("LudDraftSubDomain"); }
+  ZOVISpecObject_var CreateDraftParam() override { return Part("LudDraftParam"); }
+  ZOVISpecObject_var CreateDraftResultingCurve() override { return Part("LudDraftResultingCurve"); }
+  ZOVISpecObject_var CreateSharedElement() override { return Feature(GetImpl(), "LudSharedElement", {}); }
+
+ private:
+  ZOVISpecObject_var Part(const char* iType) {
+    ZOVISpecObject_var made;
+    Instanciate(GetImpl(), "ZOVLudDraft.feat", iType, made);
+    return made;
+  }
+};
+
+ZOVImplementClass(ZOVLudFactory, BOAImplementation, ZOVBaseUnknown, "ZOVFeatCont");
+ZOVImplementBOA(ZOVILudFactory, ZOVLudFactory);
+ZOVImplementBOA(ZOVILudDraftInternalFactory, ZOVLudFactory);
+ZOVImplementBOA(ZOVILudSharedElementsFactory, ZOVLudFactory);

@@ -8,6 +8,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVMathPlane.h"
 #include "ZOVMathVector.h"
+#include "ZOVTopology.h"
 
 #define ZOVIPrtHole_OPS(X)                                                                                  \
   /* "PrtPrismInp3" for a direction in the sketch plane; iStoreSense writes the sense (1 or -1). */       \
@@ -50,7 +51,14 @@
   /* S_OK for a thread bottom plane normal to the hole, 1 when the bottom is not a plane limit. */        \
   X(HRESULT, GetThreadBottomPlane, (const ZOVBaseUnknown_var& iElement), (iElement))                       \
   X(HRESULT, ComputeCounterDepth, (double& ioDepth), (ioDepth))                                            \
-  X(HRESULT, GetHoleRelimitLevel, (short& oLevel), (oLevel))
+  X(HRESULT, GetHoleRelimitLevel, (short& oLevel), (oLevel))                                              \
+  /* The symbolic thread of a threaded hole, a body of the part's factory kept until                    \
+     CleanSymbolicData (mode 1 no run-out, 4 always the four-point section); null when the hole has     \
+     no thread, a thread no wider than the drill, or a counter part of no angle. */                     \
+  X(void, ComputeThreadSymbolicBody, (ZOVBody_var & oBody, const ZOVBaseUnknown_var& iElement, int iMode), \
+    (oBody, iElement, iMode))                                                                          \
+  /* Removes the symbolic body from the factory. */                                                     \
+  X(void, CleanSymbolicData, (), ())
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

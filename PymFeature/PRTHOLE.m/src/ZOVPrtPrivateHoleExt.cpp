@@ -12,13 +12,16 @@
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleTypes.h"
 #include "ZOVISketch.h"
+#include "ZOVITaperedHole.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVPrtHoleExt.h"
+#include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -326,6 +329,51 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
 
+  void ComputeThreadSymbolicBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var&, int iMode) override {
+    oBody = nullptr;
+    CleanSymbolicData();
+    ZOVPrtHoleExt* hole = Hole();
+    int threaded = 0;
+    if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return;
+    ZOVPrtThreadSymbolInput in;
+    in.type = Type();
+    in.mode = iMode;
+    hole->GetAnchorType(in.anchor);
+    hole->GetThreadDiameter(in.threadDiameter);
+    hole->GetThreadDepth(in.threadDepth);
+    in.diameter = Diameter();
+    in.depth = HoleDepth();
+    in.tolerance = ZOVToleranceServices(GetImpl()).GetToleranceForLengthes(2);
+    if (ZOVITaperedHole_var tapered(GetImpl()); tapered && in.type == 1) tapered->GetTaperedAngle(in.taperAngle);
+    if (ZOVICounterBoredHole_var cb(GetImpl()); cb && in.type == 2) cb->GetCounterBoredDepth(in.counterBoredDepth);
+    if (ZOVICounterSunkHole_var cs(GetImpl()); cs && in.type == 3) {
+      cs->GetCounterSunkMode(in.counterSunkMode);
+      cs->GetCounterSunkDepth(in.counterSunkDepth);
+      cs->GetCounterSunkAngle(in.counterSunkAngle);
+      cs->GetCounterSunkDiameter(in.counterSunkDiameter);
+    }
+    if (ZOVICounterDrilledHole_var cd(GetImpl()); cd && in.type == 4) {
+      cd->GetCounterDrilledDiameter(in.counterDrilledDiameter);
+      cd->GetCounterDrilledDepth(in.counterDrilledDepth);
+      cd->GetCounterDrilledAngle(in.counterDrilledAngle);
+      if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
+    }
+    ZOVPrtThreadSymbolSection section;
+    if (!ZOVPrtComputeThreadSymbolSection(in, section)) return;
+    ZOVGeoFactory* factory = nullptr;
+    ZOVBody* body = hole->RevolveSection(section.points, section.shift, factory);
+    if (!body) return;
+    _symbolic = body;
+    _symbolFactory = factory;
+    oBody = body;
+  }
+
+  void CleanSymbolicData() override {
+    if (_symbolic && _symbolFactory) _symbolFactory->Remove(_symbolic.get());
+    _symbolic = nullptr;
+    _symbolFactory = nullptr;
+  }
+
   HRESULT GetHoleRelimitLevel(short& oLevel) override {
     oLevel = 0;
     int level = 0;
@@ -396,6 +444,8 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     }
   }
 
+  ZOVBody_var _symbolic;
+  ZOVGeoFactory* _symbolFactory = nullptr;  // the part's, which outlives the hole's extensions
   int _patternMode = 0;
   int _profileState = 0;
   double _cachedDepth = -1.0;

@@ -58,7 +58,15 @@
   X(void, ComputeThreadSymbolicBody, (ZOVBody_var & oBody, const ZOVBaseUnknown_var& iElement, int iMode), \
     (oBody, iElement, iMode))                                                                          \
   /* Removes the symbolic body from the factory. */                                                     \
-  X(void, CleanSymbolicData, (), ())
+  X(void, CleanSymbolicData, (), ())                                                                     \
+  /* The top limit's type and element (null element without top limit). */                             \
+  X(void, GetEndLimitElement, (int& oType, ZOVISpecObject_var& oElement), (oType, oElement))             \
+  /* A top limit of type 0 becomes 1. */                                                                 \
+  X(void, InitEndLimitType, (), ())                                                                      \
+  /* The top limit's type from the hole's body: 3 (the support) in a body that removes material or      \
+     without shape before the hole, 1 in a body that adds, 0 at levels below 2 where the hole removes;  \
+     S_OK. */                                                                                            \
+  X(HRESULT, UpdateEndLimitType, (), ())
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

@@ -84,3 +84,55 @@ TEST(HoleFamily, ThePositionSketchStaysWithTheHole) {
 }
 
 }  // namespace
+
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVSoftwareConfiguration.h"
+
+namespace {
+
+void SetRelimitLevel(const ZOVISpecObject_var& iHole, int iLevel) {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iHole);
+  ASSERT_NE(nullptr, config);
+  config->ForceModification(ModifHoleRelimit, iLevel);
+  ZOVMfAlgoConfigServices::StoreConfiguration(iHole, config);
+  config->Release();
+}
+
+// The top limit follows the body: the support (3) where the body removes material, a plain start (1)
+// where it adds; below level 2 a removing body's hole starts unlimited (0).
+TEST(HoleFamily, TheTopLimitFollowsThePolarityOfTheBody) {
+  const struct {
+    int level;
+    bool removing;
+    int before, after;
+  } cases[] = {{3, false, 3, 1}, {3, false, 0, 0}, {3, false, 2, 2}, {3, true, 1, 3}, {3, true, 0, 0},
+               {1, true, 1, 0},  {1, true, 3, 0},  {1, false, 0, 1}, {1, false, 3, 1}, {1, false, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.removing ? " removing " : " adding ") + std::to_string(c.before));
+    HolePart part(10);
+    ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+    ZOVIMechanicalTool_var body(hole->GetFather().get());
+    ASSERT_TRUE(body != NULL_var);
+    ASSERT_EQ(S_OK, body->SetPolarity(c.removing ? "PrtRemove" : "PrtAdd"));
+    SetRelimitLevel(hole, c.level);
+    ZOVIPrtSimpleLimit_var top(Under(hole, ZOVKeySetPym::GetKeyHoleEndLimit()).get());
+    top->SetLimitType(c.before);
+    ZOVIPrtHole_var priv(hole.get());
+    EXPECT_EQ(S_OK, priv->UpdateEndLimitType());
+    int type = -1;
+    ZOVISpecObject_var element;
+    priv->GetEndLimitElement(type, element);
+    EXPECT_EQ(c.after, type);
+  }
+  // The first type of a top limit is a plain start.
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ZOVIPrtSimpleLimit_var top(Under(hole, ZOVKeySetPym::GetKeyHoleEndLimit()).get());
+  top->SetLimitType(0);
+  ZOVIPrtHole_var(hole.get())->InitEndLimitType();
+  EXPECT_EQ(1, top->GetLimitType());
+}
+
+}  // namespace

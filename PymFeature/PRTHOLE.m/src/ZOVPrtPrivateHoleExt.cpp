@@ -11,11 +11,14 @@
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleTypes.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtSimpleLimit.h"
 #include "ZOVISketch.h"
 #include "ZOVITaperedHole.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
@@ -374,6 +377,43 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     _symbolFactory = nullptr;
   }
 
+  void GetEndLimitElement(int& oType, ZOVISpecObject_var& oElement) override {
+    oElement = nullptr;
+    if (ZOVIPrtSimpleLimit_var top = EndLimit()) {
+      oType = top->GetLimitType();
+      oElement = top->GetLimitInit();
+    }
+  }
+
+  void InitEndLimitType() override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    if (top && top->GetLimitType() == 0) top->SetLimitType(1);
+  }
+
+  HRESULT UpdateEndLimitType() override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    ZOVPrtHoleExt* hole = Hole();
+    if (!top || !hole) return S_OK;
+    const int t = top->GetLimitType();
+    int level = 0;
+    RelimitLevel(GetImpl(), level);
+    const int a = hole->CheckInputShape();
+    const bool otherThanRemove = BodyPolarity() != ZOVUnicodeString(PrtRemove);
+    const bool removes = a == 0 || !otherThanRemove;
+    if (level < 2) {
+      if (removes && (t == 1 || t == 3)) return top->SetLimitType(0), S_OK;
+      if (a == 0) return S_OK;
+      if (otherThanRemove && (t == 0 || t == 3)) top->SetLimitType(1);
+      return S_OK;
+    }
+    if (removes) {
+      if (t == 1 || (t == 6 && level >= 120)) top->SetLimitType(3);
+      return S_OK;
+    }
+    if (otherThanRemove && t == 3) top->SetLimitType(1);
+    return S_OK;
+  }
+
   HRESULT GetHoleRelimitLevel(short& oLevel) override {
     oLevel = 0;
     int level = 0;
@@ -395,6 +435,19 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVPrtHoleExt* Hole() {
     ZOVINewHole_var itf(GetImpl());
     return itf ? dynamic_cast<ZOVPrtHoleExt*>(itf->GetImpl()) : nullptr;
+  }
+  ZOVIPrtSimpleLimit_var EndLimit() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleEndLimit();
+    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return ZOVIPrtSimpleLimit_var();
+    return ZOVIPrtSimpleLimit_var(access->GetSpecObject(key).get());
+  }
+  // The polarity of the body the hole lies in ("None" outside a body).
+  ZOVUnicodeString BodyPolarity() {
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
+    if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(father.get())) return tool->GetPolarity();
+    return ZOVUnicodeString(PrtNone);
   }
   int Type() {
     int type = -1;

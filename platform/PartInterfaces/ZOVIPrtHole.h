@@ -6,7 +6,9 @@
 // old-hole up-to flag). Checks that throw raise the hole family's input errors.
 #include "ZOVClassMacros.h"
 #include "ZOVISpecObject.h"
+#include "ZOVLists.h"
 #include "ZOVMathPlane.h"
+#include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
 #include "ZOVTopology.h"
 
@@ -66,7 +68,10 @@
   /* The top limit's type from the hole's body: 3 (the support) in a body that removes material or      \
      without shape before the hole, 1 in a body that adds, 0 at levels below 2 where the hole removes;  \
      S_OK. */                                                                                            \
-  X(HRESULT, UpdateEndLimitType, (), ())
+  X(HRESULT, UpdateEndLimitType, (), ())                                                                 \
+  /* S_OK when a threaded hole's axis (moved by iExtra when given) lies in one of the planes (a list of  \
+     ZOVMathPlane pointers) or when none is given; E_FAIL otherwise or without thread. */              \
+  X(HRESULT, CheckViewPlanes, (ZOVRawCollPV * iPlanes, const ZOVMathTransformation* iExtra), (iPlanes, iExtra))
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

@@ -81,3 +81,31 @@ TEST(HoleThreadSymbol, NoSymbolWithoutAThreadWiderThanTheDrillOrWithAFlatCounter
 }
 
 }  // namespace
+
+#include "ZOVMathTransformation.h"
+
+namespace {
+
+// A drawing shows a tapped hole's thread in the views whose plane holds the hole's axis.
+TEST(HoleThreadSymbol, AViewPlaneHoldsTheAxisOfATappedHole) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 5, 15);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVMathPlane front(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));  // holds z
+  ZOVMathPlane top(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));    // normal to z
+  ZOVRawCollPV planes;
+  planes.Append(&top);
+  EXPECT_EQ(E_FAIL, priv->CheckViewPlanes(&planes, nullptr));  // not threaded
+  H(hole)->SetThreadType(1);
+  EXPECT_EQ(S_OK, priv->CheckViewPlanes(nullptr, nullptr));
+  EXPECT_EQ(E_FAIL, priv->CheckViewPlanes(&planes, nullptr));
+  planes.Append(&front);
+  EXPECT_EQ(S_OK, priv->CheckViewPlanes(&planes, nullptr));
+  // The axis turned to x by a quarter turn about y lies in the top view.
+  ZOVRawCollPV topOnly;
+  topOnly.Append(&top);
+  const ZOVMathTransformation turn(ZOVMathLine(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 1, 0)), kPi / 2);
+  EXPECT_EQ(S_OK, priv->CheckViewPlanes(&topOnly, &turn));
+}
+
+}  // namespace

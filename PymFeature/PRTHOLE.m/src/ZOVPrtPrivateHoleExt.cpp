@@ -414,6 +414,26 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
 
+  HRESULT CheckViewPlanes(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra) override {
+    ZOVPrtHoleExt* hole = Hole();
+    int threaded = 0;
+    if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return E_FAIL;
+    if (!iPlanes || iPlanes->Size() == 0) return S_OK;
+    const double tol = ZOVToleranceServices(GetImpl()).GetToleranceForDegAngles(2);
+    ZOVMathPoint origin;
+    ZOVMathVector axis;
+    hole->GetOriginAndDirection(origin, axis);
+    if (iExtra) axis = *iExtra * axis;
+    if (axis.Norm() > 0.0) axis = axis / axis.Norm();
+    for (int i = 1; i <= iPlanes->Size(); ++i) {
+      const ZOVMathPlane* plane = static_cast<const ZOVMathPlane*>((*iPlanes)[i]);
+      if (!plane) continue;
+      const double degrees = axis.GetAngleTo(ZOVMathVector(plane->GetNormal())) * 180.0 / kPi;
+      if (std::fabs(90.0 - degrees) < tol) return S_OK;
+    }
+    return E_FAIL;
+  }
+
   HRESULT GetHoleRelimitLevel(short& oLevel) override {
     oLevel = 0;
     int level = 0;

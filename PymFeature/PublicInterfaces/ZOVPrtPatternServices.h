@@ -16,6 +16,18 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // (or mirror's) result. There are no user features nor face attributes here: E_INVALIDARG, and
   // nothing is carried; callers rely on no result.
   static HRESULT ReportAttributeOnPatternFace(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPattern);
+
+  // Inertia contributions of what a pattern or mirror copies.
+  // The features that make the solid the pattern copies as a whole: those before it in its body,
+  // in order; appended (nothing for a pattern without body).
+  static void GiveInertiaFtrsForCurrentSolid(const ZOVISpecObject_var& iPattern, ZOVListValZOVISpecObject_var& ioFeatures);
+  // The item's own contribution; 0 when it reports none.
+  static double GetInertiaContribution(ZOVBaseUnknown* iItem);
+  // 1 for a hole with a thread.
+  static int IsThreadedHole(ZOVBaseUnknown* iItem);
+  // The contributions of the features listed: of each once for every kind it is among threaded
+  // holes, threads, patterns and mirrors (iThreadedOnly: of threaded holes and threads alone).
+  static double SumInertiaContributions(const ZOVListValZOVISpecObject_var& iFeatures, int iThreadedOnly);
 };
 
 #endif

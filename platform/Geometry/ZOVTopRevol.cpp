@@ -376,8 +376,10 @@ void ZOVTopRevol::RunOperator() {
         v.BuildFromNum(l.extent, "%g");
         RecordUnhonoured(ZOVUnicodeString("Offset on a current-solid limit ") + v);
       }
+      // The solids' boxes are kept by the factory: a body drilled many times is boxed once.
       Bnd_Box b;
-      BRepBndLib::Add(ZOVOccShape(solid), b);
+      for (TopExp_Explorer ex(ZOVOccShape(solid), TopAbs_SOLID); ex.More(); ex.Next()) b.Add(ZOVOccSolidBox(GetFactory(), ex.Current()));
+      if (b.IsVoid()) BRepBndLib::Add(ZOVOccShape(solid), b);
       reachBox(b);
       if (l.mode != 4) {
         s.tools.push_back(ZOVOccShape(solid));
@@ -699,6 +701,7 @@ void ZOVTopRevol::RunOperator() {
   if (!BRepCheck_Analyzer(current).IsValid()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "revolution"));
   if (!TopExp_Explorer(current, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 
+  ZOVOccMarkSolidsSound(GetFactory(), current);
   ZOVBody* revol = ZOVOccCreateBody(GetFactory(), current);
   CombineWithOperand(revol);
   SetResult(revol);

@@ -6,8 +6,11 @@
 // old-hole up-to flag). Checks that throw raise the hole family's input errors.
 #include "ZOVClassMacros.h"
 #include "ZOVISpecObject.h"
+#include "ZOVLists.h"
 #include "ZOVMathPlane.h"
+#include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
+#include "ZOVTopology.h"
 
 #define ZOVIPrtHole_OPS(X)                                                                                  \
   /* "PrtPrismInp3" for a direction in the sketch plane; iStoreSense writes the sense (1 or -1). */       \
@@ -50,7 +53,25 @@
   /* S_OK for a thread bottom plane normal to the hole, 1 when the bottom is not a plane limit. */        \
   X(HRESULT, GetThreadBottomPlane, (const ZOVBaseUnknown_var& iElement), (iElement))                       \
   X(HRESULT, ComputeCounterDepth, (double& ioDepth), (ioDepth))                                            \
-  X(HRESULT, GetHoleRelimitLevel, (short& oLevel), (oLevel))
+  X(HRESULT, GetHoleRelimitLevel, (short& oLevel), (oLevel))                                              \
+  /* The symbolic thread of a threaded hole, a body of the part's factory kept until                    \
+     CleanSymbolicData (mode 1 no run-out, 4 always the four-point section); null when the hole has     \
+     no thread, a thread no wider than the drill, or a counter part of no angle. */                     \
+  X(void, ComputeThreadSymbolicBody, (ZOVBody_var & oBody, const ZOVBaseUnknown_var& iElement, int iMode), \
+    (oBody, iElement, iMode))                                                                          \
+  /* Removes the symbolic body from the factory. */                                                     \
+  X(void, CleanSymbolicData, (), ())                                                                     \
+  /* The top limit's type and element (null element without top limit). */                             \
+  X(void, GetEndLimitElement, (int& oType, ZOVISpecObject_var& oElement), (oType, oElement))             \
+  /* A top limit of type 0 becomes 1. */                                                                 \
+  X(void, InitEndLimitType, (), ())                                                                      \
+  /* The top limit's type from the hole's body: 3 (the support) in a body that removes material or      \
+     without shape before the hole, 1 in a body that adds, 0 at levels below 2 where the hole removes;  \
+     S_OK. */                                                                                            \
+  X(HRESULT, UpdateEndLimitType, (), ())                                                                 \
+  /* S_OK when a threaded hole's axis (moved by iExtra when given) lies in one of the planes (a list of  \
+     ZOVMathPlane pointers) or when none is given; E_FAIL otherwise or without thread. */              \
+  X(HRESULT, CheckViewPlanes, (ZOVRawCollPV * iPlanes, const ZOVMathTransformation* iExtra), (iPlanes, iExtra))
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

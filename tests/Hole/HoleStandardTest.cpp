@@ -180,3 +180,65 @@ TEST(HoleStandard, TheDisplayTextListsTheHolesDimensionsAndThread) {
 }
 
 }  // namespace
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// A simple-hole standard of one's own, in a scratch standard directory forgotten at the end.
+class HoleStandardFile : public ::testing::Test {
+ protected:
+  std::filesystem::path root;
+  void SetUp() override {
+    char tmpl[] = "/tmp/zovholestdXXXXXX";
+    root = mkdtemp(tmpl);
+    std::filesystem::create_directories(root / "SimpleHole");
+    std::ofstream(root / "SimpleHole" / "Ragged.xml")
+        << "<Standard><Values><Column name=\"Name\" type=\"text\"/><Column name=\"MainDiameter\" type=\"real\"/>"
+           "<Column name=\"MainDepth\" type=\"real\"/><Column name=\"ThreadDiameter\" type=\"real\"/>"
+           "<Column name=\"ThreadDepth\" type=\"real\"/>"
+           "<Row Name=\"Short\" MainDepth=\"7\"/>"
+           "<Row Name=\"Blank\" MainDiameter=\"\" MainDepth=\"8\"/>"
+           "<Row Name=\"Word\" MainDiameter=\"wide\" MainDepth=\"9\"/>"
+           "<Row Name=\"Comma\" MainDiameter=\"5,5\" MainDepth=\"6\"/>"
+           "</Values></Standard>";
+    ZOVStdServices::SetStandardDirectory(root.c_str());
+  }
+  void TearDown() override {
+    ZOVStdServices::SetStandardDirectory(nullptr);
+    std::filesystem::remove_all(root);
+  }
+};
+
+// A size whose cells are missing or not numbers writes none of them: the hole keeps its values
+// (never a diameter of 0), and what the row does give is written.
+TEST_F(HoleStandardFile, CellsMissingOrUnreadableWriteNothing) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 4, 5);
+  const struct {
+    const char* size;
+    double diameter, depth;
+  } cases[] = {{"Short", 4, 7}, {"Blank", 4, 8}, {"Word", 4, 9}, {"Comma", 5.5, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    H(hole)->SetDiameter(4);
+    ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "Ragged", c.size));
+    double diameter = 0;
+    int threaded = -1;
+    H(hole)->GetDiameter(diameter);
+    H(hole)->GetThreadType(threaded);
+    EXPECT_DOUBLE_EQ(c.diameter, diameter);
+    EXPECT_DOUBLE_EQ(c.depth, Limit(hole)->GetLength());
+    EXPECT_EQ(0, threaded);
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(kPi * c.diameter * c.diameter / 4 * c.depth, Removed(part, hole), 1e-6);
+  }
+  // A size past the last one is no size.
+  EXPECT_EQ(E_FAIL, ZOVPrtSetHoleStandard(hole, "Ragged", "Fifth"));
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVISpecObject.h"
+#include "ZOVPrtPatternServices.h"
 
 class ZOVBooleanInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
   ZOVDeclareClass;
@@ -18,11 +19,8 @@ class ZOVBooleanInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
     // The body brought in (the second operand is that body's result).
     ZOVISpecObject_var operand = boolean->GetTool();
     if (!ZOVIDescendants_var(operand.get())) return E_FAIL;
-    double value = 0.0;
     ZOVIMechanicalTool_var tool(operand.get());
-    if (ZOVIInertiaFtrContribution_var contribution = ZOVIInertiaFtrContribution_var(tool.get()))
-      contribution->GetContribution(&value);
-    *oValue = value;
+    *oValue = ZOVPrtPatternServices::GetInertiaContribution(tool.get());
     return S_OK;
   }
 };

@@ -9,6 +9,8 @@
 // Direction: a line's direction or a plane's normal when a direction element is set, else the
 // sketch's normal reversed (into the material); the integer "Rev" (1 or -1) gives the sense.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
@@ -69,6 +71,10 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   // thread depth from the origin, a new body of the part's factory (removed by the caller); null
   // without thread, or for a thread no wider than the drill.
   ZOVBody* ComputeThreadToolBody(ZOVGeoFactory*& oFactory);
+  // A full turn about the hole's axis of the closed section of (r, z) points, r from the axis and
+  // z along the direction from the origin moved by iShift: a new body of the part's factory
+  // (removed by the caller); null when it cannot be made.
+  ZOVBody* RevolveSection(const std::vector<std::pair<double, double>>& iPoints, double iShift, ZOVGeoFactory*& oFactory);
   // Records the hole's values in the part's hole defaults (named attributes of the part's attribute
   // holder, made when missing and written at once), for the next hole to start from.
   void StoreHoleDefaults();

@@ -560,18 +560,29 @@ ZOVBody* ZOVPrtHoleExt::ComputeThreadToolBody(ZOVGeoFactory*& oFactory) {
   ZOVMathPoint origin;
   ZOVMathVector direction;
   if (!threaded || thread <= diameter || depth <= 0.0 || FAILED(GetOriginAndDirection(origin, direction))) return nullptr;
+  const double r[2] = {diameter / 2.0, thread / 2.0};
+  return RevolveSection({{r[0], 0.0}, {r[1], 0.0}, {r[1], depth}, {r[0], depth}}, 0.0, oFactory);
+}
+
+ZOVBody* ZOVPrtHoleExt::RevolveSection(const std::vector<std::pair<double, double>>& iPoints, double iShift,
+                                        ZOVGeoFactory*& oFactory) {
+  oFactory = nullptr;
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  if (iPoints.size() < 3 || FAILED(GetOriginAndDirection(origin, direction))) return nullptr;
   ZOVISpecObject_var spec(this);
   ZOVIPrtContainer_var part(spec->GetFeatContainer().get());
   ZOVGeoFactory* factory = part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
   if (!factory) return nullptr;
-  // The ring's section in a plane through the axis, revolved a full turn.
+  // The section in a plane through the axis, revolved a full turn.
+  origin = origin + iShift * direction;
   ZOVMathVector radial = std::fabs(direction.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) ^ direction : ZOVMathVector(0, 1, 0) ^ direction;
   radial = radial / radial.Norm();
-  const double r[2] = {diameter / 2.0, thread / 2.0};
-  const ZOVMathPoint corners[4] = {origin + r[0] * radial, origin + r[1] * radial, origin + depth * direction + r[1] * radial,
-                                   origin + depth * direction + r[0] * radial};
+  const size_t n = iPoints.size();
+  auto at = [&](size_t i) { return origin + iPoints[i % n].first * radial + iPoints[i % n].second * direction; };
   ZOVListPtrZOVCurve sides;
-  for (int i = 0; i < 4; ++i) sides.Append(factory->CreateLine(corners[i], corners[(i + 1) % 4]));
+  for (size_t i = 0; i < n; ++i)
+    if (at(i).DistanceTo(at(i + 1)) > 0.0) sides.Append(factory->CreateLine(at(i), at(i + 1)));
   ZOVBody* tool = nullptr;
   try {
     std::unique_ptr<ZOVTopWire> wire(ZOVCreateTopWire(factory, nullptr, sides));

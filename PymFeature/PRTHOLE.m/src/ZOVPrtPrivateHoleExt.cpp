@@ -11,14 +11,20 @@
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleTypes.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtSimpleLimit.h"
 #include "ZOVISketch.h"
+#include "ZOVITaperedHole.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVPrtHoleExt.h"
+#include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -326,6 +332,108 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
 
+  void ComputeThreadSymbolicBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var&, int iMode) override {
+    oBody = nullptr;
+    CleanSymbolicData();
+    ZOVPrtHoleExt* hole = Hole();
+    int threaded = 0;
+    if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return;
+    ZOVPrtThreadSymbolInput in;
+    in.type = Type();
+    in.mode = iMode;
+    hole->GetAnchorType(in.anchor);
+    hole->GetThreadDiameter(in.threadDiameter);
+    hole->GetThreadDepth(in.threadDepth);
+    in.diameter = Diameter();
+    in.depth = HoleDepth();
+    in.tolerance = ZOVToleranceServices(GetImpl()).GetToleranceForLengthes(2);
+    if (ZOVITaperedHole_var tapered(GetImpl()); tapered && in.type == 1) tapered->GetTaperedAngle(in.taperAngle);
+    if (ZOVICounterBoredHole_var cb(GetImpl()); cb && in.type == 2) cb->GetCounterBoredDepth(in.counterBoredDepth);
+    if (ZOVICounterSunkHole_var cs(GetImpl()); cs && in.type == 3) {
+      cs->GetCounterSunkMode(in.counterSunkMode);
+      cs->GetCounterSunkDepth(in.counterSunkDepth);
+      cs->GetCounterSunkAngle(in.counterSunkAngle);
+      cs->GetCounterSunkDiameter(in.counterSunkDiameter);
+    }
+    if (ZOVICounterDrilledHole_var cd(GetImpl()); cd && in.type == 4) {
+      cd->GetCounterDrilledDiameter(in.counterDrilledDiameter);
+      cd->GetCounterDrilledDepth(in.counterDrilledDepth);
+      cd->GetCounterDrilledAngle(in.counterDrilledAngle);
+      if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
+    }
+    ZOVPrtThreadSymbolSection section;
+    if (!ZOVPrtComputeThreadSymbolSection(in, section)) return;
+    ZOVGeoFactory* factory = nullptr;
+    ZOVBody* body = hole->RevolveSection(section.points, section.shift, factory);
+    if (!body) return;
+    _symbolic = body;
+    _symbolFactory = factory;
+    oBody = body;
+  }
+
+  void CleanSymbolicData() override {
+    if (_symbolic && _symbolFactory) _symbolFactory->Remove(_symbolic.get());
+    _symbolic = nullptr;
+    _symbolFactory = nullptr;
+  }
+
+  void GetEndLimitElement(int& oType, ZOVISpecObject_var& oElement) override {
+    oElement = nullptr;
+    if (ZOVIPrtSimpleLimit_var top = EndLimit()) {
+      oType = top->GetLimitType();
+      oElement = top->GetLimitInit();
+    }
+  }
+
+  void InitEndLimitType() override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    if (top && top->GetLimitType() == 0) top->SetLimitType(1);
+  }
+
+  HRESULT UpdateEndLimitType() override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    ZOVPrtHoleExt* hole = Hole();
+    if (!top || !hole) return S_OK;
+    const int t = top->GetLimitType();
+    int level = 0;
+    RelimitLevel(GetImpl(), level);
+    const int a = hole->CheckInputShape();
+    const bool otherThanRemove = BodyPolarity() != ZOVUnicodeString(PrtRemove);
+    const bool removes = a == 0 || !otherThanRemove;
+    if (level < 2) {
+      if (removes && (t == 1 || t == 3)) return top->SetLimitType(0), S_OK;
+      if (a == 0) return S_OK;
+      if (otherThanRemove && (t == 0 || t == 3)) top->SetLimitType(1);
+      return S_OK;
+    }
+    if (removes) {
+      if (t == 1 || (t == 6 && level >= 120)) top->SetLimitType(3);
+      return S_OK;
+    }
+    if (otherThanRemove && t == 3) top->SetLimitType(1);
+    return S_OK;
+  }
+
+  HRESULT CheckViewPlanes(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra) override {
+    ZOVPrtHoleExt* hole = Hole();
+    int threaded = 0;
+    if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return E_FAIL;
+    if (!iPlanes || iPlanes->Size() == 0) return S_OK;
+    const double tol = ZOVToleranceServices(GetImpl()).GetToleranceForDegAngles(2);
+    ZOVMathPoint origin;
+    ZOVMathVector axis;
+    hole->GetOriginAndDirection(origin, axis);
+    if (iExtra) axis = *iExtra * axis;
+    if (axis.Norm() > 0.0) axis = axis / axis.Norm();
+    for (int i = 1; i <= iPlanes->Size(); ++i) {
+      const ZOVMathPlane* plane = static_cast<const ZOVMathPlane*>((*iPlanes)[i]);
+      if (!plane) continue;
+      const double degrees = axis.GetAngleTo(ZOVMathVector(plane->GetNormal())) * 180.0 / kPi;
+      if (std::fabs(90.0 - degrees) < tol) return S_OK;
+    }
+    return E_FAIL;
+  }
+
   HRESULT GetHoleRelimitLevel(short& oLevel) override {
     oLevel = 0;
     int level = 0;
@@ -347,6 +455,19 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVPrtHoleExt* Hole() {
     ZOVINewHole_var itf(GetImpl());
     return itf ? dynamic_cast<ZOVPrtHoleExt*>(itf->GetImpl()) : nullptr;
+  }
+  ZOVIPrtSimpleLimit_var EndLimit() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleEndLimit();
+    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return ZOVIPrtSimpleLimit_var();
+    return ZOVIPrtSimpleLimit_var(access->GetSpecObject(key).get());
+  }
+  // The polarity of the body the hole lies in ("None" outside a body).
+  ZOVUnicodeString BodyPolarity() {
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
+    if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(father.get())) return tool->GetPolarity();
+    return ZOVUnicodeString(PrtNone);
   }
   int Type() {
     int type = -1;
@@ -396,6 +517,8 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     }
   }
 
+  ZOVBody_var _symbolic;
+  ZOVGeoFactory* _symbolFactory = nullptr;  // the part's, which outlives the hole's extensions
   int _patternMode = 0;
   int _profileState = 0;
   double _cachedDepth = -1.0;

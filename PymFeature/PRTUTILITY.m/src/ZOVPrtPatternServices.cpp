@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "ZOVIDescendants.h"
+#include "ZOVIInertiaFtrContribution.h"
+#include "ZOVIMirror.h"
+#include "ZOVINewHole.h"
+#include "ZOVIPattern.h"
+#include "ZOVIThread.h"
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecObject.h"
@@ -57,4 +62,40 @@ void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeat
 
 HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
   return E_INVALIDARG;
+}
+
+void ZOVPrtPatternServices::GiveInertiaFtrsForCurrentSolid(const ZOVISpecObject_var& iPattern,
+                                                           ZOVListValZOVISpecObject_var& ioFeatures) {
+  ZOVISpecObject_var body = iPattern ? iPattern->GetFather() : ZOVISpecObject_var();
+  ZOVIDescendants_var children(body.get());
+  if (!children) return;
+  const int position = children->GetPosition(iPattern.get());
+  for (int i = 1; i < position; ++i)
+    if (ZOVISpecObject_var child = children->GetChildAt(i)) ioFeatures.Append(child);
+}
+
+double ZOVPrtPatternServices::GetInertiaContribution(ZOVBaseUnknown* iItem) {
+  double value = 0.0;
+  if (ZOVIInertiaFtrContribution_var contribution = ZOVIInertiaFtrContribution_var(iItem)) contribution->GetContribution(&value);
+  return value;
+}
+
+int ZOVPrtPatternServices::IsThreadedHole(ZOVBaseUnknown* iItem) {
+  ZOVINewHole_var hole(iItem);
+  int threaded = 0;
+  return hole && SUCCEEDED(hole->GetThreadType(threaded)) && threaded ? 1 : 0;
+}
+
+double ZOVPrtPatternServices::SumInertiaContributions(const ZOVListValZOVISpecObject_var& iFeatures, int iThreadedOnly) {
+  double holes = 0.0, threads = 0.0, patterns = 0.0, mirrors = 0.0;
+  for (const ZOVISpecObject_var& f : iFeatures) {
+    if (!f) continue;
+    const bool hole = iThreadedOnly ? IsThreadedHole(f.get()) != 0 : ZOVINewHole_var(f.get()) != NULL_var;
+    if (hole) holes += GetInertiaContribution(f.get());
+    if (ZOVIThread_var(f.get())) threads += GetInertiaContribution(f.get());
+    if (iThreadedOnly) continue;
+    if (ZOVIPattern_var(f.get())) patterns += GetInertiaContribution(f.get());
+    if (ZOVIMirror_var(f.get())) mirrors += GetInertiaContribution(f.get());
+  }
+  return threads + holes + patterns + mirrors;
 }

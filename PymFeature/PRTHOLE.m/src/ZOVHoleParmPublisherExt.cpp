@@ -1,0 +1,84 @@
+// What a hole shows to the knowledge engine: the mechanical feature's children without the hole's
+// profile, the profile's own children and the hole's topology-storage features; a parameter
+// published or withdrawn makes the hole's technological results out of date.
+#include "ZOVITerTechResUpdateEvents.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfOtherParmPublisherExt.h"
+
+namespace {
+
+ZOVBaseUnknown* BaseOf(const ZOVBaseUnknown_var& iObject) { return iObject ? iObject->GetBaseObject() : nullptr; }
+
+// Removes every element that is the object.
+void RemoveObject(ZOVListValZOVBaseUnknown_var& ioList, ZOVBaseUnknown* iBase) {
+  for (int i = ioList.Size(); iBase && i >= 1; --i)
+    if (BaseOf(ioList[i]) == iBase) ioList.RemovePosition(i);
+}
+
+bool Holds(const ZOVListValZOVBaseUnknown_var& iList, ZOVBaseUnknown* iBase) {
+  for (int i = 1; iBase && i <= iList.Size(); ++i)
+    if (BaseOf(iList[i]) == iBase) return true;
+  return false;
+}
+
+}  // namespace
+
+class ZOVHoleParmPublisherExt : public ZOVMfOtherParmPublisherExt {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT Append(ZOVBaseUnknown* iChild) override {
+    if (iChild) Inform(iChild, true);
+    return ZOVMfOtherParmPublisherExt::Append(iChild);
+  }
+  HRESULT RemoveChild(ZOVBaseUnknown* iChild) override {
+    if (iChild) Inform(iChild, false);
+    return ZOVMfOtherParmPublisherExt::RemoveChild(iChild);
+  }
+
+  HRESULT GetAllChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override {
+    HRESULT rc = ZOVMfOtherParmPublisherExt::GetAllChildren(iInterfaceName, ioList);
+    RemoveObject(ioList, BaseOf(Profile()));
+    return rc;
+  }
+
+  HRESULT GetDirectChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override {
+    HRESULT rc = ZOVMfOtherParmPublisherExt::GetDirectChildren(iInterfaceName, ioList);
+    ZOVBaseUnknown_var profile = Profile();
+    if (ZOVBaseUnknown* base = BaseOf(profile); base && Holds(ioList, base)) {
+      RemoveObject(ioList, base);
+      // The profile publishes its own children: they are not the hole's.
+      ZOVIParmPublisher_var publisher(profile.get());
+      ZOVListValZOVBaseUnknown_var own;
+      if (publisher) publisher->GetAllChildren(iInterfaceName, own);
+      for (int i = 1; i <= own.Size(); ++i) RemoveObject(ioList, BaseOf(own[i]));
+    }
+    for (int i = ioList.Size(); i >= 1; --i) {
+      ZOVISpecObject_var spec(ioList[i].get());
+      if (spec && spec->GetName().SearchSubString("ZOVZYL_FeatForTopoStorage") >= 0) ioList.RemovePosition(i);
+    }
+    return rc;
+  }
+
+ private:
+  ZOVBaseUnknown_var Profile() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleProfile();
+    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return ZOVBaseUnknown_var();
+    return ZOVBaseUnknown_var(access->GetSpecObject(key).get());
+  }
+  void Inform(ZOVBaseUnknown* iParameter, bool iAdded) {
+    ZOVForceCorrespondingTechnologicalResultsToBeRebuilt(GetImpl());
+    ZOVITerTechResUpdateEvents_var events(GetImpl());
+    if (!events) return;
+    if (iAdded)
+      events->SubscribeParameters(iParameter);
+    else
+      events->UnsubscribeParameters(iParameter);
+  }
+};
+
+ZOVImplementClass(ZOVHoleParmPublisherExt, DataExtension, ZOVMfOtherParmPublisherExt, "Hole");
+ZOVImplementBOA(ZOVIParmPublisher, ZOVHoleParmPublisherExt);

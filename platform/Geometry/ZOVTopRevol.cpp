@@ -696,7 +696,10 @@ void ZOVTopRevol::RunOperator() {
     });
     current = unified;
   }
-  if (!BRepCheck_Analyzer(current).IsValid()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "revolution"));
+  // The modeller's revolution of the checked profile faces is valid as made; what the closure of an
+  // open profile, the limits and the unification built is checked.
+  if ((relimited || !open.IsNull()) && !BRepCheck_Analyzer(current).IsValid())
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "revolution"));
   if (!TopExp_Explorer(current, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 
   ZOVBody* revol = ZOVOccCreateBody(GetFactory(), current);

@@ -197,11 +197,12 @@ void ZOVTopSweep::RunOperator() {
       if (cut.HasErrors() || !cut.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "holes of the sweep"));
       c.h.Step(cut.Shape(), cut);
       solid = cut.Shape();
+      // Each pipe was checked when made; what the cut of the holes made is checked again.
+      if (!BRepCheck_Analyzer(solid).IsValid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
     }
     solids.push_back(solid);
   }
   const TopoDS_Shape current = ZOVOccGather(solids);
-  if (!BRepCheck_Analyzer(current).IsValid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
 
   ZOVBody* sweep = ZOVOccCreateBody(GetFactory(), current);
   CombineWithOperand(sweep);

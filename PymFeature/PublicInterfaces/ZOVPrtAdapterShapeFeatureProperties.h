@@ -34,6 +34,19 @@ class ZOV_EXPORT ZOVPrtAdapterShapeFeatureProperties : public virtual ZOVIShapeF
   // Value forms: empty lists.
   virtual ZOVListValZOVISpecObject_var GiveMeYourFavoriteSketches();
   virtual ZOVListValZOVISpecObject_var GiveMeYourBRepSpecifications();
+
+ protected:
+  // For members that list candidates: the sketches, or the B-rep references, among them, in order
+  // (duplicates kept), as spec objects or appended to the caller's list.
+  static ZOVListValZOVISpecObject_var SketchesAmong(const ZOVListValZOVISpecObject_var& iCandidates);
+  static void AppendSketches(const ZOVListValZOVISpecObject_var& iCandidates,
+                             ZOVListValZOVIMmiMechanicalFeature_var& ioSketches);
+  static ZOVListValZOVISpecObject_var BRepsAmong(const ZOVListValZOVISpecObject_var& iCandidates);
+  static void AppendBReps(const ZOVListValZOVISpecObject_var& iCandidates, ZOVListValZOVIMmiUseMfBRep_var& ioBReps);
+  // Appends the elements of a profile sub-feature (nothing for an object that is none); at most
+  // iMax of them when iMax is positive.
+  static void AppendProfileElements(const ZOVISpecObject_var& iProfile, ZOVListValZOVISpecObject_var& ioElements,
+                                    int iMax = 0);
 };
 
 #endif

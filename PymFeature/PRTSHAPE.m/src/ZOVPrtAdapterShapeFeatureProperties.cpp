@@ -1,6 +1,11 @@
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 
+#include <algorithm>
+
 #include "ZOVIMf3DBehavior2.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMechModNames.h"
 
@@ -41,4 +46,44 @@ ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::GiveMeYourFavo
 }
 ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::GiveMeYourBRepSpecifications() {
   return ZOVListValZOVISpecObject_var();
+}
+
+ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::SketchesAmong(
+    const ZOVListValZOVISpecObject_var& iCandidates) {
+  ZOVListValZOVISpecObject_var sketches;
+  for (const ZOVISpecObject_var& e : iCandidates)
+    if (e && ZOVISketch_var(e.get())) sketches.Append(e);
+  return sketches;
+}
+
+void ZOVPrtAdapterShapeFeatureProperties::AppendSketches(const ZOVListValZOVISpecObject_var& iCandidates,
+                                                         ZOVListValZOVIMmiMechanicalFeature_var& ioSketches) {
+  for (const ZOVISpecObject_var& e : SketchesAmong(iCandidates))
+    if (ZOVIMmiMechanicalFeature_var feature = ZOVIMmiMechanicalFeature_var(e.get())) ioSketches.Append(feature);
+}
+
+ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::BRepsAmong(
+    const ZOVListValZOVISpecObject_var& iCandidates) {
+  ZOVListValZOVISpecObject_var breps;
+  for (const ZOVISpecObject_var& e : iCandidates)
+    if (e && ZOVIMfBRep_var(e.get())) breps.Append(e);
+  return breps;
+}
+
+void ZOVPrtAdapterShapeFeatureProperties::AppendBReps(const ZOVListValZOVISpecObject_var& iCandidates,
+                                                      ZOVListValZOVIMmiUseMfBRep_var& ioBReps) {
+  for (const ZOVISpecObject_var& e : iCandidates)
+    if (ZOVIMmiUseMfBRep_var brep = ZOVIMmiUseMfBRep_var(e.get())) ioBReps.Append(brep);
+}
+
+void ZOVPrtAdapterShapeFeatureProperties::AppendProfileElements(const ZOVISpecObject_var& iProfile,
+                                                                ZOVListValZOVISpecObject_var& ioElements, int iMax) {
+  ZOVIPrtProfile_var profile(iProfile.get());
+  if (!profile) return;
+  const int n = iMax > 0 ? std::min(iMax, profile->GetNbElements()) : profile->GetNbElements();
+  for (int i = 1; i <= n; ++i) {
+    ZOVISpecObject_var e;
+    profile->GetElement(i, e);
+    if (e) ioElements.Append(e);
+  }
 }

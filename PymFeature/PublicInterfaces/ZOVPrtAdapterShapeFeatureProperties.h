@@ -43,10 +43,6 @@ class ZOV_EXPORT ZOVPrtAdapterShapeFeatureProperties : public virtual ZOVIShapeF
                              ZOVListValZOVIMmiMechanicalFeature_var& ioSketches);
   static ZOVListValZOVISpecObject_var BRepsAmong(const ZOVListValZOVISpecObject_var& iCandidates);
   static void AppendBReps(const ZOVListValZOVISpecObject_var& iCandidates, ZOVListValZOVIMmiUseMfBRep_var& ioBReps);
-  // Appends the elements of a profile sub-feature (nothing for an object that is none); at most
-  // iMax of them when iMax is positive.
-  static void AppendProfileElements(const ZOVISpecObject_var& iProfile, ZOVListValZOVISpecObject_var& ioElements,
-                                    int iMax = 0);
 };
 
 #endif

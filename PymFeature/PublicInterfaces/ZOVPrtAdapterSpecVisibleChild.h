@@ -5,6 +5,7 @@
 // classify keyed children with the three helpers (the child held under the attribute of the key,
 // directly or in the list).
 #include "ZOVClassMacros.h"
+#include "ZOVISpecObject.h"
 #include "ZOVISpecVisibleChild.h"
 
 class ZOV_EXPORT ZOVPrtAdapterSpecVisibleChild : public virtual ZOVISpecVisibleChild {
@@ -26,6 +27,13 @@ class ZOV_EXPORT ZOVPrtAdapterSpecVisibleChild : public virtual ZOVISpecVisibleC
                                    const ZOVBaseUnknown_var& iChild, int& oCode) override;
 
  protected:
+  // A reference to the topology of another feature: a B-rep, intersection-edge or point-on-edge
+  // reference.
+  static bool IsTopologyReference(const ZOVBaseUnknown_var& iChild);
+  // A knowledge parameter.
+  static bool IsKnowledgeParameter(const ZOVBaseUnknown_var& iChild);
+  // Whether the child is the same object as one of the objects.
+  static bool IsAmong(const ZOVBaseUnknown_var& iChild, const ZOVListValZOVISpecObject_var& iObjects);
   // The object of the attribute equal to the child (a list is searched from 1), or null.
   static ZOVBaseUnknown_var FindKeyedChild(ZOVISpecAttrKey* iKey, const ZOVISpecAttrAccess_var& iAccess,
                                            const ZOVBaseUnknown_var& iChild);

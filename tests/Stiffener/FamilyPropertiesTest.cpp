@@ -7,6 +7,8 @@
 #include "ZOVIRevol.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeFeaturePropertiesPro.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVIStiffener.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPadFixture.h"
 #include "ZOVSketcherNames.h"
@@ -93,6 +95,42 @@ TEST_P(FamilyProperties, PolaritySketchesAndAxis) {
   ZOVBaseUnknown_var axis;
   EXPECT_EQ(c.axis, pro->HasAnAxis(axis));
   EXPECT_EQ(c.axis, pro->HasAnAxis());
+}
+
+// The specification tree hides the feature's own inputs: its sketches; a null child is refused
+// (the solid combine answers 0 and writes nothing).
+TEST_P(FamilyProperties, TheTreeHidesTheFeaturesOwnSketches) {
+  const PropertiesCase& c = GetParam();
+  padfix::PadPart part;
+  ZOVISketch_var first, second;
+  ZOVISpecObject_var feature = c.make(part, first, second);
+  ZOVISpecVisibleChild_var tree(feature.get());
+  ASSERT_TRUE(tree);
+  int code = 7;
+  EXPECT_EQ(S_OK, tree->GetChildVisibility(0, ZOVBaseUnknown_var(first.get()), code));
+  EXPECT_EQ(0, code);
+  if (second) {
+    code = 7;
+    EXPECT_EQ(S_OK, tree->GetChildVisibility(0, ZOVBaseUnknown_var(second.get()), code));
+    EXPECT_EQ(0, code);
+  }
+  code = 7;
+  const HRESULT nullChild = tree->GetChildVisibility(0, ZOVBaseUnknown_var(), code);
+  EXPECT_EQ(std::string(c.name) == "solid_combine" ? S_OK : E_FAIL, nullChild);
+  EXPECT_EQ(7, code);
+}
+
+TEST(FamilyTree, AStiffenerHidesItsTwoThicknessParameters) {
+  padfix::PadPart part;
+  ZOVISketch_var a = part.Sketch();
+  padfix::Line(a, 0, 0, 10, 10);
+  ZOVISpecObject_var feature = part.PartFactory()->CreateStiffener(ZOVISpecObject_var(a.get()));
+  ZOVIVogParm_var top;
+  ZOVIStiffener_var(feature.get())->GetThicknessTopParm(top);
+  ASSERT_TRUE(top);
+  int code = 7;
+  EXPECT_EQ(S_OK, ZOVISpecVisibleChild_var(feature.get())->GetChildVisibility(0, ZOVBaseUnknown_var(top.get()), code));
+  EXPECT_EQ(0, code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, FamilyProperties, ::testing::ValuesIn(kCases),

@@ -5,6 +5,7 @@
 #include "ZOVIShapeFeaturePropertiesPro.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtLimitTypes.h"
 #include "ZOVPrtSwitches.h"
 
@@ -32,7 +33,7 @@ class ZOVPrtRevolProp : public ZOVPrtAdapterShapeFeatureProperties {
     ZOVListValZOVISpecObject_var all;
     ZOVIRevol_var revol(GetImpl());
     if (!revol) return all;
-    AppendProfileElements(revol->GetProfile(), all);
+    all.Append(ZOVPrtElementsOfProfile(revol->GetProfile()));
     if (ZOVISpecObject_var axis = revol->GetAxisElement()) all.Append(axis);
     return all;
   }
@@ -42,7 +43,7 @@ class ZOVPrtRevolProp : public ZOVPrtAdapterShapeFeatureProperties {
     ZOVListValZOVISpecObject_var all;
     ZOVIRevol_var revol(GetImpl());
     if (!revol) return all;
-    AppendProfileElements(revol->GetProfile(), all);
+    all.Append(ZOVPrtElementsOfProfile(revol->GetProfile()));
     if (ZOVPrtSwitch(ZOVSwitch_prt_revol_upto) && revol->GetEndLimit() && revol->GetStartLimit()) {
       auto upTo = [](int iType) { return iType == ZOVPrtLimitUpToPlane || iType == ZOVPrtLimitUpToSurface; };
       if (upTo(revol->GetEndLimitType()))

@@ -1,10 +1,8 @@
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 
-#include <algorithm>
 
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIMfBRep.h"
-#include "ZOVIPrtProfile.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMechModNames.h"
@@ -74,16 +72,4 @@ void ZOVPrtAdapterShapeFeatureProperties::AppendBReps(const ZOVListValZOVISpecOb
                                                       ZOVListValZOVIMmiUseMfBRep_var& ioBReps) {
   for (const ZOVISpecObject_var& e : iCandidates)
     if (ZOVIMmiUseMfBRep_var brep = ZOVIMmiUseMfBRep_var(e.get())) ioBReps.Append(brep);
-}
-
-void ZOVPrtAdapterShapeFeatureProperties::AppendProfileElements(const ZOVISpecObject_var& iProfile,
-                                                                ZOVListValZOVISpecObject_var& ioElements, int iMax) {
-  ZOVIPrtProfile_var profile(iProfile.get());
-  if (!profile) return;
-  const int n = iMax > 0 ? std::min(iMax, profile->GetNbElements()) : profile->GetNbElements();
-  for (int i = 1; i <= n; ++i) {
-    ZOVISpecObject_var e;
-    profile->GetElement(i, e);
-    if (e) ioElements.Append(e);
-  }
 }

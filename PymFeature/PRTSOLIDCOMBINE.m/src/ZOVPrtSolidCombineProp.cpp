@@ -5,6 +5,7 @@
 #include "ZOVISolidCombine.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVPrtBuildRun.h"
 
 class ZOVPrtSolidCombineProp : public ZOVPrtAdapterShapeFeatureProperties {
   ZOVDeclareClass;
@@ -34,7 +35,7 @@ class ZOVPrtSolidCombineProp : public ZOVPrtAdapterShapeFeatureProperties {
     ZOVISpecObject_var profiles[2], directions[2];
     combine->GetFirstComponentProfile(profiles[0]);
     combine->GetSecondComponentProfile(profiles[1]);
-    for (const ZOVISpecObject_var& p : profiles) AppendProfileElements(p, all);
+    for (const ZOVISpecObject_var& p : profiles) all.Append(ZOVPrtElementsOfProfile(p));
     if (!iSpecifications) return all;
     combine->GetFirstComponentDirection(directions[0]);
     combine->GetSecondComponentDirection(directions[1]);

@@ -4,6 +4,7 @@
 #include "ZOVIStiffener.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVPrtBuildRun.h"
 
 class ZOVPrtStiffenerProp : public ZOVPrtAdapterShapeFeatureProperties {
   ZOVDeclareClass;
@@ -24,7 +25,7 @@ class ZOVPrtStiffenerProp : public ZOVPrtAdapterShapeFeatureProperties {
  private:
   ZOVListValZOVISpecObject_var Elements() {
     ZOVListValZOVISpecObject_var all;
-    if (ZOVIStiffener_var stiffener = ZOVIStiffener_var(GetImpl())) AppendProfileElements(stiffener->GetProfile(), all);
+    if (ZOVIStiffener_var stiffener = ZOVIStiffener_var(GetImpl())) all.Append(ZOVPrtElementsOfProfile(stiffener->GetProfile()));
     return all;
   }
 };

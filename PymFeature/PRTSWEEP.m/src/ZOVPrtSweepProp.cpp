@@ -5,6 +5,7 @@
 #include "ZOVISweep.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVPrtBuildRun.h"
 
 class ZOVPrtSweepProp : public ZOVPrtAdapterShapeFeatureProperties {
   ZOVDeclareClass;
@@ -29,7 +30,7 @@ class ZOVPrtSweepProp : public ZOVPrtAdapterShapeFeatureProperties {
     ZOVListValZOVISpecObject_var all;
     ZOVISweep_var sweep(GetImpl());
     if (!sweep) return all;
-    AppendProfileElements(sweep->GetProfile(), all, 1);
+    all.Append(ZOVPrtElementsOfProfile(sweep->GetProfile(), 1));
     ZOVIPrtCenterCurve_var center(sweep->GetCenterCurve().get());
     ZOVISpecObject_var curve;
     if (center) center->GetCenterCurve(curve);

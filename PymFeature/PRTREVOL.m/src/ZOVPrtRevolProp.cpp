@@ -14,22 +14,12 @@ class ZOVPrtRevolProp : public ZOVPrtAdapterShapeFeatureProperties {
 
  public:
   ZOVUnicodeString GetPolarity() override { return ZOVIShaft_var(GetImpl()) ? PrtAdd : PrtRemove; }
-  ZOVListValZOVISpecObject_var GiveMeYourFavoriteSketches() override { return SketchesAmong(Sketches()); }
-  HRESULT GiveMeYourFavoriteSketches(ZOVListValZOVIMmiMechanicalFeature_var& ioSketches) override {
-    AppendSketches(Sketches(), ioSketches);
-    return S_OK;
-  }
-  ZOVListValZOVISpecObject_var GiveMeYourBRepSpecifications() override { return BRepsAmong(Specifications()); }
-  HRESULT GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) override {
-    AppendBReps(Specifications(), ioBReps);
-    return S_OK;
-  }
   int HasAnAxis(ZOVBaseUnknown_var&) override { return 1; }
   int HasAnAxis() override { return 1; }
 
- private:
+ protected:
   // The profile's elements, then the axis's element.
-  ZOVListValZOVISpecObject_var Sketches() {
+  ZOVListValZOVISpecObject_var SketchCandidates() override {
     ZOVListValZOVISpecObject_var all;
     ZOVIRevol_var revol(GetImpl());
     if (!revol) return all;
@@ -39,7 +29,7 @@ class ZOVPrtRevolProp : public ZOVPrtAdapterShapeFeatureProperties {
   }
   // The profile's elements, the end and start elements of limits up to a plane or a surface (with
   // the limits held in their sub-features), the axis's element.
-  ZOVListValZOVISpecObject_var Specifications() {
+  ZOVListValZOVISpecObject_var SpecificationCandidates() override {
     ZOVListValZOVISpecObject_var all;
     ZOVIRevol_var revol(GetImpl());
     if (!revol) return all;

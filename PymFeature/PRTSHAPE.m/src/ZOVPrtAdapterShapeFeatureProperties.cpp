@@ -22,11 +22,13 @@ int ZOVPrtAdapterShapeFeatureProperties::IsAFreeFormFeature() { return IsAContex
 
 ZOVUnicodeString ZOVPrtAdapterShapeFeatureProperties::GetPolarity() { return ZOVUnicodeString(PrtNone); }
 
-HRESULT ZOVPrtAdapterShapeFeatureProperties::GiveMeYourFavoriteSketches(ZOVListValZOVIMmiMechanicalFeature_var&) {
+HRESULT ZOVPrtAdapterShapeFeatureProperties::GiveMeYourFavoriteSketches(ZOVListValZOVIMmiMechanicalFeature_var& ioSketches) {
+  AppendSketches(SketchCandidates(), ioSketches);
   return S_OK;
 }
 
-HRESULT ZOVPrtAdapterShapeFeatureProperties::GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var&) {
+HRESULT ZOVPrtAdapterShapeFeatureProperties::GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) {
+  AppendBReps(SpecificationCandidates(), ioBReps);
   return S_OK;
 }
 
@@ -40,9 +42,15 @@ int ZOVPrtAdapterShapeFeatureProperties::HasAnAxis(ZOVBaseUnknown_var&) { return
 int ZOVPrtAdapterShapeFeatureProperties::HasAnAxis() { return 0; }
 ZOVMathPlane ZOVPrtAdapterShapeFeatureProperties::GetBoundingPlane(ZOVUnicodeString&) { return ZOVMathPlane(); }
 ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::GiveMeYourFavoriteSketches() {
-  return ZOVListValZOVISpecObject_var();
+  return SketchesAmong(SketchCandidates());
 }
 ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::GiveMeYourBRepSpecifications() {
+  return BRepsAmong(SpecificationCandidates());
+}
+ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::SketchCandidates() {
+  return ZOVListValZOVISpecObject_var();
+}
+ZOVListValZOVISpecObject_var ZOVPrtAdapterShapeFeatureProperties::SpecificationCandidates() {
   return ZOVListValZOVISpecObject_var();
 }
 

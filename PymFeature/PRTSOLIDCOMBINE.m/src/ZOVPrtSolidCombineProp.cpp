@@ -14,16 +14,10 @@ class ZOVPrtSolidCombineProp : public ZOVPrtAdapterShapeFeatureProperties {
   ZOVUnicodeString GetPolarity() override {
     return ZOVISolidCombine_var(GetImpl()) ? ZOVUnicodeString(PrtAdd) : ZOVUnicodeString();
   }
-  ZOVListValZOVISpecObject_var GiveMeYourFavoriteSketches() override { return SketchesAmong(Candidates(false)); }
-  HRESULT GiveMeYourFavoriteSketches(ZOVListValZOVIMmiMechanicalFeature_var& ioSketches) override {
-    AppendSketches(Candidates(false), ioSketches);
-    return S_OK;
-  }
-  ZOVListValZOVISpecObject_var GiveMeYourBRepSpecifications() override { return BRepsAmong(Candidates(true)); }
-  HRESULT GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) override {
-    AppendBReps(Candidates(true), ioBReps);
-    return S_OK;
-  }
+
+ protected:
+  ZOVListValZOVISpecObject_var SketchCandidates() override { return Candidates(false); }
+  ZOVListValZOVISpecObject_var SpecificationCandidates() override { return Candidates(true); }
 
  private:
   // The first profile's elements, the second's; for the B-rep specifications also the two

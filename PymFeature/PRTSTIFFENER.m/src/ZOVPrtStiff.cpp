@@ -82,11 +82,7 @@ struct ZOVPrtStiffRun {
   int operatorBoolean = 0;
 
   ZOVRoxJournalList* reportJournal = nullptr;
-  ZOVRoxJournalList* opJournal = nullptr;
-  ZOVRoxJournalList* booleanJournal = nullptr;
-  ZOVBody* shape = nullptr;
-  ZOVBody* booleanBody = nullptr;
-  int invariant = 0;
+  ZOVPrtOperatorOutcome made;  // the extrusion's, or the kept one taken back; the run holds the journals
   ZOVPrtOperatorManager* opManager = nullptr;
   ZOVPrtStiffenerOpMngmentInput* input = nullptr;
 };
@@ -110,14 +106,14 @@ int ZOVPrtStiff::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     if (iFlag == 0) CreateStiffenerReport(r);
     if (!ReuseEarlierRun(r)) RunExtrusion(r);
     if (r.reportJournal)
-      r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
+      r.reportJournal->InsertJournal(r.run.HandJournal(r.made.journal));
     else
-      delete r.run.HandJournal(r.opJournal);
-    r.opJournal = nullptr;
+      delete r.run.HandJournal(r.made.journal);
+    r.made.journal = nullptr;
     if (r.reportJournal) CleanBuildJournal(r.reportJournal, true);
-    HandOperatorResult(r.run, r.manager, !r.managed && iFlag == 0 && r.procReport, r.shape, r.reportJournal,
-                       r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
-    r.booleanJournal = nullptr;
+    HandOperatorResult(r.run, r.manager, !r.managed && iFlag == 0 && r.procReport, r.made.body, r.reportJournal,
+                       r.operatorBoolean, r.made.booleanBody, r.made.booleanJournal, r.made.invariant);
+    r.made.booleanJournal = nullptr;
     r.run.HandConfiguration(ioConfiguration);
     if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
     r.prtStiffener->SaveThicknesses();
@@ -215,22 +211,16 @@ bool ZOVPrtStiff::ReuseEarlierRun(ZOVPrtStiffRun& r) {
 
   delete r.input;
   r.input = nullptr;
-  ZOVPrtOperatorOutcome taken;
-  ZOVPrtTakeBackResult(r.run, r.opManager, reference, r.operatorBoolean, taken);
-  r.shape = taken.body;
-  r.opJournal = taken.journal;
-  r.booleanBody = taken.booleanBody;
-  r.booleanJournal = taken.booleanJournal;
-  r.invariant = taken.invariant;
+  ZOVPrtTakeBackResult(r.run, r.opManager, reference, r.operatorBoolean, r.made);
   return true;
 }
 
 void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournal));
+  r.made.journal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.made.journal));
   ZOVBody_var profileBody;
-  r.manager->SetJournal(r.opJournal);
+  r.manager->SetJournal(r.made.journal);
   r.profile->GetBody(r.mode == 0 ? 2 * r.flag : 0, profileBody);
   r.manager->SetJournal(nullptr);
   if (!profileBody) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
@@ -265,19 +255,19 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
                          symmetric ? r.thickness * 0.5 : r.top, nullptr);
   }
   op->Run();
-  r.shape = op->GetResult();
+  r.made.body = op->GetResult();
   if (r.operatorBoolean) {
-    r.booleanBody = op->GetBooleanResult();
-    r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
+    r.made.booleanBody = op->GetBooleanResult();
+    r.made.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
   }
-  r.invariant = op->IsResultInvariant();
+  r.made.invariant = op->IsResultInvariant();
   op.reset();
   topData.reset();
-  if (!r.shape) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-  r.run.HoldBody(r.shape);
+  if (!r.made.body) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(r.made.body);
   if (r.opManager && r.input) {
     ZOVPrtOpMngmentInput* kept = r.input;
-    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.shape, r.opJournal, r.booleanBody, r.booleanJournal, r.invariant});
+    ZOVPrtKeepResult(r.run, r.opManager, kept, r.made);
     r.input = nullptr;
   }
 }

@@ -11,19 +11,10 @@ class ZOVPrtStiffenerProp : public ZOVPrtAdapterShapeFeatureProperties {
 
  public:
   ZOVUnicodeString GetPolarity() override { return ZOVUnicodeString(PrtAdd); }
-  ZOVListValZOVISpecObject_var GiveMeYourFavoriteSketches() override { return SketchesAmong(Elements()); }
-  HRESULT GiveMeYourFavoriteSketches(ZOVListValZOVIMmiMechanicalFeature_var& ioSketches) override {
-    AppendSketches(Elements(), ioSketches);
-    return S_OK;
-  }
-  ZOVListValZOVISpecObject_var GiveMeYourBRepSpecifications() override { return BRepsAmong(Elements()); }
-  HRESULT GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) override {
-    AppendBReps(Elements(), ioBReps);
-    return S_OK;
-  }
 
- private:
-  ZOVListValZOVISpecObject_var Elements() {
+ protected:
+  ZOVListValZOVISpecObject_var SketchCandidates() override { return SpecificationCandidates(); }
+  ZOVListValZOVISpecObject_var SpecificationCandidates() override {
     ZOVListValZOVISpecObject_var all;
     if (ZOVIStiffener_var stiffener = ZOVIStiffener_var(GetImpl())) all.Append(ZOVPrtElementsOfProfile(stiffener->GetProfile()));
     return all;

@@ -12,16 +12,10 @@ class ZOVPrtSweepProp : public ZOVPrtAdapterShapeFeatureProperties {
 
  public:
   ZOVUnicodeString GetPolarity() override { return ZOVIRib_var(GetImpl()) ? PrtAdd : PrtRemove; }
-  ZOVListValZOVISpecObject_var GiveMeYourFavoriteSketches() override { return SketchesAmong(Candidates(false)); }
-  HRESULT GiveMeYourFavoriteSketches(ZOVListValZOVIMmiMechanicalFeature_var& ioSketches) override {
-    AppendSketches(Candidates(false), ioSketches);
-    return S_OK;
-  }
-  ZOVListValZOVISpecObject_var GiveMeYourBRepSpecifications() override { return BRepsAmong(Candidates(true)); }
-  HRESULT GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) override {
-    AppendBReps(Candidates(true), ioBReps);
-    return S_OK;
-  }
+
+ protected:
+  ZOVListValZOVISpecObject_var SketchCandidates() override { return Candidates(false); }
+  ZOVListValZOVISpecObject_var SpecificationCandidates() override { return Candidates(true); }
 
  private:
   // The profile's first element and the center curve's element; for the B-rep specifications also

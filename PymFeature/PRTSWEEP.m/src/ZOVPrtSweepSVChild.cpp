@@ -10,23 +10,21 @@ class ZOVPrtSweepSVChild : public ZOVPrtAdapterSpecVisibleChild {
   ZOVDeclareClass;
 
  public:
-  // E_FAIL for a null child.
   HRESULT GetChildVisibility(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode) override {
-    if (!iChild) return E_FAIL;
-    const HRESULT framework = ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);
-    if (IsTopologyReference(iChild)) return oCode = 1, S_OK;
-    if (IsKnowledgeParameter(iChild)) return oCode = 0, S_OK;
-    ZOVISweep_var sweep(GetImpl());
-    if (!sweep) return framework;
-    ZOVListValZOVISpecObject_var own = ZOVPrtElementsOfProfile(sweep->GetProfile());
-    ZOVIPrtCenterCurve_var center(sweep->GetCenterCurve().get());
-    ZOVISpecObject_var curve, direction;
-    if (center) center->GetCenterCurve(curve);
-    own.Append(curve);
-    if (sweep->IsDirectionDefined()) sweep->GetDirectionElement(direction);
-    own.Append(direction);
-    own.Append(sweep->GetSupport());
-    return IsAmong(iChild, own) ? (oCode = 0, S_OK) : framework;
+    return HideOwnInputs(iContext, iChild, oCode, [this] {
+      ZOVListValZOVISpecObject_var own;
+      ZOVISweep_var sweep(GetImpl());
+      if (!sweep) return own;
+      own = ZOVPrtElementsOfProfile(sweep->GetProfile());
+      ZOVIPrtCenterCurve_var center(sweep->GetCenterCurve().get());
+      ZOVISpecObject_var curve, direction;
+      if (center) center->GetCenterCurve(curve);
+      own.Append(curve);
+      if (sweep->IsDirectionDefined()) sweep->GetDirectionElement(direction);
+      own.Append(direction);
+      own.Append(sweep->GetSupport());
+      return own;
+    });
   }
 };
 

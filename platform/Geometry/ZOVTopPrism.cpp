@@ -660,12 +660,7 @@ void ZOVTopPrism::RunOperator() {
       if (!solid) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NoCurrentSolid));
       faces.push_back(CloseOpenWire(c, TopoDS::Wire(wires[0]), ZOVOccShape(solid), _side));
     } else {
-      gp_Pln pl;
-      if (!ZOVOccWiresPlane(wires, nullptr, c.tol, pl)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
-      bool crossing = false;
-      ZOVOccFacesFromWires(wires, pl, c.tol, faces, crossing);
-      for (const TopoDS_Shape& f : faces)
-        for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next()) c.prep.Add(f, ex.Current(), ZOVRoxInfoFace, true);
+      ZOVOccFacesOfPlanarWires(wires, c.tol, faces, c.prep);
     }
   }
 

@@ -208,12 +208,7 @@ void ZOVTopSweep::RunOperator() {
         TopExp::Vertices(TopoDS::Wire(w), a, b);
         if (a.IsNull() || !a.IsSame(b)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNeedsThin));
       }
-      gp_Pln pl;
-      if (!ZOVOccWiresPlane(wires, nullptr, c.tol, pl)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
-      bool crossing = false;
-      ZOVOccFacesFromWires(wires, pl, c.tol, faces, crossing);
-      for (const TopoDS_Shape& f : faces)
-        for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next()) c.prep.Add(f, ex.Current(), ZOVRoxInfoFace, true);
+      ZOVOccFacesOfPlanarWires(wires, c.tol, faces, c.prep);
     }
   }
   if (faces.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));

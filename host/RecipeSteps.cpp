@@ -9,7 +9,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
     kScalingStep, kThreadStep, kTessellateStep, kPaintStep, kLoftStep, kTranslateStep, kRotateStep, kSymmetryStep,
-    kAxisToAxisStep, kAffinityStep;
+    kAxisToAxisStep, kAffinityStep, kStiffenerStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -60,6 +60,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kSymmetryStep,
       &kAxisToAxisStep,
       &kAffinityStep,
+      &kStiffenerStep,
   };
   return kinds;
 }

@@ -5,8 +5,8 @@
 // member's generated adapter reaches (HasAnAxis twice, GetBoundingPlane).
 //
 // Defaults: contextual when the feature's type derives from MechanicalContextualFeature and not
-// from MechanicalFormFeature; free-form otherwise; polarity "None"; no sketch, no B-rep
-// specification, no axis; patternable when a volume, else unless contextual.
+// from MechanicalFormFeature; free-form otherwise; polarity "None"; the sketches and B-rep
+// references among the member's candidates (none by default); no axis; patternable when a volume, else unless contextual.
 #include "ZOVClassMacros.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVMathPlane.h"
@@ -34,6 +34,19 @@ class ZOV_EXPORT ZOVPrtAdapterShapeFeatureProperties : public virtual ZOVIShapeF
   // Value forms: empty lists.
   virtual ZOVListValZOVISpecObject_var GiveMeYourFavoriteSketches();
   virtual ZOVListValZOVISpecObject_var GiveMeYourBRepSpecifications();
+
+ protected:
+  // The candidates of the four list operations: the sketches among the sketch candidates, the
+  // B-rep references among the specification candidates (none by default).
+  virtual ZOVListValZOVISpecObject_var SketchCandidates();
+  virtual ZOVListValZOVISpecObject_var SpecificationCandidates();
+  // For members that list candidates: the sketches, or the B-rep references, among them, in order
+  // (duplicates kept), as spec objects or appended to the caller's list.
+  static ZOVListValZOVISpecObject_var SketchesAmong(const ZOVListValZOVISpecObject_var& iCandidates);
+  static void AppendSketches(const ZOVListValZOVISpecObject_var& iCandidates,
+                             ZOVListValZOVIMmiMechanicalFeature_var& ioSketches);
+  static ZOVListValZOVISpecObject_var BRepsAmong(const ZOVListValZOVISpecObject_var& iCandidates);
+  static void AppendBReps(const ZOVListValZOVISpecObject_var& iCandidates, ZOVListValZOVIMmiUseMfBRep_var& ioBReps);
 };
 
 #endif

@@ -5,6 +5,7 @@
 // classify keyed children with the three helpers (the child held under the attribute of the key,
 // directly or in the list).
 #include "ZOVClassMacros.h"
+#include "ZOVISpecObject.h"
 #include "ZOVISpecVisibleChild.h"
 
 class ZOV_EXPORT ZOVPrtAdapterSpecVisibleChild : public virtual ZOVISpecVisibleChild {
@@ -26,6 +27,24 @@ class ZOV_EXPORT ZOVPrtAdapterSpecVisibleChild : public virtual ZOVISpecVisibleC
                                    const ZOVBaseUnknown_var& iChild, int& oCode) override;
 
  protected:
+  // A reference to the topology of another feature: a B-rep, intersection-edge or point-on-edge
+  // reference.
+  static bool IsTopologyReference(const ZOVBaseUnknown_var& iChild);
+  // A knowledge parameter.
+  static bool IsKnowledgeParameter(const ZOVBaseUnknown_var& iChild);
+  // The answer of a family that hides its own inputs: E_FAIL for a null child; a topology reference
+  // shown (1), a knowledge parameter or one of the inputs iInputs lists hidden (0); otherwise the
+  // framework's answer.
+  template <class Inputs>
+  HRESULT HideOwnInputs(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode, Inputs&& iInputs) {
+    if (!iChild) return E_FAIL;
+    const HRESULT framework = ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);
+    if (IsTopologyReference(iChild)) return oCode = 1, S_OK;
+    if (IsKnowledgeParameter(iChild) || IsAmong(iChild, iInputs())) return oCode = 0, S_OK;
+    return framework;
+  }
+  // Whether the child is the same object as one of the objects.
+  static bool IsAmong(const ZOVBaseUnknown_var& iChild, const ZOVListValZOVISpecObject_var& iObjects);
   // The object of the attribute equal to the child (a list is searched from 1), or null.
   static ZOVBaseUnknown_var FindKeyedChild(ZOVISpecAttrKey* iKey, const ZOVISpecAttrAccess_var& iAccess,
                                            const ZOVBaseUnknown_var& iChild);

@@ -55,6 +55,9 @@ ZOV_EXPORT void ZOVPrtAppendProfileElements(ZOVIPrtProfile* iProfile, const char
                                             ZOVListValZOVBaseUnknown_var& ioObjects,
                                             ZOVListValZOVUnicodeString& ioKeys);
 
+// The elements of a profile sub-feature (none for an object that is none), at most iMax of them
+// when iMax is positive.
+ZOV_EXPORT ZOVListValZOVISpecObject_var ZOVPrtElementsOfProfile(const ZOVISpecObject_var& iProfile, int iMax = 0);
 // The thin-solid values of a revolution or sweep: with iThin set, thicknesses that are numbers, not
 // negative and not both null (about the neutral fibre the first one is taken on both sides), else
 // ZOVPrtPrismInputError "PrtPrismInp7".

@@ -231,5 +231,9 @@ ZOV_EXPORT int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const g
 // ZOVTopOpInError for open wires, wires off the plane, crossing wires (oCrossing set).
 ZOV_EXPORT void ZOVOccFacesFromWires(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance,
                                      std::vector<TopoDS_Shape>& oFaces, bool& oCrossing);
+// The faces of closed wires in their own plane (ZOVTopOpInError WireNotPlanar when they have none),
+// appended, each recorded in ioPrep as made (ZOVRoxInfoFace) from its edges.
+ZOV_EXPORT void ZOVOccFacesOfPlanarWires(const std::vector<TopoDS_Shape>& iWires, double iTolerance,
+                                         std::vector<TopoDS_Shape>& ioFaces, ZOVOccHistory& ioPrep);
 
 #endif

@@ -277,3 +277,16 @@ ZOVShellFromClosedWire* ZOVCreateShellFromClosedWire(ZOVGeoFactory* iFactory, ZO
   if (!iFactory || iWires.Size() == 0) return nullptr;
   return new ZOVShellFromClosedWire(iFactory, iTopData, iWires, iSupports);
 }
+
+void ZOVOccFacesOfPlanarWires(const std::vector<TopoDS_Shape>& iWires, double iTolerance,
+                              std::vector<TopoDS_Shape>& ioFaces, ZOVOccHistory& ioPrep) {
+  gp_Pln plane;
+  if (!ZOVOccWiresPlane(iWires, nullptr, iTolerance, plane)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
+  bool crossing = false;
+  std::vector<TopoDS_Shape> faces;
+  ZOVOccFacesFromWires(iWires, plane, iTolerance, faces, crossing);
+  for (const TopoDS_Shape& f : faces) {
+    for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next()) ioPrep.Add(f, ex.Current(), ZOVRoxInfoFace, true);
+    ioFaces.push_back(f);
+  }
+}

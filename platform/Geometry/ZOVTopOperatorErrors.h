@@ -95,6 +95,7 @@ constexpr ZOVTopErrorCode PatternNoInstance = {7023, "TopOpInPatternNoInstance",
 constexpr ZOVTopErrorCode PatternInfoCount = {7024, "TopOpInPatternInfoCount", "TopOpInPatternInfoCount_ERR_7024"};
 constexpr ZOVTopErrorCode SweepTwisted = {7027, "TopOpInSweepTwisted", "TopOpInSweepTwisted_ERR_7027"};
 constexpr ZOVTopErrorCode EmptyPath = {7028, "TopOpInEmptyPath", "TopOpInSweepEmptyPath_ERR_7028"};
+constexpr ZOVTopErrorCode OpenWireNotClosed = {7029, "TopOpInOpenWireNotClosed", "TopOpInPrismOpenWireNotClosed_ERR_7029"};
 constexpr ZOVTopErrorCode FilletNotMade = {6101, "TopOpInFilletNotMade", "TopOpInFilletNotMade_ERR_6101"};
 constexpr ZOVTopErrorCode FilletEdgeTwoRadii = {6102, "TopOpInFilletEdgeTwoRadii", "TopOpInFilletEdgeTwoRadii_ERR_6102"};
 constexpr ZOVTopErrorCode FilletNoRibbon = {6103, "TopOpInFilletNoRibbon", "TopOpInFilletNoRibbon_ERR_6103"};

@@ -9,6 +9,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -501,6 +502,114 @@ TopoDS_Shape BigPlaneFace(const gp_Pln& pl, const gp_Pnt& center, double half) {
   return BRepBuilderAPI_MakeFace(p, -half, half, -half, half).Face();
 }
 
+
+// The face an open planar wire closes against a solid: in the plane of the wire normal to N, the
+// region outside the solid bounded by the wire (its ends extended along their tangents) on the side
+// N x tangent (iSide 1) or its opposite (iSide 0), the tangent taken at the middle of the middle edge.
+TopoDS_Shape CloseOpenWire(Context& c, const TopoDS_Wire& iWire, const TopoDS_Shape& iSolid, int iSide) {
+  std::vector<TopoDS_Edge> edges;
+  for (BRepTools_WireExplorer ex(iWire); ex.More(); ex.Next()) edges.push_back(ex.Current());
+  if (edges.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+  // Point and travel of an edge at a ratio of its run.
+  auto at = [](const TopoDS_Edge& e, double r, gp_Pnt& p, gp_Vec& t) {
+    BRepAdaptor_Curve a(e);
+    const bool rev = e.Orientation() == TopAbs_REVERSED;
+    const double f = a.FirstParameter(), l = a.LastParameter();
+    a.D1(rev ? l + (f - l) * r : f + (l - f) * r, p, t);
+    if (rev) t.Reverse();
+  };
+  gp_Pnt p0, mid, p1;
+  gp_Vec t0, tm, t1;
+  at(edges.front(), 0.0, p0, t0);
+  at(edges[(edges.size() + 1) / 2 - 1], 0.5, mid, tm);
+  at(edges.back(), 1.0, p1, t1);
+  // The plane: through the wire, normal to N when the wire lies so, else the wire's own plane.
+  gp_Pln plane(p0, c.dir);
+  Bnd_Box wireBox;
+  BRepBndLib::Add(iWire, wireBox);
+  bool inPlane = true;
+  for (const TopoDS_Edge& e : edges)
+    for (double r : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      gp_Pnt p;
+      gp_Vec t;
+      at(e, r, p, t);
+      inPlane = inPlane && plane.Distance(p) <= c.tol;
+    }
+  if (!inPlane) {
+    std::vector<TopoDS_Shape> w{iWire};
+    if (!ZOVOccWiresPlane(w, nullptr, c.tol, plane)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
+    if (std::fabs(plane.Axis().Direction().Dot(c.dir)) < std::sin(1e-6))
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DirectionInProfilePlane));
+    if (plane.Axis().Direction().Dot(c.dir) < 0.0) plane.SetAxis(plane.Axis().Reversed());
+  }
+  const gp_Dir n = plane.Axis().Direction();
+  if (tm.Magnitude() <= gp::Resolution()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNotClosed));
+  gp_Vec side = gp_Vec(n).Crossed(tm);
+  if (side.Magnitude() <= gp::Resolution()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNotClosed));
+  side.Normalize();
+  if (iSide == 0) side.Reverse();
+
+  // A square of the plane holding the wire and the solid, split by the extended wire, less the solid.
+  Bnd_Box all = wireBox;
+  BRepBndLib::Add(iSolid, all);
+  const double size = std::sqrt(all.SquareExtent()) * 2.0 + 10.0;
+  gp_Pnt centre((wireBox.CornerMin().XYZ() + wireBox.CornerMax().XYZ()) * 0.5);
+  gp_Pln square(gp_Ax3(centre.Translated(-gp_Vec(n) * (gp_Vec(plane.Location(), centre) * gp_Vec(n))), n));
+  TopoDS_Face sheet = BRepBuilderAPI_MakeFace(square, -size, size, -size, size).Face();
+  TopTools_ListOfShape tools;
+  for (const TopoDS_Edge& e : edges) tools.Append(e);
+  auto extend = [&](const gp_Pnt& p, const gp_Vec& t) {
+    gp_Vec inPlaneT = t - gp_Vec(n) * (t * gp_Vec(n));
+    if (inPlaneT.Magnitude() <= gp::Resolution()) return;
+    tools.Append(BRepBuilderAPI_MakeEdge(p, p.Translated(inPlaneT.Normalized() * size * 2.0)).Edge());
+  };
+  extend(p0, -t0);
+  extend(p1, t1);
+  BRepAlgoAPI_Splitter split;
+  TopTools_ListOfShape args;
+  args.Append(sheet);
+  split.SetArguments(args);
+  split.SetTools(tools);
+  split.Build();
+  if (split.HasErrors() || !split.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ReportText(split).c_str()));
+  BRepAlgoAPI_Cut cut(split.Shape(), iSolid);
+  if (cut.HasErrors() || !cut.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "open profile"));
+
+  // The piece just beside the wire's middle on the material side; it must not reach the square's rim.
+  const double step = std::max(100.0 * c.tol, 1e-4 * std::sqrt(wireBox.SquareExtent()));
+  const gp_Pnt probe = mid.Translated(side * step);
+  TopoDS_Face face;
+  for (TopExp_Explorer ex(cut.Shape(), TopAbs_FACE); ex.More() && face.IsNull(); ex.Next()) {
+    BRepClass_FaceClassifier in(TopoDS::Face(ex.Current()), probe, c.tol);
+    if (in.State() == TopAbs_IN) face = TopoDS::Face(ex.Current());
+  }
+  if (face.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNotClosed));
+  Bnd_Box faceBox;
+  BRepBndLib::Add(face, faceBox);
+  if (std::sqrt(faceBox.SquareExtent()) > size) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNotClosed));
+
+  // Origins: the pieces of the wire's edges come from them, the rest of the face from the whole wire.
+  TopTools_IndexedMapOfShape faceSubs;
+  TopExp::MapShapes(face, faceSubs);
+  std::vector<Origin> whole;
+  for (const TopoDS_Edge& e : edges)
+    for (const TopoDS_Shape& s : SourcesOf(c, e)) whole.push_back(Origin{s, ZOVRoxInfoNone, true});
+  for (const TopoDS_Edge& e : edges) {
+    TopTools_ListOfShape pieces = split.Modified(e);
+    if (pieces.IsEmpty()) pieces.Append(e);
+    for (TopTools_ListIteratorOfListOfShape it(pieces); it.More(); it.Next()) {
+      TopTools_ListOfShape images = cut.Modified(it.Value());
+      if (images.IsEmpty()) images.Append(it.Value());
+      for (TopTools_ListIteratorOfListOfShape im(images); im.More(); im.Next())
+        if (faceSubs.Contains(im.Value()))
+          for (const TopoDS_Shape& s : SourcesOf(c, e)) c.prep.Add(im.Value(), s, ZOVRoxInfoLateral, true);
+    }
+  }
+  for (int i = 1; i <= faceSubs.Extent(); ++i)
+    if (!c.prep.Find(faceSubs(i)) && !ZOVOccFindCell(c.profile, faceSubs(i))) c.prep.Add(faceSubs(i), whole);
+  return face;
+}
+
 }  // namespace
 
 namespace {
@@ -538,22 +647,22 @@ void ZOVTopPrism::RunOperator() {
     std::vector<TopoDS_Shape> wires;
     ZOVOccCollectWires(prof, wires);
     if (wires.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+    bool open = false;
     for (const TopoDS_Shape& w : wires) {
       TopoDS_Vertex a, b;
       TopExp::Vertices(TopoDS::Wire(w), a, b);
-      if (a.IsNull() || !a.IsSame(b)) {
-        if (_openWire) RecordUnhonoured("OpenWireMode: an open profile is extruded only as a thin solid");
-        ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNeedsThin));
-      }
+      open = open || a.IsNull() || !a.IsSame(b);
     }
-    gp_Pln pl;
-    if (!ZOVOccWiresPlane(wires, nullptr, c.tol, pl)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
-    bool crossing = false;
-    ZOVOccFacesFromWires(wires, pl, c.tol, faces, crossing);
-    for (const TopoDS_Shape& f : faces)
-      for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next()) c.prep.Add(f, ex.Current(), ZOVRoxInfoFace, true);
+    if (open) {
+      // One open wire closed against the current solid (the operand, else a limit's body).
+      ZOVBody* solid = _operand ? _operand.get() : (_limits[1].body ? _limits[1].body.get() : _limits[0].body.get());
+      if (!_openWire || wires.size() != 1) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNeedsThin));
+      if (!solid) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NoCurrentSolid));
+      faces.push_back(CloseOpenWire(c, TopoDS::Wire(wires[0]), ZOVOccShape(solid), _side));
+    } else {
+      ZOVOccFacesOfPlanarWires(wires, c.tol, faces, c.prep);
+    }
   }
-  if (_openWire && !_thin) RecordUnhonoured("OpenWireMode on a closed profile");
 
   // 2. The profile's plane when it has one, and the direction against it.
   gp_Pln profPlane;

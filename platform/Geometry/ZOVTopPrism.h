@@ -4,7 +4,10 @@
 //
 // Profile: a face body (its faces are extruded), or a wire body: closed planar wires are first made
 // into faces (outer and inner loops by containment); with the thin-solid mode the wires themselves are
-// thickened (an open wire is allowed only then).
+// thickened. An open wire without the thin-solid mode needs the open-wire mode: the wire, its ends
+// extended along their tangents, is closed against the current solid in its plane on the side
+// SetSide chooses (1: N x tangent, N the direction, the tangent at the middle of the middle edge;
+// 0: the other side); TopOpInOpenWireNotClosed when that region is not bounded.
 //
 // Limits (SetLimit, index 0 the start, 1 the end; the creation's extents are two length limits), by
 // their modes (ZOVTopLimitMode):
@@ -59,7 +62,8 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
   void SetOperandBody(ZOVBody* iBody);
   void SetBooleanFlag(int iFlag) { _booleanFlag = iFlag; }
   void SetBooleanType(ZOVDynBooleanType iType) { _booleanType = iType; }
-  // Open-profile option: a non-thin open wire closed against the current solid.
+  // Open-profile option: a non-thin open wire closed against the current solid (the operand body,
+  // else a limit's body).
   void SetOpenWireMode() { _openWire = true; }
   // Side of an open profile (1 or 0), outer value of a closed one (1, or -1: keep what is inside).
   void SetSide(int iSide) { _side = iSide; }

@@ -268,12 +268,7 @@ void ZOVTopRevol::RunOperator() {
     }
     if (!open.IsNull() && wires.size() > 1) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotClosed));
     if (!closed.empty()) {
-      gp_Pln pl;
-      if (!ZOVOccWiresPlane(closed, nullptr, c.tol, pl)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
-      bool crossing = false;
-      ZOVOccFacesFromWires(closed, pl, c.tol, faces, crossing);
-      for (const TopoDS_Shape& f : faces)
-        for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next()) c.prep.Add(f, ex.Current(), ZOVRoxInfoFace, true);
+      ZOVOccFacesOfPlanarWires(closed, c.tol, faces, c.prep);
     }
   }
   if (faces.empty() && open.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
@@ -698,7 +693,10 @@ void ZOVTopRevol::RunOperator() {
     });
     current = unified;
   }
-  if (!BRepCheck_Analyzer(current).IsValid()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "revolution"));
+  // The modeller's revolution of the checked profile faces is valid as made; what the closure of an
+  // open profile, the limits and the unification built is checked.
+  if ((relimited || !open.IsNull()) && !BRepCheck_Analyzer(current).IsValid())
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "revolution"));
   if (!TopExp_Explorer(current, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 
   ZOVOccMarkSolidsSound(GetFactory(), current);

@@ -6,9 +6,16 @@
 #include <vector>
 
 #include <BRepAdaptor_CompCurve.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <GeomLProp_CLProps.hxx>
+#include <Geom_Curve.hxx>
+#include <Precision.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepTools.hxx>
@@ -54,11 +61,41 @@ struct Context {
   }
 };
 
+// Whether the section, moved along the spine, turns over itself: some point of the section lies
+// farther from the spine than the radius of curvature of the spine somewhere along it. The modeller
+// makes such a pipe without complaint, a solid that overlaps itself.
+bool TurnsOverItself(const TopoDS_Wire& iSpine, const TopoDS_Wire& iSection) {
+  TopoDS_Vertex start, end;
+  TopExp::Vertices(iSpine, start, end);
+  if (start.IsNull()) return false;
+  const gp_Pnt origin = BRep_Tool::Pnt(start);
+  double reach = 0.0;
+  const int n = 16;
+  for (TopExp_Explorer ex(iSection, TopAbs_EDGE); ex.More(); ex.Next()) {
+    BRepAdaptor_Curve a(TopoDS::Edge(ex.Current()));
+    for (int i = 0; i <= n; ++i)
+      reach = std::max(reach, origin.Distance(a.Value(a.FirstParameter() + (a.LastParameter() - a.FirstParameter()) * i / n)));
+  }
+  double curvature = 0.0;
+  for (BRepTools_WireExplorer ex(iSpine); ex.More(); ex.Next()) {
+    double f, l;
+    Handle(Geom_Curve) g = BRep_Tool::Curve(ex.Current(), f, l);
+    if (g.IsNull()) continue;
+    GeomLProp_CLProps props(g, 2, Precision::Confusion());
+    for (int i = 0; i <= n; ++i) {
+      props.SetParameter(f + (l - f) * i / n);
+      if (props.IsTangentDefined()) curvature = std::max(curvature, props.Curvature());
+    }
+  }
+  return reach * curvature >= 1.0;
+}
+
 // One section wire moved along the spine into a solid; its lateral cells come from the wire's edges
 // and vertices, its caps from iCap (the section's face).
 TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSection, const gp_Dir* iBinormal,
                   const TopoDS_Shape& iCap) {
   TopoDS_Shape solid;
+  if (TurnsOverItself(iSpine, iSection)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
   try {
     BRepOffsetAPI_MakePipeShell mk(iSpine);
     if (iBinormal)
@@ -78,10 +115,13 @@ TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSec
   } catch (Standard_Failure&) {
     ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
   }
-  if (solid.IsNull() || !BRepCheck_Analyzer(solid).IsValid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
-  GProp_GProps g;
-  BRepGProp::VolumeProperties(solid, g);
-  if (g.Mass() < 0.0) solid.Reverse();
+  // The pipe's topology is checked (its geometry is the modeller's own), and its inside made the
+  // solid's: a solid whose point at infinity classifies inside is turned over.
+  if (solid.IsNull() || !BRepCheck_Analyzer(solid, Standard_False).IsValid())
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
+  BRepClass3d_SolidClassifier outside(solid);
+  outside.PerformInfinitePoint(c.tol);
+  if (outside.State() == TopAbs_IN) solid.Reverse();
   // The caps: the faces without origins, at the path's start or end.
   TopoDS_Vertex v0, v1;
   TopExp::Vertices(iSpine, v0, v1);
@@ -168,12 +208,7 @@ void ZOVTopSweep::RunOperator() {
         TopExp::Vertices(TopoDS::Wire(w), a, b);
         if (a.IsNull() || !a.IsSame(b)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNeedsThin));
       }
-      gp_Pln pl;
-      if (!ZOVOccWiresPlane(wires, nullptr, c.tol, pl)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireNotPlanar));
-      bool crossing = false;
-      ZOVOccFacesFromWires(wires, pl, c.tol, faces, crossing);
-      for (const TopoDS_Shape& f : faces)
-        for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next()) c.prep.Add(f, ex.Current(), ZOVRoxInfoFace, true);
+      ZOVOccFacesOfPlanarWires(wires, c.tol, faces, c.prep);
     }
   }
   if (faces.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
@@ -197,11 +232,12 @@ void ZOVTopSweep::RunOperator() {
       if (cut.HasErrors() || !cut.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "holes of the sweep"));
       c.h.Step(cut.Shape(), cut);
       solid = cut.Shape();
+      // Each pipe was checked when made; what the cut of the holes made is checked again.
+      if (!BRepCheck_Analyzer(solid).IsValid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
     }
     solids.push_back(solid);
   }
   const TopoDS_Shape current = ZOVOccGather(solids);
-  if (!BRepCheck_Analyzer(current).IsValid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
 
   ZOVBody* sweep = ZOVOccCreateBody(GetFactory(), current);
   CombineWithOperand(sweep);

@@ -36,6 +36,11 @@
   X(SolidCombineFirstComponentDirection, "FirstComponentDirection")                            \
   X(SolidCombineSecondComponentProfile, "SecondComponentProfile")                              \
   X(SolidCombineSecondComponentDirection, "SecondComponentDirection")                          \
+  /* stiffener */                                                                             \
+  X(StiffenerProfile, "Profile") X(StiffenerExtendedProfile, "ExtendedProfile")                 \
+  X(StiffenerStiffenerMode, "StiffenerMode") X(StiffenerSym, "Sym")                             \
+  X(StiffenerThicknessDirection, "ThicknessDirection") X(StiffenerDepthDirection, "DepthDirection") \
+  X(StiffenerThicknessTop, "ThicknessTop") X(StiffenerThicknessValue, "ThicknessValue")         \
   /* limits */                                                                                \
   X(SimpleLimitType, "LimitType") X(SimpleLimitInit, "Init") X(LimitLength, "LimitLength")      \
   X(LimitingElementOrientation, "Orientation")                                                 \

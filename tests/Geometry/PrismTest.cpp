@@ -378,19 +378,44 @@ TEST(Prism, ThinSolids) {
   }
 }
 
-TEST(Prism, OpenWireWithoutThinIsRefused) {
+// An open wire without the thin mode: closed against the current solid in its plane with the
+// open-wire mode, on the side it is given; refused otherwise.
+TEST(Prism, OpenWireClosedAgainstTheSolid) {
   Factory f;
   ZOVMathDirection d(0, 0, 1);
-  std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, nullptr, Polygon(f, {{0, 0}, {10, 0}, {10, 20}}, false), &d, 0.0, 5.0));
-  op->SetOpenWireMode();
-  try {
-    op->Run();
-    FAIL() << "no error";
-  } catch (ZOVTopOpInError* e) {
-    EXPECT_EQ(e->GetId(), 7011);
-    e->Flush();
+  // A box x 0..10, y 0..20, z -5..5; the U from (10, 5) round (15, 5), (15, 15) back to (10, 15).
+  std::unique_ptr<ZOVTopPrism> box(ZOVCreateTopPrism(f, nullptr, RectFace(f, 0, 0, 10, 20), &d, 5.0, 5.0));
+  box->Run();
+  ZOVBody* solid = box->GetResult();
+  const std::vector<std::pair<double, double>> u = {{10, 5}, {15, 5}, {15, 15}, {10, 15}};
+  const struct {
+    const char* name;
+    bool mode, withSolid;
+    int side;
+    long error;  // 0: the 5 x 10 pocket of the U, 2 high
+  } cases[] = {
+      {"inside the U (N x tangent)", true, true, 1, 0},
+      {"outside the U: nothing bounds it", true, true, 0, 7029},
+      {"without the open-wire mode", false, true, 1, 7011},
+      {"without a solid", true, false, 1, 7010},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(f, nullptr, Polygon(f, u, false), &d, 0.0, 2.0));
+    if (c.mode) op->SetOpenWireMode();
+    if (c.withSolid) op->SetOperandBody(solid);
+    op->SetSide(c.side);
+    try {
+      op->Run();
+      EXPECT_EQ(0, c.error);
+      ASSERT_TRUE(op->GetResult());
+      EXPECT_NEAR(Volume(op->GetResult()), 100.0, 1e-6);
+      EXPECT_EQ(6, NbFaces(op->GetResult()));
+    } catch (ZOVTopOpInError* e) {
+      EXPECT_EQ(c.error, e->GetId());
+      e->Flush();
+    }
   }
-  EXPECT_TRUE(op->HasUnhonouredOptions());
 }
 
 TEST(Prism, DirectionInTheProfilePlaneIsRefused) {

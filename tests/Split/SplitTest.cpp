@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ZOVDynSplit.h"
+#include "ZOVIAlias.h"
 #include "ZOVIPad.h"
 #include "ZOVISplit.h"
 #include "ZOVKeySetPym.h"
@@ -125,4 +126,18 @@ TEST(SplitOperator, RefusesASideOtherThanTwoAndAMissingInput) {
   for (int side : {-1, 2, 6}) EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, block, block, side)) << side;
   EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, block, nullptr, 0));
   EXPECT_EQ(nullptr, ZOVCreateDynSplit(factory, nullptr, nullptr, block, 0));
+}
+
+TEST(Split, ShowsItselfAsSplitOrPartitionUntilGivenAnAlias) {
+  Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+  ZOVISpecObject_var split = cut._split;
+  split->SetName("Split.3");
+  ZOVIAlias_var alias(split.get());
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(ZOVUnicodeString("Split.3"), alias->GetAlias());
+  ZOVISpecAttrAccess_var(split.get())->SetInteger(ZOVKeySetPym::GetKeySplitSplitWSType(), 6);
+  EXPECT_EQ(ZOVUnicodeString("Partition.3"), alias->GetAlias());
+  // An alias of its own is shown as it is.
+  EXPECT_EQ(S_OK, alias->SetAlias("Halves"));
+  EXPECT_EQ(ZOVUnicodeString("Halves"), alias->GetAlias());
 }

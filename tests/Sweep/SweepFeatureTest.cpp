@@ -148,6 +148,8 @@ const SweepErrorCase kErrors[] = {
      true, 0, 1, 0, "PrtSketchInp8", 0x20008},
     {"no center curve", &Disc, false, 0, 1, 0, "PrtSketchInp1", 0x20001},
     {"thin of no thickness", &Disc, true, 1, 0, 0, "PrtPrismInp7", 0x20007},
+    {"a section wider than the path's turn", [](const ZOVISketch_var& s) { padfix::Circle(s, 0, 0, 12); }, true, 0, 1,
+     0, "TopOpInSweepTwisted", 7027},
 };
 
 class SweepErrors : public ::testing::TestWithParam<SweepErrorCase> {};

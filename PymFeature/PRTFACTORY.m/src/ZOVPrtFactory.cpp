@@ -23,6 +23,7 @@
 #include "ZOVPrtFRemoveFace.h"
 #include "ZOVPrtFRevol.h"
 #include "ZOVPrtFSolidCombine.h"
+#include "ZOVPrtFStiffener.h"
 #include "ZOVPrtFSweep.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFMirror.h"
@@ -408,7 +409,10 @@ ZOVISpecObject_var ZOVPrtFactory::CreateScaling2(ZOVIPrtFactory_SO iReference, d
 #define ZOVPrtNotMadeYetNoCatalog(Op, Params) \
   ZOVISpecObject_var ZOVPrtFactory::Op Params { return NULL_var; }
 
-ZOVPrtNotMadeYet(CreateStiffener, (ZOVIPrtFactory_SO iProfile))
+ZOVISpecObject_var ZOVPrtFactory::CreateStiffener(ZOVIPrtFactory_SO iProfile) {
+  OpenCatalog();
+  return ZOVPrtFStiffener().CreateStiffener(Container(), iProfile);
+}
 // Lofts and transformations: made by the surface-design factory, typed and inserted (ZOVPrtFSurfaceDesign).
 #define ZOVPrtBySurfaceDesign(Op, Params, Call, LoftType)                   \
   ZOVISpecObject_var ZOVPrtFactory::Op Params {                             \

@@ -2,6 +2,8 @@
 
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIVogParm.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
@@ -98,4 +100,20 @@ HRESULT ZOVPrtAdapterSpecVisibleChild::ClassifyKeyedChildAsBRep(ZOVISpecAttrKey*
   if (!found) return E_FAIL;
   oCode = (ZOVIMfBRep_var(found.get()) || ZOVIMfIntersectionEdge_var(found.get())) ? 1 : 0;
   return S_OK;
+}
+
+bool ZOVPrtAdapterSpecVisibleChild::IsTopologyReference(const ZOVBaseUnknown_var& iChild) {
+  return iChild && (ZOVIMfBRep_var(iChild.get()) || ZOVIMfIntersectionEdge_var(iChild.get()) ||
+                    ZOVIMfPointOnEdge_var(iChild.get()));
+}
+
+bool ZOVPrtAdapterSpecVisibleChild::IsKnowledgeParameter(const ZOVBaseUnknown_var& iChild) {
+  return iChild && ZOVIVogParm_var(iChild->GetImpl());
+}
+
+bool ZOVPrtAdapterSpecVisibleChild::IsAmong(const ZOVBaseUnknown_var& iChild, const ZOVListValZOVISpecObject_var& iObjects) {
+  if (!iChild) return false;
+  for (const ZOVISpecObject_var& o : iObjects)
+    if (o && o->GetImpl() == iChild->GetImpl()) return true;
+  return false;
 }

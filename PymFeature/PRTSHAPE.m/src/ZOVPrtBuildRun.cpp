@@ -236,3 +236,16 @@ void ZOVPrtBuildRun::ThrowFailure(ZOVError* iCaught, ErrorRule iRule) {
   iCaught->Flush();
   ZOVThrow(replaced);
 }
+
+ZOVListValZOVISpecObject_var ZOVPrtElementsOfProfile(const ZOVISpecObject_var& iProfile, int iMax) {
+  ZOVListValZOVISpecObject_var elements;
+  ZOVIPrtProfile_var profile(iProfile.get());
+  if (!profile) return elements;
+  const int n = iMax > 0 ? std::min(iMax, profile->GetNbElements()) : profile->GetNbElements();
+  for (int i = 1; i <= n; ++i) {
+    ZOVISpecObject_var e;
+    profile->GetElement(i, e);
+    if (e) elements.Append(e);
+  }
+  return elements;
+}

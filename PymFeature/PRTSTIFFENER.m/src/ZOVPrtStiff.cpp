@@ -1,0 +1,273 @@
+// The stiffener builder's shape computation.
+#include "ZOVPrtStiff.h"
+
+#include <cmath>
+#include <memory>
+
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVIPrtStiffener.h"
+#include "ZOVIPrtStiffenerProfile.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIStiffener.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtOperatorManager.h"
+#include "ZOVPrtOperatorReuse.h"
+#include "ZOVPrtPrismOpMngmentResult.h"
+#include "ZOVPrtStiffenerOpMngmentInput.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+#include "ZOVTopPrism.h"
+
+namespace {
+
+const WhichScope kStiffenerScope = 0;
+
+// The unit vector: (1, 0, 0) for a null one.
+ZOVMathVector Unit(const ZOVMathVector& v) {
+  const double n2 = v.SquareNorm();
+  if (n2 == 0.0) return ZOVMathVector(1, 0, 0);
+  return n2 == 1.0 ? v : v * (1.0 / std::sqrt(n2));
+}
+
+// The stiffener profile check's code turned into the build's input error.
+[[noreturn]] void ThrowProfileError(int iCode, bool iHasSketch) {
+  switch (iCode) {
+    case 0x20003:
+      ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp3"));
+    case 0x20004:
+      ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp4"));
+    case 0x20006:
+    case 0x30002:
+      ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp6"));
+    default:
+      break;
+  }
+  if (!iHasSketch) ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp3"));
+  ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+}
+
+}  // namespace
+
+// What one stiffener computation reads, decides and makes.
+struct ZOVPrtStiffRun {
+  ZOVPrtStiffRun(ZOVBaseUnknown* iOwner, int iFlag)
+      : run(iOwner, iFlag), flag(iFlag), procReport(iOwner), stiffener(iOwner), prtStiffener(iOwner), inOut(iOwner) {}
+
+  ZOVPrtBuildRun run;
+  int flag = 0;
+  ZOVIMfProcReport_var procReport;
+  ZOVIStiffener_var stiffener;
+  ZOVIPrtStiffener_var prtStiffener;
+  ZOVIShapeInOutAccess_var inOut;
+  ZOVIPrtManageFeatBuild* manager = nullptr;
+  ZOVIPrtProfile_var profile;
+  bool managed = false;
+
+  int level = 0;
+  int mode = 0;
+  double top = 0.0, thickness = 0.0;
+  int sym = -1;
+  int depthSide = 1;
+  ZOVDynBooleanType booleanType = ZOVBooleanUnion;
+  ZOVMathVector direction;
+  double lengths[2] = {0.0, 0.0};  // start, end
+  ZOVBody_var bodyIn;
+  int operatorBoolean = 0;
+
+  ZOVRoxJournalList* reportJournal = nullptr;
+  ZOVPrtOperatorOutcome made;  // the extrusion's, or the kept one taken back; the run holds the journals
+  ZOVPrtOperatorManager* opManager = nullptr;
+  ZOVPrtStiffenerOpMngmentInput* input = nullptr;
+};
+
+ZOVPrtStiff::ZOVPrtStiff(ZOVBaseUnknown* iOwner) : ZOVPrtContourShape(iOwner) {
+  ZOVPrtRegisterPrismOperatorManager(GetOwner(), _managerRegistered);
+}
+ZOVPrtStiff::~ZOVPrtStiff() = default;
+
+int ZOVPrtStiff::IsBuildShapeResultReused() { return 1; }
+
+int ZOVPrtStiff::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConfiguration** ioConfiguration) {
+  ZOVPrtRegisterPrismOperatorManager(GetOwner(), _managerRegistered);
+  ZOVPrtStiffRun r(GetOwner(), iFlag);
+  if (!r.stiffener || !r.prtStiffener) return 0;
+  r.profile = ZOVIPrtProfile_var(r.stiffener->GetProfile().get());
+  if (!r.profile) return 0;
+  r.run.Run([&] {
+    r.run.Start();
+    ReadAndCheckInputs(r, iType);
+    if (iFlag == 0) CreateStiffenerReport(r);
+    if (!ReuseEarlierRun(r)) RunExtrusion(r);
+    if (r.reportJournal)
+      r.reportJournal->InsertJournal(r.run.HandJournal(r.made.journal));
+    else
+      delete r.run.HandJournal(r.made.journal);
+    r.made.journal = nullptr;
+    if (r.reportJournal) CleanBuildJournal(r.reportJournal, true);
+    HandOperatorResult(r.run, r.manager, !r.managed && iFlag == 0 && r.procReport, r.made.body, r.reportJournal,
+                       r.operatorBoolean, r.made.booleanBody, r.made.booleanJournal, r.made.invariant);
+    r.made.booleanJournal = nullptr;
+    r.run.HandConfiguration(ioConfiguration);
+    if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
+    r.prtStiffener->SaveThicknesses();
+  });
+  return 0;
+}
+
+void ZOVPrtStiff::ReadAndCheckInputs(ZOVPrtStiffRun& r, ZOVDynBooleanType iType) {
+  r.manager = r.run.GetManager().get();
+  if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  r.managed = r.manager->IsDeferredResult() != 0;
+  r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
+    config->AddModification(ModifStiffenerPattern);
+    r.level = config->GetModificationLevel(ModifStiffenerPattern);
+  }
+  if (r.prtStiffener->CheckThickness() != S_OK) ZOVThrow(new ZOVPrtStiffenerInputError("PrtStiffInp1"));
+  r.stiffener->GetStiffenerMode(r.mode);
+  r.stiffener->GetThicknessTop(r.top);
+  r.booleanType = iType;
+  GetInternalBooleanType(iType, r.booleanType);
+
+  if (r.mode == 0) {
+    ZOVIPrtStiffenerProfile_var check(r.profile.get());
+    int code = 0;
+    if (check && !check->CheckProfile(0, code)) ThrowProfileError(code, !!r.stiffener->GetSketch());
+  }
+
+  // Direction and lengths: in mode 0 the thickness direction's sign, already in the extrusion
+  // direction, is taken back, so that the web lies along the sketch's normal itself.
+  const ZOVMathVector u = Unit(r.prtStiffener->GetExtrusionDirection());
+  const double sign = r.mode == 0 ? 1.0 - 2.0 * r.stiffener->GetThicknessDirection() : 1.0;
+  r.direction = Unit(u * sign);
+  r.sym = r.stiffener->GetSym();
+  r.thickness = r.stiffener->GetThickness();
+  if (r.mode == 0) {
+    r.lengths[0] = r.sym != 0 ? r.thickness * 0.5 : sign * r.top;
+    r.lengths[1] = r.sym != 0 ? r.thickness * 0.5 : sign * r.thickness;
+  }
+
+  ZOVISpecObject_var featureIn = r.inOut ? r.inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  if (featureIn) {
+    r.bodyIn = ZOVBody_var(dynamic_cast<ZOVBody*>(r.inOut->GetBodyInOnCurrentContext().get()));
+    if (r.bodyIn && r.level <= 2 && !r.managed && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_stiffener))
+      r.manager->RequestOperatorBoolean(1);
+    if (!r.bodyIn && r.flag) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+  }
+
+  const int depth = r.stiffener->GetDepthDirection();
+  if (depth == 0) r.stiffener->SetDepthDirection(1);
+  r.depthSide = depth >= 0 ? 1 : 0;
+  // Lengths of a reversed interval (the web on the far side of the sketch): the same interval
+  // along the opposite direction, the depth side taken with it.
+  if (r.lengths[0] + r.lengths[1] < 0.0) {
+    r.direction = r.direction * -1.0;
+    r.lengths[0] = -r.lengths[0];
+    r.lengths[1] = -r.lengths[1];
+    r.depthSide = 1 - r.depthSide;
+  }
+  r.operatorBoolean = r.manager->IsOperatorBoolean();
+}
+
+void ZOVPrtStiff::CreateStiffenerReport(ZOVPrtStiffRun& r) {
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  if (r.managed) {
+    r.manager->SetReportInputs(objects, keys);
+    return;
+  }
+  r.reportJournal = OpenShapeReport(r.run, objects, keys, kStiffenerScope);
+}
+
+bool ZOVPrtStiff::ReuseEarlierRun(ZOVPrtStiffRun& r) {
+  r.opManager = r.manager->GetOperatorManager();
+  if (r.managed || !r.opManager) return false;
+  r.input = new ZOVPrtStiffenerOpMngmentInput;
+  r.run.HoldRecords(r.opManager, r.input, nullptr);
+  ZOVPrtStiffenerOpMngmentInput& in = *r.input;
+  FillProfileOpMngmentInput(r.profile, &in.ProfilePart);
+  in.Direction = std::array<double, 3>{r.direction.GetX(), r.direction.GetY(), r.direction.GetZ()};
+  in.StartLength = r.lengths[0];
+  in.EndLength = r.lengths[1];
+  in.OldShape = (signed char)OldShapeNecessity();
+  in.BothMode = (signed char)r.operatorBoolean;
+  in.OperationCode = (int)r.booleanType;
+  in.Thickness = r.thickness;
+  in.ThicknessTop = r.top;
+  in.Mode = (short)r.mode;
+  in.Symmetry = (short)r.sym;
+  if (r.bodyIn) in.BodyInTag = (int)r.bodyIn->GetPersistentTag();
+  in.DepthSide = (signed char)r.depthSide;
+  auto* reference = dynamic_cast<ZOVPrtPrismOpMngmentResult*>(r.opManager->GetReferenceResult());
+  if (!reference || !r.opManager->IdenticalInput(r.input)) return false;
+
+  delete r.input;
+  r.input = nullptr;
+  ZOVPrtTakeBackResult(r.run, r.opManager, reference, r.operatorBoolean, r.made);
+  return true;
+}
+
+void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
+  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
+  r.made.journal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.made.journal));
+  ZOVBody_var profileBody;
+  r.manager->SetJournal(r.made.journal);
+  r.profile->GetBody(r.mode == 0 ? 2 * r.flag : 0, profileBody);
+  r.manager->SetJournal(nullptr);
+  if (!profileBody) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+
+  const ZOVMathDirection direction(r.direction);
+  std::unique_ptr<ZOVTopPrism> op(
+      ZOVCreateTopPrism(r.run.GetFactory(), topData.get(), profileBody, &direction, r.lengths[0], r.lengths[1]));
+  if (!op) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  if (OldShapeNecessity()) op->SetOldShapeRequested(1);
+  if (r.bodyIn) op->SetOperandBody(r.bodyIn);
+  if (r.mode == 0) {
+    op->SetOpenWireMode();
+    op->SetSide(r.depthSide);
+  }
+  op->SetBooleanFlag(r.operatorBoolean);
+  op->SetBooleanType(r.booleanType);
+  ZOVTopLimit start, end;
+  start.extent = r.lengths[0];
+  start.body = r.bodyIn;
+  end.mode = r.mode == 1 ? ZOVTopLimitUpToNext : ZOVTopLimitLength;
+  end.extent = r.lengths[1];
+  end.body = r.bodyIn;
+  op->SetLimit(0, start);
+  op->SetLimit(1, end);
+  if (r.level == 2)
+    op->SetRelimitationMode(5, 1);
+  else if (r.level < 2 && r.mode == 1)
+    op->SetRelimitationMode(4, 1);
+  if (r.mode == 1) {
+    const bool symmetric = r.sym == 1;
+    op->SetThinSolidMode(1, symmetric, symmetric ? r.thickness * 0.5 : r.thickness,
+                         symmetric ? r.thickness * 0.5 : r.top, nullptr);
+  }
+  op->Run();
+  r.made.body = op->GetResult();
+  if (r.operatorBoolean) {
+    r.made.booleanBody = op->GetBooleanResult();
+    r.made.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
+  }
+  r.made.invariant = op->IsResultInvariant();
+  op.reset();
+  topData.reset();
+  if (!r.made.body) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(r.made.body);
+  if (r.opManager && r.input) {
+    ZOVPrtOpMngmentInput* kept = r.input;
+    ZOVPrtKeepResult(r.run, r.opManager, kept, r.made);
+    r.input = nullptr;
+  }
+}

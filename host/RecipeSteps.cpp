@@ -9,6 +9,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
     kScalingStep, kThreadStep, kTessellateStep;
+extern const StepKind kFaceFilletStep, kTritangentStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -34,6 +35,8 @@ const std::vector<const StepKind*>& StepKinds() {
       &kShellStep,
       &kHoleStep,
       &kFilletStep,
+      &kFaceFilletStep,
+      &kTritangentStep,
       &kSwitchStep,
       &kMirrorStep,
       &kRemoveFaceStep,

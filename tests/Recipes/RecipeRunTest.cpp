@@ -141,6 +141,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"thread.json", 4, 5, 32000 - 20 * kPi * 4.25 * 4.25, 7},
       // A 10 mm cube, quality checks on it, then its polyhedral copy at the end of the body.
       {"tessellate.json", 3, 5, 1000, 12},
+      // A 30 x 20 x 5 base with a rib 6 x 20 x 10, its top replaced by a round tangent to its sides, the
+      // rib then 12 high; the base's right top edge rounded between its faces at 2, then 3.
+      {"face-fillets.json", 6, 4, 4362.7433 - 20 * 9 * (1 - kPi / 4), 14},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -51,12 +51,17 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
     return faces;
   };
   std::vector<TopoDS_Shape> first = facesOf(ribbon->GetFirstFaces()), second = facesOf(ribbon->GetSecondFaces());
-  if (!_limits.empty()) RecordUnhonoured("PointLimits: a face-face round is not limited");
+  if (ribbon->GetMaxOption()) RecordUnhonoured("MaxOption");
   gp_Pnt near = ZOVOccPnt(_near);
+  std::vector<std::pair<gp_Pnt, gp_Dir>> limits;
+  for (const auto& l : _limits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
   ZOVBody* result = nullptr;
   std::string message;
-  ZOVOccFaceRoundStatus status = ZOVOccFaceFaceRound(GetFactory(), _body, first, second, radii[1]->GetValue(),
-                                                     _hasNear ? &near : nullptr, GetJournal(), result, message);
+  bool limited = true;
+  ZOVOccFaceRoundStatus status =
+      ZOVOccFaceFaceRound(GetFactory(), _body, first, second, radii[1]->GetValue(), _hasNear ? &near : nullptr, limits,
+                          GetJournal(), result, limited, message);
+  if (!limited) RecordUnhonoured("PointLimits: a round of supports apart is not limited");
   if (status == ZOVOccFaceRoundNotMade) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade, message.c_str()));
   if (status != ZOVOccFaceRoundDone) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, message.c_str()));
   SetResult(result);

@@ -12,7 +12,8 @@
 // Errors: a face that is no face of the body, no radius, no arc of the radius on the faces:
 // ZOVTopOpInError 6103/6101; supports apart that are not planes with a common direction, a ribbon held by
 // a curve, a ribbon with other ribbons, a modeller failure: ZOVTopOpIntError 28. Not honoured (listed by
-// the operator): conic sections, kept edges, point limits of a round between faces apart.
+// the operator): conic sections, kept edges, maximum options, point limits of a round between faces
+// apart (those of shared edges keep the fillet on their side).
 #include "ZOVVebbDynAdvancedFillet.h"
 
 class ZOV_EXPORT ZOVDynFaceFaceFilletRibbon : public ZOVDynFilletRibbon {

@@ -144,9 +144,11 @@ TopoDS_Shape CompoundOf(const std::vector<TopoDS_Face>& iFaces) {
 ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                                           const std::vector<TopoDS_Shape>& iFirst,
                                           const std::vector<TopoDS_Shape>& iSecond, double iRadius,
-                                          const gp_Pnt* iNear, ZOVRoxJournalList* iJournal, ZOVBody*& oResult,
+                                          const gp_Pnt* iNear, const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits,
+                                          ZOVRoxJournalList* iJournal, ZOVBody*& oResult, bool& oLimited,
                                           std::string& oMessage) {
   oResult = nullptr;
+  oLimited = iLimits.empty();
   try {
     const TopoDS_Shape& solid = ZOVOccShape(iBody);
     std::vector<TopoDS_Face> first = ZOVOccFacesInSolid(solid, iFirst), second = ZOVOccFacesInSolid(solid, iSecond);
@@ -171,7 +173,8 @@ ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBod
         edges.emplace_back(edgeFaces.FindKey(i), iRadius);
     }
     if (!edges.empty()) {
-      int status = ZOVOccFilletEdges(iFactory, iBody, edges, iJournal, oResult, oMessage);
+      oLimited = true;
+      int status = ZOVOccFilletEdges(iFactory, iBody, edges, {}, iLimits, iJournal, oResult, oMessage);
       return status == 0 ? ZOVOccFaceRoundDone : status == 1 ? ZOVOccFaceRoundNotMade : ZOVOccFaceRoundFailure;
     }
 

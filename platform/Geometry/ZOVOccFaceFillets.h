@@ -3,6 +3,7 @@
 // Rounds between faces of a solid that need no filleted edge: a section swept along the faces' common
 // direction and added to or removed from the solid.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <TopoDS_Face.hxx>
@@ -30,11 +31,14 @@ std::vector<TopoDS_Face> ZOVOccFacesInSolid(const TopoDS_Shape& iSolid, const st
 // the section arc tangent to both planes, its tangency lines on the faces, swept over the faces' common
 // extent along the planes' common direction, and the region between the arc and the planes added where
 // it is empty beside the arc (a groove) or removed where it is material. Among several arcs the near point
-// (when given) picks the one whose centre is nearest. Journal from the modeller's history.
+// (when given) picks the one whose centre is nearest. Limits (a plane through the point, normal to
+// the direction) keep the fillet of shared edges on the side the direction points to; a round of sets
+// apart is not limited (oLimited false). Journal from the modeller's history.
 ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                                           const std::vector<TopoDS_Shape>& iFirst,
                                           const std::vector<TopoDS_Shape>& iSecond, double iRadius,
-                                          const gp_Pnt* iNear, ZOVRoxJournalList* iJournal, ZOVBody*& oResult,
+                                          const gp_Pnt* iNear, const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits,
+                                          ZOVRoxJournalList* iJournal, ZOVBody*& oResult, bool& oLimited,
                                           std::string& oMessage);
 
 // The extent along iAxis common to every shape (their vertices projected); false when they share none.

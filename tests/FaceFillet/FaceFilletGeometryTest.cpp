@@ -66,3 +66,24 @@ TEST_F(FaceFilletGeometry, TritangentRoundReplacesTheTopOfARib) {
   ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_NEAR(4362.7433, padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
 }
+
+TEST_F(FaceFilletGeometry, ALimitingPlaneCutsTheRoundOfTouchingFacesOff) {
+  for (int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 5, 10), s.Face(cube, 5, 0, 5), 2.0);
+    ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(s._part.Container()));
+    ZOVISketch_var datum = sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+    ZOVISpecObject_var plane;
+    ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)) && plane != NULL_var);
+    ZOVIFillet_var edit(fillet.get());
+    edit->AddLimitingElement(plane);
+    ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(1, orientation));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    // Kept on x above 3 (orientation 0), below it (1).
+    EXPECT_NEAR(1000 - (orientation ? 3 : 7) * A(2), padfix::Volume(body), 1e-3);
+  }
+}

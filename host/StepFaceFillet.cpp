@@ -128,11 +128,13 @@ void RunTritangent(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   if (made) ioPart.Update(e);
 }
 
-void SetFaceFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+// The set's values applied through the fillet's interface Itf (iApply); a feature without it fails.
+template <class Itf, class Apply>
+void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep, const char* iInterface, Apply iApply) {
   const FaceFilletParams& p = DataOf<FaceFilletParams>(iStep);
-  ZOVIFaceFillet_var fillet(ioEntry.feature.get());
+  ZOVVar<Itf> fillet(ioEntry.feature.get());
   if (!fillet) {
-    PartSession::SettingFailed(ioEntry, "NoInterface", "the feature answers no ZOVIFaceFillet");
+    PartSession::SettingFailed(ioEntry, "NoInterface", std::string("the feature answers no ") + iInterface);
     return;
   }
   ioEntry.setKey.clear();
@@ -140,32 +142,26 @@ void SetFaceFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ZOVISpecObject_var faces[3];
   SelectSupports(ioPart, iStep, p, &ioEntry, faces);
   ZOVTry {
-    if (p.radius) fillet->SetRadiusValue(*p.radius);
     if (faces[0]) fillet->SetFace1(ZOVIMfBRep_var(faces[0].get()));
     if (faces[1]) fillet->SetFace2(ZOVIMfBRep_var(faces[1].get()));
+    iApply(fillet, p, faces);
   }
   ZOVCatch(ZOVError, err) { PartSession::SettingFailed(ioEntry, err); }
   ZOVEndTry;
 }
 
+void SetFaceFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  SetFillet<ZOVIFaceFillet>(ioPart, ioEntry, iStep, "ZOVIFaceFillet",
+                            [](ZOVIFaceFillet_var& f, const FaceFilletParams& p, ZOVISpecObject_var*) {
+                              if (p.radius) f->SetRadiusValue(*p.radius);
+                            });
+}
+
 void SetTritangent(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
-  const FaceFilletParams& p = DataOf<FaceFilletParams>(iStep);
-  ZOVITritangentFillet_var fillet(ioEntry.feature.get());
-  if (!fillet) {
-    PartSession::SettingFailed(ioEntry, "NoInterface", "the feature answers no ZOVITritangentFillet");
-    return;
-  }
-  ioEntry.setKey.clear();
-  ioEntry.setMessage.clear();
-  ZOVISpecObject_var faces[3];
-  SelectSupports(ioPart, iStep, p, &ioEntry, faces);
-  ZOVTry {
-    if (faces[0]) fillet->SetFace1(ZOVIMfBRep_var(faces[0].get()));
-    if (faces[1]) fillet->SetFace2(ZOVIMfBRep_var(faces[1].get()));
-    if (faces[2]) fillet->SetRemoveFace(ZOVIMfBRep_var(faces[2].get()));
-  }
-  ZOVCatch(ZOVError, err) { PartSession::SettingFailed(ioEntry, err); }
-  ZOVEndTry;
+  SetFillet<ZOVITritangentFillet>(ioPart, ioEntry, iStep, "ZOVITritangentFillet",
+                                  [](ZOVITritangentFillet_var& f, const FaceFilletParams&, ZOVISpecObject_var* faces) {
+                                    if (faces[2]) f->SetRemoveFace(ZOVIMfBRep_var(faces[2].get()));
+                                  });
 }
 
 }  // namespace

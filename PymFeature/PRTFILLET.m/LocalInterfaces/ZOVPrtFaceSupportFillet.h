@@ -11,8 +11,10 @@
 
 #include "ZOVIMfBRep.h"
 #include "ZOVPrtFillet.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopology.h"
 
+class ZOVDynFilletRibbon;
 class ZOVGeoFactory;
 class ZOVTopData;
 
@@ -44,12 +46,44 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   // The rounded body (held by the factory), or null when the operator ran on no ribbon.
   virtual ZOVBody* ComputeBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,
                                bool iForItself) = 0;
-  // The limiting elements as planes on the operator's side; "PrtFilletInp26" for one without plane.
+  // The feature's stored configuration for one build: the modifications added when it is to be
+  // stored; released with the object.
+  class BuildConfiguration {
+   public:
+    BuildConfiguration(const ZOVISpecObject_var& iFeature, std::initializer_list<ZOVSoftwareModification> iModifications);
+    ~BuildConfiguration();
+    BuildConfiguration(const BuildConfiguration&) = delete;
+    BuildConfiguration& operator=(const BuildConfiguration&) = delete;
+    // 0 without configuration.
+    int Level(ZOVSoftwareModification iModification) const;
+    // Stored with the feature when it is to be.
+    void Store(const ZOVISpecObject_var& iFeature);
+
+   private:
+    ZOVSoftwareConfiguration* _configuration;
+    int _store = 0;
+  };
+  // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);
+  // answers the boundaries relimitation mode.
+  int SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself);
+  // The limiting elements given to the operator as planes, the operator run, its drafted faces warned
+  // of and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a
+  // limiting element without plane.
+  template <class Operator>
+  ZOVBody* LimitAndRun(Operator& ioOperator, BuildConfiguration& ioConfiguration, bool iForItself) {
+    std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> planes;
+    LimitingPlanes(planes);
+    for (const auto& p : planes) ioOperator.AddPointLimit(p.first, p.second);
+    ioOperator.Run();
+    if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
+    if (iForItself) ioConfiguration.Store(GetSpecObject());
+    return ioOperator.GetResult();
+  }
+
+ private:
   void LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes);
   // Adds the "PrtDraftInp3" warning (its line breaks as blanks) to the part's report.
   void AddDraftWarning();
-
- private:
   ZOVISpecObject_var ErrorTarget();
   [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself);
 };

@@ -135,101 +135,62 @@ bool ZOVPrtFaceFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
 ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,
                                              bool iForItself) {
   ZOVISpecObject_var spec = GetSpecObject();
-  int store = 0;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
-  if (config && store) {
-    config->AddModification(ModifFillet1);
-    config->AddModification(ModifFaceFillet1);
-    config->AddModification(ModifLocalModifier);
-    config->AddModification(ModifFastUpdateFaceFillet);
+  BuildConfiguration config(spec, {ModifFillet1, ModifFaceFillet1, ModifLocalModifier, ModifFastUpdateFaceFillet});
+  ZOVIPrtFaceFillet_var ext(spec.get());
+  int conicMode = 0;
+  if (ext) ext->GetConicMode(conicMode);
+  double conicRatio = 0.5;
+  if (conicMode) {
+    ext->GetConicRatio(conicRatio);
+    const double tolerance = 1e-05;
+    if (conicRatio + tolerance > 1.0 || conicRatio - tolerance < 0.0)
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
   }
-  const int level = config ? config->GetModificationLevel(ModifFillet1) : 0;
-  const int faceLevel = config ? config->GetModificationLevel(ModifFaceFillet1) : 0;
-  std::unique_ptr<ZOVDynFaceFaceFilletRibbon> ribbon;
+  ZOVListPtrZOVCell first = FacesOf(GetFace1(), iInputBody), second = FacesOf(GetFace2(), iInputBody);
+  ZOVListPtrZOVCell kept;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> keptEdges(ext ? ext->GetKeepEdges() : nullptr);
+  for (int i = 1; keptEdges && i <= keptEdges->Size(); ++i)
+    for (ZOVCell* c : FacesOf(ZOVIMfBRep_var((*keptEdges)[i].get()), iInputBody))
+      if (c->GetDimension() == 1) kept.Append(c);
   std::unique_ptr<ZOVDynFilletRadius> radius;
-  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op;
-  auto release = [&]() {
-    op.reset();
-    ribbon.reset();
-    radius.reset();
-    if (config) config->Release();
-    config = nullptr;
-  };
-  ZOVBody* result = nullptr;
-  try {
-    ZOVIPrtFaceFillet_var ext(spec.get());
-    int conicMode = 0;
-    if (ext) ext->GetConicMode(conicMode);
-    double conicRatio = 0.5;
-    if (conicMode) {
-      ext->GetConicRatio(conicRatio);
-      const double tolerance = 1e-05;
-      if (conicRatio + tolerance > 1.0 || conicRatio - tolerance < 0.0)
-        ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
+  std::unique_ptr<ZOVDynFaceFaceFilletRibbon> ribbon;
+  if (first.Size() && second.Size()) {
+    ZOVISpecObject_var holdCurve, spine;
+    GetHoldCurve(holdCurve);
+    GetSpine(spine);
+    if (!holdCurve && !spine) {
+      radius.reset(new ZOVDynFilletRadius(GetRadiusValue()));
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(first, second, radius.get(), 1, ZOVListPtrZOVCell()));
+      if (conicMode) ribbon->SetFilletSectionType(1, conicRatio);
+    } else if (holdCurve && spine) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> curve(ZOVPrtListElementGeometries(holdCurve.get(), "ZOVBody"));
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> wire(ZOVPrtListElementGeometries(spine.get(), "ZOVBody"));
+      if (!wire || wire->Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+      if (!curve || curve->Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtFilletInp22"));
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(dynamic_cast<ZOVBody*>((*curve)[1].get()), first, second,
+                                                  dynamic_cast<ZOVBody*>((*wire)[1].get()), kept));
+      ribbon->SetFilletTool(1);
     }
-    ZOVListPtrZOVCell first = FacesOf(GetFace1(), iInputBody), second = FacesOf(GetFace2(), iInputBody);
-    ZOVListPtrZOVCell kept;
-    std::unique_ptr<ZOVListValZOVISpecObject_var> keptEdges(ext ? ext->GetKeepEdges() : nullptr);
-    for (int i = 1; keptEdges && i <= keptEdges->Size(); ++i)
-      for (ZOVCell* c : FacesOf(ZOVIMfBRep_var((*keptEdges)[i].get()), iInputBody))
-        if (c->GetDimension() == 1) kept.Append(c);
-    if (first.Size() && second.Size()) {
-      ZOVISpecObject_var holdCurve, spine;
-      GetHoldCurve(holdCurve);
-      GetSpine(spine);
-      if (!holdCurve && !spine) {
-        radius.reset(new ZOVDynFilletRadius(GetRadiusValue()));
-        ribbon.reset(new ZOVDynFaceFaceFilletRibbon(first, second, radius.get(), 1, ZOVListPtrZOVCell()));
-        if (conicMode) ribbon->SetFilletSectionType(1, conicRatio);
-      } else if (holdCurve && spine) {
-        std::unique_ptr<ZOVListValZOVBaseUnknown_var> curve(ZOVPrtListElementGeometries(holdCurve.get(), "ZOVBody"));
-        std::unique_ptr<ZOVListValZOVBaseUnknown_var> wire(ZOVPrtListElementGeometries(spine.get(), "ZOVBody"));
-        if (!wire || wire->Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-        if (!curve || curve->Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtFilletInp22"));
-        ribbon.reset(new ZOVDynFaceFaceFilletRibbon(dynamic_cast<ZOVBody*>((*curve)[1].get()), first, second,
-                                                    dynamic_cast<ZOVBody*>((*wire)[1].get()), kept));
-        ribbon->SetFilletTool(1);
-      }
-    }
-    if (ribbon) {
-      if (iForItself) {
-        const int trim = GetTrimSupportMode();
-        ribbon->SetSegmentationMode(trim == 1 ? 2 : 0);
-      }
-      switch (ZOVPrtFilletAttributes::Integer(Access().get(), ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), 1)) {
-        case 1: ribbon->SetMaxOption(1); break;
-        case 2: ribbon->SetMaxOption(2); break;
-        case 4: ribbon->SetRelimitationMode(1); break;
-        default: break;
-      }
-    }
-    op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
-    if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    if (ribbon) op->Append(ribbon.get());
-    if (!iForItself) op->SetPreviewOption(1);
-    if (level >= 20) op->SetFilletLongPropagation();
-    if (faceLevel >= 1 && conicMode) op->SetContinuityLevel(1, 0.0);
-    std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> planes;
-    LimitingPlanes(planes);
-    for (const auto& p : planes) op->AddPointLimit(p.first, p.second);
-    // The near point, when the switch turns it on.
-    ZOVISpecObject_var near;
-    if (ext && ZOVPrtSwitch(ZOVSwitch_prt_face_fillet_near_point) != 0) ext->GetNearPoint(near);
-    if (near) {
-      ZOVIMechanicalProperties_var properties(near.get());
-      ZOVMathPoint at;
-      if ((properties && properties->IsInactive()) || !PointOf(near, at))
-        ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp56"));
-      op->SetNearPoint(at);
-    }
-    op->Run();
-    result = op->GetResult();
-    if (iForItself && op->HasDraftedFaces()) AddDraftWarning();
-    if (store && iForItself && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
-    release();
-  } catch (ZOVError*) {
-    release();
-    throw;
   }
-  return result;
+  if (ribbon) {
+    const int mode = SetRibbonModes(*ribbon, iForItself);
+    if (mode == 1 || mode == 2) ribbon->SetMaxOption(mode);
+  }
+  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
+  if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (ribbon) op->Append(ribbon.get());
+  if (!iForItself) op->SetPreviewOption(1);
+  if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
+  if (config.Level(ModifFaceFillet1) >= 1 && conicMode) op->SetContinuityLevel(1, 0.0);
+  // The near point, when the switch turns it on.
+  ZOVISpecObject_var near;
+  if (ext && ZOVPrtSwitch(ZOVSwitch_prt_face_fillet_near_point) != 0) ext->GetNearPoint(near);
+  if (near) {
+    ZOVIMechanicalProperties_var properties(near.get());
+    ZOVMathPoint at;
+    if ((properties && properties->IsInactive()) || !PointOf(near, at))
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp56"));
+    op->SetNearPoint(at);
+  }
+  return LimitAndRun(*op, config, iForItself);
 }

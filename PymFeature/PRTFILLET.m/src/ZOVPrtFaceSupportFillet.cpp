@@ -10,6 +10,8 @@
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
@@ -64,6 +66,33 @@ ZOVListPtrZOVCell ZOVPrtFaceSupportFillet::FacesOf(const ZOVIMfBRep_var& iSuppor
   for (ZOVCell* c : cells)
     if (c && c->GetDimension() == 2) faces.Append(c);
   return faces;
+}
+
+ZOVPrtFaceSupportFillet::BuildConfiguration::BuildConfiguration(
+    const ZOVISpecObject_var& iFeature, std::initializer_list<ZOVSoftwareModification> iModifications)
+    : _configuration(ZOVMfAlgoConfigServices::GetConfiguration(iFeature, &_store)) {
+  if (_configuration && _store)
+    for (ZOVSoftwareModification m : iModifications) _configuration->AddModification(m);
+}
+
+ZOVPrtFaceSupportFillet::BuildConfiguration::~BuildConfiguration() {
+  if (_configuration) _configuration->Release();
+}
+
+int ZOVPrtFaceSupportFillet::BuildConfiguration::Level(ZOVSoftwareModification iModification) const {
+  return _configuration ? _configuration->GetModificationLevel(iModification) : 0;
+}
+
+void ZOVPrtFaceSupportFillet::BuildConfiguration::Store(const ZOVISpecObject_var& iFeature) {
+  if (_configuration && _store) ZOVMfAlgoConfigServices::StoreConfiguration(iFeature, _configuration, _store);
+}
+
+int ZOVPrtFaceSupportFillet::SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself) {
+  if (iForItself) ioRibbon.SetSegmentationMode(GetTrimSupportMode() == 1 ? 2 : 0);
+  const int mode =
+      ZOVPrtFilletAttributes::Integer(Access().get(), ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), 1);
+  if (mode == 4) ioRibbon.SetRelimitationMode(1);
+  return mode;
 }
 
 void ZOVPrtFaceSupportFillet::LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes) {

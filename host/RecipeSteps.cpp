@@ -9,7 +9,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
     kScalingStep, kThreadStep, kTessellateStep;
-extern const StepKind kFaceFilletStep, kTritangentStep;
+extern const StepKind kFaceFilletStep, kTritangentStep, kAutoFilletStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -37,6 +37,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kFilletStep,
       &kFaceFilletStep,
       &kTritangentStep,
+      &kAutoFilletStep,
       &kSwitchStep,
       &kMirrorStep,
       &kRemoveFaceStep,

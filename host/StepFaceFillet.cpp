@@ -2,13 +2,15 @@
 // the current body at a radius (or held by a curve along a spine; a "near" point picks between
 // rounds); a tritangent fillet replaces a face by a round tangent to it and to two supports. A
 // support is { "face": [x, y, z] } or a list of one; a support left out stays unset. A "set" changes
-// the radius and the supports.
+// the radius and the supports. An "autofillet" holds functional surfaces and its radii; it rounds
+// nothing (the body before it passes on).
 #include <optional>
 
 #include "RecipeSteps.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtFaceFillet.h"
+#include "ZOVIPrtPrivateFactory.h"
 #include "ZOVITritangentFillet.h"
 #include "ZOVLudDatumElements.h"
 #include "ZOVMfPrtContainer.h"
@@ -164,6 +166,40 @@ void SetTritangent(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
                                   });
 }
 
+struct AutoFilletParams {
+  std::vector<ZOVMathPoint> surfaces;
+  double radius = 0, roundRadius = 0;
+};
+
+void ParseAutoFillet(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  ioStep.name = ioContext.Define(r, j["autofillet"], "the feature's name", ioStep);
+  AutoFilletParams p;
+  if (j.contains("surfaces")) p.surfaces = r.FacePoints(j["surfaces"], "surfaces");
+  for (const char* key : {"radius", "round_radius"}) {
+    const std::string what = std::string("\"") + key + "\"";
+    if (!j.contains(key)) r.Fail(what + " is missing");
+    const double v = r.Coordinate(j[key], what);
+    if (!(v > 0)) r.Fail(what + " must be above 0");
+    (std::string(key) == "radius" ? p.radius : p.roundRadius) = v;
+  }
+  ioStep.data = std::move(p);
+}
+
+void RunAutoFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  const AutoFilletParams& p = DataOf<AutoFilletParams>(iStep);
+  std::vector<ZOVISpecObject_var> faces = ioPart.SelectFaces(iStep, p.surfaces, "surfaces");
+  ZOVListValZOVISpecObject_var surfaces;
+  for (const ZOVISpecObject_var& f : faces) surfaces.Append(f);
+  Entry& e = ioPart.Add(iStep, iStep.name);
+  ZOVIPrtPrivateFactory_var factory(static_cast<ZOVIContainer*>(ioPart.Container()));
+  const bool made = ioPart.MakeFeature(e, iStep, "automatic fillet", [&] {
+    return factory ? factory->CreateAutoFillet(&surfaces, p.roundRadius, p.radius, nullptr, ZOVISpecObject_var(),
+                                               ZOVISpecObject_var(), 0)
+                   : ZOVISpecObject_var();
+  });
+  if (made) ioPart.Update(e);
+}
+
 }  // namespace
 
 extern const StepKind kFaceFilletStep{"facefillet",     {"face1", "face2", "radius", "hold_curve", "spine", "near"},
@@ -174,5 +210,7 @@ extern const StepKind kTritangentStep{"tritangent",     {"face1", "face2", "remo
                                       &ParseTritangent, &RunTritangent,
                                       StepKind::kFeature, {"face1", "face2", "remove"},
                                       &ParseTritangentSet, &SetTritangent};
+extern const StepKind kAutoFilletStep{"autofillet", {"surfaces", "radius", "round_radius"}, &ParseAutoFillet,
+                                      &RunAutoFillet, StepKind::kFeature};
 
 }  // namespace pymrecipe

@@ -142,8 +142,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 10 mm cube, quality checks on it, then its polyhedral copy at the end of the body.
       {"tessellate.json", 3, 5, 1000, 12},
       // A 30 x 20 x 5 base with a rib 6 x 20 x 10, its top replaced by a round tangent to its sides, the
-      // rib then 12 high; the base's right top edge rounded between its faces at 2, then 3.
-      {"face-fillets.json", 6, 4, 4362.7433 - 20 * 9 * (1 - kPi / 4), 14},
+      // rib then 12 high; the base's right top edge rounded between its faces at 2, then 3; an
+      // automatic fillet, which rounds nothing, and a 4 x 4 x 4 stud after it.
+      {"face-fillets.json", 9, 5, 4362.7433 - 20 * 9 * (1 - kPi / 4) + 64, 19},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -11,6 +11,7 @@
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFDefeaturing.h"
 #include "ZOVPrtFAutoDraft.h"
+#include "ZOVPrtFAutoFillet.h"
 #include "ZOVPrtFCornerSetback.h"
 #include "ZOVPrtFCornerVertex.h"
 #include "ZOVExtremeScaleServices.h"
@@ -97,10 +98,13 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint&, const Z
                                                     const ZOVISpecObject_var&, int) {
   return NULL_var;
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISpecObject_var*, double, double,
-                                                          const ZOVListValZOVISpecObject_var*,
-                                                          const ZOVISpecObject_var&, const ZOVISpecObject_var&, int) {
-  return NULL_var;
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISpecObject_var* iFaces,
+                                                          double iRoundRadius, double iFilletRadius,
+                                                          const ZOVListValZOVISpecObject_var* iSlivers,
+                                                          const ZOVISpecObject_var& iPartElement,
+                                                          const ZOVISpecObject_var& iDestination, int iContext) {
+  return ZOVPrtFAutoFillet().CreateAutoFillet(ZOVIContainer_var(GetImpl()), iFaces, iRoundRadius, iFilletRadius,
+                                             iSlivers, iPartElement, iDestination, iContext);
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraft() { return NULL_var; }

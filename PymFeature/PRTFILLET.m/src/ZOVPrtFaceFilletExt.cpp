@@ -70,6 +70,8 @@ class ZOVPrtFaceFilletExt : public ZOVBaseUnknown {
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!access) return E_FAIL;
     access->SetInteger(ZOVKeySetPym::GetKeyFaceFilletConicMode(), iMode);
+    ZOVIVogParm_var ratio;
+    if (SUCCEEDED(GetConicRatioParameter(ratio))) ratio->SetSecondaryState(iMode == 0 ? 0 : 3);
     return S_OK;
   }
   HRESULT GetConicRatioParameter(ZOVIVogParm_var& oParameter) {

@@ -10,6 +10,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
     kScalingStep, kThreadStep, kTessellateStep, kPaintStep, kLoftStep, kTranslateStep, kRotateStep, kSymmetryStep,
     kAxisToAxisStep, kAffinityStep, kStiffenerStep;
+extern const StepKind kFaceFilletStep, kTritangentStep, kAutoFilletStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -35,6 +36,9 @@ const std::vector<const StepKind*>& StepKinds() {
       &kShellStep,
       &kHoleStep,
       &kFilletStep,
+      &kFaceFilletStep,
+      &kTritangentStep,
+      &kAutoFilletStep,
       &kSwitchStep,
       &kMirrorStep,
       &kRemoveFaceStep,

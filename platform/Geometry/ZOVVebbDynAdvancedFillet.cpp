@@ -73,6 +73,7 @@ void ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(int iRefused) { sInputRe
 void ZOVIVebbDynAdvancedFillet::RunOperator() {
   if (sRunFailure) ZOVThrow(sRunFailure());
   if (!_body || _ribbons.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+  if (RunFaceFaceRibbons()) return;
   RecordRibbonSettings();
   const TopoDS_Shape& solid = ZOVOccShape(_body.get());
   auto edgeOfBody = [&](ZOVCell* iCell) -> const TopoDS_Shape& {

@@ -169,18 +169,30 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   // every corner itself, so they are recorded as not honoured.
   void SetBlendVertices(const std::vector<ZOVDynFilletBlendVertex*>& iVertices) { _blendVertices = iVertices; }
   const std::vector<ZOVDynFilletBlendVertex*>& GetBlendVertices() const { return _blendVertices; }
+  // The point near the wanted round where several are possible (face-face ribbons).
+  void SetNearPoint(const ZOVMathPoint& iPoint);
+  // A preview run computes the same result.
+  void SetPreviewOption(int iPreview) { _preview = iPreview; }
+  int GetPreviewOption() const { return _preview; }
+  // After a run: 1 when a face had to be drafted to make the round (never with this modeller).
+  int HasDraftedFaces() const { return 0; }
 
  protected:
   void RunOperator() override;
 
  private:
   void RecordRibbonSettings();
+  // The run of a face-face ribbon (ZOVDynFaceFaceFilletRibbon.h); false when there is none.
+  bool RunFaceFaceRibbons();
   ZOVBody_var _body;
   ZOVListPtrZOVDynFilletRibbon _ribbons;
   int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
   bool _propagationOption = false, _zeroSetback = false;
   std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;
   std::vector<ZOVDynFilletBlendVertex*> _blendVertices;
+  ZOVMathPoint _near;
+  bool _hasNear = false;
+  int _preview = 0;
 };
 
 // Null without factory or body, or when the body is not of exact topology.

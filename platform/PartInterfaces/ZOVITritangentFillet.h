@@ -1,12 +1,23 @@
 #ifndef ZOVITritangentFillet_h
 #define ZOVITritangentFillet_h
-// A tritangent fillet: its three supports (face references; any may be empty).
-#include "ZOVSpecTypes.h"
+// A tritangent fillet: a round tangent to two supports that replaces a third face. None of the
+// operations builds.
+#include "ZOVIFillet.h"
+#include "ZOVIMfBRep.h"
 
 #define ZOVITritangentFillet_OPS(X)                                                                  \
+  /* The three supports (face references; any may be empty). */                                      \
   X(HRESULT, GetSupports, (ZOVISpecObject_var & oFirst, ZOVISpecObject_var & oSecond, ZOVISpecObject_var & oThird), \
-    (oFirst, oSecond, oThird))
-#define ZOVITritangentFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVITritangentFillet_OPS(X)
-ZOVDeclareInterface(ZOVITritangentFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVITritangentFillet_OPS, "")
+    (oFirst, oSecond, oThird))                                                                       \
+  /* A face designating one of the current three is refused ("PrtFilletInp12"); an empty one unsets  \
+     it. */                                                                                           \
+  X(void, SetFace1, (const ZOVIMfBRep_var& iFace), (iFace))                                          \
+  X(void, SetFace2, (const ZOVIMfBRep_var& iFace), (iFace))                                          \
+  X(void, SetRemoveFace, (const ZOVIMfBRep_var& iFace), (iFace))                                     \
+  X(ZOVIMfBRep_var, GetFace1, (), ())                                                                \
+  X(ZOVIMfBRep_var, GetFace2, (), ())                                                                \
+  X(ZOVIMfBRep_var, GetRemoveFace, (), ())
+#define ZOVITritangentFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVITritangentFillet_OPS(X)
+ZOVDeclareInterface(ZOVITritangentFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVITritangentFillet_OPS, "")
 
 #endif

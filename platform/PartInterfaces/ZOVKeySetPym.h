@@ -106,6 +106,24 @@
   X(FilletFilletWorkShop, "FilletWorkShop") X(SetBackFilletCst, "FilletCst")                   \
   X(SetBackSetBackOrientation, "SetBackOrientation") X(SetBackSetBackValue, "SetBackValue")    \
   X(BlendVertexSetBackList, "SetBackList")                                                     \
+  /* face-face and tritangent fillets */                                                        \
+  X(FaceFilletFace1, "Face1") X(FaceFilletFace2, "Face2") X(FaceFilletRadius, "Radius")         \
+  X(FaceFilletHoldCurve, "HoldCurve") X(FaceFilletSpine, "Spine")                              \
+  X(FaceFilletKeepEdgeList, "KeepEdgeList") X(FaceFilletConicMode, "ConicMode")                \
+  X(FaceFilletConicRatio, "ConicRatio") X(FaceFilletNearPoint, "NearPoint")                    \
+  X(TritangentFilletFace1, "Face1") X(TritangentFilletFace2, "Face2")                          \
+  X(TritangentFilletRemoveFace, "RemoveFace")                                                  \
+  /* automatic fillet */                                                                        \
+  X(AutoFilletFacesToFillet, "FacesToFillet") X(AutoFilletFuncSurface, "FuncSurface")          \
+  X(AutoFilletSlivers, "Slivers") X(AutoFilletPartElement, "PartElement")                      \
+  X(AutoFilletSupportSurface, "SupportSurface") X(AutoFilletAutoFilletRadius, "AutoFilletRadius") \
+  X(AutoFilletFilletRadius, "FilletRadius") X(AutoFilletRoundRadius, "RoundRadius")            \
+  X(AutoFilletRoundRadiusActivation, "RoundRadiusActivation")                                  \
+  X(AutoFilletCurvatureRadius, "CurvatureRadius")                                              \
+  X(AutoFilletCurvatureThresholdPercent, "CurvatureThresholdPercent")                          \
+  X(AutoFilletCurvatureWarningActivation, "CurvatureWarningActivation")                        \
+  X(AutoFilletFilletRelation, "FilletRelation") X(AutoFilletAutoFilletWorkshop, "AutoFilletWorkshop") \
+  X(AutoFilletMaterialSide, "MaterialSide")                                                    \
   /* chamfer */                                                                                \
   X(ChamferChamferRibbonList, "ChamferRibbonList") X(ChamferChamferContext, "ChamferContext")  \
   X(ChamferChamferSupport, "ChamferSupport") X(ChamferTrimSupportMode, "TrimSupportMode")      \

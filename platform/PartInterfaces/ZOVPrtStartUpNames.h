@@ -8,7 +8,7 @@
 #include "ZOVTypes.h"
 
 #define ZOV_PRT_STARTUP_NAMES(X) \
-X(Align) X(AutoDraft) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) \
+X(Align) X(AutoDraft) X(AutoFillet) X(Axis1) X(BlendVertex) X(CenterCrv) X(Chamfer) X(ChamferRibbon) \
 X(CircPattern) X(CloseSurface) X(CornerSetback) X(CornerVertex) X(CstEdgeRibbon) X(Defeaturing) \
 X(DefeaturingBaseFilter) X(DefeaturingBaseFilterWithAngleRange) \
 X(DefeaturingBaseFilterWithLengthRange) X(DefeaturingChamferFilter) X(DefeaturingDraftFilter) \
@@ -27,7 +27,7 @@ X(TritangentFillet) X(UserPattern) X(VarEdgeRibbon)
 X(LudDraftParam) X(LudDraftResultingCurve) X(LudDraftSubDomain)
 
 #define ZOV_PRT_OTHER_NAMES(X) \
-X(AnchorType) X(Angle) X(AutoFillet) X(AutoFilletRadius) X(BestResult) \
+X(AnchorType) X(Angle) X(AutoFilletRadius) X(BestResult) \
 X(BlendVertexList) X(Blind) X(BotOffset) X(BottomAngle) X(BottomType) X(BoundariesRelimitationMode) \
 X(CDSDiameter) X(ChordalLength) X(ConicMode) X(ConicParameter) X(ConstantThickness) \
  X(CreationRelease) X(CstRadius) X(CurvatureRadius) \

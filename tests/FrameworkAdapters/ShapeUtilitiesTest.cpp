@@ -39,7 +39,6 @@ struct TstFilletData {
   int chordal = 0;
   ZOVListValZOVISpecObject_var edges;  // edge specifications
   ZOVCell* support = nullptr;          // answered by the support-cell query
-  ZOVISpecObject_var faces[3];         // tritangent supports
 };
 TstFilletData& FilletData() {
   static TstFilletData d;
@@ -139,19 +138,6 @@ ZOVImplementClass(TstEdgeFillet, CodeExtension, ZOVPrtShapeImpl, "TstRoundFillet
 ZOVImplementTIE(ZOVIEdgeFillet, TstEdgeFillet);
 ZOVImplementTIE(ZOVIPrtEdgeFillet, TstEdgeFillet);
 
-class TstTritangent : public ZOVBaseUnknown {
-  ZOVDeclareClass;
-
- public:
-  HRESULT GetSupports(ZOVISpecObject_var& o1, ZOVISpecObject_var& o2, ZOVISpecObject_var& o3) {
-    o1 = FilletData().faces[0];
-    o2 = FilletData().faces[1];
-    o3 = FilletData().faces[2];
-    return S_OK;
-  }
-};
-ZOVImplementClass(TstTritangent, CodeExtension, ZOVBaseUnknown, "TritangentFillet");
-ZOVImplementTIE(ZOVITritangentFillet, TstTritangent);
 
 // A point on an edge: its data kept per position object.
 struct TstPointData {
@@ -510,10 +496,15 @@ TEST_F(ShapeUtilities, TritangentRibbonOfARib) {
   ASSERT_NE(nullptr, part);
   ZOVISpecObject_var base = Base(part);
   ZOVISpecObject_var fillet = Feature("TritangentFillet", "Tri");
-  FilletData().faces[0] = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(4, 10, 8), 2);
-  FilletData().faces[1] = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(6, 10, 8), 2);
-  FilletData().faces[2] = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 10, 10), 2);
-  for (auto& f : FilletData().faces) ASSERT_TRUE(f != NULL_var);
+  ZOVISpecObject_var faces[3] = {ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(4, 10, 8), 2),
+                                 ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(6, 10, 8), 2),
+                                 ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(5, 10, 10), 2)};
+  for (auto& f : faces) ASSERT_TRUE(f != NULL_var);
+  ZOVITritangentFillet_var tritangent(fillet.get());
+  ASSERT_TRUE(tritangent != NULL_var);
+  tritangent->SetFace1(ZOVIMfBRep_var(faces[0].get()));
+  tritangent->SetFace2(ZOVIMfBRep_var(faces[1].get()));
+  tritangent->SetRemoveFace(ZOVIMfBRep_var(faces[2].get()));
 
   // A position without edge gives nothing until a face vertex was met in the call.
   ZOVISpecObject_var vertex = ZOVMfCreateBRepNearPoint(base, ZOVMathPoint(4, 0, 10), 0);

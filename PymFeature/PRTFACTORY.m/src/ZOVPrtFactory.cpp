@@ -14,6 +14,7 @@
 #include "ZOVPrtFCenterCrv.h"
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
+#include "ZOVPrtFFaceFillet.h"
 #include "ZOVPrtFFillet.h"
 #include "ZOVPrtFHole.h"
 #include "ZOVPrtFHoleLimit.h"
@@ -480,14 +481,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
 
 
 
-ZOVPrtNotMadeYet(CreateFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination, int iContext))
-ZOVPrtNotMadeYet(CreateFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination, int iContext))
-ZOVPrtNotMadeYet(CreateSolidFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSolidFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSurfaceFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, const ZOVIMfBRepFeature_var& iFaceToRemove, ZOVIPrtFactory_SO iDestination))
-ZOVPrtNotMadeYet(CreateSurfaceFillet, (const ZOVIMfBRepFeature_var& iFirstFace, const ZOVIMfBRepFeature_var& iSecondFace, double iRadius, ZOVIPrtFactory_SO iDestination))
 ZOVPrtNotMadeYet(CreateEdgeRibbon, ())
-ZOVPrtNotMadeYet(CreateFaceFillet, (int iContext))
 ZOVPrtNotMadeYet(CreateVariableEdgeFillet, (int iContext))
 
 // Constant edge fillets: in the caller's context, in a solid (0) and on surfaces (1).
@@ -517,6 +511,52 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iEleme
 ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
                                                       ZOVIPrtFactory_SO iDestination) {
   return CreateFillet(iElements, iPropagation, iRadius, nullptr, iDestination, 1);
+}
+// Tritangent and face-face fillets: in the caller's context, in a solid (0) and on surfaces (1).
+ZOVISpecObject_var ZOVPrtFactory::CreateFillet(const ZOVIMfBRepFeature_var& iFirstFace,
+                                               const ZOVIMfBRepFeature_var& iSecondFace,
+                                               const ZOVIMfBRepFeature_var& iFaceToRemove,
+                                               ZOVIPrtFactory_SO iDestination, int iContext) {
+  OpenCatalog();
+  return ZOVPrtFFaceFillet().CreateTritangentFillet(Container(), ZOVISpecObject_var(iFirstFace.get()),
+                                                   ZOVISpecObject_var(iSecondFace.get()),
+                                                   ZOVISpecObject_var(iFaceToRemove.get()), iDestination, iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateFillet(const ZOVIMfBRepFeature_var& iFirstFace,
+                                               const ZOVIMfBRepFeature_var& iSecondFace, double iRadius,
+                                               ZOVIPrtFactory_SO iDestination, int iContext) {
+  OpenCatalog();
+  return ZOVPrtFFaceFillet().CreateFaceFillet(Container(), ZOVISpecObject_var(iFirstFace.get()),
+                                             ZOVISpecObject_var(iSecondFace.get()), iRadius, iDestination, iContext);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(const ZOVIMfBRepFeature_var& iFirstFace,
+                                                    const ZOVIMfBRepFeature_var& iSecondFace,
+                                                    const ZOVIMfBRepFeature_var& iFaceToRemove,
+                                                    ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iFirstFace, iSecondFace, iFaceToRemove, iDestination, 0);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(const ZOVIMfBRepFeature_var& iFirstFace,
+                                                    const ZOVIMfBRepFeature_var& iSecondFace, double iRadius,
+                                                    ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iFirstFace, iSecondFace, iRadius, iDestination, 0);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(const ZOVIMfBRepFeature_var& iFirstFace,
+                                                      const ZOVIMfBRepFeature_var& iSecondFace,
+                                                      const ZOVIMfBRepFeature_var& iFaceToRemove,
+                                                      ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iFirstFace, iSecondFace, iFaceToRemove, iDestination, 1);
+}
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(const ZOVIMfBRepFeature_var& iFirstFace,
+                                                      const ZOVIMfBRepFeature_var& iSecondFace, double iRadius,
+                                                      ZOVIPrtFactory_SO iDestination) {
+  return CreateFillet(iFirstFace, iSecondFace, iRadius, iDestination, 1);
+}
+// A face-face fillet without supports at 5 mm at the model's scale.
+ZOVISpecObject_var ZOVPrtFactory::CreateFaceFillet(int iContext) {
+  OpenCatalog();
+  return ZOVPrtFFaceFillet().CreateFaceFillet(Container(), ZOVISpecObject_var(), ZOVISpecObject_var(),
+                                             5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()),
+                                             ZOVISpecObject_var(), iContext);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateCstEdgeRibbon() {
   OpenCatalog();

@@ -13,6 +13,7 @@
 #include "ZOVPrtFAutoDraft.h"
 #include "ZOVPrtFDraft.h"
 #include "ZOVPrtFactory.h"
+#include "ZOVPrtFAutoFillet.h"
 #include "ZOVPrtFCornerSetback.h"
 #include "ZOVPrtFCornerVertex.h"
 #include "ZOVExtremeScaleServices.h"
@@ -99,10 +100,13 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint&, const Z
                                                     const ZOVISpecObject_var&, int) {
   return NULL_var;
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISpecObject_var*, double, double,
-                                                          const ZOVListValZOVISpecObject_var*,
-                                                          const ZOVISpecObject_var&, const ZOVISpecObject_var&, int) {
-  return NULL_var;
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISpecObject_var* iFaces,
+                                                          double iRoundRadius, double iFilletRadius,
+                                                          const ZOVListValZOVISpecObject_var* iSlivers,
+                                                          const ZOVISpecObject_var& iPartElement,
+                                                          const ZOVISpecObject_var& iDestination, int iContext) {
+  return ZOVPrtFAutoFillet().CreateAutoFillet(ZOVIContainer_var(GetImpl()), iFaces, iRoundRadius, iFilletRadius,
+                                             iSlivers, iPartElement, iDestination, iContext);
 }
 // Not placed in the part (context 5).
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() {

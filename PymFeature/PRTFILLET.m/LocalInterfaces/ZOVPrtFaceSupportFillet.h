@@ -1,0 +1,91 @@
+#ifndef ZOVPrtFaceSupportFillet_h
+#define ZOVPrtFaceSupportFillet_h
+// Feature-object base of the fillets between face supports (face-face, tritangent): their support
+// attributes, and the build they share, which rounds the body entering the fillet and stores the
+// result with its procedural report (update), or hands the bodies to the build manager (preview).
+#include <utility>
+#include <vector>
+
+#include "ZOVMathDirection.h"
+#include "ZOVMathPoint.h"
+
+#include "ZOVIMfBRep.h"
+#include "ZOVPrtFillet.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopology.h"
+
+class ZOVDynFilletRibbon;
+class ZOVGeoFactory;
+class ZOVTopData;
+
+class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtFaceSupportFillet();
+  ~ZOVPrtFaceSupportFillet() override;
+
+  int Build() override;
+  int BuildShape() override { return 0; }
+  // --- ZOVIPrtPreview: the same build, always 0.
+  int Preview();
+
+ protected:
+  // The support held by the attribute, or empty.
+  ZOVIMfBRep_var GetSupport(ZOVISpecAttrKey* iKey);
+  // Writes the support (empty: unsets it); one designating what another of iKeys holds, or what the
+  // attribute holds already, is refused ("PrtFilletInp12"). The old support leaves the children.
+  void SetSupport(ZOVISpecAttrKey* iKey, const ZOVIMfBRep_var& iFace, const std::vector<ZOVISpecAttrKey*>& iKeys);
+  // The faces of the input body a support designates.
+  ZOVListPtrZOVCell FacesOf(const ZOVIMfBRep_var& iSupport, ZOVBody* iInputBody);
+  // The supports in the order they are checked (the first is the feature the input is cleaned
+  // against).
+  virtual std::vector<ZOVIMfBRep_var> Supports() = 0;
+  // The father that receives the errors in workshop 5 when it answers its functional interface.
+  virtual bool IsFunctionalFather(const ZOVISpecObject_var& iFather) = 0;
+  // The rounded body (held by the factory), or null when the operator ran on no ribbon.
+  virtual ZOVBody* ComputeBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,
+                               bool iForItself) = 0;
+  // The feature's stored configuration for one build: the modifications added when it is to be
+  // stored; released with the object.
+  class BuildConfiguration {
+   public:
+    BuildConfiguration(const ZOVISpecObject_var& iFeature, std::initializer_list<ZOVSoftwareModification> iModifications);
+    ~BuildConfiguration();
+    BuildConfiguration(const BuildConfiguration&) = delete;
+    BuildConfiguration& operator=(const BuildConfiguration&) = delete;
+    // 0 without configuration.
+    int Level(ZOVSoftwareModification iModification) const;
+    // Stored with the feature when it is to be.
+    void Store(const ZOVISpecObject_var& iFeature);
+
+   private:
+    ZOVSoftwareConfiguration* _configuration;
+    int _store = 0;
+  };
+  // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);
+  // answers the boundaries relimitation mode.
+  int SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself);
+  // The limiting elements given to the operator as planes, the operator run, its drafted faces warned
+  // of and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a
+  // limiting element without plane.
+  template <class Operator>
+  ZOVBody* LimitAndRun(Operator& ioOperator, BuildConfiguration& ioConfiguration, bool iForItself) {
+    std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> planes;
+    LimitingPlanes(planes);
+    for (const auto& p : planes) ioOperator.AddPointLimit(p.first, p.second);
+    ioOperator.Run();
+    if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
+    if (iForItself) ioConfiguration.Store(GetSpecObject());
+    return ioOperator.GetResult();
+  }
+
+ private:
+  void LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes);
+  // Adds the "PrtDraftInp3" warning (its line breaks as blanks) to the part's report.
+  void AddDraftWarning();
+  ZOVISpecObject_var ErrorTarget();
+  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself);
+};
+
+#endif

@@ -1,0 +1,196 @@
+// The face-face fillet: a round between two supports of the body entering it.
+#include "ZOVPrtFaceFillet.h"
+
+#include <memory>
+
+#include "ZOVDynFaceFaceFilletRibbon.h"
+#include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIFaceFillet.h"
+#include "ZOVIFillet.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIPrtFaceFillet.h"
+#include "ZOVIPrtFunctionalFaceFillet.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtPreview.h"
+#include "ZOVIShape.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtFilletAttributes.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVTopData.h"
+
+ZOVImplementClass(ZOVPrtFaceFillet, DataExtension, ZOVBaseUnknown, "FaceFillet");
+ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtFaceFillet);
+ZOVImplementTIE(ZOVIFaceFillet, ZOVPrtFaceFillet);
+ZOVImplementTIE(ZOVIFillet, ZOVPrtFaceFillet);
+ZOVImplementTIE(ZOVIShape, ZOVPrtFaceFillet);
+ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtFaceFillet);
+
+ZOVPrtFaceFillet::ZOVPrtFaceFillet() = default;
+ZOVPrtFaceFillet::~ZOVPrtFaceFillet() = default;
+
+HRESULT ZOVPrtFaceFillet::GetSupports(ZOVISpecObject_var& oFirst, ZOVISpecObject_var& oSecond) {
+  oFirst = ZOVISpecObject_var(GetFace1().get());
+  oSecond = ZOVISpecObject_var(GetFace2().get());
+  return S_OK;
+}
+
+void ZOVPrtFaceFillet::SetRadiusValue(double iRadius) {
+  if (!(iRadius > 0.0)) return;
+  ZOVIParmAsStored_var stored(GetRadius().get());
+  if (stored) stored->ValuateStored(iRadius);
+}
+
+void ZOVPrtFaceFillet::SetFace1(const ZOVIMfBRep_var& iFace) {
+  SetSupport(ZOVKeySetPym::GetKeyFaceFilletFace1(), iFace,
+             {ZOVKeySetPym::GetKeyFaceFilletFace1(), ZOVKeySetPym::GetKeyFaceFilletFace2()});
+}
+
+void ZOVPrtFaceFillet::SetFace2(const ZOVIMfBRep_var& iFace) {
+  SetSupport(ZOVKeySetPym::GetKeyFaceFilletFace2(), iFace,
+             {ZOVKeySetPym::GetKeyFaceFilletFace1(), ZOVKeySetPym::GetKeyFaceFilletFace2()});
+}
+
+ZOVIVogParm_var ZOVPrtFaceFillet::GetRadius() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFaceFilletRadius();
+  if (!access || !access->HasAttribute(key)) return ZOVIVogParm_var();
+  ZOVISpecObject_var radius = access->GetSpecObject(key);
+  return ZOVIVogParm_var(radius.get());
+}
+
+double ZOVPrtFaceFillet::GetRadiusValue() {
+  return ZOVPrtFilletAttributes::StoredValue(ZOVISpecObject_var(GetRadius().get()));
+}
+
+ZOVIMfBRep_var ZOVPrtFaceFillet::GetFace1() { return GetSupport(ZOVKeySetPym::GetKeyFaceFilletFace1()); }
+ZOVIMfBRep_var ZOVPrtFaceFillet::GetFace2() { return GetSupport(ZOVKeySetPym::GetKeyFaceFilletFace2()); }
+
+HRESULT ZOVPrtFaceFillet::SetCurve(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iCurve) {
+  try {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access) return E_FAIL;
+    if (iCurve) access->SetSpecObject(iKey, iCurve.get(), 0);
+    else access->UnsetAttributeValue(iKey);
+  } catch (ZOVError* e) {
+    e->Flush();
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtFaceFillet::GetCurve(ZOVISpecAttrKey* iKey, ZOVISpecObject_var& oCurve) {
+  oCurve = ZOVISpecObject_var();
+  try {
+    ZOVISpecAttrAccess_var access = Access();
+    if (access && access->HasAttribute(iKey)) oCurve = access->GetSpecObject(iKey);
+  } catch (ZOVError* e) {
+    e->Flush();
+    oCurve = ZOVISpecObject_var();
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtFaceFillet::SetHoldCurve(const ZOVISpecObject_var& iCurve) {
+  return SetCurve(ZOVKeySetPym::GetKeyFaceFilletHoldCurve(), iCurve);
+}
+HRESULT ZOVPrtFaceFillet::GetHoldCurve(ZOVISpecObject_var& oCurve) {
+  return GetCurve(ZOVKeySetPym::GetKeyFaceFilletHoldCurve(), oCurve);
+}
+HRESULT ZOVPrtFaceFillet::SetSpine(const ZOVISpecObject_var& iSpine) {
+  return SetCurve(ZOVKeySetPym::GetKeyFaceFilletSpine(), iSpine);
+}
+HRESULT ZOVPrtFaceFillet::GetSpine(ZOVISpecObject_var& oSpine) {
+  return GetCurve(ZOVKeySetPym::GetKeyFaceFilletSpine(), oSpine);
+}
+
+int ZOVPrtFaceFillet::IsImplicitBooleanFastRunActivableWithoutBuilder() {
+  return ZOVSoftwareConfiguration::GetCurrentLevel(ModifFastUpdateFaceFillet) >= 10;
+}
+
+namespace {
+// A point element's coordinates: its point, or the one vertex of its body.
+bool PointOf(const ZOVISpecObject_var& iElement, ZOVMathPoint& oPoint) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> points(ZOVPrtListElementGeometries(iElement.get(), "ZOVPoint"));
+  if (ZOVPoint* point = points && points->Size() ? dynamic_cast<ZOVPoint*>((*points)[1].get()) : nullptr) {
+    oPoint = point->GetMathPoint();
+    return true;
+  }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iElement.get(), "ZOVBody"));
+  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  if (!body || body->GetNbCells(0) != 1 || body->GetNbCells(1) != 0) return false;
+  oPoint = static_cast<ZOVVertex*>(body->GetCell(0, 1))->GetMathPoint();
+  return true;
+}
+}  // namespace
+
+bool ZOVPrtFaceFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
+  return ZOVIPrtFunctionalFaceFillet_var(iFather.get()) != NULL_var;
+}
+
+ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,
+                                             bool iForItself) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  BuildConfiguration config(spec, {ModifFillet1, ModifFaceFillet1, ModifLocalModifier, ModifFastUpdateFaceFillet});
+  ZOVIPrtFaceFillet_var ext(spec.get());
+  int conicMode = 0;
+  if (ext) ext->GetConicMode(conicMode);
+  double conicRatio = 0.5;
+  if (conicMode) {
+    ext->GetConicRatio(conicRatio);
+    const double tolerance = 1e-05;
+    if (conicRatio + tolerance > 1.0 || conicRatio - tolerance < 0.0)
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
+  }
+  ZOVListPtrZOVCell first = FacesOf(GetFace1(), iInputBody), second = FacesOf(GetFace2(), iInputBody);
+  ZOVListPtrZOVCell kept;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> keptEdges(ext ? ext->GetKeepEdges() : nullptr);
+  for (int i = 1; keptEdges && i <= keptEdges->Size(); ++i)
+    for (ZOVCell* c : FacesOf(ZOVIMfBRep_var((*keptEdges)[i].get()), iInputBody))
+      if (c->GetDimension() == 1) kept.Append(c);
+  std::unique_ptr<ZOVDynFilletRadius> radius;
+  std::unique_ptr<ZOVDynFaceFaceFilletRibbon> ribbon;
+  if (first.Size() && second.Size()) {
+    ZOVISpecObject_var holdCurve, spine;
+    GetHoldCurve(holdCurve);
+    GetSpine(spine);
+    if (!holdCurve && !spine) {
+      radius.reset(new ZOVDynFilletRadius(GetRadiusValue()));
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(first, second, radius.get(), 1, ZOVListPtrZOVCell()));
+      if (conicMode) ribbon->SetFilletSectionType(1, conicRatio);
+    } else if (holdCurve && spine) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> curve(ZOVPrtListElementGeometries(holdCurve.get(), "ZOVBody"));
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> wire(ZOVPrtListElementGeometries(spine.get(), "ZOVBody"));
+      if (!wire || wire->Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+      if (!curve || curve->Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtFilletInp22"));
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(dynamic_cast<ZOVBody*>((*curve)[1].get()), first, second,
+                                                  dynamic_cast<ZOVBody*>((*wire)[1].get()), kept));
+      ribbon->SetFilletTool(1);
+    }
+  }
+  if (ribbon) {
+    const int mode = SetRibbonModes(*ribbon, iForItself);
+    if (mode == 1 || mode == 2) ribbon->SetMaxOption(mode);
+  }
+  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
+  if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (ribbon) op->Append(ribbon.get());
+  if (!iForItself) op->SetPreviewOption(1);
+  if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
+  if (config.Level(ModifFaceFillet1) >= 1 && conicMode) op->SetContinuityLevel(1, 0.0);
+  // The near point, when the switch turns it on.
+  ZOVISpecObject_var near;
+  if (ext && ZOVPrtSwitch(ZOVSwitch_prt_face_fillet_near_point) != 0) ext->GetNearPoint(near);
+  if (near) {
+    ZOVIMechanicalProperties_var properties(near.get());
+    ZOVMathPoint at;
+    if ((properties && properties->IsInactive()) || !PointOf(near, at))
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp56"));
+    op->SetNearPoint(at);
+  }
+  return LimitAndRun(*op, config, iForItself);
+}

@@ -1,0 +1,222 @@
+// The build shared by the fillets between face supports.
+#include "ZOVPrtFaceSupportFillet.h"
+
+#include <memory>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVPrtContextualBuildError.h"
+#include "ZOVPrtContextualBuildServices.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtFilletAttributes.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+#include "ZOVTopOperatorErrors.h"
+
+ZOVImplementAbstractClass(ZOVPrtFaceSupportFillet, DataExtension, ZOVPrtFillet, nullptr);
+
+ZOVPrtFaceSupportFillet::ZOVPrtFaceSupportFillet() = default;
+ZOVPrtFaceSupportFillet::~ZOVPrtFaceSupportFillet() = default;
+
+ZOVIMfBRep_var ZOVPrtFaceSupportFillet::GetSupport(ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access || !access->HasAttribute(iKey)) return ZOVIMfBRep_var();
+  ZOVISpecObject_var face = access->GetSpecObject(iKey);
+  return ZOVIMfBRep_var(face.get());
+}
+
+void ZOVPrtFaceSupportFillet::SetSupport(ZOVISpecAttrKey* iKey, const ZOVIMfBRep_var& iFace,
+                                         const std::vector<ZOVISpecAttrKey*>& iKeys) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return;
+  ZOVIMfBRep_var old = GetSupport(iKey);
+  ZOVISpecObject_var face(iFace.get());
+  if (face)
+    for (ZOVISpecAttrKey* key : iKeys)
+      if (ZOVIMfBRep_var held = GetSupport(key))
+        if (ZOVPrtFilletAttributes::SameReference(ZOVISpecObject_var(held.get()), face))
+          ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp12"));
+  ZOVIDescendants_var children(GetImpl());
+  if (old && children) children->RemoveChild(ZOVISpecObject_var(old.get()).get());
+  if (!face) {
+    access->UnsetAttributeValue(iKey);
+    return;
+  }
+  access->SetSpecObject(iKey, face.get(), 0);
+  if (children) children->AddChild(face.get());
+}
+
+ZOVListPtrZOVCell ZOVPrtFaceSupportFillet::FacesOf(const ZOVIMfBRep_var& iSupport, ZOVBody* iInputBody) {
+  ZOVListPtrZOVCell cells, faces;
+  ZOVIShapeInOutAccess_var inOut(GetImpl());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVPrtCellsInBody(ZOVISpecObject_var(iSupport.get()), featureIn, iInputBody, cells);
+  for (ZOVCell* c : cells)
+    if (c && c->GetDimension() == 2) faces.Append(c);
+  return faces;
+}
+
+ZOVPrtFaceSupportFillet::BuildConfiguration::BuildConfiguration(
+    const ZOVISpecObject_var& iFeature, std::initializer_list<ZOVSoftwareModification> iModifications)
+    : _configuration(ZOVMfAlgoConfigServices::GetConfiguration(iFeature, &_store)) {
+  if (_configuration && _store)
+    for (ZOVSoftwareModification m : iModifications) _configuration->AddModification(m);
+}
+
+ZOVPrtFaceSupportFillet::BuildConfiguration::~BuildConfiguration() {
+  if (_configuration) _configuration->Release();
+}
+
+int ZOVPrtFaceSupportFillet::BuildConfiguration::Level(ZOVSoftwareModification iModification) const {
+  return _configuration ? _configuration->GetModificationLevel(iModification) : 0;
+}
+
+void ZOVPrtFaceSupportFillet::BuildConfiguration::Store(const ZOVISpecObject_var& iFeature) {
+  if (_configuration && _store) ZOVMfAlgoConfigServices::StoreConfiguration(iFeature, _configuration, _store);
+}
+
+int ZOVPrtFaceSupportFillet::SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself) {
+  if (iForItself) ioRibbon.SetSegmentationMode(GetTrimSupportMode() == 1 ? 2 : 0);
+  const int mode =
+      ZOVPrtFilletAttributes::Integer(Access().get(), ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), 1);
+  if (mode == 4) ioRibbon.SetRelimitationMode(1);
+  return mode;
+}
+
+void ZOVPrtFaceSupportFillet::LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+  std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
+  for (int i = 1; elements && i <= elements->Size(); ++i) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane((*elements)[i].get());
+    if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+    ZOVMathPoint origin;
+    ZOVMathDirection normal;
+    plane->GetOriginAndNormal(origin, normal);
+    if (orientations && i <= orientations->Size() && (*orientations)[i] == 1)
+      normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
+    oPlanes.emplace_back(origin, normal);
+  }
+}
+
+void ZOVPrtFaceSupportFillet::AddDraftWarning() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVISpecObject_var part = container ? container->GetPart() : ZOVISpecObject_var();
+  if (ZOVIMfSynchroFailureReportMng_var report = ZOVIMfSynchroFailureReportMng_var(part.get()))
+    report->AddWarning(spec.get(), ZOVPrtOneLineMessage("PrtDraftInp3"));
+}
+
+ZOVISpecObject_var ZOVPrtFaceSupportFillet::ErrorTarget() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  int workShop = 0;
+  GetFilletWorkShop(workShop);
+  if (workShop != 5 || !spec) return spec;
+  ZOVISpecObject_var father = spec->GetFather();
+  return IsFunctionalFather(father) ? father : spec;
+}
+
+void ZOVPrtFaceSupportFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (iForItself) ZOVPrtThrowContextualBuildError(spec, ErrorTarget(), iError);
+  // Preview: the manager gets no body; an operator's internal failure on supports out of date is
+  // reported as such.
+  ZOVIPrtManageFeatBuild_var manage(spec.get());
+  if (manage) manage->SetResult(nullptr);
+  if (dynamic_cast<ZOVTopOpIntError*>(iError)) {
+    for (const ZOVIMfBRep_var& support : Supports()) {
+      ZOVISpecObject_var s(support.get());
+      if (s && !s->IsUpToDate(ZOVBaseUnknown_var())) {
+        iError->Flush();
+        ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+      }
+    }
+  }
+  ZOVThrow(iError);
+}
+
+int ZOVPrtFaceSupportFillet::Preview() {
+  Build();
+  return 0;
+}
+
+int ZOVPrtFaceSupportFillet::Build() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return 0;
+  ZOVIUpdateError_var updateError(spec.get());
+  if (updateError) updateError->UnsetUpdateError();
+  ZOVISpecObject_var errorTarget = ErrorTarget();
+  if (errorTarget.get() != spec.get())
+    if (ZOVIUpdateError_var functional = ZOVIUpdateError_var(errorTarget.get())) functional->UnsetUpdateError();
+  ZOVIPrtManageFeatBuild_var manage(spec.get());
+  const bool forItself = !manage || manage->IsTrimSupportApplicable();
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  if (forItself) {
+    ZOVIPrtContainer_var c(spec->GetFeatContainer().get());
+    ZOVISpecObject_var part = c ? c->GetPart() : ZOVISpecObject_var();
+    if (ZOVIMfSynchroFailureReportMng_var report = ZOVIMfSynchroFailureReportMng_var(part.get()))
+      report->RemoveWarning(spec.get());
+  }
+  OpenTransaction(this, nullptr, 1);
+  ZOVSoftwareConfiguration* config = nullptr;
+  ZOVTopData* topData = nullptr;
+  ZOVBody* result = nullptr;
+  try {
+    if (IsDeactivated()) {
+      ZOVPrtContextualBuildServices::PassResultInOn(spec);
+      CloseTransaction(this, nullptr, 1, 0);
+      return 0;
+    }
+    std::vector<ZOVIMfBRep_var> supports = Supports();
+    for (const ZOVIMfBRep_var& support : supports) {
+      if (support) continue;
+      if (forItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+      CloseTransaction(this, nullptr, 1, 0);
+      return 0;
+    }
+    std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+    for (int i = 1; limits && i <= limits->Size(); ++i) {
+      ZOVIMechanicalProperties_var properties((*limits)[i].get());
+      if (properties && properties->IsInactive()) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    }
+    config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+    topData = new ZOVTopData(config, nullptr);
+    ZOVBody* input = nullptr;
+    if (forItself) {
+      ZOVListValZOVBaseUnknown_var elements;
+      elements.Append(ZOVBaseUnknown_var(supports.front().get()));
+      ZOVListValZOVUnicodeString names;
+      names.Append("None");
+      input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec, elements, names, topData);
+    } else {
+      input = ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
+    }
+    if (input) result = ComputeBody(factory, input, topData, forItself);
+  } catch (ZOVError* e) {
+    delete topData;
+    if (config) config->Release();
+    CloseTransaction(this, nullptr, 1, 1);
+    ThrowBuildError(e, forItself);
+  }
+  if (forItself)
+    ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, GetTrimSupportMode() == 1 ? 1 : 0, topData);
+  else if (manage)
+    manage->SetResult(result);
+  delete topData;
+  if (config) config->Release();
+  CloseTransaction(this, nullptr, 1, 0);
+  return 0;
+}

@@ -1,0 +1,64 @@
+// The tritangent fillet: a face replaced by a round tangent to it and to two supports.
+#include "ZOVPrtTriFillet.h"
+
+#include <memory>
+
+#include "ZOVDynAdvancedFillet.h"
+#include "ZOVIFillet.h"
+#include "ZOVIPrtFunctionalFaceFillet.h"
+#include "ZOVIPrtPreview.h"
+#include "ZOVIShape.h"
+#include "ZOVITritangentFillet.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtFilletAttributes.h"
+#include "ZOVSoftwareConfiguration.h"
+
+ZOVImplementClass(ZOVPrtTriFillet, DataExtension, ZOVBaseUnknown, "TritangentFillet");
+ZOVImplementTIE(ZOVITritangentFillet, ZOVPrtTriFillet);
+ZOVImplementTIE(ZOVIFillet, ZOVPrtTriFillet);
+ZOVImplementTIE(ZOVIShape, ZOVPrtTriFillet);
+ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtTriFillet);
+
+ZOVPrtTriFillet::ZOVPrtTriFillet() = default;
+ZOVPrtTriFillet::~ZOVPrtTriFillet() = default;
+
+ZOVISpecAttrKey* ZOVPrtTriFillet::Key(int iIndex) {
+  switch (iIndex) {
+    case 0: return ZOVKeySetPym::GetKeyTritangentFilletFace1();
+    case 1: return ZOVKeySetPym::GetKeyTritangentFilletFace2();
+    default: return ZOVKeySetPym::GetKeyTritangentFilletRemoveFace();
+  }
+}
+
+HRESULT ZOVPrtTriFillet::GetSupports(ZOVISpecObject_var& oFirst, ZOVISpecObject_var& oSecond,
+                                     ZOVISpecObject_var& oThird) {
+  oFirst = ZOVISpecObject_var(GetFace1().get());
+  oSecond = ZOVISpecObject_var(GetFace2().get());
+  oThird = ZOVISpecObject_var(GetRemoveFace().get());
+  return S_OK;
+}
+
+bool ZOVPrtTriFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
+  return ZOVIPrtFunctionalTritangentFillet_var(iFather.get()) != NULL_var;
+}
+
+ZOVBody* ZOVPrtTriFillet::ComputeTritangentBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,
+                                                bool iForItself) {
+  BuildConfiguration config(GetSpecObject(), {ModifFillet1, ModifTriFillet1, ModifLocalModifier});
+  ZOVListPtrZOVCell first = FacesOf(GetFace1(), iInputBody), second = FacesOf(GetFace2(), iInputBody),
+                    removed = FacesOf(GetRemoveFace(), iInputBody);
+  std::unique_ptr<ZOVDynRemoveFaceFilletRibbon> ribbon;
+  if (first.Size() && second.Size() && removed.Size()) {
+    ribbon.reset(new ZOVDynRemoveFaceFilletRibbon(first, second, removed));
+    SetRibbonModes(*ribbon, iForItself);
+  }
+  std::unique_ptr<ZOVDynAdvancedFillet> op(ZOVCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
+  if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (config.Level(ModifTriFillet1) >= 1) op->SetContinuityLevel(1, 0.0);
+  if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
+  if (ribbon) op->Append(ribbon.get());
+  if (!iForItself) op->SetPreviewOption(1);
+  return LimitAndRun(*op, config, iForItself);
+}

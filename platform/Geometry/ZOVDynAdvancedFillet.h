@@ -1,0 +1,64 @@
+#ifndef ZOVDynAdvancedFillet_h
+#define ZOVDynAdvancedFillet_h
+// Advanced fillet replacing faces: a remove-face ribbon's round is tangent to its first and second faces
+// and to the face it removes. Three planar faces with a common direction: the circle tangent to their
+// three traces (in the section through the removed face's centre), the region between it and the removed
+// face swept over the three faces' common extent and cut from the body; the removed face is gone.
+//
+// Journal: from the boolean (round faces created, 21; trimmed faces modified; the removed face deleted).
+// Errors: no ribbon, a face that is no face of the body: ZOVTopOpInError 6103; faces that are not three
+// planes with a common direction, no circle inside the material, a modeller failure: ZOVTopOpIntError 28.
+// Not honoured (listed): limits, continuity levels, further faces of a set (the first of each is used).
+#include "ZOVMathDirection.h"
+#include "ZOVMathPoint.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+
+class ZOV_EXPORT ZOVDynRemoveFaceFilletRibbon : public ZOVDynFilletRibbon {
+ public:
+  ZOVDynRemoveFaceFilletRibbon(const ZOVListPtrZOVCell& iFirst, const ZOVListPtrZOVCell& iSecond,
+                               const ZOVListPtrZOVCell& iRemoved);
+  ~ZOVDynRemoveFaceFilletRibbon() override;
+  const ZOVListPtrZOVCell& GetFirstFaces() const { return _first; }
+  const ZOVListPtrZOVCell& GetSecondFaces() const { return _second; }
+  const ZOVListPtrZOVCell& GetRemovedFaces() const { return _removed; }
+
+ private:
+  ZOVListPtrZOVCell _first, _second, _removed;
+};
+
+class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
+ public:
+  ZOVDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
+  ~ZOVDynAdvancedFillet() override;
+  ZOVBody* GetInputBody() const { return _body; }
+  // The ribbon is the caller's and must outlive the run.
+  void Append(ZOVDynRemoveFaceFilletRibbon* iRibbon);
+  // A plane limiting the round: the round kept on the side the direction points to.
+  void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
+  void SetPreviewOption(int iPreview) { _preview = iPreview; }
+  // The round follows the faces' whole extent (what it does).
+  void SetFilletLongPropagation() { _longPropagation = 1; }
+  int IsFilletLongPropagation() const { return _longPropagation; }
+  // Not honoured beyond the round's own tangency (listed).
+  void SetContinuityLevel(int iLevel, double) { _continuity = iLevel; }
+  int GetPreviewOption() const { return _preview; }
+  // After a run: 1 when a face had to be drafted to make the round (never with this modeller).
+  int HasDraftedFaces() const { return 0; }
+  // The radius of the round (after a run).
+  double GetRadius() const { return _radius; }
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  ZOVBody_var _body;
+  ZOVListPtrZOVDynFilletRibbon _ribbons;
+  int _limitingBodies = 0, _preview = 0, _longPropagation = 0, _continuity = 0;
+  double _radius = 0.0;
+};
+
+// Null without factory or body.
+ZOV_EXPORT ZOVDynAdvancedFillet* ZOVCreateDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
+                                                            ZOVBody* iBody);
+
+#endif

@@ -1,0 +1,46 @@
+#ifndef ZOVDynFaceFaceFilletRibbon_h
+#define ZOVDynFaceFaceFilletRibbon_h
+// A ribbon of the advanced fillet between two sets of faces of its body, at a radius (the first of its
+// radii) or held by a curve along a spine.
+//
+// The operator rounds a radius ribbon as follows: faces of the two sets that share edges get those
+// edges filleted; sets apart, each on one plane, the planes at an angle, get the section arc tangent to
+// both planes swept over their common extent and added by one boolean where the region beside the arc
+// is empty (a groove), removed where it is material; the operator's near point picks between arcs. A
+// face-face ribbon is the only ribbon of its run.
+//
+// Errors: a face that is no face of the body, no radius, no arc of the radius on the faces:
+// ZOVTopOpInError 6103/6101; supports apart that are not planes with a common direction, a ribbon held by
+// a curve, a ribbon with other ribbons, a modeller failure: ZOVTopOpIntError 28. Not honoured (listed by
+// the operator): conic sections, kept edges, maximum options, point limits of a round between faces
+// apart (those of shared edges keep the fillet on their side).
+#include "ZOVVebbDynAdvancedFillet.h"
+
+class ZOV_EXPORT ZOVDynFaceFaceFilletRibbon : public ZOVDynFilletRibbon {
+ public:
+  // At the radius; the edge crossing and the edges are kept.
+  ZOVDynFaceFaceFilletRibbon(const ZOVListPtrZOVCell& iFirst, const ZOVListPtrZOVCell& iSecond,
+                             ZOVDynFilletRadius* iRadius, int iEdgeCrossing, const ZOVListPtrZOVCell& iEdges);
+  // Held by the curve laid down on the first faces, along the spine.
+  ZOVDynFaceFaceFilletRibbon(ZOVBody* iHoldCurve, const ZOVListPtrZOVCell& iFirst, const ZOVListPtrZOVCell& iSecond,
+                             ZOVBody* iSpine, const ZOVListPtrZOVCell& iKeepEdges);
+  ~ZOVDynFaceFaceFilletRibbon() override;
+
+  const ZOVListPtrZOVCell& GetFirstFaces() const { return _first; }
+  const ZOVListPtrZOVCell& GetSecondFaces() const { return _second; }
+  int IsHeldByCurve() const { return _holdCurve ? 1 : 0; }
+  int GetEdgeCrossing() const { return _edgeCrossing; }
+  // Section type 1: conic of that ratio (0: circular).
+  void SetFilletSectionType(int iType, double iRatio) { SetConicParameter(iType == 1 ? iRatio : 0.0); }
+  void SetFilletTool(int iTool) { _tool = iTool; }
+  int GetFilletTool() const { return _tool; }
+  void SetMaxOption(int iOption) { _maxOption = iOption; }
+  int GetMaxOption() const { return _maxOption; }
+
+ private:
+  ZOVListPtrZOVCell _first, _second, _edges;
+  ZOVBody_var _holdCurve, _spine;
+  int _edgeCrossing = 0, _tool = 0, _maxOption = 0;
+};
+
+#endif

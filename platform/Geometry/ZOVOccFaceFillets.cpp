@@ -1,0 +1,267 @@
+// Face rounds by a swept section and one boolean, or by the fillet of the edges the faces share.
+#include "ZOVOccFaceFillets.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Pln.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
+#include "ZOVRoxJournal.h"
+
+std::vector<TopoDS_Face> ZOVOccFacesInSolid(const TopoDS_Shape& iSolid, const std::vector<TopoDS_Shape>& iFaces) {
+  std::vector<TopoDS_Face> faces;
+  for (const TopoDS_Shape& f : iFaces)
+    for (TopExp_Explorer ex(iSolid, TopAbs_FACE); ex.More(); ex.Next())
+      if (ex.Current().IsSame(f)) {
+        faces.push_back(TopoDS::Face(ex.Current()));
+        break;
+      }
+  return faces;
+}
+
+bool ZOVOccCommonExtent(const std::vector<TopoDS_Shape>& iShapes, const gp_Dir& iAxis, double& oMin, double& oMax) {
+  oMin = -std::numeric_limits<double>::max();
+  oMax = std::numeric_limits<double>::max();
+  for (const TopoDS_Shape& s : iShapes) {
+    double lo = std::numeric_limits<double>::max(), hi = -lo;
+    for (TopExp_Explorer ex(s, TopAbs_VERTEX); ex.More(); ex.Next()) {
+      double t = gp_Vec(BRep_Tool::Pnt(TopoDS::Vertex(ex.Current())).XYZ()).Dot(gp_Vec(iAxis));
+      lo = std::min(lo, t);
+      hi = std::max(hi, t);
+    }
+    if (lo > hi) return false;
+    oMin = std::max(oMin, lo);
+    oMax = std::min(oMax, hi);
+  }
+  return oMax - oMin > Precision::Confusion();
+}
+
+ZOVOccFaceRoundStatus ZOVOccSweptSectionBoolean(ZOVGeoFactory* iFactory, ZOVBody* iBody, const TopoDS_Shape& iSection,
+                                                const gp_Dir& iAxis, double iFrom, double iTo, bool iAdd,
+                                                ZOVRoxJournalList* iJournal, ZOVBody*& oResult,
+                                                std::string& oMessage) {
+  oResult = nullptr;
+  try {
+    TopExp_Explorer vertex(iSection, TopAbs_VERTEX);
+    if (!vertex.More() || iTo - iFrom <= Precision::Confusion()) {
+      oMessage = "empty section";
+      return ZOVOccFaceRoundNotMade;
+    }
+    double at = gp_Vec(BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())).XYZ()).Dot(gp_Vec(iAxis));
+    gp_Trsf move;
+    move.SetTranslation(gp_Vec(iAxis) * (iFrom - at));
+    TopoDS_Shape placed = BRepBuilderAPI_Transform(iSection, move, Standard_True).Shape();
+    TopoDS_Shape tool = BRepPrimAPI_MakePrism(placed, gp_Vec(iAxis) * (iTo - iFrom)).Shape();
+    TopoDS_Shape solid = ZOVOccSolidToModify(iBody);
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> boolean;
+    if (iAdd) boolean.reset(new BRepAlgoAPI_Fuse(solid, tool));
+    else boolean.reset(new BRepAlgoAPI_Cut(solid, tool));
+    if (!boolean->IsDone()) {
+      oMessage = "boolean not done";
+      return ZOVOccFaceRoundFailure;
+    }
+    TopoDS_Shape r = boolean->Shape();
+    int solids = 0;
+    for (TopExp_Explorer ex(r, TopAbs_SOLID); ex.More(); ex.Next()) ++solids;
+    if (solids != 1 || !BRepCheck_Analyzer(r).IsValid()) {
+      oMessage = "round result is no valid solid";
+      return ZOVOccFaceRoundFailure;
+    }
+    oResult = ZOVOccCreateBody(iFactory, r);
+    ZOVOccJournalFromMakeShape(iJournal, oResult, {iBody}, *boolean, ZOVRoxInfoNone);
+    return ZOVOccFaceRoundDone;
+  } catch (const Standard_Failure& f) {
+    oMessage = f.GetMessageString() ? f.GetMessageString() : "modeller failure";
+    return ZOVOccFaceRoundFailure;
+  }
+}
+
+namespace {
+
+// The plane all the faces lie on, with the outward normal of the faces; false when they are not
+// planar or not on one plane.
+bool CommonPlane(const std::vector<TopoDS_Face>& iFaces, gp_Pln& oPlane, gp_Dir& oNormal) {
+  for (size_t i = 0; i < iFaces.size(); ++i) {
+    BRepAdaptor_Surface surface(iFaces[i]);
+    if (surface.GetType() != GeomAbs_Plane) return false;
+    gp_Pln plane = surface.Plane();
+    gp_Dir n = plane.Axis().Direction();
+    if (!plane.Direct()) n.Reverse();
+    if (iFaces[i].Orientation() == TopAbs_REVERSED) n.Reverse();
+    if (i == 0) {
+      oPlane = plane;
+      oNormal = n;
+    } else if (!n.IsEqual(oNormal, 1e-9) || oPlane.Distance(plane.Location()) > Precision::Confusion()) {
+      return false;
+    }
+  }
+  return !iFaces.empty();
+}
+
+bool OnAFace(const std::vector<TopoDS_Face>& iFaces, const gp_Pnt& iPoint) {
+  for (const TopoDS_Face& f : iFaces) {
+    BRepClass_FaceClassifier classifier(f, iPoint, 10 * Precision::Confusion());
+    if (classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON) return true;
+  }
+  return false;
+}
+
+TopoDS_Shape CompoundOf(const std::vector<TopoDS_Face>& iFaces) {
+  TopoDS_Compound c;
+  BRep_Builder b;
+  b.MakeCompound(c);
+  for (const TopoDS_Face& f : iFaces) b.Add(c, f);
+  return c;
+}
+
+}  // namespace
+
+ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBody,
+                                          const std::vector<TopoDS_Shape>& iFirst,
+                                          const std::vector<TopoDS_Shape>& iSecond, double iRadius,
+                                          const gp_Pnt* iNear, const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits,
+                                          ZOVRoxJournalList* iJournal, ZOVBody*& oResult, bool& oLimited,
+                                          std::string& oMessage) {
+  oResult = nullptr;
+  oLimited = iLimits.empty();
+  try {
+    const TopoDS_Shape& solid = ZOVOccShape(iBody);
+    std::vector<TopoDS_Face> first = ZOVOccFacesInSolid(solid, iFirst), second = ZOVOccFacesInSolid(solid, iSecond);
+    if (first.empty() || second.empty() || !(iRadius > 0.0)) {
+      oMessage = "supports without faces of the body, or no radius";
+      return ZOVOccFaceRoundNotMade;
+    }
+    // Supports that touch: the edges they share are filleted.
+    TopTools_IndexedMapOfShape set1, set2;
+    for (const TopoDS_Face& f : first) set1.Add(f);
+    for (const TopoDS_Face& f : second) set2.Add(f);
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    std::vector<std::pair<TopoDS_Shape, double>> edges;
+    for (int i = 1; i <= edgeFaces.Extent(); ++i) {
+      bool in1 = false, in2 = false;
+      for (const TopoDS_Shape& f : edgeFaces(i)) {
+        in1 |= set1.Contains(f);
+        in2 |= set2.Contains(f);
+      }
+      if (in1 && in2 && !BRep_Tool::Degenerated(TopoDS::Edge(edgeFaces.FindKey(i))))
+        edges.emplace_back(edgeFaces.FindKey(i), iRadius);
+    }
+    if (!edges.empty()) {
+      oLimited = true;
+      int status = ZOVOccFilletEdges(iFactory, iBody, edges, {}, iLimits, iJournal, oResult, oMessage);
+      return status == 0 ? ZOVOccFaceRoundDone : status == 1 ? ZOVOccFaceRoundNotMade : ZOVOccFaceRoundFailure;
+    }
+
+    // Apart: planes with a common direction.
+    gp_Pln planes[2];
+    gp_Dir normals[2];
+    if (!CommonPlane(first, planes[0], normals[0]) || !CommonPlane(second, planes[1], normals[1])) {
+      oMessage = "supports apart that are not each on one plane";
+      return ZOVOccFaceRoundNotHandled;
+    }
+    gp_Vec cross = gp_Vec(normals[0]).Crossed(gp_Vec(normals[1]));
+    if (cross.Magnitude() < 1e-9) {
+      oMessage = "supports apart on parallel planes";
+      return ZOVOccFaceRoundNotHandled;
+    }
+    gp_Dir axis(cross);
+    double from = 0.0, to = 0.0;
+    if (!ZOVOccCommonExtent({CompoundOf(first), CompoundOf(second)}, axis, from, to)) {
+      oMessage = "supports without common extent along their common direction";
+      return ZOVOccFaceRoundNotHandled;
+    }
+    const double middle = 0.5 * (from + to);
+    gp_Pnt p0 = planes[0].Location();
+    gp_Pnt origin = p0.Translated(gp_Vec(axis) * (middle - gp_Vec(p0.XYZ()).Dot(gp_Vec(axis))));
+    gp_Pln section(origin, axis);
+    gp_Vec xd(section.XAxis().Direction()), yd(section.YAxis().Direction());
+    // Traces a x + b y = c of the planes in the section (a, b: the outward normal there).
+    double a[2], b[2], c[2];
+    for (int i = 0; i < 2; ++i) {
+      a[i] = gp_Vec(normals[i]).Dot(xd);
+      b[i] = gp_Vec(normals[i]).Dot(yd);
+      c[i] = gp_Vec(normals[i]).Dot(gp_Vec(origin, planes[i].Location()));
+    }
+    const double det = a[0] * b[1] - a[1] * b[0];
+    auto solve = [&](double c0, double c1) {
+      return gp_XY((c0 * b[1] - c1 * b[0]) / det, (a[0] * c1 - a[1] * c0) / det);
+    };
+    auto to3d = [&](const gp_XY& uv) { return origin.Translated(xd * uv.X() + yd * uv.Y()); };
+    const gp_XY apex = solve(c[0], c[1]);
+    // The four circles tangent to both traces; kept those touching both supports' faces.
+    bool found = false;
+    gp_XY centre, t1, t2;
+    double best = std::numeric_limits<double>::max();
+    for (int s1 : {-1, 1})
+      for (int s2 : {-1, 1}) {
+        gp_XY cc = solve(c[0] + s1 * iRadius, c[1] + s2 * iRadius);
+        gp_XY tt1 = cc - gp_XY(a[0], b[0]) * (s1 * iRadius), tt2 = cc - gp_XY(a[1], b[1]) * (s2 * iRadius);
+        if (!OnAFace(first, to3d(tt1)) || !OnAFace(second, to3d(tt2))) continue;
+        double d = 0.0;
+        if (iNear) {
+          gp_Vec v(origin, *iNear);
+          d = gp_XY(v.Dot(xd), v.Dot(yd)).Subtracted(cc).Modulus();
+        }
+        if (found && d >= best) continue;
+        found = true;
+        best = d;
+        centre = cc;
+        t1 = tt1;
+        t2 = tt2;
+      }
+    if (!found) {
+      oMessage = "no arc of that radius tangent to both supports on their faces";
+      return ZOVOccFaceRoundNotMade;
+    }
+    // The region between the arc and the apex of the traces.
+    gp_XY toApex = apex - centre;
+    if (toApex.Modulus() < iRadius + Precision::Confusion()) {
+      oMessage = "arc through the apex of the supports";
+      return ZOVOccFaceRoundNotMade;
+    }
+    toApex.Normalize();
+    gp_XY middleOfArc = centre + toApex * iRadius;
+    Handle(Geom_TrimmedCurve) arc = GC_MakeArcOfCircle(to3d(t1), to3d(middleOfArc), to3d(t2)).Value();
+    BRepBuilderAPI_MakeWire wire(BRepBuilderAPI_MakeEdge(to3d(apex), to3d(t1)).Edge(), BRepBuilderAPI_MakeEdge(arc).Edge(),
+                                 BRepBuilderAPI_MakeEdge(to3d(t2), to3d(apex)).Edge());
+    if (!wire.IsDone()) {
+      oMessage = "section not closed";
+      return ZOVOccFaceRoundFailure;
+    }
+    TopoDS_Face region = BRepBuilderAPI_MakeFace(section, wire.Wire()).Face();
+    // Added where the region beside the arc is empty (as in a groove), removed where it is material.
+    gp_Pnt beside = to3d(middleOfArc + toApex * (1e-3 * iRadius));
+    BRepClass3d_SolidClassifier classifier(solid, beside, Precision::Confusion());
+    const bool add = classifier.State() == TopAbs_OUT;
+    return ZOVOccSweptSectionBoolean(iFactory, iBody, region, axis, from, to, add, iJournal, oResult, oMessage);
+  } catch (const Standard_Failure& f) {
+    oMessage = f.GetMessageString() ? f.GetMessageString() : "modeller failure";
+    return ZOVOccFaceRoundFailure;
+  }
+}

@@ -1,0 +1,121 @@
+// The automatic fillet: its creation by the private factory, its data, and a build that passes the
+// body entering it on.
+#include "FaceFilletFixture.h"
+#include "ZOVIPrtAutoFillet.h"
+#include "ZOVIPrtPrivateFactory.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVKeySetPym.h"
+
+namespace {
+class AutoFillet : public facefilletfix::FaceFilletPart {
+ protected:
+  ZOVISpecObject_var Create(const ZOVISpecObject_var& iCube, double iRound, double iFillet) {
+    ZOVListValZOVISpecObject_var surfaces;
+    surfaces.Append(ZOVISpecObject_var(Face(iCube, 5, 5, 10).get()));
+    ZOVIPrtPrivateFactory_var factory(static_cast<ZOVIContainer*>(_part.Container()));
+    return factory->CreateAutoFillet(&surfaces, iRound, iFillet, nullptr, ZOVISpecObject_var(), ZOVISpecObject_var(), 0);
+  }
+  static double Stored(const ZOVIVogParm_var& iParm) { return ZOVIParmAsStored_var(iParm.get())->ValueStored(); }
+};
+}  // namespace
+
+TEST_F(AutoFillet, CreationHoldsItsRadiiAndItsBuildPassesTheBodyOn) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Create(cube, 2.0, 4.0);
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVIPrtAutoFillet_var a(fillet.get());
+  ASSERT_TRUE(a != NULL_var);
+  ZOVListValZOVISpecObject_var surfaces;
+  EXPECT_EQ(S_OK, a->GetFuncSurface(surfaces));
+  EXPECT_EQ(1, surfaces.Size());
+  ZOVIVogParm_var round, radius, curvature;
+  ASSERT_EQ(S_OK, a->GetRoundRadius(round));
+  ASSERT_EQ(S_OK, a->GetAutoFilletRadius(radius));
+  ASSERT_EQ(S_OK, a->GetCurvatureRadius(curvature));
+  EXPECT_EQ(2.0, Stored(round));
+  EXPECT_EQ(4.0, Stored(radius));
+  EXPECT_EQ(4.0, Stored(curvature));  // the fillet radius, not the round one
+  // Manipulators of the model's scale: step s, proposed value 3 s; none on the curvature radius.
+  for (const ZOVIVogParm_var& p : {round, radius}) {
+    ZOVIParmManipulator_var m = p->GetManipulator();
+    ASSERT_TRUE(m != NULL_var);
+    EXPECT_EQ(1.0, m->GetStep());
+    ZOVRawColldouble values;
+    m->GetValues(values);
+    ASSERT_EQ(1, values.Size());
+    EXPECT_EQ(3.0, values[1]);
+  }
+  EXPECT_TRUE(curvature->GetManipulator() == NULL_var);
+
+  // It builds nothing: the body entering it goes on, and the features after it build.
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+  ZOVISpecObject_var next = Box(20, 0, 30, 10, 10);
+  EXPECT_NEAR(2000, padfix::Volume(padfix::BodyOut(next)), 1e-6);
+}
+
+TEST_F(AutoFillet, DataOperations) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVIPrtAutoFillet_var a(Create(cube, 2.0, 4.0).get());
+  ASSERT_TRUE(a != NULL_var);
+  ZOVISpecAttrAccess_var access(a.get());
+
+  // The curvature radius made again from the threshold: 50 % of the smaller radius.
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyAutoFilletCurvatureRadius());
+  EXPECT_EQ(S_OK, a->SetCurvatureThresholdPercent(50));
+  EXPECT_EQ(S_OK, a->InitCurvatureRadius());
+  double curvature = 0;
+  EXPECT_EQ(S_OK, a->GetCurvatureRadiusValue(curvature));
+  EXPECT_NEAR(1.0, curvature, 1e-12);
+  EXPECT_EQ(S_OK, a->InitCurvatureRadius());  // present: unchanged
+  a->GetCurvatureRadiusValue(curvature);
+  EXPECT_NEAR(1.0, curvature, 1e-12);
+
+  // An activation already stored answers 1; a new one sets the parameter's state.
+  int active = -1;
+  a->GetRoundRadiusActivation(active);
+  EXPECT_EQ(1, a->SetRoundRadiusActivation(active));
+  EXPECT_EQ(S_OK, a->SetRoundRadiusActivation(0));
+  ZOVIVogParm_var round;
+  a->GetRoundRadius(round);
+  EXPECT_EQ(3, round->GetSecondaryState());
+  EXPECT_EQ(S_OK, a->SetCurvatureWarningActivation(a->GetCurvatureWarningActivation(active) == S_OK && active ? 0 : 1));
+
+  // Without relation: E_FAIL, not the null-pointer error; 2 is no activation.
+  EXPECT_EQ(E_FAIL, a->ActivateFilletRelation(1));
+  EXPECT_EQ(E_FAIL, a->ActivateFilletRelation(2));
+  a->GetRoundRadiusActivation(active);
+  EXPECT_EQ(2, active);
+
+  // The older fillet radius moves to the newer attribute on first read.
+  ZOVIVogParm_var older = ZOVIVogParmFactory_var(static_cast<ZOVIContainer*>(_part.Container()))->CreateLength("R", 0);
+  ZOVIParmAsStored_var(older.get())->ValuateStored(6.0);
+  access->UnsetAttributeValue(ZOVKeySetPym::GetKeyAutoFilletAutoFilletRadius());
+  access->SetSpecObject(ZOVKeySetPym::GetKeyAutoFilletFilletRadius(), ZOVISpecObject_var(older.get()).get(), 0);
+  double radius = 0;
+  EXPECT_EQ(S_OK, a->GetAutoFilletRadiusValue(radius));
+  EXPECT_EQ(6.0, radius);
+  EXPECT_TRUE(access->GetSpecObject(ZOVKeySetPym::GetKeyAutoFilletFilletRadius()) == NULL_var);
+
+  // Workshop -1 reads 0; part-level settings are shared and left alone when unset.
+  EXPECT_EQ(S_OK, a->SetAutoFilletWorkshop(-1));
+  int workshop = 7;
+  a->GetAutoFilletWorkshop(workshop);
+  EXPECT_EQ(0, workshop);
+  double setting = 9.5;
+  EXPECT_EQ(S_OK, a->GetRoundRadiusSetting(setting));
+  EXPECT_EQ(9.5, setting);
+  a->SetRoundRadiusSetting(2.5);
+  a->GetRoundRadiusSetting(setting);
+  EXPECT_EQ(2.5, setting);
+
+  // A part element that is no B-rep reference leaves the list but stays a child: E_FAIL.
+  ZOVListValZOVISpecObject_var elements;
+  elements.Append(ZOVISpecObject_var(older.get()));
+  EXPECT_EQ(S_OK, a->SetPartElements(&elements, 1));
+  EXPECT_EQ(E_FAIL, a->RemovePartElement(ZOVISpecObject_var(older.get())));
+  ZOVListValZOVISpecObject_var left;
+  a->GetPartElements(left);
+  EXPECT_EQ(0, left.Size());
+  EXPECT_EQ(E_INVALIDARG, a->SetPartElements(nullptr, 1));
+}

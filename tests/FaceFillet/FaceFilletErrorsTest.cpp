@@ -1,0 +1,223 @@
+// Face-face and tritangent fillets that cannot be made: their diagnostics, where they go, and what
+// stays of the part.
+#include "FaceFilletFixture.h"
+#include "ZOVClassMacros.h"
+#include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIPrtFunctionalFaceFillet.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtPreview.h"
+#include <functional>
+#include "ZOVIUpdateError.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+
+namespace {
+class FaceFilletErrors : public facefilletfix::FaceFilletPart {};
+
+// The part's body as a functional feature: it makes face fillets of workshop 5 and takes their errors.
+class TstFunctionalFaceBody : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstFunctionalFaceBody, CodeExtension, ZOVBaseUnknown, "MechanicalTool");
+ZOVImplementTIE(ZOVIPrtFunctionalFaceFillet, TstFunctionalFaceBody);
+
+// The build in preview (a deferred result): the error key it throws, and the body it hands over.
+std::string PreviewKey(const ZOVISpecObject_var& iFillet, double& oHanded) {
+  ZOVIPrtManageFeatBuild_var manage(iFillet.get());
+  manage->StartBuild();
+  manage->SetDeferredResult(1);
+  std::string key;
+  try {
+    ZOVIShape_var(iFillet.get())->Build();
+  } catch (ZOVError* e) {
+    key = e->GetNLSMessageId();
+    e->Flush();
+  }
+  ZOVBody* handed = manage->GetResult(0);
+  oHanded = handed ? padfix::Volume(handed) : -1.0;
+  manage->EndManagedBuild();
+  manage->SetDeferredResult(0);
+  return key;
+}
+}  // namespace
+
+TEST_F(FaceFilletErrors, AMissingSupportFailsTheUpdateAndEndsAPreviewSilently) {
+  struct Case {
+    const char* name;
+    bool tritangent;
+    int missing;  // the support left out
+  };
+  const Case cases[] = {{"face-face without its first support", false, 0},
+                        {"face-face without its second support", false, 1},
+                        {"tritangent without the face it removes", true, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var rib = s.Box(12, 0, 18, 20, 10);
+    ZOVIMfBRepFeature_var faces[3] = {s.Face(rib, 12, 10, 5), s.Face(rib, 18, 10, 5), s.Face(rib, 15, 10, 10)};
+    faces[c.missing] = ZOVIMfBRepFeature_var();
+    ZOVISpecObject_var fillet = c.tritangent ? s.Tritangent(faces[0], faces[1], faces[2])
+                                             : s.FaceFillet(faces[0], faces[1], 2.0);
+    ASSERT_TRUE(fillet != NULL_var);
+    padfix::Failure f = padfix::UpdateFailure(fillet);
+    EXPECT_EQ("PrtInp1", f.key);
+    EXPECT_EQ(0x20001, f.id);
+    EXPECT_EQ("PrtInp1", padfix::CarriedError(fillet).key);
+    ZOVIUpdateError_var(fillet.get())->UnsetUpdateError();
+    double handed = 0;
+    EXPECT_EQ("", PreviewKey(fillet, handed));
+    EXPECT_EQ(-1.0, handed);
+    EXPECT_EQ("", padfix::CarriedError(fillet).key);
+  }
+}
+
+TEST_F(FaceFilletErrors, AFaceGivenTwiceIsRefusedAndLeavesNoHalfMadeFillet) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVIMfBRepFeature_var top = Face(cube, 5, 5, 10), front = Face(cube, 5, 0, 5);
+  std::string key;
+  try {
+    FaceFillet(top, Face(cube, 4, 4, 10), 2.0);
+  } catch (ZOVError* e) {
+    key = e->GetNLSMessageId();
+    e->Flush();
+  }
+  EXPECT_EQ("PrtFilletInp12", key);
+  // The features after it build on the cube, untouched.
+  ZOVISpecObject_var next = Box(20, 0, 30, 10, 10);
+  EXPECT_NEAR(2000, padfix::Volume(padfix::BodyOut(next)), 1e-6);
+
+  // A made fillet refuses a support it holds already, and keeps both.
+  ZOVISpecObject_var fillet = FaceFillet(Face(next, 25, 5, 10), Face(next, 25, 0, 5), 2.0);
+  ZOVIFaceFillet_var edit(fillet.get());
+  key.clear();
+  try {
+    edit->SetFace2(ZOVIMfBRep_var(Face(next, 26, 6, 10).get()));
+  } catch (ZOVError* e) {
+    key = e->GetNLSMessageId();
+    e->Flush();
+  }
+  EXPECT_EQ("PrtFilletInp12", key);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(2000 - 10 * 4 * (1 - facefilletfix::kPi / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  // An empty support unsets it.
+  edit->SetFace2(ZOVIMfBRep_var());
+  EXPECT_TRUE(edit->GetFace2() == NULL_var);
+  EXPECT_EQ("PrtInp1", padfix::UpdateFailure(fillet).key);
+}
+
+TEST_F(FaceFilletErrors, SettingsTheOperatorCannotTakeFailWithTheirKeys) {
+  struct Case {
+    const char* name;
+    std::function<void(facefilletfix::Scene&, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& fillet)> spoil;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"a conic ratio of 1", [](facefilletfix::Scene&, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
+         ZOVIPrtFaceFillet_var ext(f.get());
+         EXPECT_EQ(S_OK, ext->SetConicMode(1));
+         EXPECT_EQ(S_OK, ext->SetConicRatio(1.0));
+       }, "PrtFilletInp49"},
+      {"a near point that is a face", [](facefilletfix::Scene& s, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
+         ZOVIPrtFaceFillet_var(f.get())->SetNearPoint(ZOVISpecObject_var(s.Face(cube, 5, 5, 0).get()));
+       }, "PrtFilletInp56"},
+      {"a limiting element without plane", [](facefilletfix::Scene&, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
+         ZOVIFillet_var(f.get())->AddLimitingElement(ZOVMfCreateBRepNearPoint(cube, ZOVMathPoint(0, 0, 5), 1));
+       }, "PrtFilletInp26"},
+      {"a radius the faces cannot take", [](facefilletfix::Scene&, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
+         ZOVIFaceFillet_var(f.get())->SetRadiusValue(11.0);
+       }, "TopOpInFilletNotMade"},
+  };
+  ZOVPrtSwitchOverride nearPoint("prt_face_fillet_near_point", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 5, 10), s.Face(cube, 5, 0, 5), 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    c.spoil(s, cube, fillet);
+    EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
+    // The previous result stays.
+    EXPECT_NEAR(1000 - 10 * 4 * (1 - facefilletfix::kPi / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+  }
+}
+
+TEST_F(FaceFilletErrors, RoundsTheModellerDoesNotComputeAreInternalErrors) {
+  struct Case {
+    const char* name;
+    bool tritangent, holdCurve;
+    double at[3][3];
+  };
+  const Case cases[] = {
+      {"faces apart on parallel planes", false, false, {{5, 5, 10}, {5, 5, 0}, {}}},
+      {"a round held by a curve", false, true, {{5, 5, 10}, {5, 0, 5}, {}}},
+      {"a tritangent round of faces not in one direction", true, false, {{5, 5, 10}, {5, 0, 5}, {0, 5, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVIMfBRepFeature_var f[3];
+    for (int i = 0; i < (c.tritangent ? 3 : 2); ++i) f[i] = s.Face(cube, c.at[i][0], c.at[i][1], c.at[i][2]);
+    ZOVISpecObject_var fillet = c.tritangent ? s.Tritangent(f[0], f[1], f[2]) : s.FaceFillet(f[0], f[1], 2.0);
+    if (c.holdCurve) {
+      ZOVISketch_var curve = s._part.Sketch();
+      padfix::Line(curve, 0, 1, 10, 1);
+      ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+      ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(curve.get()));
+    }
+    padfix::Failure failure = padfix::UpdateFailure(fillet);
+    EXPECT_EQ("TopOpIntFilletFailure", failure.key) << failure.diagnostic;
+    // In a preview the error goes on as it is; the manager gets no body.
+    double handed = 0;
+    EXPECT_EQ("TopOpIntFilletFailure", PreviewKey(fillet, handed));
+    EXPECT_EQ(-1.0, handed);
+  }
+}
+
+TEST_F(FaceFilletErrors, NoOperatorFailsPrtInt5AndWorkshopFiveReportsToTheFather) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);
+  ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(1);
+  EXPECT_EQ("PrtInt5", padfix::UpdateFailure(fillet).key);
+  ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+
+  ZOVISpecObject_var father = fillet->GetFather();
+  ASSERT_TRUE(ZOVIPrtFunctionalFaceFillet_var(father.get()) != NULL_var);
+  EXPECT_EQ(S_OK, ZOVIFillet_var(fillet.get())->SetFilletWorkShop(5));
+  ZOVIFaceFillet_var(fillet.get())->SetRadiusValue(11.0);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::CarriedError(father).key);
+  ZOVIFaceFillet_var(fillet.get())->SetRadiusValue(2.0);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ("", padfix::CarriedError(father).key);
+}
+
+TEST_F(FaceFilletErrors, APreviewHandsTheRoundOverAndStoresNothing) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* stored = padfix::BodyOut(fillet);
+  ZOVIFaceFillet_var(fillet.get())->SetRadiusValue(3.0);
+  double handed = 0;
+  EXPECT_EQ("", PreviewKey(fillet, handed));
+  EXPECT_NEAR(1000 - 10 * 9 * (1 - facefilletfix::kPi / 4), handed, 1e-4);
+  EXPECT_EQ(stored, padfix::BodyOut(fillet));
+  EXPECT_EQ(0, ZOVIPrtPreview_var(fillet.get())->Preview());
+}
+
+TEST_F(FaceFilletErrors, FastRunIsOfferedFromLevelTen) {
+  ZOVISpecObject_var fillet = _part.PartFactory()->CreateFaceFillet(0);
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVIApplicativeFastRunBehavior_var fastRun(fillet.get());
+  ASSERT_TRUE(fastRun != NULL_var);
+  const int level = ZOVSoftwareConfiguration::GetCurrentLevel(ModifFastUpdateFaceFillet);
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, 9);
+  EXPECT_EQ(0, fastRun->IsImplicitBooleanFastRunActivable());
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, 10);
+  EXPECT_EQ(1, fastRun->IsImplicitBooleanFastRunActivable());
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, level);
+  // Created without supports at 5 mm.
+  EXPECT_NEAR(5.0, ZOVIFaceFillet_var(fillet.get())->GetRadiusValue(), 1e-12);
+}

@@ -1,0 +1,89 @@
+// Face-face and tritangent fillets: volumes and faces of the rounded solids against closed forms.
+#include "FaceFilletFixture.h"
+
+using facefilletfix::kPi;
+
+namespace {
+class FaceFilletGeometry : public facefilletfix::FaceFilletPart {};
+// Cross-section taken off by a round of radius r on a right-angled edge.
+double A(double r) { return r * r * (1.0 - kPi / 4.0); }
+}  // namespace
+
+TEST_F(FaceFilletGeometry, TouchingFacesRoundTheirEdgeAsAnEdgeFillet) {
+  for (double r : {2.0, 3.0}) {
+    SCOPED_TRACE(r);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 5, 10), s.Face(cube, 5, 0, 5), r);
+    ASSERT_TRUE(fillet != NULL_var);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(1000 - 10 * A(r), padfix::Volume(body), 1e-4);
+    EXPECT_EQ(7, padfix::Faces(body));
+    // The same edge rounded by an edge fillet at that radius.
+    facefilletfix::Scene e;
+    ZOVISpecObject_var other = e.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edges;
+    edges.Append(ZOVMfCreateBRepNearPoint(other, ZOVMathPoint(5, 0, 10), 1));
+    ZOVISpecObject_var edge = e._part.PartFactory()->CreateSolidFillet(&edges, 0, r, nullptr, ZOVISpecObject_var());
+    ASSERT_EQ("", padfix::UpdateFailure(edge).key);
+    EXPECT_NEAR(padfix::Volume(padfix::BodyOut(edge)), padfix::Volume(body), 1e-6);
+  }
+  EXPECT_NEAR(991.4159, 1000 - 10 * A(2), 1e-4);
+  EXPECT_NEAR(980.6858, 1000 - 10 * A(3), 1e-4);
+}
+
+TEST_F(FaceFilletGeometry, WallsOfAGrooveApartFillItsBottom) {
+  ZOVISpecObject_var block = GroovedBlock();
+  EXPECT_NEAR(3700, padfix::Volume(padfix::BodyOut(block)), 1e-6);
+  ZOVISpecObject_var fillet = FaceFillet(Face(block, 7.5, 10, 8.5), Face(block, 12.5, 10, 8.5), 4.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  // The bottom buried: the arc's region between the walls, less the groove's part below its bottom.
+  const double expected = 3700 + 20 * (7 - 8 * (kPi / 2 - 1));
+  EXPECT_NEAR(3748.6726, expected, 1e-4);
+  EXPECT_NEAR(expected, padfix::Volume(body), 1e-3);
+}
+
+TEST_F(FaceFilletGeometry, TritangentRoundReplacesTheTopOfARib) {
+  ZOVISpecObject_var base = Box(0, 0, 30, 20, 5);
+  ZOVISpecObject_var rib = Box(12, 0, 18, 20, 10, 5);
+  ZOVISpecObject_var fillet = Tritangent(Face(rib, 12, 10, 10), Face(rib, 18, 10, 10), Face(rib, 15, 10, 15));
+  ASSERT_TRUE(fillet != NULL_var);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  const double halfCylinderTop = 20 * (18 - 9 * kPi / 2);
+  EXPECT_NEAR(4122.7433, 4200 - halfCylinderTop, 1e-4);
+  EXPECT_NEAR(4200 - halfCylinderTop, padfix::Volume(body), 1e-3);
+  // Two edge fillets of nearly the rib's half width give nearly the same round.
+  EXPECT_NEAR(4122.7948, 4200 - 2 * 20 * A(2.999), 1e-4);
+
+  // A higher rib: the fillet follows its faces.
+  ZOVIPad_var(rib.get())->SetEndLength(12);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(4362.7433, padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
+}
+
+TEST_F(FaceFilletGeometry, ALimitingPlaneCutsTheRoundOfTouchingFacesOff) {
+  for (int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 5, 10), s.Face(cube, 5, 0, 5), 2.0);
+    ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(s._part.Container()));
+    ZOVISketch_var datum = sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+    ZOVISpecObject_var plane;
+    ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)) && plane != NULL_var);
+    ZOVIFillet_var edit(fillet.get());
+    edit->AddLimitingElement(plane);
+    ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(1, orientation));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    // Kept on x above 3 (orientation 0), below it (1).
+    EXPECT_NEAR(1000 - (orientation ? 3 : 7) * A(2), padfix::Volume(body), 1e-3);
+  }
+}

@@ -8,7 +8,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kSwitchStep,
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
-    kScalingStep, kThreadStep, kTessellateStep;
+    kScalingStep, kThreadStep, kTessellateStep, kRectPatternStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -52,6 +52,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kScalingStep,
       &kThreadStep,
       &kTessellateStep,
+      &kRectPatternStep,
   };
   return kinds;
 }

@@ -1,0 +1,251 @@
+// The "rectpattern" step: a feature repeated along two directions. A direction is a sketch of one
+// line (as drawn), an edge of the current result { "edge": P } (its line) or a plane ("XY", a frame
+// or a face: its first axis for the first direction, its second axis for the second). "deactivate"
+// writes the site: 0 at the positions given, -1 elsewhere. A "set" takes the same keys.
+#include <optional>
+
+#include "RecipeSteps.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVIVogParm.h"
+
+namespace pymrecipe {
+
+namespace {
+
+struct Direction {
+  std::string sketch;                // a sketch of one line
+  std::optional<ZOVMathPoint> edge;  // an edge near the point
+  std::optional<PlaneRef> plane;
+};
+
+struct RectParams {
+  std::string item;
+  std::optional<Direction> first, second;
+  std::optional<std::pair<int, int>> counts, itemAt;
+  std::optional<std::pair<double, double>> steps;
+  std::optional<std::pair<bool, bool>> reverse;
+  std::optional<double> angle;
+  std::optional<std::pair<int, double>> stagger;  // pattern, step
+  std::optional<std::vector<std::pair<int, int>>> deactivate;
+};
+
+Direction ReadDirection(ParseContext& ioContext, const StepReader& r, const json& j, const std::string& iWhat) {
+  Direction d;
+  if (j.is_string() && j != "XY" && j != "YZ" && j != "ZX") {
+    d.sketch = ioContext.Named(r, j, iWhat, StepKind::kSketch, "sketch");
+  } else if (j.is_object() && j.contains("edge")) {
+    r.OnlyKeys(j, {"edge"}, iWhat);
+    d.edge = r.Point3(j["edge"], iWhat + " edge point");
+  } else {
+    d.plane = r.Plane(j, iWhat);
+  }
+  return d;
+}
+
+// A pair of integers at least iMin.
+std::pair<int, int> ReadIntegers(const StepReader& r, const json& j, const std::string& iWhat, int iMin) {
+  double v[2];
+  r.Numbers(j, 2, v, iWhat);
+  for (double x : v)
+    if (x != (int)x || x < iMin || x > 10000) r.Fail(iWhat + " must hold whole numbers from " + std::to_string(iMin));
+  return {(int)v[0], (int)v[1]};
+}
+
+void ReadRect(ParseContext& ioContext, const StepReader& r, const json& j, RectParams& p) {
+  if (j.contains("first")) p.first = ReadDirection(ioContext, r, j["first"], "\"first\"");
+  if (j.contains("second")) p.second = ReadDirection(ioContext, r, j["second"], "\"second\"");
+  if (j.contains("counts")) p.counts = ReadIntegers(r, j["counts"], "\"counts\"", 1);
+  if (j.contains("item_at")) p.itemAt = ReadIntegers(r, j["item_at"], "\"item_at\"", 0);
+  if (j.contains("steps")) {
+    const json& s = j["steps"];
+    if (!s.is_array() || s.size() != 2) r.Fail("\"steps\" must be two lengths");
+    p.steps = std::make_pair(r.Coordinate(s[0], "\"steps\""), r.Coordinate(s[1], "\"steps\""));
+  }
+  if (j.contains("reverse")) {
+    const json& b = j["reverse"];
+    if (!b.is_array() || b.size() != 2) r.Fail("\"reverse\" must be two booleans");
+    p.reverse = std::make_pair(r.Bool(b[0], "\"reverse\""), r.Bool(b[1], "\"reverse\""));
+  }
+  if (j.contains("angle")) {
+    const double a = r.Number(j["angle"], "\"angle\"");
+    if (a < -360 || a > 360) r.Fail("\"angle\" must lie within one turn, in degrees");
+    p.angle = a;
+  }
+  if (j.contains("stagger")) {
+    const json& s = j["stagger"];
+    if (!s.is_object()) r.Fail("\"stagger\" must be { \"pattern\": 1 or 2, \"step\": mm }");
+    r.OnlyKeys(s, {"pattern", "step"}, "\"stagger\"");
+    const double kind = s.contains("pattern") ? r.Number(s["pattern"], "\"stagger\" pattern") : 1;
+    if (kind != 1 && kind != 2) r.Fail("\"stagger\" pattern must be 1 or 2");
+    p.stagger = std::make_pair((int)kind, s.contains("step") ? r.Coordinate(s["step"], "\"stagger\" step") : 10.0);
+  }
+  if (j.contains("deactivate")) {
+    const json& l = j["deactivate"];
+    if (!l.is_array()) r.Fail("\"deactivate\" must be an array of [i, j] positions");
+    p.deactivate.emplace();
+    for (size_t k = 0; k < l.size(); ++k) p.deactivate->push_back(ReadIntegers(r, l[k], "\"deactivate\" position", 0));
+  }
+}
+
+void ParseRect(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  ioStep.name = ioContext.Define(r, j["rectpattern"], "the feature's name", ioStep);
+  RectParams p;
+  if (!j.contains("item")) r.Fail("missing \"item\"");
+  p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  if (!j.contains("first")) r.Fail("missing \"first\"");
+  if (!j.contains("counts")) r.Fail("missing \"counts\"");
+  if (!j.contains("steps")) r.Fail("missing \"steps\"");
+  ReadRect(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
+void ParseRectSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+  RectParams p;
+  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  ReadRect(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
+ZOVISpecObject_var DirectionElement(PartSession& ioPart, const Step& iStep, const Direction& iDirection,
+                                    const std::string& iWhat, const Entry* iBefore) {
+  if (iDirection.plane) return ioPart.PlaneElement(iStep, *iDirection.plane, iWhat, iBefore);
+  if (iDirection.edge) return ioPart.SelectEdge(iStep, *iDirection.edge, iWhat, iBefore);
+  const Entry* sketch = ioPart.Find(iDirection.sketch);
+  return sketch ? sketch->feature : ZOVISpecObject_var();
+}
+
+void Valuate(Entry& e, const ZOVISpecObject_var& iParm, double iValue, const char* iWhat) {
+  ZOVIVogParm_var parm(iParm.get());
+  if (!parm) {
+    PartSession::SettingFailed(e, "NoParameter", std::string("the pattern has no ") + iWhat);
+    return;
+  }
+  PartSession::Refused(e, parm->Valuate((int)iValue), iWhat, iValue);
+}
+
+void Store(Entry& e, const ZOVISpecObject_var& iParm, double iValue, const char* iWhat) {
+  ZOVIParmAsStored_var parm(iParm.get());
+  if (!parm) {
+    PartSession::SettingFailed(e, "NoParameter", std::string("the pattern has no ") + iWhat);
+    return;
+  }
+  PartSession::Refused(e, parm->ValuateStored(iValue), iWhat, iValue);
+}
+
+// Writes what a creation does not take, and everything a set gives.
+void Apply(PartSession& ioPart, Entry& e, const Step& iStep, const RectParams& p, const Entry* iBefore, bool iCreated) {
+  ZOVIRectPatt_var rect(e.feature.get());
+  if (!rect) {
+    PartSession::SettingFailed(e, "NoInterface", "the feature answers no ZOVIRectPatt");
+    return;
+  }
+  ZOVTry {
+    if (!iCreated) {
+      if (!p.item.empty()) {
+        const Entry* item = ioPart.Find(p.item);
+        rect->ModifyItem(item ? item->feature : ZOVISpecObject_var());
+      }
+      if (p.first) rect->SetLine1(DirectionElement(ioPart, iStep, *p.first, "\"first\"", iBefore));
+      if (p.second) rect->SetLine2(DirectionElement(ioPart, iStep, *p.second, "\"second\"", iBefore));
+      ZOVISpecObject_var parm;
+      if (p.counts) {
+        rect->GetNb1Parm(parm);
+        Valuate(e, parm, p.counts->first, "counts");
+        rect->GetNb2Parm(parm);
+        Valuate(e, parm, p.counts->second, "counts");
+      }
+      if (p.steps) {
+        rect->GetStep1Parm(parm);
+        Store(e, parm, p.steps->first, "steps");
+        rect->GetStep2Parm(parm);
+        Store(e, parm, p.steps->second, "steps");
+      }
+      if (p.itemAt) {
+        rect->GetNuParm(parm);
+        Valuate(e, parm, p.itemAt->first, "item_at");
+        rect->GetNvParm(parm);
+        Valuate(e, parm, p.itemAt->second, "item_at");
+      }
+      if (p.angle) {
+        rect->GetAngleXYParm(parm);
+        Store(e, parm, *p.angle, "angle");
+      }
+      if (p.reverse) {
+        rect->SetSens1(!p.reverse->first);
+        rect->SetSens2(!p.reverse->second);
+      }
+    }
+    if (p.stagger) {
+      rect->SetStaggerChoice(true);
+      rect->SetStaggerPatt(p.stagger->first);
+      ZOVISpecObject_var parm;
+      rect->GetStaggerStepParm(parm);
+      Store(e, parm, p.stagger->second, "stagger");
+    }
+    if (p.deactivate) {
+      ZOVIPrtSite_var site(rect->GetSite().get());
+      int n1 = 0, n2 = 0;
+      rect->GetNumberOfInstances(n1, n2);
+      if (!site) {
+        PartSession::SettingFailed(e, "NoSite", "the pattern has no site");
+      } else {
+        site->Load();
+        site->Init(n1, n2);
+        site->Resize();
+        for (int j = 0; j < n2; ++j)
+          for (int i = 0; i < n1; ++i) site->SetValue(i, j, -1);
+        for (const auto& at : *p.deactivate) site->SetValue(at.first, at.second, 0);
+        site->ReleaseCache(1);
+      }
+    }
+  }
+  ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
+  ZOVEndTry;
+}
+
+void RunRect(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  const RectParams& p = DataOf<RectParams>(iStep);
+  if (ioPart.FailsForWantOfASolid(iStep, {p.first ? p.first->plane : std::nullopt,
+                                          p.second ? p.second->plane : std::nullopt}))
+    return;
+  ZOVISpecObject_var first = DirectionElement(ioPart, iStep, *p.first, "\"first\"", nullptr);
+  ZOVISpecObject_var second =
+      p.second ? DirectionElement(ioPart, iStep, *p.second, "\"second\"", nullptr) : ZOVISpecObject_var();
+  const Entry* item = ioPart.Find(p.item);
+  Entry& e = ioPart.Add(iStep, iStep.name);
+  if (!item || !item->feature) {
+    PartSession::Failed(e, "NotCreated", "its item " + p.item + " was not made");
+    return;
+  }
+  const std::pair<int, int> at = p.itemAt ? *p.itemAt : std::make_pair(1, 1);
+  const std::pair<bool, bool> reverse = p.reverse ? *p.reverse : std::make_pair(false, false);
+  const bool made = ioPart.MakeFeature(e, iStep, "rectangular pattern", [&] {
+    return ioPart.Factory()->CreateRectPatt(item->feature, first, second, !reverse.first, !reverse.second,
+                                            p.counts->first, p.counts->second, p.steps->first, p.steps->second,
+                                            at.first, at.second, p.angle ? *p.angle : 0.0);
+  });
+  if (!made) return;
+  Apply(ioPart, e, iStep, p, nullptr, true);
+  ioPart.Update(e);
+}
+
+void SetRect(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  ioEntry.setKey.clear();
+  ioEntry.setMessage.clear();
+  Apply(ioPart, ioEntry, iStep, DataOf<RectParams>(iStep), &ioEntry, false);
+}
+
+}  // namespace
+
+extern const StepKind kRectPatternStep{
+    "rectpattern",
+    {"item", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
+    &ParseRect,
+    &RunRect,
+    StepKind::kFeature,
+    {"item", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
+    &ParseRectSet,
+    &SetRect};
+
+}  // namespace pymrecipe

@@ -8,7 +8,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kSwitchStep,
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
-    kScalingStep, kThreadStep, kTessellateStep, kRectPatternStep;
+    kScalingStep, kThreadStep, kTessellateStep, kRectPatternStep, kCircPatternStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -53,6 +53,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kThreadStep,
       &kTessellateStep,
       &kRectPatternStep,
+      &kCircPatternStep,
   };
   return kinds;
 }

@@ -1,10 +1,13 @@
 // The "rectpattern" step: a feature repeated along two directions. A direction is a sketch of one
 // line (as drawn), an edge of the current result { "edge": P } (its line) or a plane ("XY", a frame
-// or a face: its first axis for the first direction, its second axis for the second). "deactivate"
-// writes the site: 0 at the positions given, -1 elsewhere. A "set" takes the same keys.
+// or a face: its first axis for the first direction, its second axis for the second). The
+// "circpattern" step: a feature repeated about an axis given the same ways (a plane: its normal
+// through its origin). "deactivate" writes the site: 0 at the positions given, -1 elsewhere. A
+// "set" takes the same keys.
 #include <optional>
 
 #include "RecipeSteps.h"
+#include "ZOVICircPatt.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
@@ -133,6 +136,30 @@ void Store(Entry& e, const ZOVISpecObject_var& iParm, double iValue, const char*
   PartSession::Refused(e, parm->ValuateStored(iValue), iWhat, iValue);
 }
 
+// The site: 0 at the positions given, -1 at the others of the n1 x n2 grid.
+void Deactivate(Entry& e, const ZOVISpecObject_var& iSite, std::pair<int, int> iCounts,
+                const std::vector<std::pair<int, int>>& iPositions) {
+  ZOVIPrtSite_var site(iSite.get());
+  if (!site) {
+    PartSession::SettingFailed(e, "NoSite", "the pattern has no site");
+    return;
+  }
+  site->Load();
+  site->Init(iCounts.first, iCounts.second);
+  site->Resize();
+  for (int j = 0; j < iCounts.second; ++j)
+    for (int i = 0; i < iCounts.first; ++i) site->SetValue(i, j, -1);
+  for (const auto& at : iPositions) site->SetValue(at.first, at.second, 0);
+  site->ReleaseCache(1);
+}
+
+template <class Pattern>
+std::pair<int, int> CountsOf(const Pattern& iPattern) {
+  int n1 = 0, n2 = 0;
+  iPattern->GetNumberOfInstances(n1, n2);
+  return {n1, n2};
+}
+
 // Writes what a creation does not take, and everything a set gives.
 void Apply(PartSession& ioPart, Entry& e, const Step& iStep, const RectParams& p, const Entry* iBefore, bool iCreated) {
   ZOVIRectPatt_var rect(e.feature.get());
@@ -183,22 +210,7 @@ void Apply(PartSession& ioPart, Entry& e, const Step& iStep, const RectParams& p
       rect->GetStaggerStepParm(parm);
       Store(e, parm, p.stagger->second, "stagger");
     }
-    if (p.deactivate) {
-      ZOVIPrtSite_var site(rect->GetSite().get());
-      int n1 = 0, n2 = 0;
-      rect->GetNumberOfInstances(n1, n2);
-      if (!site) {
-        PartSession::SettingFailed(e, "NoSite", "the pattern has no site");
-      } else {
-        site->Load();
-        site->Init(n1, n2);
-        site->Resize();
-        for (int j = 0; j < n2; ++j)
-          for (int i = 0; i < n1; ++i) site->SetValue(i, j, -1);
-        for (const auto& at : *p.deactivate) site->SetValue(at.first, at.second, 0);
-        site->ReleaseCache(1);
-      }
-    }
+    if (p.deactivate) Deactivate(e, rect->GetSite(), CountsOf(rect), *p.deactivate);
   }
   ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
   ZOVEndTry;
@@ -236,7 +248,156 @@ void SetRect(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   Apply(ioPart, ioEntry, iStep, DataOf<RectParams>(iStep), &ioEntry, false);
 }
 
+// --- circular patterns
+
+struct CircParams {
+  std::string item;
+  std::optional<Direction> axis;
+  std::optional<int> instances, crowns;
+  std::optional<double> step, crownStep, angle;
+  std::optional<std::pair<int, int>> itemAt;  // crown, place
+  std::optional<bool> rotate, completeCrown;
+  std::optional<std::vector<std::pair<int, int>>> deactivate;
+};
+
+int ReadCount(const StepReader& r, const json& j, const std::string& iWhat) {
+  const double n = r.Number(j, iWhat);
+  if (n != (int)n || n < 1 || n > 10000) r.Fail(iWhat + " must be a whole number from 1");
+  return (int)n;
+}
+
+void ReadCirc(ParseContext& ioContext, const StepReader& r, const json& j, CircParams& p) {
+  if (j.contains("axis")) p.axis = ReadDirection(ioContext, r, j["axis"], "\"axis\"");
+  if (j.contains("instances")) p.instances = ReadCount(r, j["instances"], "\"instances\"");
+  if (j.contains("crowns")) p.crowns = ReadCount(r, j["crowns"], "\"crowns\"");
+  for (const char* key : {"step", "angle"})
+    if (j.contains(key)) {
+      const double a = r.Number(j[key], std::string("\"") + key + "\"");
+      if (a < -360 || a > 360) r.Fail(std::string("\"") + key + "\" must lie within one turn, in degrees");
+      (std::string(key) == "step" ? p.step : p.angle) = a;
+    }
+  if (j.contains("crown_step")) p.crownStep = r.Coordinate(j["crown_step"], "\"crown_step\"");
+  if (j.contains("item_at")) p.itemAt = ReadIntegers(r, j["item_at"], "\"item_at\"", 1);
+  if (j.contains("rotate")) p.rotate = r.Bool(j["rotate"], "\"rotate\"");
+  if (j.contains("complete_crown")) p.completeCrown = r.Bool(j["complete_crown"], "\"complete_crown\"");
+  if (j.contains("deactivate")) {
+    const json& l = j["deactivate"];
+    if (!l.is_array()) r.Fail("\"deactivate\" must be an array of [crown, place] positions");
+    p.deactivate.emplace();
+    for (size_t k = 0; k < l.size(); ++k) p.deactivate->push_back(ReadIntegers(r, l[k], "\"deactivate\" position", 0));
+  }
+}
+
+void ParseCirc(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  ioStep.name = ioContext.Define(r, j["circpattern"], "the feature's name", ioStep);
+  CircParams p;
+  if (!j.contains("item")) r.Fail("missing \"item\"");
+  p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  if (!j.contains("axis")) r.Fail("missing \"axis\"");
+  if (!j.contains("instances")) r.Fail("missing \"instances\"");
+  ReadCirc(ioContext, r, j, p);
+  if (!p.step && !p.completeCrown.value_or(false)) r.Fail("missing \"step\" (or \"complete_crown\": true)");
+  ioStep.data = std::move(p);
+}
+
+void ParseCircSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+  CircParams p;
+  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  ReadCirc(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
+void ApplyCirc(PartSession& ioPart, Entry& e, const Step& iStep, const CircParams& p, const Entry* iBefore,
+               bool iCreated) {
+  ZOVICircPatt_var circ(e.feature.get());
+  if (!circ) {
+    PartSession::SettingFailed(e, "NoInterface", "the feature answers no ZOVICircPatt");
+    return;
+  }
+  ZOVTry {
+    if (!iCreated) {
+      if (!p.item.empty()) {
+        const Entry* item = ioPart.Find(p.item);
+        circ->ModifyItem(item ? item->feature : ZOVISpecObject_var());
+      }
+      if (p.axis) circ->SetDirection(DirectionElement(ioPart, iStep, *p.axis, "\"axis\"", iBefore));
+      ZOVISpecObject_var parm;
+      if (p.instances) {
+        circ->GetAngularNumberParm(parm);
+        Valuate(e, parm, *p.instances, "instances");
+      }
+      if (p.crowns) {
+        circ->GetRadialNumberParm(parm);
+        Valuate(e, parm, *p.crowns, "crowns");
+      }
+      if (p.step) {
+        circ->GetAngularStepParm(parm);
+        Store(e, parm, *p.step, "step");
+      }
+      if (p.crownStep) {
+        circ->GetRadialStepParm(parm);
+        Store(e, parm, *p.crownStep, "crown_step");
+      }
+      if (p.itemAt) {
+        circ->GetRadialPositionParm(parm);
+        Valuate(e, parm, p.itemAt->first, "item_at");
+        circ->GetAngularPositionParm(parm);
+        Valuate(e, parm, p.itemAt->second, "item_at");
+      }
+      if (p.angle) {
+        circ->GetAngleXYParm(parm);
+        Store(e, parm, *p.angle, "angle");
+      }
+      if (p.rotate) circ->SetInstanceRotation(*p.rotate);
+      if (p.completeCrown) circ->SetCompleteCrown(*p.completeCrown);
+    }
+    if (p.deactivate) Deactivate(e, circ->GetSite(), CountsOf(circ), *p.deactivate);
+  }
+  ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
+  ZOVEndTry;
+}
+
+void RunCirc(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  const CircParams& p = DataOf<CircParams>(iStep);
+  if (ioPart.FailsForWantOfASolid(iStep, {p.axis->plane})) return;
+  ZOVISpecObject_var axis = DirectionElement(ioPart, iStep, *p.axis, "\"axis\"", nullptr);
+  const Entry* item = ioPart.Find(p.item);
+  Entry& e = ioPart.Add(iStep, iStep.name);
+  if (!item || !item->feature) {
+    PartSession::Failed(e, "NotCreated", "its item " + p.item + " was not made");
+    return;
+  }
+  const std::pair<int, int> at = p.itemAt ? *p.itemAt : std::make_pair(1, 1);
+  const bool made = ioPart.MakeFeature(e, iStep, "circular pattern", [&] {
+    return ioPart.Factory()->CreateCircPatt(item->feature, axis, ZOVISpecObject_var(), true, p.crowns.value_or(1),
+                                            *p.instances, p.crownStep.value_or(0.0), p.step.value_or(0.0), at.first,
+                                            at.second, p.angle.value_or(0.0), p.rotate.value_or(true),
+                                            p.completeCrown.value_or(false));
+  });
+  if (!made) return;
+  ApplyCirc(ioPart, e, iStep, p, nullptr, true);
+  ioPart.Update(e);
+}
+
+void SetCirc(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  ioEntry.setKey.clear();
+  ioEntry.setMessage.clear();
+  ApplyCirc(ioPart, ioEntry, iStep, DataOf<CircParams>(iStep), &ioEntry, false);
+}
+
 }  // namespace
+
+extern const StepKind kCircPatternStep{
+    "circpattern",
+    {"item", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
+     "deactivate"},
+    &ParseCirc,
+    &RunCirc,
+    StepKind::kFeature,
+    {"item", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
+     "deactivate"},
+    &ParseCircSet,
+    &SetCirc};
 
 extern const StepKind kRectPatternStep{
     "rectpattern",

@@ -31,6 +31,20 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   HRESULT GetItemAttribute(ZOVISpecObject_var& oItem);
   HRESULT SetItemAttribute(const ZOVISpecObject_var& iItem);
   virtual ZOVISpecObject_var GetItem();
+  HRESULT ModifyItem(const ZOVISpecObject_var& iItem) { return SetItemAttribute(iItem); }
+
+  // What the site and other libraries ask every pattern: the item as the one patterned element,
+  // no list, the context, and whether a position is deactivated in the site (oOff 1 for value 0).
+  HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements);
+  HRESULT IsPatternOfList(int& oFlag) {
+    oFlag = 0;
+    return S_OK;
+  }
+  int GetPatternContext() { return GetContext(); }
+  int IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
+    oOff = SiteValue(i, j) == 0 ? 1 : 0;
+    return 0;
+  }
 
   // The type's instance vectors (a new grid, null when it cannot be computed) and rotations.
   virtual ZOVMathGridOfVectors* GetTransfo() = 0;
@@ -61,6 +75,16 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // A knowledge parameter held under the key: its integer value, its stored value.
   int HeldInteger(ZOVISpecAttrKey* iKey);
   double HeldReal(ZOVISpecAttrKey* iKey);
+  // The same for a count that must exist: without parameter, the null-handle error.
+  int RequiredInteger(ZOVISpecAttrKey* iKey);
+  // A boolean attribute: false without value.
+  bool HeldBoolean(ZOVISpecAttrKey* iKey);
+  void SetHeldBoolean(ZOVISpecAttrKey* iKey, bool iValue);
+  // Writes a reference under the key (unset for a null one); a B-rep reference is aggregated under
+  // the pattern, once when the reference of iSharedKey is the same, and the one it replaces leaves.
+  void SetReference(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iReference, ZOVISpecAttrKey* iSharedKey = nullptr);
+  // Unit vector of a non-null vector, else (1, 0, 0).
+  static ZOVMathVector Unit(const ZOVMathVector& iVector);
 
  private:
   // The site loaded and resized to the grid's counts; null without site.

@@ -19,7 +19,7 @@
   X(ZOVISpecObject_var, GetItem, (), ())                                                            \
   X(HRESULT, ModifyItem, (const ZOVISpecObject_var& iItem), (iItem))                                \
   X(ZOVISpecObject_var, GetSite, (), ())                                                            \
-  X(int, GetNumberOfInstances, (int& oCount1, int& oCount2), (oCount1, oCount2))                    \
+  X(HRESULT, GetNumberOfInstances, (int& oCount1, int& oCount2), (oCount1, oCount2))                \
   /* oOff 1 when position (i, j) is deactivated in the site. */                                     \
   X(int, IsInstanceAtLocationDeactivated, (int& i, int& j, unsigned char& oOff), (i, j, oOff))      \
   X(ZOVMathDirection, GetFirstDirection, (), ())                                                    \

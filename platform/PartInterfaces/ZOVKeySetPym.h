@@ -62,6 +62,17 @@
   X(RectPatternStaggerStep, "StaggerStep") X(RectPatternStaggerPatt, "StaggerPatt")            \
   X(RectPatternStaggerChoice, "StaggerChoice") X(RectPatternSimpleGeom, "SimpleGeom")          \
   X(RectPatternCombo1, "Combo1") X(RectPatternCombo2, "Combo2")                                \
+  X(CircPatternItem, "Item") X(CircPatternListSpec, "ListSpec") X(CircPatternSite, "Site")     \
+  X(CircPatternShape, "Shape") X(CircPatternDesignIntent, "DesignIntent")                      \
+  X(CircPatternDirection, "Direction") X(CircPatternOriginPoint, "OriginPoint")                \
+  X(CircPatternAxialSens, "AxialSens") X(CircPatternRadialNumber, "RadialNumber")              \
+  X(CircPatternAngularNumber, "AngularNumber") X(CircPatternRadialStep, "RadialStep")          \
+  X(CircPatternAngularStep, "AngularStep") X(CircPatternRadialPosition, "RadialPosition")      \
+  X(CircPatternAngularPosition, "AngularPosition") X(CircPatternAngleXY, "AngleXY")            \
+  X(CircPatternRadialLength, "RadialLength") X(CircPatternAngularLength, "AngularLength")      \
+  X(CircPatternInstanceRotation, "InstanceRotation") X(CircPatternSimpleGeom, "SimpleGeom")    \
+  X(CircPatternCompleteCrown, "CompleteCrown") X(CircPatternCombo1, "Combo1")                  \
+  X(CircPatternCombo2, "Combo2")                                                               \
   X(Skt2DWireMode, "WireMode") X(Skt2DWirePts, "WirePts")                                      \
   /* hole */                                                                                  \
   X(HoleDirection, "Direction") X(HoleEndLimit, "EndLimit") X(HoleStartLimit, "StartLimit")    \

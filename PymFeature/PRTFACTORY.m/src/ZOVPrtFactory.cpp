@@ -25,6 +25,7 @@
 #include "ZOVPrtFSweep.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFMirror.h"
+#include "ZOVPrtFCircPatt.h"
 #include "ZOVPrtFRectPatt.h"
 #include "ZOVPrtFOffset.h"
 #include "ZOVPrtFScaling.h"
@@ -330,6 +331,47 @@ ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPr
   grid.nv = iNv;
   grid.angle = iAngle;
   ZOVISpecObject_var pattern = ZOVPrtFRectPatt().CreateRectPatt(Container(), iItem, iLine1, iLine2, grid);
+  DeclareKnowledgeType(pattern);
+  return pattern;
+}
+
+// Circular patterns
+
+ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                 ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
+                                                 double iStepr, double iStepa, int iNr, int iNa, double iAngle,
+                                                 bool iInstanceRotation) {
+  return CreateCircPatt(iItem, iDirection, iOrigin, iAxialSense, iNbr, iNba, iStepr, iStepa, iNr, iNa, iAngle,
+                        iInstanceRotation, false, 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                 ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
+                                                 double iStepr, double iStepa, int iNr, int iNa, double iAngle,
+                                                 bool iInstanceRotation, bool iCompleteCrown) {
+  return CreateCircPatt(iItem, iDirection, iOrigin, iAxialSense, iNbr, iNba, iStepr, iStepa, iNr, iNa, iAngle,
+                        iInstanceRotation, iCompleteCrown, 0);
+}
+
+// As the rectangular patterns: the part body's context 0 only.
+ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                 ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
+                                                 double iStepr, double iStepa, int iNr, int iNa, double iAngle,
+                                                 bool iInstanceRotation, bool iCompleteCrown, int iContext) {
+  OpenCatalog();
+  if (iContext != 0) return NULL_var;
+  ZOVPrtFCircPatt::Crowns crowns;
+  crowns.axialSense = iAxialSense;
+  crowns.radialNumber = iNbr;
+  crowns.angularNumber = iNba;
+  crowns.radialStep = iStepr;
+  crowns.angularStep = iStepa;
+  crowns.radialPosition = iNr;
+  crowns.angularPosition = iNa;
+  crowns.angle = iAngle;
+  crowns.instanceRotation = iInstanceRotation;
+  crowns.completeCrown = iCompleteCrown;
+  ZOVISpecObject_var pattern = ZOVPrtFCircPatt().CreateCircPatt(Container(), iItem, iDirection, iOrigin, crowns);
   DeclareKnowledgeType(pattern);
   return pattern;
 }
@@ -647,10 +689,7 @@ ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZO
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, const ZOVListValZOVISpecObject_var& iFeatures))
 ZOVPrtNotMadeYet(CreateSurfacicRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
-ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
-ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
-ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, int iContext))
 ZOVPrtNotMadeYet(CreateSurfacicCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
 ZOVPrtNotMadeYet(CreateGenerativeTool, ())
 ZOVPrtNotMadeYet(CreatePatternSpacing, ())

@@ -7,6 +7,7 @@
 #include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
@@ -105,6 +106,53 @@ int ZOVPrtPatternBase::HeldInteger(ZOVISpecAttrKey* iKey) {
 }
 
 double ZOVPrtPatternBase::HeldReal(ZOVISpecAttrKey* iKey) { return GetHeldParmStoredValue(Access(), iKey); }
+
+int ZOVPrtPatternBase::RequiredInteger(ZOVISpecAttrKey* iKey) {
+  ZOVIVogParm_var parm(GetHeldObject(Access(), iKey).get());
+  int value = 0;
+  parm->GetValueAsInteger(value);
+  return value;
+}
+
+bool ZOVPrtPatternBase::HeldBoolean(ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access = Access();
+  return access && access->TestAttributeValue(iKey) && access->GetBoolean(iKey);
+}
+
+void ZOVPrtPatternBase::SetHeldBoolean(ZOVISpecAttrKey* iKey, bool iValue) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (access) access->SetBoolean(iKey, iValue ? 1 : 0);
+}
+
+ZOVMathVector ZOVPrtPatternBase::Unit(const ZOVMathVector& iVector) {
+  ZOVMathVector v = iVector;
+  return v.Normalize() == 0 ? v : ZOVMathVector(1, 0, 0);
+}
+
+void ZOVPrtPatternBase::SetReference(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iReference,
+                                     ZOVISpecAttrKey* iSharedKey) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access(spec.get());
+  if (!access) return;
+  ZOVIDescendants_var children(spec.get());
+  ZOVISpecObject_var old = GetHeldObject(access, iKey);
+  if (old && ZOVIMfBRep_var(old.get()) && children && children->GetPosition(old)) children->RemoveChild(old);
+  if (!iReference) {
+    access->UnsetAttributeValue(iKey);
+    return;
+  }
+  access->SetSpecObject(iKey, iReference.get(), 0);
+  ZOVISpecObject_var other = iSharedKey ? GetHeldObject(access, iSharedKey) : ZOVISpecObject_var();
+  const bool shared = other && other->IsEqual(iReference.get());
+  if (!shared && ZOVIMfBRep_var(iReference.get()) && children) children->AddChild(iReference);
+}
+
+HRESULT ZOVPrtPatternBase::ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
+  ZOVISpecObject_var item = GetItem();
+  if (!item) return E_FAIL;
+  ioElements.Append(item);
+  return S_OK;
+}
 
 bool ZOVPrtPatternBase::Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation,
                               double iTolerance) const {

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "ZOVIDescendants.h"
-#include "ZOVIMfBRep.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
@@ -22,11 +20,6 @@ namespace {
 
 const double kDegree = 3.14159265358979323846 / 180.0;
 
-ZOVMathVector Unit(const ZOVMathVector& iVector) {
-  ZOVMathVector v = iVector;
-  return v.Normalize() == 0 ? v : ZOVMathVector(1, 0, 0);
-}
-
 }  // namespace
 
 class ZOVPrtRectPatt : public ZOVPrtPatternBase {
@@ -43,25 +36,13 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   ZOVISpecObject_var GetItem() override { return ZOVPrtPatternBase::GetItem(); }
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
   int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
-  HRESULT ModifyItem(const ZOVISpecObject_var& iItem) { return SetItemAttribute(iItem); }
 
   // --- ZOVIPattern, ZOVIPrtPattern
-  HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
-    ZOVISpecObject_var item = GetItem();
-    if (!item) return E_FAIL;
-    ioElements.Append(item);
-    return S_OK;
-  }
   HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
     oCount1 = GetNb1();
     oCount2 = GetNb2();
     return 0;
   }
-  HRESULT IsPatternOfList(int& oFlag) {
-    oFlag = 0;
-    return S_OK;
-  }
-  int GetPatternContext() { return GetContext(); }
   // From level 140 positions are numbered from 1 in scan order; below, the reference instance is
   // left out of the numbering.
   int PlaneToLinearIdentification(int i, int j) {
@@ -72,16 +53,12 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
     if (k != 0 && n <= k) ++n;
     return n;
   }
-  int IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
-    oOff = SiteValue(i, j) == 0 ? 1 : 0;
-    return 0;
-  }
 
   // --- ZOVIRectPatt accessors
   ZOVMathDirection GetFirstDirection() { return Direction(ZOVKeySetPym::GetKeyRectPatternLine1(), 1); }
   ZOVMathDirection GetSecondDirection() { return Direction(ZOVKeySetPym::GetKeyRectPatternLine2(), 2); }
-  bool GetSens1() { return Boolean(ZOVKeySetPym::GetKeyRectPatternSens1()); }
-  bool GetSens2() { return Boolean(ZOVKeySetPym::GetKeyRectPatternSens2()); }
+  bool GetSens1() { return HeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens1()); }
+  bool GetSens2() { return HeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens2()); }
   int GetNb1() { return RequiredInteger(ZOVKeySetPym::GetKeyRectPatternNb1()); }
   int GetNb2() { return RequiredInteger(ZOVKeySetPym::GetKeyRectPatternNb2()); }
   double GetStep1() { return HeldReal(ZOVKeySetPym::GetKeyRectPatternStep1()); }
@@ -98,13 +75,13 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   void GetNuParm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternNu()); }
   void GetNvParm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternNv()); }
   void GetAngleXYParm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternAngleXY()); }
-  void SetSens1(bool iSens) { SetBoolean(ZOVKeySetPym::GetKeyRectPatternSens1(), iSens); }
-  void SetSens2(bool iSens) { SetBoolean(ZOVKeySetPym::GetKeyRectPatternSens2(), iSens); }
+  void SetSens1(bool iSens) { SetHeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens1(), iSens); }
+  void SetSens2(bool iSens) { SetHeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens2(), iSens); }
   void SetLine1(const ZOVISpecObject_var& iLine) {
-    SetLine(ZOVKeySetPym::GetKeyRectPatternLine1(), ZOVKeySetPym::GetKeyRectPatternLine2(), iLine);
+    SetReference(ZOVKeySetPym::GetKeyRectPatternLine1(), iLine, ZOVKeySetPym::GetKeyRectPatternLine2());
   }
   void SetLine2(const ZOVISpecObject_var& iLine) {
-    SetLine(ZOVKeySetPym::GetKeyRectPatternLine2(), ZOVKeySetPym::GetKeyRectPatternLine1(), iLine);
+    SetReference(ZOVKeySetPym::GetKeyRectPatternLine2(), iLine, ZOVKeySetPym::GetKeyRectPatternLine1());
   }
   void GetStaggerStepParm(ZOVISpecObject_var& o) {
     o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternStaggerStep());
@@ -121,28 +98,12 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRectPatternStaggerChoice();
     if (access && access->TestAttributeValue(key)) oOn = access->GetBoolean(key) ? 1 : 0;
   }
-  void SetStaggerChoice(bool iOn) { SetBoolean(ZOVKeySetPym::GetKeyRectPatternStaggerChoice(), iOn); }
+  void SetStaggerChoice(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyRectPatternStaggerChoice(), iOn); }
 
  private:
   // The direction a reference gives: a plane its first (which 1) or second (which 2) axis, a line
   // or straight edge its direction. Any other reference fails "PrtInp1" while building.
   ZOVMathDirection Direction(ZOVISpecAttrKey* iKey, int iWhich);
-  bool Boolean(ZOVISpecAttrKey* iKey) {
-    ZOVISpecAttrAccess_var access = Access();
-    return access && access->TestAttributeValue(iKey) && access->GetBoolean(iKey);
-  }
-  void SetBoolean(ZOVISpecAttrKey* iKey, bool iValue) {
-    ZOVISpecAttrAccess_var access = Access();
-    if (access) access->SetBoolean(iKey, iValue ? 1 : 0);
-  }
-  // A count without parameter raises the null-handle error.
-  int RequiredInteger(ZOVISpecAttrKey* iKey) {
-    ZOVIVogParm_var parm(GetHeldObject(Access(), iKey).get());
-    int value = 0;
-    parm->GetValueAsInteger(value);
-    return value;
-  }
-  void SetLine(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iOtherKey, const ZOVISpecObject_var& iLine);
 
   bool _building = false;
 };
@@ -151,23 +112,6 @@ ZOVImplementClass(ZOVPrtRectPatt, DataExtension, ZOVBaseUnknown, "RectPattern");
 ZOVImplementTIE(ZOVIRectPatt, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPattern, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtRectPatt);
-
-void ZOVPrtRectPatt::SetLine(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iOtherKey, const ZOVISpecObject_var& iLine) {
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access(spec.get());
-  if (!access) return;
-  ZOVIDescendants_var children(spec.get());
-  ZOVISpecObject_var old = GetHeldObject(access, iKey);
-  if (old && ZOVIMfBRep_var(old.get()) && children && children->GetPosition(old)) children->RemoveChild(old);
-  if (!iLine) {
-    access->UnsetAttributeValue(iKey);
-    return;
-  }
-  access->SetSpecObject(iKey, iLine.get(), 0);
-  ZOVISpecObject_var other = GetHeldObject(access, iOtherKey);
-  const bool shared = other && other->IsEqual(iLine.get());
-  if (!shared && ZOVIMfBRep_var(iLine.get()) && children) children->AddChild(iLine);
-}
 
 ZOVMathDirection ZOVPrtRectPatt::Direction(ZOVISpecAttrKey* iKey, int iWhich) {
   ZOVISpecObject_var reference = GetHeldObject(Access(), iKey);

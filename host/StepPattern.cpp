@@ -55,6 +55,21 @@ std::pair<int, int> ReadIntegers(const StepReader& r, const json& j, const std::
   return {(int)v[0], (int)v[1]};
 }
 
+// The grid positions [i, j] of "deactivate".
+std::vector<std::pair<int, int>> ReadPositions(const StepReader& r, const json& j) {
+  if (!j.is_array()) r.Fail("\"deactivate\" must be an array of [i, j] positions");
+  std::vector<std::pair<int, int>> positions;
+  for (size_t k = 0; k < j.size(); ++k) positions.push_back(ReadIntegers(r, j[k], "\"deactivate\" position", 0));
+  return positions;
+}
+
+// The pattern's name and its item, which an earlier step made.
+std::string DefineWithItem(ParseContext& ioContext, const StepReader& r, const json& j, const char* iKind, Step& ioStep) {
+  ioStep.name = ioContext.Define(r, j[iKind], "the feature's name", ioStep);
+  if (!j.contains("item")) r.Fail("missing \"item\"");
+  return ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+}
+
 void ReadRect(ParseContext& ioContext, const StepReader& r, const json& j, RectParams& p) {
   if (j.contains("first")) p.first = ReadDirection(ioContext, r, j["first"], "\"first\"");
   if (j.contains("second")) p.second = ReadDirection(ioContext, r, j["second"], "\"second\"");
@@ -83,19 +98,12 @@ void ReadRect(ParseContext& ioContext, const StepReader& r, const json& j, RectP
     if (kind != 1 && kind != 2) r.Fail("\"stagger\" pattern must be 1 or 2");
     p.stagger = std::make_pair((int)kind, s.contains("step") ? r.Coordinate(s["step"], "\"stagger\" step") : 10.0);
   }
-  if (j.contains("deactivate")) {
-    const json& l = j["deactivate"];
-    if (!l.is_array()) r.Fail("\"deactivate\" must be an array of [i, j] positions");
-    p.deactivate.emplace();
-    for (size_t k = 0; k < l.size(); ++k) p.deactivate->push_back(ReadIntegers(r, l[k], "\"deactivate\" position", 0));
-  }
+  if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
 }
 
 void ParseRect(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
-  ioStep.name = ioContext.Define(r, j["rectpattern"], "the feature's name", ioStep);
   RectParams p;
-  if (!j.contains("item")) r.Fail("missing \"item\"");
-  p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  p.item = DefineWithItem(ioContext, r, j, "rectpattern", ioStep);
   if (!j.contains("first")) r.Fail("missing \"first\"");
   if (!j.contains("counts")) r.Fail("missing \"counts\"");
   if (!j.contains("steps")) r.Fail("missing \"steps\"");
@@ -280,19 +288,12 @@ void ReadCirc(ParseContext& ioContext, const StepReader& r, const json& j, CircP
   if (j.contains("item_at")) p.itemAt = ReadIntegers(r, j["item_at"], "\"item_at\"", 1);
   if (j.contains("rotate")) p.rotate = r.Bool(j["rotate"], "\"rotate\"");
   if (j.contains("complete_crown")) p.completeCrown = r.Bool(j["complete_crown"], "\"complete_crown\"");
-  if (j.contains("deactivate")) {
-    const json& l = j["deactivate"];
-    if (!l.is_array()) r.Fail("\"deactivate\" must be an array of [crown, place] positions");
-    p.deactivate.emplace();
-    for (size_t k = 0; k < l.size(); ++k) p.deactivate->push_back(ReadIntegers(r, l[k], "\"deactivate\" position", 0));
-  }
+  if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
 }
 
 void ParseCirc(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
-  ioStep.name = ioContext.Define(r, j["circpattern"], "the feature's name", ioStep);
   CircParams p;
-  if (!j.contains("item")) r.Fail("missing \"item\"");
-  p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  p.item = DefineWithItem(ioContext, r, j, "circpattern", ioStep);
   if (!j.contains("axis")) r.Fail("missing \"axis\"");
   if (!j.contains("instances")) r.Fail("missing \"instances\"");
   ReadCirc(ioContext, r, j, p);

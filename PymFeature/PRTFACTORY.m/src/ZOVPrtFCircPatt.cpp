@@ -17,16 +17,11 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
                                                    const ZOVISpecObject_var& iDirection,
                                                    const ZOVISpecObject_var& iOrigin, const Crowns& iCrowns) {
   GetStartUp(iContainer);
-  ZOVISpecObject_var pattern = Instanciate(iContainer, strCircPattern);
+  ZOVIMmiInsertionOperation_var insertion;
+  ZOVISpecObject_var pattern =
+      ZOVPrtFPattern::Begin(iContainer, strCircPattern, ZOVKeySetPym::GetKeyCircPatternDesignIntent(), insertion);
   if (!pattern) return pattern;
-  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(pattern);
   ZOVISpecAttrAccess_var access(pattern.get());
-  if (!access) {
-    ZOVPrtFRecipe::CloseInsertion(insertion);
-    return ZOVISpecObject_var();
-  }
-  access->SetInteger(ZOVKeySetPym::GetKeyCircPatternDesignIntent(), 0);
-  ZOVPrtFPattern::Place(iContainer, pattern);
 
   ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternItem(), iItem);
   ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);

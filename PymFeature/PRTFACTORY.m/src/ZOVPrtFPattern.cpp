@@ -5,7 +5,23 @@
 #include "ZOVIVogParm.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtFBase.h"
 #include "ZOVPrtFRecipe.h"
+
+ZOVISpecObject_var ZOVPrtFPattern::Begin(const ZOVIContainer_var& iContainer, const char* iStartUp,
+                                         ZOVISpecAttrKey* iDesignIntentKey, ZOVIMmiInsertionOperation_var& oInsertion) {
+  ZOVISpecObject_var pattern = ZOVPrtFBase::Instanciate(iContainer, iStartUp);
+  if (!pattern) return pattern;
+  oInsertion = ZOVPrtFRecipe::OpenInsertion(pattern);
+  ZOVISpecAttrAccess_var access(pattern.get());
+  if (!access) {
+    ZOVPrtFRecipe::CloseInsertion(oInsertion);
+    return ZOVISpecObject_var();
+  }
+  access->SetInteger(iDesignIntentKey, 0);
+  Place(iContainer, pattern);
+  return pattern;
+}
 
 void ZOVPrtFPattern::Hold(const ZOVISpecObject_var& iPattern, ZOVISpecAttrKey* iKey, const ZOVIVogParm_var& iParm) {
   if (iParm) ZOVPrtFRecipe::SetOwned(iPattern, iKey, ZOVISpecObject_var(iParm.get()));

@@ -3,15 +3,11 @@
 #include "ZOVPrtFPattern.h"
 
 #include "ZOVExtremeScaleServices.h"
-#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
-#include "ZOVIPrtPart.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
-#include "ZOVMecModServices.h"
-#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -25,17 +21,11 @@ ZOVISpecObject_var ZOVPrtFRectPatt::CreateRectPatt(const ZOVIContainer_var& iCon
                                                    const ZOVISpecObject_var& iLine1, const ZOVISpecObject_var& iLine2,
                                                    const Grid& iGrid) {
   GetStartUp(iContainer);
-  ZOVISpecObject_var pattern = Instanciate(iContainer, strRectPattern);
+  ZOVIMmiInsertionOperation_var insertion;
+  ZOVISpecObject_var pattern =
+      ZOVPrtFPattern::Begin(iContainer, strRectPattern, ZOVKeySetPym::GetKeyRectPatternDesignIntent(), insertion);
   if (!pattern) return pattern;
-  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(pattern);
   ZOVISpecAttrAccess_var access(pattern.get());
-  if (!access) {
-    ZOVPrtFRecipe::CloseInsertion(insertion);
-    return ZOVISpecObject_var();
-  }
-  // The engine replicates copies of the item's shape: no design intent.
-  access->SetInteger(ZOVKeySetPym::GetKeyRectPatternDesignIntent(), 0);
-  ZOVPrtFPattern::Place(iContainer, pattern);
 
   ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternItem(), iItem);
   ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternLine1(), iLine1);

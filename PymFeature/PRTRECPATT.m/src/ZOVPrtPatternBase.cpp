@@ -284,9 +284,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
   const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
 
-  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVIMfProcReport_var report(spec.get());
 
   ZOVListValZOVBaseUnknown_var objects;

@@ -7,6 +7,8 @@
 //                      instances) gathered into one multi-tool boolean
 //   DirectCut/N        one BRepAlgoAPI_Cut of the plate with the N located tools, made directly
 //   SequentialCuts/N   N booleans one after the other (what the pattern must not do)
+//   RectPattern/N      a rectangular pattern feature of a pocket on a padded plate, made by the
+//                      factory, updated after each change of its angle (0 and a full turn)
 // At the end the ratio of each form to the direct cut for the same N is printed, and the ratio of
 // the pattern operator's time for 400 to its time for 100.
 #include <benchmark/benchmark.h>
@@ -27,6 +29,9 @@
 #include "ZOVDynBoolean.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVDynTransformation.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVIVogParm.h"
+#include "ZOVPadFixture.h"
 #include "ZOVReportMergeInfo.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVShellFromClosedWire.h"
@@ -177,6 +182,38 @@ void DirectCut(benchmark::State& state) {
   }
 }
 
+// The plate padded, a pocket in the first cell and its pattern over the grid's cells.
+struct PatternScene : padfix::PadPart {
+  explicit PatternScene(int iN) : n(iN) {
+    Pad(RectangleSketch(0, 0, kPlate, kPlate), kThickness);
+    double x, y;
+    Centre(iN, 0, x, y);
+    ZOVISketch_var round = Sketch(ZOVMathPoint(0, 0, kThickness));
+    padfix::Circle(round, x, y, kRadius);
+    ZOVISpecObject_var pocket = Pocket(round, kDepth);
+    ZOVISketchFactory_var sketches(static_cast<ZOVIContainer*>(Container()));
+    datum = sketches->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+    ZOVISpecObject_var plane;
+    datum->GetPlaneElement(plane);
+    const double cell = kPlate / Side(iN);
+    pattern = PartFactory()->CreateRectPatt(pocket, plane, plane, true, true, Side(iN), Side(iN), cell, cell, 1, 1, 0);
+    ZOVIRectPatt_var(pattern.get())->GetAngleXYParm(angle);
+  }
+  int n;
+  ZOVISketch_var datum;
+  ZOVISpecObject_var pattern, angle;
+};
+
+void RectPattern(benchmark::State& state) {
+  PatternScene scene((int)state.range(0));
+  int turn = 0;
+  for (auto _ : state) {
+    ZOVIParmAsStored_var(scene.angle.get())->ValuateStored(360.0 * (turn++ % 2));
+    if (scene.pattern->Update(NULL_var) != 0 || !Check(state, padfix::BodyOut(scene.pattern), scene.n)) break;
+  }
+}
+
+BENCHMARK(RectPattern)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(TopPattern)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(InstanceRoad)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectCut)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -187,8 +224,9 @@ BENCHMARK(SequentialCuts)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillise
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   ZOVBenchRatioReporter reporter(
-      {{"TopPattern", "DirectCut"}, {"InstanceRoad", "DirectCut"}, {"SequentialCuts", "DirectCut"}},
-      {{"TopPattern", "400", "100"}, {"DirectCut", "400", "100"}});
+      {{"TopPattern", "DirectCut"}, {"InstanceRoad", "DirectCut"}, {"SequentialCuts", "DirectCut"},
+       {"RectPattern", "DirectCut"}},
+      {{"TopPattern", "400", "100"}, {"DirectCut", "400", "100"}, {"RectPattern", "400", "100"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

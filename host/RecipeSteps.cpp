@@ -9,7 +9,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
     kScalingStep, kThreadStep, kTessellateStep, kPaintStep, kLoftStep, kTranslateStep, kRotateStep, kSymmetryStep,
-    kAxisToAxisStep, kAffinityStep, kStiffenerStep;
+    kAxisToAxisStep, kAffinityStep, kStiffenerStep, kRectPatternStep, kCircPatternStep;
 extern const StepKind kFaceFilletStep, kTritangentStep, kAutoFilletStep;
 
 const std::vector<const StepKind*>& StepKinds() {
@@ -65,6 +65,8 @@ const std::vector<const StepKind*>& StepKinds() {
       &kAxisToAxisStep,
       &kAffinityStep,
       &kStiffenerStep,
+      &kRectPatternStep,
+      &kCircPatternStep,
   };
   return kinds;
 }

@@ -3,8 +3,12 @@
 // Services shared by the patterns and the mirror on the features they replicate.
 #include "ZOVSpecTypes.h"
 
+class ZOVGeoFactory;
+
 class ZOV_EXPORT ZOVPrtPatternServices {
  public:
+  // The geometry factory of the feature's part; null without one.
+  static ZOVGeoFactory* GetGeometryFactory(const ZOVISpecObject_var& iFeature);
   // The features of the input list, each once, in the order of the tree: features without father
   // first (in input order), then by their father's first appearance and their position among its
   // children. Appended to the output list; S_OK.

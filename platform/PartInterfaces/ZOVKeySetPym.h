@@ -55,6 +55,29 @@
   /* mirror, patterns */                                                                      \
   X(MirrorSymPlane, "SymPlane") X(MirrorListSpec, "ListSpec") X(MirrorDesignIntent, "DesignIntent") \
   X(PatternGenerTool, "GenerTool")                                                             \
+  X(PatternItem, "Item") X(PatternListSpec, "ListSpec") X(PatternSite, "Site") X(PatternShape, "Shape") \
+  X(PatternDesignIntent, "DesignIntent")                                                       \
+  X(RectPatternItem, "Item") X(RectPatternListSpec, "ListSpec") X(RectPatternSite, "Site")     \
+  X(RectPatternShape, "Shape") X(RectPatternDesignIntent, "DesignIntent")                      \
+  X(RectPatternLine1, "Line1") X(RectPatternLine2, "Line2") X(RectPatternSens1, "Sens1")       \
+  X(RectPatternSens2, "Sens2") X(RectPatternNb1, "Nb1") X(RectPatternNb2, "Nb2")               \
+  X(RectPatternStep1, "Step1") X(RectPatternStep2, "Step2") X(RectPatternLength1, "Length1")   \
+  X(RectPatternLength2, "Length2") X(RectPatternNu, "Nu") X(RectPatternNv, "Nv")               \
+  X(RectPatterni, "i") X(RectPatternj, "j") X(RectPatternAngleXY, "AngleXY")                   \
+  X(RectPatternStaggerStep, "StaggerStep") X(RectPatternStaggerPatt, "StaggerPatt")            \
+  X(RectPatternStaggerChoice, "StaggerChoice") X(RectPatternSimpleGeom, "SimpleGeom")          \
+  X(RectPatternCombo1, "Combo1") X(RectPatternCombo2, "Combo2")                                \
+  X(CircPatternItem, "Item") X(CircPatternListSpec, "ListSpec") X(CircPatternSite, "Site")     \
+  X(CircPatternShape, "Shape") X(CircPatternDesignIntent, "DesignIntent")                      \
+  X(CircPatternDirection, "Direction") X(CircPatternOriginPoint, "OriginPoint")                \
+  X(CircPatternAxialSens, "AxialSens") X(CircPatternRadialNumber, "RadialNumber")              \
+  X(CircPatternAngularNumber, "AngularNumber") X(CircPatternRadialStep, "RadialStep")          \
+  X(CircPatternAngularStep, "AngularStep") X(CircPatternRadialPosition, "RadialPosition")      \
+  X(CircPatternAngularPosition, "AngularPosition") X(CircPatternAngleXY, "AngleXY")            \
+  X(CircPatternRadialLength, "RadialLength") X(CircPatternAngularLength, "AngularLength")      \
+  X(CircPatternInstanceRotation, "InstanceRotation") X(CircPatternSimpleGeom, "SimpleGeom")    \
+  X(CircPatternCompleteCrown, "CompleteCrown") X(CircPatternCombo1, "Combo1")                  \
+  X(CircPatternCombo2, "Combo2")                                                               \
   X(Skt2DWireMode, "WireMode") X(Skt2DWirePts, "WirePts")                                      \
   /* hole */                                                                                  \
   X(HoleDirection, "Direction") X(HoleEndLimit, "EndLimit") X(HoleStartLimit, "StartLimit")    \

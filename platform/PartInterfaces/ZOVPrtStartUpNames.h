@@ -57,7 +57,10 @@ X(Thick) X(ThickOffset) X(ThickParm) X(ThickThin1) X(ThickThin2) X(ThickValue) X
 X(ThreadAna) X(ThreadAnaPseudoBody) X(ThreadAnaSurface) X(ThreadDescription) \
 X(ThreadExplicitPolarity) X(ThreadType) X(Thread_Standardtable) X(Thread_THDescription) \
 X(Thread_Thdepth) X(Thread_Thdiameter) X(Thread_Thpas) X(Thread_Thsens) X(TopOffset) \
-X(TransitionalCornerMode) X(TrimSupportMode) X(TwistOffset) X(ThreadingDepth) X(Type) X(TypeObject) X(UpToNext)
+X(TransitionalCornerMode) X(TrimSupportMode) X(TwistOffset) X(ThreadingDepth) X(Type) X(TypeObject) X(UpToNext) \
+X(AngleXY) X(Nb1) X(Nb2) X(Nu) X(Nv) X(Step1) X(Step2) X(i) X(j) \
+X(AngularLength) X(AngularNumber) X(AngularPosition) X(AngularStep) X(RadialLength) X(RadialNumber) \
+X(RadialPosition) X(RadialStep)
 
 #define ZOV_PRT_NAMES(X) ZOV_PRT_STARTUP_NAMES(X) ZOV_PRT_DRAFT_STARTUP_NAMES(X) ZOV_PRT_OTHER_NAMES(X)
 

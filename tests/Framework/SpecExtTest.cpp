@@ -1,4 +1,4 @@
-// The spec-object extension of the solid features: one meta-class on 22 feature types, four rows,
+// The spec-object extension of the solid features: one meta-class on 24 feature types, four rows,
 // and what the dictionary hands out for features of those types (and of types derived from them).
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ namespace {
 const char* const kTypes[] = {"Prism",      "MultiPrism", "Revol",      "Stiffener", "Sweep",          "ThickSurface",
                               "CloseSurface", "Mirror",   "Scaling",    "Shell",     "Thickness",      "Split",
                               "SewSurface", "Align",      "Draft",      "Chamfer",   "EdgeFillet",     "FaceFillet",
-                              "TritangentFillet", "Thread", "RemoveFace", "SolidCombine"};
+                              "TritangentFillet", "Thread", "RemoveFace", "SolidCombine", "RectPattern",
+                              "CircPattern"};
 
 // Class of the object answering the interface on the feature.
 template <class Itf>
@@ -37,14 +38,14 @@ class SpecExt : public ::testing::Test {
   TstPart part;
 };
 
-TEST_F(SpecExt, OneMetaClassExtendsTheTwentyTwoTypesInOrder) {
+TEST_F(SpecExt, OneMetaClassExtendsTheTwentyFourTypesInOrder) {
   ZOVMetaClass* meta = fct_LookupMetaObject("ZOVPrtSpecExt");
   ASSERT_TRUE(meta != nullptr);
   EXPECT_EQ(ZOVKindDataExtension, meta->GetTypeOfClass());
   EXPECT_STREQ("PymFeature", meta->GetFWname());
   EXPECT_EQ(ZOVMfSolidGeom::MetaObject(), meta->GetBaseMetaObject());
   const auto& types = meta->GetLateTypes();
-  ASSERT_EQ(22u, types.size());
+  ASSERT_EQ(24u, types.size());
   for (size_t i = 0; i < types.size(); ++i) EXPECT_STREQ(kTypes[i], types[i]->IsA()) << i;
   int rows = 0;
   for (const ZOVDictionaryRow& r : ZOVDictionary::Rows())
@@ -95,7 +96,7 @@ std::string RunHost(const std::string& iArguments, int& oStatus) {
   return out;
 }
 
-TEST(SpecExtHost, DictionaryListsTheFourRowsOnTheTwentyTwoTypes) {
+TEST(SpecExtHost, DictionaryListsTheFourRowsOnTheTwentyFourTypes) {
   int status = 0;
   std::string out = RunHost("dictionary", status);
   ASSERT_EQ(0, status) << out;

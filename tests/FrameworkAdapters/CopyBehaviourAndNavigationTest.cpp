@@ -113,7 +113,7 @@ class TstPlacedProp : public ZOVPrtAdapterShapeFeatureProperties {
 ZOVImplementClass(TstPlacedProp, BOAImplementation, ZOVPrtAdapterShapeFeatureProperties, "TstPlaced");
 ZOVImplementBOA(ZOVIShapeFeatureProperties, TstPlacedProp);
 
-// Rectangular patterns as the pattern engine would answer (the mirror answers ZOVIMirror itself).
+// Rectangular patterns of a test type, answering as a test sets them (the mirror answers ZOVIMirror itself).
 int gPatternFlag = 0, gPatternContext = 0, gPatternAnswer = 0;
 
 class TstPattern : public ZOVBaseUnknown {
@@ -128,7 +128,7 @@ class TstPattern : public ZOVBaseUnknown {
   int PlaneToLinearIdentification(int, int) { return 0; }
   int IsInstanceAsResult() { return gPatternAnswer; }
 };
-ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "RectPattern");
+ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "TstRectPattern");
 ZOVImplementTIE(ZOVIPrtPattern, TstPattern);
 ZOVImplementTIE(ZOVIPrtPatternObj, TstPattern);
 
@@ -316,7 +316,7 @@ TEST_F(CopyAndNavigation, PatternPreconditionTable) {
     int level, flag, context, answer, offered;
   } cases[] = {{119, 1, 0, 1, 0}, {120, 0, 1, 0, 0}, {120, 1, 1, 0, 1},
                {120, 0, 0, 0, 1}, {120, 0, 2, 1, 1}, {1000, 0, 3, 0, 0}};
-  ZOVISpecObject_var pattern = Feature("RectPattern", "P");
+  ZOVISpecObject_var pattern = Feature("TstRectPattern", "P");
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << " " << c.flag << c.context << c.answer);
     SetLevel(pattern, NewPolarity1, c.level);
@@ -331,7 +331,7 @@ TEST_F(CopyAndNavigation, PatternPreconditionTable) {
 }
 
 TEST_F(CopyAndNavigation, PatternWithoutConfigurationIsOldAndKeepsColours) {
-  ZOVISpecObject_var pattern = Loose("RectPattern", "P");  // never stamped: level 0
+  ZOVISpecObject_var pattern = Loose("TstRectPattern", "P");  // never stamped: level 0
   ASSERT_EQ(nullptr, ZOVMfAlgoConfigServices::GetConfiguration(pattern));
   EXPECT_EQ(0, ShapeGenerCopyBehaviorCond(pattern));
   EXPECT_TRUE(Behavior(pattern) == NULL_var);
@@ -400,7 +400,7 @@ TEST_F(CopyAndNavigation, ColourMigrationWritesOnceAndTellsTheBehaviour) {
 
   // A document backed from the newer generation: the scope decides (unmarked: 0).
   ZOVDwcProperty::SetZOVBackedFromJub(ZOVDocument::GetDocId(_cont), 1);
-  ZOVISpecObject_var pattern = Feature("RectPattern", "P");
+  ZOVISpecObject_var pattern = Feature("TstRectPattern", "P");
   AddColorMode(pattern);
   EXPECT_EQ(S_OK, Query<ZOVIFbdImportMigration>(pattern)->MigrateColorMode());
   EXPECT_EQ(0, Query<ZOVISpecAttrAccess>(pattern)->GetInteger(Key("ColorMode")));

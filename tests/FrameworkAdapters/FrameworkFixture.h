@@ -40,7 +40,8 @@ inline const char* TstFrameworkCatalogText() {
          "startup TstSketchPoint\n"
          "startup TstPlain\n"
          "startup TstSlave\n"
-         "startup TstRoundFillet : EdgeFillet\n";
+         "startup TstRoundFillet : EdgeFillet\n"
+         "startup TstRectPattern : RectPattern\n";
 }
 
 class FrameworkFixture : public ::testing::Test {

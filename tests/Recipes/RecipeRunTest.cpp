@@ -108,6 +108,13 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"switch-explode.json", 6, 6, 500000 + 200 * 8, 11},
       // A 10 mm cube mirrored about YZ, then 5 high, then about x = 5: onto itself.
       {"mirror.json", 3, 3, 500, 6},
+      // A 100 x 60 x 10 plate, a pocket r 3 at (10, 10) repeated 6 x 3 at 22 and 20 (one column
+      // across the border, one beyond it), then 4 x 3, 6 deep, two copies off, then staggered with
+      // the even rows' last place left out and the odd rows 10 back (two copies half off the plate).
+      {"pattern.json", 6, 5, 60000 - 486 * kPi, 26},
+      // A disc r 30, 10 thick, a radial slot x 15..40, 4 wide, repeated 6 times 60 degrees apart with
+      // the copies 30 further on, one copy off, then a complete crown of 4: 9000 pi less 4 slots.
+      {"circpattern.json", 5, 3, 9000 * kPi - 40 * 59.9110518, 18},
       // A 10 mm cube, one top edge rounded from 1 to 3 (linear), then 1 to 1, then 1 to 3 smooth;
       // the opposite top edge rounded with a chord of sqrt(2) (radius 1); a bottom edge at 2 cut off
       // at x = 3, first kept below, then above.

@@ -1,4 +1,5 @@
-// A small grid type for the pattern engine's tests: every "RectPattern" of the test program answers
+// A small grid type for the pattern engine's tests: every "TstGridPattern" (a rectangular pattern
+// of a test catalog opened with the first pattern) of the test program answers
 // ZOVIPattern and ZOVIPrtPattern with the counts a test gives it (gridfix::SetCounts) and the
 // site's linear order: position (i, j) is rank i + j * count1, plus 1 from level 140 of
 // NewPolarity1 (below, the first position has no rank). A pattern made by gridfix::Pattern holds
@@ -20,6 +21,7 @@
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
 
 namespace gridfix {
@@ -52,8 +54,11 @@ inline void SetLevel(const ZOVISpecObject_var& iPattern, int iLevel) {
 
 // A pattern at the level given, stamped, with its site; the site's interface.
 inline ZOVISpecObject_var Pattern(ZOVIContainer* iContainer, int iLevel) {
+  ZOVSpecContainer::RegisterCatalogText("TstGridPattern.feat", "uses Pym.feat\nstartup TstGridPattern : RectPattern\n");
+  ZOVSpecContainer* container = dynamic_cast<ZOVSpecContainer*>(iContainer);
+  if (container) container->OpenCatalog("TstGridPattern.feat", "");
   ZOVITeskFeatureFactory_var features(iContainer);
-  ZOVISpecObject_var pattern = features->InstanciateStartUp("RectPattern", "");
+  ZOVISpecObject_var pattern = features->InstanciateStartUp("TstGridPattern", "");
   ZOVMfAlgoConfigServices::CreateConfigurationData(pattern);
   SetLevel(pattern, iLevel);
   ZOVISpecObject_var site = ZOVIPrtFactory_var(iContainer)->CreateSite();
@@ -93,7 +98,7 @@ class ZOVTstGridPattern : public ZOVBaseUnknown {
 
 // One definition per test program that includes the fixture.
 #define ZOV_GRID_PATTERN_TYPE()                                                   \
-  ZOVImplementClass(ZOVTstGridPattern, CodeExtension, ZOVBaseUnknown, "RectPattern"); \
+  ZOVImplementClass(ZOVTstGridPattern, CodeExtension, ZOVBaseUnknown, "TstGridPattern"); \
   ZOVImplementTIE(ZOVIPattern, ZOVTstGridPattern);                                  \
   ZOVImplementTIE(ZOVIPrtPattern, ZOVTstGridPattern)
 

@@ -28,6 +28,8 @@
 #include "ZOVPrtFSweep.h"
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFMirror.h"
+#include "ZOVPrtFCircPatt.h"
+#include "ZOVPrtFRectPatt.h"
 #include "ZOVPrtFOffset.h"
 #include "ZOVPrtFScaling.h"
 #include "ZOVPrtFShell.h"
@@ -303,6 +305,78 @@ ZOVISpecObject_var ZOVPrtFactory::CreateMirror(ZOVIPrtFactory_SO iPlane, const Z
 ZOVISpecObject_var ZOVPrtFactory::CreateMirror(ZOVIPrtFactory_SO iPlane) {
   OpenCatalog();
   return ZOVPrtFMirror().CreateMirror(Container(), iPlane, ZOVListValZOVISpecObject_var());
+}
+
+// Rectangular patterns
+
+ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1,
+                                                 ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1,
+                                                 int iNb2, double iStep1, double iStep2, int iNu, int iNv,
+                                                 double iAngle) {
+  return CreateRectPatt(iItem, iLine1, iLine2, iSense1, iSense2, iNb1, iNb2, iStep1, iStep2, iNu, iNv, iAngle, 0);
+}
+
+// Patterns of surfaces and volumes are not made here: only the part body's context 0.
+ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1,
+                                                 ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1,
+                                                 int iNb2, double iStep1, double iStep2, int iNu, int iNv,
+                                                 double iAngle, int iContext) {
+  OpenCatalog();
+  if (iContext != 0) return NULL_var;
+  ZOVPrtFRectPatt::Grid grid;
+  grid.sens1 = iSense1;
+  grid.sens2 = iSense2;
+  grid.nb1 = iNb1;
+  grid.nb2 = iNb2;
+  grid.step1 = iStep1;
+  grid.step2 = iStep2;
+  grid.nu = iNu;
+  grid.nv = iNv;
+  grid.angle = iAngle;
+  ZOVISpecObject_var pattern = ZOVPrtFRectPatt().CreateRectPatt(Container(), iItem, iLine1, iLine2, grid);
+  DeclareKnowledgeType(pattern);
+  return pattern;
+}
+
+// Circular patterns
+
+ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                 ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
+                                                 double iStepr, double iStepa, int iNr, int iNa, double iAngle,
+                                                 bool iInstanceRotation) {
+  return CreateCircPatt(iItem, iDirection, iOrigin, iAxialSense, iNbr, iNba, iStepr, iStepa, iNr, iNa, iAngle,
+                        iInstanceRotation, false, 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                 ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
+                                                 double iStepr, double iStepa, int iNr, int iNa, double iAngle,
+                                                 bool iInstanceRotation, bool iCompleteCrown) {
+  return CreateCircPatt(iItem, iDirection, iOrigin, iAxialSense, iNbr, iNba, iStepr, iStepa, iNr, iNa, iAngle,
+                        iInstanceRotation, iCompleteCrown, 0);
+}
+
+// As the rectangular patterns: the part body's context 0 only.
+ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                 ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
+                                                 double iStepr, double iStepa, int iNr, int iNa, double iAngle,
+                                                 bool iInstanceRotation, bool iCompleteCrown, int iContext) {
+  OpenCatalog();
+  if (iContext != 0) return NULL_var;
+  ZOVPrtFCircPatt::Crowns crowns;
+  crowns.axialSense = iAxialSense;
+  crowns.radialNumber = iNbr;
+  crowns.angularNumber = iNba;
+  crowns.radialStep = iStepr;
+  crowns.angularStep = iStepa;
+  crowns.radialPosition = iNr;
+  crowns.angularPosition = iNa;
+  crowns.angle = iAngle;
+  crowns.instanceRotation = iInstanceRotation;
+  crowns.completeCrown = iCompleteCrown;
+  ZOVISpecObject_var pattern = ZOVPrtFCircPatt().CreateCircPatt(Container(), iItem, iDirection, iOrigin, crowns);
+  DeclareKnowledgeType(pattern);
+  return pattern;
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateShellSkin() {
@@ -725,14 +799,9 @@ ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, ZOVIPrtFactory_SO i6, ZOVIPrtFactory_SO i7, ZOVIPrtFactory_SO i8, ZOVIPrtFactory_SO i9, ZOVIPrtFactory_SO i10, ZOVIPrtFactory_SO i11, ZOVIPrtFactory_SO i12, ZOVIPrtFactory_SO i13, ZOVIPrtFactory_SO i14, ZOVIPrtFactory_SO i15, ZOVIPrtFactory_SO i16, ZOVIPrtFactory_SO i17))
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, int i6, int i7, int i8, float i9, float i10, float i11, int i12, int i13, int i14, float i15, float i16, float i17))
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, const ZOVListValZOVISpecObject_var& iFeatures))
-ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle))
-ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, int iContext))
 ZOVPrtNotMadeYet(CreateSurfacicRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
-ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
-ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
-ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, int iContext))
 ZOVPrtNotMadeYet(CreateSurfacicCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
 ZOVPrtNotMadeYet(CreateGenerativeTool, ())
 ZOVPrtNotMadeYet(CreatePatternSpacing, ())

@@ -143,9 +143,7 @@ int ZOVPrtMirror::Build() {
     ZOVPlane_var plane = ZOVPrtGetElementPlane(planeElement.get());
     if (!plane) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
 
-    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
     ZOVIMfProcReport_var report(spec.get());
 
     // The reflection, as the mirror's own shape.

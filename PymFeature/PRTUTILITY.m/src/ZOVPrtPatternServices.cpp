@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVIMirror.h"
@@ -10,8 +11,15 @@
 #include "ZOVIPattern.h"
 #include "ZOVIThread.h"
 #include "ZOVIMmiMechanicalFeature.h"
+#include "ZOVIPrtContainer.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecObject.h"
+
+ZOVGeoFactory* ZOVPrtPatternServices::GetGeometryFactory(const ZOVISpecObject_var& iFeature) {
+  ZOVIPrtContainer_var container(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  return dynamic_cast<ZOVGeoFactory*>(geometric.get());
+}
 
 HRESULT ZOVPrtPatternServices::ManageListInput(const ZOVListValZOVISpecObject_var& iInput,
                                                ZOVListValZOVISpecObject_var& ioOutput) {

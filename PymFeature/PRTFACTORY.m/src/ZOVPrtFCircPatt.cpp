@@ -1,0 +1,61 @@
+#include "ZOVPrtFCircPatt.h"
+
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
+#include "ZOVPrtFPattern.h"
+#include "ZOVPrtFRecipe.h"
+#include "ZOVPrtStartUpNames.h"
+
+ZOVISpecObject_var ZOVPrtFCircPatt::GetStartUp(const ZOVIContainer_var& iContainer) {
+  MakeSureOfGenericStartUp(iContainer, MfFormFeature);
+  return LookUpStartUp(iContainer, strCircPattern);
+}
+
+ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iItem,
+                                                   const ZOVISpecObject_var& iDirection,
+                                                   const ZOVISpecObject_var& iOrigin, const Crowns& iCrowns) {
+  GetStartUp(iContainer);
+  ZOVIMmiInsertionOperation_var insertion;
+  ZOVISpecObject_var pattern =
+      ZOVPrtFPattern::Begin(iContainer, strCircPattern, ZOVKeySetPym::GetKeyCircPatternDesignIntent(), insertion);
+  if (!pattern) return pattern;
+  ZOVISpecAttrAccess_var access(pattern.get());
+
+  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternItem(), iItem);
+  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);
+  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternOriginPoint(), iOrigin);
+  access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternAxialSens(), iCrowns.axialSense ? 1 : 0);
+
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  const struct {
+    ZOVISpecAttrKey* key;
+    const char* name;
+    int value;
+  } counts[] = {{ZOVKeySetPym::GetKeyCircPatternRadialNumber(), strRadialNumber, iCrowns.radialNumber},
+                {ZOVKeySetPym::GetKeyCircPatternAngularNumber(), strAngularNumber, iCrowns.angularNumber},
+                {ZOVKeySetPym::GetKeyCircPatternRadialPosition(), strRadialPosition, iCrowns.radialPosition},
+                {ZOVKeySetPym::GetKeyCircPatternAngularPosition(), strAngularPosition, iCrowns.angularPosition}};
+  for (const auto& c : counts) ZOVPrtFPattern::Hold(pattern, c.key, ZOVPrtFPattern::Integer(parms, c.name, c.value));
+  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialStep(),
+                       ZOVPrtFPattern::Stored(parms->CreateLength(strRadialStep, 1.0 * s), iCrowns.radialStep));
+  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularStep(),
+                       ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularStep, 1.0), iCrowns.angularStep));
+  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngleXY(),
+                       ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iCrowns.angle));
+  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialLength(),
+                       ZOVPrtFPattern::Stored(parms->CreateLength(strRadialLength, 1.0 * s), 20.0));
+  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularLength(),
+                       ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularLength, 1.0), 360.0));
+
+  ZOVIPrtFactory_var factory(iContainer.get());
+  ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyCircPatternSite(), factory->CreateSite());
+  access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternInstanceRotation(), iCrowns.instanceRotation ? 1 : 0);
+  access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iCrowns.completeCrown ? 1 : 0);
+  access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternSimpleGeom(), 0);
+  ZOVPrtFPattern::MakeCurrent(iContainer, pattern);
+  ZOVPrtFRecipe::CloseInsertion(insertion);
+  return pattern;
+}

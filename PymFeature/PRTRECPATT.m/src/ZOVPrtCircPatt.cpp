@@ -1,0 +1,189 @@
+// The circular pattern's feature object: its attributes, its axis, its grid of instance vectors
+// and turns, and its build (inputs checked, then the engine's replication of the item).
+//
+// The anchor point is the centre of the box of the item's own shape. A copy turned with its place
+// turns by the whole angle that places it, AngleXY included, so that it stays a rigid rotation of
+// the item about the axis.
+#include <cmath>
+#include <memory>
+
+#include "ZOVICircPatt.h"
+#include "ZOVIPattern.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMathBox.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVPlane.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtPatternBase.h"
+#include "ZOVTopology.h"
+
+namespace {
+
+const double kDegree = 3.14159265358979323846 / 180.0;
+
+}  // namespace
+
+class ZOVPrtCircPatt : public ZOVPrtPatternBase {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtCircPatt() = default;
+  ~ZOVPrtCircPatt() override = default;
+
+  int Build() override;
+  int BuildShape() override { return Build(); }
+
+  ZOVMathGridOfVectors* GetTransfo() override;
+  int GetRotation(ZOVMathTransformation& ioRotation, int i, int j) override;
+  ZOVISpecObject_var GetItem() override { return ZOVPrtPatternBase::GetItem(); }
+  ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
+
+  // --- ZOVIPattern, ZOVIPrtPattern: crowns first, angular places second.
+  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
+    oCount1 = GetRadialNumber();
+    oCount2 = GetAngularNumber();
+    return 0;
+  }
+  int PlaneToLinearIdentification(int i, int j) { return j * GetRadialNumber() + i + 1; }
+
+  // --- ZOVICircPatt
+  bool ComputeAxis(ZOVMathLine& oAxis);
+  ZOVISpecObject_var GetDirection() { return GetHeldObject(Access(), ZOVKeySetPym::GetKeyCircPatternDirection()); }
+  void SetDirection(const ZOVISpecObject_var& iDirection) {
+    SetReference(ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);
+  }
+  bool GetAxialSens() { return HeldBoolean(ZOVKeySetPym::GetKeyCircPatternAxialSens()); }
+  void SetAxialSens(bool iSens) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternAxialSens(), iSens); }
+  int GetRadialNumber() { return RequiredInteger(ZOVKeySetPym::GetKeyCircPatternRadialNumber()); }
+  int GetAngularNumber() { return RequiredInteger(ZOVKeySetPym::GetKeyCircPatternAngularNumber()); }
+  double GetRadialStep() { return HeldReal(ZOVKeySetPym::GetKeyCircPatternRadialStep()); }
+  double GetAngularStep() { return HeldReal(ZOVKeySetPym::GetKeyCircPatternAngularStep()); }
+  int GetRadialPosition() { return HeldInteger(ZOVKeySetPym::GetKeyCircPatternRadialPosition()); }
+  int GetAngularPosition() { return HeldInteger(ZOVKeySetPym::GetKeyCircPatternAngularPosition()); }
+  double GetAngleXY() { return HeldReal(ZOVKeySetPym::GetKeyCircPatternAngleXY()); }
+  void GetRadialNumberParm(ZOVISpecObject_var& o) { o = Held(ZOVKeySetPym::GetKeyCircPatternRadialNumber()); }
+  void GetAngularNumberParm(ZOVISpecObject_var& o) { o = Held(ZOVKeySetPym::GetKeyCircPatternAngularNumber()); }
+  void GetRadialStepParm(ZOVISpecObject_var& o) { o = Held(ZOVKeySetPym::GetKeyCircPatternRadialStep()); }
+  void GetAngularStepParm(ZOVISpecObject_var& o) { o = Held(ZOVKeySetPym::GetKeyCircPatternAngularStep()); }
+  void GetRadialPositionParm(ZOVISpecObject_var& o) { o = Held(ZOVKeySetPym::GetKeyCircPatternRadialPosition()); }
+  void GetAngularPositionParm(ZOVISpecObject_var& o) { o = Held(ZOVKeySetPym::GetKeyCircPatternAngularPosition()); }
+  void GetAngleXYParm(ZOVISpecObject_var& o) { o = Held(ZOVKeySetPym::GetKeyCircPatternAngleXY()); }
+  bool GetInstanceRotation() { return HeldBoolean(ZOVKeySetPym::GetKeyCircPatternInstanceRotation()); }
+  void SetInstanceRotation(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternInstanceRotation(), iOn); }
+  bool GetCompleteCrown() { return HeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown()); }
+  void SetCompleteCrown(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iOn); }
+
+ private:
+  ZOVISpecObject_var Held(ZOVISpecAttrKey* iKey) { return GetHeldObject(Access(), iKey); }
+  // The angle between two places: a complete crown shares the turn between its places.
+  double Step() {
+    const int n = GetAngularNumber();
+    return GetCompleteCrown() && n > 0 ? 360.0 / n : GetAngularStep();
+  }
+  // The item's anchor point; false without own shape.
+  bool Anchor(ZOVMathPoint& oAnchor);
+};
+
+ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
+ZOVImplementTIE(ZOVICircPatt, ZOVPrtCircPatt);
+ZOVImplementTIE(ZOVIPattern, ZOVPrtCircPatt);
+ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtCircPatt);
+
+bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
+  ZOVISpecObject_var direction = GetDirection();
+  if (!direction) return false;
+  ZOVMathLine line;
+  if (ZOVPlane_var plane = ZOVPrtGetElementPlane(direction.get())) {
+    const ZOVMathPlane p = plane->GetMathPlane();
+    line = ZOVMathLine(p.GetOrigin(), p.GetNormal());
+  } else if (!ZOVPrtGetElementMathLine(direction.get(), line)) {
+    return false;
+  }
+  const ZOVMathVector d = Unit(line.GetDirection());
+  oAxis = ZOVMathLine(line.GetOrigin(), GetAxialSens() ? d : -d);
+  return true;
+}
+
+bool ZOVPrtCircPatt::Anchor(ZOVMathPoint& oAnchor) {
+  ZOVISpecObject_var item = GetItem();
+  ZOVBody* body = item ? ZOVMfNaming::GetBody(item.get(), MfShapeReport) : nullptr;
+  if (!body) return false;
+  const ZOVMathBox box = body->GetBoundingBox();
+  const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
+  oAnchor = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
+  return true;
+}
+
+ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
+  ZOVMathLine axis;
+  ZOVMathPoint a;
+  int nr = 0, na = 0;
+  ZOVTry {
+    nr = GetRadialNumber();
+    na = GetAngularNumber();
+  }
+  ZOVCatch(ZOVError, err) {
+    err->Flush();
+    return nullptr;
+  }
+  ZOVEndTry;
+  if (!ComputeAxis(axis) || !Anchor(a)) return nullptr;
+  // The frame of the anchor about the axis: U towards it, W across, r its distance.
+  const ZOVMathVector d = axis.GetDirection();
+  const ZOVMathVector v = a - axis.GetOrigin();
+  ZOVMathVector u, w;
+  if ((d ^ v).IsNull()) {
+    w = ZOVMathPlane(axis.GetOrigin(), d).GetFirstDirection();
+    u = Unit(w ^ d);
+  } else {
+    w = Unit(d ^ v);
+    u = Unit(w ^ d);
+  }
+  const double r = u * v;
+  const ZOVMathVector across = v - (v * d) * d;
+  const double alpha = GetAngleXY() * kDegree;
+  const ZOVMathVector r1 = Unit(std::cos(alpha) * u + std::sin(alpha) * w);
+  const ZOVMathVector r2 = Unit(std::cos(alpha) * w - std::sin(alpha) * u);
+  const double s = Step(), radial = GetRadialStep();
+  const int pr = GetRadialPosition(), pa = GetAngularPosition();
+
+  std::unique_ptr<ZOVMathGridOfVectors> grid(new ZOVMathGridOfVectors(nr, na));
+  for (int i = 0; i < nr; ++i)
+    for (int j = 0; j < na; ++j) {
+      if (i == pr - 1 && j == pa - 1) continue;  // the item's own place
+      const double rho = r + (i - (pr - 1)) * radial;
+      const double theta = (j - (pa - 1)) * s * kDegree;
+      grid->SetVector(i, j, rho * (std::cos(theta) * r1 + std::sin(theta) * r2) - across);
+    }
+  return grid.release();
+}
+
+int ZOVPrtCircPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int j) {
+  if (!GetInstanceRotation()) return 0;
+  ZOVMathLine axis;
+  ZOVMathPoint a;
+  if (!ComputeAxis(axis) || !Anchor(a)) return 0;
+  const int pr = GetRadialPosition(), pa = GetAngularPosition();
+  if (i == pr - 1 && j == pa - 1) return 0;
+  const double degrees = (j - (pa - 1)) * Step() + GetAngleXY();
+  if (degrees == 0) return 0;
+  ioRotation = ZOVMathTransformation(ZOVMathLine(a, axis.GetDirection()), degrees * kDegree);
+  return 1;
+}
+
+int ZOVPrtCircPatt::Build() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return 0;
+  auto body = [&]() {
+    if (!GetItem() || !GetDirection()) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+    ZOVMathLine axis;
+    if (!ComputeAxis(axis)) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp2"));
+    if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
+    BuildShapeOnGrid();
+  };
+  return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
+}

@@ -1,0 +1,307 @@
+#include "ZOVPrtPatternBase.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ZOVGeoFactory.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVReportMergeInfo.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+#include "ZOVTopPattern.h"
+
+ZOVISpecAttrAccess_var ZOVPrtPatternBase::Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
+
+ZOVISpecObject_var ZOVPrtPatternBase::GetSite() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access(spec.get());
+  if (!access) return ZOVISpecObject_var();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternSite();
+  ZOVISpecObject_var site = GetHeldObject(access, key);
+  if (site) return site;
+  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
+  site = factory ? factory->CreateSite() : ZOVISpecObject_var();
+  if (!site) return site;
+  access->SetSpecObject(key, site.get(), 0);
+  ZOVIDescendants_var children(spec.get());
+  if (children) children->AddChild(site);
+  return site;
+}
+
+// The patterns made here replicate solids of the part body only.
+int ZOVPrtPatternBase::GetContext() { return 0; }
+
+HRESULT ZOVPrtPatternBase::GetItemAttribute(ZOVISpecObject_var& oItem) {
+  oItem = GetHeldObject(Access(), ZOVKeySetPym::GetKeyPatternItem());
+  return oItem ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtPatternBase::SetItemAttribute(const ZOVISpecObject_var& iItem) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternItem();
+  if (!iItem) return access->UnsetAttributeValue(key);
+  return access->SetSpecObject(key, iItem.get(), 0);
+}
+
+ZOVISpecObject_var ZOVPrtPatternBase::GetItem() {
+  ZOVISpecObject_var item;
+  GetItemAttribute(item);
+  return item;
+}
+
+int ZOVPrtPatternBase::GetRotation(ZOVMathTransformation&, int, int) { return 0; }
+
+int ZOVPrtPatternBase::GetLevel() {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject());
+  if (!config) return 0;
+  const int level = config->GetModificationLevel(NewPolarity1);
+  config->Release();
+  return level;
+}
+
+double ZOVPrtPatternBase::GetLengthTolerance() { return ZOVPrtShapeImpl::GetLengthTolerance(); }
+
+ZOVIPrtSite_var ZOVPrtPatternBase::OpenSite() {
+  ZOVIPrtSite_var site(GetSite().get());
+  if (!site) return site;
+  site->Load();
+  // A table made for other counts follows the grid, each value kept at its position.
+  site->Resize();
+  return site;
+}
+
+int ZOVPrtPatternBase::SiteValue(int i, int j) {
+  ZOVIPrtSite_var site = OpenSite();
+  if (!site) return -1;
+  const int value = site->GetValue(i, j);
+  site->ReleaseCache(1);
+  return value;
+}
+
+int ZOVPrtPatternBase::HeldInteger(ZOVISpecAttrKey* iKey) {
+  ZOVIVogParm_var parm(GetHeldObject(Access(), iKey).get());
+  int value = 0;
+  if (parm) parm->GetValueAsInteger(value);
+  return value;
+}
+
+double ZOVPrtPatternBase::HeldReal(ZOVISpecAttrKey* iKey) { return GetHeldParmStoredValue(Access(), iKey); }
+
+int ZOVPrtPatternBase::RequiredInteger(ZOVISpecAttrKey* iKey) {
+  ZOVIVogParm_var parm(GetHeldObject(Access(), iKey).get());
+  int value = 0;
+  parm->GetValueAsInteger(value);
+  return value;
+}
+
+bool ZOVPrtPatternBase::HeldBoolean(ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access = Access();
+  return access && access->TestAttributeValue(iKey) && access->GetBoolean(iKey);
+}
+
+void ZOVPrtPatternBase::SetHeldBoolean(ZOVISpecAttrKey* iKey, bool iValue) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (access) access->SetBoolean(iKey, iValue ? 1 : 0);
+}
+
+ZOVMathVector ZOVPrtPatternBase::Unit(const ZOVMathVector& iVector) {
+  ZOVMathVector v = iVector;
+  return v.Normalize() == 0 ? v : ZOVMathVector(1, 0, 0);
+}
+
+void ZOVPrtPatternBase::SetReference(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iReference,
+                                     ZOVISpecAttrKey* iSharedKey) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access(spec.get());
+  if (!access) return;
+  ZOVIDescendants_var children(spec.get());
+  ZOVISpecObject_var old = GetHeldObject(access, iKey);
+  if (old && ZOVIMfBRep_var(old.get()) && children && children->GetPosition(old)) children->RemoveChild(old);
+  if (!iReference) {
+    access->UnsetAttributeValue(iKey);
+    return;
+  }
+  access->SetSpecObject(iKey, iReference.get(), 0);
+  ZOVISpecObject_var other = iSharedKey ? GetHeldObject(access, iSharedKey) : ZOVISpecObject_var();
+  const bool shared = other && other->IsEqual(iReference.get());
+  if (!shared && ZOVIMfBRep_var(iReference.get()) && children) children->AddChild(iReference);
+}
+
+HRESULT ZOVPrtPatternBase::ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
+  ZOVISpecObject_var item = GetItem();
+  if (!item) return E_FAIL;
+  ioElements.Append(item);
+  return S_OK;
+}
+
+bool ZOVPrtPatternBase::Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation,
+                              double iTolerance) const {
+  double angle = 0.0;
+  iRotation.IsRotation(angle);
+  return std::fabs(iVector.GetX()) > iTolerance || std::fabs(iVector.GetY()) > iTolerance ||
+         std::fabs(iVector.GetZ()) > iTolerance || angle != 0.0 || !iRotation.IsIdentity();
+}
+
+ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount1) {
+  ZOVMathGridOfVectors* grid = GetTransfo();
+  if (!grid) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  oCount1 = grid->GetFirstSize();
+  oCount2 = grid->GetSecondSize();
+  // An empty grid stops the build (it would otherwise go on with no grid at all).
+  if (oCount1 == 0 || oCount2 == 0) {
+    delete grid;
+    ZOVThrow(new ZOVPrtInputError("PrtPattInp12"));
+  }
+  if (oCount1 <= 1 && oCount2 <= 1) {
+    delete grid;
+    ZOVThrow(new ZOVPrtInputError("PrtPattInp6"));
+  }
+  return grid;
+}
+
+ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
+  std::unique_ptr<ZOVMathGridOfVectors> grid(GetTransfo());
+  bool real = false;
+  if (grid) {
+    ZOVIPrtSite_var site = OpenSite();
+    const double tolerance = GetLengthTolerance();
+    bool moved = false;
+    for (int j = 0; j < grid->GetSecondSize() && !real; ++j)
+      for (int i = 0; i < grid->GetFirstSize() && !real; ++i) {
+        ZOVMathTransformation rotation;
+        GetRotation(rotation, i, j);
+        if (Moves(grid->GetVector(i, j), rotation, tolerance)) moved = true;
+        if (!moved) continue;
+        const int value = site ? site->GetValue(i, j) : 0;
+        real = value != 0 && value != 5;
+      }
+    if (site) site->ReleaseCache(1);
+  }
+  if (real) return nullptr;
+  ZOVMfErrUpdate* error = new ZOVPrtPatternInputError("PrtInt6");
+  ZOVIUpdateError_var target(GetSpecObject().get());
+  if (target) target->SetUpdateError(error);
+  return error;
+}
+
+ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
+  ZOVBody* body = ZOVMfNaming::GetBody(iItem.get(), MfShapeReport);
+  if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  return body;
+}
+
+namespace {
+
+// Owns the transformations and records handed to the pattern operator.
+struct Instances {
+  std::vector<std::unique_ptr<ZOVMathTransformation>> moves;
+  std::vector<std::unique_ptr<ZOVRoxJournalInfo>> records;
+  ZOVListPtrZOVMathTransformation transformations;
+  ZOVListPtrZOVRoxJournalInfo infos;
+  void Add(const ZOVMathTransformation& iMove, int i, int j) {
+    moves.emplace_back(new ZOVMathTransformation(iMove));
+    transformations.Append(moves.back().get());
+    records.emplace_back(new ZOVReportMergeInfo(i, j));
+    infos.Append(records.back().get());
+  }
+};
+
+struct PatternRun {
+  ZOVSoftwareConfiguration* config = nullptr;
+  std::unique_ptr<ZOVTopData> data;
+  ~PatternRun() {
+    if (config) config->Release();
+  }
+};
+
+}  // namespace
+
+void ZOVPrtPatternBase::BuildShapeOnGrid() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access(spec.get());
+  if (!access) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVISpecObject_var item = GetItem();
+  if (!item) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+
+  int count2 = 0, count1 = 0;
+  std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
+
+  PatternRun run;
+  int store = 0;
+  run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
+  if (run.config) run.config->AddModification(NewPolarity1);
+
+  // The item must lie in the pattern's tool.
+  if (!ZOVIMechanicalTool_var(item.get()) && item->GetFather() && spec->GetFather() &&
+      !item->GetFather()->IsEqual(spec->GetFather().get()))
+    ZOVThrow(new ZOVPrtInputError("PrtInp3"));
+
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+  if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+  ZOVBody_var itemBody(ItemBody(item));
+
+  // The active moving positions, in the site's scan order.
+  Instances instances;
+  ZOVIPrtSite_var site = OpenSite();
+  const double tolerance = GetLengthTolerance();
+  for (int j = 0; j < count2; ++j)
+    for (int i = 0; i < count1; ++i) {
+      ZOVMathTransformation rotation;
+      GetRotation(rotation, i, j);
+      const ZOVMathVector v = grid->GetVector(i, j);
+      if (!Moves(v, rotation, tolerance)) continue;
+      const int value = site ? site->GetValue(i, j) : -1;
+      if (value == 0 || value == 5) continue;
+      instances.Add(ZOVMathTransformation(v) * rotation, i, j);
+    }
+  if (site) site->ReleaseCache(1);
+  if (instances.transformations.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
+
+  // Copies of a feature removing material are removed; any other item's are added.
+  ZOVIShapeFeatureProperties_var properties(item.get());
+  const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
+  const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
+
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
+  ZOVIMfProcReport_var report(spec.get());
+
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  objects.Append(ZOVBaseUnknown_var(item.get()));
+  keys.Append(MfKeyNone);
+  objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+  keys.Append(MfKeyNone);
+  ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+  run.data.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(factory, run.data.get(), type, itemBody, nullptr, bodyIn,
+                                                             instances.transformations, &instances.infos));
+  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  pattern->Run();
+  ZOVBody_var result(pattern->GetResult());
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.data.get());
+  ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
+}

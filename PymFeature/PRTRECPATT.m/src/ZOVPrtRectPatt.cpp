@@ -1,0 +1,219 @@
+// The rectangular pattern's feature object: its attributes, its grid of instance vectors and its
+// build (inputs checked, then the engine's replication of the item).
+#include <cmath>
+#include <memory>
+
+#include "ZOVIPattern.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPlane.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtPatternBase.h"
+#include "ZOVPrtSwitches.h"
+
+namespace {
+
+const double kDegree = 3.14159265358979323846 / 180.0;
+
+}  // namespace
+
+class ZOVPrtRectPatt : public ZOVPrtPatternBase {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtRectPatt() = default;
+  ~ZOVPrtRectPatt() override = default;
+
+  int Build() override;
+  int BuildShape() override { return Build(); }
+
+  ZOVMathGridOfVectors* GetTransfo() override;
+  ZOVISpecObject_var GetItem() override { return ZOVPrtPatternBase::GetItem(); }
+  ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
+  int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
+
+  // --- ZOVIPattern, ZOVIPrtPattern
+  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
+    oCount1 = GetNb1();
+    oCount2 = GetNb2();
+    return 0;
+  }
+  // From level 140 positions are numbered from 1 in scan order; below, the reference instance is
+  // left out of the numbering.
+  int PlaneToLinearIdentification(int i, int j) {
+    const int nb1 = GetNb1();
+    int n = j * nb1 + i;
+    if (GetLevel() >= 140) return n + 1;
+    const int k = (GetNv() - 1) * nb1 + GetNu() - 1;
+    if (k != 0 && n <= k) ++n;
+    return n;
+  }
+
+  // --- ZOVIRectPatt accessors
+  ZOVMathDirection GetFirstDirection() { return Direction(ZOVKeySetPym::GetKeyRectPatternLine1(), 1); }
+  ZOVMathDirection GetSecondDirection() { return Direction(ZOVKeySetPym::GetKeyRectPatternLine2(), 2); }
+  bool GetSens1() { return HeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens1()); }
+  bool GetSens2() { return HeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens2()); }
+  int GetNb1() { return RequiredInteger(ZOVKeySetPym::GetKeyRectPatternNb1()); }
+  int GetNb2() { return RequiredInteger(ZOVKeySetPym::GetKeyRectPatternNb2()); }
+  double GetStep1() { return HeldReal(ZOVKeySetPym::GetKeyRectPatternStep1()); }
+  double GetStep2() { return HeldReal(ZOVKeySetPym::GetKeyRectPatternStep2()); }
+  int GetNu() { return HeldInteger(ZOVKeySetPym::GetKeyRectPatternNu()); }
+  int GetNv() { return HeldInteger(ZOVKeySetPym::GetKeyRectPatternNv()); }
+  double GetAngleXY() { return HeldReal(ZOVKeySetPym::GetKeyRectPatternAngleXY()); }
+  void GetLine1(ZOVISpecObject_var& oLine) { oLine = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternLine1()); }
+  void GetLine2(ZOVISpecObject_var& oLine) { oLine = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternLine2()); }
+  void GetNb1Parm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternNb1()); }
+  void GetNb2Parm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternNb2()); }
+  void GetStep1Parm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternStep1()); }
+  void GetStep2Parm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternStep2()); }
+  void GetNuParm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternNu()); }
+  void GetNvParm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternNv()); }
+  void GetAngleXYParm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternAngleXY()); }
+  void SetSens1(bool iSens) { SetHeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens1(), iSens); }
+  void SetSens2(bool iSens) { SetHeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens2(), iSens); }
+  void SetLine1(const ZOVISpecObject_var& iLine) {
+    SetReference(ZOVKeySetPym::GetKeyRectPatternLine1(), iLine, ZOVKeySetPym::GetKeyRectPatternLine2());
+  }
+  void SetLine2(const ZOVISpecObject_var& iLine) {
+    SetReference(ZOVKeySetPym::GetKeyRectPatternLine2(), iLine, ZOVKeySetPym::GetKeyRectPatternLine1());
+  }
+  void GetStaggerStepParm(ZOVISpecObject_var& o) {
+    o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternStaggerStep());
+  }
+  double GetStaggerStep() { return HeldReal(ZOVKeySetPym::GetKeyRectPatternStaggerStep()); }
+  void GetStaggerPatt(int& oPattern) {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRectPatternStaggerPatt();
+    if (access && access->TestAttributeValue(key)) oPattern = access->GetInteger(key);
+  }
+  void SetStaggerPatt(int iPattern) { SetAttributeInteger(Access(), ZOVKeySetPym::GetKeyRectPatternStaggerPatt(), iPattern); }
+  void GetStaggerChoice(unsigned char& oOn) {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyRectPatternStaggerChoice();
+    if (access && access->TestAttributeValue(key)) oOn = access->GetBoolean(key) ? 1 : 0;
+  }
+  void SetStaggerChoice(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyRectPatternStaggerChoice(), iOn); }
+
+ private:
+  // The direction a reference gives: a plane its first (which 1) or second (which 2) axis, a line
+  // or straight edge its direction. Any other reference fails "PrtInp1" while building.
+  ZOVMathDirection Direction(ZOVISpecAttrKey* iKey, int iWhich);
+
+  bool _building = false;
+};
+
+ZOVImplementClass(ZOVPrtRectPatt, DataExtension, ZOVBaseUnknown, "RectPattern");
+ZOVImplementTIE(ZOVIRectPatt, ZOVPrtRectPatt);
+ZOVImplementTIE(ZOVIPattern, ZOVPrtRectPatt);
+ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtRectPatt);
+
+ZOVMathDirection ZOVPrtRectPatt::Direction(ZOVISpecAttrKey* iKey, int iWhich) {
+  ZOVISpecObject_var reference = GetHeldObject(Access(), iKey);
+  ZOVMathDirection out(1, 0, 0);
+  if (!reference) return out;
+  if (ZOVPlane_var plane = ZOVPrtGetElementPlane(reference.get())) {
+    const ZOVMathPlane p = plane->GetMathPlane();
+    return iWhich == 1 ? p.GetFirstDirection() : p.GetSecondDirection();
+  }
+  ZOVMathLine line;
+  if (ZOVPrtGetElementMathLine(reference.get(), line)) {
+    const ZOVMathVector d = Unit(line.GetDirection());
+    return ZOVMathDirection(d.GetX(), d.GetY(), d.GetZ());
+  }
+  if (_building) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  return out;
+}
+
+ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {
+  std::unique_ptr<ZOVMathGridOfVectors> grid(new ZOVMathGridOfVectors);
+  ZOVISpecObject_var line1, line2;
+  GetLine1(line1);
+  GetLine2(line2);
+  const double s1 = GetSens1() ? 1.0 : -1.0, s2 = GetSens2() ? 1.0 : -1.0;
+  const ZOVMathVector d1 = GetFirstDirection(), d2 = GetSecondDirection();
+  int nb1 = 0, nb2 = 0;
+  ZOVTry {
+    nb1 = GetNb1();
+    nb2 = GetNb2();
+  }
+  ZOVCatch(ZOVError, err) {
+    err->Flush();
+    return nullptr;
+  }
+  ZOVEndTry;
+  const double step1 = GetStep1(), step2 = GetStep2();
+  const int nu = GetNu(), nv = GetNv();
+  const double theta = GetAngleXY() * kDegree;
+  if (!line1) nb1 = 1;
+  if (!line2) nb2 = 1;
+
+  // Both directions turned by the angle about their common normal.
+  ZOVMathVector x1(0, 0, 0), x2(0, 0, 0);
+  if (line1 && line2) {
+    const ZOVMathVector n = Unit(d1 ^ d2);
+    const ZOVMathVector w = Unit(n ^ d1);
+    const double a = d1 * d2, b = d2 * w;
+    x1 = s1 * (std::cos(theta) * d1 + std::sin(theta) * w);
+    x2 = s2 * ((std::cos(theta) * a - std::sin(theta) * b) * d1 + (std::cos(theta) * b + std::sin(theta) * a) * w);
+  } else if (line1) {
+    x1 = s1 * d1;
+  } else if (line2) {
+    x2 = s2 * d2;
+  }
+
+  unsigned char staggered = 0;
+  if (ZOVPrtSwitch(ZOVSwitch_prt_pattern_stagger)) GetStaggerChoice(staggered);
+  grid->SetNumberOfElements(nb1, nb2);
+  if (!staggered) {
+    for (int q = 0; q < nb2; ++q)
+      for (int p = 0; p < nb1; ++p) {
+        const int i = p + 1 - nu, j = q + 1 - nv;
+        grid->SetVector(p, q, (i * step1) * x1 + (j * step2) * x2);
+      }
+    return grid.release();
+  }
+  // Staggered rows: rows run along the first direction, the odd ones shifted along the second;
+  // pattern 1 drops the odd rows' last place, pattern 2 the even rows' (shifting the odd rows back).
+  int pattern = 0;
+  GetStaggerPatt(pattern);
+  double shift = GetStaggerStep();
+  if (step2 < 0) shift = -shift;
+  const ZOVMathVector zero(0, 0, 0);
+  for (int i = 0; i < nb1; i += 2)
+    for (int j = 0; j < nb2; ++j)
+      grid->SetVector(i, j, j == nb2 - 1 && pattern == 2 ? zero : (i * step1) * x1 + (j * step2) * x2);
+  if (pattern == 2) shift = -shift;
+  for (int i = 1; i < nb1; i += 2)
+    for (int j = 0; j < nb2; ++j)
+      grid->SetVector(i, j, j == nb2 - 1 && pattern == 1 ? zero : (i * step1) * x1 + (j * step2 + shift) * x2);
+  return grid.release();
+}
+
+int ZOVPrtRectPatt::Build() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return 0;
+  auto body = [&]() {
+    ZOVISpecObject_var line1, line2;
+    GetLine1(line1);
+    GetLine2(line2);
+    if (!GetItem() || (!line1 && !line2)) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+    _building = true;
+    if (GetLevel() >= 4 && line1 && line2) {
+      const ZOVMathVector d1 = GetFirstDirection(), d2 = GetSecondDirection();
+      if ((d1 ^ d2).Norm() <= 1e-9 && d1 * d2 > 0) ZOVThrow(new ZOVPrtInputError("PrtPattInp18"));
+    }
+    if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
+    BuildShapeOnGrid();
+    _building = false;
+  };
+  return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, [this](ZOVError* e) {
+    _building = false;
+    return e;
+  });
+}

@@ -1,0 +1,95 @@
+#ifndef ZOVPrtPatternBase_h
+#define ZOVPrtPatternBase_h
+// Feature-object base of the patterns: the item, its site and its context; the checks of the
+// type's grid (positions along both indices, more than one, at least one real instance); and the
+// shape build, which replicates the item's own shape (the solid its operator made) at every
+// moving position not deactivated in the site, in one pattern operator combined with the body
+// before the pattern: removed for an item that removes material, added otherwise.
+//
+// A position moves when its vector exceeds the length tolerance in one component or its rotation
+// turns by some angle; an unmoving position is the item's own place. Cells of instance (i, j)
+// carry the record (i, j), so they are named from their grid position.
+#include "ZOVMathGridOfVectors.h"
+#include "ZOVMathTransformation.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVPrtFormShapeImpl.h"
+#include "ZOVSpecTypes.h"
+
+class ZOVBody;
+
+class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
+ public:
+  ZOVPrtPatternBase() = default;
+  ~ZOVPrtPatternBase() override = default;
+
+  // The site feature, created, stored and aggregated on first use; null without attribute access.
+  ZOVISpecObject_var GetSite();
+  // The context of the replicated element: 0, the part body's solid.
+  int GetContext();
+  // The feature held as item; S_OK when there is one.
+  HRESULT GetItemAttribute(ZOVISpecObject_var& oItem);
+  HRESULT SetItemAttribute(const ZOVISpecObject_var& iItem);
+  virtual ZOVISpecObject_var GetItem();
+  HRESULT ModifyItem(const ZOVISpecObject_var& iItem) { return SetItemAttribute(iItem); }
+
+  // What the site and other libraries ask every pattern: the item as the one patterned element,
+  // no list, the context, and whether a position is deactivated in the site (oOff 1 for value 0).
+  HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements);
+  HRESULT IsPatternOfList(int& oFlag) {
+    oFlag = 0;
+    return S_OK;
+  }
+  int GetPatternContext() { return GetContext(); }
+  int IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
+    oOff = SiteValue(i, j) == 0 ? 1 : 0;
+    return 0;
+  }
+
+  // The type's instance vectors (a new grid, null when it cannot be computed) and rotations.
+  virtual ZOVMathGridOfVectors* GetTransfo() = 0;
+  virtual int GetRotation(ZOVMathTransformation& ioRotation, int i, int j);
+
+  // The grid, checked: none "PrtInt5", no position along an index "PrtPattInp12", a single
+  // position "PrtPattInp6" (all thrown). The caller owns the grid.
+  ZOVMathGridOfVectors* GetVectorGrid(int& oCount2, int& oCount1);
+  // "PrtInt6", set on the feature and returned, when no moving position is an active instance;
+  // null otherwise.
+  ZOVMfErrUpdate* CheckInstances();
+  // The replication of the item at the grid's active positions, stored as the result; throws the
+  // pattern's errors.
+  void BuildShapeOnGrid();
+
+  // The NewPolarity1 level of the stored configuration (0 without).
+  int GetLevel();
+  double GetLengthTolerance();
+  // Site value of position (i, j): -1 without site.
+  int SiteValue(int i, int j);
+
+ protected:
+  // Reads the feature's attributes.
+  ZOVISpecAttrAccess_var Access();
+  // The item body to replicate: its own shape ("PrtPattInp19" without one).
+  ZOVBody* ItemBody(const ZOVISpecObject_var& iItem);
+
+  // A knowledge parameter held under the key: its integer value, its stored value.
+  int HeldInteger(ZOVISpecAttrKey* iKey);
+  double HeldReal(ZOVISpecAttrKey* iKey);
+  // The same for a count that must exist: without parameter, the null-handle error.
+  int RequiredInteger(ZOVISpecAttrKey* iKey);
+  // A boolean attribute: false without value.
+  bool HeldBoolean(ZOVISpecAttrKey* iKey);
+  void SetHeldBoolean(ZOVISpecAttrKey* iKey, bool iValue);
+  // Writes a reference under the key (unset for a null one); a B-rep reference is aggregated under
+  // the pattern, once when the reference of iSharedKey is the same, and the one it replaces leaves.
+  void SetReference(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iReference, ZOVISpecAttrKey* iSharedKey = nullptr);
+  // Unit vector of a non-null vector, else (1, 0, 0).
+  static ZOVMathVector Unit(const ZOVMathVector& iVector);
+
+ private:
+  // The site loaded and resized to the grid's counts; null without site.
+  ZOVIPrtSite_var OpenSite();
+  bool Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation, double iTolerance) const;
+};
+
+#endif

@@ -1,0 +1,413 @@
+// The "rectpattern" step: a feature repeated along two directions. A direction is a sketch of one
+// line (as drawn), an edge of the current result { "edge": P } (its line) or a plane ("XY", a frame
+// or a face: its first axis for the first direction, its second axis for the second). The
+// "circpattern" step: a feature repeated about an axis given the same ways (a plane: its normal
+// through its origin). "deactivate" writes the site: 0 at the positions given, -1 elsewhere. A
+// "set" takes the same keys.
+#include <optional>
+
+#include "RecipeSteps.h"
+#include "ZOVICircPatt.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVIVogParm.h"
+
+namespace pymrecipe {
+
+namespace {
+
+struct Direction {
+  std::string sketch;                // a sketch of one line
+  std::optional<ZOVMathPoint> edge;  // an edge near the point
+  std::optional<PlaneRef> plane;
+};
+
+struct RectParams {
+  std::string item;
+  std::optional<Direction> first, second;
+  std::optional<std::pair<int, int>> counts, itemAt;
+  std::optional<std::pair<double, double>> steps;
+  std::optional<std::pair<bool, bool>> reverse;
+  std::optional<double> angle;
+  std::optional<std::pair<int, double>> stagger;  // pattern, step
+  std::optional<std::vector<std::pair<int, int>>> deactivate;
+};
+
+Direction ReadDirection(ParseContext& ioContext, const StepReader& r, const json& j, const std::string& iWhat) {
+  Direction d;
+  if (j.is_string() && j != "XY" && j != "YZ" && j != "ZX") {
+    d.sketch = ioContext.Named(r, j, iWhat, StepKind::kSketch, "sketch");
+  } else if (j.is_object() && j.contains("edge")) {
+    r.OnlyKeys(j, {"edge"}, iWhat);
+    d.edge = r.Point3(j["edge"], iWhat + " edge point");
+  } else {
+    d.plane = r.Plane(j, iWhat);
+  }
+  return d;
+}
+
+// A pair of integers at least iMin.
+std::pair<int, int> ReadIntegers(const StepReader& r, const json& j, const std::string& iWhat, int iMin) {
+  double v[2];
+  r.Numbers(j, 2, v, iWhat);
+  for (double x : v)
+    if (x != (int)x || x < iMin || x > 10000) r.Fail(iWhat + " must hold whole numbers from " + std::to_string(iMin));
+  return {(int)v[0], (int)v[1]};
+}
+
+// The grid positions [i, j] of "deactivate".
+std::vector<std::pair<int, int>> ReadPositions(const StepReader& r, const json& j) {
+  if (!j.is_array()) r.Fail("\"deactivate\" must be an array of [i, j] positions");
+  std::vector<std::pair<int, int>> positions;
+  for (size_t k = 0; k < j.size(); ++k) positions.push_back(ReadIntegers(r, j[k], "\"deactivate\" position", 0));
+  return positions;
+}
+
+// The pattern's name and its item, which an earlier step made.
+std::string DefineWithItem(ParseContext& ioContext, const StepReader& r, const json& j, const char* iKind, Step& ioStep) {
+  ioStep.name = ioContext.Define(r, j[iKind], "the feature's name", ioStep);
+  if (!j.contains("item")) r.Fail("missing \"item\"");
+  return ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+}
+
+void ReadRect(ParseContext& ioContext, const StepReader& r, const json& j, RectParams& p) {
+  if (j.contains("first")) p.first = ReadDirection(ioContext, r, j["first"], "\"first\"");
+  if (j.contains("second")) p.second = ReadDirection(ioContext, r, j["second"], "\"second\"");
+  if (j.contains("counts")) p.counts = ReadIntegers(r, j["counts"], "\"counts\"", 1);
+  if (j.contains("item_at")) p.itemAt = ReadIntegers(r, j["item_at"], "\"item_at\"", 0);
+  if (j.contains("steps")) {
+    const json& s = j["steps"];
+    if (!s.is_array() || s.size() != 2) r.Fail("\"steps\" must be two lengths");
+    p.steps = std::make_pair(r.Coordinate(s[0], "\"steps\""), r.Coordinate(s[1], "\"steps\""));
+  }
+  if (j.contains("reverse")) {
+    const json& b = j["reverse"];
+    if (!b.is_array() || b.size() != 2) r.Fail("\"reverse\" must be two booleans");
+    p.reverse = std::make_pair(r.Bool(b[0], "\"reverse\""), r.Bool(b[1], "\"reverse\""));
+  }
+  if (j.contains("angle")) {
+    const double a = r.Number(j["angle"], "\"angle\"");
+    if (a < -360 || a > 360) r.Fail("\"angle\" must lie within one turn, in degrees");
+    p.angle = a;
+  }
+  if (j.contains("stagger")) {
+    const json& s = j["stagger"];
+    if (!s.is_object()) r.Fail("\"stagger\" must be { \"pattern\": 1 or 2, \"step\": mm }");
+    r.OnlyKeys(s, {"pattern", "step"}, "\"stagger\"");
+    const double kind = s.contains("pattern") ? r.Number(s["pattern"], "\"stagger\" pattern") : 1;
+    if (kind != 1 && kind != 2) r.Fail("\"stagger\" pattern must be 1 or 2");
+    p.stagger = std::make_pair((int)kind, s.contains("step") ? r.Coordinate(s["step"], "\"stagger\" step") : 10.0);
+  }
+  if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
+}
+
+void ParseRect(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  RectParams p;
+  p.item = DefineWithItem(ioContext, r, j, "rectpattern", ioStep);
+  if (!j.contains("first")) r.Fail("missing \"first\"");
+  if (!j.contains("counts")) r.Fail("missing \"counts\"");
+  if (!j.contains("steps")) r.Fail("missing \"steps\"");
+  ReadRect(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
+void ParseRectSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+  RectParams p;
+  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  ReadRect(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
+ZOVISpecObject_var DirectionElement(PartSession& ioPart, const Step& iStep, const Direction& iDirection,
+                                    const std::string& iWhat, const Entry* iBefore) {
+  if (iDirection.plane) return ioPart.PlaneElement(iStep, *iDirection.plane, iWhat, iBefore);
+  if (iDirection.edge) return ioPart.SelectEdge(iStep, *iDirection.edge, iWhat, iBefore);
+  const Entry* sketch = ioPart.Find(iDirection.sketch);
+  return sketch ? sketch->feature : ZOVISpecObject_var();
+}
+
+void Valuate(Entry& e, const ZOVISpecObject_var& iParm, double iValue, const char* iWhat) {
+  ZOVIVogParm_var parm(iParm.get());
+  if (!parm) {
+    PartSession::SettingFailed(e, "NoParameter", std::string("the pattern has no ") + iWhat);
+    return;
+  }
+  PartSession::Refused(e, parm->Valuate((int)iValue), iWhat, iValue);
+}
+
+void Store(Entry& e, const ZOVISpecObject_var& iParm, double iValue, const char* iWhat) {
+  ZOVIParmAsStored_var parm(iParm.get());
+  if (!parm) {
+    PartSession::SettingFailed(e, "NoParameter", std::string("the pattern has no ") + iWhat);
+    return;
+  }
+  PartSession::Refused(e, parm->ValuateStored(iValue), iWhat, iValue);
+}
+
+// The site: 0 at the positions given, -1 at the others of the n1 x n2 grid.
+void Deactivate(Entry& e, const ZOVISpecObject_var& iSite, std::pair<int, int> iCounts,
+                const std::vector<std::pair<int, int>>& iPositions) {
+  ZOVIPrtSite_var site(iSite.get());
+  if (!site) {
+    PartSession::SettingFailed(e, "NoSite", "the pattern has no site");
+    return;
+  }
+  site->Load();
+  site->Init(iCounts.first, iCounts.second);
+  site->Resize();
+  for (int j = 0; j < iCounts.second; ++j)
+    for (int i = 0; i < iCounts.first; ++i) site->SetValue(i, j, -1);
+  for (const auto& at : iPositions) site->SetValue(at.first, at.second, 0);
+  site->ReleaseCache(1);
+}
+
+template <class Pattern>
+std::pair<int, int> CountsOf(const Pattern& iPattern) {
+  int n1 = 0, n2 = 0;
+  iPattern->GetNumberOfInstances(n1, n2);
+  return {n1, n2};
+}
+
+// Writes what a creation does not take, and everything a set gives.
+void Apply(PartSession& ioPart, Entry& e, const Step& iStep, const RectParams& p, const Entry* iBefore, bool iCreated) {
+  ZOVIRectPatt_var rect(e.feature.get());
+  if (!rect) {
+    PartSession::SettingFailed(e, "NoInterface", "the feature answers no ZOVIRectPatt");
+    return;
+  }
+  ZOVTry {
+    if (!iCreated) {
+      if (!p.item.empty()) {
+        const Entry* item = ioPart.Find(p.item);
+        rect->ModifyItem(item ? item->feature : ZOVISpecObject_var());
+      }
+      if (p.first) rect->SetLine1(DirectionElement(ioPart, iStep, *p.first, "\"first\"", iBefore));
+      if (p.second) rect->SetLine2(DirectionElement(ioPart, iStep, *p.second, "\"second\"", iBefore));
+      ZOVISpecObject_var parm;
+      if (p.counts) {
+        rect->GetNb1Parm(parm);
+        Valuate(e, parm, p.counts->first, "counts");
+        rect->GetNb2Parm(parm);
+        Valuate(e, parm, p.counts->second, "counts");
+      }
+      if (p.steps) {
+        rect->GetStep1Parm(parm);
+        Store(e, parm, p.steps->first, "steps");
+        rect->GetStep2Parm(parm);
+        Store(e, parm, p.steps->second, "steps");
+      }
+      if (p.itemAt) {
+        rect->GetNuParm(parm);
+        Valuate(e, parm, p.itemAt->first, "item_at");
+        rect->GetNvParm(parm);
+        Valuate(e, parm, p.itemAt->second, "item_at");
+      }
+      if (p.angle) {
+        rect->GetAngleXYParm(parm);
+        Store(e, parm, *p.angle, "angle");
+      }
+      if (p.reverse) {
+        rect->SetSens1(!p.reverse->first);
+        rect->SetSens2(!p.reverse->second);
+      }
+    }
+    if (p.stagger) {
+      rect->SetStaggerChoice(true);
+      rect->SetStaggerPatt(p.stagger->first);
+      ZOVISpecObject_var parm;
+      rect->GetStaggerStepParm(parm);
+      Store(e, parm, p.stagger->second, "stagger");
+    }
+    if (p.deactivate) Deactivate(e, rect->GetSite(), CountsOf(rect), *p.deactivate);
+  }
+  ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
+  ZOVEndTry;
+}
+
+void RunRect(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  const RectParams& p = DataOf<RectParams>(iStep);
+  if (ioPart.FailsForWantOfASolid(iStep, {p.first ? p.first->plane : std::nullopt,
+                                          p.second ? p.second->plane : std::nullopt}))
+    return;
+  ZOVISpecObject_var first = DirectionElement(ioPart, iStep, *p.first, "\"first\"", nullptr);
+  ZOVISpecObject_var second =
+      p.second ? DirectionElement(ioPart, iStep, *p.second, "\"second\"", nullptr) : ZOVISpecObject_var();
+  const Entry* item = ioPart.Find(p.item);
+  Entry& e = ioPart.Add(iStep, iStep.name);
+  if (!item || !item->feature) {
+    PartSession::Failed(e, "NotCreated", "its item " + p.item + " was not made");
+    return;
+  }
+  const std::pair<int, int> at = p.itemAt ? *p.itemAt : std::make_pair(1, 1);
+  const std::pair<bool, bool> reverse = p.reverse ? *p.reverse : std::make_pair(false, false);
+  const bool made = ioPart.MakeFeature(e, iStep, "rectangular pattern", [&] {
+    return ioPart.Factory()->CreateRectPatt(item->feature, first, second, !reverse.first, !reverse.second,
+                                            p.counts->first, p.counts->second, p.steps->first, p.steps->second,
+                                            at.first, at.second, p.angle ? *p.angle : 0.0);
+  });
+  if (!made) return;
+  Apply(ioPart, e, iStep, p, nullptr, true);
+  ioPart.Update(e);
+}
+
+void SetRect(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  ioEntry.setKey.clear();
+  ioEntry.setMessage.clear();
+  Apply(ioPart, ioEntry, iStep, DataOf<RectParams>(iStep), &ioEntry, false);
+}
+
+// --- circular patterns
+
+struct CircParams {
+  std::string item;
+  std::optional<Direction> axis;
+  std::optional<int> instances, crowns;
+  std::optional<double> step, crownStep, angle;
+  std::optional<std::pair<int, int>> itemAt;  // crown, place
+  std::optional<bool> rotate, completeCrown;
+  std::optional<std::vector<std::pair<int, int>>> deactivate;
+};
+
+int ReadCount(const StepReader& r, const json& j, const std::string& iWhat) {
+  const double n = r.Number(j, iWhat);
+  if (n != (int)n || n < 1 || n > 10000) r.Fail(iWhat + " must be a whole number from 1");
+  return (int)n;
+}
+
+void ReadCirc(ParseContext& ioContext, const StepReader& r, const json& j, CircParams& p) {
+  if (j.contains("axis")) p.axis = ReadDirection(ioContext, r, j["axis"], "\"axis\"");
+  if (j.contains("instances")) p.instances = ReadCount(r, j["instances"], "\"instances\"");
+  if (j.contains("crowns")) p.crowns = ReadCount(r, j["crowns"], "\"crowns\"");
+  for (const char* key : {"step", "angle"})
+    if (j.contains(key)) {
+      const double a = r.Number(j[key], std::string("\"") + key + "\"");
+      if (a < -360 || a > 360) r.Fail(std::string("\"") + key + "\" must lie within one turn, in degrees");
+      (std::string(key) == "step" ? p.step : p.angle) = a;
+    }
+  if (j.contains("crown_step")) p.crownStep = r.Coordinate(j["crown_step"], "\"crown_step\"");
+  if (j.contains("item_at")) p.itemAt = ReadIntegers(r, j["item_at"], "\"item_at\"", 1);
+  if (j.contains("rotate")) p.rotate = r.Bool(j["rotate"], "\"rotate\"");
+  if (j.contains("complete_crown")) p.completeCrown = r.Bool(j["complete_crown"], "\"complete_crown\"");
+  if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
+}
+
+void ParseCirc(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  CircParams p;
+  p.item = DefineWithItem(ioContext, r, j, "circpattern", ioStep);
+  if (!j.contains("axis")) r.Fail("missing \"axis\"");
+  if (!j.contains("instances")) r.Fail("missing \"instances\"");
+  ReadCirc(ioContext, r, j, p);
+  if (!p.step && !p.completeCrown.value_or(false)) r.Fail("missing \"step\" (or \"complete_crown\": true)");
+  ioStep.data = std::move(p);
+}
+
+void ParseCircSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+  CircParams p;
+  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  ReadCirc(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
+void ApplyCirc(PartSession& ioPart, Entry& e, const Step& iStep, const CircParams& p, const Entry* iBefore,
+               bool iCreated) {
+  ZOVICircPatt_var circ(e.feature.get());
+  if (!circ) {
+    PartSession::SettingFailed(e, "NoInterface", "the feature answers no ZOVICircPatt");
+    return;
+  }
+  ZOVTry {
+    if (!iCreated) {
+      if (!p.item.empty()) {
+        const Entry* item = ioPart.Find(p.item);
+        circ->ModifyItem(item ? item->feature : ZOVISpecObject_var());
+      }
+      if (p.axis) circ->SetDirection(DirectionElement(ioPart, iStep, *p.axis, "\"axis\"", iBefore));
+      ZOVISpecObject_var parm;
+      if (p.instances) {
+        circ->GetAngularNumberParm(parm);
+        Valuate(e, parm, *p.instances, "instances");
+      }
+      if (p.crowns) {
+        circ->GetRadialNumberParm(parm);
+        Valuate(e, parm, *p.crowns, "crowns");
+      }
+      if (p.step) {
+        circ->GetAngularStepParm(parm);
+        Store(e, parm, *p.step, "step");
+      }
+      if (p.crownStep) {
+        circ->GetRadialStepParm(parm);
+        Store(e, parm, *p.crownStep, "crown_step");
+      }
+      if (p.itemAt) {
+        circ->GetRadialPositionParm(parm);
+        Valuate(e, parm, p.itemAt->first, "item_at");
+        circ->GetAngularPositionParm(parm);
+        Valuate(e, parm, p.itemAt->second, "item_at");
+      }
+      if (p.angle) {
+        circ->GetAngleXYParm(parm);
+        Store(e, parm, *p.angle, "angle");
+      }
+      if (p.rotate) circ->SetInstanceRotation(*p.rotate);
+      if (p.completeCrown) circ->SetCompleteCrown(*p.completeCrown);
+    }
+    if (p.deactivate) Deactivate(e, circ->GetSite(), CountsOf(circ), *p.deactivate);
+  }
+  ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
+  ZOVEndTry;
+}
+
+void RunCirc(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  const CircParams& p = DataOf<CircParams>(iStep);
+  if (ioPart.FailsForWantOfASolid(iStep, {p.axis->plane})) return;
+  ZOVISpecObject_var axis = DirectionElement(ioPart, iStep, *p.axis, "\"axis\"", nullptr);
+  const Entry* item = ioPart.Find(p.item);
+  Entry& e = ioPart.Add(iStep, iStep.name);
+  if (!item || !item->feature) {
+    PartSession::Failed(e, "NotCreated", "its item " + p.item + " was not made");
+    return;
+  }
+  const std::pair<int, int> at = p.itemAt ? *p.itemAt : std::make_pair(1, 1);
+  const bool made = ioPart.MakeFeature(e, iStep, "circular pattern", [&] {
+    return ioPart.Factory()->CreateCircPatt(item->feature, axis, ZOVISpecObject_var(), true, p.crowns.value_or(1),
+                                            *p.instances, p.crownStep.value_or(0.0), p.step.value_or(0.0), at.first,
+                                            at.second, p.angle.value_or(0.0), p.rotate.value_or(true),
+                                            p.completeCrown.value_or(false));
+  });
+  if (!made) return;
+  ApplyCirc(ioPart, e, iStep, p, nullptr, true);
+  ioPart.Update(e);
+}
+
+void SetCirc(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  ioEntry.setKey.clear();
+  ioEntry.setMessage.clear();
+  ApplyCirc(ioPart, ioEntry, iStep, DataOf<CircParams>(iStep), &ioEntry, false);
+}
+
+}  // namespace
+
+extern const StepKind kCircPatternStep{
+    "circpattern",
+    {"item", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
+     "deactivate"},
+    &ParseCirc,
+    &RunCirc,
+    StepKind::kFeature,
+    {"item", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
+     "deactivate"},
+    &ParseCircSet,
+    &SetCirc};
+
+extern const StepKind kRectPatternStep{
+    "rectpattern",
+    {"item", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
+    &ParseRect,
+    &RunRect,
+    StepKind::kFeature,
+    {"item", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
+    &ParseRectSet,
+    &SetRect};
+
+}  // namespace pymrecipe

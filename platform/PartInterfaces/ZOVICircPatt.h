@@ -1,0 +1,51 @@
+#ifndef ZOVICircPatt_h
+#define ZOVICircPatt_h
+// A circular pattern: its item repeated AngularNumber times around an axis (a line, a straight
+// edge, or a plane's normal through its origin; turned around by a false axial sense), AngularStep
+// degrees apart (a complete crown shares the turn evenly), on RadialNumber crowns RadialStep apart,
+// the item's own place at (RadialPosition, AngularPosition) counted from 1; AngleXY turns the
+// copies' places about the axis. With instance rotation each copy turns with its place.
+#include "ZOVIShape.h"
+#include "ZOVIVogParm.h"
+#include "ZOVMathGridOfVectors.h"
+#include "ZOVMathLine.h"
+#include "ZOVMathTransformation.h"
+
+#define ZOVICircPatt_OPS(X)                                                                        \
+  /* The instance vectors, RadialNumber x AngularNumber; a new grid the caller deletes, null when  \
+     it cannot be computed. */                                                                     \
+  X(ZOVMathGridOfVectors*, GetTransfo, (), ())                                                     \
+  /* The turn of position (i, j): 1 with a non-zero angle, 0 (unchanged) otherwise. */             \
+  X(int, GetRotation, (ZOVMathTransformation & ioRotation, int i, int j), (ioRotation, i, j))      \
+  X(ZOVISpecObject_var, GetItem, (), ())                                                           \
+  X(HRESULT, ModifyItem, (const ZOVISpecObject_var& iItem), (iItem))                               \
+  X(ZOVISpecObject_var, GetSite, (), ())                                                           \
+  X(HRESULT, GetNumberOfInstances, (int& oCount1, int& oCount2), (oCount1, oCount2))               \
+  /* The axis; false when the direction element gives none. */                                    \
+  X(bool, ComputeAxis, (ZOVMathLine & oAxis), (oAxis))                                             \
+  X(ZOVISpecObject_var, GetDirection, (), ())                                                      \
+  X(void, SetDirection, (const ZOVISpecObject_var& iDirection), (iDirection))                      \
+  X(bool, GetAxialSens, (), ())                                                                    \
+  X(void, SetAxialSens, (bool iSens), (iSens))                                                     \
+  X(int, GetRadialNumber, (), ())                                                                  \
+  X(int, GetAngularNumber, (), ())                                                                 \
+  X(double, GetRadialStep, (), ())                                                                 \
+  X(double, GetAngularStep, (), ())                                                                \
+  X(int, GetRadialPosition, (), ())                                                                \
+  X(int, GetAngularPosition, (), ())                                                               \
+  X(double, GetAngleXY, (), ())                                                                    \
+  X(void, GetRadialNumberParm, (ZOVISpecObject_var & oParm), (oParm))                              \
+  X(void, GetAngularNumberParm, (ZOVISpecObject_var & oParm), (oParm))                             \
+  X(void, GetRadialStepParm, (ZOVISpecObject_var & oParm), (oParm))                                \
+  X(void, GetAngularStepParm, (ZOVISpecObject_var & oParm), (oParm))                               \
+  X(void, GetRadialPositionParm, (ZOVISpecObject_var & oParm), (oParm))                            \
+  X(void, GetAngularPositionParm, (ZOVISpecObject_var & oParm), (oParm))                           \
+  X(void, GetAngleXYParm, (ZOVISpecObject_var & oParm), (oParm))                                   \
+  X(bool, GetInstanceRotation, (), ())                                                             \
+  X(void, SetInstanceRotation, (bool iOn), (iOn))                                                  \
+  X(bool, GetCompleteCrown, (), ())                                                                \
+  X(void, SetCompleteCrown, (bool iOn), (iOn))
+#define ZOVICircPatt_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVICircPatt_OPS(X)
+ZOVDeclareInterface(ZOVICircPatt, ZOVIShape, ZOVIShape_ALLOPS, ZOVICircPatt_OPS, "")
+
+#endif

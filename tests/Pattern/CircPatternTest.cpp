@@ -1,0 +1,133 @@
+// Circular patterns: copies turned about an axis, placed at their angle (AngleXY included) and
+// turned by it, complete crowns, deactivated copies and the refused inputs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ZOVICircPatt.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVIVogParm.h"
+#include "ZOVPadFixture.h"
+
+namespace {
+
+using padfix::BodyOut;
+using padfix::Volume;
+
+const double kPi = 3.14159265358979323846;
+
+// The slot's section in the disc: the part of the circle r 30 beyond x = 15, 4 wide.
+double SlotArea() {
+  double area = 0;
+  const int n = 20000;
+  for (int k = 0; k < n; ++k) {
+    const double y = -2 + 4 * (k + 0.5) / n;
+    area += (std::sqrt(900 - y * y) - 15) * 4.0 / n;
+  }
+  return area;
+}
+
+struct CircPart : padfix::PadPart {
+  std::vector<ZOVISketch_var> datums;
+  // The plane XY: its normal through the origin is the axis z.
+  ZOVISpecObject_var AxisZ() {
+    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
+    ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+    ZOVISpecObject_var element;
+    if (!datum || FAILED(datum->GetPlaneElement(element))) return ZOVISpecObject_var();
+    datums.push_back(datum);
+    return element;
+  }
+  ZOVISpecObject_var Crown(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iAxis, int iCount, double iStep,
+                           double iAngle = 0, bool iComplete = false) {
+    return PartFactory()->CreateCircPatt(iItem, iAxis, ZOVISpecObject_var(), true, 1, iCount, 0, iStep, 1, 1, iAngle,
+                                         true, iComplete);
+  }
+  // A disc r 30, 10 thick, with a radial slot x 15..40, |y| <= 2 through it.
+  ZOVISpecObject_var SlottedDisc() {
+    ZOVISketch_var disc = Sketch();
+    padfix::Circle(disc, 0, 0, 30);
+    Pad(disc, 10);
+    return Pocket(RectangleSketch(15, -2, 40, 2, 10), 10);
+  }
+};
+
+ZOVICircPatt_var Circ(const ZOVISpecObject_var& iPattern) { return ZOVICircPatt_var(iPattern.get()); }
+
+TEST(CircPattern, CubeAboutItsOwnEdge) {
+  CircPart part;
+  ZOVISpecObject_var cube = part.Pad(part.RectangleSketch(0, 0, 10, 10), 10);
+  ZOVISpecObject_var pattern = part.Crown(cube, part.AxisZ(), 4, 90);
+  ASSERT_TRUE(pattern);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000, 1e-6);
+  EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
+  const std::vector<double> box = padfix::Box(BodyOut(pattern));
+  EXPECT_NEAR(box[0], -10, 1e-6);
+  EXPECT_NEAR(box[3], 10, 1e-6);
+  ZOVISpecObject_var count;
+  Circ(pattern)->GetAngularNumberParm(count);
+  ZOVIVogParm_var(count.get())->Valuate(3);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 3000, 1e-6);
+}
+
+// Six slots 60 degrees apart with AngleXY 30: the copies lie at 90, 150, ... and are turned by that
+// angle, so each is a radial slot again.
+TEST(CircPattern, CopiesTurnedByTheAngleThatPlacesThem) {
+  CircPart part;
+  ZOVISpecObject_var slot = part.SlottedDisc();
+  ZOVISpecObject_var pattern = part.Crown(slot, part.AxisZ(), 6, 60, 30);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const double a = SlotArea();
+  EXPECT_NEAR(a, 59.911, 1e-3);
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 9000 * kPi - 60 * a, 1e-3);
+  EXPECT_NEAR(9000 * kPi - 60 * a, 24679.671, 1e-2);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  // Place (0, 2) deactivated.
+  ZOVIPrtSite_var site(Circ(pattern)->GetSite().get());
+  site->Load();
+  site->Init(1, 6);
+  site->SetValue(0, 2, 0);
+  site->ReleaseCache(1);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 9000 * kPi - 50 * a, 1e-3);
+}
+
+TEST(CircPattern, CompleteCrownSharesTheTurn) {
+  CircPart part;
+  ZOVISpecObject_var slot = part.SlottedDisc();
+  // The step given is not used: four places a quarter apart.
+  ZOVISpecObject_var pattern = part.Crown(slot, part.AxisZ(), 4, 10, 0, true);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 9000 * kPi - 40 * SlotArea(), 1e-3);
+  EXPECT_TRUE(Circ(pattern)->GetCompleteCrown());
+}
+
+TEST(CircPatternErrors, RefusedInputsKeepThePreviousResult) {
+  CircPart part;
+  ZOVISpecObject_var cube = part.Pad(part.RectangleSketch(0, 0, 10, 10), 10);
+  ZOVISpecObject_var pattern = part.Crown(cube, part.AxisZ(), 4, 90);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVBody* before = BodyOut(pattern);
+  // A solid gives no axis.
+  Circ(pattern)->SetDirection(cube);
+  padfix::Failure r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, "PrtPattInp2");
+  EXPECT_EQ(r.id, 0x20002);
+  EXPECT_EQ(BodyOut(pattern), before);
+  Circ(pattern)->SetDirection(ZOVISpecObject_var());
+  r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, "PrtInp1");
+  EXPECT_EQ(r.id, 0x20001);
+  // One place only: no copy.
+  Circ(pattern)->SetDirection(part.AxisZ());
+  ZOVISpecObject_var count;
+  Circ(pattern)->GetAngularNumberParm(count);
+  ZOVIVogParm_var(count.get())->Valuate(1);
+  EXPECT_EQ(padfix::UpdateFailure(pattern).key, "PrtInt6");
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000, 1e-6);
+}
+
+}  // namespace

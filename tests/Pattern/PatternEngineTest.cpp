@@ -1,0 +1,137 @@
+// The pattern engine on a grid the test gives: the grid checks that stop the build, moving
+// positions, polarity and the journal records of the instances.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ZOVIPattern.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVIShape.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtPatternBase.h"
+#include "ZOVSpecContainer.h"
+
+namespace {
+
+// The grid and rotations the next engine patterns answer.
+struct EngineGrid {
+  bool none = false;
+  int nb1 = 1, nb2 = 1;
+  std::vector<ZOVMathVector> vectors;  // i + j * nb1; missing ones null
+  double angle = 0;                    // rotation of every position about the z axis, radians
+};
+EngineGrid gGrid;
+
+class TstEngineGrid : public ZOVPrtPatternBase {
+  ZOVDeclareClass;
+
+ public:
+  int Build() override {
+    return ZOVPrtOwnBuild::Run(this, GetSpecObject(), {0, 1}, [this] { BuildShapeOnGrid(); },
+                               [](ZOVError* e) { return e; });
+  }
+  ZOVMathGridOfVectors* GetTransfo() override {
+    if (gGrid.none) return nullptr;
+    auto* grid = new ZOVMathGridOfVectors(gGrid.nb1, gGrid.nb2);
+    for (size_t k = 0; k < gGrid.vectors.size(); ++k)
+      grid->SetVector((int)k % gGrid.nb1, (int)k / gGrid.nb1, gGrid.vectors[k]);
+    return grid;
+  }
+  // What the site reads of its pattern.
+  HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) {
+    oFirst = gGrid.nb1;
+    oSecond = gGrid.nb2;
+    return S_OK;
+  }
+  HRESULT IsPatternOfList(int& oFlag) {
+    oFlag = 0;
+    return S_OK;
+  }
+  int GetPatternContext() { return 0; }
+  int PlaneToLinearIdentification(int i, int j) { return i + j * gGrid.nb1 + 1; }
+  int GetRotation(ZOVMathTransformation& ioRotation, int, int) override {
+    if (gGrid.angle == 0) return 0;
+    ioRotation = ZOVMathTransformation(ZOVMathLine(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1)), gGrid.angle);
+    return 1;
+  }
+};
+ZOVImplementClass(TstEngineGrid, DataExtension, ZOVBaseUnknown, "TstEnginePattern");
+ZOVImplementTIE(ZOVIShape, TstEngineGrid);
+ZOVImplementTIE(ZOVIPattern, TstEngineGrid);
+ZOVImplementTIE(ZOVIPrtPattern, TstEngineGrid);
+
+struct EnginePart : padfix::PadPart {
+  EnginePart() {
+    gGrid = EngineGrid();
+    ZOVSpecContainer::RegisterCatalogText("TstEnginePattern.feat",
+                                          "uses Pym.feat\nstartup TstEnginePattern : RectPattern\n");
+    Container()->OpenCatalog("TstEnginePattern.feat", "");
+  }
+  ZOVISpecObject_var Pattern(const ZOVISpecObject_var& iItem) {
+    ZOVISpecObject_var p = Instanciate("TstEnginePattern");
+    EXPECT_TRUE(p != NULL_var);
+    if (!p) return p;
+    ZOVIPrtProceduralView_var(p.get())->InsertInProceduralView(NULL_var);
+    ZOVMfAlgoConfigServices::CreateConfigurationData(p);
+    ZOVISpecAttrAccess_var(p.get())->SetSpecObject(ZOVSpecAttrKeyOf("Item"), iItem.get(), 0);
+    return p;
+  }
+};
+
+struct EngineCase {
+  const char* name;
+  EngineGrid grid;
+  bool pad;           // the item: a boss on the block, else a corner pocket
+  std::string key;    // the failure, or empty
+  long id;
+  double volume;      // of a success
+};
+
+class PatternEngine : public ::testing::TestWithParam<EngineCase> {};
+
+TEST_P(PatternEngine, GridChecksPolarityAndVolume) {
+  const EngineCase& c = GetParam();
+  EnginePart part;
+  part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ZOVISpecObject_var item = c.pad ? part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5)
+                                  : part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
+  ZOVISpecObject_var pattern = part.Pattern(item);
+  gGrid = c.grid;
+  padfix::Failure r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, c.key);
+  if (!c.key.empty()) {
+    EXPECT_EQ(r.id, c.id);
+    EXPECT_FALSE(padfix::BodyOut(pattern)) << "a refused grid builds nothing";
+    return;
+  }
+  ASSERT_TRUE(padfix::BodyOut(pattern));
+  EXPECT_NEAR(padfix::Volume(padfix::BodyOut(pattern)), c.volume, 1e-6);
+}
+
+const ZOVMathVector kZero(0, 0, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternEngine,
+    ::testing::Values(
+        EngineCase{"NoGrid", {true, 1, 1, {}, 0}, false, "PrtInt5", 0x20005, 0},
+        EngineCase{"NoRows", {false, 3, 0, {}, 0}, false, "PrtPattInp12", 0x20012, 0},
+        EngineCase{"SinglePosition", {false, 1, 1, {ZOVMathVector(10, 0, 0)}, 0}, false, "PrtPattInp6", 0x20006, 0},
+        // Three along X, the first the item's place: pockets cut.
+        EngineCase{"PocketsCut", {false, 3, 1, {kZero, ZOVMathVector(10, 0, 0), ZOVMathVector(20, 0, 0)}, 0}, false, "", 0,
+                   2500},
+        // Pads add, a copy off the block stands on its own.
+        EngineCase{"PadsAdd", {false, 2, 1, {kZero, ZOVMathVector(50, 0, 0)}, 0}, true, "", 0, 4000 + 2 * 125},
+        // A translation within the length tolerance is no copy: nothing left to build.
+        EngineCase{"WithinTolerance", {false, 2, 1, {kZero, ZOVMathVector(1e-9, 0, 0)}, 0}, false, "PrtInt6", 0x20006, 0},
+        // A turn moves a position: every position turned half about z (the item's place lands off the
+        // block and cuts nothing), the second then moved onto [20, 30].
+        EngineCase{"TurnMoves", {false, 2, 1, {kZero, ZOVMathVector(30, 10, 0)}, 3.14159265358979323846}, false, "",
+                   0, 3000}),
+    [](const ::testing::TestParamInfo<EngineCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

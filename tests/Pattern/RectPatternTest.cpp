@@ -1,0 +1,258 @@
+// Rectangular patterns of pockets and pads: volumes of grids partly off the part, deactivated
+// copies, edits of the item, the grid's vectors and numbering, and the refused inputs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZOVIPattern.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVIVogParm.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPrtSwitches.h"
+
+namespace {
+
+using padfix::BodyOut;
+using padfix::Volume;
+
+const double kPi = 3.14159265358979323846;
+
+struct PatternPart : padfix::PadPart {
+  std::vector<ZOVISketch_var> datums;
+  // The plane element of a datum sketch on the frame (origin, h, v): its first axis is h.
+  ZOVISpecObject_var Plane(const ZOVMathVector& iH, const ZOVMathVector& iV) {
+    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
+    ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), iH, iV, 1);
+    ZOVISpecObject_var element;
+    if (!datum || FAILED(datum->GetPlaneElement(element))) return ZOVISpecObject_var();
+    datums.push_back(datum);
+    return element;
+  }
+  ZOVISpecObject_var PlaneXY() { return Plane(ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)); }
+  ZOVISpecObject_var Block(double x, double y, double z) { return Pad(RectangleSketch(0, 0, x, y), z); }
+  // A pocket of a circle on the top face z = iTop.
+  ZOVISpecObject_var RoundPocket(double u, double v, double r, double iTop, double iDepth) {
+    ZOVISketch_var s = Sketch(ZOVMathPoint(0, 0, iTop));
+    padfix::Circle(s, u, v, r);
+    return Pocket(s, iDepth);
+  }
+  // A pattern along the plane XY's two axes.
+  ZOVISpecObject_var Grid(const ZOVISpecObject_var& iItem, int n1, int n2, double s1, double s2, int nu = 1,
+                          int nv = 1, double iAngle = 0) {
+    ZOVISpecObject_var xy = PlaneXY();
+    return PartFactory()->CreateRectPatt(iItem, xy, n2 > 0 ? xy : ZOVISpecObject_var(), true, true, n1,
+                                         n2 > 0 ? n2 : 1, s1, s2, nu, nv, iAngle);
+  }
+};
+
+ZOVIRectPatt_var Rect(const ZOVISpecObject_var& iPattern) { return ZOVIRectPatt_var(iPattern.get()); }
+
+void SetCount(const ZOVISpecObject_var& iPattern, bool iFirst, int iValue) {
+  ZOVISpecObject_var parm;
+  iFirst ? Rect(iPattern)->GetNb1Parm(parm) : Rect(iPattern)->GetNb2Parm(parm);
+  ZOVIVogParm_var(parm.get())->Valuate(iValue);
+}
+
+void SetSite(const ZOVISpecObject_var& iPattern, int i, int j, int iValue) {
+  ZOVIPrtSite_var site(Rect(iPattern)->GetSite().get());
+  ASSERT_TRUE(site);
+  int n1 = 0, n2 = 0;
+  Rect(iPattern)->GetNumberOfInstances(n1, n2);
+  site->Load();
+  site->Init(n1, n2);
+  EXPECT_EQ(site->SetValue(i, j, iValue), S_OK);
+  site->ReleaseCache(1);
+}
+
+// The area of a circle of radius 3 centred 2 before a straight border, on the near side.
+const double kCut = 9 * kPi - 9 * std::acos(2.0 / 3.0) + 2 * std::sqrt(5.0);
+
+TEST(RectPattern, CornerPocketRepeatedAlongX) {
+  PatternPart part;
+  part.Block(40, 10, 10);
+  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 0, 10, 0);
+  ASSERT_TRUE(pattern);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 2500, 1e-6);
+  // The copy at (1, 0) deactivated in the site.
+  SetSite(pattern, 1, 0, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 3000, 1e-6);
+  unsigned char off = 0;
+  int i = 1, j = 0;
+  Rect(pattern)->IsInstanceAtLocationDeactivated(i, j, off);
+  EXPECT_EQ(off, 1);
+}
+
+// A 6 x 3 grid of round pockets whose fifth column straddles the plate's border and whose sixth
+// lies wholly beyond it; fewer columns; a deeper pocket.
+TEST(RectPattern, PocketsPartlyAndWhollyOffThePlate) {
+  PatternPart part;
+  part.Block(100, 60, 10);
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10, 3, 10, 4);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 6, 3, 22, 20);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const double full = 60000 - 12 * (36 * kPi + kCut);
+  EXPECT_NEAR(full, 58340.710, 1e-3);
+  EXPECT_NEAR(Volume(BodyOut(pattern)), full, 1e-5);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  const std::vector<double> box = padfix::Box(BodyOut(pattern));
+  EXPECT_NEAR(box[1], 100, 1e-6) << "copies off the plate remove nothing and add nothing";
+
+  SetCount(pattern, true, 4);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 432 * kPi, 1e-5);
+  ZOVIPrism_var(pocket.get())->SetEndLength(6);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 648 * kPi, 1e-5);
+  EXPECT_NEAR(60000 - 648 * kPi, 57964.248, 1e-3);
+}
+
+TEST(RectPattern, PadsAddTheirCopies) {
+  PatternPart part;
+  part.Block(40, 20, 5);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 6, 6, 5), 3);
+  ZOVISpecObject_var pattern = part.Grid(boss, 4, 2, 10, 10);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 + 8 * 48, 1e-6);
+  EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
+}
+
+struct GridCase {
+  const char* name;
+  int nb1, nb2, nu, nv;
+  double step1, step2, angle;
+  bool sens1, sens2;
+  std::vector<std::vector<double>> vectors;  // (i, j) scanned j outer, i inner
+};
+
+class RectPatternGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(RectPatternGrid, VectorsOfThePositions) {
+  const GridCase& c = GetParam();
+  PatternPart part;
+  ZOVISpecObject_var xy = part.PlaneXY();
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(
+      ZOVISpecObject_var(), xy, c.nb2 ? xy : ZOVISpecObject_var(), c.sens1, c.sens2, c.nb1, c.nb2 ? c.nb2 : 4,
+      c.step1, c.step2, c.nu, c.nv, c.angle);
+  ASSERT_TRUE(pattern);
+  std::unique_ptr<ZOVMathGridOfVectors> grid(Rect(pattern)->GetTransfo());
+  ASSERT_TRUE(grid);
+  ASSERT_EQ((int)c.vectors.size(), grid->GetFirstSize() * grid->GetSecondSize());
+  size_t k = 0;
+  for (int j = 0; j < grid->GetSecondSize(); ++j)
+    for (int i = 0; i < grid->GetFirstSize(); ++i, ++k) {
+      const ZOVMathVector v = grid->GetVector(i, j);
+      EXPECT_NEAR(v.GetX(), c.vectors[k][0], 1e-9) << i << "," << j;
+      EXPECT_NEAR(v.GetY(), c.vectors[k][1], 1e-9) << i << "," << j;
+      EXPECT_NEAR(v.GetZ(), 0, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RectPatternGrid,
+    ::testing::Values(
+        // The item's place second along the first direction.
+        GridCase{"ReferenceInTheMiddle", 3, 2, 2, 1, 10, 5, 0, true, true,
+                 {{-10, 0}, {0, 0}, {10, 0}, {-10, 5}, {0, 5}, {10, 5}}},
+        // One direction only: the second count is ignored.
+        GridCase{"FirstDirectionOnly", 3, 0, 1, 1, 7, 5, 0, true, true, {{0, 0}, {7, 0}, {14, 0}}},
+        // Turned a quarter: the first direction becomes Y, the second -X.
+        GridCase{"QuarterTurn", 2, 2, 1, 1, 10, 5, 90, true, true, {{0, 0}, {0, 10}, {-5, 0}, {-5, 10}}},
+        // A false sense turns its direction around; a reference place 0 shifts every position.
+        GridCase{"ReversedAndShifted", 2, 1, 0, 1, 10, 5, 0, false, true, {{-10, 0}, {-20, 0}}}),
+    [](const ::testing::TestParamInfo<GridCase>& i) { return std::string(i.param.name); });
+
+TEST(RectPattern, StaggeredRowsLoseTheirLastPlace) {
+  ZOVPrtSwitchOverride on("prt_pattern_stagger", 1);
+  PatternPart part;
+  ZOVISpecObject_var xy = part.PlaneXY();
+  ZOVISpecObject_var pattern =
+      part.PartFactory()->CreateRectPatt(ZOVISpecObject_var(), xy, xy, true, true, 3, 3, 10, 10, 1, 1, 0);
+  Rect(pattern)->SetStaggerChoice(true);
+  ZOVISpecObject_var stagger;
+  Rect(pattern)->GetStaggerStepParm(stagger);
+  ZOVIParmAsStored_var(stagger.get())->ValuateStored(5);
+  std::unique_ptr<ZOVMathGridOfVectors> grid(Rect(pattern)->GetTransfo());
+  ASSERT_TRUE(grid);
+  const double expected[3][3][2] = {{{0, 0}, {0, 10}, {0, 20}}, {{10, 5}, {10, 15}, {0, 0}}, {{20, 0}, {20, 10}, {20, 20}}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_NEAR(grid->GetVector(i, j).GetX(), expected[i][j][0], 1e-9) << i << "," << j;
+      EXPECT_NEAR(grid->GetVector(i, j).GetY(), expected[i][j][1], 1e-9) << i << "," << j;
+    }
+}
+
+TEST(RectPattern, NumberingOfThePositions) {
+  PatternPart part;
+  ZOVISpecObject_var xy = part.PlaneXY();
+  ZOVISpecObject_var pattern =
+      part.PartFactory()->CreateRectPatt(ZOVISpecObject_var(), xy, xy, true, true, 3, 2, 10, 10, 2, 1, 0);
+  ZOVIPrtPattern_var numbering(pattern.get());
+  ASSERT_TRUE(numbering);
+  // New patterns are numbered from 1 in scan order.
+  EXPECT_EQ(numbering->PlaneToLinearIdentification(0, 0), 1);
+  EXPECT_EQ(numbering->PlaneToLinearIdentification(2, 1), 6);
+  int n1 = 0, n2 = 0;
+  ZOVIPattern_var(pattern.get())->GetNumberOfInstances(n1, n2);
+  EXPECT_EQ(n1, 3);
+  EXPECT_EQ(n2, 2);
+}
+
+TEST(RectPatternErrors, RefusedInputsKeepThePreviousResult) {
+  PatternPart part;
+  part.Block(40, 10, 10);
+  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 0, 10, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVBody* before = BodyOut(pattern);
+
+  // Equal directions: the first axis of one plane, the second axis of a plane turned onto it.
+  ZOVISpecObject_var turned = part.Plane(ZOVMathVector(0, 1, 0), ZOVMathVector(1, 0, 0));
+  Rect(pattern)->SetLine2(turned);
+  padfix::Failure r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, "PrtPattInp18");
+  EXPECT_EQ(r.id, 0x20018);
+  EXPECT_EQ(BodyOut(pattern), before);
+  Rect(pattern)->SetLine2(ZOVISpecObject_var());
+
+  // Every copy deactivated, then a single position: no real instance.
+  SetSite(pattern, 1, 0, 0);
+  SetSite(pattern, 2, 0, 0);
+  r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, "PrtInt6");
+  EXPECT_EQ(r.id, 0x20006);
+  EXPECT_EQ(r.errorClass, "ZOVPrtPatternInputError");
+  SetCount(pattern, true, 1);
+  EXPECT_EQ(padfix::UpdateFailure(pattern).key, "PrtInt6");
+  EXPECT_EQ(BodyOut(pattern), before);
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 2500, 1e-6);
+
+  // Without directions, without item.
+  Rect(pattern)->SetLine1(ZOVISpecObject_var());
+  r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, "PrtInp1");
+  EXPECT_EQ(r.id, 0x20001);
+  ZOVISpecObject_var none = part.Grid(ZOVISpecObject_var(), 3, 0, 10, 0);
+  EXPECT_EQ(padfix::UpdateFailure(none).key, "PrtInp1");
+
+}
+
+TEST(RectPatternErrors, AnItemWithoutShapeOfItsOwn) {
+  PatternPart part;
+  part.Block(40, 10, 10);
+  ZOVISpecObject_var sketchy = part.Grid(ZOVISpecObject_var(part.RectangleSketch(0, 0, 1, 1).get()), 3, 0, 10, 0);
+  padfix::Failure r = padfix::UpdateFailure(sketchy);
+  EXPECT_EQ(r.key, "PrtPattInp19");
+  EXPECT_EQ(r.id, 0x20019);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // command inserts a feature, the feature of a picked face, the order of two features.
 #include "../Boolean/BooleanFixture.h"
 #include "ZOVDictionary.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIPrtProceduralView.h"
 #include "ZOVIHixUERobotTransformationServices.h"
 #include "ZOVMfBRepServices.h"
 
@@ -37,6 +39,22 @@ TEST_F(BooleanPart, TransformationServicesTellTheGeometryTypeAndTheFeatureOfAFac
   EXPECT_TRUE(feature && feature->IsEqual(_b.get()));
   EXPECT_EQ(E_FAIL, s->RetrieveFeatureOfFace(ZOVBaseUnknown_var(), feature));
   EXPECT_EQ(E_FAIL, s->InitTransformationFeature(ZOVISpecObject_var(), 2));
+}
+
+TEST_F(BooleanPart, ATransformationForSolidWorkIsInsertedAndTheInsertionSucceeds) {
+  ZOVIHixUERobotTransformationServices_var s = Services();
+  TwoCubes();
+  ZOVISpecObject_var cube = Cube(40);
+  ZOVIPrtProceduralView_var view(cube.get());
+  ASSERT_TRUE(view);
+  ASSERT_EQ(S_OK, view->ExtractFromProceduralView());
+  ZOVIDescendants_var children(_bodyB.get());
+  ASSERT_EQ(children->GetPosition(cube.get()), 0);
+  Part()->SetCurrentFeature(_b.get());
+  EXPECT_EQ(S_OK, s->InitTransformationFeature(cube, 2));
+  EXPECT_GT(children->GetPosition(cube.get()), 0);
+  // Surface work needs the surface-design procedural view, which this part has not.
+  EXPECT_EQ(E_FAIL, s->InitTransformationFeature(cube, 1));
 }
 
 TEST_F(BooleanPart, TheInWorkObjectChangesOnlyWhereTheCommandNeedsIt) {

@@ -1,6 +1,8 @@
 // Small features of a solid recognised by filters and removed in one run.
 #include "ZOVVebbDefeatureOpe.h"
 
+#include <string>
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepGProp.hxx>
@@ -201,12 +203,30 @@ void ZOVVebbDefeatureOpe::GetFoundFaces(ZOVListPtrZOVFace& oFaces) const {
     if (ZOVFace* f = dynamic_cast<ZOVFace*>(c.get())) oFaces.Append(f);
 }
 
+void ZOVVebbDefeatureOpe::DetectIndustrialContext(const ZOVVebbDefeatureRunOptions& iOptions) {
+  const ZOVDeclarativeContext* context = _behavior ? _behavior->GetContext() : nullptr;
+  _requestedIndustry = context ? context->GetIndustry() : -1;
+  _requestedApplication = _behavior ? _behavior->GetApplication() : -1;
+  std::string candidates;
+  for (int i = 1; i <= iOptions.GetIndustrialContextCandidates().Size(); ++i)
+    candidates += (i > 1 ? " " : "") + std::to_string(iOptions.GetIndustrialContextCandidates()[i]);
+  RecordUnhonoured(("IndustrialContextDetection (candidates " + candidates +
+                    "): no industrial context is recognised, none detected")
+                       .c_str());
+  _industry = 2;
+}
+
 void ZOVVebbDefeatureOpe::RunOperator() {
   _found.clear();
   const ZOVVebbDefeatureRunOptions& options = *_options;
   if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   const TopoDS_Shape& shape = ZOVOccShape(_body);
   if (!TopExp_Explorer(shape, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));
+  if (_detect || options.IsAutoDetectIndustrialContext()) {
+    DetectIndustrialContext(options);
+    SetResult(ZOVOccCreateBody(GetFactory(), shape));
+    return;
+  }
   Topology top(shape);
 
   // The filters of each kind switched on; a fillet or hole kind without a filter uses the options'

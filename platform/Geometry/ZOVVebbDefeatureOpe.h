@@ -19,9 +19,15 @@
 // switched on uses the options' radius range (none: any radius). Recognition only: the faces are
 // found (GetFoundFaces), nothing is removed and the result is the body unchanged.
 // The faces to check, when given with the check on, bound the search: only they can be found.
+//
+// Industrial context detection (the options' detection switch or the operator's setting, with the
+// candidate contexts and a behaviour): the modeller recognises no industrial context, so a detection
+// run records the request (GetUnhonouredOptions), answers 2 (none detected), removes nothing and
+// gives the body unchanged.
 #include <memory>
 #include <vector>
 
+#include "ZOVDeclarativeContext.h"
 #include "ZOVMathVector.h"
 #include "ZOVRemoveFaceOperatorBase.h"
 
@@ -36,6 +42,10 @@ class ZOV_EXPORT ZOVVebbDefeatureRunOptions {
   void SetFilletRadiusRange(double iMin, double iMax) { _filletRange = {true, iMin, iMax}; }
   void SetHoleRadiusRange(double iMin, double iMax) { _holeRange = {true, iMin, iMax}; }
   void SetRecognitionOnly(bool iOn) { _recognitionOnly = iOn; }
+  void SetAutoDetectIndustrialContext(bool iOn) { _detectContext = iOn; }
+  void SetIndustrialContextCandidates(const ZOVRawCollint& iCandidates) { _candidates = iCandidates; }
+  bool IsAutoDetectIndustrialContext() const { return _detectContext; }
+  const ZOVRawCollint& GetIndustrialContextCandidates() const { return _candidates; }
 
   bool IsOn(Kind iKind) const { return _switches[iKind][0] || _switches[iKind][1]; }
   bool GetSwitch(Kind iKind, int iWhich) const { return _switches[iKind][iWhich ? 1 : 0]; }
@@ -55,6 +65,8 @@ class ZOV_EXPORT ZOVVebbDefeatureRunOptions {
   bool _switches[KindCount][2] = {};
   Range _filletRange, _holeRange;
   bool _recognitionOnly = false;
+  bool _detectContext = false;
+  ZOVRawCollint _candidates;
 };
 
 // A selection filter: its ranges (an unset range takes any value).
@@ -144,15 +156,30 @@ class ZOV_EXPORT ZOVVebbDefeatureOpe : public ZOVRemoveFaceOperatorBase {
   // The faces the last run found (and removed, unless recognition only).
   void GetFoundFaces(ZOVListPtrZOVFace& oFaces) const;
 
+  // Not owned: the caller keeps the behaviour until the run.
+  void SetDRepBehavior(ZOVVebbDRepBehavior* iBehavior) { _behavior = iBehavior; }
+  void SetIndustrialContextDetection(int iOn) { _detect = iOn != 0; }
+  // The context the last detection run found: 2 (none) on this modeller.
+  ZOVDeclarativeContextIndustry GetIndustrialContext() const { return _industry; }
+  // What the last detection run was asked: the behaviour's industry and application (-1 without a
+  // behaviour) and the candidates.
+  ZOVDeclarativeContextIndustry GetRequestedIndustry() const { return _requestedIndustry; }
+  ZOVDeclarativeApplication GetRequestedApplication() const { return _requestedApplication; }
+
  protected:
   void RunOperator() override;
 
  private:
+  void DetectIndustrialContext(const ZOVVebbDefeatureRunOptions& iOptions);
   ZOVBody_var _body;
   const ZOVVebbDefeatureRunOptions* _options;
   std::vector<std::unique_ptr<ZOVVebbDefeatureSelectionFilter>> _filters;
   std::vector<ZOVCell_var> _toCheck, _found;
   bool _check = false;
+  ZOVVebbDRepBehavior* _behavior = nullptr;
+  bool _detect = false;
+  ZOVDeclarativeContextIndustry _industry = 2, _requestedIndustry = -1;
+  ZOVDeclarativeApplication _requestedApplication = -1;
 };
 
 // Null without the options; the caller deletes them.

@@ -62,4 +62,12 @@ ZOV_EXPORT int ZOVMfGetBoundaryCells(ZOVBaseUnknown* iAccess, ZOVBaseUnknown* iF
 // each other.
 ZOV_EXPORT int ZOVMfIsSameBRep(ZOVBaseUnknown* iFirst, ZOVBaseUnknown* iSecond);
 
+class ZOV_EXPORT ZOVMfBRepServices {
+ public:
+  // The master feature of an object, of type 1: the object or its nearest father that is a
+  // mechanical feature of the tree (a sub-feature gives the feature holding it), the master of a
+  // slave. Null for a null object, another type, or none found.
+  static ZOVISpecObject_var GetMasterFeature(const ZOVISpecObject_var& iObject, int iMasterType);
+};
+
 #endif

@@ -135,6 +135,11 @@ const ZOVDictionaryRow* ZOVDictionary::FindRow(const ZOVBaseUnknown* iObject, co
        t = t->GetBaseMetaObject(), ++guard)
     if (const ZOVDictionaryRow* row = best([t](const ZOVDictionaryRow& r) { return r.implementation->Extends(t); }))
       return found(*row, t->IsA());
+  // Last, the late type every object with a start-up type extends.
+  static ZOVMetaClass* const root = fct_FindMetaObject("ZOVSpecObject");
+  if (late && *late && root && root->GetTypeOfClass() == ZOVKindLateType)
+    if (const ZOVDictionaryRow* row = best([](const ZOVDictionaryRow& r) { return r.implementation->Extends(root); }))
+      return found(*row, root->IsA());
   return nullptr;
 }
 

@@ -1,0 +1,180 @@
+#include "ZOVEHixUERobotTransformationServices.h"
+
+#include "ZOVIDescendants.h"
+#include "ZOVILudFeatureType.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVISlaveGeometry.h"
+#include "ZOVISpecObject.h"
+#include "ZOVMmiImplementServicesAccess.h"
+#include "ZOVPrtMoveServices.h"
+
+ZOVImplementClass(ZOVEHixUERobotTransformationServices, Implementation, ZOVBaseUnknown, "ZOVNull");
+ZOVImplementBOA(ZOVIHixUERobotTransformationServices, ZOVEHixUERobotTransformationServices);
+ZOVImplementCreationByName(ZOVEHixUERobotTransformationServices);
+
+ZOVEHixUERobotTransformationServices::ZOVEHixUERobotTransformationServices() = default;
+ZOVEHixUERobotTransformationServices::~ZOVEHixUERobotTransformationServices() = default;
+
+namespace {
+
+enum GeometryType { Unknown = 0, Surface = 1, Solid = 2, Volume = 3 };
+
+ZOVISpecObject_var ToolOf(const ZOVISpecObject_var& iFeature) {
+  ZOVUnicodeString polarity;
+  ZOVISpecObject_var tool;
+  if (iFeature) RetrieveFeatureToolPolarity(iFeature, polarity, tool);
+  return tool;
+}
+
+// 2 for a body holding solid features (a solid or hybrid body), 1 for any other tool.
+int BodyKind(ZOVMmiSetServices* iServices, const ZOVISpecObject_var& iTool) {
+  if (!iServices || !iTool) return 1;
+  return SUCCEEDED(iServices->IsASolidBodyKind(iTool.get())) || SUCCEEDED(iServices->IsAnHybridBodyKind(iTool.get()))
+             ? 2
+             : 1;
+}
+
+bool Same(const ZOVISpecObject_var& a, const ZOVISpecObject_var& b) { return a && b && a->IsEqual(b.get()); }
+
+bool Operated(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB, ZOVISpecObject_var* oOperation = nullptr) {
+  unsigned char operated = 0;
+  ZOVISpecObject_var operation;
+  if (FAILED(CheckIfToolsAreOperated(iA, iB, operated, operation)) || !operated) return false;
+  if (oOperation) *oOperation = operation;
+  return true;
+}
+
+}  // namespace
+
+HRESULT ZOVEHixUERobotTransformationServices::RetrieveGeometryType(const ZOVBaseUnknown_var& iFeature, int& oType) {
+  oType = Unknown;
+  ZOVIMf3DBehavior_var behavior(iFeature.get());
+  ZOVIMf3DBehavior2_var behavior2(iFeature.get());
+  if (!behavior || !behavior2) return E_FAIL;
+  if (SUCCEEDED(behavior->IsAShape()) && FAILED(behavior2->IsAVolume()))
+    oType = Surface;
+  else if (SUCCEEDED(behavior->IsASolid()))
+    oType = Solid;
+  else if (SUCCEEDED(behavior2->IsAVolume()))
+    oType = Volume;
+  return 0;
+}
+
+HRESULT ZOVEHixUERobotTransformationServices::InitTransformationFeature(const ZOVISpecObject_var& iFeature, int iType) {
+  if (!iFeature) return E_FAIL;
+  if (ZOVILudFeatureType_var type = ZOVILudFeatureType_var(iFeature.get())) type->AddFeatureKeepMode(iType == Solid ? 2 : 1);
+  if (iType != Solid) return E_FAIL;  // no surface-design procedural view on this platform
+  ZOVIPrtProceduralView_var view(iFeature.get());
+  return view ? view->InsertInProceduralView(ZOVISpecObject_var()) : E_FAIL;
+}
+
+HRESULT ZOVEHixUERobotTransformationServices::ChangeInWorkObject(const ZOVIPrtPart_var& iPart,
+                                                                 const ZOVISpecObject_var& iFeature,
+                                                                 bool iMakeFeatureCurrent, bool iMakeBodyCurrent,
+                                                                 int iType, ZOVISpecObject_var& oPrevious) {
+  if (!iPart) return E_FAIL;
+  if (!iMakeFeatureCurrent && !iMakeBodyCurrent) return 0;
+  ZOVISpecObject_var t = ToolOf(iFeature), c = iPart->GetCurrentFeature();
+  oPrevious = c;
+  ZOVISpecObject_var ct = ToolOf(c);
+  int g = Unknown;
+  RetrieveGeometryType(ZOVBaseUnknown_var(c.get()), g);
+  ZOVMmiSetServices* services = nullptr;
+  ZOVMmiImplementServicesAccess::CreateMmiSetServices(services);
+  const int tKind = BodyKind(services, t), ctKind = BodyKind(services, ct);
+  if (services) services->Release();
+
+  if (iType == Surface || iType == Volume) {
+    if (ctKind == 2 && tKind == 1 && t && !Same(t, ct))
+      iPart->SetCurrentFeature(t.get());
+    else
+      oPrevious = ZOVISpecObject_var();
+  } else if (iType == Solid) {
+    if (tKind == 2) {
+      if (iMakeBodyCurrent) {
+        if (t && !Same(t, ct))
+          iPart->SetCurrentFeature(t.get());
+        else
+          oPrevious = ZOVISpecObject_var();
+        if (ctKind == 2 && Operated(t, ct)) oPrevious = ZOVISpecObject_var();
+      }
+      if (iMakeFeatureCurrent) {
+        if (iFeature)
+          iPart->SetCurrentFeature(iFeature.get());
+        else
+          oPrevious = ZOVISpecObject_var();
+        ZOVIMechanicalTool_var body(t.get());
+        if (Same(t, ct) && body && Same(body->GetShapeFeature(), iFeature) && g == Solid) oPrevious = ZOVISpecObject_var();
+      }
+    } else if (ctKind == 2) {
+      oPrevious = ZOVISpecObject_var();
+    } else if (ZOVISpecObject_var main = iPart->GetMainTool()) {
+      iPart->SetCurrentFeature(main.get());
+    }
+  } else {
+    oPrevious = ZOVISpecObject_var();
+  }
+  return 0;
+}
+
+HRESULT ZOVEHixUERobotTransformationServices::RetrieveFeatureOfFace(const ZOVBaseUnknown_var& iFace,
+                                                                    ZOVISpecObject_var& oFeature) {
+  if (!iFace) return E_FAIL;
+  oFeature = ZOVISpecObject_var();
+  if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(iFace.get()))
+    oFeature = brep->GetSelectingFeature();
+  else if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iFace.get()))
+    oFeature = access->GetFeature();
+  ZOVISpecObject_var master;
+  ZOVISlaveGeometry_var slave(oFeature.get());
+  if (slave && slave->IsSlave(master) && master) oFeature = master;
+  return 0;
+}
+
+HRESULT ZOVEHixUERobotTransformationServices::RetrieveFeatureOfSelection(const ZOVBaseUnknown_var& iElement,
+                                                                         ZOVISpecObject_var& oFeature, int) {
+  if (!iElement) return E_FAIL;
+  RetrieveFeatureOfFace(iElement, oFeature);
+  return 0;
+}
+
+// The pattern positions and options are not reached from here yet.
+HRESULT ZOVEHixUERobotTransformationServices::ResetPatternReferenceSite(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+HRESULT ZOVEHixUERobotTransformationServices::ResetPatternOptions(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+
+HRESULT ZOVEHixUERobotTransformationServices::ChangeInWorkObjectForFeature(const ZOVIPrtPart_var& iPart,
+                                                                           const ZOVISpecObject_var& iFeature,
+                                                                           int iType, ZOVISpecObject_var& oPrevious) {
+  if (!iPart) return E_FAIL;
+  if (iType == Surface || iType == Volume) return 0;
+  // No functional modelling here: the feature stands for itself.
+  ZOVISpecObject_var t = ToolOf(iFeature);
+  if (ZOVISpecObject_var father = t ? t->GetFather() : ZOVISpecObject_var())
+    if (ZOVIPrtPattern_var(father.get())) t = ToolOf(father);
+  ZOVISpecObject_var c = iPart->GetCurrentFeature();
+  oPrevious = c;
+  ZOVISpecObject_var ct = ToolOf(c);
+  if (!Same(ct, t) && !Operated(ct, t) && t)
+    iPart->SetCurrentFeature(t.get());
+  else
+    oPrevious = ZOVISpecObject_var();
+  return 0;
+}
+
+HRESULT ZOVEHixUERobotTransformationServices::IsFeatureAfter(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB,
+                                                             bool& oAfter) {
+  oAfter = false;
+  ZOVISpecObject_var ta = ToolOf(iA), tb = ToolOf(iB), r;
+  if (Same(ta, tb))
+    r = iB;
+  else if (!Operated(ta, tb, &r))
+    return 0;
+  ZOVIDescendants_var children(ta.get());
+  if (children && r && iA) oAfter = children->GetPosition(r.get()) > children->GetPosition(iA.get());
+  return 0;
+}

@@ -1,0 +1,104 @@
+// The direct-manipulation transformation services: geometry types, the in-work body while a
+// command inserts a feature, the feature of a picked face, the order of two features.
+#include "../Boolean/BooleanFixture.h"
+#include "ZOVDictionary.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVIHixUERobotTransformationServices.h"
+#include "ZOVMfBRepServices.h"
+
+using namespace boolfix;
+
+namespace {
+ZOVIHixUERobotTransformationServices_var Services() {
+  ZOVBaseUnknown* made = ZOVDictionary::CreateByName("ZOVEHixUERobotTransformationServices");
+  ZOVIHixUERobotTransformationServices_var services(made);
+  if (made) made->Release();
+  return services;
+}
+}  // namespace
+
+TEST_F(BooleanPart, TransformationServicesTellTheGeometryTypeAndTheFeatureOfAFace) {
+  ZOVIHixUERobotTransformationServices_var s = Services();
+  ASSERT_TRUE(s);
+  TwoCubes();
+  int type = -1;
+  Current(MainBody());
+  ZOVISpecObject_var add = Make(strAdd, _bodyB);
+  ASSERT_TRUE(add);
+  ASSERT_EQ(0, s->RetrieveGeometryType(ZOVBaseUnknown_var(add.get()), type));
+  EXPECT_EQ(type, 2);
+  // A pad has no second 3D behaviour.
+  EXPECT_EQ(E_FAIL, s->RetrieveGeometryType(ZOVBaseUnknown_var(_a.get()), type));
+  EXPECT_EQ(type, 0);
+  EXPECT_EQ(E_FAIL, s->RetrieveGeometryType(ZOVBaseUnknown_var(), type));
+  ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_b.get(), ZOVMathPoint(10, 10, 15), 2);
+  ASSERT_TRUE(face);
+  ZOVISpecObject_var feature;
+  ASSERT_EQ(0, s->RetrieveFeatureOfFace(ZOVBaseUnknown_var(face.get()), feature));
+  EXPECT_TRUE(feature && feature->IsEqual(_b.get()));
+  EXPECT_EQ(E_FAIL, s->RetrieveFeatureOfFace(ZOVBaseUnknown_var(), feature));
+  EXPECT_EQ(E_FAIL, s->InitTransformationFeature(ZOVISpecObject_var(), 2));
+}
+
+TEST_F(BooleanPart, ATransformationForSolidWorkIsInsertedAndTheInsertionSucceeds) {
+  ZOVIHixUERobotTransformationServices_var s = Services();
+  TwoCubes();
+  ZOVISpecObject_var cube = Cube(40);
+  ZOVIPrtProceduralView_var view(cube.get());
+  ASSERT_TRUE(view);
+  ASSERT_EQ(S_OK, view->ExtractFromProceduralView());
+  ZOVIDescendants_var children(_bodyB.get());
+  ASSERT_EQ(children->GetPosition(cube.get()), 0);
+  Part()->SetCurrentFeature(_b.get());
+  EXPECT_EQ(S_OK, s->InitTransformationFeature(cube, 2));
+  EXPECT_GT(children->GetPosition(cube.get()), 0);
+  // Surface work needs the surface-design procedural view, which this part has not.
+  EXPECT_EQ(E_FAIL, s->InitTransformationFeature(cube, 1));
+}
+
+TEST_F(BooleanPart, TheInWorkObjectChangesOnlyWhereTheCommandNeedsIt) {
+  ZOVIHixUERobotTransformationServices_var s = Services();
+  TwoCubes();
+  Part()->SetCurrentFeature(_a.get());
+  ZOVISpecObject_var previous;
+  ASSERT_EQ(0, s->ChangeInWorkObject(Part(), _b, false, false, 2, previous));
+  EXPECT_FALSE(previous);
+  EXPECT_TRUE(Part()->GetCurrentFeature()->IsEqual(_a.get()));
+  EXPECT_EQ(E_FAIL, s->ChangeInWorkObject(ZOVIPrtPart_var(), _b, true, true, 2, previous));
+  // Solid work on a feature of another body: that feature becomes in work, the old one is to restore.
+  ASSERT_EQ(0, s->ChangeInWorkObject(Part(), _b, true, false, 2, previous));
+  ASSERT_TRUE(previous);
+  EXPECT_TRUE(previous->IsEqual(_a.get()));
+  EXPECT_TRUE(Part()->GetCurrentFeature()->IsEqual(_b.get()));
+  // Surface work between two solid bodies: nothing to do, nothing to restore.
+  Part()->SetCurrentFeature(_a.get());
+  ASSERT_EQ(0, s->ChangeInWorkObject(Part(), _b, true, true, 1, previous));
+  EXPECT_FALSE(previous);
+  EXPECT_TRUE(Part()->GetCurrentFeature()->IsEqual(_a.get()));
+  // For a feature of the other body, not operated into the current one: its body becomes in work.
+  ASSERT_EQ(0, s->ChangeInWorkObjectForFeature(Part(), _b, 2, previous));
+  ASSERT_TRUE(previous);
+  EXPECT_TRUE(previous->IsEqual(_a.get()));
+  EXPECT_TRUE(Part()->GetCurrentTool()->IsEqual(_bodyB.get()));
+}
+
+TEST_F(BooleanPart, AFeatureIsAfterAnotherInItsBodyOrThroughTheOperationJoiningThem) {
+  ZOVIHixUERobotTransformationServices_var s = Services();
+  TwoCubes();
+  Current(_bodyB);
+  ZOVISpecObject_var second = Cube(40);  // in Body.2, after _b
+  bool after = true;
+  ASSERT_EQ(0, s->IsFeatureAfter(_b, second, after));
+  EXPECT_TRUE(after);
+  ASSERT_EQ(0, s->IsFeatureAfter(second, _b, after));
+  EXPECT_FALSE(after);
+  // Two bodies no boolean joins.
+  ASSERT_EQ(0, s->IsFeatureAfter(_a, _b, after));
+  EXPECT_FALSE(after);
+  // Body.2 added into PartBody after _a: _b comes after _a through the operation.
+  Current(MainBody());
+  ASSERT_TRUE(Make(strAdd, _bodyB));
+  ASSERT_EQ(0, s->IsFeatureAfter(_a, _b, after));
+  EXPECT_TRUE(after);
+}

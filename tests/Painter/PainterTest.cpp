@@ -8,6 +8,7 @@
 
 #include "../Fillet/FilletFixture.h"
 #include "ZOVIChamfer.h"
+#include "ZOVIFaceFillet.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVIPrtDraft.h"
 #include "ZOVIShell.h"
@@ -295,4 +296,35 @@ TEST(PainterRegistry, EachPainterNamesItsInterfaceAndAnswersForAPickedElement) {
     EXPECT_EQ(ZOVUnicodeString("untouched"), value);
   }
   EXPECT_TRUE(Painter(a) == NULL_var);  // a pad has no painter
+}
+
+// A face-face fillet held by a curve is no source; a target with nothing to paint keeps its hold;
+// one painted lets it go.
+TEST(PainterFaceFillet, HoldsDecideSourcesAndGoOnlyWhenSomethingIsPainted) {
+  FilletScene s;
+  ZOVISpecObject_var box = s.Box(0, 0, 40, 40, 20);
+  auto face = [&](double x, double y, double z) { return s.Select(box, {{x, y, z}}, 2)[1]; };
+  ZOVISpecObject_var source = s._part.PartFactory()->CreateFaceFillet(0);
+  ZOVISpecObject_var target = s._part.PartFactory()->CreateFaceFillet(0);
+  ZOVIFaceFillet_var fs(source.get()), ft(target.get());
+  ASSERT_TRUE(fs != NULL_var && ft != NULL_var);
+  fs->SetRadiusValue(3);
+  ft->SetRadiusValue(2);
+  EXPECT_TRUE(Painter(source)->IsValidSourceFeature());
+  ZOVISpecObject_var curve = face(20, 0, 10);
+  ft->SetHoldCurve(curve);
+  EXPECT_FALSE(Painter(target)->IsValidSourceFeature());
+  Painter(target)->Paint(source, Names({"Width"}));
+  ZOVISpecObject_var held;
+  ft->GetHoldCurve(held);
+  EXPECT_TRUE(held != NULL_var);
+  EXPECT_NEAR(2, ft->GetRadiusValue(), 1e-12);
+  Painter(target)->Paint(source, Names({"Radius"}));
+  ft->GetHoldCurve(held);
+  EXPECT_TRUE(held == NULL_var);
+  EXPECT_NEAR(3, ft->GetRadiusValue(), 1e-12);
+  ZOVUnicodeString name;
+  Painter(target)->GetInterfaceName(name);
+  EXPECT_EQ(ZOVUnicodeString("ZOVIFaceFillet"), name);
+  EXPECT_EQ(2, Painter(target)->GetPaintableAttributes().Size());
 }

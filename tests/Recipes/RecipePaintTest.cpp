@@ -90,6 +90,13 @@ TEST(RecipePaint, PaintedTargetsTakeTheSourcesGeometry) {
          { "paint": { "from": "Source", "to": ["Target"], "names": ["DefaultInsideThickness"] } },)" +
            Check("Target", 32000 - 34 * 34 * 17),
        {"paint Source -> Target painted"}},
+      {"face-face fillet radius",
+       std::string(kBox) + R"(
+         { "facefillet": "F3", "face1": { "face": [20, 20, 20] }, "face2": { "face": [20, 0, 10] }, "radius": 3 },
+         { "facefillet": "F2", "face1": { "face": [20, 20, 20] }, "face2": { "face": [20, 40, 10] }, "radius": 2 },)" +
+           Check("F2", 32000 - 2 * 9 * round - 2 * 4 * round) + "," + R"({ "paint": { "from": "F3", "to": ["F2"] } },)" +
+           Check("F2", 32000 - 4 * 9 * round),
+       {"paint F3 -> F2 painted"}},
       {"chamfer mode and lengths",
        R"({ "sketch": "S", "plane": "XY", "geometry": [ { "rect": [[0, 0], [20, 10]] } ] },
          { "pad": "Block", "profile": "S", "length": 5 },

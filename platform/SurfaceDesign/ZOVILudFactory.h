@@ -60,4 +60,6 @@ ZOVDeclareInterface(ZOVILudDraftInternalFactory, ZOVBaseUnknown, ZOVBaseUnknown_
 #define ZOVILudSharedElementsFactory_OPS(X) X(ZOVISpecObject_var, CreateSharedElement, (), ())
 #define ZOVILudSharedElementsFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudSharedElementsFactory_OPS(X)
 ZOVDeclareInterface(ZOVILudSharedElementsFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudSharedElementsFactory_OPS, "")
+// Test hook: while withheld, the part's container answers none of the three factories.
+ZOV_EXPORT void ZOVLudWithholdFactories(int iWithheld);
 #endif

@@ -111,7 +111,17 @@ class ZOVLudFactory : public virtual ZOVILudFactory,
   }
 };
 
+namespace {
+bool gWithheld = false;
+int Answered(ZOVBaseUnknown*) { return gWithheld ? 0 : 1; }
+}  // namespace
+
+void ZOVLudWithholdFactories(int iWithheld) { gWithheld = iWithheld != 0; }
+
 ZOVImplementClass(ZOVLudFactory, BOAImplementation, ZOVBaseUnknown, "ZOVFeatCont");
+ZOVImplementConditional("ZOVLudFactory", ZOVILudFactory, Answered);
+ZOVImplementConditional("ZOVLudFactory", ZOVILudDraftInternalFactory, Answered);
+ZOVImplementConditional("ZOVLudFactory", ZOVILudSharedElementsFactory, Answered);
 ZOVImplementBOA(ZOVILudFactory, ZOVLudFactory);
 ZOVImplementBOA(ZOVILudDraftInternalFactory, ZOVLudFactory);
 ZOVImplementBOA(ZOVILudSharedElementsFactory, ZOVLudFactory);

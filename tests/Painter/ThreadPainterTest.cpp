@@ -113,3 +113,22 @@ TEST(PainterThread, AThreadOnAShaftAcceptsItsOwnSupportDiameter) {
   EXPECT_TRUE(Painter(threads[0])->IsValidTargetFeature(threads[1]));
   EXPECT_FALSE(Painter(threads[0])->IsValidTargetFeature(threads[2]));
 }
+
+// "StandardType" carries the standard and the size's description; the target's build then takes the
+// size's values.
+TEST(PainterThread, TheStandardTypeCarriesTheStandardAndTheDescription) {
+  Taps t({8.5});
+  t.T(0)->SetStandard("Metric_Thick_Pitch");
+  t.T(0)->SetDescription("M10x1.5");
+  ASSERT_EQ("", UpdateKey(t.taps[0]));
+  t.Add(8.5);
+  Painter(t.taps[1])->Paint(t.taps[0], Names({"StandardType"}));
+  ZOVUnicodeString standard, description;
+  t.T(1)->GetStandard(standard);
+  t.T(1)->GetDescription(description);
+  EXPECT_EQ("Metric_Thick_Pitch", standard.str());
+  EXPECT_EQ("M10x1.5", description.str());
+  EXPECT_EQ("", UpdateKey(t.taps[1]));
+  EXPECT_NEAR(1.5, Value(&ZOVIThread::GetPitch, t.T(1)), 1e-9);
+  EXPECT_NEAR(10, Value(&ZOVIThread::GetDiameter, t.T(1)), 1e-9);
+}

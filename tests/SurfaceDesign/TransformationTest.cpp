@@ -178,7 +178,9 @@ TEST(SurfaceDesign, ALoftAddsOrRemovesTheFrustumThroughItsSections) {
     l->SetRuled(1);
     ASSERT_EQ("", padfix::UpdateFailure(loft).key);
     EXPECT_NEAR(remove ? 16000 - frustum : frustum, Volume(padfix::BodyOut(loft)), 1e-3);
-    if (!remove) EXPECT_EQ(6, padfix::Faces(padfix::BodyOut(loft)));
+    if (!remove) {
+      EXPECT_EQ(6, padfix::Faces(padfix::BodyOut(loft)));
+    }
   }
 }
 
@@ -242,4 +244,33 @@ TEST(SurfaceDesign, AnEdgeReferenceIsADirection) {
   ASSERT_EQ("", padfix::UpdateFailure(t).key);
   const std::vector<double> b = Box(padfix::BodyOut(t));
   EXPECT_NEAR(4, std::fabs(b[4]), 1e-6);
+}
+
+// A container without the surface-design factories: lofts and transformations give nothing and
+// insert nothing; the draft parts and the shared element raise the null-pointer error.
+TEST(SurfaceDesign, WithoutTheSurfaceDesignFactoriesNothingIsMade) {
+  Moves m;
+  ZOVISpecObject_var direction = m.Ref(1, {}, {1, 0, 0});
+  ZOVIVogParm_var length = m.parms->CreateLength("Length", 7);
+  ZOVLudWithholdFactories(1);
+  EXPECT_TRUE(m.PartFactory()->CreateLoft() == NULL_var);
+  EXPECT_TRUE(m.PartFactory()->CreateRemoveLoft() == NULL_var);
+  EXPECT_TRUE(m.PartFactory()->CreateTranslate(NULL_var, ZOVBaseUnknown_var(direction.get()), length) == NULL_var);
+  EXPECT_TRUE(m.PartFactory()->CreateSymmetry(NULL_var, direction) == NULL_var);
+  EXPECT_TRUE(ZOVMfModel::NextShapeFeature(ZOVSpecObject::NativeOf(m.pad.get())) == nullptr);
+  auto throwsNullPointer = [](const std::function<void()>& iCall) {
+    try {
+      iCall();
+    } catch (ZOVError* e) {
+      e->Flush();
+      return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(throwsNullPointer([&] { m.PartFactory()->CreateDraftSubDomain(); }));
+  EXPECT_TRUE(throwsNullPointer([&] { m.PartFactory()->CreateDraftParam(); }));
+  EXPECT_TRUE(throwsNullPointer([&] { m.PartFactory()->CreateDraftResultingCurve(); }));
+  EXPECT_TRUE(throwsNullPointer([&] { m.PartFactory()->CreateSharedElement(); }));
+  ZOVLudWithholdFactories(0);
+  EXPECT_TRUE(m.PartFactory()->CreateSharedElement() != NULL_var);
 }

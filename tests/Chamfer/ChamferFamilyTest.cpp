@@ -137,7 +137,9 @@ TEST_F(ChamferFamily, BRepSpecificationsAreEveryRibbonsEdgesInOrder) {
   // Only the references that answer the use interface.
   int uses = 0;
   for (int i = 1; i <= 4; ++i)
-    if (ZOVIMmiUseMfBRep_var((*edges)[i].get())) EXPECT_TRUE(breps[++uses] == (*edges)[i]) << i;
+    if (ZOVIMmiUseMfBRep_var((*edges)[i].get())) {
+      EXPECT_TRUE(breps[++uses] == (*edges)[i]) << i;
+    }
   EXPECT_EQ(uses, breps.Size());
   EXPECT_EQ(ZOVUnicodeString("None"), properties->GetPolarity());
 }

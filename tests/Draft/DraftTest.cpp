@@ -368,7 +368,9 @@ TEST_F(DraftPart, DefaultDraftsAndWhereTheyGo) {
     part->GetElementList(faces);
     EXPECT_EQ(0, faces.Size());
     // Nothing to draft: the update says so and leaves the part as it was.
-    if (c.placed) EXPECT_EQ("PrtInp1", padfix::UpdateFailure(c.draft).key);
+    if (c.placed) {
+      EXPECT_EQ("PrtInp1", padfix::UpdateFailure(c.draft).key);
+    }
   }
   // The draft with two angles of the private factory: both forms 1, a tenth of the scale as length,
   // no manipulator.

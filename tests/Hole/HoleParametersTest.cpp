@@ -161,7 +161,9 @@ TEST(HoleParameters, ADescriptionWithoutStandardInAUserFeatureIsReported) {
       SCOPED_TRACE(std::string(c.description) + (c.inUserFeature ? " in a user feature" : ""));
       ZOVISpecObject_var hole = part.Instanciate("Hole");
       ZOVISpecObject_var user = part.Instanciate("UdfFeatureUser");
-      if (c.inUserFeature) ASSERT_EQ(S_OK, ZOVIDescendants_var(user.get())->AddChild(hole.get()));
+      if (c.inUserFeature) {
+        ASSERT_EQ(S_OK, ZOVIDescendants_var(user.get())->AddChild(hole.get()));
+      }
       // Restored twice: each description is watched once, and reported once.
       ZOVIParmRestore_var(hole.get())->RestoreParameters();
       ZOVIParmRestore_var(hole.get())->RestoreParameters();

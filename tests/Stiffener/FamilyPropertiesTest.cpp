@@ -87,7 +87,9 @@ TEST_P(FamilyProperties, PolaritySketchesAndAxis) {
   EXPECT_EQ(S_OK, props->GiveMeYourFavoriteSketches(sketches));
   ASSERT_EQ(c.sketches, sketches.Size());
   EXPECT_TRUE(ZOVISpecObject_var(sketches[1].get()) == ZOVISpecObject_var(first.get()));
-  if (c.sketches == 2) EXPECT_TRUE(ZOVISpecObject_var(sketches[2].get()) == ZOVISpecObject_var(second.get()));
+  if (c.sketches == 2) {
+    EXPECT_TRUE(ZOVISpecObject_var(sketches[2].get()) == ZOVISpecObject_var(second.get()));
+  }
   // No B-rep reference among sketches and their own profiles.
   ZOVListValZOVIMmiUseMfBRep_var breps;
   EXPECT_EQ(S_OK, props->GiveMeYourBRepSpecifications(breps));

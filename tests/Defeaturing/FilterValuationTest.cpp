@@ -5,7 +5,12 @@
 
 #include <memory>
 
+#include "ZOVIDescendants.h"
 #include "ZOVIPrtDefeaturing.h"
+#include "ZOVIPrtDefeaturingDraftSpecificFilter.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPadFixture.h"
@@ -100,4 +105,53 @@ TEST(FilterValuation, AnInvalidRangeGivesTheErrorAndLeavesTheOperatorAlone) {
   error->Flush();
   EXPECT_EQ(0, op.GetNbSelectionFilters());
   EXPECT_FALSE(options.IsOn(ZOVVebbDefeatureRunOptions::Chamfer));
+}
+
+// The draft filter's pulling direction: an element aggregated under the filter, whose direction
+// (the oriented normal of a face, or an edge's line) and tolerance angle reach the selection filter.
+TEST(FilterValuation, TheDraftFilterHandsItsPullingDirection) {
+  Valuation v;
+  ZOVIPrtDefeaturingFilterWithRange_var f = v.Filter("DefeaturingDraftFilter");
+  ZOVIPrtDefeaturingDraftSpecificFilter_var draft(f.get());
+  ASSERT_TRUE(draft != NULL_var);
+  ZOVISpecObject_var filter(f.get());
+  ZOVIDescendants_var children(filter.get());
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(v._pad, ZOVMathPoint(5, 5, 10), 2);
+  ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(v._pad, ZOVMathPoint(10, 5, 5), 2);
+  ZOVISpecObject_var held;
+
+  EXPECT_EQ(E_FAIL, draft->SetPullingDirection(ZOVISpecObject_var()));  // nothing to take away
+  const struct Case {
+    const char* name;
+    ZOVISpecObject_var element;
+    double x, z;  // the direction the operator gets
+  } cases[] = {{"no element: the default", ZOVISpecObject_var(), 1, 0}, {"the top face", top, 0, 1},
+               {"a side face replaces it", side, 1, 0}};
+  ZOVISpecAttrAccess_var(filter.get())->SetDouble(ZOVKeySetPym::GetKeyDefeaturingDraftFilterPullingDirToleranceAng(), 2.5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.element) EXPECT_EQ(0, draft->SetPullingDirection(c.element));
+    draft->GetPullingDirection(held);
+    EXPECT_EQ(c.element.get(), held.get());
+    if (c.element) {
+      EXPECT_NE(0, children->GetPosition(c.element));
+      if (c.element.get() == side.get()) EXPECT_EQ(0, children->GetPosition(top));  // the old one released
+    }
+    ZOVVebbDefeatureRunOptions options;
+    ZOVTopData topData;
+    ZOVVebbDefeatureOpe op(v._part.Factory(), &topData, padfix::BodyOut(v._pad), &options);
+    ZOVSoftwareConfiguration* config = ZOVSoftwareConfiguration::CreateCurrent();
+    ZOVError* error = nullptr;
+    EXPECT_EQ(0, f->ValuateOperator(&op, &options, config, error));
+    config->Release();
+    ASSERT_EQ(1, op.GetNbSelectionFilters());
+    auto* selection = dynamic_cast<const ZOVVebbDefeatureDraftSelectionFilter*>(op.GetSelectionFilter(0));
+    ASSERT_NE(nullptr, selection);
+    EXPECT_NEAR(c.x, selection->GetPullingDirection().GetX(), 1e-9);
+    EXPECT_NEAR(c.z, selection->GetPullingDirection().GetZ(), 1e-9);
+    EXPECT_DOUBLE_EQ(c.element ? 2.5 : 0.0, selection->GetPullingToleranceAngle());
+  }
+  EXPECT_EQ(0, draft->SetPullingDirection(ZOVISpecObject_var()));
+  draft->GetPullingDirection(held);
+  EXPECT_TRUE(held == NULL_var);
 }

@@ -5,6 +5,7 @@
 #include "ZOVEPrtDefeaturingBaseFilterWithRange.h"
 #include "ZOVIPrtDefeaturingDraftSpecificFilter.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtElementDirection.h"
 #include "ZOVVebbDefeatureOpe.h"

@@ -39,6 +39,21 @@ struct Valuation {
   }
 };
 
+// One valuation of a filter on a fresh operator of the pad's body.
+struct OperatorRun {
+  OperatorRun(Valuation& v, const ZOVIPrtDefeaturingFilterWithRange_var& f)
+      : op(v._part.Factory(), &topData, padfix::BodyOut(v._pad), &options) {
+    ZOVSoftwareConfiguration* config = ZOVSoftwareConfiguration::CreateCurrent();
+    status = f->ValuateOperator(&op, &options, config, error);
+    config->Release();
+  }
+  ZOVVebbDefeatureRunOptions options;
+  ZOVTopData topData;
+  ZOVVebbDefeatureOpe op;
+  ZOVError* error = nullptr;
+  HRESULT status = E_FAIL;
+};
+
 }  // namespace
 
 TEST(FilterValuation, EachFilterHandsItsRangesToTheOperator) {
@@ -64,14 +79,11 @@ TEST(FilterValuation, EachFilterHandsItsRangesToTheOperator) {
     ZOVIPrtDefeaturingFilterWithRange_var f = v.Filter(c.type);
     ASSERT_EQ(0, f->SetMaximumValue(c.max, nullptr));
     ASSERT_EQ(0, f->SetMinimumValue(c.min, nullptr));
-    ZOVVebbDefeatureRunOptions options;
-    ZOVTopData topData;
-    ZOVVebbDefeatureOpe op(v._part.Factory(), &topData, padfix::BodyOut(v._pad), &options);
-    ZOVSoftwareConfiguration* config = ZOVSoftwareConfiguration::CreateCurrent();
-    ZOVError* error = nullptr;
-    EXPECT_EQ(0, f->ValuateOperator(&op, &options, config, error));
-    config->Release();
-    EXPECT_EQ(nullptr, error);
+    OperatorRun run(v, f);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(nullptr, run.error);
+    const ZOVVebbDefeatureOpe& op = run.op;
+    const ZOVVebbDefeatureRunOptions& options = run.options;
     ASSERT_EQ(c.selectionFilters, op.GetNbSelectionFilters());
     ZOVVebbDefeatureRunOptions::Range range;
     if (c.selectionFilters) {
@@ -91,20 +103,16 @@ TEST(FilterValuation, AnInvalidRangeGivesTheErrorAndLeavesTheOperatorAlone) {
   Valuation v;
   ZOVIPrtDefeaturingFilterWithRange_var f = v.Filter("DefeaturingChamferFilter");
   ASSERT_EQ(0, f->SetMinimumValue(1000, nullptr));
-  ZOVVebbDefeatureRunOptions options;
-  ZOVTopData topData;
-  ZOVVebbDefeatureOpe op(v._part.Factory(), &topData, padfix::BodyOut(v._pad), &options);
-  ZOVSoftwareConfiguration* config = ZOVSoftwareConfiguration::CreateCurrent();
-  ZOVError* error = nullptr;
-  EXPECT_EQ(E_FAIL, f->ValuateOperator(&op, &options, config, error));
-  config->Release();
+  OperatorRun run(v, f);
+  EXPECT_EQ(E_FAIL, run.status);
+  ZOVError* error = run.error;
   ASSERT_NE(nullptr, error);
   auto* update = dynamic_cast<ZOVMfErrUpdate*>(error);
   ASSERT_NE(nullptr, update);
   EXPECT_EQ("The minimum and maximum values of the filter are not valid.", update->GetDiagnostic().str());
   error->Flush();
-  EXPECT_EQ(0, op.GetNbSelectionFilters());
-  EXPECT_FALSE(options.IsOn(ZOVVebbDefeatureRunOptions::Chamfer));
+  EXPECT_EQ(0, run.op.GetNbSelectionFilters());
+  EXPECT_FALSE(run.options.IsOn(ZOVVebbDefeatureRunOptions::Chamfer));
 }
 
 // The draft filter's pulling direction: an element aggregated under the filter, whose direction
@@ -137,15 +145,10 @@ TEST(FilterValuation, TheDraftFilterHandsItsPullingDirection) {
       EXPECT_NE(0, children->GetPosition(c.element));
       if (c.element.get() == side.get()) EXPECT_EQ(0, children->GetPosition(top));  // the old one released
     }
-    ZOVVebbDefeatureRunOptions options;
-    ZOVTopData topData;
-    ZOVVebbDefeatureOpe op(v._part.Factory(), &topData, padfix::BodyOut(v._pad), &options);
-    ZOVSoftwareConfiguration* config = ZOVSoftwareConfiguration::CreateCurrent();
-    ZOVError* error = nullptr;
-    EXPECT_EQ(0, f->ValuateOperator(&op, &options, config, error));
-    config->Release();
-    ASSERT_EQ(1, op.GetNbSelectionFilters());
-    auto* selection = dynamic_cast<const ZOVVebbDefeatureDraftSelectionFilter*>(op.GetSelectionFilter(0));
+    OperatorRun run(v, f);
+    EXPECT_EQ(0, run.status);
+    ASSERT_EQ(1, run.op.GetNbSelectionFilters());
+    auto* selection = dynamic_cast<const ZOVVebbDefeatureDraftSelectionFilter*>(run.op.GetSelectionFilter(0));
     ASSERT_NE(nullptr, selection);
     EXPECT_NEAR(c.x, selection->GetPullingDirection().GetX(), 1e-9);
     EXPECT_NEAR(c.z, selection->GetPullingDirection().GetZ(), 1e-9);

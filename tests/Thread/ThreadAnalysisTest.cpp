@@ -27,8 +27,7 @@ struct AnalysedPart {
   AnalysedPart() : part(40, 20) {
     drill = part.Hole(10, 20, 0, 8.5, 20);
     EXPECT_EQ("", UpdateKey(drill));
-    tap = part.PartFactory()->CreateThread(ZOVMfCreateBRepNearPoint(drill, ZOVMathPoint(14.25, 20, 10), 2),
-                                           ZOVMfCreateBRepNearPoint(drill, ZOVMathPoint(5, 5, 20), 2));
+    tap = Thread(drill, ZOVMathPoint(14.25, 20, 10), ZOVMathPoint(5, 5, 20));
     ZOVIThread_var t(tap.get());
     t->SetBottomType(1);
     t->SetDiameter(0);
@@ -45,14 +44,19 @@ struct AnalysedPart {
     padfix::Circle(disc, 30, 10, 5);
     ZOVISpecObject_var post = part.Pad(disc, 20);
     EXPECT_EQ("", UpdateKey(post));
-    shaft = part.PartFactory()->CreateThread(ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(35, 10, 30), 2),
-                                             ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(30, 10, 40), 2));
+    shaft = Thread(post, ZOVMathPoint(35, 10, 30), ZOVMathPoint(30, 10, 40));
     ZOVIThread_var s(shaft.get());
     s->SetDepth(12);
     s->SetDiameter(10);
     s->SetPitch(1.25);
     s->SetBottomType(0);
     EXPECT_EQ("", UpdateKey(shaft));
+  }
+
+  // A thread on the faces of the feature's result nearest the points.
+  ZOVISpecObject_var Thread(const ZOVISpecObject_var& iOn, const ZOVMathPoint& iSupport, const ZOVMathPoint& iLimit) {
+    return part.PartFactory()->CreateThread(ZOVMfCreateBRepNearPoint(iOn, iSupport, 2),
+                                            ZOVMfCreateBRepNearPoint(iOn, iLimit, 2));
   }
 
   // The entries of the part's analysis, owned here.

@@ -139,6 +139,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A 40 x 40 x 20 plate drilled through at d 8.5 and tapped M10 to the hole's end, then 12 deep,
       // then 25 deep (past the hole: a warning); the tap leaves the solid as it is.
       {"thread.json", 4, 5, 32000 - 20 * kPi * 4.25 * 4.25, 7},
+      // The same tap in a hole drilled through all, the plate then padded to 30: the tap follows.
+      {"thread-through.json", 4, 4, 48000 - 30 * kPi * 4.25 * 4.25, 7},
       // A 10 mm cube, quality checks on it, then its polyhedral copy at the end of the body.
       {"tessellate.json", 3, 5, 1000, 12},
   };

@@ -10,8 +10,11 @@
 #include "ZOVHoleFixture.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIPrtBooleanFactory.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVIPrtThreadAnalysisInPart.h"
 #include "ZOVIThread.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtThreadAnalysisEntry.h"
@@ -209,6 +212,44 @@ TEST(ThreadAnalysis, TheNewLookColoursTheBag) {
   }
   ZOV3DBagRep* none = nullptr;
   EXPECT_EQ(E_FAIL, CreateGeometricRep(body, &none, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// A shaft thread in a body of its own: hidden with its body, unless the body is consumed by a
+// boolean operation, above which the climb goes on.
+TEST(ThreadAnalysis, AThreadInAHiddenBodyShowsOnlyThroughABoolean) {
+  HolePart part(40, 20);
+  ZOVIPrtPart_var prt(part.Container()->GetPart().get());
+  ZOVISpecObject_var body = prt->CreateTool(MfTool);
+  prt->SetCurrentTool(body);
+  ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Circle(disc, 20, 20, 5);
+  ZOVISpecObject_var post = part.Pad(disc, 20);
+  ASSERT_EQ("", UpdateKey(post));
+  ZOVISpecObject_var thread = part.PartFactory()->CreateThread(ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(25, 20, 30), 2),
+                                                               ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(20, 20, 40), 2));
+  ZOVIThread_var(thread.get())->SetDiameter(10);
+  ZOVIThread_var(thread.get())->SetDepth(12);
+  ASSERT_EQ("", UpdateKey(thread));
+  unsigned char valid = 7;
+  ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
+  EXPECT_EQ(1, valid);
+  ZOVIGraphicProperties_var(body.get())->SetShowState(0);
+  ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
+  EXPECT_EQ(0, valid);
+  prt->SetCurrentTool(prt->GetMainTool());
+  ZOVISpecObject_var add = ZOVIPrtBooleanFactory_var(static_cast<ZOVIContainer*>(part.Container()))
+                               ->CreateAdd(prt->GetMainTool(), body, 0);
+  ASSERT_TRUE(add != NULL_var);
+  ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
+  EXPECT_EQ(1, valid);
+  // The thread's own hidden state no longer counts either.
+  ZOVIGraphicProperties_var(thread.get())->SetShowState(0);
+  ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
+  EXPECT_EQ(1, valid);
 }
 
 }  // namespace

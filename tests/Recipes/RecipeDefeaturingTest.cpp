@@ -11,6 +11,13 @@ using recipehost::OnCube;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
 
+// The status of the defeaturing "D" in the run's feature lines (empty when it has no line).
+std::string StatusOfD(const HostRun& iRun) {
+  for (const auto& l : recipehost::FeatureLines(iRun))
+    if (l.name == "D") return l.status;
+  return "";
+}
+
 }  // namespace
 
 TEST(RecipeDefeaturing, HostileFiltersAreRefusedWithTheirDiagnostic) {
@@ -49,13 +56,7 @@ TEST(RecipeDefeaturing, ARangeTheFilterRefusesFailsItsLine) {
   Scratch scratch;
   HostRun r = RunRecipe(scratch, OnCube(R"({ "defeaturing": "D", "filters": [ { "hole": { "max": 5000 } } ] })"));
   EXPECT_EQ(0, r.status) << r.out << r.err;
-  bool found = false;
-  for (const auto& l : recipehost::FeatureLines(r))
-    if (l.name == "D") {
-      found = true;
-      EXPECT_EQ("failed", l.status) << r.out;
-    }
-  EXPECT_TRUE(found) << r.out;
+  EXPECT_EQ("failed", StatusOfD(r)) << r.out;
 }
 
 TEST(RecipeDefeaturing, ADraftFilterTakesItsPullingFaceAndASetAnother) {
@@ -65,11 +66,5 @@ TEST(RecipeDefeaturing, ADraftFilterTakesItsPullingFaceAndASetAnother) {
     { "set": { "feature": "D", "filters": [ { "draft": { "max": 5, "pulling": { "face": [10, 5, 5] } } } ] } },
     { "update": true })"));
   EXPECT_EQ(0, r.status) << r.out << r.err;
-  bool found = false;
-  for (const auto& l : recipehost::FeatureLines(r))
-    if (l.name == "D") {
-      found = true;
-      EXPECT_EQ("ok", l.status) << r.out;
-    }
-  EXPECT_TRUE(found) << r.out;
+  EXPECT_EQ("ok", StatusOfD(r)) << r.out;
 }

@@ -1,11 +1,13 @@
 // The "defeaturing" step: small features of the current body (fillets, chamfers, holes, drafts,
 // logos) found by filters and removed. Each filter gives its default range ("min", "max"; a bound
 // left out stays inactive) and its further values: a hole's "depth" range, a logo's "height" range, a
-// draft's "wall" thickness. A "set" replaces the filters.
+// draft's "wall" thickness and "pulling" direction (a face of the body before the defeaturing). A
+// "set" replaces the filters.
 #include <optional>
 
 #include "RecipeSteps.h"
 #include "ZOVIPrtDefeaturing.h"
+#include "ZOVIPrtDefeaturingDraftSpecificFilter.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVMfPrtContainer.h"
 
@@ -21,6 +23,7 @@ struct FilterParams {
   Bounds range;
   std::optional<Bounds> further;  // depth (hole) or height (logo)
   std::optional<double> wall;     // draft
+  std::optional<ZOVMathPoint> pulling;  // draft: a point of the face giving the direction
 };
 struct DefeaturingParams {
   std::optional<std::vector<FilterParams>> filters;
@@ -62,12 +65,13 @@ void ReadDefeaturing(const StepReader& r, const json& j, DefeaturingParams& p) {
       const std::string inner = what + " \"" + kind.key + "\"";
       std::set<std::string> more;
       if (kind.further) more.insert(kind.further);
-      if (std::string(kind.key) == "draft") more.insert("wall");
+      if (std::string(kind.key) == "draft") more.insert({"wall", "pulling"});
       f.type = kind.type;
       f.range = ReadBounds(r, v, inner, more);
       if (kind.further && v.contains(kind.further))
         f.further = ReadBounds(r, v[kind.further], inner + " \"" + kind.further + "\"", {});
       if (v.contains("wall")) f.wall = r.Coordinate(v["wall"], inner + " \"wall\"");
+      if (v.contains("pulling")) f.pulling = r.FacePoint(v["pulling"], inner + " \"pulling\"");
     }
     if (!f.type) r.Fail(what + " must be one of " + form);
     filters.push_back(f);
@@ -88,9 +92,23 @@ void ParseDefeaturingSet(ParseContext&, const StepReader& r, const json& j, Defi
   ioStep.data = std::move(p);
 }
 
+// The pulling faces of the filters (null where none is given), chosen on the result before iBefore.
+std::vector<ZOVISpecObject_var> SelectPulling(PartSession& ioPart, const Step& iStep,
+                                              const std::vector<FilterParams>& iFilters, const Entry* iBefore) {
+  std::vector<ZOVISpecObject_var> faces;
+  for (size_t i = 0; i < iFilters.size(); ++i) {
+    const std::string what = "\"filters\" element " + std::to_string(i + 1) + " \"pulling\" face point";
+    faces.push_back(iFilters[i].pulling ? ioPart.SelectFace(iStep, *iFilters[i].pulling, what, iBefore).reference
+                                        : ZOVISpecObject_var());
+  }
+  return faces;
+}
+
 // The filters made on the defeaturing; a value refused fails the entry with the filter's name.
-void AddFilters(Entry& e, const ZOVIPrtDefeaturing_var& iFeature, const std::vector<FilterParams>& iFilters) {
-  for (const FilterParams& f : iFilters) {
+void AddFilters(Entry& e, const ZOVIPrtDefeaturing_var& iFeature, const std::vector<FilterParams>& iFilters,
+                const std::vector<ZOVISpecObject_var>& iPulling) {
+  for (size_t i = 0; i < iFilters.size(); ++i) {
+    const FilterParams& f = iFilters[i];
     if (PartSession::Refused(e, iFeature->CreateFilter(f.type, 0), f.type)) return;
     ZOVIPrtDefeaturingFilter_var filter;
     iFeature->GetFilter(iFeature->GetNumberOfFilters(), filter);
@@ -114,11 +132,21 @@ void AddFilters(Entry& e, const ZOVIPrtDefeaturing_var& iFeature, const std::vec
       const ZOVUnicodeString name("MaxWallThickness");
       if (PartSession::Refused(e, ranged->SetSingleParameterValue(*f.wall, &name), "wall", *f.wall)) return;
     }
+    if (i < iPulling.size() && iPulling[i]) {
+      ZOVIPrtDefeaturingDraftSpecificFilter_var draft(filter.get());
+      if (!draft) {
+        PartSession::Failed(e, "NoInterface", "the draft filter answers no ZOVIPrtDefeaturingDraftSpecificFilter");
+        return;
+      }
+      if (PartSession::Refused(e, draft->SetPullingDirection(iPulling[i]), "pulling")) return;
+    }
   }
 }
 
 void RunDefeaturing(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const DefeaturingParams& p = DataOf<DefeaturingParams>(iStep);
+  const std::vector<ZOVISpecObject_var> pulling =
+      p.filters ? SelectPulling(ioPart, iStep, *p.filters, nullptr) : std::vector<ZOVISpecObject_var>();
   Entry& e = ioPart.Add(iStep, iStep.name);
   ZOVIPrtPrivateFactory_var factory(static_cast<ZOVIContainer*>(ioPart.Container()));
   const bool made = ioPart.MakeFeature(e, iStep, "defeaturing", [&] {
@@ -130,12 +158,12 @@ void RunDefeaturing(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
       PartSession::Failed(e, "NoInterface", "the feature answers no ZOVIPrtDefeaturing");
       return;
     }
-    if (p.filters) AddFilters(e, feature, *p.filters);
+    if (p.filters) AddFilters(e, feature, *p.filters, pulling);
   }
   if (made) ioPart.Update(e);
 }
 
-void SetDefeaturing(PartSession&, Entry& ioEntry, const Step& iStep) {
+void SetDefeaturing(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   const DefeaturingParams& p = DataOf<DefeaturingParams>(iStep);
   ZOVIPrtDefeaturing_var feature(ioEntry.feature.get());
   if (!feature) {
@@ -146,8 +174,9 @@ void SetDefeaturing(PartSession&, Entry& ioEntry, const Step& iStep) {
   ioEntry.setMessage.clear();
   ZOVTry {
     if (p.filters) {
+      const std::vector<ZOVISpecObject_var> pulling = SelectPulling(ioPart, iStep, *p.filters, &ioEntry);
       feature->RemoveAllFilters();
-      AddFilters(ioEntry, feature, *p.filters);
+      AddFilters(ioEntry, feature, *p.filters, pulling);
     }
   }
   ZOVCatch(ZOVError, err) { PartSession::SettingFailed(ioEntry, err); }

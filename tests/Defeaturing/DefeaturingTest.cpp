@@ -5,9 +5,13 @@
 
 #include <cmath>
 
+#include "ZOVIInputDescription.h"
+#include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtDefeaturing.h"
+#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPrtAdapterInputDescription.h"
 #include "ZOVPrtSwitches.h"
 
 namespace {
@@ -216,4 +220,33 @@ TEST(Defeaturing, StoredDefaultsStartNewFiltersAndAPartWithoutThemKeepsTheirValu
   EXPECT_EQ(0, ranged->GetMaximumValue(max, nullptr));
   EXPECT_DOUBLE_EQ(7, max);
   EXPECT_EQ(1, ranged->GetMinimumValue(min, nullptr));
+}
+
+// What the defeaturing tells the host as a member of the solid-feature family, by context.
+TEST(Defeaturing, FamilyAnswersFollowTheContext) {
+  const struct Case {
+    int context;
+    HRESULT volume;
+  } cases[] = {{0, E_FAIL}, {4, S_OK}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.context);
+    Plate p(Plate::Square, false);
+    ZOVISpecObject_var d = p.Defeaturing();
+    ASSERT_EQ(0, ZOVIPrtDefeaturing_var(d.get())->SetDefeaturingContext(c.context));
+    ZOVIMf3DBehavior2_var behavior(d.get());
+    ASSERT_TRUE(behavior != NULL_var);
+    EXPECT_EQ(c.volume, behavior->IsAVolume());
+    ZOVIShapeFeatureProperties_var properties(d.get());
+    ASSERT_TRUE(properties != NULL_var);
+    EXPECT_EQ(0, properties->CanBePatterned());
+    ZOVIInputDescription_var description(d.get());
+    ASSERT_TRUE(description != NULL_var);
+    int type = -1;
+    EXPECT_EQ(S_OK, description->GetFeatureType(type));
+    ZOVBaseUnknown_var main;
+    ZOVPrtAdapterInputDescription* adapter = dynamic_cast<ZOVPrtAdapterInputDescription*>(description.get());
+    ASSERT_NE(nullptr, adapter);
+    adapter->ComputeMainInput(main);
+    EXPECT_EQ(main ? 1 : 0, type);  // modifies its main input when it has one
+  }
 }

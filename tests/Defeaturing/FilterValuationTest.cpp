@@ -5,7 +5,12 @@
 
 #include <memory>
 
+#include "ZOVIDescendants.h"
 #include "ZOVIPrtDefeaturing.h"
+#include "ZOVIPrtDefeaturingDraftSpecificFilter.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPadFixture.h"
@@ -34,6 +39,21 @@ struct Valuation {
   }
 };
 
+// One valuation of a filter on a fresh operator of the pad's body.
+struct OperatorRun {
+  OperatorRun(Valuation& v, const ZOVIPrtDefeaturingFilterWithRange_var& f)
+      : op(v._part.Factory(), &topData, padfix::BodyOut(v._pad), &options) {
+    ZOVSoftwareConfiguration* config = ZOVSoftwareConfiguration::CreateCurrent();
+    status = f->ValuateOperator(&op, &options, config, error);
+    config->Release();
+  }
+  ZOVVebbDefeatureRunOptions options;
+  ZOVTopData topData;
+  ZOVVebbDefeatureOpe op;
+  ZOVError* error = nullptr;
+  HRESULT status = E_FAIL;
+};
+
 }  // namespace
 
 TEST(FilterValuation, EachFilterHandsItsRangesToTheOperator) {
@@ -59,14 +79,11 @@ TEST(FilterValuation, EachFilterHandsItsRangesToTheOperator) {
     ZOVIPrtDefeaturingFilterWithRange_var f = v.Filter(c.type);
     ASSERT_EQ(0, f->SetMaximumValue(c.max, nullptr));
     ASSERT_EQ(0, f->SetMinimumValue(c.min, nullptr));
-    ZOVVebbDefeatureRunOptions options;
-    ZOVTopData topData;
-    ZOVVebbDefeatureOpe op(v._part.Factory(), &topData, padfix::BodyOut(v._pad), &options);
-    ZOVSoftwareConfiguration* config = ZOVSoftwareConfiguration::CreateCurrent();
-    ZOVError* error = nullptr;
-    EXPECT_EQ(0, f->ValuateOperator(&op, &options, config, error));
-    config->Release();
-    EXPECT_EQ(nullptr, error);
+    OperatorRun run(v, f);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(nullptr, run.error);
+    const ZOVVebbDefeatureOpe& op = run.op;
+    const ZOVVebbDefeatureRunOptions& options = run.options;
     ASSERT_EQ(c.selectionFilters, op.GetNbSelectionFilters());
     ZOVVebbDefeatureRunOptions::Range range;
     if (c.selectionFilters) {
@@ -86,18 +103,58 @@ TEST(FilterValuation, AnInvalidRangeGivesTheErrorAndLeavesTheOperatorAlone) {
   Valuation v;
   ZOVIPrtDefeaturingFilterWithRange_var f = v.Filter("DefeaturingChamferFilter");
   ASSERT_EQ(0, f->SetMinimumValue(1000, nullptr));
-  ZOVVebbDefeatureRunOptions options;
-  ZOVTopData topData;
-  ZOVVebbDefeatureOpe op(v._part.Factory(), &topData, padfix::BodyOut(v._pad), &options);
-  ZOVSoftwareConfiguration* config = ZOVSoftwareConfiguration::CreateCurrent();
-  ZOVError* error = nullptr;
-  EXPECT_EQ(E_FAIL, f->ValuateOperator(&op, &options, config, error));
-  config->Release();
+  OperatorRun run(v, f);
+  EXPECT_EQ(E_FAIL, run.status);
+  ZOVError* error = run.error;
   ASSERT_NE(nullptr, error);
   auto* update = dynamic_cast<ZOVMfErrUpdate*>(error);
   ASSERT_NE(nullptr, update);
   EXPECT_EQ("The minimum and maximum values of the filter are not valid.", update->GetDiagnostic().str());
   error->Flush();
-  EXPECT_EQ(0, op.GetNbSelectionFilters());
-  EXPECT_FALSE(options.IsOn(ZOVVebbDefeatureRunOptions::Chamfer));
+  EXPECT_EQ(0, run.op.GetNbSelectionFilters());
+  EXPECT_FALSE(run.options.IsOn(ZOVVebbDefeatureRunOptions::Chamfer));
+}
+
+// The draft filter's pulling direction: an element aggregated under the filter, whose direction
+// (the oriented normal of a face, or an edge's line) and tolerance angle reach the selection filter.
+TEST(FilterValuation, TheDraftFilterHandsItsPullingDirection) {
+  Valuation v;
+  ZOVIPrtDefeaturingFilterWithRange_var f = v.Filter("DefeaturingDraftFilter");
+  ZOVIPrtDefeaturingDraftSpecificFilter_var draft(f.get());
+  ASSERT_TRUE(draft != NULL_var);
+  ZOVISpecObject_var filter(f.get());
+  ZOVIDescendants_var children(filter.get());
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(v._pad, ZOVMathPoint(5, 5, 10), 2);
+  ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(v._pad, ZOVMathPoint(10, 5, 5), 2);
+  ZOVISpecObject_var held;
+
+  EXPECT_EQ(E_FAIL, draft->SetPullingDirection(ZOVISpecObject_var()));  // nothing to take away
+  const struct Case {
+    const char* name;
+    ZOVISpecObject_var element;
+    double x, z;  // the direction the operator gets
+  } cases[] = {{"no element: the default", ZOVISpecObject_var(), 1, 0}, {"the top face", top, 0, 1},
+               {"a side face replaces it", side, 1, 0}};
+  ZOVISpecAttrAccess_var(filter.get())->SetDouble(ZOVKeySetPym::GetKeyDefeaturingDraftFilterPullingDirToleranceAng(), 2.5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.element) EXPECT_EQ(0, draft->SetPullingDirection(c.element));
+    draft->GetPullingDirection(held);
+    EXPECT_EQ(c.element.get(), held.get());
+    if (c.element) {
+      EXPECT_NE(0, children->GetPosition(c.element));
+      if (c.element.get() == side.get()) EXPECT_EQ(0, children->GetPosition(top));  // the old one released
+    }
+    OperatorRun run(v, f);
+    EXPECT_EQ(0, run.status);
+    ASSERT_EQ(1, run.op.GetNbSelectionFilters());
+    auto* selection = dynamic_cast<const ZOVVebbDefeatureDraftSelectionFilter*>(run.op.GetSelectionFilter(0));
+    ASSERT_NE(nullptr, selection);
+    EXPECT_NEAR(c.x, selection->GetPullingDirection().GetX(), 1e-9);
+    EXPECT_NEAR(c.z, selection->GetPullingDirection().GetZ(), 1e-9);
+    EXPECT_DOUBLE_EQ(c.element ? 2.5 : 0.0, selection->GetPullingToleranceAngle());
+  }
+  EXPECT_EQ(0, draft->SetPullingDirection(ZOVISpecObject_var()));
+  draft->GetPullingDirection(held);
+  EXPECT_TRUE(held == NULL_var);
 }

@@ -11,6 +11,13 @@ using recipehost::OnCube;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
 
+// The status of the defeaturing "D" in the run's feature lines (empty when it has no line).
+std::string StatusOfD(const HostRun& iRun) {
+  for (const auto& l : recipehost::FeatureLines(iRun))
+    if (l.name == "D") return l.status;
+  return "";
+}
+
 }  // namespace
 
 TEST(RecipeDefeaturing, HostileFiltersAreRefusedWithTheirDiagnostic) {
@@ -32,6 +39,11 @@ TEST(RecipeDefeaturing, HostileFiltersAreRefusedWithTheirDiagnostic) {
       {"a hole depth beyond the extent",
        R"({ "defeaturing": "D", "filters": [ { "hole": { "depth": { "max": 1e300 } } } ] })",
        "step 3 (defeaturing): \"filters\" element 1 \"hole\" \"depth\" \"max\" lies beyond the modeller's extent"},
+      {"a pulling direction not a face", R"({ "defeaturing": "D", "filters": [ { "draft": { "pulling": [0, 0, 1] } } ] })",
+       "step 3 (defeaturing): \"filters\" element 1 \"draft\" \"pulling\""},
+      {"a pulling direction on a hole filter",
+       R"({ "defeaturing": "D", "filters": [ { "hole": { "pulling": { "face": [0, 0, 10] } } } ] })",
+       "step 3 (defeaturing): unknown key \"pulling\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -44,11 +56,15 @@ TEST(RecipeDefeaturing, ARangeTheFilterRefusesFailsItsLine) {
   Scratch scratch;
   HostRun r = RunRecipe(scratch, OnCube(R"({ "defeaturing": "D", "filters": [ { "hole": { "max": 5000 } } ] })"));
   EXPECT_EQ(0, r.status) << r.out << r.err;
-  bool found = false;
-  for (const auto& l : recipehost::FeatureLines(r))
-    if (l.name == "D") {
-      found = true;
-      EXPECT_EQ("failed", l.status) << r.out;
-    }
-  EXPECT_TRUE(found) << r.out;
+  EXPECT_EQ("failed", StatusOfD(r)) << r.out;
+}
+
+TEST(RecipeDefeaturing, ADraftFilterTakesItsPullingFaceAndASetAnother) {
+  Scratch scratch;
+  HostRun r = RunRecipe(scratch, OnCube(R"({ "defeaturing": "D", "filters": [
+      { "draft": { "min": 1, "max": 10, "pulling": { "face": [5, 5, 10] } } } ] },
+    { "set": { "feature": "D", "filters": [ { "draft": { "max": 5, "pulling": { "face": [10, 5, 5] } } } ] } },
+    { "update": true })"));
+  EXPECT_EQ(0, r.status) << r.out << r.err;
+  EXPECT_EQ("ok", StatusOfD(r)) << r.out;
 }

@@ -150,6 +150,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // An L bracket (1900 x 20) with a diagonal web from side 4, then 6 thick; apart, a 100 x 40 x 30
       // tray pocketed 80 wide 25 deep, with a web 4 thick from the top across the gap.
       {"stiffener.json", 10, 5, 38000 + 7500 + 40000 + 8000, 27},
+      // The same tap in a hole drilled through all, the plate then padded to 30: the tap follows.
+      {"thread-through.json", 4, 4, 48000 - 30 * kPi * 4.25 * 4.25, 7},
       // A 10 mm cube, quality checks on it, then its polyhedral copy at the end of the body.
       {"tessellate.json", 3, 5, 1000, 12},
       // A 10 mm cube, its three edges at a corner rounded at 2 with a blend vertex there (setback 3,

@@ -81,6 +81,45 @@ TEST(ThreadFeature, ATapKeepsTheSolidAndKnowsItsVolume) {
   }
 }
 
+// The tap's support is a face of the hole's result: it is found again when the hole is rebuilt,
+// whether its depth is computed by the build (through all) or its block grows under it.
+TEST(ThreadFeature, ATapFollowsItsHoleWhenTheHoleIsRebuilt) {
+  const struct Case {
+    const char* name;
+    int limit;
+    double grownTo;
+  } cases[] = {
+      {"through all", ZOVPrtLimitUpThruNext, 0},
+      {"up to last", ZOVPrtLimitUpToLast, 0},
+      {"through all, the block padded to 30", ZOVPrtLimitUpThruNext, 30},
+      {"blind 20, the block padded to 30", ZOVPrtLimitLength, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(40, 20);
+    ZOVISpecObject_var hole = part.Hole(20, 20, 0, 8.5, 20);
+    if (c.limit != ZOVPrtLimitLength) ASSERT_EQ(S_OK, H(hole)->SetLimit(c.limit, NULL_var));
+    ASSERT_EQ("", UpdateKey(hole));
+    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(
+        ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(24.25, 20, 10), 2),
+        ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(5, 5, 20), 2));
+    ZOVIThread_var t(thread.get());
+    ASSERT_TRUE(t != NULL_var);
+    t->SetDiameter(10);
+    t->SetBottomType(1);
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(435.896, padfix::Volume(t->CreateThreadBody().get()), 1e-3);
+    if (c.grownTo == 0) continue;
+    ZOVIPad_var(part.block.get())->SetEndLength(c.grownTo);
+    ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
+    const double depth = c.limit == ZOVPrtLimitLength ? 20 : 30;
+    EXPECT_NEAR(depth, Value(&ZOVIThread::GetDepth, thread), 1e-6);
+    EXPECT_NEAR(kPi * (25 - 4.25 * 4.25) * depth, padfix::Volume(t->CreateThreadBody().get()), 1e-3);
+    EXPECT_NEAR(1600 * 30 - kPi * 4.25 * 4.25 * depth, padfix::Volume(padfix::BodyOut(thread)), 1e-3);
+  }
+}
+
 TEST(ThreadFeature, AShaftOnAStandardAndTheNextThreadStartsFromTheLast) {
   HolePart part(40, 20);
   ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 20));

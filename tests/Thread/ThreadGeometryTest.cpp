@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ZOVElementarySurface.h"
 #include "ZOVHoleFixture.h"
@@ -11,6 +14,7 @@
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadServices.h"
 #include "ZOVThreadStandardTable.h"
+#include "ZOVTopThreadVolume.h"
 
 using namespace holefix;
 
@@ -292,6 +296,49 @@ TEST(ThreadGeometry, ProfileRunOutAndBuildFlags) {
   std::vector<double> box = padfix::Box(body.get());
   EXPECT_NEAR(0.0, box[0], 1e-3);
   EXPECT_NEAR(20 + h, box[1], 1e-3);
+}
+
+// The thread volume operator: a polygon turned about its axis, checked before it is turned.
+TEST(ThreadGeometry, TheVolumeOperatorTurnsItsPolygonOrRefusesIt) {
+  HolePart part(10);
+  const ZOVMathAxis axis(ZOVMathPoint(1, 2, 3), ZOVMathDirection(1, 0, 0), ZOVMathDirection(0, 1, 0),
+                         ZOVMathDirection(0, 0, 1));
+  using Corners = std::vector<std::pair<double, double>>;
+  const struct Case {
+    const char* name;
+    Corners corners;
+    double volume;  // < 0: refused
+    long error;
+  } cases[] = {
+      {"an annulus", {{4, 0}, {4, 20}, {5, 20}, {5, 0}}, kPi * 9 * 20, 0},
+      {"a cylinder from corners on the axis", {{0, 0}, {3, 0}, {3, 10}, {0, 10}}, kPi * 9 * 10, 0},
+      {"a repeated corner and a closing corner dropped", {{4, 0}, {4, 0}, {4, 20}, {5, 20}, {5, 0}, {4, 0}},
+       kPi * 9 * 20, 0},
+      {"two corners", {{4, 0}, {4, 20}, {4, 20}}, -1, 7002},
+      {"a corner across the axis", {{4, 0}, {-1, 20}, {5, 20}}, -1, 7003},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ZOVTopThreadVolume> op(ZOVCreateTopThreadVolume(part.Factory(), nullptr, axis, c.corners));
+    ASSERT_TRUE(op);
+    long error = 0;
+    try {
+      op->Run();
+    } catch (ZOVError* e) {
+      error = e->GetId();
+      e->Flush();
+    }
+    EXPECT_EQ(c.error, error);
+    if (c.volume < 0) {
+      EXPECT_EQ(nullptr, op->GetResult());
+      continue;
+    }
+    ASSERT_TRUE(op->GetResult());
+    EXPECT_TRUE(padfix::IsValidSolid(op->GetResult()));
+    EXPECT_NEAR(c.volume, padfix::Volume(op->GetResult()), 1e-6 * c.volume);
+    const std::vector<double> box = padfix::Box(op->GetResult());
+    EXPECT_NEAR(3.0, box[4], 1e-6);  // from the origin up the third direction
+  }
 }
 
 }  // namespace

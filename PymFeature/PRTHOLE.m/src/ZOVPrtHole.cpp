@@ -75,6 +75,7 @@ struct ZOVPrtHoleRun {
   ZOVMathPoint origin;
   ZOVMathVector direction;
   ZOVISpecObject_var profile;
+  ZOVBody_var profileBody;
   ZOVBody_var bodyIn;
   ZOVISpecObject_var limitObject;
   ZOVPrtPrismLimitData limit;
@@ -182,6 +183,10 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   if (r.flag == 0) priv->CheckDirectionWithSketch(r.direction, 0);
 
   hole->GetProfile(r.profile);
+  // A profile that makes no wire gives no hole: the build fails rather than keep no result.
+  r.profileBody = ZOVPrtMake2DWireBody(r.profile.get(), r.run.GetFactory(), nullptr);
+  if (!r.profileBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
+  r.run.HoldBody(r.profileBody.get());
 
   ZOVIShapeInOutAccess_var inOut(GetOwner());
   if (inOut && inOut->GetFeatureInOnCurrentContext())
@@ -205,8 +210,10 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   if (r.flag != 0 || !r.procReport) return;
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  if (r.profile) {
-    objects.Append(ZOVBaseUnknown_var(r.profile.get()));
+  // The wire is made anew at each build: its edges are named by their rank in it, so that the
+  // faces they sweep keep their names when the hole is rebuilt.
+  {
+    objects.Append(ZOVBaseUnknown_var(r.profileBody.get()));
     keys.Append(MfKeyExtrudedFrom);
   }
   if (r.limit.mode == ZOVPrtLimitingElement && r.limit.feature) {
@@ -221,11 +228,7 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
 void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
   ZOVGeoFactory* factory = r.run.GetFactory();
-  ZOVBody_var profileBody = ZOVPrtMake2DWireBody(r.profile.get(), factory, nullptr);
-  // A profile that makes no wire gives no hole: the build fails rather than keep no result.
-  if (!profileBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
-  r.run.HoldBody(profileBody.get());
-
+  ZOVBody* profileBody = r.profileBody.get();
   double along = r.level < 109 ? 0.1 * ZOVExtremeScaleServices::GetScaleFactor(GetOwner()) : 0.0;
   ZOVMathPoint axisOrigin = r.origin + along * r.direction;
   ZOVMathVector first = Perpendicular(r.direction);
@@ -233,7 +236,7 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
 
   r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
   std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.flag ? nullptr : r.opJournal));
-  std::unique_ptr<ZOVTopRevol> op(ZOVCreateTopRevol(factory, topData.get(), profileBody.get(), axis, 0.0, 360.0));
+  std::unique_ptr<ZOVTopRevol> op(ZOVCreateTopRevol(factory, topData.get(), profileBody, axis, 0.0, 360.0));
   if (!op) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
   op->SetRelimitationMode(RelimitationMode(OldShapeNecessity(), r.level), 1);
   r.operatorBoolean = r.manager->IsOperatorBoolean();

@@ -19,6 +19,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtThreadGeometry.h"
+#include "ZOVPrtThreadPlacement.h"
 #include "ZOVThreadStandardTable.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
@@ -81,6 +82,7 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
     return S_OK;
   }
   ZOVBody_var CreateThreadBody();
+  friend HRESULT ZOVPrtGetThreadPlacement(const ZOVISpecObject_var&, ZOVMathPoint&, ZOVMathVector&);
 
  private:
   ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
@@ -275,4 +277,13 @@ void ZOVPrtThread::UpdatePartThreadData() {
   SetDoubleAttribute(strThread_Thdiameter, diameter);
   SetDoubleAttribute(strThread_Thpas, pitch);
   SetIntegerAttribute(strThread_Thsens, side);
+}
+
+HRESULT ZOVPrtGetThreadPlacement(const ZOVISpecObject_var& iThread, ZOVMathPoint& oPoint, ZOVMathVector& oDirection) {
+  ZOVIThread_var itf(iThread.get());
+  ZOVPrtThread* thread = itf ? dynamic_cast<ZOVPrtThread*>(itf->GetImpl()) : nullptr;
+  if (!thread || !thread->_built) return E_FAIL;
+  oPoint = thread->_last.origin;
+  oDirection = thread->_last.direction;
+  return S_OK;
 }

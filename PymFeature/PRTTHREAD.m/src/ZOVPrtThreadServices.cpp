@@ -8,9 +8,7 @@
 #include "ZOVGeometry.h"
 #include "ZOVMathPlane.h"
 #include "ZOVToleranceServices.h"
-#include "ZOVTopAssemble.h"
-#include "ZOVTopData.h"
-#include "ZOVTopRevol.h"
+#include "ZOVTopThreadVolume.h"
 
 ZOVPrtThreadServices::~ZOVPrtThreadServices() = default;
 
@@ -67,24 +65,14 @@ ZOVBody_var ZOVPrtThreadServices::CreateProfileAndRevol(ZOVGeoFactory* iFactory,
   if (oThreadEnd) *oThreadEnd = at(1);
   if (oSupportEnd) *oSupportEnd = iOrigin + (iD7 / 2.0) * u + iLength * v;
 
-  ZOVListPtrZOVCurve segments;
-  for (int i = 0; i < count; ++i) {
-    const ZOVMathPoint a = at(i), b = at((i + 1) % count);
-    if ((b - a).Norm() <= tol) continue;
-    segments.Append(iFactory->CreateLine(a, b));
-  }
-  if (segments.Size() < 3) return ZOVBody_var();
-  const ZOVMathAxis axis(iOrigin, u, v ^ u, v);
+  std::vector<std::pair<double, double>> corners;
+  for (int i = 0; i < count; ++i) corners.emplace_back(points[i][0], points[i][1]);
   try {
-    std::unique_ptr<ZOVTopWire> wire(ZOVCreateTopWire(iFactory, nullptr, segments));
-    if (!wire) return ZOVBody_var();
-    wire->Run();
-    ZOVBody_var profile(wire->GetResult());
-    if (!profile) return ZOVBody_var();
-    std::unique_ptr<ZOVTopRevol> revol(ZOVCreateTopRevol(iFactory, nullptr, profile.get(), axis, 0.0, 360.0));
-    if (!revol) return ZOVBody_var();
-    revol->Run();
-    return ZOVBody_var(revol->GetResult());
+    std::unique_ptr<ZOVTopThreadVolume> volume(
+        ZOVCreateTopThreadVolume(iFactory, nullptr, ZOVMathAxis(iOrigin, u, v ^ u, v), corners));
+    if (!volume) return ZOVBody_var();
+    volume->Run();
+    return ZOVBody_var(volume->GetResult());
   } catch (ZOVError* e) {
     e->Flush();
     return ZOVBody_var();

@@ -1,7 +1,13 @@
-// The draft filter: drafts chosen by angle (degrees), with a maximum wall thickness.
+// The draft filter: drafts chosen by angle (degrees), with a maximum wall thickness and a pulling
+// direction.
 #include <memory>
 
 #include "ZOVEPrtDefeaturingBaseFilterWithRange.h"
+#include "ZOVIPrtDefeaturingDraftSpecificFilter.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtElementDirection.h"
 #include "ZOVVebbDefeatureOpe.h"
 
 namespace {
@@ -25,6 +31,14 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
  protected:
   HRESULT CheckAdditionalOperatorInputs() override { return CheckSingleParamterValue(kWall); }
   ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(kWall, true); }
+  // The stored tolerance angle of the pulling direction (degrees; 0 without value).
+  double PullingToleranceAngle() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyDefeaturingDraftFilterPullingDirToleranceAng();
+    double angle = 0.0;
+    if (access && key && access->HasAttribute(key) && access->TestAttributeValue(key)) access->GetDoubleValue(key, angle);
+    return angle;
+  }
   HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration*) override {
     iOptions->SetDraftSwitches(true, true);
@@ -38,8 +52,14 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
     unsigned char on = 0;
     if (FAILED(GetSingleParameterInputForOperator(kWall, wall, on))) return E_FAIL;
     if (on) filter->SetMaxWallThickness(wall == -1.0 ? nullptr : &wall);
+    ZOVIPrtDefeaturingDraftSpecificFilter_var specific(GetImpl());
+    ZOVISpecObject_var element;
+    if (specific) specific->GetPullingDirection(element);
+    ZOVMathVector direction(1.0, 0.0, 0.0);
+    if (element && ZOVPrtDirectionOfElement(element, ZOVISpecObject_var(), direction))
+      filter->SetPullingDirection(direction, PullingToleranceAngle());
     iOperator->AddSelectionFilter(filter.release());
-    return 0;
+    return specific ? 0 : E_FAIL;
   }
 };
 

@@ -1,0 +1,255 @@
+// The thread analysis of a part: which threads, taps and threaded holes it shows, their kinds and
+// diameters, the edges drawn on the threaded surfaces and the labelled arrows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZOVHoleFixture.h"
+#include "ZOVIGraphicProperties.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIPrtBooleanFactory.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtThreadAnalysisInPart.h"
+#include "ZOVIThread.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMfBRepServices.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVPrtThreadAnalysisEntry.h"
+#include "ZOVPrtThreadAnalysisServices.h"
+
+using namespace holefix;
+
+namespace {
+
+// A 40 x 40 x 20 block with an M10 tap in a drilled hole at (10, 20), a threaded hole Ø6 (thread
+// 7 x 1, 8 deep) at (30, 30), and a shaft thread on a Ø10 post of 20 on the top at (30, 10).
+struct AnalysedPart {
+  AnalysedPart() : part(40, 20) {
+    drill = part.Hole(10, 20, 0, 8.5, 20);
+    EXPECT_EQ("", UpdateKey(drill));
+    tap = Thread(drill, ZOVMathPoint(14.25, 20, 10), ZOVMathPoint(5, 5, 20));
+    ZOVIThread_var t(tap.get());
+    t->SetBottomType(1);
+    t->SetDiameter(0);
+    t->SetStandard("Metric_Thick_Pitch");
+    t->SetDescription("M10x1.5");
+    EXPECT_EQ("", UpdateKey(tap));
+    threadedHole = part.Hole(30, 30, 0, 6, 10);
+    H(threadedHole)->SetThreadType(1);
+    H(threadedHole)->SetThreadDiameter(7);
+    H(threadedHole)->SetThreadDepth(8);
+    H(threadedHole)->SetThreadPitch(1);
+    EXPECT_EQ("", UpdateKey(threadedHole));
+    ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 20));
+    padfix::Circle(disc, 30, 10, 5);
+    ZOVISpecObject_var post = part.Pad(disc, 20);
+    EXPECT_EQ("", UpdateKey(post));
+    shaft = Thread(post, ZOVMathPoint(35, 10, 30), ZOVMathPoint(30, 10, 40));
+    ZOVIThread_var s(shaft.get());
+    s->SetDepth(12);
+    s->SetDiameter(10);
+    s->SetPitch(1.25);
+    s->SetBottomType(0);
+    EXPECT_EQ("", UpdateKey(shaft));
+  }
+
+  // A thread on the faces of the feature's result nearest the points.
+  ZOVISpecObject_var Thread(const ZOVISpecObject_var& iOn, const ZOVMathPoint& iSupport, const ZOVMathPoint& iLimit) {
+    return part.PartFactory()->CreateThread(ZOVMfCreateBRepNearPoint(iOn, iSupport, 2),
+                                            ZOVMfCreateBRepNearPoint(iOn, iLimit, 2));
+  }
+
+  // The entries of the part's analysis, owned here.
+  std::vector<std::unique_ptr<ZOVPrtThreadAnalysisEntry>> Entries(HRESULT* oStatus = nullptr) {
+    ZOVISpecObject_var root = part.Container()->GetPart();
+    ZOVIPrtThreadAnalysisInPart_var analysis(root.get());
+    EXPECT_TRUE(analysis != NULL_var);
+    ZOVRawCollPV raw;
+    const HRESULT status = analysis ? analysis->BuildThreadAnalysisEntries(root, &raw) : E_FAIL;
+    if (oStatus) *oStatus = status;
+    std::vector<std::unique_ptr<ZOVPrtThreadAnalysisEntry>> entries;
+    for (void* e : raw) entries.emplace_back(static_cast<ZOVPrtThreadAnalysisEntry*>(e));
+    return entries;
+  }
+
+  HolePart part;
+  ZOVISpecObject_var drill, tap, threadedHole, shaft;
+};
+
+double Length(const ZOV3DBagRep& iBag) {
+  double sum = 0.0;
+  for (const ZOV3DBagRep::EdgeRep& e : iBag.GetEdges()) sum += e.length;
+  return sum;
+}
+
+double Distance(const ZOVMathPoint& a, double x, double y) { return std::hypot(a.GetX() - x, a.GetY() - y); }
+
+TEST(ThreadAnalysis, ATapAShaftThreadAndAThreadedHoleGiveThreeEntries) {
+  AnalysedPart p;
+  HRESULT status = E_FAIL;
+  auto entries = p.Entries(&status);
+  EXPECT_EQ(S_OK, status);
+  ASSERT_EQ(3u, entries.size());  // the tap's drilled hole is not threaded
+  const struct Expected {
+    const char* name;
+    int type;
+    double diameter;
+    const char* label;
+    double x, y, z, labelRadius, drawn;  // axis, label's distance from it, drawn length (with the run-out)
+  } expected[] = {
+      {"tap", 1, 10, "(M10x1.5)x20mmx1.5mm", 10, 20, 20, 5, 2 * 2 * kPi * 4.25 + 20},
+      {"threaded hole", 1, 7, "7mmx8mmx1mm", 30, 30, 20, 3.5, 2 * 2 * kPi * 3 + 8},
+      {"shaft thread", 0, 10, "10mmx12mmx1.25mm", 30, 10, 40, 4.5, 2 * 2 * kPi * 5 + 12 + 0.5 * std::sqrt(3.0)},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    const Expected& e = expected[i];
+    SCOPED_TRACE(e.name);
+    const ZOVPrtThreadAnalysisEntry& entry = *entries[i];
+    EXPECT_EQ(e.type, entry.type);
+    EXPECT_NEAR(e.diameter, entry.diameter, 1e-9);
+    EXPECT_EQ(0, entry.flag);
+    ASSERT_TRUE(entry.text && entry.geometry);
+    ASSERT_EQ(1u, entry.text->GetArrows().size());
+    const ZOV3DCustomRep::Arrow& arrow = entry.text->GetArrows()[0];
+    EXPECT_EQ(e.label, arrow.text);
+    EXPECT_NEAR(e.labelRadius, Distance(arrow.point, e.x, e.y), 1e-5);
+    EXPECT_NEAR(e.z, arrow.point.GetZ(), 1e-5);
+    // The arrow points out of the thread, back through its limit face.
+    EXPECT_NEAR(1.0, arrow.direction.GetZ(), 1e-9);
+    EXPECT_EQ(0xF4041400u, arrow.attributes.flags);
+    EXPECT_EQ(0x000000FFu, arrow.attributes.colour);
+    // The threaded surface's two circles and seam.
+    EXPECT_EQ(3u, entry.geometry->GetEdges().size());
+    EXPECT_NEAR(e.drawn, Length(*entry.geometry), 1e-4);
+  }
+}
+
+TEST(ThreadAnalysis, HiddenOrInactiveFeaturesAreNotShown) {
+  const struct Case {
+    const char* name;
+    std::function<void(AnalysedPart&)> change;
+    size_t count;
+  } cases[] = {
+      {"all shown", [](AnalysedPart&) {}, 3},
+      {"the tap hidden", [](AnalysedPart& p) { ZOVIGraphicProperties_var(p.tap.get())->SetShowState(0); }, 2},
+      {"the threaded hole deactivated",
+       [](AnalysedPart& p) { ZOVIMechanicalProperties_var(p.threadedHole.get())->Deactivate(); }, 2},
+      {"the shaft thread hidden", [](AnalysedPart& p) { ZOVIGraphicProperties_var(p.shaft.get())->SetShowState(0); },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnalysedPart p;
+    c.change(p);
+    EXPECT_EQ(c.count, p.Entries().size());
+  }
+  unsigned char valid = 7;
+  EXPECT_EQ(E_FAIL, CheckObjectValidForAnalysis(ZOVISpecObject_var(), valid));
+  EXPECT_EQ(7, valid);
+}
+
+TEST(ThreadAnalysis, LabelsCountsAndMissingInputs) {
+  AnalysedPart p;
+  ZOVIThread_var tap(p.tap.get());
+  const struct Case {
+    const char* description;
+    const char* label;
+  } cases[] = {
+      {"M10x1.5", "(M10x1.5)x20mmx1.5mm"},  // digits on both sides of the x
+      {"M10", "M10x20mmx1.5mm"},
+      {"Mx10", "Mx10x20mmx1.5mm"},
+      {"M10xL", "M10xLx20mmx1.5mm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    tap->SetDescription(c.description);
+    ZOVUnicodeString label;
+    EXPECT_EQ(S_OK, DefineThreadAnalysisLabel(p.tap, label));
+    EXPECT_EQ(c.label, std::string(label.str()));
+  }
+
+  ZOVListValZOVISpecObject_var candidates, kept;
+  for (const ZOVISpecObject_var& o : {p.drill, p.tap, p.threadedHole, p.shaft, p.part.block}) candidates.Append(o);
+  int internal = 1, external = 1;  // only added to
+  EXPECT_EQ(S_OK, AnalyzeHoleThreadServices(candidates, kept, internal, external));
+  EXPECT_EQ(4, kept.Size());  // a hole counts whether threaded or not; the pad is neither
+  EXPECT_EQ(4, internal);
+  EXPECT_EQ(2, external);
+
+  ZOVIPrtThreadAnalysisInPart_var analysis(p.part.Container()->GetPart().get());
+  ZOVRawCollPV raw;
+  EXPECT_EQ(E_FAIL, analysis->BuildThreadAnalysisEntries(ZOVISpecObject_var(), &raw));
+  EXPECT_EQ(E_FAIL, analysis->BuildThreadAnalysisEntries(p.part.Container()->GetPart(), nullptr));
+  ZOV3DBagRep* noBag = nullptr;
+  ZOV3DCustomRep* noText = nullptr;
+  EXPECT_EQ(E_FAIL, CreateHoleThreadGeometryRepAnalysis(p.tap, &noBag));
+  EXPECT_EQ(E_FAIL, CreateHoleThreadTextRepAnalysis(p.tap, &noText));
+  // An unthreaded hole draws nothing and answers 0.
+  ZOV3DBagRep bag;
+  ZOV3DBagRep* bagPtr = &bag;
+  EXPECT_EQ(S_OK, CreateHoleThreadGeometryRepAnalysis(p.drill, &bagPtr));
+  EXPECT_TRUE(bag.GetEdges().empty());
+}
+
+TEST(ThreadAnalysis, TheNewLookColoursTheBag) {
+  AnalysedPart p;
+  ZOVBody_var body = ZOVIThread_var(p.tap.get())->CreateThreadBody();
+  ASSERT_TRUE(body != NULL_var);
+  for (int on : {0, 1}) {
+    ZOVPrtSwitchOverride look("prt_thanalysis_new_ui", on);
+    for (int highlighted : {0, 1}) {
+      SCOPED_TRACE(on * 10 + highlighted);
+      ZOV3DBagRep bag;
+      ZOV3DBagRep* ptr = &bag;
+      EXPECT_EQ(S_OK, CreateGeometricRep(body, &ptr, highlighted));
+      EXPECT_EQ(body->GetNbCells(1), (int)bag.GetEdges().size());
+      const unsigned int colour = !on ? 0u : highlighted ? 0xFF00FFFFu : 0x00FFFFFFu;
+      EXPECT_EQ(colour, bag.GetGraphicAttributeSet().colour);
+    }
+  }
+  ZOV3DBagRep* none = nullptr;
+  EXPECT_EQ(E_FAIL, CreateGeometricRep(body, &none, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// A shaft thread in a body of its own: hidden with its body, unless the body is consumed by a
+// boolean operation, above which the climb goes on.
+TEST(ThreadAnalysis, AThreadInAHiddenBodyShowsOnlyThroughABoolean) {
+  HolePart part(40, 20);
+  ZOVIPrtPart_var prt(part.Container()->GetPart().get());
+  ZOVISpecObject_var body = prt->CreateTool(MfTool);
+  prt->SetCurrentTool(body);
+  ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Circle(disc, 20, 20, 5);
+  ZOVISpecObject_var post = part.Pad(disc, 20);
+  ASSERT_EQ("", UpdateKey(post));
+  ZOVISpecObject_var thread = part.PartFactory()->CreateThread(ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(25, 20, 30), 2),
+                                                               ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(20, 20, 40), 2));
+  ZOVIThread_var(thread.get())->SetDiameter(10);
+  ZOVIThread_var(thread.get())->SetDepth(12);
+  ASSERT_EQ("", UpdateKey(thread));
+  unsigned char valid = 7;
+  ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
+  EXPECT_EQ(1, valid);
+  ZOVIGraphicProperties_var(body.get())->SetShowState(0);
+  ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
+  EXPECT_EQ(0, valid);
+  prt->SetCurrentTool(prt->GetMainTool());
+  ZOVISpecObject_var add = ZOVIPrtBooleanFactory_var(static_cast<ZOVIContainer*>(part.Container()))
+                               ->CreateAdd(prt->GetMainTool(), body, 0);
+  ASSERT_TRUE(add != NULL_var);
+  ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
+  EXPECT_EQ(1, valid);
+  // The thread's own hidden state no longer counts either.
+  ZOVIGraphicProperties_var(thread.get())->SetShowState(0);
+  ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
+  EXPECT_EQ(1, valid);
+}
+
+}  // namespace

@@ -138,12 +138,16 @@ TEST(FilterValuation, TheDraftFilterHandsItsPullingDirection) {
   ZOVISpecAttrAccess_var(filter.get())->SetDouble(ZOVKeySetPym::GetKeyDefeaturingDraftFilterPullingDirToleranceAng(), 2.5);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.element) EXPECT_EQ(0, draft->SetPullingDirection(c.element));
+    if (c.element) {
+      EXPECT_EQ(0, draft->SetPullingDirection(c.element));
+    }
     draft->GetPullingDirection(held);
     EXPECT_EQ(c.element.get(), held.get());
     if (c.element) {
       EXPECT_NE(0, children->GetPosition(c.element));
-      if (c.element.get() == side.get()) EXPECT_EQ(0, children->GetPosition(top));  // the old one released
+      if (c.element.get() == side.get()) {
+        EXPECT_EQ(0, children->GetPosition(top));  // the old one released
+      }
     }
     OperatorRun run(v, f);
     EXPECT_EQ(0, run.status);

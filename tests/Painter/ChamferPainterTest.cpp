@@ -27,7 +27,9 @@ class ChamferPainter : public chamferfix::ChamferPart {
     }
     for (size_t i = 0; i < iSetbacks.size(); ++i) {
       double setback = iSetbacks[i];
-      if (setback > 0) EXPECT_EQ(S_OK, ZOVIPrtChamfer_var(chamfers[i].get())->CreateCornerVertices(&setback));
+      if (setback > 0) {
+        EXPECT_EQ(S_OK, ZOVIPrtChamfer_var(chamfers[i].get())->CreateCornerVertices(&setback));
+      }
     }
     return chamfers;
   }

@@ -64,7 +64,9 @@ TEST(DeleteBooleanInContext, TheToolGoesBackUnderTheTargetAndTheOperationGoes) {
     EXPECT_EQ(1, targetChildren->GetPosition(s.tool.get()));
     EXPECT_TRUE(s.operation->GetFather() == NULL_var);
     EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(s.b)), 1e-6);
-    if (c.intoBody) EXPECT_NEAR(2000, s.MainVolume(), 1e-6);  // A and the cube at 30, B no longer added
+    if (c.intoBody) {
+      EXPECT_NEAR(2000, s.MainVolume(), 1e-6);  // A and the cube at 30, B no longer added
+    }
   }
 }
 

@@ -98,7 +98,9 @@ TEST(ThreadFeature, ATapFollowsItsHoleWhenTheHoleIsRebuilt) {
     SCOPED_TRACE(c.name);
     HolePart part(40, 20);
     ZOVISpecObject_var hole = part.Hole(20, 20, 0, 8.5, 20);
-    if (c.limit != ZOVPrtLimitLength) ASSERT_EQ(S_OK, H(hole)->SetLimit(c.limit, NULL_var));
+    if (c.limit != ZOVPrtLimitLength) {
+      ASSERT_EQ(S_OK, H(hole)->SetLimit(c.limit, NULL_var));
+    }
     ASSERT_EQ("", UpdateKey(hole));
     ZOVISpecObject_var thread = part.PartFactory()->CreateThread(
         ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(24.25, 20, 10), 2),

@@ -188,3 +188,23 @@ TEST(ObjectModel, IdentifiersParseAndPrint) {
 }
 
 }  // namespace
+
+// An interface of no operation of its own, answered by an extension deriving from it.
+#define ZOVITestMarker_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X)
+ZOVDeclareInterface(ZOVITestMarker, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOV_NO_OPS, "")
+class TestMarkerExt : public virtual ZOVITestMarker {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TestMarkerExt, BOAImplementation, ZOVBaseUnknown, "TestHole");
+ZOVImplementBOA(ZOVITestMarker, TestMarkerExt);
+
+TEST(ObjectModel, AnInterfaceWithoutOperationsIsAnsweredAndReleased) {
+  TestFeature* f = new TestFeature("TestHole");
+  {
+    ZOVITestMarker_var marker = f;
+    ASSERT_NE(marker.get(), nullptr);
+    ZOVITestMarker_var again = marker;
+    EXPECT_EQ(again.get(), marker.get());
+  }
+  f->Release();
+}

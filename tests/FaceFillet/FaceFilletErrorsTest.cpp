@@ -124,6 +124,12 @@ TEST_F(FaceFilletErrors, SettingsTheOperatorCannotTakeFailWithTheirKeys) {
       {"a limiting element without plane", [](facefilletfix::Scene&, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
          ZOVIFillet_var(f.get())->AddLimitingElement(ZOVMfCreateBRepNearPoint(cube, ZOVMathPoint(0, 0, 5), 1));
        }, "PrtFilletInp26"},
+      {"a hold curve on neither support", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
+         ZOVISketch_var curve = s._part.Sketch(ZOVMathPoint(0, 0, 4), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+         padfix::Line(curve, 2, 2, 8, 2);
+         ZOVIFaceFillet_var(f.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+         ZOVIFaceFillet_var(f.get())->SetSpine(ZOVISpecObject_var(curve.get()));
+       }, "PrtFilletInp22"},
       {"a radius the faces cannot take", [](facefilletfix::Scene&, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
          ZOVIFaceFillet_var(f.get())->SetRadiusValue(11.0);
        }, "TopOpInFilletNotMade"},
@@ -151,6 +157,7 @@ TEST_F(FaceFilletErrors, RoundsTheModellerDoesNotComputeAreInternalErrors) {
   const Case cases[] = {
       {"faces apart on parallel planes", false, false, {{5, 5, 10}, {5, 5, 0}, {}}},
       {"a round held by a curve", false, true, {{5, 5, 10}, {5, 0, 5}, {}}},
+      {"a round held by a curve on the second support", false, true, {{5, 0, 5}, {5, 5, 10}, {}}},
       {"a tritangent round of faces not in one direction", true, false, {{5, 5, 10}, {5, 0, 5}, {0, 5, 5}}},
   };
   for (const Case& c : cases) {
@@ -161,7 +168,8 @@ TEST_F(FaceFilletErrors, RoundsTheModellerDoesNotComputeAreInternalErrors) {
     for (int i = 0; i < (c.tritangent ? 3 : 2); ++i) f[i] = s.Face(cube, c.at[i][0], c.at[i][1], c.at[i][2]);
     ZOVISpecObject_var fillet = c.tritangent ? s.Tritangent(f[0], f[1], f[2]) : s.FaceFillet(f[0], f[1], 2.0);
     if (c.holdCurve) {
-      ZOVISketch_var curve = s._part.Sketch();
+      // Laid down on the top face, then the round it holds is not computed.
+      ZOVISketch_var curve = s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
       padfix::Line(curve, 0, 1, 10, 1);
       ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
       ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(curve.get()));

@@ -33,6 +33,10 @@ class ZOVPrtFaceFillet : public ZOVPrtFaceSupportFillet {
   // point that is inactive or no point, "PrtInt3" for a spine that gives no wire, "PrtInt5" when the
   // operator cannot be made.
   ZOVBody* ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData, bool iForItself);
+  // The curve laid down on the faces reached from iFaces through smooth edges (held by the factory),
+  // or null when none of it lies on them.
+  ZOVBody* LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iCurve, ZOVBody* iInputBody,
+                    const ZOVListPtrZOVCell& iFaces);
 
  protected:
   std::vector<ZOVIMfBRep_var> Supports() override { return {GetFace1(), GetFace2()}; }

@@ -3,9 +3,11 @@
 #include "FaceFilletFixture.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVIPrtFunctionalFaceFillet.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPreview.h"
+#include <algorithm>
 #include <functional>
 #include "ZOVIUpdateError.h"
 #include "ZOVPrtSwitches.h"
@@ -124,6 +126,12 @@ TEST_F(FaceFilletErrors, SettingsTheOperatorCannotTakeFailWithTheirKeys) {
       {"a limiting element without plane", [](facefilletfix::Scene&, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
          ZOVIFillet_var(f.get())->AddLimitingElement(ZOVMfCreateBRepNearPoint(cube, ZOVMathPoint(0, 0, 5), 1));
        }, "PrtFilletInp26"},
+      {"a limiting sketch of two apart lines", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
+         ZOVISketch_var limit = s._part.Sketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+         padfix::Line(limit, 0, 0, 4, 0);
+         padfix::Line(limit, 0, 6, 4, 6);
+         ZOVIFillet_var(f.get())->AddLimitingElement(ZOVISpecObject_var(limit.get()));
+       }, "PrtFilletInp26"},
       {"a hold curve on neither support", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
          ZOVISketch_var curve = s._part.Sketch(ZOVMathPoint(0, 0, 4), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
          padfix::Line(curve, 2, 2, 8, 2);
@@ -228,4 +236,33 @@ TEST_F(FaceFilletErrors, FastRunIsOfferedFromLevelTen) {
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, level);
   // Created without supports at 5 mm.
   EXPECT_NEAR(5.0, ZOVIFaceFillet_var(fillet.get())->GetRadiusValue(), 1e-12);
+}
+
+TEST_F(FaceFilletErrors, EachBuildReportsItsStartItsOperatorItsErrorAndItsEnd) {
+  auto line = [](const std::string& iLine) {
+    std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
+    auto it = std::find(trace.begin(), trace.end(), iLine);
+    return it == trace.end() ? -1 : int(it - trace.begin());
+  };
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);
+  const std::string name = fillet->GetName().ConvertToChar();
+  ZOVIMbiDebugServices::SetRecording(1);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const int start = line("build start " + name), named = line("operator ZOVVebbCreateDynAdvancedFillet"),
+            run = line("run ZOVDynAdvancedFillet inputs 1 result yes"), end = line("build end " + name + " 0");
+  EXPECT_GE(start, 0);
+  EXPECT_GT(named, start);
+  EXPECT_GT(run, named);
+  EXPECT_GT(end, run);
+
+  ZOVIMbiDebugServices::SetRecording(1);
+  ZOVIFaceFillet_var(fillet.get())->SetRadiusValue(11.0);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
+  const int error = line("build error " + name + " TopOpInFilletNotMade");
+  EXPECT_GE(error, 0);
+  EXPECT_GT(line("build end " + name + " -1"), error);
+  ZOVIMbiDebugServices::SetRecording(0);
+  // The trace changes nothing: the previous round stays.
+  EXPECT_NEAR(1000 - 10 * 4 * (1 - facefilletfix::kPi / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }

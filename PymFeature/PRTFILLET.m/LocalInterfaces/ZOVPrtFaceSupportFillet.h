@@ -70,21 +70,24 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);
   // answers the boundaries relimitation mode.
   int SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself);
-  // The limiting elements given to the operator as planes, the operator run, its drafted faces warned
-  // of and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a
+  // The limiting elements given to the operator as planes, the operator run (reported to the build
+  // trace under iName), its drafted faces warned of and the configuration stored (update mode): the
+  // operator's result. "PrtFilletInp26" for a
   // limiting element without plane.
   template <class Operator>
-  ZOVBody* LimitAndRun(Operator& ioOperator, BuildConfiguration& ioConfiguration, bool iForItself) {
+  ZOVBody* LimitAndRun(Operator& ioOperator, const char* iName, BuildConfiguration& ioConfiguration, bool iForItself) {
     std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> planes;
     LimitingPlanes(planes);
     for (const auto& p : planes) ioOperator.AddPointLimit(p.first, p.second);
     ioOperator.Run();
+    ReportRun(ioOperator.GetInputBody(), iName, ioOperator.GetResult(), ioOperator.GetTopData());
     if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
     if (iForItself) ioConfiguration.Store(GetSpecObject());
     return ioOperator.GetResult();
   }
 
  private:
+  void ReportRun(ZOVBody* iInputBody, const char* iName, ZOVBody* iResult, ZOVTopData* iTopData);
   void LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes);
   // Adds the "PrtDraftInp3" warning (its line breaks as blanks) to the part's report.
   void AddDraftWarning();

@@ -7,6 +7,7 @@
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIFillet.h"
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtFaceFillet.h"
 #include "ZOVIPrtFunctionalFaceFillet.h"
@@ -214,6 +215,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
     const int mode = SetRibbonModes(*ribbon, iForItself);
     if (mode == 1 || mode == 2) ribbon->SetMaxOption(mode);
   }
+  ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVVebbCreateDynAdvancedFillet"); });
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
   if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   if (ribbon) op->Append(ribbon.get());
@@ -230,5 +232,5 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp56"));
     op->SetNearPoint(at);
   }
-  return LimitAndRun(*op, config, iForItself);
+  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
@@ -99,6 +100,10 @@ void ZOVPrtFaceSupportFillet::LimitingPlanes(std::vector<std::pair<ZOVMathPoint,
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
   std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
   for (int i = 1; elements && i <= elements->Size(); ++i) {
+    // An element whose body is not of one domain limits nothing; else its plane limits the round.
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries((*elements)[i].get(), "ZOVBody"));
+    ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+    if (body && body->GetNbDomains() != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
     ZOVPlane_var plane = ZOVPrtGetElementPlane((*elements)[i].get());
     if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
     ZOVMathPoint origin;
@@ -108,6 +113,15 @@ void ZOVPrtFaceSupportFillet::LimitingPlanes(std::vector<std::pair<ZOVMathPoint,
       normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
     oPlanes.emplace_back(origin, normal);
   }
+}
+
+void ZOVPrtFaceSupportFillet::ReportRun(ZOVBody* iInputBody, const char* iName, ZOVBody* iResult,
+                                        ZOVTopData* iTopData) {
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
+    ZOVListValZOVBaseUnknown_var inputs;
+    if (iInputBody) inputs.Append(ZOVBaseUnknown_var(iInputBody));
+    d->ReportOperation(inputs, iName, iResult, iTopData);
+  });
 }
 
 void ZOVPrtFaceSupportFillet::AddDraftWarning() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIUpdateError.h"
@@ -48,6 +49,8 @@ int ZOVPrtFillet::Build() {
   if (errorTarget.get() != spec.get())
     if (ZOVIUpdateError_var functional = ZOVIUpdateError_var(errorTarget.get())) functional->UnsetUpdateError();
   StartBuild();
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildStart(spec.get()); });
+  auto reportEnd = [&](int iCode) { ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(spec.get(), iCode); }); };
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   const bool forItself = !manage || manage->IsTrimSupportApplicable();
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
@@ -64,10 +67,12 @@ int ZOVPrtFillet::Build() {
     if (IsDeactivated()) {
       ZOVPrtContextualBuildServices::PassResultInOn(spec);
       CloseTransaction(this, nullptr, 1, 0);
+      reportEnd(0);
       return 0;
     }
     if (!CheckBuildInputs(forItself)) {
       CloseTransaction(this, nullptr, 1, 0);
+      reportEnd(0);
       return 0;
     }
     config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
@@ -87,6 +92,8 @@ int ZOVPrtFillet::Build() {
     delete topData;
     if (config) config->Release();
     CloseTransaction(this, nullptr, 1, 1);
+    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildError(spec.get(), e); });
+    reportEnd(-1);
     ThrowBuildError(e, forItself);
   }
   if (forItself)
@@ -96,6 +103,7 @@ int ZOVPrtFillet::Build() {
   delete topData;
   if (config) config->Release();
   CloseTransaction(this, nullptr, 1, 0);
+  reportEnd(0);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIMbiDebugServices.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIPrtFunctionalFaceFillet.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPreview.h"
@@ -234,6 +235,14 @@ TEST_F(FaceFilletErrors, FastRunIsOfferedFromLevelTen) {
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, 10);
   EXPECT_EQ(1, fastRun->IsImplicitBooleanFastRunActivable());
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, level);
+  // A fast run starts from the input bodies, the operator in fast-run mode.
+  ZOVIMbiFastRunContextMode_var settings(fillet.get());
+  ASSERT_TRUE(settings != NULL_var);
+  int applies = 0, init = -1, mode = -1;
+  EXPECT_EQ(S_OK, settings->GetFastRunContextMode(applies, init, mode));
+  EXPECT_EQ(1, applies);
+  EXPECT_EQ(ZOVMbiInitFastRunContext_OnlyInputBodies, init);
+  EXPECT_EQ(ZOVMbiTopoOperatorMode_FastRun, mode);
   // Created without supports at 5 mm.
   EXPECT_NEAR(5.0, ZOVIFaceFillet_var(fillet.get())->GetRadiusValue(), 1e-12);
 }

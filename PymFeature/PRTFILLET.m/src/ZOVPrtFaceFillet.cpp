@@ -28,6 +28,7 @@
 
 ZOVImplementClass(ZOVPrtFaceFillet, DataExtension, ZOVBaseUnknown, "FaceFillet");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtFaceFillet);
+ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIFaceFillet, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIFillet, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIShape, ZOVPrtFaceFillet);

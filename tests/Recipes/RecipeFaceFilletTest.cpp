@@ -88,3 +88,28 @@ TEST(RecipeFaceFillet, AMissingSupportFailsTheFeatureWithPrtInp1) {
   EXPECT_EQ("PrtInp1", t.key) << r.out;
   EXPECT_NEAR(1000, LineOf(r, "P").volume, 1e-6);
 }
+
+TEST(RecipeFaceFillet, AHoldCurveIsLaidDownOnASupportOrFailsItsLine) {
+  struct Case {
+    const char* name;
+    double z;  // the plane of the hold curve
+    const char* key;
+  };
+  const Case cases[] = {{"on the top face: the held round is not computed", 10, "TopOpIntFilletFailure"},
+                        {"on neither support", 4, "PrtFilletInp22"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    const std::string z = std::to_string(c.z);
+    HostRun r = RunRecipe(scratch, OnCube(R"({ "sketch": "C", "plane": { "origin": [0, 0, )" + z +
+                                          R"(], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+        "geometry": [ { "line": [[0, 1], [10, 1]] } ] },
+      { "facefillet": "F", "face1": { "face": [5, 5, 10] }, "face2": { "face": [5, 0, 5] }, "radius": 2,
+        "hold_curve": "C", "spine": "C" })"));
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+    recipehost::FeatureLine f = LineOf(r, "F");
+    EXPECT_EQ("failed", f.status) << r.out;
+    EXPECT_EQ(c.key, f.key) << r.out;
+    EXPECT_NEAR(1000, LineOf(r, "P").volume, 1e-6);
+  }
+}

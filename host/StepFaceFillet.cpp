@@ -3,12 +3,13 @@
 // rounds); a tritangent fillet replaces a face by a round tangent to it and to two supports. A
 // support is { "face": [x, y, z] } or a list of one; a support left out stays unset. A "set" changes
 // the radius and the supports. An "autofillet" holds functional surfaces and its radii; it rounds
-// nothing (the body before it passes on).
+// nothing (the body before it passes on); its "set" changes the radii and replaces the surfaces.
 #include <optional>
 
 #include "RecipeSteps.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIPrtAutoFillet.h"
 #include "ZOVIPrtFaceFillet.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVITritangentFillet.h"
@@ -167,33 +168,88 @@ void SetTritangent(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 }
 
 struct AutoFilletParams {
-  std::vector<ZOVMathPoint> surfaces;
-  double radius = 0, roundRadius = 0;
+  std::optional<std::vector<ZOVMathPoint>> surfaces;
+  std::optional<double> radius, roundRadius;
 };
 
-void ParseAutoFillet(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
-  ioStep.name = ioContext.Define(r, j["autofillet"], "the feature's name", ioStep);
-  AutoFilletParams p;
+void ReadAutoFillet(const StepReader& r, const json& j, AutoFilletParams& p, bool iAllNeeded) {
   if (j.contains("surfaces")) p.surfaces = r.FacePoints(j["surfaces"], "surfaces");
   for (const char* key : {"radius", "round_radius"}) {
     const std::string what = std::string("\"") + key + "\"";
-    if (!j.contains(key)) r.Fail(what + " is missing");
+    if (!j.contains(key)) {
+      if (iAllNeeded) r.Fail(what + " is missing");
+      continue;
+    }
     const double v = r.Coordinate(j[key], what);
     if (!(v > 0)) r.Fail(what + " must be above 0");
     (std::string(key) == "radius" ? p.radius : p.roundRadius) = v;
   }
+}
+
+void ParseAutoFillet(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  ioStep.name = ioContext.Define(r, j["autofillet"], "the feature's name", ioStep);
+  AutoFilletParams p;
+  ReadAutoFillet(r, j, p, true);
   ioStep.data = std::move(p);
+}
+
+void ParseAutoFilletSet(ParseContext&, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+  AutoFilletParams p;
+  ReadAutoFillet(r, j, p, false);
+  ioStep.data = std::move(p);
+}
+
+ZOVListValZOVISpecObject_var SelectSurfaces(PartSession& ioPart, const Step& iStep, const AutoFilletParams& p,
+                                            const Entry* iBefore) {
+  ZOVListValZOVISpecObject_var surfaces;
+  if (p.surfaces)
+    for (const ZOVISpecObject_var& f : ioPart.SelectFaces(iStep, *p.surfaces, "surfaces", iBefore)) surfaces.Append(f);
+  return surfaces;
+}
+
+void SetAutoFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  const AutoFilletParams& p = DataOf<AutoFilletParams>(iStep);
+  ZOVIPrtAutoFillet_var fillet(ioEntry.feature.get());
+  if (!fillet) {
+    PartSession::SettingFailed(ioEntry, "NoInterface", "the feature answers no ZOVIPrtAutoFillet");
+    return;
+  }
+  ioEntry.setKey.clear();
+  ioEntry.setMessage.clear();
+  ZOVListValZOVISpecObject_var surfaces = SelectSurfaces(ioPart, iStep, p, &ioEntry);
+  ZOVTry {
+    if (p.radius) fillet->SetAutoFilletRadiusValue(*p.radius);
+    if (p.roundRadius) fillet->SetRoundRadiusValue(*p.roundRadius);
+    if (p.surfaces) {
+      ZOVListValZOVISpecObject_var old;
+      fillet->GetFuncSurface(old);
+      for (int i = 1; i <= old.Size(); ++i) fillet->RemoveFuncSurface(old[i]);
+      fillet->SetFuncSurface(&surfaces);
+    }
+  }
+  ZOVCatch(ZOVError, err) { PartSession::SettingFailed(ioEntry, err); }
+  ZOVEndTry;
+}
+
+// A check reads the radii and the count of functional surfaces.
+bool ReadAutoFilletValue(const Entry& iEntry, const std::string& iKey, double& oValue) {
+  ZOVIPrtAutoFillet_var fillet(iEntry.feature.get());
+  if (!fillet) return false;
+  if (iKey == "radius") return SUCCEEDED(fillet->GetAutoFilletRadiusValue(oValue));
+  if (iKey == "round_radius") return SUCCEEDED(fillet->GetRoundRadiusValue(oValue));
+  ZOVListValZOVISpecObject_var surfaces;
+  if (FAILED(fillet->GetFuncSurface(surfaces))) return false;
+  oValue = surfaces.Size();
+  return true;
 }
 
 void RunAutoFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const AutoFilletParams& p = DataOf<AutoFilletParams>(iStep);
-  std::vector<ZOVISpecObject_var> faces = ioPart.SelectFaces(iStep, p.surfaces, "surfaces");
-  ZOVListValZOVISpecObject_var surfaces;
-  for (const ZOVISpecObject_var& f : faces) surfaces.Append(f);
+  ZOVListValZOVISpecObject_var surfaces = SelectSurfaces(ioPart, iStep, p, nullptr);
   Entry& e = ioPart.Add(iStep, iStep.name);
   ZOVIPrtPrivateFactory_var factory(static_cast<ZOVIContainer*>(ioPart.Container()));
   const bool made = ioPart.MakeFeature(e, iStep, "automatic fillet", [&] {
-    return factory ? factory->CreateAutoFillet(&surfaces, p.roundRadius, p.radius, nullptr, ZOVISpecObject_var(),
+    return factory ? factory->CreateAutoFillet(&surfaces, *p.roundRadius, *p.radius, nullptr, ZOVISpecObject_var(),
                                                ZOVISpecObject_var(), 0)
                    : ZOVISpecObject_var();
   });
@@ -210,7 +266,10 @@ extern const StepKind kTritangentStep{"tritangent",     {"face1", "face2", "remo
                                       &ParseTritangent, &RunTritangent,
                                       StepKind::kFeature, {"face1", "face2", "remove"},
                                       &ParseTritangentSet, &SetTritangent};
-extern const StepKind kAutoFilletStep{"autofillet", {"surfaces", "radius", "round_radius"}, &ParseAutoFillet,
-                                      &RunAutoFillet, StepKind::kFeature};
+extern const StepKind kAutoFilletStep{"autofillet",     {"surfaces", "radius", "round_radius"},
+                                      &ParseAutoFillet, &RunAutoFillet,
+                                      StepKind::kFeature, {"surfaces", "radius", "round_radius"},
+                                      &ParseAutoFilletSet, &SetAutoFillet,
+                                      {"radius", "round_radius", "surfaces"}, &ReadAutoFilletValue};
 
 }  // namespace pymrecipe

@@ -25,6 +25,11 @@ class ZOV_EXPORT ZOVPrtAdapterInputDescription : public ZOVIniInputDescriptionAd
   // of its in/out access (through a local inversion, then to the master of a slave geometry).
   // 0 when found, E_FAIL otherwise; oInput is emptied first.
   HRESULT ComputeMainInput(ZOVBaseUnknown_var& oInput);
+
+ protected:
+  // The type of a feature that modifies its input unless it is a shape kept as a surface (3D
+  // behaviour a shape, feature-keep mode 1): then 0. Always 0.
+  HRESULT ModificationUnlessKeptSurface(int& oType);
 };
 
 #endif

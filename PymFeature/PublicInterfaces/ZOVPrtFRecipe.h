@@ -5,6 +5,8 @@
 // procedural view, or placement in context), attribute writes, removal of a half-made feature and
 // the configuration stamp. None of them throws on a missing interface: each answers a failure
 // status or does nothing instead.
+#include <functional>
+
 #include "ZOVIContainer.h"
 #include "ZOVIMmiInsertionOperation.h"
 #include "ZOVISpecAttrAccess.h"
@@ -44,6 +46,13 @@ class ZOV_EXPORT ZOVPrtFRecipe {
 
   // Stamps the feature with the current algorithm configuration and sets up its solid activity.
   static void Stamp(const ZOVISpecObject_var& iFeature);
+
+  // Within one insertion operation: places the instantiated feature for the context, completes and
+  // stamps it. A feature that could not be placed, or whose completion throws, is removed (the error
+  // goes on), so nothing half-made stays. The feature, or NULL_var once removed.
+  static ZOVISpecObject_var PlaceAndComplete(ZOVISpecObject_var iFeature, const ZOVISpecObject_var& iTarget,
+                                             int iContext,
+                                             const std::function<void(const ZOVISpecObject_var&)>& iComplete);
 };
 
 #endif

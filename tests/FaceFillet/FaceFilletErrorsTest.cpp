@@ -3,9 +3,12 @@
 #include "FaceFilletFixture.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
+#include "ZOVIMbiDebugServices.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIPrtFunctionalFaceFillet.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPreview.h"
+#include <algorithm>
 #include <functional>
 #include "ZOVIUpdateError.h"
 #include "ZOVPrtSwitches.h"
@@ -124,6 +127,18 @@ TEST_F(FaceFilletErrors, SettingsTheOperatorCannotTakeFailWithTheirKeys) {
       {"a limiting element without plane", [](facefilletfix::Scene&, const ZOVISpecObject_var& cube, const ZOVISpecObject_var& f) {
          ZOVIFillet_var(f.get())->AddLimitingElement(ZOVMfCreateBRepNearPoint(cube, ZOVMathPoint(0, 0, 5), 1));
        }, "PrtFilletInp26"},
+      {"a limiting sketch of two apart lines", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
+         ZOVISketch_var limit = s._part.Sketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+         padfix::Line(limit, 0, 0, 4, 0);
+         padfix::Line(limit, 0, 6, 4, 6);
+         ZOVIFillet_var(f.get())->AddLimitingElement(ZOVISpecObject_var(limit.get()));
+       }, "PrtFilletInp26"},
+      {"a hold curve on neither support", [](facefilletfix::Scene& s, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
+         ZOVISketch_var curve = s._part.Sketch(ZOVMathPoint(0, 0, 4), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+         padfix::Line(curve, 2, 2, 8, 2);
+         ZOVIFaceFillet_var(f.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+         ZOVIFaceFillet_var(f.get())->SetSpine(ZOVISpecObject_var(curve.get()));
+       }, "PrtFilletInp22"},
       {"a radius the faces cannot take", [](facefilletfix::Scene&, const ZOVISpecObject_var&, const ZOVISpecObject_var& f) {
          ZOVIFaceFillet_var(f.get())->SetRadiusValue(11.0);
        }, "TopOpInFilletNotMade"},
@@ -151,6 +166,7 @@ TEST_F(FaceFilletErrors, RoundsTheModellerDoesNotComputeAreInternalErrors) {
   const Case cases[] = {
       {"faces apart on parallel planes", false, false, {{5, 5, 10}, {5, 5, 0}, {}}},
       {"a round held by a curve", false, true, {{5, 5, 10}, {5, 0, 5}, {}}},
+      {"a round held by a curve on the second support", false, true, {{5, 0, 5}, {5, 5, 10}, {}}},
       {"a tritangent round of faces not in one direction", true, false, {{5, 5, 10}, {5, 0, 5}, {0, 5, 5}}},
   };
   for (const Case& c : cases) {
@@ -161,7 +177,8 @@ TEST_F(FaceFilletErrors, RoundsTheModellerDoesNotComputeAreInternalErrors) {
     for (int i = 0; i < (c.tritangent ? 3 : 2); ++i) f[i] = s.Face(cube, c.at[i][0], c.at[i][1], c.at[i][2]);
     ZOVISpecObject_var fillet = c.tritangent ? s.Tritangent(f[0], f[1], f[2]) : s.FaceFillet(f[0], f[1], 2.0);
     if (c.holdCurve) {
-      ZOVISketch_var curve = s._part.Sketch();
+      // Laid down on the top face, then the round it holds is not computed.
+      ZOVISketch_var curve = s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
       padfix::Line(curve, 0, 1, 10, 1);
       ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
       ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(curve.get()));
@@ -218,6 +235,43 @@ TEST_F(FaceFilletErrors, FastRunIsOfferedFromLevelTen) {
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, 10);
   EXPECT_EQ(1, fastRun->IsImplicitBooleanFastRunActivable());
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, level);
+  // A fast run starts from the input bodies, the operator in fast-run mode.
+  ZOVIMbiFastRunContextMode_var settings(fillet.get());
+  ASSERT_TRUE(settings != NULL_var);
+  int applies = 0, init = -1, mode = -1;
+  EXPECT_EQ(S_OK, settings->GetFastRunContextMode(applies, init, mode));
+  EXPECT_EQ(1, applies);
+  EXPECT_EQ(ZOVMbiInitFastRunContext_OnlyInputBodies, init);
+  EXPECT_EQ(ZOVMbiTopoOperatorMode_FastRun, mode);
   // Created without supports at 5 mm.
   EXPECT_NEAR(5.0, ZOVIFaceFillet_var(fillet.get())->GetRadiusValue(), 1e-12);
+}
+
+TEST_F(FaceFilletErrors, EachBuildReportsItsStartItsOperatorItsErrorAndItsEnd) {
+  auto line = [](const std::string& iLine) {
+    std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
+    auto it = std::find(trace.begin(), trace.end(), iLine);
+    return it == trace.end() ? -1 : int(it - trace.begin());
+  };
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);
+  const std::string name = fillet->GetName().ConvertToChar();
+  ZOVIMbiDebugServices::SetRecording(1);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const int start = line("build start " + name), named = line("operator ZOVVebbCreateDynAdvancedFillet"),
+            run = line("run ZOVDynAdvancedFillet inputs 1 result yes"), end = line("build end " + name + " 0");
+  EXPECT_GE(start, 0);
+  EXPECT_GT(named, start);
+  EXPECT_GT(run, named);
+  EXPECT_GT(end, run);
+
+  ZOVIMbiDebugServices::SetRecording(1);
+  ZOVIFaceFillet_var(fillet.get())->SetRadiusValue(11.0);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
+  const int error = line("build error " + name + " TopOpInFilletNotMade");
+  EXPECT_GE(error, 0);
+  EXPECT_GT(line("build end " + name + " -1"), error);
+  ZOVIMbiDebugServices::SetRecording(0);
+  // The trace changes nothing: the previous round stays.
+  EXPECT_NEAR(1000 - 10 * 4 * (1 - facefilletfix::kPi / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }

@@ -46,6 +46,12 @@ TEST(RecipeFaceFillet, MalformedStepsAreRefused) {
        "step 3 (autofillet): \"round_radius\" is missing"},
       {"an automatic fillet of a negative radius", R"({ "autofillet": "F", "radius": -1, "round_radius": 1 })",
        "step 3 (autofillet): \"radius\" must be above 0"},
+      {"a set of an automatic fillet's round radius at 0",
+       R"({ "autofillet": "F", "radius": 2, "round_radius": 1 }, { "set": { "feature": "F", "round_radius": 0 } })",
+       "\"round_radius\" must be above 0"},
+      {"a set of an automatic fillet's face",
+       R"({ "autofillet": "F", "radius": 2, "round_radius": 1 }, { "set": { "feature": "F", "face1": { "face": [5, 5, 10] } } })",
+       "\"face1\""},
       {"a set of a face-face fillet's removed face",
        R"({ "facefillet": "F", "radius": 1 }, { "set": { "feature": "F", "remove": { "face": [5, 5, 10] } } })",
        "\"remove\""},
@@ -81,4 +87,29 @@ TEST(RecipeFaceFillet, AMissingSupportFailsTheFeatureWithPrtInp1) {
   EXPECT_EQ("failed", t.status) << r.out;
   EXPECT_EQ("PrtInp1", t.key) << r.out;
   EXPECT_NEAR(1000, LineOf(r, "P").volume, 1e-6);
+}
+
+TEST(RecipeFaceFillet, AHoldCurveIsLaidDownOnASupportOrFailsItsLine) {
+  struct Case {
+    const char* name;
+    double z;  // the plane of the hold curve
+    const char* key;
+  };
+  const Case cases[] = {{"on the top face: the held round is not computed", 10, "TopOpIntFilletFailure"},
+                        {"on neither support", 4, "PrtFilletInp22"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    const std::string z = std::to_string(c.z);
+    HostRun r = RunRecipe(scratch, OnCube(R"({ "sketch": "C", "plane": { "origin": [0, 0, )" + z +
+                                          R"(], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+        "geometry": [ { "line": [[0, 1], [10, 1]] } ] },
+      { "facefillet": "F", "face1": { "face": [5, 5, 10] }, "face2": { "face": [5, 0, 5] }, "radius": 2,
+        "hold_curve": "C", "spine": "C" })"));
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+    recipehost::FeatureLine f = LineOf(r, "F");
+    EXPECT_EQ("failed", f.status) << r.out;
+    EXPECT_EQ(c.key, f.key) << r.out;
+    EXPECT_NEAR(1000, LineOf(r, "P").volume, 1e-6);
+  }
 }

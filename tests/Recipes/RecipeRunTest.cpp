@@ -166,8 +166,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"loft.json", 9, 4, 4 * 7000.0 / 3 - 7.0 / 3 * (16 + 64 + 32), 11},
       // A 30 x 20 x 5 base with a rib 6 x 20 x 10, its top replaced by a round tangent to its sides, the
       // rib then 12 high; the base's right top edge rounded between its faces at 2, then 3; an
-      // automatic fillet, which rounds nothing, and a 4 x 4 x 4 stud after it.
-      {"face-fillets.json", 9, 5, 4362.7433 - 20 * 9 * (1 - kPi / 4) + 64, 19},
+      // automatic fillet, which rounds nothing, and a 4 x 4 x 4 stud after it; the automatic fillet's
+      // radii and surfaces then set.
+      {"face-fillets.json", 9, 7, 4362.7433 - 20 * 9 * (1 - kPi / 4) + 64, 19},
   };
   for (const auto& x : examples) {
     SCOPED_TRACE(x.file);

@@ -14,30 +14,13 @@
 
 namespace {
 
-// A fillet of the type placed for the context and completed; a throwing completion removes it.
+// A fillet of the type, placed for the context and completed (removed when the completion throws).
 ZOVISpecObject_var MakeFillet(const ZOVIContainer_var& iContainer, const char* iType,
                               const ZOVISpecObject_var& iDestination, int iContext,
                               const std::function<void(const ZOVISpecObject_var&)>& iComplete) {
   ZOVPrtFBase::LookUpStartUp(iContainer, strFillet);
-  ZOVISpecObject_var fillet = ZOVPrtFBase::Instanciate(iContainer, iType);
-  if (!fillet) return fillet;
-  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(fillet);
-  try {
-    if (FAILED(ZOVPrtFRecipe::InsertInContext(fillet, iDestination, iContext))) {
-      ZOVPrtFRecipe::Remove(fillet);
-      ZOVPrtFRecipe::CloseInsertion(insertion);
-      return fillet;
-    }
-    iComplete(fillet);
-    ZOVPrtFRecipe::Stamp(fillet);
-  } catch (ZOVError*) {
-    // Nothing half-made stays: the features after it still build.
-    ZOVPrtFRecipe::Remove(fillet);
-    ZOVPrtFRecipe::CloseInsertion(insertion);
-    throw;
-  }
-  ZOVPrtFRecipe::CloseInsertion(insertion);
-  return fillet;
+  return ZOVPrtFRecipe::PlaceAndComplete(ZOVPrtFBase::Instanciate(iContainer, iType), iDestination, iContext,
+                                         iComplete);
 }
 
 }  // namespace

@@ -77,38 +77,23 @@ ZOVISpecObject_var ZOVPrtFFillet::MakeEdgeFillet(const ZOVIContainer_var& iConta
                                                  const ZOVISpecObject_var& iDestination, int iContext,
                                                  const std::function<void(const ZOVISpecObject_var&)>& iComplete) {
   LookUpStartUp(iContainer, strFillet);
-  ZOVISpecObject_var fillet = Instanciate(iContainer, strEdgeFillet);
-  if (!fillet) return fillet;
-  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(fillet);
-  try {
-    if (FAILED(ZOVPrtFRecipe::InsertInContext(fillet, iDestination, iContext))) {
-      ZOVPrtFRecipe::Remove(fillet);
-      ZOVPrtFRecipe::CloseInsertion(insertion);
-      return fillet;
-    }
-    ZOVISpecObject_var ribbon = CreateCstEdgeRibbon(iContainer);
-    ZOVISpecAttrAccess_var access(fillet.get());
-    if (!ribbon || !access) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    ZOVPrtFRecipe::AddChild(fillet, ribbon);
-    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbon.get(), 0);
-    ZOVIPrtCstEdgeRibbon_var cst(ribbon.get());
-    cst->SetRadius(iRadius);
-    cst->SetPropagation(iPropagation);
-    access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 1);
-    if (iEdgesToKeep && iEdgesToKeep->Size()) cst->AddKeepEdges(*iEdgesToKeep);
-    iComplete(fillet);
-    if (ZOVISpecAttribute_var corner = fillet->AddAttribute(strTransitionalCornerMode, tk_integer, sp_NEUTRAL))
-      corner->SetInteger(1);
-    InitializeOptions(fillet);
-    ZOVPrtFRecipe::Stamp(fillet);
-  } catch (ZOVError*) {
-    // Nothing half-made stays: the fillet goes with its ribbons.
-    ZOVPrtFRecipe::Remove(fillet);
-    ZOVPrtFRecipe::CloseInsertion(insertion);
-    throw;
-  }
-  ZOVPrtFRecipe::CloseInsertion(insertion);
-  return fillet;
+  return ZOVPrtFRecipe::PlaceAndComplete(
+      Instanciate(iContainer, strEdgeFillet), iDestination, iContext, [&](const ZOVISpecObject_var& iFillet) {
+        ZOVISpecObject_var ribbon = CreateCstEdgeRibbon(iContainer);
+        ZOVISpecAttrAccess_var access(iFillet.get());
+        if (!ribbon || !access) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+        ZOVPrtFRecipe::AddChild(iFillet, ribbon);
+        access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbon.get(), 0);
+        ZOVIPrtCstEdgeRibbon_var cst(ribbon.get());
+        cst->SetRadius(iRadius);
+        cst->SetPropagation(iPropagation);
+        access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 1);
+        if (iEdgesToKeep && iEdgesToKeep->Size()) cst->AddKeepEdges(*iEdgesToKeep);
+        iComplete(iFillet);
+        if (ZOVISpecAttribute_var corner = iFillet->AddAttribute(strTransitionalCornerMode, tk_integer, sp_NEUTRAL))
+          corner->SetInteger(1);
+        InitializeOptions(iFillet);
+      });
 }
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& iContainer,

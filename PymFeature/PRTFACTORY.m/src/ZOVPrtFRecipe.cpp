@@ -107,3 +107,25 @@ double ZOVPrtFRecipe::PartDefault(const ZOVIContainer_var& iContainer, const cha
 int ZOVPrtFRecipe::PartDefault(const ZOVIContainer_var& iContainer, const char* iName, int iFallback) {
   return ReadPartDefault(iContainer, iName, iFallback);
 }
+
+ZOVISpecObject_var ZOVPrtFRecipe::PlaceAndComplete(ZOVISpecObject_var iFeature, const ZOVISpecObject_var& iTarget,
+                                                   int iContext,
+                                                   const std::function<void(const ZOVISpecObject_var&)>& iComplete) {
+  if (!iFeature) return iFeature;
+  ZOVIMmiInsertionOperation_var insertion = OpenInsertion(iFeature);
+  try {
+    if (FAILED(InsertInContext(iFeature, iTarget, iContext))) {
+      Remove(iFeature);
+      CloseInsertion(insertion);
+      return iFeature;
+    }
+    iComplete(iFeature);
+    Stamp(iFeature);
+  } catch (ZOVError*) {
+    Remove(iFeature);
+    CloseInsertion(insertion);
+    throw;
+  }
+  CloseInsertion(insertion);
+  return iFeature;
+}

@@ -23,8 +23,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVPrtEdgeFillet();
   ~ZOVPrtEdgeFillet() override;
 
-  int Build() override;
-  int BuildShape() override { return 0; }
 
   // --- ZOVIEdgeFillet
   HRESULT GetEdges(ZOVListValZOVISpecObject_var& ioEdges);
@@ -105,15 +103,20 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The limiting elements as the operator's limits, each on its side: planes, and from level 160 on
   // points on edges, then the parting element ("PrtFilletInp26" for one that gives neither).
   void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel);
-  ZOVIMfSynchroFailureReportMng_var Warnings();
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
-  // The object a failed build's update error goes to: the fillet, or for workshop 5 its father
-  // when that is a functional fillet.
-  ZOVISpecObject_var ErrorTarget();
-  // Catches of the build: the caught error turned into the feature's update error and thrown.
-  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself);
+  // --- Steps of the build: the functional father is a functional fillet; the objects to fillet are
+  // the inputs; the spine and the body checked after the result.
+  bool IsFunctionalFather(const ZOVISpecObject_var& iFather) override;
+  void StartBuild() override;
+  bool CheckBuildInputs(bool iForItself) override;
+  ZOVBody* ComputeResult(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData*& ioTopData,
+                         bool iForItself) override {
+    return ComputeFilletBody(iFactory, iInputBody, &ioTopData);
+  }
+  void EndCompute(ZOVSoftwareConfiguration* iConfiguration) override;
+  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself) override;
 };
 
 #endif

@@ -3,6 +3,7 @@
 // The face-face fillet's feature object: a round between two supports at a radius (or held by a curve
 // along a spine), made by one run of the advanced fillet operator on the body entering the fillet.
 #include "ZOVIVogParm.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVPrtFaceSupportFillet.h"
 
 class ZOVPrtFaceFillet : public ZOVPrtFaceSupportFillet {
@@ -28,11 +29,23 @@ class ZOVPrtFaceFillet : public ZOVPrtFaceSupportFillet {
 
   // --- ZOVIApplicativeFastRunBehavior: offered from level 10 of the face fillet's fast update.
   int IsImplicitBooleanFastRunActivableWithoutBuilder() override;
+  // --- ZOVIMbiFastRunContextMode: a fast run starts from the input bodies, its operator in fast-run
+  // mode.
+  HRESULT GetFastRunContextMode(int& oApplies, int& oInitMode, int& oOperatorMode) {
+    oApplies = 1;
+    oInitMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
+    oOperatorMode = ZOVMbiTopoOperatorMode_FastRun;
+    return S_OK;
+  }
 
   // The rounded body; "PrtFilletInp49" for a conic ratio outside ]0, 1[, "PrtFilletInp56" for a near
   // point that is inactive or no point, "PrtInt3" for a spine that gives no wire, "PrtInt5" when the
   // operator cannot be made.
   ZOVBody* ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData, bool iForItself);
+  // The curve laid down on the faces reached from iFaces through smooth edges (held by the factory),
+  // or null when none of it lies on them.
+  ZOVBody* LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iCurve, ZOVBody* iInputBody,
+                    const ZOVListPtrZOVCell& iFaces);
 
  protected:
   std::vector<ZOVIMfBRep_var> Supports() override { return {GetFace1(), GetFace2()}; }

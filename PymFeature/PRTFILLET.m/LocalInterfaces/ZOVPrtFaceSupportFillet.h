@@ -25,8 +25,6 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   ZOVPrtFaceSupportFillet();
   ~ZOVPrtFaceSupportFillet() override;
 
-  int Build() override;
-  int BuildShape() override { return 0; }
   // --- ZOVIPrtPreview: the same build, always 0.
   int Preview();
 
@@ -42,10 +40,16 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   // against).
   virtual std::vector<ZOVIMfBRep_var> Supports() = 0;
   // The father that receives the errors in workshop 5 when it answers its functional interface.
-  virtual bool IsFunctionalFather(const ZOVISpecObject_var& iFather) = 0;
   // The rounded body (held by the factory), or null when the operator ran on no ribbon.
   virtual ZOVBody* ComputeBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,
                                bool iForItself) = 0;
+  bool CheckBuildInputs(bool iForItself) override;
+  void CleanElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) override;
+  ZOVBody* ComputeResult(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData*& ioTopData,
+                         bool iForItself) override {
+    return ComputeBody(iFactory, iInputBody, ioTopData, iForItself);
+  }
+  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself) override;
   // The feature's stored configuration for one build: the modifications added when it is to be
   // stored; released with the object.
   class BuildConfiguration {
@@ -66,26 +70,27 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);
   // answers the boundaries relimitation mode.
   int SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself);
-  // The limiting elements given to the operator as planes, the operator run, its drafted faces warned
-  // of and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a
+  // The limiting elements given to the operator as planes, the operator run (reported to the build
+  // trace under iName), its drafted faces warned of and the configuration stored (update mode): the
+  // operator's result. "PrtFilletInp26" for a
   // limiting element without plane.
   template <class Operator>
-  ZOVBody* LimitAndRun(Operator& ioOperator, BuildConfiguration& ioConfiguration, bool iForItself) {
+  ZOVBody* LimitAndRun(Operator& ioOperator, const char* iName, BuildConfiguration& ioConfiguration, bool iForItself) {
     std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> planes;
     LimitingPlanes(planes);
     for (const auto& p : planes) ioOperator.AddPointLimit(p.first, p.second);
     ioOperator.Run();
+    ReportRun(ioOperator.GetInputBody(), iName, ioOperator.GetResult(), ioOperator.GetTopData());
     if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
     if (iForItself) ioConfiguration.Store(GetSpecObject());
     return ioOperator.GetResult();
   }
 
  private:
+  void ReportRun(ZOVBody* iInputBody, const char* iName, ZOVBody* iResult, ZOVTopData* iTopData);
   void LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes);
   // Adds the "PrtDraftInp3" warning (its line breaks as blanks) to the part's report.
   void AddDraftWarning();
-  ZOVISpecObject_var ErrorTarget();
-  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself);
 };
 
 #endif

@@ -5,6 +5,13 @@
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+
+class ZOVBody;
+class ZOVError;
+class ZOVGeoFactory;
+class ZOVSoftwareConfiguration;
+class ZOVTopData;
 
 class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   ZOVDeclareClass;
@@ -12,6 +19,12 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
  public:
   ZOVPrtFillet();
   ~ZOVPrtFillet() override;
+
+  // One build of the fillet: update errors reset, a deactivated fillet passes its input on, the
+  // inputs checked, the body entering the fillet rounded and stored with its procedural report
+  // (update) or handed to the build manager (preview); a caught error goes to ThrowBuildError.
+  int Build() override;
+  int BuildShape() override { return 0; }
 
   // --- ZOVIFillet
   HRESULT SetTrimSupportMode(int iMode);
@@ -36,6 +49,27 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
 
  protected:
   ZOVISpecAttrAccess_var Access();
+  // The part's report of build warnings.
+  ZOVIMfSynchroFailureReportMng_var Warnings();
+  // The object a failed build's update error goes to: the fillet, or for workshop 5 its father when
+  // IsFunctionalFather accepts it.
+  ZOVISpecObject_var ErrorTarget();
+
+  // --- Steps of Build
+  virtual bool IsFunctionalFather(const ZOVISpecObject_var& iFather) = 0;
+  virtual void StartBuild() {}
+  // False ends the build silently (a preview missing an input); in update mode a missing input
+  // throws its error.
+  virtual bool CheckBuildInputs(bool iForItself) = 0;
+  // The features the body entering the fillet is cleaned against, with their names.
+  virtual void CleanElements(ZOVListValZOVBaseUnknown_var& ioElements, ZOVListValZOVUnicodeString& ioNames) {}
+  // The rounded body, or null; the operator may replace the build's data.
+  virtual ZOVBody* ComputeResult(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData*& ioTopData,
+                                 bool iForItself) = 0;
+  // After the result, before it is stored: checks that still fail the build.
+  virtual void EndCompute(ZOVSoftwareConfiguration* iConfiguration) {}
+  // The caught error turned into the feature's update error and thrown.
+  [[noreturn]] virtual void ThrowBuildError(ZOVError* iError, bool iForItself) = 0;
 };
 
 #endif

@@ -618,13 +618,6 @@ HRESULT ZOVPrtEdgeFillet::AddKeepEdges(const ZOVListValZOVISpecObject_var& iEdge
 // ---------------------------------------------------------------------------------------------
 // Build
 
-ZOVIMfSynchroFailureReportMng_var ZOVPrtEdgeFillet::Warnings() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
-  ZOVISpecObject_var part = container ? container->GetPart() : ZOVISpecObject_var();
-  return ZOVIMfSynchroFailureReportMng_var(part.get());
-}
-
 void ZOVPrtEdgeFillet::AddWarning(const char* iKey, bool iKeepNewLines) {
   ZOVIMfSynchroFailureReportMng_var report = Warnings();
   if (!report) return;
@@ -949,13 +942,8 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   return result;
 }
 
-ZOVISpecObject_var ZOVPrtEdgeFillet::ErrorTarget() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  int workShop = 0;
-  GetFilletWorkShop(workShop);
-  if (workShop != 5 || !spec) return spec;
-  ZOVISpecObject_var father = spec->GetFather();
-  return ZOVIPrtFunctionalFillet_var(father.get()) ? father : spec;
+bool ZOVPrtEdgeFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
+  return ZOVIPrtFunctionalFillet_var(iFather.get()) != nullptr;
 }
 
 void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
@@ -1064,70 +1052,22 @@ void ZOVPrtEdgeFillet::CheckSpineAndBody(int iLevel) {
   if (afterFillet.Size()) ZOVThrow(new ZOVPrtInputError("PrtInp4"));
 }
 
-int ZOVPrtEdgeFillet::Build() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  if (!spec) return 0;
-  ZOVIUpdateError_var updateError(spec.get());
-  if (updateError) updateError->UnsetUpdateError();
-  ZOVISpecObject_var errorTarget = ErrorTarget();
-  if (errorTarget.get() != spec.get())
-    if (ZOVIUpdateError_var functional = ZOVIUpdateError_var(errorTarget.get())) functional->UnsetUpdateError();
-  ZOVIPrtEdgeFillet_var ext(spec.get());
+void ZOVPrtEdgeFillet::StartBuild() {
   int noReason = 0;
-  if (ext) ext->SetFailureReason(&noReason);
-  ZOVIPrtManageFeatBuild_var manage(spec.get());
-  bool forItself = !manage || manage->IsTrimSupportApplicable();
-  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  // The warnings of a former build go: this one files its own.
-  if (forItself)
-    if (ZOVIMfSynchroFailureReportMng_var report = Warnings()) report->RemoveWarning(spec.get());
-  OpenTransaction(this, nullptr, 1);
-  ZOVSoftwareConfiguration* config = nullptr;
-  ZOVTopData* topData = nullptr;
-  ZOVBody* result = nullptr;
-  try {
-    if (IsDeactivated()) {
-      ZOVPrtContextualBuildServices::PassResultInOn(spec);
-      CloseTransaction(this, nullptr, 1, 0);
-      return 0;
-    }
-    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
-    if (objects->Size() == 0) {
-      if (forItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-      CloseTransaction(this, nullptr, 1, 0);
-      return 0;
-    }
-    if (!CheckInputs(forItself)) {
-      CloseTransaction(this, nullptr, 1, 0);
-      return 0;
-    }
-    config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-    topData = new ZOVTopData(config, nullptr);
-    ZOVBody* input = nullptr;
-    if (forItself) {
-      ZOVListValZOVBaseUnknown_var elements;
-      ZOVListValZOVUnicodeString names;
-      input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec, elements, names, topData);
-    } else {
-      input = ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
-    }
-    if (input) result = ComputeFilletBody(factory, input, &topData);
-    CheckSpineAndBody(config ? config->GetModificationLevel(ModifFillet1) : 0);
-    if (updateError) DeleteTopoBody(spec, updateError->GetUpdateError(), nullptr);
-  } catch (ZOVError* e) {
-    delete topData;
-    if (config) config->Release();
-    CloseTransaction(this, nullptr, 1, 1);
-    ThrowBuildError(e, forItself);
+  if (ZOVIPrtEdgeFillet_var ext = ZOVIPrtEdgeFillet_var(GetSpecObject().get())) ext->SetFailureReason(&noReason);
+}
+
+bool ZOVPrtEdgeFillet::CheckBuildInputs(bool iForItself) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  if (objects->Size() == 0) {
+    if (iForItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    return false;
   }
-  if (forItself)
-    ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, GetTrimSupportMode() == 1 ? 1 : 0, topData);
-  else if (manage)
-    manage->SetResult(result);
-  delete topData;
-  if (config) config->Release();
-  CloseTransaction(this, nullptr, 1, 0);
-  return 0;
+  return CheckInputs(iForItself);
+}
+
+void ZOVPrtEdgeFillet::EndCompute(ZOVSoftwareConfiguration* iConfiguration) {
+  CheckSpineAndBody(iConfiguration ? iConfiguration->GetModificationLevel(ModifFillet1) : 0);
+  if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(GetSpecObject().get()))
+    DeleteTopoBody(GetSpecObject(), updateError->GetUpdateError(), nullptr);
 }

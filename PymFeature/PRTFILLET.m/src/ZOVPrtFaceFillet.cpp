@@ -7,6 +7,7 @@
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIFillet.h"
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtFaceFillet.h"
 #include "ZOVIPrtFunctionalFaceFillet.h"
@@ -21,9 +22,13 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVTopData.h"
+#include "ZOVTopLayDown.h"
+#include "ZOVTopPropagation.h"
+#include "ZOVTopSkin.h"
 
 ZOVImplementClass(ZOVPrtFaceFillet, DataExtension, ZOVBaseUnknown, "FaceFillet");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtFaceFillet);
+ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIFaceFillet, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIFillet, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIShape, ZOVPrtFaceFillet);
@@ -132,6 +137,38 @@ bool ZOVPrtFaceFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalFaceFillet_var(iFather.get()) != NULL_var;
 }
 
+namespace {
+
+void RemoveFromFactory(ZOVBody* iBody) {
+  ZOVGeoFactory* factory = iBody ? iBody->GetFactory() : nullptr;
+  if (factory && factory->Contains(iBody)) factory->Remove(iBody, 1);
+}
+
+}  // namespace
+
+ZOVBody* ZOVPrtFaceFillet::LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iCurve,
+                                    ZOVBody* iInputBody, const ZOVListPtrZOVCell& iFaces) {
+  ZOVListPtrZOVCell faces;
+  ZOVTopPropagateFaces(iInputBody, iFaces, faces);
+  std::unique_ptr<ZOVTopSkin> skinner(ZOVCreateTopSkin(iFactory, iTopData, faces));
+  if (!skinner) return nullptr;
+  skinner->Run();
+  ZOVBody_var skin = skinner->GetResult();
+  std::unique_ptr<ZOVTopLayDown> layDown(ZOVCreateTopLayDown(iFactory, iTopData, iCurve, skin.get()));
+  ZOVBody* laid = nullptr;
+  if (layDown) {
+    layDown->Run();
+    const int diagnostic = layDown->GetDiagnostic();
+    laid = layDown->GetResult();
+    if (diagnostic != 302 && diagnostic != 303 && diagnostic != 304) {
+      RemoveFromFactory(laid);
+      laid = nullptr;
+    }
+  }
+  RemoveFromFactory(skin.get());
+  return laid;
+}
+
 ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData* iTopData,
                                              bool iForItself) {
   ZOVISpecObject_var spec = GetSpecObject();
@@ -166,9 +203,12 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> curve(ZOVPrtListElementGeometries(holdCurve.get(), "ZOVBody"));
       std::unique_ptr<ZOVListValZOVBaseUnknown_var> wire(ZOVPrtListElementGeometries(spine.get(), "ZOVBody"));
       if (!wire || wire->Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-      if (!curve || curve->Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtFilletInp22"));
-      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(dynamic_cast<ZOVBody*>((*curve)[1].get()), first, second,
-                                                  dynamic_cast<ZOVBody*>((*wire)[1].get()), kept));
+      ZOVBody* held = curve && curve->Size() ? dynamic_cast<ZOVBody*>((*curve)[1].get()) : nullptr;
+      // Laid down on the first support, else on the second one (which then comes first).
+      ZOVBody* laid = held ? LaidDown(iFactory, iTopData, held, iInputBody, first) : nullptr;
+      if (!laid && held && (laid = LaidDown(iFactory, iTopData, held, iInputBody, second))) std::swap(first, second);
+      if (!laid) ZOVThrow(new ZOVPrtInputError("PrtFilletInp22"));
+      ribbon.reset(new ZOVDynFaceFaceFilletRibbon(laid, first, second, dynamic_cast<ZOVBody*>((*wire)[1].get()), kept));
       ribbon->SetFilletTool(1);
     }
   }
@@ -176,6 +216,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
     const int mode = SetRibbonModes(*ribbon, iForItself);
     if (mode == 1 || mode == 2) ribbon->SetMaxOption(mode);
   }
+  ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVVebbCreateDynAdvancedFillet"); });
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
   if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   if (ribbon) op->Append(ribbon.get());
@@ -192,5 +233,5 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp56"));
     op->SetNearPoint(at);
   }
-  return LimitAndRun(*op, config, iForItself);
+  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
+#include "ZOVIMbiDebugServices.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
@@ -99,6 +100,10 @@ void ZOVPrtFaceSupportFillet::LimitingPlanes(std::vector<std::pair<ZOVMathPoint,
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
   std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
   for (int i = 1; elements && i <= elements->Size(); ++i) {
+    // An element whose body is not of one domain limits nothing; else its plane limits the round.
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries((*elements)[i].get(), "ZOVBody"));
+    ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+    if (body && body->GetNbDomains() != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
     ZOVPlane_var plane = ZOVPrtGetElementPlane((*elements)[i].get());
     if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
     ZOVMathPoint origin;
@@ -110,21 +115,18 @@ void ZOVPrtFaceSupportFillet::LimitingPlanes(std::vector<std::pair<ZOVMathPoint,
   }
 }
 
-void ZOVPrtFaceSupportFillet::AddDraftWarning() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
-  ZOVISpecObject_var part = container ? container->GetPart() : ZOVISpecObject_var();
-  if (ZOVIMfSynchroFailureReportMng_var report = ZOVIMfSynchroFailureReportMng_var(part.get()))
-    report->AddWarning(spec.get(), ZOVPrtOneLineMessage("PrtDraftInp3"));
+void ZOVPrtFaceSupportFillet::ReportRun(ZOVBody* iInputBody, const char* iName, ZOVBody* iResult,
+                                        ZOVTopData* iTopData) {
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
+    ZOVListValZOVBaseUnknown_var inputs;
+    if (iInputBody) inputs.Append(ZOVBaseUnknown_var(iInputBody));
+    d->ReportOperation(inputs, iName, iResult, iTopData);
+  });
 }
 
-ZOVISpecObject_var ZOVPrtFaceSupportFillet::ErrorTarget() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  int workShop = 0;
-  GetFilletWorkShop(workShop);
-  if (workShop != 5 || !spec) return spec;
-  ZOVISpecObject_var father = spec->GetFather();
-  return IsFunctionalFather(father) ? father : spec;
+void ZOVPrtFaceSupportFillet::AddDraftWarning() {
+  if (ZOVIMfSynchroFailureReportMng_var report = Warnings())
+    report->AddWarning(GetSpecObject().get(), ZOVPrtOneLineMessage("PrtDraftInp3"));
 }
 
 void ZOVPrtFaceSupportFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
@@ -151,72 +153,22 @@ int ZOVPrtFaceSupportFillet::Preview() {
   return 0;
 }
 
-int ZOVPrtFaceSupportFillet::Build() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  if (!spec) return 0;
-  ZOVIUpdateError_var updateError(spec.get());
-  if (updateError) updateError->UnsetUpdateError();
-  ZOVISpecObject_var errorTarget = ErrorTarget();
-  if (errorTarget.get() != spec.get())
-    if (ZOVIUpdateError_var functional = ZOVIUpdateError_var(errorTarget.get())) functional->UnsetUpdateError();
-  ZOVIPrtManageFeatBuild_var manage(spec.get());
-  const bool forItself = !manage || manage->IsTrimSupportApplicable();
-  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  if (forItself) {
-    ZOVIPrtContainer_var c(spec->GetFeatContainer().get());
-    ZOVISpecObject_var part = c ? c->GetPart() : ZOVISpecObject_var();
-    if (ZOVIMfSynchroFailureReportMng_var report = ZOVIMfSynchroFailureReportMng_var(part.get()))
-      report->RemoveWarning(spec.get());
+bool ZOVPrtFaceSupportFillet::CheckBuildInputs(bool iForItself) {
+  for (const ZOVIMfBRep_var& support : Supports()) {
+    if (support) continue;
+    if (iForItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    return false;
   }
-  OpenTransaction(this, nullptr, 1);
-  ZOVSoftwareConfiguration* config = nullptr;
-  ZOVTopData* topData = nullptr;
-  ZOVBody* result = nullptr;
-  try {
-    if (IsDeactivated()) {
-      ZOVPrtContextualBuildServices::PassResultInOn(spec);
-      CloseTransaction(this, nullptr, 1, 0);
-      return 0;
-    }
-    std::vector<ZOVIMfBRep_var> supports = Supports();
-    for (const ZOVIMfBRep_var& support : supports) {
-      if (support) continue;
-      if (forItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-      CloseTransaction(this, nullptr, 1, 0);
-      return 0;
-    }
-    std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
-    for (int i = 1; limits && i <= limits->Size(); ++i) {
-      ZOVIMechanicalProperties_var properties((*limits)[i].get());
-      if (properties && properties->IsInactive()) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-    }
-    config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-    topData = new ZOVTopData(config, nullptr);
-    ZOVBody* input = nullptr;
-    if (forItself) {
-      ZOVListValZOVBaseUnknown_var elements;
-      elements.Append(ZOVBaseUnknown_var(supports.front().get()));
-      ZOVListValZOVUnicodeString names;
-      names.Append("None");
-      input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec, elements, names, topData);
-    } else {
-      input = ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
-    }
-    if (input) result = ComputeBody(factory, input, topData, forItself);
-  } catch (ZOVError* e) {
-    delete topData;
-    if (config) config->Release();
-    CloseTransaction(this, nullptr, 1, 1);
-    ThrowBuildError(e, forItself);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
+  for (int i = 1; limits && i <= limits->Size(); ++i) {
+    ZOVIMechanicalProperties_var properties((*limits)[i].get());
+    if (properties && properties->IsInactive()) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   }
-  if (forItself)
-    ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, GetTrimSupportMode() == 1 ? 1 : 0, topData);
-  else if (manage)
-    manage->SetResult(result);
-  delete topData;
-  if (config) config->Release();
-  CloseTransaction(this, nullptr, 1, 0);
-  return 0;
+  return true;
+}
+
+void ZOVPrtFaceSupportFillet::CleanElements(ZOVListValZOVBaseUnknown_var& ioElements,
+                                            ZOVListValZOVUnicodeString& ioNames) {
+  ioElements.Append(ZOVBaseUnknown_var(Supports().front().get()));
+  ioNames.Append("None");
 }

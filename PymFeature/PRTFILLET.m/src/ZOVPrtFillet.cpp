@@ -3,6 +3,15 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
+#include "ZOVIMbiDebugServices.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtContextualBuildServices.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVKeySetPym.h"
@@ -14,6 +23,89 @@ ZOVPrtFillet::ZOVPrtFillet() = default;
 ZOVPrtFillet::~ZOVPrtFillet() = default;
 
 ZOVISpecAttrAccess_var ZOVPrtFillet::Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
+
+ZOVIMfSynchroFailureReportMng_var ZOVPrtFillet::Warnings() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVISpecObject_var part = container ? container->GetPart() : ZOVISpecObject_var();
+  return ZOVIMfSynchroFailureReportMng_var(part.get());
+}
+
+ZOVISpecObject_var ZOVPrtFillet::ErrorTarget() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  int workShop = 0;
+  GetFilletWorkShop(workShop);
+  if (workShop != 5 || !spec) return spec;
+  ZOVISpecObject_var father = spec->GetFather();
+  return IsFunctionalFather(father) ? father : spec;
+}
+
+int ZOVPrtFillet::Build() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return 0;
+  ZOVIUpdateError_var updateError(spec.get());
+  if (updateError) updateError->UnsetUpdateError();
+  ZOVISpecObject_var errorTarget = ErrorTarget();
+  if (errorTarget.get() != spec.get())
+    if (ZOVIUpdateError_var functional = ZOVIUpdateError_var(errorTarget.get())) functional->UnsetUpdateError();
+  StartBuild();
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildStart(spec.get()); });
+  auto reportEnd = [&](int iCode) { ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(spec.get(), iCode); }); };
+  ZOVIPrtManageFeatBuild_var manage(spec.get());
+  const bool forItself = !manage || manage->IsTrimSupportApplicable();
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  // The warnings of a former build go: this one files its own.
+  if (forItself)
+    if (ZOVIMfSynchroFailureReportMng_var report = Warnings()) report->RemoveWarning(spec.get());
+  OpenTransaction(this, nullptr, 1);
+  ZOVSoftwareConfiguration* config = nullptr;
+  ZOVTopData* topData = nullptr;
+  ZOVBody* result = nullptr;
+  try {
+    if (IsDeactivated()) {
+      ZOVPrtContextualBuildServices::PassResultInOn(spec);
+      CloseTransaction(this, nullptr, 1, 0);
+      reportEnd(0);
+      return 0;
+    }
+    if (!CheckBuildInputs(forItself)) {
+      CloseTransaction(this, nullptr, 1, 0);
+      reportEnd(0);
+      return 0;
+    }
+    config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+    topData = new ZOVTopData(config, nullptr);
+    ZOVBody* input = nullptr;
+    if (forItself) {
+      ZOVListValZOVBaseUnknown_var elements;
+      ZOVListValZOVUnicodeString names;
+      CleanElements(elements, names);
+      input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec, elements, names, topData);
+    } else {
+      input = ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
+    }
+    if (input) result = ComputeResult(factory, input, topData, forItself);
+    EndCompute(config);
+  } catch (ZOVError* e) {
+    delete topData;
+    if (config) config->Release();
+    CloseTransaction(this, nullptr, 1, 1);
+    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildError(spec.get(), e); });
+    reportEnd(-1);
+    ThrowBuildError(e, forItself);
+  }
+  if (forItself)
+    ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, GetTrimSupportMode() == 1 ? 1 : 0, topData);
+  else if (manage)
+    manage->SetResult(result);
+  delete topData;
+  if (config) config->Release();
+  CloseTransaction(this, nullptr, 1, 0);
+  reportEnd(0);
+  return 0;
+}
 
 HRESULT ZOVPrtFillet::SetTrimSupportMode(int iMode) {
   if (iMode < 0 || iMode > 1) return E_FAIL;

@@ -1,5 +1,9 @@
 #include "ZOVPrtFilletAttributes.h"
 
+#include <memory>
+
+#include "ZOVIFillet.h"
+
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIVogParm.h"
@@ -39,6 +43,14 @@ bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
     e->Flush();
     return false;
   }
+}
+
+bool IsLimitingElement(ZOVBaseUnknown* iFillet, const ZOVBaseUnknown_var& iChild) {
+  ZOVIFillet_var fillet(iFillet);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(fillet ? fillet->GetLimitingElements() : nullptr);
+  for (int i = 1; limits && iChild && i <= limits->Size(); ++i)
+    if ((*limits)[i] && (*limits)[i] == iChild) return true;
+  return false;
 }
 
 }  // namespace ZOVPrtFilletAttributes

@@ -1,6 +1,8 @@
 // The tritangent fillet: a face replaced by a round tangent to it and to two supports.
 #include "ZOVPrtTriFillet.h"
 
+#include "ZOVIMbiDebugServices.h"
+
 #include <memory>
 
 #include "ZOVDynAdvancedFillet.h"
@@ -54,11 +56,12 @@ ZOVBody* ZOVPrtTriFillet::ComputeTritangentBody(ZOVGeoFactory* iFactory, ZOVBody
     ribbon.reset(new ZOVDynRemoveFaceFilletRibbon(first, second, removed));
     SetRibbonModes(*ribbon, iForItself);
   }
+  ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->ReportOperatorName("ZOVCreateDynAdvancedFillet"); });
   std::unique_ptr<ZOVDynAdvancedFillet> op(ZOVCreateDynAdvancedFillet(iFactory, iTopData, iInputBody));
   if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   if (config.Level(ModifTriFillet1) >= 1) op->SetContinuityLevel(1, 0.0);
   if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
   if (ribbon) op->Append(ribbon.get());
   if (!iForItself) op->SetPreviewOption(1);
-  return LimitAndRun(*op, config, iForItself);
+  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself);
 }

@@ -1,5 +1,6 @@
 #include "ZOVPrtAdapterInputDescription.h"
 
+#include "ZOVILudFeatureType.h"
 #include "ZOVILudInverseLocal.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIPrtFunctionalShape.h"
@@ -16,6 +17,15 @@ ZOVPrtAdapterInputDescription::~ZOVPrtAdapterInputDescription() = default;
 
 HRESULT ZOVPrtAdapterInputDescription::GetFeatureType(int& oType) {
   return ZOVIniInputDescriptionAdaptor::GetFeatureType(oType);
+}
+
+HRESULT ZOVPrtAdapterInputDescription::ModificationUnlessKeptSurface(int& oType) {
+  oType = ZOVInputDescription_Modification;
+  ZOVIMf3DBehavior_var behavior(GetImpl());
+  int keepMode = 0;
+  if (ZOVILudFeatureType_var type = ZOVILudFeatureType_var(GetImpl())) type->GetFeatureKeepMode(keepMode);
+  if (behavior && SUCCEEDED(behavior->IsAShape()) && keepMode == 1) oType = 0;
+  return S_OK;
 }
 
 namespace {

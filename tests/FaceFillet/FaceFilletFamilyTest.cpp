@@ -1,0 +1,183 @@
+// What the host's specification tree and part services learn of the face fillets and of the
+// automatic fillet: which children show, solid or shape, what they modify, their B-rep references.
+#include "FaceFilletFixture.h"
+#include "ZOVIInputDescription.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIPrtAutoFillet.h"
+#include "ZOVIPrtPrivateFactory.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
+
+namespace {
+
+struct Row {
+  const char* what;
+  ZOVBaseUnknown_var child;
+  int code;
+};
+
+void ExpectCodes(const ZOVISpecObject_var& iFeature, const std::vector<Row>& iRows) {
+  ZOVISpecVisibleChild_var visible(iFeature.get());
+  ASSERT_TRUE(visible != NULL_var);
+  for (const Row& r : iRows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(r.child != NULL_var);
+    int code = -1;
+    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, r.child, code));
+    EXPECT_EQ(r.code, code);
+  }
+  int code = -1;
+  EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+  EXPECT_EQ(-1, code);
+}
+
+class FaceFilletFamily : public facefilletfix::FaceFilletPart {
+ protected:
+  // The plane of a datum sketch x = iX.
+  ZOVISpecObject_var Plane(double iX) {
+    ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(_part.Container()));
+    ZOVISketch_var datum =
+        sketcher->CreateSketch(ZOVMathPoint(iX, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+    ZOVISpecObject_var plane;
+    EXPECT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)));
+    return plane;
+  }
+  static ZOVBaseUnknown_var Child(const ZOVISpecObject_var& iObject) { return ZOVBaseUnknown_var(iObject.get()); }
+};
+
+TEST_F(FaceFilletFamily, AFaceFilletShowsItsSupportsAndHidesItsOwnInputs) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVIMfBRepFeature_var top = Face(cube, 5, 5, 10);
+  ZOVISpecObject_var fillet = FaceFillet(top, Face(cube, 5, 0, 5), 2.0);
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVIFaceFillet_var face(fillet.get());
+  ZOVIPrtFaceFillet_var ext(fillet.get());
+  ZOVISpecObject_var plane = Plane(3), curve = Plane(4), spine = Plane(6), near = Plane(7);
+  face->AddLimitingElement(plane);
+  ASSERT_EQ(S_OK, face->SetHoldCurve(curve));
+  ASSERT_EQ(S_OK, face->SetSpine(spine));
+  ASSERT_EQ(S_OK, ext->SetNearPoint(near));
+  ZOVIVogParm_var ratio;
+  ASSERT_EQ(S_OK, ext->GetConicRatioParameter(ratio));
+  ExpectCodes(fillet, {{"a support", ZOVBaseUnknown_var(top.get()), 1},
+                       {"the radius", ZOVBaseUnknown_var(face->GetRadius().get()), 0},
+                       {"the conic ratio", ZOVBaseUnknown_var(ratio.get()), 0},
+                       {"a limiting element", Child(plane), 0},
+                       {"the hold curve", Child(curve), 0},
+                       {"the spine", Child(spine), 0},
+                       {"the near point", Child(near), 0},
+                       {"another feature", Child(cube), 1}});
+}
+
+TEST_F(FaceFilletFamily, ATritangentFilletShowsItsFacesAndHidesItsLimits) {
+  ZOVISpecObject_var base = Box(0, 0, 30, 20, 5);
+  ZOVISpecObject_var rib = Box(12, 0, 18, 20, 10, 5);
+  ZOVIMfBRepFeature_var side = Face(rib, 12, 10, 10);
+  ZOVISpecObject_var fillet = Tritangent(side, Face(rib, 18, 10, 10), Face(rib, 15, 10, 15));
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVISpecObject_var plane = Plane(3);
+  ZOVIFillet_var(fillet.get())->AddLimitingElement(plane);
+  ExpectCodes(fillet, {{"a support", ZOVBaseUnknown_var(side.get()), 1},
+                       {"a limiting element", Child(plane), 0},
+                       {"another feature", Child(base), 1}});
+}
+
+class AutoFilletFamily : public FaceFilletFamily {
+ protected:
+  void SetUp() override {
+    _cube = Box(0, 0, 10, 10, 10);
+    _surface = ZOVISpecObject_var(Face(_cube, 5, 5, 10).get());
+    ZOVListValZOVISpecObject_var surfaces;
+    surfaces.Append(_surface);
+    ZOVIPrtPrivateFactory_var factory(static_cast<ZOVIContainer*>(_part.Container()));
+    _feature = factory->CreateAutoFillet(&surfaces, 1.0, 2.0, nullptr, ZOVISpecObject_var(), ZOVISpecObject_var(), 0);
+    _fillet = ZOVIPrtAutoFillet_var(_feature.get());
+    ASSERT_TRUE(_fillet != NULL_var);
+  }
+  ZOVISpecObject_var _cube, _surface, _feature;
+  ZOVIPrtAutoFillet_var _fillet;
+};
+
+TEST_F(AutoFilletFamily, TheWorkshopMakesItASolidOrAShape) {
+  ZOVIMf3DBehavior_var behavior(_feature.get());
+  ASSERT_TRUE(behavior != NULL_var);
+  EXPECT_EQ(S_OK, behavior->IsASolid());  // none stored
+  EXPECT_EQ(E_FAIL, behavior->IsAShape());
+  ASSERT_EQ(S_OK, _fillet->SetAutoFilletWorkshop(1));
+  EXPECT_EQ(E_FAIL, behavior->IsASolid());
+  EXPECT_EQ(S_OK, behavior->IsAShape());
+  ASSERT_EQ(S_OK, _fillet->SetAutoFilletWorkshop(0));
+  EXPECT_EQ(S_OK, behavior->IsASolid());
+  EXPECT_EQ(E_FAIL, behavior->IsAShape());
+}
+
+TEST_F(AutoFilletFamily, AShapeModifiesItsSupportSurfaceAndASolidItsFeatureIn) {
+  ZOVIInputDescription_var description(_feature.get());
+  ASSERT_TRUE(description != NULL_var);
+  int type = -1;
+  EXPECT_EQ(S_OK, description->GetFeatureType(type));
+  EXPECT_EQ(ZOVInputDescription_Modification, type);
+  // A solid: the framework's answer, the body entering it (the pad's result).
+  ZOVBaseUnknown_var padOut = ZOVIShapeInOutAccess_var(_cube.get())->GetFeatureOutOnCurrentContext();
+  ZOVListValZOVBaseUnknown_var modified;
+  EXPECT_EQ(S_OK, description->ListModifiedFeatures(modified));
+  ASSERT_EQ(1, modified.Size());
+  EXPECT_TRUE(modified[1] == padOut);
+
+  // A shape without support surface modifies nothing; with one, that one only.
+  _fillet->SetAutoFilletWorkshop(1);
+  ZOVListValZOVBaseUnknown_var none;
+  ZOVBaseUnknown_var main(_cube.get());
+  EXPECT_EQ(E_FAIL, description->ListModifiedFeatures(none));
+  EXPECT_EQ(0, none.Size());
+  EXPECT_EQ(E_FAIL, description->FindMainInput(main));
+  EXPECT_TRUE(main == NULL_var);
+  ZOVISpecObject_var support = Box(20, 0, 30, 10, 1);
+  ASSERT_EQ(S_OK, _fillet->SetSupportSurface(support));
+  ZOVListValZOVBaseUnknown_var one;
+  EXPECT_EQ(S_OK, description->ListModifiedFeatures(one));
+  ASSERT_EQ(1, one.Size());
+  EXPECT_TRUE(one[1] == ZOVBaseUnknown_var(support.get()));
+  EXPECT_EQ(S_OK, description->FindMainInput(main));
+  EXPECT_TRUE(main == ZOVBaseUnknown_var(support.get()));
+}
+
+TEST_F(AutoFilletFamily, ItsReferencesListFunctionalSurfacesSliversThenFacesAndItsInputsHide) {
+  ZOVISpecObject_var sliver(Face(_cube, 0, 5, 5).get()), face(Face(_cube, 5, 0, 5).get());
+  ZOVListValZOVISpecObject_var slivers, faces, elements;
+  slivers.Append(sliver);
+  faces.Append(face);
+  ASSERT_EQ(S_OK, _fillet->SetSlivers(&slivers));
+  ASSERT_EQ(S_OK, _fillet->SetFacesToFillet(faces));
+  ZOVISpecObject_var element = Box(20, 0, 30, 10, 1);
+  elements.Append(element);
+  ASSERT_EQ(S_OK, _fillet->SetPartElements(&elements, 0));
+
+  ZOVIShapeFeatureProperties_var properties(_feature.get());
+  auto* impl = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(properties.get());
+  ASSERT_NE(nullptr, impl);
+  ZOVListValZOVISpecObject_var specs = impl->GiveMeYourBRepSpecifications();
+  ASSERT_EQ(3, specs.Size());
+  EXPECT_TRUE(specs[1] == _surface);
+  EXPECT_TRUE(specs[2] == sliver);
+  EXPECT_TRUE(specs[3] == face);
+  // The newer form keeps only the entries that are B-rep uses, in the same order.
+  ZOVListValZOVIMmiUseMfBRep_var breps;
+  EXPECT_EQ(S_OK, properties->GiveMeYourBRepSpecifications(breps));
+  int uses = 0;
+  for (int i = 1; i <= specs.Size(); ++i)
+    if (ZOVIMmiUseMfBRep_var(specs[i].get())) EXPECT_TRUE(breps[++uses] == specs[i]) << i;
+  EXPECT_EQ(uses, breps.Size());
+
+  ZOVIVogParm_var radius;
+  ASSERT_EQ(S_OK, _fillet->GetAutoFilletRadius(radius));
+  ExpectCodes(_feature, {{"a functional surface", Child(_surface), 1},
+                         {"the radius", ZOVBaseUnknown_var(radius.get()), 0},
+                         {"a part element", Child(element), 0},
+                         {"another feature", Child(_cube), 1}});
+}
+
+}  // namespace

@@ -169,7 +169,9 @@ TEST_F(AutoFilletFamily, ItsReferencesListFunctionalSurfacesSliversThenFacesAndI
   EXPECT_EQ(S_OK, properties->GiveMeYourBRepSpecifications(breps));
   int uses = 0;
   for (int i = 1; i <= specs.Size(); ++i)
-    if (ZOVIMmiUseMfBRep_var(specs[i].get())) EXPECT_TRUE(breps[++uses] == specs[i]) << i;
+    if (ZOVIMmiUseMfBRep_var(specs[i].get())) {
+      EXPECT_TRUE(breps[++uses] == specs[i]) << i;
+    }
   EXPECT_EQ(uses, breps.Size());
 
   ZOVIVogParm_var radius;

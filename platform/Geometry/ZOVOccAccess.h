@@ -80,6 +80,7 @@ struct ZOVBodyData : ZOVGeometryData {
   std::vector<ZOVCell*> cells[4];
   std::unordered_map<int, ZOVCell*> baseCells[4];
   bool sound = false;                          // every solid known sound (once known, stays)
+  bool planePCurves = false;                   // curves of edges on plane faces stored
   bool solidBoxesKnown = false;
   std::vector<Bnd_Box> solidBoxes;             // of its solids in exploration order, tolerances included
   bool domainsBuilt = false;

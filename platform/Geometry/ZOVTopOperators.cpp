@@ -406,8 +406,8 @@ void ZOVDynBoolean::RunOperator() {
   if (!HasContent(r)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 
   if (sound) ZOVOccMarkSolidsSound(GetFactory(), r);
-  ZOVOccStorePlanePCurves(r);
   ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
+  ZOVOccStorePlanePCurves(result, _body);
   SetResult(result);
 
   // One pass over the input cells, by their shapes: cell objects are made only for the cells the

@@ -1132,6 +1132,11 @@ bool ZOVOccCellPosition(const ZOVBody* iBody, const TopoDS_Shape& iSubShape, int
   return oPosition > 0;
 }
 
+const TopoDS_Shape& ZOVOccCellShapeAt(const ZOVBody* iBody, int iDimension, int iPosition) {
+  IndexBody(iBody);
+  return BodyData(iBody)->index->maps[iDimension](iPosition);
+}
+
 bool ZOVOccSharesFirstCells(const ZOVBody* iBody, const int iCounts[4], const TopoDS_Shape& iOther) {
   if (!iBody || iOther.IsNull()) return false;
   IndexBody(iBody);

@@ -80,6 +80,7 @@ struct ZOVBodyData : ZOVGeometryData {
   std::vector<ZOVCell*> cells[4];
   std::unordered_map<int, ZOVCell*> baseCells[4];
   bool sound = false;                          // every solid known sound (once known, stays)
+  bool planePCurves = false;                   // curves of edges on plane faces stored
   bool solidBoxesKnown = false;
   std::vector<Bnd_Box> solidBoxes;             // of its solids in exploration order, tolerances included
   bool domainsBuilt = false;
@@ -144,6 +145,9 @@ ZOV_EXPORT ZOVBody* ZOVOccCreateBodyExtending(ZOVGeoFactory* iFactory, const Top
 ZOV_EXPORT bool ZOVOccBodyExtends(const ZOVBody* iBody, const ZOVBody* iBase, int oBaseCounts[4]);
 // Dimension and position of the body's cell on that sub-shape (false when it has none).
 ZOV_EXPORT bool ZOVOccCellPosition(const ZOVBody* iBody, const TopoDS_Shape& iSubShape, int& oDimension, int& oPosition);
+// The sub-shape of the body's cell of that dimension at that position (1 to GetNbCells), as the body
+// holds it, without making the cell object.
+ZOV_EXPORT const TopoDS_Shape& ZOVOccCellShapeAt(const ZOVBody* iBody, int iDimension, int iPosition);
 // True when a cell of iOther's shape is one of iBody's first iCounts[k] cells of dimension k.
 ZOV_EXPORT bool ZOVOccSharesFirstCells(const ZOVBody* iBody, const int iCounts[4], const TopoDS_Shape& iOther);
 // The factory's tag of a sub-shape (a new tag on first request).

@@ -190,6 +190,20 @@ void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape) {
   }
 }
 
+void ZOVOccStorePlanePCurves(ZOVBody* iBody, const ZOVBody* iFrom) {
+  ZOVBodyData* d = static_cast<ZOVBodyData*>(iBody->GetData());
+  const bool fromStored = iFrom && static_cast<const ZOVBodyData*>(iFrom->GetData())->planePCurves;
+  int dimension = 0, position = 0;
+  const int n = iBody->GetNbCells(2);
+  for (int i = 1; i <= n; ++i) {
+    const TopoDS_Face& face = TopoDS::Face(ZOVOccCellShapeAt(iBody, 2, i));
+    if (fromStored && ZOVOccCellPosition(iFrom, face, dimension, position)) continue;
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
+      BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()), face);
+  }
+  d->planePCurves = true;
+}
+
 TopoDS_Shape ZOVOccSolidToModify(ZOVBody* iBody) {
   TopoDS_Shape shape = ZOVOccShape(iBody);
   TopExp_Explorer solids(shape, TopAbs_SOLID);

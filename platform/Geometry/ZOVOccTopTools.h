@@ -97,6 +97,9 @@ ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);
 // mass-properties run). The edges are updated in place, and shapes sharing them see the same
 // geometry as before: the stored curve is the projection the modeller computes on the fly.
 ZOV_EXPORT void ZOVOccStorePlanePCurves(const TopoDS_Shape& iShape);
+// The same for a body's shape, leaving out the faces it shares with iFrom when iFrom's are stored
+// already (the body then remembers its own are).
+ZOV_EXPORT void ZOVOccStorePlanePCurves(ZOVBody* iBody, const ZOVBody* iFrom);
 
 // A thin face around a planar wire (defined with the prism): thickness 1 on the right of the wire's
 // travel seen along the plane's normal, thickness 2 on its left; a straight wire lies in the plane of

@@ -2,6 +2,7 @@
 // boolean, transformation, assembly, copy, wire, mass properties, exchange.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include <BRepAlgoAPI_Common.hxx>
@@ -405,47 +406,46 @@ void ZOVDynBoolean::RunOperator() {
   if (!HasContent(r)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 
   if (sound) ZOVOccMarkSolidsSound(GetFactory(), r);
-  ZOVOccStorePlanePCurves(r);
   ZOVBody* result = ZOVOccCreateBody(GetFactory(), r);
+  ZOVOccStorePlanePCurves(result, _body);
   SetResult(result);
 
-  // Invariance: the first body's cells, no more, no less.
-  {
-    TopTools_IndexedMapOfShape a, b;
-    TopExp::MapShapes(ZOVOccShape(_body), a);
-    TopExp::MapShapes(r, b);
-    _invariant = a.Extent() == b.Extent();
-    for (int i = 1; _invariant && i <= a.Extent(); ++i) _invariant = b.Contains(a(i));
-  }
-
+  // One pass over the input cells, by their shapes: cell objects are made only for the cells the
+  // journal names, so that the cells a boolean leaves as they were cost a lookup each.
   ZOVRoxJournalList* journal = GetJournal();
-  if (!journal) return;
-  TopTools_IndexedMapOfShape inResult;
-  TopExp::MapShapes(r, inResult);
-  // Sources of the cells made by intersection, in result order.
-  NCollection_DataMap<TopoDS_Shape, ZOVListPtrZOVGeometry, TopTools_ShapeMapHasher> generated;
   std::vector<ZOVBody*> inputs{_body};
   for (const ZOVBody_var& t : _tools) inputs.push_back(t);
+  // Sources of the cells made by intersection, by result cell (dimension, position).
+  std::map<std::pair<int, int>, ZOVListPtrZOVGeometry> generated;
+  bool bodyKept = true;  // every cell of the first body is in the result
+  int dimension = 0, position = 0;
   for (ZOVBody* in : inputs) {
+    if (!journal && in != _body) break;
     for (int dim = 0; dim <= 3; ++dim) {
-      int n = in->GetNbCells(dim);
+      const int n = in->GetNbCells(dim);
       for (int i = 1; i <= n; ++i) {
-        ZOVCell* c = in->GetCell(dim, i);
-        const TopoDS_Shape& s = ZOVOccShape(c);
+        const TopoDS_Shape& s = ZOVOccCellShapeAt(in, dim, i);
+        const bool kept = ZOVOccCellPosition(result, s, dimension, position);
+        if (in == _body && !kept) bodyKept = false;
+        if (!journal) {
+          if (!bodyKept) break;
+          continue;
+        }
+        ZOVCell* c = nullptr;
         const TopTools_ListOfShape& gen = op->Generated(s);
         for (TopTools_ListIteratorOfListOfShape it(gen); it.More(); it.Next())
-          if (inResult.Contains(it.Value())) {
-            ZOVListPtrZOVGeometry* v = generated.ChangeSeek(it.Value());
-            if (!v) v = generated.Bound(it.Value(), ZOVListPtrZOVGeometry());
-            if (!v->Locate(c)) v->Append(c);
+          if (ZOVOccCellPosition(result, it.Value(), dimension, position)) {
+            if (!c) c = in->GetCell(dim, i);
+            ZOVListPtrZOVGeometry& v = generated[{dimension, position}];
+            if (!v.Locate(c)) v.Append(c);
           }
-        if (inResult.Contains(s)) continue;  // unchanged
+        if (kept) continue;  // unchanged
+        if (!c) c = in->GetCell(dim, i);
         ZOVListPtrZOVGeometry images;
         const TopTools_ListOfShape& mod = op->Modified(s);
         for (TopTools_ListIteratorOfListOfShape it(mod); it.More(); it.Next())
-          if (inResult.Contains(it.Value()))
-            if (ZOVCell* nc = ZOVOccFindCell(result, it.Value()))
-              if (!images.Locate(nc)) images.Append(nc);
+          if (ZOVCell* nc = ZOVOccFindCell(result, it.Value()))
+            if (!images.Locate(nc)) images.Append(nc);
         if (images.Size())
           journal->ReportModification(c, images);
         else
@@ -453,14 +453,19 @@ void ZOVDynBoolean::RunOperator() {
       }
     }
   }
-  for (int dim = 0; dim <= 3; ++dim) {
-    int n = result->GetNbCells(dim);
-    for (int i = 1; i <= n; ++i) {
-      ZOVCell* c = result->GetCell(dim, i);
-      if (const ZOVListPtrZOVGeometry* src = generated.Seek(ZOVOccShape(c)))
-        journal->ReportCreation(*src, c, new ZOVRoxJournalInfo(ZOVRoxInfoSection));
-    }
+  // Invariance: the first body's cells, no more, no less (sub-shapes other than cells confirmed when
+  // the cells say so).
+  _invariant = bodyKept;
+  for (int dim = 0; _invariant && dim <= 3; ++dim) _invariant = result->GetNbCells(dim) == _body->GetNbCells(dim);
+  if (_invariant) {
+    TopTools_IndexedMapOfShape a, b;
+    TopExp::MapShapes(ZOVOccShape(_body), a);
+    TopExp::MapShapes(r, b);
+    _invariant = a.Extent() == b.Extent();
+    for (int i = 1; _invariant && i <= a.Extent(); ++i) _invariant = b.Contains(a(i));
   }
+  for (auto& g : generated)
+    journal->ReportCreation(g.second, result->GetCell(g.first.first, g.first.second), new ZOVRoxJournalInfo(ZOVRoxInfoSection));
 }
 
 ZOVDynBoolean* ZOVCreateDynBoolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody1,

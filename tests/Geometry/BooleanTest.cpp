@@ -279,3 +279,37 @@ TEST(DynBoolean, AUnionOfApartSolidsListsTheBodysCellsFirst) {
   expectFollows(Boolean(f, ZOVBooleanUnion, a, Box(f, 0, -3, 0, 1, -2, 1)), "union after both were removed");
   for (int d = 0; d < 4; ++d) EXPECT_EQ(a->GetNbCells(d), before[d]);
 }
+
+// A cut that misses the body (itself a boolean's result) names none of its cells, with or without a
+// journal; one that reaches it is not invariant, and its journal names the cells it changes.
+TEST(DynBoolean, OnlyTheCellsACutReachesAreJournaled) {
+  struct Case {
+    double x0;
+    bool journal;
+    double volume;
+    bool reaches;
+  };
+  const double notched = 8.0 - 0.125;
+  for (const Case& c : {Case{5.0, false, notched, false}, Case{5.0, true, notched, false},
+                        Case{1.5, false, notched - 0.25, true}, Case{1.5, true, notched - 0.25, true}}) {
+    SCOPED_TRACE(std::to_string(c.x0) + (c.journal ? " with journal" : " without journal"));
+    Factory f;
+    ZOVBody* body = Boolean(f, ZOVBooleanRemoval, Box(f, 0, 0, 0, 2, 2, 2), Box(f, -1, -1, 1.5, 0.5, 0.5, 3));
+    ZOVBody* tool = Box(f, c.x0, 0.5, 1.0, c.x0 + 1, 1.0, 3);
+    ZOVRoxJournalList j;
+    ZOVTopData td(nullptr, c.journal ? &j : nullptr);
+    std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(f, &td, ZOVBooleanRemoval, body, tool));
+    op->Run();
+    EXPECT_NEAR(Volume(op->GetResult()), c.volume, 1e-9);
+    if (c.reaches) EXPECT_EQ(op->IsResultInvariant(), 0);
+    if (!c.journal) continue;
+    int bodyCellsNamed = 0;
+    for (ZOVRoxJournalItem* it : Items(j))
+      for (ZOVGeometry* g : *it->GetFirstObjs()) bodyCellsNamed += body->ContainsCell(static_cast<ZOVCell*>(g));
+    if (c.reaches)
+      EXPECT_GT(bodyCellsNamed, 0);
+    else
+      EXPECT_EQ(bodyCellsNamed, 0);
+    ExpectEveryCellExplained(j, op->GetResult(), {body, tool});
+  }
+}

@@ -18,10 +18,10 @@ namespace {
 class FilletTracks : public FilletPart {
  protected:
   static void AskForTracks(const ZOVISpecObject_var& iFillet) {
-    ZOVISpecAttribute_var on = iFillet->GetAttribute("TrackActivation");
-    if (!on) on = iFillet->AddAttribute("TrackActivation", tk_integer, sp_NEUTRAL);
-    ASSERT_TRUE(on != NULL_var);
-    on->SetInteger(1);
+    ZOVIPrtEdgeFillet_var ext(iFillet.get());
+    ASSERT_EQ(S_OK, ext->SetTrackActivation(1));
+    EXPECT_EQ(1, ext->GetTrackActivation());
+    EXPECT_EQ(E_INVALIDARG, ext->SetTrackActivation(2));
   }
   static ZOVISpecObject_var Track(const ZOVISpecObject_var& iFillet, const char* iName) {
     ZOVISpecAttribute_var held = iFillet->GetAttribute(iName);

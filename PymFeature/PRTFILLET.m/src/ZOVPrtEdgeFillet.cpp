@@ -1239,14 +1239,8 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::HeldTrack(int iSide) {
 }
 
 bool ZOVPrtEdgeFillet::TracksWanted() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttribute_var activation = spec ? spec->GetAttribute("TrackActivation") : ZOVISpecAttribute_var();
-  int on = 0;
-  if (activation && activation->HasValue()) {
-    ZOVISpecAttrAccess_var access(spec.get());
-    if (access) access->GetIntegerValue(activation.get(), on);
-  }
-  return on != 0 || ZOVPrtSwitch(ZOVSwitch_KipTracksForce) != 0;
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  return (ext && ext->GetTrackActivation() != 0) || ZOVPrtSwitch(ZOVSwitch_KipTracksForce) != 0;
 }
 
 HRESULT ZOVPrtEdgeFillet::CreateRibbonTrack(ZOVBaseUnknown_var& iContainer, ZOVISpecObject_var& oTrack) {

@@ -437,3 +437,27 @@ TEST_F(FilletVariable, APointOnTheEdgeLimitsTheFilletAtThePoint) {
     EXPECT_NEAR(toTen ? c.forward : c.backward, padfix::Volume(body), 1e-3);
   }
 }
+
+// Where two bosses stand apart on a base, the meeting edges are two runs: rounded under the
+// intersection propagation, refused under those that follow one meeting line.
+TEST_F(FilletVariable, AnIntersectionEdgeInTwoRunsIsRefusedWhereOneLineIsFollowed) {
+  ZOVISpecObject_var base = Box(0, 0, 30, 20, 5);
+  ZOVISpecObject_var left = _part.Pad(_part.RectangleSketch(0, 0, 5, 20, 5), 10);
+  ZOVISpecObject_var right = _part.Pad(_part.RectangleSketch(25, 0, 30, 20, 5), 10);
+  ASSERT_EQ("", padfix::UpdateFailure(right).key);
+  ZOVListValZOVISpecObject_var first, second;
+  first.Append(base);
+  second.Append(left);
+  second.Append(right);
+  ZOVListValZOVISpecObject_var objects;
+  objects.Append(CreateIntersectionEdge(first, second));
+  ASSERT_TRUE(objects[1] != NULL_var);
+  ZOVISpecObject_var fillet = Fillet(objects, 2.0, 2);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(5000 + 40 * A(2), Volume(fillet), 1e-3);
+  for (int propagation : {4, 7}) {
+    SCOPED_TRACE(propagation);
+    EXPECT_EQ(S_OK, Edit(fillet)->SetPropagation(propagation));
+    EXPECT_EQ("PrtFilletInp54", padfix::UpdateFailure(fillet).key);
+  }
+}

@@ -93,6 +93,83 @@ void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
 
 }  // namespace
 
+namespace {
+
+const char* const kTrackNames[2] = {"Track1", "Track2"};
+
+bool Holds(const ZOVListPtrZOVCell& iCells, const ZOVCell* iCell) {
+  for (ZOVCell* c : iCells)
+    if (c->IsSameCell(iCell)) return true;
+  return false;
+}
+
+void AddOnce(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
+  if (iCell && !Holds(ioCells, iCell)) ioCells.Append(iCell);
+}
+
+// The vertices of an edge that no other edge of the list shares.
+void FreeVertices(const ZOVListPtrZOVCell& iEdges, ZOVCell* iEdge, ZOVListPtrZOVCell& ioFree) {
+  ZOVListPtrZOVCell vertices;
+  iEdge->GetBorderCells(vertices);
+  for (ZOVCell* v : vertices) {
+    bool shared = false;
+    for (ZOVCell* other : iEdges) {
+      if (other == iEdge) continue;
+      ZOVListPtrZOVCell ends;
+      other->GetBorderCells(ends);
+      shared = shared || Holds(ends, v);
+    }
+    if (!shared) AddOnce(ioFree, v);
+  }
+}
+
+bool Touch(ZOVCell* iA, ZOVCell* iB) {
+  ZOVListPtrZOVCell a, b;
+  iA->GetBorderCells(a);
+  iB->GetBorderCells(b);
+  for (ZOVCell* v : a)
+    if (Holds(b, v)) return true;
+  return false;
+}
+
+// The edges connected to the first one (in walking order from a free end when there is one), taken
+// out of ioEdges.
+ZOVListPtrZOVCell TakeConnectedRun(ZOVListPtrZOVCell& ioEdges) {
+  ZOVListPtrZOVCell run;
+  if (ioEdges.Size() == 0) return run;
+  ZOVListPtrZOVCell group;
+  group.Append(ioEdges[1]);
+  for (int i = 1; i <= group.Size(); ++i)
+    for (ZOVCell* e : ioEdges)
+      if (!Holds(group, e) && Touch(group[i], e)) group.Append(e);
+  // Start at an edge with a free vertex; walk to the touching edge not yet taken.
+  ZOVCell* current = group[1];
+  for (ZOVCell* e : group) {
+    ZOVListPtrZOVCell free;
+    FreeVertices(group, e, free);
+    if (free.Size()) {
+      current = e;
+      break;
+    }
+  }
+  while (current) {
+    run.Append(current);
+    ZOVCell* next = nullptr;
+    for (ZOVCell* e : group)
+      if (!Holds(run, e) && Touch(current, e)) {
+        next = e;
+        break;
+      }
+    current = next;
+  }
+  for (ZOVCell* e : group)
+    if (!Holds(run, e)) run.Append(e);
+  for (ZOVCell* e : run) ioEdges.RemoveValue(e);
+  return run;
+}
+
+}  // namespace
+
 ZOVPrtEdgeFillet::ZOVPrtEdgeFillet() = default;
 ZOVPrtEdgeFillet::~ZOVPrtEdgeFillet() = default;
 
@@ -664,7 +741,20 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   if (!(radius > 0.0)) radius = iFilletRadius;
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
   ZOVListPtrZOVCell cells, edges;
-  for (int i = 1; i <= objects->Size(); ++i) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, cells);
+  const int propagation = ribbon->GetPropagation();
+  for (int i = 1; i <= objects->Size(); ++i) {
+    ZOVListPtrZOVCell own;
+    ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, own);
+    // Under the propagations that follow one meeting line, an intersection edge must be one run.
+    if ((propagation == 4 || propagation == 7) && ZOVIMfIntersectionEdge_var((*objects)[i].get())) {
+      ZOVListPtrZOVCell rest;
+      for (ZOVCell* c : own)
+        if (c->GetDimension() == 1) rest.Append(c);
+      TakeConnectedRun(rest);
+      if (rest.Size()) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
+    }
+    for (ZOVCell* c : own) cells.Append(c);
+  }
   EdgesOf(cells, edges);
   if (edges.Size() == 0) return;
   auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(radius));
@@ -1154,82 +1244,6 @@ int ZOVPrtEdgeFillet::Build() {
 // ---------------------------------------------------------------------------------------------
 // Ribbon tracks
 
-namespace {
-
-const char* const kTrackNames[2] = {"Track1", "Track2"};
-
-bool Holds(const ZOVListPtrZOVCell& iCells, const ZOVCell* iCell) {
-  for (ZOVCell* c : iCells)
-    if (c->IsSameCell(iCell)) return true;
-  return false;
-}
-
-void AddOnce(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
-  if (iCell && !Holds(ioCells, iCell)) ioCells.Append(iCell);
-}
-
-// The vertices of an edge that no other edge of the list shares.
-void FreeVertices(const ZOVListPtrZOVCell& iEdges, ZOVCell* iEdge, ZOVListPtrZOVCell& ioFree) {
-  ZOVListPtrZOVCell vertices;
-  iEdge->GetBorderCells(vertices);
-  for (ZOVCell* v : vertices) {
-    bool shared = false;
-    for (ZOVCell* other : iEdges) {
-      if (other == iEdge) continue;
-      ZOVListPtrZOVCell ends;
-      other->GetBorderCells(ends);
-      shared = shared || Holds(ends, v);
-    }
-    if (!shared) AddOnce(ioFree, v);
-  }
-}
-
-bool Touch(ZOVCell* iA, ZOVCell* iB) {
-  ZOVListPtrZOVCell a, b;
-  iA->GetBorderCells(a);
-  iB->GetBorderCells(b);
-  for (ZOVCell* v : a)
-    if (Holds(b, v)) return true;
-  return false;
-}
-
-// The edges connected to the first one (in walking order from a free end when there is one), taken
-// out of ioEdges.
-ZOVListPtrZOVCell TakeConnectedRun(ZOVListPtrZOVCell& ioEdges) {
-  ZOVListPtrZOVCell run;
-  if (ioEdges.Size() == 0) return run;
-  ZOVListPtrZOVCell group;
-  group.Append(ioEdges[1]);
-  for (int i = 1; i <= group.Size(); ++i)
-    for (ZOVCell* e : ioEdges)
-      if (!Holds(group, e) && Touch(group[i], e)) group.Append(e);
-  // Start at an edge with a free vertex; walk to the touching edge not yet taken.
-  ZOVCell* current = group[1];
-  for (ZOVCell* e : group) {
-    ZOVListPtrZOVCell free;
-    FreeVertices(group, e, free);
-    if (free.Size()) {
-      current = e;
-      break;
-    }
-  }
-  while (current) {
-    run.Append(current);
-    ZOVCell* next = nullptr;
-    for (ZOVCell* e : group)
-      if (!Holds(run, e) && Touch(current, e)) {
-        next = e;
-        break;
-      }
-    current = next;
-  }
-  for (ZOVCell* e : group)
-    if (!Holds(run, e)) run.Append(e);
-  for (ZOVCell* e : run) ioEdges.RemoveValue(e);
-  return run;
-}
-
-}  // namespace
 
 ZOVISpecObject_var ZOVPrtEdgeFillet::HeldTrack(int iSide) {
   ZOVISpecObject_var spec = GetSpecObject();

@@ -474,7 +474,9 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVIMfPointOnEdge_var onEdge(point.get());
   ZOVListPtrZOVCell at;
   ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point, featureIn, body, at);
-  const int dimension = onEdge ? 1 : 0;
+  // An edge itself: radius points at its ends.
+  const bool wholeEdge = !onEdge && at.Size() && at[1]->GetDimension() == 1;
+  const int dimension = onEdge || wholeEdge ? 1 : 0;
   ZOVCell* vertex = at.Size() && at[1]->GetDimension() == dimension ? at[1] : nullptr;
   // The variable ribbon whose tangent chain passes through the vertex (holds the edge).
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
@@ -489,10 +491,11 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
     for (int k = 1; chain && k <= chain->Size(); ++k) {
       ZOVVertex *start = nullptr, *end = nullptr;
       (*chain)[k]->GetVertices(start, end);
-      const bool on = onEdge ? (*chain)[k]->IsSameCell(vertex)
-                             : (start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex));
+      const bool on = onEdge || wholeEdge ? (*chain)[k]->IsSameCell(vertex)
+                                          : (start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex));
       if (on) {
-        radii->AddRadiusPoint(point, iValue, ioFormer);
+        if (wholeEdge) radii->AddRadiusPointsOnEdge(point, iValue);
+        else radii->AddRadiusPoint(point, iValue, ioFormer);
         return;
       }
     }

@@ -116,6 +116,26 @@ TEST_F(FilletTracks, TracksNoLongerWantedGo) {
   EXPECT_NEAR(1000 - 10 * A(3), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
+// Tracks refused on a later build stay, their results emptied.
+TEST_F(FilletTracks, TracksRefusedLaterKeepTheirFeaturesWithoutResult) {
+  ZOVPrtSwitchOverride forced("KipTracksForce", 1);
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 1.0);
+  ZOVIFillet_var(fillet.get())->SetTrimSupportMode(0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVISpecObject_var first = Track(fillet, "Track1"), second = Track(fillet, "Track2");
+  ASSERT_TRUE(first != NULL_var && second != NULL_var);
+  ASSERT_TRUE(TrackBody(first) != nullptr);
+  Edit(fillet)->AddObjectsToFillet(Select(cube, {{0, 5, 0}}));
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp66").str(), OneWarning(fillet));
+  EXPECT_EQ(first.get(), Track(fillet, "Track1").get());
+  EXPECT_EQ(second.get(), Track(fillet, "Track2").get());
+  EXPECT_TRUE(TrackBody(first) == nullptr);
+  EXPECT_TRUE(TrackBody(second) == nullptr);
+  EXPECT_NEAR(1000 - 20 * A(1), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
 // Inputs that give no tracks: one warning each, no track, the round made all the same.
 TEST_F(FilletTracks, RefusedInputsWarnOnce) {
   ZOVPrtSwitchOverride forced("KipTracksForce", 1);

@@ -1275,10 +1275,11 @@ int ZOVPrtEdgeFillet::ResetRibbonTracks() {
     ZOVISpecObject_var track = HeldTrack(side);
     if (!track) continue;
     track->SetUpToDate(0);
-    if (ZOVIGeometricalElement_var(track.get())) ZOVPrtGeneralBuildServices::DeleteScope(track.get(), -1);
+    // The result emptied, then the names of what it held.
     ZOVListValZOVBaseUnknown_var none;
     if (ZOVSpecObject* result = ZOVMfModel::EnsureResultOut(ZOVSpecObject::NativeOf(track.get())))
       ZOVMfModel::SetBodies(result, &none);
+    if (ZOVIGeometricalElement_var(track.get())) ZOVPrtGeneralBuildServices::DeleteScope(track.get(), -1);
     track->SetUpToDate(1);
   }
   return 0;

@@ -5,7 +5,8 @@
 // objects, adds kept edges and replaces the limits ("limits": planes the fillet stops at, kept on
 // the side each is given), the intersection edge, and adds blend vertices at the corners
 // ("blend_corners": their setback; recorded, the modeller blends each corner itself) and sets the
-// parting element ("parting": a plane the fillet is kept on the normal side of). Radii stand at
+// parting element ("parting": a plane the fillet is kept on the normal side of). "tracks" asks for
+// the ribbon tracks (a solid's fillet warns that it has none). Radii stand at
 // vertices, or at the point of an edge nearest to the one given. Points select on the fillet's input.
 #include <optional>
 
@@ -46,6 +47,7 @@ struct FilletParams {
   std::optional<int> variation;  // 1 linear, 0 smooth
   std::optional<std::vector<RadiusAt>> radii;
   std::optional<int> propagation;  // 0 tangency, 1 minimal
+  std::optional<bool> tracks;      // the ribbon tracks published
   std::optional<std::vector<Pick>> objects, add, remove, keep;
 };
 
@@ -65,6 +67,10 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
     if (*p.chordal <= 0) r.Fail("\"chordal\" must be above 0");
   }
   if (j.contains("conic")) p.conic = r.Number(j["conic"], "\"conic\"");
+  if (j.contains("tracks")) {
+    if (!j["tracks"].is_boolean()) r.Fail("\"tracks\" must be true or false");
+    p.tracks = j["tracks"].get<bool>();
+  }
   if (j.contains("parting")) p.parting = r.Plane(j["parting"], "\"parting\"");
   if (j.contains("blend_corners")) {
     p.blendCorners = r.Coordinate(j["blend_corners"], "\"blend_corners\"");
@@ -277,6 +283,7 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(e.feature.get()), *p.conic);
     if (parting) ZOVIPrtEdgeFillet_var(e.feature.get())->SetParting(parting);
     if (p.blendCorners) PlaceBlendCorners(e, ZOVIEdgeFillet_var(e.feature.get()), *p.blendCorners);
+    if (p.tracks) ZOVIPrtEdgeFillet_var(e.feature.get())->SetTrackActivation(*p.tracks ? 1 : 0);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(e, err);
@@ -331,6 +338,7 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(ioEntry.feature.get()), *p.conic);
     if (parting) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetParting(parting);
     if (p.blendCorners) PlaceBlendCorners(ioEntry, fillet, *p.blendCorners);
+    if (p.tracks) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetTrackActivation(*p.tracks ? 1 : 0);
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(ioEntry, err);
@@ -342,12 +350,12 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 
 extern const StepKind kFilletStep{"fillet",
                                   {"objects", "radius", "propagation", "keep", "chordal", "radii", "variation", "limits", "intersection", "conic",
-                                   "blend_corners", "parting"},
+                                   "blend_corners", "parting", "tracks"},
                                   &ParseFillet,
                                   &RunFillet,
                                   StepKind::kFeature,
                                   {"radius", "propagation", "add", "remove", "keep", "chordal", "radii", "variation", "limits", "conic",
-                                   "intersection", "blend_corners", "parting"},
+                                   "intersection", "blend_corners", "parting", "tracks"},
                                   &ParseFilletSet,
                                   &SetFillet};
 

@@ -43,7 +43,10 @@ class ZOVTopData;
   /* The parting element (attribute "Parting", made on first write; empty removes it): a plane the     \
      fillet is kept on the normal side of, the input on the other. */                                   \
   X(HRESULT, SetParting, (const ZOVISpecObject_var& iElement), (iElement))                           \
-  X(HRESULT, GetParting, (ZOVISpecObject_var & oElement), (oElement))
+  X(HRESULT, GetParting, (ZOVISpecObject_var & oElement), (oElement))                               \
+  /* Ribbon tracks wanted (1) or not (0, the default): "TrackActivation". E_INVALIDARG for others. */ \
+  X(HRESULT, SetTrackActivation, (int iActive), (iActive))                                          \
+  X(int, GetTrackActivation, (), ())
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

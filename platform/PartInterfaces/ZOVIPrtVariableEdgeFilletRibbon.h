@@ -10,7 +10,10 @@
   X(void, AddRadiusPoint, (const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iLink), \
     (iPoint, iValue, iLink))                                                                            \
   /* 1 when a radius object of the ribbon stood at the point (it is removed), else 0. */                \
-  X(int, RemoveRadiusPoint, (const ZOVISpecObject_var& iPoint), (iPoint))
+  X(int, RemoveRadiusPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                               \
+  /* Radius points at both ends of an edge reference (its middle for fillet type 2), each at the     \
+     value, where none stands yet; "PrtFilletInp5" when an end holds another value of the ribbon. */ \
+  X(void, AddRadiusPointsOnEdge, (const ZOVISpecObject_var& iEdge, double iValue), (iEdge, iValue))
 #define ZOVIPrtVariableEdgeFilletRibbon_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtVariableEdgeFilletRibbon_OPS(X)
 ZOVDeclareInterface(ZOVIPrtVariableEdgeFilletRibbon, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS,
                     ZOVIPrtVariableEdgeFilletRibbon_OPS, "")

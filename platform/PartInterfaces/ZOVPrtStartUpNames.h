@@ -72,6 +72,7 @@ ZOV_PRT_NAMES(ZOV_DECLARE_PRT_NAME)
 #define ZOVPrtCatalog "Pym.feat"
 #define ZOVPrtDraftCatalog "ZOVLudDraft.feat"
 #define ZOVPrtFilletTrackCatalog "PRTFilletTrack.feat"
+#define ZOVPrtFilletTrackStartUp "FilletRibbonTrack"
 // Message catalog of the part library's errors and warnings.
 #define ZOVPrtErrorCatalog "ZOVPrtErrorMsg"
 

@@ -437,3 +437,61 @@ TEST_F(FilletVariable, APointOnTheEdgeLimitsTheFilletAtThePoint) {
     EXPECT_NEAR(toTen ? c.forward : c.backward, padfix::Volume(body), 1e-3);
   }
 }
+
+// Where two bosses stand apart on a base, the meeting edges are two runs: rounded under the
+// intersection propagation, refused under those that follow one meeting line.
+TEST_F(FilletVariable, AnIntersectionEdgeInTwoRunsIsRefusedWhereOneLineIsFollowed) {
+  ZOVISpecObject_var base = Box(0, 0, 30, 20, 5);
+  ZOVISpecObject_var left = _part.Pad(_part.RectangleSketch(0, 0, 5, 20, 5), 10);
+  ZOVISpecObject_var right = _part.Pad(_part.RectangleSketch(25, 0, 30, 20, 5), 10);
+  ASSERT_EQ("", padfix::UpdateFailure(right).key);
+  ZOVListValZOVISpecObject_var first, second;
+  first.Append(base);
+  second.Append(left);
+  second.Append(right);
+  ZOVListValZOVISpecObject_var objects;
+  objects.Append(CreateIntersectionEdge(first, second));
+  ASSERT_TRUE(objects[1] != NULL_var);
+  ZOVISpecObject_var fillet = Fillet(objects, 2.0, 2);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(5000 + 40 * A(2), Volume(fillet), 1e-3);
+  for (int propagation : {4, 7}) {
+    SCOPED_TRACE(propagation);
+    EXPECT_EQ(S_OK, Edit(fillet)->SetPropagation(propagation));
+    EXPECT_EQ("PrtFilletInp54", padfix::UpdateFailure(fillet).key);
+  }
+}
+
+// An edge given as a radius place puts radius points at both its ends; an end that already holds
+// another value of the ribbon is refused once the fillet is validated, the other end kept.
+TEST_F(FilletVariable, AnEdgeGivesRadiusPointsAtItsEnds) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  ZOVISpecObject_var fillet = Variable(edge, 1);
+  ZOVISpecObject_var none;
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(edge[1].get()), 2.0, none);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+  ASSERT_EQ(2, points->Size());
+  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(2.0, Edit(fillet)->GetRadiusAtPoint((*points)[i]), 1e-12);
+  EXPECT_NEAR(1000 - 10 * A(2), Volume(fillet), 1e-3);
+
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ext->SetVarFilletValidation(1);
+  ASSERT_EQ(1, ext->GetVarFilletValidation());
+  auto add = [&](double iValue) {
+    std::string key;
+    ZOVTry { Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(edge[1].get()), iValue, none); }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    return key;
+  };
+  // The same value again adds nothing; another one is refused.
+  EXPECT_EQ("", add(2.0));
+  EXPECT_EQ("PrtFilletInp5", add(3.0));
+  points.reset(Edit(fillet)->GetRadiusPoints());
+  EXPECT_EQ(2, points->Size());
+  EXPECT_NEAR(1000 - 10 * A(2), Volume(fillet), 1e-3);
+}

@@ -100,6 +100,8 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT SetDefaultConicParameter(double) { return E_NOTIMPL; }
   HRESULT SetParting(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT GetParting(ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT SetTrackActivation(int) { return E_NOTIMPL; }
+  int GetTrackActivation() { return 0; }
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {

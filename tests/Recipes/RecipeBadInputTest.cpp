@@ -110,6 +110,8 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
        "step 3 (fillet): \"radii\" element 1 must be { \"vertex\": [x, y, z], \"radius\": r } or { \"edge\": [x, y, z], \"radius\": r }"},
       {"fillet blend corners negative", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1, "blend_corners": -1)"),
        "step 3 (fillet): \"blend_corners\" (the setback) must not be below 0"},
+      {"fillet tracks not a boolean", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1, "tracks": 1)"),
+       "step 3 (fillet): \"tracks\" must be true or false"},
       {"fillet radius point negative", Fillet(R"("objects": [], "radii": [ { "vertex": [10, 0, 10], "radius": -1 } ])"),
        "step 3 (fillet): \"radii\" element 1 radius must be above 0"},
       {"fillet intersection and objects",

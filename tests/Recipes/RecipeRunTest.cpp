@@ -102,7 +102,7 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
        28},
       // A 20 x 10 x 10 block, its front top edge rounded at 2; then 15 high, radius 3, the back top
       // edge added and the front one removed.
-      {"fillet.json", 3, 6, 3000 - 20 * 9 * (1 - kPi / 4), 7},
+      {"fillet.json", 3, 7, 3000 - 20 * 9 * (1 - kPi / 4), 7},
       // A 100 x 100 x 50 block and a 10 x 20 boss switched to a pocket, a ring beside it switched to
       // a groove (it removes nothing), then the pocket back to a boss, 8 high.
       {"switch-explode.json", 6, 6, 500000 + 200 * 8, 11},

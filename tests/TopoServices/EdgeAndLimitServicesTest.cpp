@@ -37,6 +37,8 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT SetDefaultConicParameter(double) { return E_NOTIMPL; }
   HRESULT SetParting(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT GetParting(ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT SetTrackActivation(int) { return E_NOTIMPL; }
+  int GetTrackActivation() { return 0; }
 };
 }  // namespace
 

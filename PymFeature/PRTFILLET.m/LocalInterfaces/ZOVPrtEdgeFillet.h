@@ -11,6 +11,7 @@
 #include "ZOVTopology.h"
 
 class ZOVGeoFactory;
+class ZOVSoftwareConfiguration;
 class ZOVTopData;
 class ZOVIVebbDynAdvancedFillet;
 class ZOVDynFilletRibbon;
@@ -69,6 +70,25 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // error the topological data is deleted and *ioTopData set to null.
   ZOVBody* ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* iInputBody, ZOVTopData** ioTopData);
 
+  // --- Ribbon tracks: the wires where the fillet faces meet the faces that replace their supports,
+  // one per side, published as the sub-features held by "Track1" and "Track2". Wanted when the
+  // fillet's "TrackActivation" is set (or the switch KipTracksForce).
+  // A new track feature of the start-up "FilletRibbonTrack"; E_FAIL when none could be made.
+  HRESULT CreateRibbonTrack(ZOVBaseUnknown_var& iContainer, ZOVISpecObject_var& oTrack);
+  // The held tracks' results emptied; the tracks stay. 0.
+  int ResetRibbonTracks();
+  // The held tracks removed: children of the fillet from its children, others deleted.
+  void DeleteRibbonTracks();
+  // A message of the fillet's catalog: filed as a warning on one line (iThrow 0), else thrown as the
+  // fillet's update error.
+  void ReportDiagnostic(const char* iKey, int iThrow);
+  // The track cells of both sides from the operator's journal and result (warnings "PrtFilletInp61" to
+  // 65, 67 and 68 when they cannot be found).
+  void ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult);
+  // Each side's cells as the body of its track, its cells and end vertices reported created from the
+  // faces they come from; more than two wires on a side refuse both ("PrtFilletInp66").
+  void BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, const ZOVBody_var& iResult);
+
  private:
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
@@ -117,6 +137,24 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   }
   void EndCompute(ZOVSoftwareConfiguration* iConfiguration) override;
   [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself) override;
+  // Tracks are reset when a build for itself opens, and made from the stored result.
+  void OpenBuild(bool iForItself) override;
+  void ResultStored(ZOVSoftwareConfiguration* iConfiguration, ZOVBody* iResult) override;
+  // The track held by "Track1" (1) or "Track2" (2), or empty.
+  ZOVISpecObject_var HeldTrack(int iSide);
+  // Tracks wanted for this fillet: "TrackActivation" set, or forced by the switch.
+  bool TracksWanted();
+  void GiveUpTracks(const char* iKey);
+
+  struct Track {
+    ZOVListPtrZOVCell cells;              // result edges, ordered from one free end to the other
+    ZOVListPtrZOVCell supports, fillets;  // per edge, the support face and the fillet face it bounds
+    ZOVListPtrZOVCell ends;               // end vertices
+  };
+  Track _tracks[2];
+  bool _tracksRequested = false;
+  int _tracksRefused = 0;
+  int _trackState = 0;
 };
 
 #endif

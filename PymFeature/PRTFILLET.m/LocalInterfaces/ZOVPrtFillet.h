@@ -68,6 +68,10 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
                                  bool iForItself) = 0;
   // After the result, before it is stored: checks that still fail the build.
   virtual void EndCompute(ZOVSoftwareConfiguration* iConfiguration) {}
+  // Just after the build opens (before the deactivation test), and after a build for itself stored
+  // its result.
+  virtual void OpenBuild(bool iForItself) {}
+  virtual void ResultStored(ZOVSoftwareConfiguration* iConfiguration, ZOVBody* iResult) {}
   // The caught error turned into the feature's update error and thrown.
   [[noreturn]] virtual void ThrowBuildError(ZOVError* iError, bool iForItself) = 0;
 };

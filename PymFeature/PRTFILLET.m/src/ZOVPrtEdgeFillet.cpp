@@ -51,6 +51,16 @@
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtSetBack.h"
+#include "ZOVICatalogManager.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVILudTool.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVITeskFeatureFactory.h"
+#include "ZOVMfModel.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopCreateDomains.h"
 
 ZOVImplementClass(ZOVPrtEdgeFillet, DataExtension, ZOVBaseUnknown, "EdgeFillet");
 ZOVImplementTIE(ZOVIEdgeFillet, ZOVPrtEdgeFillet);
@@ -79,6 +89,83 @@ void EdgesOf(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioEdges) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kTrackNames[2] = {"Track1", "Track2"};
+
+bool Holds(const ZOVListPtrZOVCell& iCells, const ZOVCell* iCell) {
+  for (ZOVCell* c : iCells)
+    if (c->IsSameCell(iCell)) return true;
+  return false;
+}
+
+void AddOnce(ZOVListPtrZOVCell& ioCells, ZOVCell* iCell) {
+  if (iCell && !Holds(ioCells, iCell)) ioCells.Append(iCell);
+}
+
+// The vertices of an edge that no other edge of the list shares.
+void FreeVertices(const ZOVListPtrZOVCell& iEdges, ZOVCell* iEdge, ZOVListPtrZOVCell& ioFree) {
+  ZOVListPtrZOVCell vertices;
+  iEdge->GetBorderCells(vertices);
+  for (ZOVCell* v : vertices) {
+    bool shared = false;
+    for (ZOVCell* other : iEdges) {
+      if (other == iEdge) continue;
+      ZOVListPtrZOVCell ends;
+      other->GetBorderCells(ends);
+      shared = shared || Holds(ends, v);
+    }
+    if (!shared) AddOnce(ioFree, v);
+  }
+}
+
+bool Touch(ZOVCell* iA, ZOVCell* iB) {
+  ZOVListPtrZOVCell a, b;
+  iA->GetBorderCells(a);
+  iB->GetBorderCells(b);
+  for (ZOVCell* v : a)
+    if (Holds(b, v)) return true;
+  return false;
+}
+
+// The edges connected to the first one (in walking order from a free end when there is one), taken
+// out of ioEdges.
+ZOVListPtrZOVCell TakeConnectedRun(ZOVListPtrZOVCell& ioEdges) {
+  ZOVListPtrZOVCell run;
+  if (ioEdges.Size() == 0) return run;
+  ZOVListPtrZOVCell group;
+  group.Append(ioEdges[1]);
+  for (int i = 1; i <= group.Size(); ++i)
+    for (ZOVCell* e : ioEdges)
+      if (!Holds(group, e) && Touch(group[i], e)) group.Append(e);
+  // Start at an edge with a free vertex; walk to the touching edge not yet taken.
+  ZOVCell* current = group[1];
+  for (ZOVCell* e : group) {
+    ZOVListPtrZOVCell free;
+    FreeVertices(group, e, free);
+    if (free.Size()) {
+      current = e;
+      break;
+    }
+  }
+  while (current) {
+    run.Append(current);
+    ZOVCell* next = nullptr;
+    for (ZOVCell* e : group)
+      if (!Holds(run, e) && Touch(current, e)) {
+        next = e;
+        break;
+      }
+    current = next;
+  }
+  for (ZOVCell* e : group)
+    if (!Holds(run, e)) run.Append(e);
+  for (ZOVCell* e : run) ioEdges.RemoveValue(e);
+  return run;
 }
 
 }  // namespace
@@ -387,7 +474,9 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   ZOVIMfPointOnEdge_var onEdge(point.get());
   ZOVListPtrZOVCell at;
   ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point, featureIn, body, at);
-  const int dimension = onEdge ? 1 : 0;
+  // An edge itself: radius points at its ends.
+  const bool wholeEdge = !onEdge && at.Size() && at[1]->GetDimension() == 1;
+  const int dimension = onEdge || wholeEdge ? 1 : 0;
   ZOVCell* vertex = at.Size() && at[1]->GetDimension() == dimension ? at[1] : nullptr;
   // The variable ribbon whose tangent chain passes through the vertex (holds the edge).
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
@@ -402,10 +491,11 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
     for (int k = 1; chain && k <= chain->Size(); ++k) {
       ZOVVertex *start = nullptr, *end = nullptr;
       (*chain)[k]->GetVertices(start, end);
-      const bool on = onEdge ? (*chain)[k]->IsSameCell(vertex)
-                             : (start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex));
+      const bool on = onEdge || wholeEdge ? (*chain)[k]->IsSameCell(vertex)
+                                          : (start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex));
       if (on) {
-        radii->AddRadiusPoint(point, iValue, ioFormer);
+        if (wholeEdge) radii->AddRadiusPointsOnEdge(point, iValue);
+        else radii->AddRadiusPoint(point, iValue, ioFormer);
         return;
       }
     }
@@ -647,7 +737,20 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   if (!(radius > 0.0)) radius = iFilletRadius;
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
   ZOVListPtrZOVCell cells, edges;
-  for (int i = 1; i <= objects->Size(); ++i) ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, cells);
+  const int propagation = ribbon->GetPropagation();
+  for (int i = 1; i <= objects->Size(); ++i) {
+    ZOVListPtrZOVCell own;
+    ZOVPrtCellsInBody((*objects)[i], featureIn, iInputBody, own);
+    // Under the propagations that follow one meeting line, an intersection edge must be one run.
+    if ((propagation == 4 || propagation == 7) && ZOVIMfIntersectionEdge_var((*objects)[i].get())) {
+      ZOVListPtrZOVCell rest;
+      for (ZOVCell* c : own)
+        if (c->GetDimension() == 1) rest.Append(c);
+      TakeConnectedRun(rest);
+      if (rest.Size()) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
+    }
+    for (ZOVCell* c : own) cells.Append(c);
+  }
   EdgesOf(cells, edges);
   if (edges.Size() == 0) return;
   auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(radius));
@@ -927,6 +1030,13 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       op->Run();
       result = op->GetResult();
       if (forItself) {
+        if (TracksWanted()) {
+          _trackState = 0;
+          ComputeRibbonTracks(*ioTopData, iInputBody, result);
+        } else {
+          DeleteRibbonTracks();
+          _tracksRequested = false;
+        }
         int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
         if (cliff == 0 && level >= 8) AddWarning("PrtFilletInp28");
       }
@@ -1066,8 +1176,290 @@ bool ZOVPrtEdgeFillet::CheckBuildInputs(bool iForItself) {
   return CheckInputs(iForItself);
 }
 
+void ZOVPrtEdgeFillet::OpenBuild(bool iForItself) {
+  if (iForItself) ResetRibbonTracks();
+}
+
+void ZOVPrtEdgeFillet::ResultStored(ZOVSoftwareConfiguration* iConfiguration, ZOVBody* iResult) {
+  BuildRibbonTracks(iConfiguration, ZOVBody_var(iResult));
+}
+
 void ZOVPrtEdgeFillet::EndCompute(ZOVSoftwareConfiguration* iConfiguration) {
   CheckSpineAndBody(iConfiguration ? iConfiguration->GetModificationLevel(ModifFillet1) : 0);
   if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(GetSpecObject().get()))
     DeleteTopoBody(GetSpecObject(), updateError->GetUpdateError(), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ribbon tracks
+
+
+ZOVISpecObject_var ZOVPrtEdgeFillet::HeldTrack(int iSide) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttribute_var attribute = spec ? spec->GetAttribute(kTrackNames[iSide - 1]) : ZOVISpecAttribute_var();
+  if (!attribute || !attribute->HasValue()) return ZOVISpecObject_var();
+  return ZOVISpecObject_var(attribute->GetObject(0).get());
+}
+
+bool ZOVPrtEdgeFillet::TracksWanted() {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  return (ext && ext->GetTrackActivation() != 0) || ZOVPrtSwitch(ZOVSwitch_KipTracksForce) != 0;
+}
+
+HRESULT ZOVPrtEdgeFillet::CreateRibbonTrack(ZOVBaseUnknown_var& iContainer, ZOVISpecObject_var& oTrack) {
+  oTrack = ZOVISpecObject_var();
+  if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(iContainer.get()))
+    if (FAILED(catalogs->OpenCatalog(ZOVPrtFilletTrackCatalog, ZOVIContainer::MetaObject()->IsA()))) return E_FAIL;
+  if (ZOVITeskFeatureFactory_var factory = ZOVITeskFeatureFactory_var(iContainer.get()))
+    oTrack = factory->InstanciateStartUp(ZOVPrtFilletTrackStartUp, "");
+  return oTrack ? S_OK : E_FAIL;
+}
+
+int ZOVPrtEdgeFillet::ResetRibbonTracks() {
+  if (!GetSpecObject()) return 0;
+  for (int side = 1; side <= 2; ++side) {
+    ZOVISpecObject_var track = HeldTrack(side);
+    if (!track) continue;
+    track->SetUpToDate(0);
+    // The result emptied, then the names of what it held.
+    ZOVListValZOVBaseUnknown_var none;
+    if (ZOVSpecObject* result = ZOVMfModel::EnsureResultOut(ZOVSpecObject::NativeOf(track.get())))
+      ZOVMfModel::SetBodies(result, &none);
+    if (ZOVIGeometricalElement_var(track.get())) ZOVPrtGeneralBuildServices::DeleteScope(track.get(), -1);
+    track->SetUpToDate(1);
+  }
+  return 0;
+}
+
+void ZOVPrtEdgeFillet::DeleteRibbonTracks() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIDescendants_var children(spec.get());
+  if (!spec || !children) return;
+  for (int side = 1; side <= 2; ++side) {
+    ZOVISpecObject_var track = HeldTrack(side);
+    if (!track) continue;
+    ZOVISpecObject_var father = track->GetFather();
+    if (!father) continue;
+    // Only the fillet's own tracks go; the attribute no longer designates a deleted one.
+    if (ZOVSpecObject::NativeOf(father.get()) != ZOVSpecObject::NativeOf(spec.get())) continue;
+    if (ZOVISpecAttribute_var attribute = spec->GetAttribute(kTrackNames[side - 1])) attribute->Unset();
+    children->RemoveChild(track.get());
+  }
+}
+
+void ZOVPrtEdgeFillet::ReportDiagnostic(const char* iKey, int iThrow) {
+  if (!iThrow) {
+    AddWarning(iKey);
+    return;
+  }
+  ZOVMfErrUpdate* error = new ZOVMfErrUpdate(iKey, kMsgCatalog, ZOVPrtErrorIdOfKey(iKey));
+  error->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, iKey));
+  if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetSpecObject().get())) target->SetUpdateError(error);
+  ZOVThrow(error);
+}
+
+void ZOVPrtEdgeFillet::GiveUpTracks(const char* iKey) {
+  _tracksRequested = false;
+  _trackState = 1;
+  _tracksRefused = 1;
+  ReportDiagnostic(iKey, 0);
+}
+
+void ZOVPrtEdgeFillet::ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult) {
+  if (_trackState != 0 || !iTopData || !iResult || !iInputBody) return;
+  _tracksRequested = false;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
+  if (!ZOVILudTool_var(father.get()) && !ZOVPrtSwitch(ZOVSwitch_KipTracksForce)) return GiveUpTracks("PrtFilletInp64");
+  if (GetTrimSupportMode() == 1) return GiveUpTracks("PrtFilletInp68");
+  for (Track& t : _tracks) t = Track();
+  const int propagation = GetCommonPropagation();
+  if (propagation != 0 && propagation != 1) return GiveUpTracks("PrtFilletInp65");
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  for (int i = 1; i <= objects->Size(); ++i)
+    if (ZOVIMfRsur_var((*objects)[i].get())) return GiveUpTracks("PrtFilletInp61");
+  {
+    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
+    ZOVListPtrZOVVertex* vertices = nullptr;
+    ZOVListValZOVISpecObject_var* grouped = nullptr;
+    ZOVRawCollint counts;
+    ZOVTry { GetConnectedEdges(objects.get(), vertices, grouped, counts, 0, ZOVBody_var(), tolerance); }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    delete vertices;
+    delete grouped;
+    for (int i = 1; i <= counts.Size(); ++i)
+      if (counts[i] > 2) return GiveUpTracks("PrtFilletInp67");
+  }
+
+  // Fillet faces created by the run, and the faces of the input around the edges they replace.
+  ZOVListPtrZOVCell created, supports;
+  ZOVListPtrZOVRoxJournalItem items;
+  if (ZOVRoxJournalList* journal = iTopData->GetJournal()) journal->GetItems(items);
+  for (ZOVRoxJournalItem* item : items) {
+    if (item->GetType() != ZOVRoxCreation) continue;
+    ZOVCell* made = dynamic_cast<ZOVCell*>(item->GetConstructedObject());
+    if (!made || made->GetDimension() != 2) continue;
+    AddOnce(created, iResult->FindSameCell(made));
+    for (ZOVGeometry* g : *item->GetFirstObjs()) {
+      ZOVCell* from = dynamic_cast<ZOVCell*>(g);
+      ZOVCell* own = from ? iInputBody->FindSameCell(from) : nullptr;
+      if (!own) continue;
+      if (own->GetDimension() == 2) AddOnce(supports, own);
+      if (own->GetDimension() != 1) continue;
+      ZOVListPtrZOVCell around;
+      own->GetBoundedCells(around);
+      for (ZOVCell* f : around) AddOnce(supports, f);
+    }
+  }
+  // What replaced the supports in the result: their modified faces, or themselves.
+  ZOVListPtrZOVCell replacing;
+  for (ZOVCell* s : supports) {
+    if (ZOVCell* same = iResult->FindSameCell(s)) AddOnce(replacing, same);
+    for (ZOVRoxJournalItem* item : items) {
+      if (item->GetType() != ZOVRoxModification && item->GetType() != ZOVRoxSubdivision) continue;
+      bool from = false;
+      for (ZOVGeometry* g : *item->GetFirstObjs())
+        if (ZOVCell* c = dynamic_cast<ZOVCell*>(g)) from = from || c->IsSameCell(s);
+      if (!from) continue;
+      for (ZOVGeometry* g : *item->GetLastObjs())
+        if (ZOVCell* c = dynamic_cast<ZOVCell*>(g))
+          if (ZOVCell* own = iResult->FindSameCell(c))
+            if (own->GetDimension() == 2 && !Holds(created, own)) AddOnce(replacing, own);
+    }
+  }
+  // Track candidates: edges between a fillet face and a replacing face.
+  ZOVListPtrZOVCell candidates, supportOf, filletOf;
+  for (ZOVCell* f : created) {
+    ZOVListPtrZOVCell border;
+    f->GetBorderCells(border);
+    for (ZOVCell* e : border) {
+      ZOVCell* edge = iResult->FindSameCell(e);
+      if (!edge || Holds(candidates, edge)) continue;
+      ZOVListPtrZOVCell around;
+      edge->GetBoundedCells(around);
+      for (ZOVCell* g : around)
+        if (Holds(replacing, g)) {
+          candidates.Append(edge);
+          supportOf.Append(g);
+          filletOf.Append(f);
+          break;
+        }
+    }
+  }
+  if (candidates.Size() == 0) return GiveUpTracks("PrtFilletInp62");
+  ZOVListPtrZOVCell rest = candidates;
+  ZOVListPtrZOVCell sideA = TakeConnectedRun(rest);
+  if (rest.Size() == 0) return GiveUpTracks("PrtFilletInp62");
+  // The other side: its runs one after the other.
+  ZOVListPtrZOVCell sideB;
+  while (rest.Size()) {
+    ZOVListPtrZOVCell run = TakeConnectedRun(rest);
+    for (ZOVCell* e : run) sideB.Append(e);
+  }
+  _tracksRequested = true;
+  ZOVListPtrZOVCell* sides[2] = {&sideA, &sideB};
+  for (int k = 0; k < 2; ++k) {
+    Track& t = _tracks[k];
+    t.cells = *sides[k];
+    for (ZOVCell* e : t.cells) {
+      int at = candidates.Locate(e);
+      t.supports.Append(supportOf[at]);
+      t.fillets.Append(filletOf[at]);
+      FreeVertices(t.cells, e, t.ends);
+    }
+    if (t.ends.Size() != 2) t.ends.RemoveAll();
+  }
+  _trackState = 1;
+}
+
+void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, const ZOVBody_var& iResult) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec || !_tracksRequested) return;
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVISpecObject_var out = inOut ? inOut->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var();
+  if (!factory) return;
+  bool attempted = false;
+  for (int side = 1; side <= 2; ++side) {
+    Track& t = _tracks[side - 1];
+    ZOVISpecObject_var track = HeldTrack(side);
+    ZOVTopData data(iConfig, nullptr);
+    ZOVTopCreateDomains domains(factory, &data, t.cells);
+    ZOVBody* body = nullptr;
+    ZOVTry {
+      domains.Run();
+      body = domains.GetResult();
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (!body) continue;
+    if (domains.GetNbDomains() > 2) {
+      factory->Remove(body);
+      if (attempted) DeleteRibbonTracks();
+      else ResetRibbonTracks();
+      _tracksRequested = false;
+      _tracksRefused = 1;
+      ReportDiagnostic("PrtFilletInp66", 0);
+      return;
+    }
+    if (!track) {
+      attempted = true;
+      ZOVBaseUnknown_var where(container.get());
+      if (SUCCEEDED(CreateRibbonTrack(where, track))) {
+        ZOVISpecAttribute_var attribute = spec->GetAttribute(kTrackNames[side - 1]);
+        if (!attribute) attribute = spec->AddAttribute(kTrackNames[side - 1], tk_specobject, sp_NEUTRAL);
+        if (attribute) attribute->SetSpecObject(track.get());
+        if (ZOVIDescendants_var children = ZOVIDescendants_var(spec.get())) children->AddChild(track.get());
+      }
+    }
+    track = HeldTrack(side);
+    if (!track) {
+      factory->Remove(body);
+      continue;
+    }
+    ZOVListValZOVBaseUnknown_var objects;
+    ZOVListValZOVUnicodeString keys;
+    if (out) {
+      objects.Append(ZOVBaseUnknown_var(out.get()));
+      keys.Append("NoCopy");
+    }
+    track->SetUpToDate(0);
+    ZOVPrtGeneralBuildServices::CreateProcReport(track.get(), objects, keys);
+    ZOVIMfProcReport_var report(track.get());
+    ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr;
+    if (journal) {
+      // End vertices from their neighbourhood in the result; edges from their support and fillet faces.
+      for (ZOVCell* v : t.ends) {
+        ZOVListPtrZOVCell edges, near;
+        v->GetBoundedCells(edges);
+        for (ZOVCell* e : edges) {
+          AddOnce(near, e);
+          ZOVListPtrZOVCell faces;
+          e->GetBoundedCells(faces);
+          for (ZOVCell* f : faces) AddOnce(near, f);
+        }
+        ZOVListPtrZOVGeometry from;
+        for (ZOVCell* c : near) from.Append(c);
+        if (ZOVCell* own = body->FindSameCell(v)) journal->ReportCreation(from, own);
+      }
+      for (int j = 1; j <= t.cells.Size(); ++j) {
+        ZOVListPtrZOVGeometry from;
+        from.Append(t.supports[j]);
+        from.Append(t.fillets[j]);
+        if (ZOVCell* own = body->FindSameCell(t.cells[j])) journal->ReportCreation(from, own);
+      }
+    }
+    ZOVTry {
+      ZOVPrtGeneralBuildServices::StoreProcReport(track.get(), body, MfResultReport);
+      track->SetUpToDate(1);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  _tracksRequested = false;
 }

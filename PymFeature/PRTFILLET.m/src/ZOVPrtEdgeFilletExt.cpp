@@ -120,8 +120,26 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return S_OK;
   }
 
+  HRESULT SetTrackActivation(int iActive) {
+    ZOVISpecObject_var self(GetImpl());
+    if (!self) return E_FAIL;
+    if (iActive != 0 && iActive != 1) return E_INVALIDARG;
+    ZOVISpecAttribute_var activation = self->GetAttribute(kTrackActivation);
+    if (!activation) activation = self->AddAttribute(kTrackActivation, tk_integer, sp_NEUTRAL);
+    return activation ? activation->SetInteger(iActive) : E_FAIL;
+  }
+  int GetTrackActivation() {
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecAttribute_var activation = self ? self->GetAttribute(kTrackActivation) : ZOVISpecAttribute_var();
+    ZOVISpecAttrAccess_var access(GetImpl());
+    int value = 0;
+    if (activation && activation->HasValue() && access) access->GetIntegerValue(activation.get(), value);
+    return value;
+  }
+
  private:
   static constexpr const char* kParting = "Parting";
+  static constexpr const char* kTrackActivation = "TrackActivation";
   // The part-wide default of an option: "EdgeFillet_" and the option's name.
   static ZOVUnicodeString DefaultName(const char* iOption) {
     return ZOVUnicodeString((std::string(strEdgeFillet) + "_" + iOption).c_str());

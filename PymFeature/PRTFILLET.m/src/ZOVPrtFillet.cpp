@@ -60,6 +60,7 @@ int ZOVPrtFillet::Build() {
   if (forItself)
     if (ZOVIMfSynchroFailureReportMng_var report = Warnings()) report->RemoveWarning(spec.get());
   OpenTransaction(this, nullptr, 1);
+  OpenBuild(forItself);
   ZOVSoftwareConfiguration* config = nullptr;
   ZOVTopData* topData = nullptr;
   ZOVBody* result = nullptr;
@@ -96,9 +97,10 @@ int ZOVPrtFillet::Build() {
     reportEnd(-1);
     ThrowBuildError(e, forItself);
   }
-  if (forItself)
+  if (forItself) {
     ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, GetTrimSupportMode() == 1 ? 1 : 0, topData);
-  else if (manage)
+    if (result) ResultStored(config, result);
+  } else if (manage)
     manage->SetResult(result);
   delete topData;
   if (config) config->Release();

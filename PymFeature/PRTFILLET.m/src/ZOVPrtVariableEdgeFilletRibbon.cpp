@@ -1,10 +1,14 @@
 // Edges and radius points of the edge ribbons of a variable fillet.
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ZOVClassMacros.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtFactory.h"
@@ -72,7 +76,39 @@ class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
     return 1;
   }
 
+  void AddRadiusPointsOnEdge(const ZOVISpecObject_var& iEdge, double iValue) {
+    if (!TakesRadii() || !iEdge) return;
+    ZOVIPrtEdgeRibbon_var ribbon(GetImpl());
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIPrtEdgeFillet_var ext(self ? self->GetFather().get() : nullptr);
+    const bool checked = ext && ext->GetVarFilletValidation() == 1;
+    const std::vector<double> ends = ribbon->GetFilletType() == 2 ? std::vector<double>{0.5} : std::vector<double>{0.0, 1.0};
+    bool clash = false;
+    for (double ratio : ends) {
+      ZOVIPrtFilletRadius_var found(checked ? RadiusAtRatio(iEdge, ratio).get() : nullptr);
+      if (found) {
+        clash = clash || found->GetRadiusValue() != iValue;
+        continue;
+      }
+      ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, ratio);
+      if (!point) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+      AddRadiusPoint(point, iValue, ZOVISpecObject_var());
+    }
+    // The other end's radius point stays.
+    if (clash) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp5"));
+  }
+
  private:
+  // The ribbon's radius object standing on the edge reference at the ratio, or empty.
+  ZOVISpecObject_var RadiusAtRatio(const ZOVISpecObject_var& iEdge, double iRatio) {
+    ZOVListValZOVISpecObject_var radii = List(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
+    for (int i = 1; i <= radii.Size(); ++i) {
+      ZOVIPrtFilletRadius_var radius(radii[i].get());
+      ZOVIMfPointOnEdge_var at(radius ? radius->GetVertex().get() : nullptr);
+      if (at && std::fabs(at->GetRatio() - iRatio) < 1e-9 && SameReference(at->GetEdgeReference(), iEdge)) return radii[i];
+    }
+    return ZOVISpecObject_var();
+  }
   bool TakesRadii() {
     ZOVIPrtEdgeRibbon_var ribbon(GetImpl());
     int type = ribbon ? ribbon->GetFilletType() : 0;

@@ -1,0 +1,172 @@
+// Ribbon tracks of an edge fillet: the wires where the round meets its two supports, published as
+// the fillet's "Track1" and "Track2" sub-features when asked for.
+#include "FilletFixture.h"
+
+#include "ZOVIDescendants.h"
+#include "ZOVIFillet.h"
+#include "ZOVIPrtFilletRibbonTrack.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVSpecTypes.h"
+
+using namespace filletfix;
+
+namespace {
+
+class FilletTracks : public FilletPart {
+ protected:
+  static void AskForTracks(const ZOVISpecObject_var& iFillet) {
+    ZOVIPrtEdgeFillet_var ext(iFillet.get());
+    ASSERT_EQ(S_OK, ext->SetTrackActivation(1));
+    EXPECT_EQ(1, ext->GetTrackActivation());
+    EXPECT_EQ(E_INVALIDARG, ext->SetTrackActivation(2));
+  }
+  static ZOVISpecObject_var Track(const ZOVISpecObject_var& iFillet, const char* iName) {
+    ZOVISpecAttribute_var held = iFillet->GetAttribute(iName);
+    if (!held || !held->HasValue()) return ZOVISpecObject_var();
+    return ZOVISpecObject_var(held->GetObject(0).get());
+  }
+  static ZOVBody* TrackBody(const ZOVISpecObject_var& iTrack) { return ZOVMfNaming::GetBody(iTrack.get()); }
+  // The fillet of the cube's edge x = 10, z = 10 (along y), built with tracks forced.
+  ZOVISpecObject_var ForcedEdgeFillet(const std::vector<P>& iEdges, double iRadius) {
+    ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = Fillet(Select(cube, iEdges), iRadius);
+    ZOVIFillet_var(fillet.get())->SetTrimSupportMode(0);
+    return fillet;
+  }
+  std::string OneWarning(const ZOVISpecObject_var& iFillet) {
+    std::vector<std::string> warnings = Warnings(iFillet);
+    return warnings.size() == 1 ? warnings[0] : "(" + std::to_string(warnings.size()) + " warnings)";
+  }
+};
+
+TEST_F(FilletTracks, NoneUnlessAskedFor) {
+  ZOVISpecObject_var fillet = Fillet(Select(Box(0, 0, 10, 10, 10), {{10, 5, 10}}), 2.0);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_TRUE(Warnings(fillet).empty());
+  EXPECT_TRUE(Track(fillet, "Track1") == NULL_var);
+  EXPECT_TRUE(Track(fillet, "Track2") == NULL_var);
+}
+
+TEST_F(FilletTracks, ASolidsFilletWarnsAndStillRounds) {
+  ZOVISpecObject_var fillet = Fillet(Select(Box(0, 0, 10, 10, 10), {{10, 5, 10}}), 2.0);
+  AskForTracks(fillet);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp64").str(), OneWarning(fillet));
+  EXPECT_TRUE(Track(fillet, "Track1") == NULL_var);
+  EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+TEST_F(FilletTracks, ForcedTracksAreTheTwoLinesWhereTheRoundMeetsItsFaces) {
+  ZOVPrtSwitchOverride forced("KipTracksForce", 1);
+  ZOVISpecObject_var fillet = ForcedEdgeFillet({{10, 5, 10}}, 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_TRUE(Warnings(fillet).empty());
+  ZOVISpecObject_var first = Track(fillet, "Track1"), second = Track(fillet, "Track2");
+  ASSERT_TRUE(first != NULL_var);
+  ASSERT_TRUE(second != NULL_var);
+  for (const ZOVISpecObject_var& track : {first, second}) {
+    EXPECT_TRUE(ZOVIPrtFilletRibbonTrack_var(track.get()) != NULL_var);
+    EXPECT_EQ(ZOVSpecObject::NativeOf(fillet.get()), ZOVSpecObject::NativeOf(track->GetFather().get()));
+  }
+  // One wire of one straight edge each, on the top face (z = 10, x = 8) and on the side (x = 10, z = 8).
+  auto check = [&](double iRadius) {
+    std::vector<ZOVMathPoint> at;
+    for (const ZOVISpecObject_var& track : {Track(fillet, "Track1"), Track(fillet, "Track2")}) {
+      ZOVBody* body = TrackBody(track);
+      ASSERT_TRUE(body != nullptr);
+      EXPECT_EQ(1, body->GetNbDomains());
+      ASSERT_EQ(1, body->GetNbCells(1));
+      EXPECT_NEAR(10.0, static_cast<ZOVEdge*>(body->GetCell(1, 1))->GetLength(), 1e-6);
+      at.push_back(body->GetBoundingBox().GetCenter());
+    }
+    ASSERT_EQ(2u, at.size());
+    if (at[0].GetZ() < at[1].GetZ()) std::swap(at[0], at[1]);
+    EXPECT_NEAR(10 - iRadius, at[0].GetX(), 1e-6);
+    EXPECT_NEAR(10, at[0].GetZ(), 1e-6);
+    EXPECT_NEAR(10, at[1].GetX(), 1e-6);
+    EXPECT_NEAR(10 - iRadius, at[1].GetZ(), 1e-6);
+  };
+  check(2.0);
+  // A rebuild keeps the track features and gives them the new lines.
+  Edit(fillet)->SetRadius(3.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ(first.get(), Track(fillet, "Track1").get());
+  EXPECT_EQ(second.get(), Track(fillet, "Track2").get());
+  check(3.0);
+}
+
+TEST_F(FilletTracks, TracksNoLongerWantedGo) {
+  ZOVISpecObject_var fillet;
+  {
+    ZOVPrtSwitchOverride forced("KipTracksForce", 1);
+    fillet = ForcedEdgeFillet({{10, 5, 10}}, 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ASSERT_TRUE(Track(fillet, "Track1") != NULL_var);
+  }
+  Edit(fillet)->SetRadius(3.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_TRUE(Track(fillet, "Track1") == NULL_var);
+  EXPECT_TRUE(Track(fillet, "Track2") == NULL_var);
+  ZOVListValZOVISpecObject_var children;
+  ZOVIDescendants_var(fillet.get())->GetDirectChildren("ZOVIPrtFilletRibbonTrack", children);
+  EXPECT_EQ(0, children.Size());
+  EXPECT_NEAR(1000 - 10 * A(3), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+// Tracks refused on a later build stay, their results emptied.
+TEST_F(FilletTracks, TracksRefusedLaterKeepTheirFeaturesWithoutResult) {
+  ZOVPrtSwitchOverride forced("KipTracksForce", 1);
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 1.0);
+  ZOVIFillet_var(fillet.get())->SetTrimSupportMode(0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVISpecObject_var first = Track(fillet, "Track1"), second = Track(fillet, "Track2");
+  ASSERT_TRUE(first != NULL_var && second != NULL_var);
+  ASSERT_TRUE(TrackBody(first) != nullptr);
+  Edit(fillet)->AddObjectsToFillet(Select(cube, {{0, 5, 0}}));
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ(ZOVPrtOneLineMessage("PrtFilletInp66").str(), OneWarning(fillet));
+  EXPECT_EQ(first.get(), Track(fillet, "Track1").get());
+  EXPECT_EQ(second.get(), Track(fillet, "Track2").get());
+  EXPECT_TRUE(TrackBody(first) == nullptr);
+  EXPECT_TRUE(TrackBody(second) == nullptr);
+  EXPECT_NEAR(1000 - 20 * A(1), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+// Inputs that give no tracks: one warning each, no track, the round made all the same.
+TEST_F(FilletTracks, RefusedInputsWarnOnce) {
+  ZOVPrtSwitchOverride forced("KipTracksForce", 1);
+  struct Case {
+    const char* name;
+    std::vector<P> objects;
+    int dimension;
+    bool trimSupport;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"trim-support mode unset", {{10, 5, 10}}, 1, true, "PrtFilletInp68"},
+      {"a face to fillet", {{5, 5, 10}}, 2, false, "PrtFilletInp61"},
+      {"three edges at one corner", {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}, 1, false, "PrtFilletInp67"},
+      // One line on the first side, three apart on the other.
+      {"two edges apart", {{10, 5, 10}, {0, 5, 0}}, 1, false, "PrtFilletInp66"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FilletScene own;  // one part each
+    ZOVISpecObject_var cube = own.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = own.Fillet(Select(cube, c.objects, c.dimension), 1.0);
+    if (!c.trimSupport) ZOVIFillet_var(fillet.get())->SetTrimSupportMode(0);
+    EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+    std::vector<std::string> warnings = own.Warnings(fillet);
+    ASSERT_EQ(1u, warnings.size());
+    EXPECT_EQ(ZOVPrtOneLineMessage(c.warning).str(), warnings[0]);
+    EXPECT_TRUE(Track(fillet, "Track1") == NULL_var);
+    EXPECT_TRUE(Track(fillet, "Track2") == NULL_var);
+    EXPECT_LT(padfix::Volume(padfix::BodyOut(fillet)), 1000 - 1e-3);
+  }
+}
+
+}  // namespace

@@ -2,8 +2,8 @@
 // box centre, and the reference normal of its cut-copy-paste behaviour.
 #include "ZOVClassMacros.h"
 #include "ZOVICharacteristicGeomElem.h"
-#include "ZOVIMechanicalCCP.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVPrtReferenceNormal.h"
 #include "ZOVIPrtRevol.h"
 #include "ZOVIRevol.h"
 
@@ -29,15 +29,7 @@ class ZOVPrtRevolCharactGE : public virtual ZOVICharacteristicGeomElem {
     return S_OK;
   }
   HRESULT GetCharacteristicDirection(ZOVMathDirection& oDirection) override {
-    try {
-      ZOVIMechanicalCCP_var ccp(GetImpl());
-      ZOVMathDirection normal = ccp->GetReferenceNormal();
-      oDirection.SetCoord(normal.GetX(), normal.GetY(), normal.GetZ());
-    } catch (ZOVError* e) {
-      e->Flush();
-      return E_FAIL;
-    }
-    return S_OK;
+    return ZOVPrtGetReferenceNormal(GetImpl(), oDirection);
   }
 };
 

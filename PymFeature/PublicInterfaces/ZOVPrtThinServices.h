@@ -4,6 +4,7 @@
 // thicknesses remembered on the part for the next feature, the thin data added to a feature stored
 // before thin solids, the thickness check, and the surface test of a profile's first element.
 #include "ZOVIShape.h"
+#include "ZOVIVogParm.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTypes.h"
 
@@ -32,5 +33,44 @@ ZOV_EXPORT HRESULT ZOVPrtCheckThinThickness(int iThin, int iNeutralFiber, double
 // face reference, or a two-dimensional result other than a plane.
 ZOV_EXPORT ZOVISpecObject_var ZOVPrtFirstProfileElement(const ZOVISpecObject_var& iProfile);
 ZOV_EXPORT bool ZOVPrtIsSurfaceElement(ZOVBaseUnknown* iElement);
+
+// The four thin operations of a family whose interface reads and writes its thin data as GetThin,
+// GetNeutralFiber, GetThickThin1/2, SetThickThin1/2 and GetThickThin1Parm (revolutions, sweeps). A
+// null feature gives S_OK and does nothing.
+template <class Feature>
+HRESULT ZOVPrtCheckThinOf(const Feature& iFeature, double iTolerance) {
+  if (!iFeature) return S_OK;
+  int thin = 0, neutral = 0;
+  double t1 = 0.0, t2 = 0.0;
+  iFeature->GetThin(thin);
+  iFeature->GetNeutralFiber(neutral);
+  iFeature->GetThickThin1(t1);
+  iFeature->GetThickThin2(t2);
+  return ZOVPrtCheckThinThickness(thin, neutral, t1, t2, iTolerance, true);
+}
+template <class Feature>
+void ZOVPrtSaveThinOf(const Feature& iFeature, const char* iFamily, double iTolerance) {
+  if (!iFeature) return;
+  double t1 = 0.0, t2 = 0.0;
+  iFeature->GetThickThin1(t1);
+  iFeature->GetThickThin2(t2);
+  ZOVPrtStoreThinDefaults(ZOVIShape_var(iFeature.get()), iFamily, t1, t2, iTolerance);
+}
+template <class Feature>
+void ZOVPrtRestoreThinOf(const Feature& iFeature, const char* iFamily, double iTolerance) {
+  double t1 = 0.0, t2 = 0.0;
+  if (!iFeature || !ZOVPrtReadThinDefaults(ZOVIShape_var(iFeature.get()), iFamily, t1, t2, iTolerance)) return;
+  iFeature->SetThickThin1(t1);
+  iFeature->SetThickThin2(t2);
+}
+template <class Feature>
+void ZOVPrtCreateThinOf(const Feature& iFeature, ZOVBaseUnknown* iObject) {
+  if (iFeature) {
+    ZOVIVogParm_var first;
+    iFeature->GetThickThin1Parm(first);
+    if (first) return;
+  }
+  ZOVPrtAddThinParameters(iObject);
+}
 
 #endif

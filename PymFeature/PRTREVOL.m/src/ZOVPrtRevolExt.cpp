@@ -136,43 +136,13 @@ bool ZOVPrtRevolExt::IsParallelToProfilePlane(const ZOVMathLine& iLine) {
   return _tolerances.AreDirectionsOrthogonal(plane.GetNormal(), iLine.GetDirection(), 1) != 0;
 }
 
-void ZOVPrtRevolExt::SaveThinThicknesses() {
-  ZOVIRevol_var revol = Revol();
-  if (!revol) return;
-  double t1 = 0.0, t2 = 0.0;
-  revol->GetThickThin1(t1);
-  revol->GetThickThin2(t2);
-  ZOVPrtStoreThinDefaults(Shape(), strRevol, t1, t2, LengthTolerance());
-}
+void ZOVPrtRevolExt::SaveThinThicknesses() { ZOVPrtSaveThinOf(Revol(), strRevol, LengthTolerance()); }
 
-void ZOVPrtRevolExt::RestoreThinThicknesses() {
-  ZOVIRevol_var revol = Revol();
-  double t1 = 0.0, t2 = 0.0;
-  if (!revol || !ZOVPrtReadThinDefaults(Shape(), strRevol, t1, t2, LengthTolerance())) return;
-  revol->SetThickThin1(t1);
-  revol->SetThickThin2(t2);
-}
+void ZOVPrtRevolExt::RestoreThinThicknesses() { ZOVPrtRestoreThinOf(Revol(), strRevol, LengthTolerance()); }
 
-void ZOVPrtRevolExt::CreateThinParameters() {
-  if (ZOVIRevol_var revol = Revol()) {
-    ZOVIVogParm_var first;
-    revol->GetThickThin1Parm(first);
-    if (first) return;
-  }
-  ZOVPrtAddThinParameters(GetImpl());
-}
+void ZOVPrtRevolExt::CreateThinParameters() { ZOVPrtCreateThinOf(Revol(), GetImpl()); }
 
-HRESULT ZOVPrtRevolExt::CheckThinThickness() {
-  ZOVIRevol_var revol = Revol();
-  if (!revol) return S_OK;
-  int thin = 0, neutral = 0;
-  double t1 = 0.0, t2 = 0.0;
-  revol->GetThin(thin);
-  revol->GetNeutralFiber(neutral);
-  revol->GetThickThin1(t1);
-  revol->GetThickThin2(t2);
-  return ZOVPrtCheckThinThickness(thin, neutral, t1, t2, LengthTolerance(), true);
-}
+HRESULT ZOVPrtRevolExt::CheckThinThickness() { return ZOVPrtCheckThinOf(Revol(), LengthTolerance()); }
 
 HRESULT ZOVPrtRevolExt::IsProfileASurface() { return GetProfileSurface() ? S_OK : E_FAIL; }
 

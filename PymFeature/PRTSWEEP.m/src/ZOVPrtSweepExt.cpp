@@ -121,43 +121,13 @@ void ZOVPrtSweepExt::InitDimensionVisualization() {
   if (visualization) visualization->SetDimProvider(provider.get());
 }
 
-HRESULT ZOVPrtSweepExt::CheckThinThickness() {
-  ZOVISweep_var sweep = Sweep();
-  if (!sweep) return S_OK;
-  int thin = 0, neutral = 0;
-  double t1 = 0.0, t2 = 0.0;
-  sweep->GetThin(thin);
-  sweep->GetNeutralFiber(neutral);
-  sweep->GetThickThin1(t1);
-  sweep->GetThickThin2(t2);
-  return ZOVPrtCheckThinThickness(thin, neutral, t1, t2, LengthTolerance(), true);
-}
+HRESULT ZOVPrtSweepExt::CheckThinThickness() { return ZOVPrtCheckThinOf(Sweep(), LengthTolerance()); }
 
-void ZOVPrtSweepExt::SaveThinThicknesses() {
-  ZOVISweep_var sweep = Sweep();
-  if (!sweep) return;
-  double t1 = 0.0, t2 = 0.0;
-  sweep->GetThickThin1(t1);
-  sweep->GetThickThin2(t2);
-  ZOVPrtStoreThinDefaults(ZOVIShape_var(GetImpl()), strSweep, t1, t2, LengthTolerance());
-}
+void ZOVPrtSweepExt::SaveThinThicknesses() { ZOVPrtSaveThinOf(Sweep(), strSweep, LengthTolerance()); }
 
-void ZOVPrtSweepExt::RestoreThinThicknesses() {
-  ZOVISweep_var sweep = Sweep();
-  double t1 = 0.0, t2 = 0.0;
-  if (!sweep || !ZOVPrtReadThinDefaults(ZOVIShape_var(GetImpl()), strSweep, t1, t2, LengthTolerance())) return;
-  sweep->SetThickThin1(t1);
-  sweep->SetThickThin2(t2);
-}
+void ZOVPrtSweepExt::RestoreThinThicknesses() { ZOVPrtRestoreThinOf(Sweep(), strSweep, LengthTolerance()); }
 
-void ZOVPrtSweepExt::CreateThinParameters() {
-  if (ZOVISweep_var sweep = Sweep()) {
-    ZOVIVogParm_var first;
-    sweep->GetThickThin1Parm(first);
-    if (first) return;
-  }
-  ZOVPrtAddThinParameters(GetImpl());
-}
+void ZOVPrtSweepExt::CreateThinParameters() { ZOVPrtCreateThinOf(Sweep(), GetImpl()); }
 
 void ZOVPrtSweepExt::SetSweepTolerance(double iTolerance) {
   ZOVISpecAttrAccess_var access = Access();

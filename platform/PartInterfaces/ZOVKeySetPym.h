@@ -31,6 +31,8 @@
   X(SweepExtendedProfile, "ExtendedProfile") X(SweepExtendedCenterCurve, "ExtendedCenterCurve") \
   X(SweepSweepTolerance, "SweepTolerance") X(SweepTwistOffset, "TwistOffset")                   \
   X(SweepTwistReduction, "TwistReduction")                                                     \
+  X(SweepMoveProfileToPath, "MoveProfileToPath") X(SweepAnchorDirReversed, "AnchorDirReversed") \
+  X(SweepProfileNormalReversed, "ProfileNormalReversed")                                       \
   /* solid combine */                                                                         \
   X(SolidCombineFirstComponentProfile, "FirstComponentProfile")                                \
   X(SolidCombineFirstComponentDirection, "FirstComponentDirection")                            \

@@ -2,9 +2,9 @@
 // reference normal of its cut-copy-paste behaviour.
 #include "ZOVClassMacros.h"
 #include "ZOVICharacteristicGeomElem.h"
-#include "ZOVIMechanicalCCP.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVPrtReferenceNormal.h"
 
 class ZOVPrtPrismCharactGE : public virtual ZOVICharacteristicGeomElem {
   ZOVDeclareClass;
@@ -26,15 +26,7 @@ class ZOVPrtPrismCharactGE : public virtual ZOVICharacteristicGeomElem {
     return S_OK;
   }
   HRESULT GetCharacteristicDirection(ZOVMathDirection& oDirection) override {
-    try {
-      ZOVIMechanicalCCP_var ccp(GetImpl());
-      ZOVMathDirection normal = ccp->GetReferenceNormal();
-      oDirection.SetCoord(normal.GetX(), normal.GetY(), normal.GetZ());
-    } catch (ZOVError* e) {
-      e->Flush();
-      return E_FAIL;
-    }
-    return S_OK;
+    return ZOVPrtGetReferenceNormal(GetImpl(), oDirection);
   }
 };
 

@@ -16,6 +16,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtThinServices.h"
 #include "ZOVToleranceServices.h"
 
 class ZOVPrtPrismExt : public virtual ZOVIPrtPrism {
@@ -60,26 +61,12 @@ ZOVImplementBOA(ZOVIPrtPrism, ZOVPrtPrismExt);
 
 namespace {
 
-ZOVUnicodeString Joined(const char* a, const char* b, const char* c = nullptr) {
-  ZOVUnicodeString s = ZOVUnicodeString(a) + "_" + b;
-  if (c) s = s + "_" + c;
-  return s;
-}
-
 const ZOVUnicodeString& EndLengthName() {
-  static const ZOVUnicodeString name = Joined(strPrism, strEndLimit, strOffset);
+  static const ZOVUnicodeString name = ZOVPrtPartDefaultName(strPrism, strEndLimit, strOffset);
   return name;
 }
 const ZOVUnicodeString& PocketEndTypeName() {
-  static const ZOVUnicodeString name = Joined(strPocket, strEndLimit, strType);
-  return name;
-}
-const ZOVUnicodeString& Thickness1Name() {
-  static const ZOVUnicodeString name = Joined(strPrism, strThickThin1);
-  return name;
-}
-const ZOVUnicodeString& Thickness2Name() {
-  static const ZOVUnicodeString name = Joined(strPrism, strThickThin2);
+  static const ZOVUnicodeString name = ZOVPrtPartDefaultName(strPocket, strEndLimit, strType);
   return name;
 }
 
@@ -196,24 +183,17 @@ int ZOVPrtPrismExt::CheckLengths() {
 
 void ZOVPrtPrismExt::StoreThinThicknesses() {
   ZOVIPrism_var prism = Prism();
-  ZOVIShape_var shape = Shape();
-  if (!prism || !shape) return;
+  if (!prism) return;
   double t1 = 0.0, t2 = 0.0;
   prism->GetThickness1(t1);
   prism->GetThickness2(t2);
-  if (std::fabs(t1 + t2) <= LengthTolerance()) return;
-  shape->SetDoubleAttribute(Thickness1Name(), t1);
-  shape->SetDoubleAttribute(Thickness2Name(), t2);
+  ZOVPrtStoreThinDefaults(Shape(), strPrism, t1, t2, LengthTolerance());
 }
 
 void ZOVPrtPrismExt::RestoreThinThicknesses() {
   ZOVIPrism_var prism = Prism();
-  ZOVIShape_var shape = Shape();
-  if (!prism || !shape) return;
   double t1 = 0.0, t2 = 0.0;
-  shape->GetDoubleAttribute(Thickness1Name(), t1);
-  shape->GetDoubleAttribute(Thickness2Name(), t2);
-  if (std::fabs(t1 + t2) <= LengthTolerance()) return;
+  if (!prism || !ZOVPrtReadThinDefaults(Shape(), strPrism, t1, t2, LengthTolerance())) return;
   prism->SetThickness1(t1);
   prism->SetThickness2(t2);
 }
@@ -225,79 +205,30 @@ void ZOVPrtPrismExt::CreateThinParameters() {
     prism->GetThickness1Parm(first);
     if (first) return;
   }
-  ZOVISpecObject_var feature(GetImpl());
-  if (!feature) return;
-  ZOVIContainer_var container = feature->GetFeatContainer();
-  ZOVIVogParmFactory_var parms(container.get());
-  ZOVIDescendants_var children(GetImpl());
-  ZOVISpecAttrAccess_var access(GetImpl());
-  if (!children || !parms || !access) return;
-
-  for (const char* name : {strThin, strNeutralFiber, strMergeThin}) {
-    ZOVISpecAttrKey* key = access->GetAttrKey(name);
-    if (key && access->HasAttribute(key)) continue;
-    if (feature->AddAttribute(name, tk_integer, sp_IN)) {
-      key = access->GetAttrKey(name);
-      if (key && access->HasAttribute(key)) access->SetInteger(key, 0);
-    }
-  }
-
-  const std::pair<const char*, double> thicknesses[] = {{strThickThin1, 1.0}, {strThickThin2, 2.0}};
-  for (const auto& t : thicknesses) {
-    ZOVISpecAttrKey* key = access->GetAttrKey(t.first);
-    bool has = key && access->HasAttribute(key);
-    if (has && access->GetSpecObject(key)) continue;
-    if (!has) {
-      if (!feature->AddAttribute(t.first, tk_specobject, sp_IN)) continue;
-      key = access->GetAttrKey(t.first);
-      if (!key || !access->HasAttribute(key)) continue;
-    }
-    ZOVIVogParm_var parm = parms->CreateLength(t.first, 0.0);
-    if (!parm) continue;
-    ZOVIParmAsStored_var stored(parm.get());
-    if (stored) stored->ValuateStored(t.second);
-    access->SetSpecObject(key, parm.get(), 0);
-    children->AddChild(ZOVISpecObject_var(parm.get()));
-  }
+  ZOVPrtAddThinParameters(GetImpl());
 }
 
 HRESULT ZOVPrtPrismExt::CheckThinThickness() {
   ZOVIPrism_var prism = Prism();
   if (!prism) return S_OK;
-  int thin = 0;
-  prism->GetThin(thin);
-  if (!thin) return S_OK;
-  int neutral = 0;
+  int thin = 0, neutral = 0;
   double t1 = 0.0, t2 = 0.0;
+  prism->GetThin(thin);
   prism->GetNeutralFiber(neutral);
   prism->GetThickness1(t1);
   prism->GetThickness2(t2);
-  double t = neutral ? t1 : t1 + t2;
-  return std::fabs(t) > LengthTolerance() && t >= 0.0 ? S_OK : E_FAIL;
+  return ZOVPrtCheckThinThickness(thin, neutral, t1, t2, LengthTolerance(), false);
 }
 
 int ZOVPrtPrismExt::IsProfileASurface() {
   ZOVBaseUnknown_var element;
   GetFirstProfileElement(element);
-  if (!element) return 0;
-  if (ZOVPrtAnswers(element.get(), "ZOVIMfBiDimResult")) return ZOVPrtGetElementPlane(element.get()) ? 0 : 1;
-  return ZOVIMfRsur_var(element.get()) || ZOVIMfFsur_var(element.get()) ? 1 : 0;
+  return ZOVPrtIsSurfaceElement(element.get()) ? 1 : 0;
 }
 
 ZOVBaseUnknown_var& ZOVPrtPrismExt::GetFirstProfileElement(ZOVBaseUnknown_var& oElement) {
-  oElement = NULL_var;
   ZOVIPrism_var prism = Prism();
-  ZOVIPrtProfile_var profile(prism ? prism->GetProfile().get() : nullptr);
-  if (!profile) return oElement;
-  int n = profile->GetNbElements();
-  for (int i = 1; i <= n; ++i) {
-    ZOVISpecObject_var element;
-    profile->GetElement(i, element);
-    if (element) {
-      oElement = ZOVBaseUnknown_var(element.get());
-      break;
-    }
-  }
+  oElement = ZOVBaseUnknown_var(ZOVPrtFirstProfileElement(prism ? prism->GetProfile() : ZOVISpecObject_var()).get());
   return oElement;
 }
 

@@ -1,6 +1,7 @@
 // The groove's feature object: a revolution removed from the solid.
 #include "ZOVIGroove.h"
 #include "ZOVIPrtPreview.h"
+#include "ZOVIPrtRevDirAxis.h"
 #include "ZOVPrtRevolFeatureImpl.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -17,3 +18,4 @@ class ZOVPrtGroove : public ZOVPrtRevolFeatureImpl {
 ZOVImplementClass(ZOVPrtGroove, DataExtension, ZOVBaseUnknown, "Groove");
 ZOVImplementTIE(ZOVIGroove, ZOVPrtGroove);
 ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtGroove);
+ZOVImplementTIE(ZOVIPrtRevDirAxis, ZOVPrtGroove);

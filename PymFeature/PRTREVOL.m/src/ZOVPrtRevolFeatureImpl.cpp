@@ -10,3 +10,13 @@ ZOVPrtRevolFeatureImpl::~ZOVPrtRevolFeatureImpl() = default;
 ZOVIRevol_OPS(ZOV_REVOL_OP)
 
 int ZOVPrtRevolFeatureImpl::Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
+
+HRESULT ZOVPrtRevolFeatureImpl::ReverseAxis() {
+  if (ZOVPrtRevol* revol = GetRevol()) revol->ReverseAxis();
+  return S_OK;
+}
+
+int ZOVPrtRevolFeatureImpl::IsAxisNotReversed() {
+  ZOVPrtRevol* revol = GetRevol();
+  return !revol || !revol->GetAxisReversed() ? 1 : 0;
+}

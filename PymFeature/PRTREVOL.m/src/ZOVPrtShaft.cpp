@@ -1,6 +1,7 @@
 // The shaft's feature object: a revolution added to the solid.
 #include "ZOVIShaft.h"
 #include "ZOVIPrtPreview.h"
+#include "ZOVIPrtRevDirAxis.h"
 #include "ZOVPrtRevolFeatureImpl.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -17,3 +18,4 @@ class ZOVPrtShaft : public ZOVPrtRevolFeatureImpl {
 ZOVImplementClass(ZOVPrtShaft, DataExtension, ZOVBaseUnknown, "Shaft");
 ZOVImplementTIE(ZOVIShaft, ZOVPrtShaft);
 ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtShaft);
+ZOVImplementTIE(ZOVIPrtRevDirAxis, ZOVPrtShaft);

@@ -1,6 +1,7 @@
 #include "ZOVPrtCharactGeomElemExt.h"
 
 #include "ZOVIMechanicalCCP.h"
+#include "ZOVPrtReferenceNormal.h"
 
 ZOVImplementClassExtending(ZOVPrtCharactGeomElemExt, BOAImplementation, ZOVICharacteristicGeomElem, "Stiffener",
                            "Sweep", "Hole");
@@ -24,8 +25,12 @@ HRESULT ZOVPrtCharactGeomElemExt::GetCharacteristicPoint(ZOVMathPoint& oPoint) {
 }
 
 HRESULT ZOVPrtCharactGeomElemExt::GetCharacteristicDirection(ZOVMathDirection& oDirection) {
+  return ZOVPrtGetReferenceNormal(GetImpl(), oDirection);
+}
+
+HRESULT ZOVPrtGetReferenceNormal(ZOVBaseUnknown* iFeature, ZOVMathDirection& oDirection) {
   ZOVTry {
-    ZOVIMechanicalCCP_var ccp(GetImpl());
+    ZOVIMechanicalCCP_var ccp(iFeature);
     ZOVMathDirection normal = ccp->GetReferenceNormal();
     oDirection = normal;
   }

@@ -2,14 +2,15 @@
 // line (as drawn), an edge of the current result { "edge": P } (its line) or a plane ("XY", a frame
 // or a face: its first axis for the first direction, its second axis for the second). The
 // "circpattern" step: a feature repeated about an axis given the same ways (a plane: its normal
-// through its origin). "deactivate" writes the site: 0 at the positions given, -1 elsewhere. A
-// "set" takes the same keys.
+// through its origin). The "userpattern" step: a feature repeated at the points of a sketch.
+// "deactivate" writes the site: 0 at the positions given, -1 elsewhere. A "set" takes the same keys.
 #include <optional>
 
 #include "RecipeSteps.h"
 #include "ZOVICircPatt.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
+#include "ZOVIUserPatt.h"
 #include "ZOVIVogParm.h"
 
 namespace pymrecipe {
@@ -386,7 +387,93 @@ void SetCirc(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ApplyCirc(ioPart, ioEntry, iStep, DataOf<CircParams>(iStep), &ioEntry, false);
 }
 
+struct UserParams {
+  std::string item;
+  std::string positions;  // a sketch whose vertices are the positions
+  std::optional<std::vector<std::pair<int, int>>> deactivate;
+};
+
+void ReadUser(ParseContext& ioContext, const StepReader& r, const json& j, UserParams& p) {
+  if (j.contains("positions"))
+    p.positions = ioContext.Named(r, j["positions"], "\"positions\"", StepKind::kSketch, "sketch");
+  if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
+}
+
+void ParseUser(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  UserParams p;
+  p.item = DefineWithItem(ioContext, r, j, "userpattern", ioStep);
+  if (!j.contains("positions")) r.Fail("missing \"positions\"");
+  ReadUser(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
+void ParseUserSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+  UserParams p;
+  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  ReadUser(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
+void ApplyUser(PartSession& ioPart, Entry& e, const UserParams& p, bool iCreated) {
+  ZOVIUserPatt_var user(e.feature.get());
+  if (!user) {
+    PartSession::SettingFailed(e, "NoInterface", "the feature answers no ZOVIUserPatt");
+    return;
+  }
+  ZOVTry {
+    if (!iCreated) {
+      if (!p.item.empty()) {
+        const Entry* item = ioPart.Find(p.item);
+        user->ModifyItem(item ? item->feature : ZOVISpecObject_var());
+      }
+      if (!p.positions.empty()) {
+        const Entry* sketch = ioPart.Find(p.positions);
+        ZOVListValZOVISpecObject_var elements;
+        if (sketch && sketch->feature) elements.Append(sketch->feature);
+        user->SetPositioningElements(elements);
+      }
+    }
+    if (p.deactivate) Deactivate(e, user->GetSite(), CountsOf(user), *p.deactivate);
+  }
+  ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
+  ZOVEndTry;
+}
+
+void RunUser(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  const UserParams& p = DataOf<UserParams>(iStep);
+  if (ioPart.FailsForWantOfASolid(iStep, {})) return;
+  const Entry* item = ioPart.Find(p.item);
+  const Entry* sketch = ioPart.Find(p.positions);
+  Entry& e = ioPart.Add(iStep, iStep.name);
+  if (!item || !item->feature) {
+    PartSession::Failed(e, "NotCreated", "its item " + p.item + " was not made");
+    return;
+  }
+  if (!sketch || !sketch->feature) {
+    PartSession::Failed(e, "NotCreated", "its positions " + p.positions + " were not made");
+    return;
+  }
+  ZOVListValZOVISpecObject_var positions;
+  positions.Append(sketch->feature);
+  const bool made = ioPart.MakeFeature(e, iStep, "user pattern", [&] {
+    return ioPart.Factory()->CreateUserPatt(item->feature, 1, positions, ZOVISpecObject_var());
+  });
+  if (!made) return;
+  ApplyUser(ioPart, e, p, true);
+  ioPart.Update(e);
+}
+
+void SetUser(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  ioEntry.setKey.clear();
+  ioEntry.setMessage.clear();
+  ApplyUser(ioPart, ioEntry, DataOf<UserParams>(iStep), false);
+}
+
 }  // namespace
+
+extern const StepKind kUserPatternStep{"userpattern", {"item", "positions", "deactivate"}, &ParseUser, &RunUser,
+                                       StepKind::kFeature, {"item", "positions", "deactivate"}, &ParseUserSet,
+                                       &SetUser};
 
 extern const StepKind kCircPatternStep{
     "circpattern",

@@ -115,6 +115,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A disc r 30, 10 thick, a radial slot x 15..40, 4 wide, repeated 6 times 60 degrees apart with
       // the copies 30 further on, one copy off, then a complete crown of 4: 9000 pi less 4 slots.
       {"circpattern.json", 5, 3, 9000 * kPi - 40 * 59.9110518, 18},
+      // The same plate and pocket copied to four points of a sketch (one 1 beyond the border), then
+      // 6 deep.
+      {"userpattern.json", 6, 2, 60000 - 6 * (36 * kPi + 9 * std::acos(1.0 / 3.0) - std::sqrt(8.0)), 16},
       // A 10 mm cube, one top edge rounded from 1 to 3 (linear), then 1 to 1, then 1 to 3 smooth;
       // the opposite top edge rounded with a chord of sqrt(2) (radius 1); a bottom edge at 2 cut off
       // at x = 3, first kept below, then above.

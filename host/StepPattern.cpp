@@ -2,7 +2,8 @@
 // line (as drawn), an edge of the current result { "edge": P } (its line) or a plane ("XY", a frame
 // or a face: its first axis for the first direction, its second axis for the second). The
 // "circpattern" step: a feature repeated about an axis given the same ways (a plane: its normal
-// through its origin). The "userpattern" step: a feature repeated at the points of a sketch.
+// through its origin). The "userpattern" step: a feature repeated at the points of a sketch or at
+// vertices of the current result [{ "vertex": P }, ...].
 // "deactivate" writes the site: 0 at the positions given, -1 elsewhere. A "set" takes the same keys.
 #include <optional>
 
@@ -389,14 +390,40 @@ void SetCirc(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 
 struct UserParams {
   std::string item;
-  std::string positions;  // a sketch whose vertices are the positions
+  std::string positions;              // a sketch whose vertices are the positions
+  std::vector<ZOVMathPoint> vertices;  // or vertices of the result near these points
   std::optional<std::vector<std::pair<int, int>>> deactivate;
 };
 
 void ReadUser(ParseContext& ioContext, const StepReader& r, const json& j, UserParams& p) {
-  if (j.contains("positions"))
-    p.positions = ioContext.Named(r, j["positions"], "\"positions\"", StepKind::kSketch, "sketch");
+  if (j.contains("positions")) {
+    const json& l = j["positions"];
+    if (l.is_array()) {
+      if (l.empty()) r.Fail("\"positions\" must name a sketch or list [{\"vertex\": P}, ...]");
+      for (size_t k = 0; k < l.size(); ++k) {
+        const std::string what = "\"positions\" element " + std::to_string(k + 1);
+        if (!l[k].is_object() || !l[k].contains("vertex")) r.Fail(what + " must be {\"vertex\": [x, y, z]}");
+        r.OnlyKeys(l[k], {"vertex"}, what);
+        p.vertices.push_back(r.Point3(l[k]["vertex"], what + " vertex point"));
+      }
+    } else {
+      p.positions = ioContext.Named(r, l, "\"positions\"", StepKind::kSketch, "sketch");
+    }
+  }
   if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
+}
+
+// The positioning elements: the sketch, or a reference to each vertex (in the result before iBefore).
+ZOVListValZOVISpecObject_var UserPositions(PartSession& ioPart, const Step& iStep, const UserParams& p,
+                                           const Entry* iBefore) {
+  ZOVListValZOVISpecObject_var elements;
+  if (!p.positions.empty()) {
+    const Entry* sketch = ioPart.Find(p.positions);
+    if (sketch && sketch->feature) elements.Append(sketch->feature);
+  }
+  for (size_t k = 0; k < p.vertices.size(); ++k)
+    elements.Append(ioPart.SelectVertex(iStep, p.vertices[k], "\"positions\" vertex " + std::to_string(k + 1), iBefore));
+  return elements;
 }
 
 void ParseUser(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -414,7 +441,7 @@ void ParseUserSet(ParseContext& ioContext, const StepReader& r, const json& j, D
   ioStep.data = std::move(p);
 }
 
-void ApplyUser(PartSession& ioPart, Entry& e, const UserParams& p, bool iCreated) {
+void ApplyUser(PartSession& ioPart, Entry& e, const Step& iStep, const UserParams& p, bool iCreated) {
   ZOVIUserPatt_var user(e.feature.get());
   if (!user) {
     PartSession::SettingFailed(e, "NoInterface", "the feature answers no ZOVIUserPatt");
@@ -426,12 +453,7 @@ void ApplyUser(PartSession& ioPart, Entry& e, const UserParams& p, bool iCreated
         const Entry* item = ioPart.Find(p.item);
         user->ModifyItem(item ? item->feature : ZOVISpecObject_var());
       }
-      if (!p.positions.empty()) {
-        const Entry* sketch = ioPart.Find(p.positions);
-        ZOVListValZOVISpecObject_var elements;
-        if (sketch && sketch->feature) elements.Append(sketch->feature);
-        user->SetPositioningElements(elements);
-      }
+      if (!p.positions.empty() || !p.vertices.empty()) user->SetPositioningElements(UserPositions(ioPart, iStep, p, &e));
     }
     if (p.deactivate) Deactivate(e, user->GetSite(), CountsOf(user), *p.deactivate);
   }
@@ -443,30 +465,28 @@ void RunUser(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const UserParams& p = DataOf<UserParams>(iStep);
   if (ioPart.FailsForWantOfASolid(iStep, {})) return;
   const Entry* item = ioPart.Find(p.item);
-  const Entry* sketch = ioPart.Find(p.positions);
+  ZOVListValZOVISpecObject_var positions = UserPositions(ioPart, iStep, p, nullptr);
   Entry& e = ioPart.Add(iStep, iStep.name);
   if (!item || !item->feature) {
     PartSession::Failed(e, "NotCreated", "its item " + p.item + " was not made");
     return;
   }
-  if (!sketch || !sketch->feature) {
+  if (positions.Size() == 0) {
     PartSession::Failed(e, "NotCreated", "its positions " + p.positions + " were not made");
     return;
   }
-  ZOVListValZOVISpecObject_var positions;
-  positions.Append(sketch->feature);
   const bool made = ioPart.MakeFeature(e, iStep, "user pattern", [&] {
     return ioPart.Factory()->CreateUserPatt(item->feature, 1, positions, ZOVISpecObject_var());
   });
   if (!made) return;
-  ApplyUser(ioPart, e, p, true);
+  ApplyUser(ioPart, e, iStep, p, true);
   ioPart.Update(e);
 }
 
 void SetUser(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ioEntry.setKey.clear();
   ioEntry.setMessage.clear();
-  ApplyUser(ioPart, ioEntry, DataOf<UserParams>(iStep), false);
+  ApplyUser(ioPart, ioEntry, iStep, DataOf<UserParams>(iStep), false);
 }
 
 }  // namespace

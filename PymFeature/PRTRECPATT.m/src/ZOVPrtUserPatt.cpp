@@ -88,22 +88,27 @@ std::vector<ZOVMathVector> ZOVPrtUserPatt::Positions() {
     ZOVMathPoint origin;
     ZOVMathDirection h, v;
     const bool inPlane = sketch && SUCCEEDED(sketch->GetAbsoluteAxis(origin, h, v));
+    auto add = [&](ZOVCell* iCell) {
+      ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(iCell);
+      if (!vertex) return;
+      ZOVMathVector d = vertex->GetMathPoint() - a;
+      if (inPlane) {
+        const ZOVMathVector hv(h), vv(v);
+        d = (hv * d) * hv + (vv * d) * vv;
+      }
+      offsets.push_back(d);
+    };
+    // A vertex reference stands for itself; any other element gives the vertices of its bodies.
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> vertices(ZOVPrtListElementGeometries(element.get(), "ZOVVertex"));
+    for (int k = 1; k <= vertices->Size(); ++k) add(dynamic_cast<ZOVCell*>((*vertices)[k].get()));
+    if (vertices->Size()) continue;
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(element.get(), "ZOVBody"));
     for (int b = 1; b <= bodies->Size(); ++b) {
       ZOVBody* body = dynamic_cast<ZOVBody*>((*bodies)[b].get());
       if (!body) continue;
       ZOVListPtrZOVCell cells;
       body->GetAllCells(cells, 0);
-      for (ZOVCell* c : cells) {
-        ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(c);
-        if (!vertex) continue;
-        ZOVMathVector d = vertex->GetMathPoint() - a;
-        if (inPlane) {
-          const ZOVMathVector hv(h), vv(v);
-          d = (hv * d) * hv + (vv * d) * vv;
-        }
-        offsets.push_back(d);
-      }
+      for (ZOVCell* c : cells) add(c);
     }
   }
   return offsets;

@@ -113,13 +113,6 @@ void ParseRect(ParseContext& ioContext, const StepReader& r, const json& j, Step
   ioStep.data = std::move(p);
 }
 
-void ParseRectSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
-  RectParams p;
-  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
-  ReadRect(ioContext, r, j, p);
-  ioStep.data = std::move(p);
-}
-
 ZOVISpecObject_var DirectionElement(PartSession& ioPart, const Step& iStep, const Direction& iDirection,
                                     const std::string& iWhat, const Entry* iBefore) {
   if (iDirection.plane) return ioPart.PlaneElement(iStep, *iDirection.plane, iWhat, iBefore);
@@ -303,13 +296,6 @@ void ParseCirc(ParseContext& ioContext, const StepReader& r, const json& j, Step
   ioStep.data = std::move(p);
 }
 
-void ParseCircSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
-  CircParams p;
-  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
-  ReadCirc(ioContext, r, j, p);
-  ioStep.data = std::move(p);
-}
-
 void ApplyCirc(PartSession& ioPart, Entry& e, const Step& iStep, const CircParams& p, const Entry* iBefore,
                bool iCreated) {
   ZOVICircPatt_var circ(e.feature.get());
@@ -434,13 +420,6 @@ void ParseUser(ParseContext& ioContext, const StepReader& r, const json& j, Step
   ioStep.data = std::move(p);
 }
 
-void ParseUserSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
-  UserParams p;
-  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
-  ReadUser(ioContext, r, j, p);
-  ioStep.data = std::move(p);
-}
-
 void ApplyUser(PartSession& ioPart, Entry& e, const Step& iStep, const UserParams& p, bool iCreated) {
   ZOVIUserPatt_var user(e.feature.get());
   if (!user) {
@@ -489,10 +468,24 @@ void SetUser(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ApplyUser(ioPart, ioEntry, iStep, DataOf<UserParams>(iStep), false);
 }
 
+// A "set" of a pattern: its item and the keys its reader takes.
+template <class Params, void (*Read)(ParseContext&, const StepReader&, const json&, Params&)>
+void ParseSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+  Params p;
+  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  Read(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
 }  // namespace
 
-extern const StepKind kUserPatternStep{"userpattern", {"item", "positions", "deactivate"}, &ParseUser, &RunUser,
-                                       StepKind::kFeature, {"item", "positions", "deactivate"}, &ParseUserSet,
+extern const StepKind kUserPatternStep{"userpattern",
+                                       {"item", "positions", "deactivate"},
+                                       &ParseUser,
+                                       &RunUser,
+                                       StepKind::kFeature,
+                                       {"item", "positions", "deactivate"},
+                                       &ParseSet<UserParams, ReadUser>,
                                        &SetUser};
 
 extern const StepKind kCircPatternStep{
@@ -504,7 +497,7 @@ extern const StepKind kCircPatternStep{
     StepKind::kFeature,
     {"item", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
      "deactivate"},
-    &ParseCircSet,
+    &ParseSet<CircParams, ReadCirc>,
     &SetCirc};
 
 extern const StepKind kRectPatternStep{
@@ -514,7 +507,7 @@ extern const StepKind kRectPatternStep{
     &RunRect,
     StepKind::kFeature,
     {"item", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
-    &ParseRectSet,
+    &ParseSet<RectParams, ReadRect>,
     &SetRect};
 
 }  // namespace pymrecipe

@@ -25,7 +25,9 @@
   /* The item's reference point, the origin without item. */                                       \
   X(ZOVMathPoint, GetAnchorPoint, (), ())                                                          \
   X(int, GetNbCopy, (), ())                                                                        \
-  X(ZOVIVogParm_var, GetNbCopyParm, (), ())
+  X(ZOVIVogParm_var, GetNbCopyParm, (), ())                                                        \
+  /* oOff 1 when position i is switched off in the site; the pattern has one row, so j becomes 0. */ \
+  X(int, IsInstanceAtLocationDeactivated, (int& i, int& j, unsigned char& oOff), (i, j, oOff))
 #define ZOVIUserPatt_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIUserPatt_OPS(X)
 ZOVDeclareInterface(ZOVIUserPatt, ZOVIShape, ZOVIShape_ALLOPS, ZOVIUserPatt_OPS, "")
 

@@ -1,5 +1,6 @@
 // User patterns: pockets repeated at a sketch's points (one partly off the plate), a point at the
-// item's own place, edits of the positions, the instance count and the refused inputs.
+// item's own place, edits of the positions, a copy switched off, the instance count and the
+// refused inputs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
+#include "ZOVIPrtSite.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVPadFixture.h"
 
@@ -95,6 +97,21 @@ TEST(UserPattern, APointAtTheItemsPlaceIsTheItemAndPositionsCanChange) {
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 4 * 36 * kPi, 1e-5);
   EXPECT_EQ(User(pattern)->GetNbCopy(), 4);
+
+  // The second position switched off in the site.
+  ZOVIPrtSite_var site(User(pattern)->GetSite().get());
+  ASSERT_TRUE(site);
+  site->Load();
+  site->Init(4, 1);
+  EXPECT_EQ(site->SetValue(2, 0, 0), S_OK);
+  site->ReleaseCache(1);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 3 * 36 * kPi, 1e-5);
+  unsigned char off = 0;
+  int i = 2, j = 1;
+  User(pattern)->IsInstanceAtLocationDeactivated(i, j, off);
+  EXPECT_EQ(off, 1);
+  EXPECT_EQ(j, 0);
 }
 
 // Refused inputs give the pattern's error by key and keep the result before.

@@ -41,6 +41,10 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
     return 0;
   }
   int PlaneToLinearIdentification(int i, int) { return i; }
+  int IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
+    j = 0;
+    return ZOVPrtPatternBase::IsInstanceAtLocationDeactivated(i, j, oOff);
+  }
 
   // --- ZOVIUserPatt
   ZOVListValZOVISpecObject_var* GetPositioningElements() {

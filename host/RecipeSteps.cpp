@@ -9,7 +9,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
     kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
     kScalingStep, kThreadStep, kTessellateStep, kPaintStep, kLoftStep, kTranslateStep, kRotateStep, kSymmetryStep,
-    kAxisToAxisStep, kAffinityStep, kStiffenerStep, kRectPatternStep, kCircPatternStep;
+    kAxisToAxisStep, kAffinityStep, kStiffenerStep, kRectPatternStep, kCircPatternStep, kUserPatternStep;
 extern const StepKind kFaceFilletStep, kTritangentStep, kAutoFilletStep;
 
 const std::vector<const StepKind*>& StepKinds() {
@@ -67,6 +67,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kStiffenerStep,
       &kRectPatternStep,
       &kCircPatternStep,
+      &kUserPatternStep,
   };
   return kinds;
 }

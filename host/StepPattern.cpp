@@ -2,14 +2,16 @@
 // line (as drawn), an edge of the current result { "edge": P } (its line) or a plane ("XY", a frame
 // or a face: its first axis for the first direction, its second axis for the second). The
 // "circpattern" step: a feature repeated about an axis given the same ways (a plane: its normal
-// through its origin). "deactivate" writes the site: 0 at the positions given, -1 elsewhere. A
-// "set" takes the same keys.
+// through its origin). The "userpattern" step: a feature repeated at the points of a sketch or at
+// vertices of the current result [{ "vertex": P }, ...].
+// "deactivate" writes the site: 0 at the positions given, -1 elsewhere. A "set" takes the same keys.
 #include <optional>
 
 #include "RecipeSteps.h"
 #include "ZOVICircPatt.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
+#include "ZOVIUserPatt.h"
 #include "ZOVIVogParm.h"
 
 namespace pymrecipe {
@@ -107,13 +109,6 @@ void ParseRect(ParseContext& ioContext, const StepReader& r, const json& j, Step
   if (!j.contains("first")) r.Fail("missing \"first\"");
   if (!j.contains("counts")) r.Fail("missing \"counts\"");
   if (!j.contains("steps")) r.Fail("missing \"steps\"");
-  ReadRect(ioContext, r, j, p);
-  ioStep.data = std::move(p);
-}
-
-void ParseRectSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
-  RectParams p;
-  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
   ReadRect(ioContext, r, j, p);
   ioStep.data = std::move(p);
 }
@@ -301,13 +296,6 @@ void ParseCirc(ParseContext& ioContext, const StepReader& r, const json& j, Step
   ioStep.data = std::move(p);
 }
 
-void ParseCircSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
-  CircParams p;
-  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
-  ReadCirc(ioContext, r, j, p);
-  ioStep.data = std::move(p);
-}
-
 void ApplyCirc(PartSession& ioPart, Entry& e, const Step& iStep, const CircParams& p, const Entry* iBefore,
                bool iCreated) {
   ZOVICircPatt_var circ(e.feature.get());
@@ -386,7 +374,119 @@ void SetCirc(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ApplyCirc(ioPart, ioEntry, iStep, DataOf<CircParams>(iStep), &ioEntry, false);
 }
 
+struct UserParams {
+  std::string item;
+  std::string positions;              // a sketch whose vertices are the positions
+  std::vector<ZOVMathPoint> vertices;  // or vertices of the result near these points
+  std::optional<std::vector<std::pair<int, int>>> deactivate;
+};
+
+void ReadUser(ParseContext& ioContext, const StepReader& r, const json& j, UserParams& p) {
+  if (j.contains("positions")) {
+    const json& l = j["positions"];
+    if (l.is_array()) {
+      if (l.empty()) r.Fail("\"positions\" must name a sketch or list [{\"vertex\": P}, ...]");
+      for (size_t k = 0; k < l.size(); ++k) {
+        const std::string what = "\"positions\" element " + std::to_string(k + 1);
+        if (!l[k].is_object() || !l[k].contains("vertex")) r.Fail(what + " must be {\"vertex\": [x, y, z]}");
+        r.OnlyKeys(l[k], {"vertex"}, what);
+        p.vertices.push_back(r.Point3(l[k]["vertex"], what + " vertex point"));
+      }
+    } else {
+      p.positions = ioContext.Named(r, l, "\"positions\"", StepKind::kSketch, "sketch");
+    }
+  }
+  if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
+}
+
+// The positioning elements: the sketch, or a reference to each vertex (in the result before iBefore).
+ZOVListValZOVISpecObject_var UserPositions(PartSession& ioPart, const Step& iStep, const UserParams& p,
+                                           const Entry* iBefore) {
+  ZOVListValZOVISpecObject_var elements;
+  if (!p.positions.empty()) {
+    const Entry* sketch = ioPart.Find(p.positions);
+    if (sketch && sketch->feature) elements.Append(sketch->feature);
+  }
+  for (size_t k = 0; k < p.vertices.size(); ++k)
+    elements.Append(ioPart.SelectVertex(iStep, p.vertices[k], "\"positions\" vertex " + std::to_string(k + 1), iBefore));
+  return elements;
+}
+
+void ParseUser(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  UserParams p;
+  p.item = DefineWithItem(ioContext, r, j, "userpattern", ioStep);
+  if (!j.contains("positions")) r.Fail("missing \"positions\"");
+  ReadUser(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
+void ApplyUser(PartSession& ioPart, Entry& e, const Step& iStep, const UserParams& p, bool iCreated) {
+  ZOVIUserPatt_var user(e.feature.get());
+  if (!user) {
+    PartSession::SettingFailed(e, "NoInterface", "the feature answers no ZOVIUserPatt");
+    return;
+  }
+  ZOVTry {
+    if (!iCreated) {
+      if (!p.item.empty()) {
+        const Entry* item = ioPart.Find(p.item);
+        user->ModifyItem(item ? item->feature : ZOVISpecObject_var());
+      }
+      if (!p.positions.empty() || !p.vertices.empty()) user->SetPositioningElements(UserPositions(ioPart, iStep, p, &e));
+    }
+    if (p.deactivate) Deactivate(e, user->GetSite(), CountsOf(user), *p.deactivate);
+  }
+  ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
+  ZOVEndTry;
+}
+
+void RunUser(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  const UserParams& p = DataOf<UserParams>(iStep);
+  if (ioPart.FailsForWantOfASolid(iStep, {})) return;
+  const Entry* item = ioPart.Find(p.item);
+  ZOVListValZOVISpecObject_var positions = UserPositions(ioPart, iStep, p, nullptr);
+  Entry& e = ioPart.Add(iStep, iStep.name);
+  if (!item || !item->feature) {
+    PartSession::Failed(e, "NotCreated", "its item " + p.item + " was not made");
+    return;
+  }
+  if (positions.Size() == 0) {
+    PartSession::Failed(e, "NotCreated", "its positions " + p.positions + " were not made");
+    return;
+  }
+  const bool made = ioPart.MakeFeature(e, iStep, "user pattern", [&] {
+    return ioPart.Factory()->CreateUserPatt(item->feature, 1, positions, ZOVISpecObject_var());
+  });
+  if (!made) return;
+  ApplyUser(ioPart, e, iStep, p, true);
+  ioPart.Update(e);
+}
+
+void SetUser(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  ioEntry.setKey.clear();
+  ioEntry.setMessage.clear();
+  ApplyUser(ioPart, ioEntry, iStep, DataOf<UserParams>(iStep), false);
+}
+
+// A "set" of a pattern: its item and the keys its reader takes.
+template <class Params, void (*Read)(ParseContext&, const StepReader&, const json&, Params&)>
+void ParseSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
+  Params p;
+  if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  Read(ioContext, r, j, p);
+  ioStep.data = std::move(p);
+}
+
 }  // namespace
+
+extern const StepKind kUserPatternStep{"userpattern",
+                                       {"item", "positions", "deactivate"},
+                                       &ParseUser,
+                                       &RunUser,
+                                       StepKind::kFeature,
+                                       {"item", "positions", "deactivate"},
+                                       &ParseSet<UserParams, ReadUser>,
+                                       &SetUser};
 
 extern const StepKind kCircPatternStep{
     "circpattern",
@@ -397,7 +497,7 @@ extern const StepKind kCircPatternStep{
     StepKind::kFeature,
     {"item", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
      "deactivate"},
-    &ParseCircSet,
+    &ParseSet<CircParams, ReadCirc>,
     &SetCirc};
 
 extern const StepKind kRectPatternStep{
@@ -407,7 +507,7 @@ extern const StepKind kRectPatternStep{
     &RunRect,
     StepKind::kFeature,
     {"item", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
-    &ParseRectSet,
+    &ParseSet<RectParams, ReadRect>,
     &SetRect};
 
 }  // namespace pymrecipe

@@ -1,5 +1,6 @@
 // The "sketch" step: a sketch on a plane or a face of the current result, drawn with lines,
-// rectangles, circles and arcs, and at most one axis (a construction line, the sketch's own axis).
+// rectangles, circles, arcs and points, and at most one axis (a construction line, the sketch's own
+// axis).
 #include <algorithm>
 #include <cmath>
 
@@ -15,8 +16,8 @@ namespace {
 
 // One curve of a sketch, in sketch coordinates; a "rect" is read as four lines.
 struct Curve {
-  enum Kind { kLine, kCircle, kArc, kAxis } kind = kLine;
-  double start[2] = {0, 0}, end[2] = {0, 0};  // kLine, kAxis
+  enum Kind { kLine, kCircle, kArc, kAxis, kPoint } kind = kLine;
+  double start[2] = {0, 0}, end[2] = {0, 0};  // kLine, kAxis; kPoint at start
   double center[2] = {0, 0};                  // kCircle, kArc
   double radius = 0, from = 0, to = 0;        // degrees from the sketch's first axis
   int element = 0;                            // position in the step's "geometry", from 1
@@ -32,7 +33,7 @@ void ReadCurves(const StepReader& r, const json& j, std::vector<Curve>& oCurves)
   for (size_t i = 0; i < j.size(); ++i) {
     const json& g = j[i];
     const std::string where = "geometry element " + std::to_string(i + 1);
-    if (!g.is_object() || g.size() != 1) r.Fail(where + " must be an object with one of rect, line, circle, arc, axis");
+    if (!g.is_object() || g.size() != 1) r.Fail(where + " must be an object with one of rect, line, circle, arc, axis, point");
     const std::string what = g.begin().key();
     const json& v = g.begin().value();
     Curve c;
@@ -85,8 +86,12 @@ void ReadCurves(const StepReader& r, const json& j, std::vector<Curve>& oCurves)
         if (sweep == 0.0) r.Fail(where + " (arc) sweeps no angle: from and to are the same");
       }
       oCurves.push_back(c);
+    } else if (what == "point") {
+      c.kind = Curve::kPoint;
+      r.Numbers(v, 2, c.start, where + " (point)");
+      oCurves.push_back(c);
     } else {
-      r.Fail(where + ": unknown geometry \"" + what + "\" (rect, line, circle, arc, axis)");
+      r.Fail(where + ": unknown geometry \"" + what + "\" (rect, line, circle, arc, axis, point)");
     }
   }
 }
@@ -140,6 +145,7 @@ void RunSketch(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
       case Curve::kLine: made = draw->CreateLine(c.start, c.end); break;
       case Curve::kCircle: made = draw->CreateCircle(c.center, c.radius); break;
       case Curve::kArc: made = draw->CreateCircle(c.center, c.radius, c.from, c.to); break;
+      case Curve::kPoint: made = draw->CreatePoint(c.start); break;
       case Curve::kAxis: {
         // A construction line, out of the sketch's result, made the sketch's axis.
         made = draw->CreateLine(c.start, c.end);

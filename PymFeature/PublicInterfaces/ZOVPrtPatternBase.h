@@ -71,6 +71,8 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   ZOVISpecAttrAccess_var Access();
   // The item body to replicate: its own shape ("PrtPattInp19" without one).
   ZOVBody* ItemBody(const ZOVISpecObject_var& iItem);
+  // The centre of the box of the item's own shape; false without item or own shape.
+  bool ItemBoxCentre(ZOVMathPoint& oCentre);
 
   // A knowledge parameter held under the key: its integer value, its stored value.
   int HeldInteger(ZOVISpecAttrKey* iKey);

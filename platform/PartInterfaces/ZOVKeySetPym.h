@@ -80,6 +80,10 @@
   X(CircPatternInstanceRotation, "InstanceRotation") X(CircPatternSimpleGeom, "SimpleGeom")    \
   X(CircPatternCompleteCrown, "CompleteCrown") X(CircPatternCombo1, "Combo1")                  \
   X(CircPatternCombo2, "Combo2")                                                               \
+  X(UserPatternItem, "Item") X(UserPatternListSpecItem, "ListSpecItem")                      \
+  X(UserPatternListSpec, "ListSpec") X(UserPatternSite, "Site") X(UserPatternShape, "Shape")   \
+  X(UserPatternDesignIntent, "DesignIntent") X(UserPatternAnchorPoint, "AnchorPoint")          \
+  X(UserPatternNbCopy, "NbCopy") X(UserPatternStepElt, "StepElt")                              \
   X(Skt2DWireMode, "WireMode") X(Skt2DWirePts, "WirePts")                                      \
   /* hole */                                                                                  \
   X(HoleDirection, "Direction") X(HoleEndLimit, "EndLimit") X(HoleStartLimit, "StartLimit")    \

@@ -9,11 +9,13 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISketch.h"
 #include "ZOVPrtNewBodyServices.h"
+#include "ZOVSpecContainer.h"
 
 using boolfix::BooleanPart;
 
 namespace {
-// A user pattern repeating the features under its "Repeated" list.
+// A user pattern repeating the features under its "Repeated" list (a test subtype, so that the
+// user pattern's own answers stay out of the way).
 class TstRepeatingPattern : public ZOVBaseUnknown {
   ZOVDeclareClass;
 
@@ -34,7 +36,7 @@ class TstRepeatingPattern : public ZOVBaseUnknown {
   }
 };
 }  // namespace
-ZOVImplementClass(TstRepeatingPattern, CodeExtension, ZOVBaseUnknown, "UserPattern");
+ZOVImplementClass(TstRepeatingPattern, CodeExtension, ZOVBaseUnknown, "TstUserPattern");
 ZOVImplementTIE(ZOVIPattern, TstRepeatingPattern);
 ZOVImplementTIE(ZOVIPrtPattern, TstRepeatingPattern);
 
@@ -178,7 +180,10 @@ TEST_F(BooleanPart, AFeatureRepeatedByAPatternOutsideTheRunStopsTheRun) {
   _a = Cube(0);
   ZOVISpecObject_var c = _part.Pad(_part.RectangleSketch(20, 0, 30, 10, 0), 10);
   ZOVISpecObject_var d = _part.Pad(_part.RectangleSketch(40, 0, 50, 10, 0), 10);
-  ZOVISpecObject_var pattern = _part.Instanciate("UserPattern");
+  ZOVSpecContainer::RegisterCatalogText("TstUserPattern.feat", "uses Pym.feat\nstartup TstUserPattern : UserPattern\n");
+  if (auto* container = dynamic_cast<ZOVSpecContainer*>(static_cast<ZOVIContainer*>(_part.Container())))
+    container->OpenCatalog("TstUserPattern.feat", "");
+  ZOVISpecObject_var pattern = _part.Instanciate("TstUserPattern");
   ASSERT_TRUE(pattern != NULL_var);
   pattern->AddAttribute("Repeated", tk_list, tk_specobject, sp_IN);
   ZOVISpecAttrAccess_var(pattern.get())->SetSpecObject(ZOVSpecAttrKeyOf("Repeated"), c, 0);

@@ -1,4 +1,4 @@
-// The spec-object extension of the solid features: one meta-class on 24 feature types, four rows,
+// The spec-object extension of the solid features: one meta-class on 25 feature types, four rows,
 // and what the dictionary hands out for features of those types (and of types derived from them).
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ const char* const kTypes[] = {"Prism",      "MultiPrism", "Revol",      "Stiffen
                               "CloseSurface", "Mirror",   "Scaling",    "Shell",     "Thickness",      "Split",
                               "SewSurface", "Align",      "Draft",      "Chamfer",   "EdgeFillet",     "FaceFillet",
                               "TritangentFillet", "Thread", "RemoveFace", "SolidCombine", "RectPattern",
-                              "CircPattern"};
+                              "CircPattern", "UserPattern"};
 
 // Class of the object answering the interface on the feature.
 template <class Itf>
@@ -38,14 +38,14 @@ class SpecExt : public ::testing::Test {
   TstPart part;
 };
 
-TEST_F(SpecExt, OneMetaClassExtendsTheTwentyFourTypesInOrder) {
+TEST_F(SpecExt, OneMetaClassExtendsTheTwentyFiveTypesInOrder) {
   ZOVMetaClass* meta = fct_LookupMetaObject("ZOVPrtSpecExt");
   ASSERT_TRUE(meta != nullptr);
   EXPECT_EQ(ZOVKindDataExtension, meta->GetTypeOfClass());
   EXPECT_STREQ("PymFeature", meta->GetFWname());
   EXPECT_EQ(ZOVMfSolidGeom::MetaObject(), meta->GetBaseMetaObject());
   const auto& types = meta->GetLateTypes();
-  ASSERT_EQ(24u, types.size());
+  ASSERT_EQ(25u, types.size());
   for (size_t i = 0; i < types.size(); ++i) EXPECT_STREQ(kTypes[i], types[i]->IsA()) << i;
   int rows = 0;
   for (const ZOVDictionaryRow& r : ZOVDictionary::Rows())
@@ -96,7 +96,7 @@ std::string RunHost(const std::string& iArguments, int& oStatus) {
   return out;
 }
 
-TEST(SpecExtHost, DictionaryListsTheFourRowsOnTheTwentyFourTypes) {
+TEST(SpecExtHost, DictionaryListsTheFourRowsOnTheTwentyFiveTypes) {
   int status = 0;
   std::string out = RunHost("dictionary", status);
   ASSERT_EQ(0, status) << out;

@@ -115,6 +115,10 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A disc r 30, 10 thick, a radial slot x 15..40, 4 wide, repeated 6 times 60 degrees apart with
       // the copies 30 further on, one copy off, then a complete crown of 4: 9000 pi less 4 slots.
       {"circpattern.json", 5, 3, 9000 * kPi - 40 * 59.9110518, 18},
+      // The same plate and pocket copied to four points of a sketch (one 1 beyond the border), then
+      // 6 deep, then to two top corners of the plate (vertices are not projected: the copies sit 3
+      // higher and cut a quarter of the pocket 3 deep).
+      {"userpattern.json", 6, 3, 60000 - 54 * kPi - 2 * 27 * kPi / 4, 12},
       // A 10 mm cube, one top edge rounded from 1 to 3 (linear), then 1 to 1, then 1 to 3 smooth;
       // the opposite top edge rounded with a chord of sqrt(2) (radius 1); a bottom edge at 2 cut off
       // at x = 3, first kept below, then above.
@@ -476,6 +480,13 @@ TEST(RecipeMalformed, OneLineNamesTheStepAndTheRunStops) {
        "step 1 (sketch): the plane's face point (0, 0, 0): the part has no solid yet"},
       {"misspelt key", steps(sketch + R"(, { "pad": "P", "profile": "S", "lenght": 3 })"),
        "step 2 (pad): unknown key \"lenght\""},
+      {"point of one coordinate", steps(R"({ "sketch": "T", "plane": "XY", "geometry": [ { "point": [1] } ] })"),
+       "step 1 (sketch): geometry element 1 (point)"},
+      {"user pattern without positions", steps(sketch + ", " + pad + R"(, { "userpattern": "U", "item": "P" })"),
+       "step 3 (userpattern): missing \"positions\""},
+      {"user pattern vertex without point", steps(sketch + ", " + pad + R"(, { "userpattern": "U", "item": "P",
+         "positions": [ { "vertex": 1 } ] })"),
+       "step 3 (userpattern): \"positions\" element 1 vertex point"},
       {"unknown profile", steps(sketch + R"(, { "pocket": "P", "profile": "Q" })"),
        "step 2 (pocket): unknown profile \"Q\""},
       {"profile that is no sketch", steps(sketch + ", " + pad + R"(, { "pad": "P2", "profile": "P" })"),

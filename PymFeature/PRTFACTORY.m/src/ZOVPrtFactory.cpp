@@ -29,6 +29,7 @@
 #include "ZOVPrtFRevolLimit.h"
 #include "ZOVPrtFMirror.h"
 #include "ZOVPrtFCircPatt.h"
+#include "ZOVPrtFUserPatt.h"
 #include "ZOVPrtFRectPatt.h"
 #include "ZOVPrtFOffset.h"
 #include "ZOVPrtFScaling.h"
@@ -377,6 +378,27 @@ ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPr
   ZOVISpecObject_var pattern = ZOVPrtFCircPatt().CreateCircPatt(Container(), iItem, iDirection, iOrigin, crowns);
   DeclareKnowledgeType(pattern);
   return pattern;
+}
+
+// User patterns
+
+ZOVISpecObject_var ZOVPrtFactory::CreateUserPatt(ZOVIPrtFactory_SO iItem, int iCount,
+                                                 const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep) {
+  OpenCatalog();
+  ZOVISpecObject_var pattern = ZOVPrtFUserPatt().CreateUserPatt(Container(), iItem, iCount, iPositions, iStep);
+  DeclareKnowledgeType(pattern);
+  return pattern;
+}
+
+// A pattern of a list of features is not made yet: only the form without list answers.
+ZOVISpecObject_var ZOVPrtFactory::CreateUserPatt(ZOVIPrtFactory_SO iItem, int iCount,
+                                                 const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep,
+                                                 const ZOVListValZOVISpecObject_var& iFeatures) {
+  if (iFeatures.Size() != 0) {
+    OpenCatalog();
+    return NULL_var;
+  }
+  return CreateUserPatt(iItem, iCount, iPositions, iStep);
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateShellSkin() {
@@ -806,8 +828,6 @@ ZOVPrtNotMadeYet(CreateSurfacicCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactor
 ZOVPrtNotMadeYet(CreateGenerativeTool, ())
 ZOVPrtNotMadeYet(CreatePatternSpacing, ())
 ZOVPrtNotMadeYet(CreateRectPattSpacing, ())
-ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep, const ZOVListValZOVISpecObject_var& iFeatures))
-ZOVPrtNotMadeYet(CreateUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 
 ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),

@@ -84,8 +84,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     const int n = GetAngularNumber();
     return GetCompleteCrown() && n > 0 ? 360.0 / n : GetAngularStep();
   }
-  // The item's anchor point; false without own shape.
-  bool Anchor(ZOVMathPoint& oAnchor);
+  bool Anchor(ZOVMathPoint& oAnchor) { return ItemBoxCentre(oAnchor); }
 };
 
 ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
@@ -105,16 +104,6 @@ bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   }
   const ZOVMathVector d = Unit(line.GetDirection());
   oAxis = ZOVMathLine(line.GetOrigin(), GetAxialSens() ? d : -d);
-  return true;
-}
-
-bool ZOVPrtCircPatt::Anchor(ZOVMathPoint& oAnchor) {
-  ZOVISpecObject_var item = GetItem();
-  ZOVBody* body = item ? ZOVMfNaming::GetBody(item.get(), MfShapeReport) : nullptr;
-  if (!body) return false;
-  const ZOVMathBox box = body->GetBoundingBox();
-  const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
-  oAnchor = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
   return true;
 }
 

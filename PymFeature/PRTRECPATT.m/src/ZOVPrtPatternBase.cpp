@@ -17,6 +17,7 @@
 #include "ZOVIUpdateError.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMathBox.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
@@ -208,6 +209,16 @@ ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
   ZOVBody* body = ZOVMfNaming::GetBody(iItem.get(), MfShapeReport);
   if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
   return body;
+}
+
+bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
+  ZOVISpecObject_var item = GetItem();
+  ZOVBody* body = item ? ZOVMfNaming::GetBody(item.get(), MfShapeReport) : nullptr;
+  if (!body) return false;
+  const ZOVMathBox box = body->GetBoundingBox();
+  const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
+  oCentre = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
+  return true;
 }
 
 namespace {

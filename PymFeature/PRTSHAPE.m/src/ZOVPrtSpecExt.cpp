@@ -1,5 +1,5 @@
 // The spec-object extension of the solid features built by the library: the update road of
-// ZOVPrtShapeFeat and the build entry of ZOVPrtSpec, on 24 feature types.
+// ZOVPrtShapeFeat and the build entry of ZOVPrtSpec, on 25 feature types.
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIMmiUseGeometricalElement.h"
 #include "ZOVISlaveGeometry.h"
@@ -16,7 +16,7 @@ class ZOVPrtSpecExt : public ZOVPrtSpec {
 ZOVImplementClassExtending(ZOVPrtSpecExt, DataExtension, ZOVMfSolidGeom, "Prism", "MultiPrism", "Revol", "Stiffener",
                            "Sweep", "ThickSurface", "CloseSurface", "Mirror", "Scaling", "Shell", "Thickness", "Split",
                            "SewSurface", "Align", "Draft", "Chamfer", "EdgeFillet", "FaceFillet", "TritangentFillet",
-                           "Thread", "RemoveFace", "SolidCombine", "RectPattern", "CircPattern");
+                           "Thread", "RemoveFace", "SolidCombine", "RectPattern", "CircPattern", "UserPattern");
 ZOVImplementTIE(ZOVIMmiMechanicalFeature, ZOVPrtSpecExt);
 ZOVImplementTIE(ZOVIMmiUseGeometricalElement, ZOVPrtSpecExt);
 ZOVImplementTIE(ZOVISlaveGeometry, ZOVPrtSpecExt);

@@ -301,7 +301,9 @@ TEST(DynBoolean, OnlyTheCellsACutReachesAreJournaled) {
     std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(f, &td, ZOVBooleanRemoval, body, tool));
     op->Run();
     EXPECT_NEAR(Volume(op->GetResult()), c.volume, 1e-9);
-    if (c.reaches) EXPECT_EQ(op->IsResultInvariant(), 0);
+    if (c.reaches) {
+      EXPECT_EQ(op->IsResultInvariant(), 0);
+    }
     if (!c.journal) continue;
     int bodyCellsNamed = 0;
     for (ZOVRoxJournalItem* it : Items(j))

@@ -8,6 +8,7 @@
 #include "ZOVISketch.h"
 #include "ZOVISketchPositioning.h"
 #include "ZOVISlaveGeometry.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVPrtPatternAccess.h"
 #include "ZOVPrtRecordServices.h"
 #include "ZOVPrtSwitches.h"
@@ -40,13 +41,20 @@ bool SelectedFeature(const ZOVIMfBRep_var& iBRep, ZOVISpecObject_var& oFeature) 
   return true;
 }
 
+// The feature's B-rep specifications that answer ZOVIMfBRep. The references of this platform
+// answer no ZOVIMmiUseMfBRep, so the properties' own list of them serves when the interface's
+// list is empty.
 std::vector<ZOVIMfBRep_var> BReps(const ZOVIShapeFeatureProperties_var& iProperties) {
+  std::vector<ZOVIMfBRep_var> out;
   ZOVListValZOVIMmiUseMfBRep_var breps;
   iProperties->GiveMeYourBRepSpecifications(breps);
-  std::vector<ZOVIMfBRep_var> out;
-  for (int k = 1; k <= breps.Size(); ++k) {
-    ZOVIMfBRep_var brep(breps[k].get());
-    if (brep) out.push_back(brep);
+  for (int k = 1; k <= breps.Size(); ++k)
+    if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(breps[k].get())) out.push_back(brep);
+  auto* adapter = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(iProperties.get());
+  if (out.empty() && adapter) {
+    const ZOVListValZOVISpecObject_var own = adapter->GiveMeYourBRepSpecifications();
+    for (int k = 1; k <= own.Size(); ++k)
+      if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(own[k].get())) out.push_back(brep);
   }
   return out;
 }

@@ -19,15 +19,11 @@
 namespace {
 
 struct ExplodePart : padfix::PadPart {
-  std::vector<ZOVISketch_var> datums;
-  // The plane element of the datum plane XY: its first axis is X and its normal Z.
+  ZOVISketch_var ground = RectangleSketch(-50, -50, 50, 50);
+  // The plane element of the ground sketch, the plane XY: its first axis is X, its normal Z.
   ZOVISpecObject_var PlaneXY() {
-    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
-    ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
     ZOVISpecObject_var element;
-    if (!datum || FAILED(datum->GetPlaneElement(element))) return ZOVISpecObject_var();
-    datums.push_back(datum);
-    return element;
+    return SUCCEEDED(ground->GetPlaneElement(element)) ? element : ZOVISpecObject_var();
   }
   ZOVISpecObject_var Rect(const ZOVISpecObject_var& iItem, int n1, int n2, double s1, double s2) {
     ZOVISpecObject_var xy = PlaneXY();
@@ -82,7 +78,7 @@ TEST(PatternExplode, KeptInstancesBecomeCopiesAndThePartKeepsItsSolid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExplodePart part;
-    ZOVISpecObject_var block = part.Pad(part.RectangleSketch(-50, -50, 50, 50), 10);
+    ZOVISpecObject_var block = part.Pad(part.ground, 10);
     ZOVISpecObject_var item = c.pocket ? part.Pocket(part.RectangleSketch(10, 10, 16, 16, 10), 4)
                                        : part.Pad(part.RectangleSketch(10, 10, 20, 20, 10), 5);
     ZOVISpecObject_var pattern = c.circular ? part.Crown(item, c.n1, 90) : part.Rect(item, c.n1, c.n2, 20, 20);
@@ -130,7 +126,7 @@ TEST(PatternExplode, KeptInstancesBecomeCopiesAndThePartKeepsItsSolid) {
 
 TEST(PatternExplode, APatternOfOnePositionIsRefusedWithNothingMade) {
   ExplodePart part;
-  part.Pad(part.RectangleSketch(0, 0, 100, 100), 10);
+  part.Pad(part.ground, 10);
   ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(10, 10, 20, 20, 10), 5);
   ZOVISpecObject_var pattern = part.Rect(boss, 1, 1, 20, 20);
   ASSERT_TRUE(pattern);
@@ -159,7 +155,7 @@ TEST(PatternExplode, APatternOfOnePositionIsRefusedWithNothingMade) {
 
 TEST(PatternExplode, WhatIsNoPatternOfAPrismIsRefused) {
   ExplodePart part;
-  ZOVISpecObject_var block = part.Pad(part.RectangleSketch(0, 0, 100, 100), 10);
+  ZOVISpecObject_var block = part.Pad(part.ground, 10);
   ZOVISpecObject_var empty = part.Rect(ZOVISpecObject_var(), 3, 1, 20, 20);
   ZOVISpecObject_var insertion;
   ZOVListValZOVISpecObject_var copies;

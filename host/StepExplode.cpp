@@ -59,7 +59,7 @@ void RunExplode(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     c.feature = copy;
   }
   if (FAILED(rc)) {
-    PartSession::Failed(*e, "ExplodeFailed", "the pattern could not be exploded; the copies made stay");
+    PartSession::Failed(*e, "ExplodeFailed", "the pattern could not be exploded; it is kept");
     return;
   }
   e->feature = nullptr;

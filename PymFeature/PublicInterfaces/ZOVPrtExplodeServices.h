@@ -12,7 +12,8 @@ class ZOV_EXPORT ZOVPrtExplodeServices {
   // oCopies receives the copied sketches and prisms in order and ioInsertion the last one. E_FAIL
   // (nothing made) for a feature that is no pattern, a pattern without item, an item that is no
   // pad or pocket on a sketch, no site or no grid; throws "PrtPattInp22" for a pattern of one
-  // position. A copy that cannot be made ends the run with E_FAIL; the copies made stay.
+  // position. A copy that cannot be made ends the run with E_FAIL and removes the copies made
+  // before it, so that the part is as it was.
   static HRESULT ExplodePattern(const ZOVISpecObject_var& iPattern, ZOVISpecObject_var& ioInsertion,
                                 ZOVListValZOVISpecObject_var& oCopies);
   // ioFlag 1 when the pattern's item cannot be moved on its own (the move-validity check refuses

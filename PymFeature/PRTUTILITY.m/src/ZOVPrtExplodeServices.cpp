@@ -147,6 +147,7 @@ HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern
   ZOVISpecObject_var insertion = ioInsertion ? ioInsertion : current;
   const bool followCurrent = !current || (insertion && insertion->IsEqual(current.get()));
   HRESULT rc = S_OK;
+  const int given = oCopies.Size();
   for (const Instance& instance : kept) {
     ZOVISketch_var copy = CopySketch(sketch, sketcher, instance.move);
     ZOVISpecObject_var copySpec(copy.get());
@@ -169,6 +170,17 @@ HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern
     ZOVPrtPrismSettings::Reversal(madePrism, settings.reversed);
     oCopies.Append(made);
     insertion = made;
+  }
+  if (FAILED(rc)) {
+    // A run that cannot copy every instance leaves no part of itself behind.
+    part->SetCurrentFeature(current.get());
+    while (oCopies.Size() > given) {
+      ZOVISpecObject_var copy = oCopies[oCopies.Size()];
+      oCopies.RemovePosition(oCopies.Size());
+      ZOVPrtExplodeServices::RemoveFeature(copy, 0);
+    }
+    part->SetCurrentFeature(current.get());
+    return rc;
   }
   part->SetCurrentFeature(followCurrent ? insertion.get() : current.get());
   ioInsertion = insertion;

@@ -180,8 +180,13 @@ void FacesOfSupport(const ZOVIMfBRep_var& iSupport, const ZOVISpecObject_var& iF
   ZOVCatch(ZOVError, err) { err->Flush(); }
   ZOVEndTry;
   std::unique_ptr<ZOVListPtrZOVCell> owned(cells);
-  for (int i = 1; cells && i <= cells->Size(); ++i)
-    if ((*cells)[i] && (*cells)[i]->GetDimension() == 2 && !ioFaces.Locate((*cells)[i])) ioFaces.Append((*cells)[i]);
+  // The decoded cells come with a reference of their own; the result's body keeps them.
+  for (int i = 1; cells && i <= cells->Size(); ++i) {
+    ZOVCell* cell = (*cells)[i];
+    if (!cell) continue;
+    if (cell->GetDimension() == 2 && !ioFaces.Locate(cell)) ioFaces.Append(cell);
+    cell->Release();
+  }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Services asked of every feature of a body of N pads: the checker entries of each (its master
-// feature), and the order of each against the first one. Per feature the time should stay about the
-// same as N grows, apart from the position lookups among the body's children.
+// feature), the order of each against the first one, and whether they move as one block; and the
+// explosion of a row of N pads into copies. Per feature (per instance) the time should stay about
+// the same as N grows, apart from the position lookups among the body's children.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "ZOVDictionary.h"
 #include "ZOVIHixUERobotTransformationServices.h"
 #include "ZOVIJubQelCheckerInfos.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPrtExplodeServices.h"
+#include "ZOVPrtMoveValidityServices.h"
 
 namespace {
 
@@ -57,6 +61,46 @@ void OrderOfEveryFeatureAfterTheFirst(benchmark::State& state) {
   PerFeature(state, pads.size());
 }
 BENCHMARK(OrderOfEveryFeatureAfterTheFirst)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+void MoveValidityOfEveryFeature(benchmark::State& state) {
+  padfix::PadPart part;
+  std::vector<ZOVISpecObject_var> pads = Pads(part, static_cast<int>(state.range(0)));
+  ZOVListValZOVISpecObject_var inputs;
+  for (const ZOVISpecObject_var& p : pads) inputs.Append(p);
+  for (auto _ : state) benchmark::DoNotOptimize(ZOVPrtMoveValidityServices::CheckInputValidity(inputs, ZOVISpecObject_var()));
+  PerFeature(state, pads.size());
+}
+BENCHMARK(MoveValidityOfEveryFeature)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// A row of N instances of a 10 x 10 pad exploded; the part is made again, untimed, for each run.
+void ExplodeARowOfInstances(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto part = std::make_unique<padfix::PadPart>();
+    ZOVISpecObject_var pad = part->Pad(part->RectangleSketch(0, 0, 10, 10), 5);
+    ZOVISketch_var datum = ZOVISketchFactory_var(static_cast<ZOVIContainer*>(part->Container()))
+                               ->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+    ZOVISpecObject_var xy;
+    datum->GetPlaneElement(xy);
+    ZOVISpecObject_var pattern = part->PartFactory()->CreateRectPatt(pad, xy, xy, true, true, count, 1, 20, 20, 1, 1, 0);
+    ZOVISpecObject_var insertion = pattern;
+    ZOVListValZOVISpecObject_var copies;
+    state.ResumeTiming();
+    if (FAILED(ZOVPrtExplodeServices::ExplodePattern(pattern, insertion, copies)) || copies.Size() != 2 * (count - 1)) {
+      state.SkipWithError("explosion failed");
+      return;
+    }
+    state.PauseTiming();
+    copies = ZOVListValZOVISpecObject_var();
+    pattern = insertion = xy = pad = ZOVISpecObject_var();
+    datum = ZOVISketch_var();
+    part.reset();
+    state.ResumeTiming();
+  }
+  PerFeature(state, static_cast<size_t>(count));
+}
+BENCHMARK(ExplodeARowOfInstances)->Arg(25)->Arg(100)->Arg(400)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

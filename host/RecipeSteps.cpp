@@ -11,6 +11,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kScalingStep, kThreadStep, kTessellateStep, kPaintStep, kLoftStep, kTranslateStep, kRotateStep, kSymmetryStep,
     kAxisToAxisStep, kAffinityStep, kStiffenerStep, kRectPatternStep, kCircPatternStep, kUserPatternStep;
 extern const StepKind kFaceFilletStep, kTritangentStep, kAutoFilletStep;
+extern const StepKind kExplodeStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -40,6 +41,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kTritangentStep,
       &kAutoFilletStep,
       &kSwitchStep,
+      &kExplodeStep,
       &kMirrorStep,
       &kRemoveFaceStep,
       &kDefeaturingStep,

@@ -23,4 +23,21 @@ ZOV_EXPORT HRESULT ComputeArrowOriginDirection(const ZOVISpecObject_var& iFeatur
 ZOV_EXPORT HRESULT RetrieveManipulationDirectionForEdgeFillet(const ZOVISpecObject_var& iFillet, const ZOVFace_var& iFace,
                                                               ZOVMathVector& oDirection, ZOVMathPoint& oPoint);
 
+// The edge appended to oEdges once for every face of iFaces it lies on (an edge bounding the face;
+// the face-face fillet's contact lines bound its supports). E_FAIL for a feature that is no face-face
+// fillet or no edge.
+ZOV_EXPORT HRESULT ComputeFaceFilletEdgeProjection(const ZOVISpecObject_var& iFillet, const ZOVEdge_var& iEdge,
+                                                   const ZOVListPtrZOVCell& iFaces, ZOVListPtrZOVEdge& oEdges);
+// The point's projection on the edges' curves within each edge's vertices; the last qualifying
+// foot wins. E_FAIL when none qualifies or the part's geometry cannot be reached.
+ZOV_EXPORT HRESULT ComputeFaceFilletProjectedPoint(const ZOVISpecObject_var& iFillet, const ZOVMathPoint& iPoint,
+                                                   const ZOVListPtrZOVEdge& iEdges, ZOVMathPoint& oPoint);
+// The handle of a face-face fillet on one of its faces: from the point P at the middle of the face's
+// parameter box toward the chord between its two contact lines: oPoint is the foot Q on the line through P's projections on
+// the edges bounding the first and the second support, oDirection Q - P. E_FAIL for a feature that
+// is no face-face fillet, a support without face on the result or a projection that fails.
+ZOV_EXPORT HRESULT RetrieveManipulationDirectionForFaceFaceFillet(const ZOVISpecObject_var& iFillet,
+                                                                  const ZOVFace_var& iFace, ZOVMathVector& oDirection,
+                                                                  ZOVMathPoint& oPoint);
+
 #endif

@@ -7,26 +7,7 @@
 
 using namespace filletfix;
 
-namespace {
-
-// The face of the body whose inner point is nearest the point.
-ZOVFace* NearestFace(ZOVBody* iBody, const ZOVMathPoint& iPoint) {
-  ZOVFace* best = nullptr;
-  double bestDistance = 0.0;
-  for (int i = 1; iBody && i <= iBody->GetNbCells(2); ++i) {
-    ZOVFace* f = static_cast<ZOVFace*>(iBody->GetCell(2, i));
-    ZOVMathPoint p;
-    if (FAILED(f->GetInnerPoint(p))) continue;
-    double d = p.DistanceTo(iPoint);
-    if (!best || d < bestDistance) {
-      best = f;
-      bestDistance = d;
-    }
-  }
-  return best;
-}
-
-}  // namespace
+using padfix::NearestFace;
 
 TEST_F(FilletPart, TheHandleRunsFromTheEdgesMiddleTowardTheBallCentre) {
   ZOVISpecObject_var box = Box(0, 0, 20, 20, 20);

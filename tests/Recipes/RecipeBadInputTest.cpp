@@ -226,6 +226,14 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
        "step 3 (tessellate): \"surface_set\" must be"},
       {"tessellation of a sketch", Steps(kSketch + R"(, { "tessellate": "T", "feature": "S" })"),
        "step 2 (tessellate): \"feature\" \"S\" is a sketch"},
+      {"explosion of an unknown feature", Steps(kSketch + R"(, { "explode": "G" })"),
+       "step 2 (explode): unknown feature \"G\""},
+      {"explosion of a pad", Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "explode": "P" })"),
+       "step 3 (explode): \"P\" is a pad: only patterns explode"},
+      {"exploded pattern named afterwards",
+       Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "rectpattern": "G", "item": "P", "first": "S",
+             "second": "XY", "counts": [3, 1], "steps": [20, 20] }, { "explode": "G" }, { "explode": "G" })"),
+       "step 5 (explode): unknown feature \"G\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -104,8 +104,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // edge added and the front one removed.
       {"fillet.json", 3, 7, 3000 - 20 * 9 * (1 - kPi / 4), 7},
       // A 100 x 100 x 50 block and a 10 x 20 boss switched to a pocket, a ring beside it switched to
-      // a groove (it removes nothing), then the pocket back to a boss, 8 high.
-      {"switch-explode.json", 6, 6, 500000 + 200 * 8, 11},
+      // a groove (it removes nothing), then the pocket back to a boss, 8 high; a row of three 10 x 10
+      // pegs 5 high exploded into the peg and two copies, the peg then 10 high alone.
+      {"switch-explode.json", 14, 9, 500000 + 200 * 8 + 1000 + 2 * 500, 26},
       // A 10 mm cube mirrored about YZ, then 5 high, then about x = 5: onto itself.
       {"mirror.json", 3, 3, 500, 6},
       // A 100 x 60 x 10 plate, a pocket r 3 at (10, 10) repeated 6 x 3 at 22 and 20 (one column

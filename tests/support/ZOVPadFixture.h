@@ -94,6 +94,22 @@ inline std::vector<double> Box(const ZOVBody* iBody) {
   if (iBody) iBody->GetBoundingBox().GetLimits(v[0], v[1], v[2], v[3], v[4], v[5]);
   return v;
 }
+// The face of the body whose inner point is nearest the point; null for a body without faces.
+inline ZOVFace* NearestFace(ZOVBody* iBody, const ZOVMathPoint& iPoint) {
+  ZOVFace* best = nullptr;
+  double bestDistance = 0.0;
+  for (int i = 1; iBody && i <= iBody->GetNbCells(2); ++i) {
+    ZOVFace* f = static_cast<ZOVFace*>(iBody->GetCell(2, i));
+    ZOVMathPoint p;
+    if (FAILED(f->GetInnerPoint(p))) continue;
+    const double d = p.DistanceTo(iPoint);
+    if (!best || d < bestDistance) {
+      best = f;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
 inline int BuildCount(const ZOVISpecObject_var& iFeature) {
   ZOVSpecObject* native = ZOVSpecObject::NativeOf(iFeature.get());
   return native ? native->GetBuildCount() : -1;

@@ -12,6 +12,7 @@
 #include "ZOVIShaft.h"
 #include "ZOVISketch.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtPrismSettings.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ ZOVISpecObject_var FirstOfImplement(const ZOVISpecObject_var& iFeature) {
   if (!implement) return ZOVISpecObject_var();
   ZOVListValZOVISpecObject_var list = implement->GiveMeYourFavoriteSpecifications();
   return list.Size() ? list[1] : ZOVISpecObject_var();
-}
-
-ZOVISpecObject_var FirstOfProfile(const ZOVISpecObject_var& iProfile) {
-  ZOVIPrtProfile_var profile(iProfile.get());
-  if (!profile) return iProfile;  // a sketch held directly
-  ZOVISpecObject_var first;
-  if (profile->GetNbElements() >= 1) profile->GetElement(1, first);
-  return first;
 }
 
 void MoveUnder(const ZOVISpecObject_var& iChild, ZOVISpecObject* iFather) {
@@ -77,29 +70,9 @@ long SwitchFromPadToPocket(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, 
   bool isPad = ZOVIPad_var(ioOld.get()) != NULL_var, isPocket = ZOVIPocket_var(ioOld.get()) != NULL_var;
   if (iToRemoval ? !isPad : !isPocket) return E_INVALIDARG;
 
-  // What carries over; 0 where the old feature cannot tell.
-  int symmetric = 0, reversed = 0, endType = 0, startType = 0, thin = 0;
-  double endLength = 0.0, startLength = 0.0, thick1 = 0.0, thick2 = 0.0;
-  ZOVISpecObject_var direction;
   ZOVIPrism_var old(ioOld.get());
-  if (old) {
-    symmetric = old->IsSymmetric();
-    reversed = old->IsReversed();
-    direction = old->GetDirectionElement();
-    // The prism's own profile (or its sketch) as direction is the new feature's default already.
-    ZOVISpecObject_var profile = old->GetProfile(), first = FirstOfProfile(profile);
-    if (direction && ((profile && direction->IsEqual(profile.get())) || (first && direction->IsEqual(first.get()))))
-      direction = nullptr;
-    endType = old->GetEndType();
-    endLength = old->GetEndLength();
-    startType = old->GetStartType();
-    startLength = old->GetStartLength();
-    old->GetThin(thin);
-    if (thin) {
-      old->GetThickness1(thick1);
-      old->GetThickness2(thick2);
-    }
-  }
+  ZOVPrtPrismSettings settings;
+  settings.Read(old);
   // The feature's favourite specifications may name no sketch: then the one its profile holds.
   ZOVISpecObject_var candidate = FirstOfImplement(ioOld);
   if (!candidate && old) candidate = old->GetSketch();
@@ -112,24 +85,13 @@ long SwitchFromPadToPocket(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew, 
       [&](const ZOVISpecObject_var& iNew) {
         ZOVIPrism_var prism(iNew.get());
         if (!prism) return;
-        if (symmetric) prism->SetSymmetric(symmetric);
-        if (thin) {
-          prism->SetThin(thin);
-          prism->SetThickness1(thick1);
-          prism->SetThickness2(thick2);
-        }
-        if (sketch.sketch) prism->SetProfileElement(sketch.sketch);
-        if (direction) prism->SetDirectionElement(direction);
+        settings.Apply(prism, sketch.sketch, settings.direction);
         // A pocket runs against its sketch's normal by default, and a sketch of reversed support
         // reverses either: what carries over is the old feature's reversal from its own default.
         int newDefault = prism->IsReversed() ? 1 : 0;
         int flip = newDefault ^ (iToRemoval ? 1 : 0);
         int oldDefault = (iToRemoval ? 0 : 1) ^ flip;
-        if ((reversed ? 1 : 0) != oldDefault) prism->Reverse();
-        prism->SetEndType(endType);
-        prism->SetEndLength(endLength);
-        prism->SetStartType(startType);
-        prism->SetStartLength(startLength);
+        if ((settings.reversed ? 1 : 0) != oldDefault) prism->Reverse();
       });
 }
 
@@ -143,7 +105,7 @@ long SwitchFromShaftToGroove(ZOVISpecObject_var& ioOld, ZOVISpecObject_var& oNew
   ZOVISpecObject_var axis, first;
   ZOVIRevol_var old(ioOld.get());
   if (old) {
-    first = FirstOfProfile(old->GetProfile());
+    first = ZOVPrtPrismSettings::FirstOfProfile(old->GetProfile());
     axis = old->GetAxisElement();
     endAngle = old->GetEndAngle();
     startAngle = old->GetStartAngle();

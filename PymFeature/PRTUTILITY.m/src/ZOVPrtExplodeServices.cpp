@@ -1,0 +1,217 @@
+#include "ZOVPrtExplodeServices.h"
+
+#include <memory>
+
+#include "ZOVI2DCircle.h"
+#include "ZOVI2DCurve.h"
+#include "ZOVI2DProperties.h"
+#include "ZOVI2DWFFactory.h"
+#include "ZOVI2DWFGeometry.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIPad.h"
+#include "ZOVIPocket.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVMathGridOfVectors.h"
+#include "ZOVMathTransformation.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtFRecipe.h"
+#include "ZOVPrtPatternAccess.h"
+#include "ZOVPrtMoveValidityServices.h"
+#include "ZOVPrtPrismSettings.h"
+#include "ZOVSketcherNames.h"
+
+namespace {
+
+// The sketch the item stands on.
+ZOVISketch_var SketchOfItem(const ZOVIPrism_var& iPrism) {
+  ZOVISketch_var sketch(iPrism->GetSketch().get());
+  if (!sketch) sketch = ZOVISketch_var(ZOVPrtPrismSettings::FirstOfProfile(iPrism->GetProfile()).get());
+  return sketch;
+}
+
+// A copy of the sketch's curves on its axis moved by iMove, without support; null when the sketcher
+// makes none or refuses a curve.
+ZOVISketch_var CopySketch(const ZOVISketch_var& iSketch, ZOVISketchFactory_var& iSketcher,
+                          const ZOVMathTransformation& iMove) {
+  ZOVMathPoint origin;
+  ZOVMathDirection h, v;
+  if (FAILED(iSketch->GetAbsoluteAxis(origin, h, v))) return ZOVISketch_var();
+  ZOVISketch_var copy = iSketcher->CreateSketch(iMove * origin, iMove * static_cast<const ZOVMathVector&>(h),
+                                                iMove * static_cast<const ZOVMathVector&>(v), 0);
+  ZOVI2DWFFactory_var draw(copy.get());
+  ZOVIDescendants_var children(iSketch.get());
+  if (!copy || !draw || !children) return ZOVISketch_var();
+  ZOVISpecObject_var axis;
+  iSketch->GetAxis(axis);
+  ZOVListValZOVISpecObject_var elements;
+  children->GetDirectChildren(nullptr, elements);
+  bool refused = false;
+  copy->OpenEdition(0);
+  for (int k = 1; k <= elements.Size() && !refused; ++k) {
+    ZOVI2DWFGeometry_var geometry(elements[k].get());
+    if (!geometry) continue;
+    ZOVISpecObject_var made;
+    const int type = geometry->GetGeometricType();
+    if (type == ZOVSkmLineType) {
+      double a[2], b[2];
+      ZOVI2DCurve_var curve(elements[k].get());
+      if (curve && SUCCEEDED(curve->GetEndPoints(a, b))) made = draw->CreateLine(a, b);
+    } else if (type == ZOVSkmCircleType) {
+      double c[2], r = 0.0, from = 0.0, to = 0.0;
+      ZOVI2DCircle_var circle(elements[k].get());
+      if (circle && SUCCEEDED(circle->GetCircleData(c, r, from, to)))
+        made = circle->IsFullCircle() ? draw->CreateCircle(c, r) : draw->CreateCircle(c, r, from, to);
+    } else {
+      continue;  // points come with their curves
+    }
+    if (!made) {
+      refused = true;
+      break;
+    }
+    int mode = ZOVSkmStandard;
+    ZOVI2DProperties_var from(elements[k].get()), to(made.get());
+    if (from && to && SUCCEEDED(from->GetMode(mode)) && mode != ZOVSkmStandard) to->SetMode(mode);
+    if (axis && axis->IsEqual(elements[k].get())) copy->SetAxis(made);
+  }
+  copy->CloseEdition(0, 0);
+  return refused ? ZOVISketch_var() : copy;
+}
+
+bool IsReference(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation) {
+  double angle = 0.0;
+  ZOVMathLine axis;
+  const bool turns = iRotation.IsRotation(axis, angle) && angle != 0.0;
+  return !turns && iVector.GetX() == 0.0 && iVector.GetY() == 0.0 && iVector.GetZ() == 0.0;
+}
+
+}  // namespace
+
+HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern, ZOVISpecObject_var& ioInsertion,
+                                              ZOVListValZOVISpecObject_var& oCopies) {
+  if (!iPattern) return E_FAIL;
+  ZOVPrtPatternAccess pattern(iPattern);
+  if (!pattern.IsPattern()) return E_FAIL;
+  ZOVISpecObject_var item = pattern.Item();
+  ZOVIPrism_var prism(item.get());
+  if (!item || !prism || (!ZOVIPad_var(item.get()) && !ZOVIPocket_var(item.get()))) return E_FAIL;
+  const bool removes = ZOVIPocket_var(item.get()) != NULL_var;
+  ZOVISketch_var sketch = SketchOfItem(prism);
+  ZOVIPrtSite_var site(pattern.Site().get());
+  ZOVIContainer_var container = item->GetFeatContainer();
+  ZOVIPrtFactory_var factory(container.get());
+  ZOVISketchFactory_var sketcher(container.get());
+  ZOVIPrtContainer_var prtContainer(container.get());
+  ZOVIPrtPart_var part(prtContainer ? prtContainer->GetPart().get() : nullptr);
+  if (!sketch || !site || !factory || !sketcher || !part) return E_FAIL;
+
+  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern.Grid());
+  if (!grid) return E_FAIL;
+  if (grid->GetFirstSize() <= 1 && grid->GetSecondSize() <= 1) {
+    grid.reset();
+    ZOVThrow(new ZOVPrtInputError("PrtPattInp22"));
+  }
+
+  ZOVPrtPrismSettings settings;
+  settings.Read(prism);
+  // A direction of the item's own sketch would stay behind: the copy's own normal serves.
+  ZOVISpecObject_var direction = settings.direction;
+  if (direction && direction->IsEqual(sketch.get())) direction = nullptr;
+
+  // The site's values for the grid's counts, read once.
+  site->Load();
+  site->Resize();
+  struct Instance {
+    ZOVMathTransformation move;
+  };
+  std::vector<Instance> kept;
+  for (int j = 0; j < grid->GetSecondSize(); ++j)
+    for (int i = 0; i < grid->GetFirstSize(); ++i) {
+      const ZOVMathVector t = grid->GetVector(i, j);
+      ZOVMathTransformation r;
+      pattern.Rotation(r, i, j);
+      const int state = site->GetValue(i, j);
+      if (state == 0 || state == 5 || IsReference(t, r)) continue;
+      kept.push_back({ZOVMathTransformation::Translation(t) * r});
+    }
+  site->ReleaseCache(0);
+  grid.reset();
+
+  ZOVISpecObject_var current = part->GetCurrentFeature();
+  ZOVISpecObject_var insertion = ioInsertion ? ioInsertion : current;
+  const bool followCurrent = !current || (insertion && insertion->IsEqual(current.get()));
+  HRESULT rc = S_OK;
+  const int given = oCopies.Size();
+  for (const Instance& instance : kept) {
+    ZOVISketch_var copy = CopySketch(sketch, sketcher, instance.move);
+    ZOVISpecObject_var copySpec(copy.get());
+    if (!copy || FAILED(ZOVIPrtProceduralView_var(copy.get())
+                            ? ZOVIPrtProceduralView_var(copy.get())->InsertInProceduralView(insertion)
+                            : E_FAIL)) {
+      rc = E_FAIL;
+      break;
+    }
+    oCopies.Append(copySpec);
+    insertion = copySpec;
+    part->SetCurrentFeature(copySpec.get());
+    ZOVISpecObject_var made = removes ? factory->CreatePocket(ZOVISpecObject_var()) : factory->CreatePad(ZOVISpecObject_var());
+    ZOVIPrism_var madePrism(made.get());
+    if (!madePrism) {
+      rc = E_FAIL;
+      break;
+    }
+    settings.Apply(madePrism, copySpec, direction);
+    ZOVPrtPrismSettings::Reversal(madePrism, settings.reversed);
+    oCopies.Append(made);
+    insertion = made;
+  }
+  if (FAILED(rc)) {
+    // A run that cannot copy every instance leaves no part of itself behind.
+    part->SetCurrentFeature(current.get());
+    while (oCopies.Size() > given) {
+      ZOVISpecObject_var copy = oCopies[oCopies.Size()];
+      oCopies.RemovePosition(oCopies.Size());
+      ZOVPrtExplodeServices::RemoveFeature(copy, 0);
+    }
+    part->SetCurrentFeature(current.get());
+    return rc;
+  }
+  part->SetCurrentFeature(followCurrent ? insertion.get() : current.get());
+  ioInsertion = insertion;
+  return rc;
+}
+
+HRESULT ZOVPrtExplodeServices::HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag) {
+  ZOVPrtPatternAccess pattern(iPattern);
+  if (!iPattern || !pattern.IsPattern()) return E_FAIL;
+  if (!ZOVPrtMoveValidityServices::CheckInputValidity(pattern.Items(), ZOVISpecObject_var())) ioFlag = 1;
+  return S_OK;
+}
+
+HRESULT ZOVPrtExplodeServices::RemoveFeature(ZOVISpecObject_var& ioFeature, int iResetCurrent) {
+  if (!ioFeature) return E_FAIL;
+  ZOVIPrtContainer_var container(ioFeature->GetFeatContainer().get());
+  ZOVIPrtPart_var part(container ? container->GetPart().get() : nullptr);
+  if (!part) return E_FAIL;
+  ZOVISpecObject_var current = part->GetCurrentFeature();
+  if (current && current->IsEqual(ioFeature.get())) part->SetCurrentFeature(nullptr);
+  ZOVIPrtProceduralView_var view(ioFeature.get());
+  if (view) view->ExtractFromProceduralView();
+  ZOVPrtFRecipe::Remove(ioFeature);
+  if (iResetCurrent) part->SetCurrentFeature(nullptr);
+  return S_OK;
+}
+
+long ZOVPrtExplodePattern(ZOVISpecObject_var* ioPattern, ZOVISpecObject_var* ioInsertion,
+                          ZOVListValZOVISpecObject_var* oCopies, int iRemovePattern) {
+  if (!ioPattern || !ioInsertion || !oCopies) return E_INVALIDARG;
+  HRESULT rc = ZOVPrtExplodeServices::ExplodePattern(*ioPattern, *ioInsertion, *oCopies);
+  if (SUCCEEDED(rc) && iRemovePattern) rc = ZOVPrtExplodeServices::RemoveFeature(*ioPattern, 0);
+  return rc;
+}

@@ -1,0 +1,32 @@
+#ifndef ZOVPrtExplodeServices_h
+#define ZOVPrtExplodeServices_h
+// Turns a rectangular or circular pattern of a pad or a pocket into ordinary features: every
+// instance the site keeps, except the item's own place, becomes a copy of the item's sketch moved
+// by the instance's transformation and a prism of the item's kind and settings on it. The copies
+// go after the insertion point (the current position when empty), each after the one before; the
+// pattern itself stays where it is for the caller to remove.
+#include "ZOVSpecTypes.h"
+
+class ZOV_EXPORT ZOVPrtExplodeServices {
+ public:
+  // oCopies receives the copied sketches and prisms in order and ioInsertion the last one. E_FAIL
+  // (nothing made) for a feature that is no pattern, a pattern without item, an item that is no
+  // pad or pocket on a sketch, no site or no grid; throws "PrtPattInp22" for a pattern of one
+  // position. A copy that cannot be made ends the run with E_FAIL and removes the copies made
+  // before it, so that the part is as it was.
+  static HRESULT ExplodePattern(const ZOVISpecObject_var& iPattern, ZOVISpecObject_var& ioInsertion,
+                                ZOVListValZOVISpecObject_var& oCopies);
+  // ioFlag 1 when the pattern's item cannot be moved on its own (the move-validity check refuses
+  // it); untouched otherwise. E_FAIL for a feature that is no pattern.
+  static HRESULT HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag);
+  // Takes the feature out of the tree and removes it; with iResetCurrent 1 the part's in-work
+  // object becomes the end of its current tool. E_FAIL without a part.
+  static HRESULT RemoveFeature(ZOVISpecObject_var& ioFeature, int iResetCurrent);
+};
+
+// The explosion for a host that reaches the library by symbol, the pattern removed once every copy
+// is made (iRemovePattern 1); a thrown error passes through.
+extern "C" ZOV_EXPORT long ZOVPrtExplodePattern(ZOVISpecObject_var* ioPattern, ZOVISpecObject_var* ioInsertion,
+                                                ZOVListValZOVISpecObject_var* oCopies, int iRemovePattern);
+
+#endif

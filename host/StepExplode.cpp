@@ -1,0 +1,74 @@
+// The "explode" step: a rectangular or circular pattern of a pad or a pocket becomes ordinary
+// sketches and features in its place, one pair per kept instance; the pattern goes.
+#include <dlfcn.h>
+
+#include "RecipeSteps.h"
+#include "ZOVIPocket.h"
+#include "ZOVISketch.h"
+
+namespace pymrecipe {
+
+extern const StepKind kRectPatternStep, kCircPatternStep, kSketchStep, kPadStep, kPocketStep;
+
+namespace {
+
+// The library's explosion, found by symbol.
+using ExplodeFunction = long (*)(ZOVISpecObject_var*, ZOVISpecObject_var*, ZOVListValZOVISpecObject_var*, int);
+ExplodeFunction LibraryExplode() {
+  static ExplodeFunction f = reinterpret_cast<ExplodeFunction>(dlsym(RTLD_DEFAULT, "ZOVPrtExplodePattern"));
+  return f;
+}
+
+struct ExplodeData {
+  std::string item;  // the pattern's item as the recipe named it
+};
+
+void ParseExplode(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  ioStep.name = r.Name(j["explode"], "\"explode\"");
+  auto known = ioContext.names.find(ioStep.name);
+  if (known == ioContext.names.end()) r.Fail("unknown feature \"" + ioStep.name + "\"");
+  if (known->second.kind != &kRectPatternStep && known->second.kind != &kCircPatternStep)
+    r.Fail("\"" + ioStep.name + "\" is a " + known->second.kind->name + ": only patterns explode");
+  ioContext.names.erase(known);  // the pattern is gone once exploded
+}
+
+void RunExplode(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
+  Entry* e = ioPart.FindEntry(iStep.name);
+  if (!e || !e->feature) return;  // never made: its line tells why
+  ExplodeFunction explode = LibraryExplode();
+  ZOVISpecObject_var pattern = e->feature, insertion = e->feature;
+  ZOVListValZOVISpecObject_var copies;
+  long rc = E_FAIL;
+  ZOVTry { rc = explode ? explode(&pattern, &insertion, &copies, 1) : E_FAIL; }
+  ZOVCatch(ZOVError, err) {
+    const std::string key = err->GetNLSMessageId();
+    PartSession::Failed(*e, key, "the pattern cannot be exploded (" + key + "); it is kept");
+    err->Flush();
+    return;
+  }
+  ZOVEndTry;
+  // The copies under their own names: sketches, and pads or pockets.
+  for (int k = 1; k <= copies.Size(); ++k) {
+    const ZOVISpecObject_var& copy = copies[k];
+    if (!copy) continue;
+    const StepKind* kind = ZOVISketch_var(copy.get())  ? &kSketchStep
+                           : ZOVIPocket_var(copy.get()) ? &kPocketStep
+                                                        : &kPadStep;
+    Entry& c = ioPart.Add(iStep, copy->GetName().ConvertToChar());
+    c.kind = kind;
+    c.feature = copy;
+  }
+  if (FAILED(rc)) {
+    PartSession::Failed(*e, "ExplodeFailed", "the pattern could not be exploded; it is kept");
+    return;
+  }
+  e->feature = nullptr;
+  e->measured = nullptr;
+  ioPart.UpdateAll();
+}
+
+}  // namespace
+
+extern const StepKind kExplodeStep{"explode", {}, &ParseExplode, &RunExplode};
+
+}  // namespace pymrecipe

@@ -1,0 +1,133 @@
+// Whether features can move as one block: references that leave the block, sketches that cannot
+// follow; and the record-level checks of holes and threads.
+#include <map>
+
+#include "../Fillet/FilletFixture.h"
+#include "ZOVITeskFeatureFactory.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVSpecContainer.h"
+#include "ZOVISketchPositioning.h"
+#include "ZOVPrtMoveValidityServices.h"
+#include "ZOVPrtRecordServices.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVSketcherNames.h"
+#include "ZOVSkmRestrictedServices.h"
+
+using namespace filletfix;
+
+// A contextual feature of a test catalog whose B-rep specifications a test gives.
+class TstContextualProp : public ZOVPrtAdapterShapeFeatureProperties {
+  ZOVDeclareClass;
+
+ public:
+  static std::map<const void*, ZOVListValZOVISpecObject_var>& Specifications() {
+    static std::map<const void*, ZOVListValZOVISpecObject_var> specs;
+    return specs;
+  }
+
+ protected:
+  ZOVListValZOVISpecObject_var SpecificationCandidates() override {
+    return Specifications()[ZOVSpecObject::NativeOf(GetImpl())];
+  }
+};
+ZOVImplementClass(TstContextualProp, BOAImplementation, ZOVPrtAdapterShapeFeatureProperties, "TstContextual");
+ZOVImplementBOA(ZOVIShapeFeatureProperties, TstContextualProp);
+
+namespace {
+
+ZOVISpecObject_var Contextual(ZOVIContainer* iContainer, const ZOVListValZOVISpecObject_var& iBReps) {
+  ZOVSpecContainer::RegisterCatalogText("TstContextual.feat",
+                                        "uses Pym.feat\nstartup TstContextual : MechanicalContextualFeature\n");
+  ZOVSpecContainer* container = dynamic_cast<ZOVSpecContainer*>(iContainer);
+  if (container) container->OpenCatalog("TstContextual.feat", "");
+  ZOVISpecObject_var feature = ZOVITeskFeatureFactory_var(iContainer)->InstanciateStartUp("TstContextual", "");
+  if (feature) TstContextualProp::Specifications()[ZOVSpecObject::NativeOf(feature.get())] = iBReps;
+  return feature;
+}
+
+ZOVListValZOVISpecObject_var ListOf(std::initializer_list<ZOVISpecObject_var> iFeatures) {
+  ZOVListValZOVISpecObject_var list;
+  for (const ZOVISpecObject_var& f : iFeatures) list.Append(f);
+  return list;
+}
+
+}  // namespace
+
+TEST_F(FilletPart, AContextualFeatureMovesOnlyWithTheFeaturesItsEdgesBelongTo) {
+  ZOVISpecObject_var box = Box(0, 0, 20, 20, 20);
+  ZOVISpecObject_var fillet = Fillet(Select(box, {{10, 0, 20}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVISpecObject_var pattern = _part.PartFactory()->CreateRectPatt(box, ZOVISpecObject_var(), ZOVISpecObject_var(),
+                                                                   true, true, 3, 1, 30, 30, 1, 1, 0);
+  ZOVISpecObject_var none;
+  // A contextual feature on the box's top edge, and a box patterned, standing for the block.
+  ZOVISpecObject_var onBox = Contextual(static_cast<ZOVIContainer*>(_part.Container()), Select(box, {{10, 0, 20}}));
+  ASSERT_TRUE(ZOVIShapeFeatureProperties_var(onBox.get()));
+  ASSERT_EQ(1, ZOVIShapeFeatureProperties_var(onBox.get())->IsAContextualFeature());
+  struct Case {
+    const char* name;
+    ZOVListValZOVISpecObject_var inputs;
+    ZOVISpecObject_var pattern;
+    unsigned char expected;
+  } cases[] = {
+      {"nothing to move", ZOVListValZOVISpecObject_var(), none, 1},
+      {"a contextual feature without its box", ListOf({onBox}), none, 0},
+      {"a contextual feature with its box", ListOf({box, onBox}), none, 1},
+      {"the box alone", ListOf({box}), none, 1},
+      {"a contextual feature with a pattern of its box", ListOf({onBox}), pattern, 1},
+      // The dress-ups list no B-rep specifications: a fillet moves on its own.
+      {"the fillet without its box", ListOf({fillet}), none, 1},
+      {"the sketch of the box", ListOf({ZOVIPrism_var(box.get())->GetSketch()}), none, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.expected, ZOVPrtMoveValidityServices::CheckInputValidity(c.inputs, c.pattern));
+  }
+  ZOVPrtSwitchOverride off("mirror_no_inputvalidity_check", 1);
+  EXPECT_EQ(1, ZOVPrtMoveValidityServices::CheckInputValidity(ListOf({onBox}), none));
+}
+
+TEST_F(FilletPart, SketchesThatCannotFollowRefuseTheMove) {
+  ZOVISketch_var sketch = _part.RectangleSketch(0, 0, 10, 10);
+  ZOVISpecObject_var pad = _part.Pad(sketch, 5);
+  ASSERT_EQ("", padfix::UpdateFailure(pad).key);
+  EXPECT_EQ(1, ZOVPrtMoveValidityServices::CheckInputValidity(ListOf({pad}), ZOVISpecObject_var()));
+  // Placed by positioning supports, the sketch no longer follows its own axis.
+  ZOVISketchPositioning_var positioning(sketch.get());
+  ASSERT_TRUE(positioning);
+  ASSERT_EQ(S_OK, positioning->SetPositioningType(ZOVSkmPositionedOnSupports));
+  EXPECT_EQ(0, ZOVPrtMoveValidityServices::CheckInputValidity(ListOf({pad}), ZOVISpecObject_var()));
+  ASSERT_EQ(S_OK, positioning->SetPositioningType(ZOVSkmAbsoluteAxis));
+  EXPECT_EQ(1, ZOVPrtMoveValidityServices::CheckInputValidity(ListOf({pad}), ZOVISpecObject_var()));
+  // A datum sketch cannot follow either.
+  ASSERT_EQ(S_OK, ZOVSkmRestrictedServices::SetDatum(sketch, 1));
+  EXPECT_EQ(0, ZOVPrtMoveValidityServices::CheckInputValidity(ListOf({pad}), ZOVISpecObject_var()));
+  EXPECT_EQ(0, ZOVPrtMoveValidityServices::CheckSketchValidity(ZOVISpecObject_var(sketch.get())));
+  EXPECT_EQ(1, ZOVPrtMoveValidityServices::CheckSketchValidity(pad));
+  EXPECT_EQ(1, ZOVPrtMoveValidityServices::CheckSketchValidity(ZOVISpecObject_var()));
+}
+
+TEST(RecordLevels, OutsideRecordModeEveryLevelIsGrantedInItOnlyWhatTheHostGrants) {
+  struct Case {
+    bool recording;
+    int granted;  // highest level granted for both keys (negative: every level)
+    int level;
+    unsigned char expected;
+  } cases[] = {{false, 3, 7, 1}, {false, -1, 0, 1}, {true, -1, 12, 1}, {true, 5, 5, 1}, {true, 5, 6, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "recording " << c.recording << " level " << c.level);
+    ZOVPrtRecordServices::Reset();
+    ZOVPrtRecordServices::SetRecordMode(c.recording ? 1 : 0);
+    ZOVPrtRecordServices::SetGrantedLevel("_StrKeyHoleForWof_Versionning", c.granted);
+    ZOVPrtRecordServices::SetGrantedLevel("_StrKeyThreadForWof_Versionning", c.granted);
+    int level = c.level;
+    unsigned char hole = 9, thread = 9;
+    EXPECT_EQ(E_FAIL, IsWofLevelForHoleGranted(level, hole));
+    EXPECT_EQ(E_FAIL, IsWofLevelForThreadGranted(level, thread));
+    EXPECT_EQ(c.expected, hole);
+    EXPECT_EQ(c.expected, thread);
+    EXPECT_EQ(c.recording ? 10 : 0, ZOVPrtRecordServices::GetRecordLevel("_StrKeyHoleForWof_Versionning"));
+    EXPECT_EQ(c.recording ? 10 : 0, ZOVPrtRecordServices::GetRecordLevel("_StrKeyThreadForWof_Versionning"));
+  }
+  ZOVPrtRecordServices::Reset();
+}

@@ -1,0 +1,176 @@
+// Exploding rectangular and circular patterns into ordinary sketches and prisms: what is copied,
+// where the copies stand, what the part's solid becomes, and the patterns that cannot explode.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIPad.h"
+#include "ZOVIPocket.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVISketch.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtExplodeServices.h"
+
+namespace {
+
+struct ExplodePart : padfix::PadPart {
+  ZOVISketch_var ground = RectangleSketch(-50, -50, 50, 50);
+  // The plane element of the ground sketch, the plane XY: its first axis is X, its normal Z.
+  ZOVISpecObject_var PlaneXY() {
+    ZOVISpecObject_var element;
+    return SUCCEEDED(ground->GetPlaneElement(element)) ? element : ZOVISpecObject_var();
+  }
+  ZOVISpecObject_var Rect(const ZOVISpecObject_var& iItem, int n1, int n2, double s1, double s2) {
+    ZOVISpecObject_var xy = PlaneXY();
+    return PartFactory()->CreateRectPatt(iItem, xy, xy, true, true, n1, n2, s1, s2, 1, 1, 0);
+  }
+  ZOVISpecObject_var Crown(const ZOVISpecObject_var& iItem, int iCount, double iStep) {
+    return PartFactory()->CreateCircPatt(iItem, PlaneXY(), ZOVISpecObject_var(), true, 1, iCount, 0, iStep, 1, 1, 0,
+                                         true, false);
+  }
+  ZOVISpecObject_var Current() {
+    ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(Container()));
+    return ZOVIPrtPart_var(container->GetPart().get())->GetCurrentFeature();
+  }
+};
+
+// The copies' prisms, in order.
+std::vector<ZOVISpecObject_var> Prisms(const ZOVListValZOVISpecObject_var& iCopies) {
+  std::vector<ZOVISpecObject_var> out;
+  for (int k = 1; k <= iCopies.Size(); ++k)
+    if (ZOVIPrism_var(iCopies[k].get())) out.push_back(iCopies[k]);
+  return out;
+}
+
+// The centre of the feature's own shape (the solid its operator made) in x and y.
+std::pair<double, double> Centre(const ZOVISpecObject_var& iFeature) {
+  ZOVIPrism_var prism(iFeature.get());
+  ZOVISketch_var sketch(prism->GetSketch().get());
+  ZOVMathPoint o;
+  ZOVMathDirection h, v;
+  sketch->GetAbsoluteAxis(o, h, v);
+  return {o.GetX(), o.GetY()};
+}
+
+}  // namespace
+
+// Each row: a 100 x 100 x 10 block and a 10 x 10 boss (or a d 6 pocket) patterned, exploded; the
+// copies must stand where the instances were and the part's solid must not change.
+TEST(PatternExplode, KeptInstancesBecomeCopiesAndThePartKeepsItsSolid) {
+  struct Case {
+    const char* name;
+    bool pocket, circular;
+    int n1, n2;
+    std::vector<std::pair<int, int>> off;  // positions deactivated in the site
+    int copies;
+    std::vector<std::pair<double, double>> origins;  // the copied sketches' origins
+  } cases[] = {
+      {"row of three bosses", false, false, 3, 1, {}, 2, {{20, 0}, {40, 0}}},
+      {"two by two, one off", false, false, 2, 2, {{1, 0}}, 2, {{0, 20}, {20, 20}}},
+      {"row of three pockets", true, false, 3, 1, {}, 2, {{20, 0}, {40, 0}}},
+      {"crown of four bosses", false, true, 4, 1, {}, 3, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExplodePart part;
+    ZOVISpecObject_var block = part.Pad(part.ground, 10);
+    ZOVISpecObject_var item = c.pocket ? part.Pocket(part.RectangleSketch(10, 10, 16, 16, 10), 4)
+                                       : part.Pad(part.RectangleSketch(10, 10, 20, 20, 10), 5);
+    ZOVISpecObject_var pattern = c.circular ? part.Crown(item, c.n1, 90) : part.Rect(item, c.n1, c.n2, 20, 20);
+    ASSERT_TRUE(pattern);
+    ZOVIPrtSite_var site(ZOVIRectPatt_var(pattern.get()) ? ZOVIRectPatt_var(pattern.get())->GetSite().get() : nullptr);
+    if (!c.off.empty()) {
+      ASSERT_TRUE(site);
+      site->Load();
+      site->Init(c.n1, c.n2);
+      site->Resize();
+      for (const auto& p : c.off) site->SetValue(p.first, p.second, 0);
+      site->ReleaseCache(1);
+    }
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    const double volume = padfix::Volume(padfix::BodyOut(pattern));
+    const int faces = padfix::Faces(padfix::BodyOut(pattern));
+
+    ZOVISpecObject_var insertion = pattern;
+    ZOVListValZOVISpecObject_var copies;
+    ASSERT_EQ(S_OK, ZOVPrtExplodeServices::ExplodePattern(pattern, insertion, copies));
+    ASSERT_EQ(2 * c.copies, copies.Size());
+    std::vector<ZOVISpecObject_var> prisms = Prisms(copies);
+    ASSERT_EQ(c.copies, (int)prisms.size());
+    for (int k = 1; k <= copies.Size(); k += 2) EXPECT_TRUE(ZOVISketch_var(copies[k].get()));
+    for (const ZOVISpecObject_var& p : prisms) {
+      EXPECT_EQ(c.pocket, ZOVIPocket_var(p.get()) != NULL_var);
+      EXPECT_NEAR(c.pocket ? 4.0 : 5.0, ZOVIPrism_var(p.get())->GetEndLength(), 1e-12);
+    }
+    for (size_t k = 0; k < c.origins.size(); ++k) {
+      EXPECT_NEAR(c.origins[k].first, Centre(prisms[k]).first, 1e-9);
+      EXPECT_NEAR(c.origins[k].second, Centre(prisms[k]).second, 1e-9);
+    }
+    EXPECT_TRUE(insertion->IsEqual(prisms.back().get()));
+    EXPECT_TRUE(part.Current()->IsEqual(prisms.back().get()));
+
+    ASSERT_EQ(S_OK, ZOVPrtExplodeServices::RemoveFeature(pattern, 0));
+    EXPECT_FALSE(pattern);
+    ASSERT_EQ(0, prisms.back()->Update(NULL_var));
+    ZOVBody* result = padfix::BodyOut(prisms.back());
+    EXPECT_TRUE(padfix::IsValidSolid(result));
+    EXPECT_NEAR(volume, padfix::Volume(result), 1e-6 * volume);
+    EXPECT_EQ(faces, padfix::Faces(result));
+  }
+}
+
+TEST(PatternExplode, APatternOfOnePositionIsRefusedWithNothingMade) {
+  ExplodePart part;
+  part.Pad(part.ground, 10);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(10, 10, 20, 20, 10), 5);
+  ZOVISpecObject_var pattern = part.Rect(boss, 1, 1, 20, 20);
+  ASSERT_TRUE(pattern);
+  ZOVIDescendants_var body(boss->GetFather().get());
+  ASSERT_TRUE(body);
+  ZOVListValZOVISpecObject_var before, after;
+  body->GetDirectChildren(nullptr, before);
+  ZOVISpecObject_var insertion = pattern;
+  ZOVListValZOVISpecObject_var copies;
+  std::string key;
+  long id = 0;
+  ZOVTry { ZOVPrtExplodeServices::ExplodePattern(pattern, insertion, copies); }
+  ZOVCatch(ZOVError, err) {
+    key = err->GetNLSMessageId();
+    id = err->GetId();
+    err->Flush();
+  }
+  ZOVEndTry;
+  EXPECT_EQ("PrtPattInp22", key);
+  EXPECT_EQ(0x20022, id);
+  EXPECT_EQ(0, copies.Size());
+  body->GetDirectChildren(nullptr, after);
+  EXPECT_EQ(before.Size(), after.Size());
+  EXPECT_TRUE(insertion->IsEqual(pattern.get()));
+}
+
+TEST(PatternExplode, WhatIsNoPatternOfAPrismIsRefused) {
+  ExplodePart part;
+  ZOVISpecObject_var block = part.Pad(part.ground, 10);
+  ZOVISpecObject_var empty = part.Rect(ZOVISpecObject_var(), 3, 1, 20, 20);
+  ZOVISpecObject_var insertion;
+  ZOVListValZOVISpecObject_var copies;
+  EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::ExplodePattern(ZOVISpecObject_var(), insertion, copies));
+  EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::ExplodePattern(block, insertion, copies));
+  EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::ExplodePattern(empty, insertion, copies));
+  EXPECT_EQ(0, copies.Size());
+  EXPECT_FALSE(insertion);
+
+  int flag = 0;
+  EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::HasInvalidItems(block, flag));
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(10, 10, 20, 20, 10), 5);
+  ZOVISpecObject_var pattern = part.Rect(boss, 3, 1, 20, 20);
+  EXPECT_EQ(S_OK, ZOVPrtExplodeServices::HasInvalidItems(pattern, flag));
+  EXPECT_EQ(0, flag);
+  ZOVISpecObject_var none;
+  EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::RemoveFeature(none, 0));
+}

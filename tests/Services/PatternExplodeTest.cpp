@@ -174,3 +174,25 @@ TEST(PatternExplode, WhatIsNoPatternOfAPrismIsRefused) {
   ZOVISpecObject_var none;
   EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::RemoveFeature(none, 0));
 }
+
+// A boss extruded along a direction element does not explode into turned copies: its copies would
+// be extruded the wrong way. Moved only, it explodes.
+TEST(PatternExplode, ACrownOfABossAlongAGivenDirectionIsRefused) {
+  ExplodePart part;
+  ZOVISpecObject_var block = part.Pad(part.ground, 10);
+  ASSERT_EQ(0, block->Update(NULL_var));
+  // The block's vertical edge at a corner gives the boss its direction.
+  ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(block, ZOVMathPoint(-50, -50, 5), 1);
+  ASSERT_TRUE(edge);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(10, 10, 20, 20, 10), 5);
+  ASSERT_EQ(S_OK, ZOVIPrism_var(boss.get())->SetDirectionElement(edge));
+  ZOVISpecObject_var crown = part.Crown(boss, 4, 90);
+  ZOVISpecObject_var insertion = crown;
+  ZOVListValZOVISpecObject_var copies;
+  EXPECT_EQ(E_FAIL, ZOVPrtExplodeServices::ExplodePattern(crown, insertion, copies));
+  EXPECT_EQ(0, copies.Size());
+  ZOVISpecObject_var row = part.Rect(boss, 3, 1, 25, 20);
+  insertion = row;
+  EXPECT_EQ(S_OK, ZOVPrtExplodeServices::ExplodePattern(row, insertion, copies));
+  EXPECT_EQ(4, copies.Size());
+}

@@ -131,6 +131,7 @@ HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern
     ZOVMathTransformation move;
   };
   std::vector<Instance> kept;
+  bool turns = false;
   for (int j = 0; j < grid->GetSecondSize(); ++j)
     for (int i = 0; i < grid->GetFirstSize(); ++i) {
       const ZOVMathVector t = grid->GetVector(i, j);
@@ -139,9 +140,13 @@ HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern
       const int state = site->GetValue(i, j);
       if (state == 0 || state == 5 || IsReference(t, r)) continue;
       kept.push_back({ZOVMathTransformation::Translation(t) * r});
+      turns = turns || !r.IsIdentity();
     }
   site->ReleaseCache(0);
   grid.reset();
+  // An extrusion direction given by an element stays where it is: a turned copy would be extruded
+  // the wrong way, so such a pattern does not explode.
+  if (direction && turns) return E_FAIL;
 
   ZOVISpecObject_var current = part->GetCurrentFeature();
   ZOVISpecObject_var insertion = ioInsertion ? ioInsertion : current;

@@ -9,12 +9,24 @@
 // or null when it handled it; that error reaches the host as the feature's update error.
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 #include "ZOVError.h"
 #include "ZOVISpecObject.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
 
 class ZOVBody;
-class ZOVTopData;
+
+// The configuration and topological data a build makes its operator with; the configuration is
+// released with them.
+struct ZOVPrtOwnBuildData {
+  ZOVSoftwareConfiguration* config = nullptr;
+  std::unique_ptr<ZOVTopData> topData;
+  ~ZOVPrtOwnBuildData() {
+    if (config) config->Release();
+  }
+};
 
 class ZOV_EXPORT ZOVPrtOwnBuild {
  public:

@@ -1,3 +1,4 @@
+#include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
 
 #include <cmath>
@@ -237,14 +238,6 @@ struct Instances {
   }
 };
 
-struct PatternRun {
-  ZOVSoftwareConfiguration* config = nullptr;
-  std::unique_ptr<ZOVTopData> data;
-  ~PatternRun() {
-    if (config) config->Release();
-  }
-};
-
 }  // namespace
 
 void ZOVPrtPatternBase::BuildShapeOnGrid() {
@@ -257,7 +250,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   int count2 = 0, count1 = 0;
   std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
 
-  PatternRun run;
+  ZOVPrtOwnBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (run.config) run.config->AddModification(NewPolarity1);
@@ -305,14 +298,14 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   objects.Append(ZOVBaseUnknown_var(featureIn.get()));
   keys.Append(MfKeyNone);
   ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-  run.data.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
-  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(factory, run.data.get(), type, itemBody, nullptr, bodyIn,
+  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(factory, run.topData.get(), type, itemBody, nullptr, bodyIn,
                                                              instances.transformations, &instances.infos));
   if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   pattern->Run();
   ZOVBody_var result(pattern->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
-  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.data.get());
+  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
 }

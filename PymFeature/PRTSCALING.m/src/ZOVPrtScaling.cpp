@@ -90,14 +90,6 @@ bool PointOrPlane(const ZOVISpecObject_var& iReference, bool& oIsPoint, ZOVMathP
   return found;
 }
 
-struct ScalingRun {
-  ZOVSoftwareConfiguration* config = nullptr;
-  std::unique_ptr<ZOVTopData> topData;
-  ~ScalingRun() {
-    if (config) config->Release();
-  }
-};
-
 }  // namespace
 
 int ZOVPrtScaling::Build() {
@@ -118,7 +110,7 @@ ZOVBody* ZOVPrtScaling::BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVMathPoint point;
   ZOVMathPlane plane;
   if (!PointOrPlane(reference, isPoint, point, plane)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  ScalingRun run;
+  ZOVPrtOwnBuildData run;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
   ZOVIMfProcReport_var report(spec.get());
   run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));

@@ -203,14 +203,6 @@ namespace {
 
 [[noreturn]] void ThrowShell(const char* iKey) { ZOVThrow(new ZOVPrtShellInputError(iKey)); }
 
-struct ShellRun {
-  ZOVSoftwareConfiguration* config = nullptr;
-  std::unique_ptr<ZOVTopData> topData;
-  ~ShellRun() {
-    if (config) config->Release();
-  }
-};
-
 }  // namespace
 
 int ZOVPrtShell::Build() {
@@ -229,7 +221,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
   const double inside = GetInsideThickness(), outside = GetOutsideThickness();
   ZOVIMfProcReport_var report(spec.get());
-  ShellRun run;
+  ZOVPrtOwnBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   int level = 0;

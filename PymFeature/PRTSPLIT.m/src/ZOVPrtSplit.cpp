@@ -68,18 +68,6 @@ ZOVImplementClass(ZOVPrtSplit, DataExtension, ZOVBaseUnknown, "Split");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtSplit);
 ZOVImplementTIE(ZOVISplit, ZOVPrtSplit);
 
-namespace {
-
-struct SplitRun {
-  ZOVSoftwareConfiguration* config = nullptr;
-  std::unique_ptr<ZOVTopData> topData;
-  ~SplitRun() {
-    if (config) config->Release();
-  }
-};
-
-}  // namespace
-
 int ZOVPrtSplit::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
@@ -94,7 +82,7 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iBody, ZOVTopData** oTopData) {
   if (!partition && side != 0 && side != 1) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   ZOVISpecObject_var element = GetSplitPlane();
   if (!element) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  SplitRun run;
+  ZOVPrtOwnBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (run.config && store) run.config->AddModification(ModifSplit1);

@@ -197,14 +197,6 @@ const char* const kRecordKey = "PartThickness_WofVersion";
 
 [[noreturn]] void ThrowThickness(const char* iKey) { ZOVThrow(new ZOVPrtThicknessInputError(iKey)); }
 
-struct ThickRun {
-  ZOVSoftwareConfiguration* config = nullptr;
-  std::unique_ptr<ZOVTopData> topData;
-  ~ThickRun() {
-    if (config) config->Release();
-  }
-};
-
 }  // namespace
 
 int ZOVPrtThick::Build() {
@@ -224,7 +216,7 @@ ZOVBody* ZOVPrtThick::BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVISpecAttrAccess_var access = Access();
   double offset = GetThickness();
   ZOVIMfProcReport_var report(spec.get());
-  ThickRun run;
+  ZOVPrtOwnBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (run.config && store) run.config->AddModification(ModifThicknessID);

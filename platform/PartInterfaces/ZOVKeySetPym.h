@@ -256,7 +256,8 @@
   X(ThreadPitch, "Pitch") X(ThreadSide, "Side") X(ThreadReverse, "Reverse")                     \
   X(ThreadPolarity, "Polarity") X(ThreadStandard, "Standard")                                   \
   X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
-  X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")
+  X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")           \
+  X(ThreadVisuThreadUUID, "VisuThreadUUID")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

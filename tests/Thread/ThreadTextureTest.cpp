@@ -219,12 +219,22 @@ TEST_F(ThreadTexture, AnOversizedPictureIsZoomedAndAMissingBasePictureLeavesNoTe
   zoomed->GetImage()->GetSize(w, h);
   EXPECT_LT(w, 64);
   EXPECT_LT(24LL * w * h, 20000000LL);
-  ZOVSetEnvOverride("PRT_PICTURE_THREAD_SIZE", "0");  // 0 keeps the budget
+  for (const char* keeps : {"0", "-4", "many"}) {
+    SCOPED_TRACE(keeps);
+    ZOVSetEnvOverride("PRT_PICTURE_THREAD_SIZE", keeps);  // the budget is kept
+    raw = nullptr;
+    ASSERT_EQ(S_OK, ComputeTexturePicture(thread, raw));
+    std::unique_ptr<ZOVTexturePixelImage> kept(raw);
+    kept->GetImage()->GetSize(w, h);
+    EXPECT_EQ(64, w);
+  }
+  ZOVSetEnvOverride("PRT_PICTURE_THREAD_SIZE", "", 0);
+  // A pitch of 0 gives no rows: no picture.
+  ZOVIThread_var(thread.get())->SetPitch(0);
   raw = nullptr;
-  ASSERT_EQ(S_OK, ComputeTexturePicture(thread, raw));
-  std::unique_ptr<ZOVTexturePixelImage> kept(raw);
-  kept->GetImage()->GetSize(w, h);
-  EXPECT_EQ(64, w);
+  EXPECT_EQ(E_FAIL, ComputeTexturePicture(thread, raw));
+  EXPECT_TRUE(raw == nullptr);
+  ZOVIThread_var(thread.get())->SetPitch(1.5);
 
   ZOVSetEnvOverride("ZOVGraphicPath", "", 0);
   EXPECT_EQ(E_FAIL, ComputeThreadTapTextureEffect(thread));
@@ -324,7 +334,13 @@ TEST_F(ThreadTexture, AThreadedHoleShowsItsTextureOnItsDrillAndNotOnceThreadingI
   material->GetMappingOperator()->ComputeTextureCoordinates(bottom, 1, nullptr, 0, 0, 0, uv, drill);
   EXPECT_NEAR(1.0, uv[1], 1e-4);
 
+  // Threading off: the next build takes the effect away, and nothing more can be made or reset.
   H(drilled)->SetThreadType(0);
+  ASSERT_EQ("", UpdateKey(drilled));
+  EXPECT_EQ(0, ZOVIRmaPartEffects_var(bag.get())->GetEffectCount());
+  shown.RemoveAll();
+  bag->ListFacesOfEffect(id->ToText(), shown);
+  EXPECT_EQ(0, shown.Size());
   EXPECT_EQ(0, Created(drilled));
   EXPECT_EQ(E_FAIL, ComputeThreadTapTextureEffect(drilled));
   EXPECT_EQ(E_FAIL, ResetThreadTapTextureEffect(drilled));

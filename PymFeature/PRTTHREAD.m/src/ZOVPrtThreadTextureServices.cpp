@@ -87,7 +87,8 @@ long long PictureBudget() {
   ZOVUnicodeString text;
   if (!ZOVGetEnvValue("PRT_PICTURE_THREAD_SIZE", text)) return kPictureBudget;
   long n = std::strtol(text.ConvertToChar(), nullptr, 10);
-  return n != 0 ? kPictureBudget / n : kPictureBudget;
+  // A negative divisor would give a negative budget: it keeps the budget like 0 does.
+  return n > 0 ? kPictureBudget / n : kPictureBudget;
 }
 
 // The identifier the feature keeps (owned by the caller), or null.
@@ -225,15 +226,16 @@ HRESULT ComputeThreadTapTextureEffect(const ZOVISpecObject_var& iFeature) {
   return status;
 }
 
-HRESULT ResetThreadTapTextureEffect(const ZOVISpecObject_var& iFeature) {
-  if (!iFeature || IsUnthreadedHole(iFeature)) return E_FAIL;
+namespace {
+
+// Takes the feature's effect away: the faces that show it (found in the bag: the threaded faces
+// of now may differ from those that were given it), the effect, the feature's identifier.
+HRESULT RemoveTextureEffect(const ZOVISpecObject_var& iFeature) {
   ZOVIRmaPartEffects_var effects = PartEffects(PartOf(iFeature));
   if (!effects) return E_FAIL;
   ZOVIPrtThreadStandard_var standard(iFeature.get());
   std::unique_ptr<ZOVUuid> id = FeatureUuid(standard);
   if (!id) return E_FAIL;
-  // The faces that show the effect, found in the bag: the threaded faces of now may differ from
-  // those that were given it.
   ZOVIMmiRBag_var bag(effects.get());
   ZOVListValZOVUnicodeString shown;
   if (bag) bag->ListFacesOfEffect(id->ToText(), shown);
@@ -242,6 +244,13 @@ HRESULT ResetThreadTapTextureEffect(const ZOVISpecObject_var& iFeature) {
   standard->ResetUuid();
   AnnounceChange(iFeature.get(), iFeature.get());
   return S_OK;
+}
+
+}  // namespace
+
+HRESULT ResetThreadTapTextureEffect(const ZOVISpecObject_var& iFeature) {
+  if (!iFeature || IsUnthreadedHole(iFeature)) return E_FAIL;
+  return RemoveTextureEffect(iFeature);
 }
 
 HRESULT IsVizualisationTextureAlreadyCreated(const ZOVISpecObject_var& iFeature, int& oCreated) {
@@ -266,8 +275,13 @@ int ZOVPrtThreadGraphicCond(ZOVBaseUnknown* iObject) {
 }
 
 void ZOVPrtRefreshThreadTexture(const ZOVISpecObject_var& iFeature) {
-  if (!iFeature || !ZOVPrtSwitch(ZOVSwitch_prt_thread_symbolic_view) || IsUnthreadedHole(iFeature)) return;
+  if (!iFeature || !ZOVPrtSwitch(ZOVSwitch_prt_thread_symbolic_view)) return;
   if (!ZOVIPrtThreadStandard_var(iFeature.get())) return;
+  // A hole no longer threaded keeps no effect it had.
+  if (IsUnthreadedHole(iFeature)) {
+    RemoveTextureEffect(iFeature);
+    return;
+  }
   int option = 0;
   RetrieveThreadTapVisuOption(option);
   if (option) {

@@ -74,6 +74,28 @@ ZOVUnicodeString StringUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttr
   return text;
 }
 
+// One thread value: the hole's thread value, else the thread's own.
+using HoleValue = HRESULT (ZOVINewHole::*)(double&);
+using ThreadValue = HRESULT (ZOVIThread::*)(double&);
+using HoleParm = HRESULT (ZOVINewHole::*)(ZOVIVogParm_var&);
+void ValueOf(ZOVBaseUnknown* iFeature, HoleValue iHole, ThreadValue iThread, double& oValue) {
+  oValue = 0.0;
+  if (ZOVINewHole_var hole{iFeature}) {
+    ((*hole).*iHole)(oValue);
+  } else if (ZOVIThread_var thread{iFeature}) {
+    ((*thread).*iThread)(oValue);
+  }
+}
+// Its parameter: the hole's, else the one the thread holds under the key.
+void ParmOf(ZOVBaseUnknown* iFeature, HoleParm iHole, ZOVISpecAttrKey* iThreadKey, ZOVIVogParm_var& oParm) {
+  oParm = ZOVIVogParm_var();
+  if (ZOVINewHole_var hole{iFeature}) {
+    ((*hole).*iHole)(oParm);
+  } else if (ZOVIThread_var(iFeature)) {
+    GetHeldParm(ZOVISpecAttrAccess_var(iFeature), iThreadKey, oParm);
+  }
+}
+
 }  // namespace
 
 ZOVISpecAttrKey* ZOVPrtAdapterThreadStandard::UuidKey() {
@@ -95,39 +117,19 @@ HRESULT ZOVPrtAdapterThreadStandard::IsElementThreaded(int& oThreaded) {
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDiameter(double& oDiameter) {
-  oDiameter = 0.0;
-  if (ZOVINewHole_var hole{this}) {
-    hole->GetThreadDiameter(oDiameter);
-  } else if (ZOVIThread_var thread{this}) {
-    thread->GetDiameter(oDiameter);
-  }
+  ValueOf(this, static_cast<HoleValue>(&ZOVINewHole::GetThreadDiameter), &ZOVIThread::GetDiameter, oDiameter);
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDiameter(ZOVIVogParm_var& oDiameter) {
-  oDiameter = ZOVIVogParm_var();
-  if (ZOVINewHole_var hole{this}) {
-    hole->GetThreadDiameter(oDiameter);
-  } else if (ZOVIThread_var(this)) {
-    GetHeldParm(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyThreadDiameter(), oDiameter);
-  }
+  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDiameter), ZOVKeySetPym::GetKeyThreadDiameter(), oDiameter);
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDepth(double& oDepth) {
-  oDepth = 0.0;
-  if (ZOVINewHole_var hole{this}) {
-    hole->GetThreadDepth(oDepth);
-  } else if (ZOVIThread_var thread{this}) {
-    thread->GetDepth(oDepth);
-  }
+  ValueOf(this, static_cast<HoleValue>(&ZOVINewHole::GetThreadDepth), &ZOVIThread::GetDepth, oDepth);
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDepth(ZOVIVogParm_var& oDepth) {
-  oDepth = ZOVIVogParm_var();
-  if (ZOVINewHole_var hole{this}) {
-    hole->GetThreadDepth(oDepth);
-  } else if (ZOVIThread_var(this)) {
-    GetHeldParm(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyThreadDepth(), oDepth);
-  }
+  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadDepth), ZOVKeySetPym::GetKeyThreadDepth(), oDepth);
 }
 
 void ZOVPrtAdapterThreadStandard::GetType(int& oType) {
@@ -202,21 +204,11 @@ HRESULT ZOVPrtAdapterThreadStandard::UnsetThreadDescription() {
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadPitch(double& oPitch) {
-  oPitch = 0.0;
-  if (ZOVINewHole_var hole{this}) {
-    hole->GetThreadPitch(oPitch);
-  } else if (ZOVIThread_var thread{this}) {
-    thread->GetPitch(oPitch);
-  }
+  ValueOf(this, static_cast<HoleValue>(&ZOVINewHole::GetThreadPitch), &ZOVIThread::GetPitch, oPitch);
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadPitch(ZOVIVogParm_var& oPitch) {
-  oPitch = ZOVIVogParm_var();
-  if (ZOVINewHole_var hole{this}) {
-    hole->GetThreadPitch(oPitch);
-  } else if (ZOVIThread_var(this)) {
-    GetHeldParm(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyThreadPitch(), oPitch);
-  }
+  ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadPitch), ZOVKeySetPym::GetKeyThreadPitch(), oPitch);
 }
 
 HRESULT ZOVPrtAdapterThreadStandard::SetUuid(const ZOVUuid* iId) {

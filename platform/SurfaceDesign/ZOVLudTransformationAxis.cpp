@@ -1,25 +1,10 @@
 #define ZOV_FRAMEWORK_NAME "SurfaceDesign"
-// The axis-to-axis transformation, the axis system of the four transformations (held under
-// their attribute "AxisSystem", declared on the first write), and reference axis systems.
-#include "ZOVILudAxisToAxis.h"
+// The axis system of the four transformations (held under their attribute "AxisSystem", declared
+// on the first write), and reference axis systems.
 #include "ZOVILudDirection.h"
 #include "ZOVILudTransformationAxis.h"
 #include "ZOVIMf3DAxisSystem.h"
 #include "ZOVSpecObject.h"
-
-class ZOVLudAxisToAxisExt : public virtual ZOVILudAxisToAxis {
-  ZOVDeclareClass;
-
- public:
-  ZOVISpecObject_var GetInputElement() override {
-    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
-    ZOVISpecAttrKey* key = self ? self->GetAttrKey("Element") : nullptr;
-    if (!key || !self->HasAttribute(key) || !self->TestAttributeValue(key)) return ZOVISpecObject_var();
-    return ZOVSpecObject::Dispatch(self->GetObject(key, 0).get());
-  }
-};
-ZOVImplementClass(ZOVLudAxisToAxisExt, DataExtension, ZOVBaseUnknown, "LudAxisToAxis");
-ZOVImplementBOA(ZOVILudAxisToAxis, ZOVLudAxisToAxisExt);
 
 namespace {
 const char kAxisSystem[] = "AxisSystem";

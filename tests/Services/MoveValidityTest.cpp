@@ -3,6 +3,8 @@
 #include <map>
 
 #include "../Fillet/FilletFixture.h"
+#include "ZOVHoleFixture.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVI3DSketchedGeometry.h"
 #include "ZOVIPrtElementToMove.h"
 #include "ZOVIPrtImplement.h"
@@ -233,5 +235,24 @@ TEST_F(FilletPart, UserFeaturesSketchedGeometryAndCompanionsDecideTheMove) {
     ZOVISpecObject_var feature = MoveFeature(container, c.type, c.traits);
     ASSERT_TRUE(ZOVIShapeFeatureProperties_var(feature.get()));
     EXPECT_EQ(c.expected, ZOVPrtMoveValidityServices::CheckInputValidity(ListOf({feature}), ZOVISpecObject_var()));
+  }
+}
+
+// A hole's sketch must slide on its support: placed by its absolute axis alone, it cannot follow.
+TEST(HoleMove, AHoleMovesOnlyWithASketchSlidingOnItsSupport) {
+  holefix::HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  ASSERT_TRUE(hole);
+  ZOVISpecAttrAccess_var access(hole.get());
+  ZOVISketchPositioning_var positioning(access->GetSpecObject(ZOVKeySetPym::GetKeyHoleSketch(), 0).get());
+  ASSERT_TRUE(positioning);
+  struct Case {
+    int type;
+    unsigned char expected;
+  } cases[] = {{ZOVSkmSlidingOnSupport, 1}, {ZOVSkmAbsoluteAxis, 0}, {ZOVSkmPositionedOnSupports, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_EQ(S_OK, positioning->SetPositioningType(c.type));
+    EXPECT_EQ(c.expected, ZOVPrtMoveValidityServices::CheckInputValidity(ListOf({hole}), ZOVISpecObject_var()));
   }
 }

@@ -115,7 +115,9 @@ TEST(TransformationReroute, TheTransformationsAfterAnImportMoveIntoItsPositionin
   EXPECT_EQ(rotate->GetType(), copies[2]->GetType());
   for (const ZOVISpecObject_var& c : copies)
     EXPECT_TRUE(ZOVILudTransformationAxis_var(c.get())->GetAxisSystem() == part.axis);
-  if (shown) EXPECT_EQ(0, shown->GetShowState());
+  if (shown) {
+    EXPECT_EQ(0, shown->GetShowState());
+  }
   // The copy's length follows the same formula.
   ZOVListValZOVBaseUnknown_var published;
   ZOVIParmPublisher_var(copies[1].get())->GetDirectChildren("ZOVIVogParm", published);

@@ -163,6 +163,21 @@ TEST(TransformationReroute, WhatCannotBeFoldedStaysWhereItIs) {
   }
 }
 
+// A copy whose update fails (a translation along a null direction) is taken away again; the source
+// stays in the body and the reroute answers false.
+TEST(TransformationReroute, ACopyThatDoesNotBuildLeavesItsSourceInPlace) {
+  ImportPart part;
+  ZOVISpecObject_var translate = part.PartFactory()->CreateTranslate(
+      NULL_var, ZOVBaseUnknown_var(part.lud->CreateReference(1, {}, {0, 0, 0}, {}).get()),
+      part.parms->CreateLength("Length", 7));
+  ASSERT_TRUE(translate);
+  ASSERT_TRUE(part.InBody(translate));
+  ZOVISpecObject_var partSpec(part.Part().get());
+  EXPECT_FALSE(ZOVPrtTransformationRerouteServices::RerouteImportFeatureTransformations(partSpec, part.import));
+  EXPECT_TRUE(part.InBody(translate));
+  EXPECT_EQ(0, part.Copies().Size());
+}
+
 // A pad after a translation by 0, its face reference on the translation's result: the reference
 // comes to select the import's face standing at the same place.
 TEST(TransformationReroute, FaceReferencesToTheLastTransformationMoveToTheImport) {

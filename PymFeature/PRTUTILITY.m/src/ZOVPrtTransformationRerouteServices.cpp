@@ -161,8 +161,10 @@ bool ZOVPrtTransformationRerouteServices::RerouteTransfoFeat(ZOVISpecObject_var&
         result = true;
       }
       ZOVCatch(ZOVError, e) {
+        // A copy that does not build is taken away: the source stays where it is.
         e->Flush();
-        result = true;
+        DeleteTransfoFeat(iImport, copy);
+        result = false;
       }
       ZOVEndTry;
     }

@@ -19,7 +19,9 @@
 //
 // Errors: no ribbon, a ribbon without edge or radius, an edge that is no edge of the body, a radius
 // point on no edge of the body, a chord on an edge without two faces at an angle: ZOVTopOpInError 6103; an edge at two radii: ZOVTopOpInError 6102; a contour the modeller cannot round (a radius too
-// large, ...): ZOVTopOpInError 6101 located on that contour's edges; a modeller exception or an invalid
+// large, ...): ZOVTopOpInError 6101 located on that contour's edges; a corner where fillets meet that
+// the modeller cannot blend: ZOVTopOpInError 6131 (6130 when a fillet also stops short of it), located
+// by a point body and the body's vertex at each such corner; a modeller exception or an invalid
 // result: ZOVTopOpIntError 28.
 #include <utility>
 #include <vector>

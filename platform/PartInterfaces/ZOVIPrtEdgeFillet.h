@@ -15,10 +15,17 @@ class ZOVTopData;
      when none. */                                                                                     \
   X(HRESULT, GetSupportCell, (const ZOVISpecObject_var& iPosition, ZOVCell*& oCell, ZOVTopData* iTopData), \
     (iPosition, oCell, iTopData))                                                                    \
-  /* The fillet's failure reason of its last build (0 none, 3 the operator refused a constant radius),  \
-     kept with the extension, not with the part. */                                                    \
+  /* The fillet's failure reason of its last build (0 none, 1 a corner not blended, 3 the operator     \
+     refused a constant radius), kept with the extension, not with the part; 2 asks the next build     \
+     failing at a corner to extract the geometry locating it. */                                                    \
   X(HRESULT, SetFailureReason, (int* iReason), (iReason))                                             \
   X(HRESULT, GetFailureReason, (int* oReason), (oReason))                                             \
+  /* The geometry that located the last vertex-blend failure, extracted on request (failure reason    \
+     2): its name and its bodies (one reference held on each; an empty list clears it). */            \
+  X(HRESULT, SetFailureGeometry, (const ZOVUnicodeString& iName, const ZOVListPtrZOVBody& iBodies),   \
+    (iName, iBodies))                                                                                 \
+  X(HRESULT, GetFailureGeometry, (ZOVUnicodeString & oName, ZOVListPtrZOVBody & oBodies),             \
+    (oName, oBodies))                                                                                 \
   /* Conic mode (0 circular section). */                                                               \
   X(HRESULT, GetConicMode, (int& oMode), (oMode))                                             \
   /* Validation state of a variable fillet (-99 made without edges, 1 checked, 0 otherwise). */      \

@@ -104,6 +104,8 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   int GetTrackActivation() { return 0; }
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
+  HRESULT SetFailureGeometry(const ZOVUnicodeString&, const ZOVListPtrZOVBody&) { return E_NOTIMPL; }
+  HRESULT GetFailureGeometry(ZOVUnicodeString&, ZOVListPtrZOVBody&) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {
     oMode = 0;
     return S_OK;

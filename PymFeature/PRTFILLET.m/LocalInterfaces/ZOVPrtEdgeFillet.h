@@ -137,6 +137,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   }
   void EndCompute(ZOVSoftwareConfiguration* iConfiguration) override;
   [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself) override;
+  // A vertex-blend failure of the operator: recorded as failure reason 1, or, when reason 2 asked for
+  // it, its location bodies kept as the fillet's failure geometry (reason back to 0). The number of
+  // bodies kept.
+  int ExtractFailureGeometry(ZOVError* iError);
   // Tracks are reset when a build for itself opens, and made from the stored result.
   void OpenBuild(bool iForItself) override;
   void ResultStored(ZOVSoftwareConfiguration* iConfiguration, ZOVBody* iResult) override;

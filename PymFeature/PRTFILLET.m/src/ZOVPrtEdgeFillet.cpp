@@ -34,6 +34,8 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVIAlias.h"
+#include "ZOVTopOperatorErrors.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtContextualBuildServices.h"
@@ -1056,8 +1058,36 @@ bool ZOVPrtEdgeFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalFillet_var(iFather.get()) != nullptr;
 }
 
+int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtEdgeFillet_var ext(spec.get());
+  int reason = 0;
+  if (ext) ext->GetFailureReason(&reason);
+  ZOVListPtrZOVBody bodies;
+  if (auto* error = dynamic_cast<ZOVTopOpInError*>(iError)) {
+    const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();
+    if (diagnoses && diagnoses->Size() == 1) {
+      const std::string name = (*diagnoses)[1]->GetName();
+      if (name == ZOVTopErrors::VertexBlendSurface.diagnosis || name == ZOVTopErrors::VertexBlendTrack.diagnosis)
+        (*diagnoses)[1]->GetLocation(bodies);
+    }
+  }
+  const int count = bodies.Size();
+  int recorded = count > 0 && reason != 2 ? 1 : 0;
+  if (ext) ext->SetFailureReason(&recorded);
+  if (count == 0 || reason != 2 || !ext) return 0;
+  ZOVIAlias_var alias(spec.get());
+  ZOVUnicodeString name = ZOVMsgCatalog::BuildMessage("PymNLS", "ExtractGeometry", ZOVListValZOVUnicodeString(), "");
+  name += ZOVUnicodeString("(") + (alias ? alias->GetAlias() : ZOVUnicodeString()) + ZOVUnicodeString(")");
+  ext->SetFailureGeometry(name, bodies);
+  return count;
+}
+
 void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
   ZOVISpecObject_var spec = GetSpecObject();
+  int workShop = 0;
+  GetFilletWorkShop(workShop);
+  if (workShop != 5) ExtractFailureGeometry(iError);
   ZOVISpecObject_var errorTarget = ErrorTarget();
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   if (manage && !iForItself) manage->SetResult(nullptr);
@@ -1163,8 +1193,13 @@ void ZOVPrtEdgeFillet::CheckSpineAndBody(int iLevel) {
 }
 
 void ZOVPrtEdgeFillet::StartBuild() {
-  int noReason = 0;
-  if (ZOVIPrtEdgeFillet_var ext = ZOVIPrtEdgeFillet_var(GetSpecObject().get())) ext->SetFailureReason(&noReason);
+  // A request to extract the failure geometry (2) waits for the build that fails at a corner.
+  int reason = 0;
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if (ext && SUCCEEDED(ext->GetFailureReason(&reason)) && reason != 2) {
+    reason = 0;
+    ext->SetFailureReason(&reason);
+  }
 }
 
 bool ZOVPrtEdgeFillet::CheckBuildInputs(bool iForItself) {

@@ -9,6 +9,7 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVPrtStartUpNames.h"
 #include <string>
+#include <vector>
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
@@ -35,6 +36,18 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT GetFailureReason(int* oReason) {
     if (!oReason) return E_INVALIDARG;
     *oReason = _failureReason;
+    return S_OK;
+  }
+  HRESULT SetFailureGeometry(const ZOVUnicodeString& iName, const ZOVListPtrZOVBody& iBodies) {
+    _failureGeometry.clear();
+    for (ZOVBody* b : iBodies)
+      if (b) _failureGeometry.emplace_back(b);
+    _failureGeometryName = _failureGeometry.empty() ? ZOVUnicodeString() : iName;
+    return S_OK;
+  }
+  HRESULT GetFailureGeometry(ZOVUnicodeString& oName, ZOVListPtrZOVBody& oBodies) {
+    oName = _failureGeometryName;
+    for (const ZOVBody_var& b : _failureGeometry) oBodies.Append(b.get());
     return S_OK;
   }
   HRESULT GetConicMode(int& oMode) {
@@ -158,6 +171,8 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return value;
   }
   int _failureReason = 0;
+  std::vector<ZOVBody_var> _failureGeometry;
+  ZOVUnicodeString _failureGeometryName;
 };
 
 ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVBaseUnknown, "EdgeFillet");

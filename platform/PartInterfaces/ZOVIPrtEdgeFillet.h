@@ -53,7 +53,11 @@ class ZOVTopData;
   X(HRESULT, GetParting, (ZOVISpecObject_var & oElement), (oElement))                               \
   /* Ribbon tracks wanted (1) or not (0, the default): "TrackActivation". E_INVALIDARG for others. */ \
   X(HRESULT, SetTrackActivation, (int iActive), (iActive))                                          \
-  X(int, GetTrackActivation, (), ())
+  X(int, GetTrackActivation, (), ())                                                                  \
+  /* The radius parameters of the radius points on the last edge of the last variable ribbon (else    \
+     of its edges before, from the last), when they all hold one radius: a new list the caller        \
+     deletes; null for a constant fillet, without such points or with two radii. */                   \
+  X(ZOVListValZOVISpecObject_var*, GetRadiusParametersOnLastEdge, (), ())
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

@@ -106,6 +106,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT SetFailureGeometry(const ZOVUnicodeString&, const ZOVListPtrZOVBody&) { return E_NOTIMPL; }
   HRESULT GetFailureGeometry(ZOVUnicodeString&, ZOVListPtrZOVBody&) { return E_NOTIMPL; }
+  ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() { return nullptr; }
   HRESULT GetConicMode(int& oMode) {
     oMode = 0;
     return S_OK;

@@ -1,6 +1,14 @@
 // The edge fillet's data extension: its parameter level, chordal and conic modes, and the failure
 // reason of its last build (kept with the extension object, not with the part).
+#include <memory>
+
 #include "ZOVClassMacros.h"
+#include "ZOVIEdgeFillet.h"
+#include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVPrtFilletAttributes.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIShape.h"
@@ -49,6 +57,50 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     oName = _failureGeometryName;
     for (const ZOVBody_var& b : _failureGeometry) oBodies.Append(b.get());
     return S_OK;
+  }
+  ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() {
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!fillet || !access || fillet->GetFilletType() == 0) return nullptr;
+    ZOVIPrtVarEdgeRibbon_var ribbon;
+    ZOVListValZOVISpecObject_var edges;
+    for (const ZOVISpecObject_var& r : ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList())) {
+      ZOVIPrtVarEdgeRibbon_var var(r.get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(var ? var->GetObjects() : nullptr);
+      std::unique_ptr<ZOVListValZOVISpecObject_var> points(var ? var->GetRadiusPoints() : nullptr);
+      if (!objects || !objects->Size() || !points || !points->Size()) continue;
+      ribbon = var;
+      edges = *objects;
+    }
+    if (!ribbon) return nullptr;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(ribbon->GetRadiusPoints());
+    // The points on an edge: every vertex, and the points on that very edge.
+    auto onEdge = [&](const ZOVISpecObject_var& iEdge) {
+      ZOVListValZOVISpecObject_var found;
+      for (int i = 1; points && i <= points->Size(); ++i) {
+        const ZOVISpecObject_var& point = (*points)[i];
+        if (ZOVIMfFvertex_var(point.get())) {
+          found.Append(point);
+          continue;
+        }
+        ZOVIMfPointOnEdge_var onIt(point.get());
+        ZOVISpecObject_var edge = onIt ? onIt->GetEdgeReference() : ZOVISpecObject_var();
+        ZOVIMfBRep_var brep(edge.get());
+        if (!brep) continue;
+        if (ZOVIMfIntersectionEdge_var(edge.get()) && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) continue;
+        if (brep->IsSameAs(iEdge.get())) found.Append(point);
+      }
+      return found;
+    };
+    ZOVListValZOVISpecObject_var located;
+    for (int k = edges.Size(); k >= 1 && !located.Size(); --k) located = onEdge(edges[k]);
+    if (!located.Size()) return nullptr;
+    const double radius = ribbon->GetRadius(located[1]);
+    for (int i = 2; i <= located.Size(); ++i)
+      if (ribbon->GetRadius(located[i]) != radius) return nullptr;
+    auto* parameters = new ZOVListValZOVISpecObject_var;
+    for (int i = 1; i <= located.Size(); ++i) parameters->Append(ribbon->GetRadiusParameter(located[i]));
+    return parameters;
   }
   HRESULT GetConicMode(int& oMode) {
     oMode = Integer(ZOVKeySetPym::GetKeyEdgeFilletConicMode());

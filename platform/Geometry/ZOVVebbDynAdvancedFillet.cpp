@@ -26,10 +26,21 @@ ZOVDynEdgeFilletRibbon::~ZOVDynEdgeFilletRibbon() = default;
 ZOVIVebbDynAdvancedFillet::ZOVIVebbDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
     : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
 
-ZOVIVebbDynAdvancedFillet::~ZOVIVebbDynAdvancedFillet() = default;
+ZOVIVebbDynAdvancedFillet::~ZOVIVebbDynAdvancedFillet() {
+  for (ZOVDynFilletRibbon* r : _owned) {
+    for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
+    delete r;
+  }
+}
 
 void ZOVIVebbDynAdvancedFillet::Append(ZOVDynFilletRibbon* iRibbon) {
   if (iRibbon) _ribbons.Append(iRibbon);
+}
+
+void ZOVIVebbDynAdvancedFillet::AppendOwned(ZOVDynFilletRibbon* iRibbon) {
+  if (!iRibbon) return;
+  _owned.push_back(iRibbon);
+  _ribbons.Append(iRibbon);
 }
 
 void ZOVIVebbDynAdvancedFillet::SetFilletLongPropagation() { _longPropagation = 1; }

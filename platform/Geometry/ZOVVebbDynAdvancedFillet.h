@@ -148,6 +148,8 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
 
   // Ribbons are the caller's and must outlive the run.
   void Append(ZOVDynFilletRibbon* iRibbon);
+  // A ribbon the operator owns: deleted with it, its radii too.
+  void AppendOwned(ZOVDynFilletRibbon* iRibbon);
   const ZOVListPtrZOVDynFilletRibbon& GetRibbons() const { return _ribbons; }
 
   // Propagation along the whole tangent chain of every ribbon (what the modeller does).
@@ -188,6 +190,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   bool RunFaceFaceRibbons();
   ZOVBody_var _body;
   ZOVListPtrZOVDynFilletRibbon _ribbons;
+  std::vector<ZOVDynFilletRibbon*> _owned;
   int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
   bool _propagationOption = false, _zeroSetback = false;
   std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;

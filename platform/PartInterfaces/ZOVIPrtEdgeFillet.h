@@ -6,6 +6,8 @@
 #include "ZOVTopology.h"
 
 class ZOVTopData;
+class ZOVIVebbDynAdvancedFillet;
+class ZOVDynEdgeFilletRibbon;
 
 #define ZOVIPrtEdgeFillet_OPS(X)                                                                      \
   X(int, GetLevel, (), ())                                                                            \
@@ -57,7 +59,12 @@ class ZOVTopData;
   /* The radius parameters of the radius points on the last edge of the last variable ribbon (else    \
      of its edges before, from the last), when they all hold one radius: a new list the caller        \
      deletes; null for a constant fillet, without such points or with two radii. */                   \
-  X(ZOVListValZOVISpecObject_var*, GetRadiusParametersOnLastEdge, (), ())
+  X(ZOVListValZOVISpecObject_var*, GetRadiusParametersOnLastEdge, (), ())                           \
+  /* The preview's operator and its ribbons (ZOVIEdgeFillet::ComputePreviewRibbons), the ribbons in a  \
+     new list the caller deletes. */                                                                  \
+  X(HRESULT, GetPreviewRibbons,                                                                       \
+    (ZOVIVebbDynAdvancedFillet * *ioOperator, ZOVListPtr<ZOVDynEdgeFilletRibbon> * *oRibbons),         \
+    (ioOperator, oRibbons))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

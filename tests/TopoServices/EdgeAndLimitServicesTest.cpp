@@ -25,6 +25,7 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT SetFailureGeometry(const ZOVUnicodeString&, const ZOVListPtrZOVBody&) { return E_NOTIMPL; }
   HRESULT GetFailureGeometry(ZOVUnicodeString&, ZOVListPtrZOVBody&) { return E_NOTIMPL; }
   ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() { return nullptr; }
+  HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
   HRESULT GetConicMode(int&) { return E_NOTIMPL; }
   int GetVarFilletValidation() { return 0; }
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }

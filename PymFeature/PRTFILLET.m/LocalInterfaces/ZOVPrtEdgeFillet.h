@@ -58,6 +58,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT GetTrimRibbonMode(int& oMode);
   HRESULT SetCliffEdgeMode(int iMode);
   HRESULT GetCliffEdgeMode(int& oMode);
+  HRESULT ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator, ZOVListPtr<ZOVDynFilletRibbon>& ioRibbons);
   HRESULT GetBlendVertices(ZOVListValZOVISpecObject_var& ioVertices);
   int GetBlendVertexCount();
   HRESULT RemoveBlendVertex(const ZOVISpecObject_var& iVertex);

@@ -1054,6 +1054,77 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   return result;
 }
 
+HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator,
+                                                ZOVListPtrZOVDynFilletRibbon& ioRibbons) {
+  if (!ioOperator) return E_INVALIDARG;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBaseUnknown_var in = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
+  ZOVBody* input = dynamic_cast<ZOVBody*>(in.get());
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  const int level = config ? config->GetModificationLevel(ModifFillet1) : 0;
+  if (config) config->Release();
+  ZOVTry {
+    ZOVIPrtEdgeFillet_var ext(spec.get());
+    const bool chordal = ext && ext->IsChordalMode();
+    int conicMode = 0;
+    if (ext) ext->GetConicMode(conicMode);
+    if (input && ZOVVebbTopTools::IsARoxExactTopology(input) == 1)
+      *ioOperator = ZOVVebbCreateDynAdvancedFillet(factory, nullptr, input);
+    ZOVIVebbDynAdvancedFillet* op = *ioOperator;
+    if (op) {
+      if (level >= 20) {
+        const int p = GetCommonPropagation();
+        if (p == 0) op->SetFilletLongPropagation();
+        else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
+      }
+      int trim = 0, cliff = 0;
+      GetTrimRibbonMode(trim);
+      GetCliffEdgeMode(cliff);
+      const int corner = GetTransitionalCornerMode();
+      ZOVListPtrZOVCell keep;
+      std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
+      for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), input, keep);
+      const double filletRadius = GetRadiusValue();
+      ZOVListValZOVISpecObject_var specRibbons = Ribbons();
+      ZOVListPtrZOVCell none;
+      for (int i = 1; i <= specRibbons.Size(); ++i) {
+        ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
+        if (!ribbon) continue;
+        const ZOVListPtrZOVCell& ownKeep = ioRibbons.Size() ? none : keep;
+        std::vector<ZOVDynFilletRibbon*> made;
+        if (ribbon->GetFilletType() == 0) {
+          ComputeConstantRibbons(specRibbons[i], input, filletRadius, ownKeep, made);
+        } else if (ribbon->GetFilletType() == 1) {
+          bool noRadius = false;
+          if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(specRibbons[i], input, ownKeep, noRadius)) made.push_back(r);
+        }
+        const int propagation = ribbon->GetPropagation();
+        for (ZOVDynFilletRibbon* r : made) {
+          op->AppendOwned(r);
+          if (corner == 1) r->SetFillMode(1);
+          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(1);
+          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
+          if (chordal) r->SetFilletRadiusType(1);
+          if (conicMode) r->SetConicParameter(0.5);
+          ioRibbons.Append(r);
+        }
+      }
+      if (ioRibbons.Size()) {
+        const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
+        if ((sharp && cliff && keep.Size() == 0) || conicMode || chordal) op->SetContinuityLevel(1, 0.0);
+        if (level >= 11) op->SetLevel11Option(1);
+      }
+    }
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return S_OK;
+}
+
 bool ZOVPrtEdgeFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalFillet_var(iFather.get()) != nullptr;
 }

@@ -9,6 +9,7 @@
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIShape.h"
@@ -101,6 +102,15 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     auto* parameters = new ZOVListValZOVISpecObject_var;
     for (int i = 1; i <= located.Size(); ++i) parameters->Append(ribbon->GetRadiusParameter(located[i]));
     return parameters;
+  }
+  HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator, ZOVListPtrZOVDynEdgeFilletRibbon** oRibbons) {
+    ZOVListPtrZOVDynFilletRibbon ribbons;
+    if (ZOVIEdgeFillet_var fillet = ZOVIEdgeFillet_var(GetImpl())) fillet->ComputePreviewRibbons(ioOperator, ribbons);
+    if (!oRibbons) return S_OK;
+    *oRibbons = new ZOVListPtrZOVDynEdgeFilletRibbon;
+    for (ZOVDynFilletRibbon* r : ribbons)
+      if (auto* edge = dynamic_cast<ZOVDynEdgeFilletRibbon*>(r)) (*oRibbons)->Append(edge);
+    return S_OK;
   }
   HRESULT GetConicMode(int& oMode) {
     oMode = Integer(ZOVKeySetPym::GetKeyEdgeFilletConicMode());

@@ -84,3 +84,17 @@ TEST_F(FilletPreview, AnInputOfAnotherTopologyGivesNoOperator) {
   ASSERT_NE(nullptr, p.ribbons);
   EXPECT_EQ(0, p.ribbons->Size());
 }
+
+TEST_F(FilletPreview, AConicFilletsRibbonsCarryItsRatio) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  int conic = 1;
+  double ratio = 0.3;
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetConicMode(&conic);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetConicParameter(&ratio);
+  Preview p = Of(fillet);
+  ASSERT_NE(nullptr, p.op);
+  ASSERT_EQ(1, p.ribbons->Size());
+  EXPECT_DOUBLE_EQ(0.3, (*p.ribbons)[1]->GetConicParameter());
+  EXPECT_EQ(1, p.op->GetContinuityLevel());
+}

@@ -142,6 +142,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // it, its location bodies kept as the fillet's failure geometry (reason back to 0). The number of
   // bodies kept.
   int ExtractFailureGeometry(ZOVError* iError);
+  // The conic ratio parameter's value, 0.5 without one.
+  double StoredConicRatio();
   // Tracks are reset when a build for itself opens, and made from the stored result.
   void OpenBuild(bool iForItself) override;
   void ResultStored(ZOVSoftwareConfiguration* iConfiguration, ZOVBody* iResult) override;

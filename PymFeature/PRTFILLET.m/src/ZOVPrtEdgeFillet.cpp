@@ -953,14 +953,10 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     int conicMode = 0;
     if (ext) ext->GetConicMode(conicMode);
     const bool chordal = ext && ext->IsChordalMode();
-    double conicRatio = 0.5;
+    const double conicRatio = StoredConicRatio();
     if (conicMode) {
-      double& v = conicRatio;
       const double t = 1e-05;
-      ZOVISpecAttrAccess_var access = Access();
-      ZOVISpecAttrKey* ratio = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
-      if (access->HasAttribute(ratio) && access->GetSpecObject(ratio)) v = StoredValue(access->GetSpecObject(ratio));
-      if (v + t > 1.0 || v - t < 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
+      if (conicRatio + t > 1.0 || conicRatio - t < 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
     }
     op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -1054,6 +1050,13 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   return result;
 }
 
+double ZOVPrtEdgeFillet::StoredConicRatio() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* ratio = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
+  if (access && access->HasAttribute(ratio) && access->GetSpecObject(ratio)) return StoredValue(access->GetSpecObject(ratio));
+  return 0.5;
+}
+
 HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator,
                                                 ZOVListPtrZOVDynFilletRibbon& ioRibbons) {
   if (!ioOperator) return E_INVALIDARG;
@@ -1109,7 +1112,7 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
           if (propagation == 2 || trim == 1) r->SetPropagAutoMode(1);
           if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
           if (chordal) r->SetFilletRadiusType(1);
-          if (conicMode) r->SetConicParameter(0.5);
+          if (conicMode) r->SetConicParameter(StoredConicRatio());
           ioRibbons.Append(r);
         }
       }

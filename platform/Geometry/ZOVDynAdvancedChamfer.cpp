@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -235,8 +236,9 @@ void ZOVDynAdvancedChamfer::RunOperator() {
   size_t held = 0;
   for (const Bevel& b : bevels) held += b.held ? 1 : 0;
   if (held && held != bevels.size()) BadRibbon("held and plain bevels in one run");
-  if (held) {
-    try {
+  try {
+    std::unique_ptr<BRepBuilderAPI_MakeShape> op;
+    if (held) {
       BRep_Builder builder;
       TopoDS_Compound tools;
       builder.MakeCompound(tools);
@@ -245,34 +247,20 @@ void ZOVDynAdvancedChamfer::RunOperator() {
         const TopoDS_Face& other = TopoDS::Face(faces.First().IsSame(b.face) ? faces.Last() : faces.First());
         builder.Add(tools, HeldPrism(solid, b, other));
       }
-      BRepAlgoAPI_Cut cut(solid, tools);
-      if (!cut.IsDone()) {
-        status = 2;
-        message = "the held bevels are not cut";
-      } else if (ZOVOccStoreModifiedSolid(GetFactory(), _body, cut, GetJournal(), result)) {
-        status = 3;
-        message = "chamfer";
+      op = std::make_unique<BRepAlgoAPI_Cut>(solid, tools);
+    } else {
+      auto chamfer = std::make_unique<BRepFilletAPI_MakeChamfer>(solid);
+      for (const Bevel& b : bevels) {
+        if (b.byAngle) chamfer->AddDA(b.first, b.second, b.edge, b.face);
+        else chamfer->Add(b.first, b.second, b.edge, b.face);
       }
-    } catch (const Standard_Failure& f) {
-      status = 2;
-      message = f.GetMessageString() ? f.GetMessageString() : "modeller failure";
+      chamfer->Build();
+      op = std::move(chamfer);
     }
-    if (status == 3) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, message.c_str()));
-    if (status) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, message.c_str()));
-    SetResult(result);
-    return;
-  }
-  try {
-    BRepFilletAPI_MakeChamfer chamfer(solid);
-    for (const Bevel& b : bevels) {
-      if (b.byAngle) chamfer.AddDA(b.first, b.second, b.edge, b.face);
-      else chamfer.Add(b.first, b.second, b.edge, b.face);
-    }
-    chamfer.Build();
-    if (!chamfer.IsDone()) {
-      status = 1;
-      message = "the lengths do not fit a contour";
-    } else if (ZOVOccStoreModifiedSolid(GetFactory(), _body, chamfer, GetJournal(), result)) {
+    if (!op->IsDone()) {
+      status = held ? 2 : 1;
+      message = held ? "the held bevels are not cut" : "the lengths do not fit a contour";
+    } else if (ZOVOccStoreModifiedSolid(GetFactory(), _body, *op, GetJournal(), result)) {
       status = 3;
       message = "chamfer";
     }

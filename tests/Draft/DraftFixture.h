@@ -43,6 +43,12 @@ class DraftScene {
       sides.Append(ZOVMfCreateBRepNearPoint(_cube, p, 2));
     return sides;
   }
+  // The draft a creation makes of the cube's four sides.
+  template <class Make>
+  ZOVISpecObject_var OnSides(const Make& iMake) {
+    ZOVListValZOVISpecObject_var sides = Sides();
+    return iMake(*this, &sides);
+  }
   ZOVISpecObject_var Draft(double iAngle, const double* iPulling, const ZOVISpecObject_var& iNeutral) {
     ZOVListValZOVISpecObject_var sides = Sides();
     return _part.PartFactory()->CreateDraft(&sides, 0, ZOVISpecObject_var(), 0, ZOVISpecObject_var(), iPulling, iNeutral,

@@ -82,8 +82,7 @@ TEST_F(DraftParts, EachCreatedDraftHoldsItsDirectionsInSubFeatures) {
   for (const Creation& c : Creations()) {
     SCOPED_TRACE(c.name);
     DraftScene scene;
-    ZOVListValZOVISpecObject_var sides = scene.Sides();
-    ZOVISpecObject_var draft = c.make(scene, &sides);
+    ZOVISpecObject_var draft = scene.OnSides(c.make);
     ASSERT_TRUE(draft != NULL_var);
     ZOVIPrtDraft_var part(draft.get());
     for (int side = 1; side <= 2; ++side) {
@@ -211,8 +210,7 @@ TEST(DraftSurfaceDesign, TheResourceSwitchIsReadAsTheLibraryLoads) {
     for (const Creation& c : Creations()) {
       SCOPED_TRACE(c.name);
       DraftScene scene;
-      ZOVListValZOVISpecObject_var sides = scene.Sides();
-      ZOVISpecObject_var draft = c.make(scene, &sides);
+      ZOVISpecObject_var draft = scene.OnSides(c.make);
       ASSERT_TRUE(draft != NULL_var);
       EXPECT_EQ(c.surfaceDesign, draft->IsSubTypeOf("LudDraft"));
       EXPECT_EQ(!c.surfaceDesign, ZOVIPrtDraft_var(draft.get())->GetPullingDirectionElement(1) != NULL_var);
@@ -233,8 +231,7 @@ TEST(DraftSurfaceDesign, TheResourceSwitchIsReadAsTheLibraryLoads) {
   ZOVSetEnvOverride(kSwitch, "1");
   {
     DraftScene scene;
-    ZOVListValZOVISpecObject_var sides = scene.Sides();
-    ZOVISpecObject_var draft = Creations()[0].make(scene, &sides);
+    ZOVISpecObject_var draft = scene.OnSides(Creations()[0].make);
     EXPECT_FALSE(draft->IsSubTypeOf("LudDraft"));
     EXPECT_NEAR(Frustum(5), DraftScene::Volume(draft), 1e-3);
   }

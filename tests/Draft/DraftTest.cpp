@@ -281,8 +281,7 @@ TEST(DraftForms, EveryCreationFormGivesADraftOfItsKind) {
   for (const Form& f : forms) {
     SCOPED_TRACE(f.name);
     DraftScene scene;
-    ZOVListValZOVISpecObject_var sides = scene.Sides();
-    ZOVISpecObject_var draft = f.make(scene, &sides);
+    ZOVISpecObject_var draft = scene.OnSides(f.make);
     ASSERT_TRUE(draft != NULL_var);
     ZOVIPrtDraft_var part(draft.get());
     ZOVIVogParm_var first, second;

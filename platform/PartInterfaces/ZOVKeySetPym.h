@@ -194,6 +194,9 @@
   X(DraftThirdElement, "ThirdElement") \
   X(DraftUpgradeSide1, "UpgradeSide1") \
   X(DraftUpgradeSide2, "UpgradeSide2") \
+  X(DraftDomain, "Domain") \
+  X(DraftPullingDirectionVectorDirection, "Direction") \
+  X(DraftPullingDirectionVectorElement, "Element") \
   /* align */                                                                                 \
   X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
   /* boolean operations between bodies, trim */                                              \

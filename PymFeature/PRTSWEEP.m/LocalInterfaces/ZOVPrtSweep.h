@@ -24,6 +24,7 @@
 #include "ZOVPrtContourShape.h"
 
 struct ZOVPrtSweepRun;
+class ZOVTopData;
 
 class ZOVPrtSweep : public ZOVPrtContourShape {
  public:
@@ -47,6 +48,8 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   void CreateSweepReport(ZOVPrtSweepRun& r);
   void RunSweepOperator(ZOVPrtSweepRun& r);
   void StoreSweepResult(ZOVPrtSweepRun& r);
+  ZOVBody* SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath);
+  ZOVBody* SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile);
 };
 
 #endif

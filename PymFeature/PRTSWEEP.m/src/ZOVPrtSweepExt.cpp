@@ -1,6 +1,7 @@
 // ZOVIPrtSweep on every rib and slot: limits, the checks of the sweep build, the values remembered
 // on the part, the upgrade of a sweep stored before thin solids, and the profile positioning flags.
-#include "ZOVClassMacros.h"
+// The placing of a profile on the path is in ZOVPrtSweepPositioning.cpp.
+#include "ZOVPrtSweepExt.h"
 #include "ZOVIContainer.h"
 #include "ZOVIDimProvider.h"
 #include "ZOVIDimVisualization.h"
@@ -8,35 +9,12 @@
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtCenterCurve.h"
 #include "ZOVIPrtProfile.h"
-#include "ZOVIPrtSweep.h"
 #include "ZOVISpecAttrAccess.h"
-#include "ZOVISweep.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtThinServices.h"
-#include "ZOVToleranceServices.h"
 #include "ZOVTopology.h"
-
-class ZOVPrtSweepExt : public virtual ZOVIPrtSweep {
-  ZOVDeclareClass;
-
- public:
-  ZOVPrtSweepExt() { _tolerances.SetObject(this); }
-  ~ZOVPrtSweepExt() override = default;
-
-  ZOVIPrtSweep_OPS(ZOV_DECLARE_OVERRIDE)
-
- private:
-  ZOVISweep_var Sweep() { return ZOVISweep_var(GetImpl()); }
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
-  double LengthTolerance() const { return _tolerances.GetToleranceForLengthes(2); }
-  HRESULT GetFlag(ZOVISpecAttrKey* iKey, bool& oValue);
-  HRESULT InvertFlag(ZOVISpecAttrKey* iKey);
-  void HeldLimit(ZOVISpecAttrKey* iKey, ZOVISpecObject_var& ioLimit);
-
-  ZOVToleranceServices _tolerances;
-};
 
 ZOVImplementClass(ZOVPrtSweepExt, BOAImplementation, ZOVIPrtSweep, "Sweep");
 ZOVImplementBOA(ZOVIPrtSweep, ZOVPrtSweepExt);

@@ -311,3 +311,27 @@ TEST(SweepMovedToPath, APathStartingAlongTheAnchorIsRefusedAndTheResultKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sections facing along or against their path, paths run either way: the swept solid is never
+// inside out.
+TEST(SweepOrientation, TheSolidHoldsItsMaterialWhicheverWayTheSectionFaces) {
+  const struct {
+    ZOVMathVector u, v;
+    double end;
+  } cases[] = {{{0, 1, 0}, {0, 0, 1}, 20}, {{0, 0, 1}, {0, 1, 0}, 20}, {{0, 1, 0}, {0, 0, 1}, -20}, {{0, 0, 1}, {0, 1, 0}, -20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.u.GetZ() << " " << c.end);
+    padfix::PadPart part;
+    Sweep s(part, ZOVMathPoint(0, 0, 0), c.u, c.v);
+    padfix::Circle(s.section, 0, 0, 2);
+    padfix::Line(s.path, 0, 0, c.end, 0);
+    ASSERT_EQ("", padfix::UpdateFailure(s.feature).key);
+    ZOVBody* body = padfix::BodyOut(s.feature);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(80 * kPi, Volume(body), 1e-3);
+  }
+}
+
+}  // namespace

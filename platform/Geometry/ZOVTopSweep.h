@@ -11,8 +11,7 @@
 // along that direction (a draft-like sweep).
 // Boolean: as for the prism (SetBooleanFlag, SetBooleanType, SetOperandBody, GetBooleanResult).
 // A section that turns over itself along the path (the pipe fails, or its shells are not closed and
-// consistently oriented) is
-// refused with TopOpInSweepTwisted (7027).
+// consistently oriented) is refused with TopOpInSweepTwisted (7027).
 //
 // Journal (in the ZOVTopData's journal): every cell is created (21) from the profile's cells:
 //   ZOVRoxInfoLateral  a face swept by a profile edge, an edge swept by a profile vertex

@@ -5,7 +5,8 @@
 // remembered on the part and the thin data of an old sweep, the sweep tolerance, and the profile
 // positioning flags (move to the path, anchor direction and profile normal reversed), and the
 // placing of a profile on a path: the path split into its wires, the motion taking the profile's
-// plane onto a frame of the path, the support's normal, the profile moved by that motion.
+// plane onto a frame of the path, the support's normal, the profile moved by that motion; and
+// references to the faces and edges of its result.
 #include "ZOVISweepLimit.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVSpecTypes.h"
@@ -59,6 +60,9 @@ typedef ZOVListVal<ZOVMathPoint> ZOVListValZOVMathPoint;
                                             ZOVMathTransformation & oTransfo, ZOVMathVector & oThirdAxis, \
                                             ZOVMathVector & oAnchor),                              \
     (iPoint, iTangent, oTransfo, oThirdAxis, oAnchor))                                              \
+  /* Appends a reference to each face and edge of the sweep's named result. E_FAIL when nothing is \
+     appended (no naming scope, no node). */                                                        \
+  X(HRESULT, ListResultFeatures, (ZOVListValZOVISpecObject_var & oList), (oList))                   \
   /* The out handle is set only when the limit attribute holds an object. */                       \
   X(void, GetEndLimit, (ZOVISpecObject_var & oLimit), (oLimit))                                     \
   X(void, GetStartLimit, (ZOVISpecObject_var & oLimit), (oLimit))

@@ -134,6 +134,7 @@ struct SweepErrorCase {
   double t1, t2;
   const char* key;
   long id;
+  bool inPathPlane = false;  // the section drawn in the plane of the path
 };
 
 void Disc(const ZOVISketch_var& s) { padfix::Circle(s, 0, 0, 2); }
@@ -150,6 +151,7 @@ const SweepErrorCase kErrors[] = {
     {"thin of no thickness", &Disc, true, 1, 0, 0, "PrtPrismInp7", 0x20007},
     {"a section wider than the path's turn", [](const ZOVISketch_var& s) { padfix::Circle(s, 0, 0, 12); }, true, 0, 1,
      0, "TopOpInSweepTwisted", 7027},
+    {"a section in the path's plane", &Disc, true, 0, 1, 0, "PrtSweepInp2", 0x20002, true},
 };
 
 class SweepErrors : public ::testing::TestWithParam<SweepErrorCase> {};
@@ -157,7 +159,7 @@ class SweepErrors : public ::testing::TestWithParam<SweepErrorCase> {};
 TEST_P(SweepErrors, FailAndKeepThePreviousResult) {
   const SweepErrorCase& c = GetParam();
   padfix::PadPart part;
-  ZOVISketch_var section = Section(part);
+  ZOVISketch_var section = c.inPathPlane ? part.Sketch(ZOVMathPoint(0, 0, 0)) : Section(part);
   c.draw(section);
   ZOVISketch_var path = Path(part);
   ZOVISpecObject_var f = part.PartFactory()->CreateRib(ZOVISpecObject_var(section.get()),

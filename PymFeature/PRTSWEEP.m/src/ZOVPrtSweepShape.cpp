@@ -97,6 +97,9 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
   // A path of several wires is swept wire by wire when the profile is moved to the path.
   if (!curve->CheckCenterCurve(0, code) && (code == 0x20006 || !r.moveToPath))
     ZOVThrow(new ZOVPrtSketchInputError(code == 0x20006 ? "PrtSketchInp6" : "PrtSketchInp1"));
+  // A profile kept where it is drawn must cross the path's plane.
+  if (!r.moveToPath && r.services && r.services->IsProfilePlaneValid() == 0)
+    ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp2"));
   curve->GetCenterCurveBody(r.path);
   if (!r.path) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
   if (IsDirectionDefined()) GetDirection(r.pulling);

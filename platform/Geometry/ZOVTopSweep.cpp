@@ -196,6 +196,7 @@ ZOVTopSweep* ZOVCreateTopSweep(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZO
 unsigned long ZOVTopSweep::GetRunCount() { return g_sweepRuns; }
 
 void ZOVTopSweep::SetPullingDirection(const ZOVMathVector& iDirection) { _pulling = iDirection; }
+void ZOVTopSweep::SetReferenceSurface(ZOVBody* iSurface) { _reference = iSurface; }
 
 ZOVListPtr<ZOVError>* ZOVTopSweep::GetListOfInputErrors() const {
   auto* list = new ZOVListPtr<ZOVError>;
@@ -221,8 +222,24 @@ void ZOVTopSweep::RunOperator() {
   const TopoDS_Wire spine = FirstWireOf(ZOVOccShape(_path));
   if (spine.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyPath));
   gp_Dir binormal;
-  const bool pulled = _pulling.SquareNorm() > 0.0;
+  bool pulled = _pulling.SquareNorm() > 0.0;
   if (pulled) binormal = ZOVOccDir(_pulling);
+  if (!pulled && _reference) {
+    TopExp_Explorer face(ZOVOccShape(_reference), TopAbs_FACE);
+    Handle(Geom_Plane) plane = face.More() ? Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(face.Current())))
+                                           : Handle(Geom_Plane)();
+    // Only a plane that the path runs along gives a binormal across it.
+    BRepAdaptor_CompCurve path(spine);
+    gp_Pnt p0;
+    gp_Vec t0;
+    path.D1(path.FirstParameter(), p0, t0);
+    if (!plane.IsNull() && t0.Magnitude() > 0 && std::fabs(gp_Dir(t0).Dot(plane->Pln().Axis().Direction())) < 1e-6) {
+      binormal = plane->Pln().Axis().Direction();
+      pulled = true;
+    } else {
+      RecordUnhonoured("ReferenceSurface: not a plane along the path, Frenet's trihedron kept");
+    }
+  }
 
   // 1. The faces to sweep.
   std::vector<TopoDS_Shape> faces;

@@ -11,6 +11,8 @@
 #include "ZOVIPrtSweep.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -43,6 +45,7 @@ struct ZOVPrtSweepRun {
   ZOVIPrtSweep_var services;
   bool moveToPath = false;  // the profile placed at the start of each wire of the path, each swept
   ZOVMathVector pulling = ZOVMathVector(0, 0, 0);
+  ZOVBody_var support;  // the reference surface, without pulling direction
 
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
@@ -122,6 +125,13 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   r.manager->SetJournal(nullptr);
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
+  // The support's body (the faces a face reference selects are gathered in a body of their own).
+  ZOVISpecObject_var support = r.pulling.SquareNorm() == 0.0 ? GetSupport() : ZOVISpecObject_var();
+  if (support) {
+    ZOVTopData plain(config);
+    r.support = GetBodyOfElement(support, r.run.GetFactory(), &plain);
+    if (r.support && ZOVIMfRsur_var(support.get())) r.run.HoldBody(r.support);
+  }
 
   if (r.moveToPath)
     r.sweepBody = SweepAlongEachWire(r, topData.get(), profileBody);
@@ -129,6 +139,7 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
     r.sweepBody = SweepOnce(r, topData.get(), profileBody, r.path);
   topData.reset();
   if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
+  if (r.support && ZOVIMfRsur_var(support.get())) r.run.RemoveBody(r.support);
   if (!r.sweepBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.sweepBody);
 }
@@ -138,6 +149,7 @@ ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody
   if (!op) return nullptr;
   if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
   op->SetPullingDirection(r.pulling);
+  op->SetReferenceSurface(r.support);
   op->Run();
   return op->GetResult();
 }

@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "ZOVDynBoolean.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtCenterCurve.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtSweep.h"
-#include "ZOVDynBoolean.h"
 #include "ZOVMfAlgoConfigServices.h"
-#include "ZOVIMfBRep.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"

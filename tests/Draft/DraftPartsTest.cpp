@@ -88,7 +88,9 @@ TEST_F(DraftParts, EachCreatedDraftHoldsItsDirectionsInSubFeatures) {
     for (int side = 1; side <= 2; ++side) {
       ZOVISpecObject_var held = part->GetPullingDirectionElement(side);
       EXPECT_EQ(side <= c.directions, IsDirectionHolder(held)) << side;
-      if (held) EXPECT_GT(ZOVIDescendants_var(draft.get())->GetPosition(held.get()), 0);
+      if (held) {
+        EXPECT_GT(ZOVIDescendants_var(draft.get())->GetPosition(held.get()), 0);
+      }
     }
     // The vector is the sub-feature's; no element gives the direction.
     double d[3] = {};

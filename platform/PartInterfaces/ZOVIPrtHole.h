@@ -59,8 +59,16 @@
      no thread, a thread no wider than the drill, or a counter part of no angle. */                     \
   X(void, ComputeThreadSymbolicBody, (ZOVBody_var & oBody, const ZOVBaseUnknown_var& iElement, int iMode), \
     (oBody, iElement, iMode))                                                                          \
-  /* Removes the symbolic body from the factory. */                                                     \
+  /* Removes the symbolic, section and relimited bodies from the factory. */                           \
   X(void, CleanSymbolicData, (), ())                                                                     \
+  /* The section of the body by the plane through the hole's origin spanned by the sketch's axes, kept  \
+     until CleanSymbolicData; null when they do not meet. */                                             \
+  X(void, ComputeSketchPlaneSection, (const ZOVBody_var& iBody, ZOVBody_var& oSection), (iBody, oSection)) \
+  /* The part of the body inside the solid the hole lies in: the results of the boolean operations that \
+     consume the hole's body, else that body's result; kept until CleanSymbolicData (null when nothing  \
+     is inside). A drawing view, when given, is not read. */                                            \
+  X(void, RelimitBySolid, (const ZOVBody_var& iBody, ZOVBody_var& oRelimited, ZOVBaseUnknown* iView),      \
+    (iBody, oRelimited, iView))                                                                          \
   /* The top limit's type and element (null element without top limit). */                             \
   X(void, GetEndLimitElement, (int& oType, ZOVISpecObject_var& oElement), (oType, oElement))             \
   /* A top limit of type 0 becomes 1. */                                                                 \

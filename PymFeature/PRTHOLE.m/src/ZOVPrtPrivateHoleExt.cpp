@@ -2,6 +2,7 @@
 // upgrades of older holes, and the state the builder keeps between builds. The hole's data is
 // read through its public interfaces.
 #include <cmath>
+#include <memory>
 
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
@@ -23,6 +24,15 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVPlane.h"
+#include "ZOVPrtOperationServices.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopBooleanOperator.h"
+#include "ZOVTopIntersect.h"
+#include "ZOVTopLayDown.h"
 #include "ZOVPrtHoleExt.h"
 #include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -372,9 +382,74 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   }
 
   void CleanSymbolicData() override {
-    if (_symbolic && _symbolFactory) _symbolFactory->Remove(_symbolic.get());
-    _symbolic = nullptr;
+    for (ZOVBody_var* body : {&_symbolic, &_section, &_relimited, &_relimiting}) {
+      if (*body && _symbolFactory) _symbolFactory->Remove(body->get());
+      *body = nullptr;
+    }
     _symbolFactory = nullptr;
+  }
+
+  void ComputeSketchPlaneSection(const ZOVBody_var& iBody, ZOVBody_var& oSection) override {
+    oSection = nullptr;
+    ForgetBody(_section);
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVISketch_var sketch(hole ? hole->GetSketch().get() : nullptr);
+    ZOVGeoFactory* factory = PartFactory();
+    ZOVMathPoint origin, sketchOrigin;
+    ZOVMathVector direction;
+    ZOVMathDirection h, v;
+    if (!iBody || !sketch || !factory || FAILED(hole->GetOriginAndDirection(origin, direction)) ||
+        FAILED(sketch->GetAbsoluteAxis(sketchOrigin, h, v)))
+      return;
+    ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(origin, Unit(h), Unit(v)));
+    ZOVBody* skin = nullptr;
+    ZOVSurLimits limits;
+    plane->GetLimits(limits);
+    Guarded(factory, [&] {
+      std::unique_ptr<ZOVTopSurfaceSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, plane, limits));
+      skinOp->Run();
+      skin = skinOp->GetResult();
+      std::unique_ptr<ZOVTopIntersect> section(ZOVCreateTopIntersect(factory, nullptr, skin, iBody.get()));
+      section->Run();
+      _section = section->GetResult();
+    });
+    if (skin) factory->Remove(skin);
+    factory->Remove(plane);
+    oSection = _section;
+  }
+
+  void RelimitBySolid(const ZOVBody_var& iBody, ZOVBody_var& oRelimited, ZOVBaseUnknown*) override {
+    oRelimited = nullptr;
+    ForgetBody(_relimited);
+    ForgetBody(_relimiting);
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIMechanicalTool_var tool(spec ? spec->GetFather().get() : nullptr);
+    ZOVGeoFactory* factory = PartFactory();
+    if (!iBody || !tool || !factory) return;
+    // The solid: the results the operations on the hole's body end in, else that body's own.
+    ZOVListValZOVISpecObject_var operations;
+    ZOVListPtrZOVBody solids;
+    ZOVBody* solid = nullptr;
+    if (FAILED(GetBooleanOperationsOnSolidTool(tool, operations))) {
+      solid = OutputBody(ZOVBaseUnknown_var(tool.get()));
+    } else {
+      for (int i = 1; i <= operations.Size(); ++i) {
+        ZOVISpecObject_var lastTool;
+        GetUltimateSolidToolForBoolean(operations[i], lastTool);
+        ZOVBody* body = OutputBody(ZOVBaseUnknown_var(lastTool.get()));
+        if (body && !solids.Locate(body)) solids.Append(body);
+      }
+      if (solids.Size() == 1) solid = solids[1];
+    }
+    Guarded(factory, [&] {
+      if (solids.Size() > 1) {
+        std::unique_ptr<ZOVTopAssemble> gather(new ZOVTopAssemble(factory, nullptr, solids));
+        gather->Run();
+        _relimiting = solid = gather->GetResult();
+      }
+      if (solid) _relimited = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, solid, iBody.get(), 1);
+    });
+    oRelimited = _relimited;
   }
 
   void GetEndLimitElement(int& oType, ZOVISpecObject_var& oElement) override {
@@ -452,6 +527,40 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     if (Type() != iType || !counter || FAILED((counter.get()->*iGet)(x))) return S_OK;
     return (iDepth ? HoleDepth() - x : x - Diameter()) < 0.0 ? E_FAIL : S_OK;
   }
+  ZOVGeoFactory* PartFactory() {
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIPrtContainer_var part(spec ? spec->GetFeatContainer().get() : nullptr);
+    return part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
+  }
+  static ZOVMathVector Unit(const ZOVMathDirection& iDirection) {
+    const ZOVMathVector v(iDirection);
+    return v.Norm() > 0.0 ? v / v.Norm() : ZOVMathVector(1.0, 0.0, 0.0);
+  }
+  // A feature's result body: through its in/out access, else the first body of its body-out.
+  static ZOVBody* OutputBody(const ZOVBaseUnknown_var& iFeature) {
+    if (ZOVIShapeInOutAccess_var io(iFeature.get()); io)
+      if (ZOVBody* body = dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get())) return body;
+    ZOVIShapeFeatureBody_var shape(iFeature.get());
+    if (!shape) return nullptr;
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(shape->GetBodyOUT("ZOVBody"));
+    return bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  }
+  // A body of a computation of the symbolic thread, removed before it is made again.
+  void ForgetBody(ZOVBody_var& ioBody) {
+    if (ioBody && _symbolFactory) _symbolFactory->Remove(ioBody.get());
+    ioBody = nullptr;
+  }
+  // Runs a geometric computation of the symbolic thread: a host error clears all its bodies.
+  template <class Steps>
+  void Guarded(ZOVGeoFactory* iFactory, Steps&& iSteps) {
+    _symbolFactory = iFactory;
+    try {
+      iSteps();
+    } catch (ZOVError* e) {
+      CleanSymbolicData();
+      e->Flush();
+    }
+  }
   ZOVPrtHoleExt* Hole() {
     ZOVINewHole_var itf(GetImpl());
     return itf ? dynamic_cast<ZOVPrtHoleExt*>(itf->GetImpl()) : nullptr;
@@ -517,7 +626,8 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     }
   }
 
-  ZOVBody_var _symbolic;
+  ZOVBody_var _symbolic, _section, _relimited;
+  ZOVBody_var _relimiting;  // made here from several results (else null)
   ZOVGeoFactory* _symbolFactory = nullptr;  // the part's, which outlives the hole's extensions
   int _patternMode = 0;
   int _profileState = 0;

@@ -6,11 +6,14 @@
 // old-hole up-to flag). Checks that throw raise the hole family's input errors.
 #include "ZOVClassMacros.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIVogParm.h"
 #include "ZOVLists.h"
 #include "ZOVMathPlane.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
 #include "ZOVTopology.h"
+
+class ZOVUuid;
 
 #define ZOVIPrtHole_OPS(X)                                                                                  \
   /* "PrtPrismInp3" for a direction in the sketch plane; iStoreSense writes the sense (1 or -1). */       \
@@ -79,7 +82,15 @@
   X(HRESULT, UpdateEndLimitType, (), ())                                                                 \
   /* S_OK when a threaded hole's axis (moved by iExtra when given) lies in one of the planes (a list of  \
      ZOVMathPlane pointers) or when none is given; E_FAIL otherwise or without thread. */              \
-  X(HRESULT, CheckViewPlanes, (ZOVRawCollPV * iPlanes, const ZOVMathTransformation* iExtra), (iPlanes, iExtra))
+  X(HRESULT, CheckViewPlanes, (ZOVRawCollPV * iPlanes, const ZOVMathTransformation* iExtra), (iPlanes, iExtra)) \
+  /* The thread's display identifier: a new one from the text stored (the caller owns it), null when  \
+     none is stored or the text is no identifier; stored as text (E_FAIL for a null one or without     \
+     the attribute); unset. */                                                                        \
+  X(ZOVUuid*, GetUuid, (), ())                                                                          \
+  X(HRESULT, SetUuid, (ZOVUuid * iIdentifier), (iIdentifier))                                           \
+  X(HRESULT, ResetUuid, (), ()) \
+  /* S_OK when the relation driving the parameter reads iInput; E_FAIL otherwise. */                    \
+  X(HRESULT, IsOffsetDrivenByLength, (ZOVIVogParm_var & iDriven, ZOVBaseUnknown_var & iInput), (iDriven, iInput))
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

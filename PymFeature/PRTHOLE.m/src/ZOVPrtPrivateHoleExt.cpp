@@ -39,6 +39,7 @@
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
+#include "ZOVUuid.h"
 
 namespace {
 
@@ -509,6 +510,36 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return E_FAIL;
   }
 
+  ZOVUuid* GetUuid() override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = access ? ZOVKeySetPym::GetKeyHoleVisuThreadUUID(access) : nullptr;
+    ZOVUnicodeString text;
+    if (!key || !access->HasAttribute(key) || !access->TestAttributeValue(key) || FAILED(access->GetStringValue(key, text)))
+      return nullptr;
+    ZOVUuid identifier;
+    if (!ZOVUuid::FromText(text.ConvertToChar(), identifier)) return nullptr;
+    return new ZOVUuid(identifier);
+  }
+
+  HRESULT SetUuid(ZOVUuid* iIdentifier) override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = access ? ZOVKeySetPym::GetKeyHoleVisuThreadUUID(access) : nullptr;
+    if (!iIdentifier || !key || !access->HasAttribute(key)) return E_FAIL;
+    char text[37];
+    iIdentifier->UUID_to_chaine(text);
+    return access->SetString(key, ZOVUnicodeString(text));
+  }
+
+  HRESULT ResetUuid() override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    return access->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleVisuThreadUUID(access));
+  }
+
+  HRESULT IsOffsetDrivenByLength(ZOVIVogParm_var& iDriven, ZOVBaseUnknown_var& iInput) override {
+    return RelationReading(iDriven, iInput) ? S_OK : E_FAIL;
+  }
+
   HRESULT GetHoleRelimitLevel(short& oLevel) override {
     oLevel = 0;
     int level = 0;
@@ -613,17 +644,21 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVIVogParm_var threadDepth, length;
     iHole->GetThreadDepth(threadDepth);
     iLimit->GetLengthParm(length);
-    if (!threadDepth || !length || !length->IsDriven()) return;
-    ZOVIVogRelation_var relation = length->GetRelation();
+    ZOVIVogRelation_var relation = RelationReading(length, ZOVBaseUnknown_var(threadDepth.get()));
     if (!relation) return;
+    ZOVPrtRaiseKnowledgeError("PrtThreadInp22", iLimitObject.get(), 1);
+    relation->Deactivate();
+  }
+  // The relation driving the parameter when it reads iInput; null otherwise.
+  static ZOVIVogRelation_var RelationReading(const ZOVIVogParm_var& iDriven, const ZOVBaseUnknown_var& iInput) {
+    if (!iDriven || !iInput || !iDriven->IsDriven()) return ZOVIVogRelation_var();
+    ZOVIVogRelation_var relation = iDriven->GetRelation();
+    if (!relation) return relation;
     ZOVListValZOVIVogParm_var inputs;
     relation->GetInParameters(inputs);
-    for (int i = 1; i <= inputs.Size(); ++i) {
-      if (!inputs[i] || inputs[i]->GetImpl() != threadDepth->GetImpl()) continue;
-      ZOVPrtRaiseKnowledgeError("PrtThreadInp22", iLimitObject.get(), 1);
-      relation->Deactivate();
-      return;
-    }
+    for (int i = 1; i <= inputs.Size(); ++i)
+      if (inputs[i] && inputs[i]->GetImpl() == iInput->GetImpl()) return relation;
+    return ZOVIVogRelation_var();
   }
 
   ZOVBody_var _symbolic, _section, _relimited;

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ZOVDynMassProperties3D.h"
-#include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVIMechanicalProperties.h"
@@ -48,14 +47,7 @@ class ZOVPatternInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
       return S_OK;
     }
     // Copies rebuilt in the pattern's own tool: the threaded holes and threads there, once.
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
-    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
-    ZOVISpecObject_var tool = access->GetSpecObject(key);
-    if (!tool) return E_FAIL;
-    ZOVListValZOVISpecObject_var inside;
-    if (ZOVIDescendants_var children = ZOVIDescendants_var(tool.get())) children->GetAllChildren(nullptr, inside);
-    *oValue = ZOVPrtPatternServices::SumInertiaContributions(inside, 1);
-    return S_OK;
+    return ZOVPrtPatternServices::SumInertiaOfGenerTool(ZOVISpecObject_var(GetImpl()), *oValue);
   }
 
  private:

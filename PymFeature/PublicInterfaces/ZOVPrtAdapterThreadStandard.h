@@ -18,7 +18,7 @@ class ZOV_EXPORT ZOVPrtAdapterThreadStandard : public virtual ZOVIPrtThreadStand
 #undef ZOV_THREAD_STANDARD_OVERRIDE
 
  private:
-  // The attribute key of the texture identifier of the feature's kind; null for neither kind.
+  // The attribute key of a thread's texture identifier; null for other features.
   ZOVISpecAttrKey* UuidKey();
 };
 

@@ -32,6 +32,9 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // The contributions of the features listed: of each once for every kind it is among threaded
   // holes, threads, patterns and mirrors (iThreadedOnly: of threaded holes and threads alone).
   static double SumInertiaContributions(const ZOVListValZOVISpecObject_var& iFeatures, int iThreadedOnly);
+  // The contributions of the threaded holes and threads in the feature's own tool (the body under
+  // its "GenerTool"), where its copies are rebuilt; E_FAIL without that tool.
+  static HRESULT SumInertiaOfGenerTool(const ZOVISpecObject_var& iFeature, double& oValue);
 };
 
 #endif

@@ -40,6 +40,12 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVBaseUnknown {
   // goes when nobody else holds it. E_FAIL when the factory does not hold it. iMode is accepted for
   // compatibility and has no effect.
   HRESULT Remove(ZOVGeometry* iObject, int iMode = 0);
+  // The object no longer serves as a result: ReleaseRetired removes it once the factory's reference is
+  // its last one. Nothing for an object the factory does not hold; Unretire takes it back.
+  void Retire(ZOVGeometry* iObject);
+  void Unretire(ZOVGeometry* iObject);
+  // Removes the retired objects that nobody else holds; their number.
+  int ReleaseRetired();
   // 1 when the factory holds the object.
   int Contains(const ZOVGeometry* iObject) const;
   // Bodies held, in creation order (no reference added).

@@ -995,8 +995,27 @@ HRESULT ZOVGeoFactory::Remove(ZOVGeometry* iObject, int) {
   auto it = std::find(h.begin(), h.end(), iObject);
   if (it == h.end()) return E_FAIL;
   h.erase(it);
+  Unretire(iObject);
   iObject->Release();
   return S_OK;
+}
+
+void ZOVGeoFactory::Retire(ZOVGeometry* iObject) {
+  auto& r = _data->retired;
+  if (iObject && Contains(iObject) && std::find(r.begin(), r.end(), iObject) == r.end()) r.push_back(iObject);
+}
+
+void ZOVGeoFactory::Unretire(ZOVGeometry* iObject) {
+  auto& r = _data->retired;
+  r.erase(std::remove(r.begin(), r.end(), iObject), r.end());
+}
+
+int ZOVGeoFactory::ReleaseRetired() {
+  std::vector<ZOVGeometry*> last;
+  for (ZOVGeometry* g : _data->retired)
+    if (g->GetRefCount() == 1) last.push_back(g);
+  for (ZOVGeometry* g : last) Remove(g);
+  return (int)last.size();
 }
 
 int ZOVGeoFactory::Contains(const ZOVGeometry* iObject) const {

@@ -120,6 +120,7 @@ struct ZOVGeoFactoryData {
   NCollection_DataMap<TopoDS_Shape, std::shared_ptr<ZOVUDAForRoxAttribute>, TopTools_ShapeMapHasher> userAttributes;
   std::vector<ZOVGeometry*> held;  // one reference each, creation order
   std::unordered_set<ZOVGeometryData*> live;
+  std::vector<ZOVGeometry*> retired;  // held objects that serve as no result any more
   double lengthTol[2] = {1e-3, 1e-3};
   double distanceTol[2] = {1e-3, 1e-3};
   double angleTolDeg[2] = {0.5, 0.1};

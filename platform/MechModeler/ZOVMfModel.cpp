@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZOVGeoFactory.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfPrtContainer.h"
@@ -153,11 +154,29 @@ void ZOVMfModel::ListBodies(ZOVSpecObject* iResult, const char* iClassName, ZOVL
 HRESULT ZOVMfModel::SetBodies(ZOVSpecObject* iResult, ZOVListValZOVBaseUnknown_var* iBodies) {
   if (!iResult) return E_FAIL;
   AddIfMissing(iResult, MaBody, tk_list, tk_specobject, sp_OUT);
-  ZOVISpecAttrKey* k = ZOVKeySetMechMod::GetKeyMfSolidGeomBody();
-  iResult->UnsetAttributeValue(k);
-  if (iBodies)
-    for (int i = 1; i <= iBodies->Size(); ++i)
-      if ((*iBodies)[i]) iResult->SetSpecObject(k, (*iBodies)[i], 0, 0);
+  ReplaceObjects(iResult, ZOVKeySetMechMod::GetKeyMfSolidGeomBody(), iBodies);
   iResult->TouchResult();
   return S_OK;
+}
+
+void ZOVMfModel::ReplaceObjects(ZOVSpecObject* iHolder, ZOVISpecAttrKey* iKey, ZOVListValZOVBaseUnknown_var* iObjects) {
+  ZOVListValZOVBaseUnknown_var old;
+  iHolder->ListObjects(iKey, old);
+  iHolder->UnsetAttributeValue(iKey);
+  if (iObjects)
+    for (int i = 1; i <= iObjects->Size(); ++i)
+      if ((*iObjects)[i]) iHolder->SetSpecObject(iKey, (*iObjects)[i], 0, 0);
+  ZOVGeoFactory* factory = nullptr;
+  for (int i = 1; i <= old.Size(); ++i) {
+    ZOVBody* body = dynamic_cast<ZOVBody*>(old[i].get());
+    if (!body || (iObjects && iObjects->Locate(old[i]))) continue;
+    factory = body->GetFactory();
+    if (factory) factory->Retire(body);
+  }
+  if (iObjects)
+    for (int i = 1; i <= iObjects->Size(); ++i)
+      if (ZOVBody* body = dynamic_cast<ZOVBody*>((*iObjects)[i].get()))
+        if ((factory = body->GetFactory())) factory->Unretire(body);
+  old.RemoveAll();
+  if (factory) factory->ReleaseRetired();
 }

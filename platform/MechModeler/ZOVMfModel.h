@@ -32,6 +32,9 @@ class ZOV_EXPORT ZOVMfModel {
   static void ListBodies(ZOVSpecObject* iResult, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList);
   // Bodies of a result object replaced by the list (null or empty: none).
   static HRESULT SetBodies(ZOVSpecObject* iResult, ZOVListValZOVBaseUnknown_var* iBodies);
+  // The objects under the attribute replaced by the list (null: none). A body that was there and is
+  // not in the list serves as no result any more: its factory removes it once nobody holds it.
+  static void ReplaceObjects(ZOVSpecObject* iHolder, ZOVISpecAttrKey* iKey, ZOVListValZOVBaseUnknown_var* iObjects);
   // True when the object is of that class or answers the interface of that name (null: true).
   static bool Matches(ZOVBaseUnknown* iObject, const char* iClassName);
 };

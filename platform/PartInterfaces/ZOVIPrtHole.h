@@ -6,11 +6,14 @@
 // old-hole up-to flag). Checks that throw raise the hole family's input errors.
 #include "ZOVClassMacros.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIVogParm.h"
 #include "ZOVLists.h"
 #include "ZOVMathPlane.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
 #include "ZOVTopology.h"
+
+class ZOVUuid;
 
 #define ZOVIPrtHole_OPS(X)                                                                                  \
   /* "PrtPrismInp3" for a direction in the sketch plane; iStoreSense writes the sense (1 or -1). */       \
@@ -59,8 +62,16 @@
      no thread, a thread no wider than the drill, or a counter part of no angle. */                     \
   X(void, ComputeThreadSymbolicBody, (ZOVBody_var & oBody, const ZOVBaseUnknown_var& iElement, int iMode), \
     (oBody, iElement, iMode))                                                                          \
-  /* Removes the symbolic body from the factory. */                                                     \
+  /* Removes the symbolic, section and relimited bodies from the factory. */                           \
   X(void, CleanSymbolicData, (), ())                                                                     \
+  /* The section of the body by the plane through the hole's origin spanned by the sketch's axes, kept  \
+     until CleanSymbolicData; null when they do not meet. */                                             \
+  X(void, ComputeSketchPlaneSection, (const ZOVBody_var& iBody, ZOVBody_var& oSection), (iBody, oSection)) \
+  /* The part of the body inside the solid the hole lies in: the results of the boolean operations that \
+     consume the hole's body, else that body's result; kept until CleanSymbolicData (null when nothing  \
+     is inside). A drawing view, when given, is not read. */                                            \
+  X(void, RelimitBySolid, (const ZOVBody_var& iBody, ZOVBody_var& oRelimited, ZOVBaseUnknown* iView),      \
+    (iBody, oRelimited, iView))                                                                          \
   /* The top limit's type and element (null element without top limit). */                             \
   X(void, GetEndLimitElement, (int& oType, ZOVISpecObject_var& oElement), (oType, oElement))             \
   /* A top limit of type 0 becomes 1. */                                                                 \
@@ -71,7 +82,15 @@
   X(HRESULT, UpdateEndLimitType, (), ())                                                                 \
   /* S_OK when a threaded hole's axis (moved by iExtra when given) lies in one of the planes (a list of  \
      ZOVMathPlane pointers) or when none is given; E_FAIL otherwise or without thread. */              \
-  X(HRESULT, CheckViewPlanes, (ZOVRawCollPV * iPlanes, const ZOVMathTransformation* iExtra), (iPlanes, iExtra))
+  X(HRESULT, CheckViewPlanes, (ZOVRawCollPV * iPlanes, const ZOVMathTransformation* iExtra), (iPlanes, iExtra)) \
+  /* The thread's display identifier: a new one from the text stored (the caller owns it), null when  \
+     none is stored or the text is no identifier; stored as text (E_FAIL for a null one or without     \
+     the attribute); unset. */                                                                        \
+  X(ZOVUuid*, GetUuid, (), ())                                                                          \
+  X(HRESULT, SetUuid, (ZOVUuid * iIdentifier), (iIdentifier))                                           \
+  X(HRESULT, ResetUuid, (), ()) \
+  /* S_OK when the relation driving the parameter reads iInput; E_FAIL otherwise. */                    \
+  X(HRESULT, IsOffsetDrivenByLength, (ZOVIVogParm_var & iDriven, ZOVBaseUnknown_var & iInput), (iDriven, iInput))
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

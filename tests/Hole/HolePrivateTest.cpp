@@ -11,6 +11,8 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVZARNError.h"
+#include "ZOVUuid.h"
+#include <memory>
 
 using namespace holefix;
 
@@ -357,3 +359,71 @@ TEST(HolePrivate, AProfileThatIsNoWireOrStillASketchFailsTheBuild) {
 }
 
 }  // namespace
+
+TEST(HolePrivate, AnOffsetDrivenByARelationReadingTheLength) {
+  HolePart part(40);
+  ZOVISpecObject_var hole = part.Hole(20, 20);
+  ZOVIVogParm_var diameter, threadDepth, length;
+  H(hole)->GetDiameter(diameter);
+  H(hole)->GetThreadDepth(threadDepth);
+  Limit(hole)->GetLengthParm(length);
+  ZOVBaseUnknown_var lengthInput(length.get()), diameterInput(diameter.get());
+  // Not driven: no.
+  EXPECT_EQ(E_FAIL, P(hole)->IsOffsetDrivenByLength(threadDepth, lengthInput));
+  ZOVIVogRelationFactory_var relations(static_cast<ZOVIContainer*>(part.Container()));
+  ZOVListValZOVIVogParm_var inputs;
+  inputs.Append(length);
+  ASSERT_TRUE(relations->CreateFormula("", "", "", threadDepth.get(), inputs, "a1 - 2mm", nullptr, ZOVVog::True) != NULL_var);
+  EXPECT_EQ(S_OK, P(hole)->IsOffsetDrivenByLength(threadDepth, lengthInput));
+  EXPECT_EQ(E_FAIL, P(hole)->IsOffsetDrivenByLength(threadDepth, diameterInput));
+  ZOVIVogParm_var none;
+  EXPECT_EQ(E_FAIL, P(hole)->IsOffsetDrivenByLength(none, lengthInput));
+}
+
+TEST(HolePrivate, TheThreadsDisplayIdentifierKeptAsText) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  EXPECT_EQ(nullptr, P(hole)->GetUuid());
+  EXPECT_EQ(E_FAIL, P(hole)->SetUuid(nullptr));
+  const ZOVUuid identifier = ZOVUuid::Generate();
+  EXPECT_FALSE(identifier.IsNull());
+  EXPECT_NE(identifier, ZOVUuid::Generate());
+  ASSERT_EQ(S_OK, P(hole)->SetUuid(const_cast<ZOVUuid*>(&identifier)));
+  std::unique_ptr<ZOVUuid> read(P(hole)->GetUuid());
+  ASSERT_NE(nullptr, read);
+  EXPECT_EQ(identifier, *read);
+  char text[37];
+  read->UUID_to_chaine(text);
+  ZOVUnicodeString stored;
+  ZOVISpecAttrAccess_var(hole.get())->GetStringValue(ZOVKeySetPym::GetKeyHoleVisuThreadUUID(), stored);
+  EXPECT_STREQ(text, stored.ConvertToChar());
+  EXPECT_EQ(S_OK, P(hole)->ResetUuid());
+  EXPECT_EQ(nullptr, P(hole)->GetUuid());
+  // A text that is no identifier gives none.
+  ZOVISpecAttrAccess_var(hole.get())->SetString(ZOVKeySetPym::GetKeyHoleVisuThreadUUID(), ZOVUnicodeString("ThreadTexture:Hole.1"));
+  EXPECT_EQ(nullptr, P(hole)->GetUuid());
+}
+
+TEST(HolePrivate, IdentifiersReadFromTheirTextForms) {
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {{"75a60f7e-4006-11d3-a92c-006094b99c4b", true},
+               {"{561C2962-6EFA-11D6-BEC5-0003479EC69D}", true},
+               {"75a60f7e-4006-11d3-a92c-006094b99c4", false},
+               {"75a60f7e-4006-11d3-a92c-006094b99c4g", false},
+               {"75a60f7e4006-11d3-a92c-006094b99c4bb", false},
+               {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ZOVUuid u;
+    EXPECT_EQ(c.valid, ZOVUuid::FromText(c.text, u));
+    EXPECT_EQ(!c.valid, u.IsNull());
+    if (!c.valid) continue;
+    char text[37];
+    u.UUID_to_chaine(text);
+    ZOVUuid again;
+    ASSERT_TRUE(ZOVUuid::FromText(text, again));
+    EXPECT_EQ(u, again);
+  }
+}

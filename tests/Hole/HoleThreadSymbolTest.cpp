@@ -2,8 +2,14 @@
 // thread diameter, with a 30 degree run-out to the drill when the thread stops short of the bottom.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "ZOVDynMassProperties3D.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIShapeFeatureBody.h"
 #include "ZOVHoleFixture.h"
+#include "../Boolean/BooleanFixture.h"
 
 using namespace holefix;
 
@@ -106,6 +112,101 @@ TEST(HoleThreadSymbol, AViewPlaneHoldsTheAxisOfATappedHole) {
   topOnly.Append(&top);
   const ZOVMathTransformation turn(ZOVMathLine(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 1, 0)), kPi / 2);
   EXPECT_EQ(S_OK, priv->CheckViewPlanes(&topOnly, &turn));
+}
+
+}  // namespace
+
+namespace {
+
+// A tapped hole of drill 5 and thread 6, 15 deep, in a 20 mm block at (10, 10).
+ZOVISpecObject_var TappedHole(HolePart& ioPart) {
+  ZOVISpecObject_var hole = ioPart.Hole(10, 10, 0, 5, 15);
+  H(hole)->SetThreadType(1);
+  H(hole)->SetThreadDiameter(6);
+  H(hole)->SetThreadDepth(15);
+  return hole;
+}
+
+TEST(HoleThreadSymbol, TheSymbolInsideTheSolidTheHoleLiesIn) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = TappedHole(part);
+  ASSERT_EQ("", UpdateKey(hole));
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVBody_var symbol, relimited;
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  ASSERT_TRUE(symbol != NULL_var);
+  priv->RelimitBySolid(symbol, relimited, nullptr);
+  ASSERT_TRUE(relimited != NULL_var);
+  // The thread's material: the ring between drill and thread along the thread.
+  EXPECT_NEAR(kPi * (9 - 6.25) * 15, padfix::Volume(relimited.get()), 1e-6);
+  EXPECT_TRUE(part.Factory()->Contains(relimited.get()));
+  const unsigned int tag = relimited->GetPersistentTag();
+  priv->CleanSymbolicData();
+  EXPECT_EQ(nullptr, part.Factory()->FindObjectFromTag(tag));
+  // Nothing to relimit gives nothing.
+  priv->RelimitBySolid(ZOVBody_var(), relimited, nullptr);
+  EXPECT_TRUE(relimited == NULL_var);
+}
+
+TEST(HoleThreadSymbol, TheSectionByTheSketchPlane) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = TappedHole(part);
+  ASSERT_EQ("", UpdateKey(hole));
+  // A post of radius 3 rising to 30 beside the block crosses the sketch plane z = 20.
+  ZOVISpecObject_var post = part.Post(40, 40, 3, 30);
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> shapes(ZOVIShapeFeatureBody_var(post.get())->GetShape(nullptr));
+  ASSERT_EQ(1, shapes->Size());
+  ZOVBody_var cylinder(dynamic_cast<ZOVBody*>((*shapes)[1].get()));
+  ASSERT_TRUE(cylinder != NULL_var);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVBody_var section;
+  priv->ComputeSketchPlaneSection(cylinder, section);
+  ASSERT_TRUE(section != NULL_var);
+  EXPECT_EQ(1, padfix::Faces(section.get()));
+  EXPECT_NEAR(kPi * 9, ZOVDynMassProperties3D(section.get()).GetWetArea(), 1e-6);
+  const std::vector<double> box = padfix::Box(section.get());
+  EXPECT_NEAR(20, box[4], 1e-6);
+  EXPECT_NEAR(20, box[5], 1e-6);
+  EXPECT_NEAR(37, box[0], 1e-6);
+  priv->CleanSymbolicData();
+  EXPECT_FALSE(part.Factory()->Contains(section.get()));
+}
+
+}  // namespace
+
+namespace {
+
+class HoleThreadSymbolInBodies : public boolfix::BooleanPart {};
+
+// A hole in a second body that an operation intersects with the main body: the symbol is kept
+// where the operation's result is, not where the hole's own body is.
+TEST_F(HoleThreadSymbolInBodies, TheSymbolInsideTheResultOfTheOperations) {
+  TwoCubes();
+  Current(_bodyB);
+  ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_b, ZOVMathPoint(7.5, 7.5, 15), 2);
+  ZOVISpecObject_var hole = _part.PartFactory()->CreateHole(ZOVMathPoint(7.5, 7.5, 15), face, NULL_var, 0);
+  H(hole)->SetDiameter(1);
+  Limit(hole)->SetLength(8);
+  H(hole)->SetThreadType(1);
+  H(hole)->SetThreadDiameter(2);
+  H(hole)->SetThreadDepth(8);
+  ASSERT_EQ("", Update(hole));
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVBody_var symbol, relimited;
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  ASSERT_TRUE(symbol != NULL_var);
+  // Alone in its body, the whole thread's material.
+  priv->RelimitBySolid(symbol, relimited, nullptr);
+  ASSERT_TRUE(relimited != NULL_var);
+  EXPECT_NEAR(kPi * 0.75 * 8, padfix::Volume(relimited.get()), 1e-6);
+  // Intersected with the cube below, what is left of it: from z = 10 down to 7.
+  Current(MainBody());
+  ZOVISpecObject_var common = Make(strIntersect, _bodyB);
+  ASSERT_EQ("", Update(common));
+  priv->RelimitBySolid(symbol, relimited, nullptr);
+  ASSERT_TRUE(relimited != NULL_var);
+  EXPECT_NEAR(kPi * 0.75 * 3, padfix::Volume(relimited.get()), 1e-6);
+  priv->CleanSymbolicData();
 }
 
 }  // namespace

@@ -392,7 +392,7 @@ TEST_F(ThreadTexture, TheThreadStandardAnswersForThreadsAndHoles) {
   plain->GetType(type);
   EXPECT_EQ(0, threaded);
   EXPECT_EQ(1, type);
-  ZOVUuid id;
+  const ZOVUuid id = ZOVUuid::Generate();
   EXPECT_EQ(S_OK, plain->SetUuid(&id));
   std::unique_ptr<ZOVUuid> back(plain->GetUuid());
   ASSERT_TRUE(back);

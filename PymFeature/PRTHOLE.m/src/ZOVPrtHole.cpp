@@ -285,6 +285,8 @@ void ZOVPrtHole::StoreResult(ZOVPrtHoleRun& r) {
                      r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
   r.booleanJournal = nullptr;
   r.run.KeepBodies();
+  // The profile's wire is made anew at each build; the factory lets it go once its faces are named.
+  if (ZOVGeoFactory* factory = r.run.GetFactory()) factory->Retire(r.profileBody.get());
   if (r.flag == 0) r.hole->StoreHoleDefaults();
 }
 

@@ -598,6 +598,7 @@ ZOVBody* ZOVPrtHoleExt::RevolveSection(const std::vector<std::pair<double, doubl
     e->Flush();
     tool = nullptr;
   }
+  for (ZOVCurve* side : sides) factory->Remove(side);
   oFactory = factory;
   return tool;
 }

@@ -2,6 +2,7 @@
 // upgrades of older holes, and the state the builder keeps between builds. The hole's data is
 // read through its public interfaces.
 #include <cmath>
+#include <memory>
 
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
@@ -23,12 +24,22 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVPlane.h"
+#include "ZOVPrtOperationServices.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopBooleanOperator.h"
+#include "ZOVTopIntersect.h"
+#include "ZOVTopLayDown.h"
 #include "ZOVPrtHoleExt.h"
 #include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
+#include "ZOVUuid.h"
 
 namespace {
 
@@ -372,9 +383,74 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   }
 
   void CleanSymbolicData() override {
-    if (_symbolic && _symbolFactory) _symbolFactory->Remove(_symbolic.get());
-    _symbolic = nullptr;
+    for (ZOVBody_var* body : {&_symbolic, &_section, &_relimited, &_relimiting}) {
+      if (*body && _symbolFactory) _symbolFactory->Remove(body->get());
+      *body = nullptr;
+    }
     _symbolFactory = nullptr;
+  }
+
+  void ComputeSketchPlaneSection(const ZOVBody_var& iBody, ZOVBody_var& oSection) override {
+    oSection = nullptr;
+    ForgetBody(_section);
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVISketch_var sketch(hole ? hole->GetSketch().get() : nullptr);
+    ZOVGeoFactory* factory = PartFactory();
+    ZOVMathPoint origin, sketchOrigin;
+    ZOVMathVector direction;
+    ZOVMathDirection h, v;
+    if (!iBody || !sketch || !factory || FAILED(hole->GetOriginAndDirection(origin, direction)) ||
+        FAILED(sketch->GetAbsoluteAxis(sketchOrigin, h, v)))
+      return;
+    ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(origin, Unit(h), Unit(v)));
+    ZOVBody* skin = nullptr;
+    ZOVSurLimits limits;
+    plane->GetLimits(limits);
+    Guarded(factory, [&] {
+      std::unique_ptr<ZOVTopSurfaceSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, plane, limits));
+      skinOp->Run();
+      skin = skinOp->GetResult();
+      std::unique_ptr<ZOVTopIntersect> section(ZOVCreateTopIntersect(factory, nullptr, skin, iBody.get()));
+      section->Run();
+      _section = section->GetResult();
+    });
+    if (skin) factory->Remove(skin);
+    factory->Remove(plane);
+    oSection = _section;
+  }
+
+  void RelimitBySolid(const ZOVBody_var& iBody, ZOVBody_var& oRelimited, ZOVBaseUnknown*) override {
+    oRelimited = nullptr;
+    ForgetBody(_relimited);
+    ForgetBody(_relimiting);
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIMechanicalTool_var tool(spec ? spec->GetFather().get() : nullptr);
+    ZOVGeoFactory* factory = PartFactory();
+    if (!iBody || !tool || !factory) return;
+    // The solid: the results the operations on the hole's body end in, else that body's own.
+    ZOVListValZOVISpecObject_var operations;
+    ZOVListPtrZOVBody solids;
+    ZOVBody* solid = nullptr;
+    if (FAILED(GetBooleanOperationsOnSolidTool(tool, operations))) {
+      solid = OutputBody(ZOVBaseUnknown_var(tool.get()));
+    } else {
+      for (int i = 1; i <= operations.Size(); ++i) {
+        ZOVISpecObject_var lastTool;
+        GetUltimateSolidToolForBoolean(operations[i], lastTool);
+        ZOVBody* body = OutputBody(ZOVBaseUnknown_var(lastTool.get()));
+        if (body && !solids.Locate(body)) solids.Append(body);
+      }
+      if (solids.Size() == 1) solid = solids[1];
+    }
+    Guarded(factory, [&] {
+      if (solids.Size() > 1) {
+        std::unique_ptr<ZOVTopAssemble> gather(new ZOVTopAssemble(factory, nullptr, solids));
+        gather->Run();
+        _relimiting = solid = gather->GetResult();
+      }
+      if (solid) _relimited = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, solid, iBody.get(), 1);
+    });
+    oRelimited = _relimited;
   }
 
   void GetEndLimitElement(int& oType, ZOVISpecObject_var& oElement) override {
@@ -434,6 +510,36 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return E_FAIL;
   }
 
+  ZOVUuid* GetUuid() override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = access ? ZOVKeySetPym::GetKeyHoleVisuThreadUUID(access) : nullptr;
+    ZOVUnicodeString text;
+    if (!key || !access->HasAttribute(key) || !access->TestAttributeValue(key) || FAILED(access->GetStringValue(key, text)))
+      return nullptr;
+    ZOVUuid identifier;
+    if (!ZOVUuid::FromText(text.ConvertToChar(), identifier)) return nullptr;
+    return new ZOVUuid(identifier);
+  }
+
+  HRESULT SetUuid(ZOVUuid* iIdentifier) override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = access ? ZOVKeySetPym::GetKeyHoleVisuThreadUUID(access) : nullptr;
+    if (!iIdentifier || !key || !access->HasAttribute(key)) return E_FAIL;
+    char text[37];
+    iIdentifier->UUID_to_chaine(text);
+    return access->SetString(key, ZOVUnicodeString(text));
+  }
+
+  HRESULT ResetUuid() override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    return access->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleVisuThreadUUID(access));
+  }
+
+  HRESULT IsOffsetDrivenByLength(ZOVIVogParm_var& iDriven, ZOVBaseUnknown_var& iInput) override {
+    return RelationReading(iDriven, iInput) ? S_OK : E_FAIL;
+  }
+
   HRESULT GetHoleRelimitLevel(short& oLevel) override {
     oLevel = 0;
     int level = 0;
@@ -451,6 +557,40 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     double x = 0.0;
     if (Type() != iType || !counter || FAILED((counter.get()->*iGet)(x))) return S_OK;
     return (iDepth ? HoleDepth() - x : x - Diameter()) < 0.0 ? E_FAIL : S_OK;
+  }
+  ZOVGeoFactory* PartFactory() {
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIPrtContainer_var part(spec ? spec->GetFeatContainer().get() : nullptr);
+    return part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
+  }
+  static ZOVMathVector Unit(const ZOVMathDirection& iDirection) {
+    const ZOVMathVector v(iDirection);
+    return v.Norm() > 0.0 ? v / v.Norm() : ZOVMathVector(1.0, 0.0, 0.0);
+  }
+  // A feature's result body: through its in/out access, else the first body of its body-out.
+  static ZOVBody* OutputBody(const ZOVBaseUnknown_var& iFeature) {
+    if (ZOVIShapeInOutAccess_var io(iFeature.get()); io)
+      if (ZOVBody* body = dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get())) return body;
+    ZOVIShapeFeatureBody_var shape(iFeature.get());
+    if (!shape) return nullptr;
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(shape->GetBodyOUT("ZOVBody"));
+    return bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  }
+  // A body of a computation of the symbolic thread, removed before it is made again.
+  void ForgetBody(ZOVBody_var& ioBody) {
+    if (ioBody && _symbolFactory) _symbolFactory->Remove(ioBody.get());
+    ioBody = nullptr;
+  }
+  // Runs a geometric computation of the symbolic thread: a host error clears all its bodies.
+  template <class Steps>
+  void Guarded(ZOVGeoFactory* iFactory, Steps&& iSteps) {
+    _symbolFactory = iFactory;
+    try {
+      iSteps();
+    } catch (ZOVError* e) {
+      CleanSymbolicData();
+      e->Flush();
+    }
   }
   ZOVPrtHoleExt* Hole() {
     ZOVINewHole_var itf(GetImpl());
@@ -504,20 +644,25 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVIVogParm_var threadDepth, length;
     iHole->GetThreadDepth(threadDepth);
     iLimit->GetLengthParm(length);
-    if (!threadDepth || !length || !length->IsDriven()) return;
-    ZOVIVogRelation_var relation = length->GetRelation();
+    ZOVIVogRelation_var relation = RelationReading(length, ZOVBaseUnknown_var(threadDepth.get()));
     if (!relation) return;
+    ZOVPrtRaiseKnowledgeError("PrtThreadInp22", iLimitObject.get(), 1);
+    relation->Deactivate();
+  }
+  // The relation driving the parameter when it reads iInput; null otherwise.
+  static ZOVIVogRelation_var RelationReading(const ZOVIVogParm_var& iDriven, const ZOVBaseUnknown_var& iInput) {
+    if (!iDriven || !iInput || !iDriven->IsDriven()) return ZOVIVogRelation_var();
+    ZOVIVogRelation_var relation = iDriven->GetRelation();
+    if (!relation) return relation;
     ZOVListValZOVIVogParm_var inputs;
     relation->GetInParameters(inputs);
-    for (int i = 1; i <= inputs.Size(); ++i) {
-      if (!inputs[i] || inputs[i]->GetImpl() != threadDepth->GetImpl()) continue;
-      ZOVPrtRaiseKnowledgeError("PrtThreadInp22", iLimitObject.get(), 1);
-      relation->Deactivate();
-      return;
-    }
+    for (int i = 1; i <= inputs.Size(); ++i)
+      if (inputs[i] && inputs[i]->GetImpl() == iInput->GetImpl()) return relation;
+    return ZOVIVogRelation_var();
   }
 
-  ZOVBody_var _symbolic;
+  ZOVBody_var _symbolic, _section, _relimited;
+  ZOVBody_var _relimiting;  // made here from several results (else null)
   ZOVGeoFactory* _symbolFactory = nullptr;  // the part's, which outlives the hole's extensions
   int _patternMode = 0;
   int _profileState = 0;

@@ -109,12 +109,14 @@ ZOVBody_var ZOVPrtMake2DWireBody(ZOVBaseUnknown* iWire, ZOVGeoFactory* iFactory,
   }
   if (lines.Size() == 0) return ZOVBody_var();
   std::unique_ptr<ZOVTopWire> op(ZOVCreateTopWire(iFactory, iTopData, lines));
-  if (!op) return ZOVBody_var();
+  ZOVBody_var wire;
   try {
-    op->Run();
+    if (op) op->Run();
+    if (op) wire = op->GetResult();
   } catch (ZOVError* e) {
     e->Flush();
-    return ZOVBody_var();
   }
-  return ZOVBody_var(op->GetResult());
+  // The wire's edges carry their own curves.
+  for (ZOVCurve* line : lines) iFactory->Remove(line);
+  return wire;
 }

@@ -2,14 +2,11 @@
 // patterns and mirrors it copies.
 #include <memory>
 
-#include "ZOVIDescendants.h"
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMirror.h"
 #include "ZOVIPattern.h"
 #include "ZOVISpecObject.h"
-#include "ZOVISpecAttrAccess.h"
-#include "ZOVKeySetPym.h"
 #include "ZOVPrtPatternServices.h"
 
 class ZOVMirrorInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
@@ -44,15 +41,7 @@ class ZOVMirrorInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
       return S_OK;
     }
     // Copies rebuilt in the mirror's own tool: the threaded holes and threads there.
-    ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
-    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
-    ZOVISpecObject_var tool = access->GetSpecObject(key);
-    if (!tool) return E_FAIL;
-    ZOVListValZOVISpecObject_var inside;
-    if (ZOVIDescendants_var children = ZOVIDescendants_var(tool.get())) children->GetAllChildren(nullptr, inside);
-    *oValue = ZOVPrtPatternServices::SumInertiaContributions(inside, 1);
-    return S_OK;
+    return ZOVPrtPatternServices::SumInertiaOfGenerTool(ZOVISpecObject_var(GetImpl()), *oValue);
   }
 };
 

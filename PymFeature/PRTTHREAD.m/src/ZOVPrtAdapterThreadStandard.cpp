@@ -99,10 +99,7 @@ void ParmOf(ZOVBaseUnknown* iFeature, HoleParm iHole, ZOVISpecAttrKey* iThreadKe
 }  // namespace
 
 ZOVISpecAttrKey* ZOVPrtAdapterThreadStandard::UuidKey() {
-  ZOVISpecAttrAccess_var access(this);
-  if (ZOVIPrtHole_var(this)) return ZOVKeySetPym::GetKeyHoleVisuThreadUUID(access);
-  if (ZOVIThread_var(this)) return ZOVKeySetPym::GetKeyThreadVisuThreadUUID(access);
-  return nullptr;
+  return ZOVIThread_var(this) ? ZOVKeySetPym::GetKeyThreadVisuThreadUUID(ZOVISpecAttrAccess_var(this)) : nullptr;
 }
 
 HRESULT ZOVPrtAdapterThreadStandard::IsElementThreaded(int& oThreaded) {
@@ -211,7 +208,9 @@ void ZOVPrtAdapterThreadStandard::GetThreadPitch(ZOVIVogParm_var& oPitch) {
   ParmOf(this, static_cast<HoleParm>(&ZOVINewHole::GetThreadPitch), ZOVKeySetPym::GetKeyThreadPitch(), oPitch);
 }
 
+// A hole keeps its identifier itself; a thread under its attribute.
 HRESULT ZOVPrtAdapterThreadStandard::SetUuid(const ZOVUuid* iId) {
+  if (ZOVIPrtHole_var hole{this}) return hole->SetUuid(const_cast<ZOVUuid*>(iId));
   ZOVISpecAttrKey* key = UuidKey();
   ZOVISpecAttrAccess_var access(this);
   ZOVISpecObject_var spec(this);
@@ -221,12 +220,14 @@ HRESULT ZOVPrtAdapterThreadStandard::SetUuid(const ZOVUuid* iId) {
 }
 
 ZOVUuid* ZOVPrtAdapterThreadStandard::GetUuid() {
+  if (ZOVIPrtHole_var hole{this}) return hole->GetUuid();
   ZOVUnicodeString text = StringUnder(ZOVISpecAttrAccess_var(this), UuidKey());
-  ZOVUuid id = ZOVUuid::FromText(text);
-  return id.IsNull() ? nullptr : new ZOVUuid(id);
+  ZOVUuid id;
+  return ZOVUuid::FromText(text.ConvertToChar(), id) ? new ZOVUuid(id) : nullptr;
 }
 
 HRESULT ZOVPrtAdapterThreadStandard::ResetUuid() {
+  if (ZOVIPrtHole_var hole{this}) return hole->ResetUuid();
   ZOVISpecAttrKey* key = UuidKey();
   ZOVISpecAttrAccess_var access(this);
   if (!key || !access) return E_FAIL;

@@ -183,7 +183,7 @@ HRESULT ComputeThreadTapTextureEffect(const ZOVISpecObject_var& iFeature) {
 
   ZOVIRmaPartEffects_var effects = PartEffects(part);
   if (!effects) return status;
-  ZOVUuid id;
+  const ZOVUuid id = ZOVUuid::Generate();
   if (SUCCEEDED(effects->CreateEffect(kEffectType, id))) standard->SetUuid(&id);
   ZOVGraphicMaterial* material = nullptr;
   effects->GetMaterial(id, material);

@@ -13,7 +13,9 @@
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIShapeFeatureProperties.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVKeySetPym.h"
 
 ZOVGeoFactory* ZOVPrtPatternServices::GetGeometryFactory(const ZOVISpecObject_var& iFeature) {
   ZOVIPrtContainer_var container(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
@@ -106,4 +108,16 @@ double ZOVPrtPatternServices::SumInertiaContributions(const ZOVListValZOVISpecOb
     if (ZOVIMirror_var(f.get())) mirrors += GetInertiaContribution(f.get());
   }
   return threads + holes + patterns + mirrors;
+}
+
+HRESULT ZOVPrtPatternServices::SumInertiaOfGenerTool(const ZOVISpecObject_var& iFeature, double& oValue) {
+  ZOVISpecAttrAccess_var access(iFeature.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
+  ZOVISpecObject_var tool = access->GetSpecObject(key);
+  if (!tool) return E_FAIL;
+  ZOVListValZOVISpecObject_var inside;
+  if (ZOVIDescendants_var children = ZOVIDescendants_var(tool.get())) children->GetAllChildren(nullptr, inside);
+  oValue = SumInertiaContributions(inside, 1);
+  return S_OK;
 }

@@ -28,7 +28,9 @@ TEST(HolePatternInertia, APatternReportsItsCopiesOfTheThreadMaterial) {
     SCOPED_TRACE(c.name);
     HolePart part(60, 20);
     ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 10);
-    if (c.tapped) ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "MetricTapped", "M6"));
+    if (c.tapped) {
+      ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "MetricTapped", "M6"));
+    }
     ASSERT_EQ("", UpdateKey(hole));
     ZOVISketch_var datum = ZOVISketchFactory_var(static_cast<ZOVIContainer*>(part.Container()))
                                ->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);

@@ -8,10 +8,13 @@
 #include <fstream>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVIMechanicalInstanciate.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtThreadStandard.h"
+#include "ZOVIPrtThreadable.h"
 #include "ZOVIThread.h"
+#include "ZOVIThreadManagement.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVParmDictionary.h"
 #include "ZOVPrtStartUpNames.h"
@@ -412,6 +415,100 @@ TEST(ThreadStandardTables, AnOldMetricDescriptionGainsItsPitch) {
     t->GetDescription(description);
     EXPECT_EQ(c.after, description.str());
   }
+}
+
+TEST(ThreadStandardTables, ThreadsAndThreadedHolesAreThreadable) {
+  ShaftPart p;
+  ZOVISpecObject_var thread = p.Thread("");
+  ZOVISpecObject_var hole = p.part.Hole(5, 5, 0, 6, 5);
+  EXPECT_TRUE(ZOVIPrtThreadable_var(thread.get()) != NULL_var);
+  EXPECT_TRUE(ZOVIPrtThreadable_var(hole.get()) == NULL_var);
+  ZOVIThreadManagement_var management(hole.get());
+  ASSERT_TRUE(management != NULL_var);
+  ZOVUnicodeString name("kept");
+  EXPECT_EQ(E_FAIL, management->GetThreadStandardName(name));
+  EXPECT_EQ(E_FAIL, management->SetThreadStandardByName("Metric_Thick_Pitch"));
+  ZOVINewHole_var(hole.get())->SetThreadType(1);
+  EXPECT_TRUE(ZOVIPrtThreadable_var(hole.get()) != NULL_var);
+  EXPECT_EQ(S_OK, management->GetThreadStandardName(name));
+  EXPECT_EQ("kept", name.str());
+  // Without standard, the description is refused.
+  ZOVUnicodeString text("kept");
+  EXPECT_EQ(E_FAIL, ZOVIThreadManagement_var(thread.get())->GetThreadDescriptionText(text));
+  EXPECT_EQ("kept", text.str());
+  // A threaded hole takes a standard by name: its part's table, made from the file.
+  EXPECT_EQ(S_OK, management->SetThreadStandardByName("Metric_Thick_Pitch"));
+  EXPECT_EQ(S_OK, management->GetThreadStandardName(name));
+  EXPECT_EQ("Metric_Thick_Pitch", name.str());
+  EXPECT_EQ(1, p.Tables().Size());
+  EXPECT_EQ(S_OK, management->SetThreadDescriptionText("M10x1.5"));
+  EXPECT_EQ(S_OK, management->GetThreadDescriptionText(text));
+  EXPECT_EQ("M10x1.5", text.str());
+}
+
+TEST(ThreadStandardTables, AThreadChangesItsStandardByName) {
+  ShaftPart p;
+  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ZOVIThreadManagement_var management(thread.get());
+  ASSERT_TRUE(management != NULL_var);
+  ZOVISpecObject_var coarse = TableOf(thread);
+  // A standard file's name: the new table, and the coarse one, this thread's alone, leaves the part.
+  EXPECT_EQ(S_OK, management->SetThreadStandardByName("Metric_Thin_Pitch"));
+  EXPECT_EQ("Metric_Thin_Pitch", TableOf(thread)->GetName().str());
+  ASSERT_EQ(1, p.Tables().Size());
+  EXPECT_EQ("Metric_Thin_Pitch", p.Tables()[1]->GetName().str());
+  ZOVUnicodeString standard;
+  ZOVIThread_var(thread.get())->GetStandard(standard);
+  EXPECT_EQ("Metric_Thin_Pitch", standard.str());
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
+  EXPECT_EQ("Metric_Thin_Pitch", TableOf(thread)->GetName().str());
+  // A standard file that cannot be read: refused, the present standard kept.
+  OwnStandard own("Broken", "<Standard><Key>");
+  for (const auto& shipped :
+       std::filesystem::directory_iterator(std::filesystem::path(ZOVStdServices::GetStandardDirectory().str()) / "thread"))
+    std::filesystem::copy_file(shipped.path(), own.root + "/thread/" + shipped.path().filename().string());
+  ZOVStdServices::SetStandardDirectory(own.root.c_str());
+  EXPECT_EQ(E_FAIL, management->SetThreadStandardByName("Broken"));
+  EXPECT_EQ("Metric_Thin_Pitch", TableOf(thread)->GetName().str());
+  EXPECT_EQ(1, p.Tables().Size());
+  // Another name: the part's table of it; the empty name clears the standard.
+  EXPECT_EQ(E_FAIL, management->SetThreadStandardByName("Nobody"));
+  EXPECT_TRUE(TableOf(thread) == NULL_var);
+  EXPECT_EQ(S_OK, management->SetThreadStandardByName("Metric_Thin_Pitch"));
+  EXPECT_EQ(S_OK, management->SetThreadStandardByName(""));
+  EXPECT_TRUE(TableOf(thread) == NULL_var);
+  // Without any standard file: refused, nothing changed.
+  std::filesystem::remove_all(own.root + "/thread");
+  std::filesystem::create_directories(own.root + "/thread");
+  EXPECT_EQ(E_FAIL, management->SetThreadStandardByName("Metric_Thick_Pitch"));
+  EXPECT_TRUE(TableOf(thread) == NULL_var);
+}
+
+TEST(ThreadStandardTables, AnInstantiatedThreadKeepsItsOwnPartsTable) {
+  ShaftPart from, to;
+  ZOVISpecObject_var source = from.Thread("Metric_Thin_Pitch");
+  ZOVISpecObject_var target = to.Thread("");
+  ZOVIPrtThreadStandard_var ts(target.get());
+  // Within its part, nothing changes.
+  ZOVIMechanicalInstanciate_var(source.get())->PostInstanciate(nullptr);
+  EXPECT_EQ(1, from.Tables().Size());
+  EXPECT_TRUE(TableOf(source)->GetFather() != NULL_var);
+  // Copied into another part with the table of its former part and an old description.
+  ts->SetStandardTable(TableOf(source));
+  ZOVIThread_var(target.get())->SetDescription("M6");
+  ZOVIThread_var(target.get())->SetPitch(0.75);
+  ZOVIMechanicalInstanciate_var instanciate(target.get());
+  ASSERT_TRUE(instanciate != NULL_var);
+  instanciate->PostInstanciate(nullptr);
+  ZOVISpecObject_var table = TableOf(target);
+  ASSERT_TRUE(table != NULL_var);
+  EXPECT_FALSE(table.get() == TableOf(source).get());
+  ASSERT_EQ(1, to.Tables().Size());
+  EXPECT_TRUE(to.Tables()[1].get() == table.get());
+  ZOVUnicodeString description;
+  ZOVIThread_var(target.get())->GetDescription(description);
+  EXPECT_EQ("M6x0.75", description.str());
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 // The part's table of the standard iName, found or made from its standard file, held by the feature
 // as its standard table; the feature's table of another standard is let go once the new one exists.
-// Null (the feature keeps what it held) when the standard cannot be read.
+// Null (the feature keeps what it held) when the standard cannot be read; the empty name lets go of
+// the feature's table.
 ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, const ZOVUnicodeString& iName);
 
 // The sizes of a design table of a thread standard, lengths in mm, each size's designation its label.

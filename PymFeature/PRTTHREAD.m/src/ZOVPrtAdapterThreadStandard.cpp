@@ -459,10 +459,31 @@ bool ZOVPrtReadThreadTable(const ZOVISpecObject_var& iTable, ZOVThreadStandardTa
   return true;
 }
 
+namespace {
+
+// A thread lets go of its table: a default table that it alone used leaves the part.
+void ReleaseTable(ZOVIPrtThreadStandard* iFeature, const ZOVISpecObject_var& iHeld) {
+  if (!iHeld || !ZOVIThread_var(iFeature)) return;
+  unsigned char single = 0;
+  iFeature->CleanDefaultStandardInPart(iHeld, single);
+  ZOVISpecObject_var listed;
+  iFeature->StoreThreadDesignTable(NameOf(iHeld), listed);
+  if (single && listed.get() != iHeld.get()) iFeature->RemoveDesignTableWithOutCheck(iHeld);
+}
+
+}  // namespace
+
 ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, const ZOVUnicodeString& iName) {
-  if (!iFeature || iName.GetLengthInChar() == 0) return ZOVISpecObject_var();
+  if (!iFeature) return ZOVISpecObject_var();
   ZOVISpecObject_var held;
   iFeature->GetStandardTable(held);
+  if (iName.GetLengthInChar() == 0) {
+    if (held) {
+      ReleaseTable(iFeature, held);
+      iFeature->SetStandardTable(ZOVISpecObject_var());
+    }
+    return ZOVISpecObject_var();
+  }
   if (held && NameOf(held) == iName) return held;
   ZOVISpecObject_var table;
   iFeature->StoreThreadDesignTable(iName, table);
@@ -473,14 +494,9 @@ ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, cons
     iFeature->CreateUserDesignTable(p > 0 && p <= paths.Size() ? paths[p] : ZOVUnicodeString(), iName);
     iFeature->StoreThreadDesignTable(iName, table);
   }
-  // The old standard is let go only once the new one exists: a default table that this feature
-  // alone used leaves the part.
+  // The old standard is let go only once the new one exists.
   if (!table) return table;
-  if (held && ZOVIThread_var(iFeature)) {
-    unsigned char single = 0;
-    iFeature->CleanDefaultStandardInPart(held, single);
-    if (single) iFeature->RemoveDesignTableWithOutCheck(held);
-  }
+  ReleaseTable(iFeature, held);
   iFeature->SetStandardTable(table);
   return table;
 }

@@ -218,10 +218,8 @@ int ZOVPrtThread::Build() {
     GetStandard(standardName);
     ZOVThreadStandardTable standard;
     ZOVIPrtThreadStandard_var tables(spec.get());
-    ZOVISpecObject_var table;
-    if (!standardName.IsNull()) table = ZOVPrtUseThreadStandard(tables.get(), standardName);
+    ZOVISpecObject_var table = ZOVPrtUseThreadStandard(tables.get(), standardName);
     if (table && ZOVPrtReadThreadTable(table, standard)) in.standard = &standard;
-    if (standardName.IsNull() && tables) tables->SetStandardTable(ZOVISpecObject_var());
     if (in.standard) GetDescription(in.designation);
 
     ZOVPrtThreadResult r;

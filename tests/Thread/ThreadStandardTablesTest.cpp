@@ -160,6 +160,15 @@ TEST(ThreadStandardTables, AThreadOnAStandardHoldsThePartsTableOfIt) {
   ZOVUnicodeString description;
   ts->GetThreadDescription(description);
   EXPECT_EQ("M10x1.5", description.str());
+
+  // Threads dropping the standard: the table stays while one still uses it.
+  int left = 1;
+  for (const ZOVISpecObject_var& t : {second, thread}) {
+    ZOVIThread_var(t.get())->SetStandard("");
+    ASSERT_EQ("", UpdateKey(t));
+    EXPECT_TRUE(TableOf(t) == NULL_var);
+    EXPECT_EQ(left--, p.Tables().Size());
+  }
 }
 
 TEST(ThreadStandardTables, SizesAreFoundByRowDesignationOrDiameter) {

@@ -61,8 +61,8 @@
   X(void, GetThreadDepth, (ZOVIVogParm_var & oDepth), (oDepth))                                           \
   /* 0 a thread on a shaft, 1 a tap or a hole. */                                                          \
   X(void, GetType, (int& oType), (oType))                                                                 \
-  /* The thread standard files: entry names, paths (directory "/" name; only when the environment's     \
-     directories are searched) and names without extension, appended. E_FAIL always: callers read the   \
+  /* The thread standard files: entry names, paths (directory "/" name, one per file, so a name's        \
+     position gives its path) and names without extension, appended. E_FAIL always: callers read the     \
      lists. */                                                                                             \
   X(HRESULT, GetListOfStandardFiles,                                                                       \
     (ZOVListValZOVUnicodeString & oFiles, ZOVListValZOVUnicodeString & oPaths, ZOVListValZOVUnicodeString & oNames), \

@@ -20,6 +20,9 @@ class ZOV_EXPORT ZOVPrtAdapterThreadStandard : public virtual ZOVIPrtThreadStand
  private:
   // The attribute key of a thread's texture identifier; null for other features.
   ZOVISpecAttrKey* UuidKey();
+  // Takes the table out of the part's aggregating list and unsets the part's stored thread
+  // descriptions: S_OK when one of those attributes exists, else E_FAIL.
+  HRESULT RemoveAgregationOfStdDesignTable(const ZOVISpecObject_var& iTable);
 };
 
 #endif

@@ -29,6 +29,7 @@ HRESULT ZOVThreadStandardTable::Load(const ZOVUnicodeString& iName) {
   _unit = ZOVUnicodeString();
   _headings[0] = _headings[1] = ZOVUnicodeString();
   _sizes.clear();
+  _columns = 0;
   _why.clear();
   auto fail = [&](const std::string& iWhy) {
     _sizes.clear();
@@ -64,6 +65,7 @@ HRESULT ZOVThreadStandardTable::Load(const ZOVUnicodeString& iName) {
   ZOVListVal<ZOVUnicodeString> columns;
   if (valuesItem.IsNull() || FAILED(values->GetColumnNames(valuesItem, columns)) || columns.Size() < 3)
     return fail("thread standard " + iName.str() + " without a table of nominal diameter, pitch and minor diameter");
+  _columns = columns.Size() >= 4 ? 4 : 3;
   const int count = values->GetNbValues(valuesItem);
   for (int r = 1; r <= count; ++r) {
     ZOVThreadSize size;
@@ -73,6 +75,18 @@ HRESULT ZOVThreadStandardTable::Load(const ZOVUnicodeString& iName) {
     _sizes.push_back(size);
   }
   return S_OK;
+}
+
+void ZOVThreadStandardTable::Assign(const ZOVUnicodeString& iName, const ZOVUnicodeString& iHeading,
+                                    const ZOVUnicodeString& iSecondHeading, const std::vector<ZOVThreadSize>& iSizes,
+                                    int iNbColumns) {
+  _name = iName;
+  _unit = ZOVUnicodeString();
+  _headings[0] = iHeading;
+  _headings[1] = iSecondHeading;
+  _sizes = iSizes;
+  _columns = iNbColumns;
+  _why.clear();
 }
 
 const ZOVThreadSize* ZOVThreadStandardTable::GetSize(int iIndex) const {

@@ -35,10 +35,18 @@ class ZOV_EXPORT ZOVThreadStandardTable {
   const ZOVThreadSize* GetSize(int iIndex) const;
   // Heading of the designation column (empty without key element).
   const ZOVUnicodeString& GetHeading() const { return _headings[0]; }
+  const ZOVUnicodeString& GetSecondHeading() const { return _headings[1]; }
+  // Columns of the standard's table read: 3 without designations, else 4.
+  int GetNbColumns() const { return _columns; }
   // 1 when the second heading asks drawings to show the description.
   int DisplaysDescription() const { return _headings[1] == "DESC_IN_DRAFTING" ? 1 : 0; }
   // 1 when the sizes carry designations (the first size has one).
   int HasSpecificDescription() const { return !_sizes.empty() && !_sizes[0].designation.IsNull() ? 1 : 0; }
+
+  // Takes the sizes of another source (a design table made from a standard): name, headings and
+  // sizes replace the table's; the unit is left empty.
+  void Assign(const ZOVUnicodeString& iName, const ZOVUnicodeString& iHeading,
+              const ZOVUnicodeString& iSecondHeading, const std::vector<ZOVThreadSize>& iSizes, int iNbColumns);
 
   // One label per size (appended): its designation, or the heading followed by the nominal diameter
   // ("%g") when it has none.
@@ -63,6 +71,7 @@ class ZOV_EXPORT ZOVThreadStandardTable {
   ZOVUnicodeString _name, _unit;
   ZOVUnicodeString _headings[2];
   std::vector<ZOVThreadSize> _sizes;
+  int _columns = 0;
   std::string _why;
 };
 

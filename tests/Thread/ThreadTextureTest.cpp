@@ -441,7 +441,12 @@ TEST(ThreadStandardFiles, TheHostsFilesComeFirstElseTheEnvironmentsDirectories) 
   ZOVListValZOVUnicodeString files, paths, names;
   standard->GetListOfStandardFiles(files, paths, names);
   EXPECT_GE(files.Size(), 2);  // the shipped thread standards
-  EXPECT_EQ(0, paths.Size());
+  // Each host file has its path at its position: callers index the paths by the names.
+  ASSERT_EQ(files.Size(), paths.Size());
+  for (int i = 1; i <= paths.Size(); ++i) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(paths[i].str())) << paths[i].str();
+    EXPECT_EQ("/" + files[i].str(), paths[i].str().substr(paths[i].str().rfind('/')));
+  }
   ZOVClearEnvOverrides();
 }
 

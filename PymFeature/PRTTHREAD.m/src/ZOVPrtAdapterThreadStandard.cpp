@@ -1,18 +1,28 @@
 // The thread values, description, standard files and texture identifier of a thread or a hole.
 #include "ZOVPrtAdapterThreadStandard.h"
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
+#include "LifeCycleObject.h"
 #include "ZOVEnvironment.h"
+#include "ZOVExtremeScaleServices.h"
 #include "ZOVINewHole.h"
+#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttrKey.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVParmDictionary.h"
+#include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVStdServices.h"
+#include "ZOVPrtThreadStandardTables.h"
 #include "ZOVThreadStandardTable.h"
 
 ZOVImplementAbstractClass(ZOVPrtAdapterThreadStandard, Implementation, ZOVBaseUnknown, "ZOVNull");
@@ -23,6 +33,10 @@ ZOVPrtAdapterThreadStandard::~ZOVPrtAdapterThreadStandard() = default;
 namespace {
 
 const char kThreadType[] = "thread";
+const char kMetricThin[] = "Metric_Thin_Pitch";
+const char kMetricThick[] = "Metric_Thick_Pitch";
+const char kAggregated[] = "ListStdTar";
+const double kLengthTolerance = 1e-3;
 
 // The name cut before its first "." (a "." in first place keeps the whole name).
 ZOVUnicodeString WithoutExtension(const ZOVUnicodeString& iName) {
@@ -98,6 +112,159 @@ void ParmOf(ZOVBaseUnknown* iFeature, HoleParm iHole, ZOVISpecAttrKey* iThreadKe
 
 }  // namespace
 
+namespace {
+
+// --- the part's tables
+
+// The part's attribute holder of the feature; null without part.
+ZOVISpecObject_var HoleData(ZOVBaseUnknown* iFeature) {
+  ZOVISpecObject_var spec(iFeature);
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVIPrtPart_var part(container ? container->GetPart().get() : nullptr);
+  return part ? part->GetAttributeHolder() : ZOVISpecObject_var();
+}
+
+// One of the part's list attributes, added when missing; null key without holder.
+struct PartList {
+  ZOVISpecAttrAccess_var access;
+  ZOVISpecAttrKey* key = nullptr;
+  explicit operator bool() const { return access && key; }
+  ZOVListValZOVISpecObject_var Tables() const {
+    ZOVListValZOVISpecObject_var tables;
+    if (*this && access->TestAttributeValue(key)) access->ListSpecObjects(key, tables);
+    return tables;
+  }
+};
+PartList ListOf(ZOVBaseUnknown* iFeature, const char* iName, int iElementKind) {
+  PartList list;
+  ZOVISpecObject_var holder = HoleData(iFeature);
+  if (!holder) return list;
+  if (!holder->GetAttribute(iName) && !holder->AddAttribute(iName, tk_list, iElementKind, sp_NEUTRAL)) return list;
+  list.access = ZOVISpecAttrAccess_var(holder.get());
+  list.key = list.access ? list.access->GetAttrKey(iName) : nullptr;
+  return list;
+}
+PartList DesignTableList(ZOVBaseUnknown* iFeature) { return ListOf(iFeature, strHole_ListDTable, tk_specobject); }
+PartList AggregatedList(ZOVBaseUnknown* iFeature) { return ListOf(iFeature, kAggregated, tk_component); }
+
+ZOVUnicodeString NameOf(const ZOVISpecObject_var& iTable) { return iTable ? iTable->GetName() : ZOVUnicodeString(); }
+
+bool IsDefaultStandard(ZOVIPrtThreadStandard* iFeature, const ZOVUnicodeString& iName) {
+  if (iName == kMetricThin || iName == kMetricThick) return true;
+  ZOVListValZOVUnicodeString files, paths, names;
+  iFeature->GetListOfStandardFiles(files, paths, names);
+  return names.Locate(iName) > 0;
+}
+
+// The text after the last "/" (the whole path without one), cut before its first ".".
+ZOVUnicodeString StandardOfPath(const ZOVUnicodeString& iPath) {
+  const std::string& s = iPath.str();
+  size_t slash = s.rfind('/');
+  return WithoutExtension(ZOVUnicodeString(slash == std::string::npos ? s : s.substr(slash + 1)));
+}
+
+ZOVIVogMagnitude* Length() { return ZOVParmDictionary::FindMagnitude("Length"); }
+
+// A cell as a length in mm; false when it is none.
+bool CellLength(ZOVIVogSheet* iSheet, ZOVIVogMagnitude* iLength, int iRow, int iColumn, double& oValue) {
+  std::string text = iSheet->CellAsString(iRow, iColumn).str();
+  for (char& c : text)
+    if (c == ',') c = '.';
+  double value = 0.0;
+  if (!iLength || FAILED(iLength->ParseValue(ZOVUnicodeString(text), value))) return false;
+  oValue = value * 1000.0;
+  return true;
+}
+
+// One label per row of values: the designation (column 4), else the heading and the nominal
+// diameter, shown in the model's unit when the cell is not written as its bare number.
+void LabelsOf(const ZOVIDesignTable_var& iTable, ZOVListValZOVUnicodeString& oLabels) {
+  ZOVIVogSheet_var sheet = iTable ? iTable->GetSheet() : ZOVIVogSheet_var();
+  if (!sheet) return;
+  const int rows = sheet->GetRowCount(), columns = sheet->GetColumnCount();
+  const ZOVUnicodeString heading = columns >= 4 ? sheet->CellAsString(1, 4) : ZOVUnicodeString();
+  ZOVIVogMagnitude* length = Length();
+  for (int r = 2; r <= rows; ++r) {
+    ZOVUnicodeString label = length && columns >= 4 ? sheet->CellAsString(r, 4) : ZOVUnicodeString();
+    if (label.GetLengthInChar() == 0) {
+      double si = 0.0;
+      if (length) length->ParseValue(sheet->CellAsString(r, 1), si);
+      ZOVUnicodeString number;
+      number.BuildFromNum(si * 1000.0, "%g");
+      if (length && number != sheet->CellAsString(r, 1)) {
+        ZOVIVogUnit* unit = ZOVExtremeScaleServices::GetCurrentUnit(length, iTable.get());
+        if (unit) number.BuildFromNum(unit->Convert(si), "%g");
+      }
+      label = heading + number;
+    }
+    oLabels.Append(label);
+  }
+}
+
+// The standard's sizes written into a new sheet for the file.
+ZOVIVogSheet_var FillSheet(ZOVIVogRelationFactory* iRelations, const ZOVThreadStandardTable& iStandard,
+                           const ZOVUnicodeString& iPath) {
+  ZOVIVogSheet_var sheet = iRelations->CreateSheet(iPath, 4);
+  if (!sheet) return sheet;
+  sheet->SetCell(1, 1, "Nominaldiam", 1, 0);
+  sheet->SetCell(1, 2, "Pitch", 0, 0);
+  sheet->SetCell(1, 3, "Minordiam", 0, 0);
+  if (!iStandard.GetHeading().IsNull()) sheet->SetCell(1, 4, iStandard.GetHeading(), 0, 0);
+  if (!iStandard.GetSecondHeading().IsNull()) sheet->SetCell(1, 5, iStandard.GetSecondHeading(), 0, 0);
+  auto length = [&](double iValue) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.11g", iValue);
+    return ZOVUnicodeString(text) + iStandard.GetUnit();
+  };
+  for (int i = 1; i <= iStandard.GetNbSizes(); ++i) {
+    const ZOVThreadSize* size = iStandard.GetSize(i);
+    sheet->SetCell(i + 1, 1, length(size->nominal), 0, 0);
+    sheet->SetCell(i + 1, 2, length(size->pitch), 0, 0);
+    sheet->SetCell(i + 1, 3, length(size->minor), 0, 0);
+    if (iStandard.GetNbColumns() >= 4) sheet->SetCell(i + 1, 4, size->designation, 0, 0);
+  }
+  sheet->Commit(5);
+  return sheet;
+}
+
+void Delete(ZOVBaseUnknown* iObject) {
+  if (LifeCycleObject_var life{iObject}) life->remove(0);
+}
+
+// Reads the table's standard again from the file iPath (a standard of that name): a new sheet
+// replaces the old one. False, the table unchanged, when the standard cannot be read.
+bool Reload(const ZOVIDesignTable_var& iTable, const ZOVUnicodeString& iPath) {
+  ZOVISpecObject_var spec(iTable.get());
+  ZOVIVogRelationFactory_var relations(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVThreadStandardTable standard;
+  if (!relations || FAILED(standard.Load(StandardOfPath(iPath)))) return false;
+  ZOVIVogSheet_var sheet = FillSheet(relations.get(), standard, iPath);
+  if (!sheet) return false;
+  ZOVIVogSheet_var old = iTable->GetSheet();
+  iTable->SetSheet(sheet.get());
+  if (old) Delete(old.get());
+  return true;
+}
+
+// The features holding the table as their standard table: threads and holes.
+ZOVListValZOVISpecObject_var UsersOf(const ZOVISpecObject_var& iTable, bool iThreadedHolesOnly) {
+  ZOVListValZOVISpecObject_var users;
+  const std::string name = ZOVKeySetPym::GetKeyHoleStandardTable()->GetNameAsChar();
+  for (const char* itf : {"ZOVIThread", "ZOVINewHole"}) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> owners(iTable->InverseAttrLink(itf, name.c_str()));
+    for (int i = 1; owners && i <= owners->Size(); ++i) {
+      ZOVISpecObject_var owner((*owners)[i].get());
+      if (!owner || users.Locate(owner) > 0) continue;
+      int type = 1;
+      if (ZOVINewHole_var hole{owner.get()}; hole && iThreadedHolesOnly) hole->GetThreadType(type);
+      if (type != 0) users.Append(owner);
+    }
+  }
+  return users;
+}
+
+}  // namespace
+
 ZOVISpecAttrKey* ZOVPrtAdapterThreadStandard::UuidKey() {
   return ZOVIThread_var(this) ? ZOVKeySetPym::GetKeyThreadVisuThreadUUID(ZOVISpecAttrAccess_var(this)) : nullptr;
 }
@@ -145,7 +312,12 @@ HRESULT ZOVPrtAdapterThreadStandard::GetListOfStandardFiles(ZOVListValZOVUnicode
                                                             ZOVListValZOVUnicodeString& oNames) {
   std::unique_ptr<ZOVListVal<ZOVUnicodeString>> host(ZOVStdServices::GetStandardFiles(kThreadType));
   if (host && host->Size() > 0) {
-    for (int i = 1; i <= host->Size(); ++i) oFiles.Append((*host)[i]);
+    // Callers take a standard's path at its position in the names: each host file gets its path.
+    const std::string folder = ZOVStdServices::GetStandardDirectory().str() + "/" + kThreadType + "/";
+    for (int i = 1; i <= host->Size(); ++i) {
+      oFiles.Append((*host)[i]);
+      oPaths.Append(ZOVUnicodeString(folder + (*host)[i].str()));
+    }
     for (int i = 1; i <= oFiles.Size(); ++i) oNames.Append(WithoutExtension(oFiles[i]));
     return E_FAIL;
   }
@@ -168,14 +340,14 @@ void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVUnicodeString& oText) 
   if (!thread) return;
   oText = StringUnder(access, ZOVKeySetPym::GetKeyThreadThreadDescription(access));
   if (oText.GetLengthInChar() > 0) return;
-  // No description of its own: the one of its standard's size of its diameter.
-  ZOVUnicodeString standard;
-  thread->GetStandard(standard);
-  ZOVThreadStandardTable table;
-  if (standard.GetLengthInChar() == 0 || FAILED(table.Load(standard))) return;
+  // No description of its own: the label of its table's size of its diameter.
+  ZOVISpecObject_var table;
+  GetStandardTable(table);
+  ZOVThreadStandardTable sizes;
+  if (!ZOVPrtReadThreadTable(table, sizes)) return;
   double diameter = 0.0;
   thread->GetDiameter(diameter);
-  oText = table.DescriptionOfDiameter(diameter, 1e-3);
+  oText = sizes.DescriptionOfDiameter(diameter, kLengthTolerance);
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVIVogParm_var& oParm) {
@@ -262,4 +434,360 @@ void ZOVPrtAdapterThreadStandard::SetThreadDescription(const ZOVUnicodeString& i
   else if (ZOVIThread_var(this))
     key = ZOVKeySetPym::GetKeyThreadThreadDescription(access);
   if (key && access->HasAttribute(key)) access->SetString(key, iText);
+}
+
+// --- the part's design tables
+
+bool ZOVPrtReadThreadTable(const ZOVISpecObject_var& iTable, ZOVThreadStandardTable& oSizes) {
+  ZOVIDesignTable_var table(iTable.get());
+  ZOVIVogSheet_var sheet = table ? table->GetSheet() : ZOVIVogSheet_var();
+  ZOVIVogMagnitude* length = Length();
+  if (!sheet || !length || sheet->GetColumnCount() < 3) return false;
+  ZOVListValZOVUnicodeString labels;
+  LabelsOf(table, labels);
+  std::vector<ZOVThreadSize> sizes;
+  for (int r = 2; r <= sheet->GetRowCount(); ++r) {
+    ZOVThreadSize size;
+    CellLength(sheet.get(), length, r, 1, size.nominal);
+    CellLength(sheet.get(), length, r, 2, size.pitch);
+    CellLength(sheet.get(), length, r, 3, size.minor);
+    size.designation = labels[r - 1];
+    sizes.push_back(size);
+  }
+  const int columns = sheet->GetColumnCount() >= 4 ? 4 : 3;
+  oSizes.Assign(NameOf(iTable), columns >= 4 ? sheet->CellAsString(1, 4) : ZOVUnicodeString(),
+                sheet->GetColumnCount() >= 5 ? sheet->CellAsString(1, 5) : ZOVUnicodeString(), sizes, columns);
+  return true;
+}
+
+namespace {
+
+// A thread lets go of its table: a default table that it alone used leaves the part.
+void ReleaseTable(ZOVIPrtThreadStandard* iFeature, const ZOVISpecObject_var& iHeld) {
+  if (!iHeld || !ZOVIThread_var(iFeature)) return;
+  unsigned char single = 0;
+  iFeature->CleanDefaultStandardInPart(iHeld, single);
+  ZOVISpecObject_var listed;
+  iFeature->StoreThreadDesignTable(NameOf(iHeld), listed);
+  if (single && listed.get() != iHeld.get()) iFeature->RemoveDesignTableWithOutCheck(iHeld);
+}
+
+}  // namespace
+
+ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, const ZOVUnicodeString& iName) {
+  if (!iFeature) return ZOVISpecObject_var();
+  ZOVISpecObject_var held;
+  iFeature->GetStandardTable(held);
+  if (iName.GetLengthInChar() == 0) {
+    if (held) {
+      ReleaseTable(iFeature, held);
+      iFeature->SetStandardTable(ZOVISpecObject_var());
+    }
+    return ZOVISpecObject_var();
+  }
+  if (held && NameOf(held) == iName) return held;
+  ZOVISpecObject_var table;
+  iFeature->StoreThreadDesignTable(iName, table);
+  if (!table) {
+    ZOVListValZOVUnicodeString files, paths, names;
+    iFeature->GetListOfStandardFiles(files, paths, names);
+    const int p = names.Locate(iName);
+    iFeature->CreateUserDesignTable(p > 0 && p <= paths.Size() ? paths[p] : ZOVUnicodeString(), iName);
+    iFeature->StoreThreadDesignTable(iName, table);
+  }
+  // The old standard is let go only once the new one exists.
+  if (!table) return table;
+  ReleaseTable(iFeature, held);
+  iFeature->SetStandardTable(table);
+  return table;
+}
+
+void ZOVPrtAdapterThreadStandard::CreateUserDesignTable(const ZOVUnicodeString& iPath, const ZOVUnicodeString& iName) {
+  ZOVISpecObject_var spec(this);
+  ZOVIVogRelationFactory_var relations(spec ? spec->GetFeatContainer().get() : nullptr);
+  if (!relations) return;
+  ZOVThreadStandardTable standard;
+  if (FAILED(standard.Load(iName))) return;
+  ZOVIDesignTable_var table = relations->CreateDesignTable(iName, iName, iPath, 1, 1);
+  if (!table) return;
+  table->SetMode(1);
+  ZOVISpecObject_var tableSpec(table.get());
+  if (PartList list = DesignTableList(this)) list.access->SetSpecObject(list.key, tableSpec.get(), 0);
+  if (PartList list = AggregatedList(this)) list.access->SetSpecObject(list.key, tableSpec.get(), 0);
+  if (ZOVIVogRelation_var relation{table.get()}) relation->SetState(2);
+  ZOVIVogSheet_var sheet = FillSheet(relations.get(), standard, iPath);
+  if (sheet) table->SetSheet(sheet.get());
+  table->SetLinkedToFile(0);
+}
+
+void ZOVPrtAdapterThreadStandard::FindValueInDesignTable(const ZOVISpecObject_var& iTable, int iRow,
+                                                         ZOVUnicodeString& ioDesignation, double& ioNominal,
+                                                         double& ioMinor, double& ioPitch, int& oRow) {
+  if (!iTable) return;
+  oRow = 0;
+  ZOVThreadStandardTable sizes;
+  if (!ZOVPrtReadThreadTable(iTable, sizes)) return;
+  ZOVUnicodeString designation = ioDesignation;
+  double nominal = ioNominal, minor = ioMinor, pitch = ioPitch;
+  oRow = sizes.FindValue(iRow, designation, nominal, minor, pitch, kLengthTolerance);
+  // A size known by its minor diameter alone, when thread warnings are on.
+  if (oRow == 0 && ioMinor != 0.0 && ZOVPrtSwitch(ZOVSwitch_prt_thread_warning))
+    for (int i = 1; i <= sizes.GetNbSizes() && oRow == 0; ++i)
+      if (std::fabs(sizes.GetSize(i)->minor - ioMinor) < kLengthTolerance)
+        oRow = sizes.FindValue(i + 1, designation, nominal, minor, pitch, kLengthTolerance);
+  if (oRow > 1 && oRow - 1 <= sizes.GetNbSizes()) {
+    ioDesignation = designation;
+    ioNominal = nominal;
+    ioMinor = minor;
+    ioPitch = pitch;
+  }
+}
+
+void ZOVPrtAdapterThreadStandard::FindDesignTableListValue(const ZOVISpecObject_var& iTable,
+                                                           ZOVListValZOVUnicodeString& oLabels) {
+  LabelsOf(ZOVIDesignTable_var(iTable.get()), oLabels);
+}
+
+void ZOVPrtAdapterThreadStandard::StoreThreadDesignTable(const ZOVUnicodeString& iName, ZOVISpecObject_var& oTable) {
+  oTable = ZOVISpecObject_var();
+  if (iName == " ") return;
+  ZOVListValZOVISpecObject_var tables = DesignTableList(this).Tables();
+  for (int i = 1; i <= tables.Size() && !oTable; ++i)
+    if (tables[i] && NameOf(tables[i]) == iName) oTable = tables[i];
+}
+
+void ZOVPrtAdapterThreadStandard::GetNumberUserTable(int& oCount) {
+  oCount = -1;
+  if (!DesignTableList(this)) return;
+  ZOVListValZOVUnicodeString names;
+  GetNameOfLstUserTable(names);
+  oCount = names.Size();
+}
+
+void ZOVPrtAdapterThreadStandard::GetNameOfLstUserTable(ZOVListValZOVUnicodeString& oNames) {
+  ZOVListValZOVISpecObject_var tables = DesignTableList(this).Tables();
+  for (int i = 1; i <= tables.Size(); ++i) {
+    ZOVUnicodeString name = NameOf(tables[i]);
+    if (tables[i] && !IsDefaultStandard(this, name)) oNames.Append(name);
+  }
+}
+
+void ZOVPrtAdapterThreadStandard::GetKeyOfThread(ZOVUnicodeString& oHeading) {
+  ZOVISpecObject_var table;
+  GetStandardTable(table);
+  ZOVIDesignTable_var design(table.get());
+  ZOVIVogSheet_var sheet = design ? design->GetSheet() : ZOVIVogSheet_var();
+  if (sheet && sheet->GetColumnCount() >= 4) oHeading = sheet->CellAsString(1, 4);
+}
+
+void ZOVPrtAdapterThreadStandard::RemoveDesignTable(const ZOVListValZOVUnicodeString& iNames) {
+  PartList list = DesignTableList(this);
+  if (!list) return;
+  for (int n = 1; n <= iNames.Size(); ++n) {
+    ZOVListValZOVISpecObject_var tables = list.Tables();
+    for (int i = 1; i <= tables.Size(); ++i) {
+      if (!tables[i] || NameOf(tables[i]) != iNames[n]) continue;
+      // A table a thread or a hole uses stays, and so do the names after it.
+      ZOVListValZOVISpecObject_var users = UsersOf(tables[i], false);
+      if (users.Size() > 0) {
+        ZOVPrtHoleInputError* error = new ZOVPrtHoleInputError("PrtHoleInp10");
+        ZOVUnicodeString parameters[2] = {iNames[n], users[1]->GetDisplayName()};
+        error->SetNLSParameters(2, parameters);
+        ZOVThrow(error);
+      }
+      if (!ZOVIDesignTable_var(tables[i].get())) continue;
+      RemoveDesignTableWithOutCheck(tables[i]);
+      break;
+    }
+  }
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::RemoveDesignTableWithOutCheck(const ZOVISpecObject_var& iTable) {
+  ZOVIDesignTable_var table(iTable.get());
+  if (!table) return E_FAIL;
+  ZOVBaseUnknown_var keep(iTable.get());
+  RemoveAgregationOfStdDesignTable(iTable);
+  if (PartList list = DesignTableList(this)) list.access->RemoveValue(list.key, iTable.get());
+  ZOVIVogSheet_var sheet = table->GetSheet();
+  table->SetSheet(nullptr);
+  if (sheet) Delete(sheet.get());
+  Delete(iTable.get());
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::RemoveAgregationOfStdDesignTable(const ZOVISpecObject_var& iTable) {
+  ZOVISpecObject_var holder = HoleData(this);
+  ZOVISpecAttrAccess_var access(holder.get());
+  if (!access) return E_FAIL;
+  bool found = false;
+  if (PartList list = AggregatedList(this)) {
+    found = true;
+    while (list.access->RemoveValue(list.key, iTable.get()) == S_OK) {
+    }
+  }
+  for (const char* name : {strThread_THDescription, strHole_THDescription}) {
+    ZOVISpecAttrKey* key = access->GetAttrKey(name);
+    if (!key || !access->HasAttribute(key)) continue;
+    found = true;
+    if (access->TestAttributeValue(key)) access->UnsetAttributeValue(key);
+  }
+  return found ? S_OK : E_FAIL;
+}
+
+void ZOVPrtAdapterThreadStandard::RestorePathThread(const ZOVISpecObject_var& iTable, const ZOVUnicodeString& iPath) {
+  ZOVIDesignTable_var table(iTable.get());
+  if (!iTable) return;
+  // Only a file of the table's own standard.
+  if (StandardOfPath(iPath) != NameOf(iTable)) {
+    ZOVPrtHoleInputError* error = new ZOVPrtHoleInputError("PrtHoleInp13");
+    ZOVUnicodeString name = NameOf(iTable);
+    error->SetNLSParameters(1, &name);
+    ZOVThrow(error);
+  }
+  if (table && table->GetSheet()) Reload(table, iPath);
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::CheckStandardUnit(const ZOVISpecObject_var& iTable, ZOVUnicodeString& oTableUnit,
+                                                       ZOVUnicodeString& oCurrentUnit) {
+  ZOVIDesignTable_var table(iTable.get());
+  if (!table) return S_OK;
+  table->SetMode(1);
+  const std::string text = table->CellAsString(2, 1).str();
+  size_t last = text.find_last_of("0123456789");
+  const std::string unit = last == std::string::npos ? std::string() : text.substr(last + 1);
+  ZOVIVogMagnitude* length = Length();
+  if (unit.empty() || !length) return S_OK;
+  ZOVIVogUnit* current = ZOVExtremeScaleServices::GetCurrentUnit(length, iTable.get());
+  const ZOVUnicodeString symbol = current ? current->GetSymbol() : ZOVUnicodeString();
+  if (symbol.str() == unit) return S_OK;
+  oTableUnit = ZOVUnicodeString(unit);
+  oCurrentUnit = symbol;
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::CleanDefaultStandardInPart(const ZOVISpecObject_var& iTable, unsigned char& oFlag) {
+  oFlag = 0;
+  if (!iTable) return E_FAIL;
+  ZOVListValZOVISpecObject_var users = UsersOf(iTable, true);
+  if (users.Size() != 1 || !IsDefaultStandard(this, NameOf(iTable))) return E_FAIL;
+  oFlag = 1;
+  ZOVISpecObject_var self(this);
+  if (self && users[1].get() == self.get()) {
+    if (PartList list = DesignTableList(this)) list.access->RemoveValue(list.key, iTable.get());
+    RemoveAgregationOfStdDesignTable(iTable);
+  }
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::HasSpecificDescription() {
+  ZOVISpecObject_var table;
+  GetStandardTable(table);
+  ZOVIDesignTable_var design(table.get());
+  ZOVIVogSheet_var sheet = design ? design->GetSheet() : ZOVIVogSheet_var();
+  if (sheet && sheet->GetColumnCount() >= 4 && sheet->GetRowCount() >= 3 && sheet->CellAsString(2, 4).GetLengthInChar() > 0)
+    return S_OK;
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::DisplayInDraftingWithDescription() {
+  ZOVISpecObject_var table;
+  GetStandardTable(table);
+  ZOVIDesignTable_var design(table.get());
+  ZOVUnicodeString description;
+  if (design) GetThreadDescription(description);
+  ZOVIVogSheet_var sheet = design ? design->GetSheet() : ZOVIVogSheet_var();
+  if (!sheet || description.GetLengthInChar() == 0) return E_FAIL;
+  const int columns = sheet->GetColumnCount();
+  if (columns >= 5) return sheet->CellAsString(1, 5) == "DESC_IN_DRAFTING" ? S_OK : E_FAIL;
+  if (columns == 4) return sheet->GetRowCount() >= 2 && sheet->CellAsString(2, 4).GetLengthInChar() > 0 ? S_OK : E_FAIL;
+  return E_FAIL;
+}
+
+int ZOVPrtAdapterThreadStandard::CheckExistenceOfUserStandardThread(const ZOVUnicodeString& iPath, ZOVUnicodeString& oName) {
+  const std::string& s = iPath.str();
+  const size_t slash = s.rfind('/');
+  const std::string file = slash == std::string::npos ? std::string() : s.substr(slash + 1);
+  const size_t dot = file.find('.');
+  oName = slash != std::string::npos && dot != std::string::npos && dot != 0 ? ZOVUnicodeString(file.substr(0, dot)) : iPath;
+  ZOVISpecObject_var table;
+  StoreThreadDesignTable(oName, table);
+  return table ? 1 : 0;
+}
+
+void ZOVPrtAdapterThreadStandard::ReplaceDesignTable(const ZOVUnicodeString& iPath, const ZOVUnicodeString& iName) {
+  ZOVListValZOVISpecObject_var tables = AggregatedList(this).Tables();
+  for (int i = 1; i <= tables.Size(); ++i) {
+    ZOVIDesignTable_var table(tables[i].get());
+    if (!table || NameOf(tables[i]) != iName || !table->GetSheet()) continue;
+    if (Reload(table, iPath)) table->GetSheet()->SetFlag(1);
+  }
+}
+
+int ZOVPrtAdapterThreadStandard::IsUserStandardTableValid(const ZOVISpecObject_var& iTable) {
+  ZOVIDesignTable_var table(iTable.get());
+  ZOVIVogSheet_var sheet = table ? table->GetSheet() : ZOVIVogSheet_var();
+  return sheet && sheet->GetColumnCount() >= 3 ? 1 : 0;
+}
+
+void ZOVPrtAdapterThreadStandard::RerouteThreadStandardInNewPart(const ZOVISpecObject_var& iTable) {
+  if (!iTable) return;
+  const ZOVUnicodeString name = NameOf(iTable);
+  ZOVISpecObject_var found;
+  StoreThreadDesignTable(name, found);
+  if (!found) {
+    ZOVTry {
+      ZOVListValZOVUnicodeString files, paths, names;
+      GetListOfStandardFiles(files, paths, names);
+      const int i = names.Locate(name);
+      ZOVIDesignTable_var copied(iTable.get());
+      if (i > 0)
+        CreateUserDesignTable(i <= paths.Size() ? paths[i] : ZOVUnicodeString(), name);
+      else if (copied && copied->GetSheet())
+        CreateUserDesignTable(copied->GetSheet()->GetFilePath(), name);
+      StoreThreadDesignTable(name, found);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  SetStandardTable(found);
+}
+
+void ZOVPrtAdapterThreadStandard::RerouteMetricStandardCreatedBeforeYorl() {
+  ZOVISpecObject_var table;
+  GetStandardTable(table);
+  const ZOVUnicodeString name = NameOf(table);
+  if (!table || (name != kMetricThin && name != kMetricThick)) return;
+  ZOVUnicodeString description;
+  GetThreadDescription(description);
+  ZOVListValZOVUnicodeString labels;
+  FindDesignTableListValue(table, labels);
+  if (description.GetLengthInChar() == 0 || labels.Locate(description) > 0 ||
+      description.str().find('x') != std::string::npos)
+    return;
+  double pitch = 0.0;
+  GetThreadPitch(pitch);
+  ZOVUnicodeString own;
+  own.BuildFromNum(pitch, "%g");
+  // Every label is examined, and the size must have the feature's pitch.
+  for (int i = 1; i <= labels.Size(); ++i) {
+    const std::string& label = labels[i].str();
+    const size_t x = label.find('x');
+    if (x == std::string::npos || x == 0) continue;
+    if (label.substr(0, x) == description.str() && label.substr(x + 1) == own.str()) {
+      SetThreadDescription(labels[i]);
+      return;
+    }
+  }
+}
+
+void ZOVPrtAdapterThreadStandard::FindDesignTableCellValue(const ZOVIDesignTable_var& iTable, ZOVIVogMagnitude* iMagnitude,
+                                                           int iRow, int iColumn, double& oValue) {
+  ZOVIVogSheet_var sheet = iTable && iMagnitude ? iTable->GetSheet() : ZOVIVogSheet_var();
+  if (!iTable || !iMagnitude) return;
+  if (!sheet) {
+    oValue = 0.0;
+    return;
+  }
+  double value = 0.0;
+  oValue = CellLength(sheet.get(), iMagnitude, iRow, iColumn, value) ? value : 0.0;
 }

@@ -8,6 +8,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
@@ -20,6 +21,7 @@
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadPlacement.h"
+#include "ZOVPrtThreadStandardTables.h"
 #include "ZOVPrtThreadTextureServices.h"
 #include "ZOVThreadStandardTable.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -211,10 +213,13 @@ int ZOVPrtThread::Build() {
     GetDepth(in.depth);
     GetPitch(in.pitch);
     GetReverse(in.reverse);
+    // A named standard: the part's design table of it, whose sizes give the values.
     ZOVUnicodeString standardName;
     GetStandard(standardName);
     ZOVThreadStandardTable standard;
-    if (!standardName.IsNull() && SUCCEEDED(standard.Load(standardName))) in.standard = &standard;
+    ZOVIPrtThreadStandard_var tables(spec.get());
+    ZOVISpecObject_var table = ZOVPrtUseThreadStandard(tables.get(), standardName);
+    if (table && ZOVPrtReadThreadTable(table, standard)) in.standard = &standard;
     if (in.standard) GetDescription(in.designation);
 
     ZOVPrtThreadResult r;

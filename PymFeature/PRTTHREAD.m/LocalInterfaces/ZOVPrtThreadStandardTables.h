@@ -1,0 +1,17 @@
+#ifndef ZOVPrtThreadStandardTables_h
+#define ZOVPrtThreadStandardTables_h
+// The part's design tables of thread standards as the thread's build uses them.
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVThreadStandardTable.h"
+
+// The part's table of the standard iName, found or made from its standard file, held by the feature
+// as its standard table; the feature's table of another standard is let go once the new one exists.
+// Null (the feature keeps what it held) when the standard cannot be read; the empty name lets go of
+// the feature's table.
+ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, const ZOVUnicodeString& iName);
+
+// The sizes of a design table of a thread standard, lengths in mm, each size's designation its label.
+// False for a null table, no sheet or a sheet of fewer than 3 columns.
+bool ZOVPrtReadThreadTable(const ZOVISpecObject_var& iTable, ZOVThreadStandardTable& oSizes);
+
+#endif

@@ -10,6 +10,7 @@
 // turns by some angle; an unmoving position is the item's own place. Cells of instance (i, j)
 // carry the record (i, j), so they are named from their grid position.
 #include "ZOVMathGridOfVectors.h"
+#include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVMfErrUpdate.h"
@@ -25,7 +26,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
 
   // The site feature, created, stored and aggregated on first use; null without attribute access.
   ZOVISpecObject_var GetSite();
-  // The context of the replicated element: 0, the part body's solid.
+  // The context of the replicated element: the context attribute, 0 without value.
   int GetContext();
   // The feature held as item; S_OK when there is one.
   HRESULT GetItemAttribute(ZOVISpecObject_var& oItem);
@@ -33,17 +34,41 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   virtual ZOVISpecObject_var GetItem();
   HRESULT ModifyItem(const ZOVISpecObject_var& iItem) { return SetItemAttribute(iItem); }
 
-  // What the site and other libraries ask every pattern: the item as the one patterned element,
-  // no list, the context, and whether a position is deactivated in the site (oOff 1 for value 0).
+  // What the site and other libraries ask every pattern (ZOVIPattern, ZOVIPrtPattern).
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements);
-  HRESULT IsPatternOfList(int& oFlag) {
-    oFlag = 0;
-    return S_OK;
-  }
-  int GetPatternContext() { return GetContext(); }
-  int IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
+  void GetItemList(ZOVListValZOVISpecObject_var& ioItems) { ListPatternedElements(ioItems); }
+  virtual HRESULT GetNumberOfInstances(int& oCount1, int& oCount2);
+  // The type's linear number of position (i, j); 0 for a position without number.
+  virtual int LinearNumber(int i, int j);
+  void PlaneToLinearIdentification(int i, int j, int& oK) { oK = LinearNumber(i, j); }
+  void LinearToPlaneIdentification(int k, int& oI, int& oJ);
+  // Instance numbers count the moving positions the site lets through, from 1 in scan order.
+  int GetScopeIdentification(int iNumber, int& oI, int& oJ);
+  int GetTransfoIdentification(int i, int j, int& oNumber);
+  int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
+  // The centre of the box of the item's own shape; the origin without one.
+  virtual ZOVMathPoint GetAnchorPoint();
+  // The "DesignIntent" attribute (0 without value).
+  int GetIfDesignIntent();
+  int SetDesignIntent(int iDesignIntent);
+  HRESULT UpdateDesignIntentAttribute() { return E_NOTIMPL; }
+  // The "SimpleGeom" attribute of the types that have one.
+  unsigned char GetIfSimpleGeometry();
+  void SetSimpleGeometry(unsigned char iSimple);
+  // A pattern of a list: its generating tool holds a feature (its list has one under
+  // prt_patternlist_asresult), or a pattern of surfaces (context 1 or 4) lists features.
+  unsigned char GetIfPatternOfList();
+  // The item is the feature entering the pattern (without in/out access: a mechanical tool).
+  unsigned char GetIfPatternOfBody();
+  HRESULT GetIfPatternOfCurrentSolid(unsigned char& oYes);
+  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var, int&) { return E_NOTIMPL; }
+  HRESULT GetContext(int& oContext);
+  HRESULT ModifyContext(int iContext);
+  HRESULT GetGenerTool(ZOVISpecObject_var& oTool);
+  HRESULT GetListSpec(ZOVListValZOVISpecObject_var& ioList);
+  HRESULT IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
     oOff = SiteValue(i, j) == 0 ? 1 : 0;
-    return 0;
+    return S_OK;
   }
 
   // The type's instance vectors (a new grid, null when it cannot be computed) and rotations.
@@ -53,6 +78,8 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The grid, checked: none "PrtInt5", no position along an index "PrtPattInp12", a single
   // position "PrtPattInp6" (all thrown). The caller owns the grid.
   ZOVMathGridOfVectors* GetVectorGrid(int& oCount2, int& oCount1);
+  // 1 when the position's vector or rotation moves it off the item's place.
+  int MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, ZOVMathTransformation& oRotation);
   // "PrtInt6", set on the feature and returned, when no moving position is an active instance;
   // null otherwise.
   ZOVMfErrUpdate* CheckInstances();
@@ -92,6 +119,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The site loaded and resized to the grid's counts; null without site.
   ZOVIPrtSite_var OpenSite();
   bool Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation, double iTolerance) const;
+  // Scans the instance positions (j outer, i inner): iVisit(i, j, number) for each, until it
+  // answers true; 1 when it did.
+  template <class Visit>
+  int ScanInstances(Visit iVisit);
 };
 
 #endif

@@ -43,17 +43,12 @@ class TstEngineGrid : public ZOVPrtPatternBase {
   }
   // What the site reads of its pattern.
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
-  HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) {
+  HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) override {
     oFirst = gGrid.nb1;
     oSecond = gGrid.nb2;
     return S_OK;
   }
-  HRESULT IsPatternOfList(int& oFlag) {
-    oFlag = 0;
-    return S_OK;
-  }
-  int GetPatternContext() { return 0; }
-  int PlaneToLinearIdentification(int i, int j) { return i + j * gGrid.nb1 + 1; }
+  int LinearNumber(int i, int j) override { return i + j * gGrid.nb1 + 1; }
   int GetRotation(ZOVMathTransformation& ioRotation, int, int) override {
     if (gGrid.angle == 0) return 0;
     ioRotation = ZOVMathTransformation(ZOVMathLine(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1)), gGrid.angle);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPattern.h"
@@ -126,6 +129,56 @@ TEST(RectPattern, PadsAddTheirCopies) {
   EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
 }
 
+// The centre of the box of the one cell a reference selects in the feature's result; false when
+// it selects none or several.
+bool SelectedCentre(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeature, ZOVMathPoint& oCentre) {
+  ZOVListPtrZOVCell cells;
+  int status = -1;
+  if (FAILED(ZOVBRepDecode(iReference.get(), iFeature.get(), cells, &status)) || cells.Size() != 1) return false;
+  const ZOVMathBox box = cells[1]->GetBoundingBox();
+  const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
+  oCentre = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
+  return true;
+}
+
+// Cells of a copy are named from its grid position: a face of copy (2, 0) is found again when the
+// grid grows, when the copy before it is switched off and when the step changes.
+TEST(RectPattern, AFaceOfACopyKeepsItsNameWhenTheGridChanges) {
+  PatternPart part;
+  part.Block(60, 10, 5);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 6, 6, 5), 3);
+  ZOVISpecObject_var pattern = part.Grid(boss, 3, 0, 10, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(24, 4, 8), 2);
+  ASSERT_TRUE(top);
+  const ZOVUnicodeString name = ZOVIMfBRep_var(top.get())->GetCellName();
+  EXPECT_NE(std::string(name.ConvertToChar()).find("Inst(2,0)"), std::string::npos) << name.ConvertToChar();
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    double x;  // centre of copy (2, 0)'s top afterwards
+  };
+  const std::vector<Step> steps = {
+      {"grid grown to 5", [&] { SetCount(pattern, true, 5); }, 24},
+      {"copy (1, 0) switched off", [&] { SetSite(pattern, 1, 0, 0); }, 24},
+      {"step 12", [&] {
+         ZOVISpecObject_var step;
+         Rect(pattern)->GetStep1Parm(step);
+         ZOVIParmAsStored_var(step.get())->ValuateStored(12);
+       }, 28},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    ASSERT_EQ(0, pattern->Update(NULL_var)) << step.what;
+    ZOVMathPoint centre;
+    ASSERT_TRUE(SelectedCentre(top, pattern, centre)) << step.what;
+    EXPECT_NEAR(centre.GetX(), step.x, 1e-6) << step.what;
+    EXPECT_NEAR(centre.GetY(), 4, 1e-6) << step.what;
+    EXPECT_NEAR(centre.GetZ(), 8, 1e-6) << step.what;
+  }
+}
+
 struct GridCase {
   const char* name;
   int nb1, nb2, nu, nv;
@@ -199,8 +252,25 @@ TEST(RectPattern, NumberingOfThePositions) {
   ZOVIPrtPattern_var numbering(pattern.get());
   ASSERT_TRUE(numbering);
   // New patterns are numbered from 1 in scan order.
-  EXPECT_EQ(numbering->PlaneToLinearIdentification(0, 0), 1);
-  EXPECT_EQ(numbering->PlaneToLinearIdentification(2, 1), 6);
+  int k = 0, i = -1, j = -1;
+  numbering->PlaneToLinearIdentification(0, 0, k);
+  EXPECT_EQ(k, 1);
+  numbering->PlaneToLinearIdentification(2, 1, k);
+  EXPECT_EQ(k, 6);
+  numbering->LinearToPlaneIdentification(5, i, j);
+  EXPECT_EQ(i, 1);
+  EXPECT_EQ(j, 1);
+  // Instance numbers count the moving positions only: (1, 0) is the item's place.
+  EXPECT_EQ(numbering->GetScopeIdentification(2, i, j), 1);
+  EXPECT_EQ(i, 2);
+  EXPECT_EQ(j, 0);
+  EXPECT_EQ(numbering->GetTransfoIdentification(1, 1, k), 1);
+  EXPECT_EQ(k, 4);
+  EXPECT_EQ(numbering->GetTransfoIdentification(1, 0, k), 0);
+  EXPECT_EQ(numbering->GetScopeIdentification(6, i, j), 0);
+  SetSite(pattern, 0, 1, 0);
+  EXPECT_EQ(numbering->GetTransfoIdentification(1, 1, k), 1);
+  EXPECT_EQ(k, 3) << "a deactivated position takes no number";
   int n1 = 0, n2 = 0;
   ZOVIPattern_var(pattern.get())->GetNumberOfInstances(n1, n2);
   EXPECT_EQ(n1, 3);

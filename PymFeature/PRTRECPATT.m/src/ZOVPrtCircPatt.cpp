@@ -43,12 +43,12 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
 
   // --- ZOVIPattern, ZOVIPrtPattern: crowns first, angular places second.
-  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
+  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
     oCount1 = GetRadialNumber();
     oCount2 = GetAngularNumber();
     return 0;
   }
-  int PlaneToLinearIdentification(int i, int j) { return j * GetRadialNumber() + i + 1; }
+  int LinearNumber(int i, int j) override { return j * GetRadialNumber() + i + 1; }
 
   // --- ZOVICircPatt
   bool ComputeAxis(ZOVMathLine& oAxis);

@@ -38,14 +38,14 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
 
   // --- ZOVIPattern, ZOVIPrtPattern
-  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
+  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
     oCount1 = GetNb1();
     oCount2 = GetNb2();
     return 0;
   }
   // From level 140 positions are numbered from 1 in scan order; below, the reference instance is
   // left out of the numbering.
-  int PlaneToLinearIdentification(int i, int j) {
+  int LinearNumber(int i, int j) override {
     const int nb1 = GetNb1();
     int n = j * nb1 + i;
     if (GetLevel() >= 140) return n + 1;

@@ -35,12 +35,12 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
 
   // --- ZOVIPattern, ZOVIPrtPattern: one row, the item and its positions.
-  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
+  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
     oCount1 = (int)Positions().size() + 1;
     oCount2 = 1;
     return 0;
   }
-  int PlaneToLinearIdentification(int i, int) { return i; }
+  int LinearNumber(int i, int) override { return i; }
   int IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
     j = 0;
     return ZOVPrtPatternBase::IsInstanceAtLocationDeactivated(i, j, oOff);
@@ -60,11 +60,6 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
     int n = 0;
     for (const ZOVISpecObject_var& e : iElements)
       if (e) access->InsertSpecObject(key, e.get(), ++n);
-  }
-  ZOVMathPoint GetAnchorPoint() {
-    ZOVMathPoint a(0, 0, 0);
-    ItemBoxCentre(a);
-    return a;
   }
   int GetNbCopy() { return HeldInteger(ZOVKeySetPym::GetKeyUserPatternNbCopy()); }
   ZOVIVogParm_var GetNbCopyParm() {

@@ -129,16 +129,12 @@ TEST(RectPattern, PadsAddTheirCopies) {
   EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
 }
 
-// The centre of the box of the one cell a reference selects in the feature's result; false when
-// it selects none or several.
-bool SelectedCentre(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeature, ZOVMathPoint& oCentre) {
+// The one cell a reference selects in the feature's result; null when it selects none or several.
+ZOVCell* Selected(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeature) {
   ZOVListPtrZOVCell cells;
   int status = -1;
-  if (FAILED(ZOVBRepDecode(iReference.get(), iFeature.get(), cells, &status)) || cells.Size() != 1) return false;
-  const ZOVMathBox box = cells[1]->GetBoundingBox();
-  const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
-  oCentre = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
-  return true;
+  if (FAILED(ZOVBRepDecode(iReference.get(), iFeature.get(), cells, &status)) || cells.Size() != 1) return nullptr;
+  return cells[1];
 }
 
 // Cells of a copy are named from its grid position: a face of copy (2, 0) is found again when the
@@ -157,7 +153,7 @@ TEST(RectPattern, AFaceOfACopyKeepsItsNameWhenTheGridChanges) {
   struct Step {
     const char* what;
     std::function<void()> change;
-    double x;  // centre of copy (2, 0)'s top afterwards
+    double x;  // centre of copy (2, 0)'s top afterwards (its top at z = 8, y = 4)
   };
   const std::vector<Step> steps = {
       {"grid grown to 5", [&] { SetCount(pattern, true, 5); }, 24},
@@ -171,11 +167,9 @@ TEST(RectPattern, AFaceOfACopyKeepsItsNameWhenTheGridChanges) {
   for (const Step& step : steps) {
     step.change();
     ASSERT_EQ(0, pattern->Update(NULL_var)) << step.what;
-    ZOVMathPoint centre;
-    ASSERT_TRUE(SelectedCentre(top, pattern, centre)) << step.what;
-    EXPECT_NEAR(centre.GetX(), step.x, 1e-6) << step.what;
-    EXPECT_NEAR(centre.GetY(), 4, 1e-6) << step.what;
-    EXPECT_NEAR(centre.GetZ(), 8, 1e-6) << step.what;
+    ZOVCell* face = Selected(top, pattern);
+    ASSERT_TRUE(face) << step.what;
+    EXPECT_EQ(face, padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(step.x, 4, 8))) << step.what;
   }
 }
 

@@ -16,6 +16,9 @@
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVSpecTypes.h"
+#include "ZOVTopPattern.h"
+
+#include <vector>
 
 class ZOVBody;
 
@@ -86,6 +89,13 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+
+  // With design intent, every active instance is a copy of the item rebuilt at its place on the body
+  // entering the pattern (a pad or pocket: its sketch moved and a prism of its settings on it);
+  // oBodies receives each copy's own shape and oMoves becomes identities. A copy that fails
+  // throws "PrtPattInp13" (the item's name, the copy's diagnostic); another item "PrtInp4".
+  void RebuildCopies(const ZOVISpecObject_var& iItem, ZOVListPtrZOVMathTransformation& ioMoves,
+                     std::vector<ZOVBody_var>& oBodies);
 
   // The NewPolarity1 level of the stored configuration (0 without).
   int GetLevel();

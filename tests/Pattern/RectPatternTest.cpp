@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
@@ -17,6 +18,7 @@
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPrtLimitTypes.h"
 #include "ZOVPrtSwitches.h"
 
 namespace {
@@ -320,3 +322,46 @@ TEST(RectPatternErrors, AnItemWithoutShapeOfItsOwn) {
 }
 
 }  // namespace
+
+// With design intent each copy of a pocket through all is rebuilt at its place: the copy under the
+// riser goes through it, where a copy of the item's shape stops at the base's height.
+TEST(RectPattern, DesignIntentRebuildsEachCopyAtItsPlace) {
+  PatternPart part;
+  part.Pad(part.RectangleSketch(-20, 0, 20, 10), 5);
+  ZOVISpecObject_var riser = part.Pad(part.RectangleSketch(0, 0, 20, 10, 5), 10);
+  ZOVISketch_var bottom = part.Sketch(ZOVMathPoint(0, 0, 0));
+  padfix::Circle(bottom, -10, 5, 2);
+  ZOVISpecObject_var pocket = part.Pocket(bottom, 5);
+  ZOVIPrism_var(pocket.get())->SetEndType(ZOVPrtLimitUpToLast);
+  ZOVIPrism_var(pocket.get())->Reverse();
+  ASSERT_EQ(0, pocket->Update(NULL_var));
+  ASSERT_NEAR(Volume(BodyOut(pocket)), 4000 - 20 * kPi, 1e-6);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 2, 0, 20, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 - 40 * kPi, 1e-6) << "the item's shape copied";
+
+  ZOVListValZOVISpecObject_var before;
+  ZOVIDescendants_var(pattern->GetFather().get())->GetDirectChildren(nullptr, before);
+  const int children0 = before.Size();
+  ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
+  EXPECT_EQ(ZOVIPrtPattern_var(pattern.get())->GetIfDesignIntent(), 1);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 - 80 * kPi, 1e-6);
+  EXPECT_NEAR(4000 - 80 * kPi, 3748.673, 1e-3);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  ZOVIPrism_var(riser.get())->SetEndLength(20);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
+  EXPECT_NEAR(6000 - 120 * kPi, 5623.009, 1e-3);
+  ZOVListValZOVISpecObject_var children;
+  ZOVIDescendants_var(pattern->GetFather().get())->GetDirectChildren(nullptr, children);
+  EXPECT_EQ(children.Size(), children0) << "the rebuilt copies leave nothing in the tree";
+
+  // A copy beyond the part has nothing to go through: the pattern says which item failed and why,
+  // and keeps its result.
+  SetCount(pattern, true, 3);
+  const padfix::Failure failure = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(failure.key, "PrtPattInp13");
+  EXPECT_NE(failure.diagnostic.find("Pocket"), std::string::npos) << failure.diagnostic;
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
+}

@@ -192,6 +192,47 @@ HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern
   return rc;
 }
 
+HRESULT ZOVPrtExplodeServices::CopyItem(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
+                                        ZOVISpecObject_var& oSketch, ZOVISpecObject_var& oPrism) {
+  ZOVIPrism_var prism(iItem.get());
+  if (!iItem || !prism || (!ZOVIPad_var(iItem.get()) && !ZOVIPocket_var(iItem.get()))) return E_FAIL;
+  const bool removes = ZOVIPocket_var(iItem.get()) != NULL_var;
+  ZOVISketch_var sketch = SketchOfItem(prism);
+  ZOVIContainer_var container = iItem->GetFeatContainer();
+  ZOVIPrtFactory_var factory(container.get());
+  ZOVISketchFactory_var sketcher(container.get());
+  ZOVIPrtContainer_var prtContainer(container.get());
+  ZOVIPrtPart_var part(prtContainer ? prtContainer->GetPart().get() : nullptr);
+  if (!sketch || !factory || !sketcher || !part) return E_FAIL;
+  ZOVPrtPrismSettings settings;
+  settings.Read(prism);
+  ZOVISpecObject_var direction = settings.direction;
+  if (direction && direction->IsEqual(sketch.get())) direction = nullptr;
+  if (direction && !iMove.IsTranslation()) return E_FAIL;
+  // A reflection turns the copied sketch's normal against the image of the source's.
+  const ZOVMathVector x(1, 0, 0), y(0, 1, 0);
+  const bool reflects = ((iMove * x) ^ (iMove * y)) * (iMove * (x ^ y)) < 0;
+
+  ZOVISketch_var copy = CopySketch(sketch, sketcher, iMove);
+  if (!copy) return E_FAIL;
+  oSketch = ZOVISpecObject_var(copy.get());
+  ZOVISpecObject_var current = part->GetCurrentFeature();
+  ZOVISpecObject_var made = removes ? factory->CreatePocket(ZOVISpecObject_var()) : factory->CreatePad(ZOVISpecObject_var());
+  part->SetCurrentFeature(current.get());
+  ZOVIPrism_var madePrism(made.get());
+  if (!madePrism) {
+    RemoveFeature(oSketch, 0);
+    oSketch = nullptr;
+    return E_FAIL;
+  }
+  if (ZOVIPrtProceduralView_var view = ZOVIPrtProceduralView_var(made.get())) view->ExtractFromProceduralView();
+  part->SetCurrentFeature(current.get());
+  settings.Apply(madePrism, oSketch, direction);
+  ZOVPrtPrismSettings::Reversal(madePrism, reflects ? !settings.reversed : settings.reversed);
+  oPrism = made;
+  return S_OK;
+}
+
 HRESULT ZOVPrtExplodeServices::HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag) {
   ZOVPrtPatternAccess pattern(iPattern);
   if (!iPattern || !pattern.IsPattern()) return E_FAIL;

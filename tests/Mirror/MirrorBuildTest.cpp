@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ZOVIMirror.h"
+#include "ZOVIPrism.h"
+#include "ZOVPrtLimitTypes.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtPatternServices.h"
 
@@ -112,6 +114,32 @@ TEST(MirrorBuild, OneListedFeatureGivesItsResult) {
   EXPECT_EQ(BodyOut(mirror)->GetNbCells(3), 2);
 }
 
+// With design intent a listed pocket through all is rebuilt reflected: under the riser it goes
+// through the riser too, and follows the riser's height.
+TEST(MirrorBuild, DesignIntentRebuildsTheListedPocketReflected) {
+  MirrorPart part;
+  part.Pad(part.RectangleSketch(-20, 0, 20, 10), 5);
+  ZOVISpecObject_var riser = part.Pad(part.RectangleSketch(0, 0, 20, 10, 5), 10);
+  ZOVISketch_var bottom = part.Sketch(ZOVMathPoint(0, 0, 0));
+  padfix::Circle(bottom, -10, 5, 2);
+  ZOVISpecObject_var pocket = part.Pocket(bottom, 5);
+  ZOVIPrism_var(pocket.get())->SetEndType(ZOVPrtLimitUpToLast);
+  ZOVIPrism_var(pocket.get())->Reverse();
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(0), {pocket});
+  ZOVIMirror_var m(mirror.get());
+  EXPECT_EQ(m->SetDesignIntent(1), 1);
+  EXPECT_EQ(m->GetIfDesignIntent(), 1);
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  const double pi = 3.14159265358979323846;
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 4000 - 80 * pi, 1e-6);
+  EXPECT_NEAR(4000 - 80 * pi, 3748.673, 1e-3);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(mirror)));
+  ZOVIPrism_var(riser.get())->SetEndLength(20);
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 6000 - 120 * pi, 1e-6);
+  EXPECT_NEAR(6000 - 120 * pi, 5623.009, 1e-3);
+}
+
 TEST(MirrorBuild, NothingBeforeItIsAPatternInputError) {
   MirrorPart part;
   ZOVISpecObject_var early = part.Mirror(part.PlaneX(0));
@@ -170,8 +198,8 @@ TEST(MirrorInterface, PlaneListAndDesignIntent) {
   EXPECT_EQ(features[1], b);
   EXPECT_EQ(features[2], c);
   EXPECT_EQ(m->GetIfDesignIntent(), 0);
-  EXPECT_EQ(m->SetDesignIntent(1), 0);
-  EXPECT_EQ(m->GetIfDesignIntent(), 0);
+  EXPECT_EQ(m->SetDesignIntent(1), 1);
+  EXPECT_EQ(m->GetIfDesignIntent(), 1);
   EXPECT_EQ(m->AddToListSpec(ZOVISpecObject_var()), 1);
   list.reset(m->GetListSpec());
   EXPECT_EQ(list->Size(), 0);

@@ -392,61 +392,16 @@ bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
   return true;
 }
 
-namespace {
-
-// The features a design-intent build makes for one run, removed when it ends.
-struct TransientCopies {
-  std::vector<ZOVISpecObject_var> features;
-  ~TransientCopies() {
-    for (auto it = features.rbegin(); it != features.rend(); ++it)
-      if (*it) ZOVPrtExplodeServices::RemoveFeature(*it, 0);
-  }
-};
-
-// The name of a feature up to its first ".".
-ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
-  std::string name = iFeature ? iFeature->GetName().ConvertToChar() : "";
-  return ZOVUnicodeString(name.substr(0, name.find('.')).c_str());
-}
-
-}  // namespace
-
 void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, ZOVListPtrZOVMathTransformation& ioMoves,
                                       std::vector<ZOVBody_var>& oBodies) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
   ZOVISpecObject_var resultIn = access && access->HasAttribute(inKey) ? access->GetSpecObject(inKey, 0) : ZOVISpecObject_var();
   if (!resultIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-  TransientCopies copies;
   for (int k = 1; k <= ioMoves.Size(); ++k) {
-    ZOVISpecObject_var sketch, prism;
-    if (FAILED(ZOVPrtExplodeServices::CopyItem(iItem, *ioMoves[k], sketch, prism)))
-      ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
-    copies.features.push_back(sketch);
-    copies.features.push_back(prism);
-    // The copy is built on the body entering the pattern.
-    ZOVISpecAttrAccess_var copyAccess(prism.get());
-    if (!copyAccess || !copyAccess->HasAttribute(inKey) || FAILED(copyAccess->SetSpecObject(inKey, resultIn.get(), 0)))
-      ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    ZOVUnicodeString diagnostic;
-    int rc = 1;
-    ZOVTry { rc = prism->Update(NULL_var); }
-    ZOVCatch(ZOVError, err) {
-      diagnostic = err->GetNLSMessage();
-      err->Flush();
-    }
-    ZOVEndTry;
-    ZOVIUpdateError_var carried(prism.get());
-    if (rc != 0 && !diagnostic.GetLengthInChar() && carried && carried->GetUpdateError())
-      diagnostic = carried->GetUpdateError()->GetDiagnostic();
-    ZOVBody* own = rc != 0 ? nullptr : ZOVMfNaming::GetBody(prism.get(), MfShapeReport);
-    if (!own) {
-      auto* error = new ZOVPrtPatternInputError("PrtPattInp13");
-      const ZOVUnicodeString params[2] = {ShortName(iItem), diagnostic};
-      error->SetNLSParameters(2, params);
-      ZOVThrow(error);
-    }
-    oBodies.emplace_back(own);
+    ZOVBody_var own;
+    ZOVPrtExplodeServices::RebuildCopy(iItem, *ioMoves[k], resultIn, own);
+    oBodies.push_back(own);
     *ioMoves[k] = ZOVMathTransformation();
   }
 }

@@ -21,6 +21,10 @@
 #include "ZOVMathGridOfVectors.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVMfProcReport.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtPatternAccess.h"
 #include "ZOVPrtMoveValidityServices.h"
@@ -231,6 +235,53 @@ HRESULT ZOVPrtExplodeServices::CopyItem(const ZOVISpecObject_var& iItem, const Z
   ZOVPrtPrismSettings::Reversal(madePrism, reflects ? !settings.reversed : settings.reversed);
   oPrism = made;
   return S_OK;
+}
+
+namespace {
+
+// The features of one copy, removed when it is done with.
+struct TransientCopy {
+  ZOVISpecObject_var sketch, prism;
+  ~TransientCopy() {
+    if (prism) ZOVPrtExplodeServices::RemoveFeature(prism, 0);
+    if (sketch) ZOVPrtExplodeServices::RemoveFeature(sketch, 0);
+  }
+};
+
+ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
+  std::string name = iFeature ? iFeature->GetName().ConvertToChar() : "";
+  return ZOVUnicodeString(name.substr(0, name.find('.')).c_str());
+}
+
+}  // namespace
+
+void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
+                                        const ZOVISpecObject_var& iResultIn, ZOVBody_var& oBody) {
+  TransientCopy copy;
+  if (FAILED(CopyItem(iItem, iMove, copy.sketch, copy.prism))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
+  ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
+  ZOVISpecAttrAccess_var access(copy.prism.get());
+  if (!iResultIn || !access || !access->HasAttribute(inKey) || FAILED(access->SetSpecObject(inKey, iResultIn.get(), 0)))
+    ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVUnicodeString diagnostic;
+  int rc = 1;
+  ZOVTry { rc = copy.prism->Update(NULL_var); }
+  ZOVCatch(ZOVError, err) {
+    diagnostic = err->GetNLSMessage();
+    err->Flush();
+  }
+  ZOVEndTry;
+  ZOVIUpdateError_var carried(copy.prism.get());
+  if (rc != 0 && !diagnostic.GetLengthInChar() && carried && carried->GetUpdateError())
+    diagnostic = carried->GetUpdateError()->GetDiagnostic();
+  ZOVBody* own = rc != 0 ? nullptr : ZOVMfNaming::GetBody(copy.prism.get(), MfShapeReport);
+  if (!own) {
+    auto* error = new ZOVPrtPatternInputError("PrtPattInp13");
+    const ZOVUnicodeString params[2] = {ShortName(iItem), diagnostic};
+    error->SetNLSParameters(2, params);
+    ZOVThrow(error);
+  }
+  oBody = own;
 }
 
 HRESULT ZOVPrtExplodeServices::HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag) {

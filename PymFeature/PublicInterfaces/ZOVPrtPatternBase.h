@@ -4,7 +4,8 @@
 // type's grid (positions along both indices, more than one, at least one real instance); and the
 // shape build, which replicates the item's own shape (the solid its operator made) at every
 // moving position not deactivated in the site, in one pattern operator combined with the body
-// before the pattern: removed for an item that removes material, added otherwise.
+// before the pattern: removed for an item that removes material, added otherwise. A pattern of a
+// list replicates each listed feature so, one after the other.
 //
 // A position moves when its vector exceeds the length tolerance in one component or its rotation
 // turns by some angle; an unmoving position is the item's own place. Cells of instance (i, j)
@@ -92,10 +93,12 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
 
   // With design intent, every active instance is a copy of the item rebuilt at its place on the body
   // entering the pattern (a pad or pocket: its sketch moved and a prism of its settings on it);
-  // oBodies receives each copy's own shape and oMoves becomes identities. A copy that fails
-  // throws "PrtPattInp13" (the item's name, the copy's diagnostic); another item "PrtInp4".
-  void RebuildCopies(const ZOVISpecObject_var& iItem, ZOVListPtrZOVMathTransformation& ioMoves,
+  // oBodies receives each copy's own shape, in place. A copy that fails throws "PrtPattInp13"
+  // (the item's name, the copy's diagnostic); another item "PrtInp4".
+  void RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
                      std::vector<ZOVBody_var>& oBodies);
+  // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
+  HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 
   // The NewPolarity1 level of the stored configuration (0 without).
   int GetLevel();

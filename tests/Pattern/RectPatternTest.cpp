@@ -11,6 +11,7 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPattern.h"
@@ -364,4 +365,28 @@ TEST(RectPattern, DesignIntentRebuildsEachCopyAtItsPlace) {
   EXPECT_EQ(failure.key, "PrtPattInp13");
   EXPECT_NE(failure.diagnostic.find("Pocket"), std::string::npos) << failure.diagnostic;
   EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
+}
+
+// A pattern of a list copies each listed feature in turn: a boss and the pocket in it, three apart,
+// give the solid of patterning each, with or without rebuilt copies.
+TEST(RectPattern, AListOfFeaturesIsCopiedFeatureByFeature) {
+  PatternPart part;
+  part.Block(60, 10, 5);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 8, 8, 5), 3);
+  ZOVISpecObject_var hole = part.RoundPocket(5, 5, 1, 8, 4);
+  ZOVISpecObject_var pattern = part.Grid(boss, 3, 0, 20, 0);
+  ZOVListValZOVISpecObject_var items;
+  items.Append(hole);
+  items.Append(boss);
+  ZOVPrtPatternBase* base = dynamic_cast<ZOVPrtPatternBase*>(ZOVIRectPatt_var(pattern.get())->GetImpl());
+  ASSERT_TRUE(base);
+  ASSERT_EQ(base->SetListSpec(items), S_OK);
+  EXPECT_EQ(Rect(pattern)->GetItem(), boss) << "the first in tree order is the item";
+  const double expected = 3000 + 3 * (108 - 4 * kPi);
+  for (int intent : {0, 1}) {
+    ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(intent);
+    ASSERT_EQ(0, pattern->Update(NULL_var)) << intent;
+    EXPECT_NEAR(Volume(BodyOut(pattern)), expected, 1e-6) << intent;
+    EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
+  }
 }

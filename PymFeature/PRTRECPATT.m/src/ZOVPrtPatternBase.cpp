@@ -16,6 +16,7 @@
 #include "ZOVIPrtSite.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
+#include "ZOVISketch.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
@@ -87,6 +88,22 @@ HRESULT ZOVPrtPatternBase::GetListSpec(ZOVListValZOVISpecObject_var& ioList) {
   if (!access) return E_FAIL;
   GetSpecListFromAttribute(access, ioList, ZOVKeySetPym::GetKeyPatternListSpec());
   return ioList.Size() ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternListSpec();
+  access->UnsetAttributeValue(key);
+  ZOVListValZOVISpecObject_var ordered;
+  ZOVPrtPatternServices::ManageListInput(iFeatures, ordered);
+  ZOVISpecObject_var first;
+  for (const ZOVISpecObject_var& f : ordered) {
+    if (!f || ZOVISketch_var(f.get())) continue;
+    if (!first) first = f;
+    access->SetSpecObject(key, f.get(), 0);
+  }
+  return first ? SetItemAttribute(first) : S_OK;
 }
 
 HRESULT ZOVPrtPatternBase::GetNumberOfInstances(int&, int&) { return E_NOTIMPL; }
@@ -392,17 +409,16 @@ bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
   return true;
 }
 
-void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, ZOVListPtrZOVMathTransformation& ioMoves,
+void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
                                       std::vector<ZOVBody_var>& oBodies) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
   ZOVISpecObject_var resultIn = access && access->HasAttribute(inKey) ? access->GetSpecObject(inKey, 0) : ZOVISpecObject_var();
   if (!resultIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-  for (int k = 1; k <= ioMoves.Size(); ++k) {
+  for (int k = 1; k <= iMoves.Size(); ++k) {
     ZOVBody_var own;
-    ZOVPrtExplodeServices::RebuildCopy(iItem, *ioMoves[k], resultIn, own);
+    ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, own);
     oBodies.push_back(own);
-    *ioMoves[k] = ZOVMathTransformation();
   }
 }
 
@@ -464,35 +480,55 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (site) site->ReleaseCache(1);
   if (instances.transformations.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
 
-  // Copies of a feature removing material are removed; any other item's are added.
-  ZOVIShapeFeatureProperties_var properties(item.get());
-  const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
-  const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
+  // The features copied: the list, in its order, else the item.
+  ZOVListValZOVISpecObject_var features;
+  ZOVListValZOVISpecObject_var listed;
+  GetListSpec(listed);
+  for (const ZOVISpecObject_var& f : listed)
+    if (f && !ZOVISketch_var(f.get())) features.Append(f);
+  if (!features.Size()) features.Append(item);
+  const bool rebuild = GetIfDesignIntent() == 1;
 
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVIMfProcReport_var report(spec.get());
 
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  objects.Append(ZOVBaseUnknown_var(item.get()));
-  keys.Append(MfKeyNone);
+  for (const ZOVISpecObject_var& f : features) {
+    objects.Append(ZOVBaseUnknown_var(f.get()));
+    keys.Append(MfKeyNone);
+  }
   objects.Append(ZOVBaseUnknown_var(featureIn.get()));
   keys.Append(MfKeyNone);
   ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
   run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
-  std::vector<ZOVBody_var> rebuilt;
-  if (GetIfDesignIntent() == 1) RebuildCopies(item, instances.transformations, rebuilt);
-  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(factory, run.topData.get(), type, itemBody, nullptr, bodyIn,
-                                                             instances.transformations, &instances.infos));
-  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  if (rebuilt.size()) {
-    ZOVListPtrZOVBody bodies;
-    for (const ZOVBody_var& b : rebuilt) bodies.Append(b.get());
-    pattern->SetInstanceBodies(bodies);
+  ZOVBody_var result = bodyIn;
+  for (const ZOVISpecObject_var& f : features) {
+    // Copies of a feature removing material are removed; any other feature's are added.
+    ZOVIShapeFeatureProperties_var properties(f.get());
+    const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
+    const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
+    ZOVBody_var own(f->IsEqual(item.get()) ? itemBody.get() : ItemBody(f));
+    std::vector<ZOVBody_var> rebuilt;
+    std::vector<ZOVMathTransformation> identities(rebuild ? instances.transformations.Size() : 0);
+    ZOVListPtrZOVMathTransformation moves;
+    if (rebuild) {
+      RebuildCopies(f, instances.transformations, rebuilt);
+      for (ZOVMathTransformation& t : identities) moves.Append(&t);
+    }
+    std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(factory, run.topData.get(), type, own, nullptr, result,
+                                                               rebuild ? moves : instances.transformations,
+                                                               &instances.infos));
+    if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    if (rebuilt.size()) {
+      ZOVListPtrZOVBody bodies;
+      for (const ZOVBody_var& b : rebuilt) bodies.Append(b.get());
+      pattern->SetInstanceBodies(bodies);
+    }
+    pattern->Run();
+    result = pattern->GetResult();
+    if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   }
-  pattern->Run();
-  ZOVBody_var result(pattern->GetResult());
-  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);

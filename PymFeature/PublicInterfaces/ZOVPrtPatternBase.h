@@ -69,7 +69,13 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   HRESULT GetContext(int& oContext);
   HRESULT ModifyContext(int iContext);
   HRESULT GetGenerTool(ZOVISpecObject_var& oTool);
+  // ZOVIPrtPatternObj: instances share the item's specification; the pattern mode as the engine
+  // reads it (a level from 2, context 0, no design intent).
+  int IsInstanceAsResult() { return 0; }
+  int CheckPatternMode();
   HRESULT GetListSpec(ZOVListValZOVISpecObject_var& ioList);
+  // The attribute of the listed features ("ListSpec"; the user pattern's positions hold that one).
+  virtual ZOVISpecAttrKey* ListSpecKey();
   HRESULT IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
     oOff = SiteValue(i, j) == 0 ? 1 : 0;
     return S_OK;

@@ -124,6 +124,12 @@ class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   unsigned char GetIfPatternOfList() override { return gPatternFlag ? 1 : 0; }
   using ZOVPrtZOVIPrtPatternAdapter::GetContext;
   int GetContext() override { return gPatternContext; }
+  int CheckPatternMode() { return 0; }
+  HRESULT GetItemAttribute(ZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT SetItemAttribute(const ZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT GetListSpec(ZOVListValZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT SetListSpec(const ZOVListValZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT GetGenerTool(ZOVISpecObject_var&) { return E_FAIL; }
   int IsInstanceAsResult() { return gPatternAnswer; }
 };
 ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "TstRectPattern");

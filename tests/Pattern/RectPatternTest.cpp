@@ -11,7 +11,7 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
-#include "ZOVPrtPatternBase.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPattern.h"
@@ -378,9 +378,13 @@ TEST(RectPattern, AListOfFeaturesIsCopiedFeatureByFeature) {
   ZOVListValZOVISpecObject_var items;
   items.Append(hole);
   items.Append(boss);
-  ZOVPrtPatternBase* base = dynamic_cast<ZOVPrtPatternBase*>(ZOVIRectPatt_var(pattern.get())->GetImpl());
-  ASSERT_TRUE(base);
-  ASSERT_EQ(base->SetListSpec(items), S_OK);
+  ZOVIPrtPatternObj_var object(pattern.get());
+  ASSERT_TRUE(object);
+  ASSERT_EQ(object->SetListSpec(items), S_OK);
+  ZOVListValZOVISpecObject_var listed;
+  ASSERT_EQ(object->GetListSpec(listed), S_OK);
+  ASSERT_EQ(listed.Size(), 2);
+  EXPECT_EQ(listed[1], boss);
   EXPECT_EQ(Rect(pattern)->GetItem(), boss) << "the first in tree order is the item";
   const double expected = 3000 + 3 * (108 - 4 * kPi);
   for (int intent : {0, 1}) {

@@ -10,6 +10,7 @@
 #include "ZOVICircPatt.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathBox.h"
 #include "ZOVMfProcReport.h"
@@ -91,6 +92,7 @@ ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
 ZOVImplementTIE(ZOVICircPatt, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtCircPatt);
+ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtCircPatt);
 
 bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   ZOVISpecObject_var direction = GetDirection();

@@ -86,14 +86,16 @@ HRESULT ZOVPrtPatternBase::GetListSpec(ZOVListValZOVISpecObject_var& ioList) {
   ioList.RemoveAll();
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return E_FAIL;
-  GetSpecListFromAttribute(access, ioList, ZOVKeySetPym::GetKeyPatternListSpec());
+  GetSpecListFromAttribute(access, ioList, ListSpecKey());
   return ioList.Size() ? S_OK : E_FAIL;
 }
+
+ZOVISpecAttrKey* ZOVPrtPatternBase::ListSpecKey() { return ZOVKeySetPym::GetKeyPatternListSpec(); }
 
 HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return E_FAIL;
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternListSpec();
+  ZOVISpecAttrKey* key = ListSpecKey();
   access->UnsetAttributeValue(key);
   ZOVListValZOVISpecObject_var ordered;
   ZOVPrtPatternServices::ManageListInput(iFeatures, ordered);
@@ -107,6 +109,14 @@ HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVListValZOVISpecObject_var& iFeat
 }
 
 HRESULT ZOVPrtPatternBase::GetNumberOfInstances(int&, int&) { return E_NOTIMPL; }
+
+int ZOVPrtPatternBase::CheckPatternMode() {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject());
+  if (!config) return 0;
+  const int level = config->GetModificationLevel(NewPolarity1);
+  config->Release();
+  return level >= 2 && GetContext() == 0 && GetIfDesignIntent() != 1 ? 1 : 0;
+}
 
 int ZOVPrtPatternBase::LinearNumber(int, int) { return 0; }
 

@@ -5,6 +5,7 @@
 
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVKeySetPym.h"
@@ -112,6 +113,7 @@ ZOVImplementClass(ZOVPrtRectPatt, DataExtension, ZOVBaseUnknown, "RectPattern");
 ZOVImplementTIE(ZOVIRectPatt, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPattern, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtRectPatt);
+ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtRectPatt);
 
 ZOVMathDirection ZOVPrtRectPatt::Direction(ZOVISpecAttrKey* iKey, int iWhich) {
   ZOVISpecObject_var reference = GetHeldObject(Access(), iKey);

@@ -8,6 +8,7 @@
 
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVISketch.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVKeySetPym.h"
@@ -41,6 +42,7 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
     return 0;
   }
   int LinearNumber(int i, int) override { return i; }
+  ZOVISpecAttrKey* ListSpecKey() override { return ZOVKeySetPym::GetKeyUserPatternListSpecItem(); }
   int IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
     j = 0;
     return ZOVPrtPatternBase::IsInstanceAtLocationDeactivated(i, j, oOff);
@@ -76,6 +78,7 @@ ZOVImplementClass(ZOVPrtUserPatt, DataExtension, ZOVBaseUnknown, "UserPattern");
 ZOVImplementTIE(ZOVIUserPatt, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPattern, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtUserPatt);
+ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtUserPatt);
 
 std::vector<ZOVMathVector> ZOVPrtUserPatt::Positions() {
   std::vector<ZOVMathVector> offsets;

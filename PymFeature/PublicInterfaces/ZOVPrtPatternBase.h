@@ -103,6 +103,12 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // (the item's name, the copy's diagnostic); another item "PrtInp4".
   void RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
                      std::vector<ZOVBody_var>& oBodies);
+  // iBody with the copies of a feature combined by its polarity (removed when it removes material,
+  // else added) in one pattern operator: its own shape iOwn at each move, or each instance's
+  // rebuilt body in place when iRebuilt holds them. Throws "PrtInt5".
+  static ZOVBody_var CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
+                                   ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
+                                   const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVBody_var>& iRebuilt);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 

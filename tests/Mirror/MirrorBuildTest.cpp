@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "ZOVIMirror.h"
-#include "ZOVIPrism.h"
-#include "ZOVPrtLimitTypes.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVRiserScene.h"
 
 namespace {
 
@@ -118,13 +117,8 @@ TEST(MirrorBuild, OneListedFeatureGivesItsResult) {
 // through the riser too, and follows the riser's height.
 TEST(MirrorBuild, DesignIntentRebuildsTheListedPocketReflected) {
   MirrorPart part;
-  part.Pad(part.RectangleSketch(-20, 0, 20, 10), 5);
-  ZOVISpecObject_var riser = part.Pad(part.RectangleSketch(0, 0, 20, 10, 5), 10);
-  ZOVISketch_var bottom = part.Sketch(ZOVMathPoint(0, 0, 0));
-  padfix::Circle(bottom, -10, 5, 2);
-  ZOVISpecObject_var pocket = part.Pocket(bottom, 5);
-  ZOVIPrism_var(pocket.get())->SetEndType(ZOVPrtLimitUpToLast);
-  ZOVIPrism_var(pocket.get())->Reverse();
+  padfix::RiserScene scene(part);
+  ZOVISpecObject_var riser = scene.riser, pocket = scene.pocket;
   ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(0), {pocket});
   ZOVIMirror_var m(mirror.get());
   EXPECT_EQ(m->SetDesignIntent(1), 1);

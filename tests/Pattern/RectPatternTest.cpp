@@ -19,7 +19,7 @@
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPadFixture.h"
-#include "ZOVPrtLimitTypes.h"
+#include "ZOVRiserScene.h"
 #include "ZOVPrtSwitches.h"
 
 namespace {
@@ -328,13 +328,8 @@ TEST(RectPatternErrors, AnItemWithoutShapeOfItsOwn) {
 // riser goes through it, where a copy of the item's shape stops at the base's height.
 TEST(RectPattern, DesignIntentRebuildsEachCopyAtItsPlace) {
   PatternPart part;
-  part.Pad(part.RectangleSketch(-20, 0, 20, 10), 5);
-  ZOVISpecObject_var riser = part.Pad(part.RectangleSketch(0, 0, 20, 10, 5), 10);
-  ZOVISketch_var bottom = part.Sketch(ZOVMathPoint(0, 0, 0));
-  padfix::Circle(bottom, -10, 5, 2);
-  ZOVISpecObject_var pocket = part.Pocket(bottom, 5);
-  ZOVIPrism_var(pocket.get())->SetEndType(ZOVPrtLimitUpToLast);
-  ZOVIPrism_var(pocket.get())->Reverse();
+  padfix::RiserScene scene(part);
+  ZOVISpecObject_var riser = scene.riser, pocket = scene.pocket;
   ASSERT_EQ(0, pocket->Update(NULL_var));
   ASSERT_NEAR(Volume(BodyOut(pocket)), 4000 - 20 * kPi, 1e-6);
   ZOVISpecObject_var pattern = part.Grid(pocket, 2, 0, 20, 0);

@@ -26,6 +26,7 @@
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVReportMergeInfo.h"
@@ -173,26 +174,16 @@ int ZOVPrtMirror::Build() {
       ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
       run.resultData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
       ZOVBody_var result = bodyIn;
-      ZOVMathTransformation identity;
       ZOVListPtrZOVMathTransformation moves;
-      moves.Append(&identity);
       int n = 0;
       for (const ZOVISpecObject_var& f : *list) {
         if (ZOVISketch_var(f.get())) continue;
-        ZOVBody_var copy;
-        ZOVPrtExplodeServices::RebuildCopy(f, symmetry, resultIn, copy);
-        ZOVIShapeFeatureProperties_var properties(f.get());
-        const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
+        std::vector<ZOVBody_var> copy(1);
+        ZOVPrtExplodeServices::RebuildCopy(f, symmetry, resultIn, copy[0]);
         ZOVReportMergeInfo record(++n, 0);
         ZOVListPtrZOVRoxJournalInfo infos;
         infos.Append(&record);
-        std::unique_ptr<ZOVTopPattern> combine(ZOVCreateTopPattern(factory, run.resultData.get(),
-                                                                   removes ? ZOVBooleanRemoval : ZOVBooleanUnion, copy,
-                                                                   nullptr, result, moves, &infos));
-        if (!combine) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-        combine->Run();
-        result = combine->GetResult();
-        if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+        result = ZOVPrtPatternBase::CombineCopies(factory, run.resultData.get(), f, copy[0], result, moves, infos, copy);
       }
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.resultData.get());

@@ -419,6 +419,32 @@ bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
   return true;
 }
 
+ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
+                                             ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
+                                             const ZOVListPtrZOVRoxJournalInfo& iInfos,
+                                             const std::vector<ZOVBody_var>& iRebuilt) {
+  // Copies of a feature removing material are removed; any other feature's are added.
+  ZOVIShapeFeatureProperties_var properties(iFeature.get());
+  const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
+  // Rebuilt copies stand in place.
+  std::vector<ZOVMathTransformation> identities(iRebuilt.size());
+  ZOVListPtrZOVMathTransformation inPlace;
+  for (ZOVMathTransformation& t : identities) inPlace.Append(&t);
+  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, removes ? ZOVBooleanRemoval : ZOVBooleanUnion,
+                                                             iOwn, nullptr, iBody, iRebuilt.size() ? inPlace : iMoves,
+                                                             &iInfos));
+  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (iRebuilt.size()) {
+    ZOVListPtrZOVBody bodies;
+    for (const ZOVBody_var& b : iRebuilt) bodies.Append(b.get());
+    pattern->SetInstanceBodies(bodies);
+  }
+  pattern->Run();
+  ZOVBody_var result(pattern->GetResult());
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return result;
+}
+
 void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
                                       std::vector<ZOVBody_var>& oBodies) {
   ZOVISpecAttrAccess_var access = Access();
@@ -514,30 +540,10 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
   ZOVBody_var result = bodyIn;
   for (const ZOVISpecObject_var& f : features) {
-    // Copies of a feature removing material are removed; any other feature's are added.
-    ZOVIShapeFeatureProperties_var properties(f.get());
-    const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
-    const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
-    ZOVBody_var own(f->IsEqual(item.get()) ? itemBody.get() : ItemBody(f));
     std::vector<ZOVBody_var> rebuilt;
-    std::vector<ZOVMathTransformation> identities(rebuild ? instances.transformations.Size() : 0);
-    ZOVListPtrZOVMathTransformation moves;
-    if (rebuild) {
-      RebuildCopies(f, instances.transformations, rebuilt);
-      for (ZOVMathTransformation& t : identities) moves.Append(&t);
-    }
-    std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(factory, run.topData.get(), type, own, nullptr, result,
-                                                               rebuild ? moves : instances.transformations,
-                                                               &instances.infos));
-    if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    if (rebuilt.size()) {
-      ZOVListPtrZOVBody bodies;
-      for (const ZOVBody_var& b : rebuilt) bodies.Append(b.get());
-      pattern->SetInstanceBodies(bodies);
-    }
-    pattern->Run();
-    result = pattern->GetResult();
-    if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    if (rebuild) RebuildCopies(f, instances.transformations, rebuilt);
+    ZOVBody_var own(f->IsEqual(item.get()) ? itemBody.get() : ItemBody(f));
+    result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt);
   }
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());

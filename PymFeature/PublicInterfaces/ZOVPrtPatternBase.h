@@ -42,6 +42,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements);
   void GetItemList(ZOVListValZOVISpecObject_var& ioItems) { ListPatternedElements(ioItems); }
   virtual HRESULT GetNumberOfInstances(int& oCount1, int& oCount2);
+  // The instances the site keeps, as in the build: transformations and grid numbers.
+  int GetListOfTransformations(ZOVListPtrZOVMathTransformation& ioTransformations);
+  HRESULT GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation& ioTransformations, ZOVRawCollint& ioFirsts,
+                                          ZOVRawCollint& ioSeconds);
   // The type's linear number of position (i, j); 0 for a position without number.
   virtual int LinearNumber(int i, int j);
   void PlaneToLinearIdentification(int i, int j, int& oK) { oK = LinearNumber(i, j); }

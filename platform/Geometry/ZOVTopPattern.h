@@ -20,7 +20,6 @@
 #include "ZOVRoxJournal.h"
 
 class ZOVPlane;
-typedef ZOVListPtr<ZOVMathTransformation> ZOVListPtrZOVMathTransformation;
 
 class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {
  public:

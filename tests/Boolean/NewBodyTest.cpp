@@ -22,6 +22,10 @@ class TstRepeatingPattern : public ZOVPrtZOVIPrtPatternAdapter {
 
  public:
   unsigned char GetIfPatternOfList() override { return 1; }
+  int GetListOfTransformations(ZOVListPtrZOVMathTransformation&) { return E_NOTIMPL; }
+  HRESULT GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation&, ZOVRawCollint&, ZOVRawCollint&) {
+    return E_NOTIMPL;
+  }
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = access ? access->GetAttrKey("Repeated") : nullptr;

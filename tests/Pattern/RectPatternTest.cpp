@@ -268,6 +268,22 @@ TEST(RectPattern, NumberingOfThePositions) {
   SetSite(pattern, 0, 1, 0);
   EXPECT_EQ(numbering->GetTransfoIdentification(1, 1, k), 1);
   EXPECT_EQ(k, 3) << "a deactivated position takes no number";
+
+  // Other libraries read the instances the site keeps: moving positions, scan order.
+  ZOVListPtrZOVMathTransformation transformations;
+  ZOVRawCollint firsts, seconds;
+  ASSERT_EQ(ZOVIPattern_var(pattern.get())->GetListOfTransformationsWithRef(transformations, firsts, seconds), S_OK);
+  const std::vector<std::pair<int, int>> kept = {{0, 0}, {2, 0}, {1, 1}, {2, 1}};
+  const std::vector<double> x = {-10, 10, 0, 10};
+  ASSERT_EQ(transformations.Size(), (int)kept.size());
+  for (int n = 1; n <= transformations.Size(); ++n) {
+    EXPECT_EQ(std::make_pair(firsts[n], seconds[n]), kept[n - 1]) << n;
+    ZOVMathVector t;
+    EXPECT_TRUE(transformations[n]->IsTranslation(&t)) << n;
+    EXPECT_NEAR(t.GetX(), x[n - 1], 1e-9) << n;
+    EXPECT_NEAR(t.GetY(), kept[n - 1].second * 10.0, 1e-9) << n;
+    delete transformations[n];
+  }
   int n1 = 0, n2 = 0;
   ZOVIPattern_var(pattern.get())->GetNumberOfInstances(n1, n2);
   EXPECT_EQ(n1, 3);

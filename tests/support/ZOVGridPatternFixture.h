@@ -79,6 +79,10 @@ class ZOVTstGridPattern : public ZOVPrtZOVIPrtPatternAdapter {
 
  public:
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
+  int GetListOfTransformations(ZOVListPtrZOVMathTransformation&) { return E_NOTIMPL; }
+  HRESULT GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation&, ZOVRawCollint&, ZOVRawCollint&) {
+    return E_NOTIMPL;
+  }
   HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) override {
     const gridfix::Counts c = gridfix::Grids()[ZOVSpecObject::NativeOf(GetImpl())];
     oFirst = c.first;

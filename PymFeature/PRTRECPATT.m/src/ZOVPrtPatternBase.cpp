@@ -334,6 +334,36 @@ int ZOVPrtPatternBase::ScanInstances(Visit iVisit) {
   return found;
 }
 
+HRESULT ZOVPrtPatternBase::GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation& ioTransformations,
+                                                           ZOVRawCollint& ioFirsts, ZOVRawCollint& ioSeconds) {
+  ZOVIPrtPattern_var pattern(GetSpecObject().get());
+  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
+  ZOVIPrtSite_var site = OpenSite();
+  if (!grid || !site) {
+    if (site) site->ReleaseCache(0);
+    return E_FAIL;
+  }
+  const bool simple = GetIfSimpleGeometry() != 0;
+  for (int j = 0; j < grid->GetSecondSize(); ++j)
+    for (int i = 0; i < grid->GetFirstSize(); ++i) {
+      ZOVMathTransformation rotation;
+      if (!MovesAt(*grid, i, j, rotation)) continue;
+      const int value = site->GetValue(i, j);
+      const bool listed = value != 1 && (simple ? value == -1 || value == 2 : value != 0 && value != 5);
+      if (!listed) continue;
+      ioTransformations.Append(new ZOVMathTransformation(ZOVMathTransformation(grid->GetVector(i, j)) * rotation));
+      ioFirsts.Append(i);
+      ioSeconds.Append(j);
+    }
+  site->ReleaseCache(0);
+  return S_OK;
+}
+
+int ZOVPrtPatternBase::GetListOfTransformations(ZOVListPtrZOVMathTransformation& ioTransformations) {
+  ZOVRawCollint firsts, seconds;
+  return GetListOfTransformationsWithRef(ioTransformations, firsts, seconds);
+}
+
 int ZOVPrtPatternBase::GetScopeIdentification(int iNumber, int& oI, int& oJ) {
   oI = oJ = 0;
   return ScanInstances([&](int i, int j, int n) {

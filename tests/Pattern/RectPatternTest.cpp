@@ -132,12 +132,14 @@ TEST(RectPattern, PadsAddTheirCopies) {
   EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
 }
 
-// The one cell a reference selects in the feature's result; null when it selects none or several.
-ZOVCell* Selected(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeature) {
+// Whether a reference selects that one cell of the feature's result.
+bool Selects(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeature, ZOVCell* iCell) {
   ZOVListPtrZOVCell cells;
   int status = -1;
-  if (FAILED(ZOVBRepDecode(iReference.get(), iFeature.get(), cells, &status)) || cells.Size() != 1) return nullptr;
-  return cells[1];
+  if (FAILED(ZOVBRepDecode(iReference.get(), iFeature.get(), cells, &status))) return false;
+  const bool one = cells.Size() == 1 && cells[1] == iCell;
+  for (ZOVCell* c : cells) c->Release();
+  return one;
 }
 
 // Cells of a copy are named from its grid position: a face of copy (2, 0) is found again when the
@@ -170,9 +172,7 @@ TEST(RectPattern, AFaceOfACopyKeepsItsNameWhenTheGridChanges) {
   for (const Step& step : steps) {
     step.change();
     ASSERT_EQ(0, pattern->Update(NULL_var)) << step.what;
-    ZOVCell* face = Selected(top, pattern);
-    ASSERT_TRUE(face) << step.what;
-    EXPECT_EQ(face, padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(step.x, 4, 8))) << step.what;
+    EXPECT_TRUE(Selects(top, pattern, padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(step.x, 4, 8)))) << step.what;
   }
 }
 

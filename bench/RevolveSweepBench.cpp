@@ -1,7 +1,13 @@
 // The revolution and the sweep: a 10 x 10 section turned a quarter about Z, and a disc of radius 2
 // swept along 20, a quarter turn of radius 10 and 20, through the platform's operators (with their
-// journals, tags and cells) and through the same OpenCASCADE calls made directly.
+// journals, tags and cells) and through the same OpenCASCADE calls made directly. And a rib whose
+// disc, drawn away, is moved to the start of each of N wires of 20 (the rib's whole build) against
+// N pipe shells of the disc placed there and one fuse of them.
 #include <benchmark/benchmark.h>
+
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <GProp_GProps.hxx>
+#include <BRepGProp.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -18,7 +24,10 @@
 
 #include <memory>
 
+#include "ZOVIPrtSweep.h"
+#include "ZOVIRib.h"
 #include "ZOVOccAccess.h"
+#include "ZOVPadFixture.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRevol.h"
@@ -105,6 +114,68 @@ void OccSweep(benchmark::State& state) {
   }
 }
 BENCHMARK(OccSweep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// N parallel wires of 20 along X, 5 apart, staggered by 10: the sweeps of radius 2 do not meet.
+constexpr double kWire = 20, kStep = 5, kRadius = 2;
+double WireY(int k) { return kStep * k; }
+double WireX(int k) { return (k % 2) ? 10 : 0; }
+
+void MovedRib(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  padfix::PadPart part;
+  ZOVISketch_var away = part.Sketch(ZOVMathPoint(100, 100, 100));
+  padfix::Circle(away, 0, 0, kRadius);
+  ZOVISketch_var path = part.Sketch();
+  for (int k = 0; k < n; ++k) padfix::Line(path, WireX(k), WireY(k), WireX(k) + kWire, WireY(k));
+  ZOVISpecObject_var rib = part.PartFactory()->CreateRib(ZOVISpecObject_var(away.get()), ZOVISpecObject_var(path.get()));
+  ZOVISweep_var(ZOVIRib_var(rib.get()).get())->SetDirection(ZOVMathVector(0, 0, 1));
+  ZOVIPrtSweep_var(rib.get())->SetMoveProfileToPath(true);
+  const double expected = n * M_PI * kRadius * kRadius * kWire;
+  const padfix::Failure failure = padfix::UpdateFailure(rib);
+  if (!failure.key.empty() || std::fabs(padfix::Volume(padfix::BodyOut(rib)) - expected) > 1e-3 * expected)
+    state.SkipWithError(("rib: " + failure.key).c_str());
+  for (auto _ : state) {
+    rib->SetUpToDate(0);
+    if (!padfix::UpdateFailure(rib).key.empty()) {
+      state.SkipWithError("rib");
+      break;
+    }
+  }
+}
+BENCHMARK(MovedRib)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void OccMovedRib(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  const double expected = n * M_PI * kRadius * kRadius * kWire;
+  double volume = 0;
+  for (auto _ : state) {
+    TopTools_ListOfShape args, tools;
+    for (int k = 0; k < n; ++k) {
+      const gp_Pnt start(WireX(k), WireY(k), 0);
+      const TopoDS_Wire spine =
+          BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(start, gp_Pnt(WireX(k) + kWire, WireY(k), 0)).Edge()).Wire();
+      const TopoDS_Wire disc =
+          BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(start, gp_Dir(1, 0, 0)), kRadius)).Edge()).Wire();
+      BRepOffsetAPI_MakePipeShell mk(spine);
+      mk.SetMode(gp_Dir(0, 0, 1));
+      mk.Add(disc, Standard_False, Standard_False);
+      mk.Build();
+      mk.MakeSolid();
+      (k ? tools : args).Append(mk.Shape());
+    }
+    BRepAlgoAPI_Fuse fuse;
+    fuse.SetArguments(args);
+    fuse.SetTools(tools);
+    fuse.Build();
+    if (volume == 0) {
+      GProp_GProps props;
+      BRepGProp::VolumeProperties(fuse.Shape(), props);
+      volume = props.Mass();
+    }
+  }
+  if (std::fabs(volume - expected) > 1e-3 * expected) state.SkipWithError("fuse");
+}
+BENCHMARK(OccMovedRib)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // Services asked of every feature of a body of N pads: the checker entries of each (its master
 // feature), the order of each against the first one, and whether they move as one block; and the
-// explosion of a row of N pads into copies. Per feature (per instance) the time should stay about
-// the same as N grows, apart from the position lookups among the body's children.
+// explosion of a row of N pads into copies; the N hold curves of a chamfer. Per feature (per
+// instance, per curve) the time should stay about the same as N grows, apart from the position
+// lookups among the body's children.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,7 +12,10 @@
 #include "ZOVIHixUERobotTransformationServices.h"
 #include "ZOVIJubQelCheckerInfos.h"
 #include "ZOVPadFixture.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVIChamfer.h"
 #include "ZOVPrtExplodeServices.h"
+#include "ZOVPrtHoldCurveServices.h"
 #include "ZOVPrtMoveValidityServices.h"
 
 namespace {
@@ -103,5 +107,33 @@ void ExplodeARowOfInstances(benchmark::State& state) {
 BENCHMARK(ExplodeARowOfInstances)->Arg(25)->Arg(100)->Arg(400)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The hold curves of a chamfer on a block's top front edge, N of them alternating between an edge
+// of the front face and one of the top face: their crossing edges and side, per hold curve.
+void HoldCurveDataPerCurve(benchmark::State& state) {
+  padfix::PadPart part;
+  ZOVISpecObject_var block = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
+  block->Update(NULL_var);
+  ZOVListValZOVISpecObject_var ribbon;
+  ribbon.Append(ZOVMfCreateBRepNearPoint(block, ZOVMathPoint(10, 0, 5), 1));
+  ZOVISpecObject_var chamfer =
+      part.PartFactory()->CreateChamfer(&ribbon, 0, 0, 2, 1, 0, ZOVISpecObject_var(), 0);
+  if (!chamfer || chamfer->Update(NULL_var) != 0) {
+    state.SkipWithError("no chamfer");
+    return;
+  }
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i)
+    ZOVIChamfer_var(chamfer.get())
+        ->SetHoldCurve(ZOVMfCreateBRepNearPoint(block, i % 2 ? ZOVMathPoint(10, 10, 5) : ZOVMathPoint(10, 0, 0), 1));
+  for (auto _ : state) {
+    int face = 0;
+    ZOVListPtrZOVEdge edges;
+    GetHoldCurveData(chamfer, &ribbon, face, edges);
+    benchmark::DoNotOptimize(edges.Size());
+  }
+  PerFeature(state, static_cast<size_t>(count));
+}
+BENCHMARK(HoldCurveDataPerCurve)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 // The "rib" and "slot" steps: a sketch swept along a center curve (another sketch), full or thin,
-// and what "set" changes on them.
+// the profile kept where it is drawn or moved to the start of each wire of the path, and what
+// "set" changes on them.
 #include "RecipeSteps.h"
+#include "ZOVIPrtSweep.h"
 #include "ZOVIRib.h"
 #include "ZOVISlot.h"
 
@@ -15,11 +17,29 @@ struct SweepParams {
   std::string profile, centerCurve;  // at creation: the sketch swept and the sketch it follows
   ThinKeys thinKeys;
   std::optional<ZOVMathVector> direction;  // the pulling direction kept as the section's binormal
+  std::optional<ZOVMathPoint> support;     // a point of the face of the body before the sweep
+  // The profile moved to the path: its plane across each wire's start, its y axis along the anchor
+  // (the direction, or the support's normal), each flag reversing what its name says.
+  std::optional<bool> moveToPath, reverseAnchor, reverseProfileNormal;
 };
 
 void ReadSweep(const StepReader& r, const json& j, SweepParams& oParams) {
   ReadThinKeys(r, j, oParams.thinKeys);
   if (j.contains("direction")) oParams.direction = r.Vector3(j["direction"], "\"direction\"");
+  if (j.contains("support")) oParams.support = r.FacePoint(j["support"], "\"support\"");
+  const std::pair<const char*, std::optional<bool>*> flags[] = {{"move_profile_to_path", &oParams.moveToPath},
+                                                                {"reverse_anchor", &oParams.reverseAnchor},
+                                                                {"reverse_profile_normal", &oParams.reverseProfileNormal}};
+  for (const auto& f : flags)
+    if (j.contains(f.first)) *f.second = r.Bool(j[f.first], std::string("\"") + f.first + "\"");
+}
+
+// The flag set to the value asked for (the sweep only inverts it).
+HRESULT SetFlag(ZOVIPrtSweep* iSweep, HRESULT (ZOVIPrtSweep::*iGet)(bool&), HRESULT (ZOVIPrtSweep::*iInvert)(),
+                bool iValue) {
+  bool current = false;
+  HRESULT rc = (iSweep->*iGet)(current);
+  return FAILED(rc) || current == iValue ? rc : (iSweep->*iInvert)();
 }
 
 void ParseSweep(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -43,7 +63,7 @@ ZOVISweep_var SweepOf(const Entry& e) {
   return ZOVISweep_var(ZOVISlot_var(e.feature.get()).get());
 }
 
-void ApplySweep(Entry& e, const SweepParams& p) {
+void ApplySweep(PartSession& ioPart, Entry& e, const Step& iStep, const SweepParams& p) {
   ZOVISweep_var sweep = SweepOf(e);
   if (!sweep) {
     PartSession::SettingFailed(e, "NoInterface", e.kind == &kRibStep ? "the feature answers no ZOVIRib"
@@ -55,6 +75,18 @@ void ApplySweep(Entry& e, const SweepParams& p) {
   ZOVTry {
     ApplyThinKeys(e, sweep.get(), p.thinKeys);
     if (p.direction) PartSession::Refused(e, sweep->SetDirection(*p.direction), "direction");
+    if (p.support)
+      PartSession::Refused(e, sweep->SetSupport(ioPart.SelectFace(iStep, *p.support, "\"support\" face point", &e).reference),
+                           "support");
+    ZOVIPrtSweep_var services(sweep.get());
+    if (services && p.moveToPath) PartSession::Refused(e, services->SetMoveProfileToPath(*p.moveToPath), "move_profile_to_path");
+    if (services && p.reverseAnchor)
+      PartSession::Refused(e, SetFlag(services.get(), &ZOVIPrtSweep::GetAnchorDirReversed, &ZOVIPrtSweep::InvertAnchorDirection,
+                                      *p.reverseAnchor), "reverse_anchor");
+    if (services && p.reverseProfileNormal)
+      PartSession::Refused(e, SetFlag(services.get(), &ZOVIPrtSweep::GetProfileNormalReversed,
+                                      &ZOVIPrtSweep::InvertProfileNormal, *p.reverseProfileNormal),
+                           "reverse_profile_normal");
   }
   ZOVCatch(ZOVError, err) {
     PartSession::SettingFailed(e, err);
@@ -76,13 +108,16 @@ void RunSweep(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     return rib ? factory->CreateRib(iSketch, curve->feature) : factory->CreateSlot(iSketch, curve->feature);
   });
   if (!made) return;
-  ApplySweep(e, p);
+  ApplySweep(ioPart, e, iStep, p);
   ioPart.Update(e);
 }
 
-void SetSweep(PartSession&, Entry& ioEntry, const Step& iStep) { ApplySweep(ioEntry, DataOf<SweepParams>(iStep)); }
+void SetSweep(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
+  ApplySweep(ioPart, ioEntry, iStep, DataOf<SweepParams>(iStep));
+}
 
-const std::set<std::string> kSweepKeys = {"thin", "neutral_fiber", "merge_ends", "direction"};
+const std::set<std::string> kSweepKeys = {"thin",    "neutral_fiber",        "merge_ends",     "direction",
+                                          "support", "move_profile_to_path", "reverse_anchor", "reverse_profile_normal"};
 
 std::set<std::string> WithInputs(std::set<std::string> iKeys) {
   iKeys.insert("profile");

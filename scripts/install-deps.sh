@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those missing (apt-get; sudo when not root).
 set -euo pipefail
 packages=(cmake make g++ pkg-config
-  libpugixml-dev
+  libpugixml-dev libpng-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev libocct-data-exchange-dev
   libtbb-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 missing=()

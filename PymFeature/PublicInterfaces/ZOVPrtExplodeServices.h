@@ -36,6 +36,28 @@ class ZOV_EXPORT ZOVPrtExplodeServices {
   // Takes the feature out of the tree and removes it; with iResetCurrent 1 the part's in-work
   // object becomes the end of its current tool. E_FAIL without a part.
   static HRESULT RemoveFeature(ZOVISpecObject_var& ioFeature, int iResetCurrent);
+
+  // The part's in-work object (oCurrent) and the feature's part (oOwner). E_FAIL for a null
+  // feature or one outside a part.
+  static HRESULT GetInsertionContext(const ZOVISpecObject_var& iFeature, ZOVISpecObject_var& oCurrent,
+                                     ZOVISpecObject_var& oOwner);
+  // The in-work object becomes iOther when iObject is the feature itself, else iObject. E_FAIL for a
+  // null feature or one outside a part.
+  static HRESULT SetCurrentObject(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iObject,
+                                  const ZOVBaseUnknown_var& iOther);
+  // When no shape follows the feature in its body, whatever points to it comes to point to the
+  // replacement. E_FAIL for a null feature or one that is no shape feature of a body.
+  static HRESULT ReplaceWhenLastShape(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iReplacement);
+  // ioFlag 1 when the pattern replicates a list of features, or its item is a shape or a volume;
+  // untouched otherwise. E_FAIL for a feature that is no pattern, or an item without 3D behaviours.
+  static HRESULT IsPatternOfShapes(const ZOVISpecObject_var& iPattern, int& ioFlag);
+  // ioFlag 1 when the pattern's item refuses to be copied; untouched otherwise. E_FAIL for a feature
+  // that is no pattern, or an item that is no solid feature.
+  static HRESULT HasUncopiableItem(const ZOVISpecObject_var& iPattern, int& ioFlag);
+  // The features of the generated tool of a pattern or mirror brought out beside it, each after
+  // ioInsertion in turn (the sketches of those in a body go to the feature's father); ioInsertion
+  // holds the last one. E_FAIL for a null feature, one without generated tool or without father.
+  static HRESULT MoveOutGeneratedFeatures(const ZOVISpecObject_var& iFeature, ZOVISpecObject_var& ioInsertion);
 };
 
 // The explosion for a host that reaches the library by symbol, the pattern removed once every copy

@@ -5,6 +5,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVMathPoint.h"
 #include "ZOVMathVector.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVTopology.h"
 
 // The edge's middle point (at the halfway parameter between its vertices) and, when it has both,
@@ -39,5 +40,24 @@ ZOV_EXPORT HRESULT ComputeFaceFilletProjectedPoint(const ZOVISpecObject_var& iFi
 ZOV_EXPORT HRESULT RetrieveManipulationDirectionForFaceFaceFillet(const ZOVISpecObject_var& iFillet,
                                                                   const ZOVFace_var& iFace, ZOVMathVector& oDirection,
                                                                   ZOVMathPoint& oPoint);
+
+// The two drag directions of a chamfer: the outward normals of its two support faces, A and B,
+// found through the selected element's faces (a face selected, or the faces beside a selected
+// edge), matched by tag with the faces beside the chamfer's elements: for an edge element, both
+// faces beside it must be among them (A on side 1, B on side 2); for a face element, A is that face
+// and B the first selected face of another tag. The chamfer's orientation (its reference face)
+// orders them: 0 gives B then A, 1 A then B, any other value writes nothing. E_FAIL for a feature
+// that is no chamfer, no element, or a support face not found.
+ZOV_EXPORT HRESULT RetrieveChamferParameterDirection(const ZOVISpecObject_var& iChamfer, ZOVIBRepAccess* iSelected,
+                                                     ZOVMathVector& oFirst, ZOVMathVector& oSecond);
+// oAnswer 1 when the face picked on the fillet's result descends from one of its limiting elements
+// (has ancestors in the naming scope of the element, or of the feature a B-rep element selects),
+// else 0. E_FAIL for a feature that is no fillet or a face that selects no single node.
+ZOV_EXPORT HRESULT CheckSelectedFaceBelongToPartingElement(const ZOVISpecObject_var& iFillet, ZOVIBRepAccess* iSelected,
+                                                           int& oAnswer);
+// The feature a selected element designates, and its context: 4 for a volume, 1 for a shape, 0 for
+// a solid (or nothing designated). S_OK.
+ZOV_EXPORT HRESULT RetrieveContextOfSelectedObject(const ZOVIBRepAccess_var& iSelected, ZOVISpecObject_var& oFeature,
+                                                   int& oContext);
 
 #endif

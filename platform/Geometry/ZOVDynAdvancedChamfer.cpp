@@ -2,13 +2,26 @@
 #include "ZOVDynAdvancedChamfer.h"
 
 #include <BRepFilletAPI_MakeChamfer.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Builder.hxx>
+#include <ElCLib.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Lin.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +38,9 @@ struct Bevel {
   TopoDS_Face face;
   bool byAngle = false;
   double first = 0.0, second = 0.0;
+  // Held by a hold edge: the chamfer reaches it, so the bevel is cut as a prism along the edge.
+  bool held = false;
+  gp_Vec towardHold;
 };
 
 [[noreturn]] void BadRibbon(const char* iWhy) { ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ChamferBadRibbon, iWhy)); }
@@ -35,6 +51,40 @@ TopoDS_Face SupportFace(const ZOVDynChamferRibbon& iRibbon, const TopTools_ListO
     for (const TopoDS_Shape& a : iAround)
       if (f && a.IsSame(ZOVOccShape(f))) return TopoDS::Face(a);
   return TopoDS::Face(iAround.First());
+}
+
+// The distance from the edge to the hold edge lying on the planar support face, the same all along
+// the edge; a hold edge at a varying distance or on a curved face is beyond this modeller's chamfer.
+double HoldDistance(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Edge& iEdge, const TopoDS_Face& iFace,
+                    gp_Vec& oToward) {
+  BRepAdaptor_Surface surface(iFace);
+  if (surface.GetType() != GeomAbs_Plane)
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "a hold edge on a curved face"));
+  BRepAdaptor_Curve edge(iEdge);
+  for (ZOVEdge* h : iRibbon.GetHoldEdges()) {
+    if (!h) continue;
+    const TopoDS_Edge& hold = TopoDS::Edge(ZOVOccShape(h));
+    bool onFace = false;
+    for (TopExp_Explorer x(iFace, TopAbs_EDGE); x.More() && !onFace; x.Next()) onFace = x.Current().IsSame(hold);
+    if (!onFace) continue;
+    BRepAdaptor_Curve curve(hold);
+    if (curve.GetType() != GeomAbs_Line) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "a hold edge that is no line"));
+    // Both lie in the face's plane: the distance to the hold edge's line is the one on the face.
+    const gp_Lin line = curve.Line();
+    double distance = -1.0;
+    for (int k = 0; k <= 4; ++k) {
+      const double d = line.Distance(edge.Value(edge.FirstParameter() + (edge.LastParameter() - edge.FirstParameter()) * k / 4.0));
+      if (distance < 0.0) distance = d;
+      else if (std::fabs(d - distance) > 1e-6 * std::max(1.0, distance))
+        ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "a hold edge at a varying distance"));
+    }
+    if (!(distance > 0.0)) BadRibbon("a hold edge on the chamfered edge");
+    const gp_Pnt from = edge.Value(edge.FirstParameter());
+    oToward = gp_Vec(from, ElCLib::Value(ElCLib::Parameter(line, from), line));
+    oToward.Normalize();
+    return distance;
+  }
+  BadRibbon("no hold edge lies on the support face");
 }
 
 Bevel BevelOf(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Shape& iSolid, const TopoDS_Edge& iEdge,
@@ -63,10 +113,54 @@ Bevel BevelOf(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Shape& iSolid, co
       b.second = v1 * std::sin(angle) / std::sin(theta);
       break;
     }
+    case ZOVDynChamferHoldLength:
+    case ZOVDynChamferHoldAngle: {
+      // The hold edge gives the distance on the support face; with a length (type 9) as second leg,
+      // with the angle (type 8) against that face.
+      if (iRibbon.GetHoldEdges().Size() == 0) BadRibbon("hold edges are missing");
+      const double held = HoldDistance(iRibbon, iEdge, b.face, b.towardHold);
+      b.held = true;
+      if (iRibbon.GetType() == ZOVDynChamferHoldLength) {
+        if (!(v1 > 0.0 && v1 < 90.0)) BadRibbon("the angle is out of range");
+        b.byAngle = true;
+        b.first = held;
+        b.second = v1 * kDegree;
+      } else {
+        if (!(v1 > 0.0)) BadRibbon("a length is not above 0");
+        b.first = held;
+        b.second = v1;
+      }
+      break;
+    }
     default:
-      BadRibbon("hold edges are not supported");
+      BadRibbon("unknown chamfer type");
   }
   return b;
+}
+
+// The material a held bevel removes: the triangle of the edge, the hold edge's line on the support face
+// and the second leg on the other face, swept along the straight edge.
+TopoDS_Shape HeldPrism(const TopoDS_Shape& iSolid, const Bevel& iBevel, const TopoDS_Face& iOther) {
+  BRepAdaptor_Curve edge(iBevel.edge);
+  if (edge.GetType() != GeomAbs_Line || BRepAdaptor_Surface(iOther).GetType() != GeomAbs_Plane)
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "a held bevel of an edge that is no line between planes"));
+  const double theta = ZOVOccDihedralAngle(iSolid, iBevel.edge);
+  if (!(theta > 0.0 && theta < M_PI)) BadRibbon("the faces along the edge have no angle");
+  const gp_Pnt p0 = edge.Value(edge.FirstParameter()), end = edge.Value(edge.LastParameter());
+  const gp_Vec along(p0, end);
+  // Into the other face: across the edge, at the interior angle from the way to the hold edge.
+  gp_Vec across = gp_Vec(along).Normalized().Crossed(iBevel.towardHold);
+  // The other face leaves the support face into the material, against the support's outer normal.
+  gp_Vec outward(BRepAdaptor_Surface(iBevel.face).Plane().Axis().Direction());
+  if (iBevel.face.Orientation() == TopAbs_REVERSED) outward.Reverse();
+  if (across.Dot(outward) > 0.0) across.Reverse();
+  const gp_Vec into = iBevel.towardHold * std::cos(theta) + across * std::sin(theta);
+  const double second = iBevel.byAngle ? iBevel.first * std::sin(iBevel.second) / std::sin(theta + iBevel.second) : iBevel.second;
+  if (iBevel.byAngle && !(theta + iBevel.second < M_PI)) BadRibbon("the chamfer face does not meet the other face");
+  BRepBuilderAPI_MakePolygon triangle(p0, p0.Translated(iBevel.towardHold * iBevel.first), p0.Translated(into * second), true);
+  BRepBuilderAPI_MakeFace face(triangle.Wire(), true);
+  if (!face.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "the bevel's section"));
+  return BRepPrimAPI_MakePrism(face.Face(), along).Shape();
 }
 
 bool SameBevel(const Bevel& a, const Bevel& b) {
@@ -90,16 +184,14 @@ void ZOVDynAdvancedChamfer::Append(ZOVDynChamferRibbon* iRibbon) {
 void ZOVDynAdvancedChamfer::RecordSettings() {
   if (_continuity) RecordUnhonoured("ContinuityLevel=" + ZOVUnicodeString(std::to_string(_continuity).c_str()));
   if (_cornerCap) RecordUnhonoured("CornerCap: corners are left as the modeller closes them");
-  bool minimal = false, hold = false, segmentation = false, relimitation = false, maximum = false;
+  bool minimal = false, segmentation = false, relimitation = false, maximum = false;
   for (ZOVDynChamferRibbon* r : _ribbons) {
     minimal |= r->GetPropagation() == ZOVPropagationMinimal;
-    hold |= r->GetType() == ZOVDynChamferHoldLength || r->GetType() == ZOVDynChamferHoldAngle;
     segmentation |= r->GetSegmentationMode() != 0;
     relimitation |= r->GetRelimitationMode() != 0;
     maximum |= r->GetMaxOption() >= 0;
   }
   if (minimal) RecordUnhonoured("Propagation=0 (minimal): the tangent chain is chamfered");
-  if (hold) RecordUnhonoured("Type 8/9: hold edges");
   if (segmentation) RecordUnhonoured("SegmentationMode");
   if (relimitation) RecordUnhonoured("RelimitationMode");
   if (maximum) RecordUnhonoured("MaxOption");
@@ -141,17 +233,34 @@ void ZOVDynAdvancedChamfer::RunOperator() {
   std::string message;
   int status = 0;
   ZOVBody* result = nullptr;
+  size_t held = 0;
+  for (const Bevel& b : bevels) held += b.held ? 1 : 0;
+  if (held && held != bevels.size()) BadRibbon("held and plain bevels in one run");
   try {
-    BRepFilletAPI_MakeChamfer chamfer(solid);
-    for (const Bevel& b : bevels) {
-      if (b.byAngle) chamfer.AddDA(b.first, b.second, b.edge, b.face);
-      else chamfer.Add(b.first, b.second, b.edge, b.face);
+    std::unique_ptr<BRepBuilderAPI_MakeShape> op;
+    if (held) {
+      BRep_Builder builder;
+      TopoDS_Compound tools;
+      builder.MakeCompound(tools);
+      for (const Bevel& b : bevels) {
+        const TopTools_ListOfShape& faces = around.FindFromKey(b.edge);
+        const TopoDS_Face& other = TopoDS::Face(faces.First().IsSame(b.face) ? faces.Last() : faces.First());
+        builder.Add(tools, HeldPrism(solid, b, other));
+      }
+      op = std::make_unique<BRepAlgoAPI_Cut>(solid, tools);
+    } else {
+      auto chamfer = std::make_unique<BRepFilletAPI_MakeChamfer>(solid);
+      for (const Bevel& b : bevels) {
+        if (b.byAngle) chamfer->AddDA(b.first, b.second, b.edge, b.face);
+        else chamfer->Add(b.first, b.second, b.edge, b.face);
+      }
+      chamfer->Build();
+      op = std::move(chamfer);
     }
-    chamfer.Build();
-    if (!chamfer.IsDone()) {
-      status = 1;
-      message = "the lengths do not fit a contour";
-    } else if (ZOVOccStoreModifiedSolid(GetFactory(), _body, chamfer, GetJournal(), result)) {
+    if (!op->IsDone()) {
+      status = held ? 2 : 1;
+      message = held ? "the held bevels are not cut" : "the lengths do not fit a contour";
+    } else if (ZOVOccStoreModifiedSolid(GetFactory(), _body, *op, GetJournal(), result)) {
       status = 3;
       message = "chamfer";
     }

@@ -7,20 +7,23 @@
 //   type 2: length d on the support face, angle A between that face and the chamfer face: the other
 //           leg is d·tan A on a right-angled edge;
 //   type 6: chordal length c and that angle: the legs of the triangle the chord closes with the faces
-//           at their dihedral angle (c·cos A and c·sin A on a right-angled edge).
+//           at their dihedral angle (c·cos A and c·sin A on a right-angled edge);
+//   types 8 and 9: hold edges on the planar support face, each a line at one distance d from the edge
+//           all along it: d on the support face and the angle (8) or the length on the other face (9).
 //
 // Every setting is kept and can be read back. What the modeller cannot honour (minimal propagation,
-// hold-edge types 8 and 9, corner cap, segmentation, relimitation and maximum options, continuity) is
-// listed by GetUnhonouredOptions; types 8 and 9 make no chamfer. The bad-shape treatment asks for
+// corner cap, segmentation, relimitation and maximum options, continuity) is listed by
+// GetUnhonouredOptions. The bad-shape treatment asks for
 // nothing more than the validity check every result passes.
 //
 // Journal: chamfer faces created (21) from the edges they replace, trimmed faces modified, bevelled
 // edges deleted.
 //
 // Errors: no ribbon, an edge that is no edge of the body, a value out of range, an edge given twice
-// with other values, a hold-edge type: ZOVTopOpInError 6113; a smooth edge, or a contour the modeller
-// cannot bevel (a length too large, ...): ZOVTopOpInError 6111 located on the ribbons' edges; a
-// modeller exception or an invalid result: ZOVTopOpIntError 9001 / 9002.
+// with other values, hold types without a hold edge on the support face: ZOVTopOpInError 6113; a
+// smooth edge, or a contour the modeller cannot bevel (a length too large, ...): ZOVTopOpInError 6111
+// located on the ribbons' edges; a hold edge that is no line, lies on a curved face or at a varying
+// distance, a modeller exception or an invalid result: ZOVTopOpIntError 9001 / 9002.
 #include "ZOVDynChamferRibbon.h"
 #include "ZOVTopOperator.h"
 

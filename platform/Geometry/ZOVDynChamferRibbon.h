@@ -6,7 +6,8 @@
 //
 // Types (ZOVDynTypeChamfer): 0 two lengths (the first on the support face); 2 a length on the support
 // face and the angle in degrees between that face and the chamfer face; 6 a chordal length and that
-// angle; 8 and 9 hold edges and a length or an angle.
+// angle; 8 and 9 hold edges, whose distance from the edge on the support face is the first leg, with
+// the angle (8) or the length on the other face (9).
 #include "ZOVTopology.h"
 
 enum ZOVDynTypeChamfer {

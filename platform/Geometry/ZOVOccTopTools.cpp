@@ -121,7 +121,7 @@ TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
 int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
                       const std::vector<ZOVOccFilletContour>& iVariable,
                       const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, ZOVRoxJournalList* iJournal,
-                      ZOVBody*& oResult, std::string& oMessage) {
+                      ZOVBody*& oResult, std::string& oMessage, std::vector<TopoDS_Shape>* oFaultyVertices) {
   oResult = nullptr;
   try {
     // A compound of one solid is filleted as that solid (the modeller's corners need it).
@@ -137,7 +137,10 @@ int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector
     fillet.Build();
     if (!fillet.IsDone()) {
       oMessage = fillet.NbFaultyContours() ? "the radius does not fit a contour" : "fillet not done";
-      return 1;
+      if (!oFaultyVertices || fillet.NbFaultyVertices() == 0) return 1;
+      for (int i = 1; i <= fillet.NbFaultyVertices(); ++i) oFaultyVertices->push_back(fillet.FaultyVertex(i));
+      oMessage = fillet.NbFaultyContours() ? "the fillet does not reach a corner" : "a corner cannot be blended";
+      return fillet.NbFaultyContours() ? 5 : 4;
     }
     std::unique_ptr<ZOVOccLimitedFillet> limited;
     if (!iLimits.empty()) {

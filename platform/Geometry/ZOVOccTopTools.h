@@ -28,7 +28,10 @@ ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody*
 // once) by the modeller, which follows each edge's tangent chain. On success the result body is made in
 // the factory and the journal is filled from the modeller's history (fillet faces created, 21, from the
 // edges they replace). Answers 0 on success, 1 when the modeller made no fillet (oMessage tells why),
-// 2 when it raised, 3 when its result is no valid solid; nothing is made then.
+// 2 when it raised, 3 when its result is no valid solid; nothing is made then. When the modeller
+// failed at vertices where fillets meet (their corner could not be made), oFaultyVertices (when given)
+// receives those vertices and the answer is 4, or 5 when a contour through them failed as well (the
+// fillet could not be carried up to the corner).
 //
 // Variable contours (iVariable): the tangent chain of a seed edge, its radius given at points (an
 // edge of the chain and the arc-length ratio along it from the edge's first vertex), constant before
@@ -53,7 +56,8 @@ ZOV_EXPORT int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                                  const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
                                  const std::vector<ZOVOccFilletContour>& iVariable,
                                  const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, ZOVRoxJournalList* iJournal,
-                                 ZOVBody*& oResult, std::string& oMessage);
+                                 ZOVBody*& oResult, std::string& oMessage,
+                                 std::vector<TopoDS_Shape>* oFaultyVertices = nullptr);
 inline int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                              const std::vector<std::pair<TopoDS_Shape, double>>& iEdges, ZOVRoxJournalList* iJournal,
                              ZOVBody*& oResult, std::string& oMessage) {

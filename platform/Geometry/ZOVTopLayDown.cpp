@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgo_NormalProjection.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomProjLib.hxx>
 #include <Geom_Plane.hxx>
@@ -83,7 +86,7 @@ void ZOVTopLayDown::RunOperator() {
   ZOVOccHistory history;
   NCollection_DataMap<TopoDS_Shape, TopoDS_Vertex, TopTools_ShapeMapHasher> laidVertices;
   std::vector<TopoDS_Shape> wires;
-  int total = 0, laid = 0;
+  int total = 0, laid = 0, projected = 0;
   try {
     for (int d = 1; d <= nbDomains; ++d) {
       if (_domain && d != _domain) continue;
@@ -106,7 +109,37 @@ void ZOVTopLayDown::RunOperator() {
         const int samples = 16;
         for (int s = 0; face >= 0 && s <= samples; ++s)
           if (FaceUnder(faces, curve->Value(first + (last - first) * s / samples), tol) < 0) face = -1;
-        if (face < 0) continue;
+        if (face < 0) {
+          // Off the skin: projected along the skin's normals when asked, its pieces kept in order.
+          if (!_projection) continue;
+          BRepAlgo_NormalProjection projection(ZOVOccShape(_skin.get()));
+          projection.Add(edge);
+          projection.SetParams(tol, tol, GeomAbs_C1, 14, 16);
+          projection.Build();
+          if (!projection.IsDone()) continue;
+          // The pieces on the nearest faces of the skin (the projection reaches every face facing it).
+          std::vector<std::pair<TopoDS_Shape, double>> found;
+          double nearest = Precision::Infinite();
+          for (TopExp_Explorer piece(projection.Projection(), TopAbs_EDGE); piece.More(); piece.Next()) {
+            BRepAdaptor_Curve c(TopoDS::Edge(piece.Current()));
+            GeomAPI_ProjectPointOnCurve back(c.Value(0.5 * (c.FirstParameter() + c.LastParameter())), curve, first, last);
+            const double d = back.NbPoints() ? back.LowerDistance() : Precision::Infinite();
+            found.emplace_back(piece.Current(), d);
+            nearest = std::min(nearest, d);
+          }
+          int pieces = 0;
+          for (const auto& piece : found) {
+            if (piece.second > nearest + tol) continue;
+            history.Add(piece.first, edge, 0, false);
+            builder.Add(wire, piece.first);
+            ++pieces;
+          }
+          if (pieces == 0) continue;
+          inWire += pieces;
+          ++laid;
+          ++projected;
+          continue;
+        }
         Handle(Geom_Surface) surface = BRep_Tool::Surface(faces[face]);
         Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(surface);
         Handle(Geom_Curve) onSkin = curve;
@@ -164,12 +197,19 @@ void ZOVTopLayDown::RunOperator() {
     _diagnostic = 301;
     return;
   }
-  _diagnostic = laid == total ? 302 : 303;
+  _diagnostic = laid < total ? 303 : projected ? 304 : 302;
   ZOVBody* r = ZOVOccCreateBody(GetFactory(), ZOVOccGather(wires));
   SetResult(r);
   ZOVListPtrZOVBody inputs;
   inputs.Append(_body);
   ZOVOccWriteJournal(GetJournal(), r, inputs, history);
+}
+
+ZOVLayDownOperator::ZOVLayDownOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iCurve,
+                                       ZOVBody* iSupport, int iProjection)
+    : ZOVTopLayDown(iFactory, iTopData, iCurve, iSupport) {
+  SetProjection(iProjection);
+  SetDiagnostic(301);
 }
 
 ZOVTopSurfaceSkin::ZOVTopSurfaceSkin(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVSurface* iSurface,

@@ -10,7 +10,12 @@
 //                  reported modified from the cell it comes from. GetDiagnostic after Run:
 //                    301  nothing lies on the skin (no result);
 //                    302  every edge was laid down;
-//                    303  some edges were laid down, the others left out.
+//                    303  some edges were laid down, the others left out;
+//                    304  every edge was laid down, some by projection.
+//                  With projection (SetProjection 1), an edge off the skin is projected onto it along
+//                  the skin's normals (its pieces, in the modeller's order, each reported modified from
+//                  it); the pieces of a projected edge keep their own end vertices, so a wire through it
+//                  is not connected there.
 //                  Run throws ZOVTopOpInError NullInput without body or skin, or for a domain position
 //                  the body does not have.
 //   ZOVTopSurfaceSkin  a skin body of one face: the surface within the given limits. The journal gets
@@ -25,14 +30,25 @@ class ZOV_EXPORT ZOVTopLayDown : public ZOVTopOperator {
   // Lays down only the domain at that position (from 1); 0, the default, lays down every domain.
   void SetDomain(int iPosition) { _domain = iPosition; }
   int GetDiagnostic() const { return _diagnostic; }
+  void SetProjection(int iProjection) { _projection = iProjection; }
+  int GetProjection() const { return _projection; }
 
  protected:
   void RunOperator() override;
+  void SetDiagnostic(int iDiagnostic) { _diagnostic = iDiagnostic; }
 
  private:
   ZOVBody_var _body, _skin;
-  int _domain = 0;
+  int _domain = 0, _projection = 0;
   int _diagnostic = 0;
+};
+
+// The lay-down of a curve body on a support body, its edges off the support projected onto it when
+// iProjection is 1. GetDiagnostic answers 301 before the run.
+class ZOV_EXPORT ZOVLayDownOperator : public ZOVTopLayDown {
+ public:
+  ZOVLayDownOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iCurve, ZOVBody* iSupport,
+                     int iProjection);
 };
 
 class ZOV_EXPORT ZOVTopSurfaceSkin : public ZOVTopOperator {

@@ -99,6 +99,9 @@ constexpr ZOVTopErrorCode OpenWireNotClosed = {7029, "TopOpInOpenWireNotClosed",
 constexpr ZOVTopErrorCode FilletNotMade = {6101, "TopOpInFilletNotMade", "TopOpInFilletNotMade_ERR_6101"};
 constexpr ZOVTopErrorCode FilletEdgeTwoRadii = {6102, "TopOpInFilletEdgeTwoRadii", "TopOpInFilletEdgeTwoRadii_ERR_6102"};
 constexpr ZOVTopErrorCode FilletNoRibbon = {6103, "TopOpInFilletNoRibbon", "TopOpInFilletNoRibbon_ERR_6103"};
+// A corner where fillets meet: the fillet not carried up to it (track), or its blend not made (surface).
+constexpr ZOVTopErrorCode VertexBlendTrack = {6130, "TopOpInVertexBlendTrackCreation", "TopOpInVertexBlendTrackCreation_ERR_6130"};
+constexpr ZOVTopErrorCode VertexBlendSurface = {6131, "TopOpInVertexBlendSurfaceCreation", "TopOpInVertexBlendSurfaceCreation_ERR_6131"};
 constexpr ZOVTopErrorCode ChamferNotMade = {6111, "TopOpInChamferNotMade", "TopOpInChamferNotMade_ERR_6111"};
 constexpr ZOVTopErrorCode ChamferBadRibbon = {6113, "TopOpInChamferBadRibbon", "TopOpInChamferBadRibbon_ERR_6113"};
 constexpr ZOVTopErrorCode DraftNotMade = {6121, "TopOpInDraftNotMade", "TopOpInDraftNotMade_ERR_6121"};

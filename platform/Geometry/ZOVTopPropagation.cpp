@@ -240,3 +240,33 @@ ZOVPropagationEdge* ZOVCreatePropagationEdge(ZOVGeoFactory* iFactory, ZOVTopData
   if (iLimits) op->SetLimitingEdges(*iLimits);
   return op;
 }
+
+ZOVPropagationFace::ZOVPropagationFace(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                       const ZOVListPtrZOVFace& iFaces)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody) {
+  for (ZOVFace* f : iFaces)
+    if (f) _seeds.Append(f);
+}
+
+ZOVPropagationFace::~ZOVPropagationFace() = default;
+
+void ZOVPropagationFace::GetResult(ZOVListPtrZOVFace& oFaces) const {
+  for (ZOVCell* c : _cells)
+    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) oFaces.Append(f);
+}
+
+void ZOVPropagationFace::RunOperator() {
+  _cells.RemoveAll();
+  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  ZOVListPtrZOVCell seeds;
+  for (const ZOVCell_var& c : _seeds)
+    if (c->GetDimension() == 2 && _body->ContainsCell(c)) seeds.Append(c);
+  if (!seeds.Size()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  ZOVTopPropagateFaces(_body, seeds, _cells);
+}
+
+ZOVPropagationFace* ZOVCreatePropagationFace(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                             const ZOVListPtrZOVFace& iFaces) {
+  if (!iFactory || !iBody) return nullptr;
+  return new ZOVPropagationFace(iFactory, iTopData, iBody, iFaces);
+}

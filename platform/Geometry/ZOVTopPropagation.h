@@ -63,4 +63,28 @@ ZOV_EXPORT ZOVPropagationEdge* ZOVCreatePropagationEdge(ZOVGeoFactory* iFactory,
                                                         const ZOVListPtrZOVCell& iSeeds, int iType,
                                                         const ZOVListPtrZOVCell* iLimits = nullptr);
 
+// The face-propagation operator: the faces reached from the given ones through smooth edges, the
+// given faces first (GetResult gives null as a body). Run throws ZOVTopOpInError NullInput without a
+// body or a given face of it.
+class ZOV_EXPORT ZOVPropagationFace : public ZOVTopOperator {
+ public:
+  ZOVPropagationFace(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, const ZOVListPtrZOVFace& iFaces);
+  ~ZOVPropagationFace() override;
+  // The faces of the last run, appended (no reference added).
+  void GetResult(ZOVListPtrZOVFace& oFaces) const;
+  using ZOVTopOperator::GetResult;
+
+ protected:
+  void RunOperator() override;
+
+ private:
+  ZOVBody_var _body;
+  ZOVListVal<ZOVCell_var> _seeds;
+  ZOVListPtrZOVCell _cells;
+};
+
+// Null when the factory or the body is missing.
+ZOV_EXPORT ZOVPropagationFace* ZOVCreatePropagationFace(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                                        const ZOVListPtrZOVFace& iFaces);
+
 #endif

@@ -15,6 +15,8 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <Geom_Plane.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
@@ -90,11 +92,48 @@ bool TurnsOverItself(const TopoDS_Wire& iSpine, const TopoDS_Wire& iSection) {
   return reach * curvature >= 1.0;
 }
 
+// Every shell of the solid closed (each edge bounds two of its faces) and its faces oriented
+// consistently along their shared edges.
+bool IsClosedAndOriented(const TopoDS_Shape& iSolid) {
+  bool any = false;
+  for (TopExp_Explorer ex(iSolid, TopAbs_SHELL); ex.More(); ex.Next()) {
+    BRepCheck_Shell check(TopoDS::Shell(ex.Current()));
+    if (check.Closed() != BRepCheck_NoError || check.Orientation() != BRepCheck_NoError) return false;
+    any = true;
+  }
+  return any;
+}
+
+// Whether the solid is turned inside out: the face bounded by the section at the path's start has
+// its outward normal along the path's start tangent. Found by classifying the point at infinity
+// when that face is no plane.
+bool FacesForward(const TopoDS_Shape& iSolid, const TopoDS_Wire& iSpine, const TopoDS_Shape& iSection, double iTol) {
+  TopExp_Explorer sectionEdge(iSection, TopAbs_EDGE);
+  BRepAdaptor_CompCurve path(iSpine);
+  gp_Pnt p0;
+  gp_Vec t0;
+  path.D1(path.FirstParameter(), p0, t0);
+  for (TopExp_Explorer ex(iSolid, TopAbs_FACE); sectionEdge.More() && ex.More() && t0.Magnitude() > 0; ex.Next()) {
+    const TopoDS_Face face = TopoDS::Face(ex.Current());
+    Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
+    if (plane.IsNull() || plane->Pln().Distance(p0) > iTol) continue;
+    bool bounded = false;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More() && !bounded; e.Next()) bounded = e.Current().IsSame(sectionEdge.Current());
+    if (!bounded) continue;
+    gp_Dir outward = plane->Pln().Axis().Direction();
+    if (face.Orientation() == TopAbs_REVERSED) outward.Reverse();
+    return outward.Dot(gp_Dir(t0)) > 0;
+  }
+  BRepClass3d_SolidClassifier outside(iSolid);
+  outside.PerformInfinitePoint(iTol);
+  return outside.State() == TopAbs_IN;
+}
+
 // One section wire moved along the spine into a solid; its lateral cells come from the wire's edges
 // and vertices, its caps from iCap (the section's face).
 TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSection, const gp_Dir* iBinormal,
                   const TopoDS_Shape& iCap) {
-  TopoDS_Shape solid;
+  TopoDS_Shape solid, firstSection;
   if (TurnsOverItself(iSpine, iSection)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
   try {
     BRepOffsetAPI_MakePipeShell mk(iSpine);
@@ -106,6 +145,7 @@ TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSec
     mk.Build();
     if (!mk.IsDone() || !mk.MakeSolid()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
     solid = mk.Shape();
+    firstSection = mk.FirstShape();
     for (TopExp_Explorer ex(iSection, TopAbs_EDGE); ex.More(); ex.Next())
       for (TopTools_ListIteratorOfListOfShape it(mk.Generated(ex.Current())); it.More(); it.Next())
         c.h.Add(it.Value(), c.OriginsOf(ex.Current(), ZOVRoxInfoLateral));
@@ -115,13 +155,11 @@ TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSec
   } catch (Standard_Failure&) {
     ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
   }
-  // The pipe's topology is checked (its geometry is the modeller's own), and its inside made the
-  // solid's: a solid whose point at infinity classifies inside is turned over.
-  if (solid.IsNull() || !BRepCheck_Analyzer(solid, Standard_False).IsValid())
-    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
-  BRepClass3d_SolidClassifier outside(solid);
-  outside.PerformInfinitePoint(c.tol);
-  if (outside.State() == TopAbs_IN) solid.Reverse();
+  // The pipe's shells are checked closed and consistently oriented (its geometry is the modeller's
+  // own), and its inside made the solid's: the cap on the section at the path's start faces back
+  // along the path.
+  if (solid.IsNull() || !IsClosedAndOriented(solid)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
+  if (FacesForward(solid, iSpine, firstSection, c.tol)) solid.Reverse();
   // The caps: the faces without origins, at the path's start or end.
   TopoDS_Vertex v0, v1;
   TopExp::Vertices(iSpine, v0, v1);
@@ -158,6 +196,7 @@ ZOVTopSweep* ZOVCreateTopSweep(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZO
 unsigned long ZOVTopSweep::GetRunCount() { return g_sweepRuns; }
 
 void ZOVTopSweep::SetPullingDirection(const ZOVMathVector& iDirection) { _pulling = iDirection; }
+void ZOVTopSweep::SetReferenceSurface(ZOVBody* iSurface) { _reference = iSurface; }
 
 ZOVListPtr<ZOVError>* ZOVTopSweep::GetListOfInputErrors() const {
   auto* list = new ZOVListPtr<ZOVError>;
@@ -183,8 +222,24 @@ void ZOVTopSweep::RunOperator() {
   const TopoDS_Wire spine = FirstWireOf(ZOVOccShape(_path));
   if (spine.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyPath));
   gp_Dir binormal;
-  const bool pulled = _pulling.SquareNorm() > 0.0;
+  bool pulled = _pulling.SquareNorm() > 0.0;
   if (pulled) binormal = ZOVOccDir(_pulling);
+  if (!pulled && _reference) {
+    TopExp_Explorer face(ZOVOccShape(_reference), TopAbs_FACE);
+    Handle(Geom_Plane) plane = face.More() ? Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(face.Current())))
+                                           : Handle(Geom_Plane)();
+    // Only a plane that the path runs along gives a binormal across it.
+    BRepAdaptor_CompCurve path(spine);
+    gp_Pnt p0;
+    gp_Vec t0;
+    path.D1(path.FirstParameter(), p0, t0);
+    if (!plane.IsNull() && t0.Magnitude() > 0 && std::fabs(gp_Dir(t0).Dot(plane->Pln().Axis().Direction())) < 1e-6) {
+      binormal = plane->Pln().Axis().Direction();
+      pulled = true;
+    } else {
+      RecordUnhonoured("ReferenceSurface: not a plane along the path, Frenet's trihedron kept");
+    }
+  }
 
   // 1. The faces to sweep.
   std::vector<TopoDS_Shape> faces;

@@ -8,10 +8,12 @@
 // plane (thickness 1 on the right of its travel seen along the plane's normal, thickness 2 on its left)
 // before it is swept.
 // Trihedron along the path: Frenet's by default; SetPullingDirection keeps the section's binormal
-// along that direction (a draft-like sweep).
+// along that direction (a draft-like sweep); without one, SetReferenceSurface keeps it along the
+// normal of the surface's first face when that face is a plane the path starts along (another
+// surface is recorded as not honoured, and Frenet's trihedron kept).
 // Boolean: as for the prism (SetBooleanFlag, SetBooleanType, SetOperandBody, GetBooleanResult).
-// A section that turns over itself along the path (the pipe fails, or gives no valid solid) is
-// refused with TopOpInSweepTwisted (7027).
+// A section that turns over itself along the path (the pipe fails, or its shells are not closed and
+// consistently oriented) is refused with TopOpInSweepTwisted (7027).
 //
 // Journal (in the ZOVTopData's journal): every cell is created (21) from the profile's cells:
 //   ZOVRoxInfoLateral  a face swept by a profile edge, an edge swept by a profile vertex
@@ -30,6 +32,8 @@ class ZOV_EXPORT ZOVTopSweep : public ZOVTopExtrude {
 
   // The binormal kept along the path; a null vector returns to Frenet's trihedron.
   void SetPullingDirection(const ZOVMathVector& iDirection);
+  // The surface whose normal is the binormal when no pulling direction is given; null for none.
+  void SetReferenceSurface(ZOVBody* iSurface);
 
   ZOVListPtr<ZOVError>* GetListOfInputErrors() const override;
 
@@ -40,7 +44,7 @@ class ZOV_EXPORT ZOVTopSweep : public ZOVTopExtrude {
   void RunOperator() override;
 
  private:
-  ZOVBody_var _path;
+  ZOVBody_var _path, _reference;
   ZOVMathVector _pulling;
 };
 

@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRep_Tool.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+
 #include "ZOVOccTopTools.h"
 
 ZOVDynFilletRibbon::~ZOVDynFilletRibbon() = default;
@@ -21,10 +26,21 @@ ZOVDynEdgeFilletRibbon::~ZOVDynEdgeFilletRibbon() = default;
 ZOVIVebbDynAdvancedFillet::ZOVIVebbDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
     : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
 
-ZOVIVebbDynAdvancedFillet::~ZOVIVebbDynAdvancedFillet() = default;
+ZOVIVebbDynAdvancedFillet::~ZOVIVebbDynAdvancedFillet() {
+  for (ZOVDynFilletRibbon* r : _owned) {
+    for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
+    delete r;
+  }
+}
 
 void ZOVIVebbDynAdvancedFillet::Append(ZOVDynFilletRibbon* iRibbon) {
   if (iRibbon) _ribbons.Append(iRibbon);
+}
+
+void ZOVIVebbDynAdvancedFillet::AppendOwned(ZOVDynFilletRibbon* iRibbon) {
+  if (!iRibbon) return;
+  _owned.push_back(iRibbon);
+  _ribbons.Append(iRibbon);
 }
 
 void ZOVIVebbDynAdvancedFillet::SetFilletLongPropagation() { _longPropagation = 1; }
@@ -128,7 +144,19 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
   std::string message;
   std::vector<std::pair<gp_Pnt, gp_Dir>> limits;
   for (const auto& l : _limits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
-  int status = ZOVOccFilletEdges(GetFactory(), _body, edges, variable, limits, GetJournal(), result, message);
+  std::vector<TopoDS_Shape> corners;
+  int status = ZOVOccFilletEdges(GetFactory(), _body, edges, variable, limits, GetJournal(), result, message, &corners);
+  if (status == 4 || status == 5) {
+    // Located by a point body at each corner, and by the body's vertex there.
+    ZOVTopOpInError* error = ZOVNewTopOpInError(status == 4 ? ZOVTopErrors::VertexBlendSurface
+                                                            : ZOVTopErrors::VertexBlendTrack, message.c_str());
+    ZOVRoxDiagnosis* diagnosis = (*error->GetDiagnosisList())[1];
+    for (const TopoDS_Shape& v : corners) {
+      diagnosis->AddLocation(ZOVOccCreateBody(GetFactory(), BRepBuilderAPI_MakeVertex(BRep_Tool::Pnt(TopoDS::Vertex(v))).Vertex()));
+      diagnosis->AddLocation(ZOVOccFindCell(_body, v));
+    }
+    ZOVThrow(error);
+  }
   if (status == 1) {
     ZOVTopOpInError* error = ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade, message.c_str());
     const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();

@@ -19,7 +19,9 @@
 //
 // Errors: no ribbon, a ribbon without edge or radius, an edge that is no edge of the body, a radius
 // point on no edge of the body, a chord on an edge without two faces at an angle: ZOVTopOpInError 6103; an edge at two radii: ZOVTopOpInError 6102; a contour the modeller cannot round (a radius too
-// large, ...): ZOVTopOpInError 6101 located on that contour's edges; a modeller exception or an invalid
+// large, ...): ZOVTopOpInError 6101 located on that contour's edges; a corner where fillets meet that
+// the modeller cannot blend: ZOVTopOpInError 6131 (6130 when a fillet also stops short of it), located
+// by a point body and the body's vertex at each such corner; a modeller exception or an invalid
 // result: ZOVTopOpIntError 28.
 #include <utility>
 #include <vector>
@@ -146,6 +148,8 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
 
   // Ribbons are the caller's and must outlive the run.
   void Append(ZOVDynFilletRibbon* iRibbon);
+  // A ribbon the operator owns: deleted with it, its radii too.
+  void AppendOwned(ZOVDynFilletRibbon* iRibbon);
   const ZOVListPtrZOVDynFilletRibbon& GetRibbons() const { return _ribbons; }
 
   // Propagation along the whole tangent chain of every ribbon (what the modeller does).
@@ -186,6 +190,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   bool RunFaceFaceRibbons();
   ZOVBody_var _body;
   ZOVListPtrZOVDynFilletRibbon _ribbons;
+  std::vector<ZOVDynFilletRibbon*> _owned;
   int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
   bool _propagationOption = false, _zeroSetback = false;
   std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;

@@ -1,7 +1,7 @@
 #define ZOV_FRAMEWORK_NAME "MechModeler"
 // Activity of mechanical features: the parameter under "Activity".
 #include "ZOVClassMacros.h"
-#include "ZOVIMechanicalProperties.h"
+#include "ZOVMfShapeProperties.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVMechModNames.h"
 #include "ZOVSpecObject.h"
@@ -32,28 +32,27 @@ HRESULT SetActivityParameter(ZOVISpecAttrAccess* iFeature, int iValue) {
   return f->SetSpecObject(k, p, 0, 0);
 }
 
-class ZOVMfMechanicalPropertiesExt : public virtual ZOVIMechanicalProperties {
+ZOVMfShapeProperties::ZOVMfShapeProperties() = default;
+ZOVMfShapeProperties::~ZOVMfShapeProperties() = default;
+
+int ZOVMfShapeProperties::IsInactive() {
+  ZOVIVogParm_var p = ActivityOf(ZOVSpecObject::NativeOf(GetImpl()));
+  int value = 1;
+  if (p && SUCCEEDED(p->GetValueAsInteger(value)) && value == 0) return 1;
+  return 0;
+}
+HRESULT ZOVMfShapeProperties::Activate() { return Set(1); }
+HRESULT ZOVMfShapeProperties::Deactivate() { return Set(0); }
+HRESULT ZOVMfShapeProperties::Set(int iValue) {
+  ZOVSpecObject* f = ZOVSpecObject::NativeOf(GetImpl());
+  return f ? SetActivityParameter(f, iValue) : E_FAIL;
+}
+
+// Every mechanical feature's answer.
+class ZOVMfMechanicalPropertiesExt : public ZOVMfShapeProperties {
   ZOVDeclareClass;
-
- public:
-  ZOVMfMechanicalPropertiesExt() = default;
-  ~ZOVMfMechanicalPropertiesExt() override = default;
-
-  int IsInactive() override {
-    ZOVIVogParm_var p = ActivityOf(ZOVSpecObject::NativeOf(GetImpl()));
-    int value = 1;
-    if (p && SUCCEEDED(p->GetValueAsInteger(value)) && value == 0) return 1;
-    return 0;
-  }
-  HRESULT Activate() override { return Set(1); }
-  HRESULT Deactivate() override { return Set(0); }
-
- private:
-  HRESULT Set(int iValue) {
-    ZOVSpecObject* f = ZOVSpecObject::NativeOf(GetImpl());
-    return f ? SetActivityParameter(f, iValue) : E_FAIL;
-  }
 };
 
-ZOVImplementClass(ZOVMfMechanicalPropertiesExt, CodeExtension, ZOVBaseUnknown, "MechanicalFeature");
+ZOVImplementAbstractClass(ZOVMfShapeProperties, BOAImplementation, ZOVIMechanicalProperties, nullptr);
+ZOVImplementClass(ZOVMfMechanicalPropertiesExt, CodeExtension, ZOVMfShapeProperties, "MechanicalFeature");
 ZOVImplementBOA(ZOVIMechanicalProperties, ZOVMfMechanicalPropertiesExt);

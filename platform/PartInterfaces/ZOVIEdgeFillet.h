@@ -4,6 +4,9 @@
 // kept edges. None of the operations builds.
 #include "ZOVIFillet.h"
 
+class ZOVIVebbDynAdvancedFillet;
+class ZOVDynFilletRibbon;
+
 #define ZOVIEdgeFillet_OPS(X)                                                                          \
   /* Appended to the list. */                                                                          \
   X(HRESULT, GetEdges, (ZOVListValZOVISpecObject_var & ioEdges), (ioEdges))                            \
@@ -68,7 +71,13 @@
   X(HRESULT, RemoveBlendVertex, (const ZOVISpecObject_var& iVertex), (iVertex))                        \
   /* A blend vertex at every clean corner where three or more filleted edges meet, with one setback of  \
      the length per edge; E_FAIL when none is made or a setback cannot be set up. */                   \
-  X(HRESULT, AddBlendVerticesAtCorners, (double* iSetback), (iSetback))
+  X(HRESULT, AddBlendVerticesAtCorners, (double* iSetback), (iSetback))                               \
+  /* The advanced fillet operator on the input body with one operator ribbon per ribbon, configured    \
+     as the build does and not run: stored in *ioOperator (the caller's; it owns its ribbons), the      \
+     ribbons appended in order. Nothing without an exact input body; a failure stops the ribbons made   \
+     so far. */                                                                                         \
+  X(HRESULT, ComputePreviewRibbons, (ZOVIVebbDynAdvancedFillet * *ioOperator, ZOVListPtr<ZOVDynFilletRibbon>& ioRibbons), \
+    (ioOperator, ioRibbons))
 #define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")
 

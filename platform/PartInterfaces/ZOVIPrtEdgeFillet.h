@@ -6,6 +6,8 @@
 #include "ZOVTopology.h"
 
 class ZOVTopData;
+class ZOVIVebbDynAdvancedFillet;
+class ZOVDynEdgeFilletRibbon;
 
 #define ZOVIPrtEdgeFillet_OPS(X)                                                                      \
   X(int, GetLevel, (), ())                                                                            \
@@ -15,10 +17,17 @@ class ZOVTopData;
      when none. */                                                                                     \
   X(HRESULT, GetSupportCell, (const ZOVISpecObject_var& iPosition, ZOVCell*& oCell, ZOVTopData* iTopData), \
     (iPosition, oCell, iTopData))                                                                    \
-  /* The fillet's failure reason of its last build (0 none, 3 the operator refused a constant radius),  \
-     kept with the extension, not with the part. */                                                    \
+  /* The fillet's failure reason of its last build (0 none, 1 a corner not blended, 3 the operator     \
+     refused a constant radius), kept with the extension, not with the part; 2 asks the next build     \
+     failing at a corner to extract the geometry locating it. */                                                    \
   X(HRESULT, SetFailureReason, (int* iReason), (iReason))                                             \
   X(HRESULT, GetFailureReason, (int* oReason), (oReason))                                             \
+  /* The geometry that located the last vertex-blend failure, extracted on request (failure reason    \
+     2): its name and its bodies (one reference held on each; an empty list clears it). */            \
+  X(HRESULT, SetFailureGeometry, (const ZOVUnicodeString& iName, const ZOVListPtrZOVBody& iBodies),   \
+    (iName, iBodies))                                                                                 \
+  X(HRESULT, GetFailureGeometry, (ZOVUnicodeString & oName, ZOVListPtrZOVBody & oBodies),             \
+    (oName, oBodies))                                                                                 \
   /* Conic mode (0 circular section). */                                                               \
   X(HRESULT, GetConicMode, (int& oMode), (oMode))                                             \
   /* Validation state of a variable fillet (-99 made without edges, 1 checked, 0 otherwise). */      \
@@ -46,7 +55,16 @@ class ZOVTopData;
   X(HRESULT, GetParting, (ZOVISpecObject_var & oElement), (oElement))                               \
   /* Ribbon tracks wanted (1) or not (0, the default): "TrackActivation". E_INVALIDARG for others. */ \
   X(HRESULT, SetTrackActivation, (int iActive), (iActive))                                          \
-  X(int, GetTrackActivation, (), ())
+  X(int, GetTrackActivation, (), ())                                                                  \
+  /* The radius parameters of the radius points on the last edge of the last variable ribbon (else    \
+     of its edges before, from the last), when they all hold one radius: a new list the caller        \
+     deletes; null for a constant fillet, without such points or with two radii. */                   \
+  X(ZOVListValZOVISpecObject_var*, GetRadiusParametersOnLastEdge, (), ())                           \
+  /* The preview's operator and its ribbons (ZOVIEdgeFillet::ComputePreviewRibbons), the ribbons in a  \
+     new list the caller deletes. */                                                                  \
+  X(HRESULT, GetPreviewRibbons,                                                                       \
+    (ZOVIVebbDynAdvancedFillet * *ioOperator, ZOVListPtr<ZOVDynEdgeFilletRibbon> * *oRibbons),         \
+    (ioOperator, oRibbons))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

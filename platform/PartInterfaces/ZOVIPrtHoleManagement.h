@@ -1,9 +1,11 @@
 #ifndef ZOVIPrtHoleManagement_h
 #define ZOVIPrtHoleManagement_h
 // A hole's geometric standard: the standard's name (its file, without extension, in the folder of
-// the hole's type) and the size the hole was valued from. E_FAIL from the setter when the hole
+// the hole's type) and the size the hole was valued from; its depth, the defaults of new holes and
+// the checks of a counterdrilled hole's profile. Answered by ZOVPrtAdapterHoleManagement. E_FAIL from the setter when the hole
 // has no such standard or size; the hole then keeps its standard, size and dimensions.
 #include "ZOVClassMacros.h"
+#include "ZOVIVogParm.h"
 #include "ZOVUnicodeString.h"
 
 #define ZOVIPrtHoleManagement_OPS(X)                                                                 \
@@ -13,7 +15,32 @@
   /* Gives the hole the standard and the size and values its parameters from that size. */          \
   X(HRESULT, SetGeometricStandardAndDescription, (const ZOVUnicodeString& iStandard,                 \
                                                   const ZOVUnicodeString& iDescription),             \
-    (iStandard, iDescription))
+    (iStandard, iDescription))                                                                      \
+  /* User-access levels of the parameters a standard drives: 1 with a standard, 3 without. */       \
+  X(void, ManageUserAccessParmGeometricStandard, (), ())                                             \
+  /* 1 when the hole holds a geometric description. */                                               \
+  X(void, IsCompliantWithGeometricStandard, (unsigned char& oFlag), (oFlag))                          \
+  /* The length of the hole's start limit, left as it was without one. */                            \
+  X(void, GetDepth, (double& oDepth), (oDepth))                                                       \
+  X(void, GetDepth, (ZOVIVogParm_var & oDepth), (oDepth))                                             \
+  X(void, SetDepth, (double iDepth), (iDepth))                                                        \
+  /* Gives a hole stored without geometric description an empty one. */                             \
+  X(void, UpgradeHoleCreatedBeforeGant, (), ())                                                       \
+  /* Defaults of new counterbored, countersunk and counterdrilled holes: 15 and 5 at scale 1 (angle  \
+     and countersink diameter 0), the part's stored hole values instead when it has them. */         \
+  X(void, GetDefaultValueOfCBHole, (double& oDepth, double& oDiameter), (oDepth, oDiameter))          \
+  X(void, GetDefaultValueOfCSHole, (double& oDepth, double& oDiameter, double& oAngle),               \
+    (oDepth, oDiameter, oAngle))                                                                      \
+  X(void, GetDefaultValueOfCDHole,                                                                    \
+    (double& oDepth, double& oDiameter, double& oAngle, double& oSinkDiameter),                       \
+    (oDepth, oDiameter, oAngle, oSinkDiameter))                                                       \
+  /* Checks of a counterdrilled hole's profile: 0, or E_FAIL at the first failed test with the flag   \
+     of that test set (flags given as null are not written). */                                       \
+  X(HRESULT, CheckMainDiameterOfHole, (unsigned char* oProfile, unsigned char* oSink), (oProfile, oSink)) \
+  X(HRESULT, CheckAngleCDHole, (), ())                                                                \
+  X(HRESULT, CheckDiameterCDSHole, (unsigned char* oProfile, unsigned char* oDiameter), (oProfile, oDiameter)) \
+  X(HRESULT, CheckDepthCDHole, (unsigned char* oProfile), (oProfile))                                 \
+  X(HRESULT, CheckDiameterCDHole, (unsigned char* oProfile, unsigned char* oSink), (oProfile, oSink))
 #define ZOVIPrtHoleManagement_ALLOPS(X) ZOVIPrtHoleManagement_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHoleManagement, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHoleManagement_OPS, "")
 

@@ -194,6 +194,9 @@
   X(DraftThirdElement, "ThirdElement") \
   X(DraftUpgradeSide1, "UpgradeSide1") \
   X(DraftUpgradeSide2, "UpgradeSide2") \
+  X(DraftDomain, "Domain") \
+  X(DraftPullingDirectionVectorDirection, "Direction") \
+  X(DraftPullingDirectionVectorElement, "Element") \
   /* align */                                                                                 \
   X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
   /* boolean operations between bodies, trim */                                              \
@@ -256,7 +259,8 @@
   X(ThreadPitch, "Pitch") X(ThreadSide, "Side") X(ThreadReverse, "Reverse")                     \
   X(ThreadPolarity, "Polarity") X(ThreadStandard, "Standard")                                   \
   X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
-  X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")
+  X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")           \
+  X(ThreadVisuThreadUUID, "VisuThreadUUID")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

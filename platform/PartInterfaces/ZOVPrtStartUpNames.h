@@ -13,6 +13,7 @@ X(CircPattern) X(CloseSurface) X(CornerSetback) X(CornerVertex) X(CstEdgeRibbon)
 X(DefeaturingBaseFilter) X(DefeaturingBaseFilterWithAngleRange) \
 X(DefeaturingBaseFilterWithLengthRange) X(DefeaturingChamferFilter) X(DefeaturingDraftFilter) \
 X(DefeaturingFilletFilter) X(DefeaturingHoleFilter) X(DefeaturingLogoFilter) X(Direction) X(Draft) \
+X(DraftPullingDirectionVector) \
 X(EdgeFillet) X(EdgeRibbon) \
 X(EdgeWirePropagation) X(ExtrusionDomain) X(FaceFillet) X(Fillet) X(FilletCst) X(FilletRadius) \
 X(GenerativeTool) X(Groove) X(Hole) X(HoleCounterBoredType) X(HoleCounterDrilledType) \
@@ -35,7 +36,7 @@ X(CurvatureWarningActivation) \
  X(DefeaturingFilterMaxValue) \
 X(DefeaturingFilterMaxValueSet) X(DefeaturingFilterMinValue) X(DefeaturingFilterMinValueSet) \
 X(DefeaturingFilters) X(Depth) X(Diameter) X(DiameterThread) X(Dimension) X(DraftAngle) \
-X(DraftAngle2) X(DraftForm) X(DraftPullingDirectionVector) X(EdgeMinimalPropagation) \
+X(DraftAngle2) X(DraftForm) X(EdgeMinimalPropagation) \
 X(EdgeTangencyPropagation) X(Element) X(EndLimit) X(ExtOffset) X(Factor) \
 X(FilletLimitingElementList) X(FilletRadiusList) X(FirstAngle) X(FirstLimit) \
 X(GeometricDescription) X(GeometricStandard) X(Height) X(HoleCBType) X(HoleCDType) X(HoleCSType) \

@@ -6,6 +6,7 @@
 // body it is inserted in (its element is kept for the record); its length, angle and ratios are
 // knowledge parameters read at each build (lengths in mm, angles in degrees).
 #include "ZOVIVogParm.h"
+#include "ZOVIPrtDraft.h"
 #include "ZOVILudDirection.h"
 #include "ZOVMathVector.h"
 #include "ZOVMathPoint.h"
@@ -60,6 +61,16 @@ ZOVDeclareInterface(ZOVILudDraftInternalFactory, ZOVBaseUnknown, ZOVBaseUnknown_
 #define ZOVILudSharedElementsFactory_OPS(X) X(ZOVISpecObject_var, CreateSharedElement, (), ())
 #define ZOVILudSharedElementsFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudSharedElementsFactory_OPS(X)
 ZOVDeclareInterface(ZOVILudSharedElementsFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudSharedElementsFactory_OPS, "")
-// Test hook: while withheld, the part's container answers none of the three factories.
+// The surface-design library's own making of drafts: a "LudDraft" of the container, without
+// pulling-direction sub-features. The first integer is the context, or the draft mode, the draft is
+// made for: a draft is placed in the procedural view unless it is 5 (a functional feature places
+// it). With iDefault 1 it gets the default definition (forms 1 and angles of 5 degrees on both
+// sides, third option 3, fourth option 1). E_FAIL and an empty draft when none could be made.
+#define ZOVILudPrivateFactory_OPS(X) \
+  X(HRESULT, CreateDraft, (ZOVIPrtDraft_var & oDraft, int iContext, int iDefault), (oDraft, iContext, iDefault))
+#define ZOVILudPrivateFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudPrivateFactory_OPS(X)
+ZOVDeclareInterface(ZOVILudPrivateFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudPrivateFactory_OPS, "")
+
+// Test hook: while withheld, the part's container answers none of the four factories.
 ZOV_EXPORT void ZOVLudWithholdFactories(int iWithheld);
 #endif

@@ -43,7 +43,10 @@
   X(void, SetUpgradeValues, (int iSide1, int iSide2), (iSide1, iSide2))                               \
   /* The draft's mode (0 one side) and its context (0 none): a painter reads both. */                  \
   X(int, GetDraftIndicatorA, (), ())                                                                   \
-  X(int, GetDraftIndicatorB, (), ())
+  X(int, GetDraftIndicatorB, (), ())                                                                   \
+  /* The draft's sub-domain (a "DraftSubDomain"), aggregated to it; empty when it has none. */         \
+  X(ZOVISpecObject_var, GetSubDomain, (), ())                                                          \
+  X(HRESULT, SetSubDomain, (const ZOVISpecObject_var& iSubDomain), (iSubDomain))
 #define ZOVIPrtDraft_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtDraft_OPS(X)
 ZOVDeclareInterface(ZOVIPrtDraft, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtDraft_OPS, "")
 

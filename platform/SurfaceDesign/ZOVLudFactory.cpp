@@ -4,6 +4,7 @@
 // feature is made in the container, its inputs held under its attributes; the caller inserts it.
 #include "ZOVClassMacros.h"
 #include "ZOVILudFactory.h"
+#include "ZOVIPrtProceduralView.h"
 #include "ZOVMechModNames.h"
 #include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
@@ -47,7 +48,8 @@ void WriteVector(ZOVSpecObject* iObject, const char* iName, double x, double y, 
 
 class ZOVLudFactory : public virtual ZOVILudFactory,
                       public virtual ZOVILudDraftInternalFactory,
-                      public virtual ZOVILudSharedElementsFactory {
+                      public virtual ZOVILudSharedElementsFactory,
+                      public virtual ZOVILudPrivateFactory {
   ZOVDeclareClass;
 
  public:
@@ -103,6 +105,27 @@ class ZOVLudFactory : public virtual ZOVILudFactory,
   ZOVISpecObject_var CreateDraftResultingCurve() override { return Part("LudDraftResultingCurve"); }
   ZOVISpecObject_var CreateSharedElement() override { return Feature(GetImpl(), "LudSharedElement", {}); }
 
+  HRESULT CreateDraft(ZOVIPrtDraft_var& oDraft, int iContext, int iDefault) override {
+    oDraft = ZOVIPrtDraft_var();
+    ZOVISpecObject_var made = Part("LudDraft");
+    oDraft = ZOVIPrtDraft_var(made.get());
+    if (!oDraft) {
+      if (made) ZOVSpecObject::NativeOf(made.get())->remove(0);
+      return E_FAIL;
+    }
+    if (iDefault == 1) {
+      for (int side : {1, 2}) {
+        oDraft->SetDraftForm(1, side);
+        oDraft->SetAngle(5, side);
+      }
+      oDraft->SetThirdOption(3);
+      oDraft->SetFourthOption(1);
+    }
+    if (iContext != 5)
+      if (ZOVIPrtProceduralView_var view = ZOVIPrtProceduralView_var(made.get())) view->InsertInProceduralView(ZOVISpecObject_var());
+    return S_OK;
+  }
+
  private:
   ZOVISpecObject_var Part(const char* iType) {
     ZOVISpecObject_var made;
@@ -122,6 +145,8 @@ ZOVImplementClass(ZOVLudFactory, BOAImplementation, ZOVBaseUnknown, "ZOVFeatCont
 ZOVImplementConditional("ZOVLudFactory", ZOVILudFactory, Answered);
 ZOVImplementConditional("ZOVLudFactory", ZOVILudDraftInternalFactory, Answered);
 ZOVImplementConditional("ZOVLudFactory", ZOVILudSharedElementsFactory, Answered);
+ZOVImplementConditional("ZOVLudFactory", ZOVILudPrivateFactory, Answered);
 ZOVImplementBOA(ZOVILudFactory, ZOVLudFactory);
 ZOVImplementBOA(ZOVILudDraftInternalFactory, ZOVLudFactory);
 ZOVImplementBOA(ZOVILudSharedElementsFactory, ZOVLudFactory);
+ZOVImplementBOA(ZOVILudPrivateFactory, ZOVLudFactory);

@@ -1,6 +1,8 @@
 #define ZOV_FRAMEWORK_NAME "SurfaceDesign"
-// The surface-design features made from one input element: loft, symmetry, scaling, rotation and
-// translation, each answering its own interface on its own start-up; the reference elements.
+// The surface-design features made from one input element: loft, symmetry, scaling, rotation,
+// translation and axis to axis, each answering its own interface on its own start-up; the
+// reference elements.
+#include "ZOVILudAxisToAxis.h"
 #include "ZOVILudDirection.h"
 #include "ZOVILudLoft.h"
 #include "ZOVILudRotate.h"
@@ -32,6 +34,7 @@ ZOV_LUD_KIND(Symmetry)
 ZOV_LUD_KIND(Scaling)
 ZOV_LUD_KIND(Rotate)
 ZOV_LUD_KIND(Translate)
+ZOV_LUD_KIND(AxisToAxis)
 
 namespace {
 

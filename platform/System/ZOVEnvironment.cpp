@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 struct Override {
@@ -39,3 +40,38 @@ void ZOVSetEnvOverride(const char* iName, const char* iValue, int iDefined) {
 }
 
 void ZOVClearEnvOverrides() { Overrides().clear(); }
+
+HRESULT ZOVFindPath(const char* iName, const ZOVUnicodeString& iPathList, ZOVUnicodeString& oPath) {
+  oPath = ZOVUnicodeString();
+  std::string name = iName ? iName : "";
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+      name.find("..") != std::string::npos)
+    return E_FAIL;
+  const std::string& list = iPathList.str();
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(';', start);
+    std::string directory = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!directory.empty()) {
+      std::string path = directory + (directory.back() == '/' ? "" : "/") + name;
+      struct stat info;
+      if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        oPath = path;
+        return S_OK;
+      }
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return E_FAIL;
+}
+
+namespace {
+int& BatchMode() {
+  static int mode = 0;
+  return mode;
+}
+}  // namespace
+
+int ZOVSysGetBatchMode() { return BatchMode(); }
+void ZOVSysSetBatchMode(int iMode) { BatchMode() = iMode; }

@@ -9,5 +9,11 @@ ZOV_EXPORT int ZOVIsEnvDefined(const char* iName);
 // Overrides a variable for this process; iDefined 0 makes it undefined whatever the environment says.
 ZOV_EXPORT void ZOVSetEnvOverride(const char* iName, const char* iValue, int iDefined = 1);
 ZOV_EXPORT void ZOVClearEnvOverrides();
+// The first regular file of that name in the directories of the path list (split at ";"), joined
+// with "/"; E_FAIL when none has it or the name would leave its directory ("/", "\\" or "..").
+ZOV_EXPORT HRESULT ZOVFindPath(const char* iName, const ZOVUnicodeString& iPathList, ZOVUnicodeString& oPath);
+// 0 interactive; 2 when the process runs without display, as the recipe host and the tests do.
+ZOV_EXPORT int ZOVSysGetBatchMode();
+ZOV_EXPORT void ZOVSysSetBatchMode(int iMode);
 
 #endif

@@ -21,6 +21,12 @@ HRESULT ZOVEGeom3DVisProperties::SetPropertiesAtt(const ZOVVisPropertiesValues& 
   return S_OK;
 }
 
+HRESULT ZOVEGeom3DVisProperties::ResetPropertiesAtt(int iType, int, int, int) {
+  if (iType != ZOVVPColor && iType != ZOVVPOpacity) return E_FAIL;
+  _values[iType] = ZOVVisPropertiesValues();
+  return S_OK;
+}
+
 ZOVIVisPropertiesAbstract* ZOVEGeom3DVisProperties::GetPropertyOwner(int, int, unsigned int) {
   AddRef();
   return this;

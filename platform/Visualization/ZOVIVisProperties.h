@@ -13,6 +13,13 @@ struct ZOVVisPropertiesValues {
   int type = -1;  // -1: nothing read
   int red = 255, green = 255, blue = 255;
   int opacity = 255;
+  ZOVUnicodeString effectId;  // type 11 of a face: the rendering effect it shows
+
+  void GetColor(int& oRed, int& oGreen, int& oBlue) const {
+    oRed = red, oGreen = green, oBlue = blue;
+  }
+  void SetEffectID(const ZOVUnicodeString& iId) { effectId = iId; }
+  const ZOVUnicodeString& GetEffectID() const { return effectId; }
 };
 
 class ZOVIVisProperties;
@@ -31,7 +38,10 @@ typedef ZOVIVisProperties ZOVIVisPropertiesAbstract;
     (iAction, iArgument, iFlag))                                                                          \
   /* The property type this object holds (ZOVVisPropertyType), and its change. */                         \
   X(int, GetPropertyType, (), ())                                                                         \
-  X(HRESULT, SetPropertyType, (int iType), (iType))
+  X(HRESULT, SetPropertyType, (int iType), (iType))                                                       \
+  /* Takes the properties of that type back to their defaults. */                                         \
+  X(HRESULT, ResetPropertiesAtt, (int iType, int iArgument, int iFlag1, int iFlag2),                      \
+    (iType, iArgument, iFlag1, iFlag2))
 #define ZOVIVisProperties_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIVisProperties_OPS(X)
 ZOVDeclareInterface(ZOVIVisProperties, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIVisProperties_OPS, "")
 
@@ -52,6 +62,7 @@ class ZOV_EXPORT ZOVEGeom3DVisProperties : public virtual ZOVIVisProperties {
     _type = iType;
     return S_OK;
   }
+  HRESULT ResetPropertiesAtt(int iType, int iArgument, int iFlag1, int iFlag2) override;
 
  private:
   int _type = ZOVVPColor;

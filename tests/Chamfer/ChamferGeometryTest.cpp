@@ -1,5 +1,10 @@
 // Chamfers of the four dimension modes through the factory: volumes and faces of the bevelled solids.
+#include <memory>
+
 #include "ChamferFixture.h"
+#include "ZOVDynAdvancedChamfer.h"
+#include "ZOVTopData.h"
+#include "ZOVThrownKey.h"
 
 using chamferfix::kPi;
 using chamferfix::P;
@@ -95,4 +100,64 @@ TEST_F(ChamferGeometry, TheTangentChainOfAnArcIsChamferedWhole) {
   const double removed = 0.5 * (5 + 5) + 0.5 * kPi * (5 - 1.0 / 3.0);
   EXPECT_NEAR(12.330, removed, 1e-3);
   EXPECT_NEAR(before - removed, Volume(chamfer), 1e-3);
+}
+
+// The operator with hold edges: a straight hold edge of the planar support face, parallel to the edge,
+// bounds the bevel; any other is refused rather than approximated.
+TEST_F(ChamferGeometry, TheOperatorBevelsUpToAParallelHoldEdgeOnly) {
+  ZOVISpecObject_var block = Box(0, 0, 20, 10, 5);
+  ZOVBody* body = padfix::BodyOut(block);
+  auto edge = [&](double x, double y, double z) {
+    return dynamic_cast<ZOVEdge*>(ZOVMfFindNearestCell(body, ZOVMathPoint(x, y, z), 1));
+  };
+  auto face = [&](double x, double y, double z) {
+    return dynamic_cast<ZOVFace*>(ZOVMfFindNearestCell(body, ZOVMathPoint(x, y, z), 2));
+  };
+  ZOVListPtrZOVEdge frontTop, backTop, leftTop, frontBottom;
+  frontTop.Append(edge(10, 0, 5));
+  backTop.Append(edge(10, 10, 5));
+  leftTop.Append(edge(0, 5, 5));
+  frontBottom.Append(edge(10, 0, 0));
+  ZOVListPtrZOVFace top, front;
+  top.Append(face(10, 5, 5));
+  front.Append(face(10, 0, 2.5));
+  struct Case {
+    const char* name;
+    const ZOVListPtrZOVFace* support;
+    const ZOVListPtrZOVEdge* hold;
+    int type;
+    double value;
+    bool withPlain;  // a plain ribbon in the same run
+    double volume;   // < 0: refused with the key
+    const char* key;
+  };
+  const double r = std::tan(30 * chamferfix::kPi / 180);
+  const Case cases[] = {
+      {"the top's far edge and 2 on the front", &top, &backTop, ZOVDynChamferHoldAngle, 2, false, 1000 - 0.5 * 10 * 2 * 20, ""},
+      {"the front's bottom edge at 30 degrees", &front, &frontBottom, ZOVDynChamferHoldLength, 30, false,
+       1000 - 0.5 * 5 * 5 * r * 20, ""},
+      {"a hold edge off the support face", &front, &backTop, ZOVDynChamferHoldAngle, 2, false, -1, "TopOpInChamferBadRibbon"},
+      {"a hold edge across the edge", &top, &leftTop, ZOVDynChamferHoldAngle, 2, false, -1, "TopOpIntModellerFailure"},
+      {"a held and a plain ribbon", &top, &backTop, ZOVDynChamferHoldAngle, 2, true, -1, "TopOpInChamferBadRibbon"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVTopData data;
+    std::unique_ptr<ZOVDynAdvancedChamfer> op(ZOVCreateDynAdvancedChamfer(_part.Factory(), &data, body));
+    ASSERT_TRUE(op != nullptr);
+    ZOVDynChamferRibbon held(frontTop, *c.support, c.type, *c.hold, c.value, ZOVPropagationTangent);
+    ZOVDynChamferRibbon plain(frontBottom, front, ZOVDynChamferTwoLengths, 1, 1, ZOVPropagationTangent);
+    op->Append(&held);
+    if (c.withPlain) op->Append(&plain);
+    if (c.volume < 0) {
+      EXPECT_EQ(c.key, ThrownKey([&] { op->Run(); }));
+      continue;
+    }
+    op->Run();
+    ZOVBody* result = op->GetResult();
+    ASSERT_TRUE(padfix::IsValidSolid(result));
+    EXPECT_NEAR(c.volume, padfix::Volume(result), 1e-6);
+    EXPECT_EQ(6, padfix::Faces(result));
+    EXPECT_EQ(0, op->GetUnhonouredOptions().Size());
+  }
 }

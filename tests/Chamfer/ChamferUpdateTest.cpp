@@ -175,7 +175,7 @@ TEST_F(ChamferUpdate, TheSymmetricRelationHoldsTheSecondLengthToTheFirst) {
   EXPECT_NEAR(980, Volume(chamfer), 1e-3);
 }
 
-TEST_F(ChamferUpdate, HoldCurvesAreHeldButNotYetFollowed) {
+TEST_F(ChamferUpdate, AHoldCurveThatCarriesNoEdgeOfTheBodyHoldsNothing) {
   ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
   ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
   ASSERT_NEAR(980, Volume(chamfer), 1e-3);
@@ -186,7 +186,8 @@ TEST_F(ChamferUpdate, HoldCurvesAreHeldButNotYetFollowed) {
   ASSERT_EQ(S_OK, Edit(chamfer)->GetHoldCurves(curves));
   ASSERT_EQ(1, curves.Size());
   EXPECT_TRUE(curves[1] == curve);
-  // A mode held by the curve is not faked: the update fails and the chamfer's last result stays.
+  // A sketch is no edge of the body: a mode held by the curve has nothing to reach, the update fails
+  // and the chamfer's last result stays.
   Edit(chamfer)->SetMode(4);
   EXPECT_FALSE(padfix::UpdateFailure(chamfer).key.empty());
   EXPECT_NEAR(980, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
@@ -239,4 +240,50 @@ TEST_F(ChamferUpdate, APreviewHandsTheResultOverAndStoresNothing) {
   }
   Edit(chamfer)->SetFirstValue(2);
   EXPECT_NEAR(980, Volume(chamfer), 1e-3);
+}
+
+// Modes held by a curve: the edge of the body the hold curve carries bounds the chamfer on its side,
+// the angle (mode 4) or the length on the other face (mode 5) giving the second leg.
+TEST_F(ChamferUpdate, AHoldEdgeBoundsTheChamferOnItsSide) {
+  struct Case {
+    const char* name;
+    chamferfix::P hold;  // a point of the edge that carries the hold curve
+    int mode;     // 4: held and the angle, 5: held and the length
+    double held;  // the hold edge's distance from the chamfered edge
+    double second;
+  };
+  const double r = std::tan(30 * chamferfix::kPi / 180);
+  const Case cases[] = {{"on the front face, at 30 degrees", {10, 0, 0}, 4, 5, 5 * r},
+                        {"on the front face, and 2 on the top", {10, 0, 0}, 5, 5, 2},
+                        {"on the top at the step, at 30 degrees", {10, 6, 5}, 4, 6, 6 * r},
+                        {"on the top at the step, and 2 on the front", {10, 6, 5}, 5, 6, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    // A 20 x 10 x 5 block with a step 3 high over its back 4 mm: the front strip of the top is 6 deep.
+    ZOVISpecObject_var pad = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var step = s._part.Pad(s._part.RectangleSketch(0, 6, 20, 10, 5), 3);
+    ASSERT_NEAR(1240, Volume(step), 1e-3);
+    ZOVISpecObject_var chamfer = s.Chamfer(Select(step, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+    ASSERT_NEAR(1220, Volume(chamfer), 1e-3);
+    ASSERT_EQ(S_OK, Edit(chamfer)->SetHoldCurve(Select(step, {c.hold})[1]));
+    Edit(chamfer)->SetMode(c.mode);
+    if (c.mode == 4) Edit(chamfer)->SetSecondValue(30);
+    else Edit(chamfer)->SetFirstValue(2);
+    // The face up to the hold edge is bevelled away whole.
+    EXPECT_NEAR(1240 - 0.5 * c.held * c.second * 20, Volume(chamfer), 1e-3);
+    EXPECT_EQ(padfix::Faces(padfix::BodyOut(step)), padfix::Faces(padfix::BodyOut(chamfer)));
+    // The step grows to 4 high: the hold edge at its foot follows.
+    if (c.hold.y == 6) {
+      ZOVIPad_var(step.get())->SetEndLength(4);
+      EXPECT_NEAR(1320 - 0.5 * c.held * c.second * 20, Volume(chamfer), 1e-3);
+    }
+    // Without its hold curve the mode has nothing to reach: the update fails, the result stays.
+    const double held = padfix::Volume(padfix::BodyOut(chamfer));
+    ZOVListValZOVISpecObject_var curves;
+    Edit(chamfer)->GetHoldCurves(curves);
+    Edit(chamfer)->RemoveHoldCurve(curves[1]);
+    EXPECT_EQ("TopOpInChamferBadRibbon", padfix::UpdateFailure(chamfer).key);
+    EXPECT_NEAR(held, padfix::Volume(padfix::BodyOut(chamfer)), 1e-9);
+  }
 }

@@ -19,49 +19,15 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVIPrtDraft.h"
 #include "ZOVIPrtMirrorMathDirection.h"
-#include "ZOVPadFixture.h"
+#include "DraftFixture.h"
+// The factory's own draft creation (a local class of the factory module).
+#include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFDraft.h"
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-
-// The frustum of a 10 mm square base whose sides lean by the angle over 10 mm.
-double Frustum(double iDegrees) {
-  const double t = 10 - 20 * std::tan(iDegrees * kPi / 180);
-  return 10.0 / 3.0 * (100 + t * t + 10 * t);
-}
-
-// A part holding the cube.
-class DraftScene {
- public:
-  padfix::PadPart _part;
-  ZOVISpecObject_var _cube;
-
-  DraftScene() {
-    _cube = _part.Pad(_part.RectangleSketch(0, 0, 10, 10), 10);
-    EXPECT_EQ("", padfix::UpdateFailure(_cube).key);
-  }
-  ZOVISpecObject_var Pick(double x, double y, double z, int iDimension = 2) {
-    return ZOVMfCreateBRepNearPoint(_cube, ZOVMathPoint(x, y, z), iDimension);
-  }
-  ZOVListValZOVISpecObject_var Sides() {
-    ZOVListValZOVISpecObject_var sides;
-    for (const ZOVMathPoint& p : {ZOVMathPoint(5, 0, 5), ZOVMathPoint(10, 5, 5), ZOVMathPoint(5, 10, 5), ZOVMathPoint(0, 5, 5)})
-      sides.Append(ZOVMfCreateBRepNearPoint(_cube, p, 2));
-    return sides;
-  }
-  ZOVISpecObject_var Draft(double iAngle, const double* iPulling, const ZOVISpecObject_var& iNeutral) {
-    ZOVListValZOVISpecObject_var sides = Sides();
-    return _part.PartFactory()->CreateDraft(&sides, 0, ZOVISpecObject_var(), 0, ZOVISpecObject_var(), iPulling, iNeutral,
-                                            0, iAngle, 0);
-  }
-  static double Volume(const ZOVISpecObject_var& iDraft) {
-    if (!padfix::UpdateFailure(iDraft).key.empty()) return -1;
-    ZOVBody* body = padfix::BodyOut(iDraft);
-    EXPECT_TRUE(padfix::IsValidSolid(body));
-    return padfix::Volume(body);
-  }
-};
+using draftfix::DraftScene;
+using draftfix::Frustum;
+using draftfix::kPi;
 
 class DraftPart : public ::testing::Test, public DraftScene {};
 
@@ -131,10 +97,20 @@ TEST_F(DraftPart, AZeroPullingDirectionIsRefused) {
   EXPECT_EQ("PrtDraftInp3", f.key);
   EXPECT_EQ(0x20003, f.id);
   EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(draft)), 1e-6);
-  // Its second side was not made up either.
+  // A draft of one angle has no second side to make up.
   double second[3] = {9, 9, 9};
-  ASSERT_EQ(S_OK, ZOVIPrtDraft_var(draft.get())->GetPullingDirection(2, second, 0));
+  EXPECT_EQ(E_FAIL, ZOVIPrtDraft_var(draft.get())->GetPullingDirection(2, second, 0));
+  // Made with two sides, the second looks against the first: against nothing it is nothing either.
+  ZOVListValZOVISpecObject_var sides = Sides();
+  ZOVISpecObject_var two = ZOVPrtFDraft().CreateDraft(ZOVIContainer_var(static_cast<ZOVIContainer*>(_part.Container())),
+                                                      &sides, 0, nullptr, 0, ZOVISpecObject_var(), zero, Pick(5, 5, 0),
+                                                      0, 5, 0, 0, 0, ZOVISpecObject_var());
+  ASSERT_TRUE(two != NULL_var);
+  ASSERT_EQ(S_OK, ZOVIPrtDraft_var(two.get())->GetPullingDirection(2, second, 0));
   EXPECT_EQ(0, second[0]);
+  EXPECT_EQ(0, second[1]);
+  EXPECT_EQ(0, second[2]);
+  EXPECT_EQ("PrtDraftInp3", padfix::UpdateFailure(two).key);
 }
 
 TEST_F(DraftPart, ACopiedDraftTurnsItsDirection) {
@@ -305,8 +281,7 @@ TEST(DraftForms, EveryCreationFormGivesADraftOfItsKind) {
   for (const Form& f : forms) {
     SCOPED_TRACE(f.name);
     DraftScene scene;
-    ZOVListValZOVISpecObject_var sides = scene.Sides();
-    ZOVISpecObject_var draft = f.make(scene, &sides);
+    ZOVISpecObject_var draft = scene.OnSides(f.make);
     ASSERT_TRUE(draft != NULL_var);
     ZOVIPrtDraft_var part(draft.get());
     ZOVIVogParm_var first, second;

@@ -5,6 +5,7 @@
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVSpecContainer.h"
 
 namespace {
 class AutoFillet : public facefilletfix::FaceFilletPart {
@@ -52,6 +53,32 @@ TEST_F(AutoFillet, CreationHoldsItsRadiiAndItsBuildPassesTheBodyOn) {
   EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
   ZOVISpecObject_var next = Box(20, 0, 30, 10, 10);
   EXPECT_NEAR(2000, padfix::Volume(padfix::BodyOut(next)), 1e-6);
+}
+
+TEST_F(AutoFillet, OneThatCannotBePlacedIsRemovedAndTheNextFeaturesBuild) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVSpecContainer* container = dynamic_cast<ZOVSpecContainer*>(static_cast<ZOVIContainer*>(_part.Container()));
+  ASSERT_TRUE(container != nullptr);
+  auto fillets = [&]() {
+    ZOVListValZOVISpecObject_var list;
+    container->ListMembersHere("AutoFillet", list);
+    return list.Size();
+  };
+  ZOVISpecObject_var placed = Create(cube, 2.0, 4.0);
+  ASSERT_TRUE(placed != NULL_var);
+  ASSERT_EQ(1, fillets());
+  // A target that is no shape: the placement fails.
+  ZOVIVogParm_var notAShape = ZOVIVogParmFactory_var(static_cast<ZOVIContainer*>(_part.Container()))->CreateLength("T", 1);
+  ZOVListValZOVISpecObject_var surfaces;
+  surfaces.Append(ZOVISpecObject_var(Face(cube, 5, 5, 10).get()));
+  ZOVIPrtPrivateFactory_var factory(static_cast<ZOVIContainer*>(_part.Container()));
+  ZOVISpecObject_var unplaced = factory->CreateAutoFillet(&surfaces, 2.0, 4.0, nullptr, ZOVISpecObject_var(),
+                                                          ZOVISpecObject_var(notAShape.get()), 1);
+  EXPECT_TRUE(unplaced == NULL_var);
+  EXPECT_EQ(1, fillets());
+  ZOVISpecObject_var next = Box(20, 0, 30, 10, 10);
+  EXPECT_NEAR(2000, padfix::Volume(padfix::BodyOut(next)), 1e-6);
+  EXPECT_EQ("", padfix::UpdateFailure(placed).key);
 }
 
 TEST_F(AutoFillet, DataOperations) {

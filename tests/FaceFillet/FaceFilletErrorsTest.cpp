@@ -26,7 +26,7 @@ ZOVImplementClass(TstFunctionalFaceBody, CodeExtension, ZOVBaseUnknown, "Mechani
 ZOVImplementTIE(ZOVIPrtFunctionalFaceFillet, TstFunctionalFaceBody);
 
 // The build in preview (a deferred result): the error key it throws, and the body it hands over.
-std::string PreviewKey(const ZOVISpecObject_var& iFillet, double& oHanded) {
+std::string PreviewKey(const ZOVISpecObject_var& iFillet, double& oHanded, long* oId = nullptr) {
   ZOVIPrtManageFeatBuild_var manage(iFillet.get());
   manage->StartBuild();
   manage->SetDeferredResult(1);
@@ -35,6 +35,7 @@ std::string PreviewKey(const ZOVISpecObject_var& iFillet, double& oHanded) {
     ZOVIShape_var(iFillet.get())->Build();
   } catch (ZOVError* e) {
     key = e->GetNLSMessageId();
+    if (oId) *oId = e->GetId();
     e->Flush();
   }
   ZOVBody* handed = manage->GetResult(0);
@@ -190,6 +191,44 @@ TEST_F(FaceFilletErrors, RoundsTheModellerDoesNotComputeAreInternalErrors) {
     EXPECT_EQ("TopOpIntFilletFailure", PreviewKey(fillet, handed));
     EXPECT_EQ(-1.0, handed);
   }
+}
+
+TEST_F(FaceFilletErrors, APreviewOnSupportsOutOfDateTurnsTheOperatorFailureIntoPrtInt1) {
+  // Faces apart on parallel planes: a round the modeller does not compute.
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 5, 0), 2.0);
+  EXPECT_EQ("TopOpIntFilletFailure", padfix::UpdateFailure(fillet).key);
+  // The cube grows, not yet rebuilt: its faces the fillet holds are out of date.
+  ZOVIPad_var(cube.get())->SetEndLength(12);
+  ASSERT_FALSE(ZOVISpecObject_var(ZOVIFaceFillet_var(fillet.get())->GetFace1().get())->IsUpToDate(NULL_var));
+  double handed = 0;
+  long id = 0;
+  EXPECT_EQ("PrtInt1", PreviewKey(fillet, handed, &id));
+  EXPECT_EQ(0x20001, id);
+  EXPECT_EQ(-1.0, handed);
+  // Once rebuilt the supports are up to date and the operator's own failure goes on.
+  EXPECT_EQ("TopOpIntFilletFailure", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ("TopOpIntFilletFailure", PreviewKey(fillet, handed));
+  // A round that can be made gives no error however old the inputs.
+  ZOVISpecObject_var round = FaceFillet(Face(cube, 5, 5, 12), Face(cube, 5, 0, 6), 2.0);
+  ZOVIPad_var(cube.get())->SetEndLength(10);
+  EXPECT_EQ("", PreviewKey(round, handed));
+}
+
+TEST_F(FaceFilletErrors, AHoldCurveWhoseSpineGivesNoWireFailsPrtInt3) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = FaceFillet(Face(cube, 5, 5, 10), Face(cube, 5, 0, 5), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVISketch_var curve = _part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  padfix::Line(curve, 0, 1, 10, 1);
+  ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+  // A spine of no geometry at all: a knowledge parameter.
+  ZOVIVogParm_var nothing = ZOVIVogParmFactory_var(static_cast<ZOVIContainer*>(_part.Container()))->CreateLength("S", 1);
+  ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(nothing.get()));
+  padfix::Failure f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("PrtInt3", f.key);
+  EXPECT_EQ(0x20003, f.id);
+  EXPECT_NEAR(1000 - 10 * 4 * (1 - facefilletfix::kPi / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
 TEST_F(FaceFilletErrors, NoOperatorFailsPrtInt5AndWorkshopFiveReportsToTheFather) {

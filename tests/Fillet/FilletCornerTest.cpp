@@ -4,7 +4,10 @@
 
 #include "FilletFixture.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIParmPublisher.h"
 #include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
@@ -157,3 +160,66 @@ TEST_F(FilletCorner, NoCornerWithoutThreeEdges) {
 }
 
 }  // namespace
+
+TEST_F(FilletCorner, AFilletConstraintHoldsItsPointOnAnEdgeReference) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var constraint = _part.PartFactory()->CreateFilletCst();
+  ZOVIPrtFilletCst_var cst(constraint.get());
+  ASSERT_TRUE(cst != NULL_var);
+  ZOVISpecObject_var element, edge, point, radius;
+  // Made by the factory: only its radius.
+  EXPECT_EQ(E_FAIL, cst->GetInputs(element, edge, point, radius));
+  EXPECT_TRUE(radius != NULL_var);
+  EXPECT_TRUE(edge == NULL_var && point == NULL_var);
+
+  struct Case {
+    const char* name;
+    filletfix::P at;
+    int dimension;
+    HRESULT rc;
+  };
+  const Case cases[] = {{"a face is no edge", {5, 5, 10}, 2, E_FAIL}, {"an edge", {10, 5, 10}, 1, S_OK}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVBaseUnknown_var given(Select(cube, {c.at}, c.dimension)[1].get());
+    double ratio = 0.25;
+    EXPECT_EQ(c.rc, cst->Initialize(nullptr, given, &ratio));
+    EXPECT_EQ(c.rc, cst->GetInputs(element, edge, point, radius));
+  }
+  ASSERT_TRUE(ZOVIMfPointOnEdge_var(point.get()) != NULL_var);
+  EXPECT_NEAR(0.25, ZOVIMfPointOnEdge_var(point.get())->GetRatio(), 1e-12);
+
+  // A new edge: the old point goes, a new one starts at its first vertex.
+  ZOVBaseUnknown_var other(Select(cube, {{0, 5, 10}})[1].get());
+  EXPECT_EQ(S_OK, cst->SetInputEdge(other));
+  ZOVISpecObject_var newPoint;
+  EXPECT_EQ(S_OK, cst->GetInputs(element, edge, newPoint, radius));
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(edge.get()) == ZOVSpecObject::NativeOf(ZOVISpecObject_var(other.get()).get()));
+  EXPECT_NEAR(0.0, ZOVIMfPointOnEdge_var(newPoint.get())->GetRatio(), 1e-12);
+  ZOVListValZOVISpecObject_var children;
+  ZOVIDescendants_var(constraint.get())->GetDirectChildren(nullptr, children);
+  int points = 0;
+  for (int i = 1; i <= children.Size(); ++i) points += ZOVIMfPointOnEdge_var(children[i].get()) != NULL_var;
+  EXPECT_EQ(1, points);
+
+  // The knowledge engine sees every child but the radius.
+  ZOVIParmPublisher_var publisher(constraint.get());
+  ASSERT_TRUE(publisher != NULL_var);
+  ZOVListValZOVBaseUnknown_var direct, all;
+  publisher->GetDirectChildren("ZOVIVogParm", direct);
+  publisher->GetAllChildren("ZOVIVogParm", all);
+  auto holdsRadius = [&](const ZOVListValZOVBaseUnknown_var& iList) {
+    for (int i = 1; i <= iList.Size(); ++i)
+      if (iList[i] && iList[i]->GetBaseObject() == radius->GetBaseObject()) return true;
+    return false;
+  };
+  EXPECT_TRUE(holdsRadius(direct));
+  EXPECT_FALSE(holdsRadius(all));
+
+  // A null edge: point and edge gone, E_FAIL.
+  ZOVBaseUnknown_var none;
+  EXPECT_EQ(E_FAIL, cst->SetInputEdge(none));
+  EXPECT_EQ(E_FAIL, cst->GetInputs(element, edge, point, radius));
+  EXPECT_TRUE(edge == NULL_var && point == NULL_var);
+  EXPECT_EQ(S_OK, cst->RemoveOutputPoint());
+}

@@ -2,6 +2,7 @@
 // and the part's body kept; and the edits and creations that refuse their input.
 #include "FilletFixture.h"
 #include "ZOVClassMacros.h"
+#include "ZOVIAlias.h"
 #include "ZOVIPrtFunctionalFillet.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVMsgCatalog.h"
@@ -237,4 +238,56 @@ TEST_F(FilletErrors, AFilletOfWorkshopFiveReportsToItsFunctionalFillet) {
   Edit(fillet)->SetRadius(2);
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_EQ("", padfix::CarriedError(father).key);
+}
+
+TEST_F(FilletErrors, ACornerThatCannotBeBlendedIsRecordedAndItsGeometryExtractedOnRequest) {
+  // Both rounds of the face x = 0 at 6: wider together than the face, their corners at y = 10 fail.
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{0, 0, 5}, {0, 10, 5}}), 6.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  auto geometry = [&](ZOVUnicodeString& oName) {
+    ZOVListPtrZOVBody bodies;
+    ext->GetFailureGeometry(oName, bodies);
+    std::vector<ZOVMathPoint> points;
+    for (ZOVBody* b : bodies)
+      if (auto* v = b->GetNbCells(0) == 1 ? dynamic_cast<ZOVVertex*>(b->GetCell(0, 1)) : nullptr)
+        points.push_back(v->GetMathPoint());
+    EXPECT_EQ(size_t(bodies.Size()), points.size());
+    return points;
+  };
+  padfix::Failure f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("TopOpInVertexBlendSurfaceCreation", f.key);
+  EXPECT_EQ(6131, f.id);
+  EXPECT_EQ(1, FailureReason(fillet));
+  ZOVUnicodeString name;
+  EXPECT_TRUE(geometry(name).empty());
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+
+  // Asked for: the next such failure keeps a point at each corner, named after the fillet.
+  int request = 2;
+  ext->SetFailureReason(&request);
+  Edit(fillet)->SetRadius(6.5);
+  EXPECT_EQ("TopOpInVertexBlendSurfaceCreation", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ(0, FailureReason(fillet));
+  std::vector<ZOVMathPoint> corners = geometry(name);
+  ASSERT_EQ(2u, corners.size());
+  for (const ZOVMathPoint& p : corners) {
+    EXPECT_NEAR(0.0, p.GetX(), 1e-7);
+    EXPECT_NEAR(10.0, p.GetY(), 1e-7);
+  }
+  EXPECT_NEAR(10.0, std::fabs(corners[0].GetZ() - corners[1].GetZ()), 1e-7);
+  const std::string alias = ZOVIAlias_var(fillet.get())->GetAlias().str();
+  EXPECT_FALSE(alias.empty());
+  EXPECT_EQ("Failure Geometry(" + alias + ")", name.str());
+
+  // Another failure with the request pending extracts nothing and records no corner.
+  ext->SetFailureReason(&request);
+  Edit(fillet)->SetRadius(11);
+  EXPECT_EQ("TopOpInFilletNotMade", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ(3, FailureReason(fillet));
+  EXPECT_EQ(2u, geometry(name).size());
+  Edit(fillet)->SetRadius(2);
+  EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ(0, FailureReason(fillet));
+  EXPECT_NEAR(1000 - 20 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }

@@ -12,8 +12,10 @@
 #include "ZOVISketchFactory.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
+#include "ZOVISpecVisibleChild.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 
@@ -279,3 +281,52 @@ TEST_F(FilletOptions, ThePartingElementKeepsTheFilletOnItsNormalSide) {
 }
 
 }  // namespace
+
+TEST_F(FilletOptions, TheTreeShowsInputsHidesBookkeepingAndClassifiesRadiiAndRibbons) {
+  auto code = [](const ZOVISpecObject_var& iFillet, const ZOVBaseUnknown_var& iChild) {
+    ZOVISpecVisibleChild_var visible(iFillet.get());
+    int c = -1;
+    HRESULT rc = visible ? visible->GetChildVisibility(0, iChild, c) : E_FAIL;
+    return rc == S_OK ? c : -1;
+  };
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  ZOVISpecObject_var constant = Fillet(edge, 2.0);
+  double ratio = 0.3;
+  ZOVIPrtEdgeFillet_var(constant.get())->SetConicParameter(&ratio);
+  ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(edge[1], 0.5);
+  Edit(constant)->AddLimitingElement(point);
+  ZOVListValZOVISpecObject_var ribbons;
+  ZOVISpecAttrAccess_var(constant.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+  ASSERT_GE(ribbons.Size(), 1);
+  ZOVISpecObject_var conicRatio =
+      ZOVISpecAttrAccess_var(constant.get())->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletConicRatio());
+  ASSERT_TRUE(conicRatio != NULL_var);
+
+  filletfix::FilletScene other;
+  ZOVISpecObject_var otherCube = other.Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var otherEdge = other.Select(otherCube, {{10, 5, 10}});
+  ZOVISpecObject_var variable = other._part.PartFactory()->CreateSolidFillet(&otherEdge, 0, 1, ZOVISpecObject_var());
+  ZOVListValZOVISpecObject_var ends = other.Select(otherCube, {{10, 0, 10}}, 0);
+  ZOVISpecObject_var none;
+  Edit(variable)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 2.0, none);
+  ZOVListValZOVISpecObject_var varRibbons;
+  ZOVISpecAttrAccess_var(variable.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), varRibbons);
+  ASSERT_GE(varRibbons.Size(), 1);
+
+  struct Case {
+    const char* what;
+    ZOVISpecObject_var fillet;
+    ZOVBaseUnknown_var child;
+    int code;
+  };
+  const Case cases[] = {
+      {"a B-rep input", constant, ZOVBaseUnknown_var(edge[1].get()), 1},
+      {"the conic ratio", constant, ZOVBaseUnknown_var(conicRatio.get()), 0},
+      {"a limiting point", constant, ZOVBaseUnknown_var(point.get()), 1},  // a point-on-edge reference shows
+      {"the ribbon of a constant fillet", constant, ZOVBaseUnknown_var(ribbons[1].get()), 2},
+      {"the ribbon of a variable fillet", variable, ZOVBaseUnknown_var(varRibbons[1].get()), 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.code, code(c.fillet, c.child)) << c.what;
+  EXPECT_EQ(-1, code(constant, NULL_var));
+}

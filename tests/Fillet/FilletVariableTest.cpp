@@ -48,6 +48,11 @@ class FilletVariable : public filletfix::FilletPart {
   }
 };
 
+double Stored(const ZOVISpecObject_var& iParm) {
+  ZOVIParmAsStored_var stored(iParm.get());
+  return stored ? stored->ValueStored() : -1.0;
+}
+
 // Area of the section of a round of radius r on a right-angled edge, integrated along a linear law.
 double LinearRemoved(double iLength, double iR0, double iR1) {
   return (1 - kPi / 4) * iLength * (iR0 * iR0 + iR0 * iR1 + iR1 * iR1) / 3;
@@ -494,4 +499,55 @@ TEST_F(FilletVariable, AnEdgeGivesRadiusPointsAtItsEnds) {
   points.reset(Edit(fillet)->GetRadiusPoints());
   EXPECT_EQ(2, points->Size());
   EXPECT_NEAR(1000 - 10 * A(2), Volume(fillet), 1e-3);
+}
+
+TEST_F(FilletVariable, TheRadiusParametersOnTheLastEdgeHoldOneRadius) {
+  struct Case {
+    const char* name;
+    int variable;
+    double r0, r1;
+    int parameters;  // -1: none given
+  };
+  const Case cases[] = {
+      {"a constant fillet", 0, 3, 3, -1},
+      {"two ends at one radius", 1, 3, 3, 2},
+      {"two ends at two radii", 1, 3, 4, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = c.variable ? s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var())
+                                           : s.Fillet(edge, 2.0);
+    if (c.variable) {
+      ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
+      ZOVISpecObject_var none;
+      Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), c.r0, none);
+      Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), c.r1, none);
+    }
+    std::unique_ptr<ZOVListValZOVISpecObject_var> parameters(
+        ZOVIPrtEdgeFillet_var(fillet.get())->GetRadiusParametersOnLastEdge());
+    if (c.parameters < 0) {
+      EXPECT_EQ(nullptr, parameters);
+      continue;
+    }
+    ASSERT_NE(nullptr, parameters);
+    ASSERT_EQ(c.parameters, parameters->Size());
+    for (int i = 1; i <= parameters->Size(); ++i)
+      EXPECT_NEAR(c.r0, Stored((*parameters)[i]), 1e-12);
+  }
+}
+
+TEST_F(FilletVariable, WithoutPointsOnTheLastEdgeTheEdgeBeforeGivesItsParameters) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edges = Select(cube, {{10, 5, 10}, {5, 10, 0}});
+  ZOVISpecObject_var fillet = Variable(edges, 1);
+  ZOVISpecObject_var none;
+  Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edges[1], 0.5).get()), 2.5, none);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> parameters(
+      ZOVIPrtEdgeFillet_var(fillet.get())->GetRadiusParametersOnLastEdge());
+  ASSERT_NE(nullptr, parameters);
+  ASSERT_EQ(1, parameters->Size());
+  EXPECT_NEAR(2.5, Stored((*parameters)[1]), 1e-12);
 }

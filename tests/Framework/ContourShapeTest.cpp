@@ -161,7 +161,7 @@ TEST(ContourShapeWarning, TheWarningTextHasNoLineBreaks) {
   ZOVSpecContainer::SetCatalogDirectory(nullptr);
 }
 
-class ThreadTexture : public ContourShape {
+class ContourThreadTexture : public ContourShape {
  protected:
   void TearDown() override {
     ZOVSetPrtSwitch(ZOVSwitch_prt_thread_symbolic_view, 0);
@@ -187,11 +187,14 @@ class ThreadTexture : public ContourShape {
   }
 };
 
-TEST_F(ThreadTexture, RefreshedOnlyWithTheSymbolicViewSwitch) {
-  EXPECT_EQ("old", TextureAfterBuild(0, 1, 1));                     // switch off: no call
-  EXPECT_EQ("(none)", TextureAfterBuild(1, 0, 1));                  // option off: the texture is reset
-  EXPECT_EQ("ThreadTexture:Threaded", TextureAfterBuild(1, 1, 1));  // option on: computed
-  EXPECT_EQ("old", TextureAfterBuild(1, 0, 0));                     // not threaded: untouched
+// The template build leaves the texture of a feature alone without the switch, when it is not
+// threaded, or when it answers no thread standard (this stand-in does not); the texture of real
+// threads and holes is tested with them.
+TEST_F(ContourThreadTexture, LeftAloneWithoutSwitchThreadingOrThreadStandard) {
+  EXPECT_EQ("old", TextureAfterBuild(0, 1, 1));  // switch off
+  EXPECT_EQ("old", TextureAfterBuild(1, 0, 0));  // not threaded
+  EXPECT_EQ("old", TextureAfterBuild(1, 1, 1));  // no thread standard
+  EXPECT_EQ("old", TextureAfterBuild(1, 0, 1));
 }
 
 TEST_F(ContourShape, UpdateErrorOfAHoleOfType5GoesToItsFunctionalHole) {

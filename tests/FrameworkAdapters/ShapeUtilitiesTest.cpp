@@ -87,6 +87,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   int GetBlendVertexCount() { return 0; }
   HRESULT RemoveBlendVertex(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT AddBlendVerticesAtCorners(double*) { return E_NOTIMPL; }
+  HRESULT ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynFilletRibbon>&) { return E_NOTIMPL; }
   void SetBoundariesRelimitationMode(int) {}
   int GetBoundariesRelimitationMode() { return 1; }
   void SetTransitionalCornerMode(int) {}
@@ -104,6 +105,10 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   int GetTrackActivation() { return 0; }
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
+  HRESULT SetFailureGeometry(const ZOVUnicodeString&, const ZOVListPtrZOVBody&) { return E_NOTIMPL; }
+  HRESULT GetFailureGeometry(ZOVUnicodeString&, ZOVListPtrZOVBody&) { return E_NOTIMPL; }
+  ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() { return nullptr; }
+  HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {
     oMode = 0;
     return S_OK;

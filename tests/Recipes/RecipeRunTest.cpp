@@ -87,8 +87,10 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // With the limits kept in limit sub-features: the cylinder grooved at r 25..35 up to the plane
       // x = 0 (a quarter turn), a ring r 20..30 on top from -45 degrees up to the plane at 45, then 45
       // beyond it, a sleeve r 30..32 as a thin wall turned about the axis; below, apart, a rib of
-      // radius 2 along 20, a quarter turn of radius 10 and 20, then made thin (r 2..3).
-      {"revolve-sweep.json", 11, 6, 36000 * kPi - 687.5 * kPi + 1875 * kPi + 4960 * kPi + 5 * kPi * (40 + 5 * kPi), 24},
+      // radius 2 along 20, a quarter turn of radius 10 and 20, then made thin (r 2..3); lower, a disc of
+      // radius 2 drawn away and moved to each of two crossing wires of 20, the two swept cylinders united.
+      {"revolve-sweep.json", 14, 7,
+       36000 * kPi - 687.5 * kPi + 1875 * kPi + 4960 * kPi + 5 * kPi * (40 + 5 * kPi) + 160 * kPi - 128 / 3.0, 32},
       // A 100 x 60 x 40 box open at the top, hollowed 2 inside with 5 on x = 100, then 3 inside,
       // then grown to 50 high.
       {"shell.json", 3, 4, 100 * 60 * 50 - 92 * 54 * 47, 11},

@@ -3,6 +3,11 @@
 #include <map>
 
 #include "../Fillet/FilletFixture.h"
+#include "ZOVHoleFixture.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVI3DSketchedGeometry.h"
+#include "ZOVIPrtElementToMove.h"
+#include "ZOVIPrtImplement.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVSpecContainer.h"
@@ -130,4 +135,124 @@ TEST(RecordLevels, OutsideRecordModeEveryLevelIsGrantedInItOnlyWhatTheHostGrants
     EXPECT_EQ(c.recording ? 10 : 0, ZOVPrtRecordServices::GetRecordLevel("_StrKeyThreadForWof_Versionning"));
   }
   ZOVPrtRecordServices::Reset();
+}
+
+// Test features that say what a move must know of them: their favourite sketches, their favourite
+// specifications (cut and copy rules) and the elements they must move with.
+namespace {
+struct MoveTraits {
+  ZOVListValZOVISpecObject_var sketches, specifications, along;
+};
+std::map<const void*, MoveTraits>& Traits() {
+  static std::map<const void*, MoveTraits> traits;
+  return traits;
+}
+const MoveTraits& TraitsOf(ZOVBaseUnknown* iObject) { return Traits()[ZOVSpecObject::NativeOf(iObject)]; }
+}  // namespace
+
+class TstMoveProp : public ZOVPrtAdapterShapeFeatureProperties {
+  ZOVDeclareClass;
+
+ protected:
+  ZOVListValZOVISpecObject_var SketchCandidates() override { return TraitsOf(GetImpl()).sketches; }
+};
+ZOVImplementClass(TstMoveProp, BOAImplementation, ZOVPrtAdapterShapeFeatureProperties, "TstFreeForm");
+ZOVImplementBOA(ZOVIShapeFeatureProperties, TstMoveProp);
+
+class TstUdfProp : public TstMoveProp {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstUdfProp, BOAImplementation, TstMoveProp, "TstUdf");
+ZOVImplementBOA(ZOVIShapeFeatureProperties, TstUdfProp);
+
+class TstMoveImplement : public virtual ZOVIPrtImplement {
+  ZOVDeclareClass;
+
+ public:
+  ZOVListValZOVISpecObject_var GiveMeYourFavoriteSpecifications() override { return TraitsOf(GetImpl()).specifications; }
+  int IsElementValidForPaste(ZOVPathElement*) override { return 0; }
+  ZOVMathPoint GetAnchorPoint() override { return ZOVMathPoint(); }
+  ZOVMathDirection GetReferenceNormal() override { return ZOVMathDirection(0, 0, 1); }
+  int CanBeDeleted(ZOVListValZOVISpecObject_var) override { return 1; }
+  int CanBeCopied() override { return 1; }
+};
+ZOVImplementClass(TstMoveImplement, BOAImplementation, ZOVIPrtImplement, "TstFreeForm");
+ZOVImplementBOA(ZOVIPrtImplement, TstMoveImplement);
+
+class TstMoveAlong : public virtual ZOVIPrtElementToMove {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT ListElementsToMoveWith(ZOVListValZOVISpecObject_var& ioElements) override {
+    ioElements.Append(TraitsOf(GetImpl()).along);
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstMoveAlong, BOAImplementation, ZOVIPrtElementToMove, "TstFreeForm");
+ZOVImplementBOA(ZOVIPrtElementToMove, TstMoveAlong);
+
+class TstSketched3DExt : public virtual ZOVI3DSketchedGeometry {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstSketched3DExt, BOAImplementation, ZOVI3DSketchedGeometry, "TstSketched3D");
+ZOVImplementBOA(ZOVI3DSketchedGeometry, TstSketched3DExt);
+
+namespace {
+ZOVISpecObject_var MoveFeature(ZOVIContainer* iContainer, const char* iType, const MoveTraits& iTraits) {
+  ZOVSpecContainer::RegisterCatalogText("TstMove.feat",
+                                        "uses Pym.feat\nstartup TstFreeForm : MechanicalFormFeature\n"
+                                        "startup TstUdf : UdfFeatureUser\nstartup TstSketched3D : MechanicalFeature\n");
+  if (ZOVSpecContainer* container = dynamic_cast<ZOVSpecContainer*>(iContainer)) container->OpenCatalog("TstMove.feat", "");
+  ZOVISpecObject_var feature = ZOVITeskFeatureFactory_var(iContainer)->InstanciateStartUp(iType, "");
+  if (feature) Traits()[ZOVSpecObject::NativeOf(feature.get())] = iTraits;
+  return feature;
+}
+}  // namespace
+
+TEST_F(FilletPart, UserFeaturesSketchedGeometryAndCompanionsDecideTheMove) {
+  ZOVIContainer* container = static_cast<ZOVIContainer*>(_part.Container());
+  ZOVISketch_var sketch = _part.RectangleSketch(0, 0, 10, 10);
+  ZOVISpecObject_var pad = _part.Pad(sketch, 5);
+  ZOVISpecObject_var geometry = MoveFeature(container, "TstSketched3D", {});
+  ASSERT_TRUE(ZOVI3DSketchedGeometry_var(geometry.get()));
+  const ZOVListValZOVISpecObject_var none;
+  struct Case {
+    const char* name;
+    const char* type;
+    MoveTraits traits;
+    unsigned char expected;
+  } cases[] = {
+      {"a user feature without sketch", "TstUdf", {}, 0},
+      {"a user feature on its sketch", "TstUdf", {ListOf({ZOVISpecObject_var(sketch.get())}), none, none}, 1},
+      {"sketched 3D geometry among the favourites", "TstFreeForm", {none, ListOf({pad, geometry}), none}, 0},
+      {"other favourites", "TstFreeForm", {none, ListOf({pad}), none}, 1},
+      {"sketched geometry beside a sketch", "TstFreeForm",
+       {ListOf({ZOVISpecObject_var(sketch.get())}), ListOf({geometry}), none}, 1},
+      {"an element to move along", "TstFreeForm", {none, none, ListOf({pad})}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var feature = MoveFeature(container, c.type, c.traits);
+    ASSERT_TRUE(ZOVIShapeFeatureProperties_var(feature.get()));
+    EXPECT_EQ(c.expected, ZOVPrtMoveValidityServices::CheckInputValidity(ListOf({feature}), ZOVISpecObject_var()));
+  }
+}
+
+// A hole's sketch must slide on its support: placed by its absolute axis alone, it cannot follow.
+TEST(HoleMove, AHoleMovesOnlyWithASketchSlidingOnItsSupport) {
+  holefix::HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  ASSERT_TRUE(hole);
+  ZOVISpecAttrAccess_var access(hole.get());
+  ZOVISketchPositioning_var positioning(access->GetSpecObject(ZOVKeySetPym::GetKeyHoleSketch(), 0).get());
+  ASSERT_TRUE(positioning);
+  struct Case {
+    int type;
+    unsigned char expected;
+  } cases[] = {{ZOVSkmSlidingOnSupport, 1}, {ZOVSkmAbsoluteAxis, 0}, {ZOVSkmPositionedOnSupports, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_EQ(S_OK, positioning->SetPositioningType(c.type));
+    EXPECT_EQ(c.expected, ZOVPrtMoveValidityServices::CheckInputValidity(ListOf({hole}), ZOVISpecObject_var()));
+  }
 }

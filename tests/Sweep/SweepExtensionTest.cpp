@@ -2,6 +2,7 @@
 // remembered thicknesses, the sweep tolerance and the profile positioning flags.
 #include <gtest/gtest.h>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVIPrtSweep.h"
 #include "ZOVIRib.h"
 #include "ZOVIShape.h"
@@ -144,6 +145,30 @@ TEST_F(SweepServices, ThinParametersOfARecentSweepStayAsTheyAre) {
   services->CreateThinParameters();
   sweep->GetThickThin1Parm(after);
   EXPECT_EQ(before, after);
+}
+
+TEST_F(SweepServices, ResultFeaturesAreTheFacesAndEdgesOfTheResult) {
+  ZOVListValZOVISpecObject_var list;
+  list.Append(ZOVISpecObject_var(section.get()));
+  // Not built: no node, nothing appended, nothing cleared.
+  EXPECT_EQ(E_FAIL, services->ListResultFeatures(list));
+  EXPECT_EQ(1, list.Size());
+  sweep->SetDirection(ZOVMathVector(0, 0, 1));
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  ZOVBody* body = padfix::BodyOut(feature);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(S_OK, services->ListResultFeatures(list));
+  ASSERT_EQ(1 + body->GetNbCells(2) + body->GetNbCells(1), list.Size());
+  int faces = 0;
+  for (int i = 2; i <= list.Size(); ++i) {
+    ZOVListPtrZOVCell cells;
+    ASSERT_EQ(S_OK, ZOVBRepDecode(list[i].get(), feature.get(), cells)) << i;
+    ASSERT_EQ(1, cells.Size());
+    EXPECT_TRUE(body->ContainsCell(cells[1]));
+    faces += cells[1]->GetDimension() == 2;
+    for (ZOVCell* c : cells) c->Release();
+  }
+  EXPECT_EQ(body->GetNbCells(2), faces);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ZOVIRib.h"
 #include "ZOVISlot.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPadBlockFixture.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSpecObject.h"
@@ -126,6 +127,41 @@ TEST(Sweep, SlotAlongThePlatesTop) {
   EXPECT_EQ(9, padfix::Faces(body));
 }
 
+TEST(Sweep, ASlotAlongABentPathKeepsItsSectionUnderItsSupport) {
+  padfix::Block block(100, 60, 20);
+  ZOVISketch_var path = block._part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Line(path, 10, 30, 30, 30);
+  double c[2] = {30, 40};
+  padfix::Draw(path)->CreateCircle(c, 10, -90, 0);
+  padfix::Line(path, 40, 40, 40, 50);
+  ZOVISketch_var section = block._part.Sketch(ZOVMathPoint(10, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  padfix::Circle(section, 30, 20, 4);
+  ZOVISpecObject_var slot =
+      block._part.PartFactory()->CreateSlot(ZOVISpecObject_var(section.get()), ZOVISpecObject_var(path.get()));
+  ZOVISweep_var sweep(ZOVISlot_var(slot.get()).get());
+  ASSERT_TRUE(sweep);
+  // The bodies a rebuild leaves in the factory without support.
+  ASSERT_EQ("", padfix::UpdateFailure(slot).key);
+  int objects = block._part.Factory()->GetNbObjects();
+  slot->SetUpToDate(0);
+  ASSERT_EQ("", padfix::UpdateFailure(slot).key);
+  const int grown = block._part.Factory()->GetNbObjects() - objects;
+  // The top face is the reference surface; the side x = 100, across the path, is not (Frenet's
+  // trihedron holds the section): the same groove, and no more left behind by a rebuild.
+  for (const ZOVMathPoint& face : {ZOVMathPoint(50, 30, 20), ZOVMathPoint(100, 30, 10)}) {
+    SCOPED_TRACE(face.GetX());
+    sweep->SetSupport(block.Face(face.GetX(), face.GetY(), face.GetZ()));
+    ASSERT_EQ("", padfix::UpdateFailure(slot).key);
+    objects = block._part.Factory()->GetNbObjects();
+    slot->SetUpToDate(0);
+    ASSERT_EQ("", padfix::UpdateFailure(slot).key);
+    EXPECT_EQ(objects + grown, block._part.Factory()->GetNbObjects());
+    ZOVBody* body = padfix::BodyOut(slot);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(120000 - 8 * kPi * (30 + 5 * kPi), Volume(body), 1e-2);
+  }
+}
+
 struct SweepErrorCase {
   const char* name;
   void (*draw)(const ZOVISketch_var&);
@@ -134,6 +170,7 @@ struct SweepErrorCase {
   double t1, t2;
   const char* key;
   long id;
+  bool inPathPlane = false;  // the section drawn in the plane of the path
 };
 
 void Disc(const ZOVISketch_var& s) { padfix::Circle(s, 0, 0, 2); }
@@ -150,6 +187,7 @@ const SweepErrorCase kErrors[] = {
     {"thin of no thickness", &Disc, true, 1, 0, 0, "PrtPrismInp7", 0x20007},
     {"a section wider than the path's turn", [](const ZOVISketch_var& s) { padfix::Circle(s, 0, 0, 12); }, true, 0, 1,
      0, "TopOpInSweepTwisted", 7027},
+    {"a section in the path's plane", &Disc, true, 0, 1, 0, "PrtSweepInp2", 0x20002, true},
 };
 
 class SweepErrors : public ::testing::TestWithParam<SweepErrorCase> {};
@@ -157,7 +195,7 @@ class SweepErrors : public ::testing::TestWithParam<SweepErrorCase> {};
 TEST_P(SweepErrors, FailAndKeepThePreviousResult) {
   const SweepErrorCase& c = GetParam();
   padfix::PadPart part;
-  ZOVISketch_var section = Section(part);
+  ZOVISketch_var section = c.inPathPlane ? part.Sketch(ZOVMathPoint(0, 0, 0)) : Section(part);
   c.draw(section);
   ZOVISketch_var path = Path(part);
   ZOVISpecObject_var f = part.PartFactory()->CreateRib(ZOVISpecObject_var(section.get()),

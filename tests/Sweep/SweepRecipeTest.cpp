@@ -43,6 +43,21 @@ TEST(SweepRecipe, RibsAndSlotsSweepTheirSections) {
       {"rib pulled along the path's normal", rib + R"(, "direction": [0, 0, 1] })", 4 * kPi * kLength, 5},
       {"slot", kPlate + R"(, { "slot": "S", "profile": "Slot section", "center_curve": "Top path" })",
        120000 - 640 * kPi, 9},
+      {"rib drawn away, moved to the path",
+       kPath + R"(, { "sketch": "Away", "plane": { "origin": [100, 100, 100], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+                      "geometry": [ )" + kDisc + R"( ] },
+          { "rib": "R", "profile": "Away", "center_curve": "Path", "direction": [0, 0, 1], "move_profile_to_path": true })",
+       4 * kPi * kLength, 5},
+      {"slot drawn away, moved to the path under its support",
+       kPlate + R"(, { "sketch": "Away", "plane": "XY", "geometry": [ { "circle": { "center": [0, 0], "radius": 4 } } ] },
+          { "slot": "S", "profile": "Away", "center_curve": "Top path", "support": { "face": [50, 30, 20] },
+            "move_profile_to_path": true, "reverse_anchor": true, "reverse_profile_normal": false })",
+       120000 - 640 * kPi, 9},
+      {"slot moved to the path later",
+       kPlate + R"(, { "sketch": "Away", "plane": "XY", "geometry": [ { "circle": { "center": [0, 0], "radius": 4 } } ] },
+          { "slot": "S", "profile": "Away", "center_curve": "Top path", "direction": [0, 0, 1] },
+          { "set": { "feature": "S", "move_profile_to_path": true } }, { "update": true })",
+       120000 - 640 * kPi, 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,6 +116,11 @@ TEST(SweepRecipe, HostileValuesAreRefusedBeforeAnythingIsBuilt) {
       {"null direction", head + R"(, { "rib": "R", "profile": "Section", "center_curve": "Path", "direction": [0, 0, 0] })",
        "\"direction\" must not be a null vector"},
       {"unknown key", head + R"(, { "rib": "R", "profile": "Section", "center_curve": "Path", "twist": 1 })", "twist"},
+      {"move flag not a boolean",
+       head + R"(, { "rib": "R", "profile": "Section", "center_curve": "Path", "move_profile_to_path": 1 })",
+       "\"move_profile_to_path\" must be true or false"},
+      {"support not a face", head + R"(, { "rib": "R", "profile": "Section", "center_curve": "Path", "support": [0, 0, 0] })",
+       "\"support\" must be a face"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 // The advanced fillet operator: ribbons at their own radii in one run, settings it records but
 // cannot honour, and its errors.
+#include <algorithm>
+
 #include "TopoTestTools.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
@@ -143,4 +145,45 @@ TEST(AdvancedFillet, CornerSetbacksAreRecordedAndTheModellerBlendsTheCorner) {
   ASSERT_NE(result, nullptr);
   EXPECT_NEAR(1000 - 24 * A(2) - 8 * (1 - kPi / 6), Volume(result), 1e-4);
   EXPECT_EQ(10, NbFaces(result));
+}
+
+TEST(AdvancedFillet, ACornerTheModellerCannotBlendIsLocatedThere) {
+  // Two rounds of one face whose radii add up past its width: the corners at y = 10 fail.
+  Ribbons r;
+  r.Add({{0, 0, 5}}, 6);
+  r.Add({{0, 10, 5}}, 5);
+  try {
+    r.op->Run();
+    ADD_FAILURE() << "no error";
+  } catch (ZOVTopOpInError* e) {
+    EXPECT_EQ(6131, e->GetId());
+    EXPECT_STREQ("TopOpInVertexBlendSurfaceCreation", e->GetMsgId());
+    ASSERT_EQ(1, e->GetDiagnosisList()->Size());
+    const ZOVRoxDiagnosis* d = (*e->GetDiagnosisList())[1];
+    EXPECT_STREQ("TopOpInVertexBlendSurfaceCreation_ERR_6131", d->GetName());
+    ZOVListPtrZOVBody bodies;
+    ZOVListPtrZOVCell vertices;
+    d->GetLocation(bodies);
+    d->GetLocation(vertices);
+    ASSERT_EQ(2, bodies.Size());
+    ASSERT_EQ(2, vertices.Size());
+    std::vector<double> zs;
+    for (int i = 1; i <= 2; ++i) {
+      ASSERT_EQ(1, bodies[i]->GetNbCells(0));
+      ZOVVertex* point = dynamic_cast<ZOVVertex*>(bodies[i]->GetCell(0, 1));
+      auto* vertex = dynamic_cast<ZOVVertex*>(vertices[i]);
+      ASSERT_NE(nullptr, point);
+      ASSERT_NE(nullptr, vertex);
+      EXPECT_TRUE(r.box->ContainsCell(vertex));
+      EXPECT_LT(point->GetMathPoint().DistanceTo(vertex->GetMathPoint()), 1e-7);
+      EXPECT_NEAR(0.0, point->GetMathPoint().GetX(), 1e-7);
+      EXPECT_NEAR(10.0, point->GetMathPoint().GetY(), 1e-7);
+      zs.push_back(point->GetMathPoint().GetZ());
+    }
+    std::sort(zs.begin(), zs.end());
+    EXPECT_NEAR(0.0, zs[0], 1e-7);
+    EXPECT_NEAR(10.0, zs[1], 1e-7);
+    e->Flush();
+  }
+  EXPECT_EQ(nullptr, r.op->GetResult());
 }

@@ -22,6 +22,10 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT GetSupportCell(const ZOVISpecObject_var&, ZOVCell*&, ZOVTopData*) { return E_FAIL; }
   HRESULT SetFailureReason(int*) { return E_NOTIMPL; }
   HRESULT GetFailureReason(int*) { return E_NOTIMPL; }
+  HRESULT SetFailureGeometry(const ZOVUnicodeString&, const ZOVListPtrZOVBody&) { return E_NOTIMPL; }
+  HRESULT GetFailureGeometry(ZOVUnicodeString&, ZOVListPtrZOVBody&) { return E_NOTIMPL; }
+  ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() { return nullptr; }
+  HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
   HRESULT GetConicMode(int&) { return E_NOTIMPL; }
   int GetVarFilletValidation() { return 0; }
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }

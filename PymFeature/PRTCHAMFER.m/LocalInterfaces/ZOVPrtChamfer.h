@@ -71,8 +71,9 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // The dynamic ribbons of one chamfer ribbon (appended; owned by the caller).
   void BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData,
                            std::vector<ZOVDynChamferRibbon*>& ioRibbons);
+  // Modes 4 and 5 take the hold edges in place of one value when there are any.
   ZOVDynChamferRibbon* CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
-                                           const ZOVListPtrZOVFace& iFaces);
+                                           const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVEdge& iHoldEdges);
   ZOVBody* RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBody, int iTrimSupportMode, int iExtremities,
                               int iContext, ZOVTopData* iTopData, bool iRegular);
   // The corners cut one after the other from the bevelled body (the body itself when there is none).

@@ -31,6 +31,7 @@
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtHoldCurveServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVRoxJournalList.h"
@@ -441,7 +442,7 @@ void ZOVPrtChamfer::RemoveObjects(ZOVListValZOVISpecObject_var iObjects) {
 // Operator run
 
 ZOVDynChamferRibbon* ZOVPrtChamfer::CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
-                                                        const ZOVListPtrZOVFace& iFaces) {
+                                                        const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVEdge& iHoldEdges) {
   ZOVIPrtChamferRibbon_var ribbon(iRibbon.get());
   if (!ribbon) return nullptr;
   const double a = ribbon->GetFirstValue(), b = ribbon->GetSecondValue();
@@ -454,8 +455,12 @@ ZOVDynChamferRibbon* ZOVPrtChamfer::CreateDynamicRibbon(const ZOVISpecObject_var
       // The height is the chamfer face's distance from the edge: a length of height / sin(angle).
       if (!(b > 0.0 && b < 90.0)) ZOVThrow(new ZOVPrtFilletInputError("PrtChamferInp1"));
       return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferLengthAngle, a / std::sin(b * kPi / 180.0), b, propagation);
-    case 4: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, b, b, propagation);
-    default: return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, a, b, propagation);
+    case 4:
+      if (iHoldEdges.Size()) return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, iHoldEdges, b, propagation);
+      return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldLength, b, b, propagation);
+    default:
+      if (iHoldEdges.Size()) return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, iHoldEdges, a, propagation);
+      return new ZOVDynChamferRibbon(iEdges, iFaces, ZOVDynChamferHoldAngle, a, b, propagation);
   }
 }
 
@@ -463,10 +468,15 @@ void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBo
                                         std::vector<ZOVDynChamferRibbon*>& ioRibbons) {
   ZOVIPrtChamferRibbon_var ribbon(iRibbon.get());
   if (!ribbon) return;
-  const int reference = ribbon->GetReferenceFace();
+  int reference = ribbon->GetReferenceFace();
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVISpecObject_var self(GetImpl());
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+  // The hold edges and the side they lie on, which becomes the reference side; cells of the body.
+  ZOVListPtrZOVEdge held, holdEdges;
+  GetHoldCurveData(self, objects.get(), reference, held);
+  for (ZOVEdge* e : held)
+    if (ZOVEdge* same = dynamic_cast<ZOVEdge*>(iBody->FindSameCell(e))) holdEdges.Append(same);
   ZOVListPtrZOVFace support;
   bool supportMade = false;
   for (int i = 1; i <= objects->Size(); ++i) {
@@ -494,7 +504,7 @@ void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBo
           support.Append(along[reference == 1 ? 2 : 1]);
         }
       }
-      if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, edges, support)) ioRibbons.push_back(made);
+      if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, edges, support, holdEdges)) ioRibbons.push_back(made);
       continue;
     }
     // A face: each of its sharp edges, measured on the face (reference 0) or on its neighbour (1).
@@ -514,7 +524,7 @@ void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBo
         } else {
           on.Append(face);
         }
-        if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, one, on)) ioRibbons.push_back(made);
+        if (ZOVDynChamferRibbon* made = CreateDynamicRibbon(iRibbon, one, on, holdEdges)) ioRibbons.push_back(made);
       }
     }
   }

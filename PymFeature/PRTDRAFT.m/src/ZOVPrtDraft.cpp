@@ -135,11 +135,17 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
   HRESULT SetContext(int iContext) { return Write(ZOVKeySetPym::GetKeyDraftContext(), iContext); }
   int GetContext() { return Read(ZOVKeySetPym::GetKeyDraftContext(), 0); }
   HRESULT GetFaces(ZOVListValZOVISpecObject_var& ioFaces) { return GetElementList(ioFaces); }
-  ZOVISpecObject_var GetDirectionElement(int iSide) { return GetPullingDirectionElement(iSide); }
+  ZOVISpecObject_var GetDirectionElement(int iSide) {
+    ZOVISpecObject_var element = GetPullingDirectionElement(iSide);
+    if (!IsDirectionHolder(element)) return element;
+    ZOVISpecAttrAccess_var held(element.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyDraftPullingDirectionVectorElement();
+    return held && held->HasAttribute(key) ? held->GetSpecObject(key) : ZOVISpecObject_var();
+  }
   HRESULT GetDirectionVector(int iSide, ZOVMathVector& oVector) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyDraftPullingDirection();
-    const int first = iSide == 2 ? 4 : 1;
+    int first = 0;
+    ZOVISpecAttrKey* key = nullptr;
+    ZOVISpecAttrAccess_var access = VectorStore(iSide, key, first);
     if (!access || access->GetListSize(key) < first + 2) return E_FAIL;
     oVector = ZOVMathVector(access->GetDouble(key, first), access->GetDouble(key, first + 1), access->GetDouble(key, first + 2));
     return S_OK;
@@ -186,16 +192,27 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
     }
   }
   void SetPullingDirection(const double* iDirection, int iSide, int) {
-    ZOVISpecAttrAccess_var access(GetImpl());
+    int first = 0;
+    ZOVISpecAttrKey* key = nullptr;
+    ZOVISpecAttrAccess_var access = VectorStore(iSide, key, first);
     if (!access || !iDirection) return;
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyDraftPullingDirection();
-    while (access->GetListSize(key) < 6) access->SetDouble(key, 0.0, 0);
-    const int first = iSide == 2 ? 4 : 1;
+    while (access->GetListSize(key) < first + 2) access->SetDouble(key, 0.0, 0);
     for (int k = 0; k < 3; ++k) access->SetDouble(key, iDirection[k], first + k);
   }
+  // A pulling-direction sub-feature becomes the side's; any other element (or none) is the one its
+  // sub-feature carries, or the side's own without one.
   void SetPullingDirectionElement(ZOVISpecObject_var iElement, int iSide) {
-    SetReference(SideKey(ZOVKeySetPym::GetKeyDraftPullingDirectionElement(),
-                         ZOVKeySetPym::GetKeyDraftPullingDirectionElement2(), iSide), iElement);
+    ZOVISpecAttrKey* key = SideKey(ZOVKeySetPym::GetKeyDraftPullingDirectionElement(),
+                                   ZOVKeySetPym::GetKeyDraftPullingDirectionElement2(), iSide);
+    ZOVISpecObject_var holder = GetPullingDirectionElement(iSide);
+    if (IsDirectionHolder(iElement) || !IsDirectionHolder(holder)) return SetReference(key, iElement);
+    ZOVISpecAttrAccess_var held(holder.get());
+    ZOVIDescendants_var children(GetImpl());
+    if (!held) return;
+    ZOVISpecObject_var old = GetDirectionElement(iSide);
+    if (old && children && ZOVIMfBRep_var(old.get()) && children->GetPosition(old.get()) > 0) children->RemoveChild(old.get());
+    held->SetSpecObject(ZOVKeySetPym::GetKeyDraftPullingDirectionVectorElement(), iElement.get(), 0, 0);
+    if (iElement && children && ZOVIMfBRep_var(iElement.get())) children->AddChild(iElement.get());
   }
   void SetReferenceElement(ZOVISpecObject_var iElement, int, int) {
     SetReference(ZOVKeySetPym::GetKeyDraftReferenceElement(), iElement);
@@ -254,6 +271,18 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
     Write(ZOVKeySetPym::GetKeyDraftUpgradeSide2(), iSide2);
   }
 
+  ZOVISpecObject_var GetSubDomain() { return Object(ZOVKeySetPym::GetKeyDraftDomain()); }
+  HRESULT SetSubDomain(const ZOVISpecObject_var& iSubDomain) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVIDescendants_var children(GetImpl());
+    if (!access || !children) return E_FAIL;
+    ZOVISpecObject_var old = GetSubDomain();
+    if (old && children->GetPosition(old.get()) > 0) children->RemoveChild(old.get());
+    HRESULT rc = access->SetSpecObject(ZOVKeySetPym::GetKeyDraftDomain(), iSubDomain.get(), 0, 0);
+    if (SUCCEEDED(rc) && iSubDomain) children->AddChild(iSubDomain.get());
+    return rc;
+  }
+
  private:
   ZOVISpecObject_var ErrorTarget() {
     ZOVISpecObject_var spec(GetImpl());
@@ -280,15 +309,33 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
     return access && access->HasAttribute(iKey) ? access->GetSpecObject(iKey) : ZOVISpecObject_var();
   }
   ZOVIVogParm_var Parm(ZOVISpecAttrKey* iKey) { return ZOVIVogParm_var(Object(iKey).get()); }
-  // A reference written under the key; a B-rep reference is aggregated (the one it replaces leaves).
+  // A reference written under the key; a B-rep reference or a sub-feature is aggregated (the one it
+  // replaces leaves).
   void SetReference(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iElement) {
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!access) return;
     ZOVIDescendants_var children(GetImpl());
+    auto aggregated = [](const ZOVISpecObject_var& e) { return ZOVIMfBRep_var(e.get()) || IsDirectionHolder(e); };
     ZOVISpecObject_var old = Object(iKey);
-    if (old && children && ZOVIMfBRep_var(old.get()) && children->GetPosition(old.get()) > 0) children->RemoveChild(old.get());
+    if (old && children && aggregated(old) && children->GetPosition(old.get()) > 0) children->RemoveChild(old.get());
     access->SetSpecObject(iKey, iElement.get(), 0, 0);
-    if (iElement && children && ZOVIMfBRep_var(iElement.get())) children->AddChild(iElement.get());
+    if (iElement && children && aggregated(iElement)) children->AddChild(iElement.get());
+  }
+  static bool IsDirectionHolder(const ZOVISpecObject_var& iElement) {
+    return iElement && iElement->IsSubTypeOf(strDraftPullingDirectionVector);
+  }
+  // Where the side's direction vector is kept: its sub-feature's direction, else the draft's list of
+  // both sides; the key and the first index of the vector.
+  ZOVISpecAttrAccess_var VectorStore(int iSide, ZOVISpecAttrKey*& oKey, int& oFirst) {
+    ZOVISpecObject_var holder = GetPullingDirectionElement(iSide);
+    if (IsDirectionHolder(holder)) {
+      oKey = ZOVKeySetPym::GetKeyDraftPullingDirectionVectorDirection();
+      oFirst = 1;
+      return ZOVISpecAttrAccess_var(holder.get());
+    }
+    oKey = ZOVKeySetPym::GetKeyDraftPullingDirection();
+    oFirst = iSide == 2 ? 4 : 1;
+    return ZOVISpecAttrAccess_var(GetImpl());
   }
   // A value parameter under the key, made (and aggregated) on first write.
   void SetValue(ZOVISpecAttrKey* iKey, double iValue, bool iAngle) {
@@ -309,7 +356,7 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
   // The side's direction: the element's (a face's oriented normal, an edge's tangent at its middle),
   // else the stored vector. False when neither gives one.
   bool DirectionOf(int iSide, ZOVMathVector& oDirection) {
-    ZOVISpecObject_var element = GetPullingDirectionElement(iSide);
+    ZOVISpecObject_var element = GetDirectionElement(iSide);
     if (element) return ZOVPrtDirectionOfElement(element, FeatureIn(), oDirection);
     if (FAILED(GetDirectionVector(iSide, oDirection))) return false;
     return true;
@@ -357,7 +404,7 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
     if (faces.Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
     std::unique_ptr<ZOVTopDraft> op(ZOVCreateTopDraft(iFactory, iTopData, iInput));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    if (Read(ZOVKeySetPym::GetKeyDraftDirectionReversal(), 0) && GetPullingDirectionElement(1))
+    if (Read(ZOVKeySetPym::GetKeyDraftDirectionReversal(), 0) && GetDirectionElement(1))
       direction = ZOVMathVector(-direction.GetX(), -direction.GetY(), -direction.GetZ());
     op->SetFaces(faces);
     op->SetPullingDirection(direction);

@@ -1,6 +1,5 @@
-// Children of a draft parameter or sub-domain: its face references and points on edges shown (1),
-// its knowledge parameters hidden (0). A sub-domain holds no domain list here, so nothing of it is
-// shown as an input.
+// Children of a draft parameter: its face references and points on edges shown (1), its knowledge
+// parameters hidden (0).
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVPrtAdapterSpecVisibleChild.h"
 
@@ -17,5 +16,5 @@ class ZOVPrtDraftParamSVChild : public ZOVPrtAdapterSpecVisibleChild {
 };
 
 ZOVImplementClassExtending(ZOVPrtDraftParamSVChild, BOAImplementation, ZOVPrtAdapterSpecVisibleChild, "DraftParam",
-                           "LudDraftParam", "DraftSubDomain");
+                           "LudDraftParam");
 ZOVImplementBOA(ZOVISpecVisibleChild, ZOVPrtDraftParamSVChild);

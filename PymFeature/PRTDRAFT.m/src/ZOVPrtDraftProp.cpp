@@ -17,11 +17,13 @@ class ZOVPrtDraftProp : public ZOVPrtAdapterShapeFeatureProperties {
     if (!draft) return specs;
     draft->GetFaces(specs);
     ZOVISpecAttrAccess_var access(GetImpl());
-    for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyDraftPullingDirectionElement(),
-                                 ZOVKeySetPym::GetKeyDraftReferenceElement(), ZOVKeySetPym::GetKeyDraftThirdElement()}) {
-      ZOVISpecObject_var element = access && access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+    auto held = [&](ZOVISpecAttrKey* key) {
+      return access && access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+    };
+    // The pulling element is the one its direction sub-feature carries.
+    for (const ZOVISpecObject_var& element : {draft->GetDirectionElement(1), held(ZOVKeySetPym::GetKeyDraftReferenceElement()),
+                                              held(ZOVKeySetPym::GetKeyDraftThirdElement())})
       if (element && ZOVIMfBRep_var(element.get())) specs.Append(element);
-    }
     return specs;
   }
   HRESULT GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) override {

@@ -1,5 +1,5 @@
 // Children of a draft: its B-rep references shown (1); its parameters and the elements and lists it
-// is specified by hidden (0); others as any feature's child.
+// is specified by hidden (0); its sub-domain shown as an input (2); others as any feature's child.
 #include "ZOVIPrtDraft.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
@@ -21,6 +21,7 @@ class ZOVPrtDraftSVChild : public ZOVPrtAdapterSpecVisibleChild {
           ZOVKeySetPym::GetKeyDraftThirdElement(), ZOVKeySetPym::GetKeyDraftElementList(),
           ZOVKeySetPym::GetKeyDraftSecondElementList()})
       if (SUCCEEDED(ClassifyKeyedChildAsHidden(key, access, iChild, oCode))) return S_OK;
+    if (SUCCEEDED(ClassifyKeyedChildAsCode2(ZOVKeySetPym::GetKeyDraftDomain(), access, iChild, oCode))) return S_OK;
     return ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);
   }
 };

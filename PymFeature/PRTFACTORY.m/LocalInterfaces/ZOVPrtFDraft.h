@@ -1,8 +1,10 @@
 #ifndef ZOVPrtFDraft_h
 #define ZOVPrtFDraft_h
 // Creation of drafts: the draft with its angle parameters and length, placed by context or in the
-// procedural view and turned along the wanted pulling direction. Every draft is made from "Pym.feat";
-// its pulling directions are vectors it holds (no pulling-direction sub-features).
+// procedural view and turned along the wanted pulling direction. A draft is made from "Pym.feat" with
+// one or two pulling-direction sub-features ("PullDir", "PullDir2") that hold its directions, or,
+// when the surface-design resource "Yub_LudDRAFT_Nobrel" was set at loading, by the surface-design
+// library itself (first two forms and the default draft; it places the draft).
 #include "ZOVPrtFBase.h"
 
 class ZOVPrtFDraft : public ZOVPrtFBase {
@@ -37,7 +39,10 @@ class ZOVPrtFDraft : public ZOVPrtFBase {
   ZOVISpecObject_var CreateDefaultDraft(ZOVIContainer_var iContainer);
 
  private:
-  static ZOVISpecObject_var InstanciateDraft(const ZOVIContainer_var& iContainer);
+  // The draft of "Pym.feat" with its pulling-direction sub-features, one per direction asked.
+  static ZOVISpecObject_var InstanciateDraft(const ZOVIContainer_var& iContainer, int iDirections);
+  // The surface-design library's draft (ZOVILudPrivateFactory); NULL_var when none is made.
+  static ZOVISpecObject_var SurfaceDesignDraft(const ZOVIContainer_var& iContainer, int iContext, int iDefault);
   // 5: nothing; 1 and 4: the draft's context, then in context; others: the procedural view.
   static HRESULT InsertDraft(const ZOVISpecObject_var& iTarget, const ZOVISpecObject_var& iDraft, int iContext);
 };

@@ -4,13 +4,20 @@
 
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIDraft.h"
+#include "ZOVILudFactory.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIPrtDraft.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVSrmEnvValueManager.h"
 
 namespace {
+
+// Read once at loading: when set, the surface-design library makes the drafts of the first two forms
+// and the default draft itself, without pulling-direction sub-features.
+const bool kSurfaceDesignDraft = ZOVSrmEnvValueManager::IsSurfacicVariableSet("Yub_LudDRAFT_Nobrel", 0) != 0;
 
 // Bounds of -90 to 90 degrees, steps and proposed values of a draft angle.
 void BoundAngle(const ZOVIVogParmFactory_var& iFactory, const ZOVIVogParm_var& iParm) {
@@ -79,10 +86,23 @@ void SetOneAngleDefinition(const ZOVIPrtDraft_var& iDraft, const ZOVListValZOVIS
 
 }  // namespace
 
-ZOVISpecObject_var ZOVPrtFDraft::InstanciateDraft(const ZOVIContainer_var& iContainer) {
+ZOVISpecObject_var ZOVPrtFDraft::InstanciateDraft(const ZOVIContainer_var& iContainer, int iDirections) {
   MakeSureOfGenericStartUp(iContainer, "MfContextualFeature");
   LookUpStartUp(iContainer, strDraft);
-  return Instanciate(iContainer, strDraft);
+  ZOVISpecObject_var draft = Instanciate(iContainer, strDraft);
+  ZOVIPrtDraft_var part(draft.get());
+  if (!part) return draft;
+  LookUpStartUp(iContainer, strDraftPullingDirectionVector);
+  for (int side = 1; side <= iDirections; ++side)
+    if (ZOVISpecObject_var direction = Instanciate(iContainer, strDraftPullingDirectionVector, side == 1 ? "PullDir" : "PullDir2"))
+      part->SetPullingDirectionElement(direction, side);
+  return draft;
+}
+
+ZOVISpecObject_var ZOVPrtFDraft::SurfaceDesignDraft(const ZOVIContainer_var& iContainer, int iContext, int iDefault) {
+  ZOVIPrtDraft_var made;
+  if (ZOVILudPrivateFactory_var factory = ZOVILudPrivateFactory_var(iContainer.get())) factory->CreateDraft(made, iContext, iDefault);
+  return ZOVISpecObject_var(made.get());
 }
 
 HRESULT ZOVPrtFDraft::InsertDraft(const ZOVISpecObject_var& iTarget, const ZOVISpecObject_var& iDraft, int iContext) {
@@ -101,11 +121,11 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
                                              const double* iPullingDirection, ZOVISpecObject_var iReferenceElement,
                                              int iDraftForm, double iAngle, int iFirstOption, int iFifthOption,
                                              int iContext, ZOVISpecObject_var iTarget) {
-  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
+  ZOVISpecObject_var draft = kSurfaceDesignDraft ? SurfaceDesignDraft(iContainer, iContext, 0) : InstanciateDraft(iContainer, 2);
   ZOVIPrtDraft_var part(draft.get());
   if (!draft || !part) return ZOVISpecObject_var();
   InsertionScope insertion(draft);
-  if (FAILED(InsertDraft(iTarget, draft, iContext))) {
+  if (!kSurfaceDesignDraft && FAILED(InsertDraft(iTarget, draft, iContext))) {
     ZOVPrtFRecipe::Remove(draft);
     return ZOVISpecObject_var();
   }
@@ -140,11 +160,11 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
                                              const double* iPullingDirection, int iDraftMode,
                                              ZOVISpecObject_var iReferenceElement, int iDraftForm, double iAngle,
                                              int iFirstOption, int iFifthOption, int iFormSwitch) {
-  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
+  ZOVISpecObject_var draft = kSurfaceDesignDraft ? SurfaceDesignDraft(iContainer, iDraftMode, 0) : InstanciateDraft(iContainer, 2);
   ZOVIPrtDraft_var part(draft.get());
   if (!draft || !part) return ZOVISpecObject_var();
   InsertionScope insertion(draft);
-  ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
+  if (!kSurfaceDesignDraft) ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
   part->SetDraftMode(iDraftMode);
   if (iPullingDirection) part->SetPullingDirection(iPullingDirection, 1, 1);
   if (iReferenceElement) part->SetReferenceElement(iReferenceElement, 1, 1);
@@ -168,7 +188,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
                                              int iSecondOption, ZOVISpecObject_var iSecondElement, int iIndexedOption,
                                              ZOVISpecObject_var iThirdElement, const double* iPullingDirection,
                                              const void*, int iDraftForm, double iAngle) {
-  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
+  ZOVISpecObject_var draft = InstanciateDraft(iContainer, 1);
   ZOVIPrtDraft_var part(draft.get());
   if (!draft || !part) return ZOVISpecObject_var();
   InsertionScope insertion(draft);
@@ -192,7 +212,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
                                              ZOVISpecObject_var iThirdElement, const double* iPullingDirection,
                                              ZOVISpecObject_var iReferenceElement, int iDraftForm, double iAngle,
                                              int iFirstOption, int iContext, ZOVISpecObject_var iTarget) {
-  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
+  ZOVISpecObject_var draft = InstanciateDraft(iContainer, 1);
   ZOVIPrtDraft_var part(draft.get());
   if (!draft || !part) return ZOVISpecObject_var();
   InsertionScope insertion(draft);
@@ -209,10 +229,12 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
 }
 
 ZOVISpecObject_var ZOVPrtFDraft::CreateDefaultDraft(ZOVIContainer_var iContainer) {
-  ZOVISpecObject_var draft = InstanciateDraft(iContainer);
+  if (kSurfaceDesignDraft) return SurfaceDesignDraft(iContainer, 0, 1);
+  ZOVISpecObject_var draft = InstanciateDraft(iContainer, 2);
   ZOVIPrtDraft_var part(draft.get());
   if (!draft || !part) return ZOVISpecObject_var();
   ZOVPrtFRecipe::InsertInProceduralView(draft, ZOVISpecObject_var());
+  if (part->GetPullingDirectionElement(1)) part->SetCreationState(0, 1);
   for (int side : {1, 2}) part->SetDraftForm(1, side);
   part->SetThirdOption(3);
   part->SetFourthOption(1);

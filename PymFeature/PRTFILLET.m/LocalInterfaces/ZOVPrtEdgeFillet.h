@@ -58,6 +58,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT GetTrimRibbonMode(int& oMode);
   HRESULT SetCliffEdgeMode(int iMode);
   HRESULT GetCliffEdgeMode(int& oMode);
+  HRESULT ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator, ZOVListPtr<ZOVDynFilletRibbon>& ioRibbons);
   HRESULT GetBlendVertices(ZOVListValZOVISpecObject_var& ioVertices);
   int GetBlendVertexCount();
   HRESULT RemoveBlendVertex(const ZOVISpecObject_var& iVertex);
@@ -137,6 +138,12 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   }
   void EndCompute(ZOVSoftwareConfiguration* iConfiguration) override;
   [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself) override;
+  // A vertex-blend failure of the operator: recorded as failure reason 1, or, when reason 2 asked for
+  // it, its location bodies kept as the fillet's failure geometry (reason back to 0). The number of
+  // bodies kept.
+  int ExtractFailureGeometry(ZOVError* iError);
+  // The conic ratio parameter's value, 0.5 without one.
+  double StoredConicRatio();
   // Tracks are reset when a build for itself opens, and made from the stored result.
   void OpenBuild(bool iForItself) override;
   void ResultStored(ZOVSoftwareConfiguration* iConfiguration, ZOVBody* iResult) override;

@@ -34,6 +34,8 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVIAlias.h"
+#include "ZOVTopOperatorErrors.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtContextualBuildServices.h"
@@ -951,14 +953,10 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     int conicMode = 0;
     if (ext) ext->GetConicMode(conicMode);
     const bool chordal = ext && ext->IsChordalMode();
-    double conicRatio = 0.5;
+    const double conicRatio = StoredConicRatio();
     if (conicMode) {
-      double& v = conicRatio;
       const double t = 1e-05;
-      ZOVISpecAttrAccess_var access = Access();
-      ZOVISpecAttrKey* ratio = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
-      if (access->HasAttribute(ratio) && access->GetSpecObject(ratio)) v = StoredValue(access->GetSpecObject(ratio));
-      if (v + t > 1.0 || v - t < 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
+      if (conicRatio + t > 1.0 || conicRatio - t < 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
     }
     op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -1052,12 +1050,118 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   return result;
 }
 
+double ZOVPrtEdgeFillet::StoredConicRatio() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* ratio = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
+  if (access && access->HasAttribute(ratio) && access->GetSpecObject(ratio)) return StoredValue(access->GetSpecObject(ratio));
+  return 0.5;
+}
+
+HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator,
+                                                ZOVListPtrZOVDynFilletRibbon& ioRibbons) {
+  if (!ioOperator) return E_INVALIDARG;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBaseUnknown_var in = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
+  ZOVBody* input = dynamic_cast<ZOVBody*>(in.get());
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  const int level = config ? config->GetModificationLevel(ModifFillet1) : 0;
+  if (config) config->Release();
+  ZOVTry {
+    ZOVIPrtEdgeFillet_var ext(spec.get());
+    const bool chordal = ext && ext->IsChordalMode();
+    int conicMode = 0;
+    if (ext) ext->GetConicMode(conicMode);
+    if (input && ZOVVebbTopTools::IsARoxExactTopology(input) == 1)
+      *ioOperator = ZOVVebbCreateDynAdvancedFillet(factory, nullptr, input);
+    ZOVIVebbDynAdvancedFillet* op = *ioOperator;
+    if (op) {
+      if (level >= 20) {
+        const int p = GetCommonPropagation();
+        if (p == 0) op->SetFilletLongPropagation();
+        else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
+      }
+      int trim = 0, cliff = 0;
+      GetTrimRibbonMode(trim);
+      GetCliffEdgeMode(cliff);
+      const int corner = GetTransitionalCornerMode();
+      ZOVListPtrZOVCell keep;
+      std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
+      for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), input, keep);
+      const double filletRadius = GetRadiusValue();
+      ZOVListValZOVISpecObject_var specRibbons = Ribbons();
+      ZOVListPtrZOVCell none;
+      for (int i = 1; i <= specRibbons.Size(); ++i) {
+        ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
+        if (!ribbon) continue;
+        const ZOVListPtrZOVCell& ownKeep = ioRibbons.Size() ? none : keep;
+        std::vector<ZOVDynFilletRibbon*> made;
+        if (ribbon->GetFilletType() == 0) {
+          ComputeConstantRibbons(specRibbons[i], input, filletRadius, ownKeep, made);
+        } else if (ribbon->GetFilletType() == 1) {
+          bool noRadius = false;
+          if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(specRibbons[i], input, ownKeep, noRadius)) made.push_back(r);
+        }
+        const int propagation = ribbon->GetPropagation();
+        for (ZOVDynFilletRibbon* r : made) {
+          op->AppendOwned(r);
+          if (corner == 1) r->SetFillMode(1);
+          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(1);
+          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
+          if (chordal) r->SetFilletRadiusType(1);
+          if (conicMode) r->SetConicParameter(StoredConicRatio());
+          ioRibbons.Append(r);
+        }
+      }
+      if (ioRibbons.Size()) {
+        const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
+        if ((sharp && cliff && keep.Size() == 0) || conicMode || chordal) op->SetContinuityLevel(1, 0.0);
+        if (level >= 11) op->SetLevel11Option(1);
+      }
+    }
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return S_OK;
+}
+
 bool ZOVPrtEdgeFillet::IsFunctionalFather(const ZOVISpecObject_var& iFather) {
   return ZOVIPrtFunctionalFillet_var(iFather.get()) != nullptr;
 }
 
+int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtEdgeFillet_var ext(spec.get());
+  int reason = 0;
+  if (ext) ext->GetFailureReason(&reason);
+  ZOVListPtrZOVBody bodies;
+  if (auto* error = dynamic_cast<ZOVTopOpInError*>(iError)) {
+    const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();
+    if (diagnoses && diagnoses->Size() == 1) {
+      const std::string name = (*diagnoses)[1]->GetName();
+      if (name == ZOVTopErrors::VertexBlendSurface.diagnosis || name == ZOVTopErrors::VertexBlendTrack.diagnosis)
+        (*diagnoses)[1]->GetLocation(bodies);
+    }
+  }
+  const int count = bodies.Size();
+  int recorded = count > 0 && reason != 2 ? 1 : 0;
+  if (ext) ext->SetFailureReason(&recorded);
+  if (count == 0 || reason != 2 || !ext) return 0;
+  ZOVIAlias_var alias(spec.get());
+  ZOVUnicodeString name = ZOVMsgCatalog::BuildMessage("PymNLS", "ExtractGeometry", ZOVListValZOVUnicodeString(), "");
+  name += ZOVUnicodeString("(") + (alias ? alias->GetAlias() : ZOVUnicodeString()) + ZOVUnicodeString(")");
+  ext->SetFailureGeometry(name, bodies);
+  return count;
+}
+
 void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
   ZOVISpecObject_var spec = GetSpecObject();
+  int workShop = 0;
+  GetFilletWorkShop(workShop);
+  if (workShop != 5) ExtractFailureGeometry(iError);
   ZOVISpecObject_var errorTarget = ErrorTarget();
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   if (manage && !iForItself) manage->SetResult(nullptr);
@@ -1163,8 +1267,13 @@ void ZOVPrtEdgeFillet::CheckSpineAndBody(int iLevel) {
 }
 
 void ZOVPrtEdgeFillet::StartBuild() {
-  int noReason = 0;
-  if (ZOVIPrtEdgeFillet_var ext = ZOVIPrtEdgeFillet_var(GetSpecObject().get())) ext->SetFailureReason(&noReason);
+  // A request to extract the failure geometry (2) waits for the build that fails at a corner.
+  int reason = 0;
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if (ext && SUCCEEDED(ext->GetFailureReason(&reason)) && reason != 2) {
+    reason = 0;
+    ext->SetFailureReason(&reason);
+  }
 }
 
 bool ZOVPrtEdgeFillet::CheckBuildInputs(bool iForItself) {

@@ -1,6 +1,15 @@
 // The edge fillet's data extension: its parameter level, chordal and conic modes, and the failure
 // reason of its last build (kept with the extension object, not with the part).
+#include <memory>
+
 #include "ZOVClassMacros.h"
+#include "ZOVIEdgeFillet.h"
+#include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVPrtFilletAttributes.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVIShape.h"
@@ -9,6 +18,7 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVPrtStartUpNames.h"
 #include <string>
+#include <vector>
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
@@ -35,6 +45,71 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT GetFailureReason(int* oReason) {
     if (!oReason) return E_INVALIDARG;
     *oReason = _failureReason;
+    return S_OK;
+  }
+  HRESULT SetFailureGeometry(const ZOVUnicodeString& iName, const ZOVListPtrZOVBody& iBodies) {
+    _failureGeometry.clear();
+    for (ZOVBody* b : iBodies)
+      if (b) _failureGeometry.emplace_back(b);
+    _failureGeometryName = _failureGeometry.empty() ? ZOVUnicodeString() : iName;
+    return S_OK;
+  }
+  HRESULT GetFailureGeometry(ZOVUnicodeString& oName, ZOVListPtrZOVBody& oBodies) {
+    oName = _failureGeometryName;
+    for (const ZOVBody_var& b : _failureGeometry) oBodies.Append(b.get());
+    return S_OK;
+  }
+  ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() {
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!fillet || !access || fillet->GetFilletType() == 0) return nullptr;
+    ZOVIPrtVarEdgeRibbon_var ribbon;
+    ZOVListValZOVISpecObject_var edges;
+    for (const ZOVISpecObject_var& r : ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList())) {
+      ZOVIPrtVarEdgeRibbon_var var(r.get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(var ? var->GetObjects() : nullptr);
+      std::unique_ptr<ZOVListValZOVISpecObject_var> points(var ? var->GetRadiusPoints() : nullptr);
+      if (!objects || !objects->Size() || !points || !points->Size()) continue;
+      ribbon = var;
+      edges = *objects;
+    }
+    if (!ribbon) return nullptr;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(ribbon->GetRadiusPoints());
+    // The points on an edge: every vertex, and the points on that very edge.
+    auto onEdge = [&](const ZOVISpecObject_var& iEdge) {
+      ZOVListValZOVISpecObject_var found;
+      for (int i = 1; points && i <= points->Size(); ++i) {
+        const ZOVISpecObject_var& point = (*points)[i];
+        if (ZOVIMfFvertex_var(point.get())) {
+          found.Append(point);
+          continue;
+        }
+        ZOVIMfPointOnEdge_var onIt(point.get());
+        ZOVISpecObject_var edge = onIt ? onIt->GetEdgeReference() : ZOVISpecObject_var();
+        ZOVIMfBRep_var brep(edge.get());
+        if (!brep) continue;
+        if (ZOVIMfIntersectionEdge_var(edge.get()) && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) continue;
+        if (brep->IsSameAs(iEdge.get())) found.Append(point);
+      }
+      return found;
+    };
+    ZOVListValZOVISpecObject_var located;
+    for (int k = edges.Size(); k >= 1 && !located.Size(); --k) located = onEdge(edges[k]);
+    if (!located.Size()) return nullptr;
+    const double radius = ribbon->GetRadius(located[1]);
+    for (int i = 2; i <= located.Size(); ++i)
+      if (ribbon->GetRadius(located[i]) != radius) return nullptr;
+    auto* parameters = new ZOVListValZOVISpecObject_var;
+    for (int i = 1; i <= located.Size(); ++i) parameters->Append(ribbon->GetRadiusParameter(located[i]));
+    return parameters;
+  }
+  HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOperator, ZOVListPtrZOVDynEdgeFilletRibbon** oRibbons) {
+    ZOVListPtrZOVDynFilletRibbon ribbons;
+    if (ZOVIEdgeFillet_var fillet = ZOVIEdgeFillet_var(GetImpl())) fillet->ComputePreviewRibbons(ioOperator, ribbons);
+    if (!oRibbons) return S_OK;
+    *oRibbons = new ZOVListPtrZOVDynEdgeFilletRibbon;
+    for (ZOVDynFilletRibbon* r : ribbons)
+      if (auto* edge = dynamic_cast<ZOVDynEdgeFilletRibbon*>(r)) (*oRibbons)->Append(edge);
     return S_OK;
   }
   HRESULT GetConicMode(int& oMode) {
@@ -158,6 +233,8 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return value;
   }
   int _failureReason = 0;
+  std::vector<ZOVBody_var> _failureGeometry;
+  ZOVUnicodeString _failureGeometryName;
 };
 
 ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVBaseUnknown, "EdgeFillet");

@@ -2,6 +2,7 @@
 // The setback's fillet constraint holds the edge and a point on it where the setback ends.
 #include <algorithm>
 
+#include "LifeCycleObject.h"
 #include "ZOVBaseUnknown.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIDescendants.h"
@@ -9,6 +10,7 @@
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
@@ -32,14 +34,17 @@ class ZOVPrtSetBack : public ZOVBaseUnknown {
     ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
     if (!access || !factory || !iEdge) return E_FAIL;
     ZOVISpecObject_var constraint = factory->CreateFilletCst();
-    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, 0.0);
-    ZOVISpecAttrAccess_var cst(constraint.get());
-    if (!cst || !point) return E_FAIL;
-    cst->SetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstInputEdge(), iEdge.get(), 0);
-    cst->SetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint(), point.get(), 0);
-    if (ZOVIDescendants_var children = ZOVIDescendants_var(constraint.get())) children->AddChild(point.get());
+    ZOVIPrtFilletCst_var cst(constraint.get());
+    ZOVBaseUnknown_var edgeObject(iEdge.get());
+    double startRatio = 0.0;
+    if (!cst || FAILED(cst->Initialize(nullptr, edgeObject, &startRatio))) {
+      if (LifeCycleObject_var life = LifeCycleObject_var(constraint.get())) life->remove();
+      return E_FAIL;
+    }
     if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(constraint.get());
     access->SetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst(), constraint.get(), 0);
+    ZOVISpecObject_var unusedEdge;
+    ZOVISpecObject_var point = OutputPoint(unusedEdge);
 
     // Orientation 1 when the edge starts at the corner.
     ZOVMathPoint start;
@@ -103,6 +108,7 @@ class ZOVPrtSetBack : public ZOVBaseUnknown {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecObject_var constraint = Constraint();
     if (!constraint) return E_FAIL;
+    if (ZOVIPrtFilletCst_var cst = ZOVIPrtFilletCst_var(constraint.get())) cst->RemoveOutputPoint();
     access->UnsetAttributeValue(ZOVKeySetPym::GetKeySetBackFilletCst());
     if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->RemoveChild(constraint.get());
     return S_OK;
@@ -117,11 +123,9 @@ class ZOVPrtSetBack : public ZOVBaseUnknown {
 
   // A new edge: the constraint's point moves onto it at the current value.
   HRESULT SetEdge(ZOVISpecObject_var iEdge) {
-    ZOVISpecAttrAccess_var cst(Constraint().get());
-    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, 0.0);
-    if (!cst || !point) return E_FAIL;
-    cst->SetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstInputEdge(), iEdge.get(), 0);
-    cst->SetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint(), point.get(), 0);
+    ZOVIPrtFilletCst_var cst(Constraint().get());
+    ZOVBaseUnknown_var edge(iEdge.get());
+    if (!cst || FAILED(cst->SetInputEdge(edge))) return E_FAIL;
     double value = GetValue();
     SetValue(value, 1, 0);
     return S_OK;
@@ -140,10 +144,10 @@ class ZOVPrtSetBack : public ZOVBaseUnknown {
   }
   // The constraint's point on its edge (empty without constraint); oEdge its input edge.
   ZOVISpecObject_var OutputPoint(ZOVISpecObject_var& oEdge) {
-    ZOVISpecAttrAccess_var cst(Constraint().get());
-    if (!cst) return ZOVISpecObject_var();
-    oEdge = cst->GetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstInputEdge());
-    return cst->GetSpecObject(ZOVKeySetPym::GetKeyFilletCstCstOutputPoint());
+    ZOVIPrtFilletCst_var cst(Constraint().get());
+    ZOVISpecObject_var element, point, radius;
+    if (cst) cst->GetInputs(element, oEdge, point, radius);
+    return point;
   }
   // The "OffsetValue" added to the value where the point is placed; 0 without one.
   double Offset() {

@@ -92,25 +92,6 @@ void ManageScaleAvailability(ZOVBaseUnknown* iOwner, unsigned long long iAvailab
   }
 }
 
-// The thread texture of a threaded hole, with the switch prt_thread_symbolic_view: computed when
-// the tap option asks for it, else reset when one was made.
-void RefreshThreadTexture(ZOVBaseUnknown* iOwner) {
-  if (!ZOVPrtSwitch(ZOVSwitch_prt_thread_symbolic_view)) return;
-  ZOVINewHole_var hole(iOwner);
-  int threaded = 0;
-  if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return;
-  ZOVISpecObject_var spec(iOwner);
-  int option = 0;
-  RetrieveThreadTapVisuOption(option);
-  if (option) {
-    ComputeThreadTapTextureEffect(spec);
-  } else {
-    int created = 0;
-    IsVizualisationTextureAlreadyCreated(spec, created);
-    if (created) ResetThreadTapTextureEffect(spec);
-  }
-}
-
 }  // namespace
 
 ZOVPrtContourShape::ZOVPrtContourShape(ZOVBaseUnknown* iOwner) : _owner(iOwner) {}
@@ -188,7 +169,7 @@ int ZOVPrtContourShape::BuildInTransaction(ZOVDynBooleanType iType) {
     if (configuration.config && store)
       ZOVMfAlgoConfigServices::StoreConfiguration(spec, configuration.config, store);
     configuration.Reset();
-    RefreshThreadTexture(_owner);
+    ZOVPrtRefreshThreadTexture(ZOVISpecObject_var(_owner));
   } catch (ZOVError* e) {
     configuration.Reset();
     if (manager) manager->EndManagedBuild();

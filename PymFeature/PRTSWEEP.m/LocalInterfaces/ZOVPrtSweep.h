@@ -10,7 +10,9 @@
 //
 // Shape computation (ComputeShape): checks the thin-solid values, the profile (closed contours
 // unless thin) and the center curve (one wire), then runs the platform's sweep (ZOVTopSweep) of the
-// profile along the curve, with the pulling direction as binormal when one is defined.
+// profile along the curve, with the pulling direction as binormal when one is defined. With the
+// profile moved to the path, each wire of the path is swept from a copy of the profile placed at
+// its start (ZOVIPrtSweep's positioning), and the sweeps are united in one boolean.
 // Input errors (catalog "ZOVPrtErrorMsg"):
 //   PrtPrismInp7 (0x20007)    thin solid of null, negative or undefined thickness
 //   PrtSketchInp10 (0x20010)  an open profile, not thin
@@ -18,12 +20,16 @@
 //   PrtSketchInp1 (0x20001)   no profile or no contour
 //   PrtSketchInp6 (0x20006)   a center curve holding a point; PrtSketchInp5/1 a center curve that is
 //                             not one wire
+//   PrtSweepInp2 (0x20002)    a profile lying in the plane of the path, not moved to the path
+//   PrtSweepInp10 (0x200010)  a wire of the path starting along the anchor (profile moved to it)
+//   PrtInp1 (0x20001)         a path that cannot be split into its wires (profile moved to it)
 //   PrtSweepInp1 (0x20001)    GetDirection without a pulling direction
 // A failure in a build becomes a ZOVMfErrUpdate set on the feature (the previous result stays).
 #include "ZOVISweep.h"
 #include "ZOVPrtContourShape.h"
 
 struct ZOVPrtSweepRun;
+class ZOVTopData;
 
 class ZOVPrtSweep : public ZOVPrtContourShape {
  public:
@@ -47,6 +53,8 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   void CreateSweepReport(ZOVPrtSweepRun& r);
   void RunSweepOperator(ZOVPrtSweepRun& r);
   void StoreSweepResult(ZOVPrtSweepRun& r);
+  ZOVBody* SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath);
+  ZOVBody* SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile);
 };
 
 #endif

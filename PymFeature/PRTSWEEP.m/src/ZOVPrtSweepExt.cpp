@@ -1,42 +1,23 @@
 // ZOVIPrtSweep on every rib and slot: limits, the checks of the sweep build, the values remembered
 // on the part, the upgrade of a sweep stored before thin solids, and the profile positioning flags.
-#include "ZOVClassMacros.h"
+// The placing of a profile on the path is in ZOVPrtSweepPositioning.cpp.
+#include "ZOVPrtSweepExt.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVBrpScope.h"
 #include "ZOVIContainer.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIDimProvider.h"
 #include "ZOVIDimVisualization.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtCenterCurve.h"
 #include "ZOVIPrtProfile.h"
-#include "ZOVIPrtSweep.h"
 #include "ZOVISpecAttrAccess.h"
-#include "ZOVISweep.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtThinServices.h"
-#include "ZOVToleranceServices.h"
 #include "ZOVTopology.h"
-
-class ZOVPrtSweepExt : public virtual ZOVIPrtSweep {
-  ZOVDeclareClass;
-
- public:
-  ZOVPrtSweepExt() { _tolerances.SetObject(this); }
-  ~ZOVPrtSweepExt() override = default;
-
-  ZOVIPrtSweep_OPS(ZOV_DECLARE_OVERRIDE)
-
- private:
-  ZOVISweep_var Sweep() { return ZOVISweep_var(GetImpl()); }
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
-  double LengthTolerance() const { return _tolerances.GetToleranceForLengthes(2); }
-  HRESULT GetFlag(ZOVISpecAttrKey* iKey, bool& oValue);
-  HRESULT InvertFlag(ZOVISpecAttrKey* iKey);
-  void HeldLimit(ZOVISpecAttrKey* iKey, ZOVISpecObject_var& ioLimit);
-
-  ZOVToleranceServices _tolerances;
-};
 
 ZOVImplementClass(ZOVPrtSweepExt, BOAImplementation, ZOVIPrtSweep, "Sweep");
 ZOVImplementBOA(ZOVIPrtSweep, ZOVPrtSweepExt);
@@ -169,3 +150,30 @@ HRESULT ZOVPrtSweepExt::InvertAnchorDirection() { return InvertFlag(ZOVKeySetPym
 HRESULT ZOVPrtSweepExt::GetAnchorDirReversed(bool& oReversed) { return GetFlag(ZOVKeySetPym::GetKeySweepAnchorDirReversed(), oReversed); }
 HRESULT ZOVPrtSweepExt::InvertProfileNormal() { return InvertFlag(ZOVKeySetPym::GetKeySweepProfileNormalReversed()); }
 HRESULT ZOVPrtSweepExt::GetProfileNormalReversed(bool& oReversed) { return GetFlag(ZOVKeySetPym::GetKeySweepProfileNormalReversed(), oReversed); }
+
+// Every node of the scope stands for a cell of the result held now: none is followed by others.
+HRESULT ZOVPrtSweepExt::ListResultFeatures(ZOVListValZOVISpecObject_var& oList) {
+  ZOVIGeometricalElement_var element(GetImpl());
+  ZOVBrpScope* scope = element->GetScope();
+  if (!scope) return E_FAIL;
+  const std::vector<ZOVBrpNode> nodes = scope->GetListOfGNNodes();
+  bool appended = false;
+  for (const ZOVBrpNode& node : nodes) {
+    if (node.dimension != 1 && node.dimension != 2) continue;
+    ZOVCell* cell = scope->GetFirstCell(node);
+    if (!cell) continue;
+    ZOVTry {
+      ZOVIFeaturize_var featurize(ZOVBRepDecode(cell, GetImpl()).get());
+      ZOVISpecObject_var reference = featurize ? featurize->Featurize() : ZOVISpecObject_var();
+      if (reference) {
+        oList.Append(reference);
+        appended = true;
+      }
+    }
+    ZOVCatch(ZOVError, err) {
+      err->Flush();
+    }
+    ZOVEndTry;
+  }
+  return appended ? S_OK : E_FAIL;
+}

@@ -1,13 +1,18 @@
 // The sweep builder's shape computation and its procedural report.
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "ZOVDynBoolean.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtCenterCurve.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVIPrtSweep.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -37,7 +42,10 @@ struct ZOVPrtSweepRun {
   int neutralFiber = 0, thin = 0;
   ZOVIPrtProfile_var profile;
   ZOVBody_var path;
+  ZOVIPrtSweep_var services;
+  bool moveToPath = false;  // the profile placed at the start of each wire of the path, each swept
   ZOVMathVector pulling = ZOVMathVector(0, 0, 0);
+  ZOVBody_var support;  // the reference surface, without pulling direction
 
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
@@ -84,11 +92,17 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
       ZOVThrow(new ZOVPrtSketchInputError(contours == 1 ? "PrtSketchInp10" : "PrtSketchInp8"));
   }
 
+  r.services = ZOVIPrtSweep_var(GetOwner());
+  if (r.services) r.services->GetMoveProfileToPath(r.moveToPath);
   ZOVIPrtCenterCurve_var curve(GetCenterCurve().get());
   if (!curve) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
   int code = 0;
-  if (!curve->CheckCenterCurve(0, code))
+  // A path of several wires is swept wire by wire when the profile is moved to the path.
+  if (!curve->CheckCenterCurve(0, code) && (code == 0x20006 || !r.moveToPath))
     ZOVThrow(new ZOVPrtSketchInputError(code == 0x20006 ? "PrtSketchInp6" : "PrtSketchInp1"));
+  // A profile kept where it is drawn must cross the path's plane.
+  if (!r.moveToPath && r.services && r.services->IsProfilePlaneValid() == 0)
+    ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp2"));
   curve->GetCenterCurveBody(r.path);
   if (!r.path) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
   if (IsDirectionDefined()) GetDirection(r.pulling);
@@ -111,19 +125,82 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   r.manager->SetJournal(nullptr);
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
-
-  std::unique_ptr<ZOVTopSweep> op(ZOVCreateTopSweep(r.run.GetFactory(), topData.get(), profileBody, r.path));
-  if (op) {
-    if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
-    op->SetPullingDirection(r.pulling);
-    op->Run();
-    r.sweepBody = op->GetResult();
-    op.reset();
+  // The support's body (the faces a face reference selects are gathered in a body of their own).
+  ZOVISpecObject_var support = r.pulling.SquareNorm() == 0.0 ? GetSupport() : ZOVISpecObject_var();
+  if (support) {
+    ZOVTopData plain(config);
+    r.support = GetBodyOfElement(support, r.run.GetFactory(), &plain);
+    if (r.support && ZOVIMfRsur_var(support.get())) r.run.HoldBody(r.support);
   }
+
+  if (r.moveToPath)
+    r.sweepBody = SweepAlongEachWire(r, topData.get(), profileBody);
+  else
+    r.sweepBody = SweepOnce(r, topData.get(), profileBody, r.path);
   topData.reset();
   if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
+  if (r.support && ZOVIMfRsur_var(support.get())) r.run.RemoveBody(r.support);
   if (!r.sweepBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.sweepBody);
+}
+
+ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath) {
+  std::unique_ptr<ZOVTopSweep> op(ZOVCreateTopSweep(r.run.GetFactory(), iTopData, iProfile, iPath));
+  if (!op) return nullptr;
+  if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
+  op->SetPullingDirection(r.pulling);
+  op->SetReferenceSurface(r.support);
+  op->Run();
+  return op->GetResult();
+}
+
+// The profile placed at the start of each wire of the path (the anchor, or the support's normal
+// there, across the wire's start tangent), swept along that wire; the sweeps united in one boolean.
+ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile) {
+  ZOVListPtrZOVBody pieces;
+  ZOVListValZOVMathPoint points;
+  ZOVRawCollPV tangents;
+  const HRESULT exploded = r.services->ExplodeWireBody(r.path, pieces, points, tangents, 0);
+  std::vector<std::unique_ptr<double[]>> ownTangents;
+  for (void* t : tangents) ownTangents.emplace_back(static_cast<double*>(t));
+  for (ZOVBody* piece : pieces) r.run.HoldBody(piece);
+  if (FAILED(exploded) || pieces.Size() < 1 || points.Size() != pieces.Size() || tangents.Size() != pieces.Size())
+    ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+
+  const bool supported = bool(GetSupport());
+  ZOVListPtrZOVBody swept;
+  for (int i = 1; i <= pieces.Size(); ++i) {
+    const ZOVMathVector tangent(ownTangents[i - 1].get());
+    ZOVMathVector anchor(1, 0, 0);
+    GetDirection(anchor);
+    if (supported) {
+      anchor = ZOVMathVector(1, 0, 0);
+      r.services->ComputeSupportNormal(points[i], anchor);
+    }
+    if (tangent.IsParallel(anchor)) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp10"));
+    ZOVBody_var placed;
+    ZOVMathTransformation none;
+    r.services->PositionProfileOnPath(points[i], tangent, iProfile, placed, none, iTopData);
+    if (!placed) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    if (placed != iProfile) r.run.HoldBody(placed);
+    ZOVBody* piece = SweepOnce(r, iTopData, placed, pieces[i]);
+    if (!piece) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    r.run.HoldBody(piece);
+    swept.Append(piece);
+    if (placed != iProfile) r.run.RemoveBody(placed);
+    r.run.RemoveBody(pieces[i]);
+  }
+  if (swept.Size() == 1) return swept[1];
+  ZOVBody* first = swept[1];
+  swept.RemovePosition(1);
+  std::unique_ptr<ZOVDynBoolean> fuse(ZOVCreateDynBoolean(r.run.GetFactory(), iTopData, ZOVBooleanUnion, first, swept));
+  if (!fuse) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  fuse->Run();
+  ZOVBody* united = fuse->GetResult();
+  fuse.reset();
+  r.run.RemoveBody(first);
+  for (ZOVBody* b : swept) r.run.RemoveBody(b);
+  return united;
 }
 
 void ZOVPrtSweep::StoreSweepResult(ZOVPrtSweepRun& r) {

@@ -4,8 +4,11 @@
 // direction into its support. E_FAIL for an object that is no thread or a thread never built.
 #include "ZOVMathPoint.h"
 #include "ZOVMathVector.h"
+#include "ZOVPrtThreadGeometry.h"
 #include "ZOVSpecTypes.h"
 
 HRESULT ZOVPrtGetThreadPlacement(const ZOVISpecObject_var& iThread, ZOVMathPoint& oPoint, ZOVMathVector& oDirection);
+// All that the last successful build found; E_FAIL as above.
+HRESULT ZOVPrtGetThreadResult(const ZOVISpecObject_var& iThread, ZOVPrtThreadResult& oResult);
 
 #endif

@@ -20,6 +20,7 @@
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadPlacement.h"
+#include "ZOVPrtThreadTextureServices.h"
 #include "ZOVThreadStandardTable.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
@@ -83,6 +84,7 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   }
   ZOVBody_var CreateThreadBody();
   friend HRESULT ZOVPrtGetThreadPlacement(const ZOVISpecObject_var&, ZOVMathPoint&, ZOVMathVector&);
+  friend HRESULT ZOVPrtGetThreadResult(const ZOVISpecObject_var&, ZOVPrtThreadResult&);
 
  private:
   ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
@@ -257,6 +259,7 @@ int ZOVPrtThread::Build() {
     _built = true;
     _warning = r.warning.c_str();
     UpdatePartThreadData();
+    ZOVPrtRefreshThreadTexture(spec);
   };
   return ZOVPrtOwnBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; });
 }
@@ -285,5 +288,13 @@ HRESULT ZOVPrtGetThreadPlacement(const ZOVISpecObject_var& iThread, ZOVMathPoint
   if (!thread || !thread->_built) return E_FAIL;
   oPoint = thread->_last.origin;
   oDirection = thread->_last.direction;
+  return S_OK;
+}
+
+HRESULT ZOVPrtGetThreadResult(const ZOVISpecObject_var& iThread, ZOVPrtThreadResult& oResult) {
+  ZOVIThread_var itf(iThread.get());
+  ZOVPrtThread* thread = itf ? dynamic_cast<ZOVPrtThread*>(itf->GetImpl()) : nullptr;
+  if (!thread || !thread->_built) return E_FAIL;
+  oResult = thread->_last;
   return S_OK;
 }

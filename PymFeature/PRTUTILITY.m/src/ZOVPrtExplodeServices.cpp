@@ -30,6 +30,17 @@
 #include "ZOVPrtMoveValidityServices.h"
 #include "ZOVPrtPrismSettings.h"
 #include "ZOVSketcherNames.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtShapeFeat.h"
+#include "ZOVSpecReplaceOnPointings.h"
 
 namespace {
 
@@ -311,4 +322,110 @@ long ZOVPrtExplodePattern(ZOVISpecObject_var* ioPattern, ZOVISpecObject_var* ioI
   HRESULT rc = ZOVPrtExplodeServices::ExplodePattern(*ioPattern, *ioInsertion, *oCopies);
   if (SUCCEEDED(rc) && iRemovePattern) rc = ZOVPrtExplodeServices::RemoveFeature(*ioPattern, 0);
   return rc;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tree operations and checks around the explosion
+
+namespace {
+ZOVIPrtPart_var PartOf(const ZOVISpecObject_var& iFeature) {
+  ZOVIPrtContainer_var container(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
+  return ZOVIPrtPart_var(container ? container->GetPart().get() : nullptr);
+}
+}  // namespace
+
+HRESULT ZOVPrtExplodeServices::GetInsertionContext(const ZOVISpecObject_var& iFeature, ZOVISpecObject_var& oCurrent,
+                                                   ZOVISpecObject_var& oOwner) {
+  ZOVIPrtPart_var part = PartOf(iFeature);
+  if (!part) return E_FAIL;
+  oCurrent = part->GetCurrentFeature();
+  ZOVIMechanicalFeature_var mechanical(iFeature.get());
+  oOwner = mechanical ? mechanical->GetPart() : ZOVISpecObject_var();
+  return S_OK;
+}
+
+HRESULT ZOVPrtExplodeServices::SetCurrentObject(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iObject,
+                                                const ZOVBaseUnknown_var& iOther) {
+  ZOVIPrtPart_var part = PartOf(iFeature);
+  ZOVIPrtManagement_var management(part.get());
+  if (!management) return E_FAIL;
+  const bool self = iObject && iObject->IsEqual(iFeature.get());
+  ZOVISpecObject_var current(self ? iOther.get() : iObject.get());
+  return management->SetCurrentFeature(current.get());
+}
+
+HRESULT ZOVPrtExplodeServices::ReplaceWhenLastShape(const ZOVISpecObject_var& iFeature,
+                                                    const ZOVISpecObject_var& iReplacement) {
+  ZOVIShapeFeatureBody_var body(iFeature.get());
+  if (!body) return E_FAIL;
+  if (body->GetNextShape()) return S_OK;
+  return ZOVReplaceOnPointings(iFeature.get(), iReplacement.get());
+}
+
+HRESULT ZOVPrtExplodeServices::IsPatternOfShapes(const ZOVISpecObject_var& iPattern, int& ioFlag) {
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  ZOVISpecObject_var item = ZOVPrtPatternAccess(iPattern).Item();
+  if (!pattern || !item) return E_FAIL;
+  int ofList = 0;
+  pattern->IsPatternOfList(ofList);
+  ZOVIMf3DBehavior_var behavior(item.get());
+  ZOVIMf3DBehavior2_var behavior2(item.get());
+  if (!behavior || !behavior2) return E_FAIL;
+  if (ofList || SUCCEEDED(behavior->IsAShape()) || SUCCEEDED(behavior2->IsAVolume())) ioFlag = 1;
+  return S_OK;
+}
+
+HRESULT ZOVPrtExplodeServices::HasUncopiableItem(const ZOVISpecObject_var& iPattern, int& ioFlag) {
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  ZOVISpecObject_var item = ZOVPrtPatternAccess(iPattern).Item();
+  if (!pattern || !item) return E_FAIL;
+  // The copy rule of a solid feature is its own.
+  ZOVPrtShapeFeat* feature = dynamic_cast<ZOVPrtShapeFeat*>(item->GetImpl());
+  if (!feature) return E_FAIL;
+  if (!feature->CanBeCopied()) ioFlag = 1;
+  return S_OK;
+}
+
+HRESULT ZOVPrtExplodeServices::MoveOutGeneratedFeatures(const ZOVISpecObject_var& iFeature,
+                                                        ZOVISpecObject_var& ioInsertion) {
+  ZOVISpecAttrAccess_var access(iFeature.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
+  ZOVISpecObject_var tool = access->GetSpecObject(key, 0);
+  ZOVIDescendants_var toolChildren(tool.get());
+  ZOVISpecObject_var father = iFeature->GetFather();
+  if (!toolChildren || !father) return E_FAIL;
+  ZOVListValZOVISpecObject_var children;
+  for (int k = 1; k <= toolChildren->GetChildrenCount(); ++k)
+    if (ZOVISpecObject_var child = toolChildren->GetChildAt(k)) children.Append(child);
+  ZOVIDescendants_var fatherChildren(father.get());
+  for (const ZOVISpecObject_var& child : children) {
+    ZOVIPrtProceduralView_var view(child.get());
+    if (view) {
+      view->ExtractFromProceduralView();
+      // The sketches standing in a body follow the feature out, just before it.
+      ZOVIShapeFeatureProperties_var properties(child.get());
+      ZOVListValZOVIMmiMechanicalFeature_var sketches;
+      if (properties) properties->GiveMeYourFavoriteSketches(sketches);
+      for (const ZOVIMmiMechanicalFeature_var& s : sketches) {
+        ZOVIMechanicalFeature_var sketch(s.get());
+        if (!ZOVISketch_var(s.get()) || !sketch || !ZOVIMechanicalTool_var(sketch->GetMechanicalFather().get())) continue;
+        ZOVISpecObject_var sketchSpec(s.get());
+        sketch->ChangeMechanicalFather(father.get());
+        // Just after the feature, so that what it builds on stays as it was.
+        const int position = fatherChildren ? fatherChildren->GetPosition(iFeature.get()) : 0;
+        if (position > 0) {
+          fatherChildren->SetPosition(sketchSpec.get(), position + 1);
+          ioInsertion = sketchSpec;
+        }
+      }
+    } else {
+      toolChildren->RemoveChild(child.get());
+      if (fatherChildren) fatherChildren->AddChild(child.get());
+    }
+    if (view) view->InsertInProceduralView(ioInsertion);
+    ioInsertion = child;
+    if (ZOVIParmRestore_var restore = ZOVIParmRestore_var(child.get())) restore->RestoreParameters();
+  }
+  return S_OK;
 }

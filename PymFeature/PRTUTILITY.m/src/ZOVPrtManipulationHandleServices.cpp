@@ -5,7 +5,14 @@
 
 #include "ZOVGeoFactory.h"
 #include "ZOVGeometry.h"
+#include "ZOVBrpScope.h"
+#include "ZOVIChamfer.h"
 #include "ZOVIEdgeFillet.h"
+#include "ZOVIFillet.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVPrtMoveServices.h"
+#include "ZOVPrtTopologyServices.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVProjection.h"
@@ -224,5 +231,122 @@ HRESULT RetrieveManipulationDirectionForFaceFaceFillet(const ZOVISpecObject_var&
   const ZOVMathPoint q(a.GetX() + s * ab.GetX(), a.GetY() + s * ab.GetY(), a.GetZ() + s * ab.GetZ());
   oPoint = q;
   oDirection = ZOVMathVector(q.GetX() - p.GetX(), q.GetY() - p.GetY(), q.GetZ() - p.GetZ());
+  return S_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chamfer directions and what a selection is
+
+namespace {
+// The faces of the selected element's cells: a face itself, the faces beside an edge in its body.
+std::vector<ZOVCell_var> SelectedFaces(ZOVIBRepAccess* iSelected) {
+  std::vector<ZOVCell_var> out;
+  ZOVListPtrZOVCell cells;  // one reference each
+  iSelected->GetCells(cells);
+  for (ZOVCell* c : cells) {
+    if (!c) continue;
+    ZOVListPtrZOVCell faces;
+    if (c->GetDimension() == 2) faces.Append(c);
+    else if (c->GetDimension() == 1) c->GetBoundedCells(faces);
+    for (ZOVCell* f : faces) out.emplace_back(f);
+    c->Release();
+  }
+  return out;
+}
+
+bool Selected(const std::vector<ZOVCell_var>& iFaces, const ZOVCell* iFace) {
+  for (const ZOVCell_var& f : iFaces)
+    if (iFace && f->GetPersistentTag() == iFace->GetPersistentTag()) return true;
+  return false;
+}
+
+// The face's oriented normal at a parameter inside it.
+bool NormalInside(ZOVCell* iFace, ZOVMathVector& oNormal) {
+  ZOVFace* face = dynamic_cast<ZOVFace*>(iFace);
+  ZOVMathPoint p;
+  ZOVSurParam uv;
+  if (!face || FAILED(face->GetInnerPoint(p, &uv))) return false;
+  ZOVMathDirection n = face->EvalNormal(uv, 1);
+  oNormal = ZOVMathVector(n.GetX(), n.GetY(), n.GetZ());
+  return true;
+}
+}  // namespace
+
+HRESULT RetrieveChamferParameterDirection(const ZOVISpecObject_var& iChamfer, ZOVIBRepAccess* iSelected,
+                                          ZOVMathVector& oFirst, ZOVMathVector& oSecond) {
+  ZOVIChamfer_var chamfer(iChamfer.get());
+  if (!chamfer || !iSelected) return E_FAIL;
+  ZOVISpecObject_var feature = iChamfer;
+  const std::vector<ZOVCell_var> selected = SelectedFaces(iSelected);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(chamfer->GetChamferEdges());
+  ZOVCell_var a, b;
+  for (int k = 1; elements && k <= elements->Size() && !(a && b); ++k) {
+    ZOVISpecObject_var element = (*elements)[k];
+    if (ZOVIMfBRep_var(element.get()) && ZOVIMfRsur_var(element.get())) {
+      ZOVListValZOVISpecObject_var one;
+      one.Append(element);
+      ZOVListPtrZOVCell faces;
+      GetFacesFromListOfSpecs(&one, faces);
+      if (!faces.Size()) continue;
+      a = faces[faces.Size()];
+      b = nullptr;
+      for (const ZOVCell_var& f : selected)
+        if (f->GetPersistentTag() != a->GetPersistentTag()) {
+          b = f;
+          break;
+        }
+    } else {
+      ZOVListPtrZOVCell side1 = GetFaces(feature, element, 1);
+      ZOVListPtrZOVCell side2 = GetFaces(feature, element, 2);
+      int count = 0;
+      for (ZOVCell* f : side1) count += Selected(selected, f);
+      for (ZOVCell* f : side2) count += Selected(selected, f);
+      if (count >= 2 && side1.Size() && side2.Size()) {
+        a = side1[1];
+        b = side2[1];
+      }
+    }
+  }
+  ZOVMathVector na, nb;
+  if (!a || !b || !NormalInside(a, na) || !NormalInside(b, nb)) return E_FAIL;
+  const int orientation = chamfer->GetReferenceFace();
+  if (orientation == 0) {
+    oFirst = nb;
+    oSecond = na;
+  } else if (orientation == 1) {
+    oFirst = na;
+    oSecond = nb;
+  }
+  return S_OK;
+}
+
+HRESULT CheckSelectedFaceBelongToPartingElement(const ZOVISpecObject_var& iFillet, ZOVIBRepAccess* iSelected,
+                                                int& oAnswer) {
+  ZOVIFillet_var fillet(iFillet.get());
+  if (!fillet) return E_FAIL;
+  ZOVBrpNode node;
+  if (FAILED(RetrieveNodeOfFaceInFeature(iFillet, iSelected, node))) return E_FAIL;
+  oAnswer = 0;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(fillet->GetLimitingElements());
+  for (int k = 1; limits && k <= limits->Size() && !oAnswer; ++k) {
+    ZOVISpecObject_var element = (*limits)[k];
+    // A face reference stands for the feature whose result it selects.
+    if (ZOVIMfBRepFeature_var brep = ZOVIMfBRepFeature_var(element.get())) element = brep->GetSelectingFeature();
+    ZOVBrpScope* scope = ZOVMfGNServices::GetScope(element.get());
+    if (scope && !scope->GetAncestors(node).empty()) oAnswer = 1;
+  }
+  return S_OK;
+}
+
+HRESULT RetrieveContextOfSelectedObject(const ZOVIBRepAccess_var& iSelected, ZOVISpecObject_var& oFeature,
+                                        int& oContext) {
+  oContext = 0;
+  oFeature = iSelected ? iSelected->GetFeature() : ZOVISpecObject_var();
+  ZOVIMf3DBehavior2_var volume(oFeature.get());
+  ZOVIMf3DBehavior_var behavior(oFeature.get());
+  if (volume && SUCCEEDED(volume->IsAVolume()))
+    oContext = 4;
+  else if (behavior && SUCCEEDED(behavior->IsAShape()))
+    oContext = 1;
   return S_OK;
 }

@@ -1,7 +1,12 @@
 #include "ZOVPrtMoveValidityServices.h"
 
 #include "ZOVError.h"
+#include "ZOVI3DSketchedGeometry.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIPrtElementToMove.h"
+#include "ZOVIPrtImplement.h"
+#include "ZOVIUdfFeatureUser.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIRevol.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -59,20 +64,38 @@ std::vector<ZOVIMfBRep_var> BReps(const ZOVIShapeFeatureProperties_var& iPropert
   return out;
 }
 
+std::vector<ZOVISketch_var> FavouriteSketches(const ZOVIShapeFeatureProperties_var& iProperties) {
+  ZOVListValZOVIMmiMechanicalFeature_var favourite;
+  iProperties->GiveMeYourFavoriteSketches(favourite);
+  std::vector<ZOVISketch_var> sketches;
+  for (int k = 1; k <= favourite.Size(); ++k)
+    if (ZOVISketch_var sketch = ZOVISketch_var(favourite[k].get())) sketches.push_back(sketch);
+  return sketches;
+}
+
 bool FreeFormAccepts(const ZOVISpecObject_var& iInput, const ZOVIShapeFeatureProperties_var& iProperties,
                      const ZOVListValZOVISpecObject_var& iReference) {
   for (const ZOVIMfBRep_var& brep : BReps(iProperties)) {
     ZOVISpecObject_var feature;
     if (!SelectedFeature(brep, feature) || !ZOVISketch_var(feature.get()) || !Contains(iReference, feature)) return false;
   }
-  ZOVListValZOVIMmiMechanicalFeature_var favourite;
-  iProperties->GiveMeYourFavoriteSketches(favourite);
-  std::vector<ZOVISketch_var> sketches;
-  for (int k = 1; k <= favourite.Size(); ++k) {
-    ZOVISketch_var sketch(favourite[k].get());
-    if (sketch) sketches.push_back(sketch);
-  }
+  std::vector<ZOVISketch_var> sketches = FavouriteSketches(iProperties);
   const bool hole = ZOVIPrtHole_var(iInput.get()) != NULL_var;
+  if (sketches.empty() && hole) {
+    ZOVISpecAttrAccess_var access(iInput.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleSketch();
+    if (access && access->HasAttribute(key) && access->TestAttributeValue(key))
+      if (ZOVISketch_var sketch = ZOVISketch_var(access->GetSpecObject(key, 0).get())) sketches.push_back(sketch);
+  }
+  if (sketches.empty()) {
+    // 3D geometry drawn as a sketch is but that is no sketch cannot follow the block. The favourite
+    // specifications are the feature's cut and copy rules'.
+    ZOVIPrtImplement_var implement(iInput.get());
+    ZOVListValZOVISpecObject_var specifications;
+    if (implement) specifications = implement->GiveMeYourFavoriteSpecifications();
+    for (const ZOVISpecObject_var& s : specifications)
+      if (ZOVI3DSketchedGeometry_var(s.get()) && !ZOVISketch_var(s.get())) return false;
+  }
   for (const ZOVISketch_var& sketch : sketches) {
     ZOVISketchPositioning_var positioning(sketch.get());
     int type = 0;
@@ -125,10 +148,17 @@ unsigned char ZOVPrtMoveValidityServices::CheckInputValidity(const ZOVListValZOV
   for (int k = 1; k <= iInputs.Size(); ++k) {
     const ZOVISpecObject_var& input = iInputs[k];
     if (!input || ZOVISketch_var(input.get()) || (patternItems && Contains(items, input))) continue;
-    ZOVIShapeFeatureProperties_var properties(input.get());
-    if (!properties) continue;
-    if (properties->IsAFreeFormFeature() && !FreeFormAccepts(input, properties, reference)) return 0;
-    if (properties->IsAContextualFeature() && !ContextualAccepts(properties, reference, patternItems)) return 0;
+    if (ZOVIShapeFeatureProperties_var properties = ZOVIShapeFeatureProperties_var(input.get())) {
+      // A user feature without sketches of its own has nothing that could follow the block.
+      if (ZOVIUdfFeatureUser_var(input.get()) && FavouriteSketches(properties).empty()) return 0;
+      if (properties->IsAFreeFormFeature() && !FreeFormAccepts(input, properties, reference)) return 0;
+      if (properties->IsAContextualFeature() && !ContextualAccepts(properties, reference, patternItems)) return 0;
+    }
+    if (ZOVIPrtElementToMove_var toMove = ZOVIPrtElementToMove_var(input.get())) {
+      ZOVListValZOVISpecObject_var along;
+      toMove->ListElementsToMoveWith(along);
+      if (along.Size()) return 0;
+    }
   }
   return 1;
 }

@@ -1,0 +1,100 @@
+// The preview of an edge fillet: its operator and operator ribbons made without a build, owned by the
+// caller, and rounding as the build would when run.
+#include <memory>
+
+#include "FilletFixture.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+
+using filletfix::A;
+
+namespace {
+class FilletPreview : public filletfix::FilletPart {
+ protected:
+  void TearDown() override { ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(0); }
+  struct Preview {
+    std::unique_ptr<ZOVIVebbDynAdvancedFillet> op;
+    std::unique_ptr<ZOVListPtrZOVDynEdgeFilletRibbon> ribbons;
+  };
+  static Preview Of(const ZOVISpecObject_var& iFillet) {
+    ZOVIVebbDynAdvancedFillet* op = nullptr;
+    ZOVListPtrZOVDynEdgeFilletRibbon* ribbons = nullptr;
+    EXPECT_EQ(S_OK, ZOVIPrtEdgeFillet_var(iFillet.get())->GetPreviewRibbons(&op, &ribbons));
+    Preview p;
+    p.op.reset(op);
+    p.ribbons.reset(ribbons);
+    return p;
+  }
+};
+}  // namespace
+
+TEST_F(FilletPreview, TheOperatorAndItsRibbonsRoundAsTheBuildWould) {
+  struct Case {
+    const char* name;
+    bool variable, chordal;
+    double volume;
+    int radii, continuity;
+  };
+  const double kLinear13 = 1000 - (1 - filletfix::kPi / 4) * 10 * (1 + 3 + 9) / 3;
+  const Case cases[] = {
+      {"a constant radius", false, false, 1000 - 10 * A(2), 1, 0},
+      {"a chord of 2 sqrt 2: radius 2", false, true, 1000 - 10 * A(2), 1, 1},
+      {"radius points 1 to 3", true, false, kLinear13, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet;
+    if (c.variable) {
+      fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+      ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
+      ZOVISpecObject_var none;
+      Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 1, none);
+      Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 3, none);
+    } else {
+      fillet = s.Fillet(edge, c.chordal ? 2 * std::sqrt(2.0) : 2.0);
+      if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+    }
+    Preview p = Of(fillet);
+    ASSERT_NE(nullptr, p.op);
+    ASSERT_NE(nullptr, p.ribbons);
+    ASSERT_EQ(1, p.ribbons->Size());
+    ASSERT_EQ(1, p.op->GetRibbons().Size());
+    EXPECT_EQ(static_cast<ZOVDynFilletRibbon*>((*p.ribbons)[1]), p.op->GetRibbons()[1]);
+    EXPECT_EQ(c.radii, (*p.ribbons)[1]->GetRadii().Size());
+    EXPECT_EQ(c.chordal ? 1 : 0, (*p.ribbons)[1]->GetFilletRadiusType());
+    EXPECT_EQ(c.continuity, p.op->GetContinuityLevel());
+    EXPECT_EQ(nullptr, p.op->GetResult());
+    // Not built: the fillet still has no result of its own; the operator, run, rounds the cube.
+    p.op->Run();
+    ZOVBody* round = p.op->GetResult();
+    ASSERT_NE(nullptr, round);
+    EXPECT_NEAR(c.volume, padfix::Volume(round), 0.01);
+    EXPECT_TRUE(padfix::IsValidSolid(round));
+  }
+}
+
+TEST_F(FilletPreview, AnInputOfAnotherTopologyGivesNoOperator) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(1);
+  Preview p = Of(fillet);
+  EXPECT_EQ(nullptr, p.op);
+  ASSERT_NE(nullptr, p.ribbons);
+  EXPECT_EQ(0, p.ribbons->Size());
+}
+
+TEST_F(FilletPreview, AConicFilletsRibbonsCarryItsRatio) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  int conic = 1;
+  double ratio = 0.3;
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetConicMode(&conic);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetConicParameter(&ratio);
+  Preview p = Of(fillet);
+  ASSERT_NE(nullptr, p.op);
+  ASSERT_EQ(1, p.ribbons->Size());
+  EXPECT_DOUBLE_EQ(0.3, (*p.ribbons)[1]->GetConicParameter());
+  EXPECT_EQ(1, p.op->GetContinuityLevel());
+}

@@ -29,6 +29,7 @@
 #include "ZOVDynBoolean.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVDynTransformation.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPadFixture.h"
@@ -213,6 +214,18 @@ void RectPattern(benchmark::State& state) {
   }
 }
 
+// The same pattern with design intent: each copy of the pocket rebuilt at its place.
+void RectPatternRebuilt(benchmark::State& state) {
+  PatternScene scene((int)state.range(0));
+  ZOVIPrtPattern_var(scene.pattern.get())->SetDesignIntent(1);
+  int turn = 0;
+  for (auto _ : state) {
+    ZOVIParmAsStored_var(scene.angle.get())->ValuateStored(360.0 * (turn++ % 2));
+    if (scene.pattern->Update(NULL_var) != 0 || !Check(state, padfix::BodyOut(scene.pattern), scene.n)) break;
+  }
+}
+
+BENCHMARK(RectPatternRebuilt)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RectPattern)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(TopPattern)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(InstanceRoad)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);

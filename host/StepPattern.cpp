@@ -4,11 +4,14 @@
 // "circpattern" step: a feature repeated about an axis given the same ways (a plane: its normal
 // through its origin). The "userpattern" step: a feature repeated at the points of a sketch or at
 // vertices of the current result [{ "vertex": P }, ...].
-// "deactivate" writes the site: 0 at the positions given, -1 elsewhere. A "set" takes the same keys.
+// "deactivate" writes the site: 0 at the positions given, -1 elsewhere. "items": [F, ...] in place of
+// (or besides) "item" patterns a list, each copy rebuilt at its place. A "set" takes the same keys.
 #include <optional>
 
 #include "RecipeSteps.h"
 #include "ZOVICircPatt.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIUserPatt.h"
@@ -26,6 +29,7 @@ struct Direction {
 
 struct RectParams {
   std::string item;
+  std::vector<std::string> items;  // a pattern of a list
   std::optional<Direction> first, second;
   std::optional<std::pair<int, int>> counts, itemAt;
   std::optional<std::pair<double, double>> steps;
@@ -65,11 +69,43 @@ std::vector<std::pair<int, int>> ReadPositions(const StepReader& r, const json& 
   return positions;
 }
 
-// The pattern's name and its item, which an earlier step made.
-std::string DefineWithItem(ParseContext& ioContext, const StepReader& r, const json& j, const char* iKind, Step& ioStep) {
+// The features of "items", which earlier steps made: at least one.
+void ReadItems(ParseContext& ioContext, const StepReader& r, const json& j, std::vector<std::string>& oItems) {
+  if (!j.contains("items")) return;
+  const json& l = j["items"];
+  if (!l.is_array() || l.empty()) r.Fail("\"items\" must be a list of features");
+  for (size_t k = 0; k < l.size(); ++k) oItems.push_back(ioContext.Named(r, l[k], "\"items\"", StepKind::kFeature, "feature"));
+}
+
+// The pattern's name and its item, which an earlier step made (the first of "items" without one).
+std::string DefineWithItem(ParseContext& ioContext, const StepReader& r, const json& j, const char* iKind, Step& ioStep,
+                           std::vector<std::string>& oItems) {
   ioStep.name = ioContext.Define(r, j[iKind], "the feature's name", ioStep);
-  if (!j.contains("item")) r.Fail("missing \"item\"");
-  return ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  ReadItems(ioContext, r, j, oItems);
+  if (!j.contains("item") && oItems.empty()) r.Fail("missing \"item\"");
+  return j.contains("item") ? ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature") : oItems[0];
+}
+
+// A pattern of the listed features, with design intent.
+void ApplyItems(PartSession& ioPart, Entry& e, const std::vector<std::string>& iItems) {
+  if (iItems.empty()) return;
+  ZOVIPrtPatternObj_var object(e.feature.get());
+  ZOVIPrtPattern_var pattern(e.feature.get());
+  if (!object || !pattern) {
+    PartSession::SettingFailed(e, "NoInterface", "the feature answers no ZOVIPrtPatternObj");
+    return;
+  }
+  ZOVListValZOVISpecObject_var features;
+  for (const std::string& name : iItems) {
+    const Entry* item = ioPart.Find(name);
+    if (!item || !item->feature) {
+      PartSession::SettingFailed(e, "NotCreated", "its item " + name + " was not made");
+      return;
+    }
+    features.Append(item->feature);
+  }
+  if (FAILED(object->SetListSpec(features)) || !pattern->SetDesignIntent(1))
+    PartSession::SettingFailed(e, "Refused", "the pattern refuses its list of items");
 }
 
 void ReadRect(ParseContext& ioContext, const StepReader& r, const json& j, RectParams& p) {
@@ -105,7 +141,7 @@ void ReadRect(ParseContext& ioContext, const StepReader& r, const json& j, RectP
 
 void ParseRect(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   RectParams p;
-  p.item = DefineWithItem(ioContext, r, j, "rectpattern", ioStep);
+  p.item = DefineWithItem(ioContext, r, j, "rectpattern", ioStep, p.items);
   if (!j.contains("first")) r.Fail("missing \"first\"");
   if (!j.contains("counts")) r.Fail("missing \"counts\"");
   if (!j.contains("steps")) r.Fail("missing \"steps\"");
@@ -242,6 +278,7 @@ void RunRect(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   });
   if (!made) return;
   Apply(ioPart, e, iStep, p, nullptr, true);
+  ApplyItems(ioPart, e, p.items);
   ioPart.Update(e);
 }
 
@@ -249,12 +286,14 @@ void SetRect(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ioEntry.setKey.clear();
   ioEntry.setMessage.clear();
   Apply(ioPart, ioEntry, iStep, DataOf<RectParams>(iStep), &ioEntry, false);
+  ApplyItems(ioPart, ioEntry, DataOf<RectParams>(iStep).items);
 }
 
 // --- circular patterns
 
 struct CircParams {
   std::string item;
+  std::vector<std::string> items;  // a pattern of a list
   std::optional<Direction> axis;
   std::optional<int> instances, crowns;
   std::optional<double> step, crownStep, angle;
@@ -288,7 +327,7 @@ void ReadCirc(ParseContext& ioContext, const StepReader& r, const json& j, CircP
 
 void ParseCirc(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   CircParams p;
-  p.item = DefineWithItem(ioContext, r, j, "circpattern", ioStep);
+  p.item = DefineWithItem(ioContext, r, j, "circpattern", ioStep, p.items);
   if (!j.contains("axis")) r.Fail("missing \"axis\"");
   if (!j.contains("instances")) r.Fail("missing \"instances\"");
   ReadCirc(ioContext, r, j, p);
@@ -365,6 +404,7 @@ void RunCirc(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   });
   if (!made) return;
   ApplyCirc(ioPart, e, iStep, p, nullptr, true);
+  ApplyItems(ioPart, e, p.items);
   ioPart.Update(e);
 }
 
@@ -372,10 +412,12 @@ void SetCirc(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ioEntry.setKey.clear();
   ioEntry.setMessage.clear();
   ApplyCirc(ioPart, ioEntry, iStep, DataOf<CircParams>(iStep), &ioEntry, false);
+  ApplyItems(ioPart, ioEntry, DataOf<CircParams>(iStep).items);
 }
 
 struct UserParams {
   std::string item;
+  std::vector<std::string> items;  // a pattern of a list
   std::string positions;              // a sketch whose vertices are the positions
   std::vector<ZOVMathPoint> vertices;  // or vertices of the result near these points
   std::optional<std::vector<std::pair<int, int>>> deactivate;
@@ -414,7 +456,7 @@ ZOVListValZOVISpecObject_var UserPositions(PartSession& ioPart, const Step& iSte
 
 void ParseUser(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   UserParams p;
-  p.item = DefineWithItem(ioContext, r, j, "userpattern", ioStep);
+  p.item = DefineWithItem(ioContext, r, j, "userpattern", ioStep, p.items);
   if (!j.contains("positions")) r.Fail("missing \"positions\"");
   ReadUser(ioContext, r, j, p);
   ioStep.data = std::move(p);
@@ -459,6 +501,7 @@ void RunUser(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   });
   if (!made) return;
   ApplyUser(ioPart, e, iStep, p, true);
+  ApplyItems(ioPart, e, p.items);
   ioPart.Update(e);
 }
 
@@ -466,6 +509,7 @@ void SetUser(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   ioEntry.setKey.clear();
   ioEntry.setMessage.clear();
   ApplyUser(ioPart, ioEntry, iStep, DataOf<UserParams>(iStep), false);
+  ApplyItems(ioPart, ioEntry, DataOf<UserParams>(iStep).items);
 }
 
 // A "set" of a pattern: its item and the keys its reader takes.
@@ -473,6 +517,7 @@ template <class Params, void (*Read)(ParseContext&, const StepReader&, const jso
 void ParseSet(ParseContext& ioContext, const StepReader& r, const json& j, DefinedName&, Step& ioStep) {
   Params p;
   if (j.contains("item")) p.item = ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature");
+  ReadItems(ioContext, r, j, p.items);
   Read(ioContext, r, j, p);
   ioStep.data = std::move(p);
 }
@@ -480,33 +525,33 @@ void ParseSet(ParseContext& ioContext, const StepReader& r, const json& j, Defin
 }  // namespace
 
 extern const StepKind kUserPatternStep{"userpattern",
-                                       {"item", "positions", "deactivate"},
+                                       {"item", "items", "positions", "deactivate"},
                                        &ParseUser,
                                        &RunUser,
                                        StepKind::kFeature,
-                                       {"item", "positions", "deactivate"},
+                                       {"item", "items", "positions", "deactivate"},
                                        &ParseSet<UserParams, ReadUser>,
                                        &SetUser};
 
 extern const StepKind kCircPatternStep{
     "circpattern",
-    {"item", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
+    {"item", "items", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
      "deactivate"},
     &ParseCirc,
     &RunCirc,
     StepKind::kFeature,
-    {"item", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
+    {"item", "items", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
      "deactivate"},
     &ParseSet<CircParams, ReadCirc>,
     &SetCirc};
 
 extern const StepKind kRectPatternStep{
     "rectpattern",
-    {"item", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
+    {"item", "items", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
     &ParseRect,
     &RunRect,
     StepKind::kFeature,
-    {"item", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
+    {"item", "items", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
     &ParseSet<RectParams, ReadRect>,
     &SetRect};
 

@@ -5,6 +5,8 @@
 // by the instance's transformation and a prism of the item's kind and settings on it. The copies
 // go after the insertion point (the current position when empty), each after the one before; the
 // pattern itself stays where it is for the caller to remove.
+#include "ZOVBody.h"
+#include "ZOVMathTransformation.h"
 #include "ZOVSpecTypes.h"
 
 class ZOV_EXPORT ZOVPrtExplodeServices {
@@ -16,6 +18,18 @@ class ZOV_EXPORT ZOVPrtExplodeServices {
   // before it, so that the part is as it was.
   static HRESULT ExplodePattern(const ZOVISpecObject_var& iPattern, ZOVISpecObject_var& ioInsertion,
                                 ZOVListValZOVISpecObject_var& oCopies);
+  // A copy of a pad or pocket standing on a sketch, moved by iMove, out of the tree: the sketch's
+  // curves on the moved axis and a prism of the item's kind and settings on it, reversed by a
+  // reflection so that it is its source's mirror image. E_FAIL (nothing left) for another item, an
+  // item extruded along a direction element that the move does not merely translate, or a curve
+  // the sketcher refuses. The caller removes both (RemoveFeature).
+  static HRESULT CopyItem(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove, ZOVISpecObject_var& oSketch,
+                          ZOVISpecObject_var& oPrism);
+  // The own shape of such a copy built on the result iResultIn (a feature's result-out), the copy
+  // removed again: oBody holds it. Throws "PrtPattInp13" (the item's name up to its first ".",
+  // the copy's diagnostic) when the copy does not build, "PrtInp4" when it cannot be made.
+  static void RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
+                          const ZOVISpecObject_var& iResultIn, ZOVBody_var& oBody);
   // ioFlag 1 when the pattern's item cannot be moved on its own (the move-validity check refuses
   // it); untouched otherwise. E_FAIL for a feature that is no pattern.
   static HRESULT HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag);

@@ -4,17 +4,22 @@
 // type's grid (positions along both indices, more than one, at least one real instance); and the
 // shape build, which replicates the item's own shape (the solid its operator made) at every
 // moving position not deactivated in the site, in one pattern operator combined with the body
-// before the pattern: removed for an item that removes material, added otherwise.
+// before the pattern: removed for an item that removes material, added otherwise. A pattern of a
+// list replicates each listed feature so, one after the other.
 //
 // A position moves when its vector exceeds the length tolerance in one component or its rotation
 // turns by some angle; an unmoving position is the item's own place. Cells of instance (i, j)
 // carry the record (i, j), so they are named from their grid position.
 #include "ZOVMathGridOfVectors.h"
+#include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVSpecTypes.h"
+#include "ZOVTopPattern.h"
+
+#include <vector>
 
 class ZOVBody;
 
@@ -25,7 +30,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
 
   // The site feature, created, stored and aggregated on first use; null without attribute access.
   ZOVISpecObject_var GetSite();
-  // The context of the replicated element: 0, the part body's solid.
+  // The context of the replicated element: the context attribute, 0 without value.
   int GetContext();
   // The feature held as item; S_OK when there is one.
   HRESULT GetItemAttribute(ZOVISpecObject_var& oItem);
@@ -33,17 +38,51 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   virtual ZOVISpecObject_var GetItem();
   HRESULT ModifyItem(const ZOVISpecObject_var& iItem) { return SetItemAttribute(iItem); }
 
-  // What the site and other libraries ask every pattern: the item as the one patterned element,
-  // no list, the context, and whether a position is deactivated in the site (oOff 1 for value 0).
+  // What the site and other libraries ask every pattern (ZOVIPattern, ZOVIPrtPattern).
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements);
-  HRESULT IsPatternOfList(int& oFlag) {
-    oFlag = 0;
-    return S_OK;
-  }
-  int GetPatternContext() { return GetContext(); }
-  int IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
+  void GetItemList(ZOVListValZOVISpecObject_var& ioItems) { ListPatternedElements(ioItems); }
+  virtual HRESULT GetNumberOfInstances(int& oCount1, int& oCount2);
+  // The instances the site keeps, as in the build: transformations and grid numbers.
+  int GetListOfTransformations(ZOVListPtrZOVMathTransformation& ioTransformations);
+  HRESULT GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation& ioTransformations, ZOVRawCollint& ioFirsts,
+                                          ZOVRawCollint& ioSeconds);
+  // The type's linear number of position (i, j); 0 for a position without number.
+  virtual int LinearNumber(int i, int j);
+  void PlaneToLinearIdentification(int i, int j, int& oK) { oK = LinearNumber(i, j); }
+  void LinearToPlaneIdentification(int k, int& oI, int& oJ);
+  // Instance numbers count the moving positions the site lets through, from 1 in scan order.
+  int GetScopeIdentification(int iNumber, int& oI, int& oJ);
+  int GetTransfoIdentification(int i, int j, int& oNumber);
+  int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
+  // The centre of the box of the item's own shape; the origin without one.
+  virtual ZOVMathPoint GetAnchorPoint();
+  // The "DesignIntent" attribute (0 without value).
+  int GetIfDesignIntent();
+  int SetDesignIntent(int iDesignIntent);
+  HRESULT UpdateDesignIntentAttribute() { return E_NOTIMPL; }
+  // The "SimpleGeom" attribute of the types that have one.
+  unsigned char GetIfSimpleGeometry();
+  void SetSimpleGeometry(unsigned char iSimple);
+  // A pattern of a list: its generating tool holds a feature (its list has one under
+  // prt_patternlist_asresult), or a pattern of surfaces (context 1 or 4) lists features.
+  unsigned char GetIfPatternOfList();
+  // The item is the feature entering the pattern (without in/out access: a mechanical tool).
+  unsigned char GetIfPatternOfBody();
+  HRESULT GetIfPatternOfCurrentSolid(unsigned char& oYes);
+  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var, int&) { return E_NOTIMPL; }
+  HRESULT GetContext(int& oContext);
+  HRESULT ModifyContext(int iContext);
+  HRESULT GetGenerTool(ZOVISpecObject_var& oTool);
+  // ZOVIPrtPatternObj: instances share the item's specification; the pattern mode as the engine
+  // reads it (a level from 2, context 0, no design intent).
+  int IsInstanceAsResult() { return 0; }
+  int CheckPatternMode();
+  HRESULT GetListSpec(ZOVListValZOVISpecObject_var& ioList);
+  // The attribute of the listed features ("ListSpec"; the user pattern's positions hold that one).
+  virtual ZOVISpecAttrKey* ListSpecKey();
+  HRESULT IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
     oOff = SiteValue(i, j) == 0 ? 1 : 0;
-    return 0;
+    return S_OK;
   }
 
   // The type's instance vectors (a new grid, null when it cannot be computed) and rotations.
@@ -53,12 +92,29 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The grid, checked: none "PrtInt5", no position along an index "PrtPattInp12", a single
   // position "PrtPattInp6" (all thrown). The caller owns the grid.
   ZOVMathGridOfVectors* GetVectorGrid(int& oCount2, int& oCount1);
+  // 1 when the position's vector or rotation moves it off the item's place.
+  int MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, ZOVMathTransformation& oRotation);
   // "PrtInt6", set on the feature and returned, when no moving position is an active instance;
   // null otherwise.
   ZOVMfErrUpdate* CheckInstances();
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+
+  // With design intent, every active instance is a copy of the item rebuilt at its place on the body
+  // entering the pattern (a pad or pocket: its sketch moved and a prism of its settings on it);
+  // oBodies receives each copy's own shape, in place. A copy that fails throws "PrtPattInp13"
+  // (the item's name, the copy's diagnostic); another item "PrtInp4".
+  void RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
+                     std::vector<ZOVBody_var>& oBodies);
+  // iBody with the copies of a feature combined by its polarity (removed when it removes material,
+  // else added) in one pattern operator: its own shape iOwn at each move, or each instance's
+  // rebuilt body in place when iRebuilt holds them. Throws "PrtInt5".
+  static ZOVBody_var CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
+                                   ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
+                                   const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVBody_var>& iRebuilt);
+  // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
+  HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 
   // The NewPolarity1 level of the stored configuration (0 without).
   int GetLevel();
@@ -92,6 +148,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The site loaded and resized to the grid's counts; null without site.
   ZOVIPrtSite_var OpenSite();
   bool Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation, double iTolerance) const;
+  // Scans the instance positions (j outer, i inner): iVisit(i, j, number) for each, until it
+  // answers true; 1 when it did.
+  template <class Visit>
+  int ScanInstances(Visit iVisit);
 };
 
 #endif

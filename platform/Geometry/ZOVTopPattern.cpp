@@ -32,6 +32,11 @@ void ZOVTopPattern::SetFaces(const ZOVListPtrZOVFace& iFaces) {
   if (iFaces.Size()) RecordUnhonoured("Faces: the whole item body is replicated");
 }
 
+void ZOVTopPattern::SetInstanceBodies(const ZOVListPtrZOVBody& iBodies) {
+  _instanceBodies.clear();
+  for (ZOVBody* b : iBodies) _instanceBodies.emplace_back(b);
+}
+
 void ZOVTopPattern::SetGrid(int iKind, int iFirst, const ZOVMathTransformation* iStep1, int iSecond,
                             const ZOVMathTransformation* iStep2) {
   _gridKind = iKind;
@@ -70,38 +75,55 @@ void ZOVTopPattern::RunOperator() {
     if (!_infos[k]) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::PatternInfoCount));
   if (_solid && ZOVOccShape(_solid).IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
 
+  if (_instanceBodies.size() && (int)_instanceBodies.size() != _transformations.Size())
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::PatternInfoCount));
+  for (const ZOVBody_var& b : _instanceBodies)
+    if (!b || ZOVOccShape(b.get()).IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+
   ZOVGeoFactory* factory = GetFactory();
   const TopoDS_Shape& item = ZOVOccShape(_body);
-  std::vector<ZOVCell*> itemCells;
-  for (int dim = 0; dim <= 3; ++dim)
-    for (int i = 1, n = _body->GetNbCells(dim); i <= n; ++i) itemCells.push_back(_body->GetCell(dim, i));
+  auto cellsOf = [](ZOVBody* iBody) {
+    std::vector<ZOVCell*> cells;
+    for (int dim = 0; dim <= 3; ++dim)
+      for (int i = 1, n = iBody->GetNbCells(dim); i <= n; ++i) cells.push_back(iBody->GetCell(dim, i));
+    return cells;
+  };
+  // The body each instance replicates and its cells: the item's, or the instance's rebuilt copy.
+  std::vector<ZOVBody*> sources(_transformations.Size(), _body.get());
+  for (size_t k = 0; k < _instanceBodies.size(); ++k) sources[k] = _instanceBodies[k].get();
+  const std::vector<ZOVCell*> bodyCells = cellsOf(_body.get());
+  std::vector<std::vector<ZOVCell*>> sourceCells(_transformations.Size());
+  for (size_t k = 0; k < sources.size(); ++k) sourceCells[k] = sources[k] == _body.get() ? bodyCells : cellsOf(sources[k]);
 
-  // One copy per transformation: rigid motions share the item's geometry through a location, the
+  // One copy per transformation: rigid motions share the source's geometry through a location, the
   // others (symmetries, scalings) are transformed copies. Each copy is a tool of its own: copies
   // may overlap, which no single argument of a boolean may do.
   std::vector<TopoDS_Shape> copies(_transformations.Size());
   std::vector<std::vector<TopoDS_Shape>> copySubs(_transformations.Size());
+  bool sound = ZOVOccAreSolidsSound(factory, item);
   for (int k = 1; k <= _transformations.Size(); ++k) {
     ZOVMathTransformation* t = _transformations[k];
     gp_Trsf trsf;
     if (!t || FAILED(ZOVOccTrsf(*t, trsf))) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SingularTransformation));
+    const TopoDS_Shape& source = ZOVOccShape(sources[k - 1]);
+    if (sources[k - 1] != _body.get()) sound = sound && ZOVOccAreSolidsSound(factory, source);
+    const std::vector<ZOVCell*>& cells = sourceCells[k - 1];
     std::vector<TopoDS_Shape>& subs = copySubs[k - 1];
-    subs.reserve(itemCells.size());
+    subs.reserve(cells.size());
     if (!trsf.IsNegative() && std::fabs(trsf.ScaleFactor() - 1.0) < 1e-12) {
       const TopLoc_Location location(trsf);
-      copies[k - 1] = item.Moved(location);
-      for (ZOVCell* c : itemCells) subs.push_back(ZOVOccShape(c).Moved(location));
+      copies[k - 1] = source.Moved(location);
+      for (ZOVCell* c : cells) subs.push_back(ZOVOccShape(c).Moved(location));
     } else {
       try {
-        BRepBuilderAPI_Transform move(item, trsf, Standard_True);
+        BRepBuilderAPI_Transform move(source, trsf, Standard_True);
         copies[k - 1] = move.Shape();
-        for (ZOVCell* c : itemCells) subs.push_back(move.ModifiedShape(ZOVOccShape(c)));
+        for (ZOVCell* c : cells) subs.push_back(move.ModifiedShape(ZOVOccShape(c)));
       } catch (const Standard_Failure& f) {
         ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));
       }
     }
   }
-  const bool sound = ZOVOccAreSolidsSound(factory, item);
   BRep_Builder builder;
 
   auto record = [&](int iInstance) -> ZOVRoxJournalInfo* {
@@ -119,10 +141,10 @@ void ZOVTopPattern::RunOperator() {
     SetResult(result);
     if (!journal) return;
     for (int k = 1; k <= (int)copySubs.size(); ++k)
-      for (size_t c = 0; c < itemCells.size(); ++c)
+      for (size_t c = 0; c < sourceCells[k - 1].size(); ++c)
         if (ZOVCell* made = ZOVOccFindCell(result, copySubs[k - 1][c])) {
           ZOVListPtrZOVGeometry from;
-          from.Append(itemCells[c]);
+          from.Append(sourceCells[k - 1][c]);
           journal->ReportCreation(from, made, record(k));
         }
     return;
@@ -131,15 +153,15 @@ void ZOVTopPattern::RunOperator() {
   ZOVListPtrZOVBody tools;
   std::unordered_map<ZOVCell*, CopyOrigin> origins;
   std::vector<ZOVCell*> copyCells;  // instance after instance, in the item's cell order
-  origins.reserve(itemCells.size() * copies.size());
-  copyCells.reserve(itemCells.size() * copies.size());
+  origins.reserve(bodyCells.size() * copies.size());
+  copyCells.reserve(bodyCells.size() * copies.size());
   for (int k = 1; k <= (int)copies.size(); ++k) {
     if (sound) ZOVOccMarkSolidsSound(factory, copies[k - 1]);
     ZOVBody* copy = ZOVOccCreateBody(factory, copies[k - 1]);
     tools.Append(copy);
-    for (size_t c = 0; c < itemCells.size(); ++c)
+    for (size_t c = 0; c < sourceCells[k - 1].size(); ++c)
       if (ZOVCell* cell = ZOVOccFindCell(copy, copySubs[k - 1][c])) {
-        origins.emplace(cell, CopyOrigin{k, itemCells[c]});
+        origins.emplace(cell, CopyOrigin{k, sourceCells[k - 1][c]});
         copyCells.push_back(cell);
       }
   }

@@ -13,12 +13,13 @@
 // The grid inputs (counts and step transformations of a rectangular or circular grid), the spacing
 // list option and the option of a result without solid describe the list of transformations; the
 // list itself is what is replicated. Transformations and records stay the caller's.
+#include <vector>
+
 #include "ZOVDynBoolean.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVRoxJournal.h"
 
 class ZOVPlane;
-typedef ZOVListPtr<ZOVMathTransformation> ZOVListPtrZOVMathTransformation;
 
 class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {
  public:
@@ -47,6 +48,9 @@ class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {
   // Faces of the item to replicate alone: the whole item body is replicated (recorded when given).
   void SetFaces(const ZOVListPtrZOVFace& iFaces);
   void SetResultWithoutSolid(int iOn) { _withoutSolid = iOn != 0; }
+  // Rebuilt copies: one body per transformation, replicated in place of the item body at that
+  // instance (each copy's cells then come from its own body's).
+  void SetInstanceBodies(const ZOVListPtrZOVBody& iBodies);
   int GetResultWithoutSolid() const { return _withoutSolid ? 1 : 0; }
 
  protected:
@@ -61,6 +65,7 @@ class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {
   ZOVPlane* _plane;
   ZOVListPtrZOVMathTransformation _transformations;
   ZOVListPtrZOVRoxJournalInfo _infos;  // empty, or one per transformation
+  std::vector<ZOVBody_var> _instanceBodies;  // empty, or one per transformation
   int _gridKind = 0;
   int _counts[2] = {0, 0};
   ZOVMathTransformation _steps[2];

@@ -1,6 +1,7 @@
 #ifndef ZOVMathTransformation_h
 #define ZOVMathTransformation_h
 // An affine transformation of space: p -> M p + T, M a 3 x 3 matrix (row major), T a vector.
+#include "ZOVLists.h"
 #include "ZOVMathLine.h"
 #include "ZOVMathPlane.h"
 
@@ -60,5 +61,7 @@ class ZOV_EXPORT ZOVMathTransformation {
   double _m[9];
   double _t[3];
 };
+
+typedef ZOVListPtr<ZOVMathTransformation> ZOVListPtrZOVMathTransformation;
 
 #endif

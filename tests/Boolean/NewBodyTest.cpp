@@ -9,6 +9,7 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISketch.h"
 #include "ZOVPrtNewBodyServices.h"
+#include "ZOVPrtZOVIPrtPatternAdapter.h"
 #include "ZOVSpecContainer.h"
 
 using boolfix::BooleanPart;
@@ -16,17 +17,15 @@ using boolfix::BooleanPart;
 namespace {
 // A user pattern repeating the features under its "Repeated" list (a test subtype, so that the
 // user pattern's own answers stay out of the way).
-class TstRepeatingPattern : public ZOVBaseUnknown {
+class TstRepeatingPattern : public ZOVPrtZOVIPrtPatternAdapter {
   ZOVDeclareClass;
 
  public:
-  HRESULT IsPatternOfList(int& oFlag) {
-    oFlag = 1;
-    return S_OK;
+  unsigned char GetIfPatternOfList() override { return 1; }
+  int GetListOfTransformations(ZOVListPtrZOVMathTransformation&) { return E_NOTIMPL; }
+  HRESULT GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation&, ZOVRawCollint&, ZOVRawCollint&) {
+    return E_NOTIMPL;
   }
-  int GetPatternContext() { return 0; }
-  HRESULT GetNumberOfInstances(int&, int&) { return E_NOTIMPL; }
-  int PlaneToLinearIdentification(int, int) { return 0; }
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = access ? access->GetAttrKey("Repeated") : nullptr;

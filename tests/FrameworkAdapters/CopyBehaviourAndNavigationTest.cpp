@@ -14,6 +14,7 @@
 #include "ZOVIPrtImplement.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVPrtZOVIPrtPatternAdapter.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
@@ -116,16 +117,19 @@ ZOVImplementBOA(ZOVIShapeFeatureProperties, TstPlacedProp);
 // Rectangular patterns of a test type, answering as a test sets them (the mirror answers ZOVIMirror itself).
 int gPatternFlag = 0, gPatternContext = 0, gPatternAnswer = 0;
 
-class TstPattern : public ZOVBaseUnknown {
+class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   ZOVDeclareClass;
 
  public:
-  HRESULT IsPatternOfList(int& oFlag) {
-    oFlag = gPatternFlag;
-    return S_OK;
-  }
-  int GetPatternContext() { return gPatternContext; }
-  int PlaneToLinearIdentification(int, int) { return 0; }
+  unsigned char GetIfPatternOfList() override { return gPatternFlag ? 1 : 0; }
+  using ZOVPrtZOVIPrtPatternAdapter::GetContext;
+  int GetContext() override { return gPatternContext; }
+  int CheckPatternMode() { return 0; }
+  HRESULT GetItemAttribute(ZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT SetItemAttribute(const ZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT GetListSpec(ZOVListValZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT SetListSpec(const ZOVListValZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT GetGenerTool(ZOVISpecObject_var&) { return E_FAIL; }
   int IsInstanceAsResult() { return gPatternAnswer; }
 };
 ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "TstRectPattern");

@@ -10,6 +10,7 @@
 #include "ZOVIMirror.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVRiserScene.h"
 
 namespace {
 
@@ -112,6 +113,27 @@ TEST(MirrorBuild, OneListedFeatureGivesItsResult) {
   EXPECT_EQ(BodyOut(mirror)->GetNbCells(3), 2);
 }
 
+// With design intent a listed pocket through all is rebuilt reflected: under the riser it goes
+// through the riser too, and follows the riser's height.
+TEST(MirrorBuild, DesignIntentRebuildsTheListedPocketReflected) {
+  MirrorPart part;
+  padfix::RiserScene scene(part);
+  ZOVISpecObject_var riser = scene.riser, pocket = scene.pocket;
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(0), {pocket});
+  ZOVIMirror_var m(mirror.get());
+  EXPECT_EQ(m->SetDesignIntent(1), 1);
+  EXPECT_EQ(m->GetIfDesignIntent(), 1);
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  const double pi = 3.14159265358979323846;
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 4000 - 80 * pi, 1e-6);
+  EXPECT_NEAR(4000 - 80 * pi, 3748.673, 1e-3);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(mirror)));
+  ZOVIPrism_var(riser.get())->SetEndLength(20);
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 6000 - 120 * pi, 1e-6);
+  EXPECT_NEAR(6000 - 120 * pi, 5623.009, 1e-3);
+}
+
 TEST(MirrorBuild, NothingBeforeItIsAPatternInputError) {
   MirrorPart part;
   ZOVISpecObject_var early = part.Mirror(part.PlaneX(0));
@@ -170,8 +192,8 @@ TEST(MirrorInterface, PlaneListAndDesignIntent) {
   EXPECT_EQ(features[1], b);
   EXPECT_EQ(features[2], c);
   EXPECT_EQ(m->GetIfDesignIntent(), 0);
-  EXPECT_EQ(m->SetDesignIntent(1), 0);
-  EXPECT_EQ(m->GetIfDesignIntent(), 0);
+  EXPECT_EQ(m->SetDesignIntent(1), 1);
+  EXPECT_EQ(m->GetIfDesignIntent(), 1);
   EXPECT_EQ(m->AddToListSpec(ZOVISpecObject_var()), 1);
   list.reset(m->GetListSpec());
   EXPECT_EQ(list->Size(), 0);

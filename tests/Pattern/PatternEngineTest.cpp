@@ -13,6 +13,7 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtZOVIPrtPatternAdapter.h"
 #include "ZOVSpecContainer.h"
 
 namespace {
@@ -43,17 +44,12 @@ class TstEngineGrid : public ZOVPrtPatternBase {
   }
   // What the site reads of its pattern.
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
-  HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) {
+  HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) override {
     oFirst = gGrid.nb1;
     oSecond = gGrid.nb2;
     return S_OK;
   }
-  HRESULT IsPatternOfList(int& oFlag) {
-    oFlag = 0;
-    return S_OK;
-  }
-  int GetPatternContext() { return 0; }
-  int PlaneToLinearIdentification(int i, int j) { return i + j * gGrid.nb1 + 1; }
+  int LinearNumber(int i, int j) override { return i + j * gGrid.nb1 + 1; }
   int GetRotation(ZOVMathTransformation& ioRotation, int, int) override {
     if (gGrid.angle == 0) return 0;
     ioRotation = ZOVMathTransformation(ZOVMathLine(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1)), gGrid.angle);
@@ -135,3 +131,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EngineCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+// A class of another library answering only what it supports gets the adapter's defaults for the
+// rest, and its arguments are left as they were.
+class TstPartialPattern : public ZOVPrtZOVIPrtPatternAdapter {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstPartialPattern, BOAImplementation, ZOVPrtZOVIPrtPatternAdapter, "TstPartialPattern");
+
+TEST(PatternAdapter, DefaultsAnswerNothingAndLeaveTheArguments) {
+  TstPartialPattern partial;
+  ZOVIPrtPattern* pattern = &partial;
+  EXPECT_EQ(pattern->GetTransfo(), nullptr);
+  EXPECT_FALSE(pattern->GetItem());
+  EXPECT_FALSE(pattern->GetSite());
+  const ZOVMathPoint anchor = pattern->GetAnchorPoint();
+  EXPECT_EQ(anchor.GetX() * anchor.GetX() + anchor.GetY() * anchor.GetY() + anchor.GetZ() * anchor.GetZ(), 0.0);
+  int i = 7, j = 8, k = 9, flag = 5;
+  ZOVMathTransformation t;
+  EXPECT_EQ(pattern->GetRotation(t, 0, 0), 0);
+  EXPECT_EQ(pattern->GetScopeIdentification(1, i, j), 0);
+  EXPECT_EQ(pattern->GetTransfoIdentification(1, 0, k), 0);
+  pattern->PlaneToLinearIdentification(1, 0, k);
+  pattern->LinearToPlaneIdentification(1, i, j);
+  EXPECT_EQ(pattern->GetContext(), 0);
+  EXPECT_EQ(pattern->GetIfDesignIntent(), 0);
+  EXPECT_EQ(pattern->GetIfPatternOfList(), 0);
+  EXPECT_EQ(pattern->GetIfPatternOfBody(), 0);
+  EXPECT_EQ(pattern->GetIfSimpleGeometry(), 0);
+  unsigned char yes = 3;
+  EXPECT_EQ(pattern->GetContext(flag), E_NOTIMPL);
+  EXPECT_EQ(pattern->GetNumberOfInstances(i, j), E_NOTIMPL);
+  EXPECT_EQ(pattern->UpdateCoherence(ZOVListValZOVISpecObject_var(), flag), E_NOTIMPL);
+  EXPECT_EQ(pattern->GetIfPatternOfCurrentSolid(yes), E_NOTIMPL);
+  EXPECT_EQ(pattern->IsInstanceAtLocationDeactivated(i, j, yes), E_NOTIMPL);
+  EXPECT_EQ(pattern->ModifyContext(1), E_NOTIMPL);
+  EXPECT_EQ(pattern->UpdateDesignIntentAttribute(), E_NOTIMPL);
+  EXPECT_EQ(partial.GetCurrentSolidFlag(yes), E_NOTIMPL);
+  EXPECT_EQ(i, 7);
+  EXPECT_EQ(j, 8);
+  EXPECT_EQ(k, 9);
+  EXPECT_EQ(flag, 5);
+  EXPECT_EQ(yes, 3);
+}

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPattern.h"
@@ -14,6 +19,7 @@
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPadFixture.h"
+#include "ZOVRiserScene.h"
 #include "ZOVPrtSwitches.h"
 
 namespace {
@@ -126,6 +132,50 @@ TEST(RectPattern, PadsAddTheirCopies) {
   EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
 }
 
+// Whether a reference selects that one cell of the feature's result.
+bool Selects(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeature, ZOVCell* iCell) {
+  ZOVListPtrZOVCell cells;
+  int status = -1;
+  if (FAILED(ZOVBRepDecode(iReference.get(), iFeature.get(), cells, &status))) return false;
+  const bool one = cells.Size() == 1 && cells[1] == iCell;
+  for (ZOVCell* c : cells) c->Release();
+  return one;
+}
+
+// Cells of a copy are named from its grid position: a face of copy (2, 0) is found again when the
+// grid grows, when the copy before it is switched off and when the step changes.
+TEST(RectPattern, AFaceOfACopyKeepsItsNameWhenTheGridChanges) {
+  PatternPart part;
+  part.Block(60, 10, 5);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 6, 6, 5), 3);
+  ZOVISpecObject_var pattern = part.Grid(boss, 3, 0, 10, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(24, 4, 8), 2);
+  ASSERT_TRUE(top);
+  const ZOVUnicodeString name = ZOVIMfBRep_var(top.get())->GetCellName();
+  EXPECT_NE(std::string(name.ConvertToChar()).find("Inst(2,0)"), std::string::npos) << name.ConvertToChar();
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    double x;  // centre of copy (2, 0)'s top afterwards (its top at z = 8, y = 4)
+  };
+  const std::vector<Step> steps = {
+      {"grid grown to 5", [&] { SetCount(pattern, true, 5); }, 24},
+      {"copy (1, 0) switched off", [&] { SetSite(pattern, 1, 0, 0); }, 24},
+      {"step 12", [&] {
+         ZOVISpecObject_var step;
+         Rect(pattern)->GetStep1Parm(step);
+         ZOVIParmAsStored_var(step.get())->ValuateStored(12);
+       }, 28},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    ASSERT_EQ(0, pattern->Update(NULL_var)) << step.what;
+    EXPECT_TRUE(Selects(top, pattern, padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(step.x, 4, 8)))) << step.what;
+  }
+}
+
 struct GridCase {
   const char* name;
   int nb1, nb2, nu, nv;
@@ -199,8 +249,41 @@ TEST(RectPattern, NumberingOfThePositions) {
   ZOVIPrtPattern_var numbering(pattern.get());
   ASSERT_TRUE(numbering);
   // New patterns are numbered from 1 in scan order.
-  EXPECT_EQ(numbering->PlaneToLinearIdentification(0, 0), 1);
-  EXPECT_EQ(numbering->PlaneToLinearIdentification(2, 1), 6);
+  int k = 0, i = -1, j = -1;
+  numbering->PlaneToLinearIdentification(0, 0, k);
+  EXPECT_EQ(k, 1);
+  numbering->PlaneToLinearIdentification(2, 1, k);
+  EXPECT_EQ(k, 6);
+  numbering->LinearToPlaneIdentification(5, i, j);
+  EXPECT_EQ(i, 1);
+  EXPECT_EQ(j, 1);
+  // Instance numbers count the moving positions only: (1, 0) is the item's place.
+  EXPECT_EQ(numbering->GetScopeIdentification(2, i, j), 1);
+  EXPECT_EQ(i, 2);
+  EXPECT_EQ(j, 0);
+  EXPECT_EQ(numbering->GetTransfoIdentification(1, 1, k), 1);
+  EXPECT_EQ(k, 4);
+  EXPECT_EQ(numbering->GetTransfoIdentification(1, 0, k), 0);
+  EXPECT_EQ(numbering->GetScopeIdentification(6, i, j), 0);
+  SetSite(pattern, 0, 1, 0);
+  EXPECT_EQ(numbering->GetTransfoIdentification(1, 1, k), 1);
+  EXPECT_EQ(k, 3) << "a deactivated position takes no number";
+
+  // Other libraries read the instances the site keeps: moving positions, scan order.
+  ZOVListPtrZOVMathTransformation transformations;
+  ZOVRawCollint firsts, seconds;
+  ASSERT_EQ(ZOVIPattern_var(pattern.get())->GetListOfTransformationsWithRef(transformations, firsts, seconds), S_OK);
+  const std::vector<std::pair<int, int>> kept = {{0, 0}, {2, 0}, {1, 1}, {2, 1}};
+  const std::vector<double> x = {-10, 10, 0, 10};
+  ASSERT_EQ(transformations.Size(), (int)kept.size());
+  for (int n = 1; n <= transformations.Size(); ++n) {
+    EXPECT_EQ(std::make_pair(firsts[n], seconds[n]), kept[n - 1]) << n;
+    ZOVMathVector t;
+    EXPECT_TRUE(transformations[n]->IsTranslation(&t)) << n;
+    EXPECT_NEAR(t.GetX(), x[n - 1], 1e-9) << n;
+    EXPECT_NEAR(t.GetY(), kept[n - 1].second * 10.0, 1e-9) << n;
+    delete transformations[n];
+  }
   int n1 = 0, n2 = 0;
   ZOVIPattern_var(pattern.get())->GetNumberOfInstances(n1, n2);
   EXPECT_EQ(n1, 3);
@@ -256,3 +339,69 @@ TEST(RectPatternErrors, AnItemWithoutShapeOfItsOwn) {
 }
 
 }  // namespace
+
+// With design intent each copy of a pocket through all is rebuilt at its place: the copy under the
+// riser goes through it, where a copy of the item's shape stops at the base's height.
+TEST(RectPattern, DesignIntentRebuildsEachCopyAtItsPlace) {
+  PatternPart part;
+  padfix::RiserScene scene(part);
+  ZOVISpecObject_var riser = scene.riser, pocket = scene.pocket;
+  ASSERT_EQ(0, pocket->Update(NULL_var));
+  ASSERT_NEAR(Volume(BodyOut(pocket)), 4000 - 20 * kPi, 1e-6);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 2, 0, 20, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 - 40 * kPi, 1e-6) << "the item's shape copied";
+
+  ZOVListValZOVISpecObject_var before;
+  ZOVIDescendants_var(pattern->GetFather().get())->GetDirectChildren(nullptr, before);
+  const int children0 = before.Size();
+  ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
+  EXPECT_EQ(ZOVIPrtPattern_var(pattern.get())->GetIfDesignIntent(), 1);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 - 80 * kPi, 1e-6);
+  EXPECT_NEAR(4000 - 80 * kPi, 3748.673, 1e-3);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  ZOVIPrism_var(riser.get())->SetEndLength(20);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
+  EXPECT_NEAR(6000 - 120 * kPi, 5623.009, 1e-3);
+  ZOVListValZOVISpecObject_var children;
+  ZOVIDescendants_var(pattern->GetFather().get())->GetDirectChildren(nullptr, children);
+  EXPECT_EQ(children.Size(), children0) << "the rebuilt copies leave nothing in the tree";
+
+  // A copy beyond the part has nothing to go through: the pattern says which item failed and why,
+  // and keeps its result.
+  SetCount(pattern, true, 3);
+  const padfix::Failure failure = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(failure.key, "PrtPattInp13");
+  EXPECT_NE(failure.diagnostic.find("Pocket"), std::string::npos) << failure.diagnostic;
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
+}
+
+// A pattern of a list copies each listed feature in turn: a boss and the pocket in it, three apart,
+// give the solid of patterning each, with or without rebuilt copies.
+TEST(RectPattern, AListOfFeaturesIsCopiedFeatureByFeature) {
+  PatternPart part;
+  part.Block(60, 10, 5);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 8, 8, 5), 3);
+  ZOVISpecObject_var hole = part.RoundPocket(5, 5, 1, 8, 4);
+  ZOVISpecObject_var pattern = part.Grid(boss, 3, 0, 20, 0);
+  ZOVListValZOVISpecObject_var items;
+  items.Append(hole);
+  items.Append(boss);
+  ZOVIPrtPatternObj_var object(pattern.get());
+  ASSERT_TRUE(object);
+  ASSERT_EQ(object->SetListSpec(items), S_OK);
+  ZOVListValZOVISpecObject_var listed;
+  ASSERT_EQ(object->GetListSpec(listed), S_OK);
+  ASSERT_EQ(listed.Size(), 2);
+  EXPECT_EQ(listed[1], boss);
+  EXPECT_EQ(Rect(pattern)->GetItem(), boss) << "the first in tree order is the item";
+  const double expected = 3000 + 3 * (108 - 4 * kPi);
+  for (int intent : {0, 1}) {
+    ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(intent);
+    ASSERT_EQ(0, pattern->Update(NULL_var)) << intent;
+    EXPECT_NEAR(Volume(BodyOut(pattern)), expected, 1e-6) << intent;
+    EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
+  }
+}

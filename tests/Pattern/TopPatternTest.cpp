@@ -238,6 +238,58 @@ TEST(PatternErrors, RefusedInputs) {
   EXPECT_FALSE(ZOVCreateTopPattern(f, nullptr, ZOVBooleanRemoval, nullptr, nullptr, plate, two.transformations, nullptr));
 }
 
+// Rebuilt copies: each instance replicates its own body (here pockets of different depths, already
+// in place), still in one boolean; their cells come from their own bodies with their records. A
+// body list out of step with the instances is refused.
+TEST(PatternOfRebuiltCopies, EachInstanceReplicatesItsOwnBody) {
+  Factory f;
+  ZOVBody* plate = Box(f, 0, 0, 0, 40, 20, 5);
+  ZOVBody* item = Box(f, 2, 2, 3, 6, 6, 6);
+  ZOVBody* deeper = Box(f, 12, 2, 1, 16, 6, 6);
+  ZOVBody* through = Box(f, 22, 2, -1, 26, 6, 6);
+  Instances in;
+  in.Add(ZOVMathTransformation(), 1, 0);
+  in.Add(ZOVMathTransformation(), 2, 0);
+  ZOVListPtrZOVBody bodies;
+  bodies.Append(deeper);
+  bodies.Append(through);
+  ZOVRoxJournalList journal;
+  ZOVTopData td(nullptr, &journal);
+  std::unique_ptr<ZOVTopPattern> op(
+      ZOVCreateTopPattern(f, &td, ZOVBooleanRemoval, item, nullptr, plate, in.transformations, &in.infos));
+  ASSERT_TRUE(op);
+  op->SetInstanceBodies(bodies);
+  const long before = ZOVDynBoolean::GetRunCount();
+  op->Run();
+  EXPECT_EQ(ZOVDynBoolean::GetRunCount() - before, 1);
+  ZOVBody* r = op->GetResult();
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(ZOVVebbTopTools::IsValid(r));
+  EXPECT_NEAR(Volume(r), 4000 - 16 * 4 - 16 * 5, 1e-6);
+  std::set<int> instances;
+  for (ZOVRoxJournalItem* it : Items(journal, ZOVRoxCreation)) {
+    auto* rec = dynamic_cast<ZOVReportMergeInfo*>(it->GetAssociatedInfo());
+    if (!rec || !dynamic_cast<ZOVFace*>(it->GetConstructedObject())) continue;
+    const int k = rec->GetFirstInfo()->GetNumber();
+    instances.insert(k);
+    for (ZOVGeometry* g : *it->GetFirstObjs()) {
+      auto* from = dynamic_cast<ZOVCell*>(g);
+      ASSERT_TRUE(from);
+      EXPECT_TRUE((k == 1 ? deeper : through)->ContainsCell(from) || plate->ContainsCell(from)) << k;
+      EXPECT_FALSE(item->ContainsCell(from)) << k;
+    }
+  }
+  EXPECT_EQ(instances, (std::set<int>{1, 2}));
+
+  bodies.RemovePosition(2);
+  ZOVRoxJournalList journal2;
+  ZOVTopData td2(nullptr, &journal2);
+  std::unique_ptr<ZOVTopPattern> short1(
+      ZOVCreateTopPattern(f, &td2, ZOVBooleanRemoval, item, nullptr, plate, in.transformations, &in.infos));
+  short1->SetInstanceBodies(bodies);
+  EXPECT_EQ(RunErrorName(short1.get()), "TopOpInPatternInfoCount_ERR_7024");
+}
+
 TEST(ReportMergeInfo, NumbersNamesAndNesting) {
   ZOVReportMergeInfo plain(2, 0);
   EXPECT_EQ(std::string(plain.GetName().ConvertToChar()), "Inst(2,0)");

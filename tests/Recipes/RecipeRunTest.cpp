@@ -122,6 +122,10 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // 6 deep, then to two top corners of the plate (vertices are not projected: the copies sit 3
       // higher and cut a quarter of the pocket 3 deep).
       {"userpattern.json", 6, 3, 60000 - 54 * kPi - 2 * 27 * kPi / 4, 12},
+      // A 40 x 10 x 5 base with a 20 x 10 x 10 riser on its right half, a pocket r 2 through all from
+      // below on the left, patterned as a list 20 to the right: that copy is rebuilt through the riser;
+      // then the riser 20 high.
+      {"listpattern.json", 8, 2, 6000 - 120 * kPi, 13},
       // A 10 mm cube, one top edge rounded from 1 to 3 (linear), then 1 to 1, then 1 to 3 smooth;
       // the opposite top edge rounded with a chord of sqrt(2) (radius 1); a bottom edge at 2 cut off
       // at x = 3, first kept below, then above.
@@ -487,6 +491,12 @@ TEST(RecipeMalformed, OneLineNamesTheStepAndTheRunStops) {
        "step 1 (sketch): geometry element 1 (point)"},
       {"user pattern without positions", steps(sketch + ", " + pad + R"(, { "userpattern": "U", "item": "P" })"),
        "step 3 (userpattern): missing \"positions\""},
+      {"pattern items not a list", steps(sketch + ", " + pad + R"(, { "rectpattern": "G", "items": "P", "first": "XY",
+         "counts": [2, 1], "steps": [10, 0] })"),
+       "step 3 (rectpattern): \"items\" must be a list of features"},
+      {"pattern items unknown", steps(sketch + ", " + pad + R"(, { "circpattern": "G", "items": ["Q"], "axis": "XY",
+         "instances": 2, "step": 90 })"),
+       "step 3 (circpattern): unknown feature \"Q\""},
       {"user pattern vertex without point", steps(sketch + ", " + pad + R"(, { "userpattern": "U", "item": "P",
          "positions": [ { "vertex": 1 } ] })"),
        "step 3 (userpattern): \"positions\" element 1 vertex point"},

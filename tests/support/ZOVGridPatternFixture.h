@@ -18,6 +18,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVPrtZOVIPrtPatternAdapter.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -73,26 +74,25 @@ inline ZOVIPrtSite_var Site(const ZOVISpecObject_var& iPattern) {
 
 }  // namespace gridfix
 
-class ZOVTstGridPattern : public ZOVBaseUnknown {
+class ZOVTstGridPattern : public ZOVPrtZOVIPrtPatternAdapter {
   ZOVDeclareClass;
 
  public:
   HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
-  HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) {
+  int GetListOfTransformations(ZOVListPtrZOVMathTransformation&) { return E_NOTIMPL; }
+  HRESULT GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation&, ZOVRawCollint&, ZOVRawCollint&) {
+    return E_NOTIMPL;
+  }
+  HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) override {
     const gridfix::Counts c = gridfix::Grids()[ZOVSpecObject::NativeOf(GetImpl())];
     oFirst = c.first;
     oSecond = c.second;
     return S_OK;
   }
-  HRESULT IsPatternOfList(int& oFlag) {
-    oFlag = 0;
-    return S_OK;
-  }
-  int GetPatternContext() { return 0; }
-  int PlaneToLinearIdentification(int i, int j) {
+  void PlaneToLinearIdentification(int i, int j, int& oK) override {
     const gridfix::Counts c = gridfix::Grids()[ZOVSpecObject::NativeOf(GetImpl())];
-    if (i < 0 || j < 0 || i >= c.first || j >= c.second) return 0;
-    return i + j * c.first + (gridfix::Level(GetImpl()) >= 140 ? 1 : 0);
+    oK = i < 0 || j < 0 || i >= c.first || j >= c.second ? 0
+                                                          : i + j * c.first + (gridfix::Level(GetImpl()) >= 140 ? 1 : 0);
   }
 };
 

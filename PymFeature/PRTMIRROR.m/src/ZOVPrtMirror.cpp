@@ -1,5 +1,7 @@
 // The mirror's feature object: the body before it (or the result of the one feature it lists)
-// reflected through its plane and united with the body before it.
+// reflected through its plane and united with the body before it. With design intent, each listed
+// pad or pocket is rebuilt reflected on the body before the mirror and combined with it as its
+// source is.
 #include <memory>
 
 #include "ZOVIDescendants.h"
@@ -9,20 +11,27 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
+#include "ZOVISketch.h"
+#include "ZOVKeySetMechMod.h"
 #include "ZOVDynTransformation.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPlane.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtExplodeServices.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVReportMergeInfo.h"
 #include "ZOVTopData.h"
+#include "ZOVTopPattern.h"
 
 class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
   ZOVDeclareClass;
@@ -81,9 +90,14 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
     ZOVISpecAttrKey* tool = ZOVKeySetPym::GetKeyPatternGenerTool();
     return access->HasAttribute(tool) && access->TestAttributeValue(tool) && access->GetSpecObject(tool) ? 1 : 0;
   }
-  // The design intent is only changed in the regime of mirrors built as results, which needs a
-  // compatibility service with the older generation this platform does not have: nothing changes.
-  int SetDesignIntent(int) { return 0; }
+  // Writes the design intent; the generating tool, if any, stays.
+  int SetDesignIntent(int iDesignIntent) {
+    ZOVISpecAttrAccess_var access(GetSpecObject().get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyMirrorDesignIntent();
+    if (!access || !access->HasAttribute(key)) return 0;
+    access->SetInteger(key, iDesignIntent);
+    return 1;
+  }
 };
 
 ZOVImplementClass(ZOVPrtMirror, DataExtension, ZOVBaseUnknown, "Mirror");
@@ -145,6 +159,36 @@ int ZOVPrtMirror::Build() {
 
     ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
     ZOVIMfProcReport_var report(spec.get());
+
+    if (list->Size() && GetIfDesignIntent() == 1) {
+      if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+      ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
+      ZOVISpecObject_var resultIn = access->HasAttribute(inKey) ? access->GetSpecObject(inKey, 0) : ZOVISpecObject_var();
+      const ZOVMathTransformation symmetry = ZOVMathTransformation::Mirror(plane->GetMathPlane());
+      ZOVListValZOVBaseUnknown_var objects;
+      ZOVListValZOVUnicodeString keys;
+      objects.Append(ZOVBaseUnknown_var(spec.get()));
+      keys.Append(MfKeyNone);
+      objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+      keys.Append(MfKeyNone);
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+      run.resultData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+      ZOVBody_var result = bodyIn;
+      ZOVListPtrZOVMathTransformation moves;
+      int n = 0;
+      for (const ZOVISpecObject_var& f : *list) {
+        if (ZOVISketch_var(f.get())) continue;
+        std::vector<ZOVBody_var> copy(1);
+        ZOVPrtExplodeServices::RebuildCopy(f, symmetry, resultIn, copy[0]);
+        ZOVReportMergeInfo record(++n, 0);
+        ZOVListPtrZOVRoxJournalInfo infos;
+        infos.Append(&record);
+        result = ZOVPrtPatternBase::CombineCopies(factory, run.resultData.get(), f, copy[0], result, moves, infos, copy);
+      }
+      if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.resultData.get());
+      return;
+    }
 
     // The reflection, as the mirror's own shape.
     ZOVListValZOVBaseUnknown_var objects;

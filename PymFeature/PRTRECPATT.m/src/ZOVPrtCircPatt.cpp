@@ -10,6 +10,7 @@
 #include "ZOVICircPatt.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathBox.h"
 #include "ZOVMfProcReport.h"
@@ -43,12 +44,12 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
 
   // --- ZOVIPattern, ZOVIPrtPattern: crowns first, angular places second.
-  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
+  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
     oCount1 = GetRadialNumber();
     oCount2 = GetAngularNumber();
     return 0;
   }
-  int PlaneToLinearIdentification(int i, int j) { return j * GetRadialNumber() + i + 1; }
+  int LinearNumber(int i, int j) override { return j * GetRadialNumber() + i + 1; }
 
   // --- ZOVICircPatt
   bool ComputeAxis(ZOVMathLine& oAxis);
@@ -91,6 +92,7 @@ ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
 ZOVImplementTIE(ZOVICircPatt, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtCircPatt);
+ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtCircPatt);
 
 bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   ZOVISpecObject_var direction = GetDirection();

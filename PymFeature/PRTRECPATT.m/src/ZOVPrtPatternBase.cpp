@@ -12,9 +12,11 @@
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
+#include "ZOVISketch.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
@@ -23,9 +25,13 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtExplodeServices.h"
+#include "ZOVKeySetMechMod.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVReportMergeInfo.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -49,8 +55,153 @@ ZOVISpecObject_var ZOVPrtPatternBase::GetSite() {
   return site;
 }
 
-// The patterns made here replicate solids of the part body only.
-int ZOVPrtPatternBase::GetContext() { return 0; }
+int ZOVPrtPatternBase::GetContext() {
+  int context = 0;
+  return SUCCEEDED(GetContext(context)) ? context : 0;
+}
+
+HRESULT ZOVPrtPatternBase::GetContext(int& oContext) {
+  oContext = 0;
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
+  if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
+  oContext = access->GetInteger(key);
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::ModifyContext(int iContext) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
+  if (!access || !access->HasAttribute(key)) return E_FAIL;
+  access->SetInteger(key, iContext);
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::GetGenerTool(ZOVISpecObject_var& oTool) {
+  oTool = GetHeldObject(Access(), ZOVKeySetPym::GetKeyPatternGenerTool());
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::GetListSpec(ZOVListValZOVISpecObject_var& ioList) {
+  ioList.RemoveAll();
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  GetSpecListFromAttribute(access, ioList, ListSpecKey());
+  return ioList.Size() ? S_OK : E_FAIL;
+}
+
+ZOVISpecAttrKey* ZOVPrtPatternBase::ListSpecKey() { return ZOVKeySetPym::GetKeyPatternListSpec(); }
+
+HRESULT ZOVPrtPatternBase::SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ListSpecKey();
+  access->UnsetAttributeValue(key);
+  ZOVListValZOVISpecObject_var ordered;
+  ZOVPrtPatternServices::ManageListInput(iFeatures, ordered);
+  ZOVISpecObject_var first;
+  for (const ZOVISpecObject_var& f : ordered) {
+    if (!f || ZOVISketch_var(f.get())) continue;
+    if (!first) first = f;
+    access->SetSpecObject(key, f.get(), 0);
+  }
+  return first ? SetItemAttribute(first) : S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::GetNumberOfInstances(int&, int&) { return E_NOTIMPL; }
+
+int ZOVPrtPatternBase::CheckPatternMode() {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject());
+  if (!config) return 0;
+  const int level = config->GetModificationLevel(NewPolarity1);
+  config->Release();
+  return level >= 2 && GetContext() == 0 && GetIfDesignIntent() != 1 ? 1 : 0;
+}
+
+int ZOVPrtPatternBase::LinearNumber(int, int) { return 0; }
+
+void ZOVPrtPatternBase::LinearToPlaneIdentification(int k, int& oI, int& oJ) {
+  int count1 = 0, count2 = 0;
+  if (FAILED(GetNumberOfInstances(count1, count2))) return;
+  for (int j = 0; j < count2; ++j)
+    for (int i = 0; i < count1; ++i)
+      if (LinearNumber(i, j) == k) {
+        oI = i;
+        oJ = j;
+        return;
+      }
+}
+
+ZOVMathPoint ZOVPrtPatternBase::GetAnchorPoint() {
+  ZOVMathPoint anchor(0, 0, 0);
+  ItemBoxCentre(anchor);
+  return anchor;
+}
+
+int ZOVPrtPatternBase::GetIfDesignIntent() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
+  return access && access->HasAttribute(key) && access->TestAttributeValue(key) ? access->GetInteger(key) : 0;
+}
+
+int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
+  if (!access || !access->HasAttribute(key)) return 0;
+  access->SetInteger(key, iDesignIntent);
+  return 1;
+}
+
+unsigned char ZOVPrtPatternBase::GetIfSimpleGeometry() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey("SimpleGeom") : nullptr;
+  return key && access->TestAttributeValue(key) && access->GetBoolean(key) ? 1 : 0;
+}
+
+void ZOVPrtPatternBase::SetSimpleGeometry(unsigned char iSimple) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey("SimpleGeom") : nullptr;
+  if (key) access->SetBoolean(key, iSimple ? 1 : 0);
+}
+
+unsigned char ZOVPrtPatternBase::GetIfPatternOfList() {
+  ZOVListValZOVISpecObject_var list;
+  if (ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) {
+    if (SUCCEEDED(GetListSpec(list))) return 1;
+  } else {
+    ZOVISpecObject_var tool;
+    GetGenerTool(tool);
+    if (tool) return 1;
+  }
+  const int context = GetContext();
+  return (context == 1 || context == 4) && SUCCEEDED(GetListSpec(list)) ? 1 : 0;
+}
+
+unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() {
+  ZOVISpecObject_var item = GetItem();
+  if (!item) return 0;
+  ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
+  if (!inOut) return ZOVIMechanicalTool_var(item.get()) ? 1 : 0;
+  ZOVISpecObject_var in = inOut->GetFeatureInOnCurrentContext();
+  return in && in->IsEqual(item.get()) ? 1 : 0;
+}
+
+HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
+  oYes = 0;
+  if (GetIfPatternOfList()) return S_OK;
+  ZOVISpecObject_var item;
+  GetItemAttribute(item);
+  ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
+  ZOVISpecObject_var in = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  if (!item) {
+    oYes = in ? 1 : 0;
+    return S_OK;
+  }
+  const int level = GetLevel();
+  if (!(in && in->IsEqual(item.get())) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
+  oYes = 1;
+  return S_OK;
+}
 
 HRESULT ZOVPrtPatternBase::GetItemAttribute(ZOVISpecObject_var& oItem) {
   oItem = GetHeldObject(Access(), ZOVKeySetPym::GetKeyPatternItem());
@@ -156,6 +307,82 @@ HRESULT ZOVPrtPatternBase::ListPatternedElements(ZOVListValZOVISpecObject_var& i
   return S_OK;
 }
 
+int ZOVPrtPatternBase::MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, ZOVMathTransformation& oRotation) {
+  oRotation = ZOVMathTransformation();
+  ZOVIPrtPattern_var pattern(GetSpecObject().get());
+  if (pattern) pattern->GetRotation(oRotation, i, j);
+  return Moves(iGrid.GetVector(i, j), oRotation, GetLengthTolerance()) ? 1 : 0;
+}
+
+template <class Visit>
+int ZOVPrtPatternBase::ScanInstances(Visit iVisit) {
+  ZOVIPrtPattern_var pattern(GetSpecObject().get());
+  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
+  if (!grid) return 0;
+  ZOVIPrtSite_var site = OpenSite();
+  const bool simple = GetIfSimpleGeometry() != 0;
+  int number = 0, found = 0;
+  for (int j = 0; j < grid->GetSecondSize() && !found; ++j)
+    for (int i = 0; i < grid->GetFirstSize() && !found; ++i) {
+      ZOVMathTransformation rotation;
+      if (!MovesAt(*grid, i, j, rotation)) continue;
+      const int value = site ? site->GetValue(i, j) : 0;
+      const bool instance = value != 1 && (simple ? value == -1 || value == 2 : value != 0);
+      if (instance && iVisit(i, j, ++number)) found = 1;
+    }
+  if (site) site->ReleaseCache(1);
+  return found;
+}
+
+HRESULT ZOVPrtPatternBase::GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation& ioTransformations,
+                                                           ZOVRawCollint& ioFirsts, ZOVRawCollint& ioSeconds) {
+  ZOVIPrtPattern_var pattern(GetSpecObject().get());
+  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
+  ZOVIPrtSite_var site = OpenSite();
+  if (!grid || !site) {
+    if (site) site->ReleaseCache(0);
+    return E_FAIL;
+  }
+  const bool simple = GetIfSimpleGeometry() != 0;
+  for (int j = 0; j < grid->GetSecondSize(); ++j)
+    for (int i = 0; i < grid->GetFirstSize(); ++i) {
+      ZOVMathTransformation rotation;
+      if (!MovesAt(*grid, i, j, rotation)) continue;
+      const int value = site->GetValue(i, j);
+      const bool listed = value != 1 && (simple ? value == -1 || value == 2 : value != 0 && value != 5);
+      if (!listed) continue;
+      ioTransformations.Append(new ZOVMathTransformation(ZOVMathTransformation(grid->GetVector(i, j)) * rotation));
+      ioFirsts.Append(i);
+      ioSeconds.Append(j);
+    }
+  site->ReleaseCache(0);
+  return S_OK;
+}
+
+int ZOVPrtPatternBase::GetListOfTransformations(ZOVListPtrZOVMathTransformation& ioTransformations) {
+  ZOVRawCollint firsts, seconds;
+  return GetListOfTransformationsWithRef(ioTransformations, firsts, seconds);
+}
+
+int ZOVPrtPatternBase::GetScopeIdentification(int iNumber, int& oI, int& oJ) {
+  oI = oJ = 0;
+  return ScanInstances([&](int i, int j, int n) {
+    if (n != iNumber) return false;
+    oI = i;
+    oJ = j;
+    return true;
+  });
+}
+
+int ZOVPrtPatternBase::GetTransfoIdentification(int iI, int iJ, int& oNumber) {
+  oNumber = 0;
+  return ScanInstances([&](int i, int j, int n) {
+    if (i != iI || j != iJ) return false;
+    oNumber = n;
+    return true;
+  });
+}
+
 bool ZOVPrtPatternBase::Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation,
                               double iTolerance) const {
   double angle = 0.0;
@@ -165,7 +392,8 @@ bool ZOVPrtPatternBase::Moves(const ZOVMathVector& iVector, const ZOVMathTransfo
 }
 
 ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount1) {
-  ZOVMathGridOfVectors* grid = GetTransfo();
+  ZOVIPrtPattern_var pattern(GetSpecObject().get());
+  ZOVMathGridOfVectors* grid = pattern ? pattern->GetTransfo() : nullptr;
   if (!grid) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   oCount1 = grid->GetFirstSize();
   oCount2 = grid->GetSecondSize();
@@ -182,17 +410,16 @@ ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount
 }
 
 ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
-  std::unique_ptr<ZOVMathGridOfVectors> grid(GetTransfo());
+  ZOVIPrtPattern_var pattern(GetSpecObject().get());
+  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
   bool real = false;
   if (grid) {
     ZOVIPrtSite_var site = OpenSite();
-    const double tolerance = GetLengthTolerance();
     bool moved = false;
     for (int j = 0; j < grid->GetSecondSize() && !real; ++j)
       for (int i = 0; i < grid->GetFirstSize() && !real; ++i) {
         ZOVMathTransformation rotation;
-        GetRotation(rotation, i, j);
-        if (Moves(grid->GetVector(i, j), rotation, tolerance)) moved = true;
+        if (MovesAt(*grid, i, j, rotation)) moved = true;
         if (!moved) continue;
         const int value = site ? site->GetValue(i, j) : 0;
         real = value != 0 && value != 5;
@@ -220,6 +447,45 @@ bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
   const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
   oCentre = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
   return true;
+}
+
+ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
+                                             ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
+                                             const ZOVListPtrZOVRoxJournalInfo& iInfos,
+                                             const std::vector<ZOVBody_var>& iRebuilt) {
+  // Copies of a feature removing material are removed; any other feature's are added.
+  ZOVIShapeFeatureProperties_var properties(iFeature.get());
+  const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
+  // Rebuilt copies stand in place.
+  std::vector<ZOVMathTransformation> identities(iRebuilt.size());
+  ZOVListPtrZOVMathTransformation inPlace;
+  for (ZOVMathTransformation& t : identities) inPlace.Append(&t);
+  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, removes ? ZOVBooleanRemoval : ZOVBooleanUnion,
+                                                             iOwn, nullptr, iBody, iRebuilt.size() ? inPlace : iMoves,
+                                                             &iInfos));
+  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (iRebuilt.size()) {
+    ZOVListPtrZOVBody bodies;
+    for (const ZOVBody_var& b : iRebuilt) bodies.Append(b.get());
+    pattern->SetInstanceBodies(bodies);
+  }
+  pattern->Run();
+  ZOVBody_var result(pattern->GetResult());
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return result;
+}
+
+void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
+                                      std::vector<ZOVBody_var>& oBodies) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
+  ZOVISpecObject_var resultIn = access && access->HasAttribute(inKey) ? access->GetSpecObject(inKey, 0) : ZOVISpecObject_var();
+  if (!resultIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+  for (int k = 1; k <= iMoves.Size(); ++k) {
+    ZOVBody_var own;
+    ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, own);
+    oBodies.push_back(own);
+  }
 }
 
 namespace {
@@ -269,42 +535,46 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   // The active moving positions, in the site's scan order.
   Instances instances;
   ZOVIPrtSite_var site = OpenSite();
-  const double tolerance = GetLengthTolerance();
   for (int j = 0; j < count2; ++j)
     for (int i = 0; i < count1; ++i) {
       ZOVMathTransformation rotation;
-      GetRotation(rotation, i, j);
-      const ZOVMathVector v = grid->GetVector(i, j);
-      if (!Moves(v, rotation, tolerance)) continue;
+      if (!MovesAt(*grid, i, j, rotation)) continue;
       const int value = site ? site->GetValue(i, j) : -1;
       if (value == 0 || value == 5) continue;
-      instances.Add(ZOVMathTransformation(v) * rotation, i, j);
+      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, i, j);
     }
   if (site) site->ReleaseCache(1);
   if (instances.transformations.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
 
-  // Copies of a feature removing material are removed; any other item's are added.
-  ZOVIShapeFeatureProperties_var properties(item.get());
-  const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
-  const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
+  // The features copied: the list, in its order, else the item.
+  ZOVListValZOVISpecObject_var features;
+  ZOVListValZOVISpecObject_var listed;
+  GetListSpec(listed);
+  for (const ZOVISpecObject_var& f : listed)
+    if (f && !ZOVISketch_var(f.get())) features.Append(f);
+  if (!features.Size()) features.Append(item);
+  const bool rebuild = GetIfDesignIntent() == 1;
 
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVIMfProcReport_var report(spec.get());
 
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  objects.Append(ZOVBaseUnknown_var(item.get()));
-  keys.Append(MfKeyNone);
+  for (const ZOVISpecObject_var& f : features) {
+    objects.Append(ZOVBaseUnknown_var(f.get()));
+    keys.Append(MfKeyNone);
+  }
   objects.Append(ZOVBaseUnknown_var(featureIn.get()));
   keys.Append(MfKeyNone);
   ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
   run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
-  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(factory, run.topData.get(), type, itemBody, nullptr, bodyIn,
-                                                             instances.transformations, &instances.infos));
-  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  pattern->Run();
-  ZOVBody_var result(pattern->GetResult());
-  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVBody_var result = bodyIn;
+  for (const ZOVISpecObject_var& f : features) {
+    std::vector<ZOVBody_var> rebuilt;
+    if (rebuild) RebuildCopies(f, instances.transformations, rebuilt);
+    ZOVBody_var own(f->IsEqual(item.get()) ? itemBody.get() : ItemBody(f));
+    result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt);
+  }
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);

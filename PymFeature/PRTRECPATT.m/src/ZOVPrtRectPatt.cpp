@@ -5,6 +5,7 @@
 
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVKeySetPym.h"
@@ -38,14 +39,14 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
 
   // --- ZOVIPattern, ZOVIPrtPattern
-  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
+  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
     oCount1 = GetNb1();
     oCount2 = GetNb2();
     return 0;
   }
   // From level 140 positions are numbered from 1 in scan order; below, the reference instance is
   // left out of the numbering.
-  int PlaneToLinearIdentification(int i, int j) {
+  int LinearNumber(int i, int j) override {
     const int nb1 = GetNb1();
     int n = j * nb1 + i;
     if (GetLevel() >= 140) return n + 1;
@@ -112,6 +113,7 @@ ZOVImplementClass(ZOVPrtRectPatt, DataExtension, ZOVBaseUnknown, "RectPattern");
 ZOVImplementTIE(ZOVIRectPatt, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPattern, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtRectPatt);
+ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtRectPatt);
 
 ZOVMathDirection ZOVPrtRectPatt::Direction(ZOVISpecAttrKey* iKey, int iWhich) {
   ZOVISpecObject_var reference = GetHeldObject(Access(), iKey);

@@ -166,7 +166,9 @@ class ZOVPrtSite : public virtual ZOVIPrtSite {
   }
   int Linear(int i, int j) {
     ZOVIPrtPattern_var pattern(Pattern().get());
-    return pattern ? pattern->PlaneToLinearIdentification(i, j) : 0;
+    int k = 0;
+    if (pattern) pattern->PlaneToLinearIdentification(i, j, k);
+    return k;
   }
   void Counts(int& oFirst, int& oSecond) {
     oFirst = oSecond = 0;

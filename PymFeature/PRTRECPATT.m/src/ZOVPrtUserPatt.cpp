@@ -8,6 +8,7 @@
 
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVISketch.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVKeySetPym.h"
@@ -35,12 +36,13 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
 
   // --- ZOVIPattern, ZOVIPrtPattern: one row, the item and its positions.
-  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
+  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
     oCount1 = (int)Positions().size() + 1;
     oCount2 = 1;
     return 0;
   }
-  int PlaneToLinearIdentification(int i, int) { return i; }
+  int LinearNumber(int i, int) override { return i; }
+  ZOVISpecAttrKey* ListSpecKey() override { return ZOVKeySetPym::GetKeyUserPatternListSpecItem(); }
   int IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
     j = 0;
     return ZOVPrtPatternBase::IsInstanceAtLocationDeactivated(i, j, oOff);
@@ -61,11 +63,6 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
     for (const ZOVISpecObject_var& e : iElements)
       if (e) access->InsertSpecObject(key, e.get(), ++n);
   }
-  ZOVMathPoint GetAnchorPoint() {
-    ZOVMathPoint a(0, 0, 0);
-    ItemBoxCentre(a);
-    return a;
-  }
   int GetNbCopy() { return HeldInteger(ZOVKeySetPym::GetKeyUserPatternNbCopy()); }
   ZOVIVogParm_var GetNbCopyParm() {
     return ZOVIVogParm_var(GetHeldObject(Access(), ZOVKeySetPym::GetKeyUserPatternNbCopy()).get());
@@ -81,6 +78,7 @@ ZOVImplementClass(ZOVPrtUserPatt, DataExtension, ZOVBaseUnknown, "UserPattern");
 ZOVImplementTIE(ZOVIUserPatt, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPattern, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtUserPatt);
+ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtUserPatt);
 
 std::vector<ZOVMathVector> ZOVPrtUserPatt::Positions() {
   std::vector<ZOVMathVector> offsets;

@@ -33,8 +33,8 @@ bool ZOVPrtPassesPatternTest(ZOVBaseUnknown* iFeature) {
   ZOVIPrtPatternObj_var object(iFeature);
   int flag = 0, context = 0, answer = 0;
   if (pattern) {
-    pattern->IsPatternOfList(flag);
-    context = pattern->GetPatternContext();
+    flag = pattern->GetIfPatternOfList();
+    context = pattern->GetContext();
   }
   if (object) answer = object->IsInstanceAsResult();
   return flag || context == 0 || answer;

@@ -21,6 +21,10 @@
 #include "ZOVMathGridOfVectors.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVMfProcReport.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtPatternAccess.h"
 #include "ZOVPrtMoveValidityServices.h"
@@ -201,6 +205,94 @@ HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern
   part->SetCurrentFeature(followCurrent ? insertion.get() : current.get());
   ioInsertion = insertion;
   return rc;
+}
+
+HRESULT ZOVPrtExplodeServices::CopyItem(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
+                                        ZOVISpecObject_var& oSketch, ZOVISpecObject_var& oPrism) {
+  ZOVIPrism_var prism(iItem.get());
+  if (!iItem || !prism || (!ZOVIPad_var(iItem.get()) && !ZOVIPocket_var(iItem.get()))) return E_FAIL;
+  const bool removes = ZOVIPocket_var(iItem.get()) != NULL_var;
+  ZOVISketch_var sketch = SketchOfItem(prism);
+  ZOVIContainer_var container = iItem->GetFeatContainer();
+  ZOVIPrtFactory_var factory(container.get());
+  ZOVISketchFactory_var sketcher(container.get());
+  ZOVIPrtContainer_var prtContainer(container.get());
+  ZOVIPrtPart_var part(prtContainer ? prtContainer->GetPart().get() : nullptr);
+  if (!sketch || !factory || !sketcher || !part) return E_FAIL;
+  ZOVPrtPrismSettings settings;
+  settings.Read(prism);
+  ZOVISpecObject_var direction = settings.direction;
+  if (direction && direction->IsEqual(sketch.get())) direction = nullptr;
+  if (direction && !iMove.IsTranslation()) return E_FAIL;
+  // A reflection turns the copied sketch's normal against the image of the source's.
+  const ZOVMathVector x(1, 0, 0), y(0, 1, 0);
+  const bool reflects = ((iMove * x) ^ (iMove * y)) * (iMove * (x ^ y)) < 0;
+
+  ZOVISketch_var copy = CopySketch(sketch, sketcher, iMove);
+  if (!copy) return E_FAIL;
+  oSketch = ZOVISpecObject_var(copy.get());
+  ZOVISpecObject_var current = part->GetCurrentFeature();
+  ZOVISpecObject_var made = removes ? factory->CreatePocket(ZOVISpecObject_var()) : factory->CreatePad(ZOVISpecObject_var());
+  part->SetCurrentFeature(current.get());
+  ZOVIPrism_var madePrism(made.get());
+  if (!madePrism) {
+    RemoveFeature(oSketch, 0);
+    oSketch = nullptr;
+    return E_FAIL;
+  }
+  if (ZOVIPrtProceduralView_var view = ZOVIPrtProceduralView_var(made.get())) view->ExtractFromProceduralView();
+  part->SetCurrentFeature(current.get());
+  settings.Apply(madePrism, oSketch, direction);
+  ZOVPrtPrismSettings::Reversal(madePrism, reflects ? !settings.reversed : settings.reversed);
+  oPrism = made;
+  return S_OK;
+}
+
+namespace {
+
+// The features of one copy, removed when it is done with.
+struct TransientCopy {
+  ZOVISpecObject_var sketch, prism;
+  ~TransientCopy() {
+    if (prism) ZOVPrtExplodeServices::RemoveFeature(prism, 0);
+    if (sketch) ZOVPrtExplodeServices::RemoveFeature(sketch, 0);
+  }
+};
+
+ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
+  std::string name = iFeature ? iFeature->GetName().ConvertToChar() : "";
+  return ZOVUnicodeString(name.substr(0, name.find('.')).c_str());
+}
+
+}  // namespace
+
+void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
+                                        const ZOVISpecObject_var& iResultIn, ZOVBody_var& oBody) {
+  TransientCopy copy;
+  if (FAILED(CopyItem(iItem, iMove, copy.sketch, copy.prism))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
+  ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
+  ZOVISpecAttrAccess_var access(copy.prism.get());
+  if (!iResultIn || !access || !access->HasAttribute(inKey) || FAILED(access->SetSpecObject(inKey, iResultIn.get(), 0)))
+    ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVUnicodeString diagnostic;
+  int rc = 1;
+  ZOVTry { rc = copy.prism->Update(NULL_var); }
+  ZOVCatch(ZOVError, err) {
+    diagnostic = err->GetNLSMessage();
+    err->Flush();
+  }
+  ZOVEndTry;
+  ZOVIUpdateError_var carried(copy.prism.get());
+  if (rc != 0 && !diagnostic.GetLengthInChar() && carried && carried->GetUpdateError())
+    diagnostic = carried->GetUpdateError()->GetDiagnostic();
+  ZOVBody* own = rc != 0 ? nullptr : ZOVMfNaming::GetBody(copy.prism.get(), MfShapeReport);
+  if (!own) {
+    auto* error = new ZOVPrtPatternInputError("PrtPattInp13");
+    const ZOVUnicodeString params[2] = {ShortName(iItem), diagnostic};
+    error->SetNLSParameters(2, params);
+    ZOVThrow(error);
+  }
+  oBody = own;
 }
 
 HRESULT ZOVPrtExplodeServices::HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag) {

@@ -196,6 +196,14 @@
   X(DraftUpgradeSide2, "UpgradeSide2") \
   /* align */                                                                                 \
   X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
+  X(AlignSewingRemoveFace, "SewingRemoveFace")                                                \
+  /* sew surface */                                                                           \
+  X(SewSurfaceSplitPlane, "SplitPlane") X(SewSurfaceSplitType, "SplitType")                    \
+  X(SewSurfaceSewingIntersectMode, "SewingIntersectMode")                                      \
+  X(SewSurfaceSewingSimplifyMode, "SewingSimplifyMode")                                        \
+  X(SewSurfaceSewingRemoveFace, "SewingRemoveFace") X(SewSurfaceSewingContext, "SewingContext") \
+  X(SewSurfaceSupport, "Support") X(SewSurfaceDeviation, "Deviation")                          \
+  X(SewSurfaceDeviationMode, "DeviationMode")                                                  \
   /* boolean operations between bodies, trim */                                              \
   X(BooleanOperationFirstOperand, "FirstOperand") X(BooleanOperationSecondOperand, "SecondOperand") \
   X(BooleanOperationToolList, "ToolList") X(BooleanOperationSimplificationMode, "SimplificationMode") \

@@ -96,6 +96,7 @@ constexpr ZOVTopErrorCode PatternInfoCount = {7024, "TopOpInPatternInfoCount", "
 constexpr ZOVTopErrorCode SweepTwisted = {7027, "TopOpInSweepTwisted", "TopOpInSweepTwisted_ERR_7027"};
 constexpr ZOVTopErrorCode EmptyPath = {7028, "TopOpInEmptyPath", "TopOpInSweepEmptyPath_ERR_7028"};
 constexpr ZOVTopErrorCode OpenWireNotClosed = {7029, "TopOpInOpenWireNotClosed", "TopOpInPrismOpenWireNotClosed_ERR_7029"};
+constexpr ZOVTopErrorCode ShellFaceNotOffsetable = {7030, "TopOpInShellFaceNotOffsetable", "TopOpInShellFaceNotOffsetable_ERR_7030"};
 constexpr ZOVTopErrorCode FilletNotMade = {6101, "TopOpInFilletNotMade", "TopOpInFilletNotMade_ERR_6101"};
 constexpr ZOVTopErrorCode FilletEdgeTwoRadii = {6102, "TopOpInFilletEdgeTwoRadii", "TopOpInFilletEdgeTwoRadii_ERR_6102"};
 constexpr ZOVTopErrorCode FilletNoRibbon = {6103, "TopOpInFilletNoRibbon", "TopOpInFilletNoRibbon_ERR_6103"};

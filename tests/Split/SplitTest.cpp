@@ -141,3 +141,38 @@ TEST(Split, ShowsItselfAsSplitOrPartitionUntilGivenAnAlias) {
   EXPECT_EQ(S_OK, alias->SetAlias("Halves"));
   EXPECT_EQ(ZOVUnicodeString("Halves"), alias->GetAlias());
 }
+
+// Mixed polyhedral and exact inputs: the split is built once more in the same update (there is no
+// twin here, so on the same body); the second pass's result and status are the build's; a second
+// failure reaches the feature; nothing carries over to the next update.
+TEST(Split, AFailureOnMixedInputsIsBuiltOnceMoreInTheSameUpdate) {
+  struct Case {
+    const char* name;
+    int failures;
+    const char* key;
+    long runs;
+  };
+  const Case cases[] = {
+      {"one failure: the second pass builds", 1, "", 2},
+      {"two failures: the second pass's error is the build's", 2, "TopObInMixPolyExactInputs", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+    ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+    ZOVIPad_var(cut._pad.get())->SetEndLength(50);
+    const long before = ZOVDynSplit::GetRunCount();
+    ZOVDynSplit::SetTestFailures(c.failures);
+    padfix::Failure f = padfix::UpdateFailure(cut._split);
+    ZOVDynSplit::SetTestFailures(0);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_EQ(c.runs, ZOVDynSplit::GetRunCount() - before);
+    EXPECT_NEAR(*c.key ? 60000 : 120000, padfix::Volume(padfix::BodyOut(cut._split)), 1e-2);
+    // The next update runs once, as any.
+    ZOVIPad_var(cut._pad.get())->SetEndLength(45);
+    const long next = ZOVDynSplit::GetRunCount();
+    ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+    EXPECT_EQ(1, ZOVDynSplit::GetRunCount() - next);
+    EXPECT_NEAR(90000, padfix::Volume(padfix::BodyOut(cut._split)), 1e-2);
+  }
+}

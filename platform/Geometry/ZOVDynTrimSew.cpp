@@ -28,6 +28,7 @@
 #include <gp_Pln.hxx>
 
 #include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVToleranceServices.h"
 
 namespace {
@@ -270,16 +271,7 @@ void ZOVDynTrimSew::RunOperator() {
   BRepAlgoAPI_Fuse fuse;
   ShapeUpgrade_UnifySameDomain unify;
   if (kept.size() > 1) {
-    TopTools_ListOfShape args, tools;
-    args.Append(kept.front());
-    for (size_t i = 1; i < kept.size(); ++i) tools.Append(kept[i]);
-    fuse.SetArguments(args);
-    fuse.SetTools(tools);
-    fuse.SetNonDestructive(Standard_True);
-    fuse.Build();
-    if (fuse.HasErrors() || !fuse.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "union of the sewing"));
-    if (_simplify) fuse.SimplifyResult();
-    result = fuse.Shape();
+    result = ZOVOccUniteCells(kept, fuse, _simplify, "union of the sewing");
   } else if (_simplify) {
     unify.Initialize(kept.front(), Standard_True, Standard_True, Standard_False);
     unify.Build();
@@ -297,14 +289,7 @@ void ZOVDynTrimSew::RunOperator() {
   ZOVListPtrZOVBody bodies;
   bodies.Append(_body.get());
   bodies.Append(_skin.get());
-  for (ZOVBody* in : bodies)
-    for (int dim = 0; dim <= 3; ++dim)
-      for (int i = 1; i <= in->GetNbCells(dim); ++i) {
-        const TopoDS_Shape& s = ZOVOccShape(in->GetCell(dim, i));
-        const TopTools_ListOfShape& images = maker.Modified(s);
-        if (images.IsEmpty()) history.Add(s, s, 0, false);
-        for (TopTools_ListIteratorOfListOfShape it(images); it.More(); it.Next()) history.Add(it.Value(), s, 0, false);
-      }
+  ZOVOccHistoryOfSplit(history, bodies, maker);
   if (kept.size() > 1) {
     history.Step(result, fuse);
   } else if (_simplify) {

@@ -257,6 +257,8 @@
   /* split */                                                                                 \
   X(SplitSplitPlane, "SplitPlane") X(SplitSplitType, "SplitType")                              \
   X(SplitSplitExtrapolation, "SplitExtrapolation") X(SplitSplitWSType, "SplitWSType")          \
+  X(SplitSplitVolume, "SplitVolume") X(SplitVolumeList, "VolumeList")                         \
+  X(SplitExtrapolationLimit, "ExtrapolationLimit")                                             \
   /* scaling */                                                                               \
   X(ScalingRefSupport, "RefSupport") X(ScalingFactor, "Factor")  \
   X(ThreadSupport, "Support") X(ThreadLimit, "Limit") X(ThreadThdBottomType, "ThdBottomType")   \

@@ -157,8 +157,10 @@ void ZOVDynTrimSew::RunOperator() {
 
   BOPAlgo_MakerVolume maker;
   TopTools_ListOfShape arguments;
-  for (const TopoDS_Face& f : bodyFaces.oriented) arguments.Append(f);
-  for (const TopoDS_Face& f : skinFaces.oriented) arguments.Append(f);
+  // The solid and the skin are one argument each: the modeller intersects faces of different
+  // arguments only.
+  arguments.Append(solid);
+  arguments.Append(skin);
   for (const TopoDS_Shape& p : planes) arguments.Append(p);
   maker.SetArguments(arguments);
   maker.SetIntersect(Standard_True);

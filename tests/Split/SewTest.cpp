@@ -224,3 +224,25 @@ TEST(TrimSewOperator, RefusesMissingInputsAndFacesOfAnotherBody) {
   EXPECT_EQ(ZOVTopErrors::NullInput.id, id);
   EXPECT_EQ(nullptr, sew->GetResult());
 }
+
+// An align whose second pass fails stores nothing of its first: the previous result stays.
+TEST(Align, AFailedPassStoresNoPartialResult) {
+  padfix::Block b(100, 60, 40);
+  ZOVISketch_var top = b._part.RectangleSketch(40, 20, 60, 40, 40);
+  ZOVISpecObject_var boss = b._part.Pad(top, 10);
+  ASSERT_EQ(0, boss->Update(NULL_var));
+  auto plane = [&](double iHalfSize) {
+    return ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(b._part.Container()), b._part.Factory(),
+                                            ZOVMathPoint(50, 30, 60), ZOVMathVector(0, 0, 1), iHalfSize);
+  };
+  ZOVISpecObject_var align = b._part.PartFactory()->CreateAlign(plane(12), 1);
+  ZOVIPrtAlign_var edit(align.get());
+  edit->AddRemoveFace(ZOVMfCreateBRepNearPoint(boss, ZOVMathPoint(50, 30, 50), 2));
+  ASSERT_EQ("", padfix::UpdateFailure(align).key);
+  const double once = 100.0 * 60 * 40 + 20 * 20 * 20;
+  EXPECT_NEAR(once, padfix::Volume(padfix::BodyOut(align)), 1e-3) << "the boss up to 60";
+  // The box's top reaches beyond the plane: the second pass leaves it open.
+  edit->AddRemoveFace(ZOVMfCreateBRepNearPoint(boss, ZOVMathPoint(10, 10, 40), 2));
+  EXPECT_EQ("PrtSplitInp5", padfix::UpdateFailure(align).key);
+  EXPECT_NEAR(once, padfix::Volume(padfix::BodyOut(align)), 1e-3) << "the previous result stays";
+}

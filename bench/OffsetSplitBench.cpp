@@ -26,6 +26,7 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVDynSplit.h"
+#include "ZOVDynTrimSew.h"
 #include "ZOVBenchShapes.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVShellFromClosedWire.h"
@@ -166,6 +167,21 @@ void DirectSplit(benchmark::State& state) {
   }
 }
 BENCHMARK(DirectSplit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The sew-skin form cuts the plate by the same plane (compare with DirectSplit).
+void PlatformSewSkin(benchmark::State& state) {
+  PlatformPlate p;
+  for (auto _ : state) {
+    ZOVRoxJournalList journal;
+    ZOVTopData td(nullptr, &journal);
+    ZOVDynTrimSew* sew = ZOVCreateSewSkin(p.f, &td, p.plate, p.splitter);
+    sew->SetOrientation(0);
+    ZOVBody* result = RunAndTake(sew);
+    benchmark::DoNotOptimize(result->GetNbCells(2));
+    p.f->Remove(result);
+  }
+}
+BENCHMARK(PlatformSewSkin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void PlatformShell(benchmark::State& state) {
   PlatformPlate p;

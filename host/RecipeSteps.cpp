@@ -12,6 +12,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kAxisToAxisStep, kAffinityStep, kStiffenerStep, kRectPatternStep, kCircPatternStep, kUserPatternStep;
 extern const StepKind kFaceFilletStep, kTritangentStep, kAutoFilletStep;
 extern const StepKind kExplodeStep;
+extern const StepKind kSewSurfaceStep, kAlignStep;
 
 const std::vector<const StepKind*>& StepKinds() {
   static const std::vector<const StepKind*> kinds = {
@@ -56,6 +57,8 @@ const std::vector<const StepKind*>& StepKinds() {
       &kDatumPointStep,
       &kExtrudeSurfaceStep,
       &kSplitStep,
+      &kSewSurfaceStep,
+      &kAlignStep,
       &kScalingStep,
       &kThreadStep,
       &kTessellateStep,

@@ -47,6 +47,9 @@ ZOV_EXPORT HRESULT GetFacesOfInnerLoops(ZOVBody_var iBody, ZOVListValZOVBaseUnkn
 // held: the body keeps them); a status of the decoding when asked for. Nothing for a broken one.
 ZOV_EXPORT void ZOVPrtCellsInBody(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, ZOVBody* iBody,
                                   ZOVListPtrZOVCell& ioCells, int* oStatus = nullptr);
+// Appends to the key's list a B-rep reference to each face (a face of the feature-in's result) and
+// aggregates it under the feature; faces that give no reference are skipped.
+ZOV_EXPORT void AppendFaceReferences(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey, const ZOVListPtrZOVFace& iFaces);
 // Whether two references designate the same element; one that cannot be compared matches nothing.
 ZOV_EXPORT bool ZOVPrtSameBRep(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB);
 

@@ -34,8 +34,10 @@ class ZOV_EXPORT ZOVPrtOwnBuild {
   // the build's body-in and feature-in, a report listing the feature-in, then iMake's body (made
   // from the body-in; its topological data handed over) stored as result-out. No body-in, no
   // feature-in or no body made fails with "PrtInt4" and the previous result stays.
+  // iOnError, when given, sees each error first, as in Run.
   static int RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
-                         const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake);
+                         const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake,
+                         const std::function<ZOVError*(ZOVError*)>& iOnError = nullptr);
   static int Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
                  const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError);
 };

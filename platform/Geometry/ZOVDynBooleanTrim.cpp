@@ -11,6 +11,7 @@
 #include <TopoDS_Compound.hxx>
 
 #include "ZOVOccAccess.h"
+#include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 
@@ -119,20 +120,8 @@ void ZOVDynBooleanTrim::RunOperator() {
   if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 
   // The kept cells united: one multi-argument fuse removes the faces they share.
-  TopoDS_Shape result = kept.front();
   BRepAlgoAPI_Fuse fuse;
-  if (kept.size() > 1) {
-    TopTools_ListOfShape args, tools;
-    args.Append(kept.front());
-    for (size_t i = 1; i < kept.size(); ++i) tools.Append(kept[i]);
-    fuse.SetArguments(args);
-    fuse.SetTools(tools);
-    fuse.SetNonDestructive(Standard_True);
-    fuse.Build();
-    if (fuse.HasErrors() || !fuse.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "union of the trim"));
-    fuse.SimplifyResult();
-    result = fuse.Shape();
-  }
+  const TopoDS_Shape result = ZOVOccUniteCells(kept, fuse, true, "union of the trim");
   ZOVBody* body = ZOVOccCreateBody(GetFactory(), result);
   SetResult(body);
 
@@ -142,14 +131,7 @@ void ZOVDynBooleanTrim::RunOperator() {
   ZOVListPtrZOVBody bodies;
   bodies.Append(_first.get());
   bodies.Append(_second.get());
-  for (ZOVBody* in : bodies)
-    for (int dim = 0; dim <= 3; ++dim)
-      for (int i = 1; i <= in->GetNbCells(dim); ++i) {
-        const TopoDS_Shape& s = ZOVOccShape(in->GetCell(dim, i));
-        const TopTools_ListOfShape& images = split.Modified(s);
-        if (images.IsEmpty()) history.Add(s, s, 0, false);
-        for (TopTools_ListIteratorOfListOfShape it(images); it.More(); it.Next()) history.Add(it.Value(), s, 0, false);
-      }
+  ZOVOccHistoryOfSplit(history, bodies, split);
   if (kept.size() > 1)
     history.Step(result, fuse);
   ZOVOccWriteJournal(journal, body, bodies, history);

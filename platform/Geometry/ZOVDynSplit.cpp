@@ -46,7 +46,18 @@ int SideOf(const TopoDS_Shape& iPiece, const TopoDS_Shape& iSplitter, double iTo
   return -1;
 }
 
+int g_splitTestFailures = 0;
+ZOVTopErrorCode g_splitTestCode = ZOVTopErrors::MixPolyExactInputs;
+long g_splitRuns = 0;
+
 }  // namespace
+
+void ZOVDynSplit::SetTestFailures(int iRuns, const ZOVTopErrorCode& iCode) {
+  g_splitTestFailures = iRuns > 0 ? iRuns : 0;
+  g_splitTestCode = iCode;
+}
+
+long ZOVDynSplit::GetRunCount() { return g_splitRuns; }
 
 ZOVDynSplit::ZOVDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide)
     : ZOVTopOperator(iFactory, iTopData), _body(iBody), _splitter(iSplitter), _side(iSide) {}
@@ -55,6 +66,11 @@ ZOVDynSplit::~ZOVDynSplit() = default;
 
 void ZOVDynSplit::RunOperator() {
   _pieces = 0;
+  ++g_splitRuns;
+  if (g_splitTestFailures > 0) {
+    --g_splitTestFailures;
+    ZOVThrow(ZOVNewTopObInError(g_splitTestCode));
+  }
   const TopoDS_Shape& s = ZOVOccShape(_body);
   const TopoDS_Shape& tool = ZOVOccShape(_splitter);
   if (!TopExp_Explorer(s, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));

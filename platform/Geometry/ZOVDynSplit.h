@@ -18,6 +18,10 @@ class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
   void SetPartitionMode(int iOn) { _partition = iOn != 0; }
   // The number of solids of the result.
   int GetPieceCount() const { return _pieces; }
+  // Test hook: the next iRuns runs of any split throw ZOVTopObInError of the code (0 clears).
+  static void SetTestFailures(int iRuns, const ZOVTopErrorCode& iCode = ZOVTopErrors::MixPolyExactInputs);
+  // Runs of any split since the start (tests).
+  static long GetRunCount();
 
  protected:
   void RunOperator() override;

@@ -26,6 +26,7 @@
 #include "ZOVOccFilletLaws.h"
 #include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVTopOperatorErrors.h"
 
 void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody* iResult, const std::vector<ZOVBody*>& iInputs,
                                 BRepBuilderAPI_MakeShape& iOperator, int iCreatedInfo) {
@@ -265,4 +266,30 @@ bool ZOVOccFaceMiddle(const TopoDS_Face& iFace, gp_Pnt& oPoint, gp_Vec& oNormal)
   if (oNormal.Magnitude() < gp::Resolution()) return false;
   oNormal.Normalize();
   return true;
+}
+
+void ZOVOccHistoryOfSplit(ZOVOccHistory& ioHistory, const ZOVListPtrZOVBody& iBodies, BOPAlgo_Builder& iSplit) {
+  for (ZOVBody* in : iBodies)
+    for (int dim = 0; dim <= 3; ++dim)
+      for (int i = 1; i <= in->GetNbCells(dim); ++i) {
+        const TopoDS_Shape& s = ZOVOccShape(in->GetCell(dim, i));
+        const TopTools_ListOfShape& images = iSplit.Modified(s);
+        if (images.IsEmpty()) ioHistory.Add(s, s, 0, false);
+        for (TopTools_ListIteratorOfListOfShape it(images); it.More(); it.Next()) ioHistory.Add(it.Value(), s, 0, false);
+      }
+}
+
+TopoDS_Shape ZOVOccUniteCells(const std::vector<TopoDS_Shape>& iCells, BRepAlgoAPI_Fuse& ioFuse, bool iSimplify,
+                              const char* iWhat) {
+  if (iCells.size() < 2) return iCells.empty() ? TopoDS_Shape() : iCells.front();
+  TopTools_ListOfShape args, tools;
+  args.Append(iCells.front());
+  for (size_t i = 1; i < iCells.size(); ++i) tools.Append(iCells[i]);
+  ioFuse.SetArguments(args);
+  ioFuse.SetTools(tools);
+  ioFuse.SetNonDestructive(Standard_True);
+  ioFuse.Build();
+  if (ioFuse.HasErrors() || !ioFuse.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, iWhat));
+  if (iSimplify) ioFuse.SimplifyResult();
+  return ioFuse.Shape();
 }

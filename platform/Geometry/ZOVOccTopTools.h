@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <BOPAlgo_Builder.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Dir.hxx>
@@ -23,6 +25,15 @@
 ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody* iResult,
                                            const std::vector<ZOVBody*>& iInputs, BRepBuilderAPI_MakeShape& iOperator,
                                            int iCreatedInfo);
+
+// The origins of a general fuse's pieces: every cell of the bodies is the origin of its images (of
+// itself when the fuse kept it whole).
+ZOV_EXPORT void ZOVOccHistoryOfSplit(ZOVOccHistory& ioHistory, const ZOVListPtrZOVBody& iBodies, BOPAlgo_Builder& iSplit);
+// Cells united by one multi-argument fuse (faces of one surface merged when iSimplify); the cell
+// itself when there is one. Throws ZOVTopOpIntError ModellerFailure when the fuse fails; iWhat names
+// the union in the error.
+ZOV_EXPORT TopoDS_Shape ZOVOccUniteCells(const std::vector<TopoDS_Shape>& iCells, BRepAlgoAPI_Fuse& ioFuse, bool iSimplify,
+                                         const char* iWhat);
 
 // Constant-radius fillet of edges of the body (each with its radius; an edge given twice is filleted
 // once) by the modeller, which follows each edge's tangent chain. On success the result body is made in

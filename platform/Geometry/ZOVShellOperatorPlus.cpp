@@ -1,6 +1,7 @@
 // A solid hollowed to a wall, with openings and faces of their own thickness.
 #include "ZOVShellOperatorPlus.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -75,6 +76,33 @@ TopoDS_Face ImageOf(BRepBuilderAPI_MakeShape& iStep, const TopoDS_Face& iFace) {
   return image;
 }
 
+// The radius of a cylindrical or spherical face once moved by the offset along its normal; a large
+// value for faces of other kinds.
+double RadiusAfterOffset(const TopoDS_Face& iFace, double iOffset) {
+  BRepAdaptor_Surface surface(iFace);
+  gp_Pnt p;
+  gp_Vec n;
+  if (!ZOVOccFaceMiddle(iFace, p, n)) return Precision::Infinite();
+  double radius = 0.0;
+  gp_Vec radial;
+  if (surface.GetType() == GeomAbs_Cylinder) {
+    const gp_Cylinder c = surface.Cylinder();
+    const gp_Ax1 axis = c.Axis();
+    const gp_Vec along(axis.Direction());
+    const gp_Vec fromAxis(axis.Location(), p);
+    radial = fromAxis - along * fromAxis.Dot(along);
+    radius = c.Radius();
+  } else if (surface.GetType() == GeomAbs_Sphere) {
+    const gp_Sphere sphere = surface.Sphere();
+    radial = gp_Vec(sphere.Location(), p);
+    radius = sphere.Radius();
+  } else {
+    return Precision::Infinite();
+  }
+  // Convex where the normal points away from the axis or centre.
+  return radial.Dot(n) > 0 ? radius + iOffset : radius - iOffset;
+}
+
 }  // namespace
 
 ZOVShellOperatorPlus::ZOVShellOperatorPlus(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, double iFirst,
@@ -118,7 +146,11 @@ void ZOVShellOperatorPlus::SetMandatoryFacesToRemove(const ZOVListPtrZOVFace& iF
 void ZOVShellOperatorPlus::SetSimplificationLevel(short iLevel) {
   if (iLevel) RecordUnhonoured("SimplificationLevel: the faces are kept as the modeller makes them");
 }
-void ZOVShellOperatorPlus::GetFacesToIgnore(ZOVListPtrZOVFace&, short) const {}
+void ZOVShellOperatorPlus::GetFacesToIgnore(ZOVListPtrZOVFace& ioFaces, short iSide) const {
+  if (iSide != 0 && iSide != 1) return;
+  for (const ZOVCell_var& c : _ignored[iSide])
+    if (ZOVFace* f = dynamic_cast<ZOVFace*>(c.get())) ioFaces.Append(f);
+}
 
 void ZOVShellOperatorPlus::RunOperator() {
   const TopoDS_Shape& s = ZOVOccSolidToOffset(_body);
@@ -140,6 +172,24 @@ void ZOVShellOperatorPlus::RunOperator() {
   }
   std::vector<TopoDS_Face> openings;
   for (const ZOVCell_var& c : _openings) openings.push_back(faceOf(c));
+
+  // Rounds the wall would turn inside out, side by side.
+  _ignored[0].clear();
+  _ignored[1].clear();
+  for (int i = 1; i <= _body->GetNbCells(2); ++i) {
+    ZOVCell* cell = _body->GetCell(2, i);
+    const TopoDS_Face f = faceOf(ZOVCell_var(cell));
+    bool opening = false;
+    for (const TopoDS_Face& o : openings) opening = opening || o.IsSame(f);
+    if (opening) continue;
+    double offsets[2] = {_first, _second};
+    for (const Values& v : specials)
+      if (v.face.IsSame(f)) offsets[0] = v.first, offsets[1] = v.second;
+    for (int side = 0; side < 2; ++side)
+      if (offsets[side] != 0.0 && RadiusAfterOffset(f, offsets[side]) <= tol) _ignored[side].push_back(ZOVCell_var(cell));
+  }
+  if (!_ignored[0].empty() || !_ignored[1].empty())
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::ShellFaceNotOffsetable));
 
   // A closed cavity without opening: the solid between the outer and the inner offsets.
   if (openings.empty()) {

@@ -6,7 +6,10 @@
 // outwards first, then hollowed by the whole thickness.
 // Not honoured, recorded in GetUnhonouredOptions: propagation of openings and special offsets along
 // tangency, mixed offsets, deviation, constant thickness, local regularization, mandatory faces to
-// remove and simplification. GetFacesToIgnore lists none.
+// remove and simplification.
+// A cylindrical or spherical face whose offset on a side would reach its axis or centre (a round
+// thinner than the wall) cannot be offset: Run then throws ZOVTopOpInError ShellFaceNotOffsetable
+// before the modeller runs, and GetFacesToIgnore lists those faces by side.
 // Run throws ZOVTopOpInError NullInput for a body without solid, NotASolid for a face not of the
 // body, ThinThickness for a wall of no thickness, and ZOVTopOpIntError ModellerFailure /
 // InvalidResult when the modeller cannot hollow the solid (a wall too thick for it).
@@ -35,7 +38,7 @@ class ZOV_EXPORT ZOVShellOperatorPlus : public ZOVTopOperator {
   void SetLocalRegularization(unsigned char iLocal);
   void SetMandatoryFacesToRemove(const ZOVListPtrZOVFace& iFaces, short iSide);
   void SetSimplificationLevel(short iLevel);
-  // The faces the operator ignored on the side (0 inside, 1 outside): none.
+  // The faces the last run could not offset on the side (0 inside, 1 outside), appended.
   void GetFacesToIgnore(ZOVListPtrZOVFace& ioFaces, short iSide) const;
 
  protected:
@@ -55,6 +58,7 @@ class ZOV_EXPORT ZOVShellOperatorPlus : public ZOVTopOperator {
   ZOVBody_var _body;
   double _first, _second;
   std::vector<ZOVCell_var> _openings;
+  std::vector<ZOVCell_var> _ignored[2];
   std::vector<Special> _specials;
 };
 

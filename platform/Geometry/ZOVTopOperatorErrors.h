@@ -96,6 +96,7 @@ constexpr ZOVTopErrorCode PatternInfoCount = {7024, "TopOpInPatternInfoCount", "
 constexpr ZOVTopErrorCode SweepTwisted = {7027, "TopOpInSweepTwisted", "TopOpInSweepTwisted_ERR_7027"};
 constexpr ZOVTopErrorCode EmptyPath = {7028, "TopOpInEmptyPath", "TopOpInSweepEmptyPath_ERR_7028"};
 constexpr ZOVTopErrorCode OpenWireNotClosed = {7029, "TopOpInOpenWireNotClosed", "TopOpInPrismOpenWireNotClosed_ERR_7029"};
+constexpr ZOVTopErrorCode ShellFaceNotOffsetable = {7030, "TopOpInShellFaceNotOffsetable", "TopOpInShellFaceNotOffsetable_ERR_7030"};
 constexpr ZOVTopErrorCode FilletNotMade = {6101, "TopOpInFilletNotMade", "TopOpInFilletNotMade_ERR_6101"};
 constexpr ZOVTopErrorCode FilletEdgeTwoRadii = {6102, "TopOpInFilletEdgeTwoRadii", "TopOpInFilletEdgeTwoRadii_ERR_6102"};
 constexpr ZOVTopErrorCode FilletNoRibbon = {6103, "TopOpInFilletNoRibbon", "TopOpInFilletNoRibbon_ERR_6103"};
@@ -107,6 +108,8 @@ constexpr ZOVTopErrorCode ChamferBadRibbon = {6113, "TopOpInChamferBadRibbon", "
 constexpr ZOVTopErrorCode DraftNotMade = {6121, "TopOpInDraftNotMade", "TopOpInDraftNotMade_ERR_6121"};
 constexpr ZOVTopErrorCode DraftBadInput = {6123, "TopOpInDraftBadInput", "TopOpInDraftBadInput_ERR_6123"};
 constexpr ZOVTopErrorCode LoftSections = {6131, "TopOpInLoftSections", "TopOpInLoftSections_ERR_6131"};
+constexpr ZOVTopErrorCode TrimSewFaceToReplaceInResult = {6178, "TopOpInTrimSewFaceToReplaceInResult", "TopOpInTrimSewFaceToReplaceInResult_ERR_6178"};
+constexpr ZOVTopErrorCode SewSkinDoesNotCut = {6179, "TopOpInSewSkinDoesNotCut", "TopOpInSewSkinDoesNotCut_ERR_6179"};
 // Object input errors (ZOVTopObInError).
 constexpr ZOVTopErrorCode MixPolyExactInputs = {7601, "TopObInMixPolyExactInputs", "TopObInMixPolyExactInputs_ERR_7601"};
 constexpr ZOVTopErrorCode NotClosedSkin = {6851, "TopOpInNotClosedSkin", "TopOpInCloseNotClosed_ERR_6851"};

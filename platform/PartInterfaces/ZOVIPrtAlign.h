@@ -1,13 +1,23 @@
 #ifndef ZOVIPrtAlign_h
 #define ZOVIPrtAlign_h
-// The align feature's own data: the context it was created for (its integer attribute
-// "AlignContext"; 0 in the procedural view, 4 for a volume placed in a geometrical set).
-#include "ZOVSpecTypes.h"
+// The align: the build operations, then the element the faces are aligned on (its splitting
+// element), the side (0 keeps the material the element's normal points to, 1 the other), the faces
+// to align (B-rep references, also children of the feature; each is aligned in turn), the context it
+// was created for (0 in the procedural view, 4 a volume in a geometrical set) and its body-in.
+#include "ZOVIShape.h"
 
-#define ZOVIPrtAlign_OPS(X)                        \
-  X(HRESULT, SetContext, (int iContext), (iContext)) \
-  X(HRESULT, GetContext, (int& oContext), (oContext))
-#define ZOVIPrtAlign_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtAlign_OPS(X)
-ZOVDeclareInterface(ZOVIPrtAlign, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtAlign_OPS, "")
+#define ZOVIPrtAlign_OPS(X)                                                         \
+  X(void, SetSplitPlane, (ZOVISpecObject_var iElement), (iElement))                 \
+  X(void, SetSplitType, (int iType), (iType))                                       \
+  X(ZOVISpecObject_var, GetSplitPlane, (), ())                                      \
+  X(int, GetSplitType, (), ())                                                      \
+  X(void, AddRemoveFace, (ZOVISpecObject_var iFace), (iFace))                       \
+  X(void, RemoveRemoveFace, (ZOVISpecObject_var iFace), (iFace))                    \
+  X(void, GetRemoveFaces, (ZOVListValZOVISpecObject_var& ioFaces), (ioFaces))       \
+  X(void, SetAlignContext, (int iContext), (iContext))                              \
+  X(void, GetAlignContext, (int& oContext), (oContext))                             \
+  X(HRESULT, SetBodyIN, (ZOVISpecObject_var iFeature), (iFeature))
+#define ZOVIPrtAlign_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIPrtAlign_OPS(X)
+ZOVDeclareInterface(ZOVIPrtAlign, ZOVIShape, ZOVIShape_ALLOPS, ZOVIPrtAlign_OPS, "")
 
 #endif

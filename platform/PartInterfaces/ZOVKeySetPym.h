@@ -199,6 +199,14 @@
   X(DraftPullingDirectionVectorElement, "Element") \
   /* align */                                                                                 \
   X(AlignSplitPlane, "SplitPlane") X(AlignSplitType, "SplitType") X(AlignContext, "AlignContext") \
+  X(AlignSewingRemoveFace, "SewingRemoveFace")                                                \
+  /* sew surface */                                                                           \
+  X(SewSurfaceSplitPlane, "SplitPlane") X(SewSurfaceSplitType, "SplitType")                    \
+  X(SewSurfaceSewingIntersectMode, "SewingIntersectMode")                                      \
+  X(SewSurfaceSewingSimplifyMode, "SewingSimplifyMode")                                        \
+  X(SewSurfaceSewingRemoveFace, "SewingRemoveFace") X(SewSurfaceSewingContext, "SewingContext") \
+  X(SewSurfaceSupport, "Support") X(SewSurfaceDeviation, "Deviation")                          \
+  X(SewSurfaceDeviationMode, "DeviationMode")                                                  \
   /* boolean operations between bodies, trim */                                              \
   X(BooleanOperationFirstOperand, "FirstOperand") X(BooleanOperationSecondOperand, "SecondOperand") \
   X(BooleanOperationToolList, "ToolList") X(BooleanOperationSimplificationMode, "SimplificationMode") \
@@ -252,6 +260,8 @@
   /* split */                                                                                 \
   X(SplitSplitPlane, "SplitPlane") X(SplitSplitType, "SplitType")                              \
   X(SplitSplitExtrapolation, "SplitExtrapolation") X(SplitSplitWSType, "SplitWSType")          \
+  X(SplitSplitVolume, "SplitVolume") X(SplitVolumeList, "VolumeList")                         \
+  X(SplitExtrapolationLimit, "ExtrapolationLimit")                                             \
   /* scaling */                                                                               \
   X(ScalingRefSupport, "RefSupport") X(ScalingFactor, "Factor")  \
   X(ThreadSupport, "Support") X(ThreadLimit, "Limit") X(ThreadThdBottomType, "ThdBottomType")   \

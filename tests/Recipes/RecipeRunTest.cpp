@@ -155,6 +155,13 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // other), then that bowl split by the plane z = 30 (the band of the circle between z = 30 and 40,
       // 60 long), scaled by 2 about the origin, stretched by 2 along z, then by 0.5 instead.
       {"shell-split.json", 10, 6, 4 * 60 * (SegmentOfCircle(30, 10) - SegmentOfCircle(30, 20)), 6},
+      // The 100 x 60 x 40 box under a roof of arc r 60 centred 10 below its top: the top face replaced,
+      // the walls grown up to it; the box then 20 high (the roof stays); a sheet r 60 centred 30 below
+      // the floor then cuts it (no face: the part above the sheet goes).
+      {"sew-surface.json", 8, 3, 60 * (50 * std::sqrt(1100.0) + 3600 * std::asin(5.0 / 6) - 3000), 6},
+      // The box with a 20 x 20 boss 10 high on its top: the box's top, then the boss's, aligned on the
+      // plane z = 60; the boss then 5 high.
+      {"align.json", 6, 2, 100.0 * 60 * 60, 6},
       // A 40 x 40 x 20 plate drilled through at d 8.5 and tapped M10 to the hole's end, then 12 deep,
       // then 25 deep (past the hole: a warning); the tap leaves the solid as it is.
       {"thread.json", 4, 5, 32000 - 20 * kPi * 4.25 * 4.25, 7},

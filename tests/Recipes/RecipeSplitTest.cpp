@@ -1,4 +1,4 @@
-// The "datum_plane", "datum_point", "extrude_surface", "split" and "scaling" steps: each of their keys given a
+// The "datum_plane", "datum_point", "extrude_surface", "split", "sew_surface", "align" and "scaling" steps: each of their keys given a
 // hostile value is refused with its diagnostic before anything is built; a split that cuts nothing
 // fails its line and keeps the part.
 #include <gtest/gtest.h>
@@ -42,6 +42,13 @@ TEST(RecipeSplit, HostileValuesOfEachKeyAreRefusedWithTheirDiagnostic) {
        "step 5 (set): \"side\" must be 0 or 1"},
       {"split partition not a boolean", R"({ "split": "T", "element": { "face": [5, 5, 10] }, "partition": 1 })",
        "step 3 (split): \"partition\""},
+      {"sew without surface", R"({ "sew_surface": "T", "side": 1 })", "step 3 (sew_surface): missing \"surface\""},
+      {"sew side 2", R"({ "sew_surface": "T", "surface": { "face": [5, 5, 10] }, "side": 2 })",
+       "step 3 (sew_surface): \"side\" must be 0 or 1"},
+      {"sew faces not a list of faces", R"({ "sew_surface": "T", "surface": { "face": [5, 5, 10] }, "faces": [[5, 5, 10]] })",
+       "step 3 (sew_surface): \"faces\" element 1 must be a face"},
+      {"align without faces", R"({ "align": "T", "element": { "face": [5, 5, 10] } })",
+       "step 3 (align): an align needs \"faces\" to align"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

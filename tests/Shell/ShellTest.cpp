@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "ZOVIPad.h"
+#include "ZOVIPrtShell.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVIShell.h"
 #include "ZOVIShellSkin.h"
 #include "ZOVPadBlockFixture.h"
@@ -229,4 +231,73 @@ TEST(ShellOperator, RecordsTheOptionsItDoesNotHonour) {
   EXPECT_EQ(0, none.Size());
   EXPECT_EQ(2, shell->GetUnhonouredOptions().Size());
   EXPECT_EQ(nullptr, ZOVCreateShellOperatorPlus(factory, nullptr, nullptr, -1, 0));
+}
+
+// A round thinner than the wall cannot be offset: the shell fails before the modeller runs; with the
+// automatic non-offset mode on, the failed build records that face among the inside non-offset faces
+// for the next update (which hands them to the operator as faces to remove, not honoured here).
+TEST(Shell, ARoundThinnerThanTheWallIsRecordedAsNonOffsetOnRequest) {
+  for (int automatic : {0, 1}) {
+    SCOPED_TRACE(automatic ? "automatic non-offset mode" : "mode 0");
+    Block b;
+    ZOVISketch_var top = b._part.Sketch(ZOVMathPoint(0, 0, 20));
+    padfix::Circle(top, 10, 10, 1);
+    ZOVISpecObject_var peg = b._part.Pad(top, 5);
+    ASSERT_EQ(0, peg->Update(NULL_var));
+    ZOVISpecObject_var bottom = ZOVMfCreateBRepNearPoint(peg, ZOVMathPoint(10, 10, 0), 2);
+    ZOVISpecObject_var shell = b.MakeShell({bottom}, 2, 0);
+    ZOVIPrtShell_var ext(shell.get());
+    ASSERT_TRUE(ext);
+    int mode = -1;
+    EXPECT_EQ(0, ext->GetAutomaticNonOffsetMode(mode)) << "off on a new shell";
+    ext->SetAutomaticNonOffsetMode(automatic);
+    padfix::Failure f = padfix::UpdateFailure(shell);
+    EXPECT_NE("", f.key);
+    ZOVIShell_var data(shell.get());
+    int inside = 1, outside = 0;
+    EXPECT_EQ(automatic, data->GetNonOffsetFaceCount(inside));
+    EXPECT_EQ(0, data->GetNonOffsetFaceCount(outside));
+    if (automatic) {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> faces(data->GetNonOffsetFaces(inside));
+      ZOVBody* before = padfix::BodyOut(peg);
+      ZOVListPtrZOVCell cells;
+      ZOVPrtCellsInBody((*faces)[1], peg, before, cells);
+      ASSERT_EQ(1, cells.Size());
+      EXPECT_EQ(padfix::NearestFace(before, ZOVMathPoint(11, 10, 22)), cells[1]) << "the peg's side";
+    }
+    // A peg thicker than the wall is hollowed.
+    ZOVIShell_var(shell.get())->SetInsideThickness(0.5);
+    EXPECT_EQ("", padfix::UpdateFailure(shell).key);
+  }
+}
+
+TEST(ShellOperator, ListsTheRoundsItCannotOffsetBySide) {
+  Block b;
+  ZOVISketch_var top = b._part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Circle(top, 10, 10, 1);
+  ZOVISpecObject_var peg = b._part.Pad(top, 5);
+  ASSERT_EQ(0, peg->Update(NULL_var));
+  ZOVBody* body = padfix::BodyOut(peg);
+  for (const auto& values : {std::pair<double, double>{-2, 0}, std::pair<double, double>{0, 2}}) {
+    std::unique_ptr<ZOVShellOperatorPlus> shell(ZOVCreateShellOperatorPlus(b._part.Factory(), nullptr, body, values.first, values.second));
+    long id = 0;
+    try {
+      shell->Run();
+    } catch (ZOVTopOpInError* e) {
+      id = e->GetId();
+      e->Flush();
+    }
+    ZOVListPtrZOVFace inside, outside;
+    shell->GetFacesToIgnore(inside, 0);
+    shell->GetFacesToIgnore(outside, 1);
+    if (values.first < 0) {
+      EXPECT_EQ(ZOVTopErrors::ShellFaceNotOffsetable.id, id);
+      ASSERT_EQ(1, inside.Size());
+      EXPECT_EQ(padfix::NearestFace(body, ZOVMathPoint(11, 10, 22)), inside[1]);
+      EXPECT_EQ(0, outside.Size());
+    } else {
+      EXPECT_EQ(0, id) << "outwards the peg only grows";
+      EXPECT_EQ(0, inside.Size() + outside.Size());
+    }
+  }
 }

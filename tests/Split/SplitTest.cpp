@@ -8,6 +8,9 @@
 #include "ZOVDynSplit.h"
 #include "ZOVIAlias.h"
 #include "ZOVIPad.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtSplit.h"
+#include "ZOVISpecificElement.h"
 #include "ZOVISplit.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVLudDatumElements.h"
@@ -140,4 +143,95 @@ TEST(Split, ShowsItselfAsSplitOrPartitionUntilGivenAnAlias) {
   // An alias of its own is shown as it is.
   EXPECT_EQ(S_OK, alias->SetAlias("Halves"));
   EXPECT_EQ(ZOVUnicodeString("Halves"), alias->GetAlias());
+}
+
+// Mixed polyhedral and exact inputs: the split is built once more in the same update (there is no
+// twin here, so on the same body); the second pass's result and status are the build's; a second
+// failure reaches the feature; nothing carries over to the next update.
+TEST(Split, AFailureOnMixedInputsIsBuiltOnceMoreInTheSameUpdate) {
+  struct Case {
+    const char* name;
+    int failures;
+    const char* key;
+    long runs;
+  };
+  const Case cases[] = {
+      {"one failure: the second pass builds", 1, "", 2},
+      {"two failures: the second pass's error is the build's", 2, "TopObInMixPolyExactInputs", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+    ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+    ZOVIPad_var(cut._pad.get())->SetEndLength(50);
+    const long before = ZOVDynSplit::GetRunCount();
+    ZOVDynSplit::SetTestFailures(c.failures);
+    padfix::Failure f = padfix::UpdateFailure(cut._split);
+    ZOVDynSplit::SetTestFailures(0);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_EQ(c.runs, ZOVDynSplit::GetRunCount() - before);
+    EXPECT_NEAR(*c.key ? 60000 : 120000, padfix::Volume(padfix::BodyOut(cut._split)), 1e-2);
+    // The next update runs once, as any.
+    ZOVIPad_var(cut._pad.get())->SetEndLength(45);
+    const long next = ZOVDynSplit::GetRunCount();
+    ASSERT_EQ("", padfix::UpdateFailure(cut._split).key);
+    EXPECT_EQ(1, ZOVDynSplit::GetRunCount() - next);
+    EXPECT_NEAR(90000, padfix::Volume(padfix::BodyOut(cut._split)), 1e-2);
+  }
+}
+
+// The split's data: volumes listed once, the older single volume first, removal of all, the split
+// mode and the extrapolation limit as stored; the element behind MfKeyNone.
+TEST(SplitData, VolumesAreListedOnceAndTheSplittingElementStandsBehindItsKey) {
+  Cut cut(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1), 0);
+  ZOVIPrtSplit_var data(cut._split.get());
+  ASSERT_TRUE(data);
+  ZOVListValZOVISpecObject_var volumes;
+  EXPECT_EQ(0, data->RemoveAllSplitVolumes()) << "nothing to remove";
+  ZOVISpecObject_var top = cut.Face(50, 30, 40), side = cut.Face(100, 30, 20);
+  EXPECT_EQ(E_FAIL, data->AddSplitVolume(ZOVISpecObject_var()));
+  EXPECT_EQ(0, data->AddSplitVolume(top));
+  EXPECT_EQ(0, data->AddSplitVolume(top));
+  EXPECT_EQ(0, data->AddSplitVolume(cut.Face(50, 30, 40))) << "another reference to the same face";
+  EXPECT_EQ(0, data->AddSplitVolume(side));
+  ZOVISpecObject_var single = cut._pad;
+  EXPECT_EQ(0, data->SetSplitVolume(single));
+  ASSERT_EQ(0, data->GetSplitVolumes(volumes));
+  ASSERT_EQ(3, volumes.Size());
+  EXPECT_TRUE(volumes[1] == single) << "the single volume first";
+  EXPECT_EQ(0, data->SetSplitVolume(ZOVISpecObject_var()));
+  EXPECT_EQ(0, data->RemoveAllSplitVolumes());
+  volumes.RemoveAll();
+  data->GetSplitVolumes(volumes);
+  EXPECT_EQ(0, volumes.Size());
+  EXPECT_EQ(0, ZOVIDescendants_var(cut._split.get())->GetPosition(top.get())) << "no longer a child";
+
+  int mode = -1, limit = 7;
+  data->GetSplitWSType(mode);
+  EXPECT_EQ(0, mode);
+  data->SetSplitWSType(6);
+  data->GetSplitWSType(mode);
+  EXPECT_EQ(6, mode);
+  data->GetExtrapolationLimit(limit);
+  EXPECT_EQ(7, limit) << "untouched without a value";
+  data->SetExtrapolationLimit(2);
+  data->GetExtrapolationLimit(limit);
+  EXPECT_EQ(2, limit);
+
+  ZOVISpecificElement_var specific(cut._split.get());
+  ASSERT_TRUE(specific);
+  ZOVListValZOVBaseUnknown_var elements;
+  int managed = -1;
+  specific->GetSpecificElements("Top", elements, managed);
+  EXPECT_EQ(0, managed);
+  EXPECT_EQ(0, elements.Size());
+  specific->GetSpecificElements(MfKeyNone, elements, managed);
+  EXPECT_EQ(1, managed);
+  ASSERT_EQ(1, elements.Size());
+  EXPECT_TRUE(elements[1] == ZOVBaseUnknown_var(cut._plane.get()));
+  ZOVListValZOVUnicodeString keys;
+  specific->GetKeysOfElement(elements[1], keys);
+  ASSERT_EQ(1, keys.Size());
+  EXPECT_EQ(ZOVUnicodeString(MfKeyNone), keys[1]);
+  EXPECT_EQ(1, specific->IsValidSpecificElement(elements[1], MfKeyNone)) << "a plane of one face";
 }

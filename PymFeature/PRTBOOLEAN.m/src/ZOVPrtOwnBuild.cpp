@@ -56,7 +56,8 @@ int ZOVPrtOwnBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
 }
 
 int ZOVPrtOwnBuild::RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
-                                const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake) {
+                                const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake,
+                                const std::function<ZOVError*(ZOVError*)>& iOnError) {
   auto body = [&]() {
     ZOVIShapeInOutAccess_var inOut(iSpec.get());
     ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
@@ -73,5 +74,5 @@ int ZOVPrtOwnBuild::RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var
     if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     ZOVPrtGeneralBuildServices::StoreProcReport(iSpec, result, MfResultReport, 1, owned.get());
   };
-  return Run(iOwner, iSpec, {1}, body, [](ZOVError* e) { return e; });
+  return Run(iOwner, iSpec, {1}, body, iOnError ? iOnError : [](ZOVError* e) { return e; });
 }

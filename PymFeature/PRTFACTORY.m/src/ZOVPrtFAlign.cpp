@@ -27,7 +27,7 @@ ZOVISpecObject_var& ZOVPrtFAlign::CreateContextualAlign(ZOVISpecObject_var& oAli
   if (!oAlign) return oAlign;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(oAlign);
   ZOVIPrtAlign_var align(oAlign.get());
-  if (align) align->SetContext(iContext);
+  if (align) align->SetAlignContext(iContext);
   if (FAILED(ZOVPrtFRecipe::InsertInContext(oAlign, iTarget, iContext))) {
     ZOVPrtFRecipe::Remove(oAlign);
   } else {

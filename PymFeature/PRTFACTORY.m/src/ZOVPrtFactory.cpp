@@ -34,6 +34,7 @@
 #include "ZOVPrtFOffset.h"
 #include "ZOVPrtFScaling.h"
 #include "ZOVPrtFShell.h"
+#include "ZOVPrtFSewSurface.h"
 #include "ZOVPrtFSplit.h"
 #include "ZOVPrtFThick.h"
 #include "ZOVPrtFThread.h"
@@ -487,6 +488,27 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSplit(const ZOVBaseUnknown_var& iElement
 }
 
 // ---------------------------------------------------------------------------------------------
+// Sew surface
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSewSurface(ZOVIPrtFactory_SO iSurface, int iSplitType) {
+  OpenCatalog();
+  return ZOVPrtFSewSurface().CreateSewSurface(ZOVIContainer_var(GetImpl()), iSurface, iSplitType);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateVolumeSewSurface(int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface,
+                                                         int iSplitType) {
+  OpenCatalog();
+  ZOVISpecObject_var sew = ZOVPrtFSewSurface().MakeSewSurface(ZOVIContainer_var(GetImpl()), iSurface, iSplitType, iContext, iDestination);
+  DeclareKnowledgeType(sew);
+  return sew;
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfacicSewSurface(int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface,
+                                                           int iSplitType) {
+  return CreateVolumeSewSurface(iContext, iDestination, iSurface, iSplitType);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Scaling
 
 ZOVISpecObject_var ZOVPrtFactory::CreateScaling(ZOVIPrtFactory_SO iReference, double iFactor) {
@@ -783,8 +805,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateDraftResultingCurve() {
   return ZOVILudDraftInternalFactory_var(Container().get())->CreateDraftResultingCurve();
 }
 
-ZOVPrtNotMadeYet(CreateSewSurface, (ZOVIPrtFactory_SO iSurface, int iSplitType))
-ZOVPrtNotMadeYet(CreateVolumeSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
 
 
 
@@ -883,7 +903,6 @@ ZOVPrtBySurfaceDesign(CreateAxisToAxis, (ZOVIPrtFactory_SO iElement, ZOVIPrtFact
                       CreateAxisToAxis(iElement, iFirstAxisSystem, iSecondAxisSystem), 0)
 ZOVPrtBySurfaceDesign(CreateAffinity, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iThirdReference, const ZOVIVogParm_var& iFirstRatio, const ZOVIVogParm_var& iSecondRatio, const ZOVIVogParm_var& iThirdRatio),
                       CreateAffinity(iElement, iFirstReference, iSecondReference, iThirdReference, iFirstRatio, iSecondRatio, iThirdRatio), 0)
-ZOVPrtNotMadeYet(CreateSurfacicSewSurface, (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType))
 ZOVPrtNotMadeYet(CreateOffsetSubElemSkin, ())
 
 #undef ZOVPrtNotMadeYet

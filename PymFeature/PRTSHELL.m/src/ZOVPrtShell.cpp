@@ -9,6 +9,7 @@
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtShell.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIShell.h"
 #include "ZOVIShellSkin.h"
@@ -158,6 +159,7 @@ class ZOVPrtShell : public ZOVPrtContextualShapeImpl {
 
   // The body hollowed, or null without operator; its topological data goes to the caller.
   ZOVBody* BuildShell(ZOVBody* iBody, ZOVTopData** oTopData);
+  void AddNonOffsetFaces(short iSide, const ZOVListPtrZOVFace& iFaces);
 
  private:
   ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
@@ -306,11 +308,30 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
     }
   }
   if (level >= 101) shell->SetSimplificationLevel(1);
-  shell->Run();
+  ZOVTry { shell->Run(); }
+  ZOVCatch(ZOVTopOpInError, e) {
+    // On request, the faces the operator ignored join the non-offset faces of their side, for the
+    // next update.
+    int mode = 0;
+    ZOVIPrtShell_var ext(spec.get());
+    if (smoothing == 0 && ext) ext->GetAutomaticNonOffsetMode(mode);
+    if (mode == 1)
+      for (short side = 0; side < 2; ++side) {
+        ZOVListPtrZOVFace ignored;
+        shell->GetFacesToIgnore(ignored, side);
+        AddNonOffsetFaces(side, ignored);
+      }
+    ZOVRethrow;
+  }
+  ZOVEndTry;
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVBody* result = shell->GetResult();
   *oTopData = run.topData.release();
   return result;
+}
+
+void ZOVPrtShell::AddNonOffsetFaces(short iSide, const ZOVListPtrZOVFace& iFaces) {
+  AppendFaceReferences(GetSpecObject(), NonOffsetKey(iSide == 0 ? 1 : 0), iFaces);
 }
 
 void ZOVPrtShell::GetOffsetFaceAndParms(int iIndex, ZOVISpecObject_var& oFace, ZOVISpecObject_var& oInside,

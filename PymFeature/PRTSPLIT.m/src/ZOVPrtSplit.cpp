@@ -1,6 +1,7 @@
 // The split's feature object: the body before it cut by its splitting element (a surface, a plane or
 // faces of a result), the side its type names kept; in partition mode (split mode 6) every piece is
 // kept, each a solid of its own.
+#include <cstring>
 #include <memory>
 
 #include "ZOVDynSplit.h"
@@ -14,7 +15,11 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
+#include "ZOVPolyhedralServices.h"
+#include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVRoxJournal.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -61,21 +66,56 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
     ZOVISpecAttrAccess_var access = Access();
     if (access) access->SetInteger(iKey, iValue);
   }
-  ZOVBody* BuildSplit(ZOVBody* iBody, ZOVTopData** oTopData);
+  ZOVBody* BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData);
+  unsigned char _twinRetry = 0, _retryAllowed = 1;
 };
 
 ZOVImplementClass(ZOVPrtSplit, DataExtension, ZOVBaseUnknown, "Split");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtSplit);
 ZOVImplementTIE(ZOVISplit, ZOVPrtSplit);
 
+// A split whose operator meets mixed polyhedral and exact inputs is built once more in the same
+// update, on the twin of its body when there is one; the second pass's status is the build's, and
+// neither flag outlives the build.
 int ZOVPrtSplit::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
-  return ZOVPrtOwnBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildSplit(iBody, oTopData); });
+  auto onError = [&](ZOVError* e) -> ZOVError* {
+    if (_retryAllowed && !std::strcmp(e->GetMsgId(), PrtMixPolyExactInputs)) {
+      _twinRetry = 1;
+      e->Flush();
+      return nullptr;
+    }
+    return e;
+  };
+  int code = ZOVPrtOwnBuild::RunOnBodyIn(
+      this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildSplit(iBody, oTopData); }, onError);
+  if (_twinRetry && _retryAllowed) {
+    _retryAllowed = 0;
+    try {
+      code = Build();
+    } catch (...) {
+      _retryAllowed = 1;
+      _twinRetry = 0;
+      throw;
+    }
+    _retryAllowed = 1;
+  }
+  _twinRetry = 0;
+  return code;
 }
 
-ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iBody, ZOVTopData** oTopData) {
+ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
+  ZOVBody_var body(iInput);
+  if (_twinRetry && !IsAPolyhedralBody(iInput)) {
+    ZOVIShapeInOutAccess_var inOut(spec.get());
+    ZOVBody_var twin;
+    ZOVRoxJournalList* twinJournal = nullptr;
+    if (inOut) CreateOrRetrieveTwinComponent(inOut->GetFeatureInOnCurrentContext().get(), twin, twinJournal);
+    delete twinJournal;
+    if (twin) body = twin;
+  }
   const bool partition = Integer(ZOVKeySetPym::GetKeySplitSplitWSType(), 0) == 6;
   const int side = GetSplitType();
   // Only the two sides are split types.
@@ -96,7 +136,7 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVTopData skinData(run.config);
   ZOVBody_var splitter(GetBodyOfElement(element, factory, &skinData));
   if (!splitter) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(factory, run.topData.get(), iBody, splitter, partition ? 0 : side));
+  std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(factory, run.topData.get(), body, splitter, partition ? 0 : side));
   if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   split->SetPartitionMode(partition ? 1 : 0);
   ZOVTry { split->Run(); }

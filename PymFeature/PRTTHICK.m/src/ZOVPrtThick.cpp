@@ -321,18 +321,7 @@ ZOVBody* ZOVPrtThick::BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData) {
 }
 
 void ZOVPrtThick::AddNonOffsetFaces(const ZOVListPtrZOVFace& iFaces) {
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVIShapeInOutAccess_var inOut(spec.get());
-  ZOVISpecAttrAccess_var access = Access();
-  if (!inOut || !access) return;
-  ZOVISpecObject_var featureIn = inOut->GetFeatureInOnCurrentContext();
-  for (ZOVFace* f : iFaces) {
-    ZOVISpecObject_var reference = f ? ZOVMfCreateBRep(featureIn.get(), f, MfWithoutBuildError) : ZOVISpecObject_var();
-    if (!reference) continue;
-    access->SetSpecObject(ZOVKeySetPym::GetKeyThicknessNonOffset(), reference.get(), 0);
-    ZOVIDescendants_var children = Children();
-    if (children) children->AddChild(reference);
-  }
+  AppendFaceReferences(GetSpecObject(), ZOVKeySetPym::GetKeyThicknessNonOffset(), iFaces);
 }
 
 void ZOVPrtThick::GetOffsetFaceAndParm(int iIndex, ZOVISpecObject_var& oFace, ZOVISpecObject_var& oParm) {

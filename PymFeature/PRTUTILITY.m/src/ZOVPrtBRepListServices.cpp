@@ -2,6 +2,7 @@
 #include "ZOVPrtBRepListServices.h"
 
 #include "ZOVBRepDecode.h"
+#include "ZOVIShapeInOutAccess.h"
 
 #include <memory>
 
@@ -208,4 +209,18 @@ ZOVBody* GetBodyOfElement(const ZOVISpecObject_var& iElement, ZOVGeoFactory* iFa
   }
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometry(iElement->GetImplementationValue("ZOVGeometry"));
   return geometry && geometry->Size() ? dynamic_cast<ZOVBody*>((*geometry)[1].get()) : nullptr;
+}
+
+void AppendFaceReferences(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey, const ZOVListPtrZOVFace& iFaces) {
+  ZOVIShapeInOutAccess_var inOut(iFeature.get());
+  ZOVISpecAttrAccess_var access(iFeature.get());
+  if (!inOut || !access) return;
+  ZOVISpecObject_var featureIn = inOut->GetFeatureInOnCurrentContext();
+  ZOVIDescendants_var children(iFeature.get());
+  for (ZOVFace* f : iFaces) {
+    ZOVISpecObject_var reference = f ? ZOVMfCreateBRep(featureIn.get(), f, MfWithoutBuildError) : ZOVISpecObject_var();
+    if (!reference) continue;
+    access->SetSpecObject(iKey, reference.get(), 0);
+    if (children) children->AddChild(reference);
+  }
 }

@@ -1,0 +1,58 @@
+// The element behind the faces a split, sew surface, align or close surface names under MfKeyNone:
+// its splitting (or closing) surface.
+#include <memory>
+
+#include "ZOVClassMacros.h"
+#include "ZOVIClose.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtAlign.h"
+#include "ZOVISewing.h"
+#include "ZOVISpecificElement.h"
+#include "ZOVISpecObject.h"
+#include "ZOVISplit.h"
+#include "ZOVTopology.h"
+
+class ZOVPrtSplitSpecElt : public virtual ZOVISpecificElement {
+  ZOVDeclareClass;
+
+ public:
+  void GetSpecificElements(const ZOVUnicodeString& iKey, ZOVListValZOVBaseUnknown_var& ioElements, int& oManaged) override {
+    oManaged = 0;
+    if (iKey != MfKeyNone) return;
+    oManaged = 1;
+    if (ZOVISpecObject_var element = Element()) ioElements.Append(ZOVBaseUnknown_var(element.get()));
+  }
+
+  void GetKeysOfElement(const ZOVBaseUnknown_var& iElement, ZOVListValZOVUnicodeString& ioKeys) override {
+    ZOVISpecObject_var element = Element();
+    if (iElement && element && iElement == ZOVBaseUnknown_var(element.get())) ioKeys.Append(MfKeyNone);
+  }
+
+  // An element whose body is one cell of the body's own dimension.
+  int IsValidSpecificElement(const ZOVBaseUnknown_var& iElement, const ZOVUnicodeString& iKey) override {
+    ZOVISpecObject_var spec(iElement.get());
+    if (iKey != MfKeyNone || !spec) return 0;
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec->GetImplementationValue("ZOVBody"));
+    if (!bodies || bodies->Size() == 0) return 0;
+    ZOVBody* body = dynamic_cast<ZOVBody*>((*bodies)[1].get());
+    if (!body) return 0;
+    for (int dim = 3; dim >= 0; --dim)
+      if (const int n = body->GetNbCells(dim)) return n == 1 ? 1 : 0;
+    return 0;
+  }
+
+  int IsSpecificElementManaged() override { return 0; }
+
+ private:
+  ZOVISpecObject_var Element() {
+    if (ZOVISplit_var split = ZOVISplit_var(GetImpl())) return split->GetSplitPlane();
+    if (ZOVISewing_var sewing = ZOVISewing_var(GetImpl())) return sewing->GetSplitPlane();
+    if (ZOVIPrtAlign_var align = ZOVIPrtAlign_var(GetImpl())) return align->GetSplitPlane();
+    if (ZOVIClose_var close = ZOVIClose_var(GetImpl())) return close->GetCloseElement();
+    return ZOVISpecObject_var();
+  }
+};
+
+ZOVImplementClassExtending(ZOVPrtSplitSpecElt, BOAImplementation, ZOVISpecificElement, "Split", "Align", "SewSurface",
+                           "CloseSurface");
+ZOVImplementBOA(ZOVISpecificElement, ZOVPrtSplitSpecElt);

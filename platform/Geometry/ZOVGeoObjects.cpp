@@ -353,7 +353,10 @@ ULONG ZOVGeometry::AddRef() {
 
 ULONG ZOVGeometry::Release() {
   if (_data && _data->lifeOwner) return _data->lifeOwner->Release();
-  return ZOVBaseUnknown::Release();
+  ULONG n = ZOVBaseUnknown::Release();
+  // A retired object left with the factory's reference alone goes.
+  if (n == 1 && _data && _data->retired && _data->factory && SUCCEEDED(_data->factory->Remove(this))) return 0;
+  return n;
 }
 
 unsigned int ZOVGeometry::GetPersistentTag() const { return _data ? _data->tag : 0; }
@@ -997,6 +1000,15 @@ HRESULT ZOVGeoFactory::Remove(ZOVGeometry* iObject, int) {
   h.erase(it);
   iObject->Release();
   return S_OK;
+}
+
+void ZOVGeoFactory::Retire(ZOVGeometry* iObject) {
+  ZOVGeometryData* d = iObject ? iObject->GetData() : nullptr;
+  if (!d || d->lifeOwner || d->factory != this || !Contains(iObject)) return;
+  if (iObject->GetRefCount() <= 1)
+    Remove(iObject);
+  else
+    d->retired = true;
 }
 
 int ZOVGeoFactory::Contains(const ZOVGeometry* iObject) const {

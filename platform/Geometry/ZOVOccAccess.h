@@ -40,6 +40,7 @@ struct ZOVGeometryData {
   ZOVGeometry* self = nullptr;
   ZOVBaseUnknown* lifeOwner = nullptr;  // the body, for objects that belong to one
   unsigned int tag = 0;
+  bool retired = false;  // the factory lets go of it once it is the last holder (ZOVGeoFactory::Retire)
 };
 
 struct ZOVPointData : ZOVGeometryData {

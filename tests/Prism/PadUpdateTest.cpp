@@ -96,6 +96,33 @@ TEST_F(PadAndPocket, TopFaceReferenceFollowsTheLengthChange) {
   EXPECT_NEAR(70, inPocket[0][4], 1e-6);
 }
 
+int HeldBodies(const padfix::PadPart& iPart) {
+  ZOVListPtrZOVBody bodies;
+  iPart.Factory()->GetBodies(bodies);
+  return bodies.Size();
+}
+
+TEST_F(PadAndPocket, ReplacedResultsLeaveTheFactoryOnceNoOneHoldsThem) {
+  const int held = HeldBodies(part);
+  // A result kept by someone outlives its replacement and still measures what it was.
+  ZOVBody_var kept(padfix::BodyOut(pocket));
+  for (int i = 0; i < 6; ++i) {
+    ZOVIPad_var(pad.get())->SetEndLength(i % 2 ? 50 : 60);
+    Update(pocket);
+    EXPECT_EQ(held + 1, HeldBodies(part)) << "rebuild " << i;
+  }
+  EXPECT_NEAR(500000 - 10000, padfix::Volume(kept), 1e-3);
+  EXPECT_TRUE(part.Factory()->Contains(kept.get()));
+  ZOVBody* replaced = kept.get();
+  kept = NULL_var;
+  EXPECT_FALSE(part.Factory()->Contains(replaced));
+  EXPECT_EQ(held, HeldBodies(part));
+  // The results in place are whole.
+  EXPECT_NEAR(500000, padfix::Volume(padfix::BodyOut(pad)), 1e-3);
+  EXPECT_NEAR(500000 - 10000, padfix::Volume(padfix::BodyOut(pocket)), 1e-3);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(pocket)));
+}
+
 // Operator reuse: a preview records its run, the build after it reuses the result.
 class PadReuse : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIPad.h"
 #include "ZOVIPocket.h"
 #include "ZOVIPrism.h"
@@ -121,6 +122,27 @@ TEST_F(PadAndPocket, ReplacedResultsLeaveTheFactoryOnceNoOneHoldsThem) {
   EXPECT_NEAR(500000, padfix::Volume(padfix::BodyOut(pad)), 1e-3);
   EXPECT_NEAR(500000 - 10000, padfix::Volume(padfix::BodyOut(pocket)), 1e-3);
   EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(pocket)));
+}
+
+TEST_F(PadAndPocket, AnEditOfAnInactiveFeatureRebuildsNothingAfterIt) {
+  ZOVISpecObject_var second = part.Pocket(part.RectangleSketch(10, 10, 20, 20, 50), 5);
+  Update(second);
+  ZOVIMechanicalProperties_var(pocket.get())->Deactivate();
+  Update(second);
+  const double volume = 500000 - 500;
+  EXPECT_NEAR(volume, padfix::Volume(padfix::BodyOut(second)), 1e-3);
+  int pocketBuilds = padfix::BuildCount(pocket), secondBuilds = padfix::BuildCount(second);
+  // The inactive pocket passes the same body on: the pocket after it reads what it read before.
+  ZOVIPocket_var(pocket.get())->SetEndLength(30);
+  Update(second);
+  EXPECT_EQ(pocketBuilds + 1, padfix::BuildCount(pocket));
+  EXPECT_EQ(secondBuilds, padfix::BuildCount(second));
+  EXPECT_NEAR(volume, padfix::Volume(padfix::BodyOut(second)), 1e-3);
+  // Active again, the edit counts.
+  ZOVIMechanicalProperties_var(pocket.get())->Activate();
+  Update(second);
+  EXPECT_EQ(secondBuilds + 1, padfix::BuildCount(second));
+  EXPECT_NEAR(volume - 10 * 20 * 50, padfix::Volume(padfix::BodyOut(second)), 1e-3);
 }
 
 // Operator reuse: a preview records its run, the build after it reuses the result.

@@ -40,12 +40,10 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVBaseUnknown {
   // goes when nobody else holds it. E_FAIL when the factory does not hold it. iMode is accepted for
   // compatibility and has no effect.
   HRESULT Remove(ZOVGeometry* iObject, int iMode = 0);
-  // The object no longer serves as a result: ReleaseRetired removes it once the factory's reference is
-  // its last one. Nothing for an object the factory does not hold; Unretire takes it back.
+  // The object is no longer wanted by the part: the factory drops its reference now when nobody else
+  // holds the object, else as soon as the last other holder releases it. Ignored for an object the
+  // factory does not hold and for cells (they live with their body).
   void Retire(ZOVGeometry* iObject);
-  void Unretire(ZOVGeometry* iObject);
-  // Removes the retired objects that nobody else holds; their number.
-  int ReleaseRetired();
   // 1 when the factory holds the object.
   int Contains(const ZOVGeometry* iObject) const;
   // Bodies held, in creation order (no reference added).

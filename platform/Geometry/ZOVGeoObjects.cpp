@@ -353,7 +353,10 @@ ULONG ZOVGeometry::AddRef() {
 
 ULONG ZOVGeometry::Release() {
   if (_data && _data->lifeOwner) return _data->lifeOwner->Release();
-  return ZOVBaseUnknown::Release();
+  ULONG n = ZOVBaseUnknown::Release();
+  // A retired object left with the factory's reference alone goes.
+  if (n == 1 && _data && _data->retired && _data->factory && SUCCEEDED(_data->factory->Remove(this))) return 0;
+  return n;
 }
 
 unsigned int ZOVGeometry::GetPersistentTag() const { return _data ? _data->tag : 0; }
@@ -482,24 +485,26 @@ ZOVBody::~ZOVBody() {
   d->domains.clear();
   d->owned.clear();
   // Tags of sub-shapes that nothing else holds any more are forgotten, from the top down so that a
-  // released parent releases its children.
+  // released parent releases its children. A sub-shape still held elsewhere keeps its whole subtree
+  // (its children are held through it): only what this body alone held is visited.
   if (f && !d->shape.IsNull()) {
-    TopTools_IndexedMapOfShape all;
-    TopExp::MapShapes(d->shape, all);
-    std::vector<TopoDS_Shape> order;
-    order.reserve(all.Extent());
-    for (int i = 1; i <= all.Extent(); ++i) order.push_back(all(i));
-    all.Clear();
-    std::stable_sort(order.begin(), order.end(),
-                     [](const TopoDS_Shape& a, const TopoDS_Shape& b) { return a.ShapeType() < b.ShapeType(); });
+    std::vector<TopoDS_Shape> pending{d->shape};
     ReleaseIndex(d);
     for (int k = 0; k < 3; ++k) d->ancestors[k].Clear();
     d->shape.Nullify();
-    auto& tags = f->GetData()->shapeTags;
-    for (TopoDS_Shape& s : order) {
-      // The map's key and this list hold one reference each.
-      if (tags.IsBound(s) && s.TShape()->GetRefCount() <= 2) tags.UnBind(s);
-      s.Nullify();
+    ZOVGeoFactoryData* fd = f->GetData();
+    while (!pending.empty()) {
+      TopoDS_Shape s = std::move(pending.back());
+      pending.pop_back();
+      // Held here once, and once more by the key of each of the factory's records of it.
+      const bool tagged = fd->shapeTags.IsBound(s);
+      const bool solid = s.ShapeType() == TopAbs_SOLID;
+      const bool sound = solid && fd->soundSolids.Contains(s), boxed = solid && fd->solidBoxes.IsBound(s);
+      if (s.TShape()->GetRefCount() > 1 + (tagged ? 1 : 0) + (sound ? 1 : 0) + (boxed ? 1 : 0)) continue;
+      for (TopoDS_Iterator it(s); it.More(); it.Next()) pending.push_back(it.Value());
+      if (tagged) fd->shapeTags.UnBind(s);
+      if (sound) fd->soundSolids.Remove(s);
+      if (boxed) fd->solidBoxes.UnBind(s);
     }
   }
   ReleaseIndex(d);
@@ -995,27 +1000,17 @@ HRESULT ZOVGeoFactory::Remove(ZOVGeometry* iObject, int) {
   auto it = std::find(h.begin(), h.end(), iObject);
   if (it == h.end()) return E_FAIL;
   h.erase(it);
-  Unretire(iObject);
   iObject->Release();
   return S_OK;
 }
 
 void ZOVGeoFactory::Retire(ZOVGeometry* iObject) {
-  auto& r = _data->retired;
-  if (iObject && Contains(iObject) && std::find(r.begin(), r.end(), iObject) == r.end()) r.push_back(iObject);
-}
-
-void ZOVGeoFactory::Unretire(ZOVGeometry* iObject) {
-  auto& r = _data->retired;
-  r.erase(std::remove(r.begin(), r.end(), iObject), r.end());
-}
-
-int ZOVGeoFactory::ReleaseRetired() {
-  std::vector<ZOVGeometry*> last;
-  for (ZOVGeometry* g : _data->retired)
-    if (g->GetRefCount() == 1) last.push_back(g);
-  for (ZOVGeometry* g : last) Remove(g);
-  return (int)last.size();
+  ZOVGeometryData* d = iObject ? iObject->GetData() : nullptr;
+  if (!d || d->lifeOwner || d->factory != this || !Contains(iObject)) return;
+  if (iObject->GetRefCount() <= 1)
+    Remove(iObject);
+  else
+    d->retired = true;
 }
 
 int ZOVGeoFactory::Contains(const ZOVGeometry* iObject) const {

@@ -40,6 +40,7 @@ struct ZOVGeometryData {
   ZOVGeometry* self = nullptr;
   ZOVBaseUnknown* lifeOwner = nullptr;  // the body, for objects that belong to one
   unsigned int tag = 0;
+  bool retired = false;  // the factory lets go of it once it is the last holder (ZOVGeoFactory::Retire)
 };
 
 struct ZOVPointData : ZOVGeometryData {
@@ -120,7 +121,6 @@ struct ZOVGeoFactoryData {
   NCollection_DataMap<TopoDS_Shape, std::shared_ptr<ZOVUDAForRoxAttribute>, TopTools_ShapeMapHasher> userAttributes;
   std::vector<ZOVGeometry*> held;  // one reference each, creation order
   std::unordered_set<ZOVGeometryData*> live;
-  std::vector<ZOVGeometry*> retired;  // held objects that serve as no result any more
   double lengthTol[2] = {1e-3, 1e-3};
   double distanceTol[2] = {1e-3, 1e-3};
   double angleTolDeg[2] = {0.5, 0.1};

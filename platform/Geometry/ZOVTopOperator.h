@@ -43,13 +43,17 @@ class ZOV_EXPORT ZOVTopOperator {
   ZOVTopOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData);
   // The computation; sets the result with SetResult and writes the journal; throws on failure.
   virtual void RunOperator() = 0;
-  void SetResult(ZOVBody* iBody) { _result = iBody; }
+  void SetResult(ZOVBody* iBody) {
+    _result = iBody;
+    _heldResult = iBody;
+  }
   void RecordUnhonoured(const ZOVUnicodeString& iText);
 
  private:
   ZOVGeoFactory_var _factory;
   ZOVTopData* _topData;
   ZOVBody* _result = nullptr;
+  ZOVBody_var _heldResult;  // the result lives at least as long as the operator
   bool _ran = false;
   ZOVListVal<ZOVUnicodeString> _unhonoured;
 };

@@ -128,20 +128,20 @@ void ZOVTopOperator::RecordUnhonoured(const ZOVUnicodeString& iText) {
 }
 
 int ZOVTopOperator::Run() {
-  _result = nullptr;
+  SetResult(nullptr);
   _ran = false;
   try {
     RunOperator();
   } catch (ZOVError*) {
-    _result = nullptr;
+    SetResult(nullptr);
     throw;
   } catch (const Standard_Failure& f) {
-    _result = nullptr;
+    SetResult(nullptr);
     ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& x) {
-    _result = nullptr;
+    SetResult(nullptr);
     ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, x.what()));
   }
   _ran = true;

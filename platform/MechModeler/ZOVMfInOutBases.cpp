@@ -161,7 +161,13 @@ HRESULT ZOVMfShapeBodyImpl::SetShape(ZOVListValZOVBaseUnknown_var* iShapes) {
   if (!f) return E_FAIL;
   ZOVISpecAttrKey* k = ZOVKeySetMechMod::GetKeyMechanicalShapeFeature_Shape();
   if (!f->HasAttribute(k)) f->AddAttribute(k->GetNameAsChar(), tk_list, tk_specobject, sp_OUT);
-  ZOVMfModel::ReplaceObjects(f, k, iShapes);
+  ZOVListValZOVBaseUnknown_var previous;
+  if (f->TestAttributeValue(k)) f->ListObjects(k, previous);
+  f->UnsetAttributeValue(k);
+  if (iShapes)
+    for (int i = 1; i <= iShapes->Size(); ++i)
+      if ((*iShapes)[i]) f->SetSpecObject(k, (*iShapes)[i], 0, 0);
+  ZOVMfModel::RetireReplaced(previous, iShapes);
   return S_OK;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZOVBody.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
@@ -154,29 +155,32 @@ void ZOVMfModel::ListBodies(ZOVSpecObject* iResult, const char* iClassName, ZOVL
 HRESULT ZOVMfModel::SetBodies(ZOVSpecObject* iResult, ZOVListValZOVBaseUnknown_var* iBodies) {
   if (!iResult) return E_FAIL;
   AddIfMissing(iResult, MaBody, tk_list, tk_specobject, sp_OUT);
-  ReplaceObjects(iResult, ZOVKeySetMechMod::GetKeyMfSolidGeomBody(), iBodies);
+  ZOVISpecAttrKey* k = ZOVKeySetMechMod::GetKeyMfSolidGeomBody();
+  ZOVListValZOVBaseUnknown_var previous;
+  ListBodies(iResult, nullptr, previous);
+  // The same bodies again (a result taken back as it was): nothing changes for those who read them.
+  ZOVListValZOVBaseUnknown_var now;
+  if (iBodies)
+    for (int i = 1; i <= iBodies->Size(); ++i)
+      if ((*iBodies)[i]) now.Append((*iBodies)[i]);
+  bool same = previous.Size() == now.Size() && iResult->TestAttributeValue(k);
+  for (int i = 1; same && i <= now.Size(); ++i) same = previous[i].get() == now[i].get();
+  if (same && now.Size()) return S_OK;
+  iResult->UnsetAttributeValue(k);
+  if (iBodies)
+    for (int i = 1; i <= iBodies->Size(); ++i)
+      if ((*iBodies)[i]) iResult->SetSpecObject(k, (*iBodies)[i], 0, 0);
   iResult->TouchResult();
+  RetireReplaced(previous, iBodies);
   return S_OK;
 }
 
-void ZOVMfModel::ReplaceObjects(ZOVSpecObject* iHolder, ZOVISpecAttrKey* iKey, ZOVListValZOVBaseUnknown_var* iObjects) {
-  ZOVListValZOVBaseUnknown_var old;
-  iHolder->ListObjects(iKey, old);
-  iHolder->UnsetAttributeValue(iKey);
-  if (iObjects)
-    for (int i = 1; i <= iObjects->Size(); ++i)
-      if ((*iObjects)[i]) iHolder->SetSpecObject(iKey, (*iObjects)[i], 0, 0);
-  ZOVGeoFactory* factory = nullptr;
-  for (int i = 1; i <= old.Size(); ++i) {
-    ZOVBody* body = dynamic_cast<ZOVBody*>(old[i].get());
-    if (!body || (iObjects && iObjects->Locate(old[i]))) continue;
-    factory = body->GetFactory();
-    if (factory) factory->Retire(body);
+void ZOVMfModel::RetireReplaced(const ZOVListValZOVBaseUnknown_var& iPrevious, const ZOVListValZOVBaseUnknown_var* iNow) {
+  for (int i = 1; i <= iPrevious.Size(); ++i) {
+    auto* old = dynamic_cast<ZOVBody*>(iPrevious[i].get());
+    if (!old || !old->GetFactory()) continue;
+    bool kept = false;
+    for (int j = 1; iNow && !kept && j <= iNow->Size(); ++j) kept = (*iNow)[j].get() == iPrevious[i].get();
+    if (!kept) old->GetFactory()->Retire(old);
   }
-  if (iObjects)
-    for (int i = 1; i <= iObjects->Size(); ++i)
-      if (ZOVBody* body = dynamic_cast<ZOVBody*>((*iObjects)[i].get()))
-        if ((factory = body->GetFactory())) factory->Unretire(body);
-  old.RemoveAll();
-  if (factory) factory->ReleaseRetired();
 }

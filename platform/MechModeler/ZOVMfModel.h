@@ -30,11 +30,12 @@ class ZOV_EXPORT ZOVMfModel {
   static void Replug(ZOVSpecObject* iTool, ZOVSpecObject* iFrom = nullptr);
   // Bodies held by a result object (appended; filtered by class or interface name when given).
   static void ListBodies(ZOVSpecObject* iResult, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList);
-  // Bodies of a result object replaced by the list (null or empty: none).
+  // Bodies of a result object replaced by the list (null or empty: none). The bodies replaced are
+  // retired from their factory (see RetireReplaced).
   static HRESULT SetBodies(ZOVSpecObject* iResult, ZOVListValZOVBaseUnknown_var* iBodies);
-  // The objects under the attribute replaced by the list (null: none). A body that was there and is
-  // not in the list serves as no result any more: its factory removes it once nobody holds it.
-  static void ReplaceObjects(ZOVSpecObject* iHolder, ZOVISpecAttrKey* iKey, ZOVListValZOVBaseUnknown_var* iObjects);
+  // The bodies of iPrevious that iNow (may be null) does not list leave their factory once no one
+  // else holds them (ZOVGeoFactory::Retire): a replaced result does not outlive its last user.
+  static void RetireReplaced(const ZOVListValZOVBaseUnknown_var& iPrevious, const ZOVListValZOVBaseUnknown_var* iNow);
   // True when the object is of that class or answers the interface of that name (null: true).
   static bool Matches(ZOVBaseUnknown* iObject, const char* iClassName);
 };

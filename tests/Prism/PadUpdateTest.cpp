@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIPad.h"
 #include "ZOVIPocket.h"
 #include "ZOVIPrism.h"
@@ -94,6 +95,54 @@ TEST_F(PadAndPocket, TopFaceReferenceFollowsTheLengthChange) {
   auto inPocket = Decoded(top, pocket);
   ASSERT_EQ(1u, inPocket.size());
   EXPECT_NEAR(70, inPocket[0][4], 1e-6);
+}
+
+int HeldBodies(const padfix::PadPart& iPart) {
+  ZOVListPtrZOVBody bodies;
+  iPart.Factory()->GetBodies(bodies);
+  return bodies.Size();
+}
+
+TEST_F(PadAndPocket, ReplacedResultsLeaveTheFactoryOnceNoOneHoldsThem) {
+  const int held = HeldBodies(part);
+  // A result kept by someone outlives its replacement and still measures what it was.
+  ZOVBody_var kept(padfix::BodyOut(pocket));
+  for (int i = 0; i < 6; ++i) {
+    ZOVIPad_var(pad.get())->SetEndLength(i % 2 ? 50 : 60);
+    Update(pocket);
+    EXPECT_EQ(held + 1, HeldBodies(part)) << "rebuild " << i;
+  }
+  EXPECT_NEAR(500000 - 10000, padfix::Volume(kept), 1e-3);
+  EXPECT_TRUE(part.Factory()->Contains(kept.get()));
+  ZOVBody* replaced = kept.get();
+  kept = NULL_var;
+  EXPECT_FALSE(part.Factory()->Contains(replaced));
+  EXPECT_EQ(held, HeldBodies(part));
+  // The results in place are whole.
+  EXPECT_NEAR(500000, padfix::Volume(padfix::BodyOut(pad)), 1e-3);
+  EXPECT_NEAR(500000 - 10000, padfix::Volume(padfix::BodyOut(pocket)), 1e-3);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(pocket)));
+}
+
+TEST_F(PadAndPocket, AnEditOfAnInactiveFeatureRebuildsNothingAfterIt) {
+  ZOVISpecObject_var second = part.Pocket(part.RectangleSketch(10, 10, 20, 20, 50), 5);
+  Update(second);
+  ZOVIMechanicalProperties_var(pocket.get())->Deactivate();
+  Update(second);
+  const double volume = 500000 - 500;
+  EXPECT_NEAR(volume, padfix::Volume(padfix::BodyOut(second)), 1e-3);
+  int pocketBuilds = padfix::BuildCount(pocket), secondBuilds = padfix::BuildCount(second);
+  // The inactive pocket passes the same body on: the pocket after it reads what it read before.
+  ZOVIPocket_var(pocket.get())->SetEndLength(30);
+  Update(second);
+  EXPECT_EQ(pocketBuilds + 1, padfix::BuildCount(pocket));
+  EXPECT_EQ(secondBuilds, padfix::BuildCount(second));
+  EXPECT_NEAR(volume, padfix::Volume(padfix::BodyOut(second)), 1e-3);
+  // Active again, the edit counts.
+  ZOVIMechanicalProperties_var(pocket.get())->Activate();
+  Update(second);
+  EXPECT_EQ(secondBuilds + 1, padfix::BuildCount(second));
+  EXPECT_NEAR(volume - 10 * 20 * 50, padfix::Volume(padfix::BodyOut(second)), 1e-3);
 }
 
 // Operator reuse: a preview records its run, the build after it reuses the result.

@@ -6,6 +6,7 @@ ZOVPrtTrimOpMngmentResult::ZOVPrtTrimOpMngmentResult(ZOVDynBooleanTrim* iOperato
 
 ZOVPrtTrimOpMngmentResult::~ZOVPrtTrimOpMngmentResult() {
   ZOVBody* result = _operator ? _operator->GetResult() : nullptr;
+  ZOVBody_var held(result);  // the operator holds its result until it goes
   delete _operator;
   _operator = nullptr;
   RemoveBody(result);

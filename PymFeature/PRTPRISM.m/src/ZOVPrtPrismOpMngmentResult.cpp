@@ -9,11 +9,18 @@ ZOVPrtPrismOpMngmentResult::ZOVPrtPrismOpMngmentResult(ZOVRoxJournalList* iOpera
       ResultBody(iResultBody),
       BooleanJournal(iBooleanJournal),
       BooleanBody(iBooleanBody),
-      ResultInvariant(iResultInvariant) {}
+      ResultInvariant(iResultInvariant) {
+  // The record holds its bodies: a result the part retires stays until the record goes.
+  if (ResultBody) ResultBody->AddRef();
+  if (BooleanBody) BooleanBody->AddRef();
+}
 
 ZOVPrtPrismOpMngmentResult::~ZOVPrtPrismOpMngmentResult() {
   delete OperatorJournal;
   OperatorJournal = nullptr;
+  ZOVBody_var result(ResultBody), boolean(BooleanBody);
+  if (ResultBody) ResultBody->Release();
+  if (BooleanBody) BooleanBody->Release();
   RemoveBody(ResultBody);
   ResultBody = nullptr;
   delete BooleanJournal;

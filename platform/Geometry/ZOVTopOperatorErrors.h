@@ -106,7 +106,7 @@ constexpr ZOVTopErrorCode ChamferNotMade = {6111, "TopOpInChamferNotMade", "TopO
 constexpr ZOVTopErrorCode ChamferBadRibbon = {6113, "TopOpInChamferBadRibbon", "TopOpInChamferBadRibbon_ERR_6113"};
 constexpr ZOVTopErrorCode DraftNotMade = {6121, "TopOpInDraftNotMade", "TopOpInDraftNotMade_ERR_6121"};
 constexpr ZOVTopErrorCode DraftBadInput = {6123, "TopOpInDraftBadInput", "TopOpInDraftBadInput_ERR_6123"};
-constexpr ZOVTopErrorCode LoftSections = {6131, "TopOpInLoftSections", "TopOpInLoftSections_ERR_6131"};
+constexpr ZOVTopErrorCode LoftSections = {6141, "TopOpInLoftSections", "TopOpInLoftSections_ERR_6141"};
 // Object input errors (ZOVTopObInError).
 constexpr ZOVTopErrorCode MixPolyExactInputs = {7601, "TopObInMixPolyExactInputs", "TopObInMixPolyExactInputs_ERR_7601"};
 constexpr ZOVTopErrorCode NotClosedSkin = {6851, "TopOpInNotClosedSkin", "TopOpInCloseNotClosed_ERR_6851"};

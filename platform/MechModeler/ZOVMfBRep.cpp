@@ -252,8 +252,11 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize {
     if (iMode & MfFeaturizeAnyIntersection) {
       ZOVISpecObject_var context(iContext);
       ZOVListPtrZOVCell cells;
-      if (GetDimension() != 1 || Decode(context, cells) != MfBRepValid || cells.Size() == 0) return ZOVISpecObject_var();
-      return CreateIntersectionEdgeAt(AsUnknown(Context(context)), cells[1]);
+      ZOVISpecObject_var made;
+      if (GetDimension() == 1 && Decode(context, cells) == MfBRepValid && cells.Size())
+        made = CreateIntersectionEdgeAt(AsUnknown(Context(context)), cells[1]);
+      for (ZOVCell* c : cells) c->Release();  // the body holds the cells
+      return made;
     }
     if (!(iMode & MfDuplicateFeature)) return ZOVSpecObject::Dispatch(Self());
     return MakeReference(Feature(), CellName(), GetBRepKind());
@@ -583,6 +586,7 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
       _last = _dimension == 1 && f && DecodeName(f, _name, 1, cells) == MfBRepValid && cells.Size()
                   ? CreateIntersectionEdgeAt(AsUnknown(f), cells[1])
                   : ZOVISpecObject_var();
+      for (ZOVCell* c : cells) c->Release();  // the body holds the cells
       return _last;
     }
     int kind = _kind;

@@ -107,7 +107,7 @@ constexpr ZOVTopErrorCode ChamferNotMade = {6111, "TopOpInChamferNotMade", "TopO
 constexpr ZOVTopErrorCode ChamferBadRibbon = {6113, "TopOpInChamferBadRibbon", "TopOpInChamferBadRibbon_ERR_6113"};
 constexpr ZOVTopErrorCode DraftNotMade = {6121, "TopOpInDraftNotMade", "TopOpInDraftNotMade_ERR_6121"};
 constexpr ZOVTopErrorCode DraftBadInput = {6123, "TopOpInDraftBadInput", "TopOpInDraftBadInput_ERR_6123"};
-constexpr ZOVTopErrorCode LoftSections = {6131, "TopOpInLoftSections", "TopOpInLoftSections_ERR_6131"};
+constexpr ZOVTopErrorCode LoftSections = {6141, "TopOpInLoftSections", "TopOpInLoftSections_ERR_6141"};
 constexpr ZOVTopErrorCode TrimSewFaceToReplaceInResult = {6178, "TopOpInTrimSewFaceToReplaceInResult", "TopOpInTrimSewFaceToReplaceInResult_ERR_6178"};
 constexpr ZOVTopErrorCode SewSkinDoesNotCut = {6179, "TopOpInSewSkinDoesNotCut", "TopOpInSewSkinDoesNotCut_ERR_6179"};
 // Object input errors (ZOVTopObInError).

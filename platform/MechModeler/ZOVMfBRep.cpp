@@ -13,6 +13,7 @@
 #include "ZOVIMfPropagation.h"
 #include "ZOVIMfSuperBRep.h"
 #include "ZOVMfBRepServices.h"
+#include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVOccAccess.h"
@@ -248,6 +249,15 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize {
 
   // ZOVIFeaturize
   ZOVISpecObject_var Featurize(const ZOVBaseUnknown_var& iContext, int iMode) override {
+    if (iMode & MfFeaturizeAnyIntersection) {
+      ZOVISpecObject_var context(iContext);
+      ZOVListPtrZOVCell cells;
+      ZOVISpecObject_var made;
+      if (GetDimension() == 1 && Decode(context, cells) == MfBRepValid && cells.Size())
+        made = CreateIntersectionEdgeAt(AsUnknown(Context(context)), cells[1]);
+      for (ZOVCell* c : cells) c->Release();  // the body holds the cells
+      return made;
+    }
     if (!(iMode & MfDuplicateFeature)) return ZOVSpecObject::Dispatch(Self());
     return MakeReference(Feature(), CellName(), GetBRepKind());
   }
@@ -571,6 +581,14 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
   ZOVISpecObject_var Featurize(const ZOVBaseUnknown_var& iContext, int iMode) override {
     ZOVSpecObject* f = ZOVMfNaming::FeatureOf(_feature);
     if (!f) f = ZOVMfNaming::FeatureOf(iContext);
+    if (iMode & MfFeaturizeAnyIntersection) {
+      ZOVListPtrZOVCell cells;
+      _last = _dimension == 1 && f && DecodeName(f, _name, 1, cells) == MfBRepValid && cells.Size()
+                  ? CreateIntersectionEdgeAt(AsUnknown(f), cells[1])
+                  : ZOVISpecObject_var();
+      for (ZOVCell* c : cells) c->Release();  // the body holds the cells
+      return _last;
+    }
     int kind = _kind;
     if (iMode & MfFunctionalBRep) kind = _dimension == 2 ? MfBRepKindFsur : _dimension == 1 ? MfBRepKindFedge : kind;
     _last = MakeReference(f, _name, kind);

@@ -1,4 +1,6 @@
 // Intersection edges over feature operands.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "ZOVMetaClass.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
 #include "ZOVTopology.h"
 
@@ -16,6 +19,7 @@ const char kType[] = "MfIntersectionEdge";
 const char kFirst[] = "FirstOperands";
 const char kSecond[] = "SecondOperands";
 const char kMode[] = "ResolveMode";
+const char kC1[] = "C1Mode";
 
 struct LateType {
   LateType() { ZOVDeclareLateType(kType, nullptr); }
@@ -124,4 +128,94 @@ HRESULT GetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int&
   if (!self) return E_FAIL;
   oMode = 1;
   return self->GetIntegerValue(ZOVSpecAttrKeyOf(kMode), oMode);
+}
+
+namespace {
+
+// The features of the container whose reports created the face (first name first), without repeats.
+std::vector<ZOVSpecObject*> Makers(ZOVSpecObject* iFeature, ZOVMfProcReportExt* iReport, ZOVCell* iFace) {
+  std::vector<ZOVSpecObject*> makers;
+  ZOVListValZOVUnicodeString names;
+  ZOVSpecContainer* container = iFeature->GetContainer();
+  if (!container || FAILED(iReport->GetCellNames(iFace, names, MfResultReport))) return makers;
+  ZOVListValZOVISpecObject_var members;
+  container->ListMembersHere(nullptr, members);
+  for (int i = 1; i <= names.Size(); ++i) {
+    const std::string identity = ZOVMfNaming::Identity(names[i].str());
+    if (identity.size() < 3 || identity[0] != '#') continue;
+    const unsigned long id = std::strtoul(identity.c_str() + 1, nullptr, 10);
+    for (int m = 1; m <= members.Size(); ++m) {
+      ZOVSpecObject* member = ZOVSpecObject::NativeOf(members[m]);
+      ZOVMfProcReportExt* report = member ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(member)) : nullptr;
+      if (!report || report->GetGivenNamingIdentifier() != id) continue;
+      if (std::find(makers.begin(), makers.end(), member) == makers.end()) makers.push_back(member);
+      break;
+    }
+  }
+  return makers;
+}
+
+}  // namespace
+
+ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* iEdge) {
+  ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature);
+  ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(feature)) : nullptr;
+  if (!report || !iEdge || iEdge->GetDimension() != 1) return ZOVISpecObject_var();
+  ZOVListPtrZOVCell faces;
+  iEdge->GetBoundedCells(faces);
+  if (faces.Size() != 2) return ZOVISpecObject_var();
+  const std::vector<ZOVSpecObject*> a = Makers(feature, report, faces[1]), b = Makers(feature, report, faces[2]);
+  for (ZOVSpecObject* first : a)
+    for (ZOVSpecObject* second : b) {
+      if (first == second) continue;
+      ZOVListValZOVISpecObject_var firsts, seconds;
+      firsts.Append(ZOVSpecObject::Dispatch(first));
+      seconds.Append(ZOVSpecObject::Dispatch(second));
+      return CreateIntersectionEdge(firsts, seconds);
+    }
+  return ZOVISpecObject_var();
+}
+
+HRESULT SetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode) {
+  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
+  if (!self) return E_FAIL;
+  if (!self->HasAttribute(ZOVSpecAttrKeyOf(kC1))) self->AddAttribute(kC1, tk_integer, sp_NEUTRAL);
+  return self->SetInteger(ZOVSpecAttrKeyOf(kC1), iMode);
+}
+
+int GetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge) {
+  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
+  int mode = 0;
+  if (self && self->HasAttribute(ZOVSpecAttrKeyOf(kC1))) self->GetIntegerValue(ZOVSpecAttrKeyOf(kC1), mode);
+  return mode;
+}
+
+HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
+                             const ZOVISpecObject_var& iFirst, ZOVListPtrZOVFace& ioFaces) {
+  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
+  ZOVSpecObject* feature = ZOVMfNaming::FeatureOf(iFeature.get());
+  ZOVMfProcReportExt* report = feature ? ZOVMfProcReportExt::Of(static_cast<ZOVISpecObject*>(feature)) : nullptr;
+  if (!self || !report) return E_FAIL;
+  std::vector<std::string> first = Prefixes(self, kFirst);
+  if (iFirst) {
+    ZOVMfProcReportExt* own = ZOVMfProcReportExt::Of(iFirst.get());
+    first.assign(own ? 1 : 0, own ? "#" + std::to_string(own->GetNamingIdentifier()) + ":" : std::string());
+  }
+  if (first.empty() || Prefixes(self, kSecond).empty()) return E_FAIL;
+  ZOVListPtrZOVEdge edges;
+  ZOVRawCollint orientations;
+  if (FAILED(iEdge->GetIntersectionEdgesOriented(edges, orientations, iFeature))) return E_FAIL;
+  ZOVListPtrZOVFace found;
+  for (ZOVEdge* e : edges) {
+    ZOVListPtrZOVCell faces;
+    e->GetBoundedCells(faces);
+    for (ZOVCell* c : faces) {
+      auto* face = dynamic_cast<ZOVFace*>(c);
+      if (face && !found.Locate(face) && NamedAfter(report, face, first)) found.Append(face);
+    }
+    e->Release();
+  }
+  for (ZOVFace* f : found)
+    if (!ioFaces.Locate(f)) ioFaces.Append(f);
+  return S_OK;
 }

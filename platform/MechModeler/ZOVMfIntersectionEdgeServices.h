@@ -12,5 +12,18 @@ ZOV_EXPORT ZOVISpecObject_var CreateIntersectionEdge(const ZOVListValZOVISpecObj
 // Resolution mode, an integer kept with the edge (1 unless set); E_FAIL for no intersection edge.
 ZOV_EXPORT HRESULT SetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode);
 ZOV_EXPORT HRESULT GetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int& oMode);
+// A new intersection edge over the features that made the two faces an edge of a feature's result
+// bounds (first operand: the maker of its first face); empty for a cell that is no edge between two
+// faces, or whose faces were made by one feature only.
+ZOV_EXPORT ZOVISpecObject_var CreateIntersectionEdgeAt(ZOVBaseUnknown* iFeature, ZOVCell* iEdge);
+// Smooth (C1) mode, kept with the edge (0 unless set): the edges between the operands' faces are
+// resolved alike in both modes (the modeller's sharp meeting edges).
+ZOV_EXPORT HRESULT SetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode);
+ZOV_EXPORT int GetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge);
+// The faces of the feature's result named after a first operand (iFirst alone when given) that bound
+// an edge of the intersection, appended once each (the body's cells, no reference added). E_FAIL
+// without operands of both kinds or a named result.
+ZOV_EXPORT HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
+                                        const ZOVISpecObject_var& iFirst, ZOVListPtrZOVFace& ioFaces);
 
 #endif

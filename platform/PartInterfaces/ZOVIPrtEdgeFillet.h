@@ -64,7 +64,17 @@ class ZOVDynEdgeFilletRibbon;
      new list the caller deletes. */                                                                  \
   X(HRESULT, GetPreviewRibbons,                                                                       \
     (ZOVIVebbDynAdvancedFillet * *ioOperator, ZOVListPtr<ZOVDynEdgeFilletRibbon> * *oRibbons),         \
-    (ioOperator, oRibbons))
+    (ioOperator, oRibbons))                                                                          \
+  /* The intersection edge featurized from a selected edge of the fillet's input (kind 8: exact,      \
+     else smooth, its C1 mode set), aggregated under the fillet and held in "BrepIntersection" in     \
+     place of the former one. Throws "PrtFilletInp39" when the selection gives none (the stored one   \
+     kept); E_FAIL without attribute access. The two integers are not read. */                        \
+  X(HRESULT, FeaturizeIntersectionEdge,                                                               \
+    (int& iKind, int iUnused1, int iUnused2, const ZOVBaseUnknown_var& iSelection, ZOVISpecObject_var& oEdge), \
+    (iKind, iUnused1, iUnused2, iSelection, oEdge))                                                    \
+  /* Takes the held intersection edge out of "BrepIntersection" and of its father's children: S_OK,   \
+     E_FAIL when none is held or it has no father (then it stays held). */                            \
+  X(HRESULT, RemoveBrepIntersection, (), ())
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

@@ -109,6 +109,8 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT GetFailureGeometry(ZOVUnicodeString&, ZOVListPtrZOVBody&) { return E_NOTIMPL; }
   ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() { return nullptr; }
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
+  HRESULT FeaturizeIntersectionEdge(int&, int, int, const ZOVBaseUnknown_var&, ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT RemoveBrepIntersection() { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {
     oMode = 0;
     return S_OK;

@@ -1,5 +1,5 @@
 // Operators on curves and faces used by fillets: the clean-curve operator, the face propagation and
-// the lay-down of a curve on a support, by projection where it lies off it.
+// the lay-down of a curve on a support, by projection where it lies off it, and the border sorting.
 #include <memory>
 
 #include "TopoTestTools.h"
@@ -7,6 +7,7 @@
 #include "ZOVTopCleanCurve.h"
 #include "ZOVTopData.h"
 #include "ZOVTopLayDown.h"
+#include "ZOVTopSkinBorderSorting.h"
 
 using namespace topotest;
 
@@ -141,4 +142,61 @@ TEST(LayDownOperator, ACurveOffTheSupportIsProjectedOntoIt) {
   ZOVLayDownOperator on(f, nullptr, Wires(f, {{{0, 5, 10, 5}}}), Box(f, -1, 0, 0, 11, 10, 10), 1);
   on.Run();
   EXPECT_EQ(302, on.GetDiagnostic());
+}
+
+// Border edges in chain order: an open chain from its end given first, a closed loop, and the sets
+// that do not sort (an edge off the faces, a branching border).
+TEST(SkinBorderSorting, EdgesComeInChainOrder) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 10, 10);
+  ZOVEdge* front = EdgeNear(box, 5, 0, 10);
+  ZOVEdge* right = EdgeNear(box, 10, 5, 10);
+  ZOVEdge* back = EdgeNear(box, 5, 10, 10);
+  ZOVEdge* left = EdgeNear(box, 0, 5, 10);
+  ZOVEdge* upright = EdgeNear(box, 10, 0, 5);
+  ZOVFace* top = FaceNear(box, 5, 5, 10);
+  struct Case {
+    const char* name;
+    std::vector<ZOVEdge*> edges;
+    bool onTop;
+    std::vector<ZOVEdge*> sorted;  // empty: no sorted result
+  };
+  const Case cases[] = {
+      {"an open chain", {back, front, right}, true, {back, right, front}},
+      {"a closed loop", {back, left, front, right}, true, {back, left, front, right}},
+      {"an edge off the faces", {front, upright}, true, {}},
+      {"a branching border", {front, right, upright}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVListPtrZOVCell edges;
+    for (ZOVEdge* e : c.edges) edges.Append(e);
+    ZOVListPtrZOVFace faces;
+    if (c.onTop) faces.Append(top);
+    std::unique_ptr<ZOVTopSkinBorderSorting> op(ZOVCreateSkinBorderSorting(f, nullptr, box, edges, faces, ZOVListPtrZOVFace()));
+    ASSERT_NE(nullptr, op);
+    op->Run();
+    ZOVListPtrZOVCell sorted;
+    op->GetSortedEdges(sorted);
+    EXPECT_EQ(c.sorted.empty() ? 0 : 1, op->HasSortedEdges());
+    ASSERT_EQ(static_cast<int>(c.sorted.size()), sorted.Size());
+    for (size_t i = 0; i < c.sorted.size(); ++i) {
+      // Consecutive edges meet; the loop's direction is the modeller's, the chain's is fixed.
+      if (c.edges.size() == 4) {
+        ZOVListPtrZOVCell a, b;
+        sorted[i + 1]->GetBorderCells(a);
+        sorted[(i + 1) % sorted.Size() + 1]->GetBorderCells(b);
+        bool meet = false;
+        for (ZOVCell* v : a)
+          for (ZOVCell* w : b) meet = meet || v->IsSameCell(w);
+        EXPECT_TRUE(meet);
+      } else {
+        EXPECT_EQ(c.sorted[i], sorted[static_cast<int>(i) + 1]);
+      }
+    }
+  }
+  std::unique_ptr<ZOVTopSkinBorderSorting> none(
+      ZOVCreateSkinBorderSorting(f, nullptr, box, ZOVListPtrZOVCell(), ZOVListPtrZOVFace(), ZOVListPtrZOVFace()));
+  EXPECT_EQ("TopOpInNullInput_ERR_7001", RunErrorName(none.get()));
+  EXPECT_EQ(nullptr, ZOVCreateSkinBorderSorting(f, nullptr, nullptr, ZOVListPtrZOVCell(), ZOVListPtrZOVFace(), ZOVListPtrZOVFace()));
 }

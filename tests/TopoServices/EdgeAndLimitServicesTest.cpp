@@ -26,6 +26,8 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT GetFailureGeometry(ZOVUnicodeString&, ZOVListPtrZOVBody&) { return E_NOTIMPL; }
   ZOVListValZOVISpecObject_var* GetRadiusParametersOnLastEdge() { return nullptr; }
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
+  HRESULT FeaturizeIntersectionEdge(int&, int, int, const ZOVBaseUnknown_var&, ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT RemoveBrepIntersection() { return E_NOTIMPL; }
   HRESULT GetConicMode(int&) { return E_NOTIMPL; }
   int GetVarFilletValidation() { return 0; }
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }

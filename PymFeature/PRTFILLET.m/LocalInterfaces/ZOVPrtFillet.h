@@ -55,6 +55,12 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // IsFunctionalFather accepts it.
   ZOVISpecObject_var ErrorTarget();
 
+  // A body of the given faces of iBody and of the faces tangent to them (face propagation, the given
+  // faces first; faces sharing edges in one shell), in the factory; null for no face or when the
+  // propagation or the skin fails (the error flushed).
+  static ZOVBody_var CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                               const ZOVListPtrZOVFace* iFaces, ZOVBody* iBody);
+
   // --- Steps of Build
   virtual bool IsFunctionalFather(const ZOVISpecObject_var& iFather) = 0;
   virtual void StartBuild() {}

@@ -47,6 +47,7 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopSkinBorderSorting.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVPrtSwitches.h"
@@ -728,6 +729,32 @@ ZOVListValZOVISpecObject_var ZOVPrtEdgeFillet::BadEdges() {
   return bad;
 }
 
+// The edges of an intersection in order along its meeting line, sorted on the faces of its first
+// operands: "PrtFilletInp45" when those faces cannot be had or the edges do not sort.
+static void SortAlongMeetingLine(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeatureIn,
+                                 ZOVBody* iBody, ZOVListPtrZOVCell& ioEdges) {
+  ZOVListPtrZOVFace faces;
+  ZOVIPrtContainer_var container(iFeatureIn ? iFeatureIn->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  auto* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  if (FAILED(GetIntersectionFaces(iEdge, iFeatureIn, NULL_var, faces)) || !faces.Size())
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp45"));
+  ZOVTopData data(nullptr, nullptr);
+  std::unique_ptr<ZOVTopSkinBorderSorting> sorting(
+      ZOVCreateSkinBorderSorting(factory, &data, iBody, ioEdges, faces, ZOVListPtrZOVFace()));
+  if (!sorting) return;
+  bool sorted = false;
+  ZOVTry {
+    sorting->Run();
+    sorted = sorting->HasSortedEdges() != 0;
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  if (!sorted) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp45"));
+  ioEdges.RemoveAll();
+  sorting->GetSortedEdges(ioEdges);
+}
+
 void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               double iFilletRadius, const ZOVListPtrZOVCell& iKeep,
                                               std::vector<ZOVDynFilletRibbon*>& ioRibbons) {
@@ -750,6 +777,7 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
         if (c->GetDimension() == 1) rest.Append(c);
       TakeConnectedRun(rest);
       if (rest.Size()) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp54"));
+      SortAlongMeetingLine(ZOVIMfIntersectionEdge_var((*objects)[i].get()), featureIn, iInputBody, own);
     }
     for (ZOVCell* c : own) cells.Append(c);
   }

@@ -4,7 +4,11 @@
 
 #include "ZOVClassMacros.h"
 #include "ZOVIEdgeFillet.h"
+#include "ZOVIFeaturize.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVPrtErrors.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVPrtFilletAttributes.h"
@@ -210,6 +214,44 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     int value = 0;
     if (activation && activation->HasValue() && access) access->GetIntegerValue(activation.get(), value);
     return value;
+  }
+
+  HRESULT FeaturizeIntersectionEdge(int& iKind, int, int, const ZOVBaseUnknown_var& iSelection, ZOVISpecObject_var& oEdge) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    ZOVIFeaturize_var featurize(iSelection);
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    ZOVISpecObject_var resultIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    ZOVISpecObject_var made;
+    if (featurize && resultIn) {
+      const bool exact = iKind == 8;
+      made = featurize->Featurize(resultIn, MfTemporaryBody | (exact ? MfFeaturizeIntersection : MfFeaturizeC1Intersection));
+      ZOVIMfIntersectionEdge_var edge(made.get());
+      if (edge && !exact) {
+        SetIntersectionC1Mode(edge, 1);
+        made->Update(NULL_var);
+      }
+    }
+    if (!ZOVIMfIntersectionEdge_var(made.get())) ZOVThrow(new ZOVPrtInputError("PrtFilletInp39"));
+    RemoveBrepIntersection();
+    oEdge = made;
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection();
+    HRESULT hr = access->SetSpecObject(key, made.get(), 0);
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl()))
+      if (SUCCEEDED(hr) && !made->GetFather()) children->AddChild(made.get());
+    return S_OK;
+  }
+  HRESULT RemoveBrepIntersection() {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection();
+    ZOVISpecObject_var held = access->TestAttributeValue(key) ? access->GetSpecObject(key, 0) : ZOVISpecObject_var();
+    if (!held) return E_FAIL;
+    ZOVISpecObject_var father = held->GetFather();
+    if (!father) return E_FAIL;
+    access->UnsetAttributeValue(key);
+    ZOVIDescendants_var children(father.get());
+    return children && SUCCEEDED(children->RemoveChild(held.get())) ? S_OK : E_FAIL;
   }
 
  private:

@@ -23,8 +23,6 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVTopData.h"
 #include "ZOVTopLayDown.h"
-#include "ZOVTopPropagation.h"
-#include "ZOVTopSkin.h"
 
 ZOVImplementClass(ZOVPrtFaceFillet, DataExtension, ZOVBaseUnknown, "FaceFillet");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtFaceFillet);
@@ -148,12 +146,12 @@ void RemoveFromFactory(ZOVBody* iBody) {
 
 ZOVBody* ZOVPrtFaceFillet::LaidDown(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iCurve,
                                     ZOVBody* iInputBody, const ZOVListPtrZOVCell& iFaces) {
-  ZOVListPtrZOVCell faces;
-  ZOVTopPropagateFaces(iInputBody, iFaces, faces);
-  std::unique_ptr<ZOVTopSkin> skinner(ZOVCreateTopSkin(iFactory, iTopData, faces));
-  if (!skinner) return nullptr;
-  skinner->Run();
-  ZOVBody_var skin = skinner->GetResult();
+  ZOVListPtrZOVFace faces;
+  for (ZOVCell* c : iFaces)
+    if (auto* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
+  ZOVBody_var skin = CreatePropagatedFacesBody(iFactory, iTopData ? iTopData->GetSoftwareConfiguration() : nullptr,
+                                               &faces, iInputBody);
+  if (!skin) return nullptr;
   std::unique_ptr<ZOVTopLayDown> layDown(ZOVCreateTopLayDown(iFactory, iTopData, iCurve, skin.get()));
   ZOVBody* laid = nullptr;
   if (layDown) {

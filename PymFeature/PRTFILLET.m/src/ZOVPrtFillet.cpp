@@ -12,6 +12,8 @@
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopPropagation.h"
+#include "ZOVTopSkin.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVKeySetPym.h"
@@ -241,4 +243,32 @@ HRESULT ZOVPrtFillet::RemoveOrientation(int iPosition) {
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletOrientationList();
   if (!access || !access->HasAttribute(key) || iPosition < 1 || iPosition > access->GetListSize(key)) return E_FAIL;
   return access->RemovePosition(key, iPosition);
+}
+
+ZOVBody_var ZOVPrtFillet::CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
+                                                    const ZOVListPtrZOVFace* iFaces, ZOVBody* iBody) {
+  if (!iFaces || !iFaces->Size() || !iFactory) return ZOVBody_var();
+  ZOVTopData data(iConfiguration, nullptr);
+  ZOVBody_var result;
+  ZOVTry {
+    std::unique_ptr<ZOVPropagationFace> propagation(ZOVCreatePropagationFace(iFactory, &data, iBody, *iFaces));
+    if (propagation) {
+      propagation->Run();
+      ZOVListPtrZOVFace reached;
+      propagation->GetResult(reached);
+      ZOVListPtrZOVCell cells;
+      for (ZOVFace* f : reached) cells.Append(f);
+      std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, &data, cells));
+      if (skin) {
+        skin->Run();
+        result = skin->GetResult();
+      }
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    result = ZOVBody_var();
+  }
+  ZOVEndTry;
+  return result;
 }

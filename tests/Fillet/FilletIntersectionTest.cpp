@@ -67,7 +67,9 @@ TEST_F(FilletIntersection, APickedMeetingEdgeBecomesTheFilletsIntersectionEdge) 
     EXPECT_EQ(c.c1, GetIntersectionC1Mode(edge));
     EXPECT_TRUE(Held(fillet) == made);
     EXPECT_TRUE(made->GetFather() == fillet);
-    if (former) EXPECT_TRUE(former->GetFather() == NULL_var);  // the former one taken out
+    if (former) {
+      EXPECT_TRUE(former->GetFather() == NULL_var);  // the former one taken out
+    }
     former = made;
     ZOVListValZOVISpecObject_var first, second;
     edge->GetFirstOperands(first);

@@ -5,6 +5,7 @@
 // attribute reads 4, and is then a shape, not a solid; its B-rep specifications are its faces, then
 // its skins' faces; its skins show under code 2. A family member derives from the base with its
 // keys and declares its own class.
+#include "ZOVClassMacros.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVILudFeatureType.h"
 #include "ZOVIMf3DBehavior.h"
@@ -30,27 +31,40 @@ inline bool ZOVPrtReadContext(ZOVBaseUnknown* iImpl, ZOVPrtKeyOf iKey, int& oCon
   return true;
 }
 
-// Whether the feature works on a volume (context 4).
-inline bool ZOVPrtWorksOnVolume(ZOVBaseUnknown* iImpl, ZOVPrtKeyOf iKey) {
-  int context = 0;
-  return ZOVPrtReadContext(iImpl, iKey, context) && context == 4;
+// The context held under the key, as a context reader.
+template <ZOVPrtKeyOf Key>
+bool ZOVPrtContextUnder(ZOVBaseUnknown* iImpl, int& oContext) {
+  return ZOVPrtReadContext(iImpl, Key, oContext);
 }
 
-// A volume in context 4; E_FAIL otherwise and without attribute access.
-template <ZOVPrtKeyOf Context>
-class ZOVPrtContextBehavior2 : public virtual ZOVIMf3DBehavior2 {
+using ZOVPrtContextReader = bool (*)(ZOVBaseUnknown*, int&);
+
+// Whether the feature works on a volume (context 4).
+inline bool ZOVPrtWorksOnVolume(ZOVBaseUnknown* iImpl, ZOVPrtContextReader iRead) {
+  int context = 0;
+  return iRead(iImpl, context) && context == 4;
+}
+
+// A volume in context 4; E_FAIL otherwise and when the context cannot be read.
+template <ZOVPrtContextReader Read>
+class ZOVPrtVolumeContextBehavior2 : public virtual ZOVIMf3DBehavior2 {
  public:
-  HRESULT IsAVolume() override { return ZOVPrtWorksOnVolume(GetImpl(), Context) ? S_OK : E_FAIL; }
+  HRESULT IsAVolume() override { return ZOVPrtWorksOnVolume(GetImpl(), Read) ? S_OK : E_FAIL; }
 };
 
-// A shape and not a solid in context 4; a solid and not a shape otherwise and without attribute
-// access.
-template <ZOVPrtKeyOf Context>
-class ZOVPrtContextBehavior : public ZOVPrtShape3DBehaviorExt {
+// A shape and not a solid in context 4; a solid and not a shape otherwise and when the context
+// cannot be read.
+template <ZOVPrtContextReader Read>
+class ZOVPrtVolumeContextBehavior : public ZOVPrtShape3DBehaviorExt {
  public:
-  HRESULT IsASolid() override { return ZOVPrtWorksOnVolume(GetImpl(), Context) ? E_FAIL : S_OK; }
-  HRESULT IsAShape() override { return ZOVPrtWorksOnVolume(GetImpl(), Context) ? S_OK : E_FAIL; }
+  HRESULT IsASolid() override { return ZOVPrtWorksOnVolume(GetImpl(), Read) ? E_FAIL : S_OK; }
+  HRESULT IsAShape() override { return ZOVPrtWorksOnVolume(GetImpl(), Read) ? S_OK : E_FAIL; }
 };
+
+template <ZOVPrtKeyOf Key>
+using ZOVPrtContextBehavior2 = ZOVPrtVolumeContextBehavior2<ZOVPrtContextUnder<Key>>;
+template <ZOVPrtKeyOf Key>
+using ZOVPrtContextBehavior = ZOVPrtVolumeContextBehavior<ZOVPrtContextUnder<Key>>;
 
 // Input type 1 (modifies its input) unless the feature is a shape whose keep mode is 1, or the
 // member's own test says it stands alone; then 0, and the base names no modified feature and no

@@ -1,10 +1,10 @@
 #ifndef ZOVPrtSkinFamilyAdapters_h
 #define ZOVPrtSkinFamilyAdapters_h
 // Bases of the adapters of the features that offset faces, some of them through skins of their
-// own (shell, thickness, thick surface): such a feature works on a volume when its context
-// attribute reads 4, and is then a shape, not a solid; its B-rep specifications are its faces, then
-// its skins' faces; its skins show under code 2. A family member derives from the base with its
-// keys and declares its own class.
+// own (shell, thickness, thick surface), and of others that read a context or a main input: such
+// a feature works on a volume in context 4, and is then a shape, not a solid; its B-rep
+// specifications are its faces, then its skins' faces; its skins show under code 2. A family
+// member derives from the base with its keys and declares its own class.
 #include "ZOVClassMacros.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVILudFeatureType.h"
@@ -83,6 +83,23 @@ class ZOVPrtSkinFamilyInputDescription : public ZOVPrtAdapterInputDescription {
 
  protected:
   virtual bool StandsAlone() { return false; }
+};
+
+// Input type 1 when the feature has a main input, unless it is a shape kept apart (keep mode 1);
+// 0 otherwise.
+class ZOVPrtMainInputDescription : public ZOVPrtAdapterInputDescription {
+ public:
+  HRESULT GetFeatureType(int& oType) override {
+    oType = 1;
+    ZOVBaseUnknown_var main;
+    ComputeMainInput(main);
+    ZOVIMf3DBehavior_var behavior(GetImpl());
+    ZOVILudFeatureType_var type(GetImpl());
+    int keep = 0;
+    const bool keptApart = behavior && behavior->IsAShape() >= 0 && type && SUCCEEDED(type->GetFeatureKeepMode(keep)) && keep == 1;
+    if (!main || keptApart) oType = 0;
+    return S_OK;
+  }
 };
 
 // B-rep specifications: the objects under the faces key, then the face of every skin under the

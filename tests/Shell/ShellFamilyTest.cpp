@@ -12,6 +12,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVFamilyChecks.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 
@@ -46,13 +47,8 @@ TEST(ShellFamily, AVolumeShellIsAShapeAndNotASolid) {
     SCOPED_TRACE(c.context);
     ShelledBlock b;
     b.SetContext(c.context);
-    ZOVIMf3DBehavior_var behavior(b.shell.get());
-    ZOVIMf3DBehavior2_var behavior2(b.shell.get());
-    ASSERT_TRUE(behavior != NULL_var && behavior2 != NULL_var);
-    EXPECT_EQ(c.volume, behavior2->IsAVolume());
-    EXPECT_EQ(c.solid, behavior->IsASolid());
-    EXPECT_EQ(c.shape, behavior->IsAShape());
-    EXPECT_EQ(E_FAIL, behavior->IsADatum());
+    famcheck::ExpectBehaviour(b.shell, c.solid, c.shape, c.volume);
+    EXPECT_EQ(E_FAIL, ZOVIMf3DBehavior_var(b.shell.get())->IsADatum());
   }
 }
 
@@ -119,13 +115,7 @@ TEST(ShellFamily, FacesAreShownParametersHiddenAndSkinsUnderCode2) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(c.child != NULL_var);
-    ZOVISpecVisibleChild_var visible(c.owner.get());
-    ASSERT_TRUE(visible != NULL_var);
-    int code = -1;
-    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(c.child.get()), code));
-    EXPECT_EQ(c.code, code);
-    EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+    famcheck::ExpectChildCode(c.owner, ZOVBaseUnknown_var(c.child.get()), c.code);
   }
 }
 

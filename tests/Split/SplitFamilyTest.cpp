@@ -14,6 +14,7 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVLudDatumElements.h"
+#include "ZOVFamilyChecks.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 
@@ -53,12 +54,7 @@ TEST(SplitFamily, TheContextDecidesSolidShapeAndVolume) {
     if (c.feature == f.split) ZOVIPrtSplit_var(c.feature.get())->SetAlignContext(c.context);
     if (c.feature == f.align) ZOVIPrtAlign_var(c.feature.get())->SetAlignContext(c.context);
     if (c.feature == f.sew) ASSERT_EQ(0, ZOVIPrtSewing_var(c.feature.get())->SetSewingContext(c.context));
-    ZOVIMf3DBehavior_var behavior(c.feature.get());
-    ZOVIMf3DBehavior2_var behavior2(c.feature.get());
-    ASSERT_TRUE(behavior != NULL_var && behavior2 != NULL_var);
-    EXPECT_EQ(c.solid, behavior->IsASolid());
-    EXPECT_EQ(c.shape, behavior->IsAShape());
-    EXPECT_EQ(c.volume, behavior2->IsAVolume());
+    famcheck::ExpectBehaviour(c.feature, c.solid, c.shape, c.volume);
   }
 }
 
@@ -136,12 +132,7 @@ TEST(SplitFamily, TopologyIsShownUnderASplitAndTheElementClassified) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ZOVISpecVisibleChild_var visible(c.feature.get());
-    ASSERT_TRUE(visible != NULL_var);
-    int code = -1;
-    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, c.child, code));
-    EXPECT_EQ(c.code, code);
-    EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+    famcheck::ExpectChildCode(c.feature, c.child, c.code);
   }
   for (const ZOVISpecObject_var& feature : {f.split, f.sew, f.align}) {
     ZOVIMbiUpdateDataCollector_var collector(feature.get());

@@ -15,6 +15,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
+#include "ZOVFamilyChecks.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -48,12 +49,7 @@ TEST(ThickSurfaceFamily, AVolumeThickSurfaceIsAShapeModifyingNoInput) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.context);
     s.SetContext(c.context);
-    ZOVIMf3DBehavior_var behavior(s.surface.get());
-    ZOVIMf3DBehavior2_var behavior2(s.surface.get());
-    ASSERT_TRUE(behavior != NULL_var && behavior2 != NULL_var);
-    EXPECT_EQ(c.volume, behavior2->IsAVolume());
-    EXPECT_EQ(c.solid, behavior->IsASolid());
-    EXPECT_EQ(c.shape, behavior->IsAShape());
+    famcheck::ExpectBehaviour(s.surface, c.solid, c.shape, c.volume);
     int type = -1;
     EXPECT_EQ(S_OK, ZOVIInputDescription_var(s.surface.get())->GetFeatureType(type));
     EXPECT_EQ(c.type, type);
@@ -107,17 +103,10 @@ TEST(ThickSurfaceFamily, ItsFaceIsShownItsOffsetsHiddenAndItIsNotPatterned) {
       {"bottom offset", ZOVBaseUnknown_var(offset->GetBotOffsetParm().get()), 0},
       {"max deviation", ZOVBaseUnknown_var(deviation.get()), 0},
   };
-  ZOVISpecVisibleChild_var visible(s.surface.get());
-  ASSERT_TRUE(visible != NULL_var);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!c.child) continue;  // a parameter the factory did not make
-    int code = -1;
-    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, c.child, code));
-    EXPECT_EQ(c.code, code);
+    famcheck::ExpectChildCode(s.surface, c.child, c.code);
   }
-  int code = -1;
-  EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
 
   ZOVIPrtToPattern_var pattern(s.surface.get());
   ASSERT_TRUE(pattern != NULL_var);

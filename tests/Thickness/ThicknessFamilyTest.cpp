@@ -15,6 +15,7 @@
 #include "ZOVIThick.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVFamilyChecks.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -45,12 +46,7 @@ TEST(ThicknessFamily, AVolumeThicknessIsAShapeAndNotASolid) {
     SCOPED_TRACE(c.context);
     ThickBlock b;
     b.SetContext(c.context);
-    ZOVIMf3DBehavior_var behavior(b.thick.get());
-    ZOVIMf3DBehavior2_var behavior2(b.thick.get());
-    ASSERT_TRUE(behavior != NULL_var && behavior2 != NULL_var);
-    EXPECT_EQ(c.volume, behavior2->IsAVolume());
-    EXPECT_EQ(c.solid, behavior->IsASolid());
-    EXPECT_EQ(c.shape, behavior->IsAShape());
+    famcheck::ExpectBehaviour(b.thick, c.solid, c.shape, c.volume);
   }
 }
 
@@ -117,13 +113,7 @@ TEST(ThicknessFamily, FacesAreShownParametersHiddenAndSkinsUnderCode2) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(c.child != NULL_var);
-    ZOVISpecVisibleChild_var visible(c.owner.get());
-    ASSERT_TRUE(visible != NULL_var);
-    int code = -1;
-    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, c.child, code));
-    EXPECT_EQ(c.code, code);
-    EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+    famcheck::ExpectChildCode(c.owner, c.child, c.code);
   }
 }
 

@@ -1,7 +1,7 @@
 #ifndef ZOVPrtSuSplitAdapters_h
 #define ZOVPrtSuSplitAdapters_h
 // Bases of the family adapters of the split, the sew surface and the align: the contexts they
-// read, the input type of the split and the align, and their visible children.
+// read, their visible children and their update-data collector.
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIPrtAlign.h"
 #include "ZOVMfInOutBases.h"
@@ -29,23 +29,6 @@ inline bool ZOVPrtSewingContext(ZOVBaseUnknown* iImpl, int& oContext) {
   ZOVIPrtSewing_var sewing(iImpl);
   return sewing && SUCCEEDED(sewing->GetSewingContext(oContext));
 }
-
-// Input type of the split and the align: 1 when the feature has a main input, unless it is a
-// shape kept apart (keep mode 1); 0 otherwise.
-class ZOVPrtSuSplitInputDescription : public ZOVPrtAdapterInputDescription {
- public:
-  HRESULT GetFeatureType(int& oType) override {
-    oType = 1;
-    ZOVBaseUnknown_var main;
-    ComputeMainInput(main);
-    ZOVIMf3DBehavior_var behavior(GetImpl());
-    ZOVILudFeatureType_var type(GetImpl());
-    int keep = 0;
-    const bool keptApart = behavior && behavior->IsAShape() >= 0 && type && SUCCEEDED(type->GetFeatureKeepMode(keep)) && keep == 1;
-    if (!main || keptApart) oType = 0;
-    return S_OK;
-  }
-};
 
 // Children: topology references shown when the family shows them (split, sew surface); the
 // splitting element under the key classified as a B-rep child; the rest as any feature's. E_FAIL

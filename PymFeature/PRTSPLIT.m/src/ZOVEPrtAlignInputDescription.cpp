@@ -2,7 +2,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtSuSplitAdapters.h"
 
-class ZOVEPrtAlignInputDescription : public ZOVPrtSuSplitInputDescription {
+class ZOVEPrtAlignInputDescription : public ZOVPrtMainInputDescription {
   ZOVDeclareClass;
 };
 

@@ -2,7 +2,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtSuSplitAdapters.h"
 
-class ZOVEPrtSplitInputDescription : public ZOVPrtSuSplitInputDescription {
+class ZOVEPrtSplitInputDescription : public ZOVPrtMainInputDescription {
   ZOVDeclareClass;
 };
 

@@ -62,14 +62,7 @@ TEST(ShellFamily, AVolumeShellKeptApartModifiesNoInput) {
     ShelledBlock b;
     b.SetContext(c.context);
     if (c.keep) b.KeepApart();
-    ZOVIInputDescription_var description(b.shell.get());
-    ASSERT_TRUE(description != NULL_var);
-    int type = -1;
-    EXPECT_EQ(S_OK, description->GetFeatureType(type));
-    EXPECT_EQ(c.type, type);
-    ZOVBaseUnknown_var main;
-    EXPECT_EQ(c.type == 1 ? S_OK : E_FAIL, description->FindMainInput(main));
-    EXPECT_EQ(c.type == 1, main != NULL_var);
+    famcheck::ExpectInputType(b.shell, c.type);
   }
 }
 

@@ -50,11 +50,7 @@ TEST(ThickSurfaceFamily, AVolumeThickSurfaceIsAShapeModifyingNoInput) {
     SCOPED_TRACE(c.context);
     s.SetContext(c.context);
     famcheck::ExpectBehaviour(s.surface, c.solid, c.shape, c.volume);
-    int type = -1;
-    EXPECT_EQ(S_OK, ZOVIInputDescription_var(s.surface.get())->GetFeatureType(type));
-    EXPECT_EQ(c.type, type);
-    ZOVBaseUnknown_var main;
-    EXPECT_EQ(c.type == 1 ? S_OK : E_FAIL, ZOVIInputDescription_var(s.surface.get())->FindMainInput(main));
+    famcheck::ExpectInputType(s.surface, c.type);
   }
 }
 

@@ -69,14 +69,7 @@ TEST(ThicknessFamily, AVolumeThicknessNotAssembledOrKeptApartModifiesNoInput) {
       b.thick->AddAttribute("FeatureKeep", tk_integer, sp_NEUTRAL);
       ZOVILudFeatureType_var(b.thick.get())->AddFeatureKeepMode(1);
     }
-    ZOVIInputDescription_var description(b.thick.get());
-    ASSERT_TRUE(description != NULL_var);
-    int type = -1;
-    EXPECT_EQ(S_OK, description->GetFeatureType(type));
-    EXPECT_EQ(c.type, type);
-    ZOVBaseUnknown_var main;
-    EXPECT_EQ(c.type == 1 ? S_OK : E_FAIL, description->FindMainInput(main));
-    EXPECT_EQ(c.type == 1, main != NULL_var);
+    famcheck::ExpectInputType(b.thick, c.type);
   }
 }
 

@@ -1,9 +1,10 @@
 #ifndef ZOVFamilyChecks_h
 #define ZOVFamilyChecks_h
-// Checks of what a feature tells the host as a member of its family: its 3D behaviour and the
-// code of a child in the specification tree.
+// Checks of what a feature tells the host as a member of its family: its 3D behaviour, its input
+// type and the code of a child in the specification tree.
 #include <gtest/gtest.h>
 
+#include "ZOVIInputDescription.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVISpecObject.h"
@@ -29,6 +30,18 @@ inline void ExpectChildCode(const ZOVISpecObject_var& iOwner, const ZOVBaseUnkno
   EXPECT_EQ(S_OK, visible->GetChildVisibility(0, iChild, code));
   EXPECT_EQ(iCode, code);
   EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+}
+
+// The input type; a modifying feature (1) names a main input, any other none.
+inline void ExpectInputType(const ZOVISpecObject_var& iFeature, int iType) {
+  ZOVIInputDescription_var description(iFeature.get());
+  ASSERT_TRUE(description != NULL_var);
+  int type = -1;
+  EXPECT_EQ(S_OK, description->GetFeatureType(type));
+  EXPECT_EQ(iType, type);
+  ZOVBaseUnknown_var main;
+  EXPECT_EQ(iType == 1 ? S_OK : E_FAIL, description->FindMainInput(main));
+  EXPECT_EQ(iType == 1, main != NULL_var);
 }
 
 }  // namespace famcheck

@@ -96,7 +96,8 @@ class ZOVPrtMainInputDescription : public ZOVPrtAdapterInputDescription {
     ZOVIMf3DBehavior_var behavior(GetImpl());
     ZOVILudFeatureType_var type(GetImpl());
     int keep = 0;
-    const bool keptApart = behavior && behavior->IsAShape() >= 0 && type && SUCCEEDED(type->GetFeatureKeepMode(keep)) && keep == 1;
+    const bool keptApart = behavior && behavior->IsAShape() >= 0 && type && SUCCEEDED(type->GetFeatureKeepMode(keep)) &&
+                           keep == 1;
     if (!main || keptApart) oType = 0;
     return S_OK;
   }

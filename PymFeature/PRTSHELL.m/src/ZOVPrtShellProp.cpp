@@ -4,7 +4,8 @@
 #include "ZOVPrtSkinFamilyAdapters.h"
 #include "ZOVIShellSkin.h"
 
-class ZOVPrtShellProp : public ZOVPrtSkinFamilyProp<ZOVKeySetPym::GetKeyShellFaceList, ZOVKeySetPym::GetKeyShellShellSkin, ZOVIShellSkin_var> {
+class ZOVPrtShellProp
+    : public ZOVPrtSkinFamilyProp<ZOVKeySetPym::GetKeyShellFaceList, ZOVKeySetPym::GetKeyShellShellSkin, ZOVIShellSkin_var> {
   ZOVDeclareClass;
 };
 

@@ -4,7 +4,8 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtSkinFamilyAdapters.h"
 
-class ZOVPrtThickProp : public ZOVPrtSkinFamilyProp<ZOVKeySetPym::GetKeyThicknessFaceList, ZOVKeySetPym::GetKeyThicknessThickSkin, ZOVIThickSkin_var> {
+class ZOVPrtThickProp : public ZOVPrtSkinFamilyProp<ZOVKeySetPym::GetKeyThicknessFaceList,
+                                                    ZOVKeySetPym::GetKeyThicknessThickSkin, ZOVIThickSkin_var> {
   ZOVDeclareClass;
 };
 

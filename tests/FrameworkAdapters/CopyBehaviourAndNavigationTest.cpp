@@ -20,6 +20,7 @@
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVISpecNavigator.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVMfViewDefs.h"
 #include "ZOVOmbDocumentServices.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
@@ -148,16 +149,7 @@ class TstPartVisu : public ZOVBaseUnknown {
 ZOVImplementClass(TstPartVisu, CodeExtension, ZOVBaseUnknown, "MechanicalPart");
 ZOVImplementTIE(ZOVIMmi3DShapeGPAndVisuBehaviors, TstPartVisu);
 
-// Thickness features behave as shapes, "TstSurface" ones as surfaces (no solid).
-class TstShapeBehavior : public ZOVPrtShape3DBehaviorExt {
-  ZOVDeclareClass;
-
- public:
-  HRESULT IsAShape() override { return S_OK; }
-};
-ZOVImplementClass(TstShapeBehavior, BOAImplementation, ZOVPrtShape3DBehaviorExt, "Thickness");
-ZOVImplementBOA(ZOVIMf3DBehavior, TstShapeBehavior);
-
+// "TstSurface" features behave as surfaces (no solid).
 class TstSurfaceBehavior : public ZOVPrtShape3DBehaviorExt {
   ZOVDeclareClass;
 
@@ -437,6 +429,7 @@ TEST_F(CopyAndNavigation, ReplaceInverseOfANonShapeIsEmpty) {
 
 TEST_F(CopyAndNavigation, ReplaceInverseListsSupportsAndConsumers) {
   ZOVISpecObject_var thick = Feature("Thickness", "Thick");
+  Query<ZOVISpecAttrAccess>(thick)->SetInteger(ZOVKeySetPym::GetKeyThicknessThickContext(), 4);  // a shape
   ZOVISpecObject_var next = Feature("TstForm", "Next");
   ZOVISpecObject_var result = Query<ZOVIShapeInOutAccess>(thick)->GetFeatureOutOnCurrentContext();
   ASSERT_TRUE(result != NULL_var);

@@ -21,6 +21,7 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIShapeUtilities.h"
 #include "ZOVITritangentFillet.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtShape3DBehaviorExt.h"
@@ -204,16 +205,10 @@ class TstSketchPointExt : public ZOVBaseUnknown {
 ZOVImplementClass(TstSketchPointExt, CodeExtension, ZOVBaseUnknown, "TstSketchPoint");
 ZOVImplementTIE(ZOVILudPoint, TstSketchPointExt);
 
-// Surface features: shapes, not solids.
-class TstUtilSurfaceBehavior : public ZOVPrtShape3DBehaviorExt {
-  ZOVDeclareClass;
-
- public:
-  HRESULT IsASolid() override { return E_FAIL; }
-  HRESULT IsAShape() override { return S_OK; }
-};
-ZOVImplementClass(TstUtilSurfaceBehavior, BOAImplementation, ZOVPrtShape3DBehaviorExt, "SewSurface");
-ZOVImplementBOA(ZOVIMf3DBehavior, TstUtilSurfaceBehavior);
+// A sewing on a support (context 1) is a shape, not a solid.
+void OnSupport(const ZOVISpecObject_var& iSewing) {
+  ZOVISpecAttrAccess_var(iSewing.get())->SetInteger(ZOVKeySetPym::GetKeySewSurfaceSewingContext(), 1);
+}
 
 double Area(ZOVBody* iBody) {
   double area = 0.0;
@@ -592,6 +587,8 @@ TEST_F(ShapeUtilities, ShapeReferenceGoesIntoTheCurrentSet) {
   ZOVISpecObject_var set = _part->CreateTool("OrderedGeometricalSet");
   ZOVISpecObject_var first = Feature("SewSurface", "First", set);
   ZOVISpecObject_var second = Feature("SewSurface", "Second", set);
+  OnSupport(first);
+  OnSupport(second);
   _part->SetCurrentFeature(first);
   ZOVISpecObject_var split = Loose("Split", "Split");
   EXPECT_EQ(S_OK, Utilities(split)->InsertIntoValidTool(ZOVBaseUnknown_var(first.get()), 1));
@@ -604,6 +601,7 @@ TEST_F(ShapeUtilities, ShapeReferenceGoesIntoTheCurrentSet) {
 TEST_F(ShapeUtilities, HybridBodyRefusedInMode4) {
   ZOVISpecObject_var hybrid = _part->CreateTool("HybridBody");
   ZOVISpecObject_var surface = Feature("SewSurface", "Surface", hybrid);
+  OnSupport(surface);
   ZOVISpecObject_var split = Loose("Split", "Split");
   EXPECT_EQ(E_FAIL, Utilities(split)->InsertIntoValidTool(ZOVBaseUnknown_var(surface.get()), 4));
   EXPECT_TRUE(split->GetFather() == NULL_var);

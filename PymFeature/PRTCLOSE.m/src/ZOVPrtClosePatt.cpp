@@ -1,13 +1,8 @@
 // Patternability of the close surface: it is not offered to patterns.
-#include "ZOVClassMacros.h"
-#include "ZOVIPrtToPattern.h"
+#include "ZOVPrtSurfaceFeatureAdapters.h"
 
-class ZOVPrtClosePatt : public virtual ZOVIPrtToPattern {
+class ZOVPrtClosePatt : public ZOVPrtNotPatternable {
   ZOVDeclareClass;
-
- public:
-  int IsDesignIntentNeeded() override { return 0; }
-  bool IsPatternable() override { return false; }
 };
 
 ZOVImplementClass(ZOVPrtClosePatt, BOAImplementation, ZOVIPrtToPattern, "CloseSurface");

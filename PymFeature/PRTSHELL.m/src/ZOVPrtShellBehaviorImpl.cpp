@@ -1,0 +1,12 @@
+// 3D behaviour of the shell: a shape and not a solid exactly when it works on a volume.
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtSkinFamilyAdapters.h"
+
+
+class ZOVPrtShellBehaviorImpl : public ZOVPrtContextBehavior<ZOVKeySetPym::GetKeyShellShellContext> {
+  ZOVDeclareClass;
+};
+
+ZOVImplementClass(ZOVPrtShellBehaviorImpl, BOAImplementation, ZOVPrtShape3DBehaviorExt, "Shell");
+ZOVImplementBOA(ZOVIMf3DBehavior, ZOVPrtShellBehaviorImpl);
+

@@ -1,0 +1,12 @@
+// 3D behaviour of the thickness: a shape and not a solid exactly when it works on a volume.
+
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtSkinFamilyAdapters.h"
+
+class ZOVPrtThickBehaviorImpl : public ZOVPrtContextBehavior<ZOVKeySetPym::GetKeyThicknessThickContext> {
+  ZOVDeclareClass;
+};
+
+ZOVImplementClass(ZOVPrtThickBehaviorImpl, BOAImplementation, ZOVPrtShape3DBehaviorExt, "Thickness");
+ZOVImplementBOA(ZOVIMf3DBehavior, ZOVPrtThickBehaviorImpl);
+

@@ -53,7 +53,9 @@ TEST(SplitFamily, TheContextDecidesSolidShapeAndVolume) {
     SCOPED_TRACE(c.name);
     if (c.feature == f.split) ZOVIPrtSplit_var(c.feature.get())->SetAlignContext(c.context);
     if (c.feature == f.align) ZOVIPrtAlign_var(c.feature.get())->SetAlignContext(c.context);
-    if (c.feature == f.sew) ASSERT_EQ(0, ZOVIPrtSewing_var(c.feature.get())->SetSewingContext(c.context));
+    if (c.feature == f.sew) {
+      ASSERT_EQ(0, ZOVIPrtSewing_var(c.feature.get())->SetSewingContext(c.context));
+    }
     famcheck::ExpectBehaviour(c.feature, c.solid, c.shape, c.volume);
   }
 }

@@ -79,7 +79,9 @@ TEST(ThickSurfaceFamily, PropertiesBeforeAndFromLevel5) {
     EXPECT_TRUE(properties->GetPolarity() == ZOVUnicodeString(c.polarity));
     ZOVListValZOVISpecObject_var specs = listing->GiveMeYourBRepSpecifications();
     ASSERT_EQ(c.specs, specs.Size());
-    if (c.specs) EXPECT_TRUE(specs[1] == s.top);
+    if (c.specs) {
+      EXPECT_TRUE(specs[1] == s.top);
+    }
     EXPECT_EQ(c.freeForm, properties->CanBePatterned());
   }
 }

@@ -366,8 +366,7 @@ HRESULT ZOVPrtExplodeServices::IsPatternOfShapes(const ZOVISpecObject_var& iPatt
   ZOVIPrtPattern_var pattern(iPattern.get());
   ZOVISpecObject_var item = ZOVPrtPatternAccess(iPattern).Item();
   if (!pattern || !item) return E_FAIL;
-  int ofList = 0;
-  pattern->IsPatternOfList(ofList);
+  const int ofList = pattern->GetIfPatternOfList();
   ZOVIMf3DBehavior_var behavior(item.get());
   ZOVIMf3DBehavior2_var behavior2(item.get());
   if (!behavior || !behavior2) return E_FAIL;

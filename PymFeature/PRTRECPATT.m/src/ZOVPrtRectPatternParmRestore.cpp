@@ -11,14 +11,12 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternRestoreServices.h"
 #include "ZOVPrtSwitches.h"
 
 namespace {
 
-double Stored(const ZOVISpecObject_var& iParm) {
-  ZOVIParmAsStored_var stored(iParm.get());
-  return stored ? stored->ValueStored() : 0.0;
-}
+using patternrestore::Stored;
 
 struct Direction {
   ZOVISpecAttrKey* number;
@@ -90,41 +88,19 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     return S_OK;
   }
 
-  // The site's table resized to the pattern's present counts, written back when it changed.
-  void UpdateSite() {
-    ZOVIPrtPattern_var pattern(GetImpl());
-    ZOVIPrtSite_var site(pattern ? pattern->GetSite().get() : nullptr);
-    if (!site) return;
-    site->Load();
-    site->Resize();
-    site->ReleaseCache(1);
-  }
+  void UpdateSite() { patternrestore::UpdateSite(GetImpl()); }
 
   ZOVCallback GetCallback(int iRecord) const { return iRecord >= 1 && iRecord <= 6 ? _records[iRecord - 1].handle : 0; }
 
  private:
-  struct Record {
-    ZOVBaseUnknown* source = nullptr;  // borrowed: the parameter lives with the pattern
-    ZOVCallback handle = 0;
-  };
+  using Record = patternrestore::Record;
 
   template <class M>
   void Watch(int iRecord, ZOVISpecAttrKey* iKey, M iMethod) {
-    Record& record = _records[iRecord - 1];
-    if (record.handle != 0) return;
-    ZOVIVogParm_var parm(GetHeldObject(ZOVISpecAttrAccess_var(GetImpl()), iKey).get());
-    ZOVIParmEvents_var events(parm.get());
-    if (!events) return;
-    record.source = parm->GetImpl();
-    record.handle = AddCallback(this, record.source, events->GetValueChangedEventName(), iMethod);
+    patternrestore::Watch(this, GetImpl(), iKey, _records[iRecord - 1], iMethod);
   }
 
-  int Mode(int d) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* key = DirectionOf(d).mode;
-    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return -1;
-    return GetAttributeInteger(access, key);
-  }
+  int Mode(int d) { return patternrestore::Mode(GetImpl(), DirectionOf(d).mode); }
 
   // The number and step of direction d (false when one is missing) and its length (may be null).
   bool Parms(int d, ZOVISpecObject_var& oNumber, ZOVISpecObject_var& oStep, ZOVISpecObject_var& oLength) {

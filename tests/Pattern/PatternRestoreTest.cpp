@@ -1,5 +1,5 @@
-// The rectangular pattern's parameter restore: a changed number, step or length re-values the
-// parameter the spacing mode makes follow, and the site table and the result take the new grid.
+// The patterns' parameter restores: a changed number, step or length re-values the parameter
+// the spacing mode makes follow, and the site table and the result take the new grid.
 #include <gtest/gtest.h>
 
 #include "ZOVGridPatternFixture.h"
@@ -89,6 +89,49 @@ TEST(RectPatternRestore, TheNumberFollowsStepAndLengthInModeTwo) {
     part.Set(ZOVKeySetPym::GetKeyRectPatternStep1(), 20);
     EXPECT_EQ(c.expected, static_cast<int>(part.Value(ZOVKeySetPym::GetKeyRectPatternNb1())));
     EXPECT_EQ(c.expected, part.SiteCount(1));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A circular pattern of a slot in a disc: mode 2 of the angular direction, step 30, length 90.
+TEST(CircPatternRestore, TheAngularNumberFollowsStepAndLengthFromLevel130) {
+  struct Case {
+    int level;
+    int expected;
+  } cases[] = {{130, 4}, {129, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    padfix::PadPart part;
+    ZOVISketch_var disc = part.Sketch();
+    padfix::Circle(disc, 0, 0, 30);
+    part.Pad(disc, 10);
+    ZOVISpecObject_var slot = part.Pocket(part.RectangleSketch(15, -2, 40, 2, 10), 10);
+    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
+    ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+    ZOVISpecObject_var axis;
+    datum->GetPlaneElement(axis);
+    ZOVISpecObject_var pattern =
+        part.PartFactory()->CreateCircPatt(slot, axis, ZOVISpecObject_var(), true, 1, 3, 0, 40, 1, 1, 0, true, false);
+    ASSERT_TRUE(pattern);
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    gridfix::SetLevel(pattern, c.level);
+    ZOVISpecAttrAccess_var access(pattern.get());
+    ASSERT_EQ(S_OK, SetAttributeInteger(access, ZOVKeySetPym::GetKeyCircPatternCombo1(), 2));
+    auto held = [&](ZOVISpecAttrKey* iKey) { return ZOVIParmAsStored_var(GetHeldObject(access, iKey).get()); };
+    held(ZOVKeySetPym::GetKeyCircPatternAngularLength())->ValuateStored(90);
+    ZOVIParmRestore_var(pattern.get())->RestoreParameters();
+    held(ZOVKeySetPym::GetKeyCircPatternAngularStep())->ValuateStored(30);
+    EXPECT_EQ(c.expected, static_cast<int>(held(ZOVKeySetPym::GetKeyCircPatternAngularNumber())->ValueStored()));
+    ZOVISpecAttrAccess_var site(ZOVIPrtPattern_var(pattern.get())->GetSite().get());
+    ASSERT_TRUE(site);
+    // The grid's counts are (radial, angular).
+    EXPECT_EQ(1, site->GetInteger(ZOVKeySetPym::GetKeySitePosj(), 1));
+    EXPECT_EQ(c.expected, site->GetInteger(ZOVKeySetPym::GetKeySitePosj(), 2));
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(pattern)));
   }
 }
 

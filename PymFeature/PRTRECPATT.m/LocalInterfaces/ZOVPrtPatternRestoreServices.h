@@ -10,6 +10,14 @@
 
 namespace patternrestore {
 
+// The keys of a direction's tied parameters and of its spacing mode.
+struct Direction {
+  ZOVISpecAttrKey* number;
+  ZOVISpecAttrKey* step;
+  ZOVISpecAttrKey* length;
+  ZOVISpecAttrKey* mode;
+};
+
 // The stored value of a parameter; 0 without one.
 inline double Stored(const ZOVISpecObject_var& iParm) {
   ZOVIParmAsStored_var stored(iParm.get());

@@ -18,12 +18,7 @@ namespace {
 
 using patternrestore::Stored;
 
-struct Direction {
-  ZOVISpecAttrKey* number;
-  ZOVISpecAttrKey* step;
-  ZOVISpecAttrKey* length;
-  ZOVISpecAttrKey* mode;
-};
+using patternrestore::Direction;
 
 const Direction& DirectionOf(int d) {
   static const Direction one{ZOVKeySetPym::GetKeyRectPatternNb1(), ZOVKeySetPym::GetKeyRectPatternStep1(),

@@ -116,8 +116,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 
-  // The NewPolarity1 level of the stored configuration (0 without).
+  // The NewPolarity1 level of the stored configuration (0 without), of this pattern or of a feature.
   int GetLevel();
+  static int LevelOf(ZOVBaseUnknown* iFeature);
   double GetLengthTolerance();
   // Site value of position (i, j): -1 without site.
   int SiteValue(int i, int j);

@@ -224,8 +224,10 @@ ZOVISpecObject_var ZOVPrtPatternBase::GetItem() {
 
 int ZOVPrtPatternBase::GetRotation(ZOVMathTransformation&, int, int) { return 0; }
 
-int ZOVPrtPatternBase::GetLevel() {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetSpecObject());
+int ZOVPrtPatternBase::GetLevel() { return LevelOf(GetSpecObject().get()); }
+
+int ZOVPrtPatternBase::LevelOf(ZOVBaseUnknown* iFeature) {
+  ZOVSoftwareConfiguration* config = iFeature ? ZOVMfAlgoConfigServices::GetConfiguration(iFeature) : nullptr;
   if (!config) return 0;
   const int level = config->GetModificationLevel(NewPolarity1);
   config->Release();

@@ -1,0 +1,65 @@
+#ifndef ZOVPrtPatternRestoreServices_h
+#define ZOVPrtPatternRestoreServices_h
+// What the parameter restores of the patterns share: stored values, spacing modes and the upkeep
+// of the site table.
+#include "ZOVCallbackManager.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVIVogParm.h"
+#include "ZOVPrtKnowledgeServices.h"
+
+namespace patternrestore {
+
+// The keys of a direction's tied parameters and of its spacing mode.
+struct Direction {
+  ZOVISpecAttrKey* number;
+  ZOVISpecAttrKey* step;
+  ZOVISpecAttrKey* length;
+  ZOVISpecAttrKey* mode;
+};
+
+// The stored value of a parameter; 0 without one.
+inline double Stored(const ZOVISpecObject_var& iParm) {
+  ZOVIParmAsStored_var stored(iParm.get());
+  return stored ? stored->ValueStored() : 0.0;
+}
+
+// The spacing mode the key's attribute holds; -1 when it holds none.
+inline int Mode(ZOVBaseUnknown* iPattern, ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access(iPattern);
+  if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return -1;
+  return GetAttributeInteger(access, iKey);
+}
+
+// The site's table resized to the pattern's present counts, written back when it changed.
+inline void UpdateSite(ZOVBaseUnknown* iPattern) {
+  ZOVIPrtPattern_var pattern(iPattern);
+  ZOVIPrtSite_var site(pattern ? pattern->GetSite().get() : nullptr);
+  if (!site) return;
+  site->Load();
+  site->Resize();
+  site->ReleaseCache(1);
+}
+
+// One watched parameter: its publisher (borrowed, the parameter lives with the pattern) and the
+// callback subscribed to its value changes (0 while none is).
+struct Record {
+  ZOVBaseUnknown* source = nullptr;
+  ZOVCallback handle = 0;
+};
+
+// Subscribes iMethod of the restore to the value changes of the parameter the pattern's key holds,
+// unless the record already is.
+template <class S, class M>
+void Watch(S* iRestore, ZOVBaseUnknown* iPattern, ZOVISpecAttrKey* iKey, Record& ioRecord, M iMethod) {
+  if (ioRecord.handle != 0) return;
+  ZOVIVogParm_var parm(GetHeldObject(ZOVISpecAttrAccess_var(iPattern), iKey).get());
+  ZOVIParmEvents_var events(parm.get());
+  if (!events) return;
+  ioRecord.source = parm->GetImpl();
+  ioRecord.handle = ZOVEventSubscriber::AddCallback(iRestore, ioRecord.source, events->GetValueChangedEventName(), iMethod);
+}
+
+}  // namespace patternrestore
+
+#endif

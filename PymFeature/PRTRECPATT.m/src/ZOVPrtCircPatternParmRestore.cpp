@@ -1,0 +1,100 @@
+// Keeps a circular pattern's tied parameters in line: a changed number, step or length of the
+// angular (1) or radial (2) direction re-values the parameter its spacing mode makes follow
+// ("Combo1", "Combo2": 0 the step follows the number and the length, 2 the number follows the step
+// and the length), from level 130 on; the site table takes the new counts.
+#include "ZOVCallbackManager.h"
+#include "ZOVICircPatt.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternRestoreServices.h"
+
+namespace {
+
+using patternrestore::Stored;
+
+using patternrestore::Direction;
+
+const Direction& DirectionOf(int d) {
+  static const Direction angular{ZOVKeySetPym::GetKeyCircPatternAngularNumber(), ZOVKeySetPym::GetKeyCircPatternAngularStep(),
+                                 ZOVKeySetPym::GetKeyCircPatternAngularLength(), ZOVKeySetPym::GetKeyCircPatternCombo1()};
+  static const Direction radial{ZOVKeySetPym::GetKeyCircPatternRadialNumber(), ZOVKeySetPym::GetKeyCircPatternRadialStep(),
+                                ZOVKeySetPym::GetKeyCircPatternRadialLength(), ZOVKeySetPym::GetKeyCircPatternCombo2()};
+  return d == 1 ? angular : radial;
+}
+
+}  // namespace
+
+class ZOVPrtCircPatternParmRestore : public virtual ZOVIParmRestore, public ZOVEventSubscriber {
+  ZOVDeclareClass;
+
+ public:
+  void RestoreParameters() override {
+    using Self = ZOVPrtCircPatternParmRestore;
+    if (!ZOVICircPatt_var(GetImpl())) return;
+    Watch(1, DirectionOf(1).number, &Self::OnAngularNumberChanged);
+    Watch(2, DirectionOf(2).number, &Self::OnRadialNumberChanged);
+    Watch(3, DirectionOf(1).step, &Self::OnAngularStepChanged);
+    Watch(4, DirectionOf(2).step, &Self::OnRadialStepChanged);
+    Watch(5, DirectionOf(1).length, &Self::OnAngularLengthChanged);
+    Watch(6, DirectionOf(2).length, &Self::OnRadialLengthChanged);
+  }
+
+  void OnAngularNumberChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnNumber(1); }
+  void OnRadialNumberChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnNumber(2); }
+  void OnAngularStepChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnStep(1); }
+  void OnRadialStepChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnStep(2); }
+  void OnAngularLengthChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnLength(1); }
+  void OnRadialLengthChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnLength(2); }
+
+ private:
+  using Record = patternrestore::Record;
+
+  template <class M>
+  void Watch(int iRecord, ZOVISpecAttrKey* iKey, M iMethod) {
+    patternrestore::Watch(this, GetImpl(), iKey, _records[iRecord - 1], iMethod);
+  }
+
+  // The three parameters of direction d at level 130 or above with the given spacing mode.
+  bool Tied(int d, int iMode, ZOVISpecObject_var& oNumber, ZOVISpecObject_var& oStep, ZOVISpecObject_var& oLength) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!ZOVICircPatt_var(GetImpl()) || !access || patternrestore::Mode(GetImpl(), DirectionOf(d).mode) != iMode ||
+        ZOVPrtPatternBase::LevelOf(GetImpl()) < 130)
+      return false;
+    oNumber = GetHeldObject(access, DirectionOf(d).number);
+    oStep = GetHeldObject(access, DirectionOf(d).step);
+    oLength = GetHeldObject(access, DirectionOf(d).length);
+    return oNumber && oStep && oLength;
+  }
+
+  // Mode 0: the step is the length over the number of gaps.
+  void OnNumber(int d) {
+    ZOVISpecObject_var number, step, length;
+    const int n = Tied(d, 0, number, step, length) ? static_cast<int>(Stored(number)) : 0;
+    ZOVIParmAsStored_var target(step.get());
+    if (n > 1 && target) target->ValuateStored(Stored(length) / (n - 1));
+    patternrestore::UpdateSite(GetImpl());
+  }
+
+  // Mode 2: the number is the length over the step, plus one.
+  void OnStep(int d) {
+    ZOVISpecObject_var number, step, length;
+    if (Tied(d, 2, number, step, length) && Stored(step) != 0.0) {
+      const int n = static_cast<int>(Stored(length) / Stored(step)) + 1;
+      ZOVIParmAsStored_var target(number.get());
+      if (target && static_cast<int>(Stored(number)) != n) target->ValuateStored(n);
+    }
+    patternrestore::UpdateSite(GetImpl());
+  }
+
+  void OnLength(int d) {
+    const int mode = patternrestore::Mode(GetImpl(), DirectionOf(d).mode);
+    if (mode == 0) OnNumber(d);
+    if (mode == 2) OnStep(d);
+  }
+
+  Record _records[6];
+};
+
+ZOVImplementClass(ZOVPrtCircPatternParmRestore, BOAImplementation, ZOVIParmRestore, "CircPattern");
+ZOVImplementBOA(ZOVIParmRestore, ZOVPrtCircPatternParmRestore);

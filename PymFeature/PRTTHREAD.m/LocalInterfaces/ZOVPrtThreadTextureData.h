@@ -26,6 +26,10 @@ struct ZOVPrtHoleTextureData {
 // False when the feature is no hole.
 bool ZOVPrtReadHoleTextureData(const ZOVISpecObject_var& iFeature, ZOVPrtHoleTextureData& oData);
 
+// The height of a cone of that full angle (degrees) from the drill's diameter out to a wider one
+// (a countersink or counterdrill head); false, oHeight untouched, when the angle's tangent is 0.
+bool ZOVPrtConeHeight(double iWide, double iDiameter, double iAngle, double& oHeight);
+
 // A thread's threaded zone: the axis point where it starts, the direction along it, its length
 // (the support's extent along the direction), the support's radius there and its seam direction
 // (the support surface's first axis, square to the direction); a cone's tangent of half-angle,

@@ -46,12 +46,11 @@ void HoleZone(const ZOVPrtHoleTextureData& iHole, double& oHead, double& oTail, 
     if (iHole.sinkMode < 2) {
       oHead = iHole.sinkDepth;
     } else if (iHole.sinkMode == 2) {
-      double t = std::tan(iHole.sinkAngle * kDegree * 0.5);
-      if (t != 0.0) oHead = (iHole.sinkDiameter - iHole.diameter) * 0.5 / t;
+      ZOVPrtConeHeight(iHole.sinkDiameter, iHole.diameter, iHole.sinkAngle, oHead);
     }
   } else if (iHole.type == 4 && iHole.drilled) {
-    double t = std::tan(iHole.drillAngle * kDegree * 0.5);
-    if (t != 0.0) oCone = ((iHole.drillMode == 0 ? iHole.drillDiameter : iHole.drillSinkDiameter) - iHole.diameter) * 0.5 / t;
+    ZOVPrtConeHeight(iHole.drillMode == 0 ? iHole.drillDiameter : iHole.drillSinkDiameter, iHole.diameter,
+                     iHole.drillAngle, oCone);
     if (iHole.anchor == 0) {
       oHead = iHole.drillDepth + oCone;
     } else {

@@ -56,6 +56,13 @@ bool ZOVPrtReadHoleTextureData(const ZOVISpecObject_var& iFeature, ZOVPrtHoleTex
   return true;
 }
 
+bool ZOVPrtConeHeight(double iWide, double iDiameter, double iAngle, double& oHeight) {
+  const double t = std::tan(iAngle * (std::acos(-1.0) / 180.0) * 0.5);
+  if (t == 0.0) return false;
+  oHeight = (iWide - iDiameter) * 0.5 / t;
+  return true;
+}
+
 bool ZOVPrtReadThreadZone(const ZOVISpecObject_var& iFeature, ZOVPrtThreadZone& oZone) {
   oZone = ZOVPrtThreadZone();
   ZOVPrtThreadResult last;

@@ -27,7 +27,6 @@ namespace {
 
 const int kEffectType = 1;
 const long long kPictureBudget = 80000000;
-const double kDegree = std::acos(-1.0) / 180.0;
 
 bool IsHole(const ZOVISpecObject_var& iFeature) { return ZOVINewHole_var(iFeature.get()) != NULL_var; }
 
@@ -62,15 +61,14 @@ void HoleHeadAndCut(const ZOVPrtHoleTextureData& iHole, double& oHead, double& o
     if (iHole.sinkMode == 0 || iHole.sinkMode == 1) {
       oHead = iHole.sinkDepth;
     } else if (iHole.sinkMode == 2) {
-      double t = std::tan(iHole.sinkAngle * kDegree * 0.5);
-      if (t != 0.0) oHead = (iHole.sinkDiameter - iHole.diameter) * 0.5 / t;
+      ZOVPrtConeHeight(iHole.sinkDiameter, iHole.diameter, iHole.sinkAngle, oHead);
     }
     oCut = oHead;
   } else if (iHole.type == 4 && iHole.drilled) {
-    double t = std::tan(iHole.drillAngle * kDegree * 0.5);
-    if (t == 0.0) return;
-    double wide = iHole.drillMode == 1 ? iHole.drillSinkDiameter : iHole.drillDiameter;
-    oHead = (wide - iHole.diameter) * 0.5 / t + iHole.drillDepth;
+    const double wide = iHole.drillMode == 1 ? iHole.drillSinkDiameter : iHole.drillDiameter;
+    double cone = 0.0;
+    if (!ZOVPrtConeHeight(wide, iHole.diameter, iHole.drillAngle, cone)) return;
+    oHead = cone + iHole.drillDepth;
     if (iHole.drillMode != 1) oCut = oHead;
   }
 }

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ZOVOccTopTools.h"
 
@@ -21,6 +23,14 @@ void ZOVTopDraft::SetFaces(const ZOVListPtrZOVFace& iFaces) {
   _faces.RemoveAll();
   for (ZOVFace* f : iFaces)
     if (f) _faces.Append(f);
+}
+
+void ZOVTopDraft::AddFaces(const ZOVListPtrZOVFace& iFaces, const ZOVMathPlane& iNeutral) {
+  for (ZOVFace* f : iFaces) {
+    if (!f) continue;
+    _ownFaces.Append(f);
+    _ownNeutrals.push_back(iNeutral);
+  }
 }
 
 void ZOVTopDraft::SetDraftForm(int iForm) {
@@ -38,17 +48,24 @@ void ZOVTopDraft::SetOption(int iOption, int iValue) {
 }
 
 void ZOVTopDraft::RunOperator() {
-  if (!_body || _faces.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DraftBadInput, "no face to draft"));
+  if (!_body || _faces.Size() + _ownFaces.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DraftBadInput, "no face to draft"));
   if (_direction.Norm() < 1e-12) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DraftBadInput, "no pulling direction"));
   if (!(std::fabs(_angle) < 90.0)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DraftBadInput, "the angle is out of range"));
   const TopoDS_Shape solid = ZOVOccSolidToModify(_body);
   TopTools_IndexedMapOfShape faces;
   TopExp::MapShapes(solid, TopAbs_FACE, faces);
-  for (const ZOVFace_var& f : _faces)
-    if (!_body->ContainsCell(f) || !faces.Contains(ZOVOccShape(f)))
+  // Every face with the plane it turns about.
+  std::vector<std::pair<ZOVFace*, gp_Pln>> drafted;
+  for (const ZOVFace_var& f : _faces) drafted.emplace_back(f.get(), ZOVOccPln(_neutral));
+  for (int i = 1; i <= _ownFaces.Size(); ++i) drafted.emplace_back(_ownFaces[i].get(), ZOVOccPln(_ownNeutrals[i - 1]));
+  TopTools_IndexedMapOfShape given;
+  for (const auto& d : drafted) {
+    if (!_body->ContainsCell(d.first) || !faces.Contains(ZOVOccShape(d.first)))
       ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DraftBadInput, "a face is no face of the body"));
+    if (given.Contains(ZOVOccShape(d.first))) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::DraftBadInput, "a face is given twice"));
+    given.Add(ZOVOccShape(d.first));
+  }
   const gp_Dir direction = ZOVOccDir(_direction);
-  const gp_Pln neutral = ZOVOccPln(_neutral);
   ZOVBody* result = nullptr;
   ZOVFace* refused = nullptr;
   int status = 0;
@@ -56,10 +73,10 @@ void ZOVTopDraft::RunOperator() {
   try {
     BRepOffsetAPI_DraftAngle draft(solid);
     const double angle = _angle * M_PI / 180.0;
-    for (const ZOVFace_var& f : _faces) {
-      draft.Add(TopoDS::Face(ZOVOccShape(f)), direction, angle, neutral);
+    for (const auto& d : drafted) {
+      draft.Add(TopoDS::Face(ZOVOccShape(d.first)), direction, angle, d.second);
       if (!draft.AddDone()) {
-        refused = f;
+        refused = d.first;
         break;
       }
     }

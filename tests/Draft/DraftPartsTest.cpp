@@ -14,6 +14,7 @@
 #include "ZOVEnvironment.h"
 #include "ZOVIDraft.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIPad.h"
 #include "ZOVIPrtDraft.h"
 #include "ZOVIPrtDraftSubDomain.h"
 #include "ZOVIPrtPrivateFactory.h"
@@ -202,6 +203,53 @@ TEST_F(DraftParts, ChildrenOfTheDraftAndOfItsSubDomain) {
     int code = -1;
     EXPECT_EQ(S_OK, ZOVISpecVisibleChild_var(r.owner.get())->GetChildVisibility(0, ZOVBaseUnknown_var(r.child.get()), code));
     EXPECT_EQ(r.code, code);
+  }
+}
+
+// The faces of a sub-domain turn about the sub-domain's element: the cube's left and right sides
+// about its top widen downwards while the front and back narrow upwards from the bottom.
+TEST_F(DraftParts, TheSubDomainsFacesTurnAboutItsOwnElement) {
+  // Sections of a cube h high: 10 - 2z tan A deep, 10 + 2(h - z) tan A wide; exact by Simpson's rule.
+  auto mixed = [](double iDegrees, double iHeight) {
+    const double a = 2 * std::tan(iDegrees * draftfix::kPi / 180);
+    auto section = [&](double z) { return (10 - a * z) * (10 + a * (iHeight - z)); };
+    return iHeight / 6 * (section(0) + 4 * section(iHeight / 2) + section(iHeight));
+  };
+  auto frustum = [](double iDegrees, double iHeight) {
+    const double t = 10 - 2 * iHeight * std::tan(iDegrees * draftfix::kPi / 180);
+    return iHeight / 3 * (100 + t * t + 10 * t);
+  };
+  struct Case {
+    const char* name;
+    int element;  // 0 none, 1 the top face, 2 the top's front edge
+    double volume;  // -1: the update fails with "PrtInp10" and the last result stays
+  };
+  const Case cases[] = {{"about the top", 1, mixed(5, 10)},
+                        {"without element: about the draft's bottom", 0, frustum(5, 10)},
+                        {"about an edge", 2, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DraftScene s;
+    ZOVISpecObject_var draft = s.Draft(5, kUp, s.Pick(5, 5, 0));
+    ASSERT_NEAR(Frustum(5), DraftScene::Volume(draft), 1e-3);
+    ZOVISpecObject_var sub = s._part.PartFactory()->CreateDraftSubDomain();
+    ZOVIPrtDraftSubDomain_var domain(sub.get());
+    ASSERT_TRUE(domain != NULL_var);
+    // The right side is one of the draft's faces, the left one only the sub-domain's.
+    domain->AddElement(s.Pick(10, 5, 5));
+    domain->AddElement(s.Pick(0, 5, 5));
+    if (c.element) domain->SetElement(c.element == 1 ? s.Pick(5, 5, 10) : s.Pick(5, 0, 10, 1));
+    ASSERT_EQ(S_OK, ZOVIPrtDraft_var(draft.get())->SetSubDomain(sub));
+    if (c.volume < 0) {
+      EXPECT_EQ("PrtInp10", padfix::UpdateFailure(draft).key);
+      EXPECT_NEAR(Frustum(5), padfix::Volume(padfix::BodyOut(draft)), 1e-3);
+      continue;
+    }
+    EXPECT_NEAR(c.volume, DraftScene::Volume(draft), 1e-3);
+    EXPECT_EQ(6, padfix::Faces(padfix::BodyOut(draft)));
+    // The cube grows to 12: the top, and the sides turning about it, follow.
+    ZOVIPad_var(s._cube.get())->SetEndLength(12);
+    EXPECT_NEAR(c.element ? mixed(5, 12) : frustum(5, 12), DraftScene::Volume(draft), 1e-3);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtDraft.h"
+#include "ZOVIPrtDraftSubDomain.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVPlane.h"
 #include "ZOVIShape.h"
@@ -83,9 +84,10 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
         CloseTransaction(this, nullptr, 1, 0);
         return 0;
       }
-      ZOVListValZOVISpecObject_var faces;
+      ZOVListValZOVISpecObject_var faces, domainFaces;
       GetElementList(faces);
-      if (faces.Size() == 0) {
+      GetSubDomainFaces(domainFaces);
+      if (faces.Size() + domainFaces.Size() == 0) {
         if (regular) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
         CloseTransaction(this, nullptr, 1, 0);
         return 0;
@@ -96,13 +98,13 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
       if (regular) {
         ZOVListValZOVBaseUnknown_var inputs;
         ZOVListValZOVUnicodeString names;
-        inputs.Append(ZOVBaseUnknown_var(faces[1].get()));
+        inputs.Append(ZOVBaseUnknown_var(faces.Size() ? faces[1].get() : domainFaces[1].get()));
         names.Append(strNone);
         input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec, inputs, names, topData);
       } else {
         input = ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
       }
-      if (input) result = RunDraft(factory, input, faces, topData);
+      if (input) result = RunDraft(factory, input, faces, domainFaces, topData);
     } catch (ZOVError* e) {
       delete topData;
       if (config) config->Release();
@@ -362,13 +364,30 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
     return true;
   }
 
-  // The neutral plane: a planar element's plane, or a face's plane at an inner point.
-  bool NeutralPlane(ZOVMathPlane& oPlane) {
-    ZOVISpecObject_var element = GetReferenceElement(1);
-    if (!element) return false;
+  // The faces of the sub-domain, none without one.
+  void GetSubDomainFaces(ZOVListValZOVISpecObject_var& oFaces) {
+    ZOVIPrtDraftSubDomain_var domain(GetSubDomain().get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> elements(domain ? domain->GetElements() : nullptr);
+    if (elements) oFaces.Append(*elements);
+  }
+
+  // The faces of the body the elements stand for.
+  ZOVListPtrZOVFace FacesInBody(const ZOVListValZOVISpecObject_var& iElements, ZOVBody* iInput) {
+    ZOVListPtrZOVCell cells;
+    for (int i = 1; i <= iElements.Size(); ++i) ZOVPrtCellsInBody(iElements[i], FeatureIn(), iInput, cells);
+    ZOVListPtrZOVFace faces;
+    for (ZOVCell* c : cells)
+      if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
+    return faces;
+  }
+
+  // A neutral plane: a planar element's plane, or a face's plane at an inner point.
+  bool NeutralPlane(ZOVMathPlane& oPlane) { return PlaneOf(GetReferenceElement(1), oPlane); }
+  bool PlaneOf(const ZOVISpecObject_var& iElement, ZOVMathPlane& oPlane) {
+    if (!iElement) return false;
     std::unique_ptr<ZOVListValZOVBaseUnknown_var> planes;
     try {
-      planes.reset(element->GetImplementationValue("ZOVPlane"));
+      planes.reset(iElement->GetImplementationValue("ZOVPlane"));
     } catch (ZOVError* e) {
       e->Flush();
     }
@@ -377,7 +396,7 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
       return true;
     }
     ZOVListPtrZOVCell cells;
-    CellsOfElement(element, FeatureIn(), cells);
+    CellsOfElement(iElement, FeatureIn(), cells);
     for (ZOVCell* c : cells) {
       ZOVMathPoint p;
       ZOVMathVector n;
@@ -389,24 +408,30 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
     return false;
   }
 
+  // The draft's faces turn about its neutral element; those of its sub-domain about the sub-domain's
+  // element, else about the draft's.
   ZOVBody* RunDraft(ZOVGeoFactory* iFactory, ZOVBody* iInput, const ZOVListValZOVISpecObject_var& iFaces,
-                    ZOVTopData* iTopData) {
-    ZOVListPtrZOVCell cells;
-    for (int i = 1; i <= iFaces.Size(); ++i) ZOVPrtCellsInBody(iFaces[i], FeatureIn(), iInput, cells);
+                    const ZOVListValZOVISpecObject_var& iDomainFaces, ZOVTopData* iTopData) {
+    const ZOVListPtrZOVFace domain = FacesInBody(iDomainFaces, iInput);
     ZOVListPtrZOVFace faces;
-    for (ZOVCell* c : cells)
-      if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) faces.Append(f);
+    for (ZOVFace* f : FacesInBody(iFaces, iInput))
+      if (!domain.Locate(f)) faces.Append(f);
     ZOVMathVector direction;
-    ZOVMathPlane neutral;
+    ZOVMathPlane neutral, domainNeutral;
     // A zero pulling direction is no direction: it is refused rather than taken for X.
     if (!DirectionOf(1, direction) || direction.Norm() < 1e-12) ZOVThrow(new ZOVPrtInputError("PrtDraftInp3"));
-    if (!NeutralPlane(neutral)) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
-    if (faces.Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
+    ZOVIPrtDraftSubDomain_var subDomain(GetSubDomain().get());
+    ZOVISpecObject_var domainElement = subDomain ? subDomain->GetElement() : ZOVISpecObject_var();
+    const bool ownNeutral = domain.Size() && domainElement;
+    if ((faces.Size() || !ownNeutral) && !NeutralPlane(neutral)) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
+    if (ownNeutral && !PlaneOf(domainElement, domainNeutral)) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
+    if (faces.Size() + domain.Size() == 0) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
     std::unique_ptr<ZOVTopDraft> op(ZOVCreateTopDraft(iFactory, iTopData, iInput));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     if (Read(ZOVKeySetPym::GetKeyDraftDirectionReversal(), 0) && GetDirectionElement(1))
       direction = ZOVMathVector(-direction.GetX(), -direction.GetY(), -direction.GetZ());
     op->SetFaces(faces);
+    if (domain.Size()) op->AddFaces(domain, ownNeutral ? domainNeutral : neutral);
     op->SetPullingDirection(direction);
     op->SetNeutralPlane(neutral);
     op->SetAngle(GetAngle(1));

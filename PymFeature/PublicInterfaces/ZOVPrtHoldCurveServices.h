@@ -21,6 +21,12 @@ class ZOVTopData;
 // null or empty selection list; a chamfer without body-in throws the null-pointer error.
 ZOV_EXPORT void GetHoldCurveData(ZOVISpecObject_var& iChamfer, ZOVListValZOVISpecObject_var* iRibbonEdges,
                                  int& ioReferenceFace, ZOVListPtrZOVEdge& oEdges);
+// The same, where a hold curve that is no B-rep reference but a curve (a sketch's wire) is laid down on
+// the faces of each side in turn; the laid edges compete with the body's edges and are returned as
+// they are. Their bodies are appended to oLaid: the caller removes them from the factory once it has
+// used the edges. The form above lays nothing down: its edges stay cells of the body-in.
+ZOV_EXPORT void GetHoldCurveData(ZOVISpecObject_var& iChamfer, ZOVListValZOVISpecObject_var* iRibbonEdges,
+                                 int& ioReferenceFace, ZOVListPtrZOVEdge& oEdges, ZOVListPtrZOVBody& oLaid);
 // 1 when the edge meets the body; oPoint then receives the first meeting point (left as it was
 // otherwise). 0 without topological data, factory or edge, and when the intersection fails.
 ZOV_EXPORT unsigned char CheckValidity(ZOVISpecObject_var iFeature, ZOVGeoFactory_var& iFactory, ZOVEdge* iEdge,

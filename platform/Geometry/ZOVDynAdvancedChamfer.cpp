@@ -5,6 +5,8 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <Precision.hxx>
 #include <TopExp_Explorer.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -53,6 +55,21 @@ TopoDS_Face SupportFace(const ZOVDynChamferRibbon& iRibbon, const TopTools_ListO
   return TopoDS::Face(iAround.First());
 }
 
+// An edge that is none of the face's (a curve laid down on it): its ends and middle on the face, which
+// is planar.
+bool LiesOn(const TopoDS_Edge& iEdge, const TopoDS_Face& iFace) {
+  BRepAdaptor_Curve curve(iEdge);
+  const double tolerance = std::max(BRep_Tool::Tolerance(iFace), BRep_Tool::Tolerance(iEdge)) + Precision::Confusion();
+  const gp_Pln plane = BRepAdaptor_Surface(iFace).Plane();
+  for (double k : {0.0, 0.5, 1.0}) {
+    const gp_Pnt p = curve.Value(curve.FirstParameter() + k * (curve.LastParameter() - curve.FirstParameter()));
+    if (plane.Distance(p) > tolerance) return false;
+    BRepClass_FaceClassifier classifier(iFace, p, tolerance);
+    if (classifier.State() != TopAbs_IN && classifier.State() != TopAbs_ON) return false;
+  }
+  return true;
+}
+
 // The distance from the edge to the hold edge lying on the planar support face, the same all along
 // the edge; a hold edge at a varying distance or on a curved face is beyond this modeller's chamfer.
 double HoldDistance(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Edge& iEdge, const TopoDS_Face& iFace,
@@ -66,7 +83,7 @@ double HoldDistance(const ZOVDynChamferRibbon& iRibbon, const TopoDS_Edge& iEdge
     const TopoDS_Edge& hold = TopoDS::Edge(ZOVOccShape(h));
     bool onFace = false;
     for (TopExp_Explorer x(iFace, TopAbs_EDGE); x.More() && !onFace; x.Next()) onFace = x.Current().IsSame(hold);
-    if (!onFace) continue;
+    if (!onFace && !LiesOn(hold, iFace)) continue;
     BRepAdaptor_Curve curve(hold);
     if (curve.GetType() != GeomAbs_Line) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "a hold edge that is no line"));
     // Both lie in the face's plane: the distance to the hold edge's line is the one on the face.

@@ -8,8 +8,9 @@
 //           leg is d·tan A on a right-angled edge;
 //   type 6: chordal length c and that angle: the legs of the triangle the chord closes with the faces
 //           at their dihedral angle (c·cos A and c·sin A on a right-angled edge);
-//   types 8 and 9: hold edges on the planar support face, each a line at one distance d from the edge
-//           all along it: d on the support face and the angle (8) or the length on the other face (9).
+//   types 8 and 9: hold edges on the planar support face (its edges, or edges of another body lying
+//           on it), each a line at one distance d from the edge all along it: d on the support face
+//           and the angle (8) or the length on the other face (9).
 //
 // Every setting is kept and can be read back. What the modeller cannot honour (minimal propagation,
 // corner cap, segmentation, relimitation and maximum options, continuity) is listed by

@@ -186,8 +186,8 @@ TEST_F(ChamferUpdate, AHoldCurveThatCarriesNoEdgeOfTheBodyHoldsNothing) {
   ASSERT_EQ(S_OK, Edit(chamfer)->GetHoldCurves(curves));
   ASSERT_EQ(1, curves.Size());
   EXPECT_TRUE(curves[1] == curve);
-  // A sketch is no edge of the body: a mode held by the curve has nothing to reach, the update fails
-  // and the chamfer's last result stays.
+  // The sketch's nearest side runs along the chamfered edge itself: a mode held by the curve has
+  // nothing to reach, the update fails and the chamfer's last result stays.
   Edit(chamfer)->SetMode(4);
   EXPECT_FALSE(padfix::UpdateFailure(chamfer).key.empty());
   EXPECT_NEAR(980, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
@@ -285,5 +285,56 @@ TEST_F(ChamferUpdate, AHoldEdgeBoundsTheChamferOnItsSide) {
     Edit(chamfer)->RemoveHoldCurve(curves[1]);
     EXPECT_EQ("TopOpInChamferBadRibbon", padfix::UpdateFailure(chamfer).key);
     EXPECT_NEAR(held, padfix::Volume(padfix::BodyOut(chamfer)), 1e-9);
+  }
+}
+
+// A hold curve drawn as a sketch on a face of the block: laid down on that face, its line bounds the
+// chamfer there, and the sketch follows the face when the block grows.
+TEST_F(ChamferUpdate, ASketchLineOnAFaceHoldsTheChamfer) {
+  struct Case {
+    const char* name;
+    chamferfix::P face;       // a point of the face the sketch lies on
+    double u0, v0, u1, v1;    // the line in the sketch (x along the edge, the other axis across)
+    int mode;
+    double value;             // the angle (mode 4) or the length on the other face (mode 5)
+    double removed, grown;    // removed by the block 5 and 8 high; -1: the update fails
+  };
+  const double r = std::tan(30 * chamferfix::kPi / 180);
+  const Case cases[] = {{"on the top 4 from the edge, at 30 degrees", {10, 5, 5}, 0, 4, 20, 4, 4, 30,
+                         0.5 * 4 * 4 * r * 20, 0.5 * 4 * 4 * r * 20},
+                        {"on the top, and 2 on the front", {10, 5, 5}, 0, 4, 20, 4, 5, 2, 80, 80},
+                        {"on the front 2 high, and 2 on the top", {10, 0, 2}, 0, 2, 20, 2, 5, 2, 60, 120},
+                        {"on the top's plane off the block", {10, 5, 5}, 0, 12, 20, 12, 5, 2, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var pad = s.Box(0, 0, 20, 10, 5);
+    ZOVISpecObject_var chamfer = s.Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+    ASSERT_NEAR(980, Volume(chamfer), 1e-3);
+    // On the face's plane: origin and X projected, the other axis the normal crossed with X.
+    const ZOVMathVector normal = c.face.z == 5 ? ZOVMathVector(0, 0, 1) : ZOVMathVector(0, -1, 0);
+    ZOVISketch_var sketch = s._part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), normal ^ ZOVMathVector(1, 0, 0));
+    ASSERT_EQ(S_OK, sketch->SetPlanarSupport(Select(pad, {c.face}, 2)[1], 1, 1));
+    padfix::Line(sketch, c.u0, c.v0, c.u1, c.v1);
+    ASSERT_EQ(S_OK, Edit(chamfer)->SetHoldCurve(ZOVISpecObject_var(sketch.get())));
+    Edit(chamfer)->SetMode(c.mode);
+    if (c.mode == 4) Edit(chamfer)->SetSecondValue(c.value);
+    else Edit(chamfer)->SetFirstValue(c.value);
+    if (c.removed < 0) {
+      EXPECT_EQ("TopOpInChamferBadRibbon", padfix::UpdateFailure(chamfer).key);
+      EXPECT_NEAR(980, padfix::Volume(padfix::BodyOut(chamfer)), 1e-9);
+      continue;
+    }
+    EXPECT_NEAR(1000 - c.removed, Volume(chamfer), 1e-3);
+    EXPECT_EQ(7, padfix::Faces(padfix::BodyOut(chamfer)));
+    ZOVIPad_var(pad.get())->SetEndLength(8);
+    EXPECT_NEAR(1600 - c.grown, Volume(chamfer), 1e-3);
+    // Another length along the same line; nothing laid down for the chamfer stays in the factory.
+    if (c.mode == 5) {
+      const int objects = s._part.Factory()->GetNbObjects();
+      Edit(chamfer)->SetFirstValue(3);
+      EXPECT_NEAR(1600 - c.grown * 3 / 2, Volume(chamfer), 1e-3);
+      EXPECT_EQ(objects, s._part.Factory()->GetNbObjects());
+    }
   }
 }

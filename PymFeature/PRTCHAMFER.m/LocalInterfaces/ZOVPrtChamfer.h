@@ -68,9 +68,10 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
   ZOVISpecObject_var ErrorTarget(int iContext);
-  // The dynamic ribbons of one chamfer ribbon (appended; owned by the caller).
+  // The dynamic ribbons of one chamfer ribbon (appended; owned by the caller), and the bodies of the
+  // hold curves laid down for them, which the caller removes after the run.
   void BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData,
-                           std::vector<ZOVDynChamferRibbon*>& ioRibbons);
+                           std::vector<ZOVDynChamferRibbon*>& ioRibbons, ZOVListPtrZOVBody& ioLaid);
   // Modes 4 and 5 take the hold edges in place of one value when there are any.
   ZOVDynChamferRibbon* CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
                                            const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVEdge& iHoldEdges);

@@ -465,18 +465,22 @@ ZOVDynChamferRibbon* ZOVPrtChamfer::CreateDynamicRibbon(const ZOVISpecObject_var
 }
 
 void ZOVPrtChamfer::BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData,
-                                        std::vector<ZOVDynChamferRibbon*>& ioRibbons) {
+                                        std::vector<ZOVDynChamferRibbon*>& ioRibbons, ZOVListPtrZOVBody& ioLaid) {
   ZOVIPrtChamferRibbon_var ribbon(iRibbon.get());
   if (!ribbon) return;
   int reference = ribbon->GetReferenceFace();
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVISpecObject_var self(GetImpl());
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
-  // The hold edges and the side they lie on, which becomes the reference side; cells of the body.
+  // The hold edges and the side they lie on, which becomes the reference side: cells of the body, or
+  // of the curves laid down on its faces.
   ZOVListPtrZOVEdge held, holdEdges;
-  GetHoldCurveData(self, objects.get(), reference, held);
+  ZOVListPtrZOVBody laid;
+  GetHoldCurveData(self, objects.get(), reference, held, laid);
+  ioLaid.Append(laid);
   for (ZOVEdge* e : held)
     if (ZOVEdge* same = dynamic_cast<ZOVEdge*>(iBody->FindSameCell(e))) holdEdges.Append(same);
+    else if (laid.Locate(e->GetBody())) holdEdges.Append(e);
   ZOVListPtrZOVFace support;
   bool supportMade = false;
   for (int i = 1; i <= objects->Size(); ++i) {
@@ -541,11 +545,14 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
     config->AddModification(ModifLocalModifier);
   }
   std::vector<ZOVDynChamferRibbon*> ribbons;
+  ZOVListPtrZOVBody laid;
   std::unique_ptr<ZOVDynAdvancedChamfer> op;
   auto release = [&]() {
     for (ZOVDynChamferRibbon* r : ribbons) delete r;
     ribbons.clear();
     op.reset();
+    for (ZOVBody* b : laid) iFactory->Remove(b);
+    laid.RemoveAll();
     if (config) config->Release();
     config = nullptr;
   };
@@ -561,7 +568,7 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     for (int i = 1; i <= specRibbons.Size(); ++i) {
       const size_t before = ribbons.size();
-      BuildDynamicRibbons(specRibbons[i], iBody, *iTopData, ribbons);
+      BuildDynamicRibbons(specRibbons[i], iBody, *iTopData, ribbons, laid);
       for (size_t k = before; k < ribbons.size(); ++k) {
         ZOVDynChamferRibbon* r = ribbons[k];
         if (iRegular) r->SetSegmentationMode(0, 0);

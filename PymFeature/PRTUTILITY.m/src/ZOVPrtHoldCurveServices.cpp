@@ -9,6 +9,7 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -17,6 +18,7 @@
 #include "ZOVTopIntersect.h"
 #include "ZOVTopLayDown.h"
 #include "ZOVTopPropagation.h"
+#include "ZOVTopSkin.h"
 
 namespace {
 // The selection's cells for a null feature (each handed over with a reference); none when the
@@ -128,10 +130,44 @@ void CandidatesOf(Run& ioRun, const ZOVISpecObject_var& iCurve, const ZOVBody_va
   }
   ReleaseAll(cells);
 }
-}  // namespace
 
-void GetHoldCurveData(ZOVISpecObject_var& iChamfer, ZOVListValZOVISpecObject_var* iRibbonEdges, int& ioReferenceFace,
-                      ZOVListPtrZOVEdge& oEdges) {
+// The curve's wire laid down on the faces (none when it is no curve or does not lie on them): its body
+// is appended to ioLaid, its edges to oEdges.
+void LaidOn(Run& ioRun, const ZOVISpecObject_var& iCurve, const ZOVListPtrZOVCell& iFaces, ZOVListPtrZOVBody& ioLaid,
+            ZOVListPtrZOVCell& oEdges) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iCurve.get(), "ZOVBody"));
+  ZOVBody* wire = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  if (!wire || wire->GetNbCells(1) == 0 || !iFaces.Size()) return;
+  ZOVBody* skin = nullptr;
+  ZOVBody* laid = nullptr;
+  ZOVTry {
+    std::unique_ptr<ZOVTopSkin> make(ZOVCreateTopSkin(ioRun.factory, ioRun.topData.get(), iFaces));
+    if (make) {
+      make->Run();
+      skin = make->GetResult();
+    }
+    ZOVLayDownOperator lay(ioRun.factory, ioRun.topData.get(), wire, skin, 0);
+    if (skin) {
+      lay.Run();
+      laid = lay.GetResult();
+      // Only a curve that lies on the faces whole holds the chamfer.
+      if (laid && lay.GetDiagnostic() != 302) {
+        ioRun.factory->Remove(laid);
+        laid = nullptr;
+      }
+    }
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  if (skin) ioRun.factory->Remove(skin);
+  if (!laid) return;
+  ioLaid.Append(laid);
+  laid->GetAllCells(oEdges, 1);
+}
+
+// Curves that are no B-rep reference are laid down only when ioLaid is given.
+void HoldCurveData(ZOVISpecObject_var& iChamfer, ZOVListValZOVISpecObject_var* iRibbonEdges, int& ioReferenceFace,
+                   ZOVListPtrZOVEdge& oEdges, ZOVListPtrZOVBody* ioLaid) {
   oEdges.RemoveAll();
   ZOVIChamfer_var chamfer(iChamfer);
   if (!chamfer) return;
@@ -167,12 +203,22 @@ void GetHoldCurveData(ZOVISpecObject_var& iChamfer, ZOVListValZOVISpecObject_var
   for (const ZOVISpecObject_var& curve : curves) {
     ZOVListPtrZOVCell candidates;
     CandidatesOf(run, curve, bodyIn, type, candidates);
-    if (!candidates.Size()) continue;
+    // A curve that is no B-rep reference is tried on each side's faces.
+    const bool laidDown = ioLaid && !candidates.Size() && !ZOVIMfBRep_var(curve);
+    if (!candidates.Size() && !laidDown) continue;
     ZOVEdge* held = nullptr;
     for (int side = 1; side <= 2; ++side) {
       ZOVListPtrZOVCell faces = GetFaces(iChamfer, ribbonEdge, side);
       ZOVListPtrZOVCell boundary;
       ZOVTopBoundaryEdges(bodyIn.operator->(), faces, boundary);
+      if (laidDown) {
+        candidates.RemoveAll();
+        ZOVListPtrZOVCell body;
+        for (ZOVCell* f : faces)
+          if (ZOVCell* same = bodyIn ? bodyIn->FindSameCell(f) : nullptr) body.Append(same);
+        LaidOn(run, curve, body, *ioLaid, candidates);
+        boundary = candidates;
+      }
       for (ZOVCell* candidate : candidates)
         for (ZOVCell* edge : boundary) {
           if (!candidate || !edge || !edge->IsEqual(candidate)) continue;
@@ -189,6 +235,18 @@ void GetHoldCurveData(ZOVISpecObject_var& iChamfer, ZOVListValZOVISpecObject_var
     }
     if (held) oEdges.Append(held);
   }
+}
+
+}  // namespace
+
+void GetHoldCurveData(ZOVISpecObject_var& iChamfer, ZOVListValZOVISpecObject_var* iRibbonEdges, int& ioReferenceFace,
+                      ZOVListPtrZOVEdge& oEdges) {
+  HoldCurveData(iChamfer, iRibbonEdges, ioReferenceFace, oEdges, nullptr);
+}
+
+void GetHoldCurveData(ZOVISpecObject_var& iChamfer, ZOVListValZOVISpecObject_var* iRibbonEdges, int& ioReferenceFace,
+                      ZOVListPtrZOVEdge& oEdges, ZOVListPtrZOVBody& oLaid) {
+  HoldCurveData(iChamfer, iRibbonEdges, ioReferenceFace, oEdges, &oLaid);
 }
 
 unsigned char CheckValidity(ZOVISpecObject_var, ZOVGeoFactory_var& iFactory, ZOVEdge* iEdge, ZOVTopData* iTopData,

@@ -145,6 +145,10 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
        1600 - 0.5 * 3 * 3 * std::tan(kPi / 6) * 20 +
            10.0 / 3.0 * (100 + std::pow(10 - 20 * std::tan(kPi / 18), 2) + 10 * (10 - 20 * std::tan(kPi / 18))),
        13},
+      // A 20 x 10 x 5 block, its front top edge chamfered up to a line sketched on the top 4 from it, at
+      // 30 degrees, then 2 down the front; the block 8 high (the sketch follows the top); then up to
+      // the top's back edge.
+      {"held-chamfer.json", 4, 4, 1600 - 0.5 * 10 * 2 * 20, 6},
       // A 100 x 60 x 40 box, its top face thickened by 5, then by -5, a skin of 10 on x = 100 added
       // and the box grown to 50 high.
       {"thickness.json", 3, 3, 110.0 * 60 * 45, 6},

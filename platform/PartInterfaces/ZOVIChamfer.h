@@ -37,6 +37,9 @@
   X(void, SetReferenceFace, (int iChoice), (iChoice))                                                  \
   /* A new list of every ribbon's objects, ribbon after ribbon (the caller deletes it). */             \
   X(ZOVListValZOVISpecObject_var*, GetChamferEdges, (), ())                                            \
+  /* The same objects appended to ioObjects, with their ribbon's reference face appended to ioFaces. */ \
+  X(void, GetChamferEdgesAndReferenceFaces, (ZOVListValZOVISpecObject_var & ioObjects, ZOVListVal<int> & ioFaces), \
+    (ioObjects, ioFaces))                                                                              \
   X(void, GetChamferContext, (int& oContext), (oContext))                                              \
   X(void, SetChamferContext, (int& iContext), (iContext))                                              \
   X(HRESULT, GetTrimSupportMode, (int& oMode), (oMode))                                                \

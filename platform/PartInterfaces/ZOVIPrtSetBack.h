@@ -15,7 +15,11 @@
   X(HRESULT, GetEdgeAndParm, (ZOVISpecObject_var & oEdge, ZOVISpecObject_var & oParm), (oEdge, oParm)) \
   X(HRESULT, RemoveValueParm, (), ())                                                                  \
   X(int, GetOrientation, (), ())                                                                       \
-  X(HRESULT, SetEdge, (ZOVISpecObject_var iEdge), (iEdge))
+  X(HRESULT, SetEdge, (ZOVISpecObject_var iEdge), (iEdge))                                           \
+  /* The offset kept beside the length (the first argument is not read); the getter answers E_FAIL  \
+     and leaves the value as it was when none was written. */                                        \
+  X(HRESULT, SetOffsetValue, (void* iUnused, double& iValue), (iUnused, iValue))                     \
+  X(HRESULT, GetOffsetValue, (void* iUnused, double& oValue), (iUnused, oValue))
 #define ZOVIPrtSetBack_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtSetBack_OPS(X)
 ZOVDeclareInterface(ZOVIPrtSetBack, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtSetBack_OPS, "")
 

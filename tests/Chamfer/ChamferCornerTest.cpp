@@ -7,6 +7,7 @@
 #include "ZOVTopData.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtChamfer.h"
+#include "ZOVIPrtPrivateFactory.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVThrownKey.h"
 
@@ -152,5 +153,32 @@ TEST_F(ChamferCorner, TheVertexChamferCutsThePlaneThroughItsSetbackPoints) {
     ASSERT_TRUE(padfix::IsValidSolid(cut));
     EXPECT_NEAR(c.volume, padfix::Volume(cut), 1e-6);
     EXPECT_EQ(7, padfix::Faces(cut));
+  }
+}
+
+// The offset a setback keeps beside its length, the same for a chamfer's corner setback and a
+// fillet's setback: none until written, then the last value written.
+TEST_F(ChamferCorner, ASetbackKeepsTheLastOffsetWritten) {
+  ZOVIPrtPrivateFactory_var privateFactory(static_cast<ZOVIContainer*>(_part.Container()));
+  ASSERT_TRUE(privateFactory != NULL_var);
+  const struct {
+    const char* name;
+    ZOVISpecObject_var setback;
+  } rows[] = {{"corner setback", privateFactory->CreateCornerSetback()}, {"fillet setback", _part.PartFactory()->CreateSetBack()}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    ZOVIPrtSetBack_var setback(r.setback.get());
+    ASSERT_TRUE(setback != NULL_var);
+    double value = -7;
+    EXPECT_EQ(E_FAIL, setback->GetOffsetValue(nullptr, value));
+    EXPECT_EQ(-7, value);
+    for (double written : {1.5, 2.5}) EXPECT_EQ(S_OK, setback->SetOffsetValue(nullptr, written));
+    EXPECT_EQ(S_OK, setback->GetOffsetValue(nullptr, value));
+    EXPECT_EQ(2.5, value);
+    ZOVListValZOVISpecAttribute_var attributes;
+    r.setback->ListAttributes(attributes);
+    int named = 0;
+    for (int i = 1; i <= attributes.Size(); ++i) named += std::string(attributes[i]->GetNameAsChar()) == "OffsetValue";
+    EXPECT_EQ(1, named);
   }
 }

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "ChamferFixture.h"
+#include "ZOVClassMacros.h"
 #include "ZOVDynAdvancedChamfer.h"
+#include "ZOVIPrtFunctionalChamfer.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVThrownKey.h"
@@ -20,6 +22,13 @@ class ChamferErrors : public chamferfix::ChamferPart {
     ZOVDynAdvancedChamfer::SetInputRefusedForTests(0);
   }
 };
+
+// The part's body as a functional feature: it makes chamfers of context 5 and takes their errors.
+class TstFunctionalChamferBody : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+};
+ZOVImplementClass(TstFunctionalChamferBody, CodeExtension, ZOVBaseUnknown, "MechanicalTool");
+ZOVImplementTIE(ZOVIPrtFunctionalChamfer, TstFunctionalChamferBody);
 
 ZOVError* EmptyResult() { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }
 
@@ -144,4 +153,23 @@ TEST_F(ChamferErrors, EveryRibbonCountsNotOnlyTheLast) {
   elements.Append(ZOVMfCreateBRep(block, "NoSuchEdge", MfBRepKindRedge));
   ZOVISpecObject_var chamfer = Chamfer(elements, chamferfix::kLengths, 2, 1);
   EXPECT_NEAR(980, Volume(chamfer), 1e-3);
+}
+
+// A chamfer of context 5 reports its failure to the functional feature that holds it, and clears it
+// there once it builds.
+TEST_F(ChamferErrors, ContextFiveReportsToTheFunctionalFather) {
+  ZOVISpecObject_var block = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(block, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+  ASSERT_NEAR(980, Volume(chamfer), 1e-3);
+  ZOVISpecObject_var father = chamfer->GetFather();
+  ASSERT_TRUE(ZOVIPrtFunctionalChamfer_var(father.get()) != NULL_var);
+  int context = 5;
+  Edit(chamfer)->SetChamferContext(context);
+  Edit(chamfer)->SetFirstValue(12);
+  EXPECT_EQ("TopOpInChamferNotMade", padfix::UpdateFailure(chamfer).key);
+  EXPECT_EQ("TopOpInChamferNotMade", padfix::CarriedError(father).key);
+  EXPECT_NEAR(980, padfix::Volume(padfix::BodyOut(chamfer)), 1e-3);
+  Edit(chamfer)->SetFirstValue(3);
+  EXPECT_NEAR(970, Volume(chamfer), 1e-3);
+  EXPECT_EQ("", padfix::CarriedError(father).key);
 }

@@ -125,6 +125,19 @@ TEST_F(ChamferFamily, BRepSpecificationsAreEveryRibbonsEdgesInOrder) {
   ASSERT_GT(Ribbons().Size(), before);
   std::unique_ptr<ZOVListValZOVISpecObject_var> edges(Edit(_chamfer)->GetChamferEdges());
   ASSERT_EQ(4, edges->Size());
+  // The same objects appended, each with its ribbon's reference face.
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  ZOVISpecAttrAccess_var(ribbons[ribbons.Size()].get())->SetInteger(ZOVKeySetPym::GetKeyChamferRibbonReferenceFace(), 1);
+  ZOVListValZOVISpecObject_var objects;
+  objects.Append(_pad);
+  ZOVListVal<int> faces;
+  Edit(_chamfer)->GetChamferEdgesAndReferenceFaces(objects, faces);
+  ASSERT_EQ(5, objects.Size());
+  ASSERT_EQ(4, faces.Size());
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_TRUE(objects[i + 1] == (*edges)[i]) << i;
+    EXPECT_EQ(i == 4 ? 1 : 0, faces[i]) << i;
+  }
 
   ZOVIShapeFeatureProperties_var properties(_chamfer.get());
   auto* impl = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(properties.get());

@@ -45,6 +45,7 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   int GetReferenceFace();
   void SetReferenceFace(int iChoice);
   ZOVListValZOVISpecObject_var* GetChamferEdges();
+  void GetChamferEdgesAndReferenceFaces(ZOVListValZOVISpecObject_var& ioObjects, ZOVListVal<int>& ioFaces);
   void GetChamferContext(int& oContext);
   void SetChamferContext(int& iContext);
   HRESULT GetTrimSupportMode(int& oMode);

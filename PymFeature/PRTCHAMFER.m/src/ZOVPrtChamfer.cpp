@@ -13,6 +13,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtChamferRibbon.h"
+#include "ZOVIPrtFunctionalChamfer.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtManageFeatBuild.h"
@@ -200,14 +201,24 @@ void ZOVPrtChamfer::SetReferenceFace(int iChoice) {
 
 ZOVListValZOVISpecObject_var* ZOVPrtChamfer::GetChamferEdges() {
   std::unique_ptr<ZOVListValZOVISpecObject_var> list(new ZOVListValZOVISpecObject_var);
+  ZOVListVal<int> faces;
+  GetChamferEdgesAndReferenceFaces(*list, faces);
+  return list.release();
+}
+
+void ZOVPrtChamfer::GetChamferEdgesAndReferenceFaces(ZOVListValZOVISpecObject_var& ioObjects, ZOVListVal<int>& ioFaces) {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
   for (int i = 1; i <= ribbons.Size(); ++i) {
     ZOVIPrtChamferRibbon_var ribbon(ribbons[i].get());
     if (!ribbon) continue;
+    int face = 0;
+    ZOVISpecAttrAccess_var(ribbons[i].get())->GetIntegerValue(ZOVKeySetPym::GetKeyChamferRibbonReferenceFace(), face);
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
-    for (int j = 1; objects && j <= objects->Size(); ++j) list->Append((*objects)[j]);
+    for (int j = 1; objects && j <= objects->Size(); ++j) {
+      ioObjects.Append((*objects)[j]);
+      ioFaces.Append(face);
+    }
   }
-  return list.release();
 }
 
 void ZOVPrtChamfer::GetChamferContext(int& oContext) {
@@ -662,8 +673,9 @@ ZOVBody* ZOVPrtChamfer::RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBod
 ZOVISpecObject_var ZOVPrtChamfer::ErrorTarget(int iContext) {
   ZOVISpecObject_var spec(GetImpl());
   if (iContext != 5 || !spec) return spec;
+  // The functional father that made the chamfer takes its errors; without one the chamfer keeps them.
   ZOVISpecObject_var father = spec->GetFather();
-  return ZOVIUpdateError_var(father.get()) ? father : spec;
+  return ZOVIPrtFunctionalChamfer_var(father.get()) && ZOVIUpdateError_var(father.get()) ? father : spec;
 }
 
 void ZOVPrtChamfer::ThrowBuildError(ZOVError* iError, bool iRegular, int iContext) {

@@ -6,6 +6,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtSetBack.h"
+#include "ZOVPrtOffsetValue.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
@@ -76,6 +77,9 @@ class ZOVPrtCornerSetback : public ZOVBaseUnknown {
     double length = GetValue();
     return SetValue(length, 1, 0);
   }
+
+  HRESULT SetOffsetValue(void*, double& iValue) { return ZOVPrtSetOffsetValue(ZOVISpecObject_var(GetImpl()), iValue); }
+  HRESULT GetOffsetValue(void*, double& oValue) { return ZOVPrtGetOffsetValue(ZOVISpecObject_var(GetImpl()), oValue); }
 
  private:
   ZOVISpecObject_var Parm() {

@@ -18,6 +18,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfPointOnEdge.h"
+#include "ZOVPrtOffsetValue.h"
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVToleranceServices.h"
 
@@ -121,6 +122,9 @@ class ZOVPrtSetBack : public ZOVBaseUnknown {
     return orientation;
   }
 
+  HRESULT SetOffsetValue(void*, double& iValue) { return ZOVPrtSetOffsetValue(ZOVISpecObject_var(GetImpl()), iValue); }
+  HRESULT GetOffsetValue(void*, double& oValue) { return ZOVPrtGetOffsetValue(ZOVISpecObject_var(GetImpl()), oValue); }
+
   // A new edge: the constraint's point moves onto it at the current value.
   HRESULT SetEdge(ZOVISpecObject_var iEdge) {
     ZOVIPrtFilletCst_var cst(Constraint().get());
@@ -149,12 +153,10 @@ class ZOVPrtSetBack : public ZOVBaseUnknown {
     if (cst) cst->GetInputs(element, oEdge, point, radius);
     return point;
   }
-  // The "OffsetValue" added to the value where the point is placed; 0 without one.
+  // The offset added to the value where the point is placed; 0 without one.
   double Offset() {
-    ZOVISpecObject_var spec(GetImpl());
-    ZOVISpecAttribute_var offset = spec ? spec->GetAttribute("OffsetValue") : ZOVISpecAttribute_var();
     double value = 0.0;
-    if (offset && offset->HasValue()) ZOVISpecAttrAccess_var(GetImpl())->GetDoubleValue(offset.get(), value);
+    ZOVPrtGetOffsetValue(ZOVISpecObject_var(GetImpl()), value);
     return value;
   }
   static double EdgeLength(const ZOVISpecObject_var& iEdge) {

@@ -35,6 +35,8 @@
   /* The first ribbon's reference face: 0 or 1 (the face the first value is measured on). */           \
   X(int, GetReferenceFace, (), ())                                                                     \
   X(void, SetReferenceFace, (int iChoice), (iChoice))                                                  \
+  /* The side measured by every ribbon, or (single-axis editing) by the given one. */                  \
+  X(void, SetReferenceFace, (int iChoice, ZOVISpecObject_var iRibbon), (iChoice, iRibbon))             \
   /* A new list of every ribbon's objects, ribbon after ribbon (the caller deletes it). */             \
   X(ZOVListValZOVISpecObject_var*, GetChamferEdges, (), ())                                            \
   /* The same objects appended to ioObjects, with their ribbon's reference face appended to ioFaces. */ \

@@ -9,6 +9,8 @@
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVRecord.h"
+#include "ZOVSoftwareConfiguration.h"
 
 using chamferfix::Tan;
 
@@ -337,4 +339,58 @@ TEST_F(ChamferUpdate, ASketchLineOnAFaceHoldsTheChamfer) {
       EXPECT_EQ(objects, s._part.Factory()->GetNbObjects());
     }
   }
+}
+
+// Two ribbons whose edges share the top face: the second is measured on the side that keeps the
+// first value on the shared face (or off it) for both, whatever order the faces come in; single-axis
+// editing, with the host's record, flips the sides instead, or sets the one ribbon given.
+TEST_F(ChamferUpdate, RibbonsSharingAFaceKeepTheirSidesInStep) {
+  ZOVRecord::DeleteMainForTests();
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 1);
+  Edit(chamfer)->AddElements(Select(pad, {{20, 5, 5}}));
+  ASSERT_EQ(2, RibbonCount(chamfer));
+  // The top keeps [0, 20 - leg] x [leg, 10]: 144 with both legs of 2 on it, 171 with both of 1.
+  auto top = [&] {
+    EXPECT_EQ("", padfix::UpdateFailure(chamfer).key);
+    return padfix::NearestFace(padfix::BodyOut(chamfer), ZOVMathPoint(5, 8, 5))->GetArea();
+  };
+  const double added = top();
+  EXPECT_TRUE(std::fabs(added - 144) < 1e-6 || std::fabs(added - 171) < 1e-6) << added;
+  Edit(chamfer)->SetReferenceFace(1);
+  EXPECT_NEAR(315 - added, top(), 1e-6);
+  Edit(chamfer)->SetReferenceFace(0);
+  EXPECT_NEAR(added, top(), 1e-6);
+
+  ASSERT_GE(ZOVSoftwareConfiguration::GetCurrentLevel(ModifChamfer), 120);
+  struct Case {
+    const char* name;
+    int capture, replay, recorded;  // recorded: -1 none
+    bool singleAxis;
+  };
+  const Case cases[] = {{"neither capturing nor replaying", 0, 0, -1, true},
+                        {"capturing", 1, 0, -1, true},
+                        {"replaying one that recorded it on", 0, 1, 1, true},
+                        {"replaying one that recorded it off", 0, 1, 0, false},
+                        {"replaying one that recorded nothing", 0, 1, -1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVRecord::DeleteMainForTests();
+    Edit(chamfer)->SetReferenceFace(0);
+    const int first = Ribbon(chamfer, 1)->GetReferenceFace(), second = Ribbon(chamfer, 2)->GetReferenceFace();
+    EXPECT_EQ(0, first);
+    ZOVRecord* record = ZOVRecord::CreateMainForTests();
+    record->SetCapture(c.capture);
+    record->SetReplay(c.replay);
+    if (c.recorded >= 0) record->SetSoftwareRecordLevel("CHAMFER_SINGLEAXIS", c.recorded);
+    Edit(chamfer)->SetReferenceFace(0);
+    EXPECT_EQ(c.singleAxis ? 1 : 0, Ribbon(chamfer, 1)->GetReferenceFace());
+    EXPECT_EQ(c.singleAxis ? 1 - second : second, Ribbon(chamfer, 2)->GetReferenceFace());
+    if (!c.singleAxis) continue;
+    // The ribbon given alone takes the choice.
+    Edit(chamfer)->SetReferenceFace(0, ZOVISpecObject_var(Ribbon(chamfer, 2).get()));
+    EXPECT_EQ(1, Ribbon(chamfer, 1)->GetReferenceFace());
+    EXPECT_EQ(0, Ribbon(chamfer, 2)->GetReferenceFace());
+  }
+  ZOVRecord::DeleteMainForTests();
 }

@@ -44,6 +44,7 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   void SetMode(int iMode);
   int GetReferenceFace();
   void SetReferenceFace(int iChoice);
+  void SetReferenceFace(int iChoice, ZOVISpecObject_var iRibbon);
   ZOVListValZOVISpecObject_var* GetChamferEdges();
   void GetChamferEdgesAndReferenceFaces(ZOVListValZOVISpecObject_var& ioObjects, ZOVListVal<int>& ioFaces);
   void GetChamferContext(int& oContext);
@@ -69,6 +70,18 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
   ZOVISpecObject_var ErrorTarget(int iContext);
+  // Single-axis editing of the sides and grouping of tangent edges: from level 120 of the chamfer's
+  // configuration, with the host's record, unless a replay recorded it off (iUnrecorded is the level
+  // taken when the replay recorded none).
+  bool IsSingleAxis(int iUnrecorded);
+  // The two faces beside an edge object: those it bounds when they are two, else (iSides) the first
+  // face of each side; false for an object that is no edge or lies beside fewer faces.
+  bool FacesBeside(const ZOVISpecObject_var& iObject, bool iSides, ZOVCell*& oA, ZOVCell*& oB);
+  // The reference face that keeps an edge between faces A and B on the side of the first edge object
+  // of ribbons 1 to iLast sharing a face with it (inverted when the shared face changes side);
+  // iDefault when none does.
+  int SideBeside(const ZOVListValZOVISpecObject_var& iRibbons, int iLast, ZOVCell* iA, ZOVCell* iB, bool iSides,
+                 int iDefault);
   // The dynamic ribbons of one chamfer ribbon (appended; owned by the caller), and the bodies of the
   // hold curves laid down for them, which the caller removes after the run.
   void BuildDynamicRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, ZOVTopData& iTopData,

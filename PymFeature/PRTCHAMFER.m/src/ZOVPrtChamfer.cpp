@@ -14,6 +14,8 @@
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtFunctionalChamfer.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVRecord.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtManageFeatBuild.h"
@@ -192,11 +194,87 @@ int ZOVPrtChamfer::GetReferenceFace() {
   return first ? first->GetReferenceFace() : 0;
 }
 
-void ZOVPrtChamfer::SetReferenceFace(int iChoice) {
+void ZOVPrtChamfer::SetReferenceFace(int iChoice) { SetReferenceFace(iChoice, ZOVISpecObject_var()); }
+
+// Single-axis editing flips the ribbons' sides (the given one, or every one); otherwise the first
+// ribbon takes the choice and each further ribbon the side that keeps it consistent with an earlier
+// ribbon whose edge shares a face with its own.
+void ZOVPrtChamfer::SetReferenceFace(int iChoice, ZOVISpecObject_var iRibbon) {
   if ((unsigned)iChoice > 1u) return;
+  const bool singleAxis = IsSingleAxis(-99);
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; i <= ribbons.Size(); ++i)
-    if (ZOVIPrtChamferRibbon_var r = ZOVIPrtChamferRibbon_var(ribbons[i].get())) r->SetReferenceFace(iChoice);
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtChamferRibbon_var ribbon(ribbons[i].get());
+    if (!ribbon) continue;
+    int value = iChoice;
+    if (singleAxis) {
+      if (iRibbon && !(ribbons[i] == iRibbon)) continue;
+      if (!iRibbon) value = ribbon->GetReferenceFace() == 0 ? 1 : 0;
+    } else {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
+      ZOVCell *a = nullptr, *b = nullptr;
+      if (objects->Size() && FacesBeside((*objects)[1], true, a, b)) value = SideBeside(ribbons, i - 1, a, b, true, value);
+    }
+    ZOVISpecAttrAccess_var(ribbons[i].get())->SetInteger(ZOVKeySetPym::GetKeyChamferRibbonReferenceFace(), value);
+  }
+}
+
+bool ZOVPrtChamfer::IsSingleAxis(int iUnrecorded) {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
+  const int level = config ? config->GetModificationLevel(ModifChamfer) : 0;
+  if (config) config->Release();
+  ZOVRecord* record = ZOVRecord::GetMain();
+  if (level < 120 || !record) return false;
+  int recorded = iUnrecorded;
+  if (record->IsReplay()) record->GetSoftwareRecordLevel("CHAMFER_SINGLEAXIS", recorded);
+  if (record->IsReplay() && recorded == 0) return false;
+  return record->IsCapture() || !record->IsReplay() || recorded == 1;
+}
+
+bool ZOVPrtChamfer::FacesBeside(const ZOVISpecObject_var& iObject, bool iSides, ZOVCell*& oA, ZOVCell*& oB) {
+  ZOVISpecObject_var self(GetImpl()), object = iObject;
+  if (!object) return false;
+  ZOVTry {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> edges(object->GetImplementationValue("ZOVEdge"));
+    if (!edges || !edges->Size()) return false;
+  }
+  ZOVCatch(ZOVReportInternalError, e) {
+    e->Flush();
+    return false;
+  }
+  ZOVEndTry;
+  ZOVListPtrZOVCell faces = GetFaces(self, object, 0);
+  if (faces.Size() == 2) {
+    oA = faces[1];
+    oB = faces[2];
+    return true;
+  }
+  if (faces.Size() < 2 || !iSides) return false;
+  ZOVListPtrZOVCell first = GetFaces(self, object, 1), second = GetFaces(self, object, 2);
+  if (!first.Size() || !second.Size()) return false;
+  oA = first[1];
+  oB = second[1];
+  return true;
+}
+
+int ZOVPrtChamfer::SideBeside(const ZOVListValZOVISpecObject_var& iRibbons, int iLast, ZOVCell* iA, ZOVCell* iB,
+                              bool iSides, int iDefault) {
+  auto same = [](ZOVCell* x, ZOVCell* y) { return x && y && x->IsSameCell(y); };
+  for (int j = 1; j <= iLast && j <= iRibbons.Size(); ++j) {
+    ZOVIPrtChamferRibbon_var ribbon(iRibbons[j].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; objects && k <= objects->Size(); ++k) {
+      ZOVCell *c = nullptr, *d = nullptr;
+      if (!ZOVIMfBRepFeature_var((*objects)[k].get()) || !FacesBeside((*objects)[k], iSides, c, d)) continue;
+      if (!same(iA, c) && !same(iA, d) && !same(iB, c) && !same(iB, d)) continue;
+      int side = 0;
+      ZOVISpecAttrAccess_var(iRibbons[j].get())->GetIntegerValue(ZOVKeySetPym::GetKeyChamferRibbonReferenceFace(), side);
+      side = side == 1 ? 1 : 0;
+      // The shared face on the other side of this edge: the other side is measured.
+      return same(iA, d) || same(iB, c) ? 1 - side : side;
+    }
+  }
+  return iDefault;
 }
 
 ZOVListValZOVISpecObject_var* ZOVPrtChamfer::GetChamferEdges() {
@@ -394,7 +472,9 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
 
   // Every element gets a ribbon: the single empty one for the first, else a new one.
   const double first = GetFirstValue(), second = GetSecondValue();
-  const int propagation = GetPropagation(), mode = GetMode(), reference = GetReferenceFace();
+  const int propagation = GetPropagation(), mode = GetMode();
+  int reference = GetReferenceFace();
+  const bool singleAxis = IsSingleAxis(1);
   ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
   ZOVIDescendants_var children(GetImpl());
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
@@ -412,6 +492,12 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
       if (children) children->AddChild(made.get());
       access->SetSpecObject(RibbonsKey(), made.get(), 0);
       ribbon = ZOVIPrtChamferRibbon_var(made.get());
+    }
+    // An edge beside a face of an edge already held is measured on the same side as it.
+    ZOVCell *a = nullptr, *b = nullptr;
+    if (!singleAxis && FacesBeside(iElements[i], false, a, b)) {
+      ZOVListValZOVISpecObject_var held = Ribbons();
+      reference = SideBeside(held, held.Size(), a, b, false, reference);
     }
     ribbon->SetMode(mode);
     ribbon->SetPropagation(propagation);

@@ -32,19 +32,7 @@ ZOVImplementTIE(ZOVIPrtFunctionalChamfer, TstFunctionalChamferBody);
 
 ZOVError* EmptyResult() { return ZOVNewTopOpInError(ZOVTopErrors::EmptyResult); }
 
-// A pad of a line-arc profile 3 high: the lines (0,0)-(5,0), (5,10)-(0,10), (0,10)-(0,0) and the
-// half circle round (5,5); its vertical edge at (5,0) is smooth.
-ZOVISpecObject_var LineArcPad(padfix::PadPart& ioPart) {
-  ZOVISketch_var sketch = ioPart.Sketch();
-  padfix::Line(sketch, 0, 0, 5, 0);
-  double centre[2] = {5, 5};
-  padfix::Draw(sketch)->CreateCircle(centre, 5, -90, 90);
-  padfix::Line(sketch, 5, 10, 0, 10);
-  padfix::Line(sketch, 0, 10, 0, 0);
-  ZOVISpecObject_var pad = ioPart.Pad(sketch, 3);
-  EXPECT_EQ("", padfix::UpdateFailure(pad).key);
-  return pad;
-}
+using chamferfix::LineArcPad;
 
 }  // namespace
 

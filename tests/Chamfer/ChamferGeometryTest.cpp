@@ -85,14 +85,7 @@ TEST_F(ChamferGeometry, ThreeEdgesOfACubeCorner) {
 // One arc edge of a line-arc pad: the chamfer follows its tangent chain onto the lines.
 TEST_F(ChamferGeometry, TheTangentChainOfAnArcIsChamferedWhole) {
   // A half disc of radius 5 on a 5 mm segment: lines (0,0)-(5,0) and (5,10)-(0,10), arc round (5,5).
-  ZOVISketch_var sketch = _part.Sketch();
-  padfix::Line(sketch, 0, 0, 5, 0);
-  double centre[2] = {5, 5};
-  padfix::Draw(sketch)->CreateCircle(centre, 5, -90, 90);
-  padfix::Line(sketch, 5, 10, 0, 10);
-  padfix::Line(sketch, 0, 10, 0, 0);
-  ZOVISpecObject_var pad = _part.Pad(sketch, 3);
-  ASSERT_EQ("", padfix::UpdateFailure(pad).key);
+  ZOVISpecObject_var pad = chamferfix::LineArcPad(_part);
   const double before = (50 + 12.5 * kPi) * 3;
   ASSERT_NEAR(before, padfix::Volume(padfix::BodyOut(pad)), 1e-4);
   ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 5, 3}}), chamferfix::kLengths, 1, 1);

@@ -394,3 +394,34 @@ TEST_F(ChamferUpdate, RibbonsSharingAFaceKeepTheirSidesInStep) {
   }
   ZOVRecord::DeleteMainForTests();
 }
+
+// Single-axis editing, with the host's record, puts an edge that continues a chamfered edge by
+// tangency into that edge's ribbon; an edge at an angle to it, or a face, gets a ribbon of its own.
+// Without the record every further element gets its own.
+TEST_F(ChamferUpdate, SingleAxisGroupsTangentEdgesIntoOneRibbon) {
+  struct Case {
+    const char* name;
+    bool record;
+    chamferfix::P added;
+    int dimension;
+    int ribbons;
+  };
+  const Case cases[] = {{"the arc's top edge, single-axis", true, {10, 5, 3}, 1, 1},
+                        {"the arc's top edge, without record", false, {10, 5, 3}, 1, 2},
+                        {"the left top edge, single-axis", true, {0, 5, 3}, 1, 2},
+                        {"the bottom face, single-axis", true, {2, 5, 0}, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVRecord::DeleteMainForTests();
+    if (c.record) ZOVRecord::CreateMainForTests();
+    chamferfix::ChamferScene s;
+    ZOVISpecObject_var pad = chamferfix::LineArcPad(s._part);
+    ZOVISpecObject_var chamfer = s.Chamfer(Select(pad, {{2.5, 0, 3}}), chamferfix::kLengths, 1, 1);
+    Edit(chamfer)->AddElements(Select(pad, {c.added}, c.dimension));
+    EXPECT_EQ(c.ribbons, RibbonCount(chamfer));
+    std::unique_ptr<ZOVListValZOVISpecObject_var> edges(Edit(chamfer)->GetChamferEdges());
+    EXPECT_EQ(2, edges->Size());
+    EXPECT_EQ("", padfix::UpdateFailure(chamfer).key);
+  }
+  ZOVRecord::DeleteMainForTests();
+}

@@ -6,6 +6,7 @@
 // builder: it builds itself.
 #include <vector>
 
+#include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVTopology.h"
@@ -74,6 +75,8 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // configuration, with the host's record, unless a replay recorded it off (iUnrecorded is the level
   // taken when the replay recorded none).
   bool IsSingleAxis(int iUnrecorded);
+  // The first ribbon holding an edge of the edge's tangent chain other than its own, or null.
+  ZOVIPrtChamferRibbon_var TangentRibbon(const ZOVISpecObject_var& iEdge, const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody);
   // The two faces beside an edge object: those it bounds when they are two, else (iSides) the first
   // face of each side; false for an object that is no edge or lies beside fewer faces.
   bool FacesBeside(const ZOVISpecObject_var& iObject, bool iSides, ZOVCell*& oA, ZOVCell*& oB);

@@ -219,6 +219,31 @@ void ZOVPrtChamfer::SetReferenceFace(int iChoice, ZOVISpecObject_var iRibbon) {
   }
 }
 
+ZOVIPrtChamferRibbon_var ZOVPrtChamfer::TangentRibbon(const ZOVISpecObject_var& iEdge, const ZOVISpecObject_var& iFeatureIn,
+                                                      ZOVBody* iBody) {
+  ZOVISpecObject_var spec(GetImpl());
+  std::unique_ptr<ZOVListPtrZOVEdge> chain;
+  ZOVTry { chain.reset(::GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), iEdge, ZOVPrtFilletTangency, iBody, 1, spec)); }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  ZOVListPtrZOVCell own;
+  ZOVPrtCellsInBody(iEdge, iFeatureIn, iBody, own);
+  if (!chain || !own.Size()) return ZOVIPrtChamferRibbon_var();
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int r = 1; r <= ribbons.Size(); ++r) {
+    ZOVIPrtChamferRibbon_var ribbon(ribbons[r].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; objects && k <= objects->Size(); ++k) {
+      ZOVListPtrZOVCell cells;
+      ZOVPrtCellsInBody((*objects)[k], iFeatureIn, iBody, cells);
+      for (ZOVEdge* edge : *chain)
+        for (ZOVCell* c : cells)
+          if (edge && !edge->IsSameCell(own[1]) && c->IsSameCell(edge)) return ribbon;
+    }
+  }
+  return ZOVIPrtChamferRibbon_var();
+}
+
 bool ZOVPrtChamfer::IsSingleAxis(int iUnrecorded) {
   ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
   const int level = config ? config->GetModificationLevel(ModifChamfer) : 0;
@@ -486,6 +511,9 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
   for (int i = 1; i <= iElements.Size(); ++i) {
     ZOVIPrtChamferRibbon_var ribbon;
     if (i == 1 && emptyFirst) ribbon = FirstOf(ribbons);
+    // Single-axis editing groups an edge with the ribbon of an edge it continues by tangency.
+    if (!ribbon && singleAxis && body && !ZOVIMfRsur_var(iElements[i].get()))
+      ribbon = TangentRibbon(iElements[i], inputFeature, body);
     if (!ribbon) {
       ZOVISpecObject_var made = factory ? factory->CreateChamferRibbon() : ZOVISpecObject_var();
       if (!made) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));

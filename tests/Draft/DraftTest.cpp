@@ -20,6 +20,9 @@
 #include "ZOVIPrtDraft.h"
 #include "ZOVIPrtMirrorMathDirection.h"
 #include "DraftFixture.h"
+#include "ZOVTopData.h"
+#include "ZOVTopDraft.h"
+#include "ZOVThrownKey.h"
 // The factory's own draft creation (a local class of the factory module).
 #include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFDraft.h"
 
@@ -367,4 +370,39 @@ TEST_F(DraftPart, DefaultDraftsAndWhereTheyGo) {
   access->GetIntegerValue(ZOVKeySetPym::GetKeyDraftFourthOption(), fourth);
   EXPECT_EQ(3, third);
   EXPECT_EQ(1, fourth);
+}
+
+// The draft operator turns each face about the plane it was given with: the front and back about
+// the bottom, the left and right about the top (sections 10 - 2z tan A deep, 10 + 2(10 - z) tan A
+// wide); a face given twice is refused.
+TEST_F(DraftPart, TheOperatorTurnsFacesAboutTheirOwnPlanes) {
+  ZOVBody* body = padfix::BodyOut(_cube);
+  auto faces = [&](std::initializer_list<ZOVMathPoint> iPoints) {
+    ZOVListPtrZOVFace list;
+    for (const ZOVMathPoint& p : iPoints) list.Append(dynamic_cast<ZOVFace*>(ZOVMfFindNearestCell(body, p, 2)));
+    return list;
+  };
+  const ZOVListPtrZOVFace frontBack = faces({{5, 0, 5}, {5, 10, 5}}), sides = faces({{0, 5, 5}, {10, 5, 5}});
+  const double a = 2 * std::tan(5 * kPi / 180);
+  auto section = [&](double z) { return (10 - a * z) * (10 + a * (10 - z)); };
+  const double mixed = 10.0 / 6 * (section(0) + 4 * section(5) + section(10));
+  for (bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "a face twice" : "two planes");
+    ZOVTopData data;
+    std::unique_ptr<ZOVTopDraft> op(ZOVCreateTopDraft(_part.Factory(), &data, body));
+    ASSERT_TRUE(op != nullptr);
+    op->SetFaces(frontBack);
+    op->SetNeutralPlane(ZOVMathPlane(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1)));
+    op->AddFaces(twice ? frontBack : sides, ZOVMathPlane(ZOVMathPoint(0, 0, 10), ZOVMathVector(0, 0, 1)));
+    op->SetPullingDirection(ZOVMathVector(0, 0, 1));
+    op->SetAngle(5);
+    if (twice) {
+      EXPECT_EQ("TopOpInDraftBadInput", ThrownKey([&] { op->Run(); }));
+      continue;
+    }
+    op->Run();
+    ASSERT_TRUE(padfix::IsValidSolid(op->GetResult()));
+    EXPECT_NEAR(mixed, padfix::Volume(op->GetResult()), 1e-3);
+    EXPECT_EQ(6, padfix::Faces(op->GetResult()));
+  }
 }

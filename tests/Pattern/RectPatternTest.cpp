@@ -18,6 +18,7 @@
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
+#include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
 #include "ZOVRiserScene.h"
 #include "ZOVPrtSwitches.h"
@@ -142,37 +143,44 @@ bool Selects(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFe
   return one;
 }
 
-// Cells of a copy are named from its grid position: a face of copy (2, 0) is found again when the
-// grid grows, when the copy before it is switched off and when the step changes.
+// Cells of a copy are named from its grid position and the item's cell it copies, by the pattern
+// operator, instance by instance and for copies rebuilt at their place alike: the top of copy
+// (2, 0) is found again, alone, when the grid grows, when the copy before it is switched off and
+// when the step changes.
 TEST(RectPattern, AFaceOfACopyKeepsItsNameWhenTheGridChanges) {
-  PatternPart part;
-  part.Block(60, 10, 5);
-  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 6, 6, 5), 3);
-  ZOVISpecObject_var pattern = part.Grid(boss, 3, 0, 10, 0);
-  ASSERT_EQ(0, pattern->Update(NULL_var));
-  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(24, 4, 8), 2);
-  ASSERT_TRUE(top);
-  const ZOVUnicodeString name = ZOVIMfBRep_var(top.get())->GetCellName();
-  EXPECT_NE(std::string(name.ConvertToChar()).find("Inst(2,0)"), std::string::npos) << name.ConvertToChar();
+  for (const char* road : {"pattern operator", "instance by instance", "rebuilt copies"}) {
+    SCOPED_TRACE(road);
+    PatternPart part;
+    part.Block(60, 10, 5);
+    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 6, 6, 5), 3);
+    ZOVISpecObject_var pattern = part.Grid(boss, 3, 0, 10, 0);
+    if (road[0] == 'i') gridfix::SetLevel(pattern, 1);
+    if (road[0] == 'r') ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(24, 4, 8), 2);
+    ASSERT_TRUE(top);
+    const ZOVUnicodeString name = ZOVIMfBRep_var(top.get())->GetCellName();
+    EXPECT_NE(std::string(name.ConvertToChar()).find("Inst(2,0)"), std::string::npos) << name.ConvertToChar();
 
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    double x;  // centre of copy (2, 0)'s top afterwards (its top at z = 8, y = 4)
-  };
-  const std::vector<Step> steps = {
-      {"grid grown to 5", [&] { SetCount(pattern, true, 5); }, 24},
-      {"copy (1, 0) switched off", [&] { SetSite(pattern, 1, 0, 0); }, 24},
-      {"step 12", [&] {
-         ZOVISpecObject_var step;
-         Rect(pattern)->GetStep1Parm(step);
-         ZOVIParmAsStored_var(step.get())->ValuateStored(12);
-       }, 28},
-  };
-  for (const Step& step : steps) {
-    step.change();
-    ASSERT_EQ(0, pattern->Update(NULL_var)) << step.what;
-    EXPECT_TRUE(Selects(top, pattern, padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(step.x, 4, 8)))) << step.what;
+    struct Step {
+      const char* what;
+      std::function<void()> change;
+      double x;  // centre of copy (2, 0)'s top afterwards (its top at z = 8, y = 4)
+    };
+    const std::vector<Step> steps = {
+        {"grid grown to 5", [&] { SetCount(pattern, true, 5); }, 24},
+        {"copy (1, 0) switched off", [&] { SetSite(pattern, 1, 0, 0); }, 24},
+        {"step 12", [&] {
+           ZOVISpecObject_var step;
+           Rect(pattern)->GetStep1Parm(step);
+           ZOVIParmAsStored_var(step.get())->ValuateStored(12);
+         }, 28},
+    };
+    for (const Step& step : steps) {
+      step.change();
+      ASSERT_EQ(0, pattern->Update(NULL_var)) << step.what;
+      EXPECT_TRUE(Selects(top, pattern, padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(step.x, 4, 8)))) << step.what;
+    }
   }
 }
 
@@ -361,10 +369,24 @@ TEST(RectPattern, DesignIntentRebuildsEachCopyAtItsPlace) {
   EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 - 80 * kPi, 1e-6);
   EXPECT_NEAR(4000 - 80 * kPi, 3748.673, 1e-3);
   EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  // The wall of the copy rebuilt through the riser, found again once the riser grows.
+  ZOVISpecObject_var wall = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(12, 5, 10), 2);
+  ASSERT_TRUE(wall);
+  EXPECT_NE(std::string(ZOVIMfBRep_var(wall.get())->GetCellName().ConvertToChar()).find("Inst(1,0)"), std::string::npos);
   ZOVIPrism_var(riser.get())->SetEndLength(20);
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
   EXPECT_NEAR(6000 - 120 * kPi, 5623.009, 1e-3);
+  ZOVListPtrZOVCell found;
+  int status = -1;
+  ASSERT_TRUE(SUCCEEDED(ZOVBRepDecode(wall.get(), pattern.get(), found, &status)));
+  ASSERT_EQ(found.Size(), 1);
+  ZOVMathBox box;
+  found[1]->GetBoundingBox(box);
+  EXPECT_NEAR(box.GetLow().GetX(), 8, 1e-3);
+  EXPECT_NEAR(box.GetHigh().GetX(), 12, 1e-3);
+  EXPECT_NEAR(box.GetHigh().GetZ(), 25, 1e-3) << "the wall through the grown riser";
+  for (ZOVCell* c : found) c->Release();
   ZOVListValZOVISpecObject_var children;
   ZOVIDescendants_var(pattern->GetFather().get())->GetDirectChildren(nullptr, children);
   EXPECT_EQ(children.Size(), children0) << "the rebuilt copies leave nothing in the tree";

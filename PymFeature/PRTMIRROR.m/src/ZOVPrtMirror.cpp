@@ -178,12 +178,12 @@ int ZOVPrtMirror::Build() {
       int n = 0;
       for (const ZOVISpecObject_var& f : *list) {
         if (ZOVISketch_var(f.get())) continue;
-        std::vector<ZOVBody_var> copy(1);
+        std::vector<ZOVPrtRebuiltCopy> copy(1);
         ZOVPrtExplodeServices::RebuildCopy(f, symmetry, resultIn, copy[0]);
         ZOVReportMergeInfo record(++n, 0);
         ZOVListPtrZOVRoxJournalInfo infos;
         infos.Append(&record);
-        result = ZOVPrtPatternBase::CombineCopies(factory, run.resultData.get(), f, copy[0], result, moves, infos, copy);
+        result = ZOVPrtPatternBase::CombineCopies(factory, run.resultData.get(), f, copy[0].body, result, moves, infos, copy);
       }
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.resultData.get());

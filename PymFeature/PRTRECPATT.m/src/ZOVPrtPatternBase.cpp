@@ -1,6 +1,7 @@
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -34,7 +35,10 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVReportMergeInfo.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVTopPattern.h"
 
 ZOVISpecAttrAccess_var ZOVPrtPatternBase::Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
@@ -454,40 +458,118 @@ bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
 ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                              ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,
-                                             const std::vector<ZOVBody_var>& iRebuilt) {
+                                             const std::vector<ZOVPrtRebuiltCopy>& iRebuilt, bool iInstanceRoad) {
   // Copies of a feature removing material are removed; any other feature's are added.
   ZOVIShapeFeatureProperties_var properties(iFeature.get());
   const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
-  // Rebuilt copies stand in place.
-  std::vector<ZOVMathTransformation> identities(iRebuilt.size());
-  ZOVListPtrZOVMathTransformation inPlace;
-  for (ZOVMathTransformation& t : identities) inPlace.Append(&t);
-  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, removes ? ZOVBooleanRemoval : ZOVBooleanUnion,
-                                                             iOwn, nullptr, iBody, iRebuilt.size() ? inPlace : iMoves,
-                                                             &iInfos));
-  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  if (iRebuilt.size()) {
-    ZOVListPtrZOVBody bodies;
-    for (const ZOVBody_var& b : iRebuilt) bodies.Append(b.get());
-    pattern->SetInstanceBodies(bodies);
+  const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
+  if (iInstanceRoad || iRebuilt.size()) {
+    ZOVBody_var instances = InstancesBody(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
+    std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(iFactory, iTopData, type, iBody, instances.get()));
+    if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    boolean->Run();
+    ZOVBody_var result(boolean->GetResult());
+    if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    return result;
   }
+  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, type, iOwn, nullptr, iBody, iMoves, &iInfos));
+  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   pattern->Run();
   ZOVBody_var result(pattern->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   return result;
 }
 
+ZOVBody_var ZOVPrtPatternBase::InstancesBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+                                             const ZOVListPtrZOVMathTransformation& iMoves,
+                                             const ZOVListPtrZOVRoxJournalInfo& iInfos,
+                                             const std::vector<ZOVPrtRebuiltCopy>& iRebuilt) {
+  const int count = iRebuilt.size() ? (int)iRebuilt.size() : iMoves.Size();
+  if (!iFactory || count == 0 || (!iRebuilt.size() && !iOwn)) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVRoxJournalList* journal = iTopData ? iTopData->GetJournal() : nullptr;
+  ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
+  auto record = [&](int k) -> ZOVRoxJournalInfo* {
+    return k <= iInfos.Size() && iInfos[k] ? iInfos[k]->Clone() : new ZOVRoxJournalInfo(ZOVRoxInfoCopy);
+  };
+
+  std::vector<ZOVBody_var> bodies;
+  bodies.reserve(count);
+  for (int k = 1; k <= count; ++k) {
+    if (iRebuilt.size()) {
+      const ZOVPrtRebuiltCopy& copy = iRebuilt[k - 1];
+      if (!copy.body) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+      bodies.push_back(copy.body);
+      if (!journal) continue;
+      for (const auto& origin : copy.origins) {
+        ZOVListPtrZOVGeometry from;
+        if (origin.second) from.Append(origin.second);
+        journal->ReportCreation(from, origin.first, record(k));
+      }
+      continue;
+    }
+    // A new instance beside the item; its creations carry the instance's record.
+    ZOVRoxJournalList moved(config);
+    ZOVTopData data(config, journal ? &moved : nullptr);
+    std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, &data, iOwn));
+    if (!move || !iMoves[k]) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    move->SetMode(1);
+    move->SetTransformation(*iMoves[k]);
+    move->Run();
+    ZOVBody_var body(move->GetResult());
+    if (!body) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    bodies.push_back(body);
+    if (!journal) continue;
+    ZOVListPtrZOVRoxJournalItem items;
+    moved.GetItems(items);
+    for (ZOVRoxJournalItem* it : items)
+      if (it->GetType() == ZOVRoxCreation) journal->Report(ZOVRoxCreation, *it->GetFirstObjs(), *it->GetLastObjs(), record(k));
+  }
+
+  // Every pair of instances is looked at: neighbours along the grid are not the only ones that may
+  // meet (turned or irregular positions).
+  const double tolerance = ZOVToleranceServices(iFactory).GetToleranceForLengthes(2);
+  std::vector<ZOVMathBox> boxes;
+  boxes.reserve(bodies.size());
+  for (const ZOVBody_var& b : bodies) boxes.push_back(b->GetBoundingBox());
+  std::vector<size_t> order(bodies.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].GetLow().GetX() < boxes[b].GetLow().GetX(); });
+  std::vector<char> meets(bodies.size(), 0);
+  for (size_t a = 0; a < order.size(); ++a)
+    for (size_t b = a + 1; b < order.size(); ++b) {
+      if (boxes[order[b]].GetLow().GetX() > boxes[order[a]].GetHigh().GetX() + tolerance) break;
+      if (boxes[order[a]].IsIntersecting(boxes[order[b]], tolerance)) meets[order[a]] = meets[order[b]] = 1;
+    }
+  ZOVListPtrZOVBody joined, pieces;
+  for (size_t k = 0; k < bodies.size(); ++k) (meets[k] ? joined : pieces).Append(bodies[k].get());
+  ZOVBody_var united;
+  if (joined.Size()) {
+    ZOVListPtrZOVBody others;
+    for (int k = 2; k <= joined.Size(); ++k) others.Append(joined[k]);
+    std::unique_ptr<ZOVDynBoolean> unite(ZOVCreateDynBoolean(iFactory, iTopData, ZOVBooleanUnion, joined[1], others));
+    if (!unite) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    unite->Run();
+    united = unite->GetResult();
+    if (!united) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    pieces.Append(united.get());
+  }
+  if (pieces.Size() == 1) return ZOVBody_var(pieces[1]);
+  std::unique_ptr<ZOVTopAssemble> gather(ZOVCreateTopAssemble(iFactory, iTopData, pieces));
+  if (!gather) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  gather->Run();
+  ZOVBody_var all(gather->GetResult());
+  if (!all) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return all;
+}
+
 void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
-                                      std::vector<ZOVBody_var>& oBodies) {
+                                      std::vector<ZOVPrtRebuiltCopy>& oCopies) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
   ZOVISpecObject_var resultIn = access && access->HasAttribute(inKey) ? access->GetSpecObject(inKey, 0) : ZOVISpecObject_var();
   if (!resultIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-  for (int k = 1; k <= iMoves.Size(); ++k) {
-    ZOVBody_var own;
-    ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, own);
-    oBodies.push_back(own);
-  }
+  oCopies.resize(iMoves.Size());
+  for (int k = 1; k <= iMoves.Size(); ++k) ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, oCopies[k - 1]);
 }
 
 namespace {
@@ -556,6 +638,8 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     if (f && !ZOVISketch_var(f.get())) features.Append(f);
   if (!features.Size()) features.Append(item);
   const bool rebuild = GetIfDesignIntent() == 1;
+  const int context = GetContext();
+  const bool instanceRoad = CheckPatternMode() == 0 && context != 1 && context != 4;
 
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVIMfProcReport_var report(spec.get());
@@ -572,10 +656,11 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
   ZOVBody_var result = bodyIn;
   for (const ZOVISpecObject_var& f : features) {
-    std::vector<ZOVBody_var> rebuilt;
+    std::vector<ZOVPrtRebuiltCopy> rebuilt;
     if (rebuild) RebuildCopies(f, instances.transformations, rebuilt);
     ZOVBody_var own(f->IsEqual(item.get()) ? itemBody.get() : ItemBody(f));
-    result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt);
+    result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt,
+                           instanceRoad);
   }
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());

@@ -1,7 +1,8 @@
 // The mirror's feature object: the body before it (or the result of the one feature it lists)
 // reflected through its plane and united with the body before it. With design intent, each listed
 // pad or pocket is rebuilt reflected on the body before the mirror and combined with it as its
-// source is.
+// source is. A list mirrored as result (prt_patternlist_asresult, no design intent) reflects each
+// listed feature's own contribution and combines it with the body in turn.
 #include <memory>
 
 #include "ZOVIDescendants.h"
@@ -12,6 +13,9 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
+#include "ZOVIThread.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVDynTransformation.h"
 #include "ZOVKeySetPym.h"
@@ -117,6 +121,60 @@ struct MirrorRun {
 // The result of a listed feature: its result-out body.
 ZOVBody* ResultOf(const ZOVISpecObject_var& iFeature) { return ZOVMfNaming::GetBody(iFeature.get(), MfResultReport); }
 
+// The listed features mirrored one by one, each once, in tree order: no sketch, and no thread (a
+// thread has no material of its own).
+ZOVListValZOVISpecObject_var ListedFeatures(const ZOVListValZOVISpecObject_var& iList) {
+  ZOVListValZOVISpecObject_var ordered, features;
+  ZOVPrtPatternServices::ManageListInput(iList, ordered);
+  for (const ZOVISpecObject_var& f : ordered)
+    if (f && !ZOVISketch_var(f.get()) && !ZOVIThread_var(f.get())) features.Append(f);
+  return features;
+}
+
+ZOVUnicodeString PolarityOf(const ZOVISpecObject_var& iFeature) {
+  ZOVIShapeFeatureProperties_var properties(iFeature.get());
+  return properties ? properties->GetPolarity() : ZOVUnicodeString(PrtAdd);
+}
+
+// Union for a feature of its father's polarity, removal otherwise.
+ZOVDynBooleanType BooleanTypeOf(const ZOVISpecObject_var& iFeature) {
+  ZOVIMechanicalFeature_var mechanical(iFeature.get());
+  ZOVISpecObject_var father = mechanical ? mechanical->GetMechanicalFather() : ZOVISpecObject_var();
+  const ZOVUnicodeString fatherPolarity = father ? PolarityOf(father) : ZOVUnicodeString(PrtAdd);
+  return PolarityOf(iFeature) == fatherPolarity ? ZOVBooleanUnion : ZOVBooleanRemoval;
+}
+
+// The boolean of two bodies; null when it leaves no solid.
+ZOVBody_var Combined(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
+                     ZOVBody* iTool) {
+  std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(iFactory, iTopData, iType, iBody, iTool));
+  if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  boolean->Run();
+  ZOVBody_var result(boolean->GetResult());
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return result->GetNbCells(3) ? result : ZOVBody_var();
+}
+
+// iAccumulated with the reflection of iBody through the plane combined by iType. A reflection or
+// boolean that fails throws: no uncombined body is ever kept.
+ZOVBody_var MirrorAndCombine(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVMathPlane& iPlane, ZOVBody* iBody,
+                             ZOVBody* iAccumulated, ZOVDynBooleanType iType) {
+  std::unique_ptr<ZOVDynTransformation> reflection(ZOVCreateDynTransformation(iFactory, iTopData, iBody));
+  if (!reflection) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  reflection->SetAffinity(iPlane, -1.0);
+  reflection->SetMode(1);
+  reflection->Run();
+  ZOVBody_var image(reflection->GetResult());
+  if (!image) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (!iAccumulated) return image;
+  std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(iFactory, iTopData, iType, iAccumulated, image.get()));
+  if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  boolean->Run();
+  ZOVBody_var result(boolean->GetResult());
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return result;
+}
+
 }  // namespace
 
 int ZOVPrtMirror::Build() {
@@ -187,6 +245,51 @@ int ZOVPrtMirror::Build() {
       }
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.resultData.get());
+      return;
+    }
+
+    // A list mirrored as result: each listed feature's contribution reflected and combined in turn
+    // with the body before the mirror, which then is the result. A list of one feature takes the
+    // road of one listed feature.
+    ZOVListValZOVISpecObject_var listed = ListedFeatures(*list);
+    if (ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult) && GetIfDesignIntent() == 0 && listed.Size() >= 2) {
+      if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+      const ZOVMathPlane mathPlane = plane->GetMathPlane();
+      ZOVListValZOVBaseUnknown_var objects;
+      ZOVListValZOVUnicodeString keys;
+      for (const ZOVISpecObject_var& f : listed) {
+        objects.Append(ZOVBaseUnknown_var(f.get()));
+        keys.Append(MfKeyNone);
+      }
+      objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+      keys.Append(MfKeyNone);
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+      run.resultData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+      ZOVTopData* data = run.resultData.get();
+      ZOVBody_var result = bodyIn;
+      for (const ZOVISpecObject_var& f : listed) {
+        ZOVIShapeFeatureProperties_var properties(f.get());
+        if (properties && properties->IsAContextualFeature()) {
+          // What a feature changing the body in place removes and adds: its body before and after
+          // against what they share.
+          ZOVIShapeInOutAccess_var io(f.get());
+          ZOVBody* in = io ? dynamic_cast<ZOVBody*>(io->GetBodyInOnCurrentContext().get()) : nullptr;
+          ZOVBody* out = io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr;
+          if (!in || !out) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+          ZOVBody_var common = Combined(factory, nullptr, ZOVBooleanIntersection, in, out);
+          if (!common) continue;
+          ZOVBody_var removed = Combined(factory, nullptr, ZOVBooleanRemoval, in, common.get());
+          ZOVBody_var added = Combined(factory, nullptr, ZOVBooleanRemoval, out, common.get());
+          if (removed) result = MirrorAndCombine(factory, data, mathPlane, removed.get(), result.get(), ZOVBooleanRemoval);
+          if (added) result = MirrorAndCombine(factory, data, mathPlane, added.get(), result.get(), ZOVBooleanUnion);
+          continue;
+        }
+        ZOVBody* own = ZOVMfNaming::GetBody(f.get(), MfShapeReport);
+        if (!own) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+        result = MirrorAndCombine(factory, data, mathPlane, own, result.get(), BooleanTypeOf(f));
+      }
+      if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, data);
       return;
     }
 

@@ -11,7 +11,9 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVPrtNewBodyServices.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPattern.h"
@@ -335,6 +337,36 @@ TEST(RectPatternErrors, RefusedInputsKeepThePreviousResult) {
   ZOVISpecObject_var none = part.Grid(ZOVISpecObject_var(), 3, 0, 10, 0);
   EXPECT_EQ(padfix::UpdateFailure(none).key, "PrtInp1");
 
+}
+
+// A deactivated item, and an item moved into a body of its own, are refused; the result stays.
+TEST(RectPatternErrors, AnItemDeactivatedOrInAnotherBody) {
+  PatternPart part;
+  part.Block(40, 10, 10);
+  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 0, 10, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVBody* before = BodyOut(pattern);
+  ZOVIMechanicalProperties_var(pocket.get())->Deactivate();
+  padfix::Failure r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, "PrtPattInp5");
+  EXPECT_EQ(r.id, 0x20005);
+  EXPECT_EQ(r.errorClass, "ZOVPrtPatternInputError");
+  EXPECT_EQ(BodyOut(pattern), before);
+  ZOVIMechanicalProperties_var(pocket.get())->Activate();
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  ZOVISpecObject_var other = part.Grid(boss, 2, 0, 20, 0);
+  ZOVListValZOVISpecObject_var run;
+  run.Append(boss);
+  ZOVISpecObject_var assemble;
+  int code = 0;
+  ASSERT_EQ(1, CreateAssemble(run, ZOVISpecObject_var(part.Container()->GetPart().get()), assemble, code));
+  ASSERT_FALSE(boss->GetFather()->IsEqual(other->GetFather().get()));
+  r = padfix::UpdateFailure(other);
+  EXPECT_EQ(r.key, "PrtInp3");
+  EXPECT_EQ(r.id, 0x20003);
 }
 
 TEST(RectPatternErrors, AnItemWithoutShapeOfItsOwn) {

@@ -8,6 +8,7 @@
 
 #include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
@@ -605,6 +606,9 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (run.config) run.config->AddModification(NewPolarity1);
 
+  // A deactivated item has nothing to replicate.
+  ZOVIMechanicalProperties_var activity(item.get());
+  if (activity && activity->IsInactive()) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp5"));
   // The item must lie in the pattern's tool.
   if (!ZOVIMechanicalTool_var(item.get()) && item->GetFather() && spec->GetFather() &&
       !item->GetFather()->IsEqual(spec->GetFather().get()))

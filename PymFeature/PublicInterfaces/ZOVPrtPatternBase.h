@@ -138,8 +138,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
  protected:
   // Reads the feature's attributes.
   ZOVISpecAttrAccess_var Access();
-  // The item body to replicate: its own shape ("PrtPattInp19" without one).
+  // The item body to replicate: its own shape, a body's result ("PrtPattInp19" without one).
   ZOVBody* ItemBody(const ZOVISpecObject_var& iItem);
+  // A body item must be taken in by a boolean operation ("PrtInp2") placed before the pattern
+  // among its neighbours ("PrtInp4"); throws.
+  void CheckSolidTool(const ZOVISpecObject_var& iBody);
   // The centre of the box of the item's own shape; false without item or own shape.
   bool ItemBoxCentre(ZOVMathPoint& oCentre);
 

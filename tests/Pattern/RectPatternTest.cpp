@@ -12,6 +12,8 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVPrtNewBodyServices.h"
 #include "ZOVIPattern.h"
@@ -367,6 +369,37 @@ TEST(RectPatternErrors, AnItemDeactivatedOrInAnotherBody) {
   r = padfix::UpdateFailure(other);
   EXPECT_EQ(r.key, "PrtInp3");
   EXPECT_EQ(r.id, 0x20003);
+}
+
+// A pattern of a body replicates the body's result as the operation taking the body in combines
+// it; that operation must come before the pattern.
+TEST(RectPattern, ABodyIsReplicatedAsItsOperationTakesItIn) {
+  PatternPart part;
+  part.Block(40, 10, 10);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  ZOVListValZOVISpecObject_var run;
+  run.Append(boss);
+  ZOVISpecObject_var assemble;
+  int code = 0;
+  ZOVIPrtPart_var owner(part.Container()->GetPart().get());
+  ASSERT_EQ(1, CreateAssemble(run, ZOVISpecObject_var(owner.get()), assemble, code));
+  ZOVISpecObject_var body = boss->GetFather();
+  ASSERT_TRUE(ZOVIMechanicalTool_var(body.get()));
+  owner->SetCurrentFeature(assemble.get());
+  ZOVISpecObject_var pattern = part.Grid(body, 3, 0, 10, 0);
+  ASSERT_TRUE(pattern);
+  ASSERT_TRUE(pattern->GetFather()->IsEqual(assemble->GetFather().get()));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 + 3 * 125, 1e-6);
+  EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+
+  ZOVIDescendants_var children(pattern->GetFather().get());
+  ASSERT_TRUE(children);
+  children->SetPosition(pattern.get(), children->GetPosition(assemble.get()));
+  const padfix::Failure r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, "PrtInp4");
+  EXPECT_EQ(r.id, 0x20004);
 }
 
 TEST(RectPatternErrors, AnItemWithoutShapeOfItsOwn) {

@@ -31,6 +31,8 @@
 #include "ZOVKeySetMechMod.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtBooleanNames.h"
+#include "ZOVPrtOperationServices.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtSwitches.h"
@@ -440,7 +442,28 @@ ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
   return error;
 }
 
+void ZOVPrtPatternBase::CheckSolidTool(const ZOVISpecObject_var& iBody) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var father = spec->GetFather();
+  ZOVIDescendants_var children(father.get());
+  ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(ZOVIMechanicalTool_var(iBody.get()));
+  // Up from the operation consuming the body to the one among the pattern's neighbours.
+  while (operation && !(operation->GetFather() && father && operation->GetFather()->IsEqual(father.get()))) {
+    ZOVIMechanicalTool_var holder(operation->GetFather().get());
+    operation = holder ? GetBooleanOperationOfSolidTool(holder) : ZOVISpecObject_var();
+  }
+  if (!operation || !children) ZOVThrow(new ZOVPrtInputError("PrtInp2"));
+  if (children->GetPosition(operation) > children->GetPosition(spec)) ZOVThrow(new ZOVPrtInputError("PrtInp4"));
+}
+
 ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
+  // A body: the result of its last shape feature.
+  if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
+    ZOVIShapeInOutAccess_var io(tool->GetShapeFeature().get());
+    ZOVBody* body = io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr;
+    if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+    return body;
+  }
   ZOVBody* body = ZOVMfNaming::GetBody(iItem.get(), MfShapeReport);
   if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
   return body;
@@ -460,9 +483,16 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
                                              ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                              const std::vector<ZOVPrtRebuiltCopy>& iRebuilt, bool iInstanceRoad) {
-  // Copies of a feature removing material are removed; any other feature's are added.
-  ZOVIShapeFeatureProperties_var properties(iFeature.get());
-  const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
+  // Copies of a feature removing material are removed, of a body as its operation takes it; any
+  // other feature's are added.
+  bool removes = false;
+  if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iFeature.get())) {
+    ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
+    removes = operation && operation->IsSubTypeOf(strRemove);
+  } else {
+    ZOVIShapeFeatureProperties_var properties(iFeature.get());
+    removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
+  }
   const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
   if (iInstanceRoad || iRebuilt.size()) {
     ZOVBody_var instances = InstancesBody(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
@@ -609,6 +639,8 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   // A deactivated item has nothing to replicate.
   ZOVIMechanicalProperties_var activity(item.get());
   if (activity && activity->IsInactive()) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp5"));
+  // A body is replicated where its operation takes it in, before the pattern.
+  if (ZOVIMechanicalTool_var(item.get()) && GetLevel() >= 7) CheckSolidTool(item);
   // The item must lie in the pattern's tool.
   if (!ZOVIMechanicalTool_var(item.get()) && item->GetFather() && spec->GetFather() &&
       !item->GetFather()->IsEqual(spec->GetFather().get()))

@@ -59,9 +59,17 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
   // The centre of the box of the item's own shape; the origin without one.
   virtual ZOVMathPoint GetAnchorPoint();
-  // The "DesignIntent" attribute (0 without value).
+  // The "DesignIntent" attribute (0 without value); writing answers 1, 0 without the attribute,
+  // -1 (nothing written) for a value other than 0 and 1.
   int GetIfDesignIntent();
   int SetDesignIntent(int iDesignIntent);
+  // The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a
+  // body 11, any other 10, each plus 3 when one pattern operator builds it. Always S_OK.
+  HRESULT GetPatternKind(int& oCode);
+  // The feature no longer the item (and, for the second, no longer in the list); E_FAIL for a null
+  // feature or without attribute access.
+  HRESULT RemoveItem(const ZOVISpecObject_var& iFeature);
+  HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var& iFeature);
   HRESULT UpdateDesignIntentAttribute() { return E_NOTIMPL; }
   // The "SimpleGeom" attribute of the types that have one.
   unsigned char GetIfSimpleGeometry();

@@ -151,6 +151,50 @@ INSTANTIATE_TEST_SUITE_P(
                    true, "", 0, 4000 + 125 + 125 + (125 + 50), 3}),
     [](const ::testing::TestParamInfo<EngineCase>& i) { return std::string(i.param.name); });
 
+// The kind follows design intent, the road and what the item is; design intent takes 0 and 1
+// only; the item can be taken back.
+TEST(PatternEngineKind, DesignIntentRoadAndItem) {
+  EnginePart part;
+  part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ZOVISpecObject_var item = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  gGrid = EngineGrid{false, 2, 1, {ZOVMathVector(0, 0, 0), ZOVMathVector(10, 0, 0)}, 0};
+  auto engine = [](const ZOVISpecObject_var& iPattern) {
+    return dynamic_cast<ZOVPrtPatternBase*>(ZOVSpecObject::NativeOf(iPattern.get())->GetExtension(TstEngineGrid::MetaObject()));
+  };
+  auto kind = [&](const ZOVISpecObject_var& iPattern) {
+    ZOVPrtPatternBase* base = engine(iPattern);
+    int code = 0;
+    EXPECT_TRUE(base && SUCCEEDED(base->GetPatternKind(code)));
+    return code;
+  };
+  // Of the current solid: the item is the feature entering the pattern.
+  ZOVISpecObject_var current = part.Pattern(item);
+  ASSERT_EQ(0, current->Update(NULL_var));
+  EXPECT_EQ(kind(current), 15);
+  gridfix::SetLevel(current, 1);
+  EXPECT_EQ(kind(current), 12);
+
+  part.Pad(part.RectangleSketch(30, 0, 35, 5, 10), 5);
+  ZOVISpecObject_var other = part.Pattern(item);
+  ASSERT_EQ(0, other->Update(NULL_var));
+  EXPECT_EQ(kind(other), 13);
+  gridfix::SetLevel(other, 1);
+  EXPECT_EQ(kind(other), 10);
+  ZOVIPrtPattern_var pattern(other.get());
+  EXPECT_EQ(pattern->SetDesignIntent(1), 1);
+  EXPECT_EQ(kind(other), 20);
+  EXPECT_EQ(pattern->SetDesignIntent(2), -1);
+  EXPECT_EQ(pattern->GetIfDesignIntent(), 1) << "nothing written";
+
+  ZOVPrtPatternBase* base = engine(other);
+  ASSERT_TRUE(base);
+  EXPECT_EQ(base->RemoveItem(current), S_OK);
+  EXPECT_EQ(pattern->GetItem(), item) << "another feature is not the item";
+  EXPECT_EQ(base->RemoveItemAndListSpec(item), S_OK);
+  EXPECT_FALSE(pattern->GetItem());
+  EXPECT_EQ(base->RemoveItem(ZOVISpecObject_var()), E_FAIL);
+}
+
 }  // namespace
 
 // A class of another library answering only what it supports gets the adapter's defaults for the

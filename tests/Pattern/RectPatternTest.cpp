@@ -397,7 +397,7 @@ TEST(RectPattern, ABodyIsReplicatedAsItsOperationTakesItIn) {
   ZOVIDescendants_var children(pattern->GetFather().get());
   ASSERT_TRUE(children);
   children->SetPosition(pattern.get(), children->GetPosition(assemble.get()));
-  const padfix::Failure r = padfix::UpdateFailure(pattern);
+  padfix::Failure r = padfix::UpdateFailure(pattern);
   EXPECT_EQ(r.key, "PrtInp4");
   EXPECT_EQ(r.id, 0x20004);
 }

@@ -152,11 +152,47 @@ int ZOVPrtPatternBase::GetIfDesignIntent() {
 }
 
 int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
+  if (iDesignIntent != 0 && iDesignIntent != 1) return -1;
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
   if (!access || !access->HasAttribute(key)) return 0;
   access->SetInteger(key, iDesignIntent);
   return 1;
+}
+
+HRESULT ZOVPrtPatternBase::GetPatternKind(int& oCode) {
+  if (GetIfDesignIntent() != 0) {
+    oCode = GetIfPatternOfList() ? 21 : 20;
+    return S_OK;
+  }
+  const int mode = CheckPatternMode() ? 3 : 0;
+  unsigned char current = 0;
+  if (SUCCEEDED(GetIfPatternOfCurrentSolid(current)) && current)
+    oCode = 12 + mode;
+  else
+    oCode = (GetIfPatternOfBody() ? 11 : 10) + mode;
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::RemoveItem(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!iFeature || !access) return E_FAIL;
+  ZOVISpecObject_var item;
+  if (SUCCEEDED(GetItemAttribute(item)) && item && item->IsEqual(iFeature.get()))
+    access->UnsetAttributeValue(ZOVKeySetPym::GetKeyPatternItem());
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::RemoveItemAndListSpec(const ZOVISpecObject_var& iFeature) {
+  if (FAILED(RemoveItem(iFeature))) return E_FAIL;
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ListSpecKey();
+  if (key && access->HasAttribute(key))
+    for (int k = access->GetListSize(key); k >= 1; --k) {
+      ZOVISpecObject_var listed = access->GetSpecObject(key, k);
+      if (listed && listed->IsEqual(iFeature.get())) access->RemovePosition(key, k);
+    }
+  return S_OK;
 }
 
 unsigned char ZOVPrtPatternBase::GetIfSimpleGeometry() {
@@ -184,13 +220,22 @@ unsigned char ZOVPrtPatternBase::GetIfPatternOfList() {
   return (context == 1 || context == 4) && SUCCEEDED(GetListSpec(list)) ? 1 : 0;
 }
 
+namespace {
+
+// Whether what enters the pattern (a feature, or the result object it makes) is that feature.
+bool Enters(const ZOVISpecObject_var& iIn, const ZOVISpecObject_var& iFeature) {
+  if (!iIn || !iFeature) return false;
+  return iIn->IsEqual(iFeature.get()) || ZOVMfNaming::FeatureOf(iIn.get()) == ZOVMfNaming::FeatureOf(iFeature.get());
+}
+
+}  // namespace
+
 unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() {
   ZOVISpecObject_var item = GetItem();
   if (!item) return 0;
   ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
   if (!inOut) return ZOVIMechanicalTool_var(item.get()) ? 1 : 0;
-  ZOVISpecObject_var in = inOut->GetFeatureInOnCurrentContext();
-  return in && in->IsEqual(item.get()) ? 1 : 0;
+  return Enters(inOut->GetFeatureInOnCurrentContext(), item) ? 1 : 0;
 }
 
 HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
@@ -205,7 +250,7 @@ HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
     return S_OK;
   }
   const int level = GetLevel();
-  if (!(in && in->IsEqual(item.get())) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
+  if (!Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
   oYes = 1;
   return S_OK;
 }

@@ -126,6 +126,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                                    ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                    const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVPrtRebuiltCopy>& iRebuilt,
                                    bool iInstanceRoad = false);
+  // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
+  static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
+                             ZOVBody* iTool);
   // One body holding every instance: iOwn moved by each move, or each rebuilt copy in place. Each
   // cell an instance brings is created from the item cell it copies with that instance's record
   // (iInfos, same order). Instances whose boxes meet another's are joined by one multi-tool union,

@@ -302,12 +302,20 @@ TEST(RectPattern, NumberingOfThePositions) {
   EXPECT_EQ(n2, 2);
 }
 
+// Three corner pockets along a block, built.
+struct PocketRow : PatternPart {
+  ZOVISpecObject_var pocket, pattern;
+  PocketRow() {
+    Block(40, 10, 10);
+    pocket = Pocket(RectangleSketch(0, 0, 10, 10, 10), 5);
+    pattern = Grid(pocket, 3, 0, 10, 0);
+    EXPECT_EQ(0, pattern->Update(NULL_var));
+  }
+};
+
 TEST(RectPatternErrors, RefusedInputsKeepThePreviousResult) {
-  PatternPart part;
-  part.Block(40, 10, 10);
-  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
-  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 0, 10, 0);
-  ASSERT_EQ(0, pattern->Update(NULL_var));
+  PocketRow part;
+  ZOVISpecObject_var pattern = part.pattern;
   ZOVBody* before = BodyOut(pattern);
 
   // Equal directions: the first axis of one plane, the second axis of a plane turned onto it.
@@ -343,11 +351,8 @@ TEST(RectPatternErrors, RefusedInputsKeepThePreviousResult) {
 
 // A deactivated item, and an item moved into a body of its own, are refused; the result stays.
 TEST(RectPatternErrors, AnItemDeactivatedOrInAnotherBody) {
-  PatternPart part;
-  part.Block(40, 10, 10);
-  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
-  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 0, 10, 0);
-  ASSERT_EQ(0, pattern->Update(NULL_var));
+  PocketRow part;
+  ZOVISpecObject_var pocket = part.pocket, pattern = part.pattern;
   ZOVBody* before = BodyOut(pattern);
   ZOVIMechanicalProperties_var(pocket.get())->Deactivate();
   padfix::Failure r = padfix::UpdateFailure(pattern);

@@ -4,6 +4,7 @@
 // source is. A list mirrored as result (prt_patternlist_asresult, no design intent) reflects each
 // listed feature's own contribution and combines it with the body in turn.
 #include <memory>
+#include <vector>
 
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
@@ -121,6 +122,22 @@ struct MirrorRun {
 // The result of a listed feature: its result-out body.
 ZOVBody* ResultOf(const ZOVISpecObject_var& iFeature) { return ZOVMfNaming::GetBody(iFeature.get(), MfResultReport); }
 
+// A report of the build listing the objects (null ones left out), each with the key "None", in that
+// scope; the topological data on its journal.
+std::unique_ptr<ZOVTopData> OpenReport(const ZOVISpecObject_var& iSpec, const std::vector<ZOVBaseUnknown*>& iObjects,
+                                       int iScope, ZOVSoftwareConfiguration* iConfig) {
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  for (ZOVBaseUnknown* o : iObjects)
+    if (o) {
+      objects.Append(ZOVBaseUnknown_var(o));
+      keys.Append(MfKeyNone);
+    }
+  ZOVPrtGeneralBuildServices::CreateProcReport(iSpec, objects, keys, iScope);
+  ZOVIMfProcReport_var report(iSpec.get());
+  return std::unique_ptr<ZOVTopData>(new ZOVTopData(iConfig, report ? report->GetJournal() : nullptr));
+}
+
 // The listed features mirrored one by one, each once, in tree order: no sketch, and no thread (a
 // thread has no material of its own).
 ZOVListValZOVISpecObject_var ListedFeatures(const ZOVListValZOVISpecObject_var& iList) {
@@ -147,11 +164,7 @@ ZOVDynBooleanType BooleanTypeOf(const ZOVISpecObject_var& iFeature) {
 // The boolean of two bodies; null when it leaves no solid.
 ZOVBody_var Combined(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                      ZOVBody* iTool) {
-  std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(iFactory, iTopData, iType, iBody, iTool));
-  if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  boolean->Run();
-  ZOVBody_var result(boolean->GetResult());
-  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVBody_var result = ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iBody, iTool);
   return result->GetNbCells(3) ? result : ZOVBody_var();
 }
 
@@ -166,13 +179,7 @@ ZOVBody_var MirrorAndCombine(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, cons
   reflection->Run();
   ZOVBody_var image(reflection->GetResult());
   if (!image) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  if (!iAccumulated) return image;
-  std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(iFactory, iTopData, iType, iAccumulated, image.get()));
-  if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  boolean->Run();
-  ZOVBody_var result(boolean->GetResult());
-  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  return result;
+  return iAccumulated ? ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iAccumulated, image.get()) : image;
 }
 
 }  // namespace
@@ -216,21 +223,13 @@ int ZOVPrtMirror::Build() {
     if (!plane) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
 
     ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
-    ZOVIMfProcReport_var report(spec.get());
 
     if (list->Size() && GetIfDesignIntent() == 1) {
       if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
       ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
       ZOVISpecObject_var resultIn = access->HasAttribute(inKey) ? access->GetSpecObject(inKey, 0) : ZOVISpecObject_var();
       const ZOVMathTransformation symmetry = ZOVMathTransformation::Mirror(plane->GetMathPlane());
-      ZOVListValZOVBaseUnknown_var objects;
-      ZOVListValZOVUnicodeString keys;
-      objects.Append(ZOVBaseUnknown_var(spec.get()));
-      keys.Append(MfKeyNone);
-      objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-      keys.Append(MfKeyNone);
-      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-      run.resultData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+      run.resultData = OpenReport(spec, {spec.get(), featureIn.get()}, 1, run.config);
       ZOVBody_var result = bodyIn;
       ZOVListPtrZOVMathTransformation moves;
       int n = 0;
@@ -255,16 +254,10 @@ int ZOVPrtMirror::Build() {
     if (ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult) && GetIfDesignIntent() == 0 && listed.Size() >= 2) {
       if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
       const ZOVMathPlane mathPlane = plane->GetMathPlane();
-      ZOVListValZOVBaseUnknown_var objects;
-      ZOVListValZOVUnicodeString keys;
-      for (const ZOVISpecObject_var& f : listed) {
-        objects.Append(ZOVBaseUnknown_var(f.get()));
-        keys.Append(MfKeyNone);
-      }
-      objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-      keys.Append(MfKeyNone);
-      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-      run.resultData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+      std::vector<ZOVBaseUnknown*> inputs;
+      for (const ZOVISpecObject_var& f : listed) inputs.push_back(f.get());
+      inputs.push_back(featureIn.get());
+      run.resultData = OpenReport(spec, inputs, 1, run.config);
       ZOVTopData* data = run.resultData.get();
       ZOVBody_var result = bodyIn;
       for (const ZOVISpecObject_var& f : listed) {
@@ -294,12 +287,7 @@ int ZOVPrtMirror::Build() {
     }
 
     // The reflection, as the mirror's own shape.
-    ZOVListValZOVBaseUnknown_var objects;
-    ZOVListValZOVUnicodeString keys;
-    objects.Append(ZOVBaseUnknown_var(source.get()));
-    keys.Append(MfKeyNone);
-    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 2);
-    run.shapeData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+    run.shapeData = OpenReport(spec, {source.get()}, 2, run.config);
     std::unique_ptr<ZOVDynTransformation> reflection(ZOVCreateDynTransformation(factory, run.shapeData.get(), reflected));
     if (!reflection) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     reflection->SetAffinity(plane->GetMathPlane(), -1.0);
@@ -310,18 +298,10 @@ int ZOVPrtMirror::Build() {
     ZOVPrtGeneralBuildServices::StoreProcReport(spec, image, MfShapeReport, 2, run.shapeData.get());
 
     // The result: the reflection united with the body before the mirror.
-    objects.RemoveAll();
-    keys.RemoveAll();
-    objects.Append(ZOVBaseUnknown_var(spec.get()));
-    keys.Append(MfKeyNone);
-    if (featureIn) {
-      objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-      keys.Append(MfKeyNone);
-    }
-    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+    std::unique_ptr<ZOVTopData> resultData = OpenReport(spec, {spec.get(), featureIn.get()}, 1, run.config);
     ZOVBody_var result = image;
     if (bodyIn) {
-      run.resultData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+      run.resultData = std::move(resultData);
       std::unique_ptr<ZOVDynBoolean> boolean(
           ZOVCreateDynBoolean(factory, run.resultData.get(), ZOVBooleanUnion, bodyIn, image));
       if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));

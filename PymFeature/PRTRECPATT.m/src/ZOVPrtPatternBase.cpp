@@ -541,17 +541,22 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
   const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
   if (iInstanceRoad || iRebuilt.size()) {
     ZOVBody_var instances = InstancesBody(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
-    std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(iFactory, iTopData, type, iBody, instances.get()));
-    if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    boolean->Run();
-    ZOVBody_var result(boolean->GetResult());
-    if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    return result;
+    return Boolean(iFactory, iTopData, type, iBody, instances.get());
   }
   std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, type, iOwn, nullptr, iBody, iMoves, &iInfos));
   if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   pattern->Run();
   ZOVBody_var result(pattern->GetResult());
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return result;
+}
+
+ZOVBody_var ZOVPrtPatternBase::Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType,
+                                       ZOVBody* iBody, ZOVBody* iTool) {
+  std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(iFactory, iTopData, iType, iBody, iTool));
+  if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  boolean->Run();
+  ZOVBody_var result(boolean->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   return result;
 }

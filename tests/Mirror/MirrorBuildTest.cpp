@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ZOVDynBoolean.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVIMirror.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtPatternServices.h"
@@ -174,6 +175,29 @@ TEST(MirrorBuild, AListMirroredAsResultCombinesEachFeatureByItsPolarity) {
   EXPECT_FALSE(failure.key.empty());
   EXPECT_EQ(BodyOut(mirror), result);
   EXPECT_NEAR(Volume(BodyOut(mirror)), 2320, 1e-6);
+}
+
+// A feature that changes the body in place (a fillet) listed with the boss it rounds: what it
+// removes is reflected and removed from the boss's image.
+TEST(MirrorBuild, AListMirroredAsResultReflectsWhatAFilletRemoves) {
+  ZOVPrtSwitchOverride asResult("prt_patternlist_asresult", 1);
+  MirrorPart part;
+  part.Pad(part.RectangleSketch(0, 0, 20, 10), 10);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(12, 2, 18, 8, 10), 5);
+  ASSERT_EQ(0, boss->Update(NULL_var));
+  ZOVListValZOVISpecObject_var edges;
+  edges.Append(ZOVMfCreateBRepNearPoint(boss.get(), ZOVMathPoint(18, 5, 15), 1));
+  ZOVISpecObject_var round = part.PartFactory()->CreateSolidFillet(&edges, 0, 1.0, nullptr, ZOVISpecObject_var());
+  ASSERT_TRUE(round);
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(10), {boss, round});
+  ZOVIMirror_var(mirror.get())->SetDesignIntent(0);
+  const padfix::Failure built = padfix::UpdateFailure(mirror);
+  ASSERT_EQ(built.key, "") << built.diagnostic;
+  const double sliver = 6 * (1 - 3.14159265358979323846 / 4);
+  EXPECT_NEAR(Volume(BodyOut(round)), 2180 - sliver, 1e-4);
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 2000 + 2 * (180 - sliver), 1e-4);
+  EXPECT_EQ(BodyOut(mirror)->GetNbCells(3), 1);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(mirror)));
 }
 
 TEST(MirrorBuild, NothingBeforeItIsAPatternInputError) {

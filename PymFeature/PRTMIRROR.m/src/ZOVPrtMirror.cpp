@@ -4,6 +4,7 @@
 // source is. A list mirrored as result (prt_patternlist_asresult, no design intent) reflects each
 // listed feature's own contribution and combines it with the body in turn.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ZOVIDescendants.h"
@@ -36,6 +37,7 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVReportMergeInfo.h"
 #include "ZOVTopData.h"
+#include "ZOVTopOperatorErrors.h"
 #include "ZOVTopPattern.h"
 
 class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
@@ -161,11 +163,17 @@ ZOVDynBooleanType BooleanTypeOf(const ZOVISpecObject_var& iFeature) {
   return PolarityOf(iFeature) == fatherPolarity ? ZOVBooleanUnion : ZOVBooleanRemoval;
 }
 
-// The boolean of two bodies; null when it leaves no solid.
+// The boolean of two bodies; null when it leaves no solid (any other failure is thrown).
 ZOVBody_var Combined(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                      ZOVBody* iTool) {
-  ZOVBody_var result = ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iBody, iTool);
-  return result->GetNbCells(3) ? result : ZOVBody_var();
+  ZOVBody_var result;
+  ZOVTry { result = ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iBody, iTool); }
+  ZOVCatch(ZOVError, err) {
+    if (std::string(err->GetNLSMessageId()) != ZOVTopErrors::EmptyResult.key) ZOVRethrow;
+    err->Flush();
+  }
+  ZOVEndTry;
+  return result && result->GetNbCells(3) ? result : ZOVBody_var();
 }
 
 // iAccumulated with the reflection of iBody through the plane combined by iType. A reflection or
@@ -262,9 +270,10 @@ int ZOVPrtMirror::Build() {
       ZOVBody_var result = bodyIn;
       for (const ZOVISpecObject_var& f : listed) {
         ZOVIShapeFeatureProperties_var properties(f.get());
-        if (properties && properties->IsAContextualFeature()) {
-          // What a feature changing the body in place removes and adds: its body before and after
-          // against what they share.
+        ZOVBody* own = ZOVMfNaming::GetBody(f.get(), MfShapeReport);
+        if ((properties && properties->IsAContextualFeature()) || !own) {
+          // What a feature changing the body in place (without shape of its own) removes and adds:
+          // its body before and after against what they share.
           ZOVIShapeInOutAccess_var io(f.get());
           ZOVBody* in = io ? dynamic_cast<ZOVBody*>(io->GetBodyInOnCurrentContext().get()) : nullptr;
           ZOVBody* out = io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr;
@@ -277,8 +286,6 @@ int ZOVPrtMirror::Build() {
           if (added) result = MirrorAndCombine(factory, data, mathPlane, added.get(), result.get(), ZOVBooleanUnion);
           continue;
         }
-        ZOVBody* own = ZOVMfNaming::GetBody(f.get(), MfShapeReport);
-        if (!own) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
         result = MirrorAndCombine(factory, data, mathPlane, own, result.get(), BooleanTypeOf(f));
       }
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);

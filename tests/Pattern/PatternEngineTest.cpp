@@ -158,13 +158,9 @@ TEST(PatternEngineKind, DesignIntentRoadAndItem) {
   part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
   ZOVISpecObject_var item = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
   gGrid = EngineGrid{false, 2, 1, {ZOVMathVector(0, 0, 0), ZOVMathVector(10, 0, 0)}, 0};
-  auto engine = [](const ZOVISpecObject_var& iPattern) {
-    return dynamic_cast<ZOVPrtPatternBase*>(ZOVSpecObject::NativeOf(iPattern.get())->GetExtension(TstEngineGrid::MetaObject()));
-  };
-  auto kind = [&](const ZOVISpecObject_var& iPattern) {
-    ZOVPrtPatternBase* base = engine(iPattern);
+  auto kind = [](const ZOVISpecObject_var& iPattern) {
     int code = 0;
-    EXPECT_TRUE(base && SUCCEEDED(base->GetPatternKind(code)));
+    EXPECT_EQ(ZOVIPrtPatternObj_var(iPattern.get())->GetPatternKind(code), S_OK);
     return code;
   };
   // Of the current solid: the item is the feature entering the pattern.
@@ -186,13 +182,12 @@ TEST(PatternEngineKind, DesignIntentRoadAndItem) {
   EXPECT_EQ(pattern->SetDesignIntent(2), -1);
   EXPECT_EQ(pattern->GetIfDesignIntent(), 1) << "nothing written";
 
-  ZOVPrtPatternBase* base = engine(other);
-  ASSERT_TRUE(base);
-  EXPECT_EQ(base->RemoveItem(current), S_OK);
+  ZOVIPrtPatternObj_var object(other.get());
+  EXPECT_EQ(object->RemoveItem(current), S_OK);
   EXPECT_EQ(pattern->GetItem(), item) << "another feature is not the item";
-  EXPECT_EQ(base->RemoveItemAndListSpec(item), S_OK);
+  EXPECT_EQ(object->RemoveItemAndListSpec(item), S_OK);
   EXPECT_FALSE(pattern->GetItem());
-  EXPECT_EQ(base->RemoveItem(ZOVISpecObject_var()), E_FAIL);
+  EXPECT_EQ(object->RemoveItem(ZOVISpecObject_var()), E_FAIL);
 }
 
 }  // namespace

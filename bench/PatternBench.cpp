@@ -3,12 +3,15 @@
 //
 //   TopPattern/N       the pattern operator: the item pocket tool, N transformations and instance
 //                      records, the plate as solid (one boolean, journal with the instances' records)
-//   InstanceRoad/N     the instance road: N moved copies of the tool (transformation operator, new
-//                      instances) gathered into one multi-tool boolean
+//   InstanceRoad/N     the engine's instance road: N moved copies of the tool (transformation
+//                      operator, new instances, each with its record) gathered in one body, then
+//                      one boolean of the plate with it
 //   DirectCut/N        one BRepAlgoAPI_Cut of the plate with the N located tools, made directly
 //   SequentialCuts/N   N booleans one after the other (what the pattern must not do)
 //   RectPattern/N      a rectangular pattern feature of a pocket on a padded plate, made by the
 //                      factory, updated after each change of its angle (0 and a full turn)
+//   RectPatternByInstances/N  the same pattern stamped below NewPolarity1 level 2: built instance by
+//                      instance
 // At the end the ratio of each form to the direct cut for the same N is printed, and the ratio of
 // the pattern operator's time for 400 to its time for 100.
 #include <benchmark/benchmark.h>
@@ -32,7 +35,9 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
+#include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVReportMergeInfo.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVShellFromClosedWire.h"
@@ -135,9 +140,9 @@ void InstanceRoad(benchmark::State& state) {
   for (auto _ : state) {
     ZOVRoxJournalList journal;
     ZOVTopData topData(nullptr, &journal);
-    ZOVListPtrZOVBody copies;
-    for (ZOVMathTransformation* t : scene.transformations) copies.Append(MovedCopy(scene, &topData, *t));
-    ZOVBody* result = Take(ZOVCreateDynBoolean(scene.factory, &topData, ZOVBooleanRemoval, scene.plate, copies));
+    ZOVBody_var copies = ZOVPrtPatternBase::InstancesBody(scene.factory, &topData, scene.tool, scene.transformations,
+                                                          scene.infos, {});
+    ZOVBody* result = Take(ZOVCreateDynBoolean(scene.factory, &topData, ZOVBooleanRemoval, scene.plate, copies.get()));
     if (!Check(state, result, scene.n)) break;
   }
 }
@@ -214,6 +219,16 @@ void RectPattern(benchmark::State& state) {
   }
 }
 
+void RectPatternByInstances(benchmark::State& state) {
+  PatternScene scene((int)state.range(0));
+  gridfix::SetLevel(scene.pattern, 1);
+  int turn = 0;
+  for (auto _ : state) {
+    ZOVIParmAsStored_var(scene.angle.get())->ValuateStored(360.0 * (turn++ % 2));
+    if (scene.pattern->Update(NULL_var) != 0 || !Check(state, padfix::BodyOut(scene.pattern), scene.n)) break;
+  }
+}
+
 // The same pattern with design intent: each copy of the pocket rebuilt at its place.
 void RectPatternRebuilt(benchmark::State& state) {
   PatternScene scene((int)state.range(0));
@@ -226,6 +241,7 @@ void RectPatternRebuilt(benchmark::State& state) {
 }
 
 BENCHMARK(RectPatternRebuilt)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(RectPatternByInstances)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RectPattern)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(TopPattern)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(InstanceRoad)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -238,8 +254,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   ZOVBenchRatioReporter reporter(
       {{"TopPattern", "DirectCut"}, {"InstanceRoad", "DirectCut"}, {"SequentialCuts", "DirectCut"},
-       {"RectPattern", "DirectCut"}},
-      {{"TopPattern", "400", "100"}, {"DirectCut", "400", "100"}, {"RectPattern", "400", "100"}});
+       {"RectPattern", "DirectCut"}, {"RectPatternByInstances", "DirectCut"}},
+      {{"TopPattern", "400", "100"}, {"InstanceRoad", "400", "100"}, {"DirectCut", "400", "100"},
+       {"RectPattern", "400", "100"}, {"RectPatternByInstances", "400", "100"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -5,9 +5,19 @@
 // by the instance's transformation and a prism of the item's kind and settings on it. The copies
 // go after the insertion point (the current position when empty), each after the one before; the
 // pattern itself stays where it is for the caller to remove.
+#include <utility>
+#include <vector>
+
 #include "ZOVBody.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVSpecTypes.h"
+
+// A copy of an item rebuilt at its place: its own shape, and its cells each with the cell of the
+// item's own shape it stands for (null when the item has none of that name).
+struct ZOVPrtRebuiltCopy {
+  ZOVBody_var body;
+  std::vector<std::pair<ZOVCell*, ZOVCell*>> origins;
+};
 
 class ZOV_EXPORT ZOVPrtExplodeServices {
  public:
@@ -26,10 +36,11 @@ class ZOV_EXPORT ZOVPrtExplodeServices {
   static HRESULT CopyItem(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove, ZOVISpecObject_var& oSketch,
                           ZOVISpecObject_var& oPrism);
   // The own shape of such a copy built on the result iResultIn (a feature's result-out), the copy
-  // removed again: oBody holds it. Throws "PrtPattInp13" (the item's name up to its first ".",
-  // the copy's diagnostic) when the copy does not build, "PrtInp4" when it cannot be made.
+  // removed again: oCopy holds it with its cells' origins in the item. Throws "PrtPattInp13" (the
+  // item's name up to its first ".", the copy's diagnostic) when the copy does not build, "PrtInp4"
+  // when it cannot be made.
   static void RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
-                          const ZOVISpecObject_var& iResultIn, ZOVBody_var& oBody);
+                          const ZOVISpecObject_var& iResultIn, ZOVPrtRebuiltCopy& oCopy);
   // ioFlag 1 when the pattern's item cannot be moved on its own (the move-validity check refuses
   // it); untouched otherwise. E_FAIL for a feature that is no pattern.
   static HRESULT HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag);

@@ -3,9 +3,11 @@
 // Feature-object base of the patterns: the item, its site and its context; the checks of the
 // type's grid (positions along both indices, more than one, at least one real instance); and the
 // shape build, which replicates the item's own shape (the solid its operator made) at every
-// moving position not deactivated in the site, in one pattern operator combined with the body
-// before the pattern: removed for an item that removes material, added otherwise. A pattern of a
-// list replicates each listed feature so, one after the other.
+// moving position not deactivated in the site, combined with the body before the pattern: removed
+// for an item that removes material, added otherwise. A pattern of a list replicates each listed
+// feature so, one after the other. One pattern operator builds it; instance by instance (each
+// instance a body of its own, one boolean with the body before) from a stored NewPolarity1 level
+// below 2, with design intent (every copy rebuilt at its place), or without configuration.
 //
 // A position moves when its vector exceeds the length tolerance in one component or its rotation
 // turns by some angle; an unmoving position is the item's own place. Cells of instance (i, j)
@@ -15,6 +17,7 @@
 #include "ZOVMathTransformation.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVPrtExplodeServices.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTopPattern.h"
@@ -56,9 +59,17 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
   // The centre of the box of the item's own shape; the origin without one.
   virtual ZOVMathPoint GetAnchorPoint();
-  // The "DesignIntent" attribute (0 without value).
+  // The "DesignIntent" attribute (0 without value); writing answers 1, 0 without the attribute,
+  // -1 (nothing written) for a value other than 0 and 1.
   int GetIfDesignIntent();
   int SetDesignIntent(int iDesignIntent);
+  // The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a
+  // body 11, any other 10, each plus 3 when one pattern operator builds it. Always S_OK.
+  HRESULT GetPatternKind(int& oCode);
+  // The feature no longer the item (and, for the second, no longer in the list); E_FAIL for a null
+  // feature or without attribute access.
+  HRESULT RemoveItem(const ZOVISpecObject_var& iFeature);
+  HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var& iFeature);
   HRESULT UpdateDesignIntentAttribute() { return E_NOTIMPL; }
   // The "SimpleGeom" attribute of the types that have one.
   unsigned char GetIfSimpleGeometry();
@@ -103,16 +114,28 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
 
   // With design intent, every active instance is a copy of the item rebuilt at its place on the body
   // entering the pattern (a pad or pocket: its sketch moved and a prism of its settings on it);
-  // oBodies receives each copy's own shape, in place. A copy that fails throws "PrtPattInp13"
+  // oCopies receives each copy's own shape, in place. A copy that fails throws "PrtPattInp13"
   // (the item's name, the copy's diagnostic); another item "PrtInp4".
   void RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
-                     std::vector<ZOVBody_var>& oBodies);
+                     std::vector<ZOVPrtRebuiltCopy>& oCopies);
   // iBody with the copies of a feature combined by its polarity (removed when it removes material,
-  // else added) in one pattern operator: its own shape iOwn at each move, or each instance's
-  // rebuilt body in place when iRebuilt holds them. Throws "PrtInt5".
+  // else added). Two roads, one boolean each: the pattern operator replicating its own shape iOwn at
+  // each move; or, with iInstanceRoad or rebuilt copies, the instances body (InstancesBody) combined
+  // with iBody. Throws "PrtInt5".
   static ZOVBody_var CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                    ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
-                                   const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVBody_var>& iRebuilt);
+                                   const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVPrtRebuiltCopy>& iRebuilt,
+                                   bool iInstanceRoad = false);
+  // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
+  static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
+                             ZOVBody* iTool);
+  // One body holding every instance: iOwn moved by each move, or each rebuilt copy in place. Each
+  // cell an instance brings is created from the item cell it copies with that instance's record
+  // (iInfos, same order). Instances whose boxes meet another's are joined by one multi-tool union,
+  // the others gathered beside them, so that no two domains of the body overlap. Throws "PrtInt5".
+  static ZOVBody_var InstancesBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+                                   const ZOVListPtrZOVMathTransformation& iMoves, const ZOVListPtrZOVRoxJournalInfo& iInfos,
+                                   const std::vector<ZOVPrtRebuiltCopy>& iRebuilt);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 
@@ -126,8 +149,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
  protected:
   // Reads the feature's attributes.
   ZOVISpecAttrAccess_var Access();
-  // The item body to replicate: its own shape ("PrtPattInp19" without one).
+  // The item body to replicate: its own shape, a body's result ("PrtPattInp19" without one).
   ZOVBody* ItemBody(const ZOVISpecObject_var& iItem);
+  // A body item must be taken in by a boolean operation ("PrtInp2") placed before the pattern
+  // among its neighbours ("PrtInp4"); throws.
+  void CheckSolidTool(const ZOVISpecObject_var& iBody);
   // The centre of the box of the item's own shape; false without item or own shape.
   bool ItemBoxCentre(ZOVMathPoint& oCentre);
 

@@ -14,7 +14,13 @@
   X(HRESULT, GetListSpec, (ZOVListValZOVISpecObject_var & ioList), (ioList))                              \
   /* Lists the features in tree order, each once, the first becoming the item. */                        \
   X(HRESULT, SetListSpec, (const ZOVListValZOVISpecObject_var& iFeatures), (iFeatures))                   \
-  X(HRESULT, GetGenerTool, (ZOVISpecObject_var & oTool), (oTool))
+  X(HRESULT, GetGenerTool, (ZOVISpecObject_var & oTool), (oTool))                                       \
+  /* The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a body \
+     11, any other 10, each plus 3 when one pattern operator builds it. */                              \
+  X(HRESULT, GetPatternKind, (int& oCode), (oCode))                                                       \
+  /* The feature no longer the item (the second: nor in the list); E_FAIL for a null feature. */        \
+  X(HRESULT, RemoveItem, (const ZOVISpecObject_var& iFeature), (iFeature))                                \
+  X(HRESULT, RemoveItemAndListSpec, (const ZOVISpecObject_var& iFeature), (iFeature))
 #define ZOVIPrtPatternObj_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtPatternObj_OPS(X)
 ZOVDeclareInterface(ZOVIPrtPatternObj, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtPatternObj_OPS, "")
 

@@ -131,6 +131,9 @@ class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   HRESULT GetListSpec(ZOVListValZOVISpecObject_var&) { return E_FAIL; }
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var&) { return E_FAIL; }
   HRESULT GetGenerTool(ZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT GetPatternKind(int&) { return E_NOTIMPL; }
+  HRESULT RemoveItem(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   int IsInstanceAsResult() { return gPatternAnswer; }
 };
 ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "TstRectPattern");

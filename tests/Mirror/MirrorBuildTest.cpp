@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ZOVDynBoolean.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVIMirror.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVRiserScene.h"
 
 namespace {
@@ -132,6 +135,69 @@ TEST(MirrorBuild, DesignIntentRebuildsTheListedPocketReflected) {
   ASSERT_EQ(0, mirror->Update(NULL_var));
   EXPECT_NEAR(Volume(BodyOut(mirror)), 6000 - 120 * pi, 1e-6);
   EXPECT_NEAR(6000 - 120 * pi, 5623.009, 1e-3);
+}
+
+// A list mirrored as result: a boss and the pocket in it reflected about x = 10 each by its own
+// polarity onto the block (the pocket's image cut from the boss's image), on the body before the
+// mirror. A list holding one feature (twice, or with its sketch) mirrors as that one feature does;
+// a boolean that fails fails the build and keeps its result.
+TEST(MirrorBuild, AListMirroredAsResultCombinesEachFeatureByItsPolarity) {
+  ZOVPrtSwitchOverride asResult("prt_patternlist_asresult", 1);
+  MirrorPart part;
+  part.Pad(part.RectangleSketch(0, 0, 20, 10), 10);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(12, 2, 18, 8, 10), 5);
+  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(14, 4, 16, 6, 15), 5);
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(10), {pocket, boss});
+  ZOVIMirror_var(mirror.get())->SetDesignIntent(0);
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  ZOVBody* result = BodyOut(mirror);
+  EXPECT_NEAR(Volume(result), 2000 + 2 * (180 - 20), 1e-6);
+  EXPECT_EQ(result->GetNbCells(3), 1);
+  EXPECT_TRUE(padfix::IsValidSolid(result));
+  const std::vector<double> box = padfix::Box(result);
+  EXPECT_NEAR(box[0], 0, 1e-6) << "the reflections stand on the block";
+  EXPECT_NEAR(box[5], 15, 1e-6);
+
+  // One feature, listed twice: the mirror of one listed feature, stored.
+  ZOVISpecObject_var once = part.Mirror(part.PlaneX(10), {boss});
+  ZOVISpecObject_var twice = part.Mirror(part.PlaneX(10), {boss, boss});
+  for (const ZOVISpecObject_var& m : {once, twice}) ZOVIMirror_var(m.get())->SetDesignIntent(0);
+  ASSERT_EQ(0, once->Update(NULL_var));
+  ASSERT_EQ(0, twice->Update(NULL_var));
+  ASSERT_TRUE(BodyOut(twice));
+  EXPECT_NEAR(Volume(BodyOut(twice)), Volume(BodyOut(once)), 1e-6);
+
+  // A boolean that fails: the build fails, the result stays.
+  ZOVDynBoolean::SetTestFailures(1);
+  ZOVIMirror_var(mirror.get())->SetSymPlane(part.PlaneX(9));
+  const padfix::Failure failure = padfix::UpdateFailure(mirror);
+  ZOVDynBoolean::SetTestFailures(0);
+  EXPECT_FALSE(failure.key.empty());
+  EXPECT_EQ(BodyOut(mirror), result);
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 2320, 1e-6);
+}
+
+// A feature that changes the body in place (a fillet) listed with the boss it rounds: what it
+// removes is reflected and removed from the boss's image.
+TEST(MirrorBuild, AListMirroredAsResultReflectsWhatAFilletRemoves) {
+  ZOVPrtSwitchOverride asResult("prt_patternlist_asresult", 1);
+  MirrorPart part;
+  part.Pad(part.RectangleSketch(0, 0, 20, 10), 10);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(12, 2, 18, 8, 10), 5);
+  ASSERT_EQ(0, boss->Update(NULL_var));
+  ZOVListValZOVISpecObject_var edges;
+  edges.Append(ZOVMfCreateBRepNearPoint(boss.get(), ZOVMathPoint(18, 5, 15), 1));
+  ZOVISpecObject_var round = part.PartFactory()->CreateSolidFillet(&edges, 0, 1.0, nullptr, ZOVISpecObject_var());
+  ASSERT_TRUE(round);
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(10), {boss, round});
+  ZOVIMirror_var(mirror.get())->SetDesignIntent(0);
+  const padfix::Failure built = padfix::UpdateFailure(mirror);
+  ASSERT_EQ(built.key, "") << built.diagnostic;
+  const double sliver = 6 * (1 - 3.14159265358979323846 / 4);
+  EXPECT_NEAR(Volume(BodyOut(round)), 2180 - sliver, 1e-4);
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 2000 + 2 * (180 - sliver), 1e-4);
+  EXPECT_EQ(BodyOut(mirror)->GetNbCells(3), 1);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(mirror)));
 }
 
 TEST(MirrorBuild, NothingBeforeItIsAPatternInputError) {

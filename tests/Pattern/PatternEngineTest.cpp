@@ -1,5 +1,6 @@
 // The pattern engine on a grid the test gives: the grid checks that stop the build, moving
-// positions, polarity and the journal records of the instances.
+// positions, polarity and the journal records of the instances, by the pattern operator and
+// instance by instance (a pattern stamped below NewPolarity1 level 2).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,9 +8,11 @@
 
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIShape.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
@@ -86,27 +89,37 @@ struct EngineCase {
   std::string key;    // the failure, or empty
   long id;
   double volume;      // of a success
+  int solids = 1;
 };
 
 class PatternEngine : public ::testing::TestWithParam<EngineCase> {};
 
+// Each case by both roads: the same solid, or the same refusal.
 TEST_P(PatternEngine, GridChecksPolarityAndVolume) {
   const EngineCase& c = GetParam();
-  EnginePart part;
-  part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
-  ZOVISpecObject_var item = c.pad ? part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5)
-                                  : part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
-  ZOVISpecObject_var pattern = part.Pattern(item);
-  gGrid = c.grid;
-  padfix::Failure r = padfix::UpdateFailure(pattern);
-  EXPECT_EQ(r.key, c.key);
-  if (!c.key.empty()) {
-    EXPECT_EQ(r.id, c.id);
-    EXPECT_FALSE(padfix::BodyOut(pattern)) << "a refused grid builds nothing";
-    return;
+  for (int level : {ZOVSoftwareModificationDefaultLevel, 1}) {
+    SCOPED_TRACE(level == 1 ? "instance by instance" : "pattern operator");
+    EnginePart part;
+    part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+    ZOVISpecObject_var item = c.pad ? part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5)
+                                    : part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
+    ZOVISpecObject_var pattern = part.Pattern(item);
+    gridfix::SetLevel(pattern, level);
+    EXPECT_EQ(ZOVIPrtPatternObj_var(pattern.get())->CheckPatternMode(), level == 1 ? 0 : 1);
+    gGrid = c.grid;
+    padfix::Failure r = padfix::UpdateFailure(pattern);
+    EXPECT_EQ(r.key, c.key);
+    if (!c.key.empty()) {
+      EXPECT_EQ(r.id, c.id);
+      EXPECT_FALSE(padfix::BodyOut(pattern)) << "a refused grid builds nothing";
+      continue;
+    }
+    ZOVBody* body = padfix::BodyOut(pattern);
+    ASSERT_TRUE(body);
+    EXPECT_NEAR(padfix::Volume(body), c.volume, 1e-6);
+    EXPECT_EQ(body->GetNbCells(3), c.solids);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
   }
-  ASSERT_TRUE(padfix::BodyOut(pattern));
-  EXPECT_NEAR(padfix::Volume(padfix::BodyOut(pattern)), c.volume, 1e-6);
 }
 
 const ZOVMathVector kZero(0, 0, 0);
@@ -121,14 +134,61 @@ INSTANTIATE_TEST_SUITE_P(
         EngineCase{"PocketsCut", {false, 3, 1, {kZero, ZOVMathVector(10, 0, 0), ZOVMathVector(20, 0, 0)}, 0}, false, "", 0,
                    2500},
         // Pads add, a copy off the block stands on its own.
-        EngineCase{"PadsAdd", {false, 2, 1, {kZero, ZOVMathVector(50, 0, 0)}, 0}, true, "", 0, 4000 + 2 * 125},
+        EngineCase{"PadsAdd", {false, 2, 1, {kZero, ZOVMathVector(50, 0, 0)}, 0}, true, "", 0, 4000 + 2 * 125, 2},
         // A translation within the length tolerance is no copy: nothing left to build.
         EngineCase{"WithinTolerance", {false, 2, 1, {kZero, ZOVMathVector(1e-9, 0, 0)}, 0}, false, "PrtInt6", 0x20006, 0},
         // A turn moves a position: every position turned half about z (the item's place lands off the
         // block and cuts nothing), the second then moved onto [20, 30].
         EngineCase{"TurnMoves", {false, 2, 1, {kZero, ZOVMathVector(30, 10, 0)}, 3.14159265358979323846}, false, "",
-                   0, 3000}),
+                   0, 3000},
+        // Pockets two apart overlap one another: one cut of their union.
+        EngineCase{"OverlappingPockets", {false, 3, 1, {kZero, ZOVMathVector(2, 0, 0), ZOVMathVector(4, 0, 0)}, 0}, false,
+                   "", 0, 4000 - 14 * 10 * 5},
+        // Copies off the block: (1, 0) and (0, 1) stand apart from the item, but (1, 1) overlaps
+        // (1, 0); each cluster is one solid, counted once.
+        EngineCase{"CopiesMeetingBeyondTheirNeighbours",
+                   {false, 2, 2, {kZero, ZOVMathVector(50, 0, 0), ZOVMathVector(50, 20, 0), ZOVMathVector(52, 0, 0)}, 0},
+                   true, "", 0, 4000 + 125 + 125 + (125 + 50), 3}),
     [](const ::testing::TestParamInfo<EngineCase>& i) { return std::string(i.param.name); });
+
+// The kind follows design intent, the road and what the item is; design intent takes 0 and 1
+// only; the item can be taken back.
+TEST(PatternEngineKind, DesignIntentRoadAndItem) {
+  EnginePart part;
+  part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ZOVISpecObject_var item = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  gGrid = EngineGrid{false, 2, 1, {ZOVMathVector(0, 0, 0), ZOVMathVector(10, 0, 0)}, 0};
+  auto kind = [](const ZOVISpecObject_var& iPattern) {
+    int code = 0;
+    EXPECT_EQ(ZOVIPrtPatternObj_var(iPattern.get())->GetPatternKind(code), S_OK);
+    return code;
+  };
+  // Of the current solid: the item is the feature entering the pattern.
+  ZOVISpecObject_var current = part.Pattern(item);
+  ASSERT_EQ(0, current->Update(NULL_var));
+  EXPECT_EQ(kind(current), 15);
+  gridfix::SetLevel(current, 1);
+  EXPECT_EQ(kind(current), 12);
+
+  part.Pad(part.RectangleSketch(30, 0, 35, 5, 10), 5);
+  ZOVISpecObject_var other = part.Pattern(item);
+  ASSERT_EQ(0, other->Update(NULL_var));
+  EXPECT_EQ(kind(other), 13);
+  gridfix::SetLevel(other, 1);
+  EXPECT_EQ(kind(other), 10);
+  ZOVIPrtPattern_var pattern(other.get());
+  EXPECT_EQ(pattern->SetDesignIntent(1), 1);
+  EXPECT_EQ(kind(other), 20);
+  EXPECT_EQ(pattern->SetDesignIntent(2), -1);
+  EXPECT_EQ(pattern->GetIfDesignIntent(), 1) << "nothing written";
+
+  ZOVIPrtPatternObj_var object(other.get());
+  EXPECT_EQ(object->RemoveItem(current), S_OK);
+  EXPECT_EQ(pattern->GetItem(), item) << "another feature is not the item";
+  EXPECT_EQ(object->RemoveItemAndListSpec(item), S_OK);
+  EXPECT_FALSE(pattern->GetItem());
+  EXPECT_EQ(object->RemoveItem(ZOVISpecObject_var()), E_FAIL);
+}
 
 }  // namespace
 

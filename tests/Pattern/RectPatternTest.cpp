@@ -11,13 +11,18 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVPrtNewBodyServices.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
+#include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
 #include "ZOVRiserScene.h"
 #include "ZOVPrtSwitches.h"
@@ -142,37 +147,44 @@ bool Selects(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFe
   return one;
 }
 
-// Cells of a copy are named from its grid position: a face of copy (2, 0) is found again when the
-// grid grows, when the copy before it is switched off and when the step changes.
+// Cells of a copy are named from its grid position and the item's cell it copies, by the pattern
+// operator, instance by instance and for copies rebuilt at their place alike: the top of copy
+// (2, 0) is found again, alone, when the grid grows, when the copy before it is switched off and
+// when the step changes.
 TEST(RectPattern, AFaceOfACopyKeepsItsNameWhenTheGridChanges) {
-  PatternPart part;
-  part.Block(60, 10, 5);
-  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 6, 6, 5), 3);
-  ZOVISpecObject_var pattern = part.Grid(boss, 3, 0, 10, 0);
-  ASSERT_EQ(0, pattern->Update(NULL_var));
-  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(24, 4, 8), 2);
-  ASSERT_TRUE(top);
-  const ZOVUnicodeString name = ZOVIMfBRep_var(top.get())->GetCellName();
-  EXPECT_NE(std::string(name.ConvertToChar()).find("Inst(2,0)"), std::string::npos) << name.ConvertToChar();
+  for (const char* road : {"pattern operator", "instance by instance", "rebuilt copies"}) {
+    SCOPED_TRACE(road);
+    PatternPart part;
+    part.Block(60, 10, 5);
+    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 6, 6, 5), 3);
+    ZOVISpecObject_var pattern = part.Grid(boss, 3, 0, 10, 0);
+    if (road[0] == 'i') gridfix::SetLevel(pattern, 1);
+    if (road[0] == 'r') ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(24, 4, 8), 2);
+    ASSERT_TRUE(top);
+    const ZOVUnicodeString name = ZOVIMfBRep_var(top.get())->GetCellName();
+    EXPECT_NE(std::string(name.ConvertToChar()).find("Inst(2,0)"), std::string::npos) << name.ConvertToChar();
 
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    double x;  // centre of copy (2, 0)'s top afterwards (its top at z = 8, y = 4)
-  };
-  const std::vector<Step> steps = {
-      {"grid grown to 5", [&] { SetCount(pattern, true, 5); }, 24},
-      {"copy (1, 0) switched off", [&] { SetSite(pattern, 1, 0, 0); }, 24},
-      {"step 12", [&] {
-         ZOVISpecObject_var step;
-         Rect(pattern)->GetStep1Parm(step);
-         ZOVIParmAsStored_var(step.get())->ValuateStored(12);
-       }, 28},
-  };
-  for (const Step& step : steps) {
-    step.change();
-    ASSERT_EQ(0, pattern->Update(NULL_var)) << step.what;
-    EXPECT_TRUE(Selects(top, pattern, padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(step.x, 4, 8)))) << step.what;
+    struct Step {
+      const char* what;
+      std::function<void()> change;
+      double x;  // centre of copy (2, 0)'s top afterwards (its top at z = 8, y = 4)
+    };
+    const std::vector<Step> steps = {
+        {"grid grown to 5", [&] { SetCount(pattern, true, 5); }, 24},
+        {"copy (1, 0) switched off", [&] { SetSite(pattern, 1, 0, 0); }, 24},
+        {"step 12", [&] {
+           ZOVISpecObject_var step;
+           Rect(pattern)->GetStep1Parm(step);
+           ZOVIParmAsStored_var(step.get())->ValuateStored(12);
+         }, 28},
+    };
+    for (const Step& step : steps) {
+      step.change();
+      ASSERT_EQ(0, pattern->Update(NULL_var)) << step.what;
+      EXPECT_TRUE(Selects(top, pattern, padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(step.x, 4, 8)))) << step.what;
+    }
   }
 }
 
@@ -290,12 +302,20 @@ TEST(RectPattern, NumberingOfThePositions) {
   EXPECT_EQ(n2, 2);
 }
 
+// Three corner pockets along a block, built.
+struct PocketRow : PatternPart {
+  ZOVISpecObject_var pocket, pattern;
+  PocketRow() {
+    Block(40, 10, 10);
+    pocket = Pocket(RectangleSketch(0, 0, 10, 10, 10), 5);
+    pattern = Grid(pocket, 3, 0, 10, 0);
+    EXPECT_EQ(0, pattern->Update(NULL_var));
+  }
+};
+
 TEST(RectPatternErrors, RefusedInputsKeepThePreviousResult) {
-  PatternPart part;
-  part.Block(40, 10, 10);
-  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
-  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 0, 10, 0);
-  ASSERT_EQ(0, pattern->Update(NULL_var));
+  PocketRow part;
+  ZOVISpecObject_var pattern = part.pattern;
   ZOVBody* before = BodyOut(pattern);
 
   // Equal directions: the first axis of one plane, the second axis of a plane turned onto it.
@@ -327,6 +347,64 @@ TEST(RectPatternErrors, RefusedInputsKeepThePreviousResult) {
   ZOVISpecObject_var none = part.Grid(ZOVISpecObject_var(), 3, 0, 10, 0);
   EXPECT_EQ(padfix::UpdateFailure(none).key, "PrtInp1");
 
+}
+
+// A deactivated item, and an item moved into a body of its own, are refused; the result stays.
+TEST(RectPatternErrors, AnItemDeactivatedOrInAnotherBody) {
+  PocketRow part;
+  ZOVISpecObject_var pocket = part.pocket, pattern = part.pattern;
+  ZOVBody* before = BodyOut(pattern);
+  ZOVIMechanicalProperties_var(pocket.get())->Deactivate();
+  padfix::Failure r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, "PrtPattInp5");
+  EXPECT_EQ(r.id, 0x20005);
+  EXPECT_EQ(r.errorClass, "ZOVPrtPatternInputError");
+  EXPECT_EQ(BodyOut(pattern), before);
+  ZOVIMechanicalProperties_var(pocket.get())->Activate();
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  ZOVISpecObject_var other = part.Grid(boss, 2, 0, 20, 0);
+  ZOVListValZOVISpecObject_var run;
+  run.Append(boss);
+  ZOVISpecObject_var assemble;
+  int code = 0;
+  ASSERT_EQ(1, CreateAssemble(run, ZOVISpecObject_var(part.Container()->GetPart().get()), assemble, code));
+  ASSERT_FALSE(boss->GetFather()->IsEqual(other->GetFather().get()));
+  r = padfix::UpdateFailure(other);
+  EXPECT_EQ(r.key, "PrtInp3");
+  EXPECT_EQ(r.id, 0x20003);
+}
+
+// A pattern of a body replicates the body's result as the operation taking the body in combines
+// it; that operation must come before the pattern.
+TEST(RectPattern, ABodyIsReplicatedAsItsOperationTakesItIn) {
+  PatternPart part;
+  part.Block(40, 10, 10);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  ZOVListValZOVISpecObject_var run;
+  run.Append(boss);
+  ZOVISpecObject_var assemble;
+  int code = 0;
+  ZOVIPrtPart_var owner(part.Container()->GetPart().get());
+  ASSERT_EQ(1, CreateAssemble(run, ZOVISpecObject_var(owner.get()), assemble, code));
+  ZOVISpecObject_var body = boss->GetFather();
+  ASSERT_TRUE(ZOVIMechanicalTool_var(body.get()));
+  owner->SetCurrentFeature(assemble.get());
+  ZOVISpecObject_var pattern = part.Grid(body, 3, 0, 10, 0);
+  ASSERT_TRUE(pattern);
+  ASSERT_TRUE(pattern->GetFather()->IsEqual(assemble->GetFather().get()));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 + 3 * 125, 1e-6);
+  EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+
+  ZOVIDescendants_var children(pattern->GetFather().get());
+  ASSERT_TRUE(children);
+  children->SetPosition(pattern.get(), children->GetPosition(assemble.get()));
+  padfix::Failure r = padfix::UpdateFailure(pattern);
+  EXPECT_EQ(r.key, "PrtInp4");
+  EXPECT_EQ(r.id, 0x20004);
 }
 
 TEST(RectPatternErrors, AnItemWithoutShapeOfItsOwn) {
@@ -361,10 +439,24 @@ TEST(RectPattern, DesignIntentRebuildsEachCopyAtItsPlace) {
   EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 - 80 * kPi, 1e-6);
   EXPECT_NEAR(4000 - 80 * kPi, 3748.673, 1e-3);
   EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  // The wall of the copy rebuilt through the riser, found again once the riser grows.
+  ZOVISpecObject_var wall = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(12, 5, 10), 2);
+  ASSERT_TRUE(wall);
+  EXPECT_NE(std::string(ZOVIMfBRep_var(wall.get())->GetCellName().ConvertToChar()).find("Inst(1,0)"), std::string::npos);
   ZOVIPrism_var(riser.get())->SetEndLength(20);
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
   EXPECT_NEAR(6000 - 120 * kPi, 5623.009, 1e-3);
+  ZOVListPtrZOVCell found;
+  int status = -1;
+  ASSERT_TRUE(SUCCEEDED(ZOVBRepDecode(wall.get(), pattern.get(), found, &status)));
+  ASSERT_EQ(found.Size(), 1);
+  ZOVMathBox box;
+  found[1]->GetBoundingBox(box);
+  EXPECT_NEAR(box.GetLow().GetX(), 8, 1e-3);
+  EXPECT_NEAR(box.GetHigh().GetX(), 12, 1e-3);
+  EXPECT_NEAR(box.GetHigh().GetZ(), 25, 1e-3) << "the wall through the grown riser";
+  for (ZOVCell* c : found) c->Release();
   ZOVListValZOVISpecObject_var children;
   ZOVIDescendants_var(pattern->GetFather().get())->GetDirectChildren(nullptr, children);
   EXPECT_EQ(children.Size(), children0) << "the rebuilt copies leave nothing in the tree";

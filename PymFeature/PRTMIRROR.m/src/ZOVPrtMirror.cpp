@@ -1,8 +1,11 @@
 // The mirror's feature object: the body before it (or the result of the one feature it lists)
 // reflected through its plane and united with the body before it. With design intent, each listed
 // pad or pocket is rebuilt reflected on the body before the mirror and combined with it as its
-// source is.
+// source is. A list mirrored as result (prt_patternlist_asresult, no design intent) reflects each
+// listed feature's own contribution and combines it with the body in turn.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
@@ -12,6 +15,9 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
+#include "ZOVIThread.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVDynTransformation.h"
 #include "ZOVKeySetPym.h"
@@ -31,6 +37,7 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVReportMergeInfo.h"
 #include "ZOVTopData.h"
+#include "ZOVTopOperatorErrors.h"
 #include "ZOVTopPattern.h"
 
 class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
@@ -117,6 +124,72 @@ struct MirrorRun {
 // The result of a listed feature: its result-out body.
 ZOVBody* ResultOf(const ZOVISpecObject_var& iFeature) { return ZOVMfNaming::GetBody(iFeature.get(), MfResultReport); }
 
+// A report of the build listing the objects (null ones left out), each with the key "None", in that
+// scope; the topological data on its journal.
+std::unique_ptr<ZOVTopData> OpenReport(const ZOVISpecObject_var& iSpec, const std::vector<ZOVBaseUnknown*>& iObjects,
+                                       int iScope, ZOVSoftwareConfiguration* iConfig) {
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  for (ZOVBaseUnknown* o : iObjects)
+    if (o) {
+      objects.Append(ZOVBaseUnknown_var(o));
+      keys.Append(MfKeyNone);
+    }
+  ZOVPrtGeneralBuildServices::CreateProcReport(iSpec, objects, keys, iScope);
+  ZOVIMfProcReport_var report(iSpec.get());
+  return std::unique_ptr<ZOVTopData>(new ZOVTopData(iConfig, report ? report->GetJournal() : nullptr));
+}
+
+// The listed features mirrored one by one, each once, in tree order: no sketch, and no thread (a
+// thread has no material of its own).
+ZOVListValZOVISpecObject_var ListedFeatures(const ZOVListValZOVISpecObject_var& iList) {
+  ZOVListValZOVISpecObject_var ordered, features;
+  ZOVPrtPatternServices::ManageListInput(iList, ordered);
+  for (const ZOVISpecObject_var& f : ordered)
+    if (f && !ZOVISketch_var(f.get()) && !ZOVIThread_var(f.get())) features.Append(f);
+  return features;
+}
+
+ZOVUnicodeString PolarityOf(const ZOVISpecObject_var& iFeature) {
+  ZOVIShapeFeatureProperties_var properties(iFeature.get());
+  return properties ? properties->GetPolarity() : ZOVUnicodeString(PrtAdd);
+}
+
+// Union for a feature of its father's polarity, removal otherwise.
+ZOVDynBooleanType BooleanTypeOf(const ZOVISpecObject_var& iFeature) {
+  ZOVIMechanicalFeature_var mechanical(iFeature.get());
+  ZOVISpecObject_var father = mechanical ? mechanical->GetMechanicalFather() : ZOVISpecObject_var();
+  const ZOVUnicodeString fatherPolarity = father ? PolarityOf(father) : ZOVUnicodeString(PrtAdd);
+  return PolarityOf(iFeature) == fatherPolarity ? ZOVBooleanUnion : ZOVBooleanRemoval;
+}
+
+// The boolean of two bodies; null when it leaves no solid (any other failure is thrown).
+ZOVBody_var Combined(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
+                     ZOVBody* iTool) {
+  ZOVBody_var result;
+  ZOVTry { result = ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iBody, iTool); }
+  ZOVCatch(ZOVError, err) {
+    if (std::string(err->GetNLSMessageId()) != ZOVTopErrors::EmptyResult.key) ZOVRethrow;
+    err->Flush();
+  }
+  ZOVEndTry;
+  return result && result->GetNbCells(3) ? result : ZOVBody_var();
+}
+
+// iAccumulated with the reflection of iBody through the plane combined by iType. A reflection or
+// boolean that fails throws: no uncombined body is ever kept.
+ZOVBody_var MirrorAndCombine(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVMathPlane& iPlane, ZOVBody* iBody,
+                             ZOVBody* iAccumulated, ZOVDynBooleanType iType) {
+  std::unique_ptr<ZOVDynTransformation> reflection(ZOVCreateDynTransformation(iFactory, iTopData, iBody));
+  if (!reflection) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  reflection->SetAffinity(iPlane, -1.0);
+  reflection->SetMode(1);
+  reflection->Run();
+  ZOVBody_var image(reflection->GetResult());
+  if (!image) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return iAccumulated ? ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iAccumulated, image.get()) : image;
+}
+
 }  // namespace
 
 int ZOVPrtMirror::Build() {
@@ -158,45 +231,70 @@ int ZOVPrtMirror::Build() {
     if (!plane) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
 
     ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
-    ZOVIMfProcReport_var report(spec.get());
 
     if (list->Size() && GetIfDesignIntent() == 1) {
       if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
       ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
       ZOVISpecObject_var resultIn = access->HasAttribute(inKey) ? access->GetSpecObject(inKey, 0) : ZOVISpecObject_var();
       const ZOVMathTransformation symmetry = ZOVMathTransformation::Mirror(plane->GetMathPlane());
-      ZOVListValZOVBaseUnknown_var objects;
-      ZOVListValZOVUnicodeString keys;
-      objects.Append(ZOVBaseUnknown_var(spec.get()));
-      keys.Append(MfKeyNone);
-      objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-      keys.Append(MfKeyNone);
-      ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-      run.resultData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+      run.resultData = OpenReport(spec, {spec.get(), featureIn.get()}, 1, run.config);
       ZOVBody_var result = bodyIn;
       ZOVListPtrZOVMathTransformation moves;
       int n = 0;
       for (const ZOVISpecObject_var& f : *list) {
         if (ZOVISketch_var(f.get())) continue;
-        std::vector<ZOVBody_var> copy(1);
+        std::vector<ZOVPrtRebuiltCopy> copy(1);
         ZOVPrtExplodeServices::RebuildCopy(f, symmetry, resultIn, copy[0]);
         ZOVReportMergeInfo record(++n, 0);
         ZOVListPtrZOVRoxJournalInfo infos;
         infos.Append(&record);
-        result = ZOVPrtPatternBase::CombineCopies(factory, run.resultData.get(), f, copy[0], result, moves, infos, copy);
+        result = ZOVPrtPatternBase::CombineCopies(factory, run.resultData.get(), f, copy[0].body, result, moves, infos, copy);
       }
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.resultData.get());
       return;
     }
 
+    // A list mirrored as result: each listed feature's contribution reflected and combined in turn
+    // with the body before the mirror, which then is the result. A list of one feature takes the
+    // road of one listed feature.
+    ZOVListValZOVISpecObject_var listed = ListedFeatures(*list);
+    if (ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult) && GetIfDesignIntent() == 0 && listed.Size() >= 2) {
+      if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+      const ZOVMathPlane mathPlane = plane->GetMathPlane();
+      std::vector<ZOVBaseUnknown*> inputs;
+      for (const ZOVISpecObject_var& f : listed) inputs.push_back(f.get());
+      inputs.push_back(featureIn.get());
+      run.resultData = OpenReport(spec, inputs, 1, run.config);
+      ZOVTopData* data = run.resultData.get();
+      ZOVBody_var result = bodyIn;
+      for (const ZOVISpecObject_var& f : listed) {
+        ZOVIShapeFeatureProperties_var properties(f.get());
+        ZOVBody* own = ZOVMfNaming::GetBody(f.get(), MfShapeReport);
+        if ((properties && properties->IsAContextualFeature()) || !own) {
+          // What a feature changing the body in place (without shape of its own) removes and adds:
+          // its body before and after against what they share.
+          ZOVIShapeInOutAccess_var io(f.get());
+          ZOVBody* in = io ? dynamic_cast<ZOVBody*>(io->GetBodyInOnCurrentContext().get()) : nullptr;
+          ZOVBody* out = io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr;
+          if (!in || !out) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+          ZOVBody_var common = Combined(factory, nullptr, ZOVBooleanIntersection, in, out);
+          if (!common) continue;
+          ZOVBody_var removed = Combined(factory, nullptr, ZOVBooleanRemoval, in, common.get());
+          ZOVBody_var added = Combined(factory, nullptr, ZOVBooleanRemoval, out, common.get());
+          if (removed) result = MirrorAndCombine(factory, data, mathPlane, removed.get(), result.get(), ZOVBooleanRemoval);
+          if (added) result = MirrorAndCombine(factory, data, mathPlane, added.get(), result.get(), ZOVBooleanUnion);
+          continue;
+        }
+        result = MirrorAndCombine(factory, data, mathPlane, own, result.get(), BooleanTypeOf(f));
+      }
+      if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, data);
+      return;
+    }
+
     // The reflection, as the mirror's own shape.
-    ZOVListValZOVBaseUnknown_var objects;
-    ZOVListValZOVUnicodeString keys;
-    objects.Append(ZOVBaseUnknown_var(source.get()));
-    keys.Append(MfKeyNone);
-    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 2);
-    run.shapeData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+    run.shapeData = OpenReport(spec, {source.get()}, 2, run.config);
     std::unique_ptr<ZOVDynTransformation> reflection(ZOVCreateDynTransformation(factory, run.shapeData.get(), reflected));
     if (!reflection) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     reflection->SetAffinity(plane->GetMathPlane(), -1.0);
@@ -207,18 +305,10 @@ int ZOVPrtMirror::Build() {
     ZOVPrtGeneralBuildServices::StoreProcReport(spec, image, MfShapeReport, 2, run.shapeData.get());
 
     // The result: the reflection united with the body before the mirror.
-    objects.RemoveAll();
-    keys.RemoveAll();
-    objects.Append(ZOVBaseUnknown_var(spec.get()));
-    keys.Append(MfKeyNone);
-    if (featureIn) {
-      objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-      keys.Append(MfKeyNone);
-    }
-    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+    std::unique_ptr<ZOVTopData> resultData = OpenReport(spec, {spec.get(), featureIn.get()}, 1, run.config);
     ZOVBody_var result = image;
     if (bodyIn) {
-      run.resultData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+      run.resultData = std::move(resultData);
       std::unique_ptr<ZOVDynBoolean> boolean(
           ZOVCreateDynBoolean(factory, run.resultData.get(), ZOVBooleanUnion, bodyIn, image));
       if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));

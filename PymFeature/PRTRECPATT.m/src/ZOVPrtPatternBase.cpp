@@ -1,12 +1,14 @@
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
@@ -29,12 +31,17 @@
 #include "ZOVKeySetMechMod.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtBooleanNames.h"
+#include "ZOVPrtOperationServices.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVReportMergeInfo.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVTopPattern.h"
 
 ZOVISpecAttrAccess_var ZOVPrtPatternBase::Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
@@ -145,11 +152,47 @@ int ZOVPrtPatternBase::GetIfDesignIntent() {
 }
 
 int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
+  if (iDesignIntent != 0 && iDesignIntent != 1) return -1;
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
   if (!access || !access->HasAttribute(key)) return 0;
   access->SetInteger(key, iDesignIntent);
   return 1;
+}
+
+HRESULT ZOVPrtPatternBase::GetPatternKind(int& oCode) {
+  if (GetIfDesignIntent() != 0) {
+    oCode = GetIfPatternOfList() ? 21 : 20;
+    return S_OK;
+  }
+  const int mode = CheckPatternMode() ? 3 : 0;
+  unsigned char current = 0;
+  if (SUCCEEDED(GetIfPatternOfCurrentSolid(current)) && current)
+    oCode = 12 + mode;
+  else
+    oCode = (GetIfPatternOfBody() ? 11 : 10) + mode;
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::RemoveItem(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!iFeature || !access) return E_FAIL;
+  ZOVISpecObject_var item;
+  if (SUCCEEDED(GetItemAttribute(item)) && item && item->IsEqual(iFeature.get()))
+    access->UnsetAttributeValue(ZOVKeySetPym::GetKeyPatternItem());
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::RemoveItemAndListSpec(const ZOVISpecObject_var& iFeature) {
+  if (FAILED(RemoveItem(iFeature))) return E_FAIL;
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ListSpecKey();
+  if (key && access->HasAttribute(key))
+    for (int k = access->GetListSize(key); k >= 1; --k) {
+      ZOVISpecObject_var listed = access->GetSpecObject(key, k);
+      if (listed && listed->IsEqual(iFeature.get())) access->RemovePosition(key, k);
+    }
+  return S_OK;
 }
 
 unsigned char ZOVPrtPatternBase::GetIfSimpleGeometry() {
@@ -177,13 +220,22 @@ unsigned char ZOVPrtPatternBase::GetIfPatternOfList() {
   return (context == 1 || context == 4) && SUCCEEDED(GetListSpec(list)) ? 1 : 0;
 }
 
+namespace {
+
+// Whether what enters the pattern (a feature, or the result object it makes) is that feature.
+bool Enters(const ZOVISpecObject_var& iIn, const ZOVISpecObject_var& iFeature) {
+  if (!iIn || !iFeature) return false;
+  return iIn->IsEqual(iFeature.get()) || ZOVMfNaming::FeatureOf(iIn.get()) == ZOVMfNaming::FeatureOf(iFeature.get());
+}
+
+}  // namespace
+
 unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() {
   ZOVISpecObject_var item = GetItem();
   if (!item) return 0;
   ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
   if (!inOut) return ZOVIMechanicalTool_var(item.get()) ? 1 : 0;
-  ZOVISpecObject_var in = inOut->GetFeatureInOnCurrentContext();
-  return in && in->IsEqual(item.get()) ? 1 : 0;
+  return Enters(inOut->GetFeatureInOnCurrentContext(), item) ? 1 : 0;
 }
 
 HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
@@ -198,7 +250,7 @@ HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
     return S_OK;
   }
   const int level = GetLevel();
-  if (!(in && in->IsEqual(item.get())) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
+  if (!Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
   oYes = 1;
   return S_OK;
 }
@@ -435,7 +487,28 @@ ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
   return error;
 }
 
+void ZOVPrtPatternBase::CheckSolidTool(const ZOVISpecObject_var& iBody) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var father = spec->GetFather();
+  ZOVIDescendants_var children(father.get());
+  ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(ZOVIMechanicalTool_var(iBody.get()));
+  // Up from the operation consuming the body to the one among the pattern's neighbours.
+  while (operation && !(operation->GetFather() && father && operation->GetFather()->IsEqual(father.get()))) {
+    ZOVIMechanicalTool_var holder(operation->GetFather().get());
+    operation = holder ? GetBooleanOperationOfSolidTool(holder) : ZOVISpecObject_var();
+  }
+  if (!operation || !children) ZOVThrow(new ZOVPrtInputError("PrtInp2"));
+  if (children->GetPosition(operation) > children->GetPosition(spec)) ZOVThrow(new ZOVPrtInputError("PrtInp4"));
+}
+
 ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
+  // A body: the result of its last shape feature.
+  if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
+    ZOVIShapeInOutAccess_var io(tool->GetShapeFeature().get());
+    ZOVBody* body = io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr;
+    if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+    return body;
+  }
   ZOVBody* body = ZOVMfNaming::GetBody(iItem.get(), MfShapeReport);
   if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
   return body;
@@ -454,40 +527,130 @@ bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
 ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                              ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,
-                                             const std::vector<ZOVBody_var>& iRebuilt) {
-  // Copies of a feature removing material are removed; any other feature's are added.
-  ZOVIShapeFeatureProperties_var properties(iFeature.get());
-  const bool removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
-  // Rebuilt copies stand in place.
-  std::vector<ZOVMathTransformation> identities(iRebuilt.size());
-  ZOVListPtrZOVMathTransformation inPlace;
-  for (ZOVMathTransformation& t : identities) inPlace.Append(&t);
-  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, removes ? ZOVBooleanRemoval : ZOVBooleanUnion,
-                                                             iOwn, nullptr, iBody, iRebuilt.size() ? inPlace : iMoves,
-                                                             &iInfos));
-  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  if (iRebuilt.size()) {
-    ZOVListPtrZOVBody bodies;
-    for (const ZOVBody_var& b : iRebuilt) bodies.Append(b.get());
-    pattern->SetInstanceBodies(bodies);
+                                             const std::vector<ZOVPrtRebuiltCopy>& iRebuilt, bool iInstanceRoad) {
+  // Copies of a feature removing material are removed, of a body as its operation takes it; any
+  // other feature's are added.
+  bool removes = false;
+  if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iFeature.get())) {
+    ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
+    removes = operation && operation->IsSubTypeOf(strRemove);
+  } else {
+    ZOVIShapeFeatureProperties_var properties(iFeature.get());
+    removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
   }
+  const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
+  if (iInstanceRoad || iRebuilt.size()) {
+    ZOVBody_var instances = InstancesBody(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
+    return Boolean(iFactory, iTopData, type, iBody, instances.get());
+  }
+  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, type, iOwn, nullptr, iBody, iMoves, &iInfos));
+  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   pattern->Run();
   ZOVBody_var result(pattern->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   return result;
 }
 
+ZOVBody_var ZOVPrtPatternBase::Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType,
+                                       ZOVBody* iBody, ZOVBody* iTool) {
+  std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(iFactory, iTopData, iType, iBody, iTool));
+  if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  boolean->Run();
+  ZOVBody_var result(boolean->GetResult());
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return result;
+}
+
+ZOVBody_var ZOVPrtPatternBase::InstancesBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+                                             const ZOVListPtrZOVMathTransformation& iMoves,
+                                             const ZOVListPtrZOVRoxJournalInfo& iInfos,
+                                             const std::vector<ZOVPrtRebuiltCopy>& iRebuilt) {
+  const int count = iRebuilt.size() ? (int)iRebuilt.size() : iMoves.Size();
+  if (!iFactory || count == 0 || (!iRebuilt.size() && !iOwn)) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVRoxJournalList* journal = iTopData ? iTopData->GetJournal() : nullptr;
+  ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
+  auto record = [&](int k) -> ZOVRoxJournalInfo* {
+    return k <= iInfos.Size() && iInfos[k] ? iInfos[k]->Clone() : new ZOVRoxJournalInfo(ZOVRoxInfoCopy);
+  };
+
+  std::vector<ZOVBody_var> bodies;
+  bodies.reserve(count);
+  for (int k = 1; k <= count; ++k) {
+    if (iRebuilt.size()) {
+      const ZOVPrtRebuiltCopy& copy = iRebuilt[k - 1];
+      if (!copy.body) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+      bodies.push_back(copy.body);
+      if (!journal) continue;
+      for (const auto& origin : copy.origins) {
+        ZOVListPtrZOVGeometry from;
+        if (origin.second) from.Append(origin.second);
+        journal->ReportCreation(from, origin.first, record(k));
+      }
+      continue;
+    }
+    // A new instance beside the item; its creations carry the instance's record.
+    ZOVRoxJournalList moved(config);
+    ZOVTopData data(config, journal ? &moved : nullptr);
+    std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, &data, iOwn));
+    if (!move || !iMoves[k]) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    move->SetMode(1);
+    move->SetTransformation(*iMoves[k]);
+    move->Run();
+    ZOVBody_var body(move->GetResult());
+    if (!body) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    bodies.push_back(body);
+    if (!journal) continue;
+    ZOVListPtrZOVRoxJournalItem items;
+    moved.GetItems(items);
+    for (ZOVRoxJournalItem* it : items)
+      if (it->GetType() == ZOVRoxCreation) journal->Report(ZOVRoxCreation, *it->GetFirstObjs(), *it->GetLastObjs(), record(k));
+  }
+
+  // Every pair of instances is looked at: neighbours along the grid are not the only ones that may
+  // meet (turned or irregular positions).
+  const double tolerance = ZOVToleranceServices(iFactory).GetToleranceForLengthes(2);
+  std::vector<ZOVMathBox> boxes;
+  boxes.reserve(bodies.size());
+  for (const ZOVBody_var& b : bodies) boxes.push_back(b->GetBoundingBox());
+  std::vector<size_t> order(bodies.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].GetLow().GetX() < boxes[b].GetLow().GetX(); });
+  std::vector<char> meets(bodies.size(), 0);
+  for (size_t a = 0; a < order.size(); ++a)
+    for (size_t b = a + 1; b < order.size(); ++b) {
+      if (boxes[order[b]].GetLow().GetX() > boxes[order[a]].GetHigh().GetX() + tolerance) break;
+      if (boxes[order[a]].IsIntersecting(boxes[order[b]], tolerance)) meets[order[a]] = meets[order[b]] = 1;
+    }
+  ZOVListPtrZOVBody joined, pieces;
+  for (size_t k = 0; k < bodies.size(); ++k) (meets[k] ? joined : pieces).Append(bodies[k].get());
+  ZOVBody_var united;
+  if (joined.Size()) {
+    ZOVListPtrZOVBody others;
+    for (int k = 2; k <= joined.Size(); ++k) others.Append(joined[k]);
+    std::unique_ptr<ZOVDynBoolean> unite(ZOVCreateDynBoolean(iFactory, iTopData, ZOVBooleanUnion, joined[1], others));
+    if (!unite) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    unite->Run();
+    united = unite->GetResult();
+    if (!united) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    pieces.Append(united.get());
+  }
+  if (pieces.Size() == 1) return ZOVBody_var(pieces[1]);
+  std::unique_ptr<ZOVTopAssemble> gather(ZOVCreateTopAssemble(iFactory, iTopData, pieces));
+  if (!gather) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  gather->Run();
+  ZOVBody_var all(gather->GetResult());
+  if (!all) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return all;
+}
+
 void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
-                                      std::vector<ZOVBody_var>& oBodies) {
+                                      std::vector<ZOVPrtRebuiltCopy>& oCopies) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
   ZOVISpecObject_var resultIn = access && access->HasAttribute(inKey) ? access->GetSpecObject(inKey, 0) : ZOVISpecObject_var();
   if (!resultIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-  for (int k = 1; k <= iMoves.Size(); ++k) {
-    ZOVBody_var own;
-    ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, own);
-    oBodies.push_back(own);
-  }
+  oCopies.resize(iMoves.Size());
+  for (int k = 1; k <= iMoves.Size(); ++k) ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, oCopies[k - 1]);
 }
 
 namespace {
@@ -523,6 +686,11 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (run.config) run.config->AddModification(NewPolarity1);
 
+  // A deactivated item has nothing to replicate.
+  ZOVIMechanicalProperties_var activity(item.get());
+  if (activity && activity->IsInactive()) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp5"));
+  // A body is replicated where its operation takes it in, before the pattern.
+  if (ZOVIMechanicalTool_var(item.get()) && GetLevel() >= 7) CheckSolidTool(item);
   // The item must lie in the pattern's tool.
   if (!ZOVIMechanicalTool_var(item.get()) && item->GetFather() && spec->GetFather() &&
       !item->GetFather()->IsEqual(spec->GetFather().get()))
@@ -556,6 +724,8 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     if (f && !ZOVISketch_var(f.get())) features.Append(f);
   if (!features.Size()) features.Append(item);
   const bool rebuild = GetIfDesignIntent() == 1;
+  const int context = GetContext();
+  const bool instanceRoad = CheckPatternMode() == 0 && context != 1 && context != 4;
 
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVIMfProcReport_var report(spec.get());
@@ -572,10 +742,11 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
   ZOVBody_var result = bodyIn;
   for (const ZOVISpecObject_var& f : features) {
-    std::vector<ZOVBody_var> rebuilt;
+    std::vector<ZOVPrtRebuiltCopy> rebuilt;
     if (rebuild) RebuildCopies(f, instances.transformations, rebuilt);
     ZOVBody_var own(f->IsEqual(item.get()) ? itemBody.get() : ItemBody(f));
-    result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt);
+    result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt,
+                           instanceRoad);
   }
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());

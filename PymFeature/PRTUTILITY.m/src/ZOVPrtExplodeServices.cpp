@@ -1,6 +1,9 @@
 #include "ZOVPrtExplodeServices.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string>
 
 #include "ZOVI2DCircle.h"
 #include "ZOVI2DCurve.h"
@@ -259,6 +262,72 @@ struct TransientCopy {
   }
 };
 
+// The primary name of each cell of a feature's body of that report type, by dimension and position.
+std::vector<std::string> CellNames(const ZOVISpecObject_var& iFeature, int iReportType, ZOVBody*& oBody) {
+  std::vector<std::string> names;
+  oBody = ZOVMfNaming::GetBody(iFeature.get(), iReportType);
+  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(iFeature.get());
+  if (!oBody || !report) return names;
+  for (int dim = 0; dim <= 3; ++dim)
+    for (int k = 1, n = oBody->GetNbCells(dim); k <= n; ++k) {
+      ZOVListValZOVUnicodeString cell;
+      report->GetCellNames(oBody->GetCell(dim, k), cell, iReportType);
+      names.push_back(cell.Size() ? cell[1].ConvertToChar() : "");
+    }
+  return names;
+}
+
+void ReplaceAll(std::string& ioText, const std::string& iFrom, const std::string& iTo) {
+  if (iFrom.empty() || iFrom == iTo) return;
+  for (size_t at = ioText.find(iFrom); at != std::string::npos; at = ioText.find(iFrom, at + iTo.size())) {
+    const size_t end = at + iFrom.size();
+    // A feature mark "#N" stops before a digit of a longer one.
+    if (iFrom[0] == '#' && end < ioText.size() && std::isdigit((unsigned char)ioText[end])) {
+      at = end - iTo.size();
+      continue;
+    }
+    ioText.replace(at, iFrom.size(), iTo);
+  }
+}
+
+// Each cell of the copy's own shape with the item's cell of the same name once the copy's marks
+// are the item's: the name of each cell of the copied sketch becomes that of the item sketch's cell
+// at the same place (the copy draws the same curves in the same order), and the copy's feature
+// mark the item's.
+std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iItemSketch,
+                                                   const TransientCopy& iCopy, ZOVBody* iOwn) {
+  std::vector<std::pair<ZOVCell*, ZOVCell*>> origins;
+  std::vector<std::pair<std::string, std::string>> marks;
+  ZOVBody *itemWire = nullptr, *copyWire = nullptr, *own = nullptr;
+  const std::vector<std::string> itemSketch = CellNames(iItemSketch, MfResultReport, itemWire);
+  const std::vector<std::string> copySketch = CellNames(iCopy.sketch, MfResultReport, copyWire);
+  if (itemSketch.size() == copySketch.size())
+    for (size_t k = 0; k < itemSketch.size(); ++k) marks.emplace_back(copySketch[k], itemSketch[k]);
+  // Longer names first, so that no name is replaced inside another.
+  std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  ZOVMfProcReportExt* item = ZOVMfProcReportExt::Of(iItem.get());
+  ZOVMfProcReportExt* copy = ZOVMfProcReportExt::Of(iCopy.prism.get());
+  if (item && copy)
+    marks.emplace_back("#" + std::to_string(copy->GetNamingIdentifier()), "#" + std::to_string(item->GetNamingIdentifier()));
+  const std::vector<std::string> names = CellNames(iCopy.prism, MfShapeReport, own);
+  size_t at = 0;
+  for (int dim = 0; dim <= 3; ++dim)
+    for (int k = 1, n = iOwn->GetNbCells(dim); k <= n; ++k, ++at) {
+      ZOVCell* cell = iOwn->GetCell(dim, k);
+      ZOVCell* source = nullptr;
+      if (item && own == iOwn && at < names.size() && !names[at].empty()) {
+        std::string name = names[at];
+        for (const auto& m : marks) ReplaceAll(name, m.first, m.second);
+        ZOVListPtrZOVCell found;
+        item->ListCellsNamed(ZOVUnicodeString(name.c_str()), dim, found, MfShapeReport);
+        if (found.Size() == 1) source = found[1];
+        for (ZOVCell* c : found) c->Release();
+      }
+      origins.emplace_back(cell, source);
+    }
+  return origins;
+}
+
 ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
   std::string name = iFeature ? iFeature->GetName().ConvertToChar() : "";
   return ZOVUnicodeString(name.substr(0, name.find('.')).c_str());
@@ -267,7 +336,7 @@ ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
 }  // namespace
 
 void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
-                                        const ZOVISpecObject_var& iResultIn, ZOVBody_var& oBody) {
+                                        const ZOVISpecObject_var& iResultIn, ZOVPrtRebuiltCopy& oCopy) {
   TransientCopy copy;
   if (FAILED(CopyItem(iItem, iMove, copy.sketch, copy.prism))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
@@ -292,7 +361,8 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
     error->SetNLSParameters(2, params);
     ZOVThrow(error);
   }
-  oBody = own;
+  oCopy.body = own;
+  oCopy.origins = Origins(iItem, ZOVISpecObject_var(SketchOfItem(ZOVIPrism_var(iItem.get())).get()), copy, own);
 }
 
 HRESULT ZOVPrtExplodeServices::HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag) {

@@ -35,6 +35,12 @@ class ZOVUuid;
   X(HRESULT, CheckCounterDrilledDiameter, (), ())                                                          \
   X(HRESULT, CheckCounterDrilledDepth, (), ())                                                             \
   X(void, StoreHoleDefaults, (), ())                                                                       \
+  /* The first link component of a parameter (ZOVIVogLink, a new reference); E_FAIL for a null or     \
+     unlinked parameter, one without attributes, or a link that lies in a clip source. */             \
+  X(HRESULT, GetParameterLink, (ZOVBaseUnknown * iParameter, ZOVBaseUnknown * &oLink), (iParameter, oLink)) \
+  /* Hands the object to the hole's manager (ZOVIHoleManager) with the value: S_OK once the manager   \
+     can take it, whatever it answers then; E_FAIL for a null object or without manager. */          \
+  X(HRESULT, AttachToHoleManager, (ZOVBaseUnknown * iObject, int iValue), (iObject, iValue))          \
   X(void, SetProfileState, (int iState), (iState))                                                         \
   X(int, GetProfileState, (), ())                                                                          \
   X(void, ResetProfileState, (), ())                                                                       \
@@ -47,6 +53,8 @@ class ZOVUuid;
   X(unsigned char, GetOldUpToFlag, (), ())                                                                 \
   X(void, SetOldUpToFlag, (unsigned char iFlag), (iFlag))                                                  \
   X(int, IsOldHole, (), ())                                                                                \
+  /* 1 when the diameter, else the counterbore diameter, else the counterdrill diameter has a link. */   \
+  X(void, IsAnyDiameterLinked, (unsigned char& oLinked), (oLinked))                                        \
   X(unsigned char, IsDepthCached, (), ())                                                                  \
   X(void, SetDepthCached, (unsigned char iCached), (iCached))                                              \
   X(HRESULT, GetCachedDepth, (double& oDepth), (oDepth))                                                   \

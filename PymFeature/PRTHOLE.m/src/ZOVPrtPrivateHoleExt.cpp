@@ -9,6 +9,7 @@
 #include "ZOVICounterSunkHole.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVIHoleManager.h"
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleTypes.h"
@@ -16,6 +17,7 @@
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVISketch.h"
 #include "ZOVITaperedHole.h"
+#include "ZOVIVogLink.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVKeySetPym.h"
@@ -38,6 +40,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVSpecClipSource.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVUuid.h"
 
@@ -245,6 +248,53 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   HRESULT GetCachedDepth(double& oDepth) override {
     if (_cachedDepth == -1.0) return E_FAIL;
     oDepth = _cachedDepth;
+    return S_OK;
+  }
+
+  HRESULT GetParameterLink(ZOVBaseUnknown* iParameter, ZOVBaseUnknown*& oLink) override {
+    ZOVISpecAttrAccess_var attributes(iParameter);
+    if (!attributes) return E_FAIL;
+    ZOVListValZOVBaseUnknown_var components;
+    if (ZOVIParmLinks_var links = ZOVIParmLinks_var(iParameter)) links->ListLinkComponents(ZOVIVogLink::ClassId(), components);
+    if (components.Size() == 0 || !components[1]) return E_FAIL;
+    void* found = nullptr;
+    HRESULT rc = components[1]->QueryInterface(ZOVIVogLink::ClassId(), &found);
+    if (FAILED(rc)) return rc;
+    ZOVIVogLink* link = static_cast<ZOVIVogLink*>(found);
+    // A link copied along with its parameter, not yet pasted, links nothing.
+    ZOVISpecObject_var spec(link);
+    if (spec && ZOVSpecIsClipSource(spec->GetFeatContainer().get())) {
+      link->Release();
+      oLink = nullptr;
+      return E_FAIL;
+    }
+    oLink = link;
+    return rc;
+  }
+
+  void IsAnyDiameterLinked(unsigned char& oLinked) override {
+    oLinked = 0;
+    ZOVIVogParm_var diameters[3];
+    if (ZOVINewHole_var hole = ZOVINewHole_var(GetImpl())) hole->GetDiameter(diameters[0]);
+    if (ZOVICounterBoredHole_var cb = ZOVICounterBoredHole_var(GetImpl())) cb->GetCounterBoredDiameter(diameters[1]);
+    if (ZOVICounterDrilledHole_var cd = ZOVICounterDrilledHole_var(GetImpl())) cd->GetCounterDrilledDiameter(diameters[2]);
+    for (const ZOVIVogParm_var& diameter : diameters) {
+      ZOVBaseUnknown* link = nullptr;
+      if (!diameter || FAILED(GetParameterLink(diameter.get(), link))) continue;
+      link->Release();
+      oLinked = 1;
+      return;
+    }
+  }
+
+  HRESULT AttachToHoleManager(ZOVBaseUnknown* iObject, int iValue) override {
+    ZOVINewHole_var hole(GetImpl());
+    if (!iObject || !hole) return E_FAIL;
+    ZOVIHoleManager_var manager(hole.get());
+    ZOVISpecObject_var object(iObject);
+    if (!manager || !object || FAILED(manager->CanManage())) return E_FAIL;
+    int position = 0, count = 0;
+    manager->ManageObject(object.get(), position, count, 0, iValue);
     return S_OK;
   }
 

@@ -8,7 +8,9 @@
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVLists.h"
+#include "ZOVMathDirection.h"
 #include "ZOVMathPlane.h"
+#include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
 #include "ZOVTopology.h"
@@ -80,6 +82,30 @@ class ZOVUuid;
      is inside). A drawing view, when given, is not read. */                                            \
   X(void, RelimitBySolid, (const ZOVBody_var& iBody, ZOVBody_var& oRelimited, ZOVBaseUnknown* iView),      \
     (iBody, oRelimited, iView))                                                                          \
+  /* The hole's elements under their attributes (null when not valued); E_FAIL from GetSupport and    \
+     GetReferencePlane without attributes. */                                                          \
+  X(void, GetSketch, (ZOVISpecObject_var & oSketch), (oSketch))                                          \
+  X(HRESULT, GetSupport, (ZOVISpecObject_var & oSupport), (oSupport))                                    \
+  X(HRESULT, GetHoleProfile, (ZOVISpecObject_var & oProfile), (oProfile))                                \
+  X(HRESULT, GetReferencePlane, (ZOVISpecObject_var & oPlane), (oPlane))                                 \
+  /* Replaces the reference plane: S_OK; a null plane unsets it and answers E_FAIL. */                  \
+  X(HRESULT, SetReferencePlane, (ZOVISpecObject_var & iPlane), (iPlane))                                 \
+  /* The sense of the direction (1 or -1; 0 without attributes). */                                     \
+  X(int, GetDirectionSense, (), ())                                                                      \
+  X(void, SetDirectionSense, (int iSense), (iSense))                                                     \
+  /* The hole's origin in model space: its sketch's positioning point (the sketch's origin without     \
+     one); unchanged without a sketch. */                                                              \
+  X(void, ComputeOrigin, (ZOVMathPoint & oOrigin), (oOrigin))                                            \
+  /* The origin and direction ((0, 0, 0) and (1, 0, 0) without a sketch) and the sketch's first axis    \
+     (unchanged without a sketch). */                                                                  \
+  X(void, GetOriginAndSketchAxes, (ZOVMathPoint & oOrigin, ZOVMathDirection & oDirection, ZOVMathVector & oFirstAxis), \
+    (oOrigin, oDirection, oFirstAxis))                                                                 \
+  /* The top limit's type and its init element (a null element unsets it). */                          \
+  X(void, SetEndLimitInit, (int iType, ZOVBaseUnknown_var & iElement), (iType, iElement))                \
+  /* The top limit's relimitation: mode 1 and flag 0 for the support from level 2 on (the geometry      \
+     untouched), else the mode, support type and geometry the limit computes. Nothing without a top   \
+     limit. */                                                                                          \
+  X(void, GetEndLimitData, (int& oMode, int& oFlag, ZOVBaseUnknown_var& oGeometry), (oMode, oFlag, oGeometry)) \
   /* The top limit's type and element (null element without top limit). */                             \
   X(void, GetEndLimitElement, (int& oType, ZOVISpecObject_var& oElement), (oType, oElement))             \
   /* A top limit of type 0 becomes 1. */                                                                 \

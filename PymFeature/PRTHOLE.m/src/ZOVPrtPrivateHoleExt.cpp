@@ -503,6 +503,80 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     oRelimited = _relimited;
   }
 
+  void GetSketch(ZOVISpecObject_var& oSketch) override { oSketch = Under(ZOVKeySetPym::GetKeyHoleSketch()); }
+  HRESULT GetSupport(ZOVISpecObject_var& oSupport) override {
+    if (!ZOVISpecAttrAccess_var(GetImpl())) return E_FAIL;
+    oSupport = Under(ZOVKeySetPym::GetKeyHoleSupport());
+    return S_OK;
+  }
+  HRESULT GetHoleProfile(ZOVISpecObject_var& oProfile) override {
+    if (ZOVISpecObject_var profile = Under(ZOVKeySetPym::GetKeyHoleProfile())) oProfile = profile;
+    return S_OK;
+  }
+  HRESULT GetReferencePlane(ZOVISpecObject_var& oPlane) override {
+    if (!ZOVISpecAttrAccess_var(GetImpl())) return E_FAIL;
+    oPlane = Under(ZOVKeySetPym::GetKeyHoleRefPlane());
+    return S_OK;
+  }
+  HRESULT SetReferencePlane(ZOVISpecObject_var& iPlane) override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleRefPlane();
+    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    if (!iPlane) {
+      access->UnsetAttributeValue(key);
+      return E_FAIL;
+    }
+    return access->SetSpecObject(key, iPlane.get(), 0);
+  }
+  int GetDirectionSense() override {
+    ZOVPrtHoleExt* hole = Hole();
+    return hole ? hole->ReadInteger(ZOVKeySetPym::GetKeyHoleRev()) : 0;
+  }
+  void SetDirectionSense(int iSense) override {
+    if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(GetImpl()))
+      access->SetInteger(ZOVKeySetPym::GetKeyHoleRev(), iSense);
+  }
+  void ComputeOrigin(ZOVMathPoint& oOrigin) override {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVMathPoint origin;
+    ZOVMathVector direction;
+    if (hole && SUCCEEDED(hole->GetOriginAndDirection(origin, direction))) oOrigin = origin;
+  }
+  void GetOriginAndSketchAxes(ZOVMathPoint& oOrigin, ZOVMathDirection& oDirection, ZOVMathVector& oFirstAxis) override {
+    ZOVMathPoint origin(0.0, 0.0, 0.0);
+    ZOVMathVector direction(1.0, 0.0, 0.0);
+    ZOVPrtHoleExt* hole = Hole();
+    if (hole) hole->GetOriginAndDirection(origin, direction);
+    oOrigin = origin;
+    oDirection = ZOVMathDirection(direction);
+    ZOVISketch_var sketch(hole ? hole->GetSketch().get() : nullptr);
+    ZOVMathPoint o;
+    ZOVMathDirection h, v;
+    if (sketch && SUCCEEDED(sketch->GetAbsoluteAxis(o, h, v))) oFirstAxis = ZOVMathVector(h);
+  }
+  void SetEndLimitInit(int iType, ZOVBaseUnknown_var& iElement) override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    if (!top) return;
+    top->SetLimitType(iType);
+    top->SetLimitInit(ZOVISpecObject_var(iElement.get()));
+  }
+  void GetEndLimitData(int& oMode, int& oFlag, ZOVBaseUnknown_var& oGeometry) override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    if (!top) return;
+    int level = 0;
+    RelimitLevel(GetImpl(), level);
+    if (top->GetLimitType() == 3 && level >= 2) {
+      oMode = 1;
+      oFlag = 0;
+      return;
+    }
+    top->ComputeLimitingElement();
+    top->GetLimitingMode(oMode);
+    top->GetLimitingSupportType(oFlag);
+    top->GetLimitingGeometry(oGeometry);
+    top->ResetLimitingElement();
+  }
+
   void GetEndLimitElement(int& oType, ZOVISpecObject_var& oElement) override {
     oElement = nullptr;
     if (ZOVIPrtSimpleLimit_var top = EndLimit()) {
@@ -646,12 +720,14 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVINewHole_var itf(GetImpl());
     return itf ? dynamic_cast<ZOVPrtHoleExt*>(itf->GetImpl()) : nullptr;
   }
-  ZOVIPrtSimpleLimit_var EndLimit() {
+  // The object under the hole's attribute, null when it has none.
+  ZOVISpecObject_var Under(ZOVISpecAttrKey* iKey) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleEndLimit();
-    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return ZOVIPrtSimpleLimit_var();
-    return ZOVIPrtSimpleLimit_var(access->GetSpecObject(key).get());
+    if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return ZOVISpecObject_var();
+    return access->GetSpecObject(iKey);
   }
+  ZOVIPrtSimpleLimit_var EndLimit() { return ZOVIPrtSimpleLimit_var(Under(ZOVKeySetPym::GetKeyHoleEndLimit()).get()); }
+
   // The polarity of the body the hole lies in ("None" outside a body).
   ZOVUnicodeString BodyPolarity() {
     ZOVISpecObject_var spec(GetImpl());

@@ -1,0 +1,98 @@
+// The hole's placement services: its elements, the origin and axes, the direction's sense, the
+// reference plane and the top limit's element and relimitation data.
+#include <gtest/gtest.h>
+
+#include "ZOVHoleFixture.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVIPrtSimpleLimit.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+
+using namespace holefix;
+
+namespace {
+
+ZOVISpecObject_var Under(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access(iHole.get());
+  return access->TestAttributeValue(iKey) ? access->GetSpecObject(iKey) : ZOVISpecObject_var();
+}
+
+TEST(HolePlacement, TheElementsOriginAndAxesOfAHoleOnATopFace) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(3, 4, 0, 4, 5);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVISpecObject_var sketch, support, profile;
+  priv->GetSketch(sketch);
+  ASSERT_TRUE(sketch != NULL_var);
+  EXPECT_TRUE(sketch->IsEqual(Under(hole, ZOVKeySetPym::GetKeyHoleSketch()).get()));
+  EXPECT_EQ(S_OK, priv->GetSupport(support));
+  ASSERT_TRUE(support != NULL_var);
+  EXPECT_TRUE(support->IsEqual(Under(hole, ZOVKeySetPym::GetKeyHoleSupport()).get()));
+  ASSERT_EQ("", UpdateKey(hole));
+  EXPECT_EQ(S_OK, priv->GetHoleProfile(profile));
+  EXPECT_TRUE(profile != NULL_var);
+
+  ZOVMathPoint origin(-1, -1, -1);
+  priv->ComputeOrigin(origin);
+  EXPECT_NEAR(0, origin.DistanceTo(ZOVMathPoint(3, 4, 10)), 1e-9);
+  ZOVMathPoint o;
+  ZOVMathDirection d;
+  ZOVMathVector axis(0, 0, 0);
+  priv->GetOriginAndSketchAxes(o, d, axis);
+  EXPECT_NEAR(0, o.DistanceTo(ZOVMathPoint(3, 4, 10)), 1e-9);
+  // Into the block, the sketch's first axis in its top face.
+  EXPECT_NEAR(-1, ZOVMathVector(d) * ZOVMathVector(0, 0, 1), 1e-9);
+  EXPECT_NEAR(1, axis.Norm(), 1e-9);
+  EXPECT_NEAR(0, axis * ZOVMathVector(0, 0, 1), 1e-9);
+}
+
+TEST(HolePlacement, TheSenseAndTheReferencePlaneAreWrittenUnderTheirKeys) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ZOVIPrtHole_var priv(hole.get());
+  priv->SetDirectionSense(-1);
+  EXPECT_EQ(-1, priv->GetDirectionSense());
+  EXPECT_EQ(-1, ZOVISpecAttrAccess_var(hole.get())->GetInteger(ZOVKeySetPym::GetKeyHoleRev()));
+  priv->SetDirectionSense(1);
+  EXPECT_EQ(1, priv->GetDirectionSense());
+
+  ZOVISpecObject_var plane = part.Face(5, 5, 0), read, none;
+  EXPECT_EQ(S_OK, priv->SetReferencePlane(plane));
+  EXPECT_EQ(S_OK, priv->GetReferencePlane(read));
+  ASSERT_TRUE(read != NULL_var);
+  EXPECT_TRUE(read->IsEqual(plane.get()));
+  // No plane takes it away.
+  EXPECT_EQ(E_FAIL, priv->SetReferencePlane(none));
+  EXPECT_EQ(S_OK, priv->GetReferencePlane(read));
+  EXPECT_TRUE(read == NULL_var);
+  EXPECT_EQ(0, ZOVISpecAttrAccess_var(hole.get())->TestAttributeValue(ZOVKeySetPym::GetKeyHoleRefPlane()));
+}
+
+TEST(HolePlacement, TheTopLimitsElementAndItsRelimitationData) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVBaseUnknown_var face(part.Face(5, 5, 10).get());
+  priv->SetEndLimitInit(3, face);
+  int type = -1;
+  ZOVISpecObject_var element;
+  priv->GetEndLimitElement(type, element);
+  EXPECT_EQ(3, type);
+  ASSERT_TRUE(element != NULL_var);
+  // The support from level 2 on: mode 1, flag 0, nothing computed.
+  int mode = -1, flag = -1;
+  ZOVBaseUnknown_var geometry;
+  priv->GetEndLimitData(mode, flag, geometry);
+  EXPECT_EQ(1, mode);
+  EXPECT_EQ(0, flag);
+  EXPECT_TRUE(geometry == NULL_var);
+  // A null element unsets it.
+  ZOVBaseUnknown_var nothing;
+  priv->SetEndLimitInit(1, nothing);
+  priv->GetEndLimitElement(type, element);
+  EXPECT_EQ(1, type);
+  EXPECT_TRUE(element == NULL_var);
+  EXPECT_TRUE(ZOVIPrtSimpleLimit_var(Under(hole, ZOVKeySetPym::GetKeyHoleEndLimit()).get())->GetLimitInit() == NULL_var);
+}
+
+}  // namespace

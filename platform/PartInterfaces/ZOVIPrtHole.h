@@ -37,6 +37,9 @@ class ZOVUuid;
   X(HRESULT, CheckCounterDrilledDiameter, (), ())                                                          \
   X(HRESULT, CheckCounterDrilledDepth, (), ())                                                             \
   X(void, StoreHoleDefaults, (), ())                                                                       \
+  /* Who may edit the diameter, the thread diameter and pitch, and the thread description: read-only   \
+     what a standard gives, read-write what the user gives. */                                         \
+  X(void, UpdateParameterAccess, (), ())                                                                   \
   /* The first link component of a parameter (ZOVIVogLink, a new reference); E_FAIL for a null or     \
      unlinked parameter, one without attributes, or a link that lies in a clip source. */             \
   X(HRESULT, GetParameterLink, (ZOVBaseUnknown * iParameter, ZOVBaseUnknown * &oLink), (iParameter, oLink)) \
@@ -100,6 +103,10 @@ class ZOVUuid;
      (unchanged without a sketch). */                                                                  \
   X(void, GetOriginAndSketchAxes, (ZOVMathPoint & oOrigin, ZOVMathDirection & oDirection, ZOVMathVector & oFirstAxis), \
     (oOrigin, oDirection, oFirstAxis))                                                                 \
+  /* The top limit's type and limiting element, a face reference duplicated; "PrtInp1" for an element  \
+     without surface unless the type is 3 (the support), "PrtInt3" for a face that gives no reference;  \
+     the limit is left as it was then. */                                                                \
+  X(void, SetEndLimit, (int iType, ZOVBaseUnknown_var & iElement), (iType, iElement))                    \
   /* The top limit's type and its init element (a null element unsets it). */                          \
   X(void, SetEndLimitInit, (int iType, ZOVBaseUnknown_var & iElement), (iType, iElement))                \
   /* The top limit's relimitation: mode 1 and flag 0 for the support from level 2 on (the geometry      \

@@ -1,5 +1,5 @@
 // The hole's placement services: its elements, the origin and axes, the direction's sense, the
-// reference plane and the top limit's element and relimitation data.
+// reference plane, the top limit's element and relimitation data, and who may edit the parameters.
 #include <gtest/gtest.h>
 
 #include "ZOVHoleFixture.h"
@@ -7,6 +7,7 @@
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtHoleStandardServices.h"
 
 using namespace holefix;
 
@@ -93,6 +94,72 @@ TEST(HolePlacement, TheTopLimitsElementAndItsRelimitationData) {
   EXPECT_EQ(1, type);
   EXPECT_TRUE(element == NULL_var);
   EXPECT_TRUE(ZOVIPrtSimpleLimit_var(Under(hole, ZOVKeySetPym::GetKeyHoleEndLimit()).get())->GetLimitInit() == NULL_var);
+}
+
+// What a standard gives is read-only, what the user gives read-write.
+TEST(HoleParameterAccess, TheStandardsDecideWhoEditsTheDiametersAndTheThread) {
+  const struct {
+    const char* name;
+    int threaded;
+    const char* size;  // of "MetricTapped", none when null
+    int diameter, thread;
+  } cases[] = {
+      {"plain", 0, nullptr, ZOVVogAccessReadWrite, ZOVVogAccessReadOnly},
+      {"threaded by hand", 1, nullptr, ZOVVogAccessReadWrite, ZOVVogAccessReadWrite},
+      {"tapped M6", 1, "M6", ZOVVogAccessReadOnly, ZOVVogAccessReadOnly},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.Hole(10, 10, 0, 4, 5);
+    H(hole)->SetThreadType(c.threaded);
+    if (c.size) {
+      ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "MetricTapped", c.size));
+    }
+    ZOVIPrtHole_var(hole.get())->UpdateParameterAccess();
+    ZOVIVogParm_var diameter, thread, pitch;
+    H(hole)->GetDiameter(diameter);
+    H(hole)->GetThreadDiameter(thread);
+    H(hole)->GetThreadPitch(pitch);
+    ASSERT_TRUE(diameter != NULL_var && thread != NULL_var && pitch != NULL_var);
+    EXPECT_EQ(c.diameter, diameter->GetAccessLevel());
+    EXPECT_EQ(c.thread, thread->GetAccessLevel());
+    EXPECT_EQ(c.thread, pitch->GetAccessLevel());
+  }
+}
+
+// The top limit takes a face, or for the support (3) any element; an element without surface is refused
+// and leaves the limit as it was.
+TEST(HolePlacement, TheTopLimitTakesAnElementWithASurfaceUnlessItIsTheSupport) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVBaseUnknown_var face(part.Face(5, 5, 10).get());
+  ZOVBaseUnknown_var edge(ZOVMfCreateBRepNearPoint(part.block, ZOVMathPoint(5, 0, 10), 1).get());
+  ASSERT_TRUE(face != NULL_var && edge != NULL_var);
+  const struct {
+    int type;
+    ZOVBaseUnknown_var element;
+    const char* key;
+  } cases[] = {{1, face, ""}, {2, edge, "PrtInp1"}, {3, edge, ""}, {4, face, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.key);
+    int before = -1, after = -1;
+    ZOVISpecObject_var was, element;
+    priv->GetEndLimitElement(before, was);
+    ZOVBaseUnknown_var given = c.element;
+    padfix::Failure f = Thrown([&] { priv->SetEndLimit(c.type, given); });
+    EXPECT_EQ(c.key, f.key);
+    priv->GetEndLimitElement(after, element);
+    if (*c.key) {
+      EXPECT_EQ(0x20001, f.id);
+      EXPECT_EQ(before, after);
+      EXPECT_TRUE(element == was);
+    } else {
+      EXPECT_EQ(c.type, after);
+      ASSERT_TRUE(element != NULL_var);
+    }
+  }
 }
 
 }  // namespace

@@ -12,9 +12,13 @@
 #include "ZOVIHoleManager.h"
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVIPrtHoleTypes.h"
+#include "ZOVIFeaturize.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtSimpleLimit.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVISketch.h"
 #include "ZOVITaperedHole.h"
 #include "ZOVIVogLink.h"
@@ -249,6 +253,46 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     if (_cachedDepth == -1.0) return E_FAIL;
     oDepth = _cachedDepth;
     return S_OK;
+  }
+
+  void UpdateParameterAccess() override {
+    ZOVINewHole_var hole(GetImpl());
+    if (!hole) return;
+    int diameter = ZOVVogAccessReadOnly, thread = ZOVVogAccessReadOnly, description = ZOVVogAccessReadOnly;
+    int threaded = -1;
+    hole->GetThreadType(threaded);
+    ZOVIPrtThreadStandard_var standard(GetImpl());
+    if (threaded == 1) {
+      // A thread from a table: its description is the user's choice, its sizes the table's.
+      ZOVISpecObject_var table;
+      if (standard) standard->GetStandardTable(table);
+      if (table)
+        description = ZOVVogAccessReadWrite;
+      else
+        diameter = thread = ZOVVogAccessReadWrite;
+    } else if (threaded == 0) {
+      diameter = ZOVVogAccessReadWrite;
+    }
+    // A hole standard gives the drill and the thread.
+    ZOVIPrtHoleManagement_var management(GetImpl());
+    ZOVUnicodeString geometric;
+    if (management && SUCCEEDED(management->GetGeometricStandard(geometric)) && geometric.GetLengthInChar() > 0)
+      diameter = thread = ZOVVogAccessReadOnly;
+    ZOVIVogParm_var parm;
+    auto Set = [](const ZOVIVogParm_var& iParm, int iLevel) {
+      if (iParm) iParm->SetAccessLevel(iLevel);
+    };
+    hole->GetDiameter(parm);
+    Set(parm, diameter);
+    parm = nullptr;
+    hole->GetThreadDiameter(parm);
+    Set(parm, thread);
+    parm = nullptr;
+    hole->GetThreadPitch(parm);
+    Set(parm, thread);
+    parm = nullptr;
+    if (standard) standard->GetThreadDescription(parm);
+    Set(parm, description);
   }
 
   HRESULT GetParameterLink(ZOVBaseUnknown* iParameter, ZOVBaseUnknown*& oLink) override {
@@ -554,6 +598,20 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVMathDirection h, v;
     if (sketch && SUCCEEDED(sketch->GetAbsoluteAxis(o, h, v))) oFirstAxis = ZOVMathVector(h);
   }
+  void SetEndLimit(int iType, ZOVBaseUnknown_var& iElement) override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    if (!top) return;
+    if (iType != 3 && !HasSurface(iElement.get())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    ZOVISpecObject_var element(iElement.get());
+    if (ZOVIMfFsur_var(iElement.get())) {
+      ZOVIFeaturize_var featurize(iElement.get());
+      element = featurize ? featurize->Featurize(NULL_var, MfDuplicateFeature) : ZOVISpecObject_var();
+      if (!element) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
+    }
+    top->SetLimitType(iType);
+    top->SetLimitInit(element);
+  }
+
   void SetEndLimitInit(int iType, ZOVBaseUnknown_var& iElement) override {
     ZOVIPrtSimpleLimit_var top = EndLimit();
     if (!top) return;
@@ -719,6 +777,14 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVPrtHoleExt* Hole() {
     ZOVINewHole_var itf(GetImpl());
     return itf ? dynamic_cast<ZOVPrtHoleExt*>(itf->GetImpl()) : nullptr;
+  }
+  // True when the element's geometry is a surface or faces.
+  static bool HasSurface(ZOVBaseUnknown* iElement) {
+    for (const char* kind : {"ZOVSurface", "ZOVFace"}) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> found(ZOVPrtListElementGeometries(iElement, kind));
+      if (found && found->Size() > 0) return true;
+    }
+    return false;
   }
   // The object under the hole's attribute, null when it has none.
   ZOVISpecObject_var Under(ZOVISpecAttrKey* iKey) {

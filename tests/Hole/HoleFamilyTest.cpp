@@ -23,11 +23,6 @@ bool Holds(const ZOVListValZOVISpecObject_var& iList, const ZOVISpecObject_var& 
   return false;
 }
 
-ZOVISpecObject_var Under(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {
-  ZOVISpecAttrAccess_var access(iHole.get());
-  return access->TestAttributeValue(iKey) ? access->GetSpecObject(iKey) : ZOVISpecObject_var();
-}
-
 TEST(HoleFamily, PropertiesListTheBRepsTheHoleIsBuiltOn) {
   HolePart part(10);
   ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);

@@ -13,11 +13,6 @@ using namespace holefix;
 
 namespace {
 
-ZOVISpecObject_var Under(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {
-  ZOVISpecAttrAccess_var access(iHole.get());
-  return access->TestAttributeValue(iKey) ? access->GetSpecObject(iKey) : ZOVISpecObject_var();
-}
-
 TEST(HolePlacement, TheElementsOriginAndAxesOfAHoleOnATopFace) {
   HolePart part(10);
   ZOVISpecObject_var hole = part.Hole(3, 4, 0, 4, 5);

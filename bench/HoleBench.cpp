@@ -11,6 +11,8 @@
 // (per_hole: the time of an update divided by N)
 //   DirectHoles/N     N BRepPrimAPI_MakeRevol of the same profile, each cut from the plate by
 //                     BRepAlgoAPI_Cut in turn
+//   DirectKeptHoles/N the same cuts leaving their operands untouched (non-destructive), as a
+//                     modeller that keeps each feature's result must run them: the floor of an update
 // At the end the ratio of each update to its direct form of the same N is printed.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
 #include <GProp_GProps.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <gp_Ax1.hxx>
 
 #include <cmath>
@@ -109,7 +112,7 @@ TopoDS_Face Rectangle(double x0, double y0, double x1, double y1, double z) {
   return BRepBuilderAPI_MakeFace(p.Wire(), Standard_True).Face();
 }
 
-void DirectHoles(benchmark::State& state) {
+void Direct(benchmark::State& state, bool iKeepOperands) {
   const int n = (int)state.range(0);
   const double width = Side(n) * kCell;
   const TopoDS_Shape plate = BRepPrimAPI_MakePrism(Rectangle(0, 0, width, width, 0), gp_Vec(0, 0, kPlate)).Shape();
@@ -124,7 +127,14 @@ void DirectHoles(benchmark::State& state) {
       const TopoDS_Face profile = BRepBuilderAPI_MakeFace(p.Wire(), Standard_True).Face();
       const TopoDS_Shape tool =
           BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp_Pnt(x, y, kPlate), gp_Dir(0, 0, -1)), 2 * kPi).Shape();
-      BRepAlgoAPI_Cut cut(result, tool);
+      BRepAlgoAPI_Cut cut;
+      TopTools_ListOfShape arguments, tools;
+      arguments.Append(result);
+      tools.Append(tool);
+      cut.SetArguments(arguments);
+      cut.SetTools(tools);
+      cut.SetNonDestructive(iKeepOperands);
+      cut.Build();
       result = cut.Shape();
     }
     GProp_GProps props;
@@ -136,15 +146,20 @@ void DirectHoles(benchmark::State& state) {
   }
 }
 
+void DirectHoles(benchmark::State& state) { Direct(state, false); }
+void DirectKeptHoles(benchmark::State& state) { Direct(state, true); }
+
 BENCHMARK(UpdateHoles)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectHoles)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(DirectKeptHoles)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(UnchangedHoles)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  ZOVBenchRatioReporter reporter({{"UpdateHoles", "DirectHoles"}, {"UnchangedHoles", "DirectHoles"}}, {});
+  ZOVBenchRatioReporter reporter({{"UpdateHoles", "DirectHoles"}, {"UpdateHoles", "DirectKeptHoles"}, {"DirectKeptHoles", "DirectHoles"},
+                                  {"UnchangedHoles", "DirectHoles"}}, {});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

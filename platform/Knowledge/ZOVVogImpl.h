@@ -11,6 +11,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIDesignTable.h"
 #include "ZOVInterfaceEvents.h"
+#include "ZOVIVogLink.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVSpecObject.h"
@@ -34,6 +35,7 @@ class ZOV_EXPORT ZOVVogParmImpl : public ZOVSpecObject,
                                   public virtual ZOVIParmAsStored,
                                   public virtual ZOVIParmEvents,
                                   public virtual ZOVIParmTolerance,
+                                  public virtual ZOVIParmLinks,
                                   public virtual ZOVInterfaceEventsImpl {
   ZOVDeclareClass;
 
@@ -97,6 +99,9 @@ class ZOV_EXPORT ZOVVogParmImpl : public ZOVSpecObject,
   double GetUpTolerance() override { return _up; }
   double GetDownTolerance() override { return _down; }
   HRESULT RemoveTolerances() override;
+
+  // ZOVIParmLinks: the driving relation.
+  HRESULT ListLinkComponents(const IID& iInterface, ZOVListValZOVBaseUnknown_var& ioList) override;
 
   // LifeCycleObject: sends the deletion event, lets the driving relation go, then leaves the model.
   HRESULT remove(int iForCloseContext = 0) override;
@@ -170,7 +175,8 @@ class ZOV_EXPORT ZOVVogParmImpl : public ZOVSpecObject,
 
 class ZOV_EXPORT ZOVVogRelationImpl : public ZOVSpecObject,
                                       public virtual ZOVIVogRelation,
-                                      public virtual ZOVIParmValuator {
+                                      public virtual ZOVIParmValuator,
+                                      public virtual ZOVIVogLink {
  public:
   static ZOVVogRelationImpl* From(ZOVBaseUnknown* iObject);
 
@@ -193,6 +199,9 @@ class ZOV_EXPORT ZOVVogRelationImpl : public ZOVSpecObject,
   ZOVUnicodeString GetDiagnostic() override { return _diagnostic; }
   // ZOVIParmValuator
   int IsValuating(ZOVIVogParm* iParm) override;
+  // ZOVIVogLink: the relation itself.
+  ZOVIVogRelation_var GetLinkRelation() override;
+  int IsLinkActive() override { return _active ? 1 : 0; }
   // LifeCycleObject: stops driving, lets the inputs go, then leaves the model.
   HRESULT remove(int iForCloseContext = 0) override;
 

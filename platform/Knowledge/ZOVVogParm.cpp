@@ -460,6 +460,15 @@ HRESULT ZOVVogParmImpl::SetValuator(ZOVIParmValuator* iValuator, ZOVVog::Boolean
   return iActivate ? r->Activate() : S_OK;
 }
 
+HRESULT ZOVVogParmImpl::ListLinkComponents(const IID& iInterface, ZOVListValZOVBaseUnknown_var& ioList) {
+  if (ZOVBaseUnknown* link = _valuator ? static_cast<ZOVIVogRelation*>(_valuator)->QueryObject(iInterface) : nullptr) {
+    ZOVBaseUnknown_var held;
+    held.Attach(link);
+    ioList.Append(held);
+  }
+  return S_OK;
+}
+
 ZOVIVogRelation_var ZOVVogParmImpl::GetRelation() {
   return _valuator ? ZOVIVogRelation_var(static_cast<ZOVIVogRelation*>(_valuator)) : ZOVIVogRelation_var();
 }

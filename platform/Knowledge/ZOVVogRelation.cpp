@@ -133,6 +133,8 @@ HRESULT ZOVVogRelationImpl::SubstituteParameter(ZOVIVogParm* iOld, ZOVIVogParm* 
 
 int ZOVVogRelationImpl::IsValuating(ZOVIVogParm* iParm) { return HasOutput(ZOVVogParmImpl::From(iParm)) ? 1 : 0; }
 
+ZOVIVogRelation_var ZOVVogRelationImpl::GetLinkRelation() { return ZOVIVogRelation_var(static_cast<ZOVIVogRelation*>(this)); }
+
 HRESULT ZOVVogRelationImpl::AddToSet() {
   _inSet = true;
   return S_OK;

@@ -8,7 +8,9 @@
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVLists.h"
+#include "ZOVMathDirection.h"
 #include "ZOVMathPlane.h"
+#include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
 #include "ZOVTopology.h"
@@ -35,6 +37,15 @@ class ZOVUuid;
   X(HRESULT, CheckCounterDrilledDiameter, (), ())                                                          \
   X(HRESULT, CheckCounterDrilledDepth, (), ())                                                             \
   X(void, StoreHoleDefaults, (), ())                                                                       \
+  /* Who may edit the diameter, the thread diameter and pitch, and the thread description: read-only   \
+     what a standard gives, read-write what the user gives. */                                         \
+  X(void, UpdateParameterAccess, (), ())                                                                   \
+  /* The first link component of a parameter (ZOVIVogLink, a new reference); E_FAIL for a null or     \
+     unlinked parameter, one without attributes, or a link that lies in a clip source. */             \
+  X(HRESULT, GetParameterLink, (ZOVBaseUnknown * iParameter, ZOVBaseUnknown * &oLink), (iParameter, oLink)) \
+  /* Hands the object to the hole's manager (ZOVIHoleManager) with the value: S_OK once the manager   \
+     can take it, whatever it answers then; E_FAIL for a null object or without manager. */          \
+  X(HRESULT, AttachToHoleManager, (ZOVBaseUnknown * iObject, int iValue), (iObject, iValue))          \
   X(void, SetProfileState, (int iState), (iState))                                                         \
   X(int, GetProfileState, (), ())                                                                          \
   X(void, ResetProfileState, (), ())                                                                       \
@@ -47,6 +58,8 @@ class ZOVUuid;
   X(unsigned char, GetOldUpToFlag, (), ())                                                                 \
   X(void, SetOldUpToFlag, (unsigned char iFlag), (iFlag))                                                  \
   X(int, IsOldHole, (), ())                                                                                \
+  /* 1 when the diameter, else the counterbore diameter, else the counterdrill diameter has a link. */   \
+  X(void, IsAnyDiameterLinked, (unsigned char& oLinked), (oLinked))                                        \
   X(unsigned char, IsDepthCached, (), ())                                                                  \
   X(void, SetDepthCached, (unsigned char iCached), (iCached))                                              \
   X(HRESULT, GetCachedDepth, (double& oDepth), (oDepth))                                                   \
@@ -72,6 +85,34 @@ class ZOVUuid;
      is inside). A drawing view, when given, is not read. */                                            \
   X(void, RelimitBySolid, (const ZOVBody_var& iBody, ZOVBody_var& oRelimited, ZOVBaseUnknown* iView),      \
     (iBody, oRelimited, iView))                                                                          \
+  /* The hole's elements under their attributes (null when not valued); E_FAIL from GetSupport and    \
+     GetReferencePlane without attributes. */                                                          \
+  X(void, GetSketch, (ZOVISpecObject_var & oSketch), (oSketch))                                          \
+  X(HRESULT, GetSupport, (ZOVISpecObject_var & oSupport), (oSupport))                                    \
+  X(HRESULT, GetHoleProfile, (ZOVISpecObject_var & oProfile), (oProfile))                                \
+  X(HRESULT, GetReferencePlane, (ZOVISpecObject_var & oPlane), (oPlane))                                 \
+  /* Replaces the reference plane: S_OK; a null plane unsets it and answers E_FAIL. */                  \
+  X(HRESULT, SetReferencePlane, (ZOVISpecObject_var & iPlane), (iPlane))                                 \
+  /* The sense of the direction (1 or -1; 0 without attributes). */                                     \
+  X(int, GetDirectionSense, (), ())                                                                      \
+  X(void, SetDirectionSense, (int iSense), (iSense))                                                     \
+  /* The hole's origin in model space: its sketch's positioning point (the sketch's origin without     \
+     one); unchanged without a sketch. */                                                              \
+  X(void, ComputeOrigin, (ZOVMathPoint & oOrigin), (oOrigin))                                            \
+  /* The origin and direction ((0, 0, 0) and (1, 0, 0) without a sketch) and the sketch's first axis    \
+     (unchanged without a sketch). */                                                                  \
+  X(void, GetOriginAndSketchAxes, (ZOVMathPoint & oOrigin, ZOVMathDirection & oDirection, ZOVMathVector & oFirstAxis), \
+    (oOrigin, oDirection, oFirstAxis))                                                                 \
+  /* The top limit's type and limiting element, a face reference duplicated; "PrtInp1" for an element  \
+     without surface unless the type is 3 (the support), "PrtInt3" for a face that gives no reference;  \
+     the limit is left as it was then. */                                                                \
+  X(void, SetEndLimit, (int iType, ZOVBaseUnknown_var & iElement), (iType, iElement))                    \
+  /* The top limit's type and its init element (a null element unsets it). */                          \
+  X(void, SetEndLimitInit, (int iType, ZOVBaseUnknown_var & iElement), (iType, iElement))                \
+  /* The top limit's relimitation: mode 1 and flag 0 for the support from level 2 on (the geometry      \
+     untouched), else the mode, support type and geometry the limit computes. Nothing without a top   \
+     limit. */                                                                                          \
+  X(void, GetEndLimitData, (int& oMode, int& oFlag, ZOVBaseUnknown_var& oGeometry), (oMode, oFlag, oGeometry)) \
   /* The top limit's type and element (null element without top limit). */                             \
   X(void, GetEndLimitElement, (int& oType, ZOVISpecObject_var& oElement), (oType, oElement))             \
   /* A top limit of type 0 becomes 1. */                                                                 \

@@ -3,6 +3,7 @@
 
 #include "ZOVIMfBRep.h"
 #include "ZOVIMmiReorderableChild.h"
+#include "ZOVIPrtProceduralView.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeFeaturePropertiesPro.h"
@@ -20,11 +21,6 @@ bool Holds(const ZOVListValZOVISpecObject_var& iList, const ZOVISpecObject_var& 
   for (int i = 1; i <= iList.Size(); ++i)
     if (iList[i] && iList[i]->GetBaseObject() == iObject->GetBaseObject()) return true;
   return false;
-}
-
-ZOVISpecObject_var Under(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {
-  ZOVISpecAttrAccess_var access(iHole.get());
-  return access->TestAttributeValue(iKey) ? access->GetSpecObject(iKey) : ZOVISpecObject_var();
 }
 
 TEST(HoleFamily, PropertiesListTheBRepsTheHoleIsBuiltOn) {
@@ -133,6 +129,32 @@ TEST(HoleFamily, TheTopLimitFollowsThePolarityOfTheBody) {
   top->SetLimitType(0);
   ZOVIPrtHole_var(hole.get())->InitEndLimitType();
   EXPECT_EQ(1, top->GetLimitType());
+}
+
+// Put back in its body, a hole's top limit takes the type the body's polarity gives; the hole stays
+// in the tree and builds.
+TEST(HoleFamily, AHoleInsertedInABodyTakesTheTopLimitOfItsPolarity) {
+  const struct {
+    bool removing;
+    int before, after;
+  } cases[] = {{true, 1, 3}, {false, 3, 1}, {false, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.removing ? "removing " : "adding ") + std::to_string(c.before));
+    HolePart part(10);
+    ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+    ZOVIMechanicalTool_var body(hole->GetFather().get());
+    ASSERT_TRUE(body != NULL_var);
+    ZOVIPrtSimpleLimit_var top(Under(hole, ZOVKeySetPym::GetKeyHoleEndLimit()).get());
+    top->SetLimitType(c.before);
+    ASSERT_EQ(S_OK, body->SetPolarity(c.removing ? "PrtRemove" : "PrtAdd"));
+    ZOVIPrtProceduralView_var view(hole.get());
+    ASSERT_TRUE(view != NULL_var);
+    ASSERT_EQ(S_OK, view->ExtractFromProceduralView());
+    EXPECT_EQ(c.before, top->GetLimitType());
+    EXPECT_EQ(S_OK, view->InsertInProceduralView(ZOVISpecObject_var(body.get())));
+    EXPECT_EQ(c.after, top->GetLimitType());
+    EXPECT_TRUE(hole->GetFather()->IsEqual(body.get()));
+  }
 }
 
 }  // namespace

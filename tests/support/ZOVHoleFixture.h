@@ -20,6 +20,7 @@
 #include "ZOVINewHole.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtCDSHoleManagement.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVITaperedHole.h"
 #include "ZOVPadFixture.h"
 
@@ -68,6 +69,12 @@ class HolePart : public padfix::PadPart {
 };
 
 inline ZOVINewHole_var H(const ZOVISpecObject_var& iHole) { return ZOVINewHole_var(iHole.get()); }
+
+// The object under the hole's attribute, null when it holds none.
+inline ZOVISpecObject_var Under(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access(iHole.get());
+  return access->TestAttributeValue(iKey) ? access->GetSpecObject(iKey) : ZOVISpecObject_var();
+}
 
 inline ZOVIHoleLimit_var Limit(const ZOVISpecObject_var& iHole) {
   ZOVISpecObject_var limit;

@@ -9,13 +9,19 @@
 #include "ZOVICounterSunkHole.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVIHoleManager.h"
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVIPrtHoleTypes.h"
+#include "ZOVIFeaturize.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtSimpleLimit.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVISketch.h"
 #include "ZOVITaperedHole.h"
+#include "ZOVIVogLink.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVKeySetPym.h"
@@ -38,6 +44,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVSpecClipSource.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVUuid.h"
 
@@ -248,6 +255,93 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
 
+  void UpdateParameterAccess() override {
+    ZOVINewHole_var hole(GetImpl());
+    if (!hole) return;
+    int diameter = ZOVVogAccessReadOnly, thread = ZOVVogAccessReadOnly, description = ZOVVogAccessReadOnly;
+    int threaded = -1;
+    hole->GetThreadType(threaded);
+    ZOVIPrtThreadStandard_var standard(GetImpl());
+    if (threaded == 1) {
+      // A thread from a table: its description is the user's choice, its sizes the table's.
+      ZOVISpecObject_var table;
+      if (standard) standard->GetStandardTable(table);
+      if (table)
+        description = ZOVVogAccessReadWrite;
+      else
+        diameter = thread = ZOVVogAccessReadWrite;
+    } else if (threaded == 0) {
+      diameter = ZOVVogAccessReadWrite;
+    }
+    // A hole standard gives the drill and the thread.
+    ZOVIPrtHoleManagement_var management(GetImpl());
+    ZOVUnicodeString geometric;
+    if (management && SUCCEEDED(management->GetGeometricStandard(geometric)) && geometric.GetLengthInChar() > 0)
+      diameter = thread = ZOVVogAccessReadOnly;
+    ZOVIVogParm_var parm;
+    auto Set = [](const ZOVIVogParm_var& iParm, int iLevel) {
+      if (iParm) iParm->SetAccessLevel(iLevel);
+    };
+    hole->GetDiameter(parm);
+    Set(parm, diameter);
+    parm = nullptr;
+    hole->GetThreadDiameter(parm);
+    Set(parm, thread);
+    parm = nullptr;
+    hole->GetThreadPitch(parm);
+    Set(parm, thread);
+    parm = nullptr;
+    if (standard) standard->GetThreadDescription(parm);
+    Set(parm, description);
+  }
+
+  HRESULT GetParameterLink(ZOVBaseUnknown* iParameter, ZOVBaseUnknown*& oLink) override {
+    ZOVISpecAttrAccess_var attributes(iParameter);
+    if (!attributes) return E_FAIL;
+    ZOVListValZOVBaseUnknown_var components;
+    if (ZOVIParmLinks_var links = ZOVIParmLinks_var(iParameter)) links->ListLinkComponents(ZOVIVogLink::ClassId(), components);
+    if (components.Size() == 0 || !components[1]) return E_FAIL;
+    void* found = nullptr;
+    HRESULT rc = components[1]->QueryInterface(ZOVIVogLink::ClassId(), &found);
+    if (FAILED(rc)) return rc;
+    ZOVIVogLink* link = static_cast<ZOVIVogLink*>(found);
+    // A link copied along with its parameter, not yet pasted, links nothing.
+    ZOVISpecObject_var spec(link);
+    if (spec && ZOVSpecIsClipSource(spec->GetFeatContainer().get())) {
+      link->Release();
+      oLink = nullptr;
+      return E_FAIL;
+    }
+    oLink = link;
+    return rc;
+  }
+
+  void IsAnyDiameterLinked(unsigned char& oLinked) override {
+    oLinked = 0;
+    ZOVIVogParm_var diameters[3];
+    if (ZOVINewHole_var hole = ZOVINewHole_var(GetImpl())) hole->GetDiameter(diameters[0]);
+    if (ZOVICounterBoredHole_var cb = ZOVICounterBoredHole_var(GetImpl())) cb->GetCounterBoredDiameter(diameters[1]);
+    if (ZOVICounterDrilledHole_var cd = ZOVICounterDrilledHole_var(GetImpl())) cd->GetCounterDrilledDiameter(diameters[2]);
+    for (const ZOVIVogParm_var& diameter : diameters) {
+      ZOVBaseUnknown* link = nullptr;
+      if (!diameter || FAILED(GetParameterLink(diameter.get(), link))) continue;
+      link->Release();
+      oLinked = 1;
+      return;
+    }
+  }
+
+  HRESULT AttachToHoleManager(ZOVBaseUnknown* iObject, int iValue) override {
+    ZOVINewHole_var hole(GetImpl());
+    if (!iObject || !hole) return E_FAIL;
+    ZOVIHoleManager_var manager(hole.get());
+    ZOVISpecObject_var object(iObject);
+    if (!manager || !object || FAILED(manager->CanManage())) return E_FAIL;
+    int position = 0, count = 0;
+    manager->ManageObject(object.get(), position, count, 0, iValue);
+    return S_OK;
+  }
+
   int CheckThreadBottom() override {
     ZOVPrtHoleExt* hole = Hole();
     if (!hole) return 0;
@@ -453,6 +547,94 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     oRelimited = _relimited;
   }
 
+  void GetSketch(ZOVISpecObject_var& oSketch) override { oSketch = Under(ZOVKeySetPym::GetKeyHoleSketch()); }
+  HRESULT GetSupport(ZOVISpecObject_var& oSupport) override {
+    if (!ZOVISpecAttrAccess_var(GetImpl())) return E_FAIL;
+    oSupport = Under(ZOVKeySetPym::GetKeyHoleSupport());
+    return S_OK;
+  }
+  HRESULT GetHoleProfile(ZOVISpecObject_var& oProfile) override {
+    if (ZOVISpecObject_var profile = Under(ZOVKeySetPym::GetKeyHoleProfile())) oProfile = profile;
+    return S_OK;
+  }
+  HRESULT GetReferencePlane(ZOVISpecObject_var& oPlane) override {
+    if (!ZOVISpecAttrAccess_var(GetImpl())) return E_FAIL;
+    oPlane = Under(ZOVKeySetPym::GetKeyHoleRefPlane());
+    return S_OK;
+  }
+  HRESULT SetReferencePlane(ZOVISpecObject_var& iPlane) override {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleRefPlane();
+    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    if (!iPlane) {
+      access->UnsetAttributeValue(key);
+      return E_FAIL;
+    }
+    return access->SetSpecObject(key, iPlane.get(), 0);
+  }
+  int GetDirectionSense() override {
+    ZOVPrtHoleExt* hole = Hole();
+    return hole ? hole->ReadInteger(ZOVKeySetPym::GetKeyHoleRev()) : 0;
+  }
+  void SetDirectionSense(int iSense) override {
+    if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(GetImpl()))
+      access->SetInteger(ZOVKeySetPym::GetKeyHoleRev(), iSense);
+  }
+  void ComputeOrigin(ZOVMathPoint& oOrigin) override {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVMathPoint origin;
+    ZOVMathVector direction;
+    if (hole && SUCCEEDED(hole->GetOriginAndDirection(origin, direction))) oOrigin = origin;
+  }
+  void GetOriginAndSketchAxes(ZOVMathPoint& oOrigin, ZOVMathDirection& oDirection, ZOVMathVector& oFirstAxis) override {
+    ZOVMathPoint origin(0.0, 0.0, 0.0);
+    ZOVMathVector direction(1.0, 0.0, 0.0);
+    ZOVPrtHoleExt* hole = Hole();
+    if (hole) hole->GetOriginAndDirection(origin, direction);
+    oOrigin = origin;
+    oDirection = ZOVMathDirection(direction);
+    ZOVISketch_var sketch(hole ? hole->GetSketch().get() : nullptr);
+    ZOVMathPoint o;
+    ZOVMathDirection h, v;
+    if (sketch && SUCCEEDED(sketch->GetAbsoluteAxis(o, h, v))) oFirstAxis = ZOVMathVector(h);
+  }
+  void SetEndLimit(int iType, ZOVBaseUnknown_var& iElement) override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    if (!top) return;
+    if (iType != 3 && !HasSurface(iElement.get())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    ZOVISpecObject_var element(iElement.get());
+    if (ZOVIMfFsur_var(iElement.get())) {
+      ZOVIFeaturize_var featurize(iElement.get());
+      element = featurize ? featurize->Featurize(NULL_var, MfDuplicateFeature) : ZOVISpecObject_var();
+      if (!element) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
+    }
+    top->SetLimitType(iType);
+    top->SetLimitInit(element);
+  }
+
+  void SetEndLimitInit(int iType, ZOVBaseUnknown_var& iElement) override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    if (!top) return;
+    top->SetLimitType(iType);
+    top->SetLimitInit(ZOVISpecObject_var(iElement.get()));
+  }
+  void GetEndLimitData(int& oMode, int& oFlag, ZOVBaseUnknown_var& oGeometry) override {
+    ZOVIPrtSimpleLimit_var top = EndLimit();
+    if (!top) return;
+    int level = 0;
+    RelimitLevel(GetImpl(), level);
+    if (top->GetLimitType() == 3 && level >= 2) {
+      oMode = 1;
+      oFlag = 0;
+      return;
+    }
+    top->ComputeLimitingElement();
+    top->GetLimitingMode(oMode);
+    top->GetLimitingSupportType(oFlag);
+    top->GetLimitingGeometry(oGeometry);
+    top->ResetLimitingElement();
+  }
+
   void GetEndLimitElement(int& oType, ZOVISpecObject_var& oElement) override {
     oElement = nullptr;
     if (ZOVIPrtSimpleLimit_var top = EndLimit()) {
@@ -596,12 +778,22 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVINewHole_var itf(GetImpl());
     return itf ? dynamic_cast<ZOVPrtHoleExt*>(itf->GetImpl()) : nullptr;
   }
-  ZOVIPrtSimpleLimit_var EndLimit() {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleEndLimit();
-    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return ZOVIPrtSimpleLimit_var();
-    return ZOVIPrtSimpleLimit_var(access->GetSpecObject(key).get());
+  // True when the element's geometry is a surface or faces.
+  static bool HasSurface(ZOVBaseUnknown* iElement) {
+    for (const char* kind : {"ZOVSurface", "ZOVFace"}) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> found(ZOVPrtListElementGeometries(iElement, kind));
+      if (found && found->Size() > 0) return true;
+    }
+    return false;
   }
+  // The object under the hole's attribute, null when it has none.
+  ZOVISpecObject_var Under(ZOVISpecAttrKey* iKey) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return ZOVISpecObject_var();
+    return access->GetSpecObject(iKey);
+  }
+  ZOVIPrtSimpleLimit_var EndLimit() { return ZOVIPrtSimpleLimit_var(Under(ZOVKeySetPym::GetKeyHoleEndLimit()).get()); }
+
   // The polarity of the body the hole lies in ("None" outside a body).
   ZOVUnicodeString BodyPolarity() {
     ZOVISpecObject_var spec(GetImpl());

@@ -54,9 +54,8 @@ HRESULT ZOVPrtShapeProcViewExt::GetExternalSpecificationsForView(ZOVListValZOVIS
     if (mechanical) mechanical->GetExternalSpecifications(internal, external);
   }
 
-  ZOVIShapeFeatureProperties_var properties(feature);
   ZOVListValZOVIMmiMechanicalFeature_var sketches;
-  GiveMeYourFavoriteSketches(properties, sketches);
+  ListViewSketches(sketches);
   ZOVISpecObject_var self(feature);
   for (int i = 1; i <= sketches.Size(); ++i) {
     ZOVIExternalView_var sketchView(sketches[i].get());
@@ -74,6 +73,11 @@ HRESULT ZOVPrtShapeProcViewExt::GetExternalSpecificationsForView(ZOVListValZOVIS
     TraceWithName("  Specification externe pour un shape feature : ", external[i]);
   AppendAll(ioList, external);
   return S_OK;
+}
+
+void ZOVPrtShapeProcViewExt::ListViewSketches(ZOVListValZOVIMmiMechanicalFeature_var& ioSketches) {
+  ZOVIShapeFeatureProperties_var properties(GetImpl());
+  GiveMeYourFavoriteSketches(properties, ioSketches);
 }
 
 HRESULT ZOVPrtShapeProcViewExt::InsertInProceduralView(const ZOVISpecObject_var& iDestination) {

@@ -2,6 +2,7 @@
 #define ZOVPrtShapeProcViewExt_h
 // Procedural view of shape features: the host's, plus the external specifications brought by the
 // favourite sketches, the activity parameter's mode after an insertion, and "MMShape" trace lines.
+#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVMfInOutBases.h"
 
 class ZOVPrtShapeProcViewExt : public ZOVMfProcViewImpl {
@@ -19,6 +20,10 @@ class ZOVPrtShapeProcViewExt : public ZOVMfProcViewImpl {
   HRESULT InsertInProceduralView(const ZOVISpecObject_var& iDestination) override;
   ZOVISpecAttrKey* GetResultInKey() override;
   ZOVISpecAttrKey* GetResultOutKey() override;
+
+ protected:
+  // The sketches whose external specifications join the feature's: its favourite sketches.
+  virtual void ListViewSketches(ZOVListValZOVIMmiMechanicalFeature_var& ioSketches);
 };
 
 #endif

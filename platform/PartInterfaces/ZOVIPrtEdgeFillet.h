@@ -74,7 +74,15 @@ class ZOVDynEdgeFilletRibbon;
     (iKind, iUnused1, iUnused2, iSelection, oEdge))                                                    \
   /* Takes the held intersection edge out of "BrepIntersection" and of its father's children: S_OK,   \
      E_FAIL when none is held or it has no father (then it stays held). */                            \
-  X(HRESULT, RemoveBrepIntersection, (), ())
+  X(HRESULT, RemoveBrepIntersection, (), ())                                                          \
+  /* Where a radius position lies on the fillet's input: the edge (empty when none), the point on its  \
+     curve (a new point of the part's factory, held by it: remove it when done) and the curve. A point \
+     on an edge gives its own, read by its version; another position is located on the edges iElement \
+     propagates to (the fillet's propagation), "PrtFilletInp10" thrown when it lies on none. */        \
+  X(ZOVEdge_var, LocatePointOnEdge,                                                                   \
+    (const ZOVBaseUnknown_var& iPosition, const ZOVISpecObject_var& iElement, ZOVPointOnCurve_var& oPoint, \
+     ZOVCurve_var& oCurve),                                                                           \
+    (iPosition, iElement, oPoint, oCurve))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

@@ -28,6 +28,10 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
   HRESULT FeaturizeIntersectionEdge(int&, int, int, const ZOVBaseUnknown_var&, ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT RemoveBrepIntersection() { return E_NOTIMPL; }
+  ZOVEdge_var LocatePointOnEdge(const ZOVBaseUnknown_var&, const ZOVISpecObject_var&, ZOVPointOnCurve_var&,
+                                ZOVCurve_var&) {
+    return ZOVEdge_var();
+  }
   HRESULT GetConicMode(int&) { return E_NOTIMPL; }
   int GetVarFilletValidation() { return 0; }
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }

@@ -1,8 +1,16 @@
-// The edge fillet's data extension: its parameter level, chordal and conic modes, and the failure
-// reason of its last build (kept with the extension object, not with the part).
+// The edge fillet's data extension: its parameter level, chordal and conic modes, the failure
+// reason of its last build (kept with the extension object, not with the part), and where a radius
+// position lies on its input.
 #include <memory>
 
 #include "ZOVClassMacros.h"
+#include "ZOVDistanceMin.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIntersectionCrvSur.h"
+#include "ZOVProjection.h"
+#include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtElementGeometry.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIFeaturize.h"
 #include "ZOVIMfIntersectionEdge.h"
@@ -254,7 +262,170 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return children && SUCCEEDED(children->RemoveChild(held.get())) ? S_OK : E_FAIL;
   }
 
+  ZOVEdge_var LocatePointOnEdge(const ZOVBaseUnknown_var& iPosition, const ZOVISpecObject_var& iElement,
+                                ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve) {
+    ZOVEdge_var edge;
+    ZOVIMfPointOnEdge_var onEdge(iPosition.get());
+    if (onEdge) {
+      oCurve = ZOVCurve_var();
+      double version = MFBRepVersion_Dun3;
+      if (FAILED(onEdge->GetVersion(version))) version = MFBRepVersion_Dun3;
+      if (version >= MFBRepVersion_Dun3) {
+        short orientation = 1;
+        if (FAILED(onEdge->GetPointOnCurve(oPoint, oCurve, edge, orientation))) edge = ZOVEdge_var();
+        return edge;
+      }
+      // An older point: its ratio runs along the edge as the edge runs in its first face.
+      ZOVIMfRedge_var reference(onEdge->GetEdgeReference().get());
+      ZOVListPtrZOVEdge edges;
+      ZOVRawCollint orientations;
+      if (reference) reference->GetEdges(ZOVISpecObject_var(), edges, &orientations);
+      if (edges.Size()) edge = edges[1];
+      for (ZOVEdge* e : edges) e->Release();
+      ZOVGeoFactory* factory = edge ? edge->GetFactory() : nullptr;
+      if (!edge || !factory || !edge->GetCurve()) return edge;
+      double t = onEdge->GetRatio();
+      if (orientations.Size() && orientations[1] == -1) t = 1.0 - t;
+      oCurve = edge->GetCurve();
+      ZOVCrvParam start, end, at;
+      edge->GetVerticesParams(start, end);
+      at.SetParam(t, start, end);
+      oPoint = factory->CreatePointOnCurve(at, oCurve.get());
+      return edge;
+    }
+    // Any other position, on the edges the element propagates to in the fillet's input.
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    if (!self || !fillet) return edge;
+    ZOVIPrtContainer_var container(self->GetFeatContainer().get());
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    ZOVBaseUnknown_var bodyIn = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
+    const int propagation = fillet->GetCommonPropagation();
+    std::unique_ptr<ZOVListPtrZOVEdge> edges(
+        iElement ? GetPropagation(container, iElement, ZOVPrtFilletPropagation(propagation),
+                                  ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), GetLevel() >= 13 ? 1 : 0, self)
+                 : new ZOVListPtrZOVEdge);
+    double distance = -1.0;
+    LocateLimitOnEdges(factory, iPosition, *edges, oCurve, oPoint, edge, distance);
+    return edge;
+  }
+
  private:
+  // An element (a point, a plane, a plane feature, a vertex, or the first vertex of its first body)
+  // located on the first of the edges it lies on; nothing for an element of none of these kinds.
+  void LocateLimitOnEdges(ZOVGeoFactory* iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges,
+                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+    if (!iElement) return;
+    if (ZOVPoint* point = dynamic_cast<ZOVPoint*>(iElement.get()))
+      return LocatePointOnEdges(iFactory, point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge, oDistance);
+    ZOVPlane_var plane(dynamic_cast<ZOVPlane*>(iElement.get()));
+    if (!plane && GetLevel() >= 9 && !ZOVIMfBRepFeature_var(iElement.get())) plane = ZOVPrtGetElementPlane(iElement.get());
+    if (plane) return LocatePlaneOnEdges(iFactory, plane.get(), iEdges, oCurve, oPoint, oEdge, oDistance);
+    ZOVVertex* vertex = nullptr;
+    ZOVListPtrZOVVertex vertices;
+    if (ZOVIMfFvertex_var reference = ZOVIMfFvertex_var(iElement.get())) reference->GetVertices(ZOVISpecObject_var(), vertices);
+    ZOVMathPoint at;
+    if (vertices.Size()) {
+      at = vertices[1]->GetMathPoint();
+      vertex = vertices[1];
+    }
+    for (ZOVVertex* v : vertices) v->Release();
+    if (!vertex) {
+      ZOVISpecObject_var spec(iElement.get());
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec ? spec->GetImplementationValue("ZOVBody") : nullptr);
+      ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+      vertex = body ? dynamic_cast<ZOVVertex*>(body->GetCell(0, 1)) : nullptr;
+      if (!vertex) return;
+      at = vertex->GetMathPoint();
+    }
+    LocatePointOnEdges(iFactory, at, iEdges, oCurve, oPoint, oEdge, oDistance);
+  }
+
+  // The nearest edge whose curve has a foot of the point within the edge; failing any, the nearest
+  // edge ending within the distance tolerance of it. "PrtFilletInp10" when none.
+  void LocatePointOnEdges(ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint, const ZOVListPtrZOVEdge& iEdges,
+                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+    oDistance = -1.0;
+    const double tol = iFactory ? iFactory->GetToleranceForDistances(2) : 1e-3;
+    ZOVEdge* found = nullptr;
+    ZOVCrvParam foundAt;
+    bool regular = false;
+    for (int i = 1; iFactory && i <= iEdges.Size(); ++i) {
+      ZOVEdge* edge = iEdges[i];
+      ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+      if (!curve) continue;
+      ZOVPoint* from = iFactory->CreateCartesianPoint(iPoint);
+      std::unique_ptr<ZOVProjectionPtCrv> projection(ZOVCreateProjection(iFactory, nullptr, from, curve));
+      std::unique_ptr<ZOVDistanceMinPtCrv> nearest(ZOVCreateDistanceMin(iFactory, nullptr, from, curve));
+      bool foot = false;
+      ZOVTry {
+        projection->Run();
+        foot = projection->GetNumberOfPoints() > 0;
+        nearest->Run();
+      }
+      ZOVCatch(ZOVError, error) {
+        error->Flush();
+        nearest.reset();
+      }
+      ZOVEndTry;
+      for (int k = 1; projection && k <= projection->GetNumberOfPoints(); ++k) iFactory->Remove(projection->GetPoint(k));
+      iFactory->Remove(from);
+      if (!nearest || !nearest->GetPoint()) continue;
+      const double d = nearest->GetDistance();
+      ZOVCrvParam at;
+      ZOVCurve* on = nullptr;
+      nearest->GetPointOnCurve(at, on);
+      iFactory->Remove(nearest->GetPoint());
+      // A foot within the edge always wins over an end merely near the point.
+      const bool better = foot ? !regular || d < oDistance : !regular && d <= tol && (oDistance < 0.0 || d < oDistance);
+      if (!better) continue;
+      regular = regular || foot;
+      oDistance = d;
+      found = edge;
+      foundAt = at;
+    }
+    if (!found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+    oEdge = found;
+    oCurve = found->GetCurve();
+    oPoint = iFactory->CreatePointOnCurve(foundAt, oCurve.get());
+  }
+
+  // The last crossing of the plane with the edges, in chain order; "PrtFilletInp10" when none.
+  void LocatePlaneOnEdges(ZOVGeoFactory* iFactory, ZOVPlane* iPlane, const ZOVListPtrZOVEdge& iEdges,
+                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+    oDistance = -1.0;
+    ZOVEdge* found = nullptr;
+    ZOVCrvParam foundAt;
+    for (int i = 1; iFactory && i <= iEdges.Size(); ++i) {
+      ZOVEdge* edge = iEdges[i];
+      ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+      std::unique_ptr<ZOVIntersectionCrvSur> crossing(curve ? ZOVCreateIntersection(iFactory, nullptr, curve, iPlane, 1) : nullptr);
+      if (!crossing) continue;
+      ZOVTry { crossing->Run(); }
+      ZOVCatch(ZOVError, error) {
+        error->Flush();
+        continue;
+      }
+      ZOVEndTry;
+      for (int k = 1; k <= crossing->GetNumberOfPoints(); ++k) {
+        ZOVCrvParam at;
+        ZOVSurParam onPlane;
+        if (SUCCEEDED(crossing->GetParams(k, at, onPlane))) {
+          oDistance = 0.0;
+          found = edge;
+          foundAt = at;
+        }
+        iFactory->Remove(crossing->GetPoint(k));
+      }
+    }
+    if (!found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+    oEdge = found;
+    oCurve = found->GetCurve();
+    oPoint = iFactory->CreatePointOnCurve(foundAt, oCurve.get());
+  }
+
   static constexpr const char* kParting = "Parting";
   static constexpr const char* kTrackActivation = "TrackActivation";
   // The part-wide default of an option: "EdgeFillet_" and the option's name.

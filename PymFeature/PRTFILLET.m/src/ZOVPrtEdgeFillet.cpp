@@ -962,6 +962,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   std::vector<ZOVDynFilletRibbon*> ribbons;
   std::vector<ZOVDynFilletBlendVertex*> corners;
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op;
+  ZOVBody_var cleanedSpine;  // made for this build
   auto release = [&]() {
     for (ZOVDynFilletBlendVertex* v : corners) delete v;
     corners.clear();
@@ -971,6 +972,8 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     }
     ribbons.clear();
     op.reset();
+    if (cleanedSpine) iFactory->Remove(cleanedSpine.get());
+    cleanedSpine = ZOVBody_var();
     if (config) config->Release();
     config = nullptr;
   };
@@ -1015,6 +1018,26 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
         for (int k = 1; objects && k <= objects->Size(); ++k) unfilleted.Append((*objects)[k]);
       } else {
         ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, ownKeep, ribbons);
+      }
+    }
+    // A variable fillet of bitangency 1 rolls every ribbon along its spine, from level 11 the spine
+    // cleaned into one curve ("PrtInt3" when it cannot be).
+    int bitangency = 0;
+    ZOVISpecObject_var spine;
+    if (specRibbons.Size() && GetFilletType() == 1) GetBitangencyType(bitangency);
+    if (bitangency == 1 && SUCCEEDED(GetSpine(spine)) && spine) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(spine->GetImplementationValue("ZOVBody"));
+      ZOVBody_var spineBody(own->Size() ? dynamic_cast<ZOVBody*>((*own)[1].get()) : nullptr);
+      if (level >= 11) {
+        ZOVBody_var cleaned = CleanWire(iFactory, spine, config);
+        if (!cleaned) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+        if (cleaned.get() != spineBody.get()) cleanedSpine = cleaned;
+        spineBody = cleaned;
+      }
+      for (ZOVDynFilletRibbon* r : ribbons) {
+        if (!spineBody) break;
+        r->SetFilletTool(1);
+        r->SetSpine(spineBody.get());
       }
     }
     for (ZOVDynFilletRibbon* r : ribbons) {

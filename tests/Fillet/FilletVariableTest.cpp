@@ -221,7 +221,7 @@ TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
     ZOVEndTry;
     return key;
   };
-  EXPECT_EQ("PrtFilletInp10", keyOf(2.0, {0, 10, 10}));  // on no ribbon's chain
+  EXPECT_EQ("PrtFilletInp3", keyOf(2.0, {0, 10, 10}));  // no ribbon carries the vertex
   EXPECT_EQ("PrtFilletInp2", keyOf(-1.0, {10, 0, 10}));  // negative
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   EXPECT_EQ(0, points->Size());

@@ -116,6 +116,15 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
                                 ZOVCurve_var&) {
     return ZOVEdge_var();
   }
+  int GetSharpEdgeRemoval() { return 0; }
+  HRESULT SetSharpEdgeRemoval(int*) { return E_NOTIMPL; }
+  HRESULT SetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
+  HRESULT GetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
+  HRESULT SetZeroSetbackActivation(unsigned char*) { return E_NOTIMPL; }
+  HRESULT GetZeroSetbackActivation(unsigned char&) { return E_NOTIMPL; }
+  HRESULT SetRelativeSetbackActivation(int*) { return E_NOTIMPL; }
+  HRESULT GetRelativeSetbackActivation(int&) { return E_NOTIMPL; }
+  HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {
     oMode = 0;
     return S_OK;

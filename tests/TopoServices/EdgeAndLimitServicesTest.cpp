@@ -32,6 +32,15 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
                                 ZOVCurve_var&) {
     return ZOVEdge_var();
   }
+  int GetSharpEdgeRemoval() { return 0; }
+  HRESULT SetSharpEdgeRemoval(int*) { return E_NOTIMPL; }
+  HRESULT SetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
+  HRESULT GetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
+  HRESULT SetZeroSetbackActivation(unsigned char*) { return E_NOTIMPL; }
+  HRESULT GetZeroSetbackActivation(unsigned char&) { return E_NOTIMPL; }
+  HRESULT SetRelativeSetbackActivation(int*) { return E_NOTIMPL; }
+  HRESULT GetRelativeSetbackActivation(int&) { return E_NOTIMPL; }
+  HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
   HRESULT GetConicMode(int&) { return E_NOTIMPL; }
   int GetVarFilletValidation() { return 0; }
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }

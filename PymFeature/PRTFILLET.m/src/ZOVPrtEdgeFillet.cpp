@@ -53,6 +53,7 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVICatalogManager.h"
 #include "ZOVIGeometricalElement.h"
@@ -503,7 +504,8 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
       }
     }
   }
-  ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+  // No ribbon carries a vertex or an edge; a point on an edge lies on no ribbon's chain.
+  ZOVThrow(new ZOVPrtFilletInputError(onEdge ? "PrtFilletInp10" : "PrtFilletInp3"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -916,6 +918,12 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::PartingElement() {
 }
 
 void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners) {
+  // Setbacks relative to a variable radius only where the switch allows them.
+  int relative = 0;
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if (ext && SUCCEEDED(ext->GetRelativeSetbackActivation(relative)) && relative && GetFilletType() == 1 &&
+      !ZOVPrtSwitch(ZOVSwitch_prt_RelativeSetback_Variable))
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp35"));
   ZOVListValZOVISpecObject_var vertices;
   GetBlendVertices(vertices);
   ZOVISpecObject_var featureIn = FeatureIn();
@@ -929,6 +937,17 @@ void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVD
     std::unique_ptr<ZOVDynFilletBlendVertex> made;
     for (int k = 1; k <= setbacks.Size(); ++k) {
       ZOVIPrtSetBack_var setback(setbacks[k].get());
+      // A setback whose point has lost its edge fails the build rather than being passed over.
+      ZOVISpecAttrAccess_var setbackAccess(setbacks[k].get());
+      ZOVISpecAttrKey* cstKey = ZOVKeySetPym::GetKeySetBackFilletCst();
+      ZOVIPrtFilletCst_var cst(setbackAccess && setbackAccess->TestAttributeValue(cstKey)
+                                   ? setbackAccess->GetSpecObject(cstKey).get() : nullptr);
+      ZOVISpecObject_var element, input, point, radius;
+      if (cst) cst->GetInputs(element, input, point, radius);
+      if (ZOVIMfPointOnEdge_var onEdge = ZOVIMfPointOnEdge_var(point.get())) {
+        ZOVIMfBRep_var support(onEdge->GetEdgeReference().get());
+        if (support && !support->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp41"));
+      }
       ZOVISpecObject_var edge, parm;
       if (!setback || FAILED(setback->GetEdgeAndParm(edge, parm))) continue;
       ZOVListPtrZOVCell cells;
@@ -996,7 +1015,16 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       if (p == 0) op->SetFilletLongPropagation();
       else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
     }
-    op->SetZeroSetbackActivation(false);
+    unsigned char zeroSetback = 0;
+    if (ext) ext->GetZeroSetbackActivation(zeroSetback);
+    op->SetZeroSetbackActivation(zeroSetback != 0);
+    // A variable fillet keeping its cliff edges cannot remove sharp edges too: failure reason 5.
+    if (GetFilletType() == 1 && ext && ext->GetSharpEdgeRemoval() == 1 &&
+        Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0) == 0) {
+      int reason = 5;
+      ext->SetFailureReason(&reason);
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp32"));
+    }
     AddLimits(*op, level);
 
     // Kept edges found in the input (one that no longer designates an edge is passed over).
@@ -1212,7 +1240,8 @@ void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
   ZOVISpecObject_var spec = GetSpecObject();
   int workShop = 0;
   GetFilletWorkShop(workShop);
-  if (workShop != 5) ExtractFailureGeometry(iError);
+  // The operator's failures only: an input refused before the run keeps the reason it recorded.
+  if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
   ZOVISpecObject_var errorTarget = ErrorTarget();
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   if (manage && !iForItself) manage->SetResult(nullptr);

@@ -18,6 +18,8 @@
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtSwitches.h"
@@ -312,7 +314,105 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return edge;
   }
 
+  int GetSharpEdgeRemoval() { return Integer(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval()); }
+  HRESULT SetSharpEdgeRemoval(int* iValue) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!iValue || !access) return E_INVALIDARG;
+    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), *iValue);
+  }
+  HRESULT SetAutoKeepEdge(unsigned char* iValue) { return SetNamedOption(kAutoKeepEdge, tk_boolean, iValue ? *iValue : -1); }
+  HRESULT GetAutoKeepEdge(unsigned char* oValue) {
+    if (oValue) *oValue = NamedOption(kAutoKeepEdge) ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT SetZeroSetbackActivation(unsigned char* iValue) {
+    return SetNamedOption(kZeroSetback, tk_boolean, iValue ? *iValue : -1);
+  }
+  HRESULT GetZeroSetbackActivation(unsigned char& oValue) {
+    oValue = NamedOption(kZeroSetback) ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT SetRelativeSetbackActivation(int* iValue) {
+    return iValue ? SetNamedOption(kRelativeSetback, tk_integer, *iValue) : E_INVALIDARG;
+  }
+  HRESULT GetRelativeSetbackActivation(int& oValue) {
+    oValue = NamedOption(kRelativeSetback);
+    return S_OK;
+  }
+
+  HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var& iEdge) {
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    ZOVIMfIntersectionEdge_var given(iEdge.get());
+    const bool plain = ZOVIMfRedge_var(iEdge.get()) != NULL_var;
+    if (!fillet || (!given && !plain)) return S_OK;
+    ZOVISpecObject_var givenInit;
+    if (given && !plain) GetIntersectionEdgeInit(given, givenInit);
+    ZOVListValZOVISpecObject_var vertices, removal;
+    fillet->GetBlendVertices(vertices);
+    for (int i = 1; i <= vertices.Size(); ++i) {
+      ZOVIPrtBlendVertex_var vertex(vertices[i].get());
+      ZOVListValZOVISpecObject_var setbacks;
+      if (!vertex || FAILED(vertex->GetSetbacks(setbacks))) continue;
+      for (int k = 1; k <= setbacks.Size() && !removal.Locate(vertices[i]); ++k)
+        if (RestsOn(setbacks[k], iEdge, given, givenInit)) removal.Append(vertices[i]);
+    }
+    for (int i = 1; i <= removal.Size(); ++i) fillet->RemoveBlendVertex(removal[i]);
+    return S_OK;
+  }
+
  private:
+  // Whether the setback's constraint stands on the edge; no input edge, or a failed comparison, is no.
+  static bool RestsOn(const ZOVISpecObject_var& iSetback, const ZOVBaseUnknown_var& iEdge,
+                      const ZOVIMfIntersectionEdge_var& iGiven, const ZOVISpecObject_var& iGivenInit) {
+    ZOVISpecAttrAccess_var access(iSetback.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
+    ZOVIPrtFilletCst_var cst(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
+    ZOVISpecObject_var element, input, point, radius;
+    if (!cst || FAILED(cst->GetInputs(element, input, point, radius)) || !input) return false;
+    bool rests = false;
+    ZOVTry {
+      ZOVIMfIntersectionEdge_var inputIntersection(input.get());
+      ZOVISpecObject_var inputInit;
+      if (inputIntersection) GetIntersectionEdgeInit(inputIntersection, inputInit);
+      ZOVIMfBRepFeature_var init(inputInit.get());
+      if (init && iGivenInit && init->IsSameAs(iGivenInit.get())) rests = true;
+      else if (iGiven) rests = inputIntersection && IsIntersectionSameResult(iGiven, inputIntersection, NULL_var);
+      else if (!inputIntersection)
+        if (ZOVIMfBRepFeature_var brep = ZOVIMfBRepFeature_var(input.get())) rests = brep->IsSameAs(iEdge.get()) != 0;
+    }
+    ZOVCatch(ZOVError, error) {
+      error->Flush();
+      rests = false;
+    }
+    ZOVEndTry;
+    return rests;
+  }
+
+  static constexpr const char* kAutoKeepEdge = "AutoKeepEdge";
+  static constexpr const char* kZeroSetback = "ZeroSetbackActivation";
+  static constexpr const char* kRelativeSetback = "RelativeSetbackActivation";
+  // An option attribute reached by name: its value, 0 while absent (nothing made).
+  int NamedOption(const char* iName) {
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecAttribute_var option = self ? self->GetAttribute(iName) : ZOVISpecAttribute_var();
+    ZOVISpecAttrAccess_var access(GetImpl());
+    int value = 0;
+    if (!option || !option->HasValue() || !access) return 0;
+    if (option->GetKind() == tk_boolean) return access->GetBoolean(option.get());
+    access->GetIntegerValue(option.get(), value);
+    return value;
+  }
+  // Written, the attribute made of that kind on the first write; E_INVALIDARG for no value (-1).
+  HRESULT SetNamedOption(const char* iName, int iKind, int iValue) {
+    ZOVISpecObject_var self(GetImpl());
+    if (!self) return E_FAIL;
+    if (iValue == -1 && iKind == tk_boolean) return E_INVALIDARG;
+    ZOVISpecAttribute_var option = self->GetAttribute(iName);
+    if (!option) option = self->AddAttribute(iName, iKind, sp_NEUTRAL);
+    if (!option) return E_FAIL;
+    return iKind == tk_boolean ? option->SetBoolean(iValue ? 1 : 0) : option->SetInteger(iValue);
+  }
+
   // An element (a point, a plane, a plane feature, a vertex, or the first vertex of its first body)
   // located on the first of the edges it lies on; nothing for an element of none of these kinds.
   void LocateLimitOnEdges(ZOVGeoFactory* iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges,

@@ -7,26 +7,15 @@
 
 namespace {
 
-double LinearRemoved(double iLength, double iR0, double iR1) {
-  return (1 - filletfix::kPi / 4) * iLength * (iR0 * iR0 + iR0 * iR1 + iR1 * iR1) / 3;
-}
-
-// The cube's edge x = 10, z = 10: variable, 1 at y = 0 to 3 at y = 10; or constant at 2.
+// A fillet of the cube's edge x = 10, z = 10: variable 1 to 3, or constant at 2.
 ZOVISpecObject_var MakeFillet(filletfix::FilletScene& ioScene, bool iVariable) {
   ZOVISpecObject_var cube = ioScene.Box(0, 0, 10, 10, 10);
-  ZOVListValZOVISpecObject_var edge = ioScene.Select(cube, {{10, 5, 10}});
-  if (!iVariable) return ioScene.Fillet(edge, 2.0);
-  ZOVISpecObject_var fillet = ioScene._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
-  ZOVListValZOVISpecObject_var ends = ioScene.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
-  ZOVISpecObject_var none;
-  ioScene.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 1.0, none);
-  ioScene.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 3.0, none);
-  return fillet;
+  return iVariable ? ioScene.LinearFillet(cube, 1.0, 3.0) : ioScene.Fillet(ioScene.Select(cube, {{10, 5, 10}}), 2.0);
 }
 
 ZOVIPrtEdgeFillet_var Ext(const ZOVISpecObject_var& iFillet) { return ZOVIPrtEdgeFillet_var(iFillet.get()); }
 
-double Rounded(bool iVariable) { return iVariable ? 1000 - LinearRemoved(10, 1, 3) : 1000 - 10 * filletfix::A(2); }
+double Rounded(bool iVariable) { return iVariable ? 1000 - filletfix::LinearRemoved(10, 1, 3) : 1000 - 10 * filletfix::A(2); }
 
 }  // namespace
 

@@ -6,23 +6,6 @@
 
 namespace {
 
-// Area of the section of a round of radius r on a right-angled edge, integrated along a linear law.
-double LinearRemoved(double iLength, double iR0, double iR1) {
-  return (1 - filletfix::kPi / 4) * iLength * (iR0 * iR0 + iR0 * iR1 + iR1 * iR1) / 3;
-}
-
-// A variable fillet of the cube's edge x = 10, z = 10, 1 at y = 0 to 3 at y = 10, bitangency 1.
-ZOVISpecObject_var Variable(filletfix::FilletScene& ioScene, const ZOVISpecObject_var& iCube) {
-  ZOVListValZOVISpecObject_var edge = ioScene.Select(iCube, {{10, 5, 10}});
-  ZOVISpecObject_var fillet = ioScene._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
-  ZOVListValZOVISpecObject_var ends = ioScene.Select(iCube, {{10, 0, 10}, {10, 10, 10}}, 0);
-  ZOVISpecObject_var none;
-  ioScene.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 1.0, none);
-  ioScene.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 3.0, none);
-  EXPECT_EQ(S_OK, ioScene.Edit(fillet)->SetBitangencyType(1));
-  return fillet;
-}
-
 // A sketch on the plane z = 10 of the polyline through the points (x, y).
 ZOVISpecObject_var Spine(filletfix::FilletScene& ioScene, const std::vector<std::pair<double, double>>& iPoints) {
   ZOVISketch_var s = ioScene._part.Sketch(ZOVMathPoint(0, 0, 10));
@@ -54,7 +37,8 @@ TEST(FilletSpine, TheSpineIsCleanedIntoOneCurveOrTheBuildFails) {
     ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
     filletfix::FilletScene s;
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
-    ZOVISpecObject_var fillet = Variable(s, cube);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+    EXPECT_EQ(S_OK, s.Edit(fillet)->SetBitangencyType(1));
     if (!c.spine.empty()) EXPECT_EQ(S_OK, s.Edit(fillet)->SetSpine(Spine(s, c.spine)));
     padfix::Failure f = padfix::UpdateFailure(fillet);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
@@ -63,6 +47,6 @@ TEST(FilletSpine, TheSpineIsCleanedIntoOneCurveOrTheBuildFails) {
     // The ball rolls as without spine (the modeller lists the spine as not honoured).
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
-    EXPECT_NEAR(1000 - LinearRemoved(10, 1, 3), padfix::Volume(body), 0.01);
+    EXPECT_NEAR(1000 - filletfix::LinearRemoved(10, 1, 3), padfix::Volume(body), 0.01);
   }
 }

@@ -22,6 +22,7 @@
 
 using filletfix::A;
 using filletfix::kPi;
+using filletfix::LinearRemoved;
 using filletfix::P;
 
 namespace {
@@ -53,10 +54,6 @@ double Stored(const ZOVISpecObject_var& iParm) {
   return stored ? stored->ValueStored() : -1.0;
 }
 
-// Area of the section of a round of radius r on a right-angled edge, integrated along a linear law.
-double LinearRemoved(double iLength, double iR0, double iR1) {
-  return (1 - kPi / 4) * iLength * (iR0 * iR0 + iR0 * iR1 + iR1 * iR1) / 3;
-}
 
 }  // namespace
 

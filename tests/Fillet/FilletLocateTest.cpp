@@ -97,6 +97,30 @@ TEST_F(FilletLocate, APointOnAnEdgeIsReadByItsVersion) {
   EXPECT_GT(seen[1], 0);
 }
 
+// The build places a radius point on an edge where its version says: an older point counted along
+// the edge as it runs in its first face. The law runs 1 to 3 up to the point, then stays at 3.
+TEST_F(FilletLocate, TheBuildPlacesAPointOnAnEdgeByItsVersion) {
+  for (double version : {MFBRepVersion_Dun3, 0.0}) {
+    SCOPED_TRACE(version);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+    ZOVISpecObject_var edgeRef = s.Select(cube, {{10, 5, 10}})[1];
+    int orientation = 0;
+    ZOVEdge_var edge = EdgeOf(edgeRef, orientation);
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(edgeRef, 0.25);
+    ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(point.get())->SetVersion(version));
+    ZOVISpecObject_var none;
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(point.get()), 3.0, none);
+    const double ratio = version < MFBRepVersion_Dun3 && orientation < 0 ? 0.75 : 0.25;
+    const double d = AtRatio(edge, ratio).DistanceTo(ZOVMathPoint(10, 0, 10));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(1000 - (1 - filletfix::kPi / 4) * (d * (1 + 3 + 9) / 3.0 + (10 - d) * 9), padfix::Volume(body), 0.05);
+  }
+}
+
 // Another position is placed on the edges its element propagates to: a vertex at the end of the
 // tangent chain, a point of space at its foot on the chain, a plane where it crosses it; a point off
 // the chain is on no edge.

@@ -13,6 +13,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
@@ -839,6 +840,7 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
                                ZOVBody_var(iInputBody), 0, spec));
     // Each radius point on its edge of the chain; one that cannot be located adds nothing and leaves
     // the others where they are.
+    ZOVIPrtEdgeFillet_var ext(spec.get());
     for (int i = 1; i <= radii.Size(); ++i) {
       ZOVIPrtFilletRadius_var point(radii[i].get());
       if (!point) continue;
@@ -846,11 +848,21 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
       ZOVIMfPointOnEdge_var onEdge(point->GetVertex().get());
       ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point->GetVertex(), featureIn, iInputBody, at);
       ZOVCell* vertex = at.Size() && at[1]->GetDimension() == (onEdge ? 1 : 0) ? at[1] : nullptr;
+      // A point on an edge where its version places it along the edge.
+      double onEdgeRatio = onEdge ? onEdge->GetRatio() : -1.0;
+      if (onEdge && vertex && ext) {
+        ZOVPointOnCurve_var located;
+        ZOVCurve_var curve;
+        ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(onEdge.get()), ZOVISpecObject_var(), located, curve);
+        if (located && edge && edge->IsSameCell(vertex))
+          onEdgeRatio = ZOVMfLengthRatioNearest(edge.get(), located->GetMathPoint());
+        if (located && located->GetFactory()) located->GetFactory()->Remove(located.get());
+      }
       for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
         ZOVVertex *start = nullptr, *end = nullptr;
         (*chain)[k]->GetVertices(start, end);
         double ratio = -1.0;
-        if (onEdge) ratio = (*chain)[k]->IsSameCell(vertex) ? onEdge->GetRatio() : -1.0;
+        if (onEdge) ratio = (*chain)[k]->IsSameCell(vertex) ? onEdgeRatio : -1.0;
         else ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
         if (ratio < 0.0) continue;
         opRadii.Append(new ZOVDynFilletRadius(point->GetRadiusValue(), (*chain)[k], &ratio, nullptr));

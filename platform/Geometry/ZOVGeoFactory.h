@@ -24,6 +24,9 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVBaseUnknown {
   // direction has the limits [iStart, iEnd] of its parameter (the distance from the point).
   ZOVPoint* CreateCartesianPoint(double iX, double iY, double iZ);
   ZOVPoint* CreateCartesianPoint(const ZOVMathPoint& iPoint);
+  // The point of the curve at the parameter; the point holds a reference on the curve. Null without
+  // curve.
+  ZOVPointOnCurve* CreatePointOnCurve(const ZOVCrvParam& iParam, ZOVCurve* iCurve);
   ZOVLine* CreateLine(const ZOVMathPoint& iStart, const ZOVMathPoint& iEnd);
   ZOVLine* CreateLine(const ZOVMathPoint& iOrigin, const ZOVMathDirection& iDirection, double iStart = -1.0e4,
                       double iEnd = 1.0e4);

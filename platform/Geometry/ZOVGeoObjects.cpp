@@ -46,6 +46,7 @@
 
 ZOVImplementGeoClass(ZOVGeometry, ZOVBaseUnknown)
 ZOVImplementGeoClass(ZOVPoint, ZOVGeometry)
+ZOVImplementGeoClass(ZOVPointOnCurve, ZOVPoint)
 ZOVImplementGeoClass(ZOVCurve, ZOVGeometry)
 ZOVImplementGeoClass(ZOVLine, ZOVCurve)
 ZOVImplementGeoClass(ZOVCircle, ZOVCurve)
@@ -372,6 +373,9 @@ void ZOVPoint::GetCoord(double& oX, double& oY, double& oZ) const {
 }
 
 ZOVMathPoint ZOVPoint::GetMathPoint() const { return ZOVMathOf(static_cast<ZOVPointData*>(_data)->point); }
+
+ZOVCurve* ZOVPointOnCurve::GetCurve() const { return static_cast<ZOVPointOnCurveData*>(_data)->curve.get(); }
+ZOVCrvParam ZOVPointOnCurve::GetParam() const { return ZOVCrvParam(static_cast<ZOVPointOnCurveData*>(_data)->param); }
 
 void ZOVCurve::GetLimits(ZOVCrvLimits& oLimits) const { oLimits = ZOVCrvLimits(CurveData(this)->first, CurveData(this)->last); }
 void ZOVCurve::SetLimits(const ZOVCrvLimits& iLimits) {
@@ -945,6 +949,18 @@ ZOVPoint* ZOVGeoFactory::CreateCartesianPoint(double iX, double iY, double iZ) {
 }
 
 ZOVPoint* ZOVGeoFactory::CreateCartesianPoint(const ZOVMathPoint& p) { return CreateCartesianPoint(p.GetX(), p.GetY(), p.GetZ()); }
+
+ZOVPointOnCurve* ZOVGeoFactory::CreatePointOnCurve(const ZOVCrvParam& iParam, ZOVCurve* iCurve) {
+  if (!iCurve) return nullptr;
+  ZOVPointOnCurveData* d = new ZOVPointOnCurveData;
+  d->curve = iCurve;
+  d->param = iParam.GetParam();
+  d->point = ZOVOccPnt(iCurve->EvalPoint(iParam));
+  Enter(this, d);
+  ZOVPointOnCurve* p = new ZOVPointOnCurve(d);
+  Hold(this, p);
+  return p;
+}
 
 ZOVLine* ZOVGeoFactory::CreateLine(const ZOVMathPoint& iStart, const ZOVMathPoint& iEnd) {
   double len = iStart.DistanceTo(iEnd);

@@ -20,6 +20,7 @@ struct ZOVGeometryData;
 enum ZOVGeometricTypeId : unsigned int {
   ZOVGeometryType = 0x8000000,
   ZOVPointType = 0x6010004,
+  ZOVPointOnCurveType = 0x6011004,
   ZOVCurveType = 0x6020004,
   ZOVLineType = 0x6021004,
   ZOVCircleType = 0x6022004,
@@ -100,6 +101,20 @@ class ZOV_EXPORT ZOVPoint : public ZOVGeometry {
   void GetMathPoint(ZOVMathPoint& oPoint) const { oPoint = GetMathPoint(); }
 };
 
+class ZOVCurve;
+
+// A point at a parameter of a curve (ZOVGeoFactory::CreatePointOnCurve); it holds its curve.
+class ZOV_EXPORT ZOVPointOnCurve : public ZOVPoint {
+  static unsigned int ZOVPointOnCurveTypeIdValue() { return ZOVPointOnCurveType; }
+  ZOVDeclareGeoClass(ZOVPointOnCurve, ZOVPoint)
+ public:
+  explicit ZOVPointOnCurve(ZOVGeometryData* iData) : ZOVPoint(iData) {}
+  // The curve carrying the point (no reference added).
+  ZOVCurve* GetCurve() const;
+  ZOVCrvParam GetParam() const;
+  void GetParam(ZOVCrvParam& oParam) const { oParam = GetParam(); }
+};
+
 // A curve with its limits (a bounded piece of its parametrisation).
 class ZOV_EXPORT ZOVCurve : public ZOVGeometry {
   static unsigned int ZOVCurveTypeIdValue() { return ZOVCurveType; }
@@ -175,6 +190,7 @@ class ZOV_EXPORT ZOVPlane : public ZOVSurface {
 };
 
 typedef ZOVVar<ZOVPoint> ZOVPoint_var;
+typedef ZOVVar<ZOVPointOnCurve> ZOVPointOnCurve_var;
 typedef ZOVVar<ZOVCurve> ZOVCurve_var;
 typedef ZOVVar<ZOVLine> ZOVLine_var;
 typedef ZOVVar<ZOVCircle> ZOVCircle_var;

@@ -47,6 +47,11 @@ struct ZOVPointData : ZOVGeometryData {
   gp_Pnt point;
 };
 
+struct ZOVPointOnCurveData : ZOVPointData {
+  ZOVVar<ZOVCurve> curve;
+  double param = 0.0;
+};
+
 struct ZOVCurveData : ZOVGeometryData {
   Handle(Geom_Curve) curve;
   double first = 0.0, last = 0.0;

@@ -56,8 +56,9 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (_zeroSetback) RecordUnhonoured("ZeroSetbackActivation=1");
   if (_continuity) RecordUnhonoured("ContinuityLevel=" + ZOVUnicodeString(std::to_string(_continuity).c_str()));
   bool minimal = false, keep = false, conic = false, segmentation = false, relimitation = false, fill = false,
-       automatic = false;
+       automatic = false, spine = false;
   for (ZOVDynFilletRibbon* r : _ribbons) {
+    spine |= r->GetFilletTool() == 1 || r->GetSpine() != nullptr;
     minimal |= r->GetPropagation() == 0;
     keep |= r->GetKeepEdges().Size() > 0 || r->GetKeepEdgeMode() != 0;
     conic |= r->GetConicParameter() != 0.0;
@@ -73,6 +74,7 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (relimitation) RecordUnhonoured("RelimitationMode");
   if (fill) RecordUnhonoured("FillMode");
   if (automatic) RecordUnhonoured("PropagAutoMode");
+  if (spine) RecordUnhonoured("Spine: the ball rolls on the faces, the section is not held along the spine");
   if (!_blendVertices.empty())
     RecordUnhonoured("BlendVertices=" + ZOVUnicodeString(std::to_string(_blendVertices.size()).c_str()) +
                      ": corner setbacks, the modeller blends each corner itself");

@@ -94,6 +94,13 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   // Law between the radius points of a variable ribbon: 1 linear in arc length, 0 smooth.
   void SetRadiusVariation(int iVariation) { _variation = iVariation; }
   int GetRadiusVariation() const { return _variation; }
+  // Fillet tool: 0 the rolling ball, 1 a section held bitangent to the faces along the spine (a wire
+  // body, held by the ribbon). The modeller rolls the ball whatever the tool: a spine is listed as not
+  // honoured.
+  void SetFilletTool(int iTool) { _tool = iTool; }
+  int GetFilletTool() const { return _tool; }
+  void SetSpine(ZOVBody* iSpine) { _spine = iSpine; }
+  ZOVBody* GetSpine() const { return _spine.get(); }
 
  protected:
   ZOVDynFilletRibbon() = default;
@@ -102,8 +109,9 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   ZOVListPtrZOVDynFilletRadius _radii;
   ZOVListPtrZOVCell _keepEdges;
   int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0,
-      _radiusType = 0, _variation = 1;
+      _radiusType = 0, _variation = 1, _tool = 0;
   double _conic = 0.0;
+  ZOVBody_var _spine;
 };
 typedef ZOVListPtr<ZOVDynFilletRibbon> ZOVListPtrZOVDynFilletRibbon;
 

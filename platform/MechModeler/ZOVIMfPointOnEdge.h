@@ -4,6 +4,10 @@
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
+// The version of B-rep references from which a point on an edge carries its edge and its ratio along
+// that edge directly; older points counted the ratio along the edge as it runs in its first face.
+const double MFBRepVersion_Dun3 = 3.0;
+
 #define ZOVIMfPointOnEdge_OPS(X)                                                                        \
   /* The B-rep reference of the edge (empty when none). */                                              \
   X(ZOVISpecObject_var, GetEdgeReference, (), ())                                                       \
@@ -17,7 +21,17 @@
   X(double, GetRatio, (), ())                                                                           \
   X(HRESULT, SetRatio, (double iRatio), (iRatio))                                                       \
   /* 1 when the other is a point on the same edge at the same ratio (within 1e-9). */                   \
-  X(int, IsSamePoint, (ZOVBaseUnknown * iOther), (iOther))
+  X(int, IsSamePoint, (ZOVBaseUnknown * iOther), (iOther))                                              \
+  /* The version the point was made at: MFBRepVersion_Dun3 for new points, 0 for points stored before \
+     versions were recorded; E_FAIL without attribute access. */                                        \
+  X(HRESULT, GetVersion, (double& oVersion), (oVersion))                                                \
+  X(HRESULT, SetVersion, (double iVersion), (iVersion))                                                 \
+  /* The point as a point on the edge's curve (a new point of the edge's factory, held by it: remove    \
+     it when done), the curve and the edge; oOrientation is the point's side on the edge (1). E_FAIL    \
+     when the edge is not found (the outputs left empty). */                                            \
+  X(HRESULT, GetPointOnCurve,                                                                           \
+    (ZOVPointOnCurve_var & oPoint, ZOVCurve_var & oCurve, ZOVEdge_var & oEdge, short& oOrientation),     \
+    (oPoint, oCurve, oEdge, oOrientation))
 #define ZOVIMfPointOnEdge_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMfPointOnEdge_OPS(X)
 ZOVDeclareInterface(ZOVIMfPointOnEdge, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMfPointOnEdge_OPS, "")
 

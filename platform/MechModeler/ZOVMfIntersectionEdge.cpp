@@ -130,6 +130,26 @@ HRESULT GetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int&
   return self->GetIntegerValue(ZOVSpecAttrKeyOf(kMode), oMode);
 }
 
+int IsIntersectionSameResult(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVIMfIntersectionEdge_var& iOther,
+                             const ZOVISpecObject_var& iFeature) {
+  if (!iEdge || !iOther) return 0;
+  ZOVListPtrZOVEdge mine, theirs;
+  ZOVRawCollint orientations;
+  const bool resolved = SUCCEEDED(iEdge->GetIntersectionEdgesOriented(mine, orientations, iFeature)) &&
+                        SUCCEEDED(iOther->GetIntersectionEdgesOriented(theirs, orientations, iFeature));
+  auto holds = [](const ZOVListPtrZOVEdge& iList, ZOVEdge* iCell) {
+    for (ZOVEdge* e : iList)
+      if (e->IsSameCell(iCell)) return true;
+    return false;
+  };
+  bool same = resolved && mine.Size() > 0 && theirs.Size() > 0;
+  for (ZOVEdge* e : mine) same = same && holds(theirs, e);
+  for (ZOVEdge* e : theirs) same = same && holds(mine, e);
+  for (ZOVEdge* e : mine) e->Release();
+  for (ZOVEdge* e : theirs) e->Release();
+  return same ? 1 : 0;
+}
+
 namespace {
 
 // The features of the container whose reports created the face (first name first), without repeats.

@@ -25,5 +25,9 @@ ZOV_EXPORT int GetIntersectionC1Mode(const ZOVIMfIntersectionEdge_var& iEdge);
 // without operands of both kinds or a named result.
 ZOV_EXPORT HRESULT GetIntersectionFaces(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVISpecObject_var& iFeature,
                                         const ZOVISpecObject_var& iFirst, ZOVListPtrZOVFace& ioFaces);
+// 1 when both intersection edges resolve to the same edges in the result of the feature (empty: each
+// its own current result); 0 otherwise, and when either resolves to none.
+ZOV_EXPORT int IsIntersectionSameResult(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVIMfIntersectionEdge_var& iOther,
+                                        const ZOVISpecObject_var& iFeature);
 
 #endif

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ZOVClassMacros.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVISpecAttrAccess.h"
@@ -17,6 +18,7 @@ namespace {
 
 const char kEdge[] = "Edge";
 const char kRatio[] = "Ratio";
+const char kVersion[] = "Version";
 const int kSamples = 64;
 
 struct LateType {
@@ -150,6 +152,47 @@ class ZOVMfPointOnEdgeImpl : public ZOVBaseUnknown {
     const bool sameEdge = mine.get() == theirs.get() || (edge && theirs && edge->IsSameAs(theirs.get()));
     return sameEdge && std::fabs(GetRatio() - other->GetRatio()) <= 1e-9 ? 1 : 0;
   }
+
+  HRESULT GetVersion(double& oVersion) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    ZOVISpecAttrKey* key = access->GetAttrKey(kVersion);
+    oVersion = 0.0;
+    if (key) {
+      if (access->TestAttributeValue(key)) access->GetDoubleValue(key, oVersion);
+      key->Release();
+    }
+    return S_OK;
+  }
+
+  HRESULT SetVersion(double iVersion) {
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!self || !access) return E_FAIL;
+    ZOVISpecAttrKey* key = access->GetAttrKey(kVersion);
+    if (!key) {
+      self->AddAttribute(kVersion, tk_double, sp_NEUTRAL);
+      key = access->GetAttrKey(kVersion);
+    }
+    if (!key) return E_FAIL;
+    HRESULT hr = access->SetDouble(key, iVersion);
+    key->Release();
+    return hr;
+  }
+
+  HRESULT GetPointOnCurve(ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve, ZOVEdge_var& oEdge, short& oOrientation) {
+    oOrientation = 1;
+    ZOVMathPoint at;
+    ZOVEdge* edge = nullptr;
+    double parameter = 0.0;
+    ZOVGeoFactory* factory = nullptr;
+    if (FAILED(GetPointOnEdge(at, edge, parameter)) || !edge || !(factory = edge->GetFactory()) || !edge->GetCurve())
+      return E_FAIL;
+    oEdge = edge;
+    oCurve = edge->GetCurve();
+    oPoint = factory->CreatePointOnCurve(ZOVCrvParam(parameter), oCurve.get());
+    return S_OK;
+  }
 };
 
 ZOVImplementClass(ZOVMfPointOnEdgeImpl, CodeExtension, ZOVBaseUnknown, "MfPointOnEdge");
@@ -169,6 +212,8 @@ ZOVISpecObject_var ZOVMfCreatePointOnEdge(const ZOVISpecObject_var& iEdge, doubl
   key->Release();
   if (!iEdge->GetFather())
     if (ZOVIDescendants_var children = ZOVIDescendants_var(result.get())) children->AddChild(iEdge.get());
-  ZOVIMfPointOnEdge_var(result.get())->SetRatio(iRatio);
+  ZOVIMfPointOnEdge_var point(result.get());
+  point->SetRatio(iRatio);
+  point->SetVersion(MFBRepVersion_Dun3);
   return result;
 }

@@ -74,7 +74,29 @@ class ZOVDynEdgeFilletRibbon;
     (iKind, iUnused1, iUnused2, iSelection, oEdge))                                                    \
   /* Takes the held intersection edge out of "BrepIntersection" and of its father's children: S_OK,   \
      E_FAIL when none is held or it has no father (then it stays held). */                            \
-  X(HRESULT, RemoveBrepIntersection, (), ())
+  X(HRESULT, RemoveBrepIntersection, (), ())                                                          \
+  /* Where a radius position lies on the fillet's input: the edge (empty when none), the point on its  \
+     curve (a new point of the part's factory, held by it: remove it when done) and the curve. A point \
+     on an edge gives its own, read by its version; another position is located on the edges iElement \
+     propagates to (the fillet's propagation), "PrtFilletInp10" thrown when it lies on none. */        \
+  X(ZOVEdge_var, LocatePointOnEdge,                                                                   \
+    (const ZOVBaseUnknown_var& iPosition, const ZOVISpecObject_var& iElement, ZOVPointOnCurve_var& oPoint, \
+     ZOVCurve_var& oCurve),                                                                           \
+    (iPosition, iElement, oPoint, oCurve))                                                           \
+  /* This fillet's sharp-edge removal option (0 without attribute access); written unchecked. */      \
+  X(int, GetSharpEdgeRemoval, (), ())                                                                 \
+  X(HRESULT, SetSharpEdgeRemoval, (int* iValue), (iValue))                                            \
+  /* Options kept under their own names, made on their first write: automatic keep edges and zero     \
+     setbacks (booleans), relative setbacks (an integer); an absent one reads false or 0. */           \
+  X(HRESULT, SetAutoKeepEdge, (unsigned char* iValue), (iValue))                                      \
+  X(HRESULT, GetAutoKeepEdge, (unsigned char* oValue), (oValue))                                      \
+  X(HRESULT, SetZeroSetbackActivation, (unsigned char* iValue), (iValue))                             \
+  X(HRESULT, GetZeroSetbackActivation, (unsigned char& oValue), (oValue))                             \
+  X(HRESULT, SetRelativeSetbackActivation, (int* iValue), (iValue))                                   \
+  X(HRESULT, GetRelativeSetbackActivation, (int& oValue), (oValue))                                   \
+  /* Removes the blend vertices with a setback on the edge (an edge or intersection edge reference,   \
+     or the same intersection result), each once; a comparison that fails is no match. Always S_OK. */ \
+  X(HRESULT, RemoveBlendVerticesOnEdge, (const ZOVBaseUnknown_var& iEdge), (iEdge))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIParmPublisher.h"
@@ -12,9 +13,11 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVSoftwareConfiguration.h"
 
 using filletfix::A;
 using filletfix::kPi;
+using filletfix::P;
 
 namespace {
 
@@ -222,4 +225,71 @@ TEST_F(FilletCorner, AFilletConstraintHoldsItsPointOnAnEdgeReference) {
   EXPECT_EQ(E_FAIL, cst->GetInputs(element, edge, point, radius));
   EXPECT_TRUE(edge == NULL_var && point == NULL_var);
   EXPECT_EQ(S_OK, cst->RemoveOutputPoint());
+}
+
+// A setback whose point has lost its edge fails the build ("PrtFilletInp41"), the round before kept
+// (below level 11, where the fillet's own edges are not checked first).
+TEST_F(FilletCorner, ASetbackWhosePointLostItsEdgeFailsTheBuild) {
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, 10);
+  ZOVListValZOVISpecObject_var vertices, setbacks;
+  CornerWithSetbacks(3.0, vertices, setbacks);
+  ZOVISpecObject_var fillet = vertices[1]->GetFather();
+  ASSERT_TRUE(fillet != NULL_var);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  ZOVIMfBRep_var edge(Point(setbacks[2])->GetEdgeReference().get());
+  ASSERT_TRUE(edge != NULL_var);
+  ASSERT_EQ(S_OK, edge->SetSelection(edge->GetSelectingFeature().get(), ZOVUnicodeString("NoSuchEdge")));
+  const std::string key = padfix::UpdateFailure(fillet).key;
+  ZOVSoftwareConfiguration::ResetCurrentLevels();
+  EXPECT_EQ("PrtFilletInp41", key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(body != nullptr);
+  EXPECT_NEAR(before, padfix::Volume(body), 1e-6);
+}
+
+// Blend vertices with a setback on an edge go with it, each once and in list order; an edge no
+// setback stands on, a face or nothing removes none.
+TEST_F(FilletCorner, BlendVerticesWithASetbackOnAnEdgeAreRemovedWithIt) {
+  const struct {
+    const char* name;
+    P at;
+    int dimension, left;
+  } cases[] = {
+      {"the edge both corners share", {10, 5, 10}, 1, 0},
+      {"an edge of one corner", {5, 10, 10}, 1, 1},
+      {"an edge without setback", {0, 5, 10}, 1, 2},
+      {"a face", {5, 5, 10}, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    // Corners at (10, 10, 10) and (10, 0, 10), both on the edge x = 10 of the top.
+    ZOVISpecObject_var fillet =
+        s.Fillet(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}, {5, 0, 10}, {10, 0, 5}}), 2.0);
+    double setback = 3.0;
+    ASSERT_EQ(S_OK, s.Edit(fillet)->AddBlendVerticesAtCorners(&setback));
+    ASSERT_EQ(2, s.Edit(fillet)->GetBlendVertexCount());
+    ZOVListValZOVISpecObject_var before;
+    s.Edit(fillet)->GetBlendVertices(before);
+    ZOVISpecObject_var edge = s.Select(cube, {c.at}, c.dimension)[1];
+    EXPECT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->RemoveBlendVerticesOnEdge(ZOVBaseUnknown_var(edge.get())));
+    EXPECT_EQ(c.left, s.Edit(fillet)->GetBlendVertexCount());
+    if (c.left == 1) {
+      // The one left is the corner the edge does not reach.
+      ZOVListValZOVISpecObject_var after;
+      s.Edit(fillet)->GetBlendVertices(after);
+      ZOVMathPoint corner;
+      ZOVIPrtBlendVertex_var(after[1].get())->GetVertexPoint(corner);
+      EXPECT_NEAR(0.0, corner.DistanceTo(ZOVMathPoint(10, 0, 10)), 1e-9);
+    }
+  }
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), 2.0);
+  double setback = 3.0;
+  ASSERT_EQ(S_OK, s.Edit(fillet)->AddBlendVerticesAtCorners(&setback));
+  EXPECT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->RemoveBlendVerticesOnEdge(ZOVBaseUnknown_var()));
+  EXPECT_EQ(1, s.Edit(fillet)->GetBlendVertexCount());
 }

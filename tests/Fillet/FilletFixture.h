@@ -19,6 +19,10 @@ namespace filletfix {
 const double kPi = 3.14159265358979323846;
 // Cross-section taken off by a round of radius r on a right-angled edge.
 inline double A(double r) { return r * r * (1.0 - kPi / 4.0); }
+// Volume taken off a right-angled edge of that length by a round whose radius runs linearly.
+inline double LinearRemoved(double iLength, double iR0, double iR1) {
+  return (1 - kPi / 4) * iLength * (iR0 * iR0 + iR0 * iR1 + iR1 * iR1) / 3;
+}
 
 struct P {
   double x, y, z;
@@ -51,6 +55,17 @@ class FilletScene {
     return _part.PartFactory()->CreateSolidFillet(&iObjects, iPropagation, iRadius, iKeep, ZOVISpecObject_var());
   }
   static ZOVIEdgeFillet_var Edit(const ZOVISpecObject_var& iFillet) { return ZOVIEdgeFillet_var(iFillet.get()); }
+  // A linear variable fillet of the edge x = 10, z = 10 of a 10 mm cube at the origin: iR0 at y = 0,
+  // iR1 at y = 10.
+  ZOVISpecObject_var LinearFillet(const ZOVISpecObject_var& iCube, double iR0, double iR1) {
+    ZOVListValZOVISpecObject_var edge = Select(iCube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    ZOVListValZOVISpecObject_var ends = Select(iCube, {{10, 0, 10}, {10, 10, 10}}, 0);
+    ZOVISpecObject_var none;
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), iR0, none);
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), iR1, none);
+    return fillet;
+  }
   // The warnings the part's synchronisation-failure report holds for the feature.
   std::vector<std::string> Warnings(const ZOVISpecObject_var& iFeature) {
     std::vector<std::string> out;

@@ -22,6 +22,7 @@
 
 using filletfix::A;
 using filletfix::kPi;
+using filletfix::LinearRemoved;
 using filletfix::P;
 
 namespace {
@@ -53,10 +54,6 @@ double Stored(const ZOVISpecObject_var& iParm) {
   return stored ? stored->ValueStored() : -1.0;
 }
 
-// Area of the section of a round of radius r on a right-angled edge, integrated along a linear law.
-double LinearRemoved(double iLength, double iR0, double iR1) {
-  return (1 - kPi / 4) * iLength * (iR0 * iR0 + iR0 * iR1 + iR1 * iR1) / 3;
-}
 
 }  // namespace
 
@@ -221,7 +218,7 @@ TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {
     ZOVEndTry;
     return key;
   };
-  EXPECT_EQ("PrtFilletInp10", keyOf(2.0, {0, 10, 10}));  // on no ribbon's chain
+  EXPECT_EQ("PrtFilletInp3", keyOf(2.0, {0, 10, 10}));  // no ribbon carries the vertex
   EXPECT_EQ("PrtFilletInp2", keyOf(-1.0, {10, 0, 10}));  // negative
   std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
   EXPECT_EQ(0, points->Size());
@@ -285,19 +282,24 @@ TEST_F(FilletVariable, ALimitWithoutPlaneFailsTheBuild) {
 
 TEST_F(FilletVariable, AVariableFilletMadeWithoutEdgesHasOneEmptyVariableRibbon) {
   Box(0, 0, 10, 10, 10);
-  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(nullptr, 0, 0, ZOVISpecObject_var());
-  ASSERT_TRUE(fillet != NULL_var);
-  EXPECT_EQ(-99, ZOVIPrtEdgeFillet_var(fillet.get())->GetVarFilletValidation());
-  EXPECT_EQ(1, Edit(fillet)->GetFilletType());
-  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
-  ASSERT_EQ(2, ribbons.Size());
-  EXPECT_NEAR(5.0, Edit(fillet)->GetRadiusValue(), 1e-12);
-  ZOVIPrtVarEdgeRibbon_var var(ribbons[2].get());
-  ASSERT_TRUE(var != NULL_var);
-  EXPECT_EQ(0, var->GetVariation());
-  EXPECT_EQ(0, ObjectCount(ribbons[2]));
-  // Nothing to fillet: the part's input error.
-  EXPECT_EQ("PrtInp1", padfix::UpdateFailure(fillet).key);
+  // The solid form without edges, and the factory's variable edge fillet, make the same fillet.
+  for (bool own : {false, true}) {
+    SCOPED_TRACE(own);
+    ZOVISpecObject_var fillet = own ? _part.PartFactory()->CreateVariableEdgeFillet(0)
+                                    : _part.PartFactory()->CreateSolidFillet(nullptr, 0, 0, ZOVISpecObject_var());
+    ASSERT_TRUE(fillet != NULL_var);
+    EXPECT_EQ(-99, ZOVIPrtEdgeFillet_var(fillet.get())->GetVarFilletValidation());
+    EXPECT_EQ(1, Edit(fillet)->GetFilletType());
+    ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+    ASSERT_EQ(2, ribbons.Size());
+    EXPECT_NEAR(5.0, Edit(fillet)->GetRadiusValue(), 1e-12);
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[2].get());
+    ASSERT_TRUE(var != NULL_var);
+    EXPECT_EQ(0, var->GetVariation());
+    EXPECT_EQ(0, ObjectCount(ribbons[2]));
+    // Nothing to fillet: the part's input error.
+    EXPECT_EQ("PrtInp1", padfix::UpdateFailure(fillet).key);
+  }
 }
 
 // The edges where a boss meets its base, found by the two features whatever their sizes.

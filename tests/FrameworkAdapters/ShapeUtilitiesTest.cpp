@@ -112,6 +112,19 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
   HRESULT FeaturizeIntersectionEdge(int&, int, int, const ZOVBaseUnknown_var&, ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT RemoveBrepIntersection() { return E_NOTIMPL; }
+  ZOVEdge_var LocatePointOnEdge(const ZOVBaseUnknown_var&, const ZOVISpecObject_var&, ZOVPointOnCurve_var&,
+                                ZOVCurve_var&) {
+    return ZOVEdge_var();
+  }
+  int GetSharpEdgeRemoval() { return 0; }
+  HRESULT SetSharpEdgeRemoval(int*) { return E_NOTIMPL; }
+  HRESULT SetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
+  HRESULT GetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
+  HRESULT SetZeroSetbackActivation(unsigned char*) { return E_NOTIMPL; }
+  HRESULT GetZeroSetbackActivation(unsigned char&) { return E_NOTIMPL; }
+  HRESULT SetRelativeSetbackActivation(int*) { return E_NOTIMPL; }
+  HRESULT GetRelativeSetbackActivation(int&) { return E_NOTIMPL; }
+  HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
   HRESULT GetConicMode(int& oMode) {
     oMode = 0;
     return S_OK;
@@ -174,6 +187,9 @@ class TstPointOnEdge : public ZOVBaseUnknown {
   double GetRatio() { return 0.0; }
   HRESULT SetRatio(double) { return E_NOTIMPL; }
   int IsSamePoint(ZOVBaseUnknown*) { return 0; }
+  HRESULT GetVersion(double&) { return E_NOTIMPL; }
+  HRESULT SetVersion(double) { return E_NOTIMPL; }
+  HRESULT GetPointOnCurve(ZOVPointOnCurve_var&, ZOVCurve_var&, ZOVEdge_var&, short&) { return E_NOTIMPL; }
   TstPointData& Data() { return Points()[GetImpl()->GetBaseObject()]; }
   ZOVISpecObject_var GetEdgeReference() { return Data().reference; }
   HRESULT GetPointOnEdge(ZOVMathPoint& oPoint, ZOVEdge*& oEdge, double& oParameter) {

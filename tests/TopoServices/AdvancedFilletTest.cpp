@@ -72,6 +72,7 @@ TEST(AdvancedFillet, SettingsItCannotHonourAreListedAndTheRoundStays) {
   ZOVListPtrZOVCell keep;
   keep.Append(EdgeNear(r.box, 0, 5, 10));
   ribbon->SetKeepEdges(keep);
+  ribbon->SetFilletTool(1);
   op->SetZeroSetbackActivation(true);
   op->SetContinuityLevel(1, 0.0);
   op->SetFilletLongPropagation();
@@ -84,8 +85,8 @@ TEST(AdvancedFillet, SettingsItCannotHonourAreListedAndTheRoundStays) {
   EXPECT_EQ(1, op->IsFilletLongPropagation());
   std::vector<std::string> listed;
   for (const ZOVUnicodeString& u : op->GetUnhonouredOptions()) listed.push_back(u.str());
-  EXPECT_EQ(5u, listed.size());
-  for (const char* word : {"Propagation=0", "KeepEdges", "ConicParameter", "ZeroSetback", "ContinuityLevel"}) {
+  EXPECT_EQ(6u, listed.size());
+  for (const char* word : {"Propagation=0", "KeepEdges", "ConicParameter", "ZeroSetback", "ContinuityLevel", "Spine"}) {
     bool found = false;
     for (const std::string& l : listed) found |= l.find(word) != std::string::npos;
     EXPECT_TRUE(found) << word;

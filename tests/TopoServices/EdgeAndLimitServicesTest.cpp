@@ -28,6 +28,19 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT GetPreviewRibbons(ZOVIVebbDynAdvancedFillet**, ZOVListPtr<ZOVDynEdgeFilletRibbon>**) { return E_NOTIMPL; }
   HRESULT FeaturizeIntersectionEdge(int&, int, int, const ZOVBaseUnknown_var&, ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT RemoveBrepIntersection() { return E_NOTIMPL; }
+  ZOVEdge_var LocatePointOnEdge(const ZOVBaseUnknown_var&, const ZOVISpecObject_var&, ZOVPointOnCurve_var&,
+                                ZOVCurve_var&) {
+    return ZOVEdge_var();
+  }
+  int GetSharpEdgeRemoval() { return 0; }
+  HRESULT SetSharpEdgeRemoval(int*) { return E_NOTIMPL; }
+  HRESULT SetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
+  HRESULT GetAutoKeepEdge(unsigned char*) { return E_NOTIMPL; }
+  HRESULT SetZeroSetbackActivation(unsigned char*) { return E_NOTIMPL; }
+  HRESULT GetZeroSetbackActivation(unsigned char&) { return E_NOTIMPL; }
+  HRESULT SetRelativeSetbackActivation(int*) { return E_NOTIMPL; }
+  HRESULT GetRelativeSetbackActivation(int&) { return E_NOTIMPL; }
+  HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
   HRESULT GetConicMode(int&) { return E_NOTIMPL; }
   int GetVarFilletValidation() { return 0; }
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }

@@ -600,7 +600,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
 
 
 ZOVPrtNotMadeYet(CreateEdgeRibbon, ())
-ZOVPrtNotMadeYet(CreateVariableEdgeFillet, (int iContext))
 
 // Constant edge fillets: in the caller's context, in a solid (0) and on surfaces (1).
 ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
@@ -727,6 +726,11 @@ ZOVISpecObject_var ZOVPrtFactory::CreateFilletCst() {
 ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
   OpenCatalog();
   return ZOVPrtFFillet().CreateConstantEdgeFillet(Container(), iContext);
+}
+
+// A variable edge fillet without elements: propagation 0, variation 0.
+ZOVISpecObject_var ZOVPrtFactory::CreateVariableEdgeFillet(int iContext) {
+  return CreateFillet(nullptr, 0, 0, ZOVISpecObject_var(), iContext);
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateDraft(int iMode, ZOVIPrtFactory_LIST iFaces, int iSecondOption,

@@ -58,6 +58,11 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // A body of the given faces of iBody and of the faces tangent to them (face propagation, the given
   // faces first; faces sharing edges in one shell), in the factory; null for no face or when the
   // propagation or the skin fails (the error flushed).
+  // The wire body of a curve feature as one curve: a body of one edge as it is, else cleaned (tangent
+  // runs joined, edges below the length tolerance dropped) into one edge or a closed wire of two;
+  // null otherwise (the operator's error flushed).
+  static ZOVBody_var CleanWire(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iWire,
+                               ZOVSoftwareConfiguration* iConfiguration);
   static ZOVBody_var CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
                                                const ZOVListPtrZOVFace* iFaces, ZOVBody* iBody);
 

@@ -13,6 +13,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
@@ -53,6 +54,7 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVICatalogManager.h"
 #include "ZOVIGeometricalElement.h"
@@ -503,7 +505,8 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
       }
     }
   }
-  ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+  // No ribbon carries a vertex or an edge; a point on an edge lies on no ribbon's chain.
+  ZOVThrow(new ZOVPrtFilletInputError(onEdge ? "PrtFilletInp10" : "PrtFilletInp3"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -837,6 +840,7 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
                                ZOVBody_var(iInputBody), 0, spec));
     // Each radius point on its edge of the chain; one that cannot be located adds nothing and leaves
     // the others where they are.
+    ZOVIPrtEdgeFillet_var ext(spec.get());
     for (int i = 1; i <= radii.Size(); ++i) {
       ZOVIPrtFilletRadius_var point(radii[i].get());
       if (!point) continue;
@@ -844,11 +848,21 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
       ZOVIMfPointOnEdge_var onEdge(point->GetVertex().get());
       ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point->GetVertex(), featureIn, iInputBody, at);
       ZOVCell* vertex = at.Size() && at[1]->GetDimension() == (onEdge ? 1 : 0) ? at[1] : nullptr;
+      // A point on an edge where its version places it along the edge.
+      double onEdgeRatio = onEdge ? onEdge->GetRatio() : -1.0;
+      if (onEdge && vertex && ext) {
+        ZOVPointOnCurve_var located;
+        ZOVCurve_var curve;
+        ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(onEdge.get()), ZOVISpecObject_var(), located, curve);
+        if (located && edge && edge->IsSameCell(vertex))
+          onEdgeRatio = ZOVMfLengthRatioNearest(edge.get(), located->GetMathPoint());
+        if (located && located->GetFactory()) located->GetFactory()->Remove(located.get());
+      }
       for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
         ZOVVertex *start = nullptr, *end = nullptr;
         (*chain)[k]->GetVertices(start, end);
         double ratio = -1.0;
-        if (onEdge) ratio = (*chain)[k]->IsSameCell(vertex) ? onEdge->GetRatio() : -1.0;
+        if (onEdge) ratio = (*chain)[k]->IsSameCell(vertex) ? onEdgeRatio : -1.0;
         else ratio = start && start->IsSameCell(vertex) ? 0.0 : end && end->IsSameCell(vertex) ? 1.0 : -1.0;
         if (ratio < 0.0) continue;
         opRadii.Append(new ZOVDynFilletRadius(point->GetRadiusValue(), (*chain)[k], &ratio, nullptr));
@@ -916,6 +930,12 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::PartingElement() {
 }
 
 void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners) {
+  // Setbacks relative to a variable radius only where the switch allows them.
+  int relative = 0;
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if (ext && SUCCEEDED(ext->GetRelativeSetbackActivation(relative)) && relative && GetFilletType() == 1 &&
+      !ZOVPrtSwitch(ZOVSwitch_prt_RelativeSetback_Variable))
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp35"));
   ZOVListValZOVISpecObject_var vertices;
   GetBlendVertices(vertices);
   ZOVISpecObject_var featureIn = FeatureIn();
@@ -929,6 +949,17 @@ void ZOVPrtEdgeFillet::CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVD
     std::unique_ptr<ZOVDynFilletBlendVertex> made;
     for (int k = 1; k <= setbacks.Size(); ++k) {
       ZOVIPrtSetBack_var setback(setbacks[k].get());
+      // A setback whose point has lost its edge fails the build rather than being passed over.
+      ZOVISpecAttrAccess_var setbackAccess(setbacks[k].get());
+      ZOVISpecAttrKey* cstKey = ZOVKeySetPym::GetKeySetBackFilletCst();
+      ZOVIPrtFilletCst_var cst(setbackAccess && setbackAccess->TestAttributeValue(cstKey)
+                                   ? setbackAccess->GetSpecObject(cstKey).get() : nullptr);
+      ZOVISpecObject_var element, input, point, radius;
+      if (cst) cst->GetInputs(element, input, point, radius);
+      if (ZOVIMfPointOnEdge_var onEdge = ZOVIMfPointOnEdge_var(point.get())) {
+        ZOVIMfBRep_var support(onEdge->GetEdgeReference().get());
+        if (support && !support->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp41"));
+      }
       ZOVISpecObject_var edge, parm;
       if (!setback || FAILED(setback->GetEdgeAndParm(edge, parm))) continue;
       ZOVListPtrZOVCell cells;
@@ -962,6 +993,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   std::vector<ZOVDynFilletRibbon*> ribbons;
   std::vector<ZOVDynFilletBlendVertex*> corners;
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op;
+  ZOVBody_var cleanedSpine;  // made for this build
   auto release = [&]() {
     for (ZOVDynFilletBlendVertex* v : corners) delete v;
     corners.clear();
@@ -971,6 +1003,8 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     }
     ribbons.clear();
     op.reset();
+    if (cleanedSpine) iFactory->Remove(cleanedSpine.get());
+    cleanedSpine = ZOVBody_var();
     if (config) config->Release();
     config = nullptr;
   };
@@ -993,7 +1027,16 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
       if (p == 0) op->SetFilletLongPropagation();
       else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
     }
-    op->SetZeroSetbackActivation(false);
+    unsigned char zeroSetback = 0;
+    if (ext) ext->GetZeroSetbackActivation(zeroSetback);
+    op->SetZeroSetbackActivation(zeroSetback != 0);
+    // A variable fillet keeping its cliff edges cannot remove sharp edges too: failure reason 5.
+    if (GetFilletType() == 1 && ext && ext->GetSharpEdgeRemoval() == 1 &&
+        Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0) == 0) {
+      int reason = 5;
+      ext->SetFailureReason(&reason);
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp32"));
+    }
     AddLimits(*op, level);
 
     // Kept edges found in the input (one that no longer designates an edge is passed over).
@@ -1015,6 +1058,26 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
         for (int k = 1; objects && k <= objects->Size(); ++k) unfilleted.Append((*objects)[k]);
       } else {
         ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, ownKeep, ribbons);
+      }
+    }
+    // A variable fillet of bitangency 1 rolls every ribbon along its spine, from level 11 the spine
+    // cleaned into one curve ("PrtInt3" when it cannot be).
+    int bitangency = 0;
+    ZOVISpecObject_var spine;
+    if (specRibbons.Size() && GetFilletType() == 1) GetBitangencyType(bitangency);
+    if (bitangency == 1 && SUCCEEDED(GetSpine(spine)) && spine) {
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(spine->GetImplementationValue("ZOVBody"));
+      ZOVBody_var spineBody(own->Size() ? dynamic_cast<ZOVBody*>((*own)[1].get()) : nullptr);
+      if (level >= 11) {
+        ZOVBody_var cleaned = CleanWire(iFactory, spine, config);
+        if (!cleaned) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+        if (cleaned.get() != spineBody.get()) cleanedSpine = cleaned;
+        spineBody = cleaned;
+      }
+      for (ZOVDynFilletRibbon* r : ribbons) {
+        if (!spineBody) break;
+        r->SetFilletTool(1);
+        r->SetSpine(spineBody.get());
       }
     }
     for (ZOVDynFilletRibbon* r : ribbons) {
@@ -1189,7 +1252,8 @@ void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
   ZOVISpecObject_var spec = GetSpecObject();
   int workShop = 0;
   GetFilletWorkShop(workShop);
-  if (workShop != 5) ExtractFailureGeometry(iError);
+  // The operator's failures only: an input refused before the run keeps the reason it recorded.
+  if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
   ZOVISpecObject_var errorTarget = ErrorTarget();
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   if (manage && !iForItself) manage->SetResult(nullptr);

@@ -1,8 +1,16 @@
-// The edge fillet's data extension: its parameter level, chordal and conic modes, and the failure
-// reason of its last build (kept with the extension object, not with the part).
+// The edge fillet's data extension: its parameter level, chordal and conic modes, the failure
+// reason of its last build (kept with the extension object, not with the part), and where a radius
+// position lies on its input.
 #include <memory>
 
 #include "ZOVClassMacros.h"
+#include "ZOVDistanceMin.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIntersectionCrvSur.h"
+#include "ZOVProjection.h"
+#include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtElementGeometry.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIFeaturize.h"
 #include "ZOVIMfIntersectionEdge.h"
@@ -10,6 +18,8 @@
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtSwitches.h"
@@ -254,7 +264,268 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     return children && SUCCEEDED(children->RemoveChild(held.get())) ? S_OK : E_FAIL;
   }
 
+  ZOVEdge_var LocatePointOnEdge(const ZOVBaseUnknown_var& iPosition, const ZOVISpecObject_var& iElement,
+                                ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve) {
+    ZOVEdge_var edge;
+    ZOVIMfPointOnEdge_var onEdge(iPosition.get());
+    if (onEdge) {
+      oCurve = ZOVCurve_var();
+      double version = MFBRepVersion_Dun3;
+      if (FAILED(onEdge->GetVersion(version))) version = MFBRepVersion_Dun3;
+      if (version >= MFBRepVersion_Dun3) {
+        short orientation = 1;
+        if (FAILED(onEdge->GetPointOnCurve(oPoint, oCurve, edge, orientation))) edge = ZOVEdge_var();
+        return edge;
+      }
+      // An older point: its ratio runs along the edge as the edge runs in its first face.
+      ZOVIMfRedge_var reference(onEdge->GetEdgeReference().get());
+      ZOVListPtrZOVEdge edges;
+      ZOVRawCollint orientations;
+      if (reference) reference->GetEdges(ZOVISpecObject_var(), edges, &orientations);
+      if (edges.Size()) edge = edges[1];
+      for (ZOVEdge* e : edges) e->Release();
+      ZOVGeoFactory* factory = edge ? edge->GetFactory() : nullptr;
+      if (!edge || !factory || !edge->GetCurve()) return edge;
+      double t = onEdge->GetRatio();
+      if (orientations.Size() && orientations[1] == -1) t = 1.0 - t;
+      oCurve = edge->GetCurve();
+      ZOVCrvParam start, end, at;
+      edge->GetVerticesParams(start, end);
+      at.SetParam(t, start, end);
+      oPoint = factory->CreatePointOnCurve(at, oCurve.get());
+      return edge;
+    }
+    // Any other position, on the edges the element propagates to in the fillet's input.
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    if (!self || !fillet) return edge;
+    ZOVIPrtContainer_var container(self->GetFeatContainer().get());
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    ZOVBaseUnknown_var bodyIn = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
+    const int propagation = fillet->GetCommonPropagation();
+    std::unique_ptr<ZOVListPtrZOVEdge> edges(
+        iElement ? GetPropagation(container, iElement, ZOVPrtFilletPropagation(propagation),
+                                  ZOVBody_var(dynamic_cast<ZOVBody*>(bodyIn.get())), GetLevel() >= 13 ? 1 : 0, self)
+                 : new ZOVListPtrZOVEdge);
+    double distance = -1.0;
+    LocateLimitOnEdges(factory, iPosition, *edges, oCurve, oPoint, edge, distance);
+    return edge;
+  }
+
+  int GetSharpEdgeRemoval() { return Integer(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval()); }
+  HRESULT SetSharpEdgeRemoval(int* iValue) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!iValue || !access) return E_INVALIDARG;
+    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), *iValue);
+  }
+  HRESULT SetAutoKeepEdge(unsigned char* iValue) { return SetNamedOption(kAutoKeepEdge, tk_boolean, iValue ? *iValue : -1); }
+  HRESULT GetAutoKeepEdge(unsigned char* oValue) {
+    if (oValue) *oValue = NamedOption(kAutoKeepEdge) ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT SetZeroSetbackActivation(unsigned char* iValue) {
+    return SetNamedOption(kZeroSetback, tk_boolean, iValue ? *iValue : -1);
+  }
+  HRESULT GetZeroSetbackActivation(unsigned char& oValue) {
+    oValue = NamedOption(kZeroSetback) ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT SetRelativeSetbackActivation(int* iValue) {
+    return iValue ? SetNamedOption(kRelativeSetback, tk_integer, *iValue) : E_INVALIDARG;
+  }
+  HRESULT GetRelativeSetbackActivation(int& oValue) {
+    oValue = NamedOption(kRelativeSetback);
+    return S_OK;
+  }
+
+  HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var& iEdge) {
+    ZOVIEdgeFillet_var fillet(GetImpl());
+    ZOVIMfIntersectionEdge_var given(iEdge.get());
+    const bool plain = ZOVIMfRedge_var(iEdge.get()) != NULL_var;
+    if (!fillet || (!given && !plain)) return S_OK;
+    ZOVISpecObject_var givenInit;
+    if (given && !plain) GetIntersectionEdgeInit(given, givenInit);
+    ZOVListValZOVISpecObject_var vertices, removal;
+    fillet->GetBlendVertices(vertices);
+    for (int i = 1; i <= vertices.Size(); ++i) {
+      ZOVIPrtBlendVertex_var vertex(vertices[i].get());
+      ZOVListValZOVISpecObject_var setbacks;
+      if (!vertex || FAILED(vertex->GetSetbacks(setbacks))) continue;
+      for (int k = 1; k <= setbacks.Size() && !removal.Locate(vertices[i]); ++k)
+        if (RestsOn(setbacks[k], iEdge, given, givenInit)) removal.Append(vertices[i]);
+    }
+    for (int i = 1; i <= removal.Size(); ++i) fillet->RemoveBlendVertex(removal[i]);
+    return S_OK;
+  }
+
  private:
+  // Whether the setback's constraint stands on the edge; no input edge, or a failed comparison, is no.
+  static bool RestsOn(const ZOVISpecObject_var& iSetback, const ZOVBaseUnknown_var& iEdge,
+                      const ZOVIMfIntersectionEdge_var& iGiven, const ZOVISpecObject_var& iGivenInit) {
+    ZOVISpecAttrAccess_var access(iSetback.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
+    ZOVIPrtFilletCst_var cst(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
+    ZOVISpecObject_var element, input, point, radius;
+    if (!cst || FAILED(cst->GetInputs(element, input, point, radius)) || !input) return false;
+    bool rests = false;
+    ZOVTry {
+      ZOVIMfIntersectionEdge_var inputIntersection(input.get());
+      ZOVISpecObject_var inputInit;
+      if (inputIntersection) GetIntersectionEdgeInit(inputIntersection, inputInit);
+      ZOVIMfBRepFeature_var init(inputInit.get());
+      if (init && iGivenInit && init->IsSameAs(iGivenInit.get())) rests = true;
+      else if (iGiven) rests = inputIntersection && IsIntersectionSameResult(iGiven, inputIntersection, NULL_var);
+      else if (!inputIntersection)
+        if (ZOVIMfBRepFeature_var brep = ZOVIMfBRepFeature_var(input.get())) rests = brep->IsSameAs(iEdge.get()) != 0;
+    }
+    ZOVCatch(ZOVError, error) {
+      error->Flush();
+      rests = false;
+    }
+    ZOVEndTry;
+    return rests;
+  }
+
+  static constexpr const char* kAutoKeepEdge = "AutoKeepEdge";
+  static constexpr const char* kZeroSetback = "ZeroSetbackActivation";
+  static constexpr const char* kRelativeSetback = "RelativeSetbackActivation";
+  // An option attribute reached by name: its value, 0 while absent (nothing made).
+  int NamedOption(const char* iName) {
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecAttribute_var option = self ? self->GetAttribute(iName) : ZOVISpecAttribute_var();
+    ZOVISpecAttrAccess_var access(GetImpl());
+    int value = 0;
+    if (!option || !option->HasValue() || !access) return 0;
+    if (option->GetKind() == tk_boolean) return access->GetBoolean(option.get());
+    access->GetIntegerValue(option.get(), value);
+    return value;
+  }
+  // Written, the attribute made of that kind on the first write; E_INVALIDARG for no value (-1).
+  HRESULT SetNamedOption(const char* iName, int iKind, int iValue) {
+    ZOVISpecObject_var self(GetImpl());
+    if (!self) return E_FAIL;
+    if (iValue == -1 && iKind == tk_boolean) return E_INVALIDARG;
+    ZOVISpecAttribute_var option = self->GetAttribute(iName);
+    if (!option) option = self->AddAttribute(iName, iKind, sp_NEUTRAL);
+    if (!option) return E_FAIL;
+    return iKind == tk_boolean ? option->SetBoolean(iValue ? 1 : 0) : option->SetInteger(iValue);
+  }
+
+  // An element (a point, a plane, a plane feature, a vertex, or the first vertex of its first body)
+  // located on the first of the edges it lies on; nothing for an element of none of these kinds.
+  void LocateLimitOnEdges(ZOVGeoFactory* iFactory, const ZOVBaseUnknown_var& iElement, const ZOVListPtrZOVEdge& iEdges,
+                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+    if (!iElement) return;
+    if (ZOVPoint* point = dynamic_cast<ZOVPoint*>(iElement.get()))
+      return LocatePointOnEdges(iFactory, point->GetMathPoint(), iEdges, oCurve, oPoint, oEdge, oDistance);
+    ZOVPlane_var plane(dynamic_cast<ZOVPlane*>(iElement.get()));
+    if (!plane && GetLevel() >= 9 && !ZOVIMfBRepFeature_var(iElement.get())) plane = ZOVPrtGetElementPlane(iElement.get());
+    if (plane) return LocatePlaneOnEdges(iFactory, plane.get(), iEdges, oCurve, oPoint, oEdge, oDistance);
+    ZOVVertex* vertex = nullptr;
+    ZOVListPtrZOVVertex vertices;
+    if (ZOVIMfFvertex_var reference = ZOVIMfFvertex_var(iElement.get())) reference->GetVertices(ZOVISpecObject_var(), vertices);
+    ZOVMathPoint at;
+    if (vertices.Size()) {
+      at = vertices[1]->GetMathPoint();
+      vertex = vertices[1];
+    }
+    for (ZOVVertex* v : vertices) v->Release();
+    if (!vertex) {
+      ZOVISpecObject_var spec(iElement.get());
+      std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec ? spec->GetImplementationValue("ZOVBody") : nullptr);
+      ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+      vertex = body ? dynamic_cast<ZOVVertex*>(body->GetCell(0, 1)) : nullptr;
+      if (!vertex) return;
+      at = vertex->GetMathPoint();
+    }
+    LocatePointOnEdges(iFactory, at, iEdges, oCurve, oPoint, oEdge, oDistance);
+  }
+
+  // The nearest edge whose curve has a foot of the point within the edge; failing any, the nearest
+  // edge ending within the distance tolerance of it. "PrtFilletInp10" when none.
+  void LocatePointOnEdges(ZOVGeoFactory* iFactory, const ZOVMathPoint& iPoint, const ZOVListPtrZOVEdge& iEdges,
+                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+    oDistance = -1.0;
+    const double tol = iFactory ? iFactory->GetToleranceForDistances(2) : 1e-3;
+    ZOVEdge* found = nullptr;
+    ZOVCrvParam foundAt;
+    bool regular = false;
+    for (int i = 1; iFactory && i <= iEdges.Size(); ++i) {
+      ZOVEdge* edge = iEdges[i];
+      ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+      if (!curve) continue;
+      ZOVPoint* from = iFactory->CreateCartesianPoint(iPoint);
+      std::unique_ptr<ZOVProjectionPtCrv> projection(ZOVCreateProjection(iFactory, nullptr, from, curve));
+      std::unique_ptr<ZOVDistanceMinPtCrv> nearest(ZOVCreateDistanceMin(iFactory, nullptr, from, curve));
+      bool foot = false;
+      ZOVTry {
+        projection->Run();
+        foot = projection->GetNumberOfPoints() > 0;
+        nearest->Run();
+      }
+      ZOVCatch(ZOVError, error) {
+        error->Flush();
+        nearest.reset();
+      }
+      ZOVEndTry;
+      for (int k = 1; projection && k <= projection->GetNumberOfPoints(); ++k) iFactory->Remove(projection->GetPoint(k));
+      iFactory->Remove(from);
+      if (!nearest || !nearest->GetPoint()) continue;
+      const double d = nearest->GetDistance();
+      ZOVCrvParam at;
+      ZOVCurve* on = nullptr;
+      nearest->GetPointOnCurve(at, on);
+      iFactory->Remove(nearest->GetPoint());
+      // A foot within the edge always wins over an end merely near the point.
+      const bool better = foot ? !regular || d < oDistance : !regular && d <= tol && (oDistance < 0.0 || d < oDistance);
+      if (!better) continue;
+      regular = regular || foot;
+      oDistance = d;
+      found = edge;
+      foundAt = at;
+    }
+    if (!found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+    oEdge = found;
+    oCurve = found->GetCurve();
+    oPoint = iFactory->CreatePointOnCurve(foundAt, oCurve.get());
+  }
+
+  // The last crossing of the plane with the edges, in chain order; "PrtFilletInp10" when none.
+  void LocatePlaneOnEdges(ZOVGeoFactory* iFactory, ZOVPlane* iPlane, const ZOVListPtrZOVEdge& iEdges,
+                          ZOVCurve_var& oCurve, ZOVPointOnCurve_var& oPoint, ZOVEdge_var& oEdge, double& oDistance) {
+    oDistance = -1.0;
+    ZOVEdge* found = nullptr;
+    ZOVCrvParam foundAt;
+    for (int i = 1; iFactory && i <= iEdges.Size(); ++i) {
+      ZOVEdge* edge = iEdges[i];
+      ZOVCurve* curve = edge ? edge->GetCurve() : nullptr;
+      std::unique_ptr<ZOVIntersectionCrvSur> crossing(curve ? ZOVCreateIntersection(iFactory, nullptr, curve, iPlane, 1) : nullptr);
+      if (!crossing) continue;
+      ZOVTry { crossing->Run(); }
+      ZOVCatch(ZOVError, error) {
+        error->Flush();
+        continue;
+      }
+      ZOVEndTry;
+      for (int k = 1; k <= crossing->GetNumberOfPoints(); ++k) {
+        ZOVCrvParam at;
+        ZOVSurParam onPlane;
+        if (SUCCEEDED(crossing->GetParams(k, at, onPlane))) {
+          oDistance = 0.0;
+          found = edge;
+          foundAt = at;
+        }
+        iFactory->Remove(crossing->GetPoint(k));
+      }
+    }
+    if (!found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+    oEdge = found;
+    oCurve = found->GetCurve();
+    oPoint = iFactory->CreatePointOnCurve(foundAt, oCurve.get());
+  }
+
   static constexpr const char* kParting = "Parting";
   static constexpr const char* kTrackActivation = "TrackActivation";
   // The part-wide default of an option: "EdgeFillet_" and the option's name.

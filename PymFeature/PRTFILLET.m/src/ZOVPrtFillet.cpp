@@ -12,6 +12,8 @@
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVTopCleanCurve.h"
 #include "ZOVTopPropagation.h"
 #include "ZOVTopSkin.h"
 #include "ZOVIMfBRep.h"
@@ -243,6 +245,41 @@ HRESULT ZOVPrtFillet::RemoveOrientation(int iPosition) {
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletOrientationList();
   if (!access || !access->HasAttribute(key) || iPosition < 1 || iPosition > access->GetListSize(key)) return E_FAIL;
   return access->RemovePosition(key, iPosition);
+}
+
+ZOVBody_var ZOVPrtFillet::CleanWire(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iWire,
+                                    ZOVSoftwareConfiguration* iConfiguration) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iWire ? iWire->GetImplementationValue("ZOVBody") : nullptr);
+  ZOVBody_var wire(bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr);
+  if (!wire || !iFactory) return ZOVBody_var();
+  if (wire->GetNbCells(1) == 1) return wire;
+  ZOVTopData data(iConfiguration, nullptr);
+  ZOVBody_var result;
+  ZOVTry {
+    std::unique_ptr<ZOVTopCleanCurve> clean(ZOVCreateTopCleanCrvOperator(iFactory, &data, wire.get()));
+    if (clean) {
+      clean->SetMergeMode(1);
+      clean->SetLengthTolerance(iFactory->GetToleranceForLengthes(2));
+      clean->SetCorrectionMode(0);
+      clean->SetAngleTolerance(iFactory->GetToleranceForDegAngles(2));
+      clean->SetContinuity(2);
+      clean->SetCurvatureRatio(0.01);
+      clean->SetSmallEdgeRemoval(true);
+      clean->Run();
+      result = clean->GetResult();
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    e->Flush();
+    result = ZOVBody_var();
+  }
+  ZOVEndTry;
+  if (!result) return result;
+  const int edges = result->GetNbCells(1);
+  ZOVWire* domain = result->GetNbDomains() == 1 ? dynamic_cast<ZOVWire*>(result->GetDomain(1)) : nullptr;
+  if (edges == 1 || (edges == 2 && domain && domain->IsClosed())) return result;
+  iFactory->Remove(result.get());
+  return ZOVBody_var();
 }
 
 ZOVBody_var ZOVPrtFillet::CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,

@@ -1,0 +1,248 @@
+// Where a radius position lies on an edge fillet's input (a point on an edge by its version, other
+// positions on the propagated edges), the meeting edges that cannot be put in one chain, and the
+// intersection edge a template copy of the fillet takes along.
+#include <memory>
+
+#include "FilletFixture.h"
+#include "ZOVEnvironment.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIUdfExternalView.h"
+#include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVMfPointOnEdge.h"
+#include "ZOVPrtErrors.h"
+
+using filletfix::A;
+
+namespace {
+
+class FilletLocate : public filletfix::FilletPart {
+ protected:
+  struct Located {
+    ZOVEdge_var edge;
+    ZOVPointOnCurve_var point;
+    ZOVCurve_var curve;
+    std::string key;
+  };
+  static Located Locate(const ZOVISpecObject_var& iFillet, ZOVBaseUnknown* iPosition, const ZOVISpecObject_var& iElement) {
+    Located out;
+    ZOVTry {
+      out.edge = ZOVIPrtEdgeFillet_var(iFillet.get())
+                     ->LocatePointOnEdge(ZOVBaseUnknown_var(iPosition), iElement, out.point, out.curve);
+    }
+    ZOVCatch(ZOVError, e) {
+      out.key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    return out;
+  }
+  // The edge a reference designates and its orientation in its first face.
+  static ZOVEdge_var EdgeOf(const ZOVISpecObject_var& iReference, int& oOrientation) {
+    ZOVListPtrZOVEdge edges;
+    ZOVRawCollint orientations;
+    ZOVIMfRedge_var(iReference.get())->GetEdges(ZOVISpecObject_var(), edges, &orientations);
+    ZOVEdge_var edge = edges.Size() ? edges[1] : nullptr;
+    oOrientation = orientations.Size() ? orientations[1] : 0;
+    for (ZOVEdge* e : edges) e->Release();
+    return edge;
+  }
+  static ZOVMathPoint AtRatio(const ZOVEdge_var& iEdge, double iRatio) {
+    ZOVCrvParam start, end, at;
+    iEdge->GetVerticesParams(start, end);
+    at.SetParam(iRatio, start, end);
+    return iEdge->EvalPoint(at);
+  }
+};
+
+// A point on an edge made now gives its own edge, curve and point; an older one counts its ratio
+// along the edge as it runs in its first face, so against that face the quarter is three quarters.
+TEST_F(FilletLocate, APointOnAnEdgeIsReadByItsVersion) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var top = Select(cube, {{5, 0, 10}, {10, 5, 10}, {5, 10, 10}, {0, 5, 10}, {5, 0, 0},
+                                                   {10, 5, 0}, {0, 0, 5}, {10, 10, 5}});
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  int seen[2] = {0, 0};
+  for (int i = 1; i <= top.Size(); ++i) {
+    int orientation = 0;
+    ZOVEdge_var edge = EdgeOf(top[i], orientation);
+    ASSERT_TRUE(edge != NULL_var);
+    ++seen[orientation < 0 ? 0 : 1];
+    SCOPED_TRACE(orientation);
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(top[i], 0.25);
+    double version = -1.0;
+    ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(point.get())->GetVersion(version));
+    EXPECT_EQ(MFBRepVersion_Dun3, version);
+    Located now = Locate(fillet, point.get(), ZOVISpecObject_var());
+    ASSERT_EQ("", now.key);
+    ASSERT_TRUE(now.edge != NULL_var && now.point != NULL_var && now.curve != NULL_var);
+    EXPECT_TRUE(now.edge->IsSameCell(edge.get()));
+    EXPECT_TRUE(now.point->GetCurve() == now.curve.get());
+    EXPECT_NEAR(0.0, now.point->GetMathPoint().DistanceTo(AtRatio(edge, 0.25)), 1e-9);
+    EXPECT_NEAR(0.0, now.curve->EvalPoint(now.point->GetParam()).DistanceTo(now.point->GetMathPoint()), 1e-9);
+    ZOVGeoFactory* factory = now.edge->GetFactory();
+    EXPECT_EQ(S_OK, factory->Remove(now.point.get()));
+
+    ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(point.get())->SetVersion(0.0));
+    Located old = Locate(fillet, point.get(), ZOVISpecObject_var());
+    ASSERT_TRUE(old.edge != NULL_var && old.point != NULL_var);
+    EXPECT_TRUE(old.edge->IsSameCell(edge.get()));
+    EXPECT_NEAR(0.0, old.point->GetMathPoint().DistanceTo(AtRatio(edge, orientation < 0 ? 0.75 : 0.25)), 1e-9);
+    EXPECT_EQ(S_OK, factory->Remove(old.point.get()));
+  }
+  // Edges of the cube run along their first face or against it.
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1], 0);
+}
+
+// The build places a radius point on an edge where its version says: an older point counted along
+// the edge as it runs in its first face. The law runs 1 to 3 up to the point, then stays at 3.
+TEST_F(FilletLocate, TheBuildPlacesAPointOnAnEdgeByItsVersion) {
+  for (double version : {MFBRepVersion_Dun3, 0.0}) {
+    SCOPED_TRACE(version);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
+    ZOVISpecObject_var edgeRef = s.Select(cube, {{10, 5, 10}})[1];
+    int orientation = 0;
+    ZOVEdge_var edge = EdgeOf(edgeRef, orientation);
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(edgeRef, 0.25);
+    ASSERT_EQ(S_OK, ZOVIMfPointOnEdge_var(point.get())->SetVersion(version));
+    ZOVISpecObject_var none;
+    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(point.get()), 3.0, none);
+    const double ratio = version < MFBRepVersion_Dun3 && orientation < 0 ? 0.75 : 0.25;
+    const double d = AtRatio(edge, ratio).DistanceTo(ZOVMathPoint(10, 0, 10));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(1000 - (1 - filletfix::kPi / 4) * (d * (1 + 3 + 9) / 3.0 + (10 - d) * 9), padfix::Volume(body), 0.05);
+  }
+}
+
+// Another position is placed on the edges its element propagates to: a vertex at the end of the
+// tangent chain, a point of space at its foot on the chain, a plane where it crosses it; a point off
+// the chain is on no edge.
+TEST_F(FilletLocate, OtherPositionsAreFoundOnThePropagatedEdges) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
+  ZOVISpecObject_var fillet = Fillet(edge, 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  int orientation = 0;
+  ZOVEdge_var own = EdgeOf(edge[1], orientation);
+  ZOVGeoFactory* factory = own->GetFactory();
+  ZOVPoint* onIt = factory->CreateCartesianPoint(3, 1, 10);
+  ZOVPoint* beyond = factory->CreateCartesianPoint(3, 4, 2);
+  ZOVPoint* off = factory->CreateCartesianPoint(15, 5, 10);
+  ZOVPlane* plane = factory->CreatePlane(ZOVMathPoint(7, 0, 0), ZOVMathVector(1, 0, 0));
+  const struct {
+    const char* name;
+    ZOVBaseUnknown* position;
+    ZOVMathPoint at;
+    const char* key;
+  } cases[] = {
+      {"a vertex", Select(cube, {{10, 0, 10}}, 0)[1].get(), ZOVMathPoint(10, 0, 10), ""},
+      {"a point near the edge", onIt, ZOVMathPoint(3, 0, 10), ""},
+      {"a point away from it, over it", beyond, ZOVMathPoint(3, 0, 10), ""},
+      {"a plane across it", plane, ZOVMathPoint(7, 0, 10), ""},
+      {"a point off the chain", off, ZOVMathPoint(), "PrtFilletInp10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Located found = Locate(fillet, c.position, edge[1]);
+    EXPECT_EQ(c.key, found.key);
+    if (*c.key) continue;
+    ASSERT_TRUE(found.edge != NULL_var && found.point != NULL_var);
+    EXPECT_TRUE(found.edge->IsSameCell(own.get()));
+    EXPECT_NEAR(0.0, found.point->GetMathPoint().DistanceTo(c.at), 1e-6);
+    EXPECT_EQ(S_OK, factory->Remove(found.point.get()));
+  }
+  // Without element there is no edge to lie on.
+  EXPECT_EQ("PrtFilletInp10", Locate(fillet, onIt, ZOVISpecObject_var()).key);
+  for (ZOVGeometry* g : std::initializer_list<ZOVGeometry*>{onIt, beyond, off, plane}) factory->Remove(g);
+}
+
+// Two bosses touching at a corner on a base: their meeting edges are one connected run, but four of
+// them meet at the corner, so they cannot be sorted into one chain on the base's faces under the
+// propagations that follow one meeting line.
+TEST_F(FilletLocate, MeetingEdgesBranchingAtACornerDoNotSortIntoOneChain) {
+  ZOVISpecObject_var base = Box(0, 0, 20, 20, 5);
+  ZOVISpecObject_var left = _part.Pad(_part.RectangleSketch(2, 2, 10, 10, 5), 5);
+  ZOVISpecObject_var right = _part.Pad(_part.RectangleSketch(10, 10, 18, 18, 5), 5);
+  ASSERT_EQ("", padfix::UpdateFailure(right).key);
+  ZOVListValZOVISpecObject_var first, second, objects;
+  first.Append(base);
+  second.Append(left);
+  second.Append(right);
+  objects.Append(CreateIntersectionEdge(first, second));
+  ZOVISpecObject_var fillet = Fillet(objects, 1.0, 2);
+  padfix::Failure made = padfix::UpdateFailure(fillet);
+  // Under the intersection propagation no sort is asked for: the modeller is handed the run.
+  EXPECT_NE("PrtFilletInp45", made.key);
+  for (int propagation : {4, 7}) {
+    SCOPED_TRACE(propagation);
+    EXPECT_EQ(S_OK, Edit(fillet)->SetPropagation(propagation));
+    EXPECT_EQ("PrtFilletInp45", padfix::UpdateFailure(fillet).key);
+  }
+}
+
+// A template copy of a fillet on one intersection edge resolved in mode 2 or 10 duplicates that
+// edge too (the list made when there is none); other modes, two edges or "Fillet_CCV_Murnfax_No"
+// leave the list as it was.
+TEST_F(FilletLocate, ATemplateCopyTakesTheIntersectionEdgeAlongInModes2And10) {
+  ZOVISpecObject_var base = Box(0, 0, 20, 20, 5);
+  ZOVISpecObject_var boss = _part.Pad(_part.RectangleSketch(0, 0, 10, 20, 5), 10);
+  ASSERT_EQ("", padfix::UpdateFailure(boss).key);
+  ZOVListValZOVISpecObject_var first, second, objects;
+  first.Append(base);
+  second.Append(boss);
+  objects.Append(CreateIntersectionEdge(first, second));
+  ZOVIMfIntersectionEdge_var intersection(objects[1].get());
+  ASSERT_TRUE(intersection != NULL_var);
+  ZOVISpecObject_var fillet = Fillet(objects, 2.0, 2);
+  ZOVISpecObject_var plain = Fillet(Select(boss, {{20, 10, 5}}), 1.0);
+  ZOVIUdfExternalView_var view(fillet.get());
+  ASSERT_TRUE(view != NULL_var);
+  const struct {
+    const char* name;
+    int mode;
+    bool switchedOff, listGiven, added;
+  } cases[] = {
+      {"mode 2", 2, false, false, true},  {"mode 10", 10, false, true, true}, {"mode 1", 1, false, true, false},
+      {"mode 3", 3, false, false, false}, {"mode 2, switched off", 2, true, true, false},
+  };
+  ZOVListValZOVISpecObject_var components;
+  components.Append(fillet);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(S_OK, SetIntersectionResolveMode(intersection, c.mode));
+    if (c.switchedOff) ZOVSetEnvOverride("Fillet_CCV_Murnfax_No", "");
+    std::unique_ptr<ZOVListValZOVISpecObject_var> duplicated(c.listGiven ? new ZOVListValZOVISpecObject_var : nullptr);
+    if (duplicated) duplicated->Append(base);
+    ZOVListValZOVISpecObject_var* list = duplicated.release();
+    ZOVListValZOVISpecObject_var *parents = nullptr, *others = nullptr;
+    EXPECT_EQ(S_OK, view->GetDuplicateComponentsAndExtParent(components, list, parents, 0, 0, others));
+    ZOVClearEnvOverrides();
+    duplicated.reset(list);
+    const int before = c.listGiven ? 1 : 0;
+    if (c.added) {
+      ASSERT_TRUE(duplicated != nullptr);
+      ASSERT_EQ(before + 1, duplicated->Size());
+      EXPECT_TRUE((*duplicated)[before + 1] == objects[1]);
+    } else {
+      EXPECT_EQ(before, duplicated ? duplicated->Size() : 0);
+    }
+    EXPECT_TRUE(parents == nullptr && others == nullptr);
+  }
+  // A fillet on a plain edge, and one on two edges, add nothing.
+  ASSERT_EQ(S_OK, SetIntersectionResolveMode(intersection, 2));
+  ASSERT_EQ(S_OK, Edit(fillet)->AddObjectsToFillet(Select(boss, {{20, 10, 5}})));
+  for (const ZOVISpecObject_var& f : {fillet, plain}) {
+    ZOVListValZOVISpecObject_var *list = nullptr, *parents = nullptr, *others = nullptr;
+    EXPECT_EQ(S_OK, ZOVIUdfExternalView_var(f.get())->GetDuplicateComponentsAndExtParent(components, list, parents, 0, 0, others));
+    EXPECT_TRUE(list == nullptr);
+  }
+}
+
+}  // namespace

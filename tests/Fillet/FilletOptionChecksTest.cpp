@@ -1,0 +1,117 @@
+// Edge fillet options kept under their own names, and the checks a variable fillet makes of them
+// before the operator runs: sharp-edge removal with cliff edges kept, setbacks relative to a
+// variable radius.
+#include "FilletFixture.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVPrtSwitches.h"
+
+namespace {
+
+// A fillet of the cube's edge x = 10, z = 10: variable 1 to 3, or constant at 2.
+ZOVISpecObject_var MakeFillet(filletfix::FilletScene& ioScene, bool iVariable) {
+  ZOVISpecObject_var cube = ioScene.Box(0, 0, 10, 10, 10);
+  return iVariable ? ioScene.LinearFillet(cube, 1.0, 3.0) : ioScene.Fillet(ioScene.Select(cube, {{10, 5, 10}}), 2.0);
+}
+
+ZOVIPrtEdgeFillet_var Ext(const ZOVISpecObject_var& iFillet) { return ZOVIPrtEdgeFillet_var(iFillet.get()); }
+
+double Rounded(bool iVariable) { return iVariable ? 1000 - filletfix::LinearRemoved(10, 1, 3) : 1000 - 10 * filletfix::A(2); }
+
+}  // namespace
+
+// An option never written reads false or 0 and makes no attribute; written, it is made of its kind.
+TEST(FilletOptionChecks, NamedOptionsAreMadeOnTheirFirstWrite) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var fillet = MakeFillet(s, false);
+  ZOVIPrtEdgeFillet_var ext = Ext(fillet);
+  unsigned char autoKeep = 1, zero = 1;
+  int relative = 7;
+  EXPECT_EQ(S_OK, ext->GetAutoKeepEdge(&autoKeep));
+  EXPECT_EQ(S_OK, ext->GetZeroSetbackActivation(zero));
+  EXPECT_EQ(S_OK, ext->GetRelativeSetbackActivation(relative));
+  EXPECT_EQ(0, autoKeep);
+  EXPECT_EQ(0, zero);
+  EXPECT_EQ(0, relative);
+  for (const char* name : {"AutoKeepEdge", "ZeroSetbackActivation", "RelativeSetbackActivation"})
+    EXPECT_TRUE(fillet->GetAttribute(name) == NULL_var) << name;
+  unsigned char on = 1;
+  int two = 2;
+  EXPECT_EQ(S_OK, ext->SetAutoKeepEdge(&on));
+  EXPECT_EQ(S_OK, ext->SetZeroSetbackActivation(&on));
+  EXPECT_EQ(S_OK, ext->SetRelativeSetbackActivation(&two));
+  EXPECT_EQ(S_OK, ext->GetAutoKeepEdge(&autoKeep));
+  EXPECT_EQ(S_OK, ext->GetZeroSetbackActivation(zero));
+  EXPECT_EQ(S_OK, ext->GetRelativeSetbackActivation(relative));
+  EXPECT_EQ(1, autoKeep);
+  EXPECT_EQ(1, zero);
+  EXPECT_EQ(2, relative);
+  EXPECT_EQ(tk_boolean, fillet->GetAttribute("AutoKeepEdge")->GetKind());
+  EXPECT_EQ(tk_boolean, fillet->GetAttribute("ZeroSetbackActivation")->GetKind());
+  EXPECT_EQ(tk_integer, fillet->GetAttribute("RelativeSetbackActivation")->GetKind());
+  EXPECT_EQ(E_INVALIDARG, ext->SetAutoKeepEdge(nullptr));
+  EXPECT_EQ(0, ext->GetSharpEdgeRemoval());
+  int sharp = 3;
+  EXPECT_EQ(S_OK, ext->SetSharpEdgeRemoval(&sharp));
+  EXPECT_EQ(3, ext->GetSharpEdgeRemoval());
+  // The zero-setback option reaches the operator, which lists it as not honoured: the round stays.
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 10 * filletfix::A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
+}
+
+// Sharp-edge removal on a variable fillet that keeps its cliff edges fails the build with failure
+// reason 5; with cliff edges not kept, or on a constant fillet, the fillet rounds.
+TEST(FilletOptionChecks, ASharpEdgeRemovalAVariableFilletCannotMake) {
+  const struct {
+    const char* name;
+    bool variable;
+    int cliff;
+    const char* key;
+  } cases[] = {
+      {"variable, cliff edges kept", true, 0, "PrtFilletInp32"},
+      {"variable, cliff edges not kept", true, 1, ""},
+      {"constant", false, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var fillet = MakeFillet(s, c.variable);
+    int sharp = 1;
+    ASSERT_EQ(S_OK, Ext(fillet)->SetSharpEdgeRemoval(&sharp));
+    ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
+    EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
+    if (*c.key) {
+      EXPECT_EQ(5, s.FailureReason(fillet));
+      continue;
+    }
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(Rounded(c.variable), padfix::Volume(body), 0.01);
+  }
+}
+
+// Setbacks relative to the radius are refused on a variable fillet unless the switch allows them.
+TEST(FilletOptionChecks, RelativeSetbacksOnAVariableFilletNeedTheSwitch) {
+  const struct {
+    const char* name;
+    bool variable;
+    int allowed;
+    const char* key;
+  } cases[] = {
+      {"variable", true, 0, "PrtFilletInp35"},
+      {"variable, allowed", true, 1, ""},
+      {"constant", false, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVPrtSwitchOverride allowed("prt_RelativeSetback_Variable", c.allowed);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var fillet = MakeFillet(s, c.variable);
+    int relative = 1;
+    ASSERT_EQ(S_OK, Ext(fillet)->SetRelativeSetbackActivation(&relative));
+    EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
+    if (*c.key) continue;
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(Rounded(c.variable), padfix::Volume(body), 0.01);
+  }
+}

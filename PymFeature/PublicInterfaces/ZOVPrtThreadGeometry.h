@@ -15,6 +15,7 @@
 
 #include "ZOVISpecObject.h"
 #include "ZOVMathAxis.h"
+#include "ZOVMathTransformation.h"
 #include "ZOVTopology.h"
 #include "ZOVUnicodeString.h"
 
@@ -67,9 +68,22 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // none can be made.
   static ZOVBody_var CreateThreadVolume(ZOVGeoFactory* iFactory, const ZOVPrtThreadResult& iThread);
 
-  // The component body of threads: their thread volumes (of their last builds) united in one
-  // multi-tool union; a single volume is itself. Null without volume or when the union fails.
-  static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads);
+  // The component body of threads: their thread volumes (of their last builds) and those of the
+  // instances of the patterns that repeat threaded features (each placed by its instance's
+  // transformation), united in one multi-tool union; a single volume is itself. Inactive threads and
+  // patterns add nothing. Null without volume or when the union fails.
+  static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads,
+                                          const ZOVListValZOVISpecObject_var& iPatterns = ZOVListValZOVISpecObject_var());
+
+  // The thread volume of one pattern instance of a threaded feature: built where the feature was
+  // built (keep-local), then moved by the feature transformation after the instance's. E_FAIL
+  // without volume (holes included: they give none).
+  static HRESULT CreateElementBodyForPattern(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iFeature,
+                                             const ZOVMathTransformation& iTransformation, ZOVBody_var& oBody);
 };
+
+// oFlag 1 and S_OK when a pattern points at the feature; S_OK with 0 when only a mirror does; E_FAIL
+// otherwise (a null feature too).
+ZOV_EXPORT HRESULT IsObjectReferencedByMirrorOrPattern(const ZOVISpecObject_var& iFeature, unsigned char& oFlag);
 
 #endif

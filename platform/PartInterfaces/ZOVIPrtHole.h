@@ -13,6 +13,7 @@
 #include "ZOVMathVector.h"
 #include "ZOVTopology.h"
 
+class ZOVRoxJournalList;
 class ZOVUuid;
 
 #define ZOVIPrtHole_OPS(X)                                                                                  \
@@ -90,7 +91,20 @@ class ZOVUuid;
   X(HRESULT, SetUuid, (ZOVUuid * iIdentifier), (iIdentifier))                                           \
   X(HRESULT, ResetUuid, (), ()) \
   /* S_OK when the relation driving the parameter reads iInput; E_FAIL otherwise. */                    \
-  X(HRESULT, IsOffsetDrivenByLength, (ZOVIVogParm_var & iDriven, ZOVBaseUnknown_var & iInput), (iDriven, iInput))
+  X(HRESULT, IsOffsetDrivenByLength, (ZOVIVogParm_var & iDriven, ZOVBaseUnknown_var & iInput), (iDriven, iInput)) \
+  /* The journal of the last symbolic thread (its revolution, and the moves made with it since); null  \
+     after CleanSymbolicData. */                                                                       \
+  X(ZOVRoxJournalList*, GetJournal, (), ())                                                            \
+  /* The transformation of the pattern instance the representation is made for. */                    \
+  X(void, SetPatternTransformation, (const ZOVMathTransformation& iTransformation), (iTransformation)) \
+  /* The symbolic representation of a pattern instance of the last symbolic thread: the faces its      \
+     profile edges became and its end ring (moved by the pattern transformation in pattern mode,       \
+     relimited by the solid of the last RelimitBySolid unless the skins meet in a closed wire, which is  \
+     not looked for when *iSkipIntersection is not 0), simplified into oBody; oFace the ring's first face. Null outputs when the  \
+     symbolic thread has no skin. The first argument is not read; CleanSymbolicData runs after. */     \
+  X(void, ComputePatternSymbolicRep,                                                                   \
+    (const ZOVBody_var& iRelimited, ZOVBody_var& oBody, ZOVFace_var& oFace, int* iSkipIntersection),   \
+    (iRelimited, oBody, oFace, iSkipIntersection))
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

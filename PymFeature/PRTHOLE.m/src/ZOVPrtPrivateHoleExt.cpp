@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVDynTransformation.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
 #include "ZOVICounterSunkHole.h"
@@ -12,6 +13,7 @@
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleTypes.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVISketch.h"
@@ -37,6 +39,9 @@
 #include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtThreadServices.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopData.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVUuid.h"
@@ -61,6 +66,8 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVDeclareClass;
 
  public:
+  ~ZOVPrtPrivateHoleExt() override { delete _journal; }
+
   void CheckDirectionWithSketch(const ZOVMathVector& iDirection, int iStoreSense) override {
     const ZOVMathVector n = SketchNormal();
     if (ZOVToleranceServices(GetImpl()).AreDirectionsOrthogonal(iDirection, n, 1))
@@ -373,13 +380,63 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
     }
     ZOVPrtThreadSymbolSection section;
-    if (!ZOVPrtComputeThreadSymbolSection(in, section)) return;
-    ZOVGeoFactory* factory = nullptr;
-    ZOVBody* body = hole->RevolveSection(section.points, section.shift, factory);
-    if (!body) return;
-    _symbolic = body;
+    ZOVMathPoint origin;
+    ZOVMathVector a;
+    ZOVGeoFactory* factory = PartFactory();
+    if (!ZOVPrtComputeThreadSymbolSection(in, section) || !factory || FAILED(hole->GetOriginAndDirection(origin, a)))
+      return;
+    // The section turned about the axis, its history kept for the pattern representation.
+    origin = origin + section.shift * a;
+    ZOVMathVector radial = std::fabs(a.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) ^ a : ZOVMathVector(0, 1, 0) ^ a;
+    radial = radial / radial.Norm();
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl());
+    _journal = new ZOVRoxJournalList(config);
+    ZOVTopData data(config, _journal);
+    if (config) config->Release();
     _symbolFactory = factory;
-    oBody = body;
+    ZOVPrtThreadServices::RevolvePolygon(factory, &data, ZOVMathAxis(origin, radial, a ^ radial, a), section.points,
+                                         _symbolic, &_firstEdge, &_secondEdge);
+    if (!_symbolic) return;
+    _axis = ZOVMathAxis(origin, radial, a ^ radial, a);
+    auto at = [&](const std::pair<double, double>& p) { return origin + p.first * radial + p.second * a; };
+    _threadEnd = at(section.endOnThread);
+    _drillEnd = at(section.endOnDrill);
+    // Features after the hole move it: its thread follows, unless a pattern places it.
+    _featureTransformation = ZOVMathTransformation();
+    if (ZOVIPrtThreadStandard_var standard{GetImpl()}) {
+      ZOVIMechanicalTool_var tool;
+      standard->RetrieveFeatureTransformationAndTool(_featureTransformation, tool);
+    }
+    if (!_patternMode && !_featureTransformation.IsIdentity()) {
+      Guarded(factory, [&] {
+        std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, &data, _symbolic.get()));
+        move->SetMode(0);
+        move->SetTransformation(_featureTransformation);
+        move->Run();
+        ZOVBody_var moved = move->GetResult();
+        factory->Remove(_symbolic.get());
+        _symbolic = moved;
+      });
+    }
+    oBody = _symbolic;
+  }
+
+  ZOVRoxJournalList* GetJournal() override { return _journal; }
+  void SetPatternTransformation(const ZOVMathTransformation& iTransformation) override {
+    _patternTransformation = iTransformation;
+  }
+
+  void ComputePatternSymbolicRep(const ZOVBody_var&, ZOVBody_var& oBody, ZOVFace_var& oFace, int* iSkip) override {
+    oBody = nullptr;
+    oFace = nullptr;
+    ZOVGeoFactory* factory = PartFactory();
+    if (!factory || !Hole() || !_journal) return;
+    const ZOVMathTransformation* move = _patternMode ? &_patternTransformation
+                                        : _featureTransformation.IsIdentity() ? nullptr : &_featureTransformation;
+    ZOVPrtThreadServices::CreateSymbolicRepresentation(
+        factory, _journal, _firstEdge.get(), _secondEdge.get(), _axis.GetOrigin(), _axis.GetThirdDirection(), _threadEnd,
+        _drillEnd, move, _solid.get(), iSkip && *iSkip, oBody, oFace);
+    CleanSymbolicData();
   }
 
   void CleanSymbolicData() override {
@@ -388,6 +445,11 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       *body = nullptr;
     }
     _symbolFactory = nullptr;
+    delete _journal;
+    _journal = nullptr;
+    _firstEdge = nullptr;
+    _secondEdge = nullptr;
+    _solid = nullptr;
   }
 
   void ComputeSketchPlaneSection(const ZOVBody_var& iBody, ZOVBody_var& oSection) override {
@@ -448,6 +510,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
         gather->Run();
         _relimiting = solid = gather->GetResult();
       }
+      _solid = solid;
       if (solid) _relimited = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, solid, iBody.get(), 1);
     });
     oRelimited = _relimited;
@@ -664,6 +727,12 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVBody_var _symbolic, _section, _relimited;
   ZOVBody_var _relimiting;  // made here from several results (else null)
   ZOVGeoFactory* _symbolFactory = nullptr;  // the part's, which outlives the hole's extensions
+  ZOVRoxJournalList* _journal = nullptr;    // of the symbolic thread, owned
+  ZOVEdge_var _firstEdge, _secondEdge;      // its profile edges on the thread diameter and the run-out
+  ZOVMathAxis _axis;                        // its frame before any move
+  ZOVMathPoint _threadEnd, _drillEnd;       // where the thread ends on each radius, in that frame
+  ZOVMathTransformation _featureTransformation, _patternTransformation;
+  ZOVBody_var _solid;                       // the solid of the last relimitation
   int _patternMode = 0;
   int _profileState = 0;
   double _cachedDepth = -1.0;

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "ZOVDynBoolean.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIPattern.h"
+#include "ZOVIPrtThread.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVIThread.h"
 #include "ZOVGeometry.h"
@@ -120,13 +125,76 @@ ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, co
                                                      iThread.depth, d6, d7, iThread.maximalDepth, 2);
 }
 
+HRESULT IsObjectReferencedByMirrorOrPattern(const ZOVISpecObject_var& iFeature, unsigned char& oFlag) {
+  oFlag = 0;
+  if (!iFeature) return E_FAIL;
+  for (const char* itf : {"ZOVIPattern", "ZOVIMirror"}) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> pointing(iFeature->InverseAttrLink(itf, ""));
+    if (!pointing || pointing->Size() == 0) continue;
+    if (std::string(itf) == "ZOVIPattern") oFlag = 1;
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iFeature,
+                                                          const ZOVMathTransformation& iTransformation,
+                                                          ZOVBody_var& oBody) {
+  oBody = ZOVBody_var();
+  ZOVIPrtThread_var thread(iFeature.get());
+  if (!iFactory || !thread) return E_FAIL;
+  int keep = 1;
+  thread->SetKeepLocal(keep);
+  ZOVBody_var local;
+  thread->CreateThreadBody(local, 2);
+  ZOVMathTransformation feature;
+  thread->GetFeatureTransformation(feature);
+  if (!local) return E_FAIL;
+  try {
+    std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, nullptr, local.get()));
+    move->SetMode(0);
+    move->SetTransformation(feature * iTransformation);
+    move->Run();
+    oBody = move->GetResult();
+  } catch (ZOVError* e) {
+    e->Flush();
+    oBody = ZOVBody_var();
+  }
+  thread->ReleaseTemporaryGeometry();
+  return oBody ? S_OK : E_FAIL;
+}
+
 ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
-                                                       const ZOVListValZOVISpecObject_var& iThreads) {
+                                                       const ZOVListValZOVISpecObject_var& iThreads,
+                                                       const ZOVListValZOVISpecObject_var& iPatterns) {
+  auto inactive = [](const ZOVISpecObject_var& o) {
+    ZOVIMechanicalProperties_var properties(o.get());
+    return properties && properties->IsInactive();
+  };
   std::vector<ZOVBody_var> volumes;
   for (const ZOVISpecObject_var& o : iThreads) {
     ZOVIThread_var thread(o.get());
-    ZOVBody_var volume = thread ? thread->CreateThreadBody() : ZOVBody_var();
+    ZOVBody_var volume = thread && !inactive(o) ? thread->CreateThreadBody() : ZOVBody_var();
     if (volume) volumes.push_back(volume);
+  }
+  for (const ZOVISpecObject_var& p : iPatterns) {
+    ZOVIPattern_var pattern(p.get());
+    if (!pattern || inactive(p)) continue;
+    ZOVListValZOVISpecObject_var items;
+    ZOVListPtrZOVMathTransformation transformations;
+    pattern->ListPatternedElements(items);
+    pattern->GetListOfTransformations(transformations);
+    for (ZOVMathTransformation* t : transformations) {
+      for (const ZOVISpecObject_var& item : items) {
+        int threaded = -1;
+        if (ZOVIPrtThreadStandard_var standard{item.get()}) standard->IsElementThreaded(threaded);
+        // The item's own place is its own volume's.
+        if (!t || threaded == 0 || inactive(item) || (t->IsIdentity() && iThreads.Locate(item) > 0)) continue;
+        ZOVBody_var instance;
+        if (SUCCEEDED(CreateElementBodyForPattern(iFactory, item, *t, instance))) volumes.push_back(instance);
+      }
+    }
+    for (int i = transformations.Size(); i >= 1; --i) delete transformations[i];
   }
   if (!iFactory || volumes.empty()) return ZOVBody_var();
   if (volumes.size() == 1) return volumes[0];

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVMathAxis.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVTopology.h"
@@ -33,6 +34,15 @@ class ZOVTopData;
 class ZOV_EXPORT ZOVPrtThreadServices {
  public:
   virtual ~ZOVPrtThreadServices();
+
+  // The diameters of a thread's profile from its type: a tap (1) reaches its nominal diameter from
+  // the support's (2 x iSupportRadius), usable when wider; a shaft thread (0) reaches the minor
+  // diameter of its size in the table, else 0.9 of the nominal, from the nominal (ioNominal takes the
+  // size's). 1 when the diameters are usable (a length and a nominal diameter given), else 0 and
+  // nothing written (also for a table without the standard that reads it).
+  static int ComputeDiametersFromThreadType(int iType, double& ioNominal, double iLength, const ZOVISpecObject_var& iTable,
+                                            ZOVIPrtThreadStandard* iStandard, double iSupportRadius, double& oD6,
+                                            double& oD7);
 
   // The revolved body of the profile (full turn about the axis through O along V); null when no
   // body could be made (a degenerate profile). oThreadEnd is P2, oSupportEnd (D7/2, L).

@@ -104,7 +104,16 @@ class ZOVUuid;
      symbolic thread has no skin. The first argument is not read; CleanSymbolicData runs after. */     \
   X(void, ComputePatternSymbolicRep,                                                                   \
     (const ZOVBody_var& iRelimited, ZOVBody_var& oBody, ZOVFace_var& oFace, int* iSkipIntersection),   \
-    (iRelimited, oBody, oFace, iSkipIntersection))
+    (iRelimited, oBody, oFace, iSkipIntersection)) \
+  /* The thread body of a threaded hole, as a thread's (mode 2: the solid between the thread and drill  \
+     diameters over the thread, with its run-out; others: the zone filled to the thread diameter), a  \
+     body of the part's factory the caller removes; moved by the hole's feature transformation unless  \
+     keep-local is set. Empty for a hole not threaded or tapered. iFace is not read. */                \
+  X(void, ComputeHoleThreadBody, (ZOVBody_var & oBody, const ZOVBaseUnknown_var& iFace, int iMode),      \
+    (oBody, iFace, iMode))                                                                             \
+  X(int, SetHoleKeepLocal, (int& iKeepLocal), (iKeepLocal))                                            \
+  /* The transformations the features after the hole apply to its body; E_FAIL always. */            \
+  X(HRESULT, GetHoleFeatureTransformation, (ZOVMathTransformation & oTransformation), (oTransformation))
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

@@ -254,8 +254,9 @@ TEST(ThreadPatternGeometry, TheSkinsOfAThreadBodyComeFromItsProfileEdges) {
       // Ø8 in a Ø10 support: a run-out cone of slant 2 to the support.
       {"short of the end", 20, 30, 0, true, 2 * kPi * 4 * 20 + kPi * 9 * 2, kPi * (25 - 16), 1},
       {"to the end", 20, 20, 0, false, 2 * kPi * 4 * 20, -1, 0},
-      // Four corners: the run-out edge follows the thread's edge, so it is not looked for.
-      {"the volume between the diameters", 20, 30, 2, false, 2 * kPi * 4 * 20, -1, 0},
+      // Four corners, the run-out among them.
+      {"the volume between the diameters", 20, 30, 2, true, 2 * kPi * 4 * 20 + kPi * 9 * 2, kPi * (25 - 16), 1},
+      {"the volume between the diameters to the end", 20, 20, 2, false, 2 * kPi * 4 * 20, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -343,6 +344,50 @@ TEST(ThreadPatternGeometry, StandardTablesAreNeitherMadeNorLinkedHere) {
   ZOVISpecObject_var again;
   Standard(thread)->StoreThreadDesignTable("Metric_Thick_Pitch", again);
   EXPECT_TRUE(again == table);
+}
+
+}  // namespace
+
+namespace {
+
+// The thread volumes of a body: a tapped hole and its five copies, each the solid between Ø6 and
+// Ø5 over 12 with its run-out cone; the hole's own place counted once.
+TEST(ThreadPatternGeometry, TheComponentBodyOfABodyCountsEveryCopyOfATappedHole) {
+  PatternedHole p;
+  const double h = std::sqrt(3.0) / 2.0;
+  const double one = kPi * (9 - 6.25) * 12 + kPi * h / 3.0 * (9 + 7.5 + 6.25) - kPi * 6.25 * h;
+  ZOVIMechanicalTool_var body(p.hole->GetFather().get());
+  ASSERT_TRUE(body != NULL_var);
+  ZOVBody_var all;
+  ASSERT_EQ(S_OK, ComputeThreadTapComponentBody(p.part.Factory(), body.get(), all));
+  ASSERT_TRUE(all != NULL_var);
+  EXPECT_TRUE(padfix::IsValidSolid(all.get()));
+  EXPECT_NEAR(6 * one, padfix::Volume(all.get()), 1e-3);
+  const std::vector<double> box = padfix::Box(all.get());
+  EXPECT_NEAR(2, box[0], 1e-6);
+  EXPECT_NEAR(35 + 3, box[1], 1e-6);
+  EXPECT_NEAR(20 + 3, box[3], 1e-6);
+  EXPECT_EQ(E_FAIL, ComputeThreadTapComponentBody(p.part.Factory(), nullptr, all));
+}
+
+// Pattern instances are built in place and then placed: the thread is left with keep-local off,
+// so its own body follows the transformations after it again.
+TEST(ThreadPatternGeometry, AnInstanceVolumeLeavesTheThreadNotKeptLocal) {
+  ShaftPart p;
+  ZOVISpecObject_var thread = p.Thread(12);
+  p.Translate(30);
+  EXPECT_EQ("", UpdateKey(thread));
+  ZOVBody_var instance;
+  ASSERT_EQ(S_OK, ZOVPrtThreadGeometry::CreateElementBodyForPattern(
+                      p.part.Factory(), thread, ZOVMathTransformation::Translation(ZOVMathVector(0, 15, 0)), instance));
+  const std::vector<double> box = padfix::Box(instance.get());
+  EXPECT_NEAR(20 - 5 + 30, box[0], 1e-6);
+  EXPECT_NEAR(35 - 5, box[2], 1e-6);
+  ZOVBody_var own;
+  ZOVIPrtThread_var(thread.get())->CreateThreadBody(own, 2);
+  ASSERT_TRUE(own != NULL_var);
+  EXPECT_NEAR(20 - 5 + 30, padfix::Box(own.get())[0], 1e-6);
+  EXPECT_NEAR(20 - 5, padfix::Box(own.get())[2], 1e-6);
 }
 
 }  // namespace

@@ -353,32 +353,9 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   void ComputeThreadSymbolicBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var&, int iMode) override {
     oBody = nullptr;
     CleanSymbolicData();
-    ZOVPrtHoleExt* hole = Hole();
-    int threaded = 0;
-    if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return;
     ZOVPrtThreadSymbolInput in;
-    in.type = Type();
-    in.mode = iMode;
-    hole->GetAnchorType(in.anchor);
-    hole->GetThreadDiameter(in.threadDiameter);
-    hole->GetThreadDepth(in.threadDepth);
-    in.diameter = Diameter();
-    in.depth = HoleDepth();
-    in.tolerance = ZOVToleranceServices(GetImpl()).GetToleranceForLengthes(2);
-    if (ZOVITaperedHole_var tapered(GetImpl()); tapered && in.type == 1) tapered->GetTaperedAngle(in.taperAngle);
-    if (ZOVICounterBoredHole_var cb(GetImpl()); cb && in.type == 2) cb->GetCounterBoredDepth(in.counterBoredDepth);
-    if (ZOVICounterSunkHole_var cs(GetImpl()); cs && in.type == 3) {
-      cs->GetCounterSunkMode(in.counterSunkMode);
-      cs->GetCounterSunkDepth(in.counterSunkDepth);
-      cs->GetCounterSunkAngle(in.counterSunkAngle);
-      cs->GetCounterSunkDiameter(in.counterSunkDiameter);
-    }
-    if (ZOVICounterDrilledHole_var cd(GetImpl()); cd && in.type == 4) {
-      cd->GetCounterDrilledDiameter(in.counterDrilledDiameter);
-      cd->GetCounterDrilledDepth(in.counterDrilledDepth);
-      cd->GetCounterDrilledAngle(in.counterDrilledAngle);
-      if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
-    }
+    if (!SymbolInput(iMode, in)) return;
+    ZOVPrtHoleExt* hole = Hole();
     ZOVPrtThreadSymbolSection section;
     ZOVMathPoint origin;
     ZOVMathVector a;
@@ -387,8 +364,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       return;
     // The section turned about the axis, its history kept for the pattern representation.
     origin = origin + section.shift * a;
-    ZOVMathVector radial = std::fabs(a.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) ^ a : ZOVMathVector(0, 1, 0) ^ a;
-    radial = radial / radial.Norm();
+    const ZOVMathVector radial = RadialOf(a);
     ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl());
     _journal = new ZOVRoxJournalList(config);
     ZOVTopData data(config, _journal);
@@ -419,6 +395,48 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       });
     }
     oBody = _symbolic;
+  }
+
+  void ComputeHoleThreadBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var&, int iMode) override {
+    oBody = nullptr;
+    ZOVPrtThreadSymbolInput in;
+    ZOVPrtThreadSymbolSection section;
+    ZOVMathPoint origin;
+    ZOVMathVector a;
+    ZOVGeoFactory* factory = PartFactory();
+    // A tapered hole's thread narrows with it: no profile of constant diameters stands for it.
+    if (!SymbolInput(0, in) || in.type == 1 || !factory || !ZOVPrtComputeThreadSymbolSection(in, section) ||
+        FAILED(Hole()->GetOriginAndDirection(origin, a)))
+      return;
+    // From where the thread starts, as a thread's profile between its diameter and the drill's.
+    const double start = section.points[0].second, end = section.endOnThread.second;
+    origin = origin + (section.shift + start) * a;
+    const ZOVMathVector radial = RadialOf(a);
+    ZOVBody_var body;
+    ZOVPrtThreadServices::CreateProfileAndRevol(factory, a, origin, ZOVMathDirection(radial), end - start,
+                                                in.threadDiameter, in.diameter, in.depth - section.shift - start,
+                                                iMode, nullptr, body, nullptr, nullptr, nullptr, nullptr);
+    ZOVMathTransformation t;
+    GetHoleFeatureTransformation(t);
+    if (body && !_keepLocal && !t.IsIdentity()) {
+      Guarded(factory, [&] {
+        std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, nullptr, body.get()));
+        move->SetMode(0);
+        move->SetTransformation(t);
+        move->Run();
+        ZOVBody_var moved = move->GetResult();
+        factory->Remove(body.get());
+        body = moved;
+      });
+    }
+    oBody = body;
+  }
+  int SetHoleKeepLocal(int& iKeepLocal) override { return _keepLocal = iKeepLocal; }
+  HRESULT GetHoleFeatureTransformation(ZOVMathTransformation& oTransformation) override {
+    oTransformation = ZOVMathTransformation();
+    ZOVIMechanicalTool_var tool;
+    if (ZOVIPrtThreadStandard_var standard{GetImpl()}) standard->RetrieveFeatureTransformationAndTool(oTransformation, tool);
+    return E_FAIL;
   }
 
   ZOVRoxJournalList* GetJournal() override { return _journal; }
@@ -621,10 +639,44 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     if (Type() != iType || !counter || FAILED((counter.get()->*iGet)(x))) return S_OK;
     return (iDepth ? HoleDepth() - x : x - Diameter()) < 0.0 ? E_FAIL : S_OK;
   }
+  // What the symbolic thread of a threaded hole is computed from; false for a hole not threaded.
+  bool SymbolInput(int iMode, ZOVPrtThreadSymbolInput& in) {
+    ZOVPrtHoleExt* hole = Hole();
+    int threaded = 0;
+    if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return false;
+    in.type = Type();
+    in.mode = iMode;
+    hole->GetAnchorType(in.anchor);
+    hole->GetThreadDiameter(in.threadDiameter);
+    hole->GetThreadDepth(in.threadDepth);
+    in.diameter = Diameter();
+    in.depth = HoleDepth();
+    in.tolerance = ZOVToleranceServices(GetImpl()).GetToleranceForLengthes(2);
+    if (ZOVITaperedHole_var tapered(GetImpl()); tapered && in.type == 1) tapered->GetTaperedAngle(in.taperAngle);
+    if (ZOVICounterBoredHole_var cb(GetImpl()); cb && in.type == 2) cb->GetCounterBoredDepth(in.counterBoredDepth);
+    if (ZOVICounterSunkHole_var cs(GetImpl()); cs && in.type == 3) {
+      cs->GetCounterSunkMode(in.counterSunkMode);
+      cs->GetCounterSunkDepth(in.counterSunkDepth);
+      cs->GetCounterSunkAngle(in.counterSunkAngle);
+      cs->GetCounterSunkDiameter(in.counterSunkDiameter);
+    }
+    if (ZOVICounterDrilledHole_var cd(GetImpl()); cd && in.type == 4) {
+      cd->GetCounterDrilledDiameter(in.counterDrilledDiameter);
+      cd->GetCounterDrilledDepth(in.counterDrilledDepth);
+      cd->GetCounterDrilledAngle(in.counterDrilledAngle);
+      if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
+    }
+    return true;
+  }
   ZOVGeoFactory* PartFactory() {
     ZOVISpecObject_var spec(GetImpl());
     ZOVIPrtContainer_var part(spec ? spec->GetFeatContainer().get() : nullptr);
     return part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
+  }
+  // The radial direction of the symbolic thread's section about the axis.
+  static ZOVMathVector RadialOf(const ZOVMathVector& iAxis) {
+    const ZOVMathVector r = std::fabs(iAxis.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) ^ iAxis : ZOVMathVector(0, 1, 0) ^ iAxis;
+    return r / r.Norm();
   }
   static ZOVMathVector Unit(const ZOVMathDirection& iDirection) {
     const ZOVMathVector v(iDirection);
@@ -733,6 +785,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVMathPoint _threadEnd, _drillEnd;       // where the thread ends on each radius, in that frame
   ZOVMathTransformation _featureTransformation, _patternTransformation;
   ZOVBody_var _solid;                       // the solid of the last relimitation
+  int _keepLocal = 0;                       // the thread body is left where it is computed
   int _patternMode = 0;
   int _profileState = 0;
   double _cachedDepth = -1.0;

@@ -344,10 +344,14 @@ void ZOVPrtThread::CreateThreadBody(ZOVBody_var& oBody, int iBuildFlag) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVGeoFactory* factory = FactoryOf(spec);
   if (!_built || !factory) return;
-  const bool shaft = _last.supportKind == 0;
-  const double d6 = shaft ? _last.internalDiameter : _last.diameter;
-  const double d7 = shaft ? _last.diameter : _last.supportDiameter;
-  if (_last.depth <= 0.0 || d6 <= 0.0) return;
+  ZOVIPrtThreadStandard_var standard(spec.get());
+  ZOVISpecObject_var table;
+  if (standard) standard->GetStandardTable(table);
+  double nominal = _last.diameter, d6 = 0.0, d7 = 0.0;
+  if (!ZOVPrtThreadServices::ComputeDiametersFromThreadType(_last.supportKind, nominal, _last.depth, table, standard.get(),
+                                                            _last.supportRadius, d6, d7) ||
+      _last.depth <= 0.0 || d6 <= 0.0)
+    return;
   ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
   _journal = new ZOVRoxJournalList(config);
   ZOVTopData data(config, _journal);

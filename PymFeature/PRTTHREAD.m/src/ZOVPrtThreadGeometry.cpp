@@ -9,6 +9,7 @@
 #include "ZOVDynTransformation.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPattern.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVElementarySurface.h"
@@ -125,6 +126,28 @@ ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, co
                                                      iThread.depth, d6, d7, iThread.maximalDepth, 2);
 }
 
+HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody) {
+  if (!iBody) return E_FAIL;
+  ZOVListValZOVISpecObject_var features, threaded, patterns;
+  iBody->ListFeatures(features);
+  auto isThreaded = [](const ZOVISpecObject_var& o) {
+    int flag = -1;
+    if (ZOVIPrtThreadStandard_var standard{o.get()}) standard->IsElementThreaded(flag);
+    return flag == 1;
+  };
+  for (const ZOVISpecObject_var& f : features) {
+    if (isThreaded(f)) threaded.Append(f);
+    ZOVIPattern_var pattern(f.get());
+    ZOVListValZOVISpecObject_var items;
+    if (pattern) pattern->ListPatternedElements(items);
+    for (const ZOVISpecObject_var& item : items)
+      if (isThreaded(item) && patterns.Locate(f) == 0) patterns.Append(f);
+  }
+  ZOVBody_var body = ZOVPrtThreadGeometry::ComputeComponentBody(iFactory, threaded, patterns);
+  if (body) oBody = body;
+  return S_OK;
+}
+
 HRESULT IsObjectReferencedByMirrorOrPattern(const ZOVISpecObject_var& iFeature, unsigned char& oFlag) {
   oFlag = 0;
   if (!iFeature) return E_FAIL;
@@ -141,14 +164,24 @@ HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactor
                                                           const ZOVMathTransformation& iTransformation,
                                                           ZOVBody_var& oBody) {
   oBody = ZOVBody_var();
-  ZOVIPrtThread_var thread(iFeature.get());
-  if (!iFactory || !thread) return E_FAIL;
-  int keep = 1;
-  thread->SetKeepLocal(keep);
+  ZOVIPrtHole_var hole(iFeature.get());
+  ZOVIPrtThread_var thread(hole ? nullptr : iFeature.get());
+  if (!iFactory || (!hole && !thread)) return E_FAIL;
+  // Built where the feature was built, then placed; the feature is left as it was found.
+  int keep = 1, off = 0;
   ZOVBody_var local;
-  thread->CreateThreadBody(local, 2);
   ZOVMathTransformation feature;
-  thread->GetFeatureTransformation(feature);
+  if (hole) {
+    hole->SetHoleKeepLocal(keep);
+    hole->ComputeHoleThreadBody(local, NULL_var, 2);
+    hole->GetHoleFeatureTransformation(feature);
+    hole->SetHoleKeepLocal(off);
+  } else {
+    thread->SetKeepLocal(keep);
+    thread->CreateThreadBody(local, 2);
+    thread->GetFeatureTransformation(feature);
+    thread->SetKeepLocal(off);
+  }
   if (!local) return E_FAIL;
   try {
     std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, nullptr, local.get()));
@@ -160,7 +193,8 @@ HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactor
     e->Flush();
     oBody = ZOVBody_var();
   }
-  thread->ReleaseTemporaryGeometry();
+  if (hole) iFactory->Remove(local.get());
+  else thread->ReleaseTemporaryGeometry();
   return oBody ? S_OK : E_FAIL;
 }
 
@@ -174,7 +208,10 @@ ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
   std::vector<ZOVBody_var> volumes;
   for (const ZOVISpecObject_var& o : iThreads) {
     ZOVIThread_var thread(o.get());
-    ZOVBody_var volume = thread && !inactive(o) ? thread->CreateThreadBody() : ZOVBody_var();
+    ZOVIPrtHole_var hole(o.get());
+    ZOVBody_var volume;
+    if (thread && !inactive(o)) volume = thread->CreateThreadBody();
+    else if (hole && !inactive(o)) hole->ComputeHoleThreadBody(volume, NULL_var, 2);
     if (volume) volumes.push_back(volume);
   }
   for (const ZOVISpecObject_var& p : iPatterns) {

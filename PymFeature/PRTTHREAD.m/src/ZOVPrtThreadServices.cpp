@@ -54,6 +54,33 @@ void ZOVPrtThreadServices::ComputeProfile(double iLength, double iD6, double iD7
   oCount = 4;
 }
 
+int ZOVPrtThreadServices::ComputeDiametersFromThreadType(int iType, double& ioNominal, double iLength,
+                                                         const ZOVISpecObject_var& iTable,
+                                                         ZOVIPrtThreadStandard* iStandard, double iSupportRadius,
+                                                         double& oD6, double& oD7) {
+  if (iType == 1) {
+    oD6 = ioNominal;
+    oD7 = 2.0 * iSupportRadius;
+    return ioNominal != 0.0 && iLength != 0.0 && ioNominal > oD7 ? 1 : 0;
+  }
+  if (iType != 0) return 0;
+  if (!iTable) {
+    oD7 = ioNominal;
+    oD6 = ioNominal - ioNominal * 0.1;
+  } else {
+    // A table nobody reads leaves no diameter to use.
+    if (!iStandard) return 0;
+    ZOVUnicodeString description;
+    iStandard->GetThreadDescription(description);
+    double minor = ioNominal, pitch = 0.0;
+    int row = 0;
+    iStandard->FindValueInDesignTable(iTable, 0, description, ioNominal, minor, pitch, row);
+    oD7 = ioNominal;
+    oD6 = minor;
+  }
+  return ioNominal != 0.0 && iLength != 0.0 ? 1 : 0;
+}
+
 ZOVBody_var ZOVPrtThreadServices::CreateProfileAndRevol(ZOVGeoFactory* iFactory, const ZOVMathVector& iAxis,
                                                         const ZOVMathPoint& iOrigin, const ZOVMathDirection& iRadial,
                                                         double iLength, double iD6, double iD7, double iSupportLength,
@@ -111,8 +138,11 @@ HRESULT ZOVPrtThreadServices::RevolvePolygon(ZOVGeoFactory* iFactory, ZOVTopData
       wireOp->Run();
       wire = wireOp->GetResult();
       if (wire && n >= 3 && (oFirst || oSecond)) {
+        // A four-corner profile has a run-out edge too when its third corner lies off the axis
+        // beyond the thread's end: it is looked for as in a five-corner one.
+        const bool runOut = n >= 5 || (iPoints[2].first > tol && std::fabs(iPoints[2].second - iPoints[1].second) > tol);
         ZOVEdge_var first, second;
-        FindEdgesFromProfile(iFactory, wire, (int)n, first, second, at(0), at(1), at(2));
+        FindEdgesFromProfile(iFactory, wire, runOut ? 5 : (int)n, first, second, at(0), at(1), at(2));
         if (oFirst) *oFirst = first;
         if (oSecond) *oSecond = second;
       }

@@ -15,7 +15,7 @@
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVIPrtHoleManagement.h"
 #include "ZOVIParmRestore.h"
-#include "ZOVIPrtThreadStandard.h"
+#include "ZOVIThreadManagement.h"
 #include "ZOVITaperedHole.h"
 #include "ZOVPrtLimitTypes.h"
 #include "ZOVStdServices.h"
@@ -159,31 +159,16 @@ void ReadHole(const StepReader& r, const json& j, HoleParams& p) {
 // The hole takes the part's table of the thread standard (made from its file when the part has
 // none yet; none for the empty name), then the size, whose description values its thread.
 void ApplyThreadStandard(Entry& e, const HoleParams& p) {
-  ZOVIPrtThreadStandard_var standard(e.feature.get());
-  if (!standard) return PartSession::SettingFailed(e, "NoInterface", "the hole answers no ZOVIPrtThreadStandard");
-  ZOVISpecObject_var table;
-  if (!p.threadStandard->empty()) {
-    const ZOVUnicodeString name = p.threadStandard->c_str();
-    standard->StoreThreadDesignTable(name, table);
-    if (!table) {
-      ZOVListValZOVUnicodeString files, paths, names;
-      standard->GetListOfStandardFiles(files, paths, names);
-      const int i = names.Locate(name);
-      standard->CreateUserDesignTable(i > 0 && i <= paths.Size() ? paths[i] : ZOVUnicodeString(), name);
-      standard->StoreThreadDesignTable(name, table);
-    }
-    if (!table) return PartSession::SettingFailed(e, "NoTable", "the part holds no table of \"" + *p.threadStandard + "\"");
-  }
-  standard->SetStandardTable(table);
+  ZOVIThreadManagement_var management(e.feature.get());
+  if (!management) return PartSession::SettingFailed(e, "NoInterface", "the hole answers no ZOVIThreadManagement");
+  PartSession::Refused(e, management->SetThreadStandardByName(p.threadStandard->c_str()), "thread_standard");
   if (!p.threadSize) return;
   // The description's parameter, once watched, values the hole's thread and drill.
   if (ZOVIParmRestore_var restore{e.feature.get()}) restore->RestoreParameters();
   ZOVIVogParm_var description;
-  standard->GetThreadDescription(description);
-  if (description)
-    PartSession::Refused(e, description->Valuate(ZOVUnicodeString(p.threadSize->c_str())), "thread_size");
-  else
-    standard->SetThreadDescription(p.threadSize->c_str());
+  management->GetThreadDescriptionParm(description);
+  PartSession::Refused(e, description ? description->Valuate(ZOVUnicodeString(p.threadSize->c_str())) : E_FAIL,
+                       "thread_size");
 }
 
 // The limit type after the step (ioType: before it), checked against the element given; a size

@@ -91,6 +91,11 @@ class ZOV_EXPORT ZOVPrtThreadServices {
                                               const ZOVMathPoint& iSupportEnd, const ZOVMathTransformation* iMove,
                                               ZOVBody* iSolid, int iSkip, ZOVBody_var& oBody, ZOVFace_var& oFace);
 
+  // The body moved by the transformation (a move recorded in iTopData's journal); the old body
+  // leaves the factory. Throws the operator's error.
+  static ZOVBody_var MoveBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVBody_var& iBody,
+                              const ZOVMathTransformation& iTransformation);
+
   // The points (u along the radial direction, v along the axis) of the profile, in order.
   static void ComputeProfile(double iLength, double iD6, double iD7, double iSupportLength, int iBuildFlag,
                              double iTolerance, double oPoints[5][2], int& oCount);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ThreadShaftFixture.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
@@ -106,17 +107,10 @@ TEST(ThreadPatternGeometry, EachInstanceOfAPatternedTappedHoleGetsItsSymbolicThr
   EXPECT_EQ(plainBefore, BodiesIn(plain.part.Factory()));
 }
 
-// A Ø10 shaft 20 long on a block, and a thread on it.
-struct ShaftPart {
-  ShaftPart() {
-    ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 20));
-    padfix::Circle(disc, 20, 20, 5);
-    post = part.Pad(disc, 20);
-    EXPECT_EQ("", UpdateKey(post));
-  }
+// Threads on the post, and translations of the body after them.
+struct ShaftPart : threadfix::ShaftBlock {
   ZOVISpecObject_var Thread(double iDepth, const char* iStandard = "") {
-    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(
-        ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(25, 20, 30), 2), ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(20, 20, 40), 2));
+    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
     ZOVIThread_var t(thread.get());
     t->SetDepth(iDepth);
     t->SetDiameter(0);
@@ -132,8 +126,6 @@ struct ShaftPart {
     return part.PartFactory()->CreateTranslate(NULL_var, ZOVBaseUnknown_var(lud->CreateReference(1, {}, {1, 0, 0}, {}).get()),
                                                parms->CreateLength("Length", iLength));
   }
-  HolePart part{40, 20};
-  ZOVISpecObject_var post;
 };
 
 TEST(ThreadPatternGeometry, TheThreadedFaceOfAHoleOrAThreadForPatterns) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "ZOVDynTransformation.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
 #include "ZOVICounterSunkHole.h"
@@ -384,15 +383,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       standard->RetrieveFeatureTransformationAndTool(_featureTransformation, tool);
     }
     if (!_patternMode && !_featureTransformation.IsIdentity()) {
-      Guarded(factory, [&] {
-        std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, &data, _symbolic.get()));
-        move->SetMode(0);
-        move->SetTransformation(_featureTransformation);
-        move->Run();
-        ZOVBody_var moved = move->GetResult();
-        factory->Remove(_symbolic.get());
-        _symbolic = moved;
-      });
+      Guarded(factory, [&] { _symbolic = ZOVPrtThreadServices::MoveBody(factory, &data, _symbolic, _featureTransformation); });
     }
     oBody = _symbolic;
   }
@@ -419,15 +410,13 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVMathTransformation t;
     GetHoleFeatureTransformation(t);
     if (body && !_keepLocal && !t.IsIdentity()) {
-      Guarded(factory, [&] {
-        std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, nullptr, body.get()));
-        move->SetMode(0);
-        move->SetTransformation(t);
-        move->Run();
-        ZOVBody_var moved = move->GetResult();
+      try {
+        body = ZOVPrtThreadServices::MoveBody(factory, nullptr, body, t);
+      } catch (ZOVError* e) {
+        e->Flush();
         factory->Remove(body.get());
-        body = moved;
-      });
+        body = nullptr;
+      }
     }
     oBody = body;
   }

@@ -28,7 +28,6 @@
 #include "ZOVThreadStandardTable.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopAssemble.h"
-#include "ZOVDynTransformation.h"
 #include "ZOVPrtThreadServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVToleranceServices.h"
@@ -364,13 +363,7 @@ void ZOVPrtThread::CreateThreadBody(ZOVBody_var& oBody, int iBuildFlag) {
   GetFeatureTransformation(t);
   if (_threadBody && !_keepLocal && !_patternMode && !t.IsIdentity()) {
     try {
-      std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, &data, _threadBody.get()));
-      move->SetMode(0);
-      move->SetTransformation(t);
-      move->Run();
-      ZOVBody_var moved = move->GetResult();
-      factory->Remove(_threadBody.get());
-      _threadBody = moved;
+      _threadBody = ZOVPrtThreadServices::MoveBody(factory, &data, _threadBody, t);
     } catch (ZOVError* e) {
       e->Flush();
       ReleaseTemporaryGeometry();

@@ -254,6 +254,18 @@ ZOVBody_var Ring(ZOVGeoFactory* iFactory, const ZOVMathPoint& iOrigin, const ZOV
 
 }  // namespace
 
+ZOVBody_var ZOVPrtThreadServices::MoveBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVBody_var& iBody,
+                                           const ZOVMathTransformation& iTransformation) {
+  std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, iTopData, iBody.get()));
+  if (!move) return iBody;
+  move->SetMode(0);
+  move->SetTransformation(iTransformation);
+  move->Run();
+  ZOVBody_var moved = move->GetResult();
+  iFactory->Remove(iBody.get());
+  return moved;
+}
+
 HRESULT ZOVPrtThreadServices::CreateExternalSkinBody(ZOVGeoFactory* iFactory, int iSkin, ZOVRoxJournalList* iJournal,
                                                      ZOVEdge* iFirst, ZOVEdge* iSecond, ZOVListPtrZOVCell& ioFaces,
                                                      ZOVBody_var& oSkin) {
@@ -323,15 +335,7 @@ HRESULT ZOVPrtThreadServices::CreateSymbolicRepresentation(ZOVGeoFactory* iFacto
     int closed = 0;
     CreateExternalSkinTopBottomAndRevol(iFactory, iOrigin, iAxis, iSkip, iJournal, nullptr, iFirst, iSecond, iThreadEnd,
                                         iSupportEnd, faces, ring, closed);
-    if (ring && iMove && !iMove->IsIdentity()) {
-      std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, nullptr, ring.get()));
-      move->SetMode(0);
-      move->SetTransformation(*iMove);
-      move->Run();
-      ZOVBody_var moved = move->GetResult();
-      iFactory->Remove(ring.get());
-      ring = moved;
-    }
+    if (ring && iMove && !iMove->IsIdentity()) ring = MoveBody(iFactory, nullptr, ring, *iMove);
     if (ring && iSolid && !closed) {
       ZOVBody_var inside = ZOVTopBooleanOperator::RelimitBody(iFactory, nullptr, iSolid, ring.get(), 1);
       iFactory->Remove(ring.get());

@@ -383,3 +383,42 @@ TEST(ThreadPatternGeometry, AnInstanceVolumeLeavesTheThreadNotKeptLocal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ThreadPatternGeometry, TheProfileDiametersFollowTheThreadType) {
+  ShaftPart p;
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
+  ZOVISpecObject_var table;
+  Standard(thread)->GetStandardTable(table);
+  ASSERT_TRUE(table != NULL_var);
+  const struct Case {
+    const char* name;
+    int type;
+    double nominal, length, radius;
+    bool withTable, withStandard;
+    int usable;
+    double d6, d7;  // -1: left as they were
+  } cases[] = {
+      {"a tap wider than its hole", 1, 10, 12, 4.25, false, false, 1, 10, 8.5},
+      {"a tap no wider than its hole", 1, 8.5, 12, 4.25, false, false, 0, 8.5, 8.5},
+      {"a shaft thread without table", 0, 10, 12, 5, false, false, 1, 9, 10},
+      {"a shaft thread on its table", 0, 10, 12, 5, true, true, 1, 8.376, 10},
+      // The table cannot be read without its standard: no diameters to use.
+      {"a table without its standard", 0, 10, 12, 5, true, false, 0, -1, -1},
+      {"no length", 0, 10, 0, 5, false, false, 0, 9, 10},
+      {"another type", 2, 10, 12, 5, false, false, 0, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double nominal = c.nominal, d6 = -1, d7 = -1;
+    const int usable = ZOVPrtThreadServices::ComputeDiametersFromThreadType(
+        c.type, nominal, c.length, c.withTable ? table : ZOVISpecObject_var(),
+        c.withStandard ? Standard(thread).get() : nullptr, c.radius, d6, d7);
+    EXPECT_EQ(c.usable, usable);
+    EXPECT_NEAR(c.d6, d6, 1e-9);
+    EXPECT_NEAR(c.d7, d7, 1e-9);
+  }
+}
+
+}  // namespace

@@ -88,6 +88,9 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
 // S_OK (oBody null when there is no thread volume); E_FAIL without body.
 ZOV_EXPORT HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody);
 
+// oInactive 1 when the feature is inactive or it or one of its fathers is hidden; S_OK.
+ZOV_EXPORT HRESULT IsComponentInactive(const ZOVISpecObject_var& iFeature, int& oInactive);
+
 // oFlag 1 and S_OK when a pattern points at the feature; S_OK with 0 when only a mirror does; E_FAIL
 // otherwise (a null feature too).
 ZOV_EXPORT HRESULT IsObjectReferencedByMirrorOrPattern(const ZOVISpecObject_var& iFeature, unsigned char& oFlag);

@@ -10,6 +10,7 @@
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVIGraphicProperties.h"
 #include "ZOVILudFactory.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtContainer.h"
@@ -360,6 +361,13 @@ TEST(ThreadPatternGeometry, TheComponentBodyOfABodyCountsEveryCopyOfATappedHole)
   EXPECT_NEAR(35 + 3, box[1], 1e-6);
   EXPECT_NEAR(20 + 3, box[3], 1e-6);
   EXPECT_EQ(E_FAIL, ComputeThreadTapComponentBody(p.part.Factory(), nullptr, all));
+  // A hidden pattern adds no copy.
+  ZOVIGraphicProperties_var(p.pattern.get())->SetShowState(0);
+  int off = 0;
+  EXPECT_EQ(S_OK, IsComponentInactive(p.pattern, off));
+  EXPECT_EQ(1, off);
+  ASSERT_EQ(S_OK, ComputeThreadTapComponentBody(p.part.Factory(), body.get(), all));
+  EXPECT_NEAR(one, padfix::Volume(all.get()), 1e-3);
 }
 
 // Pattern instances are built in place and then placed: the thread is left with keep-local off,

@@ -7,6 +7,7 @@
 
 #include "ZOVDynBoolean.h"
 #include "ZOVDynTransformation.h"
+#include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtHole.h"
@@ -148,6 +149,14 @@ HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalToo
   return S_OK;
 }
 
+HRESULT IsComponentInactive(const ZOVISpecObject_var& iFeature, int& oInactive) {
+  ZOVIMechanicalProperties_var properties(iFeature.get());
+  oInactive = properties && properties->IsInactive() ? 1 : 0;
+  for (ZOVISpecObject_var o = iFeature; o && !oInactive; o = o->GetFather())
+    if (ZOVIGraphicProperties_var graphic{o.get()}; graphic && graphic->GetShowState() == 0) oInactive = 1;
+  return S_OK;
+}
+
 HRESULT IsObjectReferencedByMirrorOrPattern(const ZOVISpecObject_var& iFeature, unsigned char& oFlag) {
   oFlag = 0;
   if (!iFeature) return E_FAIL;
@@ -216,7 +225,9 @@ ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
   }
   for (const ZOVISpecObject_var& p : iPatterns) {
     ZOVIPattern_var pattern(p.get());
-    if (!pattern || inactive(p)) continue;
+    int off = 0;
+    IsComponentInactive(p, off);
+    if (!pattern || off) continue;
     ZOVListValZOVISpecObject_var items;
     ZOVListPtrZOVMathTransformation transformations;
     pattern->ListPatternedElements(items);

@@ -21,10 +21,12 @@
 #include "ZOVIThread.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIVogParmFactory.h"
+#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadServices.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 
 using namespace holefix;
@@ -147,6 +149,18 @@ TEST(ThreadPatternGeometry, TheThreadedFaceOfAHoleOrAThreadForPatterns) {
   ZOVISpecObject_var support;
   ZOVIThread_var(thread.get())->GetSupport(support);
   EXPECT_TRUE(supports[1].get() == ZOVBaseUnknown_var(support.get()).get());
+  // A thread stored at level 0 gives the first face of its support's body: the post's side.
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(thread);
+  ASSERT_NE(nullptr, config);
+  config->ForceModification(ModifThreadCreateNode, 0);
+  ZOVMfAlgoConfigServices::StoreConfiguration(thread, config);
+  config->Release();
+  ZOVListValZOVBaseUnknown_var old;
+  EXPECT_EQ(S_OK, Standard(thread)->GetBrepForPattern(NULL_var, old));
+  ASSERT_EQ(1, old.Size());
+  ZOVFace* face = dynamic_cast<ZOVFace*>(old[1].get());
+  ASSERT_TRUE(face);
+  EXPECT_NEAR(2 * kPi * 5 * 20, Area(face), 1e-6);
 }
 
 TEST(ThreadPatternGeometry, TheThreadLineOfADrawing) {

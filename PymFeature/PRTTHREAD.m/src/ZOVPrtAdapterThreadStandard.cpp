@@ -17,7 +17,8 @@
 #include "ZOVIPrtThread.h"
 #include "ZOVITaperedHole.h"
 #include "ZOVMfAlgoConfigServices.h"
-#include "ZOVMfBRepServices.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadPlacement.h"
@@ -983,14 +984,12 @@ HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&
     if (level != 0) {
       if (support) oFaces.Append(ZOVBaseUnknown_var(support.get()));
     } else {
-      // The first face the support designates.
-      ZOVListPtrZOVCell cells;
-      if (support && SUCCEEDED(ZOVMfGetElementCells(support.get(), cells)))
-        for (ZOVCell* c : cells)
-          if (ZOVFace* face = dynamic_cast<ZOVFace*>(c)) {
-            oFaces.Append(ZOVBaseUnknown_var(face));
-            break;
-          }
+      // The first face the support designates in the body before the thread.
+      ZOVIShapeInOutAccess_var inOut(this);
+      ZOVListPtrZOVFace faces;
+      std::vector<ZOVCell_var> held;
+      if (inOut && GetFacesOfReference(support, inOut->GetFeatureInOnCurrentContext(), faces, held) && faces.Size() > 0)
+        oFaces.Append(ZOVBaseUnknown_var(faces[1]));
     }
   }
   return oFaces.Size() > before ? S_OK : E_FAIL;

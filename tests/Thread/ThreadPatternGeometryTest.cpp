@@ -41,6 +41,11 @@ int BodiesIn(ZOVGeoFactory* iFactory) {
   return bodies.Size();
 }
 ZOVIPrtThreadStandard_var Standard(const ZOVISpecObject_var& iFeature) { return ZOVIPrtThreadStandard_var(iFeature.get()); }
+ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecObject_var table;
+  Standard(iFeature)->GetStandardTable(table);
+  return table;
+}
 
 // A 60 x 60 x 20 block with a Ø5 hole 15 deep at (5, 5), tapped Ø6 over 12, and a 3 x 2 pattern of
 // it at 15.
@@ -341,8 +346,7 @@ TEST(ThreadPatternGeometry, AThreadInstanceOfAPatternGetsItsSymbolicThread) {
 TEST(ThreadPatternGeometry, StandardTablesAreNeitherMadeNorLinkedHere) {
   ShaftPart p;
   ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
-  ZOVISpecObject_var table;
-  Standard(thread)->GetStandardTable(table);
+  ZOVISpecObject_var table = TableOf(thread);
   ASSERT_TRUE(table != NULL_var);
   int flag = 5;
   Standard(thread)->LinkPathThreadStandard(table, flag);
@@ -411,8 +415,7 @@ namespace {
 TEST(ThreadPatternGeometry, TheProfileDiametersFollowTheThreadType) {
   ShaftPart p;
   ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
-  ZOVISpecObject_var table;
-  Standard(thread)->GetStandardTable(table);
+  ZOVISpecObject_var table = TableOf(thread);
   ASSERT_TRUE(table != NULL_var);
   const struct Case {
     const char* name;

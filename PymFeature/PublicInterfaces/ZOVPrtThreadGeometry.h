@@ -40,6 +40,7 @@ struct ZOVPrtThreadInput {
 
 struct ZOVPrtThreadResult {
   int supportKind = -1;
+  bool onCylinder = false;         // the support is a cylinder (else a cone)
   ZOVMathPoint origin;             // on the axis, in the limit plane
   ZOVMathVector direction;         // from the limit into the support
   ZOVMathDirection radial;

@@ -34,6 +34,12 @@ class ZOVRoxJournalList;
      it): its skins and its end ring moved by the pattern transformation (pattern mode) or the feature  \
      transformation; oFace the ring's first face. Null outputs when the body has no skin. */           \
   X(void, ComputePatternSymbolicRep, (ZOVBody_var & oBody, ZOVFace_var & oFace), (oBody, oFace))        \
+  /* The part of the body inside the result of the body the thread lies in (the last one when none     \
+     is found), kept until ReleaseTemporaryGeometry. */                                                \
+  X(void, RelimitByTool, (const ZOVBody_var& iBody, ZOVBody_var& oRelimited), (iBody, oRelimited))      \
+  /* The section of the body by the plane through the thread's axis and its radial direction (a         \
+     cylindrical support only), kept until ReleaseTemporaryGeometry; null when they do not meet. */      \
+  X(void, CreateSectionBody, (const ZOVBody_var& iBody, ZOVBody_var& oSection), (iBody, oSection))      \
   /* Removes the thread body from the factory, deletes the journal, releases the profile edges. */     \
   X(void, ReleaseTemporaryGeometry, (), ())                                                             \
   /* Appended; E_FAIL for a null list. */                                                               \

@@ -447,3 +447,46 @@ TEST(ThreadPatternGeometry, TheProfileDiametersFollowTheThreadType) {
 }
 
 }  // namespace
+
+namespace {
+
+// The thread body of a tap relimited by the block it lies in, and the section of a shaft thread's
+// body by the plane through its axis.
+TEST(ThreadPatternGeometry, ThreadBodiesRelimitedByTheirSolidAndCutThroughTheAxis) {
+  ShaftPart p;
+  ZOVIPrtThread_var shaft(p.Thread(12).get());
+  ZOVBody_var body, section, inside;
+  shaft->CreateThreadBody(body, 0);
+  ASSERT_TRUE(body != NULL_var);
+  // Ø9 over 12, then the 30 degree run-out to Ø10: both halves of the profile.
+  const double h = std::sqrt(3.0) / 2.0;
+  shaft->CreateSectionBody(body, section);
+  ASSERT_TRUE(section != NULL_var);
+  EXPECT_NEAR(2 * (4.5 * 12 + (4.5 + 5) / 2 * h), Area(section.get()), 1e-6);
+  // The zone lies inside the post: all of it stays.
+  shaft->RelimitByTool(body, inside);
+  ASSERT_TRUE(inside != NULL_var);
+  EXPECT_NEAR(padfix::Volume(body.get()), padfix::Volume(inside.get()), 1e-6);
+  shaft->ReleaseTemporaryGeometry();
+
+  // A Ø10 tap in the Ø8.5 through hole of a 40 x 40 x 20 block: only the ring outside the drill is
+  // in the material.
+  HolePart part(40, 20);
+  ZOVISpecObject_var hole = part.Hole(20, 20, 0, 8.5, 20);
+  ASSERT_EQ("", UpdateKey(hole));
+  ZOVISpecObject_var tap = part.PartFactory()->CreateThread(ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(24.25, 20, 10), 2),
+                                                            ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(5, 5, 20), 2));
+  ZOVIThread_var(tap.get())->SetDiameter(10);
+  ZOVIThread_var(tap.get())->SetBottomType(1);
+  ASSERT_EQ("", UpdateKey(tap));
+  ZOVIPrtThread_var priv(tap.get());
+  priv->CreateThreadBody(body, 0);
+  ASSERT_TRUE(body != NULL_var);
+  EXPECT_NEAR(kPi * 25 * 20, padfix::Volume(body.get()), 1e-3);
+  priv->RelimitByTool(body, inside);
+  ASSERT_TRUE(inside != NULL_var);
+  EXPECT_NEAR(kPi * (25 - 4.25 * 4.25) * 20, padfix::Volume(inside.get()), 1e-3);
+  priv->ReleaseTemporaryGeometry();
+}
+
+}  // namespace

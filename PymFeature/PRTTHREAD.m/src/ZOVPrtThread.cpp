@@ -11,6 +11,7 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
+#include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
@@ -31,7 +32,10 @@
 #include "ZOVPrtThreadServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVToleranceServices.h"
+#include "ZOVTopBooleanOperator.h"
 #include "ZOVTopData.h"
+#include "ZOVTopIntersect.h"
+#include "ZOVTopLayDown.h"
 
 class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   ZOVDeclareClass;
@@ -104,6 +108,8 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   void SetPatternTransformation(const ZOVMathTransformation& iTransformation) { _patternTransformation = iTransformation; }
   void ComputePatternSymbolicRep(ZOVBody_var& oBody, ZOVFace_var& oFace);
   void ReleaseTemporaryGeometry();
+  void RelimitByTool(const ZOVBody_var& iBody, ZOVBody_var& oRelimited);
+  void CreateSectionBody(const ZOVBody_var& iBody, ZOVBody_var& oSection);
   HRESULT GetFirstEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_firstEdge, oEdges); }
   HRESULT GetSecondEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_secondEdge, oEdges); }
   HRESULT CheckViewPlanes(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra);
@@ -166,7 +172,7 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   bool _built = false;
   ZOVUnicodeString _warning;
   // The thread body kept for patterns and drawings, its history and profile edges.
-  ZOVBody_var _threadBody;
+  ZOVBody_var _threadBody, _relimitedBody, _sectionBody;
   ZOVRoxJournalList* _journal = nullptr;
   ZOVEdge_var _firstEdge, _secondEdge;
   ZOVMathPoint _threadEnd, _supportEnd;
@@ -329,8 +335,10 @@ HRESULT ZOVPrtThread::GetFeatureTransformation(ZOVMathTransformation& oTransform
 
 void ZOVPrtThread::ReleaseTemporaryGeometry() {
   ZOVGeoFactory* factory = FactoryOf(GetSpecObject());
-  if (_threadBody && factory) factory->Remove(_threadBody.get());
-  _threadBody = nullptr;
+  for (ZOVBody_var* body : {&_threadBody, &_relimitedBody, &_sectionBody}) {
+    if (*body && factory) factory->Remove(body->get());
+    *body = nullptr;
+  }
   delete _journal;
   _journal = nullptr;
   _firstEdge = nullptr;
@@ -388,6 +396,56 @@ void ZOVPrtThread::ComputePatternSymbolicRep(ZOVBody_var& oBody, ZOVFace_var& oF
   ZOVPrtThreadServices::CreateSymbolicRepresentation(factory, _journal, _firstEdge.get(), _secondEdge.get(),
                                                      _last.origin, ZOVMathDirection(_last.direction), _threadEnd,
                                                      _supportEnd, move, solid, 0, oBody, oFace);
+}
+
+void ZOVPrtThread::RelimitByTool(const ZOVBody_var& iBody, ZOVBody_var& oRelimited) {
+  oRelimited = nullptr;
+  ZOVGeoFactory* factory = FactoryOf(GetSpecObject());
+  ZOVMathTransformation t;
+  ZOVIMechanicalTool_var tool;
+  if (ZOVIPrtThreadStandard_var standard{GetSpecObject().get()}) standard->RetrieveFeatureTransformationAndTool(t, tool);
+  // The body's result: that of its shape feature, else the first body it gives out.
+  ZOVIShapeInOutAccess_var toolOut(tool ? tool->GetShapeFeature().get() : nullptr);
+  ZOVBody* solid = toolOut ? dynamic_cast<ZOVBody*>(toolOut->GetBodyOutOnCurrentContext().get()) : nullptr;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies;
+  if (!solid && ZOVIShapeFeatureBody_var(tool.get())) {
+    bodies.reset(ZOVIShapeFeatureBody_var(tool.get())->GetBodyOUT("ZOVBody"));
+    if (bodies && bodies->Size() > 0) solid = dynamic_cast<ZOVBody*>((*bodies)[1].get());
+  }
+  if (factory && solid && iBody) {
+    try {
+      ZOVBody_var inside = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, solid, iBody.get(), 1);
+      if (_relimitedBody) factory->Remove(_relimitedBody.get());
+      _relimitedBody = inside;
+    } catch (ZOVError* e) {
+      e->Flush();
+    }
+  }
+  oRelimited = _relimitedBody;
+}
+
+void ZOVPrtThread::CreateSectionBody(const ZOVBody_var& iBody, ZOVBody_var& oSection) {
+  oSection = nullptr;
+  ZOVGeoFactory* factory = FactoryOf(GetSpecObject());
+  if (!factory || !iBody || !_built || !_last.onCylinder) return;
+  ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(_last.origin, _last.radial, ZOVMathDirection(_last.direction)));
+  ZOVSurLimits limits;
+  plane->GetLimits(limits);
+  ZOVBody* skin = nullptr;
+  try {
+    std::unique_ptr<ZOVTopSurfaceSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, plane, limits));
+    skinOp->Run();
+    skin = skinOp->GetResult();
+    std::unique_ptr<ZOVTopIntersect> section(ZOVCreateTopIntersect(factory, nullptr, skin, iBody.get()));
+    section->Run();
+    if (_sectionBody) factory->Remove(_sectionBody.get());
+    _sectionBody = section->GetResult();
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  if (skin) factory->Remove(skin);
+  factory->Remove(plane);
+  oSection = _sectionBody;
 }
 
 HRESULT ZOVPrtThread::CheckViewPlanes(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra) {

@@ -42,6 +42,7 @@ void ZOVPrtThreadGeometry::Compute(const ZOVPrtThreadInput& iIn, double iTol, ZO
   ZOVCylinder* cylinder = dynamic_cast<ZOVCylinder*>(surface);
   ZOVCone* cone = dynamic_cast<ZOVCone*>(surface);
   if (!cylinder && !cone) Fail("PrtThreadInp1");
+  oOut.onCylinder = cylinder != nullptr;
   ZOVPlane* plane = PlaneOf(iIn.limit);
   if (!plane) Fail<ZOVPrtInputError>("PrtInp1");
 

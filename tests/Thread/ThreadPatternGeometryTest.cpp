@@ -490,3 +490,24 @@ TEST(ThreadPatternGeometry, ThreadBodiesRelimitedByTheirSolidAndCutThroughTheAxi
 }
 
 }  // namespace
+
+namespace {
+
+// A representation that cannot be made leaves the thread out of pattern mode: its body follows the
+// transformations after it again.
+TEST(ThreadPatternGeometry, AFailedRepresentationLeavesNoPatternMode) {
+  ShaftPart p;
+  ZOVISpecObject_var thread = p.part.PartFactory()->CreateThread(p.support, p.limit);
+  ZOVBody_var body;
+  ZOVFace_var face;
+  EXPECT_EQ(E_FAIL, Standard(thread)->GetPatternSymbolicRep(ZOVMathTransformation(), body, face, NULL_var, 0));
+  ZOVIThread_var(thread.get())->SetDepth(12);
+  ZOVIThread_var(thread.get())->SetDiameter(0);
+  p.Translate(30);
+  EXPECT_EQ("", UpdateKey(thread));
+  ZOVIPrtThread_var(thread.get())->CreateThreadBody(body, 2);
+  ASSERT_TRUE(body != NULL_var);
+  EXPECT_NEAR(20 - 5 + 30, padfix::Box(body.get())[0], 1e-6);
+}
+
+}  // namespace

@@ -1020,8 +1020,10 @@ HRESULT ZOVPrtAdapterThreadStandard::GetPatternSymbolicRep(const ZOVMathTransfor
     if (hole) hole->ComputeThreadSymbolicBody(symbolic, iObject, iInteger);
     else thread->CreateThreadBody(symbolic, iInteger);
     ZOVRoxJournalList* journal = hole ? hole->GetJournal() : thread->GetJournal();
+    // Every way out leaves the feature out of pattern mode.
     if (!symbolic || !journal) {
       release();
+      mode(0);
       return E_FAIL;
     }
     ZOVMathTransformation placement;
@@ -1033,6 +1035,7 @@ HRESULT ZOVPrtAdapterThreadStandard::GetPatternSymbolicRep(const ZOVMathTransfor
     if (!move) {
       if (config) config->Release();
       release();
+      mode(0);
       return E_FAIL;
     }
     unsigned char referenced = 0;
@@ -1060,6 +1063,7 @@ HRESULT ZOVPrtAdapterThreadStandard::GetPatternSymbolicRep(const ZOVMathTransfor
       rc = oBody ? S_OK : E_FAIL;
     } else {
       release();
+      mode(0);
     }
   } catch (ZOVError* e) {
     e->Flush();

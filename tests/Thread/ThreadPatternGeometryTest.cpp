@@ -145,6 +145,7 @@ TEST(ThreadPatternGeometry, TheThreadedFaceOfAHoleOrAThreadForPatterns) {
   ZOVIBRepAccess_var(faces[1].get())->GetCells(cells);
   ASSERT_GE(cells.Size(), 1);
   EXPECT_NEAR(2 * kPi * 2.5 * 15, Area(dynamic_cast<ZOVFace*>(cells[1])), 1e-6);
+  for (ZOVCell* c : cells) c->Release();  // one reference each
   // A thread gives its support.
   ShaftPart shaft;
   ZOVISpecObject_var thread = shaft.Thread(12);

@@ -298,6 +298,11 @@ struct ThinKeys {
   std::optional<bool> neutralFiber, mergeEnds;
 };
 void ReadThinKeys(const StepReader& r, const json& j, ThinKeys& oKeys);
+
+// A thread standard that can be read and, when a size is given, lists it; fails the step otherwise
+// (a size without standard too). The keys name the values in the diagnostics.
+void CheckThreadStandard(const StepReader& r, const std::string& iStandard, const std::optional<std::string>& iSize,
+                         const char* iSizeKey, const char* iStandardKey);
 // Sets them on a feature interface with the thin-solid operations (ZOVIRevol, ZOVISweep).
 template <class Feature>
 void ApplyThinKeys(Entry& e, Feature* iFeature, const ThinKeys& k) {

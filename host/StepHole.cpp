@@ -1,7 +1,7 @@
 // The "hole" step: a hole on the face of the current result nearest a point, the point projected
 // on it. Its type, sizes, limits, bottom, anchor, counterbore, countersink or counterdrill, thread,
-// direction and standard size are given by name and value; omitted values keep the factory's. A
-// "set" changes the same values; a "check" reads them back by the same names.
+// direction, standard size and thread standard size are given by name and value; omitted values
+// keep the factory's. A "set" changes the same values; a "check" reads them back by the same names.
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -14,6 +14,8 @@
 #include "ZOVINewHole.h"
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVIPrtHoleManagement.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVIThreadManagement.h"
 #include "ZOVITaperedHole.h"
 #include "ZOVPrtLimitTypes.h"
 #include "ZOVStdServices.h"
@@ -51,6 +53,7 @@ struct HoleParams {
   std::optional<PlaneRef> upTo;
   std::optional<ZOVMathPoint> direction;  // a point of the line edge
   std::optional<std::string> standard, size;
+  std::optional<std::string> threadStandard, threadSize;  // threadStandard "" : none
 };
 
 const char* const kTypes[] = {"simple", "tapered", "counterbored", "countersunk", "counterdrilled"};
@@ -142,6 +145,30 @@ void ReadHole(const StepReader& r, const json& j, HoleParams& p) {
   }
   if (j.contains("standard")) p.standard = StandardName(r, j["standard"], "standard");
   if (j.contains("size")) p.size = StandardName(r, j["size"], "size");
+  if (j.contains("thread_standard")) {
+    const std::string name = StandardName(r, j["thread_standard"], "thread_standard");
+    p.threadStandard = name == "none" ? std::string() : name;
+  }
+  if (j.contains("thread_size")) p.threadSize = StandardName(r, j["thread_size"], "thread_size");
+  // A thread size is read in the standard given with it.
+  if (p.threadSize && !p.threadStandard) r.Fail("\"thread_size\" needs a \"thread_standard\"");
+  if (p.threadStandard)
+    CheckThreadStandard(r, *p.threadStandard, p.threadSize, "\"thread_size\"", "\"thread_standard\"");
+}
+
+// The hole takes the part's table of the thread standard (made from its file when the part has
+// none yet; none for the empty name), then the size, whose description values its thread.
+void ApplyThreadStandard(Entry& e, const HoleParams& p) {
+  ZOVIThreadManagement_var management(e.feature.get());
+  if (!management) return PartSession::SettingFailed(e, "NoInterface", "the hole answers no ZOVIThreadManagement");
+  PartSession::Refused(e, management->SetThreadStandardByName(p.threadStandard->c_str()), "thread_standard");
+  if (!p.threadSize) return;
+  // The description's parameter, once watched, values the hole's thread and drill.
+  if (ZOVIParmRestore_var restore{e.feature.get()}) restore->RestoreParameters();
+  ZOVIVogParm_var description;
+  management->GetThreadDescriptionParm(description);
+  PartSession::Refused(e, description ? description->Valuate(ZOVUnicodeString(p.threadSize->c_str())) : E_FAIL,
+                       "thread_size");
 }
 
 // The limit type after the step (ioType: before it), checked against the element given; a size
@@ -267,6 +294,7 @@ void ApplyHole(Entry& e, const HoleParams& p, const HoleElements& iElements) {
     if (p.bottom) PartSession::Refused(e, hole->SetBottomType(*p.bottom), "bottom", *p.bottom);
     if (p.anchor) PartSession::Refused(e, hole->SetAnchorType(*p.anchor), "anchor", *p.anchor);
     if (p.threaded) PartSession::Refused(e, hole->SetThreadType(*p.threaded ? 1 : 0), "threaded");
+    if (p.threadStandard) ApplyThreadStandard(e, p);
     if (p.csMode) {
       ZOVICounterSunkHole_var cs(e.feature.get());
       PartSession::Refused(e, cs ? cs->SetCounterSunkMode(*p.csMode) : E_FAIL, "cs_mode", *p.csMode);
@@ -352,7 +380,8 @@ bool ReadHoleValue(const Entry& e, const std::string& iKey, double& oValue) {
 
 std::set<std::string> HoleKeys() {
   std::set<std::string> keys = {"type",    "limit",   "bottom",   "anchor",    "cs_mode", "cd_mode",
-                                "threaded", "up_to", "direction", "standard", "size"};
+                                "threaded", "up_to", "direction", "standard", "size",
+                                "thread_standard", "thread_size"};
   for (const auto& v : kValues) keys.insert(v.key);
   return keys;
 }

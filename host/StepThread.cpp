@@ -62,16 +62,7 @@ void ReadThread(const StepReader& r, const json& j, ThreadParams& p) {
 
 // The standard and its size must exist before anything is built.
 void CheckStandard(const StepReader& r, const ThreadParams& p, const std::string& iStandard) {
-  if (p.designation && iStandard.empty()) r.Fail("\"designation\" needs a \"standard\"");
-  if (iStandard.empty()) return;
-  ZOVThreadStandardTable table;
-  if (FAILED(table.Load(iStandard.c_str())))
-    r.Fail("the thread standard \"" + iStandard + "\" cannot be read: " + table.GetDiagnostic());
-  if (!p.designation) return;
-  ZOVUnicodeString designation = p.designation->c_str();
-  double nominal = 0, minor = 0, pitch = 0;
-  if (table.FindValue(0, designation, nominal, minor, pitch, 1e-3) < 2)
-    r.Fail("the thread standard \"" + iStandard + "\" lists no size \"" + *p.designation + "\"");
+  CheckThreadStandard(r, iStandard, p.designation, "\"designation\"", "\"standard\"");
 }
 
 void ParseThread(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -183,6 +174,20 @@ const std::set<std::string> kThreadKeys = {"support", "limit",  "diameter", "dep
                                            "bottom_limit", "reverse", "side", "type", "standard", "designation"};
 
 }  // namespace
+
+void CheckThreadStandard(const StepReader& r, const std::string& iStandard, const std::optional<std::string>& iSize,
+                         const char* iSizeKey, const char* iStandardKey) {
+  if (iSize && iStandard.empty()) r.Fail(std::string(iSizeKey) + " needs a " + iStandardKey);
+  if (iStandard.empty()) return;
+  ZOVThreadStandardTable table;
+  if (FAILED(table.Load(iStandard.c_str())))
+    r.Fail("the thread standard \"" + iStandard + "\" cannot be read: " + table.GetDiagnostic());
+  if (!iSize) return;
+  ZOVUnicodeString designation = iSize->c_str();
+  double nominal = 0, minor = 0, pitch = 0;
+  if (table.FindValue(0, designation, nominal, minor, pitch, 1e-3) < 2)
+    r.Fail("the thread standard \"" + iStandard + "\" lists no size \"" + *iSize + "\"");
+}
 
 extern const StepKind kThreadStep{"thread",
                                   kThreadKeys,

@@ -13,8 +13,10 @@
 // for the size, else 0.9 of the diameter.
 #include <string>
 
+#include "ZOVIMechanicalTool.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMathAxis.h"
+#include "ZOVMathTransformation.h"
 #include "ZOVTopology.h"
 #include "ZOVUnicodeString.h"
 
@@ -38,6 +40,7 @@ struct ZOVPrtThreadInput {
 
 struct ZOVPrtThreadResult {
   int supportKind = -1;
+  bool onCylinder = false;         // the support is a cylinder (else a cone)
   ZOVMathPoint origin;             // on the axis, in the limit plane
   ZOVMathVector direction;         // from the limit into the support
   ZOVMathDirection radial;
@@ -67,9 +70,30 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // none can be made.
   static ZOVBody_var CreateThreadVolume(ZOVGeoFactory* iFactory, const ZOVPrtThreadResult& iThread);
 
-  // The component body of threads: their thread volumes (of their last builds) united in one
-  // multi-tool union; a single volume is itself. Null without volume or when the union fails.
-  static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads);
+  // The component body of threads and threaded holes: their thread volumes (of their last builds)
+  // and those of the
+  // instances of the patterns that repeat threaded features (each placed by its instance's
+  // transformation), united in one multi-tool union; a single volume is itself. Inactive threads and
+  // patterns add nothing. Null without volume or when the union fails.
+  static ZOVBody_var ComputeComponentBody(ZOVGeoFactory* iFactory, const ZOVListValZOVISpecObject_var& iThreads,
+                                          const ZOVListValZOVISpecObject_var& iPatterns = ZOVListValZOVISpecObject_var());
+
+  // The thread volume of one pattern instance of a thread or threaded hole: built where the feature
+  // was built (keep-local, reset after), then moved by the feature transformation after the
+  // instance's. E_FAIL without volume.
+  static HRESULT CreateElementBodyForPattern(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iFeature,
+                                             const ZOVMathTransformation& iTransformation, ZOVBody_var& oBody);
 };
+
+// The component body of a body's threads and threaded holes and of the patterns of them in it.
+// S_OK (oBody null when there is no thread volume); E_FAIL without body.
+ZOV_EXPORT HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody);
+
+// oInactive 1 when the feature is inactive or it or one of its fathers is hidden; S_OK.
+ZOV_EXPORT HRESULT IsComponentInactive(const ZOVISpecObject_var& iFeature, int& oInactive);
+
+// oFlag 1 and S_OK when a pattern points at the feature; S_OK with 0 when only a mirror does; E_FAIL
+// otherwise (a null feature too).
+ZOV_EXPORT HRESULT IsObjectReferencedByMirrorOrPattern(const ZOVISpecObject_var& iFeature, unsigned char& oFlag);
 
 #endif

@@ -14,14 +14,35 @@
 //   2  the solid between the two diameters (the thread volume): P1, P2, P3, (D7/2, 0)
 //   4  never a run-out
 //   other: the profile closed on the axis (a full solid of revolution up to the thread diameter)
+//
+// Profile edges: the first is the segment P1-P2 (on the thread diameter), the second P2-P3 (the
+// run-out). The revolution's journal gives the faces made from them: the top skin of the first, the
+// bottom skin of the second. A four-point profile has no second edge unless its edges come in
+// another order than its points.
+#include <utility>
+#include <vector>
+
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVMathAxis.h"
+#include "ZOVMathTransformation.h"
 #include "ZOVTopology.h"
 
 class ZOVGeoFactory;
+class ZOVRoxJournalList;
+class ZOVTopData;
 
 class ZOV_EXPORT ZOVPrtThreadServices {
  public:
   virtual ~ZOVPrtThreadServices();
+
+  // The diameters of a thread's profile from its type: a tap (1) reaches its nominal diameter from
+  // the support's (2 x iSupportRadius), usable when wider; a shaft thread (0) reaches the minor
+  // diameter of its size in the table, else 0.9 of the nominal, from the nominal (ioNominal takes the
+  // size's). 1 when the diameters are usable (a length and a nominal diameter given), else 0 and
+  // nothing written (also for a table without the standard that reads it).
+  static int ComputeDiametersFromThreadType(int iType, double& ioNominal, double iLength, const ZOVISpecObject_var& iTable,
+                                            ZOVIPrtThreadStandard* iStandard, double iSupportRadius, double& oD6,
+                                            double& oD7);
 
   // The revolved body of the profile (full turn about the axis through O along V); null when no
   // body could be made (a degenerate profile). oThreadEnd is P2, oSupportEnd (D7/2, L).
@@ -30,9 +51,66 @@ class ZOV_EXPORT ZOVPrtThreadServices {
                                            double iD6, double iD7, double iSupportLength, int iBuildFlag,
                                            ZOVMathPoint* oThreadEnd = nullptr, ZOVMathPoint* oSupportEnd = nullptr);
 
+  // The same with the revolution recorded in iTopData's journal (when it has one) and the profile
+  // edges; E_FAIL without body, E_INVALIDARG without factory.
+  static HRESULT CreateProfileAndRevol(ZOVGeoFactory* iFactory, const ZOVMathVector& iAxis, const ZOVMathPoint& iOrigin,
+                                       const ZOVMathDirection& iRadial, double iLength, double iD6, double iD7,
+                                       double iSupportLength, int iBuildFlag, ZOVTopData* iTopData, ZOVBody_var& oBody,
+                                       ZOVMathPoint* oThreadEnd, ZOVMathPoint* oSupportEnd, ZOVEdge_var* oFirst,
+                                       ZOVEdge_var* oSecond);
+
+  // A closed polygon of points (u along the frame's first direction, v along its third, from its
+  // origin) turned a full turn about the frame's third axis, recorded in iTopData's journal; the
+  // edges P1-P2 and P2-P3 of its wire are the profile edges (oFirst, oSecond may be null). E_FAIL
+  // without body, E_INVALIDARG without factory.
+  static HRESULT RevolvePolygon(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVMathAxis& iFrame,
+                                const std::vector<std::pair<double, double>>& iPoints, ZOVBody_var& oBody,
+                                ZOVEdge_var* oFirst, ZOVEdge_var* oSecond);
+
+  // The skins of a revolved threaded zone and its end ring: the last faces the journal gives for the
+  // first edge (top skin) and the second edge (bottom skin), appended to ioFaces, and the ring turned
+  // from the thread end on the thread diameter to the one on the support diameter about (O, axis).
+  // oWireFlag is 1 when the two skins meet in one closed wire (the ring needs no relimitation); a
+  // non-zero iSkip leaves the meeting unlooked for (flag 0). E_FAIL when the top skin, the bottom skin or the ring is
+  // missing (the steps after a missing one are not run), E_INVALIDARG without factory.
+  static HRESULT CreateExternalSkinTopBottomAndRevol(ZOVGeoFactory* iFactory, const ZOVMathPoint& iOrigin,
+                                                     const ZOVMathDirection& iAxis, int iSkip,
+                                                     ZOVRoxJournalList* iJournal, ZOVTopData* iTopData,
+                                                     ZOVEdge* iFirst, ZOVEdge* iSecond, const ZOVMathPoint& iThreadEnd,
+                                                     const ZOVMathPoint& iSupportEnd, ZOVListPtrZOVCell& ioFaces,
+                                                     ZOVBody_var& oEndFace, int& oWireFlag);
+
+  // The symbolic representation of a revolved threaded zone: its skins and its end ring (moved by
+  // iMove when given, and relimited by iSolid when given, unless the skins meet in a closed wire,
+  // which is not looked for when iSkip is not 0),
+  // gathered in one simplified skin body; oFace is the ring's first face (null without ring). The
+  // temporary bodies leave the factory. E_FAIL when no skin is found.
+  static HRESULT CreateSymbolicRepresentation(ZOVGeoFactory* iFactory, ZOVRoxJournalList* iJournal, ZOVEdge* iFirst,
+                                              ZOVEdge* iSecond, const ZOVMathPoint& iOrigin,
+                                              const ZOVMathDirection& iAxis, const ZOVMathPoint& iThreadEnd,
+                                              const ZOVMathPoint& iSupportEnd, const ZOVMathTransformation* iMove,
+                                              ZOVBody* iSolid, int iSkip, ZOVBody_var& oBody, ZOVFace_var& oFace);
+
+  // The body moved by the transformation (a move recorded in iTopData's journal); the old body
+  // leaves the factory. Throws the operator's error.
+  static ZOVBody_var MoveBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVBody_var& iBody,
+                              const ZOVMathTransformation& iTransformation);
+
   // The points (u along the radial direction, v along the axis) of the profile, in order.
   static void ComputeProfile(double iLength, double iD6, double iD7, double iSupportLength, int iBuildFlag,
                              double iTolerance, double oPoints[5][2], int& oCount);
+
+ private:
+  // The edges of the profile wire from iP1 to iP2 (first) and from iP2 to iP3 (second), in the
+  // wire's order; with 4 points or fewer the search ends at the first edge.
+  static HRESULT FindEdgesFromProfile(ZOVGeoFactory* iFactory, ZOVBody* iProfile, int iNbPoints, ZOVEdge_var& oFirst,
+                                      ZOVEdge_var& oSecond, const ZOVMathPoint& iP1, const ZOVMathPoint& iP2,
+                                      const ZOVMathPoint& iP3);
+  // A skin of the faces the journal's last images of the edge are (1 the first edge, else the
+  // second); the faces are appended to ioFaces. E_FAIL when none is found.
+  static HRESULT CreateExternalSkinBody(ZOVGeoFactory* iFactory, int iSkin, ZOVRoxJournalList* iJournal,
+                                        ZOVEdge* iFirst, ZOVEdge* iSecond, ZOVListPtrZOVCell& ioFaces,
+                                        ZOVBody_var& oSkin);
 };
 
 #endif

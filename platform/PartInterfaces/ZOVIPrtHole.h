@@ -15,6 +15,7 @@
 #include "ZOVMathVector.h"
 #include "ZOVTopology.h"
 
+class ZOVRoxJournalList;
 class ZOVUuid;
 
 #define ZOVIPrtHole_OPS(X)                                                                                  \
@@ -131,7 +132,29 @@ class ZOVUuid;
   X(HRESULT, SetUuid, (ZOVUuid * iIdentifier), (iIdentifier))                                           \
   X(HRESULT, ResetUuid, (), ()) \
   /* S_OK when the relation driving the parameter reads iInput; E_FAIL otherwise. */                    \
-  X(HRESULT, IsOffsetDrivenByLength, (ZOVIVogParm_var & iDriven, ZOVBaseUnknown_var & iInput), (iDriven, iInput))
+  X(HRESULT, IsOffsetDrivenByLength, (ZOVIVogParm_var & iDriven, ZOVBaseUnknown_var & iInput), (iDriven, iInput)) \
+  /* The journal of the last symbolic thread (its revolution, and the moves made with it since); null  \
+     after CleanSymbolicData. */                                                                       \
+  X(ZOVRoxJournalList*, GetJournal, (), ())                                                            \
+  /* The transformation of the pattern instance the representation is made for. */                    \
+  X(void, SetPatternTransformation, (const ZOVMathTransformation& iTransformation), (iTransformation)) \
+  /* The symbolic representation of a pattern instance of the last symbolic thread: the faces its      \
+     profile edges became and its end ring (moved by the pattern transformation in pattern mode,       \
+     relimited by the solid of the last RelimitBySolid unless the skins meet in a closed wire, which is  \
+     not looked for when *iSkipIntersection is not 0), simplified into oBody; oFace the ring's first face. Null outputs when the  \
+     symbolic thread has no skin. The first argument is not read; CleanSymbolicData runs after. */     \
+  X(void, ComputePatternSymbolicRep,                                                                   \
+    (const ZOVBody_var& iRelimited, ZOVBody_var& oBody, ZOVFace_var& oFace, int* iSkipIntersection),   \
+    (iRelimited, oBody, oFace, iSkipIntersection)) \
+  /* The thread body of a threaded hole, as a thread's (mode 2: the solid between the thread and drill  \
+     diameters over the thread, with its run-out; others: the zone filled to the thread diameter), a  \
+     body of the part's factory the caller removes; moved by the hole's feature transformation unless  \
+     keep-local is set. Empty for a hole not threaded or tapered. iFace is not read. */                \
+  X(void, ComputeHoleThreadBody, (ZOVBody_var & oBody, const ZOVBaseUnknown_var& iFace, int iMode),      \
+    (oBody, iFace, iMode))                                                                             \
+  X(int, SetHoleKeepLocal, (int& iKeepLocal), (iKeepLocal))                                            \
+  /* The transformations the features after the hole apply to its body; E_FAIL always. */            \
+  X(HRESULT, GetHoleFeatureTransformation, (ZOVMathTransformation & oTransformation), (oTransformation))
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

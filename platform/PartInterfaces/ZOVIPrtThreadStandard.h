@@ -13,13 +13,22 @@
 // files' names; the other tables are user tables.
 #include "ZOVClassMacros.h"
 #include "ZOVIDesignTable.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVMathPlane.h"
+#include "ZOVMathTransformation.h"
+#include "ZOVTopology.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogType.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVUnicodeString.h"
 #include "ZOVUuid.h"
 
+typedef ZOVListPtr<ZOVMathPlane> ZOVListPtrZOVMathPlane;
+
 #define ZOVIPrtThreadStandard_OPS(X)                                                                       \
+  /* Nothing: the part's tables are made from their standard files (CreateUserDesignTable). */          \
+  X(void, CreateStandardDesignTable, (const ZOVISpecObject_var& iTable, int iFirst, int iSecond),        \
+    (iTable, iFirst, iSecond))                                                                          \
   /* Creates the part's table of the standard iName ("<iName>.xml" of the type "thread") for the file   \
      iPath (may be empty) and adds it to both part lists; nothing when the standard cannot be read. */  \
   X(void, CreateUserDesignTable, (const ZOVUnicodeString& iPath, const ZOVUnicodeString& iName), (iPath, iName)) \
@@ -45,6 +54,8 @@
   X(void, RemoveDesignTable, (const ZOVListValZOVUnicodeString& iNames), (iNames))                     \
   /* Deletes one table and its sheet without asking its users. E_FAIL always. */                        \
   X(HRESULT, RemoveDesignTableWithOutCheck, (const ZOVISpecObject_var& iTable), (iTable))               \
+  /* oFlag 0: a table's sheet is read from its file once, never linked to it. */                         \
+  X(void, LinkPathThreadStandard, (const ZOVISpecObject_var& iTable, int& oFlag), (iTable, oFlag))        \
   /* Points the table at another file of its own standard and reads it again; a file of another         \
      standard is refused with "PrtHoleInp13" and the table is left as it was. */                        \
   X(void, RestorePathThread, (const ZOVISpecObject_var& iTable, const ZOVUnicodeString& iPath), (iTable, iPath)) \
@@ -52,11 +63,34 @@
   X(HRESULT, CheckStandardUnit,                                                                         \
     (const ZOVISpecObject_var& iTable, ZOVUnicodeString& oTableUnit, ZOVUnicodeString& oCurrentUnit),   \
     (iTable, oTableUnit, oCurrentUnit))                                                                 \
+  /* The symbolic representation of a pattern instance (iTransformation places it): the skins and end    \
+     ring of the feature's symbolic thread moved there, in oBody, the ring's first face in oFace. For a  \
+     hole iObject is the element and iInteger the mode of its symbolic thread; a thread's build flag is  \
+     iInteger. S_OK only when a body is made; E_FAIL for an inactive feature. */                       \
+  X(HRESULT, GetPatternSymbolicRep,                                                                     \
+    (const ZOVMathTransformation& iTransformation, ZOVBody_var& oBody, ZOVFace_var& oFace,              \
+     const ZOVBaseUnknown_var& iObject, int iInteger),                                                  \
+    (iTransformation, oBody, oFace, iObject, iInteger))                                                 \
+  /* The face of the result that carries the thread, appended (B-rep accesses); iSpec is not read.      \
+     E_FAIL when none is appended. */                                                                    \
+  X(HRESULT, GetBrepForPattern, (const ZOVISpecObject_var& iSpec, ZOVListValZOVBaseUnknown_var& oFaces), \
+    (iSpec, oFaces))                                                                                    \
+  /* For a drawing: oSide 1 when the feature's own check finds a plane holding the axis (its answer);   \
+     oEnd 1 (S_OK) when a plane's normal runs along the axis moved by iTransformation and the feature's \
+     placement. An empty list: S_OK, flags untouched. */                                                \
+  X(HRESULT, CheckViewPlane,                                                                            \
+    (ZOVListPtrZOVMathPlane & iPlanes, const ZOVMathTransformation& iTransformation, unsigned char& oSide, \
+     unsigned char& oEnd),                                                                              \
+    (iPlanes, iTransformation, oSide, oEnd))                                                            \
   /* oThreaded 1 for a thread, for a hole 1 when its thread type is 1, else 0; S_OK; E_FAIL (-1) for      \
      a feature of neither kind. */                                                                         \
   X(HRESULT, IsElementThreaded, (int& oThreaded), (oThreaded))                                            \
   X(void, GetThreadDiameter, (double& oDiameter), (oDiameter))                                            \
   X(void, GetThreadDiameter, (ZOVIVogParm_var & oDiameter), (oDiameter))                                  \
+  /* The diameter of the thread's line in drawings: a hole's thread diameter (a tapered hole's at its    \
+     top), a tap's diameter, a shaft thread's minor diameter (its table's, else 0.9 of the diameter).    \
+     E_FAIL for a feature of neither kind. */                                                            \
+  X(HRESULT, GetSymbolicThreadDiamForDrawing, (double& oValue), (oValue))                                 \
   X(void, GetThreadDepth, (double& oDepth), (oDepth))                                                     \
   X(void, GetThreadDepth, (ZOVIVogParm_var & oDepth), (oDepth))                                           \
   /* 0 a thread on a shaft, 1 a tap or a hole. */                                                          \
@@ -76,6 +110,10 @@
   X(void, GetThreadDescription, (ZOVIVogParm_var & oParm), (oParm))                                       \
   /* S_OK when the feature's table carries designations, else E_FAIL. */                                  \
   X(HRESULT, HasSpecificDescription, (), ())                                                              \
+  /* The transformations that the features after the feature (or after the pattern it lies in) apply   \
+     to its body, composed onto ioTransformation, and that body; E_FAIL always: callers read them. */    \
+  X(HRESULT, RetrieveFeatureTransformationAndTool,                                                       \
+    (ZOVMathTransformation & ioTransformation, ZOVIMechanicalTool_var & oTool), (ioTransformation, oTool))  \
   /* S_OK when drawings show the feature's description, else E_FAIL. */                                   \
   X(HRESULT, DisplayInDraftingWithDescription, (), ())                                                    \
   /* 1 when the part holds the table of that file's standard (oName: the file's name without            \

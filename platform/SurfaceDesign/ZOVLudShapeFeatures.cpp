@@ -11,6 +11,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVDynTransformation.h"
+#include "ZOVILudTransfo.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVILudDirection.h"
@@ -252,6 +253,15 @@ class ZOVLudTransformFeature : public ZOVMfMechanicalFeature {
 
  public:
   int Build() override;
+  HRESULT GetTransformation(ZOVMathTransformation& oTransformation) {
+    try {
+      oTransformation = Transformation(GetNative());
+      return S_OK;
+    } catch (ZOVError* e) {
+      e->Flush();
+      return E_FAIL;
+    }
+  }
 
  private:
   ZOVMathTransformation Transformation(ZOVSpecObject* iSelf);
@@ -260,6 +270,7 @@ class ZOVLudTransformFeature : public ZOVMfMechanicalFeature {
 ZOVImplementClassExtending(ZOVLudTransformFeature, DataExtension, ZOVMfMechanicalFeature, "LudTranslate",
                            "LudRotate", "LudSymmetry", "LudScaling", "LudAxisToAxis", "LudAffinity");
 ZOVImplementBOA(ZOVISpecObject, ZOVLudTransformFeature);
+ZOVImplementTIE(ZOVILudTransfo, ZOVLudTransformFeature);
 
 ZOVMathTransformation ZOVLudTransformFeature::Transformation(ZOVSpecObject* iSelf) {
   const std::string type = iSelf->GetType().str();

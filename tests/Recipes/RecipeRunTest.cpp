@@ -174,6 +174,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"stiffener.json", 10, 5, 38000 + 7500 + 40000 + 8000, 27},
       // The same tap in a hole drilled through all, the plate then padded to 30: the tap follows.
       {"thread-through.json", 4, 4, 48000 - 30 * kPi * 4.25 * 4.25, 7},
+      // A 40 x 40 x 20 plate drilled through and tapped on the coarse metric standard (M10x1.5: the
+      // drill at its minor diameter 8.376), then on the fine one (M10x1.25: 8.647).
+      {"thread-hole.json", 3, 2, 32000 - 20 * kPi * 4.3235 * 4.3235, 7},
       // A 10 mm cube, quality checks on it, then its polyhedral copy at the end of the body.
       {"tessellate.json", 3, 5, 1000, 12},
       // A 10 mm cube, its three edges at a corner rounded at 2 with a blend vertex there (setback 3,

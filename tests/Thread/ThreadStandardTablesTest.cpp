@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ThreadShaftFixture.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIMechanicalInstanciate.h"
 #include "ZOVIPrtContainer.h"
@@ -25,15 +26,7 @@ using namespace holefix;
 namespace {
 
 // A Ø10 post on a block, and threads on it.
-struct ShaftPart {
-  ShaftPart() {
-    ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 20));
-    padfix::Circle(disc, 20, 20, 5);
-    post = part.Pad(disc, 20);
-    EXPECT_EQ("", UpdateKey(post));
-    support = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(25, 20, 30), 2);
-    limit = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(20, 20, 40), 2);
-  }
+struct ShaftPart : threadfix::ShaftBlock {
   // A thread of depth 12 on the standard, updated.
   ZOVISpecObject_var Thread(const char* iStandard) {
     ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
@@ -55,8 +48,6 @@ struct ShaftPart {
     if (access->HasAttribute(key) && access->TestAttributeValue(key)) access->ListSpecObjects(key, tables);
     return tables;
   }
-  HolePart part{40, 20};
-  ZOVISpecObject_var post, support, limit;
 };
 
 ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {

@@ -43,6 +43,9 @@
 #include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtThreadServices.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopData.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVSpecClipSource.h"
 #include "ZOVToleranceServices.h"
@@ -68,6 +71,8 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVDeclareClass;
 
  public:
+  ~ZOVPrtPrivateHoleExt() override { delete _journal; }
+
   void CheckDirectionWithSketch(const ZOVMathVector& iDirection, int iStoreSense) override {
     const ZOVMathVector n = SketchNormal();
     if (ZOVToleranceServices(GetImpl()).AreDirectionsOrthogonal(iDirection, n, 1))
@@ -440,40 +445,98 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   void ComputeThreadSymbolicBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var&, int iMode) override {
     oBody = nullptr;
     CleanSymbolicData();
-    ZOVPrtHoleExt* hole = Hole();
-    int threaded = 0;
-    if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return;
     ZOVPrtThreadSymbolInput in;
-    in.type = Type();
-    in.mode = iMode;
-    hole->GetAnchorType(in.anchor);
-    hole->GetThreadDiameter(in.threadDiameter);
-    hole->GetThreadDepth(in.threadDepth);
-    in.diameter = Diameter();
-    in.depth = HoleDepth();
-    in.tolerance = ZOVToleranceServices(GetImpl()).GetToleranceForLengthes(2);
-    if (ZOVITaperedHole_var tapered(GetImpl()); tapered && in.type == 1) tapered->GetTaperedAngle(in.taperAngle);
-    if (ZOVICounterBoredHole_var cb(GetImpl()); cb && in.type == 2) cb->GetCounterBoredDepth(in.counterBoredDepth);
-    if (ZOVICounterSunkHole_var cs(GetImpl()); cs && in.type == 3) {
-      cs->GetCounterSunkMode(in.counterSunkMode);
-      cs->GetCounterSunkDepth(in.counterSunkDepth);
-      cs->GetCounterSunkAngle(in.counterSunkAngle);
-      cs->GetCounterSunkDiameter(in.counterSunkDiameter);
-    }
-    if (ZOVICounterDrilledHole_var cd(GetImpl()); cd && in.type == 4) {
-      cd->GetCounterDrilledDiameter(in.counterDrilledDiameter);
-      cd->GetCounterDrilledDepth(in.counterDrilledDepth);
-      cd->GetCounterDrilledAngle(in.counterDrilledAngle);
-      if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
-    }
+    if (!SymbolInput(iMode, in)) return;
+    ZOVPrtHoleExt* hole = Hole();
     ZOVPrtThreadSymbolSection section;
-    if (!ZOVPrtComputeThreadSymbolSection(in, section)) return;
-    ZOVGeoFactory* factory = nullptr;
-    ZOVBody* body = hole->RevolveSection(section.points, section.shift, factory);
-    if (!body) return;
-    _symbolic = body;
+    ZOVMathPoint origin;
+    ZOVMathVector a;
+    ZOVGeoFactory* factory = PartFactory();
+    if (!ZOVPrtComputeThreadSymbolSection(in, section) || !factory || FAILED(hole->GetOriginAndDirection(origin, a)))
+      return;
+    // The section turned about the axis, its history kept for the pattern representation.
+    origin = origin + section.shift * a;
+    const ZOVMathVector radial = RadialOf(a);
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl());
+    _journal = new ZOVRoxJournalList(config);
+    ZOVTopData data(config, _journal);
+    if (config) config->Release();
     _symbolFactory = factory;
+    ZOVPrtThreadServices::RevolvePolygon(factory, &data, ZOVMathAxis(origin, radial, a ^ radial, a), section.points,
+                                         _symbolic, &_firstEdge, &_secondEdge);
+    if (!_symbolic) return;
+    _axis = ZOVMathAxis(origin, radial, a ^ radial, a);
+    auto at = [&](const std::pair<double, double>& p) { return origin + p.first * radial + p.second * a; };
+    _threadEnd = at(section.endOnThread);
+    _drillEnd = at(section.endOnDrill);
+    // Features after the hole move it: its thread follows, unless a pattern places it.
+    _featureTransformation = ZOVMathTransformation();
+    if (ZOVIPrtThreadStandard_var standard{GetImpl()}) {
+      ZOVIMechanicalTool_var tool;
+      standard->RetrieveFeatureTransformationAndTool(_featureTransformation, tool);
+    }
+    if (!_patternMode && !_featureTransformation.IsIdentity()) {
+      Guarded(factory, [&] { _symbolic = ZOVPrtThreadServices::MoveBody(factory, &data, _symbolic, _featureTransformation); });
+    }
+    oBody = _symbolic;
+  }
+
+  void ComputeHoleThreadBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var&, int iMode) override {
+    oBody = nullptr;
+    ZOVPrtThreadSymbolInput in;
+    ZOVPrtThreadSymbolSection section;
+    ZOVMathPoint origin;
+    ZOVMathVector a;
+    ZOVGeoFactory* factory = PartFactory();
+    // A tapered hole's thread narrows with it: no profile of constant diameters stands for it.
+    if (!SymbolInput(0, in) || in.type == 1 || !factory || !ZOVPrtComputeThreadSymbolSection(in, section) ||
+        FAILED(Hole()->GetOriginAndDirection(origin, a)))
+      return;
+    // From where the thread starts, as a thread's profile between its diameter and the drill's.
+    const double start = section.points[0].second, end = section.endOnThread.second;
+    origin = origin + (section.shift + start) * a;
+    const ZOVMathVector radial = RadialOf(a);
+    ZOVBody_var body;
+    ZOVPrtThreadServices::CreateProfileAndRevol(factory, a, origin, ZOVMathDirection(radial), end - start,
+                                                in.threadDiameter, in.diameter, in.depth - section.shift - start,
+                                                iMode, nullptr, body, nullptr, nullptr, nullptr, nullptr);
+    ZOVMathTransformation t;
+    GetHoleFeatureTransformation(t);
+    if (body && !_keepLocal && !t.IsIdentity()) {
+      try {
+        body = ZOVPrtThreadServices::MoveBody(factory, nullptr, body, t);
+      } catch (ZOVError* e) {
+        e->Flush();
+        factory->Remove(body.get());
+        body = nullptr;
+      }
+    }
     oBody = body;
+  }
+  int SetHoleKeepLocal(int& iKeepLocal) override { return _keepLocal = iKeepLocal; }
+  HRESULT GetHoleFeatureTransformation(ZOVMathTransformation& oTransformation) override {
+    oTransformation = ZOVMathTransformation();
+    ZOVIMechanicalTool_var tool;
+    if (ZOVIPrtThreadStandard_var standard{GetImpl()}) standard->RetrieveFeatureTransformationAndTool(oTransformation, tool);
+    return E_FAIL;
+  }
+
+  ZOVRoxJournalList* GetJournal() override { return _journal; }
+  void SetPatternTransformation(const ZOVMathTransformation& iTransformation) override {
+    _patternTransformation = iTransformation;
+  }
+
+  void ComputePatternSymbolicRep(const ZOVBody_var&, ZOVBody_var& oBody, ZOVFace_var& oFace, int* iSkip) override {
+    oBody = nullptr;
+    oFace = nullptr;
+    ZOVGeoFactory* factory = PartFactory();
+    if (!factory || !Hole() || !_journal) return;
+    const ZOVMathTransformation* move = _patternMode ? &_patternTransformation
+                                        : _featureTransformation.IsIdentity() ? nullptr : &_featureTransformation;
+    ZOVPrtThreadServices::CreateSymbolicRepresentation(
+        factory, _journal, _firstEdge.get(), _secondEdge.get(), _axis.GetOrigin(), _axis.GetThirdDirection(), _threadEnd,
+        _drillEnd, move, _solid.get(), iSkip && *iSkip, oBody, oFace);
+    CleanSymbolicData();
   }
 
   void CleanSymbolicData() override {
@@ -482,6 +545,11 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       *body = nullptr;
     }
     _symbolFactory = nullptr;
+    delete _journal;
+    _journal = nullptr;
+    _firstEdge = nullptr;
+    _secondEdge = nullptr;
+    _solid = nullptr;
   }
 
   void ComputeSketchPlaneSection(const ZOVBody_var& iBody, ZOVBody_var& oSection) override {
@@ -542,6 +610,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
         gather->Run();
         _relimiting = solid = gather->GetResult();
       }
+      _solid = solid;
       if (solid) _relimited = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, solid, iBody.get(), 1);
     });
     oRelimited = _relimited;
@@ -740,10 +809,44 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     if (Type() != iType || !counter || FAILED((counter.get()->*iGet)(x))) return S_OK;
     return (iDepth ? HoleDepth() - x : x - Diameter()) < 0.0 ? E_FAIL : S_OK;
   }
+  // What the symbolic thread of a threaded hole is computed from; false for a hole not threaded.
+  bool SymbolInput(int iMode, ZOVPrtThreadSymbolInput& in) {
+    ZOVPrtHoleExt* hole = Hole();
+    int threaded = 0;
+    if (!hole || FAILED(hole->GetThreadType(threaded)) || !threaded) return false;
+    in.type = Type();
+    in.mode = iMode;
+    hole->GetAnchorType(in.anchor);
+    hole->GetThreadDiameter(in.threadDiameter);
+    hole->GetThreadDepth(in.threadDepth);
+    in.diameter = Diameter();
+    in.depth = HoleDepth();
+    in.tolerance = ZOVToleranceServices(GetImpl()).GetToleranceForLengthes(2);
+    if (ZOVITaperedHole_var tapered(GetImpl()); tapered && in.type == 1) tapered->GetTaperedAngle(in.taperAngle);
+    if (ZOVICounterBoredHole_var cb(GetImpl()); cb && in.type == 2) cb->GetCounterBoredDepth(in.counterBoredDepth);
+    if (ZOVICounterSunkHole_var cs(GetImpl()); cs && in.type == 3) {
+      cs->GetCounterSunkMode(in.counterSunkMode);
+      cs->GetCounterSunkDepth(in.counterSunkDepth);
+      cs->GetCounterSunkAngle(in.counterSunkAngle);
+      cs->GetCounterSunkDiameter(in.counterSunkDiameter);
+    }
+    if (ZOVICounterDrilledHole_var cd(GetImpl()); cd && in.type == 4) {
+      cd->GetCounterDrilledDiameter(in.counterDrilledDiameter);
+      cd->GetCounterDrilledDepth(in.counterDrilledDepth);
+      cd->GetCounterDrilledAngle(in.counterDrilledAngle);
+      if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
+    }
+    return true;
+  }
   ZOVGeoFactory* PartFactory() {
     ZOVISpecObject_var spec(GetImpl());
     ZOVIPrtContainer_var part(spec ? spec->GetFeatContainer().get() : nullptr);
     return part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
+  }
+  // The radial direction of the symbolic thread's section about the axis.
+  static ZOVMathVector RadialOf(const ZOVMathVector& iAxis) {
+    const ZOVMathVector r = std::fabs(iAxis.GetX()) < 0.9 ? ZOVMathVector(1, 0, 0) ^ iAxis : ZOVMathVector(0, 1, 0) ^ iAxis;
+    return r / r.Norm();
   }
   static ZOVMathVector Unit(const ZOVMathDirection& iDirection) {
     const ZOVMathVector v(iDirection);
@@ -856,6 +959,13 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVBody_var _symbolic, _section, _relimited;
   ZOVBody_var _relimiting;  // made here from several results (else null)
   ZOVGeoFactory* _symbolFactory = nullptr;  // the part's, which outlives the hole's extensions
+  ZOVRoxJournalList* _journal = nullptr;    // of the symbolic thread, owned
+  ZOVEdge_var _firstEdge, _secondEdge;      // its profile edges on the thread diameter and the run-out
+  ZOVMathAxis _axis;                        // its frame before any move
+  ZOVMathPoint _threadEnd, _drillEnd;       // where the thread ends on each radius, in that frame
+  ZOVMathTransformation _featureTransformation, _patternTransformation;
+  ZOVBody_var _solid;                       // the solid of the last relimitation
+  int _keepLocal = 0;                       // the thread body is left where it is computed
   int _patternMode = 0;
   int _profileState = 0;
   double _cachedDepth = -1.0;

@@ -6,6 +6,28 @@
 #include <memory>
 
 #include "LifeCycleObject.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIHoleLimit.h"
+#include "ZOVILudTransfo.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIPattern.h"
+#include "ZOVIPrtThread.h"
+#include "ZOVITaperedHole.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtOperationServices.h"
+#include "ZOVPrtThreadGeometry.h"
+#include "ZOVPrtThreadPlacement.h"
+#include "ZOVPrtThreadTextureServices.h"
+#include "ZOVPrtTreeServices.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVTopData.h"
 #include "ZOVEnvironment.h"
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVINewHole.h"
@@ -790,4 +812,265 @@ void ZOVPrtAdapterThreadStandard::FindDesignTableCellValue(const ZOVIDesignTable
   }
   double value = 0.0;
   oValue = CellLength(sheet.get(), iMagnitude, iRow, iColumn, value) ? value : 0.0;
+}
+
+// --- standard tables made elsewhere
+
+void ZOVPrtAdapterThreadStandard::CreateStandardDesignTable(const ZOVISpecObject_var&, int, int) {}
+
+void ZOVPrtAdapterThreadStandard::LinkPathThreadStandard(const ZOVISpecObject_var&, int& oFlag) { oFlag = 0; }
+
+// --- geometry for patterns and drawings
+
+namespace {
+
+ZOVGeoFactory* PartFactoryOf(ZOVBaseUnknown* iFeature) {
+  ZOVISpecObject_var spec(iFeature);
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  return container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr;
+}
+
+// The transformation features (in child order) of a body after its child iStart.
+void TransformationsAfter(const ZOVIMechanicalTool_var& iTool, const ZOVISpecObject_var& iStart,
+                          ZOVListValZOVISpecObject_var& ioFound) {
+  ZOVIDescendants_var children(iTool.get());
+  if (!children) return;
+  ZOVListValZOVISpecObject_var list;
+  children->GetDirectChildren(nullptr, list);
+  bool after = !iStart;
+  for (const ZOVISpecObject_var& child : list) {
+    if (after && ZOVILudTransfo_var(child.get())) ioFound.Append(child);
+    if (iStart && child->IsEqual(iStart.get())) after = true;
+  }
+}
+
+}  // namespace
+
+HRESULT ZOVPrtAdapterThreadStandard::RetrieveFeatureTransformationAndTool(ZOVMathTransformation& ioTransformation,
+                                                                          ZOVIMechanicalTool_var& oTool) {
+  oTool = ZOVIMechanicalTool_var();
+  ZOVISpecObject_var self(this);
+  if (!self) return E_FAIL;
+  // From the pattern the feature lies in, else the feature.
+  ZOVISpecObject_var start = self;
+  for (ZOVISpecObject_var o = self; o; o = o->GetFather())
+    if (ZOVIPattern_var(o.get())) {
+      start = o;
+      break;
+    }
+  // Up through the bodies and the operations that consume them, to the part or an ordered set.
+  ZOVListValZOVISpecObject_var found;
+  ZOVISpecObject_var lastOperation;
+  for (ZOVISpecObject_var o = start->GetFather(); o;) {
+    ZOVIMechanicalTool_var tool(o.get());
+    if (ZOVIPrtPart_var(o.get()) || (tool && tool->IsAnOrderedGeometricalSet())) {
+      if (oTool) TransformationsAfter(oTool, lastOperation ? lastOperation : start, found);
+      break;
+    }
+    if (tool) {
+      const ZOVISpecObject_var child = oTool ? lastOperation : start;
+      oTool = tool;
+      if (ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool)) {
+        TransformationsAfter(tool, child, found);
+        lastOperation = operation;
+        o = operation->GetFather();
+        continue;
+      }
+    }
+    o = o->GetFather();
+  }
+  for (int i = found.Size(); i >= 1; --i) {
+    ZOVIMechanicalProperties_var properties(found[i].get());
+    ZOVIMf3DBehavior_var behaviour(found[i].get());
+    ZOVMathTransformation t;
+    if (!behaviour || (properties && properties->IsInactive()) || behaviour->IsAShape() == S_OK) continue;
+    if (SUCCEEDED(ZOVILudTransfo_var(found[i].get())->GetTransformation(t))) ioTransformation = ioTransformation * t;
+  }
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::CheckViewPlane(ZOVListPtrZOVMathPlane& iPlanes,
+                                                    const ZOVMathTransformation& iTransformation, unsigned char& oSide,
+                                                    unsigned char& oEnd) {
+  if (iPlanes.Size() == 0) return S_OK;
+  oSide = oEnd = 0;
+  ZOVRawCollPV planes;
+  for (ZOVMathPlane* p : iPlanes) planes.Append(p);
+  HRESULT rc = E_FAIL;
+  ZOVIPrtHole_var hole(this);
+  ZOVIPrtThread_var thread(this);
+  if (hole)
+    rc = hole->CheckViewPlanes(&planes, &iTransformation);
+  else if (thread)
+    rc = thread->CheckViewPlanes(&planes, &iTransformation);
+  if (SUCCEEDED(rc) && (hole || thread)) {
+    oSide = 1;
+    return rc;
+  }
+  // Along the axis: the axis moved by the transformation and the feature's placement.
+  ZOVMathVector d(1, 0, 0);
+  ZOVMathPoint origin;
+  if (ZOVINewHole_var newHole{this}) newHole->GetOriginAndDirection(origin, d);
+  else if (thread) ZOVPrtGetThreadPlacement(ZOVISpecObject_var(this), origin, d);
+  ZOVMathTransformation placement;
+  ZOVIMechanicalTool_var tool;
+  if (hole || thread) RetrieveFeatureTransformationAndTool(placement, tool);
+  auto unit = [](ZOVMathVector v) { return v.Normalize() != 0 ? ZOVMathVector(1, 0, 0) : v; };
+  if (!iTransformation.IsIdentity()) d = unit(iTransformation * d);
+  d = unit(placement * d);
+  const double tolerance = ZOVToleranceServices(PartFactoryOf(this)).GetToleranceForDegAngles(2);
+  for (ZOVMathPlane* plane : iPlanes) {
+    if (!plane) continue;
+    const double a = d.GetAngleTo(ZOVMathVector(plane->GetNormal())) * 180.0 / M_PI;
+    if (tolerance > std::fabs(a) || tolerance > std::fabs(180.0 - a)) {
+      oEnd = 1;
+      return S_OK;
+    }
+  }
+  return rc;
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::GetSymbolicThreadDiamForDrawing(double& oValue) {
+  oValue = 0.0;
+  if (ZOVINewHole_var hole{this}) {
+    hole->GetThreadDiameter(oValue);
+    int type = 0, anchor = 0;
+    hole->GetType(type);
+    if (type != 1) return S_OK;
+    // A tapered hole's thread widens from its bottom diameter to its top.
+    ZOVISpecObject_var limitObject;
+    hole->GetLimit(limitObject);
+    ZOVIHoleLimit_var limit(limitObject.get());
+    double angle = 0.0;
+    if (ZOVITaperedHole_var tapered{this}) tapered->GetTaperedAngle(angle);
+    const double x = angle * M_PI / 180.0 * 0.5, length = limit ? limit->GetLength() : 0.0;
+    hole->GetAnchorType(anchor);
+    if (anchor == 0) oValue += std::tan(x) * length * 2.0 * (x < 0.0 ? -1.0 : 1.0);
+    return S_OK;
+  }
+  ZOVIThread_var thread(this);
+  if (!thread) return E_FAIL;
+  thread->GetDiameter(oValue);
+  int type = 0;
+  thread->GetThreadType(type);
+  if (type != 0) return S_OK;
+  // A shaft's thread line runs on its minor diameter.
+  ZOVISpecObject_var table;
+  GetStandardTable(table);
+  if (!table) {
+    oValue -= oValue * 0.1;
+    return S_OK;
+  }
+  ZOVUnicodeString designation;
+  double nominal = oValue, minor = 0.0, pitch = 0.0;
+  int row = 0;
+  FindValueInDesignTable(table, 0, designation, nominal, minor, pitch, row);
+  oValue = row > 1 ? minor : 0.0;
+  return S_OK;
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&, ZOVListValZOVBaseUnknown_var& oFaces) {
+  const int before = oFaces.Size();
+  ZOVISpecObject_var self(this);
+  if (ZOVINewHole_var(this)) {
+    RetrieveHoleFace(self, oFaces);
+  } else if (ZOVIThread_var thread{this}) {
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(self);
+    if (!config) return E_FAIL;
+    const int level = config->GetModificationLevel(ModifThreadCreateNode);
+    config->Release();
+    ZOVISpecObject_var support;
+    thread->GetSupport(support);
+    if (level != 0) {
+      if (support) oFaces.Append(ZOVBaseUnknown_var(support.get()));
+    } else {
+      // The first face the support designates in the body before the thread.
+      ZOVIShapeInOutAccess_var inOut(this);
+      ZOVListPtrZOVFace faces;
+      std::vector<ZOVCell_var> held;
+      if (inOut && GetFacesOfReference(support, inOut->GetFeatureInOnCurrentContext(), faces, held) && faces.Size() > 0)
+        oFaces.Append(ZOVBaseUnknown_var(faces[1]));
+    }
+  }
+  return oFaces.Size() > before ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtAdapterThreadStandard::GetPatternSymbolicRep(const ZOVMathTransformation& iTransformation,
+                                                           ZOVBody_var& oBody, ZOVFace_var& oFace,
+                                                           const ZOVBaseUnknown_var& iObject, int iInteger) {
+  ZOVISpecObject_var self(this);
+  ZOVIMechanicalProperties_var properties(this);
+  unsigned char deactivated = 0;
+  if (!self || (properties && properties->IsInactive()) || IsDeactiveInHierarchy(self, deactivated) == S_OK)
+    return E_FAIL;
+  ZOVIPrtHole_var hole(this);
+  ZOVIPrtThread_var thread(hole ? nullptr : this);
+  ZOVGeoFactory* factory = PartFactoryOf(this);
+  if ((!hole && !thread) || !factory) return E_FAIL;
+  auto release = [&] {
+    if (hole) hole->CleanSymbolicData();
+    else thread->ReleaseTemporaryGeometry();
+  };
+  auto mode = [&](int iMode) { hole ? hole->SetPatternMode(iMode) : thread->SetPatternMode(iMode); };
+  ZOVSoftwareConfiguration* config = nullptr;
+  HRESULT rc = E_FAIL;
+  try {
+    mode(1);
+    ZOVBody_var symbolic;
+    if (hole) hole->ComputeThreadSymbolicBody(symbolic, iObject, iInteger);
+    else thread->CreateThreadBody(symbolic, iInteger);
+    ZOVRoxJournalList* journal = hole ? hole->GetJournal() : thread->GetJournal();
+    // Every way out leaves the feature out of pattern mode.
+    if (!symbolic || !journal) {
+      release();
+      mode(0);
+      return E_FAIL;
+    }
+    ZOVMathTransformation placement;
+    ZOVIMechanicalTool_var tool;
+    RetrieveFeatureTransformationAndTool(placement, tool);
+    config = ZOVMfAlgoConfigServices::GetConfiguration(self);
+    ZOVTopData data(config, journal);
+    std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, &data, symbolic.get()));
+    if (!move) {
+      if (config) config->Release();
+      release();
+      mode(0);
+      return E_FAIL;
+    }
+    unsigned char referenced = 0;
+    IsObjectReferencedByMirrorOrPattern(self, referenced);
+    const ZOVMathTransformation m = referenced ? placement * iTransformation : iTransformation * placement;
+    move->SetMode(0);
+    move->SetTransformation(m);
+    move->Run();
+    ZOVBody_var moved = move->GetResult();
+    if (hole) hole->SetPatternTransformation(m);
+    else thread->SetPatternTransformation(m);
+    if (moved) {
+      ZOVBody_var derived;
+      if (hole) hole->RelimitBySolid(moved, derived, nullptr);
+      if (derived || thread) {
+        oBody = ZOVBody_var();
+        int skip = 0;
+        if (hole) hole->ComputePatternSymbolicRep(derived, oBody, oFace, &skip);
+        else thread->ComputePatternSymbolicRep(oBody, oFace);
+      }
+      move.reset();
+      factory->Remove(moved.get());
+      release();
+      mode(0);
+      rc = oBody ? S_OK : E_FAIL;
+    } else {
+      release();
+      mode(0);
+    }
+  } catch (ZOVError* e) {
+    e->Flush();
+    release();
+    mode(0);
+    rc = E_FAIL;
+  }
+  if (config) config->Release();
+  return rc;
 }

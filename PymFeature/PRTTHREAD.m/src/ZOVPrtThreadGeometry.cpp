@@ -6,6 +6,13 @@
 #include <vector>
 
 #include "ZOVDynBoolean.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVIGraphicProperties.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIPattern.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVIPrtThread.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVIThread.h"
 #include "ZOVGeometry.h"
@@ -35,6 +42,7 @@ void ZOVPrtThreadGeometry::Compute(const ZOVPrtThreadInput& iIn, double iTol, ZO
   ZOVCylinder* cylinder = dynamic_cast<ZOVCylinder*>(surface);
   ZOVCone* cone = dynamic_cast<ZOVCone*>(surface);
   if (!cylinder && !cone) Fail("PrtThreadInp1");
+  oOut.onCylinder = cylinder != nullptr;
   ZOVPlane* plane = PlaneOf(iIn.limit);
   if (!plane) Fail<ZOVPrtInputError>("PrtInp1");
 
@@ -120,13 +128,122 @@ ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, co
                                                      iThread.depth, d6, d7, iThread.maximalDepth, 2);
 }
 
+HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody) {
+  if (!iBody) return E_FAIL;
+  ZOVListValZOVISpecObject_var features, threaded, patterns;
+  iBody->ListFeatures(features);
+  auto isThreaded = [](const ZOVISpecObject_var& o) {
+    int flag = -1;
+    if (ZOVIPrtThreadStandard_var standard{o.get()}) standard->IsElementThreaded(flag);
+    return flag == 1;
+  };
+  for (const ZOVISpecObject_var& f : features) {
+    if (isThreaded(f)) threaded.Append(f);
+    ZOVIPattern_var pattern(f.get());
+    ZOVListValZOVISpecObject_var items;
+    if (pattern) pattern->ListPatternedElements(items);
+    for (const ZOVISpecObject_var& item : items)
+      if (isThreaded(item) && patterns.Locate(f) == 0) patterns.Append(f);
+  }
+  ZOVBody_var body = ZOVPrtThreadGeometry::ComputeComponentBody(iFactory, threaded, patterns);
+  if (body) oBody = body;
+  return S_OK;
+}
+
+HRESULT IsComponentInactive(const ZOVISpecObject_var& iFeature, int& oInactive) {
+  ZOVIMechanicalProperties_var properties(iFeature.get());
+  oInactive = properties && properties->IsInactive() ? 1 : 0;
+  for (ZOVISpecObject_var o = iFeature; o && !oInactive; o = o->GetFather())
+    if (ZOVIGraphicProperties_var graphic{o.get()}; graphic && graphic->GetShowState() == 0) oInactive = 1;
+  return S_OK;
+}
+
+HRESULT IsObjectReferencedByMirrorOrPattern(const ZOVISpecObject_var& iFeature, unsigned char& oFlag) {
+  oFlag = 0;
+  if (!iFeature) return E_FAIL;
+  for (const char* itf : {"ZOVIPattern", "ZOVIMirror"}) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> pointing(iFeature->InverseAttrLink(itf, ""));
+    if (!pointing || pointing->Size() == 0) continue;
+    if (std::string(itf) == "ZOVIPattern") oFlag = 1;
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtThreadGeometry::CreateElementBodyForPattern(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iFeature,
+                                                          const ZOVMathTransformation& iTransformation,
+                                                          ZOVBody_var& oBody) {
+  oBody = ZOVBody_var();
+  ZOVIPrtHole_var hole(iFeature.get());
+  ZOVIPrtThread_var thread(hole ? nullptr : iFeature.get());
+  if (!iFactory || (!hole && !thread)) return E_FAIL;
+  // Built where the feature was built, then placed; the feature is left as it was found.
+  int keep = 1, off = 0;
+  ZOVBody_var local;
+  ZOVMathTransformation feature;
+  if (hole) {
+    hole->SetHoleKeepLocal(keep);
+    hole->ComputeHoleThreadBody(local, NULL_var, 2);
+    hole->GetHoleFeatureTransformation(feature);
+    hole->SetHoleKeepLocal(off);
+  } else {
+    thread->SetKeepLocal(keep);
+    thread->CreateThreadBody(local, 2);
+    thread->GetFeatureTransformation(feature);
+    thread->SetKeepLocal(off);
+  }
+  if (!local) return E_FAIL;
+  try {
+    std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, nullptr, local.get()));
+    move->SetMode(0);
+    move->SetTransformation(feature * iTransformation);
+    move->Run();
+    oBody = move->GetResult();
+  } catch (ZOVError* e) {
+    e->Flush();
+    oBody = ZOVBody_var();
+  }
+  if (hole) iFactory->Remove(local.get());
+  else thread->ReleaseTemporaryGeometry();
+  return oBody ? S_OK : E_FAIL;
+}
+
 ZOVBody_var ZOVPrtThreadGeometry::ComputeComponentBody(ZOVGeoFactory* iFactory,
-                                                       const ZOVListValZOVISpecObject_var& iThreads) {
+                                                       const ZOVListValZOVISpecObject_var& iThreads,
+                                                       const ZOVListValZOVISpecObject_var& iPatterns) {
+  auto inactive = [](const ZOVISpecObject_var& o) {
+    ZOVIMechanicalProperties_var properties(o.get());
+    return properties && properties->IsInactive();
+  };
   std::vector<ZOVBody_var> volumes;
   for (const ZOVISpecObject_var& o : iThreads) {
     ZOVIThread_var thread(o.get());
-    ZOVBody_var volume = thread ? thread->CreateThreadBody() : ZOVBody_var();
+    ZOVIPrtHole_var hole(o.get());
+    ZOVBody_var volume;
+    if (thread && !inactive(o)) volume = thread->CreateThreadBody();
+    else if (hole && !inactive(o)) hole->ComputeHoleThreadBody(volume, NULL_var, 2);
     if (volume) volumes.push_back(volume);
+  }
+  for (const ZOVISpecObject_var& p : iPatterns) {
+    ZOVIPattern_var pattern(p.get());
+    int off = 0;
+    IsComponentInactive(p, off);
+    if (!pattern || off) continue;
+    ZOVListValZOVISpecObject_var items;
+    ZOVListPtrZOVMathTransformation transformations;
+    pattern->ListPatternedElements(items);
+    pattern->GetListOfTransformations(transformations);
+    for (ZOVMathTransformation* t : transformations) {
+      for (const ZOVISpecObject_var& item : items) {
+        int threaded = -1;
+        if (ZOVIPrtThreadStandard_var standard{item.get()}) standard->IsElementThreaded(threaded);
+        // The item's own place is its own volume's.
+        if (!t || threaded == 0 || inactive(item) || (t->IsIdentity() && iThreads.Locate(item) > 0)) continue;
+        ZOVBody_var instance;
+        if (SUCCEEDED(CreateElementBodyForPattern(iFactory, item, *t, instance))) volumes.push_back(instance);
+      }
+    }
+    for (int i = transformations.Size(); i >= 1; --i) delete transformations[i];
   }
   if (!iFactory || volumes.empty()) return ZOVBody_var();
   if (volumes.size() == 1) return volumes[0];

@@ -8,7 +8,15 @@
 #include "ZOVGeometry.h"
 #include "ZOVMathPlane.h"
 #include "ZOVToleranceServices.h"
-#include "ZOVTopThreadVolume.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopAssemble.h"
+#include "ZOVTopBooleanOperator.h"
+#include "ZOVTopData.h"
+#include "ZOVTopIntersect.h"
+#include "ZOVTopRevol.h"
+#include "ZOVTopSimplify.h"
+#include "ZOVTopSkin.h"
 
 ZOVPrtThreadServices::~ZOVPrtThreadServices() = default;
 
@@ -46,12 +54,52 @@ void ZOVPrtThreadServices::ComputeProfile(double iLength, double iD6, double iD7
   oCount = 4;
 }
 
+int ZOVPrtThreadServices::ComputeDiametersFromThreadType(int iType, double& ioNominal, double iLength,
+                                                         const ZOVISpecObject_var& iTable,
+                                                         ZOVIPrtThreadStandard* iStandard, double iSupportRadius,
+                                                         double& oD6, double& oD7) {
+  if (iType == 1) {
+    oD6 = ioNominal;
+    oD7 = 2.0 * iSupportRadius;
+    return ioNominal != 0.0 && iLength != 0.0 && ioNominal > oD7 ? 1 : 0;
+  }
+  if (iType != 0) return 0;
+  if (!iTable) {
+    oD7 = ioNominal;
+    oD6 = ioNominal - ioNominal * 0.1;
+  } else {
+    // A table nobody reads leaves no diameter to use.
+    if (!iStandard) return 0;
+    ZOVUnicodeString description;
+    iStandard->GetThreadDescription(description);
+    double minor = ioNominal, pitch = 0.0;
+    int row = 0;
+    iStandard->FindValueInDesignTable(iTable, 0, description, ioNominal, minor, pitch, row);
+    oD7 = ioNominal;
+    oD6 = minor;
+  }
+  return ioNominal != 0.0 && iLength != 0.0 ? 1 : 0;
+}
+
 ZOVBody_var ZOVPrtThreadServices::CreateProfileAndRevol(ZOVGeoFactory* iFactory, const ZOVMathVector& iAxis,
                                                         const ZOVMathPoint& iOrigin, const ZOVMathDirection& iRadial,
                                                         double iLength, double iD6, double iD7, double iSupportLength,
                                                         int iBuildFlag, ZOVMathPoint* oThreadEnd,
                                                         ZOVMathPoint* oSupportEnd) {
-  if (!iFactory) return ZOVBody_var();
+  ZOVBody_var body;
+  CreateProfileAndRevol(iFactory, iAxis, iOrigin, iRadial, iLength, iD6, iD7, iSupportLength, iBuildFlag, nullptr, body,
+                        oThreadEnd, oSupportEnd, nullptr, nullptr);
+  return body;
+}
+
+HRESULT ZOVPrtThreadServices::CreateProfileAndRevol(ZOVGeoFactory* iFactory, const ZOVMathVector& iAxis,
+                                                    const ZOVMathPoint& iOrigin, const ZOVMathDirection& iRadial,
+                                                    double iLength, double iD6, double iD7, double iSupportLength,
+                                                    int iBuildFlag, ZOVTopData* iTopData, ZOVBody_var& oBody,
+                                                    ZOVMathPoint* oThreadEnd, ZOVMathPoint* oSupportEnd,
+                                                    ZOVEdge_var* oFirst, ZOVEdge_var* oSecond) {
+  oBody = ZOVBody_var();
+  if (!iFactory) return E_INVALIDARG;
   ZOVMathVector v = iAxis;
   if (v.Normalize() != 0) v = ZOVMathVector(1.0, 0.0, 0.0);
   // The radial direction made perpendicular to the axis.
@@ -61,20 +109,263 @@ ZOVBody_var ZOVPrtThreadServices::CreateProfileAndRevol(ZOVGeoFactory* iFactory,
   double points[5][2];
   int count = 0;
   ComputeProfile(iLength, iD6, iD7, iSupportLength, iBuildFlag, tol, points, count);
-  auto at = [&](int i) { return iOrigin + points[i][0] * u + points[i][1] * v; };
-  if (oThreadEnd) *oThreadEnd = at(1);
+  if (oThreadEnd) *oThreadEnd = iOrigin + points[1][0] * u + points[1][1] * v;
   if (oSupportEnd) *oSupportEnd = iOrigin + (iD7 / 2.0) * u + iLength * v;
-
   std::vector<std::pair<double, double>> corners;
   for (int i = 0; i < count; ++i) corners.emplace_back(points[i][0], points[i][1]);
+  return RevolvePolygon(iFactory, iTopData, ZOVMathAxis(iOrigin, u, v ^ u, v), corners, oBody, oFirst, oSecond);
+}
+
+HRESULT ZOVPrtThreadServices::RevolvePolygon(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVMathAxis& iFrame,
+                                             const std::vector<std::pair<double, double>>& iPoints, ZOVBody_var& oBody,
+                                             ZOVEdge_var* oFirst, ZOVEdge_var* oSecond) {
+  oBody = ZOVBody_var();
+  if (oFirst) *oFirst = ZOVEdge_var();
+  if (oSecond) *oSecond = ZOVEdge_var();
+  if (!iFactory) return E_INVALIDARG;
+  const ZOVMathVector u = iFrame.GetFirstDirection(), v = iFrame.GetThirdDirection();
+  const ZOVMathPoint o = iFrame.GetOrigin();
+  const size_t n = iPoints.size();
+  auto at = [&](size_t i) { return o + iPoints[i % n].first * u + iPoints[i % n].second * v; };
+  const double tol = ZOVToleranceServices(iFactory).GetToleranceForLengthes(2);
+  ZOVListPtrZOVCurve sides;
+  for (size_t i = 0; i < n; ++i)
+    if (at(i).DistanceTo(at(i + 1)) > tol) sides.Append(iFactory->CreateLine(at(i), at(i + 1)));
+  ZOVBody* wire = nullptr;
   try {
-    std::unique_ptr<ZOVTopThreadVolume> volume(
-        ZOVCreateTopThreadVolume(iFactory, nullptr, ZOVMathAxis(iOrigin, u, v ^ u, v), corners));
-    if (!volume) return ZOVBody_var();
-    volume->Run();
-    return ZOVBody_var(volume->GetResult());
+    if (sides.Size() >= 3) {
+      std::unique_ptr<ZOVTopWire> wireOp(ZOVCreateTopWire(iFactory, nullptr, sides));
+      wireOp->Run();
+      wire = wireOp->GetResult();
+      if (wire && n >= 3 && (oFirst || oSecond)) {
+        // A four-corner profile has a run-out edge too when its third corner lies off the axis
+        // beyond the thread's end: it is looked for as in a five-corner one.
+        const bool runOut = n >= 5 || (iPoints[2].first > tol && std::fabs(iPoints[2].second - iPoints[1].second) > tol);
+        ZOVEdge_var first, second;
+        FindEdgesFromProfile(iFactory, wire, runOut ? 5 : (int)n, first, second, at(0), at(1), at(2));
+        if (oFirst) *oFirst = first;
+        if (oSecond) *oSecond = second;
+      }
+      std::unique_ptr<ZOVTopRevol> revol(
+          ZOVCreateTopRevol(iFactory, iTopData, wire, ZOVMathAxis(o, iFrame.GetFirstDirection(), iFrame.GetSecondDirection(), v), 0.0, 360.0));
+      if (revol) {
+        revol->Run();
+        oBody = revol->GetResult();
+      }
+    }
   } catch (ZOVError* e) {
     e->Flush();
-    return ZOVBody_var();
+    oBody = ZOVBody_var();
   }
+  if (wire) iFactory->Remove(wire);
+  for (ZOVCurve* side : sides) iFactory->Remove(side);
+  return oBody ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtThreadServices::FindEdgesFromProfile(ZOVGeoFactory* iFactory, ZOVBody* iProfile, int iNbPoints,
+                                                   ZOVEdge_var& oFirst, ZOVEdge_var& oSecond, const ZOVMathPoint& iP1,
+                                                   const ZOVMathPoint& iP2, const ZOVMathPoint& iP3) {
+  if (!iFactory || !iProfile) return E_INVALIDARG;
+  const double tol = ZOVToleranceServices(iFactory).GetToleranceForLengthes(2);
+  auto same = [&](const ZOVMathPoint& a, const ZOVMathPoint& b) { return a.SquareDistanceTo(b) < tol * tol; };
+  ZOVListPtrZOVCell edges;
+  iProfile->GetAllCells(edges, 1);
+  for (ZOVCell* cell : edges) {
+    ZOVEdge* edge = dynamic_cast<ZOVEdge*>(cell);
+    ZOVVertex *start = nullptr, *end = nullptr;
+    if (edge) edge->GetVertices(start, end);
+    if (!start || !end || start == end) continue;
+    const ZOVMathPoint q1 = start->GetMathPoint(), q2 = end->GetMathPoint();
+    if (!oFirst && ((same(q1, iP1) && same(q2, iP2)) || (same(q2, iP1) && same(q1, iP2)))) {
+      oFirst = edge;
+      if (iNbPoints <= 4) break;
+    } else if (!oSecond && ((same(q1, iP2) && same(q2, iP3)) || (same(q1, iP3) && same(q2, iP2)))) {
+      oSecond = edge;
+    }
+    if (oFirst && oSecond) break;
+  }
+  return S_OK;
+}
+
+namespace {
+
+// The faces a cell finally became: the journal's last images followed to the end.
+void LastFaces(ZOVRoxJournalList* iJournal, ZOVGeometry* iCell, ZOVListPtrZOVCell& oFaces) {
+  ZOVListPtrZOVGeometry front;
+  front.Append(iCell);
+  for (int depth = 0; depth < 32 && front.Size() > 0; ++depth) {
+    ZOVListPtrZOVGeometry next;
+    for (ZOVGeometry* g : front) {
+      ZOVListPtrZOVGeometry lasts;
+      iJournal->FindLasts(g, lasts);
+      if (lasts.Size() == 0 && g != iCell) {
+        ZOVFace* face = dynamic_cast<ZOVFace*>(g);
+        if (face && !oFaces.Locate(face)) oFaces.Append(face);
+      }
+      for (ZOVGeometry* l : lasts)
+        if (dynamic_cast<ZOVFace*>(l) && !next.Locate(l)) next.Append(l);
+    }
+    front = next;
+  }
+}
+
+ZOVBody* SkinOf(ZOVGeoFactory* iFactory, const ZOVListPtrZOVCell& iFaces) {
+  std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(iFactory, nullptr, iFaces));
+  if (!skin) return nullptr;
+  skin->Run();
+  return skin->GetResult();
+}
+
+// The surface one segment sweeps in a full turn about the axis through the origin: the face that
+// the segment's side of a thin band behind it sweeps.
+ZOVBody_var Ring(ZOVGeoFactory* iFactory, const ZOVMathPoint& iOrigin, const ZOVMathDirection& iAxis,
+                 const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo) {
+  ZOVBody_var ring;
+  const double tol = ZOVToleranceServices(iFactory).GetToleranceForLengthes(2);
+  if (iFrom.DistanceTo(iTo) <= tol) return ring;
+  ZOVMathVector a(iAxis);
+  if (a.Normalize() != 0) return ring;
+  const ZOVMathVector f = iFrom - iOrigin, t = iTo - iOrigin;
+  const double vf = f * a, vt = t * a;
+  ZOVMathVector u = (f - vf * a).Norm() > tol ? f - vf * a : t - vt * a;
+  if (u.Normalize() != 0) return ring;
+  const double uf = (f - vf * a).Norm(), ut = (t - vt * a).Norm();
+  // The band's far side lies a segment's length along the segment's normal in the half-plane.
+  ZOVMathVector side(-(vt - vf), ut - uf, 0.0);
+  side = side / side.Norm() * iFrom.DistanceTo(iTo);
+  const std::vector<std::pair<double, double>> band = {
+      {uf, vf}, {ut, vt}, {ut + side.GetX(), vt + side.GetY()}, {uf + side.GetX(), vf + side.GetY()}};
+  ZOVRoxJournalList journal;
+  ZOVTopData data(nullptr, &journal);
+  ZOVBody_var swept;
+  ZOVEdge_var edge;
+  if (FAILED(ZOVPrtThreadServices::RevolvePolygon(iFactory, &data, ZOVMathAxis(iOrigin, u, a ^ u, a), band, swept, &edge,
+                                                  nullptr)) ||
+      !edge) {
+    if (swept) iFactory->Remove(swept.get());
+    return ring;
+  }
+  ZOVListPtrZOVCell faces;
+  LastFaces(&journal, edge.get(), faces);
+  if (faces.Size() > 0) ring = SkinOf(iFactory, faces);
+  iFactory->Remove(swept.get());
+  return ring;
+}
+
+}  // namespace
+
+ZOVBody_var ZOVPrtThreadServices::MoveBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVBody_var& iBody,
+                                           const ZOVMathTransformation& iTransformation) {
+  std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iFactory, iTopData, iBody.get()));
+  if (!move) return iBody;
+  move->SetMode(0);
+  move->SetTransformation(iTransformation);
+  move->Run();
+  ZOVBody_var moved = move->GetResult();
+  iFactory->Remove(iBody.get());
+  return moved;
+}
+
+HRESULT ZOVPrtThreadServices::CreateExternalSkinBody(ZOVGeoFactory* iFactory, int iSkin, ZOVRoxJournalList* iJournal,
+                                                     ZOVEdge* iFirst, ZOVEdge* iSecond, ZOVListPtrZOVCell& ioFaces,
+                                                     ZOVBody_var& oSkin) {
+  oSkin = ZOVBody_var();
+  if (!iFactory || !iJournal) return E_INVALIDARG;
+  ZOVEdge* edge = iSkin == 1 ? iFirst : iSecond;
+  if (!edge) return E_FAIL;
+  ZOVListPtrZOVCell faces;
+  LastFaces(iJournal, edge, faces);
+  for (ZOVCell* f : faces) ioFaces.Append(f);
+  if (faces.Size() > 0) oSkin = SkinOf(iFactory, faces);
+  return oSkin ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtThreadServices::CreateExternalSkinTopBottomAndRevol(
+    ZOVGeoFactory* iFactory, const ZOVMathPoint& iOrigin, const ZOVMathDirection& iAxis, int iSkip,
+    ZOVRoxJournalList* iJournal, ZOVTopData*, ZOVEdge* iFirst, ZOVEdge* iSecond, const ZOVMathPoint& iThreadEnd,
+    const ZOVMathPoint& iSupportEnd, ZOVListPtrZOVCell& ioFaces, ZOVBody_var& oEndFace, int& oWireFlag) {
+  oEndFace = ZOVBody_var();
+  oWireFlag = 0;
+  if (!iFactory) return E_INVALIDARG;
+  ZOVBody_var top, bottom;
+  HRESULT rc = E_FAIL;
+  try {
+    rc = CreateExternalSkinBody(iFactory, 1, iJournal, iFirst, iSecond, ioFaces, top);
+    if (SUCCEEDED(rc)) rc = CreateExternalSkinBody(iFactory, 2, iJournal, iFirst, iSecond, ioFaces, bottom);
+    if (SUCCEEDED(rc)) {
+      if (!iSkip) {
+        // Skins that meet in one closed wire bound the ring themselves.
+        std::unique_ptr<ZOVTopIntersect> meet(ZOVCreateTopIntersect(iFactory, nullptr, top.get(), bottom.get()));
+        try {
+          meet->Run();
+          ZOVBody* common = meet->GetResult();
+          ZOVWire* wire = common && common->GetNbDomains() == 1 ? dynamic_cast<ZOVWire*>(common->GetDomain(1)) : nullptr;
+          oWireFlag = wire && wire->IsClosed() ? 1 : 0;
+          if (common) iFactory->Remove(common);
+        } catch (ZOVError* e) {
+          e->Flush();
+        }
+      }
+      oEndFace = Ring(iFactory, iOrigin, iAxis, iThreadEnd, iSupportEnd);
+      rc = oEndFace ? S_OK : E_FAIL;
+    }
+  } catch (ZOVError* e) {
+    if (top) iFactory->Remove(top.get());
+    if (bottom) iFactory->Remove(bottom.get());
+    throw;
+  }
+  if (top) iFactory->Remove(top.get());
+  if (bottom) iFactory->Remove(bottom.get());
+  return rc;
+}
+
+HRESULT ZOVPrtThreadServices::CreateSymbolicRepresentation(ZOVGeoFactory* iFactory, ZOVRoxJournalList* iJournal,
+                                                           ZOVEdge* iFirst, ZOVEdge* iSecond, const ZOVMathPoint& iOrigin,
+                                                           const ZOVMathDirection& iAxis, const ZOVMathPoint& iThreadEnd,
+                                                           const ZOVMathPoint& iSupportEnd,
+                                                           const ZOVMathTransformation* iMove, ZOVBody* iSolid, int iSkip,
+                                                           ZOVBody_var& oBody, ZOVFace_var& oFace) {
+  oBody = ZOVBody_var();
+  oFace = ZOVFace_var();
+  if (!iFactory || !iJournal) return E_INVALIDARG;
+  iJournal->Tass();
+  ZOVListPtrZOVCell faces;
+  ZOVBody_var ring, gathered;
+  try {
+    int closed = 0;
+    CreateExternalSkinTopBottomAndRevol(iFactory, iOrigin, iAxis, iSkip, iJournal, nullptr, iFirst, iSecond, iThreadEnd,
+                                        iSupportEnd, faces, ring, closed);
+    if (ring && iMove && !iMove->IsIdentity()) ring = MoveBody(iFactory, nullptr, ring, *iMove);
+    if (ring && iSolid && !closed) {
+      ZOVBody_var inside = ZOVTopBooleanOperator::RelimitBody(iFactory, nullptr, iSolid, ring.get(), 1);
+      iFactory->Remove(ring.get());
+      ring = inside;
+    }
+    if (ring) {
+      ZOVListPtrZOVCell ringFaces;
+      ring->GetAllCells(ringFaces, 2);
+      for (ZOVCell* f : ringFaces) faces.Append(f);
+    }
+    if (faces.Size() > 0) {
+      gathered = SkinOf(iFactory, faces);
+      std::unique_ptr<ZOVTopSimplify> simplify(ZOVCreateTopSimplify(iFactory, nullptr, gathered.get(), faces));
+      simplify->Run();
+      oBody = simplify->GetResult();
+    }
+    // The ring's first face as the simplified body holds it.
+    if (oBody && ring && ring->GetNbCells(2) > 0) {
+      ZOVListPtrZOVCell result;
+      oBody->GetAllCells(result, 2);
+      ZOVCell* first = ring->GetCell(2, 1);
+      for (ZOVCell* f : result)
+        if (!oFace && f->IsSameCell(first)) oFace = dynamic_cast<ZOVFace*>(f);
+    }
+  } catch (ZOVError* e) {
+    e->Flush();
+    oBody = ZOVBody_var();
+    oFace = ZOVFace_var();
+  }
+  if (gathered && gathered.get() != oBody.get()) iFactory->Remove(gathered.get());
+  if (ring) iFactory->Remove(ring.get());
+  return oBody ? S_OK : E_FAIL;
 }

@@ -8,9 +8,13 @@
 // split by closed surfaces of the split.
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include <vector>
+
 #include "ZOVTopology.h"
 
+class ZOVDynTrimSew;
 class ZOVGeoFactory;
+class ZOVTopOperatorError;
 class ZOVRoxJournalList;
 class ZOVSoftwareConfiguration;
 class ZOVTopData;
@@ -37,6 +41,12 @@ class ZOVPrtSuSplit {
   // "PrtSplitInp5" when the skin does not close the body over the faces, "PrtSplitInp4" when it
   // leaves nothing.
   ZOVBody* Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign);
+  // Appends the faces of the elements that are B-rep references and resolve (each cell held by the
+  // builder until it goes).
+  void GetFacesOfBRepElements(const ZOVListValZOVISpecObject_var& iElements, ZOVListPtrZOVFace& ioFaces);
+  // The faces that the feature's mapping object gives for the faces in; this host has no mapping
+  // object, so the out list stays as it is.
+  void GetMappedFaces(const ZOVISpecObject_var& iFeature, const ZOVListPtrZOVFace& iFaces, ZOVListPtrZOVFace& oFaces);
 
   // --- the split's partition, in the topological data given (its journal filled)
   // The volumes of the working body that the split's partition elements designate, each once: the
@@ -70,7 +80,14 @@ class ZOVPrtSuSplit {
   ZOVISpecObject_var Spec();
   ZOVISpecAttrAccess_var Access();
   bool IsSewing();
+  // Bodies of the skin's free edges that lie away from the body, added to the error's first
+  // diagnosis as its location.
+  void LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVDynTrimSew* iSew,
+                  ZOVTopOperatorError* ioError);
+  // The faces of the splitting element, mapped ones first.
+  std::vector<ZOVFace*> ElementFaces(const ZOVISpecObject_var& iElement);
   ZOVBaseUnknown* _owner;
+  std::vector<ZOVCell_var> _held;
 };
 
 #endif

@@ -10,6 +10,8 @@
 #include "ZOVDynSplit.h"
 #include "ZOVDynTrimSew.h"
 #include "ZOVTopLumpFromShells.h"
+#include "ZOVTopCreateDomains.h"
+#include "ZOVTopOperatorErrors.h"
 #include "ZOVIPrtSplit.h"
 #include "ZOVISplit.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -55,6 +57,57 @@ void ImagesIn(ZOVRoxJournalList* iJournal, ZOVBody* iBody, ZOVCell* iCell, ZOVLi
 }
 
 }  // namespace
+
+std::vector<ZOVFace*> ZOVPrtSuSplit::ElementFaces(const ZOVISpecObject_var& iElement) {
+  std::vector<ZOVFace*> faces;
+  ZOVListValZOVISpecObject_var elements;
+  if (iElement) elements.Append(iElement);
+  ZOVListPtrZOVFace found;
+  GetFacesOfBRepElements(elements, found);
+  // The mapped faces first, then the faces themselves.
+  ZOVListPtrZOVFace mapped;
+  GetMappedFaces(Spec(), found, mapped);
+  for (ZOVFace* f : mapped) faces.push_back(f);
+  for (ZOVFace* f : found) faces.push_back(f);
+  return faces;
+}
+
+void ZOVPrtSuSplit::LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVDynTrimSew* iSew,
+                               ZOVTopOperatorError* ioError) {
+  const ZOVListPtrZOVRoxDiagnosis* diagnoses = ioError ? ioError->GetDiagnosisList(0) : nullptr;
+  if (!iSew || !diagnoses || diagnoses->Size() == 0) return;
+  ZOVListPtrZOVCell edges;
+  std::vector<double> values;
+  iSew->GetFreeEdges(edges, values);
+  if (edges.Size() != static_cast<int>(values.size())) return;
+  ZOVRoxJournalList journal(iConfig);
+  ZOVTopData data(iConfig, &journal);
+  for (int i = 1; i <= edges.Size(); ++i) {
+    if (values[i - 1] != -1.0) continue;
+    ZOVListPtrZOVCell one;
+    one.Append(edges[i]);
+    ZOVTopCreateDomains domains(iFactory, &data, one);
+    ZOVTry {
+      domains.Run();
+      if (ZOVBody* gap = domains.GetResult()) (*diagnoses)[1]->AddLocation(gap);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+}
+
+void ZOVPrtSuSplit::GetFacesOfBRepElements(const ZOVListValZOVISpecObject_var& iElements, ZOVListPtrZOVFace& ioFaces) {
+  for (const ZOVISpecObject_var& element : iElements) {
+    if (!ZOVIMfBRep_var(element.get())) continue;
+    GetFacesOfReference(element, ZOVISpecObject_var(), ioFaces, _held);
+  }
+}
+
+void ZOVPrtSuSplit::GetMappedFaces(const ZOVISpecObject_var& iFeature, const ZOVListPtrZOVFace&, ZOVListPtrZOVFace& oFaces) {
+  // The host gives no mapping object here: nothing is mapped.
+  (void)iFeature;
+  (void)oFaces;
+}
 
 ZOVISpecObject_var ZOVPrtSuSplit::Spec() {
   ZOVPrtShapeImpl* impl = dynamic_cast<ZOVPrtShapeImpl*>(_owner);
@@ -119,6 +172,7 @@ HRESULT ZOVPrtSuSplit::SetSewingSimplifyMode(int iMode) {
 
 ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) {
   ZOVISpecObject_var spec = Spec();
+  _held.clear();
   ZOVPrtOwnBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
@@ -169,12 +223,17 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
   }
 
   ZOVBody* result = nullptr;
-  auto runSew = [&](ZOVDynTrimSew* iSew) {
+  auto runSew = [&](ZOVDynTrimSew* iSew, bool iSewSkin) {
     std::unique_ptr<ZOVDynTrimSew> sew(iSew);
     if (!sew) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
     ZOVTry { sew->Run(); }
     ZOVCatch(ZOVTopOpInError, e) {
       const long id = e->GetId();
+      // A skin sewn onto the whole body: the gaps it leaves are located on the error, which goes on.
+      if (iSewSkin && id != ZOVTopErrors::EmptyResult.id) {
+        LocateGaps(factory, run.config, sew.get(), e);
+        ZOVRethrow;
+      }
       if (id == ZOVTopErrors::TrimSewFaceToReplaceInResult.id || id == ZOVTopErrors::SewSkinDoesNotCut.id) {
         e->Flush();
         ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp5"));
@@ -205,7 +264,7 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
         // Mode 2: the modeller's own tolerance (100 times the factory's resolution is its default).
       }
     }
-    runSew(sew);
+    runSew(sew, true);
   }
   for (size_t k = 0; k < passes.size(); ++k) {
     ZOVListPtrZOVCell cells;
@@ -216,9 +275,29 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
     }
     if (cells.Size() == 0) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     ZOVDynTrimSew* sew = ZOVCreateDynTrimSew(factory, run.topData.get(), working);
-    if (sew) sew->SetInputs(cells, working, nullptr, skin, nullptr, orientation);
-    runSew(sew);
+    if (sew) {
+      sew->SetInputs(cells, working, nullptr, skin, nullptr, orientation);
+      // The faces of the element the skin comes from.
+      ZOVListPtrZOVCell extra;
+      for (ZOVFace* f : ElementFaces(element)) extra.Append(f);
+      if (extra.Size()) {
+        sew->SetExtendNeighbours(1);
+        sew->SetSecondFaces(extra);
+      }
+    }
+    runSew(sew, false);
     working = result;
+    // From sewing level 102, the modified items that carry information are retyped as creations
+    // (102) or set aside (103 on).
+    const int level = run.config ? run.config->GetModificationLevel(ModifSewing1) : 0;
+    for (ZOVRoxJournal* j = journal && level >= 102 ? journal->Next() : nullptr; j; j = journal->Next(j)) {
+      ZOVRoxJournalItem* item = j->CastToReportItem();
+      if (!item || item->GetType() != 23 || !item->GetAssociatedInfo()) continue;
+      if (level >= 103)
+        item->SetActiveMode(0);
+      else
+        item->ChangeType(21);
+    }
   }
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt3"));

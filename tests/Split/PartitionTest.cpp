@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "ZOVAutoPartitioning.h"
+#include "ZOVIMfProcReport.h"
 #include "ZOVIPrtSplit.h"
+#include "ZOVRoxJournal.h"
 #include "ZOVISplit.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVLudDatumElements.h"
@@ -240,4 +242,38 @@ TEST(SplitByClosedSurface, ASkinIsSortedIntoItsOpenShellsThenEachClosedOne) {
     e->Flush();
   }
   EXPECT_TRUE(refused) << "an empty body bounds no volume";
+}
+
+// "ForceCreation" with one volume listed: each face the partition cuts in two is reported as two
+// creations, each numbered with its side of the skin (1 below the plane's normal, 2 beyond).
+TEST(Partition, WithForceCreationTheCutFacesAreToldApartBySide) {
+  padfix::Block b(100, 60, 40);
+  ZOVISpecObject_var split = Partition(b._part, Plane(b._part, ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1)));
+  SetNamedInteger(split, "ForceCreation", 1);
+  ZOVIPrtSplit_var(split.get())->AddSplitVolume(b.Face(50, 30, 40));
+  ASSERT_EQ("", padfix::UpdateFailure(split).key);
+  ZOVIMfProcReport_var report(split.get());
+  ASSERT_TRUE(report != NULL_var);
+  ZOVRoxJournalList* journal = report->GetJournal();
+  ASSERT_TRUE(journal);
+  journal->Tass();
+  int below = 0, above = 0, activeCuts = 0;
+  for (ZOVRoxJournal* j = journal->Next(); j; j = journal->Next(j)) {
+    ZOVRoxJournalItem* item = j->CastToReportItem();
+    if (!item) continue;
+    if (item->GetType() == 24 && item->GetActiveMode() && item->GetFirstObjs()->Size() == 1 &&
+        dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]))
+      ++activeCuts;
+    if (item->GetType() != 21 || !item->GetAssociatedInfo() || item->GetLastObjs()->Size() != 1) continue;
+    ZOVFace* face = dynamic_cast<ZOVFace*>((*item->GetLastObjs())[1]);
+    if (!face) continue;
+    ZOVMathPoint p;
+    ASSERT_EQ(S_OK, face->GetInnerPoint(p));
+    const int side = item->GetAssociatedInfo()->GetNumber();
+    EXPECT_EQ(p.GetZ() < 30 ? 1 : 2, side) << p.GetZ();
+    (side == 1 ? below : above)++;
+  }
+  EXPECT_EQ(4, below) << "the four walls below the plane";
+  EXPECT_EQ(4, above);
+  EXPECT_EQ(0, activeCuts) << "the faces' cut items are set aside";
 }

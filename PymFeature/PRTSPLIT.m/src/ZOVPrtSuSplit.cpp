@@ -373,7 +373,8 @@ ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iT
       if (!item || item->GetType() != 24) continue;
       bool faces = item->GetFirstObjs()->Size() == 1 && dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]);
       for (ZOVGeometry* g : *item->GetLastObjs()) faces = faces && dynamic_cast<ZOVFace*>(g);
-      if (!faces) break;
+      // Items of the volume, edges and vertices cut are left as they are.
+      if (!faces) continue;
       cut.push_back(item);
     }
     for (ZOVRoxJournalItem* item : cut) {
@@ -417,18 +418,19 @@ HRESULT ZOVPrtSuSplit::ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, Z
   ZOVTopData data(nullptr);
   ZOVBody_var skin(element && factory ? GetBodyOfElement(element, factory, &data) : nullptr);
   if (!skin) return E_FAIL;
-  bool lastFound = false;
+  // A face without a nearest point on the skin has no side: the whole answer fails.
+  bool found = iFaces.Size() > 0, lastFound = false;
   for (ZOVGeometry* g : iFaces) {
     ZOVFace* face = dynamic_cast<ZOVFace*>(g);
     lastFound = false;
     if (!face) continue;
     ZOVMathPoint b, a(0, 0, 0);
     ZOVMathDirection n;
-    if (FAILED(face->GetInnerPoint(b))) continue;
-    lastFound = ZOVDistanceMinTopo(skin, b, a, n);
-    ioSides.Append((a - b) * n > 0 ? 1 : 2);
+    lastFound = SUCCEEDED(face->GetInnerPoint(b)) && ZOVDistanceMinTopo(skin, b, a, n);
+    found = found && lastFound;
+    if (lastFound) ioSides.Append((a - b) * n > 0 ? 1 : 2);
   }
-  if (!lastFound) return E_FAIL;
+  if (!lastFound || !found) return E_FAIL;
   if (ioSides.Size() == 2 && ioSides[1] == ioSides[2]) return E_FAIL;
   return 0;
 }

@@ -14,6 +14,7 @@
 
 class ZOVDynTrimSew;
 class ZOVGeoFactory;
+class ZOVTopOperator;
 class ZOVTopOperatorError;
 class ZOVRoxJournalList;
 class ZOVSoftwareConfiguration;
@@ -47,6 +48,11 @@ class ZOVPrtSuSplit {
   // The faces that the feature's mapping object gives for the faces in; this host has no mapping
   // object, so the out list stays as it is.
   void GetMappedFaces(const ZOVISpecObject_var& iFeature, const ZOVListPtrZOVFace& iFaces, ZOVListPtrZOVFace& oFaces);
+
+  // Runs an operator that divides the body and answers its result. One that divides nothing (an
+  // EmptyResult error, or the body itself as result) fails with "PrtSplitInp4" for a split's cut
+  // (iSplitKey), else "PrtInt3".
+  static ZOVBody* RunDividing(ZOVTopOperator& ioOperator, ZOVBody* iBody, bool iSplitKey);
 
   // --- the split's partition, in the topological data given (its journal filled)
   // The volumes of the working body that the split's partition elements designate, each once: the

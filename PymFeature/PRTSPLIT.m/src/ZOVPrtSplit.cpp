@@ -199,13 +199,6 @@ ZOVBody* ZOVPrtSplit::SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory,
 ZOVBody* ZOVPrtSplit::SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide) {
   std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSplitter, iSide));
   if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  ZOVTry { split->Run(); }
-  ZOVCatch(ZOVTopOpInError, e) {
-    // A splitter that leaves the solid whole, or nothing on the side kept: no result.
-    if (e->GetId() != ZOVTopErrors::EmptyResult.id) ZOVRethrow;
-    e->Flush();
-    ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
-  }
-  ZOVEndTry;
-  return split->GetResult();
+  // A splitter that leaves the solid whole, or nothing on the side kept: no result.
+  return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
 }

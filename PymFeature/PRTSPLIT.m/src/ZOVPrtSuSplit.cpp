@@ -307,6 +307,23 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
 
 // --- partition and closed-surface split
 
+ZOVBody* ZOVPrtSuSplit::RunDividing(ZOVTopOperator& ioOperator, ZOVBody* iBody, bool iSplitKey) {
+  auto fail = [&]() {
+    if (iSplitKey) ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
+    ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  };
+  ZOVTry { ioOperator.Run(); }
+  ZOVCatch(ZOVTopOpInError, e) {
+    if (e->GetId() != ZOVTopErrors::EmptyResult.id) ZOVRethrow;
+    e->Flush();
+    fail();
+  }
+  ZOVEndTry;
+  ZOVBody* result = ioOperator.GetResult();
+  if (!result || result == iBody) fail();
+  return result;
+}
+
 void ZOVPrtSuSplit::GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells) {
   ZOVIPrtSplit_var data(_owner);
   ZOVListValZOVISpecObject_var elements;
@@ -349,16 +366,8 @@ ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iT
   int keep = 0;
   if (splitLevel >= 25 && data && SUCCEEDED(data->GetExtrapolationLimit(keep)) && (keep == 1 || keep == 2))
     split->SetDisconnectSettings(2, keep == 1 ? 0 : 1);
-  ZOVTry { split->Run(); }
-  ZOVCatch(ZOVTopOpInError, e) {
-    // A partition that divides nothing gives back the working body.
-    if (e->GetId() != ZOVTopErrors::EmptyResult.id) ZOVRethrow;
-    e->Flush();
-    ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  }
-  ZOVEndTry;
-  ZOVBody* result = split->GetResult();
-  if (!result || result == iBody) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  // A partition that divides nothing gives back the working body.
+  ZOVBody* result = RunDividing(*split, iBody, false);
 
   // The two sides of a cut face told apart in the journal.
   ZOVISpecAttrAccess_var access = Access();
@@ -396,16 +405,7 @@ ZOVBody* ZOVPrtSuSplit::ComputeAutoPartitioning(ZOVGeoFactory* iFactory, ZOVTopD
   GetPartitionCells(iBody, cells);
   std::unique_ptr<ZOVAutoPartitioning> partition(ZOVVebbCreatelsoAutoPartitioningOpe(iFactory, iTopData, iBody, cells));
   if (!partition) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  ZOVTry { partition->Run(); }
-  ZOVCatch(ZOVTopOpInError, e) {
-    if (e->GetId() != ZOVTopErrors::EmptyResult.id) ZOVRethrow;
-    e->Flush();
-    ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  }
-  ZOVEndTry;
-  ZOVBody* result = partition->GetResult();
-  if (!result || result == iBody) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  return result;
+  return RunDividing(*partition, iBody, false);
 }
 
 HRESULT ZOVPrtSuSplit::ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, ZOVRawCollint& ioSides) {

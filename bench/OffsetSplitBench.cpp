@@ -1,7 +1,7 @@
 // Offsets and splits of a 200 x 200 x 10 plate with 100 pockets (5 x 5, 3 deep): the thickness of its
-// bottom face by 2, its split by the plane z = 5 (the lower side kept) and its shell 1 inside open at
-// the bottom, through the platform's operators (with their journals, tags and cells) and through the
-// same OpenCASCADE calls made directly. The platform should take at most 1.3 times as long.
+// bottom face by 2, its split by the plane z = 5 (the lower side kept, or both as a partition of its
+// volume) and its shell 1 inside open at the bottom, through the platform's operators (with their
+// journals, tags and cells) and through the same OpenCASCADE calls made directly. The platform should take at most 1.3 times as long.
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -167,6 +167,24 @@ void DirectSplit(benchmark::State& state) {
   }
 }
 BENCHMARK(DirectSplit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The partition of the plate's one volume by the same plane, every piece kept (compare with
+// DirectSplit).
+void PlatformPartitionVolume(benchmark::State& state) {
+  PlatformPlate p;
+  ZOVListPtrZOVCell volumes;
+  volumes.Append(p.plate->GetCell(3, 1));
+  ZOVListPtrZOVBody skins;
+  skins.Append(p.splitter);
+  for (auto _ : state) {
+    ZOVRoxJournalList journal;
+    ZOVTopData td(nullptr, &journal);
+    ZOVBody* result = RunAndTake(ZOVVebbCreateDisconnectOneCellOnly(p.f, &td, p.plate, volumes, skins));
+    benchmark::DoNotOptimize(result->GetNbCells(2));
+    p.f->Remove(result);
+  }
+}
+BENCHMARK(PlatformPartitionVolume)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The sew-skin form cuts the plate by the same plane (compare with DirectSplit).
 void PlatformSewSkin(benchmark::State& state) {

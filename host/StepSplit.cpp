@@ -2,11 +2,14 @@
 // "extrude_surface" (the sketch "profile" swept along "direction", the sketch's normal unless given,
 // from -"length2" to "length"), and "split": the current body cut by an "element" (a datum's name or a
 // face { "face": P } of the current result), the material on "side" 0 (where the element's normal
-// points) or 1 kept, or every piece kept with "partition": true. A "set" changes the side.
+// points) or 1 kept, or every piece kept with "partition": true, or only the volumes divided whose
+// faces "partition" lists ([{ "face": P }, ...], faces of the current result). A "set" changes the
+// side.
 #include <optional>
 
 #include "RecipeSteps.h"
 #include "ZOVISketch.h"
+#include "ZOVIPrtSplit.h"
 #include "ZOVISplit.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
@@ -92,6 +95,7 @@ struct SplitParams {
   ElementRef element;
   std::optional<int> side;
   bool partition = false;
+  std::vector<ZOVMathPoint> volumes;
 };
 
 void ReadSide(const StepReader& r, const json& j, SplitParams& p) {
@@ -106,7 +110,13 @@ void ParseSplit(ParseContext& ioContext, const StepReader& r, const json& j, Ste
   SplitParams p;
   p.element = ioContext.Element(r, j, "element");
   ReadSide(r, j, p);
-  if (j.contains("partition")) p.partition = r.Bool(j["partition"], "\"partition\"");
+  if (j.contains("partition") && j["partition"].is_array()) {
+    p.volumes = r.FacePoints(j["partition"], "partition");
+    if (p.volumes.empty()) r.Fail("\"partition\" lists no face");
+    p.partition = true;
+  } else if (j.contains("partition")) {
+    p.partition = r.Bool(j["partition"], "\"partition\"");
+  }
   ioStep.data = p;
 }
 
@@ -119,6 +129,8 @@ void ParseSplitSet(ParseContext&, const StepReader& r, const json& j, DefinedNam
 void RunSplit(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const SplitParams& p = DataOf<SplitParams>(iStep);
   ZOVISpecObject_var element = ioPart.SelectElement(iStep, p.element, "element");
+  // Faces are chosen on the result before the feature joins the part.
+  std::vector<ZOVISpecObject_var> volumes = ioPart.SelectFaces(iStep, p.volumes, "partition");
   Entry& e = ioPart.Add(iStep, iStep.name);
   if (!element) {
     PartSession::Failed(e, "NoElement", "its element " + p.element.name + " was not made");
@@ -128,6 +140,8 @@ void RunSplit(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     ZOVISpecObject_var split = ioPart.Factory()->CreateSplit(element, p.side.value_or(0), 1);
     ZOVISpecAttrAccess_var access(split.get());
     if (access && p.partition) access->SetInteger(ZOVKeySetPym::GetKeySplitSplitWSType(), 6);
+    if (ZOVIPrtSplit_var data = ZOVIPrtSplit_var(split.get()))
+      for (const ZOVISpecObject_var& v : volumes) data->AddSplitVolume(v);
     return split;
   });
   if (made) ioPart.Update(e);

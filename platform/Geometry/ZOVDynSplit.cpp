@@ -64,6 +64,16 @@ ZOVDynSplit::ZOVDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody*
 
 ZOVDynSplit::~ZOVDynSplit() = default;
 
+void ZOVDynSplit::SetVolumes(const ZOVListPtrZOVCell& iVolumes) {
+  _volumes.clear();
+  for (ZOVCell* c : iVolumes)
+    if (c) _volumes.emplace_back(c);
+}
+
+void ZOVDynSplit::SetDisconnectSettings(int iExtension, int iSide) {
+  if (iExtension || iSide) RecordUnhonoured("Disconnection settings: every piece kept, the splitter as it is");
+}
+
 void ZOVDynSplit::RunOperator() {
   _pieces = 0;
   ++g_splitRuns;
@@ -76,9 +86,27 @@ void ZOVDynSplit::RunOperator() {
   if (!TopExp_Explorer(s, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no solid"));
   if (!TopExp_Explorer(tool, TopAbs_FACE).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no splitter"));
   const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
-  BRepAlgoAPI_Splitter splitter;
+  // The volumes to divide, and those kept whole.
   TopTools_ListOfShape arguments, tools;
-  arguments.Append(s);
+  std::vector<TopoDS_Shape> whole;
+  if (_partition && !_volumes.empty()) {
+    for (const ZOVCell_var& v : _volumes)
+      if (v->GetDimension() != 3 || !_body->ContainsCell(v)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "volume"));
+    for (TopExp_Explorer ex(s, TopAbs_SOLID); ex.More(); ex.Next()) {
+      bool chosen = false;
+      for (const ZOVCell_var& v : _volumes) chosen = chosen || ZOVOccShape(v.get()).IsSame(ex.Current());
+      if (chosen)
+        arguments.Append(ex.Current());
+      else
+        whole.push_back(ex.Current());
+    }
+  } else {
+    arguments.Append(s);
+  }
+  int divided = 0;
+  for (TopTools_ListIteratorOfListOfShape it(arguments); it.More(); it.Next())
+    for (TopExp_Explorer ex(it.Value(), TopAbs_SOLID); ex.More(); ex.Next()) ++divided;
+  BRepAlgoAPI_Splitter splitter;
   tools.Append(tool);
   splitter.SetArguments(arguments);
   splitter.SetTools(tools);
@@ -87,7 +115,9 @@ void ZOVDynSplit::RunOperator() {
   const TopoDS_Shape& cut = splitter.Shape();
   std::vector<TopoDS_Shape> pieces, kept;
   for (TopExp_Explorer ex(cut, TopAbs_SOLID); ex.More(); ex.Next()) pieces.push_back(ex.Current());
-  if (pieces.size() < 2) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult, "the splitter does not cut the solid"));
+  if (pieces.size() < 2 || static_cast<int>(pieces.size()) <= divided)
+    ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult, "the splitter does not cut the solid"));
+  pieces.insert(pieces.end(), whole.begin(), whole.end());
   for (const TopoDS_Shape& piece : pieces)
     if (_partition || SideOf(piece, tool, tol) == _side) kept.push_back(piece);
   if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult, "no piece on the side kept"));
@@ -112,4 +142,13 @@ ZOVDynSplit* ZOVCreateDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZO
                                int iSide) {
   if (!iFactory || !iBody || !iSplitter || (iSide != 0 && iSide != 1)) return nullptr;
   return new ZOVDynSplit(iFactory, iTopData, iBody, iSplitter, iSide);
+}
+
+ZOVDynSplit* ZOVVebbCreateDisconnectOneCellOnly(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                              const ZOVListPtrZOVCell& iVolumes, const ZOVListPtrZOVBody& iSkins) {
+  if (!iFactory || !iBody || iVolumes.Size() == 0 || iSkins.Size() == 0 || !iSkins[1]) return nullptr;
+  ZOVDynSplit* split = new ZOVDynSplit(iFactory, iTopData, iBody, iSkins[1], 0);
+  split->SetPartitionMode(1);
+  split->SetVolumes(iVolumes);
+  return split;
 }

@@ -2,12 +2,16 @@
 #define ZOVDynSplit_h
 // A solid cut by a splitting body (a skin, or faces) into pieces, the pieces of one side kept: side 0
 // keeps the material the splitter's normals point to, side 1 the other; the partition mode keeps
-// every piece, each a solid of its own. The splitter is extended by the modeller only as far as it
+// every piece, each a solid of its own; a partition may be limited to chosen volumes of the body
+// (the others are kept whole). The splitter is extended by the modeller only as far as it
 // reaches: a piece is cut off only where the splitter crosses the solid from boundary to boundary.
 // Journal: as ZOVDynBoolean (kept cells keep their tags, cut cells give 23/24 items, section cells
 // 21 items from the cells they cross, cells of a dropped piece 26 items).
-// Run throws ZOVTopOpInError NullInput without solid or splitter faces, and EmptyResult when the
-// splitter leaves the solid whole or no piece lies on the side kept.
+// Run throws ZOVTopOpInError NullInput without solid or splitter faces or for a chosen volume not of
+// the body, and EmptyResult when the splitter leaves the solid (the chosen volumes) whole or no piece
+// lies on the side kept.
+#include <vector>
+
 #include "ZOVTopOperator.h"
 
 class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
@@ -16,6 +20,11 @@ class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
   ~ZOVDynSplit() override;
   // 1: every piece is kept (a partition); the side is not read.
   void SetPartitionMode(int iOn) { _partition = iOn != 0; }
+  // Partition mode: the volumes (volume cells of the body) to divide; none given, every volume.
+  void SetVolumes(const ZOVListPtrZOVCell& iVolumes);
+  // Settings of the one-cell disconnection (a plane extension mode and a side to keep); accepted,
+  // recorded as not honoured when set: every piece is kept and the splitter used as it is.
+  void SetDisconnectSettings(int iExtension, int iSide);
   // The number of solids of the result.
   int GetPieceCount() const { return _pieces; }
   // Test hook: the next iRuns runs of any split throw ZOVTopObInError of the code (0 clears).
@@ -30,11 +39,17 @@ class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
   ZOVBody_var _body, _splitter;
   int _side;
   bool _partition = false;
+  std::vector<ZOVCell_var> _volumes;
   int _pieces = 0;
 };
 
 // Null without factory, body or splitter, or for a side other than 0 and 1.
 ZOV_EXPORT ZOVDynSplit* ZOVCreateDynSplit(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                                           ZOVBody* iSplitter, int iSide);
+
+// The one-cell disconnection: a partition of the volumes given by the first of the skins. Null
+// without factory, body, volume or skin.
+ZOV_EXPORT ZOVDynSplit* ZOVVebbCreateDisconnectOneCellOnly(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
+                                                         const ZOVListPtrZOVCell& iVolumes, const ZOVListPtrZOVBody& iSkins);
 
 #endif

@@ -9,6 +9,8 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
@@ -315,4 +317,25 @@ ZOVDynTrimSew* ZOVCreateSewSkin(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, Z
   ZOVDynTrimSew* sew = new ZOVDynTrimSew(iFactory, iTopData, iBody);
   sew->SetInputs(ZOVListPtrZOVCell(), iBody, nullptr, iSkin, nullptr, 1);
   return sew;
+}
+
+void ZOVDynTrimSew::GetFreeEdges(ZOVListPtrZOVCell& oEdges, std::vector<double>& oValues) const {
+  if (!_skin || !_body) return;
+  const TopoDS_Shape& skin = ZOVOccShape(_skin);
+  const TopoDS_Shape& solid = ZOVOccShape(_body);
+  const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+  TopExp::MapShapesAndAncestors(skin, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+  for (int i = 1; i <= _skin->GetNbCells(1); ++i) {
+    ZOVCell* edge = _skin->GetCell(1, i);
+    const int k = facesOfEdges.FindIndex(ZOVOccShape(edge));
+    if (k == 0) continue;
+    TopTools_IndexedMapOfShape faces;
+    for (TopTools_ListIteratorOfListOfShape it(facesOfEdges(k)); it.More(); it.Next()) faces.Add(it.Value());
+    if (faces.Extent() != 1) continue;
+    BRepExtrema_DistShapeShape distance(ZOVOccShape(edge), solid);
+    const double d = distance.IsDone() && distance.NbSolution() ? distance.Value() : -1.0;
+    oEdges.Append(edge);
+    oValues.push_back(d < 0 || d > tol ? -1.0 : d);
+  }
 }

@@ -50,6 +50,10 @@ class ZOV_EXPORT ZOVDynTrimSew : public ZOVTopOperator {
   void SetSewSkinJournalingMode(int iMode) { _journaling = iMode; }
   // Volumes the modeller made (tests).
   int GetCellCount() const { return _cells; }
+  // The skin's free edges (edges of one of its faces only), each with a value: -1.0 for an edge that
+  // lies away from the solid (a gap the skin leaves), else its distance to the solid. Usable also
+  // after a run that failed.
+  void GetFreeEdges(ZOVListPtrZOVCell& oEdges, std::vector<double>& oValues) const;
 
  protected:
   void RunOperator() override;

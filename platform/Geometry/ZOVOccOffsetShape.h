@@ -30,8 +30,9 @@ inline TopoDS_Face ZOVOccFaceToOffset(ZOVBody* iBody, const ZOVCell_var& iCell) 
 class ZOVOccOffsetShape : public BRepOffsetAPI_MakeOffsetShape {
  public:
   using FaceValues = std::vector<std::pair<TopoDS_Face, double>>;
-  bool Make(const TopoDS_Shape& iShape, double iOffset, double iTol, const FaceValues& iValues) {
-    myOffsetShape.Initialize(iShape, iOffset, iTol, BRepOffset_Skin, Standard_False, Standard_False, GeomAbs_Intersection);
+  bool Make(const TopoDS_Shape& iShape, double iOffset, double iTol, const FaceValues& iValues,
+            GeomAbs_JoinType iJoin = GeomAbs_Intersection) {
+    myOffsetShape.Initialize(iShape, iOffset, iTol, BRepOffset_Skin, Standard_False, Standard_False, iJoin);
     for (const auto& v : iValues) myOffsetShape.SetOffsetOnFace(v.first, v.second);
     myOffsetShape.MakeOffsetShape();
     if (!myOffsetShape.IsDone()) return false;

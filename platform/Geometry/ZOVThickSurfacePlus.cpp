@@ -27,8 +27,8 @@ void ZOVThickSurfacePlus::SetLocalRegularization(unsigned char) { RecordUnhonour
 void ZOVThickSurfacePlus::SetG1HealingMode(unsigned char iHealing) {
   if (!iHealing) RecordUnhonoured("G1HealingMode=0: no healing is done");
 }
-void ZOVThickSurfacePlus::Append(ZOVFace*, double, double) {
-  RecordUnhonoured("Offsets by face: the default offsets apply");
+void ZOVThickSurfacePlus::Append(ZOVFace* iFace, double iFirst, double iSecond) {
+  if (iFace) _faceOffsets.push_back({ZOVCell_var(iFace), iFirst, iSecond});
 }
 void ZOVThickSurfacePlus::SetSpecialOffsetFacesPropagation(short iPropagate) {
   if (iPropagate) RecordUnhonoured("SpecialOffsetFacesPropagation: the faces given");
@@ -45,7 +45,10 @@ void ZOVThickSurfacePlus::RunOperator() {
   const double along = std::max(_first, _second), against = -std::min(_first, _second);
   std::unique_ptr<ZOVThickPlus> thick(ZOVCreateThickPlus(GetFactory(), GetTopData(), _skin, along, against));
   if (!thick) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  for (const FaceOffsets& f : _faceOffsets)
+    thick->SetOffsets(f.face, std::max(f.first, f.second), -std::min(f.first, f.second));
   thick->Run();
+  for (int i = 1; i <= thick->GetUnhonouredOptions().Size(); ++i) RecordUnhonoured(thick->GetUnhonouredOptions()[i]);
   ZOVBody* solid = thick->GetResult();
   if (_booleanType != ZOVBooleanNone && _booleanBody && solid) {
     ZOVTopData data(GetSoftwareConfiguration(), _booleanJournal);

@@ -5,8 +5,10 @@
 // matter), by ZOVThickPlus. With a boolean operation, the solid is also combined with a body (the
 // body first), whose journal goes to the journal given there.
 // Not honoured, recorded in GetUnhonouredOptions: mixed offsets, deviation, constant thickness off,
-// local regularization, G1 healing off, offsets of single faces and their propagation.
+// local regularization, G1 healing off, the propagation of the offsets of single faces.
 // Run throws as ZOVThickPlus does (ThinThickness when the offsets give no thickness).
+#include <vector>
+
 #include "ZOVDynBoolean.h"
 
 class ZOV_EXPORT ZOVThickSurfacePlus : public ZOVTopOperator {
@@ -34,6 +36,11 @@ class ZOV_EXPORT ZOVThickSurfacePlus : public ZOVTopOperator {
   double _first, _second;
   ZOVDynBooleanType _booleanType = ZOVBooleanNone;
   ZOVRoxJournalList* _booleanJournal = nullptr;
+  struct FaceOffsets {
+    ZOVCell_var face;
+    double first, second;
+  };
+  std::vector<FaceOffsets> _faceOffsets;
   ZOVBody* _booleanResult = nullptr;
 };
 

@@ -257,6 +257,9 @@
   X(ThickSurfaceLocalRegularization, "LocalRegularization")                                    \
   X(ThickSurfaceTangencyContinuityMode, "TangencyContinuityMode")                              \
   X(ThickSurfaceOffsetContext, "OffsetContext")                                               \
+  X(ThickSurfaceThickSurfaceSubElemSkin, "ThickSurfaceSubElemSkin")                          \
+  X(ThickSurfaceSubElemSkinInitFace, "InitFace") X(ThickSurfaceSubElemSkinTopOffset, "TopOffset") \
+  X(ThickSurfaceSubElemSkinBotOffset, "BotOffset") X(ThickSurfaceSubElemSkinTanProp, "TanProp") \
   /* split */                                                                                 \
   X(SplitSplitPlane, "SplitPlane") X(SplitSplitType, "SplitType")                              \
   X(SplitSplitExtrapolation, "SplitExtrapolation") X(SplitSplitWSType, "SplitWSType")          \

@@ -21,7 +21,7 @@ X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit)
 X(Mirror) X(MultiPad) X(MultiPocket) X(Pad) X(Pocket) X(Prism) X(PrismLimitType) X(Profile) \
 X(RectPattern) X(RemoveFace) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
 X(Shell) X(ShellSkin) X(SimpleLimit) X(Site) X(Skt2DWire) X(Slot) X(SolidCombine) X(Split) \
-X(Stiffener) X(Sweep) X(SweepLimitType) X(ThickSkin) X(ThickSurface) X(Thickness) X(Thread) \
+X(Stiffener) X(Sweep) X(SweepLimitType) X(ThickSkin) X(ThickSurface) X(ThickSurfaceSubElemSkin) X(Thickness) X(Thread) \
 X(TritangentFillet) X(UserPattern) X(VarEdgeRibbon)
 // Start-ups of the draft catalog "ZOVLudDraft.feat".
 #define ZOV_PRT_DRAFT_STARTUP_NAMES(X) \

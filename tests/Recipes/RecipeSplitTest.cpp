@@ -1,6 +1,6 @@
 // The "datum_plane", "datum_point", "extrude_surface", "split", "sew_surface", "align" and "scaling" steps: each of their keys given a
 // hostile value is refused with its diagnostic before anything is built; a split that cuts nothing
-// fails its line and keeps the part.
+// fails its line and keeps the part; the partition example divides only the volume it lists.
 #include <gtest/gtest.h>
 
 #include "RecipeHost.h"
@@ -42,6 +42,10 @@ TEST(RecipeSplit, HostileValuesOfEachKeyAreRefusedWithTheirDiagnostic) {
        "step 5 (set): \"side\" must be 0 or 1"},
       {"split partition not a boolean", R"({ "split": "T", "element": { "face": [5, 5, 10] }, "partition": 1 })",
        "step 3 (split): \"partition\""},
+      {"split partition of no face", R"({ "split": "T", "element": { "face": [5, 5, 10] }, "partition": [] })",
+       "step 3 (split): \"partition\" lists no face"},
+      {"split partition of a point", R"({ "split": "T", "element": { "face": [5, 5, 10] }, "partition": [[5, 5, 10]] })",
+       "step 3 (split): \"partition\" element 1 must be a face"},
       {"sew without surface", R"({ "sew_surface": "T", "side": 1 })", "step 3 (sew_surface): missing \"surface\""},
       {"sew side 2", R"({ "sew_surface": "T", "surface": { "face": [5, 5, 10] }, "side": 2 })",
        "step 3 (sew_surface): \"side\" must be 0 or 1"},
@@ -70,6 +74,20 @@ TEST(RecipeSplit, AnElementThatCutsNothingFailsTheSplitsLine) {
       EXPECT_EQ("PrtSplitInp4", l.key) << r.out;
     }
   EXPECT_TRUE(found) << r.out;
+}
+
+// The example's result is three solids (its exported faces are counted once per solid, so it is not
+// in the table of single-solid examples).
+TEST(RecipeSplit, ThePartitionExampleDividesOnlyTheVolumeItLists) {
+  Scratch scratch;
+  HostRun r = recipehost::RunHost(scratch, "run " + recipehost::Quote(std::string(ZOV_EXAMPLES_DIR) + "/partition.json"));
+  ASSERT_EQ(0, r.status) << r.out << r.err;
+  auto lines = recipehost::FeatureLines(r);
+  ASSERT_EQ(6u, lines.size()) << r.out;
+  for (const auto& l : lines) EXPECT_EQ("ok", l.status) << l.name << ": " << l.key;
+  auto checks = recipehost::CheckLines(r);
+  ASSERT_EQ(2u, checks.size()) << r.out;
+  for (const std::string& c : checks) EXPECT_EQ(": ok", c.substr(c.size() - 4)) << c;
 }
 
 TEST(RecipeSplit, HostileScalingValuesAreRefusedWithTheirDiagnostic) {

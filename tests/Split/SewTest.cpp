@@ -4,6 +4,7 @@
 // result; the feature data and the creation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -122,8 +123,44 @@ TEST(SewSurface, FollowsTheBlockAndFailsWithItsKeysKeepingThePreviousResult) {
 TEST(SewSurface, WithoutFacesASkinThatDoesNotCutTheBlockFails) {
   Roofed b;
   ZOVISpecObject_var sew = b.Sew(b.Sheet(30), 1, false);
-  EXPECT_EQ("PrtSplitInp5", padfix::UpdateFailure(sew).key);
+  EXPECT_EQ("TopOpInSewSkinDoesNotCut", padfix::UpdateFailure(sew).key) << "the operator's own error";
   EXPECT_EQ(nullptr, padfix::BodyOut(sew)) << "no result stored";
+}
+
+// The skin's free edges: -1 where the skin leaves a gap to the block, the distance (0) where an edge
+// lies on it.
+TEST(TrimSewOperator, GivesTheSkinsFreeEdgesAndTheGapsTheyLeave) {
+  struct Case {
+    const char* name;
+    double centre, from, to;
+    int edges, gaps;
+  };
+  const Case cases[] = {
+      {"a roof above the block: every edge a gap", 30, -10, 70, 4, 4},
+      {"a dip from y 0 to 60: its arcs lie on the front and back faces", -30, 0, 60, 4, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Roofed b;
+    ZOVISpecObject_var sheet = b.Sheet(c.centre, c.from, c.to);
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(sheet->GetImplementationValue("ZOVBody"));
+    ZOVBody* skin = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+    ASSERT_TRUE(skin);
+    std::unique_ptr<ZOVDynTrimSew> sew(ZOVCreateSewSkin(b._part.Factory(), nullptr, padfix::BodyOut(b._pad), skin));
+    ASSERT_TRUE(sew);
+    try {
+      sew->Run();
+    } catch (ZOVTopOpInError* e) {
+      e->Flush();
+    }
+    ZOVListPtrZOVCell edges;
+    std::vector<double> values;
+    sew->GetFreeEdges(edges, values);
+    ASSERT_EQ(c.edges, edges.Size());
+    ASSERT_EQ(values.size(), static_cast<size_t>(edges.Size()));
+    EXPECT_EQ(c.gaps, std::count(values.begin(), values.end(), -1.0));
+    for (double v : values) EXPECT_TRUE(v == -1.0 || std::abs(v) < 1e-6) << v;
+  }
 }
 
 TEST(Align, AlignsEachFaceInTurnOnTheElement) {
@@ -245,4 +282,22 @@ TEST(Align, AFailedPassStoresNoPartialResult) {
   edit->AddRemoveFace(ZOVMfCreateBRepNearPoint(boss, ZOVMathPoint(10, 10, 40), 2));
   EXPECT_EQ("PrtSplitInp5", padfix::UpdateFailure(align).key);
   EXPECT_NEAR(once, padfix::Volume(padfix::BodyOut(align)), 1e-3) << "the previous result stays";
+}
+
+// Sewing context 1: the skin is sewn onto its support's body, not onto the body before the feature.
+TEST(SewSurface, OnASupportTheSkinIsSewnOntoTheSupportsBody) {
+  Roofed b;
+  ZOVListValZOVISpecObject_var side = padfix::Block::List({b.Face(50, 0, 20)});
+  ZOVISpecObject_var thick = b._part.PartFactory()->CreateThick(&side, 5);
+  ASSERT_EQ("", padfix::UpdateFailure(thick).key);
+  ZOVISpecObject_var sew = b.Sew(b.Sheet(30), 1, true);
+  ASSERT_EQ("", padfix::UpdateFailure(sew).key);
+  EXPECT_LT(60 * UnderArc(30) + 1, padfix::Volume(padfix::BodyOut(sew))) << "on the thickened block";
+  ASSERT_EQ(S_OK, ZOVIPrtSewing_var(sew.get())->SetSewingContext(1));
+  EXPECT_EQ("PrtInt3", padfix::UpdateFailure(sew).key) << "no support";
+  ASSERT_EQ(S_OK, ZOVISewing_var(sew.get())->SetSupport(b._pad));
+  ASSERT_EQ("", padfix::UpdateFailure(sew).key);
+  ZOVBody* body = padfix::BodyOut(sew);
+  EXPECT_NEAR(60 * UnderArc(30), padfix::Volume(body), 1e-6 * 60 * UnderArc(30));
+  EXPECT_NEAR(0, padfix::Box(body)[2], 1e-3) << "the pad's block, without the thickness";
 }

@@ -5,6 +5,7 @@
 // cannot be placed), the surface, the side, both offsets (stored as given), no smoothing, constant
 // thickness 0 and a maximum deviation of 0.1 model scale; it stamps the configuration when asked.
 // The basic creation inserts in the procedural view and writes the surface, side and offsets only.
+// A sub-element skin holds a top and a bottom offset of 0.
 #include "ZOVPrtFBase.h"
 
 class ZOVPrtFOffset : public ZOVPrtFBase {
@@ -18,6 +19,11 @@ class ZOVPrtFOffset : public ZOVPrtFBase {
   // The surface, the side and the two offsets.
   static void SetInputs(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iFeature,
                         const ZOVISpecObject_var& iSurface, int iSense, double iTop, double iBottom);
+};
+
+class ZOVPrtFOffsetSubElemSkin : public ZOVPrtFBase {
+ public:
+  ZOVISpecObject_var CreateOffsetSubElemSkin(const ZOVIContainer_var& iContainer);
 };
 
 #endif

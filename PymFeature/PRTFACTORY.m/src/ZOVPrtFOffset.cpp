@@ -59,3 +59,13 @@ ZOVISpecObject_var ZOVPrtFOffset::CreateBasicThickSurface(const ZOVIContainer_va
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return thick;
 }
+
+ZOVISpecObject_var ZOVPrtFOffsetSubElemSkin::CreateOffsetSubElemSkin(const ZOVIContainer_var& iContainer) {
+  ZOVISpecObject_var skin = Instanciate(iContainer, strThickSurfaceSubElemSkin);
+  if (!skin) return skin;
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  ZOVPrtFOwnLength(parms, skin, strTopOffset, ZOVKeySetPym::GetKeyThickSurfaceSubElemSkinTopOffset(), 0.0 * scale, 0.0 * scale);
+  ZOVPrtFOwnLength(parms, skin, strBotOffset, ZOVKeySetPym::GetKeyThickSurfaceSubElemSkinBotOffset(), 0.0 * scale, 0.0 * scale);
+  return skin;
+}

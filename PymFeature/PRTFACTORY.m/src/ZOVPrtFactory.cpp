@@ -433,6 +433,11 @@ ZOVISpecObject_var ZOVPrtFactory::CreateThickSkin() {
 // ---------------------------------------------------------------------------------------------
 // Thick surface
 
+ZOVISpecObject_var ZOVPrtFactory::CreateOffsetSubElemSkin() {
+  OpenCatalog();
+  return ZOVPrtFOffsetSubElemSkin().CreateOffsetSubElemSkin(ZOVIContainer_var(GetImpl()));
+}
+
 ZOVISpecObject_var ZOVPrtFactory::CreateThickSurface(ZOVIPrtFactory_SO iSurface, int iOffsetSense, double iTopOffset,
                                                      double iBottomOffset, int iStampConfiguration) {
   OpenCatalog();
@@ -907,7 +912,6 @@ ZOVPrtBySurfaceDesign(CreateAxisToAxis, (ZOVIPrtFactory_SO iElement, ZOVIPrtFact
                       CreateAxisToAxis(iElement, iFirstAxisSystem, iSecondAxisSystem), 0)
 ZOVPrtBySurfaceDesign(CreateAffinity, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iFirstReference, ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iThirdReference, const ZOVIVogParm_var& iFirstRatio, const ZOVIVogParm_var& iSecondRatio, const ZOVIVogParm_var& iThirdRatio),
                       CreateAffinity(iElement, iFirstReference, iSecondReference, iThirdReference, iFirstRatio, iSecondRatio, iThirdRatio), 0)
-ZOVPrtNotMadeYet(CreateOffsetSubElemSkin, ())
 
 #undef ZOVPrtNotMadeYet
 #undef ZOVPrtNotMadeYetNoCatalog

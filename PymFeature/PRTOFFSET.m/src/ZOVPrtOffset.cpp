@@ -10,6 +10,8 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIOffset.h"
+#include "ZOVIOffsetSubElemSkin.h"
+#include "ZOVIPrtOffset.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -118,6 +120,11 @@ class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
   int BuildThickSurface(int iPreview);
 
  private:
+  void AppendSubElemSkins(ZOVThickSurfacePlus* iThick, const ZOVISpecObject_var& iElement, ZOVBody* iSkin);
+
+ public:
+
+ private:
   ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   int Integer(ZOVISpecAttrKey* iKey, int iDefault) {
     ZOVISpecAttrAccess_var access = Access();
@@ -173,6 +180,28 @@ void ZOVPrtOffset::SetSurface(ZOVISpecObject_var iSurface) {
   }
   access->SetSpecObject(key, iSurface.get(), 0);
   if (iSurface && ZOVIMfBRep_var(iSurface.get()) && children) children->AddChild(iSurface.get());
+}
+
+void ZOVPrtOffset::AppendSubElemSkins(ZOVThickSurfacePlus* iThick, const ZOVISpecObject_var& iElement, ZOVBody* iSkin) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVIPrtOffset_var data(GetSpecObject().get());
+  int propagation = 0;
+  if (data) data->GetSubElemSkinTangencyPropagation(propagation);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThickSurfaceThickSurfaceSubElemSkin();
+  const bool turned = GetIsensOffset() == 1;
+  for (int i = 1; access && i <= access->GetListSize(key); ++i) {
+    ZOVIOffsetSubElemSkin_var skin(access->GetSpecObject(key, i).get());
+    ZOVISpecObject_var face = skin ? skin->GetInitFace() : ZOVISpecObject_var();
+    if (!face || !ZOVIMfRsur_var(face.get())) continue;
+    double first = -skin->GetBotOffset(), second = skin->GetTopOffset();
+    if (turned) first = -first, second = -second;
+    // A face reference as element decodes in its own result.
+    ZOVListPtrZOVCell cells;
+    ZOVPrtCellsInBody(face, ZOVIMfRsur_var(iElement.get()) ? ZOVISpecObject_var() : iElement, iSkin, cells);
+    for (ZOVCell* c : cells)
+      if (ZOVFace* f = dynamic_cast<ZOVFace*>(c)) iThick->Append(f, first, second);
+  }
+  if (propagation == 1) iThick->SetSpecialOffsetFacesPropagation(1);
 }
 
 int ZOVPrtOffset::BuildThickSurface(int iPreview) {
@@ -239,6 +268,9 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     if (ZOVPrtSwitch(ZOVSwitch_prt_thick_tangency_prop) && SUCCEEDED(GetTangencyContinuityMode(continuity)) &&
         continuity == 1)
       run.thick->SetG1HealingMode(0);
+    // Sub-element skins: faces of the element with offsets of their own.
+    const int level = run.config ? run.config->GetModificationLevel(ModifThickSurface1) : 0;
+    if (level >= 15) AppendSubElemSkins(run.thick.get(), element, skin);
     if (!iPreview) {
       run.booleanJournal.reset(new ZOVRoxJournalList(run.config));
       if (bodyIn) run.thick->SetBooleanOperation(ZOVBooleanUnion, bodyIn, run.booleanJournal.get());

@@ -4,11 +4,20 @@
 // (the key family chosen by the interface the owner answers: ZOVISewing gives the sew-surface keys,
 // else the align keys), the sewing switches, and the sewing road: the skin of the element sewn onto
 // the body before the feature in place of the faces listed (a sew surface in one pass, an align one
-// element after the other), or cutting the body when no face is listed.
+// element after the other), or cutting the body when no face is listed; and the partition and the
+// split by closed surfaces of the split.
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include <vector>
+
 #include "ZOVTopology.h"
 
+class ZOVDynTrimSew;
+class ZOVGeoFactory;
+class ZOVTopOperator;
+class ZOVTopOperatorError;
+class ZOVRoxJournalList;
+class ZOVSoftwareConfiguration;
 class ZOVTopData;
 
 class ZOVPrtSuSplit {
@@ -33,12 +42,58 @@ class ZOVPrtSuSplit {
   // "PrtSplitInp5" when the skin does not close the body over the faces, "PrtSplitInp4" when it
   // leaves nothing.
   ZOVBody* Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign);
+  // Appends the faces of the elements that are B-rep references and resolve (each cell held by the
+  // builder until it goes).
+  void GetFacesOfBRepElements(const ZOVListValZOVISpecObject_var& iElements, ZOVListPtrZOVFace& ioFaces);
+  // The faces that the feature's mapping object gives for the faces in; this host has no mapping
+  // object, so the out list stays as it is.
+  void GetMappedFaces(const ZOVISpecObject_var& iFeature, const ZOVListPtrZOVFace& iFaces, ZOVListPtrZOVFace& oFaces);
+
+  // Runs an operator that divides the body and answers its result. One that divides nothing (an
+  // EmptyResult error, or the body itself as result) fails with "PrtSplitInp4" for a split's cut
+  // (iSplitKey), else "PrtInt3".
+  static ZOVBody* RunDividing(ZOVTopOperator& ioOperator, ZOVBody* iBody, bool iSplitKey);
+
+  // --- the split's partition, in the topological data given (its journal filled)
+  // The volumes of the working body that the split's partition elements designate, each once: the
+  // volume a face reference's face bounds. "PrtInt4" without elements.
+  void GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells);
+  // The chosen volumes divided at the skin, every piece kept (with "ForceCreation", one volume and a
+  // partition level of 10 or more, the cut faces' items rewritten with the side of each piece);
+  // without partition elements every volume. "PrtInt3" when nothing is divided.
+  ZOVBody* ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin);
+  // The chosen volumes divided at their concave edges, no skin. "PrtInt3" when nothing is divided.
+  ZOVBody* ComputeAutoPartitioning(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
+  // For each face (a null entry skipped), appends its side of the splitting element's skin: 1 when
+  // the skin's normal at the point nearest the face points away from the face, else 2. E_FAIL
+  // without a skin, when the last face found no nearest point, or when two sides were found equal.
+  HRESULT ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, ZOVRawCollint& ioSides);
+  // A skin sorted into the splitting bodies (appended): first one of its open shells (empty when it
+  // has none), then one per closed shell; all of them are also temporary bodies (held by the
+  // factory). An object that is no body adds nothing.
+  void SeparateClosedDomains(ZOVGeoFactory* iFactory, ZOVGeometry* iSplitting, ZOVListPtrZOVBody& ioSplitting,
+                             ZOVListPtrZOVBody& ioTemporary);
+  // The volume a closed skin bounds, and whether the skin's normals point out of it (1) or in (-1);
+  // null when the skin is no closed shell.
+  ZOVBody* CreateLumpFromClosedShell(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                                     ZOVRoxJournalList* iJournal, ZOVBody* iSkin, int& oOrientation);
+  // The target cut by the volume of a closed skin: side 0 keeps what lies where the skin's normals
+  // point, side 1 the other. The result is null when there is no volume.
+  ZOVBody* SplitByClosedSurface(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVBody* iTarget,
+                                ZOVBody* iSkin, ZOVRoxJournalList* iJournal, int iSide);
 
  private:
   ZOVISpecObject_var Spec();
   ZOVISpecAttrAccess_var Access();
   bool IsSewing();
+  // Bodies of the skin's free edges that lie away from the body, added to the error's first
+  // diagnosis as its location.
+  void LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVDynTrimSew* iSew,
+                  ZOVTopOperatorError* ioError);
+  // The faces of the splitting element, mapped ones first.
+  std::vector<ZOVFace*> ElementFaces(const ZOVISpecObject_var& iElement);
   ZOVBaseUnknown* _owner;
+  std::vector<ZOVCell_var> _held;
 };
 
 #endif

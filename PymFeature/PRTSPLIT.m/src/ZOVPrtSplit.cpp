@@ -1,6 +1,7 @@
 // The split's feature object: the body before it cut by its splitting element (a surface, a plane or
 // faces of a result), the side its type names kept; in partition mode (split mode 6) every piece is
-// kept, each a solid of its own.
+// kept, each a solid of its own (only the volumes listed when there are), or, in automatic mode,
+// the volumes listed divided at their concave edges.
 #include <cstring>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtSuSplit.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 
@@ -66,7 +68,16 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
     ZOVISpecAttrAccess_var access = Access();
     if (access) access->SetInteger(iKey, iValue);
   }
+  // An integer option attribute read by its name; 0 when absent.
+  int NamedInteger(const char* iName) {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* key = access ? access->GetAttrKey(iName) : nullptr;
+    return key ? GetAttributeInteger(access, key) : 0;
+  }
   ZOVBody* BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData);
+  ZOVBody* SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory, ZOVPrtOwnBuildData& ioRun, ZOVBody* iBody,
+                   ZOVBody* iSplitter, int iSide);
+  ZOVBody* SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide);
   unsigned char _twinRetry = 0, _retryAllowed = 1;
 };
 
@@ -120,35 +131,74 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
   const int side = GetSplitType();
   // Only the two sides are split types.
   if (!partition && side != 0 && side != 1) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  const int automatic = NamedInteger("AutoPartitioningMode");
   ZOVISpecObject_var element = GetSplitPlane();
-  if (!element) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  if (!element && automatic == 0) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   ZOVPrtOwnBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
-  if (run.config && store) run.config->AddModification(ModifSplit1);
+  if (run.config && store) {
+    run.config->AddModification(ModifSplit1);
+    run.config->AddModification(ModifPartitioning);
+  }
   ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
   ZOVIMfProcReport_var report(spec.get());
   run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  ZOVPrtSuSplit builder(this);
+  ZOVBody* result = nullptr;
 
   // The splitter: the referenced faces, or the element's geometry.
   ZOVTopData skinData(run.config);
-  ZOVBody_var splitter(GetBodyOfElement(element, factory, &skinData));
-  if (!splitter) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(factory, run.topData.get(), body, splitter, partition ? 0 : side));
-  if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  split->SetPartitionMode(partition ? 1 : 0);
-  ZOVTry { split->Run(); }
-  ZOVCatch(ZOVTopOpInError, e) {
-    // A splitter that leaves the solid whole, or nothing on the side kept: no result.
-    if (e->GetId() != ZOVTopErrors::EmptyResult.id) ZOVRethrow;
-    e->Flush();
-    ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
+  ZOVBody_var splitter(element ? GetBodyOfElement(element, factory, &skinData) : nullptr);
+  if (partition && automatic == 1) {
+    result = builder.ComputeAutoPartitioning(factory, run.topData.get(), body);
+  } else if (partition) {
+    if (automatic != 0 || !splitter) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    result = builder.ComputePartition(factory, run.topData.get(), body, splitter);
+  } else {
+    if (!splitter) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    result = SplitBy(builder, factory, run, body, splitter, side);
   }
-  ZOVEndTry;
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
-  ZOVBody* result = split->GetResult();
   *oTopData = run.topData.release();
   return result;
+}
+
+// The body split by each splitting body in turn: with "SplitWithClosedSurfaces", a closed shell of
+// the splitter cuts as the volume it bounds, its open shells as one skin.
+ZOVBody* ZOVPrtSplit::SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory, ZOVPrtOwnBuildData& ioRun, ZOVBody* iBody,
+                              ZOVBody* iSplitter, int iSide) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  const bool closed = spec && spec->GetAttribute("SplitWithClosedSurfaces");
+  ZOVListPtrZOVBody splitters, temporary;
+  if (closed)
+    ioBuilder.SeparateClosedDomains(iFactory, iSplitter, splitters, temporary);
+  else
+    splitters.Append(iSplitter);
+  ZOVBody_var working(iBody);
+  ZOVBody* result = nullptr;
+  for (ZOVBody* s : splitters) {
+    ZOVShell* shell = s->GetNbDomains() == 1 ? dynamic_cast<ZOVShell*>(s->GetDomain(1)) : nullptr;
+    if (closed && shell && shell->IsClosed()) {
+      result = ioBuilder.SplitByClosedSurface(iFactory, ioRun.config, working, s, ioRun.topData->GetJournal(), iSide);
+      if (!result) ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
+      working = result;
+      continue;
+    }
+    // An empty body of open shells cuts nothing.
+    if (closed && s->GetNbCells(2) == 0) continue;
+    result = SplitOnce(iFactory, ioRun.topData.get(), working, s, iSide);
+    working = result;
+  }
+  if (!result) ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
+  return result;
+}
+
+ZOVBody* ZOVPrtSplit::SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide) {
+  std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSplitter, iSide));
+  if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  // A splitter that leaves the solid whole, or nothing on the side kept: no result.
+  return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
 }

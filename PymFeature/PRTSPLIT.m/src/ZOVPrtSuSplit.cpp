@@ -4,7 +4,17 @@
 #include <memory>
 #include <vector>
 
+#include "ZOVAutoPartitioning.h"
+#include "ZOVDistanceMinTopo.h"
+#include "ZOVDynBoolean.h"
+#include "ZOVDynSplit.h"
 #include "ZOVDynTrimSew.h"
+#include "ZOVTopLumpFromShells.h"
+#include "ZOVTopCreateDomains.h"
+#include "ZOVTopOperatorErrors.h"
+#include "ZOVIPrtSplit.h"
+#include "ZOVISplit.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
@@ -19,6 +29,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtProfileBase.h"
 #include "ZOVPrtShapeImpl.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
@@ -46,6 +57,57 @@ void ImagesIn(ZOVRoxJournalList* iJournal, ZOVBody* iBody, ZOVCell* iCell, ZOVLi
 }
 
 }  // namespace
+
+std::vector<ZOVFace*> ZOVPrtSuSplit::ElementFaces(const ZOVISpecObject_var& iElement) {
+  std::vector<ZOVFace*> faces;
+  ZOVListValZOVISpecObject_var elements;
+  if (iElement) elements.Append(iElement);
+  ZOVListPtrZOVFace found;
+  GetFacesOfBRepElements(elements, found);
+  // The mapped faces first, then the faces themselves.
+  ZOVListPtrZOVFace mapped;
+  GetMappedFaces(Spec(), found, mapped);
+  for (ZOVFace* f : mapped) faces.push_back(f);
+  for (ZOVFace* f : found) faces.push_back(f);
+  return faces;
+}
+
+void ZOVPrtSuSplit::LocateGaps(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVDynTrimSew* iSew,
+                               ZOVTopOperatorError* ioError) {
+  const ZOVListPtrZOVRoxDiagnosis* diagnoses = ioError ? ioError->GetDiagnosisList(0) : nullptr;
+  if (!iSew || !diagnoses || diagnoses->Size() == 0) return;
+  ZOVListPtrZOVCell edges;
+  std::vector<double> values;
+  iSew->GetFreeEdges(edges, values);
+  if (edges.Size() != static_cast<int>(values.size())) return;
+  ZOVRoxJournalList journal(iConfig);
+  ZOVTopData data(iConfig, &journal);
+  for (int i = 1; i <= edges.Size(); ++i) {
+    if (values[i - 1] != -1.0) continue;
+    ZOVListPtrZOVCell one;
+    one.Append(edges[i]);
+    ZOVTopCreateDomains domains(iFactory, &data, one);
+    ZOVTry {
+      domains.Run();
+      if (ZOVBody* gap = domains.GetResult()) (*diagnoses)[1]->AddLocation(gap);
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+}
+
+void ZOVPrtSuSplit::GetFacesOfBRepElements(const ZOVListValZOVISpecObject_var& iElements, ZOVListPtrZOVFace& ioFaces) {
+  for (const ZOVISpecObject_var& element : iElements) {
+    if (!ZOVIMfBRep_var(element.get())) continue;
+    GetFacesOfReference(element, ZOVISpecObject_var(), ioFaces, _held);
+  }
+}
+
+void ZOVPrtSuSplit::GetMappedFaces(const ZOVISpecObject_var& iFeature, const ZOVListPtrZOVFace&, ZOVListPtrZOVFace& oFaces) {
+  // The host gives no mapping object here: nothing is mapped.
+  (void)iFeature;
+  (void)oFaces;
+}
 
 ZOVISpecObject_var ZOVPrtSuSplit::Spec() {
   ZOVPrtShapeImpl* impl = dynamic_cast<ZOVPrtShapeImpl*>(_owner);
@@ -110,6 +172,7 @@ HRESULT ZOVPrtSuSplit::SetSewingSimplifyMode(int iMode) {
 
 ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) {
   ZOVISpecObject_var spec = Spec();
+  _held.clear();
   ZOVPrtOwnBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
@@ -138,6 +201,17 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
     align->GetRemoveFaces(elements);
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  ZOVBody_var working(iBody);
+  // Sewing context 1: the skin is sewn onto the support's body.
+  int context = 0;
+  if (ZOVIPrtSewing_var sewing = ZOVIPrtSewing_var(_owner)) sewing->GetSewingContext(context);
+  if (context == 1) {
+    ZOVISpecObject_var support;
+    if (ZOVISewing_var sewing = ZOVISewing_var(_owner)) sewing->GetSupport(support);
+    working = support ? ZOVPrtProfileBase::FirstBodyOfGuarded(support.get()) : ZOVBody_var();
+    if (!working) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    featureIn = support;
+  }
   std::vector<ZOVListPtrZOVCell> passes;
   std::vector<ZOVCell_var> held;
   for (int i = 1; i <= elements.Size(); ++i) {
@@ -148,14 +222,18 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
     for (ZOVFace* f : faces) passes.back().Append(f);
   }
 
-  ZOVBody_var working(iBody);
   ZOVBody* result = nullptr;
-  auto runSew = [&](ZOVDynTrimSew* iSew) {
+  auto runSew = [&](ZOVDynTrimSew* iSew, bool iSewSkin) {
     std::unique_ptr<ZOVDynTrimSew> sew(iSew);
     if (!sew) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
     ZOVTry { sew->Run(); }
     ZOVCatch(ZOVTopOpInError, e) {
       const long id = e->GetId();
+      // A skin sewn onto the whole body: the gaps it leaves are located on the error, which goes on.
+      if (iSewSkin && id != ZOVTopErrors::EmptyResult.id) {
+        LocateGaps(factory, run.config, sew.get(), e);
+        ZOVRethrow;
+      }
       if (id == ZOVTopErrors::TrimSewFaceToReplaceInResult.id || id == ZOVTopErrors::SewSkinDoesNotCut.id) {
         e->Flush();
         ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp5"));
@@ -186,7 +264,7 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
         // Mode 2: the modeller's own tolerance (100 times the factory's resolution is its default).
       }
     }
-    runSew(sew);
+    runSew(sew, true);
   }
   for (size_t k = 0; k < passes.size(); ++k) {
     ZOVListPtrZOVCell cells;
@@ -197,12 +275,206 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
     }
     if (cells.Size() == 0) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     ZOVDynTrimSew* sew = ZOVCreateDynTrimSew(factory, run.topData.get(), working);
-    if (sew) sew->SetInputs(cells, working, nullptr, skin, nullptr, orientation);
-    runSew(sew);
+    if (sew) {
+      sew->SetInputs(cells, working, nullptr, skin, nullptr, orientation);
+      // The faces of the element the skin comes from.
+      ZOVListPtrZOVCell extra;
+      for (ZOVFace* f : ElementFaces(element)) extra.Append(f);
+      if (extra.Size()) {
+        sew->SetExtendNeighbours(1);
+        sew->SetSecondFaces(extra);
+      }
+    }
+    runSew(sew, false);
     working = result;
+    // From sewing level 102, the modified items that carry information are retyped as creations
+    // (102) or set aside (103 on).
+    const int level = run.config ? run.config->GetModificationLevel(ModifSewing1) : 0;
+    for (ZOVRoxJournal* j = journal && level >= 102 ? journal->Next() : nullptr; j; j = journal->Next(j)) {
+      ZOVRoxJournalItem* item = j->CastToReportItem();
+      if (!item || item->GetType() != 23 || !item->GetAssociatedInfo()) continue;
+      if (level >= 103)
+        item->SetActiveMode(0);
+      else
+        item->ChangeType(21);
+    }
   }
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   *oTopData = run.topData.release();
   return result;
+}
+
+// --- partition and closed-surface split
+
+ZOVBody* ZOVPrtSuSplit::RunDividing(ZOVTopOperator& ioOperator, ZOVBody* iBody, bool iSplitKey) {
+  auto fail = [&]() {
+    if (iSplitKey) ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
+    ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  };
+  ZOVTry { ioOperator.Run(); }
+  ZOVCatch(ZOVTopOpInError, e) {
+    if (e->GetId() != ZOVTopErrors::EmptyResult.id) ZOVRethrow;
+    e->Flush();
+    fail();
+  }
+  ZOVEndTry;
+  ZOVBody* result = ioOperator.GetResult();
+  if (!result || result == iBody) fail();
+  return result;
+}
+
+void ZOVPrtSuSplit::GetPartitionCells(ZOVBody* iBody, ZOVListPtrZOVCell& oCells) {
+  ZOVIPrtSplit_var data(_owner);
+  ZOVListValZOVISpecObject_var elements;
+  if (data) data->GetSplitVolumes(elements);
+  if (elements.Size() == 0 || !iBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  ZOVIShapeInOutAccess_var inOut(Spec().get());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  for (const ZOVISpecObject_var& element : elements) {
+    if (!ZOVIMfRsur_var(element.get())) continue;
+    ZOVListPtrZOVCell faces;
+    ZOVPrtCellsInBody(element, featureIn, iBody, faces);
+    if (faces.Size() == 0) continue;
+    ZOVListPtrZOVCell volumes;
+    faces[1]->GetBoundedCells(volumes);
+    for (ZOVCell* v : volumes)
+      if (v->GetDimension() == 3 && !oCells.Locate(v)) oCells.Append(v);
+  }
+  if (oCells.Size() == 0) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+}
+
+ZOVBody* ZOVPrtSuSplit::ComputePartition(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSkin) {
+  ZOVIPrtSplit_var data(_owner);
+  ZOVListValZOVISpecObject_var elements;
+  if (data) data->GetSplitVolumes(elements);
+  ZOVListPtrZOVCell cells;
+  if (elements.Size()) GetPartitionCells(iBody, cells);
+  ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
+  const int splitLevel = config ? config->GetModificationLevel(ModifSplit1) : 0;
+  const int partitionLevel = config ? config->GetModificationLevel(ModifPartitioning) : 0;
+  std::unique_ptr<ZOVDynSplit> split;
+  if (cells.Size()) {
+    ZOVListPtrZOVBody skins;
+    skins.Append(iSkin);
+    split.reset(ZOVVebbCreateDisconnectOneCellOnly(iFactory, iTopData, iBody, cells, skins));
+  } else {
+    split.reset(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSkin, 0));
+    if (split) split->SetPartitionMode(1);
+  }
+  if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  int keep = 0;
+  if (splitLevel >= 25 && data && SUCCEEDED(data->GetExtrapolationLimit(keep)) && (keep == 1 || keep == 2))
+    split->SetDisconnectSettings(2, keep == 1 ? 0 : 1);
+  // A partition that divides nothing gives back the working body.
+  ZOVBody* result = RunDividing(*split, iBody, false);
+
+  // The two sides of a cut face told apart in the journal.
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* force = access ? access->GetAttrKey("ForceCreation") : nullptr;
+  const int forceCreation = force && access->HasAttribute(force) ? GetAttributeInteger(access, force) : 0;
+  ZOVRoxJournalList* journal = iTopData ? iTopData->GetJournal() : nullptr;
+  if (forceCreation && partitionLevel >= 10 && cells.Size() == 1 && journal) {
+    journal->Tass();
+    std::vector<ZOVRoxJournalItem*> cut;
+    for (ZOVRoxJournal* j = journal->Next(); j; j = journal->Next(j)) {
+      ZOVRoxJournalItem* item = j->CastToReportItem();
+      if (!item || item->GetType() != 24) continue;
+      bool faces = item->GetFirstObjs()->Size() == 1 && dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]);
+      for (ZOVGeometry* g : *item->GetLastObjs()) faces = faces && dynamic_cast<ZOVFace*>(g);
+      // Items of the volume, edges and vertices cut are left as they are.
+      if (!faces) continue;
+      cut.push_back(item);
+    }
+    for (ZOVRoxJournalItem* item : cut) {
+      ZOVRawCollint sides;
+      if (FAILED(ComputeFaceNormals(*item->GetLastObjs(), sides)) || sides.Size() != item->GetLastObjs()->Size()) continue;
+      item->SetActiveMode(0);
+      for (int i = 1; i <= sides.Size(); ++i) {
+        ZOVListPtrZOVGeometry face;
+        face.Append((*item->GetLastObjs())[i]);
+        journal->Report(21, *item->GetFirstObjs(), face, new ZOVRoxJournalInfo(sides[i]));
+      }
+    }
+  }
+  return result;
+}
+
+ZOVBody* ZOVPrtSuSplit::ComputeAutoPartitioning(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {
+  ZOVListPtrZOVCell cells;
+  GetPartitionCells(iBody, cells);
+  std::unique_ptr<ZOVAutoPartitioning> partition(ZOVVebbCreatelsoAutoPartitioningOpe(iFactory, iTopData, iBody, cells));
+  if (!partition) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  return RunDividing(*partition, iBody, false);
+}
+
+HRESULT ZOVPrtSuSplit::ComputeFaceNormals(const ZOVListPtrZOVGeometry& iFaces, ZOVRawCollint& ioSides) {
+  ZOVISpecObject_var spec = Spec();
+  ZOVISplit_var split(_owner);
+  ZOVISpecObject_var element = split ? split->GetSplitPlane() : GetSplitPlane();
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  ZOVTopData data(nullptr);
+  ZOVBody_var skin(element && factory ? GetBodyOfElement(element, factory, &data) : nullptr);
+  if (!skin) return E_FAIL;
+  // A face without a nearest point on the skin has no side: the whole answer fails.
+  bool found = iFaces.Size() > 0, lastFound = false;
+  for (ZOVGeometry* g : iFaces) {
+    ZOVFace* face = dynamic_cast<ZOVFace*>(g);
+    lastFound = false;
+    if (!face) continue;
+    ZOVMathPoint b, a(0, 0, 0);
+    ZOVMathDirection n;
+    lastFound = SUCCEEDED(face->GetInnerPoint(b)) && ZOVDistanceMinTopo(skin, b, a, n);
+    found = found && lastFound;
+    if (lastFound) ioSides.Append((a - b) * n > 0 ? 1 : 2);
+  }
+  if (!lastFound || !found) return E_FAIL;
+  if (ioSides.Size() == 2 && ioSides[1] == ioSides[2]) return E_FAIL;
+  return 0;
+}
+
+void ZOVPrtSuSplit::SeparateClosedDomains(ZOVGeoFactory* iFactory, ZOVGeometry* iSplitting, ZOVListPtrZOVBody& ioSplitting,
+                                          ZOVListPtrZOVBody& ioTemporary) {
+  ZOVBody* body = dynamic_cast<ZOVBody*>(iSplitting);
+  if (!body) return;
+  ZOVListPtrZOVBody made;
+  ZOVTopSeparateClosedShells(iFactory, body, made);
+  for (ZOVBody* b : made) {
+    ioSplitting.Append(b);
+    ioTemporary.Append(b);
+  }
+}
+
+ZOVBody* ZOVPrtSuSplit::CreateLumpFromClosedShell(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                                                  ZOVRoxJournalList* iJournal, ZOVBody* iSkin, int& oOrientation) {
+  if (!iFactory || !iConfig || !iSkin) return nullptr;
+  ZOVTopData data(iConfig, iJournal);
+  std::unique_ptr<ZOVTopLumpFromShells> lump(ZOVCreateTopLumpFromShells(iFactory, &data, iSkin));
+  if (!lump) return nullptr;
+  ZOVBody* result = nullptr;
+  ZOVTry {
+    lump->Run();
+    result = lump->GetResult();
+    oOrientation = lump->GetOrientation();
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return result;
+}
+
+ZOVBody* ZOVPrtSuSplit::SplitByClosedSurface(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVBody* iTarget,
+                                             ZOVBody* iSkin, ZOVRoxJournalList* iJournal, int iSide) {
+  int orientation = 0;
+  ZOVBody_var lump(CreateLumpFromClosedShell(iFactory, iConfig, iJournal, iSkin, orientation));
+  if (!lump || !orientation) return nullptr;
+  // Side 0 keeps the material the skin's normals point to: outside the volume when they point out.
+  const int k = iSide == 0 ? orientation : -orientation;
+  ZOVTopData data(iConfig, iJournal);
+  std::unique_ptr<ZOVDynBoolean> boolean(
+      ZOVCreateDynBoolean(iFactory, &data, k == 1 ? ZOVBooleanRemoval : ZOVBooleanIntersection, iTarget, lump));
+  if (!boolean) return nullptr;
+  boolean->Run();
+  return boolean->GetResult();
 }

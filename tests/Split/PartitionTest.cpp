@@ -1,0 +1,279 @@
+// The split's partition of chosen volumes, its automatic partitioning at concave edges, the side of
+// faces to the splitting skin, and the split by closed surfaces: a closed skin cutting as the volume
+// it bounds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "ZOVAutoPartitioning.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtSplit.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVISplit.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVLudDatumElements.h"
+#include "ZOVPadBlockFixture.h"
+#include "ZOVTopData.h"
+#include "ZOVTopLumpFromShells.h"
+#include "ZOVTopSkin.h"
+
+namespace {
+
+ZOVISpecObject_var Plane(padfix::PadPart& ioPart, const ZOVMathPoint& iOrigin, const ZOVMathVector& iNormal) {
+  return ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(ioPart.Container()), ioPart.Factory(), iOrigin, iNormal);
+}
+
+ZOVISpecObject_var Partition(padfix::PadPart& ioPart, const ZOVISpecObject_var& iElement) {
+  ZOVISpecObject_var split = ioPart.PartFactory()->CreateSplit(iElement, 0, 1);
+  EXPECT_TRUE(split != NULL_var);
+  ZOVISpecAttrAccess_var(split.get())->SetInteger(ZOVKeySetPym::GetKeySplitSplitWSType(), 6);
+  return split;
+}
+
+void SetNamedInteger(const ZOVISpecObject_var& iFeature, const char* iName, int iValue) {
+  if (!iFeature->GetAttribute(iName)) iFeature->AddAttribute(iName, tk_integer, 1);
+  ZOVISpecAttrAccess_var access(iFeature.get());
+  access->SetInteger(access->GetAttrKey(iName), iValue);
+}
+
+// The volumes of a body's solids (all boxes), smallest first; the body's volume must be their sum.
+std::vector<double> SolidVolumes(ZOVBody* iBody) {
+  std::vector<double> volumes;
+  double sum = 0;
+  for (int i = 1; i <= iBody->GetNbCells(3); ++i) {
+    ZOVMathBox box;
+    iBody->GetCell(3, i)->GetBoundingBox(box);
+    double x0, x1, y0, y1, z0, z1;
+    box.GetLimits(x0, x1, y0, y1, z0, z1);
+    volumes.push_back((x1 - x0) * (y1 - y0) * (z1 - z0));
+    sum += volumes.back();
+  }
+  EXPECT_NEAR(sum, padfix::Volume(iBody), 1e-3) << "the solids are boxes";
+  std::sort(volumes.begin(), volumes.end());
+  return volumes;
+}
+
+// A 100 x 60 x 40 block partitioned at z = 30 into two solids.
+struct Halves : padfix::Block {
+  ZOVISpecObject_var _first;
+  Halves() : padfix::Block(100, 60, 40) {
+    _first = Partition(_part, Plane(_part, ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1)));
+    EXPECT_EQ("", padfix::UpdateFailure(_first).key);
+  }
+  ZOVISpecObject_var FaceOf(const ZOVISpecObject_var& iFeature, double x, double y, double z) {
+    return ZOVMfCreateBRepNearPoint(iFeature, ZOVMathPoint(x, y, z), 2);
+  }
+};
+
+}  // namespace
+
+TEST(Partition, OnlyTheVolumesListedAreDivided) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> faces;  // points on faces of the volumes to divide
+    std::vector<double> volumes;
+  };
+  const Case cases[] = {
+      {"no volume listed: every volume", {}, {30000, 30000, 90000, 90000}},
+      {"the upper volume, by its top face", {{50, 30, 40}}, {30000, 30000, 180000}},
+      {"the lower volume, by its bottom face", {{50, 30, 0}}, {60000, 90000, 90000}},
+      {"both, the upper one twice", {{50, 30, 40}, {0, 30, 35}, {50, 30, 0}}, {30000, 30000, 90000, 90000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Halves h;
+    ZOVISpecObject_var second = Partition(h._part, Plane(h._part, ZOVMathPoint(50, 0, 0), ZOVMathVector(1, 0, 0)));
+    ZOVIPrtSplit_var data(second.get());
+    for (const std::vector<double>& p : c.faces) EXPECT_EQ(0, data->AddSplitVolume(h.FaceOf(h._first, p[0], p[1], p[2])));
+    ASSERT_EQ("", padfix::UpdateFailure(second).key);
+    ZOVBody* body = padfix::BodyOut(second);
+    ASSERT_TRUE(body);
+    std::vector<double> volumes = SolidVolumes(body);
+    ASSERT_EQ(c.volumes.size(), volumes.size());
+    for (size_t i = 0; i < volumes.size(); ++i) EXPECT_NEAR(c.volumes[i], volumes[i], 1e-6 * c.volumes[i]) << i;
+  }
+}
+
+TEST(Partition, NothingDividedOrNoVolumeFoundFailsAndKeepsThePreviousResult) {
+  struct Case {
+    const char* name;
+    double planeX;
+    bool volumeOfAnotherBody, automaticOther;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"a plane beside the block divides nothing", 150, false, false, "PrtInt3"},
+      {"a listed face that bounds no volume of the body", 50, true, false, "PrtInt4"},
+      {"an automatic mode other than 0 and 1", 50, false, true, "PrtInt3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Halves h;
+    ZOVISpecObject_var second = Partition(h._part, Plane(h._part, ZOVMathPoint(50, 0, 0), ZOVMathVector(1, 0, 0)));
+    ASSERT_EQ("", padfix::UpdateFailure(second).key);
+    ZOVISplit_var(second.get())->SetSplitPlane(Plane(h._part, ZOVMathPoint(c.planeX, 0, 0), ZOVMathVector(1, 0, 0)));
+    if (c.volumeOfAnotherBody) {
+      padfix::Block other(10, 10, 10);
+      ZOVIPrtSplit_var(second.get())->AddSplitVolume(other.Face(5, 5, 10));
+    }
+    if (c.automaticOther) SetNamedInteger(second, "AutoPartitioningMode", 2);
+    EXPECT_EQ(c.key, padfix::UpdateFailure(second).key);
+    EXPECT_EQ(4, padfix::BodyOut(second)->GetNbCells(3)) << "the previous result stays";
+  }
+}
+
+// An L-shaped block 60 deep (z from -60 to 0): a base of y 0 to 100 and x 0 to 20, and a tower of y 0
+// to 40 on it up to x = 50.
+TEST(Partition, AutomaticModeDividesTheListedVolumesAtTheirConcaveEdges) {
+  padfix::PadPart part;
+  ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(1, 0, 0));
+  padfix::Polygon(s, {{0, 0}, {100, 0}, {100, 20}, {40, 20}, {40, 50}, {0, 50}});
+  ZOVISpecObject_var pad = part.Pad(s, 60);
+  ASSERT_TRUE(pad != NULL_var);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  const double total = padfix::Volume(padfix::BodyOut(pad));
+  ASSERT_NEAR(60.0 * (100 * 20 + 40 * 30), total, 1e-3);
+  ZOVISpecObject_var split = Partition(part, ZOVISpecObject_var());
+  SetNamedInteger(split, "AutoPartitioningMode", 1);
+  EXPECT_EQ("PrtInt4", padfix::UpdateFailure(split).key) << "no volume listed";
+  ZOVIPrtSplit_var(split.get())->AddSplitVolume(ZOVMfCreateBRepNearPoint(pad, ZOVMathPoint(20, 70, -30), 2));
+  ASSERT_EQ("", padfix::UpdateFailure(split).key);
+  ZOVBody* body = padfix::BodyOut(split);
+  ASSERT_TRUE(body);
+  std::vector<double> volumes = SolidVolumes(body);
+  ASSERT_EQ(3u, volumes.size()) << "both planes of the concave edge cut";
+  EXPECT_NEAR(60.0 * 40 * 20, volumes[0], 1e-3) << "under the tower";
+  EXPECT_NEAR(60.0 * 40 * 30, volumes[1], 1e-3) << "the tower";
+  EXPECT_NEAR(60.0 * 60 * 20, volumes[2], 1e-3) << "the rest of the base";
+  EXPECT_NEAR(total, padfix::Volume(body), 1e-3);
+}
+
+TEST(Partition, AutomaticPartitioningOfAConvexVolumeDividesNothing) {
+  padfix::Block b(10, 10, 10);
+  ZOVBody* block = padfix::BodyOut(b._pad);
+  ZOVListPtrZOVCell volumes;
+  volumes.Append(block->GetCell(3, 1));
+  EXPECT_EQ(nullptr, ZOVVebbCreatelsoAutoPartitioningOpe(b._part.Factory(), nullptr, block, ZOVListPtrZOVCell()));
+  std::unique_ptr<ZOVAutoPartitioning> op(ZOVVebbCreatelsoAutoPartitioningOpe(b._part.Factory(), nullptr, block, volumes));
+  ASSERT_TRUE(op);
+  bool refused = false;
+  try {
+    op->Run();
+  } catch (ZOVTopOpInError* e) {
+    refused = e->GetId() == ZOVTopErrors::EmptyResult.id;
+    e->Flush();
+  }
+  EXPECT_TRUE(refused);
+}
+
+// A cube of 20 on [40, 60] x [20, 40] x [30, 50], its six faces taken as a closed skin, then a
+// 100 x 60 x 40 block padded in the same body: the body is the block and the cube's top half.
+struct ClosedSkin {
+  padfix::PadPart _part;
+  ZOVISpecObject_var _element, _block;
+  ZOVBody* _skin = nullptr;
+  ClosedSkin() {
+    ZOVISketch_var s = _part.Sketch(ZOVMathPoint(0, 0, 30));
+    padfix::Rectangle(s, 40, 20, 60, 40);
+    ZOVISpecObject_var cube = _part.Pad(s, 20);
+    EXPECT_EQ(0, cube->Update(NULL_var));
+    ZOVListPtrZOVCell faces;
+    padfix::BodyOut(cube)->GetAllCells(faces, 2);
+    EXPECT_EQ(6, faces.Size());
+    ZOVTopData data(nullptr);
+    std::unique_ptr<ZOVTopSkin> skin(ZOVCreateTopSkin(_part.Factory(), &data, faces));
+    EXPECT_TRUE(skin);
+    skin->Run();
+    _skin = skin->GetResult();
+    _element = ZOVLudDatumElements::CreateDatum(static_cast<ZOVIContainer*>(_part.Container()), _skin);
+    ZOVISketch_var b = _part.Sketch();
+    padfix::Rectangle(b, 0, 0, 100, 60);
+    _block = _part.Pad(b, 40);
+    EXPECT_EQ(0, _block->Update(NULL_var));
+    EXPECT_NEAR(244000, padfix::Volume(padfix::BodyOut(_block)), 1e-3);
+  }
+};
+
+TEST(SplitByClosedSurface, AClosedSkinCutsAsTheVolumeItBounds) {
+  struct Case {
+    const char* name;
+    int side;
+    double volume;
+  };
+  const Case cases[] = {
+      {"side 0: outside the cube, where its normals point", 0, 240000 - 4000},
+      {"side 1: inside the cube", 1, 8000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClosedSkin k;
+    ASSERT_TRUE(k._element != NULL_var);
+    ZOVISpecObject_var split = k._part.PartFactory()->CreateSplit(k._element, c.side, 1);
+    ASSERT_TRUE(split != NULL_var);
+    split->AddAttribute("SplitWithClosedSurfaces", tk_integer, 1);
+    ASSERT_EQ("", padfix::UpdateFailure(split).key);
+    ZOVBody* body = padfix::BodyOut(split);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(c.volume, padfix::Volume(body), 1e-6 * c.volume);
+  }
+}
+
+TEST(SplitByClosedSurface, ASkinIsSortedIntoItsOpenShellsThenEachClosedOne) {
+  ClosedSkin k;
+  ASSERT_TRUE(k._skin);
+  ZOVListPtrZOVBody bodies;
+  ZOVTopSeparateClosedShells(k._part.Factory(), k._skin, bodies);
+  ASSERT_EQ(2, bodies.Size());
+  EXPECT_EQ(0, bodies[1]->GetNbCells(2)) << "no open shell: the first body is empty";
+  EXPECT_EQ(6, bodies[2]->GetNbCells(2));
+  ZOVTopData data(nullptr);
+  std::unique_ptr<ZOVTopLumpFromShells> lump(ZOVCreateTopLumpFromShells(k._part.Factory(), &data, bodies[2]));
+  ASSERT_TRUE(lump);
+  lump->Run();
+  EXPECT_NEAR(8000, padfix::Volume(lump->GetResult()), 1e-6);
+  EXPECT_EQ(1, lump->GetOrientation()) << "a cube's faces point out of it";
+  std::unique_ptr<ZOVTopLumpFromShells> none(ZOVCreateTopLumpFromShells(k._part.Factory(), &data, bodies[1]));
+  bool refused = false;
+  try {
+    none->Run();
+  } catch (ZOVTopOpInError* e) {
+    refused = true;
+    e->Flush();
+  }
+  EXPECT_TRUE(refused) << "an empty body bounds no volume";
+}
+
+// "ForceCreation" with one volume listed: each face the partition cuts in two is reported as two
+// creations, each numbered with its side of the skin (1 below the plane's normal, 2 beyond).
+TEST(Partition, WithForceCreationTheCutFacesAreToldApartBySide) {
+  padfix::Block b(100, 60, 40);
+  ZOVISpecObject_var split = Partition(b._part, Plane(b._part, ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1)));
+  SetNamedInteger(split, "ForceCreation", 1);
+  ZOVIPrtSplit_var(split.get())->AddSplitVolume(b.Face(50, 30, 40));
+  ASSERT_EQ("", padfix::UpdateFailure(split).key);
+  ZOVIMfProcReport_var report(split.get());
+  ASSERT_TRUE(report != NULL_var);
+  ZOVRoxJournalList* journal = report->GetJournal();
+  ASSERT_TRUE(journal);
+  journal->Tass();
+  int below = 0, above = 0, activeCuts = 0;
+  for (ZOVRoxJournal* j = journal->Next(); j; j = journal->Next(j)) {
+    ZOVRoxJournalItem* item = j->CastToReportItem();
+    if (!item) continue;
+    if (item->GetType() == 24 && item->GetActiveMode() && item->GetFirstObjs()->Size() == 1 &&
+        dynamic_cast<ZOVFace*>((*item->GetFirstObjs())[1]))
+      ++activeCuts;
+    if (item->GetType() != 21 || !item->GetAssociatedInfo() || item->GetLastObjs()->Size() != 1) continue;
+    ZOVFace* face = dynamic_cast<ZOVFace*>((*item->GetLastObjs())[1]);
+    if (!face) continue;
+    ZOVMathPoint p;
+    ASSERT_EQ(S_OK, face->GetInnerPoint(p));
+    const int side = item->GetAssociatedInfo()->GetNumber();
+    EXPECT_EQ(p.GetZ() < 30 ? 1 : 2, side) << p.GetZ();
+    (side == 1 ? below : above)++;
+  }
+  EXPECT_EQ(4, below) << "the four walls below the plane";
+  EXPECT_EQ(4, above);
+  EXPECT_EQ(0, activeCuts) << "the faces' cut items are set aside";
+}

@@ -39,7 +39,9 @@ TEST(FilletSpine, TheSpineIsCleanedIntoOneCurveOrTheBuildFails) {
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVISpecObject_var fillet = s.LinearFillet(cube, 1.0, 3.0);
     EXPECT_EQ(S_OK, s.Edit(fillet)->SetBitangencyType(1));
-    if (!c.spine.empty()) EXPECT_EQ(S_OK, s.Edit(fillet)->SetSpine(Spine(s, c.spine)));
+    if (!c.spine.empty()) {
+      EXPECT_EQ(S_OK, s.Edit(fillet)->SetSpine(Spine(s, c.spine)));
+    }
     padfix::Failure f = padfix::UpdateFailure(fillet);
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     EXPECT_EQ(c.key, f.key);

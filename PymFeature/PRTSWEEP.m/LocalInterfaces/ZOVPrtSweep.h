@@ -30,6 +30,7 @@
 
 struct ZOVPrtSweepRun;
 class ZOVTopData;
+class ZOVTopSweep;
 
 class ZOVPrtSweep : public ZOVPrtContourShape {
  public:
@@ -50,9 +51,12 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
  private:
   void ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType);
   void CheckProfileAndPath(ZOVPrtSweepRun& r);
+  void ReadLimits(ZOVPrtSweepRun& r);
   void CreateSweepReport(ZOVPrtSweepRun& r);
   void RunSweepOperator(ZOVPrtSweepRun& r);
   void StoreSweepResult(ZOVPrtSweepRun& r);
+  void GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
+  void GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
   ZOVBody* SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath);
   ZOVBody* SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile);
 };

@@ -10,13 +10,19 @@
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIPrtSweep.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVMsgCatalog.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtSweep.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -25,6 +31,15 @@
 namespace {
 
 const WhichScope kSweepScope = 1;
+
+// A build whose section turns over itself tells so in the sweep's own words.
+ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
+  if (!dynamic_cast<ZOVTopOpInError*>(iCaught) || iCaught->GetId() != ZOVTopErrors::SweepTwisted.id) return nullptr;
+  const ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtSweepInp8");
+  ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(iCaught, &message);
+  if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(iOwner)) updateError->SetUpdateError(update);
+  return update;
+}
 
 }  // namespace
 
@@ -40,12 +55,18 @@ struct ZOVPrtSweepRun {
   ZOVDynBooleanType booleanType = ZOVBooleanUnion;
   double thickness1 = 0.0, thickness2 = 0.0;
   int neutralFiber = 0, thin = 0;
+  int level = 0;  // of the sweep's twist handling; 0 without configuration
   ZOVIPrtProfile_var profile;
   ZOVBody_var path;
   ZOVIPrtSweep_var services;
   bool moveToPath = false;  // the profile placed at the start of each wire of the path, each swept
   ZOVMathVector pulling = ZOVMathVector(0, 0, 0);
   ZOVBody_var support;  // the reference surface, without pulling direction
+  // The limits, [0] the start and [1] the end: mode 0 none, 2 up to the next face of the body in.
+  struct Limit {
+    int mode = 0;
+    ZOVBaseUnknown_var body, feature;
+  } limits[2];
 
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
@@ -60,11 +81,12 @@ int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     r.run.Start();
     ReadInputs(r, iType);
     CheckProfileAndPath(r);
+    ReadLimits(r);
     if (iFlag == 0) CreateSweepReport(r);
     RunSweepOperator(r);
     StoreSweepResult(r);
     r.run.HandConfiguration(ioConfiguration);
-  });
+  }, &TwistRule);
   return 0;
 }
 
@@ -72,6 +94,10 @@ void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   r.manager = r.run.GetManager().get();
   if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
   r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
+    config->AddModification(ModifSweepTwist);
+    r.level = config->GetModificationLevel(ModifSweepTwist);
+  }
   r.booleanType = iType;
   GetInternalBooleanType(iType, r.booleanType);
   GetThickThin1(r.thickness1);
@@ -108,10 +134,42 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
   if (IsDirectionDefined()) GetDirection(r.pulling);
 }
 
+// The start limit's want of a body in is the sweep's own error; a limit other than none or up to
+// next is refused.
+void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r) {
+  ZOVISpecAttrAccess_var access(GetOwner());
+  ZOVISpecAttrKey* keys[2] = {ZOVKeySetPym::GetKeySweepStartLimit(), ZOVKeySetPym::GetKeySweepEndLimit()};
+  for (int k = 0; k < 2; ++k) {
+    ZOVIPrtSimpleLimit_var limit(access->HasAttribute(keys[k]) ? access->GetSpecObject(keys[k]).get() : nullptr);
+    if (!limit) continue;
+    try {
+      limit->ComputeLimitingElement();
+    } catch (ZOVError* e) {
+      if (k == 1 || e->GetId() != 0x20003) throw;
+      e->Flush();
+      ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp11"));
+    }
+    ZOVPrtSweepRun::Limit& l = r.limits[k];
+    limit->GetLimitingMode(l.mode);
+    if (l.mode != ZOVPrtLimitingLength) {
+      limit->GetLimitingBody(l.body);
+      limit->GetLimitingFeature(l.feature);
+    }
+    limit->ResetLimitingElement();
+    if (l.mode & ~ZOVPrtLimitingSolidNext) ZOVThrow(new ZOVPrtInternalError("PrtInt2"));
+  }
+}
+
 void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  const char* limitKeys[2] = {MfKeyBottom, MfKeyTop};
+  for (int k = 0; k < 2; ++k)
+    if (r.limits[k].mode == ZOVPrtLimitingSolidNext && r.limits[k].feature) {
+      objects.Append(r.limits[k].feature);
+      keys.Append(limitKeys[k]);
+    }
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kSweepScope);
 }
 
@@ -144,13 +202,65 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   r.run.HoldBody(r.sweepBody);
 }
 
+// The settings every run of the sweep receives: old shape, pulling direction or reference surface,
+// thin solid and limits.
+void ZOVPrtSweep::GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
+  if (OldShapeNecessity()) iOperator->SetOldShapeRequested(1);
+  iOperator->SetPullingDirection(r.pulling);
+  iOperator->SetReferenceSurface(r.support);
+  if (r.thin) ZOVPrtGiveThinSolid(iOperator, r.thickness1, r.thickness2, r.neutralFiber);
+  for (int k = 0; k < 2; ++k) {
+    if (r.limits[k].mode != ZOVPrtLimitingSolidNext) continue;
+    ZOVTopLimit limit;
+    limit.mode = ZOVTopLimitUpToNext;
+    limit.body = dynamic_cast<ZOVBody*>(r.limits[k].body.get());
+    limit.supportType = ZOVPrtLimitingOnSolid;
+    iOperator->SetLimit(k, limit);
+  }
+}
+
+// The twist reduction (none with the electrical twist) and the switches of the twist level.
+void ZOVPrtSweep::GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
+  bool reduction = false;
+  GetTwistReduction(reduction);
+  const bool electrical = reduction && ZOVPrtSwitch(ZOVSwitch_prt_electrical_sweep_twist) != 0;
+  if (reduction && !electrical) {
+    double offset = 0.0;
+    GetTwistOffset(offset);
+    iOperator->SetTwistReduction(1, offset);
+  }
+  if (!r.run.GetConfiguration() || r.level < 1 || r.level > 6) return;
+  if (!electrical) iOperator->SetFirstLevelSwitch(1);
+  iOperator->SetSecondLevelSwitch(1);
+  if (r.level >= 2) iOperator->SetRelimitationMode(r.level == 2 ? 4 : 5, 1);
+  if (r.level == 6) iOperator->SetLevel6Setting();
+}
+
 ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath) {
   std::unique_ptr<ZOVTopSweep> op(ZOVCreateTopSweep(r.run.GetFactory(), iTopData, iProfile, iPath));
   if (!op) return nullptr;
-  if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
-  op->SetPullingDirection(r.pulling);
-  op->SetReferenceSurface(r.support);
-  op->Run();
+  GiveCommonSettings(r, op.get());
+  GiveTwistSettings(r, op.get());
+  try {
+    op->Run();
+  } catch (ZOVError* e) {
+    if (!r.flag || !dynamic_cast<ZOVTopOpInError*>(e) || e->GetId() != ZOVTopErrors::SweepTwisted.id) throw;
+    // A preview shows the sweep made without the twist check, and reports the twist all the same.
+    op.reset(ZOVCreateTopSweep(r.run.GetFactory(), iTopData, iProfile, iPath));
+    op->UnsetCheckTopoTwist(1);
+    GiveCommonSettings(r, op.get());
+    if (r.run.GetConfiguration() && r.level >= 2) op->SetRelimitationMode(r.level == 2 ? 4 : 5, 1);
+    try {
+      op->Run();
+    } catch (ZOVError* again) {
+      again->Flush();
+      e->Flush();
+      ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp8"));
+    }
+    if (op->GetResult()) r.manager->SetResult(op->GetResult());
+    e->Flush();
+    ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp8"));
+  }
   return op->GetResult();
 }
 

@@ -26,11 +26,18 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopLayDown.h"
 #include "ZOVTopSweep.h"
 
 namespace {
 
 const WhichScope kSweepScope = 1;
+
+// A support that stands for its plane: one face covering its whole plane.
+bool IsOneInfinitePlane(ZOVBody* iSupport) {
+  auto* face = iSupport->GetNbCells(2) == 1 ? dynamic_cast<ZOVFace*>(iSupport->GetCell(2, 1)) : nullptr;
+  return face && face->IsInfinite() && dynamic_cast<ZOVPlane*>(face->GetSurface());
+}
 
 // A build whose section turns over itself tells so in the sweep's own words.
 ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
@@ -62,6 +69,7 @@ struct ZOVPrtSweepRun {
   bool moveToPath = false;  // the profile placed at the start of each wire of the path, each swept
   ZOVMathVector pulling = ZOVMathVector(0, 0, 0);
   ZOVBody_var support;  // the reference surface, without pulling direction
+  ZOVBody_var laidPath;  // the center curve laid onto a support that is not one infinite plane
   // The limits, [0] the start and [1] the end: mode 0 none, 2 up to the next face of the body in.
   struct Limit {
     int mode = 0;
@@ -189,6 +197,7 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
     ZOVTopData plain(config);
     r.support = GetBodyOfElement(support, r.run.GetFactory(), &plain);
     if (r.support && ZOVIMfRsur_var(support.get())) r.run.HoldBody(r.support);
+    if (r.support && !IsOneInfinitePlane(r.support)) LayPathOnSupport(r, topData.get());
   }
 
   if (r.moveToPath)
@@ -196,6 +205,7 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   else
     r.sweepBody = SweepOnce(r, topData.get(), profileBody, r.path);
   topData.reset();
+  if (r.laidPath) r.run.RemoveBody(r.laidPath);
   if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
   if (r.support && ZOVIMfRsur_var(support.get())) r.run.RemoveBody(r.support);
   if (!r.sweepBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
@@ -234,6 +244,20 @@ void ZOVPrtSweep::GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
   iOperator->SetSecondLevelSwitch(1);
   if (r.level >= 2) iOperator->SetRelimitationMode(r.level == 2 ? 4 : 5, 1);
   if (r.level == 6) iOperator->SetLevel6Setting();
+}
+
+// The center curve laid onto a support that is not one infinite plane, its edges off the support
+// projected onto it (within the sweep's tolerance when it has one); a curve of which some edge
+// cannot be laid is refused like one of which none can.
+void ZOVPrtSweep::LayPathOnSupport(ZOVPrtSweepRun& r, ZOVTopData* iTopData) {
+  std::unique_ptr<ZOVTopLayDown> op(new ZOVLayDownOperator(r.run.GetFactory(), iTopData, r.path, r.support, 1));
+  const double tolerance = r.services ? r.services->GetSweepTolerance() : -1.0;
+  if (tolerance != -1.0) op->SetTolerance(tolerance);
+  op->Run();
+  if (op->GetDiagnostic() == 301 || op->GetDiagnostic() == 303 || !op->GetResult()) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp9"));
+  r.laidPath = op->GetResult();
+  r.run.HoldBody(r.laidPath);
+  r.path = r.laidPath;
 }
 
 ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath) {

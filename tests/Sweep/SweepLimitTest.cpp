@@ -222,3 +222,92 @@ TEST_P(SweepTwistLevels, GiveTheOperatorItsSwitches) {
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepTwistLevels, ::testing::ValuesIn(kLevels), casename::CaseName<LevelCase>);
 
 }  // namespace
+
+// --- the ends of the path in the journal
+
+#include "../../PymFeature/PRTSWEEP.m/LocalInterfaces/ZOVPrtSweep.h"
+#include "ZOVIPrtCenterCurve.h"
+#include "ZOVRoxJournal.h"
+
+namespace {
+
+struct PathEndsCase {
+  const char* name;
+  int level;  // of the twist handling; 0: the current one
+  int piece;
+  int startNumber, endNumber;
+  const char *startName, *endName;
+  bool capForgets, mergedForgets;  // which earlier creations lose their construction objects
+};
+
+const PathEndsCase kPathEnds[] = {
+    {"the whole path", 0, 0, 1, 2, "", "", false, true},
+    {"a piece", 0, 3, 3, 3, "3-1", "3-2", false, true},
+    {"the whole path below level 5", 4, 0, 1, 2, "", "", true, true},
+};
+
+class SweepPathEnds : public ::testing::TestWithParam<PathEndsCase> {
+ protected:
+  void TearDown() override { ZOVSoftwareConfiguration::ResetCurrentLevels(); }
+};
+
+TEST_P(SweepPathEnds, AreReportedCreatedAndDeleted) {
+  const PathEndsCase& c = GetParam();
+  if (c.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifSweepTwist, c.level);
+  Plate p(false);
+  ZOVISweep_var rib = p.Sweep(true, 0, 50);
+  ZOVISpecObject_var(rib->GetCenterCurve().get())->Update(NULL_var);
+  ZOVBody_var path;
+  ZOVIPrtCenterCurve_var(rib->GetCenterCurve().get())->GetCenterCurveBody(path);
+  ASSERT_TRUE(path);
+  ZOVCell* edge = path->GetCell(1, 1);
+  ZOVRoxJournalList journal;
+  ZOVListPtrZOVGeometry from, none;
+  from.Append(edge);
+  // Earlier creations: without information, a cap (1), a merged end of another piece ("2-1").
+  auto creation = [&](ZOVRoxJournalInfo* iInfo) {
+    ZOVListPtrZOVGeometry made;
+    made.Append(edge);
+    return journal.Report(ZOVRoxCreation, from, made, iInfo);
+  };
+  ZOVRoxJournalItem* plain = creation(nullptr);
+  ZOVRoxJournalItem* cap = creation(new ZOVRoxJournalInfo(1));
+  ZOVRoxJournalItem* merged = creation(new ZOVRoxJournalInfo(2, "2-1"));
+  ZOVPrtSweep builder(rib.get());
+  builder.ReportPathEnds(&journal, path, c.piece);
+
+  ASSERT_TRUE(plain->GetAssociatedInfo());
+  EXPECT_EQ(0, plain->GetAssociatedInfo()->GetNumber());
+  EXPECT_EQ(1, plain->GetFirstObjs()->Size());
+  EXPECT_EQ(c.capForgets ? 0 : 1, cap->GetFirstObjs()->Size());
+  EXPECT_EQ(c.mergedForgets ? 0 : 1, merged->GetFirstObjs()->Size());
+  // Then, for each end: its vertex created, then deleted; and an empty list last.
+  std::vector<ZOVRoxJournal*> entries;
+  for (ZOVRoxJournal* e = journal.Next(); e; e = journal.Next(e)) entries.push_back(e);
+  ASSERT_EQ(8u, entries.size());
+  const double xs[2] = {0, 50};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    ZOVRoxJournalItem* made = entries[3 + 2 * k]->CastToReportItem();
+    ZOVRoxJournalItem* gone = entries[4 + 2 * k]->CastToReportItem();
+    ASSERT_TRUE(made && gone);
+    EXPECT_EQ(ZOVRoxCreation, made->GetType());
+    EXPECT_EQ(0, made->GetFirstObjs()->Size());
+    ASSERT_EQ(1, made->GetLastObjs()->Size());
+    auto* vertex = dynamic_cast<ZOVVertex*>((*made->GetLastObjs())[1]);
+    ASSERT_TRUE(vertex);
+    EXPECT_NEAR(xs[k], vertex->GetMathPoint().GetX(), 1e-9);
+    ASSERT_TRUE(made->GetAssociatedInfo());
+    EXPECT_EQ(k ? c.endNumber : c.startNumber, made->GetAssociatedInfo()->GetNumber());
+    EXPECT_EQ(k ? c.endName : c.startName, made->GetAssociatedInfo()->GetName().str());
+    EXPECT_EQ(ZOVRoxDeletion, gone->GetType());
+    EXPECT_EQ(vertex, (*gone->GetFirstObjs())[1]);
+  }
+  ZOVRoxJournalList* last = entries[7]->CastToReportList();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(0, last->GetNbEntries());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, SweepPathEnds, ::testing::ValuesIn(kPathEnds), casename::CaseName<PathEndsCase>);
+
+}  // namespace

@@ -38,6 +38,7 @@
 struct ZOVPrtSweepRun;
 class ZOVTopData;
 class ZOVTopSweep;
+class ZOVRoxJournalList;
 
 class ZOVPrtSweep : public ZOVPrtContourShape {
  public:
@@ -54,6 +55,12 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   void DetachOldCenterCurve();
   // The pulling-direction axis, made (CreateAxis1FromPointAndVector, zero) when the feature has none.
   ZOVISpecObject_var EnsureDirection();
+  // The ends of the path (or of its iPiece-th wire, from 1; 0 for the whole path) reported into the
+  // journal: each end vertex created (information 1 at the start, 2 at the end; for a piece, a
+  // merged information numbered by the piece, named "piece-end") and deleted; then every creation
+  // of the journal without information gets information 0, and those of the path's ends forget
+  // their construction objects (below twist level 5: every creation numbered 1 or 2).
+  void ReportPathEnds(ZOVRoxJournalList* iJournal, ZOVBody* iPath, int iPiece);
 
  private:
   void ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType);

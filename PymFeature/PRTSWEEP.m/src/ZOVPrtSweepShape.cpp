@@ -204,6 +204,11 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
     r.sweepBody = SweepAlongEachWire(r, topData.get(), profileBody);
   else
     r.sweepBody = SweepOnce(r, topData.get(), profileBody, r.path);
+  if (!r.moveToPath && r.reportJournal && r.opJournal) {
+    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
+    r.opJournal = nullptr;
+    ReportPathEnds(r.reportJournal, r.path, 0);
+  }
   topData.reset();
   if (r.laidPath) r.run.RemoveBody(r.laidPath);
   if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
@@ -322,6 +327,11 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
     r.run.HoldBody(piece);
     swept.Append(piece);
     if (placed != iProfile) r.run.RemoveBody(placed);
+    // The ends of each wire, in the run's journal (from level 4) or in the report's.
+    if (r.level >= 4)
+      ReportPathEnds(r.opJournal, pieces[i], i);
+    else
+      ReportPathEnds(r.reportJournal, pieces[i], 0);
     r.run.RemoveBody(pieces[i]);
   }
   if (swept.Size() == 1) return swept[1];

@@ -9,6 +9,7 @@
 
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPreview.h"
+#include "ZOVIPrtSweep.h"
 #include "ZOVIRib.h"
 #include "ZOVISlot.h"
 #include "ZOVISweepLimit.h"
@@ -134,6 +135,51 @@ TEST_P(SweepLimitErrors, FailAndKeepThePreviousResult) {
 
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepLimitErrors, ::testing::ValuesIn(kLimitErrors),
                          casename::CaseName<LimitErrorCase>);
+
+// A disc drawn away, moved to two wires at z = 10: one along X from x = -30 into the plate, one along
+// Y at x = -10 from y = 0, crossing the first sweep; both limited up to the next face.
+class SweepPiecesLimits : public ::testing::Test {
+ protected:
+  void TearDown() override { ZOVSoftwareConfiguration::ResetCurrentLevels(); }
+  static ZOVISpecObject_var Rib(Plate& p) {
+    ZOVISketch_var path = p.part.Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Line(path, -30, 30, 50, 30);
+    padfix::Line(path, -10, 0, -10, 60);
+    ZOVISketch_var away = p.part.Sketch(ZOVMathPoint(200, 200, 200));
+    padfix::Circle(away, 0, 0, 2);
+    ZOVISpecObject_var f = p.part.PartFactory()->CreateRib(ZOVISpecObject_var(away.get()), ZOVISpecObject_var(path.get()));
+    ZOVISweep_var rib(ZOVIRib_var(f.get()).get());
+    rib->SetDirection(ZOVMathVector(0, 0, 1));
+    ZOVIPrtSweep_var(f.get())->SetMoveProfileToPath(true);
+    rib->SetLimitType(1, "UpToNext");
+    return f;
+  }
+};
+
+TEST_F(SweepPiecesLimits, BelowLevel4AWireIsLimitedByTheSweepsBeforeIt) {
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifSweepTwist, 3);
+  Plate p;
+  ASSERT_EQ("", padfix::UpdateFailure(p.plate).key);
+  ZOVISpecObject_var rib = Rib(p);
+  ASSERT_EQ("", padfix::UpdateFailure(rib).key);
+  ZOVBody* body = padfix::BodyOut(rib);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_EQ(1, body->GetNbCells(3));
+  // The first wire up to the plate, the second up to the first sweep's side: 120 pi less the
+  // rounded end, 2 x 2 x (4 - z^2) integrated, 64 / 3.
+  EXPECT_NEAR(kPlate + 4 * kPi * 30 + 4 * kPi * 30 - 64.0 / 3, Volume(body), 0.05);
+  std::vector<double> box = padfix::Box(body);
+  EXPECT_NEAR(-30, box[0], 1e-3);
+  EXPECT_NEAR(0, box[2], 1e-3);
+}
+
+TEST_F(SweepPiecesLimits, FromLevel4EveryWireIsLimitedByTheBodyBeforeTheSweep) {
+  Plate p;
+  ASSERT_EQ("", padfix::UpdateFailure(p.plate).key);
+  ZOVISpecObject_var rib = Rib(p);
+  // The second wire never meets the plate.
+  EXPECT_EQ("TopOpInLimitNotReached", padfix::UpdateFailure(rib).key);
+}
 
 // A disc of radius 12 along a quarter turn of radius 10: the section turns over itself.
 ZOVISweep_var TwistedRib(padfix::PadPart& iPart) {

@@ -73,6 +73,7 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   void GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
   void GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
   ZOVBody* SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath);
+  ZOVBody* UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iFirst, ZOVListPtrZOVBody& iOthers, bool iRemove);
   ZOVBody* SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile);
 };
 

@@ -75,6 +75,7 @@ struct ZOVPrtSweepRun {
     int mode = 0;
     ZOVBaseUnknown_var body, feature;
   } limits[2];
+  ZOVBody* limitingSoFar = nullptr;  // below twist level 4, what the pieces swept so far limit
 
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
@@ -228,7 +229,7 @@ void ZOVPrtSweep::GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) 
     if (r.limits[k].mode != ZOVPrtLimitingSolidNext) continue;
     ZOVTopLimit limit;
     limit.mode = ZOVTopLimitUpToNext;
-    limit.body = dynamic_cast<ZOVBody*>(r.limits[k].body.get());
+    limit.body = r.limitingSoFar ? r.limitingSoFar : dynamic_cast<ZOVBody*>(r.limits[k].body.get());
     limit.supportType = ZOVPrtLimitingOnSolid;
     iOperator->SetLimit(k, limit);
   }
@@ -293,8 +294,24 @@ ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody
   return op->GetResult();
 }
 
+// The union of bodies in one boolean, the bodies removed from the factory when asked.
+ZOVBody* ZOVPrtSweep::UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iFirst, ZOVListPtrZOVBody& iOthers,
+                                  bool iRemove) {
+  std::unique_ptr<ZOVDynBoolean> fuse(ZOVCreateDynBoolean(r.run.GetFactory(), iTopData, ZOVBooleanUnion, iFirst, iOthers));
+  if (!fuse) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  fuse->Run();
+  ZOVBody* united = fuse->GetResult();
+  fuse.reset();
+  if (!iRemove) return united;
+  r.run.RemoveBody(iFirst);
+  for (ZOVBody* b : iOthers) r.run.RemoveBody(b);
+  return united;
+}
+
 // The profile placed at the start of each wire of the path (the anchor, or the support's normal
 // there, across the wire's start tangent), swept along that wire; the sweeps united in one boolean.
+// From twist level 5 each placing has a journal of its own. Below level 4 the limits of a wire after
+// the first are taken on the sweeps of the wires before it (their union, made only then).
 ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile) {
   ZOVListPtrZOVBody pieces;
   ZOVListValZOVMathPoint points;
@@ -307,8 +324,24 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
     ZOVThrow(new ZOVPrtInputError("PrtInp1"));
 
   const bool supported = bool(GetSupport());
+  const bool limited = r.limits[0].mode == ZOVPrtLimitingSolidNext || r.limits[1].mode == ZOVPrtLimitingSolidNext;
+  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
   ZOVListPtrZOVBody swept;
+  ZOVBody_var soFar;  // the union of the sweeps so far, for the limits below level 4
   for (int i = 1; i <= pieces.Size(); ++i) {
+    if (limited && r.level < 4 && i > 1) {
+      if (i == 2) {
+        soFar = swept[1];
+      } else {
+        ZOVListPtrZOVBody last;
+        last.Append(swept[i - 1]);
+        ZOVBody_var before = soFar;
+        soFar = UniteBodies(r, iTopData, before, last, false);
+        r.run.HoldBody(soFar);
+        if (before != swept[1]) r.run.RemoveBody(before);
+      }
+      r.limitingSoFar = soFar;
+    }
     const ZOVMathVector tangent(ownTangents[i - 1].get());
     ZOVMathVector anchor(1, 0, 0);
     GetDirection(anchor);
@@ -319,7 +352,14 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
     if (tangent.IsParallel(anchor)) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp10"));
     ZOVBody_var placed;
     ZOVMathTransformation none;
-    r.services->PositionProfileOnPath(points[i], tangent, iProfile, placed, none, iTopData);
+    std::unique_ptr<ZOVTopData> own;
+    ZOVRoxJournalList* placing = nullptr;
+    if (r.level >= 5) {
+      if (r.reportJournal) placing = r.run.HoldJournal(new ZOVRoxJournalList(config));
+      own.reset(new ZOVTopData(config, placing));
+    }
+    r.services->PositionProfileOnPath(points[i], tangent, iProfile, placed, none, own ? own.get() : iTopData);
+    if (placing) r.reportJournal->InsertJournal(r.run.HandJournal(placing));
     if (!placed) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     if (placed != iProfile) r.run.HoldBody(placed);
     ZOVBody* piece = SweepOnce(r, iTopData, placed, pieces[i]);
@@ -334,17 +374,12 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
       ReportPathEnds(r.reportJournal, pieces[i], 0);
     r.run.RemoveBody(pieces[i]);
   }
+  r.limitingSoFar = nullptr;
+  if (soFar && soFar != swept[1]) r.run.RemoveBody(soFar);
   if (swept.Size() == 1) return swept[1];
   ZOVBody* first = swept[1];
   swept.RemovePosition(1);
-  std::unique_ptr<ZOVDynBoolean> fuse(ZOVCreateDynBoolean(r.run.GetFactory(), iTopData, ZOVBooleanUnion, first, swept));
-  if (!fuse) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  fuse->Run();
-  ZOVBody* united = fuse->GetResult();
-  fuse.reset();
-  r.run.RemoveBody(first);
-  for (ZOVBody* b : swept) r.run.RemoveBody(b);
-  return united;
+  return UniteBodies(r, iTopData, first, swept, true);
 }
 
 void ZOVPrtSweep::StoreSweepResult(ZOVPrtSweepRun& r) {

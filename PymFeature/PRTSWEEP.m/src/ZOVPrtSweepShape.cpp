@@ -350,6 +350,9 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
       r.services->ComputeSupportNormal(points[i], anchor);
     }
     if (tangent.IsParallel(anchor)) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp10"));
+    // Each wire's run has its journal, taken into the computation's once the wire is done.
+    ZOVRoxJournalList* runJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+    ZOVTopData runData(config, runJournal);
     ZOVBody_var placed;
     ZOVMathTransformation none;
     std::unique_ptr<ZOVTopData> own;
@@ -358,20 +361,20 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
       if (r.reportJournal) placing = r.run.HoldJournal(new ZOVRoxJournalList(config));
       own.reset(new ZOVTopData(config, placing));
     }
-    r.services->PositionProfileOnPath(points[i], tangent, iProfile, placed, none, own ? own.get() : iTopData);
+    r.services->PositionProfileOnPath(points[i], tangent, iProfile, placed, none, own ? own.get() : &runData);
     if (placing) r.reportJournal->InsertJournal(r.run.HandJournal(placing));
     if (!placed) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     if (placed != iProfile) r.run.HoldBody(placed);
-    ZOVBody* piece = SweepOnce(r, iTopData, placed, pieces[i]);
+    ZOVBody* piece = SweepOnce(r, &runData, placed, pieces[i]);
     if (!piece) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     r.run.HoldBody(piece);
     swept.Append(piece);
     if (placed != iProfile) r.run.RemoveBody(placed);
     // The ends of each wire, in the run's journal (from level 4) or in the report's.
     if (r.level >= 4)
-      ReportPathEnds(r.opJournal, pieces[i], i);
-    else
-      ReportPathEnds(r.reportJournal, pieces[i], 0);
+      ReportPathEnds(runJournal, pieces[i], i);
+    r.opJournal->InsertJournal(r.run.HandJournal(runJournal));
+    if (r.level < 4) ReportPathEnds(r.reportJournal, pieces[i], 0);
     r.run.RemoveBody(pieces[i]);
   }
   r.limitingSoFar = nullptr;

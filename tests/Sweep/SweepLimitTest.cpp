@@ -357,3 +357,36 @@ TEST_P(SweepPathEnds, AreReportedCreatedAndDeleted) {
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepPathEnds, ::testing::ValuesIn(kPathEnds), casename::CaseName<PathEndsCase>);
 
 }  // namespace
+
+namespace {
+
+// The build manager's placement moves the sweep for one build, the profile kept where drawn or moved
+// to each wire.
+TEST(SweepPlacement, TheBuildManagersPlacementMovesTheSweepOnce) {
+  for (bool moved : {false, true}) {
+    SCOPED_TRACE(moved);
+    Plate p(false);
+    ZOVISweep_var rib = p.Sweep(true, 0, 50);
+    ZOVISpecObject_var feature(rib.get());
+    if (moved) {
+      rib->SetDirection(ZOVMathVector(0, 0, 1));
+      ZOVIPrtSweep_var(feature.get())->SetMoveProfileToPath(true);
+    }
+    ZOVIPrtManageFeatBuild_var manager(feature.get());
+    ASSERT_TRUE(manager);
+    manager->SetTransformation(ZOVMathTransformation::Translation(ZOVMathVector(0, 0, 30)));
+    ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+    ZOVBody* body = padfix::BodyOut(feature);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(4 * kPi * 50, Volume(body), 1e-3);
+    std::vector<double> box = padfix::Box(body);
+    EXPECT_NEAR(0, box[0], 1e-3);
+    EXPECT_NEAR(50, box[1], 1e-3);
+    // Moved to the path, the disc's centre (30, 10) in its sketch goes 10 along the anchor Z.
+    EXPECT_NEAR(moved ? 48 : 38, box[4], 1e-3);
+    EXPECT_NEAR(moved ? 52 : 42, box[5], 1e-3);
+    EXPECT_EQ(!moved, manager->GetTransformation().IsIdentity() != 0);
+  }
+}
+
+}  // namespace

@@ -69,6 +69,7 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   void CreateSweepReport(ZOVPrtSweepRun& r);
   void RunSweepOperator(ZOVPrtSweepRun& r);
   void StoreSweepResult(ZOVPrtSweepRun& r);
+  ZOVBody* MoveBody(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iBody);
   void LayPathOnSupport(ZOVPrtSweepRun& r, ZOVTopData* iTopData);
   void GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
   void GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZOVDynBoolean.h"
+#include "ZOVDynTransformation.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtCenterCurve.h"
@@ -76,6 +77,7 @@ struct ZOVPrtSweepRun {
     ZOVBaseUnknown_var body, feature;
   } limits[2];
   ZOVBody* limitingSoFar = nullptr;  // below twist level 4, what the pieces swept so far limit
+  ZOVMathTransformation placement;   // the build manager's
 
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
@@ -201,10 +203,24 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
     if (r.support && !IsOneInfinitePlane(r.support)) LayPathOnSupport(r, topData.get());
   }
 
+  // The build manager's placement (a pattern instance, a moved set): the profile and the path moved
+  // once, the manager's placement then the identity; with the profile moved to the path, each wire
+  // is moved in its turn and the placement stays.
+  r.placement = r.manager->GetTransformation();
+  ZOVBody_var movedProfile, movedPath;
+  if (!r.placement.IsIdentity() && !r.moveToPath) {
+    movedProfile = MoveBody(r, topData.get(), profileBody);
+    movedPath = MoveBody(r, topData.get(), r.path);
+    r.manager->SetTransformation(ZOVMathTransformation());
+    r.placement = ZOVMathTransformation();
+  }
   if (r.moveToPath)
     r.sweepBody = SweepAlongEachWire(r, topData.get(), profileBody);
   else
-    r.sweepBody = SweepOnce(r, topData.get(), profileBody, r.path);
+    r.sweepBody = SweepOnce(r, topData.get(), movedProfile ? movedProfile.get() : profileBody.get(),
+                            movedPath ? movedPath.get() : r.path.get());
+  for (ZOVBody* moved : {movedProfile.get(), movedPath.get()})
+    if (moved) r.run.RemoveBody(moved);
   if (!r.moveToPath && r.reportJournal && r.opJournal) {
     r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
     r.opJournal = nullptr;
@@ -250,6 +266,19 @@ void ZOVPrtSweep::GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
   iOperator->SetSecondLevelSwitch(1);
   if (r.level >= 2) iOperator->SetRelimitationMode(r.level == 2 ? 4 : 5, 1);
   if (r.level == 6) iOperator->SetLevel6Setting();
+}
+
+// A copy of the body moved by the build manager's placement, held by the run.
+ZOVBody* ZOVPrtSweep::MoveBody(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iBody) {
+  std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(r.run.GetFactory(), iTopData, iBody));
+  if (!move) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  move->SetMode(0);
+  move->SetTransformation(r.placement);
+  move->Run();
+  ZOVBody* moved = move->GetResult();
+  if (!moved) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(moved);
+  return moved;
 }
 
 // The center curve laid onto a support that is not one infinite plane, its edges off the support
@@ -354,28 +383,32 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
     ZOVRoxJournalList* runJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
     ZOVTopData runData(config, runJournal);
     ZOVBody_var placed;
-    ZOVMathTransformation none;
     std::unique_ptr<ZOVTopData> own;
     ZOVRoxJournalList* placing = nullptr;
     if (r.level >= 5) {
       if (r.reportJournal) placing = r.run.HoldJournal(new ZOVRoxJournalList(config));
       own.reset(new ZOVTopData(config, placing));
     }
-    r.services->PositionProfileOnPath(points[i], tangent, iProfile, placed, none, own ? own.get() : &runData);
+    r.services->PositionProfileOnPath(points[i], tangent, iProfile, placed, r.placement, own ? own.get() : &runData);
     if (placing) r.reportJournal->InsertJournal(r.run.HandJournal(placing));
     if (!placed) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     if (placed != iProfile) r.run.HoldBody(placed);
-    ZOVBody* piece = SweepOnce(r, &runData, placed, pieces[i]);
+    ZOVBody_var wire = pieces[i];
+    if (!r.placement.IsIdentity()) {
+      wire = MoveBody(r, &runData, pieces[i]);
+      r.run.RemoveBody(pieces[i]);
+    }
+    ZOVBody* piece = SweepOnce(r, &runData, placed, wire);
     if (!piece) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     r.run.HoldBody(piece);
     swept.Append(piece);
     if (placed != iProfile) r.run.RemoveBody(placed);
     // The ends of each wire, in the run's journal (from level 4) or in the report's.
     if (r.level >= 4)
-      ReportPathEnds(runJournal, pieces[i], i);
+      ReportPathEnds(runJournal, wire, i);
     r.opJournal->InsertJournal(r.run.HandJournal(runJournal));
-    if (r.level < 4) ReportPathEnds(r.reportJournal, pieces[i], 0);
-    r.run.RemoveBody(pieces[i]);
+    if (r.level < 4) ReportPathEnds(r.reportJournal, wire, 0);
+    r.run.RemoveBody(wire);
   }
   r.limitingSoFar = nullptr;
   if (soFar && soFar != swept[1]) r.run.RemoveBody(soFar);

@@ -13,7 +13,6 @@
 #include <Precision.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
-#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -246,19 +245,7 @@ TopoDS_Shape Relimit(Context& c, const TopoDS_Shape& iSweep, const TopoDS_Shape&
     c.h.Add(ex.Current(), o);
   }
   c.h.AddMissing(next, limiting);
-  if (pieces.size() > 1) {
-    TopTools_ListOfShape first, rest;
-    first.Append(pieces[0]);
-    for (size_t i = 1; i < pieces.size(); ++i) rest.Append(pieces[i]);
-    BRepAlgoAPI_Fuse fu;
-    fu.SetArguments(first);
-    fu.SetTools(rest);
-    fu.Build();
-    if (fu.HasErrors() || !fu.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "relimitation of the sweep"));
-    c.h.Step(fu.Shape(), fu);
-    next = fu.Shape();
-  }
-  return next;
+  return ZOVOccFusePieces(pieces, c.h, "relimitation of the sweep");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ZOVIPrtSweep.h"
 #include "ZOVIRib.h"
 #include "ZOVISlot.h"
+#include "ZOVPrtLimitTypes.h"
 
 namespace pymrecipe {
 
@@ -21,7 +22,11 @@ struct SweepParams {
   // The profile moved to the path: its plane across each wire's start, its y axis along the anchor
   // (the direction, or the support's normal), each flag reversing what its name says.
   std::optional<bool> moveToPath, reverseAnchor, reverseProfileNormal;
+  // The limits, [0] "type" (the end) and [1] "type2" (the start): 0 none, 1 up to the next face.
+  std::optional<int> limitTypes[2];
 };
+
+const char* const kSweepLimitNames[] = {"none", "up_to_next"};
 
 void ReadSweep(const StepReader& r, const json& j, SweepParams& oParams) {
   ReadThinKeys(r, j, oParams.thinKeys);
@@ -32,6 +37,14 @@ void ReadSweep(const StepReader& r, const json& j, SweepParams& oParams) {
                                                                 {"reverse_profile_normal", &oParams.reverseProfileNormal}};
   for (const auto& f : flags)
     if (j.contains(f.first)) *f.second = r.Bool(j[f.first], std::string("\"") + f.first + "\"");
+  const char* limitKeys[2] = {"type", "type2"};
+  for (int k = 0; k < 2; ++k) {
+    if (!j.contains(limitKeys[k])) continue;
+    const json& v = j[limitKeys[k]];
+    for (int code = 0; code < 2 && !oParams.limitTypes[k]; ++code)
+      if (v.is_string() && v.get<std::string>() == kSweepLimitNames[code]) oParams.limitTypes[k] = code;
+    if (!oParams.limitTypes[k]) r.Fail(std::string("\"") + limitKeys[k] + "\" must be one of none, up_to_next");
+  }
 }
 
 // The flag set to the value asked for (the sweep only inverts it).
@@ -78,6 +91,10 @@ void ApplySweep(PartSession& ioPart, Entry& e, const Step& iStep, const SweepPar
     if (p.support)
       PartSession::Refused(e, sweep->SetSupport(ioPart.SelectFace(iStep, *p.support, "\"support\" face point", &e).reference),
                            "support");
+    for (int k = 0; k < 2; ++k)
+      if (p.limitTypes[k])
+        PartSession::Refused(e, sweep->SetLimitType(k == 0 ? 1 : 2, ZOVPrtLimitTypeValueNames[*p.limitTypes[k]]),
+                             k == 0 ? "type" : "type2");
     ZOVIPrtSweep_var services(sweep.get());
     if (services && p.moveToPath) PartSession::Refused(e, services->SetMoveProfileToPath(*p.moveToPath), "move_profile_to_path");
     if (services && p.reverseAnchor)
@@ -117,7 +134,8 @@ void SetSweep(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
 }
 
 const std::set<std::string> kSweepKeys = {"thin",    "neutral_fiber",        "merge_ends",     "direction",
-                                          "support", "move_profile_to_path", "reverse_anchor", "reverse_profile_normal"};
+                                          "support", "move_profile_to_path", "reverse_anchor", "reverse_profile_normal",
+                                          "type",    "type2"};
 
 std::set<std::string> WithInputs(std::set<std::string> iKeys) {
   iKeys.insert("profile");

@@ -119,6 +119,21 @@ TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
   return c;
 }
 
+TopoDS_Shape ZOVOccFusePieces(const std::vector<TopoDS_Shape>& iPieces, ZOVOccHistory& ioHistory, const char* iWhat) {
+  if (iPieces.size() < 2) return ZOVOccGather(iPieces);
+  TopTools_ListOfShape first, rest;
+  first.Append(iPieces[0]);
+  for (size_t i = 1; i < iPieces.size(); ++i) rest.Append(iPieces[i]);
+  BRepAlgoAPI_Fuse fu;
+  fu.SetArguments(first);
+  fu.SetTools(rest);
+  fu.Build();
+  if (fu.HasErrors() || !fu.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, iWhat));
+  const TopoDS_Shape fused = fu.Shape();
+  ioHistory.Step(fused, fu);
+  return fused;
+}
+
 int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
                       const std::vector<ZOVOccFilletContour>& iVariable,
                       const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, ZOVRoxJournalList* iJournal,

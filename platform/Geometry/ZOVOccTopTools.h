@@ -106,6 +106,10 @@ ZOV_EXPORT TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& i
 
 // The shape itself when there is one, else a compound of the shapes (an empty one for none).
 ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);
+// Pieces that touch made one: the first fused with the others in one boolean (a single piece as it
+// is), the history stepped through it. ZOVTopOpIntError ModellerFailure naming iWhat on failure.
+ZOV_EXPORT TopoDS_Shape ZOVOccFusePieces(const std::vector<TopoDS_Shape>& iPieces, ZOVOccHistory& ioHistory,
+                                         const char* iWhat);
 
 // Stores on each edge of the shape's planar faces its curve on that plane when the edge has none
 // there (the modeller would otherwise project it again on every query, in every later boolean and

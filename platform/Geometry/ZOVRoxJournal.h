@@ -85,6 +85,12 @@ class ZOV_EXPORT ZOVRoxJournalItem : public ZOVRoxJournal {
   // The first new object (the created cell of a creation); null when there is none.
   ZOVGeometry* GetConstructedObject() const { return _lasts.Size() ? _lasts[1] : nullptr; }
   ZOVRoxJournalInfo* GetAssociatedInfo() const { return _info; }
+  // Takes the information record; the former one is deleted.
+  void SetAssociatedInfo(ZOVRoxJournalInfo* iInfo) {
+    if (iInfo == _info) return;
+    delete _info;
+    _info = iInfo;
+  }
   // Drops the construction (first) objects.
   void ForgetConstructionObjects();
   ZOVRoxJournalItem* Duplicate() const;

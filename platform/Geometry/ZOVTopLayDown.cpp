@@ -77,7 +77,8 @@ void ZOVTopLayDown::RunOperator() {
   if (!_body || !_skin) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   int nbDomains = _body->GetNbDomains();
   if (_domain < 0 || _domain > nbDomains) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-  const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  const double tol = _tolerance < 0.0 ? ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2)
+                                      : std::max(_tolerance, Precision::Confusion());
 
   std::vector<TopoDS_Face> faces;
   for (TopExp_Explorer ex(ZOVOccShape(_skin.get()), TopAbs_FACE); ex.More(); ex.Next()) faces.push_back(TopoDS::Face(ex.Current()));
@@ -114,7 +115,9 @@ void ZOVTopLayDown::RunOperator() {
           if (!_projection) continue;
           BRepAlgo_NormalProjection projection(ZOVOccShape(_skin.get()));
           projection.Add(edge);
-          projection.SetParams(tol, tol, GeomAbs_C1, 14, 16);
+          // Approximated a hundred times closer than the tolerance: what is swept or cut along a
+          // curve laid on a skin meets that skin again in later booleans.
+          projection.SetParams(tol * 1e-2, tol * 1e-2, GeomAbs_C1, 14, 16);
           projection.Build();
           if (!projection.IsDone()) continue;
           // The pieces on the nearest faces of the skin (the projection reaches every face facing it).

@@ -32,6 +32,9 @@ class ZOV_EXPORT ZOVTopLayDown : public ZOVTopOperator {
   int GetDiagnostic() const { return _diagnostic; }
   void SetProjection(int iProjection) { _projection = iProjection; }
   int GetProjection() const { return _projection; }
+  // The distance within which a point lies on the skin (at least the modeller's confusion); the
+  // factory's length tolerance by default.
+  void SetTolerance(double iTolerance) { _tolerance = iTolerance; }
 
  protected:
   void RunOperator() override;
@@ -41,6 +44,7 @@ class ZOV_EXPORT ZOVTopLayDown : public ZOVTopOperator {
   ZOVBody_var _body, _skin;
   int _domain = 0, _projection = 0;
   int _diagnostic = 0;
+  double _tolerance = -1.0;
 };
 
 // The lay-down of a curve body on a support body, its edges off the support projected onto it when

@@ -56,7 +56,7 @@ class ZOV_EXPORT ZOVTopExtrude : public ZOVTopOperator {
                         ZOVListPtrZOVDomain* iDomains = nullptr);
   void SetOldShapeRequested(int iOn);
   void SetFreezeMode(int iMode);
-  void UnsetCheckTopoTwist(int iOn);
+  virtual void UnsetCheckTopoTwist(int iOn);
 
   // The body to combine with, and the combination.
   void SetOperandBody(ZOVBody* iBody);

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include <BRepAdaptor_Surface.hxx>
-#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -666,19 +665,7 @@ void ZOVTopRevol::RunOperator() {
     }
     h.AddMissing(next, capOrigins[k]);
     // Kept pieces that touch are one solid again.
-    if (kept.size() > 1) {
-      TopTools_ListOfShape first, rest;
-      first.Append(kept[0]);
-      for (size_t i = 1; i < kept.size(); ++i) rest.Append(kept[i]);
-      BRepAlgoAPI_Fuse fu;
-      fu.SetArguments(first);
-      fu.SetTools(rest);
-      fu.Build();
-      if (fu.HasErrors() || !fu.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "relimitation"));
-      TopoDS_Shape fused = fu.Shape();
-      h.Step(fused, fu);
-      next = fused;
-    }
+    if (kept.size() > 1) next = ZOVOccFusePieces(kept, h, "relimitation");
     current = next;
   }
   if (relimited || !open.IsNull()) {

@@ -13,6 +13,7 @@
 #include <Precision.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Shell.hxx>
@@ -38,6 +39,7 @@
 namespace {
 typedef ZOVOccHistory::Origin Origin;
 unsigned long g_sweepRuns = 0;
+ZOVListVal<ZOVUnicodeString> g_lastUnhonoured;
 
 TopoDS_Wire FirstWireOf(const TopoDS_Shape& iShape) {
   std::vector<TopoDS_Shape> wires;
@@ -49,6 +51,7 @@ TopoDS_Wire FirstWireOf(const TopoDS_Shape& iShape) {
 struct Context {
   ZOVBody* profile = nullptr;
   double tol = 1e-3;
+  bool checkTwist = true;
   ZOVOccHistory prep;  // derived profile shapes -> profile cells
   ZOVOccHistory h;     // result shapes -> profile cells
 
@@ -134,7 +137,7 @@ bool FacesForward(const TopoDS_Shape& iSolid, const TopoDS_Wire& iSpine, const T
 TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSection, const gp_Dir* iBinormal,
                   const TopoDS_Shape& iCap) {
   TopoDS_Shape solid, firstSection;
-  if (TurnsOverItself(iSpine, iSection)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
+  if (c.checkTwist && TurnsOverItself(iSpine, iSection)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
   try {
     BRepOffsetAPI_MakePipeShell mk(iSpine);
     if (iBinormal)
@@ -158,7 +161,7 @@ TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSec
   // The pipe's shells are checked closed and consistently oriented (its geometry is the modeller's
   // own), and its inside made the solid's: the cap on the section at the path's start faces back
   // along the path.
-  if (solid.IsNull() || !IsClosedAndOriented(solid)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
+  if (solid.IsNull() || (c.checkTwist && !IsClosedAndOriented(solid))) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
   if (FacesForward(solid, iSpine, firstSection, c.tol)) solid.Reverse();
   // The caps: the faces without origins, at the path's start or end.
   TopoDS_Vertex v0, v1;
@@ -183,6 +186,68 @@ TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSec
   return solid;
 }
 
+// Whether some face of the piece comes from a section of the sweep (iInfo: its start or its end).
+bool HoldsSection(const TopoDS_Shape& iPiece, const TopTools_IndexedMapOfShape& iSectionFaces) {
+  for (TopExp_Explorer ex(iPiece, TopAbs_FACE); ex.More(); ex.Next())
+    if (iSectionFaces.Contains(ex.Current())) return true;
+  return false;
+}
+
+// The sweep cut back by the current solid: split by it, the pieces that hold the kept section (the
+// start for an end limit, the end for a start limit) are kept, united when they touch. The faces the
+// split made on the solid's faces come from them.
+TopoDS_Shape Relimit(Context& c, const TopoDS_Shape& iSweep, const TopoDS_Shape& iSolid, int iKeptInfo) {
+  const int otherInfo = iKeptInfo == ZOVRoxInfoStart ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
+  BRepAlgoAPI_Splitter sp;
+  TopTools_ListOfShape args, tools;
+  args.Append(iSweep);
+  tools.Append(iSolid);
+  sp.SetArguments(args);
+  sp.SetTools(tools);
+  sp.SetNonDestructive(Standard_True);
+  sp.Build();
+  if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "relimitation of the sweep"));
+  const TopoDS_Shape split = sp.Shape();
+  TopTools_IndexedMapOfShape kept, other;
+  for (TopExp_Explorer ex(iSweep, TopAbs_FACE); ex.More(); ex.Next()) {
+    const std::vector<Origin>* o = c.h.Find(ex.Current());
+    if (!o) continue;
+    for (const Origin& x : *o) {
+      if (x.info != iKeptInfo && x.info != otherInfo) continue;
+      TopTools_IndexedMapOfShape& into = x.info == iKeptInfo ? kept : other;
+      const TopTools_ListOfShape& m = sp.Modified(ex.Current());
+      if (m.IsEmpty()) into.Add(ex.Current());
+      for (TopTools_ListIteratorOfListOfShape it(m); it.More(); it.Next()) into.Add(it.Value());
+    }
+  }
+  std::vector<TopoDS_Shape> pieces;
+  int total = 0;
+  for (TopExp_Explorer ex(split, TopAbs_SOLID); ex.More(); ex.Next(), ++total)
+    if (HoldsSection(ex.Current(), kept)) {
+      // A kept piece that reaches the other section crosses no face of the solid.
+      if (HoldsSection(ex.Current(), other)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+      pieces.push_back(ex.Current());
+    }
+  if (pieces.empty() || (int)pieces.size() == total) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+  TopoDS_Shape next = ZOVOccGather(pieces);
+  c.h.Step(next, sp);
+  std::vector<Origin> limiting;
+  for (TopExp_Explorer ex(next, TopAbs_FACE); ex.More(); ex.Next()) {
+    if (c.h.Find(ex.Current())) continue;
+    std::vector<Origin> o;
+    for (TopExp_Explorer tf(iSolid, TopAbs_FACE); tf.More(); tf.Next()) {
+      bool from = tf.Current().IsSame(ex.Current());
+      for (TopTools_ListIteratorOfListOfShape it(sp.Modified(tf.Current())); it.More() && !from; it.Next())
+        from = it.Value().IsSame(ex.Current());
+      if (from) o.push_back({tf.Current(), otherInfo, true});
+    }
+    limiting.insert(limiting.end(), o.begin(), o.end());
+    c.h.Add(ex.Current(), o);
+  }
+  c.h.AddMissing(next, limiting);
+  return ZOVOccFusePieces(pieces, c.h, "relimitation of the sweep");
+}
+
 }  // namespace
 
 ZOVTopSweep::ZOVTopSweep(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath)
@@ -194,6 +259,26 @@ ZOVTopSweep* ZOVCreateTopSweep(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZO
 }
 
 unsigned long ZOVTopSweep::GetRunCount() { return g_sweepRuns; }
+ZOVListVal<ZOVUnicodeString> ZOVTopSweep::GetLastUnhonouredOptions() { return g_lastUnhonoured; }
+
+void ZOVTopSweep::UnsetCheckTopoTwist(int iOn) { _checkTwist = !iOn; }
+
+void ZOVTopSweep::SetTwistReduction(int iOn, double iOffset) {
+  if (!iOn) return;
+  ZOVUnicodeString v;
+  v.BuildFromNum(iOffset, "%g");
+  RecordUnhonoured(ZOVUnicodeString("TwistReduction, offset ") + v + ": one pipe algorithm");
+}
+
+void ZOVTopSweep::SetFirstLevelSwitch(int iOn) {
+  if (iOn) RecordUnhonoured("FirstLevelSwitch: one pipe algorithm");
+}
+
+void ZOVTopSweep::SetSecondLevelSwitch(int iValue) {
+  if (iValue) RecordUnhonoured("SecondLevelSwitch: one pipe algorithm");
+}
+
+void ZOVTopSweep::SetLevel6Setting() { RecordUnhonoured("Level6Setting: one pipe algorithm"); }
 
 void ZOVTopSweep::SetPullingDirection(const ZOVMathVector& iDirection) { _pulling = iDirection; }
 void ZOVTopSweep::SetReferenceSurface(ZOVBody* iSurface) { _reference = iSurface; }
@@ -203,6 +288,7 @@ ZOVListPtr<ZOVError>* ZOVTopSweep::GetListOfInputErrors() const {
   if (!_profile || ZOVOccShape(_profile).IsNull() || !TopExp_Explorer(ZOVOccShape(_profile), TopAbs_EDGE).More())
     list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
   if (!_path || FirstWireOf(ZOVOccShape(_path)).IsNull()) list->Append(ZOVNewTopOpInError(ZOVTopErrors::EmptyPath));
+  AppendLimitErrors(*list);
   if (list->Size() == 0) {
     delete list;
     return nullptr;
@@ -213,10 +299,18 @@ ZOVListPtr<ZOVError>* ZOVTopSweep::GetListOfInputErrors() const {
 void ZOVTopSweep::RunOperator() {
   ++g_sweepRuns;
   StartRun();
-  for (int k = 0; k < 2; ++k)
-    if (_limits[k].mode != 0) RecordUnhonoured(ZOVUnicodeString(k == 0 ? "Limit 0" : "Limit 1") + ": the sweep runs along the whole path");
+  // Only the limits up to next are applied; with both, the end limit.
+  bool relimit[2] = {false, false};
+  for (int k = 0; k < 2; ++k) {
+    relimit[k] = _limits[k].mode == 2 && (k == 1 || _limits[1].mode != 2);
+    if (_limits[k].mode != 0 && !relimit[k])
+      RecordUnhonoured(ZOVUnicodeString(k == 0 ? "Limit 0" : "Limit 1") +
+                       (_limits[k].mode == 2 ? ": up to next beside the end limit up to next, not applied"
+                                             : ": only up to next limits the sweep"));
+  }
   Context c;
   c.profile = _profile;
+  c.checkTwist = _checkTwist;
   c.tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
   const TopoDS_Shape& prof = ZOVOccShape(_profile);
   const TopoDS_Wire spine = FirstWireOf(ZOVOccShape(_path));
@@ -292,13 +386,32 @@ void ZOVTopSweep::RunOperator() {
     }
     solids.push_back(solid);
   }
-  const TopoDS_Shape current = ZOVOccGather(solids);
+  TopoDS_Shape current = ZOVOccGather(solids);
+
+  // 3. The limits: cut back by the current solid.
+  ZOVListPtrZOVBody inputs;
+  inputs.Append(_profile);
+  inputs.Append(_path);
+  for (int k = 0; k < 2; ++k) {
+    if (!relimit[k]) continue;
+    const Limit& l = _limits[k];
+    ZOVBody* solid = l.body ? l.body.get() : _operand.get();
+    if (l.extent != 0.0 || l.hasOffset) {
+      ZOVUnicodeString v;
+      v.BuildFromNum(l.extent, "%g");
+      RecordUnhonoured(ZOVUnicodeString("Offset on a current-solid limit ") + v);
+    }
+    try {
+      current = Relimit(c, current, ZOVOccShape(solid), k == 1 ? ZOVRoxInfoStart : ZOVRoxInfoEnd);
+    } catch (Standard_Failure& f) {
+      ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));
+    }
+    if (!inputs.Locate(solid)) inputs.Append(solid);
+  }
 
   ZOVBody* sweep = ZOVOccCreateBody(GetFactory(), current);
   CombineWithOperand(sweep);
   SetResult(sweep);
-  ZOVListPtrZOVBody inputs;
-  inputs.Append(_profile);
-  inputs.Append(_path);
   ZOVOccWriteJournal(GetJournal(), sweep, inputs, c.h);
+  g_lastUnhonoured = GetUnhonouredOptions();
 }

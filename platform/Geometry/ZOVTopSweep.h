@@ -13,7 +13,14 @@
 // surface is recorded as not honoured, and Frenet's trihedron kept).
 // Boolean: as for the prism (SetBooleanFlag, SetBooleanType, SetOperandBody, GetBooleanResult).
 // A section that turns over itself along the path (the pipe fails, or its shells are not closed and
-// consistently oriented) is refused with TopOpInSweepTwisted (7027).
+// consistently oriented) is refused with TopOpInSweepTwisted (7027), unless UnsetCheckTopoTwist asks
+// for the pipe as the modeller makes it (a failed pipe still fails).
+// Limits (SetLimit, index 0 the start, 1 the end), mode 2 only (up to next; the current solid is the
+// limit's body, else the operand body): the sweep is split by the current solid and cut back to the
+// stretch that holds its start section, up to the first face it crosses (end limit), or to the
+// stretch that holds its end section, from the last face it crosses (start limit).
+// TopOpInLimitNotReached (7009) when the sweep crosses no face of it. With both limits up to next
+// only the end limit applies. The sweep is made along the path only: it never extends beyond it.
 //
 // Journal (in the ZOVTopData's journal): every cell is created (21) from the profile's cells:
 //   ZOVRoxInfoLateral  a face swept by a profile edge, an edge swept by a profile vertex
@@ -21,8 +28,9 @@
 //   ZOVRoxInfoEnd      the section at the path's end
 //   ZOVRoxInfoNone     the volume
 //
-// Not honoured, recorded in GetUnhonouredOptions: the limits (the sweep runs along the whole path),
-// relimitation modes, the freeze, old-shape and twist-check options, the domain lists of the thin mode.
+// Not honoured, recorded in GetUnhonouredOptions: limits of modes 1, 3 and 4, the start limit beside
+// an end limit up to next, relimitation modes, the freeze and old-shape options, the twist reduction,
+// the level switches and the level-6 setting, the domain lists of the thin mode.
 #include "ZOVMathVector.h"
 #include "ZOVTopPrism.h"
 
@@ -35,10 +43,21 @@ class ZOV_EXPORT ZOVTopSweep : public ZOVTopExtrude {
   // The surface whose normal is the binormal when no pulling direction is given; null for none.
   void SetReferenceSurface(ZOVBody* iSurface);
 
+  // The pipe as the modeller makes it, without the test that the section does not turn over itself.
+  void UnsetCheckTopoTwist(int iOn) override;
+  // The host's twist reduction (with its offset), first and second level switches and level-6
+  // setting: recorded, one pipe algorithm.
+  void SetTwistReduction(int iOn, double iOffset);
+  void SetFirstLevelSwitch(int iOn);
+  void SetSecondLevelSwitch(int iValue);
+  void SetLevel6Setting();
+
   ZOVListPtr<ZOVError>* GetListOfInputErrors() const override;
 
   // Sweeps run in this process so far.
   static unsigned long GetRunCount();
+  // The options that the last sweep of this process that succeeded did not honour.
+  static ZOVListVal<ZOVUnicodeString> GetLastUnhonouredOptions();
 
  protected:
   void RunOperator() override;
@@ -46,6 +65,7 @@ class ZOV_EXPORT ZOVTopSweep : public ZOVTopExtrude {
  private:
   ZOVBody_var _path, _reference;
   ZOVMathVector _pulling;
+  bool _checkTwist = true;
 };
 
 // Null when the factory, the profile or the path is missing.

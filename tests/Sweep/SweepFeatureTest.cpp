@@ -146,20 +146,23 @@ TEST(Sweep, ASlotAlongABentPathKeepsItsSectionUnderItsSupport) {
   slot->SetUpToDate(0);
   ASSERT_EQ("", padfix::UpdateFailure(slot).key);
   const int grown = block._part.Factory()->GetNbObjects() - objects;
-  // The top face is the reference surface; the side x = 100, across the path, is not (Frenet's
-  // trihedron holds the section): the same groove, and no more left behind by a rebuild.
-  for (const ZOVMathPoint& face : {ZOVMathPoint(50, 30, 20), ZOVMathPoint(100, 30, 10)}) {
-    SCOPED_TRACE(face.GetX());
-    sweep->SetSupport(block.Face(face.GetX(), face.GetY(), face.GetZ()));
-    ASSERT_EQ("", padfix::UpdateFailure(slot).key);
-    objects = block._part.Factory()->GetNbObjects();
-    slot->SetUpToDate(0);
-    ASSERT_EQ("", padfix::UpdateFailure(slot).key);
-    EXPECT_EQ(objects + grown, block._part.Factory()->GetNbObjects());
-    ZOVBody* body = padfix::BodyOut(slot);
-    ASSERT_TRUE(padfix::IsValidSolid(body));
-    EXPECT_NEAR(120000 - 8 * kPi * (30 + 5 * kPi), Volume(body), 1e-2);
-  }
+  // The top face is the reference surface, the path laid onto it: the same groove, and no more
+  // left behind by a rebuild.
+  sweep->SetSupport(block.Face(50, 30, 20));
+  ASSERT_EQ("", padfix::UpdateFailure(slot).key);
+  objects = block._part.Factory()->GetNbObjects();
+  slot->SetUpToDate(0);
+  ASSERT_EQ("", padfix::UpdateFailure(slot).key);
+  EXPECT_EQ(objects + grown, block._part.Factory()->GetNbObjects());
+  ZOVBody* body = padfix::BodyOut(slot);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(120000 - 8 * kPi * (30 + 5 * kPi), Volume(body), 1e-2);
+  // The side x = 100, across the path, cannot hold it: refused, the groove kept.
+  sweep->SetSupport(block.Face(100, 30, 10));
+  padfix::Failure failure = padfix::UpdateFailure(slot);
+  EXPECT_EQ("PrtSweepInp9", failure.key);
+  EXPECT_EQ(0x20009, failure.id);
+  EXPECT_NEAR(120000 - 8 * kPi * (30 + 5 * kPi), Volume(padfix::BodyOut(slot)), 1e-2);
 }
 
 struct SweepErrorCase {

@@ -335,3 +335,52 @@ TEST(SweepOrientation, TheSolidHoldsItsMaterialWhicheverWayTheSectionFaces) {
 }
 
 }  // namespace
+
+// --- the center curve laid onto a support that is not a plane
+
+// A cylinder of radius 20 about X (x from 0 to 40) and a rib whose disc of radius 2, drawn away, runs
+// along a line 5 above the cylinder's top, across its axis: laid onto the cylinder, the line becomes
+// the arc of the normal projection, half the rib inside the cylinder.
+struct CylinderRib {
+  padfix::PadPart part;
+  ZOVISpecObject_var cylinder;
+  std::unique_ptr<Sweep> s;
+  explicit CylinderRib(double iPathX) {
+    ZOVISketch_var base = part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Circle(base, 0, 0, 20);
+    cylinder = part.Pad(base, 40);
+    EXPECT_EQ("", padfix::UpdateFailure(cylinder).key);
+    s.reset(new Sweep(part));
+    padfix::Circle(s->section, 0, 0, 2);
+    s->path = part.Sketch(ZOVMathPoint(0, 0, 25));
+    padfix::Line(s->path, iPathX, -10, iPathX, 10);
+    s->sweep->SetCenterCurve(ZOVISpecObject_var(s->path.get()));
+    s->services->SetMoveProfileToPath(true);
+    s->sweep->SetSupport(ZOVMfCreateBRepNearPoint(cylinder, ZOVMathPoint(20, 0, 20), 2));
+  }
+};
+
+TEST(SweepLayDown, TheCenterCurveIsLaidOntoACylindricalSupport) {
+  CylinderRib c(20);
+  ASSERT_EQ("", padfix::UpdateFailure(c.s->feature).key);
+  ZOVBody* body = padfix::BodyOut(c.s->feature);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_EQ(1, body->GetNbCells(3));
+  EXPECT_EQ(6, padfix::Faces(body));
+  // The arc spans 2 atan(10 / 25) on radius 20; the half disc outside turns about the axis with its
+  // centroid at 20 + 8 / (3 pi).
+  const double angle = 2 * std::atan(10.0 / 25.0);
+  const double outside = angle * 2 * kPi * (20 + 8 / (3 * kPi));
+  EXPECT_NEAR(kPi * 400 * 40 + outside, Volume(body), 0.05);
+  const std::vector<double> box = padfix::Box(body);
+  EXPECT_NEAR(22, box[5], 1e-2);
+  EXPECT_NEAR(-20, box[4], 1e-3);
+}
+
+TEST(SweepLayDown, ACurveThatCannotBeLaidOntoTheSupportIsRefused) {
+  // The line runs beyond the cylinder's end: nothing of it projects onto the lateral face.
+  CylinderRib c(100);
+  padfix::Failure failure = padfix::UpdateFailure(c.s->feature);
+  EXPECT_EQ("PrtSweepInp9", failure.key);
+  EXPECT_EQ(0x20009, failure.id);
+}

@@ -9,8 +9,10 @@
 // direction, the thin-solid values and the twist options). It never reuses an earlier run.
 //
 // Shape computation (ComputeShape): checks the thin-solid values, the profile (closed contours
-// unless thin) and the center curve (one wire), then runs the platform's sweep (ZOVTopSweep) of the
-// profile along the curve, with the pulling direction as binormal when one is defined. With the
+// unless thin), the center curve (one wire) and the limits (none, or up to the next face of the body
+// before the sweep), lays the curve onto a support that is not one infinite plane, then runs the
+// platform's sweep (ZOVTopSweep) of the profile along the curve, with the pulling direction as
+// binormal when one is defined, and the switches of the twist level the feature was made at. With the
 // profile moved to the path, each wire of the path is swept from a copy of the profile placed at
 // its start (ZOVIPrtSweep's positioning), and the sweeps are united in one boolean.
 // Input errors (catalog "ZOVPrtErrorMsg"):
@@ -21,6 +23,11 @@
 //   PrtSketchInp6 (0x20006)   a center curve holding a point; PrtSketchInp5/1 a center curve that is
 //                             not one wire
 //   PrtSweepInp2 (0x20002)    a profile lying in the plane of the path, not moved to the path
+//   PrtSweepInp9 (0x20009)    a center curve that cannot be laid onto its support
+//   PrtSweepInp8 (0x20008)    a preview whose section turns over itself (shown without the check);
+//                             in a build, the diagnostic of TopOpInSweepTwisted (7027)
+//   PrtSweepInp11 (0x200011)  a start limit up to next without a body before the sweep
+//   PrtInt2 (0x20002)         a limit other than none or up to next
 //   PrtSweepInp10 (0x200010)  a wire of the path starting along the anchor (profile moved to it)
 //   PrtInp1 (0x20001)         a path that cannot be split into its wires (profile moved to it)
 //   PrtSweepInp1 (0x20001)    GetDirection without a pulling direction
@@ -30,6 +37,8 @@
 
 struct ZOVPrtSweepRun;
 class ZOVTopData;
+class ZOVTopSweep;
+class ZOVRoxJournalList;
 
 class ZOVPrtSweep : public ZOVPrtContourShape {
  public:
@@ -46,14 +55,26 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   void DetachOldCenterCurve();
   // The pulling-direction axis, made (CreateAxis1FromPointAndVector, zero) when the feature has none.
   ZOVISpecObject_var EnsureDirection();
+  // The ends of the path (or of its iPiece-th wire, from 1; 0 for the whole path) reported into the
+  // journal: each end vertex created (information 1 at the start, 2 at the end; for a piece, a
+  // merged information numbered by the piece, named "piece-end") and deleted; then every creation
+  // of the journal without information gets information 0, and those of the path's ends forget
+  // their construction objects (below twist level 5: every creation numbered 1 or 2).
+  void ReportPathEnds(ZOVRoxJournalList* iJournal, ZOVBody* iPath, int iPiece);
 
  private:
   void ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType);
   void CheckProfileAndPath(ZOVPrtSweepRun& r);
+  void ReadLimits(ZOVPrtSweepRun& r);
   void CreateSweepReport(ZOVPrtSweepRun& r);
   void RunSweepOperator(ZOVPrtSweepRun& r);
   void StoreSweepResult(ZOVPrtSweepRun& r);
+  ZOVBody* MoveBody(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iBody);
+  void LayPathOnSupport(ZOVPrtSweepRun& r, ZOVTopData* iTopData);
+  void GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
+  void GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator);
   ZOVBody* SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath);
+  ZOVBody* UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iFirst, ZOVListPtrZOVBody& iOthers, bool iRemove);
   ZOVBody* SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile);
 };
 

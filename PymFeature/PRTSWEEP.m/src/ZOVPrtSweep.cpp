@@ -16,6 +16,9 @@
 #include "ZOVISweepLimit.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtModifyRefSurfaceNotification.h"
@@ -275,4 +278,56 @@ HRESULT ZOVPrtSweep::GetTwistOffset(double& oOffset) {
 HRESULT ZOVPrtSweep::SetTwistOffset(double iOffset) {
   ZOVIParmAsStored_var stored(HeldBy(GetOwner(), ZOVKeySetPym::GetKeySweepTwistOffset()).get());
   return stored ? stored->ValuateStored(iOffset) : E_FAIL;
+}
+
+void ZOVPrtSweep::ReportPathEnds(ZOVRoxJournalList* iJournal, ZOVBody* iPath, int iPiece) {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetOwner());
+  const int level = config ? config->GetModificationLevel(ModifSweepTwist) : 0;
+  if (iJournal && ZOVISweep_var(GetOwner())) {
+    ZOVWire* wire = iPath && iPath->GetNbDomains() > 0 ? dynamic_cast<ZOVWire*>(iPath->GetDomain(1)) : nullptr;
+    ZOVVertex* ends[2] = {nullptr, nullptr};
+    const int edges = wire ? wire->GetNbEdges() : 0;
+    for (int k = 0; k < 2 && edges > 0; ++k) {
+      short orientation = 1;
+      ZOVEdge* edge = wire->GetEdge(k == 0 ? 1 : edges, &orientation);
+      if (edge) ends[k] = edge->GetVertex((k == 0) == (orientation < 0) ? 1 : 0);
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (!ends[k]) continue;
+      const int end = k + 1;
+      ZOVRoxJournalInfo* info = new ZOVRoxJournalInfo(iPiece < 1 ? end : iPiece);
+      if (iPiece >= 1) {
+        ZOVUnicodeString piece, which;
+        piece.BuildFromNum(iPiece);
+        which.BuildFromNum(end);
+        info->SetName(piece + "-" + which);
+      }
+      ZOVListPtrZOVGeometry none, vertex;
+      vertex.Append(ends[k]);
+      iJournal->Report(ZOVRoxCreation, none, vertex, info);
+      iJournal->Report(ZOVRoxDeletion, vertex, none);
+    }
+    iJournal->Tass();
+    for (ZOVRoxJournal* entry = iJournal->Next(); entry; entry = iJournal->Next(entry)) {
+      ZOVRoxJournalItem* item = entry->CastToReportItem();
+      if (!item || item->GetType() != ZOVRoxCreation) continue;
+      ZOVRoxJournalInfo* info = item->GetAssociatedInfo();
+      if (!info) {
+        item->SetAssociatedInfo(new ZOVRoxJournalInfo(0));
+        continue;
+      }
+      bool end = false;
+      if (level < 5) {
+        end = info->GetNumber() == 1 || info->GetNumber() == 2;
+      } else {
+        const ZOVUnicodeString& name = info->GetName();
+        const int dash = name.SearchSubString("-", 0);
+        const ZOVUnicodeString after = dash >= 0 ? name.SubString(dash + 1, 1) : ZOVUnicodeString();
+        end = after == "1" || after == "2";
+      }
+      if (end) item->ForgetConstructionObjects();
+    }
+    new ZOVRoxJournalList(config, iJournal);
+  }
+  if (config) config->Release();
 }

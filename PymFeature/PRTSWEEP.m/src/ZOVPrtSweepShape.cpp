@@ -4,27 +4,50 @@
 #include <vector>
 
 #include "ZOVDynBoolean.h"
+#include "ZOVDynTransformation.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtCenterCurve.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIPrtSweep.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfErrUpdate.h"
+#include "ZOVMsgCatalog.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtSweep.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopLayDown.h"
 #include "ZOVTopSweep.h"
 
 namespace {
 
 const WhichScope kSweepScope = 1;
+
+// A support that stands for its plane: one face covering its whole plane.
+bool IsOneInfinitePlane(ZOVBody* iSupport) {
+  auto* face = iSupport->GetNbCells(2) == 1 ? dynamic_cast<ZOVFace*>(iSupport->GetCell(2, 1)) : nullptr;
+  return face && face->IsInfinite() && dynamic_cast<ZOVPlane*>(face->GetSurface());
+}
+
+// A build whose section turns over itself tells so in the sweep's own words.
+ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
+  if (!dynamic_cast<ZOVTopOpInError*>(iCaught) || iCaught->GetId() != ZOVTopErrors::SweepTwisted.id) return nullptr;
+  const ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtSweepInp8");
+  ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(iCaught, &message);
+  if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(iOwner)) updateError->SetUpdateError(update);
+  return update;
+}
 
 }  // namespace
 
@@ -40,12 +63,21 @@ struct ZOVPrtSweepRun {
   ZOVDynBooleanType booleanType = ZOVBooleanUnion;
   double thickness1 = 0.0, thickness2 = 0.0;
   int neutralFiber = 0, thin = 0;
+  int level = 0;  // of the sweep's twist handling; 0 without configuration
   ZOVIPrtProfile_var profile;
   ZOVBody_var path;
   ZOVIPrtSweep_var services;
   bool moveToPath = false;  // the profile placed at the start of each wire of the path, each swept
   ZOVMathVector pulling = ZOVMathVector(0, 0, 0);
   ZOVBody_var support;  // the reference surface, without pulling direction
+  ZOVBody_var laidPath;  // the center curve laid onto a support that is not one infinite plane
+  // The limits, [0] the start and [1] the end: mode 0 none, 2 up to the next face of the body in.
+  struct Limit {
+    int mode = 0;
+    ZOVBaseUnknown_var body, feature;
+  } limits[2];
+  ZOVBody* limitingSoFar = nullptr;  // below twist level 4, what the pieces swept so far limit
+  ZOVMathTransformation placement;   // the build manager's
 
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
@@ -60,11 +92,12 @@ int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     r.run.Start();
     ReadInputs(r, iType);
     CheckProfileAndPath(r);
+    ReadLimits(r);
     if (iFlag == 0) CreateSweepReport(r);
     RunSweepOperator(r);
     StoreSweepResult(r);
     r.run.HandConfiguration(ioConfiguration);
-  });
+  }, &TwistRule);
   return 0;
 }
 
@@ -72,6 +105,10 @@ void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   r.manager = r.run.GetManager().get();
   if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
   r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
+    config->AddModification(ModifSweepTwist);
+    r.level = config->GetModificationLevel(ModifSweepTwist);
+  }
   r.booleanType = iType;
   GetInternalBooleanType(iType, r.booleanType);
   GetThickThin1(r.thickness1);
@@ -108,10 +145,42 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
   if (IsDirectionDefined()) GetDirection(r.pulling);
 }
 
+// The start limit's want of a body in is the sweep's own error; a limit other than none or up to
+// next is refused.
+void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r) {
+  ZOVISpecAttrAccess_var access(GetOwner());
+  ZOVISpecAttrKey* keys[2] = {ZOVKeySetPym::GetKeySweepStartLimit(), ZOVKeySetPym::GetKeySweepEndLimit()};
+  for (int k = 0; k < 2; ++k) {
+    ZOVIPrtSimpleLimit_var limit(access->HasAttribute(keys[k]) ? access->GetSpecObject(keys[k]).get() : nullptr);
+    if (!limit) continue;
+    try {
+      limit->ComputeLimitingElement();
+    } catch (ZOVError* e) {
+      if (k == 1 || e->GetId() != 0x20003) throw;
+      e->Flush();
+      ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp11"));
+    }
+    ZOVPrtSweepRun::Limit& l = r.limits[k];
+    limit->GetLimitingMode(l.mode);
+    if (l.mode != ZOVPrtLimitingLength) {
+      limit->GetLimitingBody(l.body);
+      limit->GetLimitingFeature(l.feature);
+    }
+    limit->ResetLimitingElement();
+    if (l.mode & ~ZOVPrtLimitingSolidNext) ZOVThrow(new ZOVPrtInternalError("PrtInt2"));
+  }
+}
+
 void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  const char* limitKeys[2] = {MfKeyBottom, MfKeyTop};
+  for (int k = 0; k < 2; ++k)
+    if (r.limits[k].mode == ZOVPrtLimitingSolidNext && r.limits[k].feature) {
+      objects.Append(r.limits[k].feature);
+      keys.Append(limitKeys[k]);
+    }
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kSweepScope);
 }
 
@@ -131,31 +200,147 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
     ZOVTopData plain(config);
     r.support = GetBodyOfElement(support, r.run.GetFactory(), &plain);
     if (r.support && ZOVIMfRsur_var(support.get())) r.run.HoldBody(r.support);
+    if (r.support && !IsOneInfinitePlane(r.support)) LayPathOnSupport(r, topData.get());
   }
 
+  // The build manager's placement (a pattern instance, a moved set): the profile and the path moved
+  // once, the manager's placement then the identity; with the profile moved to the path, each wire
+  // is moved in its turn and the placement stays.
+  r.placement = r.manager->GetTransformation();
+  ZOVBody_var movedProfile, movedPath;
+  if (!r.placement.IsIdentity() && !r.moveToPath) {
+    movedProfile = MoveBody(r, topData.get(), profileBody);
+    movedPath = MoveBody(r, topData.get(), r.path);
+    r.manager->SetTransformation(ZOVMathTransformation());
+    r.placement = ZOVMathTransformation();
+  }
   if (r.moveToPath)
     r.sweepBody = SweepAlongEachWire(r, topData.get(), profileBody);
   else
-    r.sweepBody = SweepOnce(r, topData.get(), profileBody, r.path);
+    r.sweepBody = SweepOnce(r, topData.get(), movedProfile ? movedProfile.get() : profileBody.get(),
+                            movedPath ? movedPath.get() : r.path.get());
+  for (ZOVBody* moved : {movedProfile.get(), movedPath.get()})
+    if (moved) r.run.RemoveBody(moved);
+  if (!r.moveToPath && r.reportJournal && r.opJournal) {
+    r.reportJournal->InsertJournal(r.run.HandJournal(r.opJournal));
+    r.opJournal = nullptr;
+    ReportPathEnds(r.reportJournal, r.path, 0);
+  }
   topData.reset();
+  if (r.laidPath) r.run.RemoveBody(r.laidPath);
   if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
   if (r.support && ZOVIMfRsur_var(support.get())) r.run.RemoveBody(r.support);
   if (!r.sweepBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.sweepBody);
 }
 
+// The settings every run of the sweep receives: old shape, pulling direction or reference surface,
+// thin solid and limits.
+void ZOVPrtSweep::GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
+  if (OldShapeNecessity()) iOperator->SetOldShapeRequested(1);
+  iOperator->SetPullingDirection(r.pulling);
+  iOperator->SetReferenceSurface(r.support);
+  if (r.thin) ZOVPrtGiveThinSolid(iOperator, r.thickness1, r.thickness2, r.neutralFiber);
+  for (int k = 0; k < 2; ++k) {
+    if (r.limits[k].mode != ZOVPrtLimitingSolidNext) continue;
+    ZOVTopLimit limit;
+    limit.mode = ZOVTopLimitUpToNext;
+    limit.body = r.limitingSoFar ? r.limitingSoFar : dynamic_cast<ZOVBody*>(r.limits[k].body.get());
+    limit.supportType = ZOVPrtLimitingOnSolid;
+    iOperator->SetLimit(k, limit);
+  }
+}
+
+// The twist reduction (none with the electrical twist) and the switches of the twist level.
+void ZOVPrtSweep::GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
+  bool reduction = false;
+  GetTwistReduction(reduction);
+  const bool electrical = reduction && ZOVPrtSwitch(ZOVSwitch_prt_electrical_sweep_twist) != 0;
+  if (reduction && !electrical) {
+    double offset = 0.0;
+    GetTwistOffset(offset);
+    iOperator->SetTwistReduction(1, offset);
+  }
+  if (!r.run.GetConfiguration() || r.level < 1 || r.level > 6) return;
+  if (!electrical) iOperator->SetFirstLevelSwitch(1);
+  iOperator->SetSecondLevelSwitch(1);
+  if (r.level >= 2) iOperator->SetRelimitationMode(r.level == 2 ? 4 : 5, 1);
+  if (r.level == 6) iOperator->SetLevel6Setting();
+}
+
+// A copy of the body moved by the build manager's placement, held by the run.
+ZOVBody* ZOVPrtSweep::MoveBody(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iBody) {
+  std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(r.run.GetFactory(), iTopData, iBody));
+  if (!move) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  move->SetMode(0);
+  move->SetTransformation(r.placement);
+  move->Run();
+  ZOVBody* moved = move->GetResult();
+  if (!moved) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  r.run.HoldBody(moved);
+  return moved;
+}
+
+// The center curve laid onto a support that is not one infinite plane, its edges off the support
+// projected onto it (within the sweep's tolerance when it has one); a curve of which some edge
+// cannot be laid is refused like one of which none can.
+void ZOVPrtSweep::LayPathOnSupport(ZOVPrtSweepRun& r, ZOVTopData* iTopData) {
+  std::unique_ptr<ZOVTopLayDown> op(new ZOVLayDownOperator(r.run.GetFactory(), iTopData, r.path, r.support, 1));
+  const double tolerance = r.services ? r.services->GetSweepTolerance() : -1.0;
+  if (tolerance != -1.0) op->SetTolerance(tolerance);
+  op->Run();
+  if (op->GetDiagnostic() == 301 || op->GetDiagnostic() == 303 || !op->GetResult()) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp9"));
+  r.laidPath = op->GetResult();
+  r.run.HoldBody(r.laidPath);
+  r.path = r.laidPath;
+}
+
 ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iProfile, ZOVBody* iPath) {
   std::unique_ptr<ZOVTopSweep> op(ZOVCreateTopSweep(r.run.GetFactory(), iTopData, iProfile, iPath));
   if (!op) return nullptr;
-  if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
-  op->SetPullingDirection(r.pulling);
-  op->SetReferenceSurface(r.support);
-  op->Run();
+  GiveCommonSettings(r, op.get());
+  GiveTwistSettings(r, op.get());
+  try {
+    op->Run();
+  } catch (ZOVError* e) {
+    if (!r.flag || !dynamic_cast<ZOVTopOpInError*>(e) || e->GetId() != ZOVTopErrors::SweepTwisted.id) throw;
+    // A preview shows the sweep made without the twist check, and reports the twist all the same.
+    op.reset(ZOVCreateTopSweep(r.run.GetFactory(), iTopData, iProfile, iPath));
+    op->UnsetCheckTopoTwist(1);
+    GiveCommonSettings(r, op.get());
+    if (r.run.GetConfiguration() && r.level >= 2) op->SetRelimitationMode(r.level == 2 ? 4 : 5, 1);
+    try {
+      op->Run();
+    } catch (ZOVError* again) {
+      again->Flush();
+      e->Flush();
+      ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp8"));
+    }
+    if (op->GetResult()) r.manager->SetResult(op->GetResult());
+    e->Flush();
+    ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp8"));
+  }
   return op->GetResult();
+}
+
+// The union of bodies in one boolean, the bodies removed from the factory when asked.
+ZOVBody* ZOVPrtSweep::UniteBodies(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iFirst, ZOVListPtrZOVBody& iOthers,
+                                  bool iRemove) {
+  std::unique_ptr<ZOVDynBoolean> fuse(ZOVCreateDynBoolean(r.run.GetFactory(), iTopData, ZOVBooleanUnion, iFirst, iOthers));
+  if (!fuse) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  fuse->Run();
+  ZOVBody* united = fuse->GetResult();
+  fuse.reset();
+  if (!iRemove) return united;
+  r.run.RemoveBody(iFirst);
+  for (ZOVBody* b : iOthers) r.run.RemoveBody(b);
+  return united;
 }
 
 // The profile placed at the start of each wire of the path (the anchor, or the support's normal
 // there, across the wire's start tangent), swept along that wire; the sweeps united in one boolean.
+// From twist level 5 each placing has a journal of its own. Below level 4 the limits of a wire after
+// the first are taken on the sweeps of the wires before it (their union, made only then).
 ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody_var& iProfile) {
   ZOVListPtrZOVBody pieces;
   ZOVListValZOVMathPoint points;
@@ -168,8 +353,24 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
     ZOVThrow(new ZOVPrtInputError("PrtInp1"));
 
   const bool supported = bool(GetSupport());
+  const bool limited = r.limits[0].mode == ZOVPrtLimitingSolidNext || r.limits[1].mode == ZOVPrtLimitingSolidNext;
+  ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
   ZOVListPtrZOVBody swept;
+  ZOVBody_var soFar;  // the union of the sweeps so far, for the limits below level 4
   for (int i = 1; i <= pieces.Size(); ++i) {
+    if (limited && r.level < 4 && i > 1) {
+      if (i == 2) {
+        soFar = swept[1];
+      } else {
+        ZOVListPtrZOVBody last;
+        last.Append(swept[i - 1]);
+        ZOVBody_var before = soFar;
+        soFar = UniteBodies(r, iTopData, before, last, false);
+        r.run.HoldBody(soFar);
+        if (before != swept[1]) r.run.RemoveBody(before);
+      }
+      r.limitingSoFar = soFar;
+    }
     const ZOVMathVector tangent(ownTangents[i - 1].get());
     ZOVMathVector anchor(1, 0, 0);
     GetDirection(anchor);
@@ -178,29 +379,43 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
       r.services->ComputeSupportNormal(points[i], anchor);
     }
     if (tangent.IsParallel(anchor)) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp10"));
+    // Each wire's run has its journal, taken into the computation's once the wire is done.
+    ZOVRoxJournalList* runJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+    ZOVTopData runData(config, runJournal);
     ZOVBody_var placed;
-    ZOVMathTransformation none;
-    r.services->PositionProfileOnPath(points[i], tangent, iProfile, placed, none, iTopData);
+    std::unique_ptr<ZOVTopData> own;
+    ZOVRoxJournalList* placing = nullptr;
+    if (r.level >= 5) {
+      if (r.reportJournal) placing = r.run.HoldJournal(new ZOVRoxJournalList(config));
+      own.reset(new ZOVTopData(config, placing));
+    }
+    r.services->PositionProfileOnPath(points[i], tangent, iProfile, placed, r.placement, own ? own.get() : &runData);
+    if (placing) r.reportJournal->InsertJournal(r.run.HandJournal(placing));
     if (!placed) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     if (placed != iProfile) r.run.HoldBody(placed);
-    ZOVBody* piece = SweepOnce(r, iTopData, placed, pieces[i]);
+    ZOVBody_var wire = pieces[i];
+    if (!r.placement.IsIdentity()) {
+      wire = MoveBody(r, &runData, pieces[i]);
+      r.run.RemoveBody(pieces[i]);
+    }
+    ZOVBody* piece = SweepOnce(r, &runData, placed, wire);
     if (!piece) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     r.run.HoldBody(piece);
     swept.Append(piece);
     if (placed != iProfile) r.run.RemoveBody(placed);
-    r.run.RemoveBody(pieces[i]);
+    // The ends of each wire, in the run's journal (from level 4) or in the report's.
+    if (r.level >= 4)
+      ReportPathEnds(runJournal, wire, i);
+    r.opJournal->InsertJournal(r.run.HandJournal(runJournal));
+    if (r.level < 4) ReportPathEnds(r.reportJournal, wire, 0);
+    r.run.RemoveBody(wire);
   }
+  r.limitingSoFar = nullptr;
+  if (soFar && soFar != swept[1]) r.run.RemoveBody(soFar);
   if (swept.Size() == 1) return swept[1];
   ZOVBody* first = swept[1];
   swept.RemovePosition(1);
-  std::unique_ptr<ZOVDynBoolean> fuse(ZOVCreateDynBoolean(r.run.GetFactory(), iTopData, ZOVBooleanUnion, first, swept));
-  if (!fuse) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
-  fuse->Run();
-  ZOVBody* united = fuse->GetResult();
-  fuse.reset();
-  r.run.RemoveBody(first);
-  for (ZOVBody* b : swept) r.run.RemoveBody(b);
-  return united;
+  return UniteBodies(r, iTopData, first, swept, true);
 }
 
 void ZOVPrtSweep::StoreSweepResult(ZOVPrtSweepRun& r) {

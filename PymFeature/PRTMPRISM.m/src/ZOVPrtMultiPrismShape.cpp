@@ -22,6 +22,7 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtMultiPrism.h"
 #include "ZOVPrtPrismLimitData.h"
+#include "ZOVPrtProfileBase.h"
 #include "ZOVPrtPropagationManager.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -220,12 +221,17 @@ void ZOVPrtMultiPrism::ReadDirectionAndSketch(ZOVPrtMultiPrismRun& r) {
 
 void ZOVPrtMultiPrism::BuildDomain(ZOVPrtMultiPrismRun& r, int iIndex) {
   ZOVPrtMultiPrismDomain d;
-  if (!ReadDomain(r, iIndex, d)) return;
-  // Two lengths that cancel out extrude nothing.
-  if (d.start.mode == ZOVPrtLimitingLength && d.end.mode == ZOVPrtLimitingLength &&
-      std::fabs(d.start.extent + d.end.extent) < r.resolution)
-    return;
-  ZOVBody_var profileBody = StoreDomainProfile(r, d);
+  ZOVBody_var profileBody;
+  {
+    // The domain's profile is checked, then made: its wires are decoded once for both.
+    ZOVPrtProfileBase::ElementWireScope wires;
+    if (!ReadDomain(r, iIndex, d)) return;
+    // Two lengths that cancel out extrude nothing.
+    if (d.start.mode == ZOVPrtLimitingLength && d.end.mode == ZOVPrtLimitingLength &&
+        std::fabs(d.start.extent + d.end.extent) < r.resolution)
+      return;
+    profileBody = StoreDomainProfile(r, d);
+  }
   std::unique_ptr<ZOVRoxJournalList> journal(new ZOVRoxJournalList(r.run.GetConfiguration()));
   RunDomainPrism(r, d, profileBody, journal.get());
   if (!r.partial) {

@@ -312,6 +312,7 @@ class ZOVMfNamer {
 
   // Test hook: every body named cell by cell.
   static bool s_fullNaming;
+  static bool s_objectScan;
 
  private:
   // The current result table of an object of the report (key MfKeyNone) whose body iBody extends,
@@ -515,7 +516,7 @@ class ZOVMfNamer {
         for (std::string& n : names) n = prefix + n;
       return names;
     };
-    if (inputs.size() < kIndexedInputs) {
+    if (inputs.size() < kIndexedInputs || s_objectScan) {
       for (size_t i = 0; i < inputs.size(); ++i) {
         std::vector<std::string> names = answer(i);
         if (!names.empty()) return names;
@@ -673,8 +674,11 @@ class ZOVMfNamer {
 };
 
 bool ZOVMfNamer::s_fullNaming = false;
+bool ZOVMfNamer::s_objectScan = false;
 
 void ZOVMfNaming::SetFullNaming(bool iFull) { ZOVMfNamer::s_fullNaming = iFull; }
+
+void ZOVMfNaming::SetObjectScan(bool iScan) { ZOVMfNamer::s_objectScan = iScan; }
 
 // ---------------------------------------------------------------------------------------------
 // The report extension

@@ -154,6 +154,7 @@ struct ZOVPrtMultiPrismRun {
   ZOVRoxJournalList* featureJournal = nullptr;  // the run's until inserted into the report journal
   ZOVListValZOVBaseUnknown_var reportObjects;
   ZOVListValZOVUnicodeString reportKeys;
+  ZOVListValZOVBaseUnknown_var domainResults;  // they name the profile cells the prisms are made from
   std::vector<ZOVBody_var> prisms;
 };
 
@@ -240,6 +241,7 @@ void ZOVPrtMultiPrism::BuildDomain(ZOVPrtMultiPrismRun& r, int iIndex) {
       r.reportObjects.Append(d.objects[k]);
       r.reportKeys.Append(d.keys[k]);
     }
+    r.domainResults.Append(ZOVBaseUnknown_var(d.result.get()));
   }
   r.featureJournal->InsertJournal(journal.release());
   r.run.RemoveBody(profileBody);
@@ -354,6 +356,11 @@ void ZOVPrtMultiPrism::StoreMultiPrismShape(ZOVPrtMultiPrismRun& r, const ZOVBod
   } else if (r.partial) {
     r.manager->SetResult(iShape);
   } else {
+    // The domains' result elements come after every domain's own objects.
+    for (int k = 1; k <= r.domainResults.Size(); ++k) {
+      r.reportObjects.Append(r.domainResults[k]);
+      r.reportKeys.Append(MfKeyNone);
+    }
     if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(spec, r.reportObjects, r.reportKeys, kBuildScope)))
       ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
     r.run.OpenReport(spec);

@@ -56,6 +56,20 @@ class ZOVPrtProfileBase : public virtual ZOVBaseUnknown {
   virtual void BeforeShell();
   virtual void AfterShell();
 
+  // While one lives on this thread, the wire of each wire-edge element is decoded once and reused by
+  // every profile read (a build step that checks a profile and then makes its body: its sketch does
+  // not change in between). Scopes nest; the outermost one releases the wires.
+  class ElementWireScope {
+   public:
+    ElementWireScope();
+    ~ElementWireScope();
+    ElementWireScope(const ElementWireScope&) = delete;
+    ElementWireScope& operator=(const ElementWireScope&) = delete;
+
+   private:
+    bool mOwner;
+  };
+
   // --- shared with the profile and sketch classes
   // The first ZOVBody among the element's results (null when none); errors pass on.
   static ZOVBody_var FirstBodyOf(ZOVBaseUnknown* iElement);

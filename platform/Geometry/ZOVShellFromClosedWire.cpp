@@ -169,7 +169,8 @@ void ZOVOccFacesFromWires(const std::vector<TopoDS_Shape>& iWires, const gp_Pln&
     BRepBuilderAPI_MakeFace mf(iPlane, wires[i], Standard_True);
     if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "face on a closed wire"));
     alone[i] = mf.Face();
-    area[i] = FaceArea(alone[i]);
+    // Areas only order the containment tests, which a single wire does not need.
+    if (n > 1) area[i] = FaceArea(alone[i]);
   }
   std::vector<int> depth(n, 0), parent(n, -1);
   for (size_t i = 0; i < n; ++i) {

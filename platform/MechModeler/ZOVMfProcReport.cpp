@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
+
+#include <NCollection_DataMap.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -308,6 +312,7 @@ class ZOVMfNamer {
 
   // Test hook: every body named cell by cell.
   static bool s_fullNaming;
+  static bool s_objectScan;
 
  private:
   // The current result table of an object of the report (key MfKeyNone) whose body iBody extends,
@@ -501,18 +506,82 @@ class ZOVMfNamer {
     return "?G" + std::to_string(iObject ? iObject->GetPersistentTag() : 0);
   }
 
+  // Names of a cell from the first of the report's objects that names it.
   std::vector<std::string> FromObjects(ZOVCell* iCell) {
     const auto& inputs = _report._inputs;
-    for (size_t i = 0; i < inputs.size(); ++i) {
+    auto answer = [&](size_t i) {
       std::vector<std::string> names = InObject(i + 1, inputs[i], iCell);
-      if (names.empty()) continue;
       std::string prefix = KeyPrefix(inputs[i].key);
       if (!prefix.empty())
         for (std::string& n : names) n = prefix + n;
       return names;
+    };
+    if (inputs.size() < kIndexedInputs || s_objectScan) {
+      for (size_t i = 0; i < inputs.size(); ++i) {
+        std::vector<std::string> names = answer(i);
+        if (!names.empty()) return names;
+      }
+    } else {
+      // Many objects (a multi-prism's domains): the first feature that can name the cell comes from
+      // the index; the other objects before it are asked in turn.
+      const InputIndex& index = Indexed();
+      size_t first = inputs.size();
+      auto byTag = index.byTag.find(iCell->GetPersistentTag());
+      if (byTag != index.byTag.end()) first = byTag->second;
+      if (const size_t* byShape = index.byShape.Seek(ZOVOccShape(iCell))) first = std::min(first, *byShape);
+      for (size_t i : index.direct) {
+        if (i >= first) break;
+        std::vector<std::string> names = answer(i);
+        if (!names.empty()) return names;
+      }
+      // An object whose table lists the cell without a name passes it on, as in the scan.
+      for (size_t i = first; i < inputs.size(); ++i) {
+        std::vector<std::string> names = answer(i);
+        if (!names.empty()) return names;
+      }
     }
     if (_resultIn.object) return InObject(inputs.size() + 1, _resultIn, iCell);
     return {};
+  }
+
+  // From this many objects on, FromObjects looks the cells up in an index of the objects.
+  static constexpr size_t kIndexedInputs = 32;
+
+  // For every cell tag named by a feature object's tables and every cell shape of its bodies, the
+  // first such object; the objects that are not indexed (bodies, cells, this report), in order.
+  struct InputIndex {
+    std::unordered_map<unsigned int, size_t> byTag;
+    NCollection_DataMap<TopoDS_Shape, size_t, TopTools_ShapeMapHasher> byShape;
+    std::vector<size_t> direct;
+  };
+
+  const InputIndex& Indexed() {
+    if (_inputIndex) return *_inputIndex;
+    _inputIndex.reset(new InputIndex);
+    InputIndex& index = *_inputIndex;
+    const auto& inputs = _report._inputs;
+    std::set<const ZOVBody*> seen;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      const Source& src = SourceOf(i + 1, inputs[i]);
+      if (inputs[i].self || !src.feature || src.report == &_report) {
+        index.direct.push_back(i);
+        continue;
+      }
+      for (const ZOVMfNameTable* t : src.tables)
+        if (t) t->ForEach([&](unsigned int iTag, const std::vector<std::string>& iNames) {
+            if (!iNames.empty()) index.byTag.emplace(iTag, i);
+          });
+      for (int k = 1; k <= src.bodies.Size(); ++k) {
+        const ZOVBody* b = dynamic_cast<ZOVBody*>(src.bodies[k].get());
+        if (!b || !seen.insert(b).second) continue;
+        for (int dim = 0; dim <= 3; ++dim)
+          for (int at = 1, n = b->GetNbCells(dim); at <= n; ++at) {
+            const TopoDS_Shape& cell = ZOVOccCellShapeAt(b, dim, at);
+            if (!index.byShape.IsBound(cell)) index.byShape.Bind(cell, i);
+          }
+      }
+    }
+    return index;
   }
 
   // What an object of the report names cells from, found once per namer.
@@ -601,11 +670,15 @@ class ZOVMfNamer {
   std::map<std::pair<ZOVMfProcReportExt*, int>, const ZOVMfNameTable*> _tables;
   std::vector<Source> _sources;  // by position of the report's objects (result-in last)
   std::unordered_map<const ZOVBaseUnknown*, size_t> _positions;  // first position of each object
+  std::unique_ptr<InputIndex> _inputIndex;
 };
 
 bool ZOVMfNamer::s_fullNaming = false;
+bool ZOVMfNamer::s_objectScan = false;
 
 void ZOVMfNaming::SetFullNaming(bool iFull) { ZOVMfNamer::s_fullNaming = iFull; }
+
+void ZOVMfNaming::SetObjectScan(bool iScan) { ZOVMfNamer::s_objectScan = iScan; }
 
 // ---------------------------------------------------------------------------------------------
 // The report extension

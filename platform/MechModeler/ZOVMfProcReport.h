@@ -168,6 +168,9 @@ class ZOV_EXPORT ZOVMfNaming {
   // Test hook: true names every stored body cell by cell, even where a body keeps the names of the
   // body it extends (the names are the same either way).
   static void SetFullNaming(bool iFull);
+  // Test hook: true asks the objects of a report one by one for every cell however many there are
+  // (the names are the same as through their index).
+  static void SetObjectScan(bool iScan);
 };
 
 #endif

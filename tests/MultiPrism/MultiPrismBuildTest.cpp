@@ -200,3 +200,48 @@ TEST_F(MultiPrismBuild, MultiPocketPreviewRemovesNothing) {
 }
 
 }  // namespace
+
+// Forty pockets in one multi-pocket: a report of that many objects names the cells the domains
+// leave untouched through an index of them; the names are those asking every object gives.
+TEST(MultiPrismNaming, ManyDomainsNameTheirCellsAsAskingEveryObjectDoes) {
+  MultiPrismPart part;
+  const int n = 40;
+  ZOVISpecObject_var plate = part.Pad(part.RectangleSketch(0, 0, 10.0 * n, 10), 10);
+  ASSERT_EQ(0, plate->Update(NULL_var));
+  ZOVISpecObject_var pocket, first;
+  for (int k = 0; k < n; ++k) {
+    ZOVISketch_var square = part.RectangleSketch(10.0 * k + 3, 3, 10.0 * k + 7, 7, 10);
+    if (!pocket) pocket = part.MultiPrism(strMultiPocket, square);
+    ZOVISpecObject_var domain = part.Domain(pocket, square, 4);
+    if (!first) first = domain;
+  }
+  auto names = [&]() {
+    std::vector<std::vector<std::string>> all(3);
+    ZOVIMfProcReport_var report(static_cast<ZOVBaseUnknown*>(pocket.get()));
+    for (int d = 0; d < 3; ++d) {
+      ZOVListPtrZOVCell cells;
+      BodyOut(pocket)->GetAllCells(cells, d);
+      for (ZOVCell* c : cells) {
+        ZOVListValZOVUnicodeString n;
+        if (SUCCEEDED(report->GetCellNames(c, n, MfResultReport)) && n.Size()) all[d].push_back(n[1].str());
+      }
+    }
+    return all;
+  };
+  ZOVMfNaming::SetObjectScan(true);
+  ASSERT_EQ(0, pocket->Update(NULL_var)) << CarriedError(pocket).diagnostic;
+  EXPECT_NEAR(40000.0 - n * 64.0, Volume(BodyOut(pocket)), 1e-6);
+  const std::vector<std::vector<std::string>> scanned = names();
+  ZOVMfNaming::SetObjectScan(false);
+  // Rebuilt through the index, after a change and back.
+  MultiPrismPart::DomainLimit(first, true)->SetLength(5);
+  ASSERT_EQ(0, pocket->Update(NULL_var));
+  MultiPrismPart::DomainLimit(first, true)->SetLength(4);
+  ASSERT_EQ(0, pocket->Update(NULL_var));
+  const std::vector<std::vector<std::string>> indexed = names();
+  for (int d = 0; d < 3; ++d) {
+    EXPECT_EQ(scanned[d], indexed[d]) << "dimension " << d;
+    EXPECT_GT(scanned[d].size(), (size_t)(5 * n)) << "dimension " << d;
+    for (const std::string& name : scanned[d]) EXPECT_EQ(std::string::npos, name.find("?T")) << name;
+  }
+}

@@ -22,6 +22,7 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtMultiPrism.h"
 #include "ZOVPrtPrismLimitData.h"
+#include "ZOVPrtProfileBase.h"
 #include "ZOVPrtPropagationManager.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -153,6 +154,7 @@ struct ZOVPrtMultiPrismRun {
   ZOVRoxJournalList* featureJournal = nullptr;  // the run's until inserted into the report journal
   ZOVListValZOVBaseUnknown_var reportObjects;
   ZOVListValZOVUnicodeString reportKeys;
+  ZOVListValZOVBaseUnknown_var domainResults;  // they name the profile cells the prisms are made from
   std::vector<ZOVBody_var> prisms;
 };
 
@@ -220,12 +222,17 @@ void ZOVPrtMultiPrism::ReadDirectionAndSketch(ZOVPrtMultiPrismRun& r) {
 
 void ZOVPrtMultiPrism::BuildDomain(ZOVPrtMultiPrismRun& r, int iIndex) {
   ZOVPrtMultiPrismDomain d;
-  if (!ReadDomain(r, iIndex, d)) return;
-  // Two lengths that cancel out extrude nothing.
-  if (d.start.mode == ZOVPrtLimitingLength && d.end.mode == ZOVPrtLimitingLength &&
-      std::fabs(d.start.extent + d.end.extent) < r.resolution)
-    return;
-  ZOVBody_var profileBody = StoreDomainProfile(r, d);
+  ZOVBody_var profileBody;
+  {
+    // The domain's profile is checked, then made: its wires are decoded once for both.
+    ZOVPrtProfileBase::ElementWireScope wires;
+    if (!ReadDomain(r, iIndex, d)) return;
+    // Two lengths that cancel out extrude nothing.
+    if (d.start.mode == ZOVPrtLimitingLength && d.end.mode == ZOVPrtLimitingLength &&
+        std::fabs(d.start.extent + d.end.extent) < r.resolution)
+      return;
+    profileBody = StoreDomainProfile(r, d);
+  }
   std::unique_ptr<ZOVRoxJournalList> journal(new ZOVRoxJournalList(r.run.GetConfiguration()));
   RunDomainPrism(r, d, profileBody, journal.get());
   if (!r.partial) {
@@ -234,6 +241,7 @@ void ZOVPrtMultiPrism::BuildDomain(ZOVPrtMultiPrismRun& r, int iIndex) {
       r.reportObjects.Append(d.objects[k]);
       r.reportKeys.Append(d.keys[k]);
     }
+    r.domainResults.Append(ZOVBaseUnknown_var(d.result.get()));
   }
   r.featureJournal->InsertJournal(journal.release());
   r.run.RemoveBody(profileBody);
@@ -348,6 +356,11 @@ void ZOVPrtMultiPrism::StoreMultiPrismShape(ZOVPrtMultiPrismRun& r, const ZOVBod
   } else if (r.partial) {
     r.manager->SetResult(iShape);
   } else {
+    // The domains' result elements come after every domain's own objects.
+    for (int k = 1; k <= r.domainResults.Size(); ++k) {
+      r.reportObjects.Append(r.domainResults[k]);
+      r.reportKeys.Append(MfKeyNone);
+    }
     if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(spec, r.reportObjects, r.reportKeys, kBuildScope)))
       ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
     r.run.OpenReport(spec);

@@ -1,6 +1,7 @@
 #include "ZOVPrtProfileBase.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "ZOVBRepDecode.h"
@@ -63,11 +64,26 @@ ZOVISpecObject_var CarrierOf(ZOVBaseUnknown* iElement) {
   return ref ? ref->GetSelectingFeature() : ZOVISpecObject_var();
 }
 
+// The wires decoded under the current ElementWireScope, by element.
+thread_local std::map<ZOVBaseUnknown*, ZOVBody_var>* tScopeWires = nullptr;
+
+ZOVBody_var DecodeWireEdgeBody(ZOVBaseUnknown* iElement, ZOVGeoFactory* iFactory);
+
 // The body of a wire-edge element: its ZOVBody result, else a wire made on the curves of the edges
 // it selects (decoded in the selected feature's result; a broken reference throws its error).
 ZOVBody_var WireEdgeBody(ZOVBaseUnknown* iElement, ZOVGeoFactory* iFactory) {
   ZOVBody_var body = ZOVPrtProfileBase::FirstBodyOf(iElement);
   if (body) return body;
+  if (!tScopeWires) return DecodeWireEdgeBody(iElement, iFactory);
+  auto found = tScopeWires->find(iElement);
+  if (found != tScopeWires->end()) return found->second;
+  body = DecodeWireEdgeBody(iElement, iFactory);
+  if (body) (*tScopeWires)[iElement] = body;
+  return body;
+}
+
+ZOVBody_var DecodeWireEdgeBody(ZOVBaseUnknown* iElement, ZOVGeoFactory* iFactory) {
+  ZOVBody_var body;
   ZOVIMfBRepFeature_var ref(iElement);
   if (!ref) return body;
   std::unique_ptr<ZOVListPtrZOVCell> cells(ref->GetCells(NULL_var));
@@ -100,6 +116,16 @@ ZOVBody_var WireEdgeBody(ZOVBaseUnknown* iElement, ZOVGeoFactory* iFactory) {
 
 ZOVPrtProfileBase::ZOVPrtProfileBase() = default;
 ZOVPrtProfileBase::~ZOVPrtProfileBase() = default;
+
+ZOVPrtProfileBase::ElementWireScope::ElementWireScope() : mOwner(tScopeWires == nullptr) {
+  if (mOwner) tScopeWires = new std::map<ZOVBaseUnknown*, ZOVBody_var>();
+}
+
+ZOVPrtProfileBase::ElementWireScope::~ElementWireScope() {
+  if (!mOwner) return;
+  delete tScopeWires;
+  tScopeWires = nullptr;
+}
 
 // --- shared services ---
 
@@ -590,16 +616,20 @@ HRESULT ZOVPrtProfileBase::GetBody(int iOptions, ZOVBody_var& oBody) {
   if (!factory) factory = bodies[1]->GetFactory();
   ProfileTopData td(journal, (iOptions & 4) ? journal : nullptr);
 
+  // The contours are the wires of the bodies just read: resolving the elements again for them would
+  // decode and regularize every element twice more.
   bool shellMode = false;
   if (iOptions & 1) {
-    int nbContours = GetNbContours();
-    if (nbContours != 1) {
+    ZOVListPtrZOVDomain wires;
+    for (ZOVBody* b : bodies) AppendWiresOf(b, wires);
+    if (wires.Size() != 1) {
       shellMode = true;
     } else {
       ZOVIPrtContour_var first;
-      GetContour(1, first);
+      ContourOfWires(GetImpl(), wires, 1, first);
       shellMode = !first || first->IsClosed();
     }
+    ReleaseAll(wires);
   }
 
   if (!shellMode) {

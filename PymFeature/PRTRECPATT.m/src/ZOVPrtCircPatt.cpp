@@ -90,7 +90,6 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
 ZOVImplementTIE(ZOVICircPatt, ZOVPrtCircPatt);
-ZOVImplementTIE(ZOVIPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtCircPatt);
 

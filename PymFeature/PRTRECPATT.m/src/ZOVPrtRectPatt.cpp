@@ -111,7 +111,6 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtRectPatt, DataExtension, ZOVBaseUnknown, "RectPattern");
 ZOVImplementTIE(ZOVIRectPatt, ZOVPrtRectPatt);
-ZOVImplementTIE(ZOVIPattern, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtRectPatt);
 

@@ -38,6 +38,7 @@
 #include "ZOVPrtFSplit.h"
 #include "ZOVPrtFThick.h"
 #include "ZOVPrtFThread.h"
+#include "ZOVPrtFPatternSpacing.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -152,6 +153,16 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSite() {
   OpenCatalog();
   ZOVPrtFSite creation;
   return creation.CreateSite(Container());
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreatePatternSpacing() {
+  OpenCatalog();
+  return ZOVPrtFPatternSpacing().CreatePatternSpacing(Container());
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateRectPattSpacing() {
+  OpenCatalog();
+  return ZOVPrtFPatternSpacing().CreateRectPattSpacing(Container());
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateExtrusionDomain(const ZOVUnicodeString& iTypeName) {
@@ -846,8 +857,6 @@ ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDi
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
 ZOVPrtNotMadeYet(CreateSurfacicCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
 ZOVPrtNotMadeYet(CreateGenerativeTool, ())
-ZOVPrtNotMadeYet(CreatePatternSpacing, ())
-ZOVPrtNotMadeYet(CreateRectPattSpacing, ())
 ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 
 ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),

@@ -49,12 +49,17 @@ struct Record {
 };
 
 // Subscribes iMethod of the restore to the value changes of the parameter the pattern's key holds,
-// unless the record already is.
+// unless the record already watches that parameter; a record of a parameter since replaced leaves
+// it for the new one. (The restore's callbacks go with it when it is destroyed.)
 template <class S, class M>
 void Watch(S* iRestore, ZOVBaseUnknown* iPattern, ZOVISpecAttrKey* iKey, Record& ioRecord, M iMethod) {
-  if (ioRecord.handle != 0) return;
   ZOVIVogParm_var parm(GetHeldObject(ZOVISpecAttrAccess_var(iPattern), iKey).get());
   ZOVIParmEvents_var events(parm.get());
+  if (ioRecord.handle != 0) {
+    if (!events || ioRecord.source == parm->GetImpl()) return;
+    ZOVEventSubscriber::RemoveCallback(iRestore, ioRecord.source, ioRecord.handle);
+    ioRecord = Record();
+  }
   if (!events) return;
   ioRecord.source = parm->GetImpl();
   ioRecord.handle = ZOVEventSubscriber::AddCallback(iRestore, ioRecord.source, events->GetValueChangedEventName(), iMethod);

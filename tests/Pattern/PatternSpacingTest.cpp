@@ -2,13 +2,16 @@
 // their upkeep when the number changes, and the ties of Nb2 to Nb1 and of the stagger step to Step2.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "ZOVGridPatternFixture.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIParmRestore.h"
+#include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattSpacing.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
@@ -221,4 +224,63 @@ TEST(PatternSpacing, TiedCountsAndHalfStagger) {
   EXPECT_EQ(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", "PrtPattInp29", none),
             errors->GetError(errors->GetErrorCount())->GetNLSMessage());
   errors->ClearErrors();
+}
+
+// Angular mode 4 of a circular pattern: each place turned by the sum of the spacings up to it.
+TEST(PatternSpacing, AngularModeFourTurnsEachPlaceByItsSpacings) {
+  padfix::PadPart part;
+  ZOVISpecObject_var cube = part.Pad(part.RectangleSketch(0, 0, 10, 10), 10);
+  ASSERT_EQ(0, cube->Update(NULL_var));
+  ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
+  ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+  ZOVISpecObject_var axis;
+  datum->GetPlaneElement(axis);
+  // Two places 20 apart, the item's the third: the restore makes four spacings, -40 for the first.
+  ZOVISpecObject_var pattern =
+      part.PartFactory()->CreateCircPatt(cube, axis, ZOVISpecObject_var(), true, 1, 1, 0, 20, 1, 3, 0, true, false);
+  ASSERT_TRUE(pattern);
+  ZOVISpecAttrAccess_var access(pattern.get());
+  ASSERT_EQ(S_OK, SetAttributeInteger(access, ZOVKeySetPym::GetKeyCircPatternCombo1(), 4));
+  ZOVIParmRestore_var(pattern.get())->RestoreParameters();
+  ZOVIPrtCircPattern_var spacings(pattern.get());
+  ASSERT_TRUE(spacings);
+  ZOVIParmAsStored_var(GetHeldObject(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()).get())->ValuateStored(4);
+  std::vector<double> values;
+  int n = 0;
+  spacings->GetInstanceSpacingCount(n);
+  for (int k = 1; k <= n; ++k) {
+    double v = -999;
+    spacings->GetInstanceSpacing(k, v);
+    values.push_back(v);
+  }
+  EXPECT_EQ(values, (std::vector<double>{-40, 20, 20, 20}));
+  ZOVIPrtPattern_var turns(pattern.get());
+  const std::vector<double> expected = {-40, -20, 0, 20};
+  for (int j = 0; j < 4; ++j) {
+    ZOVMathTransformation rotation;
+    ZOVMathLine line;
+    double angle = 0;
+    if (j == 2) {
+      EXPECT_EQ(0, turns->GetRotation(rotation, 0, j)) << "the item's own place";
+      continue;
+    }
+    ASSERT_EQ(1, turns->GetRotation(rotation, 0, j)) << j;
+    ASSERT_TRUE(rotation.IsRotation(line, angle));
+    EXPECT_NEAR(std::fabs(expected[j]), angle * 180 / std::acos(-1.0), 1e-9) << j;
+    EXPECT_NEAR(expected[j] < 0 ? -1 : 1, line.GetDirection().GetZ(), 1e-9) << j;
+  }
+
+  // Spacings 0, 90, 180 from the first place: the cube at 0, 90 and 270 degrees about its edge.
+  ZOVIParmAsStored_var(GetHeldObject(access, ZOVKeySetPym::GetKeyCircPatternAngularPosition()).get())->ValuateStored(1);
+  ZOVIParmAsStored_var(GetHeldObject(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()).get())->ValuateStored(3);
+  spacings->SetInstanceSpacing(1, 0);
+  spacings->SetInstanceSpacing(2, 90);
+  spacings->SetInstanceSpacing(3, 180);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(3000, padfix::Volume(padfix::BodyOut(pattern)), 1e-6);
+  double distance = -1;
+  ZOVMfFindNearestCell(padfix::BodyOut(pattern), ZOVMathPoint(5, -5, 10), 2, &distance);
+  EXPECT_NEAR(0, distance, 1e-9) << "the copy at 270 degrees";
+  ZOVMfFindNearestCell(padfix::BodyOut(pattern), ZOVMathPoint(-5, -5, 10), 2, &distance);
+  EXPECT_GT(distance, 1) << "none at 180 degrees";
 }

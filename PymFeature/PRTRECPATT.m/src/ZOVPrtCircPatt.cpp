@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ZOVICircPatt.h"
-#include "ZOVIPattern.h"
+#include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVKeySetPym.h"
@@ -78,8 +78,46 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   bool GetCompleteCrown() { return HeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown()); }
   void SetCompleteCrown(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iOn); }
 
+  // --- ZOVIPrtCircPattern: the instance angular spacings of mode 4.
+  HRESULT GetInstanceSpacing(int k, double& oAngle) {
+    ZOVIParmAsStored_var stored(GetInstanceSpacingParm(k).get());
+    if (stored) oAngle = stored->ValueStored();
+    return S_OK;
+  }
+  ZOVISpecObject_var GetInstanceSpacingParm(int k) { return SpacingParmAt(SpacingKey(), k); }
+  HRESULT SetInstanceSpacing(int k, double iAngle) {
+    ZOVIParmAsStored_var stored(GetInstanceSpacingParm(k).get());
+    if (stored) stored->ValuateStored(iAngle);
+    return S_OK;
+  }
+  HRESULT AddInstanceSpacing(int n) {
+    AddSpacings(SpacingKey(), n, false);
+    return S_OK;
+  }
+  HRESULT FindInstanceSpacing(const ZOVISpecObject_var& iParm, int& oK) {
+    oK = FindSpacing(SpacingKey(), iParm);
+    return oK > 0 ? S_OK : E_FAIL;
+  }
+  HRESULT GetInstanceSpacingCount(int& oCount) {
+    oCount = SpacingCount(SpacingKey());
+    return S_OK;
+  }
+  HRESULT RemoveInstanceSpacing(int k) {
+    RemoveSpacing(SpacingKey(), k);
+    return S_OK;
+  }
+
  private:
   ZOVISpecObject_var Held(ZOVISpecAttrKey* iKey) { return GetHeldObject(Access(), iKey); }
+  static ZOVISpecAttrKey* SpacingKey() { return ZOVKeySetPym::GetKeyCircPatternInstanceAngularSpacingList(); }
+  // The angle (degrees) of angular place j from the item's: in mode 4 the spacings 1 to j + 1.
+  double PlaceAngle(int j) {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeyCircPatternCombo1();
+    const bool listed = access && access->HasAttribute(mode) && access->TestAttributeValue(mode) &&
+                        access->GetInteger(mode) == 4;
+    return listed ? SpacingSum(SpacingKey(), 1, j + 1) : (j - (GetAngularPosition() - 1)) * Step();
+  }
   // The angle between two places: a complete crown shares the turn between its places.
   double Step() {
     const int n = GetAngularNumber();
@@ -92,6 +130,7 @@ ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
 ZOVImplementTIE(ZOVICircPatt, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtCircPatt);
+ZOVImplementTIE(ZOVIPrtCircPattern, ZOVPrtCircPatt);
 
 bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   ZOVISpecObject_var direction = GetDirection();
@@ -138,7 +177,7 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
   const double alpha = GetAngleXY() * kDegree;
   const ZOVMathVector r1 = Unit(std::cos(alpha) * u + std::sin(alpha) * w);
   const ZOVMathVector r2 = Unit(std::cos(alpha) * w - std::sin(alpha) * u);
-  const double s = Step(), radial = GetRadialStep();
+  const double radial = GetRadialStep();
   const int pr = GetRadialPosition(), pa = GetAngularPosition();
 
   std::unique_ptr<ZOVMathGridOfVectors> grid(new ZOVMathGridOfVectors(nr, na));
@@ -146,7 +185,7 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
     for (int j = 0; j < na; ++j) {
       if (i == pr - 1 && j == pa - 1) continue;  // the item's own place
       const double rho = r + (i - (pr - 1)) * radial;
-      const double theta = (j - (pa - 1)) * s * kDegree;
+      const double theta = PlaceAngle(j) * kDegree;
       grid->SetVector(i, j, rho * (std::cos(theta) * r1 + std::sin(theta) * r2) - across);
     }
   return grid.release();
@@ -159,7 +198,7 @@ int ZOVPrtCircPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int j)
   if (!ComputeAxis(axis) || !Anchor(a)) return 0;
   const int pr = GetRadialPosition(), pa = GetAngularPosition();
   if (i == pr - 1 && j == pa - 1) return 0;
-  const double degrees = (j - (pa - 1)) * Step() + GetAngleXY();
+  const double degrees = PlaceAngle(j) + GetAngleXY();
   if (degrees == 0) return 0;
   ioRotation = ZOVMathTransformation(ZOVMathLine(a, axis.GetDirection()), degrees * kDegree);
   return 1;

@@ -138,28 +138,35 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
 
   // --- ZOVIPrtPattSpacing: the lists of direction 1 and 2.
   HRESULT GetInstanceSpacing(int k, double& oValue, int iDirection) {
-    ZOVIParmAsStored_var stored(SpacingParm(k, iDirection).get());
+    ZOVIParmAsStored_var stored(SpacingParmAt(SpacingKey(iDirection), k).get());
     if (stored) oValue = stored->ValueStored();
     return S_OK;
   }
   HRESULT GetInstanceSpacingParm(ZOVISpecObject_var& oParm, int k, int iDirection) {
-    oParm = SpacingParm(k, iDirection);
+    oParm = SpacingParmAt(SpacingKey(iDirection), k);
     return S_OK;
   }
   HRESULT SetInstanceSpacing(int k, double iValue, int iDirection) {
-    ZOVIParmAsStored_var stored(SpacingParm(k, iDirection).get());
+    ZOVIParmAsStored_var stored(SpacingParmAt(SpacingKey(iDirection), k).get());
     if (stored) stored->ValuateStored(iValue);
     return S_OK;
   }
-  HRESULT AddInstanceSpacing(int n, int iDirection);
-  HRESULT FindInstanceSpacing(const ZOVISpecObject_var& iParm, int& oK, int iDirection);
-  HRESULT GetInstanceSpacingCount(int& oCount, int iDirection) {
-    ZOVISpecAttrAccess_var access = Access();
-    ZOVISpecAttrKey* key = SpacingKey(iDirection);
-    oCount = access && key && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+  HRESULT AddInstanceSpacing(int n, int iDirection) {
+    AddSpacings(SpacingKey(iDirection), n, true);
     return S_OK;
   }
-  HRESULT RemoveInstanceSpacing(int k, int iDirection);
+  HRESULT FindInstanceSpacing(const ZOVISpecObject_var& iParm, int& oK, int iDirection) {
+    oK = FindSpacing(SpacingKey(iDirection), iParm);
+    return oK > 0 ? S_OK : E_FAIL;
+  }
+  HRESULT GetInstanceSpacingCount(int& oCount, int iDirection) {
+    oCount = SpacingCount(SpacingKey(iDirection));
+    return S_OK;
+  }
+  HRESULT RemoveInstanceSpacing(int k, int iDirection) {
+    RemoveSpacing(SpacingKey(iDirection), k);
+    return S_OK;
+  }
 
  private:
   // An integer attribute by key: -1 when the pattern has none; written only where one exists.
@@ -185,28 +192,6 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
     return iDirection == 1   ? ZOVKeySetPym::GetKeyRectPatternInstanceSpacingList1()
            : iDirection == 2 ? ZOVKeySetPym::GetKeyRectPatternInstanceSpacingList2()
                              : nullptr;
-  }
-  // Entry k of a direction's list and its spacing parameter; null without.
-  ZOVISpecObject_var Spacing(int k, int iDirection) {
-    ZOVISpecAttrAccess_var access = Access();
-    ZOVISpecAttrKey* key = SpacingKey(iDirection);
-    if (!access || !key || !access->HasAttribute(key) || k < 1 || k > access->GetListSize(key)) return ZOVISpecObject_var();
-    return access->GetSpecObject(key, k);
-  }
-  ZOVISpecObject_var SpacingParm(int k, int iDirection) {
-    ZOVISpecObject_var spacing = Spacing(k, iDirection);
-    return spacing ? GetHeldObject(ZOVISpecAttrAccess_var(spacing.get()), ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing())
-                   : ZOVISpecObject_var();
-  }
-  // The offset of place p along a direction in mode 3: the spacings 1 to p + 1 summed.
-  double SpacingOffset(int p, int iDirection) {
-    double sum = 0.0;
-    for (int k = 1; k <= p + 1; ++k) {
-      double value = 0.0;
-      GetInstanceSpacing(k, value, iDirection);
-      sum += value;
-    }
-    return sum;
   }
 
   // The direction a reference gives: a plane its first (which 1) or second (which 2) axis, a line
@@ -289,7 +274,8 @@ ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {
           grid->SetVector(p, q, ZOVMathVector(0, 0, 0));
           continue;
         }
-        const double a1 = listed1 ? SpacingOffset(p, 1) : i * step1, a2 = listed2 ? SpacingOffset(q, 2) : j * step2;
+        const double a1 = listed1 ? SpacingSum(SpacingKey(1), 1, p + 1) : i * step1;
+        const double a2 = listed2 ? SpacingSum(SpacingKey(2), 1, q + 1) : j * step2;
         grid->SetVector(p, q, a1 * x1 + a2 * x2);
       }
     return grid.release();
@@ -338,47 +324,6 @@ HRESULT ZOVPrtRectPatt::GetTie(ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZO
   // The tie is gone once its formula no longer drives the parameter.
   ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
   if (oOn == 1 && target && !target->GetRelation()) oOn = 0;
-  return S_OK;
-}
-
-HRESULT ZOVPrtRectPatt::AddInstanceSpacing(int n, int iDirection) {
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = SpacingKey(iDirection);
-  ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
-  if (!access || !key || !factory) return S_OK;
-  ZOVIDescendants_var children(spec.get());
-  for (int k = access->GetListSize(key) + 1; k <= n; ++k) {
-    ZOVISpecObject_var spacing = factory->CreateRectPattSpacing();
-    if (!spacing) break;
-    ZOVISpecObject_var number = GetHeldObject(ZOVISpecAttrAccess_var(spacing.get()),
-                                              ZOVKeySetPym::GetKeyPatternSpacingInstanceNumber());
-    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(number.get())) stored->ValuateStored(k);
-    access->SetSpecObject(key, spacing.get(), 0);
-    if (children) children->AddChild(spacing.get());
-  }
-  return S_OK;
-}
-
-HRESULT ZOVPrtRectPatt::FindInstanceSpacing(const ZOVISpecObject_var& iParm, int& oK, int iDirection) {
-  oK = -1;
-  int count = 0;
-  GetInstanceSpacingCount(count, iDirection);
-  for (int k = count; k >= 1; --k) {
-    ZOVISpecObject_var parm = SpacingParm(k, iDirection);
-    if (parm && iParm && parm->IsEqual(iParm.get())) {
-      oK = k;
-      return S_OK;
-    }
-  }
-  return E_FAIL;
-}
-
-HRESULT ZOVPrtRectPatt::RemoveInstanceSpacing(int k, int iDirection) {
-  ZOVISpecObject_var spacing = Spacing(k, iDirection);
-  if (!spacing) return S_OK;
-  Access()->RemovePosition(SpacingKey(iDirection), k);
-  if (ZOVIDescendants_var children = ZOVIDescendants_var(GetSpecObject().get())) children->RemoveChild(spacing.get());
   return S_OK;
 }
 

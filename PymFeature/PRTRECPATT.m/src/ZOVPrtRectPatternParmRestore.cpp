@@ -3,8 +3,6 @@
 // follows the number and the length, 2 the number follows the step and the length, 3 one spacing
 // per instance), the ties of Nb2 to Nb1 and of the stagger step to Step2 are renewed, and the site
 // table takes the new counts.
-#include <algorithm>
-
 #include "ZOVCallbackManager.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtPattSpacing.h"
@@ -126,32 +124,22 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     }
   }
 
-  // Entry 1 of a direction's spacing list: minus the spacings from the first place to the item's.
-  void BalanceFirstSpacing(const ZOVIRectPatt_var& iPattern, const ZOVIPrtPattSpacing_var& iSpacings, int d) {
-    const int place = d == 1 ? iPattern->GetNu() : iPattern->GetNv();
-    double sum = 0.0;
-    for (int k = 2; k <= place; ++k) {
-      double value = 0.0;
-      iSpacings->GetInstanceSpacing(k, value, d);
-      sum += value;
-    }
-    iSpacings->SetInstanceSpacing(1, -sum, d);
-  }
-
-  // Mode 3: one spacing per instance, the new ones at the step, the first kept balanced.
-  void FitSpacings(const ZOVIRectPatt_var& iPattern, const ZOVIPrtPattSpacing_var& iSpacings, int d) {
-    ZOVISpecObject_var number, step, length;
-    Parms(d, number, step, length);
-    const int n = static_cast<int>(Stored(number));
-    int count = 0;
-    if (FAILED(iSpacings->GetInstanceSpacingCount(count, d))) count = 0;
-    for (int k = count; k > n; --k) iSpacings->RemoveInstanceSpacing(k, d);
-    if (count < n) {
-      iSpacings->AddInstanceSpacing(n, d);
-      const double value = d == 1 ? iPattern->GetStep1() : iPattern->GetStep2();
-      for (int k = std::max(2, count + 1); k <= n; ++k) iSpacings->SetInstanceSpacing(k, value, d);
-    }
-    if (count == 0) BalanceFirstSpacing(iPattern, iSpacings, d);
+  // The spacing list of direction d.
+  static patternrestore::SpacingList List(const ZOVIPrtPattSpacing_var& iSpacings, int d) {
+    patternrestore::SpacingList list;
+    list.count = [=] {
+      int n = 0;
+      return SUCCEEDED(iSpacings->GetInstanceSpacingCount(n, d)) ? n : 0;
+    };
+    list.get = [=](int k) {
+      double v = 0.0;
+      iSpacings->GetInstanceSpacing(k, v, d);
+      return v;
+    };
+    list.set = [=](int k, double v) { iSpacings->SetInstanceSpacing(k, v, d); };
+    list.add = [=](int n) { iSpacings->AddInstanceSpacing(n, d); };
+    list.remove = [=](int k) { iSpacings->RemoveInstanceSpacing(k, d); };
+    return list;
   }
 
   // The formula tying the target parameter to the reference (ratio 1: Nb2 follows Nb1; 0.5: the
@@ -191,8 +179,13 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     ZOVIRectPatt_var pattern(GetImpl());
     ZOVIPrtPattSpacing_var spacings(GetImpl());
     const bool all = pattern && spacings && ZOVISpecObject_var(GetImpl());
-    if (all && Mode(d) == 3)
-      FitSpacings(pattern, spacings, d);
+    if (all && Mode(d) == 3) {
+      ZOVISpecObject_var number, step, length;
+      Parms(d, number, step, length);
+      patternrestore::FitSpacings(List(spacings, d), static_cast<int>(Stored(number)),
+                                  d == 1 ? pattern->GetStep1() : pattern->GetStep2(),
+                                  d == 1 ? pattern->GetNu() : pattern->GetNv());
+    }
     else if (all && Mode(d) == 0)
       ValuateStepFromLength(d, 0);
     int identical = 0;
@@ -207,7 +200,7 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     ZOVIPrtPattSpacing_var spacings(GetImpl());
     ZOVISpecObject_var spec(GetImpl());
     if (pattern && spacings && spec && !spec->IsUpToDate(ZOVBaseUnknown_var()) && Mode(d) == 3)
-      BalanceFirstSpacing(pattern, spacings, d);
+      patternrestore::BalanceFirstSpacing(List(spacings, d), d == 1 ? pattern->GetNu() : pattern->GetNv());
   }
 
   void OnLength(int d) {

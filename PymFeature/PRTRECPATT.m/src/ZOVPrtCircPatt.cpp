@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVElementarySurface.h"
 #include "ZOVICircPatt.h"
 #include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattern.h"
@@ -20,6 +22,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVTopology.h"
 
 namespace {
@@ -78,6 +81,9 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   bool GetCompleteCrown() { return HeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown()); }
   void SetCompleteCrown(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iOn); }
 
+  void GetReferenceDirection(ZOVMathDirection& ioDirection);
+  void SetReferenceDirection(const ZOVMathDirection& iDirection);
+
   // --- ZOVIPrtCircPattern: the instance angular spacings of mode 4.
   HRESULT GetInstanceSpacing(int k, double& oAngle) {
     ZOVIParmAsStored_var stored(GetInstanceSpacingParm(k).get());
@@ -132,14 +138,62 @@ ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtCircPattern, ZOVPrtCircPatt);
 
+namespace {
+// The axis of a cylindrical or conical face a reference selects, turned towards iReference; false
+// for any other element.
+bool SurfaceAxis(const ZOVISpecObject_var& iElement, const ZOVMathDirection& iReference, ZOVMathLine& oAxis) {
+  if (!ZOVIMfBRep_var(iElement.get())) return false;
+  ZOVListPtrZOVCell cells;
+  if (FAILED(ZOVBRepDecode(iElement.get(), nullptr, cells))) return false;
+  bool found = false;
+  auto* face = cells.Size() ? dynamic_cast<ZOVFace*>(cells[1]) : nullptr;
+  if (auto* surface = face ? dynamic_cast<ZOVElementarySurface*>(face->GetSurface()) : nullptr) {
+    const ZOVMathAxis axis = surface->GetAxis();
+    ZOVMathVector d = axis.GetThirdDirection();
+    if (d * iReference < 0) d = -d;
+    oAxis = ZOVMathLine(axis.GetOrigin(), d);
+    found = true;
+  }
+  for (ZOVCell* c : cells) c->Release();
+  return found;
+}
+}  // namespace
+
+void ZOVPrtCircPatt::GetReferenceDirection(ZOVMathDirection& ioDirection) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttribute_var dir = spec ? spec->GetAttribute("Dir") : ZOVISpecAttribute_var();
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = dir && access ? access->GetAttrKey("Dir") : nullptr;
+  if (!key || access->GetListSize(key) < 3) return;
+  // The three coordinates read, then made a unit direction once.
+  ioDirection = ZOVMathDirection(Unit(ZOVMathVector(access->GetDouble(key, 1), access->GetDouble(key, 2),
+                                                    access->GetDouble(key, 3))));
+}
+
+void ZOVPrtCircPatt::SetReferenceDirection(const ZOVMathDirection& iDirection) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return;
+  if (!spec->GetAttribute("Dir")) spec->AddAttribute("Dir", tk_list, tk_double, 0);
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey("Dir") : nullptr;
+  if (!key) return;
+  // The three coordinates replace those held.
+  while (access->GetListSize(key) > 0) access->RemovePosition(key, access->GetListSize(key));
+  access->SetDouble(key, iDirection.GetX(), 0);
+  access->SetDouble(key, iDirection.GetY(), 0);
+  access->SetDouble(key, iDirection.GetZ(), 0);
+}
+
 bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   ZOVISpecObject_var direction = GetDirection();
   if (!direction) return false;
   ZOVMathLine line;
+  ZOVMathDirection reference(1, 0, 0);
+  GetReferenceDirection(reference);
   if (ZOVPlane_var plane = ZOVPrtGetElementPlane(direction.get())) {
     const ZOVMathPlane p = plane->GetMathPlane();
     line = ZOVMathLine(p.GetOrigin(), p.GetNormal());
-  } else if (!ZOVPrtGetElementMathLine(direction.get(), line)) {
+  } else if (!ZOVPrtGetElementMathLine(direction.get(), line) && !SurfaceAxis(direction, reference, line)) {
     return false;
   }
   const ZOVMathVector d = Unit(line.GetDirection());

@@ -76,7 +76,8 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   }
 
   // The step of direction d after its number changed: the extent the previous count had (or the
-  // length, with iUseLength) over the new number of gaps; the site takes the new counts.
+  // length, with iUseLength) over the new number of gaps; the site takes the new counts. A single
+  // instance had no extent: the step stays.
   HRESULT ValuateStepFromLength(int d, int iUseLength) {
     ZOVISpecObject_var number, step, length;
     int stored = 0;
@@ -85,11 +86,9 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     const int n = static_cast<int>(Stored(number));
     UpdateSite();
     ZOVIParmAsStored_var target(step.get());
-    if (n > 1 && target) {
-      double L = (stored - 1) * s;
-      if (iUseLength == 1 && ZOVIParmAsStored_var(length.get())) L = Stored(length);
-      target->ValuateStored(L / (n - 1));
-    }
+    const bool fromLength = iUseLength == 1 && ZOVIParmAsStored_var(length.get());
+    if (n > 1 && target && (fromLength || stored > 1))
+      target->ValuateStored((fromLength ? Stored(length) : (stored - 1) * s) / (n - 1));
     return S_OK;
   }
 

@@ -15,23 +15,12 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVMfFeatureTags.h"
+#include "ZOVPatternPlanesFixture.h"
 
 namespace {
 
-struct AccessPart : holefix::HolePart {
-  AccessPart() : holefix::HolePart(60, 10) {}
-  std::vector<ZOVISketch_var> datums;
-  ZOVISpecObject_var Plane(const ZOVMathPoint& iOrigin, const ZOVMathVector& iH, const ZOVMathVector& iV) {
-    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
-    datums.push_back(factory->CreateSketch(iOrigin, iH, iV, 1));
-    ZOVISpecObject_var element;
-    datums.back()->GetPlaneElement(element);
-    return element;
-  }
-  ZOVISpecObject_var Grid(const ZOVISpecObject_var& iItem, int n1, int n2, double s1, double s2) {
-    ZOVISpecObject_var xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
-    return PartFactory()->CreateRectPatt(iItem, xy, xy, true, true, n1, n2, s1, s2, 1, 1, 0);
-  }
+struct AccessPart : pattfix::WithPlanes<holefix::HolePart> {
+  AccessPart() : pattfix::WithPlanes<holefix::HolePart>(60, 10) {}
 };
 
 std::string Tag(const ZOVISpecObject_var& iFeature) { return std::to_string(ZOVMfGetDiezele(iFeature.get())); }
@@ -110,14 +99,10 @@ TEST(PatternAccess, EtiquettesOfTheHolesOfAPattern) {
 // A face of one copy, asked on every instance: the same face of that instance; the item's own face for
 // a number that names no instance.
 TEST(PatternAccess, AReferenceOnEachInstance) {
-  padfix::PadPart part;
+  pattfix::WithPlanes<padfix::PadPart> part;
   part.Pad(part.RectangleSketch(0, 0, 60, 20), 10);
   ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(2, 2, 6, 6, 10), 4);
-  ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
-  ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-  ZOVISpecObject_var xy;
-  datum->GetPlaneElement(xy);
-  ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(pocket, xy, xy, true, true, 3, 2, 10, 10, 1, 1, 0);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 2, 10, 10);
   ASSERT_EQ(0, pattern->Update(NULL_var));
   ZOVIPatternAccess_var access(pattern.get());
   ZOVBody* result = padfix::BodyOut(pattern);
@@ -138,9 +123,10 @@ TEST(PatternAccess, AReferenceOnEachInstance) {
     for (int n = 0; n <= 5; ++n) {
       EXPECT_TRUE(Selects(access->GetReferenceOnPattern(ZOVBaseUnknown_var(ofCopy.get()), n), pattern, on(n)))
           << face.what << " of copy (2, 0), instance " << n;
-      if (n > 0)
+      if (n > 0) {
         EXPECT_TRUE(Selects(access->GetReferenceOnPattern(ZOVBaseUnknown_var(ofItem.get()), n), pattern, on(n)))
             << face.what << " of the item, instance " << n;
+      }
     }
     EXPECT_TRUE(access->GetReferenceOnPattern(ZOVBaseUnknown_var(ofCopy.get()), 2)->IsEqual(ofCopy.get()))
         << "its own instance: the reference itself";

@@ -13,23 +13,11 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
 
 namespace {
 
-struct QueryPart : padfix::PadPart {
-  std::vector<ZOVISketch_var> datums;
-  ZOVISpecObject_var Plane(const ZOVMathPoint& iOrigin, const ZOVMathVector& iH, const ZOVMathVector& iV) {
-    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
-    datums.push_back(factory->CreateSketch(iOrigin, iH, iV, 1));
-    ZOVISpecObject_var element;
-    datums.back()->GetPlaneElement(element);
-    return element;
-  }
-  // n1 x n2 copies along X and Y, the item's own place first.
-  ZOVISpecObject_var Grid(const ZOVISpecObject_var& iItem, int n1, int n2, double s1, double s2) {
-    ZOVISpecObject_var xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
-    return PartFactory()->CreateRectPatt(iItem, xy, xy, true, true, n1, n2, s1, s2, 1, 1, 0);
-  }
+struct QueryPart : pattfix::WithPlanes<padfix::PadPart> {
   // A 60 x 20 x 10 block with a 4 x 4 pocket 4 deep at (2, 2).
   ZOVISpecObject_var BlockAndPocket() {
     Pad(RectangleSketch(0, 0, 60, 20), 10);

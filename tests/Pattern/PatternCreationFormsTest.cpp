@@ -5,15 +5,13 @@
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
 
 TEST(RectPatternForms, SeventeenPlacesGiveTheGridInDoublePrecision) {
-  padfix::PadPart part;
+  pattfix::WithPlanes<padfix::PadPart> part;
   ZOVISpecObject_var block = part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
   ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 10, 10, 10), 5);
-  ZOVISketchFactory_var sketches(static_cast<ZOVIContainer*>(part.Container()));
-  ZOVISketch_var datum = sketches->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-  ZOVISpecObject_var xy;
-  datum->GetPlaneElement(xy);
+  ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
   ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(part.Container()));
   auto integer = [&](int v) { return ZOVISpecObject_var(parms->CreateInteger("n", v).get()); };
   auto length = [&](double v) {

@@ -9,20 +9,18 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVSoftwareConfiguration.h"
 
 namespace {
 
-struct FamilyPart : padfix::PadPart {
-  ZOVISketch_var datum;
+struct FamilyPart : pattfix::WithPlanes<padfix::PadPart> {
   ZOVISpecObject_var pocket, pattern, xy;
   FamilyPart() {
     Pad(RectangleSketch(0, 0, 60, 10), 10);
     pocket = Pocket(RectangleSketch(0, 0, 10, 10, 10), 5);
-    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
-    datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-    datum->GetPlaneElement(xy);
+    xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
     pattern = PartFactory()->CreateRectPatt(pocket, xy, ZOVISpecObject_var(), true, true, 3, 1, 10, 10, 1, 1, 0);
   }
   int Code(const ZOVISpecObject_var& iOf, const ZOVBaseUnknown_var& iChild) {

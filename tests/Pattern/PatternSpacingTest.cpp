@@ -19,6 +19,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVVogServices.h"
@@ -26,18 +27,14 @@
 
 namespace {
 
-struct SpacingPart : padfix::PadPart {
-  ZOVISketch_var datum;
+struct SpacingPart : pattfix::WithPlanes<padfix::PadPart> {
   ZOVISpecObject_var pattern;
   // A block 60 x 10 x 10 whose pocket 4 x 4 x 4 at (22, 2) is patterned along X: n copies, step s,
   // the item at place nu.
   void Make(int n, double s, int nu) {
     Pad(RectangleSketch(0, 0, 60, 10), 10);
     ZOVISpecObject_var pocket = Pocket(RectangleSketch(22, 2, 26, 6, 10), 4);
-    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
-    datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-    ZOVISpecObject_var xy;
-    datum->GetPlaneElement(xy);
+    ZOVISpecObject_var xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
     pattern = PartFactory()->CreateRectPatt(pocket, xy, ZOVISpecObject_var(), true, true, n, 1, s, 10, nu, 1, 0);
   }
   ZOVIRectPatt_var Rect() { return ZOVIRectPatt_var(pattern.get()); }
@@ -228,13 +225,10 @@ TEST(PatternSpacing, TiedCountsAndHalfStagger) {
 
 // Angular mode 4 of a circular pattern: each place turned by the sum of the spacings up to it.
 TEST(PatternSpacing, AngularModeFourTurnsEachPlaceByItsSpacings) {
-  padfix::PadPart part;
+  pattfix::WithPlanes<padfix::PadPart> part;
   ZOVISpecObject_var cube = part.Pad(part.RectangleSketch(0, 0, 10, 10), 10);
   ASSERT_EQ(0, cube->Update(NULL_var));
-  ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
-  ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-  ZOVISpecObject_var axis;
-  datum->GetPlaneElement(axis);
+  ZOVISpecObject_var axis = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
   // Two places 20 apart, the item's the third: the restore makes four spacings, -40 for the first.
   ZOVISpecObject_var pattern =
       part.PartFactory()->CreateCircPatt(cube, axis, ZOVISpecObject_var(), true, 1, 1, 0, 20, 1, 3, 0, true, false);

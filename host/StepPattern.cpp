@@ -2,7 +2,7 @@
 // line (as drawn), an edge of the current result { "edge": P } (its line) or a plane ("XY", a frame
 // or a face: its first axis for the first direction, its second axis for the second). The
 // "circpattern" step: a feature repeated about an axis given the same ways (a plane: its normal
-// through its origin). The "userpattern" step: a feature repeated at the points of a sketch or at
+// through its origin) or by a cylindrical or conical face { "face": P } (its axis). The "userpattern" step: a feature repeated at the points of a sketch or at
 // vertices of the current result [{ "vertex": P }, ...].
 // "deactivate" writes the site: 0 at the positions given, -1 elsewhere. "items": [F, ...] in place of
 // (or besides) "item" patterns a list, each copy rebuilt at its place. A "set" takes the same keys.
@@ -24,6 +24,7 @@ namespace {
 struct Direction {
   std::string sketch;                // a sketch of one line
   std::optional<ZOVMathPoint> edge;  // an edge near the point
+  std::optional<ZOVMathPoint> face;  // a cylindrical or conical face near the point (an axis only)
   std::optional<PlaneRef> plane;
 };
 
@@ -39,10 +40,14 @@ struct RectParams {
   std::optional<std::vector<std::pair<int, int>>> deactivate;
 };
 
-Direction ReadDirection(ParseContext& ioContext, const StepReader& r, const json& j, const std::string& iWhat) {
+Direction ReadDirection(ParseContext& ioContext, const StepReader& r, const json& j, const std::string& iWhat,
+                        bool iFace = false) {
   Direction d;
   if (j.is_string() && j != "XY" && j != "YZ" && j != "ZX") {
     d.sketch = ioContext.Named(r, j, iWhat, StepKind::kSketch, "sketch");
+  } else if (iFace && j.is_object() && j.contains("face")) {
+    r.OnlyKeys(j, {"face"}, iWhat);
+    d.face = r.Point3(j["face"], iWhat + " face point");
   } else if (j.is_object() && j.contains("edge")) {
     r.OnlyKeys(j, {"edge"}, iWhat);
     d.edge = r.Point3(j["edge"], iWhat + " edge point");
@@ -153,6 +158,7 @@ ZOVISpecObject_var DirectionElement(PartSession& ioPart, const Step& iStep, cons
                                     const std::string& iWhat, const Entry* iBefore) {
   if (iDirection.plane) return ioPart.PlaneElement(iStep, *iDirection.plane, iWhat, iBefore);
   if (iDirection.edge) return ioPart.SelectEdge(iStep, *iDirection.edge, iWhat, iBefore);
+  if (iDirection.face) return ioPart.SelectFace(iStep, *iDirection.face, iWhat, iBefore).reference;
   const Entry* sketch = ioPart.Find(iDirection.sketch);
   return sketch ? sketch->feature : ZOVISpecObject_var();
 }
@@ -309,7 +315,7 @@ int ReadCount(const StepReader& r, const json& j, const std::string& iWhat) {
 }
 
 void ReadCirc(ParseContext& ioContext, const StepReader& r, const json& j, CircParams& p) {
-  if (j.contains("axis")) p.axis = ReadDirection(ioContext, r, j["axis"], "\"axis\"");
+  if (j.contains("axis")) p.axis = ReadDirection(ioContext, r, j["axis"], "\"axis\"", true);
   if (j.contains("instances")) p.instances = ReadCount(r, j["instances"], "\"instances\"");
   if (j.contains("crowns")) p.crowns = ReadCount(r, j["crowns"], "\"crowns\"");
   for (const char* key : {"step", "angle"})

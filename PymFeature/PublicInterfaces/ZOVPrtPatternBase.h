@@ -171,6 +171,19 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // Unit vector of a non-null vector, else (1, 0, 0).
   static ZOVMathVector Unit(const ZOVMathVector& iVector);
 
+  // A list of instance spacings under the key (entries numbered from 1, each a spacing feature
+  // aggregated under the pattern, holding its spacing and its instance number): entry k and its
+  // spacing parameter (null without), the number of entries, the spacings iFirst to iLast summed (a
+  // missing one counts 0), the entries up to n made by the part's factory (lengths or angles), the
+  // place of the entry holding a parameter (-1 without) and the removal of entry k.
+  ZOVISpecObject_var SpacingAt(ZOVISpecAttrKey* iList, int k);
+  ZOVISpecObject_var SpacingParmAt(ZOVISpecAttrKey* iList, int k);
+  int SpacingCount(ZOVISpecAttrKey* iList);
+  double SpacingSum(ZOVISpecAttrKey* iList, int iFirst, int iLast);
+  void AddSpacings(ZOVISpecAttrKey* iList, int n, bool iLengths);
+  int FindSpacing(ZOVISpecAttrKey* iList, const ZOVISpecObject_var& iParm);
+  void RemoveSpacing(ZOVISpecAttrKey* iList, int k);
+
  private:
   // The site loaded and resized to the grid's counts; null without site.
   ZOVIPrtSite_var OpenSite();

@@ -44,7 +44,11 @@
   X(bool, GetInstanceRotation, (), ())                                                             \
   X(void, SetInstanceRotation, (bool iOn), (iOn))                                                  \
   X(bool, GetCompleteCrown, (), ())                                                                \
-  X(void, SetCompleteCrown, (bool iOn), (iOn))
+  X(void, SetCompleteCrown, (bool iOn), (iOn))                                                     \
+  /* The direction an axis taken from a cylindrical or conical face is turned towards ("Dir");      \
+     unchanged without one. */                                                                      \
+  X(void, GetReferenceDirection, (ZOVMathDirection & ioDirection), (ioDirection))                  \
+  X(void, SetReferenceDirection, (const ZOVMathDirection& iDirection), (iDirection))
 #define ZOVICircPatt_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVICircPatt_OPS(X)
 ZOVDeclareInterface(ZOVICircPatt, ZOVIShape, ZOVIShape_ALLOPS, ZOVICircPatt_OPS, "")
 

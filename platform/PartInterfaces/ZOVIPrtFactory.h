@@ -285,8 +285,9 @@
     (iElements, iPropagation, iChamferMode, iFirstValue, iSecondValue, iOrientation, iDestination, iContext))          \
   X(ZOVISpecObject_var, CreateChamfer, (int iContext), (iContext))                                                     \
   X(ZOVISpecObject_var, CreateChamferRibbon, (), ())                                                                   \
-  /* Rectangular patterns: seventeen elements (parameters in places 6, 7, 9, 10, 12, 13, 15); seventeen values;      \
-     the list form; the value form; the value form with a context. */                                               \
+  /* Rectangular patterns: seventeen elements (parameters in places 6, 7, 9, 10, 12, 13, 15, read in double         \
+     precision); seventeen values (the same places; reals in double precision); the list form; the value form; the  \
+     value form with a context. */                                                                                  \
   X(ZOVISpecObject_var, CreateRectPatt,                                                                                \
     (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5,     \
      ZOVIPrtFactory_SO i6, ZOVIPrtFactory_SO i7, ZOVIPrtFactory_SO i8, ZOVIPrtFactory_SO i9, ZOVIPrtFactory_SO i10,    \
@@ -295,8 +296,8 @@
     (i1, i2, i3, i4, i5, i6, i7, i8, i9, i10, i11, i12, i13, i14, i15, i16, i17))                                      \
   X(ZOVISpecObject_var, CreateRectPatt,                                                                                \
     (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5,     \
-     int i6, int i7, int i8, float i9, float i10, float i11, int i12, int i13, int i14, float i15, float i16,          \
-     float i17),                                                                                                       \
+     int i6, int i7, int i8, double i9, double i10, double i11, int i12, int i13, int i14, double i15, double i16,    \
+     double i17),                                                                                                      \
     (i1, i2, i3, i4, i5, i6, i7, i8, i9, i10, i11, i12, i13, i14, i15, i16, i17))                                      \
   X(ZOVISpecObject_var, CreateRectPatt,                                                                                \
     (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2,          \

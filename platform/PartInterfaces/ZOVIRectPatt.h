@@ -51,7 +51,27 @@
   X(void, GetStaggerPatt, (int& oPattern), (oPattern))                                              \
   X(void, SetStaggerPatt, (int iPattern), (iPattern))                                               \
   X(void, GetStaggerChoice, (unsigned char& oOn), (oOn))                                            \
-  X(void, SetStaggerChoice, (bool iOn), (iOn))
+  X(void, SetStaggerChoice, (bool iOn), (iOn))                                                    \
+  /* Spacing modes ("Combo1", "Combo2": 0 the step follows number and length, 2 the number follows  \
+     step and length, 3 instance spacings); -1 without attribute, written only where one exists. */ \
+  X(void, SetFirstSpacingMode, (int iMode), (iMode))                                               \
+  X(void, SetSecondSpacingMode, (int iMode), (iMode))                                              \
+  X(int, GetFirstSpacingMode, (), ())                                                              \
+  X(int, GetSecondSpacingMode, (), ())                                                             \
+  /* Nb2 following Nb1 ("a1*1") and the stagger step following half of Step2 ("a1*0.5"): 1 on,      \
+     0 off; E_FAIL while their switch (prt_pattern_iden_inst, prt_pattern_stagger_half) is off.     \
+     The getters answer 0 once the relation is gone. */                                             \
+  X(HRESULT, GetIdenticalNbInst, (int& oOn), (oOn))                                                \
+  X(HRESULT, SetIdenticalNbInst, (int iOn), (iOn))                                                 \
+  X(HRESULT, GetStaggerHalf, (int& oOn), (oOn))                                                    \
+  X(HRESULT, SetStaggerHalf, (int iOn), (iOn))                                                     \
+  X(double, GetLength1, (), ())                                                                    \
+  X(double, GetLength2, (), ())                                                                    \
+  X(void, GetLength1Parm, (ZOVISpecObject_var & oParm), (oParm))                                   \
+  X(void, GetLength2Parm, (ZOVISpecObject_var & oParm), (oParm))                                   \
+  X(HRESULT, SetLength1Parm, (const ZOVISpecObject_var& iParm), (iParm))                           \
+  X(HRESULT, SetLength2Parm, (const ZOVISpecObject_var& iParm), (iParm))                           \
+  X(HRESULT, SetStaggerStepParm, (const ZOVISpecObject_var& iParm), (iParm))
 #define ZOVIRectPatt_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIRectPatt_OPS(X)
 ZOVDeclareInterface(ZOVIRectPatt, ZOVIShape, ZOVIShape_ALLOPS, ZOVIRectPatt_OPS, "")
 

@@ -69,6 +69,10 @@
   X(RectPatternStaggerStep, "StaggerStep") X(RectPatternStaggerPatt, "StaggerPatt")            \
   X(RectPatternStaggerChoice, "StaggerChoice") X(RectPatternSimpleGeom, "SimpleGeom")          \
   X(RectPatternCombo1, "Combo1") X(RectPatternCombo2, "Combo2")                                \
+  X(RectPatternInstanceSpacingList1, "InstanceSpacingList1")                                   \
+  X(RectPatternInstanceSpacingList2, "InstanceSpacingList2")                                   \
+  X(RectPatternStaggerHalf, "StaggerHalf") X(RectPatternIdenticalNbInst, "IdenticalNbInst")    \
+  X(PatternSpacingInstanceSpacing, "InstanceSpacing") X(PatternSpacingInstanceNumber, "InstanceNumber") \
   X(CircPatternItem, "Item") X(CircPatternListSpec, "ListSpec") X(CircPatternSite, "Site")     \
   X(CircPatternShape, "Shape") X(CircPatternDesignIntent, "DesignIntent")                      \
   X(CircPatternDirection, "Direction") X(CircPatternOriginPoint, "OriginPoint")                \
@@ -80,6 +84,7 @@
   X(CircPatternInstanceRotation, "InstanceRotation") X(CircPatternSimpleGeom, "SimpleGeom")    \
   X(CircPatternCompleteCrown, "CompleteCrown") X(CircPatternCombo1, "Combo1")                  \
   X(CircPatternCombo2, "Combo2")                                                               \
+  X(CircPatternInstanceAngularSpacingList, "InstanceAngularSpacingList")                       \
   X(UserPatternItem, "Item") X(UserPatternListSpecItem, "ListSpecItem")                      \
   X(UserPatternListSpec, "ListSpec") X(UserPatternSite, "Site") X(UserPatternShape, "Shape")   \
   X(UserPatternDesignIntent, "DesignIntent") X(UserPatternAnchorPoint, "AnchorPoint")          \

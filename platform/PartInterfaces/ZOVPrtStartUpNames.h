@@ -18,7 +18,7 @@ X(EdgeFillet) X(EdgeRibbon) \
 X(EdgeWirePropagation) X(ExtrusionDomain) X(FaceFillet) X(Fillet) X(FilletCst) X(FilletRadius) \
 X(GenerativeTool) X(Groove) X(Hole) X(HoleCounterBoredType) X(HoleCounterDrilledType) \
 X(HoleCounterSunkType) X(HoleLimit) X(HoleLimitType) X(HoleTaperedType) X(Limit) X(LimitedFace) X(LimitingElement) \
-X(Mirror) X(MultiPad) X(MultiPocket) X(Pad) X(Pocket) X(Prism) X(PrismLimitType) X(Profile) \
+X(Mirror) X(MultiPad) X(MultiPocket) X(Pad) X(PatternSpacing) X(Pocket) X(Prism) X(PrismLimitType) X(Profile) \
 X(RectPattern) X(RemoveFace) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
 X(Shell) X(ShellSkin) X(SimpleLimit) X(Site) X(Skt2DWire) X(Slot) X(SolidCombine) X(Split) \
 X(Stiffener) X(Sweep) X(SweepLimitType) X(ThickSkin) X(ThickSurface) X(ThickSurfaceSubElemSkin) X(Thickness) X(Thread) \
@@ -45,7 +45,7 @@ X(Hole_CBDepth) X(Hole_CBDiameter) X(Hole_CDMode) X(Hole_CDSDiameter) X(Hole_CSA
 X(Hole_CSMode) X(Hole_Depth) X(Hole_Diameter) X(Hole_DiameterThread) X(Hole_GeomDescription) \
 X(Hole_GeomStandard) X(Hole_LimitType) X(Hole_ListDTable) X(Hole_ListStdGeom) X(Hole_Pas) \
 X(Hole_SensThread) X(Hole_StandardTable) X(Hole_THDepth) X(Hole_THDescription) X(Hole_ThreadType) \
-X(Hole_Type) X(IndustryType) X(Init) X(IntOffset) X(InternalDiameter) X(Length) X(Length1) \
+X(Hole_Type) X(IndustryType) X(Init) X(InstanceNumber) X(InstanceSpacing) X(IntOffset) X(InternalDiameter) X(Length) X(Length1) \
 X(Length2) X(LimitedFaceFeature) X(MainAngle) X(MaxDeviation) X(MergeThin) X(Mode) X(ModeAutoDraft) \
 X(NeutralFiber) X(NewAngle) X(NewCDSDiameter) X(NewDepth) X(NewDiameter) X(NewDiameterThread) \
 X(NewPas) X(NewTHDepth) X(None) X(Offset) X(OffsetFromSurface) X(OffsetSubElemSkin) X(Outer) X(Pas) \

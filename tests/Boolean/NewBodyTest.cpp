@@ -22,21 +22,15 @@ class TstRepeatingPattern : public ZOVPrtZOVIPrtPatternAdapter {
 
  public:
   unsigned char GetIfPatternOfList() override { return 1; }
-  int GetListOfTransformations(ZOVListPtrZOVMathTransformation&) { return E_NOTIMPL; }
-  HRESULT GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation&, ZOVRawCollint&, ZOVRawCollint&) {
-    return E_NOTIMPL;
-  }
-  HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
+  void GetItemList(ZOVListValZOVISpecObject_var& ioElements) override {
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVISpecAttrKey* key = access ? access->GetAttrKey("Repeated") : nullptr;
-    if (!key || !access->HasAttribute(key)) return E_FAIL;
+    if (!key || !access->HasAttribute(key)) return;
     for (int i = 1; i <= access->GetListSize(key); ++i) ioElements.Append(access->GetSpecObject(key, i));
-    return S_OK;
   }
 };
 }  // namespace
 ZOVImplementClass(TstRepeatingPattern, CodeExtension, ZOVBaseUnknown, "TstUserPattern");
-ZOVImplementTIE(ZOVIPattern, TstRepeatingPattern);
 ZOVImplementTIE(ZOVIPrtPattern, TstRepeatingPattern);
 
 TEST_F(BooleanPart, AssemblingTheLastPadOfABodyKeepsThePartsVolume) {

@@ -46,7 +46,6 @@ class TstEngineGrid : public ZOVPrtPatternBase {
     return grid;
   }
   // What the site reads of its pattern.
-  HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) override {
     oFirst = gGrid.nb1;
     oSecond = gGrid.nb2;
@@ -61,7 +60,6 @@ class TstEngineGrid : public ZOVPrtPatternBase {
 };
 ZOVImplementClass(TstEngineGrid, DataExtension, ZOVBaseUnknown, "TstEnginePattern");
 ZOVImplementTIE(ZOVIShape, TstEngineGrid);
-ZOVImplementTIE(ZOVIPattern, TstEngineGrid);
 ZOVImplementTIE(ZOVIPrtPattern, TstEngineGrid);
 
 struct EnginePart : padfix::PadPart {

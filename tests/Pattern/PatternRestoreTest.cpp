@@ -58,6 +58,23 @@ TEST(RectPatternRestore, TheStepFollowsTheNumberInModeZero) {
   EXPECT_NEAR(padfix::Volume(padfix::BodyOut(part.pattern)), 6000 - 3 * 500, 1e-6);
 }
 
+// A single instance had no extent to share: raising its number in mode 0 keeps the step.
+TEST(RectPatternRestore, ANumberRaisedFromOneKeepsTheStep) {
+  RestorePart part;
+  part.Make(2, 10);
+  ASSERT_EQ(0, part.pattern->Update(NULL_var));
+  ZOVISpecAttrAccess_var access(part.pattern.get());
+  ASSERT_EQ(S_OK, SetAttributeInteger(access, ZOVKeySetPym::GetKeyRectPatternCombo1(), 0));
+  ZOVIParmRestore_var(part.pattern.get())->RestoreParameters();
+  part.Set(ZOVKeySetPym::GetKeyRectPatternNb1(), 1);
+  ASSERT_EQ(1, part.SiteCount(1));
+  part.Set(ZOVKeySetPym::GetKeyRectPatternNb1(), 3);
+  EXPECT_DOUBLE_EQ(10, part.Value(ZOVKeySetPym::GetKeyRectPatternStep1()));
+  EXPECT_EQ(3, part.SiteCount(1));
+  ASSERT_EQ(0, part.pattern->Update(NULL_var));
+  EXPECT_NEAR(padfix::Volume(padfix::BodyOut(part.pattern)), 6000 - 3 * 500, 1e-6);
+}
+
 TEST(RectPatternRestore, WithoutModeOnlyTheSiteFollows) {
   RestorePart part;
   part.Make(5, 10);

@@ -118,6 +118,8 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // A disc r 30, 10 thick, a radial slot x 15..40, 4 wide, repeated 6 times 60 degrees apart with
       // the copies 30 further on, one copy off, then a complete crown of 4: 9000 pi less 4 slots.
       {"circpattern.json", 5, 3, 9000 * kPi - 40 * 59.9110518, 18},
+      // The same slot six times about the disc's rim face: 9000 pi less six slots.
+      {"circpatternaxis.json", 5, 1, 9000 * kPi - 60 * 59.9110518, 26},
       // The same plate and pocket copied to four points of a sketch (one 1 beyond the border), then
       // 6 deep, then to two top corners of the plate (vertices are not projected: the copies sit 3
       // higher and cut a quarter of the pocket 3 deep).

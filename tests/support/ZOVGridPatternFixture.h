@@ -78,11 +78,6 @@ class ZOVTstGridPattern : public ZOVPrtZOVIPrtPatternAdapter {
   ZOVDeclareClass;
 
  public:
-  HRESULT ListPatternedElements(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
-  int GetListOfTransformations(ZOVListPtrZOVMathTransformation&) { return E_NOTIMPL; }
-  HRESULT GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation&, ZOVRawCollint&, ZOVRawCollint&) {
-    return E_NOTIMPL;
-  }
   HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) override {
     const gridfix::Counts c = gridfix::Grids()[ZOVSpecObject::NativeOf(GetImpl())];
     oFirst = c.first;
@@ -99,7 +94,6 @@ class ZOVTstGridPattern : public ZOVPrtZOVIPrtPatternAdapter {
 // One definition per test program that includes the fixture.
 #define ZOV_GRID_PATTERN_TYPE()                                                   \
   ZOVImplementClass(ZOVTstGridPattern, CodeExtension, ZOVBaseUnknown, "TstGridPattern"); \
-  ZOVImplementTIE(ZOVIPattern, ZOVTstGridPattern);                                  \
   ZOVImplementTIE(ZOVIPrtPattern, ZOVTstGridPattern)
 
 #endif

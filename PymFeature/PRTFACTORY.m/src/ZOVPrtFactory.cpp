@@ -38,6 +38,7 @@
 #include "ZOVPrtFSplit.h"
 #include "ZOVPrtFThick.h"
 #include "ZOVPrtFThread.h"
+#include "ZOVPrtFPatternSpacing.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -152,6 +153,16 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSite() {
   OpenCatalog();
   ZOVPrtFSite creation;
   return creation.CreateSite(Container());
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreatePatternSpacing() {
+  OpenCatalog();
+  return ZOVPrtFPatternSpacing().CreatePatternSpacing(Container());
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateRectPattSpacing() {
+  OpenCatalog();
+  return ZOVPrtFPatternSpacing().CreateRectPattSpacing(Container());
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateExtrusionDomain(const ZOVUnicodeString& iTypeName) {
@@ -316,6 +327,39 @@ ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPr
                                                  int iNb2, double iStep1, double iStep2, int iNu, int iNv,
                                                  double iAngle) {
   return CreateRectPatt(iItem, iLine1, iLine2, iSense1, iSense2, iNb1, iNb2, iStep1, iStep2, iNu, iNv, iAngle, 0);
+}
+
+namespace {
+// A count, or a stored value, a parameter holds; 0 without parameter or value.
+int IntegerOf(const ZOVISpecObject_var& iParm) {
+  ZOVIVogParm_var parm(iParm.get());
+  int value = 0;
+  if (parm) parm->GetValueAsInteger(value);
+  return value;
+}
+double StoredOf(const ZOVISpecObject_var& iParm) {
+  ZOVIParmAsStored_var stored(iParm.get());
+  return stored ? stored->ValueStored() : 0.0;
+}
+}  // namespace
+
+// The seventeen-place forms: the item, both directions, and the grid in places 6, 7, 9, 10, 12, 13
+// and 15 (the other places are not read); both senses kept.
+ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO, ZOVIPrtFactory_SO i3,
+                                                 ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO, ZOVIPrtFactory_SO i6,
+                                                 ZOVIPrtFactory_SO i7, ZOVIPrtFactory_SO, ZOVIPrtFactory_SO i9,
+                                                 ZOVIPrtFactory_SO i10, ZOVIPrtFactory_SO, ZOVIPrtFactory_SO i12,
+                                                 ZOVIPrtFactory_SO i13, ZOVIPrtFactory_SO, ZOVIPrtFactory_SO i15,
+                                                 ZOVIPrtFactory_SO, ZOVIPrtFactory_SO) {
+  return CreateRectPatt(i1, i3, i4, true, true, IntegerOf(i6), IntegerOf(i7), StoredOf(i9), StoredOf(i10),
+                        IntegerOf(i12), IntegerOf(i13), StoredOf(i15), 0);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO, ZOVIPrtFactory_SO i3,
+                                                 ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO, int i6, int i7, int,
+                                                 double i9, double i10, double, int i12, int i13, int, double i15,
+                                                 double, double) {
+  return CreateRectPatt(i1, i3, i4, true, true, i6, i7, i9, i10, i12, i13, i15, 0);
 }
 
 // Patterns of surfaces and volumes are not made here: only the part body's context 0.
@@ -847,16 +891,12 @@ ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
   return ZOVPrtFChamferRibbon().CreateChamferRibbon(ribbon, Container());
 }
 
-ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, ZOVIPrtFactory_SO i6, ZOVIPrtFactory_SO i7, ZOVIPrtFactory_SO i8, ZOVIPrtFactory_SO i9, ZOVIPrtFactory_SO i10, ZOVIPrtFactory_SO i11, ZOVIPrtFactory_SO i12, ZOVIPrtFactory_SO i13, ZOVIPrtFactory_SO i14, ZOVIPrtFactory_SO i15, ZOVIPrtFactory_SO i16, ZOVIPrtFactory_SO i17))
-ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO i1, ZOVIPrtFactory_SO i2, ZOVIPrtFactory_SO i3, ZOVIPrtFactory_SO i4, ZOVIPrtFactory_SO i5, int i6, int i7, int i8, float i9, float i10, float i11, int i12, int i13, int i14, float i15, float i16, float i17))
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, const ZOVListValZOVISpecObject_var& iFeatures))
 ZOVPrtNotMadeYet(CreateSurfacicRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
 ZOVPrtNotMadeYet(CreateSurfacicCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
 ZOVPrtNotMadeYet(CreateGenerativeTool, ())
-ZOVPrtNotMadeYet(CreatePatternSpacing, ())
-ZOVPrtNotMadeYet(CreateRectPattSpacing, ())
 ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 
 ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),

@@ -14,6 +14,7 @@
 #include "ZOVPrtFMirror.h"
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFProfile.h"
+#include "ZOVPrtFPatternSpacing.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtFSkt2DWire.h"
 #include "ZOVPrtStartUpNames.h"
@@ -262,7 +263,7 @@ void ZOVPrtStartUpsFactory::CreateRemoveFaceFeatureStartUp(const ZOVIContainer_v
 }
 
 void ZOVPrtStartUpsFactory::CreatePatternSpacingStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfInternalFeature);
+  ZOVPrtFPatternSpacing().CreatePatternSpacingStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateAutoFilletStartUp(const ZOVIContainer_var& iContainer) {

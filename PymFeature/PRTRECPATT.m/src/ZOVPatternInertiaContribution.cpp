@@ -55,7 +55,7 @@ class ZOVPatternInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
   double Copies(const ZOVIPattern_var& iPattern) {
     int p = 0, q = 0;
     iPattern->GetNumberOfInstances(p, q);
-    ZOVPrtPatternBase* base = dynamic_cast<ZOVPrtPatternBase*>(iPattern->GetImpl());
+    ZOVIPrtPattern_var base(GetImpl());
     int off = 0;
     for (int i = 0; base && i < p; ++i)
       for (int j = 0; j < q; ++j) {

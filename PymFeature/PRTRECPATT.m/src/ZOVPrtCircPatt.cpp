@@ -7,8 +7,10 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVElementarySurface.h"
 #include "ZOVICircPatt.h"
-#include "ZOVIPattern.h"
+#include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVKeySetPym.h"
@@ -20,6 +22,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVTopology.h"
 
 namespace {
@@ -78,8 +81,49 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   bool GetCompleteCrown() { return HeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown()); }
   void SetCompleteCrown(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iOn); }
 
+  void GetReferenceDirection(ZOVMathDirection& ioDirection);
+  void SetReferenceDirection(const ZOVMathDirection& iDirection);
+
+  // --- ZOVIPrtCircPattern: the instance angular spacings of mode 4.
+  HRESULT GetInstanceSpacing(int k, double& oAngle) {
+    ZOVIParmAsStored_var stored(GetInstanceSpacingParm(k).get());
+    if (stored) oAngle = stored->ValueStored();
+    return S_OK;
+  }
+  ZOVISpecObject_var GetInstanceSpacingParm(int k) { return SpacingParmAt(SpacingKey(), k); }
+  HRESULT SetInstanceSpacing(int k, double iAngle) {
+    ZOVIParmAsStored_var stored(GetInstanceSpacingParm(k).get());
+    if (stored) stored->ValuateStored(iAngle);
+    return S_OK;
+  }
+  HRESULT AddInstanceSpacing(int n) {
+    AddSpacings(SpacingKey(), n, false);
+    return S_OK;
+  }
+  HRESULT FindInstanceSpacing(const ZOVISpecObject_var& iParm, int& oK) {
+    oK = FindSpacing(SpacingKey(), iParm);
+    return oK > 0 ? S_OK : E_FAIL;
+  }
+  HRESULT GetInstanceSpacingCount(int& oCount) {
+    oCount = SpacingCount(SpacingKey());
+    return S_OK;
+  }
+  HRESULT RemoveInstanceSpacing(int k) {
+    RemoveSpacing(SpacingKey(), k);
+    return S_OK;
+  }
+
  private:
   ZOVISpecObject_var Held(ZOVISpecAttrKey* iKey) { return GetHeldObject(Access(), iKey); }
+  static ZOVISpecAttrKey* SpacingKey() { return ZOVKeySetPym::GetKeyCircPatternInstanceAngularSpacingList(); }
+  // The angle (degrees) of angular place j from the item's: in mode 4 the spacings 1 to j + 1.
+  double PlaceAngle(int j) {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeyCircPatternCombo1();
+    const bool listed = access && access->HasAttribute(mode) && access->TestAttributeValue(mode) &&
+                        access->GetInteger(mode) == 4;
+    return listed ? SpacingSum(SpacingKey(), 1, j + 1) : (j - (GetAngularPosition() - 1)) * Step();
+  }
   // The angle between two places: a complete crown shares the turn between its places.
   double Step() {
     const int n = GetAngularNumber();
@@ -90,18 +134,66 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
 ZOVImplementTIE(ZOVICircPatt, ZOVPrtCircPatt);
-ZOVImplementTIE(ZOVIPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtCircPatt);
+ZOVImplementTIE(ZOVIPrtCircPattern, ZOVPrtCircPatt);
+
+namespace {
+// The axis of a cylindrical or conical face a reference selects, turned towards iReference; false
+// for any other element.
+bool SurfaceAxis(const ZOVISpecObject_var& iElement, const ZOVMathDirection& iReference, ZOVMathLine& oAxis) {
+  if (!ZOVIMfBRep_var(iElement.get())) return false;
+  ZOVListPtrZOVCell cells;
+  if (FAILED(ZOVBRepDecode(iElement.get(), nullptr, cells))) return false;
+  bool found = false;
+  auto* face = cells.Size() ? dynamic_cast<ZOVFace*>(cells[1]) : nullptr;
+  if (auto* surface = face ? dynamic_cast<ZOVElementarySurface*>(face->GetSurface()) : nullptr) {
+    const ZOVMathAxis axis = surface->GetAxis();
+    ZOVMathVector d = axis.GetThirdDirection();
+    if (d * iReference < 0) d = -d;
+    oAxis = ZOVMathLine(axis.GetOrigin(), d);
+    found = true;
+  }
+  for (ZOVCell* c : cells) c->Release();
+  return found;
+}
+}  // namespace
+
+void ZOVPrtCircPatt::GetReferenceDirection(ZOVMathDirection& ioDirection) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttribute_var dir = spec ? spec->GetAttribute("Dir") : ZOVISpecAttribute_var();
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = dir && access ? access->GetAttrKey("Dir") : nullptr;
+  if (!key || access->GetListSize(key) < 3) return;
+  // The three coordinates read, then made a unit direction once.
+  ioDirection = ZOVMathDirection(Unit(ZOVMathVector(access->GetDouble(key, 1), access->GetDouble(key, 2),
+                                                    access->GetDouble(key, 3))));
+}
+
+void ZOVPrtCircPatt::SetReferenceDirection(const ZOVMathDirection& iDirection) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return;
+  if (!spec->GetAttribute("Dir")) spec->AddAttribute("Dir", tk_list, tk_double, 0);
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey("Dir") : nullptr;
+  if (!key) return;
+  // The three coordinates replace those held.
+  while (access->GetListSize(key) > 0) access->RemovePosition(key, access->GetListSize(key));
+  access->SetDouble(key, iDirection.GetX(), 0);
+  access->SetDouble(key, iDirection.GetY(), 0);
+  access->SetDouble(key, iDirection.GetZ(), 0);
+}
 
 bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   ZOVISpecObject_var direction = GetDirection();
   if (!direction) return false;
   ZOVMathLine line;
+  ZOVMathDirection reference(1, 0, 0);
+  GetReferenceDirection(reference);
   if (ZOVPlane_var plane = ZOVPrtGetElementPlane(direction.get())) {
     const ZOVMathPlane p = plane->GetMathPlane();
     line = ZOVMathLine(p.GetOrigin(), p.GetNormal());
-  } else if (!ZOVPrtGetElementMathLine(direction.get(), line)) {
+  } else if (!ZOVPrtGetElementMathLine(direction.get(), line) && !SurfaceAxis(direction, reference, line)) {
     return false;
   }
   const ZOVMathVector d = Unit(line.GetDirection());
@@ -139,7 +231,7 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
   const double alpha = GetAngleXY() * kDegree;
   const ZOVMathVector r1 = Unit(std::cos(alpha) * u + std::sin(alpha) * w);
   const ZOVMathVector r2 = Unit(std::cos(alpha) * w - std::sin(alpha) * u);
-  const double s = Step(), radial = GetRadialStep();
+  const double radial = GetRadialStep();
   const int pr = GetRadialPosition(), pa = GetAngularPosition();
 
   std::unique_ptr<ZOVMathGridOfVectors> grid(new ZOVMathGridOfVectors(nr, na));
@@ -147,7 +239,7 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
     for (int j = 0; j < na; ++j) {
       if (i == pr - 1 && j == pa - 1) continue;  // the item's own place
       const double rho = r + (i - (pr - 1)) * radial;
-      const double theta = (j - (pa - 1)) * s * kDegree;
+      const double theta = PlaceAngle(j) * kDegree;
       grid->SetVector(i, j, rho * (std::cos(theta) * r1 + std::sin(theta) * r2) - across);
     }
   return grid.release();
@@ -160,7 +252,7 @@ int ZOVPrtCircPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int j)
   if (!ComputeAxis(axis) || !Anchor(a)) return 0;
   const int pr = GetRadialPosition(), pa = GetAngularPosition();
   if (i == pr - 1 && j == pa - 1) return 0;
-  const double degrees = (j - (pa - 1)) * Step() + GetAngleXY();
+  const double degrees = PlaceAngle(j) + GetAngleXY();
   if (degrees == 0) return 0;
   ioRotation = ZOVMathTransformation(ZOVMathLine(a, axis.GetDirection()), degrees * kDegree);
   return 1;

@@ -1,10 +1,12 @@
 // Keeps a circular pattern's tied parameters in line: a changed number, step or length of the
 // angular (1) or radial (2) direction re-values the parameter its spacing mode makes follow
 // ("Combo1", "Combo2": 0 the step follows the number and the length, 2 the number follows the step
-// and the length), from level 130 on; the site table takes the new counts.
+// and the length), from level 130 on; in angular mode 4 the list of instance spacings keeps one per
+// instance; the site table takes the new counts.
 #include "ZOVCallbackManager.h"
 #include "ZOVICircPatt.h"
 #include "ZOVIParmRestore.h"
+#include "ZOVIPrtCircPattern.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternRestoreServices.h"
@@ -67,8 +69,38 @@ class ZOVPrtCircPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     return oNumber && oStep && oLength;
   }
 
+  // Angular mode 4: one spacing per instance, the new ones at the angular step.
+  bool FitAngularSpacings() {
+    ZOVICircPatt_var pattern(GetImpl());
+    ZOVIPrtCircPattern_var spacings(GetImpl());
+    if (!pattern || !spacings || !ZOVISpecObject_var(GetImpl()) ||
+        patternrestore::Mode(GetImpl(), DirectionOf(1).mode) != 4)
+      return false;
+    patternrestore::SpacingList list;
+    list.count = [=] {
+      int n = 0;
+      return SUCCEEDED(spacings->GetInstanceSpacingCount(n)) ? n : 0;
+    };
+    list.get = [=](int k) {
+      double v = 0.0;
+      spacings->GetInstanceSpacing(k, v);
+      return v;
+    };
+    list.set = [=](int k, double v) { spacings->SetInstanceSpacing(k, v); };
+    list.add = [=](int n) { spacings->AddInstanceSpacing(n); };
+    list.remove = [=](int k) { spacings->RemoveInstanceSpacing(k); };
+    ZOVISpecObject_var number = GetHeldObject(ZOVISpecAttrAccess_var(GetImpl()), DirectionOf(1).number);
+    patternrestore::FitSpacings(list, static_cast<int>(Stored(number)), pattern->GetAngularStep(),
+                                pattern->GetAngularPosition());
+    return true;
+  }
+
   // Mode 0: the step is the length over the number of gaps.
   void OnNumber(int d) {
+    if (d == 1 && FitAngularSpacings()) {
+      patternrestore::UpdateSite(GetImpl());
+      return;
+    }
     ZOVISpecObject_var number, step, length;
     const int n = Tied(d, 0, number, step, length) ? static_cast<int>(Stored(number)) : 0;
     ZOVIParmAsStored_var target(step.get());

@@ -752,3 +752,62 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
 }
+
+ZOVISpecObject_var ZOVPrtPatternBase::SpacingAt(ZOVISpecAttrKey* iList, int k) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access || !iList || !access->HasAttribute(iList) || k < 1 || k > access->GetListSize(iList))
+    return ZOVISpecObject_var();
+  return access->GetSpecObject(iList, k);
+}
+
+ZOVISpecObject_var ZOVPrtPatternBase::SpacingParmAt(ZOVISpecAttrKey* iList, int k) {
+  ZOVISpecObject_var spacing = SpacingAt(iList, k);
+  return spacing ? GetHeldObject(ZOVISpecAttrAccess_var(spacing.get()), ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing())
+                 : ZOVISpecObject_var();
+}
+
+int ZOVPrtPatternBase::SpacingCount(ZOVISpecAttrKey* iList) {
+  ZOVISpecAttrAccess_var access = Access();
+  return access && iList && access->HasAttribute(iList) ? access->GetListSize(iList) : 0;
+}
+
+double ZOVPrtPatternBase::SpacingSum(ZOVISpecAttrKey* iList, int iFirst, int iLast) {
+  double sum = 0.0;
+  for (int k = iFirst; k <= iLast; ++k) {
+    ZOVIParmAsStored_var stored(SpacingParmAt(iList, k).get());
+    if (stored) sum += stored->ValueStored();
+  }
+  return sum;
+}
+
+void ZOVPrtPatternBase::AddSpacings(ZOVISpecAttrKey* iList, int n, bool iLengths) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
+  if (!access || !iList || !access->HasAttribute(iList) || !factory) return;
+  ZOVIDescendants_var children(spec.get());
+  for (int k = access->GetListSize(iList) + 1; k <= n; ++k) {
+    ZOVISpecObject_var spacing = iLengths ? factory->CreateRectPattSpacing() : factory->CreatePatternSpacing();
+    if (!spacing) return;
+    ZOVISpecObject_var number =
+        GetHeldObject(ZOVISpecAttrAccess_var(spacing.get()), ZOVKeySetPym::GetKeyPatternSpacingInstanceNumber());
+    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(number.get())) stored->ValuateStored(k);
+    access->SetSpecObject(iList, spacing.get(), 0);
+    if (children) children->AddChild(spacing.get());
+  }
+}
+
+int ZOVPrtPatternBase::FindSpacing(ZOVISpecAttrKey* iList, const ZOVISpecObject_var& iParm) {
+  for (int k = SpacingCount(iList); k >= 1 && iParm; --k) {
+    ZOVISpecObject_var parm = SpacingParmAt(iList, k);
+    if (parm && parm->IsEqual(iParm.get())) return k;
+  }
+  return -1;
+}
+
+void ZOVPrtPatternBase::RemoveSpacing(ZOVISpecAttrKey* iList, int k) {
+  ZOVISpecObject_var spacing = SpacingAt(iList, k);
+  if (!spacing) return;
+  Access()->RemovePosition(iList, k);
+  if (ZOVIDescendants_var children = ZOVIDescendants_var(GetSpecObject().get())) children->RemoveChild(spacing.get());
+}

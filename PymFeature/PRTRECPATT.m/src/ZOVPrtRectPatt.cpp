@@ -5,6 +5,9 @@
 
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPattSpacing.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
@@ -16,6 +19,7 @@
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVVogServices.h"
 
 namespace {
 
@@ -101,7 +105,95 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   }
   void SetStaggerChoice(bool iOn) { SetHeldBoolean(ZOVKeySetPym::GetKeyRectPatternStaggerChoice(), iOn); }
 
+  // --- spacing modes, tied parameters, lengths
+  void SetFirstSpacingMode(int iMode) { SetMode(ZOVKeySetPym::GetKeyRectPatternCombo1(), iMode); }
+  void SetSecondSpacingMode(int iMode) { SetMode(ZOVKeySetPym::GetKeyRectPatternCombo2(), iMode); }
+  int GetFirstSpacingMode() { return Mode(ZOVKeySetPym::GetKeyRectPatternCombo1()); }
+  int GetSecondSpacingMode() { return Mode(ZOVKeySetPym::GetKeyRectPatternCombo2()); }
+  HRESULT GetIdenticalNbInst(int& oOn) {
+    return GetTie(ZOVSwitch_prt_pattern_iden_inst, ZOVKeySetPym::GetKeyRectPatternIdenticalNbInst(),
+                  ZOVKeySetPym::GetKeyRectPatternNb2(), oOn);
+  }
+  HRESULT SetIdenticalNbInst(int iOn) {
+    return SetTie(ZOVSwitch_prt_pattern_iden_inst, ZOVKeySetPym::GetKeyRectPatternIdenticalNbInst(),
+                  ZOVKeySetPym::GetKeyRectPatternNb1(), ZOVKeySetPym::GetKeyRectPatternNb2(), 1.0, iOn);
+  }
+  HRESULT GetStaggerHalf(int& oOn) {
+    return GetTie(ZOVSwitch_prt_pattern_stagger_half, ZOVKeySetPym::GetKeyRectPatternStaggerHalf(),
+                  ZOVKeySetPym::GetKeyRectPatternStaggerStep(), oOn);
+  }
+  HRESULT SetStaggerHalf(int iOn) {
+    return SetTie(ZOVSwitch_prt_pattern_stagger_half, ZOVKeySetPym::GetKeyRectPatternStaggerHalf(),
+                  ZOVKeySetPym::GetKeyRectPatternStep2(), ZOVKeySetPym::GetKeyRectPatternStaggerStep(), 0.5, iOn);
+  }
+  double GetLength1() { return HeldReal(ZOVKeySetPym::GetKeyRectPatternLength1()); }
+  double GetLength2() { return HeldReal(ZOVKeySetPym::GetKeyRectPatternLength2()); }
+  void GetLength1Parm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternLength1()); }
+  void GetLength2Parm(ZOVISpecObject_var& o) { o = GetHeldObject(Access(), ZOVKeySetPym::GetKeyRectPatternLength2()); }
+  HRESULT SetLength1Parm(const ZOVISpecObject_var& iParm) { return SetParm(ZOVKeySetPym::GetKeyRectPatternLength1(), iParm); }
+  HRESULT SetLength2Parm(const ZOVISpecObject_var& iParm) { return SetParm(ZOVKeySetPym::GetKeyRectPatternLength2(), iParm); }
+  HRESULT SetStaggerStepParm(const ZOVISpecObject_var& iParm) {
+    return SetParm(ZOVKeySetPym::GetKeyRectPatternStaggerStep(), iParm);
+  }
+
+  // --- ZOVIPrtPattSpacing: the lists of direction 1 and 2.
+  HRESULT GetInstanceSpacing(int k, double& oValue, int iDirection) {
+    ZOVIParmAsStored_var stored(SpacingParmAt(SpacingKey(iDirection), k).get());
+    if (stored) oValue = stored->ValueStored();
+    return S_OK;
+  }
+  HRESULT GetInstanceSpacingParm(ZOVISpecObject_var& oParm, int k, int iDirection) {
+    oParm = SpacingParmAt(SpacingKey(iDirection), k);
+    return S_OK;
+  }
+  HRESULT SetInstanceSpacing(int k, double iValue, int iDirection) {
+    ZOVIParmAsStored_var stored(SpacingParmAt(SpacingKey(iDirection), k).get());
+    if (stored) stored->ValuateStored(iValue);
+    return S_OK;
+  }
+  HRESULT AddInstanceSpacing(int n, int iDirection) {
+    AddSpacings(SpacingKey(iDirection), n, true);
+    return S_OK;
+  }
+  HRESULT FindInstanceSpacing(const ZOVISpecObject_var& iParm, int& oK, int iDirection) {
+    oK = FindSpacing(SpacingKey(iDirection), iParm);
+    return oK > 0 ? S_OK : E_FAIL;
+  }
+  HRESULT GetInstanceSpacingCount(int& oCount, int iDirection) {
+    oCount = SpacingCount(SpacingKey(iDirection));
+    return S_OK;
+  }
+  HRESULT RemoveInstanceSpacing(int k, int iDirection) {
+    RemoveSpacing(SpacingKey(iDirection), k);
+    return S_OK;
+  }
+
  private:
+  // An integer attribute by key: -1 when the pattern has none; written only where one exists.
+  int Mode(ZOVISpecAttrKey* iKey) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access || !access->HasAttribute(iKey)) return -1;
+    return access->TestAttributeValue(iKey) ? access->GetInteger(iKey) : -1;
+  }
+  void SetMode(ZOVISpecAttrKey* iKey, int iMode) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (access && access->HasAttribute(iKey)) access->SetInteger(iKey, iMode);
+  }
+  HRESULT SetParm(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iParm) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!iParm || !access) return E_FAIL;
+    return access->SetSpecObject(iKey, iParm.get(), 0);
+  }
+  // A tie of the target parameter to the reference: iOn 1 makes the formula, 0 takes it away.
+  HRESULT SetTie(ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iReference, ZOVISpecAttrKey* iTarget,
+                 double iRatio, int iOn);
+  HRESULT GetTie(ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iTarget, int& oOn);
+  ZOVISpecAttrKey* SpacingKey(int iDirection) {
+    return iDirection == 1   ? ZOVKeySetPym::GetKeyRectPatternInstanceSpacingList1()
+           : iDirection == 2 ? ZOVKeySetPym::GetKeyRectPatternInstanceSpacingList2()
+                             : nullptr;
+  }
+
   // The direction a reference gives: a plane its first (which 1) or second (which 2) axis, a line
   // or straight edge its direction. Any other reference fails "PrtInp1" while building.
   ZOVMathDirection Direction(ZOVISpecAttrKey* iKey, int iWhich);
@@ -111,9 +203,9 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtRectPatt, DataExtension, ZOVBaseUnknown, "RectPattern");
 ZOVImplementTIE(ZOVIRectPatt, ZOVPrtRectPatt);
-ZOVImplementTIE(ZOVIPattern, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtRectPatt);
+ZOVImplementTIE(ZOVIPrtPattSpacing, ZOVPrtRectPatt);
 
 ZOVMathDirection ZOVPrtRectPatt::Direction(ZOVISpecAttrKey* iKey, int iWhich) {
   ZOVISpecObject_var reference = GetHeldObject(Access(), iKey);
@@ -173,10 +265,18 @@ ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {
   if (ZOVPrtSwitch(ZOVSwitch_prt_pattern_stagger)) GetStaggerChoice(staggered);
   grid->SetNumberOfElements(nb1, nb2);
   if (!staggered) {
+    // Mode 3 of a direction places each instance by the sum of the list's spacings up to it.
+    const bool listed1 = GetFirstSpacingMode() == 3, listed2 = GetSecondSpacingMode() == 3;
     for (int q = 0; q < nb2; ++q)
       for (int p = 0; p < nb1; ++p) {
         const int i = p + 1 - nu, j = q + 1 - nv;
-        grid->SetVector(p, q, (i * step1) * x1 + (j * step2) * x2);
+        if (i == 0 && j == 0) {
+          grid->SetVector(p, q, ZOVMathVector(0, 0, 0));
+          continue;
+        }
+        const double a1 = listed1 ? SpacingSum(SpacingKey(1), 1, p + 1) : i * step1;
+        const double a2 = listed2 ? SpacingSum(SpacingKey(2), 1, q + 1) : j * step2;
+        grid->SetVector(p, q, a1 * x1 + a2 * x2);
       }
     return grid.release();
   }
@@ -195,6 +295,36 @@ ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {
     for (int j = 0; j < nb2; ++j)
       grid->SetVector(i, j, j == nb2 - 1 && pattern == 1 ? zero : (i * step1) * x1 + (j * step2 + shift) * x2);
   return grid.release();
+}
+
+HRESULT ZOVPrtRectPatt::SetTie(ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iReference,
+                               ZOVISpecAttrKey* iTarget, double iRatio, int iOn) {
+  if (!ZOVPrtSwitch(iSwitch)) return E_FAIL;
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  access->SetInteger(iKey, iOn);
+  ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
+  if (iOn == 1) {
+    ZOVIVogParm_var reference(GetHeldObject(access, iReference).get());
+    ZOVISpecObject_var spec = GetSpecObject();
+    double ratio = iRatio;
+    return ComputeAndValuateParm(reference, target, ratio, spec, 1);
+  }
+  if (iOn != 0) return E_FAIL;
+  if (ZOVIVogRelation_var relation = target ? target->GetRelation() : ZOVIVogRelation_var())
+    ZOVVogServices::RemoveFromRelationSet(relation.get());
+  return S_OK;
+}
+
+HRESULT ZOVPrtRectPatt::GetTie(ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iTarget, int& oOn) {
+  if (!ZOVPrtSwitch(iSwitch)) return E_FAIL;
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return S_OK;
+  if (access->TestAttributeValue(iKey)) oOn = access->GetInteger(iKey);
+  // The tie is gone once its formula no longer drives the parameter.
+  ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
+  if (oOn == 1 && target && !target->GetRelation()) oOn = 0;
+  return S_OK;
 }
 
 int ZOVPrtRectPatt::Build() {

@@ -1,9 +1,11 @@
 // Keeps a rectangular pattern's tied parameters in line: a changed number, step or length of a
 // direction re-values the parameter its spacing mode makes follow ("Combo1", "Combo2": 0 the step
-// follows the number and the length, 2 the number follows the step and the length), and the site
+// follows the number and the length, 2 the number follows the step and the length, 3 one spacing
+// per instance), the ties of Nb2 to Nb1 and of the stagger step to Step2 are renewed, and the site
 // table takes the new counts.
 #include "ZOVCallbackManager.h"
 #include "ZOVIParmRestore.h"
+#include "ZOVIPrtPattSpacing.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
@@ -38,11 +40,13 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     using Self = ZOVPrtRectPatternParmRestore;
     Watch(1, DirectionOf(1).number, &Self::OnNb1Changed);
     Watch(2, DirectionOf(2).number, &Self::OnNb2Changed);
+    WatchSpacings(5, 1, &Self::OnInstanceSpacing1Changed);
+    WatchSpacings(6, 2, &Self::OnInstanceSpacing2Changed);
     if (!ZOVPrtSwitch(ZOVSwitch_prt_pattern_stagger_half)) return;
     Watch(3, DirectionOf(2).step, &Self::OnStep2Changed);
     Watch(4, DirectionOf(1).step, &Self::OnStep1Changed);
-    Watch(5, DirectionOf(1).length, &Self::OnLength1Changed);
-    Watch(6, DirectionOf(2).length, &Self::OnLength2Changed);
+    Watch(7, DirectionOf(1).length, &Self::OnLength1Changed);
+    Watch(8, DirectionOf(2).length, &Self::OnLength2Changed);
   }
 
   void OnNb1Changed(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnNumber(1); }
@@ -51,6 +55,12 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   void OnStep2Changed(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnStep(2); }
   void OnLength1Changed(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnLength(1); }
   void OnLength2Changed(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) { OnLength(2); }
+  void OnInstanceSpacing1Changed(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
+    OnInstanceSpacing(1);
+  }
+  void OnInstanceSpacing2Changed(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
+    OnInstanceSpacing(2);
+  }
 
   // The number of direction d from its length and step: L / s + 1, truncated. E_FAIL without the
   // three parameters or the site's stored counts.
@@ -66,7 +76,8 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   }
 
   // The step of direction d after its number changed: the extent the previous count had (or the
-  // length, with iUseLength) over the new number of gaps; the site takes the new counts.
+  // length, with iUseLength) over the new number of gaps; the site takes the new counts. A single
+  // instance had no extent: the step stays.
   HRESULT ValuateStepFromLength(int d, int iUseLength) {
     ZOVISpecObject_var number, step, length;
     int stored = 0;
@@ -75,17 +86,15 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     const int n = static_cast<int>(Stored(number));
     UpdateSite();
     ZOVIParmAsStored_var target(step.get());
-    if (n > 1 && target) {
-      double L = (stored - 1) * s;
-      if (iUseLength == 1 && ZOVIParmAsStored_var(length.get())) L = Stored(length);
-      target->ValuateStored(L / (n - 1));
-    }
+    const bool fromLength = iUseLength == 1 && ZOVIParmAsStored_var(length.get());
+    if (n > 1 && target && (fromLength || stored > 1))
+      target->ValuateStored((fromLength ? Stored(length) : (stored - 1) * s) / (n - 1));
     return S_OK;
   }
 
   void UpdateSite() { patternrestore::UpdateSite(GetImpl()); }
 
-  ZOVCallback GetCallback(int iRecord) const { return iRecord >= 1 && iRecord <= 6 ? _records[iRecord - 1].handle : 0; }
+  ZOVCallback GetCallback(int iRecord) const { return iRecord >= 1 && iRecord <= 8 ? _records[iRecord - 1].handle : 0; }
 
  private:
   using Record = patternrestore::Record;
@@ -96,6 +105,52 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   }
 
   int Mode(int d) { return patternrestore::Mode(GetImpl(), DirectionOf(d).mode); }
+
+  // Every entry of a direction's spacing list, when it has two or more; the record keeps the last.
+  template <class M>
+  void WatchSpacings(int iRecord, int d, M iMethod) {
+    Record& record = _records[iRecord - 1];
+    ZOVIPrtPattSpacing_var spacings(GetImpl());
+    int count = 0;
+    if (record.handle != 0 || !spacings || FAILED(spacings->GetInstanceSpacingCount(count, d)) || count < 2) return;
+    for (int k = 1; k <= count; ++k) {
+      ZOVISpecObject_var parm;
+      spacings->GetInstanceSpacingParm(parm, k, d);
+      ZOVIParmEvents_var events(parm.get());
+      if (!events) continue;
+      record.source = parm->GetImpl();
+      record.handle = AddCallback(this, record.source, events->GetValueChangedEventName(), iMethod);
+    }
+  }
+
+  // The spacing list of direction d.
+  static patternrestore::SpacingList List(const ZOVIPrtPattSpacing_var& iSpacings, int d) {
+    patternrestore::SpacingList list;
+    list.count = [=] {
+      int n = 0;
+      return SUCCEEDED(iSpacings->GetInstanceSpacingCount(n, d)) ? n : 0;
+    };
+    list.get = [=](int k) {
+      double v = 0.0;
+      iSpacings->GetInstanceSpacing(k, v, d);
+      return v;
+    };
+    list.set = [=](int k, double v) { iSpacings->SetInstanceSpacing(k, v, d); };
+    list.add = [=](int n) { iSpacings->AddInstanceSpacing(n, d); };
+    list.remove = [=](int k) { iSpacings->RemoveInstanceSpacing(k, d); };
+    return list;
+  }
+
+  // The formula tying the target parameter to the reference (ratio 1: Nb2 follows Nb1; 0.5: the
+  // stagger step follows half of Step2); its failures are reported by the valuation service.
+  void Tie(ZOVISpecAttrKey* iReference, ZOVISpecAttrKey* iTarget, double iRatio) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVIVogParm_var reference(GetHeldObject(access, iReference).get());
+    ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
+    ZOVISpecObject_var pattern(GetImpl());
+    double ratio = iRatio;
+    ComputeAndValuateParm(reference, target, ratio, pattern, 1);
+  }
 
   // The number and step of direction d (false when one is missing) and its length (may be null).
   bool Parms(int d, ZOVISpecObject_var& oNumber, ZOVISpecObject_var& oStep, ZOVISpecObject_var& oLength) {
@@ -120,8 +175,31 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   }
 
   void OnNumber(int d) {
-    if (Mode(d) == 0) ValuateStepFromLength(d, 0);
+    ZOVIRectPatt_var pattern(GetImpl());
+    ZOVIPrtPattSpacing_var spacings(GetImpl());
+    const bool all = pattern && spacings && ZOVISpecObject_var(GetImpl());
+    if (all && Mode(d) == 3) {
+      ZOVISpecObject_var number, step, length;
+      Parms(d, number, step, length);
+      patternrestore::FitSpacings(List(spacings, d), static_cast<int>(Stored(number)),
+                                  d == 1 ? pattern->GetStep1() : pattern->GetStep2(),
+                                  d == 1 ? pattern->GetNu() : pattern->GetNv());
+    }
+    else if (all && Mode(d) == 0)
+      ValuateStepFromLength(d, 0);
+    int identical = 0;
+    if (d == 1 && pattern && ZOVPrtSwitch(ZOVSwitch_prt_pattern_iden_inst) &&
+        SUCCEEDED(pattern->GetIdenticalNbInst(identical)) && identical == 1)
+      Tie(DirectionOf(1).number, DirectionOf(2).number, 1.0);
     UpdateSite();
+  }
+
+  void OnInstanceSpacing(int d) {
+    ZOVIRectPatt_var pattern(GetImpl());
+    ZOVIPrtPattSpacing_var spacings(GetImpl());
+    ZOVISpecObject_var spec(GetImpl());
+    if (pattern && spacings && spec && !spec->IsUpToDate(ZOVBaseUnknown_var()) && Mode(d) == 3)
+      patternrestore::BalanceFirstSpacing(List(spacings, d), d == 1 ? pattern->GetNu() : pattern->GetNv());
   }
 
   void OnLength(int d) {
@@ -133,12 +211,17 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   void OnStep(int d) {
     UpdateSite();
     ZOVISpecObject_var number, step, length;
-    if (ZOVPrtPatternBase::LevelOf(GetImpl()) >= 130 && Parms(d, number, step, length) && length && Mode(d) == 2)
-      ValuateNumberFromLength(d);
+    const bool parms = Parms(d, number, step, length);
+    if (ZOVPrtPatternBase::LevelOf(GetImpl()) >= 130 && parms && length && Mode(d) == 2) ValuateNumberFromLength(d);
+    int half = 0;
+    ZOVIRectPatt_var pattern(GetImpl());
+    if (d == 2 && pattern && ZOVPrtSwitch(ZOVSwitch_prt_pattern_stagger_half) &&
+        SUCCEEDED(pattern->GetStaggerHalf(half)) && half != 0)
+      Tie(DirectionOf(2).step, ZOVKeySetPym::GetKeyRectPatternStaggerStep(), 0.5);
     UpdateSite();
   }
 
-  Record _records[6];
+  Record _records[8];
 };
 
 ZOVImplementClass(ZOVPrtRectPatternParmRestore, BOAImplementation, ZOVIParmRestore, "RectPattern");

@@ -76,7 +76,6 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtUserPatt, DataExtension, ZOVBaseUnknown, "UserPattern");
 ZOVImplementTIE(ZOVIUserPatt, ZOVPrtUserPatt);
-ZOVImplementTIE(ZOVIPattern, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtUserPatt);
 

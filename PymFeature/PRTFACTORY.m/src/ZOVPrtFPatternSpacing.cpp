@@ -1,0 +1,57 @@
+#include "ZOVPrtFPatternSpacing.h"
+
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIVogParm.h"
+#include "ZOVIVogParmFactory.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
+#include "ZOVPrtFRecipe.h"
+#include "ZOVPrtStartUpNames.h"
+
+namespace {
+// The parameter with a range and a step, written under the key and aggregated under the spacing.
+void Hold(const ZOVISpecObject_var& iSpacing, ZOVISpecAttrKey* iKey, const ZOVIVogParm_var& iParm,
+          const ZOVIVogParmFactory_var& iParms, double iLower, ZOVVog::Boolean iLowerOn, double iUpper, double iStep) {
+  ZOVISpecAttrAccess_var access(iSpacing.get());
+  access->SetSpecObject(iKey, iParm.get(), 0);
+  if (!iParm) return;
+  if (ZOVIParmManipulator_var range = iParms->CreateParmManipulator()) {
+    range->SetRange(iLower, iLowerOn, iUpper, ZOVVog::False);
+    range->SetStep(iStep);
+    iParm->SetManipulator(range.get());
+  }
+  ZOVPrtFRecipe::AddChild(iSpacing, ZOVISpecObject_var(iParm.get()));
+}
+}  // namespace
+
+void ZOVPrtFPatternSpacing::CreatePatternSpacingStartUp(const ZOVIContainer_var& iContainer) {
+  MakeSureOfGenericStartUp(iContainer, MfInternalFeature);
+}
+
+ZOVISpecObject_var ZOVPrtFPatternSpacing::CreatePatternSpacing(const ZOVIContainer_var& iContainer) {
+  return Create(iContainer, false);
+}
+
+ZOVISpecObject_var ZOVPrtFPatternSpacing::CreateRectPattSpacing(const ZOVIContainer_var& iContainer) {
+  return Create(iContainer, true);
+}
+
+ZOVISpecObject_var ZOVPrtFPatternSpacing::Create(const ZOVIContainer_var& iContainer, bool iLength) {
+  CreatePatternSpacingStartUp(iContainer);
+  ZOVISpecObject_var spacing = Instanciate(iContainer, strPatternSpacing);
+  ZOVIVogParmFactory_var parms(iContainer.get());
+  if (!spacing || !parms || !ZOVISpecAttrAccess_var(spacing.get())) return spacing;
+  const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  // The spacing starts at 0: an angle of one turn at most, or a length.
+  ZOVIVogParm_var value = iLength ? parms->CreateLength(strInstanceSpacing, 1.0 * s) : parms->CreateAngle(strInstanceSpacing, 45);
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(value.get())) stored->ValuateStored(0);
+  if (iLength)
+    Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing(), value, parms, 0, ZOVVog::False, 0.02 * s, 1.0 * s);
+  else
+    Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing(), value, parms, 0, ZOVVog::False, 360.0, 5);
+  ZOVIVogParm_var number = parms->CreateInteger(strInstanceNumber, 1);
+  if (number) number->Valuate(1);
+  Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceNumber(), number, parms, 1, ZOVVog::True, 2, 1);
+  return spacing;
+}

@@ -1,0 +1,274 @@
+#include "ZOVPrtZOVIPatternAdapter.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIMirror.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVISpecObject.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMechanicalInstanciateServices.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVPlane.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtPatternBase.h"
+#include "ZOVSpecObject.h"
+
+namespace {
+
+// The instances of one pattern, read once per call.
+struct TransfoRecord {
+  ZOVListPtrZOVMathTransformation transformations;
+  ZOVRawCollint firsts, seconds;
+  ~TransfoRecord() {
+    for (ZOVMathTransformation* t : transformations) delete t;
+  }
+};
+typedef std::unordered_map<const void*, std::unique_ptr<TransfoRecord>> TransfoCache;
+
+// The reflection of a mirror through its plane; false without plane.
+bool MirrorTransformation(const ZOVIMirror_var& iMirror, ZOVMathTransformation& oReflection) {
+  ZOVISpecObject_var element = iMirror->GetSymPlane();
+  ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+  if (!plane) return false;
+  oReflection = ZOVMathTransformation::Mirror(plane->GetMathPlane());
+  return true;
+}
+
+// The instances of the pattern of a segment, from the cache or read now; null when the feature is
+// no pattern whose instances can be read.
+TransfoRecord* PatternTransfo(const ZOVISpecObject_var& iFeature, TransfoCache& ioCache) {
+  if (!iFeature) return nullptr;
+  const void* key = ZOVSpecObject::NativeOf(iFeature.get());
+  if (!key) return nullptr;
+  auto found = ioCache.find(key);
+  if (found != ioCache.end()) return found->second.get();
+  std::unique_ptr<TransfoRecord> record(new TransfoRecord);
+  if (ZOVIMirror_var mirror = ZOVIMirror_var(iFeature.get())) {
+    ZOVMathTransformation reflection;
+    if (!MirrorTransformation(mirror, reflection)) return nullptr;
+    record->transformations.Append(new ZOVMathTransformation(reflection));
+    record->firsts.Append(1);
+    record->seconds.Append(0);
+  } else {
+    ZOVIPattern_var pattern(iFeature.get());
+    if (!pattern || FAILED(pattern->GetListOfTransformationsWithRef(record->transformations, record->firsts,
+                                                                     record->seconds)))
+      return nullptr;
+  }
+  TransfoRecord* out = record.get();
+  ioCache[key] = std::move(record);
+  return out;
+}
+
+// The decimal number at the start of a text; false when it holds none or more than a number.
+bool ParseInt(const std::string& iText, int& oValue) {
+  if (iText.empty()) return false;
+  size_t used = 0;
+  try {
+    oValue = std::stoi(iText, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == iText.size();
+}
+
+}  // namespace
+
+int ZOVPrtZOVIPatternAdapter::GetListOfTransformations(ZOVListPtrZOVMathTransformation& ioTransformations) {
+  if (ZOVIMirror_var(this)) return 0;
+  ZOVRawCollint firsts, seconds;
+  return GetListOfTransformationsWithRef(ioTransformations, firsts, seconds);
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation& ioTransformations,
+                                                                  ZOVRawCollint& ioFirsts, ZOVRawCollint& ioSeconds) {
+  ZOVIPrtPattern_var pattern(this);
+  auto* base = pattern ? dynamic_cast<ZOVPrtPatternBase*>(pattern->GetImpl()) : nullptr;
+  return base ? base->GetListOfTransformationsWithRef(ioTransformations, ioFirsts, ioSeconds) : E_FAIL;
+}
+
+ZOVBaseUnknown_var ZOVPrtZOVIPatternAdapter::GetPatternMotif() {
+  ZOVIPrtPattern_var pattern(this);
+  if (!pattern) return ZOVBaseUnknown_var();
+  ZOVISpecObject_var item = pattern->GetItem();
+  return ZOVBaseUnknown_var(item.get());
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::GetNumberOfInstances(int& oFirst, int& oSecond) {
+  ZOVIPrtPattern_var pattern(this);
+  return pattern ? pattern->GetNumberOfInstances(oFirst, oSecond) : E_FAIL;
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
+  ZOVIPrtPattern_var pattern(this);
+  if (!pattern) return E_FAIL;
+  const int before = ioElements.Size();
+  pattern->GetItemList(ioElements);
+  return ioElements.Size() > before ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::_GetFeatureTransfo(ZOVString* ioEtiquette, ZOVISpecObject_var& oFeature, int* oI,
+                                                     int* oJ) {
+  if (!ioEtiquette || !ZOVISpecObject_var(this)) return E_FAIL;
+  const std::string text = ioEtiquette->str();
+  if (text.empty() || text[0] != '#') return E_FAIL;
+  const size_t open = text.find('(', 1);
+  if (open == std::string::npos) return E_FAIL;
+  const size_t comma = text.find(',', open + 1);
+  if (comma == std::string::npos) return E_FAIL;
+  const size_t close = text.find(')', comma + 1);
+  if (close == std::string::npos) return E_FAIL;
+  int tag = 0, i = 0, j = 0;
+  if (!ParseInt(text.substr(1, open - 1), tag) || !ParseInt(text.substr(open + 1, comma - open - 1), i) ||
+      !ParseInt(text.substr(comma + 1, close - comma - 1), j))
+    return E_FAIL;
+  oFeature = ZOVMfFindSpecObject(tag, this);
+  if (oI) *oI = i;
+  if (oJ) *oJ = j;
+  *ioEtiquette = ZOVString(text.substr(close + 1));
+  return S_OK;
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsFromString(ZOVListValZOVString& iEtiquettes,
+                                                                     ZOVListPtrZOVMathTransformation& ioTransformations) {
+  if (iEtiquettes.Size() == 0) return E_FAIL;
+  TransfoCache cache;
+  for (const ZOVString& etiquette : iEtiquettes) {
+    ZOVString rest = etiquette;
+    ZOVMathTransformation composed;
+    ZOVISpecObject_var feature;
+    int i = 0, j = 0;
+    while (!rest.IsNull() && SUCCEEDED(_GetFeatureTransfo(&rest, feature, &i, &j))) {
+      TransfoRecord* record = PatternTransfo(feature, cache);
+      if (!record || record->firsts.Size() != record->seconds.Size()) return E_FAIL;
+      for (int q = 1; q <= record->firsts.Size() && q <= record->transformations.Size(); ++q)
+        if (record->firsts[q] == i && record->seconds[q] == j) {
+          composed = composed * *record->transformations[q];
+          break;
+        }
+    }
+    ioTransformations.Append(new ZOVMathTransformation(composed));
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsFromStringWithItem(
+    ZOVListValZOVString& iEtiquettes, ZOVListPtrZOVMathTransformation& ioTransformations,
+    ZOVListValZOVBaseUnknown_var& ioItems) {
+  if (FAILED(GetListOfTransformationsFromString(iEtiquettes, ioTransformations))) return E_FAIL;
+  if (iEtiquettes.Size() == 0 || iEtiquettes.Size() != ioTransformations.Size() || !ZOVISpecObject_var(this))
+    return E_FAIL;
+  for (const ZOVString& etiquette : iEtiquettes) {
+    const size_t mark = etiquette.str().find("##");
+    int tag = 0;
+    if (mark == std::string::npos || !ParseInt(etiquette.str().substr(mark + 2), tag)) return E_FAIL;
+    ZOVISpecObject_var item = ZOVMfFindSpecObject(tag, this);
+    if (!item) return E_FAIL;
+    ioItems.Append(ZOVBaseUnknown_var(item.get()));
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::GetListOfFeatureFromEtiquette(ZOVString* iEtiquette,
+                                                                ZOVListValZOVISpecObject_var& ioFeatures,
+                                                                ZOVISpecObject_var& oItem) {
+  if (!iEtiquette || iEtiquette->IsNull() || !ZOVISpecObject_var(this)) return E_FAIL;
+  const std::string text = iEtiquette->str();
+  const size_t mark = text.find("##");
+  int tag = 0;
+  if (mark == std::string::npos || !ParseInt(text.substr(mark + 2), tag)) return E_FAIL;
+  oItem = ZOVMfFindSpecObject(tag, this);
+  if (!oItem) return E_FAIL;
+  std::string chain = text.substr(0, mark);
+  if (chain.find('#') == std::string::npos || chain.find('(') == std::string::npos ||
+      chain.find(')') == std::string::npos)
+    return E_FAIL;
+  for (;;) {
+    const size_t hash = chain.find('#'), open = chain.find('('), close = chain.find(')');
+    if (hash == std::string::npos || open == std::string::npos || close == std::string::npos || open < hash) break;
+    int segment = 0;
+    if (ParseInt(chain.substr(hash + 1, open - hash - 1), segment))
+      if (ZOVISpecObject_var feature = ZOVMfFindSpecObject(segment, this)) ioFeatures.Append(feature);
+    if (close + 1 >= chain.size()) break;
+    chain = chain.substr(close + 1);
+  }
+  return ioFeatures.Size() && oItem ? S_OK : E_FAIL;
+}
+
+ZOVUnicodeString ZOVPrtZOVIPatternAdapter::InstanceLabelOfName(const ZOVUnicodeString& iCellName) {
+  const std::string name = iCellName.str();
+  const size_t start = name.find("Inst(");
+  if (start == std::string::npos) return ZOVUnicodeString();
+  const size_t comma = name.find(',', start), close = name.find(')', start);
+  int i = 0, j = 0;
+  if (comma == std::string::npos || close == std::string::npos || comma > close ||
+      !ParseInt(name.substr(start + 5, comma - start - 5), i) || !ParseInt(name.substr(comma + 1, close - comma - 1), j))
+    return ZOVUnicodeString();
+  return ZOVUnicodeString((std::to_string(i) + "-" + std::to_string(j)).c_str());
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::GetTransfoIndiceFromPatternFace(ZOVIBRepAccess_var& iFace, ZOVUnicodeString& oNumber) {
+  if (!iFace) return E_FAIL;
+  const ZOVUnicodeString name = iFace->GetCellName();
+  const std::string text = name.str();
+  // A name of the form "Pattern…;number:".
+  const size_t pattern = text.find("Pattern");
+  if (pattern != std::string::npos) {
+    const size_t semi = text.find(';', pattern);
+    const size_t colon = semi == std::string::npos ? std::string::npos : text.find(':', semi + 1);
+    if (colon != std::string::npos) {
+      oNumber = ZOVUnicodeString(text.substr(semi + 1, colon - semi - 1).c_str());
+      return S_OK;
+    }
+  }
+  const ZOVUnicodeString label = InstanceLabelOfName(name);
+  if (label.str().empty()) return E_FAIL;
+  oNumber = label;
+  return S_OK;
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::RemoveGenerToolAttr() {
+  ZOVISpecAttrAccess_var access(this);
+  ZOVIPrtPatternObj_var object(this);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  if (!access || !object || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return S_OK;
+  ZOVISpecObject_var tool;
+  object->GetGenerTool(tool);
+  ZOVIDescendants_var children(tool.get());
+  if (!children) return S_OK;
+  for (int k = children->GetChildrenCount(); k >= 1; --k)
+    if (ZOVISpecObject_var child = children->GetChildAt(k)) children->RemoveChild(child.get());
+  access->UnsetAttributeValue(key);
+  return S_OK;
+}
+
+HRESULT ZOVPrtZOVIPatternAdapter::RecreateGenerToolAttr() {
+  ZOVISpecObject_var spec(this);
+  ZOVISpecAttrAccess_var access(this);
+  ZOVIPrtPatternObj_var object(this);
+  if (!spec || !access || !object) return E_FAIL;
+  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
+  ZOVISpecObject_var tool = factory ? factory->CreateGenerativeTool() : ZOVISpecObject_var();
+  if (!tool) return E_FAIL;
+  ZOVListValZOVISpecObject_var listed;
+  object->GetListSpec(listed);
+  access->SetSpecObject(ZOVKeySetPym::GetKeyPatternGenerTool(), tool.get(), 0);
+  ZOVIDescendants_var children(tool.get());
+  if (!children) return E_FAIL;
+  // The copies are aggregated under the tool; they are not plugged into a body's chain.
+  int copies = 0;
+  for (const ZOVISpecObject_var& feature : listed) {
+    ZOVISpecObject_var copy =
+        ZOVMechanicalInstanciateServices::MechanicalInstanciateForCopy(feature.get(), feature->GetName(), nullptr);
+    if (!copy) continue;
+    children->AddChild(copy.get());
+    ++copies;
+  }
+  return copies ? S_OK : E_FAIL;
+}

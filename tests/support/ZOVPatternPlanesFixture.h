@@ -1,0 +1,35 @@
+// Datum planes on a part and rectangular patterns along the plane XY's axes, for a part fixture:
+//
+//   struct MyPart : pattfix::WithPlanes<padfix::PadPart> {};
+//   ZOVISpecObject_var pattern = part.Grid(pocket, 3, 2, 10, 10);   // 3 x 2, the item's place first
+#ifndef ZOVPatternPlanesFixture_h
+#define ZOVPatternPlanesFixture_h
+
+#include <vector>
+
+#include "ZOVPadFixture.h"
+
+namespace pattfix {
+
+template <class Part>
+struct WithPlanes : Part {
+  using Part::Part;
+  std::vector<ZOVISketch_var> datums;
+  // The plane element of a datum sketch at the origin, its first axis iH.
+  ZOVISpecObject_var Plane(const ZOVMathPoint& iOrigin, const ZOVMathVector& iH, const ZOVMathVector& iV) {
+    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(this->Container()));
+    datums.push_back(factory->CreateSketch(iOrigin, iH, iV, 1));
+    ZOVISpecObject_var element;
+    datums.back()->GetPlaneElement(element);
+    return element;
+  }
+  // n1 x n2 copies along X and Y, s1 and s2 apart.
+  ZOVISpecObject_var Grid(const ZOVISpecObject_var& iItem, int n1, int n2, double s1, double s2) {
+    ZOVISpecObject_var xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    return this->PartFactory()->CreateRectPatt(iItem, xy, xy, true, true, n1, n2, s1, s2, 1, 1, 0);
+  }
+};
+
+}  // namespace pattfix
+
+#endif

@@ -105,7 +105,15 @@ TEST_F(FilletRadiusSearch, AClosedEdgeGivesOneRadiusPoint) {
     padfix::Circle(disc, 0, 0, 5);
     ZOVISpecObject_var cylinder = s._part.Pad(disc, 10);
     ASSERT_EQ("", padfix::UpdateFailure(cylinder).key);
-    ZOVListValZOVISpecObject_var rim = s.Select(cylinder, {{5, 0, 10}});
+    ZOVListValZOVISpecObject_var rim = s.Select(cylinder, {{0, 5, 10}});
+    ZOVListPtrZOVCell cells;
+    ZOVIMfBRep_var(rim[1].get())->ListCells(ZOVISpecObject_var(), cells);
+    ASSERT_EQ(1, cells.Size());
+    ZOVVertex *start = nullptr, *end = nullptr;
+    dynamic_cast<ZOVEdge*>(cells[1])->GetVertices(start, end);
+    ASSERT_TRUE(start && end);
+    EXPECT_NEAR(0.0, start->GetMathPoint().DistanceTo(end->GetMathPoint()), 1e-9);
+    for (ZOVCell* cell : cells) cell->Release();
     ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&rim, 0, 1, ZOVISpecObject_var());
     ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(c.validation);
     ZOVISpecObject_var none;
@@ -155,8 +163,12 @@ TEST_F(FilletRadiusSearch, ARibbonReferenceSpanningSeveralEdgesMustBeOfTheCurren
     ASSERT_EQ(S_OK, ZOVIMfBRep_var(edge[1].get())->SetVersion(c.version));
     ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
     ZOVISpecObject_var none;
-    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(s.Select(cube, {{10, 0, 10}}, 0)[1].get()), 1.0, none);
-    s.Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(s.Select(cube, {{10, 10, 10}}, 0)[1].get()), 2.0, none);
+    std::vector<ZOVISpecObject_var> ribbons = EdgeRibbons(fillet);
+    ASSERT_EQ(1u, ribbons.size());
+    for (const P& at : {P{10, 0, 10}, P{10, 10, 10}}) {
+      ZOVISpecObject_var vertex = s.Select(cube, {at}, 0)[1];
+      ZOVIPrtVariableEdgeFilletRibbon_var(ribbons[0].get())->AddRadiusPoint(vertex, 1.0 + at.y / 10, none);
+    }
     padfix::Failure f = padfix::UpdateFailure(fillet);
     if (c.refused) {
       EXPECT_EQ("PrtFilletInp13", f.key);

@@ -25,6 +25,10 @@
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
+// The version of B-rep references from which a reference spanning several edges keeps them as one
+// selection, and a point on an edge carries its edge and its ratio along that edge directly.
+const double MFBRepVersion_Dun3 = 3.0;
+
 // Start-up types of the references.
 extern ZOV_EXPORT const char MfBRepType[];         // "MfBRep"
 extern ZOV_EXPORT const char MfRsurType[];         // "MfRsur"
@@ -88,7 +92,11 @@ ZOVDeclareInterface(ZOVIMfBRepFeature, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZO
   /* 1 when the status is MfBRepValid. */                                                               \
   X(int, IsValid, (const ZOVISpecObject_var& iContext), (iContext))                                     \
   /* Selects another cell: the feature (or its result object) and the cell's name. */                   \
-  X(HRESULT, SetSelection, (ZOVBaseUnknown * iFeature, const ZOVUnicodeString& iCellName), (iFeature, iCellName))
+  X(HRESULT, SetSelection, (ZOVBaseUnknown * iFeature, const ZOVUnicodeString& iCellName), (iFeature, iCellName)) \
+  /* The version the reference was made at: MFBRepVersion_Dun3 for new references, 0 for references    \
+     stored before versions were recorded; E_FAIL without attribute access. */                         \
+  X(HRESULT, GetVersion, (double& oVersion), (oVersion))                                                \
+  X(HRESULT, SetVersion, (double iVersion), (iVersion))
 #define ZOVIMfBRep_ALLOPS(X) ZOVIMfBRepFeature_ALLOPS(X) ZOVIMfBRep_OPS(X)
 ZOVDeclareInterface(ZOVIMfBRep, ZOVIMfBRepFeature, ZOVIMfBRepFeature_ALLOPS, ZOVIMfBRep_OPS, "")
 

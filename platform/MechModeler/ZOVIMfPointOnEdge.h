@@ -1,12 +1,9 @@
 #ifndef ZOVIMfPointOnEdge_h
 #define ZOVIMfPointOnEdge_h
 // A point on an edge of a feature's result: the edge's B-rep reference and the point's place on it.
+#include "ZOVIMfBRep.h"  // MFBRepVersion_Dun3: older points counted the ratio along the edge as it runs in its first face
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
-
-// The version of B-rep references from which a point on an edge carries its edge and its ratio along
-// that edge directly; older points counted the ratio along the edge as it runs in its first face.
-const double MFBRepVersion_Dun3 = 3.0;
 
 #define ZOVIMfPointOnEdge_OPS(X)                                                                        \
   /* The B-rep reference of the edge (empty when none). */                                              \

@@ -34,6 +34,7 @@ namespace {
 
 const char kSupport[] = "Support";
 const char kCellName[] = "CellName";
+const char kVersion[] = "Version";
 const char kElements[] = "Elements";
 const char kSuperFlags[] = "SuperFlags";
 
@@ -161,6 +162,8 @@ ZOVISpecObject_var MakeReference(ZOVSpecObject* iFeature, const std::string& iNa
   if (!made->HasAttribute(ZOVSpecAttrKeyOf(kCellName))) made->AddAttribute(kCellName, tk_string, sp_NEUTRAL);
   made->SetSpecObject(ZOVSpecAttrKeyOf(kSupport), AsUnknown(iFeature), 0, 0);
   made->SetString(ZOVSpecAttrKeyOf(kCellName), ZOVUnicodeString(iName.c_str()), 0);
+  made->AddAttribute(kVersion, tk_double, sp_NEUTRAL);
+  made->SetDouble(ZOVSpecAttrKeyOf(kVersion), MFBRepVersion_Dun3);
   return result;
 }
 
@@ -245,6 +248,21 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize {
     HRESULT rc = self->SetSpecObject(ZOVSpecAttrKeyOf(kSupport), AsUnknown(f), 0, 0);
     if (SUCCEEDED(rc)) rc = self->SetString(ZOVSpecAttrKeyOf(kCellName), iCellName, 0);
     return rc;
+  }
+
+  HRESULT GetVersion(double& oVersion) override {
+    ZOVSpecObject* self = Self();
+    if (!self) return E_FAIL;
+    oVersion = 0.0;
+    ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(kVersion);
+    if (self->HasAttribute(k) && self->TestAttributeValue(k)) self->GetDoubleValue(k, oVersion);
+    return S_OK;
+  }
+  HRESULT SetVersion(double iVersion) override {
+    ZOVSpecObject* self = Self();
+    if (!self) return E_FAIL;
+    if (!self->HasAttribute(ZOVSpecAttrKeyOf(kVersion))) self->AddAttribute(kVersion, tk_double, sp_NEUTRAL);
+    return self->SetDouble(ZOVSpecAttrKeyOf(kVersion), iVersion);
   }
 
   // ZOVIFeaturize

@@ -149,6 +149,10 @@ ZOVListPtrZOVPoint* ZOVPrtHybridTopoServices::GetEdgesLimits(ZOVListPtrZOVCell* 
         oEdges.Append(e);
       }
   ChainLimits(edges, *points);
+  // A chain that closes on itself has one limit: where its first edge starts.
+  ZOVVertex *start = nullptr, *end = nullptr;
+  if (points->Size() == 0 && edges.Size()) edges[1]->GetVertices(start, end);
+  if (start) points->Append(start->GetPoint());
   return points;
 }
 

@@ -34,7 +34,8 @@ class ZOV_EXPORT ZOVPrtHybridTopoServices {
                                               const ZOVISpecObject_var& iFeature);
 
   // Limits of edge chains: the points of the vertices that end the chains the edges form (a vertex
-  // bounding exactly one of the edges), in edge order. Options are accepted for compatibility.
+  // bounding exactly one of the edges), in edge order; a chain closing on itself has one, where its first
+  // edge starts. Options are accepted for compatibility.
   static ZOVListPtrZOVPoint* GetEdgesLimits(ZOVListPtrZOVCell* iCells, int iOption1, int iOption2);
   // The same; the edges among the cells are appended to oEdges.
   static ZOVListPtrZOVPoint* GetEdgesLimits(ZOVListPtrZOVCell* iCells, ZOVListPtrZOVEdge& oEdges, int iFlag,

@@ -391,7 +391,7 @@ TEST_F(FilletVariable, ARadiusPointOnAnEdgeSitsAtItsRatio) {
   // little); without the point it would run 1 to 3 over the whole edge: 990.7006.
   const double sumOfSquares = 2.5 * (1 + 3 + 9) / 3.0 + 7.5 * 9;
   EXPECT_NEAR(1000 - (1 - kPi / 4) * sumOfSquares, Volume(fillet), 0.05);
-  // The same place again is refused once the fillet is validated; a place on another edge is on no chain.
+  // A place on an edge no chain passes: that edge joins the ribbon, which then carries the point.
   std::string key;
   ZOVTry { Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(Select(cube, {{0, 5, 0}})[1], 0.5).get()), 2.0, none); }
   ZOVCatch(ZOVError, e) {
@@ -399,7 +399,13 @@ TEST_F(FilletVariable, ARadiusPointOnAnEdgeSitsAtItsRatio) {
     e->Flush();
   }
   ZOVEndTry;
-  EXPECT_EQ("PrtFilletInp10", key);
+  EXPECT_EQ("", key);
+  points.reset(Edit(fillet)->GetRadiusPoints());
+  EXPECT_EQ(4, points->Size());
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  int withBoth = 0;
+  for (int i = 1; i <= ribbons.Size(); ++i) withBoth += ObjectCount(ribbons[i]) == 2 ? 1 : 0;
+  EXPECT_EQ(1, withBoth);
 }
 
 // A point on the edge as a limit: the fillet stops across the edge at the point, kept on the side the

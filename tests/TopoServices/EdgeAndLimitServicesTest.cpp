@@ -235,14 +235,14 @@ TEST_F(LimitServices, ForwardersAndNullArguments) {
   EXPECT_TRUE(GetFeatureResultOut(NULL_var) == NULL_var);
   EXPECT_EQ(IsLimitingElementValid(NULL_var, block), 0);
   EXPECT_EQ(IsLimitingElementValid(block, NULL_var), 0);
-  // The limits of the chain of the top face's four edges: a closed chain has none; three of them: two.
+  // The limits of the chain of the top face's four edges: a closed chain has one; three of them: two.
   ZOVBody* body = Result(block);
   ZOVListPtrZOVCell edges;
   ZOVListPtrZOVCell top;
   top.Append(FaceNear(body, 5, 10, 5));
   ZOVTopBoundaryEdges(body, top, edges);
   std::unique_ptr<ZOVListPtrZOVPoint> closed(GetEdgesLimits(&edges, 0, 0));
-  EXPECT_EQ(closed->Size(), 0);
+  EXPECT_EQ(closed->Size(), 1);
   edges.RemovePosition(1);
   ZOVListPtrZOVEdge out;
   std::unique_ptr<ZOVListPtrZOVPoint> open(GetEdgesLimits(&edges, out, 0, Container(), 0, 0));

@@ -70,6 +70,8 @@ class TsSuperBRep : public virtual ZOVIMfSuperBRep, public virtual ZOVIMfBRep {
   int GetDimension() override { return 1; }
   int GetBRepKind() override { return MfBRepKindWireRedge; }
   ZOVListPtrZOVCell* GetCellsByOption(int) override { return GetCells(NULL_var); }
+  HRESULT GetVersion(double&) override { return E_NOTIMPL; }
+  HRESULT SetVersion(double) override { return E_NOTIMPL; }
   HRESULT ListCells(const ZOVISpecObject_var&, ZOVListPtrZOVCell& ioCells) override {
     for (const ZOVCell_var& c : _initial) {
       c->AddRef();

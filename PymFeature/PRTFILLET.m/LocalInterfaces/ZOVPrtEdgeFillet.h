@@ -118,6 +118,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // but no radius. "PrtFilletInp60", "PrtFilletInp11".
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+  // The first of a variable ribbon's references that spans several edges of the input: a loop of two
+  // edges with a point on an edge among the radius points ("PrtFilletInp9"), otherwise a reference
+  // older than the current version ("PrtFilletInp13").
+  void CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences, const ZOVISpecObject_var& iFeatureIn,
+                              ZOVBody* iInputBody);
   // The fillet's blend vertices as the operator's corners: each setback's edge in the input and its
   // length (owned by the caller).
   void CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners);

@@ -34,6 +34,7 @@
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVIAlias.h"
 #include "ZOVTopOperatorErrors.h"
@@ -505,8 +506,18 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
       }
     }
   }
-  // No ribbon carries a vertex or an edge; a point on an edge lies on no ribbon's chain.
-  ZOVThrow(new ZOVPrtFilletInputError(onEdge ? "PrtFilletInp10" : "PrtFilletInp3"));
+  // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
+  for (int i = 1; onEdge && featureIn && body && i <= ribbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
+    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
+    radii->AddEdge(onEdge->GetEdgeReference());
+    radii->AddRadiusPoint(point, iValue, ioFormer);
+    return;
+  }
+  // No ribbon carries the point.
+  ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -834,6 +845,7 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
       ZOVIMfBRep_var reference((*objects)[i].get());
       if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
     }
+    CheckSpanningReference(*objects, featureIn, iInputBody);
     std::unique_ptr<ZOVListPtrZOVEdge> chain;
     chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
                                ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
@@ -881,6 +893,44 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
   op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
   if (iKeep.Size()) op->SetKeepEdges(iKeep);
   return op;
+}
+
+void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var& iReferences,
+                                              const ZOVISpecObject_var& iFeatureIn, ZOVBody* iInputBody) {
+  ZOVListPtrZOVCell cells;
+  ZOVISpecObject_var spanning;
+  for (int i = 1; !spanning && i <= iReferences.Size(); ++i) {
+    cells.RemoveAll();
+    ZOVPrtCellsInBody(iReferences[i], iFeatureIn, iInputBody, cells);
+    if (cells.Size() > 1) spanning = iReferences[i];
+  }
+  if (!spanning) return;
+  std::unique_ptr<ZOVListPtrZOVPoint> limits(GetEdgesLimits(&cells, 0, 0));
+  if (limits && limits->Size() == 1 && (cells.Size() <= 2 || !ZOVPrtSwitch(ZOVSwitch_prt_point_on_closed_loop))) {
+    // A loop of two edges under one name: a point on an edge or a plane cannot tell which one it is on.
+    ZOVISpecObject_var spec = GetSpecObject();
+    ZOVIShapeInOutAccess_var inOut(spec.get());
+    ZOVIBRepAccess_var access;
+    ZOVTry {
+      access = ZOVBRepDecode(spec->GetFeatContainer().get(), cells[1],
+                             inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr, 0, 0);
+    }
+    ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+    ZOVEndTry;
+    ZOVListPtrZOVCell edges;
+    if (!access || FAILED(access->GetCells(edges))) return;
+    const int n = edges.Size();
+    for (ZOVCell* c : edges) c->Release();
+    if (n != 2) return;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+    for (int i = 1; points && i <= points->Size(); ++i)
+      if (ZOVIMfPointOnEdge_var((*points)[i].get())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
+    return;
+  }
+  // References spanning several edges are read alike only from the current version on.
+  double version = MFBRepVersion_Dun3;
+  if (ZOVIMfBRep_var reference = ZOVIMfBRep_var(spanning.get())) reference->GetVersion(version);
+  if (version < MFBRepVersion_Dun3) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp13"));
 }
 
 void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel) {

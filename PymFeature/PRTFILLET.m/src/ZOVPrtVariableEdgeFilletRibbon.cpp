@@ -4,6 +4,15 @@
 #include <vector>
 
 #include "ZOVClassMacros.h"
+#include "LifeCycleObject.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVIEdgeFillet.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtLimitServices.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVPrtTopologyServices.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
@@ -40,23 +49,17 @@ class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
     if (!TakesRadii()) return;
     // A radius is a length: a negative one is refused, nothing is made.
     if (iValue < 0.0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp2"));
-    ZOVISpecObject_var self(GetImpl());
-    ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
-    ZOVIPrtEdgeFillet_var ext(fillet.get());
-    if (ext && ext->GetVarFilletValidation() == 1 && FindRadius(iPoint))
-      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp4"));
-    ZOVIPrtFactory_var factory(self ? self->GetFeatContainer().get() : nullptr);
-    ZOVISpecObject_var radius = factory ? factory->CreateFilletRadius() : ZOVISpecObject_var();
-    ZOVIPrtFilletRadius_var filletRadius(radius.get());
-    ZOVISpecAttrAccess_var access(GetImpl()), filletAccess(fillet.get()), radiusAccess(radius.get());
-    if (!filletRadius || !access || !filletAccess || !radiusAccess) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    access->SetSpecObject(ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList(), radius.get(), 0);
-    filletAccess->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletFilletRadiiSet(), radius.get(), 0);
-    if (ZOVIDescendants_var children = ZOVIDescendants_var(fillet.get())) children->AddChild(radius.get());
-    filletRadius->SetRadius(iValue, iLink);
-    radiusAccess->SetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusVertex(), iPoint.get(), 0);
-    if (iPoint && ZOVIMfBRep_var(iPoint.get()) && !iPoint->GetFather())
-      if (ZOVIDescendants_var children = ZOVIDescendants_var(radius.get())) children->AddChild(iPoint.get());
+    if (Checked()) {
+      int status = kPointFree;
+      ZOVISpecObject_var foundRibbon;
+      ZOVISpecObject_var found = FindRadiusAtPoint(iPoint, foundRibbon, status, 0);
+      if (found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp4"));
+      if (status == kPointOnClosedLoop) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
+      if (status == kPointNotValid) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
+      if (status == kPointOnSeveralEdges && VersionOf(iPoint) < MFBRepVersion_Dun3)
+        ZOVThrow(new ZOVPrtInternalError("PrtInt2"));
+    }
+    CreateRadius(iPoint, iValue, iLink);
   }
 
   int RemoveRadiusPoint(const ZOVISpecObject_var& iPoint) {
@@ -78,37 +81,195 @@ class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
 
   void AddRadiusPointsOnEdge(const ZOVISpecObject_var& iEdge, double iValue) {
     if (!TakesRadii() || !iEdge) return;
-    ZOVIPrtEdgeRibbon_var ribbon(GetImpl());
     ZOVISpecObject_var self(GetImpl());
-    ZOVIPrtEdgeFillet_var ext(self ? self->GetFather().get() : nullptr);
-    const bool checked = ext && ext->GetVarFilletValidation() == 1;
-    const std::vector<double> ends = ribbon->GetFilletType() == 2 ? std::vector<double>{0.5} : std::vector<double>{0.0, 1.0};
+    ZOVIEdgeFillet_var fillet(self->GetFather().get());
+    const int type = fillet ? fillet->GetFilletType() : 1;
+    const bool checked = Checked();
+    // Type 2: the edge's middle; otherwise its ends, the second one flagged.
+    const std::vector<std::pair<double, int>> passes =
+        type == 2 ? std::vector<std::pair<double, int>>{{0.5, 1}} : std::vector<std::pair<double, int>>{{0.0, 0}, {1.0, 1}};
     bool clash = false;
-    for (double ratio : ends) {
-      ZOVIPrtFilletRadius_var found(checked ? RadiusAtRatio(iEdge, ratio).get() : nullptr);
-      if (found) {
-        clash = clash || found->GetRadiusValue() != iValue;
-        continue;
-      }
-      ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, ratio);
+    for (const auto& pass : passes) {
+      ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, pass.first);
       if (!point) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-      AddRadiusPoint(point, iValue, ZOVISpecObject_var());
+      bool create = true;
+      if (checked) {
+        int status = kPointFree;
+        ZOVISpecObject_var foundRibbon;
+        ZOVIPrtFilletRadius_var found(FindRadiusAtPoint(point, foundRibbon, status, pass.second).get());
+        // The edge closes on itself, or spans a loop of an older reference: its second end is its first.
+        const bool loop = status == kPointOnClosedLoop || (status == kPointOnSeveralEdges && VersionOf(iEdge) < MFBRepVersion_Dun3);
+        const bool mine = foundRibbon && SameReference(foundRibbon, self);
+        if (found && found->GetRadiusValue() == iValue) create = !(mine || (loop && pass.second));
+        else if (found) {
+          create = !mine;
+          clash = clash || mine;
+        } else if (loop && pass.second && type != 2) create = false;
+      }
+      if (create) CreateRadius(point, iValue, ZOVISpecObject_var());
+      else if (LifeCycleObject_var life = LifeCycleObject_var(point.get()))
+        if (!iEdge->GetFather() || !SameReference(iEdge->GetFather(), point)) life->remove();
     }
     // The other end's radius point stays.
     if (clash) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp5"));
   }
 
- private:
-  // The ribbon's radius object standing on the edge reference at the ratio, or empty.
-  ZOVISpecObject_var RadiusAtRatio(const ZOVISpecObject_var& iEdge, double iRatio) {
-    ZOVListValZOVISpecObject_var radii = List(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
-    for (int i = 1; i <= radii.Size(); ++i) {
-      ZOVIPrtFilletRadius_var radius(radii[i].get());
-      ZOVIMfPointOnEdge_var at(radius ? radius->GetVertex().get() : nullptr);
-      if (at && std::fabs(at->GetRatio() - iRatio) < 1e-9 && SameReference(at->GetEdgeReference(), iEdge)) return radii[i];
+  // What stands at a candidate radius point. The status tells what its edge reference has become on
+  // the fillet's input (kPoint*); the result is the first radius object of the fillet's ribbons at the
+  // same place, with its ribbon. iFlag 1 (an edge's second end or middle) counts a reference spanning
+  // several edges round a loop as closed even under prt_point_on_closed_loop.
+  ZOVISpecObject_var FindRadiusAtPoint(const ZOVISpecObject_var& iPoint, ZOVISpecObject_var& oRibbon, int& oStatus,
+                                       int iFlag) {
+    oStatus = kPointFree;
+    oRibbon = ZOVISpecObject_var();
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
+    ZOVListValZOVISpecObject_var ribbons = List(ZOVISpecAttrAccess_var(fillet.get()).get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
+    if (!iPoint || ribbons.Size() == 0) return ZOVISpecObject_var();
+    ZOVIShapeInOutAccess_var inOut(fillet.get());
+    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+
+    bool valid = true;
+    ZOVMathPoint place;
+    bool placed = false;
+    ZOVIMfPointOnEdge_var onEdge(iPoint.get());
+    ZOVISpecObject_var edgeRef = onEdge ? onEdge->GetEdgeReference() : ZOVISpecObject_var();
+    ZOVIMfBRep_var reference(onEdge ? edgeRef.get() : iPoint.get());
+    if (reference && !reference->IsValid(featureIn)) {
+      valid = false;
+      oStatus = kPointNotValid;
+    }
+    ZOVTry { placed = Place(iPoint, featureIn, body.get(), place); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      placed = false;
+      if (onEdge && valid) {
+        const int loop = LoopStatus(edgeRef, featureIn, iFlag);
+        oStatus = loop == kPointOnClosedLoop ? kPointOnClosedLoop : kPointOnSeveralEdges;
+        valid = false;
+      }
+    }
+    ZOVEndTry;
+    if (onEdge && valid) {
+      const int loop = LoopStatus(edgeRef, featureIn, iFlag);
+      if (loop == kPointOnClosedLoop &&
+          IsClosedEdge(ZOVIMfBRepFeature_var(edgeRef.get()), body, ZOVIContainer_var(fillet->GetFeatContainer().get()))) {
+        valid = false;
+        oStatus = kPointOnClosedLoop;
+      } else if (loop == kPointOnSeveralEdges) {
+        valid = false;
+        oStatus = kPointOnSeveralEdges;
+      }
+    }
+    if (!valid || !placed) return ZOVISpecObject_var();
+
+    const double tolerance = ZOVToleranceServices(fillet->GetFeatContainer().get()).GetToleranceForDistances(2);
+    for (int r = 1; r <= ribbons.Size(); ++r) {
+      ZOVListValZOVISpecObject_var radii = List(ZOVISpecAttrAccess_var(ribbons[r].get()).get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList());
+      for (int i = 1; i <= radii.Size(); ++i) {
+        ZOVIPrtFilletRadius_var radius(radii[i].get());
+        ZOVISpecObject_var at = radius ? radius->GetVertex() : ZOVISpecObject_var();
+        if (!at) continue;
+        // Two points on edges are compared only when the candidate's edge is one of the ribbon's.
+        if (onEdge && ZOVIMfPointOnEdge_var(at.get()) && !HoldsEdge(ribbons[r], edgeRef)) continue;
+        ZOVMathPoint other;
+        bool otherPlaced = false;
+        ZOVTry { otherPlaced = Place(at, featureIn, body.get(), other); }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+        if (otherPlaced && other.DistanceTo(place) <= tolerance) {
+          oRibbon = ribbons[r];
+          return radii[i];
+        }
+      }
     }
     return ZOVISpecObject_var();
   }
+
+ private:
+  enum { kPointFree = 0, kPointOnClosedLoop = 1, kPointNotValid = 2, kPointOnSeveralEdges = 3 };
+
+  bool Checked() {
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIPrtEdgeFillet_var ext(self ? self->GetFather().get() : nullptr);
+    return ext && ext->GetVarFilletValidation() == 1;
+  }
+
+  // A new radius object at the point, listed by the ribbon and the fillet, aggregated under the fillet.
+  void CreateRadius(const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iLink) {
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
+    ZOVIPrtFactory_var factory(self ? self->GetFeatContainer().get() : nullptr);
+    ZOVISpecObject_var radius = factory ? factory->CreateFilletRadius() : ZOVISpecObject_var();
+    ZOVIPrtFilletRadius_var filletRadius(radius.get());
+    ZOVISpecAttrAccess_var access(GetImpl()), filletAccess(fillet.get()), radiusAccess(radius.get());
+    if (!filletRadius || !access || !filletAccess || !radiusAccess) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+    access->SetSpecObject(ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList(), radius.get(), 0);
+    filletAccess->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletFilletRadiiSet(), radius.get(), 0);
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(fillet.get())) children->AddChild(radius.get());
+    filletRadius->SetRadius(iValue, iLink);
+    radiusAccess->SetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusVertex(), iPoint.get(), 0);
+    if (iPoint && ZOVIMfBRep_var(iPoint.get()) && !iPoint->GetFather())
+      if (ZOVIDescendants_var children = ZOVIDescendants_var(radius.get())) children->AddChild(iPoint.get());
+  }
+
+  // The version of a point on an edge, else of a B-rep reference; the current one for anything else.
+  static double VersionOf(const ZOVISpecObject_var& iPoint) {
+    double version = MFBRepVersion_Dun3;
+    if (ZOVIMfPointOnEdge_var onEdge = ZOVIMfPointOnEdge_var(iPoint.get())) onEdge->GetVersion(version);
+    else if (ZOVIMfBRep_var reference = ZOVIMfBRep_var(iPoint.get())) reference->GetVersion(version);
+    return version;
+  }
+
+  // Where a radius position stands on the fillet's input: a point on an edge as its version reads it,
+  // a vertex where it decodes; false when it cannot be had.
+  bool Place(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody, ZOVMathPoint& oPlace) {
+    ZOVISpecObject_var self(GetImpl());
+    if (ZOVIMfPointOnEdge_var onEdge = ZOVIMfPointOnEdge_var(iPoint.get())) {
+      ZOVIPrtEdgeFillet_var ext(self->GetFather().get());
+      if (!ext) return false;
+      ZOVPointOnCurve_var located;
+      ZOVCurve_var curve;
+      ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(onEdge.get()), ZOVISpecObject_var(), located, curve);
+      if (!located) return false;
+      oPlace = located->GetMathPoint();
+      if (located->GetFactory()) located->GetFactory()->Remove(located.get());
+      return true;
+    }
+    ZOVListPtrZOVCell cells;
+    ZOVPrtCellsInBody(iPoint, iFeatureIn, iBody, cells);
+    ZOVVertex* vertex = cells.Size() ? dynamic_cast<ZOVVertex*>(cells[1]) : nullptr;
+    if (!vertex || !vertex->GetPoint()) return false;
+    oPlace = vertex->GetPoint()->GetMathPoint();
+    return true;
+  }
+
+  // What an edge reference spans on the fillet's input: kPointFree for at most one edge, else
+  // kPointOnClosedLoop when the edges close on themselves (at most two of them, or the switch
+  // prt_point_on_closed_loop off, or the flag set), else kPointOnSeveralEdges.
+  static int LoopStatus(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iFeatureIn, int iFlag) {
+    ZOVIMfBRep_var reference(iReference.get());
+    ZOVListPtrZOVCell cells;
+    if (!reference || FAILED(reference->ListCells(iFeatureIn, cells))) return kPointFree;
+    const int n = cells.Size();
+    std::unique_ptr<ZOVListPtrZOVPoint> limits(n > 1 ? GetEdgesLimits(&cells, 0, 0) : nullptr);
+    for (ZOVCell* c : cells) c->Release();
+    if (n <= 1) return kPointFree;
+    const bool closed = limits && limits->Size() == 1 &&
+                        (n <= 2 || !ZOVPrtSwitch(ZOVSwitch_prt_point_on_closed_loop) || iFlag != 0);
+    return closed ? kPointOnClosedLoop : kPointOnSeveralEdges;
+  }
+
+  // Whether one of the ribbon's edge references is the edge reference.
+  static bool HoldsEdge(const ZOVISpecObject_var& iRibbon, const ZOVISpecObject_var& iEdge) {
+    ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; objects && k <= objects->Size(); ++k)
+      if (SameReference((*objects)[k], iEdge)) return true;
+    return false;
+  }
+
   bool TakesRadii() {
     ZOVIPrtEdgeRibbon_var ribbon(GetImpl());
     int type = ribbon ? ribbon->GetFilletType() : 0;

@@ -66,6 +66,7 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   void ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType);
   void CheckProfileAndPath(ZOVPrtSweepRun& r);
   void ReadLimits(ZOVPrtSweepRun& r);
+  void ChooseBothMode(ZOVPrtSweepRun& r);
   void CreateSweepReport(ZOVPrtSweepRun& r);
   void RunSweepOperator(ZOVPrtSweepRun& r);
   void StoreSweepResult(ZOVPrtSweepRun& r);

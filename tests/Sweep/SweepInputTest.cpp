@@ -20,26 +20,16 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVSweepFixture.h"
 
 namespace {
 
 using padfix::Volume;
-constexpr double kPi = 3.14159265358979323846;
-const double kPathLength = 40 + 5 * kPi;  // 20 along X, a quarter turn of radius 10, 20 along Y
-
-ZOVISketch_var Path(padfix::PadPart& iPart) {
-  ZOVISketch_var s = iPart.Sketch();
-  padfix::Line(s, 0, 0, 20, 0);
-  double c[2] = {20, 10};
-  padfix::Draw(s)->CreateCircle(c, 10, -90, 0);
-  padfix::Line(s, 30, 10, 30, 30);
-  return s;
-}
-
-ZOVISweep_var RibOf(padfix::PadPart& iPart, const ZOVISpecObject_var& iSection, const ZOVISpecObject_var& iPath) {
-  ZOVISpecObject_var f = iPart.PartFactory()->CreateRib(iSection, iPath);
-  return ZOVISweep_var(ZOVIRib_var(f.get()).get());
-}
+using sweepfix::kPathLength;
+using sweepfix::kPi;
+using sweepfix::Path;
+using sweepfix::Rib;
+using sweepfix::Section;
 
 // --- the section's statuses
 
@@ -76,9 +66,9 @@ class SweepSections : public ::testing::TestWithParam<SectionCase> {};
 TEST_P(SweepSections, AreCheckedByTheirStatus) {
   const SectionCase& c = GetParam();
   padfix::PadPart part;
-  ZOVISketch_var section = part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  ZOVISketch_var section = Section(part);
   c.draw(section);
-  ZOVISweep_var rib = RibOf(part, c.withSection ? ZOVISpecObject_var(section.get()) : ZOVISpecObject_var(),
+  ZOVISweep_var rib = Rib(part, c.withSection ? ZOVISpecObject_var(section.get()) : ZOVISpecObject_var(),
                             ZOVISpecObject_var(Path(part).get()));
   ASSERT_TRUE(rib);
   rib->SetThin(c.thin);
@@ -103,12 +93,9 @@ TEST(SweepSupport, AReferenceThatGivesNoSurfaceIsRefusedAndTheGrooveKept) {
   padfix::Block block(100, 60, 20);
   ZOVISketch_var path = block._part.Sketch(ZOVMathPoint(0, 0, 20));
   padfix::Line(path, 10, 30, 90, 30);
-  ZOVISketch_var section = block._part.Sketch(ZOVMathPoint(10, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
-  padfix::Circle(section, 30, 20, 4);
-  ZOVISpecObject_var slot =
-      block._part.PartFactory()->CreateSlot(ZOVISpecObject_var(section.get()), ZOVISpecObject_var(path.get()));
-  ZOVISweep_var sweep(ZOVISlot_var(slot.get()).get());
+  ZOVISweep_var sweep = sweepfix::TopSlot(block._part, path);
   ASSERT_TRUE(sweep);
+  ZOVISpecObject_var slot(sweep.get());
   sweep->SetSupport(block.Face(50, 30, 20));
   ASSERT_EQ("", padfix::UpdateFailure(slot).key);
   const double groove = 120000 - 640 * kPi;
@@ -205,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Sweep, SweepBothMode, ::testing::ValuesIn(kBothModes), 
 
 TEST(SweepSetters, RefuseAValueTheyDropAndChangeNothing) {
   padfix::PadPart part;
-  ZOVISketch_var section = part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  ZOVISketch_var section = Section(part);
   padfix::Circle(section, 0, 0, 2);
-  ZOVISweep_var rib = RibOf(part, ZOVISpecObject_var(section.get()), ZOVISpecObject_var(Path(part).get()));
+  ZOVISweep_var rib = Rib(part, ZOVISpecObject_var(section.get()), ZOVISpecObject_var(Path(part).get()));
   ASSERT_TRUE(rib);
   ASSERT_EQ(S_OK, rib->SetLimitType(1, strUpToNext));
   EXPECT_EQ(ZOVUnicodeString(strUpToNext), rib->GetLimitType(1));

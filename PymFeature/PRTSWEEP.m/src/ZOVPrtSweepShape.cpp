@@ -380,6 +380,7 @@ ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody
   }
   if (r.operatorBoolean) {
     r.booleanBody = op->GetBooleanResult();
+    r.run.HoldBody(r.booleanBody);
     r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
   }
   r.invariant = op->IsResultInvariant();

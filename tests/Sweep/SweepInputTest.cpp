@@ -10,6 +10,7 @@
 #include "ZOVCaseName.h"
 
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfProcReport.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtSweep.h"
 #include "ZOVIRib.h"
@@ -187,6 +188,50 @@ TEST_P(SweepBothMode, GivesTheSameSolidAsTheFrameworksBoolean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepBothMode, ::testing::ValuesIn(kBothModes), casename::CaseName<BothModeCase>);
+
+// A managed build hands the sweep itself to the build manager, with its journal and the report's
+// inputs (the section and the path, extruded from), and stores nothing.
+TEST(SweepManagedBuild, HandsTheSweepToTheManager) {
+  padfix::PadPart part;
+  ZOVISketch_var base = part.Sketch();
+  padfix::Rectangle(base, 0, 0, 100, 60);
+  ZOVISpecObject_var plate = part.Pad(base, 20);
+  ASSERT_EQ("", padfix::UpdateFailure(plate).key);
+  ZOVISketch_var path = part.Sketch(ZOVMathPoint(0, 0, 10));
+  padfix::Line(path, -30, 30, 130, 30);
+  ZOVISketch_var section = part.Sketch(ZOVMathPoint(-30, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  padfix::Circle(section, 30, 10, 2);
+  ZOVISweep_var rib = Rib(part, ZOVISpecObject_var(section.get()), ZOVISpecObject_var(path.get()));
+  ZOVISpecObject_var feature(rib.get());
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  const double built = kPlate + 4 * kPi * 60;
+  ASSERT_NEAR(built, Volume(padfix::BodyOut(feature)), 1e-5 * built);
+  ZOVIPrtManageFeatBuild_var manager(feature.get());
+  ASSERT_TRUE(manager);
+  manager->SetDeferredResult(1);
+  rib->SetThin(1);
+  rib->SetThickThin1(1);
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_EQ(0, manager->IsOperatorBoolean());
+  ZOVBody* handed = manager->GetResult(1);
+  ASSERT_TRUE(padfix::IsValidSolid(handed));
+  EXPECT_NEAR(5 * kPi * 160, Volume(handed), 1e-4 * 5 * kPi * 160);
+  EXPECT_TRUE(manager->GetJournal() != nullptr);
+  ZOVListValZOVBaseUnknown_var inputs;
+  ZOVListValZOVUnicodeString keys;
+  EXPECT_EQ(S_OK, manager->GetReportInputs(inputs, keys));
+  ASSERT_EQ(2, inputs.Size());
+  EXPECT_TRUE(inputs[1]->IsEqual(ZOVBaseUnknown_var(section.get()).get()));
+  EXPECT_TRUE(inputs[2]->IsEqual(ZOVBaseUnknown_var(path.get()).get()));
+  EXPECT_EQ(ZOVUnicodeString(MfKeyExtrudedFrom), keys[1]);
+  EXPECT_EQ(ZOVUnicodeString(MfKeyExtrudedFrom), keys[2]);
+  // The stored result is still the full rib; the next build stores a thinner wall.
+  EXPECT_NEAR(built, Volume(padfix::BodyOut(feature)), 1e-5 * built);
+  manager->SetDeferredResult(0);
+  rib->SetThickThin1(0.5);
+  ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+  EXPECT_NEAR(kPlate + 2.25 * kPi * 60, Volume(padfix::BodyOut(feature)), 1e-5 * built);
+}
 
 // --- setters that refuse what they drop
 

@@ -72,6 +72,7 @@ struct ZOVPrtSweepRun {
   int flag = 0;
   ZOVIMfProcReport_var procReport;
   ZOVIPrtManageFeatBuild* manager = nullptr;
+  bool managed = false;  // the result handed to the build manager, no report of its own
 
   ZOVDynBooleanType booleanType = ZOVBooleanUnion;
   double thickness1 = 0.0, thickness2 = 0.0;
@@ -124,6 +125,7 @@ int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
 void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   r.manager = r.run.GetManager().get();
   if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  r.managed = r.manager->IsDeferredResult() != 0;
   r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
   if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
     config->AddModification(ModifSweepTwist);
@@ -218,7 +220,7 @@ void ZOVPrtSweep::ChooseBothMode(ZOVPrtSweepRun& r) {
   ZOVIShapeInOutAccess_var inOut(GetOwner());
   if (!inOut || !inOut->GetFeatureInOnCurrentContext()) return;
   r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
-  if (r.bodyIn && !r.moveToPath && !r.manager->IsDeferredResult() && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_sweep))
+  if (r.bodyIn && !r.moveToPath && !r.managed && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_sweep))
     r.manager->RequestOperatorBoolean(1);
   r.operatorBoolean = r.moveToPath ? 0 : r.manager->IsOperatorBoolean();
 }
@@ -227,12 +229,22 @@ void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  ZOVISpecObject_var curve;
+  if (ZOVIPrtCenterCurve_var centerCurve = ZOVIPrtCenterCurve_var(GetCenterCurve().get())) centerCurve->GetCenterCurve(curve);
+  if (curve) {
+    objects.Append(ZOVBaseUnknown_var(curve.get()));
+    keys.Append(MfKeyExtrudedFrom);
+  }
   const char* limitKeys[2] = {MfKeyBottom, MfKeyTop};
   for (int k = 0; k < 2; ++k)
     if (r.limits[k].mode == ZOVPrtLimitingSolidNext && r.limits[k].feature) {
       objects.Append(r.limits[k].feature);
       keys.Append(limitKeys[k]);
     }
+  if (r.managed) {
+    r.manager->SetReportInputs(objects, keys);
+    return;
+  }
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kSweepScope);
 }
 
@@ -482,8 +494,15 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
   return UniteBodies(r, iTopData, first, swept, true);
 }
 
+// Stored with the report, or handed to the build manager (a managed build: with the run's journal).
 void ZOVPrtSweep::StoreSweepResult(ZOVPrtSweepRun& r) {
-  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.sweepBody, r.reportJournal, {&r.opJournal});
+  ZOVRoxJournalList* journal = r.reportJournal;
+  if (r.managed && !journal && r.opJournal) {
+    journal = r.run.HandJournal(r.opJournal);
+    r.opJournal = nullptr;
+  }
+  StoreShapeAndJournals(r.run, r.manager, !r.managed && r.flag == 0 && r.procReport, r.sweepBody, journal,
+                        {&r.opJournal});
   if (r.operatorBoolean) {
     r.manager->SetBooleanResult(r.booleanBody);
     r.manager->SetBooleanJournal(r.run.HandJournal(r.booleanJournal));

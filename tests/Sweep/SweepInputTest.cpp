@@ -21,6 +21,7 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVRoxJournal.h"
 #include "ZOVSweepFixture.h"
 
 namespace {
@@ -216,7 +217,11 @@ TEST(SweepManagedBuild, HandsTheSweepToTheManager) {
   ZOVBody* handed = manager->GetResult(1);
   ASSERT_TRUE(padfix::IsValidSolid(handed));
   EXPECT_NEAR(5 * kPi * 160, Volume(handed), 1e-4 * 5 * kPi * 160);
-  EXPECT_TRUE(manager->GetJournal() != nullptr);
+  // The journal is the caller's to read and delete.
+  ZOVRoxJournalList* journal = manager->GetJournal();
+  EXPECT_TRUE(journal != nullptr);
+  manager->SetJournal(nullptr);
+  delete journal;
   ZOVListValZOVBaseUnknown_var inputs;
   ZOVListValZOVUnicodeString keys;
   EXPECT_EQ(S_OK, manager->GetReportInputs(inputs, keys));

@@ -145,16 +145,22 @@ class SweepBothMode : public ::testing::TestWithParam<BothModeCase> {
 };
 
 // A plate [0, 100] x [0, 60] x [0, 20] and a disc of radius 2 about y = 30, z = 10, from x = -30 to 130.
+ZOVISketch_var PathAcrossAPlate(padfix::PadPart& iPart) {
+  ZOVISketch_var base = iPart.Sketch();
+  padfix::Rectangle(base, 0, 0, 100, 60);
+  ZOVISpecObject_var plate = iPart.Pad(base, 20);
+  if (!padfix::UpdateFailure(plate).key.empty()) return ZOVISketch_var();
+  ZOVISketch_var path = iPart.Sketch(ZOVMathPoint(0, 0, 10));
+  padfix::Line(path, -30, 30, 130, 30);
+  return path;
+}
+
 TEST_P(SweepBothMode, GivesTheSameSolidAsTheFrameworksBoolean) {
   const BothModeCase& c = GetParam();
   ZOVSetPrtSwitch(ZOVSwitch_prt_no_both_mode_sweep, c.noBothMode ? 1 : 0);
   padfix::PadPart part;
-  ZOVISketch_var base = part.Sketch();
-  padfix::Rectangle(base, 0, 0, 100, 60);
-  ZOVISpecObject_var plate = part.Pad(base, 20);
-  ASSERT_EQ("", padfix::UpdateFailure(plate).key);
-  ZOVISketch_var path = part.Sketch(ZOVMathPoint(0, 0, 10));
-  padfix::Line(path, -30, 30, 130, 30);
+  ZOVISketch_var path = PathAcrossAPlate(part);
+  ASSERT_TRUE(path);
   ZOVISketch_var section = c.moveToPath ? part.Sketch(ZOVMathPoint(200, 200, 200))
                                         : part.Sketch(ZOVMathPoint(-30, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
   padfix::Circle(section, c.moveToPath ? 0 : 30, c.moveToPath ? 0 : 10, 2);
@@ -194,12 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Sweep, SweepBothMode, ::testing::ValuesIn(kBothModes), 
 // inputs (the section and the path, extruded from), and stores nothing.
 TEST(SweepManagedBuild, HandsTheSweepToTheManager) {
   padfix::PadPart part;
-  ZOVISketch_var base = part.Sketch();
-  padfix::Rectangle(base, 0, 0, 100, 60);
-  ZOVISpecObject_var plate = part.Pad(base, 20);
-  ASSERT_EQ("", padfix::UpdateFailure(plate).key);
-  ZOVISketch_var path = part.Sketch(ZOVMathPoint(0, 0, 10));
-  padfix::Line(path, -30, 30, 130, 30);
+  ZOVISketch_var path = PathAcrossAPlate(part);
+  ASSERT_TRUE(path);
   ZOVISketch_var section = part.Sketch(ZOVMathPoint(-30, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
   padfix::Circle(section, 30, 10, 2);
   ZOVISweep_var rib = Rib(part, ZOVISpecObject_var(section.get()), ZOVISpecObject_var(path.get()));

@@ -15,32 +15,19 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSpecObject.h"
+#include "ZOVSweepFixture.h"
 #include "ZOVTopSweep.h"
 
 namespace {
 
 using padfix::Volume;
-constexpr double kPi = 3.14159265358979323846;
-// The rib's path: 20 along X, a quarter turn of radius 10, 20 along Y.
-const double kPathLength = 40 + 5 * kPi;
-
-ZOVISketch_var Path(padfix::PadPart& iPart) {
-  ZOVISketch_var s = iPart.Sketch();
-  padfix::Line(s, 0, 0, 20, 0);
-  double c[2] = {20, 10};
-  padfix::Draw(s)->CreateCircle(c, 10, -90, 0);
-  padfix::Line(s, 30, 10, 30, 30);
-  return s;
-}
-
-// A sketch in the plane x = 0 (u along Y, v along Z): the path's start section.
-ZOVISketch_var Section(padfix::PadPart& iPart) {
-  return iPart.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
-}
+using sweepfix::kPathLength;
+using sweepfix::kPi;
+using sweepfix::Path;
+using sweepfix::Section;
 
 ZOVISweep_var Rib(padfix::PadPart& iPart, const ZOVISketch_var& iSection, const ZOVISketch_var& iPath) {
-  ZOVISpecObject_var f = iPart.PartFactory()->CreateRib(ZOVISpecObject_var(iSection.get()), ZOVISpecObject_var(iPath.get()));
-  return ZOVISweep_var(ZOVIRib_var(f.get()).get());
+  return sweepfix::Rib(iPart, ZOVISpecObject_var(iSection.get()), ZOVISpecObject_var(iPath.get()));
 }
 
 struct RibCase {
@@ -134,12 +121,9 @@ TEST(Sweep, ASlotAlongABentPathKeepsItsSectionUnderItsSupport) {
   double c[2] = {30, 40};
   padfix::Draw(path)->CreateCircle(c, 10, -90, 0);
   padfix::Line(path, 40, 40, 40, 50);
-  ZOVISketch_var section = block._part.Sketch(ZOVMathPoint(10, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
-  padfix::Circle(section, 30, 20, 4);
-  ZOVISpecObject_var slot =
-      block._part.PartFactory()->CreateSlot(ZOVISpecObject_var(section.get()), ZOVISpecObject_var(path.get()));
-  ZOVISweep_var sweep(ZOVISlot_var(slot.get()).get());
+  ZOVISweep_var sweep = sweepfix::TopSlot(block._part, path);
   ASSERT_TRUE(sweep);
+  ZOVISpecObject_var slot(sweep.get());
   // The bodies a rebuild leaves in the factory without support.
   ASSERT_EQ("", padfix::UpdateFailure(slot).key);
   int objects = block._part.Factory()->GetNbObjects();

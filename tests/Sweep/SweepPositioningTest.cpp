@@ -261,8 +261,12 @@ TEST(SweepMovedToPath, EachWireOfThePathIsSweptAndTheSweepsUnited) {
   padfix::Line(s.path, 0, 10, 20, 10);
   padfix::Line(s.path, 10, 0, 10, 20);
   s.sweep->SetDirection(ZOVMathVector(0, 0, 1));
-  // Without the move, a path of two wires is refused.
-  EXPECT_EQ("PrtSketchInp1", padfix::UpdateFailure(s.feature).key);
+  // Without the move, a path of two wires is refused, naming the path's sketch.
+  padfix::Failure refused = padfix::UpdateFailure(s.feature);
+  EXPECT_EQ("PrtSketchInp5", refused.key);
+  EXPECT_EQ(0x20005, refused.id);
+  EXPECT_NE(std::string::npos, refused.diagnostic.find(ZOVISpecObject_var(s.path.get())->GetName().ConvertToChar()))
+      << refused.diagnostic;
   s.services->SetMoveProfileToPath(true);
   const unsigned long runs = ZOVTopSweep::GetRunCount();
   ASSERT_EQ("", padfix::UpdateFailure(s.feature).key);

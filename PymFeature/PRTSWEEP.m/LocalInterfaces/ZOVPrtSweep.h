@@ -14,14 +14,19 @@
 // platform's sweep (ZOVTopSweep) of the profile along the curve, with the pulling direction as
 // binormal when one is defined, and the switches of the twist level the feature was made at. With the
 // profile moved to the path, each wire of the path is swept from a copy of the profile placed at
-// its start (ZOVIPrtSweep's positioning), and the sweeps are united in one boolean.
-// Input errors (catalog "ZOVPrtErrorMsg"):
+// its start (ZOVIPrtSweep's positioning), and the sweeps are united in one boolean. Swept once over
+// a body (switch prt_no_both_mode_sweep 0), the operator combines the sweep with the body itself and
+// hands both to the build manager (both mode).
+// Input errors (catalog "ZOVPrtErrorMsg"), from the profile's and the center curve's check statuses:
 //   PrtPrismInp7 (0x20007)    thin solid of null, negative or undefined thickness
-//   PrtSketchInp10 (0x20010)  an open profile, not thin
+//   PrtSketchInp10 (0x20010)  an open profile, not thin (also over a body: it is not closed against it)
 //   PrtSketchInp8 (0x20008)   several contours, one of them open, not thin
-//   PrtSketchInp1 (0x20001)   no profile or no contour
-//   PrtSketchInp6 (0x20006)   a center curve holding a point; PrtSketchInp5/1 a center curve that is
-//                             not one wire
+//   PrtSketchInp6 (0x20006)   a profile or center curve holding a point
+//   PrtSketchInp5 (0x20005)   another refused profile, or a center curve that is not one wire (not
+//                             moved to the path), its message naming the sketch element
+//   PrtSketchInp1 (0x20001)   the same without an element
+//   PrtInt3 (0x20003)         a profile or center curve object that is none
+//   PrtSweepInp6 (0x20006)    a support reference that selects a cell but gives no surface
 //   PrtSweepInp2 (0x20002)    a profile lying in the plane of the path, not moved to the path
 //   PrtSweepInp9 (0x20009)    a center curve that cannot be laid onto its support
 //   PrtSweepInp8 (0x20008)    a preview whose section turns over itself (shown without the check);
@@ -66,6 +71,7 @@ class ZOVPrtSweep : public ZOVPrtContourShape {
   void ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType);
   void CheckProfileAndPath(ZOVPrtSweepRun& r);
   void ReadLimits(ZOVPrtSweepRun& r);
+  void ChooseBothMode(ZOVPrtSweepRun& r);
   void CreateSweepReport(ZOVPrtSweepRun& r);
   void RunSweepOperator(ZOVPrtSweepRun& r);
   void StoreSweepResult(ZOVPrtSweepRun& r);

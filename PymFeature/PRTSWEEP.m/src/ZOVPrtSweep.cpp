@@ -117,9 +117,11 @@ ZOVUnicodeString ZOVPrtSweep::GetLimitType(int iLimit) {
   return limit ? limit->GetLimitTypeName() : ZOVUnicodeString();
 }
 
+// No limit is the limit type's first value, strDimension.
 HRESULT ZOVPrtSweep::SetLimitType(int iLimit, const ZOVUnicodeString& iType) {
   ZOVISweepLimit_var limit(LimitOf(GetOwner(), iLimit).get());
-  return limit ? limit->SetLimitTypeByName(iType) : E_FAIL;
+  if (!limit) return E_FAIL;
+  return limit->SetLimitTypeByName(iType == strNone ? ZOVUnicodeString(strDimension) : iType);
 }
 
 // --- pulling direction -----------------------------------------------------------------------

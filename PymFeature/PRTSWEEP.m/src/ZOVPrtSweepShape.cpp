@@ -13,6 +13,9 @@
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIPrtSweep.h"
+#include "ZOVIPrtSweepProfile.h"
+#include "ZOVIShape.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfErrUpdate.h"
@@ -49,6 +52,16 @@ ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
   return update;
 }
 
+// A profile or center curve that cannot be used: "PrtSketchInp5" naming its element, or
+// "PrtSketchInp1" when it has none.
+[[noreturn]] void ThrowUnusableSketch(const ZOVISpecObject_var& iElement) {
+  if (!iElement) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+  auto* error = new ZOVPrtSketchInputError("PrtSketchInp5");
+  const ZOVUnicodeString name = iElement->GetName();
+  error->SetNLSParameters(1, &name);
+  ZOVThrow(error);
+}
+
 }  // namespace
 
 // What one sweep computation reads, decides and makes.
@@ -59,6 +72,7 @@ struct ZOVPrtSweepRun {
   int flag = 0;
   ZOVIMfProcReport_var procReport;
   ZOVIPrtManageFeatBuild* manager = nullptr;
+  bool managed = false;  // the result handed to the build manager, no report of its own
 
   ZOVDynBooleanType booleanType = ZOVBooleanUnion;
   double thickness1 = 0.0, thickness2 = 0.0;
@@ -78,6 +92,12 @@ struct ZOVPrtSweepRun {
   } limits[2];
   ZOVBody* limitingSoFar = nullptr;  // below twist level 4, what the pieces swept so far limit
   ZOVMathTransformation placement;   // the build manager's
+  // The body before the sweep; in both mode the operator combines the sweep with it itself.
+  ZOVBody_var bodyIn;
+  int operatorBoolean = 0;
+  ZOVBody* booleanBody = nullptr;
+  ZOVRoxJournalList* booleanJournal = nullptr;
+  int invariant = 0;
 
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
@@ -93,6 +113,7 @@ int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
     ReadInputs(r, iType);
     CheckProfileAndPath(r);
     ReadLimits(r);
+    ChooseBothMode(r);
     if (iFlag == 0) CreateSweepReport(r);
     RunSweepOperator(r);
     StoreSweepResult(r);
@@ -104,6 +125,7 @@ int ZOVPrtSweep::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
 void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
   r.manager = r.run.GetManager().get();
   if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
+  r.managed = r.manager->IsDeferredResult() != 0;
   r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
   if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
     config->AddModification(ModifSweepTwist);
@@ -119,24 +141,46 @@ void ZOVPrtSweep::ReadInputs(ZOVPrtSweepRun& r, ZOVDynBooleanType iType) {
 }
 
 void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
-  r.profile = ZOVIPrtProfile_var(GetProfile().get());
-  const int contours = r.profile ? r.profile->GetNbContours() : 0;
-  if (contours < 1) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
-  for (int i = 1; i <= contours && !r.thin; ++i) {
+  ZOVISpecObject_var profileObject = GetProfile();
+  if (!profileObject) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+  r.profile = ZOVIPrtProfile_var(profileObject.get());
+  ZOVIPrtSweepProfile_var sweepProfile(profileObject.get());
+  if (!r.profile || !sweepProfile) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
+  // A single open contour is refused for the first solid of a body; an open contour among several
+  // unless thin.
+  ZOVIShape_var shape(GetOwner());
+  const int firstSolid = shape && shape->CheckInputShape() == 0 ? 1 : 0;
+  int code = 0;
+  if (!sweepProfile->CheckProfile(firstSolid, code)) {
+    if (code == 0x20006 || code == 0x30002) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp6"));
+    if (code == 0x20002 || code == 0x20008) {
+      if (!r.thin) ZOVThrow(new ZOVPrtSketchInputError(code == 0x20002 ? "PrtSketchInp10" : "PrtSketchInp8"));
+    } else {
+      ZOVISpecObject_var element;
+      r.profile->GetElement(1, element);
+      ThrowUnusableSketch(element);
+    }
+  }
+  // An open section is not closed against the body: unless thin, it is refused after a body too.
+  if (!r.thin && r.profile->GetNbContours() == 1) {
     ZOVIPrtContour_var contour;
-    r.profile->GetContour(i, contour);
-    if (contour && !contour->IsClosed())
-      ZOVThrow(new ZOVPrtSketchInputError(contours == 1 ? "PrtSketchInp10" : "PrtSketchInp8"));
+    r.profile->GetContour(1, contour);
+    if (contour && !contour->IsClosed()) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp10"));
   }
 
   r.services = ZOVIPrtSweep_var(GetOwner());
   if (r.services) r.services->GetMoveProfileToPath(r.moveToPath);
   ZOVIPrtCenterCurve_var curve(GetCenterCurve().get());
-  if (!curve) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
-  int code = 0;
+  if (!curve) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
   // A path of several wires is swept wire by wire when the profile is moved to the path.
-  if (!curve->CheckCenterCurve(0, code) && (code == 0x20006 || !r.moveToPath))
-    ZOVThrow(new ZOVPrtSketchInputError(code == 0x20006 ? "PrtSketchInp6" : "PrtSketchInp1"));
+  if (!curve->CheckCenterCurve(0, code)) {
+    if (code == 0x20006 || code == 0x40002) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp6"));
+    if (!r.moveToPath) {
+      ZOVISpecObject_var element;
+      curve->GetCenterCurve(element);
+      ThrowUnusableSketch(element);
+    }
+  }
   // A profile kept where it is drawn must cross the path's plane.
   if (!r.moveToPath && r.services && r.services->IsProfilePlaneValid() == 0)
     ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp2"));
@@ -171,16 +215,36 @@ void ZOVPrtSweep::ReadLimits(ZOVPrtSweepRun& r) {
   }
 }
 
+// One sweep along the whole path over a body: the operator combines it with the body itself.
+void ZOVPrtSweep::ChooseBothMode(ZOVPrtSweepRun& r) {
+  ZOVIShapeInOutAccess_var inOut(GetOwner());
+  if (!inOut || !inOut->GetFeatureInOnCurrentContext()) return;
+  r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
+  if (r.bodyIn && !r.moveToPath && !r.managed && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_sweep))
+    r.manager->RequestOperatorBoolean(1);
+  r.operatorBoolean = r.moveToPath ? 0 : r.manager->IsOperatorBoolean();
+}
+
 void ZOVPrtSweep::CreateSweepReport(ZOVPrtSweepRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), MfKeyExtrudedFrom, objects, keys);
+  ZOVISpecObject_var curve;
+  if (ZOVIPrtCenterCurve_var centerCurve = ZOVIPrtCenterCurve_var(GetCenterCurve().get())) centerCurve->GetCenterCurve(curve);
+  if (curve) {
+    objects.Append(ZOVBaseUnknown_var(curve.get()));
+    keys.Append(MfKeyExtrudedFrom);
+  }
   const char* limitKeys[2] = {MfKeyBottom, MfKeyTop};
   for (int k = 0; k < 2; ++k)
     if (r.limits[k].mode == ZOVPrtLimitingSolidNext && r.limits[k].feature) {
       objects.Append(r.limits[k].feature);
       keys.Append(limitKeys[k]);
     }
+  if (r.managed) {
+    r.manager->SetReportInputs(objects, keys);
+    return;
+  }
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kSweepScope);
 }
 
@@ -199,6 +263,9 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
   if (support) {
     ZOVTopData plain(config);
     r.support = GetBodyOfElement(support, r.run.GetFactory(), &plain);
+    // A reference that selects a feature's cell but gives no surface.
+    ZOVIMfBRep_var reference(support.get());
+    if (!r.support && reference && reference->GetSelectingFeature()) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp6"));
     if (r.support && ZOVIMfRsur_var(support.get())) r.run.HoldBody(r.support);
     if (r.support && !IsOneInfinitePlane(r.support)) LayPathOnSupport(r, topData.get());
   }
@@ -235,11 +302,13 @@ void ZOVPrtSweep::RunSweepOperator(ZOVPrtSweepRun& r) {
 }
 
 // The settings every run of the sweep receives: old shape, pulling direction or reference surface,
-// thin solid and limits.
+// both mode, thin solid and limits.
 void ZOVPrtSweep::GiveCommonSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
   if (OldShapeNecessity()) iOperator->SetOldShapeRequested(1);
   iOperator->SetPullingDirection(r.pulling);
   iOperator->SetReferenceSurface(r.support);
+  iOperator->SetBooleanFlag(r.operatorBoolean);
+  iOperator->SetBooleanType(r.booleanType);
   if (r.thin) ZOVPrtGiveThinSolid(iOperator, r.thickness1, r.thickness2, r.neutralFiber);
   for (int k = 0; k < 2; ++k) {
     if (r.limits[k].mode != ZOVPrtLimitingSolidNext) continue;
@@ -300,6 +369,7 @@ ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody
   if (!op) return nullptr;
   GiveCommonSettings(r, op.get());
   GiveTwistSettings(r, op.get());
+  if (r.operatorBoolean) op->SetOperandBody(r.bodyIn);
   try {
     op->Run();
   } catch (ZOVError* e) {
@@ -320,6 +390,12 @@ ZOVBody* ZOVPrtSweep::SweepOnce(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody
     e->Flush();
     ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp8"));
   }
+  if (r.operatorBoolean) {
+    r.booleanBody = op->GetBooleanResult();
+    r.run.HoldBody(r.booleanBody);
+    r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
+  }
+  r.invariant = op->IsResultInvariant();
   return op->GetResult();
 }
 
@@ -418,6 +494,19 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
   return UniteBodies(r, iTopData, first, swept, true);
 }
 
+// Stored with the report, or handed to the build manager (a managed build: with the run's journal).
 void ZOVPrtSweep::StoreSweepResult(ZOVPrtSweepRun& r) {
-  StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.sweepBody, r.reportJournal, {&r.opJournal});
+  ZOVRoxJournalList* journal = r.reportJournal;
+  if (r.managed && !journal && r.opJournal) {
+    journal = r.run.HandJournal(r.opJournal);
+    r.opJournal = nullptr;
+  }
+  StoreShapeAndJournals(r.run, r.manager, !r.managed && r.flag == 0 && r.procReport, r.sweepBody, journal,
+                        {&r.opJournal});
+  if (r.operatorBoolean) {
+    r.manager->SetBooleanResult(r.booleanBody);
+    r.manager->SetBooleanJournal(r.run.HandJournal(r.booleanJournal));
+    r.booleanJournal = nullptr;
+  }
+  r.manager->SetInvariance(r.moveToPath ? 0 : r.invariant);
 }

@@ -1,12 +1,15 @@
 // The scaling: a block scaled about a datum point or a vertex, stretched along the normal of a datum
 // plane or of a planar face, a ratio changed afterwards; its input errors and a failure that keeps
-// the previous result.
+// the previous result; its shape-feature properties.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "ZOVIScaling.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVMechModNames.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVLudDatumElements.h"
 #include "ZOVPadBlockFixture.h"
 
@@ -122,4 +125,38 @@ TEST(Scaling, FactoryLaysOutTheReferenceAndTheRatio) {
   ZOVISpecObject_var second = b._part.PartFactory()->CreateScaling2(face, 3);
   ASSERT_TRUE(second != NULL_var);
   EXPECT_DOUBLE_EQ(3, ZOVIScaling_var(second.get())->GetFactor());
+}
+
+TEST(Scaling, PropertiesListTheReferenceOnlyWhenItIsABRep) {
+  padfix::Block b(10, 20, 30);
+  ZOVISpecObject_var face = b.Face(5, 10, 30);
+  ZOVISpecObject_var point = ZOVLudDatumElements::CreatePoint(ContainerOf(b), b._part.Factory(), ZOVMathPoint(0, 0, 0));
+  ZOVISpecObject_var scaling = MakeScaling(b, face, 2);
+  const struct Case {
+    const char* name;
+    ZOVISpecObject_var reference;
+    int listed;
+  } cases[] = {
+      {"a face reference", face, 1},
+      {"a datum point", point, 0},
+      {"no reference", ZOVISpecObject_var(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIScaling_var(scaling.get())->SetRefSupport(c.reference);
+    ZOVIShapeFeatureProperties_var properties(scaling.get());
+    auto* listing = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(properties.get());
+    ASSERT_NE(nullptr, listing);
+    ZOVListValZOVISpecObject_var specs = listing->GiveMeYourBRepSpecifications();
+    ASSERT_EQ(c.listed, specs.Size());
+    if (c.listed) {
+      EXPECT_TRUE(specs[1] == face);
+    }
+    ZOVListValZOVIMmiUseMfBRep_var breps;
+    EXPECT_EQ(S_OK, properties->GiveMeYourBRepSpecifications(breps));
+    EXPECT_EQ(ZOVIMmiUseMfBRep_var(c.reference.get()) ? 1 : 0, breps.Size());
+    EXPECT_EQ(1, properties->IsAContextualFeature());
+    EXPECT_EQ(0, properties->IsAFreeFormFeature());
+    EXPECT_TRUE(properties->GetPolarity() == ZOVUnicodeString(PrtNone));
+  }
 }

@@ -160,3 +160,50 @@ TEST(Scaling, PropertiesListTheReferenceOnlyWhenItIsABRep) {
     EXPECT_TRUE(properties->GetPolarity() == ZOVUnicodeString(PrtNone));
   }
 }
+
+TEST(Scaling, AnOperatorFailureListsTheBodyItCouldNotScaleAndOnlyTheLastFailure) {
+  padfix::Block b(10, 20, 30);
+  ZOVISpecObject_var point = ZOVLudDatumElements::CreatePoint(ContainerOf(b), b._part.Factory(), ZOVMathPoint(0, 0, 0));
+  ZOVISpecObject_var scaling = MakeScaling(b, point, 2);
+  ASSERT_EQ("", padfix::UpdateFailure(scaling).key);
+  ZOVISpecAttrAccess_var access(scaling.get());
+  auto listed = [&](const char* iName) {
+    ZOVISpecAttrKey* key = access->GetAttrKey(iName);
+    return key ? access->GetListSize(key) : -1;
+  };
+  EXPECT_EQ(-1, listed("listErrorGeom1")) << "made on the first failure only";
+  ZOVIScaling_var edit(scaling.get());
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    edit->SetFactor(1e-5);  // the body would collapse to a point
+    padfix::Failure f = padfix::UpdateFailure(scaling);
+    EXPECT_EQ("TopOpInSingularTransformation", f.key);
+    EXPECT_EQ(1, listed("listErrorGeom1")) << "the body-in, once";
+    EXPECT_EQ(0, listed("listErrorGeom2"));
+    ZOVBody* located = dynamic_cast<ZOVBody*>(access->GetObject(access->GetAttrKey("listErrorGeom1"), 1).get());
+    ASSERT_NE(nullptr, located);
+    EXPECT_NEAR(6000, padfix::Volume(located), 1e-6);
+    EXPECT_NEAR(48000, padfix::Volume(padfix::BodyOut(scaling)), 1e-2) << "the previous result stays";
+  }
+  edit->SetFactor(0.5);
+  ASSERT_EQ("", padfix::UpdateFailure(scaling).key);
+  EXPECT_EQ(0, listed("listErrorGeom1")) << "a successful build leaves no error geometry";
+  EXPECT_EQ(0, listed("listErrorGeom2"));
+}
+
+TEST(Scaling, WithoutARatioParameterTheRatioReadsZeroAndCannotBeSet) {
+  padfix::Block b(10, 20, 30);
+  ZOVISpecObject_var bare = b._part.Instanciate("Scaling");
+  ZOVIScaling_var edit(bare.get());
+  ASSERT_TRUE(edit != NULL_var);
+  EXPECT_DOUBLE_EQ(0, edit->GetFactor());
+  EXPECT_TRUE(edit->GetRefSupport() == NULL_var);
+  bool refused = false;
+  try {
+    edit->SetFactor(2);
+  } catch (ZOVErrNullPointer* e) {
+    refused = true;
+    e->Flush();
+  }
+  EXPECT_TRUE(refused) << "no parameter to valuate";
+}

@@ -186,6 +186,15 @@ class ZOVPrtShell : public ZOVPrtContextualShapeImpl {
     ZOVISpecAttrAccess_var access = Access();
     return access ? access->GetListSize(iKey) : 0;
   }
+  // The thickness parameters of the last shell skin; both null without skins.
+  void GetLastShellSkinParms(ZOVIVogParm_var& oInside, ZOVIVogParm_var& oOutside) {
+    std::vector<ZOVIVogParm_var> last = ZOVPrtLastSkinParms(Access(), ZOVKeySetPym::GetKeyShellShellSkin(), SkinParmKeys());
+    oInside = last[0];
+    oOutside = last[1];
+  }
+  static std::vector<ZOVISpecAttrKey*> SkinParmKeys() {
+    return {ZOVKeySetPym::GetKeyShellSkinIntOffset(), ZOVKeySetPym::GetKeyShellSkinExtOffset()};
+  }
   static ZOVISpecAttrKey* NonOffsetKey(int iSide) {
     return iSide == 1 ? ZOVKeySetPym::GetKeyShellNonOffsetIn() : ZOVKeySetPym::GetKeyShellNonOffsetOut();
   }
@@ -351,8 +360,7 @@ void ZOVPrtShell::GetOffsetFaceAndParms(int iIndex, ZOVISpecObject_var& oFace, Z
 void ZOVPrtShell::AddShellSkin(ZOVISpecObject_var iFace, double iInside, double iOutside) {
   if (!iFace) return;
   ZOVPrtAddNumberedSkin(
-      GetSpecObject(), ZOVKeySetPym::GetKeyShellShellSkin(),
-      {ZOVKeySetPym::GetKeyShellSkinIntOffset(), ZOVKeySetPym::GetKeyShellSkinExtOffset()},
+      GetSpecObject(), ZOVKeySetPym::GetKeyShellShellSkin(), SkinParmKeys(),
       [](ZOVIPrtFactory* iFactory) { return iFactory->CreateShellSkin(); },
       [&](const ZOVISpecObject_var& iSkin) {
         if (ZOVIShellSkin_var skin = ZOVIShellSkin_var(iSkin.get())) {

@@ -146,6 +146,10 @@ class ZOVPrtThick : public ZOVPrtContextualShapeImpl {
   ZOVBody* BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData);
   // Faces the operator could not offset, made non-offset faces of the feature.
   void AddNonOffsetFaces(const ZOVListPtrZOVFace& iFaces);
+  // The offset parameter of the last thickness skin; null without skins.
+  void GetLastThickSkinOffsetParm(ZOVIVogParm_var& oParm) {
+    oParm = ZOVPrtLastSkinParms(Access(), ZOVKeySetPym::GetKeyThicknessThickSkin(), {ZOVKeySetPym::GetKeyThickSkinOffset()})[0];
+  }
 
  private:
   ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }

@@ -4,6 +4,8 @@
 // below level 4 the older operator, which takes no smoothing.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "ZOVIOffset.h"
@@ -35,6 +37,23 @@ struct Slab : padfix::Block {
   ZOVIOffsetSubElemSkin_var Skin(int iIndex) {
     return ZOVIOffsetSubElemSkin_var(
         ZOVISpecAttrAccess_var(_surface.get())->GetSpecObject(ZOVKeySetPym::GetKeyThickSurfaceThickSurfaceSubElemSkin(), iIndex).get());
+  }
+};
+
+// A sheet 40 high extruded from sketch lines (x1, y1, x2, y2); its body is the skin.
+struct Sheet {
+  ZOVISpecObject_var surface;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies;
+  ZOVBody* skin = nullptr;
+  Sheet(padfix::PadPart& iPart, std::initializer_list<std::array<double, 4>> iLines) {
+    ZOVISketch_var s = iPart.Sketch();
+    for (const std::array<double, 4>& l : iLines) padfix::Line(s, l[0], l[1], l[2], l[3]);
+    if (ZOVISpecObject_var(s.get())->Update(NULL_var) != 0) return;
+    surface = ZOVLudDatumElements::CreateExtrudedSurface(static_cast<ZOVIContainer*>(iPart.Container()), iPart.Factory(),
+                                                         padfix::BodyOut(ZOVISpecObject_var(s.get())),
+                                                         ZOVMathVector(0, 0, 1), 40, 0);
+    if (surface) bodies.reset(surface->GetImplementationValue("ZOVBody"));
+    if (bodies && bodies->Size()) skin = dynamic_cast<ZOVBody*>((*bodies)[1].get());
   }
 };
 
@@ -82,16 +101,8 @@ TEST(SubElemSkin, TheOperatorGivesAFaceItsOwnOffsets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     padfix::PadPart part;
-    ZOVISketch_var s = part.Sketch();
-    padfix::Line(s, 0, 0, 100, 0);
-    padfix::Line(s, 100, 0, 100, 60);
-    ASSERT_EQ(0, ZOVISpecObject_var(s.get())->Update(NULL_var));
-    ZOVISpecObject_var sheet = ZOVLudDatumElements::CreateExtrudedSurface(
-        static_cast<ZOVIContainer*>(part.Container()), part.Factory(), padfix::BodyOut(ZOVISpecObject_var(s.get())),
-        ZOVMathVector(0, 0, 1), 40, 0);
-    ASSERT_TRUE(sheet != NULL_var);
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(sheet->GetImplementationValue("ZOVBody"));
-    ZOVBody* skin = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+    Sheet sheet(part, {{0, 0, 100, 0}, {100, 0, 100, 60}});
+    ZOVBody* skin = sheet.skin;
     ASSERT_TRUE(skin);
     ZOVFace* wallB = padfix::NearestFace(skin, ZOVMathPoint(100, 30, 20));
     ASSERT_TRUE(wallB);
@@ -250,15 +261,8 @@ TEST(SubElemSkin, BelowLevel4TheOlderOperatorBuildsAndTakesNoSmoothing) {
 
 TEST(SubElemSkin, TheOlderOperatorThickensAlikeAndRecordsItsBorderSettings) {
   padfix::PadPart part;
-  ZOVISketch_var s = part.Sketch();
-  padfix::Line(s, 0, 0, 100, 0);
-  ASSERT_EQ(0, ZOVISpecObject_var(s.get())->Update(NULL_var));
-  ZOVISpecObject_var sheet = ZOVLudDatumElements::CreateExtrudedSurface(
-      static_cast<ZOVIContainer*>(part.Container()), part.Factory(), padfix::BodyOut(ZOVISpecObject_var(s.get())),
-      ZOVMathVector(0, 0, 1), 40, 0);
-  ASSERT_TRUE(sheet != NULL_var);
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(sheet->GetImplementationValue("ZOVBody"));
-  ZOVBody* skin = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  Sheet sheet(part, {{0, 0, 100, 0}});
+  ZOVBody* skin = sheet.skin;
   ASSERT_TRUE(skin);
   EXPECT_EQ(nullptr, ZOVCreateThickenOp(part.Factory(), nullptr, -1, 2, nullptr));
   for (short sharp : {0, 1}) {

@@ -520,7 +520,13 @@ void ZOVDynTransformation::RunOperator() {
     SetResult(ZOVOccCreateBody(GetFactory(), s));
     return;
   }
-  if (std::fabs(_transformation.GetDeterminant()) < 1e-12) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SingularTransformation));
+  if (std::fabs(_transformation.GetDeterminant()) < 1e-12) {
+    // Located by the body that would collapse.
+    ZOVTopOpInError* error = ZOVNewTopOpInError(ZOVTopErrors::SingularTransformation);
+    const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();
+    if (diagnoses->Size()) (*diagnoses)[1]->AddLocation(_body.get());
+    ZOVThrow(error);
+  }
   gp_Trsf trsf;
   if (SUCCEEDED(ZOVOccTrsf(_transformation, trsf))) {
     BRepBuilderAPI_Transform t(s, trsf, Standard_True);

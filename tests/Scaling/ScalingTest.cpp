@@ -1,12 +1,15 @@
 // The scaling: a block scaled about a datum point or a vertex, stretched along the normal of a datum
 // plane or of a planar face, a ratio changed afterwards; its input errors and a failure that keeps
-// the previous result.
+// the previous result; its shape-feature properties.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "ZOVIScaling.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVMechModNames.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVLudDatumElements.h"
 #include "ZOVPadBlockFixture.h"
 
@@ -122,4 +125,85 @@ TEST(Scaling, FactoryLaysOutTheReferenceAndTheRatio) {
   ZOVISpecObject_var second = b._part.PartFactory()->CreateScaling2(face, 3);
   ASSERT_TRUE(second != NULL_var);
   EXPECT_DOUBLE_EQ(3, ZOVIScaling_var(second.get())->GetFactor());
+}
+
+TEST(Scaling, PropertiesListTheReferenceOnlyWhenItIsABRep) {
+  padfix::Block b(10, 20, 30);
+  ZOVISpecObject_var face = b.Face(5, 10, 30);
+  ZOVISpecObject_var point = ZOVLudDatumElements::CreatePoint(ContainerOf(b), b._part.Factory(), ZOVMathPoint(0, 0, 0));
+  ZOVISpecObject_var scaling = MakeScaling(b, face, 2);
+  const struct Case {
+    const char* name;
+    ZOVISpecObject_var reference;
+    int listed;
+  } cases[] = {
+      {"a face reference", face, 1},
+      {"a datum point", point, 0},
+      {"no reference", ZOVISpecObject_var(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIScaling_var(scaling.get())->SetRefSupport(c.reference);
+    ZOVIShapeFeatureProperties_var properties(scaling.get());
+    auto* listing = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(properties.get());
+    ASSERT_NE(nullptr, listing);
+    ZOVListValZOVISpecObject_var specs = listing->GiveMeYourBRepSpecifications();
+    ASSERT_EQ(c.listed, specs.Size());
+    if (c.listed) {
+      EXPECT_TRUE(specs[1] == face);
+    }
+    ZOVListValZOVIMmiUseMfBRep_var breps;
+    EXPECT_EQ(S_OK, properties->GiveMeYourBRepSpecifications(breps));
+    EXPECT_EQ(ZOVIMmiUseMfBRep_var(c.reference.get()) ? 1 : 0, breps.Size());
+    EXPECT_EQ(1, properties->IsAContextualFeature());
+    EXPECT_EQ(0, properties->IsAFreeFormFeature());
+    EXPECT_TRUE(properties->GetPolarity() == ZOVUnicodeString(PrtNone));
+  }
+}
+
+TEST(Scaling, AnOperatorFailureListsTheBodyItCouldNotScaleAndOnlyTheLastFailure) {
+  padfix::Block b(10, 20, 30);
+  ZOVISpecObject_var point = ZOVLudDatumElements::CreatePoint(ContainerOf(b), b._part.Factory(), ZOVMathPoint(0, 0, 0));
+  ZOVISpecObject_var scaling = MakeScaling(b, point, 2);
+  ASSERT_EQ("", padfix::UpdateFailure(scaling).key);
+  ZOVISpecAttrAccess_var access(scaling.get());
+  auto listed = [&](const char* iName) {
+    ZOVISpecAttrKey* key = access->GetAttrKey(iName);
+    return key ? access->GetListSize(key) : -1;
+  };
+  EXPECT_EQ(-1, listed("listErrorGeom1")) << "made on the first failure only";
+  ZOVIScaling_var edit(scaling.get());
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    edit->SetFactor(1e-5);  // the body would collapse to a point
+    padfix::Failure f = padfix::UpdateFailure(scaling);
+    EXPECT_EQ("TopOpInSingularTransformation", f.key);
+    EXPECT_EQ(1, listed("listErrorGeom1")) << "the body-in, once";
+    EXPECT_EQ(0, listed("listErrorGeom2"));
+    ZOVBody* located = dynamic_cast<ZOVBody*>(access->GetObject(access->GetAttrKey("listErrorGeom1"), 1).get());
+    ASSERT_NE(nullptr, located);
+    EXPECT_NEAR(6000, padfix::Volume(located), 1e-6);
+    EXPECT_NEAR(48000, padfix::Volume(padfix::BodyOut(scaling)), 1e-2) << "the previous result stays";
+  }
+  edit->SetFactor(0.5);
+  ASSERT_EQ("", padfix::UpdateFailure(scaling).key);
+  EXPECT_EQ(0, listed("listErrorGeom1")) << "a successful build leaves no error geometry";
+  EXPECT_EQ(0, listed("listErrorGeom2"));
+}
+
+TEST(Scaling, WithoutARatioParameterTheRatioReadsZeroAndCannotBeSet) {
+  padfix::Block b(10, 20, 30);
+  ZOVISpecObject_var bare = b._part.Instanciate("Scaling");
+  ZOVIScaling_var edit(bare.get());
+  ASSERT_TRUE(edit != NULL_var);
+  EXPECT_DOUBLE_EQ(0, edit->GetFactor());
+  EXPECT_TRUE(edit->GetRefSupport() == NULL_var);
+  bool refused = false;
+  try {
+    edit->SetFactor(2);
+  } catch (ZOVErrNullPointer* e) {
+    refused = true;
+    e->Flush();
+  }
+  EXPECT_TRUE(refused) << "no parameter to valuate";
 }

@@ -1,8 +1,11 @@
 // Sub-element skins of a thick surface: faces of its element thickened by offsets of their own (from
 // the thick-surface level 15 on), the operator's offsets by face on an L-shaped sheet, the skins'
-// data, numbering, removal and tangency propagation, and the smoothing attributes made when missing.
+// data, numbering, removal and tangency propagation, and the smoothing attributes made when missing;
+// below level 4 the older operator, which takes no smoothing.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "ZOVIOffset.h"
@@ -14,6 +17,7 @@
 #include "ZOVPadBlockFixture.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVThickSurfacePlus.h"
+#include "ZOVThickenOp.h"
 #include "ZOVTopData.h"
 
 namespace {
@@ -33,6 +37,23 @@ struct Slab : padfix::Block {
   ZOVIOffsetSubElemSkin_var Skin(int iIndex) {
     return ZOVIOffsetSubElemSkin_var(
         ZOVISpecAttrAccess_var(_surface.get())->GetSpecObject(ZOVKeySetPym::GetKeyThickSurfaceThickSurfaceSubElemSkin(), iIndex).get());
+  }
+};
+
+// A sheet 40 high extruded from sketch lines (x1, y1, x2, y2); its body is the skin.
+struct Sheet {
+  ZOVISpecObject_var surface;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies;
+  ZOVBody* skin = nullptr;
+  Sheet(padfix::PadPart& iPart, std::initializer_list<std::array<double, 4>> iLines) {
+    ZOVISketch_var s = iPart.Sketch();
+    for (const std::array<double, 4>& l : iLines) padfix::Line(s, l[0], l[1], l[2], l[3]);
+    if (ZOVISpecObject_var(s.get())->Update(NULL_var) != 0) return;
+    surface = ZOVLudDatumElements::CreateExtrudedSurface(static_cast<ZOVIContainer*>(iPart.Container()), iPart.Factory(),
+                                                         padfix::BodyOut(ZOVISpecObject_var(s.get())),
+                                                         ZOVMathVector(0, 0, 1), 40, 0);
+    if (surface) bodies.reset(surface->GetImplementationValue("ZOVBody"));
+    if (bodies && bodies->Size()) skin = dynamic_cast<ZOVBody*>((*bodies)[1].get());
   }
 };
 
@@ -80,16 +101,8 @@ TEST(SubElemSkin, TheOperatorGivesAFaceItsOwnOffsets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     padfix::PadPart part;
-    ZOVISketch_var s = part.Sketch();
-    padfix::Line(s, 0, 0, 100, 0);
-    padfix::Line(s, 100, 0, 100, 60);
-    ASSERT_EQ(0, ZOVISpecObject_var(s.get())->Update(NULL_var));
-    ZOVISpecObject_var sheet = ZOVLudDatumElements::CreateExtrudedSurface(
-        static_cast<ZOVIContainer*>(part.Container()), part.Factory(), padfix::BodyOut(ZOVISpecObject_var(s.get())),
-        ZOVMathVector(0, 0, 1), 40, 0);
-    ASSERT_TRUE(sheet != NULL_var);
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(sheet->GetImplementationValue("ZOVBody"));
-    ZOVBody* skin = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+    Sheet sheet(part, {{0, 0, 100, 0}, {100, 0, 100, 60}});
+    ZOVBody* skin = sheet.skin;
     ASSERT_TRUE(skin);
     ZOVFace* wallB = padfix::NearestFace(skin, ZOVMathPoint(100, 30, 20));
     ASSERT_TRUE(wallB);
@@ -218,4 +231,51 @@ TEST(SubElemSkin, SmoothingAttributesAreMadeOnceWhenMissing) {
   EXPECT_DOUBLE_EQ(0, skin->GetTopOffset());
   EXPECT_DOUBLE_EQ(0, skin->GetBotOffset());
   EXPECT_TRUE(skin->GetInitFace() == NULL_var);
+}
+
+TEST(SubElemSkin, BelowLevel4TheOlderOperatorBuildsAndTakesNoSmoothing) {
+  const struct Case {
+    const char* name;
+    int level;
+    const char* key;
+  } cases[] = {
+      {"level 0", 0, ""},
+      {"level 3", 3, ""},
+      {"level 4: the deviation as large as the only offset is refused", 4, "PrtOffsetInp4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slab s(5, 0, c.level);
+    ZOVIOffset_var edit(s._surface.get());
+    EXPECT_EQ(0, edit->SetSmoothingMode(1));
+    EXPECT_EQ(0, edit->SetMaxDeviation(5));
+    EXPECT_EQ(0, edit->SetConstantThicknessMode(0));
+    EXPECT_EQ(c.key, padfix::UpdateFailure(s._surface).key);
+    if (*c.key) continue;
+    ZOVBody* body = padfix::BodyOut(s._surface);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(100.0 * 60 * 45, padfix::Volume(body), 1e-2);
+    EXPECT_NEAR(45, padfix::Box(body)[5], 1e-3);
+  }
+}
+
+TEST(SubElemSkin, TheOlderOperatorThickensAlikeAndRecordsItsBorderSettings) {
+  padfix::PadPart part;
+  Sheet sheet(part, {{0, 0, 100, 0}});
+  ZOVBody* skin = sheet.skin;
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(nullptr, ZOVCreateThickenOp(part.Factory(), nullptr, -1, 2, nullptr));
+  for (short sharp : {0, 1}) {
+    SCOPED_TRACE(sharp);
+    ZOVTopData data(nullptr);
+    std::unique_ptr<ZOVThickenOp> older(ZOVCreateThickenOp(part.Factory(), skin, -1, 2, &data));
+    ASSERT_TRUE(older);
+    older->SetSharpBorderMode(sharp);
+    EXPECT_EQ(sharp, older->GetUnhonouredOptions().Size());
+    older->SetNoSimplify();
+    EXPECT_EQ(sharp + 1, older->GetUnhonouredOptions().Size());
+    older->Run();
+    ASSERT_TRUE(padfix::IsValidSolid(older->GetResult()));
+    EXPECT_NEAR(100.0 * 3 * 40, padfix::Volume(older->GetResult()), 1e-2);
+  }
 }

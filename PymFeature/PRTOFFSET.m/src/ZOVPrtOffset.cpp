@@ -28,6 +28,7 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVThickSurfacePlus.h"
+#include "ZOVThickenOp.h"
 #include "ZOVTopData.h"
 
 class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
@@ -121,6 +122,9 @@ class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
 
  private:
   void AppendSubElemSkins(ZOVThickSurfacePlus* iThick, const ZOVISpecObject_var& iElement, ZOVBody* iSkin);
+  // The smoothing, healing and sub-element-skin settings of the newer operator.
+  void NewerSettings(ZOVThickSurfacePlus* iThick, const ZOVISpecObject_var& iElement, ZOVBody* iSkin, double iFirst,
+                     double iSecond, int iLevel);
 
  public:
 
@@ -204,6 +208,38 @@ void ZOVPrtOffset::AppendSubElemSkins(ZOVThickSurfacePlus* iThick, const ZOVISpe
   if (propagation == 1) iThick->SetSpecialOffsetFacesPropagation(1);
 }
 
+void ZOVPrtOffset::NewerSettings(ZOVThickSurfacePlus* iThick, const ZOVISpecObject_var& iElement, ZOVBody* iSkin,
+                                 double iFirst, double iSecond, int iLevel) {
+  const double tolerance = GetLengthTolerance();
+  int smoothing = 0, constant = 0;
+  GetSmoothingMode(smoothing);
+  GetConstantThicknessMode(constant);
+  if (smoothing == 1) {
+    double deviation = 0.0;
+    GetMaxDeviation(deviation);
+    if (constant == 0 && ((std::abs(iSecond) <= tolerance && deviation >= std::abs(iFirst)) ||
+                          (std::abs(iFirst) <= tolerance && deviation >= std::abs(iSecond))))
+      ZOVThrow(new ZOVPrtOffsetInputError("PrtOffsetInp4"));
+    iThick->SetOffsetMixte(1);
+    iThick->SetDeviationMode(1);
+    iThick->SetDeviationAllowed(deviation);
+  } else if (smoothing == 2) {
+    iThick->SetOffsetMixte(1);
+  }
+  if (smoothing == 1 || smoothing == 2) {
+    if (constant == 0) iThick->SetConstantThickness(0);
+    int regularization = 0;
+    GetLocalRegularization(regularization);
+    if (regularization == 1 || regularization == 2) iThick->SetLocalRegularization(regularization == 1);
+  }
+  int continuity = 0;
+  if (ZOVPrtSwitch(ZOVSwitch_prt_thick_tangency_prop) && SUCCEEDED(GetTangencyContinuityMode(continuity)) &&
+      continuity == 1)
+    iThick->SetG1HealingMode(0);
+  // Sub-element skins: faces of the element with offsets of their own.
+  if (iLevel >= 15) AppendSubElemSkins(iThick, iElement, iSkin);
+}
+
 int ZOVPrtOffset::BuildThickSurface(int iPreview) {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
@@ -240,37 +276,18 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     run.topData.reset(new ZOVTopData(run.config, report && !iPreview ? report->GetJournal() : nullptr));
     ZOVBody_var skin(GetBodyOfElement(element, factory, run.topData.get()));
     if (!skin) ThrowNoSkin();
-    run.thick.reset(ZOVCreateThickSurfacePlus(factory, run.topData.get(), skin, first, second));
-    if (!run.thick) ThrowNoSkin();
-
-    int smoothing = 0, constant = 0;
-    GetSmoothingMode(smoothing);
-    GetConstantThicknessMode(constant);
-    if (smoothing == 1) {
-      double deviation = 0.0;
-      GetMaxDeviation(deviation);
-      if (constant == 0 && ((std::abs(second) <= tolerance && deviation >= std::abs(first)) ||
-                            (std::abs(first) <= tolerance && deviation >= std::abs(second))))
-        ZOVThrow(new ZOVPrtOffsetInputError("PrtOffsetInp4"));
-      run.thick->SetOffsetMixte(1);
-      run.thick->SetDeviationMode(1);
-      run.thick->SetDeviationAllowed(deviation);
-    } else if (smoothing == 2) {
-      run.thick->SetOffsetMixte(1);
-    }
-    if (smoothing == 1 || smoothing == 2) {
-      if (constant == 0) run.thick->SetConstantThickness(0);
-      int regularization = 0;
-      GetLocalRegularization(regularization);
-      if (regularization == 1 || regularization == 2) run.thick->SetLocalRegularization(regularization == 1);
-    }
-    int continuity = 0;
-    if (ZOVPrtSwitch(ZOVSwitch_prt_thick_tangency_prop) && SUCCEEDED(GetTangencyContinuityMode(continuity)) &&
-        continuity == 1)
-      run.thick->SetG1HealingMode(0);
-    // Sub-element skins: faces of the element with offsets of their own.
+    // Stored at thick-surface level 4 or more, the newer operator with its smoothing and skins.
     const int level = run.config ? run.config->GetModificationLevel(ModifThickSurface1) : 0;
-    if (level >= 15) AppendSubElemSkins(run.thick.get(), element, skin);
+    if (level >= 4) {
+      run.thick.reset(ZOVCreateThickSurfacePlus(factory, run.topData.get(), skin, first, second));
+    } else if (ZOVThickenOp* older = ZOVCreateThickenOp(factory, skin, first, second, run.topData.get())) {
+      run.thick.reset(older);
+      older->SetSharpBorderMode(level >= 1 ? 1 : 0);
+      if (level >= 3) older->SetNoSimplify();
+    }
+    if (!run.thick) ThrowNoSkin();
+    if (level >= 4) NewerSettings(run.thick.get(), element, skin, first, second, level);
+
     if (!iPreview) {
       run.booleanJournal.reset(new ZOVRoxJournalList(run.config));
       if (bodyIn) run.thick->SetBooleanOperation(ZOVBooleanUnion, bodyIn, run.booleanJournal.get());

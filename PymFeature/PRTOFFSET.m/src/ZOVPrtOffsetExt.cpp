@@ -13,6 +13,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtSkinServices.h"
 #include "ZOVPrtSmoothingServices.h"
 
 class ZOVPrtOffsetExt : public virtual ZOVIPrtOffset {
@@ -54,6 +55,9 @@ class ZOVPrtOffsetExt : public virtual ZOVIPrtOffset {
 
  private:
   static ZOVISpecAttrKey* SkinKey() { return ZOVKeySetPym::GetKeyThickSurfaceThickSurfaceSubElemSkin(); }
+  static std::vector<ZOVISpecAttrKey*> ParmKeys() {
+    return {ZOVKeySetPym::GetKeyThickSurfaceSubElemSkinTopOffset(), ZOVKeySetPym::GetKeyThickSurfaceSubElemSkinBotOffset()};
+  }
   ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
   ZOVListValZOVISpecObject_var SkinObjects() {
     ZOVListValZOVISpecObject_var list;
@@ -100,46 +104,25 @@ void ZOVPrtOffsetExt::GetOffsetFaceAndParms(int iIndex, ZOVISpecObject_var& oFac
 }
 
 void ZOVPrtOffsetExt::GetLastSubElemSkinParms(ZOVIVogParm_var& oTop, ZOVIVogParm_var& oBottom) {
-  const int count = GetSubElemSkinCount();
-  if (count == 0) return;
-  ZOVISpecObject_var face, top, bottom;
-  GetOffsetFaceAndParms(count, face, top, bottom);
-  oTop = ZOVIVogParm_var(top.get());
-  oBottom = ZOVIVogParm_var(bottom.get());
+  std::vector<ZOVIVogParm_var> last = ZOVPrtLastSkinParms(Access(), SkinKey(), ParmKeys());
+  oTop = last[0];
+  oBottom = last[1];
 }
 
 void ZOVPrtOffsetExt::AddSubElemSkin(ZOVISpecObject_var& iFace, double iTop, double iBottom) {
-  ZOVISpecObject_var spec(GetImpl());
-  if (!iFace || !spec) return;
-  int topNumber = 0, bottomNumber = 0;
-  ZOVIVogParm_var lastTop, lastBottom;
-  GetLastSubElemSkinParms(lastTop, lastBottom);
-  if (lastTop) GetDigitFromParamName(lastTop->GetName(), topNumber);
-  if (lastBottom) GetDigitFromParamName(lastBottom->GetName(), bottomNumber);
-  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
-  ZOVISpecObject_var skinObject = factory ? factory->CreateOffsetSubElemSkin() : ZOVISpecObject_var();
-  if (ZOVIOffsetSubElemSkin_var skin = ZOVIOffsetSubElemSkin_var(skinObject.get())) {
-    skin->SetInitFace(iFace);
-    skin->SetTopOffset(iTop);
-    skin->SetBotOffset(iBottom);
-  }
-  if (!skinObject) return;
-  if (ZOVISpecAttrAccess_var access = Access()) access->SetSpecObject(SkinKey(), skinObject.get(), 0);
-  if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(skinObject);
-  GetLastSubElemSkinParms(lastTop, lastBottom);
-  ZOVUnicodeString empty;
-  if (lastTop) AppendNumToParam(lastTop, empty, topNumber);
-  if (lastBottom) AppendNumToParam(lastBottom, empty, bottomNumber);
+  if (!iFace) return;
+  ZOVPrtAddNumberedSkin(
+      ZOVISpecObject_var(GetImpl()), SkinKey(), ParmKeys(),
+      [](ZOVIPrtFactory* iFactory) { return iFactory->CreateOffsetSubElemSkin(); },
+      [&](const ZOVISpecObject_var& iSkin) {
+        if (ZOVIOffsetSubElemSkin_var skin = ZOVIOffsetSubElemSkin_var(iSkin.get())) {
+          skin->SetInitFace(iFace);
+          skin->SetTopOffset(iTop);
+          skin->SetBotOffset(iBottom);
+        }
+      });
 }
 
 void ZOVPrtOffsetExt::RemoveSubElemSkin(ZOVISpecObject_var iFace) {
-  ZOVISpecAttrAccess_var access = Access();
-  if (!access || !iFace) return;
-  for (const ZOVISpecObject_var& s : SkinObjects()) {
-    ZOVIOffsetSubElemSkin_var skin(s.get());
-    if (!skin || skin->GetInitFace() != iFace) continue;
-    skin->RemoveInitFace(iFace);
-    RemoveAndUnaggregateSpec(access, ZOVIDescendants_var(GetImpl()), s, SkinKey());
-    return;
-  }
+  ZOVPrtRemoveSkinOfFace<ZOVIOffsetSubElemSkin_var>(ZOVISpecObject_var(GetImpl()), SkinKey(), iFace);
 }

@@ -13,11 +13,13 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
+#include "ZOVPrtDefeaturingServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVTopOperatorErrors.h"
 #include "ZOVTopology.h"
 
 class ZOVPrtScaling : public ZOVPrtContextualShapeImpl {
@@ -51,15 +53,23 @@ class ZOVPrtScaling : public ZOVPrtContextualShapeImpl {
     return value;
   }
 
+  // The geometry a failed operator designated, in "listErrorGeom1" and "listErrorGeom2" (made
+  // when missing). Each call replaces what an earlier failure left.
+  void SetErrorGeometries(const ZOVListPtrZOVGeometry& iFirst, const ZOVListPtrZOVGeometry& iSecond);
+
  private:
   ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   ZOVBody* BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData);
+  // Empties the error-geometry lists that exist.
+  void ClearErrorGeometries();
 };
 
 ZOVImplementClass(ZOVPrtScaling, DataExtension, ZOVBaseUnknown, "Scaling");
 ZOVImplementTIE(ZOVIScaling, ZOVPrtScaling);
 
 namespace {
+
+const char* const kErrorGeometries[2] = {"listErrorGeom1", "listErrorGeom2"};
 
 // The point or the plane a reference stands for: its B-rep cells, or the cells of its geometry; a
 // vertex gives a point, a planar face a plane. False for anything else.
@@ -95,8 +105,45 @@ bool PointOrPlane(const ZOVISpecObject_var& iReference, bool& oIsPoint, ZOVMathP
 int ZOVPrtScaling::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
-  return ZOVPrtOwnBuild::RunOnBodyIn(this, spec,
-                                     [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildScaling(iBody, oTopData); });
+  ClearErrorGeometries();
+  return ZOVPrtOwnBuild::RunOnBodyIn(
+      this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildScaling(iBody, oTopData); },
+      [&](ZOVError* iError) {
+        // An operator's error designates its bodies, then its cells.
+        if (auto* error = dynamic_cast<ZOVTopOperatorError*>(iError)) {
+          ZOVListPtrZOVBody bodies;
+          ZOVListPtrZOVCell cells;
+          for (ZOVRoxDiagnosis* d : *error->GetDiagnosisList()) d->GetLocation(bodies), d->GetLocation(cells);
+          ZOVListPtrZOVGeometry first, second;
+          for (ZOVBody* b : bodies) first.Append(b);
+          for (ZOVCell* c : cells) second.Append(c);
+          SetErrorGeometries(first, second);
+        }
+        return iError;
+      });
+}
+
+void ZOVPrtScaling::SetErrorGeometries(const ZOVListPtrZOVGeometry& iFirst, const ZOVListPtrZOVGeometry& iSecond) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access = Access();
+  if (!spec || !access) return;
+  ClearErrorGeometries();
+  const ZOVListPtrZOVGeometry* lists[2] = {&iFirst, &iSecond};
+  for (int i = 0; i < 2; ++i) {
+    if (!spec->GetAttribute(kErrorGeometries[i])) spec->AddAttribute(kErrorGeometries[i], tk_list, tk_specobject, sp_NEUTRAL);
+    ZOVISpecAttrKey* key = access->GetAttrKey(kErrorGeometries[i]);
+    if (!key) continue;
+    for (ZOVGeometry* g : *lists[i]) access->SetSpecObject(key, g, 0);
+  }
+}
+
+void ZOVPrtScaling::ClearErrorGeometries() {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return;
+  for (const char* name : kErrorGeometries) {
+    ZOVISpecAttrKey* key = access->GetAttrKey(name);
+    if (key && access->HasAttribute(key)) access->UnsetAttributeValue(key);
+  }
 }
 
 ZOVBody* ZOVPrtScaling::BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData) {
@@ -109,6 +156,7 @@ ZOVBody* ZOVPrtScaling::BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData) {
   bool isPoint = false;
   ZOVMathPoint point;
   ZOVMathPlane plane;
+  MakeDelegation(reference);
   if (!PointOrPlane(reference, isPoint, point, plane)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   ZOVPrtOwnBuildData run;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);

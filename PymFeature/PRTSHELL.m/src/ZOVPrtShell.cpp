@@ -21,6 +21,7 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtSkinServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVShellOperatorPlus.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -185,15 +186,17 @@ class ZOVPrtShell : public ZOVPrtContextualShapeImpl {
     ZOVISpecAttrAccess_var access = Access();
     return access ? access->GetListSize(iKey) : 0;
   }
+  // The thickness parameters of the last shell skin; both null without skins.
+  void GetLastShellSkinParms(ZOVIVogParm_var& oInside, ZOVIVogParm_var& oOutside) {
+    std::vector<ZOVIVogParm_var> last = ZOVPrtLastSkinParms(Access(), ZOVKeySetPym::GetKeyShellShellSkin(), SkinParmKeys());
+    oInside = last[0];
+    oOutside = last[1];
+  }
+  static std::vector<ZOVISpecAttrKey*> SkinParmKeys() {
+    return {ZOVKeySetPym::GetKeyShellSkinIntOffset(), ZOVKeySetPym::GetKeyShellSkinExtOffset()};
+  }
   static ZOVISpecAttrKey* NonOffsetKey(int iSide) {
     return iSide == 1 ? ZOVKeySetPym::GetKeyShellNonOffsetIn() : ZOVKeySetPym::GetKeyShellNonOffsetOut();
-  }
-  void GetLastShellSkinParms(ZOVIVogParm_var& oInside, ZOVIVogParm_var& oOutside) {
-    oInside = oOutside = ZOVIVogParm_var();
-    int n = GetShellSkinCount();
-    if (n <= 0) return;
-    ZOVISpecObject_var face;
-    GetOffsetFaceAndKnowledgeParms(n, face, oInside, oOutside);
   }
 };
 
@@ -356,43 +359,20 @@ void ZOVPrtShell::GetOffsetFaceAndParms(int iIndex, ZOVISpecObject_var& oFace, Z
 
 void ZOVPrtShell::AddShellSkin(ZOVISpecObject_var iFace, double iInside, double iOutside) {
   if (!iFace) return;
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access = Access();
-  if (!spec || !access) return;
-  int insideNumber = 0, outsideNumber = 0;
-  ZOVIVogParm_var lastInside, lastOutside;
-  GetLastShellSkinParms(lastInside, lastOutside);
-  if (lastInside) GetDigitFromParamName(lastInside->GetName(), insideNumber);
-  if (lastOutside) GetDigitFromParamName(lastOutside->GetName(), outsideNumber);
-  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
-  ZOVISpecObject_var skinObject = factory ? factory->CreateShellSkin() : ZOVISpecObject_var();
-  if (!skinObject) return;
-  ZOVIShellSkin_var skin(skinObject.get());
-  if (skin) {
-    skin->SetInitFace(iFace);
-    skin->SetInsideThickness(iInside);
-    skin->SetOutsideThickness(iOutside);
-  }
-  access->SetSpecObject(ZOVKeySetPym::GetKeyShellShellSkin(), skinObject.get(), 0);
-  ZOVIDescendants_var children(spec.get());
-  if (children) children->AddChild(skinObject);
-  GetLastShellSkinParms(lastInside, lastOutside);
-  ZOVUnicodeString empty;
-  if (lastInside) AppendNumToParam(lastInside, empty, insideNumber);
-  if (lastOutside) AppendNumToParam(lastOutside, empty, outsideNumber);
+  ZOVPrtAddNumberedSkin(
+      GetSpecObject(), ZOVKeySetPym::GetKeyShellShellSkin(), SkinParmKeys(),
+      [](ZOVIPrtFactory* iFactory) { return iFactory->CreateShellSkin(); },
+      [&](const ZOVISpecObject_var& iSkin) {
+        if (ZOVIShellSkin_var skin = ZOVIShellSkin_var(iSkin.get())) {
+          skin->SetInitFace(iFace);
+          skin->SetInsideThickness(iInside);
+          skin->SetOutsideThickness(iOutside);
+        }
+      });
 }
 
 void ZOVPrtShell::RemoveShellSkin(ZOVISpecObject_var iFace) {
-  ZOVISpecAttrAccess_var access = Access();
-  if (!access || !iFace) return;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> skins(ListOf(ZOVKeySetPym::GetKeyShellShellSkin()));
-  for (const ZOVISpecObject_var& s : *skins) {
-    ZOVIShellSkin_var skin(s.get());
-    if (!skin || skin->GetInitFace() != iFace) continue;
-    skin->RemoveInitFace(iFace);
-    RemoveAndUnaggregateSpec(access, ZOVIDescendants_var(GetSpecObject().get()), s, ZOVKeySetPym::GetKeyShellShellSkin());
-    return;
-  }
+  ZOVPrtRemoveSkinOfFace<ZOVIShellSkin_var>(GetSpecObject(), ZOVKeySetPym::GetKeyShellShellSkin(), iFace);
 }
 
 HRESULT ZOVPrtShell::SetLocalRegularization(int iValue) {

@@ -23,6 +23,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtRecordServices.h"
+#include "ZOVPrtSkinServices.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVTopology.h"
@@ -145,12 +146,9 @@ class ZOVPrtThick : public ZOVPrtContextualShapeImpl {
   ZOVBody* BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData);
   // Faces the operator could not offset, made non-offset faces of the feature.
   void AddNonOffsetFaces(const ZOVListPtrZOVFace& iFaces);
+  // The offset parameter of the last thickness skin; null without skins.
   void GetLastThickSkinOffsetParm(ZOVIVogParm_var& oParm) {
-    oParm = ZOVIVogParm_var();
-    const int n = GetThickSkinCount();
-    if (n <= 0) return;
-    ZOVISpecObject_var face;
-    GetOffsetFaceAndKnowledgeParm(n, face, oParm);
+    oParm = ZOVPrtLastSkinParms(Access(), ZOVKeySetPym::GetKeyThicknessThickSkin(), {ZOVKeySetPym::GetKeyThickSkinOffset()})[0];
   }
 
  private:
@@ -340,43 +338,23 @@ void ZOVPrtThick::GetOffsetFaceAndParm(int iIndex, ZOVISpecObject_var& oFace, ZO
 }
 
 void ZOVPrtThick::MakeThickSkin(const ZOVISpecObject_var& iFace, double iOffset, bool iAggregate) {
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access = Access();
-  if (!iFace || !spec || !access) return;
-  int number = 0;
-  ZOVIVogParm_var last;
-  GetLastThickSkinOffsetParm(last);
-  if (last) GetDigitFromParamName(last->GetName(), number);
-  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
-  ZOVISpecObject_var skinObject = factory ? factory->CreateThickSkin() : ZOVISpecObject_var();
-  if (!skinObject) return;
-  ZOVIThickSkin_var skin(skinObject.get());
-  if (skin) {
-    if (iAggregate)
-      skin->SetInitFace(iFace);
-    else
-      skin->SetInitFaceWithoutAggregation(iFace);
-    skin->SetOffset(iOffset);
-  }
-  access->SetSpecObject(ZOVKeySetPym::GetKeyThicknessThickSkin(), skinObject.get(), 0);
-  ZOVIDescendants_var children = Children();
-  if (children) children->AddChild(skinObject);
-  GetLastThickSkinOffsetParm(last);
-  ZOVUnicodeString empty;
-  if (last) AppendNumToParam(last, empty, number);
+  if (!iFace) return;
+  ZOVPrtAddNumberedSkin(
+      GetSpecObject(), ZOVKeySetPym::GetKeyThicknessThickSkin(), {ZOVKeySetPym::GetKeyThickSkinOffset()},
+      [](ZOVIPrtFactory* iFactory) { return iFactory->CreateThickSkin(); },
+      [&](const ZOVISpecObject_var& iSkin) {
+        ZOVIThickSkin_var skin(iSkin.get());
+        if (!skin) return;
+        if (iAggregate)
+          skin->SetInitFace(iFace);
+        else
+          skin->SetInitFaceWithoutAggregation(iFace);
+        skin->SetOffset(iOffset);
+      });
 }
 
 void ZOVPrtThick::RemoveThickSkin(ZOVISpecObject_var iFace) {
-  ZOVISpecAttrAccess_var access = Access();
-  if (!access || !iFace) return;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> skins(ListOf(ZOVKeySetPym::GetKeyThicknessThickSkin()));
-  for (const ZOVISpecObject_var& s : *skins) {
-    ZOVIThickSkin_var skin(s.get());
-    if (!skin || skin->GetInitFace() != iFace) continue;
-    skin->RemoveInitFace(iFace);
-    RemoveAndUnaggregateSpec(access, Children(), s, ZOVKeySetPym::GetKeyThicknessThickSkin());
-    return;
-  }
+  ZOVPrtRemoveSkinOfFace<ZOVIThickSkin_var>(GetSpecObject(), ZOVKeySetPym::GetKeyThicknessThickSkin(), iFace);
 }
 
 HRESULT ZOVPrtThick::SetSmoothingMode(int iMode) {

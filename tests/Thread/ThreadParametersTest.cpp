@@ -8,9 +8,12 @@
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVISpecVisibleChild.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVZARNError.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVVogLiterals.h"
 
@@ -199,6 +202,56 @@ TEST(ThreadParameters, ADescriptionWithoutStandardInAUserFeatureIsReported) {
     EXPECT_DOUBLE_EQ(10.0, diameter);
     manager->ClearErrors();
   }
+}
+
+TEST(ThreadFamily, SupportAndLimitAreItsSpecificationsAndOnlyItsSupportValuesShow) {
+  ShaftThread s;
+  ZOVIThread_var t(s.thread.get());
+  // A bottom limit that is a feature, not a B-rep reference.
+  t->SetBottomType(2);
+  t->SetBottomLimit(s.post);
+  ZOVIShapeFeatureProperties_var properties(s.thread.get());
+  auto* listing = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(properties.get());
+  ASSERT_NE(nullptr, listing);
+  ZOVListValZOVISpecObject_var specs = listing->GiveMeYourBRepSpecifications();
+  ASSERT_EQ(2, specs.Size());
+  EXPECT_EQ(s.support.get(), specs[1].get());
+  EXPECT_EQ(s.limit.get(), specs[2].get());
+  ZOVListValZOVIMmiUseMfBRep_var breps;
+  EXPECT_EQ(S_OK, properties->GiveMeYourBRepSpecifications(breps));
+  EXPECT_EQ(ZOVIMmiUseMfBRep_var(s.support.get()) ? 2 : 0, breps.Size());
+
+  ZOVISpecVisibleChild_var visible(s.thread.get());
+  ASSERT_TRUE(visible != NULL_var);
+  ZOVISpecAttrAccess_var access(s.thread.get());
+  auto held = [&](ZOVISpecAttrKey* iKey) {
+    ZOVIVogParm_var parm;
+    GetHeldParm(access, iKey, parm);
+    return ZOVBaseUnknown_var(parm.get());
+  };
+  const struct Case {
+    const char* what;
+    ZOVBaseUnknown_var child;
+    int code;
+  } cases[] = {
+      {"the support", ZOVBaseUnknown_var(s.support.get()), 1},
+      {"the limit", ZOVBaseUnknown_var(s.limit.get()), 1},
+      {"the bottom limit feature", ZOVBaseUnknown_var(s.post.get()), 0},
+      {"the support depth", held(ZOVKeySetPym::GetKeyThreadSupportDepth()), 1},
+      {"the support diameter", held(ZOVKeySetPym::GetKeyThreadSupportDiameter()), 1},
+      {"the pitch", held(ZOVKeySetPym::GetKeyThreadPitch()), 0},
+      {"the depth", held(ZOVKeySetPym::GetKeyThreadDepth()), 0},
+      {"the description", ZOVBaseUnknown_var(Description(s.thread).get()), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.child != NULL_var);
+    int code = -1;
+    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, c.child, code));
+    EXPECT_EQ(c.code, code);
+  }
+  int code = -1;
+  EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, NULL_var, code));
 }
 
 }  // namespace

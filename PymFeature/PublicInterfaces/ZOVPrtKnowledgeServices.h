@@ -69,9 +69,10 @@ ZOV_EXPORT void GetDigitFromParamName(const ZOVUnicodeString& iName, int& oNumbe
 // the key is missing or the message is empty.
 ZOV_EXPORT void ConvertToNLS(const ZOVString& iCatalog, const ZOVString& iKey, ZOVUnicodeString& oText);
 
-// Raises the knowledge error of the key of the part library's catalog "ZOVPrtErrorMsg" (no
-// parameter) through the knowledge error manager, in a block of its own; the caller goes on.
-// Nothing happens while the manager is unavailable.
-ZOV_EXPORT void ZOVPrtRaiseKnowledgeError(const char* iKey, ZOVBaseUnknown* iObjectAtFault, int iSeverity);
+// Raises the knowledge error of the key of the part library's catalog "ZOVPrtErrorMsg" (with its
+// message parameters) through the knowledge error manager, in a block of its own; the caller goes
+// on. Nothing happens while the manager is unavailable.
+ZOV_EXPORT void ZOVPrtRaiseKnowledgeError(const char* iKey, ZOVBaseUnknown* iObjectAtFault, int iSeverity,
+                                          const ZOVListVal<ZOVUnicodeString>& iParameters = {});
 
 #endif

@@ -66,6 +66,16 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // planar).
   static void Compute(const ZOVPrtThreadInput& iInput, double iTolerance, ZOVPrtThreadResult& oResult);
 
+  // The size of the standard a thread takes: the one of its designation, else (no designation) the
+  // one of its nominal diameter. A size found writes its label, nominal diameter, pitch and minor
+  // diameter; false, the values untouched, when the standard has none.
+  static bool ResolveSize(const ZOVThreadStandardTable& iStandard, ZOVUnicodeString& ioDesignation,
+                          double& ioDiameter, double& ioPitch, double& oMinor, double iTolerance);
+
+  // The internal diameter: the standard's minor diameter when known (not 0), else 0.9 of the
+  // diameter on a shaft and the support's diameter in a hole.
+  static double InternalDiameter(int iSupportKind, double iDiameter, double iSupportDiameter, double iMinor);
+
   // The solid between the thread and support diameters over the depth, with its run-out; null when
   // none can be made.
   static ZOVBody_var CreateThreadVolume(ZOVGeoFactory* iFactory, const ZOVPrtThreadResult& iThread);

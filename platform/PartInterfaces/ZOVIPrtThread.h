@@ -47,7 +47,16 @@ class ZOVRoxJournalList;
   X(HRESULT, GetSecondEdges, (ZOVListPtrZOVEdge * oEdges), (oEdges))                                    \
   /* S_OK when the thread's axis (moved by iExtra when given) lies in one of the planes (a list of        \
      ZOVMathPlane pointers), E_FAIL otherwise or before a build. */                                      \
-  X(HRESULT, CheckViewPlanes, (ZOVRawCollPV * iPlanes, const ZOVMathTransformation* iExtra), (iPlanes, iExtra))
+  X(HRESULT, CheckViewPlanes, (ZOVRawCollPV * iPlanes, const ZOVMathTransformation* iExtra), (iPlanes, iExtra)) \
+  /* The parameters of the description, standard type and rotation side (literal parameters of their \
+     attributes) made when missing, then the parameter restore run. S_OK when the description has its \
+     parameter; E_FAIL without it or without attribute access. */                                      \
+  X(HRESULT, CreateMissingParameters, (), ())                                                          \
+  /* A default standard table this thread alone uses leaves the part. */                               \
+  X(void, CleanDefaultStandard, (), ())                                                                \
+  /* With a standard table diameter and pitch are read-only and the description read-write; without  \
+     one the other way round. */                                                                        \
+  X(void, UpdateParametersAccess, (), ())
 #define ZOVIPrtThread_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtThread_OPS(X)
 ZOVDeclareInterface(ZOVIPrtThread, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtThread_OPS, "")
 

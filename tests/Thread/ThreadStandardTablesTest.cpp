@@ -16,10 +16,13 @@
 #include "ZOVIPrtThreadable.h"
 #include "ZOVIThread.h"
 #include "ZOVIThreadManagement.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVParmDictionary.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVStdServices.h"
+#include "ZOVVogLiterals.h"
+#include "ZOVZARNError.h"
 
 using namespace holefix;
 
@@ -277,6 +280,42 @@ TEST(ThreadStandardTables, ThePartTellsUserTablesFromDefaultOnes) {
   EXPECT_EQ("MyThreads", name.str());
   EXPECT_EQ(0, ts->CheckExistenceOfUserStandardThread("/somewhere/Other.xml", name));
   EXPECT_EQ("Other", name.str());
+}
+
+TEST(ThreadStandardTables, AStandardTypeOfAnotherUnitIsReportedAndAShaftWithoutItsSizeLeavesIt) {
+  ShaftPart p;
+  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ZOVIPrtThreadStandard_var ts(thread.get());
+  {
+    OwnStandard own("MyThreads", kInchXml);
+    ZOVStdServices::SetStandardDirectory(own.root.c_str());
+    ts->CreateUserDesignTable(own.root + "/thread/MyThreads.xml", "MyThreads");
+  }
+  ZOVLifErrorManager* manager = ZOVLifErrorManager::Instance();
+  ASSERT_NE(nullptr, manager);
+  manager->ClearErrors();
+  // A user table is a standard type; its inches are not the model's millimetres.
+  ZOVIVogParm_var type = ZOVVog_GetParm(ZOVISpecAttrAccess_var(thread.get()).get(), ZOVKeySetPym::GetKeyThreadStandard(), 0);
+  ASSERT_TRUE(type != NULL_var);
+  ASSERT_EQ(S_OK, type->Valuate(ZOVUnicodeString("MyThreads")));
+  ASSERT_EQ(1, manager->GetErrorCount());
+  EXPECT_EQ(thread->GetBaseObject(), manager->GetError(1)->GetObjectAtFault()->GetBaseObject());
+  EXPECT_NE(std::string::npos, std::string(manager->GetError(1)->GetNLSMessage().str()).find("(23)"));
+  manager->ClearErrors();
+  // Neither 6.35 nor 12.7 is the Ø10 support's size: the shaft leaves the standard, its diameter the support's.
+  EXPECT_TRUE(TableOf(thread) == NULL_var);
+  ZOVUnicodeString text;
+  ZOVIThread_var t(thread.get());
+  t->GetStandard(text);
+  EXPECT_EQ("No_Std", text.str());
+  t->GetDescription(text);
+  EXPECT_EQ("", text.str());
+  double diameter = 0.0;
+  t->GetDiameter(diameter);
+  EXPECT_DOUBLE_EQ(10.0, diameter);
+  // The coarse table, this thread's alone, left the part; the user table stays.
+  ASSERT_EQ(1, p.Tables().Size());
+  EXPECT_EQ("MyThreads", p.Tables()[1]->GetName().str());
 }
 
 TEST(ThreadStandardTables, ATableInUseIsNotRemoved) {

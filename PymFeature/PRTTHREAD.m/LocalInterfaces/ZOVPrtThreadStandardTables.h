@@ -14,4 +14,13 @@ ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, cons
 // False for a null table, no sheet or a sheet of fewer than 3 columns.
 bool ZOVPrtReadThreadTable(const ZOVISpecObject_var& iTable, ZOVThreadStandardTable& oSizes);
 
+// The standard-type texts of the catalog "PymNLS" ("Metric_Thin", "Metric_Thick" or "No_Std").
+ZOVUnicodeString ZOVPrtThreadStandardTypeText(const char* iKey);
+// The standard type shown for a table name: the thin or thick text for the metric tables, the none
+// text for no table, else the name.
+ZOVUnicodeString ZOVPrtStandardTypeOfTable(const ZOVUnicodeString& iTableName);
+// The table name of a standard type: the metric tables' names for the thin and thick texts, empty
+// for the none text and the empty text, else the type itself.
+ZOVUnicodeString ZOVPrtTableOfStandardType(const ZOVUnicodeString& iType);
+
 #endif

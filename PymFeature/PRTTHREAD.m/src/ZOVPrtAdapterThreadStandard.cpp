@@ -39,6 +39,7 @@
 #include "ZOVISpecAttrKey.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMsgCatalog.h"
 #include "ZOVParmDictionary.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -434,12 +435,16 @@ void ZOVPrtAdapterThreadStandard::SetStandardTable(const ZOVISpecObject_var& iTa
   ZOVISpecObject_var spec(this);
   if (!access || !spec || !(ZOVIPrtHole_var(this) || ZOVIThread_var(this))) return;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleStandardTable(access);
+  // A thread's standard type follows its table.
+  ZOVIThread_var thread(this);
   if (!iTable) {
     if (access->HasAttribute(key)) access->UnsetAttributeValue(key);
+    if (thread) thread->SetStandard(ZOVPrtStandardTypeOfTable(ZOVUnicodeString()));
     return;
   }
   if (!access->HasAttribute(key) && !spec->AddAttribute(key->GetName(), tk_specobject, sp_NEUTRAL)) return;
   access->SetSpecObject(key, iTable.get(), 0);
+  if (thread) thread->SetStandard(ZOVPrtStandardTypeOfTable(NameOf(iTable)));
 }
 
 void ZOVPrtAdapterThreadStandard::GetStandardTable(ZOVISpecObject_var& oTable) {
@@ -495,6 +500,24 @@ void ReleaseTable(ZOVIPrtThreadStandard* iFeature, const ZOVISpecObject_var& iHe
 }
 
 }  // namespace
+
+ZOVUnicodeString ZOVPrtThreadStandardTypeText(const char* iKey) {
+  return ZOVMsgCatalog::BuildMessage("PymNLS", iKey, ZOVListVal<ZOVUnicodeString>(), iKey);
+}
+
+ZOVUnicodeString ZOVPrtStandardTypeOfTable(const ZOVUnicodeString& iTableName) {
+  if (iTableName.GetLengthInChar() == 0) return ZOVPrtThreadStandardTypeText("No_Std");
+  if (iTableName == kMetricThin) return ZOVPrtThreadStandardTypeText("Metric_Thin");
+  if (iTableName == kMetricThick) return ZOVPrtThreadStandardTypeText("Metric_Thick");
+  return iTableName;
+}
+
+ZOVUnicodeString ZOVPrtTableOfStandardType(const ZOVUnicodeString& iType) {
+  if (iType.GetLengthInChar() == 0 || iType == ZOVPrtThreadStandardTypeText("No_Std")) return ZOVUnicodeString();
+  if (iType == ZOVPrtThreadStandardTypeText("Metric_Thin")) return ZOVUnicodeString(kMetricThin);
+  if (iType == ZOVPrtThreadStandardTypeText("Metric_Thick")) return ZOVUnicodeString(kMetricThick);
+  return iType;
+}
 
 ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, const ZOVUnicodeString& iName) {
   if (!iFeature) return ZOVISpecObject_var();

@@ -14,6 +14,10 @@
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIThread.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVParmDictionary.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVVogLiterals.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -113,6 +117,9 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   HRESULT GetFirstEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_firstEdge, oEdges); }
   HRESULT GetSecondEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_secondEdge, oEdges); }
   HRESULT CheckViewPlanes(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra);
+  HRESULT CreateMissingParameters();
+  void CleanDefaultStandard();
+  void UpdateParametersAccess();
 
   friend HRESULT ZOVPrtGetThreadPlacement(const ZOVISpecObject_var&, ZOVMathPoint&, ZOVMathVector&);
   friend HRESULT ZOVPrtGetThreadResult(const ZOVISpecObject_var&, ZOVPrtThreadResult&);
@@ -227,6 +234,7 @@ HRESULT ZOVPrtThread::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& i
 int ZOVPrtThread::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
+  CreateMissingParameters();
   auto body = [&]() {
     _warning = ZOVUnicodeString();
     _featureTransformationRead = false;
@@ -263,7 +271,7 @@ int ZOVPrtThread::Build() {
     GetStandard(standardName);
     ZOVThreadStandardTable standard;
     ZOVIPrtThreadStandard_var tables(spec.get());
-    ZOVISpecObject_var table = ZOVPrtUseThreadStandard(tables.get(), standardName);
+    ZOVISpecObject_var table = ZOVPrtUseThreadStandard(tables.get(), ZOVPrtTableOfStandardType(standardName));
     if (table && ZOVPrtReadThreadTable(table, standard)) in.standard = &standard;
     if (in.standard) GetDescription(in.designation);
 
@@ -280,6 +288,7 @@ int ZOVPrtThread::Build() {
     SetThreadType(r.supportKind);
     if (in.standard && !r.description.IsNull()) SetDescription(r.description);
     if (!in.standard) SetDescription(ZOVUnicodeString());
+    UpdateParametersAccess();
 
     // The result: a copy of the body before the thread.
     ZOVListValZOVBaseUnknown_var objects;
@@ -459,6 +468,75 @@ HRESULT ZOVPrtThread::CheckViewPlanes(ZOVRawCollPV* iPlanes, const ZOVMathTransf
     if (plane && std::fabs(90.0 - axis.GetAngleTo(ZOVMathVector(plane->GetNormal())) * 180.0 / M_PI) < tol) return S_OK;
   }
   return E_FAIL;
+}
+
+HRESULT ZOVPrtThread::CreateMissingParameters() {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  ZOVIPrtThreadStandard_var standard(GetSpecObject().get());
+  // Each parameter is the literal parameter of its attribute: the value stays where the build reads it.
+  auto missing = [&](ZOVISpecAttrKey* iKey) { return iKey && access->HasAttribute(iKey) && !ZOVVog_GetParm(access.get(), iKey, 0); };
+  HRESULT rc = E_FAIL;
+  ZOVISpecAttrKey* description = ZOVKeySetPym::GetKeyThreadThreadDescription(access);
+  if (description && access->HasAttribute(description)) {
+    if (missing(description)) {
+      ZOVUnicodeString text;
+      if (standard) standard->GetThreadDescription(text);
+      if (text.GetLengthInChar() > 0) {
+        SetDescription(text);
+        for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyThreadDiameter(), ZOVKeySetPym::GetKeyThreadPitch()}) {
+          ZOVIVogParm_var parm;
+          if (SUCCEEDED(GetHeldParm(access, key, parm)) && parm) parm->SetAccessLevel(ZOVVogAccessReadOnly);
+        }
+      }
+      ZOVVog_MakeParm(strThreadDescription, access.get(), description, ZOVParmDictionary::StringType());
+    }
+    if (ZOVVog_GetParm(access.get(), description, 0)) rc = S_OK;
+  }
+  ZOVISpecAttrKey* type = ZOVKeySetPym::GetKeyThreadStandard(access);
+  if (missing(type)) {
+    ZOVUnicodeString text;
+    if (FAILED(GetStandard(text)) || text.GetLengthInChar() == 0) {
+      ZOVISpecObject_var table;
+      if (standard) standard->GetStandardTable(table);
+      SetStandard(ZOVPrtStandardTypeOfTable(table ? table->GetName() : ZOVUnicodeString()));
+    }
+    ZOVVog_MakeParm(strStandardType, access.get(), type, ZOVParmDictionary::StringType());
+  }
+  ZOVISpecAttrKey* side = ZOVKeySetPym::GetKeyThreadSide(access);
+  if (missing(side)) {
+    int value = 0;
+    if (FAILED(GetSide(value))) SetSide(0);
+    ZOVVog_MakeParm(strRotationSide, access.get(), side, ZOVParmDictionary::BooleanType());
+  }
+  if (ZOVIParmRestore_var restore{GetSpecObject().get()}) restore->RestoreParameters();
+  return rc;
+}
+
+void ZOVPrtThread::CleanDefaultStandard() {
+  ZOVIPrtThreadStandard_var standard(GetSpecObject().get());
+  ZOVISpecObject_var table;
+  if (standard) standard->GetStandardTable(table);
+  unsigned char single = 0;
+  if (!table) return;
+  standard->CleanDefaultStandardInPart(table, single);
+  if (single) standard->RemoveDesignTableWithOutCheck(table);
+}
+
+void ZOVPrtThread::UpdateParametersAccess() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVIPrtThreadStandard_var standard(GetSpecObject().get());
+  if (!access || !standard) return;
+  ZOVISpecObject_var table;
+  standard->GetStandardTable(table);
+  const int values = table ? ZOVVogAccessReadOnly : ZOVVogAccessReadWrite;
+  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyThreadDiameter(), ZOVKeySetPym::GetKeyThreadPitch()}) {
+    ZOVIVogParm_var parm;
+    if (SUCCEEDED(GetHeldParm(access, key, parm)) && parm) parm->SetAccessLevel(values);
+  }
+  ZOVIVogParm_var description;
+  standard->GetThreadDescription(description);
+  if (description) description->SetAccessLevel(table ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);
 }
 
 void ZOVPrtThread::UpdatePartThreadData() {

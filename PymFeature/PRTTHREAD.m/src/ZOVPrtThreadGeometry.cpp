@@ -100,22 +100,31 @@ void ZOVPrtThreadGeometry::Compute(const ZOVPrtThreadInput& iIn, double iTol, ZO
   double minor = 0.0;
   if (iIn.standard) {
     ZOVUnicodeString designation = iIn.designation;
-    double nominal = oOut.diameter, pitch = oOut.pitch, found = 0.0;
-    if (iIn.standard->FindValue(0, designation, nominal, found, pitch, iTol) > 1) {
-      oOut.diameter = nominal;
-      oOut.pitch = pitch;
-      oOut.description = designation;
-      minor = found;
-    }
+    if (ResolveSize(*iIn.standard, designation, oOut.diameter, oOut.pitch, minor, iTol)) oOut.description = designation;
   }
   if (!iIn.inUserFeature && oOut.limitCheck == 0) Fail("PrtThreadInp12");
   if (oOut.supportKind == 0 && std::fabs(oOut.supportDiameter - oOut.diameter) > iTol) Fail("PrtThreadInp3");
   if (oOut.supportKind == 1 && oOut.diameter - oOut.supportDiameter < iTol) Fail("PrtThreadInp2");
-  if (oOut.supportKind == 0)
-    oOut.internalDiameter = minor > 0.0 ? minor : 0.9 * oOut.diameter;
-  else
-    oOut.internalDiameter = minor > 0.0 ? minor : oOut.supportDiameter;
+  oOut.internalDiameter = InternalDiameter(oOut.supportKind, oOut.diameter, oOut.supportDiameter, minor);
   if (!iIn.inUserFeature && oOut.depth - oOut.maximalDepth > iTol) oOut.warning = "PrtThreadInp4";
+}
+
+bool ZOVPrtThreadGeometry::ResolveSize(const ZOVThreadStandardTable& iStandard, ZOVUnicodeString& ioDesignation,
+                                       double& ioDiameter, double& ioPitch, double& oMinor, double iTolerance) {
+  ZOVUnicodeString designation = ioDesignation;
+  double nominal = ioDiameter, pitch = ioPitch, minor = 0.0;
+  if (iStandard.FindValue(0, designation, nominal, minor, pitch, iTolerance) <= 1) return false;
+  ioDesignation = designation;
+  ioDiameter = nominal;
+  ioPitch = pitch;
+  oMinor = minor;
+  return true;
+}
+
+double ZOVPrtThreadGeometry::InternalDiameter(int iSupportKind, double iDiameter, double iSupportDiameter,
+                                              double iMinor) {
+  if (iMinor > 0.0) return iMinor;
+  return iSupportKind == 0 ? 0.9 * iDiameter : iSupportDiameter;
 }
 
 ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, const ZOVPrtThreadResult& iThread) {

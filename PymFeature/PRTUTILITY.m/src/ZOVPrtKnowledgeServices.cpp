@@ -205,8 +205,9 @@ HRESULT ValuateHeldParmStored(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAtt
   return stored ? stored->ValuateStored(iValue) : E_FAIL;
 }
 
-void ZOVPrtRaiseKnowledgeError(const char* iKey, ZOVBaseUnknown* iObjectAtFault, int iSeverity) {
-  RaiseKnowledgeMessage(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", iKey, ZOVListVal<ZOVUnicodeString>(), ""),
+void ZOVPrtRaiseKnowledgeError(const char* iKey, ZOVBaseUnknown* iObjectAtFault, int iSeverity,
+                               const ZOVListVal<ZOVUnicodeString>& iParameters) {
+  RaiseKnowledgeMessage(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", iKey, iParameters, ""),
                         iObjectAtFault, iSeverity);
 }
 

@@ -1,0 +1,245 @@
+// Restores a thread's knowledge parameters: it watches the description, the standard type and the
+// rotation side, and re-values the thread when one of them changes.
+//
+// The values come from the same resolution as the thread's build (its standard table's size by
+// designation, else by diameter; the internal diameter from that size), so a reaction leaves what
+// the next build finds. A description the table does not list leaves diameter and pitch as they are.
+#include "ZOVCallbackManager.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVIPrtThread.h"
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVITerTechResUpdateEvents.h"
+#include "ZOVIThread.h"
+#include "ZOVIUdfFeatureUser.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtThreadGeometry.h"
+#include "ZOVPrtThreadStandardTables.h"
+#include "ZOVThreadStandardTable.h"
+#include "ZOVVogLiterals.h"
+
+namespace {
+
+const double kLengthTolerance = 1e-3;
+
+// The first of the feature and its fathers that is a user feature; null when none is.
+ZOVISpecObject_var UserFeatureAbove(ZOVBaseUnknown* iFeature) {
+  for (ZOVISpecObject_var f(iFeature); f; f = f->GetFather())
+    if (ZOVIUdfFeatureUser_var(f.get())) return f;
+  return ZOVISpecObject_var();
+}
+
+ZOVIVogParm_var ParmOf(ZOVBaseUnknown* iFeature, ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access(iFeature);
+  return access && iKey ? ZOVVog_GetParm(access.get(), iKey, 0) : ZOVIVogParm_var();
+}
+
+ZOVUnicodeString TextOf(const ZOVIVogParm_var& iParm) {
+  ZOVUnicodeString text;
+  if (iParm) iParm->GetValueAsString(text);
+  return text;
+}
+
+}  // namespace
+
+class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventSubscriber {
+  ZOVDeclareClass;
+
+ public:
+  // The subscriptions go with the subscriber: no callback reaches a destroyed restore object.
+  ~ZOVPrtThreadParmRestore() override = default;
+
+  void RestoreParameters() override {
+    if (ZOVITerTechResUpdateEvents_var events{GetImpl()}) events->SubscribeParameters(nullptr);
+    using Self = ZOVPrtThreadParmRestore;
+    Subscribe(ZOVKeySetPym::GetKeyThreadThreadDescription(), _description, &Self::OnDescriptionChanged);
+    Subscribe(ZOVKeySetPym::GetKeyThreadStandard(), _standardType, &Self::OnStandardTypeChanged);
+    Subscribe(ZOVKeySetPym::GetKeyThreadSide(), _rotationSide, &Self::OnRotationSideChanged);
+  }
+
+  void OnRotationSideChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
+    ZOVIThread_var thread(GetImpl());
+    if (!thread || !ZOVIPrtThread_var(GetImpl())) return;
+    ZOVIVogParm_var side = ParmOf(GetImpl(), ZOVKeySetPym::GetKeyThreadSide());
+    int value = 0;
+    if (!side || FAILED(side->GetValueAsInteger(value))) value = 0;
+    thread->SetSide(value ? 1 : 0);
+  }
+
+  void OnDescriptionChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
+    ZOVIThread_var thread(GetImpl());
+    ZOVIPrtThreadStandard_var standard(GetImpl());
+    if (!thread || !standard || !ZOVIPrtThread_var(GetImpl())) return;
+    ZOVUnicodeString description;
+    standard->GetThreadDescription(description);
+    ZOVISpecObject_var table;
+    standard->GetStandardTable(table);
+    ZOVThreadStandardTable sizes;
+    if (!table || !ZOVPrtReadThreadTable(table, sizes)) {
+      // A description typed without standard inside a user feature is said there.
+      ZOVISpecObject_var user = UserFeatureAbove(GetImpl());
+      if (user && description.GetLengthInChar() > 0) ZOVPrtRaiseKnowledgeError("PrtThreadInp21", user.get(), 1);
+      return;
+    }
+    double before = 0.0, diameter = 0.0, pitch = 0.0, minor = 0.0;
+    thread->GetDiameter(before);
+    thread->GetPitch(pitch);
+    diameter = before;
+    // By designation only: an empty description finds no size.
+    if (description.GetLengthInChar() == 0 ||
+        !ZOVPrtThreadGeometry::ResolveSize(sizes, description, diameter, pitch, minor, kLengthTolerance))
+      return;
+    thread->SetPitch(pitch);
+    thread->SetDiameter(diameter);
+    ZOVIVogParm_var parm;
+    standard->GetThreadDiameter(parm);
+    if (diameter == before)
+      if (ZOVIParmEvents_var events{parm.get()}) events->NotifyValueChanged(ZOVVog::True);
+    UpdateInternalDiameter(minor);
+  }
+
+  void OnStandardTypeChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
+    ZOVIThread_var thread(GetImpl());
+    ZOVIPrtThread_var priv(GetImpl());
+    ZOVIPrtThreadStandard_var standard(GetImpl());
+    if (!thread || !priv || !standard) return;
+    const ZOVUnicodeString type = TextOf(ParmOf(GetImpl(), ZOVKeySetPym::GetKeyThreadStandard()));
+    const ZOVUnicodeString none = ZOVPrtThreadStandardTypeText("No_Std");
+    ZOVISpecObject_var table;
+    standard->GetStandardTable(table);
+    const ZOVUnicodeString held = table ? table->GetName() : ZOVUnicodeString();
+    const ZOVUnicodeString wanted = ZOVPrtTableOfStandardType(type);
+    if (wanted == held) {
+      // The type already matches the table; the text shown is the table's own.
+      if (type != ZOVPrtStandardTypeOfTable(held)) thread->SetStandard(ZOVPrtStandardTypeOfTable(held));
+      return;
+    }
+    // A type that is not a known standard is set back.
+    if (wanted.GetLengthInChar() > 0 && !IsChoice(standard, type)) {
+      thread->SetStandard(ZOVPrtStandardTypeOfTable(held));
+      return;
+    }
+    ZOVISpecObject_var next = ZOVPrtUseThreadStandard(standard.get(), wanted);
+    if (wanted.GetLengthInChar() > 0 && !next) {
+      // The standard cannot be read: the thread keeps its table.
+      thread->SetStandard(ZOVPrtStandardTypeOfTable(held));
+      return;
+    }
+    ZOVIVogParm_var description;
+    standard->GetThreadDescription(description);
+    if (!next) {
+      thread->SetStandard(none);
+      if (description) description->Valuate(ZOVUnicodeString());
+      UpdateInternalDiameter(0.0);
+      priv->UpdateParametersAccess();
+      return;
+    }
+    priv->UpdateParametersAccess();
+    ZOVUnicodeString tableUnit, modelUnit;
+    if (FAILED(standard->CheckStandardUnit(next, tableUnit, modelUnit))) {
+      ZOVISpecObject_var user = UserFeatureAbove(GetImpl());
+      ZOVListVal<ZOVUnicodeString> parameters;
+      parameters.Append(tableUnit);
+      parameters.Append(modelUnit);
+      ZOVPrtRaiseKnowledgeError("PrtThreadInp23", user ? static_cast<ZOVBaseUnknown*>(user.get()) : GetImpl(), 1, parameters);
+    }
+    // The description's size in the new table, else a shaft's support size, else its first size.
+    ZOVThreadStandardTable sizes;
+    ZOVPrtReadThreadTable(next, sizes);
+    ZOVUnicodeString text;
+    standard->GetThreadDescription(text);
+    ZOVUnicodeString key = text;
+    double diameter = 0.0, pitch = 0.0, minor = 0.0;
+    if (key.GetLengthInChar() == 0) thread->GetSupportDiameter(diameter);
+    if (ZOVPrtThreadGeometry::ResolveSize(sizes, key, diameter, pitch, minor, kLengthTolerance) ||
+        sizes.FindValue(2, key, diameter, minor, pitch, kLengthTolerance) > 1)
+      ValuateDescription(description, key);
+    ApplyStandardToShaftThread();
+  }
+
+ private:
+  template <class M>
+  void Subscribe(ZOVISpecAttrKey* iKey, ZOVCallback& ioHandle, M iMethod) {
+    if (ioHandle != 0) return;
+    ZOVIVogParm_var parm = ParmOf(GetImpl(), iKey);
+    ZOVIParmEvents_var events(parm.get());
+    if (!events) return;
+    ioHandle = AddCallback(this, parm->GetImpl(), events->GetValueChangedEventName(), iMethod);
+  }
+
+  // The accepted standard types: thin, thick, the standard files' names other than the metric ones,
+  // the part's user tables.
+  static bool IsChoice(const ZOVIPrtThreadStandard_var& iStandard, const ZOVUnicodeString& iType) {
+    if (iType == ZOVPrtThreadStandardTypeText("Metric_Thin") || iType == ZOVPrtThreadStandardTypeText("Metric_Thick"))
+      return true;
+    ZOVListValZOVUnicodeString files, paths, names, users;
+    iStandard->GetListOfStandardFiles(files, paths, names);
+    for (int i = 1; i <= names.Size(); ++i) {
+      const std::string& n = names[i].str();
+      if (n.find("MetricThin") == std::string::npos && n.find("MetricThick") == std::string::npos && names[i] == iType)
+        return true;
+    }
+    iStandard->GetNameOfLstUserTable(users);
+    return users.Locate(iType) > 0;
+  }
+
+  // The description takes the key: a new text is valuated, the same one announced again, so that
+  // the description's reaction re-values the thread either way.
+  static void ValuateDescription(const ZOVIVogParm_var& iParm, const ZOVUnicodeString& iKey) {
+    if (!iParm) return;
+    if (TextOf(iParm) == iKey) {
+      if (ZOVIParmEvents_var events{iParm.get()}) events->NotifyValueChanged(ZOVVog::True);
+    } else {
+      iParm->Valuate(iKey);
+    }
+  }
+
+  // A thread on a shaft takes its support's size: diameter from the support, pitch and description
+  // from the table's size of it; without such a size the thread leaves its standard.
+  void ApplyStandardToShaftThread() {
+    ZOVIThread_var thread(GetImpl());
+    ZOVIPrtThread_var priv(GetImpl());
+    ZOVIPrtThreadStandard_var standard(GetImpl());
+    int kind = -1;
+    if (!thread || !priv || !standard || FAILED(thread->GetThreadType(kind)) || kind != 0) return;
+    double diameter = 0.0, pitch = 0.0, minor = 0.0;
+    thread->GetSupportDiameter(diameter);
+    thread->SetDiameter(diameter);
+    ZOVISpecObject_var table;
+    standard->GetStandardTable(table);
+    ZOVThreadStandardTable sizes;
+    if (table && ZOVPrtReadThreadTable(table, sizes)) {
+      ZOVUnicodeString key;
+      thread->GetPitch(pitch);
+      if (!ZOVPrtThreadGeometry::ResolveSize(sizes, key, diameter, pitch, minor, kLengthTolerance)) {
+        standard->SetStandardTable(ZOVISpecObject_var());
+        standard->UnsetThreadDescription();
+      } else {
+        thread->SetPitch(pitch);
+        ZOVIVogParm_var description;
+        standard->GetThreadDescription(description);
+        ValuateDescription(description, key);
+      }
+    }
+    priv->UpdateParametersAccess();
+  }
+
+  // The internal diameter the build gives for the thread's diameter and that size's minor diameter.
+  void UpdateInternalDiameter(double iMinor) {
+    ZOVIThread_var thread(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!thread || !access) return;
+    int kind = 0;
+    double diameter = 0.0, support = 0.0;
+    thread->GetThreadType(kind);
+    thread->GetDiameter(diameter);
+    thread->GetSupportDiameter(support);
+    SetHeldParmStoredValue(access, ZOVKeySetPym::GetKeyThreadInternalDiameter(),
+                           ZOVPrtThreadGeometry::InternalDiameter(kind, diameter, support, iMinor));
+  }
+
+  ZOVCallback _description = 0, _standardType = 0, _rotationSide = 0;
+};
+
+ZOVImplementClass(ZOVPrtThreadParmRestore, BOAImplementation, ZOVIParmRestore, "Thread");
+ZOVImplementBOA(ZOVIParmRestore, ZOVPrtThreadParmRestore);

@@ -1,0 +1,257 @@
+// A thread's knowledge parameters: the description, standard type and rotation side made once and
+// watched, and the values a change of one of them gives, which the next build keeps.
+#include <gtest/gtest.h>
+
+#include "ThreadShaftFixture.h"
+#include "ZOVCallbackManager.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVIPrtThread.h"
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVIThread.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVZARNError.h"
+#include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVVogLiterals.h"
+
+using namespace holefix;
+
+namespace {
+
+ZOVIVogParm_var ParmOf(const ZOVISpecObject_var& iThread, ZOVISpecAttrKey* iKey) {
+  return ZOVVog_GetParm(ZOVISpecAttrAccess_var(iThread.get()).get(), iKey, 0);
+}
+ZOVIVogParm_var Description(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadThreadDescription()); }
+ZOVIVogParm_var StandardType(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadStandard()); }
+ZOVIVogParm_var RotationSide(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadSide()); }
+
+int CallbacksOn(const ZOVIVogParm_var& iParm) {
+  ZOVCallbackManager* m = iParm ? ZOVFindCallbackManager(iParm->GetImpl()) : nullptr;
+  return m ? m->GetCallbackCount() : 0;
+}
+
+// What the thread says of its size.
+struct Values {
+  std::string table, type, description;
+  double diameter, pitch, internal;
+  int diameterAccess, descriptionAccess;
+};
+
+Values Read(const ZOVISpecObject_var& iThread) {
+  Values v{};
+  ZOVIThread_var t(iThread.get());
+  ZOVIPrtThreadStandard_var ts(iThread.get());
+  ZOVISpecObject_var table;
+  ts->GetStandardTable(table);
+  if (table) v.table = table->GetName().str();
+  ZOVUnicodeString text;
+  t->GetStandard(text);
+  v.type = text.str();
+  t->GetDescription(text);
+  v.description = text.str();
+  t->GetDiameter(v.diameter);
+  t->GetPitch(v.pitch);
+  t->GetInternalDiameter(v.internal);
+  ZOVIVogParm_var diameter;
+  GetHeldParm(ZOVISpecAttrAccess_var(iThread.get()), ZOVKeySetPym::GetKeyThreadDiameter(), diameter);
+  v.diameterAccess = diameter ? diameter->GetAccessLevel() : -1;
+  v.descriptionAccess = Description(iThread) ? Description(iThread)->GetAccessLevel() : -1;
+  return v;
+}
+
+void ExpectValues(const Values& iExpected, const Values& iGot) {
+  EXPECT_EQ(iExpected.table, iGot.table);
+  EXPECT_EQ(iExpected.type, iGot.type);
+  EXPECT_EQ(iExpected.description, iGot.description);
+  EXPECT_NEAR(iExpected.diameter, iGot.diameter, 1e-9);
+  EXPECT_NEAR(iExpected.pitch, iGot.pitch, 1e-9);
+  EXPECT_NEAR(iExpected.internal, iGot.internal, 1e-9);
+  EXPECT_EQ(iExpected.diameterAccess, iGot.diameterAccess);
+  EXPECT_EQ(iExpected.descriptionAccess, iGot.descriptionAccess);
+}
+
+// A Ø10 shaft thread of depth 12 without standard, built.
+struct ShaftThread : threadfix::ShaftBlock {
+  ShaftThread() {
+    thread = part.PartFactory()->CreateThread(support, limit);
+    ZOVIThread_var t(thread.get());
+    t->SetDepth(12);
+    t->SetDiameter(0);
+    std::string diagnostic;
+    EXPECT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
+  }
+  ZOVISpecObject_var thread;
+};
+
+const int kRO = ZOVVogAccessReadOnly, kRW = ZOVVogAccessReadWrite;
+
+TEST(ThreadParameters, TheParametersAreMadeOnceAndWatchedOnce) {
+  threadfix::ShaftBlock p;
+  ZOVISpecObject_var thread = p.part.PartFactory()->CreateThread(p.support, p.limit);
+  ZOVIPrtThread_var priv(thread.get());
+  ASSERT_TRUE(priv != NULL_var);
+  EXPECT_TRUE(Description(thread) == NULL_var);
+  ASSERT_EQ(S_OK, priv->CreateMissingParameters());
+  ZOVIVogParm_var description = Description(thread), type = StandardType(thread), side = RotationSide(thread);
+  ASSERT_TRUE(description != NULL_var && type != NULL_var && side != NULL_var);
+  EXPECT_EQ("ThreadDescription", description->GetName().str());
+  EXPECT_EQ("StandardType", type->GetName().str());
+  EXPECT_EQ("RotationSide", side->GetName().str());
+  EXPECT_EQ(ZOVVogKindBoolean, side->GetParmKind());
+  // No table: the standard type shows none.
+  EXPECT_EQ("No_Std", type->Show().str());
+  const int watched[] = {CallbacksOn(description), CallbacksOn(type), CallbacksOn(side)};
+  for (int w : watched) EXPECT_EQ(1, w);
+  // Again, and a restore of its own: nothing new is made or watched.
+  EXPECT_EQ(S_OK, priv->CreateMissingParameters());
+  ZOVIParmRestore_var(thread.get())->RestoreParameters();
+  EXPECT_EQ(description.get(), Description(thread).get());
+  EXPECT_EQ(type.get(), StandardType(thread).get());
+  EXPECT_EQ(watched[0], CallbacksOn(description));
+  EXPECT_EQ(watched[1], CallbacksOn(type));
+  EXPECT_EQ(watched[2], CallbacksOn(side));
+}
+
+TEST(ThreadParameters, EachChangeRevaluesTheThreadAsItsNextBuildDoes) {
+  ShaftThread s;
+  ZOVISpecObject_var thread = s.thread;
+  ExpectValues({"", "No_Std", "", 10, 1, 9, kRW, kRO}, Read(thread));
+  const struct Step {
+    const char* what;
+    ZOVIVogParm_var (*parm)(const ZOVISpecObject_var&);
+    const char* value;
+    Values after;
+  } steps[] = {
+      {"the coarse standard", &StandardType, "Metric_Thick_Pitch",
+       {"Metric_Thick_Pitch", "Metric_Thick_Pitch", "M10x1.5", 10, 1.5, 8.376, kRO, kRW}},
+      // The fine standard has no "M10x1.5": the shaft takes the first fine size of its support.
+      {"the fine standard", &StandardType, "Metric_Thin_Pitch",
+       {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "M10x1", 10, 1, 8.917, kRO, kRW}},
+      {"a fine size", &Description, "M10x1.25", {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "M10x1.25", 10, 1.25, 8.647, kRO, kRW}},
+      {"a separator swapped", &Description, "M10x1,25",
+       {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "M10x1,25", 10, 1.25, 8.647, kRO, kRW}},
+      // A size the table lacks leaves diameter and pitch as they are.
+      {"an unknown size", &Description, "M10x7", {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "M10x7", 10, 1.25, 8.647, kRO, kRW}},
+      {"a size again", &Description, "M10x1", {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "M10x1", 10, 1, 8.917, kRO, kRW}},
+      // A type that names no standard is set back; the table stays.
+      {"an unknown type", &StandardType, "Whitworth", {"Metric_Thin_Pitch", "Metric_Thin_Pitch", "M10x1", 10, 1, 8.917, kRO, kRW}},
+      // None: no table, no description, diameter and pitch kept.
+      {"no standard", &StandardType, "No_Std", {"", "No_Std", "", 10, 1, 9, kRW, kRO}},
+      {"the coarse standard again", &StandardType, "Metric_Thick_Pitch",
+       {"Metric_Thick_Pitch", "Metric_Thick_Pitch", "M10x1.5", 10, 1.5, 8.376, kRO, kRW}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    ASSERT_EQ(S_OK, step.parm(thread)->Valuate(ZOVUnicodeString(step.value)));
+    ExpectValues(step.after, Read(thread));
+  }
+  // The build finds the values the reactions gave.
+  const Values reacted = Read(thread);
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
+  ExpectValues(reacted, Read(thread));
+}
+
+TEST(ThreadParameters, TheFineStandardMadeByATypeComesFromItsOwnFile) {
+  ShaftThread s;
+  ASSERT_EQ(S_OK, StandardType(s.thread)->Valuate(ZOVUnicodeString("Metric_Thin_Pitch")));
+  ZOVISpecObject_var table;
+  ZOVIPrtThreadStandard_var(s.thread.get())->GetStandardTable(table);
+  ASSERT_TRUE(table != NULL_var);
+  ZOVIDesignTable_var design(table.get());
+  ASSERT_TRUE(design != NULL_var && design->GetSheet() != NULL_var);
+  // The table's file is the standard's file, not the type's text.
+  const std::string path = design->GetSheet()->GetFilePath().str();
+  EXPECT_NE(std::string::npos, path.find("thread/Metric_Thin_Pitch.xml")) << path;
+}
+
+TEST(ThreadParameters, TheRotationSideSetsTheSide) {
+  ShaftThread s;
+  ZOVIThread_var t(s.thread.get());
+  for (int value : {1, 0, 1}) {
+    ASSERT_EQ(S_OK, RotationSide(s.thread)->Valuate(value));
+    int side = -1;
+    t->GetSide(side);
+    EXPECT_EQ(value, side);
+  }
+}
+
+TEST(ThreadParameters, ADescriptionWithoutStandardInAUserFeatureIsReported) {
+  ZOVLifErrorManager* manager = ZOVLifErrorManager::Instance();
+  ASSERT_NE(nullptr, manager);
+  for (bool inUserFeature : {false, true}) {
+    SCOPED_TRACE(inUserFeature ? "in a user feature" : "in the part");
+    ShaftThread s;
+    ZOVISpecObject_var user = s.part.Instanciate("UdfFeatureUser");
+    if (inUserFeature) {
+      ASSERT_EQ(S_OK, ZOVIDescendants_var(user.get())->AddChild(s.thread.get()));
+    }
+    manager->ClearErrors();
+    ASSERT_EQ(S_OK, Description(s.thread)->Valuate(ZOVUnicodeString("M6x1")));
+    ASSERT_EQ(inUserFeature ? 1 : 0, manager->GetErrorCount());
+    if (inUserFeature) {
+      EXPECT_EQ(user->GetBaseObject(), manager->GetError(1)->GetObjectAtFault()->GetBaseObject());
+      EXPECT_NE(std::string::npos, std::string(manager->GetError(1)->GetNLSMessage().str()).find("(21)"));
+    }
+    // Nothing is re-valued.
+    double diameter = 0.0;
+    ZOVIThread_var(s.thread.get())->GetDiameter(diameter);
+    EXPECT_DOUBLE_EQ(10.0, diameter);
+    manager->ClearErrors();
+  }
+}
+
+TEST(ThreadFamily, SupportAndLimitAreItsSpecificationsAndOnlyItsSupportValuesShow) {
+  ShaftThread s;
+  ZOVIThread_var t(s.thread.get());
+  // A bottom limit that is a feature, not a B-rep reference.
+  t->SetBottomType(2);
+  t->SetBottomLimit(s.post);
+  ZOVIShapeFeatureProperties_var properties(s.thread.get());
+  auto* listing = dynamic_cast<ZOVPrtAdapterShapeFeatureProperties*>(properties.get());
+  ASSERT_NE(nullptr, listing);
+  ZOVListValZOVISpecObject_var specs = listing->GiveMeYourBRepSpecifications();
+  ASSERT_EQ(2, specs.Size());
+  EXPECT_EQ(s.support.get(), specs[1].get());
+  EXPECT_EQ(s.limit.get(), specs[2].get());
+  ZOVListValZOVIMmiUseMfBRep_var breps;
+  EXPECT_EQ(S_OK, properties->GiveMeYourBRepSpecifications(breps));
+  EXPECT_EQ(ZOVIMmiUseMfBRep_var(s.support.get()) ? 2 : 0, breps.Size());
+
+  ZOVISpecVisibleChild_var visible(s.thread.get());
+  ASSERT_TRUE(visible != NULL_var);
+  ZOVISpecAttrAccess_var access(s.thread.get());
+  auto held = [&](ZOVISpecAttrKey* iKey) {
+    ZOVIVogParm_var parm;
+    GetHeldParm(access, iKey, parm);
+    return ZOVBaseUnknown_var(parm.get());
+  };
+  const struct Case {
+    const char* what;
+    ZOVBaseUnknown_var child;
+    int code;
+  } cases[] = {
+      {"the support", ZOVBaseUnknown_var(s.support.get()), 1},
+      {"the limit", ZOVBaseUnknown_var(s.limit.get()), 1},
+      {"the bottom limit feature", ZOVBaseUnknown_var(s.post.get()), 0},
+      {"the support depth", held(ZOVKeySetPym::GetKeyThreadSupportDepth()), 1},
+      {"the support diameter", held(ZOVKeySetPym::GetKeyThreadSupportDiameter()), 1},
+      {"the pitch", held(ZOVKeySetPym::GetKeyThreadPitch()), 0},
+      {"the depth", held(ZOVKeySetPym::GetKeyThreadDepth()), 0},
+      {"the description", ZOVBaseUnknown_var(Description(s.thread).get()), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.child != NULL_var);
+    int code = -1;
+    EXPECT_EQ(S_OK, visible->GetChildVisibility(0, c.child, code));
+    EXPECT_EQ(c.code, code);
+  }
+  int code = -1;
+  EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, NULL_var, code));
+}
+
+}  // namespace

@@ -155,6 +155,33 @@ TEST(ThreadParameters, EachChangeRevaluesTheThreadAsItsNextBuildDoes) {
   ExpectValues(reacted, Read(thread));
 }
 
+// A tap without description takes the size of its own diameter: its support is the drill.
+TEST(ThreadParameters, ATapGivenAStandardTypeTakesTheSizeOfItsDiameter) {
+  holefix::HolePart part(40, 20);
+  ZOVISpecObject_var hole = part.Hole(20, 20, 0, 8.5, 20);
+  ASSERT_EQ("", UpdateKey(hole));
+  ZOVISpecObject_var support = ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(24.25, 20, 10), 2);
+  ZOVISpecObject_var limit = ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(5, 5, 20), 2);
+  ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
+  ZOVIThread_var t(thread.get());
+  ASSERT_TRUE(t != NULL_var);
+  t->SetDiameter(10);
+  t->SetDepth(12);
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
+  int kind = -1;
+  t->GetThreadType(kind);
+  ASSERT_EQ(1, kind);
+  ASSERT_EQ(S_OK, StandardType(thread)->Valuate(ZOVUnicodeString("Metric_Thick_Pitch")));
+  const Values v = Read(thread);
+  EXPECT_EQ("M10x1.5", v.description);
+  EXPECT_NEAR(10, v.diameter, 1e-9);
+  EXPECT_NEAR(1.5, v.pitch, 1e-9);
+  // The next build keeps the size.
+  EXPECT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
+  EXPECT_EQ("M10x1.5", Read(thread).description);
+}
+
 TEST(ThreadParameters, TheFineStandardMadeByATypeComesFromItsOwnFile) {
   ShaftThread s;
   ASSERT_EQ(S_OK, StandardType(s.thread)->Valuate(ZOVUnicodeString("Metric_Thin_Pitch")));

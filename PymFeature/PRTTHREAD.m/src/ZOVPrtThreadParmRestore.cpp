@@ -143,14 +143,22 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
       parameters.Append(modelUnit);
       ZOVPrtRaiseKnowledgeError("PrtThreadInp23", user ? static_cast<ZOVBaseUnknown*>(user.get()) : GetImpl(), 1, parameters);
     }
-    // The description's size in the new table, else a shaft's support size, else its first size.
+    // The description's size in the new table, else the size of a shaft's support or of a tap's own
+    // diameter (a tap's support is its drill, narrower than any size of it), else its first size.
     ZOVThreadStandardTable sizes;
     ZOVPrtReadThreadTable(next, sizes);
     ZOVUnicodeString text;
     standard->GetThreadDescription(text);
     ZOVUnicodeString key = text;
     double diameter = 0.0, pitch = 0.0, minor = 0.0;
-    if (key.GetLengthInChar() == 0) thread->GetSupportDiameter(diameter);
+    if (key.GetLengthInChar() == 0) {
+      int kind = 0;
+      thread->GetThreadType(kind);
+      if (kind == 0)
+        thread->GetSupportDiameter(diameter);
+      else
+        thread->GetDiameter(diameter);
+    }
     if (ZOVPrtThreadGeometry::ResolveSize(sizes, key, diameter, pitch, minor, kLengthTolerance) ||
         sizes.FindValue(2, key, diameter, minor, pitch, kLengthTolerance) > 1)
       ValuateDescription(description, key);

@@ -199,6 +199,7 @@ HRESULT ZOVMfGetBRepsFromKey(ZOVBaseUnknown* iFeature, const char* iKey, ZOVBase
   std::string role;
   if (key == MfKeyTop || key == MfKeyTopGeometry) role = "End(";
   else if (key == MfKeyBottom || key == MfKeyBottomGeometry) role = "Start(";
+  else if (key == MfKeyExtrudedFrom) role = "Lateral(" + prefix;
   ZOVSpecObject* f = nullptr;
   ZOVMfProcReportExt* report = NamedReport(iFeature, &f);
   std::string own = "#" + std::to_string(report->GetNamingIdentifier()) + ":" + role;

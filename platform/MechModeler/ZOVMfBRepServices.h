@@ -30,7 +30,8 @@ ZOV_EXPORT HRESULT ZOVGetGeneratedBReps(ZOVBaseUnknown* iFeature, ZOVBaseUnknown
 // cell of the input under that key; without, those of the key's limiting object ("<key>:..."). The
 // caps that the feature's own operator made stand for its limits when no limiting object was given:
 // MfKeyTop (MfKeyTopGeometry) also designates its end caps ("#F:End(...)"), MfKeyBottom
-// (MfKeyBottomGeometry) its start caps. Each face decoded once; appended. Throws as
+// (MfKeyBottomGeometry) its start caps, MfKeyExtrudedFrom the faces it swept from its profile
+// ("#F:Lateral(ExtrudedFrom:...)"). Each face decoded once; appended. Throws as
 // ZOVGetGeneratedBReps.
 ZOV_EXPORT HRESULT ZOVMfGetBRepsFromKey(ZOVBaseUnknown* iFeature, const char* iKey, ZOVBaseUnknown* iInput,
                                         ZOVListValZOVBaseUnknown_var& ioAccesses);

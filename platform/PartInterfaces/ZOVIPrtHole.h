@@ -13,10 +13,13 @@
 #include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
+#include "ZOVSketcherTypes.h"
 #include "ZOVTopology.h"
 
+class ZOVIBRepAccess;
 class ZOVRoxJournalList;
 class ZOVUuid;
+typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
 
 #define ZOVIPrtHole_OPS(X)                                                                                  \
   /* "PrtPrismInp3" for a direction in the sketch plane; iStoreSense writes the sense (1 or -1). */       \
@@ -154,7 +157,25 @@ class ZOVUuid;
     (oBody, iFace, iMode))                                                                             \
   X(int, SetHoleKeepLocal, (int& iKeepLocal), (iKeepLocal))                                            \
   /* The transformations the features after the hole apply to its body; E_FAIL always. */            \
-  X(HRESULT, GetHoleFeatureTransformation, (ZOVMathTransformation & oTransformation), (oTransformation))
+  X(HRESULT, GetHoleFeatureTransformation, (ZOVMathTransformation & oTransformation), (oTransformation)) \
+  /* Moves the sketch's positioning point to (u, v) of the sketch plane and notifies the origin's      \
+     change; nothing without a sketch or a point. */                                                   \
+  X(void, SetOriginPoint, (const double iPosition[2]), (iPosition))                                    \
+  /* The projection of the point on the element's faces (a face reference's, in the feature's context \
+     unless iWithoutContext, else the faces and surfaces of its geometry): the first within the       \
+     distance tolerance of the container's factory, else the nearest (from level 107; before, the     \
+     nearer than the last examined), with the surface normal there when asked. E_FAIL without factory \
+     or candidate; "PrtInt3" for an element with neither. */                                           \
+  X(HRESULT, FindSupportPoint,                                                                         \
+    (ZOVBaseUnknown_var & iContainer, const ZOVMathPoint& iPoint, ZOVBaseUnknown_var& iElement,        \
+     ZOVMathPoint& oProjection, ZOVISpecObject_var& iFeature, ZOVMathVector* oNormal, int iWithoutContext), \
+    (iContainer, iPoint, iElement, oProjection, iFeature, oNormal, iWithoutContext))                   \
+  /* From level 101 on, the faces of the hole's result swept by its profile, decoded, each once         \
+     (appended, one reference each); E_FAIL below or when the hole has no named result. */             \
+  X(HRESULT, GetProfileFaces, (ZOVListPtrZOVIBRepAccess & ioFaces), (ioFaces))                        \
+  /* The standard (not construction) curves of a profile that is a sketch, in its order; appended.     \
+     Nothing for another profile. */                                                                   \
+  X(void, GetProfileCurves, (ZOVListValZOVI2DWFGeometry_var & ioCurves), (ioCurves))
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

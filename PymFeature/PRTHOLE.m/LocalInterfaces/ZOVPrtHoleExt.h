@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ZOVI2DPoint.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
 #include "ZOVICounterSunkHole.h"
@@ -80,8 +81,14 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   void StoreHoleDefaults();
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
+  // Moves the sketch's positioning point to (u, v) in the sketch plane, the command log forbidden,
+  // and notifies the origin's change; E_FAIL without sketch or point (nothing changed). The sketch's
+  // edition and the log are closed again when an error leaves.
+  HRESULT MovePositionPoint(const double iUV[2]);
 
  private:
+  // The sketch's positioning point, its first 2D point (null without).
+  ZOVI2DPoint_var PositionPoint();
   HRESULT WriteInteger(ZOVISpecAttrKey* iKey, int iValue);
   ZOVIVogParm_var ParmUnder(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey);
   HRESULT ReadStored(ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iNewKey, double& oValue);

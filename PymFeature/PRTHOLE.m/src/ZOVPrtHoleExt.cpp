@@ -7,6 +7,7 @@
 #include "LifeCycleObject.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVI2DPoint.h"
+#include "ZOVIExecLogEnv.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
 #include "ZOVIPrtContainer.h"
@@ -128,13 +129,8 @@ HRESULT ZOVPrtHoleExt::GetOriginAndDirection(ZOVMathPoint& oOrigin, ZOVMathVecto
   ZOVMathDirection h, v;
   if (FAILED(sketch->GetAbsoluteAxis(origin, h, v))) return E_FAIL;
   // The position point: the sketch's first 2D point.
-  ZOVListValZOVISpecObject_var points;
-  ZOVIDescendants_var children(sketch.get());
   double uv[2] = {0.0, 0.0};
-  if (children && SUCCEEDED(children->GetDirectChildren("ZOVI2DPoint", points)) && points.Size() > 0) {
-    ZOVI2DPoint_var point(points[1].get());
-    if (point) point->GetPointData(uv);
-  }
+  if (ZOVI2DPoint_var point = PositionPoint()) point->GetPointData(uv);
   oOrigin = origin + uv[0] * ZOVMathVector(h) + uv[1] * ZOVMathVector(v);
 
   const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
@@ -232,21 +228,44 @@ HRESULT ZOVPrtHoleExt::SetThreadType(int iType) {
 
 HRESULT ZOVPrtHoleExt::SetOrigin(const ZOVMathPoint& iOrigin) {
   ZOVISketch_var sketch(GetSketch().get());
-  ZOVIDescendants_var children(sketch.get());
-  if (!sketch || !children) return E_FAIL;
-  ZOVListValZOVISpecObject_var points;
-  children->GetDirectChildren("ZOVI2DPoint", points);
-  ZOVI2DPoint_var point(points.Size() > 0 ? points[1].get() : nullptr);
-  if (!point) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
+  if (!sketch) return E_FAIL;
   ZOVMathPoint origin;
   ZOVMathDirection h, v;
   sketch->GetAbsoluteAxis(origin, h, v);
   const ZOVMathVector d = iOrigin - origin;
   const double uv[2] = {d * ZOVMathVector(h), d * ZOVMathVector(v)};
+  if (!PositionPoint()) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
+  return MovePositionPoint(uv);
+}
+
+ZOVI2DPoint_var ZOVPrtHoleExt::PositionPoint() {
+  ZOVIDescendants_var children(GetSketch().get());
+  ZOVListValZOVISpecObject_var points;
+  if (children) children->GetDirectChildren("ZOVI2DPoint", points);
+  return ZOVI2DPoint_var(points.Size() > 0 ? points[1].get() : nullptr);
+}
+
+HRESULT ZOVPrtHoleExt::MovePositionPoint(const double iUV[2]) {
+  ZOVISketch_var sketch(GetSketch().get());
+  ZOVI2DPoint_var point = PositionPoint();
+  if (!sketch || !point) return E_FAIL;
+  // Closes what is still open when an error leaves.
+  struct Bracket {
+    ZOVISketch* sketch;
+    bool edition = false;
+    ~Bracket() {
+      if (edition && sketch->IsEditionOpen()) sketch->CloseEdition(0, 0);
+      ZOVIExecLogEnv::LogAuthorized();
+    }
+  } bracket{sketch.get()};
+  ZOVIExecLogEnv::LogForbidden();
   sketch->OpenEdition(0);
-  point->SetPointData(uv);
+  bracket.edition = true;
+  const HRESULT rc = point->SetPointData(iUV);
   sketch->Evaluate();
   sketch->CloseEdition(0, 0);
+  bracket.edition = false;
+  if (FAILED(rc)) return rc;
   ZOVPrtNotify<ZOVPrtModifyOriginNotification>(this);
   return S_OK;
 }

@@ -3,6 +3,8 @@
 // read through its public interfaces.
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
@@ -17,9 +19,15 @@
 #include "ZOVIFeaturize.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfGeom.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVDistanceMinPtSur.h"
+#include "ZOVMfBRepServices.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVISketch.h"
+#include "ZOVI2DProperties.h"
+#include "ZOVI2DWFGeometry.h"
 #include "ZOVITaperedHole.h"
 #include "ZOVIVogLink.h"
 #include "ZOVIVogParmFactory.h"
@@ -519,6 +527,115 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVIMechanicalTool_var tool;
     if (ZOVIPrtThreadStandard_var standard{GetImpl()}) standard->RetrieveFeatureTransformationAndTool(oTransformation, tool);
     return E_FAIL;
+  }
+
+  void SetOriginPoint(const double iPosition[2]) override {
+    if (ZOVPrtHoleExt* hole = Hole()) hole->MovePositionPoint(iPosition);
+  }
+
+  HRESULT FindSupportPoint(ZOVBaseUnknown_var& iContainer, const ZOVMathPoint& iPoint, ZOVBaseUnknown_var& iElement,
+                           ZOVMathPoint& oProjection, ZOVISpecObject_var& iFeature, ZOVMathVector* oNormal,
+                           int iWithoutContext) override {
+    ZOVIPrtContainer_var part(iContainer.get());
+    ZOVGeoFactory* factory = part ? dynamic_cast<ZOVGeoFactory*>(part->GetGeometricContainer().get()) : nullptr;
+    if (!factory) return E_FAIL;
+    const double tolerance = factory->GetToleranceForDistances(2);
+    int level = 0;
+    RelimitLevel(iFeature ? static_cast<ZOVBaseUnknown*>(iFeature.get()) : GetImpl(), level);
+
+    // The faces and surfaces to project on; the lists hold what they designate.
+    ZOVListPtrZOVFace faces;
+    ZOVBaseUnknown_var result;
+    std::vector<std::pair<ZOVSurface*, ZOVCell*>> targets;
+    struct Release {
+      ZOVListPtrZOVFace& faces;
+      ~Release() {
+        for (ZOVFace* f : faces)
+          if (f) f->Release();
+      }
+    } release{faces};
+    const ZOVISpecObject_var context = iWithoutContext ? ZOVISpecObject_var() : iFeature;
+    if (ZOVIMfFsur_var fsur = ZOVIMfFsur_var(iElement.get())) {
+      fsur->GetFaces(context, faces);
+    } else if (ZOVIMfRsur_var rsur = ZOVIMfRsur_var(iElement.get())) {
+      rsur->GetFaces(context, faces);
+    } else if (ZOVIMfGeom_var geom = ZOVIMfGeom_var(iElement.get())) {
+      result = geom->GetBodyResult();
+      if (auto* body = dynamic_cast<ZOVBody*>(result.get())) {
+        ZOVListPtrZOVCell cells;
+        body->GetAllCells(cells, 2);
+        for (ZOVCell* c : cells) targets.emplace_back(static_cast<ZOVFace*>(c)->GetSurface(), c);
+      } else if (auto* face = dynamic_cast<ZOVFace*>(result.get())) {
+        targets.emplace_back(face->GetSurface(), face);
+      } else if (auto* surface = dynamic_cast<ZOVSurface*>(result.get())) {
+        targets.emplace_back(surface, nullptr);
+      }
+    } else {
+      ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    }
+    for (ZOVFace* f : faces)
+      if (f) targets.emplace_back(f->GetSurface(), f);
+
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iFeature.get());
+    std::unique_ptr<ZOVSoftwareConfiguration, void (*)(ZOVSoftwareConfiguration*)> held(
+        config, [](ZOVSoftwareConfiguration* c) { if (c) c->Release(); });
+    bool found = false;
+    double reference = 0.0;
+    for (const auto& target : targets) {
+      if (!target.first) continue;
+      ZOVDistanceMinPtSur projection(factory, config, iPoint, target.first, nullptr, target.second);
+      projection.Run();
+      ZOVSurParam param;
+      ZOVSurface* surface = nullptr;
+      ZOVPoint* foot = projection.GetPoint();
+      if (!foot) continue;
+      const ZOVMathPoint at = foot->GetMathPoint();
+      factory->Remove(foot);
+      if (!projection.GetPointOnSurface(param, surface) || !surface) continue;
+      const double d = projection.GetDistance();
+      const bool close = d <= tolerance;
+      if (close || !found || d < reference) {
+        oProjection = at;
+        if (oNormal) *oNormal = ZOVMathVector(surface->EvalNormal(param));
+        found = true;
+        if (close) break;
+        reference = d;
+      } else if (level < 107) {
+        reference = d;  // older holes compared with the last face examined
+      }
+    }
+    return found ? S_OK : E_FAIL;
+  }
+
+  void GetProfileCurves(ZOVListValZOVI2DWFGeometry_var& ioCurves) override {
+    ZOVISpecObject_var profile = Under(ZOVKeySetPym::GetKeyHoleProfile());
+    ZOVIDescendants_var children(ZOVISketch_var(profile.get()) ? profile.get() : nullptr);
+    ZOVListValZOVISpecObject_var curves;
+    if (!children || FAILED(children->GetAllChildren("ZOVI2DCurve", curves))) return;
+    for (int i = 1; i <= curves.Size(); ++i) {
+      ZOVI2DProperties_var properties(curves[i].get());
+      int mode = -1;
+      ZOVI2DWFGeometry_var curve(curves[i].get());
+      if (curve && properties && SUCCEEDED(properties->GetMode(mode)) && mode == 0) ioCurves.Append(curve);
+    }
+  }
+
+  HRESULT GetProfileFaces(ZOVListPtrZOVIBRepAccess& ioFaces) override {
+    int level = 0;
+    if (!RelimitLevel(GetImpl(), level) || level < 101) return E_FAIL;
+    ZOVListValZOVBaseUnknown_var swept;
+    HRESULT rc = E_FAIL;
+    ZOVTry { rc = ZOVMfGetBRepsFromKey(GetImpl(), MfKeyExtrudedFrom, nullptr, swept); }
+    ZOVCatch(ZOVError, err) { err->Flush(); }
+    ZOVEndTry;
+    if (FAILED(rc)) return E_FAIL;
+    for (int i = 1; i <= swept.Size(); ++i) {
+      ZOVIBRepAccess_var access(swept[i].get());
+      if (!access || ioFaces.Locate(access.get())) continue;
+      access->AddRef();
+      ioFaces.Append(access.get());
+    }
+    return S_OK;
   }
 
   ZOVRoxJournalList* GetJournal() override { return _journal; }

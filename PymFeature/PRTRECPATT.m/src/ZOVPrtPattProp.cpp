@@ -7,10 +7,8 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIShapeFeaturePropertiesPro.h"
-#include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
-#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtPatternContext.h"
 
@@ -64,7 +62,7 @@ class ZOVPrtPattProp : public ZOVPrtAdapterShapeFeatureProperties {
       rect->GetLine2(second);
     } else if (ZOVICircPatt_var circ = ZOVICircPatt_var(GetImpl())) {
       first = circ->GetDirection();
-      second = GetHeldObject(ZOVISpecAttrAccess_var(GetImpl()), ZOVKeySetPym::GetKeyCircPatternOriginPoint());
+      second = circ->GetOriginPoint();
     }
     for (const ZOVISpecObject_var& s : {first, second})
       if (s) specs.Append(s);

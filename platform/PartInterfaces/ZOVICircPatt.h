@@ -48,7 +48,15 @@
   /* The direction an axis taken from a cylindrical or conical face is turned towards ("Dir");      \
      unchanged without one. */                                                                      \
   X(void, GetReferenceDirection, (ZOVMathDirection & ioDirection), (ioDirection))                  \
-  X(void, SetReferenceDirection, (const ZOVMathDirection& iDirection), (iDirection))
+  X(void, SetReferenceDirection, (const ZOVMathDirection& iDirection), (iDirection))               \
+  /* The origin point element; null when none is held (a null point empties the attribute). */     \
+  X(ZOVISpecObject_var, GetOriginPoint, (), ())                                                    \
+  X(void, SetOriginPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                            \
+  /* The lengths along the crowns and around the axis, as stored (0 without parameter). */         \
+  X(double, GetRadialLength, (), ())                                                               \
+  X(double, GetAngularLength, (), ())                                                              \
+  X(ZOVIVogParm_var, GetRadialLengthParm, (), ())                                                  \
+  X(ZOVIVogParm_var, GetAngularLengthParm, (), ())
 #define ZOVICircPatt_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVICircPatt_OPS(X)
 ZOVDeclareInterface(ZOVICircPatt, ZOVIShape, ZOVIShape_ALLOPS, ZOVICircPatt_OPS, "")
 

@@ -17,45 +17,41 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
                                                    const ZOVISpecObject_var& iDirection,
                                                    const ZOVISpecObject_var& iOrigin, const Crowns& iCrowns) {
   GetStartUp(iContainer);
-  ZOVIMmiInsertionOperation_var insertion;
-  ZOVISpecObject_var pattern =
-      ZOVPrtFPattern::Begin(iContainer, strCircPattern, ZOVKeySetPym::GetKeyCircPatternDesignIntent(), insertion);
-  if (!pattern) return pattern;
-  ZOVISpecAttrAccess_var access(pattern.get());
+  return ZOVPrtFPattern::Make(
+      iContainer, strCircPattern, ZOVKeySetPym::GetKeyCircPatternDesignIntent(),
+      [&](const ZOVISpecObject_var& pattern, const ZOVISpecAttrAccess_var& access) {
+        ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternItem(), iItem);
+        ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);
+        ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternOriginPoint(), iOrigin);
+        access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternAxialSens(), iCrowns.axialSense ? 1 : 0);
 
-  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternItem(), iItem);
-  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);
-  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyCircPatternOriginPoint(), iOrigin);
-  access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternAxialSens(), iCrowns.axialSense ? 1 : 0);
+        ZOVIVogParmFactory_var parms(iContainer.get());
+        const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+        const struct {
+          ZOVISpecAttrKey* key;
+          const char* name;
+          int value;
+        } counts[] = {{ZOVKeySetPym::GetKeyCircPatternRadialNumber(), strRadialNumber, iCrowns.radialNumber},
+                      {ZOVKeySetPym::GetKeyCircPatternAngularNumber(), strAngularNumber, iCrowns.angularNumber},
+                      {ZOVKeySetPym::GetKeyCircPatternRadialPosition(), strRadialPosition, iCrowns.radialPosition},
+                      {ZOVKeySetPym::GetKeyCircPatternAngularPosition(), strAngularPosition, iCrowns.angularPosition}};
+        for (const auto& c : counts)
+          ZOVPrtFPattern::Hold(pattern, c.key, ZOVPrtFPattern::Integer(parms, c.name, c.value));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialStep(),
+                             ZOVPrtFPattern::Stored(parms->CreateLength(strRadialStep, 1.0 * s), iCrowns.radialStep));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularStep(),
+                             ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularStep, 1.0), iCrowns.angularStep));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngleXY(),
+                             ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iCrowns.angle));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialLength(),
+                             ZOVPrtFPattern::Stored(parms->CreateLength(strRadialLength, 1.0 * s), 20.0));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularLength(),
+                             ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularLength, 1.0), 360.0));
 
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  const struct {
-    ZOVISpecAttrKey* key;
-    const char* name;
-    int value;
-  } counts[] = {{ZOVKeySetPym::GetKeyCircPatternRadialNumber(), strRadialNumber, iCrowns.radialNumber},
-                {ZOVKeySetPym::GetKeyCircPatternAngularNumber(), strAngularNumber, iCrowns.angularNumber},
-                {ZOVKeySetPym::GetKeyCircPatternRadialPosition(), strRadialPosition, iCrowns.radialPosition},
-                {ZOVKeySetPym::GetKeyCircPatternAngularPosition(), strAngularPosition, iCrowns.angularPosition}};
-  for (const auto& c : counts) ZOVPrtFPattern::Hold(pattern, c.key, ZOVPrtFPattern::Integer(parms, c.name, c.value));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialStep(),
-                       ZOVPrtFPattern::Stored(parms->CreateLength(strRadialStep, 1.0 * s), iCrowns.radialStep));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularStep(),
-                       ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularStep, 1.0), iCrowns.angularStep));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngleXY(),
-                       ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iCrowns.angle));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialLength(),
-                       ZOVPrtFPattern::Stored(parms->CreateLength(strRadialLength, 1.0 * s), 20.0));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularLength(),
-                       ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularLength, 1.0), 360.0));
-
-  ZOVIPrtFactory_var factory(iContainer.get());
-  ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyCircPatternSite(), factory->CreateSite());
-  access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternInstanceRotation(), iCrowns.instanceRotation ? 1 : 0);
-  access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iCrowns.completeCrown ? 1 : 0);
-  access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternSimpleGeom(), 0);
-  ZOVPrtFPattern::MakeCurrent(iContainer, pattern);
-  ZOVPrtFRecipe::CloseInsertion(insertion);
-  return pattern;
+        ZOVIPrtFactory_var factory(iContainer.get());
+        ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyCircPatternSite(), factory->CreateSite());
+        access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternInstanceRotation(), iCrowns.instanceRotation ? 1 : 0);
+        access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iCrowns.completeCrown ? 1 : 0);
+        access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternSimpleGeom(), 0);
+      });
 }

@@ -1,25 +1,42 @@
 #include "ZOVPrtFPattern.h"
 
+#include "ZOVError.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVIPrtProceduralView.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtFBase.h"
 #include "ZOVPrtFRecipe.h"
 
-ZOVISpecObject_var ZOVPrtFPattern::Begin(const ZOVIContainer_var& iContainer, const char* iStartUp,
-                                         ZOVISpecAttrKey* iDesignIntentKey, ZOVIMmiInsertionOperation_var& oInsertion) {
+ZOVISpecObject_var ZOVPrtFPattern::Make(const ZOVIContainer_var& iContainer, const char* iStartUp,
+                                        ZOVISpecAttrKey* iDesignIntentKey, const Fill& iFill) {
   ZOVISpecObject_var pattern = ZOVPrtFBase::Instanciate(iContainer, iStartUp);
   if (!pattern) return pattern;
-  oInsertion = ZOVPrtFRecipe::OpenInsertion(pattern);
+  ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(pattern);
   ZOVISpecAttrAccess_var access(pattern.get());
-  if (!access) {
-    ZOVPrtFRecipe::CloseInsertion(oInsertion);
-    return ZOVISpecObject_var();
+  if (access) access->SetInteger(iDesignIntentKey, 0);
+  if (access) ZOVMfAlgoConfigServices::CreateConfigurationData(pattern);
+  if (!access || FAILED(ZOVPrtFRecipe::InsertInProceduralView(pattern, ZOVISpecObject_var()))) {
+    ZOVPrtFRecipe::Remove(pattern);
+    ZOVPrtFRecipe::CloseInsertion(insertion);
+    return pattern;
   }
-  access->SetInteger(iDesignIntentKey, 0);
-  Place(iContainer, pattern);
+  try {
+    ZOVMecModServices::SetSolidDeactivateWithResult(pattern);
+    iFill(pattern, access);
+  } catch (ZOVError*) {
+    // Out of the tree first: the feature before it becomes current again and the body replugs.
+    if (ZOVIPrtProceduralView_var view = ZOVIPrtProceduralView_var(pattern.get())) view->ExtractFromProceduralView();
+    ZOVPrtFRecipe::Remove(pattern);
+    ZOVPrtFRecipe::CloseInsertion(insertion);
+    throw;
+  }
+  ZOVIPrtContainer_var container(iContainer.get());
+  ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
+  if (management) management->SetCurrentFeature(pattern.get());
+  ZOVPrtFRecipe::CloseInsertion(insertion);
   return pattern;
 }
 
@@ -37,16 +54,4 @@ ZOVIVogParm_var ZOVPrtFPattern::Stored(const ZOVIVogParm_var& iParm, double iSto
   ZOVIParmAsStored_var stored(iParm.get());
   if (stored) stored->ValuateStored(iStored);
   return iParm;
-}
-
-void ZOVPrtFPattern::Place(const ZOVIContainer_var&, const ZOVISpecObject_var& iPattern) {
-  ZOVMfAlgoConfigServices::CreateConfigurationData(iPattern);
-  ZOVPrtFRecipe::InsertInProceduralView(iPattern, ZOVISpecObject_var());
-  ZOVMecModServices::SetSolidDeactivateWithResult(iPattern);
-}
-
-void ZOVPrtFPattern::MakeCurrent(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iPattern) {
-  ZOVIPrtContainer_var container(iContainer.get());
-  ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
-  if (management) management->SetCurrentFeature(iPattern.get());
 }

@@ -1,16 +1,14 @@
 #include "ZOVPrtFRectPatt.h"
 
-#include "ZOVPrtFPattern.h"
-
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
+#include "ZOVPrtFPattern.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
-
 
 ZOVISpecObject_var ZOVPrtFRectPatt::GetStartUp(const ZOVIContainer_var& iContainer) {
   MakeSureOfGenericStartUp(iContainer, MfFormFeature);
@@ -21,42 +19,45 @@ ZOVISpecObject_var ZOVPrtFRectPatt::CreateRectPatt(const ZOVIContainer_var& iCon
                                                    const ZOVISpecObject_var& iLine1, const ZOVISpecObject_var& iLine2,
                                                    const Grid& iGrid) {
   GetStartUp(iContainer);
-  ZOVIMmiInsertionOperation_var insertion;
-  ZOVISpecObject_var pattern =
-      ZOVPrtFPattern::Begin(iContainer, strRectPattern, ZOVKeySetPym::GetKeyRectPatternDesignIntent(), insertion);
-  if (!pattern) return pattern;
-  ZOVISpecAttrAccess_var access(pattern.get());
+  return ZOVPrtFPattern::Make(
+      iContainer, strRectPattern, ZOVKeySetPym::GetKeyRectPatternDesignIntent(),
+      [&](const ZOVISpecObject_var& pattern, const ZOVISpecAttrAccess_var& access) {
+        ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternItem(), iItem);
+        ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternLine1(), iLine1);
+        const bool shared = iLine1 && iLine2 && iLine1->IsEqual(iLine2.get());
+        ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternLine2(), iLine2, shared ? 0 : 1);
+        access->SetBoolean(ZOVKeySetPym::GetKeyRectPatternSens1(), iGrid.sens1 ? 1 : 0);
+        access->SetBoolean(ZOVKeySetPym::GetKeyRectPatternSens2(), iGrid.sens2 ? 1 : 0);
 
-  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternItem(), iItem);
-  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternLine1(), iLine1);
-  const bool shared = iLine1 && iLine2 && iLine1->IsEqual(iLine2.get());
-  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyRectPatternLine2(), iLine2, shared ? 0 : 1);
-  access->SetBoolean(ZOVKeySetPym::GetKeyRectPatternSens1(), iGrid.sens1 ? 1 : 0);
-  access->SetBoolean(ZOVKeySetPym::GetKeyRectPatternSens2(), iGrid.sens2 ? 1 : 0);
+        ZOVIVogParmFactory_var parms(iContainer.get());
+        const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNb1(),
+                             ZOVPrtFPattern::Integer(parms, strNb1, iGrid.nb1));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNb2(),
+                             ZOVPrtFPattern::Integer(parms, strNb2, iGrid.nb2));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStep1(),
+                             ZOVPrtFPattern::Stored(parms->CreateLength(strStep1, 1.0 * s), iGrid.step1));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStep2(),
+                             ZOVPrtFPattern::Stored(parms->CreateLength(strStep2, 1.0 * s), iGrid.step2));
+        // The lengths start at 20 model units whatever the scale.
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternLength1(),
+                             ZOVPrtFPattern::Stored(parms->CreateLength(strLength1, 1.0 * s), 20.0));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternLength2(),
+                             ZOVPrtFPattern::Stored(parms->CreateLength(strLength2, 1.0 * s), 20.0));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNu(),
+                             ZOVPrtFPattern::Integer(parms, strNu, iGrid.nu));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNv(),
+                             ZOVPrtFPattern::Integer(parms, strNv, iGrid.nv));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatterni(), ZOVPrtFPattern::Integer(parms, stri, 1));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternj(), ZOVPrtFPattern::Integer(parms, strj, 1));
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternAngleXY(),
+                             ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iGrid.angle));
 
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNb1(), ZOVPrtFPattern::Integer(parms, strNb1, iGrid.nb1));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNb2(), ZOVPrtFPattern::Integer(parms, strNb2, iGrid.nb2));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStep1(), ZOVPrtFPattern::Stored(parms->CreateLength(strStep1, 1.0 * s), iGrid.step1));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStep2(), ZOVPrtFPattern::Stored(parms->CreateLength(strStep2, 1.0 * s), iGrid.step2));
-  // The lengths start at 20 model units whatever the scale.
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternLength1(), ZOVPrtFPattern::Stored(parms->CreateLength(strLength1, 1.0 * s), 20.0));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternLength2(), ZOVPrtFPattern::Stored(parms->CreateLength(strLength2, 1.0 * s), 20.0));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNu(), ZOVPrtFPattern::Integer(parms, strNu, iGrid.nu));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNv(), ZOVPrtFPattern::Integer(parms, strNv, iGrid.nv));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatterni(), ZOVPrtFPattern::Integer(parms, stri, 1));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternj(), ZOVPrtFPattern::Integer(parms, strj, 1));
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternAngleXY(), ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iGrid.angle));
-
-  ZOVIPrtFactory_var factory(iContainer.get());
-  ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyRectPatternSite(), factory->CreateSite());
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStaggerStep(),
-       ZOVPrtFPattern::Stored(parms->CreateLength(strStaggerStep, 1.0 * s), 10.0 * s));
-  ZOVIRectPatt_var(pattern.get())->SetStaggerPatt(1);
-  access->SetBoolean(ZOVKeySetPym::GetKeyRectPatternSimpleGeom(), 0);
-
-  ZOVPrtFPattern::MakeCurrent(iContainer, pattern);
-  ZOVPrtFRecipe::CloseInsertion(insertion);
-  return pattern;
+        ZOVIPrtFactory_var factory(iContainer.get());
+        ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyRectPatternSite(), factory->CreateSite());
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStaggerStep(),
+                             ZOVPrtFPattern::Stored(parms->CreateLength(strStaggerStep, 1.0 * s), 10.0 * s));
+        ZOVIRectPatt_var(pattern.get())->SetStaggerPatt(1);
+        access->SetBoolean(ZOVKeySetPym::GetKeyRectPatternSimpleGeom(), 0);
+      });
 }

@@ -16,26 +16,21 @@ ZOVISpecObject_var ZOVPrtFUserPatt::CreateUserPatt(const ZOVIContainer_var& iCon
                                                    int iCount, const ZOVListValZOVISpecObject_var& iPositions,
                                                    const ZOVISpecObject_var& iStep) {
   GetStartUp(iContainer);
-  ZOVIMmiInsertionOperation_var insertion;
-  ZOVISpecObject_var pattern =
-      ZOVPrtFPattern::Begin(iContainer, strUserPattern, ZOVKeySetPym::GetKeyUserPatternDesignIntent(), insertion);
-  if (!pattern) return pattern;
-  ZOVISpecAttrAccess_var access(pattern.get());
+  return ZOVPrtFPattern::Make(
+      iContainer, strUserPattern, ZOVKeySetPym::GetKeyUserPatternDesignIntent(),
+      [&](const ZOVISpecObject_var& pattern, const ZOVISpecAttrAccess_var& access) {
+        ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyUserPatternItem(), iItem);
+        ZOVISpecAttrKey* positions = ZOVKeySetPym::GetKeyUserPatternListSpec();
+        int n = 0;
+        for (const ZOVISpecObject_var& p : iPositions)
+          if (p) access->InsertSpecObject(positions, p.get(), ++n);
+        ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyUserPatternStepElt(), iStep);
 
-  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyUserPatternItem(), iItem);
-  ZOVISpecAttrKey* positions = ZOVKeySetPym::GetKeyUserPatternListSpec();
-  int n = 0;
-  for (const ZOVISpecObject_var& p : iPositions)
-    if (p) access->InsertSpecObject(positions, p.get(), ++n);
-  ZOVPrtFRecipe::SetReference(pattern, ZOVKeySetPym::GetKeyUserPatternStepElt(), iStep);
+        ZOVIVogParmFactory_var parms(iContainer.get());
+        ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyUserPatternNbCopy(),
+                             ZOVPrtFPattern::Integer(parms, strNbCopy, iCount < 1 ? 1 : iCount));
 
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyUserPatternNbCopy(),
-                       ZOVPrtFPattern::Integer(parms, strNbCopy, iCount < 1 ? 1 : iCount));
-
-  ZOVIPrtFactory_var factory(iContainer.get());
-  ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyUserPatternSite(), factory->CreateSite());
-  ZOVPrtFPattern::MakeCurrent(iContainer, pattern);
-  ZOVPrtFRecipe::CloseInsertion(insertion);
-  return pattern;
+        ZOVIPrtFactory_var factory(iContainer.get());
+        ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyUserPatternSite(), factory->CreateSite());
+      });
 }

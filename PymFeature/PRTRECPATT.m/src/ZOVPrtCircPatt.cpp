@@ -83,6 +83,18 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
   void GetReferenceDirection(ZOVMathDirection& ioDirection);
   void SetReferenceDirection(const ZOVMathDirection& iDirection);
+  ZOVISpecObject_var GetOriginPoint() { return Held(ZOVKeySetPym::GetKeyCircPatternOriginPoint()); }
+  void SetOriginPoint(const ZOVISpecObject_var& iPoint) {
+    SetReference(ZOVKeySetPym::GetKeyCircPatternOriginPoint(), iPoint);
+  }
+  double GetRadialLength() { return HeldReal(ZOVKeySetPym::GetKeyCircPatternRadialLength()); }
+  double GetAngularLength() { return HeldReal(ZOVKeySetPym::GetKeyCircPatternAngularLength()); }
+  ZOVIVogParm_var GetRadialLengthParm() {
+    return ZOVIVogParm_var(Held(ZOVKeySetPym::GetKeyCircPatternRadialLength()).get());
+  }
+  ZOVIVogParm_var GetAngularLengthParm() {
+    return ZOVIVogParm_var(Held(ZOVKeySetPym::GetKeyCircPatternAngularLength()).get());
+  }
 
   // --- ZOVIPrtCircPattern: the instance angular spacings of mode 4.
   HRESULT GetInstanceSpacing(int k, double& oAngle) {

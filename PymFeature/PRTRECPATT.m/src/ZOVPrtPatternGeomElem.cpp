@@ -1,0 +1,50 @@
+// The geometrical element of the patterns (their other spec-object services are ZOVPrtSpecExt's):
+// the naming scope of the pattern's result. In pattern mode that is the scope of its result-out (none while that is
+// deactivated); otherwise the pattern's own, or its result-out's once a generating tool holds
+// its copies.
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMmiMechanicalFeature.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVPrtSpec.h"
+
+class ZOVPrtPatternGeomElem : public ZOVPrtSpec {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtPatternGeomElem() = default;
+  ~ZOVPrtPatternGeomElem() override = default;
+
+  ZOVBrpScope* GetScope() override {
+    ZOVIPrtPatternObj_var pattern(Self());
+    if (!pattern) return nullptr;
+    if (pattern->CheckPatternMode() != 0) {
+      ZOVISpecAttrAccess_var access(Self());
+      ZOVISpecAttrKey* key = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT();
+      if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return nullptr;
+      ZOVISpecObject_var resultOut = access->GetSpecObject(key, 0);
+      ZOVIMechanicalProperties_var activity(resultOut.get());
+      if (!resultOut || (activity && activity->IsInactive())) return nullptr;
+      return ScopeOf(resultOut.get());
+    }
+    ZOVISpecObject_var tool;
+    pattern->GetGenerTool(tool);
+    if (!tool) return ZOVPrtSpec::GetScope();
+    ZOVIShapeFeatureBody_var body(Self());
+    ZOVIMmiMechanicalFeature_var resultOut;
+    if (body) body->GetResultOUT(resultOut);
+    return resultOut ? ScopeOf(resultOut.get()) : nullptr;
+  }
+
+ private:
+  static ZOVBrpScope* ScopeOf(ZOVBaseUnknown* iResult) {
+    ZOVIGeometricalElement_var element(iResult);
+    return element ? element->GetScope() : nullptr;
+  }
+};
+
+ZOVImplementClassExtending(ZOVPrtPatternGeomElem, DataExtension, ZOVMfSolidGeom, "RectPattern", "CircPattern",
+                           "UserPattern");
+ZOVImplementTIE(ZOVIGeometricalElement, ZOVPrtPatternGeomElem);

@@ -54,7 +54,9 @@ TEST(PatternBehaviour, ContextGivesSolidShapeVolumeAndInputType) {
     ASSERT_TRUE(pattern);
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(pattern->GetType().ConvertToChar()) + " context " + std::to_string(c.context));
-      if (c.context >= 0) ASSERT_EQ(S_OK, ZOVIPrtPattern_var(pattern.get())->ModifyContext(c.context));
+      if (c.context >= 0) {
+        ASSERT_EQ(S_OK, ZOVIPrtPattern_var(pattern.get())->ModifyContext(c.context));
+      }
       ZOVIMf3DBehavior_var behaviour(pattern.get());
       ZOVIMf3DBehavior2_var behaviour2(pattern.get());
       ZOVIInputDescription_var description(pattern.get());

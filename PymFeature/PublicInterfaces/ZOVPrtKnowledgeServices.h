@@ -75,4 +75,8 @@ ZOV_EXPORT void ConvertToNLS(const ZOVString& iCatalog, const ZOVString& iKey, Z
 ZOV_EXPORT void ZOVPrtRaiseKnowledgeError(const char* iKey, ZOVBaseUnknown* iObjectAtFault, int iSeverity,
                                           const ZOVListVal<ZOVUnicodeString>& iParameters = {});
 
+// The nearest of the feature and its fathers that is a user feature (null when none): the object a
+// feature's knowledge errors are said on inside a user feature.
+ZOV_EXPORT ZOVISpecObject_var ZOVPrtUserFeatureAbove(ZOVBaseUnknown* iFeature);
+
 #endif

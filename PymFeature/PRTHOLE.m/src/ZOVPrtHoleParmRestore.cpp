@@ -14,7 +14,6 @@
 #include "ZOVIPrtHoleManagement.h"
 #include "ZOVIPrtHoleTypes.h"
 #include "ZOVITerTechResUpdateEvents.h"
-#include "ZOVIUdfFeatureUser.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVINewHole.h"
@@ -39,17 +38,10 @@ ZOVUnicodeString TextUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKe
   return text;
 }
 
-// The first of the feature and its fathers that is a user feature; null when none is.
-ZOVISpecObject_var UserFeatureOf(ZOVBaseUnknown* iFeature) {
-  for (ZOVISpecObject_var f(iFeature); f; f = f->GetFather())
-    if (ZOVIUdfFeatureUser_var(f.get())) return f;
-  return ZOVISpecObject_var();
-}
-
 // A description given to a hole that has no standard for it: said on the user feature holding the
 // hole; nothing outside user features.
 void RefuseDescription(ZOVBaseUnknown* iHole, const ZOVUnicodeString& iDescription) {
-  ZOVISpecObject_var user = UserFeatureOf(iHole);
+  ZOVISpecObject_var user = ZOVPrtUserFeatureAbove(iHole);
   if (user && iDescription.GetLengthInChar() > 0) ZOVPrtRaiseKnowledgeError("PrtThreadInp21", user.get(), 1);
 }
 

@@ -10,7 +10,6 @@
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVITerTechResUpdateEvents.h"
 #include "ZOVIThread.h"
-#include "ZOVIUdfFeatureUser.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtThreadGeometry.h"
@@ -21,13 +20,6 @@
 namespace {
 
 const double kLengthTolerance = 1e-3;
-
-// The first of the feature and its fathers that is a user feature; null when none is.
-ZOVISpecObject_var UserFeatureAbove(ZOVBaseUnknown* iFeature) {
-  for (ZOVISpecObject_var f(iFeature); f; f = f->GetFather())
-    if (ZOVIUdfFeatureUser_var(f.get())) return f;
-  return ZOVISpecObject_var();
-}
 
 ZOVIVogParm_var ParmOf(ZOVBaseUnknown* iFeature, ZOVISpecAttrKey* iKey) {
   ZOVISpecAttrAccess_var access(iFeature);
@@ -77,7 +69,7 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
     ZOVThreadStandardTable sizes;
     if (!table || !ZOVPrtReadThreadTable(table, sizes)) {
       // A description typed without standard inside a user feature is said there.
-      ZOVISpecObject_var user = UserFeatureAbove(GetImpl());
+      ZOVISpecObject_var user = ZOVPrtUserFeatureAbove(GetImpl());
       if (user && description.GetLengthInChar() > 0) ZOVPrtRaiseKnowledgeError("PrtThreadInp21", user.get(), 1);
       return;
     }
@@ -137,7 +129,7 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
     priv->UpdateParametersAccess();
     ZOVUnicodeString tableUnit, modelUnit;
     if (FAILED(standard->CheckStandardUnit(next, tableUnit, modelUnit))) {
-      ZOVISpecObject_var user = UserFeatureAbove(GetImpl());
+      ZOVISpecObject_var user = ZOVPrtUserFeatureAbove(GetImpl());
       ZOVListVal<ZOVUnicodeString> parameters;
       parameters.Append(tableUnit);
       parameters.Append(modelUnit);

@@ -3,6 +3,7 @@
 
 #include "ZOVIParmPublisher.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIUdfFeatureUser.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtHybridSpecServices.h"
@@ -222,4 +223,10 @@ HRESULT SetOptionalBoolean(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKe
   }
   iAccess->SetBoolean(iKey, value ? 1 : 0);
   return 0;
+}
+
+ZOVISpecObject_var ZOVPrtUserFeatureAbove(ZOVBaseUnknown* iFeature) {
+  for (ZOVISpecObject_var f(iFeature); f; f = f->GetFather())
+    if (ZOVIUdfFeatureUser_var(f.get())) return f;
+  return ZOVISpecObject_var();
 }

@@ -43,9 +43,15 @@ int ZOVMfShapeProperties::IsInactive() {
 }
 HRESULT ZOVMfShapeProperties::Activate() { return Set(1); }
 HRESULT ZOVMfShapeProperties::Deactivate() { return Set(0); }
+HRESULT ZOVMfShapeProperties::ReactWhenActivated() { return S_OK; }
+HRESULT ZOVMfShapeProperties::ReactWhenInActivated() { return S_OK; }
 HRESULT ZOVMfShapeProperties::Set(int iValue) {
   ZOVSpecObject* f = ZOVSpecObject::NativeOf(GetImpl());
-  return f ? SetActivityParameter(f, iValue) : E_FAIL;
+  HRESULT rc = f ? SetActivityParameter(f, iValue) : E_FAIL;
+  if (FAILED(rc)) return rc;
+  ZOVIMechanicalActivity_var reaction(GetImpl());
+  if (reaction) iValue ? reaction->ReactWhenActivated() : reaction->ReactWhenInActivated();
+  return rc;
 }
 
 // Every mechanical feature's answer.

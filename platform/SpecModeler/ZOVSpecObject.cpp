@@ -1089,13 +1089,29 @@ HRESULT ZOVSpecObject::GetAllChildren(const char* iType, ZOVListValZOVISpecObjec
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 
+namespace {
+
+// An object taken along by its father's removal goes through the removal the dictionary gives for
+// its type (its own when an extension answers LifeCycleObject, else this native one).
+void RemoveByType(ZOVSpecObject* iObject, int iForCloseContext) {
+  LifeCycleObject* life = nullptr;
+  if (SUCCEEDED(iObject->QueryInterface(LifeCycleObject::ClassId(), reinterpret_cast<void**>(&life))) && life) {
+    life->remove(iForCloseContext);
+    life->Release();
+    return;
+  }
+  iObject->remove(iForCloseContext);
+}
+
+}  // namespace
+
 HRESULT ZOVSpecObject::remove(int iForCloseContext) {
   ZOVBaseUnknown_var self(static_cast<ZOVISpecObject*>(this));
   // Aggregated children go with their father.
   std::vector<ZOVSpecObject*> children(_children);
   for (ZOVSpecObject* c : children) c->AddRef();
   for (ZOVSpecObject* c : children) {
-    c->remove(iForCloseContext);
+    RemoveByType(c, iForCloseContext);
     c->Release();
   }
   // Every attribute pointing here lets go (its owner is edited).
@@ -1110,7 +1126,7 @@ HRESULT ZOVSpecObject::remove(int iForCloseContext) {
     if (a.quality == sp_OUT || ValueKind(a) == tk_component) {
       for (Value& v : std::vector<Value>(a.values)) {
         ZOVSpecObject* s = NativeOf(v.o);
-        if (s && s->_father == this) s->remove(iForCloseContext);
+        if (s && s->_father == this) RemoveByType(s, iForCloseContext);
       }
     }
     DropValues(a);

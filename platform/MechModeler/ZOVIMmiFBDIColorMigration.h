@@ -1,0 +1,23 @@
+#ifndef ZOVIMmiFBDIColorMigration_h
+#define ZOVIMmiFBDIColorMigration_h
+// Whether the colours of a feature's source faces migrate onto the faces it makes (copies of a
+// pattern): a flag and the migration mode.
+#include "ZOVClassMacros.h"
+#include "ZOVSpecTypes.h"
+
+#define ZOVIMmiFBDIColorMigration_OPS(X) \
+  X(HRESULT, GetColorMigration, (unsigned char* oMigrate, int* oMode), (oMigrate, oMode))
+#define ZOVIMmiFBDIColorMigration_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMmiFBDIColorMigration_OPS(X)
+ZOVDeclareInterface(ZOVIMmiFBDIColorMigration, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMmiFBDIColorMigration_OPS, "")
+
+// Base of a feature type's answer: no migration (0 and 0).
+class ZOV_EXPORT ZOVMmrFBDIColorMigrationAdapter : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  ZOVMmrFBDIColorMigrationAdapter();
+  ~ZOVMmrFBDIColorMigrationAdapter() override;
+  virtual HRESULT GetColorMigration(unsigned char* oMigrate, int* oMode);
+};
+
+#endif

@@ -258,4 +258,40 @@ TEST(PatternDatum, ABuiltPatternGivesADatumHoldingACopyOfItsSolid) {
   EXPECT_EQ(padfix::Faces(padfix::BodyOut(pattern)), padfix::Faces(copy));
 }
 
+TEST(MirrorIntegration, AMirrorAnswersWhatItsGeneratingToolGivesAndNotWhatOnlyPatternsDo) {
+  BarPart part;
+  ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
+  part.datums.push_back(factory->CreateSketch(ZOVMathPoint(30, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1));
+  ZOVISpecObject_var plane;
+  ASSERT_EQ(S_OK, part.datums.back()->GetPlaneElement(plane));
+  ZOVListValZOVISpecObject_var list;
+  list.Append(part.pocket);
+  ZOVISpecObject_var mirror = part.PartFactory()->CreateMirror(plane, list);
+  ASSERT_TRUE(mirror != NULL_var);
+  EXPECT_TRUE(ZOVIMmiFBDIColorMigration_var(mirror.get()) == NULL_var);
+  EXPECT_TRUE(ZOVILudDatum_var(mirror.get()) == NULL_var);
+  ZOVIMfAgregatedTool_var aggregated(mirror.get());
+  ZOVIMfResultBehaviour_var behaviour(mirror.get());
+  ZOVIMfOperandAccess_var operands(mirror.get());
+  ASSERT_TRUE(aggregated != NULL_var && behaviour != NULL_var && operands != NULL_var);
+  ZOVISpecObject* tool = nullptr;
+  EXPECT_EQ(E_FAIL, aggregated->GetAgregatedTool(&tool));
+  int flag = 7;
+  EXPECT_EQ(S_OK, behaviour->GetBehaviourType(flag));
+  EXPECT_EQ(1, flag);
+  flag = 7;
+  EXPECT_EQ(S_OK, behaviour->GetBehaviourType(ZOVBaseUnknown_var(part.pocket.get()), flag));
+  EXPECT_EQ(1, flag);
+  // Not a pattern: no operand list to give.
+  ZOVIUnknownList* none = nullptr;
+  EXPECT_EQ(E_FAIL, operands->GetOperands(&none));
+  if (none) none->Release();
+  // A body under the mirror's generating-tool attribute is its aggregated tool.
+  ZOVISpecObject_var body = part.Body();
+  SetTool(mirror, body);
+  ASSERT_EQ(S_OK, aggregated->GetAgregatedTool(&tool));
+  EXPECT_EQ(Base(body), tool->GetBaseObject());
+  tool->Release();
+}
+
 }  // namespace

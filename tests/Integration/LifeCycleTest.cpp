@@ -134,7 +134,9 @@ TEST(ThreadRemoval, ADefaultTableGoesWithTheLastThreadUsingIt) {
     EXPECT_EQ(c.tableKept ? 1 : 0, p.Tables().Size());
     EXPECT_EQ(c.tableKept, InModel(table));
     EXPECT_EQ(c.tableKept, ZOVISpecObject_var(sheet.get()) == NULL_var || InModel(ZOVISpecObject_var(sheet.get())));
-    if (c.second) EXPECT_TRUE(TableOf(other).get() == table.get());
+    if (c.second) {
+      EXPECT_TRUE(TableOf(other).get() == table.get());
+    }
     // The body still updates after the removal.
     EXPECT_EQ("", UpdateKey(p.post));
   }

@@ -1,5 +1,6 @@
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternChain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -516,11 +517,15 @@ ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
 
 bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
   ZOVISpecObject_var item = GetItem();
+  // Of a pattern of patterns: the innermost item's centre over every instance of the chain.
+  ZOVListValZOVISpecObject_var chain;
+  if (item && ZOVIPrtPattern_var(item.get())) ZOVPrtPatternChain::Walk(GetSpecObject(), chain, item);
   ZOVBody* body = item ? ZOVMfNaming::GetBody(item.get(), MfShapeReport) : nullptr;
   if (!body) return false;
   const ZOVMathBox box = body->GetBoundingBox();
   const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
   oCentre = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
+  if (chain.Size()) oCentre = ZOVPrtPatternChain::Centroid(chain, oCentre, GetLengthTolerance());
   return true;
 }
 
@@ -653,30 +658,21 @@ void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOV
   for (int k = 1; k <= iMoves.Size(); ++k) ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, oCopies[k - 1]);
 }
 
-namespace {
-
-// Owns the transformations and records handed to the pattern operator.
-struct Instances {
-  std::vector<std::unique_ptr<ZOVMathTransformation>> moves;
-  std::vector<std::unique_ptr<ZOVRoxJournalInfo>> records;
-  ZOVListPtrZOVMathTransformation transformations;
-  ZOVListPtrZOVRoxJournalInfo infos;
-  void Add(const ZOVMathTransformation& iMove, int i, int j) {
-    moves.emplace_back(new ZOVMathTransformation(iMove));
-    transformations.Append(moves.back().get());
-    records.emplace_back(new ZOVReportMergeInfo(i, j));
-    infos.Append(records.back().get());
-  }
-};
-
-}  // namespace
-
 void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecAttrAccess_var access(spec.get());
   if (!access) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   ZOVISpecObject_var item = GetItem();
   if (!item) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+  const int context = GetContext();
+  // A pattern of patterns replicates the innermost item over the whole chain, without design intent.
+  ZOVListValZOVISpecObject_var chain;
+  ZOVISpecObject_var innermost = item;
+  if (ZOVIPrtPattern_var(item.get()) && context != 1 && context != 4) {
+    ZOVPrtPatternChain::Walk(spec, chain, innermost);
+    if (!innermost) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+    if (GetIfDesignIntent() != 0) SetDesignIntent(0);
+  }
 
   int count2 = 0, count1 = 0;
   std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
@@ -700,10 +696,10 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
   ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
   if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-  ZOVBody_var itemBody(ItemBody(item));
+  ZOVBody_var itemBody(ItemBody(innermost));
 
   // The active moving positions, in the site's scan order.
-  Instances instances;
+  ZOVPrtPatternInstances instances;
   ZOVIPrtSite_var site = OpenSite();
   for (int j = 0; j < count2; ++j)
     for (int i = 0; i < count1; ++i) {
@@ -711,20 +707,20 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       if (!MovesAt(*grid, i, j, rotation)) continue;
       const int value = site ? site->GetValue(i, j) : -1;
       if (value == 0 || value == 5) continue;
-      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, i, j);
+      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, new ZOVReportMergeInfo(i, j));
     }
   if (site) site->ReleaseCache(1);
-  if (instances.transformations.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
+  if (instances.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
+  ZOVPrtPatternChain::Compose(chain, GetLengthTolerance(), instances);
 
-  // The features copied: the list, in its order, else the item.
+  // The features copied: the list, in its order, else the item (the innermost one).
   ZOVListValZOVISpecObject_var features;
   ZOVListValZOVISpecObject_var listed;
-  GetListSpec(listed);
+  if (!chain.Size()) GetListSpec(listed);
   for (const ZOVISpecObject_var& f : listed)
     if (f && !ZOVISketch_var(f.get())) features.Append(f);
-  if (!features.Size()) features.Append(item);
+  if (!features.Size()) features.Append(innermost);
   const bool rebuild = GetIfDesignIntent() == 1;
-  const int context = GetContext();
   const bool instanceRoad = CheckPatternMode() == 0 && context != 1 && context != 4;
 
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
@@ -736,6 +732,10 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     objects.Append(ZOVBaseUnknown_var(f.get()));
     keys.Append(MfKeyNone);
   }
+  for (const ZOVISpecObject_var& p : chain) {
+    objects.Append(ZOVBaseUnknown_var(p.get()));
+    keys.Append(MfKeyNone);
+  }
   objects.Append(ZOVBaseUnknown_var(featureIn.get()));
   keys.Append(MfKeyNone);
   ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
@@ -744,7 +744,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   for (const ZOVISpecObject_var& f : features) {
     std::vector<ZOVPrtRebuiltCopy> rebuilt;
     if (rebuild) RebuildCopies(f, instances.transformations, rebuilt);
-    ZOVBody_var own(f->IsEqual(item.get()) ? itemBody.get() : ItemBody(f));
+    ZOVBody_var own(f->IsEqual(innermost.get()) ? itemBody.get() : ItemBody(f));
     result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt,
                            instanceRoad);
   }

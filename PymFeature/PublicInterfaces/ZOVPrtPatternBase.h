@@ -25,6 +25,7 @@
 #include <vector>
 
 class ZOVBody;
+struct ZOVPrtOwnBuildData;
 
 class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
  public:
@@ -151,6 +152,14 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   ZOVISpecAttrAccess_var Access();
   // The item body to replicate: its own shape, a body's result ("PrtPattInp19" without one).
   ZOVBody* ItemBody(const ZOVISpecObject_var& iItem);
+  // What a pattern of surfaces or volumes replicates: the listed features' bodies gathered, else
+  // the item's own shape or result ("PrtPattInp19" without one).
+  ZOVBody_var SurfaceBody(const ZOVISpecObject_var& iItem);
+  // The element and its copies: gathered in context 1, united with the body entering the pattern in
+  // context 4 (the element itself without one); stored as the result.
+  void BuildSurfaces(ZOVPrtOwnBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
+                     const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn, const ZOVListPtrZOVMathTransformation& iMoves,
+                     const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext);
   // A body item must be taken in by a boolean operation ("PrtInp2") placed before the pattern
   // among its neighbours ("PrtInp4"); throws.
   void CheckSolidTool(const ZOVISpecObject_var& iBody);

@@ -9,6 +9,7 @@
 
 #include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
@@ -687,16 +688,19 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (activity && activity->IsInactive()) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp5"));
   // A body is replicated where its operation takes it in, before the pattern.
   if (ZOVIMechanicalTool_var(item.get()) && GetLevel() >= 7) CheckSolidTool(item);
-  // The item must lie in the pattern's tool.
-  if (!ZOVIMechanicalTool_var(item.get()) && item->GetFather() && spec->GetFather() &&
+  // The item must lie in the pattern's tool, unless the pattern takes it in.
+  unsigned char ofCurrentSolid = 0;
+  GetIfPatternOfCurrentSolid(ofCurrentSolid);
+  if (!ZOVIMechanicalTool_var(item.get()) && !ofCurrentSolid && item->GetFather() && spec->GetFather() &&
       !item->GetFather()->IsEqual(spec->GetFather().get()))
     ZOVThrow(new ZOVPrtInputError("PrtInp3"));
 
+  const bool surfaces = context == 1 || context == 4;
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
   ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
-  if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-  ZOVBody_var itemBody(ItemBody(innermost));
+  if (!surfaces && (!featureIn || !bodyIn)) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+  ZOVBody_var itemBody = surfaces ? SurfaceBody(item) : ZOVBody_var(ItemBody(innermost));
 
   // The active moving positions, in the site's scan order.
   ZOVPrtPatternInstances instances;
@@ -712,6 +716,12 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (site) site->ReleaseCache(1);
   if (instances.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
   ZOVPrtPatternChain::Compose(chain, GetLengthTolerance(), instances);
+
+  if (surfaces) {
+    BuildSurfaces(run, item, itemBody, featureIn, bodyIn, instances.transformations, instances.infos, context);
+    if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+    return;
+  }
 
   // The features copied: the list, in its order, else the item (the innermost one).
   ZOVListValZOVISpecObject_var features;
@@ -810,4 +820,62 @@ void ZOVPrtPatternBase::RemoveSpacing(ZOVISpecAttrKey* iList, int k) {
   if (!spacing) return;
   Access()->RemovePosition(iList, k);
   if (ZOVIDescendants_var children = ZOVIDescendants_var(GetSpecObject().get())) children->RemoveChild(spacing.get());
+}
+
+ZOVBody_var ZOVPrtPatternBase::SurfaceBody(const ZOVISpecObject_var& iItem) {
+  ZOVListValZOVISpecObject_var listed;
+  ZOVListPtrZOVBody bodies;
+  GetListSpec(listed);
+  if (!listed.Size() && iItem) listed.Append(iItem);
+  for (const ZOVISpecObject_var& f : listed) {
+    if (!f || ZOVISketch_var(f.get())) continue;
+    ZOVBody* body = ZOVMfNaming::GetBody(f.get(), MfShapeReport);
+    if (!body) body = ZOVMfNaming::GetBody(f.get(), MfResultReport);
+    ZOVIGeometricalElement_var element(f.get());
+    if (!body && element) body = dynamic_cast<ZOVBody*>(element->GetBodyResult().get());
+    if (body) bodies.Append(body);
+  }
+  if (!bodies.Size()) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  if (bodies.Size() == 1) return ZOVBody_var(bodies[1]);
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
+  std::unique_ptr<ZOVTopAssemble> gather(ZOVCreateTopAssemble(factory, nullptr, bodies));
+  if (!gather) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  gather->Run();
+  ZOVBody_var all(gather->GetResult());
+  if (!all) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return all;
+}
+
+void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtOwnBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
+                                      const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn,
+                                      const ZOVListPtrZOVMathTransformation& iMoves,
+                                      const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  // Inputs: the listed features, else the item; of volumes also the feature entering the pattern.
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  ZOVListValZOVISpecObject_var listed;
+  GetListSpec(listed);
+  if (!listed.Size()) listed.Append(iItem);
+  for (const ZOVISpecObject_var& f : listed) {
+    objects.Append(ZOVBaseUnknown_var(f.get()));
+    keys.Append(MfKeyNone);
+  }
+  if (iContext == 4 && iFeatureIn && !iFeatureIn->IsEqual(iItem.get())) {
+    objects.Append(ZOVBaseUnknown_var(iFeatureIn.get()));
+    keys.Append(MfKeyNone);
+  }
+  ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, iContext == 1 ? 0 : 1);
+  ZOVIMfProcReport_var report(spec.get());
+  ioRun.topData.reset(new ZOVTopData(ioRun.config, report ? report->GetJournal() : nullptr));
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
+  ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
+  std::unique_ptr<ZOVTopPattern> pattern(
+      solid ? ZOVCreateTopPattern(factory, ioRun.topData.get(), ZOVBooleanUnion, iElement, nullptr, solid, iMoves, &iInfos)
+            : ZOVCreateTopPattern(factory, ioRun.topData.get(), iElement, nullptr, ZOVListPtrZOVFace(), iMoves, &iInfos));
+  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  pattern->Run();
+  ZOVBody_var result(pattern->GetResult());
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
 }

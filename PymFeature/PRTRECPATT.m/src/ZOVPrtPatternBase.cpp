@@ -9,6 +9,11 @@
 
 #include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVElementarySurface.h"
+#include "ZOVIUdfFeatureUser.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
@@ -142,10 +147,22 @@ void ZOVPrtPatternBase::LinearToPlaneIdentification(int k, int& oI, int& oJ) {
 }
 
 ZOVMathPoint ZOVPrtPatternBase::GetAnchorPoint() {
+  unsigned char flag = _anchorToCompute;
+  if (!UpdateAnchorPointToCompute(flag)) return _anchor;
   ZOVMathPoint anchor(0, 0, 0);
   ItemBoxCentre(anchor);
+  _anchor = anchor;
+  unsigned char off = 0;
+  SetAnchorPointToCompute(off);
   return anchor;
 }
+
+unsigned char ZOVPrtPatternBase::SetAnchorPointToCompute(unsigned char& ioValue) {
+  _anchorToCompute = ioValue == 1 ? 1 : 0;
+  return _anchorToCompute;
+}
+
+unsigned char ZOVPrtPatternBase::UpdateAnchorPointToCompute(unsigned char& ioValue) { return SetAnchorPointToCompute(ioValue); }
 
 int ZOVPrtPatternBase::GetIfDesignIntent() {
   ZOVISpecAttrAccess_var access = Access();
@@ -466,6 +483,7 @@ ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount
 }
 
 ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
+  _anchorToCompute = 1;
   ZOVIPrtPattern_var pattern(GetSpecObject().get());
   std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
   bool real = false;
@@ -660,6 +678,8 @@ void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOV
 }
 
 void ZOVPrtPatternBase::BuildShapeOnGrid() {
+  _anchorToCompute = 1;
+  _buildInProgress = 0;
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecAttrAccess_var access(spec.get());
   if (!access) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -748,8 +768,11 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   }
   objects.Append(ZOVBaseUnknown_var(featureIn.get()));
   keys.Append(MfKeyNone);
-  ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  // A build whose result its manager takes (a pattern shape on request) names and stores nothing.
+  ZOVIPrtManageFeatBuild_var manager(spec.get());
+  const bool deferred = manager && manager->IsDeferredResult();
+  if (!deferred) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+  run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
   ZOVBody_var result = bodyIn;
   for (const ZOVISpecObject_var& f : features) {
     std::vector<ZOVPrtRebuiltCopy> rebuilt;
@@ -757,6 +780,10 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     ZOVBody_var own(f->IsEqual(innermost.get()) ? itemBody.get() : ItemBody(f));
     result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt,
                            instanceRoad);
+  }
+  if (deferred) {
+    manager->SetResult(result.get());
+    return;
   }
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
@@ -878,4 +905,167 @@ void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtOwnBuildData& ioRun, const ZOVISpecO
   ZOVBody_var result(pattern->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
+}
+
+ZOVBody_var ZOVPrtPatternBase::ComputePatternShape(int) {
+  if (!CheckPatternMode() || !GetItem()) return ZOVBody_var();
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtManageFeatBuild_var manager(spec.get());
+  if (!manager) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  manager->StartBuild();
+  manager->SetDeferredResult(1);
+  ZOVTry { spec->Build(); }
+  ZOVCatch(ZOVError, err) {
+    manager->SetDeferredResult(0);
+    manager->EndManagedBuild();
+    ZOVRethrow;
+  }
+  ZOVEndTry;
+  ZOVBody_var body(manager->GetResult(0));
+  manager->SetDeferredResult(0);
+  manager->EndManagedBuild();
+  return body;
+}
+
+HRESULT ZOVPrtPatternBase::GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches) {
+  ZOVPrtPatternServices::GetSketchesOfFeature(iFeature, ioSketches);
+  return ZOVIShapeFeatureProperties_var(iFeature.get()) ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtPatternBase::SetGenerTool(const ZOVISpecObject_var& iTool) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  return iTool ? access->SetSpecObject(key, iTool.get(), 0) : access->UnsetAttributeValue(key);
+}
+
+HRESULT ZOVPrtPatternBase::IsItemAUserFeature(unsigned char& oYes) {
+  oYes = 0;
+  if (GetIfPatternOfList()) return S_OK;
+  ZOVISpecObject_var item;
+  GetItemAttribute(item);
+  oYes = item && ZOVIUdfFeatureUser_var(item.get()) ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::GetShapeAttribute(ZOVISpecObject_var& oShape) {
+  oShape = GetHeldObject(Access(), ZOVKeySetPym::GetKeyPatternShape());
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::RemoveSketchCopy(const ZOVISpecObject_var& iSketch) {
+  ZOVISpecObject_var tool;
+  GetGenerTool(tool);
+  ZOVIDescendants_var children(tool.get());
+  if (!children || !iSketch) return E_FAIL;
+  ZOVListValZOVISpecObject_var all;
+  children->GetAllChildren(nullptr, all);
+  for (const ZOVISpecObject_var& child : all) {
+    ZOVISpecObject_var reference = child && ZOVISketch_var(child.get()) ? child->GetReference() : ZOVISpecObject_var();
+    if (!reference || !reference->IsEqual(iSketch.get())) continue;
+    children->RemoveChild(child.get());
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtPatternBase::ConvertInstanceLabel(ZOVUnicodeString& ioLabel) {
+  const std::string label = ioLabel.ConvertToChar();
+  const size_t open = label.find('(');
+  if (open == std::string::npos) return S_OK;
+  const size_t close = label.find(')', open + 1);
+  if (close == std::string::npos) return S_OK;
+  std::string inside = label.substr(open + 1, close - open - 1);
+  std::replace(inside.begin(), inside.end(), ',', '-');
+  ioLabel = ZOVUnicodeString(("-" + inside).c_str());
+  return S_OK;
+}
+
+namespace {
+
+// Whether the decoded cell's name holds the text and, for a diameter beyond the tolerance, its first
+// face lies on a cylinder of that diameter.
+bool NamedLike(const ZOVBaseUnknown_var& iElement, const std::string& iText, double iDiameter, double iTolerance,
+               ZOVIBRepAccess_var& oAccess) {
+  oAccess = ZOVIBRepAccess_var(iElement.get());
+  if (!oAccess || std::string(oAccess->GetCellName().ConvertToChar()).find(iText) == std::string::npos) return false;
+  if (iDiameter <= iTolerance) return true;
+  ZOVListPtrZOVCell cells;
+  if (FAILED(oAccess->GetCells(cells))) return false;
+  bool match = false;
+  for (ZOVCell* c : cells) {
+    ZOVFace* face = dynamic_cast<ZOVFace*>(c);
+    auto* cylinder = face && !match ? dynamic_cast<ZOVCylinder*>(face->GetSurface()) : nullptr;
+    if (cylinder) match = std::fabs(2 * cylinder->GetRadius() - iDiameter) <= iTolerance;
+    if (face) break;
+  }
+  for (ZOVCell* c : cells) c->Release();
+  return match;
+}
+
+}  // namespace
+
+HRESULT ZOVPrtPatternBase::FindBRepByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText,
+                                          ZOVIBRepAccess_var& oFound, double iDiameter) {
+  oFound = nullptr;
+  const double tolerance = GetLengthTolerance();
+  for (const ZOVBaseUnknown_var& e : iElements) {
+    ZOVIBRepAccess_var access;
+    if (!NamedLike(e, iText.ConvertToChar(), iDiameter, tolerance, access)) continue;
+    oFound = access;
+    break;
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::CountBRepByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText,
+                                           int& oCount, double iDiameter) {
+  oCount = 0;
+  const double tolerance = GetLengthTolerance();
+  for (const ZOVBaseUnknown_var& e : iElements) {
+    ZOVIBRepAccess_var access;
+    if (NamedLike(e, iText.ConvertToChar(), iDiameter, tolerance, access)) ++oCount;
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::GetShapeOfPatternList(ZOVBody_var& oBody) {
+  ZOVListValZOVISpecObject_var listed;
+  if (FAILED(GetListSpec(listed))) return E_FAIL;
+  ZOVListPtrZOVBody bodies;
+  for (const ZOVISpecObject_var& f : listed) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> results(f ? f->GetImplementationValue("ZOVBody") : nullptr);
+    ZOVBody* body = results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr;
+    if (body && body->GetNbDomains()) bodies.Append(body);
+  }
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
+  if (!factory || !bodies.Size()) return E_FAIL;
+  std::unique_ptr<ZOVTopAssemble> gather(ZOVCreateTopAssemble(factory, nullptr, bodies));
+  if (!gather) return E_FAIL;
+  gather->Run();
+  oBody = gather->GetResult();
+  return oBody ? S_OK : E_FAIL;
+}
+
+unsigned char ZOVPrtPatternBase::IsPatternOfSurfacicList() {
+  const int context = GetContext();
+  ZOVListValZOVISpecObject_var listed;
+  if ((context != 1 && context != 4) || FAILED(GetListSpec(listed))) return 0;
+  // All of one kind: the first a shape, every one a volume or none.
+  ZOVIMf3DBehavior_var first(listed[1].get());
+  ZOVIMf3DBehavior2_var firstVolume(listed[1].get());
+  if (!first || !firstVolume || FAILED(first->IsAShape())) return 0;
+  const bool volume = SUCCEEDED(firstVolume->IsAVolume());
+  for (int k = 2; k <= listed.Size(); ++k) {
+    ZOVIMf3DBehavior2_var other(listed[k].get());
+    if (!other || SUCCEEDED(other->IsAVolume()) != volume) return 0;
+  }
+  return 1;
+}
+
+HRESULT ZOVPrtPatternBase::AllowGenerToolReroute() {
+  ZOVISpecObject_var tool;
+  const HRESULT rc = GetGenerTool(tool);
+  _buildInProgress = 1;
+  return rc;
 }

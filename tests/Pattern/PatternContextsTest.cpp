@@ -119,3 +119,36 @@ TEST(PatternContexts, InAGeometricalSetTheCopiesMeetTheBodyTakenIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a pattern of context 2 goes: in an ordered set right after the current feature, which it
+// becomes; at the end of the set the user works in; in the element's set when the current feature
+// lies in a body.
+TEST(PatternContexts, PlacedInTheGeometricalSetAtHand) {
+  enum Current { SheetInOrderedSet, TheSet, FeatureInBody };
+  for (Current current : {SheetInOrderedSet, TheSet, FeatureInBody}) {
+    SCOPED_TRACE(current);
+    ContextPart part;
+    ZOVISpecObject_var pocket = part.Pad(part.RectangleSketch(0, 0, 100, 20), 10);
+    part.set = ZOVGmoInsertProceduralView::CreateLudTool(part.Container(), current == SheetInOrderedSet ? 1 : 0,
+                                                         ZOVUnicodeString(), 0);
+    ZOVISpecObject_var first = part.Sheet(), second = part.Sheet();
+    ZOVIPrtPart_var owner = part.Part();
+    ZOVISpecObject_var element = current == FeatureInBody ? first : pocket;
+    if (current == SheetInOrderedSet) owner->SetCurrentFeature(first.get());
+    if (current == TheSet) owner->SetCurrentFeature(part.set.get());
+    if (current == FeatureInBody) owner->SetCurrentFeature(pocket.get());
+    ZOVISpecObject_var row = part.Row(element, 2, 20, 2);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(FatherOf(row) && FatherOf(row)->IsEqual(part.set.get()));
+    ZOVIDescendants_var children(part.set.get());
+    EXPECT_EQ(children->GetPosition(row.get()), current == SheetInOrderedSet ? 2 : 3);
+    if (current == SheetInOrderedSet) {
+      ZOVISpecObject_var now = owner->GetCurrentFeature();
+      EXPECT_TRUE(now && now->IsEqual(row.get()));
+    }
+  }
+}
+
+}  // namespace

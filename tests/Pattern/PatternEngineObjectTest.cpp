@@ -173,3 +173,29 @@ TEST(PatternEngineObject, TheGeneratingToolsSketchCopyIsRemovedByItsSource) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body that no boolean operation takes in has no place to be replicated: "PrtInp2", and the
+// pattern keeps no result.
+TEST(PatternEngineErrors, ABodyThatNoOperationTakesIn) {
+  ObjectPart part;
+  ZOVIPrtPart_var owner(ZOVIPrtContainer_var(static_cast<ZOVIContainer*>(part.Container()))->GetPart().get());
+  ZOVISpecObject_var main = owner->GetMainTool();
+  ZOVISpecObject_var body = owner->CreateTool("MechanicalTool");
+  ASSERT_TRUE(body && main);
+  owner->SetCurrentTool(body.get());
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  ASSERT_TRUE(boss && boss->GetFather()->IsEqual(body.get()));
+  ASSERT_EQ(0, boss->Update(NULL_var));
+  owner->SetCurrentTool(main.get());
+  owner->SetCurrentFeature(part.pocket.get());
+  ZOVISpecObject_var row = part.Grid(body, 3, 1, 10, 10);
+  ASSERT_TRUE(row && row->GetFather()->IsEqual(main.get()));
+  const padfix::Failure failure = padfix::UpdateFailure(row);
+  EXPECT_EQ(failure.key, "PrtInp2");
+  EXPECT_EQ(failure.id, 0x20002);
+  EXPECT_FALSE(BodyOut(row));
+}
+
+}  // namespace

@@ -5,7 +5,9 @@
 // shape build, which replicates the item's own shape (the solid its operator made) at every
 // moving position not deactivated in the site, combined with the body before the pattern: removed
 // for an item that removes material, added otherwise. A pattern of a list replicates each listed
-// feature so, one after the other. One pattern operator builds it; instance by instance (each
+// feature so, one after the other; a pattern of patterns replicates the innermost item over every
+// instance of the chain. Patterns of surfaces (context 1) gather the element and its copies, of a
+// volume (4) unite them. One pattern operator builds it; instance by instance (each
 // instance a body of its own, one boolean with the body before) from a stored NewPolarity1 level
 // below 2, with design intent (every copy rebuilt at its place), or without configuration.
 //
@@ -192,7 +194,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The item body to replicate: its own shape, a body's result ("PrtPattInp19" without one).
   ZOVBody* ItemBody(const ZOVISpecObject_var& iItem);
   // What a pattern of surfaces or volumes replicates: the listed features' bodies gathered, else
-  // the item's own shape or result ("PrtPattInp19" without one).
+  // the item's body ("PrtPattInp19" without one).
   ZOVBody_var SurfaceBody(const ZOVISpecObject_var& iItem);
   // The element and its copies: gathered in context 1, united with the body entering the pattern in
   // context 4 (the element itself without one); stored as the result.

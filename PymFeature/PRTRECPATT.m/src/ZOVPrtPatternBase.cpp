@@ -14,7 +14,6 @@
 #include "ZOVElementarySurface.h"
 #include "ZOVIUdfFeatureUser.h"
 #include "ZOVIPrtManageFeatBuild.h"
-#include "ZOVIGeometricalElement.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
@@ -850,27 +849,12 @@ void ZOVPrtPatternBase::RemoveSpacing(ZOVISpecAttrKey* iList, int k) {
 }
 
 ZOVBody_var ZOVPrtPatternBase::SurfaceBody(const ZOVISpecObject_var& iItem) {
-  ZOVListValZOVISpecObject_var listed;
-  ZOVListPtrZOVBody bodies;
-  GetListSpec(listed);
-  if (!listed.Size() && iItem) listed.Append(iItem);
-  for (const ZOVISpecObject_var& f : listed) {
-    if (!f || ZOVISketch_var(f.get())) continue;
-    ZOVBody* body = ZOVMfNaming::GetBody(f.get(), MfShapeReport);
-    if (!body) body = ZOVMfNaming::GetBody(f.get(), MfResultReport);
-    ZOVIGeometricalElement_var element(f.get());
-    if (!body && element) body = dynamic_cast<ZOVBody*>(element->GetBodyResult().get());
-    if (body) bodies.Append(body);
-  }
-  if (!bodies.Size()) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
-  if (bodies.Size() == 1) return ZOVBody_var(bodies[1]);
-  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
-  std::unique_ptr<ZOVTopAssemble> gather(ZOVCreateTopAssemble(factory, nullptr, bodies));
-  if (!gather) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  gather->Run();
-  ZOVBody_var all(gather->GetResult());
-  if (!all) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  return all;
+  ZOVBody_var body;
+  if (SUCCEEDED(GetShapeOfPatternList(body))) return body;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> results(iItem ? iItem->GetImplementationValue("ZOVBody") : nullptr);
+  body = results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr;
+  if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  return body;
 }
 
 void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtOwnBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,

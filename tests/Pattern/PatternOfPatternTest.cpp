@@ -3,7 +3,13 @@
 // it follows the inner pattern's counts and names each cell from both positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "ZOVElementarySurface.h"
 
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtPattern.h"
@@ -97,6 +103,34 @@ TEST(PatternOfPattern, ThreeLevelsReplicateEveryInstanceOfTheChain) {
   EXPECT_NEAR(Volume(BodyOut(column)), 100000 - 12 * kPocket, 1e-5);
   EXPECT_EQ(Faces(BodyOut(column)), 6 + 2 * 12);
   EXPECT_EQ(BodyOut(column)->GetNbCells(3), 1);
+}
+
+// A circular pattern of a row: four turns of a quarter about z of two pockets at x = 20 and 30, on a
+// plate about the axis.
+TEST(PatternOfPattern, CircularOfARectangularRow) {
+  ChainPart part;
+  part.Pad(part.RectangleSketch(-50, -50, 50, 50), 10);
+  ZOVISpecObject_var pocket = part.RoundPocket(20, 0);
+  ZOVISpecObject_var row = part.Grid(pocket, 2, 1, 10, 10);
+  ZOVISpecObject_var axis = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVISpecObject_var crown =
+      part.PartFactory()->CreateCircPatt(row, axis, ZOVISpecObject_var(), true, 1, 4, 0, 90, 1, 1, 0, true, false);
+  ASSERT_TRUE(crown);
+  ASSERT_EQ(0, crown->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(crown)), 100000 - 8 * kPocket, 1e-5);
+  EXPECT_EQ(Faces(BodyOut(crown)), 6 + 2 * 8);
+  // The walls: at 20 and 30 from the axis on each half axis.
+  std::vector<std::pair<double, double>> centres;
+  ZOVBody* body = BodyOut(crown);
+  for (int k = 1; k <= body->GetNbCells(2); ++k)
+    if (auto* cylinder = dynamic_cast<ZOVCylinder*>(static_cast<ZOVFace*>(body->GetCell(2, k))->GetSurface())) {
+      const ZOVMathPoint c = cylinder->GetAxis().GetOrigin();
+      centres.emplace_back(std::round(c.GetX() * 1e6) / 1e6 + 0.0, std::round(c.GetY() * 1e6) / 1e6 + 0.0);
+    }
+  std::sort(centres.begin(), centres.end());
+  const std::vector<std::pair<double, double>> expected = {{-30, 0}, {-20, 0}, {0, -30}, {0, -20},
+                                                           {0, 20},  {0, 30},  {20, 0},  {30, 0}};
+  EXPECT_EQ(centres, expected);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // shape build, which replicates the item's own shape (the solid its operator made) at every
 // moving position not deactivated in the site, combined with the body before the pattern: removed
 // for an item that removes material, added otherwise. A pattern of a list replicates each listed
-// feature so, one after the other. One pattern operator builds it; instance by instance (each
+// feature so, one after the other; a pattern of patterns replicates the innermost item over every
+// instance of the chain. Patterns of surfaces (context 1) gather the element and its copies, of a
+// volume (4) unite them. One pattern operator builds it; instance by instance (each
 // instance a body of its own, one boolean with the body before) from a stored NewPolarity1 level
 // below 2, with design intent (every copy rebuilt at its place), or without configuration.
 //
@@ -13,6 +15,7 @@
 // turns by some angle; an unmoving position is the item's own place. Cells of instance (i, j)
 // carry the record (i, j), so they are named from their grid position.
 #include "ZOVMathGridOfVectors.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVIPrtSite.h"
@@ -25,6 +28,7 @@
 #include <vector>
 
 class ZOVBody;
+struct ZOVPrtOwnBuildData;
 
 class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
  public:
@@ -57,7 +61,8 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   int GetScopeIdentification(int iNumber, int& oI, int& oJ);
   int GetTransfoIdentification(int i, int j, int& oNumber);
   int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
-  // The centre of the box of the item's own shape; the origin without one.
+  // The centre of the box of the item's own shape (the origin without one), computed when the
+  // anchor point is to compute (at each build start), else the point last computed.
   virtual ZOVMathPoint GetAnchorPoint();
   // The "DesignIntent" attribute (0 without value); writing answers 1, 0 without the attribute,
   // -1 (nothing written) for a value other than 0 and 1.
@@ -91,6 +96,43 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   HRESULT GetListSpec(ZOVListValZOVISpecObject_var& ioList);
   // The attribute of the listed features ("ListSpec"; the user pattern's positions hold that one).
   virtual ZOVISpecAttrKey* ListSpecKey();
+  // ZOVIPrtPatternObj's other operations.
+  // The result the pattern's build makes, handed over by the build manager instead of stored; null
+  // when one pattern operator does not build the pattern, or without item. "PrtInt5" without build
+  // manager; the build's errors go on.
+  ZOVBody_var ComputePatternShape(int iArgument);
+  // The sketches a feature uses, appended; S_OK when it has shape-feature properties.
+  HRESULT GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches);
+  HRESULT ListSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches) {
+    return GetSketchesOfFeature(iFeature, ioSketches);
+  }
+  // The generating tool written (null unsets it); E_FAIL without attribute access.
+  HRESULT SetGenerTool(const ZOVISpecObject_var& iTool);
+  // 1 when the pattern is not of a list and its item is a user feature. S_OK.
+  HRESULT IsItemAUserFeature(unsigned char& oYes);
+  // The pattern's internal shape feature (null without). S_OK.
+  HRESULT GetShapeAttribute(ZOVISpecObject_var& oShape);
+  // The generating tool's copy of the sketch removed; E_FAIL when it holds none.
+  HRESULT RemoveSketchCopy(const ZOVISpecObject_var& iSketch);
+  // An instance label "Name(2,3)" made "-2-3"; any other label left. S_OK.
+  HRESULT ConvertInstanceLabel(ZOVUnicodeString& ioLabel);
+  // The first element (a decoded cell) whose name contains the text and, for a diameter beyond the
+  // length tolerance, whose first face is a cylinder of that diameter; the count of them. S_OK.
+  HRESULT FindBRepByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText,
+                         ZOVIBRepAccess_var& oFound, double iDiameter);
+  HRESULT CountBRepByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText, int& oCount,
+                          double iDiameter);
+  // The anchor point computed again (1) or kept (0) at the next query; the flag set.
+  unsigned char SetAnchorPointToCompute(unsigned char& ioValue);
+  unsigned char UpdateAnchorPointToCompute(unsigned char& ioValue);
+  // One body holding the domains of the listed features' bodies; E_FAIL without list or domain.
+  HRESULT GetShapeOfPatternList(ZOVBody_var& oBody);
+  // A pattern of surfaces (context 1 or 4) listing features that are all surfaces or all volumes.
+  unsigned char IsPatternOfSurfacicList();
+  // The features in the generating tool, the pattern and what leaves it may have their geometry
+  // rerouted; the build is then in progress. The generating tool's reading status.
+  HRESULT AllowGenerToolReroute();
+
   HRESULT IsInstanceAtLocationDeactivated(int& i, int& j, unsigned char& oOff) {
     oOff = SiteValue(i, j) == 0 ? 1 : 0;
     return S_OK;
@@ -151,6 +193,14 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   ZOVISpecAttrAccess_var Access();
   // The item body to replicate: its own shape, a body's result ("PrtPattInp19" without one).
   ZOVBody* ItemBody(const ZOVISpecObject_var& iItem);
+  // What a pattern of surfaces or volumes replicates: the listed features' bodies gathered, else
+  // the item's body ("PrtPattInp19" without one).
+  ZOVBody_var SurfaceBody(const ZOVISpecObject_var& iItem);
+  // The element and its copies: gathered in context 1, united with the body entering the pattern in
+  // context 4 (the element itself without one); stored as the result.
+  void BuildSurfaces(ZOVPrtOwnBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
+                     const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn, const ZOVListPtrZOVMathTransformation& iMoves,
+                     const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext);
   // A body item must be taken in by a boolean operation ("PrtInp2") placed before the pattern
   // among its neighbours ("PrtInp4"); throws.
   void CheckSolidTool(const ZOVISpecObject_var& iBody);
@@ -185,6 +235,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   void RemoveSpacing(ZOVISpecAttrKey* iList, int k);
 
  private:
+  ZOVMathPoint _anchor;
+  unsigned char _anchorToCompute = 1;
+  unsigned char _buildInProgress = 0;
   // The site loaded and resized to the grid's counts; null without site.
   ZOVIPrtSite_var OpenSite();
   bool Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation, double iTolerance) const;

@@ -13,8 +13,9 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // first (in input order), then by their father's first appearance and their position among its
   // children. Appended to the output list; S_OK.
   static HRESULT ManageListInput(const ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput);
-  // The sketches a feature uses, as its shape-feature properties give them (its favourite
-  // sketches); appended, without null entries.
+  // The sketches a feature uses: its favourite sketches, a loft's sections that are sketches, and
+  // the sketch of a prism's, revolution's or sweep's profile (the support of a profile edge) unless
+  // two sketches are listed already; appended once each, without null entries.
   static void GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches);
   // Carries the applicative attributes of a user feature's faces over to the faces of the pattern's
   // (or mirror's) result. There are no user features nor face attributes here: E_INVALIDARG, and

@@ -1,26 +1,57 @@
 #ifndef ZOVIPrtPatternObj_h
 #define ZOVIPrtPatternObj_h
-// The replication object of a pattern or mirror (its instances, its item and list).
+// The replication object of a pattern or mirror (its instances, its item and list), its operations
+// in their order.
+#include "ZOVIMfBRep.h"
 #include "ZOVSpecTypes.h"
+#include "ZOVTopology.h"
 
 #define ZOVIPrtPatternObj_OPS(X)                                                                          \
-  /* 1 when the pattern keeps its instances as results of their own (no shared specification). */       \
-  X(int, IsInstanceAsResult, (), ())                                                                      \
-  /* 1 when the pattern copies the current shape of the body (mode of the naming of instances). */     \
+  /* 1 when one pattern operator builds the pattern (a level from 2, context 0, no design intent). */    \
   X(int, CheckPatternMode, (), ())                                                                        \
+  /* The result the pattern's build makes, not stored; null outside that mode or without item. */        \
+  X(ZOVBody_var, ComputePatternShape, (int iArgument), (iArgument))                                       \
+  /* The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a body \
+     11, any other 10, each plus 3 when one pattern operator builds it. */                              \
+  X(HRESULT, GetPatternKind, (int& oCode), (oCode))                                                       \
+  /* The sketches a feature uses, appended (twice: the same answer). */                                  \
+  X(HRESULT, GetSketchesOfFeature, (const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches), \
+    (iFeature, ioSketches))                                                                               \
+  X(HRESULT, ListSketchesOfFeature, (const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches), \
+    (iFeature, ioSketches))                                                                               \
+  /* The feature no longer the item (the second: nor in the list); E_FAIL for a null feature. */        \
+  X(HRESULT, RemoveItem, (const ZOVISpecObject_var& iFeature), (iFeature))                                \
+  X(HRESULT, RemoveItemAndListSpec, (const ZOVISpecObject_var& iFeature), (iFeature))                     \
   X(HRESULT, GetItemAttribute, (ZOVISpecObject_var & oItem), (oItem))                                     \
   X(HRESULT, SetItemAttribute, (const ZOVISpecObject_var& iItem), (iItem))                                \
   /* The listed features (emptied first); E_FAIL for an empty list. */                                   \
   X(HRESULT, GetListSpec, (ZOVListValZOVISpecObject_var & ioList), (ioList))                              \
+  X(HRESULT, GetGenerTool, (ZOVISpecObject_var & oTool), (oTool))                                         \
+  X(HRESULT, SetGenerTool, (const ZOVISpecObject_var& iTool), (iTool))                                    \
+  X(HRESULT, IsItemAUserFeature, (unsigned char& oYes), (oYes))                                           \
+  X(HRESULT, GetShapeAttribute, (ZOVISpecObject_var & oShape), (oShape))                                  \
+  /* The generating tool's copy of the sketch removed; E_FAIL when it holds none. */                    \
+  X(HRESULT, RemoveSketchCopy, (const ZOVISpecObject_var& iSketch), (iSketch))                            \
+  /* "Name(2,3)" becomes "-2-3"; other labels stay. */                                                   \
+  X(HRESULT, ConvertInstanceLabel, (ZOVUnicodeString & ioLabel), (ioLabel))                               \
+  /* Decoded cells whose name holds the text (and, for a diameter, on a cylinder of it). */            \
+  X(HRESULT, FindBRepByName,                                                                              \
+    (const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText, ZOVIBRepAccess_var& oFound, \
+     double iDiameter),                                                                                   \
+    (iElements, iText, oFound, iDiameter))                                                                \
+  X(HRESULT, CountBRepByName,                                                                             \
+    (const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText, int& oCount, double iDiameter), \
+    (iElements, iText, oCount, iDiameter))                                                                \
+  /* The anchor point computed again (1) or kept (0) at its next query. */                              \
+  X(unsigned char, SetAnchorPointToCompute, (unsigned char& ioValue), (ioValue))                          \
+  X(unsigned char, UpdateAnchorPointToCompute, (unsigned char& ioValue), (ioValue))                       \
+  X(HRESULT, GetShapeOfPatternList, (ZOVBody_var & oBody), (oBody))                                       \
+  X(unsigned char, IsPatternOfSurfacicList, (), ())                                                       \
+  X(HRESULT, AllowGenerToolReroute, (), ())                                                               \
   /* Lists the features in tree order, each once, the first becoming the item. */                        \
   X(HRESULT, SetListSpec, (const ZOVListValZOVISpecObject_var& iFeatures), (iFeatures))                   \
-  X(HRESULT, GetGenerTool, (ZOVISpecObject_var & oTool), (oTool))                                       \
-  /* The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a body \
-     11, any other 10, each plus 3 when one pattern operator builds it. */                              \
-  X(HRESULT, GetPatternKind, (int& oCode), (oCode))                                                       \
-  /* The feature no longer the item (the second: nor in the list); E_FAIL for a null feature. */        \
-  X(HRESULT, RemoveItem, (const ZOVISpecObject_var& iFeature), (iFeature))                                \
-  X(HRESULT, RemoveItemAndListSpec, (const ZOVISpecObject_var& iFeature), (iFeature))
+  /* 1 when the pattern keeps its instances as results of their own (no shared specification). */       \
+  X(int, IsInstanceAsResult, (), ())
 #define ZOVIPrtPatternObj_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtPatternObj_OPS(X)
 ZOVDeclareInterface(ZOVIPrtPatternObj, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtPatternObj_OPS, "")
 

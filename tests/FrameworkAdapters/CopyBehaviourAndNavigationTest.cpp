@@ -135,6 +135,23 @@ class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   HRESULT RemoveItem(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   int IsInstanceAsResult() { return gPatternAnswer; }
+  ZOVBody_var ComputePatternShape(int) { return ZOVBody_var(); }
+  HRESULT GetSketchesOfFeature(const ZOVISpecObject_var&, ZOVListValZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT ListSketchesOfFeature(const ZOVISpecObject_var&, ZOVListValZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT SetGenerTool(const ZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT IsItemAUserFeature(unsigned char&) { return E_FAIL; }
+  HRESULT GetShapeAttribute(ZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT RemoveSketchCopy(const ZOVISpecObject_var&) { return E_FAIL; }
+  HRESULT ConvertInstanceLabel(ZOVUnicodeString&) { return E_FAIL; }
+  HRESULT FindBRepByName(const ZOVListValZOVBaseUnknown_var&, const ZOVUnicodeString&, ZOVIBRepAccess_var&, double) {
+    return E_FAIL;
+  }
+  HRESULT CountBRepByName(const ZOVListValZOVBaseUnknown_var&, const ZOVUnicodeString&, int&, double) { return E_FAIL; }
+  unsigned char SetAnchorPointToCompute(unsigned char&) { return 0; }
+  unsigned char UpdateAnchorPointToCompute(unsigned char&) { return 0; }
+  HRESULT GetShapeOfPatternList(ZOVBody_var&) { return E_FAIL; }
+  unsigned char IsPatternOfSurfacicList() { return 0; }
+  HRESULT AllowGenerToolReroute() { return E_FAIL; }
 };
 ZOVImplementClass(TstPattern, CodeExtension, ZOVBaseUnknown, "TstRectPattern");
 ZOVImplementTIE(ZOVIPrtPattern, TstPattern);

@@ -286,3 +286,32 @@ TEST(PatternServices, ManageListInputKeepsEachOnceInTreeOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row of three pockets and a row of those rows, mirrored as result about x = 60: what the chain
+// removes is reflected and removed, the reflections beyond the plate remove nothing.
+TEST(MirrorBuild, AListedPatternMirroredAsResultReflectsWhatItsChainRemoves) {
+  const double pocket = 36 * 3.14159265358979323846;
+  for (int levels : {1, 2}) {
+    SCOPED_TRACE(levels);
+    ZOVPrtSwitchOverride asResult("prt_mirror_as_result", 1);
+    MirrorPart part;
+    part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
+    ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Circle(s, 10, 10, 3);
+    ZOVISpecObject_var item = part.Pocket(s, 4);
+    ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(item, xy, xy, true, true, 3, 1, 20, 0, 1, 1, 0);
+    if (levels == 2) pattern = part.PartFactory()->CreateRectPatt(pattern, xy, xy, true, true, 1, 2, 0, 25, 1, 1, 0);
+    ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(60), {pattern});
+    ZOVIMirror_var(mirror.get())->SetDesignIntent(0);
+    ASSERT_EQ(0, mirror->Update(NULL_var));
+    // Pockets at x = 10, 30, 50; images at 110 (off the plate), 90 and 70.
+    EXPECT_NEAR(Volume(BodyOut(mirror)), 60000 - levels * 5 * pocket, 1e-5);
+    EXPECT_TRUE(padfix::IsValidSolid(BodyOut(mirror)));
+    EXPECT_NEAR(padfix::Box(BodyOut(mirror))[1], 100, 1e-6);
+  }
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 #ifndef ZOVPrtFCircPatt_h
 #define ZOVPrtFCircPatt_h
-// Creation of circular patterns: instantiated, placed after the current feature, stamped, its item,
+// Creation of circular patterns: instantiated, placed by its context, stamped, its item,
 // axis element, origin and axial sense written, its parameters made as children (crowns, places,
 // their steps and the item's place, AngleXY, the radial and angular lengths), its site, instance
 // rotation and complete crown.
@@ -16,6 +16,7 @@ class ZOVPrtFCircPatt : public ZOVPrtFBase {
     int radialPosition = 1, angularPosition = 1;
     double angle = 0;  // degrees
     bool instanceRotation = true, completeCrown = false;
+    int context = 0;  // where it is placed and what it combines with (ZOVPrtFPattern)
   };
   // NULL_var when the start-up cannot be instantiated or the pattern has no attribute access.
   ZOVISpecObject_var CreateCircPatt(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iItem,

@@ -1,8 +1,10 @@
 #ifndef ZOVPrtFPattern_h
 #define ZOVPrtFPattern_h
 // What the creations of the patterns share: their knowledge parameters made as children of the
-// pattern, and the making of a new pattern with its placement (in the procedural view after the
-// current feature, then the part's current feature).
+// pattern, and the making of a new pattern with its placement by its context (context 0 in the
+// procedural view after the current feature, then the part's current feature; 1 and 4, patterns of
+// surfaces and volumes, where the shape utilities insert contextual features, their result being
+// the pattern itself; any other context in a geometrical set).
 #include <functional>
 
 #include "ZOVIContainer.h"
@@ -19,8 +21,15 @@ class ZOVPrtFPattern {
   // then the part's current feature. A pattern that cannot be instantiated gives NULL_var; one
   // without attribute access or that cannot be placed is removed again and gives NULL_var; one
   // whose filling throws is removed and the error goes on. Nothing half-made stays.
+  // iItem is the element patterned (the destination of a pattern of volumes).
   static ZOVISpecObject_var Make(const ZOVIContainer_var& iContainer, const char* iStartUp,
-                                 ZOVISpecAttrKey* iDesignIntentKey, const Fill& iFill);
+                                 ZOVISpecAttrKey* iDesignIntentKey, const Fill& iFill,
+                                 const ZOVISpecObject_var& iItem = ZOVISpecObject_var(), int iContext = 0);
+  // The context recorded on the pattern, then the pattern placed as a shape feature of that context
+  // (ZOVPrtFShapeInsertion). Always 0.
+  static int PlacePattern(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPattern, int iContext);
+  // 4 for an element that is a volume, else 1.
+  static int SurfaceContextOf(const ZOVISpecObject_var& iItem);
   // The parameter held under the key and aggregated (nothing for a null parameter).
   static void Hold(const ZOVISpecObject_var& iPattern, ZOVISpecAttrKey* iKey, const ZOVIVogParm_var& iParm);
   // An integer parameter created with 1, then valuated.

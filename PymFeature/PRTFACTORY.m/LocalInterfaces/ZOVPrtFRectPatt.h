@@ -1,7 +1,6 @@
 #ifndef ZOVPrtFRectPatt_h
 #define ZOVPrtFRectPatt_h
-// Creation of rectangular patterns: instantiated, inserted in the procedural view after the current
-// feature, stamped, its item, directions and senses written, its grid parameters made as children
+// Creation of rectangular patterns: instantiated, placed by its context, stamped, its item, directions and senses written, its grid parameters made as children
 // (counts, steps, lengths, reference place, i and j, angle, stagger step), its site, its stagger
 // pattern 1 and its simple-geometry flag false.
 #include "ZOVPrtFBase.h"
@@ -15,6 +14,7 @@ class ZOVPrtFRectPatt : public ZOVPrtFBase {
     double step1 = 0, step2 = 0;
     int nu = 1, nv = 1;
     double angle = 0;  // degrees
+    int context = 0;  // where it is placed and what it combines with (ZOVPrtFPattern)
   };
   // NULL_var when the start-up cannot be instantiated or the pattern has no attribute access.
   ZOVISpecObject_var CreateRectPatt(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iItem,

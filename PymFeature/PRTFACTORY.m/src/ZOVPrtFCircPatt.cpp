@@ -53,5 +53,6 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
         access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternInstanceRotation(), iCrowns.instanceRotation ? 1 : 0);
         access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternCompleteCrown(), iCrowns.completeCrown ? 1 : 0);
         access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternSimpleGeom(), 0);
-      });
+      },
+      iItem, iCrowns.context);
 }

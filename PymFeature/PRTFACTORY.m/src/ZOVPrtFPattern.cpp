@@ -4,21 +4,57 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIVogParm.h"
+#include "ZOVKeySetMechMod.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtFBase.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtFShapeInsertion.h"
+
+int ZOVPrtFPattern::PlacePattern(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPattern, int iContext) {
+  if (ZOVIPrtPattern_var pattern = ZOVIPrtPattern_var(iPattern.get())) pattern->ModifyContext(iContext);
+  ZOVPrtFShapeInsertion().InsertShapeFeature(iItem, iPattern, iContext);
+  return 0;
+}
+
+int ZOVPrtFPattern::SurfaceContextOf(const ZOVISpecObject_var& iItem) {
+  ZOVIMf3DBehavior2_var behavior(iItem.get());
+  return behavior && SUCCEEDED(behavior->IsAVolume()) ? 4 : 1;
+}
+
+namespace {
+
+// The new pattern placed by its context; false when it could not be placed.
+bool Place(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem, int iContext) {
+  if (iContext == 0) return SUCCEEDED(ZOVPrtFRecipe::InsertInProceduralView(iPattern, ZOVISpecObject_var()));
+  if (iContext != 1 && iContext != 4) {
+    ZOVPrtFPattern::PlacePattern(iItem, iPattern, iContext);
+    return true;
+  }
+  ZOVIPrtPattern_var(iPattern.get())->ModifyContext(iContext);
+  if (FAILED(ZOVPrtFRecipe::InsertInContext(iPattern, iContext == 4 ? iItem : ZOVISpecObject_var(), iContext)))
+    return false;
+  // A pattern of surfaces or volumes is its own result.
+  ZOVISpecAttrAccess_var(iPattern.get())
+      ->SetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT(), iPattern.get(), 0);
+  return true;
+}
+
+}  // namespace
 
 ZOVISpecObject_var ZOVPrtFPattern::Make(const ZOVIContainer_var& iContainer, const char* iStartUp,
-                                        ZOVISpecAttrKey* iDesignIntentKey, const Fill& iFill) {
+                                        ZOVISpecAttrKey* iDesignIntentKey, const Fill& iFill,
+                                        const ZOVISpecObject_var& iItem, int iContext) {
   ZOVISpecObject_var pattern = ZOVPrtFBase::Instanciate(iContainer, iStartUp);
   if (!pattern) return pattern;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(pattern);
   ZOVISpecAttrAccess_var access(pattern.get());
   if (access) access->SetInteger(iDesignIntentKey, 0);
   if (access) ZOVMfAlgoConfigServices::CreateConfigurationData(pattern);
-  if (!access || FAILED(ZOVPrtFRecipe::InsertInProceduralView(pattern, ZOVISpecObject_var()))) {
+  if (!access || !Place(pattern, iItem, iContext)) {
     ZOVPrtFRecipe::Remove(pattern);
     ZOVPrtFRecipe::CloseInsertion(insertion);
     return pattern;
@@ -35,7 +71,7 @@ ZOVISpecObject_var ZOVPrtFPattern::Make(const ZOVIContainer_var& iContainer, con
   }
   ZOVIPrtContainer_var container(iContainer.get());
   ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
-  if (management) management->SetCurrentFeature(pattern.get());
+  if (management && iContext == 0) management->SetCurrentFeature(pattern.get());
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return pattern;
 }

@@ -59,5 +59,6 @@ ZOVISpecObject_var ZOVPrtFRectPatt::CreateRectPatt(const ZOVIContainer_var& iCon
                              ZOVPrtFPattern::Stored(parms->CreateLength(strStaggerStep, 1.0 * s), 10.0 * s));
         ZOVIRectPatt_var(pattern.get())->SetStaggerPatt(1);
         access->SetBoolean(ZOVKeySetPym::GetKeyRectPatternSimpleGeom(), 0);
-      });
+      },
+      iItem, iGrid.context);
 }

@@ -38,6 +38,7 @@
 #include "ZOVPrtFSplit.h"
 #include "ZOVPrtFThick.h"
 #include "ZOVPrtFThread.h"
+#include "ZOVPrtFPattern.h"
 #include "ZOVPrtFPatternSpacing.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
@@ -362,14 +363,15 @@ ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO i1, ZOVIPrtFa
   return CreateRectPatt(i1, i3, i4, true, true, i6, i7, i9, i10, i12, i13, i15, 0);
 }
 
-// Patterns of surfaces and volumes are not made here: only the part body's context 0.
+// The context places the pattern (ZOVPrtFPattern): 0 in the part body, 1 and 4 patterns of surfaces
+// and volumes, other values in a geometrical set.
 ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1,
                                                  ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1,
                                                  int iNb2, double iStep1, double iStep2, int iNu, int iNv,
                                                  double iAngle, int iContext) {
   OpenCatalog();
-  if (iContext != 0) return NULL_var;
   ZOVPrtFRectPatt::Grid grid;
+  grid.context = iContext;
   grid.sens1 = iSense1;
   grid.sens2 = iSense2;
   grid.nb1 = iNb1;
@@ -402,14 +404,14 @@ ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPr
                         iInstanceRotation, iCompleteCrown, 0);
 }
 
-// As the rectangular patterns: the part body's context 0 only.
+// Placed by the context as the rectangular patterns.
 ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
                                                  ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
                                                  double iStepr, double iStepa, int iNr, int iNa, double iAngle,
                                                  bool iInstanceRotation, bool iCompleteCrown, int iContext) {
   OpenCatalog();
-  if (iContext != 0) return NULL_var;
   ZOVPrtFCircPatt::Crowns crowns;
+  crowns.context = iContext;
   crowns.axialSense = iAxialSense;
   crowns.radialNumber = iNbr;
   crowns.angularNumber = iNba;
@@ -423,6 +425,23 @@ ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPr
   ZOVISpecObject_var pattern = ZOVPrtFCircPatt().CreateCircPatt(Container(), iItem, iDirection, iOrigin, crowns);
   DeclareKnowledgeType(pattern);
   return pattern;
+}
+
+// Patterns of surfaces (context 1) or of a volume (4).
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfacicRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1,
+                                                         ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1,
+                                                         int iNb2, double iStep1, double iStep2, int iNu, int iNv,
+                                                         double iAngle) {
+  return CreateRectPatt(iItem, iLine1, iLine2, iSense1, iSense2, iNb1, iNb2, iStep1, iStep2, iNu, iNv, iAngle,
+                        ZOVPrtFPattern::SurfaceContextOf(iItem));
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfacicCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                         ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
+                                                         double iStepr, double iStepa, int iNr, int iNa, double iAngle,
+                                                         bool iInstanceRotation, bool iCompleteCrown) {
+  return CreateCircPatt(iItem, iDirection, iOrigin, iAxialSense, iNbr, iNba, iStepr, iStepa, iNr, iNa, iAngle,
+                        iInstanceRotation, iCompleteCrown, ZOVPrtFPattern::SurfaceContextOf(iItem));
 }
 
 // User patterns
@@ -892,10 +911,8 @@ ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
 }
 
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, const ZOVListValZOVISpecObject_var& iFeatures))
-ZOVPrtNotMadeYet(CreateSurfacicRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
-ZOVPrtNotMadeYet(CreateSurfacicCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
 ZOVPrtNotMadeYet(CreateGenerativeTool, ())
 ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 

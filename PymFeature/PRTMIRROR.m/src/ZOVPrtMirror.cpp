@@ -2,7 +2,8 @@
 // reflected through its plane and united with the body before it. With design intent, each listed
 // pad or pocket is rebuilt reflected on the body before the mirror and combined with it as its
 // source is. A list mirrored as result (prt_patternlist_asresult, no design intent) reflects each
-// listed feature's own contribution and combines it with the body in turn.
+// listed feature's own contribution and combines it with the body in turn. A listed pattern mirrored
+// as result (prt_mirror_as_result) reflects what its chain adds or removes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIMirror.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -31,6 +33,7 @@
 #include "ZOVPrtExplodeServices.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtMirrorPatternChain.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternServices.h"
@@ -290,6 +293,25 @@ int ZOVPrtMirror::Build() {
       }
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, data);
+      return;
+    }
+
+    // A listed pattern mirrored as result: the material its chain adds or removes, reflected and
+    // combined with the body before the mirror by the pattern's polarity.
+    const int level = run.config ? run.config->GetModificationLevel(ModifMirrorID) : 0;
+    if (list->Size() == 1 && ZOVPrtSwitch(ZOVSwitch_prt_mirror_as_result) && level >= 3 && GetIfDesignIntent() == 0 &&
+        ZOVIPrtPattern_var(source.get())) {
+      if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+      std::vector<ZOVBaseUnknown*> inputs{source.get()};
+      ZOVTopData chainData(run.config, nullptr);
+      ZOVBody_var contribution = ZOVPrtMirrorPatternChain::Body(factory, &chainData, source, level, inputs);
+      if (!contribution) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+      inputs.push_back(featureIn.get());
+      run.resultData = OpenReport(spec, inputs, 1, run.config);
+      ZOVBody_var result = MirrorAndCombine(factory, run.resultData.get(), plane->GetMathPlane(), contribution, bodyIn,
+                                            ZOVPrtMirrorPatternChain::ComputeBooleanType(source));
+      if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.resultData.get());
       return;
     }
 

@@ -1,5 +1,6 @@
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternChain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,11 @@
 
 #include "ZOVGeoFactory.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVElementarySurface.h"
+#include "ZOVIUdfFeatureUser.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
@@ -140,10 +146,22 @@ void ZOVPrtPatternBase::LinearToPlaneIdentification(int k, int& oI, int& oJ) {
 }
 
 ZOVMathPoint ZOVPrtPatternBase::GetAnchorPoint() {
+  unsigned char flag = _anchorToCompute;
+  if (!UpdateAnchorPointToCompute(flag)) return _anchor;
   ZOVMathPoint anchor(0, 0, 0);
   ItemBoxCentre(anchor);
+  _anchor = anchor;
+  unsigned char off = 0;
+  SetAnchorPointToCompute(off);
   return anchor;
 }
+
+unsigned char ZOVPrtPatternBase::SetAnchorPointToCompute(unsigned char& ioValue) {
+  _anchorToCompute = ioValue == 1 ? 1 : 0;
+  return _anchorToCompute;
+}
+
+unsigned char ZOVPrtPatternBase::UpdateAnchorPointToCompute(unsigned char& ioValue) { return SetAnchorPointToCompute(ioValue); }
 
 int ZOVPrtPatternBase::GetIfDesignIntent() {
   ZOVISpecAttrAccess_var access = Access();
@@ -464,6 +482,7 @@ ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount
 }
 
 ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
+  _anchorToCompute = 1;
   ZOVIPrtPattern_var pattern(GetSpecObject().get());
   std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
   bool real = false;
@@ -516,11 +535,15 @@ ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
 
 bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
   ZOVISpecObject_var item = GetItem();
+  // Of a pattern of patterns: the innermost item's centre over every instance of the chain.
+  ZOVListValZOVISpecObject_var chain;
+  if (item && ZOVIPrtPattern_var(item.get())) ZOVPrtPatternChain::Walk(GetSpecObject(), chain, item);
   ZOVBody* body = item ? ZOVMfNaming::GetBody(item.get(), MfShapeReport) : nullptr;
   if (!body) return false;
   const ZOVMathBox box = body->GetBoundingBox();
   const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
   oCentre = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
+  if (chain.Size()) oCentre = ZOVPrtPatternChain::Centroid(chain, oCentre, GetLengthTolerance());
   return true;
 }
 
@@ -653,30 +676,23 @@ void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOV
   for (int k = 1; k <= iMoves.Size(); ++k) ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, oCopies[k - 1]);
 }
 
-namespace {
-
-// Owns the transformations and records handed to the pattern operator.
-struct Instances {
-  std::vector<std::unique_ptr<ZOVMathTransformation>> moves;
-  std::vector<std::unique_ptr<ZOVRoxJournalInfo>> records;
-  ZOVListPtrZOVMathTransformation transformations;
-  ZOVListPtrZOVRoxJournalInfo infos;
-  void Add(const ZOVMathTransformation& iMove, int i, int j) {
-    moves.emplace_back(new ZOVMathTransformation(iMove));
-    transformations.Append(moves.back().get());
-    records.emplace_back(new ZOVReportMergeInfo(i, j));
-    infos.Append(records.back().get());
-  }
-};
-
-}  // namespace
-
 void ZOVPrtPatternBase::BuildShapeOnGrid() {
+  _anchorToCompute = 1;
+  _buildInProgress = 0;
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecAttrAccess_var access(spec.get());
   if (!access) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   ZOVISpecObject_var item = GetItem();
   if (!item) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+  const int context = GetContext();
+  // A pattern of patterns replicates the innermost item over the whole chain, without design intent.
+  ZOVListValZOVISpecObject_var chain;
+  ZOVISpecObject_var innermost = item;
+  if (ZOVIPrtPattern_var(item.get()) && context != 1 && context != 4) {
+    ZOVPrtPatternChain::Walk(spec, chain, innermost);
+    if (!innermost) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+    if (GetIfDesignIntent() != 0) SetDesignIntent(0);
+  }
 
   int count2 = 0, count1 = 0;
   std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
@@ -691,19 +707,22 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (activity && activity->IsInactive()) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp5"));
   // A body is replicated where its operation takes it in, before the pattern.
   if (ZOVIMechanicalTool_var(item.get()) && GetLevel() >= 7) CheckSolidTool(item);
-  // The item must lie in the pattern's tool.
-  if (!ZOVIMechanicalTool_var(item.get()) && item->GetFather() && spec->GetFather() &&
+  // The item must lie in the pattern's tool, unless the pattern takes it in.
+  unsigned char ofCurrentSolid = 0;
+  GetIfPatternOfCurrentSolid(ofCurrentSolid);
+  if (!ZOVIMechanicalTool_var(item.get()) && !ofCurrentSolid && item->GetFather() && spec->GetFather() &&
       !item->GetFather()->IsEqual(spec->GetFather().get()))
     ZOVThrow(new ZOVPrtInputError("PrtInp3"));
 
+  const bool surfaces = context == 1 || context == 4;
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
   ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
-  if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-  ZOVBody_var itemBody(ItemBody(item));
+  if (!surfaces && (!featureIn || !bodyIn)) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+  ZOVBody_var itemBody = surfaces ? SurfaceBody(item) : ZOVBody_var(ItemBody(innermost));
 
   // The active moving positions, in the site's scan order.
-  Instances instances;
+  ZOVPrtPatternInstances instances;
   ZOVIPrtSite_var site = OpenSite();
   for (int j = 0; j < count2; ++j)
     for (int i = 0; i < count1; ++i) {
@@ -711,20 +730,26 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       if (!MovesAt(*grid, i, j, rotation)) continue;
       const int value = site ? site->GetValue(i, j) : -1;
       if (value == 0 || value == 5) continue;
-      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, i, j);
+      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, new ZOVReportMergeInfo(i, j));
     }
   if (site) site->ReleaseCache(1);
-  if (instances.transformations.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
+  if (instances.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
+  ZOVPrtPatternChain::Compose(chain, GetLengthTolerance(), instances);
 
-  // The features copied: the list, in its order, else the item.
+  if (surfaces) {
+    BuildSurfaces(run, item, itemBody, featureIn, bodyIn, instances.transformations, instances.infos, context);
+    if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+    return;
+  }
+
+  // The features copied: the list, in its order, else the item (the innermost one).
   ZOVListValZOVISpecObject_var features;
   ZOVListValZOVISpecObject_var listed;
-  GetListSpec(listed);
+  if (!chain.Size()) GetListSpec(listed);
   for (const ZOVISpecObject_var& f : listed)
     if (f && !ZOVISketch_var(f.get())) features.Append(f);
-  if (!features.Size()) features.Append(item);
+  if (!features.Size()) features.Append(innermost);
   const bool rebuild = GetIfDesignIntent() == 1;
-  const int context = GetContext();
   const bool instanceRoad = CheckPatternMode() == 0 && context != 1 && context != 4;
 
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
@@ -736,17 +761,28 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     objects.Append(ZOVBaseUnknown_var(f.get()));
     keys.Append(MfKeyNone);
   }
+  for (const ZOVISpecObject_var& p : chain) {
+    objects.Append(ZOVBaseUnknown_var(p.get()));
+    keys.Append(MfKeyNone);
+  }
   objects.Append(ZOVBaseUnknown_var(featureIn.get()));
   keys.Append(MfKeyNone);
-  ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-  run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+  // A build whose result its manager takes (a pattern shape on request) names and stores nothing.
+  ZOVIPrtManageFeatBuild_var manager(spec.get());
+  const bool deferred = manager && manager->IsDeferredResult();
+  if (!deferred) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+  run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
   ZOVBody_var result = bodyIn;
   for (const ZOVISpecObject_var& f : features) {
     std::vector<ZOVPrtRebuiltCopy> rebuilt;
     if (rebuild) RebuildCopies(f, instances.transformations, rebuilt);
-    ZOVBody_var own(f->IsEqual(item.get()) ? itemBody.get() : ItemBody(f));
+    ZOVBody_var own(f->IsEqual(innermost.get()) ? itemBody.get() : ItemBody(f));
     result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt,
                            instanceRoad);
+  }
+  if (deferred) {
+    manager->SetResult(result.get());
+    return;
   }
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
@@ -810,4 +846,210 @@ void ZOVPrtPatternBase::RemoveSpacing(ZOVISpecAttrKey* iList, int k) {
   if (!spacing) return;
   Access()->RemovePosition(iList, k);
   if (ZOVIDescendants_var children = ZOVIDescendants_var(GetSpecObject().get())) children->RemoveChild(spacing.get());
+}
+
+ZOVBody_var ZOVPrtPatternBase::SurfaceBody(const ZOVISpecObject_var& iItem) {
+  ZOVBody_var body;
+  if (SUCCEEDED(GetShapeOfPatternList(body))) return body;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> results(iItem ? iItem->GetImplementationValue("ZOVBody") : nullptr);
+  body = results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr;
+  if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  return body;
+}
+
+void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtOwnBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
+                                      const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn,
+                                      const ZOVListPtrZOVMathTransformation& iMoves,
+                                      const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  // Inputs: the listed features, else the item; of volumes also the feature entering the pattern.
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  ZOVListValZOVISpecObject_var listed;
+  GetListSpec(listed);
+  if (!listed.Size()) listed.Append(iItem);
+  for (const ZOVISpecObject_var& f : listed) {
+    objects.Append(ZOVBaseUnknown_var(f.get()));
+    keys.Append(MfKeyNone);
+  }
+  if (iContext == 4 && iFeatureIn && !iFeatureIn->IsEqual(iItem.get())) {
+    objects.Append(ZOVBaseUnknown_var(iFeatureIn.get()));
+    keys.Append(MfKeyNone);
+  }
+  ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, iContext == 1 ? 0 : 1);
+  ZOVIMfProcReport_var report(spec.get());
+  ioRun.topData.reset(new ZOVTopData(ioRun.config, report ? report->GetJournal() : nullptr));
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
+  ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
+  std::unique_ptr<ZOVTopPattern> pattern(
+      solid ? ZOVCreateTopPattern(factory, ioRun.topData.get(), ZOVBooleanUnion, iElement, nullptr, solid, iMoves, &iInfos)
+            : ZOVCreateTopPattern(factory, ioRun.topData.get(), iElement, nullptr, ZOVListPtrZOVFace(), iMoves, &iInfos));
+  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  pattern->Run();
+  ZOVBody_var result(pattern->GetResult());
+  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
+}
+
+ZOVBody_var ZOVPrtPatternBase::ComputePatternShape(int) {
+  if (!CheckPatternMode() || !GetItem()) return ZOVBody_var();
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtManageFeatBuild_var manager(spec.get());
+  if (!manager) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  manager->StartBuild();
+  manager->SetDeferredResult(1);
+  ZOVTry { spec->Build(); }
+  ZOVCatch(ZOVError, err) {
+    manager->SetDeferredResult(0);
+    manager->EndManagedBuild();
+    ZOVRethrow;
+  }
+  ZOVEndTry;
+  ZOVBody_var body(manager->GetResult(0));
+  manager->SetDeferredResult(0);
+  manager->EndManagedBuild();
+  return body;
+}
+
+HRESULT ZOVPrtPatternBase::GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches) {
+  ZOVPrtPatternServices::GetSketchesOfFeature(iFeature, ioSketches);
+  return ZOVIShapeFeatureProperties_var(iFeature.get()) ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVPrtPatternBase::SetGenerTool(const ZOVISpecObject_var& iTool) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  return iTool ? access->SetSpecObject(key, iTool.get(), 0) : access->UnsetAttributeValue(key);
+}
+
+HRESULT ZOVPrtPatternBase::IsItemAUserFeature(unsigned char& oYes) {
+  oYes = 0;
+  if (GetIfPatternOfList()) return S_OK;
+  ZOVISpecObject_var item;
+  GetItemAttribute(item);
+  oYes = item && ZOVIUdfFeatureUser_var(item.get()) ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::GetShapeAttribute(ZOVISpecObject_var& oShape) {
+  oShape = GetHeldObject(Access(), ZOVKeySetPym::GetKeyPatternShape());
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::RemoveSketchCopy(const ZOVISpecObject_var& iSketch) {
+  ZOVISpecObject_var tool;
+  GetGenerTool(tool);
+  ZOVIDescendants_var children(tool.get());
+  if (!children || !iSketch) return E_FAIL;
+  ZOVListValZOVISpecObject_var all;
+  children->GetAllChildren(nullptr, all);
+  for (const ZOVISpecObject_var& child : all) {
+    ZOVISpecObject_var reference = child && ZOVISketch_var(child.get()) ? child->GetReference() : ZOVISpecObject_var();
+    if (!reference || !reference->IsEqual(iSketch.get())) continue;
+    children->RemoveChild(child.get());
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtPatternBase::ConvertInstanceLabel(ZOVUnicodeString& ioLabel) {
+  const std::string label = ioLabel.ConvertToChar();
+  const size_t open = label.find('(');
+  if (open == std::string::npos) return S_OK;
+  const size_t close = label.find(')', open + 1);
+  if (close == std::string::npos) return S_OK;
+  std::string inside = label.substr(open + 1, close - open - 1);
+  std::replace(inside.begin(), inside.end(), ',', '-');
+  ioLabel = ZOVUnicodeString(("-" + inside).c_str());
+  return S_OK;
+}
+
+namespace {
+
+// Whether the decoded cell's name holds the text and, for a diameter beyond the tolerance, its first
+// face lies on a cylinder of that diameter.
+bool NamedLike(const ZOVBaseUnknown_var& iElement, const std::string& iText, double iDiameter, double iTolerance,
+               ZOVIBRepAccess_var& oAccess) {
+  oAccess = ZOVIBRepAccess_var(iElement.get());
+  if (!oAccess || std::string(oAccess->GetCellName().ConvertToChar()).find(iText) == std::string::npos) return false;
+  if (iDiameter <= iTolerance) return true;
+  ZOVListPtrZOVCell cells;
+  if (FAILED(oAccess->GetCells(cells))) return false;
+  bool match = false;
+  for (ZOVCell* c : cells) {
+    ZOVFace* face = dynamic_cast<ZOVFace*>(c);
+    auto* cylinder = face && !match ? dynamic_cast<ZOVCylinder*>(face->GetSurface()) : nullptr;
+    if (cylinder) match = std::fabs(2 * cylinder->GetRadius() - iDiameter) <= iTolerance;
+    if (face) break;
+  }
+  for (ZOVCell* c : cells) c->Release();
+  return match;
+}
+
+}  // namespace
+
+HRESULT ZOVPrtPatternBase::FindBRepByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText,
+                                          ZOVIBRepAccess_var& oFound, double iDiameter) {
+  oFound = nullptr;
+  const double tolerance = GetLengthTolerance();
+  for (const ZOVBaseUnknown_var& e : iElements) {
+    ZOVIBRepAccess_var access;
+    if (!NamedLike(e, iText.ConvertToChar(), iDiameter, tolerance, access)) continue;
+    oFound = access;
+    break;
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::CountBRepByName(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVUnicodeString& iText,
+                                           int& oCount, double iDiameter) {
+  oCount = 0;
+  const double tolerance = GetLengthTolerance();
+  for (const ZOVBaseUnknown_var& e : iElements) {
+    ZOVIBRepAccess_var access;
+    if (NamedLike(e, iText.ConvertToChar(), iDiameter, tolerance, access)) ++oCount;
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternBase::GetShapeOfPatternList(ZOVBody_var& oBody) {
+  ZOVListValZOVISpecObject_var listed;
+  if (FAILED(GetListSpec(listed))) return E_FAIL;
+  ZOVListPtrZOVBody bodies;
+  for (const ZOVISpecObject_var& f : listed) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> results(f ? f->GetImplementationValue("ZOVBody") : nullptr);
+    ZOVBody* body = results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr;
+    if (body && body->GetNbDomains()) bodies.Append(body);
+  }
+  ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
+  if (!factory || !bodies.Size()) return E_FAIL;
+  std::unique_ptr<ZOVTopAssemble> gather(ZOVCreateTopAssemble(factory, nullptr, bodies));
+  if (!gather) return E_FAIL;
+  gather->Run();
+  oBody = gather->GetResult();
+  return oBody ? S_OK : E_FAIL;
+}
+
+unsigned char ZOVPrtPatternBase::IsPatternOfSurfacicList() {
+  const int context = GetContext();
+  ZOVListValZOVISpecObject_var listed;
+  if ((context != 1 && context != 4) || FAILED(GetListSpec(listed))) return 0;
+  // All of one kind: the first a shape, every one a volume or none.
+  ZOVIMf3DBehavior_var first(listed[1].get());
+  ZOVIMf3DBehavior2_var firstVolume(listed[1].get());
+  if (!first || !firstVolume || FAILED(first->IsAShape())) return 0;
+  const bool volume = SUCCEEDED(firstVolume->IsAVolume());
+  for (int k = 2; k <= listed.Size(); ++k) {
+    ZOVIMf3DBehavior2_var other(listed[k].get());
+    if (!other || SUCCEEDED(other->IsAVolume()) != volume) return 0;
+  }
+  return 1;
+}
+
+HRESULT ZOVPrtPatternBase::AllowGenerToolReroute() {
+  ZOVISpecObject_var tool;
+  const HRESULT rc = GetGenerTool(tool);
+  _buildInProgress = 1;
+  return rc;
 }

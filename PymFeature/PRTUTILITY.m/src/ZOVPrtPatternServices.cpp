@@ -9,6 +9,13 @@
 #include "ZOVIMirror.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPattern.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtProfile.h"
+#include "ZOVIRevol.h"
+#include "ZOVISketch.h"
+#include "ZOVISweep.h"
+#include "ZOVILudLoft.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIThread.h"
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIPrtContainer.h"
@@ -60,13 +67,38 @@ HRESULT ZOVPrtPatternServices::ManageListInput(const ZOVListValZOVISpecObject_va
 }
 
 void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches) {
+  const int before = ioSketches.Size();
+  auto add = [&](const ZOVISpecObject_var& iSketch) {
+    if (!iSketch || !ZOVISketch_var(iSketch.get())) return;
+    for (int k = before + 1; k <= ioSketches.Size(); ++k)
+      if (ioSketches[k]->IsEqual(iSketch.get())) return;
+    ioSketches.Append(iSketch);
+  };
   ZOVIShapeFeatureProperties_var properties(iFeature.get());
-  if (!properties) return;
-  ZOVListValZOVIMmiMechanicalFeature_var sketches;
-  if (FAILED(properties->GiveMeYourFavoriteSketches(sketches))) return;
-  for (const ZOVIMmiMechanicalFeature_var& s : sketches) {
-    ZOVISpecObject_var sketch(s.get());
-    if (sketch) ioSketches.Append(sketch);
+  ZOVListValZOVIMmiMechanicalFeature_var favourites;
+  if (properties && SUCCEEDED(properties->GiveMeYourFavoriteSketches(favourites)))
+    for (const ZOVIMmiMechanicalFeature_var& s : favourites) {
+      ZOVISpecObject_var sketch(s.get());
+      if (sketch) ioSketches.Append(sketch);
+    }
+  // A loft's sections that are sketches.
+  if (ZOVILudLoft_var loft = ZOVILudLoft_var(iFeature.get())) {
+    ZOVListValZOVISpecObject_var sections;
+    loft->GetSections(sections);
+    for (const ZOVISpecObject_var& section : sections) add(section);
+  }
+  // The sketch of a prism's, revolution's or sweep's profile, the support of a profile edge.
+  ZOVISpecObject_var profile;
+  if (ZOVIPrism_var prism = ZOVIPrism_var(iFeature.get())) profile = prism->GetProfile();
+  else if (ZOVIRevol_var revol = ZOVIRevol_var(iFeature.get())) profile = revol->GetProfile();
+  else if (ZOVISweep_var sweep = ZOVISweep_var(iFeature.get())) profile = sweep->GetProfile();
+  ZOVIPrtProfile_var elements(profile.get());
+  ZOVISpecObject_var first;
+  if (elements && elements->GetNbElements() >= 1 && ioSketches.Size() - before <= 1 &&
+      SUCCEEDED(elements->GetElement(1, first)) && first) {
+    ZOVIMfBRepFeature_var edge(ZOVIMfWireRedge_var(first.get()) ? first.get() : nullptr);
+    if (edge) first = edge->GetSelectingFeature();
+    add(first);
   }
 }
 

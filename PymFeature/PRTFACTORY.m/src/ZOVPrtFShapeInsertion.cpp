@@ -1,0 +1,95 @@
+#include "ZOVPrtFShapeInsertion.h"
+
+#include "ZOVGmoInsertProceduralView.h"
+#include "ZOVIDescendants.h"
+#include "ZOVILudTool.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISpecAttribute.h"
+#include "ZOVMecModServices.h"
+
+namespace {
+
+ZOVISpecObject_var AsSet(const ZOVISpecObject_var& iObject) {
+  return iObject && ZOVILudTool_var(iObject.get()) ? iObject : ZOVISpecObject_var();
+}
+
+int KindOf(const ZOVISpecObject_var& iSet) {
+  int kind = 1;
+  if (ZOVILudTool_var tool = ZOVILudTool_var(iSet.get())) tool->GetToolKind(kind);
+  return kind;
+}
+
+bool IsHybridBody(const ZOVISpecObject_var& iSet) { return iSet && iSet->IsSubTypeOf("HybridBody"); }
+
+}  // namespace
+
+int ZOVPrtFShapeInsertion::InsertShapeFeature(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iFeature,
+                                              int iContext) {
+  if (!iFeature) return 0;
+  ZOVIContainer_var container = iFeature->GetFeatContainer();
+  ZOVIPrtContainer_var prtContainer(container.get());
+  ZOVIPrtPart_var part(prtContainer ? prtContainer->GetPart().get() : nullptr);
+  // What the user works in: the current feature, else the current tool (a set without current feature).
+  ZOVISpecObject_var current = part ? part->GetCurrentFeature() : ZOVISpecObject_var();
+  if (!current && part) current = part->GetCurrentTool();
+  ZOVIPrtManagement_var management(part.get());
+
+  if (iContext == 0) {
+    if (ZOVIPrtProceduralView_var view = ZOVIPrtProceduralView_var(iFeature.get()))
+      view->InsertInProceduralView(ZOVISpecObject_var());
+    return 0;
+  }
+
+  if (!iElement) {
+    ZOVISpecObject_var tool = AsSet(part ? part->GetCurrentTool() : ZOVISpecObject_var());
+    ZOVIDescendants_var children(tool.get());
+    if (!children) return 0;
+    const bool chained = KindOf(tool) == 1 || IsHybridBody(tool);
+    children->AddChild(iFeature.get());
+    if (!chained) return 0;
+    const int p = AsSet(current) ? children->GetChildrenCount() : (current ? children->GetPosition(current.get()) : 0);
+    if (p) children->SetPosition(iFeature.get(), p + 1);
+    if (management) management->SetCurrentFeature(iFeature.get());
+    return 0;
+  }
+
+  // The destination set.
+  ZOVISpecObject_var set = AsSet(current);
+  if (!set && current) set = AsSet(current->GetFather());
+  if (!set) set = AsSet(iElement->GetFather());
+  if (!set) {
+    set = ZOVGmoInsertProceduralView::CreateLudTool(container.get(), 0, ZOVUnicodeString(), 0);
+    if (set && part) part->SetCurrentTool(set.get());
+  }
+  if (set && ZOVMecModServices::IsPrivateLudTool(set.get())) set = AsSet(set->GetFather());
+  int kind = 1, p = 0;
+  bool hybrid = false;
+  if (set) {
+    kind = KindOf(set);
+    hybrid = IsHybridBody(set);
+    ZOVIDescendants_var children(set.get());
+    if ((kind == 1 || hybrid) && children && current) p = children->GetPosition(current.get());
+  }
+  ZOVISpecObject_var destination = set ? set : iElement->GetFather();
+
+  ZOVIShapeInOutAccess_var inOut(iFeature.get());
+  ZOVISpecAttribute_var input = inOut ? inOut->GetAttributeInOnCurrentContext() : ZOVISpecAttribute_var();
+  if (input && !input->HasValue()) {
+    // The element enters by its result, as the feature before a feature in a body does.
+    ZOVIShapeInOutAccess_var elementInOut(iElement.get());
+    ZOVISpecObject_var result = elementInOut ? elementInOut->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var();
+    input->SetSpecObject(result ? result.get() : iElement.get());
+  }
+
+  ZOVIDescendants_var children(destination.get());
+  if (!children) return 0;
+  children->AddChild(iFeature.get());
+  if (kind == 1 || hybrid) {
+    if (p) children->SetPosition(iFeature.get(), p + 1);
+    if (management) management->SetCurrentFeature(iFeature.get());
+  }
+  return 0;
+}

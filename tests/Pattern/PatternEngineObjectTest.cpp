@@ -1,0 +1,201 @@
+// The pattern object's operations besides the build: the pattern's shape built on request, the
+// sketches of a feature, instance labels, cells found by name and diameter, the anchor point's
+// cache, the body of a list, surface lists and the generating tool's sketch copies.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVGridPatternFixture.h"
+#include "ZOVMechanicalInstanciateServices.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+
+namespace {
+
+using padfix::BodyOut;
+using padfix::Volume;
+
+const double kPi = 3.14159265358979323846;
+
+struct ObjectPart : pattfix::WithPlanes<padfix::PadPart> {
+  ZOVISpecObject_var plate, pocket;
+  ZOVISketch_var pocketSketch;
+  // A plate 100 x 60 x 10 and a round pocket r 3, 4 deep, at (10, 10).
+  ObjectPart() {
+    plate = Pad(RectangleSketch(0, 0, 100, 60), 10);
+    pocketSketch = Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Circle(pocketSketch, 10, 10, 3);
+    pocket = Pocket(pocketSketch, 4);
+  }
+};
+
+ZOVIPrtPatternObj_var Object(const ZOVISpecObject_var& iPattern) { return ZOVIPrtPatternObj_var(iPattern.get()); }
+
+// On request the pattern's build gives its body to the caller and stores nothing: the result stays
+// the one of the last update. Instance by instance there is nothing to give.
+TEST(PatternEngineObject, APatternShapeOnRequestLeavesTheResult) {
+  ObjectPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
+  ASSERT_EQ(0, row->Update(NULL_var));
+  ZOVBody* stored = BodyOut(row);
+  ZOVIPrism_var(part.pocket.get())->SetEndLength(6);
+  ASSERT_EQ(0, part.pocket->Update(NULL_var));
+  ZOVBody_var shape = Object(row)->ComputePatternShape(0);
+  ASSERT_TRUE(shape);
+  EXPECT_NEAR(Volume(shape.get()), 60000 - 3 * 54 * kPi, 1e-5);
+  EXPECT_EQ(BodyOut(row), stored);
+  EXPECT_NEAR(Volume(BodyOut(row)), 60000 - 3 * 36 * kPi, 1e-5);
+
+  gridfix::SetLevel(row, 1);
+  EXPECT_FALSE(Object(row)->ComputePatternShape(0));
+}
+
+TEST(PatternEngineObject, SketchesOfAFeatureAndInstanceLabels) {
+  ObjectPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
+  ZOVListValZOVISpecObject_var sketches;
+  EXPECT_EQ(Object(row)->GetSketchesOfFeature(part.pocket, sketches), S_OK);
+  ASSERT_EQ(sketches.Size(), 1);
+  EXPECT_TRUE(sketches[1]->IsEqual(ZOVISpecObject_var(part.pocketSketch.get()).get()));
+  EXPECT_EQ(Object(row)->ListSketchesOfFeature(ZOVISpecObject_var(part.pocketSketch.get()), sketches), E_FAIL);
+  EXPECT_EQ(sketches.Size(), 1);
+
+  const struct {
+    const char* label;
+    const char* converted;
+  } labels[] = {{"Pad(1,2)", "-1-2"}, {"Inst(12,0)", "-12-0"}, {"Pad", "Pad"}, {"Pad(3", "Pad(3"}};
+  for (const auto& l : labels) {
+    ZOVUnicodeString label(l.label);
+    EXPECT_EQ(Object(row)->ConvertInstanceLabel(label), S_OK);
+    EXPECT_STREQ(label.ConvertToChar(), l.converted) << l.label;
+  }
+}
+
+// The walls of the pockets' copies, decoded from the pattern's result: found by their instance's
+// name, and by the wall's diameter.
+TEST(PatternEngineObject, CellsAreFoundByNameAndDiameter) {
+  ObjectPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
+  ASSERT_EQ(0, row->Update(NULL_var));
+  ZOVListValZOVBaseUnknown_var elements;
+  ZOVBody* body = BodyOut(row);
+  for (int k = 1; k <= body->GetNbCells(2); ++k)
+    if (ZOVIBRepAccess_var access = ZOVBRepDecode(body->GetCell(2, k), row.get()))
+      elements.Append(ZOVBaseUnknown_var(access.get()));
+  ASSERT_EQ(elements.Size(), 6 + 2 * 3);
+  const struct {
+    const char* text;
+    double diameter;
+    int count;
+  } cases[] = {{"Inst(2,0)", 0, 2}, {"Inst(2,0)", 6, 1}, {"Inst(", 6, 2}, {"Inst(", 0, 4}, {"Inst(2,0)", 8, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.diameter));
+    int count = -1;
+    EXPECT_EQ(Object(row)->CountBRepByName(elements, c.text, count, c.diameter), S_OK);
+    EXPECT_EQ(count, c.count);
+    ZOVIBRepAccess_var found;
+    EXPECT_EQ(Object(row)->FindBRepByName(elements, c.text, found, c.diameter), S_OK);
+    EXPECT_EQ(found != NULL_var, c.count > 0);
+    if (found) EXPECT_NE(std::string(found->GetCellName().ConvertToChar()).find(c.text), std::string::npos);
+  }
+}
+
+// The anchor point is kept until it is to compute again, as each build makes it.
+TEST(PatternEngineObject, TheAnchorPointIsKeptUntilItIsToCompute) {
+  ObjectPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 3, 1, 20, 20);
+  ASSERT_EQ(0, row->Update(NULL_var));
+  ZOVIPrtPattern_var pattern(row.get());
+  EXPECT_NEAR(pattern->GetAnchorPoint().GetX(), 10, 1e-6);
+  padfix::Circle(part.pocketSketch, 40, 10, 3);  // the pocket now also at x = 40: its box widens
+  ASSERT_EQ(0, part.pocket->Update(NULL_var));
+  EXPECT_NEAR(pattern->GetAnchorPoint().GetX(), 10, 1e-6);
+  unsigned char on = 1;
+  EXPECT_EQ(Object(row)->SetAnchorPointToCompute(on), 1);
+  EXPECT_NEAR(pattern->GetAnchorPoint().GetX(), 25, 1e-6);
+  unsigned char off = 7;
+  EXPECT_EQ(Object(row)->UpdateAnchorPointToCompute(off), 0);
+}
+
+// The bodies of a list gathered, one domain each; a list of sheets in context 1 is a surface list,
+// the same list in context 0 is not.
+TEST(PatternEngineObject, TheBodyOfAListAndSurfaceLists) {
+  ObjectPart part;
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(70, 40, 80, 50, 10), 5);
+  ZOVISpecObject_var row = part.Grid(part.pocket, 2, 1, 20, 20);
+  ZOVBody_var listBody;
+  EXPECT_EQ(Object(row)->GetShapeOfPatternList(listBody), E_FAIL);
+  ZOVListValZOVISpecObject_var list;
+  list.Append(part.pocket);
+  list.Append(boss);
+  ASSERT_EQ(Object(row)->SetListSpec(list), S_OK);
+  ASSERT_EQ(0, boss->Update(NULL_var));
+  EXPECT_EQ(Object(row)->GetShapeOfPatternList(listBody), S_OK);
+  ASSERT_TRUE(listBody);
+  EXPECT_EQ(listBody->GetNbDomains(), 2);
+  EXPECT_EQ(Object(row)->IsPatternOfSurfacicList(), 0) << "solids in context 0";
+  ZOVIPrtPattern_var(row.get())->ModifyContext(1);
+  EXPECT_EQ(Object(row)->IsPatternOfSurfacicList(), 0) << "solids are no surfaces";
+}
+
+// The generating tool written and read back; the copy of a sketch in it removed by its source.
+TEST(PatternEngineObject, TheGeneratingToolsSketchCopyIsRemovedByItsSource) {
+  ObjectPart part;
+  ZOVISpecObject_var row = part.Grid(part.pocket, 2, 1, 20, 20);
+  unsigned char user = 9;
+  EXPECT_EQ(Object(row)->IsItemAUserFeature(user), S_OK);
+  EXPECT_EQ(user, 0);
+  ZOVISpecObject_var tool = ZOVIPrtPart_var(
+      ZOVIPrtContainer_var(static_cast<ZOVIContainer*>(part.Container()))->GetPart().get())->CreateTool("MechanicalTool");
+  ASSERT_TRUE(tool);
+  ASSERT_EQ(Object(row)->SetGenerTool(tool), S_OK);
+  ZOVISpecObject_var read;
+  Object(row)->GetGenerTool(read);
+  ASSERT_TRUE(read && read->IsEqual(tool.get()));
+  ZOVISpecObject_var copy = ZOVMechanicalInstanciateServices::MechanicalInstanciateForCopy(
+      ZOVISpecObject_var(part.pocketSketch.get()).get(), "", static_cast<ZOVIContainer*>(part.Container()));
+  ASSERT_TRUE(copy);
+  ZOVIDescendants_var(tool.get())->AddChild(copy.get());
+  EXPECT_EQ(Object(row)->RemoveSketchCopy(part.pocket), E_FAIL);
+  EXPECT_EQ(Object(row)->RemoveSketchCopy(ZOVISpecObject_var(part.pocketSketch.get())), S_OK);
+  EXPECT_EQ(ZOVIDescendants_var(tool.get())->GetChildrenCount(), 0);
+  EXPECT_EQ(Object(row)->RemoveSketchCopy(ZOVISpecObject_var(part.pocketSketch.get())), E_FAIL);
+  ASSERT_EQ(Object(row)->SetGenerTool(ZOVISpecObject_var()), S_OK);
+  Object(row)->GetGenerTool(read);
+  EXPECT_FALSE(read);
+}
+
+}  // namespace
+
+namespace {
+
+// A body that no boolean operation takes in has no place to be replicated: "PrtInp2", and the
+// pattern keeps no result.
+TEST(PatternEngineErrors, ABodyThatNoOperationTakesIn) {
+  ObjectPart part;
+  ZOVIPrtPart_var owner(ZOVIPrtContainer_var(static_cast<ZOVIContainer*>(part.Container()))->GetPart().get());
+  ZOVISpecObject_var main = owner->GetMainTool();
+  ZOVISpecObject_var body = owner->CreateTool("MechanicalTool");
+  ASSERT_TRUE(body && main);
+  owner->SetCurrentTool(body.get());
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  ASSERT_TRUE(boss && boss->GetFather()->IsEqual(body.get()));
+  ASSERT_EQ(0, boss->Update(NULL_var));
+  owner->SetCurrentTool(main.get());
+  owner->SetCurrentFeature(part.pocket.get());
+  ZOVISpecObject_var row = part.Grid(body, 3, 1, 10, 10);
+  ASSERT_TRUE(row && row->GetFather()->IsEqual(main.get()));
+  const padfix::Failure failure = padfix::UpdateFailure(row);
+  EXPECT_EQ(failure.key, "PrtInp2");
+  EXPECT_EQ(failure.id, 0x20002);
+  EXPECT_FALSE(BodyOut(row));
+}
+
+}  // namespace

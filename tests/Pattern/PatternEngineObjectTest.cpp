@@ -103,7 +103,9 @@ TEST(PatternEngineObject, CellsAreFoundByNameAndDiameter) {
     ZOVIBRepAccess_var found;
     EXPECT_EQ(Object(row)->FindBRepByName(elements, c.text, found, c.diameter), S_OK);
     EXPECT_EQ(found != NULL_var, c.count > 0);
-    if (found) EXPECT_NE(std::string(found->GetCellName().ConvertToChar()).find(c.text), std::string::npos);
+    if (found) {
+      EXPECT_NE(std::string(found->GetCellName().ConvertToChar()).find(c.text), std::string::npos);
+    }
   }
 }
 

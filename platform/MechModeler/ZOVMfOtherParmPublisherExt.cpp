@@ -44,6 +44,23 @@ void AppendMatching(ZOVBaseUnknown* iObject, const char* iInterfaceName, ZOVList
   }
 }
 
+HRESULT VisitAll(ZOVBaseUnknown* iPublisherObject, ZOVIVisitor* iVisitor, int iRecursive,
+                 std::vector<ZOVBaseUnknown*>& ioSeen) {
+  ZOVIParmPublisher_var publisher(iPublisherObject);
+  if (!publisher) return S_OK;
+  ZOVListValZOVBaseUnknown_var direct;
+  publisher->GetDirectChildren(nullptr, direct);
+  for (int i = 1; i <= direct.Size(); ++i) {
+    ZOVBaseUnknown* child = direct[i] ? direct[i]->GetBaseObject() : nullptr;
+    if (!child || Contains(ioSeen, child)) continue;
+    ioSeen.push_back(child);
+    HRESULT rc = iVisitor->Visit(direct[i].get());
+    if (SUCCEEDED(rc) && iRecursive) rc = VisitAll(child, iVisitor, iRecursive, ioSeen);
+    if (FAILED(rc)) return rc;
+  }
+  return S_OK;
+}
+
 void CollectAll(ZOVBaseUnknown* iPublisherObject, const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList,
                 std::vector<ZOVBaseUnknown*>& ioSeen) {
   ZOVIParmPublisher_var publisher(iPublisherObject);
@@ -77,6 +94,12 @@ HRESULT ZOVMfOtherParmPublisherExt::GetAllChildren(const char* iInterfaceName, Z
   std::vector<ZOVBaseUnknown*> seen{GetImpl()->GetBaseObject()};
   CollectAll(GetImpl(), iInterfaceName, ioList, seen);
   return S_OK;
+}
+
+HRESULT ZOVMfOtherParmPublisherExt::VisitChildren(ZOVIVisitor* iVisitor, int iRecursive) {
+  if (!iVisitor) return E_INVALIDARG;
+  std::vector<ZOVBaseUnknown*> seen{GetImpl()->GetBaseObject()};
+  return VisitAll(GetImpl(), iVisitor, iRecursive, seen);
 }
 
 HRESULT ZOVMfOtherParmPublisherExt::Append(ZOVBaseUnknown* iChild) {

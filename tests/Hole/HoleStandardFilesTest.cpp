@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtHoleStandardServices.h"
 #include "ZOVPrtHoleStandardSheets.h"
@@ -226,6 +227,26 @@ TEST(HoleStandardStorage, AResetHoleLosesItsStandardAndTheLastUserOfADefaultOneI
   ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(second, "MetricTapped", "M8"));
   EXPECT_TRUE(ZOVPrtHoleGeometricStandardTable(second) != NULL_var);
   EXPECT_TRUE(Stored(second, "MetricTapped"));
+  // The hole's management gives and takes the table itself.
+  ZOVIPrtHoleManagement_var management(second.get());
+  ZOVISpecObject_var given;
+  ASSERT_EQ(S_OK, management->GetGeometricStandard(given));
+  EXPECT_EQ(ZOVPrtHoleGeometricStandardTable(second).get(), given.get());
+  ZOVIVogRelationFactory_var factory(second->GetFeatContainer().get());
+  ZOVISpecObject_var own(factory->CreateDesignTable("OwnSizes", "", "", 1, 0).get()),
+      far(factory->CreateDesignTable("../OwnSizes", "", "", 1, 0).get());
+  EXPECT_EQ(E_FAIL, management->SetGeometricStandard(far));
+  EXPECT_EQ("MetricTapped", StandardOf(second).str());
+  ASSERT_EQ(S_OK, management->SetGeometricStandard(own));
+  EXPECT_EQ("OwnSizes", StandardOf(second).str());
+  EXPECT_TRUE(Stored(second, "OwnSizes"));
+  ASSERT_EQ(S_OK, management->GetGeometricStandard(given));
+  EXPECT_EQ(own.get(), given.get());
+  ZOVISpecObject_var nothing;
+  ASSERT_EQ(S_OK, management->SetGeometricStandard(nothing));
+  EXPECT_EQ("", StandardOf(second).str());
+  ASSERT_EQ(S_OK, management->GetGeometricStandard(given));
+  EXPECT_TRUE(given == NULL_var);
   // Neither a null nor a non-hole can be reset.
   ZOVISpecObject_var none, block = part.block;
   EXPECT_EQ(E_FAIL, ResetHoleModelGeometricStandard(none));

@@ -681,11 +681,12 @@ void ZOVPrtHoleExt::StoreHoleDefaults() {
     }
   }
   // The geometric standard: the part's table of the hole's standard, with its size.
-  ZOVISpecObject_var self(this);
-  ZOVISpecObject_var geometricStandard = ZOVPrtHoleGeometricStandardTable(self);
+  ZOVISpecObject_var self(this), geometricStandard;
   ZOVUnicodeString geometricDescription;
-  if (geometricStandard)
-    if (ZOVIPrtHoleManagement_var management{this}) management->GetGeometricDescription(geometricDescription);
+  if (ZOVIPrtHoleManagement_var management{this}) {
+    management->GetGeometricStandard(geometricStandard);
+    if (geometricStandard) management->GetGeometricDescription(geometricDescription);
+  }
 
   // The record, in the order of its attributes; each made when missing and written at once.
   ZOVISpecObject_var record = ZOVPrtHoleDefaultsRecord(self);

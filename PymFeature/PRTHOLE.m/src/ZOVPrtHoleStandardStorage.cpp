@@ -263,14 +263,15 @@ HRESULT DestroyStandardTable(ZOVISpecObject_var& iTable) {
 
 HRESULT ResetHoleModelGeometricStandard(ZOVISpecObject_var& iHole) {
   ZOVINewHole_var hole(iHole.get());
-  ZOVISpecAttrAccess_var access(iHole.get());
-  if (!hole || !ZOVIPrtHoleManagement_var(iHole.get()) || !access) return E_FAIL;
-  ZOVISpecObject_var table = StoredTable(iHole, StandardName(iHole));
+  ZOVIPrtHoleManagement_var management(iHole.get());
+  if (!hole || !management) return E_FAIL;
+  ZOVISpecObject_var table = StoredTable(iHole, StandardName(iHole)), none;
   unsigned char isDefault = 0;
   CleanDefaultGeomStandardInPart(iHole, table, isDefault);
   if (isDefault) DestroyStandardTable(table);
-  access->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), ZOVUnicodeString());
-  access->SetString(ZOVKeySetPym::GetKeyHoleGeometricDescription(), ZOVUnicodeString());
+  management->SetGeometricStandard(none);
+  ZOVUnicodeString empty;
+  management->SetGeometricDescription(empty);
   int threaded = 0;
   hole->GetThreadType(threaded);
   if (threaded == 1) {

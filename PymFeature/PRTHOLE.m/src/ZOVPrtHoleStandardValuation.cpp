@@ -13,6 +13,7 @@
 #include "ZOVIHoleLimit.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtCDSHoleManagement.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVITaperedHole.h"
@@ -42,18 +43,9 @@ struct Row {
   explicit Row(ZOVISpecObject_var& iHole) : hole(iHole) {}
 
   // A length in mm.
-  double Length(int iColumn) const { return Value(length, iColumn); }
+  double Length(int iColumn) const { return Value(length, iColumn, 0); }
   // An angle in the current angle unit of the table's model.
-  double Angle(int iColumn) const {
-    if (!angle) return kUnread;
-    int r = row, c = iColumn;
-    unsigned char toCurrent = 1;
-    double value = kUnread;
-    ZOVIDesignTable_var t = table;
-    ZOVIVogMagnitude_var m = angle;
-    FindDesignTableCellValue(t, m, r, c, toCurrent, value);
-    return value;
-  }
+  double Angle(int iColumn) const { return Value(angle, iColumn, 1); }
   // A type angle: an angle, in degrees when the hole's current angle unit is no degree unit.
   double TypeAngle(int iColumn) const {
     double value = Angle(iColumn);
@@ -70,14 +62,13 @@ struct Row {
   ZOVUnicodeString Text(int iColumn) const { return sheet->CellAsString(row, iColumn); }
 
  private:
-  double Value(const ZOVIVogMagnitude_var& iMagnitude, int iColumn) const {
+  double Value(const ZOVIVogMagnitude_var& iMagnitude, int iColumn, unsigned char iToCurrent) const {
     if (!iMagnitude) return kUnread;
     int r = row, c = iColumn;
-    unsigned char toCurrent = 0;
     double value = kUnread;
     ZOVIDesignTable_var t = table;
     ZOVIVogMagnitude_var m = iMagnitude;
-    FindDesignTableCellValue(t, m, r, c, toCurrent, value);
+    FindDesignTableCellValue(t, m, r, c, iToCurrent, value);
     return value;
   }
 };
@@ -111,10 +102,8 @@ void Apply(Row& iRow, int iNb, int iBottom, int iThread, const ZOVUnicodeString&
 }
 
 void SetDescription(Row& iRow, const ZOVUnicodeString& iDescription) {
-  ZOVISpecAttrAccess_var access(iRow.hole.get());
-  if (!access || !ZOVINewHole_var(iRow.hole.get())) return;
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription();
-  if (access->HasAttribute(key)) access->SetString(key, iDescription);
+  ZOVUnicodeString description = iDescription;
+  if (ZOVIPrtHoleManagement_var management{iRow.hole.get()}) management->SetGeometricDescription(description);
 }
 
 template <class Itf, class Setter>

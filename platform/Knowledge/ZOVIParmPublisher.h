@@ -3,6 +3,7 @@
 // A publisher of knowledge objects: what a feature shows to the knowledge engine (its parameters,
 // relations and published sub-features). Children are filtered by interface name (null or empty:
 // all); lists are appended to.
+#include "ZOVIVisitor.h"
 #include "ZOVSpecTypes.h"
 
 #define ZOVIParmPublisher_OPS(X)                                                                  \
@@ -15,7 +16,10 @@
   /* Publishes an object more (S_OK; E_INVALIDARG for null; S_FALSE when already published). */   \
   X(HRESULT, Append, (ZOVBaseUnknown * iChild), (iChild))                                         \
   /* Stops publishing an object appended before (S_OK; E_FAIL when it was not). */                \
-  X(HRESULT, RemoveChild, (ZOVBaseUnknown * iChild), (iChild))
+  X(HRESULT, RemoveChild, (ZOVBaseUnknown * iChild), (iChild))                                   \
+  /* Presents the direct children to the visitor, each followed by its own when iRecursive is set \
+     (each once); stops at the visitor's first failure and returns it. E_INVALIDARG for null. */   \
+  X(HRESULT, VisitChildren, (ZOVIVisitor * iVisitor, int iRecursive), (iVisitor, iRecursive))
 #define ZOVIParmPublisher_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIParmPublisher_OPS(X)
 ZOVDeclareInterface(ZOVIParmPublisher, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIParmPublisher_OPS, "")
 

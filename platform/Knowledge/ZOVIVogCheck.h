@@ -15,10 +15,25 @@
 #define ZOVIVogCheck_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIVogCheck_OPS(X)
 ZOVDeclareInterface(ZOVIVogCheck, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIVogCheck_OPS, "")
 
-// The comment a user reads on a knowledge object.
+// The comment a user reads on a knowledge object, and its links: URLs, each with a name, in order
+// (positions from 1).
 #define ZOVIAllowUserInfo_OPS(X)                                                                   \
   X(HRESULT, SetComment, (const ZOVUnicodeString& iComment), (iComment))                           \
-  X(ZOVUnicodeString, GetComment, (), ())
+  X(ZOVUnicodeString, GetComment, (), ())                                                          \
+  /* The URLs and their names, appended. */                                                       \
+  X(HRESULT, GetURLs, (ZOVListValZOVUnicodeString & ioURLs), (ioURLs))                             \
+  X(HRESULT, GetNameOfURLs, (ZOVListValZOVUnicodeString & ioNames), (ioNames))                     \
+  /* The name of a URL, the URL of a name; empty when there is none. */                           \
+  X(ZOVUnicodeString, GetNameOfURL, (const ZOVUnicodeString& iURL), (iURL))                        \
+  X(ZOVUnicodeString, GetURL, (const ZOVUnicodeString& iName), (iName))                            \
+  /* Position 0 adds the link (a URL already linked takes the name); 1..count replaces that link. \
+     E_INVALIDARG for an empty URL or a position outside. */                                      \
+  X(HRESULT, SetURL, (const ZOVUnicodeString& iURL, const ZOVUnicodeString& iName, int iPosition), \
+    (iURL, iName, iPosition))                                                                      \
+  /* E_INVALIDARG for a position outside; E_FAIL for a URL or name not linked. */                 \
+  X(HRESULT, RemoveURL, (int iPosition), (iPosition))                                              \
+  X(HRESULT, RemoveURL, (const ZOVUnicodeString& iURL), (iURL))                                    \
+  X(HRESULT, RemoveURLByName, (const ZOVUnicodeString& iName), (iName))
 #define ZOVIAllowUserInfo_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIAllowUserInfo_OPS(X)
 ZOVDeclareInterface(ZOVIAllowUserInfo, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIAllowUserInfo_OPS, "")
 

@@ -1,6 +1,7 @@
 // Knowledge checks and the container's factory of checks.
 #include "ZOVIVogCheck.h"
 #include "ZOVParmDictionary.h"
+#include "ZOVVogBasicAdapter.h"
 #include "ZOVVogImpl.h"
 
 #undef ZOV_FRAMEWORK_NAME
@@ -9,7 +10,8 @@
 namespace {
 const char* const kSeverity = "sever";
 
-class ZOVVogCheck : public ZOVVogFormula, public virtual ZOVIVogCheck, public virtual ZOVIAllowUserInfo {
+// The comment is the relation's own; the links are the adapter's.
+class ZOVVogCheck : public ZOVVogFormula, public virtual ZOVIVogCheck, public ZOVVogBasicAdapter {
   ZOVDeclareClass;
 
  public:

@@ -204,6 +204,19 @@ ZOVIVogParm_var ZOVVog_GetParm(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKe
   return Make(owner, iKey, ZOVUnicodeString(), nullptr);
 }
 
+HRESULT ZOVVog_VisitNewLitt(ZOVBaseUnknown* iObject, ZOVIVisitor* iVisitor, int iKind, int) {
+  if (!iVisitor) return E_INVALIDARG;
+  ZOVSpecObject* owner = ZOVSpecObject::NativeOf(iObject);
+  ZOVVogLiterals* lits = owner ? dynamic_cast<ZOVVogLiterals*>(owner->FindExtension("ZOVVogLiterals")) : nullptr;
+  if (!lits || iKind != 1) return S_OK;
+  // A copy: a visitor may make literals.
+  std::vector<ZOVIVogParm_var> parms;
+  for (auto& p : lits->parms) parms.push_back(ZOVIVogParm_var(static_cast<ZOVIVogParm*>(p.second)));
+  for (const ZOVIVogParm_var& p : parms)
+    if (HRESULT rc = iVisitor->Visit(p.get()); FAILED(rc)) return rc;
+  return S_OK;
+}
+
 HRESULT ZOVVog_SetAttributeType(const char* iAttributeName, ZOVIVogType* iType) {
   if (!iAttributeName || !*iAttributeName) return E_INVALIDARG;
   if (!iType) {

@@ -10,6 +10,7 @@
 // A write of the attribute made around the parameter (SetDouble on the attribute access) is
 // seen by the next read of the parameter but sends no event and evaluates no relation.
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVIVisitor.h"
 #include "ZOVIVogParm.h"
 
 // The parameter of the attribute, made when missing (named iName, or keeping its name when it
@@ -22,6 +23,11 @@ ZOV_EXPORT ZOVIVogParm_var ZOVVog_MakeParm(const ZOVUnicodeString& iName, ZOVISp
 // The parameter of the attribute: with iCreate 0 only one made before; with 1 it is made when
 // missing (named after the attribute), as ZOVVog_MakeParm does. NULL_var otherwise.
 ZOV_EXPORT ZOVIVogParm_var ZOVVog_GetParm(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey, int iCreate = 0);
+
+// Presents the object's literal parameters to the visitor, in the order they were made, when iKind
+// is 1 (parameters; literals have no other kind); stops at the visitor's first failure and returns
+// it. Literals have no children: iRecursive changes nothing. E_INVALIDARG for a null visitor.
+ZOV_EXPORT HRESULT ZOVVog_VisitNewLitt(ZOVBaseUnknown* iObject, ZOVIVisitor* iVisitor, int iKind, int iRecursive);
 
 // Type (magnitude) of the literal parameters of attributes of that name, as "NewDiameter" a
 // length: S_OK; E_INVALIDARG for an empty name or a type that is no parameter type of the

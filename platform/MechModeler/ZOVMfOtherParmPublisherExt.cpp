@@ -44,20 +44,36 @@ void AppendMatching(ZOVBaseUnknown* iObject, const char* iInterfaceName, ZOVList
   }
 }
 
-void CollectAll(ZOVBaseUnknown* iPublisherObject, const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList,
-                std::vector<ZOVBaseUnknown*>& ioSeen) {
+HRESULT VisitAll(ZOVBaseUnknown* iPublisherObject, ZOVIVisitor* iVisitor, int iRecursive,
+                 std::vector<ZOVBaseUnknown*>& ioSeen) {
   ZOVIParmPublisher_var publisher(iPublisherObject);
-  if (!publisher) return;
+  if (!publisher) return S_OK;
   ZOVListValZOVBaseUnknown_var direct;
   publisher->GetDirectChildren(nullptr, direct);
   for (int i = 1; i <= direct.Size(); ++i) {
     ZOVBaseUnknown* child = direct[i] ? direct[i]->GetBaseObject() : nullptr;
     if (!child || Contains(ioSeen, child)) continue;
     ioSeen.push_back(child);
-    AppendMatching(child, iInterfaceName, ioList);
-    CollectAll(child, iInterfaceName, ioList, ioSeen);
+    HRESULT rc = iVisitor->Visit(direct[i].get());
+    if (SUCCEEDED(rc) && iRecursive) rc = VisitAll(child, iVisitor, iRecursive, ioSeen);
+    if (FAILED(rc)) return rc;
   }
+  return S_OK;
 }
+
+// Collects the objects visited that answer an interface.
+class Collector : public virtual ZOVIVisitor {
+ public:
+  Collector(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) : _name(iInterfaceName), _list(ioList) {}
+  HRESULT Visit(ZOVBaseUnknown* iObject) override {
+    AppendMatching(iObject->GetBaseObject(), _name, _list);
+    return S_OK;
+  }
+
+ private:
+  const char* _name;
+  ZOVListValZOVBaseUnknown_var& _list;
+};
 }  // namespace
 
 ZOVImplementClass(ZOVMfOtherParmPublisherExt, DataExtension, ZOVBaseUnknown, "MechanicalFeature");
@@ -75,8 +91,15 @@ HRESULT ZOVMfOtherParmPublisherExt::GetDirectChildren(const char* iInterfaceName
 
 HRESULT ZOVMfOtherParmPublisherExt::GetAllChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) {
   std::vector<ZOVBaseUnknown*> seen{GetImpl()->GetBaseObject()};
-  CollectAll(GetImpl(), iInterfaceName, ioList, seen);
+  Collector collector(iInterfaceName, ioList);
+  VisitAll(GetImpl(), &collector, 1, seen);
   return S_OK;
+}
+
+HRESULT ZOVMfOtherParmPublisherExt::VisitChildren(ZOVIVisitor* iVisitor, int iRecursive) {
+  if (!iVisitor) return E_INVALIDARG;
+  std::vector<ZOVBaseUnknown*> seen{GetImpl()->GetBaseObject()};
+  return VisitAll(GetImpl(), iVisitor, iRecursive, seen);
 }
 
 HRESULT ZOVMfOtherParmPublisherExt::Append(ZOVBaseUnknown* iChild) {

@@ -6,11 +6,13 @@
 //
 // Direct children: the objects the feature holds under its attributes that are not outputs, its
 // aggregated children, then the objects appended, each once, in that order. All children: the
-// direct ones, each followed by the children of those that publish in turn.
+// direct ones, each followed by the children of those that publish in turn. The user information
+// (comment and links) is the basic adapter's, answered where a derived publisher registers it.
 #include "ZOVClassMacros.h"
 #include "ZOVIParmPublisher.h"
+#include "ZOVVogBasicAdapter.h"
 
-class ZOV_EXPORT ZOVMfOtherParmPublisherExt : public virtual ZOVIParmPublisher {
+class ZOV_EXPORT ZOVMfOtherParmPublisherExt : public virtual ZOVIParmPublisher, public ZOVVogBasicAdapter {
   ZOVDeclareClass;
 
  public:
@@ -21,6 +23,7 @@ class ZOV_EXPORT ZOVMfOtherParmPublisherExt : public virtual ZOVIParmPublisher {
   HRESULT GetAllChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override;
   HRESULT Append(ZOVBaseUnknown* iChild) override;
   HRESULT RemoveChild(ZOVBaseUnknown* iChild) override;
+  HRESULT VisitChildren(ZOVIVisitor* iVisitor, int iRecursive) override;
 
  private:
   ZOVListValZOVBaseUnknown_var _appended;

@@ -6,6 +6,7 @@
 // has no such standard or size; the hole then keeps its standard, size and dimensions.
 #include "ZOVClassMacros.h"
 #include "ZOVIVogParm.h"
+#include "ZOVSpecTypes.h"
 #include "ZOVUnicodeString.h"
 
 #define ZOVIPrtHoleManagement_OPS(X)                                                                 \
@@ -40,7 +41,15 @@
   X(HRESULT, CheckAngleCDHole, (), ())                                                                \
   X(HRESULT, CheckDiameterCDSHole, (unsigned char* oProfile, unsigned char* oDiameter), (oProfile, oDiameter)) \
   X(HRESULT, CheckDepthCDHole, (unsigned char* oProfile), (oProfile))                                 \
-  X(HRESULT, CheckDiameterCDHole, (unsigned char* oProfile, unsigned char* oSink), (oProfile, oSink))
+  X(HRESULT, CheckDiameterCDHole, (unsigned char* oProfile, unsigned char* oSink), (oProfile, oSink)) \
+  /* The part's design table of the hole's standard (stored there when it is not yet); null        \
+     without standard. */                                                                             \
+  X(HRESULT, GetGeometricStandard, (ZOVISpecObject_var & oTable), (oTable))                            \
+  /* The hole takes the table's standard (its name; the part stores the table); null: none.         \
+     E_FAIL for a name that could name a file elsewhere (nothing changes). */                         \
+  X(HRESULT, SetGeometricStandard, (ZOVISpecObject_var & iTable), (iTable))                            \
+  /* Writes the hole's size text alone (the valuation that follows a change is the restore's). */   \
+  X(void, SetGeometricDescription, (ZOVUnicodeString & iDescription), (iDescription))
 #define ZOVIPrtHoleManagement_ALLOPS(X) ZOVIPrtHoleManagement_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHoleManagement, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHoleManagement_OPS, "")
 

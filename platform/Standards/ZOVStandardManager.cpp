@@ -386,6 +386,39 @@ HRESULT ZOVStdServices::ReadDirectory(const ZOVUnicodeString& iDirectory, ZOVLis
   return S_OK;
 }
 
+void ZOVStdServices::SearchStandardDirectories(const ZOVUnicodeString& iType, const ZOVUnicodeString& iList, int iMode,
+                                               ZOVListVal<ZOVUnicodeString>& ioFiles,
+                                               ZOVListVal<ZOVUnicodeString>& ioPaths) {
+  if (!IsSafeName(iType)) return;
+  const std::string list = iList.str(), sub = "/" + iType.str();
+  // Appends a directory's entries; true when it had any.
+  auto read = [&](const std::string& iDirectory) {
+    ZOVListVal<ZOVUnicodeString> entries;
+    if (FAILED(ReadDirectory(iDirectory, entries))) return false;
+    for (int i = 1; i <= entries.Size(); ++i) {
+      ioFiles.Append(entries[i]);
+      ioPaths.Append(ZOVUnicodeString(iDirectory + "/" + entries[i].str()));
+    }
+    return entries.Size() > 0;
+  };
+  if (list.find(';') == std::string::npos) {
+    read(list + sub);
+    return;
+  }
+  bool found = false;
+  for (size_t start = 0;;) {
+    const size_t end = list.find(';', start);
+    const std::string piece = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (piece.find("standard") != std::string::npos) {
+      if (iMode == 1 || (iMode == 0 && !found)) found |= read(piece + sub);
+    } else if (iMode == 0 || iMode == 1) {
+      found |= read(iMode == 0 ? piece : piece + sub);
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
 ZOVIStandardManager_var ZOVStdServices::GetStandardManager() {
   static ZOVIStandardManager_var shared = CreateStandardManager();
   return shared;

@@ -1,7 +1,11 @@
 // What a hole shows to the knowledge engine: the mechanical feature's children without the hole's
 // profile, the profile's own children and the hole's topology-storage features; a parameter
-// published or withdrawn makes the hole's technological results out of date.
+// published or withdrawn makes the hole's technological results out of date. Visitors also see the
+// literal parameters of the hole and of its type object while literal hole parameters are on. The
+// hole's comment and links are the publisher's.
 #include "ZOVITerTechResUpdateEvents.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVVogLiterals.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
@@ -38,6 +42,15 @@ class ZOVHoleParmPublisherExt : public ZOVMfOtherParmPublisherExt {
     return ZOVMfOtherParmPublisherExt::RemoveChild(iChild);
   }
 
+  HRESULT VisitChildren(ZOVIVisitor* iVisitor, int iRecursive) override {
+    HRESULT rc = ZOVMfOtherParmPublisherExt::VisitChildren(iVisitor, iRecursive);
+    if (FAILED(rc) || !iVisitor || !ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) return rc;
+    rc = ZOVVog_VisitNewLitt(GetImpl(), iVisitor, 1, iRecursive);
+    ZOVBaseUnknown_var type = Under(ZOVKeySetPym::GetKeyHoleTypeObject());
+    if (SUCCEEDED(rc) && type) rc = ZOVVog_VisitNewLitt(type.get(), iVisitor, 1, iRecursive);
+    return rc;
+  }
+
   HRESULT GetAllChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override {
     HRESULT rc = ZOVMfOtherParmPublisherExt::GetAllChildren(iInterfaceName, ioList);
     RemoveObject(ioList, BaseOf(Profile()));
@@ -63,11 +76,12 @@ class ZOVHoleParmPublisherExt : public ZOVMfOtherParmPublisherExt {
   }
 
  private:
-  ZOVBaseUnknown_var Profile() {
+  ZOVBaseUnknown_var Profile() { return Under(ZOVKeySetPym::GetKeyHoleProfile()); }
+  // The object the hole holds under the key; null without one.
+  ZOVBaseUnknown_var Under(ZOVISpecAttrKey* iKey) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleProfile();
-    if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return ZOVBaseUnknown_var();
-    return ZOVBaseUnknown_var(access->GetSpecObject(key).get());
+    if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return ZOVBaseUnknown_var();
+    return ZOVBaseUnknown_var(access->GetSpecObject(iKey).get());
   }
   void Inform(ZOVBaseUnknown* iParameter, bool iAdded) {
     ZOVForceCorrespondingTechnologicalResultsToBeRebuilt(GetImpl());
@@ -82,3 +96,4 @@ class ZOVHoleParmPublisherExt : public ZOVMfOtherParmPublisherExt {
 
 ZOVImplementClass(ZOVHoleParmPublisherExt, DataExtension, ZOVMfOtherParmPublisherExt, "Hole");
 ZOVImplementBOA(ZOVIParmPublisher, ZOVHoleParmPublisherExt);
+ZOVImplementBOA(ZOVIAllowUserInfo, ZOVHoleParmPublisherExt);

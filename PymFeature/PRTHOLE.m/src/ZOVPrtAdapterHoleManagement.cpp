@@ -19,6 +19,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtHoleStandardServices.h"
+#include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVPrtStartUpNames.h"
 
 ZOVImplementAbstractClass(ZOVPrtAdapterHoleManagement, Implementation, ZOVBaseUnknown, "ZOVNull");
@@ -91,6 +92,29 @@ HRESULT ZOVPrtAdapterHoleManagement::GetGeometricDescription(ZOVUnicodeString& o
 HRESULT ZOVPrtAdapterHoleManagement::SetGeometricStandardAndDescription(const ZOVUnicodeString& iStandard,
                                                                         const ZOVUnicodeString& iDescription) {
   return ZOVPrtSetHoleStandard(ZOVISpecObject_var(this), iStandard, iDescription);
+}
+
+HRESULT ZOVPrtAdapterHoleManagement::GetGeometricStandard(ZOVISpecObject_var& oTable) {
+  oTable = ZOVPrtHoleGeometricStandardTable(ZOVISpecObject_var(this));
+  return S_OK;
+}
+
+HRESULT ZOVPrtAdapterHoleManagement::SetGeometricStandard(ZOVISpecObject_var& iTable) {
+  ZOVISpecAttrAccess_var access(this);
+  const ZOVUnicodeString name = iTable ? iTable->GetName() : ZOVUnicodeString();
+  if (!access || (!name.IsNull() && !ZOVStdServices::IsSafeName(name))) return E_FAIL;
+  ZOVISpecObject_var hole(this), stored;
+  ZOVUnicodeString lookup = name;
+  unsigned char found = 0;
+  if (iTable) IsStandardAlreadyStoredInData(hole, lookup, stored, found);
+  if (iTable && !found) AgregationOfGeomDesignTable(hole, iTable);
+  return access->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), name);
+}
+
+void ZOVPrtAdapterHoleManagement::SetGeometricDescription(ZOVUnicodeString& iDescription) {
+  ZOVISpecAttrAccess_var access(this);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleGeometricDescription();
+  if (access && access->HasAttribute(key)) access->SetString(key, iDescription);
 }
 
 void ZOVPrtAdapterHoleManagement::ManageUserAccessParmGeometricStandard() {

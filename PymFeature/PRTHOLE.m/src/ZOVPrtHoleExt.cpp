@@ -13,6 +13,8 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtHoleManagement.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVISketch.h"
 #include "ZOVIntersectionCrvSur.h"
@@ -21,7 +23,9 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtHole.h"
+#include "ZOVPrtHoleDefaults.h"
 #include "ZOVPrtHoleParms.h"
+#include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVPrtModifyAnchorTypeNotification.h"
 #include "ZOVPrtModifyBottomTypeNotification.h"
 #include "ZOVPrtModifyDirectionNotification.h"
@@ -623,14 +627,14 @@ ZOVBody* ZOVPrtHoleExt::RevolveSection(const std::vector<std::pair<double, doubl
 }
 
 void ZOVPrtHoleExt::StoreHoleDefaults() {
-  int type = 0, anchor = 0, bottom = 0, threaded = 0;
+  // The fallbacks stand where the hole gives no value.
+  int type = 0, anchor = 0, bottom = 0, threaded = 0, limitType = 0, side = 0, mode = 0, sinkMode = 0;
+  double diameter = 10.0, depth = 10.0, angle = 120.0;
   GetType(type);
   GetAnchorType(anchor);
   GetBottomType(bottom);
   GetThreadType(threaded);
-  double diameter = 10.0, depth = 10.0, angle = 120.0;
   GetDiameter(diameter);
-  int limitType = 0;
   ZOVISpecObject_var limitObject;
   GetLimit(limitObject);
   if (ZOVIHoleLimit_var limit = ZOVIHoleLimit_var(limitObject.get())) {
@@ -641,62 +645,77 @@ void ZOVPrtHoleExt::StoreHoleDefaults() {
   }
   if (bottom == 2 && limitType == 0) bottom = 0;
   double threadDiameter = 1.1 * diameter, pitch = 1.0, threadDepth = 10.0;
+  ZOVISpecObject_var standardTable;
+  ZOVUnicodeString threadDescription;
+  ZOVIPrtThreadStandard_var thread(this);
   if (threaded) {
     GetThreadDiameter(threadDiameter);
     GetThreadPitch(pitch);
+    side = GetThreadSide();
+    if (thread) thread->GetStandardTable(standardTable);
     GetThreadDepth(threadDepth);
+    if (thread) thread->GetThreadDescription(threadDescription);
+    ZOVISpecObject_var self(this);
+    int included = 0;
+    IsThreadDescriptionIncludedInHoleStandard(self, included);
+    if (!standardTable && !included) threadDescription = ZOVUnicodeString();
   }
-  const std::pair<const char*, int> integers[] = {{strHole_Type, type},           {strHole_LimitType, limitType},
-                                                  {strHole_BottomType, bottom},   {strHole_ThreadType, threaded},
-                                                  {strHole_AnchorType, anchor},   {strHole_SensThread, GetThreadSide()}};
-  for (const auto& i : integers) SetIntegerAttribute(i.first, i.second);
-  const std::pair<const char*, double> reals[] = {{strHole_Diameter, diameter},
-                                                  {strHole_Depth, depth},
-                                                  {strHole_THDepth, threadDepth},
-                                                  {strHole_DiameterThread, threadDiameter},
-                                                  {strHole_Pas, pitch}};
-  for (const auto& r : reals) SetDoubleAttribute(r.first, r.second);
-  if (bottom == 1) SetDoubleAttribute(strHole_BottomAngle, angle);
-
-  // The type's own dimensions.
-  ZOVPrtHoleAdapterExt* adapter = GetAdapter();
-  if (!adapter) return;
-  double counterDiameter = 15.0, counterDepth = 5.0, counterAngle = 90.0, sinkDiameter = 12.0;
-  int mode = 0;
-  switch (type) {
-    case 1:
+  double counterDiameter = 15.0, sinkDiameter = 15.0, counterDepth = 5.0, counterAngle = 90.0, cdsDiameter = 12.0;
+  if (ZOVPrtHoleAdapterExt* adapter = GetAdapter()) {
+    if (type == 1) {
       adapter->GetTaperedAngle(counterAngle);
-      SetDoubleAttribute(strHole_CSAngle, counterAngle);
-      break;
-    case 2:
+    } else if (type == 2) {
       adapter->GetCounterBoredDiameter(counterDiameter);
       adapter->GetCounterBoredDepth(counterDepth);
-      SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
-      SetDoubleAttribute(strHole_CBDepth, counterDepth);
-      break;
-    case 3:
-      adapter->GetCounterSunkDiameter(counterDiameter);
-      adapter->GetCounterSunkDepth(counterDepth);
+    } else if (type == 3) {
       adapter->GetCounterSunkAngle(counterAngle);
-      adapter->GetCounterSunkMode(mode);
-      SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
-      SetDoubleAttribute(strHole_CBDepth, counterDepth);
-      SetDoubleAttribute(strHole_CSAngle, counterAngle);
-      SetIntegerAttribute(strHole_CSMode, mode);
-      break;
-    case 4:
+      adapter->GetCounterSunkDepth(counterDepth);
+      adapter->GetCounterSunkDiameter(sinkDiameter);
+      adapter->GetCounterSunkMode(sinkMode);
+    } else if (type == 4) {
       adapter->GetCounterDrilledDiameter(counterDiameter);
-      adapter->GetCounterDrilledDepth(counterDepth);
       adapter->GetCounterDrilledAngle(counterAngle);
-      adapter->GetCounterDrilledSinkDiameter(sinkDiameter);
+      adapter->GetCounterDrilledDepth(counterDepth);
+      adapter->GetCounterDrilledSinkDiameter(cdsDiameter);
       adapter->GetCounterDrilledMode(mode);
-      SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
-      SetDoubleAttribute(strHole_CDSDiameter, sinkDiameter);
-      SetIntegerAttribute(strHole_CDMode, mode);
-      SetDoubleAttribute(strHole_CBDepth, counterDepth);
-      SetDoubleAttribute(strHole_CSAngle, counterAngle);
-      break;
-    default:
-      break;
+    }
   }
+  // The geometric standard: the part's table of the hole's standard, with its size.
+  ZOVISpecObject_var self(this), geometricStandard;
+  ZOVUnicodeString geometricDescription;
+  if (ZOVIPrtHoleManagement_var management{this}) {
+    management->GetGeometricStandard(geometricStandard);
+    if (geometricStandard) management->GetGeometricDescription(geometricDescription);
+  }
+
+  // The record, in the order of its attributes; each made when missing and written at once.
+  ZOVISpecObject_var record = ZOVPrtHoleDefaultsRecord(self);
+  if (!ZOVISpecAttrAccess_var(record.get())) return;
+  SetIntegerAttribute(strHole_Type, type);
+  SetIntegerAttribute(strHole_LimitType, limitType);
+  SetIntegerAttribute(strHole_BottomType, bottom);
+  SetIntegerAttribute(strHole_ThreadType, threaded);
+  SetIntegerAttribute(strHole_AnchorType, anchor);
+  SetDoubleAttribute(strHole_Diameter, diameter);
+  SetDoubleAttribute(strHole_Depth, depth);
+  if (bottom == 1) SetDoubleAttribute(strHole_BottomAngle, angle);
+  if (type == 2 || type == 4) SetDoubleAttribute(strHole_CBDiameter, counterDiameter);
+  if (type == 4) {
+    SetDoubleAttribute(strHole_CDSDiameter, cdsDiameter);
+    SetIntegerAttribute(strHole_CDMode, mode);
+  }
+  if (type >= 2 && type <= 4) SetDoubleAttribute(strHole_CBDepth, counterDepth);
+  if (type == 1 || type == 3 || type == 4) SetDoubleAttribute(strHole_CSAngle, counterAngle);
+  if (type == 3) {
+    SetDoubleAttribute(strHole_CBDiameter, sinkDiameter);
+    SetIntegerAttribute(strHole_CSMode, sinkMode);
+  }
+  SetDoubleAttribute(strHole_THDepth, threadDepth);
+  SetObjectAttribute(strHole_StandardTable, standardTable);
+  SetDoubleAttribute(strHole_DiameterThread, threadDiameter);
+  SetDoubleAttribute(strHole_Pas, pitch);
+  ZOVPrtSetHoleDefaultText(record, strHole_THDescription, threadDescription);
+  SetIntegerAttribute(strHole_SensThread, side);
+  SetObjectAttribute(strHole_GeomStandard, geometricStandard);
+  ZOVPrtSetHoleDefaultText(record, strHole_GeomDescription, geometricDescription);
 }

@@ -76,9 +76,13 @@ TEST(HoleDefaults, ABuiltHoleLeavesItsTypeValuesAndOnlyThose) {
     } else if (c.cbDiameter >= 0) {
       EXPECT_DOUBLE_EQ(c.cbDiameter, r.Real(strHole_CBDiameter));
     }
-    if (c.cbDepth >= 0) EXPECT_DOUBLE_EQ(c.cbDepth, r.Real(strHole_CBDepth));
+    if (c.cbDepth >= 0) {
+      EXPECT_DOUBLE_EQ(c.cbDepth, r.Real(strHole_CBDepth));
+    }
     EXPECT_EQ(c.csAngle >= 0, r.Has(strHole_CSAngle));
-    if (c.csAngle >= 0) EXPECT_NEAR(c.csAngle, r.Real(strHole_CSAngle), 1e-9);
+    if (c.csAngle >= 0) {
+      EXPECT_NEAR(c.csAngle, r.Real(strHole_CSAngle), 1e-9);
+    }
     EXPECT_EQ(c.csMode >= 0, r.Has(strHole_CSMode));
     EXPECT_EQ(c.cds, r.Has(strHole_CDSDiameter));
     EXPECT_EQ(c.cds, r.Has(strHole_CDMode));

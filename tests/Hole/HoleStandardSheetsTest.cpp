@@ -506,8 +506,12 @@ TEST(HoleStandardValuation, CountersinksTakeTheValuesOfTheirMode) {
     H(hole)->GetDiameter(main);
     EXPECT_EQ(c.mode, mode);
     EXPECT_DOUBLE_EQ(6, main);
-    if (c.depth >= 0) EXPECT_DOUBLE_EQ(c.depth, depth);
-    if (c.angle >= 0) EXPECT_DOUBLE_EQ(c.angle, angle);
+    if (c.depth >= 0) {
+      EXPECT_DOUBLE_EQ(c.depth, depth);
+    }
+    if (c.angle >= 0) {
+      EXPECT_DOUBLE_EQ(c.angle, angle);
+    }
     EXPECT_DOUBLE_EQ(c.diameter, diameter);
     EXPECT_EQ("S", Values(hole).geometric);
   }

@@ -12,9 +12,12 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtThreadStandard.h"
+#include "ZOVIShape.h"
 #include "ZOVISketch.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIUdfFeatureInstancePrivate.h"
+#include "ZOVMecModServices.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVPrtZOVIPatternAdapter.h"
 
@@ -184,9 +187,37 @@ HRESULT ZOVPrtZOVIPatternAccessAdapter::GetListOfEtiquet_IN(const char* iInterfa
 
   ZOVIPrtPattern_var pattern(iElement.get());
   ZOVIMirror_var mirror(iElement.get());
-  if (Answers(iElement, iInterface)) {
+  ZOVISpecObject_var found = Answers(iElement, iInterface) ? iElement : ZOVISpecObject_var();
+  ZOVIUdfFeatureInstancePrivate_var userFeature(iElement.get());
+  ZOVListValZOVISpecObject_var* components = nullptr;
+  if (!found && iInterface == ZOVIPrtThreadStandard::MetaObject()->IsA() && userFeature &&
+      SUCCEEDED(userFeature->GetComponents(components)) && components) {
+    // The components of a user feature: threaded ones walked, patterns walked, the shapes of a solid
+    // tool searched.
+    std::unique_ptr<ZOVListValZOVISpecObject_var> owned(components);
+    for (const ZOVISpecObject_var& c : *components) {
+      if (!c) continue;
+      if (Answers(c, iInterface)) {
+        found = c;
+        if (Threaded(c) && FAILED(GetListOfEtiquet_IN(iInterface, iFlag, c, ioEtiquettes, prefixes))) return E_FAIL;
+      } else if (ZOVIPrtPattern_var(c.get())) {
+        GetListOfEtiquet_IN(iInterface, iFlag, c, ioEtiquettes, prefixes);
+      } else {
+        ZOVIPrtBooleanOperation_var boolean(c.get());
+        ZOVISpecObject_var operand = boolean ? boolean->GetTool() : ZOVISpecObject_var();
+        if (!ZOVMecModServices::IsASolidTool(c.get()) && !(operand && ZOVMecModServices::IsASolidTool(operand.get())))
+          continue;
+        for (const ZOVISpecObject_var& child : DirectChildren(operand ? operand.get() : c.get())) {
+          if (!child || !Answers(child, ZOVIShape::MetaObject()->IsA())) continue;
+          if (Answers(child, iInterface)) found = child;
+          if (Threaded(child)) break;
+        }
+      }
+    }
+  }
+  if (found) {
     for (ZOVString p : prefixes) {
-      _AddItemForEtiquette(&p, iElement);
+      _AddItemForEtiquette(&p, found);
       ioEtiquettes.Append(p);
     }
   } else if (mirror) {

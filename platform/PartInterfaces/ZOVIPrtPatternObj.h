@@ -20,7 +20,9 @@
   X(HRESULT, GetPatternKind, (int& oCode), (oCode))                                                       \
   /* The feature no longer the item (the second: nor in the list); E_FAIL for a null feature. */        \
   X(HRESULT, RemoveItem, (const ZOVISpecObject_var& iFeature), (iFeature))                                \
-  X(HRESULT, RemoveItemAndListSpec, (const ZOVISpecObject_var& iFeature), (iFeature))
+  X(HRESULT, RemoveItemAndListSpec, (const ZOVISpecObject_var& iFeature), (iFeature))                    \
+  /* The features of the instance spacings (emptied first); E_NOTIMPL for a type without spacings. */  \
+  X(HRESULT, GetInstanceSpacingList, (ZOVListValZOVISpecObject_var & ioList), (ioList))
 #define ZOVIPrtPatternObj_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtPatternObj_OPS(X)
 ZOVDeclareInterface(ZOVIPrtPatternObj, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtPatternObj_OPS, "")
 

@@ -9,6 +9,7 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPatternAccess.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
@@ -17,6 +18,7 @@
 #include "ZOVMfFeatureTags.h"
 #include "ZOVNamingPrintable.h"
 #include "ZOVPatternPlanesFixture.h"
+#include "ZOVPrtNewBodyServices.h"
 
 namespace {
 
@@ -218,4 +220,38 @@ TEST(PatternAccessReferences, AReferenceThatCannotBeReadGivesNothing) {
   EXPECT_FALSE(answer);
   ZOVISpecObject_var renamed = ZOVMfCreateBRep(part.pocket.get(), ZOVUnicodeString((tag + ":Nowhere()").c_str()), MfBRepKindRsur);
   EXPECT_FALSE(part.access->GetReferenceOnPattern(Of(renamed), 1));
+}
+
+// A pattern of a body: a face of a feature of the body names the item; its copies are found on each
+// instance, the body's own for a number that names no instance.
+TEST(PatternAccessReferences, AFaceOfAFeatureOfAPatternedBody) {
+  pattfix::WithPlanes<padfix::PadPart> part;
+  part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  ZOVListValZOVISpecObject_var run;
+  run.Append(boss);
+  ZOVISpecObject_var assemble;
+  int code = 0;
+  ZOVIPrtPart_var owner(part.Container()->GetPart().get());
+  ASSERT_EQ(1, CreateAssemble(run, ZOVISpecObject_var(owner.get()), assemble, code));
+  ZOVISpecObject_var body = boss->GetFather();
+  owner->SetCurrentFeature(assemble.get());
+  ZOVISpecObject_var pattern = part.Grid(body, 3, 1, 10, 0);
+  ASSERT_TRUE(pattern);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVIPatternAccess_var access(pattern.get());
+  ZOVBody* result = BodyOut(pattern);
+  ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(boss.get(), ZOVMathPoint(2.5, 2.5, 15), 2);
+  ASSERT_TRUE(top);
+  for (int n = 1; n <= 2; ++n)
+    EXPECT_EQ(padfix::NearestFace(result, ZOVMathPoint(2.5 + 10 * n, 2.5, 15)),
+              Selected(access->GetReferenceOnPattern(Of(top), n), pattern))
+        << n;
+  EXPECT_TRUE(access->GetReferenceOnPattern(Of(top), 0)->IsEqual(top.get()));
+  ZOVISpecObject_var copy = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(22.5, 2.5, 15), 2);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(padfix::NearestFace(result, ZOVMathPoint(12.5, 2.5, 15)),
+            Selected(access->GetReferenceOnPattern(Of(copy), 1), pattern));
+  EXPECT_EQ(padfix::NearestFace(result, ZOVMathPoint(2.5, 2.5, 15)),
+            Selected(access->GetReferenceOnPattern(Of(copy), 0), pattern));
 }

@@ -162,12 +162,18 @@ ZOVBaseUnknown_var ZOVPrtZOVIPatternAccessAdapter::ReferenceOnPattern(const ZOVB
   const bool tool = ZOVIMechanicalTool_var(item.get()) != nullptr;
   const bool namesPattern = Contains(S, pname);
   bool namesItem = !namesPattern && Contains(S, iname);
-  if (!namesPattern && !namesItem && tool) {
+  // The item, and for a body its shape features (last first): where the item's cells are named.
+  ZOVListValZOVISpecObject_var holders;
+  holders.Append(item);
+  if (tool) {
     ZOVListValZOVISpecObject_var children;
     if (ZOVIDescendants_var descendants = ZOVIDescendants_var(item.get()))
       descendants->GetAllChildren(nullptr, children);
-    for (const ZOVISpecObject_var& child : children)
-      if (child && ZOVIShapeFeatureBody_var(child.get()) && Contains(S, child->GetName().str())) namesItem = true;
+    for (int k = children.Size(); k >= 1; --k) {
+      if (!children[k] || !ZOVIShapeFeatureBody_var(children[k].get())) continue;
+      holders.Append(children[k]);
+      if (!namesPattern && Contains(S, children[k]->GetName().str())) namesItem = true;
+    }
   }
   if (!namesPattern && !namesItem) return none;
 
@@ -193,7 +199,9 @@ ZOVBaseUnknown_var ZOVPrtZOVIPatternAccessAdapter::ReferenceOnPattern(const ZOVB
     if (head.IsNull() || head.str() == std::string("DONOTEXIST") ||
         !ZOVNamingEtiquette::Parse(argument.str(), copy) || copy.args.size() != 1)
       return none;
-    return Decoded(kind + ":(" + copy.args[0].Text() + ")", item);
+    for (const ZOVISpecObject_var& holder : holders)
+      if (ZOVBaseUnknown_var b = Decoded(kind + ":(" + copy.args[0].Text() + ")", holder)) return b;
+    return none;
   };
 
   int i = 0, j = 0;
@@ -269,7 +277,8 @@ ZOVBaseUnknown_var ZOVPrtZOVIPatternAccessAdapter::ReferenceOnPattern(const ZOVB
   // A body's cell, as the output of the body's last shape feature holds it.
   ZOVIShapeInOutAccess_var inOut(item.get());
   ZOVISpecObject_var out = inOut ? inOut->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var();
-  return out ? Decoded(Printable(b), out) : b;
+  ZOVBaseUnknown_var onOut = out ? Decoded(Printable(b), out) : ZOVBaseUnknown_var();
+  return onOut ? onOut : b;
 }
 
 void ZOVPrtZOVIPatternAccessAdapter::GetAllReferencesOnPattern(ZOVBaseUnknown_var iReference,

@@ -31,6 +31,13 @@ struct RestorePart : padfix::PadPart {
   ZOVISpecObject_var Held(ZOVISpecAttrKey* iKey) { return GetHeldObject(ZOVISpecAttrAccess_var(pattern.get()), iKey); }
   double Value(ZOVISpecAttrKey* iKey) { return ZOVIParmAsStored_var(Held(iKey).get())->ValueStored(); }
   void Set(ZOVISpecAttrKey* iKey, double iValue) { ZOVIParmAsStored_var(Held(iKey).get())->ValuateStored(iValue); }
+  // Five copies 10 apart, built, at a level, the first direction in mode 2.
+  void MakeInModeTwo(int iLevel) {
+    Make(5, 10);
+    EXPECT_EQ(0, pattern->Update(NULL_var));
+    gridfix::SetLevel(pattern, iLevel);
+    EXPECT_EQ(S_OK, SetAttributeInteger(ZOVISpecAttrAccess_var(pattern.get()), ZOVKeySetPym::GetKeyRectPatternCombo1(), 2));
+  }
   int SiteCount(int d) {
     ZOVISpecAttrAccess_var site(ZOVIPrtPattern_var(pattern.get())->GetSite().get());
     return site ? site->GetInteger(ZOVKeySetPym::GetKeySitePosj(), d) : -1;
@@ -97,11 +104,7 @@ TEST(RectPatternRestore, TheNumberFollowsStepAndLengthInModeTwo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     RestorePart part;
-    part.Make(5, 10);
-    ASSERT_EQ(0, part.pattern->Update(NULL_var));
-    gridfix::SetLevel(part.pattern, c.level);
-    ASSERT_EQ(S_OK, SetAttributeInteger(ZOVISpecAttrAccess_var(part.pattern.get()),
-                                        ZOVKeySetPym::GetKeyRectPatternCombo1(), 2));
+    part.MakeInModeTwo(c.level);
     part.Set(ZOVKeySetPym::GetKeyRectPatternLength1(), 100);
     ZOVIParmRestore_var(part.pattern.get())->RestoreParameters();
     part.Set(ZOVKeySetPym::GetKeyRectPatternStep1(), 20);
@@ -122,11 +125,8 @@ TEST(RectPatternRestore, AnOldPlainLengthBecomesItsParameter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     RestorePart part;
-    part.Make(5, 10);
-    ASSERT_EQ(0, part.pattern->Update(NULL_var));
-    gridfix::SetLevel(part.pattern, c.level);
+    part.MakeInModeTwo(c.level);
     ZOVISpecAttrAccess_var access(part.pattern.get());
-    ASSERT_EQ(S_OK, SetAttributeInteger(access, ZOVKeySetPym::GetKeyRectPatternCombo1(), 2));
     ZOVISpecObject_var former = part.Held(ZOVKeySetPym::GetKeyRectPatternLength1());
     access->UnsetAttributeValue(ZOVKeySetPym::GetKeyRectPatternLength1());
     part.pattern->AddAttribute("Dir1Length1", tk_double, sp_NEUTRAL);

@@ -31,7 +31,7 @@ std::string Escape(const std::string& iText) {
 std::string Unescape(const std::string& iText) {
   std::string out;
   for (size_t k = 0; k < iText.size(); ++k) {
-    if (iText[k] == '%' && k + 2 < iText.size() + 0 && std::isxdigit((unsigned char)iText[k + 1]) &&
+    if (iText[k] == '%' && k + 2 < iText.size() && std::isxdigit((unsigned char)iText[k + 1]) &&
         std::isxdigit((unsigned char)iText[k + 2])) {
       out += (char)std::stoi(iText.substr(k + 1, 2), nullptr, 16);
       k += 2;

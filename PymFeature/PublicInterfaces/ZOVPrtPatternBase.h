@@ -94,6 +94,8 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   int IsInstanceAsResult() { return 0; }
   int CheckPatternMode();
   HRESULT GetListSpec(ZOVListValZOVISpecObject_var& ioList);
+  // The features of the instance spacings (emptied first); E_NOTIMPL for a type without spacings.
+  virtual HRESULT GetInstanceSpacingList(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
   // The attribute of the listed features ("ListSpec"; the user pattern's positions hold that one).
   virtual ZOVISpecAttrKey* ListSpecKey();
   // ZOVIPrtPatternObj's other operations.
@@ -229,6 +231,8 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   ZOVISpecObject_var SpacingAt(ZOVISpecAttrKey* iList, int k);
   ZOVISpecObject_var SpacingParmAt(ZOVISpecAttrKey* iList, int k);
   int SpacingCount(ZOVISpecAttrKey* iList);
+  // Appends every entry of a list of spacings.
+  void ListSpacings(ZOVISpecAttrKey* iList, ZOVListValZOVISpecObject_var& ioList);
   double SpacingSum(ZOVISpecAttrKey* iList, int iFirst, int iLast);
   void AddSpacings(ZOVISpecAttrKey* iList, int n, bool iLengths);
   int FindSpacing(ZOVISpecAttrKey* iList, const ZOVISpecObject_var& iParm);

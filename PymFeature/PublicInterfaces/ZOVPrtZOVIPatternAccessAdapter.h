@@ -7,9 +7,9 @@
 // copies, that answers the asked interface; segments are written from the adapted pattern inwards (a
 // segment of another pattern is written only after one of the adapted pattern).
 //
-// References on instances: a copy's cells are named "#P:Inst(i,j)(name)" in the pattern's result,
-// from the name the item's own shape gives the cell; the reference on instance n is the one of the
-// same name with n's grid numbers, kept when it decodes in the pattern's current result.
+// References on instances are read and written as printable texts (ZOVNamingPrintable.h): a copy's
+// cell prints as "Brp:(<pattern>;i-j:(<the item's name of the cell>))"; the reference on instance n
+// is the one of the same cell with n's label, kept when it decodes in the pattern's current result.
 #include "ZOVBaseUnknown.h"
 #include "ZOVIPatternAccess.h"
 
@@ -37,6 +37,15 @@ class ZOV_EXPORT ZOVPrtZOVIPatternAccessAdapter : public ZOVBaseUnknown {
   virtual HRESULT _MakeEtiquette(ZOVString* ioEtiquette, const ZOVISpecObject_var& iFeature, int i, int j);
 
  private:
+  // The text of the argument following the one whose text is iName, at the first level down the
+  // first arguments where it stands, and that argument's head: "DONOTEXIST" when the reference does not
+  // hold the name (argument) or the descent ends first (both).
+  void _GetSecondArgAssociated(const ZOVBaseUnknown_var& iReference, const ZOVUnicodeString& iName,
+                               ZOVUnicodeString& oArgument, ZOVUnicodeString& oHead);
+  // The accesses of the list replaced by theirs on the feature's output (from the last to the first).
+  HRESULT _GetUnGroup(ZOVListValZOVBaseUnknown_var* ioAccesses, const ZOVISpecObject_var& iFeature);
+  // GetReferenceOnPattern, outside the error scope.
+  ZOVBaseUnknown_var ReferenceOnPattern(const ZOVBaseUnknown_var& iReference, int iNumber);
   // Walks each child of a list from the last to the first, those from iLimit on (0: none) left out.
   HRESULT WalkChildren(const char* iInterface, const ZOVListValZOVISpecObject_var& iChildren, int iLimit,
                        const ZOVISpecObject_var& iSkip, ZOVListValZOVString& ioEtiquettes,

@@ -3,10 +3,12 @@
 // surface results of geometrical elements.
 #include "ZOVIMfBiDimResult.h"
 #include "ZOVIMfTriDimResult.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVIUdfFeatureUser.h"
 #include "ZOVSpecObject.h"
 
-class ZOVMfUdfFeatureUserExt : public virtual ZOVIUdfFeatureUser {
+class ZOVMfUdfFeatureUserExt : public virtual ZOVIUdfFeatureUser, public virtual ZOVIUdfFeatureInstancePrivate {
   ZOVDeclareClass;
 
  public:
@@ -16,9 +18,22 @@ class ZOVMfUdfFeatureUserExt : public virtual ZOVIUdfFeatureUser {
     if (!key || !self->HasAttribute(key) || !self->TestAttributeValue(key)) return ZOVISpecObject_var();
     return ZOVSpecObject::Dispatch(self->GetObject(key, 0).get());
   }
+  HRESULT GetComponents(ZOVListValZOVISpecObject_var*& oComponents) override {
+    oComponents = nullptr;
+    ZOVIDescendants_var descendants(GetImpl());
+    auto* components = new ZOVListValZOVISpecObject_var;
+    if (descendants) descendants->GetDirectChildren(nullptr, *components);
+    if (components->Size() == 0) {
+      delete components;
+      return E_FAIL;
+    }
+    oComponents = components;
+    return S_OK;
+  }
 };
 ZOVImplementClass(ZOVMfUdfFeatureUserExt, DataExtension, ZOVBaseUnknown, "UdfFeatureUser");
 ZOVImplementBOA(ZOVIUdfFeatureUser, ZOVMfUdfFeatureUserExt);
+ZOVImplementBOA(ZOVIUdfFeatureInstancePrivate, ZOVMfUdfFeatureUserExt);
 
 class ZOVMfTriDimResultExt : public virtual ZOVIMfTriDimResult {
   ZOVDeclareClass;

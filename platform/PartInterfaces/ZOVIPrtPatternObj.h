@@ -26,6 +26,8 @@
   X(HRESULT, SetItemAttribute, (const ZOVISpecObject_var& iItem), (iItem))                                \
   /* The listed features (emptied first); E_FAIL for an empty list. */                                   \
   X(HRESULT, GetListSpec, (ZOVListValZOVISpecObject_var & ioList), (ioList))                              \
+  /* The features of the instance spacings (emptied first); E_NOTIMPL for a type without spacings. */  \
+  X(HRESULT, GetInstanceSpacingList, (ZOVListValZOVISpecObject_var & ioList), (ioList))                   \
   X(HRESULT, GetGenerTool, (ZOVISpecObject_var & oTool), (oTool))                                         \
   X(HRESULT, SetGenerTool, (const ZOVISpecObject_var& iTool), (iTool))                                    \
   X(HRESULT, IsItemAUserFeature, (unsigned char& oYes), (oYes))                                           \

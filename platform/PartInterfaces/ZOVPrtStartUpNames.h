@@ -61,7 +61,7 @@ X(Thread_Thdepth) X(Thread_Thdiameter) X(Thread_Thpas) X(Thread_Thsens) X(TopOff
 X(TransitionalCornerMode) X(TrimSupportMode) X(TwistOffset) X(ThreadingDepth) X(Type) X(TypeObject) X(UpToNext) \
 X(AngleXY) X(Nb1) X(Nb2) X(Nu) X(Nv) X(Step1) X(Step2) X(i) X(j) \
 X(AngularLength) X(AngularNumber) X(AngularPosition) X(AngularStep) X(RadialLength) X(RadialNumber) \
-X(RadialPosition) X(RadialStep) X(NbCopy)
+X(RadialPosition) X(RadialStep) X(NbCopy) X(Dir1Length1) X(Dir2Length2)
 
 #define ZOV_PRT_NAMES(X) ZOV_PRT_STARTUP_NAMES(X) ZOV_PRT_DRAFT_STARTUP_NAMES(X) ZOV_PRT_OTHER_NAMES(X)
 

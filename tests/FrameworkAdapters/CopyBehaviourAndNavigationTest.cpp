@@ -134,6 +134,7 @@ class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   HRESULT GetPatternKind(int&) { return E_NOTIMPL; }
   HRESULT RemoveItem(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  HRESULT GetInstanceSpacingList(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }
   int IsInstanceAsResult() { return gPatternAnswer; }
   ZOVBody_var ComputePatternShape(int) { return ZOVBody_var(); }
   HRESULT GetSketchesOfFeature(const ZOVISpecObject_var&, ZOVListValZOVISpecObject_var&) { return E_FAIL; }

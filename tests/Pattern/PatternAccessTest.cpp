@@ -8,7 +8,9 @@
 
 #include "ZOVBRepDecode.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPatternAccess.h"
@@ -155,4 +157,49 @@ TEST(PatternAccess, AReferenceOnEachInstance) {
   all.RemoveAll();
   access->GetAllReferencesOnPattern(ZOVBaseUnknown_var(bottom.get()), all);
   EXPECT_EQ(5, all.Size());
+}
+
+// A user feature in a patterned body: the holes among its components, threaded ones walked, those of a
+// body among them, and a pattern among them walked as any pattern.
+TEST(PatternAccess, TheHolesInAUserFeatureOfAPatternedBody) {
+  AccessPart part;
+  ZOVISpecObject_var plain = part.Hole(5, 5);
+  ZOVISpecObject_var tapped = part.Hole(15, 5);
+  holefix::H(tapped)->SetThreadType(1);
+  ZOVISpecObject_var body = part.block->GetFather();
+  ASSERT_TRUE(ZOVIMechanicalTool_var(body.get()));
+  ZOVISpecObject_var pattern = part.Grid(body, 3, 1, 70, 0);
+  ASSERT_TRUE(pattern);
+  const std::string p = Tag(pattern);
+  auto closed = [&](const ZOVISpecObject_var& iWith) {
+    return std::vector<std::string>{"#" + p + "(1,0)##" + Tag(iWith), "#" + p + "(2,0)##" + Tag(iWith)};
+  };
+  auto both = [&](const ZOVISpecObject_var& a, const ZOVISpecObject_var& b) {
+    std::vector<std::string> out = closed(a), more = closed(b);
+    out.insert(out.end(), more.begin(), more.end());
+    return Sorted(out);
+  };
+  ASSERT_EQ(Etiquettes(pattern), both(plain, tapped));
+
+  // Both holes made the components of a user feature of the body: the one found last closes, the
+  // threaded one is walked.
+  ZOVISpecObject_var user = part.Instanciate("UdfFeatureUser");
+  ZOVIDescendants_var components(user.get());
+  ZOVIDescendants_var(body.get())->AddChild(user.get(), ZOVIDescendants_var(body.get())->GetPosition(pattern.get()));
+  ASSERT_EQ(S_OK, components->AddChild(plain.get()));
+  ASSERT_EQ(S_OK, components->AddChild(tapped.get()));
+  ASSERT_TRUE(user->GetFather()->IsEqual(body.get()));
+  EXPECT_EQ(Etiquettes(pattern), Sorted(closed(tapped)));
+  components->SetPosition(tapped.get(), 1);
+  EXPECT_EQ(Etiquettes(pattern), both(plain, tapped)) << "the tapped one walked, the plain one found last";
+
+  // Only the threaded interface looks into user features.
+  ZOVListValZOVString named;
+  ASSERT_EQ(S_OK, ZOVIPatternAccess_var(pattern.get())->GetListOfEtiquetByName("ZOVINewHole", named));
+  EXPECT_EQ(0, named.Size());
+
+  // An empty user feature gives nothing.
+  components->RemoveChild(plain.get());
+  components->RemoveChild(tapped.get());
+  EXPECT_TRUE(Etiquettes(pattern).empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ZOVGridPatternFixture.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIRectPatt.h"
@@ -30,6 +31,13 @@ struct RestorePart : padfix::PadPart {
   ZOVISpecObject_var Held(ZOVISpecAttrKey* iKey) { return GetHeldObject(ZOVISpecAttrAccess_var(pattern.get()), iKey); }
   double Value(ZOVISpecAttrKey* iKey) { return ZOVIParmAsStored_var(Held(iKey).get())->ValueStored(); }
   void Set(ZOVISpecAttrKey* iKey, double iValue) { ZOVIParmAsStored_var(Held(iKey).get())->ValuateStored(iValue); }
+  // Five copies 10 apart, built, at a level, the first direction in mode 2.
+  void MakeInModeTwo(int iLevel) {
+    Make(5, 10);
+    EXPECT_EQ(0, pattern->Update(NULL_var));
+    gridfix::SetLevel(pattern, iLevel);
+    EXPECT_EQ(S_OK, SetAttributeInteger(ZOVISpecAttrAccess_var(pattern.get()), ZOVKeySetPym::GetKeyRectPatternCombo1(), 2));
+  }
   int SiteCount(int d) {
     ZOVISpecAttrAccess_var site(ZOVIPrtPattern_var(pattern.get())->GetSite().get());
     return site ? site->GetInteger(ZOVKeySetPym::GetKeySitePosj(), d) : -1;
@@ -96,16 +104,47 @@ TEST(RectPatternRestore, TheNumberFollowsStepAndLengthInModeTwo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     RestorePart part;
-    part.Make(5, 10);
-    ASSERT_EQ(0, part.pattern->Update(NULL_var));
-    gridfix::SetLevel(part.pattern, c.level);
-    ASSERT_EQ(S_OK, SetAttributeInteger(ZOVISpecAttrAccess_var(part.pattern.get()),
-                                        ZOVKeySetPym::GetKeyRectPatternCombo1(), 2));
+    part.MakeInModeTwo(c.level);
     part.Set(ZOVKeySetPym::GetKeyRectPatternLength1(), 100);
     ZOVIParmRestore_var(part.pattern.get())->RestoreParameters();
     part.Set(ZOVKeySetPym::GetKeyRectPatternStep1(), 20);
     EXPECT_EQ(c.expected, static_cast<int>(part.Value(ZOVKeySetPym::GetKeyRectPatternNb1())));
     EXPECT_EQ(c.expected, part.SiteCount(1));
+  }
+}
+
+// A pattern of an older level holding its first length as a plain attribute: from level 112 a step
+// change in mode 2 makes the length parameter from it, under the pattern, and the number follows.
+TEST(RectPatternRestore, AnOldPlainLengthBecomesItsParameter) {
+  ZOVPrtSwitchOverride on("prt_pattern_stagger_half", 1);
+  struct Case {
+    int level;
+    bool made;
+    int expected;
+  } cases[] = {{120, true, 6}, {112, true, 6}, {111, false, 5}, {100, false, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    RestorePart part;
+    part.MakeInModeTwo(c.level);
+    ZOVISpecAttrAccess_var access(part.pattern.get());
+    ZOVISpecObject_var former = part.Held(ZOVKeySetPym::GetKeyRectPatternLength1());
+    access->UnsetAttributeValue(ZOVKeySetPym::GetKeyRectPatternLength1());
+    part.pattern->AddAttribute("Dir1Length1", tk_double, sp_NEUTRAL);
+    access->SetDouble(access->GetAttrKey("Dir1Length1"), 100.0);
+    ZOVIParmRestore_var(part.pattern.get())->RestoreParameters();
+    part.Set(ZOVKeySetPym::GetKeyRectPatternStep1(), 20);
+    ZOVISpecObject_var length = part.Held(ZOVKeySetPym::GetKeyRectPatternLength1());
+    EXPECT_EQ(c.made, static_cast<bool>(length));
+    if (length) {
+      EXPECT_FALSE(length->IsEqual(former.get()));
+      EXPECT_DOUBLE_EQ(100, part.Value(ZOVKeySetPym::GetKeyRectPatternLength1()));
+      EXPECT_TRUE(length->GetFather()->IsEqual(part.pattern.get()));
+      EXPECT_EQ(std::string("Length1"), std::string(length->GetName().str()).substr(0, 7));
+      ZOVIParmManipulator_var range = ZOVIVogParm_var(length.get())->GetManipulator();
+      ASSERT_TRUE(range);
+      EXPECT_DOUBLE_EQ(1.0, range->GetStep());
+    }
+    EXPECT_EQ(c.expected, static_cast<int>(part.Value(ZOVKeySetPym::GetKeyRectPatternNb1())));
   }
 }
 

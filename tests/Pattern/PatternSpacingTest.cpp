@@ -12,6 +12,7 @@
 #include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattSpacing.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
@@ -277,4 +278,46 @@ TEST(PatternSpacing, AngularModeFourTurnsEachPlaceByItsSpacings) {
   EXPECT_NEAR(0, distance, 1e-9) << "the copy at 270 degrees";
   ZOVMfFindNearestCell(padfix::BodyOut(pattern), ZOVMathPoint(-5, -5, 10), 2, &distance);
   EXPECT_GT(distance, 1) << "none at 180 degrees";
+}
+
+// The spacing features a pattern lists: those of the first direction, then those of the second; the
+// circular pattern's angular ones; none for a user pattern, which has no spacings.
+TEST(PatternSpacing, TheSpacingFeaturesOfAPattern) {
+  SpacingPart part;
+  part.Make(3, 10, 1);
+  part.Spacings()->AddInstanceSpacing(2, 1);
+  part.Spacings()->AddInstanceSpacing(3, 2);
+  ZOVListValZOVISpecObject_var listed;
+  listed.Append(part.pattern);  // emptied first
+  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(part.pattern.get())->GetInstanceSpacingList(listed));
+  ASSERT_EQ(5, listed.Size());
+  const std::vector<std::pair<int, int>> places = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}};
+  for (int k = 1; k <= 5; ++k) {
+    ZOVISpecObject_var parm;
+    part.Spacings()->GetInstanceSpacingParm(parm, places[k - 1].first, places[k - 1].second);
+    ASSERT_TRUE(listed[k]) << k;
+    EXPECT_TRUE(parm->GetFather()->IsEqual(listed[k].get())) << k;
+  }
+  part.Spacings()->RemoveInstanceSpacing(1, 1);
+  ZOVIPrtPatternObj_var(part.pattern.get())->GetInstanceSpacingList(listed);
+  EXPECT_EQ(4, listed.Size());
+
+  ZOVISpecObject_var axis = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVISpecObject_var circular = part.PartFactory()->CreateCircPatt(part.pattern, axis, ZOVISpecObject_var(), true, 1,
+                                                                   4, 0, 90, 1, 1, 0, true, false);
+  ASSERT_TRUE(circular);
+  ZOVListValZOVISpecObject_var angular;
+  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(circular.get())->GetInstanceSpacingList(angular));
+  EXPECT_EQ(0, angular.Size());
+  ZOVIPrtCircPattern_var(circular.get())->AddInstanceSpacing(4);
+  ZOVIPrtPatternObj_var(circular.get())->GetInstanceSpacingList(angular);
+  ASSERT_EQ(4, angular.Size());
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_TRUE(ZOVIPrtCircPattern_var(circular.get())->GetInstanceSpacingParm(k)->GetFather()->IsEqual(angular[k].get()));
+
+  ZOVListValZOVISpecObject_var positions, none;
+  positions.Append(ZOVISpecObject_var(part.Sketch(ZOVMathPoint(0, 0, 10)).get()));
+  ZOVISpecObject_var user = part.PartFactory()->CreateUserPatt(part.pattern, 1, positions, ZOVISpecObject_var());
+  ASSERT_TRUE(user);
+  EXPECT_EQ(E_NOTIMPL, ZOVIPrtPatternObj_var(user.get())->GetInstanceSpacingList(none));
 }

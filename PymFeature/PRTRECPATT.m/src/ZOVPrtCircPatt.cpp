@@ -124,6 +124,11 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     RemoveSpacing(SpacingKey(), k);
     return S_OK;
   }
+  HRESULT GetInstanceSpacingList(ZOVListValZOVISpecObject_var& ioList) override {
+    ioList.RemoveAll();
+    ListSpacings(SpacingKey(), ioList);
+    return S_OK;
+  }
 
  private:
   ZOVISpecObject_var Held(ZOVISpecAttrKey* iKey) { return GetHeldObject(Access(), iKey); }

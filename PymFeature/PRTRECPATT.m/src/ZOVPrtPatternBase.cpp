@@ -807,6 +807,11 @@ int ZOVPrtPatternBase::SpacingCount(ZOVISpecAttrKey* iList) {
   return access && iList && access->HasAttribute(iList) ? access->GetListSize(iList) : 0;
 }
 
+void ZOVPrtPatternBase::ListSpacings(ZOVISpecAttrKey* iList, ZOVListValZOVISpecObject_var& ioList) {
+  ZOVISpecAttrAccess_var access = Access();
+  for (int k = 1, n = SpacingCount(iList); k <= n; ++k) ioList.Append(access->GetSpecObject(iList, k));
+}
+
 double ZOVPrtPatternBase::SpacingSum(ZOVISpecAttrKey* iList, int iFirst, int iLast) {
   double sum = 0.0;
   for (int k = iFirst; k <= iLast; ++k) {

@@ -167,6 +167,13 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
     RemoveSpacing(SpacingKey(iDirection), k);
     return S_OK;
   }
+  // The spacings of direction 1, then those of direction 2.
+  HRESULT GetInstanceSpacingList(ZOVListValZOVISpecObject_var& ioList) override {
+    ioList.RemoveAll();
+    ListSpacings(SpacingKey(1), ioList);
+    ListSpacings(SpacingKey(2), ioList);
+    return S_OK;
+  }
 
  private:
   // An integer attribute by key: -1 when the pattern has none; written only where one exists.

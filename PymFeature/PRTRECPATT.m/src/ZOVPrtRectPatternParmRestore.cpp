@@ -4,16 +4,20 @@
 // per instance), the ties of Nb2 to Nb1 and of the stagger step to Step2 are renewed, and the site
 // table takes the new counts.
 #include "ZOVCallbackManager.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtPattSpacing.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIVogParm.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternRestoreServices.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 
 namespace {
@@ -208,11 +212,41 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     if (mode == 2) OnStep(d);
   }
 
+  // The length parameter of direction d made from the plain length attribute of older patterns,
+  // aggregated under the pattern; null when it cannot be made.
+  ZOVISpecObject_var MakeLength(int d, ZOVISpecAttrKey* iOld) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIDescendants_var children(GetImpl());
+    double old = 0.0;
+    if (!access || !spec || !children || FAILED(access->GetDoubleValue(iOld, old, 0))) return ZOVISpecObject_var();
+    ZOVIVogParmFactory_var factory(spec->GetFeatContainer().get());
+    ZOVIVogParm_var parm = factory ? factory->CreateLength(d == 1 ? strLength1 : strLength2, 1.0) : ZOVIVogParm_var();
+    if (!parm) return ZOVISpecObject_var();
+    access->SetSpecObject(DirectionOf(d).length, ZOVISpecObject_var(parm.get()).get(), 0);
+    ZOVIParmAsStored_var(parm.get())->ValuateStored(old);
+    if (ZOVIParmManipulator_var manipulator = factory->CreateManipulator()) {
+      manipulator->SetRange(0.0, ZOVVog::False, 0.0, ZOVVog::False);
+      manipulator->SetStep(1.0);
+      parm->SetManipulator(manipulator.get());
+    }
+    children->AddChild(ZOVISpecObject_var(parm.get()).get());
+    return ZOVISpecObject_var(parm.get());
+  }
+
   void OnStep(int d) {
     UpdateSite();
     ZOVISpecObject_var number, step, length;
     const bool parms = Parms(d, number, step, length);
-    if (ZOVPrtPatternBase::LevelOf(GetImpl()) >= 130 && parms && length && Mode(d) == 2) ValuateNumberFromLength(d);
+    const int level = ZOVPrtPatternBase::LevelOf(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* old = access ? access->GetAttrKey(d == 1 ? strDir1Length1 : strDir2Length2) : nullptr;
+    if (level >= 130 && parms && length && Mode(d) == 2) {
+      ValuateNumberFromLength(d);
+    } else if (level >= 112 && parms && old && Mode(d) == 2) {
+      if (!length) MakeLength(d, old);
+      ValuateNumberFromLength(d);
+    }
     int half = 0;
     ZOVIRectPatt_var pattern(GetImpl());
     if (d == 2 && pattern && ZOVPrtSwitch(ZOVSwitch_prt_pattern_stagger_half) &&

@@ -12,9 +12,19 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtThreadStandard.h"
+#include "ZOVIShape.h"
 #include "ZOVISketch.h"
 #include "ZOVISlaveGeometry.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIRevol.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVNamingPrintable.h"
+#include "ZOVIUdfFeatureInstancePrivate.h"
+#include "ZOVMecModServices.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVPrtZOVIPatternAdapter.h"
 
@@ -51,75 +61,224 @@ int PlaceIn(const ZOVListValZOVISpecObject_var& iList, const ZOVISpecObject_var&
   return 0;
 }
 
-// The part of a cell name before its first modification mark ("~") outside parentheses.
-std::string Unmodified(const std::string& iName) {
-  int depth = 0;
-  for (size_t k = 0; k < iName.size(); ++k) {
-    if (iName[k] == '(') ++depth;
-    if (iName[k] == ')') --depth;
-    if (iName[k] == '~' && depth == 0) return iName.substr(0, k);
-  }
-  return iName;
+bool Contains(const std::string& iText, const std::string& iPart) {
+  return !iPart.empty() && iText.find(iPart) != std::string::npos;
 }
 
-// The reference of a kind to the named cell of the feature, when it decodes in the current result.
-ZOVBaseUnknown_var Decoded(const ZOVISpecObject_var& iFeature, const std::string& iName, int iKind) {
-  ZOVISpecObject_var reference = ZOVMfCreateBRep(iFeature.get(), ZOVUnicodeString(iName.c_str()), iKind);
+std::string Printable(const ZOVBaseUnknown_var& iReference) {
+  return ZOVNamingPrintable::GetPrintable(iReference.get()).str();
+}
+
+// The reference a printable text names in the feature's current result, or null.
+ZOVBaseUnknown_var Decoded(const std::string& iText, const ZOVISpecObject_var& iFeature) {
+  ZOVISpecObject_var reference = ZOVNamingPrintable::BuildReference(ZOVUnicodeString(iText.c_str()), iFeature.get());
   ZOVIMfBRep_var brep(reference.get());
   if (!brep || !brep->IsValid(ZOVISpecObject_var())) return ZOVBaseUnknown_var();
   return ZOVBaseUnknown_var(reference.get());
 }
 
-int KindOfDimension(int iDimension) {
-  return iDimension == 2 ? MfBRepKindRsur : iDimension == 1 ? MfBRepKindRedge : MfBRepKindFvertex;
+// The cells a reference selects in the feature's result (one reference each).
+void CellsOf(const ZOVBaseUnknown_var& iReference, const ZOVISpecObject_var& iFeature, ZOVListPtrZOVCell& ioCells) {
+  if (iReference) ZOVBRepDecode(iReference.get(), iFeature.get(), ioCells);
 }
+
+void ReleaseAll(ZOVListPtrZOVCell& ioCells) {
+  for (ZOVCell* c : ioCells) c->Release();
+  ioCells.RemoveAll();
+}
+
+// "i-j".
+std::string Label(int i, int j) { return std::to_string(i) + "-" + std::to_string(j); }
 
 }  // namespace
 
+void ZOVPrtZOVIPatternAccessAdapter::_GetSecondArgAssociated(const ZOVBaseUnknown_var& iReference,
+                                                             const ZOVUnicodeString& iName,
+                                                             ZOVUnicodeString& oArgument, ZOVUnicodeString& oHead) {
+  ZOVNamingEtiquette level;
+  if (!ZOVNamingPrintable::GetEtiquette(iReference.get(), level)) return;
+  const std::string name = iName.str();
+  if (!Contains(level.Text(), name)) {
+    oArgument = "DONOTEXIST";
+    return;
+  }
+  if (level.args.empty()) return;
+  while (level.args[0].Text() != name) {
+    if (level.args[0].Text().find(':') == std::string::npos) {
+      oArgument = oHead = "DONOTEXIST";
+      return;
+    }
+    ZOVNamingEtiquette down = level.args[0];
+    if (down.args.empty()) return;
+    level = down;
+  }
+  if (level.args.size() < 2) return;
+  const ZOVNamingEtiquette& second = level.args[1];
+  oArgument = ZOVUnicodeString(second.Text().c_str());
+  if (second.Text().find(':') != std::string::npos && second.hasArgs) oHead = ZOVUnicodeString(second.head.c_str());
+}
+
+HRESULT ZOVPrtZOVIPatternAccessAdapter::_GetUnGroup(ZOVListValZOVBaseUnknown_var* ioAccesses,
+                                                    const ZOVISpecObject_var& iFeature) {
+  if (!iFeature || !ioAccesses || ioAccesses->Size() == 0) return E_FAIL;
+  ZOVListValZOVBaseUnknown_var working;
+  for (int k = ioAccesses->Size(); k >= 1; --k) working.Append((*ioAccesses)[k]);
+  ioAccesses->RemoveAll();
+  ZOVIShapeInOutAccess_var inOut(iFeature.get());
+  if (!inOut) return E_FAIL;
+  ZOVISpecObject_var out = inOut->GetFeatureOutOnCurrentContext();
+  for (const ZOVBaseUnknown_var& entry : working) {
+    ZOVListValZOVBaseUnknown_var seen;
+    if (!entry || !out || FAILED(ZOVBRepAccessesSeenOn(entry.get(), out.get(), seen))) continue;
+    for (int k = seen.Size(); k >= 1; --k)
+      if (seen[k]) ioAccesses->Append(seen[k]);
+  }
+  return S_OK;
+}
+
 ZOVBaseUnknown_var ZOVPrtZOVIPatternAccessAdapter::GetReferenceOnPattern(ZOVBaseUnknown_var iReference, int iNumber) {
+  ZOVTry { return ReferenceOnPattern(iReference, iNumber); }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  return ZOVBaseUnknown_var();
+}
+
+ZOVBaseUnknown_var ZOVPrtZOVIPatternAccessAdapter::ReferenceOnPattern(const ZOVBaseUnknown_var& iReference,
+                                                                      int iNumber) {
+  const ZOVBaseUnknown_var none;
   ZOVIPrtPattern_var pattern(this);
   ZOVISpecObject_var self(this);
-  if (!pattern || !self || !iReference) return ZOVBaseUnknown_var();
-  // The selected feature and cell name, of a reference or of a decoded access.
-  ZOVISpecObject_var feature;
-  std::string name;
-  int kind = 0;
-  if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(iReference.get())) {
-    feature = brep->GetSelectingFeature();
-    name = brep->GetCellName().str();
-    kind = brep->GetBRepKind();
-  } else if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iReference.get())) {
-    feature = access->GetFeature();
-    name = access->GetCellName().str();
-    kind = KindOfDimension(access->GetDimension());
-  }
+  if (!pattern || !self || !iReference) return none;
+  const std::string S = Printable(iReference);
+  ZOVNamingEtiquette etiquette;
+  if (S.empty() || !ZOVNamingEtiquette::Parse(S, etiquette) || etiquette.args.empty()) return none;
+  const std::string pname = self->GetName().str();
+  const std::string kind = etiquette.head;  // "Face", "Edge" or "Vertex"
+
+  // What the reference names: the pattern, or its item (a feature of a body item included).
   ZOVISpecObject_var item = pattern->GetItem();
-  if (!feature || !item || name.empty()) return ZOVBaseUnknown_var();
-  const std::string own = "#" + std::to_string(ZOVMfGetDiezele(self.get())) + ":Inst(";
-  const std::string itemTag = "#" + std::to_string(ZOVMfGetDiezele(item.get())) + ":";
-  // The item's own name of the cell: inside a copy's name, or the name itself.
-  std::string core, label;
-  const bool onPattern = feature->IsEqual(self.get());
-  if (onPattern && name.compare(0, own.size(), own) == 0) {
-    const size_t close = name.find(')', own.size());
-    if (close == std::string::npos || close + 1 >= name.size() || name[close + 1] != '(' || name.back() != ')')
-      return ZOVBaseUnknown_var();
-    label = name.substr(own.size(), close - own.size());
-    core = name.substr(close + 2, name.size() - close - 3);
-  } else if ((onPattern || feature->IsEqual(item.get())) && name.compare(0, itemTag.size(), itemTag) == 0) {
-    core = Unmodified(name);
-  } else {
-    return ZOVBaseUnknown_var();  // neither a copy's nor the item's cell
+  if (!item) return none;
+  const std::string iname = item->GetName().str();
+  const bool tool = ZOVIMechanicalTool_var(item.get()) != nullptr;
+  const bool namesPattern = Contains(S, pname);
+  bool namesItem = !namesPattern && Contains(S, iname);
+  // The item, and for a body its shape features (last first): where the item's cells are named.
+  ZOVListValZOVISpecObject_var holders;
+  holders.Append(item);
+  if (tool) {
+    ZOVListValZOVISpecObject_var children;
+    if (ZOVIDescendants_var descendants = ZOVIDescendants_var(item.get()))
+      descendants->GetAllChildren(nullptr, children);
+    for (int k = children.Size(); k >= 1; --k) {
+      if (!children[k] || !ZOVIShapeFeatureBody_var(children[k].get())) continue;
+      holders.Append(children[k]);
+      if (!namesPattern && Contains(S, children[k]->GetName().str())) namesItem = true;
+    }
   }
+  if (!namesPattern && !namesItem) return none;
+
+  // Item kind: 2 a body, 1 a free-form geometrical element, 3 any other; label mode 5 for real copies.
+  int itemKind = 3;
+  if (tool && !ZOVIGeometricalElement_var(item.get())) {
+    itemKind = 2;
+  } else if (!tool && ZOVIGeometricalElement_var(item.get())) {
+    ZOVIShapeFeatureProperties_var properties(item.get());
+    if (properties && properties->IsAFreeFormFeature()) itemKind = 1;
+  }
+  const int labelMode = (pattern->GetIfDesignIntent() == 0 || ZOVIRevol_var(item.get())) ? 4 : 5;
+  int patternKind = 0;
+  ZOVIPrtPatternObj_var object(this);
+  const bool bodyMode = object && SUCCEEDED(object->GetPatternKind(patternKind)) && patternKind == 13;
+
+  // The item's cell of a copy's reference: the name inside the copy's label, on the item.
+  auto onItem = [&]() -> ZOVBaseUnknown_var {
+    if (namesItem) return iReference;
+    ZOVUnicodeString argument, head;
+    _GetSecondArgAssociated(iReference, self->GetName(), argument, head);
+    ZOVNamingEtiquette copy;
+    if (head.IsNull() || head.str() == std::string("DONOTEXIST") ||
+        !ZOVNamingEtiquette::Parse(argument.str(), copy) || copy.args.size() != 1)
+      return none;
+    for (const ZOVISpecObject_var& holder : holders)
+      if (ZOVBaseUnknown_var b = Decoded(kind + ":(" + copy.args[0].Text() + ")", holder)) return b;
+    return none;
+  };
+
   int i = 0, j = 0;
-  if (!pattern->GetScopeIdentification(iNumber, i, j)) {
-    // No instance: the item's own cell.
-    if (label.empty()) return iReference;
-    return Decoded(self, core, kind);
+  if (pattern->GetScopeIdentification(iNumber, i, j)) {
+    const std::string label = Label(i, j);
+    if (bodyMode) {
+      // The copy of the item's cell whose name holds the instance's label.
+      const std::string lab = ";" + label + ":(";
+      if (Contains(S, lab)) return iReference;
+      ZOVBaseUnknown_var b = onItem();
+      ZOVListValZOVBaseUnknown_var seen;
+      if (!b || FAILED(ZOVBRepAccessesSeenOn(b.get(), self.get(), seen))) return none;
+      for (int k = seen.Size(); k >= 1; --k)
+        if (Contains(Printable(seen[k]), lab)) return seen[k];
+      return none;
+    }
+    if (namesPattern) {
+      // The label the reference carries, rewritten.
+      ZOVUnicodeString argument, head;
+      _GetSecondArgAssociated(iReference, self->GetName(), argument, head);
+      const std::string current = head.str();
+      if (current.empty() || current == "DONOTEXIST") return none;
+      const std::string target = labelMode == 5 ? current.substr(0, 2) + label : label;
+      if (target == current) return iReference;
+      const size_t at = S.find(";" + current + ":(", S.find(pname));
+      if (at == std::string::npos) return none;
+      return Decoded(S.substr(0, at + 1) + target + S.substr(at + 1 + current.size()), self);
+    }
+    // The item's faces renamed as the instance's copies; an edge is the one common to its faces.
+    ZOVListValZOVBaseUnknown_var components;
+    if (kind == "Edge") {
+      ZOVIMfBRep_var brep(iReference.get());
+      std::unique_ptr<ZOVListPtrZOVCell> faces(brep ? brep->GetCellsByOption(0) : nullptr);
+      for (int k = 1; faces && k <= faces->Size(); ++k) {
+        components.Append(ZOVBaseUnknown_var(ZOVMfCreateBRep(item.get(), (*faces)[k]).get()));
+        (*faces)[k]->Release();
+      }
+    } else {
+      components.Append(iReference);
+    }
+    ZOVListPtrZOVCell collected;
+    for (const ZOVBaseUnknown_var& e : components) {
+      ZOVNamingEtiquette face;
+      if (!e || !ZOVNamingPrintable::GetEtiquette(e.get(), face) || face.args.empty()) return ReleaseAll(collected), none;
+      // A copy's name holds the item's name of the cell without its modification marks.
+      const ZOVNamingEtiquette* named = &face.args[0];
+      while (named->head == "Mod" && !named->args.empty()) named = &named->args[0];
+      const std::string name = face.head + ":(Brp:(" + pname + ";" + label + ":(" + named->Text() + ")))";
+      ZOVBaseUnknown_var decoded = Decoded(name, self);
+      if (!decoded) return ReleaseAll(collected), none;
+      CellsOf(decoded, self, collected);
+    }
+    ZOVBaseUnknown_var answer;
+    if (kind == "Edge") {
+      ZOVListPtrZOVCell edges;
+      ZOVMfGetCommonNeighbors(collected, edges);
+      if (edges.Size()) answer = ZOVBaseUnknown_var(ZOVMfCreateBRep(self.get(), edges[1]).get());
+      ReleaseAll(edges);
+    } else if (collected.Size()) {
+      answer = ZOVBaseUnknown_var(ZOVMfCreateBRep(self.get(), collected[1]).get());
+    }
+    ReleaseAll(collected);
+    return answer;
   }
-  const std::string target = std::to_string(i) + "," + std::to_string(j);
-  if (target == label) return iReference;
-  return Decoded(self, own + target + ")(" + core + ")", kind);
+  // No instance: the item's own cell.
+  if (namesItem) return iReference;
+  if (bodyMode) return onItem();
+  int context = 0;
+  pattern->GetContext(context);
+  if (context == 1) return none;
+  ZOVBaseUnknown_var b = onItem();
+  if (!b || itemKind != 2) return b;
+  // A body's cell, as the output of the body's last shape feature holds it.
+  ZOVIShapeInOutAccess_var inOut(item.get());
+  ZOVISpecObject_var out = inOut ? inOut->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var();
+  ZOVBaseUnknown_var onOut = out ? Decoded(Printable(b), out) : ZOVBaseUnknown_var();
+  return onOut ? onOut : b;
 }
 
 void ZOVPrtZOVIPatternAccessAdapter::GetAllReferencesOnPattern(ZOVBaseUnknown_var iReference,
@@ -184,9 +343,37 @@ HRESULT ZOVPrtZOVIPatternAccessAdapter::GetListOfEtiquet_IN(const char* iInterfa
 
   ZOVIPrtPattern_var pattern(iElement.get());
   ZOVIMirror_var mirror(iElement.get());
-  if (Answers(iElement, iInterface)) {
+  ZOVISpecObject_var found = Answers(iElement, iInterface) ? iElement : ZOVISpecObject_var();
+  ZOVIUdfFeatureInstancePrivate_var userFeature(iElement.get());
+  ZOVListValZOVISpecObject_var* components = nullptr;
+  if (!found && iInterface == ZOVIPrtThreadStandard::MetaObject()->IsA() && userFeature &&
+      SUCCEEDED(userFeature->GetComponents(components)) && components) {
+    // The components of a user feature: threaded ones walked, patterns walked, the shapes of a solid
+    // tool searched.
+    std::unique_ptr<ZOVListValZOVISpecObject_var> owned(components);
+    for (const ZOVISpecObject_var& c : *components) {
+      if (!c) continue;
+      if (Answers(c, iInterface)) {
+        found = c;
+        if (Threaded(c) && FAILED(GetListOfEtiquet_IN(iInterface, iFlag, c, ioEtiquettes, prefixes))) return E_FAIL;
+      } else if (ZOVIPrtPattern_var(c.get())) {
+        GetListOfEtiquet_IN(iInterface, iFlag, c, ioEtiquettes, prefixes);
+      } else {
+        ZOVIPrtBooleanOperation_var boolean(c.get());
+        ZOVISpecObject_var operand = boolean ? boolean->GetTool() : ZOVISpecObject_var();
+        if (!ZOVMecModServices::IsASolidTool(c.get()) && !(operand && ZOVMecModServices::IsASolidTool(operand.get())))
+          continue;
+        for (const ZOVISpecObject_var& child : DirectChildren(operand ? operand.get() : c.get())) {
+          if (!child || !Answers(child, ZOVIShape::MetaObject()->IsA())) continue;
+          if (Answers(child, iInterface)) found = child;
+          if (Threaded(child)) break;
+        }
+      }
+    }
+  }
+  if (found) {
     for (ZOVString p : prefixes) {
-      _AddItemForEtiquette(&p, iElement);
+      _AddItemForEtiquette(&p, found);
       ioEtiquettes.Append(p);
     }
   } else if (mirror) {

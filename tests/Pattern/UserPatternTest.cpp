@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVI2DPoint.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIGraphicProperties.h"
+#include "ZOVILudFactory.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVPadFixture.h"
@@ -38,6 +45,13 @@ struct UserPart : padfix::PadPart {
     ZOVISketch_var s = Sketch(ZOVMathPoint(0, 0, 10));
     padfix::Circle(s, u, v, 3);
     return Pocket(s, 4);
+  }
+  // A point or an axis system of the part (a reference element; the axes x, y, their cross product).
+  ZOVISpecObject_var Point(double x, double y, double z) {
+    return ZOVILudFactory_var(static_cast<ZOVIContainer*>(Container()))->CreateReference(0, {x, y, z}, {}, {});
+  }
+  ZOVISpecObject_var Axes(const ZOVMathPoint& iOrigin, const ZOVMathVector& iX, const ZOVMathVector& iY) {
+    return ZOVILudFactory_var(static_cast<ZOVIContainer*>(Container()))->CreateReference(3, iOrigin, iX, iY);
   }
   ZOVISpecObject_var User(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPoints) {
     ZOVListValZOVISpecObject_var positions;
@@ -89,7 +103,8 @@ TEST(UserPattern, APointAtTheItemsPlaceIsTheItemAndPositionsCanChange) {
   ZOVISpecObject_var pattern = part.User(pocket, part.Points({{10, 10}, {30, 30}}, 10));
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 2 * 36 * kPi, 1e-5);
-  EXPECT_EQ(User(pattern)->GetNbCopy(), 3);
+  // The item and the one position away from it.
+  EXPECT_EQ(User(pattern)->GetNbCopy(), 2);
 
   ZOVListValZOVISpecObject_var other;
   other.Append(part.Points({{30, 30}, {50, 30}, {70, 30}}, 10));
@@ -138,6 +153,152 @@ TEST(UserPattern, RefusedInputs) {
     if (!c.none) elements.Append(part.Points(c.points, 10));
     User(pattern)->SetPositioningElements(elements);
     EXPECT_EQ(padfix::UpdateFailure(pattern).key, c.key);
+    EXPECT_EQ(BodyOut(pattern), before);
+  }
+}
+
+
+// What the plate with pockets of radius 3, depth 4 (or the depth given) at n places weighs.
+double Plate(int n, double depth = 4) { return 60000 - n * 9 * kPi * depth; }
+
+// Every edit of a pattern positioned by points re-values its result at the next update: points
+// added and removed, the anchor point designated, the item replaced, the points replaced by a
+// sketch, then that sketch by another, whose point moves.
+TEST(UserPatternEdit, EachEditReValuesTheResult) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVISpecObject_var p1 = part.Point(30, 30, 10), p2 = part.Point(50, 30, 10), p3 = part.Point(70, 30, 10);
+  ZOVISketch_var otherSketch = part.Sketch(ZOVMathPoint(0, 0, 10));
+  padfix::Circle(otherSketch, 10, 50, 3);
+  ZOVISpecObject_var other = part.Pocket(otherSketch, 2);
+  ZOVListValZOVISpecObject_var points;
+  points.Append(p1);
+  points.Append(p2);
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, points, ZOVISpecObject_var());
+  ZOVIUserPatt_var user = User(pattern);
+  // The anchor is the centre of the pocket's own shape (10, 10, 8): copies at points of the top
+  // face are lifted by 2 and cut 2 deep.
+  const double lifted = 9 * kPi * 2;
+  ZOVISpecObject_var anchor = part.Point(10, 10, 10);
+  // Volumes before the pattern: the plate and the two pockets.
+  const double base = 60000 - 9 * kPi * 4 - 9 * kPi * 2;
+
+  const struct {
+    const char* name;
+    std::function<int()> edit;
+    int answer;
+    double volume;
+    int copies;
+  } steps[] = {
+      {"as made", [] { return 1; }, 1, base - 2 * lifted, 3},
+      {"a third point added", [&] { return user->SelectPositioningElement(p3); }, 1, base - 3 * lifted, 4},
+      {"the first point removed", [&] { return user->SelectPositioningElement(p1); }, 0, base - 2 * lifted, 3},
+      {"the anchor on the pocket's top", [&] { return user->SetAnchorPointElement(anchor); }, 1, base - 2 * 36 * kPi, 3},
+      // The copies 30 further along x: the last one half off the plate.
+      {"the anchor to (-20, 10, 10)", [&] { return user->SetAnchorPointElement(part.Point(-20, 10, 10)); }, 1,
+       base - 36 * kPi - 18 * kPi, 3},
+      {"back to the item's reference point", [&] { return user->SetAnchorPointElement(ZOVISpecObject_var()); }, 1,
+       base - 2 * lifted, 3},
+      {"the second pocket as item", [&] { return (int)SUCCEEDED(user->ModifyItem(other)); }, 1, base - 2 * 9 * kPi, 3},
+      {"the first pocket again", [&] { return (int)SUCCEEDED(user->ModifyItem(pocket)); }, 1, base - 2 * lifted, 3},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(s.edit(), s.answer);
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    EXPECT_NEAR(Volume(BodyOut(pattern)), s.volume, 1e-5);
+    EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+    EXPECT_EQ(user->GetNbCopy(), s.copies);
+  }
+
+}
+
+int Children(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iChild) {
+  return ZOVIDescendants_var(iFeature.get())->GetPosition(iChild.get());
+}
+int Shown(const ZOVISpecObject_var& iFeature) { return ZOVIGraphicProperties_var(iFeature.get())->GetShowState(); }
+
+// A sketch replaces the points and then another sketch replaces it: the positioning sketch lies
+// under the pattern, hidden, with a vertex reference of each of its positions; the one it replaces
+// goes back where the pattern is, shown. Moving a point of the sketch moves its copy.
+TEST(UserPatternEdit, SketchesReplacingThePositioning) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVListValZOVISpecObject_var points;
+  points.Append(part.Point(30, 30, 10));
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, points, ZOVISpecObject_var());
+  ZOVIUserPatt_var user = User(pattern);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+
+  ZOVISpecObject_var spots = part.Points({{30, 10}, {50, 10}, {70, 10}, {90, 10}}, 0);
+  ZOVISketch_var rows = part.Sketch(ZOVMathPoint(0, 0, 0));
+  rows->OpenEdition(0);
+  const double a[2] = {30, 50}, b[2] = {50, 50};
+  padfix::Draw(rows)->CreatePoint(a);
+  ZOVI2DPoint_var moving(padfix::Draw(rows)->CreatePoint(b).get());
+  rows->CloseEdition(0, 0);
+  ZOVISpecObject_var rowsSpec(rows.get());
+  ASSERT_EQ(0, rowsSpec->Update(NULL_var));
+  ZOVISpecObject_var body = pattern->GetFather();
+
+  ZOVListValZOVISpecObject_var sketchOnly;
+  sketchOnly.Append(spots);
+  EXPECT_EQ(user->SelectPositioningElements(sketchOnly), 1);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(5), 1e-5);
+  EXPECT_EQ(user->GetNbCopy(), 5);
+  EXPECT_GT(Children(pattern, spots), 0);
+  EXPECT_EQ(Shown(spots), 0);
+
+  ASSERT_EQ(user->SelectPositioningElement(rowsSpec), 1);
+  EXPECT_EQ(Children(body, spots), Children(body, pattern) - 1);
+  EXPECT_EQ(Shown(spots), 1);
+  EXPECT_GT(Children(pattern, rowsSpec), 0);
+  EXPECT_EQ(Shown(rowsSpec), 0);
+  ZOVISpecAttrAccess_var access(pattern.get());
+  ASSERT_EQ(access->GetListSize(ZOVKeySetPym::GetKeyUserPatternVertexList()), 2);
+  EXPECT_EQ(access->GetInteger(ZOVKeySetPym::GetKeyUserPatternInstanceNumberList(), 1), 1);
+  EXPECT_EQ(access->GetInteger(ZOVKeySetPym::GetKeyUserPatternInstanceNumberList(), 2), 2);
+  for (int k = 1; k <= 2; ++k) {
+    ZOVISpecObject_var vertex = access->GetSpecObject(ZOVKeySetPym::GetKeyUserPatternVertexList(), k);
+    ASSERT_TRUE(vertex);
+    EXPECT_GT(Children(pattern, vertex), 0);
+    ZOVListPtrZOVCell cells;
+    ASSERT_EQ(ZOVBRepDecode(vertex.get(), NULL_var, cells), S_OK);
+    ASSERT_EQ(cells.Size(), 1);
+    EXPECT_NEAR(dynamic_cast<ZOVVertex*>(cells[1])->GetMathPoint().GetX(), k == 1 ? 30 : 50, 1e-9);
+  }
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(3), 1e-5);
+
+  // The second point to the plate's border: half its copy is off the plate.
+  const double border[2] = {100, 50};
+  rows->OpenEdition(0);
+  moving->SetPointData(border);
+  rows->CloseEdition(0, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(2) - 18 * kPi, 1e-5);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+
+  // Positioning that gives no copy: the system's diagnostic, the previous result kept.
+  ZOVISpecObject_var plane =
+      ZOVILudFactory_var(static_cast<ZOVIContainer*>(part.Container()))->CreateReference(2, {0, 0, 0}, {0, 0, 1}, {});
+  ZOVISpecObject_var empty(part.Sketch(ZOVMathPoint(0, 0, 10)).get());
+  ZOVBody* before = BodyOut(pattern);
+  const struct {
+    const char* name;
+    ZOVISpecObject_var element;
+    const char* key;
+  } refused[] = {{"a plane", plane, "PrtPattInp6"}, {"a sketch without points", empty, "PrtPattInp6"},
+                 {"no element", ZOVISpecObject_var(), "PrtInp1"}};
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.name);
+    ZOVListValZOVISpecObject_var only;
+    if (r.element) only.Append(r.element);
+    user->SetPositioningElements(only);
+    EXPECT_EQ(padfix::UpdateFailure(pattern).key, r.key);
     EXPECT_EQ(BodyOut(pattern), before);
   }
 }

@@ -16,6 +16,10 @@
 #include "ZOVILudFactory.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtToPattern.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIUserPatt.h"
@@ -301,6 +305,146 @@ TEST(UserPatternEdit, SketchesReplacingThePositioning) {
     EXPECT_EQ(padfix::UpdateFailure(pattern).key, r.key);
     EXPECT_EQ(BodyOut(pattern), before);
   }
+}
+
+
+// A sketch of five points, the third at the anchor point: four positions and reference index 3; the
+// grid holds every point, the third as the item's own place.
+TEST(UserPatternEdit, APointAtTheAnchorIsTheReferenceOfThePositions) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVISpecObject_var points = part.Points({{30, 30}, {50, 30}, {10, 10}, {70, 30}, {90, 30}}, 0);
+  ZOVISpecObject_var pattern = part.User(pocket, points);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(5), 1e-5);
+  ZOVListValZOVBaseUnknown_var positions;
+  int reference = -1;
+  ASSERT_EQ(User(pattern)->GetPositions(positions, reference), S_OK);
+  EXPECT_EQ(positions.Size(), 4);
+  EXPECT_EQ(reference, 3);
+  EXPECT_EQ(User(pattern)->GetNbCopy(), 5);
+  std::unique_ptr<ZOVMathGridOfVectors> grid(User(pattern)->GetTransfo());
+  ASSERT_EQ(grid->GetFirstSize(), 6);
+  EXPECT_NEAR(grid->GetVector(3, 0).Norm(), 0, 1e-9);
+  EXPECT_NEAR(grid->GetVector(4, 0).GetX(), 60, 1e-9);
+}
+
+// Axis systems as positions: each copy goes to the origin of its system; the transformation of an
+// axis-system position maps the anchor's system onto it, the identity for other positions.
+TEST(UserPatternEdit, AxisSystemPositions) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVListValZOVISpecObject_var elements;
+  elements.Append(part.Axes(ZOVMathPoint(50, 30, 8), ZOVMathVector(0, 1, 0), ZOVMathVector(-1, 0, 0)));
+  elements.Append(part.Point(80, 30, 8));
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, elements, ZOVISpecObject_var());
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(3), 1e-5);
+  ZOVRawCollPV moves;
+  ASSERT_EQ(User(pattern)->GetAxisSystemTransformations(moves), S_OK);
+  ASSERT_EQ(moves.Size(), 2);
+  const ZOVMathTransformation turn = *static_cast<ZOVMathTransformation*>(moves[1]);
+  const ZOVMathPoint centre = turn * ZOVMathPoint(10, 10, 8), along = turn * ZOVMathPoint(11, 10, 8);
+  EXPECT_NEAR((centre - ZOVMathPoint(50, 30, 8)).Norm(), 0, 1e-9);
+  EXPECT_NEAR((along - ZOVMathPoint(50, 31, 8)).Norm(), 0, 1e-9);
+  EXPECT_TRUE(static_cast<ZOVMathTransformation*>(moves[2])->IsIdentity());
+  for (int k = 1; k <= moves.Size(); ++k) delete static_cast<ZOVMathTransformation*>(moves[k]);
+  // An axis system designating the anchor: the position at the anchor stays a position.
+  ZOVISpecObject_var onItem = part.Axes(ZOVMathPoint(10, 10, 8), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  User(pattern)->SelectPositioningElement(onItem);
+  ZOVListValZOVBaseUnknown_var positions;
+  int reference = 0;
+  User(pattern)->GetPositions(positions, reference);
+  EXPECT_EQ(positions.Size(), 2);
+  EXPECT_EQ(reference, 3);
+  User(pattern)->SetAnchorPointElement(onItem);
+  positions.RemoveAll();
+  User(pattern)->GetPositions(positions, reference);
+  EXPECT_EQ(positions.Size(), 3);
+}
+
+// A B-rep reference as anchor element lies under the pattern until another element replaces it; as
+// step element it is not taken under the pattern, but leaves it when replaced.
+TEST(UserPatternEdit, AnchorAndStepReferencesUnderThePattern) {
+  UserPart part;
+  ZOVISpecObject_var plate = part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVISpecObject_var pattern = part.User(pocket, part.Points({{30, 30}, {50, 30}}, 10));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVISpecObject_var corner = ZOVMfCreateBRepNearPoint(plate, ZOVMathPoint(0, 0, 10), 0);
+  ASSERT_TRUE(corner);
+  ZOVIUserPatt_var user = User(pattern);
+  EXPECT_EQ(user->SetAnchorPointElement(corner), 1);
+  EXPECT_GT(Children(pattern, corner), 0);
+  EXPECT_TRUE(user->GetAnchorPointElement()->IsEqual(corner.get()));
+  // Anchored at the plate's corner, the copies come 10 nearer the origin along x and y.
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  std::unique_ptr<ZOVMathGridOfVectors> grid(user->GetTransfo());
+  EXPECT_NEAR(grid->GetVector(1, 0).GetX(), 30, 1e-9);
+  EXPECT_NEAR(grid->GetVector(1, 0).GetY(), 30, 1e-9);
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(3), 1e-5);
+  EXPECT_EQ(user->SetAnchorPointElement(part.Point(10, 10, 10)), 1);
+  EXPECT_EQ(Children(pattern, corner), 0);
+
+  ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(plate, ZOVMathPoint(50, 0, 10), 1);
+  EXPECT_EQ(user->SetStepElt(edge), 1);
+  EXPECT_EQ(Children(pattern, edge), 0);
+  EXPECT_TRUE(user->GetStepElt()->IsEqual(edge.get()));
+  ZOVIDescendants_var(pattern.get())->AddChild(edge.get());
+  EXPECT_EQ(user->SetStepElt(ZOVISpecObject_var()), 1);
+  EXPECT_EQ(Children(pattern, edge), 0);
+  EXPECT_FALSE(user->GetStepElt());
+}
+
+// A pattern of a list (its features listed as its result): a feature given as item joins the list
+// in tree order and is copied with the others; given again, it leaves, and the first feature left
+// becomes the item.
+TEST(UserPatternEdit, ItemsOfAListInTreeOrder) {
+  struct Switch {
+    Switch() { ZOVSetPrtSwitch(ZOVSwitch_prt_patternlist_asresult, 1); }
+    ~Switch() { ZOVSetPrtSwitch(ZOVSwitch_prt_patternlist_asresult, 0); }
+  } asResult;
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var a = part.RoundPocket(10, 10), b = part.RoundPocket(30, 10), c = part.RoundPocket(50, 10);
+  ZOVISpecObject_var pattern = part.User(a, part.Points({{10, 40}}, 0));
+  ZOVListValZOVISpecObject_var listed;
+  listed.Append(c);
+  listed.Append(a);
+  ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(listed), S_OK);
+  ZOVIUserPatt_var user = User(pattern);
+  ASSERT_EQ(user->ModifyItem(b), S_OK);
+  ZOVListValZOVISpecObject_var items;
+  ZOVIPrtPattern_var(pattern.get())->GetItemList(items);
+  ASSERT_EQ(items.Size(), 3);
+  EXPECT_TRUE(items[1]->IsEqual(a.get()));
+  EXPECT_TRUE(items[2]->IsEqual(b.get()));
+  EXPECT_TRUE(items[3]->IsEqual(c.get()));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(6), 1e-5);
+
+  ASSERT_EQ(user->ModifyItem(a), S_OK);
+  EXPECT_TRUE(user->GetItem()->IsEqual(b.get()));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(5), 1e-5);
+}
+
+// Design intent: the stored value; without one, what the item asks (-1 without item).
+TEST(UserPatternEdit, DesignIntentFromTheAttributeOrTheItem) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVISpecObject_var pattern = part.User(pocket, part.Points({{30, 30}}, 10));
+  ZOVIPrtPattern_var prt(pattern.get());
+  EXPECT_EQ(prt->GetIfDesignIntent(), 0);
+  ZOVISpecAttrAccess_var(pattern.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent());
+  EXPECT_EQ(prt->UpdateDesignIntentAttribute(), 0);
+  EXPECT_EQ(prt->GetIfDesignIntent(), 0);
+  EXPECT_TRUE(ZOVISpecAttrAccess_var(pattern.get())->TestAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent()));
+  EXPECT_EQ(prt->GetIfSimpleGeometry(), 0);
+  EXPECT_EQ(ZOVIPrtToPattern_var(pattern.get())->IsDesignIntentNeeded(), 0);
 }
 
 }  // namespace

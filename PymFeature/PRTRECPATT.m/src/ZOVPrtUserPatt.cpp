@@ -35,7 +35,9 @@
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISketch.h"
 #include "ZOVIUserPatt.h"
+#include "ZOVDynMassProperties3D.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMathBox.h"
 #include "ZOVMecModServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtElementGeometry.h"
@@ -113,7 +115,13 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
 
   // The features copied by a pattern of a list, in tree order, each followed by its own sketches.
   virtual void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures);
-  // The item's reference point: the centre of the box of its own shape, the origin without one.
+  // --- ZOVIPrtToPattern: a user pattern asks no rebuilt copies and is not offered for patterning.
+  int IsDesignIntentNeeded() { return 0; }
+  bool IsPatternable() { return false; }
+
+  // The item's reference point: the mean place of the instances of a pattern copied as a whole; else
+  // the centre of gravity of its own shape (the centre of its box when that has no mass). The origin
+  // without item or shape.
   virtual ZOVMathPoint ComputeReferencePoint();
 
  private:
@@ -139,6 +147,7 @@ ZOVImplementClass(ZOVPrtUserPatt, DataExtension, ZOVBaseUnknown, "UserPattern");
 ZOVImplementTIE(ZOVIUserPatt, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtUserPatt);
+ZOVImplementTIE(ZOVIPrtToPattern, ZOVPrtUserPatt);
 
 namespace {
 
@@ -414,9 +423,34 @@ ZOVMathPoint ZOVPrtUserPatt::GetAnchorPoint() {
 }
 
 ZOVMathPoint ZOVPrtUserPatt::ComputeReferencePoint() {
-  ZOVMathPoint centre(0, 0, 0);
-  ItemBoxCentre(centre);
-  return centre;
+  ZOVMathPoint point(0, 0, 0);
+  ZOVISpecObject_var item = GetItem();
+  if (!item) return point;
+  ZOVBody* body = nullptr;
+  ZOVTry { body = ItemBody(item); }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  if (!body) return point;
+  const ZOVMathBox box = body->GetBoundingBox();
+  const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
+  point = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
+  ZOVIPrtPattern_var itemPattern(item.get());
+  unsigned char current = 1;
+  if (itemPattern && SUCCEEDED(itemPattern->GetIfPatternOfCurrentSolid(current)) && !current && CheckPatternMode()) {
+    if (!itemPattern->GetItem()) return point;
+    std::unique_ptr<ZOVMathGridOfVectors> grid(itemPattern->GetTransfo());
+    int p = 0, q = 0;
+    itemPattern->GetNumberOfInstances(p, q);
+    if (!grid || p == 0 || q == 0) return point;
+    const ZOVMathPoint a = itemPattern->GetAnchorPoint();
+    ZOVMathVector sum(0, 0, 0);
+    for (int j = 0; j < grid->GetSecondSize(); ++j)
+      for (int i = 0; i < grid->GetFirstSize(); ++i) sum = sum + (a - ZOVMathPoint(0, 0, 0)) + grid->GetVector(i, j);
+    return ZOVMathPoint(0, 0, 0) + sum / (double)(p * q);
+  }
+  ZOVDynMassProperties3D mass(body);
+  if (mass.GetVolume() > 0 || mass.GetWetArea() > 0 || mass.GetLength() > 0) point = mass.GetCenterOfGravity();
+  return point;
 }
 
 // --- build --------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "ZOVIGraphicProperties.h"
 #include "ZOVILudFactory.h"
 #include "ZOVIPattern.h"
+#include "ZOVIPatternAnchorPoint.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
@@ -26,6 +27,19 @@
 #include "ZOVPadFixture.h"
 
 namespace {
+
+// The anchor point another library gives a pattern it places (contexts 3 and 5).
+class TstGivenAnchorExt : public virtual ZOVIPatternAnchorPoint {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetAnchorPoint(ZOVMathPoint& oPoint) override {
+    oPoint = ZOVMathPoint(20, 10, 8);
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstGivenAnchorExt, CodeExtension, ZOVBaseUnknown, "UserPattern");
+ZOVImplementBOA(ZOVIPatternAnchorPoint, TstGivenAnchorExt);
 
 using padfix::BodyOut;
 using padfix::Volume;
@@ -363,6 +377,51 @@ TEST(UserPatternEdit, AxisSystemPositions) {
   positions.RemoveAll();
   User(pattern)->GetPositions(positions, reference);
   EXPECT_EQ(positions.Size(), 3);
+}
+
+// A copy at an axis system turned a quarter turn about z is turned with it: an oblong pocket copied
+// near the plate's border along y lies wholly on the plate.
+TEST(UserPatternEdit, ACopyAtAnAxisSystemTurnsWithIt) {
+  const struct {
+    const char* name;
+    ZOVMathVector x, y;
+    double volume;
+  } cases[] = {{"turned", {0, 1, 0}, {-1, 0, 0}, 60000 - 2 * 320},
+               {"not turned: partly off the plate", {1, 0, 0}, {0, 1, 0}, 60000 - 320 - 240}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserPart part;
+    part.Plate();
+    ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Rectangle(s, 10, 8, 30, 12);
+    ZOVISpecObject_var slot = part.Pocket(s, 4);
+    ZOVListValZOVISpecObject_var elements;
+    elements.Append(part.Axes(ZOVMathPoint(95, 30, 8), c.x, c.y));
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(slot, 1, elements, ZOVISpecObject_var());
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    EXPECT_NEAR(Volume(BodyOut(pattern)), c.volume, 1e-5);
+    EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  }
+}
+
+// A pattern that another library places (context 3; 5 from level 110) takes the anchor that library
+// gives; other contexts keep the item's reference point.
+TEST(UserPatternEdit, AnAnchorGivenInAnotherContext) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVISpecObject_var pattern = part.User(pocket, part.Points({{30, 30}}, 10));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVIPrtPattern_var prt(pattern.get());
+  const struct {
+    int context;
+    double x;
+  } cases[] = {{0, 10}, {3, 20}, {0, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.context);
+    ASSERT_EQ(prt->ModifyContext(c.context), S_OK);
+    EXPECT_NEAR(User(pattern)->GetAnchorPoint().GetX(), c.x, 1e-9);
+  }
 }
 
 // A B-rep reference as anchor element lies under the pattern until another element replaces it; as

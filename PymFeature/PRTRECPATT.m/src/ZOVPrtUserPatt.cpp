@@ -6,8 +6,8 @@
 // A single sketch (or 3D element) positions on the plane road: each of its vertices is a position,
 // a sketch's taken in its plane (the anchor's offset along the sketch's normal does not move a copy).
 // Points, axis systems and several elements position on the space road: each candidate but the one at
-// the anchor point. The anchor point is the point of the anchor element, else the centre of the box
-// of the item's own shape; it is computed once between two requests (a build, an edit).
+// the anchor point. The anchor point is the point of the anchor element, else the item's reference
+// point; it is computed once between two requests (a build, an edit).
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -27,6 +27,7 @@
 #include "ZOVIMMNotifier.h"
 #include "ZOVIModelEvents.h"
 #include "ZOVIPattern.h"
+#include "ZOVIPatternAnchorPoint.h"
 #include "ZOVIPrtAggregationServices.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
@@ -62,7 +63,9 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   ZOVMathGridOfVectors* GetTransfo() override;
   ZOVISpecObject_var GetItem() override { return ZOVPrtPatternBase::GetItem(); }
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
-  int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
+  // A copy at an axis system turns about the anchor point as the anchor's system turns onto that
+  // system (the item's place and other positions do not turn).
+  int GetRotation(ZOVMathTransformation& ioRotation, int i, int j) override;
   ZOVMathPoint GetAnchorPoint() override;
 
   // --- ZOVIPattern, ZOVIPrtPattern: one row, the item and its positions.
@@ -396,9 +399,38 @@ HRESULT ZOVPrtUserPatt::GetAxisSystemTransformations(ZOVRawCollPV& ioTransformat
   return positions.Size() == ioTransformations.Size() ? S_OK : E_FAIL;
 }
 
+int ZOVPrtUserPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int) {
+  if (i < 1 || !ZOVPrtPatternServices::IsThisUserPatternWith3DAxis(ZOVIUserPatt_var(GetSpecObject().get()))) return 0;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
+  ZOVISpecObject_var first = elements->Size() ? (*elements)[1] : ZOVISpecObject_var();
+  // Only the space road numbers its grid as the positions.
+  if (!ZOVPrtPatternServices::IsPointElement(first.get()) && !ZOVPrtPatternServices::IsAxisSystemElement(first.get()))
+    return 0;
+  ZOVRawCollPV moves;
+  int turns = 0;
+  if (SUCCEEDED(GetAxisSystemTransformations(moves)) && i <= moves.Size()) {
+    const ZOVMathTransformation& move = *static_cast<ZOVMathTransformation*>(moves[i]);
+    if (!move.IsIdentity()) {
+      // The move without its translation from the anchor to the position's origin.
+      const ZOVMathPoint a = GetAnchorPoint();
+      ioRotation = ZOVMathTransformation(a - move * a) * move;
+      turns = 1;
+    }
+  }
+  for (int k = 1; k <= moves.Size(); ++k) delete static_cast<ZOVMathTransformation*>(moves[k]);
+  return turns;
+}
+
 // --- anchor point -------------------------------------------------------------------------------
 
 ZOVMathPoint ZOVPrtUserPatt::GetAnchorPoint() {
+  // A pattern placed by another library (context 3, and 5 from level 110) takes the point it gives.
+  const int context = GetContext();
+  if (context == 3 || (context == 5 && GetLevel() >= 110)) {
+    ZOVIPatternAnchorPoint_var given(GetSpecObject().get());
+    ZOVMathPoint point;
+    if (given && SUCCEEDED(given->GetAnchorPoint(point))) return point;
+  }
   if (!_anchorToCompute) return _anchor;
   ZOVISpecObject_var element = GetAnchorPointElement();
   ZOVMathPoint point;

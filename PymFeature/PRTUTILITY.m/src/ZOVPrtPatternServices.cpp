@@ -245,6 +245,6 @@ unsigned char ZOVPrtPatternServices::IsThisUserPatternWith3DAxis(const ZOVIUserP
   if (!iPattern) return 0;
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(iPattern->GetPositioningElements());
   for (const ZOVISpecObject_var& e : *elements)
-    if (ZOVIMf3DAxisSystem_var(e.get())) return 1;
+    if (IsAxisSystemElement(e.get())) return 1;
   return 0;
 }

@@ -17,6 +17,8 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPatternAnchorPoint.h"
 #include "ZOVIPrism.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtToPattern.h"
@@ -504,6 +506,82 @@ TEST(UserPatternEdit, DesignIntentFromTheAttributeOrTheItem) {
   EXPECT_TRUE(ZOVISpecAttrAccess_var(pattern.get())->TestAttributeValue(ZOVKeySetPym::GetKeyUserPatternDesignIntent()));
   EXPECT_EQ(prt->GetIfSimpleGeometry(), 0);
   EXPECT_EQ(ZOVIPrtToPattern_var(pattern.get())->IsDesignIntentNeeded(), 0);
+}
+
+
+// Several elements selected at once toggle each: those positioning already leave, the others join;
+// a list of several holding a sketch is refused. A geometrical set positions by its active children
+// other than sketches, and two points selected in its place replace it.
+TEST(UserPatternEdit, SeveralElementsAndAGeometricalSet) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVISpecObject_var p1 = part.Point(30, 30, 8), p2 = part.Point(50, 30, 8), p3 = part.Point(70, 30, 8),
+                     p4 = part.Point(90, 30, 8);
+  ZOVIPrtPart_var prt(static_cast<ZOVBaseUnknown*>(part.Container()->GetPart().get()));
+  ZOVISpecObject_var set = prt->CreateTool("GeometricalSet");
+  ZOVISpecObject_var inSet = part.Point(30, 50, 8), sketch = part.Points({{60, 50}}, 8);
+  ZOVIDescendants_var(set.get())->AddChild(inSet.get());
+  ZOVIDescendants_var(set.get())->AddChild(sketch.get());
+  ZOVListValZOVISpecObject_var first;
+  first.Append(p1);
+  first.Append(p2);
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, first, ZOVISpecObject_var());
+  ZOVIUserPatt_var user = User(pattern);
+  auto list = [](std::initializer_list<ZOVISpecObject_var> iElements) {
+    ZOVListValZOVISpecObject_var l;
+    for (const ZOVISpecObject_var& e : iElements) l.Append(e);
+    return l;
+  };
+  const struct {
+    const char* name;
+    ZOVListValZOVISpecObject_var selected;
+    int answer;
+    int copies;
+  } steps[] = {
+      {"as made", list({}), 0, 2},
+      {"the second point out, a third in", list({p2, p3}), 1, 2},
+      {"two points and a sketch refused", list({p4, sketch}), 0, 2},
+      {"the fourth in", list({p4}), 1, 3},
+      {"the set in", list({set}), 1, 4},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(user->SelectPositioningElements(s.selected), s.answer);
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(s.copies + 1), 1e-5);
+  }
+  // The set alone, then two points in its place.
+  user->SetPositioningElements(list({set}));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(2), 1e-5);
+  EXPECT_EQ(user->SelectPositioningElements(list({p1, p2})), 1);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(user->GetPositioningElements());
+  ASSERT_EQ(elements->Size(), 2);
+  EXPECT_TRUE((*elements)[1]->IsEqual(p1.get()));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(3), 1e-5);
+}
+
+// A listed feature whose sketch is not among the given features is reported changed.
+TEST(UserPatternEdit, CoherenceOfTheFeaturesAndTheirSketches) {
+  UserPart part;
+  part.Plate();
+  ZOVISketch_var round = part.Sketch(ZOVMathPoint(0, 0, 10));
+  padfix::Circle(round, 10, 10, 3);
+  ZOVISpecObject_var pocket = part.Pocket(round, 4);
+  ZOVISpecObject_var pattern = part.User(pocket, part.Points({{30, 30}}, 10));
+  ZOVIPrtPattern_var prt(pattern.get());
+  ZOVListValZOVISpecObject_var features;
+  features.Append(pocket);
+  features.Append(ZOVISpecObject_var(round.get()));
+  int changed = -1;
+  EXPECT_EQ(prt->UpdateCoherence(features, changed), 0);
+  EXPECT_EQ(changed, 0);
+  features.RemovePosition(2);
+  features.Append(part.Points({{1, 1}}, 0));
+  EXPECT_EQ(prt->UpdateCoherence(features, changed), 0);
+  EXPECT_EQ(changed, 1);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #ifndef ZOVIUserPatt_h
 #define ZOVIUserPatt_h
-// A user pattern: its item repeated at chosen positions, the vertices of its positioning elements
-// (the points of a sketch, projected on the sketch's plane, or B-rep vertices), each copy moved by
-// the translation from the anchor point (the item's reference point) to its position. A position at
-// the anchor point is the item's own place. NbCopy counts the positions and the item.
+// A user pattern: its item repeated at chosen positions, given by its positioning elements (the
+// points of a sketch, projected on the sketch's plane; points, axis systems, B-rep vertices, the
+// members of a geometrical set), each copy moved by the translation from the anchor point (the point
+// of the anchor element, else the item's reference point) to its position, and turned as the
+// anchor's axes onto a position's axis system. A position at the anchor point is the item's own
+// place. NbCopy counts the positions and the item.
 #include "ZOVIShape.h"
 #include "ZOVLists.h"
 #include "ZOVIVogParm.h"
@@ -23,7 +25,7 @@
   /* The positioning elements, in order (a new list the caller deletes). */                        \
   X(ZOVListValZOVISpecObject_var*, GetPositioningElements, (), ())                                 \
   X(void, SetPositioningElements, (const ZOVListValZOVISpecObject_var& iElements), (iElements))    \
-  /* The item's reference point, the origin without item. */                                       \
+  /* The anchor point (see GetAnchorPointElement); the origin without item nor anchor element. */  \
   X(ZOVMathPoint, GetAnchorPoint, (), ())                                                          \
   X(int, GetNbCopy, (), ())                                                                        \
   X(ZOVIVogParm_var, GetNbCopyParm, (), ())                                                        \

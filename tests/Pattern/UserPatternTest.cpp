@@ -73,6 +73,14 @@ struct UserPart : padfix::PadPart {
   ZOVISpecObject_var Axes(const ZOVMathPoint& iOrigin, const ZOVMathVector& iX, const ZOVMathVector& iY) {
     return ZOVILudFactory_var(static_cast<ZOVIContainer*>(Container()))->CreateReference(3, iOrigin, iX, iY);
   }
+  // The plate, its pocket at (10, 10) and a user pattern of it at the points of a sketch on z = iZ,
+  // updated.
+  ZOVISpecObject_var PatternedPlate(const std::vector<std::pair<double, double>>& iPoints, double iZ) {
+    Plate();
+    ZOVISpecObject_var pattern = User(RoundPocket(10, 10), Points(iPoints, iZ));
+    pattern->Update(NULL_var);
+    return pattern;
+  }
   ZOVISpecObject_var User(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPoints) {
     ZOVListValZOVISpecObject_var positions;
     if (iPoints) positions.Append(iPoints);
@@ -152,10 +160,8 @@ TEST(UserPattern, APointAtTheItemsPlaceIsTheItemAndPositionsCanChange) {
 // Refused inputs give the pattern's error by key and keep the result before.
 TEST(UserPattern, RefusedInputs) {
   UserPart part;
-  part.Plate();
-  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
-  ZOVISpecObject_var pattern = part.User(pocket, part.Points({{30, 30}}, 10));
-  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVISpecObject_var pattern = part.PatternedPlate({{30, 30}}, 10);
+  ASSERT_TRUE(BodyOut(pattern));
   ZOVBody* before = BodyOut(pattern);
 
   const struct {
@@ -410,10 +416,8 @@ TEST(UserPatternEdit, ACopyAtAnAxisSystemTurnsWithIt) {
 // gives; other contexts keep the item's reference point.
 TEST(UserPatternEdit, AnAnchorGivenInAnotherContext) {
   UserPart part;
-  part.Plate();
-  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
-  ZOVISpecObject_var pattern = part.User(pocket, part.Points({{30, 30}}, 10));
-  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVISpecObject_var pattern = part.PatternedPlate({{30, 30}}, 10);
+  ASSERT_TRUE(BodyOut(pattern));
   ZOVIPrtPattern_var prt(pattern.get());
   const struct {
     int context;

@@ -68,7 +68,8 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   int GetRotation(ZOVMathTransformation& ioRotation, int i, int j) override;
   ZOVMathPoint GetAnchorPoint() override;
 
-  // --- ZOVIPattern, ZOVIPrtPattern: one row, the item and its positions.
+  // --- ZOVIPattern, ZOVIPrtPattern: one row, the item and its positions (the grid's, so that the
+  // site and the instances agree before a build too).
   HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
     std::unique_ptr<ZOVMathGridOfVectors> grid(GetTransfo());
     oCount1 = grid->GetFirstSize() ? grid->GetFirstSize() : 1;

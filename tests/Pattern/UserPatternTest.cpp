@@ -295,6 +295,7 @@ TEST(UserPatternEdit, SketchesReplacingThePositioning) {
     ASSERT_EQ(ZOVBRepDecode(vertex.get(), NULL_var, cells), S_OK);
     ASSERT_EQ(cells.Size(), 1);
     EXPECT_NEAR(dynamic_cast<ZOVVertex*>(cells[1])->GetMathPoint().GetX(), k == 1 ? 30 : 50, 1e-9);
+    for (ZOVCell* c : cells) c->Release();
   }
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(3), 1e-5);

@@ -3,7 +3,8 @@
 // or a face: its first axis for the first direction, its second axis for the second). The
 // "circpattern" step: a feature repeated about an axis given the same ways (a plane: its normal
 // through its origin) or by a cylindrical or conical face { "face": P } (its axis). The "userpattern" step: a feature repeated at the points of a sketch or at
-// vertices of the current result [{ "vertex": P }, ...].
+// vertices of the current result [{ "vertex": P }, ...]; "anchor": { "vertex": P } makes that vertex the
+// point the copies are moved from.
 // "deactivate" writes the site: 0 at the positions given, -1 elsewhere. "items": [F, ...] in place of
 // (or besides) "item" patterns a list, each copy rebuilt at its place. A "set" takes the same keys.
 #include <optional>
@@ -426,6 +427,7 @@ struct UserParams {
   std::vector<std::string> items;  // a pattern of a list
   std::string positions;              // a sketch whose vertices are the positions
   std::vector<ZOVMathPoint> vertices;  // or vertices of the result near these points
+  std::optional<ZOVMathPoint> anchor;  // the vertex of the result near this point as anchor point
   std::optional<std::vector<std::pair<int, int>>> deactivate;
 };
 
@@ -443,6 +445,12 @@ void ReadUser(ParseContext& ioContext, const StepReader& r, const json& j, UserP
     } else {
       p.positions = ioContext.Named(r, l, "\"positions\"", StepKind::kSketch, "sketch");
     }
+  }
+  if (j.contains("anchor")) {
+    const json& a = j["anchor"];
+    if (!a.is_object() || !a.contains("vertex")) r.Fail("\"anchor\" must be {\"vertex\": [x, y, z]}");
+    r.OnlyKeys(a, {"vertex"}, "\"anchor\"");
+    p.anchor = r.Point3(a["vertex"], "\"anchor\" vertex point");
   }
   if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
 }
@@ -482,6 +490,7 @@ void ApplyUser(PartSession& ioPart, Entry& e, const Step& iStep, const UserParam
       }
       if (!p.positions.empty() || !p.vertices.empty()) user->SetPositioningElements(UserPositions(ioPart, iStep, p, &e));
     }
+    if (p.anchor) user->SetAnchorPointElement(ioPart.SelectVertex(iStep, *p.anchor, "\"anchor\" vertex", &e));
     if (p.deactivate) Deactivate(e, user->GetSite(), CountsOf(user), *p.deactivate);
   }
   ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
@@ -531,11 +540,11 @@ void ParseSet(ParseContext& ioContext, const StepReader& r, const json& j, Defin
 }  // namespace
 
 extern const StepKind kUserPatternStep{"userpattern",
-                                       {"item", "items", "positions", "deactivate"},
+                                       {"item", "items", "positions", "anchor", "deactivate"},
                                        &ParseUser,
                                        &RunUser,
                                        StepKind::kFeature,
-                                       {"item", "items", "positions", "deactivate"},
+                                       {"item", "items", "positions", "anchor", "deactivate"},
                                        &ParseSet<UserParams, ReadUser>,
                                        &SetUser};
 

@@ -1,6 +1,8 @@
 #ifndef ZOVPrtPatternServices_h
 #define ZOVPrtPatternServices_h
 // Services shared by the patterns and the mirror on the features they replicate.
+#include "ZOVIUserPatt.h"
+#include "ZOVMathPoint.h"
 #include "ZOVSpecTypes.h"
 
 class ZOVGeoFactory;
@@ -36,6 +38,30 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // The contributions of the threaded holes and threads in the feature's own tool (the body under
   // its "GenerTool"), where its copies are rebuilt; E_FAIL without that tool.
   static HRESULT SumInertiaOfGenerTool(const ZOVISpecObject_var& iFeature, double& oValue);
+
+  // Positions of a user pattern.
+  // The point of a position: a geometric point, a point reference, a vertex, or an axis system's
+  // origin; false for anything else.
+  static bool GetPositionPoint(ZOVBaseUnknown* iPosition, ZOVMathPoint& oPoint);
+  // 1 for a geometric point or a point reference; 1 for an axis system whose axes can be read.
+  static int IsPointElement(ZOVBaseUnknown* iElement);
+  static int IsAxisSystemElement(ZOVBaseUnknown* iElement);
+  // The vertices an element stands for: the vertices a B-rep reference selects, else the vertex
+  // cells of the domains of its first body (a sketch's points, free vertices). Appended; E_FAIL for a
+  // null element.
+  static HRESULT GetListOfVerticesFromSpecBody(const ZOVISpecObject_var& iElement, ZOVListValZOVBaseUnknown_var& ioOut);
+  // The same vertices, those of a sketch that sit at the pattern's anchor point in the sketch's
+  // plane left out. E_FAIL for a null pattern or element.
+  static HRESULT GetPoints(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iElement,
+                           ZOVListValZOVBaseUnknown_var& ioOut);
+  // The candidate positions of the elements in order (a point or an axis system itself, else the
+  // vertices of the element), the one at the anchor point left out: its 1-based place among all
+  // candidates goes to oAnchorIndex (written only when one is found). E_FAIL for a null pattern.
+  static HRESULT Compute3DUserPatternEltsFromList(const ZOVIUserPatt_var& iPattern,
+                                                  const ZOVListValZOVISpecObject_var& iElements,
+                                                  ZOVListValZOVBaseUnknown_var& ioOut, int& oAnchorIndex);
+  // 1 when one of the user pattern's positioning elements is an axis system.
+  static unsigned char IsThisUserPatternWith3DAxis(const ZOVIUserPatt_var& iPattern);
 };
 
 #endif

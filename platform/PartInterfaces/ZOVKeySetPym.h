@@ -89,6 +89,7 @@
   X(UserPatternListSpec, "ListSpec") X(UserPatternSite, "Site") X(UserPatternShape, "Shape")   \
   X(UserPatternDesignIntent, "DesignIntent") X(UserPatternAnchorPoint, "AnchorPoint")          \
   X(UserPatternNbCopy, "NbCopy") X(UserPatternStepElt, "StepElt")                              \
+  X(UserPatternVertexList, "VertexList") X(UserPatternInstanceNumberList, "InstanceNumberList") \
   X(Skt2DWireMode, "WireMode") X(Skt2DWirePts, "WirePts")                                      \
   /* hole */                                                                                  \
   X(HoleDirection, "Direction") X(HoleEndLimit, "EndLimit") X(HoleStartLimit, "StartLimit")    \

@@ -124,6 +124,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // 6 deep, then to two top corners of the plate (vertices are not projected: the copies sit 3
       // higher and cut a quarter of the pocket 3 deep).
       {"userpattern.json", 6, 3, 60000 - 54 * kPi - 2 * 27 * kPi / 4, 12},
+      // The pocket copied to (80, 30) and (95, 30), then anchored at the plate's corner (0, 0, 10):
+      // the copies come 10 further along x and y, the second wholly off the plate.
+      {"userpattern-anchor.json", 6, 2, 60000 - 72 * kPi, 10},
       // A 40 x 10 x 5 base with a 20 x 10 x 10 riser on its right half, a pocket r 2 through all from
       // below on the left, patterned as a list 20 to the right: that copy is rebuilt through the riser;
       // then the riser 20 high.
@@ -516,6 +519,9 @@ TEST(RecipeMalformed, OneLineNamesTheStepAndTheRunStops) {
       {"user pattern vertex without point", steps(sketch + ", " + pad + R"(, { "userpattern": "U", "item": "P",
          "positions": [ { "vertex": 1 } ] })"),
        "step 3 (userpattern): \"positions\" element 1 vertex point"},
+      {"user pattern anchor without vertex", steps(sketch + ", " + pad + R"(, { "userpattern": "U", "item": "P",
+         "positions": [ { "vertex": [0, 0, 0] } ], "anchor": [0, 0, 0] })"),
+       "step 3 (userpattern): \"anchor\" must be {\"vertex\": [x, y, z]}"},
       {"unknown profile", steps(sketch + R"(, { "pocket": "P", "profile": "Q" })"),
        "step 2 (pocket): unknown profile \"Q\""},
       {"profile that is no sketch", steps(sketch + ", " + pad + R"(, { "pad": "P2", "profile": "P" })"),

@@ -1,23 +1,53 @@
 // The user pattern's feature object: its positioning elements, its grid of instance vectors (the
-// translations from the anchor point to each vertex of the elements) and its build (inputs
-// checked, then the engine's replication of the item; the instance count stored afterwards).
+// translations from the anchor point to each position) and its build (inputs checked, then the
+// engine's replication of the item; the instance count stored afterwards); the editing of its item,
+// its list of copied features and its positioning elements.
 //
-// The anchor point is the centre of the box of the item's own shape. A sketch's vertices are
-// taken in its plane: the anchor's offset along the sketch's normal does not move a copy.
+// A single sketch (or 3D element) positions on the plane road: each of its vertices is a position,
+// a sketch's taken in its plane (the anchor's offset along the sketch's normal does not move a copy).
+// Points, axis systems and several elements position on the space road: each candidate but the one at
+// the anchor point. The anchor point is the point of the anchor element, else the item's reference
+// point; it is computed once between two requests (a build, an edit).
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVI2DProfile.h"
+#include "ZOVI3DGeometricalElement.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIGraphicProperties.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMf3DAxisSystem.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIMMNotifier.h"
+#include "ZOVIModelEvents.h"
 #include "ZOVIPattern.h"
+#include "ZOVIPatternAnchorPoint.h"
+#include "ZOVIPrtAggregationServices.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtToPattern.h"
+#include "ZOVIRedrawEvent.h"
+#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISketch.h"
 #include "ZOVIUserPatt.h"
+#include "ZOVDynMassProperties3D.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMathBox.h"
+#include "ZOVMecModServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVTopology.h"
 
 class ZOVPrtUserPatt : public ZOVPrtPatternBase {
@@ -33,11 +63,16 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   ZOVMathGridOfVectors* GetTransfo() override;
   ZOVISpecObject_var GetItem() override { return ZOVPrtPatternBase::GetItem(); }
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
-  int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
+  // A copy at an axis system turns about the anchor point as the anchor's system turns onto that
+  // system (the item's place and other positions do not turn).
+  int GetRotation(ZOVMathTransformation& ioRotation, int i, int j) override;
+  ZOVMathPoint GetAnchorPoint() override;
 
-  // --- ZOVIPattern, ZOVIPrtPattern: one row, the item and its positions.
+  // --- ZOVIPattern, ZOVIPrtPattern: one row, the item and its positions (the grid's, so that the
+  // site and the instances agree before a build too).
   HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
-    oCount1 = (int)Positions().size() + 1;
+    std::unique_ptr<ZOVMathGridOfVectors> grid(GetTransfo());
+    oCount1 = grid->GetFirstSize() ? grid->GetFirstSize() : 1;
     oCount2 = 1;
     return 0;
   }
@@ -47,13 +82,16 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
     j = 0;
     return ZOVPrtPatternBase::IsInstanceAtLocationDeactivated(i, j, oOff);
   }
+  void GetItemList(ZOVListValZOVISpecObject_var& ioItems);
+  HRESULT ModifyItem(const ZOVISpecObject_var& iItem);
+  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged);
+  int GetIfDesignIntent();
+  HRESULT UpdateDesignIntentAttribute();
+  unsigned char GetIfSimpleGeometry() { return 0; }
+  void SetSimpleGeometry(unsigned char) {}
 
   // --- ZOVIUserPatt
-  ZOVListValZOVISpecObject_var* GetPositioningElements() {
-    auto* list = new ZOVListValZOVISpecObject_var;
-    if (ZOVISpecAttrAccess_var access = Access()) GetSpecListFromAttribute(access, *list, ZOVKeySetPym::GetKeyUserPatternListSpec());
-    return list;
-  }
+  ZOVListValZOVISpecObject_var* GetPositioningElements();
   void SetPositioningElements(const ZOVListValZOVISpecObject_var& iElements) {
     ZOVISpecAttrAccess_var access = Access();
     if (!access) return;
@@ -67,72 +105,722 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   ZOVIVogParm_var GetNbCopyParm() {
     return ZOVIVogParm_var(GetHeldObject(Access(), ZOVKeySetPym::GetKeyUserPatternNbCopy()).get());
   }
+  HRESULT GetAxisSystemTransformations(ZOVRawCollPV& ioTransformations);
+  ZOVISpecObject_var GetStepElt() { return GetHeldObject(Access(), ZOVKeySetPym::GetKeyUserPatternStepElt()); }
+  int SelectPositioningElement(const ZOVISpecObject_var& iElement);
+  int SelectPositioningElements(const ZOVListValZOVISpecObject_var& iElements);
+  int SetStepElt(const ZOVISpecObject_var& iElement);
+  ZOVISpecObject_var GetAnchorPointElement() {
+    return GetHeldObject(Access(), ZOVKeySetPym::GetKeyUserPatternAnchorPoint());
+  }
+  int SetAnchorPointElement(const ZOVISpecObject_var& iElement);
+  HRESULT GetPositions(ZOVListValZOVBaseUnknown_var& ioPositions, int& oReference);
+  HRESULT ComputeVertexList(const ZOVISpecObject_var& iSketch);
+
+  // The features copied by a pattern of a list, in tree order, each followed by its own sketches.
+  virtual void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures);
+  // --- ZOVIPrtToPattern: a user pattern asks no rebuilt copies and is not offered for patterning.
+  int IsDesignIntentNeeded() { return 0; }
+  bool IsPatternable() { return false; }
+
+  // The item's reference point: the mean place of the instances of a pattern copied as a whole; else
+  // the centre of gravity of its own shape (the centre of its box when that has no mass). The origin
+  // without item or shape.
+  virtual ZOVMathPoint ComputeReferencePoint();
 
  private:
-  // Each vertex of the positioning elements as its offset from the anchor point (a sketch's in the
-  // sketch's plane), in order; an offset within the tolerance is the item's own place.
-  std::vector<ZOVMathVector> Positions();
+  // Replaces the element under the key, a B-rep reference held before leaving the pattern's
+  // children; 0 without attribute access.
+  int ReplaceReference(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iElement);
+  // The positioning sketch leaves: back under the pattern's father at the pattern's place when the
+  // pattern holds it, shown unless it refers to other objects; the vertex lists emptied.
+  void ReleaseSketch(const ZOVISpecObject_var& iSketch);
+  // The new positioning sketch goes under the pattern, hidden; its vertex list is computed when it
+  // replaces another.
+  void TakeSketch(const ZOVISpecObject_var& iSketch, bool iRebuildVertices);
+  void EmptyVertexLists();
+  // Position of an element's vertices on the plane road (the anchor projected on a sketch's plane).
+  ZOVMathVector PlaneOffset(ZOVBaseUnknown* iVertex, const ZOVMathPoint& iAnchor, ZOVISketch* iSketch);
+
+  bool _anchorToCompute = true;
+  ZOVMathPoint _anchor;
+  bool _building = false;
 };
 
 ZOVImplementClass(ZOVPrtUserPatt, DataExtension, ZOVBaseUnknown, "UserPattern");
 ZOVImplementTIE(ZOVIUserPatt, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtUserPatt);
+ZOVImplementTIE(ZOVIPrtToPattern, ZOVPrtUserPatt);
 
-std::vector<ZOVMathVector> ZOVPrtUserPatt::Positions() {
-  std::vector<ZOVMathVector> offsets;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
-  if (elements->Size() == 0) return offsets;
-  const ZOVMathPoint a = GetAnchorPoint();
-  for (const ZOVISpecObject_var& element : *elements) {
-    ZOVISketch_var sketch(element.get());
-    ZOVMathPoint origin;
-    ZOVMathDirection h, v;
-    const bool inPlane = sketch && SUCCEEDED(sketch->GetAbsoluteAxis(origin, h, v));
-    auto add = [&](ZOVCell* iCell) {
-      ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(iCell);
-      if (!vertex) return;
-      ZOVMathVector d = vertex->GetMathPoint() - a;
-      if (inPlane) {
-        const ZOVMathVector hv(h), vv(v);
-        d = (hv * d) * hv + (vv * d) * vv;
-      }
-      offsets.push_back(d);
-    };
-    // A vertex reference stands for itself; any other element gives the vertices of its bodies.
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> vertices(ZOVPrtListElementGeometries(element.get(), "ZOVVertex"));
-    for (int k = 1; k <= vertices->Size(); ++k) add(dynamic_cast<ZOVCell*>((*vertices)[k].get()));
-    if (vertices->Size()) continue;
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(element.get(), "ZOVBody"));
-    for (int b = 1; b <= bodies->Size(); ++b) {
-      ZOVBody* body = dynamic_cast<ZOVBody*>((*bodies)[b].get());
-      if (!body) continue;
-      ZOVListPtrZOVCell cells;
-      body->GetAllCells(cells, 0);
-      for (ZOVCell* c : cells) add(c);
+namespace {
+
+bool IsSketch(const ZOVISpecObject_var& iElement) { return iElement && ZOVISketch_var(iElement.get()); }
+
+int Find(const ZOVListValZOVISpecObject_var& iList, const ZOVISpecObject_var& iElement) {
+  for (int k = 1; iElement && k <= iList.Size(); ++k)
+    if (iList[k] && iList[k]->IsEqual(iElement.get())) return k;
+  return 0;
+}
+
+void Redraw(const ZOVISpecObject_var& iFeature) {
+  if (ZOVIRedrawEvent_var redraw = ZOVIRedrawEvent_var(iFeature.get())) redraw->Redraw();
+}
+
+void Show(const ZOVISpecObject_var& iFeature, int iShow) {
+  if (ZOVIGraphicProperties_var graphics = ZOVIGraphicProperties_var(iFeature.get())) graphics->SetShowState(iShow);
+  if (ZOVIMMNotifier_var notifier = ZOVIMMNotifier_var(iFeature.get())) notifier->SendNotification(iShow ? 0 : 1);
+}
+
+// Whether an object attribute of input quality of the feature holds an object.
+bool RefersToOthers(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecAttrAccess_var access(iFeature.get());
+  ZOVListValZOVUnicodeString names;
+  if (!access || FAILED(access->ListAttrKeys(names))) return false;
+  for (const ZOVUnicodeString& name : names) {
+    ZOVISpecAttrKey* key = access->GetAttrKey(name.ConvertToChar());
+    if (!key || access->GetAttrQuality(key) != sp_IN || !access->TestAttributeValue(key)) continue;
+    const int kind = access->GetAttrKind(key);
+    if (kind == tk_specobject && access->GetSpecObject(key, 0)) return true;
+    if (kind == tk_list && access->GetListElementKind(key) == tk_specobject && access->GetListSize(key) > 0) return true;
+  }
+  return false;
+}
+
+// The favourite sketches of a feature whose father is that feature.
+void OwnSketches(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches) {
+  ZOVListValZOVISpecObject_var sketches;
+  ZOVPrtPatternServices::GetSketchesOfFeature(iFeature, sketches);
+  for (const ZOVISpecObject_var& s : sketches) {
+    ZOVISpecObject_var father = s->GetFather();
+    if (father && father->IsEqual(iFeature.get())) ioSketches.Append(s);
+  }
+}
+
+// A transformation from the frame (origin, axes) to the model.
+ZOVMathTransformation Frame(const ZOVMathPoint& iOrigin, ZOVMathVector iX, ZOVMathVector iY, ZOVMathVector iZ) {
+  iX.Normalize();
+  iY.Normalize();
+  iZ.Normalize();
+  const double m[9] = {iX.GetX(), iY.GetX(), iZ.GetX(), iX.GetY(), iY.GetY(), iZ.GetY(), iX.GetZ(), iY.GetZ(), iZ.GetZ()};
+  return ZOVMathTransformation(m, iOrigin - ZOVMathPoint(0, 0, 0));
+}
+
+}  // namespace
+
+// --- attributes ---------------------------------------------------------------------------------
+
+void ZOVPrtUserPatt::GetItemList(ZOVListValZOVISpecObject_var& ioItems) {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternListSpecItem();
+  const int n = access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+  if (n == 0) {
+    ioItems.Append(GetItem());
+    return;
+  }
+  for (int k = 1; k <= n; ++k) ioItems.Append(access->GetSpecObject(key, k));
+}
+
+int ZOVPrtUserPatt::ReplaceReference(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iElement) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access(spec.get());
+  if (!access) return 0;
+  ZOVISpecObject_var old = GetHeldObject(access, iKey);
+  ZOVIDescendants_var children(spec.get());
+  if (old && ZOVIMfBRep_var(old.get()) && children && children->GetPosition(old)) children->RemoveChild(old);
+  if (iElement)
+    access->SetSpecObject(iKey, iElement.get(), 0);
+  else
+    access->UnsetAttributeValue(iKey);
+  return 1;
+}
+
+int ZOVPrtUserPatt::SetAnchorPointElement(const ZOVISpecObject_var& iElement) {
+  if (!ReplaceReference(ZOVKeySetPym::GetKeyUserPatternAnchorPoint(), iElement)) return 0;
+  ZOVIDescendants_var children(GetSpecObject().get());
+  if (iElement && ZOVIMfBRep_var(iElement.get()) && children) children->AddChild(iElement);
+  _anchorToCompute = true;
+  return 1;
+}
+
+int ZOVPrtUserPatt::SetStepElt(const ZOVISpecObject_var& iElement) {
+  ReplaceReference(ZOVKeySetPym::GetKeyUserPatternStepElt(), iElement);
+  return 1;
+}
+
+int ZOVPrtUserPatt::GetIfDesignIntent() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternDesignIntent();
+  if (access && access->HasAttribute(key) && !access->TestAttributeValue(key)) UpdateDesignIntentAttribute();
+  if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) return access->GetInteger(key);
+  ZOVIPrtPattern_var self(GetSpecObject().get());
+  ZOVISpecObject_var item = self ? self->GetItem() : ZOVISpecObject_var();
+  if (!item) return -1;
+  ZOVIShapeFeatureProperties_var properties(item.get());
+  if (!properties || !properties->IsAFreeFormFeature()) return -1;
+  ZOVIPrtToPattern_var toPattern(item.get());
+  return toPattern ? toPattern->IsDesignIntentNeeded() : 0;
+}
+
+HRESULT ZOVPrtUserPatt::UpdateDesignIntentAttribute() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternDesignIntent();
+  if (!access || !access->HasAttribute(key) || access->TestAttributeValue(key)) return 0;
+  int value = 0;
+  if (ZOVISpecObject_var item = GetItem()) {
+    ZOVIShapeFeatureProperties_var properties(item.get());
+    ZOVIPrtToPattern_var toPattern(item.get());
+    if (properties && properties->IsAFreeFormFeature() && toPattern) value = toPattern->IsDesignIntentNeeded();
+  } else {
+    GetIntegerAttribute("UserPatt_DesignIntent", value);
+  }
+  access->SetInteger(key, value);
+  return 0;
+}
+
+// --- positioning elements and positions ---------------------------------------------------------
+
+ZOVListValZOVISpecObject_var* ZOVPrtUserPatt::GetPositioningElements() {
+  auto* expanded = new ZOVListValZOVISpecObject_var;
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return expanded;
+  ZOVListValZOVISpecObject_var listed;
+  GetSpecListFromAttribute(access, listed, ZOVKeySetPym::GetKeyUserPatternListSpec());
+  // A geometrical set stands for its active children other than sketches.
+  for (const ZOVISpecObject_var& e : listed) {
+    if (!e) continue;
+    if (!ZOVMecModServices::IsAGS(e.get())) {
+      expanded->Append(e);
+      continue;
+    }
+    ZOVListValZOVISpecObject_var children;
+    if (ZOVIDescendants_var set = ZOVIDescendants_var(e.get())) set->GetDirectChildren(nullptr, children);
+    for (const ZOVISpecObject_var& c : children) {
+      ZOVIMechanicalProperties_var properties(c.get());
+      if (c && !IsSketch(c) && properties && !properties->IsInactive()) expanded->Append(c);
     }
   }
-  return offsets;
+  return expanded;
+}
+
+ZOVMathVector ZOVPrtUserPatt::PlaneOffset(ZOVBaseUnknown* iVertex, const ZOVMathPoint& iAnchor, ZOVISketch* iSketch) {
+  ZOVMathPoint p(0, 0, 0);
+  ZOVPrtPatternServices::GetPositionPoint(iVertex, p);
+  ZOVMathVector d = p - iAnchor;
+  ZOVMathPoint origin;
+  ZOVMathDirection h, v;
+  if (iSketch && SUCCEEDED(iSketch->GetAbsoluteAxis(origin, h, v))) {
+    const ZOVMathVector hv(h), vv(v);
+    d = (hv * d) * hv + (vv * d) * vv;
+  }
+  return d;
+}
+
+HRESULT ZOVPrtUserPatt::GetPositions(ZOVListValZOVBaseUnknown_var& ioPositions, int& oReference) {
+  oReference = 0;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
+  ZOVISpecObject_var first = elements->Size() ? (*elements)[1] : ZOVISpecObject_var();
+  if (!first) return E_FAIL;
+  if (ZOVPrtPatternServices::IsPointElement(first.get()) || ZOVPrtPatternServices::IsAxisSystemElement(first.get())) {
+    ZOVPrtPatternServices::Compute3DUserPatternEltsFromList(ZOVIUserPatt_var(GetSpecObject().get()), *elements,
+                                                            ioPositions, oReference);
+    return S_OK;
+  }
+  ZOVISketch_var sketch(first.get());
+  if (!sketch && !ZOVI2DProfile_var(first.get())) return E_FAIL;
+  ZOVListValZOVBaseUnknown_var vertices;
+  ZOVPrtPatternServices::GetListOfVerticesFromSpecBody(first, vertices);
+  const ZOVMathPoint a = GetAnchorPoint();
+  const double t = GetLengthTolerance();
+  for (int k = 1; k <= vertices.Size(); ++k) {
+    if (!dynamic_cast<ZOVVertex*>(vertices[k].get())) continue;
+    const ZOVMathVector d = PlaneOffset(vertices[k].get(), a, sketch.get());
+    if (std::fabs(d.GetX()) > t || std::fabs(d.GetY()) > t || std::fabs(d.GetZ()) > t)
+      ioPositions.Append(vertices[k]);
+    else
+      oReference = k;
+  }
+  return S_OK;
 }
 
 ZOVMathGridOfVectors* ZOVPrtUserPatt::GetTransfo() {
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
-  if (elements->Size() == 0) return new ZOVMathGridOfVectors(0, 0);
-  const std::vector<ZOVMathVector> offsets = Positions();
-  auto* grid = new ZOVMathGridOfVectors((int)offsets.size() + 1, 1);
+  const int n = elements->Size();
+  if (n == 0) return new ZOVMathGridOfVectors(0, 0);
+  const ZOVMathPoint a = GetAnchorPoint();
+  ZOVISpecObject_var first = (*elements)[1];
+  const bool space = n > 1 || ZOVPrtPatternServices::IsPointElement(first.get()) ||
+                     ZOVPrtPatternServices::IsAxisSystemElement(first.get());
+  ZOVListValZOVBaseUnknown_var positions;
+  ZOVISketch_var sketch;
+  if (!space) {
+    // Plane road: every vertex of the element, one at the anchor being an unmoved position.
+    sketch = ZOVISketch_var(first.get());
+    if (sketch || ZOVI3DGeometricalElement_var(first.get()) || ZOVIMfBRep_var(first.get()))
+      ZOVPrtPatternServices::GetListOfVerticesFromSpecBody(first, positions);
+  } else {
+    int anchor = 0;
+    ZOVPrtPatternServices::Compute3DUserPatternEltsFromList(ZOVIUserPatt_var(GetSpecObject().get()), *elements,
+                                                            positions, anchor);
+  }
+  auto* grid = new ZOVMathGridOfVectors(positions.Size() + 1, 1);
   grid->SetVector(0, 0, ZOVMathVector(0, 0, 0));
-  for (size_t k = 0; k < offsets.size(); ++k) grid->SetVector((int)k + 1, 0, offsets[k]);
+  for (int k = 1; k <= positions.Size(); ++k) {
+    ZOVMathPoint p;
+    if (!ZOVPrtPatternServices::GetPositionPoint(positions[k].get(), p)) continue;
+    grid->SetVector(k, 0, space ? ZOVMathVector(p - a) : PlaneOffset(positions[k].get(), a, sketch.get()));
+  }
   return grid;
 }
+
+HRESULT ZOVPrtUserPatt::GetAxisSystemTransformations(ZOVRawCollPV& ioTransformations) {
+  ZOVListValZOVBaseUnknown_var positions;
+  int reference = 0;
+  if (FAILED(GetPositions(positions, reference))) return E_FAIL;
+  const ZOVMathPoint a = GetAnchorPoint();
+  const ZOVMathVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  const ZOVMathTransformation base = Frame(a, x, y, z);
+  ZOVMathTransformation anchor = base;
+  ZOVISpecObject_var anchorElement = GetAnchorPointElement();
+  ZOVMathPoint o;
+  ZOVMathVector ax, ay, az;
+  if (ZOVIMf3DAxisSystem_var axes = ZOVIMf3DAxisSystem_var(anchorElement.get()))
+    if (SUCCEEDED(axes->GetAxes(o, ax, ay, az))) anchor = Frame(a, ax, ay, az);
+  for (const ZOVBaseUnknown_var& p : positions) {
+    ZOVIMf3DAxisSystem_var axes(p.get());
+    ZOVMathTransformation* t = new ZOVMathTransformation();
+    if (axes && SUCCEEDED(axes->GetAxes(o, ax, ay, az))) {
+      // Base onto the position's system, after the anchor's system back onto the base.
+      const ZOVMathTransformation toPosition = Frame(o, ax, ay, az) * base.Inverse();
+      const ZOVMathTransformation toAnchor = anchor * base.Inverse();
+      *t = toPosition * toAnchor.Inverse();
+    }
+    ioTransformations.Append(t);
+  }
+  return positions.Size() == ioTransformations.Size() ? S_OK : E_FAIL;
+}
+
+int ZOVPrtUserPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int) {
+  if (i < 1 || !ZOVPrtPatternServices::IsThisUserPatternWith3DAxis(ZOVIUserPatt_var(GetSpecObject().get()))) return 0;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
+  ZOVISpecObject_var first = elements->Size() ? (*elements)[1] : ZOVISpecObject_var();
+  // Only the space road numbers its grid as the positions.
+  if (!ZOVPrtPatternServices::IsPointElement(first.get()) && !ZOVPrtPatternServices::IsAxisSystemElement(first.get()))
+    return 0;
+  ZOVRawCollPV moves;
+  int turns = 0;
+  if (SUCCEEDED(GetAxisSystemTransformations(moves)) && i <= moves.Size()) {
+    const ZOVMathTransformation& move = *static_cast<ZOVMathTransformation*>(moves[i]);
+    if (!move.IsIdentity()) {
+      // The move without its translation from the anchor to the position's origin.
+      const ZOVMathPoint a = GetAnchorPoint();
+      ioRotation = ZOVMathTransformation(a - move * a) * move;
+      turns = 1;
+    }
+  }
+  for (int k = 1; k <= moves.Size(); ++k) delete static_cast<ZOVMathTransformation*>(moves[k]);
+  return turns;
+}
+
+// --- anchor point -------------------------------------------------------------------------------
+
+ZOVMathPoint ZOVPrtUserPatt::GetAnchorPoint() {
+  // A pattern placed by another library (context 3, and 5 from level 110) takes the point it gives.
+  const int context = GetContext();
+  if (context == 3 || (context == 5 && GetLevel() >= 110)) {
+    ZOVIPatternAnchorPoint_var given(GetSpecObject().get());
+    ZOVMathPoint point;
+    if (given && SUCCEEDED(given->GetAnchorPoint(point))) return point;
+  }
+  if (!_anchorToCompute) return _anchor;
+  ZOVISpecObject_var element = GetAnchorPointElement();
+  ZOVMathPoint point;
+  bool found = ZOVPrtPatternServices::IsPointElement(element.get()) &&
+               ZOVPrtPatternServices::GetPositionPoint(element.get(), point);
+  if (!found && element && !ZOVPrtPatternServices::IsAxisSystemElement(element.get())) {
+    // A point feature or a vertex: its first vertex.
+    ZOVTry {
+      ZOVListValZOVBaseUnknown_var vertices;
+      ZOVPrtPatternServices::GetListOfVerticesFromSpecBody(element, vertices);
+      found = vertices.Size() && ZOVPrtPatternServices::GetPositionPoint(vertices[1].get(), point);
+    }
+    ZOVCatch(ZOVError, error) { error->Flush(); }
+    ZOVEndTry;
+  }
+  if (!found) found = ZOVPrtPatternServices::IsAxisSystemElement(element.get()) &&
+                      ZOVPrtPatternServices::GetPositionPoint(element.get(), point);
+  if (!found) point = ComputeReferencePoint();
+  _anchor = point;
+  _anchorToCompute = false;
+  return point;
+}
+
+ZOVMathPoint ZOVPrtUserPatt::ComputeReferencePoint() {
+  ZOVMathPoint point(0, 0, 0);
+  ZOVISpecObject_var item = GetItem();
+  if (!item) return point;
+  ZOVBody* body = nullptr;
+  ZOVTry { body = ItemBody(item); }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  if (!body) return point;
+  const ZOVMathBox box = body->GetBoundingBox();
+  const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
+  point = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
+  ZOVIPrtPattern_var itemPattern(item.get());
+  unsigned char current = 1;
+  if (itemPattern && SUCCEEDED(itemPattern->GetIfPatternOfCurrentSolid(current)) && !current && CheckPatternMode()) {
+    if (!itemPattern->GetItem()) return point;
+    std::unique_ptr<ZOVMathGridOfVectors> grid(itemPattern->GetTransfo());
+    int p = 0, q = 0;
+    itemPattern->GetNumberOfInstances(p, q);
+    if (!grid || p == 0 || q == 0) return point;
+    const ZOVMathPoint a = itemPattern->GetAnchorPoint();
+    ZOVMathVector sum(0, 0, 0);
+    for (int j = 0; j < grid->GetSecondSize(); ++j)
+      for (int i = 0; i < grid->GetFirstSize(); ++i) sum = sum + (a - ZOVMathPoint(0, 0, 0)) + grid->GetVector(i, j);
+    return ZOVMathPoint(0, 0, 0) + sum / (double)(p * q);
+  }
+  ZOVDynMassProperties3D mass(body);
+  if (mass.GetVolume() > 0 || mass.GetWetArea() > 0 || mass.GetLength() > 0) point = mass.GetCenterOfGravity();
+  return point;
+}
+
+// --- build --------------------------------------------------------------------------------------
 
 int ZOVPrtUserPatt::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
   auto body = [&]() {
+    _anchorToCompute = true;
     std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
     if (!GetItem() || elements->Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+    _building = true;
     BuildShapeOnGrid();
-    if (ZOVIVogParm_var count = GetNbCopyParm()) count->Valuate((int)Positions().size() + 1);
+    ZOVIVogParm_var count = GetNbCopyParm();
+    ZOVListValZOVBaseUnknown_var positions;
+    int reference = 0;
+    if (count && SUCCEEDED(GetPositions(positions, reference))) {
+      count->Valuate(positions.Size() + 1);
+    } else if (count) {
+      int n = 0;
+      for (const ZOVISpecObject_var& e : *elements) {
+        if (ZOVPrtPatternServices::IsPointElement(e.get()) || ZOVPrtPatternServices::IsAxisSystemElement(e.get())) {
+          ++n;
+          continue;
+        }
+        ZOVListValZOVBaseUnknown_var points;
+        ZOVPrtPatternServices::GetPoints(spec, e, points);
+        n += points.Size();
+      }
+      count->Valuate(n + 1);
+    }
+    _building = false;
   };
-  return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
+  auto onError = [this](ZOVError* e) {
+    _building = false;
+    return e;
+  };
+  return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, onError);
+}
+
+// --- editing of the item ------------------------------------------------------------------------
+
+HRESULT ZOVPrtUserPatt::ModifyItem(const ZOVISpecObject_var& iItem) {
+  // The context follows the item's nature: a volume or not, a shape.
+  int context = GetContext();
+  if (ZOVIMf3DBehavior2_var behaviour = ZOVIMf3DBehavior2_var(iItem.get())) {
+    const bool volume = SUCCEEDED(behaviour->IsAVolume());
+    if (volume && context == 1) ModifyContext(4);
+    if (!volume && context == 4) ModifyContext(1);
+  } else if (ZOVIMf3DBehavior_var shape = ZOVIMf3DBehavior_var(iItem.get())) {
+    if (SUCCEEDED(shape->IsAShape()) && context == 4) ModifyContext(1);
+  }
+  _anchorToCompute = true;
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return S_OK;
+  ZOVISpecAttrKey* listKey = ZOVKeySetPym::GetKeyUserPatternListSpecItem();
+  const bool oneToN = ZOVPrtSwitch(ZOVSwitch_prt_pattern_1n) == 1;
+
+  if (GetIfPatternOfList()) {
+    ZOVListValZOVISpecObject_var features;
+    ZOVListValZOVISpecObject_var listed;
+    GetSpecListFromAttribute(access, listed, listKey);
+    for (const ZOVISpecObject_var& f : listed)
+      if (f && !IsSketch(f)) features.Append(f);
+    if (!Find(features, iItem)) {
+      if (!iItem) return S_OK;
+      access->UnsetAttributeValue(listKey);
+      features.Append(iItem);
+      ZOVISpecObject_var held;
+      if (FAILED(GetItemAttribute(held))) SetItemAttribute(iItem);
+      SetItemList(features);
+      return S_OK;
+    }
+    // The item leaves the list, with its own sketches; the first feature left becomes the item.
+    ZOVListValZOVISpecObject_var leaving;
+    leaving.Append(iItem);
+    ZOVPrtPatternServices::GetSketchesOfFeature(iItem, leaving);
+    for (int k = access->GetListSize(listKey); k >= 1; --k)
+      if (Find(leaving, access->GetSpecObject(listKey, k))) access->RemovePosition(listKey, k);
+    ZOVListValZOVISpecObject_var rest;
+    if (SUCCEEDED(RemoveItem(iItem)) && SUCCEEDED(GetListSpec(rest)) && rest.Size()) SetItemAttribute(rest[1]);
+    if (oneToN) {
+      bool feature = false;
+      for (int k = 1; k <= access->GetListSize(listKey); ++k) feature = feature || !IsSketch(access->GetSpecObject(listKey, k));
+      if (!feature) {
+        access->UnsetAttributeValue(listKey);
+        ZOVISpecObject_var tool;
+        GetGenerTool(tool);
+        ZOVIDescendants_var children(GetSpecObject().get());
+        if (tool && children && children->GetPosition(tool)) children->RemoveChild(tool);
+        access->UnsetAttributeValue(ZOVKeySetPym::GetKeyPatternGenerTool());
+        SetItemAttribute(ZOVISpecObject_var());
+      }
+    }
+    return S_OK;
+  }
+
+  if (!iItem) {
+    SetItemAttribute(iItem);
+    SetDesignIntent(0);
+    return S_OK;
+  }
+  SetItemAttribute(iItem);
+  if (ZOVIMechanicalTool_var(iItem.get()) || ZOVIPrtPattern_var(iItem.get())) SetDesignIntent(0);
+  return S_OK;
+}
+
+void ZOVPrtUserPatt::SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return;
+  std::vector<int> keys, sorted;
+  for (const ZOVISpecObject_var& f : iFeatures) {
+    int key = -99;
+    if (f && !IsSketch(f)) {
+      ZOVISpecObject_var father = f->GetFather();
+      ZOVIDescendants_var children(father.get());
+      key = children ? children->GetPosition(f.get()) : -1;
+      sorted.push_back(key);
+    }
+    keys.push_back(key);
+  }
+  std::sort(sorted.begin(), sorted.end());
+  ZOVISpecAttrKey* listKey = ZOVKeySetPym::GetKeyUserPatternListSpecItem();
+  ZOVListValZOVISpecObject_var present;
+  GetSpecListFromAttribute(access, present, listKey);
+  for (int key : sorted) {
+    int k = 0;
+    while (k < (int)keys.size() && keys[k] != key) ++k;
+    const ZOVISpecObject_var& f = iFeatures[k + 1];
+    // A feature already listed is not listed twice.
+    if (Find(present, f)) continue;
+    present.Append(f);
+    access->SetSpecObject(listKey, f.get(), 0);
+    ZOVListValZOVISpecObject_var sketches;
+    OwnSketches(f, sketches);
+    for (const ZOVISpecObject_var& s : sketches) access->SetSpecObject(listKey, s.get(), 0);
+  }
+}
+
+HRESULT ZOVPrtUserPatt::UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged) {
+  oChanged = 0;
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* listKey = ZOVKeySetPym::GetKeyUserPatternListSpecItem();
+  for (const ZOVISpecObject_var& f : iFeatures) {
+    if (!f || IsSketch(f) || !ZOVIShapeFeatureProperties_var(f.get())) continue;
+    ZOVListValZOVISpecObject_var sketches;
+    ZOVPrtPatternServices::GetSketchesOfFeature(f, sketches);
+    if (sketches.Size() != 1) continue;
+    bool found = false;
+    for (const ZOVISpecObject_var& e : iFeatures) found = found || (IsSketch(e) && e->IsEqual(sketches[1].get()));
+    if (found) continue;
+    oChanged = 1;
+    if (!access || !access->TestAttributeValue(listKey)) continue;
+    // The feature's new sketch takes the place of the one after it.
+    for (int k = 1; k < access->GetListSize(listKey); ++k) {
+      ZOVISpecObject_var listed = access->GetSpecObject(listKey, k);
+      if (!listed || !listed->IsEqual(f.get()) || !IsSketch(access->GetSpecObject(listKey, k + 1))) continue;
+      access->RemovePosition(listKey, k + 1);
+      access->InsertSpecObject(listKey, sketches[1].get(), k + 1);
+      break;
+    }
+  }
+  return 0;
+}
+
+// --- editing of the positioning elements --------------------------------------------------------
+
+void ZOVPrtUserPatt::EmptyVertexLists() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* vertices = ZOVKeySetPym::GetKeyUserPatternVertexList();
+  ZOVISpecAttrKey* numbers = ZOVKeySetPym::GetKeyUserPatternInstanceNumberList();
+  if (!access || !access->HasAttribute(vertices)) return;
+  ZOVIDescendants_var children(GetSpecObject().get());
+  for (int k = access->GetListSize(vertices); k >= 1; --k) {
+    ZOVISpecObject_var vertex = access->GetSpecObject(vertices, k);
+    access->RemovePosition(vertices, k);
+    if (vertex && children && children->GetPosition(vertex.get())) children->RemoveChild(vertex.get());
+  }
+  if (access->HasAttribute(numbers))
+    for (int k = access->GetListSize(numbers); k >= 1; --k) access->RemovePosition(numbers, k);
+}
+
+void ZOVPrtUserPatt::ReleaseSketch(const ZOVISpecObject_var& iSketch) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var father = spec->GetFather();
+  ZOVISpecObject_var sketchFather = iSketch->GetFather();
+  if (father && sketchFather && sketchFather->IsEqual(spec.get())) {
+    if (ZOVIModelEvents_var events = ZOVIModelEvents_var(father.get())) events->DispatchDelete(iSketch.get());
+    ZOVIMechanicalFeature_var mechanical(iSketch.get());
+    ZOVIDescendants_var siblings(father.get());
+    const int place = siblings ? siblings->GetPosition(spec.get()) : 0;
+    if (mechanical) mechanical->ChangeMechanicalFather(father.get());
+    if (siblings && place) siblings->SetPosition(iSketch.get(), place);
+  }
+  if (!RefersToOthers(iSketch)) Show(iSketch, 1);
+  Redraw(father);
+  Redraw(spec);
+  EmptyVertexLists();
+}
+
+void ZOVPrtUserPatt::TakeSketch(const ZOVISpecObject_var& iSketch, bool iRebuildVertices) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  bool aggregated = false;
+  ZOVIPrtAggregationServices* raw = nullptr;
+  if (ZOVPrtSwitch(ZOVSwitch_sketch_agreg_sol3) && SUCCEEDED(ZOVCreateZOVIPrtAggregationServices(&raw)) && raw) {
+    ZOVIPrtAggregationServices_var services;
+    services.Attach(raw);
+    ZOVISpecObject_var sketch = iSketch, pattern = spec;
+    if (services->IsInHybridBody(pattern) == S_OK || services->IsInGeometricalSet(pattern) == S_OK)
+      aggregated = services->ChangeAggregation(sketch, pattern, -1) == S_OK;
+  }
+  if (!aggregated) {
+    ZOVISpecObject_var father = iSketch->GetFather();
+    const bool inSet = father && ZOVMecModServices::IsAGS(father.get());
+    if (!inSet) {
+      if (father)
+        if (ZOVIModelEvents_var events = ZOVIModelEvents_var(father.get())) events->DispatchDelete(iSketch.get());
+      if (ZOVIMechanicalFeature_var mechanical = ZOVIMechanicalFeature_var(iSketch.get()))
+        mechanical->ChangeMechanicalFather(spec.get());
+    }
+  }
+  Show(iSketch, 0);
+  Redraw(spec);
+  Redraw(spec->GetFather());
+  if (iRebuildVertices) ComputeVertexList(iSketch);
+}
+
+int ZOVPrtUserPatt::SelectPositioningElement(const ZOVISpecObject_var& iElement) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return 0;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternListSpec();
+  ZOVListValZOVISpecObject_var listed;
+  GetSpecListFromAttribute(access, listed, key);
+  ZOVISpecObject_var old;
+  if (listed.Size() && IsSketch(listed[1])) {
+    old = listed[1];
+    access->RemovePosition(key, 1);
+    listed.RemovePosition(1);
+    if (!old->IsEqual(iElement.get())) ReleaseSketch(old);
+  }
+  if (!iElement) return 1;
+  if (IsSketch(iElement)) {
+    access->SetSpecObject(key, iElement.get(), 0);
+    _anchorToCompute = true;
+    TakeSketch(iElement, !old || !old->IsEqual(iElement.get()));
+    return 1;
+  }
+  // Any other element toggles.
+  if (Find(listed, iElement)) {
+    for (int p = 1; p <= access->GetListSize(key); ++p)
+      if (access->GetSpecObject(key, p) && access->GetSpecObject(key, p)->IsEqual(iElement.get())) {
+        access->RemovePosition(key, p);
+        break;
+      }
+    return 0;
+  }
+  access->SetSpecObject(key, iElement.get(), 0);
+  if (ZOVI2DProfile_var(iElement.get())) Show(iElement, 0);
+  return 1;
+}
+
+int ZOVPrtUserPatt::SelectPositioningElements(const ZOVListValZOVISpecObject_var& iElements) {
+  ZOVISpecAttrAccess_var access = Access();
+  if (iElements.Size() == 0 || !access) return 0;
+  bool sketches = false;
+  for (const ZOVISpecObject_var& e : iElements) sketches = sketches || IsSketch(e);
+  if (iElements.Size() > 1 && sketches) return 0;
+  ZOVISpecObject_var newSketch = iElements.Size() == 1 && IsSketch(iElements[1]) ? iElements[1] : ZOVISpecObject_var();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternListSpec();
+  ZOVListValZOVISpecObject_var listed;
+  GetSpecListFromAttribute(access, listed, key);
+  const int n = listed.Size();
+  ZOVListValZOVISpecObject_var takenOut;
+  ZOVISpecObject_var oldSketch;
+  if (n && !IsSketch(listed[1])) {
+    if (!newSketch) {
+      if (n == 1 && ZOVMecModServices::IsAGS(listed[1].get()) && !Find(iElements, listed[1])) {
+        access->UnsetAttributeValue(key);
+      } else {
+        for (int k = access->GetListSize(key); k >= 1; --k) {
+          ZOVISpecObject_var e = access->GetSpecObject(key, k);
+          if (!Find(iElements, e)) continue;
+          takenOut.Append(e);
+          access->RemovePosition(key, k);
+        }
+      }
+    } else {
+      access->UnsetAttributeValue(key);
+      EmptyVertexLists();
+    }
+  } else if (n == 1) {
+    oldSketch = listed[1];
+    access->RemovePosition(key, 1);
+    ReleaseSketch(oldSketch);
+  }
+  if (!newSketch) {
+    for (const ZOVISpecObject_var& e : iElements) {
+      if (!e || Find(takenOut, e)) continue;
+      access->SetSpecObject(key, e.get(), 0);
+      if (ZOVI2DProfile_var(e.get())) Show(e, 0);
+    }
+    return 1;
+  }
+  if (!oldSketch || !oldSketch->IsEqual(newSketch.get())) {
+    access->SetSpecObject(key, newSketch.get(), 0);
+    _anchorToCompute = true;
+    TakeSketch(newSketch, true);
+  }
+  return 1;
+}
+
+HRESULT ZOVPrtUserPatt::ComputeVertexList(const ZOVISpecObject_var& iSketch) {
+  ZOVListValZOVBaseUnknown_var positions;
+  int reference = 0;
+  if (FAILED(GetPositions(positions, reference)) || !IsSketch(iSketch)) return E_FAIL;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access(spec.get());
+  if (!access) return E_FAIL;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iSketch.get(), "ZOVBody"));
+  ZOVBody* body = bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  ZOVIDescendants_var children(spec.get());
+  for (int k = 1; k <= positions.Size(); ++k) {
+    const int number = reference < 1 || k < reference ? k : k + 1;
+    ZOVISpecObject_var feature;
+    ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(positions[k].get());
+    if (vertex && body) {
+      ZOVTry {
+        ZOVIBRepAccess_var decoded = ZOVBRepDecode(iSketch->GetFeatContainer().get(), vertex, body);
+        ZOVIFeaturize_var featurize(decoded.get());
+        if (featurize) feature = featurize->Featurize();
+      }
+      ZOVCatch(ZOVError, error) { error->Flush(); }
+      ZOVEndTry;
+      if (feature && children) children->AddChild(feature.get());
+    }
+    access->SetSpecObject(ZOVKeySetPym::GetKeyUserPatternVertexList(), feature.get(), 0);
+    access->SetInteger(ZOVKeySetPym::GetKeyUserPatternInstanceNumberList(), number, 0);
+  }
+  return S_OK;
 }

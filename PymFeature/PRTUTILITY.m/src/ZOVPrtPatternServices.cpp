@@ -1,6 +1,8 @@
 #include "ZOVPrtPatternServices.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "ZOVGeoFactory.h"
@@ -23,6 +25,13 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVILudDirection.h"
+#include "ZOVIMf3DAxisSystem.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVISketch.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVTopology.h"
 
 ZOVGeoFactory* ZOVPrtPatternServices::GetGeometryFactory(const ZOVISpecObject_var& iFeature) {
   ZOVIPrtContainer_var container(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
@@ -152,4 +161,122 @@ HRESULT ZOVPrtPatternServices::SumInertiaOfGenerTool(const ZOVISpecObject_var& i
   if (ZOVIDescendants_var children = ZOVIDescendants_var(tool.get())) children->GetAllChildren(nullptr, inside);
   oValue = SumInertiaContributions(inside, 1);
   return S_OK;
+}
+
+bool ZOVPrtPatternServices::GetPositionPoint(ZOVBaseUnknown* iPosition, ZOVMathPoint& oPoint) {
+  if (!iPosition) return false;
+  if (ZOVPoint* point = dynamic_cast<ZOVPoint*>(iPosition)) {
+    oPoint = point->GetMathPoint();
+    return true;
+  }
+  if (ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(iPosition)) {
+    oPoint = vertex->GetPoint() ? vertex->GetMathPoint() : ZOVMathPoint(0, 0, 0);
+    return true;
+  }
+  ZOVILudDirection_var reference(iPosition);
+  if (reference && reference->GetReferenceKind() == 0) return SUCCEEDED(reference->GetOrigin(oPoint));
+  ZOVIMf3DAxisSystem_var axes(iPosition);
+  ZOVMathVector x, y, z;
+  return axes && SUCCEEDED(axes->GetAxes(oPoint, x, y, z));
+}
+
+int ZOVPrtPatternServices::IsPointElement(ZOVBaseUnknown* iElement) {
+  if (dynamic_cast<ZOVPoint*>(iElement)) return 1;
+  ZOVILudDirection_var reference(iElement);
+  return reference && reference->GetReferenceKind() == 0 ? 1 : 0;
+}
+
+int ZOVPrtPatternServices::IsAxisSystemElement(ZOVBaseUnknown* iElement) {
+  ZOVIMf3DAxisSystem_var axes(iElement);
+  ZOVMathPoint origin;
+  ZOVMathVector x, y, z;
+  return axes && SUCCEEDED(axes->GetAxes(origin, x, y, z)) ? 1 : 0;
+}
+
+HRESULT ZOVPrtPatternServices::GetListOfVerticesFromSpecBody(const ZOVISpecObject_var& iElement,
+                                                             ZOVListValZOVBaseUnknown_var& ioOut) {
+  if (!iElement) return E_FAIL;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> selected(ZOVPrtListElementGeometries(iElement.get(), "ZOVVertex"));
+  if (selected->Size()) {
+    for (const ZOVBaseUnknown_var& v : *selected) ioOut.Append(v);
+    return S_OK;
+  }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iElement.get(), "ZOVBody"));
+  ZOVBody* body = bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  if (!body) return S_OK;
+  for (int d = 1; d <= body->GetNbDomains(); ++d) {
+    ZOVDomain* domain = body->GetDomain(d);
+    for (int c = 1; domain && c <= domain->GetNbCells(); ++c)
+      if (ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(domain->GetCell(c))) ioOut.Append(ZOVBaseUnknown_var(vertex));
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternServices::GetPoints(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iElement,
+                                         ZOVListValZOVBaseUnknown_var& ioOut) {
+  if (!iPattern || !iElement) return E_FAIL;
+  ZOVListValZOVBaseUnknown_var vertices;
+  ZOVTry { GetListOfVerticesFromSpecBody(iElement, vertices); }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  ZOVISketch_var sketch(iElement.get());
+  ZOVMathPoint origin;
+  ZOVMathDirection h, v;
+  if (!sketch || FAILED(sketch->GetAbsoluteAxis(origin, h, v))) {
+    for (const ZOVBaseUnknown_var& vertex : vertices) ioOut.Append(vertex);
+    return S_OK;
+  }
+  const double t = ZOVToleranceServices(GetGeometryFactory(iPattern)).GetToleranceForLengthes(2);
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  const ZOVMathPoint a = pattern ? pattern->GetAnchorPoint() : ZOVMathPoint(0, 0, 0);
+  const ZOVMathVector hv(h), vv(v);
+  for (const ZOVBaseUnknown_var& vertex : vertices) {
+    ZOVMathPoint p;
+    GetPositionPoint(vertex.get(), p);
+    const ZOVMathVector d = p - a;
+    const ZOVMathVector q = (hv * d) * hv + (vv * d) * vv;
+    if (std::fabs(q.GetX()) > t || std::fabs(q.GetY()) > t || std::fabs(q.GetZ()) > t) ioOut.Append(vertex);
+  }
+  return S_OK;
+}
+
+HRESULT ZOVPrtPatternServices::Compute3DUserPatternEltsFromList(const ZOVIUserPatt_var& iPattern,
+                                                                const ZOVListValZOVISpecObject_var& iElements,
+                                                                ZOVListValZOVBaseUnknown_var& ioOut, int& oAnchorIndex) {
+  if (!iPattern) return E_FAIL;
+  ZOVListValZOVBaseUnknown_var candidates;
+  for (const ZOVISpecObject_var& e : iElements) {
+    if (!e) continue;
+    if (IsPointElement(e.get()) || IsAxisSystemElement(e.get()))
+      candidates.Append(ZOVBaseUnknown_var(e.get()));
+    else
+      GetListOfVerticesFromSpecBody(e, candidates);
+  }
+  const double t = ZOVToleranceServices(GetGeometryFactory(ZOVISpecObject_var(iPattern.get()))).GetToleranceForLengthes(2);
+  const ZOVMathPoint a = iPattern->GetAnchorPoint();
+  const bool anchorElement = iPattern->GetAnchorPointElement() != nullptr;
+  for (int k = 1; k <= candidates.Size(); ++k) {
+    ZOVBaseUnknown* c = candidates[k].get();
+    if (!c) continue;
+    ZOVMathPoint p(0, 0, 0);
+    if (!GetPositionPoint(c, p)) p = ZOVMathPoint(0, 0, 0);
+    // An axis system stays a position when an anchor element designates the anchor.
+    const bool forced = IsAxisSystemElement(c) && anchorElement;
+    const bool origin = p.GetX() == 0 && p.GetY() == 0 && p.GetZ() == 0;
+    const bool atAnchor = std::fabs(p.GetX() - a.GetX()) <= t && std::fabs(p.GetY() - a.GetY()) <= t &&
+                          std::fabs(p.GetZ() - a.GetZ()) <= t && !forced && !origin;
+    if (atAnchor)
+      oAnchorIndex = k;
+    else
+      ioOut.Append(candidates[k]);
+  }
+  return S_OK;
+}
+
+unsigned char ZOVPrtPatternServices::IsThisUserPatternWith3DAxis(const ZOVIUserPatt_var& iPattern) {
+  if (!iPattern) return 0;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(iPattern->GetPositioningElements());
+  for (const ZOVISpecObject_var& e : *elements)
+    if (IsAxisSystemElement(e.get())) return 1;
+  return 0;
 }

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadAnalysisInPart.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVIThread.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfBRepServices.h"
@@ -85,24 +89,39 @@ double Length(const ZOV3DBagRep& iBag) {
   return sum;
 }
 
+int BodiesIn(ZOVGeoFactory* iFactory) {
+  ZOVListPtrZOVBody bodies;
+  iFactory->GetBodies(bodies);
+  return bodies.Size();
+}
+
 double Distance(const ZOVMathPoint& a, double x, double y) { return std::hypot(a.GetX() - x, a.GetY() - y); }
 
 TEST(ThreadAnalysis, ATapAShaftThreadAndAThreadedHoleGiveThreeEntries) {
   AnalysedPart p;
   HRESULT status = E_FAIL;
+  const int bodies = BodiesIn(p.part.Factory());
   auto entries = p.Entries(&status);
   EXPECT_EQ(S_OK, status);
+  // Nothing made on the way stays in the part's factory.
+  EXPECT_EQ(bodies, BodiesIn(p.part.Factory()));
   ASSERT_EQ(3u, entries.size());  // the tap's drilled hole is not threaded
   const struct Expected {
     const char* name;
     int type;
     double diameter;
     const char* label;
-    double x, y, z, labelRadius, drawn;  // axis, label's distance from it, drawn length (with the run-out)
+    double x, y, z, labelRadius;  // axis, label's distance from it
+    size_t edges;
+    double drawn;  // length of the edges drawn
   } expected[] = {
-      {"tap", 1, 10, "(M10x1.5)x20mmx1.5mm", 10, 20, 20, 5, 2 * 2 * kPi * 4.25 + 20},
-      {"threaded hole", 1, 7, "7mmx8mmx1mm", 30, 30, 20, 3.5, 2 * 2 * kPi * 3 + 8},
-      {"shaft thread", 0, 10, "10mmx12mmx1.25mm", 30, 10, 40, 4.5, 2 * 2 * kPi * 5 + 12 + 0.5 * std::sqrt(3.0)},
+      // Through the block: the nominal diameter's cylinder, its two circles and seam.
+      {"tap", 1, 10, "(M10x1.5)x20mmx1.5mm", 10, 20, 20, 5, 3, 2 * kPi * 10 + 20},
+      // The thread diameter's cylinder over the depth (circles of 3.5, seam 8), the run-out cone to
+      // the drill (a circle of 3, slant 1) and the end ring (3.5 and 3): each skin draws its own edges.
+      {"threaded hole", 1, 7, "7mmx8mmx1mm", 30, 30, 20, 3.5, 7, 3 * 2 * kPi * 3.5 + 2 * 2 * kPi * 3 + 8 + 1},
+      // The same on the minor diameter 9 of a Ø10 shaft thread 12 deep.
+      {"shaft thread", 0, 10, "10mmx12mmx1.25mm", 30, 10, 40, 4.5, 7, 3 * 2 * kPi * 4.5 + 2 * 2 * kPi * 5 + 12 + 1},
   };
   for (size_t i = 0; i < 3; ++i) {
     const Expected& e = expected[i];
@@ -121,8 +140,7 @@ TEST(ThreadAnalysis, ATapAShaftThreadAndAThreadedHoleGiveThreeEntries) {
     EXPECT_NEAR(1.0, arrow.direction.GetZ(), 1e-9);
     EXPECT_EQ(0xF4041400u, arrow.attributes.flags);
     EXPECT_EQ(0x000000FFu, arrow.attributes.colour);
-    // The threaded surface's two circles and seam.
-    EXPECT_EQ(3u, entry.geometry->GetEdges().size());
+    EXPECT_EQ(e.edges, entry.geometry->GetEdges().size());
     EXPECT_NEAR(e.drawn, Length(*entry.geometry), 1e-4);
   }
 }
@@ -167,7 +185,7 @@ TEST(ThreadAnalysis, LabelsCountsAndMissingInputs) {
     SCOPED_TRACE(c.description);
     tap->SetDescription(c.description);
     ZOVUnicodeString label;
-    EXPECT_EQ(S_OK, DefineThreadAnalysisLabel(p.tap, label));
+    EXPECT_EQ(S_OK, DefineThreadAnalysisLabel(p.tap, ZOVBaseUnknown_var(), label));
     EXPECT_EQ(c.label, std::string(label.str()));
   }
 
@@ -250,6 +268,76 @@ TEST(ThreadAnalysis, AThreadInAHiddenBodyShowsOnlyThroughABoolean) {
   ZOVIGraphicProperties_var(thread.get())->SetShowState(0);
   ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
   EXPECT_EQ(1, valid);
+}
+
+}  // namespace
+
+namespace {
+
+double MeanX(const ZOV3DBagRep& iBag) {
+  double x = 0.0;
+  for (const ZOV3DBagRep::EdgeRep& e : iBag.GetEdges()) x += e.centre.GetX();
+  return iBag.GetEdges().empty() ? -1.0 : x / iBag.GetEdges().size();
+}
+
+// Pattern copies and functional-hole instances: the drawing and the label moved to the instance,
+// nothing left in the factory.
+TEST(ThreadAnalysis, InstancesAreDrawnAndLabelledWhereTheyLie) {
+  AnalysedPart p;
+  ZOVGeoFactory* factory = p.part.Factory();
+  const ZOVMathTransformation shift = ZOVMathTransformation::Translation(ZOVMathVector(10, 0, 0));
+  const int bodies = BodiesIn(factory);
+
+  ZOV3DBagRep here, there;
+  ZOV3DBagRep *herePtr = &here, *therePtr = &there;
+  ASSERT_EQ(S_OK, CreateHoleThreadGeometryRepAnalysis(p.tap, &herePtr));
+  ASSERT_EQ(S_OK, CreatePatternGeometryRepAnalysis(p.tap, ZOVBaseUnknown_var(), &shift, &therePtr));
+  ASSERT_FALSE(there.GetEdges().empty());
+  EXPECT_NEAR(MeanX(here) + 10, MeanX(there), 1e-6);
+  EXPECT_NEAR(Length(here), Length(there), 1e-6);
+  EXPECT_EQ(bodies, BodiesIn(factory));
+
+  // The label of the copy, its depth the height of the face it is given (the tap's support, 20).
+  ZOVListValZOVBaseUnknown_var faces;
+  ZOVCell* drilled = ZOVMfFindNearestCell(padfix::BodyOut(p.drill), ZOVMathPoint(14.25, 20, 10), 2);
+  ASSERT_TRUE(drilled != nullptr);
+  faces.Append(ZOVBaseUnknown_var(ZOVBRepDecode(drilled, p.drill.get()).get()));
+  ZOV3DCustomRep copy;
+  ZOV3DCustomRep* copyPtr = &copy;
+  ASSERT_EQ(S_OK, CreatePatternTextRepAnalysis(p.tap, faces[1], &shift, &copyPtr));
+  ASSERT_EQ(1u, copy.GetArrows().size());
+  EXPECT_EQ("(M10x1.5)x20x1.5mm", copy.GetArrows()[0].text);
+  EXPECT_NEAR(5.0, Distance(copy.GetArrows()[0].point, 20, 20), 1e-5);
+  EXPECT_EQ(E_FAIL, CreatePatternTextRepAnalysis(p.tap, faces[1], nullptr, &copyPtr));
+  EXPECT_EQ(E_FAIL, CreatePatternGeometryRepAnalysis(p.tap, faces[1], nullptr, &therePtr));
+
+  // A functional-hole instance draws the skin it is given, moved; without skin nothing.
+  ZOVIPrtThread_var priv(p.tap.get());
+  ZOVBody_var body, relimited, skin;
+  ZOVFace_var face;
+  priv->CreateThreadBody(body, 0);
+  priv->RelimitByTool(body, relimited);
+  priv->CreateExternalSkin(relimited, skin, face, 1);
+  ASSERT_TRUE(skin != NULL_var);
+  const int withSkin = BodiesIn(factory);
+  unsigned char computed = 0;
+  ZOV3DBagRep instance, none;
+  ZOV3DBagRep *instancePtr = &instance, *nonePtr = &none;
+  EXPECT_EQ(S_OK, CreateFMPGeometryRepAnalysis(p.threadedHole, &shift, skin, ZOVBody_var(), computed, &instancePtr));
+  EXPECT_NEAR(MeanX(here) + 10, MeanX(instance), 1e-6);
+  EXPECT_EQ(S_OK, CreateFMPGeometryRepAnalysis(p.threadedHole, &shift, ZOVBody_var(), ZOVBody_var(), computed, &nonePtr));
+  EXPECT_TRUE(none.GetEdges().empty());
+  EXPECT_EQ(withSkin, BodiesIn(factory));
+  EXPECT_EQ(E_FAIL, CreateFMPGeometryRepAnalysis(p.tap, &shift, skin, ZOVBody_var(), computed, &instancePtr));
+  factory->Remove(skin.get());
+
+  ZOV3DCustomRep hole;
+  ZOV3DCustomRep* holePtr = &hole;
+  ASSERT_EQ(S_OK, CreateFMPTextRepAnalysis(p.threadedHole, &shift, &holePtr));
+  ASSERT_EQ(1u, hole.GetArrows().size());
+  EXPECT_EQ("7mmx8mmx1mm", hole.GetArrows()[0].text);
+  EXPECT_NEAR(3.5, Distance(hole.GetArrows()[0].point, 40, 30), 1e-5);
+  EXPECT_EQ(E_FAIL, CreateFMPTextRepAnalysis(p.threadedHole, nullptr, &holePtr));
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, cons
 // False for a null table, no sheet or a sheet of fewer than 3 columns.
 bool ZOVPrtReadThreadTable(const ZOVISpecObject_var& iTable, ZOVThreadStandardTable& oSizes);
 
+// The standard types a thread accepts: the thin and thick texts, the standard files' names other
+// than the metric ones, the part's user tables.
+bool ZOVPrtIsStandardTypeChoice(ZOVIPrtThreadStandard* iStandard, const ZOVUnicodeString& iType);
+
 // The standard-type texts of the catalog "PymNLS" ("Metric_Thin", "Metric_Thick" or "No_Std").
 ZOVUnicodeString ZOVPrtThreadStandardTypeText(const char* iKey);
 // The standard type shown for a table name: the thin or thick text for the metric tables, the none

@@ -501,6 +501,21 @@ void ReleaseTable(ZOVIPrtThreadStandard* iFeature, const ZOVISpecObject_var& iHe
 
 }  // namespace
 
+bool ZOVPrtIsStandardTypeChoice(ZOVIPrtThreadStandard* iStandard, const ZOVUnicodeString& iType) {
+  if (iType == ZOVPrtThreadStandardTypeText("Metric_Thin") || iType == ZOVPrtThreadStandardTypeText("Metric_Thick"))
+    return true;
+  if (!iStandard) return false;
+  ZOVListValZOVUnicodeString files, paths, names, users;
+  iStandard->GetListOfStandardFiles(files, paths, names);
+  for (int i = 1; i <= names.Size(); ++i) {
+    const std::string& n = names[i].str();
+    if (n.find("MetricThin") == std::string::npos && n.find("MetricThick") == std::string::npos && names[i] == iType)
+      return true;
+  }
+  iStandard->GetNameOfLstUserTable(users);
+  return users.Locate(iType) > 0;
+}
+
 ZOVUnicodeString ZOVPrtThreadStandardTypeText(const char* iKey) {
   return ZOVMsgCatalog::BuildMessage("PymNLS", iKey, ZOVListVal<ZOVUnicodeString>(), iKey);
 }
@@ -925,7 +940,7 @@ HRESULT ZOVPrtAdapterThreadStandard::CheckViewPlane(ZOVListPtrZOVMathPlane& iPla
   if (hole)
     rc = hole->CheckViewPlanes(&planes, &iTransformation);
   else if (thread)
-    rc = thread->CheckViewPlanes(&planes, &iTransformation);
+    rc = thread->CheckViewPlane(&planes, &iTransformation);
   if (SUCCEEDED(rc) && (hole || thread)) {
     oSide = 1;
     return rc;

@@ -108,6 +108,10 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
 // S_OK (oBody null when there is no thread volume); E_FAIL without body.
 ZOV_EXPORT HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody);
 
+// The volumes under the feature, appended in the order of its children: a child that answers as a
+// volume, and those of the bodies and ordered geometrical sets below it, searched the same way. S_OK.
+ZOV_EXPORT HRESULT GetAllVolumes(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioVolumes);
+
 // oInactive 1 when the feature is inactive or it or one of its fathers is hidden; S_OK.
 ZOV_EXPORT HRESULT IsComponentInactive(const ZOVISpecObject_var& iFeature, int& oInactive);
 

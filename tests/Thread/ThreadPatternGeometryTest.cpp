@@ -15,6 +15,7 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVISketchFactory.h"
@@ -509,6 +510,29 @@ TEST(ThreadPatternGeometry, AFailedRepresentationLeavesNoPatternMode) {
   ZOVIPrtThread_var(thread.get())->CreateThreadBody(body, 2);
   ASSERT_TRUE(body != NULL_var);
   EXPECT_NEAR(20 - 5 + 30, padfix::Box(body.get())[0], 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The volumes under a part: a pattern of volumes is one, in whatever body it lies.
+TEST(ThreadPatternGeometry, TheVolumesUnderAFeatureAreFoundInItsBodies) {
+  PatternedHole p;
+  ZOVISpecObject_var root = p.part.Container()->GetPart();
+  ZOVListValZOVISpecObject_var volumes;
+  EXPECT_EQ(S_OK, GetAllVolumes(root, volumes));
+  EXPECT_EQ(0, volumes.Size());
+  ASSERT_EQ(S_OK, ZOVIPrtPattern_var(p.pattern.get())->ModifyContext(4));
+  EXPECT_EQ(S_OK, GetAllVolumes(root, volumes));
+  ASSERT_EQ(1, volumes.Size());
+  EXPECT_TRUE(volumes[1].get() == p.pattern.get());
+  // Appended to; the body itself is searched alike; a feature without children adds nothing.
+  EXPECT_EQ(S_OK, GetAllVolumes(ZOVIPrtPart_var(root.get())->GetMainTool(), volumes));
+  EXPECT_EQ(2, volumes.Size());
+  EXPECT_EQ(S_OK, GetAllVolumes(p.hole, volumes));
+  EXPECT_EQ(S_OK, GetAllVolumes(ZOVISpecObject_var(), volumes));
+  EXPECT_EQ(2, volumes.Size());
 }
 
 }  // namespace

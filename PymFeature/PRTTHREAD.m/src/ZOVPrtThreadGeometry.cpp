@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ZOVDynBoolean.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMf3DBehavior2.h"
 #include "ZOVDynTransformation.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
@@ -151,6 +153,20 @@ ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, co
   if (iThread.depth <= 0.0 || d6 <= 0.0 || std::fabs(d6 - d7) <= 0.0) return ZOVBody_var();
   return ZOVPrtThreadServices::CreateProfileAndRevol(iFactory, iThread.direction, iThread.origin, iThread.radial,
                                                      iThread.depth, d6, d7, iThread.maximalDepth, 2);
+}
+
+HRESULT GetAllVolumes(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioVolumes) {
+  ZOVIDescendants_var descendants(iFeature.get());
+  ZOVListValZOVISpecObject_var children;
+  if (descendants) descendants->GetDirectChildren(nullptr, children);
+  for (const ZOVISpecObject_var& child : children) {
+    ZOVIMf3DBehavior2_var behaviour(child.get());
+    if (behaviour && SUCCEEDED(behaviour->IsAVolume()))
+      ioVolumes.Append(child);
+    else if (ZOVIMechanicalTool_var(child.get()))
+      GetAllVolumes(child, ioVolumes);
+  }
+  return S_OK;
 }
 
 HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ThreadShaftFixture.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
@@ -25,6 +26,7 @@
 #include "ZOVPrtThreadAnalysisServices.h"
 
 using namespace holefix;
+using threadfix::BodiesIn;
 
 namespace {
 
@@ -87,12 +89,6 @@ double Length(const ZOV3DBagRep& iBag) {
   double sum = 0.0;
   for (const ZOV3DBagRep::EdgeRep& e : iBag.GetEdges()) sum += e.length;
   return sum;
-}
-
-int BodiesIn(ZOVGeoFactory* iFactory) {
-  ZOVListPtrZOVBody bodies;
-  iFactory->GetBodies(bodies);
-  return bodies.Size();
 }
 
 double Distance(const ZOVMathPoint& a, double x, double y) { return std::hypot(a.GetX() - x, a.GetY() - y); }

@@ -31,16 +31,12 @@
 #include "ZOVTopData.h"
 
 using namespace holefix;
+using threadfix::BodiesIn;
 
 namespace {
 
 double Area(const ZOVBody* iBody) { return iBody ? ZOVDynMassProperties3D(iBody).GetWetArea() : -1.0; }
 double Area(ZOVFace* iFace) { return iFace ? iFace->GetArea() : -1.0; }
-int BodiesIn(ZOVGeoFactory* iFactory) {
-  ZOVListPtrZOVBody bodies;
-  iFactory->GetBodies(bodies);
-  return bodies.Size();
-}
 ZOVIPrtThreadStandard_var Standard(const ZOVISpecObject_var& iFeature) { return ZOVIPrtThreadStandard_var(iFeature.get()); }
 ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {
   ZOVISpecObject_var table;

@@ -16,14 +16,9 @@
 #include "ZOVUuid.h"
 
 using namespace holefix;
+using threadfix::BodiesIn;
 
 namespace {
-
-int BodiesIn(ZOVGeoFactory* iFactory) {
-  ZOVListPtrZOVBody bodies;
-  iFactory->GetBodies(bodies);
-  return bodies.Size();
-}
 
 // A Ø10 thread 12 deep down the post from its top, and a tap through the Ø8.5 hole at (10, 10) of the
 // block from its top.

@@ -3,10 +3,18 @@
 #ifndef ThreadShaftFixture_h
 #define ThreadShaftFixture_h
 
+#include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVMfBRepServices.h"
 
 namespace threadfix {
+
+// The bodies the factory holds.
+inline int BodiesIn(ZOVGeoFactory* iFactory) {
+  ZOVListPtrZOVBody bodies;
+  iFactory->GetBodies(bodies);
+  return bodies.Size();
+}
 
 struct ShaftBlock {
   ShaftBlock() {

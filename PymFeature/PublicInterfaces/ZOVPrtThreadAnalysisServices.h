@@ -26,6 +26,15 @@ ZOV_EXPORT HRESULT CheckObjectValidForAnalysis(const ZOVISpecObject_var& iObject
 ZOV_EXPORT HRESULT AnalyzeHoleThreadServices(const ZOVListValZOVISpecObject_var& iCandidates,
                                              ZOVListValZOVISpecObject_var& ioKept, int& ioInternal,
                                              int& ioExternal);
+// The threaded instances of the valid patterns, each once across the patterns (by the labels that
+// name an element of an instance): its feature, its transformation (the caller deletes it) and an
+// empty face appended, counted by the feature's thread type. Items of a pattern of several items
+// found in ioCounted leave it, their counts withdrawn.
+ZOV_EXPORT HRESULT AnalyzePatternServices(const ZOVListValZOVISpecObject_var& iPatterns,
+                                          ZOVListValZOVISpecObject_var& ioFeatures,
+                                          ZOVListPtrZOVMathTransformation& ioTransformations,
+                                          ZOVListValZOVBaseUnknown_var& ioFaces, int& ioInternal, int& ioExternal,
+                                          ZOVListValZOVISpecObject_var* ioCounted = nullptr);
 
 // --- Representations
 // The drawn threaded zone is the skin of the thread body relimited by its tool: for a thread the

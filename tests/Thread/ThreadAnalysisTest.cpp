@@ -2,6 +2,7 @@
 // diameters, the edges drawn on the threaded surfaces and the labelled arrows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadAnalysisInPart.h"
 #include "ZOVIPrtThreadStandard.h"
+#include "ZOVISketchFactory.h"
 #include "ZOVIThread.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfBRepServices.h"
@@ -334,6 +336,81 @@ TEST(ThreadAnalysis, InstancesAreDrawnAndLabelledWhereTheyLie) {
   EXPECT_EQ("7mmx8mmx1mm", hole.GetArrows()[0].text);
   EXPECT_NEAR(3.5, Distance(hole.GetArrows()[0].point, 40, 30), 1e-5);
   EXPECT_EQ(E_FAIL, CreateFMPTextRepAnalysis(p.threadedHole, nullptr, &holePtr));
+}
+
+}  // namespace
+
+namespace {
+
+// A Ø5 hole tapped Ø6 over 12 at (5, 5) of a 60 x 60 x 20 block, repeated 3 x 2 at 15: the hole and
+// each threaded copy get an entry, the copies drawn and labelled where they lie.
+TEST(ThreadAnalysis, EveryThreadedCopyOfAPatternGetsItsEntry) {
+  HolePart part(60, 20);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 5, 15);
+  H(hole)->SetThreadType(1);
+  H(hole)->SetThreadDiameter(6);
+  H(hole)->SetThreadDepth(12);
+  ASSERT_EQ("", UpdateKey(hole));
+  ZOVISketch_var datum = ZOVISketchFactory_var(static_cast<ZOVIContainer*>(part.Container()))
+                             ->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+  ZOVISpecObject_var xy;
+  datum->GetPlaneElement(xy);
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(hole, xy, xy, true, true, 3, 2, 15, 15, 1, 1, 0);
+  ASSERT_EQ("", UpdateKey(pattern));
+
+  ZOVListValZOVISpecObject_var patterns, features;
+  patterns.Append(pattern);
+  ZOVListPtrZOVMathTransformation transformations;
+  ZOVListValZOVBaseUnknown_var faces;
+  int internal = 0, external = 0;
+  EXPECT_EQ(S_OK, AnalyzePatternServices(patterns, features, transformations, faces, internal, external));
+  const int copies = transformations.Size();
+  EXPECT_EQ(5, copies);
+  EXPECT_EQ(copies, internal);
+  EXPECT_EQ(0, external);
+  EXPECT_EQ(copies, features.Size());
+  EXPECT_EQ(copies, faces.Size());
+  // A pattern listed twice hands each copy out once; an item counted on its own stays counted (a
+  // pattern of one item).
+  patterns.Append(pattern);
+  ZOVListValZOVISpecObject_var counted;
+  counted.Append(hole);
+  ZOVListPtrZOVMathTransformation again;
+  EXPECT_EQ(S_OK, AnalyzePatternServices(patterns, features, again, faces, internal, external, &counted));
+  EXPECT_EQ(copies, again.Size());
+  EXPECT_EQ(1, counted.Size());
+  EXPECT_EQ(2 * copies, internal);
+  for (ZOVMathTransformation* t : transformations) delete t;
+  for (ZOVMathTransformation* t : again) delete t;
+
+  const int bodies = BodiesIn(part.Factory());
+  ZOVISpecObject_var root = part.Container()->GetPart();
+  ZOVRawCollPV raw;
+  ASSERT_EQ(S_OK, ZOVIPrtThreadAnalysisInPart_var(root.get())->BuildThreadAnalysisEntries(root, &raw));
+  std::vector<std::unique_ptr<ZOVPrtThreadAnalysisEntry>> entries;
+  for (void* e : raw) entries.emplace_back(static_cast<ZOVPrtThreadAnalysisEntry*>(e));
+  ASSERT_EQ(size_t(1 + copies), entries.size());
+  EXPECT_EQ(bodies, BodiesIn(part.Factory()));
+  std::vector<std::pair<double, double>> axes;
+  for (const auto& entry : entries) {
+    EXPECT_EQ(1, entry->type);
+    EXPECT_NEAR(6.0, entry->diameter, 1e-9);
+    ASSERT_EQ(1u, entry->text->GetArrows().size());
+    EXPECT_EQ("6mmx12mmx1mm", entry->text->GetArrows()[0].text);
+    EXPECT_FALSE(entry->geometry->GetEdges().empty());
+    EXPECT_NEAR(Length(*entries[0]->geometry), Length(*entry->geometry), 1e-6);
+    // The drawn circles are centred on the copy's axis.
+    const ZOVMathPoint c = entry->geometry->GetEdges()[0].centre;
+    axes.emplace_back(c.GetX(), c.GetY());
+    EXPECT_NEAR(3.0, Distance(entry->text->GetArrows()[0].point, c.GetX(), c.GetY()), 1e-5);
+  }
+  std::sort(axes.begin(), axes.end());
+  const std::vector<std::pair<double, double>> expected = {{5, 5}, {5, 20}, {20, 5}, {20, 20}, {35, 5}, {35, 20}};
+  ASSERT_EQ(expected.size(), axes.size());
+  for (size_t i = 0; i < axes.size(); ++i) {
+    EXPECT_NEAR(expected[i].first, axes[i].first, 1e-6);
+    EXPECT_NEAR(expected[i].second, axes[i].second, 1e-6);
+  }
 }
 
 }  // namespace

@@ -345,19 +345,9 @@ namespace {
 // A Ø5 hole tapped Ø6 over 12 at (5, 5) of a 60 x 60 x 20 block, repeated 3 x 2 at 15: the hole and
 // each threaded copy get an entry, the copies drawn and labelled where they lie.
 TEST(ThreadAnalysis, EveryThreadedCopyOfAPatternGetsItsEntry) {
-  HolePart part(60, 20);
-  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 5, 15);
-  H(hole)->SetThreadType(1);
-  H(hole)->SetThreadDiameter(6);
-  H(hole)->SetThreadDepth(12);
-  ASSERT_EQ("", UpdateKey(hole));
-  ZOVISketch_var datum = ZOVISketchFactory_var(static_cast<ZOVIContainer*>(part.Container()))
-                             ->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-  ZOVISpecObject_var xy;
-  datum->GetPlaneElement(xy);
-  ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(hole, xy, xy, true, true, 3, 2, 15, 15, 1, 1, 0);
-  ASSERT_EQ("", UpdateKey(pattern));
-
+  threadfix::PatternedHole fixture;
+  HolePart& part = fixture.part;
+  const ZOVISpecObject_var hole = fixture.hole, pattern = fixture.pattern;
   ZOVListValZOVISpecObject_var patterns, features;
   patterns.Append(pattern);
   ZOVListPtrZOVMathTransformation transformations;

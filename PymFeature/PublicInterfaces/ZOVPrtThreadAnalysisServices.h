@@ -10,6 +10,7 @@
 #include "ZOV3DBagRep.h"
 #include "ZOV3DCustomRep.h"
 #include "ZOVMathPoint.h"
+#include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
@@ -25,21 +26,57 @@ ZOV_EXPORT HRESULT CheckObjectValidForAnalysis(const ZOVISpecObject_var& iObject
 ZOV_EXPORT HRESULT AnalyzeHoleThreadServices(const ZOVListValZOVISpecObject_var& iCandidates,
                                              ZOVListValZOVISpecObject_var& ioKept, int& ioInternal,
                                              int& ioExternal);
+// The threaded instances of the valid patterns, each once across the patterns (by the labels that
+// name an element of an instance): its feature, its transformation (the caller deletes it) and an
+// empty face appended, counted by the feature's thread type. Items of a pattern of several items
+// found in ioCounted leave it, their counts withdrawn.
+ZOV_EXPORT HRESULT AnalyzePatternServices(const ZOVListValZOVISpecObject_var& iPatterns,
+                                          ZOVListValZOVISpecObject_var& ioFeatures,
+                                          ZOVListPtrZOVMathTransformation& ioTransformations,
+                                          ZOVListValZOVBaseUnknown_var& ioFaces, int& ioInternal, int& ioExternal,
+                                          ZOVListValZOVISpecObject_var* ioCounted = nullptr);
 
 // --- Representations
+// The drawn threaded zone is the skin of the thread body relimited by its tool: for a thread the
+// faces its profile edges became (the thread diameter, the run-out) and its end ring; for a hole the
+// same of its symbolic thread. Temporary bodies leave the part's factory before a function returns.
+//
 // The edges of the body into the bag (attributes of an analysis edge); with the switch
 // "prt_thanalysis_new_ui" the bag's colour word is 0x00FFFFFF, 0xFF00FFFF when highlighted.
 ZOV_EXPORT HRESULT CreateGeometricRep(const ZOVBody_var& iBody, ZOV3DBagRep** ioBag, int iHighlighted);
 // A labelled arrow at the point along the direction.
 ZOV_EXPORT HRESULT CreateTextLeader(const ZOVMathPoint& iPoint, const ZOVMathVector& iDirection,
                                     const ZOVUnicodeString& iText, ZOV3DCustomRep** ioRep);
-// The label's point on the threaded surface and its direction (toward the thread's start).
+// The label's point on the thread diameter (a tap's nominal one, 0.9 of a shaft thread's) at the
+// thread's start and its direction (out of the thread); unchanged for a feature of neither kind.
 ZOV_EXPORT HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZOVMathPoint& ioPoint,
                                                      ZOVMathVector& ioDirection);
-ZOV_EXPORT HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, ZOVUnicodeString& oLabel);
-// The threaded zone of a thread or threaded hole, drawn: the edges of its face on the support.
-// 0 when there is nothing to draw; E_FAIL without feature or bag.
+// d1 "x" d2 "x" d3. d1: the description, else (a table without designations, or none) the standard's
+// key and the diameter; d2 the depth, or the height of the face when one is given ("%g").
+ZOV_EXPORT HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
+                                             ZOVUnicodeString& oLabel);
+// The threaded zone of a thread or threaded hole, drawn. 0 when there is nothing to draw; E_FAIL
+// without feature or bag.
 ZOV_EXPORT HRESULT CreateHoleThreadGeometryRepAnalysis(const ZOVISpecObject_var& iFeature, ZOV3DBagRep** ioBag);
+// The label where the features after the feature moved it.
 ZOV_EXPORT HRESULT CreateHoleThreadTextRepAnalysis(const ZOVISpecObject_var& iFeature, ZOV3DCustomRep** ioRep);
+// An instance of a functional hole: the given skin moved by the instance's transformation, drawn
+// (nothing is drawn from a thread body alone; without skin and not yet computed, the hole's thread
+// body is made and removed again). E_FAIL without hole, bag or hole interface.
+ZOV_EXPORT HRESULT CreateFMPGeometryRepAnalysis(const ZOVISpecObject_var& iHole, const ZOVMathTransformation* iTransformation,
+                                                const ZOVBody_var& iSkin, const ZOVBody_var& iThreadBody,
+                                                unsigned char& ioComputed, ZOV3DBagRep** ioBag);
+// The hole's label carried by the instance's transformation (the arrow's direction is not).
+// E_FAIL without feature, representation or transformation.
+ZOV_EXPORT HRESULT CreateFMPTextRepAnalysis(const ZOVISpecObject_var& iFeature, const ZOVMathTransformation* iTransformation,
+                                            ZOV3DCustomRep** ioRep);
+// A pattern instance: the feature's symbolic representation placed by the instance transformation,
+// drawn. E_FAIL without feature, bag or transformation.
+ZOV_EXPORT HRESULT CreatePatternGeometryRepAnalysis(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
+                                                    const ZOVMathTransformation* iTransformation, ZOV3DBagRep** ioBag);
+// The label of an instance: its point carried by the feature's and the instance's transformations
+// (the instance's first when a pattern refers to the feature), its depth the face's height.
+ZOV_EXPORT HRESULT CreatePatternTextRepAnalysis(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
+                                                const ZOVMathTransformation* iTransformation, ZOV3DCustomRep** ioRep);
 
 #endif

@@ -44,7 +44,11 @@ struct ZOVPrtThreadResult {
   ZOVMathPoint origin;             // on the axis, in the limit plane
   ZOVMathVector direction;         // from the limit into the support
   ZOVMathDirection radial;
-  double supportRadius = 0.0;
+  ZOVMathAxis supportAxis;         // the support's axis frame (its third direction the axis)
+  double supportMin = 0.0;         // the support's extent along the direction, from the frame's origin
+  double supportMax = 0.0;
+  double supportRadius = 0.0;       // at the origin
+  double radiusSlope = 0.0;         // the support radius's change per length along the direction (a cone)
   double supportDiameter = 0.0;
   double maximalDepth = 0.0;
   int limitCheck = -1;             // 1 when the limit plane is normal to the axis at an end of the support
@@ -65,6 +69,11 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
   // diameter not above it; "PrtFilletInp7" a support of another body; "PrtInp1" a limit that is not
   // planar).
   static void Compute(const ZOVPrtThreadInput& iInput, double iTolerance, ZOVPrtThreadResult& oResult);
+
+  // The placement alone (origin, direction, frame, extent, maximal depth, limit check, radius, kind),
+  // without checks; false, nothing written beyond the reset, for a support neither cylinder nor cone
+  // or a limit that is not planar.
+  static bool Place(ZOVFace* iSupport, ZOVFace* iLimit, int iReverse, double iTolerance, ZOVPrtThreadResult& oResult);
 
   // The size of the standard a thread takes: the one of its designation, else (no designation) the
   // one of its nominal diameter. A size found writes its label, nominal diameter, pitch and minor
@@ -98,6 +107,10 @@ class ZOV_EXPORT ZOVPrtThreadGeometry {
 // The component body of a body's threads and threaded holes and of the patterns of them in it.
 // S_OK (oBody null when there is no thread volume); E_FAIL without body.
 ZOV_EXPORT HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody);
+
+// The volumes under the feature, appended in the order of its children: a child that answers as a
+// volume, and those of the bodies and ordered geometrical sets below it, searched the same way. S_OK.
+ZOV_EXPORT HRESULT GetAllVolumes(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioVolumes);
 
 // oInactive 1 when the feature is inactive or it or one of its fathers is hidden; S_OK.
 ZOV_EXPORT HRESULT IsComponentInactive(const ZOVISpecObject_var& iFeature, int& oInactive);

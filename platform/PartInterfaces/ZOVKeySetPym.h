@@ -279,7 +279,8 @@
   X(ThreadPolarity, "Polarity") X(ThreadStandard, "Standard")                                   \
   X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
   X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")           \
-  X(ThreadVisuThreadUUID, "VisuThreadUUID")
+  X(ThreadVisuThreadUUID, "VisuThreadUUID") X(ThreadThreadExplicitPolarity, "ThreadExplicitPolarity")   \
+  X(ThreadContext, "Context")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

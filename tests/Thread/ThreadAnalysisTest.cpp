@@ -2,17 +2,24 @@
 // diameters, the edges drawn on the threaded surfaces and the labelled arrows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ThreadShaftFixture.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadAnalysisInPart.h"
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVISketchFactory.h"
 #include "ZOVIThread.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfBRepServices.h"
@@ -21,6 +28,7 @@
 #include "ZOVPrtThreadAnalysisServices.h"
 
 using namespace holefix;
+using threadfix::BodiesIn;
 
 namespace {
 
@@ -90,19 +98,28 @@ double Distance(const ZOVMathPoint& a, double x, double y) { return std::hypot(a
 TEST(ThreadAnalysis, ATapAShaftThreadAndAThreadedHoleGiveThreeEntries) {
   AnalysedPart p;
   HRESULT status = E_FAIL;
+  const int bodies = BodiesIn(p.part.Factory());
   auto entries = p.Entries(&status);
   EXPECT_EQ(S_OK, status);
+  // Nothing made on the way stays in the part's factory.
+  EXPECT_EQ(bodies, BodiesIn(p.part.Factory()));
   ASSERT_EQ(3u, entries.size());  // the tap's drilled hole is not threaded
   const struct Expected {
     const char* name;
     int type;
     double diameter;
     const char* label;
-    double x, y, z, labelRadius, drawn;  // axis, label's distance from it, drawn length (with the run-out)
+    double x, y, z, labelRadius;  // axis, label's distance from it
+    size_t edges;
+    double drawn;  // length of the edges drawn
   } expected[] = {
-      {"tap", 1, 10, "(M10x1.5)x20mmx1.5mm", 10, 20, 20, 5, 2 * 2 * kPi * 4.25 + 20},
-      {"threaded hole", 1, 7, "7mmx8mmx1mm", 30, 30, 20, 3.5, 2 * 2 * kPi * 3 + 8},
-      {"shaft thread", 0, 10, "10mmx12mmx1.25mm", 30, 10, 40, 4.5, 2 * 2 * kPi * 5 + 12 + 0.5 * std::sqrt(3.0)},
+      // Through the block: the nominal diameter's cylinder, its two circles and seam.
+      {"tap", 1, 10, "(M10x1.5)x20mmx1.5mm", 10, 20, 20, 5, 3, 2 * kPi * 10 + 20},
+      // The thread diameter's cylinder over the depth (circles of 3.5, seam 8), the run-out cone to
+      // the drill (a circle of 3, slant 1) and the end ring (3.5 and 3): each skin draws its own edges.
+      {"threaded hole", 1, 7, "7mmx8mmx1mm", 30, 30, 20, 3.5, 7, 3 * 2 * kPi * 3.5 + 2 * 2 * kPi * 3 + 8 + 1},
+      // The same on the minor diameter 9 of a Ø10 shaft thread 12 deep.
+      {"shaft thread", 0, 10, "10mmx12mmx1.25mm", 30, 10, 40, 4.5, 7, 3 * 2 * kPi * 4.5 + 2 * 2 * kPi * 5 + 12 + 1},
   };
   for (size_t i = 0; i < 3; ++i) {
     const Expected& e = expected[i];
@@ -121,8 +138,7 @@ TEST(ThreadAnalysis, ATapAShaftThreadAndAThreadedHoleGiveThreeEntries) {
     EXPECT_NEAR(1.0, arrow.direction.GetZ(), 1e-9);
     EXPECT_EQ(0xF4041400u, arrow.attributes.flags);
     EXPECT_EQ(0x000000FFu, arrow.attributes.colour);
-    // The threaded surface's two circles and seam.
-    EXPECT_EQ(3u, entry.geometry->GetEdges().size());
+    EXPECT_EQ(e.edges, entry.geometry->GetEdges().size());
     EXPECT_NEAR(e.drawn, Length(*entry.geometry), 1e-4);
   }
 }
@@ -167,7 +183,7 @@ TEST(ThreadAnalysis, LabelsCountsAndMissingInputs) {
     SCOPED_TRACE(c.description);
     tap->SetDescription(c.description);
     ZOVUnicodeString label;
-    EXPECT_EQ(S_OK, DefineThreadAnalysisLabel(p.tap, label));
+    EXPECT_EQ(S_OK, DefineThreadAnalysisLabel(p.tap, ZOVBaseUnknown_var(), label));
     EXPECT_EQ(c.label, std::string(label.str()));
   }
 
@@ -250,6 +266,141 @@ TEST(ThreadAnalysis, AThreadInAHiddenBodyShowsOnlyThroughABoolean) {
   ZOVIGraphicProperties_var(thread.get())->SetShowState(0);
   ASSERT_EQ(S_OK, CheckObjectValidForAnalysis(thread, valid));
   EXPECT_EQ(1, valid);
+}
+
+}  // namespace
+
+namespace {
+
+double MeanX(const ZOV3DBagRep& iBag) {
+  double x = 0.0;
+  for (const ZOV3DBagRep::EdgeRep& e : iBag.GetEdges()) x += e.centre.GetX();
+  return iBag.GetEdges().empty() ? -1.0 : x / iBag.GetEdges().size();
+}
+
+// Pattern copies and functional-hole instances: the drawing and the label moved to the instance,
+// nothing left in the factory.
+TEST(ThreadAnalysis, InstancesAreDrawnAndLabelledWhereTheyLie) {
+  AnalysedPart p;
+  ZOVGeoFactory* factory = p.part.Factory();
+  const ZOVMathTransformation shift = ZOVMathTransformation::Translation(ZOVMathVector(10, 0, 0));
+  const int bodies = BodiesIn(factory);
+
+  ZOV3DBagRep here, there;
+  ZOV3DBagRep *herePtr = &here, *therePtr = &there;
+  ASSERT_EQ(S_OK, CreateHoleThreadGeometryRepAnalysis(p.tap, &herePtr));
+  ASSERT_EQ(S_OK, CreatePatternGeometryRepAnalysis(p.tap, ZOVBaseUnknown_var(), &shift, &therePtr));
+  ASSERT_FALSE(there.GetEdges().empty());
+  EXPECT_NEAR(MeanX(here) + 10, MeanX(there), 1e-6);
+  EXPECT_NEAR(Length(here), Length(there), 1e-6);
+  EXPECT_EQ(bodies, BodiesIn(factory));
+
+  // The label of the copy, its depth the height of the face it is given (the tap's support, 20).
+  ZOVListValZOVBaseUnknown_var faces;
+  ZOVCell* drilled = ZOVMfFindNearestCell(padfix::BodyOut(p.drill), ZOVMathPoint(14.25, 20, 10), 2);
+  ASSERT_TRUE(drilled != nullptr);
+  faces.Append(ZOVBaseUnknown_var(ZOVBRepDecode(drilled, p.drill.get()).get()));
+  ZOV3DCustomRep copy;
+  ZOV3DCustomRep* copyPtr = &copy;
+  ASSERT_EQ(S_OK, CreatePatternTextRepAnalysis(p.tap, faces[1], &shift, &copyPtr));
+  ASSERT_EQ(1u, copy.GetArrows().size());
+  EXPECT_EQ("(M10x1.5)x20x1.5mm", copy.GetArrows()[0].text);
+  EXPECT_NEAR(5.0, Distance(copy.GetArrows()[0].point, 20, 20), 1e-5);
+  EXPECT_EQ(E_FAIL, CreatePatternTextRepAnalysis(p.tap, faces[1], nullptr, &copyPtr));
+  EXPECT_EQ(E_FAIL, CreatePatternGeometryRepAnalysis(p.tap, faces[1], nullptr, &therePtr));
+
+  // A functional-hole instance draws the skin it is given, moved; without skin nothing.
+  ZOVIPrtThread_var priv(p.tap.get());
+  ZOVBody_var body, relimited, skin;
+  ZOVFace_var face;
+  priv->CreateThreadBody(body, 0);
+  priv->RelimitByTool(body, relimited);
+  priv->CreateExternalSkin(relimited, skin, face, 1);
+  ASSERT_TRUE(skin != NULL_var);
+  const int withSkin = BodiesIn(factory);
+  unsigned char computed = 0;
+  ZOV3DBagRep instance, none;
+  ZOV3DBagRep *instancePtr = &instance, *nonePtr = &none;
+  EXPECT_EQ(S_OK, CreateFMPGeometryRepAnalysis(p.threadedHole, &shift, skin, ZOVBody_var(), computed, &instancePtr));
+  EXPECT_NEAR(MeanX(here) + 10, MeanX(instance), 1e-6);
+  EXPECT_EQ(S_OK, CreateFMPGeometryRepAnalysis(p.threadedHole, &shift, ZOVBody_var(), ZOVBody_var(), computed, &nonePtr));
+  EXPECT_TRUE(none.GetEdges().empty());
+  EXPECT_EQ(withSkin, BodiesIn(factory));
+  EXPECT_EQ(E_FAIL, CreateFMPGeometryRepAnalysis(p.tap, &shift, skin, ZOVBody_var(), computed, &instancePtr));
+  factory->Remove(skin.get());
+
+  ZOV3DCustomRep hole;
+  ZOV3DCustomRep* holePtr = &hole;
+  ASSERT_EQ(S_OK, CreateFMPTextRepAnalysis(p.threadedHole, &shift, &holePtr));
+  ASSERT_EQ(1u, hole.GetArrows().size());
+  EXPECT_EQ("7mmx8mmx1mm", hole.GetArrows()[0].text);
+  EXPECT_NEAR(3.5, Distance(hole.GetArrows()[0].point, 40, 30), 1e-5);
+  EXPECT_EQ(E_FAIL, CreateFMPTextRepAnalysis(p.threadedHole, nullptr, &holePtr));
+}
+
+}  // namespace
+
+namespace {
+
+// A Ø5 hole tapped Ø6 over 12 at (5, 5) of a 60 x 60 x 20 block, repeated 3 x 2 at 15: the hole and
+// each threaded copy get an entry, the copies drawn and labelled where they lie.
+TEST(ThreadAnalysis, EveryThreadedCopyOfAPatternGetsItsEntry) {
+  threadfix::PatternedHole fixture;
+  HolePart& part = fixture.part;
+  const ZOVISpecObject_var hole = fixture.hole, pattern = fixture.pattern;
+  ZOVListValZOVISpecObject_var patterns, features;
+  patterns.Append(pattern);
+  ZOVListPtrZOVMathTransformation transformations;
+  ZOVListValZOVBaseUnknown_var faces;
+  int internal = 0, external = 0;
+  EXPECT_EQ(S_OK, AnalyzePatternServices(patterns, features, transformations, faces, internal, external));
+  const int copies = transformations.Size();
+  EXPECT_EQ(5, copies);
+  EXPECT_EQ(copies, internal);
+  EXPECT_EQ(0, external);
+  EXPECT_EQ(copies, features.Size());
+  EXPECT_EQ(copies, faces.Size());
+  // A pattern listed twice hands each copy out once; an item counted on its own stays counted (a
+  // pattern of one item).
+  patterns.Append(pattern);
+  ZOVListValZOVISpecObject_var counted;
+  counted.Append(hole);
+  ZOVListPtrZOVMathTransformation again;
+  EXPECT_EQ(S_OK, AnalyzePatternServices(patterns, features, again, faces, internal, external, &counted));
+  EXPECT_EQ(copies, again.Size());
+  EXPECT_EQ(1, counted.Size());
+  EXPECT_EQ(2 * copies, internal);
+  for (ZOVMathTransformation* t : transformations) delete t;
+  for (ZOVMathTransformation* t : again) delete t;
+
+  const int bodies = BodiesIn(part.Factory());
+  ZOVISpecObject_var root = part.Container()->GetPart();
+  ZOVRawCollPV raw;
+  ASSERT_EQ(S_OK, ZOVIPrtThreadAnalysisInPart_var(root.get())->BuildThreadAnalysisEntries(root, &raw));
+  std::vector<std::unique_ptr<ZOVPrtThreadAnalysisEntry>> entries;
+  for (void* e : raw) entries.emplace_back(static_cast<ZOVPrtThreadAnalysisEntry*>(e));
+  ASSERT_EQ(size_t(1 + copies), entries.size());
+  EXPECT_EQ(bodies, BodiesIn(part.Factory()));
+  std::vector<std::pair<double, double>> axes;
+  for (const auto& entry : entries) {
+    EXPECT_EQ(1, entry->type);
+    EXPECT_NEAR(6.0, entry->diameter, 1e-9);
+    ASSERT_EQ(1u, entry->text->GetArrows().size());
+    EXPECT_EQ("6mmx12mmx1mm", entry->text->GetArrows()[0].text);
+    EXPECT_FALSE(entry->geometry->GetEdges().empty());
+    EXPECT_NEAR(Length(*entries[0]->geometry), Length(*entry->geometry), 1e-6);
+    // The drawn circles are centred on the copy's axis.
+    const ZOVMathPoint c = entry->geometry->GetEdges()[0].centre;
+    axes.emplace_back(c.GetX(), c.GetY());
+    EXPECT_NEAR(3.0, Distance(entry->text->GetArrows()[0].point, c.GetX(), c.GetY()), 1e-5);
+  }
+  std::sort(axes.begin(), axes.end());
+  const std::vector<std::pair<double, double>> expected = {{5, 5}, {5, 20}, {20, 5}, {20, 20}, {35, 5}, {35, 20}};
+  ASSERT_EQ(expected.size(), axes.size());
+  for (size_t i = 0; i < axes.size(); ++i) {
+    EXPECT_NEAR(expected[i].first, axes[i].first, 1e-6);
+    EXPECT_NEAR(expected[i].second, axes[i].second, 1e-6);
+  }
 }
 
 }  // namespace

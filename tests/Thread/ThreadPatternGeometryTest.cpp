@@ -15,6 +15,7 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVISketchFactory.h"
@@ -30,16 +31,13 @@
 #include "ZOVTopData.h"
 
 using namespace holefix;
+using threadfix::BodiesIn;
+using threadfix::PatternedHole;
 
 namespace {
 
 double Area(const ZOVBody* iBody) { return iBody ? ZOVDynMassProperties3D(iBody).GetWetArea() : -1.0; }
 double Area(ZOVFace* iFace) { return iFace ? iFace->GetArea() : -1.0; }
-int BodiesIn(ZOVGeoFactory* iFactory) {
-  ZOVListPtrZOVBody bodies;
-  iFactory->GetBodies(bodies);
-  return bodies.Size();
-}
 ZOVIPrtThreadStandard_var Standard(const ZOVISpecObject_var& iFeature) { return ZOVIPrtThreadStandard_var(iFeature.get()); }
 ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {
   ZOVISpecObject_var table;
@@ -47,36 +45,6 @@ ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {
   return table;
 }
 
-// A 60 x 60 x 20 block with a Ø5 hole 15 deep at (5, 5), tapped Ø6 over 12, and a 3 x 2 pattern of
-// it at 15.
-struct PatternedHole {
-  explicit PatternedHole(bool iThreaded = true) {
-    H(hole)->SetThreadType(iThreaded ? 1 : 0);
-    H(hole)->SetThreadDiameter(6);
-    H(hole)->SetThreadDepth(12);
-    EXPECT_EQ("", UpdateKey(hole));
-    ZOVISketch_var datum = ZOVISketchFactory_var(static_cast<ZOVIContainer*>(part.Container()))
-                               ->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-    ZOVISpecObject_var xy;
-    datum->GetPlaneElement(xy);
-    pattern = part.PartFactory()->CreateRectPatt(hole, xy, xy, true, true, 3, 2, 15, 15, 1, 1, 0);
-    EXPECT_TRUE(pattern != NULL_var);
-    EXPECT_EQ("", UpdateKey(pattern));
-  }
-  std::vector<ZOVMathTransformation> Instances() {
-    ZOVListPtrZOVMathTransformation list;
-    ZOVIPattern_var(pattern.get())->GetListOfTransformations(list);
-    std::vector<ZOVMathTransformation> out;
-    for (ZOVMathTransformation* t : list) {
-      out.push_back(*t);
-      delete t;
-    }
-    return out;
-  }
-  HolePart part{60, 20};
-  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 5, 15);
-  ZOVISpecObject_var pattern;
-};
 
 TEST(ThreadPatternGeometry, EachInstanceOfAPatternedTappedHoleGetsItsSymbolicThread) {
   PatternedHole p;
@@ -509,6 +477,29 @@ TEST(ThreadPatternGeometry, AFailedRepresentationLeavesNoPatternMode) {
   ZOVIPrtThread_var(thread.get())->CreateThreadBody(body, 2);
   ASSERT_TRUE(body != NULL_var);
   EXPECT_NEAR(20 - 5 + 30, padfix::Box(body.get())[0], 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The volumes under a part: a pattern of volumes is one, in whatever body it lies.
+TEST(ThreadPatternGeometry, TheVolumesUnderAFeatureAreFoundInItsBodies) {
+  PatternedHole p;
+  ZOVISpecObject_var root = p.part.Container()->GetPart();
+  ZOVListValZOVISpecObject_var volumes;
+  EXPECT_EQ(S_OK, GetAllVolumes(root, volumes));
+  EXPECT_EQ(0, volumes.Size());
+  ASSERT_EQ(S_OK, ZOVIPrtPattern_var(p.pattern.get())->ModifyContext(4));
+  EXPECT_EQ(S_OK, GetAllVolumes(root, volumes));
+  ASSERT_EQ(1, volumes.Size());
+  EXPECT_TRUE(volumes[1].get() == p.pattern.get());
+  // Appended to; the body itself is searched alike; a feature without children adds nothing.
+  EXPECT_EQ(S_OK, GetAllVolumes(ZOVIPrtPart_var(root.get())->GetMainTool(), volumes));
+  EXPECT_EQ(2, volumes.Size());
+  EXPECT_EQ(S_OK, GetAllVolumes(p.hole, volumes));
+  EXPECT_EQ(S_OK, GetAllVolumes(ZOVISpecObject_var(), volumes));
+  EXPECT_EQ(2, volumes.Size());
 }
 
 }  // namespace

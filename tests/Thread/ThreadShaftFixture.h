@@ -3,10 +3,22 @@
 #ifndef ThreadShaftFixture_h
 #define ThreadShaftFixture_h
 
+#include <vector>
+
+#include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVIPattern.h"
+#include "ZOVISketchFactory.h"
 #include "ZOVMfBRepServices.h"
 
 namespace threadfix {
+
+// The bodies the factory holds.
+inline int BodiesIn(ZOVGeoFactory* iFactory) {
+  ZOVListPtrZOVBody bodies;
+  iFactory->GetBodies(bodies);
+  return bodies.Size();
+}
 
 struct ShaftBlock {
   ShaftBlock() {
@@ -19,6 +31,37 @@ struct ShaftBlock {
   }
   holefix::HolePart part{40, 20};
   ZOVISpecObject_var post, support, limit;
+};
+
+// A 60 x 60 x 20 block with a Ø5 hole 15 deep at (5, 5), tapped Ø6 over 12, and a 3 x 2 pattern of
+// it at 15.
+struct PatternedHole {
+  explicit PatternedHole(bool iThreaded = true) {
+    holefix::H(hole)->SetThreadType(iThreaded ? 1 : 0);
+    holefix::H(hole)->SetThreadDiameter(6);
+    holefix::H(hole)->SetThreadDepth(12);
+    EXPECT_EQ("", holefix::UpdateKey(hole));
+    ZOVISketch_var datum = ZOVISketchFactory_var(static_cast<ZOVIContainer*>(part.Container()))
+                               ->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+    ZOVISpecObject_var xy;
+    datum->GetPlaneElement(xy);
+    pattern = part.PartFactory()->CreateRectPatt(hole, xy, xy, true, true, 3, 2, 15, 15, 1, 1, 0);
+    EXPECT_TRUE(pattern != NULL_var);
+    EXPECT_EQ("", holefix::UpdateKey(pattern));
+  }
+  std::vector<ZOVMathTransformation> Instances() {
+    ZOVListPtrZOVMathTransformation list;
+    ZOVIPattern_var(pattern.get())->GetListOfTransformations(list);
+    std::vector<ZOVMathTransformation> out;
+    for (ZOVMathTransformation* t : list) {
+      out.push_back(*t);
+      delete t;
+    }
+    return out;
+  }
+  holefix::HolePart part{60, 20};
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 5, 15);
+  ZOVISpecObject_var pattern;
 };
 
 }  // namespace threadfix

@@ -13,6 +13,7 @@
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtThreadStandard.h"
+#include "ZOVIPrtThreadStandardServices.h"
 #include "ZOVIPrtThreadable.h"
 #include "ZOVIThread.h"
 #include "ZOVIThreadManagement.h"
@@ -548,6 +549,72 @@ TEST(ThreadStandardTables, AnInstantiatedThreadKeepsItsOwnPartsTable) {
   ZOVUnicodeString description;
   ZOVIThread_var(target.get())->GetDescription(description);
   EXPECT_EQ("M6x0.75", description.str());
+}
+
+}  // namespace
+
+namespace {
+
+// The standard-table services other libraries create by name: any feature of the part reaches its
+// tables; a table in use stays.
+TEST(ThreadStandardTables, TheServicesMakeReadAndRemoveAPartsTableOfAFile) {
+  ShaftPart p;
+  std::unique_ptr<ZOVBaseUnknown, void (*)(ZOVBaseUnknown*)> made(
+      ZOVDictionary::CreateByName("ZOVPrtThreadStandardServicesImpl"), [](ZOVBaseUnknown* b) { if (b) b->Release(); });
+  ZOVIPrtThreadStandardServices_var services(made.get());
+  ASSERT_TRUE(services != NULL_var);
+  const ZOVUnicodeString folder = ZOVStdServices::GetStandardDirectory() + "/thread";
+  const ZOVISpecObject_var pad = p.post;
+  const struct Refused {
+    const char* name;
+    ZOVUnicodeString directory;
+    const char* file;
+    bool feature;
+  } refused[] = {
+      {"no feature", folder, "Metric_Thick_Pitch.xml", false},
+      {"no file", folder, "", true},
+      {"another folder", "/tmp", "Metric_Thick_Pitch.xml", true},
+      {"a name leaving the folder", folder, "../thread/Metric_Thick_Pitch.xml", true},
+      {"no such standard", folder, "Nothing.xml", true},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(E_INVALIDARG, services->CreateDesignTableFromFile(r.directory, r.file, r.feature ? pad : ZOVISpecObject_var()));
+  }
+  EXPECT_EQ(0, p.Tables().Size());
+  EXPECT_EQ(S_OK, services->CreateDesignTableFromFile(folder, "Metric_Thick_Pitch.xml", pad));
+  EXPECT_EQ(1, services->CreateDesignTableFromFile(folder, "Metric_Thick_Pitch.xml", pad));
+  ASSERT_EQ(1, p.Tables().Size());
+  EXPECT_EQ("Metric_Thick_Pitch", std::string(p.Tables()[1]->GetName().str()));
+  EXPECT_FALSE(ZOVIDesignTable_var(p.Tables()[1].get())->IsLinkedToFile());
+
+  ZOVListValZOVUnicodeString designations;
+  EXPECT_EQ(S_OK, services->ListThreadDesignations("Metric_Thick_Pitch.xml", pad, designations));
+  EXPECT_GT(designations.Locate("M10x1.5"), 0);
+  EXPECT_EQ("M3x0.5", std::string(designations[1].str()));
+  ZOVUnicodeString designation("M10x1,5");
+  double minor = 0, nominal = 0, pitch = 0;
+  ASSERT_EQ(S_OK, services->FindThreadValues("Metric_Thick_Pitch.xml", pad, designation, minor, nominal, pitch));
+  EXPECT_EQ("M10x1.5", std::string(designation.str()));
+  EXPECT_NEAR(10.0, nominal, 1e-9);
+  EXPECT_NEAR(1.5, pitch, 1e-9);
+  EXPECT_NEAR(8.376, minor, 1e-9);
+  designation = "M99";
+  EXPECT_EQ(E_FAIL, services->FindThreadValues("Metric_Thick_Pitch.xml", pad, designation, minor, nominal, pitch));
+  designation = "";
+  EXPECT_EQ(E_INVALIDARG, services->FindThreadValues("Metric_Thick_Pitch.xml", pad, designation, minor, nominal, pitch));
+  EXPECT_EQ(E_FAIL, services->ListThreadDesignations("Metric_Thin_Pitch.xml", pad, designations));
+
+  // A thread holding the table keeps it; once it lets go the table leaves the part.
+  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ASSERT_TRUE(TableOf(thread).get() == p.Tables()[1].get());
+  EXPECT_EQ(1, services->RemoveDesignTableOfFile("Metric_Thick_Pitch.xml", pad));
+  EXPECT_EQ(1, p.Tables().Size());
+  ZOVIPrtThreadStandard_var(thread.get())->SetStandardTable(NULL_var);
+  EXPECT_EQ(S_OK, services->RemoveDesignTableOfFile("Metric_Thick_Pitch.xml", pad));
+  EXPECT_EQ(0, p.Tables().Size());
+  EXPECT_EQ(E_FAIL, services->RemoveDesignTableOfFile("Metric_Thick_Pitch.xml", pad));
+  EXPECT_EQ(E_INVALIDARG, services->RemoveDesignTableOfFile("", pad));
 }
 
 }  // namespace

@@ -286,6 +286,26 @@ ZOVListValZOVISpecObject_var UsersOf(const ZOVISpecObject_var& iTable, bool iThr
   return users;
 }
 
+// The table leaves the part's aggregated tables, and the part's stored descriptions are unset.
+HRESULT RemoveAggregation(ZOVBaseUnknown* iFeature, const ZOVISpecObject_var& iTable) {
+  ZOVISpecObject_var holder = HoleData(iFeature);
+  ZOVISpecAttrAccess_var access(holder.get());
+  if (!access) return E_FAIL;
+  bool found = false;
+  if (PartList list = AggregatedList(iFeature)) {
+    found = true;
+    while (list.access->RemoveValue(list.key, iTable.get()) == S_OK) {
+    }
+  }
+  for (const char* name : {strThread_THDescription, strHole_THDescription}) {
+    ZOVISpecAttrKey* key = access->GetAttrKey(name);
+    if (!key || !access->HasAttribute(key)) continue;
+    found = true;
+    if (access->TestAttributeValue(key)) access->UnsetAttributeValue(key);
+  }
+  return found ? S_OK : E_FAIL;
+}
+
 }  // namespace
 
 ZOVISpecAttrKey* ZOVPrtAdapterThreadStandard::UuidKey() {
@@ -501,6 +521,21 @@ void ReleaseTable(ZOVIPrtThreadStandard* iFeature, const ZOVISpecObject_var& iHe
 
 }  // namespace
 
+bool ZOVPrtIsStandardTypeChoice(ZOVIPrtThreadStandard* iStandard, const ZOVUnicodeString& iType) {
+  if (iType == ZOVPrtThreadStandardTypeText("Metric_Thin") || iType == ZOVPrtThreadStandardTypeText("Metric_Thick"))
+    return true;
+  if (!iStandard) return false;
+  ZOVListValZOVUnicodeString files, paths, names, users;
+  iStandard->GetListOfStandardFiles(files, paths, names);
+  for (int i = 1; i <= names.Size(); ++i) {
+    const std::string& n = names[i].str();
+    if (n.find("MetricThin") == std::string::npos && n.find("MetricThick") == std::string::npos && names[i] == iType)
+      return true;
+  }
+  iStandard->GetNameOfLstUserTable(users);
+  return users.Locate(iType) > 0;
+}
+
 ZOVUnicodeString ZOVPrtThreadStandardTypeText(const char* iKey) {
   return ZOVMsgCatalog::BuildMessage("PymNLS", iKey, ZOVListVal<ZOVUnicodeString>(), iKey);
 }
@@ -548,21 +583,37 @@ ZOVISpecObject_var ZOVPrtUseThreadStandard(ZOVIPrtThreadStandard* iFeature, cons
 }
 
 void ZOVPrtAdapterThreadStandard::CreateUserDesignTable(const ZOVUnicodeString& iPath, const ZOVUnicodeString& iName) {
-  ZOVISpecObject_var spec(this);
+  ZOVPrtCreateThreadTable(this, iPath, iName);
+}
+
+ZOVISpecObject_var ZOVPrtCreateThreadTable(ZOVBaseUnknown* iFeature, const ZOVUnicodeString& iPath,
+                                           const ZOVUnicodeString& iName) {
+  ZOVISpecObject_var spec(iFeature);
   ZOVIVogRelationFactory_var relations(spec ? spec->GetFeatContainer().get() : nullptr);
-  if (!relations) return;
+  if (!relations) return ZOVISpecObject_var();
   ZOVThreadStandardTable standard;
-  if (FAILED(standard.Load(iName))) return;
+  if (FAILED(standard.Load(iName))) return ZOVISpecObject_var();
   ZOVIDesignTable_var table = relations->CreateDesignTable(iName, iName, iPath, 1, 1);
-  if (!table) return;
+  if (!table) return ZOVISpecObject_var();
   table->SetMode(1);
   ZOVISpecObject_var tableSpec(table.get());
-  if (PartList list = DesignTableList(this)) list.access->SetSpecObject(list.key, tableSpec.get(), 0);
-  if (PartList list = AggregatedList(this)) list.access->SetSpecObject(list.key, tableSpec.get(), 0);
+  if (PartList list = DesignTableList(iFeature)) list.access->SetSpecObject(list.key, tableSpec.get(), 0);
+  if (PartList list = AggregatedList(iFeature)) list.access->SetSpecObject(list.key, tableSpec.get(), 0);
   if (ZOVIVogRelation_var relation{table.get()}) relation->SetState(2);
   ZOVIVogSheet_var sheet = FillSheet(relations.get(), standard, iPath);
   if (sheet) table->SetSheet(sheet.get());
   table->SetLinkedToFile(0);
+  return tableSpec;
+}
+
+ZOVListValZOVISpecObject_var ZOVPrtPartThreadTables(ZOVBaseUnknown* iFeature) { return DesignTableList(iFeature).Tables(); }
+
+ZOVListValZOVISpecObject_var ZOVPrtThreadTableUsers(const ZOVISpecObject_var& iTable) {
+  return iTable ? UsersOf(iTable, false) : ZOVListValZOVISpecObject_var();
+}
+
+void ZOVPrtThreadTableLabels(const ZOVISpecObject_var& iTable, ZOVListValZOVUnicodeString& oLabels) {
+  LabelsOf(ZOVIDesignTable_var(iTable.get()), oLabels);
 }
 
 void ZOVPrtAdapterThreadStandard::FindValueInDesignTable(const ZOVISpecObject_var& iTable, int iRow,
@@ -648,35 +699,25 @@ void ZOVPrtAdapterThreadStandard::RemoveDesignTable(const ZOVListValZOVUnicodeSt
 }
 
 HRESULT ZOVPrtAdapterThreadStandard::RemoveDesignTableWithOutCheck(const ZOVISpecObject_var& iTable) {
+  ZOVPrtDeleteThreadTable(this, iTable);
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtDeleteThreadTable(ZOVBaseUnknown* iFeature, const ZOVISpecObject_var& iTable) {
   ZOVIDesignTable_var table(iTable.get());
   if (!table) return E_FAIL;
   ZOVBaseUnknown_var keep(iTable.get());
-  RemoveAgregationOfStdDesignTable(iTable);
-  if (PartList list = DesignTableList(this)) list.access->RemoveValue(list.key, iTable.get());
+  const HRESULT rc = RemoveAggregation(iFeature, iTable);
+  if (PartList list = DesignTableList(iFeature)) list.access->RemoveValue(list.key, iTable.get());
   ZOVIVogSheet_var sheet = table->GetSheet();
   table->SetSheet(nullptr);
   if (sheet) Delete(sheet.get());
   Delete(iTable.get());
-  return E_FAIL;
+  return rc;
 }
 
 HRESULT ZOVPrtAdapterThreadStandard::RemoveAgregationOfStdDesignTable(const ZOVISpecObject_var& iTable) {
-  ZOVISpecObject_var holder = HoleData(this);
-  ZOVISpecAttrAccess_var access(holder.get());
-  if (!access) return E_FAIL;
-  bool found = false;
-  if (PartList list = AggregatedList(this)) {
-    found = true;
-    while (list.access->RemoveValue(list.key, iTable.get()) == S_OK) {
-    }
-  }
-  for (const char* name : {strThread_THDescription, strHole_THDescription}) {
-    ZOVISpecAttrKey* key = access->GetAttrKey(name);
-    if (!key || !access->HasAttribute(key)) continue;
-    found = true;
-    if (access->TestAttributeValue(key)) access->UnsetAttributeValue(key);
-  }
-  return found ? S_OK : E_FAIL;
+  return RemoveAggregation(this, iTable);
 }
 
 void ZOVPrtAdapterThreadStandard::RestorePathThread(const ZOVISpecObject_var& iTable, const ZOVUnicodeString& iPath) {
@@ -925,7 +966,7 @@ HRESULT ZOVPrtAdapterThreadStandard::CheckViewPlane(ZOVListPtrZOVMathPlane& iPla
   if (hole)
     rc = hole->CheckViewPlanes(&planes, &iTransformation);
   else if (thread)
-    rc = thread->CheckViewPlanes(&planes, &iTransformation);
+    rc = thread->CheckViewPlane(&planes, &iTransformation);
   if (SUCCEEDED(rc) && (hole || thread)) {
     oSide = 1;
     return rc;

@@ -46,7 +46,6 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
 
  public:
   ZOVPrtThread() = default;
-  ~ZOVPrtThread() override;
 
   int Build() override;
   int BuildShape() override { return Build(); }
@@ -99,28 +98,6 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   }
   ZOVBody_var CreateThreadBody();
 
-  // --- ZOVIPrtThread
-  void CreateThreadBody(ZOVBody_var& oBody, int iBuildFlag);
-  int SetKeepLocal(int& iKeepLocal) { return _keepLocal = iKeepLocal; }
-  void SetLocalTransformation(const ZOVMathTransformation& iTransformation) { _localTransformation = iTransformation; }
-  HRESULT GetFeatureTransformation(ZOVMathTransformation& oTransformation);
-  HRESULT SetPatternMode(int iMode) {
-    _patternMode = iMode;
-    return S_OK;
-  }
-  ZOVRoxJournalList* GetJournal() { return _journal; }
-  void SetPatternTransformation(const ZOVMathTransformation& iTransformation) { _patternTransformation = iTransformation; }
-  void ComputePatternSymbolicRep(ZOVBody_var& oBody, ZOVFace_var& oFace);
-  void ReleaseTemporaryGeometry();
-  void RelimitByTool(const ZOVBody_var& iBody, ZOVBody_var& oRelimited);
-  void CreateSectionBody(const ZOVBody_var& iBody, ZOVBody_var& oSection);
-  HRESULT GetFirstEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_firstEdge, oEdges); }
-  HRESULT GetSecondEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_secondEdge, oEdges); }
-  HRESULT CheckViewPlanes(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra);
-  HRESULT CreateMissingParameters();
-  void CleanDefaultStandard();
-  void UpdateParametersAccess();
-
   friend HRESULT ZOVPrtGetThreadPlacement(const ZOVISpecObject_var&, ZOVMathPoint&, ZOVMathVector&);
   friend HRESULT ZOVPrtGetThreadResult(const ZOVISpecObject_var&, ZOVPrtThreadResult&);
 
@@ -169,28 +146,13 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   // Writes the values of the thread built into the part's attribute holder.
   void UpdatePartThreadData();
 
-  static HRESULT AppendEdge(const ZOVEdge_var& iEdge, ZOVListPtrZOVEdge* oEdges) {
-    if (!oEdges) return E_FAIL;
-    if (iEdge) oEdges->Append(iEdge.get());
-    return S_OK;
-  }
-
   ZOVPrtThreadResult _last;  // what the last successful build found
   bool _built = false;
   ZOVUnicodeString _warning;
-  // The thread body kept for patterns and drawings, its history and profile edges.
-  ZOVBody_var _threadBody, _relimitedBody, _sectionBody;
-  ZOVRoxJournalList* _journal = nullptr;
-  ZOVEdge_var _firstEdge, _secondEdge;
-  ZOVMathPoint _threadEnd, _supportEnd;
-  int _keepLocal = 0, _patternMode = 0;
-  bool _featureTransformationRead = false;
-  ZOVMathTransformation _featureTransformation, _localTransformation, _patternTransformation;
 };
 
 ZOVImplementClass(ZOVPrtThread, DataExtension, ZOVBaseUnknown, "Thread");
 ZOVImplementTIE(ZOVIThread, ZOVPrtThread);
-ZOVImplementTIE(ZOVIPrtThread, ZOVPrtThread);
 
 namespace {
 
@@ -234,10 +196,13 @@ HRESULT ZOVPrtThread::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& i
 int ZOVPrtThread::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
-  CreateMissingParameters();
+  ZOVIPrtThread_var priv(spec.get());
+  if (priv) {
+    priv->CreateMissingParameters();
+    priv->ResetTool();
+  }
   auto body = [&]() {
     _warning = ZOVUnicodeString();
-    _featureTransformationRead = false;
     ZOVISpecObject_var support, limit, bottom;
     GetSupport(support);
     GetLimit(limit);
@@ -286,9 +251,15 @@ int ZOVPrtThread::Build() {
     SetLength(ZOVKeySetPym::GetKeyThreadSupportDepth(), r.maximalDepth);
     SetLength(ZOVKeySetPym::GetKeyThreadInternalDiameter(), r.internalDiameter);
     SetThreadType(r.supportKind);
+    // The private services keep the placement for the readers after the build.
+    if (priv) {
+      priv->ComputePositionPoint();
+      priv->ComputeThreadType();
+      priv->ComputeHeightAndMinAndMax();
+    }
     if (in.standard && !r.description.IsNull()) SetDescription(r.description);
     if (!in.standard) SetDescription(ZOVUnicodeString());
-    UpdateParametersAccess();
+    if (priv) priv->UpdateParametersAccess();
 
     // The result: a copy of the body before the thread.
     ZOVListValZOVBaseUnknown_var objects;
@@ -326,217 +297,6 @@ int ZOVPrtThread::Build() {
 ZOVBody_var ZOVPrtThread::CreateThreadBody() {
   if (!_built) return ZOVBody_var();
   return ZOVPrtThreadGeometry::CreateThreadVolume(FactoryOf(GetSpecObject()), _last);
-}
-
-ZOVPrtThread::~ZOVPrtThread() { delete _journal; }
-
-HRESULT ZOVPrtThread::GetFeatureTransformation(ZOVMathTransformation& oTransformation) {
-  if (!_featureTransformationRead) {
-    ZOVIPrtThreadStandard_var standard(GetSpecObject().get());
-    ZOVIMechanicalTool_var tool;
-    _featureTransformation = ZOVMathTransformation();
-    if (standard) standard->RetrieveFeatureTransformationAndTool(_featureTransformation, tool);
-    _featureTransformationRead = true;
-  }
-  oTransformation = _featureTransformation;
-  return E_FAIL;
-}
-
-void ZOVPrtThread::ReleaseTemporaryGeometry() {
-  ZOVGeoFactory* factory = FactoryOf(GetSpecObject());
-  for (ZOVBody_var* body : {&_threadBody, &_relimitedBody, &_sectionBody}) {
-    if (*body && factory) factory->Remove(body->get());
-    *body = nullptr;
-  }
-  delete _journal;
-  _journal = nullptr;
-  _firstEdge = nullptr;
-  _secondEdge = nullptr;
-}
-
-void ZOVPrtThread::CreateThreadBody(ZOVBody_var& oBody, int iBuildFlag) {
-  oBody = nullptr;
-  ReleaseTemporaryGeometry();
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVGeoFactory* factory = FactoryOf(spec);
-  if (!_built || !factory) return;
-  ZOVIPrtThreadStandard_var standard(spec.get());
-  ZOVISpecObject_var table;
-  if (standard) standard->GetStandardTable(table);
-  double nominal = _last.diameter, d6 = 0.0, d7 = 0.0;
-  if (!ZOVPrtThreadServices::ComputeDiametersFromThreadType(_last.supportKind, nominal, _last.depth, table, standard.get(),
-                                                            _last.supportRadius, d6, d7) ||
-      _last.depth <= 0.0 || d6 <= 0.0)
-    return;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-  _journal = new ZOVRoxJournalList(config);
-  ZOVTopData data(config, _journal);
-  if (config) config->Release();
-  ZOVPrtThreadServices::CreateProfileAndRevol(factory, _last.direction, _last.origin, _last.radial, _last.depth, d6, d7,
-                                              _last.maximalDepth, iBuildFlag, &data, _threadBody, &_threadEnd,
-                                              &_supportEnd, &_firstEdge, &_secondEdge);
-  // Features after the thread move it, unless it is kept where it was built or a pattern places it.
-  ZOVMathTransformation t;
-  GetFeatureTransformation(t);
-  if (_threadBody && !_keepLocal && !_patternMode && !t.IsIdentity()) {
-    try {
-      _threadBody = ZOVPrtThreadServices::MoveBody(factory, &data, _threadBody, t);
-    } catch (ZOVError* e) {
-      e->Flush();
-      ReleaseTemporaryGeometry();
-    }
-  }
-  oBody = _threadBody;
-}
-
-void ZOVPrtThread::ComputePatternSymbolicRep(ZOVBody_var& oBody, ZOVFace_var& oFace) {
-  oBody = nullptr;
-  oFace = nullptr;
-  ZOVGeoFactory* factory = FactoryOf(GetSpecObject());
-  if (!factory || !_journal) return;
-  ZOVMathTransformation feature;
-  GetFeatureTransformation(feature);
-  const ZOVMathTransformation* move = _patternMode ? &_patternTransformation
-                                      : _keepLocal ? &_localTransformation
-                                      : feature.IsIdentity() ? nullptr : &feature;
-  // The end ring lies in the material of the thread's own result.
-  ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
-  ZOVBody* solid = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyOutOnCurrentContext().get()) : nullptr;
-  ZOVPrtThreadServices::CreateSymbolicRepresentation(factory, _journal, _firstEdge.get(), _secondEdge.get(),
-                                                     _last.origin, ZOVMathDirection(_last.direction), _threadEnd,
-                                                     _supportEnd, move, solid, 0, oBody, oFace);
-}
-
-void ZOVPrtThread::RelimitByTool(const ZOVBody_var& iBody, ZOVBody_var& oRelimited) {
-  oRelimited = nullptr;
-  ZOVGeoFactory* factory = FactoryOf(GetSpecObject());
-  ZOVMathTransformation t;
-  ZOVIMechanicalTool_var tool;
-  if (ZOVIPrtThreadStandard_var standard{GetSpecObject().get()}) standard->RetrieveFeatureTransformationAndTool(t, tool);
-  // The body's result: that of its shape feature, else the first body it gives out.
-  ZOVIShapeInOutAccess_var toolOut(tool ? tool->GetShapeFeature().get() : nullptr);
-  ZOVBody* solid = toolOut ? dynamic_cast<ZOVBody*>(toolOut->GetBodyOutOnCurrentContext().get()) : nullptr;
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies;
-  if (!solid && ZOVIShapeFeatureBody_var(tool.get())) {
-    bodies.reset(ZOVIShapeFeatureBody_var(tool.get())->GetBodyOUT("ZOVBody"));
-    if (bodies && bodies->Size() > 0) solid = dynamic_cast<ZOVBody*>((*bodies)[1].get());
-  }
-  if (factory && solid && iBody) {
-    try {
-      ZOVBody_var inside = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, solid, iBody.get(), 1);
-      if (_relimitedBody) factory->Remove(_relimitedBody.get());
-      _relimitedBody = inside;
-    } catch (ZOVError* e) {
-      e->Flush();
-    }
-  }
-  oRelimited = _relimitedBody;
-}
-
-void ZOVPrtThread::CreateSectionBody(const ZOVBody_var& iBody, ZOVBody_var& oSection) {
-  oSection = nullptr;
-  ZOVGeoFactory* factory = FactoryOf(GetSpecObject());
-  if (!factory || !iBody || !_built || !_last.onCylinder) return;
-  ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(_last.origin, _last.radial, ZOVMathDirection(_last.direction)));
-  ZOVSurLimits limits;
-  plane->GetLimits(limits);
-  ZOVBody* skin = nullptr;
-  try {
-    std::unique_ptr<ZOVTopSurfaceSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, plane, limits));
-    skinOp->Run();
-    skin = skinOp->GetResult();
-    std::unique_ptr<ZOVTopIntersect> section(ZOVCreateTopIntersect(factory, nullptr, skin, iBody.get()));
-    section->Run();
-    if (_sectionBody) factory->Remove(_sectionBody.get());
-    _sectionBody = section->GetResult();
-  } catch (ZOVError* e) {
-    e->Flush();
-  }
-  if (skin) factory->Remove(skin);
-  factory->Remove(plane);
-  oSection = _sectionBody;
-}
-
-HRESULT ZOVPrtThread::CheckViewPlanes(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra) {
-  if (!_built) return E_FAIL;
-  if (!iPlanes || iPlanes->Size() == 0) return S_OK;
-  const double tol = ZOVToleranceServices(FactoryOf(GetSpecObject())).GetToleranceForDegAngles(2);
-  ZOVMathVector axis = iExtra ? *iExtra * _last.direction : _last.direction;
-  if (axis.Norm() > 0.0) axis = axis / axis.Norm();
-  for (int i = 1; i <= iPlanes->Size(); ++i) {
-    const ZOVMathPlane* plane = static_cast<const ZOVMathPlane*>((*iPlanes)[i]);
-    if (plane && std::fabs(90.0 - axis.GetAngleTo(ZOVMathVector(plane->GetNormal())) * 180.0 / M_PI) < tol) return S_OK;
-  }
-  return E_FAIL;
-}
-
-HRESULT ZOVPrtThread::CreateMissingParameters() {
-  ZOVISpecAttrAccess_var access = Access();
-  if (!access) return E_FAIL;
-  ZOVIPrtThreadStandard_var standard(GetSpecObject().get());
-  // Each parameter is the literal parameter of its attribute: the value stays where the build reads it.
-  auto missing = [&](ZOVISpecAttrKey* iKey) { return iKey && access->HasAttribute(iKey) && !ZOVVog_GetParm(access.get(), iKey, 0); };
-  HRESULT rc = E_FAIL;
-  ZOVISpecAttrKey* description = ZOVKeySetPym::GetKeyThreadThreadDescription(access);
-  if (description && access->HasAttribute(description)) {
-    if (missing(description)) {
-      ZOVUnicodeString text;
-      if (standard) standard->GetThreadDescription(text);
-      if (text.GetLengthInChar() > 0) {
-        SetDescription(text);
-        for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyThreadDiameter(), ZOVKeySetPym::GetKeyThreadPitch()}) {
-          ZOVIVogParm_var parm;
-          if (SUCCEEDED(GetHeldParm(access, key, parm)) && parm) parm->SetAccessLevel(ZOVVogAccessReadOnly);
-        }
-      }
-      ZOVVog_MakeParm(strThreadDescription, access.get(), description, ZOVParmDictionary::StringType());
-    }
-    if (ZOVVog_GetParm(access.get(), description, 0)) rc = S_OK;
-  }
-  ZOVISpecAttrKey* type = ZOVKeySetPym::GetKeyThreadStandard(access);
-  if (missing(type)) {
-    ZOVUnicodeString text;
-    if (FAILED(GetStandard(text)) || text.GetLengthInChar() == 0) {
-      ZOVISpecObject_var table;
-      if (standard) standard->GetStandardTable(table);
-      SetStandard(ZOVPrtStandardTypeOfTable(table ? table->GetName() : ZOVUnicodeString()));
-    }
-    ZOVVog_MakeParm(strStandardType, access.get(), type, ZOVParmDictionary::StringType());
-  }
-  ZOVISpecAttrKey* side = ZOVKeySetPym::GetKeyThreadSide(access);
-  if (missing(side)) {
-    int value = 0;
-    if (FAILED(GetSide(value))) SetSide(0);
-    ZOVVog_MakeParm(strRotationSide, access.get(), side, ZOVParmDictionary::BooleanType());
-  }
-  if (ZOVIParmRestore_var restore{GetSpecObject().get()}) restore->RestoreParameters();
-  return rc;
-}
-
-void ZOVPrtThread::CleanDefaultStandard() {
-  ZOVIPrtThreadStandard_var standard(GetSpecObject().get());
-  ZOVISpecObject_var table;
-  if (standard) standard->GetStandardTable(table);
-  unsigned char single = 0;
-  if (!table) return;
-  standard->CleanDefaultStandardInPart(table, single);
-  if (single) standard->RemoveDesignTableWithOutCheck(table);
-}
-
-void ZOVPrtThread::UpdateParametersAccess() {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVIPrtThreadStandard_var standard(GetSpecObject().get());
-  if (!access || !standard) return;
-  ZOVISpecObject_var table;
-  standard->GetStandardTable(table);
-  const int values = table ? ZOVVogAccessReadOnly : ZOVVogAccessReadWrite;
-  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyThreadDiameter(), ZOVKeySetPym::GetKeyThreadPitch()}) {
-    ZOVIVogParm_var parm;
-    if (SUCCEEDED(GetHeldParm(access, key, parm)) && parm) parm->SetAccessLevel(values);
-  }
-  ZOVIVogParm_var description;
-  standard->GetThreadDescription(description);
-  if (description) description->SetAccessLevel(table ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);
 }
 
 void ZOVPrtThread::UpdatePartThreadData() {

@@ -5,6 +5,8 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIDescendants.h"
 #include "ZOVINewHole.h"
+#include "ZOVIPattern.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVIPrtThreadAnalysisInPart.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIThread.h"
@@ -13,8 +15,9 @@
 
 namespace {
 
-// The part's threads and threaded holes, in the order of its tree.
-void ThreadedFeatures(const ZOVISpecObject_var& iPart, ZOVListValZOVISpecObject_var& oFeatures) {
+// The part's threads and threaded holes, and its patterns, in the order of its tree.
+void ThreadedFeatures(const ZOVISpecObject_var& iPart, ZOVListValZOVISpecObject_var& oFeatures,
+                      ZOVListValZOVISpecObject_var& oPatterns) {
   ZOVIDescendants_var descendants(iPart.get());
   ZOVListValZOVISpecObject_var all;
   if (descendants) descendants->GetAllChildren(nullptr, all);
@@ -23,7 +26,24 @@ void ThreadedFeatures(const ZOVISpecObject_var& iPart, ZOVListValZOVISpecObject_
     ZOVINewHole_var hole(o.get());
     if ((hole && SUCCEEDED(hole->GetThreadType(threaded)) && threaded) || ZOVIThread_var(o.get()))
       oFeatures.Append(o);
+    else if (ZOVIPattern_var(o.get()))
+      oPatterns.Append(o);
   }
+}
+
+// An entry of the feature's kind and thread diameter, with empty representations.
+std::unique_ptr<ZOVPrtThreadAnalysisEntry> NewEntry(const ZOVISpecObject_var& iFeature, ZOV3DBagRep*& oBag,
+                                                    ZOV3DCustomRep*& oText) {
+  std::unique_ptr<ZOVPrtThreadAnalysisEntry> entry(new ZOVPrtThreadAnalysisEntry);
+  if (ZOVIPrtThreadStandard_var standard{iFeature.get()}) {
+    standard->GetType(entry->type);
+    standard->GetThreadDiameter(entry->diameter);
+  }
+  entry->geometry.reset(new ZOV3DBagRep);
+  entry->text.reset(new ZOV3DCustomRep);
+  oBag = entry->geometry.get();
+  oText = entry->text.get();
+  return entry;
 }
 
 }  // namespace
@@ -34,27 +54,32 @@ class ZOVPrtThreadAnalysisInPartExt : public virtual ZOVIPrtThreadAnalysisInPart
  public:
   HRESULT BuildThreadAnalysisEntries(const ZOVISpecObject_var& iPart, ZOVRawCollPV* oEntries) override {
     if (!iPart || !oEntries) return E_FAIL;
-    ZOVListValZOVISpecObject_var candidates, kept;
-    ThreadedFeatures(iPart, candidates);
+    ZOVListValZOVISpecObject_var candidates, kept, patterns;
+    ThreadedFeatures(iPart, candidates, patterns);
     int internal = 0, external = 0;
     AnalyzeHoleThreadServices(candidates, kept, internal, external);
     for (const ZOVISpecObject_var& feature : kept) {
-      std::unique_ptr<ZOVPrtThreadAnalysisEntry> entry(new ZOVPrtThreadAnalysisEntry);
-      if (ZOVINewHole_var hole = ZOVINewHole_var(feature.get())) {
-        entry->type = 1;
-        hole->GetThreadDiameter(entry->diameter);
-      } else if (ZOVIThread_var thread = ZOVIThread_var(feature.get())) {
-        thread->GetThreadType(entry->type);
-        thread->GetDiameter(entry->diameter);
-      }
-      entry->geometry.reset(new ZOV3DBagRep);
-      entry->text.reset(new ZOV3DCustomRep);
-      ZOV3DBagRep* bag = entry->geometry.get();
-      ZOV3DCustomRep* text = entry->text.get();
+      ZOV3DBagRep* bag = nullptr;
+      ZOV3DCustomRep* text = nullptr;
+      std::unique_ptr<ZOVPrtThreadAnalysisEntry> entry = NewEntry(feature, bag, text);
       CreateHoleThreadTextRepAnalysis(feature, &text);
       CreateHoleThreadGeometryRepAnalysis(feature, &bag);
       oEntries->Append(entry.release());
     }
+    // The threaded instances of the patterns.
+    ZOVListValZOVISpecObject_var patterned;
+    ZOVListPtrZOVMathTransformation transformations;
+    ZOVListValZOVBaseUnknown_var faces;
+    AnalyzePatternServices(patterns, patterned, transformations, faces, internal, external);
+    for (int i = 1; i <= patterned.Size(); ++i) {
+      ZOV3DBagRep* bag = nullptr;
+      ZOV3DCustomRep* text = nullptr;
+      std::unique_ptr<ZOVPrtThreadAnalysisEntry> entry = NewEntry(patterned[i], bag, text);
+      CreatePatternTextRepAnalysis(patterned[i], faces[i], transformations[i], &text);
+      CreatePatternGeometryRepAnalysis(patterned[i], faces[i], transformations[i], &bag);
+      oEntries->Append(entry.release());
+    }
+    for (ZOVMathTransformation* t : transformations) delete t;
     return S_OK;
   }
 };

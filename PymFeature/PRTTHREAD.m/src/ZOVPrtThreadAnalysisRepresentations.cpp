@@ -1,8 +1,13 @@
 // The drawing and the labelled arrow of each thread, tap or threaded hole a thread analysis shows.
-#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
-#include "ZOVElementarySurface.h"
+#include "ZOVDynTransformation.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVIPrtThread.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
@@ -13,9 +18,10 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMathPlane.h"
 #include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtMeasureServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtThreadAnalysisServices.h"
-#include "ZOVPrtThreadPlacement.h"
+#include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadServices.h"
 
 namespace {
@@ -33,58 +39,47 @@ ZOVMathVector Normalized(ZOVMathVector iVector) {
   return iVector;
 }
 
-// The thread's parameters: diameter, depth and pitch.
+// The thread's standard data: diameter, depth and pitch parameters; null for a feature without.
 struct ThreadParms {
   ZOVIVogParm_var diameter, depth, pitch;
-  ZOVUnicodeString description;
 };
-
-bool ReadParms(const ZOVISpecObject_var& iFeature, ThreadParms& oParms) {
-  ZOVISpecAttrAccess_var access(iFeature.get());
-  if (ZOVINewHole_var hole = ZOVINewHole_var(iFeature.get())) {
-    hole->GetThreadDiameter(oParms.diameter);
-    hole->GetThreadDepth(oParms.depth);
-    hole->GetThreadPitch(oParms.pitch);
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleThreadDescription();
-    if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) oParms.description = access->GetString(key);
-    return true;
-  }
-  ZOVIThread_var thread(iFeature.get());
-  if (!thread || !access) return false;
-  GetHeldParm(access, ZOVKeySetPym::GetKeyThreadDiameter(), oParms.diameter);
-  GetHeldParm(access, ZOVKeySetPym::GetKeyThreadDepth(), oParms.depth);
-  GetHeldParm(access, ZOVKeySetPym::GetKeyThreadPitch(), oParms.pitch);
-  thread->GetDescription(oParms.description);
-  return true;
-}
 
 std::string Shown(const ZOVIVogParm_var& iParm) { return iParm ? std::string(iParm->Show().str()) : std::string(); }
 
-// The threaded zone's volume, and the radius of its face on the support; null when the feature has
-// none.
-ZOVBody_var ThreadedZone(const ZOVISpecObject_var& iFeature, ZOVGeoFactory* iFactory, double& oSupportRadius) {
-  if (ZOVINewHole_var hole = ZOVINewHole_var(iFeature.get())) {
-    int threaded = 0;
-    double diameter = 0.0, thread = 0.0, depth = 0.0;
-    ZOVMathPoint origin;
-    ZOVMathVector direction;
-    hole->GetThreadType(threaded);
-    hole->GetDiameter(diameter);
-    hole->GetThreadDiameter(thread);
-    hole->GetThreadDepth(depth);
-    if (!threaded || thread <= diameter || depth <= 0.0 || FAILED(hole->GetOriginAndDirection(origin, direction)))
-      return ZOVBody_var();
-    oSupportRadius = diameter / 2.0;
-    const ZOVMathDirection radial = ZOVMathPlane(origin, Normalized(direction)).GetFirstDirection();
-    return ZOVPrtThreadServices::CreateProfileAndRevol(iFactory, direction, origin, radial, depth, diameter, thread,
-                                                       depth, 2);
+std::string Formatted(double iValue) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", iValue);
+  return text;
+}
+
+// The threaded zone of a thread or threaded hole drawn: its thread body, relimited by its tool, and
+// the skin of that (null when a step gives nothing). The temporary bodies leave the factory.
+ZOVBody_var ThreadedZoneSkin(const ZOVISpecObject_var& iFeature) {
+  ZOVBody_var body, relimited, skin;
+  ZOVFace_var face;
+  if (ZOVIPrtHole_var hole = ZOVIPrtHole_var(iFeature.get())) {
+    hole->ComputeThreadSymbolicBody(body, ZOVBaseUnknown_var(), 0);
+    if (body) hole->RelimitBySolid(body, relimited, nullptr);
+    int skip = 1;
+    if (relimited) hole->ComputePatternSymbolicRep(relimited, skin, face, &skip);
+    hole->CleanSymbolicData();
+    return skin;
   }
-  ZOVIThread_var thread(iFeature.get());
-  if (!thread) return ZOVBody_var();
-  double support = 0.0;
-  thread->GetSupportDiameter(support);
-  oSupportRadius = support / 2.0;
-  return thread->CreateThreadBody();
+  ZOVIPrtThread_var thread(iFeature.get());
+  if (!thread) return skin;
+  thread->CreateThreadBody(body, 0);
+  if (body) thread->RelimitByTool(body, relimited);
+  if (relimited) thread->CreateExternalSkin(relimited, skin, face, 1);
+  thread->ReleaseTemporaryGeometry();
+  return skin;
+}
+
+// The transformation the features after the feature apply to it.
+ZOVMathTransformation FeatureTransformation(const ZOVISpecObject_var& iFeature) {
+  ZOVMathTransformation t;
+  ZOVIMechanicalTool_var tool;
+  if (ZOVIPrtThreadStandard_var standard{iFeature.get()}) standard->RetrieveFeatureTransformationAndTool(t, tool);
+  return t;
 }
 
 // The edges into the bag, each with the attributes of an analysis edge; the bag's colour with the
@@ -101,20 +96,6 @@ HRESULT Draw(const ZOVListPtrZOVCell& iEdges, ZOV3DBagRep* iBag, int iHighlighte
     iBag->SetGraphicAttributeSet(bag);
   }
   return S_OK;
-}
-
-// The edges of the zone's faces on the support's cylinder: the zone's skin.
-void SkinEdges(ZOVBody* iZone, double iSupportRadius, ZOVListPtrZOVCell& oEdges) {
-  const double tol = 1e-6 * std::max(1.0, iSupportRadius);
-  for (int f = 1; f <= iZone->GetNbCells(2); ++f) {
-    ZOVFace* face = dynamic_cast<ZOVFace*>(iZone->GetCell(2, f));
-    ZOVCylinder* cylinder = face ? dynamic_cast<ZOVCylinder*>(face->GetSurface()) : nullptr;
-    if (!cylinder || std::fabs(cylinder->GetRadius() - iSupportRadius) > tol) continue;
-    ZOVListPtrZOVCell edges;
-    face->GetBorderCells(edges);
-    for (ZOVCell* e : edges)
-      if (!oEdges.Locate(e)) oEdges.Append(e);
-  }
 }
 
 }  // namespace
@@ -142,18 +123,23 @@ HRESULT CreateTextLeader(const ZOVMathPoint& iPoint, const ZOVMathVector& iDirec
 HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZOVMathPoint& ioPoint,
                                           ZOVMathVector& ioDirection) {
   int kind = -1;
-  double diameter = 0.0;
   bool placed = false;
   if (ZOVINewHole_var hole = ZOVINewHole_var(iFeature.get())) {
-    placed = SUCCEEDED(hole->GetOriginAndDirection(ioPoint, ioDirection));
-    hole->GetThreadDiameter(diameter);
+    placed = ZOVIPrtHole_var(iFeature.get()) && SUCCEEDED(hole->GetOriginAndDirection(ioPoint, ioDirection));
     kind = 1;
-  } else if (ZOVIThread_var thread = ZOVIThread_var(iFeature.get())) {
-    placed = SUCCEEDED(ZOVPrtGetThreadPlacement(iFeature, ioPoint, ioDirection));
-    thread->GetThreadType(kind);
-    thread->GetDiameter(diameter);
+  } else if (ZOVIPrtThread_var thread = ZOVIPrtThread_var(iFeature.get())) {
+    if (ZOVIThread_var(iFeature.get())) {
+      thread->GetPositionPoint(ioPoint);
+      thread->GetThreadType(kind);
+      thread->GetThreadDirection(ioDirection);
+      ioDirection = Normalized(ioDirection);
+      placed = true;
+    }
   }
-  if (!placed) return S_OK;
+  ZOVIPrtThreadStandard_var standard(iFeature.get());
+  if (!placed || !standard) return S_OK;
+  double diameter = 0.0;
+  standard->GetThreadDiameter(diameter);
   ioDirection = Normalized(ioDirection);
   const double offset = kind == 1 ? diameter * 0.5 : kind == 0 ? (diameter - diameter * 0.1) * 0.5 : 0.0;
   ioPoint = ioPoint + offset * ZOVMathVector(ZOVMathPlane(ioPoint, ioDirection).GetFirstDirection());
@@ -161,19 +147,39 @@ HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZO
   return S_OK;
 }
 
-HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, ZOVUnicodeString& oLabel) {
-  std::string d1, d2, d3;
-  ThreadParms parms;
-  if (ReadParms(iFeature, parms)) {
+HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
+                                  ZOVUnicodeString& oLabel) {
+  std::string d1, d2, d3, description;
+  if (ZOVIPrtThreadStandard_var standard = ZOVIPrtThreadStandard_var(iFeature.get())) {
+    ThreadParms parms;
+    standard->GetThreadDiameter(parms.diameter);
+    standard->GetThreadDepth(parms.depth);
+    standard->GetThreadPitch(parms.pitch);
     d2 = Shown(parms.depth);
+    if (iFace) {
+      double height = 0.0;
+      ZOVBaseUnknown_var feature(iFeature.get());
+      GetFaceHeight(iFace, feature, height);
+      d2 = Formatted(height);
+    }
     d3 = Shown(parms.pitch);
-    if (parms.description.IsNull()) d1 = Shown(parms.diameter);
+    // A hole's geometric standard never includes the thread description here.
+    if (FAILED(standard->HasSpecificDescription())) {
+      ZOVUnicodeString key;
+      standard->GetKeyOfThread(key);
+      d1 = std::string(key.IsNull() ? "" : key.str()) + Shown(parms.diameter);
+    } else {
+      ZOVUnicodeString text;
+      standard->GetThreadDescription(text);
+      if (!text.IsNull()) description = text.str();
+    }
   }
-  const std::string description = parms.description.IsNull() ? std::string() : parms.description.str();
   if (!description.empty()) {
     const size_t x = description.find('x');
+    int before = 0, after = 0;
     const bool digits = x != std::string::npos && x > 0 && x + 1 < description.size() &&
-                        std::isdigit((unsigned char)description[x - 1]) && std::isdigit((unsigned char)description[x + 1]);
+                        std::sscanf(description.c_str() + x - 1, "%1d", &before) == 1 &&
+                        std::sscanf(description.c_str() + x + 1, "%1d", &after) == 1;
     d1 = digits ? "(" + description + ")" : description;
   }
   oLabel = ZOVUnicodeString((d1 + "x" + d2 + "x" + d3).c_str());
@@ -184,13 +190,10 @@ HRESULT CreateHoleThreadGeometryRepAnalysis(const ZOVISpecObject_var& iFeature, 
   if (!iFeature || !ioBag || !*ioBag) return E_FAIL;
   ZOVGeoFactory* factory = FactoryOf(iFeature);
   if (!factory) return S_OK;
-  double radius = 0.0;
-  ZOVBody_var zone = ThreadedZone(iFeature, factory, radius);
-  if (!zone) return S_OK;
-  ZOVListPtrZOVCell skin;
-  SkinEdges(zone.get(), radius, skin);
-  const HRESULT status = skin.Size() > 0 ? Draw(skin, *ioBag, 0) : S_OK;
-  factory->Remove(zone.get(), 1);
+  ZOVBody_var skin = ThreadedZoneSkin(iFeature);
+  if (!skin) return S_OK;
+  const HRESULT status = CreateGeometricRep(skin, ioBag, 0);
+  factory->Remove(skin.get(), 1);
   return status;
 }
 
@@ -199,7 +202,92 @@ HRESULT CreateHoleThreadTextRepAnalysis(const ZOVISpecObject_var& iFeature, ZOV3
   ZOVMathPoint point;
   ZOVMathVector direction(1.0, 0.0, 0.0);
   DefineThreadAnalysisLabelPosition(iFeature, point, direction);
+  // Where the features after it moved it.
+  const ZOVMathTransformation t = FeatureTransformation(iFeature);
+  point = t * point;
+  direction = Normalized(t * direction);
   ZOVUnicodeString label;
-  DefineThreadAnalysisLabel(iFeature, label);
+  DefineThreadAnalysisLabel(iFeature, ZOVBaseUnknown_var(), label);
+  return CreateTextLeader(point, direction, label, ioRep);
+}
+
+HRESULT CreateFMPGeometryRepAnalysis(const ZOVISpecObject_var& iHole, const ZOVMathTransformation* iTransformation,
+                                     const ZOVBody_var& iSkin, const ZOVBody_var& iThreadBody, unsigned char& ioComputed,
+                                     ZOV3DBagRep** ioBag) {
+  ZOVIPrtHole_var hole(iHole.get());
+  if (!iHole || !ioBag || !*ioBag || !hole) return E_FAIL;
+  ZOVGeoFactory* factory = FactoryOf(iHole);
+  if (!factory) return S_OK;
+  ZOVBody_var source = iSkin ? iSkin : iThreadBody;
+  ZOVBody_var rebuilt;
+  if (!ioComputed && !iSkin) {
+    hole->ComputeHoleThreadBody(rebuilt, ZOVBaseUnknown_var(), 0);
+    source = rebuilt;
+  }
+  // Only a skin is drawn: a thread body would need its relimitation and skin first.
+  HRESULT status = S_OK;
+  if (source && iSkin) {
+    ZOVBody_var moved;
+    std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, nullptr, source.get()));
+    try {
+      move->SetMode(0);
+      if (iTransformation) move->SetTransformation(*iTransformation);
+      move->Run();
+      moved = move->GetResult();
+    } catch (ZOVError* e) {
+      e->Flush();
+    }
+    if (moved) status = CreateGeometricRep(moved, ioBag, 0);
+    if (moved && moved.get() != source.get()) factory->Remove(moved.get(), 1);
+  }
+  if (rebuilt) factory->Remove(rebuilt.get(), 1);
+  return status;
+}
+
+HRESULT CreateFMPTextRepAnalysis(const ZOVISpecObject_var& iFeature, const ZOVMathTransformation* iTransformation,
+                                 ZOV3DCustomRep** ioRep) {
+  if (!iFeature || !ioRep || !*ioRep || !iTransformation) return E_FAIL;
+  ZOVMathPoint point;
+  ZOVMathVector direction(1.0, 0.0, 0.0);
+  DefineThreadAnalysisLabelPosition(iFeature, point, direction);
+  const ZOVMathTransformation t = FeatureTransformation(iFeature);
+  point = *iTransformation * (t * point);
+  direction = Normalized(t * direction);
+  ZOVUnicodeString label;
+  DefineThreadAnalysisLabel(iFeature, ZOVBaseUnknown_var(), label);
+  return CreateTextLeader(point, direction, label, ioRep);
+}
+
+HRESULT CreatePatternGeometryRepAnalysis(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
+                                         const ZOVMathTransformation* iTransformation, ZOV3DBagRep** ioBag) {
+  if (!iFeature || !ioBag || !*ioBag || !iTransformation) return E_FAIL;
+  ZOVIPrtThreadStandard_var standard(iFeature.get());
+  ZOVGeoFactory* factory = FactoryOf(iFeature);
+  if (!standard || !factory) return S_OK;
+  ZOVBody_var body;
+  ZOVFace_var face;
+  standard->GetPatternSymbolicRep(*iTransformation, body, face, iFace, 0);
+  face = nullptr;
+  if (!body) return S_OK;
+  const HRESULT status = CreateGeometricRep(body, ioBag, 0);
+  factory->Remove(body.get(), 1);
+  return status;
+}
+
+HRESULT CreatePatternTextRepAnalysis(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
+                                     const ZOVMathTransformation* iTransformation, ZOV3DCustomRep** ioRep) {
+  if (!iFeature || !ioRep || !*ioRep || !iTransformation) return E_FAIL;
+  ZOVMathPoint point;
+  ZOVMathVector direction(1.0, 0.0, 0.0);
+  DefineThreadAnalysisLabelPosition(iFeature, point, direction);
+  const ZOVMathTransformation tf = FeatureTransformation(iFeature);
+  direction = Normalized(tf * direction);
+  // A pattern that refers to the feature repeats it where the features after it placed it.
+  unsigned char patterned = 0;
+  const bool referenced = SUCCEEDED(IsObjectReferencedByMirrorOrPattern(iFeature, patterned)) && patterned;
+  const ZOVMathPoint moved = referenced ? tf * (*iTransformation * point) : *iTransformation * (tf * point);
+  point = ZOVMathPoint((float)moved.GetX(), (float)moved.GetY(), (float)moved.GetZ());
+  ZOVUnicodeString label;
+  DefineThreadAnalysisLabel(iFeature, iFace, label);
   return CreateTextLeader(point, direction, label, ioRep);
 }

@@ -1,9 +1,17 @@
 // Which threads, taps and holes a thread analysis shows, counted by kind.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVINewHole.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIPattern.h"
+#include "ZOVIPatternAccess.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVIThread.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtThreadAnalysisServices.h"
@@ -64,6 +72,79 @@ HRESULT AnalyzeHoleThreadServices(const ZOVListValZOVISpecObject_var& iCandidate
     thread->GetThreadType(type);
     if (type == 0) ++ioExternal;
     if (type == 1) ++ioInternal;
+  }
+  return S_OK;
+}
+
+namespace {
+
+// The count of a thread-standard feature by its type: 0 external, 1 internal.
+void Count(int iType, int iBy, int& ioInternal, int& ioExternal) {
+  if (iType == 0) ioExternal += iBy;
+  if (iType == 1) ioInternal += iBy;
+}
+
+}  // namespace
+
+HRESULT AnalyzePatternServices(const ZOVListValZOVISpecObject_var& iPatterns, ZOVListValZOVISpecObject_var& ioFeatures,
+                               ZOVListPtrZOVMathTransformation& ioTransformations, ZOVListValZOVBaseUnknown_var& ioFaces,
+                               int& ioInternal, int& ioExternal, ZOVListValZOVISpecObject_var* ioCounted) {
+  std::vector<std::string> seen;
+  for (const ZOVISpecObject_var& pattern : iPatterns) {
+    unsigned char valid = 0;
+    if (FAILED(CheckObjectValidForAnalysis(pattern, valid)) || !valid) continue;
+    ZOVIPrtPattern_var prt(pattern.get());
+    ZOVListValZOVISpecObject_var items;
+    if (prt) prt->GetItemList(items);
+    const int mode = prt ? prt->GetContext() : 0;
+    // The items already counted on their own are counted by their instances instead.
+    if (mode == 0 && items.Size() > 1 && ioCounted) {
+      for (const ZOVISpecObject_var& item : items) {
+        const int at = ioCounted->Locate(item);
+        if (at <= 0) continue;
+        if (ZOVINewHole_var(item.get())) {
+          ioCounted->RemovePosition(at);
+          --ioInternal;
+        } else if (ZOVIPrtThreadStandard_var standard{item.get()}) {
+          ioCounted->RemovePosition(at);
+          int type = -1;
+          standard->GetType(type);
+          Count(type, -1, ioInternal, ioExternal);
+        }
+      }
+    }
+    ZOVIPattern_var instances(pattern.get());
+    ZOVIPatternAccess_var access(pattern.get());
+    if (!instances || !access) continue;
+    // Each instance once, across the patterns: the labels that name an element of an instance.
+    ZOVListValZOVString labels, kept;
+    access->GetListOfEtiquet(labels);
+    for (const ZOVString& label : labels) {
+      const std::string& text = label.str();
+      if (text.find("##", 1) == std::string::npos || std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+      seen.push_back(text);
+      kept.Append(label);
+    }
+    if (kept.Size() == 0) continue;
+    ZOVListPtrZOVMathTransformation transformations;
+    ZOVListValZOVBaseUnknown_var features;
+    instances->GetListOfTransformationsFromStringWithItem(kept, transformations, features);
+    for (int i = 1; i <= transformations.Size(); ++i) {
+      ZOVISpecObject_var feature(i <= features.Size() ? features[i].get() : nullptr);
+      ZOVIPrtThreadStandard_var standard(feature.get());
+      int threaded = -1;
+      if (standard && !IsInactive(feature)) standard->IsElementThreaded(threaded);
+      if (!standard || IsInactive(feature) || threaded == 0) {
+        delete transformations[i];
+        continue;
+      }
+      int type = -1;
+      standard->GetType(type);
+      Count(type, 1, ioInternal, ioExternal);
+      ioFaces.Append(ZOVBaseUnknown_var());
+      ioTransformations.Append(transformations[i]);
+      ioFeatures.Append(feature);
+    }
   }
   return S_OK;
 }

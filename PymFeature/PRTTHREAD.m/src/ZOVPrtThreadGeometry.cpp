@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ZOVDynBoolean.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMf3DBehavior2.h"
 #include "ZOVDynTransformation.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMechanicalProperties.h"
@@ -39,49 +41,10 @@ void ZOVPrtThreadGeometry::Compute(const ZOVPrtThreadInput& iIn, double iTol, ZO
   if (iIn.bottomType == 2 && !iIn.bottomLimit) Fail("PrtThreadInp19");
 
   ZOVSurface* surface = iIn.support->GetSurface();
-  ZOVCylinder* cylinder = dynamic_cast<ZOVCylinder*>(surface);
-  ZOVCone* cone = dynamic_cast<ZOVCone*>(surface);
-  if (!cylinder && !cone) Fail("PrtThreadInp1");
-  oOut.onCylinder = cylinder != nullptr;
-  ZOVPlane* plane = PlaneOf(iIn.limit);
-  if (!plane) Fail<ZOVPrtInputError>("PrtInp1");
-
-  // Placement: the axis point in the limit plane, the direction toward the support's far end.
-  const ZOVMathAxis axis = static_cast<ZOVElementarySurface*>(surface)->GetAxis();
-  const ZOVMathVector a = axis.GetThirdDirection();
-  double v0 = 0.0, v1 = 0.0;
-  if (cylinder)
-    cylinder->GetAxialValues(v0, v1);
-  else
-    cone->GetAxialValues(v0, v1);
-  if (v0 > v1) std::swap(v0, v1);
-  const ZOVMathVector normal = plane->GetNormal();
-  const double along = normal * a;
-  // The plane meets the axis where (O + t a - P) . n = 0.
-  const double t = std::fabs(along) > 1e-12 ? ((plane->GetOrigin() - axis.GetOrigin()) * normal) / along : 0.0;
-  const bool fromStart = std::fabs(t - v0) <= std::fabs(t - v1);
-  int sense = fromStart ? 1 : -1;
-  if (iIn.reverse) sense = -sense;
-  oOut.origin = axis.GetOrigin() + t * a;
-  oOut.direction = double(sense) * a;
-  oOut.maximalDepth = sense > 0 ? v1 - t : t - v0;
-  const bool normalToAxis = std::fabs(std::fabs(along) - 1.0) < 1e-6;
-  oOut.limitCheck = normalToAxis && std::min(std::fabs(t - v0), std::fabs(t - v1)) <= iTol && oOut.maximalDepth > iTol ? 1 : 0;
-
-  // Radius in the limit plane; kind from the side of the material.
-  oOut.supportRadius = cylinder ? cylinder->GetRadius() : cone->GetRadius() + std::tan(cone->GetSemiAngle()) * t;
-  oOut.supportDiameter = 2.0 * oOut.supportRadius;
-  ZOVMathPoint inner;
-  ZOVSurParam param;
-  if (SUCCEEDED(iIn.support->GetInnerPoint(inner, &param))) {
-    ZOVMathVector radial = inner - axis.GetOrigin();
-    radial = radial - (radial * a) * a;
-    oOut.radial = radial;
-    oOut.supportKind = ZOVMathVector(iIn.support->EvalNormal(param, 1)) * radial > 0.0 ? 0 : 1;
-  } else {
-    oOut.radial = axis.GetFirstDirection();
-    oOut.supportKind = 1;
-  }
+  if (!dynamic_cast<ZOVCylinder*>(surface) && !dynamic_cast<ZOVCone*>(surface)) Fail("PrtThreadInp1");
+  if (!PlaneOf(iIn.limit)) Fail<ZOVPrtInputError>("PrtInp1");
+  Place(iIn.support, iIn.limit, iIn.reverse, iTol, oOut);
+  const ZOVMathVector a = oOut.supportAxis.GetThirdDirection();
 
   // Depth from the bottom.
   oOut.depth = iIn.depth;
@@ -107,6 +70,61 @@ void ZOVPrtThreadGeometry::Compute(const ZOVPrtThreadInput& iIn, double iTol, ZO
   if (oOut.supportKind == 1 && oOut.diameter - oOut.supportDiameter < iTol) Fail("PrtThreadInp2");
   oOut.internalDiameter = InternalDiameter(oOut.supportKind, oOut.diameter, oOut.supportDiameter, minor);
   if (!iIn.inUserFeature && oOut.depth - oOut.maximalDepth > iTol) oOut.warning = "PrtThreadInp4";
+}
+
+bool ZOVPrtThreadGeometry::Place(ZOVFace* iSupport, ZOVFace* iLimit, int iReverse, double iTolerance,
+                                 ZOVPrtThreadResult& oOut) {
+  oOut = ZOVPrtThreadResult();
+  if (!iSupport || !iLimit) return false;
+  ZOVSurface* surface = iSupport->GetSurface();
+  ZOVCylinder* cylinder = dynamic_cast<ZOVCylinder*>(surface);
+  ZOVCone* cone = dynamic_cast<ZOVCone*>(surface);
+  ZOVPlane* plane = PlaneOf(iLimit);
+  if ((!cylinder && !cone) || !plane) return false;
+  oOut.onCylinder = cylinder != nullptr;
+
+  // Placement: the axis point in the limit plane, the direction toward the support's far end.
+  const ZOVMathAxis axis = static_cast<ZOVElementarySurface*>(surface)->GetAxis();
+  const ZOVMathVector a = axis.GetThirdDirection();
+  double v0 = 0.0, v1 = 0.0;
+  if (cylinder)
+    cylinder->GetAxialValues(v0, v1);
+  else
+    cone->GetAxialValues(v0, v1);
+  if (v0 > v1) std::swap(v0, v1);
+  const ZOVMathVector normal = plane->GetNormal();
+  const double along = normal * a;
+  // The plane meets the axis where (O + t a - P) . n = 0.
+  const double t = std::fabs(along) > 1e-12 ? ((plane->GetOrigin() - axis.GetOrigin()) * normal) / along : 0.0;
+  const bool fromStart = std::fabs(t - v0) <= std::fabs(t - v1);
+  int sense = fromStart ? 1 : -1;
+  if (iReverse) sense = -sense;
+  oOut.origin = axis.GetOrigin() + t * a;
+  oOut.direction = double(sense) * a;
+  oOut.maximalDepth = sense > 0 ? v1 - t : t - v0;
+  oOut.supportAxis = axis;
+  oOut.supportMin = sense > 0 ? v0 : -v1;
+  oOut.supportMax = sense > 0 ? v1 : -v0;
+  const bool normalToAxis = std::fabs(std::fabs(along) - 1.0) < 1e-6;
+  oOut.limitCheck = normalToAxis && std::min(std::fabs(t - v0), std::fabs(t - v1)) <= iTolerance && oOut.maximalDepth > iTolerance ? 1 : 0;
+
+  // Radius in the limit plane; kind from the side of the material.
+  oOut.supportRadius = cylinder ? cylinder->GetRadius() : cone->GetRadius() + std::tan(cone->GetSemiAngle()) * t;
+  oOut.radiusSlope = cylinder ? 0.0 : std::tan(cone->GetSemiAngle()) * sense;
+  oOut.supportDiameter = 2.0 * oOut.supportRadius;
+  ZOVMathPoint inner;
+  ZOVSurParam param;
+  if (SUCCEEDED(iSupport->GetInnerPoint(inner, &param))) {
+    ZOVMathVector radial = inner - axis.GetOrigin();
+    radial = radial - (radial * a) * a;
+    oOut.radial = radial;
+    oOut.supportKind = ZOVMathVector(iSupport->EvalNormal(param, 1)) * radial > 0.0 ? 0 : 1;
+  } else {
+    oOut.radial = axis.GetFirstDirection();
+    oOut.supportKind = 1;
+  }
+
+  return true;
 }
 
 bool ZOVPrtThreadGeometry::ResolveSize(const ZOVThreadStandardTable& iStandard, ZOVUnicodeString& ioDesignation,
@@ -135,6 +153,20 @@ ZOVBody_var ZOVPrtThreadGeometry::CreateThreadVolume(ZOVGeoFactory* iFactory, co
   if (iThread.depth <= 0.0 || d6 <= 0.0 || std::fabs(d6 - d7) <= 0.0) return ZOVBody_var();
   return ZOVPrtThreadServices::CreateProfileAndRevol(iFactory, iThread.direction, iThread.origin, iThread.radial,
                                                      iThread.depth, d6, d7, iThread.maximalDepth, 2);
+}
+
+HRESULT GetAllVolumes(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioVolumes) {
+  ZOVIDescendants_var descendants(iFeature.get());
+  ZOVListValZOVISpecObject_var children;
+  if (descendants) descendants->GetDirectChildren(nullptr, children);
+  for (const ZOVISpecObject_var& child : children) {
+    ZOVIMf3DBehavior2_var behaviour(child.get());
+    if (behaviour && SUCCEEDED(behaviour->IsAVolume()))
+      ioVolumes.Append(child);
+    else if (ZOVIMechanicalTool_var(child.get()))
+      GetAllVolumes(child, ioVolumes);
+  }
+  return S_OK;
 }
 
 HRESULT ComputeThreadTapComponentBody(ZOVGeoFactory* iFactory, ZOVIMechanicalTool* iBody, ZOVBody_var& oBody) {

@@ -107,7 +107,7 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
       return;
     }
     // A type that is not a known standard is set back.
-    if (wanted.GetLengthInChar() > 0 && !IsChoice(standard, type)) {
+    if (wanted.GetLengthInChar() > 0 && !ZOVPrtIsStandardTypeChoice(standard.get(), type)) {
       thread->SetStandard(ZOVPrtStandardTypeOfTable(held));
       return;
     }
@@ -165,22 +165,6 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
     ZOVIParmEvents_var events(parm.get());
     if (!events) return;
     ioHandle = AddCallback(this, parm->GetImpl(), events->GetValueChangedEventName(), iMethod);
-  }
-
-  // The accepted standard types: thin, thick, the standard files' names other than the metric ones,
-  // the part's user tables.
-  static bool IsChoice(const ZOVIPrtThreadStandard_var& iStandard, const ZOVUnicodeString& iType) {
-    if (iType == ZOVPrtThreadStandardTypeText("Metric_Thin") || iType == ZOVPrtThreadStandardTypeText("Metric_Thick"))
-      return true;
-    ZOVListValZOVUnicodeString files, paths, names, users;
-    iStandard->GetListOfStandardFiles(files, paths, names);
-    for (int i = 1; i <= names.Size(); ++i) {
-      const std::string& n = names[i].str();
-      if (n.find("MetricThin") == std::string::npos && n.find("MetricThick") == std::string::npos && names[i] == iType)
-        return true;
-    }
-    iStandard->GetNameOfLstUserTable(users);
-    return users.Locate(iType) > 0;
   }
 
   // The description takes the key: a new text is valuated, the same one announced again, so that

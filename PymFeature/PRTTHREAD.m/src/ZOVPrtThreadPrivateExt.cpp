@@ -1,0 +1,718 @@
+// The thread's private services: its placement read from its support and limit (thread type,
+// position point and support extent cached), its own parameters and attributes, and the bodies that
+// stand for its threaded zone, kept between calls.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ZOVGeometry.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtThread.h"
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIThread.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVParmDictionary.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtModifyThreadPositionNotification.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtThreadGeometry.h"
+#include "ZOVPrtThreadPlacement.h"
+#include "ZOVPrtThreadServices.h"
+#include "ZOVPrtThreadStandardTables.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVTopBooleanOperator.h"
+#include "ZOVTopData.h"
+#include "ZOVTopIntersect.h"
+#include "ZOVTopLayDown.h"
+#include "ZOVVogLiterals.h"
+
+class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtThreadPrivateExt() = default;
+  ~ZOVPrtThreadPrivateExt() override { delete _journal; }
+
+  void SetStandardTable(const ZOVISpecObject_var& iTable) {
+    if (ZOVIPrtThreadStandard_var standard = Standard()) standard->SetStandardTable(iTable);
+  }
+  void GetStandardTable(ZOVISpecObject_var& oTable) {
+    if (ZOVIPrtThreadStandard_var standard = Standard()) standard->GetStandardTable(oTable);
+  }
+  int GetThreadType(int& oType) {
+    if (_threadType == -1) ComputeThreadType();
+    return oType = _threadType;
+  }
+  void ComputeThreadType();
+  void GetPositionPoint(ZOVMathPoint& oPoint) {
+    if (_positionPoint.DistanceTo(ZOVMathPoint()) <= Tolerance()) ComputePositionPoint();
+    oPoint = _positionPoint;
+  }
+  void ComputePositionPoint() {
+    _positionPoint = ZOVMathPoint();
+    ZOVPrtThreadResult place;
+    if (Placement(place)) _positionPoint = place.origin;
+  }
+  void GetAxisDirection(ZOVMathVector& ioAxis) {
+    ZOVPrtThreadResult place;
+    if (Placement(place)) ioAxis = place.supportAxis.GetThirdDirection();
+  }
+  void GetRadialDirection(ZOVMathVector& oRadial) {
+    ZOVPrtThreadResult place;
+    if (!Placement(place)) return;
+    oRadial = place.supportAxis.GetFirstDirection();
+    if (oRadial.SquareNorm() == 0.0) oRadial = ZOVMathVector(1.0, 0.0, 0.0);
+    else if (oRadial.SquareNorm() != 1.0) oRadial.Normalize();
+  }
+  void GetSupportRadiusAtPosition(double& oRadius) {
+    oRadius = 0.0;
+    ZOVPrtThreadResult place;
+    if (Placement(place)) oRadius = place.supportRadius;
+  }
+  void GetSupportHeight(double& oHeight) {
+    if (_supportHeight == 0.0) ComputeHeightAndMinAndMax();
+    oHeight = _supportHeight;
+  }
+  void ComputeHeightAndMinAndMax() {
+    ZOVPrtThreadResult place;
+    if (!Placement(place)) return;
+    _supportMin = place.supportMin;
+    _supportMax = place.supportMax;
+    _supportHeight = _supportMax - _supportMin;
+  }
+  void GetSupportLength(double& oLength);
+  void CheckThreadOnSupport(int& oOnSupport);
+  void GetThreadDirection(ZOVMathVector& oDirection) {
+    ZOVPrtThreadResult place;
+    if (Placement(place)) oDirection = place.direction;
+  }
+  void GetSupportDepth(double& oDepth) { oDepth = GetHeldParmStoredValue(Access(), ZOVKeySetPym::GetKeyThreadSupportDepth()); }
+  void GetSupportDepth(ZOVIVogParm_var& oDepth) { GetHeldParm(Access(), ZOVKeySetPym::GetKeyThreadSupportDepth(), oDepth); }
+  void SetSupportDepth(double iDepth) { SetStored(ZOVKeySetPym::GetKeyThreadSupportDepth(), iDepth); }
+  void GetSupportDiameter(double& oDiameter) {
+    oDiameter = GetHeldParmStoredValue(Access(), ZOVKeySetPym::GetKeyThreadSupportDiameter());
+  }
+  void GetSupportDiameter(ZOVIVogParm_var& oDiameter) {
+    GetHeldParm(Access(), ZOVKeySetPym::GetKeyThreadSupportDiameter(), oDiameter);
+  }
+  void SetSupportDiameter(double iDiameter);
+  void CreateThreadBody(ZOVBody_var& oBody, int iBuildFlag);
+  void RelimitByTool(const ZOVBody_var& iBody, ZOVBody_var& oRelimited);
+  void CreateExternalSkin(const ZOVBody_var& iUnused, ZOVBody_var& oSkin, ZOVFace_var& oFirstFace, int iNoFaces);
+  void CreateSectionBody(const ZOVBody_var& iBody, ZOVBody_var& oSection);
+  HRESULT CheckViewPlane(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra);
+  HRESULT GetFirstEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_firstEdge, oEdges); }
+  ZOVRoxJournalList* GetJournal() { return _journal; }
+  int SetKeepLocal(int& iKeepLocal) { return _keepLocal = iKeepLocal; }
+  void SetLocalTransformation(const ZOVMathTransformation& iTransformation) { _localTransformation = iTransformation; }
+  void ReleaseTemporaryGeometry();
+  HRESULT GetSkinFaces(ZOVListPtrZOVFace* oFaces) {
+    if (!oFaces) return E_FAIL;
+    for (const ZOVFace_var& f : _skinFaces)
+      if (f) oFaces->Append(f.get());
+    return S_OK;
+  }
+  HRESULT CreateMissingParameters();
+  HRESULT GetFeatureTransformation(ZOVMathTransformation& oTransformation);
+  void GetExplicitPolarity(unsigned char& oExplicit) {
+    int value = 0;
+    oExplicit = SUCCEEDED(GetInteger(ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity(), value)) && value ? 1 : 0;
+  }
+  HRESULT CreateSupportZoneBody(ZOVBody_var& oBody);
+  HRESULT GetStandardType(ZOVUnicodeString& oType) {
+    ZOVIVogParm_var parm;
+    GetStandardType(parm);
+    if (parm) parm->GetValueAsString(oType);
+    return S_OK;
+  }
+  HRESULT GetStandardType(ZOVIVogParm_var& oType) {
+    oType = ParmOf(ZOVKeySetPym::GetKeyThreadStandard());
+    return S_OK;
+  }
+  HRESULT SetStandardType(ZOVUnicodeString iType);
+  HRESULT GetInternalDiameter(double& oDiameter) {
+    if (GetHeldObject(Access(), ZOVKeySetPym::GetKeyThreadInternalDiameter()))
+      oDiameter = GetHeldParmStoredValue(Access(), ZOVKeySetPym::GetKeyThreadInternalDiameter());
+    return S_OK;
+  }
+  HRESULT GetInternalDiameter(ZOVIVogParm_var& oDiameter) {
+    GetHeldParm(Access(), ZOVKeySetPym::GetKeyThreadInternalDiameter(), oDiameter);
+    return S_OK;
+  }
+  HRESULT UpdateInternalDiameter(const ZOVISpecObject_var& iTable, double iNominal);
+  HRESULT SetInternalDiameter(double iDiameter) {
+    SetStored(ZOVKeySetPym::GetKeyThreadInternalDiameter(), iDiameter);
+    return S_OK;
+  }
+  HRESULT GetRotationSide(bool& oLeft) {
+    int value = 0;
+    if (ZOVIVogParm_var side = ParmOf(ZOVKeySetPym::GetKeyThreadSide()))
+      if (SUCCEEDED(side->GetValueAsInteger(value))) oLeft = value != 0;
+    return S_OK;
+  }
+  HRESULT GetRotationSide(ZOVIVogParm_var& oSide) {
+    oSide = ParmOf(ZOVKeySetPym::GetKeyThreadSide());
+    return S_OK;
+  }
+  HRESULT SetRotationSide(bool iLeft) {
+    bool current = false;
+    GetRotationSide(current);
+    ZOVIVogParm_var side = ParmOf(ZOVKeySetPym::GetKeyThreadSide());
+    if (side && current != iLeft) side->Valuate(iLeft ? 1 : 0);
+    return S_OK;
+  }
+  void CleanDefaultStandard();
+  void UpdateParametersAccess();
+  HRESULT ComputeDepthFromBottomLimit();
+  HRESULT CheckBottomLimitPlane(ZOVPlane* iPlane);
+  HRESULT GetSecondEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_secondEdge, oEdges); }
+  HRESULT SetVisuUuid(ZOVUuid* iIdentifier) {
+    ZOVIPrtThreadStandard_var standard = Standard();
+    return standard && iIdentifier ? standard->SetUuid(iIdentifier) : E_FAIL;
+  }
+  ZOVUuid* GetVisuUuid() {
+    ZOVIPrtThreadStandard_var standard = Standard();
+    return standard ? standard->GetUuid() : nullptr;
+  }
+  HRESULT RemoveVisuUuid() {
+    ZOVIPrtThreadStandard_var standard = Standard();
+    return standard ? standard->ResetUuid() : E_FAIL;
+  }
+  HRESULT ResetTool() {
+    _tool = nullptr;
+    _toolRead = false;
+    return S_OK;
+  }
+  HRESULT SetReleaseLevel(int iLevel) {
+    _releaseLevel = iLevel;
+    return S_OK;
+  }
+  void GetContext(int& oContext) { GetInteger(ZOVKeySetPym::GetKeyThreadContext(), oContext); }
+  void SetContext(int iContext) {
+    if (ZOVISpecAttrAccess_var access = Access()) access->SetInteger(ZOVKeySetPym::GetKeyThreadContext(), iContext);
+  }
+  HRESULT SetPatternMode(int iMode) {
+    _patternMode = iMode;
+    return S_OK;
+  }
+  void SetPatternTransformation(const ZOVMathTransformation& iTransformation) { _patternTransformation = iTransformation; }
+  void ComputePatternSymbolicRep(ZOVBody_var& oBody, ZOVFace_var& oFace);
+
+ private:
+  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
+  ZOVIPrtThreadStandard_var Standard() { return ZOVIPrtThreadStandard_var(GetImpl()); }
+  ZOVGeoFactory* Factory() {
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    return dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  }
+  double Tolerance() { return ZOVToleranceServices(Factory()).GetToleranceForLengthes(2); }
+  ZOVIVogParm_var ParmOf(ZOVISpecAttrKey* iKey) {
+    ZOVISpecAttrAccess_var access = Access();
+    return access && iKey && access->HasAttribute(iKey) ? ZOVVog_GetParm(access.get(), iKey, 0) : ZOVIVogParm_var();
+  }
+  void SetStored(ZOVISpecAttrKey* iKey, double iValue) {
+    if (GetHeldObject(Access(), iKey)) SetHeldParmStoredValue(Access(), iKey, iValue);
+  }
+  HRESULT GetInteger(ZOVISpecAttrKey* iKey, int& oValue) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return E_FAIL;
+    oValue = access->GetInteger(iKey);
+    return S_OK;
+  }
+  // The faces the thread's reference selects in the result before the thread; null when none.
+  ZOVFace* FaceOf(const ZOVISpecObject_var& iReference, std::vector<ZOVCell_var>& ioHeld);
+  // The placement from the support and limit as they are now; false when they give none.
+  bool Placement(ZOVPrtThreadResult& oPlace);
+  // The move of the skins: the local transformation when kept local, else the feature's.
+  const ZOVMathTransformation* SkinMove(ZOVMathTransformation& ioFeature) {
+    GetFeatureTransformation(ioFeature);
+    if (_patternMode) return &_patternTransformation;
+    if (_keepLocal) return &_localTransformation;
+    return ioFeature.IsIdentity() ? nullptr : &ioFeature;
+  }
+
+  static HRESULT AppendEdge(const ZOVEdge_var& iEdge, ZOVListPtrZOVEdge* oEdges) {
+    if (!oEdges) return E_FAIL;
+    if (iEdge) oEdges->Append(iEdge.get());
+    return S_OK;
+  }
+
+  int _threadType = -1;
+  ZOVMathPoint _positionPoint;
+  double _supportMin = 0.0, _supportMax = 0.0, _supportHeight = 0.0;
+  std::unique_ptr<ZOVMathPlane> _viewPlane;
+  ZOVBody_var _threadBody, _relimitedBody, _sectionBody, _toolBody;
+  std::vector<ZOVFace_var> _skinFaces;
+  ZOVRoxJournalList* _journal = nullptr;
+  ZOVEdge_var _firstEdge, _secondEdge;
+  ZOVMathPoint _threadEnd, _supportEnd;
+  int _keepLocal = 0, _patternMode = 0, _releaseLevel = 0;
+  bool _toolRead = false;
+  ZOVIMechanicalTool_var _tool;
+  ZOVMathTransformation _featureTransformation, _localTransformation, _patternTransformation;
+};
+
+ZOVImplementClass(ZOVPrtThreadPrivateExt, DataExtension, ZOVBaseUnknown, "Thread");
+ZOVImplementTIE(ZOVIPrtThread, ZOVPrtThreadPrivateExt);
+
+ZOVFace* ZOVPrtThreadPrivateExt::FaceOf(const ZOVISpecObject_var& iReference, std::vector<ZOVCell_var>& ioHeld) {
+  ZOVIShapeInOutAccess_var inOut(GetImpl());
+  ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  if (!iReference || !featureIn) return nullptr;
+  ZOVListPtrZOVFace faces;
+  GetFacesOfReference(iReference, featureIn, faces, ioHeld);
+  return faces.Size() > 0 ? faces[1] : nullptr;
+}
+
+bool ZOVPrtThreadPrivateExt::Placement(ZOVPrtThreadResult& oPlace) {
+  ZOVIThread_var thread(GetImpl());
+  if (!thread) return false;
+  ZOVISpecObject_var support, limit;
+  thread->GetSupport(support);
+  thread->GetLimit(limit);
+  int reverse = 0;
+  thread->GetReverse(reverse);
+  bool placed = false;
+  ZOVTry {
+    std::vector<ZOVCell_var> held;
+    ZOVFace* supportFace = FaceOf(support, held);
+    ZOVFace* limitFace = FaceOf(limit, held);
+    placed = ZOVPrtThreadGeometry::Place(supportFace, limitFace, reverse, Tolerance(), oPlace);
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  return placed;
+}
+
+void ZOVPrtThreadPrivateExt::ComputeThreadType() {
+  ZOVIThread_var thread(GetImpl());
+  if (!thread) return;
+  int stored = -1;
+  const bool hasStored = SUCCEEDED(thread->GetThreadType(stored));
+  unsigned char explicitType = 0;
+  GetExplicitPolarity(explicitType);
+  if (explicitType) {
+    _threadType = hasStored ? stored : -1;
+    return;
+  }
+  _threadType = -1;
+  ZOVPrtThreadResult place;
+  if (Placement(place)) _threadType = place.supportKind;
+  if (_threadType != -1 && (!hasStored || stored != _threadType)) thread->SetThreadType(_threadType);
+}
+
+void ZOVPrtThreadPrivateExt::GetSupportLength(double& oLength) {
+  oLength = 0.0;
+  ZOVPrtThreadResult place;
+  if (!Placement(place)) return;
+  double height = 0.0;
+  GetSupportHeight(height);
+  const ZOVMathVector d = place.direction;
+  const double tol = Tolerance();
+  if (std::fabs(d.GetX()) < tol && std::fabs(d.GetY()) < tol && std::fabs(d.GetZ()) < tol) return;
+  ZOVMathPoint p;
+  GetPositionPoint(p);
+  const ZOVMathVector unit = d / d.Norm();
+  const double t = (p - place.supportAxis.GetOrigin()) * unit;
+  oLength = t >= _supportMin && t <= _supportMax ? std::fabs(_supportMax - t) : std::fabs(t - _supportMin) + height;
+}
+
+void ZOVPrtThreadPrivateExt::CheckThreadOnSupport(int& oOnSupport) {
+  oOnSupport = 1;
+  ZOVIThread_var thread(GetImpl());
+  int bottom = 0;
+  if (!thread || (thread->GetBottomType(bottom), bottom != 0)) return;
+  ZOVPrtThreadResult place;
+  if (!Placement(place)) return;
+  double depth = 0.0, height = 0.0;
+  thread->GetDepth(depth);
+  GetSupportHeight(height);
+  const double tol = Tolerance();
+  ZOVMathPoint p;
+  GetPositionPoint(p);
+  // The planes across the axis at the thread's end and start meet the support while they lie within
+  // its extent.
+  const double t = (p - place.supportAxis.GetOrigin()) * place.direction;
+  auto meets = [&](double s) { return s >= _supportMin - tol && s <= _supportMax + tol; };
+  const bool end = meets(t + depth - tol);
+  bool start = meets(t + tol);
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
+  const bool level102 = config && config->GetModificationLevel(ModifThreadCreateNode) >= 102;
+  if (config) config->Release();
+  // A start at the support's far end, turned away from it, is off the support.
+  if (start && !end && level102 && t == _supportMax) start = false;
+  if (!start && !end) oOnSupport = 0;
+}
+
+void ZOVPrtThreadPrivateExt::SetSupportDiameter(double iDiameter) {
+  SetStored(ZOVKeySetPym::GetKeyThreadSupportDiameter(), iDiameter);
+  ZOVPrtThreadResult place;
+  if (Placement(place) && !place.onCylinder) {
+    ZOVPrtModifyThreadPositionNotification notification;
+    ZOVPrtDispatchModifyNotification(GetImpl(), notification);
+  }
+}
+
+HRESULT ZOVPrtThreadPrivateExt::GetFeatureTransformation(ZOVMathTransformation& oTransformation) {
+  if (!_toolRead) {
+    ZOVIPrtThreadStandard_var standard = Standard();
+    _featureTransformation = ZOVMathTransformation();
+    _tool = nullptr;
+    if (standard) standard->RetrieveFeatureTransformationAndTool(_featureTransformation, _tool);
+    _toolRead = true;
+  }
+  oTransformation = _featureTransformation;
+  return E_FAIL;
+}
+
+void ZOVPrtThreadPrivateExt::ReleaseTemporaryGeometry() {
+  ZOVGeoFactory* factory = Factory();
+  for (ZOVBody_var* body : {&_threadBody, &_relimitedBody, &_sectionBody}) {
+    if (*body && factory) factory->Remove(body->get());
+    *body = nullptr;
+  }
+  delete _journal;
+  _journal = nullptr;
+  _firstEdge = nullptr;
+  _secondEdge = nullptr;
+}
+
+void ZOVPrtThreadPrivateExt::CreateThreadBody(ZOVBody_var& oBody, int iBuildFlag) {
+  oBody = nullptr;
+  ReleaseTemporaryGeometry();
+  ZOVISpecObject_var spec(GetImpl());
+  ZOVGeoFactory* factory = Factory();
+  ZOVPrtThreadResult last;
+  if (!factory || FAILED(ZOVPrtGetThreadResult(spec, last))) return;
+  ZOVIPrtThreadStandard_var standard = Standard();
+  ZOVISpecObject_var table;
+  if (standard) standard->GetStandardTable(table);
+  double nominal = last.diameter, d6 = 0.0, d7 = 0.0;
+  if (!ZOVPrtThreadServices::ComputeDiametersFromThreadType(last.supportKind, nominal, last.depth, table, standard.get(),
+                                                            last.supportRadius, d6, d7) ||
+      last.depth <= 0.0 || d6 <= 0.0)
+    return;
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  _journal = new ZOVRoxJournalList(config);
+  ZOVTopData data(config, _journal);
+  if (config) config->Release();
+  ZOVPrtThreadServices::CreateProfileAndRevol(factory, last.direction, last.origin, last.radial, last.depth, d6, d7,
+                                              last.maximalDepth, iBuildFlag, &data, _threadBody, &_threadEnd,
+                                              &_supportEnd, &_firstEdge, &_secondEdge);
+  // The tool and the transformations after the thread are read again; they move the body unless it
+  // is kept where it was built or a pattern places it.
+  ResetTool();
+  ZOVMathTransformation t;
+  GetFeatureTransformation(t);
+  if (_threadBody && !_keepLocal && !_patternMode && !t.IsIdentity()) {
+    try {
+      _threadBody = ZOVPrtThreadServices::MoveBody(factory, &data, _threadBody, t);
+    } catch (ZOVError* e) {
+      e->Flush();
+      ReleaseTemporaryGeometry();
+    }
+  }
+  oBody = _threadBody;
+}
+
+void ZOVPrtThreadPrivateExt::ComputePatternSymbolicRep(ZOVBody_var& oBody, ZOVFace_var& oFace) {
+  oBody = nullptr;
+  oFace = nullptr;
+  ZOVGeoFactory* factory = Factory();
+  ZOVPrtThreadResult last;
+  if (!factory || !_journal || FAILED(ZOVPrtGetThreadResult(ZOVISpecObject_var(GetImpl()), last))) return;
+  ZOVMathTransformation feature;
+  const ZOVMathTransformation* move = SkinMove(feature);
+  // The end ring lies in the material of the thread's own result.
+  ZOVIShapeInOutAccess_var inOut(GetImpl());
+  ZOVBody* solid = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyOutOnCurrentContext().get()) : nullptr;
+  ZOVPrtThreadServices::CreateSymbolicRepresentation(factory, _journal, _firstEdge.get(), _secondEdge.get(), last.origin,
+                                                     ZOVMathDirection(last.direction), _threadEnd, _supportEnd, move,
+                                                     solid, 0, oBody, oFace);
+}
+
+void ZOVPrtThreadPrivateExt::RelimitByTool(const ZOVBody_var& iBody, ZOVBody_var& oRelimited) {
+  oRelimited = nullptr;
+  ZOVGeoFactory* factory = Factory();
+  ZOVMathTransformation t;
+  GetFeatureTransformation(t);
+  // The body's result: that of its shape feature, else the first body it gives out.
+  ZOVIShapeInOutAccess_var toolOut(_tool ? _tool->GetShapeFeature().get() : nullptr);
+  ZOVBody* solid = toolOut ? dynamic_cast<ZOVBody*>(toolOut->GetBodyOutOnCurrentContext().get()) : nullptr;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies;
+  if (!solid && ZOVIShapeFeatureBody_var(_tool.get())) {
+    bodies.reset(ZOVIShapeFeatureBody_var(_tool.get())->GetBodyOUT("ZOVBody"));
+    if (bodies && bodies->Size() > 0) solid = dynamic_cast<ZOVBody*>((*bodies)[1].get());
+  }
+  if (factory && solid && iBody) {
+    _toolBody = solid;
+    try {
+      ZOVBody_var inside = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, solid, iBody.get(), 1);
+      if (_relimitedBody) factory->Remove(_relimitedBody.get());
+      _relimitedBody = inside;
+    } catch (ZOVError* e) {
+      e->Flush();
+    }
+  }
+  oRelimited = _relimitedBody;
+}
+
+void ZOVPrtThreadPrivateExt::CreateExternalSkin(const ZOVBody_var&, ZOVBody_var& oSkin, ZOVFace_var& oFirstFace,
+                                                int iNoFaces) {
+  oSkin = nullptr;
+  oFirstFace = nullptr;
+  ZOVGeoFactory* factory = Factory();
+  ZOVPrtThreadResult last;
+  if (factory && _journal && SUCCEEDED(ZOVPrtGetThreadResult(ZOVISpecObject_var(GetImpl()), last))) {
+    ZOVMathTransformation feature;
+    const ZOVMathTransformation* move = SkinMove(feature);
+    ZOVPrtThreadServices::CreateSymbolicRepresentation(factory, _journal, _firstEdge.get(), _secondEdge.get(),
+                                                       last.origin, ZOVMathDirection(last.direction), _threadEnd,
+                                                       _supportEnd, move, _toolBody.get(), iNoFaces, oSkin, oFirstFace);
+    if (!iNoFaces) {
+      _skinFaces.clear();
+      if (oFirstFace) _skinFaces.push_back(oFirstFace);
+    }
+  }
+  ReleaseTemporaryGeometry();
+}
+
+void ZOVPrtThreadPrivateExt::CreateSectionBody(const ZOVBody_var& iBody, ZOVBody_var& oSection) {
+  oSection = nullptr;
+  ZOVGeoFactory* factory = Factory();
+  ZOVPrtThreadResult last;
+  if (!factory || !iBody || FAILED(ZOVPrtGetThreadResult(ZOVISpecObject_var(GetImpl()), last)) || !last.onCylinder)
+    return;
+  ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(last.origin, last.radial, ZOVMathDirection(last.direction)));
+  ZOVSurLimits limits;
+  plane->GetLimits(limits);
+  ZOVBody* skin = nullptr;
+  try {
+    std::unique_ptr<ZOVTopSurfaceSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, plane, limits));
+    skinOp->Run();
+    skin = skinOp->GetResult();
+    std::unique_ptr<ZOVTopIntersect> section(ZOVCreateTopIntersect(factory, nullptr, skin, iBody.get()));
+    section->Run();
+    if (_sectionBody) factory->Remove(_sectionBody.get());
+    _sectionBody = section->GetResult();
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  if (skin) factory->Remove(skin);
+  factory->Remove(plane);
+  oSection = _sectionBody;
+}
+
+HRESULT ZOVPrtThreadPrivateExt::CheckViewPlane(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra) {
+  ZOVPrtThreadResult last;
+  if (FAILED(ZOVPrtGetThreadResult(ZOVISpecObject_var(GetImpl()), last))) return E_FAIL;
+  if (!iPlanes || iPlanes->Size() == 0) return S_OK;
+  const ZOVMathPlane* first = static_cast<const ZOVMathPlane*>((*iPlanes)[1]);
+  _viewPlane.reset(first ? new ZOVMathPlane(*first) : nullptr);
+  const double tol = ZOVToleranceServices(Factory()).GetToleranceForDegAngles(2);
+  auto normalized = [](ZOVMathVector v) { return v.Normalize() != 0 ? ZOVMathVector(1.0, 0.0, 0.0) : v; };
+  ZOVMathTransformation feature;
+  GetFeatureTransformation(feature);
+  ZOVMathVector axis = normalized(last.direction);
+  if (iExtra) axis = normalized(*iExtra * axis);
+  axis = normalized(feature * axis);
+  for (int i = 1; i <= iPlanes->Size(); ++i) {
+    const ZOVMathPlane* plane = static_cast<const ZOVMathPlane*>((*iPlanes)[i]);
+    if (plane && std::fabs(90.0 - axis.GetAngleTo(ZOVMathVector(plane->GetNormal())) * 180.0 / M_PI) < tol) return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT ZOVPrtThreadPrivateExt::CreateMissingParameters() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVIThread_var thread(GetImpl());
+  if (!access || !thread) return E_FAIL;
+  ZOVIPrtThreadStandard_var standard = Standard();
+  // Each parameter is the literal parameter of its attribute: the value stays where the build reads it.
+  auto missing = [&](ZOVISpecAttrKey* iKey) { return iKey && access->HasAttribute(iKey) && !ZOVVog_GetParm(access.get(), iKey, 0); };
+  HRESULT rc = E_FAIL;
+  ZOVISpecAttrKey* description = ZOVKeySetPym::GetKeyThreadThreadDescription(access);
+  if (description && access->HasAttribute(description)) {
+    if (missing(description)) {
+      ZOVUnicodeString text;
+      if (standard) standard->GetThreadDescription(text);
+      if (text.GetLengthInChar() > 0) {
+        thread->SetDescription(text);
+        for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyThreadDiameter(), ZOVKeySetPym::GetKeyThreadPitch()}) {
+          ZOVIVogParm_var parm;
+          if (SUCCEEDED(GetHeldParm(access, key, parm)) && parm) parm->SetAccessLevel(ZOVVogAccessReadOnly);
+        }
+      }
+      ZOVVog_MakeParm(strThreadDescription, access.get(), description, ZOVParmDictionary::StringType());
+    }
+    if (ZOVVog_GetParm(access.get(), description, 0)) rc = S_OK;
+  }
+  ZOVISpecAttrKey* type = ZOVKeySetPym::GetKeyThreadStandard(access);
+  if (missing(type)) {
+    ZOVUnicodeString text;
+    if (FAILED(thread->GetStandard(text)) || text.GetLengthInChar() == 0) {
+      ZOVISpecObject_var table;
+      if (standard) standard->GetStandardTable(table);
+      thread->SetStandard(ZOVPrtStandardTypeOfTable(table ? table->GetName() : ZOVUnicodeString()));
+    }
+    ZOVVog_MakeParm(strStandardType, access.get(), type, ZOVParmDictionary::StringType());
+  }
+  ZOVISpecAttrKey* side = ZOVKeySetPym::GetKeyThreadSide(access);
+  if (missing(side)) {
+    int value = 0;
+    if (FAILED(thread->GetSide(value))) thread->SetSide(0);
+    ZOVVog_MakeParm(strRotationSide, access.get(), side, ZOVParmDictionary::BooleanType());
+  }
+  if (ZOVIParmRestore_var restore{GetImpl()}) restore->RestoreParameters();
+  return rc;
+}
+
+HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
+  oBody = nullptr;
+  ZOVIThread_var thread(GetImpl());
+  int type = -1;
+  ZOVGeoFactory* factory = Factory();
+  if (!thread || GetThreadType(type) == 1 || !factory) return E_FAIL;
+  ZOVPrtThreadResult place;
+  if (!Placement(place)) return E_FAIL;
+  double depth = 0.0;
+  thread->GetDepth(depth);
+  ZOVMathPoint p;
+  GetPositionPoint(p);
+  const double r = place.supportRadius, far = r + depth * place.radiusSlope;
+  ZOVMathVector v = place.direction, u = place.supportAxis.GetFirstDirection();
+  v.Normalize();
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
+  ZOVTopData data(config, nullptr);
+  HRESULT rc = E_FAIL;
+  try {
+    ZOVBody_var zone;
+    if (SUCCEEDED(ZOVPrtThreadServices::RevolvePolygon(factory, &data, ZOVMathAxis(p, u, v ^ u, v),
+                                                       {{0.0, depth}, {far, depth}, {r, 0.0}, {0.0, 0.0}}, zone, nullptr,
+                                                       nullptr)) &&
+        zone) {
+      // Placed where the feature lies in the part, whatever keep-local says.
+      ZOVMathTransformation t;
+      GetFeatureTransformation(t);
+      oBody = t.IsIdentity() ? zone : ZOVPrtThreadServices::MoveBody(factory, &data, zone, t);
+      rc = oBody ? S_OK : E_FAIL;
+    }
+  } catch (ZOVError* e) {
+    e->Flush();
+    oBody = nullptr;
+  }
+  if (config) config->Release();
+  return rc;
+}
+
+HRESULT ZOVPrtThreadPrivateExt::SetStandardType(ZOVUnicodeString iType) {
+  ZOVIThread_var thread(GetImpl());
+  if (!thread || !ParmOf(ZOVKeySetPym::GetKeyThreadStandard())) return S_OK;
+  const ZOVUnicodeString none = ZOVPrtThreadStandardTypeText("No_Std");
+  ZOVIPrtThreadStandard_var standard = Standard();
+  if (iType != none && !(standard && ZOVPrtIsStandardTypeChoice(standard.get(), iType))) return S_OK;
+  thread->SetStandard(iType);
+  if (iType == none) SetInternalDiameter(0.0);
+  return S_OK;
+}
+
+HRESULT ZOVPrtThreadPrivateExt::UpdateInternalDiameter(const ZOVISpecObject_var& iTable, double iNominal) {
+  if (!GetHeldObject(Access(), ZOVKeySetPym::GetKeyThreadInternalDiameter())) return S_OK;
+  double minor = 0.0, pitch = 0.0;
+  if (ZOVIPrtThreadStandard_var standard = Standard()) {
+    ZOVUnicodeString description;
+    standard->GetThreadDescription(description);
+    int row = 0, found = 0;
+    standard->FindValueInDesignTable(iTable, row, description, iNominal, minor, pitch, found);
+  }
+  SetInternalDiameter(minor);
+  return S_OK;
+}
+
+void ZOVPrtThreadPrivateExt::CleanDefaultStandard() {
+  ZOVIPrtThreadStandard_var standard = Standard();
+  ZOVISpecObject_var table;
+  if (standard) standard->GetStandardTable(table);
+  unsigned char single = 0;
+  if (!table) return;
+  standard->CleanDefaultStandardInPart(table, single);
+  if (single) standard->RemoveDesignTableWithOutCheck(table);
+}
+
+void ZOVPrtThreadPrivateExt::UpdateParametersAccess() {
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVIPrtThreadStandard_var standard = Standard();
+  if (!access || !standard) return;
+  ZOVISpecObject_var table;
+  standard->GetStandardTable(table);
+  const int values = table ? ZOVVogAccessReadOnly : ZOVVogAccessReadWrite;
+  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyThreadDiameter(), ZOVKeySetPym::GetKeyThreadPitch()}) {
+    ZOVIVogParm_var parm;
+    if (SUCCEEDED(GetHeldParm(access, key, parm)) && parm) parm->SetAccessLevel(values);
+  }
+  ZOVIVogParm_var description;
+  standard->GetThreadDescription(description);
+  if (description) description->SetAccessLevel(table ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);
+}
+
+HRESULT ZOVPrtThreadPrivateExt::ComputeDepthFromBottomLimit() {
+  ZOVIThread_var thread(GetImpl());
+  int bottom = -99;
+  if (thread) thread->GetBottomType(bottom);
+  if (bottom == 0) return 1;
+  double depth = 0.0;
+  if (bottom == 1) GetSupportLength(depth);
+  if (bottom == 2) {
+    ZOVISpecObject_var limit, bottomLimit;
+    thread->GetLimit(limit);
+    thread->GetBottomLimit(bottomLimit);
+    std::vector<ZOVCell_var> held;
+    ZOVFace* from = FaceOf(limit, held);
+    ZOVFace* to = FaceOf(bottomLimit, held);
+    ZOVPlane* pl = from ? dynamic_cast<ZOVPlane*>(from->GetSurface()) : nullptr;
+    ZOVPlane* pb = to ? dynamic_cast<ZOVPlane*>(to->GetSurface()) : nullptr;
+    ZOVMathPlane a = pl ? ZOVMathPlane(pl->GetOrigin(), pl->GetNormal()) : ZOVMathPlane();
+    ZOVMathPlane b = pb ? ZOVMathPlane(pb->GetOrigin(), pb->GetNormal()) : ZOVMathPlane();
+    depth = std::fabs((a.GetOrigin() - b.GetOrigin()) * ZOVMathVector(b.GetNormal()));
+  }
+  if (thread) thread->SetDepth(depth);
+  return S_OK;
+}
+
+HRESULT ZOVPrtThreadPrivateExt::CheckBottomLimitPlane(ZOVPlane* iPlane) {
+  ZOVIThread_var thread(GetImpl());
+  if (!thread) return E_FAIL;
+  int bottom = 0;
+  thread->GetBottomType(bottom);
+  if (bottom != 2) return 1;
+  std::vector<ZOVCell_var> held;
+  auto planeOf = [&](const ZOVISpecObject_var& iElement) {
+    ZOVFace* face = FaceOf(iElement, held);
+    return face ? dynamic_cast<ZOVPlane*>(face->GetSurface()) : nullptr;
+  };
+  ZOVISpecObject_var bottomLimit, support, limit;
+  thread->GetBottomLimit(bottomLimit);
+  thread->GetSupport(support);
+  thread->GetLimit(limit);
+  ZOVPlane* plane = iPlane ? iPlane : planeOf(bottomLimit);
+  const ZOVMathVector n1 = plane ? ZOVMathVector(plane->GetNormal()) : ZOVMathVector(1.0, 0.0, 0.0);
+  const double angle = ZOVToleranceServices(Factory()).GetToleranceForRadAngles(1);
+  if (!support) {
+    ZOVPlane* limitPlane = planeOf(limit);
+    const ZOVMathVector n2 = limitPlane ? ZOVMathVector(limitPlane->GetNormal()) : ZOVMathVector(1.0, 0.0, 0.0);
+    return n2.IsParallel(n1, angle) ? S_OK : E_FAIL;
+  }
+  ZOVMathVector axis(1.0, 0.0, 0.0);
+  GetAxisDirection(axis);
+  return axis.IsParallel(n1, angle) ? S_OK : E_FAIL;
+}

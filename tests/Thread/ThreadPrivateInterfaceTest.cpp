@@ -1,0 +1,243 @@
+// The thread's private services: its placement read from its support and limit, its parameters and
+// attributes, the support zone and the external skin of its thread body.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "ThreadShaftFixture.h"
+#include "ZOVDynMassProperties3D.h"
+#include "ZOVGeoFactory.h"
+#include "ZOVHoleFixture.h"
+#include "ZOVIPrtThread.h"
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVIThread.h"
+#include "ZOVMfBRepServices.h"
+#include "ZOVUuid.h"
+
+using namespace holefix;
+using threadfix::BodiesIn;
+
+namespace {
+
+// A Ø10 thread 12 deep down the post from its top, and a tap through the Ø8.5 hole at (10, 10) of the
+// block from its top.
+struct Threads {
+  Threads() {
+    shaft = block.part.PartFactory()->CreateThread(block.support, block.limit);
+    ZOVIThread_var s(shaft.get());
+    s->SetDiameter(10);
+    s->SetDepth(12);
+    s->SetPitch(1.5);
+    EXPECT_EQ("", UpdateKey(shaft));
+    drill = block.part.Hole(10, 10, 0, 8.5, 20);
+    EXPECT_EQ("", UpdateKey(drill));
+    tap = block.part.PartFactory()->CreateThread(ZOVMfCreateBRepNearPoint(drill, ZOVMathPoint(14.25, 10, 10), 2),
+                                                 ZOVMfCreateBRepNearPoint(drill, ZOVMathPoint(5, 5, 20), 2));
+    ZOVIThread_var t(tap.get());
+    t->SetDiameter(10);
+    t->SetBottomType(1);
+    t->SetPitch(1.5);
+    EXPECT_EQ("", UpdateKey(tap));
+  }
+  threadfix::ShaftBlock block;
+  ZOVISpecObject_var shaft, drill, tap;
+};
+
+ZOVIPrtThread_var Priv(const ZOVISpecObject_var& iThread) { return ZOVIPrtThread_var(iThread.get()); }
+
+TEST(ThreadPrivateInterface, TheReadingsFollowTheSupportAndLimit) {
+  Threads t;
+  const struct Case {
+    const char* name;
+    ZOVISpecObject_var thread;
+    int type;
+    ZOVMathPoint position;
+    double radius, length;
+  } cases[] = {
+      {"shaft", t.shaft, 0, ZOVMathPoint(20, 20, 40), 5, 20},
+      {"tap", t.tap, 1, ZOVMathPoint(10, 10, 20), 4.25, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIPrtThread_var priv = Priv(c.thread);
+    ASSERT_TRUE(priv != NULL_var);
+    int type = -1;
+    EXPECT_EQ(c.type, priv->GetThreadType(type));
+    EXPECT_EQ(c.type, type);
+    ZOVMathPoint p;
+    priv->GetPositionPoint(p);
+    EXPECT_NEAR(0.0, p.DistanceTo(c.position), 1e-6);
+    ZOVMathVector axis(1, 0, 0), direction, radial;
+    priv->GetAxisDirection(axis);
+    EXPECT_NEAR(1.0, std::fabs(axis.GetZ()), 1e-9);
+    // From the limit on the top down into the support.
+    priv->GetThreadDirection(direction);
+    EXPECT_NEAR(-1.0, direction.GetZ() / direction.Norm(), 1e-9);
+    priv->GetRadialDirection(radial);
+    EXPECT_NEAR(1.0, radial.Norm(), 1e-12);
+    EXPECT_NEAR(0.0, radial * axis, 1e-9);
+    double radius = 0, height = 0, length = 0;
+    priv->GetSupportRadiusAtPosition(radius);
+    EXPECT_NEAR(c.radius, radius, 1e-9);
+    priv->GetSupportHeight(height);
+    EXPECT_NEAR(20.0, height, 1e-6);
+    priv->GetSupportLength(length);
+    EXPECT_NEAR(c.length, length, 1e-6);
+    int on = -1;
+    priv->CheckThreadOnSupport(on);
+    EXPECT_EQ(1, on);
+  }
+}
+
+TEST(ThreadPrivateInterface, ParametersAndAttributes) {
+  Threads t;
+  ZOVIPrtThread_var priv = Priv(t.shaft);
+  double value = 0;
+  priv->GetSupportDiameter(value);
+  EXPECT_NEAR(10.0, value, 1e-9);
+  priv->GetSupportDepth(value);
+  EXPECT_NEAR(20.0, value, 1e-9);
+  priv->SetSupportDepth(18);
+  priv->GetSupportDepth(value);
+  EXPECT_NEAR(18.0, value, 1e-9);
+  ZOVIVogParm_var parm;
+  priv->GetSupportDiameter(parm);
+  EXPECT_TRUE(parm != NULL_var);
+  priv->GetInternalDiameter(value);
+  EXPECT_NEAR(9.0, value, 1e-9);
+
+  // Standard types: only known names are taken; none zeroes the internal diameter.
+  const struct Case {
+    const char* type;
+    const char* after;
+  } cases[] = {
+      {"Metric_Thick_Pitch", "Metric_Thick_Pitch"},
+      {"NoSuchStandard", "Metric_Thick_Pitch"},
+      {"Metric_Thin_Pitch", "Metric_Thin_Pitch"},
+      {"No_Std", "No_Std"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(S_OK, priv->SetStandardType(c.type));
+    ZOVUnicodeString type;
+    priv->GetStandardType(type);
+    EXPECT_EQ(c.after, std::string(type.str()));
+  }
+  priv->GetInternalDiameter(value);
+  EXPECT_EQ(0.0, value);
+
+  bool left = true;
+  priv->GetRotationSide(left);
+  EXPECT_FALSE(left);
+  priv->SetRotationSide(true);
+  priv->GetRotationSide(left);
+  EXPECT_TRUE(left);
+  int side = 0;
+  ZOVIThread_var(t.shaft.get())->GetSide(side);
+  EXPECT_EQ(1, side);
+
+  int context = 7;
+  priv->GetContext(context);
+  EXPECT_EQ(7, context);  // none stored
+  priv->SetContext(4);
+  priv->GetContext(context);
+  EXPECT_EQ(4, context);
+  unsigned char explicitType = 1;
+  priv->GetExplicitPolarity(explicitType);
+  EXPECT_EQ(0, explicitType);
+
+  EXPECT_EQ(E_FAIL, priv->SetVisuUuid(nullptr));
+  std::unique_ptr<ZOVUuid> none(priv->GetVisuUuid());
+  EXPECT_FALSE(none);
+  ZOVUuid id = ZOVUuid::Generate();
+  EXPECT_EQ(S_OK, priv->SetVisuUuid(&id));
+  std::unique_ptr<ZOVUuid> back(priv->GetVisuUuid());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(std::string(id.ToText().str()), std::string(back->ToText().str()));
+  priv->RemoveVisuUuid();
+  back.reset(priv->GetVisuUuid());
+  EXPECT_FALSE(back);
+}
+
+TEST(ThreadPrivateInterface, TheSupportZoneIsTheSolidOverTheThreadDepth) {
+  Threads t;
+  ZOVGeoFactory* factory = t.block.part.Factory();
+  ZOVBody_var zone;
+  ASSERT_EQ(S_OK, Priv(t.shaft)->CreateSupportZoneBody(zone));
+  ASSERT_TRUE(zone != NULL_var);
+  EXPECT_NEAR(kPi * 25 * 12, ZOVDynMassProperties3D(zone.get()).GetVolume(), 1e-3);
+  const ZOVMathBox box = zone->GetBoundingBox();
+  EXPECT_NEAR(28.0, box.GetLow().GetZ(), 1e-6);
+  EXPECT_NEAR(40.0, box.GetHigh().GetZ(), 1e-6);
+  factory->Remove(zone.get());
+  // A tap has none.
+  EXPECT_EQ(E_FAIL, Priv(t.tap)->CreateSupportZoneBody(zone));
+  EXPECT_TRUE(zone == NULL_var);
+}
+
+TEST(ThreadPrivateInterface, TheExternalSkinLeavesOnlyItselfInTheFactory) {
+  Threads t;
+  ZOVGeoFactory* factory = t.block.part.Factory();
+  for (const ZOVISpecObject_var& thread : {t.shaft, t.tap}) {
+    SCOPED_TRACE(thread == t.shaft ? "shaft" : "tap");
+    ZOVIPrtThread_var priv = Priv(thread);
+    const int before = BodiesIn(factory);
+    ZOVBody_var body, relimited, skin;
+    ZOVFace_var face;
+    priv->CreateThreadBody(body, 0);
+    ASSERT_TRUE(body != NULL_var);
+    priv->RelimitByTool(body, relimited);
+    ASSERT_TRUE(relimited != NULL_var);
+    priv->CreateExternalSkin(relimited, skin, face, 0);
+    ASSERT_TRUE(skin != NULL_var);
+    ZOVListPtrZOVFace faces;
+    EXPECT_EQ(S_OK, priv->GetSkinFaces(&faces));
+    if (thread == t.shaft) {
+      // The minor diameter's cylinder over 12, the run-out cone (slant 1) and the end ring to the support.
+      EXPECT_EQ(3, skin->GetNbCells(2));
+      EXPECT_NEAR(2 * kPi * 4.5 * 12 + kPi * 9.5 + kPi * (25 - 4.5 * 4.5), ZOVDynMassProperties3D(skin.get()).GetWetArea(),
+                  1e-3);
+      ASSERT_TRUE(face != NULL_var);
+      EXPECT_NEAR(kPi * (25 - 4.5 * 4.5), face->GetArea(), 1e-6);
+      EXPECT_EQ(1, faces.Size());
+    } else {
+      // Through the block: the nominal diameter's cylinder alone, no end ring.
+      EXPECT_EQ(1, skin->GetNbCells(2));
+      EXPECT_NEAR(2 * kPi * 5 * 20, ZOVDynMassProperties3D(skin.get()).GetWetArea(), 1e-3);
+      EXPECT_TRUE(face == NULL_var);
+      EXPECT_EQ(0, faces.Size());
+    }
+    EXPECT_EQ(E_FAIL, priv->GetSkinFaces(nullptr));
+    // The thread body, its relimitation and the journal are gone.
+    EXPECT_TRUE(priv->GetJournal() == nullptr);
+    EXPECT_EQ(before + 1, BodiesIn(factory));
+    factory->Remove(skin.get());
+  }
+}
+
+TEST(ThreadPrivateInterface, DepthFromTheBottomAndTheBottomPlane) {
+  Threads t;
+  ZOVIPrtThread_var priv = Priv(t.shaft);
+  ZOVIThread_var thread(t.shaft.get());
+  double depth = 0;
+  EXPECT_EQ(1, priv->ComputeDepthFromBottomLimit());  // depth given: unchanged
+  thread->GetDepth(depth);
+  EXPECT_NEAR(12.0, depth, 1e-9);
+  EXPECT_EQ(1, priv->CheckBottomLimitPlane(nullptr));
+  thread->SetBottomType(1);
+  EXPECT_EQ(S_OK, priv->ComputeDepthFromBottomLimit());
+  thread->GetDepth(depth);
+  EXPECT_NEAR(20.0, depth, 1e-9);
+  // Up to the block's top (parallel to the limit, 20 below it) or its side (not normal to the axis).
+  thread->SetBottomType(2);
+  thread->SetBottomLimit(ZOVMfCreateBRepNearPoint(t.block.post, ZOVMathPoint(35, 35, 20), 2));
+  EXPECT_EQ(S_OK, priv->CheckBottomLimitPlane(nullptr));
+  EXPECT_EQ(S_OK, priv->ComputeDepthFromBottomLimit());
+  thread->GetDepth(depth);
+  EXPECT_NEAR(20.0, depth, 1e-9);
+  thread->SetBottomLimit(ZOVMfCreateBRepNearPoint(t.block.post, ZOVMathPoint(40, 20, 10), 2));
+  EXPECT_EQ(E_FAIL, priv->CheckBottomLimitPlane(nullptr));
+}
+
+}  // namespace

@@ -39,6 +39,7 @@
 #include "ZOVPrtFThick.h"
 #include "ZOVPrtFThread.h"
 #include "ZOVPrtFPatternSpacing.h"
+#include "ZOVPrtFGenerativeTool.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -768,6 +769,10 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSetBack() {
   OpenCatalog();
   return ZOVPrtFFillet().CreateSetBack(Container(), 5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()));
 }
+ZOVISpecObject_var ZOVPrtFactory::CreateGenerativeTool() {
+  OpenCatalog();
+  return ZOVPrtFGenerativeTool().CreateGenerativeTool(Container());
+}
 ZOVISpecObject_var ZOVPrtFactory::CreateFilletCst() {
   OpenCatalog();
   return ZOVPrtFFillet().CreateFilletCst(Container());
@@ -896,7 +901,6 @@ ZOVPrtNotMadeYet(CreateSurfacicRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactor
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
 ZOVPrtNotMadeYet(CreateSurfacicCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown))
-ZOVPrtNotMadeYet(CreateGenerativeTool, ())
 ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 
 ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),

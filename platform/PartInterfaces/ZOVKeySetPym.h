@@ -278,7 +278,8 @@
   X(ThreadPolarity, "Polarity") X(ThreadStandard, "Standard")                                   \
   X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
   X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")           \
-  X(ThreadVisuThreadUUID, "VisuThreadUUID")
+  X(ThreadVisuThreadUUID, "VisuThreadUUID")                                                    \
+  X(PatternOldPosi, "OldPosi") X(PatternOldPosj, "OldPosj")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

@@ -57,7 +57,7 @@ void PairOwnElements(ZOVSpecObject* iSource, ZOVSpecObject* iCopy, ZOVIContainer
       ZOVSpecObject* element = a.values[i].native;
       if (!IsOwn(iSource, a, a.values[i]) || ioMap.count(element)) continue;
       ZOVSpecObject* existing = mine && i < mine->values.size() ? mine->values[i].native : nullptr;
-      if (existing && existing->GetReference().get() != static_cast<ZOVISpecObject*>(element)) existing = nullptr;
+      if (existing && ZOVSpecObject::NativeOf(existing->GetReference().get()) != element) existing = nullptr;
       ZOVSpecObject* copy = existing ? existing : NewCopy(element, ZOVUnicodeString(), iContainer, ioHeld);
       if (copy) PairOwnElements(element, copy, iContainer, ioMap, ioHeld);
     }
@@ -162,7 +162,10 @@ void WriteValues(ZOVSpecObject* iSource, ZOVSpecObject* iCopy, const CopyMap& iM
       }
     }
     bool same = wanted.size() == m;
-    for (size_t i = 0; same && i < m; ++i) same = mine->values[i].o.get() == wanted[i].get();
+    for (size_t i = 0; same && i < m; ++i) {
+      ZOVBaseUnknown* held = mine->values[i].o.get();
+      same = held && wanted[i] && held->GetBaseObject() == wanted[i]->GetBaseObject();
+    }
     if (same) continue;
     // Held values are kept alive while the attribute is rewritten.
     std::vector<ZOVBaseUnknown_var> previous;

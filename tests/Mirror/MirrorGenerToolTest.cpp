@@ -127,6 +127,27 @@ TEST(MirrorGenerTool, CopiesFollowTheirSources) {
   EXPECT_NEAR(Volume(BodyOut(mirror)), 2 * (1600 + 100), 1e-6);
 }
 
+// A listed pad given another sketch: the list and the tool follow, the old sketch's copy leaves.
+TEST(MirrorGenerTool, ANewSketchOfAListedFeatureTakesThePlaceOfTheOld) {
+  ToolPart part;
+  ZOVISpecObject_var block = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(30), {block});
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 2000, 1e-6);
+  ZOVISpecObject_var oldSketch = ZOVIPrism_var(block.get())->GetSketch();
+  ZOVISketch_var smaller = part.RectangleSketch(0, 0, 10, 10);
+  ASSERT_EQ(S_OK, ZOVIPrism_var(block.get())->SetProfileElement(ZOVISpecObject_var(smaller.get())));
+  ASSERT_EQ(0, mirror->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(mirror)), 1000, 1e-6);
+  EXPECT_EQ(padfix::Box(BodyOut(mirror)), (std::vector<double>{0, 60, 0, 10, 0, 5}));
+  std::unique_ptr<ZOVListValZOVISpecObject_var> list(ZOVIMirror_var(mirror.get())->GetListSpec());
+  ASSERT_EQ(list->Size(), 2);
+  EXPECT_EQ((*list)[2], ZOVISpecObject_var(smaller.get()));
+  std::vector<ZOVISpecObject_var> copies = ChildrenOf(ToolOf(mirror));
+  ASSERT_EQ(copies.size(), 2u);
+  for (const ZOVISpecObject_var& c : copies) EXPECT_NE(c->GetReference(), oldSketch);
+}
+
 // A tool out of step with the list, and a copy that cannot build (nothing to cut where its
 // reflection lies): the mirror says why and keeps its result.
 TEST(MirrorGenerTool, AToolOutOfStepOrAFailingCopyIsReported) {

@@ -112,6 +112,21 @@ TEST(PatternGenerTool, EachCopyIsRebuiltAtItsPlace) {
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
   EXPECT_EQ(FeatureCopies(pattern), copies) << "the same copy, brought in line";
+
+  // The same solid as copies rebuilt without a tool: volume, faces, box.
+  ToolPart other;
+  padfix::RiserScene otherScene(other);
+  ZOVIPrism_var(otherScene.riser.get())->SetEndLength(20);
+  ZOVISpecObject_var xy = other.PlaneXY();
+  ZOVISpecObject_var rebuilt =
+      other.PartFactory()->CreateRectPatt(otherScene.pocket, xy, ZOVISpecObject_var(), true, true, 2, 1, 20, 0, 1, 1, 0);
+  ZOVIPrtPattern_var(rebuilt.get())->SetDesignIntent(1);
+  ASSERT_EQ(0, rebuilt->Update(NULL_var));
+  EXPECT_FALSE(ToolOf(rebuilt));
+  EXPECT_NEAR(Volume(BodyOut(rebuilt)), Volume(BodyOut(pattern)), 1e-6);
+  EXPECT_EQ(padfix::Faces(BodyOut(rebuilt)), padfix::Faces(BodyOut(pattern)));
+  EXPECT_EQ(padfix::Box(BodyOut(rebuilt)), padfix::Box(BodyOut(pattern)));
+  EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
 }
 
 // A boss and the pocket in it on a plate, along x then in a grid: each block holds a copy of

@@ -19,6 +19,10 @@ class ZOVPrtMirrorGenerTool {
   static HRESULT SetListInput(const ZOVISpecObject_var& iMirror, const ZOVListValZOVISpecObject_var& iList);
   // The mirror no longer holds a tool.
   static HRESULT RemoveGenerTool(const ZOVISpecObject_var& iMirror);
+  // A listed feature standing on one sketch the list does not hold: that sketch takes the place of
+  // the one after the feature in the list, and its copy the place of that one's copy in the tool.
+  // oChanged is 1 when a list entry changed.
+  static HRESULT UpdateCoherence(const ZOVISpecObject_var& iMirror, int& oChanged);
   // The copies brought in line with the listed features, turned over, reflected through the plane
   // and rebuilt on the body before the mirror; the result is a copy of the tool's body, its cells
   // created from the copies' (iTopData's journal). Throws "PrtPattInp7" when the tool holds another

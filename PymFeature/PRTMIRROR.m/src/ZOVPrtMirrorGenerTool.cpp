@@ -15,6 +15,8 @@
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGenerToolServices.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVISketch.h"
 
 ZOVISpecObject_var ZOVPrtMirrorGenerTool::GetGenerTool(const ZOVISpecObject_var& iMirror) {
   return ZOVPrtGenerToolServices::GetGenerTool(iMirror);
@@ -41,6 +43,46 @@ HRESULT ZOVPrtMirrorGenerTool::SetListInput(const ZOVISpecObject_var& iMirror, c
   return S_OK;
 }
 
+HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror, int& oChanged) {
+  oChanged = 0;
+  ZOVISpecAttrAccess_var access(iMirror.get());
+  ZOVIDescendants_var tool(GetGenerTool(iMirror).get());
+  if (!access || !tool) return S_OK;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyMirrorListSpec();
+  ZOVListValZOVISpecObject_var list;
+  GetSpecListFromAttribute(access, list, key);
+  auto listed = [&](const ZOVISpecObject_var& iFeature) {
+    for (const ZOVISpecObject_var& f : list)
+      if (f && f->IsEqual(iFeature.get())) return true;
+    return false;
+  };
+  for (int k = 1; k <= list.Size(); ++k) {
+    const ZOVISpecObject_var feature = list[k];
+    if (!feature || ZOVISketch_var(feature.get())) continue;
+    ZOVListValZOVISpecObject_var sketches;
+    ZOVPrtPatternServices::GetSketchesOfFeature(feature, sketches);
+    if (sketches.Size() != 1 || listed(sketches[1]) || (sketches[1]->GetFather() && sketches[1]->GetFather()->IsEqual(feature.get())))
+      continue;
+    ZOVListValZOVISpecObject_var source;
+    source.Append(sketches[1]);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> copy(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(source, nullptr));
+    if (!copy) continue;
+    oChanged = 1;
+    if (k < list.Size() && ZOVISketch_var(list[k + 1].get())) {
+      const ZOVISpecObject_var old = list[k + 1];
+      access->RemovePosition(key, k + 1);
+      for (int c = tool->GetChildrenCount(); c >= 1; --c)
+        if (ZOVISpecObject_var child = tool->GetChildAt(c))
+          if (child->GetReference() && child->GetReference()->IsEqual(old.get())) tool->RemoveChild(child.get());
+    }
+    access->InsertSpecObject(key, sketches[1].get(), k + 1);
+    tool->AddChild((*copy)[1].get());
+    list.RemoveAll();
+    GetSpecListFromAttribute(access, list, key);
+  }
+  return S_OK;
+}
+
 ZOVBody_var ZOVPrtMirrorGenerTool::Build(const ZOVISpecObject_var& iMirror, const ZOVMathPlane& iPlane,
                                          ZOVTopData* iTopData) {
   ZOVISpecAttrAccess_var access(iMirror.get());
@@ -57,6 +99,11 @@ ZOVBody_var ZOVPrtMirrorGenerTool::Build(const ZOVISpecObject_var& iMirror, cons
     if (!again) ++entries;
   }
   if (toolChildren->GetChildrenCount() != entries) ZOVThrow(new ZOVPrtInputError("PrtPattInp7"));
+  int changed = 0;
+  if (SUCCEEDED(UpdateCoherence(iMirror, changed)) && changed) {
+    sources.RemoveAll();
+    GetSpecListFromAttribute(access, sources, ZOVKeySetPym::GetKeyMirrorListSpec());
+  }
 
   ZOVListValZOVISpecObject_var copies;
   for (int k = 1; k <= toolChildren->GetChildrenCount(); ++k)

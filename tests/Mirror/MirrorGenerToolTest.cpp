@@ -15,6 +15,7 @@
 #include "ZOVIPrtMirror.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
 #include "ZOVRiserScene.h"
 
 namespace {
@@ -25,16 +26,9 @@ using padfix::Volume;
 
 const double kPi = 3.14159265358979323846;
 
-struct ToolPart : PadPart {
-  std::vector<ZOVISketch_var> datums;
-  ZOVISpecObject_var PlaneX(double iX) {
-    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
-    ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(iX, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
-    ZOVISpecObject_var element;
-    if (!datum || FAILED(datum->GetPlaneElement(element))) return ZOVISpecObject_var();
-    datums.push_back(datum);
-    return element;
-  }
+struct ToolPart : pattfix::WithPlanes<PadPart> {
+  // The plane x = iX.
+  ZOVISpecObject_var PlaneX(double iX) { return Plane(ZOVMathPoint(iX, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)); }
   ZOVISpecObject_var Mirror(const ZOVISpecObject_var& iPlane, std::vector<ZOVISpecObject_var> iList) {
     ZOVListValZOVISpecObject_var list;
     for (const ZOVISpecObject_var& f : iList) list.Append(f);

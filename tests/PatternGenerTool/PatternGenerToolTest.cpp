@@ -20,6 +20,8 @@
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+#include "ZOVRectPatternEdits.h"
 #include "ZOVRiserScene.h"
 
 namespace {
@@ -29,16 +31,8 @@ using padfix::Volume;
 
 const double kPi = 3.14159265358979323846;
 
-struct ToolPart : padfix::PadPart {
-  std::vector<ZOVISketch_var> datums;
-  ZOVISpecObject_var PlaneXY() {
-    ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(Container()));
-    ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-    ZOVISpecObject_var element;
-    if (!datum || FAILED(datum->GetPlaneElement(element))) return ZOVISpecObject_var();
-    datums.push_back(datum);
-    return element;
-  }
+struct ToolPart : pattfix::WithPlanes<padfix::PadPart> {
+  ZOVISpecObject_var PlaneXY() { return Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)); }
   // A pattern of the listed features along x (and y with n2 > 0), with design intent and its
   // generating tool.
   ZOVISpecObject_var Grid(std::vector<ZOVISpecObject_var> iList, int n1, int n2, double s1, double s2) {
@@ -54,24 +48,8 @@ struct ToolPart : padfix::PadPart {
   }
 };
 
-ZOVIRectPatt_var Rect(const ZOVISpecObject_var& iPattern) { return ZOVIRectPatt_var(iPattern.get()); }
-
-void SetCount(const ZOVISpecObject_var& iPattern, bool iFirst, int iValue) {
-  ZOVISpecObject_var parm;
-  iFirst ? Rect(iPattern)->GetNb1Parm(parm) : Rect(iPattern)->GetNb2Parm(parm);
-  ZOVIVogParm_var(parm.get())->Valuate(iValue);
-}
-
-void SetSite(const ZOVISpecObject_var& iPattern, int i, int j, int iValue) {
-  ZOVIPrtSite_var site(Rect(iPattern)->GetSite().get());
-  ASSERT_TRUE(site);
-  int n1 = 0, n2 = 0;
-  Rect(iPattern)->GetNumberOfInstances(n1, n2);
-  site->Load();
-  site->Init(n1, n2);
-  EXPECT_EQ(site->SetValue(i, j, iValue), S_OK);
-  site->ReleaseCache(1);
-}
+using rectfix::SetCount;
+using rectfix::SetSite;
 
 ZOVISpecObject_var ToolOf(const ZOVISpecObject_var& iPattern) {
   ZOVISpecAttrAccess_var access(iPattern.get());

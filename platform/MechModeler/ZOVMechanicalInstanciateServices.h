@@ -11,6 +11,23 @@ class ZOV_EXPORT ZOVMechanicalInstanciateServices {
   // inserted anywhere. Null for a null source or one that is no spec object of this modeler.
   static ZOVISpecObject_var MechanicalInstanciateForCopy(ZOVISpecObject* iSource, const ZOVUnicodeString& iName,
                                                          ZOVIContainer* iContainer);
+  // Copies of the listed features, in order, each with its own elements (those aggregated under it,
+  // a sketch's geometry, a prism's limits) copied too and its knowledge parameters its own. A
+  // reference to another listed feature, or to one of its own elements, points to the copy of it;
+  // any other reference is shared. Each copy's reference (GetReference) is its source. Not inserted
+  // anywhere; in iContainer, else the source's. A new list the caller deletes; null for an empty
+  // list or a source that is no spec object of this modeler.
+  static ZOVListValZOVISpecObject_var* MechanicalInstanciateByList(const ZOVListValZOVISpecObject_var& iSources,
+                                                                    ZOVIContainer* iContainer);
+};
+
+class ZOV_EXPORT ZOVMechanicalResetServices {
+ public:
+  // Brings each copy made by MechanicalInstanciateByList back in line with its source (its reference)
+  // when that source is listed in iSources: values, parameter values, own elements and references
+  // as a new copy would have them; only what differs is written, so that an unchanged copy stays up
+  // to date. Copies of unlisted sources are left alone. E_FAIL when no copy was reset.
+  static HRESULT MechanicalResetByList(ZOVListValZOVISpecObject_var& ioCopies, const ZOVListValZOVISpecObject_var& iSources);
 };
 
 #endif

@@ -171,7 +171,17 @@ HRESULT ZOVMfShapeBodyImpl::SetShape(ZOVListValZOVBaseUnknown_var* iShapes) {
   return S_OK;
 }
 
-HRESULT ZOVMfShapeBodyImpl::SetBodyIN(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
+// A result from outside the feature's tool enters it: the feature keeps it while it opens its tool
+// (replugging leaves it); a null result gives the feature back to its tool's chain.
+HRESULT ZOVMfShapeBodyImpl::SetBodyIN(const ZOVBaseUnknown_var& iResult) {
+  ZOVSpecObject* f = Feature();
+  ZOVSpecObject* result = ZOVSpecObject::NativeOf(iResult.get());
+  if (!f || (iResult && !result) || result == f) return E_INVALIDARG;
+  ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
+  if (!f->HasAttribute(inKey)) f->AddAttribute(MaResultIN, tk_specobject, tk_unknown, sp_IN);
+  ZOVMfModel::SetEnteringResult(f, result);
+  return result ? f->SetSpecObject(inKey, iResult.get(), 0, 0) : f->UnsetAttributeValue(inKey);
+}
 HRESULT ZOVMfShapeBodyImpl::SetBodyIN(ZOVListValZOVBaseUnknown_var*) { return E_NOTIMPL; }
 
 // ---------------------------------------------------------------------------------------------

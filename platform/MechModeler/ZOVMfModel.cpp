@@ -110,6 +110,27 @@ ZOVSpecObject* ZOVMfModel::NextShapeFeature(ZOVSpecObject* iFeature) {
   return nullptr;
 }
 
+namespace {
+const char kEnteringResult[] = "_EnteringResult";
+}
+
+void ZOVMfModel::SetEnteringResult(ZOVSpecObject* iFeature, bool iEntering) {
+  if (!iFeature) return;
+  ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(kEnteringResult);
+  if (!iFeature->HasAttribute(k)) {
+    if (!iEntering) return;
+    iFeature->AddAttribute(kEnteringResult, tk_integer, tk_unknown, sp_NEUTRAL);
+  }
+  iFeature->SetInteger(k, iEntering ? 1 : 0, 0);
+}
+
+bool ZOVMfModel::TakesEnteringResult(ZOVSpecObject* iFeature) {
+  ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(kEnteringResult);
+  int entering = 0;
+  return iFeature && iFeature->HasAttribute(k) && iFeature->TestAttributeValue(k) &&
+         SUCCEEDED(iFeature->GetIntegerValue(k, entering, 0)) && entering && ResultInOf(iFeature);
+}
+
 void ZOVMfModel::Replug(ZOVSpecObject* iTool, ZOVSpecObject* iFrom) {
   if (!IsSolidTool(iTool)) return;
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
@@ -127,6 +148,8 @@ void ZOVMfModel::Replug(ZOVSpecObject* iTool, ZOVSpecObject* iFrom) {
     ZOVSpecObject* f = children[i];
     if (!IsShapeFeature(f)) continue;
     AddIfMissing(f, MaResultIN, tk_specobject, tk_unknown, sp_IN);
+    // The tool's first shape feature may take a result from outside the tool.
+    if (!previousResult && !PreviousShapeFeature(f) && TakesEnteringResult(f)) previousResult = ResultInOf(f);
     bool plugged = ResultInOf(f) == previousResult;
     if (!plugged) {
       if (previousResult)

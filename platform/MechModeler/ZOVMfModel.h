@@ -28,6 +28,10 @@ class ZOV_EXPORT ZOVMfModel {
   // the shape feature before it (the first one's is unset). With iFrom (a child of the tool where
   // the order changed), starts there and stops where the chain was already right.
   static void Replug(ZOVSpecObject* iTool, ZOVSpecObject* iFrom = nullptr);
+  // Marks the feature as taking its result-in from outside its tool (or no longer): the first shape
+  // feature of a tool so marked keeps its result-in when the tool is replugged.
+  static void SetEnteringResult(ZOVSpecObject* iFeature, bool iEntering);
+  static bool TakesEnteringResult(ZOVSpecObject* iFeature);
   // Bodies held by a result object (appended; filtered by class or interface name when given).
   static void ListBodies(ZOVSpecObject* iResult, const char* iClassName, ZOVListValZOVBaseUnknown_var& ioList);
   // Bodies of a result object replaced by the list (null or empty: none). The bodies replaced are

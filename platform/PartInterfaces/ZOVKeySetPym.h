@@ -280,7 +280,8 @@
   X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
   X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")           \
   X(ThreadVisuThreadUUID, "VisuThreadUUID") X(ThreadThreadExplicitPolarity, "ThreadExplicitPolarity")   \
-  X(ThreadContext, "Context")
+  X(ThreadContext, "Context")                                                                  \
+  X(PatternOldPosi, "OldPosi") X(PatternOldPosj, "OldPosj")
 
 class ZOV_EXPORT ZOVKeySetPym {
  public:

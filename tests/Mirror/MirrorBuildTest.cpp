@@ -257,8 +257,13 @@ TEST(MirrorInterface, PlaneListAndDesignIntent) {
   EXPECT_EQ(features[0], a);
   EXPECT_EQ(features[1], b);
   EXPECT_EQ(features[2], c);
+  // A list of features is copied into a generating tool: design intent without the attribute.
+  EXPECT_EQ(m->GetIfDesignIntent(), 1);
+  EXPECT_EQ(m->SetDesignIntent(0), 1);
   EXPECT_EQ(m->GetIfDesignIntent(), 0);
   EXPECT_EQ(m->SetDesignIntent(1), 1);
+  EXPECT_EQ(m->GetIfDesignIntent(), 1);
+  EXPECT_EQ(m->SetDesignIntent(2), -1);
   EXPECT_EQ(m->GetIfDesignIntent(), 1);
   EXPECT_EQ(m->AddToListSpec(ZOVISpecObject_var()), 1);
   list.reset(m->GetListSpec());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ZOVIInertiaFtrContribution.h"
+#include "ZOVIMirror.h"
 #include "ZOVPrtHoleStandardServices.h"
 #include "ZOVHoleFixture.h"
 
@@ -17,10 +18,13 @@ TEST(MirrorInertia, AMirrorReportsTheThreadMaterialItCopies) {
     bool tapped, listed;
     HRESULT rc;
     double value;  // from 5 passed in
-  } cases[] = {{"one tapped hole, added to the value given", true, true, S_OK, 5 + m6},
-               {"one plain hole", false, true, E_FAIL, 5},
-               {"the body with its tapped hole", true, false, S_OK, m6},
-               {"the body with its plain hole", false, false, S_OK, 0}};
+    int intent;   // design intent of a listed mirror
+  } cases[] = {{"one tapped hole, added to the value given", true, true, S_OK, 5 + m6, 0},
+               {"one plain hole", false, true, E_FAIL, 5, 0},
+               {"the copy of a tapped hole in the generating tool", true, true, S_OK, m6, 1},
+               {"the copy of a plain hole in the generating tool", false, true, S_OK, 0, 1},
+               {"the body with its tapped hole", true, false, S_OK, m6, 0},
+               {"the body with its plain hole", false, false, S_OK, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HolePart part(20);
@@ -37,6 +41,7 @@ TEST(MirrorInertia, AMirrorReportsTheThreadMaterialItCopies) {
     if (c.listed) list.Append(hole);
     ZOVISpecObject_var mirror = c.listed ? part.PartFactory()->CreateMirror(plane, list) : part.PartFactory()->CreateMirror(plane);
     ASSERT_TRUE(mirror != NULL_var);
+    if (c.listed) ASSERT_EQ(1, ZOVIMirror_var(mirror.get())->SetDesignIntent(c.intent));
     ZOVIInertiaFtrContribution_var inertia(mirror.get());
     ASSERT_TRUE(inertia != NULL_var);
     double value = 5;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPatternObj.h"
@@ -187,12 +188,27 @@ TEST(PatternQuery, ItemCountsAndGeneratingTool) {
   ASSERT_EQ(1, elements.Size());
   EXPECT_TRUE(elements[1]->IsEqual(pocket.get()));
 
-  // Without generating tool nothing is removed; none can be made again while the factory makes none.
+  // Without generating tool nothing is removed, and without list none is made. A tool made for the
+  // list holds a copy of the pocket and of its sketch; removed, it leaves the pattern.
   ZOVISpecAttrAccess_var access(pattern.get());
   ZOVISpecAttrKey* toolKey = ZOVKeySetPym::GetKeyPatternGenerTool();
   EXPECT_EQ(S_OK, Query(pattern)->RemoveGenerToolAttr());
   EXPECT_EQ(E_FAIL, Query(pattern)->RecreateGenerToolAttr());
   EXPECT_FALSE(access->TestAttributeValue(toolKey));
+  ZOVListValZOVISpecObject_var items;
+  items.Append(pocket);
+  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(items));
+  EXPECT_EQ(S_OK, Query(pattern)->RecreateGenerToolAttr());
+  ASSERT_TRUE(access->TestAttributeValue(toolKey));
+  ZOVISpecObject_var tool = access->GetSpecObject(toolKey, 0);
+  ZOVIDescendants_var copies(tool.get());
+  ASSERT_EQ(2, copies->GetChildrenCount());
+  EXPECT_TRUE(pocket->IsEqual(copies->GetChildAt(2)->GetReference().get()));
+  EXPECT_TRUE(ZOVISketch_var(copies->GetChildAt(1).get()));
+  EXPECT_EQ(1, ZOVIDescendants_var(pattern.get())->GetPosition(tool.get()) > 0);
+  EXPECT_EQ(S_OK, Query(pattern)->RemoveGenerToolAttr());
+  EXPECT_FALSE(access->TestAttributeValue(toolKey));
+  EXPECT_EQ(0, ZOVIDescendants_var(pattern.get())->GetPosition(tool.get()));
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(12000 - 6 * 64, padfix::Volume(padfix::BodyOut(pattern)), 1e-6);
 }

@@ -24,6 +24,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
+#include "ZOVRectPatternEdits.h"
 #include "ZOVRiserScene.h"
 #include "ZOVPrtSwitches.h"
 
@@ -62,24 +63,9 @@ struct PatternPart : padfix::PadPart {
   }
 };
 
-ZOVIRectPatt_var Rect(const ZOVISpecObject_var& iPattern) { return ZOVIRectPatt_var(iPattern.get()); }
-
-void SetCount(const ZOVISpecObject_var& iPattern, bool iFirst, int iValue) {
-  ZOVISpecObject_var parm;
-  iFirst ? Rect(iPattern)->GetNb1Parm(parm) : Rect(iPattern)->GetNb2Parm(parm);
-  ZOVIVogParm_var(parm.get())->Valuate(iValue);
-}
-
-void SetSite(const ZOVISpecObject_var& iPattern, int i, int j, int iValue) {
-  ZOVIPrtSite_var site(Rect(iPattern)->GetSite().get());
-  ASSERT_TRUE(site);
-  int n1 = 0, n2 = 0;
-  Rect(iPattern)->GetNumberOfInstances(n1, n2);
-  site->Load();
-  site->Init(n1, n2);
-  EXPECT_EQ(site->SetValue(i, j, iValue), S_OK);
-  site->ReleaseCache(1);
-}
+using rectfix::Rect;
+using rectfix::SetCount;
+using rectfix::SetSite;
 
 // The area of a circle of radius 3 centred 2 before a straight border, on the near side.
 const double kCut = 9 * kPi - 9 * std::acos(2.0 / 3.0) + 2 * std::sqrt(5.0);

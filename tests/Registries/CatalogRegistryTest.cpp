@@ -149,7 +149,7 @@ TEST_F(Catalogs, EveryAttributeOfAKeyedStartUpHasAKey) {
 // start-up hides among them.
 TEST_F(Catalogs, EveryStartUpNameIsAStartUpOfTheCatalogs) {
   // Start-ups of families not made yet: the catalog gets them with their family.
-  const std::set<std::string> pending = {strGenerativeTool};
+  const std::set<std::string> pending = {};
 #define ZOV_NAME_TEXT(n) str##n,
   const std::vector<std::string> startUpNames = {ZOV_PRT_STARTUP_NAMES(ZOV_NAME_TEXT)};
   const std::vector<std::string> draftNames = {ZOV_PRT_DRAFT_STARTUP_NAMES(ZOV_NAME_TEXT)};

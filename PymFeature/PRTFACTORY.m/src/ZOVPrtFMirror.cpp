@@ -3,6 +3,7 @@
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVIPrtMirror.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVISketch.h"
 #include "ZOVKeySetPym.h"
@@ -44,13 +45,6 @@ ZOVISpecObject_var ZOVPrtFMirror::CreateMirror(const ZOVIContainer_var& iContain
   }
   ZOVPrtFRecipe::SetReference(mirror, ZOVKeySetPym::GetKeyMirrorSymPlane(), iPlane);
   if (iElements.Size()) {
-    const bool oneSolid = IsOneSolid(iElements);
-    ZOVIPrtFactory_var factory(iContainer.get());
-    if (!oneSolid) {
-      // Copies of the list rebuilt in a generating tool, when the factory makes one.
-      ZOVISpecObject_var tool = factory ? factory->CreateGenerativeTool() : ZOVISpecObject_var();
-      if (tool) access->SetSpecObject(ZOVKeySetPym::GetKeyPatternGenerTool(), tool.get(), 0);
-    }
     ZOVListValZOVISpecObject_var ordered;
     ZOVPrtPatternServices::ManageListInput(iElements, ordered);
     for (const ZOVISpecObject_var& e : ordered) {
@@ -61,6 +55,9 @@ ZOVISpecObject_var ZOVPrtFMirror::CreateMirror(const ZOVIContainer_var& iContain
         if (ZOVISketch_var(s.get()) && s->GetFather().get() != e.get())
           access->SetSpecObject(ZOVKeySetPym::GetKeyMirrorListSpec(), s.get(), 0);
     }
+    // Copies of the list rebuilt in a generating tool.
+    if (!IsOneSolid(iElements))
+      if (ZOVIPrtMirror_var generating = ZOVIPrtMirror_var(mirror.get())) generating->SetListInput(ordered);
   }
   ZOVIPrtContainer_var container(iContainer.get());
   ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);

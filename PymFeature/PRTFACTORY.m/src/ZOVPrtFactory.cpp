@@ -40,6 +40,7 @@
 #include "ZOVPrtFThread.h"
 #include "ZOVPrtFPattern.h"
 #include "ZOVPrtFPatternSpacing.h"
+#include "ZOVPrtFGenerativeTool.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -787,6 +788,10 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSetBack() {
   OpenCatalog();
   return ZOVPrtFFillet().CreateSetBack(Container(), 5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()));
 }
+ZOVISpecObject_var ZOVPrtFactory::CreateGenerativeTool() {
+  OpenCatalog();
+  return ZOVPrtFGenerativeTool().CreateGenerativeTool(Container());
+}
 ZOVISpecObject_var ZOVPrtFactory::CreateFilletCst() {
   OpenCatalog();
   return ZOVPrtFFillet().CreateFilletCst(Container());
@@ -913,7 +918,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, const ZOVListValZOVISpecObject_var& iFeatures))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
-ZOVPrtNotMadeYet(CreateGenerativeTool, ())
 ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 
 ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),

@@ -1,6 +1,8 @@
 // The part's start-ups factory.
 #include "ZOVPrtStartUpsFactory.h"
 
+#include "ZOVPrtFGenerativeTool.h"
+
 #include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtFAlign.h"
@@ -239,7 +241,7 @@ ZOVISpecObject_var ZOVPrtStartUpsFactory::CreateEdgeMinimalPropagationStartUp(co
 }
 
 void ZOVPrtStartUpsFactory::CreateGenerativeToolStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strGenerativeTool);
+  ZOVPrtFGenerativeTool().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftSubDomainStartUp(const ZOVIContainer_var& iContainer) {

@@ -12,6 +12,8 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIMirror.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtMirror.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -32,6 +34,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtExplodeServices.h"
 #include "ZOVPrtFormShapeImpl.h"
+#include "ZOVPrtMirrorGenerTool.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtMirrorPatternChain.h"
 #include "ZOVPrtOwnBuild.h"
@@ -100,18 +103,44 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
     ZOVISpecAttrKey* tool = ZOVKeySetPym::GetKeyPatternGenerTool();
     return access->HasAttribute(tool) && access->TestAttributeValue(tool) && access->GetSpecObject(tool) ? 1 : 0;
   }
-  // Writes the design intent; the generating tool, if any, stays.
+  // Writes the design intent: 0 drops the generating tool, 1 makes a new one with new copies of the
+  // list. -1, nothing changed, for another value or when the copies cannot be made.
   int SetDesignIntent(int iDesignIntent) {
-    ZOVISpecAttrAccess_var access(GetSpecObject().get());
+    ZOVISpecObject_var spec = GetSpecObject();
+    ZOVISpecAttrAccess_var access(spec.get());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyMirrorDesignIntent();
+    if (iDesignIntent != 0 && iDesignIntent != 1) return -1;
     if (!access || !access->HasAttribute(key)) return 0;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> list(GetListSpec());
+    if (iDesignIntent == 1 && list->Size() && FAILED(SetListInput(*list))) return -1;
+    if (iDesignIntent == 0) RemoveGenerTool();
     access->SetInteger(key, iDesignIntent);
     return 1;
+  }
+
+  // --- ZOVIPrtMirror
+  HRESULT SetListInput(const ZOVListValZOVISpecObject_var& iList) {
+    HRESULT rc = E_FAIL;
+    ZOVTry { rc = ZOVPrtMirrorGenerTool::SetListInput(GetSpecObject(), iList); }
+    ZOVCatch(ZOVError, err) {
+      err->Flush();
+      rc = E_FAIL;
+    }
+    ZOVEndTry;
+    return rc;
+  }
+  HRESULT RemoveGenerTool() { return ZOVPrtMirrorGenerTool::RemoveGenerTool(GetSpecObject()); }
+  int BuildGenerTool() {
+    ZOVISpecObject_var spec = GetSpecObject();
+    if (!spec || !ZOVPrtMirrorGenerTool::GetGenerTool(spec)) return 0;
+    spec->Update(NULL_var);
+    return IsDeactivated() ? 1 : 0;
   }
 };
 
 ZOVImplementClass(ZOVPrtMirror, DataExtension, ZOVBaseUnknown, "Mirror");
 ZOVImplementTIE(ZOVIMirror, ZOVPrtMirror);
+ZOVImplementTIE(ZOVIPrtMirror, ZOVPrtMirror);
 
 namespace {
 
@@ -235,6 +264,18 @@ int ZOVPrtMirror::Build() {
 
     ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
 
+    // The generating tool's copies rebuilt reflected on the body before the mirror.
+    ZOVISpecObject_var tool = ZOVPrtMirrorGenerTool::GetGenerTool(spec);
+    if (list->Size() && GetIfDesignIntent() == 1 && tool) {
+      if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+      ZOVIMechanicalTool_var mechanical(tool.get());
+      ZOVISpecObject_var last = mechanical ? mechanical->GetShapeFeature() : ZOVISpecObject_var();
+      run.resultData = OpenReport(spec, {spec.get(), featureIn.get(), last.get()}, 1, run.config);
+      ZOVBody_var result = ZOVPrtMirrorGenerTool::Build(spec, plane->GetMathPlane(), run.resultData.get());
+      if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.resultData.get());
+      return;
+    }
     if (list->Size() && GetIfDesignIntent() == 1) {
       if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
       ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();

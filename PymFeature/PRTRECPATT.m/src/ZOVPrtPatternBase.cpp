@@ -40,6 +40,9 @@
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVPrtGenerToolServices.h"
+#include "ZOVPrtPatternGenerTool.h"
+#include "ZOVIPattern.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVReportMergeInfo.h"
@@ -754,6 +757,27 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
 
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVIMfProcReport_var report(spec.get());
+
+  // With design intent a generating tool holds the instances as real copies; without, a pattern
+  // drops its tool, unless its list is patterned as result.
+  if (ZOVISpecObject_var tool = ZOVPrtGenerToolServices::GetGenerTool(spec)) {
+    if (rebuild) {
+      ZOVListValZOVBaseUnknown_var inputs;
+      ZOVListValZOVUnicodeString names;
+      for (ZOVBaseUnknown* o : {static_cast<ZOVBaseUnknown*>(featureIn.get()), static_cast<ZOVBaseUnknown*>(tool.get())}) {
+        inputs.Append(ZOVBaseUnknown_var(o));
+        names.Append(MfKeyNone);
+      }
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 1);
+      run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
+      ZOVBody_var result = ZOVPrtPatternGenerTool::Build(*this, *grid, run.topData.get());
+      if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
+      return;
+    }
+    if (!ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult))
+      if (ZOVIPattern_var query = ZOVIPattern_var(spec.get())) query->RemoveGenerToolAttr();
+  }
 
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;

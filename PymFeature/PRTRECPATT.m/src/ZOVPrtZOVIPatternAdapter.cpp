@@ -15,6 +15,8 @@
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVPlane.h"
+#include "ZOVPrtGenerToolServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVSpecObject.h"
@@ -244,7 +246,7 @@ HRESULT ZOVPrtZOVIPatternAdapter::RemoveGenerToolAttr() {
   if (!children) return S_OK;
   for (int k = children->GetChildrenCount(); k >= 1; --k)
     if (ZOVISpecObject_var child = children->GetChildAt(k)) children->RemoveChild(child.get());
-  access->UnsetAttributeValue(key);
+  ZOVPrtGenerToolServices::RemoveGenerTool(ZOVISpecObject_var(this));
   return S_OK;
 }
 
@@ -252,23 +254,19 @@ HRESULT ZOVPrtZOVIPatternAdapter::RecreateGenerToolAttr() {
   ZOVISpecObject_var spec(this);
   ZOVISpecAttrAccess_var access(this);
   ZOVIPrtPatternObj_var object(this);
+  ZOVIPrtPattern_var pattern(this);
   if (!spec || !access || !object) return E_FAIL;
-  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
-  ZOVISpecObject_var tool = factory ? factory->CreateGenerativeTool() : ZOVISpecObject_var();
-  if (!tool) return E_FAIL;
   ZOVListValZOVISpecObject_var listed;
   object->GetListSpec(listed);
-  access->SetSpecObject(ZOVKeySetPym::GetKeyPatternGenerTool(), tool.get(), 0);
-  ZOVIDescendants_var children(tool.get());
-  if (!children) return E_FAIL;
-  // The copies are aggregated under the tool; they are not plugged into a body's chain.
-  int copies = 0;
-  for (const ZOVISpecObject_var& feature : listed) {
-    ZOVISpecObject_var copy =
-        ZOVMechanicalInstanciateServices::MechanicalInstanciateForCopy(feature.get(), feature->GetName(), nullptr);
-    if (!copy) continue;
-    children->AddChild(copy.get());
-    ++copies;
-  }
-  return copies ? S_OK : E_FAIL;
+  // The copies are made first: a tool is kept only with its copies.
+  const ZOVListValZOVISpecObject_var sources = ZOVPrtGenerToolServices::Sources(listed);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> copies(
+      sources.Size() ? ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(sources, nullptr) : nullptr);
+  if (!copies) return E_FAIL;
+  ZOVISpecObject_var tool = ZOVPrtGenerToolServices::NewGenerTool(spec);
+  if (!tool) return E_FAIL;
+  // A list patterned as result without design intent takes no body in.
+  const bool asResult = ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult) && pattern && pattern->GetIfDesignIntent() == 0;
+  ZOVPrtGenerToolServices::AddCopies(tool, *copies, asResult ? ZOVISpecObject_var() : ZOVPrtGenerToolServices::ResultIn(spec));
+  return S_OK;
 }

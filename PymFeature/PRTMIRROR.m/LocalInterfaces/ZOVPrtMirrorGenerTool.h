@@ -1,0 +1,34 @@
+#ifndef ZOVPrtMirrorGenerTool_h
+#define ZOVPrtMirrorGenerTool_h
+// The generating tool of a mirror of a list with design intent: copies of the listed features (and
+// of the sketches they use from outside) kept in a body of the mirror's own, resynchronised with
+// their sources, turned over, reflected and rebuilt on the body before the mirror at every build.
+#include "ZOVBody.h"
+#include "ZOVMathPlane.h"
+#include "ZOVSpecTypes.h"
+
+class ZOVTopData;
+
+class ZOVPrtMirrorGenerTool {
+ public:
+  // The tool held by the mirror (null without).
+  static ZOVISpecObject_var GetGenerTool(const ZOVISpecObject_var& iMirror);
+  // A new tool holding copies of the list, in tree order, with the sketches its features use from
+  // outside; it replaces the mirror's tool only once every copy is made. E_FAIL (nothing changed)
+  // for an empty list or copies that cannot be made.
+  static HRESULT SetListInput(const ZOVISpecObject_var& iMirror, const ZOVListValZOVISpecObject_var& iList);
+  // The mirror no longer holds a tool.
+  static HRESULT RemoveGenerTool(const ZOVISpecObject_var& iMirror);
+  // A listed feature standing on one sketch the list does not hold: that sketch takes the place of
+  // the one after the feature in the list, and its copy the place of that one's copy in the tool.
+  // oChanged is 1 when a list entry changed.
+  static HRESULT UpdateCoherence(const ZOVISpecObject_var& iMirror, int& oChanged);
+  // The copies brought in line with the listed features, turned over, reflected through the plane
+  // and rebuilt on the body before the mirror; the result is a copy of the tool's body, its cells
+  // created from the copies' (iTopData's journal). Throws "PrtPattInp7" when the tool holds another
+  // number of copies than the list holds entries, "PrtPattInp13" (the failing copy's name before its
+  // first ".", its diagnostic) or "PrtInt4" when a copy fails, "PrtInt5" without tool or result.
+  static ZOVBody_var Build(const ZOVISpecObject_var& iMirror, const ZOVMathPlane& iPlane, ZOVTopData* iTopData);
+};
+
+#endif

@@ -1,0 +1,133 @@
+// The mirror's generating tool: its copies made, resynchronised, reflected and rebuilt.
+#include "ZOVPrtMirrorGenerTool.h"
+
+#include <memory>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIMoveFamily.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtInvDirection.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVISpecObject.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMathTransformation.h"
+#include "ZOVMechanicalInstanciateServices.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGenerToolServices.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVISketch.h"
+
+ZOVISpecObject_var ZOVPrtMirrorGenerTool::GetGenerTool(const ZOVISpecObject_var& iMirror) {
+  return ZOVPrtGenerToolServices::GetGenerTool(iMirror);
+}
+
+HRESULT ZOVPrtMirrorGenerTool::RemoveGenerTool(const ZOVISpecObject_var& iMirror) {
+  ZOVPrtGenerToolServices::RemoveGenerTool(iMirror);
+  return S_OK;
+}
+
+HRESULT ZOVPrtMirrorGenerTool::SetListInput(const ZOVISpecObject_var& iMirror, const ZOVListValZOVISpecObject_var& iList) {
+  if (!iList.Size() || !ZOVISpecAttrAccess_var(iMirror.get())) return E_FAIL;
+  const ZOVListValZOVISpecObject_var sources = ZOVPrtGenerToolServices::Sources(iList);
+  if (!sources.Size()) return E_FAIL;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> copies(
+      ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(sources, nullptr));
+  if (!copies || copies->Size() != sources.Size()) return E_FAIL;
+  ZOVISpecObject_var tool = ZOVPrtGenerToolServices::NewGenerTool(iMirror);
+  if (!tool) return E_FAIL;
+  ZOVPrtGenerToolServices::AddCopies(tool, *copies, ZOVPrtGenerToolServices::ResultIn(iMirror));
+  ZOVIPrtContainer_var container(iMirror->GetFeatContainer().get());
+  ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
+  if (management) management->SetCurrentFeature(iMirror.get());
+  return S_OK;
+}
+
+HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror, int& oChanged) {
+  oChanged = 0;
+  ZOVISpecAttrAccess_var access(iMirror.get());
+  ZOVIDescendants_var tool(GetGenerTool(iMirror).get());
+  if (!access || !tool) return S_OK;
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyMirrorListSpec();
+  ZOVListValZOVISpecObject_var list;
+  GetSpecListFromAttribute(access, list, key);
+  auto listed = [&](const ZOVISpecObject_var& iFeature) {
+    for (const ZOVISpecObject_var& f : list)
+      if (f && f->IsEqual(iFeature.get())) return true;
+    return false;
+  };
+  for (int k = 1; k <= list.Size(); ++k) {
+    const ZOVISpecObject_var feature = list[k];
+    if (!feature || ZOVISketch_var(feature.get())) continue;
+    ZOVListValZOVISpecObject_var sketches;
+    ZOVPrtPatternServices::GetSketchesOfFeature(feature, sketches);
+    if (sketches.Size() != 1 || listed(sketches[1]) || (sketches[1]->GetFather() && sketches[1]->GetFather()->IsEqual(feature.get())))
+      continue;
+    ZOVListValZOVISpecObject_var source;
+    source.Append(sketches[1]);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> copy(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(source, nullptr));
+    if (!copy) continue;
+    oChanged = 1;
+    if (k < list.Size() && ZOVISketch_var(list[k + 1].get())) {
+      const ZOVISpecObject_var old = list[k + 1];
+      access->RemovePosition(key, k + 1);
+      for (int c = tool->GetChildrenCount(); c >= 1; --c)
+        if (ZOVISpecObject_var child = tool->GetChildAt(c))
+          if (child->GetReference() && child->GetReference()->IsEqual(old.get())) tool->RemoveChild(child.get());
+    }
+    access->InsertSpecObject(key, sketches[1].get(), k + 1);
+    tool->AddChild((*copy)[1].get());
+    list.RemoveAll();
+    GetSpecListFromAttribute(access, list, key);
+  }
+  return S_OK;
+}
+
+ZOVBody_var ZOVPrtMirrorGenerTool::Build(const ZOVISpecObject_var& iMirror, const ZOVMathPlane& iPlane,
+                                         ZOVTopData* iTopData) {
+  ZOVISpecAttrAccess_var access(iMirror.get());
+  ZOVISpecObject_var tool = GetGenerTool(iMirror);
+  ZOVIDescendants_var toolChildren(tool.get());
+  if (!access || !toolChildren) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVListValZOVISpecObject_var sources;
+  GetSpecListFromAttribute(access, sources, ZOVKeySetPym::GetKeyMirrorListSpec());
+  // One copy of every entry of the list.
+  int entries = 0;
+  for (int k = 1; k <= sources.Size(); ++k) {
+    bool again = false;
+    for (int m = 1; m < k && !again; ++m) again = sources[m]->IsEqual(sources[k].get());
+    if (!again) ++entries;
+  }
+  if (toolChildren->GetChildrenCount() != entries) ZOVThrow(new ZOVPrtInputError("PrtPattInp7"));
+  int changed = 0;
+  if (SUCCEEDED(UpdateCoherence(iMirror, changed)) && changed) {
+    sources.RemoveAll();
+    GetSpecListFromAttribute(access, sources, ZOVKeySetPym::GetKeyMirrorListSpec());
+  }
+
+  ZOVListValZOVISpecObject_var copies;
+  for (int k = 1; k <= toolChildren->GetChildrenCount(); ++k)
+    if (ZOVISpecObject_var child = toolChildren->GetChildAt(k)) copies.Append(child);
+  ZOVMechanicalResetServices::MechanicalResetByList(copies, sources);
+  const ZOVListValZOVISpecObject_var chain = ZOVPrtGenerToolServices::Chain(tool);
+  if (!chain.Size()) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  // Each copy the mirror image of its source: turned over, then reflected.
+  for (const ZOVISpecObject_var& copy : chain)
+    if (ZOVIPrtInvDirection_var invert = ZOVIPrtInvDirection_var(copy.get())) invert->InvertDirection();
+  ZOVIMoveFamily_var move(iMirror.get());
+  ZOVListValZOVISpecObject_var moved;
+  if (!move || FAILED(move->MoveFeatures(copies, ZOVMathTransformation::Mirror(iPlane), moved)))
+    ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+
+  ZOVISpecObject_var failed;
+  ZOVUnicodeString diagnostic;
+  const int failure = ZOVPrtGenerToolServices::Rebuild(chain, ZOVPrtGenerToolServices::ResultIn(iMirror), failed, diagnostic);
+  if (failure == 1) {
+    auto* error = new ZOVPrtPatternInputError("PrtPattInp13");
+    const ZOVUnicodeString params[2] = {ZOVPrtGenerToolServices::ShortName(failed), diagnostic};
+    error->SetNLSParameters(2, params);
+    ZOVThrow(error);
+  }
+  if (failure) ZOVThrow(new ZOVPrtPatternInputError("PrtInt4"));
+  return ZOVPrtGenerToolServices::ResultOf(chain, iTopData);
+}

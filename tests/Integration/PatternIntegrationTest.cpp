@@ -274,8 +274,13 @@ TEST(MirrorIntegration, AMirrorAnswersWhatItsGeneratingToolGivesAndNotWhatOnlyPa
   ZOVIMfResultBehaviour_var behaviour(mirror.get());
   ZOVIMfOperandAccess_var operands(mirror.get());
   ASSERT_TRUE(aggregated != NULL_var && behaviour != NULL_var && operands != NULL_var);
+  // A mirror of a list makes its generating tool: that tool is its aggregated tool.
   ZOVISpecObject* tool = nullptr;
-  EXPECT_EQ(E_FAIL, aggregated->GetAgregatedTool(&tool));
+  ASSERT_EQ(S_OK, aggregated->GetAgregatedTool(&tool));
+  ZOVISpecObject_var made = ZOVISpecAttrAccess_var(mirror.get())->GetSpecObject(ZOVKeySetPym::GetKeyPatternGenerTool());
+  EXPECT_EQ(Base(made), tool->GetBaseObject());
+  tool->Release();
+  tool = nullptr;
   int flag = 7;
   EXPECT_EQ(S_OK, behaviour->GetBehaviourType(flag));
   EXPECT_EQ(1, flag);

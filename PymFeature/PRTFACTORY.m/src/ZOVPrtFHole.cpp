@@ -13,6 +13,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVPrtLimitTypes.h"
@@ -34,10 +35,18 @@
 
 namespace {
 
-// The support's plane; PrtInp1 when it has none.
+// The support's first face, or null.
+ZOVFace* SupportFace(const ZOVISpecObject_var& iSupport, std::unique_ptr<ZOVListValZOVBaseUnknown_var>& oHeld) {
+  oHeld.reset(ZOVPrtListElementGeometries(iSupport.get(), "ZOVFace"));
+  return oHeld && oHeld->Size() > 0 ? dynamic_cast<ZOVFace*>((*oHeld)[1].get()) : nullptr;
+}
+
+// The support's plane, null for a curved face; PrtInp1 when the support is neither.
 ZOVPlane_var SupportPlane(const ZOVISpecObject_var& iSupport) {
   ZOVPlane_var plane = ZOVPrtGetElementPlane(iSupport.get());
-  if (!plane) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
+  ZOVFace* face = plane ? nullptr : SupportFace(iSupport, held);
+  if (!plane && (!face || !face->GetSurface())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   return plane;
 }
 
@@ -75,19 +84,26 @@ ZOVISpecObject_var ZOVPrtFHole::Instanciate(const ZOVIContainer_var& iContainer)
 ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
                                            const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
                                            int iOnSupport) {
+  // On a curved support the point is projected when the sketch is made.
   ZOVPlane_var plane = SupportPlane(iSupport);
-  ZOVMathPlane math = plane->GetMathPlane();
-  ZOVMathPoint point = iOnSupport == 1 ? iPoint : math.Project(iPoint);
+  const ZOVMathPoint point = plane && iOnSupport != 1 ? plane->GetMathPlane().Project(iPoint) : iPoint;
   return Build(iContainer, point, iSupport, iDirection);
 }
 
 ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
                                            const ZOVISpecObject_var& iDirection) {
   ZOVPlane_var plane = SupportPlane(iSupport);
-  ZOVMathPoint point = plane->GetOrigin();
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries(iSupport.get(), "ZOVFace"));
-  ZOVFace* face = faces && faces->Size() > 0 ? dynamic_cast<ZOVFace*>((*faces)[1].get()) : nullptr;
-  if (face) {
+  ZOVMathPoint point = plane ? plane->GetOrigin() : ZOVMathPoint();
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
+  ZOVFace* face = SupportFace(iSupport, held);
+  if (face && !plane) {
+    // A curved face: the start of its first edge.
+    ZOVListPtrZOVCell faceCells, edges;
+    faceCells.Append(face);
+    GetEdgesFromListOfFaces(faceCells, edges);
+    ZOVEdge* edge = edges.Size() > 0 ? dynamic_cast<ZOVEdge*>(edges[1]) : nullptr;
+    if (ZOVVertex* vertex = edge ? edge->GetVertex(0) : nullptr) point = vertex->GetMathPoint();
+  } else if (face) {
     // The average of the end points of the face's edges.
     double sum[3] = {0, 0, 0};
     int count = 0;
@@ -128,8 +144,9 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleOnPointElement(const ZOVIContainer_var
     point = dynamic_cast<ZOVVertex*>((*vertices)[1].get())->GetMathPoint();
     found = true;
   }
-  if (!found || !ZOVPrtGetElementPlane(iSupport.get())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  if (iOnSupport != 1) point = SupportPlane(iSupport)->GetMathPlane().Project(point);
+  if (!found) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  ZOVPlane_var plane = SupportPlane(iSupport);
+  if (plane && iOnSupport != 1) point = plane->GetMathPlane().Project(point);
   return Build(iContainer, point, iSupport, iDirection,
                [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
                  iDraw->CreateConstraint(ZOVBaseUnknown_var(iPointElement.get()), ZOVBaseUnknown_var(iPoint2D.get()),
@@ -180,18 +197,30 @@ ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const
   ZOVISpecObject_var sketch;
   try {
     ZOVPlane_var plane = SupportPlane(iSupport);
-    ZOVMathPlane math = plane->GetMathPlane();
+    ZOVMathPoint origin = iPoint;
+    ZOVMathPlane math = plane ? plane->GetMathPlane() : ZOVMathPlane();
+    if (!plane) {
+      // A curved support: the plane touching it at the point nearest iPoint, facing out of its face.
+      ZOVBaseUnknown_var container(iContainer.get()), element(iSupport.get());
+      ZOVMathVector normal;
+      ZOVIPrtHole_var priv(hole.get());
+      if (!priv || FAILED(priv->FindSupportPoint(container, iPoint, element, origin, hole, &normal, 1)) ||
+          normal.Norm() == 0.0)
+        ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+      math = ZOVMathPlane(origin, ZOVPrtGetElementFaceOrientation(iSupport.get()) < 0 ? -1.0 * normal : normal);
+    }
     ZOVISketchFactory_var sketches(iContainer.get());
-    ZOVISketch_var made = sketches ? sketches->CreateSketch(iPoint, ZOVMathVector(math.GetFirstDirection()),
+    ZOVISketch_var made = sketches ? sketches->CreateSketch(origin, ZOVMathVector(math.GetFirstDirection()),
                                                             ZOVMathVector(math.GetSecondDirection()), 0)
                                    : ZOVISketch_var();
     sketch = ZOVISpecObject_var(made.get());
     if (!made) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    made->SetPlanarSupport(iSupport, 1, 1);
+    // A planar support carries the sketch when the part changes; on a curved one the sketch stays.
+    if (plane) made->SetPlanarSupport(iSupport, 1, 1);
     ZOVI2DWFFactory_var draw(made.get());
     made->OpenEdition(0);
-    const double origin[2] = {0.0, 0.0};
-    ZOVISpecObject_var point2D = draw ? draw->CreatePoint(origin) : ZOVISpecObject_var();
+    const double atOrigin[2] = {0.0, 0.0};
+    ZOVISpecObject_var point2D = draw ? draw->CreatePoint(atOrigin) : ZOVISpecObject_var();
     if (point2D && iTie) iTie(draw, point2D);
     made->CloseEdition(0, 0);
     Valuate(iContainer, hole, sketch, iSupport, iDirection);

@@ -7,7 +7,8 @@
 // type, bottom and anchor codes and the type object.
 //
 // Direction: a line's direction or a plane's normal when a direction element is set, else the
-// sketch's normal reversed (into the material); the integer "Rev" (1 or -1) gives the sense.
+// support's outer normal at the origin reversed (into the material), the sketch's normal for a
+// support that is a plane or selects no face; the integer "Rev" (1 or -1) gives the sense.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -63,6 +64,11 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   ZOVPrtHoleAdapterExt* GetAdapter();
   // The position sketch (null without one).
   ZOVISpecObject_var GetSketch();
+  // The outer normal of the support's face at the point nearest iOrigin (the surface's normal there,
+  // by the face's orientation in its body); ioDirection kept for no support, a support that is a
+  // plane, selects no face, or whose faces give no nearest point.
+  void ComputeSupportDirection(const ZOVISpecObject_var& iSupport, const ZOVMathPoint& iOrigin,
+                               ZOVMathVector& ioDirection);
   // The top limit's type (-1 without a top limit).
   int GetEndLimitType();
   // The depth from the origin along the direction to the plane or surface of a limit of type 3 or

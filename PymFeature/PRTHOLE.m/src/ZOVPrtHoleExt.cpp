@@ -118,6 +118,27 @@ HRESULT ZOVPrtHoleExt::GetThreadType(int& oType) {
   return S_OK;
 }
 
+void ZOVPrtHoleExt::ComputeSupportDirection(const ZOVISpecObject_var& iSupport, const ZOVMathPoint& iOrigin,
+                                            ZOVMathVector& ioDirection) {
+  if (!iSupport || ZOVPlane_var(iSupport.get())) return;
+  // The face's side in the body that holds it; no face, no body: the direction stays.
+  int orientation = 0;
+  ZOVTry { orientation = ZOVPrtGetElementFaceOrientation(iSupport.get()); }
+  ZOVCatch(ZOVError, err) {
+    err->Flush();
+    orientation = 0;
+  }
+  ZOVEndTry;
+  ZOVIPrtHole_var priv(this);
+  ZOVISpecObject_var spec(this);
+  if (!orientation || !priv || !spec) return;
+  ZOVBaseUnknown_var container(spec->GetFeatContainer().get()), element(iSupport.get());
+  ZOVMathPoint foot;
+  ZOVMathVector normal;
+  if (FAILED(priv->FindSupportPoint(container, iOrigin, element, foot, spec, &normal, 1)) || normal.Norm() == 0.0) return;
+  ioDirection = (orientation * (1.0 / normal.Norm())) * normal;
+}
+
 ZOVISpecObject_var ZOVPrtHoleExt::GetSketch() {
   return ObjectUnder(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleSketch());
 }
@@ -135,9 +156,14 @@ HRESULT ZOVPrtHoleExt::GetOriginAndDirection(ZOVMathPoint& oOrigin, ZOVMathVecto
 
   const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
   ZOVMathVector direction = -1.0 * normal;
-  ZOVISpecObject_var element;
+  ZOVISpecObject_var element, support, referencePlane;
   GetDirection(element);
-  if (element) {
+  if (!element) {
+    GetSupport(support, referencePlane);
+    ZOVMathVector outer = normal;
+    ComputeSupportDirection(support, oOrigin, outer);
+    direction = -1.0 * outer;
+  } else {
     ZOVMathVector given;
     if (ZOVLine_var line = ZOVPrtGetElementLine(element.get()))
       given = ZOVMathVector(line->GetDirection());
@@ -233,8 +259,19 @@ HRESULT ZOVPrtHoleExt::SetOrigin(const ZOVMathPoint& iOrigin) {
   ZOVMathDirection h, v;
   sketch->GetAbsoluteAxis(origin, h, v);
   const ZOVMathVector d = iOrigin - origin;
-  const double uv[2] = {d * ZOVMathVector(h), d * ZOVMathVector(v)};
+  double uv[2] = {d * ZOVMathVector(h), d * ZOVMathVector(v)};
   if (!PositionPoint()) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
+  // On a curved support the sketch moves to the plane through the point normal to the support there.
+  ZOVISpecObject_var support, referencePlane;
+  GetSupport(support, referencePlane);
+  if (support && !ZOVPrtGetElementPlane(support.get()) && std::isfinite(uv[0]) && std::isfinite(uv[1])) {
+    const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
+    ZOVMathVector outer = normal;
+    ComputeSupportDirection(support, iOrigin, outer);
+    const ZOVMathPlane tangent(iOrigin, outer);
+    sketch->SetAbsoluteAxis(iOrigin, ZOVMathVector(tangent.GetFirstDirection()), ZOVMathVector(tangent.GetSecondDirection()));
+    uv[0] = uv[1] = 0.0;
+  }
   return MovePositionPoint(uv);
 }
 

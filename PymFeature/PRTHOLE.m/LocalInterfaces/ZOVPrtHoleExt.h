@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ZOVI2DPoint.h"
+#include "ZOVI2DWFGeometry.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
 #include "ZOVICounterSunkHole.h"
@@ -87,6 +88,15 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   void StoreHoleDefaults();
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
+  // For the old curves of a profile sketch (in order), the slot of the new line that takes over each
+  // curve's geometric report, by the type and limit type the profile was drawn for (stamped on it by
+  // GetProfile) against the current ones: the report's identifiers into oLists, the slot's flag set.
+  // Slots beyond the lists' size are not recorded.
+  void RecordProfileReports(const ZOVListValZOVI2DWFGeometry_var& iCurves, std::vector<ZOVRawCollint>& oLists,
+                            std::vector<int>& oFlags);
+  // Removes the elements from their sketch (their points with them), or from their father, or
+  // deletes them.
+  void DeleteProfileElements(const ZOVListValZOVI2DWFGeometry_var& iElements);
   // Moves the sketch's positioning point to (u, v) in the sketch plane, the command log forbidden,
   // and notifies the origin's change; E_FAIL without sketch or point (nothing changed). The sketch's
   // edition and the log are closed again when an error leaves.

@@ -1,12 +1,15 @@
 // The hole's feature object: the hole interfaces over the hole's attributes.
 #include "ZOVPrtHoleExt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "LifeCycleObject.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVI2DGeomReport.h"
 #include "ZOVI2DPoint.h"
+#include "ZOVI2DWFFactory.h"
 #include "ZOVIExecLogEnv.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
@@ -377,7 +380,96 @@ HRESULT ZOVPrtHoleExt::GetProfile(ZOVISpecObject_var& ioProfile) {
   ZOVPrtHoleAdapterExt* adapter = GetAdapter();
   if (!adapter) return E_FAIL;
   adapter->BuildProfile(ioProfile);
-  return ioProfile ? S_OK : E_FAIL;
+  if (!ioProfile) return E_FAIL;
+  // The type and limit type the profile was drawn for.
+  int type = 0;
+  GetType(type);
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  ZOVIHoleLimit_var limit(limitObject.get());
+  const std::pair<ZOVUnicodeString, int> stamps[] = {{ZOVUnicodeString(strHole) + ZOVUnicodeString(strType), type},
+                                                     {ZOVUnicodeString(strHoleLimitType), limit ? limit->GetLimitType() : 0}};
+  ZOVISpecAttrAccess_var access(ioProfile.get());
+  for (const auto& stamp : stamps) {
+    ZOVISpecAttrKey* key = access ? access->GetAttrKey(stamp.first.ConvertToChar()) : nullptr;
+    if (!key && access) {
+      ioProfile->AddAttribute(stamp.first, tk_integer, sp_NEUTRAL);
+      key = access->GetAttrKey(stamp.first.ConvertToChar());
+    }
+    if (key) access->SetInteger(key, stamp.second);
+  }
+  return S_OK;
+}
+
+namespace {
+
+// The old curve -> slot pairs (curve from 1, slot from 0) of a profile sketch redrawn for type iType
+// and limit type iLimit, drawn last for iOldType and iOldLimit; blind is limit type 0.
+std::vector<std::pair<int, int>> ProfileSlots(int iCurves, int iOldType, int iOldLimit, int iType, int iLimit) {
+  std::vector<std::pair<int, int>> slots;
+  const bool oldBlind = iOldLimit == 0, blind = iLimit == 0;
+  auto family = [](int t) { return t < 2 ? 0 : t == 3 ? 1 : t == 2 || t == 4 ? 2 : 3; };
+  const bool sameType = iOldType == iType;
+  if ((sameType || family(iOldType) == family(iType)) && oldBlind == blind) {
+    for (int k = 1; k <= iCurves; ++k) slots.emplace_back(k, k - 1);
+  } else if (sameType && oldBlind) {
+    for (int k = 2; k <= iCurves; ++k) slots.emplace_back(k, k - 2);
+  } else if (sameType) {
+    for (int k = 1; k <= iCurves; ++k) slots.emplace_back(k, k);
+  } else if (iCurves > 0 && oldBlind == blind) {
+    slots.emplace_back(1, 0);
+  } else if (iCurves > 0) {
+    int j = iType < 0 || iType > 4 ? 0 : iType < 2 ? 1 : iType == 3 ? 2 : 3;
+    if (j && !blind) --j;
+    slots.emplace_back(1, j);
+  }
+  return slots;
+}
+
+}  // namespace
+
+void ZOVPrtHoleExt::RecordProfileReports(const ZOVListValZOVI2DWFGeometry_var& iCurves, std::vector<ZOVRawCollint>& oLists,
+                                         std::vector<int>& oFlags) {
+  std::fill(oFlags.begin(), oFlags.end(), 0);
+  int type = 0;
+  GetType(type);
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  ZOVIHoleLimit_var limit(limitObject.get());
+  const int limitType = limit ? limit->GetLimitType() : 0;
+  // What the profile was drawn for, the current values when it was never stamped.
+  ZOVISpecAttrAccess_var profile(ObjectUnder(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleProfile()).get());
+  auto stamped = [&](const ZOVUnicodeString& iName, int iCurrent) {
+    ZOVISpecAttrKey* key = profile ? profile->GetAttrKey(iName.ConvertToChar()) : nullptr;
+    int value = iCurrent;
+    if (key && profile->TestAttributeValue(key)) profile->GetIntegerValue(key, value);
+    return value;
+  };
+  const int oldType = stamped(ZOVUnicodeString(strHole) + ZOVUnicodeString(strType), type);
+  const int oldLimit = stamped(ZOVUnicodeString(strHoleLimitType), limitType);
+  const size_t slotCount = std::min(oLists.size(), oFlags.size());
+  for (const auto& slot : ProfileSlots(iCurves.Size(), oldType, oldLimit, type, limitType)) {
+    if (slot.second < 0 || (size_t)slot.second >= slotCount) continue;
+    ZOVI2DGeomReport_var report(iCurves[slot.first].get());
+    ZOVRawCollint identifiers;
+    if (!report || !report->HasReport() || FAILED(report->GetReport(identifiers))) continue;
+    oLists[slot.second] = identifiers;
+    oFlags[slot.second] = 1;
+  }
+}
+
+void ZOVPrtHoleExt::DeleteProfileElements(const ZOVListValZOVI2DWFGeometry_var& iElements) {
+  for (int i = 1; i <= iElements.Size(); ++i) {
+    ZOVISpecObject_var element(iElements[i].get());
+    if (!element) continue;
+    ZOVISpecObject_var father = element->GetFather();
+    if (ZOVI2DWFFactory_var sketch = ZOVI2DWFFactory_var(father.get()))
+      sketch->RemoveGeometry(ZOVBaseUnknown_var(element.get()));
+    else if (ZOVIDescendants_var children = ZOVIDescendants_var(father.get()))
+      children->RemoveChild(element.get());
+    else if (LifeCycleObject_var life = LifeCycleObject_var(element.get()))
+      life->remove();
+  }
 }
 
 HRESULT ZOVPrtHoleExt::CreateTypeChecks() {

@@ -63,10 +63,4 @@ class ZOVPrtFHole : public ZOVPrtFBase {
   int _context = 0;
 };
 
-// Creation of the type object of a hole type (1 tapered, 2 counterbored, 3 countersunk,
-// 4 counterdrilled) with its parameters at the part's hole defaults, else: angle 90 degrees, depth
-// 5 x scale, diameter 15 x scale, countersink diameter (counterdrilled) 12 x scale, modes 0.
-// NULL_var for any other code.
-ZOVISpecObject_var ZOVPrtCreateHoleTypeObject(const ZOVIContainer_var& iContainer, int iType);
-
 #endif

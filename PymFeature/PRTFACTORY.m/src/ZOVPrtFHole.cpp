@@ -19,7 +19,6 @@
 #include "ZOVPrtLimitTypes.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
-#include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "LifeCycleObject.h"
 #include "ZOVPrtTopologyServices.h"
@@ -31,7 +30,6 @@
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVTopology.h"
-#include "ZOVVogTypes.h"
 
 namespace {
 
@@ -295,72 +293,4 @@ void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObj
   hole->SetThreadDiameter(HoleDefault(iContainer, strHole_DiameterThread, 11.0 * scale));
   hole->SetThreadPitch(HoleDefault(iContainer, strHole_Pas, 1.0 * scale));
   hole->SetType(HoleDefault(iContainer, strHole_Type, 0));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Type objects
-
-namespace {
-
-void AddParameter(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iObject, ZOVISpecAttrKey* iKey,
-                  const char* iName, bool iAngle, double iValue) {
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  ZOVISpecAttrAccess_var access(iObject.get());
-  ZOVIDescendants_var children(iObject.get());
-  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  ZOVIVogParm_var parm = iAngle ? parms->CreateAngle(iName, 1.0) : parms->CreateLength(iName, 1.0 * scale);
-  access->SetSpecObject(iKey, parm.get(), 0);
-  if (children) children->AddChild(ZOVISpecObject_var(parm.get()));
-  ZOVIParmAsStored_var(parm.get())->ValuateStored(iValue);
-  ZOVIParmManipulator_var manipulator = parm->GetManipulator();
-  if (!manipulator) {
-    manipulator = parms->CreateParmManipulator();
-    parm->SetManipulator(manipulator.get());
-  }
-  if (iAngle) {
-    manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 180.0, ZOVVogBoundInclusive);
-    manipulator->SetStep(10.0);
-  } else {
-    manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 0.0, ZOVVogBoundNone);
-    manipulator->SetStep(1.0 * scale);
-  }
-}
-
-}  // namespace
-
-ZOVISpecObject_var ZOVPrtCreateHoleTypeObject(const ZOVIContainer_var& iContainer, int iType) {
-  static const char* const startUps[] = {nullptr, strHoleTaperedType, strHoleCounterBoredType, strHoleCounterSunkType,
-                                         strHoleCounterDrilledType};
-  if (iType < 1 || iType > 4) return NULL_var;
-  ZOVISpecObject_var object = ZOVPrtFBase::Instanciate(iContainer, startUps[iType]);
-  if (!object) return object;
-  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  const double angle = HoleDefault(iContainer, strHole_CSAngle, 90.0);
-  const double depth = HoleDefault(iContainer, strHole_CBDepth, 5.0 * scale);
-  const double diameter = HoleDefault(iContainer, strHole_CBDiameter, 15.0 * scale);
-  ZOVISpecAttrAccess_var access(object.get());
-  switch (iType) {
-    case 1:
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleTaperedTypeAngle(), strAngle, true, angle);
-      break;
-    case 2:
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterBoredTypeDiameter(), strDiameter, false, diameter);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterBoredTypeDepth(), strDepth, false, depth);
-      break;
-    case 3:
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeAngle(), strAngle, true, angle);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDepth(), strDepth, false, depth);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter(), strDiameter, false, diameter);
-      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode(), HoleDefault(iContainer, strHole_CSMode, 0));
-      break;
-    default:
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeDiameter(), strDiameter, false, diameter);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeDepth(), strDepth, false, depth);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeAngle(), strAngle, true, angle);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeCounterSunkDiameter(), strCDSDiameter,
-                   false, HoleDefault(iContainer, strHole_CDSDiameter, 12.0 * scale));
-      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterDrilledTypemode(), HoleDefault(iContainer, strHole_CDMode, 0));
-      break;
-  }
-  return object;
 }

@@ -175,7 +175,11 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
   X(HRESULT, GetProfileFaces, (ZOVListPtrZOVIBRepAccess & ioFaces), (ioFaces))                        \
   /* The standard (not construction) curves of a profile that is a sketch, in its order; appended.     \
      Nothing for another profile. */                                                                   \
-  X(void, GetProfileCurves, (ZOVListValZOVI2DWFGeometry_var & ioCurves), (ioCurves))
+  X(void, GetProfileCurves, (ZOVListValZOVI2DWFGeometry_var & ioCurves), (ioCurves))                  \
+  /* Gives an older hole the thread diameter (1.1 x its diameter) and pitch (1) it lacks, parameters  \
+     of the part held by the hole, and its thread side (0); a thread ending at the hole's bottom (1)  \
+     becomes one of its own depth (0). A thread parameter the hole has in either form stays. */      \
+  X(void, CreateThreadParameters, (), ())
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

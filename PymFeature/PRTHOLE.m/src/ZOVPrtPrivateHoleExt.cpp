@@ -524,11 +524,9 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     _threadEnd = at(section.endOnThread);
     _drillEnd = at(section.endOnDrill);
     // Features after the hole move it: its thread follows, unless a pattern places it.
-    _featureTransformation = ZOVMathTransformation();
-    if (ZOVIPrtThreadStandard_var standard{GetImpl()}) {
-      ZOVIMechanicalTool_var tool;
-      standard->RetrieveFeatureTransformationAndTool(_featureTransformation, tool);
-    }
+    ZOVIMechanicalTool_var tool;
+    ResetThreadTool();
+    GetFeatureTransformationAndTool(_featureTransformation, tool);
     if (!_patternMode && !_featureTransformation.IsIdentity()) {
       Guarded(factory, [&] { _symbolic = ZOVPrtThreadServices::MoveBody(factory, &data, _symbolic, _featureTransformation); });
     }
@@ -699,8 +697,29 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVPrtThreadServices::CreateSymbolicRepresentation(
         factory, _journal, _firstEdge.get(), _secondEdge.get(), _axis.GetOrigin(), _axis.GetThirdDirection(), _threadEnd,
         _drillEnd, move, _solid.get(), iSkip && *iSkip, oBody, oFace);
+    _patternFaces.RemoveAll();
+    if (oFace) _patternFaces.Append(oFace);
     CleanSymbolicData();
   }
+
+  HRESULT GetPatternFaces(ZOVListVal<ZOVFace_var>* ioFaces) override {
+    if (!ioFaces) return E_FAIL;
+    for (const ZOVFace_var& face : _patternFaces)
+      if (face) ioFaces->Append(face);
+    return S_OK;
+  }
+
+  HRESULT GetFeatureTransformationAndTool(ZOVMathTransformation& oTransformation, ZOVIMechanicalTool_var& oTool) override {
+    if (!_threadTool) {
+      _featureTransformation = ZOVMathTransformation();
+      if (ZOVIPrtThreadStandard_var standard{GetImpl()})
+        standard->RetrieveFeatureTransformationAndTool(_featureTransformation, _threadTool);
+    }
+    oTransformation = _featureTransformation;
+    oTool = _threadTool;
+    return S_OK;
+  }
+  void ResetThreadTool() override { _threadTool = NULL_var; }
 
   void CleanSymbolicData() override {
     for (ZOVBody_var* body : {&_symbolic, &_section, &_relimited, &_relimiting}) {
@@ -914,6 +933,12 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVMathVector axis;
     hole->GetOriginAndDirection(origin, axis);
     if (iExtra) axis = *iExtra * axis;
+    // Where the features after the hole turn it, read anew.
+    ZOVMathTransformation moved;
+    ZOVIMechanicalTool_var tool;
+    ResetThreadTool();
+    GetFeatureTransformationAndTool(moved, tool);
+    axis = moved * axis;
     if (axis.Norm() > 0.0) axis = axis / axis.Norm();
     for (int i = 1; i <= iPlanes->Size(); ++i) {
       const ZOVMathPlane* plane = static_cast<const ZOVMathPlane*>((*iPlanes)[i]);
@@ -1127,6 +1152,8 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVMathAxis _axis;                        // its frame before any move
   ZOVMathPoint _threadEnd, _drillEnd;       // where the thread ends on each radius, in that frame
   ZOVMathTransformation _featureTransformation, _patternTransformation;
+  ZOVIMechanicalTool_var _threadTool;      // the body that gave the feature transformation (cached while set)
+  ZOVListVal<ZOVFace_var> _patternFaces;    // of the last pattern representation
   ZOVBody_var _solid;                       // the solid of the last relimitation
   int _keepLocal = 0;                       // the thread body is left where it is computed
   int _patternMode = 0;

@@ -40,15 +40,16 @@ class ZOVPrtFHoleSimpleType : public ZOVPrtFBase {
   void GetDefaultDiameter(ZOVIContainer_var iContainer, double& oValue);
 
  protected:
-  // A type object's start-up with its dimensions made in that order.
+  // A type object's start-up with its dimensions made in that order, then its mode under the key
+  // when one is given.
   using Dimension = void (ZOVPrtFHoleSimpleType::*)(ZOVISpecObject_var&, ZOVIContainer_var&);
-  ZOVISpecObject_var Make(const ZOVIContainer_var& iContainer, const char* iStartUp, std::initializer_list<Dimension> iDimensions);
-  // Writes the mode under its key (nothing without type object).
-  static void WriteMode(const ZOVISpecObject_var& iType, ZOVISpecAttrKey* iKey, int iMode);
+  ZOVISpecObject_var Make(const ZOVIContainer_var& iContainer, const char* iStartUp, std::initializer_list<Dimension> iDimensions,
+                          ZOVISpecAttrKey* iModeKey = nullptr, int iMode = 0);
 
  private:
   struct Row;
-  void CreateParameter(ZOVISpecObject_var& ioType, ZOVIContainer_var& iContainer, const Row& iRow, double iValue);
+  enum class Kind { Angle, Depth, Diameter, CDSDiameter };
+  void CreateParameter(ZOVISpecObject_var& ioType, ZOVIContainer_var& iContainer, Kind iKind);
 };
 
 class ZOVPrtFHoleTaperedType : public ZOVPrtFHoleSimpleType {

@@ -5,14 +5,13 @@
 #include "ZOVPrtStartUpNames.h"
 
 ZOVISpecObject_var ZOVPrtFHoleCDType::CreateHoleType(const ZOVIContainer_var& iContainer) {
-  ZOVISpecObject_var type = Make(iContainer, strHoleCounterDrilledType,
-                                 {&ZOVPrtFHoleSimpleType::CreateDiameter, &ZOVPrtFHoleSimpleType::CreateDepth,
-                                  &ZOVPrtFHoleSimpleType::CreateAngle, &ZOVPrtFHoleSimpleType::CreateCDSDiameter});
   ZOVIContainer_var container = iContainer;
   int mode = 0;
   GetDefaultMode(container, mode);
-  WriteMode(type, ZOVKeySetPym::GetKeyHoleCounterDrilledTypemode(), mode);
-  return type;
+  return Make(iContainer, strHoleCounterDrilledType,
+              {&ZOVPrtFHoleSimpleType::CreateDiameter, &ZOVPrtFHoleSimpleType::CreateDepth, &ZOVPrtFHoleSimpleType::CreateAngle,
+               &ZOVPrtFHoleSimpleType::CreateCDSDiameter},
+              ZOVKeySetPym::GetKeyHoleCounterDrilledTypemode(), mode);
 }
 
 void ZOVPrtFHoleCDType::GetDefaultMode(ZOVIContainer_var& iContainer, int& oMode) {

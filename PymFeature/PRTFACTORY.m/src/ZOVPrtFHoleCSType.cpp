@@ -5,14 +5,12 @@
 #include "ZOVPrtStartUpNames.h"
 
 ZOVISpecObject_var ZOVPrtFHoleCSType::CreateHoleType(const ZOVIContainer_var& iContainer) {
-  ZOVISpecObject_var type = Make(iContainer, strHoleCounterSunkType,
-                                 {&ZOVPrtFHoleSimpleType::CreateAngle, &ZOVPrtFHoleSimpleType::CreateDepth,
-                                  &ZOVPrtFHoleSimpleType::CreateDiameter});
   ZOVIContainer_var container = iContainer;
   int mode = 0;
   GetDefaultMode(container, mode);
-  WriteMode(type, ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode(), mode);
-  return type;
+  return Make(iContainer, strHoleCounterSunkType,
+              {&ZOVPrtFHoleSimpleType::CreateAngle, &ZOVPrtFHoleSimpleType::CreateDepth, &ZOVPrtFHoleSimpleType::CreateDiameter},
+              ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode(), mode);
 }
 
 void ZOVPrtFHoleCSType::GetDefaultMode(ZOVIContainer_var& iContainer, int& oMode) {

@@ -43,74 +43,73 @@ ZOVISpecObject_var ZOVPrtFHoleSimpleType::CreateHoleType(const ZOVIContainer_var
 }
 
 ZOVISpecObject_var ZOVPrtFHoleSimpleType::Make(const ZOVIContainer_var& iContainer, const char* iStartUp,
-                                               std::initializer_list<Dimension> iDimensions) {
+                                               std::initializer_list<Dimension> iDimensions, ZOVISpecAttrKey* iModeKey,
+                                               int iMode) {
   ZOVISpecObject_var type = Instanciate(iContainer, iStartUp);
   ZOVIContainer_var container = iContainer;
   for (Dimension dimension : iDimensions) (this->*dimension)(type, container);
+  ZOVISpecAttrAccess_var access(type.get());
+  if (access && iModeKey) access->SetInteger(iModeKey, iMode);
   return type;
 }
 
-void ZOVPrtFHoleSimpleType::WriteMode(const ZOVISpecObject_var& iType, ZOVISpecAttrKey* iKey, int iMode) {
-  ZOVISpecAttrAccess_var access(iType.get());
-  if (access) access->SetInteger(iKey, iMode);
-}
-
 void ZOVPrtFHoleSimpleType::CreateAngle(ZOVISpecObject_var& ioType, ZOVIContainer_var& iContainer) {
-  double value = 0.0;
-  GetDefaultAngle(iContainer, value);
-  CreateParameter(ioType, iContainer,
-                  {strAngle, ZOVKeySetPym::GetKeyHoleCounterSunkTypeNewAngle(), ZOVKeySetPym::GetKeyHoleCounterSunkTypeAngle(), true},
-                  value);
+  CreateParameter(ioType, iContainer, Kind::Angle);
 }
-
 void ZOVPrtFHoleSimpleType::CreateDepth(ZOVISpecObject_var& ioType, ZOVIContainer_var& iContainer) {
-  double value = 0.0;
-  GetDefaultDepth(iContainer, value);
-  CreateParameter(ioType, iContainer,
-                  {strDepth, ZOVKeySetPym::GetKeyHoleCounterBoredTypeNewDepth(), ZOVKeySetPym::GetKeyHoleCounterBoredTypeDepth(), false},
-                  value);
+  CreateParameter(ioType, iContainer, Kind::Depth);
 }
-
 void ZOVPrtFHoleSimpleType::CreateDiameter(ZOVISpecObject_var& ioType, ZOVIContainer_var& iContainer) {
-  double value = 0.0;
-  GetDefaultDiameter(iContainer, value);
-  CreateParameter(ioType, iContainer,
-                  {strDiameter, ZOVKeySetPym::GetKeyHoleCounterBoredTypeNewDiameter(),
-                   ZOVKeySetPym::GetKeyHoleCounterBoredTypeDiameter(), false},
-                  value);
+  CreateParameter(ioType, iContainer, Kind::Diameter);
 }
-
 void ZOVPrtFHoleSimpleType::CreateCDSDiameter(ZOVISpecObject_var& ioType, ZOVIContainer_var& iContainer) {
-  double value = 0.0;
-  GetDefaultCDSDiameter(iContainer, value);
-  CreateParameter(ioType, iContainer,
-                  {strCDSDiameter, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeNewCounterSunkDiameter(),
-                   ZOVKeySetPym::GetKeyHoleCounterDrilledTypeCounterSunkDiameter(), false},
-                  value);
+  CreateParameter(ioType, iContainer, Kind::CDSDiameter);
 }
 
-void ZOVPrtFHoleSimpleType::CreateParameter(ZOVISpecObject_var& ioType, ZOVIContainer_var& iContainer, const Row& iRow,
-                                            double iValue) {
+void ZOVPrtFHoleSimpleType::CreateParameter(ZOVISpecObject_var& ioType, ZOVIContainer_var& iContainer, Kind iKind) {
   ZOVISpecAttrAccess_var access(ioType.get());
   if (!access) return;
+  // The attribute names are the same on every type object.
+  double value = 0.0;
+  Row row{};
+  switch (iKind) {
+    case Kind::Angle:
+      GetDefaultAngle(iContainer, value);
+      row = {strAngle, ZOVKeySetPym::GetKeyHoleCounterSunkTypeNewAngle(), ZOVKeySetPym::GetKeyHoleCounterSunkTypeAngle(), true};
+      break;
+    case Kind::Depth:
+      GetDefaultDepth(iContainer, value);
+      row = {strDepth, ZOVKeySetPym::GetKeyHoleCounterBoredTypeNewDepth(), ZOVKeySetPym::GetKeyHoleCounterBoredTypeDepth(), false};
+      break;
+    case Kind::Diameter:
+      GetDefaultDiameter(iContainer, value);
+      row = {strDiameter, ZOVKeySetPym::GetKeyHoleCounterBoredTypeNewDiameter(),
+             ZOVKeySetPym::GetKeyHoleCounterBoredTypeDiameter(), false};
+      break;
+    case Kind::CDSDiameter:
+      GetDefaultCDSDiameter(iContainer, value);
+      row = {strCDSDiameter, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeNewCounterSunkDiameter(),
+             ZOVKeySetPym::GetKeyHoleCounterDrilledTypeCounterSunkDiameter(), false};
+      break;
+  }
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   ZOVIVogParmFactory_var parms(iContainer.get());
   ZOVIVogParm_var parm;
-  if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) && access->HasAttribute(iRow.literal))
-    parm = ZOVVog_MakeParm(iRow.name, access.get(), iRow.literal);
+  if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) && access->HasAttribute(row.literal))
+    parm = ZOVVog_MakeParm(row.name, access.get(), row.literal);
   if (!parm) {
     // The older form, also where the literal attribute cannot hold the parameter.
-    parm = iRow.angle ? parms->CreateAngle(iRow.name, 1.0) : parms->CreateLength(iRow.name, 1.0 * scale);
-    if (access->HasAttribute(iRow.attribute)) access->SetSpecObject(iRow.attribute, parm.get(), 0);
+    parm = row.angle ? parms->CreateAngle(row.name, 1.0) : parms->CreateLength(row.name, 1.0 * scale);
+    if (access->HasAttribute(row.attribute)) access->SetSpecObject(row.attribute, parm.get(), 0);
     if (ZOVIDescendants_var children = ZOVIDescendants_var(ioType.get())) children->AddChild(ZOVISpecObject_var(parm.get()));
   }
-  ZOVIParmAsStored_var(parm.get())->ValuateStored(iValue);
+  ZOVIParmAsStored_var(parm.get())->ValuateStored(value);
   ZOVIParmManipulator_var range = parm->GetManipulator();
   if (!range) {
     range = parms->CreateParmManipulator();
     parm->SetManipulator(range.get());
   }
-  if (iRow.angle) {
+  if (row.angle) {
     range->SetBounds(0.0, ZOVVogBoundInclusive, 180.0, ZOVVogBoundInclusive);
     range->SetStep(10.0);
   } else {

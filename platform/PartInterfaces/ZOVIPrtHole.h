@@ -183,11 +183,11 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
   X(void, CreateThreadParameters, (), ())                                                             \
   /* The face of the last pattern representation, appended; E_FAIL for no list. */                   \
   X(HRESULT, GetPatternFaces, (ZOVListVal<ZOVFace_var> * ioFaces), (ioFaces))                           \
-  /* The transformation the features after the hole apply to it and the body they lie in: the one  \
-     kept while that body is, else read again (and kept). */                                         \
+  /* The transformation the features after the hole apply to it and the body they lie in, read at   \
+     each call (the body is not kept: it holds the hole). */                                         \
   X(HRESULT, GetFeatureTransformationAndTool, (ZOVMathTransformation & oTransformation,               \
     ZOVIMechanicalTool_var & oTool), (oTransformation, oTool))                                        \
-  /* Forgets the body, so that the next transformation is read again. */                            \
+  /* Forgets the last transformation read. */                                                         \
   X(void, ResetThreadTool, (), ())
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")

@@ -245,15 +245,12 @@ TEST(HoleThreadSymbol, TheViewsHoldTheAxisWhereTheFeaturesAfterTheHoleTurnIt) {
   ASSERT_EQ("", UpdateKey(turn));
   EXPECT_EQ(S_OK, priv->CheckViewPlanes(&topOnly, nullptr));
   EXPECT_EQ(E_FAIL, priv->CheckViewPlanes(&sideOnly, nullptr));
-  // Kept while the body that gave it is, read again once forgotten.
+  // With the body it lies in.
   EXPECT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));
   EXPECT_FALSE(t.IsIdentity());
-  EXPECT_TRUE(tool != NULL_var);
+  EXPECT_TRUE(ZOVISpecObject_var(tool.get())->IsEqual(hole->GetFather().get()));
   EXPECT_NEAR(0, (t * ZOVMathVector(0, 0, 1) - ZOVMathVector(1, 0, 0)).Norm(), 1e-9);
-  priv->ResetThreadTool();
-  ZOVMathTransformation again;
-  priv->GetFeatureTransformationAndTool(again, tool);
-  EXPECT_NEAR(0, (again * ZOVMathVector(0, 0, 1) - ZOVMathVector(1, 0, 0)).Norm(), 1e-9);
+  tool = NULL_var;
 
   EXPECT_EQ(E_FAIL, priv->GetPatternFaces(nullptr));
   ZOVListVal<ZOVFace_var> faces;

@@ -525,7 +525,6 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     _drillEnd = at(section.endOnDrill);
     // Features after the hole move it: its thread follows, unless a pattern places it.
     ZOVIMechanicalTool_var tool;
-    ResetThreadTool();
     GetFeatureTransformationAndTool(_featureTransformation, tool);
     if (!_patternMode && !_featureTransformation.IsIdentity()) {
       Guarded(factory, [&] { _symbolic = ZOVPrtThreadServices::MoveBody(factory, &data, _symbolic, _featureTransformation); });
@@ -709,17 +708,15 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
 
+  // Read anew at each call: the body the hole lies in, kept here, would keep the hole alive.
   HRESULT GetFeatureTransformationAndTool(ZOVMathTransformation& oTransformation, ZOVIMechanicalTool_var& oTool) override {
-    if (!_threadTool) {
-      _featureTransformation = ZOVMathTransformation();
-      if (ZOVIPrtThreadStandard_var standard{GetImpl()})
-        standard->RetrieveFeatureTransformationAndTool(_featureTransformation, _threadTool);
-    }
+    _featureTransformation = ZOVMathTransformation();
+    oTool = NULL_var;
+    if (ZOVIPrtThreadStandard_var standard{GetImpl()}) standard->RetrieveFeatureTransformationAndTool(_featureTransformation, oTool);
     oTransformation = _featureTransformation;
-    oTool = _threadTool;
     return S_OK;
   }
-  void ResetThreadTool() override { _threadTool = NULL_var; }
+  void ResetThreadTool() override { _featureTransformation = ZOVMathTransformation(); }
 
   void CleanSymbolicData() override {
     for (ZOVBody_var* body : {&_symbolic, &_section, &_relimited, &_relimiting}) {
@@ -933,10 +930,9 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVMathVector axis;
     hole->GetOriginAndDirection(origin, axis);
     if (iExtra) axis = *iExtra * axis;
-    // Where the features after the hole turn it, read anew.
+    // Where the features after the hole turn it.
     ZOVMathTransformation moved;
     ZOVIMechanicalTool_var tool;
-    ResetThreadTool();
     GetFeatureTransformationAndTool(moved, tool);
     axis = moved * axis;
     if (axis.Norm() > 0.0) axis = axis / axis.Norm();
@@ -1152,7 +1148,6 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVMathAxis _axis;                        // its frame before any move
   ZOVMathPoint _threadEnd, _drillEnd;       // where the thread ends on each radius, in that frame
   ZOVMathTransformation _featureTransformation, _patternTransformation;
-  ZOVIMechanicalTool_var _threadTool;      // the body that gave the feature transformation (cached while set)
   ZOVListVal<ZOVFace_var> _patternFaces;    // of the last pattern representation
   ZOVBody_var _solid;                       // the solid of the last relimitation
   int _keepLocal = 0;                       // the thread body is left where it is computed

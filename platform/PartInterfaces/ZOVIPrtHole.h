@@ -5,6 +5,7 @@
 // part, and the state the builder keeps between two builds (profile state, cached up-to depth,
 // old-hole up-to flag). Checks that throw raise the hole family's input errors.
 #include "ZOVClassMacros.h"
+#include "ZOVIMechanicalTool.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVLists.h"
@@ -175,7 +176,19 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
   X(HRESULT, GetProfileFaces, (ZOVListPtrZOVIBRepAccess & ioFaces), (ioFaces))                        \
   /* The standard (not construction) curves of a profile that is a sketch, in its order; appended.     \
      Nothing for another profile. */                                                                   \
-  X(void, GetProfileCurves, (ZOVListValZOVI2DWFGeometry_var & ioCurves), (ioCurves))
+  X(void, GetProfileCurves, (ZOVListValZOVI2DWFGeometry_var & ioCurves), (ioCurves))                  \
+  /* Gives an older hole the thread diameter (1.1 x its diameter) and pitch (1) it lacks, parameters  \
+     of the part held by the hole, and its thread side (0); a thread ending at the hole's bottom (1)  \
+     becomes one of its own depth (0). A thread parameter the hole has in either form stays. */      \
+  X(void, CreateThreadParameters, (), ())                                                             \
+  /* The face of the last pattern representation, appended; E_FAIL for no list. */                   \
+  X(HRESULT, GetPatternFaces, (ZOVListVal<ZOVFace_var> * ioFaces), (ioFaces))                           \
+  /* The transformation the features after the hole apply to it and the body they lie in, read at   \
+     each call (the body is not kept: it holds the hole). */                                         \
+  X(HRESULT, GetFeatureTransformationAndTool, (ZOVMathTransformation & oTransformation,               \
+    ZOVIMechanicalTool_var & oTool), (oTransformation, oTool))                                        \
+  /* Forgets the last transformation read. */                                                         \
+  X(void, ResetThreadTool, (), ())
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

@@ -101,10 +101,10 @@ TEST(HoleErrors, BadInputAtCreationMakesNothing) {
   ZOVISpecObject_var post = part.Post(30, 30, 4, 6);
   ASSERT_EQ("", UpdateKey(post));
   ZOVIContainer_var container(static_cast<ZOVIContainer*>(part.Container()));
-  // A curved support.
-  ZOVISpecObject_var wall = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(34, 30, 3), 2);
+  // A support that is no face: the post's rim.
+  ZOVISpecObject_var rim = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(34, 30, 6), 1);
   const int members = container->GetMemberCount();
-  padfix::Failure f = Thrown([&] { part.PartFactory()->CreateHole(ZOVMathPoint(34, 30, 3), wall, NULL_var, 0); });
+  padfix::Failure f = Thrown([&] { part.PartFactory()->CreateHole(ZOVMathPoint(34, 30, 6), rim, NULL_var, 0); });
   EXPECT_EQ("PrtInp1", f.key);
   EXPECT_EQ(0x20001, f.id);
   EXPECT_EQ(members, container->GetMemberCount());

@@ -210,3 +210,52 @@ TEST_F(HoleThreadSymbolInBodies, TheSymbolInsideTheResultOfTheOperations) {
 }
 
 }  // namespace
+
+#include "ZOVILudFactory.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIVogParmFactory.h"
+
+namespace {
+
+// A feature after the hole that turns it turns the axis the views are checked against.
+TEST(HoleThreadSymbol, TheViewsHoldTheAxisWhereTheFeaturesAfterTheHoleTurnIt) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 5, 15);
+  H(hole)->SetThreadType(1);
+  ASSERT_EQ("", UpdateKey(hole));
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVMathPlane top(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));   // normal to z
+  ZOVMathPlane side(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));  // normal to x
+  ZOVRawCollPV topOnly, sideOnly;
+  topOnly.Append(&top);
+  sideOnly.Append(&side);
+  ZOVMathTransformation t;
+  ZOVIMechanicalTool_var tool;
+  EXPECT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));
+  EXPECT_TRUE(t.IsIdentity());
+  EXPECT_EQ(E_FAIL, priv->CheckViewPlanes(&topOnly, nullptr));
+  EXPECT_EQ(S_OK, priv->CheckViewPlanes(&sideOnly, nullptr));
+
+  // A quarter turn of the body about y: the axis runs along x.
+  ZOVILudFactory_var lud(static_cast<ZOVIContainer*>(part.Container()));
+  ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(part.Container()));
+  ZOVISpecObject_var turn = part.PartFactory()->CreateRotate(
+      NULL_var, ZOVBaseUnknown_var(lud->CreateReference(1, {}, {0, 1, 0}, {}).get()), parms->CreateAngle("Angle", 90));
+  ASSERT_TRUE(turn != NULL_var);
+  ASSERT_EQ("", UpdateKey(turn));
+  EXPECT_EQ(S_OK, priv->CheckViewPlanes(&topOnly, nullptr));
+  EXPECT_EQ(E_FAIL, priv->CheckViewPlanes(&sideOnly, nullptr));
+  // With the body it lies in.
+  EXPECT_EQ(S_OK, priv->GetFeatureTransformationAndTool(t, tool));
+  EXPECT_FALSE(t.IsIdentity());
+  EXPECT_TRUE(ZOVISpecObject_var(tool.get())->IsEqual(hole->GetFather().get()));
+  EXPECT_NEAR(0, (t * ZOVMathVector(0, 0, 1) - ZOVMathVector(1, 0, 0)).Norm(), 1e-9);
+  tool = NULL_var;
+
+  EXPECT_EQ(E_FAIL, priv->GetPatternFaces(nullptr));
+  ZOVListVal<ZOVFace_var> faces;
+  EXPECT_EQ(S_OK, priv->GetPatternFaces(&faces));
+  EXPECT_EQ(0, faces.Size());  // no pattern representation yet
+}
+
+}  // namespace

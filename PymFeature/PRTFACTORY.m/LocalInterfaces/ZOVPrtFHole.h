@@ -9,8 +9,10 @@
 // the configuration stamped. A failure after the hole was made removes what was made (hole and
 // sketch) and passes the error on: no half-valued hole stays in the part.
 //
-// Supports are planes or planar faces; any other element fails with ZOVPrtInputError "PrtInp1"
-// before anything is made.
+// Supports are planes or faces. On a curved face the sketch lies on the plane touching the face at
+// the point of the face nearest the hole's point (which becomes the hole's origin), facing out of
+// the face, and stays there when the part changes; the hole's direction follows the face's normal.
+// Any other element fails with ZOVPrtInputError "PrtInp1" before anything is made.
 #include <functional>
 
 #include "ZOVI2DWFFactory.h"
@@ -22,12 +24,12 @@ class ZOVPrtFHole : public ZOVPrtFBase {
   // Context 0 inserts the hole in the procedural view; another context does not.
   void InitializeContext(int& iContext) { _context = iContext; }
 
-  // The point, projected on the support's plane unless iOnSupport is 1.
+  // The point, projected on the support's plane unless iOnSupport is 1 (on a curved face always).
   ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
                                 const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
                                 int iOnSupport);
   // The centre of the support face's boundary (the average of its edges' end points), or the origin
-  // of a support plane.
+  // of a support plane; on a curved face the start of its first edge.
   ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
                                 const ZOVISpecObject_var& iDirection);
   // The point element's point (a point or a vertex), projected on the support's plane unless
@@ -60,11 +62,5 @@ class ZOVPrtFHole : public ZOVPrtFBase {
 
   int _context = 0;
 };
-
-// Creation of the type object of a hole type (1 tapered, 2 counterbored, 3 countersunk,
-// 4 counterdrilled) with its parameters at the part's hole defaults, else: angle 90 degrees, depth
-// 5 x scale, diameter 15 x scale, countersink diameter (counterdrilled) 12 x scale, modes 0.
-// NULL_var for any other code.
-ZOVISpecObject_var ZOVPrtCreateHoleTypeObject(const ZOVIContainer_var& iContainer, int iType);
 
 #endif

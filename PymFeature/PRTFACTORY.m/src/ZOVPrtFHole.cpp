@@ -13,12 +13,12 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVPrtLimitTypes.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
-#include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "LifeCycleObject.h"
 #include "ZOVPrtTopologyServices.h"
@@ -30,14 +30,21 @@
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVTopology.h"
-#include "ZOVVogTypes.h"
 
 namespace {
 
-// The support's plane; PrtInp1 when it has none.
+// The support's first face, or null.
+ZOVFace* SupportFace(const ZOVISpecObject_var& iSupport, std::unique_ptr<ZOVListValZOVBaseUnknown_var>& oHeld) {
+  oHeld.reset(ZOVPrtListElementGeometries(iSupport.get(), "ZOVFace"));
+  return oHeld && oHeld->Size() > 0 ? dynamic_cast<ZOVFace*>((*oHeld)[1].get()) : nullptr;
+}
+
+// The support's plane, null for a curved face; PrtInp1 when the support is neither.
 ZOVPlane_var SupportPlane(const ZOVISpecObject_var& iSupport) {
   ZOVPlane_var plane = ZOVPrtGetElementPlane(iSupport.get());
-  if (!plane) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
+  ZOVFace* face = plane ? nullptr : SupportFace(iSupport, held);
+  if (!plane && (!face || !face->GetSurface())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   return plane;
 }
 
@@ -75,19 +82,26 @@ ZOVISpecObject_var ZOVPrtFHole::Instanciate(const ZOVIContainer_var& iContainer)
 ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
                                            const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
                                            int iOnSupport) {
+  // On a curved support the point is projected when the sketch is made.
   ZOVPlane_var plane = SupportPlane(iSupport);
-  ZOVMathPlane math = plane->GetMathPlane();
-  ZOVMathPoint point = iOnSupport == 1 ? iPoint : math.Project(iPoint);
+  const ZOVMathPoint point = plane && iOnSupport != 1 ? plane->GetMathPlane().Project(iPoint) : iPoint;
   return Build(iContainer, point, iSupport, iDirection);
 }
 
 ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
                                            const ZOVISpecObject_var& iDirection) {
   ZOVPlane_var plane = SupportPlane(iSupport);
-  ZOVMathPoint point = plane->GetOrigin();
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries(iSupport.get(), "ZOVFace"));
-  ZOVFace* face = faces && faces->Size() > 0 ? dynamic_cast<ZOVFace*>((*faces)[1].get()) : nullptr;
-  if (face) {
+  ZOVMathPoint point = plane ? plane->GetOrigin() : ZOVMathPoint();
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
+  ZOVFace* face = SupportFace(iSupport, held);
+  if (face && !plane) {
+    // A curved face: the start of its first edge.
+    ZOVListPtrZOVCell faceCells, edges;
+    faceCells.Append(face);
+    GetEdgesFromListOfFaces(faceCells, edges);
+    ZOVEdge* edge = edges.Size() > 0 ? dynamic_cast<ZOVEdge*>(edges[1]) : nullptr;
+    if (ZOVVertex* vertex = edge ? edge->GetVertex(0) : nullptr) point = vertex->GetMathPoint();
+  } else if (face) {
     // The average of the end points of the face's edges.
     double sum[3] = {0, 0, 0};
     int count = 0;
@@ -128,8 +142,9 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleOnPointElement(const ZOVIContainer_var
     point = dynamic_cast<ZOVVertex*>((*vertices)[1].get())->GetMathPoint();
     found = true;
   }
-  if (!found || !ZOVPrtGetElementPlane(iSupport.get())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  if (iOnSupport != 1) point = SupportPlane(iSupport)->GetMathPlane().Project(point);
+  if (!found) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  ZOVPlane_var plane = SupportPlane(iSupport);
+  if (plane && iOnSupport != 1) point = plane->GetMathPlane().Project(point);
   return Build(iContainer, point, iSupport, iDirection,
                [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
                  iDraw->CreateConstraint(ZOVBaseUnknown_var(iPointElement.get()), ZOVBaseUnknown_var(iPoint2D.get()),
@@ -180,18 +195,30 @@ ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const
   ZOVISpecObject_var sketch;
   try {
     ZOVPlane_var plane = SupportPlane(iSupport);
-    ZOVMathPlane math = plane->GetMathPlane();
+    ZOVMathPoint origin = iPoint;
+    ZOVMathPlane math = plane ? plane->GetMathPlane() : ZOVMathPlane();
+    if (!plane) {
+      // A curved support: the plane touching it at the point nearest iPoint, facing out of its face.
+      ZOVBaseUnknown_var container(iContainer.get()), element(iSupport.get());
+      ZOVMathVector normal;
+      ZOVIPrtHole_var priv(hole.get());
+      if (!priv || FAILED(priv->FindSupportPoint(container, iPoint, element, origin, hole, &normal, 1)) ||
+          normal.Norm() == 0.0)
+        ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+      math = ZOVMathPlane(origin, ZOVPrtGetElementFaceOrientation(iSupport.get()) < 0 ? -1.0 * normal : normal);
+    }
     ZOVISketchFactory_var sketches(iContainer.get());
-    ZOVISketch_var made = sketches ? sketches->CreateSketch(iPoint, ZOVMathVector(math.GetFirstDirection()),
+    ZOVISketch_var made = sketches ? sketches->CreateSketch(origin, ZOVMathVector(math.GetFirstDirection()),
                                                             ZOVMathVector(math.GetSecondDirection()), 0)
                                    : ZOVISketch_var();
     sketch = ZOVISpecObject_var(made.get());
     if (!made) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    made->SetPlanarSupport(iSupport, 1, 1);
+    // A planar support carries the sketch when the part changes; on a curved one the sketch stays.
+    if (plane) made->SetPlanarSupport(iSupport, 1, 1);
     ZOVI2DWFFactory_var draw(made.get());
     made->OpenEdition(0);
-    const double origin[2] = {0.0, 0.0};
-    ZOVISpecObject_var point2D = draw ? draw->CreatePoint(origin) : ZOVISpecObject_var();
+    const double atOrigin[2] = {0.0, 0.0};
+    ZOVISpecObject_var point2D = draw ? draw->CreatePoint(atOrigin) : ZOVISpecObject_var();
     if (point2D && iTie) iTie(draw, point2D);
     made->CloseEdition(0, 0);
     Valuate(iContainer, hole, sketch, iSupport, iDirection);
@@ -266,72 +293,4 @@ void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObj
   hole->SetThreadDiameter(HoleDefault(iContainer, strHole_DiameterThread, 11.0 * scale));
   hole->SetThreadPitch(HoleDefault(iContainer, strHole_Pas, 1.0 * scale));
   hole->SetType(HoleDefault(iContainer, strHole_Type, 0));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Type objects
-
-namespace {
-
-void AddParameter(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iObject, ZOVISpecAttrKey* iKey,
-                  const char* iName, bool iAngle, double iValue) {
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  ZOVISpecAttrAccess_var access(iObject.get());
-  ZOVIDescendants_var children(iObject.get());
-  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  ZOVIVogParm_var parm = iAngle ? parms->CreateAngle(iName, 1.0) : parms->CreateLength(iName, 1.0 * scale);
-  access->SetSpecObject(iKey, parm.get(), 0);
-  if (children) children->AddChild(ZOVISpecObject_var(parm.get()));
-  ZOVIParmAsStored_var(parm.get())->ValuateStored(iValue);
-  ZOVIParmManipulator_var manipulator = parm->GetManipulator();
-  if (!manipulator) {
-    manipulator = parms->CreateParmManipulator();
-    parm->SetManipulator(manipulator.get());
-  }
-  if (iAngle) {
-    manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 180.0, ZOVVogBoundInclusive);
-    manipulator->SetStep(10.0);
-  } else {
-    manipulator->SetBounds(0.0, ZOVVogBoundInclusive, 0.0, ZOVVogBoundNone);
-    manipulator->SetStep(1.0 * scale);
-  }
-}
-
-}  // namespace
-
-ZOVISpecObject_var ZOVPrtCreateHoleTypeObject(const ZOVIContainer_var& iContainer, int iType) {
-  static const char* const startUps[] = {nullptr, strHoleTaperedType, strHoleCounterBoredType, strHoleCounterSunkType,
-                                         strHoleCounterDrilledType};
-  if (iType < 1 || iType > 4) return NULL_var;
-  ZOVISpecObject_var object = ZOVPrtFBase::Instanciate(iContainer, startUps[iType]);
-  if (!object) return object;
-  const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  const double angle = HoleDefault(iContainer, strHole_CSAngle, 90.0);
-  const double depth = HoleDefault(iContainer, strHole_CBDepth, 5.0 * scale);
-  const double diameter = HoleDefault(iContainer, strHole_CBDiameter, 15.0 * scale);
-  ZOVISpecAttrAccess_var access(object.get());
-  switch (iType) {
-    case 1:
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleTaperedTypeAngle(), strAngle, true, angle);
-      break;
-    case 2:
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterBoredTypeDiameter(), strDiameter, false, diameter);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterBoredTypeDepth(), strDepth, false, depth);
-      break;
-    case 3:
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeAngle(), strAngle, true, angle);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDepth(), strDepth, false, depth);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter(), strDiameter, false, diameter);
-      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode(), HoleDefault(iContainer, strHole_CSMode, 0));
-      break;
-    default:
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeDiameter(), strDiameter, false, diameter);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeDepth(), strDepth, false, depth);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeAngle(), strAngle, true, angle);
-      AddParameter(iContainer, object, ZOVKeySetPym::GetKeyHoleCounterDrilledTypeCounterSunkDiameter(), strCDSDiameter,
-                   false, HoleDefault(iContainer, strHole_CDSDiameter, 12.0 * scale));
-      access->SetInteger(ZOVKeySetPym::GetKeyHoleCounterDrilledTypemode(), HoleDefault(iContainer, strHole_CDMode, 0));
-      break;
-  }
-  return object;
 }

@@ -17,6 +17,7 @@
 #include "ZOVPrtFFaceFillet.h"
 #include "ZOVPrtFFillet.h"
 #include "ZOVPrtFHole.h"
+#include "ZOVPrtFHoleSimpleType.h"
 #include "ZOVPrtFHoleLimit.h"
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFPrism.h"
@@ -663,7 +664,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO, ZOVIPrtFactory_S
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
   OpenCatalog();
-  return ZOVPrtCreateHoleTypeObject(Container(), iHoleType);
+  return ZOVPrtFHoleSimpleType::CreateOfType(Container(), iHoleType);
 }
 
 

@@ -13,6 +13,7 @@
 #include "ZOVPrtFExtrusionDomain.h"
 #include "ZOVPrtFBase.h"
 #include "ZOVPrtFHoleLimit.h"
+#include "ZOVPrtFHoleSimpleType.h"
 #include "ZOVPrtFMirror.h"
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFProfile.h"
@@ -129,7 +130,7 @@ void ZOVPrtStartUpsFactory::CreateHoleStartUp(const ZOVIContainer_var& iContaine
 }
 
 void ZOVPrtStartUpsFactory::CreateHoleTypeStartUp(const ZOVIContainer_var& iContainer) {
-  // No start-up of its own is made available.
+  ZOVPrtFHoleSimpleType().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateHoleLimitStartUp(const ZOVIContainer_var& iContainer) {

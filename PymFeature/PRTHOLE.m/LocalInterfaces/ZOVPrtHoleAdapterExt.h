@@ -8,6 +8,8 @@
 // bottom rim first, the top edge last; u along the hole direction from the origin, v from the axis)
 // and writes them, with the apex of a flat or V bottom before them and the closure on the axis at the
 // top after them, into the hole's profile wire (made by the private factory when the hole has none).
+// Holes older than level 101 of ModifHoleRelimit keep a sketch as profile: its lines are drawn anew
+// at each call, the new lines taking over the identifiers of the old ones (UpdateSketchProfile).
 //
 // A subclass gives ComputePoints and, where its type has them, the depth correction and the
 // dimension operations; the defaults leave every output as the caller passed it and answer S_OK.
@@ -15,6 +17,9 @@
 
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
+#include "ZOVLists.h"
+#include "ZOVMathPoint.h"
+#include "ZOVMathVector.h"
 
 class ZOVPrtHoleExt;
 class ZOVISpecAttrKey;
@@ -29,6 +34,7 @@ struct ZOVPrtHoleProfileInputs {
   int anchor = 0;
   int endType = 0;           // the top limit's type; 0 closes the profile at the top
   bool upTo = false;         // the up-to depth was computed
+  bool legacy = false;       // drawn into a profile sketch (holes older than level 101)
 };
 
 class ZOVPrtHoleAdapterExt {
@@ -47,6 +53,12 @@ class ZOVPrtHoleAdapterExt {
   void BuildProfile(ZOVISpecObject_var& oProfile);
   // The stored wire (its frame rewritten from the hole), else a new one stored under the hole.
   void GetOrCreateProfile(ZOVISpecObject_var& ioProfile);
+  // The older holes' profile sketch: the stored one, its frame set from the hole and its curves
+  // removed (oExisted 1), else a new one stored under the hole (oExisted 0; none without sketch
+  // factory). For a stored sketch, oReportFlags and oReportLists (max(curves, 5) + 1 slots) tell
+  // which new line takes over the geometric report of which old curve (ZOVPrtHoleExt::RecordProfileReports).
+  void UpdateSketchProfile(ZOVISpecObject_var& ioProfile, int& oExisted, std::vector<int>& oReportFlags,
+                           std::vector<ZOVRawCollint>& oReportLists);
 
   // The type's knowledge checks, made as children of the type object (none by default; each call
   // adds a new set), and the switch of the depth or diameter check among them.
@@ -126,6 +138,12 @@ class ZOVPrtHoleAdapterExt {
   HRESULT SwitchCheck(int iPosition, int iCount, bool iExactly, int iOn);
 
  private:
+  // The profile's frame: the hole's origin, its direction, and the sketch's first axis made normal
+  // to the direction; false when the two are parallel.
+  bool ProfileFrame(ZOVMathPoint& oOrigin, ZOVMathVector& oDirection, ZOVMathVector& oSecond) const;
+  // The points as chained lines of the profile sketch, the old lines' identifiers carried over.
+  void DrawSketchProfile(ZOVISpecObject_var& oProfile, const std::vector<double>& iPoints);
+
   ZOVPrtHoleExt* _hole;  // the feature object owning the adapter (no reference)
   int _type = 0;
 };

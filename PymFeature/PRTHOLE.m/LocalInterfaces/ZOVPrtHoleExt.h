@@ -7,12 +7,14 @@
 // type, bottom and anchor codes and the type object.
 //
 // Direction: a line's direction or a plane's normal when a direction element is set, else the
-// sketch's normal reversed (into the material); the integer "Rev" (1 or -1) gives the sense.
+// support's outer normal at the origin reversed (into the material), the sketch's normal for a
+// support that is a plane or selects no face; the integer "Rev" (1 or -1) gives the sense.
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "ZOVI2DPoint.h"
+#include "ZOVI2DWFGeometry.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
 #include "ZOVICounterSunkHole.h"
@@ -63,6 +65,11 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   ZOVPrtHoleAdapterExt* GetAdapter();
   // The position sketch (null without one).
   ZOVISpecObject_var GetSketch();
+  // The outer normal of the support's face at the point nearest iOrigin (the surface's normal there,
+  // by the face's orientation in its body); ioDirection kept for no support, a support that is a
+  // plane, selects no face, or whose faces give no nearest point.
+  void ComputeSupportDirection(const ZOVISpecObject_var& iSupport, const ZOVMathPoint& iOrigin,
+                               ZOVMathVector& ioDirection);
   // The top limit's type (-1 without a top limit).
   int GetEndLimitType();
   // The depth from the origin along the direction to the plane or surface of a limit of type 3 or
@@ -81,6 +88,15 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   void StoreHoleDefaults();
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
+  // For the old curves of a profile sketch (in order), the slot of the new line that takes over each
+  // curve's geometric report, by the type and limit type the profile was drawn for (stamped on it by
+  // GetProfile) against the current ones: the report's identifiers into oLists, the slot's flag set.
+  // Slots beyond the lists' size are not recorded.
+  void RecordProfileReports(const ZOVListValZOVI2DWFGeometry_var& iCurves, std::vector<ZOVRawCollint>& oLists,
+                            std::vector<int>& oFlags);
+  // Removes the elements from their sketch (their points with them), or from their father, or
+  // deletes them.
+  void DeleteProfileElements(const ZOVListValZOVI2DWFGeometry_var& iElements);
   // Moves the sketch's positioning point to (u, v) in the sketch plane, the command log forbidden,
   // and notifies the origin's change; E_FAIL without sketch or point (nothing changed). The sketch's
   // edition and the log are closed again when an error leaves.

@@ -30,7 +30,8 @@ void ZOVPrtCDHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std:
   GetCounterDrilledDiameter(diameter);
   GetCounterDrilledAngle(angle);
   GetCounterDrilledDepth(c);
-  GetCounterDrilledMode(mode);
+  // Older holes' counterdrill cone always reaches the counterdrill's diameter.
+  if (!iInputs.legacy) GetCounterDrilledMode(mode);
   if (mode) GetCounterDrilledSinkDiameter(sink);
   const double k = iInputs.anchor ? c : 0.0, r = iInputs.r, rc = diameter / 2.0;
   const double rq = mode ? sink / 2.0 : rc;

@@ -23,6 +23,7 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtHoleExt.h"
 #include "ZOVPrtPrismLimitData.h"
+#include "ZOVPrtProfileBase.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
@@ -76,6 +77,7 @@ struct ZOVPrtHoleRun {
   ZOVMathVector direction;
   ZOVISpecObject_var profile;
   ZOVBody_var profileBody;
+  bool sketchProfile = false;  // the profile body is the sketch's
   ZOVBody_var bodyIn;
   ZOVISpecObject_var limitObject;
   ZOVPrtPrismLimitData limit;
@@ -183,10 +185,17 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   if (r.flag == 0) priv->CheckDirectionWithSketch(r.direction, 0);
 
   hole->GetProfile(r.profile);
-  // A profile that makes no wire gives no hole: the build fails rather than keep no result.
-  r.profileBody = ZOVPrtMake2DWireBody(r.profile.get(), r.run.GetFactory(), nullptr);
+  // A profile that makes no wire gives no hole: the build fails rather than keep no result. An
+  // older hole's profile sketch gives its own wire.
+  r.sketchProfile = ZOVISketch_var(r.profile.get()) != NULL_var;
+  if (r.sketchProfile) {
+    r.profile->Update(NULL_var);
+    r.profileBody = ZOVPrtProfileBase::FirstBodyOf(r.profile.get());
+  } else {
+    r.profileBody = ZOVPrtMake2DWireBody(r.profile.get(), r.run.GetFactory(), nullptr);
+  }
   if (!r.profileBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
-  r.run.HoldBody(r.profileBody.get());
+  if (!r.sketchProfile) r.run.HoldBody(r.profileBody.get());
 
   ZOVIShapeInOutAccess_var inOut(GetOwner());
   if (inOut && inOut->GetFeatureInOnCurrentContext())
@@ -286,7 +295,8 @@ void ZOVPrtHole::StoreResult(ZOVPrtHoleRun& r) {
   r.booleanJournal = nullptr;
   r.run.KeepBodies();
   // The profile's wire is made anew at each build; the factory lets it go once its faces are named.
-  if (ZOVGeoFactory* factory = r.run.GetFactory()) factory->Retire(r.profileBody.get());
+  if (ZOVGeoFactory* factory = r.run.GetFactory())
+    if (!r.sketchProfile) factory->Retire(r.profileBody.get());
   if (r.flag == 0) r.hole->StoreHoleDefaults();
 }
 

@@ -2,9 +2,20 @@
 // the bottom apex and the top closure, the profile wire written.
 #include "ZOVPrtHoleAdapterExt.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "ZOVI2DCurve.h"
+#include "ZOVI2DGeomReport.h"
+#include "ZOVI2DPoint.h"
+#include "ZOVI2DWFFactory.h"
+#include "ZOVI2DWFGeometry.h"
 #include "ZOVI2DWire.h"
+#include "ZOVIExecLogEnv.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVSkmRestrictedServices.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVIHoleLimit.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIPrtPrivateFactory.h"
@@ -104,13 +115,43 @@ HRESULT ZOVPrtHoleAdapterExt::SwitchCheck(int iPosition, int iCount, bool iExact
   return S_OK;
 }
 
+namespace {
+
+ZOVISpecObject_var StoredProfile(const ZOVISpecAttrAccess_var& iAccess) {
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleProfile();
+  return iAccess->HasAttribute(key) && iAccess->TestAttributeValue(key) ? iAccess->GetSpecObject(key) : ZOVISpecObject_var();
+}
+
+// Stores a new profile under the hole, as its child.
+void StoreProfile(const ZOVISpecAttrAccess_var& iAccess, const ZOVISpecObject_var& iProfile) {
+  ZOVIDescendants_var children(iAccess.get());
+  if (children) children->AddChild(iProfile);
+  iAccess->SetSpecObject(ZOVKeySetPym::GetKeyHoleProfile(), iProfile.get(), 0);
+}
+
+}  // namespace
+
+bool ZOVPrtHoleAdapterExt::ProfileFrame(ZOVMathPoint& oOrigin, ZOVMathVector& oDirection, ZOVMathVector& oSecond) const {
+  _hole->GetOriginAndDirection(oOrigin, oDirection);
+  ZOVMathVector axis(1.0, 0.0, 0.0);
+  ZOVISketch_var sketch(_hole->GetSketch().get());
+  ZOVMathPoint o;
+  ZOVMathDirection h, v;
+  if (sketch && SUCCEEDED(sketch->GetAbsoluteAxis(o, h, v))) axis = ZOVMathVector(h);
+  const ZOVMathVector n = oDirection ^ axis;
+  const double norm = n.Norm();
+  if (norm <= 0.0) return false;
+  oSecond = (n / norm) ^ oDirection;
+  return true;
+}
+
 void ZOVPrtHoleAdapterExt::GetOrCreateProfile(ZOVISpecObject_var& ioProfile) {
   ZOVISpecAttrAccess_var access(static_cast<ZOVBaseUnknown*>(_hole));
   if (!access) return;
   // The frame: the hole's origin, its direction and the first axis of its sketch.
   ZOVMathPoint origin;
-  ZOVMathVector direction;
-  _hole->GetOriginAndDirection(origin, direction);
+  ZOVMathVector direction, second;
+  const bool framed = ProfileFrame(origin, direction, second);
   ZOVMathVector axis(1.0, 0.0, 0.0);
   ZOVISketch_var sketch(_hole->GetSketch().get());
   ZOVMathPoint o;
@@ -121,16 +162,10 @@ void ZOVPrtHoleAdapterExt::GetOrCreateProfile(ZOVISpecObject_var& ioProfile) {
   direction.GetCoord(frame[1]);
   axis.GetCoord(frame[2]);
 
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleProfile();
-  if (access->HasAttribute(key) && access->TestAttributeValue(key)) ioProfile = access->GetSpecObject(key);
+  if (ZOVISpecObject_var stored = StoredProfile(access)) ioProfile = stored;
   if (ioProfile) {
     ZOVI2DWire_var wire(ioProfile.get());
-    if (!wire) return;
-    // The second direction of the frame: the sketch axis made normal to the direction.
-    ZOVMathVector n = direction ^ axis;
-    double norm = n.Norm();
-    if (norm <= 0.0) return;
-    ZOVMathVector second = (n / norm) ^ direction;
+    if (!wire || !framed) return;
     double s[3];
     second.GetCoord(s);
     wire->SetPlane(frame[0], frame[1], s);
@@ -140,10 +175,85 @@ void ZOVPrtHoleAdapterExt::GetOrCreateProfile(ZOVISpecObject_var& ioProfile) {
   ZOVIPrtPrivateFactory_var factory(spec->GetFeatContainer().get());
   if (!factory) return;
   ioProfile = factory->CreateSkt2DWire(frame[0], frame[1], frame[2], 0);
-  if (!ioProfile) return;
-  ZOVIDescendants_var children(spec.get());
-  if (children) children->AddChild(ioProfile);
-  access->SetSpecObject(key, ioProfile.get(), 0);
+  if (ioProfile) StoreProfile(access, ioProfile);
+}
+
+void ZOVPrtHoleAdapterExt::UpdateSketchProfile(ZOVISpecObject_var& ioProfile, int& oExisted,
+                                               std::vector<int>& oReportFlags, std::vector<ZOVRawCollint>& oReportLists) {
+  oExisted = 0;
+  ZOVISpecAttrAccess_var access(static_cast<ZOVBaseUnknown*>(_hole));
+  ZOVISpecObject_var spec(static_cast<ZOVBaseUnknown*>(_hole));
+  if (!access || !spec) return;
+  ZOVMathPoint origin;
+  ZOVMathVector direction, second;
+  if (!ProfileFrame(origin, direction, second)) return;
+  if (ZOVISpecObject_var old = StoredProfile(access)) {
+    oExisted = 1;
+    ioProfile = old;
+    ZOVISketch_var sketch(old.get());
+    if (!sketch) return;
+    {
+      struct Edition {
+        ZOVISketch* sketch;
+        ~Edition() {
+          if (sketch->IsEditionOpen()) sketch->CloseEdition(0, 0);
+        }
+      } edition{sketch.get()};
+      sketch->OpenEdition(0);
+      ZOVListValZOVI2DWFGeometry_var curves;
+      if (ZOVIPrtHole_var priv = ZOVIPrtHole_var(static_cast<ZOVBaseUnknown*>(_hole))) priv->GetProfileCurves(curves);
+      const size_t slots = (size_t)std::max(curves.Size(), 5) + 1;
+      oReportFlags.assign(slots, 0);
+      oReportLists.assign(slots, ZOVRawCollint());
+      _hole->RecordProfileReports(curves, oReportLists, oReportFlags);
+      _hole->DeleteProfileElements(curves);
+    }
+    sketch->SetAbsoluteAxis(origin, direction, second);
+    return;
+  }
+  ZOVISketchFactory_var sketches(spec->GetFeatContainer().get());
+  ZOVISketch_var made = sketches ? sketches->CreateSketch(origin, direction, second, 0) : ZOVISketch_var();
+  if (!made) return;
+  ioProfile = ZOVISpecObject_var(made.get());
+  StoreProfile(access, ioProfile);
+}
+
+void ZOVPrtHoleAdapterExt::DrawSketchProfile(ZOVISpecObject_var& oProfile, const std::vector<double>& iPoints) {
+  int existed = 0;
+  std::vector<int> flags;
+  std::vector<ZOVRawCollint> lists;
+  UpdateSketchProfile(oProfile, existed, flags, lists);
+  ZOVISketch_var sketch(oProfile.get());
+  ZOVI2DWFFactory_var draw(oProfile.get());
+  if (!sketch || !draw) return;
+  ZOVSkmRestrictedServices::KeepCurveOrientations(sketch);
+  struct Bracket {
+    ZOVISketch* sketch;
+    ~Bracket() {
+      if (sketch->IsEditionOpen()) sketch->CloseEdition(0, 0);
+      ZOVIExecLogEnv::LogAuthorized();
+    }
+  } bracket{sketch.get()};
+  ZOVIExecLogEnv::LogForbidden();
+  sketch->OpenEdition(0);
+  // One chain of lines, each from the end point of the one before.
+  const double threshold = ZOVToleranceServices(static_cast<ZOVBaseUnknown*>(_hole)).GetToleranceForDistances();
+  ZOVI2DPoint_var end;
+  size_t made = 0;
+  for (size_t i = 0; i + 3 < iPoints.size(); i += 2) {
+    const double* from = &iPoints[i];
+    const double* to = &iPoints[i + 2];
+    if (std::fabs(from[0] - to[0]) <= threshold && std::fabs(from[1] - to[1]) <= threshold) continue;
+    ZOVISpecObject_var line = draw->CreateLine(from, to);
+    ZOVI2DCurve_var curve(line.get());
+    if (!curve) continue;
+    if (end) curve->SetStartPoint(end, 0);
+    curve->GetEndPoint(end);
+    if (existed && made < flags.size() && flags[made])
+      if (ZOVI2DGeomReport_var report = ZOVI2DGeomReport_var(line.get())) report->SetReport(lists[made]);
+    ++made;
+  }
+  sketch->CloseEdition(0, 0);
 }
 
 void ZOVPrtHoleAdapterExt::BuildProfile(ZOVISpecObject_var& oProfile) {
@@ -186,6 +296,7 @@ void ZOVPrtHoleAdapterExt::BuildProfile(ZOVISpecObject_var& oProfile) {
   }
   if (in.limitType != ZOVPrtLimitLength) CorrectUpToDepth(in);
 
+  in.legacy = level < 101;
   std::vector<double> points;
   ComputePoints(in, points);
   const bool apex = in.bottomType != 2 && (in.limitType == ZOVPrtLimitLength || (onElement && in.upTo));
@@ -200,6 +311,10 @@ void ZOVPrtHoleAdapterExt::BuildProfile(ZOVISpecObject_var& oProfile) {
     profile.push_back(0.0);
   }
 
+  if (in.legacy) {
+    DrawSketchProfile(oProfile, profile);
+    return;
+  }
   GetOrCreateProfile(oProfile);
   ZOVI2DWire_var wire(oProfile.get());
   if (wire && profile.size() >= 4) wire->SetPoints((int)profile.size() / 2, profile.data(), apex ? 0 : 1);

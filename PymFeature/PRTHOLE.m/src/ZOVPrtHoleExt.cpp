@@ -1,12 +1,15 @@
 // The hole's feature object: the hole interfaces over the hole's attributes.
 #include "ZOVPrtHoleExt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "LifeCycleObject.h"
 #include "ZOVGeoFactory.h"
+#include "ZOVI2DGeomReport.h"
 #include "ZOVI2DPoint.h"
+#include "ZOVI2DWFFactory.h"
 #include "ZOVIExecLogEnv.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
@@ -122,6 +125,27 @@ HRESULT ZOVPrtHoleExt::GetThreadType(int& oType) {
   return S_OK;
 }
 
+void ZOVPrtHoleExt::ComputeSupportDirection(const ZOVISpecObject_var& iSupport, const ZOVMathPoint& iOrigin,
+                                            ZOVMathVector& ioDirection) {
+  if (!iSupport || ZOVPlane_var(iSupport.get())) return;
+  // The face's side in the body that holds it; no face, no body: the direction stays.
+  int orientation = 0;
+  ZOVTry { orientation = ZOVPrtGetElementFaceOrientation(iSupport.get()); }
+  ZOVCatch(ZOVError, err) {
+    err->Flush();
+    orientation = 0;
+  }
+  ZOVEndTry;
+  ZOVIPrtHole_var priv(this);
+  ZOVISpecObject_var spec(this);
+  if (!orientation || !priv || !spec) return;
+  ZOVBaseUnknown_var container(spec->GetFeatContainer().get()), element(iSupport.get());
+  ZOVMathPoint foot;
+  ZOVMathVector normal;
+  if (FAILED(priv->FindSupportPoint(container, iOrigin, element, foot, spec, &normal, 1)) || normal.Norm() == 0.0) return;
+  ioDirection = (orientation * (1.0 / normal.Norm())) * normal;
+}
+
 ZOVISpecObject_var ZOVPrtHoleExt::GetSketch() {
   return ObjectUnder(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleSketch());
 }
@@ -139,9 +163,14 @@ HRESULT ZOVPrtHoleExt::GetOriginAndDirection(ZOVMathPoint& oOrigin, ZOVMathVecto
 
   const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
   ZOVMathVector direction = -1.0 * normal;
-  ZOVISpecObject_var element;
+  ZOVISpecObject_var element, support, referencePlane;
   GetDirection(element);
-  if (element) {
+  if (!element) {
+    GetSupport(support, referencePlane);
+    ZOVMathVector outer = normal;
+    ComputeSupportDirection(support, oOrigin, outer);
+    direction = -1.0 * outer;
+  } else {
     ZOVMathVector given;
     if (ZOVLine_var line = ZOVPrtGetElementLine(element.get()))
       given = ZOVMathVector(line->GetDirection());
@@ -237,8 +266,19 @@ HRESULT ZOVPrtHoleExt::SetOrigin(const ZOVMathPoint& iOrigin) {
   ZOVMathDirection h, v;
   sketch->GetAbsoluteAxis(origin, h, v);
   const ZOVMathVector d = iOrigin - origin;
-  const double uv[2] = {d * ZOVMathVector(h), d * ZOVMathVector(v)};
+  double uv[2] = {d * ZOVMathVector(h), d * ZOVMathVector(v)};
   if (!PositionPoint()) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
+  // On a curved support the sketch moves to the plane through the point normal to the support there.
+  ZOVISpecObject_var support, referencePlane;
+  GetSupport(support, referencePlane);
+  if (support && !ZOVPrtGetElementPlane(support.get()) && std::isfinite(uv[0]) && std::isfinite(uv[1])) {
+    const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
+    ZOVMathVector outer = normal;
+    ComputeSupportDirection(support, iOrigin, outer);
+    const ZOVMathPlane tangent(iOrigin, outer);
+    sketch->SetAbsoluteAxis(iOrigin, ZOVMathVector(tangent.GetFirstDirection()), ZOVMathVector(tangent.GetSecondDirection()));
+    uv[0] = uv[1] = 0.0;
+  }
   return MovePositionPoint(uv);
 }
 
@@ -344,7 +384,96 @@ HRESULT ZOVPrtHoleExt::GetProfile(ZOVISpecObject_var& ioProfile) {
   ZOVPrtHoleAdapterExt* adapter = GetAdapter();
   if (!adapter) return E_FAIL;
   adapter->BuildProfile(ioProfile);
-  return ioProfile ? S_OK : E_FAIL;
+  if (!ioProfile) return E_FAIL;
+  // The type and limit type the profile was drawn for.
+  int type = 0;
+  GetType(type);
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  ZOVIHoleLimit_var limit(limitObject.get());
+  const std::pair<ZOVUnicodeString, int> stamps[] = {{ZOVUnicodeString(strHole) + ZOVUnicodeString(strType), type},
+                                                     {ZOVUnicodeString(strHoleLimitType), limit ? limit->GetLimitType() : 0}};
+  ZOVISpecAttrAccess_var access(ioProfile.get());
+  for (const auto& stamp : stamps) {
+    ZOVISpecAttrKey* key = access ? access->GetAttrKey(stamp.first.ConvertToChar()) : nullptr;
+    if (!key && access) {
+      ioProfile->AddAttribute(stamp.first, tk_integer, sp_NEUTRAL);
+      key = access->GetAttrKey(stamp.first.ConvertToChar());
+    }
+    if (key) access->SetInteger(key, stamp.second);
+  }
+  return S_OK;
+}
+
+namespace {
+
+// The old curve -> slot pairs (curve from 1, slot from 0) of a profile sketch redrawn for type iType
+// and limit type iLimit, drawn last for iOldType and iOldLimit; blind is limit type 0.
+std::vector<std::pair<int, int>> ProfileSlots(int iCurves, int iOldType, int iOldLimit, int iType, int iLimit) {
+  std::vector<std::pair<int, int>> slots;
+  const bool oldBlind = iOldLimit == 0, blind = iLimit == 0;
+  auto family = [](int t) { return t < 2 ? 0 : t == 3 ? 1 : t == 2 || t == 4 ? 2 : 3; };
+  const bool sameType = iOldType == iType;
+  if ((sameType || family(iOldType) == family(iType)) && oldBlind == blind) {
+    for (int k = 1; k <= iCurves; ++k) slots.emplace_back(k, k - 1);
+  } else if (sameType && oldBlind) {
+    for (int k = 2; k <= iCurves; ++k) slots.emplace_back(k, k - 2);
+  } else if (sameType) {
+    for (int k = 1; k <= iCurves; ++k) slots.emplace_back(k, k);
+  } else if (iCurves > 0 && oldBlind == blind) {
+    slots.emplace_back(1, 0);
+  } else if (iCurves > 0) {
+    int j = iType < 0 || iType > 4 ? 0 : iType < 2 ? 1 : iType == 3 ? 2 : 3;
+    if (j && !blind) --j;
+    slots.emplace_back(1, j);
+  }
+  return slots;
+}
+
+}  // namespace
+
+void ZOVPrtHoleExt::RecordProfileReports(const ZOVListValZOVI2DWFGeometry_var& iCurves, std::vector<ZOVRawCollint>& oLists,
+                                         std::vector<int>& oFlags) {
+  std::fill(oFlags.begin(), oFlags.end(), 0);
+  int type = 0;
+  GetType(type);
+  ZOVISpecObject_var limitObject;
+  GetLimit(limitObject);
+  ZOVIHoleLimit_var limit(limitObject.get());
+  const int limitType = limit ? limit->GetLimitType() : 0;
+  // What the profile was drawn for, the current values when it was never stamped.
+  ZOVISpecAttrAccess_var profile(ObjectUnder(ZOVISpecAttrAccess_var(this), ZOVKeySetPym::GetKeyHoleProfile()).get());
+  auto stamped = [&](const ZOVUnicodeString& iName, int iCurrent) {
+    ZOVISpecAttrKey* key = profile ? profile->GetAttrKey(iName.ConvertToChar()) : nullptr;
+    int value = iCurrent;
+    if (key && profile->TestAttributeValue(key)) profile->GetIntegerValue(key, value);
+    return value;
+  };
+  const int oldType = stamped(ZOVUnicodeString(strHole) + ZOVUnicodeString(strType), type);
+  const int oldLimit = stamped(ZOVUnicodeString(strHoleLimitType), limitType);
+  const size_t slotCount = std::min(oLists.size(), oFlags.size());
+  for (const auto& slot : ProfileSlots(iCurves.Size(), oldType, oldLimit, type, limitType)) {
+    if (slot.second < 0 || (size_t)slot.second >= slotCount) continue;
+    ZOVI2DGeomReport_var report(iCurves[slot.first].get());
+    ZOVRawCollint identifiers;
+    if (!report || !report->HasReport() || FAILED(report->GetReport(identifiers))) continue;
+    oLists[slot.second] = identifiers;
+    oFlags[slot.second] = 1;
+  }
+}
+
+void ZOVPrtHoleExt::DeleteProfileElements(const ZOVListValZOVI2DWFGeometry_var& iElements) {
+  for (int i = 1; i <= iElements.Size(); ++i) {
+    ZOVISpecObject_var element(iElements[i].get());
+    if (!element) continue;
+    ZOVISpecObject_var father = element->GetFather();
+    if (ZOVI2DWFFactory_var sketch = ZOVI2DWFFactory_var(father.get()))
+      sketch->RemoveGeometry(ZOVBaseUnknown_var(element.get()));
+    else if (ZOVIDescendants_var children = ZOVIDescendants_var(father.get()))
+      children->RemoveChild(element.get());
+    else if (LifeCycleObject_var life = LifeCycleObject_var(element.get()))
+      life->remove();
+  }
 }
 
 HRESULT ZOVPrtHoleExt::CreateTypeChecks() {

@@ -48,6 +48,8 @@
 #include "ZOVTopIntersect.h"
 #include "ZOVTopLayDown.h"
 #include "ZOVPrtHoleExt.h"
+#include "ZOVPrtHoleParms.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtStartUpNames.h"
@@ -71,6 +73,15 @@ bool RelimitLevel(ZOVBaseUnknown* iHole, int& oLevel) {
   oLevel = config->GetModificationLevel(ModifHoleRelimit);
   config->Release();
   return true;
+}
+
+// A length parameter of the part stored as iValue, held under the key and a child of the object.
+void AddLengthParameter(const ZOVIVogParmFactory_var& iParms, const ZOVISpecAttrAccess_var& iAccess,
+                        const ZOVIDescendants_var& iChildren, ZOVISpecAttrKey* iKey, const char* iName, double iValue) {
+  ZOVIVogParm_var parm = iParms->CreateLength(iName, 0.0);
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(parm.get())) stored->ValuateStored(iValue);
+  iAccess->SetSpecObject(iKey, parm.get(), 0);
+  iChildren->AddChild(ZOVISpecObject_var(parm.get()));
 }
 
 }  // namespace
@@ -154,14 +165,49 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVISpecObject_var spec(GetImpl());
     ZOVIVogParmFactory_var parms(spec ? spec->GetFeatContainer().get() : nullptr);
     if (!access || !children || !parms) return;
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter();
-    ZOVIVogParm_var parm = parms->CreateLength(strDiameter, 0.0);
-    ZOVIParmAsStored_var stored(parm.get());
-    if (stored) stored->ValuateStored(value);
-    access->SetSpecObject(key, parm.get(), 0);
-    children->AddChild(ZOVISpecObject_var(parm.get()));
+    AddLengthParameter(parms, access, children, ZOVKeySetPym::GetKeyHoleCounterSunkTypeDiameter(), strDiameter, value);
     ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeyHoleCounterSunkTypeMode();
     if (!access->TestAttributeValue(mode)) access->SetInteger(mode, 0);
+  }
+
+  void CreateThreadParameters() override {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVIDescendants_var children(GetImpl());
+    if (!hole || !spec || !access || !children) return;
+    ZOVIVogParm_var diameter;
+    hole->GetDiameter(diameter);
+    if (ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole) && !diameter) return;
+    ZOVIVogParmFactory_var parms(spec->GetFeatContainer().get());
+    if (!parms) return;
+    const double d = ZOVPrtHoleStored(diameter);
+    // A thread parameter the hole holds in either form stays.
+    ZOVIVogParm_var threadDiameter, pitch;
+    hole->GetThreadDiameter(threadDiameter);
+    hole->GetThreadPitch(pitch);
+    const struct {
+      const char* name;
+      const ZOVIVogParm_var& held;
+      double value;
+    } lengths[] = {{strDiameterThread, threadDiameter, 1.1 * d}, {strPas, pitch, 1.0}};
+    for (const auto& l : lengths) {
+      if (l.held) continue;
+      ZOVISpecAttrKey* key = access->GetAttrKey(l.name);
+      if (!key || !access->HasAttribute(key)) {
+        spec->AddAttribute(l.name, tk_specobject, sp_IN);
+        key = access->GetAttrKey(l.name);
+      }
+      if (key && !Under(key)) AddLengthParameter(parms, access, children, key, l.name, l.value);
+    }
+    ZOVISpecAttrKey* side = access->GetAttrKey(strSensThread);
+    if (!side || !access->HasAttribute(side)) {
+      spec->AddAttribute(strSensThread, tk_integer, sp_NEUTRAL);
+      if ((side = access->GetAttrKey(strSensThread))) access->SetInteger(side, 0);
+    }
+    int bottom = 0;
+    hole->GetThreadBottomType(bottom);
+    if (bottom == 1) hole->SetThreadBottomType(0);
   }
 
   HRESULT GetTypeObject(ZOVISpecObject_var& oTypeObject) override {
@@ -478,11 +524,8 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     _threadEnd = at(section.endOnThread);
     _drillEnd = at(section.endOnDrill);
     // Features after the hole move it: its thread follows, unless a pattern places it.
-    _featureTransformation = ZOVMathTransformation();
-    if (ZOVIPrtThreadStandard_var standard{GetImpl()}) {
-      ZOVIMechanicalTool_var tool;
-      standard->RetrieveFeatureTransformationAndTool(_featureTransformation, tool);
-    }
+    ZOVIMechanicalTool_var tool;
+    GetFeatureTransformationAndTool(_featureTransformation, tool);
     if (!_patternMode && !_featureTransformation.IsIdentity()) {
       Guarded(factory, [&] { _symbolic = ZOVPrtThreadServices::MoveBody(factory, &data, _symbolic, _featureTransformation); });
     }
@@ -653,8 +696,27 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVPrtThreadServices::CreateSymbolicRepresentation(
         factory, _journal, _firstEdge.get(), _secondEdge.get(), _axis.GetOrigin(), _axis.GetThirdDirection(), _threadEnd,
         _drillEnd, move, _solid.get(), iSkip && *iSkip, oBody, oFace);
+    _patternFaces.RemoveAll();
+    if (oFace) _patternFaces.Append(oFace);
     CleanSymbolicData();
   }
+
+  HRESULT GetPatternFaces(ZOVListVal<ZOVFace_var>* ioFaces) override {
+    if (!ioFaces) return E_FAIL;
+    for (const ZOVFace_var& face : _patternFaces)
+      if (face) ioFaces->Append(face);
+    return S_OK;
+  }
+
+  // Read anew at each call: the body the hole lies in, kept here, would keep the hole alive.
+  HRESULT GetFeatureTransformationAndTool(ZOVMathTransformation& oTransformation, ZOVIMechanicalTool_var& oTool) override {
+    _featureTransformation = ZOVMathTransformation();
+    oTool = NULL_var;
+    if (ZOVIPrtThreadStandard_var standard{GetImpl()}) standard->RetrieveFeatureTransformationAndTool(_featureTransformation, oTool);
+    oTransformation = _featureTransformation;
+    return S_OK;
+  }
+  void ResetThreadTool() override { _featureTransformation = ZOVMathTransformation(); }
 
   void CleanSymbolicData() override {
     for (ZOVBody_var* body : {&_symbolic, &_section, &_relimited, &_relimiting}) {
@@ -868,6 +930,11 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVMathVector axis;
     hole->GetOriginAndDirection(origin, axis);
     if (iExtra) axis = *iExtra * axis;
+    // Where the features after the hole turn it.
+    ZOVMathTransformation moved;
+    ZOVIMechanicalTool_var tool;
+    GetFeatureTransformationAndTool(moved, tool);
+    axis = moved * axis;
     if (axis.Norm() > 0.0) axis = axis / axis.Norm();
     for (int i = 1; i <= iPlanes->Size(); ++i) {
       const ZOVMathPlane* plane = static_cast<const ZOVMathPlane*>((*iPlanes)[i]);
@@ -1081,6 +1148,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   ZOVMathAxis _axis;                        // its frame before any move
   ZOVMathPoint _threadEnd, _drillEnd;       // where the thread ends on each radius, in that frame
   ZOVMathTransformation _featureTransformation, _patternTransformation;
+  ZOVListVal<ZOVFace_var> _patternFaces;    // of the last pattern representation
   ZOVBody_var _solid;                       // the solid of the last relimitation
   int _keepLocal = 0;                       // the thread body is left where it is computed
   int _patternMode = 0;

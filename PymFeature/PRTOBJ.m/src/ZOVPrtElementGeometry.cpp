@@ -71,6 +71,15 @@ ZOVPlane_var ZOVPrtGetElementPlane(ZOVBaseUnknown* iElement) {
   return face ? ZOVPlane_var(dynamic_cast<ZOVPlane*>(face->GetSurface())) : ZOVPlane_var();
 }
 
+int ZOVPrtGetElementFaceOrientation(ZOVBaseUnknown* iElement) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries(iElement, "ZOVFace"));
+  ZOVFace* face = faces && faces->Size() > 0 ? dynamic_cast<ZOVFace*>((*faces)[1].get()) : nullptr;
+  if (!face) return 0;
+  short orientation = 1;
+  face->GetSurface(&orientation);
+  return orientation < 0 ? -1 : 1;
+}
+
 ZOVLine_var ZOVPrtGetElementLine(ZOVBaseUnknown* iElement) {
   if (!iElement) return NULL_var;
   ZOVLine_var line(iElement);

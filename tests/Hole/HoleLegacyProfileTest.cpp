@@ -181,7 +181,9 @@ TEST(HoleLegacyProfile, TheOldCurvesGoToTheSlotsOfTheirNewLines) {
     Ext(old.hole)->RecordProfileReports(curves, lists, flags);
     for (size_t s = 0; s < 6; ++s) {
       EXPECT_EQ(c.slots[s] != 0, flags[s] != 0) << s;
-      if (c.slots[s]) EXPECT_EQ(c.slots[s], lists[s].Size() ? lists[s][1] : -1) << s;
+      if (c.slots[s]) {
+        EXPECT_EQ(c.slots[s], lists[s].Size() ? lists[s][1] : -1) << s;
+      }
     }
   }
 }

@@ -72,7 +72,9 @@ TEST(HoleTypeCreation, EachTypeMakesItsDimensionsInItsOrderAndItsMode) {
       ZOVISpecObject_var type = part.PartFactory()->CreateHoleType(c.code);
       ASSERT_TRUE(type != NULL_var);
       EXPECT_EQ(c.dimensions, Dimensions(type));
-      if (c.mode) EXPECT_EQ(0, Integer(type, c.mode));
+      if (c.mode) {
+        EXPECT_EQ(0, Integer(type, c.mode));
+      }
     }
     // The simple type and unknown codes have none.
     const int members = container->GetMemberCount();

@@ -363,13 +363,13 @@ void ParseCirc(ParseContext& ioContext, const StepReader& r, const json& j, Step
 // Staggered crowns: the odd ones turned further by the step given, or by half the angular step (a
 // formula, under the switch prt_pattern_stagger_half); a step given unties the half step.
 void ApplyStagger(Entry& e, const ZOVICircPatt_var& iCirc, const CircParams::Stagger& iStagger) {
-  iCirc->SetStaggerChoice(1);
   int half = 0;
-  if (iStagger.half) {
-    if (FAILED(iCirc->SetStaggerHalf(1)))
-      PartSession::SettingFailed(e, "StaggerHalf", "the half step needs the switch prt_pattern_stagger_half");
+  if (iStagger.half && FAILED(iCirc->SetStaggerHalf(1))) {
+    PartSession::SettingFailed(e, "StaggerHalf", "the half step needs the switch prt_pattern_stagger_half");
     return;
   }
+  iCirc->SetStaggerChoice(1);
+  if (iStagger.half) return;
   if (SUCCEEDED(iCirc->GetStaggerHalf(half)) && half == 1) iCirc->SetStaggerHalf(0);
   if (iStagger.step) Store(e, ZOVISpecObject_var(iCirc->GetStaggerStepParm().get()), *iStagger.step, "stagger step");
 }

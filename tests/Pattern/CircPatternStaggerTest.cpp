@@ -63,6 +63,24 @@ struct StaggerPart : pattfix::WithPlanes<padfix::PadPart> {
   void Set(ZOVISpecAttrKey* iKey, double iValue) { ZOVIParmAsStored_var(Held(iKey).get())->ValuateStored(iValue); }
 };
 
+// Five holes 60 apart on each crown, staggered, with both switches on.
+struct StaggeredPart : StaggerPart {
+  ZOVPrtSwitchOverride stagger{"prt_pattern_stagger", 1}, half{"prt_pattern_stagger_half", 1};
+  StaggeredPart() {
+    Holes(5, 60);
+    Circ()->SetStaggerChoice(1);
+  }
+};
+
+// The message of the last knowledge error reported; the errors are cleared.
+ZOVUnicodeString LastKnowledgeError() {
+  ZOVLifErrorManager* errors = ZOVLifErrorManager::Instance();
+  const int n = errors->GetErrorCount();
+  ZOVUnicodeString message = n > 0 ? errors->GetError(n)->GetNLSMessage() : ZOVUnicodeString();
+  errors->ClearErrors();
+  return message;
+}
+
 // The holes' axes in the result as (distance from the axis z, angle in degrees within [0, 360)),
 // sorted; every cylindrical face of radius 2.
 std::vector<std::pair<double, double>> HolePlaces(ZOVBody* iBody) {
@@ -155,11 +173,8 @@ TEST(CircPatternStagger, EachCopyTurnsByTheAngleThatPlacesIt) {
 // The half step is a formula of the angular step: it follows the step the restore derives the
 // number from, and goes when untied; a formula taken away by hand unties it too.
 TEST(CircPatternStagger, TheHalfStepFollowsTheAngularStep) {
-  ZOVPrtSwitchOverride stagger("prt_pattern_stagger", 1), half("prt_pattern_stagger_half", 1);
-  StaggerPart part;
-  part.Holes(5, 60);
+  StaggeredPart part;
   ZOVICircPatt_var circ = part.Circ();
-  circ->SetStaggerChoice(1);
   ASSERT_EQ(0, part.pattern->Update(NULL_var));
   gridfix::SetLevel(part.pattern, 130);
   ZOVISpecAttrAccess_var access(part.pattern.get());
@@ -244,11 +259,8 @@ TEST(CircPatternStagger, AttributesAndTheirAccessors) {
 // A half step the stagger step cannot take is reported and leaves the step as it was; a staggered
 // grid of one place fails as any other, the previous result kept.
 TEST(CircPatternStaggerErrors, RefusedValuesKeepThePreviousResult) {
-  ZOVPrtSwitchOverride stagger("prt_pattern_stagger", 1), half("prt_pattern_stagger_half", 1);
-  StaggerPart part;
-  part.Holes(5, 60);
+  StaggeredPart part;
   ZOVICircPatt_var circ = part.Circ();
-  circ->SetStaggerChoice(1);
   ZOVIVogParmFactory_var parms(static_cast<ZOVIContainer*>(part.Container()));
   ZOVIParmManipulator_var range = parms->CreateParmManipulator();
   range->SetRange(0, ZOVVog::True, 20, ZOVVog::True);
@@ -257,12 +269,8 @@ TEST(CircPatternStaggerErrors, RefusedValuesKeepThePreviousResult) {
   ZOVLifErrorManager::SetAvailable(1);
   ZOVLifErrorManager::Instance()->ClearErrors();
   EXPECT_EQ(E_FAIL, circ->SetStaggerHalf(1));
-  ZOVLifErrorManager* errors = ZOVLifErrorManager::Instance();
-  ASSERT_GE(errors->GetErrorCount(), 1);
   ZOVListValZOVUnicodeString none;
-  EXPECT_EQ(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", "PrtPattInp29", none),
-            errors->GetError(errors->GetErrorCount())->GetNLSMessage());
-  errors->ClearErrors();
+  EXPECT_EQ(ZOVMsgCatalog::BuildMessage("ZOVPrtErrorMsg", "PrtPattInp29", none), LastKnowledgeError());
   EXPECT_DOUBLE_EQ(10, circ->GetStaggerStep());
   int on = -1;
   EXPECT_EQ(S_OK, circ->GetStaggerHalf(on));

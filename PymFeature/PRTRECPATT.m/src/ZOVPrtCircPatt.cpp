@@ -200,7 +200,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     double shift = 0;  // degrees
     int pr = 1, pa = 1;
     bool IsItem(int i, int j) const { return staggered ? i == 0 && j == 0 : i == pr - 1 && j == pa - 1; }
-    int Crown(int i) const { return staggered ? i : i - (pr - 1); }  // crowns beyond the item's
+    int Crown(int i) const { return staggered ? i : i - (pr - 1); }  // counted from the item's
   };
   Places GetPlaces() {
     Places p;

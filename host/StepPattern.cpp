@@ -306,6 +306,11 @@ struct CircParams {
   std::optional<double> step, crownStep, angle;
   std::optional<std::pair<int, int>> itemAt;  // crown, place
   std::optional<bool> rotate, completeCrown;
+  struct Stagger {
+    std::optional<double> step;  // degrees
+    bool half = false;
+  };
+  std::optional<Stagger> stagger;
   std::optional<std::vector<std::pair<int, int>>> deactivate;
 };
 
@@ -329,6 +334,20 @@ void ReadCirc(ParseContext& ioContext, const StepReader& r, const json& j, CircP
   if (j.contains("item_at")) p.itemAt = ReadIntegers(r, j["item_at"], "\"item_at\"", 1);
   if (j.contains("rotate")) p.rotate = r.Bool(j["rotate"], "\"rotate\"");
   if (j.contains("complete_crown")) p.completeCrown = r.Bool(j["complete_crown"], "\"complete_crown\"");
+  if (j.contains("stagger")) {
+    const json& s = j["stagger"];
+    if (!s.is_object()) r.Fail("\"stagger\" must be { \"step\": deg } or { \"half\": true }");
+    r.OnlyKeys(s, {"step", "half"}, "\"stagger\"");
+    CircParams::Stagger stagger;
+    if (s.contains("half")) stagger.half = r.Bool(s["half"], "\"stagger\" half");
+    if (s.contains("step")) {
+      if (stagger.half) r.Fail("\"stagger\" takes a \"step\" or \"half\", not both");
+      const double a = r.Number(s["step"], "\"stagger\" step");
+      if (a < -360 || a > 360) r.Fail("\"stagger\" step must lie within one turn, in degrees");
+      stagger.step = a;
+    }
+    p.stagger = stagger;
+  }
   if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
 }
 
@@ -340,6 +359,20 @@ void ParseCirc(ParseContext& ioContext, const StepReader& r, const json& j, Step
   ReadCirc(ioContext, r, j, p);
   if (!p.step && !p.completeCrown.value_or(false)) r.Fail("missing \"step\" (or \"complete_crown\": true)");
   ioStep.data = std::move(p);
+}
+
+// Staggered crowns: the odd ones turned further by the step given, or by half the angular step (a
+// formula, under the switch prt_pattern_stagger_half); a step given unties the half step.
+void ApplyStagger(Entry& e, const ZOVICircPatt_var& iCirc, const CircParams::Stagger& iStagger) {
+  int half = 0;
+  if (iStagger.half && FAILED(iCirc->SetStaggerHalf(1))) {
+    PartSession::SettingFailed(e, "StaggerHalf", "the half step needs the switch prt_pattern_stagger_half");
+    return;
+  }
+  iCirc->SetStaggerChoice(1);
+  if (iStagger.half) return;
+  if (SUCCEEDED(iCirc->GetStaggerHalf(half)) && half == 1) iCirc->SetStaggerHalf(0);
+  if (iStagger.step) Store(e, ZOVISpecObject_var(iCirc->GetStaggerStepParm().get()), *iStagger.step, "stagger step");
 }
 
 void ApplyCirc(PartSession& ioPart, Entry& e, const Step& iStep, const CircParams& p, const Entry* iBefore,
@@ -386,6 +419,7 @@ void ApplyCirc(PartSession& ioPart, Entry& e, const Step& iStep, const CircParam
       if (p.rotate) circ->SetInstanceRotation(*p.rotate);
       if (p.completeCrown) circ->SetCompleteCrown(*p.completeCrown);
     }
+    if (p.stagger) ApplyStagger(e, circ, *p.stagger);
     if (p.deactivate) Deactivate(e, circ->GetSite(), CountsOf(circ), *p.deactivate);
   }
   ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
@@ -551,12 +585,12 @@ extern const StepKind kUserPatternStep{"userpattern",
 extern const StepKind kCircPatternStep{
     "circpattern",
     {"item", "items", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
-     "deactivate"},
+     "stagger", "deactivate"},
     &ParseCirc,
     &RunCirc,
     StepKind::kFeature,
     {"item", "items", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
-     "deactivate"},
+     "stagger", "deactivate"},
     &ParseSet<CircParams, ReadCirc>,
     &SetCirc};
 

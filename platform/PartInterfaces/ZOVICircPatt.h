@@ -56,7 +56,22 @@
   X(double, GetRadialLength, (), ())                                                               \
   X(double, GetAngularLength, (), ())                                                              \
   X(ZOVIVogParm_var, GetRadialLengthParm, (), ())                                                  \
-  X(ZOVIVogParm_var, GetAngularLengthParm, (), ())
+  X(ZOVIVogParm_var, GetAngularLengthParm, (), ())                                                  \
+  /* Staggered crowns (under the switch prt_pattern_stagger): the item's place is (0, 0), the odd  \
+     crowns turned further by the stagger step (degrees, against a negative angular step). The     \
+     stagger pattern is only kept. E_FAIL without attribute access; the half-step tie answers      \
+     E_FAIL while the switch prt_pattern_stagger_half is off. */                                   \
+  X(ZOVIVogParm_var, GetStaggerStepParm, (), ())                                                   \
+  X(double, GetStaggerStep, (), ())                                                                \
+  X(HRESULT, GetStaggerPatt, (int& oPattern), (oPattern))                                          \
+  X(HRESULT, SetStaggerPatt, (int iPattern), (iPattern))                                           \
+  X(HRESULT, GetStaggerChoice, (unsigned char& oOn), (oOn))                                        \
+  X(HRESULT, SetStaggerChoice, (unsigned char iOn), (iOn))                                         \
+  /* 1: the stagger step follows half the angular step ("a1*0.5"); 0 unties it; reads 0 once the   \
+     formula no longer drives the step. Other values E_FAIL (the attribute still written). */      \
+  X(HRESULT, GetStaggerHalf, (int& oOn), (oOn))                                                    \
+  X(HRESULT, SetStaggerHalf, (int iOn), (iOn))                                                     \
+  X(HRESULT, SetStaggerStepParm, (const ZOVIVogParm_var& iParm), (iParm))
 #define ZOVICircPatt_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVICircPatt_OPS(X)
 ZOVDeclareInterface(ZOVICircPatt, ZOVIShape, ZOVIShape_ALLOPS, ZOVICircPatt_OPS, "")
 

@@ -85,6 +85,8 @@
   X(CircPatternCompleteCrown, "CompleteCrown") X(CircPatternCombo1, "Combo1")                  \
   X(CircPatternCombo2, "Combo2")                                                               \
   X(CircPatternInstanceAngularSpacingList, "InstanceAngularSpacingList")                       \
+  X(CircPatternStaggerStep, "StaggerStep") X(CircPatternStaggerChoice, "StaggerChoice")       \
+  X(CircPatternStaggerPatt, "StaggerPatt") X(CircPatternStaggerHalf, "StaggerHalf")          \
   X(UserPatternItem, "Item") X(UserPatternListSpecItem, "ListSpecItem")                      \
   X(UserPatternListSpec, "ListSpec") X(UserPatternSite, "Site") X(UserPatternShape, "Shape")   \
   X(UserPatternDesignIntent, "DesignIntent") X(UserPatternAnchorPoint, "AnchorPoint")          \

@@ -152,3 +152,49 @@ TEST(PatternContexts, PlacedInTheGeometricalSetAtHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user pattern's surface form: a sheet repeated at two points beside it in context 1; a pattern
+// of volumes (itself a volume) in context 4, united with its copies.
+TEST(PatternContexts, TheUserSurfaceFormChoosesItsContextFromTheElement) {
+  for (bool volume : {false, true}) {
+    SCOPED_TRACE(volume ? "volume" : "surface");
+    ContextPart part;
+    ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 10, 10), 10);
+    ASSERT_EQ(0, pad->Update(NULL_var));
+    ZOVISpecObject_var element = part.Sheet();
+    if (volume) {
+      element = part.Row(part.InSet(ZOVLudDatumElements::CreateDatum(part.Container(), BodyOut(pad))), 2, 20, 4);
+      ASSERT_EQ(0, element->Update(NULL_var));
+    }
+    ZOVISketch_var points = part.Sketch();
+    points->OpenEdition(0);
+    for (double u : {45.0, volume ? 95.0 : 65.0}) {
+      const double uv[2] = {u, volume ? 5.0 : 0.0};
+      padfix::Draw(points)->CreatePoint(uv);
+    }
+    points->CloseEdition(0, 0);
+    ZOVListValZOVISpecObject_var positions;
+    positions.Append(ZOVISpecObject_var(points.get()));
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateSurfacicUserPatt(element, 1, positions, ZOVISpecObject_var());
+    ASSERT_TRUE(pattern);
+    EXPECT_EQ(ZOVIPrtPattern_var(pattern.get())->GetContext(), volume ? 4 : 1);
+    EXPECT_TRUE(FatherOf(pattern) && FatherOf(pattern)->IsEqual(part.set.get()));
+    const padfix::Failure failure = padfix::UpdateFailure(pattern);
+    ASSERT_EQ(failure.key, "") << failure.diagnostic;
+    ZOVBody* result = BodyOut(pattern);
+    ASSERT_TRUE(result);
+    if (volume) {
+      EXPECT_NEAR(Volume(result), 6000, 1e-6);
+      EXPECT_EQ(result->GetNbCells(3), 6);
+    } else {
+      EXPECT_EQ(result->GetNbCells(2), 3);
+      EXPECT_EQ(result->GetNbCells(3), 0);
+      EXPECT_NEAR(Area(result), 3 * 400, 1e-6);
+    }
+    EXPECT_NEAR(padfix::Box(result)[1], volume ? 125 : 75, 1e-6);
+  }
+}
+
+}  // namespace

@@ -120,6 +120,10 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"circpattern.json", 5, 3, 9000 * kPi - 40 * 59.9110518, 18},
       // The same slot six times about the disc's rim face: 9000 pi less six slots.
       {"circpatternaxis.json", 5, 1, 9000 * kPi - 60 * 59.9110518, 26},
+      // A disc r 40, 10 thick, a hole r 2 at radius 15 on two crowns 3 apart, five places 60 degrees
+      // apart: the crowns' holes overlap, then part when the second crown is turned by half a step,
+      // then overlap again at a stagger step of 0.
+      {"circpatternstagger.json", 5, 3, 16000 * kPi - 50 * (8 * kPi - (8 * std::acos(0.75) - 1.5 * std::sqrt(7.0))), 18},
       // The same plate and pocket copied to four points of a sketch (one 1 beyond the border), then
       // 6 deep, then to two top corners of the plate (vertices are not projected: the copies sit 3
       // higher and cut a quarter of the pocket 3 deep).
@@ -516,6 +520,12 @@ TEST(RecipeMalformed, OneLineNamesTheStepAndTheRunStops) {
       {"pattern items unknown", steps(sketch + ", " + pad + R"(, { "circpattern": "G", "items": ["Q"], "axis": "XY",
          "instances": 2, "step": 90 })"),
        "step 3 (circpattern): unknown feature \"Q\""},
+      {"circular stagger of both kinds", steps(sketch + ", " + pad + R"(, { "circpattern": "G", "item": "P", "axis": "XY",
+         "instances": 2, "step": 90, "stagger": { "step": 10, "half": true } })"),
+       "step 3 (circpattern): \"stagger\" takes a \"step\" or \"half\", not both"},
+      {"circular stagger beyond a turn", steps(sketch + ", " + pad + R"(, { "circpattern": "G", "item": "P", "axis": "XY",
+         "instances": 2, "step": 90, "stagger": { "step": 400 } })"),
+       "step 3 (circpattern): \"stagger\" step must lie within one turn, in degrees"},
       {"user pattern vertex without point", steps(sketch + ", " + pad + R"(, { "userpattern": "U", "item": "P",
          "positions": [ { "vertex": 1 } ] })"),
        "step 3 (userpattern): \"positions\" element 1 vertex point"},

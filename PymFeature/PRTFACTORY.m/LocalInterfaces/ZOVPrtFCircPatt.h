@@ -2,8 +2,8 @@
 #define ZOVPrtFCircPatt_h
 // Creation of circular patterns: instantiated, placed by its context, stamped, its item,
 // axis element, origin and axial sense written, its parameters made as children (crowns, places,
-// their steps and the item's place, AngleXY, the radial and angular lengths), its site, instance
-// rotation and complete crown.
+// their steps and the item's place, AngleXY, the radial and angular lengths, the stagger step), its
+// site, instance rotation and complete crown.
 #include "ZOVPrtFBase.h"
 #include "ZOVSpecTypes.h"
 

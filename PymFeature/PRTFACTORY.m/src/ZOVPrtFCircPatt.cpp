@@ -43,6 +43,11 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
                              ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularStep, 1.0), iCrowns.angularStep));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngleXY(),
                              ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iCrowns.angle));
+        // The stagger step starts at 10 degrees whatever the caller asks; it alone is skipped
+        // when the container makes no parameters.
+        if (parms)
+          ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternStaggerStep(),
+                               ZOVPrtFPattern::Stored(parms->CreateAngle(strStaggerAngle, 45.0), 10.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialLength(),
                              ZOVPrtFPattern::Stored(parms->CreateLength(strRadialLength, 1.0 * s), 20.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularLength(),

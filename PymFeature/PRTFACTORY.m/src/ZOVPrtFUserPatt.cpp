@@ -14,7 +14,7 @@ ZOVISpecObject_var ZOVPrtFUserPatt::GetStartUp(const ZOVIContainer_var& iContain
 
 ZOVISpecObject_var ZOVPrtFUserPatt::CreateUserPatt(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iItem,
                                                    int iCount, const ZOVListValZOVISpecObject_var& iPositions,
-                                                   const ZOVISpecObject_var& iStep) {
+                                                   const ZOVISpecObject_var& iStep, int iContext) {
   GetStartUp(iContainer);
   return ZOVPrtFPattern::Make(
       iContainer, strUserPattern, ZOVKeySetPym::GetKeyUserPatternDesignIntent(),
@@ -32,5 +32,6 @@ ZOVISpecObject_var ZOVPrtFUserPatt::CreateUserPatt(const ZOVIContainer_var& iCon
 
         ZOVIPrtFactory_var factory(iContainer.get());
         ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyUserPatternSite(), factory->CreateSite());
-      });
+      },
+      iItem, iContext);
 }

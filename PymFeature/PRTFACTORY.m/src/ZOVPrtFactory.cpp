@@ -456,6 +456,17 @@ ZOVISpecObject_var ZOVPrtFactory::CreateUserPatt(ZOVIPrtFactory_SO iItem, int iC
   return pattern;
 }
 
+// Patterns of surfaces (context 1) or of a volume (4).
+ZOVISpecObject_var ZOVPrtFactory::CreateSurfacicUserPatt(ZOVIPrtFactory_SO iItem, int iCount,
+                                                         const ZOVListValZOVISpecObject_var& iPositions,
+                                                         ZOVIPrtFactory_SO iStep) {
+  OpenCatalog();
+  ZOVISpecObject_var pattern = ZOVPrtFUserPatt().CreateUserPatt(Container(), iItem, iCount, iPositions, iStep,
+                                                                ZOVPrtFPattern::SurfaceContextOf(iItem));
+  DeclareKnowledgeType(pattern);
+  return pattern;
+}
+
 // A pattern of a list of features is not made yet: only the form without list answers.
 ZOVISpecObject_var ZOVPrtFactory::CreateUserPatt(ZOVIPrtFactory_SO iItem, int iCount,
                                                  const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep,
@@ -919,7 +930,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
 ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, const ZOVListValZOVISpecObject_var& iFeatures))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
-ZOVPrtNotMadeYet(CreateSurfacicUserPatt, (ZOVIPrtFactory_SO iItem, int iCount, const ZOVListValZOVISpecObject_var& iPositions, ZOVIPrtFactory_SO iStep))
 
 ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),
                       CreateScaling(iElement, iReference, iRatio), 0)

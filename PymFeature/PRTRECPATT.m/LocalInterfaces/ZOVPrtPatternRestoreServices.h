@@ -1,7 +1,8 @@
 #ifndef ZOVPrtPatternRestoreServices_h
 #define ZOVPrtPatternRestoreServices_h
-// What the parameter restores of the patterns share: stored values, spacing modes, the upkeep
-// of the site table and of the lists of instance spacings.
+// What the patterns and their parameter restores share: stored values, spacing modes, the
+// parameters tied by a ratio formula, the upkeep of the site table and of the lists of instance
+// spacings.
 #include <functional>
 
 #include "ZOVCallbackManager.h"
@@ -9,6 +10,8 @@
 #include "ZOVIPrtSite.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPrtKnowledgeServices.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVVogServices.h"
 
 namespace patternrestore {
 
@@ -26,11 +29,60 @@ inline double Stored(const ZOVISpecObject_var& iParm) {
   return stored ? stored->ValueStored() : 0.0;
 }
 
+// The whole number of steps in a length, truncated toward zero; a quotient that misses a whole
+// number only by the rounding of stored values (degrees and millimetres kept in radians and
+// metres) counts as that number.
+inline int WholeSteps(double iLength, double iStep) {
+  const double q = iLength / iStep;
+  return static_cast<int>(q + (q < 0 ? -1e-9 : 1e-9));
+}
+
 // The spacing mode the key's attribute holds; -1 when it holds none.
 inline int Mode(ZOVBaseUnknown* iPattern, ZOVISpecAttrKey* iKey) {
   ZOVISpecAttrAccess_var access(iPattern);
   if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return -1;
   return GetAttributeInteger(access, iKey);
+}
+
+// The formula making the target parameter follow the reference (ratio 1: "a1*1"; 0.5: "a1*0.5",
+// "-0.5*a1" of a negative reference); its failures are reported by the valuation service.
+inline HRESULT Tie(ZOVBaseUnknown* iPattern, ZOVISpecAttrKey* iReference, ZOVISpecAttrKey* iTarget, double iRatio) {
+  ZOVISpecAttrAccess_var access(iPattern);
+  ZOVIVogParm_var reference(GetHeldObject(access, iReference).get());
+  ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
+  ZOVISpecObject_var pattern(iPattern);
+  double ratio = iRatio;
+  return ComputeAndValuateParm(reference, target, ratio, pattern, 1);
+}
+
+// A tie chosen under a switch and recorded in the integer of iKey: 1 ties the target to the
+// reference, 0 takes the formula away, other values E_FAIL (the choice recorded all the same).
+// E_FAIL while the switch is off or without attribute access.
+inline HRESULT SetTie(ZOVBaseUnknown* iPattern, ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey,
+                      ZOVISpecAttrKey* iReference, ZOVISpecAttrKey* iTarget, double iRatio, int iOn) {
+  if (!ZOVPrtSwitch(iSwitch)) return E_FAIL;
+  ZOVISpecAttrAccess_var access(iPattern);
+  if (!access) return E_FAIL;
+  access->SetInteger(iKey, iOn);
+  if (iOn == 1) return Tie(iPattern, iReference, iTarget, iRatio);
+  if (iOn != 0) return E_FAIL;
+  ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
+  if (ZOVIVogRelation_var relation = target ? target->GetRelation() : ZOVIVogRelation_var())
+    ZOVVogServices::RemoveFromRelationSet(relation.get());
+  return S_OK;
+}
+
+// The recorded choice, 0 once the formula no longer drives the target; E_FAIL while the switch
+// is off, oOn unchanged without attribute access or recorded choice.
+inline HRESULT GetTie(ZOVBaseUnknown* iPattern, ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iTarget,
+                      int& oOn) {
+  if (!ZOVPrtSwitch(iSwitch)) return E_FAIL;
+  ZOVISpecAttrAccess_var access(iPattern);
+  if (!access) return S_OK;
+  if (access->TestAttributeValue(iKey)) oOn = access->GetInteger(iKey);
+  ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
+  if (oOn == 1 && target && !target->GetRelation()) oOn = 0;
+  return S_OK;
 }
 
 // The site's table resized to the pattern's present counts, written back when it changed.

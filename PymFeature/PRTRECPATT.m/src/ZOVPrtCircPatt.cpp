@@ -2,8 +2,8 @@
 // and turns, and its build (inputs checked, then the engine's replication of the item).
 //
 // The anchor point is the centre of the box of the item's own shape. A copy turned with its place
-// turns by the whole angle that places it, AngleXY included, so that it stays a rigid rotation of
-// the item about the axis.
+// turns by the whole angle that places it, AngleXY and the stagger step included, so that it stays
+// a rigid rotation of the item about the axis.
 #include <cmath>
 #include <memory>
 
@@ -22,6 +22,8 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternRestoreServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVTopology.h"
 
@@ -96,6 +98,48 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     return ZOVIVogParm_var(Held(ZOVKeySetPym::GetKeyCircPatternAngularLength()).get());
   }
 
+  // --- staggered crowns
+  ZOVIVogParm_var GetStaggerStepParm() {
+    return ZOVIVogParm_var(Held(ZOVKeySetPym::GetKeyCircPatternStaggerStep()).get());
+  }
+  double GetStaggerStep() { return HeldReal(ZOVKeySetPym::GetKeyCircPatternStaggerStep()); }
+  HRESULT GetStaggerPatt(int& oPattern) {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCircPatternStaggerPatt();
+    if (!access) return E_FAIL;
+    if (access->TestAttributeValue(key)) oPattern = access->GetInteger(key);
+    return S_OK;
+  }
+  HRESULT SetStaggerPatt(int iPattern) {
+    return SetAttributeInteger(Access(), ZOVKeySetPym::GetKeyCircPatternStaggerPatt(), iPattern);
+  }
+  HRESULT GetStaggerChoice(unsigned char& oOn) {
+    ZOVISpecAttrAccess_var access = Access();
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCircPatternStaggerChoice();
+    if (access) oOn = access->TestAttributeValue(key) && access->GetBoolean(key) ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT SetStaggerChoice(unsigned char iOn) {
+    ZOVISpecAttrAccess_var access = Access();
+    return access ? access->SetBoolean(ZOVKeySetPym::GetKeyCircPatternStaggerChoice(), iOn ? 1 : 0) : E_FAIL;
+  }
+  HRESULT GetStaggerHalf(int& oOn) {
+    return patternrestore::GetTie(GetSpecObject().get(), ZOVSwitch_prt_pattern_stagger_half,
+                                  ZOVKeySetPym::GetKeyCircPatternStaggerHalf(),
+                                  ZOVKeySetPym::GetKeyCircPatternStaggerStep(), oOn);
+  }
+  HRESULT SetStaggerHalf(int iOn) {
+    return patternrestore::SetTie(GetSpecObject().get(), ZOVSwitch_prt_pattern_stagger_half,
+                                  ZOVKeySetPym::GetKeyCircPatternStaggerHalf(),
+                                  ZOVKeySetPym::GetKeyCircPatternAngularStep(),
+                                  ZOVKeySetPym::GetKeyCircPatternStaggerStep(), 0.5, iOn);
+  }
+  HRESULT SetStaggerStepParm(const ZOVIVogParm_var& iParm) {
+    ZOVISpecAttrAccess_var access = Access();
+    if (!iParm || !access) return E_FAIL;
+    return access->SetSpecObject(ZOVKeySetPym::GetKeyCircPatternStaggerStep(), iParm.get(), 0);
+  }
+
   // --- ZOVIPrtCircPattern: the instance angular spacings of mode 4.
   HRESULT GetInstanceSpacing(int k, double& oAngle) {
     ZOVIParmAsStored_var stored(GetInstanceSpacingParm(k).get());
@@ -147,6 +191,35 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     return GetCompleteCrown() && n > 0 ? 360.0 / n : GetAngularStep();
   }
   bool Anchor(ZOVMathPoint& oAnchor) { return ItemBoxCentre(oAnchor); }
+
+  // The places of the grid: staggered (under the switch, when chosen) the item stands at (0, 0) and
+  // the odd crowns are turned further by the stagger step, against a negative angular step; else
+  // the item stands at (RadialPosition, AngularPosition).
+  struct Places {
+    bool staggered = false;
+    double shift = 0;  // degrees
+    int pr = 1, pa = 1;
+    bool IsItem(int i, int j) const { return staggered ? i == 0 && j == 0 : i == pr - 1 && j == pa - 1; }
+    int Crown(int i) const { return staggered ? i : i - (pr - 1); }  // counted from the item's
+  };
+  Places GetPlaces() {
+    Places p;
+    unsigned char chosen = 0;
+    if (ZOVPrtSwitch(ZOVSwitch_prt_pattern_stagger)) GetStaggerChoice(chosen);
+    p.staggered = chosen != 0;
+    if (p.staggered) {
+      p.shift = Step() < 0 ? -GetStaggerStep() : GetStaggerStep();
+    } else {
+      p.pr = GetRadialPosition();
+      p.pa = GetAngularPosition();
+    }
+    return p;
+  }
+  // The angle (degrees) of place (i, j) from R1.
+  double PlaceAngle(const Places& iPlaces, int i, int j) {
+    if (!iPlaces.staggered) return PlaceAngle(j);
+    return j * Step() + (i % 2 == 1 ? iPlaces.shift : 0.0);
+  }
 };
 
 ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
@@ -249,14 +322,14 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
   const ZOVMathVector r1 = Unit(std::cos(alpha) * u + std::sin(alpha) * w);
   const ZOVMathVector r2 = Unit(std::cos(alpha) * w - std::sin(alpha) * u);
   const double radial = GetRadialStep();
-  const int pr = GetRadialPosition(), pa = GetAngularPosition();
+  const Places places = GetPlaces();
 
   std::unique_ptr<ZOVMathGridOfVectors> grid(new ZOVMathGridOfVectors(nr, na));
   for (int i = 0; i < nr; ++i)
     for (int j = 0; j < na; ++j) {
-      if (i == pr - 1 && j == pa - 1) continue;  // the item's own place
-      const double rho = r + (i - (pr - 1)) * radial;
-      const double theta = PlaceAngle(j) * kDegree;
+      if (places.IsItem(i, j)) continue;  // the item's own place
+      const double rho = r + places.Crown(i) * radial;
+      const double theta = PlaceAngle(places, i, j) * kDegree;
       grid->SetVector(i, j, rho * (std::cos(theta) * r1 + std::sin(theta) * r2) - across);
     }
   return grid.release();
@@ -267,9 +340,9 @@ int ZOVPrtCircPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int j)
   ZOVMathLine axis;
   ZOVMathPoint a;
   if (!ComputeAxis(axis) || !Anchor(a)) return 0;
-  const int pr = GetRadialPosition(), pa = GetAngularPosition();
-  if (i == pr - 1 && j == pa - 1) return 0;
-  const double degrees = PlaceAngle(j) + GetAngleXY();
+  const Places places = GetPlaces();
+  if (places.IsItem(i, j)) return 0;
+  const double degrees = PlaceAngle(places, i, j) + GetAngleXY();
   if (degrees == 0) return 0;
   ioRotation = ZOVMathTransformation(ZOVMathLine(a, axis.GetDirection()), degrees * kDegree);
   return 1;

@@ -112,7 +112,7 @@ class ZOVPrtCircPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   void OnStep(int d) {
     ZOVISpecObject_var number, step, length;
     if (Tied(d, 2, number, step, length) && Stored(step) != 0.0) {
-      const int n = static_cast<int>(Stored(length) / Stored(step)) + 1;
+      const int n = patternrestore::WholeSteps(Stored(length), Stored(step)) + 1;
       ZOVIParmAsStored_var target(number.get());
       if (target && static_cast<int>(Stored(number)) != n) target->ValuateStored(n);
     }

@@ -18,6 +18,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternRestoreServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVVogServices.h"
 
@@ -111,20 +112,24 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   int GetFirstSpacingMode() { return Mode(ZOVKeySetPym::GetKeyRectPatternCombo1()); }
   int GetSecondSpacingMode() { return Mode(ZOVKeySetPym::GetKeyRectPatternCombo2()); }
   HRESULT GetIdenticalNbInst(int& oOn) {
-    return GetTie(ZOVSwitch_prt_pattern_iden_inst, ZOVKeySetPym::GetKeyRectPatternIdenticalNbInst(),
-                  ZOVKeySetPym::GetKeyRectPatternNb2(), oOn);
+    return patternrestore::GetTie(GetSpecObject().get(), ZOVSwitch_prt_pattern_iden_inst,
+                                  ZOVKeySetPym::GetKeyRectPatternIdenticalNbInst(), ZOVKeySetPym::GetKeyRectPatternNb2(),
+                                  oOn);
   }
   HRESULT SetIdenticalNbInst(int iOn) {
-    return SetTie(ZOVSwitch_prt_pattern_iden_inst, ZOVKeySetPym::GetKeyRectPatternIdenticalNbInst(),
-                  ZOVKeySetPym::GetKeyRectPatternNb1(), ZOVKeySetPym::GetKeyRectPatternNb2(), 1.0, iOn);
+    return patternrestore::SetTie(GetSpecObject().get(), ZOVSwitch_prt_pattern_iden_inst,
+                                  ZOVKeySetPym::GetKeyRectPatternIdenticalNbInst(), ZOVKeySetPym::GetKeyRectPatternNb1(),
+                                  ZOVKeySetPym::GetKeyRectPatternNb2(), 1.0, iOn);
   }
   HRESULT GetStaggerHalf(int& oOn) {
-    return GetTie(ZOVSwitch_prt_pattern_stagger_half, ZOVKeySetPym::GetKeyRectPatternStaggerHalf(),
-                  ZOVKeySetPym::GetKeyRectPatternStaggerStep(), oOn);
+    return patternrestore::GetTie(GetSpecObject().get(), ZOVSwitch_prt_pattern_stagger_half,
+                                  ZOVKeySetPym::GetKeyRectPatternStaggerHalf(),
+                                  ZOVKeySetPym::GetKeyRectPatternStaggerStep(), oOn);
   }
   HRESULT SetStaggerHalf(int iOn) {
-    return SetTie(ZOVSwitch_prt_pattern_stagger_half, ZOVKeySetPym::GetKeyRectPatternStaggerHalf(),
-                  ZOVKeySetPym::GetKeyRectPatternStep2(), ZOVKeySetPym::GetKeyRectPatternStaggerStep(), 0.5, iOn);
+    return patternrestore::SetTie(GetSpecObject().get(), ZOVSwitch_prt_pattern_stagger_half,
+                                  ZOVKeySetPym::GetKeyRectPatternStaggerHalf(), ZOVKeySetPym::GetKeyRectPatternStep2(),
+                                  ZOVKeySetPym::GetKeyRectPatternStaggerStep(), 0.5, iOn);
   }
   double GetLength1() { return HeldReal(ZOVKeySetPym::GetKeyRectPatternLength1()); }
   double GetLength2() { return HeldReal(ZOVKeySetPym::GetKeyRectPatternLength2()); }
@@ -191,10 +196,6 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
     if (!iParm || !access) return E_FAIL;
     return access->SetSpecObject(iKey, iParm.get(), 0);
   }
-  // A tie of the target parameter to the reference: iOn 1 makes the formula, 0 takes it away.
-  HRESULT SetTie(ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iReference, ZOVISpecAttrKey* iTarget,
-                 double iRatio, int iOn);
-  HRESULT GetTie(ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iTarget, int& oOn);
   ZOVISpecAttrKey* SpacingKey(int iDirection) {
     return iDirection == 1   ? ZOVKeySetPym::GetKeyRectPatternInstanceSpacingList1()
            : iDirection == 2 ? ZOVKeySetPym::GetKeyRectPatternInstanceSpacingList2()
@@ -302,36 +303,6 @@ ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {
     for (int j = 0; j < nb2; ++j)
       grid->SetVector(i, j, j == nb2 - 1 && pattern == 1 ? zero : (i * step1) * x1 + (j * step2 + shift) * x2);
   return grid.release();
-}
-
-HRESULT ZOVPrtRectPatt::SetTie(ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iReference,
-                               ZOVISpecAttrKey* iTarget, double iRatio, int iOn) {
-  if (!ZOVPrtSwitch(iSwitch)) return E_FAIL;
-  ZOVISpecAttrAccess_var access = Access();
-  if (!access) return E_FAIL;
-  access->SetInteger(iKey, iOn);
-  ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
-  if (iOn == 1) {
-    ZOVIVogParm_var reference(GetHeldObject(access, iReference).get());
-    ZOVISpecObject_var spec = GetSpecObject();
-    double ratio = iRatio;
-    return ComputeAndValuateParm(reference, target, ratio, spec, 1);
-  }
-  if (iOn != 0) return E_FAIL;
-  if (ZOVIVogRelation_var relation = target ? target->GetRelation() : ZOVIVogRelation_var())
-    ZOVVogServices::RemoveFromRelationSet(relation.get());
-  return S_OK;
-}
-
-HRESULT ZOVPrtRectPatt::GetTie(ZOVPrtSwitchId iSwitch, ZOVISpecAttrKey* iKey, ZOVISpecAttrKey* iTarget, int& oOn) {
-  if (!ZOVPrtSwitch(iSwitch)) return E_FAIL;
-  ZOVISpecAttrAccess_var access = Access();
-  if (!access) return S_OK;
-  if (access->TestAttributeValue(iKey)) oOn = access->GetInteger(iKey);
-  // The tie is gone once its formula no longer drives the parameter.
-  ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
-  if (oOn == 1 && target && !target->GetRelation()) oOn = 0;
-  return S_OK;
 }
 
 int ZOVPrtRectPatt::Build() {

@@ -75,7 +75,7 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     const double s = Stored(step), L = Stored(length);
     const int n = static_cast<int>(Stored(number));
     ZOVIParmAsStored_var target(number.get());
-    if ((n > 1 || stored > 1) && s != 0.0 && target) target->ValuateStored(static_cast<int>(L / s + 1));
+    if ((n > 1 || stored > 1) && s != 0.0 && target) target->ValuateStored(patternrestore::WholeSteps(L, s) + 1);
     return S_OK;
   }
 
@@ -148,12 +148,7 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   // The formula tying the target parameter to the reference (ratio 1: Nb2 follows Nb1; 0.5: the
   // stagger step follows half of Step2); its failures are reported by the valuation service.
   void Tie(ZOVISpecAttrKey* iReference, ZOVISpecAttrKey* iTarget, double iRatio) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVIVogParm_var reference(GetHeldObject(access, iReference).get());
-    ZOVIVogParm_var target(GetHeldObject(access, iTarget).get());
-    ZOVISpecObject_var pattern(GetImpl());
-    double ratio = iRatio;
-    ComputeAndValuateParm(reference, target, ratio, pattern, 1);
+    patternrestore::Tie(GetImpl(), iReference, iTarget, iRatio);
   }
 
   // The number and step of direction d (false when one is missing) and its length (may be null).

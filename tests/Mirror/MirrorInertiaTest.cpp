@@ -41,7 +41,9 @@ TEST(MirrorInertia, AMirrorReportsTheThreadMaterialItCopies) {
     if (c.listed) list.Append(hole);
     ZOVISpecObject_var mirror = c.listed ? part.PartFactory()->CreateMirror(plane, list) : part.PartFactory()->CreateMirror(plane);
     ASSERT_TRUE(mirror != NULL_var);
-    if (c.listed) ASSERT_EQ(1, ZOVIMirror_var(mirror.get())->SetDesignIntent(c.intent));
+    if (c.listed) {
+      ASSERT_EQ(1, ZOVIMirror_var(mirror.get())->SetDesignIntent(c.intent));
+    }
     ZOVIInertiaFtrContribution_var inertia(mirror.get());
     ASSERT_TRUE(inertia != NULL_var);
     double value = 5;

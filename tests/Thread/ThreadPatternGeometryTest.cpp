@@ -41,11 +41,7 @@ int BodiesIn(ZOVGeoFactory* iFactory) {
   return bodies.Size();
 }
 ZOVIPrtThreadStandard_var Standard(const ZOVISpecObject_var& iFeature) { return ZOVIPrtThreadStandard_var(iFeature.get()); }
-ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {
-  ZOVISpecObject_var table;
-  Standard(iFeature)->GetStandardTable(table);
-  return table;
-}
+using threadfix::TableOf;
 
 // A 60 x 60 x 20 block with a Ø5 hole 15 deep at (5, 5), tapped Ø6 over 12, and a 3 x 2 pattern of
 // it at 15.
@@ -117,16 +113,6 @@ TEST(ThreadPatternGeometry, EachInstanceOfAPatternedTappedHoleGetsItsSymbolicThr
 
 // Threads on the post, and translations of the body after them.
 struct ShaftPart : threadfix::ShaftBlock {
-  ZOVISpecObject_var Thread(double iDepth, const char* iStandard = "") {
-    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
-    ZOVIThread_var t(thread.get());
-    t->SetDepth(iDepth);
-    t->SetDiameter(0);
-    t->SetStandard(iStandard);
-    std::string diagnostic;
-    EXPECT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
-    return thread;
-  }
   // A translation of the body along x, made after the features so far.
   ZOVISpecObject_var Translate(double iLength) {
     ZOVILudFactory_var lud(static_cast<ZOVIContainer*>(part.Container()));

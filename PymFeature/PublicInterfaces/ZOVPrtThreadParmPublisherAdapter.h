@@ -1,8 +1,8 @@
 #ifndef ZOVPrtThreadParmPublisherAdapter_h
 #define ZOVPrtThreadParmPublisherAdapter_h
-// Base of the thread's knowledge publisher: an object published or withdrawn makes the feature's
-// technological results out of date, and its technological results start or stop watching it;
-// the children are the mechanical feature's.
+// Base of the knowledge publisher of a feature with technological results (thread, hole): an
+// object published or withdrawn makes the feature's technological results out of date, and its
+// technological results start or stop watching it; the children are the mechanical feature's.
 #include "ZOVMfOtherParmPublisherExt.h"
 
 class ZOV_EXPORT ZOVPrtThreadParmPublisherAdapter : public ZOVMfOtherParmPublisherExt {

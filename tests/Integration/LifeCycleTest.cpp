@@ -69,23 +69,10 @@ TEST(RemovalByType, ATypesOwnRemovalRunsDirectlyAndWithItsFather) {
   }
 }
 
-ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {
-  ZOVISpecObject_var table;
-  ZOVIPrtThreadStandard_var(iFeature.get())->GetStandardTable(table);
-  return table;
-}
+using threadfix::TableOf;
 
 // A Ø10 post on a block and threads on it; holes in the block.
 struct StandardPart : threadfix::ShaftBlock {
-  ZOVISpecObject_var Thread(const char* iStandard) {
-    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
-    ZOVIThread_var t(thread.get());
-    t->SetDepth(12);
-    t->SetDiameter(0);
-    t->SetStandard(iStandard);
-    EXPECT_EQ("", UpdateKey(thread));
-    return thread;
-  }
   // A threaded hole on the block's top face holding the standard's table.
   ZOVISpecObject_var TappedHole(const char* iStandard) {
     ZOVISpecObject_var hole = part.Hole(8, 8, 0, 5, 10);
@@ -93,15 +80,6 @@ struct StandardPart : threadfix::ShaftBlock {
     EXPECT_EQ(S_OK, ZOVIThreadManagement_var(hole.get())->SetThreadStandardByName(iStandard));
     EXPECT_TRUE(TableOf(hole) != NULL_var);
     return hole;
-  }
-  ZOVListValZOVISpecObject_var Tables() {
-    ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(part.Container()));
-    ZOVIPrtPart_var p(container->GetPart().get());
-    ZOVISpecAttrAccess_var access(p->GetAttributeHolder().get());
-    ZOVListValZOVISpecObject_var tables;
-    ZOVISpecAttrKey* key = access->GetAttrKey(strHole_ListDTable);
-    if (access->HasAttribute(key) && access->TestAttributeValue(key)) access->ListSpecObjects(key, tables);
-    return tables;
   }
 };
 
@@ -122,8 +100,8 @@ TEST(ThreadRemoval, ADefaultTableGoesWithTheLastThreadUsingIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StandardPart p;
-    ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
-    ZOVISpecObject_var other = c.second ? p.Thread("Metric_Thick_Pitch") : ZOVISpecObject_var();
+    ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
+    ZOVISpecObject_var other = c.second ? p.Thread(12, "Metric_Thick_Pitch") : ZOVISpecObject_var();
     ZOVISpecObject_var table = TableOf(thread);
     ASSERT_TRUE(table != NULL_var);
     ZOVIVogSheet_var sheet = ZOVIDesignTable_var(table.get())->GetSheet();
@@ -144,7 +122,7 @@ TEST(ThreadRemoval, ADefaultTableGoesWithTheLastThreadUsingIt) {
 
 TEST(ThreadRemoval, AThreadRemovedWithItsBodyTakesItsTable) {
   StandardPart p;
-  ZOVISpecObject_var thread = p.Thread("Metric_Thin_Pitch");
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thin_Pitch");
   ZOVISpecObject_var table = TableOf(thread);
   ASSERT_EQ(1, p.Tables().Size());
   ZOVISpecObject_var body = thread->GetFather();

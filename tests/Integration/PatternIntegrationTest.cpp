@@ -24,22 +24,9 @@
 
 namespace {
 
-// A 60 x 10 x 10 bar with a corner pocket, and patterns of the pocket.
-struct BarPart : pattfix::WithPlanes<padfix::PadPart> {
-  ZOVISpecObject_var bar, pocket, xy;
-  BarPart() {
-    bar = Pad(RectangleSketch(0, 0, 60, 10), 10);
-    pocket = Pocket(RectangleSketch(0, 0, 10, 10, 10), 5);
-    xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
-  }
-  ZOVISpecObject_var Rect() { return Grid(pocket, 3, 1, 20, 10); }
-  ZOVISpecObject_var Circ() {
-    return PartFactory()->CreateCircPatt(pocket, xy, ZOVISpecObject_var(), true, 1, 4, 0, 90, 1, 1, 0, true);
-  }
-  ZOVISpecObject_var User() {
-    ZOVListValZOVISpecObject_var positions;
-    return PartFactory()->CreateUserPatt(pocket, 1, positions, ZOVISpecObject_var());
-  }
+// The pocketed bar, its copies 20 apart, and new bodies.
+struct BarPart : pattfix::PocketBar {
+  BarPart() : PocketBar(20) {}
   // A new body of the part, its polarity PrtAdd.
   ZOVISpecObject_var Body() {
     ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(Container()));

@@ -23,22 +23,7 @@
 
 namespace {
 
-struct BehaviourPart : pattfix::WithPlanes<padfix::PadPart> {
-  ZOVISpecObject_var pocket, xy;
-  BehaviourPart() {
-    Pad(RectangleSketch(0, 0, 60, 10), 10);
-    pocket = Pocket(RectangleSketch(0, 0, 10, 10, 10), 5);
-    xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
-  }
-  ZOVISpecObject_var Rect() { return Grid(pocket, 3, 1, 10, 10); }
-  ZOVISpecObject_var Circ() {
-    return PartFactory()->CreateCircPatt(pocket, xy, ZOVISpecObject_var(), true, 1, 4, 0, 90, 1, 1, 0, true);
-  }
-  ZOVISpecObject_var User() {
-    ZOVListValZOVISpecObject_var positions;
-    return PartFactory()->CreateUserPatt(pocket, 1, positions, ZOVISpecObject_var());
-  }
-};
+using BehaviourPart = pattfix::PocketBar;
 
 TEST(PatternBehaviour, ContextGivesSolidShapeVolumeAndInputType) {
   const struct {

@@ -39,11 +39,7 @@ namespace {
 double Area(const ZOVBody* iBody) { return iBody ? ZOVDynMassProperties3D(iBody).GetWetArea() : -1.0; }
 double Area(ZOVFace* iFace) { return iFace ? iFace->GetArea() : -1.0; }
 ZOVIPrtThreadStandard_var Standard(const ZOVISpecObject_var& iFeature) { return ZOVIPrtThreadStandard_var(iFeature.get()); }
-ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {
-  ZOVISpecObject_var table;
-  Standard(iFeature)->GetStandardTable(table);
-  return table;
-}
+using threadfix::TableOf;
 
 
 TEST(ThreadPatternGeometry, EachInstanceOfAPatternedTappedHoleGetsItsSymbolicThread) {
@@ -85,16 +81,6 @@ TEST(ThreadPatternGeometry, EachInstanceOfAPatternedTappedHoleGetsItsSymbolicThr
 
 // Threads on the post, and translations of the body after them.
 struct ShaftPart : threadfix::ShaftBlock {
-  ZOVISpecObject_var Thread(double iDepth, const char* iStandard = "") {
-    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
-    ZOVIThread_var t(thread.get());
-    t->SetDepth(iDepth);
-    t->SetDiameter(0);
-    t->SetStandard(iStandard);
-    std::string diagnostic;
-    EXPECT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
-    return thread;
-  }
   // A translation of the body along x, made after the features so far.
   ZOVISpecObject_var Translate(double iLength) {
     ZOVILudFactory_var lud(static_cast<ZOVIContainer*>(part.Container()));

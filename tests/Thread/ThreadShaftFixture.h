@@ -1,15 +1,22 @@
 // A 40 x 40 x 20 block with a Ø10 post 20 high standing on it at (20, 20): the post's side is a
-// thread's support and its top the thread's limit.
+// thread's support and its top the thread's limit; threads on the post and the part's design tables
+// of thread standards.
 #ifndef ThreadShaftFixture_h
 #define ThreadShaftFixture_h
 
+#include <string>
 #include <vector>
 
 #include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIPattern.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVISketchFactory.h"
+#include "ZOVIThread.h"
 #include "ZOVMfBRepServices.h"
+#include "ZOVPrtStartUpNames.h"
 
 namespace threadfix {
 
@@ -28,6 +35,27 @@ struct ShaftBlock {
     EXPECT_EQ("", holefix::UpdateKey(post));
     support = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(25, 20, 30), 2);
     limit = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(20, 20, 40), 2);
+  }
+  // A thread of the depth on the standard (none for ""), updated.
+  ZOVISpecObject_var Thread(double iDepth, const char* iStandard = "") {
+    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
+    ZOVIThread_var t(thread.get());
+    t->SetDepth(iDepth);
+    t->SetDiameter(0);
+    t->SetStandard(iStandard);
+    std::string diagnostic;
+    EXPECT_EQ("", holefix::UpdateKey(thread, &diagnostic)) << diagnostic;
+    return thread;
+  }
+  // The part's list of design tables.
+  ZOVListValZOVISpecObject_var Tables() {
+    ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(part.Container()));
+    ZOVIPrtPart_var p(container->GetPart().get());
+    ZOVISpecAttrAccess_var access(p->GetAttributeHolder().get());
+    ZOVListValZOVISpecObject_var tables;
+    ZOVISpecAttrKey* key = access->GetAttrKey(strHole_ListDTable);
+    if (access->HasAttribute(key) && access->TestAttributeValue(key)) access->ListSpecObjects(key, tables);
+    return tables;
   }
   holefix::HolePart part{40, 20};
   ZOVISpecObject_var post, support, limit;
@@ -63,6 +91,13 @@ struct PatternedHole {
   ZOVISpecObject_var hole = part.Hole(5, 5, 0, 5, 15);
   ZOVISpecObject_var pattern;
 };
+
+// The standard table the thread or hole holds.
+inline ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecObject_var table;
+  ZOVIPrtThreadStandard_var(iFeature.get())->GetStandardTable(table);
+  return table;
+}
 
 }  // namespace threadfix
 

@@ -29,36 +29,8 @@ using namespace holefix;
 
 namespace {
 
-// A Ø10 post on a block, and threads on it.
-struct ShaftPart : threadfix::ShaftBlock {
-  // A thread of depth 12 on the standard, updated.
-  ZOVISpecObject_var Thread(const char* iStandard) {
-    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
-    ZOVIThread_var t(thread.get());
-    t->SetDepth(12);
-    t->SetDiameter(0);
-    t->SetStandard(iStandard);
-    std::string diagnostic;
-    EXPECT_EQ("", UpdateKey(thread, &diagnostic)) << diagnostic;
-    return thread;
-  }
-  // The part's list of design tables.
-  ZOVListValZOVISpecObject_var Tables() {
-    ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(part.Container()));
-    ZOVIPrtPart_var p(container->GetPart().get());
-    ZOVISpecAttrAccess_var access(p->GetAttributeHolder().get());
-    ZOVListValZOVISpecObject_var tables;
-    ZOVISpecAttrKey* key = access->GetAttrKey(strHole_ListDTable);
-    if (access->HasAttribute(key) && access->TestAttributeValue(key)) access->ListSpecObjects(key, tables);
-    return tables;
-  }
-};
-
-ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iFeature) {
-  ZOVISpecObject_var table;
-  ZOVIPrtThreadStandard_var(iFeature.get())->GetStandardTable(table);
-  return table;
-}
+using ShaftPart = threadfix::ShaftBlock;
+using threadfix::TableOf;
 
 ZOVIVogSheet_var SheetOf(const ZOVISpecObject_var& iTable) {
   ZOVIDesignTable_var table(iTable.get());
@@ -110,7 +82,7 @@ const char kInchXml[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST(ThreadStandardTables, AThreadOnAStandardHoldsThePartsTableOfIt) {
   ShaftPart p;
-  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
   ZOVIPrtThreadStandard_var ts(thread.get());
   ZOVISpecObject_var table = TableOf(thread);
   ASSERT_TRUE(table != NULL_var);
@@ -134,7 +106,7 @@ TEST(ThreadStandardTables, AThreadOnAStandardHoldsThePartsTableOfIt) {
   double internal = 0;
   ZOVIThread_var(thread.get())->GetInternalDiameter(internal);
   EXPECT_NEAR(8.376, internal, 1e-9);
-  ZOVISpecObject_var second = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var second = p.Thread(12, "Metric_Thick_Pitch");
   EXPECT_TRUE(TableOf(second).get() == table.get());
   EXPECT_EQ(1, p.Tables().Size());
 
@@ -168,7 +140,7 @@ TEST(ThreadStandardTables, AThreadOnAStandardHoldsThePartsTableOfIt) {
 
 TEST(ThreadStandardTables, SizesAreFoundByRowDesignationOrDiameter) {
   ShaftPart p;
-  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
   ZOVIPrtThreadStandard_var ts(thread.get());
   ts->CreateUserDesignTable("", "User_Thread");
   ZOVISpecObject_var coarse = TableOf(thread), user;
@@ -224,7 +196,7 @@ TEST(ThreadStandardTables, SizesAreFoundByRowDesignationOrDiameter) {
 TEST(ThreadStandardTables, DrawingsAndUnitsFollowTheStandardsHeadings) {
   ShaftPart p;
   // The user standard asks drawings to show the description; the coarse one does not.
-  ZOVISpecObject_var user = p.Thread("User_Thread");
+  ZOVISpecObject_var user = p.Thread(12, "User_Thread");
   ZOVIThread_var(user.get())->SetDescription("M10.5");
   ZOVIPrtThreadStandard_var ts(user.get());
   EXPECT_EQ("DESC_IN_DRAFTING", SheetOf(TableOf(user))->CellAsString(1, 5).str());
@@ -257,7 +229,7 @@ TEST(ThreadStandardTables, DrawingsAndUnitsFollowTheStandardsHeadings) {
 
 TEST(ThreadStandardTables, ThePartTellsUserTablesFromDefaultOnes) {
   ShaftPart p;
-  ZOVISpecObject_var thread = p.Thread("Metric_Thin_Pitch");
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thin_Pitch");
   ZOVIPrtThreadStandard_var ts(thread.get());
   ts->CreateUserDesignTable("", "User_Thread");  // a standard file's: a default standard
   {
@@ -285,7 +257,7 @@ TEST(ThreadStandardTables, ThePartTellsUserTablesFromDefaultOnes) {
 
 TEST(ThreadStandardTables, AStandardTypeOfAnotherUnitIsReportedAndAShaftWithoutItsSizeLeavesIt) {
   ShaftPart p;
-  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
   ZOVIPrtThreadStandard_var ts(thread.get());
   {
     OwnStandard own("MyThreads", kInchXml);
@@ -321,7 +293,7 @@ TEST(ThreadStandardTables, AStandardTypeOfAnotherUnitIsReportedAndAShaftWithoutI
 
 TEST(ThreadStandardTables, ATableInUseIsNotRemoved) {
   ShaftPart p;
-  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
   ZOVIPrtThreadStandard_var ts(thread.get());
   ts->CreateUserDesignTable("", "User_Thread");
   ZOVISpecObject_var user;
@@ -354,7 +326,7 @@ TEST(ThreadStandardTables, ATableInUseIsNotRemoved) {
 
 TEST(ThreadStandardTables, ATableTakesAnotherFileOfItsOwnStandardOnly) {
   ShaftPart p;
-  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
   ZOVIPrtThreadStandard_var ts(thread.get());
   ZOVISpecObject_var table = TableOf(thread);
   const std::string before = SheetOf(table)->GetFilePath().str();
@@ -377,12 +349,12 @@ TEST(ThreadStandardTables, ATableTakesAnotherFileOfItsOwnStandardOnly) {
 
 TEST(ThreadStandardTables, ADefaultTableLeavesThePartWithItsLastThread) {
   ShaftPart p;
-  ZOVISpecObject_var first = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var first = p.Thread(12, "Metric_Thick_Pitch");
   ZOVISpecObject_var table = TableOf(first);
   ZOVIPrtThreadStandard_var ts(first.get());
   unsigned char flag = 7;
   // Used by two threads: never cleaned.
-  ZOVISpecObject_var second = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var second = p.Thread(12, "Metric_Thick_Pitch");
   EXPECT_EQ(E_FAIL, ts->CleanDefaultStandardInPart(table, flag));
   EXPECT_EQ(0, flag);
   // The second thread moves to the fine standard: the coarse one stays for the first.
@@ -415,8 +387,8 @@ TEST(ThreadStandardTables, ADefaultTableLeavesThePartWithItsLastThread) {
 
 TEST(ThreadStandardTables, ACopiedThreadTakesTheTableOfItsNewPart) {
   ShaftPart from, to;
-  ZOVISpecObject_var source = from.Thread("Metric_Thick_Pitch");
-  ZOVISpecObject_var target = to.Thread("");
+  ZOVISpecObject_var source = from.Thread(12, "Metric_Thick_Pitch");
+  ZOVISpecObject_var target = to.Thread(12, "");
   ZOVIPrtThreadStandard_var ts(target.get());
   ts->RerouteThreadStandardInNewPart(TableOf(source));
   ZOVISpecObject_var table = TableOf(target);
@@ -446,7 +418,7 @@ TEST(ThreadStandardTables, AnOldMetricDescriptionGainsItsPitch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.standard) + " " + c.description);
     ShaftPart p;
-    ZOVISpecObject_var thread = p.Thread(c.standard);
+    ZOVISpecObject_var thread = p.Thread(12, c.standard);
     ZOVIThread_var t(thread.get());
     t->SetDescription(c.description);
     t->SetPitch(c.pitch);
@@ -459,7 +431,7 @@ TEST(ThreadStandardTables, AnOldMetricDescriptionGainsItsPitch) {
 
 TEST(ThreadStandardTables, ThreadsAndThreadedHolesAreThreadable) {
   ShaftPart p;
-  ZOVISpecObject_var thread = p.Thread("");
+  ZOVISpecObject_var thread = p.Thread(12, "");
   ZOVISpecObject_var hole = p.part.Hole(5, 5, 0, 6, 5);
   EXPECT_TRUE(ZOVIPrtThreadable_var(thread.get()) != NULL_var);
   EXPECT_TRUE(ZOVIPrtThreadable_var(hole.get()) == NULL_var);
@@ -488,7 +460,7 @@ TEST(ThreadStandardTables, ThreadsAndThreadedHolesAreThreadable) {
 
 TEST(ThreadStandardTables, AThreadChangesItsStandardByName) {
   ShaftPart p;
-  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
   ZOVIThreadManagement_var management(thread.get());
   ASSERT_TRUE(management != NULL_var);
   ZOVISpecObject_var coarse = TableOf(thread);
@@ -527,8 +499,8 @@ TEST(ThreadStandardTables, AThreadChangesItsStandardByName) {
 
 TEST(ThreadStandardTables, AnInstantiatedThreadKeepsItsOwnPartsTable) {
   ShaftPart from, to;
-  ZOVISpecObject_var source = from.Thread("Metric_Thin_Pitch");
-  ZOVISpecObject_var target = to.Thread("");
+  ZOVISpecObject_var source = from.Thread(12, "Metric_Thin_Pitch");
+  ZOVISpecObject_var target = to.Thread(12, "");
   ZOVIPrtThreadStandard_var ts(target.get());
   // Within its part, nothing changes.
   ZOVIMechanicalInstanciate_var(source.get())->PostInstanciate(nullptr);
@@ -606,7 +578,7 @@ TEST(ThreadStandardTables, TheServicesMakeReadAndRemoveAPartsTableOfAFile) {
   EXPECT_EQ(E_FAIL, services->ListThreadDesignations("Metric_Thin_Pitch.xml", pad, designations));
 
   // A thread holding the table keeps it; once it lets go the table leaves the part.
-  ZOVISpecObject_var thread = p.Thread("Metric_Thick_Pitch");
+  ZOVISpecObject_var thread = p.Thread(12, "Metric_Thick_Pitch");
   ASSERT_TRUE(TableOf(thread).get() == p.Tables()[1].get());
   EXPECT_EQ(1, services->RemoveDesignTableOfFile("Metric_Thick_Pitch.xml", pad));
   EXPECT_EQ(1, p.Tables().Size());

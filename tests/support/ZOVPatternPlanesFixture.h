@@ -2,6 +2,8 @@
 //
 //   struct MyPart : pattfix::WithPlanes<padfix::PadPart> {};
 //   ZOVISpecObject_var pattern = part.Grid(pocket, 3, 2, 10, 10);   // 3 x 2, the item's place first
+//
+// and a pocketed bar with a pattern of the pocket of each type (PocketBar).
 #ifndef ZOVPatternPlanesFixture_h
 #define ZOVPatternPlanesFixture_h
 
@@ -27,6 +29,26 @@ struct WithPlanes : Part {
   ZOVISpecObject_var Grid(const ZOVISpecObject_var& iItem, int n1, int n2, double s1, double s2) {
     ZOVISpecObject_var xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
     return this->PartFactory()->CreateRectPatt(iItem, xy, xy, true, true, n1, n2, s1, s2, 1, 1, 0);
+  }
+};
+
+// A 60 x 10 x 10 bar with a 10 x 10 pocket 5 deep at a corner, and patterns of the pocket: three
+// copies along X iStep apart, four a quarter turn apart, and a user pattern without positions.
+struct PocketBar : WithPlanes<padfix::PadPart> {
+  ZOVISpecObject_var bar, pocket, xy;
+  double step;
+  explicit PocketBar(double iStep = 10) : step(iStep) {
+    bar = Pad(RectangleSketch(0, 0, 60, 10), 10);
+    pocket = Pocket(RectangleSketch(0, 0, 10, 10, 10), 5);
+    xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  }
+  ZOVISpecObject_var Rect() { return Grid(pocket, 3, 1, step, 10); }
+  ZOVISpecObject_var Circ() {
+    return PartFactory()->CreateCircPatt(pocket, xy, ZOVISpecObject_var(), true, 1, 4, 0, 90, 1, 1, 0, true);
+  }
+  ZOVISpecObject_var User() {
+    ZOVListValZOVISpecObject_var positions;
+    return PartFactory()->CreateUserPatt(pocket, 1, positions, ZOVISpecObject_var());
   }
 };
 

@@ -2,29 +2,13 @@
 
 #include "ZOVGmoInsertProceduralView.h"
 #include "ZOVIDescendants.h"
-#include "ZOVILudTool.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVMecModServices.h"
-
-namespace {
-
-ZOVISpecObject_var AsSet(const ZOVISpecObject_var& iObject) {
-  return iObject && ZOVILudTool_var(iObject.get()) ? iObject : ZOVISpecObject_var();
-}
-
-int KindOf(const ZOVISpecObject_var& iSet) {
-  int kind = 1;
-  if (ZOVILudTool_var tool = ZOVILudTool_var(iSet.get())) tool->GetToolKind(kind);
-  return kind;
-}
-
-bool IsHybridBody(const ZOVISpecObject_var& iSet) { return iSet && iSet->IsSubTypeOf("HybridBody"); }
-
-}  // namespace
+#include "ZOVPrtSetServices.h"
 
 int ZOVPrtFShapeInsertion::InsertShapeFeature(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iFeature,
                                               int iContext) {
@@ -44,32 +28,33 @@ int ZOVPrtFShapeInsertion::InsertShapeFeature(const ZOVISpecObject_var& iElement
   }
 
   if (!iElement) {
-    ZOVISpecObject_var tool = AsSet(part ? part->GetCurrentTool() : ZOVISpecObject_var());
+    ZOVISpecObject_var tool = ZOVPrtSetServices::AsSet(part ? part->GetCurrentTool() : ZOVISpecObject_var());
     ZOVIDescendants_var children(tool.get());
     if (!children) return 0;
-    const bool chained = KindOf(tool) == 1 || IsHybridBody(tool);
+    const bool chained = ZOVPrtSetServices::KindOf(tool) == 1 || ZOVPrtSetServices::IsHybridBody(tool);
     children->AddChild(iFeature.get());
     if (!chained) return 0;
-    const int p = AsSet(current) ? children->GetChildrenCount() : (current ? children->GetPosition(current.get()) : 0);
+    const int p = ZOVPrtSetServices::AsSet(current) ? children->GetChildrenCount()
+                                                    : (current ? children->GetPosition(current.get()) : 0);
     if (p) children->SetPosition(iFeature.get(), p + 1);
     if (management) management->SetCurrentFeature(iFeature.get());
     return 0;
   }
 
   // The destination set.
-  ZOVISpecObject_var set = AsSet(current);
-  if (!set && current) set = AsSet(current->GetFather());
-  if (!set) set = AsSet(iElement->GetFather());
+  ZOVISpecObject_var set = ZOVPrtSetServices::AsSet(current);
+  if (!set && current) set = ZOVPrtSetServices::AsSet(current->GetFather());
+  if (!set) set = ZOVPrtSetServices::AsSet(iElement->GetFather());
   if (!set) {
     set = ZOVGmoInsertProceduralView::CreateLudTool(container.get(), 0, ZOVUnicodeString(), 0);
     if (set && part) part->SetCurrentTool(set.get());
   }
-  if (set && ZOVMecModServices::IsPrivateLudTool(set.get())) set = AsSet(set->GetFather());
+  if (set && ZOVMecModServices::IsPrivateLudTool(set.get())) set = ZOVPrtSetServices::AsSet(set->GetFather());
   int kind = 1, p = 0;
   bool hybrid = false;
   if (set) {
-    kind = KindOf(set);
-    hybrid = IsHybridBody(set);
+    kind = ZOVPrtSetServices::KindOf(set);
+    hybrid = ZOVPrtSetServices::IsHybridBody(set);
     ZOVIDescendants_var children(set.get());
     if ((kind == 1 || hybrid) && children && current) p = children->GetPosition(current.get());
   }

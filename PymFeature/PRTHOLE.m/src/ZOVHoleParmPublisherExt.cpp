@@ -3,13 +3,12 @@
 // published or withdrawn makes the hole's technological results out of date. Visitors also see the
 // literal parameters of the hole and of its type object while literal hole parameters are on. The
 // hole's comment and links are the publisher's.
-#include "ZOVITerTechResUpdateEvents.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVVogLiterals.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
-#include "ZOVMfOtherParmPublisherExt.h"
+#include "ZOVPrtThreadParmPublisherAdapter.h"
 
 namespace {
 
@@ -29,21 +28,12 @@ bool Holds(const ZOVListValZOVBaseUnknown_var& iList, ZOVBaseUnknown* iBase) {
 
 }  // namespace
 
-class ZOVHoleParmPublisherExt : public ZOVMfOtherParmPublisherExt {
+class ZOVHoleParmPublisherExt : public ZOVPrtThreadParmPublisherAdapter {
   ZOVDeclareClass;
 
  public:
-  HRESULT Append(ZOVBaseUnknown* iChild) override {
-    if (iChild) Inform(iChild, true);
-    return ZOVMfOtherParmPublisherExt::Append(iChild);
-  }
-  HRESULT RemoveChild(ZOVBaseUnknown* iChild) override {
-    if (iChild) Inform(iChild, false);
-    return ZOVMfOtherParmPublisherExt::RemoveChild(iChild);
-  }
-
   HRESULT VisitChildren(ZOVIVisitor* iVisitor, int iRecursive) override {
-    HRESULT rc = ZOVMfOtherParmPublisherExt::VisitChildren(iVisitor, iRecursive);
+    HRESULT rc = ZOVPrtThreadParmPublisherAdapter::VisitChildren(iVisitor, iRecursive);
     if (FAILED(rc) || !iVisitor || !ZOVPrtSwitch(ZOVSwitch_prt_newlit_hole)) return rc;
     rc = ZOVVog_VisitNewLitt(GetImpl(), iVisitor, 1, iRecursive);
     ZOVBaseUnknown_var type = Under(ZOVKeySetPym::GetKeyHoleTypeObject());
@@ -52,13 +42,13 @@ class ZOVHoleParmPublisherExt : public ZOVMfOtherParmPublisherExt {
   }
 
   HRESULT GetAllChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override {
-    HRESULT rc = ZOVMfOtherParmPublisherExt::GetAllChildren(iInterfaceName, ioList);
+    HRESULT rc = ZOVPrtThreadParmPublisherAdapter::GetAllChildren(iInterfaceName, ioList);
     RemoveObject(ioList, BaseOf(Profile()));
     return rc;
   }
 
   HRESULT GetDirectChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override {
-    HRESULT rc = ZOVMfOtherParmPublisherExt::GetDirectChildren(iInterfaceName, ioList);
+    HRESULT rc = ZOVPrtThreadParmPublisherAdapter::GetDirectChildren(iInterfaceName, ioList);
     ZOVBaseUnknown_var profile = Profile();
     if (ZOVBaseUnknown* base = BaseOf(profile); base && Holds(ioList, base)) {
       RemoveObject(ioList, base);
@@ -83,17 +73,8 @@ class ZOVHoleParmPublisherExt : public ZOVMfOtherParmPublisherExt {
     if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return ZOVBaseUnknown_var();
     return ZOVBaseUnknown_var(access->GetSpecObject(iKey).get());
   }
-  void Inform(ZOVBaseUnknown* iParameter, bool iAdded) {
-    ZOVForceCorrespondingTechnologicalResultsToBeRebuilt(GetImpl());
-    ZOVITerTechResUpdateEvents_var events(GetImpl());
-    if (!events) return;
-    if (iAdded)
-      events->SubscribeParameters(iParameter);
-    else
-      events->UnsubscribeParameters(iParameter);
-  }
 };
 
-ZOVImplementClass(ZOVHoleParmPublisherExt, DataExtension, ZOVMfOtherParmPublisherExt, "Hole");
+ZOVImplementClass(ZOVHoleParmPublisherExt, DataExtension, ZOVPrtThreadParmPublisherAdapter, "Hole");
 ZOVImplementBOA(ZOVIParmPublisher, ZOVHoleParmPublisherExt);
 ZOVImplementBOA(ZOVIAllowUserInfo, ZOVHoleParmPublisherExt);

@@ -13,7 +13,6 @@
 #include "ZOVIGeometricalElement.h"
 #include "ZOVILudPoint.h"
 #include "ZOVILudPointOnCurve.h"
-#include "ZOVILudTool.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIMfBRep.h"
@@ -35,6 +34,7 @@
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtMeasureServices.h"
+#include "ZOVPrtSetServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
@@ -167,20 +167,6 @@ bool IsVolume(ZOVBaseUnknown* iObject) {
 bool IsShape(ZOVBaseUnknown* iObject) {
   ZOVIMf3DBehavior_var behavior(iObject);
   return behavior && SUCCEEDED(behavior->IsAShape());
-}
-
-bool IsHybridBody(const ZOVISpecObject_var& iSet) { return iSet && iSet->IsSubTypeOf("HybridBody"); }
-
-int KindOf(const ZOVISpecObject_var& iSet) {
-  int kind = 1;
-  ZOVILudTool_var tool(iSet.get());
-  if (tool) tool->GetToolKind(kind);
-  return kind;
-}
-
-ZOVISpecObject_var AsSet(const ZOVBaseUnknown_var& iObject) {
-  ZOVILudTool_var tool(iObject.get());
-  return tool ? ZOVISpecObject_var(iObject.get()) : ZOVISpecObject_var();
 }
 
 }  // namespace
@@ -634,21 +620,21 @@ HRESULT ZOVPrtShapeUtilities::InsertIntoValidTool(const ZOVBaseUnknown_var& iRef
     }
     if (FAILED(behavior->IsAShape())) return E_FAIL;
 
-    ZOVISpecObject_var candidate = AsSet(ZOVBaseUnknown_var(current.get()));
+    ZOVISpecObject_var candidate = ZOVPrtSetServices::AsSet(current);
     if (candidate && ZOVMecModServices::IsPrivateLudTool(candidate))
       candidate = ZOVMfGraphServices::GetFirstPublicToolFather(current);
-    if (!candidate && current) candidate = AsSet(ZOVBaseUnknown_var(current->GetFather().get()));
+    if (!candidate && current) candidate = ZOVPrtSetServices::AsSet(current->GetFather());
     if (!candidate) {
       ZOVISpecObject_var referenceSpec(iReference.get());
-      if (referenceSpec) candidate = AsSet(ZOVBaseUnknown_var(referenceSpec->GetFather().get()));
+      if (referenceSpec) candidate = ZOVPrtSetServices::AsSet(referenceSpec->GetFather());
     }
     replaceReserved(candidate);
 
     int kind = 1, position = 0;
     bool hybrid = false;
     if (candidate) {
-      kind = KindOf(candidate);
-      hybrid = IsHybridBody(candidate);
+      kind = ZOVPrtSetServices::KindOf(candidate);
+      hybrid = ZOVPrtSetServices::IsHybridBody(candidate);
       if (hybrid && iMode == 4) return E_FAIL;
       if (hybrid && IsVolume(iReference)) return E_FAIL;
       if (kind == 1 || hybrid) {
@@ -659,7 +645,7 @@ HRESULT ZOVPrtShapeUtilities::InsertIntoValidTool(const ZOVBaseUnknown_var& iRef
       candidate = ZOVGmoInsertProceduralView::CreateLudTool(container, 0, ZOVUnicodeString(), 0);
       if (!candidate) return E_FAIL;
       if (part) part->SetCurrentTool(candidate);
-      kind = KindOf(candidate);
+      kind = ZOVPrtSetServices::KindOf(candidate);
     }
 
     ZOVIDescendants_var children(candidate.get());
@@ -681,8 +667,8 @@ HRESULT ZOVPrtShapeUtilities::InsertIntoValidTool(const ZOVBaseUnknown_var& iRef
       candidate = ZOVMfGraphServices::GetFirstPublicToolFather(candidate);
     replaceReserved(candidate);
     if (!candidate) return S_OK;
-    int kind = KindOf(candidate);
-    bool hybrid = IsHybridBody(candidate);
+    int kind = ZOVPrtSetServices::KindOf(candidate);
+    bool hybrid = ZOVPrtSetServices::IsHybridBody(candidate);
     if (hybrid && iMode == 4) return E_FAIL;
     ZOVIDescendants_var children(candidate.get());
     if (!children) return S_OK;
@@ -711,12 +697,12 @@ HRESULT ZOVPrtShapeUtilities::ValidateInsertion() {
   ZOVISlaveGeometry_var slave(input.get());
   ZOVISpecObject_var master;
   if (slave && slave->IsSlave(master) && master) input = ZOVBaseUnknown_var(master.get());
-  ZOVISpecObject_var set = AsSet(input);
+  ZOVISpecObject_var set = ZOVPrtSetServices::AsSet(input);
   if (!set) {
     ZOVISpecObject_var inputSpec(input.get());
-    if (inputSpec) set = AsSet(ZOVBaseUnknown_var(inputSpec->GetFather().get()));
+    if (inputSpec) set = ZOVPrtSetServices::AsSet(inputSpec->GetFather());
   }
-  if (set && (IsHybridBody(set) || KindOf(set) == 1))
+  if (set && (ZOVPrtSetServices::IsHybridBody(set) || ZOVPrtSetServices::KindOf(set) == 1))
     return ZOVMecModServices::ValidateInsertInShapeBody(feature, input, nullptr);
   return S_OK;
 }

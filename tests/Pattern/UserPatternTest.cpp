@@ -590,3 +590,81 @@ TEST(UserPatternEdit, CoherenceOfTheFeaturesAndTheirSketches) {
 }
 
 }  // namespace
+
+// The positions of a sketch keep their instance numbers when one is removed and another added: the
+// bottom of the copy at the third point is still found, named for instance 3, once the second
+// point is gone; the new point gets number 5, beyond the last.
+TEST(UserPatternNumbers, ACopyKeepsItsNumberWhenAnotherPositionGoes) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVListValZOVISpecObject_var start;
+  start.Append(part.Point(30, 30, 10));
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, start, ZOVISpecObject_var());
+  ZOVIUserPatt_var user = User(pattern);
+  ZOVISketch_var sketch = part.Sketch(ZOVMathPoint(0, 0, 0));
+  sketch->OpenEdition(0);
+  std::vector<ZOVBaseUnknown_var> points;
+  for (double x : {30.0, 50.0, 70.0, 90.0}) {
+    const double uv[2] = {x, 30};
+    points.push_back(ZOVBaseUnknown_var(padfix::Draw(sketch)->CreatePoint(uv).get()));
+  }
+  sketch->CloseEdition(0, 0);
+  ZOVISpecObject_var sketchSpec(sketch.get());
+  ASSERT_EQ(0, sketchSpec->Update(NULL_var));
+  ZOVListValZOVISpecObject_var only;
+  only.Append(sketchSpec);
+  ASSERT_EQ(user->SelectPositioningElements(only), 1);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const double pocketVolume = 36 * kPi;
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 5 * pocketVolume, 1e-5);
+
+  ZOVISpecAttrAccess_var access(pattern.get());
+  ZOVISpecAttrKey* numbersKey = ZOVKeySetPym::GetKeyUserPatternInstanceNumberList();
+  auto numbers = [&] {
+    std::vector<int> n;
+    for (int k = 1; k <= access->GetListSize(numbersKey); ++k) n.push_back(access->GetInteger(numbersKey, k));
+    return n;
+  };
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 4}));
+  ZOVISpecObject_var bottom = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(70, 30, 6), 2);
+  ASSERT_TRUE(bottom);
+  const std::string name = ZOVIMfBRep_var(bottom.get())->GetCellName().ConvertToChar();
+  EXPECT_NE(name.find("Inst(3,0)"), std::string::npos) << name;
+
+  // The second point removed.
+  sketch->OpenEdition(0);
+  ASSERT_EQ(padfix::Draw(sketch)->RemoveGeometry(points[1]), S_OK);
+  sketch->CloseEdition(0, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 4 * pocketVolume, 1e-5);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 3, 4}));
+  EXPECT_EQ(access->GetListSize(ZOVKeySetPym::GetKeyUserPatternVertexList()), 3);
+  ZOVListPtrZOVCell cells;
+  ASSERT_EQ(ZOVBRepDecode(bottom.get(), pattern.get(), cells), S_OK);
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_EQ(cells[1], padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(70, 30, 6)));
+  for (ZOVCell* c : cells) c->Release();
+
+  // A point added: the next number.
+  sketch->OpenEdition(0);
+  const double added[2] = {50, 50};
+  padfix::Draw(sketch)->CreatePoint(added);
+  sketch->CloseEdition(0, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 5 * pocketVolume, 1e-5);
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 3, 4, 5}));
+  ZOVISpecObject_var added5 = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(50, 50, 6), 2);
+  ASSERT_TRUE(added5);
+  const std::string name5 = ZOVIMfBRep_var(added5.get())->GetCellName().ConvertToChar();
+  EXPECT_NE(name5.find("Inst(5,0)"), std::string::npos) << name5;
+
+  // Through the engine object: a number for each position, skipping the one named.
+  ZOVListValZOVBaseUnknown_var positions;
+  int reference = 0;
+  ASSERT_EQ(user->GetPositions(positions, reference), S_OK);
+  ZOVRawCollint given;
+  ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->ComputeInstanceNumbers(positions, pattern, &given, -1), S_OK);
+  EXPECT_EQ(std::vector<int>(given.begin(), given.end()), (std::vector<int>{1, 3, 4, 5}));
+}

@@ -733,7 +733,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       if (!MovesAt(*grid, i, j, rotation)) continue;
       const int value = site ? site->GetValue(i, j) : -1;
       if (value == 0 || value == 5) continue;
-      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, new ZOVReportMergeInfo(i, j));
+      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, new ZOVReportMergeInfo(InstanceLabel(i, j), j));
     }
   if (site) site->ReleaseCache(1);
   if (instances.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));

@@ -27,6 +27,7 @@
 #include "ZOVIPrtSite.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPrtGenerToolServices.h"
 
 namespace {
 
@@ -667,4 +668,64 @@ TEST(UserPatternNumbers, ACopyKeepsItsNumberWhenAnotherPositionGoes) {
   ZOVRawCollint given;
   ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->ComputeInstanceNumbers(positions, pattern, &given, -1), S_OK);
   EXPECT_EQ(std::vector<int>(given.begin(), given.end()), (std::vector<int>{1, 3, 4, 5}));
+}
+
+// With one pattern for several features, a second item turns the pattern into a pattern of a list
+// with design intent and a generating tool: each position has its block of copies, and a block
+// stays with its position when another position goes.
+TEST(UserPatternNumbers, ASecondItemMakesTheGeneratingToolWhoseBlocksFollowThePositions) {
+  struct Switch {
+    Switch() { ZOVSetPrtSwitch(ZOVSwitch_prt_pattern_1n, 1); }
+    ~Switch() { ZOVSetPrtSwitch(ZOVSwitch_prt_pattern_1n, 0); }
+  } oneToN;
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var a = part.RoundPocket(10, 10), b = part.RoundPocket(10, 20);
+  ZOVListValZOVISpecObject_var start;
+  start.Append(part.Point(30, 30, 10));
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(a, 1, start, ZOVISpecObject_var());
+  ZOVIUserPatt_var user = User(pattern);
+  ZOVISketch_var sketch = part.Sketch(ZOVMathPoint(0, 0, 0));
+  sketch->OpenEdition(0);
+  std::vector<ZOVBaseUnknown_var> points;
+  for (double x : {30.0, 50.0, 70.0}) {
+    const double uv[2] = {x, 30};
+    points.push_back(ZOVBaseUnknown_var(padfix::Draw(sketch)->CreatePoint(uv).get()));
+  }
+  sketch->CloseEdition(0, 0);
+  ZOVISpecObject_var sketchSpec(sketch.get());
+  ASSERT_EQ(0, sketchSpec->Update(NULL_var));
+  ZOVListValZOVISpecObject_var only;
+  only.Append(sketchSpec);
+  ASSERT_EQ(user->SelectPositioningElements(only), 1);
+
+  EXPECT_FALSE(ZOVIPrtPattern_var(pattern.get())->GetIfPatternOfList());
+  ASSERT_EQ(user->ModifyItem(b), S_OK);
+  EXPECT_TRUE(ZOVIPrtPattern_var(pattern.get())->GetIfPatternOfList());
+  EXPECT_EQ(ZOVIPrtPattern_var(pattern.get())->GetIfDesignIntent(), 1);
+  ZOVListValZOVISpecObject_var items;
+  ZOVIPrtPattern_var(pattern.get())->GetItemList(items);
+  ASSERT_EQ(items.Size(), 2);
+  ZOVISpecObject_var tool;
+  ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->GetGenerTool(tool), S_OK);
+  ASSERT_TRUE(tool);
+
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const double pocketVolume = 36 * kPi;
+  // Two pockets at the item's place, two at each of the three points.
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 8 * pocketVolume, 1e-5);
+  const ZOVListValZOVISpecObject_var chain = ZOVPrtGenerToolServices::Chain(tool);
+  ASSERT_EQ(chain.Size(), 6);
+  const ZOVISpecObject_var third = chain[5], thirdB = chain[6];
+
+  sketch->OpenEdition(0);
+  ASSERT_EQ(padfix::Draw(sketch)->RemoveGeometry(points[1]), S_OK);
+  sketch->CloseEdition(0, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 6 * pocketVolume, 1e-5);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  const ZOVListValZOVISpecObject_var after = ZOVPrtGenerToolServices::Chain(tool);
+  ASSERT_EQ(after.Size(), 4);
+  EXPECT_TRUE(after[3]->IsEqual(third.get()));
+  EXPECT_TRUE(after[4]->IsEqual(thirdB.get()));
 }

@@ -609,6 +609,25 @@ HRESULT ZOVPrtUserPatt::ModifyItem(const ZOVISpecObject_var& iItem) {
     SetDesignIntent(0);
     return S_OK;
   }
+  unsigned char ofCurrentSolid = 0;
+  if (oneToN) GetIfPatternOfCurrentSolid(ofCurrentSolid);
+  if (oneToN && (GetContext() == 0 || GetContext() == 5) && !ofCurrentSolid) {
+    // A second feature: the pattern copies a list, through its generating tool.
+    SetDesignIntent(1);
+    ZOVISpecObject_var present;
+    if (SUCCEEDED(GetItemAttribute(present)) && present) access->SetSpecObject(listKey, present.get(), 0);
+    ZOVListValZOVISpecObject_var listed, features;
+    GetSpecListFromAttribute(access, listed, listKey);
+    for (const ZOVISpecObject_var& f : listed)
+      if (f && !IsSketch(f)) features.Append(f);
+    if (!Find(features, iItem)) {
+      access->UnsetAttributeValue(listKey);
+      features.Append(iItem);
+    }
+    if (!ZOVPrtGenerToolServices::GetGenerTool(GetSpecObject())) ZOVPrtGenerToolServices::NewGenerTool(GetSpecObject());
+    SetItemList(features);
+    return S_OK;
+  }
   SetItemAttribute(iItem);
   if (ZOVIMechanicalTool_var(iItem.get()) || ZOVIPrtPattern_var(iItem.get())) SetDesignIntent(0);
   return S_OK;

@@ -20,6 +20,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPrtGenerToolServices.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVRectPatternEdits.h"
 #include "ZOVRiserScene.h"
@@ -201,6 +202,9 @@ TEST(PatternGenerTool, TheFactorysListFormMakesTheGeneratingTool) {
   ZOVIPrism_var(scene.riser.get())->SetEndLength(20);
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
+  // Its copies stand on the body entering the pattern: in step with design intent 1, not with 0.
+  EXPECT_FALSE(ZOVPrtGenerToolServices::IsModeChanged(pattern, 1));
+  EXPECT_TRUE(ZOVPrtGenerToolServices::IsModeChanged(pattern, 0));
 
   ToolPart other;
   padfix::RiserScene otherScene(other);
@@ -209,6 +213,7 @@ TEST(PatternGenerTool, TheFactorysListFormMakesTheGeneratingTool) {
                                                                  ZOVListValZOVISpecObject_var());
   ASSERT_TRUE(plain);
   EXPECT_FALSE(ToolOf(plain));
+  EXPECT_FALSE(ZOVPrtGenerToolServices::IsModeChanged(plain, 1));
   EXPECT_EQ(ZOVIPrtPattern_var(plain.get())->GetIfDesignIntent(), 0);
 }
 

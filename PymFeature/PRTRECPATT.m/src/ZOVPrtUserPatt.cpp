@@ -891,6 +891,18 @@ bool Stands(const ZOVBaseUnknown_var& iRemembered, const ZOVBaseUnknown_var& iPo
   return found;
 }
 
+// The pattern's memory of its positions: both lists; "PrtInt5" without attribute access or children.
+struct Memory {
+  explicit Memory(const ZOVISpecObject_var& iPattern) : access(iPattern.get()), children(iPattern.get()) {
+    if (!access || !children) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  }
+  int Size(ZOVISpecAttrKey* iKey) const { return access->HasAttribute(iKey) ? access->GetListSize(iKey) : 0; }
+  ZOVISpecAttrAccess_var access;
+  ZOVIDescendants_var children;
+  ZOVISpecAttrKey* vertices = ZOVKeySetPym::GetKeyUserPatternVertexList();
+  ZOVISpecAttrKey* numbers = ZOVKeySetPym::GetKeyUserPatternInstanceNumberList();
+};
+
 }  // namespace
 
 bool ZOVPrtUserPatt::OnBRep() {
@@ -917,13 +929,12 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioP
     ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   }
   ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVIDescendants_var children(spec.get());
-  if (!access || !children) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  ZOVISpecAttrKey* verticesKey = ZOVKeySetPym::GetKeyUserPatternVertexList();
-  ZOVISpecAttrKey* numbersKey = ZOVKeySetPym::GetKeyUserPatternInstanceNumberList();
-  const int nV = access->HasAttribute(verticesKey) ? access->GetListSize(verticesKey) : 0;
-  int nI = access->HasAttribute(numbersKey) ? access->GetListSize(numbersKey) : 0;
+  const Memory memory(spec);
+  const ZOVISpecAttrAccess_var& access = memory.access;
+  const ZOVIDescendants_var& children = memory.children;
+  ZOVISpecAttrKey *verticesKey = memory.vertices, *numbersKey = memory.numbers;
+  const int nV = memory.Size(verticesKey);
+  int nI = memory.Size(numbersKey);
   // 3D elements: numbers beyond the remembered elements are dropped.
   if (space)
     for (; nI > nV; --nI) access->RemovePosition(numbersKey, nI);
@@ -991,13 +1002,11 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioP
 int ZOVPrtUserPatt::UpdateUserPatternVertices() {
   _labels.clear();
   ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVIDescendants_var children(spec.get());
-  if (!access || !children) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  ZOVISpecAttrKey* verticesKey = ZOVKeySetPym::GetKeyUserPatternVertexList();
-  ZOVISpecAttrKey* numbersKey = ZOVKeySetPym::GetKeyUserPatternInstanceNumberList();
-  const int nV = access->HasAttribute(verticesKey) ? access->GetListSize(verticesKey) : 0;
-  const int nI = access->HasAttribute(numbersKey) ? access->GetListSize(numbersKey) : 0;
+  const Memory memory(spec);
+  const ZOVISpecAttrAccess_var& access = memory.access;
+  const ZOVIDescendants_var& children = memory.children;
+  ZOVISpecAttrKey *verticesKey = memory.vertices, *numbersKey = memory.numbers;
+  const int nV = memory.Size(verticesKey), nI = memory.Size(numbersKey);
   ZOVListValZOVBaseUnknown_var positions;
   int reference = 0;
   if (FAILED(GetPositions(positions, reference))) return 0;

@@ -16,6 +16,9 @@ class ZOV_EXPORT ZOVPrtGenerToolServices {
   // the one before (which leaves the feature, its copies with it). Null, nothing changed, without
   // factory or attribute access.
   static ZOVISpecObject_var NewGenerTool(const ZOVISpecObject_var& iFeature);
+  // Whether the tool's copies no longer match the design intent: the first copy of its chain takes
+  // a body in while iDesignIntent is 0, or none while it is 1. No without tool or copy.
+  static bool IsModeChanged(const ZOVISpecObject_var& iFeature, int iDesignIntent);
   // The tool no longer held by the feature nor aggregated under it.
   static void RemoveGenerTool(const ZOVISpecObject_var& iFeature);
   // What copies of the list are made of: its features in tree order, each after the sketches it

@@ -56,6 +56,14 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The type's linear number of position (i, j); 0 for a position without number.
   virtual int LinearNumber(int i, int j);
   void PlaneToLinearIdentification(int i, int j, int& oK) { oK = LinearNumber(i, j); }
+  // The stable instance numbers of the positions (a user pattern's); E_FAIL for another pattern.
+  virtual HRESULT ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var&, const ZOVISpecObject_var&, ZOVRawCollint*,
+                                         int) {
+    return E_FAIL;
+  }
+  // The first index of the record of position (i, j)'s instance (its cells' "Inst(i,j)" names): i,
+  // a user pattern's stable number of the position.
+  virtual int InstanceLabel(int i, int) { return i; }
   void LinearToPlaneIdentification(int k, int& oI, int& oJ);
   // Instance numbers count the moving positions the site lets through, from 1 in scan order.
   int GetScopeIdentification(int iNumber, int& oI, int& oJ);

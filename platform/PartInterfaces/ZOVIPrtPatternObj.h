@@ -19,6 +19,12 @@
     (iFeature, ioSketches))                                                                               \
   X(HRESULT, ListSketchesOfFeature, (const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches), \
     (iFeature, ioSketches))                                                                               \
+  /* The stable instance numbers of a user pattern's positions, in their order, into ioNumbers (the \
+     number iSkip is not given); E_FAIL for another pattern. */                                        \
+  X(HRESULT, ComputeInstanceNumbers,                                                                      \
+    (ZOVListValZOVBaseUnknown_var & ioPositions, const ZOVISpecObject_var& iPattern, ZOVRawCollint* ioNumbers, \
+     int iSkip),                                                                                          \
+    (ioPositions, iPattern, ioNumbers, iSkip))                                                            \
   /* The feature no longer the item (the second: nor in the list); E_FAIL for a null feature. */        \
   X(HRESULT, RemoveItem, (const ZOVISpecObject_var& iFeature), (iFeature))                                \
   X(HRESULT, RemoveItemAndListSpec, (const ZOVISpecObject_var& iFeature), (iFeature))                     \

@@ -132,6 +132,9 @@ class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var&) { return E_FAIL; }
   HRESULT GetGenerTool(ZOVISpecObject_var&) { return E_FAIL; }
   HRESULT GetPatternKind(int&) { return E_NOTIMPL; }
+  HRESULT ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var&, const ZOVISpecObject_var&, ZOVRawCollint*, int) {
+    return E_NOTIMPL;
+  }
   HRESULT RemoveItem(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var&) { return E_NOTIMPL; }
   HRESULT GetInstanceSpacingList(ZOVListValZOVISpecObject_var&) { return E_NOTIMPL; }

@@ -27,6 +27,7 @@
 #include "ZOVIPrtSite.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPrtGenerToolServices.h"
 
 namespace {
 
@@ -80,6 +81,12 @@ struct UserPart : padfix::PadPart {
     ZOVISpecObject_var pattern = User(RoundPocket(10, 10), Points(iPoints, iZ));
     pattern->Update(NULL_var);
     return pattern;
+  }
+  // A user pattern of the item at the point (30, 30, 10).
+  ZOVISpecObject_var AtOnePoint(const ZOVISpecObject_var& iItem) {
+    ZOVListValZOVISpecObject_var points;
+    points.Append(Point(30, 30, 10));
+    return PartFactory()->CreateUserPatt(iItem, 1, points, ZOVISpecObject_var());
   }
   ZOVISpecObject_var User(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPoints) {
     ZOVListValZOVISpecObject_var positions;
@@ -252,9 +259,7 @@ TEST(UserPatternEdit, SketchesReplacingThePositioning) {
   UserPart part;
   part.Plate();
   ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
-  ZOVListValZOVISpecObject_var points;
-  points.Append(part.Point(30, 30, 10));
-  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, points, ZOVISpecObject_var());
+  ZOVISpecObject_var pattern = part.AtOnePoint(pocket);
   ZOVIUserPatt_var user = User(pattern);
   ASSERT_EQ(0, pattern->Update(NULL_var));
 
@@ -590,3 +595,176 @@ TEST(UserPatternEdit, CoherenceOfTheFeaturesAndTheirSketches) {
 }
 
 }  // namespace
+
+// The instance numbers the pattern remembers, in order.
+std::vector<int> Numbers(const ZOVISpecObject_var& iPattern) {
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternInstanceNumberList();
+  std::vector<int> n;
+  for (int k = 1; k <= access->GetListSize(key); ++k) n.push_back(access->GetInteger(key, k));
+  return n;
+}
+
+// A sketch of points at y = 30 on z = 0, updated, made the pattern's positioning: its vertices
+// remembered with their numbers. oPoints: the sketch's points.
+ZOVISketch_var PositionOnARow(UserPart& ioPart, const ZOVIUserPatt_var& iUser, const std::vector<double>& iXs,
+                              std::vector<ZOVBaseUnknown_var>& oPoints) {
+  ZOVISketch_var sketch = ioPart.Sketch(ZOVMathPoint(0, 0, 0));
+  sketch->OpenEdition(0);
+  for (double x : iXs) {
+    const double uv[2] = {x, 30};
+    oPoints.push_back(ZOVBaseUnknown_var(padfix::Draw(sketch)->CreatePoint(uv).get()));
+  }
+  sketch->CloseEdition(0, 0);
+  ZOVISpecObject_var sketchSpec(sketch.get());
+  EXPECT_EQ(0, sketchSpec->Update(NULL_var));
+  ZOVListValZOVISpecObject_var only;
+  only.Append(sketchSpec);
+  EXPECT_EQ(iUser->SelectPositioningElements(only), 1);
+  return sketch;
+}
+
+// The positions of a sketch keep their instance numbers when one is removed and another added: the
+// bottom of the copy at the third point is still found, named for instance 3, once the second
+// point is gone; the new point gets number 5, beyond the last.
+TEST(UserPatternNumbers, ACopyKeepsItsNumberWhenAnotherPositionGoes) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVISpecObject_var pattern = part.AtOnePoint(pocket);
+  ZOVIUserPatt_var user = User(pattern);
+  std::vector<ZOVBaseUnknown_var> points;
+  ZOVISketch_var sketch = PositionOnARow(part, user, {30, 50, 70, 90}, points);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const double pocketVolume = 36 * kPi;
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 5 * pocketVolume, 1e-5);
+
+  ZOVISpecAttrAccess_var access(pattern.get());
+  auto numbers = [&] { return Numbers(pattern); };
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 4}));
+  ZOVISpecObject_var bottom = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(70, 30, 6), 2);
+  ASSERT_TRUE(bottom);
+  const std::string name = ZOVIMfBRep_var(bottom.get())->GetCellName().ConvertToChar();
+  EXPECT_NE(name.find("Inst(3,0)"), std::string::npos) << name;
+
+  // The second point removed.
+  sketch->OpenEdition(0);
+  ASSERT_EQ(padfix::Draw(sketch)->RemoveGeometry(points[1]), S_OK);
+  sketch->CloseEdition(0, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 4 * pocketVolume, 1e-5);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 3, 4}));
+  EXPECT_EQ(access->GetListSize(ZOVKeySetPym::GetKeyUserPatternVertexList()), 3);
+  ZOVListPtrZOVCell cells;
+  ASSERT_EQ(ZOVBRepDecode(bottom.get(), pattern.get(), cells), S_OK);
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_EQ(cells[1], padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(70, 30, 6)));
+  for (ZOVCell* c : cells) c->Release();
+
+  // A point added: the next number.
+  sketch->OpenEdition(0);
+  const double added[2] = {50, 50};
+  padfix::Draw(sketch)->CreatePoint(added);
+  sketch->CloseEdition(0, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 5 * pocketVolume, 1e-5);
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 3, 4, 5}));
+  ZOVISpecObject_var added5 = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(50, 50, 6), 2);
+  ASSERT_TRUE(added5);
+  const std::string name5 = ZOVIMfBRep_var(added5.get())->GetCellName().ConvertToChar();
+  EXPECT_NE(name5.find("Inst(5,0)"), std::string::npos) << name5;
+
+  // Through the engine object: a number for each position, skipping the one named.
+  ZOVListValZOVBaseUnknown_var positions;
+  int reference = 0;
+  ASSERT_EQ(user->GetPositions(positions, reference), S_OK);
+  ZOVRawCollint given;
+  ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->ComputeInstanceNumbers(positions, pattern, &given, -1), S_OK);
+  EXPECT_EQ(std::vector<int>(given.begin(), given.end()), (std::vector<int>{1, 3, 4, 5}));
+}
+
+// With one pattern for several features, a second item turns the pattern into a pattern of a list
+// with design intent and a generating tool: each position has its block of copies, and a block
+// stays with its position when another position goes.
+TEST(UserPatternNumbers, ASecondItemMakesTheGeneratingToolWhoseBlocksFollowThePositions) {
+  struct Switch {
+    Switch() { ZOVSetPrtSwitch(ZOVSwitch_prt_pattern_1n, 1); }
+    ~Switch() { ZOVSetPrtSwitch(ZOVSwitch_prt_pattern_1n, 0); }
+  } oneToN;
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var a = part.RoundPocket(10, 10), b = part.RoundPocket(10, 20);
+  ZOVListValZOVISpecObject_var start;
+  start.Append(part.Point(30, 30, 10));
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(a, 1, start, ZOVISpecObject_var());
+  ZOVIUserPatt_var user = User(pattern);
+  std::vector<ZOVBaseUnknown_var> points;
+  ZOVISketch_var sketch = PositionOnARow(part, user, {30, 50, 70}, points);
+
+  EXPECT_FALSE(ZOVIPrtPattern_var(pattern.get())->GetIfPatternOfList());
+  ASSERT_EQ(user->ModifyItem(b), S_OK);
+  EXPECT_TRUE(ZOVIPrtPattern_var(pattern.get())->GetIfPatternOfList());
+  EXPECT_EQ(ZOVIPrtPattern_var(pattern.get())->GetIfDesignIntent(), 1);
+  ZOVListValZOVISpecObject_var items;
+  ZOVIPrtPattern_var(pattern.get())->GetItemList(items);
+  ASSERT_EQ(items.Size(), 2);
+  ZOVISpecObject_var tool;
+  ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->GetGenerTool(tool), S_OK);
+  ASSERT_TRUE(tool);
+
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const double pocketVolume = 36 * kPi;
+  // Two pockets at the item's place, two at each of the three points.
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 8 * pocketVolume, 1e-5);
+  const ZOVListValZOVISpecObject_var chain = ZOVPrtGenerToolServices::Chain(tool);
+  ASSERT_EQ(chain.Size(), 6);
+  const ZOVISpecObject_var third = chain[5], thirdB = chain[6];
+
+  sketch->OpenEdition(0);
+  ASSERT_EQ(padfix::Draw(sketch)->RemoveGeometry(points[1]), S_OK);
+  sketch->CloseEdition(0, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 6 * pocketVolume, 1e-5);
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  const ZOVListValZOVISpecObject_var after = ZOVPrtGenerToolServices::Chain(tool);
+  ASSERT_EQ(after.Size(), 4);
+  EXPECT_TRUE(after[3]->IsEqual(third.get()));
+  EXPECT_TRUE(after[4]->IsEqual(thirdB.get()));
+}
+
+// Points are remembered from the first build on: a point taken out of the positioning leaves its
+// entry, the others keep their numbers and the copy at the third keeps its name.
+TEST(UserPatternNumbers, PointsAreNumberedFromTheFirstBuild) {
+  UserPart part;
+  part.Plate();
+  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
+  ZOVISpecObject_var p2 = part.Point(50, 30, 10);
+  ZOVListValZOVISpecObject_var points;
+  points.Append(part.Point(30, 30, 10));
+  points.Append(p2);
+  points.Append(part.Point(70, 30, 10));
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, points, ZOVISpecObject_var());
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVISpecAttrAccess_var access(pattern.get());
+  auto numbers = [&] { return Numbers(pattern); };
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3}));
+  // Copies at points of the top face are lifted by 2 and cut 2 deep.
+  const double lifted = 9 * kPi * 2;
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 36 * kPi - 3 * lifted, 1e-5);
+  ZOVISpecObject_var bottom = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(70, 30, 8), 2);
+  ASSERT_TRUE(bottom);
+  EXPECT_NE(std::string(ZOVIMfBRep_var(bottom.get())->GetCellName().ConvertToChar()).find("Inst(3,0)"),
+            std::string::npos);
+
+  EXPECT_EQ(User(pattern)->SelectPositioningElement(p2), 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(access->GetListSize(ZOVKeySetPym::GetKeyUserPatternVertexList()), 2);
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 36 * kPi - 2 * lifted, 1e-5);
+  ZOVListPtrZOVCell cells;
+  ASSERT_EQ(ZOVBRepDecode(bottom.get(), pattern.get(), cells), S_OK);
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_EQ(cells[1], padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(70, 30, 8)));
+  for (ZOVCell* c : cells) c->Release();
+}

@@ -20,6 +20,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPrtGenerToolServices.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVRectPatternEdits.h"
 #include "ZOVRiserScene.h"
@@ -174,6 +175,46 @@ TEST(PatternGenerTool, AFailingCopyIsNamedAndTheResultKept) {
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_FALSE(ToolOf(pattern));
   EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 - 40 * kPi, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The factory's list form: the pattern made with its list, design intent and generating tool, as
+// the list set afterwards gives; an empty list, a pattern of the item alone.
+TEST(PatternGenerTool, TheFactorysListFormMakesTheGeneratingTool) {
+  ToolPart part;
+  padfix::RiserScene scene(part);
+  ZOVListValZOVISpecObject_var list;
+  list.Append(scene.pocket);
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(scene.pocket, part.PlaneXY(), ZOVISpecObject_var(),
+                                                                  true, true, 2, 1, 20, 0, 1, 1, 0, list);
+  ASSERT_TRUE(pattern);
+  ASSERT_TRUE(ToolOf(pattern));
+  EXPECT_EQ(ZOVIPrtPattern_var(pattern.get())->GetIfDesignIntent(), 1);
+  EXPECT_TRUE(ZOVIPrtPattern_var(pattern.get())->GetIfPatternOfList());
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000 - 80 * kPi, 1e-6);
+  std::vector<ZOVISpecObject_var> copies = FeatureCopies(pattern);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0]->GetReference(), scene.pocket);
+  ZOVIPrism_var(scene.riser.get())->SetEndLength(20);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 6000 - 120 * kPi, 1e-6);
+  // Its copies stand on the body entering the pattern: in step with design intent 1, not with 0.
+  EXPECT_FALSE(ZOVPrtGenerToolServices::IsModeChanged(pattern, 1));
+  EXPECT_TRUE(ZOVPrtGenerToolServices::IsModeChanged(pattern, 0));
+
+  ToolPart other;
+  padfix::RiserScene otherScene(other);
+  ZOVISpecObject_var plain = other.PartFactory()->CreateRectPatt(otherScene.pocket, other.PlaneXY(), ZOVISpecObject_var(),
+                                                                 true, true, 2, 1, 20, 0, 1, 1, 0,
+                                                                 ZOVListValZOVISpecObject_var());
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(ToolOf(plain));
+  EXPECT_FALSE(ZOVPrtGenerToolServices::IsModeChanged(plain, 1));
+  EXPECT_EQ(ZOVIPrtPattern_var(plain.get())->GetIfDesignIntent(), 0);
 }
 
 }  // namespace

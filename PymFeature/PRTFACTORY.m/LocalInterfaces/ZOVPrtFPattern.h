@@ -28,6 +28,11 @@ class ZOVPrtFPattern {
   // The context recorded on the pattern, then the pattern placed as a shape feature of that context
   // (ZOVPrtFShapeInsertion). Always 0.
   static int PlacePattern(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPattern, int iContext);
+  // A pattern made of one item turned into the pattern of the features listed: design intent 1, the
+  // features (in tree order, each after the sketches it uses from outside) listed, copied into a new
+  // generating tool, then the part's current feature. The pattern removed, NULL_var, when the
+  // features cannot be listed or copied.
+  static ZOVISpecObject_var MakeListed(const ZOVISpecObject_var& iPattern, const ZOVListValZOVISpecObject_var& iFeatures);
   // 4 for an element that is a volume, else 1.
   static int SurfaceContextOf(const ZOVISpecObject_var& iItem);
   // The parameter held under the key and aggregated (nothing for a null parameter).

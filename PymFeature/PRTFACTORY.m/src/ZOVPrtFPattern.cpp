@@ -5,7 +5,9 @@
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIMf3DBehavior2.h"
+#include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMecModServices.h"
@@ -90,4 +92,23 @@ ZOVIVogParm_var ZOVPrtFPattern::Stored(const ZOVIVogParm_var& iParm, double iSto
   ZOVIParmAsStored_var stored(iParm.get());
   if (stored) stored->ValuateStored(iStored);
   return iParm;
+}
+
+ZOVISpecObject_var ZOVPrtFPattern::MakeListed(const ZOVISpecObject_var& iPattern,
+                                              const ZOVListValZOVISpecObject_var& iFeatures) {
+  if (!iPattern || !iFeatures.Size()) return iPattern;
+  ZOVIPrtPatternObj_var object(iPattern.get());
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  ZOVIPattern_var query(iPattern.get());
+  if (!object || !pattern || !query || FAILED(object->SetListSpec(iFeatures)) || pattern->SetDesignIntent(1) != 1 ||
+      FAILED(query->RecreateGenerToolAttr())) {
+    if (ZOVIPrtProceduralView_var view = ZOVIPrtProceduralView_var(iPattern.get())) view->ExtractFromProceduralView();
+    ZOVISpecObject_var removed = iPattern;
+    ZOVPrtFRecipe::Remove(removed);
+    return ZOVISpecObject_var();
+  }
+  ZOVIPrtContainer_var container(iPattern->GetFeatContainer().get());
+  ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
+  if (management) management->SetCurrentFeature(iPattern.get());
+  return iPattern;
 }

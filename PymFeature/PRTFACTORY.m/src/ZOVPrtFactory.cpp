@@ -388,6 +388,26 @@ ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPr
   return pattern;
 }
 
+// A pattern of a list: made of the item, then turned into the pattern of the features.
+ZOVISpecObject_var ZOVPrtFactory::CreateRectPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1,
+                                                 ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1,
+                                                 int iNb2, double iStep1, double iStep2, int iNu, int iNv,
+                                                 double iAngle, const ZOVListValZOVISpecObject_var& iFeatures) {
+  return ZOVPrtFPattern::MakeListed(
+      CreateRectPatt(iItem, iLine1, iLine2, iSense1, iSense2, iNb1, iNb2, iStep1, iStep2, iNu, iNv, iAngle, 0),
+      iFeatures);
+}
+
+ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                 ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
+                                                 double iStepr, double iStepa, int iNr, int iNa, double iAngle,
+                                                 bool iInstanceRotation, bool iCompleteCrown,
+                                                 ZOVIPrtFactory_LIST iFeatures) {
+  return ZOVPrtFPattern::MakeListed(CreateCircPatt(iItem, iDirection, iOrigin, iAxialSense, iNbr, iNba, iStepr, iStepa,
+                                                   iNr, iNa, iAngle, iInstanceRotation, iCompleteCrown, 0),
+                                    iFeatures ? *iFeatures : ZOVListValZOVISpecObject_var());
+}
+
 // Circular patterns
 
 ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
@@ -927,9 +947,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
   return ZOVPrtFChamferRibbon().CreateChamferRibbon(ribbon, Container());
 }
 
-ZOVPrtNotMadeYet(CreateRectPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iLine1, ZOVIPrtFactory_SO iLine2, bool iSense1, bool iSense2, int iNb1, int iNb2, double iStep1, double iStep2, int iNu, int iNv, double iAngle, const ZOVListValZOVISpecObject_var& iFeatures))
 ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
-ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba, double iStepr, double iStepa, int iNr, int iNa, double iAngle, bool iInstanceRotation, bool iCompleteCrown, ZOVIPrtFactory_LIST iFeatures))
 
 ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),
                       CreateScaling(iElement, iReference, iRatio), 0)

@@ -22,6 +22,11 @@ class ZOVPrtPatternGenerTool {
   // "PrtPattInp23" otherwise, "PrtInp3" for a patterned feature of another body (from level 7),
   // "PrtInt5" without tool. The grid counts are kept for the next build ("OldPosi", "OldPosj").
   static ZOVBody_var Build(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid, ZOVTopData* iTopData);
+  // Block iBlock (from 1) of iBlockSize copies taken out of the tool, with the sketches they use;
+  // nothing beyond the tool's chain.
+  static void RemoveBlock(const ZOVISpecObject_var& iTool, int iBlock, int iBlockSize);
+  // The number of copies in a block of the pattern's list (its item without list); 0 without.
+  static int BlockSize(ZOVPrtPatternBase& iPattern);
 };
 
 #endif

@@ -733,7 +733,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       if (!MovesAt(*grid, i, j, rotation)) continue;
       const int value = site ? site->GetValue(i, j) : -1;
       if (value == 0 || value == 5) continue;
-      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, new ZOVReportMergeInfo(i, j));
+      instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, new ZOVReportMergeInfo(InstanceLabel(i, j), j));
     }
   if (site) site->ReleaseCache(1);
   if (instances.Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInt6"));
@@ -761,6 +761,10 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   // With design intent a generating tool holds the instances as real copies; without, a pattern
   // drops its tool, unless its list is patterned as result.
   if (ZOVISpecObject_var tool = ZOVPrtGenerToolServices::GetGenerTool(spec)) {
+    // Copies out of step with the design intent may take other cells: their references may reroute.
+    if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && !_buildInProgress &&
+        ZOVPrtGenerToolServices::IsModeChanged(spec, rebuild ? 1 : 0))
+      AllowGenerToolReroute();
     if (rebuild) {
       ZOVListValZOVBaseUnknown_var inputs;
       ZOVListValZOVUnicodeString names;

@@ -197,3 +197,25 @@ ZOVBody_var ZOVPrtPatternGenerTool::Build(ZOVPrtPatternBase& ioPattern, const ZO
   }
   return ZOVPrtGenerToolServices::ResultOf(built, iTopData);
 }
+
+void ZOVPrtPatternGenerTool::RemoveBlock(const ZOVISpecObject_var& iTool, int iBlock, int iBlockSize) {
+  ZOVIDescendants_var toolChildren(iTool.get());
+  if (!toolChildren || iBlock < 1 || iBlockSize < 1) return;
+  const ZOVListValZOVISpecObject_var chain = ZOVPrtGenerToolServices::Chain(iTool);
+  Block block;
+  for (int k = (iBlock - 1) * iBlockSize + 1; k <= iBlock * iBlockSize && k <= chain.Size(); ++k) {
+    block.features.Append(chain[k]);
+    SketchesOf(chain[k], block.sketches);
+  }
+  Drop(toolChildren, block);
+}
+
+int ZOVPrtPatternGenerTool::BlockSize(ZOVPrtPatternBase& iPattern) {
+  ZOVListValZOVISpecObject_var listed;
+  iPattern.GetListSpec(listed);
+  if (!listed.Size() && iPattern.GetItem()) listed.Append(iPattern.GetItem());
+  int size = 0;
+  for (const ZOVISpecObject_var& f : ZOVPrtGenerToolServices::Sources(listed))
+    if (!ZOVISketch_var(f.get())) ++size;
+  return size;
+}

@@ -46,6 +46,8 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternGenerTool.h"
+#include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVTopology.h"
@@ -117,6 +119,19 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   HRESULT GetPositions(ZOVListValZOVBaseUnknown_var& ioPositions, int& oReference);
   HRESULT ComputeVertexList(const ZOVISpecObject_var& iSketch);
 
+  // --- stable instance numbers: each position remembered (a reference to its sketch vertex, or the
+  // 3D element itself) with the number it was given, in the lists "VertexList" and
+  // "InstanceNumberList". A position keeps its number (its instances' names, its block of copies);
+  // a new one gets the last number plus one (stepping over iSkip). A sketch's positions are numbered
+  // once the lists hold entries; 3D elements from the first computation on.
+  HRESULT ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var& iPattern,
+                                 ZOVRawCollint* ioNumbers, int iSkip) override;
+  int InstanceLabel(int i, int j) override;
+  // At a build's start: the remembered positions gone leave both lists, the pattern's children and,
+  // with their blocks, the generating tool (the old first count one fewer each); the numbers of
+  // the positions are then computed. 0.
+  int UpdateUserPatternVertices();
+
   // The features copied by a pattern of a list, in tree order, each followed by its own sketches.
   virtual void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures);
   // --- ZOVIPrtToPattern: a user pattern asks no rebuilt copies and is not offered for patterning.
@@ -142,9 +157,16 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   // Position of an element's vertices on the plane road (the anchor projected on a sketch's plane).
   ZOVMathVector PlaneOffset(ZOVBaseUnknown* iVertex, const ZOVMathPoint& iAnchor, ZOVISketch* iSketch);
 
+  // 1 when the positions are 3D elements (the first positioning element is not a sketch).
+  bool OnBRep();
+  // The grid index of each position of GetPositions, in its order.
+  std::vector<int> GridIndices(const ZOVListValZOVBaseUnknown_var& iPositions, int iReference);
+
   bool _anchorToCompute = true;
   ZOVMathPoint _anchor;
   bool _building = false;
+  // Stable number of each grid index, from the last computation at a build (0: the index itself).
+  std::vector<int> _labels;
 };
 
 ZOVImplementClass(ZOVPrtUserPatt, DataExtension, ZOVBaseUnknown, "UserPattern");
@@ -496,6 +518,7 @@ int ZOVPrtUserPatt::Build() {
     std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
     if (!GetItem() || elements->Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
     _building = true;
+    UpdateUserPatternVertices();
     BuildShapeOnGrid();
     ZOVIVogParm_var count = GetNbCopyParm();
     ZOVListValZOVBaseUnknown_var positions;
@@ -584,6 +607,25 @@ HRESULT ZOVPrtUserPatt::ModifyItem(const ZOVISpecObject_var& iItem) {
   if (!iItem) {
     SetItemAttribute(iItem);
     SetDesignIntent(0);
+    return S_OK;
+  }
+  unsigned char ofCurrentSolid = 0;
+  if (oneToN) GetIfPatternOfCurrentSolid(ofCurrentSolid);
+  if (oneToN && (GetContext() == 0 || GetContext() == 5) && !ofCurrentSolid) {
+    // A second feature: the pattern copies a list, through its generating tool.
+    SetDesignIntent(1);
+    ZOVISpecObject_var present;
+    if (SUCCEEDED(GetItemAttribute(present)) && present) access->SetSpecObject(listKey, present.get(), 0);
+    ZOVListValZOVISpecObject_var listed, features;
+    GetSpecListFromAttribute(access, listed, listKey);
+    for (const ZOVISpecObject_var& f : listed)
+      if (f && !IsSketch(f)) features.Append(f);
+    if (!Find(features, iItem)) {
+      access->UnsetAttributeValue(listKey);
+      features.Append(iItem);
+    }
+    if (!ZOVPrtGenerToolServices::GetGenerTool(GetSpecObject())) ZOVPrtGenerToolServices::NewGenerTool(GetSpecObject());
+    SetItemList(features);
     return S_OK;
   }
   SetItemAttribute(iItem);
@@ -824,3 +866,179 @@ HRESULT ZOVPrtUserPatt::ComputeVertexList(const ZOVISpecObject_var& iSketch) {
   }
   return S_OK;
 }
+
+// --- stable instance numbers --------------------------------------------------------------------
+
+namespace {
+
+// Whether a remembered position stands for the position now: the same element, or a vertex
+// reference that decodes to the position's cell.
+bool Stands(const ZOVBaseUnknown_var& iRemembered, const ZOVBaseUnknown_var& iPosition) {
+  if (!iRemembered || !iPosition) return false;
+  if (iRemembered.get() == iPosition.get()) return true;
+  ZOVISpecObject_var remembered(iRemembered.get()), position(iPosition.get());
+  if (remembered && position) return remembered->IsEqual(position.get()) != 0;
+  if (!remembered || !ZOVIMfBRep_var(remembered.get())) return false;
+  bool found = false;
+  ZOVListPtrZOVCell cells;
+  ZOVTry {
+    if (ZOVBRepDecode(remembered.get(), nullptr, cells) == S_OK)
+      for (ZOVCell* c : cells) found = found || static_cast<ZOVBaseUnknown*>(c) == iPosition.get();
+  }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  for (ZOVCell* c : cells) c->Release();
+  return found;
+}
+
+// The pattern's memory of its positions: both lists; "PrtInt5" without attribute access or children.
+struct Memory {
+  explicit Memory(const ZOVISpecObject_var& iPattern) : access(iPattern.get()), children(iPattern.get()) {
+    if (!access || !children) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  }
+  int Size(ZOVISpecAttrKey* iKey) const { return access->HasAttribute(iKey) ? access->GetListSize(iKey) : 0; }
+  ZOVISpecAttrAccess_var access;
+  ZOVIDescendants_var children;
+  ZOVISpecAttrKey* vertices = ZOVKeySetPym::GetKeyUserPatternVertexList();
+  ZOVISpecAttrKey* numbers = ZOVKeySetPym::GetKeyUserPatternInstanceNumberList();
+};
+
+}  // namespace
+
+bool ZOVPrtUserPatt::OnBRep() {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
+  return elements->Size() && (*elements)[1] && !IsSketch((*elements)[1]);
+}
+
+std::vector<int> ZOVPrtUserPatt::GridIndices(const ZOVListValZOVBaseUnknown_var& iPositions, int iReference) {
+  std::vector<int> indices;
+  // The plane road's grid holds every vertex, the one at the anchor too.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
+  ZOVISpecObject_var first = elements->Size() ? (*elements)[1] : ZOVISpecObject_var();
+  const bool plane =
+      !ZOVPrtPatternServices::IsPointElement(first.get()) && !ZOVPrtPatternServices::IsAxisSystemElement(first.get());
+  for (int p = 1; p <= iPositions.Size(); ++p) indices.push_back(plane && iReference >= 1 && p >= iReference ? p + 1 : p);
+  return indices;
+}
+
+HRESULT ZOVPrtUserPatt::ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var&,
+                                               ZOVRawCollint* ioNumbers, int iSkip) {
+  const bool space = OnBRep();
+  if (!ioNumbers) {
+    if (space) return E_FAIL;
+    ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  }
+  ZOVISpecObject_var spec = GetSpecObject();
+  const Memory memory(spec);
+  const ZOVISpecAttrAccess_var& access = memory.access;
+  const ZOVIDescendants_var& children = memory.children;
+  ZOVISpecAttrKey *verticesKey = memory.vertices, *numbersKey = memory.numbers;
+  const int nV = memory.Size(verticesKey);
+  int nI = memory.Size(numbersKey);
+  // 3D elements: numbers beyond the remembered elements are dropped.
+  if (space)
+    for (; nI > nV; --nI) access->RemovePosition(numbersKey, nI);
+  if (!space && nV < 1) {
+    if (nI == nV) return E_FAIL;
+    ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  }
+  if (nI != nV) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+
+  std::vector<ZOVBaseUnknown_var> remembered;
+  std::vector<int> numbers;
+  for (int k = 1; k <= nV; ++k) {
+    remembered.push_back(ZOVBaseUnknown_var(access->GetSpecObject(verticesKey, k).get()));
+    numbers.push_back(access->GetInteger(numbersKey, k));
+  }
+  std::vector<bool> matched(nV, false);
+  int last = nV ? numbers.back() : 0;
+  // A new sketch vertex is remembered through a reference made on the sketch's first body.
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
+  ZOVISpecObject_var first = elements->Size() ? (*elements)[1] : ZOVISpecObject_var();
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(first ? ZOVPrtListElementGeometries(first.get(), "ZOVBody") : nullptr);
+  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+
+  for (int p = 1; p <= ioPositions.Size(); ++p) {
+    int number = 0;
+    for (int k = 0; k < nV && !number; ++k)
+      if (!matched[k] && Stands(remembered[k], ioPositions[p])) {
+        matched[k] = true;
+        number = numbers[k];
+      }
+    if (!number) {
+      number = last + 1 == iSkip ? last + 2 : last + 1;
+      last = number;
+      ZOVISpecObject_var kept(ioPositions[p].get());
+      if (!space) {
+        kept = ZOVISpecObject_var();
+        if (ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(ioPositions[p].get()); vertex && body) {
+          ZOVTry {
+            ZOVIBRepAccess_var decoded = ZOVBRepDecode(first->GetFeatContainer().get(), vertex, body);
+            if (ZOVIFeaturize_var featurize = ZOVIFeaturize_var(decoded.get())) kept = featurize->Featurize();
+          }
+          ZOVCatch(ZOVError, error) { error->Flush(); }
+          ZOVEndTry;
+        }
+        if (kept) children->AddChild(kept.get());
+      }
+      access->SetSpecObject(verticesKey, kept.get(), 0);
+      access->SetInteger(numbersKey, number, 0);
+    }
+    if (ioNumbers->Size() < p)
+      ioNumbers->Append(number);
+    else
+      (*ioNumbers)[p] = number;
+  }
+  // 3D elements no position stands for are forgotten.
+  if (space)
+    for (int k = nV; k >= 1; --k) {
+      if (matched[k - 1]) continue;
+      access->RemovePosition(verticesKey, k);
+      access->RemovePosition(numbersKey, k);
+    }
+  return S_OK;
+}
+
+int ZOVPrtUserPatt::UpdateUserPatternVertices() {
+  _labels.clear();
+  ZOVISpecObject_var spec = GetSpecObject();
+  const Memory memory(spec);
+  const ZOVISpecAttrAccess_var& access = memory.access;
+  const ZOVIDescendants_var& children = memory.children;
+  ZOVISpecAttrKey *verticesKey = memory.vertices, *numbersKey = memory.numbers;
+  const int nV = memory.Size(verticesKey), nI = memory.Size(numbersKey);
+  ZOVListValZOVBaseUnknown_var positions;
+  int reference = 0;
+  if (FAILED(GetPositions(positions, reference))) return 0;
+  const bool space = OnBRep();
+  if ((nV < 1 && !space) || nI != nV) return 0;
+
+  // Remembered positions gone, from the last: their entries and blocks leave.
+  ZOVISpecObject_var tool = ZOVPrtGenerToolServices::GetGenerTool(spec);
+  const int blockSize = tool ? ZOVPrtPatternGenerTool::BlockSize(*this) : 0;
+  ZOVISpecAttrKey* oldKey = ZOVKeySetPym::GetKeyPatternOldPosi();
+  for (int k = nV; k >= 1; --k) {
+    ZOVBaseUnknown_var remembered(access->GetSpecObject(verticesKey, k).get());
+    bool stands = false;
+    for (int p = 1; p <= positions.Size() && !stands; ++p) stands = Stands(remembered, positions[p]);
+    if (stands) continue;
+    if (tool) ZOVPrtPatternGenerTool::RemoveBlock(tool, k, blockSize);
+    if (tool && access->HasAttribute(oldKey) && access->TestAttributeValue(oldKey) && access->GetInteger(oldKey, 0) > 1)
+      access->SetInteger(oldKey, access->GetInteger(oldKey, 0) - 1, 0);
+    ZOVISpecObject_var vertex(remembered.get());
+    access->RemovePosition(verticesKey, k);
+    access->RemovePosition(numbersKey, k);
+    if (vertex && !space && children->GetPosition(vertex.get())) children->RemoveChild(vertex.get());
+  }
+
+  ZOVRawCollint numbers;
+  if (ComputeInstanceNumbers(positions, spec, &numbers, -1) != S_OK || numbers.Size() != positions.Size()) return 0;
+  const std::vector<int> indices = GridIndices(positions, reference);
+  for (int p = 1; p <= numbers.Size(); ++p) {
+    if ((int)_labels.size() <= indices[p - 1]) _labels.resize(indices[p - 1] + 1, 0);
+    _labels[indices[p - 1]] = numbers[p];
+  }
+  return 0;
+}
+
+int ZOVPrtUserPatt::InstanceLabel(int i, int) { return i >= 0 && i < (int)_labels.size() && _labels[i] ? _labels[i] : i; }

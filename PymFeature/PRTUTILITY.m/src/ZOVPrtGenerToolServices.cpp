@@ -48,6 +48,14 @@ ZOVISpecObject_var ZOVPrtGenerToolServices::GetGenerTool(const ZOVISpecObject_va
   return Held(iFeature, ZOVKeySetPym::GetKeyPatternGenerTool());
 }
 
+bool ZOVPrtGenerToolServices::IsModeChanged(const ZOVISpecObject_var& iFeature, int iDesignIntent) {
+  const ZOVListValZOVISpecObject_var chain = Chain(GetGenerTool(iFeature));
+  if (!chain.Size()) return false;
+  ZOVIShapeInOutAccess_var inOut(chain[1].get());
+  const bool bodyIn = inOut && inOut->GetBodyInOnCurrentContext();
+  return (bodyIn && iDesignIntent == 0) || (!bodyIn && iDesignIntent == 1);
+}
+
 ZOVISpecObject_var ZOVPrtGenerToolServices::NewGenerTool(const ZOVISpecObject_var& iFeature) {
   ZOVISpecAttrAccess_var access(iFeature.get());
   ZOVIPrtFactory_var factory(iFeature ? iFeature->GetFeatContainer().get() : nullptr);

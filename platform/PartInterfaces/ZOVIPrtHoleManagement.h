@@ -49,7 +49,11 @@
      E_FAIL for a name that could name a file elsewhere (nothing changes). */                         \
   X(HRESULT, SetGeometricStandard, (ZOVISpecObject_var & iTable), (iTable))                            \
   /* Writes the hole's size text alone (the valuation that follows a change is the restore's). */   \
-  X(void, SetGeometricDescription, (ZOVUnicodeString & iDescription), (iDescription))
+  X(void, SetGeometricDescription, (ZOVUnicodeString & iDescription), (iDescription))              \
+  /* On a hole copied from another part, with the source hole's table: the hole takes this part's   \
+     table of the same name, stored from the standard file (else from the source table's file)     \
+     when the part has none. A table that cannot be made leaves the hole as it was. */              \
+  X(void, RerouteGeometricStandardInNewPart, (const ZOVISpecObject_var& iSource), (iSource))
 #define ZOVIPrtHoleManagement_ALLOPS(X) ZOVIPrtHoleManagement_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHoleManagement, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHoleManagement_OPS, "")
 

@@ -216,6 +216,50 @@ TEST(ThreadPrivateInterface, TheExternalSkinLeavesOnlyItselfInTheFactory) {
   }
 }
 
+TEST(ThreadPrivateInterface, AFrontViewShowsTheMinorDiameterLinesOnItsSide) {
+  Threads t;
+  ZOVIPrtThread_var priv = Priv(t.shaft);
+  // The view holds the post's axis (20, 20, z) and looks from -y.
+  ZOVMathPlane front(ZOVMathPoint(0, 20, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+  ZOVRawCollPV planes;
+  planes.Append(&front);
+  ASSERT_EQ(S_OK, priv->CheckViewPlane(&planes, nullptr));
+  ZOVBody_var body, relimited, skin;
+  ZOVFace_var face;
+  priv->CreateThreadBody(body, 0);
+  priv->RelimitByTool(body, relimited);
+  priv->CreateExternalSkin(relimited, skin, face, 0);
+  ASSERT_TRUE(skin != NULL_var);
+  ZOVListPtrZOVEdge first, second;
+  ASSERT_EQ(S_OK, priv->GetFirstEdges(&first));
+  ASSERT_EQ(S_OK, priv->GetSecondEdges(&second));
+  // Minor diameter 9 (no standard): the lines x = 20 -+ 4.5 over the depth 12 from the top, on the
+  // thread's cylinder of diameter 10 where it faces the viewer.
+  ASSERT_EQ(2, first.Size());
+  const double depthIn = std::sqrt(25.0 - 4.5 * 4.5);
+  double xs[2];
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    const ZOVMathPoint p1 = first[i]->GetVertex(0)->GetPoint()->GetMathPoint();
+    const ZOVMathPoint p2 = first[i]->GetVertex(1)->GetPoint()->GetMathPoint();
+    EXPECT_NEAR(12.0, p1.DistanceTo(p2), 1e-3);
+    EXPECT_NEAR(34.0, (p1.GetZ() + p2.GetZ()) / 2, 1e-3);
+    EXPECT_NEAR(20.0 - depthIn, p1.GetY(), 1e-2);
+    EXPECT_NEAR(p1.GetX(), p2.GetX(), 1e-6);
+    xs[i - 1] = p1.GetX();
+  }
+  EXPECT_NEAR(9.0, std::fabs(xs[0] - xs[1]), 1e-3);
+  EXPECT_NEAR(40.0, xs[0] + xs[1], 1e-3);
+  // The end line is kept only for a six-faced relimited thread body.
+  EXPECT_EQ(0, second.Size());
+  // A view across the axis shows nothing: the edges of the last view stay.
+  ZOVMathPlane top(ZOVMathPoint(0, 0, 40), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVRawCollPV across;
+  across.Append(&top);
+  EXPECT_EQ(E_FAIL, priv->CheckViewPlane(&across, nullptr));
+  t.block.part.Factory()->Remove(skin.get());
+}
+
 TEST(ThreadPrivateInterface, DepthFromTheBottomAndTheBottomPlane) {
   Threads t;
   ZOVIPrtThread_var priv = Priv(t.shaft);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ZOVError.h"
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVICounterBoredHole.h"
 #include "ZOVICounterDrilledHole.h"
@@ -109,6 +110,32 @@ HRESULT ZOVPrtAdapterHoleManagement::SetGeometricStandard(ZOVISpecObject_var& iT
   if (iTable) IsStandardAlreadyStoredInData(hole, lookup, stored, found);
   if (iTable && !found) AgregationOfGeomDesignTable(hole, iTable);
   return access->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), name);
+}
+
+void ZOVPrtAdapterHoleManagement::RerouteGeometricStandardInNewPart(const ZOVISpecObject_var& iSource) {
+  if (!iSource) return;
+  ZOVISpecObject_var hole(this), target;
+  ZOVUnicodeString name = iSource->GetName();
+  unsigned char found = 0;
+  if (!name.IsNull()) IsStandardAlreadyStoredInData(hole, name, target, found);
+  if (!found) {
+    target = ZOVISpecObject_var();
+    ZOVTry {
+      int type = 0;
+      if (ZOVINewHole_var newHole{this}) newHole->GetType(type);
+      ZOVUnicodeString path;
+      CreateUserDesignTable(hole, type, path, name, target);
+      ZOVIDesignTable_var source(iSource.get());
+      ZOVIVogSheet_var sheet = source ? source->GetSheet() : ZOVIVogSheet_var();
+      if (!target && sheet) {
+        path = sheet->GetFilePath();
+        CreateUserDesignTable(hole, type, path, name, target);
+      }
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  if (target) SetGeometricStandard(target);
 }
 
 void ZOVPrtAdapterHoleManagement::SetGeometricDescription(ZOVUnicodeString& iDescription) {

@@ -1,7 +1,9 @@
-// After a copy: a thread or threaded hole whose standard table belongs to another part takes this
-// part's table of the same standard, and an old metric description is upgraded.
+// After a copy: a hole whose geometric standard, or a thread or threaded hole whose standard table,
+// belongs to another part takes this part's table of the same standard, and an old metric
+// description is upgraded.
 #include "ZOVIMechanicalInstanciate.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVISpecObject.h"
@@ -14,16 +16,27 @@ class ZOVPrtThreadInstanciate : public ZOVBaseUnknown {
     ZOVIPrtThreadStandard_var ts(GetImpl());
     int threaded = -1;
     if (ts) ts->IsElementThreaded(threaded);
-    if (!ts || threaded == 0) return;
-    ZOVISpecObject_var table;
-    ts->GetStandardTable(table);
+    ZOVIPrtHoleManagement_var management(GetImpl());
+    ZOVISpecObject_var geometric, table;
+    if (management) management->GetGeometricStandard(geometric);
+    if (threaded == 0 && !geometric) return;
+    table = geometric;
+    if (!table && ts) ts->GetStandardTable(table);
     if (!table) return;
     ZOVISpecObject_var spec(GetImpl());
     ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
     ZOVIPrtPart_var part(container ? container->GetPart().get() : nullptr);
     ZOVISpecObject_var home = part ? part->GetAttributeHolder() : ZOVISpecObject_var();
     ZOVISpecObject_var owner = table->GetFather();
-    if (home && owner.get() == home.get()) return;
+    // Thread tables hang on the part's hole data, geometric ones on the part feature.
+    ZOVISpecObject_var partFeature = container ? container->GetPart() : ZOVISpecObject_var();
+    if (owner && ((home && owner.get() == home.get()) || (geometric && partFeature && owner.get() == partFeature.get())))
+      return;
+    if (geometric) {
+      management->RerouteGeometricStandardInNewPart(geometric);
+      return;
+    }
+    if (!ts) return;
     ts->RerouteThreadStandardInNewPart(table);
     ts->RerouteMetricStandardCreatedBeforeYorl();
   }

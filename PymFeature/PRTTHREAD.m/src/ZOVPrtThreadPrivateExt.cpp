@@ -32,6 +32,8 @@
 #include "ZOVTopData.h"
 #include "ZOVTopIntersect.h"
 #include "ZOVTopLayDown.h"
+#include "ZOVShellFromClosedWire.h"
+#include "ZOVTopAssemble.h"
 #include "ZOVVogLiterals.h"
 
 class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
@@ -109,7 +111,7 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
   void CreateExternalSkin(const ZOVBody_var& iUnused, ZOVBody_var& oSkin, ZOVFace_var& oFirstFace, int iNoFaces);
   void CreateSectionBody(const ZOVBody_var& iBody, ZOVBody_var& oSection);
   HRESULT CheckViewPlane(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra);
-  HRESULT GetFirstEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_firstEdge, oEdges); }
+  HRESULT GetFirstEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdges(_firstEdges, _firstEdge, oEdges); }
   ZOVRoxJournalList* GetJournal() { return _journal; }
   int SetKeepLocal(int& iKeepLocal) { return _keepLocal = iKeepLocal; }
   void SetLocalTransformation(const ZOVMathTransformation& iTransformation) { _localTransformation = iTransformation; }
@@ -173,7 +175,12 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
   void UpdateParametersAccess();
   HRESULT ComputeDepthFromBottomLimit();
   HRESULT CheckBottomLimitPlane(ZOVPlane* iPlane);
-  HRESULT GetSecondEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdge(_secondEdge, oEdges); }
+  HRESULT GetSecondEdges(ZOVListPtrZOVEdge* oEdges) { return AppendEdges(_secondEdges, _secondEdge, oEdges); }
+  // The edges showing a shaft thread in the stored view plane, appended to ioCells: the two
+  // minor-diameter lines (first edges) and the end line (second edges) of the plane through the axis,
+  // projected along the view's normal onto the thread's volume relimited by the tool; only what lies
+  // on the viewer's side is kept.
+  void ComputeViewEdges(ZOVListPtrZOVCell& ioCells);
   HRESULT SetVisuUuid(ZOVUuid* iIdentifier) {
     ZOVIPrtThreadStandard_var standard = Standard();
     return standard && iIdentifier ? standard->SetUuid(iIdentifier) : E_FAIL;
@@ -241,11 +248,27 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
     return ioFeature.IsIdentity() ? nullptr : &ioFeature;
   }
 
-  static HRESULT AppendEdge(const ZOVEdge_var& iEdge, ZOVListPtrZOVEdge* oEdges) {
+  // The view edges once computed, else the profile edge.
+  static HRESULT AppendEdges(const std::vector<ZOVEdge_var>& iView, const ZOVEdge_var& iEdge, ZOVListPtrZOVEdge* oEdges) {
     if (!oEdges) return E_FAIL;
-    if (iEdge) oEdges->Append(iEdge.get());
+    for (const ZOVEdge_var& e : iView) oEdges->Append(e.get());
+    if (iView.empty() && iEdge) oEdges->Append(iEdge.get());
     return S_OK;
   }
+  // The view edges and the bodies holding them leave the factory.
+  void ReleaseViewEdges() {
+    ZOVGeoFactory* factory = Factory();
+    for (const ZOVBody_var& body : _viewBodies)
+      if (body && factory) factory->Remove(body.get());
+    _viewBodies.clear();
+    _firstEdges.clear();
+    _secondEdges.clear();
+  }
+  // The edges of the segment's projection along iNormal onto iTarget: the sides of the section of
+  // iTarget by the band the segment sweeps along iNormal, less the band's own ends.
+  void ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo,
+                      const ZOVMathVector& iNormal, double iReach, const ZOVMathTransformation* iMove, ZOVBody* iTarget,
+                      ZOVListPtrZOVEdge& oEdges);
 
   int _threadType = -1;
   ZOVMathPoint _positionPoint;
@@ -255,6 +278,8 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
   std::vector<ZOVFace_var> _skinFaces;
   ZOVRoxJournalList* _journal = nullptr;
   ZOVEdge_var _firstEdge, _secondEdge;
+  std::vector<ZOVEdge_var> _firstEdges, _secondEdges;
+  std::vector<ZOVBody_var> _viewBodies;
   ZOVMathPoint _threadEnd, _supportEnd;
   int _keepLocal = 0, _patternMode = 0, _releaseLevel = 0;
   bool _toolRead = false;
@@ -482,6 +507,10 @@ void ZOVPrtThreadPrivateExt::CreateExternalSkin(const ZOVBody_var&, ZOVBody_var&
     if (!iNoFaces) {
       _skinFaces.clear();
       if (oFirstFace) _skinFaces.push_back(oFirstFace);
+    }
+    if (last.supportKind == 0 && _viewPlane) {
+      ZOVListPtrZOVCell viewCells;
+      ComputeViewEdges(viewCells);
     }
   }
   ReleaseTemporaryGeometry();
@@ -715,4 +744,149 @@ HRESULT ZOVPrtThreadPrivateExt::CheckBottomLimitPlane(ZOVPlane* iPlane) {
   ZOVMathVector axis(1.0, 0.0, 0.0);
   GetAxisDirection(axis);
   return axis.IsParallel(n1, angle) ? S_OK : E_FAIL;
+}
+
+void ZOVPrtThreadPrivateExt::ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo,
+                                            const ZOVMathVector& iNormal, double iReach,
+                                            const ZOVMathTransformation* iMove, ZOVBody* iTarget,
+                                            ZOVListPtrZOVEdge& oEdges) {
+  ZOVMathPoint corners[4] = {iFrom - iReach * iNormal, iTo - iReach * iNormal, iTo + iReach * iNormal,
+                             iFrom + iReach * iNormal};
+  if (iMove)
+    for (ZOVMathPoint& corner : corners) corner = *iMove * corner;
+  ZOVListPtrZOVCurve sides;
+  for (int i = 0; i < 4; ++i) sides.Append(iFactory->CreateLine(corners[i], corners[(i + 1) % 4]));
+  ZOVBody *wire = nullptr, *band = nullptr;
+  ZOVBody_var section;
+  try {
+    std::unique_ptr<ZOVTopWire> wireOp(ZOVCreateTopWire(iFactory, nullptr, sides));
+    wireOp->Run();
+    wire = wireOp->GetResult();
+    std::unique_ptr<ZOVShellFromClosedWire> bandOp(ZOVCreateShellFromClosedWire(iFactory, nullptr, wire, nullptr));
+    bandOp->Run();
+    band = bandOp->GetResult();
+    std::unique_ptr<ZOVTopIntersect> cut(ZOVCreateTopIntersect(iFactory, nullptr, band, iTarget));
+    cut->Run();
+    section = cut->GetResult();
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  for (ZOVBody* body : {band, wire})
+    if (body) iFactory->Remove(body);
+  for (int i = 1; i <= sides.Size(); ++i) iFactory->Remove(sides[i]);
+  if (!section) return;
+  _viewBodies.push_back(section);
+  const ZOVMathVector normal = iMove ? *iMove * iNormal : iNormal;
+  const double angle = ZOVToleranceServices(iFactory).GetToleranceForRadAngles(1);
+  ZOVListPtrZOVCell cells;
+  section->GetAllCells(cells, 1);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    ZOVEdge* edge = dynamic_cast<ZOVEdge*>(cells[i]);
+    ZOVVertex *v1 = edge ? edge->GetVertex(0) : nullptr, *v2 = edge ? edge->GetVertex(1) : nullptr;
+    if (!v1 || !v2 || !v1->GetPoint() || !v2->GetPoint()) continue;
+    const ZOVMathVector chord = v2->GetPoint()->GetMathPoint() - v1->GetPoint()->GetMathPoint();
+    if (chord.Norm() > 0.0 && chord.IsParallel(normal, angle)) continue;
+    oEdges.Append(edge);
+  }
+}
+
+void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
+  if (!_viewPlane) return;
+  ReleaseViewEdges();
+  ZOVGeoFactory* factory = Factory();
+  ZOVIThread_var thread(GetImpl());
+  ZOVPrtThreadResult place;
+  if (!factory || !thread || !Placement(place)) return;
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
+  ZOVTopData data(config, nullptr);
+  if (config) config->Release();
+  const double tol = Tolerance();
+  ZOVMathTransformation feature;
+  GetFeatureTransformation(feature);
+  // The view plane through the thread start, its second direction the thread's.
+  ZOVMathPoint p;
+  GetPositionPoint(p);
+  ZOVMathVector n(_viewPlane->GetNormal()), v(0.0, 0.0, 0.0);
+  GetThreadDirection(v);
+  if (v.SquareNorm() == 0.0) return;
+  const double angle = ZOVToleranceServices(factory).GetToleranceForRadAngles(1);
+  ZOVMathVector u = v ^ n;
+  if (!feature.IsIdentity() && v.IsParallel(n, angle)) {
+    const ZOVMathVector f1(_viewPlane->GetFirstDirection()), f2(_viewPlane->GetSecondDirection());
+    u = (feature * v).IsParallel(f1, angle) ? f2 : f1;
+  }
+  _viewPlane->SetOrigin(p);
+  _viewPlane->SetDirections(u, v);
+  // Diameters: the minor one from the standard, else nine tenths of the nominal one.
+  double nominal = 0.0, depth = 0.0;
+  thread->GetDiameter(nominal);
+  thread->GetDepth(depth);
+  double minor = nominal - nominal * 0.1;
+  ZOVISpecObject_var table;
+  GetStandardTable(table);
+  if (table) {
+    minor = 0.0;
+    if (ZOVIPrtThreadStandard_var standard = Standard()) {
+      ZOVUnicodeString description;
+      standard->GetThreadDescription(description);
+      double pitch = 0.0;
+      int row = 0;
+      minor = nominal;
+      standard->FindValueInDesignTable(table, 0, description, nominal, minor, pitch, row);
+    }
+  }
+  const double e = depth * place.radiusSlope;
+  const ZOVMathPlane& plane = *_viewPlane;
+  const ZOVMathPoint a = plane.EvalPoint(minor / 2, 0), b = plane.EvalPoint(e + minor / 2, depth);
+  const ZOVMathPoint c = plane.EvalPoint(-minor / 2, 0), g1 = plane.EvalPoint(-(e + minor / 2), depth);
+  const ZOVMathPoint f = plane.EvalPoint(e + nominal / 2, depth), g2 = plane.EvalPoint(-(e + nominal / 2), depth);
+  // The thread's volume, relimited by the tool's body.
+  const ZOVMathTransformation* move = _keepLocal ? &_localTransformation : feature.IsIdentity() ? nullptr : &feature;
+  ZOVMathVector radial = place.supportAxis.GetFirstDirection(), w = v;
+  if (radial.SquareNorm() == 0.0) radial = ZOVMathVector(1.0, 0.0, 0.0);
+  radial.Normalize();
+  w.Normalize();
+  ZOVBody_var volume, relimited;
+  try {
+    if (SUCCEEDED(ZOVPrtThreadServices::RevolvePolygon(
+            factory, &data, ZOVMathAxis(p, radial, w ^ radial, w),
+            {{(nominal - tol) / 2, -tol}, {0.0, -tol}, {0.0, depth + tol}, {(2 * e + nominal - tol) / 2, depth + tol}},
+            volume, nullptr, nullptr)) &&
+        volume && move)
+      volume = ZOVPrtThreadServices::MoveBody(factory, &data, volume, *move);
+    if (volume && _toolBody) relimited = ZOVTopBooleanOperator::RelimitBody(factory, nullptr, _toolBody.get(), volume.get(), 1);
+  } catch (ZOVError* err) {
+    err->Flush();
+    relimited = nullptr;
+  }
+  ZOVBody* target = relimited ? relimited.get() : volume ? volume.get() : _toolBody.get();
+  const int ring = _relimitedBody ? _relimitedBody->GetNbCells(2) : 0;
+  const double k = std::cos(M_PI / 2 - angle);
+  const double reach = 2.0 * (nominal + depth + std::fabs(e)) + 1.0;
+  const ZOVMathPoint ends[3][2] = {{a, b}, {c, g1}, {f, g2}};
+  const ZOVMathPoint references[3] = {a, c, ZOVMathPoint((f.GetX() + g2.GetX()) / 2, (f.GetY() + g2.GetY()) / 2,
+                                                         (f.GetZ() + g2.GetZ()) / 2)};
+  const bool movedReference = (_releaseLevel >= 5023000 && _releaseLevel < 6000000) || _releaseLevel >= 6214000;
+  for (int i = 0; i < 3 && target; ++i) {
+    ZOVMathPoint reference = references[i];
+    if (movedReference && move) reference = *move * reference;
+    ZOVListPtrZOVEdge edges;
+    ProjectSegment(factory, ends[i][0], ends[i][1], n, reach, move, target, edges);
+    for (int j = 1; j <= edges.Size(); ++j) {
+      ZOVEdge* edge = edges[j];
+      const ZOVMathPoint p1 = edge->GetVertex(0)->GetPoint()->GetMathPoint(), p2 = edge->GetVertex(1)->GetPoint()->GetMathPoint();
+      auto side = [&](const ZOVMathPoint& q) {
+        ZOVMathVector d = q - reference;
+        return d.Norm() > 0.0 ? (n * d) / d.Norm() : 0.0;
+      };
+      double cosine = side(p1);
+      if (cosine <= k) cosine = side(p2);
+      if (cosine < k) continue;
+      ioCells.Append(edge);
+      if (i < 2) _firstEdges.push_back(edge);
+      else if (ring == 6) _secondEdges.push_back(edge);
+    }
+  }
+  for (ZOVBody_var* body : {&relimited, &volume})
+    if (*body && body->get() != _toolBody.get()) factory->Remove(body->get());
 }

@@ -1,0 +1,119 @@
+// A hole copied into another part takes that part's table of its geometric standard; the part it
+// came from keeps its own.
+#include <gtest/gtest.h>
+
+#include "ZOVHoleFixture.h"
+#include "ZOVIDesignTable.h"
+#include "ZOVIMechanicalInstanciate.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtHoleManagement.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtHoleStandardServices.h"
+#include "ZOVPrtHoleStandardSheets.h"
+#include "ZOVPrtStartUpNames.h"
+
+using namespace holefix;
+
+namespace {
+
+ZOVListValZOVISpecObject_var StoredTables(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecObject_var part = ZOVIPrtContainer_var(iFeature->GetFeatContainer().get())->GetPart();
+  ZOVISpecAttrAccess_var access(part.get());
+  ZOVListValZOVISpecObject_var tables;
+  ZOVISpecAttrKey* key = access->GetAttrKey(strHole_ListStdGeom);
+  if (key && access->HasAttribute(key) && access->TestAttributeValue(key)) access->ListSpecObjects(key, tables);
+  return tables;
+}
+
+ZOVISpecObject_var TableOf(const ZOVISpecObject_var& iHole) {
+  ZOVISpecObject_var table;
+  ZOVIPrtHoleManagement_var(iHole.get())->GetGeometricStandard(table);
+  return table;
+}
+
+ZOVUnicodeString Text(const ZOVISpecObject_var& iHole, ZOVISpecAttrKey* iKey) {
+  ZOVUnicodeString text;
+  ZOVISpecAttrAccess_var access(iHole.get());
+  if (access->HasAttribute(iKey) && access->TestAttributeValue(iKey)) access->GetStringValue(iKey, text);
+  return text;
+}
+
+// The copy of a hole into another part carries its standard's name and size.
+ZOVISpecObject_var CopyInto(HolePart& ioPart, const ZOVISpecObject_var& iSource) {
+  ZOVISpecObject_var copy = ioPart.Hole(15, 15, 0, 4, 5);
+  ZOVISpecAttrAccess_var access(copy.get());
+  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyHoleGeometricStandard(), ZOVKeySetPym::GetKeyHoleGeometricDescription()})
+    if (access->HasAttribute(key)) access->SetString(key, Text(iSource, key));
+  return copy;
+}
+
+TEST(ThreadHoleStandardReroute, ACopiedTappedHoleTakesTheTableOfItsNewPart) {
+  HolePart from(30), to(30);
+  ZOVISpecObject_var source = from.Hole(15, 15, 0, 4, 5);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(source, "MetricTapped", "M6"));
+  int threaded = 0;
+  H(source)->GetThreadType(threaded);
+  EXPECT_EQ(1, threaded);
+  ZOVISpecObject_var sourceTable = TableOf(source);
+  ASSERT_TRUE(sourceTable != NULL_var);
+  ASSERT_EQ(1, StoredTables(source).Size());
+
+  ZOVISpecObject_var copy = CopyInto(to, source);
+  ZOVIMechanicalInstanciate_var instanciate(copy.get());
+  ASSERT_TRUE(instanciate != NULL_var);
+  instanciate->PostInstanciate(source.get());
+  ZOVISpecObject_var table = TableOf(copy);
+  ASSERT_TRUE(table != NULL_var);
+  EXPECT_EQ("MetricTapped", table->GetName().str());
+  EXPECT_NE(sourceTable.get(), table.get());
+  ASSERT_EQ(1, StoredTables(copy).Size());
+  EXPECT_EQ(table.get(), StoredTables(copy)[1].get());
+  // The first part keeps its table and its hole.
+  ASSERT_EQ(1, StoredTables(source).Size());
+  EXPECT_EQ(sourceTable.get(), StoredTables(source)[1].get());
+  EXPECT_EQ(sourceTable.get(), TableOf(source).get());
+  ASSERT_EQ("", UpdateKey(copy));
+  ASSERT_EQ("", UpdateKey(source));
+  // The copy's own table sizes it as the source's sized the source.
+  ZOVISpecObject_var valued = copy;
+  int type = 0;
+  ZOVUnicodeString size("M6");
+  ASSERT_EQ(S_OK, ValuateHoleParametersWithStandardTable(valued, type, size));
+  double diameter = 0.0, expected = 0.0;
+  H(copy)->GetDiameter(diameter);
+  H(source)->GetDiameter(expected);
+  EXPECT_NE(4.0, expected);
+  EXPECT_DOUBLE_EQ(expected, diameter);
+}
+
+TEST(ThreadHoleStandardReroute, TheRerouteFindsOrMakesThePartsTableOfTheSourcesName) {
+  HolePart from(30), to(30);
+  ZOVISpecObject_var source = from.Hole(15, 15, 0, 4, 5);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(source, "MetricTapped", "M6"));
+  ZOVISpecObject_var sourceTable = TableOf(source);
+  ZOVISpecObject_var first = to.Hole(8, 8, 0, 4, 5), second = to.Hole(22, 22, 0, 4, 5), none;
+  ZOVIPrtHoleManagement_var management(first.get());
+  // A null source changes nothing.
+  management->RerouteGeometricStandardInNewPart(none);
+  EXPECT_EQ("", Text(first, ZOVKeySetPym::GetKeyHoleGeometricStandard()).str());
+  EXPECT_EQ(0, StoredTables(first).Size());
+  // Made from the standard file the first time, found the next.
+  management->RerouteGeometricStandardInNewPart(sourceTable);
+  EXPECT_EQ("MetricTapped", Text(first, ZOVKeySetPym::GetKeyHoleGeometricStandard()).str());
+  ASSERT_EQ(1, StoredTables(first).Size());
+  ZOVISpecObject_var made = StoredTables(first)[1];
+  EXPECT_NE(sourceTable.get(), made.get());
+  ZOVIPrtHoleManagement_var(second.get())->RerouteGeometricStandardInNewPart(sourceTable);
+  ASSERT_EQ(1, StoredTables(second).Size());
+  EXPECT_EQ(made.get(), TableOf(second).get());
+  EXPECT_EQ(1, StoredTables(source).Size());
+  // A table of no standard file and without a sheet's file cannot be made: the hole is left as it was.
+  ZOVIVogRelationFactory_var factory(source->GetFeatContainer().get());
+  ZOVISpecObject_var own(factory->CreateDesignTable("OwnSizes", "", "", 1, 0).get());
+  ZOVISpecObject_var third = to.Hole(22, 8, 0, 4, 5);
+  ZOVIPrtHoleManagement_var(third.get())->RerouteGeometricStandardInNewPart(own);
+  EXPECT_EQ("", Text(third, ZOVKeySetPym::GetKeyHoleGeometricStandard()).str());
+  EXPECT_EQ(1, StoredTables(third).Size());
+}
+
+}  // namespace

@@ -116,4 +116,24 @@ TEST(ThreadHoleStandardReroute, TheRerouteFindsOrMakesThePartsTableOfTheSourcesN
   EXPECT_EQ(1, StoredTables(third).Size());
 }
 
+// A table of another part handed to a hole is not aggregated into the hole's part: the hole takes
+// its own part's table of that standard.
+TEST(ThreadHoleStandardReroute, AnotherPartsTableHandedToAHoleIsReplacedByItsOwnPartsTable) {
+  HolePart from(30), to(30);
+  ZOVISpecObject_var source = from.Hole(15, 15, 0, 4, 5);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(source, "MetricTapped", "M6"));
+  ZOVISpecObject_var foreign = TableOf(source);
+  ASSERT_TRUE(foreign != NULL_var);
+  ZOVISpecObject_var hole = to.Hole(15, 15, 0, 4, 5);
+  ASSERT_EQ(S_OK, ZOVIPrtHoleManagement_var(hole.get())->SetGeometricStandard(foreign));
+  ZOVISpecObject_var table = TableOf(hole);
+  ASSERT_TRUE(table != NULL_var);
+  EXPECT_EQ("MetricTapped", table->GetName().str());
+  EXPECT_NE(foreign.get(), table.get());
+  ASSERT_EQ(1, StoredTables(hole).Size());
+  EXPECT_EQ(table.get(), StoredTables(hole)[1].get());
+  ASSERT_EQ(1, StoredTables(source).Size());
+  EXPECT_EQ(foreign.get(), StoredTables(source)[1].get());
+}
+
 }  // namespace

@@ -108,7 +108,14 @@ HRESULT ZOVPrtAdapterHoleManagement::SetGeometricStandard(ZOVISpecObject_var& iT
   ZOVUnicodeString lookup = name;
   unsigned char found = 0;
   if (iTable) IsStandardAlreadyStoredInData(hole, lookup, stored, found);
-  if (iTable && !found) AgregationOfGeomDesignTable(hole, iTable);
+  if (iTable && !found) {
+    // Another part's table is never aggregated here: this part's table of the same standard is used.
+    if (iTable->GetFeatContainer().get() != hole->GetFeatContainer().get()) {
+      RerouteGeometricStandardInNewPart(iTable);
+      return S_OK;
+    }
+    AgregationOfGeomDesignTable(hole, iTable);
+  }
   return access->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), name);
 }
 

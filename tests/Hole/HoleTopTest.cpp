@@ -7,6 +7,7 @@
 
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVIPrtProceduralView.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVKeySetPym.h"
@@ -153,6 +154,20 @@ TEST(HoleTop, AHoleInARemovingBodyStartsAtItsSketchSupport) {
   ZOVISpecObject_var element;
   EXPECT_EQ(ZOVPrtLimitUpToPlane, TopType(hole, &element));
   EXPECT_TRUE(element == NULL_var);
+}
+
+TEST(HoleTop, AHoleStartingAtAnElementMovedIntoARemovingBodyStartsAtItsSketchSupport) {
+  TopPart part;
+  ZOVISpecObject_var hole = part.TopHole(part.Plane(15));
+  ASSERT_TRUE(hole != NULL_var);
+  ASSERT_EQ(ZOVPrtLimitUntil, TopType(hole));
+  ZOVIMechanicalTool_var body(hole->GetFather().get());
+  ASSERT_TRUE(body != NULL_var);
+  ZOVIPrtProceduralView_var view(hole.get());
+  ASSERT_EQ(S_OK, view->ExtractFromProceduralView());
+  ASSERT_EQ(S_OK, body->SetPolarity("PrtRemove"));
+  EXPECT_EQ(S_OK, view->InsertInProceduralView(ZOVISpecObject_var(body.get())));
+  EXPECT_EQ(ZOVPrtLimitUpToPlane, TopType(hole));
 }
 
 TEST(HoleTop, ATopElementTheAxisDoesNotMeetFailsAndKeepsTheResult) {

@@ -158,8 +158,10 @@ TEST(StartUpsFactory, TheLimitTypeStartUpsAreTheirEnumerations) {
     EXPECT_EQ(ZOVVogKindEnum, type->GetTypeKind());
     ASSERT_EQ(6, enumeration->GetValueCount());
     EXPECT_EQ(ZOVUnicodeString(c.first), enumeration->GetValueName(1));
-    EXPECT_EQ(6, enumeration->LocateValue("UpThruNext"));
-    EXPECT_EQ(0, enumeration->LocateValue("Until"));
+    // The simple limit's sixth type is the body entering its feature.
+    const bool simple = ZOVUnicodeString(c.type) == ZOVUnicodeString(strSweepLimitType);
+    EXPECT_EQ(simple ? 0 : 6, enumeration->LocateValue("UpThruNext"));
+    EXPECT_EQ(simple ? 6 : 0, enumeration->LocateValue("Until"));
   }
 }
 

@@ -23,6 +23,12 @@ class ZOVPrtFHole : public ZOVPrtFBase {
  public:
   // Context 0 inserts the hole in the procedural view; another context does not.
   void InitializeContext(int& iContext) { _context = iContext; }
+  // The element the hole starts at (a plane or face above or inside the body), kept for every
+  // later form run by this object. It becomes the top limit (type 6) in context 0, for a hole of
+  // level 120 or more in a body that does not remove material and holds another feature.
+  void SetTopElement(const ZOVISpecObject* iTopElement) {
+    _topElement = ZOVISpecObject_var(const_cast<ZOVISpecObject*>(iTopElement));
+  }
 
   // The point, projected on the support's plane unless iOnSupport is 1 (on a curved face always).
   ZOVISpecObject_var CreateHole(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
@@ -51,6 +57,9 @@ class ZOVPrtFHole : public ZOVPrtFBase {
 
  private:
   ZOVISpecObject_var Instanciate(const ZOVIContainer_var& iContainer);
+  // The top limit: the top element (type 6) or the body before the hole (type 1) in a body that
+  // does not remove material and holds another feature, else the sketch's support (type 3).
+  void InitializeTopLimit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole);
   // The hole's attributes, limits, parameters, sketch and direction.
   void Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole, const ZOVISpecObject_var& iSketch,
                const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection);
@@ -61,6 +70,7 @@ class ZOVPrtFHole : public ZOVPrtFBase {
                            const Tie& iTie = Tie());
 
   int _context = 0;
+  ZOVISpecObject_var _topElement;
 };
 
 #endif

@@ -16,6 +16,9 @@
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtProceduralView.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVPrtLimitTypes.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
@@ -293,4 +296,39 @@ void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObj
   hole->SetThreadDiameter(HoleDefault(iContainer, strHole_DiameterThread, 11.0 * scale));
   hole->SetThreadPitch(HoleDefault(iContainer, strHole_Pas, 1.0 * scale));
   hole->SetType(HoleDefault(iContainer, strHole_Type, 0));
+  if (_context == 0) InitializeTopLimit(iContainer, iHole);
+}
+
+void ZOVPrtFHole::InitializeTopLimit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole) {
+  ZOVIPrtHole_var hole(iHole.get());
+  if (!hole) return;
+  ZOVIPrtContainer_var container(iContainer.get());
+  ZOVIPrtPart_var part(container ? container->GetPart().get() : nullptr);
+  ZOVIMechanicalTool_var tool(part ? part->GetCurrentTool().get() : nullptr);
+  ZOVISpecObject_var feature = tool ? tool->GetShapeFeature() : ZOVISpecObject_var();
+  // The hole is already in the tool: the feature is the one before it.
+  if (feature && feature->IsEqual(iHole.get())) {
+    ZOVIShapeInOutAccess_var inOut(iHole.get());
+    feature = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  }
+  const ZOVUnicodeString polarity = tool ? tool->GetPolarity() : ZOVUnicodeString();
+  if (!feature || polarity == ZOVUnicodeString(PrtRemove)) {
+    ZOVBaseUnknown_var none;
+    hole->SetEndLimit(3, none);
+    return;
+  }
+  int level = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iHole)) {
+    level = config->GetModificationLevel(ModifHoleRelimit);
+    config->Release();
+  }
+  ZOVISpecAttribute_var resultIn = iHole->GetAttribute(MaResultIN);
+  if (!resultIn) return;
+  if (level >= 120 && _topElement) {
+    ZOVBaseUnknown_var element(_topElement.get());
+    hole->SetEndLimit(ZOVPrtLimitUntil, element);
+  } else {
+    ZOVBaseUnknown_var attribute(resultIn.get());
+    hole->SetEndLimitInit(1, attribute);
+  }
 }

@@ -644,54 +644,65 @@ ZOVPrtBySurfaceDesign(CreateLoft, (), CreateLoft(), 2)
 ZOVPrtBySurfaceDesign(CreateRemoveLoft, (), CreateLoft(), 3)
 
 // ---------------------------------------------------------------------------------------------
-// Holes (the references and point-element forms are not made yet: NULL_var)
+// Holes: the forms without top element are the forms with a null one.
+
+namespace {
+ZOVPrtFHole HoleStartingAt(const ZOVISpecObject* iTopElement) {
+  ZOVPrtFHole creation;
+  creation.SetTopElement(iTopElement);
+  return creation;
+}
+}  // namespace
 
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
-                                             ZOVIPrtFactory_SO iDirection, const ZOVISpecObject*) {
-  return CreateHole(iPoint, iFirstReference, iSecondReference, iSupport, iDirection);
+                                             ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement) {
+  OpenCatalog();
+  return HoleStartingAt(iTopElement)
+      .CreateHoleByReferences(Container(), iPoint, iFirstReference, iSecondReference, iSupport, iDirection);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport,
-                                             ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject*) {
-  return CreateHole(iPointElement, iSupport, iDirection, iOnSupport);
+                                             ZOVIPrtFactory_SO iDirection, int iOnSupport,
+                                             const ZOVISpecObject* iTopElement) {
+  OpenCatalog();
+  return HoleStartingAt(iTopElement).CreateHoleOnPointElement(Container(), iPointElement, iSupport, iDirection, iOnSupport);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection) {
-  OpenCatalog();
-  return ZOVPrtFHole().CreateHoleByReferences(Container(), iPoint, iFirstReference, iSecondReference, iSupport,
-                                              iDirection);
+  return CreateHole(iPoint, iFirstReference, iSecondReference, iSupport, iDirection, nullptr);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport) {
-  OpenCatalog();
-  return ZOVPrtFHole().CreateHoleOnPointElement(Container(), iPointElement, iSupport, iDirection, iOnSupport);
+  return CreateHole(iPointElement, iSupport, iDirection, iOnSupport, nullptr);
 }
 
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
-                                             ZOVIPrtFactory_SO iDirection, int iOnSupport, const ZOVISpecObject*) {
-  return CreateHole(iPoint, iSupport, iDirection, iOnSupport);
+                                             ZOVIPrtFactory_SO iDirection, int iOnSupport,
+                                             const ZOVISpecObject* iTopElement) {
+  OpenCatalog();
+  return HoleStartingAt(iTopElement).CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection,
-                                             const ZOVISpecObject*) {
-  return CreateHole(iSupport, iDirection);
+                                             const ZOVISpecObject* iTopElement) {
+  OpenCatalog();
+  return HoleStartingAt(iTopElement).CreateHole(Container(), iSupport, iDirection);
 }
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch,
-                                             ZOVIPrtFactory_SO iDirection, const ZOVISpecObject*) {
-  return CreateHole(iFirstElement, iSketch, iDirection);
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection,
+                                             const ZOVISpecObject* iTopElement) {
+  OpenCatalog();
+  return HoleStartingAt(iTopElement).CreateHoleInSketch(Container(), iSketch, iDirection);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport) {
-  OpenCatalog();
-  return ZOVPrtFHole().CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
+  return CreateHole(iPoint, iSupport, iDirection, iOnSupport, nullptr);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection) {
-  OpenCatalog();
-  return ZOVPrtFHole().CreateHole(Container(), iSupport, iDirection);
+  return CreateHole(iSupport, iDirection, nullptr);
 }
-ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection) {
-  OpenCatalog();
-  return ZOVPrtFHole().CreateHoleInSketch(Container(), iSketch, iDirection);
+ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iFirstElement, ZOVIPrtFactory_SO iSketch,
+                                             ZOVIPrtFactory_SO iDirection) {
+  return CreateHole(iFirstElement, iSketch, iDirection, nullptr);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
   OpenCatalog();

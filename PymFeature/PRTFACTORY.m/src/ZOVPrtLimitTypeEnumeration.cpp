@@ -21,7 +21,9 @@ ZOVIEnumere* ZOVPrtLimitTypeEnumeration::Enumeration() {
   ZOVUnicodeString name = startUp->GetType();
   ZOVListValZOVUnicodeString values;
   values.Append(name == strHoleLimitType ? strBlind : strDimension);
-  for (int code = ZOVPrtLimitUpToNext; code <= ZOVPrtLimitUpThruNext; ++code) values.Append(ZOVPrtLimitTypeValueNames[code]);
+  for (int code = ZOVPrtLimitUpToNext; code < ZOVPrtLimitUpThruNext; ++code) values.Append(ZOVPrtLimitTypeValueNames[code]);
+  // A simple limit (a sweep's, a hole's top) can stop at the body entering its feature instead.
+  values.Append(ZOVPrtLimitTypeValueNames[name == strSweepLimitType ? ZOVPrtLimitUntil : ZOVPrtLimitUpThruNext]);
   _enumeration = ZOVParmDictionary::CreateEnumereType(name.ConvertToChar(), values);
   return _enumeration;
 }

@@ -79,6 +79,7 @@ struct ZOVPrtHoleRun {
   ZOVBody_var profileBody;
   bool sketchProfile = false;  // the profile body is the sketch's
   ZOVBody_var bodyIn;
+  ZOVGeometry_var topGeometry;  // the top element's geometry, for a top limit of type 6
   ZOVISpecObject_var limitObject;
   ZOVPrtPrismLimitData limit;
   int bottomType = 0;
@@ -202,6 +203,16 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
     r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
   if (r.bodyIn && !r.deferred && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_hole)) r.manager->RequestOperatorBoolean(1);
 
+  // A top element: the hole starts at its plane or face rather than where the axis leaves the body.
+  int topType = 0;
+  ZOVISpecObject_var topElement;
+  priv->GetEndLimitElement(topType, topElement);
+  if (topType == ZOVPrtLimitUntil && topElement) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometries(ZOVPrtListElementGeometries(topElement.get(), "ZOVGeometry"));
+    if (geometries && geometries->Size() > 0) r.topGeometry = ZOVGeometry_var((*geometries)[1].get());
+    if (!r.topGeometry) ZOV_HOLE_THROW(ZOVPrtLimitInputError, "PrtLimitInp5");
+  }
+
   // The depth limit: a plane or surface below a flat or V bottom is met as a length.
   hole->GetLimit(r.limitObject);
   hole->GetBottomType(r.bottomType);
@@ -252,12 +263,16 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   op->SetBooleanFlag(r.operatorBoolean);
   if (!r.computed && r.limit.mode != ZOVPrtLimitingLength)
     ZOVPrtGivePrismLimit(op.get(), 0, r.limit, ZOVPrtOperatorLimitMode(r.limit.mode, r.booleanType));
-  // A top left open is cut where the axis leaves the body before the hole.
+  // A top left open is cut where the axis leaves the body before the hole, or at the top element.
   if (r.hole->GetEndLimitType() != 0 && r.bodyIn) {
     ZOVTopLimit top;
     top.mode = ZOVTopLimitUpToNext;
     top.body = r.bodyIn.get();
     top.supportType = ZOVPrtLimitingOnSolid;
+    if (r.topGeometry) {
+      top.mode = ZOVTopLimitUpToElement;
+      top.geometry = r.topGeometry.get();
+    }
     op->SetLimit(1, top);
   }
   op->SetBooleanType(r.booleanType);

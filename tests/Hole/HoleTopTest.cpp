@@ -1,0 +1,203 @@
+// The hole's top limit from its creation: the top element a hole starts at, the body before the hole,
+// or the sketch's support; a top element the axis does not meet fails the build and keeps the result.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVIPrtSimpleLimit.h"
+#include "ZOVHoleFixture.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtLimitTypes.h"
+#include "ZOVSoftwareConfiguration.h"
+
+using namespace holefix;
+
+namespace {
+
+// A d 6 hole of depth 10 at (10, 10) on the top of a 20 mm cube, made by the factory's point form
+// with a top element (none when null).
+struct TopPart : HolePart {
+  TopPart() : HolePart(20) {}
+
+  ZOVISpecObject_var TopHole(const ZOVISpecObject_var& iTop, int iType = 0) {
+    ZOVISpecObject_var hole =
+        PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), Face(10, 10, 20), NULL_var, 0, iTop.get());
+    if (!hole) return hole;
+    H(hole)->SetType(iType);
+    H(hole)->SetDiameter(6);
+    holefix::Limit(hole)->SetLength(10);
+    return hole;
+  }
+  // The plane of a sketch through the point, normal to z (to y when iVertical).
+  ZOVISpecObject_var Plane(double z, bool iVertical = false) {
+    ZOVISpecObject_var plane;
+    ZOVISketch_var sketch = iVertical ? Sketch(ZOVMathPoint(0, 0, z), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1))
+                                      : Sketch(ZOVMathPoint(0, 0, z));
+    EXPECT_EQ(S_OK, sketch->GetPlaneElement(plane));
+    return plane;
+  }
+};
+
+int TopType(const ZOVISpecObject_var& iHole, ZOVISpecObject_var* oElement = nullptr) {
+  int type = -1;
+  ZOVISpecObject_var element;
+  ZOVIPrtHole_var(iHole.get())->GetEndLimitElement(type, element);
+  if (oElement) *oElement = element;
+  return type;
+}
+
+struct LevelScope {
+  explicit LevelScope(int iLevel) { ZOVSoftwareConfiguration::SetCurrentLevel(ModifHoleRelimit, iLevel); }
+  ~LevelScope() { ZOVSoftwareConfiguration::ResetCurrentLevels(); }
+};
+
+TEST(HoleTop, TheHoleStartsAtItsTopElement) {
+  // The depth counts from the sketch (z = 20): the top element only moves where the hole starts.
+  const struct {
+    const char* name;
+    double plane;  // z of the top element; 0 for none
+    int level;
+    int holeType;
+    int type;
+    double removed;
+  } cases[] = {
+      {"no top element: the body before the hole", 0, 0, 0, 1, 90 * kPi},
+      {"a plane inside the body", 15, 0, 0, ZOVPrtLimitUntil, 45 * kPi},
+      {"a plane above the body", 25, 0, 0, ZOVPrtLimitUntil, 90 * kPi},
+      // Counterbore d 12 over 4: 72 pi between z = 18 and 16, then the hole down to 10.
+      {"a counterbored hole at an offset plane", 18, 0, 2, ZOVPrtLimitUntil, 72 * kPi + 54 * kPi},
+      {"an older hole keeps to the body", 15, 119, 0, 1, 90 * kPi},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<LevelScope> level(c.level ? new LevelScope(c.level) : nullptr);
+    TopPart part;
+    ZOVISpecObject_var plane = c.plane ? part.Plane(c.plane) : ZOVISpecObject_var();
+    ZOVISpecObject_var hole = part.TopHole(plane, c.holeType);
+    ASSERT_TRUE(hole != NULL_var);
+    if (c.holeType == 2) {
+      ZOVICounterBoredHole_var cb(hole.get());
+      cb->SetCounterBoredDiameter(12);
+      cb->SetCounterBoredDepth(4);
+    }
+    ZOVISpecObject_var element;
+    EXPECT_EQ(c.type, TopType(hole, &element));
+    EXPECT_EQ(c.type == ZOVPrtLimitUntil, element != NULL_var);
+    ASSERT_EQ("", UpdateKey(hole));
+    EXPECT_NEAR(c.removed, Removed(part, hole), 1e-4);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+  }
+}
+
+TEST(HoleTop, EveryFormWithATopElementStartsThere) {
+  using Make = std::function<ZOVISpecObject_var(TopPart&, const ZOVISpecObject_var& iTop, const ZOVISpecObject_var& iPlane)>;
+  const struct {
+    const char* name;
+    Make make;
+    double removed;
+  } cases[] = {
+      {"references",
+       [](TopPart& p, const ZOVISpecObject_var& t, const ZOVISpecObject_var& pl) {
+         const ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(p.block, ZOVMathPoint(10, 0, 20), 1);
+         return p.PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), edge, NULL_var, t, NULL_var, pl.get());
+       },
+       45 * kPi},
+      {"point element, a quarter in the block",
+       [](TopPart& p, const ZOVISpecObject_var& t, const ZOVISpecObject_var& pl) {
+         const ZOVISpecObject_var corner = ZOVMfCreateBRepNearPoint(p.block, ZOVMathPoint(20, 20, 20), 0);
+         return p.PartFactory()->CreateHole(corner, t, NULL_var, 1, pl.get());
+       },
+       45 * kPi / 4},
+      {"support only",
+       [](TopPart& p, const ZOVISpecObject_var& t, const ZOVISpecObject_var& pl) {
+         return p.PartFactory()->CreateHole(t, NULL_var, pl.get());
+       },
+       45 * kPi},
+      {"sketch",
+       [](TopPart& p, const ZOVISpecObject_var&, const ZOVISpecObject_var& pl) {
+         ZOVISketch_var sketch = p.Sketch(ZOVMathPoint(10, 10, 20));
+         return p.PartFactory()->CreateHole(NULL_var, ZOVISpecObject_var(sketch.get()), NULL_var, pl.get());
+       },
+       45 * kPi},
+      // The block's own top face: where the hole starts anyway.
+      {"point, the top face as top element",
+       [](TopPart& p, const ZOVISpecObject_var& t, const ZOVISpecObject_var&) {
+         return p.PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), t, NULL_var, 1, t.get());
+       },
+       90 * kPi},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TopPart part;
+    ZOVISpecObject_var hole = c.make(part, part.Face(10, 10, 20), part.Plane(15));
+    ASSERT_TRUE(hole != NULL_var);
+    EXPECT_EQ(ZOVPrtLimitUntil, TopType(hole));
+    H(hole)->SetDiameter(6);
+    holefix::Limit(hole)->SetLength(10);
+    ASSERT_EQ("", UpdateKey(hole));
+    EXPECT_NEAR(c.removed, Removed(part, hole), 1e-4);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(hole)));
+  }
+}
+
+TEST(HoleTop, AHoleInARemovingBodyStartsAtItsSketchSupport) {
+  TopPart part;
+  ZOVIMechanicalTool_var body(part.block->GetFather().get());
+  ASSERT_TRUE(body != NULL_var);
+  ASSERT_EQ(S_OK, body->SetPolarity("PrtRemove"));
+  ZOVISpecObject_var hole = part.TopHole(part.Plane(15));
+  ASSERT_TRUE(hole != NULL_var);
+  ZOVISpecObject_var element;
+  EXPECT_EQ(ZOVPrtLimitUpToPlane, TopType(hole, &element));
+  EXPECT_TRUE(element == NULL_var);
+}
+
+TEST(HoleTop, AHoleStartingAtAnElementMovedIntoARemovingBodyStartsAtItsSketchSupport) {
+  TopPart part;
+  ZOVISpecObject_var hole = part.TopHole(part.Plane(15));
+  ASSERT_TRUE(hole != NULL_var);
+  ASSERT_EQ(ZOVPrtLimitUntil, TopType(hole));
+  ZOVIMechanicalTool_var body(hole->GetFather().get());
+  ASSERT_TRUE(body != NULL_var);
+  ZOVIPrtProceduralView_var view(hole.get());
+  ASSERT_EQ(S_OK, view->ExtractFromProceduralView());
+  ASSERT_EQ(S_OK, body->SetPolarity("PrtRemove"));
+  EXPECT_EQ(S_OK, view->InsertInProceduralView(ZOVISpecObject_var(body.get())));
+  EXPECT_EQ(ZOVPrtLimitUpToPlane, TopType(hole));
+}
+
+TEST(HoleTop, ATopElementTheAxisDoesNotMeetFailsAndKeepsTheResult) {
+  TopPart part;
+  ZOVISpecObject_var post = part.Post(40, 40, 4, 6);
+  ASSERT_EQ("", UpdateKey(post));
+  ZOVISpecObject_var hole = part.TopHole(part.Plane(15));
+  ASSERT_TRUE(hole != NULL_var);
+  ASSERT_EQ("", UpdateKey(hole));
+  const double before = padfix::Volume(padfix::BodyOut(hole));
+  EXPECT_NEAR(45 * kPi, padfix::Volume(padfix::BodyOut(post)) - before, 1e-4);
+
+  const struct {
+    const char* name;
+    ZOVISpecObject_var element;
+    std::string key;
+  } cases[] = {
+      {"a plane along the axis", part.Plane(0, true), "TopOpInBadLimit"},
+      {"a face off the axis", ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(40, 40, 6), 2), "TopOpInLimitNotReached"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.element != NULL_var);
+    ZOVBaseUnknown_var element(c.element.get());
+    ZOVIPrtHole_var(hole.get())->SetEndLimit(ZOVPrtLimitUntil, element);
+    std::string diagnostic;
+    EXPECT_EQ(c.key, UpdateKey(hole, &diagnostic));
+    EXPECT_NE("", diagnostic);
+    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(hole)), 1e-6);
+  }
+}
+
+}  // namespace

@@ -30,9 +30,9 @@
 #include "ZOVToleranceServices.h"
 #include "ZOVTopBooleanOperator.h"
 #include "ZOVTopData.h"
+#include "ZOVTopDirProjection.h"
 #include "ZOVTopIntersect.h"
 #include "ZOVTopLayDown.h"
-#include "ZOVShellFromClosedWire.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVVogLiterals.h"
 
@@ -264,10 +264,10 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
     _firstEdges.clear();
     _secondEdges.clear();
   }
-  // The edges of the segment's projection along iNormal onto iTarget: the sides of the section of
-  // iTarget by the band the segment sweeps along iNormal, less the band's own ends.
+  // The edges of the segment's projection along iNormal onto iTarget, less those along iNormal (on
+  // faces parallel to it).
   void ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo,
-                      const ZOVMathVector& iNormal, double iReach, const ZOVMathTransformation* iMove, ZOVBody* iTarget,
+                      const ZOVMathVector& iNormal, const ZOVMathTransformation* iMove, ZOVBody* iTarget,
                       ZOVListPtrZOVEdge& oEdges);
 
   int _threadType = -1;
@@ -747,36 +747,28 @@ HRESULT ZOVPrtThreadPrivateExt::CheckBottomLimitPlane(ZOVPlane* iPlane) {
 }
 
 void ZOVPrtThreadPrivateExt::ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo,
-                                            const ZOVMathVector& iNormal, double iReach,
-                                            const ZOVMathTransformation* iMove, ZOVBody* iTarget,
-                                            ZOVListPtrZOVEdge& oEdges) {
-  ZOVMathPoint corners[4] = {iFrom - iReach * iNormal, iTo - iReach * iNormal, iTo + iReach * iNormal,
-                             iFrom + iReach * iNormal};
-  if (iMove)
-    for (ZOVMathPoint& corner : corners) corner = *iMove * corner;
+                                            const ZOVMathVector& iNormal, const ZOVMathTransformation* iMove,
+                                            ZOVBody* iTarget, ZOVListPtrZOVEdge& oEdges) {
+  const ZOVMathPoint from = iMove ? *iMove * iFrom : iFrom, to = iMove ? *iMove * iTo : iTo;
+  const ZOVMathVector normal = iMove ? *iMove * iNormal : iNormal;
   ZOVListPtrZOVCurve sides;
-  for (int i = 0; i < 4; ++i) sides.Append(iFactory->CreateLine(corners[i], corners[(i + 1) % 4]));
-  ZOVBody *wire = nullptr, *band = nullptr;
+  sides.Append(iFactory->CreateLine(from, to));
+  ZOVBody* wire = nullptr;
   ZOVBody_var section;
   try {
     std::unique_ptr<ZOVTopWire> wireOp(ZOVCreateTopWire(iFactory, nullptr, sides));
     wireOp->Run();
     wire = wireOp->GetResult();
-    std::unique_ptr<ZOVShellFromClosedWire> bandOp(ZOVCreateShellFromClosedWire(iFactory, nullptr, wire, nullptr));
-    bandOp->Run();
-    band = bandOp->GetResult();
-    std::unique_ptr<ZOVTopIntersect> cut(ZOVCreateTopIntersect(iFactory, nullptr, band, iTarget));
-    cut->Run();
-    section = cut->GetResult();
+    std::unique_ptr<ZOVTopDirProjection> projection(ZOVCreateTopDirProjection(iFactory, nullptr, wire, iTarget, normal));
+    projection->Run();
+    section = projection->GetResult();
   } catch (ZOVError* e) {
     e->Flush();
   }
-  for (ZOVBody* body : {band, wire})
-    if (body) iFactory->Remove(body);
+  if (wire) iFactory->Remove(wire);
   for (int i = 1; i <= sides.Size(); ++i) iFactory->Remove(sides[i]);
   if (!section) return;
   _viewBodies.push_back(section);
-  const ZOVMathVector normal = iMove ? *iMove * iNormal : iNormal;
   const double angle = ZOVToleranceServices(iFactory).GetToleranceForRadAngles(1);
   ZOVListPtrZOVCell cells;
   section->GetAllCells(cells, 1);
@@ -862,7 +854,6 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
   ZOVBody* target = relimited ? relimited.get() : volume ? volume.get() : _toolBody.get();
   const int ring = _relimitedBody ? _relimitedBody->GetNbCells(2) : 0;
   const double k = std::cos(M_PI / 2 - angle);
-  const double reach = 2.0 * (nominal + depth + std::fabs(e)) + 1.0;
   const ZOVMathPoint ends[3][2] = {{a, b}, {c, g1}, {f, g2}};
   const ZOVMathPoint references[3] = {a, c, ZOVMathPoint((f.GetX() + g2.GetX()) / 2, (f.GetY() + g2.GetY()) / 2,
                                                          (f.GetZ() + g2.GetZ()) / 2)};
@@ -871,7 +862,7 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
     ZOVMathPoint reference = references[i];
     if (movedReference && move) reference = *move * reference;
     ZOVListPtrZOVEdge edges;
-    ProjectSegment(factory, ends[i][0], ends[i][1], n, reach, move, target, edges);
+    ProjectSegment(factory, ends[i][0], ends[i][1], n, move, target, edges);
     for (int j = 1; j <= edges.Size(); ++j) {
       ZOVEdge* edge = edges[j];
       const ZOVMathPoint p1 = edge->GetVertex(0)->GetPoint()->GetMathPoint(), p2 = edge->GetVertex(1)->GetPoint()->GetMathPoint();

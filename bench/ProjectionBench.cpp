@@ -2,6 +2,8 @@
 // and by sweeping the segment into a band along the direction and intersecting it with the cylinder.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "ZOVBenchShapes.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVShellFromClosedWire.h"
@@ -28,34 +30,38 @@ ZOVBody* Cylinder(ZOVGeoFactory* f) {
   return RunAndTake(ZOVCreateTopRevol(f, nullptr, section, axis, 0.0, 360.0));
 }
 
-void Projection(benchmark::State& state) {
+// Runs iMake (the segment's edges on the cylinder, in bodies to remove) once per iteration.
+template <class Make>
+void Measure(benchmark::State& state, Make iMake) {
   ZOVGeoFactory_var f;
   f.Attach(ZOVGeoFactory::Create());
   ZOVBody* cylinder = Cylinder(f);
   for (auto _ : state) {
     ZOVRoxJournalList journal;
     ZOVTopData td(nullptr, &journal);
-    ZOVBody* wire = Polyline(f, {ZOVMathPoint(2, -30, 5), ZOVMathPoint(2, -30, 15)}, false);
-    ZOVBody* r = RunAndTake(ZOVCreateTopDirProjection(f, &td, wire, cylinder, ZOVMathVector(0, 1, 0)));
-    benchmark::DoNotOptimize(r);
-    f->Remove(r);
-    f->Remove(wire);
+    for (ZOVBody* b : iMake(f.get(), &td, cylinder)) {
+      benchmark::DoNotOptimize(b);
+      f->Remove(b);
+    }
   }
 }
 
+void Projection(benchmark::State& state) {
+  Measure(state, [](ZOVGeoFactory* f, ZOVTopData* td, ZOVBody* cylinder) {
+    ZOVBody* wire = Polyline(f, {ZOVMathPoint(2, -30, 5), ZOVMathPoint(2, -30, 15)}, false);
+    ZOVBody* r = RunAndTake(ZOVCreateTopDirProjection(f, td, wire, cylinder, ZOVMathVector(0, 1, 0)));
+    return std::vector<ZOVBody*>{r, wire};
+  });
+}
+
 void Band(benchmark::State& state) {
-  ZOVGeoFactory_var f;
-  f.Attach(ZOVGeoFactory::Create());
-  ZOVBody* cylinder = Cylinder(f);
-  for (auto _ : state) {
-    ZOVRoxJournalList journal;
-    ZOVTopData td(nullptr, &journal);
-    ZOVBody* wire = Polyline(f, {ZOVMathPoint(2, -30, 5), ZOVMathPoint(2, -30, 15), ZOVMathPoint(2, 30, 15), ZOVMathPoint(2, 30, 5)}, true);
-    ZOVBody* band = RunAndTake(ZOVCreateShellFromClosedWire(f, &td, wire, nullptr));
-    ZOVBody* r = RunAndTake(ZOVCreateTopIntersect(f, &td, band, cylinder));
-    benchmark::DoNotOptimize(r);
-    for (ZOVBody* b : {r, band, wire}) f->Remove(b);
-  }
+  Measure(state, [](ZOVGeoFactory* f, ZOVTopData* td, ZOVBody* cylinder) {
+    ZOVBody* wire = Polyline(
+        f, {ZOVMathPoint(2, -30, 5), ZOVMathPoint(2, -30, 15), ZOVMathPoint(2, 30, 15), ZOVMathPoint(2, 30, 5)}, true);
+    ZOVBody* band = RunAndTake(ZOVCreateShellFromClosedWire(f, td, wire, nullptr));
+    ZOVBody* r = RunAndTake(ZOVCreateTopIntersect(f, td, band, cylinder));
+    return std::vector<ZOVBody*>{r, band, wire};
+  });
 }
 
 }  // namespace

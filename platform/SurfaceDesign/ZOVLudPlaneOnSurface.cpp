@@ -14,6 +14,7 @@
 #include "ZOVDistanceMinPtSur.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVILudPlaneOnSurface.h"
+#include "ZOVLudFeatureServices.h"
 #include "ZOVIMfGeom.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -28,22 +29,13 @@
 
 namespace {
 
+using ZOVLud::FactoryOf;
+using ZOVLud::Fail;
+using ZOVLud::Held;
+
 const char* const kCoordinates[3] = {"PointX", "PointY", "PointZ"};
 // Half the side of the square face standing for the plane.
 const double kHalfSize = 1.0e4;
-
-[[noreturn]] void Fail(const char* iKey, ZOVSpecObject* iFeature) {
-  auto* error = new ZOVMfErrUpdate(iKey, "ZOVMfNaming");
-  error->AddNLSParameter(iFeature->GetNameAsChar());
-  error->AddSickFeature(static_cast<ZOVISpecObject*>(iFeature));
-  ZOVThrow(error);
-}
-
-ZOVISpecObject_var Held(ZOVSpecObject* iFeature, const char* iName) {
-  ZOVISpecAttrKey* key = iFeature->GetAttrKey(iName);
-  if (!key || !iFeature->HasAttribute(key) || !iFeature->TestAttributeValue(key)) return ZOVISpecObject_var();
-  return ZOVSpecObject::Dispatch(iFeature->GetObject(key, 0).get());
-}
 
 // The first cell of that dimension among the cells, or null.
 ZOVCell* FirstOf(ZOVListPtrZOVCell& iCells, int iDimension) {
@@ -76,13 +68,6 @@ bool PointOf(ZOVBaseUnknown* iElement, ZOVMathPoint& oPoint) {
   auto* vertex = body && body->GetNbCells(0) > 0 ? dynamic_cast<ZOVVertex*>(body->GetCell(0, 1)) : nullptr;
   if (vertex) oPoint = vertex->GetMathPoint();
   return vertex != nullptr;
-}
-
-ZOVGeoFactory* FactoryOf(ZOVSpecObject* iFeature) {
-  ZOVSpecContainer* c = iFeature->GetContainer();
-  ZOVIPrtContainer_var part(c ? static_cast<ZOVIContainer*>(c) : nullptr);
-  ZOVBaseUnknown_var g = part ? part->GetGeometricContainer() : ZOVBaseUnknown_var();
-  return dynamic_cast<ZOVGeoFactory*>(g.get());
 }
 
 }  // namespace

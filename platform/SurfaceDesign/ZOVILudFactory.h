@@ -17,6 +17,11 @@
     (const ZOVMathPoint& iOrigin, const ZOVMathVector& iFirst, const ZOVMathVector& iSecond,         \
      ZOVISpecObject_var& oPlane),                                                                  \
     (iOrigin, iFirst, iSecond, oPlane))                                                            \
+  /* A plane feature touching the support face at the point nearest the element, or the point    \
+     when the element is null (ZOVILudPlaneOnSurface); NULL_var for a missing support. */         \
+  X(ZOVISpecObject_var, CreatePlaneOnSurface,                                                      \
+    (const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iElement, const ZOVMathPoint& iPoint), \
+    (iSupport, iElement, iPoint))                                                                  \
   /* A loft without sections, type 2 (adds). */                                                    \
   X(ZOVISpecObject_var, CreateLoft, (), ())                                                        \
   /* About a point (uniform) or a plane (along its normal). */                                     \

@@ -4,6 +4,7 @@
 // feature is made in the container, its inputs held under its attributes; the caller inserts it.
 #include "ZOVClassMacros.h"
 #include "ZOVILudFactory.h"
+#include "ZOVILudPlaneOnSurface.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVMechModNames.h"
 #include "ZOVSpecContainer.h"
@@ -57,6 +58,17 @@ class ZOVLudFactory : public virtual ZOVILudFactory,
   HRESULT CreatePlane(const ZOVMathPoint&, const ZOVMathVector&, const ZOVMathVector&, ZOVISpecObject_var& oPlane) override {
     oPlane = ZOVISpecObject_var();
     return E_FAIL;
+  }
+  ZOVISpecObject_var CreatePlaneOnSurface(const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iElement,
+                                          const ZOVMathPoint& iPoint) override {
+    if (!iSupport) return ZOVISpecObject_var();
+    ZOVISpecObject_var made = Feature(GetImpl(), "LudPlaneOnSurface", {{"Support", iSupport.get()}, {"Element", iElement.get()}});
+    ZOVILudPlaneOnSurface_var plane(made.get());
+    if (plane && FAILED(plane->SetPoint(iPoint))) {
+      ZOVSpecObject::NativeOf(made.get())->remove(0);
+      return ZOVISpecObject_var();
+    }
+    return made;
   }
   ZOVISpecObject_var CreateLoft() override { return Feature(GetImpl(), "LudLoft", {}); }
   ZOVISpecObject_var CreateScaling(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iReference,

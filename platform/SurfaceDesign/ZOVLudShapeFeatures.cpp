@@ -22,6 +22,7 @@
 #include "ZOVMathLine.h"
 #include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVLudFeatureServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfMechanicalFeature.h"
 #include "ZOVMfModel.h"
@@ -36,18 +37,9 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* iKey, ZOVSpecObject* iFeature, const char* iCatalog = "ZOVMfNaming") {
-  auto* error = new ZOVMfErrUpdate(iKey, iCatalog);
-  error->AddNLSParameter(iFeature->GetNameAsChar());
-  error->AddSickFeature(static_cast<ZOVISpecObject*>(iFeature));
-  ZOVThrow(error);
-}
-
-ZOVISpecObject_var Held(ZOVSpecObject* iFeature, const char* iName) {
-  ZOVISpecAttrKey* key = iFeature->GetAttrKey(iName);
-  if (!key || !iFeature->HasAttribute(key) || !iFeature->TestAttributeValue(key)) return ZOVISpecObject_var();
-  return ZOVSpecObject::Dispatch(iFeature->GetObject(key, 0).get());
-}
+using ZOVLud::FactoryOf;
+using ZOVLud::Fail;
+using ZOVLud::Held;
 
 // The stored value of a held knowledge parameter (mm, degrees, the number for a ratio).
 bool StoredValue(ZOVSpecObject* iFeature, const char* iName, double& oValue) {
@@ -150,13 +142,6 @@ ZOVMathTransformation Linear(const ZOVMathVector iTo[3], const double iD[3], con
   const ZOVMathVector moved(m[0] * p[0] + m[1] * p[1] + m[2] * p[2], m[3] * p[0] + m[4] * p[1] + m[5] * p[2],
                             m[6] * p[0] + m[7] * p[1] + m[8] * p[2]);
   return ZOVMathTransformation(m, iTarget - ZOVMathPoint(moved.GetX(), moved.GetY(), moved.GetZ()));
-}
-
-ZOVGeoFactory* FactoryOf(ZOVSpecObject* iFeature) {
-  ZOVSpecContainer* c = iFeature->GetContainer();
-  ZOVIPrtContainer_var part(c ? static_cast<ZOVIContainer*>(c) : nullptr);
-  ZOVBaseUnknown_var g = part ? part->GetGeometricContainer() : ZOVBaseUnknown_var();
-  return dynamic_cast<ZOVGeoFactory*>(g.get());
 }
 
 // One build: the report on the feature before it, the operator's topological data, the result

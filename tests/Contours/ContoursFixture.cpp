@@ -60,6 +60,9 @@ class TstLudFactoryExt : public ZOVILudFactory {
         ->SetSpecObject(K("Geometry"), factory->CreatePlane(ZOVMathPlane(iOrigin, iFirst, iSecond)), 0);
     return S_OK;
   }
+  ZOVISpecObject_var CreatePlaneOnSurface(const ZOVISpecObject_var&, const ZOVISpecObject_var&, const ZOVMathPoint&) override {
+    return NULL_var;
+  }
   // Lofts and transformations: none here.
   ZOVISpecObject_var CreateLoft() override { return NULL_var; }
   ZOVISpecObject_var CreateScaling(const ZOVISpecObject_var&, const ZOVISpecObject_var&, const ZOVIVogParm_var&) override {

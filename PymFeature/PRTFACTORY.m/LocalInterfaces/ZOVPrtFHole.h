@@ -9,9 +9,11 @@
 // the configuration stamped. A failure after the hole was made removes what was made (hole and
 // sketch) and passes the error on: no half-valued hole stays in the part.
 //
-// Supports are planes or faces. On a curved face the sketch lies on the plane touching the face at
-// the point of the face nearest the hole's point (which becomes the hole's origin), facing out of
-// the face, and stays there when the part changes; the hole's direction follows the face's normal.
+// Supports are planes or faces. On a curved face the sketch lies on a plane feature touching the
+// face at the point of the face nearest the hole's point (which becomes the hole's origin), or
+// nearest the point element of that form, facing out of the face; the plane is made again at each
+// update, so the sketch follows the face when the part changes, and it is the hole's reference
+// plane. The hole's direction follows the face's normal.
 // Any other element fails with ZOVPrtInputError "PrtInp1" before anything is made.
 #include <functional>
 
@@ -62,12 +64,13 @@ class ZOVPrtFHole : public ZOVPrtFBase {
   void InitializeTopLimit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole);
   // The hole's attributes, limits, parameters, sketch and direction.
   void Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole, const ZOVISpecObject_var& iSketch,
-               const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection);
+               const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
+               const ZOVISpecObject_var& iReferencePlane = NULL_var);
   // Ties the sketch's 2D point to the form's elements (constraints recorded by the sketch).
   using Tie = std::function<void(const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D)>;
   ZOVISpecObject_var Build(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
                            const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
-                           const Tie& iTie = Tie());
+                           const Tie& iTie = Tie(), const ZOVISpecObject_var& iPointElement = NULL_var);
 
   int _context = 0;
   ZOVISpecObject_var _topElement;

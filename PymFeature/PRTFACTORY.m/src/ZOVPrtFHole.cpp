@@ -10,6 +10,7 @@
 #include "ZOVI2DWFFactory.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVILudFactory.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVINewHole.h"
 #include "ZOVIPrtContainer.h"
@@ -152,7 +153,8 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleOnPointElement(const ZOVIContainer_var
                [&](const ZOVI2DWFFactory_var& iDraw, const ZOVISpecObject_var& iPoint2D) {
                  iDraw->CreateConstraint(ZOVBaseUnknown_var(iPointElement.get()), ZOVBaseUnknown_var(iPoint2D.get()),
                                          ZOVBaseUnknown_var(), 7, 0, 1);
-               });
+               },
+               iPointElement);
 }
 
 ZOVISpecObject_var ZOVPrtFHole::CreateHoleByReferences(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
@@ -192,10 +194,10 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleByReferences(const ZOVIContainer_var& 
 
 ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const ZOVMathPoint& iPoint,
                                       const ZOVISpecObject_var& iSupport, const ZOVISpecObject_var& iDirection,
-                                      const Tie& iTie) {
+                                      const Tie& iTie, const ZOVISpecObject_var& iPointElement) {
   ZOVISpecObject_var hole = Instanciate(iContainer);
   if (!hole) return hole;
-  ZOVISpecObject_var sketch;
+  ZOVISpecObject_var sketch, referencePlane;
   try {
     ZOVPlane_var plane = SupportPlane(iSupport);
     ZOVMathPoint origin = iPoint;
@@ -209,6 +211,13 @@ ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const
           normal.Norm() == 0.0)
         ZOVThrow(new ZOVPrtInputError("PrtInp1"));
       math = ZOVMathPlane(origin, ZOVPrtGetElementFaceOrientation(iSupport.get()) < 0 ? -1.0 * normal : normal);
+      // The plane the sketch lies on, made again from the face at each update.
+      ZOVILudFactory_var surfaces(iContainer.get());
+      referencePlane = surfaces ? surfaces->CreatePlaneOnSurface(iSupport, iPointElement, origin) : ZOVISpecObject_var();
+      if (referencePlane) {
+        referencePlane->Update(NULL_var);
+        if (ZOVPlane_var made = ZOVPrtGetElementPlane(referencePlane.get())) math = made->GetMathPlane();
+      }
     }
     ZOVISketchFactory_var sketches(iContainer.get());
     ZOVISketch_var made = sketches ? sketches->CreateSketch(origin, ZOVMathVector(math.GetFirstDirection()),
@@ -216,18 +225,24 @@ ZOVISpecObject_var ZOVPrtFHole::Build(const ZOVIContainer_var& iContainer, const
                                    : ZOVISketch_var();
     sketch = ZOVISpecObject_var(made.get());
     if (!made) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-    // A planar support carries the sketch when the part changes; on a curved one the sketch stays.
+    // The support's plane, or the plane touching a curved support, carries the sketch when the part
+    // changes.
     if (plane) made->SetPlanarSupport(iSupport, 1, 1);
+    else if (referencePlane) {
+      made->SetPlanarSupport(referencePlane, 1, 1);
+      ZOVIDescendants_var(hole.get())->AddChild(referencePlane);
+    }
     ZOVI2DWFFactory_var draw(made.get());
     made->OpenEdition(0);
     const double atOrigin[2] = {0.0, 0.0};
     ZOVISpecObject_var point2D = draw ? draw->CreatePoint(atOrigin) : ZOVISpecObject_var();
     if (point2D && iTie) iTie(draw, point2D);
     made->CloseEdition(0, 0);
-    Valuate(iContainer, hole, sketch, iSupport, iDirection);
+    Valuate(iContainer, hole, sketch, iSupport, iDirection, referencePlane);
   } catch (ZOVError*) {
     Remove(hole);
     Remove(sketch);
+    Remove(referencePlane);
     throw;
   }
   return hole;
@@ -262,7 +277,7 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleInSketch(const ZOVIContainer_var& iCon
 
 void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole,
                           const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iSupport,
-                          const ZOVISpecObject_var& iDirection) {
+                          const ZOVISpecObject_var& iDirection, const ZOVISpecObject_var& iReferencePlane) {
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   ZOVINewHole_var hole(iHole.get());
   ZOVISpecAttrAccess_var access(iHole.get());
@@ -271,7 +286,7 @@ void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObj
   hole->TransmitTypeName();
   access->SetSpecObject(ZOVKeySetPym::GetKeyHoleSketch(), iSketch.get(), 0);
   children->AddChild(iSketch);
-  hole->SetSupport(iSupport, NULL_var);
+  hole->SetSupport(iSupport, iReferencePlane);
   access->SetInteger(ZOVKeySetPym::GetKeyHoleRev(), 1);
   access->SetInteger(ZOVKeySetPym::GetKeyHoleContext(), _context);
   hole->SetThreadBottomType(0);

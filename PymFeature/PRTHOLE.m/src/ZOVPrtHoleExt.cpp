@@ -1,6 +1,8 @@
 // The hole's feature object: the hole interfaces over the hole's attributes.
 #include "ZOVPrtHoleExt.h"
 
+#include "ZOVILudPlaneOnSurface.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -278,6 +280,9 @@ HRESULT ZOVPrtHoleExt::SetOrigin(const ZOVMathPoint& iOrigin) {
     const ZOVMathPlane tangent(iOrigin, outer);
     sketch->SetAbsoluteAxis(iOrigin, ZOVMathVector(tangent.GetFirstDirection()), ZOVMathVector(tangent.GetSecondDirection()));
     uv[0] = uv[1] = 0.0;
+    // The plane under the sketch is sought from the new point, unless an element places it.
+    ZOVILudPlaneOnSurface_var plane(referencePlane.get());
+    if (plane && !plane->GetElement()) plane->SetPoint(iOrigin);
   }
   return MovePositionPoint(uv);
 }

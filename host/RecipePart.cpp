@@ -54,8 +54,8 @@ ZOVBody* BodyOut(const ZOVISpecObject_var& iFeature) {
 }
 
 // What feature lines and checks tell of a solid.
-void Measure(ZOVBody* iBody, double& oVolume, int& oFaces) {
-  oVolume = ZOVDynMassProperties3D(iBody).GetVolume();
+void Measure(ZOVBody* iBody, ZOVDynVolumeByFaces& iVolumes, double& oVolume, int& oFaces) {
+  oVolume = iVolumes.GetVolume(iBody);
   oFaces = iBody->GetNbCells(2);
 }
 
@@ -77,9 +77,9 @@ bool WriteBody(ZOVBody* iBody, std::string& oReason, Export iExport) {
 
 bool Entry::Solid() const { return kind->role == StepKind::kFeature; }
 
-void Entry::Measure(ZOVBody* iBody, double& oVolume, int& oFaces) const {
+void Entry::Measure(ZOVBody* iBody, ZOVDynVolumeByFaces& iVolumes, double& oVolume, int& oFaces) const {
   if (measured.get() != iBody) {
-    pymrecipe::Measure(iBody, volume, faces);
+    pymrecipe::Measure(iBody, iVolumes, volume, faces);
     measured = iBody;
   }
   oVolume = volume;
@@ -110,6 +110,7 @@ PartSession::~PartSession() {
   _sketches = NULL_var;
   _container->Close();
   _container->Release();
+  _volumes.reset();
   _geometry->Release();
 }
 
@@ -384,7 +385,7 @@ std::vector<FeatureReport> RecipeRunner::Report() const {
     // A failed feature has no result of its own (a skipped one passes on the shape before it).
     if (ZOVBody* b = e.Solid() && e.ok ? PartSession::BodyOf(e) : nullptr) {
       r.hasBody = true;
-      e.Measure(b, r.volume, r.faces);
+      e.Measure(b, _part->Volumes(), r.volume, r.faces);
     }
     lines.push_back(r);
   }

@@ -8,12 +8,14 @@
 #include <any>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Recipe.h"
+#include "ZOVDynVolumeByFaces.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVISketch.h"
@@ -102,8 +104,9 @@ struct Entry {
   bool inactive = false;           // deactivated by the recipe ("active": false)
   std::any state;                  // what its row keeps of it
   bool Solid() const;
-  // The volume and faces of a result, measured once per result body (held, so never another one).
-  void Measure(ZOVBody* iBody, double& oVolume, int& oFaces) const;
+  // The volume and faces of a result, measured once per result body (held, so never another one),
+  // the volume by the faces iVolumes has not measured yet.
+  void Measure(ZOVBody* iBody, ZOVDynVolumeByFaces& iVolumes, double& oVolume, int& oFaces) const;
   mutable ZOVBaseUnknown_var measured;
   mutable double volume = 0;
   mutable int faces = 0;
@@ -130,6 +133,8 @@ class PartSession {
   ZOVISketchFactory_var& Sketcher() { return _sketches; }
   ZOVMfPrtContainer* Container() { return _container; }
   ZOVGeoFactory* Geometry() { return _geometry; }
+  // Volumes of the results, each at the cost of the faces the result before it did not have.
+  ZOVDynVolumeByFaces& Volumes() const { return *_volumes; }
   ZOVIPrtPart_var Part();
   // Sketches kept for the life of the part (planes of explicit frames).
   void KeepDatum(const ZOVISketch_var& iDatum) { _datums.push_back(iDatum); }
@@ -220,6 +225,7 @@ class PartSession {
 
   ZOVMfPrtContainer* _container = nullptr;
   ZOVGeoFactory* _geometry = nullptr;
+  std::unique_ptr<ZOVDynVolumeByFaces> _volumes{new ZOVDynVolumeByFaces};
   ZOVIPrtFactory_var _factory;
   ZOVISketchFactory_var _sketches;
   std::deque<Entry> _entries;  // references stay valid as entries are added

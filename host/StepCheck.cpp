@@ -293,7 +293,7 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
     const Entry* owner = nullptr;
     if (ZOVBody* b = ioPart.CurrentResult(&owner, nullptr, &body)) {
       hasBody = true;
-      owner->Measure(b, volume, faces);
+      owner->Measure(b, ioPart.Volumes(), volume, faces);
     }
     for (const Entry& e : ioPart.Entries()) {
       if (!c.body.empty() && e.body != c.body) continue;
@@ -304,7 +304,7 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
     const Entry* e = ioPart.Find(c.feature);
     if (ZOVBody* b = e && e->ok ? PartSession::BodyOf(*e) : nullptr) {
       hasBody = e->Solid();
-      e->Measure(b, volume, faces);
+      e->Measure(b, ioPart.Volumes(), volume, faces);
     }
     ok = e && e->ok;
     if (e && !e->ok) keys.push_back(e->key);

@@ -315,3 +315,34 @@ TEST(DynBoolean, OnlyTheCellsACutReachesAreJournaled) {
     ExpectEveryCellExplained(j, op->GetResult(), {body, tool});
   }
 }
+
+// Successive results of pockets measured by kept face shares: the same volume as the whole-body
+// computation, and each result integrates only the faces its cut made.
+TEST(VolumeByFaces, SuccessiveCutsCostTheirNewFacesAndGiveTheSameVolume) {
+  Factory f;
+  ZOVDynVolumeByFaces volumes;
+  ZOVBody* body = Box(f, 0, 0, 0, 100, 20, 10);
+  EXPECT_NEAR(volumes.GetVolume(body), Volume(body), 1e-9);
+  EXPECT_EQ(volumes.GetNbIntegratedFaces(), 6);
+  for (int k = 0; k < 4; ++k) {
+    ZOVBody* pocket = Box(f, 5 + 20 * k, 5, 5, 15 + 20 * k, 15, 11);
+    body = Boolean(f, ZOVBooleanRemoval, body, pocket);
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(volumes.GetVolume(body), Volume(body), 1e-9) << "pocket " << k;
+    // The top face is cut again; the pocket's five faces are new; the other five sides are kept.
+    EXPECT_LT(volumes.GetNbIntegratedFaces(), NbFaces(body)) << "pocket " << k;
+  }
+  EXPECT_NEAR(volumes.GetVolume(body), 20000.0 - 4 * 500.0, 1e-6);
+  // A body measured twice integrates nothing the second time.
+  volumes.GetVolume(body);
+  EXPECT_EQ(volumes.GetNbIntegratedFaces(), 0);
+}
+
+TEST(VolumeByFaces, NoBodyAndNoSolidMeasureZero) {
+  Factory f;
+  ZOVDynVolumeByFaces volumes;
+  EXPECT_EQ(volumes.GetVolume(nullptr), 0.0);
+  EXPECT_EQ(volumes.GetVolume(Faces(f, {Rectangle(f, 0, 0, 4, 2)})), 0.0);
+  ZOVBody* box = Box(f, 0, 0, 0, 1, 2, 3);
+  EXPECT_NEAR(volumes.GetVolume(box), 6.0, 1e-12);
+}

@@ -9,6 +9,7 @@
 
 #include "ZOVDynBoolean.h"
 #include "ZOVDynMassProperties3D.h"
+#include "ZOVDynVolumeByFaces.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVShellFromClosedWire.h"

@@ -1,0 +1,30 @@
+#ifndef ZOVDynVolumeByFaces_h
+#define ZOVDynVolumeByFaces_h
+// Volumes of a run of bodies that share faces, as a history of results does: each face's share of
+// the divergence integral is kept while the next body measured still has that face, so a body
+// costs the faces that are new in it. The volume is the one ZOVDynMassProperties3D gives (the same
+// per-face integrals about the origin, within rounding); a placed face, or one without a surface,
+// has the whole body measured as ZOVDynMassProperties3D measures it.
+#include <memory>
+
+#include "ZOVTopology.h"
+
+class ZOV_EXPORT ZOVDynVolumeByFaces {
+ public:
+  ZOVDynVolumeByFaces();
+  ~ZOVDynVolumeByFaces();
+  ZOVDynVolumeByFaces(const ZOVDynVolumeByFaces&) = delete;
+  ZOVDynVolumeByFaces& operator=(const ZOVDynVolumeByFaces&) = delete;
+
+  // Volume of the solids of iBody (0 without a body or a solid); keeps iBody's face shares for
+  // the next call and drops the previous body's.
+  double GetVolume(const ZOVBody* iBody);
+  // Faces whose share the last call integrated (the others were kept from the call before).
+  int GetNbIntegratedFaces() const;
+
+ private:
+  struct Shares;
+  std::unique_ptr<Shares> _shares;
+};
+
+#endif

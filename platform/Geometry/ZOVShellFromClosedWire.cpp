@@ -16,6 +16,7 @@
 #include <BndLib_Add2dCurve.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
+#include <Geom2dAPI_ProjectPointOnCurve.hxx>
 #include <IntRes2d_IntersectionSegment.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAPI.hxx>
@@ -83,6 +84,19 @@ bool SharedVertexAt(const TopoDS_Edge& a, const TopoDS_Edge& b, const gp_Pnt& p,
       }
   return false;
 }
+// Two curves leaving a shared vertex along one tangent (a cusp of the outline) stay within the
+// intersection tolerance of each other over a short stretch, found as a common segment; they part
+// there, so that halfway along it they are already apart, where curves that overlap still coincide.
+bool TouchAtVertex(const Edge2d& iA, const Edge2d& iB, const IntRes2d_IntersectionSegment& iSegment, const gp_Pln& iPlane,
+                   double iTolerance, double iGap) {
+  const gp_Pnt2d ends[2] = {iSegment.FirstPoint().Value(), iSegment.LastPoint().Value()};
+  bool atVertex = false;
+  for (const gp_Pnt2d& e : ends) atVertex = atVertex || SharedVertexAt(iA.edge, iB.edge, ElSLib::Value(e.X(), e.Y(), iPlane), iTolerance);
+  if (!atVertex) return false;
+  const double middle = 0.5 * (iSegment.FirstPoint().ParamOnFirst() + iSegment.LastPoint().ParamOnFirst());
+  Geom2dAPI_ProjectPointOnCurve onB(iA.curve->Value(middle), iB.curve);
+  return onB.NbPoints() == 0 || onB.LowerDistance() > 0.01 * iGap;
+}
 }  // namespace
 
 int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance) {
@@ -112,7 +126,10 @@ int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPla
         const IntRes2d_IntersectionSegment& seg = inter.Intersector().Segment(k);
         if (!seg.HasFirstPoint() || !seg.HasLastPoint()) return 1;
         const gp_Pnt2d a = seg.FirstPoint().Value(), b = seg.LastPoint().Value();
-        if (a.Distance(b) > iTolerance) return 1;
+        if (a.Distance(b) > iTolerance) {
+          if (!TouchAtVertex(edges[i], edges[j], seg, iPlane, iTolerance, tol)) return 1;
+          continue;
+        }
         if (!SharedVertexAt(edges[i].edge, edges[j].edge, ElSLib::Value(a.X(), a.Y(), iPlane), iTolerance)) return 1;
       }
       for (int k = 1; k <= inter.NbPoints(); ++k) {

@@ -114,10 +114,22 @@ int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPla
       edges.push_back(e2);
     }
   double tol = std::max(iTolerance * 0.1, Precision::Confusion());
+  // Edges by the low end of their boxes along the first axis: each is tested against those that
+  // start before its box ends, so that an outline of many edges is not tested pair by pair.
+  std::vector<size_t> order(edges.size());
+  std::vector<double> low(edges.size()), high(edges.size());
   for (size_t i = 0; i < edges.size(); ++i) {
+    order[i] = i;
+    double yMin = 0, yMax = 0;
+    if (!edges[i].box.IsVoid()) edges[i].box.Get(low[i], yMin, high[i], yMax);
+  }
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return low[a] < low[b]; });
+  for (size_t oi = 0; oi < order.size(); ++oi) {
+    const size_t i = order[oi];
     Geom2dAPI_InterCurveCurve self(edges[i].curve, tol);
     if (self.NbPoints() > 0) return 1;
-    for (size_t j = i + 1; j < edges.size(); ++j) {
+    for (size_t oj = oi + 1; oj < order.size() && low[order[oj]] <= high[i]; ++oj) {
+      const size_t j = order[oj];
       if (edges[i].box.IsOut(edges[j].box)) continue;
       Geom2dAPI_InterCurveCurve inter(edges[i].curve, edges[j].curve, tol);
       // Two arcs of one circle (or two pieces of one line) that meet at an end are found as a

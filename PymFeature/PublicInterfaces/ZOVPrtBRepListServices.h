@@ -52,5 +52,9 @@ ZOV_EXPORT void ZOVPrtCellsInBody(const ZOVISpecObject_var& iReference, const ZO
 ZOV_EXPORT void AppendFaceReferences(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey, const ZOVListPtrZOVFace& iFaces);
 // Whether two references designate the same element; one that cannot be compared matches nothing.
 ZOV_EXPORT bool ZOVPrtSameBRep(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB);
+// The list with each element once: an entry that is an earlier one, or a B-rep reference designating
+// what an earlier one does, is left out (first occurrences kept, in order). The work grows with the
+// entries times the distinct ones.
+ZOV_EXPORT ZOVListValZOVISpecObject_var ZOVPrtDistinctElements(const ZOVListValZOVISpecObject_var& iList);
 
 #endif

@@ -180,9 +180,28 @@ TopoDS_Shape HeldPrism(const TopoDS_Shape& iSolid, const Bevel& iBevel, const To
   return BRepPrimAPI_MakePrism(face.Face(), along).Shape();
 }
 
-bool SameBevel(const Bevel& a, const Bevel& b) {
-  return a.byAngle == b.byAngle && std::fabs(a.first - b.first) < 1e-9 && std::fabs(a.second - b.second) < 1e-9 &&
-         a.face.IsSame(b.face);
+// The bevel's legs on its support face and on the other face along the edge; an angle gives the
+// second leg by the triangle it closes with the faces at their dihedral angle.
+bool Legs(const Bevel& iBevel, const TopoDS_Shape& iSolid, double& oOnSupport, double& oOnOther) {
+  oOnSupport = iBevel.first;
+  oOnOther = iBevel.second;
+  if (!iBevel.byAngle) return true;
+  const double theta = ZOVOccDihedralAngle(iSolid, iBevel.edge);
+  if (!(theta > 0.0) || !(theta + iBevel.second < M_PI)) return false;
+  oOnOther = iBevel.first * std::sin(iBevel.second) / std::sin(theta + iBevel.second);
+  return true;
+}
+
+bool Near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b))); }
+
+// Two requests for one edge cut the same bevel: the same values on the same face, or the same legs
+// measured from either face (a face-wise selection reaches each edge once from each side).
+bool SameBevel(const Bevel& a, const Bevel& b, const TopoDS_Shape& iSolid) {
+  if (a.held || b.held) return a.held == b.held && a.face.IsSame(b.face) && Near(a.first, b.first) && Near(a.second, b.second);
+  if (a.face.IsSame(b.face) && a.byAngle == b.byAngle && Near(a.first, b.first) && Near(a.second, b.second)) return true;
+  double a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+  if (!Legs(a, iSolid, a1, a2) || !Legs(b, iSolid, b1, b2)) return false;
+  return a.face.IsSame(b.face) ? Near(a1, b1) && Near(a2, b2) : Near(a1, b2) && Near(a2, b1);
 }
 }  // namespace
 
@@ -242,7 +261,7 @@ void ZOVDynAdvancedChamfer::RunOperator() {
       for (const Bevel& given : bevels) {
         if (!given.edge.IsSame(edge)) continue;
         known = true;
-        if (!SameBevel(given, b)) BadRibbon("an edge is given twice with other values");
+        if (!SameBevel(given, b, solid)) BadRibbon("an edge is given twice with conflicting values");
       }
       if (!known) bevels.push_back(b);
     }

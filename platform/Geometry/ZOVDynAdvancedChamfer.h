@@ -20,8 +20,11 @@
 // Journal: chamfer faces created (21) from the edges they replace, trimmed faces modified, bevelled
 // edges deleted.
 //
+// An edge given several times is bevelled once when the requests agree: the same values on the same
+// support face, or the same legs measured from its two faces (as a selection of both faces gives it).
+//
 // Errors: no ribbon, an edge that is no edge of the body, a value out of range, an edge given twice
-// with other values, hold types without a hold edge on the support face: ZOVTopOpInError 6113; a
+// with conflicting values, hold types without a hold edge on the support face: ZOVTopOpInError 6113; a
 // smooth edge, or a contour the modeller cannot bevel (a length too large, ...): ZOVTopOpInError 6111
 // located on the ribbons' edges; a hold edge that is no line, lies on a curved face or at a varying
 // distance, a modeller exception or an invalid result: ZOVTopOpIntError 9001 / 9002.

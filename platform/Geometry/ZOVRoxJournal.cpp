@@ -107,10 +107,17 @@ ZOVRoxJournalItem* ZOVRoxJournalList::ReportDeletion(ZOVGeometry* iOld) {
 }
 
 ZOVRoxJournal* ZOVRoxJournalList::Next(ZOVRoxJournal* iCurrent) const {
-  if (!iCurrent) return _entries.empty() ? nullptr : _entries.front();
-  auto it = std::find(_entries.begin(), _entries.end(), iCurrent);
-  if (it == _entries.end() || ++it == _entries.end()) return nullptr;
-  return *it;
+  if (!iCurrent) {
+    _cursor = 0;
+    return _entries.empty() ? nullptr : _entries.front();
+  }
+  if (_cursor >= _entries.size() || _entries[_cursor] != iCurrent) {
+    auto it = std::find(_entries.begin(), _entries.end(), iCurrent);
+    if (it == _entries.end()) return nullptr;
+    _cursor = (size_t)(it - _entries.begin());
+  }
+  if (++_cursor >= _entries.size()) return nullptr;
+  return _entries[_cursor];
 }
 
 void ZOVRoxJournalList::Tass() {

@@ -154,6 +154,8 @@ class ZOV_EXPORT ZOVRoxJournalList : public ZOVRoxJournal {
  private:
   ZOVSoftwareConfiguration* _config = nullptr;
   std::vector<ZOVRoxJournal*> _entries;
+  // Where the last Next found its entry: walking the list entry by entry stays linear.
+  mutable size_t _cursor = 0;
   void Detach(ZOVRoxJournal* iEntry);
 };
 

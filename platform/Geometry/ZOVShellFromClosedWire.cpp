@@ -16,6 +16,7 @@
 #include <BndLib_Add2dCurve.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
+#include <Geom2dAPI_ProjectPointOnCurve.hxx>
 #include <IntRes2d_IntersectionSegment.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAPI.hxx>
@@ -83,6 +84,19 @@ bool SharedVertexAt(const TopoDS_Edge& a, const TopoDS_Edge& b, const gp_Pnt& p,
       }
   return false;
 }
+// Two curves leaving a shared vertex along one tangent (a cusp of the outline) stay within the
+// intersection tolerance of each other over a short stretch, found as a common segment; they part
+// there, so that halfway along it they are already apart, where curves that overlap still coincide.
+bool TouchAtVertex(const Edge2d& iA, const Edge2d& iB, const IntRes2d_IntersectionSegment& iSegment, const gp_Pln& iPlane,
+                   double iTolerance, double iGap) {
+  const gp_Pnt2d ends[2] = {iSegment.FirstPoint().Value(), iSegment.LastPoint().Value()};
+  bool atVertex = false;
+  for (const gp_Pnt2d& e : ends) atVertex = atVertex || SharedVertexAt(iA.edge, iB.edge, ElSLib::Value(e.X(), e.Y(), iPlane), iTolerance);
+  if (!atVertex) return false;
+  const double middle = 0.5 * (iSegment.FirstPoint().ParamOnFirst() + iSegment.LastPoint().ParamOnFirst());
+  Geom2dAPI_ProjectPointOnCurve onB(iA.curve->Value(middle), iB.curve);
+  return onB.NbPoints() == 0 || onB.LowerDistance() > 0.01 * iGap;
+}
 }  // namespace
 
 int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance) {
@@ -100,10 +114,22 @@ int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPla
       edges.push_back(e2);
     }
   double tol = std::max(iTolerance * 0.1, Precision::Confusion());
+  // Edges by the low end of their boxes along the first axis: each is tested against those that
+  // start before its box ends, so that an outline of many edges is not tested pair by pair.
+  std::vector<size_t> order(edges.size());
+  std::vector<double> low(edges.size()), high(edges.size());
   for (size_t i = 0; i < edges.size(); ++i) {
+    order[i] = i;
+    double yMin = 0, yMax = 0;
+    if (!edges[i].box.IsVoid()) edges[i].box.Get(low[i], yMin, high[i], yMax);
+  }
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return low[a] < low[b]; });
+  for (size_t oi = 0; oi < order.size(); ++oi) {
+    const size_t i = order[oi];
     Geom2dAPI_InterCurveCurve self(edges[i].curve, tol);
     if (self.NbPoints() > 0) return 1;
-    for (size_t j = i + 1; j < edges.size(); ++j) {
+    for (size_t oj = oi + 1; oj < order.size() && low[order[oj]] <= high[i]; ++oj) {
+      const size_t j = order[oj];
       if (edges[i].box.IsOut(edges[j].box)) continue;
       Geom2dAPI_InterCurveCurve inter(edges[i].curve, edges[j].curve, tol);
       // Two arcs of one circle (or two pieces of one line) that meet at an end are found as a
@@ -112,7 +138,10 @@ int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPla
         const IntRes2d_IntersectionSegment& seg = inter.Intersector().Segment(k);
         if (!seg.HasFirstPoint() || !seg.HasLastPoint()) return 1;
         const gp_Pnt2d a = seg.FirstPoint().Value(), b = seg.LastPoint().Value();
-        if (a.Distance(b) > iTolerance) return 1;
+        if (a.Distance(b) > iTolerance) {
+          if (!TouchAtVertex(edges[i], edges[j], seg, iPlane, iTolerance, tol)) return 1;
+          continue;
+        }
         if (!SharedVertexAt(edges[i].edge, edges[j].edge, ElSLib::Value(a.X(), a.Y(), iPlane), iTolerance)) return 1;
       }
       for (int k = 1; k <= inter.NbPoints(); ++k) {

@@ -7,6 +7,8 @@
 #include "ZOVTopData.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtChamfer.h"
+#include "ZOVIPrtChamferRibbon.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVThrownKey.h"
@@ -79,10 +81,15 @@ TEST_F(ChamferCorner, TwoEdgesMakeNoCornerAndFourRefuse) {
   EXPECT_EQ(0, ZOVIPrtChamfer_var(two.get())->GetCornerVertexCount());
 
   // Four selections reaching one vertex (one edge picked twice): the vertex joins more than three.
+  // The factory merges a repeated selection, so the fourth goes straight into a ribbon, as stored
+  // data may hold it.
   chamferfix::ChamferScene s;
   ZOVISpecObject_var block = s.Box(0, 0, 10, 10, 10);
-  ZOVISpecObject_var four =
-      s.Chamfer(s.Select(block, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}, {10, 10, 6}}), chamferfix::kLengths, 1, 1);
+  ZOVISpecObject_var four = s.Chamfer(s.Select(block, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), chamferfix::kLengths, 1, 1);
+  ZOVISpecAttrAccess_var access(four.get());
+  ZOVIPrtChamferRibbon_var last(access->GetSpecObject(ZOVKeySetPym::GetKeyChamferChamferRibbonList(), 3).get());
+  ASSERT_TRUE(last != NULL_var);
+  last->AddObjects(s.Select(block, {{10, 10, 6}}));
   EXPECT_EQ("PrtChamferInp3", ThrownKey([&] { ZOVIPrtChamfer_var(four.get())->CreateCornerVertices(&setback); }));
 }
 

@@ -96,6 +96,33 @@ TEST(HoleErrors, EachFailureHasItsKeyAndTheResultStays) {
   }
 }
 
+// A hole whose radius is a million times the size of the block it drills (its box diagonal, 17.3
+// here) is refused before its revolution runs, which at that scale does not end; the block keeps
+// its previous result. Below that, a hole wider than the block takes its top 5 mm away.
+TEST(HoleErrors, AHoleFarLargerThanItsPartIsRefusedBeforeItIsBuilt) {
+  const struct Case {
+    double diameter;
+    const char* key;
+  } cases[] = {{1e6, ""}, {3e7, ""}, {4e7, "PrtHoleInp1"}, {1e9, "PrtHoleInp1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.diameter);
+    HolePart part(10);
+    ZOVISpecObject_var hole = part.Hole(5, 5, 0, 6, 5);
+    ASSERT_EQ("", UpdateKey(hole));
+    const double before = padfix::Volume(padfix::BodyOut(hole));
+    H(hole)->SetDiameter(c.diameter);
+    padfix::Failure f = padfix::UpdateFailure(hole);
+    EXPECT_EQ(c.key, f.key) << f.diagnostic;
+    if (f.key.empty()) {
+      EXPECT_NEAR(500, padfix::Volume(padfix::BodyOut(hole)), 1e-6);
+      continue;
+    }
+    EXPECT_EQ(0x20001, f.id);
+    EXPECT_EQ(c.key, padfix::CarriedError(hole).key);
+    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(hole)), 1e-9);
+  }
+}
+
 TEST(HoleErrors, BadInputAtCreationMakesNothing) {
   HolePart part(10);
   ZOVISpecObject_var post = part.Post(30, 30, 4, 6);

@@ -1,5 +1,7 @@
 // The profile body from real sketches: contours, face bodies with holes and separate regions, the
 // wire body, and the errors of faces that cannot be made.
+#include <cmath>
+
 #include "ProfileFixture.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtPrismProfile.h"
@@ -124,6 +126,66 @@ TEST_F(ProfileBody, SelfCrossingClosedWireThrowsPrtSketchInp12AndLeavesTheOutput
   EXPECT_EQ("ZOVPrtSketchInputError", t.errorClass);
   EXPECT_TRUE(out == NULL_var);
   EXPECT_EQ(before, _factory->GetNbObjects());  // nothing left behind in the factory
+}
+
+// Outlines that touch themselves where two curves leave a vertex along one tangent (a cusp) bound a
+// region and give its face; outlines that cross or run back over themselves are refused.
+TEST_F(ProfileBody, OutlineTouchingItselfAtACuspGivesItsFaceWhereCrossingsAndOverlapsAreRefused) {
+  struct Curve {
+    bool arc;
+    double a, b, c, d, e;  // a line's ends (a, b)-(c, d), or an arc's centre (a, b), radius c, angles d to e
+  };
+  const double pi = 3.14159265358979;
+  struct Case {
+    const char* name;
+    std::vector<Curve> curves;
+    double area;  // -1: refused with "PrtSketchInp12"
+  } cases[] = {
+      // A half disc of radius 10 over two half discs of radius 5, which meet tangentially at (0, 0).
+      {"two bulges under a half disc",
+       {{true, 0, 0, 10, 0, 180}, {true, -5, 0, 5, 180, 360}, {true, 5, 0, 5, 180, 360}},
+       pi * 100 / 2 + pi * 25},
+      // A square from which a half disc is cut at its right side: the arc leaves the bottom and top
+      // sides' ends along them, turning back.
+      {"lines turning back into an arc",
+       {{false, 0, 0, 10, 0, 0}, {true, 10, 5, 5, 90, 270}, {false, 10, 10, 0, 10, 0}, {false, 0, 10, 0, 0, 0}},
+       100 - pi * 25 / 2},
+      {"a bow tie", {{false, 0, 0, 10, 10, 0}, {false, 10, 10, 10, 0, 0}, {false, 10, 0, 0, 10, 0}, {false, 0, 10, 0, 0, 0}}, -1},
+      // The second arc runs back over the first one's circle.
+      {"an arc running back over an arc",
+       {{true, 0, 0, 5, 0, 90}, {true, 0, 0, 5, 45, 90}, {false, 5 * std::cos(pi / 4), 5 * std::sin(pi / 4), 5, 0, 0}},
+       -1},
+      // A line that runs back over the line before it.
+      {"a line running back over a line",
+       {{false, 0, 0, 10, 0, 0}, {false, 10, 0, 5, 0, 0}, {false, 5, 0, 0, 5, 0}, {false, 0, 5, 0, 0, 0}},
+       -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISketch_var s = NewSketch();
+    for (const Curve& k : c.curves) {
+      if (!k.arc) {
+        Line(s, k.a, k.b, k.c, k.d);
+        continue;
+      }
+      const double center[2] = {k.a, k.b};
+      Draw(s)->CreateCircle(center, k.c, k.d, k.e);
+    }
+    Update(s);
+    ZOVIPrtProfile_var p = ProfileOf(s);
+    ZOVBody_var face;
+    Thrown t = Catch([&] { p->GetBody(1, face); });
+    if (c.area < 0) {
+      EXPECT_EQ("PrtSketchInp12", t.key);
+      EXPECT_TRUE(face == NULL_var);
+      continue;
+    }
+    EXPECT_EQ("", t.key);
+    ASSERT_TRUE(face != NULL_var);
+    EXPECT_EQ(1, face->GetNbCells(2));
+    EXPECT_EQ(1, ZOVVebbTopTools::IsValid(face));
+    EXPECT_NEAR(c.area, Area(face), 1e-6);
+  }
 }
 
 TEST_F(ProfileBody, FaceOfAnOpenWireAmongSeveralThrowsPrtSketchInp1) {

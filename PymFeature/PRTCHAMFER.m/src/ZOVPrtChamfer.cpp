@@ -455,6 +455,7 @@ ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeatu
 // Edits
 
 void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
+  iElements = ZOVPrtDistinctElements(iElements);
   ZOVISpecObject_var spec(GetImpl());
   ZOVISpecAttrAccess_var access(GetImpl());
   if (!spec || !access) ZOVThrowNullPointer();

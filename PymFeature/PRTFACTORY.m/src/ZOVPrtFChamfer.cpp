@@ -4,6 +4,7 @@
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFRecipe.h"
 
@@ -28,7 +29,9 @@ ZOVISpecObject_var& ZOVPrtFChamfer::CreateChamfer(ZOVISpecObject_var& oChamfer, 
     ZOVIPrtFactory_var factory(iContainer.get());
     ZOVISpecAttrAccess_var access(oChamfer.get());
     if (!factory || !access) ZOVThrowNullPointer();
-    const int n = iElements ? iElements->Size() : 1;
+    // An element listed twice is one element: one ribbon each.
+    const ZOVListValZOVISpecObject_var elements = iElements ? ZOVPrtDistinctElements(*iElements) : ZOVListValZOVISpecObject_var();
+    const int n = iElements ? elements.Size() : 1;
     for (int i = 1; i <= n; ++i) {
       ZOVISpecObject_var made = factory->CreateChamferRibbon();
       ZOVIPrtChamferRibbon_var ribbon(made.get());
@@ -41,7 +44,7 @@ ZOVISpecObject_var& ZOVPrtFChamfer::CreateChamfer(ZOVISpecObject_var& oChamfer, 
       }
       if (iElements) {
         ZOVListValZOVISpecObject_var one;
-        one.Append((*iElements)[i]);
+        one.Append(elements[i]);
         ribbon->AddObjects(one);
       }
       ribbon->SetPropagation(iPropagation);

@@ -10,6 +10,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtStartUpNames.h"
@@ -100,19 +101,22 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& 
                                                        const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
                                                        double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                                        const ZOVISpecObject_var& iDestination, int iContext) {
+  // An element listed twice is one element.
+  const ZOVListValZOVISpecObject_var distinct = iElements ? ZOVPrtDistinctElements(*iElements) : ZOVListValZOVISpecObject_var();
+  const ZOVListValZOVISpecObject_var* elements = iElements ? &distinct : nullptr;
   return MakeEdgeFillet(iContainer, iRadius, iPropagation, iEdgesToKeep, iDestination, iContext,
                         [&](const ZOVISpecObject_var& iFillet) {
                           ZOVISpecAttrAccess_var(iFillet.get())
                               ->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), kConstantFilletKeep);
-                          if (!iElements || !iElements->Size()) return;
+                          if (!elements || !elements->Size()) return;
                           if (!ZOVPrtSwitch(ZOVSwitch_force_old_fillet_ribbon)) {
-                            ZOVIEdgeFillet_var(iFillet.get())->AddObjectsToFillet(*iElements);
+                            ZOVIEdgeFillet_var(iFillet.get())->AddObjectsToFillet(*elements);
                             return;
                           }
                           // One ribbon per element; the first, made already, holds the radius and kept edges.
                           ZOVISpecAttrAccess_var access(iFillet.get());
                           ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
-                          for (int i = 1; i <= iElements->Size(); ++i) {
+                          for (int i = 1; i <= elements->Size(); ++i) {
                             ZOVISpecObject_var ribbon = i == 1 ? access->GetSpecObject(key, 1) : CreateCstEdgeRibbon(iContainer);
                             if (!ribbon) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
                             if (i > 1) {
@@ -120,7 +124,7 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& 
                               access->SetSpecObject(key, ribbon.get(), 0);
                             }
                             ZOVListValZOVISpecObject_var one;
-                            one.Append((*iElements)[i]);
+                            one.Append((*elements)[i]);
                             ZOVIPrtEdgeRibbon_var edgeRibbon(ribbon.get());
                             edgeRibbon->AddObjects(one);
                             edgeRibbon->SetPropagation(iPropagation);

@@ -5,6 +5,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtBRepListServices.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtFRecipe.h"
@@ -51,8 +52,9 @@ ZOVISpecObject_var ZOVPrtFShell::MakeShell(const ZOVIContainer_var& iContainer, 
   } else {
     ZOVPrtFRecipe::InsertInProceduralView(shell, ZOVISpecObject_var());
   }
+  // A face listed twice is one face.
   if (iFaces)
-    for (const ZOVISpecObject_var& face : *iFaces) {
+    for (const ZOVISpecObject_var& face : ZOVPrtDistinctElements(*iFaces)) {
       access->SetSpecObject(ZOVKeySetPym::GetKeyShellFaceList(), face.get(), 0);
       if (face && ZOVIMfBRep_var(face.get())) children->AddChild(face);
     }

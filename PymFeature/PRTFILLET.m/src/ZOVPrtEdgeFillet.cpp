@@ -551,6 +551,8 @@ HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
 }
 
 HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var& iObjects) {
+  // An element listed twice is one element: the rest of the work sees each once.
+  const ZOVListValZOVISpecObject_var objects = ZOVPrtDistinctElements(iObjects);
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return E_FAIL;
   ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
@@ -562,16 +564,16 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
-  for (int i = 1; i <= iObjects.Size(); ++i)
-    if (ZOVIMfRsur_var(iObjects[i].get())) mode = 0;
+  for (int i = 1; i <= objects.Size(); ++i)
+    if (ZOVIMfRsur_var(objects[i].get())) mode = 0;
 
   // Nothing already filleted or kept is filleted again.
   std::unique_ptr<ZOVListValZOVISpecObject_var> current(GetObjectsToFillet());
   std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
   if (!kept) kept.reset(new ZOVListValZOVISpecObject_var);
   if (current->Size() || kept->Size()) {
-    for (int i = 1; i <= iObjects.Size(); ++i) {
-      const ZOVISpecObject_var& object = iObjects[i];
+    for (int i = 1; i <= objects.Size(); ++i) {
+      const ZOVISpecObject_var& object = objects[i];
       ZOVIMfRedge_var edge(object.get());
       if (body && edge) {
         int valid = edge->IsValid(featureIn);
@@ -614,12 +616,12 @@ HRESULT ZOVPrtEdgeFillet::AddObjectsToFillet(const ZOVListValZOVISpecObject_var&
 
   if (mode == 0) {
     double radius = GetRadiusValue();
-    for (int i = 1; i <= iObjects.Size(); ++i) fill(singleEmpty && i == 1 ? first : newConstantRibbon(), iObjects[i], radius);
+    for (int i = 1; i <= objects.Size(); ++i) fill(singleEmpty && i == 1 ? first : newConstantRibbon(), objects[i], radius);
     return UpdateIntersectionResolveMode();
   }
   int validation = 1;
-  for (int i = 1; i <= iObjects.Size(); ++i) {
-    const ZOVISpecObject_var& object = iObjects[i];
+  for (int i = 1; i <= objects.Size(); ++i) {
+    const ZOVISpecObject_var& object = objects[i];
     ZOVISpecObject_var found;
     if (body && ZOVIMfBRepFeature_var(object.get())) {
       found = RibbonOfChain(object, body);

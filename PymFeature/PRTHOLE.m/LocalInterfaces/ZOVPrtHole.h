@@ -32,6 +32,8 @@ class ZOVPrtHole : public ZOVPrtContourShape {
 
  private:
   void ReadInputs(ZOVPrtHoleRun& r);
+  // "PrtHoleInp1" for a hole far larger than the body it drills, before anything is built.
+  void CheckSizeAgainstBody(const ZOVPrtHoleRun& r);
   void RunRevolution(ZOVPrtHoleRun& r);
   void StoreResult(ZOVPrtHoleRun& r);
 };

@@ -1,6 +1,7 @@
 // The hole's builder: initialisation of a new hole and its shape computation.
 #include "ZOVPrtHole.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -59,6 +60,9 @@ ZOVMathVector Perpendicular(const ZOVMathVector& iDirection) {
   return p / p.Norm();
 }
 
+// A hole whose radius is this many times the size of the body it drills (its box diagonal) is
+// refused: the kernel's revolution cannot resolve the body at that scale and does not end.
+constexpr double kLargestRadiusPerPartSize = 1e6;
 }  // namespace
 
 // What one hole computation reads and makes.
@@ -155,6 +159,7 @@ int ZOVPrtHole::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareConf
     }
     GetInternalBooleanType(iType, r.booleanType);
     ReadInputs(r);
+    CheckSizeAgainstBody(r);
     RunRevolution(r);
     int threadBottom = 0;
     r.hole->GetThreadBottomType(threadBottom);
@@ -243,6 +248,23 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, 0))) return;
   r.reportJournal = r.procReport->GetJournal();
   if (r.reportJournal) r.run.OpenReport(r.run.GetSpec());
+}
+
+void ZOVPrtHole::CheckSizeAgainstBody(const ZOVPrtHoleRun& r) {
+  if (!r.bodyIn || !r.profileBody) return;
+  const double part = r.bodyIn->GetBoundingBox().GetDiagonal();
+  if (!(part > 0.0)) return;
+  ZOVMathVector axis = r.direction;
+  const double norm = axis.Norm();
+  if (!(norm > 0.0)) return;
+  axis = axis / norm;
+  double radius = 0.0;
+  for (int i = 1; i <= r.profileBody->GetNbCells(0); ++i)
+    if (auto* v = dynamic_cast<ZOVVertex*>(r.profileBody->GetCell(0, i))) {
+      const ZOVMathVector d = v->GetMathPoint() - r.origin;
+      radius = std::max(radius, (d - (d * axis) * axis).Norm());
+    }
+  if (radius > kLargestRadiusPerPartSize * part) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp1");
 }
 
 void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {

@@ -224,3 +224,14 @@ void AppendFaceReferences(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* i
     if (children) children->AddChild(reference);
   }
 }
+
+ZOVListValZOVISpecObject_var ZOVPrtDistinctElements(const ZOVListValZOVISpecObject_var& iList) {
+  ZOVListValZOVISpecObject_var distinct;
+  for (const ZOVISpecObject_var& element : iList) {
+    bool known = false;
+    for (int k = 1; !known && k <= distinct.Size(); ++k)
+      known = distinct[k] == element || (element && ZOVPrtSameBRep(distinct[k], element));
+    if (!known) distinct.Append(element);
+  }
+  return distinct;
+}

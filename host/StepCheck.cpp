@@ -74,14 +74,14 @@ bool ThreadVolume(PartSession& ioPart, double& oVolume) {
   }
   oVolume = 0.0;
   if (bodies.Size() == 0) return true;
-  if (bodies.Size() == 1) {
-    oVolume = ZOVDynMassProperties3D(bodies[1]).GetVolume();
-    return true;
-  }
   // One union of all the volumes.
   ZOVListPtrZOVBody tools;
   for (int i = 2; i <= bodies.Size(); ++i) tools.Append(bodies[i]);
   ZOVTry {
+    if (bodies.Size() == 1) {
+      oVolume = ZOVDynMassProperties3D(bodies[1]).GetVolume();
+      return true;
+    }
     std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(ioPart.Geometry(), nullptr, ZOVBooleanUnion, bodies[1], tools));
     if (!op) return false;
     op->Run();
@@ -287,13 +287,14 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
   double volume = 0;
   int faces = 0;
   std::vector<std::string> keys;
+  std::string unmeasured;  // why the result could not be measured
   if (c.feature.empty()) {
     // The part's solid is its main body's.
     const std::string body = c.body.empty() ? std::string(kMainBody) : c.body;
     const Entry* owner = nullptr;
     if (ZOVBody* b = ioPart.CurrentResult(&owner, nullptr, &body)) {
-      hasBody = true;
-      owner->Measure(b, volume, faces);
+      hasBody = owner->Measure(b, volume, faces);
+      unmeasured = owner->measureMessage;
     }
     for (const Entry& e : ioPart.Entries()) {
       if (!c.body.empty() && e.body != c.body) continue;
@@ -303,8 +304,8 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
   } else {
     const Entry* e = ioPart.Find(c.feature);
     if (ZOVBody* b = e && e->ok ? PartSession::BodyOf(*e) : nullptr) {
-      hasBody = e->Solid();
-      e->Measure(b, volume, faces);
+      hasBody = e->Solid() && e->Measure(b, volume, faces);
+      unmeasured = e->measureMessage;
     }
     ok = e && e->ok;
     if (e && !e->ok) keys.push_back(e->key);
@@ -387,6 +388,7 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
     line += " " + c.qc + " " + shown + " (expected " + c.expected.dump() + ")";
     passed = passed && good;
   }
+  if (!unmeasured.empty()) line += " (" + unmeasured + ")";
   line += passed ? ": ok" : ": FAILED";
   ioRunner.AddCheckLine(line, passed);
 }

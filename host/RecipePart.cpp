@@ -136,6 +136,10 @@ const Entry* PartSession::Find(const std::string& iName) const {
 }
 
 Entry& PartSession::Add(const Step& iStep, const std::string& iName) {
+  // Names stay taken: the copies an explosion made are known by the names the library gave them.
+  if (const Entry* held = iName == iStep.name ? Find(iName) : nullptr; held && held->copyOf)
+    Fail(iStep, "the name \"" + iName + "\" is taken by a copy that the explode step " +
+                    std::to_string(held->copyOf) + " made");
   Entry e;
   e.name = iName;
   e.kind = iStep.kind;

@@ -100,6 +100,7 @@ struct Entry {
   bool reversed = false;           // the side the recipe asked for ("reverse")
   bool skipped = false;            // deactivated by the host after a failure of its own
   bool inactive = false;           // deactivated by the recipe ("active": false)
+  int copyOf = 0;                  // the explode step that made it, under the library's name
   std::any state;                  // what its row keeps of it
   bool Solid() const;
   // The volume and faces of a result, measured once per result body (held, so never another one);
@@ -149,6 +150,7 @@ class PartSession {
   const std::deque<Entry>& Entries() const { return _entries; }
   const Entry* Find(const std::string& iName) const;
   Entry* FindEntry(const std::string& iName) { return const_cast<Entry*>(Find(iName)); }
+  // A new entry; the step is malformed when the name it gives is a copy's the library named.
   Entry& Add(const Step& iStep, const std::string& iName);
 
   // The current body's solid: the result of its last feature that is up to date (before iBefore

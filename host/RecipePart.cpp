@@ -412,7 +412,17 @@ void RecipeRunner::Run() {
     _switchesBefore.emplace_back(w.first, ZOVPrtSwitch(w.first.c_str()));
     ZOVSetPrtSwitch(w.first.c_str(), w.second);
   }
-  for (const Step& s : _recipe.steps) s.kind->run(*_part, *this, s);
+  for (const Step& s : _recipe.steps) {
+    // An error of the platform that a step's own handling let through stops the run on its line.
+    std::optional<std::string> why;
+    ZOVTry { s.kind->run(*_part, *this, s); }
+    ZOVCatch(ZOVError, err) {
+      why = err->GetNLSMessage().str();
+      err->Flush();
+    }
+    ZOVEndTry;
+    if (why) throw RecipeError{s.index, s.KindName(), "the modeller failed: " + *why};
+  }
   _part->UpdateAll();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "RecipeHost.h"
 
@@ -56,14 +57,24 @@ double TopOfStl(const std::string& iPath) {
   return top;
 }
 
+// Each step, on the cube, refused as malformed with its line.
+struct MalformedStep {
+  const char* name;
+  std::string step;
+  const char* expected;
+};
+void ExpectEachMalformed(const std::vector<MalformedStep>& iCases) {
+  for (const MalformedStep& c : iCases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, OnCube(c.step)), c.expected);
+  }
+}
+
 }  // namespace
 
 TEST(RecipeNames, AStepNamingItselfIsMalformed) {
-  const struct {
-    const char* name;
-    std::string step;
-    const char* expected;
-  } cases[] = {
+  ExpectEachMalformed({
       {"fillet on an intersection with itself",
        R"({ "fillet": "F", "radius": 1, "intersection": { "first": ["F"], "second": ["P"] } })",
        "step 3 (fillet): unknown feature \"F\" in \"intersection\" \"first\" element 1"},
@@ -81,12 +92,7 @@ TEST(RecipeNames, AStepNamingItselfIsMalformed) {
       {"pad on itself as profile", R"({ "pad": "Q", "profile": "Q", "length": 3 })",
        "step 3 (pad): unknown profile \"Q\": no sketch of that name before this step"},
       {"tessellation of itself", R"({ "tessellate": "T", "feature": "T" })", "step 3 (tessellate): unknown feature \"T\""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Scratch scratch;
-    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, OnCube(c.step)), c.expected);
-  }
+  });
 }
 
 TEST(RecipeNames, TheNamesOfAnExplodedPatternAndOfItsCopiesStayTaken) {
@@ -145,11 +151,7 @@ TEST(RecipeChecks, ToleranceAndBoxAreReadOfThePartAFeatureOrABody) {
 }
 
 TEST(RecipeChecks, MalformedTolerancesAndBoxesAreRefused) {
-  const struct {
-    const char* name;
-    std::string step;
-    const char* expected;
-  } cases[] = {
+  ExpectEachMalformed({
       {"tolerance with nothing to compare", R"({ "check": { "feature": "P", "faces": 6, "tolerance": 0.1 } })",
        "step 3 (check): \"tolerance\" goes with \"volume\", \"values\", \"thread_volume\" or \"box\""},
       {"box of one corner", R"({ "check": { "box": [[0, 0, 0]] } })", "step 3 (check): \"box\" must be [[xmin, ymin, zmin]"},
@@ -157,12 +159,7 @@ TEST(RecipeChecks, MalformedTolerancesAndBoxesAreRefused) {
        "step 3 (check): \"box\" high corner must be an array of 3 numbers"},
       {"box upside down", R"({ "check": { "box": [[0, 0, 11], [10, 10, 10]] } })",
        "step 3 (check): \"box\": the low corner must not lie above the high one"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Scratch scratch;
-    recipehost::ExpectMalformed(scratch, RunRecipe(scratch, OnCube(c.step)), c.expected);
-  }
+  });
 }
 
 TEST(RecipePartSolid, ACopyPlacedBeforeTheLastFeatureDoesNotEndTheBody) {

@@ -167,16 +167,31 @@ PlaneRef StepReader::Plane(const json& j, const std::string& iWhat) const {
 
 std::string ParseContext::Define(const StepReader& r, const json& j, const char* iWhat, const Step& iStep) {
   std::string name = r.Name(j, iWhat);
-  if (names.count(name)) r.Fail("the name \"" + name + "\" is taken by an earlier step");
-  names[name].kind = iStep.kind;
+  if (names.count(name) || taken.count(name)) r.Fail("the name \"" + name + "\" is taken by an earlier step");
+  _ownName = name;
+  _own = Defined();
+  _own.kind = iStep.kind;
   return name;
+}
+
+void ParseContext::Commit() {
+  if (_ownName.empty()) return;
+  taken.insert(_ownName);
+  names[_ownName] = std::move(_own);
+  _ownName.clear();
+  _own = Defined();
+}
+
+void ParseContext::Take(const std::string& iName, const StepKind* iKind) {
+  taken.insert(iName);
+  names[iName].kind = iKind;
 }
 
 std::string ParseContext::Profile(const StepReader& r, const json& j, const Step& iStep) const {
   if (!j.contains("profile")) r.Fail("missing \"profile\" (the sketch to extrude)");
   std::string profile = r.Name(j["profile"], "\"profile\"");
   const Defined* known = Find(profile);
-  if (!known || known == Find(iStep.name))
+  if (!known)
     r.Fail("unknown profile \"" + profile + "\": no sketch of that name before this step");
   if (known->kind->role != StepKind::kSketch)
     r.Fail("the profile \"" + profile + "\" is a " + known->kind->name + ", not a sketch");
@@ -320,7 +335,7 @@ Recipe ParseRecipe(const json& iDocument) {
   const std::vector<const StepKind*>& table = StepKinds();
   // The main body is there from the start, a body as the first body kind makes them.
   for (const StepKind* k : table)
-    if (k->role == StepKind::kBody && !context.Find(kMainBody)) context.names[kMainBody].kind = k;
+    if (k->role == StepKind::kBody && !context.Find(kMainBody)) context.Take(kMainBody, k);
   const json& steps = iDocument["steps"];
   for (size_t i = 0; i < steps.size(); ++i) {
     const json& j = steps[i];
@@ -356,6 +371,7 @@ Recipe ParseRecipe(const json& iDocument) {
     allowed.insert(s.kind->name);
     r.OnlyKeys(j, allowed, "");
     s.kind->parse(context, r, j, s);
+    context.Commit();
     recipe.steps.push_back(std::move(s));
   }
   return recipe;

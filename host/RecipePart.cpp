@@ -14,11 +14,13 @@
 #include "ZOVGeoExport.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalTool.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfPrtContainer.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVSpecObject.h"
 #include "ZOVTopology.h"
 
 namespace pymrecipe {
@@ -77,13 +79,22 @@ bool WriteBody(ZOVBody* iBody, std::string& oReason, Export iExport) {
 
 bool Entry::Solid() const { return kind->role == StepKind::kFeature; }
 
-void Entry::Measure(ZOVBody* iBody, ZOVDynVolumeByFaces& iVolumes, double& oVolume, int& oFaces) const {
+bool Entry::Measure(ZOVBody* iBody, ZOVDynVolumeByFaces& iVolumes, double& oVolume, int& oFaces) const {
   if (measured.get() != iBody) {
-    pymrecipe::Measure(iBody, iVolumes, volume, faces);
+    measureKey.clear();
+    measureMessage.clear();
+    ZOVTry { pymrecipe::Measure(iBody, iVolumes, volume, faces); }
+    ZOVCatch(ZOVError, err) {
+      measureKey = err->GetNLSMessageId();
+      measureMessage = "its result cannot be measured: " + err->GetNLSMessage().str();
+      err->Flush();
+    }
+    ZOVEndTry;
     measured = iBody;
   }
   oVolume = volume;
   oFaces = faces;
+  return measureKey.empty();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -126,6 +137,10 @@ const Entry* PartSession::Find(const std::string& iName) const {
 }
 
 Entry& PartSession::Add(const Step& iStep, const std::string& iName) {
+  // Names stay taken: the copies an explosion made are known by the names the library gave them.
+  if (const Entry* held = iName == iStep.name ? Find(iName) : nullptr; held && held->copyOf)
+    Fail(iStep, "the name \"" + iName + "\" is taken by a copy that the explode step " +
+                    std::to_string(held->copyOf) + " made");
   Entry e;
   e.name = iName;
   e.kind = iStep.kind;
@@ -134,18 +149,48 @@ Entry& PartSession::Add(const Step& iStep, const std::string& iName) {
   return _entries.back();
 }
 
+namespace {
+
+// The position of the feature among the body's features (from 1), 0 when the body does not hold it.
+int PositionInBody(const ZOVListValZOVISpecObject_var& iFeatures, const ZOVISpecObject_var& iFeature) {
+  ZOVSpecObject* native = ZOVSpecObject::NativeOf(iFeature.get());
+  for (int k = 1; native && k <= iFeatures.Size(); ++k)
+    if (ZOVSpecObject::NativeOf(iFeatures[k].get()) == native) return k;
+  return 0;
+}
+
+}  // namespace
+
 ZOVBody* PartSession::CurrentResult(const Entry** oFeature, const Entry* iBefore, const std::string* iBody) const {
   const std::string& body = iBody ? *iBody : _currentBody;
   auto end = _entries.end();
   for (auto it = _entries.begin(); it != _entries.end(); ++it)
     if (&*it == iBefore) end = it;
-  for (auto it = std::make_reverse_iterator(end); it != _entries.rend(); ++it)
+  const Entry* last = nullptr;
+  ZOVBody* result = nullptr;
+  for (auto it = std::make_reverse_iterator(end); it != _entries.rend() && !last; ++it)
     if (it->Solid() && it->body == body && it->feature && it->ok)
-      if (ZOVBody* b = BodyOut(it->feature)) {
-        if (oFeature) *oFeature = &*it;
-        return b;
+      if ((result = BodyOut(it->feature))) last = &*it;
+  // The body's order, where it holds that feature: a feature placed before others (a tessellated
+  // copy) does not end the body, whatever the order of the steps.
+  auto tool = _bodies.find(body);
+  ZOVIMechanicalTool_var mechanical(tool != _bodies.end() ? tool->second.get() : nullptr);
+  ZOVListValZOVISpecObject_var features;
+  if (last && mechanical && SUCCEEDED(mechanical->ListFeatures(features))) {
+    int position = PositionInBody(features, last->feature);
+    for (auto it = _entries.begin(); position && it != end; ++it) {
+      if (!it->Solid() || it->body != body || !it->feature || !it->ok) continue;
+      const int at = PositionInBody(features, it->feature);
+      ZOVBody* b = at > position ? BodyOut(it->feature) : nullptr;
+      if (b) {
+        position = at;
+        last = &*it;
+        result = b;
       }
-  return nullptr;
+    }
+  }
+  if (oFeature && last) *oFeature = last;
+  return result;
 }
 
 ZOVISpecObject_var PartSession::DatumPlane(const Step& iStep, const PlaneRef& iFrame, const std::string& iWhat) {
@@ -368,7 +413,17 @@ void RecipeRunner::Run() {
     _switchesBefore.emplace_back(w.first, ZOVPrtSwitch(w.first.c_str()));
     ZOVSetPrtSwitch(w.first.c_str(), w.second);
   }
-  for (const Step& s : _recipe.steps) s.kind->run(*_part, *this, s);
+  for (const Step& s : _recipe.steps) {
+    // An error of the platform that a step's own handling let through stops the run on its line.
+    std::optional<std::string> why;
+    ZOVTry { s.kind->run(*_part, *this, s); }
+    ZOVCatch(ZOVError, err) {
+      why = err->GetNLSMessage().str();
+      err->Flush();
+    }
+    ZOVEndTry;
+    if (why) throw RecipeError{s.index, s.KindName(), "the modeller failed: " + *why};
+  }
   _part->UpdateAll();
 }
 
@@ -384,8 +439,12 @@ std::vector<FeatureReport> RecipeRunner::Report() const {
     r.failedUpstream = e.upstream;
     // A failed feature has no result of its own (a skipped one passes on the shape before it).
     if (ZOVBody* b = e.Solid() && e.ok ? PartSession::BodyOf(e) : nullptr) {
-      r.hasBody = true;
-      e.Measure(b, _part->Volumes(), r.volume, r.faces);
+      r.hasBody = e.Measure(b, _part->Volumes(), r.volume, r.faces);
+      if (!r.hasBody) {
+        r.ok = false;
+        r.key = e.measureKey;
+        r.message = e.measureMessage;
+      }
     }
     lines.push_back(r);
   }

@@ -102,14 +102,17 @@ struct Entry {
   bool reversed = false;           // the side the recipe asked for ("reverse")
   bool skipped = false;            // deactivated by the host after a failure of its own
   bool inactive = false;           // deactivated by the recipe ("active": false)
+  int copyOf = 0;                  // the explode step that made it, under the library's name
   std::any state;                  // what its row keeps of it
   bool Solid() const;
-  // The volume and faces of a result, measured once per result body (held, so never another one),
-  // the volume by the faces iVolumes has not measured yet.
-  void Measure(ZOVBody* iBody, ZOVDynVolumeByFaces& iVolumes, double& oVolume, int& oFaces) const;
+  // The volume and faces of a result, measured once per result body (held, so never another one);
+  // the volume by the faces iVolumes has not measured yet; false, with measureKey and
+  // measureMessage set, when the modeller could not measure it.
+  bool Measure(ZOVBody* iBody, ZOVDynVolumeByFaces& iVolumes, double& oVolume, int& oFaces) const;
   mutable ZOVBaseUnknown_var measured;
   mutable double volume = 0;
   mutable int faces = 0;
+  mutable std::string measureKey, measureMessage;
 };
 
 // The part being built and the recipe's names for what it holds. Rows build through it.
@@ -152,6 +155,7 @@ class PartSession {
   const std::deque<Entry>& Entries() const { return _entries; }
   const Entry* Find(const std::string& iName) const;
   Entry* FindEntry(const std::string& iName) { return const_cast<Entry*>(Find(iName)); }
+  // A new entry; the step is malformed when the name it gives is a copy's the library named.
   Entry& Add(const Step& iStep, const std::string& iName);
 
   // The current body's solid: the result of its last feature that is up to date (before iBefore
@@ -264,12 +268,22 @@ struct StepKind {
 struct ParseContext {
   using Defined = DefinedName;
   std::map<std::string, Defined> names;
+  // Every name a step has taken, those no longer defined (an exploded pattern) included: none is
+  // defined again.
+  std::set<std::string> taken;
   const Defined* Find(const std::string& iName) const {
     auto it = names.find(iName);
     return it == names.end() ? nullptr : &it->second;
   }
-  // The step's name read from j, which no earlier step may have taken.
+  // The step's name read from j, which no earlier step may have taken. It is defined once the
+  // step is read (Commit), so that the step's own references cannot name it.
   std::string Define(const StepReader& r, const json& j, const char* iWhat, const Step& iStep);
+  // What the step being read defines under its name, for its row to keep state in.
+  Defined& Own() { return _own; }
+  // Defines the name of the step just read, if it took one.
+  void Commit();
+  // Takes a name no recipe step gave (a copy the library names), defined as a iKind.
+  void Take(const std::string& iName, const StepKind* iKind);
   // The step's "profile": a sketch an earlier step made.
   std::string Profile(const StepReader& r, const json& iStepObject, const Step& iStep) const;
   // The step's iKey: an earlier datum's name or a face { "face": [x, y, z] }; missing is refused.
@@ -277,6 +291,10 @@ struct ParseContext {
   // A name (the value j of iWhat) an earlier step defined with that role (iNoun in messages).
   std::string Named(const StepReader& r, const json& j, const std::string& iWhat, StepKind::Role iRole,
                     const char* iNoun) const;
+
+ private:
+  std::string _ownName;  // empty while the step being read defines nothing
+  Defined _own;
 };
 
 // An edge or a face of the current body, by a point near it.

@@ -1,6 +1,7 @@
 // The "check" step: the volume, faces, status or diagnostic of the part or of one feature, or a
 // warning the part's synchronisation-failure report holds for a feature (by its message key),
 // compared with what the recipe expects; one line each, passed or not.
+#include <array>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -13,6 +14,7 @@
 #include "ZOVSpecObject.h"
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVIThread.h"
+#include "ZOVMathBox.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVIVogFunction.h"
 #include "ZOVIVogParmFactory.h"
@@ -33,6 +35,7 @@ struct CheckParams {
   std::map<std::string, double> values;  // the feature's parameters by its step's keys
   std::map<std::string, std::string> texts;  // the same for texts ("warning" among them)
   std::optional<double> threadVolume;    // the union of the part's thread volumes
+  std::optional<std::array<double, 6>> box;  // the result's bounding box (low, high), within the tolerance
   // A function of the quality-check package, evaluated on the feature (and on "feature2" or with
   // "arg" as the next argument), and the value it must give.
   std::string qc, feature2;
@@ -74,14 +77,14 @@ bool ThreadVolume(PartSession& ioPart, double& oVolume) {
   }
   oVolume = 0.0;
   if (bodies.Size() == 0) return true;
-  if (bodies.Size() == 1) {
-    oVolume = ZOVDynMassProperties3D(bodies[1]).GetVolume();
-    return true;
-  }
   // One union of all the volumes.
   ZOVListPtrZOVBody tools;
   for (int i = 2; i <= bodies.Size(); ++i) tools.Append(bodies[i]);
   ZOVTry {
+    if (bodies.Size() == 1) {
+      oVolume = ZOVDynMassProperties3D(bodies[1]).GetVolume();
+      return true;
+    }
     std::unique_ptr<ZOVDynBoolean> op(ZOVCreateDynBoolean(ioPart.Geometry(), nullptr, ZOVBooleanUnion, bodies[1], tools));
     if (!op) return false;
     op->Run();
@@ -204,12 +207,52 @@ bool QCResult(PartSession& ioPart, const CheckParams& c, ZOVIVogParm* iResult, s
   return std::fabs(number - c.expected.get<double>()) <= 1e-6;
 }
 
+// "box": [[xmin, ymin, zmin], [xmax, ymax, zmax]], the low corner at or below the high one.
+std::array<double, 6> ReadBox(const StepReader& r, const json& j) {
+  if (!j.is_array() || j.size() != 2) r.Fail("\"box\" must be [[xmin, ymin, zmin], [xmax, ymax, zmax]]");
+  std::array<double, 6> box;
+  r.Numbers(j[0], 3, box.data(), "\"box\" low corner");
+  r.Numbers(j[1], 3, box.data() + 3, "\"box\" high corner");
+  for (int k = 0; k < 3; ++k)
+    if (box[k] > box[k + 3]) r.Fail("\"box\": the low corner must not lie above the high one");
+  return box;
+}
+
+// The box check's text and whether the result's box is the expected one within the tolerance.
+bool CheckBox(const std::array<double, 6>& iExpected, double iTolerance, ZOVBody* iBody, std::string& ioLine) {
+  ZOVMathBox found;
+  std::string why;
+  if (iBody) {
+    ZOVTry { iBody->GetBoundingBox(found); }
+    ZOVCatch(ZOVError, err) {
+      why = " (" + err->GetNLSMessage().str() + ")";
+      found = ZOVMathBox();
+      err->Flush();
+    }
+    ZOVEndTry;
+  }
+  const double* e = iExpected.data();
+  const std::string expected =
+      Format("(expected [%.10g, %.10g, %.10g] [%.10g, %.10g, %.10g] +- %.10g)", e[0], e[1], e[2], e[3], e[4], e[5], iTolerance);
+  if (found.IsEmpty()) {
+    ioLine += " box -" + why + " " + expected;
+    return false;
+  }
+  double f[6];
+  found.GetLow().GetCoord(f);
+  found.GetHigh().GetCoord(f + 3);
+  ioLine += Format(" box [%.3f, %.3f, %.3f] [%.3f, %.3f, %.3f] ", f[0], f[1], f[2], f[3], f[4], f[5]) + expected;
+  bool good = true;
+  for (int k = 0; k < 6; ++k) good = good && std::fabs(f[k] - e[k]) <= iTolerance;
+  return good;
+}
+
 void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
   CheckParams c;
   const json& v = j["check"];
   if (!v.is_object()) r.Fail("\"check\" must be an object");
   r.OnlyKeys(v, {"feature", "body", "volume", "tolerance", "faces", "status", "diagnostic", "values", "warning",
-                 "thread_volume", "qc", "value", "feature2", "arg"},
+                 "thread_volume", "box", "qc", "value", "feature2", "arg"},
              "\"check\"");
   if (v.contains("feature") && v.contains("body")) r.Fail("a check reads a \"feature\" or a \"body\", not both");
   if (v.contains("body")) c.body = ioContext.Named(r, v["body"], "\"body\"", StepKind::kBody, "body");
@@ -247,8 +290,10 @@ void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Ste
     c.threadVolume = r.Number(v["thread_volume"], "\"thread_volume\"");
   }
   if (v.contains("volume")) c.volume = r.Number(v["volume"], "\"volume\"");
+  if (v.contains("box")) c.box = ReadBox(r, v["box"]);
   if (v.contains("tolerance")) {
-    if (!c.volume) r.Fail("\"tolerance\" goes with \"volume\"");
+    if (!c.volume && c.values.empty() && !c.threadVolume && !c.box)
+      r.Fail("\"tolerance\" goes with \"volume\", \"values\", \"thread_volume\" or \"box\"");
     c.tolerance = r.Number(v["tolerance"], "\"tolerance\"");
     if (c.tolerance < 0) r.Fail("\"tolerance\" must not be negative");
   }
@@ -275,8 +320,8 @@ void ParseCheck(ParseContext& ioContext, const StepReader& r, const json& j, Ste
   else if (v.contains("value") || v.contains("feature2") || v.contains("arg"))
     r.Fail("\"value\", \"feature2\" and \"arg\" go with \"qc\"");
   if (!c.volume && !c.faces && !c.ok && !c.diagnostic && c.values.empty() && !c.warning && c.texts.empty() &&
-      !c.threadVolume && c.qc.empty())
-    r.Fail("nothing to check: give volume, faces, status, diagnostic, values, warning, thread_volume or qc");
+      !c.threadVolume && !c.box && c.qc.empty())
+    r.Fail("nothing to check: give volume, faces, status, diagnostic, values, warning, thread_volume, box or qc");
   ioStep.data = std::move(c);
 }
 
@@ -287,13 +332,16 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
   double volume = 0;
   int faces = 0;
   std::vector<std::string> keys;
+  std::string unmeasured;  // why the result could not be measured
+  ZOVBody* result = nullptr;  // the result read, when a solid
   if (c.feature.empty()) {
     // The part's solid is its main body's.
     const std::string body = c.body.empty() ? std::string(kMainBody) : c.body;
     const Entry* owner = nullptr;
     if (ZOVBody* b = ioPart.CurrentResult(&owner, nullptr, &body)) {
-      hasBody = true;
-      owner->Measure(b, ioPart.Volumes(), volume, faces);
+      result = b;
+      hasBody = owner->Measure(b, ioPart.Volumes(), volume, faces);
+      unmeasured = owner->measureMessage;
     }
     for (const Entry& e : ioPart.Entries()) {
       if (!c.body.empty() && e.body != c.body) continue;
@@ -303,8 +351,9 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
   } else {
     const Entry* e = ioPart.Find(c.feature);
     if (ZOVBody* b = e && e->ok ? PartSession::BodyOf(*e) : nullptr) {
-      hasBody = e->Solid();
-      e->Measure(b, ioPart.Volumes(), volume, faces);
+      result = e->Solid() ? b : nullptr;
+      hasBody = e->Solid() && e->Measure(b, ioPart.Volumes(), volume, faces);
+      unmeasured = e->measureMessage;
     }
     ok = e && e->ok;
     if (e && !e->ok) keys.push_back(e->key);
@@ -321,6 +370,7 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
     line += buf;
     passed = passed && good;
   }
+  if (c.box) passed = CheckBox(*c.box, c.tolerance, result, line) && passed;
   if (c.faces) {
     std::snprintf(buf, sizeof buf, " faces %s (expected %d)", hasBody ? std::to_string(faces).c_str() : "-", *c.faces);
     line += buf;
@@ -343,8 +393,8 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
     double found = 0;
     const bool read = entry && entry->feature && entry->kind && entry->kind->readValue &&
                       entry->kind->readValue(*entry, value.first, found);
-    // Values are compared to the tolerance of the volume, or to a micrometre.
-    const double tol = c.volume ? c.tolerance : 1e-3;
+    // Values are compared within the tolerance (a micrometre unless given).
+    const double tol = c.tolerance;
     if (read)
       std::snprintf(buf, sizeof buf, " %s %.6g (expected %.10g)", value.first.c_str(), found, value.second);
     else
@@ -370,7 +420,7 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
   if (c.threadVolume) {
     double found = 0;
     const bool read = ThreadVolume(ioPart, found);
-    const double tol = c.volume ? c.tolerance : 1e-3;
+    const double tol = c.tolerance;
     std::snprintf(buf, sizeof buf, " thread volume %.3f (expected %.10g)", found, *c.threadVolume);
     line += buf;
     passed = passed && read && std::fabs(found - *c.threadVolume) <= tol;
@@ -387,6 +437,7 @@ void RunCheck(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
     line += " " + c.qc + " " + shown + " (expected " + c.expected.dump() + ")";
     passed = passed && good;
   }
+  if (!unmeasured.empty()) line += " (" + unmeasured + ")";
   line += passed ? ": ok" : ": FAILED";
   ioRunner.AddCheckLine(line, passed);
 }

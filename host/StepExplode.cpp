@@ -29,7 +29,7 @@ void ParseExplode(ParseContext& ioContext, const StepReader& r, const json& j, S
   if (known == ioContext.names.end()) r.Fail("unknown feature \"" + ioStep.name + "\"");
   if (known->second.kind != &kRectPatternStep && known->second.kind != &kCircPatternStep)
     r.Fail("\"" + ioStep.name + "\" is a " + known->second.kind->name + ": only patterns explode");
-  ioContext.names.erase(known);  // the pattern is gone once exploded
+  ioContext.names.erase(known);  // the pattern is gone once exploded; its name stays taken
 }
 
 void RunExplode(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
@@ -57,6 +57,7 @@ void RunExplode(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     Entry& c = ioPart.Add(iStep, copy->GetName().ConvertToChar());
     c.kind = kind;
     c.feature = copy;
+    c.copyOf = iStep.index;
   }
   if (FAILED(rc)) {
     PartSession::Failed(*e, "ExplodeFailed", "the pattern could not be exploded; it is kept");

@@ -198,7 +198,7 @@ void ParseHole(ParseContext& ioContext, const StepReader& r, const json& j, Step
   if (!j.contains("face")) r.Fail("\"face\" is required: a point [x, y, z] on the hole's face");
   p.face = r.Point3(j["face"], "\"face\" point");
   ReadHole(r, j, p);
-  DefinedName& defined = ioContext.names[ioStep.name];
+  DefinedName& defined = ioContext.Own();
   defined.state = std::pair<int, std::string>(ZOVPrtLimitLength, "");
   Settle(r, p, defined);
   ioStep.data = std::move(p);

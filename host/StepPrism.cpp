@@ -111,7 +111,7 @@ void ParsePrism(ParseContext& ioContext, const StepReader& r, const json& j, Ste
   ReadPrism(r, j, p);
   LimitTypes types(ZOVPrtLimitLength, ZOVPrtLimitLength);
   SettleLimitTypes(r, p, types);
-  ioContext.names[ioStep.name].state = types;
+  ioContext.Own().state = types;
   ioStep.data = std::move(p);
 }
 

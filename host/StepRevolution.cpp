@@ -102,7 +102,7 @@ void ParseRevol(ParseContext& ioContext, const StepReader& r, const json& j, Ste
   ReadRevol(r, j, p);
   RevolLimitTypes types;
   SettleRevolLimits(r, p, types);
-  ioContext.names[ioStep.name].state = types;
+  ioContext.Own().state = types;
   ioStep.data = std::move(p);
 }
 

@@ -70,7 +70,7 @@ void ParseThread(ParseContext& ioContext, const StepReader& r, const json& j, St
   ThreadParams p;
   ReadThread(r, j, p);
   CheckStandard(r, p, p.standard.value_or(""));
-  ioContext.names[ioStep.name].state = p.standard.value_or("");
+  ioContext.Own().state = p.standard.value_or("");
   ioStep.data = std::move(p);
 }
 

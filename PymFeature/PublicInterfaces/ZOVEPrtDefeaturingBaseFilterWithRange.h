@@ -5,7 +5,8 @@
 //   default range (null name or "Default"): "DefeaturingFilterMinValue", "DefeaturingFilterMaxValue",
 //     and their activities "DefeaturingFilterMinValueSet", "DefeaturingFilterMaxValueSet";
 //   range r: r + "Min", r + "Max", r + "MinSet", r + "MaxSet";   single value v: v, v + "Set".
-// A value outside the range's absolute bounds is refused. When a bound is activated across the other
+// A value outside the range's absolute bounds is refused, and so is a bound at or across the other
+// bound of its range while that one is active. When a bound is activated across the other
 // one, it is moved back (a minimum to max / 1.5, a maximum to min x 1.6, within the absolute
 // bounds). ValuateOperator checks the ranges ("InvalidMinMaxInputs" of the catalog
 // "ZOVEPrtDefeaturingBaseFilterWithRange" as the update error) and hands the filter's criteria to the

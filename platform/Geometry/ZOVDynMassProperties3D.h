@@ -2,7 +2,9 @@
 #define ZOVDynMassProperties3D_h
 // Mass properties of a body: volume (of its solids), wet area (of its faces), centre of gravity
 // (of the volume, else of the faces, else of the edges), length (of its edges). Each is computed
-// when first asked for, on the shape the body had at creation.
+// when first asked for, on the shape the body had at creation; a failure of the modeller throws
+// ZOVTopOpIntError ModellerFailure.
+#include <functional>
 #include <memory>
 
 #include "ZOVTopology.h"
@@ -22,12 +24,18 @@ class ZOV_EXPORT ZOVDynMassProperties3D {
   void GetCenterOfGravity(ZOVMathPoint& oPoint) const { oPoint = GetCenterOfGravity(); }
   // Matrix of inertia about the centre of gravity (row major, for a density of 1).
   void GetInertiaMatrix(double oMatrix[9]) const;
-
+  // Test hook: the next iRuns measurements (ZOVRunMeasurement: mass properties, a body's cell
+  // counts and boxes) meet a failure of the modeller (0 clears).
+  static void SetTestFailures(int iRuns);
 
  private:
   struct Cache;
   std::unique_ptr<Cache> _cache;  // the shape and what was computed of it
 };
+
+// Runs a measurement on the modeller: a failure of the modeller it meets becomes ZOVTopOpIntError
+// ModellerFailure (with the modeller's message).
+ZOV_EXPORT void ZOVRunMeasurement(const std::function<void()>& iMeasure);
 
 // Null without a body.
 ZOV_EXPORT ZOVDynMassProperties3D* ZOVDynCreateMassProperties3D(ZOVTopData* iTopData, const ZOVBody* iBody);

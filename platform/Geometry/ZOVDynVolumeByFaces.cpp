@@ -63,10 +63,16 @@ ZOVDynVolumeByFaces::~ZOVDynVolumeByFaces() = default;
 int ZOVDynVolumeByFaces::GetNbIntegratedFaces() const { return _shares->integrated; }
 
 double ZOVDynVolumeByFaces::GetVolume(const ZOVBody* iBody) {
+  double volume = 0.0;
+  ZOVRunMeasurement([&] { volume = Measure(iBody); });
+  return volume;
+}
+
+double ZOVDynVolumeByFaces::Measure(const ZOVBody* iBody) {
   _shares->integrated = 0;
   const TopoDS_Shape shape = iBody ? ZOVOccShape(iBody) : TopoDS_Shape();
   if (shape.IsNull() || !TopExp_Explorer(shape, TopAbs_SOLID).More()) return 0.0;
-  ShareMap next;
+  ShareMap next;  // kept only once the whole body is measured: a failure keeps the shares before it
   double volume = 0.0;
   for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More(); ex.Next()) {
     const TopoDS_Shape& face = ex.Current();

@@ -17,12 +17,14 @@ class ZOV_EXPORT ZOVDynVolumeByFaces {
   ZOVDynVolumeByFaces& operator=(const ZOVDynVolumeByFaces&) = delete;
 
   // Volume of the solids of iBody (0 without a body or a solid); keeps iBody's face shares for
-  // the next call and drops the previous body's.
+  // the next call and drops the previous body's. A failure of the modeller is thrown as
+  // ZOVRunMeasurement throws it.
   double GetVolume(const ZOVBody* iBody);
   // Faces whose share the last call integrated (the others were kept from the call before).
   int GetNbIntegratedFaces() const;
 
  private:
+  double Measure(const ZOVBody* iBody);
   struct Shares;
   std::unique_ptr<Shares> _shares;
 };

@@ -37,6 +37,7 @@
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 
+#include "ZOVDynMassProperties3D.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVOccAccess.h"
 #include "ZOVRoxJournal.h"
@@ -101,11 +102,12 @@ void Hold(ZOVGeoFactory* f, ZOVGeometry* o) {
 void IndexBody(const ZOVBody* b) {
   ZOVBodyData* d = BodyData(b);
   if (d->indexed) return;
-  d->index = std::make_shared<ZOVBodyIndex>();
-  for (int k = 0; k < 4; ++k) {
-    if (!d->shape.IsNull()) TopExp::MapShapes(d->shape, kCellTypes[k], d->index->maps[k]);
-    d->counts[k] = d->index->maps[k].Extent();
-  }
+  auto index = std::make_shared<ZOVBodyIndex>();
+  ZOVRunMeasurement([&] {
+    for (int k = 0; k < 4 && !d->shape.IsNull(); ++k) TopExp::MapShapes(d->shape, kCellTypes[k], index->maps[k]);
+  });
+  d->index = index;
+  for (int k = 0; k < 4; ++k) d->counts[k] = d->index->maps[k].Extent();
   d->index->tip = d->serial;
   d->indexed = true;
 }
@@ -176,12 +178,14 @@ ZOVSurface* MakeSurfaceObject(ZOVSurfaceData* d) {
 void BoxOf(const TopoDS_Shape& s, ZOVMathBox& oBox) {
   if (s.IsNull()) return;
   Bnd_Box b;
-  try {
-    BRepBndLib::AddOptimal(s, b, Standard_False, Standard_False);
-  } catch (const Standard_Failure&) {
-    b.SetVoid();
-    BRepBndLib::Add(s, b);
-  }
+  ZOVRunMeasurement([&] {
+    try {
+      BRepBndLib::AddOptimal(s, b, Standard_False, Standard_False);
+    } catch (const Standard_Failure&) {
+      b.SetVoid();
+      BRepBndLib::Add(s, b);
+    }
+  });
   if (b.IsVoid()) return;
   double x0, y0, z0, x1, y1, z1;
   b.Get(x0, y0, z0, x1, y1, z1);

@@ -1,6 +1,7 @@
 // Operator base, errors, journals from the modeller's history, and the operators that do not sweep:
 // boolean, transformation, assembly, copy, wire, mass properties, exchange.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -712,6 +713,22 @@ HRESULT ZOVTopMergeBodies(ZOVGeoFactory* iFactory, const ZOVListPtrZOVBody& iBod
 
 // --- mass properties ---
 
+namespace {
+std::atomic<int> gMeasureFailures{0};  // the test hook's failures still to come
+}  // namespace
+
+void ZOVDynMassProperties3D::SetTestFailures(int iRuns) { gMeasureFailures = iRuns > 0 ? iRuns : 0; }
+
+void ZOVRunMeasurement(const std::function<void()>& iMeasure) {
+  try {
+    if (gMeasureFailures.load() > 0 && gMeasureFailures.fetch_sub(1) > 0)
+      throw Standard_Failure("a measurement failed (test hook)");
+    iMeasure();
+  } catch (const Standard_Failure& f) {
+    ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, f.GetMessageString()));
+  }
+}
+
 struct ZOVDynMassProperties3D::Cache {
   TopoDS_Shape shape;
   bool hasSolid = false;
@@ -720,13 +737,15 @@ struct ZOVDynMassProperties3D::Cache {
   bool known[3] = {false, false, false};
   const GProp_GProps& Get(int iKind) {
     if (!known[iKind]) {
+      ZOVRunMeasurement([&] {
+        if (iKind == 0 && hasSolid)
+          BRepGProp::VolumeProperties(shape, props[0]);
+        else if (iKind == 1)
+          BRepGProp::SurfaceProperties(shape, props[1]);
+        else if (iKind == 2)
+          BRepGProp::LinearProperties(shape, props[2]);
+      });
       known[iKind] = true;
-      if (iKind == 0 && hasSolid)
-        BRepGProp::VolumeProperties(shape, props[0]);
-      else if (iKind == 1)
-        BRepGProp::SurfaceProperties(shape, props[1]);
-      else if (iKind == 2)
-        BRepGProp::LinearProperties(shape, props[2]);
     }
     return props[iKind];
   }

@@ -181,12 +181,17 @@ TEST(Defeaturing, ActivatingABoundAcrossTheOtherMovesItBack) {
     SCOPED_TRACE(c.name);
     ZOVIPrtDefeaturing_var(d.get())->RemoveAllFilters();
     ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(d, "DefeaturingHoleFilter", -1, -1);
+    // The bound to move is set while the other is inactive, left inactive, then activated.
     if (c.activateMax) {
-      ASSERT_EQ(0, f->SetMinimumValue(c.min, nullptr));
-      ASSERT_LE(0, f->SetMaximumValue(c.max, nullptr));
-    } else {
       ASSERT_EQ(0, f->SetMaximumValue(c.max, nullptr));
-      ASSERT_LE(0, f->SetMinimumValue(c.min, nullptr));
+      ASSERT_EQ(0, f->DeactivateMaximumValue(nullptr));
+      ASSERT_EQ(0, f->SetMinimumValue(c.min, nullptr));
+      ASSERT_LE(0, f->ActivateMaximumValue(nullptr));
+    } else {
+      ASSERT_EQ(0, f->SetMinimumValue(c.min, nullptr));
+      ASSERT_EQ(0, f->DeactivateMinimumValue(nullptr));
+      ASSERT_EQ(0, f->SetMaximumValue(c.max, nullptr));
+      ASSERT_LE(0, f->ActivateMinimumValue(nullptr));
     }
     double min = 0, max = 0;
     EXPECT_EQ(0, f->GetMinimumValue(min, nullptr));
@@ -195,6 +200,44 @@ TEST(Defeaturing, ActivatingABoundAcrossTheOtherMovesItBack) {
     EXPECT_DOUBLE_EQ(c.expectedMax, max);
     EXPECT_EQ(1, f->ActivateMinimumValue(nullptr));
     EXPECT_EQ(E_FAIL, f->SetMaximumValue(2000, nullptr));  // beyond the absolute maximum
+  }
+}
+
+TEST(Defeaturing, SettingABoundAtOrAcrossTheActiveOtherIsRefusedAndKeepsBoth) {
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  struct Case {
+    const char* name;
+    bool maxFirst;   // which bound is set (and active) first
+    double first, second;
+  };
+  const Case cases[] = {
+      {"minimum 5 above the active maximum 3", true, 3, 5},
+      {"maximum 3 below the active minimum 5", false, 5, 3},
+      {"minimum equal to the active maximum", true, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIPrtDefeaturing_var(d.get())->RemoveAllFilters();
+    ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(d, "DefeaturingHoleFilter", -1, -1);
+    double before = 0, min = 0, max = 0;
+    if (c.maxFirst) {
+      ASSERT_EQ(0, f->SetMaximumValue(c.first, nullptr));
+      ASSERT_EQ(1, f->GetMinimumValue(before, nullptr));
+      EXPECT_EQ(E_FAIL, f->SetMinimumValue(c.second, nullptr));
+      EXPECT_EQ(1, f->GetMinimumValue(min, nullptr));  // still inactive, as it was
+      EXPECT_DOUBLE_EQ(before, min);
+      EXPECT_EQ(0, f->GetMaximumValue(max, nullptr));
+      EXPECT_DOUBLE_EQ(c.first, max);
+    } else {
+      ASSERT_EQ(0, f->SetMinimumValue(c.first, nullptr));
+      ASSERT_EQ(1, f->GetMaximumValue(before, nullptr));
+      EXPECT_EQ(E_FAIL, f->SetMaximumValue(c.second, nullptr));
+      EXPECT_EQ(1, f->GetMaximumValue(max, nullptr));
+      EXPECT_DOUBLE_EQ(before, max);
+      EXPECT_EQ(0, f->GetMinimumValue(min, nullptr));
+      EXPECT_DOUBLE_EQ(c.first, min);
+    }
   }
 }
 

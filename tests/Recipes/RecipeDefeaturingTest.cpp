@@ -59,6 +59,32 @@ TEST(RecipeDefeaturing, ARangeTheFilterRefusesFailsItsLine) {
   EXPECT_EQ("failed", StatusOfD(r)) << r.out;
 }
 
+TEST(RecipeDefeaturing, AMinimumAtOrAboveTheMaximumFailsItsLineAndKeepsThePreviousSolid) {
+  const struct {
+    const char* name;
+    const char* filter;
+  } cases[] = {
+      {"fillet 5 to 3", R"({ "fillet": { "min": 5, "max": 3 } })"},
+      {"fillet 3 to 3", R"({ "fillet": { "min": 3, "max": 3 } })"},
+      {"hole depth 8 to 2", R"({ "hole": { "min": 1, "max": 9, "depth": { "min": 8, "max": 2 } } })"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    HostRun r = RunRecipe(scratch, OnCube(std::string(R"({ "fillet": "F", "objects": [ { "edge": [10, 5, 10] } ], "radius": 2 },
+      { "defeaturing": "D", "filters": [ )") + c.filter + R"( ] },
+      { "check": { "feature": "F", "volume": 991.416, "tolerance": 0.01 } },
+      { "check": { "volume": 991.416, "tolerance": 0.01 } })"));
+    EXPECT_EQ(0, r.status) << r.out << r.err;
+    EXPECT_EQ("failed", StatusOfD(r)) << r.out;
+    for (const auto& l : recipehost::FeatureLines(r)) {
+      if (l.name == "D") {
+        EXPECT_EQ("ValueRefused", l.key) << r.out;
+      }
+    }
+  }
+}
+
 TEST(RecipeDefeaturing, ADraftFilterTakesItsPullingFaceAndASetAnother) {
   Scratch scratch;
   HostRun r = RunRecipe(scratch, OnCube(R"({ "defeaturing": "D", "filters": [

@@ -100,6 +100,16 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValue(const ZOVUnicodeString* 
   // The absolute bounds: the minimum's lower and the maximum's upper one reachable.
   const double lo = AbsoluteMinimum(iRange), hi = AbsoluteMaximum(iRange);
   if (iValue < lo - tol || iValue > hi + tol) return E_FAIL;
+  // The range the value accepts ends strictly at the other bound of the range while that one is
+  // active: a minimum must stay below an active maximum, a maximum above an active minimum.
+  if (iKind == Minimum || iKind == Maximum) {
+    const ValueKind other = iKind == Minimum ? Maximum : Minimum;
+    bool otherActive = false;
+    double bound = 0.0;
+    if (SUCCEEDED(GetValueActivity(iRange, other, otherActive)) && otherActive &&
+        SUCCEEDED(GetValue(iRange, other, bound)) && (iKind == Minimum ? iValue >= bound - tol : iValue <= bound + tol))
+      return E_FAIL;
+  }
   ZOVISpecAttrAccess_var access(GetImpl());
   return FAILED(access->SetDouble(access->GetAttrKey(ValueName(iRange, iKind, false).c_str()), iValue)) ? E_FAIL : 0;
 }
@@ -255,14 +265,18 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UseDefaultValuesForRange(const ZO
   if (!iDefeaturing || !GetImpl()) return E_FAIL;
   // A value never stored leaves the filter's own value: a part without defaults does not zero it.
   const double unset = std::numeric_limits<double>::quiet_NaN();
+  double stored[2] = {unset, unset};
+  for (ValueKind k : {Minimum, Maximum}) {
+    ZOVTry { iDefeaturing->GetDoubleAttribute(StoredName(iRange, k, false).c_str(), stored[k - Minimum]); }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+  }
+  // Both bounds inactive first, so that neither stored value is measured against the other's old one.
+  for (ValueKind k : {Minimum, Maximum})
+    if (!std::isnan(stored[k - Minimum])) SetValueActivity(iRange, k, false);
   for (ValueKind k : {Minimum, Maximum}) {
     ZOVTry {
-      double value = unset;
-      iDefeaturing->GetDoubleAttribute(StoredName(iRange, k, false).c_str(), value);
-      if (!std::isnan(value)) {
-        SetValueActivity(iRange, k, false);
-        SetValue(iRange, k, value);
-      }
+      if (!std::isnan(stored[k - Minimum])) SetValue(iRange, k, stored[k - Minimum]);
     }
     ZOVCatch(ZOVError, e) { e->Flush(); }
     ZOVEndTry;

@@ -64,6 +64,23 @@ TEST(HolePlacement, TheSenseAndTheReferencePlaneAreWrittenUnderTheirKeys) {
   EXPECT_EQ(0, ZOVISpecAttrAccess_var(hole.get())->TestAttributeValue(ZOVKeySetPym::GetKeyHoleRefPlane()));
 }
 
+// A new plane replaces the old one; a hole stored without the attribute refuses one.
+TEST(HolePlacement, AReferencePlaneReplacesTheOldOne) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVISpecObject_var first = part.Face(5, 5, 0), second = part.Face(0, 5, 5), read;
+  EXPECT_EQ(S_OK, priv->SetReferencePlane(first));
+  EXPECT_EQ(S_OK, priv->SetReferencePlane(second));
+  EXPECT_EQ(S_OK, priv->GetReferencePlane(read));
+  ASSERT_TRUE(read != NULL_var);
+  EXPECT_TRUE(read->IsEqual(second.get()));
+  ASSERT_EQ(S_OK, hole->RemoveAttribute(ZOVKeySetPym::GetKeyHoleRefPlane()->GetName()));
+  EXPECT_TRUE(FAILED(priv->SetReferencePlane(first)));
+  EXPECT_EQ(S_OK, priv->GetReferencePlane(read));
+  EXPECT_TRUE(read == NULL_var);
+}
+
 TEST(HolePlacement, TheTopLimitsElementAndItsRelimitationData) {
   HolePart part(10);
   ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);

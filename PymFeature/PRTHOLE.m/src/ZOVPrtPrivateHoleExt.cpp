@@ -812,8 +812,9 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   }
   HRESULT SetReferencePlane(ZOVISpecObject_var& iPlane) override {
     ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleRefPlane();
-    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    if (ZOVISpecObject_var previous = Under(key)) access->RemoveValue(key, previous.get());
     if (!iPlane) {
       access->UnsetAttributeValue(key);
       return E_FAIL;

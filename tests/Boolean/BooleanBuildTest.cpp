@@ -226,6 +226,22 @@ TEST_F(BooleanPart, AFailedBooleanKeepsItsPreviousResult) {
   EXPECT_NEAR(1375, VolumeOf(add), kTol);
 }
 
+// A failed remove deletes its report and its scope; the result it stored before stays.
+TEST_F(BooleanPart, AFailedRemoveKeepsItsPreviousResult) {
+  TwoCubes();
+  ZOVISpecObject_var remove = Make(strRemove, _bodyB);
+  ASSERT_EQ("", Update(remove));
+  EXPECT_NEAR(875, VolumeOf(remove), kTol);
+  ZOVDynBoolean::SetTestFailures(2, ZOVTopErrors::NotClosedSkin);
+  ZOVIPad_var(_b.get())->SetEndLength(2);
+  EXPECT_NE("", Update(remove));
+  EXPECT_NEAR(875, VolumeOf(remove), kTol);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(remove)));
+  ZOVDynBoolean::SetTestFailures(0);
+  ASSERT_EQ("", Update(remove));
+  EXPECT_NEAR(950, VolumeOf(remove), kTol);
+}
+
 TEST_F(BooleanPart, IdenticalOperandsMakeNothing) {
   _a = Cube(0);
   ZOVIPrtBooleanFactory_var f = BooleanFactory();

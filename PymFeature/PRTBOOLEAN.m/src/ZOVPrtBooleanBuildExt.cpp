@@ -169,6 +169,7 @@ int ZOVPrtBooleanBuildExt::Build() {
   };
   auto onError = [&](ZOVError* e) -> ZOVError* {
     release();
+    if (DeletesScopeOnError()) ZOVPrtGeneralBuildServices::DeleteScope(spec, kScope, 1);
     ZOVError* reported = ErrorToReport(e);
     if (reported == e && !std::strcmp(e->GetMsgId(), PrtMixPolyExactInputs) && _retryAllowed) {
       _retryWithTwin = 1;

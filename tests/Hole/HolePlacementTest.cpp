@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ZOVHoleFixture.h"
+#include "LifeCycleObject.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVISketch.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
@@ -40,6 +43,30 @@ TEST(HolePlacement, TheElementsOriginAndAxesOfAHoleOnATopFace) {
   EXPECT_NEAR(-1, ZOVMathVector(d) * ZOVMathVector(0, 0, 1), 1e-9);
   EXPECT_NEAR(1, axis.Norm(), 1e-9);
   EXPECT_NEAR(0, axis * ZOVMathVector(0, 0, 1), 1e-9);
+}
+
+// A sketch that lost its positioning point gets one at (0, 0): the origin is the sketch's origin,
+// without error.
+TEST(HolePlacement, ASketchWithoutPositioningPointGetsOneAtItsOrigin) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVISpecObject_var sketch;
+  priv->GetSketch(sketch);
+  ASSERT_TRUE(sketch != NULL_var);
+  ZOVListValZOVISpecObject_var points;
+  ZOVIDescendants_var(sketch.get())->GetDirectChildren("ZOVI2DPoint", points);
+  ASSERT_EQ(1, points.Size());
+  LifeCycleObject_var(points[1].get())->remove(0);
+  ZOVISketch_var(sketch.get())->Evaluate();
+  ZOVMathPoint origin(-1, -1, -1), sketchOrigin;
+  ZOVMathDirection h, v;
+  ASSERT_EQ(S_OK, ZOVISketch_var(sketch.get())->GetAbsoluteAxis(sketchOrigin, h, v));
+  priv->ComputeOrigin(origin);
+  EXPECT_NEAR(0, origin.DistanceTo(sketchOrigin), 1e-9);
+  ZOVListValZOVISpecObject_var added;
+  ZOVIDescendants_var(sketch.get())->GetDirectChildren("ZOVI2DPoint", added);
+  EXPECT_EQ(1, added.Size());
 }
 
 TEST(HolePlacement, TheSenseAndTheReferencePlaneAreWrittenUnderTheirKeys) {

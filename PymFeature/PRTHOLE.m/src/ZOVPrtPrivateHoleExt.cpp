@@ -721,6 +721,16 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
   void ResetThreadTool() override { _featureTransformation = ZOVMathTransformation(); }
+  void ResetLimitLength() override {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVISpecObject_var limitObject;
+    if (hole) hole->GetLimit(limitObject);
+    ZOVIHoleLimit_var limit(limitObject.get());
+    ZOVISpecAttrAccess_var access(limitObject.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleLimitLength();
+    if (!limit || !access || limit->GetLimitType() == 0) return;
+    if (access->HasAttribute(key) && access->TestAttributeValue(key)) access->UnsetAttributeValue(key);
+  }
 
   void CleanSymbolicData() override {
     for (ZOVBody_var* body : {&_symbolic, &_section, &_relimited, &_relimiting}) {

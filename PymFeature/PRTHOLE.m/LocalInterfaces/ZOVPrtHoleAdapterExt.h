@@ -68,64 +68,37 @@ class ZOVPrtHoleAdapterExt {
 
   // Dimensions of the type object. On another type the getters answer 0 or null, but the
   // counterdrill's dimensions, which leave the output as it was.
-  virtual HRESULT GetTaperedAngle(ZOVIVogParm_var& oParm) {
-    oParm = NULL_var;
-    return S_OK;
-  }
-  virtual HRESULT GetTaperedAngle(double& oValue) {
+  static HRESULT Cleared(double& oValue) {
     oValue = 0.0;
     return S_OK;
   }
-  virtual HRESULT SetTaperedAngle(double) { return S_OK; }
-  virtual HRESULT GetCounterBoredDiameter(ZOVIVogParm_var& oParm) {
-    oParm = NULL_var;
-    return S_OK;
-  }
-  virtual HRESULT GetCounterBoredDiameter(double& oValue) {
-    oValue = 0.0;
-    return S_OK;
-  }
-  virtual HRESULT GetCounterBoredDepth(ZOVIVogParm_var& oParm) {
-    oParm = NULL_var;
-    return S_OK;
-  }
-  virtual HRESULT GetCounterBoredDepth(double& oValue) {
-    oValue = 0.0;
-    return S_OK;
-  }
-  virtual HRESULT SetCounterBoredDiameter(double) { return S_OK; }
-  virtual HRESULT SetCounterBoredDepth(double) { return S_OK; }
-  virtual HRESULT GetCounterSunkAngle(ZOVIVogParm_var& oParm) {
-    oParm = NULL_var;
-    return S_OK;
-  }
-  virtual HRESULT GetCounterSunkAngle(double& oValue) {
-    oValue = 0.0;
-    return S_OK;
-  }
-  virtual HRESULT GetCounterSunkDepth(ZOVIVogParm_var& oParm) {
-    oParm = NULL_var;
-    return S_OK;
-  }
-  virtual HRESULT GetCounterSunkDepth(double& oValue) {
-    oValue = 0.0;
-    return S_OK;
-  }
-  virtual HRESULT SetCounterSunkAngle(double) { return S_OK; }
-  virtual HRESULT SetCounterSunkDepth(double) { return S_OK; }
-  virtual HRESULT GetCounterSunkMode(int& oValue) {
+  static HRESULT Cleared(int& oValue) {
     oValue = 0;
     return S_OK;
   }
-  virtual HRESULT SetCounterSunkMode(const int&) { return S_OK; }
-  virtual HRESULT GetCounterSunkDiameter(double& oValue) {
-    oValue = 0.0;
-    return S_OK;
-  }
-  virtual HRESULT GetCounterSunkDiameter(ZOVIVogParm_var& oParm) {
+  static HRESULT Cleared(ZOVIVogParm_var& oParm) {
     oParm = NULL_var;
     return S_OK;
   }
+  virtual HRESULT GetTaperedAngle(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetTaperedAngle(double& o) { return Cleared(o); }
+  virtual HRESULT SetTaperedAngle(double) { return S_OK; }
+  virtual HRESULT GetCounterBoredDiameter(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCounterBoredDiameter(double& o) { return Cleared(o); }
+  virtual HRESULT GetCounterBoredDepth(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCounterBoredDepth(double& o) { return Cleared(o); }
+  virtual HRESULT SetCounterBoredDiameter(double) { return S_OK; }
+  virtual HRESULT SetCounterBoredDepth(double) { return S_OK; }
+  virtual HRESULT GetCounterSunkAngle(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCounterSunkAngle(double& o) { return Cleared(o); }
+  virtual HRESULT GetCounterSunkDepth(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCounterSunkDepth(double& o) { return Cleared(o); }
+  virtual HRESULT SetCounterSunkAngle(double) { return S_OK; }
+  virtual HRESULT SetCounterSunkDepth(double) { return S_OK; }
+  virtual HRESULT GetCounterSunkMode(int& o) { return Cleared(o); }
+  virtual HRESULT SetCounterSunkMode(const int&) { return S_OK; }
+  virtual HRESULT GetCounterSunkDiameter(double& o) { return Cleared(o); }
+  virtual HRESULT GetCounterSunkDiameter(ZOVIVogParm_var& o) { return Cleared(o); }
   virtual HRESULT SetCounterSunkDiameter(const double&) { return S_OK; }
   virtual HRESULT GetCounterDrilledDiameter(ZOVIVogParm_var&) { return S_OK; }
   virtual HRESULT GetCounterDrilledDiameter(double&) { return S_OK; }
@@ -138,10 +111,7 @@ class ZOVPrtHoleAdapterExt {
   virtual HRESULT SetCounterDrilledDepth(double) { return S_OK; }
   virtual HRESULT SetCounterDrilledMode(const int&) { return S_OK; }
   virtual HRESULT SetCounterDrilledSinkDiameter(const double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledMode(int& oValue) {
-    oValue = 0;
-    return S_OK;
-  }
+  virtual HRESULT GetCounterDrilledMode(int& o) { return Cleared(o); }
   virtual HRESULT GetCounterDrilledSinkDiameter(double&) { return S_OK; }
   virtual HRESULT GetCounterDrilledSinkDiameter(ZOVIVogParm_var&) { return S_OK; }
 

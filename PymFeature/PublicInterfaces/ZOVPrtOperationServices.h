@@ -33,8 +33,9 @@ ZOV_EXPORT PolarityOfBothOperands GetPolarityOfBothOperands(const ZOVUnicodeStri
 // The polarity the object's shape-feature properties give (empty without them).
 ZOV_EXPORT ZOVUnicodeString GetPolarityOf(const ZOVBaseUnknown_var& iObject);
 // The polarity of the body holding the feature (PrtAdd or PrtRemove, PrtAdd for any other);
-// throws ZOVPrtInternalError "PrtInt5" (0x20005) for a feature without father.
-ZOV_EXPORT ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature);
+// throws ZOVPrtInternalError "PrtInt5" (0x20005) for a feature without father. With the pattern
+// rule, the body of a pattern of a user feature gives the polarity (GetPolarityOfFatherOfPatternOfUDF).
+ZOV_EXPORT ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature, bool iPatternRule = true);
 // The tool's polarity, PrtAdd for any other than PrtAdd and PrtRemove.
 ZOV_EXPORT ZOVUnicodeString GetPolarityOfSecondOperand(const ZOVISpecObject_var& iTool);
 // True when the tool's polarity is PrtRemove.

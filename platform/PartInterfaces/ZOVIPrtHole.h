@@ -188,7 +188,9 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
   X(HRESULT, GetFeatureTransformationAndTool, (ZOVMathTransformation & oTransformation,               \
     ZOVIMechanicalTool_var & oTool), (oTransformation, oTool))                                        \
   /* Forgets the last transformation read. */                                                         \
-  X(void, ResetThreadTool, (), ())
+  X(void, ResetThreadTool, (), ())                                                                     \
+  /* The depth limit's length attribute reset when the limit's type is not 0 and it has a value. */   \
+  X(void, ResetLimitLength, (), ())
 #define ZOVIPrtHole_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtHole_OPS(X)
 ZOVDeclareInterface(ZOVIPrtHole, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtHole_OPS, "")
 

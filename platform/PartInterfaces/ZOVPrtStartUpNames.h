@@ -22,7 +22,7 @@ X(Mirror) X(MultiPad) X(MultiPocket) X(Pad) X(PatternSpacing) X(Pocket) X(Prism)
 X(RectPattern) X(RemoveFace) X(Revol) X(RevolLimitType) X(Rib) X(Scaling) X(SetBack) X(SewSurface) X(Shaft) \
 X(Shell) X(ShellSkin) X(SimpleLimit) X(Site) X(Skt2DWire) X(Slot) X(SolidCombine) X(Split) \
 X(Stiffener) X(Sweep) X(SweepLimitType) X(ThickSkin) X(ThickSurface) X(ThickSurfaceSubElemSkin) X(Thickness) X(Thread) \
-X(TritangentFillet) X(UserPattern) X(VarEdgeRibbon)
+X(ThreadAna) X(ThreadAnaPseudoBody) X(ThreadAnaSurface) X(TritangentFillet) X(UserPattern) X(VarEdgeRibbon)
 // Start-ups of the draft catalog "ZOVLudDraft.feat".
 #define ZOV_PRT_DRAFT_STARTUP_NAMES(X) \
 X(LudDraftParam) X(LudDraftResultingCurve) X(LudDraftSubDomain)
@@ -55,7 +55,7 @@ X(SecondLimit) X(SensThread) X(SetBackList) X(SetBackValue) X(Sewing) X(Shape) X
 X(Side) X(Smoothing) X(SplitPlane) X(StaggerAngle) X(StaggerStep) X(StandardTable) X(StandardType) \
 X(StartLimit) X(StiffenerMode) X(SupportDepth) X(SupportDiameter) X(SymRel) X(THDepth) \
 X(Thick) X(ThickOffset) X(ThickParm) X(ThickThin1) X(ThickThin2) X(ThickValue) X(ThicknessTop) X(Thin) \
-X(ThreadAna) X(ThreadAnaPseudoBody) X(ThreadAnaSurface) X(ThreadDescription) \
+X(ThreadDescription) \
 X(ThreadExplicitPolarity) X(ThreadType) X(Thread_Standardtable) X(Thread_THDescription) \
 X(Thread_Thdepth) X(Thread_Thdiameter) X(Thread_Thpas) X(Thread_Thsens) X(TopOffset) \
 X(TransitionalCornerMode) X(TrimSupportMode) X(TwistOffset) X(ThreadingDepth) X(Type) X(TypeObject) X(UpToNext) \

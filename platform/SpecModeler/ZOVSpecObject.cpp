@@ -396,6 +396,9 @@ void ZOVSpecObject::Invalidate() {
       for (Value& v : a.values)
         if (v.native && v.native->_father == o) push(v.native);
     }
+    // A body that stands for its features' result: what consumes the body follows them.
+    ZOVSpecObject* f = o->_father;
+    if (f && f->_upToDateKnown && g_resultSourceHandler && g_resultSourceHandler(f)) push(f);
   }
 }
 

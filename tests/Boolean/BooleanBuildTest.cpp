@@ -2,6 +2,7 @@
 #include "BooleanFixture.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalVisu.h"
+#include "ZOVIMMNotifier.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
@@ -223,6 +224,22 @@ TEST_F(BooleanPart, AFailedBooleanKeepsItsPreviousResult) {
   ZOVDynBoolean::SetTestFailures(0);
   ASSERT_EQ("", Update(add));
   EXPECT_NEAR(1375, VolumeOf(add), kTol);
+}
+
+// A failed remove deletes its report and its scope; the result it stored before stays.
+TEST_F(BooleanPart, AFailedRemoveKeepsItsPreviousResult) {
+  TwoCubes();
+  ZOVISpecObject_var remove = Make(strRemove, _bodyB);
+  ASSERT_EQ("", Update(remove));
+  EXPECT_NEAR(875, VolumeOf(remove), kTol);
+  ZOVDynBoolean::SetTestFailures(2, ZOVTopErrors::NotClosedSkin);
+  ZOVIPad_var(_b.get())->SetEndLength(2);
+  EXPECT_NE("", Update(remove));
+  EXPECT_NEAR(875, VolumeOf(remove), kTol);
+  EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(remove)));
+  ZOVDynBoolean::SetTestFailures(0);
+  ASSERT_EQ("", Update(remove));
+  EXPECT_NEAR(950, VolumeOf(remove), kTol);
 }
 
 TEST_F(BooleanPart, IdenticalOperandsMakeNothing) {
@@ -465,4 +482,54 @@ TEST_F(BooleanPart, KindsOfOperationAndTheDisplayOfTheirTool) {
   }
   EXPECT_EQ(E_FAIL, IsBooleanOperationMixed(ZOVISpecObject_var()));
   EXPECT_EQ(E_FAIL, IsSecondOpDisplayIncorrect(ZOVISpecObject_var()));
+}
+
+// The build sets the tool's display right only where it is wrong: a hidden hybrid tool of a
+// hybrid body, out of its operation, is shown again with its operation refreshed; a shown
+// non-hybrid tool of a body is hidden; every other display is left alone, and all at level 100.
+TEST_F(BooleanPart, TheBuildMendsTheDisplayOfItsToolOnlyWhereItIsWrong) {
+  struct Case {
+    const char* name;
+    const char* fatherType;
+    const char* toolType;
+    int level;
+    int toolShownBefore;
+    int toolShownAfter;
+    bool operationRefreshed;
+    bool toolUnderPart;
+  };
+  const Case cases[] = {
+      {"hybrid bodies, hidden tool under the part", "HybridBody", "HybridBody", 0, 0, 1, true, true},
+      {"hybrid bodies, hidden tool under its operation", "HybridBody", "HybridBody", 0, 0, 0, false, false},
+      {"hybrid bodies, shown tool", "HybridBody", "HybridBody", 0, 1, 1, false, false},
+      {"hybrid body, shown solid tool", "HybridBody", MfTool, 0, 1, 0, false, false},
+      {"solid body, hidden hybrid tool", MfTool, "HybridBody", 0, 0, 0, false, false},
+      {"solid bodies, shown tool", MfTool, MfTool, 0, 1, 0, false, false},
+      {"solid bodies at level 100", MfTool, MfTool, 100, 1, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifAddID, c.level);
+    Scene s;
+    ZOVISpecObject_var father = s.Part()->CreateTool(c.fatherType);
+    s.Current(father);
+    s.Cube(0);
+    ZOVISpecObject_var tool = s.Part()->CreateTool(c.toolType);
+    s.Current(tool);
+    s.Cube(5);
+    s.Current(father);
+    ZOVISpecObject_var add = s.BooleanFactory()->CreateAdd(father, tool, 0);
+    ASSERT_TRUE(add != NULL_var);
+    ZOVIMechanicalVisu_var(tool.get())->SetShowState(c.toolShownBefore);
+    // A hybrid tool is kept under its operation; older parts hold it under the part.
+    if (c.toolUnderPart) ZOVIMechanicalFeature_var(tool.get())->ChangeMechanicalFather(ZOVISpecObject_var(s.Part().get()).get());
+    ZOVIMMNotifier_var notifier(add.get());
+    ASSERT_TRUE(notifier != NULL_var);
+    const int notifications = notifier->GetNbNotifications();
+    ASSERT_EQ("", Scene::Update(add));
+    EXPECT_NEAR(1875, Scene::VolumeOf(add), kTol);
+    EXPECT_EQ(c.toolShownAfter, ZOVIMechanicalVisu_var(tool.get())->GetShowState());
+    EXPECT_EQ(c.operationRefreshed ? notifications + 1 : notifications, notifier->GetNbNotifications());
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+  }
 }

@@ -174,7 +174,7 @@ TEST(FactoryFrame, OperationsOfTypesNotMadeYetGiveNullAndChangeNothing) {
   const int members = container->GetMemberCount();
   EXPECT_TRUE(factory->CreateBlankFeature() == NULL_var);
   EXPECT_TRUE(factory->CreateBlankFeature2() == NULL_var);
-  EXPECT_TRUE(PrivateFactory(part)->CreateThreadAna() == NULL_var);
+  EXPECT_TRUE(PrivateFactory(part)->CreateSplit(sketch, 0) == NULL_var);
   EXPECT_EQ(members, container->GetMemberCount());
   EXPECT_TRUE(ZOVICatalogManager_var(container.get())->IsCatalogOpen(ZOVPrtCatalog));
 }

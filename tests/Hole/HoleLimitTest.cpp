@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVIPrtHole.h"
+#include "ZOVKeySetPym.h"
 
 using namespace holefix;
 
@@ -115,3 +117,21 @@ TEST(HoleLimit, ATopLeftOpenIsCutAtTheFaceOfTheBodyBefore) {
 }
 
 }  // namespace
+
+// The length of a depth limit that is no blind depth is reset; a blind hole keeps its length.
+TEST(HoleLimit, ResettingTheLimitLengthTouchesOnlyALimitWithAType) {
+  for (int type : {0, static_cast<int>(ZOVPrtLimitUpToLast)}) {
+    SCOPED_TRACE(type);
+    HolePart part(10);
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(type, NULL_var));
+    ZOVISpecObject_var limit;
+    H(hole)->GetLimit(limit);
+    ZOVISpecAttrAccess_var access(limit.get());
+    ASSERT_TRUE(access != NULL_var);
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleLimitLength();
+    ASSERT_TRUE(access->TestAttributeValue(key));
+    ZOVIPrtHole_var(hole.get())->ResetLimitLength();
+    EXPECT_EQ(type == 0, access->TestAttributeValue(key) != 0);
+  }
+}

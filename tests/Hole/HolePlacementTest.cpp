@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ZOVHoleFixture.h"
+#include "LifeCycleObject.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIPrtHole.h"
+#include "ZOVISketch.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
@@ -42,6 +45,30 @@ TEST(HolePlacement, TheElementsOriginAndAxesOfAHoleOnATopFace) {
   EXPECT_NEAR(0, axis * ZOVMathVector(0, 0, 1), 1e-9);
 }
 
+// A sketch that lost its positioning point gets one at (0, 0): the origin is the sketch's origin,
+// without error.
+TEST(HolePlacement, ASketchWithoutPositioningPointGetsOneAtItsOrigin) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVISpecObject_var sketch;
+  priv->GetSketch(sketch);
+  ASSERT_TRUE(sketch != NULL_var);
+  ZOVListValZOVISpecObject_var points;
+  ZOVIDescendants_var(sketch.get())->GetDirectChildren("ZOVI2DPoint", points);
+  ASSERT_EQ(1, points.Size());
+  LifeCycleObject_var(points[1].get())->remove(0);
+  ZOVISketch_var(sketch.get())->Evaluate();
+  ZOVMathPoint origin(-1, -1, -1), sketchOrigin;
+  ZOVMathDirection h, v;
+  ASSERT_EQ(S_OK, ZOVISketch_var(sketch.get())->GetAbsoluteAxis(sketchOrigin, h, v));
+  priv->ComputeOrigin(origin);
+  EXPECT_NEAR(0, origin.DistanceTo(sketchOrigin), 1e-9);
+  ZOVListValZOVISpecObject_var added;
+  ZOVIDescendants_var(sketch.get())->GetDirectChildren("ZOVI2DPoint", added);
+  EXPECT_EQ(1, added.Size());
+}
+
 TEST(HolePlacement, TheSenseAndTheReferencePlaneAreWrittenUnderTheirKeys) {
   HolePart part(10);
   ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
@@ -62,6 +89,23 @@ TEST(HolePlacement, TheSenseAndTheReferencePlaneAreWrittenUnderTheirKeys) {
   EXPECT_EQ(S_OK, priv->GetReferencePlane(read));
   EXPECT_TRUE(read == NULL_var);
   EXPECT_EQ(0, ZOVISpecAttrAccess_var(hole.get())->TestAttributeValue(ZOVKeySetPym::GetKeyHoleRefPlane()));
+}
+
+// A new plane replaces the old one; a hole stored without the attribute refuses one.
+TEST(HolePlacement, AReferencePlaneReplacesTheOldOne) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 0, 4, 5);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVISpecObject_var first = part.Face(5, 5, 0), second = part.Face(0, 5, 5), read;
+  EXPECT_EQ(S_OK, priv->SetReferencePlane(first));
+  EXPECT_EQ(S_OK, priv->SetReferencePlane(second));
+  EXPECT_EQ(S_OK, priv->GetReferencePlane(read));
+  ASSERT_TRUE(read != NULL_var);
+  EXPECT_TRUE(read->IsEqual(second.get()));
+  ASSERT_EQ(S_OK, hole->RemoveAttribute(ZOVKeySetPym::GetKeyHoleRefPlane()->GetName()));
+  EXPECT_TRUE(FAILED(priv->SetReferencePlane(first)));
+  EXPECT_EQ(S_OK, priv->GetReferencePlane(read));
+  EXPECT_TRUE(read == NULL_var);
 }
 
 TEST(HolePlacement, TheTopLimitsElementAndItsRelimitationData) {

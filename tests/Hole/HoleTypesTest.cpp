@@ -274,3 +274,64 @@ TEST(HoleTypes, PatternsCopyHolesAndTheTreeShowsTheirLimitAlone) {
 }
 
 }  // namespace
+
+// Asked on a simple hole, the getters of the other types answer 0 or null whatever the caller's
+// output held, but the counterdrill's dimensions and its sink diameter, which leave it as it was.
+TEST(HoleTypes, GettersOfAnotherTypeClearTheirOutputButTheCounterdrillsKeepIt) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  ASSERT_TRUE(ZOVPrtIsASimpleHole(hole.get()));
+  ZOVIVogParm_var stale;
+  H(hole)->GetDiameter(stale);
+  ASSERT_TRUE(stale != NULL_var);
+  struct Case {
+    const char* name;
+    std::function<HRESULT(double&)> value;
+    std::function<HRESULT(ZOVIVogParm_var&)> parm;
+    bool keeps;
+  };
+  ZOVITaperedHole_var tapered(hole.get());
+  ZOVICounterBoredHole_var bored(hole.get());
+  ZOVICounterSunkHole_var sunk(hole.get());
+  ZOVICounterDrilledHole_var drilled(hole.get());
+  ZOVIPrtCDSHoleManagement_var sink(hole.get());
+  ASSERT_TRUE(tapered && bored && sunk && drilled && sink);
+  const Case cases[] = {
+      {"tapered angle", [&](double& v) { return tapered->GetTaperedAngle(v); },
+       [&](ZOVIVogParm_var& p) { return tapered->GetTaperedAngle(p); }, false},
+      {"counterbore diameter", [&](double& v) { return bored->GetCounterBoredDiameter(v); },
+       [&](ZOVIVogParm_var& p) { return bored->GetCounterBoredDiameter(p); }, false},
+      {"counterbore depth", [&](double& v) { return bored->GetCounterBoredDepth(v); },
+       [&](ZOVIVogParm_var& p) { return bored->GetCounterBoredDepth(p); }, false},
+      {"countersink angle", [&](double& v) { return sunk->GetCounterSunkAngle(v); },
+       [&](ZOVIVogParm_var& p) { return sunk->GetCounterSunkAngle(p); }, false},
+      {"countersink depth", [&](double& v) { return sunk->GetCounterSunkDepth(v); },
+       [&](ZOVIVogParm_var& p) { return sunk->GetCounterSunkDepth(p); }, false},
+      {"countersink diameter", [&](double& v) { return sunk->GetCounterSunkDiameter(v); },
+       [&](ZOVIVogParm_var& p) { return sunk->GetCounterSunkDiameter(p); }, false},
+      {"counterdrill diameter", [&](double& v) { return drilled->GetCounterDrilledDiameter(v); },
+       [&](ZOVIVogParm_var& p) { return drilled->GetCounterDrilledDiameter(p); }, true},
+      {"counterdrill angle", [&](double& v) { return drilled->GetCounterDrilledAngle(v); },
+       [&](ZOVIVogParm_var& p) { return drilled->GetCounterDrilledAngle(p); }, true},
+      {"counterdrill depth", [&](double& v) { return drilled->GetCounterDrilledDepth(v); },
+       [&](ZOVIVogParm_var& p) { return drilled->GetCounterDrilledDepth(p); }, true},
+      {"counterdrill sink diameter", [&](double& v) { return sink->GetCounterDrilledSinkDiameter(v); },
+       [&](ZOVIVogParm_var& p) { return sink->GetCounterDrilledSinkDiameter(p); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double value = 5.0;
+    ZOVIVogParm_var parm = stale;
+    EXPECT_EQ(S_OK, c.value(value));
+    EXPECT_EQ(c.keeps ? 5.0 : 0.0, value);
+    EXPECT_EQ(S_OK, c.parm(parm));
+    EXPECT_EQ(c.keeps, parm == stale);
+    EXPECT_EQ(c.keeps, parm != NULL_var);
+  }
+  int mode = 7;
+  EXPECT_EQ(S_OK, sunk->GetCounterSunkMode(mode));
+  EXPECT_EQ(0, mode);
+  mode = 7;
+  EXPECT_EQ(S_OK, sink->GetCounterDrilledMode(mode));
+  EXPECT_EQ(0, mode);
+}

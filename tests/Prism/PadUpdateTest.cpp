@@ -11,6 +11,8 @@
 #include "ZOVIPocket.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtLimit.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVIPrtPreview.h"
@@ -384,3 +386,36 @@ TEST(PrismOpMngmentInput, IdenticalOnlyWhenEveryFieldAgrees) {
 }
 
 }  // namespace
+
+// A deferred build hands the caller its result and the inputs of its report: the profile's
+// elements extruded from, the limiting plane as the top's geometry; the stored result stays.
+TEST(PadDeferredBuild, HandsTheInputsOfItsReportToTheCaller) {
+  padfix::PadPart part;
+  ZOVISketch_var sketch = part.RectangleSketch(0, 0, 10, 20);
+  ZOVISpecObject_var pad = part.Pad(sketch, 5);
+  Update(pad);
+  ZOVISketch_var limitSketch = part.Sketch(ZOVMathPoint(0, 0, 12));
+  ZOVISpecObject_var plane;
+  ASSERT_EQ(S_OK, limitSketch->GetPlaneElement(plane));
+  ZOVIPrtManageFeatBuild_var manager(pad.get());
+  ASSERT_TRUE(manager != NULL_var);
+  manager->SetDeferredResult(1);
+  ZOVIPad_var padItf(pad.get());
+  padItf->SetEndType(3);
+  padItf->SetEndElement(plane);
+  Update(pad);
+  ZOVListValZOVBaseUnknown_var inputs;
+  ZOVListValZOVUnicodeString keys;
+  EXPECT_EQ(S_OK, manager->GetReportInputs(inputs, keys));
+  ASSERT_EQ(2, inputs.Size());
+  ASSERT_EQ(2, keys.Size());
+  EXPECT_TRUE(inputs[1]->IsEqual(ZOVBaseUnknown_var(sketch.get()).get()));
+  EXPECT_EQ(ZOVUnicodeString(MfKeyExtrudedFrom), keys[1]);
+  EXPECT_EQ(ZOVUnicodeString(MfKeyTopGeometry), keys[2]);
+  EXPECT_NEAR(2400, padfix::Volume(manager->GetResult(1)), 1e-6);
+  EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(pad)), 1e-6);
+  manager->SetDeferredResult(0);
+  padItf->SetEndOffset(3);
+  Update(pad);
+  EXPECT_NEAR(3000, padfix::Volume(padfix::BodyOut(pad)), 1e-6);
+}

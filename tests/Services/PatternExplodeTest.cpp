@@ -14,6 +14,8 @@
 #include "ZOVISketch.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVDictionary.h"
+#include "ZOVIPrtExplodeServices.h"
 #include "ZOVPrtExplodeServices.h"
 
 namespace {
@@ -195,4 +197,36 @@ TEST(PatternExplode, ACrownOfABossAlongAGivenDirectionIsRefused) {
   insertion = row;
   EXPECT_EQ(S_OK, ZOVPrtExplodeServices::ExplodePattern(row, insertion, copies));
   EXPECT_EQ(4, copies.Size());
+}
+
+// The host creates the services by name and explodes through them: a row of three bosses gives
+// two copies after the pattern, the pattern goes and the solid stays; an empty feature is refused.
+TEST(PatternExplode, TheServicesCreatedByNameExplodeAPattern) {
+  ZOVBaseUnknown* made = ZOVDictionary::CreateByName("ZOVPrtExplodeServicesImpl");
+  ASSERT_NE(nullptr, made);
+  ZOVIPrtExplodeServices_var services(made);
+  made->Release();
+  ASSERT_TRUE(services != NULL_var);
+  ExplodePart part;
+  part.Pad(part.ground, 10);
+  ZOVISpecObject_var item = part.Pad(part.RectangleSketch(10, 10, 20, 20, 10), 5);
+  ZOVISpecObject_var pattern = part.Rect(item, 3, 1, 20, 20);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const double volume = padfix::Volume(padfix::BodyOut(pattern));
+  ZOVBaseUnknown_var feature(pattern.get()), none;
+  int flag = 0;
+  ZOVISpecObject_var insertion = pattern;
+  ASSERT_EQ(S_OK, services->ExplodePattern(feature, insertion));
+  ASSERT_TRUE(ZOVIPrism_var(insertion.get()) != NULL_var);
+  EXPECT_NEAR(40, Centre(insertion).first, 1e-9);
+  feature = nullptr;
+  ASSERT_EQ(S_OK, services->RemoveFeature(ZOVBaseUnknown_var(pattern.get()), 0));
+  ASSERT_EQ(0, insertion->Update(NULL_var));
+  EXPECT_NEAR(volume, padfix::Volume(padfix::BodyOut(insertion)), 1e-6 * volume);
+
+  ZOVISpecObject_var current, owner, empty;
+  EXPECT_EQ(E_FAIL, services->GetInsertionContext(none, current, owner));
+  EXPECT_EQ(E_FAIL, services->ExplodePattern(none, empty));
+  EXPECT_EQ(E_FAIL, services->RemoveFeature(none, 1));
+  EXPECT_EQ(E_FAIL, services->HasInvalidItems(none, flag));
 }

@@ -58,7 +58,7 @@ class ZOVPrtAddExt : public ZOVPrtBooleanBuildExt {
     return RunUnion(o.factory, o.firstBody, o.secondBody, oTopData, o.fastRun);
   }
 
-  [[noreturn]] void ThrowNoResult(const Operands&) override { ZOVThrow(new ZOVPrtInternalError("PrtInt5")); }
+  void ThrowNoResult(const Operands&) override { ZOVThrow(new ZOVPrtInternalError("PrtInt5")); }
 };
 
 ZOVImplementClass(ZOVPrtAddExt, DataExtension, ZOVBaseUnknown, "Add");

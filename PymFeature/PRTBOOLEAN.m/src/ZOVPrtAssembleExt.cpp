@@ -49,7 +49,10 @@ class ZOVPrtAssembleExt : public ZOVPrtBooleanBuildExt {
     ZOVIShapeInOutAccess_var inOut(o.spec.get());
     ZOVISpecObject_var in = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
     ZOVISpecObject_var producer = in ? in->GetFather() : ZOVISpecObject_var();
-    int both = GetPolarityOfBothOperands(GetPolarityOfFirstOperand(producer), GetPolarityOfSecondOperand(o.tool));
+    // The polarity of a pattern's body replaces its father's only at the polarity levels.
+    const bool patternRule = o.level != 0 && o.level != 1 && o.level != 99 && o.level != 100;
+    int both = GetPolarityOfBothOperands(GetPolarityOfFirstOperand(producer, patternRule),
+                                         GetPolarityOfSecondOperand(o.tool));
     if (both == PolarityAddAdd || both == PolarityRemoveRemove)
       return RunUnion(o.factory, o.firstBody, o.secondBody, oTopData, o.fastRun);
     if (both == PolarityRemoveAdd || both == PolarityAddRemove)

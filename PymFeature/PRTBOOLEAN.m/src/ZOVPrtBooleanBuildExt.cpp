@@ -154,8 +154,9 @@ int ZOVPrtBooleanBuildExt::Build() {
       ZOVPrtGeneralBuildServices::DeleteScope(spec, kScope, 1);
     }
     ZOVIShapeFeatureBodyPro_var bodyPro(spec.get());
-    if (bodyPro && !result) bodyPro->SetBodyOUT(ZOVBaseUnknown_var());
-    if (o.level != 0 && o.level != 1 && o.level != 99 && o.level != 100) ManageVisuStatusOfSecondOperand(spec);
+    if (bodyPro) bodyPro->SetBodyOUT(ZOVBaseUnknown_var(result));
+    if (o.level != 0 && o.level != 1 && o.level != 99 && o.level != 100 && IsSecondOpDisplayIncorrect(spec) >= 0)
+      UpgradeBooleanSecondOpDisplay(spec);
     if (configuration && justCreated) ZOVMfAlgoConfigServices::StoreConfiguration(spec, configuration, justCreated);
   };
   auto release = [&]() {
@@ -168,6 +169,7 @@ int ZOVPrtBooleanBuildExt::Build() {
   };
   auto onError = [&](ZOVError* e) -> ZOVError* {
     release();
+    if (DeletesScopeOnError()) ZOVPrtGeneralBuildServices::DeleteScope(spec, kScope, 1);
     ZOVError* reported = ErrorToReport(e);
     if (reported == e && !std::strcmp(e->GetMsgId(), PrtMixPolyExactInputs) && _retryAllowed) {
       _retryWithTwin = 1;

@@ -21,6 +21,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVMecModServices.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfTopoServices.h"
 #include "ZOVPrtBooleanNames.h"
@@ -184,12 +185,17 @@ void ZOVPrtOperationExt::GetTrimFaces(const ZOVUnicodeString& iKind, ZOVListValZ
 }
 
 HRESULT ZOVPrtOperationExt::GetOperands(ZOVListValZOVBaseUnknown_var& ioOperands) {
-  int before = ioOperands.Size();
   for (const ZOVISpecObject_var& operand : {GetFirstOperand(), GetSecondOperand()}) {
-    ZOVISpecObject_var master = MasterOf(operand);
-    if (master) ioOperands.Append(ZOVBaseUnknown_var(master.get()));
+    // Slave geometry stands for its master; without one it is skipped.
+    ZOVISlaveGeometry_var slave(operand.get());
+    ZOVISpecObject_var master;
+    if (slave && slave->IsSlave(master)) {
+      if (master) ioOperands.Append(ZOVBaseUnknown_var(master.get()));
+    } else if (operand) {
+      ioOperands.Append(ZOVBaseUnknown_var(operand.get()));
+    }
   }
-  return ioOperands.Size() > before || ioOperands.Size() ? S_OK : E_FAIL;
+  return ioOperands.Size() ? S_OK : E_FAIL;
 }
 
 int ZOVPrtOperationExt::GetContext() {
@@ -213,12 +219,12 @@ ZOVISpecObject_var ZOVPrtOperationExt::GetFirstOperandOrBody() {
 }
 
 ZOVISpecObject_var ZOVPrtOperationExt::GetToolBody() {
-  // A result stands for the body holding the feature that made it.
+  // The body holding the operand; a result is held by the feature that made it.
   ZOVISpecObject_var tool = MasterOf(GetSecondOperand());
-  for (ZOVISpecObject_var f = tool && !ZOVMecModServices::IsASolidTool(tool) ? tool->GetFather() : ZOVISpecObject_var();
-       f && !ZOVIPrtPart_var(f.get()); f = f->GetFather())
-    if (ZOVMecModServices::IsASolidTool(f)) return f;
-  return tool;
+  if (!tool || ZOVMecModServices::IsASolidTool(tool)) return tool;
+  ZOVISpecObject_var feature = tool->IsSubTypeOf(MfSolidGeom) ? tool->GetFather() : tool;
+  ZOVISpecObject_var father = feature ? feature->GetFather() : ZOVISpecObject_var();
+  return father && ZOVMecModServices::IsASolidTool(father) ? father : tool;
 }
 
 bool ZOVPrtOperationExt::IsUnderThinPart() {

@@ -143,11 +143,11 @@ PolarityOfBothOperands GetPolarityOfBothOperands(const ZOVUnicodeString& iFirst,
   return PolarityNone;
 }
 
-ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature) {
+ZOVUnicodeString GetPolarityOfFirstOperand(const ZOVISpecObject_var& iFeature, bool iPatternRule) {
   ZOVISpecObject_var father = iFeature ? iFeature->GetFather() : ZOVISpecObject_var();
   if (!father) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
   ZOVUnicodeString polarity = GetPolarityOf(father);
-  GetPolarityOfFatherOfPatternOfUDF(father, polarity);
+  if (iPatternRule) GetPolarityOfFatherOfPatternOfUDF(father, polarity);
   return AddOrRemove(polarity);
 }
 

@@ -4,7 +4,9 @@
 #include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIPrtBooleanOperation.h"
+#include "ZOVIMechanicalTool.h"
 #include "ZOVIShape.h"
+#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtBooleanBuildExt.h"
 #include "ZOVPrtErrors.h"
@@ -44,8 +46,7 @@ class ZOVPrtRemovalExt : public ZOVPrtBooleanBuildExt {
   }
 
   ZOVBody* Combine(const Operands& o, ZOVTopData*& oTopData) override {
-    ZOVISpecObject_var body = o.spec->GetFather();
-    ZOVUnicodeString bodyPolarity = body ? GetPolarityOf(body) : ZOVUnicodeString("NULL");
+    ZOVUnicodeString bodyPolarity = PolarityOfBody(o.spec);
     if (o.level >= 105 && o.level <= 201 && o.level != 110) {
       int both = BothPolarities(o);
       if (both == PolarityAddAdd || both == PolarityRemoveRemove)
@@ -59,7 +60,20 @@ class ZOVPrtRemovalExt : public ZOVPrtBooleanBuildExt {
     return RunRemoval(o.factory, o.firstBody, o.secondBody, oTopData, o.fastRun);
   }
 
+  // The polarity of the body the remove lies in; "NULL" when it cannot be read.
+  static ZOVUnicodeString PolarityOfBody(const ZOVISpecObject_var& iSpec) {
+    ZOVISpecObject_var body = iSpec ? iSpec->GetFather() : ZOVISpecObject_var();
+    ZOVIShapeFeatureProperties_var properties(ZOVIMechanicalTool_var(body.get()).get());
+    ZOVSoftAssert(properties != NULL_var, "NULL POINTER ");
+    return properties ? properties->GetPolarity() : ZOVUnicodeString("NULL");
+  }
+
   int DropsSingleTool(const Operands&) override { return IsUnderThinPart() ? 1 : 0; }
+  // Under a thin part a remove that leaves nothing stores an empty report.
+  void ThrowNoResult(const Operands& o) override {
+    if (!IsUnderThinPart()) ZOVPrtBooleanBuildExt::ThrowNoResult(o);
+  }
+  int DeletesScopeOnError() const override { return 1; }
 
   // A remove that would leave nothing.
   ZOVError* ErrorToReport(ZOVError* iCaught) override {

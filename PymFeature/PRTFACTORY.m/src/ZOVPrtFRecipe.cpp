@@ -114,7 +114,8 @@ ZOVISpecObject_var ZOVPrtFRecipe::PlaceAndComplete(ZOVISpecObject_var iFeature, 
   if (!iFeature) return iFeature;
   ZOVIMmiInsertionOperation_var insertion = OpenInsertion(iFeature);
   try {
-    if (FAILED(InsertInContext(iFeature, iTarget, iContext))) {
+    // A feature without the shape utilities is not placed here.
+    if (ZOVIShapeUtilities_var(iFeature.get()) && FAILED(InsertInContext(iFeature, iTarget, iContext))) {
       Remove(iFeature);
       CloseInsertion(insertion);
       return iFeature;

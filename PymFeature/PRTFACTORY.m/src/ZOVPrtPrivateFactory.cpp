@@ -21,6 +21,7 @@
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtFPropagationFactory.h"
 #include "ZOVPrtFSkt2DWire.h"
+#include "ZOVPrtFThreadAna.h"
 #include "ZOVToleranceServices.h"
 
 ZOVImplementClass(ZOVPrtPrivateFactory, BOAImplementation, ZOVIPrtPrivateFactory, "ZOVPrtCont");
@@ -129,9 +130,15 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpe
   ZOVISpecObject_var draft, target = iDestination;
   return ZOVPrtFAutoDraft().CreateAutoDraft(draft, container, iFaces, iMainAngle, iOption, iElement.get(), target);
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAna() { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaSurface() { return NULL_var; }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaPseudoBody() { return NULL_var; }
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAna() {
+  return ZOVPrtFThreadAna().CreateThreadAna(ZOVIContainer_var(GetImpl()));
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaSurface() {
+  return ZOVPrtFThreadAna().CreateThreadAnaSurface(ZOVIContainer_var(GetImpl()));
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaPseudoBody() {
+  return ZOVPrtFThreadAna().CreateThreadAnaPseudoBody(ZOVIContainer_var(GetImpl()));
+}
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int iFlag) {
   OpenPartCatalog(GetImpl());
   return ZOVPrtFDefeaturing(iFlag).CreateDefeaturing(ZOVIContainer_var(GetImpl()));

@@ -66,26 +66,39 @@ class ZOVPrtHoleAdapterExt {
   virtual HRESULT ActivateDepthCheck(int) { return S_OK; }
   virtual HRESULT ActivateDiameterCheck(int) { return S_OK; }
 
-  // Dimensions of the type object (nothing on another type).
-  virtual HRESULT GetTaperedAngle(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetTaperedAngle(double&) { return S_OK; }
+  // Dimensions of the type object. On another type the getters answer 0 or null, but the
+  // counterdrill's dimensions, which leave the output as it was.
+  static HRESULT Cleared(double& oValue) {
+    oValue = 0.0;
+    return S_OK;
+  }
+  static HRESULT Cleared(int& oValue) {
+    oValue = 0;
+    return S_OK;
+  }
+  static HRESULT Cleared(ZOVIVogParm_var& oParm) {
+    oParm = NULL_var;
+    return S_OK;
+  }
+  virtual HRESULT GetTaperedAngle(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetTaperedAngle(double& o) { return Cleared(o); }
   virtual HRESULT SetTaperedAngle(double) { return S_OK; }
-  virtual HRESULT GetCounterBoredDiameter(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterBoredDiameter(double&) { return S_OK; }
-  virtual HRESULT GetCounterBoredDepth(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterBoredDepth(double&) { return S_OK; }
+  virtual HRESULT GetCounterBoredDiameter(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCounterBoredDiameter(double& o) { return Cleared(o); }
+  virtual HRESULT GetCounterBoredDepth(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCounterBoredDepth(double& o) { return Cleared(o); }
   virtual HRESULT SetCounterBoredDiameter(double) { return S_OK; }
   virtual HRESULT SetCounterBoredDepth(double) { return S_OK; }
-  virtual HRESULT GetCounterSunkAngle(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterSunkAngle(double&) { return S_OK; }
-  virtual HRESULT GetCounterSunkDepth(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterSunkDepth(double&) { return S_OK; }
+  virtual HRESULT GetCounterSunkAngle(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCounterSunkAngle(double& o) { return Cleared(o); }
+  virtual HRESULT GetCounterSunkDepth(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCounterSunkDepth(double& o) { return Cleared(o); }
   virtual HRESULT SetCounterSunkAngle(double) { return S_OK; }
   virtual HRESULT SetCounterSunkDepth(double) { return S_OK; }
-  virtual HRESULT GetCounterSunkMode(int&) { return S_OK; }
+  virtual HRESULT GetCounterSunkMode(int& o) { return Cleared(o); }
   virtual HRESULT SetCounterSunkMode(const int&) { return S_OK; }
-  virtual HRESULT GetCounterSunkDiameter(double&) { return S_OK; }
-  virtual HRESULT GetCounterSunkDiameter(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCounterSunkDiameter(double& o) { return Cleared(o); }
+  virtual HRESULT GetCounterSunkDiameter(ZOVIVogParm_var& o) { return Cleared(o); }
   virtual HRESULT SetCounterSunkDiameter(const double&) { return S_OK; }
   virtual HRESULT GetCounterDrilledDiameter(ZOVIVogParm_var&) { return S_OK; }
   virtual HRESULT GetCounterDrilledDiameter(double&) { return S_OK; }
@@ -98,7 +111,7 @@ class ZOVPrtHoleAdapterExt {
   virtual HRESULT SetCounterDrilledDepth(double) { return S_OK; }
   virtual HRESULT SetCounterDrilledMode(const int&) { return S_OK; }
   virtual HRESULT SetCounterDrilledSinkDiameter(const double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledMode(int&) { return S_OK; }
+  virtual HRESULT GetCounterDrilledMode(int& o) { return Cleared(o); }
   virtual HRESULT GetCounterDrilledSinkDiameter(double&) { return S_OK; }
   virtual HRESULT GetCounterDrilledSinkDiameter(ZOVIVogParm_var&) { return S_OK; }
 
@@ -149,11 +162,12 @@ class ZOVPrtHoleAdapterExt {
 };
 
 // The operations of one dimension of a type object, for the adapter Cls: the parameter that the type
-// object's interface Itf gives through Getter, its stored value (0 without parameter; KEEP: left as
-// it was), and the valuation of the parameter (nothing without one).
+// object's interface Itf gives through Getter (null without one; KEEP: left as it was), its stored
+// value (0 without parameter; KEEP: left as it was), and the valuation of the parameter (nothing
+// without one).
 #define ZOV_HOLE_TYPE_PARM_(Cls, Name, Itf, Getter, Reset)  \
   HRESULT Cls::Name(ZOVIVogParm_var& oParm) {               \
-    oParm = NULL_var;                                       \
+    if (Reset) oParm = NULL_var;                            \
     Itf type(TypeObject().get());                           \
     return type ? type->Getter(oParm) : S_OK;               \
   }                                                         \

@@ -1,4 +1,5 @@
-// Version of a hole: the level of ModifHoleRelimit it was stored with.
+// Version of a hole: the level of ModifHoleRelimit it was stored with. The interface's first two
+// operations are the hole's GetVersionLevel and IsRecentVersion.
 #include "ZOVClassMacros.h"
 #include "ZOVIPrtVersionManagement.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -7,7 +8,8 @@ class ZOVPrtHoleVersionManagement : public virtual ZOVIPrtVersionManagement {
   ZOVDeclareClass;
 
  public:
-  HRESULT GetVersion(short& oLevel) override {
+  // 0 without configuration.
+  HRESULT GetVersionLevel(short& oLevel) {
     oLevel = 0;
     if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl())) {
       oLevel = (short)config->GetModificationLevel(ModifHoleRelimit);
@@ -16,12 +18,14 @@ class ZOVPrtHoleVersionManagement : public virtual ZOVIPrtVersionManagement {
     return S_OK;
   }
   // Recent: levels 8 to 99, and 104 on.
-  HRESULT IsLatestVersion(short& oRecent) override {
+  HRESULT IsRecentVersion(short& oRecent) {
     short level = 0;
     GetVersion(level);
     oRecent = (level >= 8 && level <= 99) || level >= 104 ? 1 : 0;
     return S_OK;
   }
+  HRESULT GetVersion(short& oLevel) override { return GetVersionLevel(oLevel); }
+  HRESULT IsLatestVersion(short& oRecent) override { return IsRecentVersion(oRecent); }
   HRESULT UpgradeVersion() override { return E_FAIL; }
 };
 

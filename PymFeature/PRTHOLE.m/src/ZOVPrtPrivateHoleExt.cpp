@@ -26,6 +26,10 @@
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVISketch.h"
+#include "ZOVI2DPoint.h"
+#include "ZOVI2DWFFactory.h"
+#include "ZOVIExecLogEnv.h"
+#include "ZOVPrtProfileBase.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVI2DWFGeometry.h"
 #include "ZOVITaperedHole.h"
@@ -717,6 +721,16 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
   void ResetThreadTool() override { _featureTransformation = ZOVMathTransformation(); }
+  void ResetLimitLength() override {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVISpecObject_var limitObject;
+    if (hole) hole->GetLimit(limitObject);
+    ZOVIHoleLimit_var limit(limitObject.get());
+    ZOVISpecAttrAccess_var access(limitObject.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleLimitLength();
+    if (!limit || !access || limit->GetLimitType() == 0) return;
+    if (access->HasAttribute(key) && access->TestAttributeValue(key)) access->UnsetAttributeValue(key);
+  }
 
   void CleanSymbolicData() override {
     for (ZOVBody_var* body : {&_symbolic, &_section, &_relimited, &_relimiting}) {
@@ -812,8 +826,9 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   }
   HRESULT SetReferencePlane(ZOVISpecObject_var& iPlane) override {
     ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleRefPlane();
-    if (!access || !access->HasAttribute(key)) return E_FAIL;
+    if (ZOVISpecObject_var previous = Under(key)) access->RemoveValue(key, previous.get());
     if (!iPlane) {
       access->UnsetAttributeValue(key);
       return E_FAIL;
@@ -828,11 +843,48 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(GetImpl()))
       access->SetInteger(ZOVKeySetPym::GetKeyHoleRev(), iSense);
   }
+  // The sketch's positioning point on its plane; without one, the vertex the sketch's result is
+  // made of, else a point added at (0, 0).
   void ComputeOrigin(ZOVMathPoint& oOrigin) override {
     ZOVPrtHoleExt* hole = Hole();
+    ZOVISpecObject_var sketchObject = hole ? hole->GetSketch() : ZOVISpecObject_var();
+    ZOVISketch_var sketch(sketchObject.get());
+    if (!sketch) return;
+    ZOVListValZOVISpecObject_var points;
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(sketchObject.get()))
+      children->GetDirectChildren("ZOVI2DPoint", points);
+    double uv[2] = {0.0, 0.0};
+    if (ZOVI2DPoint_var point = ZOVI2DPoint_var(points.Size() ? points[1].get() : nullptr)) {
+      point->GetPointData(uv);
+    } else {
+      ZOVBody_var body = ZOVPrtProfileBase::FirstBodyOf(sketchObject.get());
+      const int dimension = body ? body->GetHighestDimension() : -1;
+      if (auto* vertex = dimension >= 0 ? dynamic_cast<ZOVVertex*>(body->GetCell(dimension, 1)) : nullptr) {
+        oOrigin = vertex->GetMathPoint();
+        return;
+      }
+      if (dimension < 0) AddPositioningPoint(sketch);
+    }
     ZOVMathPoint origin;
-    ZOVMathVector direction;
-    if (hole && SUCCEEDED(hole->GetOriginAndDirection(origin, direction))) oOrigin = origin;
+    ZOVMathDirection h, v;
+    if (FAILED(sketch->GetAbsoluteAxis(origin, h, v))) return;
+    oOrigin = origin + uv[0] * ZOVMathVector(h) + uv[1] * ZOVMathVector(v);
+  }
+  // A positioning point at (0, 0), the command log forbidden; a host error is dropped.
+  static void AddPositioningPoint(const ZOVISketch_var& iSketch) {
+    ZOVIExecLogEnv::LogForbidden();
+    ZOVTry {
+      iSketch->OpenEdition(0);
+      const double zero[2] = {0.0, 0.0};
+      if (ZOVI2DWFFactory_var factory = ZOVI2DWFFactory_var(iSketch.get())) factory->CreatePoint(zero);
+      iSketch->CloseEdition(0, 0);
+    }
+    ZOVCatch(ZOVError, err) {
+      if (iSketch->IsEditionOpen()) iSketch->CloseEdition(0, 0);
+      err->Flush();
+    }
+    ZOVEndTry;
+    ZOVIExecLogEnv::LogAuthorized();
   }
   void GetOriginAndSketchAxes(ZOVMathPoint& oOrigin, ZOVMathDirection& oDirection, ZOVMathVector& oFirstAxis) override {
     ZOVMathPoint origin(0.0, 0.0, 0.0);

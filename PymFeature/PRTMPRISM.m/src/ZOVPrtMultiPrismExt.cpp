@@ -189,17 +189,20 @@ HRESULT ZOVPrtMultiPrismExt::UpdateDomains(int& oDomains, int& oRemoved, int& oA
     ZOVListValZOVBaseUnknown_var references;
   };
   std::vector<Remembered> remembered;
-  std::vector<int> removals;
-  const int nbDomains = multi->GetNbDomains();
-  for (int i = 1; i <= nbDomains; ++i) {
+  int domains = multi->GetNbDomains();
+  for (int i = 1; i <= domains;) {
     ZOVISpecObject_var domain;
     multi->GetDomain(i, domain);
     Remembered r{i, {}};
     DomainReferences(domain, r.references);
-    if (r.references.Size())
+    if (r.references.Size()) {
       remembered.push_back(r);
-    else
-      removals.push_back(i);
+      ++i;
+    } else {
+      multi->RemoveDomain(i);
+      --domains;
+      ++oRemoved;
+    }
   }
 
   // Regions, each matched with the first remembered domain of the same references.
@@ -223,11 +226,10 @@ HRESULT ZOVPrtMultiPrismExt::UpdateDomains(int& oDomains, int& oRemoved, int& oA
       missing = true;
   }
 
-  for (const Remembered& r : remembered) removals.push_back(r.index);
-  std::sort(removals.begin(), removals.end());
-  for (auto it = removals.rbegin(); it != removals.rend(); ++it) multi->RemoveDomain(*it);
-  oRemoved = (int)removals.size();
-  oDomains = nbDomains - oRemoved;
+  // Remembered in the order of their indices: removed from the last.
+  for (auto it = remembered.rbegin(); it != remembered.rend(); ++it) multi->RemoveDomain(it->index);
+  oRemoved += (int)remembered.size();
+  oDomains = domains - (int)remembered.size();
 
   HRESULT rc = missing ? E_FAIL : S_OK;
   for (const ZOVISpecObject_var& wire : wires) {

@@ -261,6 +261,8 @@ void ZOVPrtPrism::CreatePrismReport(ZOVPrtPrismRun& r) {
   ZOVListValZOVUnicodeString keys;
   ZOVPrtAppendProfileElements(r.profile.get(), profileKey, objects, keys);
   ZOVPrtAppendLimitFeatures(r.startLimit, r.endLimit, objects, keys);
+  // A deferred build hands its inputs to the caller that names the result.
+  if (r.deferred) r.manager->SetReportInputs(objects, keys);
   if (!r.procReport) return;
   if (FAILED(ZOVPrtGeneralBuildServices::CreateProcReport(r.run.GetSpec(), objects, keys, kPrismScope))) return;
   r.reportJournal = r.procReport->GetJournal();

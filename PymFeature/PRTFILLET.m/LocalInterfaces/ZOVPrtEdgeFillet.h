@@ -142,7 +142,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     return ComputeFilletBody(iFactory, iInputBody, &ioTopData);
   }
   void EndCompute(ZOVSoftwareConfiguration* iConfiguration) override;
-  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself) override;
+  ZOVError* BuildErrorOf(ZOVError* iError, bool iForItself) override;
   // A vertex-blend failure of the operator: recorded as failure reason 1, or, when reason 2 asked for
   // it, its location bodies kept as the fillet's failure geometry (reason back to 0). The number of
   // bodies kept.

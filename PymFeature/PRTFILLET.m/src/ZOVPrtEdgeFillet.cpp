@@ -1298,71 +1298,35 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
   return count;
 }
 
-void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
-  ZOVISpecObject_var spec = GetSpecObject();
+ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   int workShop = 0;
   GetFilletWorkShop(workShop);
   // The operator's failures only: an input refused before the run keeps the reason it recorded.
   if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
-  ZOVISpecObject_var errorTarget = ErrorTarget();
-  ZOVIPrtManageFeatBuild_var manage(spec.get());
-  if (manage && !iForItself) manage->SetResult(nullptr);
-  if (!iForItself) ZOVThrow(iError);
-  ZOVPrtContextualBuildServices::UpdateLightContextualFeature(spec);
-  ZOVIUpdateError_var target(errorTarget.get());
-  // Without a place for the update error, the error itself goes on: a failed build never passes.
-  if (!target) ZOVThrow(iError);
-  DeleteTopoBody(spec, target->GetUpdateError(), iError);
-
-  auto constantFailure = [&](long iId) {
-    ZOVIPrtEdgeFillet_var ext(spec.get());
+  if (!iForItself || dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
+  const bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
+  if (inError || dynamic_cast<ZOVTopOpIntError*>(iError)) {
+    ZOVListValZOVISpecObject_var bad = BadEdges();
+    if (bad.Size()) {
+      ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp1");
+      for (int i = 1; i <= bad.Size(); ++i) error->AddSickFeature(bad[i].get());
+      return error;
+    }
+    // A constant fillet the operator could not make records failure reason 3.
+    ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
     int conic = 0;
     if (ext) ext->GetConicMode(conic);
-    if (iError->GetId() == iId && IsRadiusConstant() && conic == 0 && ext) {
+    const long id = inError ? ZOVTopErrors::FilletNotMade.id : ZOVTopErrors::FilletFailure.id;
+    if (iError->GetId() == id && IsRadiusConstant() && conic == 0 && ext) {
       int reason = 3;
       ext->SetFailureReason(&reason);
     }
-  };
-  if (dynamic_cast<ZOVPrtInputError*>(iError)) {
-    if (ZOVMfErrUpdate* carried = target->GetUpdateError()) {
-      if (carried != iError) {
-        carried->AddRef();
-        iError->Flush();
-        ZOVThrow(carried);
-      }
-    }
-    __CatchPrtError_Free_Leak(errorTarget, iError);
-    ZOVThrow(iError);
+    return nullptr;
   }
-  bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
-  bool intError = dynamic_cast<ZOVTopOpIntError*>(iError) != nullptr;
-  if (inError || intError) {
-    ZOVListValZOVISpecObject_var bad = BadEdges();
-    if (bad.Size()) {
-      iError->Flush();
-      ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp1");
-      for (int i = 1; i <= bad.Size(); ++i) error->AddSickFeature(bad[i].get());
-      target->SetUpdateError(error);
-      ZOVThrow(error);
-    }
-    constantFailure(inError ? ZOVTopErrors::FilletNotMade.id : ZOVTopErrors::FilletFailure.id);
-    if (inError) {
-      __CatchPrtError_Free_Leak(errorTarget, iError);
-      ZOVThrow(iError);
-    }
-    ZOVMfErrUpdate* update = CreateTopoInternalError(errorTarget, iError);
-    iError->Flush();
-    ZOVThrow(update);
-  }
-  if (iError->GetId() == 4600) {
-    ZOVMfErrUpdate* update = new ZOVMfErrUpdate("PrtFilletInp39", kMsgCatalog, 0x20039);
-    update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, "PrtFilletInp39"));
-    target->SetUpdateError(update);
-    iError->Flush();
-    ZOVThrow(update);
-  }
-  __CatchPrtError_Free_Leak(errorTarget, iError);
-  ZOVThrow(iError);
+  if (iError->GetId() != 4600) return nullptr;
+  ZOVMfErrUpdate* update = new ZOVMfErrUpdate("PrtFilletInp39", kMsgCatalog, 0x20039);
+  update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, "PrtFilletInp39"));
+  return update;
 }
 
 bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {

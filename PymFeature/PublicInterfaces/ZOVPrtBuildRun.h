@@ -28,8 +28,8 @@
 //   contextual run (SetErrorTarget): the family rule's error in place of the caught one; then
 //     ZOVPrtInputError and operator errors -> the update error the target carries already, if any;
 //     ZOVTopOpInError "TopOpInAllTopo_ERR_7505" -> "PrtInt8"; an update error stays itself, any
-//     other error becomes one with its key; set once on the target. A preview (no report) throws
-//     the rule's error or the caught one unchanged; so does a target without update error.
+//     other error becomes one with its key; set once on the target (none: only thrown). A preview
+//     (no report) throws the rule's error or the caught one unchanged.
 #include <functional>
 #include <vector>
 
@@ -107,8 +107,12 @@ class ZOV_EXPORT ZOVPrtBuildRun {
     }
   }
 
-  // The run of a feature that modifies result-in: its errors are reported on the target (the
-  // feature, or the father that carries its errors), or, with iReport 0 (a preview), thrown on.
+  // Inside a handler: throws the caught error as the policy says (nothing undone).
+  [[noreturn]] void ThrowError(ZOVError* iCaught, const ErrorRule& iRule = nullptr) { ThrowFailure(iCaught, iRule); }
+
+  // The run of a feature that modifies result-in, or the template build around a run: its errors
+  // are reported on the target (the feature, or the father that carries its errors), or, with
+  // iReport 0 (a preview), thrown on.
   void SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport);
   const ZOVISpecObject_var& GetErrorTarget() const { return _target; }
 

@@ -223,7 +223,7 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
 
 void ZOVPrtBuildRun::SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport) {
   _contextual = true;
-  _target = iTarget ? iTarget : _spec;
+  _target = iTarget;
   _report = iReport;
 }
 
@@ -249,8 +249,7 @@ void ZOVPrtBuildRun::ThrowContextualFailure(ZOVError* iCaught, const ErrorRule& 
   ZOVError* error = iRule ? iRule(iCaught, _owner) : nullptr;
   if (error && error != iCaught) iCaught->Flush();
   if (!error) error = iCaught;
-  ZOVIUpdateError_var target(_target.get());
-  if (!_report || !target) {
+  if (!_report) {
     if (error == iCaught) throw;
     ZOVThrow(error);
   }
@@ -259,7 +258,7 @@ void ZOVPrtBuildRun::ThrowContextualFailure(ZOVError* iCaught, const ErrorRule& 
 
 ZOVMfErrUpdate* ZOVPrtBuildRun::ContextualError(ZOVError* iError) {
   ZOVIUpdateError_var target(_target.get());
-  ZOVMfErrUpdate* carried = target->GetUpdateError();
+  ZOVMfErrUpdate* carried = target ? target->GetUpdateError() : nullptr;
   if (carried && carried != iError && (dynamic_cast<ZOVPrtInputError*>(iError) || IsOperatorError(iError))) {
     carried->AddRef();
     iError->Flush();
@@ -274,7 +273,7 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::ContextualError(ZOVError* iError) {
   } else {
     update = ZOVPrtUpdateErrorOf(iError);
   }
-  if (target->GetUpdateError() != update) target->SetUpdateError(update);
+  if (target && target->GetUpdateError() != update) target->SetUpdateError(update);
   return update;
 }
 

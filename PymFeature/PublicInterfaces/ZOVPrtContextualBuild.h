@@ -71,6 +71,8 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   // The body of a support feature in place of result-in: the report lists the support; its first
   // result body, else ZOVPrtInputError "PrtInp10" (an update) or null (a preview).
   ZOVBody* TakeBodyOf(const ZOVISpecObject_var& iSupport);
+  // The first body among the feature's implementation values (null for none).
+  static ZOVBody* FirstBodyOf(const ZOVISpecObject_var& iFeature);
   // Stores the result: result-out of an update (store type as the contextual build services take
   // it), the manager's result in a preview.
   void Store(ZOVBody* iResult, int iStoreType = 0);

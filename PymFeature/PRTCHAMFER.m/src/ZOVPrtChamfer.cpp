@@ -440,15 +440,7 @@ HRESULT ZOVPrtChamfer::RemoveHoldCurve(ZOVISpecObject_var iCurve) {
 }
 
 ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeature) {
-  ZOVBody_var body;
-  if (!iFeature) return body;
-  try {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iFeature->GetImplementationValue("ZOVBody"));
-    for (int i = 1; bodies && !body && i <= bodies->Size(); ++i) body = dynamic_cast<ZOVBody*>((*bodies)[i].get());
-  } catch (ZOVError* e) {
-    e->Flush();
-  }
-  return body;
+  return ZOVBody_var(ZOVPrtContextualBuild::FirstBodyOf(iFeature));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,12 +3,8 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
-#include "ZOVIMbiDebugServices.h"
 #include "ZOVIPrtContainer.h"
-#include "ZOVIPrtManageFeatBuild.h"
-#include "ZOVIUpdateError.h"
 #include "ZOVMecModServices.h"
-#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"

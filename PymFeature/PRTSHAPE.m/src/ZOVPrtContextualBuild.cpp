@@ -24,19 +24,6 @@ void UnsetUpdateError(const ZOVISpecObject_var& iFeature) {
   if (updateError) updateError->UnsetUpdateError();
 }
 
-// The first body among the feature's implementation values.
-ZOVBody* FirstBodyOf(const ZOVISpecObject_var& iFeature) {
-  ZOVBody* body = nullptr;
-  if (!iFeature) return body;
-  try {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iFeature->GetImplementationValue("ZOVBody"));
-    for (int i = 1; bodies && !body && i <= bodies->Size(); ++i) body = dynamic_cast<ZOVBody*>((*bodies)[i].get());
-  } catch (ZOVError* e) {
-    e->Flush();
-  }
-  return body;
-}
-
 }  // namespace
 
 ZOVPrtContextualBuild::ZOVPrtContextualBuild(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iTarget)
@@ -129,6 +116,18 @@ ZOVBody* ZOVPrtContextualBuild::CleanContext(const ZOVListValZOVBaseUnknown_var&
   ZOVTopData* topData = TopData();
   if (!_regular) return ZOVPrtContextualBuildServices::GetBodyforContextualFeature(GetSpec().get());
   return ZOVPrtContextualBuildServices::CleanContextualFeature(GetSpec().get(), iElements, iNames, topData);
+}
+
+ZOVBody* ZOVPrtContextualBuild::FirstBodyOf(const ZOVISpecObject_var& iFeature) {
+  ZOVBody* body = nullptr;
+  if (!iFeature) return body;
+  try {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iFeature->GetImplementationValue("ZOVBody"));
+    for (int i = 1; bodies && !body && i <= bodies->Size(); ++i) body = dynamic_cast<ZOVBody*>((*bodies)[i].get());
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  return body;
 }
 
 ZOVBody* ZOVPrtContextualBuild::TakeBodyOf(const ZOVISpecObject_var& iSupport) {

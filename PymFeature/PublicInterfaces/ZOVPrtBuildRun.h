@@ -114,7 +114,6 @@ class ZOV_EXPORT ZOVPrtBuildRun {
   // are reported on the target (the feature, or the father that carries its errors), or, with
   // iReport 0 (a preview), thrown on.
   void SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport);
-  const ZOVISpecObject_var& GetErrorTarget() const { return _target; }
 
   // First step. A build: the feature's warning of the last build removed (the template's Build has
   // cleared the update error and started the build). A partial run: the update error cleared and the

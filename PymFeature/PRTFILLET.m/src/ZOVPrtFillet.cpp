@@ -47,15 +47,10 @@ int ZOVPrtFillet::Build() {
   OpenBuild(forItself);
   auto steps = [&] {
     if (!CheckBuildInputs(forItself)) return;
-    ZOVBody* input = nullptr;
-    if (forItself) {
-      ZOVListValZOVBaseUnknown_var elements;
-      ZOVListValZOVUnicodeString names;
-      CleanElements(elements, names);
-      input = build.CleanContext(elements, names);
-    } else {
-      input = build.CleanContext(ZOVListValZOVBaseUnknown_var(), ZOVListValZOVUnicodeString());
-    }
+    ZOVListValZOVBaseUnknown_var elements;
+    ZOVListValZOVUnicodeString names;
+    if (forItself) CleanElements(elements, names);
+    ZOVBody* input = build.CleanContext(elements, names);
     ZOVBody* result = input ? ComputeResult(build.GetFactory(), input, build.TopData(), forItself) : nullptr;
     EndCompute(build.GetConfiguration());
     build.Store(result, GetTrimSupportMode() == 1 ? 1 : 0);

@@ -143,6 +143,7 @@ TEST_F(ContextualBuild, AnErrorTheFeatureCarriesAlreadyIsTheOneReported) {
   auto* carried = new ZOVPrtFilletInputError("PrtFilletInp2");
   ZOVError* thrown = Build([&](ZOVPrtContextualBuild&) {
     ZOVIUpdateError_var(feature.get())->SetUpdateError(carried);
+    carried->Release();  // the feature holds it
     ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   });
   ASSERT_NE(nullptr, thrown);

@@ -25,6 +25,12 @@
 //   set on the feature, the caught error flushed; any other error passes unchanged.
 //   partial run: ZOVReportInternalError -> ZOVPrtInternalError "PrtInt3", ZOVTopOpIntError ->
 //     "PrtInt4", ZOVTopOpInError "TopOpInAllTopo_ERR_7505" -> "PrtInt8"; others pass unchanged.
+//   contextual run (SetErrorTarget): the family rule's error in place of the caught one; then
+//     ZOVPrtInputError and operator errors -> the update error the target carries already, if any;
+//     ZOVTopOpInError "TopOpInAllTopo_ERR_7505" -> "PrtInt8"; an update error stays itself, any
+//     other error becomes one with its key; set once on the target (none: only thrown). A preview
+//     (no report) throws the rule's error or the caught one unchanged.
+#include <functional>
 #include <vector>
 
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -80,9 +86,9 @@ struct ZOV_EXPORT ZOVPrtConfigurationHolder {
 
 class ZOV_EXPORT ZOVPrtBuildRun {
  public:
-  // A family's own reading of a caught error in a build: an update error already set on the
-  // feature, or null for the common policy.
-  using ErrorRule = ZOVMfErrUpdate* (*)(ZOVError* iCaught, ZOVBaseUnknown* iOwner);
+  // A family's own reading of a caught error in a build: the error to report in its place (an
+  // update error in a profile build), or null for the common policy.
+  using ErrorRule = std::function<ZOVError*(ZOVError* iCaught, ZOVBaseUnknown* iOwner)>;
 
   // The owner is the feature object (not held); iPartial the computation's flag.
   ZOVPrtBuildRun(ZOVBaseUnknown* iOwner, int iPartial);
@@ -92,7 +98,7 @@ class ZOV_EXPORT ZOVPrtBuildRun {
 
   // Runs the steps; a caught ZOVError undoes the run and is thrown as the policy says.
   template <class Steps>
-  void Run(Steps&& iSteps, ErrorRule iRule = nullptr) {
+  void Run(Steps&& iSteps, const ErrorRule& iRule = nullptr) {
     try {
       iSteps();
     } catch (ZOVError* e) {
@@ -100,6 +106,14 @@ class ZOV_EXPORT ZOVPrtBuildRun {
       ThrowFailure(e, iRule);
     }
   }
+
+  // Inside a handler: throws the caught error as the policy says (nothing undone).
+  [[noreturn]] void ThrowError(ZOVError* iCaught, const ErrorRule& iRule = nullptr) { ThrowFailure(iCaught, iRule); }
+
+  // The run of a feature that modifies result-in, or the template build around a run: its errors
+  // are reported on the target (the feature, or the father that carries its errors), or, with
+  // iReport 0 (a preview), thrown on.
+  void SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport);
 
   // First step. A build: the feature's warning of the last build removed (the template's Build has
   // cleared the update error and started the build). A partial run: the update error cleared and the
@@ -150,11 +164,16 @@ class ZOV_EXPORT ZOVPrtBuildRun {
   void Undo();
 
  private:
-  [[noreturn]] void ThrowFailure(ZOVError* iCaught, ErrorRule iRule);
+  [[noreturn]] void ThrowFailure(ZOVError* iCaught, const ErrorRule& iRule);
+  [[noreturn]] void ThrowContextualFailure(ZOVError* iCaught, const ErrorRule& iRule);
   ZOVMfErrUpdate* BuildError(ZOVError* iCaught);
+  ZOVMfErrUpdate* ContextualError(ZOVError* iError);
 
   ZOVBaseUnknown* _owner = nullptr;
   ZOVISpecObject_var _spec;
+  ZOVISpecObject_var _target;
+  bool _contextual = false;
+  bool _report = true;
   bool _partial = false;
   ZOVBaseUnknown_var _geometricContainer;
   ZOVGeoFactory* _factory = nullptr;

@@ -69,8 +69,8 @@ class ZOV_EXPORT ZOVPrtContourShape : public ZOVPrtShapeBuilder {
   ZOVBaseUnknown* GetOwner() const { return _owner; }
 
  protected:
-  // Sets the error on the feature (a hole of type 5: on its functional hole father).
-  void _UpdateError(ZOVMfErrUpdate* iError);
+  // Who carries the build's update error: the feature (a hole of type 5: its functional hole father).
+  ZOVISpecObject_var UpdateErrorTarget();
   // Journal clean-up before a result is named: after the inserted lists are lifted, items that
   // modify or subdivide cells into edges only (or into nothing) and creations of edges are
   // deactivated; created faces of the start and end caps forget their construction objects when

@@ -28,7 +28,7 @@
 #include <vector>
 
 class ZOVBody;
-struct ZOVPrtOwnBuildData;
+struct ZOVPrtContextualBuildData;
 
 class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
  public:
@@ -208,7 +208,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   ZOVBody_var SurfaceBody(const ZOVISpecObject_var& iItem);
   // The element and its copies: gathered in context 1, united with the body entering the pattern in
   // context 4 (the element itself without one); stored as the result.
-  void BuildSurfaces(ZOVPrtOwnBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
+  void BuildSurfaces(ZOVPrtContextualBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
                      const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn, const ZOVListPtrZOVMathTransformation& iMoves,
                      const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext);
   // A body item must be taken in by a boolean operation ("PrtInp2") placed before the pattern

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ZOVDynMassProperties3D.h"
+#include "ZOVIUpdateError.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIMmiInsertionOperation.h"
 #include "ZOVINewHole.h"
@@ -102,7 +103,10 @@ class TstBlockBuilder : public ZOVPrtContourShape {
     if (mode == TstModeWarning) manager->SetWarning(1);
     return 0;
   }
-  void UpdateError(ZOVMfErrUpdate* iError) { _UpdateError(iError); }
+  void UpdateError(ZOVMfErrUpdate* iError) {
+    ZOVIUpdateError_var target(UpdateErrorTarget().get());
+    if (target) target->SetUpdateError(iError);
+  }
 };
 
 // ---------------------------------------------------------------------------------------------

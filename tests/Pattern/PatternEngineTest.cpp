@@ -14,7 +14,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtZOVIPrtPatternAdapter.h"
 #include "ZOVSpecContainer.h"
@@ -35,7 +35,7 @@ class TstEngineGrid : public ZOVPrtPatternBase {
 
  public:
   int Build() override {
-    return ZOVPrtOwnBuild::Run(this, GetSpecObject(), {0, 1}, [this] { BuildShapeOnGrid(); },
+    return ZOVPrtContextualBuild::Run(this, GetSpecObject(), {0, 1}, [this] { BuildShapeOnGrid(); },
                                [](ZOVError* e) { return e; });
   }
   ZOVMathGridOfVectors* GetTransfo() override {

@@ -21,7 +21,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperationServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -178,7 +178,7 @@ int ZOVPrtBooleanBuildExt::Build() {
     }
     return reported;
   };
-  int code = ZOVPrtOwnBuild::Run(this, spec, {1}, body, onError);
+  int code = ZOVPrtContextualBuild::Run(this, spec, {1}, body, onError);
   release();
 
   if (_retryWithTwin && _retryAllowed) {

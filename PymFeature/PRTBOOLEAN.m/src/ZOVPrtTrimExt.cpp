@@ -26,7 +26,7 @@
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperationExt.h"
 #include "ZOVPrtOperatorManager.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTrimOpMngmentResult.h"
@@ -348,7 +348,7 @@ int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
     _preview = nullptr;
     return e;
   };
-  int code = ZOVPrtOwnBuild::Run(this, spec, {1}, body, onError);
+  int code = ZOVPrtContextualBuild::Run(this, spec, {1}, body, onError);
   delete topData;
   return code;
 }

@@ -96,8 +96,9 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
                               int iContext, ZOVTopData* iTopData, bool iRegular);
   // The corners cut one after the other from the bevelled body (the body itself when there is none).
   ZOVBody* RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData* iTopData);
-  // The caught error of a build turned into the update error of the target and thrown.
-  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iRegular, int iContext);
+  // The chamfer's reading of an operator error: the edges that are not sharp, as "PrtFilletInp1";
+  // null when all are.
+  ZOVError* SmoothEdgesError(ZOVError* iError);
 };
 
 #endif

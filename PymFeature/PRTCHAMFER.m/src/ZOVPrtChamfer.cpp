@@ -30,7 +30,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPrtCatchServices.h"
-#include "ZOVPrtContextualBuildError.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtErrors.h"
@@ -440,15 +440,7 @@ HRESULT ZOVPrtChamfer::RemoveHoldCurve(ZOVISpecObject_var iCurve) {
 }
 
 ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeature) {
-  ZOVBody_var body;
-  if (!iFeature) return body;
-  try {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iFeature->GetImplementationValue("ZOVBody"));
-    for (int i = 1; bodies && !body && i <= bodies->Size(); ++i) body = dynamic_cast<ZOVBody*>((*bodies)[i].get());
-  } catch (ZOVError* e) {
-    e->Flush();
-  }
-  return body;
+  return ZOVBody_var(ZOVPrtContextualBuild::FirstBodyOf(iFeature));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -793,43 +785,29 @@ ZOVISpecObject_var ZOVPrtChamfer::ErrorTarget(int iContext) {
   return ZOVIPrtFunctionalChamfer_var(father.get()) && ZOVIUpdateError_var(father.get()) ? father : spec;
 }
 
-void ZOVPrtChamfer::ThrowBuildError(ZOVError* iError, bool iRegular, int iContext) {
+ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
+  if (!dynamic_cast<ZOVTopOpInError*>(iError) && !dynamic_cast<ZOVTopOpIntError*>(iError)) return nullptr;
+  // An edge that is not sharp is what the chamfer reports, with every such edge as sick feature.
   ZOVISpecObject_var spec(GetImpl());
-  ZOVIPrtManageFeatBuild_var manage(spec.get());
-  if (!iRegular) {
-    if (manage) manage->SetResult(nullptr);
-    ZOVThrow(iError);
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  ZOVRoxJournalList journal(config);
+  ZOVTopData topData(config, &journal);
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVBody_var body = GetFirstBodyOfResult(featureIn);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
+  ZOVPrtFilletInputError* smooth = nullptr;
+  for (int i = 1; body && i <= elements->Size(); ++i) {
+    if (!ZOVIMfRedge_var((*elements)[i].get())) continue;
+    ZOVListPtrZOVCell cells;
+    ZOVPrtCellsInBody((*elements)[i], featureIn, body, cells);
+    bool sharp = true;
+    for (ZOVCell* c : cells) sharp = sharp && SearchForSharpness(dynamic_cast<ZOVEdge*>(c), body, topData);
+    if (!cells.Size() || sharp) continue;
+    if (!smooth) smooth = new ZOVPrtFilletInputError("PrtFilletInp1");
+    smooth->AddSickFeature((*elements)[i].get());
   }
-  ZOVISpecObject_var errorTarget = ErrorTarget(iContext);
-  ZOVIUpdateError_var target(errorTarget.get());
-  if (target && (dynamic_cast<ZOVTopOpInError*>(iError) || dynamic_cast<ZOVTopOpIntError*>(iError))) {
-    // An edge that is not sharp is what the chamfer reports, with every such edge as sick feature.
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-    ZOVRoxJournalList journal(config);
-    ZOVTopData topData(config, &journal);
-    ZOVISpecObject_var featureIn = FeatureIn();
-    ZOVBody_var body = GetFirstBodyOfResult(featureIn);
-    std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
-    ZOVPrtFilletInputError* smooth = nullptr;
-    for (int i = 1; body && i <= elements->Size(); ++i) {
-      if (!ZOVIMfRedge_var((*elements)[i].get())) continue;
-      ZOVListPtrZOVCell cells;
-      ZOVPrtCellsInBody((*elements)[i], featureIn, body, cells);
-      bool sharp = true;
-      for (ZOVCell* c : cells) sharp = sharp && SearchForSharpness(dynamic_cast<ZOVEdge*>(c), body, topData);
-      if (!cells.Size() || sharp) continue;
-      if (!smooth) smooth = new ZOVPrtFilletInputError("PrtFilletInp1");
-      smooth->AddSickFeature((*elements)[i].get());
-    }
-    if (config) config->Release();
-    if (smooth) {
-      ZOVPrtContextualBuildServices::UpdateLightContextualFeature(spec);
-      iError->Flush();
-      target->SetUpdateError(smooth);
-      ZOVThrow(smooth);
-    }
-  }
-  ZOVPrtThrowContextualBuildError(spec, errorTarget, iError);
+  if (config) config->Release();
+  return smooth;
 }
 
 int ZOVPrtChamfer::Preview() {
@@ -838,81 +816,43 @@ int ZOVPrtChamfer::Preview() {
 }
 
 int ZOVPrtChamfer::Build() {
-  ZOVISpecObject_var spec(GetImpl());
-  if (!spec) return 0;
-  ZOVIPrtManageFeatBuild_var manage(spec.get());
-  const bool regular = !manage || manage->IsTrimSupportApplicable();
-  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
   int context = 0;
   GetChamferContext(context);
-  ZOVISpecObject_var errorTarget = ErrorTarget(context);
-  if (ZOVIUpdateError_var own = ZOVIUpdateError_var(spec.get())) own->UnsetUpdateError();
-  if (errorTarget.get() != spec.get())
-    if (ZOVIUpdateError_var father = ZOVIUpdateError_var(errorTarget.get())) father->UnsetUpdateError();
-  OpenTransaction(this, nullptr, 1);
-  ZOVSoftwareConfiguration* config = nullptr;
-  ZOVTopData* topData = nullptr;
-  ZOVBody* result = nullptr;
-  try {
-    if (IsDeactivated()) {
-      try {
-        ZOVPrtContextualBuildServices::PassResultInOn(spec);
-      } catch (ZOVError* e) {
-        e->Flush();
-      }
-      CloseTransaction(this, nullptr, 1, 0);
-      return 0;
-    }
+  ZOVPrtContextualBuild build(this, ErrorTarget(context));
+  auto steps = [&] {
     std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetChamferEdges());
     if (elements->Size() == 0) {
-      if (regular) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-      CloseTransaction(this, nullptr, 1, 0);
-      return 0;
+      if (build.IsRegular()) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+      return;
     }
     GetChamferContext(context);
-    config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-    topData = new ZOVTopData(config, nullptr);
     ZOVBody* input = nullptr;
-    ZOVISpecObject_var support;
-    if (context == 1 || context == 4) GetChamferSupport(support);
-    if (regular) {
+    if (context == 0 || context == 5) {
       ZOVListValZOVBaseUnknown_var inputs;
       ZOVListValZOVUnicodeString names;
+      inputs.Append(ZOVBaseUnknown_var((*elements)[1].get()));
       names.Append(strNone);
-      if (context == 0 || context == 5) {
-        inputs.Append(ZOVBaseUnknown_var((*elements)[1].get()));
-        input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec, inputs, names, topData);
-      } else if (context == 1 || context == 4) {
-        ZOVBody_var body = GetFirstBodyOfResult(support);
-        if (!body) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
-        inputs.Append(ZOVBaseUnknown_var(support.get()));
-        ZOVPrtContextualBuildServices::CleanContextualFeature(spec, inputs, names, topData);
-        input = body;
-      } else {
-        // Contexts 2 and 3 have no body to work on: a failure, not an unchanged success.
-        ZOVThrow(new ZOVPrtInputError("PrtInp10"));
-      }
+      input = build.CleanContext(inputs, names);
+    } else if (context == 1 || context == 4) {
+      ZOVISpecObject_var support;
+      GetChamferSupport(support);
+      input = build.TakeBodyOf(support);
+    } else if (build.IsRegular()) {
+      // Contexts 2 and 3 have no body to work on: a failure, not an unchanged success.
+      ZOVThrow(new ZOVPrtInputError("PrtInp10"));
     } else {
-      input = context == 1 || context == 4 ? GetFirstBodyOfResult(support).get()
-                                           : ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
+      input = build.CleanContext(ZOVListValZOVBaseUnknown_var(), ZOVListValZOVUnicodeString());
     }
     elements.reset();
     int trim = 0, extremities = 0;
     GetTrimSupportMode(trim);
     GetExtremities(extremities);
-    if (input) result = RunChamferOperator(factory, input, trim, extremities, context, topData, regular);
-  } catch (ZOVError* e) {
-    delete topData;
-    if (config) config->Release();
-    CloseTransaction(this, nullptr, 1, 1);
-    ThrowBuildError(e, regular, context);
-  }
-  if (regular) ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, (ZOVMfStoreProcReportType)0, topData);
-  else if (manage) manage->SetResult(result);
-  delete topData;
-  if (config) config->Release();
-  CloseTransaction(this, nullptr, 1, 0);
-  return 0;
+    ZOVBody* result = nullptr;
+    if (input)
+      result = RunChamferOperator(build.GetFactory(), input, trim, extremities, context, build.GetTopData(),
+                                  build.IsRegular());
+    build.Store(result);
+  };
+  const bool regular = build.IsRegular();
+  return build.Run(steps, [this, regular](ZOVError* e, ZOVBaseUnknown*) { return regular ? SmoothEdgesError(e) : nullptr; });
 }

@@ -21,7 +21,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtGeneralBuildServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -259,5 +259,5 @@ int ZOVPrtClose::Build() {
     }
     return e;
   };
-  return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, onError);
+  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, onError);
 }

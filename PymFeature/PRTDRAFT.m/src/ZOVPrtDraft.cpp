@@ -8,10 +8,8 @@
 #include "ZOVIDraft.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
-#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtDraft.h"
 #include "ZOVIPrtDraftSubDomain.h"
-#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVPlane.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -19,14 +17,11 @@
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMecModServices.h"
-#include "ZOVMfAlgoConfigServices.h"
-#include "ZOVPrtContextualBuildError.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtElementDirection.h"
-#include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtStartUpNames.h"
-#include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVTopDraft.h"
 
@@ -65,62 +60,22 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
   int BuildShape() override { return 0; }
 
   int Build() override {
-    ZOVISpecObject_var spec(GetImpl());
-    if (!spec) return 0;
-    ZOVIPrtManageFeatBuild_var manage(spec.get());
-    const bool regular = !manage || manage->IsTrimSupportApplicable();
-    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-    ZOVISpecObject_var target = ErrorTarget();
-    if (ZOVIUpdateError_var own = ZOVIUpdateError_var(spec.get())) own->UnsetUpdateError();
-    OpenTransaction(this, nullptr, 1);
-    ZOVSoftwareConfiguration* config = nullptr;
-    ZOVTopData* topData = nullptr;
-    ZOVBody* result = nullptr;
-    try {
-      if (IsDeactivated()) {
-        ZOVPrtContextualBuildServices::PassResultInOn(spec);
-        CloseTransaction(this, nullptr, 1, 0);
-        return 0;
-      }
+    ZOVPrtContextualBuild build(this, ErrorTarget());
+    return build.Run([&] {
       ZOVListValZOVISpecObject_var faces, domainFaces;
       GetElementList(faces);
       GetSubDomainFaces(domainFaces);
       if (faces.Size() + domainFaces.Size() == 0) {
-        if (regular) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-        CloseTransaction(this, nullptr, 1, 0);
-        return 0;
+        if (build.IsRegular()) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+        return;
       }
-      config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-      topData = new ZOVTopData(config, nullptr);
-      ZOVBody* input = nullptr;
-      if (regular) {
-        ZOVListValZOVBaseUnknown_var inputs;
-        ZOVListValZOVUnicodeString names;
-        inputs.Append(ZOVBaseUnknown_var(faces.Size() ? faces[1].get() : domainFaces[1].get()));
-        names.Append(strNone);
-        input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec, inputs, names, topData);
-      } else {
-        input = ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
-      }
-      if (input) result = RunDraft(factory, input, faces, domainFaces, topData);
-    } catch (ZOVError* e) {
-      delete topData;
-      if (config) config->Release();
-      CloseTransaction(this, nullptr, 1, 1);
-      if (!regular) {
-        if (manage) manage->SetResult(nullptr);
-        ZOVThrow(e);
-      }
-      ZOVPrtThrowContextualBuildError(spec, target, e);
-    }
-    if (regular) ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, (ZOVMfStoreProcReportType)0, topData);
-    else if (manage) manage->SetResult(result);
-    delete topData;
-    if (config) config->Release();
-    CloseTransaction(this, nullptr, 1, 0);
-    return 0;
+      ZOVListValZOVBaseUnknown_var inputs;
+      ZOVListValZOVUnicodeString names;
+      inputs.Append(ZOVBaseUnknown_var(faces.Size() ? faces[1].get() : domainFaces[1].get()));
+      names.Append(strNone);
+      ZOVBody* input = build.CleanContext(inputs, names);
+      build.Store(input ? RunDraft(build.GetFactory(), input, faces, domainFaces, build.GetTopData()) : nullptr);
+    });
   }
 
   // --- ZOVIDraft

@@ -6,6 +6,7 @@
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVPrtFillet.h"
+#include <functional>
 #include <vector>
 
 #include "ZOVTopology.h"
@@ -118,6 +119,12 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // but no radius. "PrtFilletInp60", "PrtFilletInp11".
   ZOVDynFilletRibbon* CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
                                               const ZOVListPtrZOVCell& iKeep, bool& oNoRadius);
+  // The operator ribbons of all spec ribbons, in order (appended, owned by the caller): the kept
+  // edges go to the first one made; the objects of a variable ribbon without radius are appended
+  // to ioUnfilleted when given. iMade sees each ribbon made with its spec ribbon's propagation.
+  void MakeDynRibbons(ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
+                      ZOVListValZOVISpecObject_var* ioUnfilleted,
+                      const std::function<void(ZOVDynFilletRibbon*, int)>& iMade = nullptr);
   // The first of a variable ribbon's references that spans several edges of the input: a loop of two
   // edges with a point on an edge among the radius points ("PrtFilletInp9"), otherwise a reference
   // older than the current version ("PrtFilletInp13").
@@ -142,7 +149,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     return ComputeFilletBody(iFactory, iInputBody, &ioTopData);
   }
   void EndCompute(ZOVSoftwareConfiguration* iConfiguration) override;
-  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself) override;
+  ZOVError* BuildErrorOf(ZOVError* iError, bool iForItself) override;
   // A vertex-blend failure of the operator: recorded as failure reason 1, or, when reason 2 asked for
   // it, its location bodies kept as the fillet's failure geometry (reason back to 0). The number of
   // bodies kept.

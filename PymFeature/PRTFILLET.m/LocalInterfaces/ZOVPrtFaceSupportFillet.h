@@ -49,7 +49,7 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
                          bool iForItself) override {
     return ComputeBody(iFactory, iInputBody, ioTopData, iForItself);
   }
-  [[noreturn]] void ThrowBuildError(ZOVError* iError, bool iForItself) override;
+  ZOVError* BuildErrorOf(ZOVError* iError, bool iForItself) override;
   // The feature's stored configuration for one build: the modifications added when it is to be
   // stored; released with the object.
   class BuildConfiguration {

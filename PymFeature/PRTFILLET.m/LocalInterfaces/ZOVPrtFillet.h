@@ -22,7 +22,7 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
 
   // One build of the fillet: update errors reset, a deactivated fillet passes its input on, the
   // inputs checked, the body entering the fillet rounded and stored with its procedural report
-  // (update) or handed to the build manager (preview); a caught error goes to ThrowBuildError.
+  // (update) or handed to the build manager (preview); BuildErrorOf reads a caught error first.
   int Build() override;
   int BuildShape() override { return 0; }
 
@@ -83,8 +83,9 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // its result.
   virtual void OpenBuild(bool iForItself) {}
   virtual void ResultStored(ZOVSoftwareConfiguration* iConfiguration, ZOVBody* iResult) {}
-  // The caught error turned into the feature's update error and thrown.
-  [[noreturn]] virtual void ThrowBuildError(ZOVError* iError, bool iForItself) = 0;
+  // The family's reading of a caught error: the error to report in its place, or null for the
+  // framework's policy.
+  virtual ZOVError* BuildErrorOf(ZOVError* iError, bool iForItself) = 0;
 };
 
 #endif

@@ -1095,23 +1095,9 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     ZOVListPtrZOVCell keep;
     std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
     for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), iInputBody, keep);
-    double filletRadius = GetRadiusValue();
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
-    ZOVListPtrZOVCell none;
     ZOVListValZOVISpecObject_var unfilleted;
-    for (int i = 1; i <= specRibbons.Size(); ++i) {
-      ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
-      const ZOVListPtrZOVCell& ownKeep = ribbons.empty() ? keep : none;
-      if (ribbon && ribbon->GetFilletType() == 1) {
-        bool noRadius = false;
-        ZOVDynFilletRibbon* op = CreateVariableDynRibbon(specRibbons[i], iInputBody, ownKeep, noRadius);
-        if (op) ribbons.push_back(op);
-        std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius ? ribbon->GetObjects() : nullptr);
-        for (int k = 1; objects && k <= objects->Size(); ++k) unfilleted.Append((*objects)[k]);
-      } else {
-        ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, ownKeep, ribbons);
-      }
-    }
+    MakeDynRibbons(iInputBody, keep, ribbons, &unfilleted);
     // A variable fillet of bitangency 1 rolls every ribbon along its spine, from level 11 the spine
     // cleaned into one curve ("PrtInt3" when it cannot be).
     int bitangency = 0;
@@ -1234,31 +1220,17 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
       ZOVListPtrZOVCell keep;
       std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
       for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), input, keep);
-      const double filletRadius = GetRadiusValue();
-      ZOVListValZOVISpecObject_var specRibbons = Ribbons();
-      ZOVListPtrZOVCell none;
-      for (int i = 1; i <= specRibbons.Size(); ++i) {
-        ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
-        if (!ribbon) continue;
-        const ZOVListPtrZOVCell& ownKeep = ioRibbons.Size() ? none : keep;
-        std::vector<ZOVDynFilletRibbon*> made;
-        if (ribbon->GetFilletType() == 0) {
-          ComputeConstantRibbons(specRibbons[i], input, filletRadius, ownKeep, made);
-        } else if (ribbon->GetFilletType() == 1) {
-          bool noRadius = false;
-          if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(specRibbons[i], input, ownKeep, noRadius)) made.push_back(r);
-        }
-        const int propagation = ribbon->GetPropagation();
-        for (ZOVDynFilletRibbon* r : made) {
-          op->AppendOwned(r);
-          if (corner == 1) r->SetFillMode(1);
-          if (propagation == 2 || trim == 1) r->SetPropagAutoMode(1);
-          if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
-          if (chordal) r->SetFilletRadiusType(1);
-          if (conicMode) r->SetConicParameter(StoredConicRatio());
-          ioRibbons.Append(r);
-        }
-      }
+      std::vector<ZOVDynFilletRibbon*> made;
+      MakeDynRibbons(input, ioRibbons.Size() ? ZOVListPtrZOVCell() : keep, made, nullptr,
+                     [&](ZOVDynFilletRibbon* r, int iPropagation) {
+                       op->AppendOwned(r);
+                       if (corner == 1) r->SetFillMode(1);
+                       if (iPropagation == 2 || trim == 1) r->SetPropagAutoMode(1);
+                       if (cliff == 0 || cliff == 1) r->SetKeepEdgeMode(cliff == 0 ? 1 : 0);
+                       if (chordal) r->SetFilletRadiusType(1);
+                       if (conicMode) r->SetConicParameter(StoredConicRatio());
+                       ioRibbons.Append(r);
+                     });
       if (ioRibbons.Size()) {
         const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
         if ((sharp && cliff && keep.Size() == 0) || conicMode || chordal) op->SetContinuityLevel(1, 0.0);
@@ -1300,71 +1272,35 @@ int ZOVPrtEdgeFillet::ExtractFailureGeometry(ZOVError* iError) {
   return count;
 }
 
-void ZOVPrtEdgeFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
-  ZOVISpecObject_var spec = GetSpecObject();
+ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   int workShop = 0;
   GetFilletWorkShop(workShop);
   // The operator's failures only: an input refused before the run keeps the reason it recorded.
   if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
-  ZOVISpecObject_var errorTarget = ErrorTarget();
-  ZOVIPrtManageFeatBuild_var manage(spec.get());
-  if (manage && !iForItself) manage->SetResult(nullptr);
-  if (!iForItself) ZOVThrow(iError);
-  ZOVPrtContextualBuildServices::UpdateLightContextualFeature(spec);
-  ZOVIUpdateError_var target(errorTarget.get());
-  // Without a place for the update error, the error itself goes on: a failed build never passes.
-  if (!target) ZOVThrow(iError);
-  DeleteTopoBody(spec, target->GetUpdateError(), iError);
-
-  auto constantFailure = [&](long iId) {
-    ZOVIPrtEdgeFillet_var ext(spec.get());
+  if (!iForItself || dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
+  const bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
+  if (inError || dynamic_cast<ZOVTopOpIntError*>(iError)) {
+    ZOVListValZOVISpecObject_var bad = BadEdges();
+    if (bad.Size()) {
+      ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp1");
+      for (int i = 1; i <= bad.Size(); ++i) error->AddSickFeature(bad[i].get());
+      return error;
+    }
+    // A constant fillet the operator could not make records failure reason 3.
+    ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
     int conic = 0;
     if (ext) ext->GetConicMode(conic);
-    if (iError->GetId() == iId && IsRadiusConstant() && conic == 0 && ext) {
+    const long id = inError ? ZOVTopErrors::FilletNotMade.id : ZOVTopErrors::FilletFailure.id;
+    if (iError->GetId() == id && IsRadiusConstant() && conic == 0 && ext) {
       int reason = 3;
       ext->SetFailureReason(&reason);
     }
-  };
-  if (dynamic_cast<ZOVPrtInputError*>(iError)) {
-    if (ZOVMfErrUpdate* carried = target->GetUpdateError()) {
-      if (carried != iError) {
-        carried->AddRef();
-        iError->Flush();
-        ZOVThrow(carried);
-      }
-    }
-    __CatchPrtError_Free_Leak(errorTarget, iError);
-    ZOVThrow(iError);
+    return nullptr;
   }
-  bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
-  bool intError = dynamic_cast<ZOVTopOpIntError*>(iError) != nullptr;
-  if (inError || intError) {
-    ZOVListValZOVISpecObject_var bad = BadEdges();
-    if (bad.Size()) {
-      iError->Flush();
-      ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp1");
-      for (int i = 1; i <= bad.Size(); ++i) error->AddSickFeature(bad[i].get());
-      target->SetUpdateError(error);
-      ZOVThrow(error);
-    }
-    constantFailure(inError ? ZOVTopErrors::FilletNotMade.id : ZOVTopErrors::FilletFailure.id);
-    if (inError) {
-      __CatchPrtError_Free_Leak(errorTarget, iError);
-      ZOVThrow(iError);
-    }
-    ZOVMfErrUpdate* update = CreateTopoInternalError(errorTarget, iError);
-    iError->Flush();
-    ZOVThrow(update);
-  }
-  if (iError->GetId() == 4600) {
-    ZOVMfErrUpdate* update = new ZOVMfErrUpdate("PrtFilletInp39", kMsgCatalog, 0x20039);
-    update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, "PrtFilletInp39"));
-    target->SetUpdateError(update);
-    iError->Flush();
-    ZOVThrow(update);
-  }
-  __CatchPrtError_Free_Leak(errorTarget, iError);
-  ZOVThrow(iError);
+  if (iError->GetId() != 4600) return nullptr;
+  ZOVMfErrUpdate* update = new ZOVMfErrUpdate("PrtFilletInp39", kMsgCatalog, 0x20039);
+  update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, "PrtFilletInp39"));
+  return update;
 }
 
 bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {
@@ -1441,6 +1377,31 @@ void ZOVPrtEdgeFillet::EndCompute(ZOVSoftwareConfiguration* iConfiguration) {
   CheckSpineAndBody(iConfiguration ? iConfiguration->GetModificationLevel(ModifFillet1) : 0);
   if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(GetSpecObject().get()))
     DeleteTopoBody(GetSpecObject(), updateError->GetUpdateError(), nullptr);
+}
+
+void ZOVPrtEdgeFillet::MakeDynRibbons(ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep,
+                                      std::vector<ZOVDynFilletRibbon*>& ioRibbons,
+                                      ZOVListValZOVISpecObject_var* ioUnfilleted,
+                                      const std::function<void(ZOVDynFilletRibbon*, int)>& iMade) {
+  const double filletRadius = GetRadiusValue();
+  ZOVListValZOVISpecObject_var specRibbons = Ribbons();
+  const ZOVListPtrZOVCell none;
+  for (int i = 1; i <= specRibbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
+    const ZOVListPtrZOVCell& ownKeep = ioRibbons.empty() ? iKeep : none;
+    const size_t before = ioRibbons.size();
+    if (ribbon && ribbon->GetFilletType() == 1) {
+      bool noRadius = false;
+      if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(specRibbons[i], iInputBody, ownKeep, noRadius))
+        ioRibbons.push_back(r);
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
+      for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);
+    } else {
+      ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, ownKeep, ioRibbons);
+    }
+    if (!iMade) continue;
+    for (size_t k = before; k < ioRibbons.size(); ++k) iMade(ioRibbons[k], ribbon->GetPropagation());
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

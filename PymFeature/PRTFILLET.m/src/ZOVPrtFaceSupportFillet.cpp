@@ -17,7 +17,6 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
-#include "ZOVPrtContextualBuildError.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
@@ -129,23 +128,14 @@ void ZOVPrtFaceSupportFillet::AddDraftWarning() {
     report->AddWarning(GetSpecObject().get(), ZOVPrtOneLineMessage("PrtDraftInp3"));
 }
 
-void ZOVPrtFaceSupportFillet::ThrowBuildError(ZOVError* iError, bool iForItself) {
-  ZOVISpecObject_var spec = GetSpecObject();
-  if (iForItself) ZOVPrtThrowContextualBuildError(spec, ErrorTarget(), iError);
-  // Preview: the manager gets no body; an operator's internal failure on supports out of date is
-  // reported as such.
-  ZOVIPrtManageFeatBuild_var manage(spec.get());
-  if (manage) manage->SetResult(nullptr);
-  if (dynamic_cast<ZOVTopOpIntError*>(iError)) {
-    for (const ZOVIMfBRep_var& support : Supports()) {
-      ZOVISpecObject_var s(support.get());
-      if (s && !s->IsUpToDate(ZOVBaseUnknown_var())) {
-        iError->Flush();
-        ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
-      }
-    }
+ZOVError* ZOVPrtFaceSupportFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
+  // Preview: an operator's internal failure on supports out of date is reported as such.
+  if (iForItself || !dynamic_cast<ZOVTopOpIntError*>(iError)) return nullptr;
+  for (const ZOVIMfBRep_var& support : Supports()) {
+    ZOVISpecObject_var s(support.get());
+    if (s && !s->IsUpToDate(ZOVBaseUnknown_var())) return new ZOVPrtInternalError("PrtInt1");
   }
-  ZOVThrow(iError);
+  return nullptr;
 }
 
 int ZOVPrtFaceSupportFillet::Preview() {

@@ -3,13 +3,9 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
-#include "ZOVIMbiDebugServices.h"
 #include "ZOVIPrtContainer.h"
-#include "ZOVIPrtManageFeatBuild.h"
-#include "ZOVIUpdateError.h"
 #include "ZOVMecModServices.h"
-#include "ZOVMfAlgoConfigServices.h"
-#include "ZOVPrtContextualBuildServices.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVGeoFactory.h"
@@ -45,72 +41,22 @@ ZOVISpecObject_var ZOVPrtFillet::ErrorTarget() {
 }
 
 int ZOVPrtFillet::Build() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  if (!spec) return 0;
-  ZOVIUpdateError_var updateError(spec.get());
-  if (updateError) updateError->UnsetUpdateError();
-  ZOVISpecObject_var errorTarget = ErrorTarget();
-  if (errorTarget.get() != spec.get())
-    if (ZOVIUpdateError_var functional = ZOVIUpdateError_var(errorTarget.get())) functional->UnsetUpdateError();
+  ZOVPrtContextualBuild build(this, ErrorTarget());
+  const bool forItself = build.IsRegular();
   StartBuild();
-  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildStart(spec.get()); });
-  auto reportEnd = [&](int iCode) { ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(spec.get(), iCode); }); };
-  ZOVIPrtManageFeatBuild_var manage(spec.get());
-  const bool forItself = !manage || manage->IsTrimSupportApplicable();
-  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
-  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  // The warnings of a former build go: this one files its own.
-  if (forItself)
-    if (ZOVIMfSynchroFailureReportMng_var report = Warnings()) report->RemoveWarning(spec.get());
-  OpenTransaction(this, nullptr, 1);
   OpenBuild(forItself);
-  ZOVSoftwareConfiguration* config = nullptr;
-  ZOVTopData* topData = nullptr;
-  ZOVBody* result = nullptr;
-  try {
-    if (IsDeactivated()) {
-      ZOVPrtContextualBuildServices::PassResultInOn(spec);
-      CloseTransaction(this, nullptr, 1, 0);
-      reportEnd(0);
-      return 0;
-    }
-    if (!CheckBuildInputs(forItself)) {
-      CloseTransaction(this, nullptr, 1, 0);
-      reportEnd(0);
-      return 0;
-    }
-    config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-    topData = new ZOVTopData(config, nullptr);
-    ZOVBody* input = nullptr;
-    if (forItself) {
-      ZOVListValZOVBaseUnknown_var elements;
-      ZOVListValZOVUnicodeString names;
-      CleanElements(elements, names);
-      input = ZOVPrtContextualBuildServices::CleanContextualFeature(spec, elements, names, topData);
-    } else {
-      input = ZOVPrtContextualBuildServices::GetBodyforContextualFeature(spec);
-    }
-    if (input) result = ComputeResult(factory, input, topData, forItself);
-    EndCompute(config);
-  } catch (ZOVError* e) {
-    delete topData;
-    if (config) config->Release();
-    CloseTransaction(this, nullptr, 1, 1);
-    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildError(spec.get(), e); });
-    reportEnd(-1);
-    ThrowBuildError(e, forItself);
-  }
-  if (forItself) {
-    ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, GetTrimSupportMode() == 1 ? 1 : 0, topData);
-    if (result) ResultStored(config, result);
-  } else if (manage)
-    manage->SetResult(result);
-  delete topData;
-  if (config) config->Release();
-  CloseTransaction(this, nullptr, 1, 0);
-  reportEnd(0);
-  return 0;
+  auto steps = [&] {
+    if (!CheckBuildInputs(forItself)) return;
+    ZOVListValZOVBaseUnknown_var elements;
+    ZOVListValZOVUnicodeString names;
+    if (forItself) CleanElements(elements, names);
+    ZOVBody* input = build.CleanContext(elements, names);
+    ZOVBody* result = input ? ComputeResult(build.GetFactory(), input, build.TopData(), forItself) : nullptr;
+    EndCompute(build.GetConfiguration());
+    build.Store(result, GetTrimSupportMode() == 1 ? 1 : 0);
+    if (forItself && result) ResultStored(build.GetConfiguration(), result);
+  };
+  return build.Run(steps, [this, forItself](ZOVError* e, ZOVBaseUnknown*) { return BuildErrorOf(e, forItself); });
 }
 
 HRESULT ZOVPrtFillet::SetTrimSupportMode(int iMode) {

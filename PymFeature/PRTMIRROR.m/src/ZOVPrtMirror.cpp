@@ -37,7 +37,7 @@
 #include "ZOVPrtMirrorGenerTool.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtMirrorPatternChain.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -383,5 +383,5 @@ int ZOVPrtMirror::Build() {
     ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.resultData.get());
     if (list->Size() == 1) ZOVPrtPatternServices::ReportAttributeOnPatternFace((*list)[1], spec);
   };
-  return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
+  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
 }

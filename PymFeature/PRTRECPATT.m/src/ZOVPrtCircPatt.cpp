@@ -20,7 +20,7 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternRestoreServices.h"
 #include "ZOVPrtSwitches.h"
@@ -358,5 +358,5 @@ int ZOVPrtCircPatt::Build() {
     if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
     BuildShapeOnGrid();
   };
-  return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
+  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
 }

@@ -1,4 +1,4 @@
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternChain.h"
 
@@ -700,7 +700,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   int count2 = 0, count1 = 0;
   std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
 
-  ZOVPrtOwnBuildData run;
+  ZOVPrtContextualBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (run.config) run.config->AddModification(NewPolarity1);
@@ -890,7 +890,7 @@ ZOVBody_var ZOVPrtPatternBase::SurfaceBody(const ZOVISpecObject_var& iItem) {
   return body;
 }
 
-void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtOwnBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
+void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
                                       const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn,
                                       const ZOVListPtrZOVMathTransformation& iMoves,
                                       const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext) {

@@ -16,7 +16,7 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternRestoreServices.h"
 #include "ZOVPrtSwitches.h"
@@ -322,7 +322,7 @@ int ZOVPrtRectPatt::Build() {
     BuildShapeOnGrid();
     _building = false;
   };
-  return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, [this](ZOVError* e) {
+  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [this](ZOVError* e) {
     _building = false;
     return e;
   });

@@ -44,7 +44,7 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternGenerTool.h"
 #include "ZOVPrtGenerToolServices.h"
@@ -544,7 +544,7 @@ int ZOVPrtUserPatt::Build() {
     _building = false;
     return e;
   };
-  return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, onError);
+  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, onError);
 }
 
 // --- editing of the item ------------------------------------------------------------------------

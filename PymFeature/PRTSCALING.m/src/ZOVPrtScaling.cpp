@@ -16,7 +16,7 @@
 #include "ZOVPrtDefeaturingServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVTopOperatorErrors.h"
@@ -106,7 +106,7 @@ int ZOVPrtScaling::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
   ClearErrorGeometries();
-  return ZOVPrtOwnBuild::RunOnBodyIn(
+  return ZOVPrtContextualBuild::RunOnBodyIn(
       this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildScaling(iBody, oTopData); },
       [&](ZOVError* iError) {
         // An operator's error designates its bodies, then its cells.
@@ -158,7 +158,7 @@ ZOVBody* ZOVPrtScaling::BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVMathPlane plane;
   MakeDelegation(reference);
   if (!PointOrPlane(reference, isPoint, point, plane)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  ZOVPrtOwnBuildData run;
+  ZOVPrtContextualBuildData run;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
   ZOVIMfProcReport_var report(spec.get());
   run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));

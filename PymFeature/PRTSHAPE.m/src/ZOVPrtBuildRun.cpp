@@ -13,6 +13,7 @@
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVPrtCatchServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtOperatorManager.h"
@@ -220,7 +221,14 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
   return update;
 }
 
-void ZOVPrtBuildRun::ThrowFailure(ZOVError* iCaught, ErrorRule iRule) {
+void ZOVPrtBuildRun::SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport) {
+  _contextual = true;
+  _target = iTarget;
+  _report = iReport;
+}
+
+void ZOVPrtBuildRun::ThrowFailure(ZOVError* iCaught, const ErrorRule& iRule) {
+  if (_contextual) ThrowContextualFailure(iCaught, iRule);
   ZOVError* replaced = nullptr;
   if (!_partial) {
     replaced = iRule ? iRule(iCaught, _owner) : nullptr;
@@ -235,6 +243,38 @@ void ZOVPrtBuildRun::ThrowFailure(ZOVError* iCaught, ErrorRule iRule) {
   if (!replaced) throw;
   iCaught->Flush();
   ZOVThrow(replaced);
+}
+
+void ZOVPrtBuildRun::ThrowContextualFailure(ZOVError* iCaught, const ErrorRule& iRule) {
+  ZOVError* error = iRule ? iRule(iCaught, _owner) : nullptr;
+  if (error && error != iCaught) iCaught->Flush();
+  if (!error) error = iCaught;
+  if (!_report) {
+    if (error == iCaught) throw;
+    ZOVThrow(error);
+  }
+  ZOVThrow(ContextualError(error));
+}
+
+ZOVMfErrUpdate* ZOVPrtBuildRun::ContextualError(ZOVError* iError) {
+  ZOVIUpdateError_var target(_target.get());
+  ZOVMfErrUpdate* carried = target ? target->GetUpdateError() : nullptr;
+  if (carried && carried != iError && (dynamic_cast<ZOVPrtInputError*>(iError) || IsOperatorError(iError))) {
+    carried->AddRef();
+    iError->Flush();
+    return carried;
+  }
+  ZOVMfErrUpdate* update = nullptr;
+  if (dynamic_cast<ZOVTopOpInError*>(iError) && IsAllTopoError(iError)) {
+    auto* replaced = new ZOVPrtInternalError("PrtInt8");
+    update = ZOVPrtNewUpdateError(replaced);
+    replaced->Release();
+    iError->Flush();
+  } else {
+    update = ZOVPrtUpdateErrorOf(iError);
+  }
+  if (target && target->GetUpdateError() != update) target->SetUpdateError(update);
+  return update;
 }
 
 ZOVListValZOVISpecObject_var ZOVPrtElementsOfProfile(const ZOVISpecObject_var& iProfile, int iMax) {

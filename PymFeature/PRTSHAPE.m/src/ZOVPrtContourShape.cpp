@@ -45,13 +45,6 @@ namespace {
 
 const WhichScope kBuildScope = 1;
 
-// Classes of caught errors that the template build turns into a new update error.
-bool IsConvertedError(ZOVError* iError) {
-  return dynamic_cast<ZOVTopOpInError*>(iError) || dynamic_cast<ZOVTopOpIntError*>(iError) ||
-         dynamic_cast<ZOVReportInternalError*>(iError) || dynamic_cast<ZOVPrtInternalError*>(iError) ||
-         dynamic_cast<ZOVTopObInError*>(iError);
-}
-
 [[noreturn]] void ThrowNoResult() { ZOVThrow(new ZOVPrtInternalError("PrtInt4")); }
 
 void StoreResult(const ZOVISpecObject_var& iSpec, ZOVBody* iResult) {
@@ -175,17 +168,9 @@ int ZOVPrtContourShape::BuildInTransaction(ZOVDynBooleanType iType) {
     if (manager) manager->EndManagedBuild();
     manager = nullptr;
     updateError = nullptr;
-    if (auto* update = dynamic_cast<ZOVMfErrUpdate*>(e)) {
-      _UpdateError(update);
-      ZOVThrow(update);
-    }
-    if (IsConvertedError(e)) {
-      ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(e);
-      _UpdateError(update);
-      e->Flush();
-      ZOVThrow(update);
-    }
-    throw;
+    ZOVPrtBuildRun failure(_owner, 0);
+    failure.SetErrorTarget(UpdateErrorTarget(), true);
+    failure.ThrowError(e);
   }
   return 0;
 }
@@ -373,17 +358,13 @@ bool ZOVPrtContourShape::OldShapeNecessity() {
   return _oldShapeCache == 1;
 }
 
-void ZOVPrtContourShape::_UpdateError(ZOVMfErrUpdate* iError) {
-  ZOVIUpdateError_var target(_owner);
+ZOVISpecObject_var ZOVPrtContourShape::UpdateErrorTarget() {
+  ZOVISpecObject_var spec(_owner);
   ZOVINewHole_var hole(_owner);
   int holeType = 0;
-  if (hole && SUCCEEDED(hole->GetType(holeType)) && holeType == 5) {
-    ZOVISpecObject_var spec(_owner);
-    ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
-    ZOVIPrtFunctionalHole_var functional(father.get());
-    target = functional ? ZOVIUpdateError_var(functional.get()) : ZOVIUpdateError_var();
-  }
-  if (target) target->SetUpdateError(iError);
+  if (!hole || FAILED(hole->GetType(holeType)) || holeType != 5) return spec;
+  ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
+  return ZOVIPrtFunctionalHole_var(father.get()) ? father : ZOVISpecObject_var();
 }
 
 HRESULT ZOVPrtContourShape::StoreOwnShape(ZOVBody* iShape, ZOVTopData* iTopData) {

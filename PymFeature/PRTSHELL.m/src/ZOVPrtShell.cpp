@@ -20,7 +20,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtSkinServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVShellOperatorPlus.h"
@@ -213,7 +213,7 @@ namespace {
 int ZOVPrtShell::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
-  return ZOVPrtOwnBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) {
+  return ZOVPrtContextualBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) {
     // Thicknesses are checked before anything is built; a wall within the tolerance is none.
     const double sum = GetInsideThickness() + GetOutsideThickness();
     if (!std::isfinite(sum) || std::abs(sum) <= GetLengthTolerance()) ThrowShell("PrtShellInp2");
@@ -226,7 +226,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
   const double inside = GetInsideThickness(), outside = GetOutsideThickness();
   ZOVIMfProcReport_var report(spec.get());
-  ZOVPrtOwnBuildData run;
+  ZOVPrtContextualBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   int level = 0;

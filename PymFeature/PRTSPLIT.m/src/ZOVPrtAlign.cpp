@@ -7,7 +7,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtSuSplit.h"
 #include "ZOVSoftwareConfiguration.h"
 
@@ -21,7 +21,7 @@ class ZOVPrtAlign : public ZOVPrtContextualShapeImpl {
   int Build() override {
     ZOVISpecObject_var spec = GetSpecObject();
     if (!spec) return 0;
-    return ZOVPrtOwnBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) {
+    return ZOVPrtContextualBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) {
       return _builder.Sew(iBody, oTopData, true);
     });
   }

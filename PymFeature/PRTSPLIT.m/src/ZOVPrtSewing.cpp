@@ -12,7 +12,7 @@
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtSuSplit.h"
 #include "ZOVSoftwareConfiguration.h"
 
@@ -26,7 +26,7 @@ class ZOVPrtSewing : public ZOVPrtContextualShapeImpl {
   int Build() override {
     ZOVISpecObject_var spec = GetSpecObject();
     if (!spec) return 0;
-    return ZOVPrtOwnBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) {
+    return ZOVPrtContextualBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) {
       return _builder.Sew(iBody, oTopData, false);
     });
   }

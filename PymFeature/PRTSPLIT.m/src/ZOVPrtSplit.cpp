@@ -22,7 +22,7 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtSuSplit.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -75,7 +75,7 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
     return key ? GetAttributeInteger(access, key) : 0;
   }
   ZOVBody* BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData);
-  ZOVBody* SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory, ZOVPrtOwnBuildData& ioRun, ZOVBody* iBody,
+  ZOVBody* SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory, ZOVPrtContextualBuildData& ioRun, ZOVBody* iBody,
                    ZOVBody* iSplitter, int iSide);
   ZOVBody* SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide);
   unsigned char _twinRetry = 0, _retryAllowed = 1;
@@ -99,7 +99,7 @@ int ZOVPrtSplit::Build() {
     }
     return e;
   };
-  int code = ZOVPrtOwnBuild::RunOnBodyIn(
+  int code = ZOVPrtContextualBuild::RunOnBodyIn(
       this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildSplit(iBody, oTopData); }, onError);
   if (_twinRetry && _retryAllowed) {
     _retryAllowed = 0;
@@ -134,7 +134,7 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
   const int automatic = NamedInteger("AutoPartitioningMode");
   ZOVISpecObject_var element = GetSplitPlane();
   if (!element && automatic == 0) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  ZOVPrtOwnBuildData run;
+  ZOVPrtContextualBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (run.config && store) {
@@ -168,7 +168,7 @@ ZOVBody* ZOVPrtSplit::BuildSplit(ZOVBody* iInput, ZOVTopData** oTopData) {
 
 // The body split by each splitting body in turn: with "SplitWithClosedSurfaces", a closed shell of
 // the splitter cuts as the volume it bounds, its open shells as one skin.
-ZOVBody* ZOVPrtSplit::SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory, ZOVPrtOwnBuildData& ioRun, ZOVBody* iBody,
+ZOVBody* ZOVPrtSplit::SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory, ZOVPrtContextualBuildData& ioRun, ZOVBody* iBody,
                               ZOVBody* iSplitter, int iSide) {
   ZOVISpecObject_var spec = GetSpecObject();
   const bool closed = spec && spec->GetAttribute("SplitWithClosedSurfaces");

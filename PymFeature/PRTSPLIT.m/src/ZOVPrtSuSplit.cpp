@@ -28,7 +28,7 @@
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtProfileBase.h"
 #include "ZOVPrtShapeImpl.h"
 #include "ZOVRoxJournal.h"
@@ -173,7 +173,7 @@ HRESULT ZOVPrtSuSplit::SetSewingSimplifyMode(int iMode) {
 ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) {
   ZOVISpecObject_var spec = Spec();
   _held.clear();
-  ZOVPrtOwnBuildData run;
+  ZOVPrtContextualBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (run.config && store) run.config->AddModification(iAlign ? ModifAlign : ModifSewing1);

@@ -21,7 +21,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtRecordServices.h"
 #include "ZOVPrtSkinServices.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -205,7 +205,7 @@ int ZOVPrtThick::Build() {
     _level = static_cast<short>(config->GetModificationLevel(ModifThicknessID));
     config->Release();
   }
-  return ZOVPrtOwnBuild::RunOnBodyIn(
+  return ZOVPrtContextualBuild::RunOnBodyIn(
       this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) { return BuildThickness(iBody, oTopData); });
 }
 
@@ -214,7 +214,7 @@ ZOVBody* ZOVPrtThick::BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVISpecAttrAccess_var access = Access();
   double offset = GetThickness();
   ZOVIMfProcReport_var report(spec.get());
-  ZOVPrtOwnBuildData run;
+  ZOVPrtContextualBuildData run;
   int store = 0;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   if (run.config && store) run.config->AddModification(ModifThicknessID);

@@ -25,7 +25,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadPlacement.h"
 #include "ZOVPrtThreadStandardTables.h"
@@ -291,7 +291,7 @@ int ZOVPrtThread::Build() {
     UpdatePartThreadData();
     ZOVPrtRefreshThreadTexture(spec);
   };
-  return ZOVPrtOwnBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; });
+  return ZOVPrtContextualBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; });
 }
 
 ZOVBody_var ZOVPrtThread::CreateThreadBody() {

@@ -27,7 +27,7 @@
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
-#include "ZOVPrtOwnBuild.h"
+#include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRemoveFace.h"
@@ -325,7 +325,7 @@ int ZOVPrtRemoveFace::Build() {
     else
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, owned.get());
   };
-  return ZOVPrtOwnBuild::Run(this, spec, {1}, body, [&](ZOVError* e) {
+  return ZOVPrtContextualBuild::Run(this, spec, {1}, body, [&](ZOVError* e) {
     if (context == 0) ZOVPrtContextualBuildServices::UpdateLightContextualFeature(spec);
     return e;
   });

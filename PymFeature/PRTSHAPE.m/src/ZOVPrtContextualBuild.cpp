@@ -1,0 +1,213 @@
+// The build of a feature object that makes its result itself from the body before it.
+#include "ZOVPrtContextualBuild.h"
+
+#include <vector>
+
+#include "ZOVIMbiDebugServices.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVMecModServices.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtCatchServices.h"
+#include "ZOVPrtContextualBuildServices.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVPrtGeneralBuildServices.h"
+#include "ZOVPrtShapeImpl.h"
+#include "ZOVTopology.h"
+
+namespace {
+
+void UnsetUpdateError(const ZOVISpecObject_var& iFeature) {
+  ZOVIUpdateError_var updateError(iFeature.get());
+  if (updateError) updateError->UnsetUpdateError();
+}
+
+}  // namespace
+
+ZOVPrtContextualBuild::ZOVPrtContextualBuild(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iTarget)
+    : _owner(iOwner), _run(iOwner, 0), _target(iTarget) {
+  if (!_target) _target = _run.GetSpec();
+  const ZOVIPrtManageFeatBuild_var& manager = _run.GetManager();
+  _regular = !manager || manager->IsTrimSupportApplicable();
+  _run.SetErrorTarget(_target, _regular);
+}
+
+ZOVPrtContextualBuild::~ZOVPrtContextualBuild() { delete _topData; }
+
+int ZOVPrtContextualBuild::InTransaction(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
+                                         const std::function<int()>& iRun) {
+  OpenTransaction(iOwner, nullptr, 1);
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildStart(iSpec.get()); });
+  int code = 0;
+  try {
+    code = iRun();
+  } catch (ZOVError* e) {
+    CloseTransaction(iOwner, nullptr, 1, 0);
+    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
+      d->ReportBuildError(iSpec.get(), e);
+      d->ReportBuildEnd(iSpec.get(), -1);
+    });
+    throw;
+  } catch (...) {
+    CloseTransaction(iOwner, nullptr, 1, 0);
+    ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), -1); });
+    throw;
+  }
+  CloseTransaction(iOwner, nullptr, 1, 0);
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportBuildEnd(iSpec.get(), code); });
+  return code;
+}
+
+int ZOVPrtContextualBuild::Run(const std::function<void()>& iSteps, const ErrorRule& iRule) {
+  const ZOVISpecObject_var spec = GetSpec();
+  if (!spec) return 0;
+  UnsetUpdateError(spec);
+  if (_target.get() != spec.get()) UnsetUpdateError(_target);
+  return InTransaction(_owner, spec, [&] {
+    if (ZOVPrtShapeImpl::IsFeatureDeactivated(_owner)) {
+      try {
+        ZOVPrtContextualBuildServices::PassResultInOn(spec);
+      } catch (ZOVError* e) {
+        e->Flush();
+      }
+      return 0;
+    }
+    _run.Run(
+        [&] {
+          try {
+            if (_regular) _run.Start();
+            iSteps();
+          } catch (ZOVError*) {
+            Drop();
+            throw;
+          }
+        },
+        iRule);
+    return 0;
+  });
+}
+
+void ZOVPrtContextualBuild::Drop() {
+  delete _topData;
+  _topData = nullptr;
+  if (!_regular) {
+    if (_run.GetManager()) _run.GetManager()->SetResult(nullptr);
+    return;
+  }
+  ZOVPrtContextualBuildServices::UpdateLightContextualFeature(GetSpec().get());
+  ZOVIUpdateError_var target(_target.get());
+  DeleteTopoBody(GetSpec().get(), target ? target->GetUpdateError() : nullptr, nullptr);
+}
+
+ZOVSoftwareConfiguration* ZOVPrtContextualBuild::GetConfiguration() {
+  if (!_run.GetConfiguration()) _run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(GetSpec()));
+  return _run.GetConfiguration();
+}
+
+ZOVTopData*& ZOVPrtContextualBuild::TopData() {
+  if (!_topData) _topData = new ZOVTopData(GetConfiguration(), nullptr);
+  return _topData;
+}
+
+ZOVBody* ZOVPrtContextualBuild::CleanContext(const ZOVListValZOVBaseUnknown_var& iElements,
+                                             const ZOVListValZOVUnicodeString& iNames) {
+  ZOVTopData* topData = TopData();
+  if (!_regular) return ZOVPrtContextualBuildServices::GetBodyforContextualFeature(GetSpec().get());
+  return ZOVPrtContextualBuildServices::CleanContextualFeature(GetSpec().get(), iElements, iNames, topData);
+}
+
+ZOVBody* ZOVPrtContextualBuild::FirstBodyOf(const ZOVISpecObject_var& iFeature) {
+  ZOVBody* body = nullptr;
+  if (!iFeature) return body;
+  try {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iFeature->GetImplementationValue("ZOVBody"));
+    for (int i = 1; bodies && !body && i <= bodies->Size(); ++i) body = dynamic_cast<ZOVBody*>((*bodies)[i].get());
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  return body;
+}
+
+ZOVBody* ZOVPrtContextualBuild::TakeBodyOf(const ZOVISpecObject_var& iSupport) {
+  ZOVTopData* topData = TopData();
+  ZOVBody* body = FirstBodyOf(iSupport);
+  if (!_regular) return body;
+  if (!body) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
+  ZOVListValZOVBaseUnknown_var inputs;
+  ZOVListValZOVUnicodeString names;
+  inputs.Append(ZOVBaseUnknown_var(iSupport.get()));
+  names.Append(MfKeyNone);
+  ZOVPrtContextualBuildServices::CleanContextualFeature(GetSpec().get(), inputs, names, topData);
+  return body;
+}
+
+void ZOVPrtContextualBuild::Store(ZOVBody* iResult, int iStoreType) {
+  if (_regular)
+    ZOVPrtContextualBuildServices::UpdateContextualFeature(GetSpec().get(), iResult,
+                                                           (ZOVMfStoreProcReportType)iStoreType, _topData);
+  else if (_run.GetManager())
+    _run.GetManager()->SetResult(iResult);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Feature objects that store their own procedural report
+
+int ZOVPrtContextualBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
+                               std::initializer_list<int> iInactiveSteps, const std::function<void()>& iBody,
+                               const std::function<ZOVError*(ZOVError*)>& iOnError) {
+  if (!iSpec) return 0;
+  const std::vector<int> steps(iInactiveSteps);
+  ZOVPrtBuildRun run(iOwner, 0);
+  run.SetErrorTarget(iSpec, true);
+  return InTransaction(iOwner, iSpec, [&] {
+    UnsetUpdateError(iSpec);
+    if (ZOVPrtShapeImpl::IsFeatureDeactivated(iOwner)) {
+      ZOVIMfProcReport_var report(iSpec.get());
+      try {
+        for (int step : steps)
+          if (report) report->ValidateInactiveResult(step);
+      } catch (ZOVError* e) {
+        e->Flush();
+      }
+      return 1;
+    }
+    run.Run([&] {
+      try {
+        iBody();
+      } catch (ZOVError* e) {
+        ZOVPrtGeneralBuildServices::DeleteProcReport(iSpec);
+        ZOVIUpdateError_var updateError(iSpec.get());
+        DeleteTopoBody(iSpec, updateError ? updateError->GetUpdateError() : nullptr, e);
+        ZOVError* reported = iOnError ? iOnError(e) : e;
+        if (!reported) return;
+        if (reported != e) ZOVThrow(reported);
+        throw;
+      }
+    });
+    return 0;
+  });
+}
+
+int ZOVPrtContextualBuild::RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
+                                       const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake,
+                                       const std::function<ZOVError*(ZOVError*)>& iOnError) {
+  auto body = [&]() {
+    ZOVIShapeInOutAccess_var inOut(iSpec.get());
+    ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    if (!bodyIn || !featureIn) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    ZOVListValZOVBaseUnknown_var objects;
+    ZOVListValZOVUnicodeString keys;
+    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+    keys.Append(MfKeyNone);
+    ZOVPrtGeneralBuildServices::CreateProcReport(iSpec, objects, keys, 1);
+    ZOVTopData* topData = nullptr;
+    ZOVBody_var result(iMake(bodyIn, &topData));
+    std::unique_ptr<ZOVTopData> owned(topData);
+    if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    ZOVPrtGeneralBuildServices::StoreProcReport(iSpec, result, MfResultReport, 1, owned.get());
+  };
+  return Run(iOwner, iSpec, {1}, body, iOnError ? iOnError : [](ZOVError* e) { return e; });
+}

@@ -1,0 +1,109 @@
+#ifndef ZOVPrtContextualBuild_h
+#define ZOVPrtContextualBuild_h
+// The build of a feature object that makes its result itself from the body before it (dress-ups,
+// shell, thickness, scaling, split, remove face, booleans between bodies, patterns...): the
+// operator-run transaction on the feature object, the update errors of the feature and of its
+// error target cleared, a deactivated feature's result-in passed through, then the family's steps
+// in one ZOVPrtBuildRun, whose policy turns a caught error into the target's update error.
+//
+//   ZOVPrtContextualBuild build(this, ErrorTarget());
+//   return build.Run([&] {
+//     ZOVBody* input = build.CleanContext(elements, names);  // configuration, topological data
+//     build.Store(input ? RunOperator(build.GetFactory(), input, build.GetTopData()) : nullptr);
+//   });
+//
+// A build is an update (result-out stored through the contextual build services) or, when the
+// feature's build manager asks for no trim-support, a preview (the result handed to the manager,
+// nothing stored, errors thrown on unchanged). A failed update drops the report being built and
+// keeps the previous result.
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include "ZOVError.h"
+#include "ZOVISpecObject.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVTopData.h"
+
+class ZOVBody;
+class ZOVGeoFactory;
+
+// The configuration and topological data a build makes its operator with; the configuration is
+// released with them.
+struct ZOVPrtContextualBuildData {
+  ZOVSoftwareConfiguration* config = nullptr;
+  std::unique_ptr<ZOVTopData> topData;
+  ~ZOVPrtContextualBuildData() {
+    if (config) config->Release();
+  }
+};
+
+class ZOV_EXPORT ZOVPrtContextualBuild {
+ public:
+  // A family's reading of one of its operator's errors: the error to report in its place (an
+  // update error with the family's key), or null for the common policy (ZOVPrtBuildRun.h).
+  using ErrorRule = ZOVPrtBuildRun::ErrorRule;
+
+  // The owner is the feature object (not held); the errors go to iTarget, by default the feature.
+  explicit ZOVPrtContextualBuild(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iTarget = ZOVISpecObject_var());
+  ~ZOVPrtContextualBuild();
+  ZOVPrtContextualBuild(const ZOVPrtContextualBuild&) = delete;
+  ZOVPrtContextualBuild& operator=(const ZOVPrtContextualBuild&) = delete;
+
+  // Runs the steps in the frame above; answers 0.
+  int Run(const std::function<void()>& iSteps, const ErrorRule& iRule = nullptr);
+
+  bool IsRegular() const { return _regular; }
+  const ZOVISpecObject_var& GetSpec() const { return _run.GetSpec(); }
+  ZOVPrtBuildRun& GetRun() { return _run; }
+  ZOVGeoFactory* GetFactory() const { return _run.GetFactory(); }
+
+  // The feature's configuration and a topological data without journal (cleaning gives it the
+  // report's), made on first use. A step may delete the data and leave the slot null.
+  ZOVSoftwareConfiguration* GetConfiguration();
+  ZOVTopData* GetTopData() { return TopData(); }
+  ZOVTopData*& TopData();
+
+  // The body to work on: the contextual feature cleaned with the elements, each under its name
+  // (an update), or the body its build manager gives (a preview). May be null.
+  ZOVBody* CleanContext(const ZOVListValZOVBaseUnknown_var& iElements, const ZOVListValZOVUnicodeString& iNames);
+  // The body of a support feature in place of result-in: the report lists the support; its first
+  // result body, else ZOVPrtInputError "PrtInp10" (an update) or null (a preview).
+  ZOVBody* TakeBodyOf(const ZOVISpecObject_var& iSupport);
+  // The first body among the feature's implementation values (null for none).
+  static ZOVBody* FirstBodyOf(const ZOVISpecObject_var& iFeature);
+  // Stores the result: result-out of an update (store type as the contextual build services take
+  // it), the manager's result in a preview.
+  void Store(ZOVBody* iResult, int iStoreType = 0);
+
+  // The frame of a feature object without builder that stores its own procedural report: the
+  // update error cleared; a deactivated feature keeps its result-in (the deactivated-solid steps
+  // given) and the build answers 1; otherwise the body runs and the build answers 0. A ZOVError
+  // the body throws drops the report being built and goes to iOnError, which releases what the
+  // body held and answers the error to report (the one given or a replacement), or null when it
+  // handled it; that error reaches the host through the common policy.
+  static int Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
+                 const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError);
+  // The frame of a feature that changes the body before it in place (shell, thickness): inside Run,
+  // the build's body-in and feature-in, a report listing the feature-in, then iMake's body (made
+  // from the body-in; its topological data handed over) stored as result-out. No body-in, no
+  // feature-in or no body made fails with "PrtInt4" and the previous result stays.
+  // iOnError, when given, sees each error first, as in Run.
+  static int RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
+                         const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake,
+                         const std::function<ZOVError*(ZOVError*)>& iOnError = nullptr);
+
+ private:
+  // Transaction and debug report around iRun; answers its code.
+  static int InTransaction(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, const std::function<int()>& iRun);
+  void Drop();
+
+  ZOVBaseUnknown* _owner = nullptr;
+  ZOVPrtBuildRun _run;
+  ZOVISpecObject_var _target;
+  bool _regular = true;
+  ZOVTopData* _topData = nullptr;
+};
+
+#endif

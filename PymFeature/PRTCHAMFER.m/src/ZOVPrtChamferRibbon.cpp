@@ -41,7 +41,7 @@ void Valuate(const ZOVIVogParm_var& iParm, double iValue) {
 
 }  // namespace
 
-class ZOVPrtChamferRibbon : public ZOVBaseUnknown {
+class ZOVPrtChamferRibbon : public virtual ZOVIPrtChamferRibbon {
   ZOVDeclareClass;
 
  public:
@@ -274,5 +274,5 @@ class ZOVPrtChamferRibbon : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtChamferRibbon, DataExtension, ZOVBaseUnknown, "ChamferRibbon");
-ZOVImplementTIE(ZOVIPrtChamferRibbon, ZOVPrtChamferRibbon);
+ZOVImplementClass(ZOVPrtChamferRibbon, BOAImplementation, ZOVIPrtChamferRibbon, "ChamferRibbon");
+ZOVImplementBOA(ZOVIPrtChamferRibbon, ZOVPrtChamferRibbon);

@@ -42,5 +42,5 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   ZOVISpecAttrKey* SetbackKey() override { return ZOVKeySetPym::GetKeyBlendVertexSetBackList(); }
 };
 
-ZOVImplementClass(ZOVPrtBlendVertex, DataExtension, ZOVPrtCornerSetbacks, "BlendVertex");
-ZOVImplementTIE(ZOVIPrtBlendVertex, ZOVPrtBlendVertex);
+ZOVImplementClass(ZOVPrtBlendVertex, BOAImplementation, ZOVPrtCornerSetbacks, "BlendVertex");
+ZOVImplementBOA(ZOVIPrtBlendVertex, ZOVPrtBlendVertex);

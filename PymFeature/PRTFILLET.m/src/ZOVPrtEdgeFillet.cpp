@@ -9,6 +9,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIFillet.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
@@ -26,6 +27,7 @@
 #include "ZOVIPrtVariableEdgeFillet.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtPreview.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
@@ -69,9 +71,10 @@
 #include "ZOVTopCreateDomains.h"
 
 ZOVImplementClass(ZOVPrtEdgeFillet, DataExtension, ZOVBaseUnknown, "EdgeFillet");
+ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtEdgeFillet);
+ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtEdgeFillet);
 ZOVImplementTIE(ZOVIEdgeFillet, ZOVPrtEdgeFillet);
-ZOVImplementTIE(ZOVIFillet, ZOVPrtEdgeFillet);
-ZOVImplementTIE(ZOVIShape, ZOVPrtEdgeFillet);
+ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtEdgeFillet);
 
 using ZOVPrtFilletAttributes::Integer;
 using ZOVPrtFilletAttributes::SameReference;

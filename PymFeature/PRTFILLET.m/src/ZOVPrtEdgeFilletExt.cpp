@@ -41,7 +41,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVSoftwareConfiguration.h"
 
-class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
+class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   ZOVDeclareClass;
 
  public:
@@ -550,5 +550,5 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
   ZOVUnicodeString _failureGeometryName;
 };
 
-ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVBaseUnknown, "EdgeFillet");
-ZOVImplementTIE(ZOVIPrtEdgeFillet, ZOVPrtEdgeFilletExt);
+ZOVImplementClass(ZOVPrtEdgeFilletExt, BOAImplementation, ZOVIPrtEdgeFillet, "EdgeFillet");
+ZOVImplementBOA(ZOVIPrtEdgeFillet, ZOVPrtEdgeFilletExt);

@@ -148,11 +148,6 @@ void ZOVPrtFaceSupportFillet::ThrowBuildError(ZOVError* iError, bool iForItself)
   ZOVThrow(iError);
 }
 
-int ZOVPrtFaceSupportFillet::Preview() {
-  Build();
-  return 0;
-}
-
 bool ZOVPrtFaceSupportFillet::CheckBuildInputs(bool iForItself) {
   for (const ZOVIMfBRep_var& support : Supports()) {
     if (support) continue;

@@ -44,6 +44,11 @@ ZOVISpecObject_var ZOVPrtFillet::ErrorTarget() {
   return IsFunctionalFather(father) ? father : spec;
 }
 
+int ZOVPrtFillet::Preview() {
+  Build();
+  return 0;
+}
+
 int ZOVPrtFillet::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;

@@ -22,7 +22,7 @@
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVToleranceServices.h"
 
-class ZOVPrtSetBack : public ZOVBaseUnknown {
+class ZOVPrtSetBack : public virtual ZOVIPrtSetBack {
   ZOVDeclareClass;
 
  public:
@@ -172,5 +172,5 @@ class ZOVPrtSetBack : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtSetBack, DataExtension, ZOVBaseUnknown, "SetBack");
-ZOVImplementTIE(ZOVIPrtSetBack, ZOVPrtSetBack);
+ZOVImplementClass(ZOVPrtSetBack, BOAImplementation, ZOVIPrtSetBack, "SetBack");
+ZOVImplementBOA(ZOVIPrtSetBack, ZOVPrtSetBack);

@@ -32,7 +32,7 @@
 using ZOVPrtFilletAttributes::List;
 using ZOVPrtFilletAttributes::SameReference;
 
-class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
+class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletRibbon {
   ZOVDeclareClass;
 
  public:
@@ -299,5 +299,5 @@ class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtVariableEdgeFilletRibbon, DataExtension, ZOVBaseUnknown, "EdgeRibbon");
-ZOVImplementTIE(ZOVIPrtVariableEdgeFilletRibbon, ZOVPrtVariableEdgeFilletRibbon);
+ZOVImplementClass(ZOVPrtVariableEdgeFilletRibbon, BOAImplementation, ZOVIPrtVariableEdgeFilletRibbon, "EdgeRibbon");
+ZOVImplementBOA(ZOVIPrtVariableEdgeFilletRibbon, ZOVPrtVariableEdgeFilletRibbon);

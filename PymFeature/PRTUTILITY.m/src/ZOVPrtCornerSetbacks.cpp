@@ -9,7 +9,7 @@
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVSpecObject.h"
 
-ZOVImplementAbstractClass(ZOVPrtCornerSetbacks, DataExtension, ZOVBaseUnknown, nullptr);
+ZOVImplementAbstractClass(ZOVPrtCornerSetbacks, BOAImplementation, ZOVIPrtBlendVertex, nullptr);
 
 int ZOVPrtCornerSetbacks::GetSetbackCount() {
   ZOVISpecAttrAccess_var access(GetImpl());

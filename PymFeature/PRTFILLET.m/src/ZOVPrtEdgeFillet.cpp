@@ -503,8 +503,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
       const bool on = onEdge || wholeEdge ? (*chain)[k]->IsSameCell(vertex)
                                           : (start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex));
       if (on) {
-        if (wholeEdge) radii->AddRadiusPointsOnEdge(point, iValue);
-        else radii->AddRadiusPoint(point, iValue, ioFormer);
+        radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var((*chain)[k]), ioFormer);
         return;
       }
     }
@@ -516,7 +515,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
     if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
     radii->AddEdge(onEdge->GetEdgeReference());
-    radii->AddRadiusPoint(point, iValue, ioFormer);
+    radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ioFormer);
     return;
   }
   // No ribbon carries the point.

@@ -41,6 +41,7 @@
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVIPrtChamfer.h"
+#include "ZOVIShapeFeatureBody.h"
 #include "ZOVToleranceServices.h"
 
 ZOVImplementClass(ZOVPrtChamfer, DataExtension, ZOVBaseUnknown, "Chamfer");
@@ -387,7 +388,11 @@ HRESULT ZOVPrtChamfer::GetChamferSupport(ZOVISpecObject_var& oSupport) {
 HRESULT ZOVPrtChamfer::SetChamferSupport(ZOVISpecObject_var& iSupport) {
   ZOVISpecAttrAccess_var access(GetImpl());
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferSupport();
-  if (access && access->HasAttribute(key)) access->SetSpecObject(key, iSupport.get(), 0, 0);
+  // The support enters the chamfer as its body-in; only an empty support clears the stored one.
+  if (!iSupport && access && access->HasAttribute(key) && access->TestAttributeValue(key))
+    access->UnsetAttributeValue(key);
+  if (ZOVIShapeFeatureBodyPro_var body = ZOVIShapeFeatureBodyPro_var(GetImpl()))
+    body->SetBodyIN(ZOVBaseUnknown_var(iSupport.get()));
   return S_OK;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVFamilyChecks.h"
 #include "ZOVIFillet.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVIMbiParameterMngt.h"
@@ -34,48 +35,32 @@ class FilletFamily : public ::testing::Test, public filletfix::FilletScene {
 };
 }  // namespace
 
-TEST_F(FilletFamily, SolidOrShapeFollowsTheWorkshop) {
+TEST_F(FilletFamily, BehaviourFollowsTheWorkshop) {
+  // The pad under the fillet has no volume behaviour: a volume in workshop 4 only.
+  ASSERT_TRUE(ZOVIMf3DBehavior2_var(_box.get()) == NULL_var);
   struct Row {
     int workshop, colour;
-    HRESULT solid, shape;
+    HRESULT solid, shape, volume;
   };
-  const Row rows[] = {{0, 0, S_OK, E_FAIL}, {3, 0, E_FAIL, S_OK}, {5, 0, E_FAIL, E_FAIL}, {5, 1, S_OK, E_FAIL}};
-  ZOVIMf3DBehavior_var behavior(_fillet.get());
-  ASSERT_TRUE(behavior != NULL_var);
+  const Row rows[] = {{0, 0, S_OK, E_FAIL, E_FAIL},
+                      {3, 0, E_FAIL, S_OK, E_FAIL},
+                      {4, 0, E_FAIL, S_OK, S_OK},
+                      {5, 0, E_FAIL, E_FAIL, E_FAIL},
+                      {5, 1, S_OK, E_FAIL, E_FAIL}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.workshop * 10 + r.colour);
     ZOVPrtSwitchOverride colour("prt_localmodifier_color", r.colour);
     ZOVIFillet_var(_fillet.get())->SetFilletWorkShop(r.workshop);
-    EXPECT_EQ(r.solid, behavior->IsASolid());
-    EXPECT_EQ(r.shape, behavior->IsAShape());
-  }
-}
-
-TEST_F(FilletFamily, AnInputWithoutVolumeBehaviourMakesAVolumeInWorkshopFourOnly) {
-  ZOVIMf3DBehavior2_var volume(_fillet.get());
-  ASSERT_TRUE(volume != NULL_var);
-  ASSERT_TRUE(ZOVIMf3DBehavior2_var(_box.get()) == NULL_var);
-  for (int workshop : {0, 3, 4, 5}) {
-    ZOVIFillet_var(_fillet.get())->SetFilletWorkShop(workshop);
-    EXPECT_EQ(workshop == 4 ? S_OK : E_FAIL, volume->IsAVolume()) << workshop;
+    famcheck::ExpectBehaviour(_fillet, r.solid, r.shape, r.volume);
   }
 }
 
 TEST_F(FilletFamily, ASolidFilletModifiesItsInputAShapeUntrimmedNothing) {
-  ZOVIInputDescription_var description(_fillet.get());
-  ASSERT_TRUE(description != NULL_var);
-  int type = -1;
-  EXPECT_EQ(S_OK, description->GetFeatureType(type));
-  EXPECT_EQ(ZOVInputDescription_Modification, type);
-  ZOVBaseUnknown_var input;
-  EXPECT_EQ(S_OK, description->FindMainInput(input));
-  EXPECT_TRUE(input != NULL_var);
+  famcheck::ExpectInputType(_fillet, ZOVInputDescription_Modification);
   // A surface fillet (workshop 3 is a shape) that keeps its support untrimmed reports no main input.
   ZOVIFillet_var(_fillet.get())->SetFilletWorkShop(3);
   ZOVIFillet_var(_fillet.get())->SetTrimSupportMode(1);
-  EXPECT_EQ(S_OK, description->GetFeatureType(type));
-  EXPECT_EQ(0, type);
-  EXPECT_EQ(E_FAIL, description->FindMainInput(input));
+  famcheck::ExpectInputType(_fillet, 0);
 }
 
 TEST_F(FilletFamily, BRepSpecificationsAreTheRibbonsReferencesInOrder) {
@@ -159,18 +144,8 @@ TEST_F(FilletFamily, ParameterManagementListsTheWatchedKeysWithOwnerAndNames) {
 
 TEST_F(FilletFamily, RibbonShowsItsEdgesAndHidesItsRadius) {
   ZOVISpecObject_var ribbon = FirstRibbon();
-  ZOVISpecVisibleChild_var visible(ribbon.get());
-  ASSERT_TRUE(visible != NULL_var);
   // The first ribbon carries the fillet-wide radius; a B-rep reference is shown wherever it comes from.
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(Edit(_fillet)->GetObjectsToFillet());
-  ZOVBaseUnknown_var edge((*objects)[1].get());
-  ASSERT_TRUE(edge != NULL_var);
-  ZOVBaseUnknown_var radius(ZOVIPrtCstEdgeRibbon_var(ribbon.get())->GetRadius().get());
-  ASSERT_TRUE(radius != NULL_var);
-  int code = -1;
-  EXPECT_EQ(S_OK, visible->GetChildVisibility(0, edge, code));
-  EXPECT_EQ(1, code);
-  EXPECT_EQ(S_OK, visible->GetChildVisibility(0, radius, code));
-  EXPECT_EQ(0, code);
-  EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+  famcheck::ExpectChildCode(ribbon, ZOVBaseUnknown_var((*objects)[1].get()), 1);
+  famcheck::ExpectChildCode(ribbon, ZOVBaseUnknown_var(ZOVIPrtCstEdgeRibbon_var(ribbon.get())->GetRadius().get()), 0);
 }

@@ -39,6 +39,16 @@ inline HRESULT ZOVPrtListParameterKeys(ZOVBaseUnknown* iFeature, bool iAnswers,
   return S_OK;
 }
 
+// A member managed (1) or not (0).
+template <unsigned char Flag>
+class ZOVPrtParameterMngtMember : public ZOVEMbiParameterMngtAdpt {
+ public:
+  HRESULT IsManaged(unsigned char& oFlag) override {
+    oFlag = Flag;
+    return S_OK;
+  }
+};
+
 // The class of an attribute a member knows by name (S_OK), else none (S_FALSE).
 inline HRESULT ZOVPrtClassifyByName(bool iKnown, int iClass, int& oClass) {
   oClass = iKnown ? iClass : ZOVMbiParameterClass_None;

@@ -3,14 +3,10 @@
 #include "ZOVPrtParameterMngtKeys.h"
 #include "ZOVPrtStartUpNames.h"
 
-class ZOVEMbiParameterMngtBlendVertex : public ZOVEMbiParameterMngtAdpt {
+class ZOVEMbiParameterMngtBlendVertex : public ZOVPrtParameterMngtMember<0> {
   ZOVDeclareClass;
 
  public:
-  HRESULT IsManaged(unsigned char& oFlag) override {
-    oFlag = 0;
-    return S_OK;
-  }
   HRESULT ClassifyAttribute(const ZOVUnicodeString& iName, int& oClass) override {
     return ZOVPrtClassifyByName(iName == ZOVUnicodeString(strSetBackList), ZOVMbiParameterClass_SubFeatureList, oClass);
   }

@@ -6,14 +6,10 @@
 #include "ZOVPrtParameterMngtKeys.h"
 #include "ZOVPrtStartUpNames.h"
 
-class ZOVEMbiParameterMngtEdgeFillet : public ZOVEMbiParameterMngtAdpt {
+class ZOVEMbiParameterMngtEdgeFillet : public ZOVPrtParameterMngtMember<1> {
   ZOVDeclareClass;
 
  public:
-  HRESULT IsManaged(unsigned char& oFlag) override {
-    oFlag = 1;
-    return S_OK;
-  }
   HRESULT ListParameterKeys(ZOVListValZOVISpecAttrKey_var& ioKeys, int, ZOVListValZOVBaseUnknown_var** ioOwners,
                             ZOVListValZOVUnicodeString** ioNames) override {
     return ZOVPrtListParameterKeys(

@@ -1,14 +1,11 @@
 // Parameter management of the fillet constraint: nothing to watch.
 #include "ZOVIMbiParameterMngt.h"
+#include "ZOVPrtParameterMngtKeys.h"
 
-class ZOVEMbiParameterMngtFilletCst : public ZOVEMbiParameterMngtAdpt {
+class ZOVEMbiParameterMngtFilletCst : public ZOVPrtParameterMngtMember<0> {
   ZOVDeclareClass;
 
  public:
-  HRESULT IsManaged(unsigned char& oFlag) override {
-    oFlag = 0;
-    return S_OK;
-  }
   HRESULT ClassifyAttribute(const ZOVUnicodeString&, int& oClass) override {
     oClass = ZOVMbiParameterClass_None;
     return S_OK;

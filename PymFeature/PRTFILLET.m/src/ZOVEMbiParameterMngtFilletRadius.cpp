@@ -4,14 +4,10 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtParameterMngtKeys.h"
 
-class ZOVEMbiParameterMngtFilletRadius : public ZOVEMbiParameterMngtAdpt {
+class ZOVEMbiParameterMngtFilletRadius : public ZOVPrtParameterMngtMember<1> {
   ZOVDeclareClass;
 
  public:
-  HRESULT IsManaged(unsigned char& oFlag) override {
-    oFlag = 1;
-    return S_OK;
-  }
   HRESULT ListParameterKeys(ZOVListValZOVISpecAttrKey_var& ioKeys, int, ZOVListValZOVBaseUnknown_var** ioOwners,
                             ZOVListValZOVUnicodeString** ioNames) override {
     return ZOVPrtListParameterKeys(GetImpl(), !!ZOVIPrtFilletRadius_var(GetImpl()),

@@ -5,14 +5,10 @@
 #include "ZOVPrtParameterMngtKeys.h"
 #include "ZOVPrtStartUpNames.h"
 
-class ZOVEMbiParameterMngtSetback : public ZOVEMbiParameterMngtAdpt {
+class ZOVEMbiParameterMngtSetback : public ZOVPrtParameterMngtMember<1> {
   ZOVDeclareClass;
 
  public:
-  HRESULT IsManaged(unsigned char& oFlag) override {
-    oFlag = 1;
-    return S_OK;
-  }
   HRESULT ListParameterKeys(ZOVListValZOVISpecAttrKey_var& ioKeys, int, ZOVListValZOVBaseUnknown_var** ioOwners,
                             ZOVListValZOVUnicodeString** ioNames) override {
     return ZOVPrtListParameterKeys(

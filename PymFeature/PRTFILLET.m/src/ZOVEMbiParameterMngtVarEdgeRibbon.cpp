@@ -3,14 +3,10 @@
 #include "ZOVPrtParameterMngtKeys.h"
 #include "ZOVPrtStartUpNames.h"
 
-class ZOVEMbiParameterMngtVarEdgeRibbon : public ZOVEMbiParameterMngtAdpt {
+class ZOVEMbiParameterMngtVarEdgeRibbon : public ZOVPrtParameterMngtMember<1> {
   ZOVDeclareClass;
 
  public:
-  HRESULT IsManaged(unsigned char& oFlag) override {
-    oFlag = 1;
-    return S_OK;
-  }
   HRESULT ClassifyAttribute(const ZOVUnicodeString& iName, int& oClass) override {
     return ZOVPrtClassifyByName(iName == ZOVUnicodeString(strFilletRadiusList), ZOVMbiParameterClass_SubFeatureList,
                                 oClass);

@@ -13,8 +13,7 @@ class ZOVPrtFilletProp : public ZOVPrtAdapterShapeFeatureProperties {
  public:
   ZOVListValZOVISpecObject_var GiveMeYourBRepSpecifications() override { return References(); }
   HRESULT GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) override {
-    for (const ZOVISpecObject_var& s : References())
-      if (ZOVIMmiUseMfBRep_var brep = ZOVIMmiUseMfBRep_var(s.get())) ioBReps.Append(brep);
+    AppendBReps(References(), ioBReps);
     return S_OK;
   }
 

@@ -3,6 +3,8 @@
 #include "ZOVPrtCornerSetbacks.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVISpecObject.h"
@@ -12,34 +14,56 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   ZOVDeclareClass;
 
  public:
-  // One setback per edge, each at the length; the first that cannot be set up stops the others
-  // (E_FAIL). Then the default offsets.
+  // One setback per edge, each at the length; the first that cannot be set up stops the others. Then
+  // the default offsets, whose answer is the answer.
   HRESULT Initialize(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var& iEdges, double& iLength, ZOVISpecObject_var) {
     ZOVISpecObject_var spec(GetImpl());
     ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
     if (!factory) return E_FAIL;
-    if (CreateSetbacks(iVertex, iEdges, iLength, [&] { return factory->CreateSetBack(); }, true) == E_FAIL && iEdges.Size())
-      return E_FAIL;
+    CreateSetbacks(iVertex, iEdges, iLength, [&] { return factory->CreateSetBack(); }, true);
     return ComputeDefaultSetbacks();
   }
 
-  // Setbacks are absolute here (no operator computes relative ones): every offset back to 0 and
-  // every value placed again.
+  // No operator computes relative defaults here: every offset is 0 and every value placed again with
+  // the setback's stored orientation.
   int ComputeDefaultSetbacks() {
     ZOVListValZOVISpecObject_var setbacks;
     GetSetbacks(setbacks);
     for (int i = 1; i <= setbacks.Size(); ++i) {
       ZOVIPrtSetBack_var setback(setbacks[i].get());
       if (!setback) continue;
-      if (ZOVISpecAttribute_var offset = setbacks[i]->GetAttribute("OffsetValue")) offset->SetDouble(0.0);
-      double value = setback->GetValue();
+      double value = setback->GetValue(), offset = 0.0;
+      setback->SetOffsetValue(nullptr, offset);
       setback->SetValue(value, 1, 0);
+    }
+    return S_OK;
+  }
+
+  // The value parameters of the setbacks the user sets: those whose constraint takes no input element,
+  // up to the first setback without constraint or value.
+  HRESULT GetSetbackParms(ZOVListValZOVISpecObject_var& ioParms) override {
+    ZOVListValZOVISpecObject_var setbacks;
+    GetSetbacks(setbacks);
+    for (int i = 1; i <= setbacks.Size(); ++i) {
+      ZOVIPrtSetBack_var setback(setbacks[i].get());
+      ZOVISpecObject_var point, parm;
+      if (!setback || setback->GetEdgeAndParm(point, parm) == E_FAIL) break;
+      if (!DrivenByAnElement(setbacks[i])) ioParms.Append(parm);
     }
     return S_OK;
   }
 
  protected:
   ZOVISpecAttrKey* SetbackKey() override { return ZOVKeySetPym::GetKeyBlendVertexSetBackList(); }
+
+ private:
+  static bool DrivenByAnElement(const ZOVISpecObject_var& iSetback) {
+    ZOVISpecAttrAccess_var access(iSetback.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
+    ZOVIPrtFilletCst_var cst(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
+    ZOVISpecObject_var element, edge, point, radius;
+    return cst && SUCCEEDED(cst->GetInputs(element, edge, point, radius)) && element;
+  }
 };
 
 ZOVImplementClass(ZOVPrtBlendVertex, BOAImplementation, ZOVPrtCornerSetbacks, "BlendVertex");

@@ -1,4 +1,6 @@
 // Blend vertices of an edge fillet: a corner where filleted edges meet, with one setback per edge.
+#include <memory>
+
 #include "ZOVClassMacros.h"
 #include "ZOVPrtCornerSetbacks.h"
 #include "ZOVIPrtBlendVertex.h"
@@ -9,6 +11,10 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVToleranceServices.h"
+#include "ZOVPrtTopologyServices.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIMfPointOnEdge.h"
 
 class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   ZOVDeclareClass;
@@ -39,6 +45,38 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
     return S_OK;
   }
 
+  // The corner the setbacks' edges all meet at, nearest the last setback's point when several do;
+  // the point left as it was when none does.
+  HRESULT GetVertexPoint(ZOVMathPoint& oPoint) override {
+    ZOVListValZOVISpecObject_var setbacks, edges;
+    GetSetbacks(setbacks);
+    ZOVMathPoint last(0, 0, 0);
+    for (int i = 1; i <= setbacks.Size(); ++i) {
+      ZOVIPrtSetBack_var setback(setbacks[i].get());
+      ZOVISpecObject_var edge, parm;
+      if (setback && setback->GetEdgeAndParm(edge, parm) == S_OK && edge) edges.Append(edge);
+      if (i == setbacks.Size()) LastPoint(setbacks[i], last);
+    }
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
+    ZOVListPtrZOVVertex* vertices = nullptr;
+    ZOVListValZOVISpecObject_var* grouped = nullptr;
+    ZOVRawCollint counts;
+    GetConnectedEdges(&edges, vertices, grouped, counts, 0, ZOVBody_var(), tolerance);
+    std::unique_ptr<ZOVListPtrZOVVertex> ownVertices(vertices);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> ownGrouped(grouped);
+    ZOVVertex* nearest = nullptr;
+    for (int k = 1; vertices && k <= vertices->Size() && k <= counts.Size(); ++k) {
+      ZOVVertex* v = (*vertices)[k];
+      if (counts[k] != setbacks.Size() || !v) continue;
+      if (!nearest || v->GetMathPoint().DistanceTo(last) < nearest->GetMathPoint().DistanceTo(last)) nearest = v;
+    }
+    if (nearest) oPoint = nearest->GetMathPoint();
+    return S_OK;
+  }
+
   // The value parameters of the setbacks the user sets: those whose constraint takes no input element,
   // up to the first setback without constraint or value.
   HRESULT GetSetbackParms(ZOVListValZOVISpecObject_var& ioParms) override {
@@ -57,6 +95,22 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   ZOVISpecAttrKey* SetbackKey() override { return ZOVKeySetPym::GetKeyBlendVertexSetBackList(); }
 
  private:
+  // Where the setback's constraint point stands; an error reading it leaves the point.
+  static void LastPoint(const ZOVISpecObject_var& iSetback, ZOVMathPoint& ioPoint) {
+    ZOVISpecAttrAccess_var access(iSetback.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
+    ZOVIPrtFilletCst_var cst(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
+    ZOVISpecObject_var element, edge, point, radius;
+    if (!cst || FAILED(cst->GetInputs(element, edge, point, radius))) return;
+    ZOVIMfPointOnEdge_var onEdge(point.get());
+    ZOVEdge* at = nullptr;
+    double parameter = 0.0;
+    try {
+      if (onEdge) onEdge->GetPointOnEdge(ioPoint, at, parameter);
+    } catch (ZOVError* e) {
+      e->Flush();
+    }
+  }
   static bool DrivenByAnElement(const ZOVISpecObject_var& iSetback) {
     ZOVISpecAttrAccess_var access(iSetback.get());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();

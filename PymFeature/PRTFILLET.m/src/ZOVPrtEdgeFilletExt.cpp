@@ -559,5 +559,5 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   ZOVUnicodeString _failureGeometryName;
 };
 
-ZOVImplementClass(ZOVPrtEdgeFilletExt, BOAImplementation, ZOVIPrtEdgeFillet, "EdgeFillet");
+ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVIPrtEdgeFillet, "EdgeFillet");
 ZOVImplementBOA(ZOVIPrtEdgeFillet, ZOVPrtEdgeFilletExt);

@@ -7,13 +7,14 @@
 
 #include "ZOVBaseUnknown.h"
 #include "ZOVClassMacros.h"
+#include "ZOVIPrtBlendVertex.h"
 #include "ZOVMathPoint.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
 
 class ZOVISpecAttrKey;
 
-class ZOV_EXPORT ZOVPrtCornerSetbacks : public ZOVBaseUnknown {
+class ZOV_EXPORT ZOVPrtCornerSetbacks : public virtual ZOVIPrtBlendVertex {
   ZOVDeclareClass;
 
  public:

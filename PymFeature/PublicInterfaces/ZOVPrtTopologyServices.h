@@ -59,8 +59,8 @@ ZOV_EXPORT HRESULT GetDraftedFace(ZOVIDraft_var& iDraft, ZOVFace_var& oFace);
 ZOV_EXPORT HRESULT GetModifiedBRep(ZOVIBRepAccess_var& iAccess, ZOVISpecObject* iFeature, int iReportType,
                                    ZOVIBRepAccess_var& oAccess);
 
-// The vertex where the edges of corner setbacks (ZOVIPrtSetBack) meet: the end of the first setback's
-// edge that every other setback's edge reaches within the distance tolerance; null when none.
+// The vertex where the edges of corner setbacks (ZOVIPrtSetBack) meet, among the corners their edges
+// share: the only one, else the first that every edge touches; null when none.
 ZOV_EXPORT ZOVVertex* ZOVPrtCornerOfSetbacks(const ZOVListValZOVISpecObject_var& iSetbacks,
                                              const ZOVIPrtContainer_var& iContainer);
 

@@ -22,7 +22,11 @@ ZOVDeclareInterface(ZOVIApplicativeFastRunBehavior, ZOVBaseUnknown, ZOVBaseUnkno
 enum ZOVMbiUpdateDataCollectorAnalyzeMode {
   ZOVMbiUpdateDataCollector_Analyze_None = 0,
   ZOVMbiUpdateDataCollector_Analyze_Basic = 1,
-  ZOVMbiUpdateDataCollector_Analyze_Full = 2
+  ZOVMbiUpdateDataCollector_Analyze_Full = 2,
+  // Further analyses a collector may ask for, combined bitwise with the basic one.
+  ZOVMbiUpdateDataCollector_Analyze_InputHandle = 4,
+  ZOVMbiUpdateDataCollector_Analyze_ParamAndRelation = 8,
+  ZOVMbiUpdateDataCollector_Analyze_BREP = 16
 };
 
 #define ZOVIMbiUpdateDataCollector_OPS(X)                                                   \

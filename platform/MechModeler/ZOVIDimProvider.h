@@ -4,7 +4,11 @@
 // handed to the feature's ZOVIDimVisualization after a build.
 #include "ZOVSpecTypes.h"
 
-#define ZOVIDimProvider_OPS(X) X(ZOVIContainer_var, GetContainer, (), ())
+#define ZOVIDimProvider_OPS(X)                                                                      \
+  X(ZOVIContainer_var, GetContainer, (), ())                                                        \
+  /* The dimension shown for a parameter of the feature forgotten (the parameter is going away). */ \
+  X(HRESULT, RemoveDimension, (const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iParameter), \
+    (iFeature, iParameter))
 #define ZOVIDimProvider_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIDimProvider_OPS(X)
 ZOVDeclareInterface(ZOVIDimProvider, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIDimProvider_OPS, "")
 
@@ -14,6 +18,8 @@ class ZOV_EXPORT ZOVDimLiteProvider : public virtual ZOVIDimProvider {
   explicit ZOVDimLiteProvider(ZOVIContainer* iContainer);
   ~ZOVDimLiteProvider() override;
   ZOVIContainer_var GetContainer() override;
+  // Nothing is shown here: S_OK.
+  HRESULT RemoveDimension(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iParameter) override;
 
  private:
   ZOVBaseUnknown* _container;  // weak: the container outlives the display of its dimensions

@@ -1,14 +1,18 @@
 #ifndef ZOVIPrtVariableEdgeFilletRibbon_h
 #define ZOVIPrtVariableEdgeFilletRibbon_h
 // Edges and radius points of an edge ribbon of a variable fillet.
+#include "ZOVGeometry.h"
 #include "ZOVSpecTypes.h"
 
 #define ZOVIPrtVariableEdgeFilletRibbon_OPS(X)                                                          \
   X(void, AddEdge, (const ZOVISpecObject_var& iEdge), (iEdge))                                          \
-  /* A radius object at the point ("PrtFilletInp4" when one stands there already, while the fillet's    \
-     validation state is 1). */                                                                         \
-  X(void, AddRadiusPoint, (const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iLink), \
-    (iPoint, iValue, iLink))                                                                            \
+  /* Radius objects at the point by its kind: a geometric point or plane takes the link, an edge of the \
+     body gets one at each end, anything else one at the point ("PrtFilletInp4" when one stands there   \
+     already, while the fillet's validation state is 1). The position and the edge may be empty. */     \
+  X(void, AddRadiusPoint,                                                                               \
+    (const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,                    \
+     const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink),                                 \
+    (iPoint, iValue, iPosition, iEdge, iLink))                                                          \
   /* 1 when a radius object of the ribbon stood at the point (it is removed), else 0. */                \
   X(int, RemoveRadiusPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                               \
   /* Radius points at both ends of an edge reference (its middle for fillet type 2), each at the     \

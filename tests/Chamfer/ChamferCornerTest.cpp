@@ -12,6 +12,8 @@
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVThrownKey.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVISpecAttrAccess.h"
 
 namespace {
 class ChamferCorner : public chamferfix::ChamferPart {
@@ -70,6 +72,35 @@ TEST_F(ChamferCorner, ThreeEdgesGiveOneCornerCutAfterThem) {
   EXPECT_EQ(S_OK, corners->RemoveCornerVertex(vertices[1]));
   EXPECT_EQ(0, corners->GetCornerVertexCount());
   EXPECT_NEAR(kEdgesOnly, Volume(chamfer), 1e-3);
+}
+
+TEST_F(ChamferCorner, CornersWithoutARibbonToBevelAreCutFromTheInput) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var chamfer =
+      Chamfer(Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), chamferfix::kLengths, 1, 1);
+  ZOVIPrtChamfer_var corners(chamfer.get());
+  double setback = 3;
+  ASSERT_EQ(S_OK, corners->CreateCornerVertices(&setback));
+  // Every ribbon left with a vertex alone: nothing to bevel, only the corner to cut.
+  ZOVISpecAttrAccess_var access(chamfer.get());
+  ZOVISpecAttrKey* ribbons = ZOVKeySetPym::GetKeyChamferChamferRibbonList();
+  ZOVISpecAttrKey* objects = ZOVKeySetPym::GetKeyChamferRibbonObjectList();
+  for (int i = 1; i <= access->GetListSize(ribbons); ++i) {
+    ZOVISpecAttrAccess_var ribbon(access->GetSpecObject(ribbons, i).get());
+    while (ribbon->GetListSize(objects) > 0) ribbon->RemovePosition(objects, 1);
+    ribbon->SetSpecObject(objects, Select(cube, {{0, 0, 0}}, 0)[1].get(), 0);
+  }
+  ASSERT_EQ("", padfix::UpdateFailure(chamfer).key);
+  // The cube less the tetrahedron cut at the setbacks: 3^3 / 6.
+  EXPECT_NEAR(1000 - 27.0 / 6.0, Volume(chamfer), 1e-3);
+  ZOVBody* body = padfix::BodyOut(chamfer);
+  EXPECT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_EQ(7, padfix::Faces(body));
+  // Without its corner the emptied chamfer has nothing to do.
+  ZOVListValZOVISpecObject_var vertices;
+  corners->GetCornerVertices(vertices);
+  ASSERT_EQ(S_OK, corners->RemoveCornerVertex(vertices[1]));
+  EXPECT_EQ("PrtFilletInp2", padfix::UpdateFailure(chamfer).key);
 }
 
 TEST_F(ChamferCorner, TwoEdgesMakeNoCornerAndFourRefuse) {

@@ -104,8 +104,11 @@ TEST_F(ChamferFamily, SupportChamferModifiesItsSupportUnlessUntrimmed) {
   EXPECT_EQ(ZOVInputDescription_Modification, type);
   ZOVBaseUnknown_var main;
   ASSERT_EQ(S_OK, description->FindMainInput(main));
-  // The support reads as the body entering the chamfer, the pad's result.
-  EXPECT_TRUE(main == ZOVIShapeInOutAccess_var(_pad.get())->GetFeatureOutOnCurrentContext());
+  // The support enters the chamfer as its body-in: the main input is the support given.
+  EXPECT_TRUE(main == ZOVBaseUnknown_var(support.get()));
+  ZOVISpecObject_var read;
+  ASSERT_EQ(S_OK, Edit(_chamfer)->GetChamferSupport(read));
+  EXPECT_TRUE(read == support);
 
   ASSERT_EQ(S_OK, Edit(_chamfer)->SetTrimSupportMode(1));
   description->GetFeatureType(type);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ChamferFixture.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtChamferRibbon.h"
@@ -100,6 +101,38 @@ TEST_F(ChamferUpdate, TheFirstRibbonCarriesTheParameters) {
   EXPECT_TRUE(ZOVSpecObject::NativeOf(second->GetLength1Parm().get()) ==
               ZOVSpecObject::NativeOf(first->GetLength1Parm().get()));
   EXPECT_NEAR(1000 - 2 * 0.5 * 2 * 3 * 20, Volume(chamfer), 1e-3);
+}
+
+TEST_F(ChamferUpdate, TheValueParametersHoldTheirRanges) {
+  ZOVISpecObject_var pad = Box(0, 0, 20, 10, 5);
+  ZOVISpecObject_var chamfer = Chamfer(Select(pad, {{10, 0, 5}}), chamferfix::kLengths, 2, 3);
+  ZOVIPrtChamferRibbon_var first = Ribbon(chamfer, 1);
+  ZOVIVogParm_var chordal, height;
+  first->GetChordalLengthParm(chordal);
+  first->GetHeightParm(height);
+  struct Row {
+    const char* name;
+    ZOVIVogParm_var parm;
+    double upper;
+    int upperKind;
+  } rows[] = {{"Length1", first->GetLength1Parm(), 0.0, 0}, {"Length2", first->GetLength2Parm(), 0.0, 0},
+              {"ChordalLength", chordal, 0.0, 0}, {"Height", height, 0.0, 0}, {"Angle", first->GetAngleParm(), 90.0, 2}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(r.parm != NULL_var);
+    ZOVIParmManipulator_var manipulator = r.parm->GetManipulator();
+    ASSERT_TRUE(manipulator != NULL_var);
+    double lower = -1, upper = -1;
+    int lowerKind = -1, upperKind = -1;
+    manipulator->GetBounds(lower, lowerKind, upper, upperKind);
+    EXPECT_EQ(0.0, lower);
+    EXPECT_EQ(2, lowerKind);
+    EXPECT_EQ(r.upper, upper);
+    EXPECT_EQ(r.upperKind, upperKind);
+  }
+  // An angle past 90 degrees is refused by its range.
+  EXPECT_NE(ZOVVogCheckOK, first->GetAngleParm()->GetManipulator()->CheckValue(120.0));
+  EXPECT_EQ(ZOVVogCheckOK, first->GetAngleParm()->GetManipulator()->CheckValue(30.0));
 }
 
 TEST_F(ChamferUpdate, ElementsAreAddedAndRemoved) {

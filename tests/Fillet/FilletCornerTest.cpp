@@ -89,6 +89,16 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
     EXPECT_NEAR(expected, Ratio(setbacks[i]), 1e-9);
     EXPECT_NEAR(3.0, FromCorner(setbacks[i]), 1e-6);
   }
+  // Every setback's value is set by the user, until one is driven by an element: it is left out.
+  ZOVListValZOVISpecObject_var parms;
+  ASSERT_EQ(S_OK, vertex->GetSetbackParms(parms));
+  EXPECT_EQ(3, parms.Size());
+  ZOVISpecObject_var cst = ZOVISpecAttrAccess_var(setbacks[2].get())->GetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst());
+  ASSERT_EQ(S_OK, ZOVIPrtFilletCst_var(cst.get())->SetInputElement(setbacks[1]));
+  parms.RemoveAll();
+  vertex->GetSetbackParms(parms);
+  EXPECT_EQ(2, parms.Size());
+  ASSERT_EQ(S_OK, ZOVIPrtFilletCst_var(cst.get())->SetInputElement(ZOVISpecObject_var()));
   // The modeller blends the corner itself: the round is the one without setbacks.
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   ZOVBody* body = padfix::BodyOut(fillet);

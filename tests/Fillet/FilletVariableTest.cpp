@@ -180,7 +180,7 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
   ZOVIPrtVariableEdgeFilletRibbon_var edit(ribbons[2].get());
   std::string key;
-  ZOVTry { edit->AddRadiusPoint(again[1], 5.0, none); }
+  ZOVTry { edit->AddRadiusPoint(again[1], 5.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none); }
   ZOVCatch(ZOVError, e) {
     key = e->GetMsgId();
     e->Flush();
@@ -194,6 +194,34 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   EXPECT_EQ(1, edit->RemoveRadiusPoint(again[1]));
   EXPECT_EQ(0, edit->RemoveRadiusPoint(again[1]));
   EXPECT_NEAR(1000 - 10 * A(4), Volume(fillet), 1e-4);
+}
+
+TEST_F(FilletVariable, AnEdgeGivenToTheRibbonGetsARadiusPointAtEachEnd) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
+  ZOVISpecObject_var fillet = Variable(edge, 1);
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  ASSERT_EQ(2, ribbons.Size());
+  ZOVIPrtVariableEdgeFilletRibbon_var edit(ribbons[2].get());
+  ZOVIPrtVarEdgeRibbon_var var(ribbons[2].get());
+  ASSERT_TRUE(edit != NULL_var && var != NULL_var);
+  ZOVISpecObject_var none;
+  edit->AddRadiusPoint(edge[1], 3.0, ZOVPoint_var(), ZOVBaseUnknown_var(), none);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
+  ASSERT_EQ(2, radii->Size());
+  // Both ends at 3: the round is constant.
+  EXPECT_NEAR(1000 - 10 * A(3), Volume(fillet), 1e-4);
+
+  // A removed radius point lets go of its point and its parameter.
+  ZOVISpecObject_var first = (*radii)[1];
+  ZOVISpecAttrAccess_var access(first.get());
+  ZOVISpecObject_var point = access->GetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusVertex());
+  ASSERT_TRUE(point != NULL_var);
+  EXPECT_EQ(1, edit->RemoveRadiusPoint(point));
+  EXPECT_TRUE(access->GetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusVertex()) == NULL_var);
+  EXPECT_TRUE(access->GetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusRadius()) == NULL_var);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> left(var->GetRadii());
+  EXPECT_EQ(1, left->Size());
 }
 
 TEST_F(FilletVariable, BadRadiusPointsAndRibbonsWithoutRadius) {

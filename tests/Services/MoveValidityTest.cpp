@@ -80,8 +80,9 @@ TEST_F(FilletPart, AContextualFeatureMovesOnlyWithTheFeaturesItsEdgesBelongTo) {
       {"a contextual feature with its box", ListOf({box, onBox}), none, 1},
       {"the box alone", ListOf({box}), none, 1},
       {"a contextual feature with a pattern of its box", ListOf({onBox}), pattern, 1},
-      // The dress-ups list no B-rep specifications: a fillet moves on its own.
-      {"the fillet without its box", ListOf({fillet}), none, 1},
+      // A fillet's B-rep specifications are its edges: it moves with the box it rounds.
+      {"the fillet without its box", ListOf({fillet}), none, 0},
+      {"the fillet with its box", ListOf({box, fillet}), none, 1},
       {"the sketch of the box", ListOf({ZOVIPrism_var(box.get())->GetSketch()}), none, 1},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ZOVIPrtChamferRibbon.h"
+#include "ZOVMathPoint.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVTopology.h"
@@ -92,13 +93,28 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   // Modes 4 and 5 take the hold edges in place of one value when there are any.
   ZOVDynChamferRibbon* CreateDynamicRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges,
                                            const ZOVListPtrZOVFace& iFaces, const ZOVListPtrZOVEdge& iHoldEdges);
+  // The chamfered body: the advanced chamfer of every ribbon ("PrtFilletInp2" when no ribbon gives a
+  // dynamic ribbon and there is no corner vertex), then one vertex chamfer per corner vertex.
   ZOVBody* RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBody, int iTrimSupportMode, int iExtremities,
                               int iContext, ZOVTopData* iTopData, bool iRegular);
-  // The corners cut one after the other from the bevelled body (the body itself when there is none).
+  struct EdgeRoadOptions {
+    int trimSupportMode, extremities, context, level;
+  };
+  int CornerVertexCount();
+  // Segmentation, relimitation and maximum option of a dynamic ribbon from the chamfer's context.
+  static void SetRibbonModes(ZOVDynChamferRibbon* ioRibbon, const EdgeRoadOptions& iOptions);
+  // The body itself when no ribbon gives a dynamic ribbon and corners follow.
+  ZOVBody* RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, const EdgeRoadOptions& iOptions,
+                          ZOVTopData* iTopData, bool iRegular, bool iCornersFollow);
+  // The corners cut one after the other from the input body, each by a vertex chamfer.
   ZOVBody* RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData* iTopData);
   // The chamfer's reading of an operator error: the edges that are not sharp, as "PrtFilletInp1";
   // null when all are.
   ZOVError* SmoothEdgesError(ZOVError* iError);
+  // The edge of a setback's selection that reaches the corner within the tolerance (its only edge when
+  // it has one; a new reference), and the corner's vertex on it when still unknown.
+  ZOVEdge* CornerEdge(const ZOVISpecObject_var& iEdge, const ZOVMathPoint& iCorner, double iTolerance,
+                      ZOVVertex*& ioVertex);
 };
 
 #endif

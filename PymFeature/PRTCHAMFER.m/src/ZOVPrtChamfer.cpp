@@ -40,6 +40,9 @@
 #include "ZOVRoxJournalList.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVIPrtChamfer.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVToleranceServices.h"
 
 ZOVImplementClass(ZOVPrtChamfer, DataExtension, ZOVBaseUnknown, "Chamfer");
 ZOVImplementTIE(ZOVIChamfer, ZOVPrtChamfer);
@@ -385,7 +388,11 @@ HRESULT ZOVPrtChamfer::GetChamferSupport(ZOVISpecObject_var& oSupport) {
 HRESULT ZOVPrtChamfer::SetChamferSupport(ZOVISpecObject_var& iSupport) {
   ZOVISpecAttrAccess_var access(GetImpl());
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferSupport();
-  if (access && access->HasAttribute(key)) access->SetSpecObject(key, iSupport.get(), 0, 0);
+  // The support enters the chamfer as its body-in; only an empty support clears the stored one.
+  if (!iSupport && access && access->HasAttribute(key) && access->TestAttributeValue(key))
+    access->UnsetAttributeValue(key);
+  if (ZOVIShapeFeatureBodyPro_var body = ZOVIShapeFeatureBodyPro_var(GetImpl()))
+    body->SetBodyIN(ZOVBaseUnknown_var(iSupport.get()));
   return S_OK;
 }
 
@@ -662,6 +669,43 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
     config->AddModification(ModifChamfer);
     config->AddModification(ModifLocalModifier);
   }
+  ZOVBody* result = nullptr;
+  try {
+    // The vertex chamfer cuts only a corner's plane: the edges meeting there are bevelled first by the
+    // advanced chamfer, once; corners without a ribbon to bevel are cut from the input body.
+    const bool corners = CornerVertexCount() > 0;
+    result = RunEdgeChamfer(iFactory, iBody, {iTrimSupportMode, iExtremities, iContext, level}, iTopData, iRegular,
+                            corners);
+    if (result != iBody && iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+    if (corners) result = RunCornerChamfers(iFactory, result, iTopData);
+  } catch (ZOVError*) {
+    if (config) config->Release();
+    throw;
+  }
+  if (config) config->Release();
+  return result;
+}
+
+int ZOVPrtChamfer::CornerVertexCount() {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferCornerVertexList();
+  return access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+}
+
+void ZOVPrtChamfer::SetRibbonModes(ZOVDynChamferRibbon* ioRibbon, const EdgeRoadOptions& iOptions) {
+  if (iOptions.context == 1 || (iOptions.context == 4 && ZOVPrtSwitch(ZOVSwitch_prt_Allowed_NoTrim_Volume)))
+    ioRibbon->SetSegmentationMode(iOptions.trimSupportMode, 0);
+  if (iOptions.context != 1) return;
+  if (iOptions.extremities >= 0 && iOptions.extremities <= 2) {
+    ioRibbon->SetRelimitationMode(0, 0);
+    ioRibbon->SetMaxOption(2 - iOptions.extremities, 0);
+  } else if (iOptions.extremities == 3) {
+    ioRibbon->SetRelimitationMode(1, 0);
+  }
+}
+
+ZOVBody* ZOVPrtChamfer::RunEdgeChamfer(ZOVGeoFactory* iFactory, ZOVBody* iBody, const EdgeRoadOptions& iOptions,
+                                       ZOVTopData* iTopData, bool iRegular, bool iCornersFollow) {
   std::vector<ZOVDynChamferRibbon*> ribbons;
   ZOVListPtrZOVBody laid;
   std::unique_ptr<ZOVDynAdvancedChamfer> op;
@@ -671,37 +715,29 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
     op.reset();
     for (ZOVBody* b : laid) iFactory->Remove(b);
     laid.RemoveAll();
-    if (config) config->Release();
-    config = nullptr;
   };
   ZOVBody* result = nullptr;
   try {
     op.reset(ZOVCreateDynAdvancedChamfer(iFactory, iTopData, iBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    if (level >= 102) op->SetBadShapeTreatmentOn();
-    if (level >= 1) op->SetContinuityLevel(1, 0.0);
+    if (iOptions.level >= 102) op->SetBadShapeTreatmentOn();
+    if (iOptions.level >= 1) op->SetContinuityLevel(1, 0.0);
     bool cornerCap = true;
-    if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && level >= 103 && SUCCEEDED(GetCornerCapMode(cornerCap)) && cornerCap)
+    if (ZOVPrtSwitch(ZOVSwitch_prt_chamfer_corner_cap) && iOptions.level >= 103 &&
+        SUCCEEDED(GetCornerCapMode(cornerCap)) && cornerCap)
       op->SetCornerCap();
     ZOVListValZOVISpecObject_var specRibbons = Ribbons();
     for (int i = 1; i <= specRibbons.Size(); ++i) {
       const size_t before = ribbons.size();
       BuildDynamicRibbons(specRibbons[i], iBody, *iTopData, ribbons, laid);
       for (size_t k = before; k < ribbons.size(); ++k) {
-        ZOVDynChamferRibbon* r = ribbons[k];
-        if (iRegular) r->SetSegmentationMode(0, 0);
-        if (iContext == 1 || (iContext == 4 && ZOVPrtSwitch(ZOVSwitch_prt_Allowed_NoTrim_Volume)))
-          r->SetSegmentationMode(iTrimSupportMode, 0);
-        if (iContext == 1) {
-          if (iExtremities >= 0 && iExtremities <= 2) {
-            r->SetRelimitationMode(0, 0);
-            r->SetMaxOption(2 - iExtremities, 0);
-          } else if (iExtremities == 3) {
-            r->SetRelimitationMode(1, 0);
-          }
-        }
-        op->Append(r);
+        SetRibbonModes(ribbons[k], iOptions);
+        op->Append(ribbons[k]);
       }
+    }
+    if (ribbons.empty() && iCornersFollow) {
+      release();
+      return iBody;
     }
     // Every ribbon's dynamic ribbons count, not only the last one's.
     if (ribbons.empty()) {
@@ -715,59 +751,69 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
     if (!iRegular) op->SetCallerBuildMode();
     op->Run();
     result = op->GetResult();
-    if (iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
     release();
   } catch (ZOVError*) {
     release();
     throw;
   }
-  return RunCornerChamfers(iFactory, result, iTopData);
+  return result;
+}
+
+ZOVEdge* ZOVPrtChamfer::CornerEdge(const ZOVISpecObject_var& iEdge, const ZOVMathPoint& iCorner, double iTolerance,
+                                   ZOVVertex*& ioVertex) {
+  ZOVListPtrZOVCell cells;
+  ZOVISpecObject_var featureIn = FeatureIn();
+  if (iEdge) ZOVBRepDecode(iEdge.get(), featureIn.get(), cells);
+  auto near = [&](ZOVVertex* v) { return v && v->GetMathPoint().DistanceTo(iCorner) <= iTolerance; };
+  ZOVEdge* chosen = nullptr;
+  if (cells.Size() == 1) chosen = dynamic_cast<ZOVEdge*>(cells[1]);
+  for (int k = 1; !chosen && cells.Size() > 1 && k <= cells.Size(); ++k) {
+    ZOVEdge* e = dynamic_cast<ZOVEdge*>(cells[k]);
+    ZOVVertex *a = nullptr, *b = nullptr;
+    if (e) e->GetVertices(a, b);
+    if (a && b && (near(a) || near(b))) chosen = e;
+  }
+  ZOVVertex *a = nullptr, *b = nullptr;
+  if (chosen) chosen->GetVertices(a, b);
+  if (!ioVertex && a && b) ioVertex = near(a) ? a : (near(b) ? b : nullptr);
+  if (chosen) chosen->AddRef();
+  for (ZOVCell* c : cells) c->Release();
+  return chosen;
 }
 
 ZOVBody* ZOVPrtChamfer::RunCornerChamfers(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData* iTopData) {
-  ZOVISpecAttrAccess_var access(GetImpl());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferCornerVertexList();
-  const int n = access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
+  ZOVIPrtChamfer_var chamfer(GetImpl());
+  if (!chamfer) return iBody;
+  ZOVListValZOVISpecObject_var corners;
+  chamfer->GetCornerVertices(corners);
+  const double tolerance = ZOVToleranceServices(iFactory).GetToleranceForDistances(2);
   ZOVBody* current = iBody;
-  ZOVISpecObject_var featureIn = FeatureIn();
-  for (int i = 1; current && i <= n; ++i) {
-    ZOVIPrtBlendVertex_var corner(access->GetSpecObject(key, i).get());
-    if (!corner) continue;
-    ZOVVertex* vertex = nullptr;
-    corner->GetVertex(vertex);
+  for (int i = 1; current && i <= corners.Size(); ++i) {
+    std::unique_ptr<ZOVDynVertexChamfer> op(ZOVCreateDynVertexChamfer(iFactory, iTopData, current));
+    ZOVMathPoint corner(0, 0, 0);
+    chamfer->GetCornerVertexPoint(corners[i], corner);
     ZOVListValZOVISpecObject_var setbacks;
-    corner->GetSetbacks(setbacks);
+    int count = 0;
+    chamfer->GetCornerVertexSetbacks(corners[i], setbacks, count);
+    ZOVVertex* vertex = nullptr;
     ZOVListPtrZOVEdge edges;
     ZOVListVal<ZOVEdge_var> held;
     std::vector<double> distances;
     for (int s = 1; s <= setbacks.Size(); ++s) {
-      ZOVIPrtSetBack_var setback(setbacks[s].get());
       ZOVISpecObject_var edge, parm;
-      if (!setback) continue;
-      setback->GetEdgeAndParm(edge, parm);
-      ZOVListPtrZOVCell cells;
-      if (edge) ZOVBRepDecode(edge.get(), featureIn.get(), cells);
-      // The edge of the selection that ends at the corner; a setback without one is left out whole,
-      // so that edges and distances stay in step.
-      ZOVEdge* chosen = nullptr;
-      for (ZOVCell* c : cells) {
-        ZOVEdge* e = dynamic_cast<ZOVEdge*>(c);
-        ZOVVertex *a = nullptr, *b = nullptr;
-        if (e) e->GetVertices(a, b);
-        if (!chosen && e && vertex && ((a && a->GetMathPoint().DistanceTo(vertex->GetMathPoint()) < 1e-6) ||
-                                       (b && b->GetMathPoint().DistanceTo(vertex->GetMathPoint()) < 1e-6)))
-          chosen = e;
-      }
-      if (chosen) {
-        edges.Append(chosen);
-        held.Append(chosen);
-        distances.push_back(setback->GetValue());
-      }
-      for (ZOVCell* c : cells) c->Release();
+      chamfer->GetSetbackEdgeAndValue(setbacks[s], edge, parm);
+      double value = 0.0;
+      chamfer->GetSetbackValue(setbacks[s], value);
+      // A setback whose edge does not reach the corner is left out whole: edges and distances in step.
+      ZOVEdge* chosen = edge ? CornerEdge(edge, corner, tolerance, vertex) : nullptr;
+      if (!chosen) continue;
+      edges.Append(chosen);
+      held.Append(ZOVEdge_var(chosen));
+      chosen->Release();
+      distances.push_back(value);
     }
-    std::unique_ptr<ZOVDynVertexChamfer> op(ZOVCreateDynVertexChamfer(iFactory, iTopData, current));
     if (!op) continue;
-    op->SetVertexData(vertex, edges, distances);
+    if (vertex) op->SetVertexData(vertex, edges, distances);
     op->Run();
     current = op->GetResult();
   }

@@ -30,7 +30,7 @@ ZOVUnicodeString SettingName(const char* iName) { return ZOVUnicodeString(strCha
 ZOVISpecAttrKey* CornersKey() { return ZOVKeySetPym::GetKeyChamferCornerVertexList(); }
 }  // namespace
 
-class ZOVPrtChamferExt : public ZOVBaseUnknown {
+class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
   ZOVDeclareClass;
 
  public:
@@ -258,5 +258,5 @@ class ZOVPrtChamferExt : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtChamferExt, DataExtension, ZOVBaseUnknown, "Chamfer");
-ZOVImplementTIE(ZOVIPrtChamfer, ZOVPrtChamferExt);
+ZOVImplementClass(ZOVPrtChamferExt, BOAImplementation, ZOVIPrtChamfer, "Chamfer");
+ZOVImplementBOA(ZOVIPrtChamfer, ZOVPrtChamferExt);

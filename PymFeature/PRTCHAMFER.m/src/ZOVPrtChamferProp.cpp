@@ -12,8 +12,7 @@ class ZOVPrtChamferProp : public ZOVPrtAdapterShapeFeatureProperties {
  public:
   ZOVListValZOVISpecObject_var GiveMeYourBRepSpecifications() override { return Objects(); }
   HRESULT GiveMeYourBRepSpecifications(ZOVListValZOVIMmiUseMfBRep_var& ioBReps) override {
-    for (const ZOVISpecObject_var& s : Objects())
-      if (ZOVIMmiUseMfBRep_var brep = ZOVIMmiUseMfBRep_var(s.get())) ioBReps.Append(brep);
+    AppendBReps(Objects(), ioBReps);
     return S_OK;
   }
 

@@ -9,6 +9,7 @@
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtStartUpNames.h"
@@ -41,7 +42,7 @@ void Valuate(const ZOVIVogParm_var& iParm, double iValue) {
 
 }  // namespace
 
-class ZOVPrtChamferRibbon : public ZOVBaseUnknown {
+class ZOVPrtChamferRibbon : public virtual ZOVIPrtChamferRibbon {
   ZOVDeclareClass;
 
  public:
@@ -250,6 +251,14 @@ class ZOVPrtChamferRibbon : public ZOVBaseUnknown {
                        : iKey == ChordalKey() ? strChordalLength : strHeight;
     ZOVIVogParm_var parm = iKey == AngleKey() ? factory->CreateAngle(name, 1.0) : factory->CreateLength(name, 1.0);
     if (!parm) return parm;
+    // Lengths from 0 up, the angle from 0 to 90 degrees.
+    if (ZOVIParmManipulator_var manipulator = factory->CreateParmManipulator()) {
+      const bool angle = iKey == AngleKey();
+      manipulator->SetBounds(0.0, ZOVVogBoundInclusive, angle ? 90.0 : 0.0, angle ? ZOVVogBoundInclusive : ZOVVogBoundNone);
+      manipulator->SetStep(1.0);
+      manipulator->SetDefaultValue(angle ? 45.0 : 1.0);
+      parm->SetManipulator(manipulator.get());
+    }
     Access()->SetSpecObject(iKey, parm.get(), 0);
     if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(ZOVISpecObject_var(parm.get()).get());
     return parm;
@@ -267,12 +276,14 @@ class ZOVPrtChamferRibbon : public ZOVBaseUnknown {
     oParm = ParmOf(access.get(), iKey);
     return S_OK;
   }
+  // As above; a first ribbon without attribute access raises the null-pointer error.
   ZOVIVogParm_var FirstRibbonParm(ZOVISpecAttrKey* iKey) {
-    ZOVIVogParm_var parm;
-    FirstRibbonParm(iKey, parm);
-    return parm;
+    ZOVISpecAttrAccess_var father = FatherAccess();
+    if (!father || father->GetListSize(RibbonsKey()) < 1) return ZOVIVogParm_var();
+    ZOVISpecAttrAccess_var access(father->GetSpecObject(RibbonsKey(), 1).get());
+    return ParmOf(&*access, iKey);
   }
 };
 
-ZOVImplementClass(ZOVPrtChamferRibbon, DataExtension, ZOVBaseUnknown, "ChamferRibbon");
-ZOVImplementTIE(ZOVIPrtChamferRibbon, ZOVPrtChamferRibbon);
+ZOVImplementClass(ZOVPrtChamferRibbon, BOAImplementation, ZOVIPrtChamferRibbon, "ChamferRibbon");
+ZOVImplementBOA(ZOVIPrtChamferRibbon, ZOVPrtChamferRibbon);

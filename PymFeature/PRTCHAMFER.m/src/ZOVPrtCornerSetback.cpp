@@ -13,7 +13,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtTopologyServices.h"
 
-class ZOVPrtCornerSetback : public ZOVBaseUnknown {
+class ZOVPrtCornerSetback : public virtual ZOVIPrtSetBack {
   ZOVDeclareClass;
 
  public:
@@ -89,5 +89,5 @@ class ZOVPrtCornerSetback : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtCornerSetback, DataExtension, ZOVBaseUnknown, "CornerSetback");
-ZOVImplementTIE(ZOVIPrtSetBack, ZOVPrtCornerSetback);
+ZOVImplementClass(ZOVPrtCornerSetback, BOAImplementation, ZOVIPrtSetBack, "CornerSetback");
+ZOVImplementBOA(ZOVIPrtSetBack, ZOVPrtCornerSetback);

@@ -23,5 +23,5 @@ class ZOVPrtCornerVertex : public ZOVPrtCornerSetbacks {
   ZOVISpecAttrKey* SetbackKey() override { return ZOVKeySetPym::GetKeyCornerVertexCornerSetbackList(); }
 };
 
-ZOVImplementClass(ZOVPrtCornerVertex, DataExtension, ZOVPrtCornerSetbacks, "CornerVertex");
-ZOVImplementTIE(ZOVIPrtBlendVertex, ZOVPrtCornerVertex);
+ZOVImplementClass(ZOVPrtCornerVertex, BOAImplementation, ZOVPrtCornerSetbacks, "CornerVertex");
+ZOVImplementBOA(ZOVIPrtBlendVertex, ZOVPrtCornerVertex);

@@ -202,5 +202,5 @@ class ZOVEPrtAutoDraft : public ZOVPrtContextualShapeImpl {
   ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
 };
 
-ZOVImplementClass(ZOVEPrtAutoDraft, DataExtension, ZOVBaseUnknown, "AutoDraft");
+ZOVImplementClass(ZOVEPrtAutoDraft, BOAImplementation, ZOVBaseUnknown, "AutoDraft");
 ZOVImplementTIE(ZOVIPrtAutoDraft, ZOVEPrtAutoDraft);

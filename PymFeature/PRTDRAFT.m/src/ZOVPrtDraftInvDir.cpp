@@ -6,7 +6,7 @@
 #include "ZOVIPrtMirrorMathDirection.h"
 
 // The draft's pulling direction follows the transformation of a copy, unless an element gives it.
-class ZOVPrtDraftInvDir : public ZOVBaseUnknown {
+class ZOVPrtDraftInvDir : public virtual ZOVIPrtMirrorMathDirection {
   ZOVDeclareClass;
 
  public:
@@ -23,5 +23,5 @@ class ZOVPrtDraftInvDir : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtDraftInvDir, DataExtension, ZOVBaseUnknown, "Draft");
-ZOVImplementTIE(ZOVIPrtMirrorMathDirection, ZOVPrtDraftInvDir);
+ZOVImplementClass(ZOVPrtDraftInvDir, BOAImplementation, ZOVIPrtMirrorMathDirection, "Draft");
+ZOVImplementBOA(ZOVIPrtMirrorMathDirection, ZOVPrtDraftInvDir);

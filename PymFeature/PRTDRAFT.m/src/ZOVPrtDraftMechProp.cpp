@@ -18,4 +18,5 @@ class ZOVPrtDraftMechProp : public ZOVMfShapeProperties {
 };
 
 ZOVImplementClass(ZOVPrtDraftMechProp, DataExtension, ZOVMfShapeProperties, "Draft");
-ZOVImplementBOA(ZOVIMechanicalProperties, ZOVPrtDraftMechProp);
+ZOVImplementTIE(ZOVIMechanicalProperties, ZOVPrtDraftMechProp);
+ZOVImplementTIE(ZOVIMechanicalActivity, ZOVPrtDraftMechProp);

@@ -110,9 +110,37 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   HRESULT UpdateIntersectionResolveMode();
   // The ribbon already holding an edge of the object's tangent chain (other than its own), or empty.
   ZOVISpecObject_var RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody);
-  // Operator ribbons of one spec ribbon (appended; each with its own radius, owned by the caller).
-  void ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, double iFilletRadius,
+  // Operator ribbons of one spec ribbon at the radius (appended; owned by the caller).
+  void ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, double iRadius,
                               const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons);
+  // --- Steps of ComputeFilletBody.
+  struct FilletOptions {
+    int conicMode = 0;
+    bool chordal = false;
+    double conicRatio = 0.0;
+  };
+  // What the operator is given and the build deletes after its run.
+  struct OperatorInputs {
+    std::vector<ZOVDynFilletRibbon*> ribbons;
+    std::vector<ZOVDynFilletBlendVertex*> corners;
+    ZOVBody_var cleanedSpine;  // made for this build
+    ZOVListValZOVISpecObject_var unfilleted;  // objects of variable ribbons without usable radius
+    void Release(ZOVGeoFactory* iFactory);
+  };
+  // "PrtFilletInp44" for an object that is no edge of the input any more (level 11), "PrtFilletInp49"
+  // for a conic ratio outside ]0, 1[.
+  FilletOptions CheckFilletOptions(int iLevel);
+  // Propagation and setback options, the limits; "PrtFilletInp32" for a variable fillet removing sharp
+  // edges without its cliff-edge mode.
+  void SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel);
+  void CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs);
+  void RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel, OperatorInputs& ioInputs);
+  void ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself);
+  // Warning "PrtInt6"; "PrtFilletInp2" for the tangency and minimal propagations.
+  void FailOrWarnWithoutRibbon(bool iForItself);
+  // The operator run on the ribbons and corners; for itself the ribbon tracks and the cliff-edge warning.
+  ZOVBody* RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody, OperatorInputs& ioInputs,
+                       const FilletOptions& iOptions, int iLevel, bool iForItself, ZOVTopData* iTopData);
   // The operator ribbon of a variable ribbon (owned by the caller), or null when it has no usable
   // radius: its radius points located on its tangent chain, or one radius when they are all equal (the
   // fillet's radius for a constant fillet's ribbon without any). oNoRadius: it has edges in the input

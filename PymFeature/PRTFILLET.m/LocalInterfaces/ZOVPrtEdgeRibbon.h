@@ -1,14 +1,12 @@
 #ifndef ZOVPrtEdgeRibbon_h
 #define ZOVPrtEdgeRibbon_h
 // The common implementation of the edge ribbons: objects, propagation, fillet type and kept edges, read
-// and written through the ribbon's attributes.
+// and written through the ribbon's attributes. A plain base: each ribbon kind registers its own class.
 #include "ZOVBaseUnknown.h"
 #include "ZOVClassMacros.h"
 #include "ZOVSpecTypes.h"
 
 class ZOVPrtEdgeRibbon : public ZOVBaseUnknown {
-  ZOVDeclareClass;
-
  public:
   ZOVPrtEdgeRibbon();
   ~ZOVPrtEdgeRibbon() override;

@@ -3,7 +3,6 @@
 // The face-face fillet's feature object: a round between two supports at a radius (or held by a curve
 // along a spine), made by one run of the advanced fillet operator on the body entering the fillet.
 #include "ZOVIVogParm.h"
-#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVPrtFaceSupportFillet.h"
 
 class ZOVPrtFaceFillet : public ZOVPrtFaceSupportFillet {
@@ -29,14 +28,6 @@ class ZOVPrtFaceFillet : public ZOVPrtFaceSupportFillet {
 
   // --- ZOVIApplicativeFastRunBehavior: offered from level 10 of the face fillet's fast update.
   int IsImplicitBooleanFastRunActivableWithoutBuilder() override;
-  // --- ZOVIMbiFastRunContextMode: a fast run starts from the input bodies, its operator in fast-run
-  // mode.
-  HRESULT GetFastRunContextMode(int& oApplies, int& oInitMode, int& oOperatorMode) {
-    oApplies = 1;
-    oInitMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
-    oOperatorMode = ZOVMbiTopoOperatorMode_FastRun;
-    return S_OK;
-  }
 
   // The rounded body; "PrtFilletInp49" for a conic ratio outside ]0, 1[, "PrtFilletInp56" for a near
   // point that is inactive or no point, "PrtInt3" for a spine that gives no wire, "PrtInt5" when the

@@ -25,9 +25,6 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   ZOVPrtFaceSupportFillet();
   ~ZOVPrtFaceSupportFillet() override;
 
-  // --- ZOVIPrtPreview: the same build, always 0.
-  int Preview();
-
  protected:
   // The support held by the attribute, or empty.
   ZOVIMfBRep_var GetSupport(ZOVISpecAttrKey* iKey);

@@ -5,6 +5,7 @@
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 
 class ZOVBody;
@@ -25,6 +26,16 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // (update) or handed to the build manager (preview); BuildErrorOf reads a caught error first.
   int Build() override;
   int BuildShape() override { return 0; }
+  // --- ZOVIPrtPreview: the same build (an error passes through), else 0.
+  int Preview();
+  // --- ZOVIMbiFastRunContextMode (edge and face fillets): a fast run starts from the input bodies,
+  // its operator in fast-run mode.
+  HRESULT GetFastRunContextMode(int& oApplies, int& oInitMode, int& oOperatorMode) {
+    oApplies = 1;
+    oInitMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
+    oOperatorMode = ZOVMbiTopoOperatorMode_FastRun;
+    return S_OK;
+  }
 
   // --- ZOVIFillet
   HRESULT SetTrimSupportMode(int iMode);

@@ -25,6 +25,5 @@ class ZOVPrtCstEdgeRibbon : public ZOVPrtEdgeRibbon {
   }
 };
 
-ZOVImplementClass(ZOVPrtCstEdgeRibbon, DataExtension, ZOVPrtEdgeRibbon, "CstEdgeRibbon");
+ZOVImplementClass(ZOVPrtCstEdgeRibbon, CodeExtension, ZOVBaseUnknown, "CstEdgeRibbon");
 ZOVImplementTIE(ZOVIPrtCstEdgeRibbon, ZOVPrtCstEdgeRibbon);
-ZOVImplementTIE(ZOVIPrtEdgeRibbon, ZOVPrtCstEdgeRibbon);

@@ -9,6 +9,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIFillet.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
@@ -26,6 +27,7 @@
 #include "ZOVIPrtVariableEdgeFillet.h"
 #include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIPrtPreview.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUpdateError.h"
@@ -69,9 +71,10 @@
 #include "ZOVTopCreateDomains.h"
 
 ZOVImplementClass(ZOVPrtEdgeFillet, DataExtension, ZOVBaseUnknown, "EdgeFillet");
+ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtEdgeFillet);
+ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtEdgeFillet);
 ZOVImplementTIE(ZOVIEdgeFillet, ZOVPrtEdgeFillet);
-ZOVImplementTIE(ZOVIFillet, ZOVPrtEdgeFillet);
-ZOVImplementTIE(ZOVIShape, ZOVPrtEdgeFillet);
+ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtEdgeFillet);
 
 using ZOVPrtFilletAttributes::Integer;
 using ZOVPrtFilletAttributes::SameReference;
@@ -500,8 +503,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
       const bool on = onEdge || wholeEdge ? (*chain)[k]->IsSameCell(vertex)
                                           : (start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex));
       if (on) {
-        if (wholeEdge) radii->AddRadiusPointsOnEdge(point, iValue);
-        else radii->AddRadiusPoint(point, iValue, ioFormer);
+        radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var((*chain)[k]), ioFormer);
         return;
       }
     }
@@ -513,7 +515,7 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
     if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
     radii->AddEdge(onEdge->GetEdgeReference());
-    radii->AddRadiusPoint(point, iValue, ioFormer);
+    radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ioFormer);
     return;
   }
   // No ribbon carries the point.
@@ -772,14 +774,12 @@ static void SortAlongMeetingLine(const ZOVIMfIntersectionEdge_var& iEdge, const 
 }
 
 void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
-                                              double iFilletRadius, const ZOVListPtrZOVCell& iKeep,
+                                              double iRadius, const ZOVListPtrZOVCell& iKeep,
                                               std::vector<ZOVDynFilletRibbon*>& ioRibbons) {
   ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
   if (!ribbon) return;
   ZOVISpecObject_var featureIn = FeatureIn();
-  ZOVIPrtCstEdgeRibbon_var cst(iRibbon.get());
-  double radius = cst ? cst->GetRadiusValue() : 0.0;
-  if (!(radius > 0.0)) radius = iFilletRadius;
+  const double radius = iRadius;
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon->GetObjects());
   ZOVListPtrZOVCell cells, edges;
   const int propagation = ribbon->GetPropagation();
@@ -1042,132 +1042,29 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     config->AddModification(ModifLocalModifier);
     level = config->GetModificationLevel(ModifFillet1);
   }
-  std::vector<ZOVDynFilletRibbon*> ribbons;
-  std::vector<ZOVDynFilletBlendVertex*> corners;
+  OperatorInputs inputs;
   std::unique_ptr<ZOVIVebbDynAdvancedFillet> op;
-  ZOVBody_var cleanedSpine;  // made for this build
   auto release = [&]() {
-    for (ZOVDynFilletBlendVertex* v : corners) delete v;
-    corners.clear();
-    for (ZOVDynFilletRibbon* r : ribbons) {
-      for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
-      delete r;
-    }
-    ribbons.clear();
+    inputs.Release(iFactory);
     op.reset();
-    if (cleanedSpine) iFactory->Remove(cleanedSpine.get());
-    cleanedSpine = ZOVBody_var();
     if (config) config->Release();
     config = nullptr;
   };
   ZOVBody* result = nullptr;
   try {
-    if (level >= 11 && !AreObjectsToFilletValid()) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp44"));
-    ZOVIPrtEdgeFillet_var ext(spec.get());
-    int conicMode = 0;
-    if (ext) ext->GetConicMode(conicMode);
-    const bool chordal = ext && ext->IsChordalMode();
-    const double conicRatio = StoredConicRatio();
-    if (conicMode) {
-      const double t = 1e-05;
-      if (conicRatio + t > 1.0 || conicRatio - t < 0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
-    }
+    const FilletOptions options = CheckFilletOptions(level);
     op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    if (level >= 20) {
-      int p = GetCommonPropagation();
-      if (p == 0) op->SetFilletLongPropagation();
-      else if (level >= 21 && p >= 3 && p <= 7) op->SetPropagationOption(true);
+    SetUpOperator(*op, level);
+    CollectOperatorRibbons(iInputBody, inputs);
+    RollAlongSpine(iFactory, config, level, inputs);
+    for (ZOVDynFilletRibbon* r : inputs.ribbons) {
+      if (options.chordal) r->SetFilletRadiusType(1);
+      if (options.conicMode) r->SetConicParameter(options.conicRatio);
     }
-    unsigned char zeroSetback = 0;
-    if (ext) ext->GetZeroSetbackActivation(zeroSetback);
-    op->SetZeroSetbackActivation(zeroSetback != 0);
-    // A variable fillet keeping its cliff edges cannot remove sharp edges too: failure reason 5.
-    if (GetFilletType() == 1 && ext && ext->GetSharpEdgeRemoval() == 1 &&
-        Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0) == 0) {
-      int reason = 5;
-      ext->SetFailureReason(&reason);
-      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp32"));
-    }
-    AddLimits(*op, level);
-
-    // Kept edges found in the input (one that no longer designates an edge is passed over).
-    ZOVListPtrZOVCell keep;
-    std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
-    for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), iInputBody, keep);
-    ZOVListValZOVISpecObject_var specRibbons = Ribbons();
-    ZOVListValZOVISpecObject_var unfilleted;
-    MakeDynRibbons(iInputBody, keep, ribbons, &unfilleted);
-    // A variable fillet of bitangency 1 rolls every ribbon along its spine, from level 11 the spine
-    // cleaned into one curve ("PrtInt3" when it cannot be).
-    int bitangency = 0;
-    ZOVISpecObject_var spine;
-    if (specRibbons.Size() && GetFilletType() == 1) GetBitangencyType(bitangency);
-    if (bitangency == 1 && SUCCEEDED(GetSpine(spine)) && spine) {
-      std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(spine->GetImplementationValue("ZOVBody"));
-      ZOVBody_var spineBody(own->Size() ? dynamic_cast<ZOVBody*>((*own)[1].get()) : nullptr);
-      if (level >= 11) {
-        ZOVBody_var cleaned = CleanWire(iFactory, spine, config);
-        if (!cleaned) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-        if (cleaned.get() != spineBody.get()) cleanedSpine = cleaned;
-        spineBody = cleaned;
-      }
-      for (ZOVDynFilletRibbon* r : ribbons) {
-        if (!spineBody) break;
-        r->SetFilletTool(1);
-        r->SetSpine(spineBody.get());
-      }
-    }
-    for (ZOVDynFilletRibbon* r : ribbons) {
-      if (chordal) r->SetFilletRadiusType(1);
-      if (conicMode) r->SetConicParameter(conicRatio);
-    }
-    // A ribbon with edges and no usable radius fails on its edges rather than staying sharp.
-    if (unfilleted.Size()) {
-      ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
-      for (int i = 1; i <= unfilleted.Size(); ++i) error->AddSickFeature(unfilleted[i].get());
-      if (forItself)
-        if (ZOVIUpdateError_var target = ZOVIUpdateError_var(spec.get())) target->SetUpdateError(error);
-      ZOVThrow(error);
-    }
-
-    if (ribbons.empty()) {
-      AddWarning("PrtInt6", true);
-      int p = GetCommonPropagation();
-      if (p == ZOVPrtFilletTangency || p == ZOVPrtFilletMinimal) {
-        ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
-        if (forItself) {
-          std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
-          for (int i = 1; i <= objects->Size(); ++i) {
-            ZOVIMfBRep_var brep((*objects)[i].get());
-            if (brep && brep->GetStatus(FeatureIn()) != MfBRepValid) error->AddSickFeature((*objects)[i].get());
-          }
-          ZOVIUpdateError_var target(spec.get());
-          if (target) target->SetUpdateError(error);
-        }
-        ZOVThrow(error);
-      }
-    } else {
-      for (ZOVDynFilletRibbon* r : ribbons) op->Append(r);
-      CreateBlendVertices(iInputBody, corners);
-      if (!corners.empty()) op->SetBlendVertices(corners);
-      if (!forItself) op->SetCallerBuildMode();
-      if (conicMode) op->SetContinuityLevel(1, 0.0);
-      if (level >= 11) op->SetLevel11Option(1);
-      op->Run();
-      result = op->GetResult();
-      if (forItself) {
-        if (TracksWanted()) {
-          _trackState = 0;
-          ComputeRibbonTracks(*ioTopData, iInputBody, result);
-        } else {
-          DeleteRibbonTracks();
-          _tracksRequested = false;
-        }
-        int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
-        if (cliff == 0 && level >= 8) AddWarning("PrtFilletInp28");
-      }
-    }
+    ThrowOnUnfilleted(inputs.unfilleted, forItself);
+    if (inputs.ribbons.empty()) FailOrWarnWithoutRibbon(forItself);
+    else result = RunOperator(*op, iInputBody, inputs, options, level, forItself, *ioTopData);
     if (store && forItself && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
     release();
   } catch (ZOVError*) {
@@ -1176,6 +1073,135 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     *ioTopData = nullptr;
     throw;
   }
+  return result;
+}
+
+void ZOVPrtEdgeFillet::OperatorInputs::Release(ZOVGeoFactory* iFactory) {
+  for (ZOVDynFilletBlendVertex* v : corners) delete v;
+  corners.clear();
+  for (ZOVDynFilletRibbon* r : ribbons) {
+    for (ZOVDynFilletRadius* radius : r->GetRadii()) delete radius;
+    delete r;
+  }
+  ribbons.clear();
+  if (cleanedSpine) iFactory->Remove(cleanedSpine.get());
+  cleanedSpine = ZOVBody_var();
+}
+
+ZOVPrtEdgeFillet::FilletOptions ZOVPrtEdgeFillet::CheckFilletOptions(int iLevel) {
+  if (iLevel >= 11 && !AreObjectsToFilletValid()) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp44"));
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  FilletOptions options;
+  if (ext) ext->GetConicMode(options.conicMode);
+  options.chordal = ext && ext->IsChordalMode();
+  options.conicRatio = StoredConicRatio();
+  if (options.conicMode) {
+    const double t = 1e-05;
+    if (options.conicRatio + t > 1.0 || options.conicRatio - t < 0)
+      ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
+  }
+  return options;
+}
+
+void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel) {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if (iLevel >= 20) {
+    int p = GetCommonPropagation();
+    if (p == 0) ioOperator.SetFilletLongPropagation();
+    else if (iLevel >= 21 && p >= 3 && p <= 7) ioOperator.SetPropagationOption(true);
+  }
+  unsigned char zeroSetback = 0;
+  if (ext) ext->GetZeroSetbackActivation(zeroSetback);
+  ioOperator.SetZeroSetbackActivation(zeroSetback != 0);
+  // A variable fillet keeping its cliff edges cannot remove sharp edges too: failure reason 5.
+  if (GetFilletType() == 1 && ext && ext->GetSharpEdgeRemoval() == 1 &&
+      Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0) == 0) {
+    int reason = 5;
+    ext->SetFailureReason(&reason);
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp32"));
+  }
+  AddLimits(ioOperator, iLevel);
+}
+
+void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs) {
+  // Kept edges found in the input (one that no longer designates an edge is passed over).
+  ZOVListPtrZOVCell keep;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
+  for (int i = 1; kept && i <= kept->Size(); ++i) ZOVPrtCellsInBody((*kept)[i], FeatureIn(), iInputBody, keep);
+  MakeDynRibbons(iInputBody, keep, ioInputs.ribbons, &ioInputs.unfilleted);
+}
+
+void ZOVPrtEdgeFillet::RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel,
+                                      OperatorInputs& ioInputs) {
+  // A variable fillet of bitangency 1 rolls every ribbon along its spine, from level 11 the spine
+  // cleaned into one curve ("PrtInt3" when it cannot be).
+  int bitangency = 0;
+  ZOVISpecObject_var spine;
+  if (Ribbons().Size() && GetFilletType() == 1) GetBitangencyType(bitangency);
+  if (bitangency != 1 || FAILED(GetSpine(spine)) || !spine) return;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> own(spine->GetImplementationValue("ZOVBody"));
+  ZOVBody_var spineBody(own->Size() ? dynamic_cast<ZOVBody*>((*own)[1].get()) : nullptr);
+  if (iLevel >= 11) {
+    ZOVBody_var cleaned = CleanWire(iFactory, spine, iConfig);
+    if (!cleaned) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    if (cleaned.get() != spineBody.get()) ioInputs.cleanedSpine = cleaned;
+    spineBody = cleaned;
+  }
+  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) {
+    if (!spineBody) break;
+    r->SetFilletTool(1);
+    r->SetSpine(spineBody.get());
+  }
+}
+
+void ZOVPrtEdgeFillet::ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself) {
+  // A ribbon with edges and no usable radius fails on its edges rather than staying sharp.
+  if (!iUnfilleted.Size()) return;
+  ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
+  for (int i = 1; i <= iUnfilleted.Size(); ++i) error->AddSickFeature(iUnfilleted[i].get());
+  if (iForItself)
+    if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetSpecObject().get())) target->SetUpdateError(error);
+  ZOVThrow(error);
+}
+
+void ZOVPrtEdgeFillet::FailOrWarnWithoutRibbon(bool iForItself) {
+  AddWarning("PrtInt6", true);
+  int p = GetCommonPropagation();
+  if (p != ZOVPrtFilletTangency && p != ZOVPrtFilletMinimal) return;
+  ZOVPrtFilletInputError* error = new ZOVPrtFilletInputError("PrtFilletInp2");
+  if (iForItself) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+    for (int i = 1; i <= objects->Size(); ++i) {
+      ZOVIMfBRep_var brep((*objects)[i].get());
+      if (brep && brep->GetStatus(FeatureIn()) != MfBRepValid) error->AddSickFeature((*objects)[i].get());
+    }
+    ZOVIUpdateError_var target(GetSpecObject().get());
+    if (target) target->SetUpdateError(error);
+  }
+  ZOVThrow(error);
+}
+
+ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZOVBody* iInputBody,
+                                       OperatorInputs& ioInputs, const FilletOptions& iOptions, int iLevel,
+                                       bool iForItself, ZOVTopData* iTopData) {
+  for (ZOVDynFilletRibbon* r : ioInputs.ribbons) ioOperator.Append(r);
+  CreateBlendVertices(iInputBody, ioInputs.corners);
+  if (!ioInputs.corners.empty()) ioOperator.SetBlendVertices(ioInputs.corners);
+  if (!iForItself) ioOperator.SetCallerBuildMode();
+  if (iOptions.conicMode) ioOperator.SetContinuityLevel(1, 0.0);
+  if (iLevel >= 11) ioOperator.SetLevel11Option(1);
+  ioOperator.Run();
+  ZOVBody* result = ioOperator.GetResult();
+  if (!iForItself) return result;
+  if (TracksWanted()) {
+    _trackState = 0;
+    ComputeRibbonTracks(iTopData, iInputBody, result);
+  } else {
+    DeleteRibbonTracks();
+    _tracksRequested = false;
+  }
+  int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
+  if (cliff == 0 && iLevel >= 8) AddWarning("PrtFilletInp28");
   return result;
 }
 
@@ -1397,7 +1423,11 @@ void ZOVPrtEdgeFillet::MakeDynRibbons(ZOVBody* iInputBody, const ZOVListPtrZOVCe
       std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
       for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);
     } else {
-      ComputeConstantRibbons(specRibbons[i], iInputBody, filletRadius, ownKeep, ioRibbons);
+      // The fillet's radius, read once, for the first ribbon and every ribbon without its own.
+      ZOVIPrtCstEdgeRibbon_var cst(specRibbons[i].get());
+      double radius = i == 1 || !cst ? filletRadius : cst->GetRadiusValue();
+      if (!(radius > 0.0)) radius = filletRadius;
+      ComputeConstantRibbons(specRibbons[i], iInputBody, radius, ownKeep, ioRibbons);
     }
     if (!iMade) continue;
     for (size_t k = before; k < ioRibbons.size(); ++k) iMade(ioRibbons[k], ribbon->GetPropagation());

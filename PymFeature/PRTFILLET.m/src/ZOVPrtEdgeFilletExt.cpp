@@ -11,6 +11,7 @@
 #include "ZOVProjection.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtElementGeometry.h"
+#include "ZOVIDimProvider.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIFeaturize.h"
 #include "ZOVIMfIntersectionEdge.h"
@@ -41,7 +42,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVSoftwareConfiguration.h"
 
-class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
+class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   ZOVDeclareClass;
 
  public:
@@ -349,19 +350,27 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
     if (given && !plain) GetIntersectionEdgeInit(given, givenInit);
     ZOVListValZOVISpecObject_var vertices, removal;
     fillet->GetBlendVertices(vertices);
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIDimProvider_var provider(spec ? spec->GetFeatContainer().get() : nullptr);
     for (int i = 1; i <= vertices.Size(); ++i) {
       ZOVIPrtBlendVertex_var vertex(vertices[i].get());
       ZOVListValZOVISpecObject_var setbacks;
       if (!vertex || FAILED(vertex->GetSetbacks(setbacks))) continue;
       for (int k = 1; k <= setbacks.Size() && !removal.Locate(vertices[i]); ++k)
         if (RestsOn(setbacks[k], iEdge, given, givenInit)) removal.Append(vertices[i]);
+      // The dimensions of a vertex going away are forgotten with it.
+      if (!provider || !removal.Locate(vertices[i])) continue;
+      ZOVListValZOVISpecObject_var parameters;
+      vertex->GetSetbackParms(parameters);
+      for (int k = 1; k <= parameters.Size(); ++k) provider->RemoveDimension(spec, parameters[k]);
     }
     for (int i = 1; i <= removal.Size(); ++i) fillet->RemoveBlendVertex(removal[i]);
     return S_OK;
   }
 
  private:
-  // Whether the setback's constraint stands on the edge; no input edge, or a failed comparison, is no.
+  // Whether the setback's constraint stands on the edge: no input edge is no, a comparison that fails
+  // is yes (the vertex cannot be shown to stand elsewhere).
   static bool RestsOn(const ZOVISpecObject_var& iSetback, const ZOVBaseUnknown_var& iEdge,
                       const ZOVIMfIntersectionEdge_var& iGiven, const ZOVISpecObject_var& iGivenInit) {
     ZOVISpecAttrAccess_var access(iSetback.get());
@@ -377,12 +386,12 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
       ZOVIMfBRepFeature_var init(inputInit.get());
       if (init && iGivenInit && init->IsSameAs(iGivenInit.get())) rests = true;
       else if (iGiven) rests = inputIntersection && IsIntersectionSameResult(iGiven, inputIntersection, NULL_var);
-      else if (!inputIntersection)
-        if (ZOVIMfBRepFeature_var brep = ZOVIMfBRepFeature_var(input.get())) rests = brep->IsSameAs(iEdge.get()) != 0;
+      else if (ZOVIMfBRepFeature_var brep = ZOVIMfBRepFeature_var(input.get()))
+        rests = brep->IsSameAs(iEdge.get()) != 0;
     }
     ZOVCatch(ZOVError, error) {
       error->Flush();
-      rests = false;
+      rests = true;
     }
     ZOVEndTry;
     return rests;
@@ -550,5 +559,5 @@ class ZOVPrtEdgeFilletExt : public ZOVBaseUnknown {
   ZOVUnicodeString _failureGeometryName;
 };
 
-ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVBaseUnknown, "EdgeFillet");
-ZOVImplementTIE(ZOVIPrtEdgeFillet, ZOVPrtEdgeFilletExt);
+ZOVImplementClass(ZOVPrtEdgeFilletExt, DataExtension, ZOVIPrtEdgeFillet, "EdgeFillet");
+ZOVImplementBOA(ZOVIPrtEdgeFillet, ZOVPrtEdgeFilletExt);

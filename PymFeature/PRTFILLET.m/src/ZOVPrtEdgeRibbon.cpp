@@ -6,16 +6,12 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
-#include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtErrors.h"
-
-ZOVImplementClass(ZOVPrtEdgeRibbon, DataExtension, ZOVBaseUnknown, "EdgeRibbon");
-ZOVImplementTIE(ZOVIPrtEdgeRibbon, ZOVPrtEdgeRibbon);
 
 ZOVPrtEdgeRibbon::ZOVPrtEdgeRibbon() = default;
 ZOVPrtEdgeRibbon::~ZOVPrtEdgeRibbon() = default;

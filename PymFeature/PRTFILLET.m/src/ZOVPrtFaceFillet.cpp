@@ -12,6 +12,7 @@
 #include "ZOVIPrtFaceFillet.h"
 #include "ZOVIPrtFunctionalFaceFillet.h"
 #include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIShape.h"
 #include "ZOVKeySetPym.h"
@@ -28,8 +29,6 @@ ZOVImplementClass(ZOVPrtFaceFillet, DataExtension, ZOVBaseUnknown, "FaceFillet")
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIFaceFillet, ZOVPrtFaceFillet);
-ZOVImplementTIE(ZOVIFillet, ZOVPrtFaceFillet);
-ZOVImplementTIE(ZOVIShape, ZOVPrtFaceFillet);
 ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtFaceFillet);
 
 ZOVPrtFaceFillet::ZOVPrtFaceFillet() = default;

@@ -19,7 +19,7 @@
 #include "ZOVIShape.h"
 #include "ZOVPrtStartUpNames.h"
 
-class ZOVPrtFaceFilletExt : public ZOVBaseUnknown {
+class ZOVPrtFaceFilletExt : public virtual ZOVIPrtFaceFillet {
   ZOVDeclareClass;
 
  public:
@@ -168,5 +168,5 @@ class ZOVPrtFaceFilletExt : public ZOVBaseUnknown {
   ZOVIShape_var Shape() { return ZOVIShape_var(GetImpl()); }
 };
 
-ZOVImplementClass(ZOVPrtFaceFilletExt, BOAImplementation, ZOVBaseUnknown, "FaceFillet");
-ZOVImplementTIE(ZOVIPrtFaceFillet, ZOVPrtFaceFilletExt);
+ZOVImplementClass(ZOVPrtFaceFilletExt, BOAImplementation, ZOVIPrtFaceFillet, "FaceFillet");
+ZOVImplementBOA(ZOVIPrtFaceFillet, ZOVPrtFaceFilletExt);

@@ -5,7 +5,6 @@
 
 #include "ZOVIDescendants.h"
 #include "ZOVIMbiDebugServices.h"
-#include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtManageFeatBuild.h"
@@ -88,7 +87,9 @@ void ZOVPrtFaceSupportFillet::BuildConfiguration::Store(const ZOVISpecObject_var
 }
 
 int ZOVPrtFaceSupportFillet::SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself) {
-  if (iForItself) ioRibbon.SetSegmentationMode(GetTrimSupportMode() == 1 ? 2 : 0);
+  // Trim-support mode 0 segments by 0, mode 1 by 2; another mode leaves the ribbon's.
+  const int trim = iForItself ? GetTrimSupportMode() : -1;
+  if (trim == 0 || trim == 1) ioRibbon.SetSegmentationMode(trim == 1 ? 2 : 0);
   const int mode =
       ZOVPrtFilletAttributes::Integer(Access().get(), ZOVKeySetPym::GetKeyFilletBoundariesRelimitationMode(), 1);
   if (mode == 4) ioRibbon.SetRelimitationMode(1);
@@ -138,21 +139,11 @@ ZOVError* ZOVPrtFaceSupportFillet::BuildErrorOf(ZOVError* iError, bool iForItsel
   return nullptr;
 }
 
-int ZOVPrtFaceSupportFillet::Preview() {
-  Build();
-  return 0;
-}
-
 bool ZOVPrtFaceSupportFillet::CheckBuildInputs(bool iForItself) {
   for (const ZOVIMfBRep_var& support : Supports()) {
     if (support) continue;
     if (iForItself) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
     return false;
-  }
-  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(GetLimitingElements());
-  for (int i = 1; limits && i <= limits->Size(); ++i) {
-    ZOVIMechanicalProperties_var properties((*limits)[i].get());
-    if (properties && properties->IsInactive()) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   }
   return true;
 }

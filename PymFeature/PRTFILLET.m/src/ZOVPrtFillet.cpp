@@ -40,6 +40,11 @@ ZOVISpecObject_var ZOVPrtFillet::ErrorTarget() {
   return IsFunctionalFather(father) ? father : spec;
 }
 
+int ZOVPrtFillet::Preview() {
+  Build();
+  return 0;
+}
+
 int ZOVPrtFillet::Build() {
   ZOVPrtContextualBuild build(this, ErrorTarget());
   const bool forItself = build.IsRegular();

@@ -11,7 +11,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfPointOnEdge.h"
 
-class ZOVPrtFilletCst : public ZOVBaseUnknown {
+class ZOVPrtFilletCst : public virtual ZOVIPrtFilletCst {
   ZOVDeclareClass;
 
  public:
@@ -86,5 +86,5 @@ class ZOVPrtFilletCst : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtFilletCst, DataExtension, ZOVBaseUnknown, "FilletCst");
-ZOVImplementTIE(ZOVIPrtFilletCst, ZOVPrtFilletCst);
+ZOVImplementClass(ZOVPrtFilletCst, BOAImplementation, ZOVIPrtFilletCst, "FilletCst");
+ZOVImplementBOA(ZOVIPrtFilletCst, ZOVPrtFilletCst);

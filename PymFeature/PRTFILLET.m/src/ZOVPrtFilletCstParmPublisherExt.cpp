@@ -1,5 +1,7 @@
-// What a fillet constraint shows to the knowledge engine: its children without its radius parameter.
+// What a fillet constraint shows to the knowledge engine: its children without its radius parameter,
+// and the user information (comment and links) of the basic adapter.
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVIVogCheck.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfOtherParmPublisherExt.h"
@@ -24,5 +26,6 @@ class ZOVPrtFilletCstParmPublisherExt : public ZOVMfOtherParmPublisherExt {
   }
 };
 
-ZOVImplementClass(ZOVPrtFilletCstParmPublisherExt, DataExtension, ZOVMfOtherParmPublisherExt, "FilletCst");
-ZOVImplementBOA(ZOVIParmPublisher, ZOVPrtFilletCstParmPublisherExt);
+ZOVImplementClass(ZOVPrtFilletCstParmPublisherExt, CodeExtension, ZOVBaseUnknown, "FilletCst");
+ZOVImplementTIE(ZOVIAllowUserInfo, ZOVPrtFilletCstParmPublisherExt);
+ZOVImplementTIE(ZOVIParmPublisher, ZOVPrtFilletCstParmPublisherExt);

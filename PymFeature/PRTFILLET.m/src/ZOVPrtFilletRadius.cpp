@@ -14,7 +14,7 @@
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtStartUpNames.h"
 
-class ZOVPrtFilletRadius : public ZOVBaseUnknown {
+class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
   ZOVDeclareClass;
 
  public:
@@ -65,5 +65,5 @@ class ZOVPrtFilletRadius : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtFilletRadius, DataExtension, ZOVBaseUnknown, "FilletRadius");
-ZOVImplementTIE(ZOVIPrtFilletRadius, ZOVPrtFilletRadius);
+ZOVImplementClass(ZOVPrtFilletRadius, BOAImplementation, ZOVIPrtFilletRadius, "FilletRadius");
+ZOVImplementBOA(ZOVIPrtFilletRadius, ZOVPrtFilletRadius);

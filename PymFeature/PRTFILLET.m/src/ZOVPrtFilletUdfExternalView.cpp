@@ -35,4 +35,4 @@ class ZOVPrtFilletUdfExternalView : public ZOVMmrUdfExternalViewAdapter {
 };
 
 ZOVImplementClass(ZOVPrtFilletUdfExternalView, DataExtension, ZOVMmrUdfExternalViewAdapter, "EdgeFillet");
-ZOVImplementBOA(ZOVIUdfExternalView, ZOVPrtFilletUdfExternalView);
+ZOVImplementTIE(ZOVIUdfExternalView, ZOVPrtFilletUdfExternalView);

@@ -19,43 +19,38 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVPrtOffsetValue.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVToleranceServices.h"
 
-class ZOVPrtSetBack : public ZOVBaseUnknown {
+class ZOVPrtSetBack : public virtual ZOVIPrtSetBack {
   ZOVDeclareClass;
 
  public:
   // The constraint on the edge, the orientation from the end of the edge at the corner, then the value.
-  // A value longer than the edge is cut to the edge's length. E_FAIL, with no constraint left, when
-  // the constraint cannot be made.
+  // A value longer than the edge is cut to the edge's length. E_FAIL when the constraint cannot be
+  // set up on the edge (it stays a child, unlisted); without a constraint the setback goes on alone.
   HRESULT Initialize(ZOVVertex*& iVertex, ZOVISpecObject_var iEdge, double& iLength) {
     ZOVISpecObject_var spec(GetImpl());
     ZOVISpecAttrAccess_var access(GetImpl());
     ZOVIPrtFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
     if (!access || !factory || !iEdge) return E_FAIL;
-    ZOVISpecObject_var constraint = factory->CreateFilletCst();
-    ZOVIPrtFilletCst_var cst(constraint.get());
-    ZOVBaseUnknown_var edgeObject(iEdge.get());
-    double startRatio = 0.0;
-    if (!cst || FAILED(cst->Initialize(nullptr, edgeObject, &startRatio))) {
-      if (LifeCycleObject_var life = LifeCycleObject_var(constraint.get())) life->remove();
-      return E_FAIL;
-    }
-    if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(constraint.get());
-    access->SetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst(), constraint.get(), 0);
-    ZOVISpecObject_var unusedEdge;
-    ZOVISpecObject_var point = OutputPoint(unusedEdge);
-
-    // Orientation 1 when the edge starts at the corner.
-    ZOVMathPoint start;
-    ZOVEdge* edge = nullptr;
-    double parameter = 0.0;
-    ZOVIMfPointOnEdge_var(point.get())->GetPointOnEdge(start, edge, parameter);
     ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
     ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
     const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForLengthes(2);
-    const bool atStart = iVertex && edge && iVertex->GetMathPoint().DistanceTo(start) <= tolerance;
+    ZOVISpecObject_var constraint = factory->CreateFilletCst();
+    if (constraint)
+      if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(constraint.get());
+    if (ZOVIPrtFilletCst_var cst = ZOVIPrtFilletCst_var(constraint.get())) {
+      // The constraint's point starts at the edge's start; the value places it below.
+      ZOVBaseUnknown_var edgeObject(iEdge.get());
+      double startRatio = 0.0;
+      if (cst->Initialize(nullptr, edgeObject, &startRatio) == E_FAIL) return E_FAIL;
+      access->SetSpecObject(ZOVKeySetPym::GetKeySetBackFilletCst(), constraint.get(), 0);
+    }
+    // Orientation 1 when the edge starts at the corner.
+    const ZOVMathPoint start = EdgeStart(iEdge);
+    const bool atStart = iVertex && iVertex->GetMathPoint().DistanceTo(start) <= tolerance;
     access->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), atStart ? 1 : -1);
 
     double value = iLength;
@@ -66,6 +61,24 @@ class ZOVPrtSetBack : public ZOVBaseUnknown {
       rc = S_OK;
     }
     return rc;
+  }
+
+  // The start of the edge, read on a point made on it for the purpose (the origin when none can be
+  // made); an error reading it is passed over when corners are blended.
+  static ZOVMathPoint EdgeStart(const ZOVISpecObject_var& iEdge) {
+    ZOVMathPoint start(0, 0, 0);
+    ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(iEdge, 0.0);
+    ZOVIMfPointOnEdge_var onEdge(point.get());
+    ZOVEdge* edge = nullptr;
+    double parameter = 0.0;
+    try {
+      if (onEdge) onEdge->GetPointOnEdge(start, edge, parameter);
+    } catch (ZOVError* e) {
+      if (!ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) throw;
+      e->Flush();
+    }
+    if (LifeCycleObject_var life = LifeCycleObject_var(point.get())) life->remove();
+    return start;
   }
 
   double GetValue() {
@@ -172,5 +185,5 @@ class ZOVPrtSetBack : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtSetBack, DataExtension, ZOVBaseUnknown, "SetBack");
-ZOVImplementTIE(ZOVIPrtSetBack, ZOVPrtSetBack);
+ZOVImplementClass(ZOVPrtSetBack, BOAImplementation, ZOVIPrtSetBack, "SetBack");
+ZOVImplementBOA(ZOVIPrtSetBack, ZOVPrtSetBack);

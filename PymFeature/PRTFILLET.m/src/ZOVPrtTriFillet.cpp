@@ -18,10 +18,8 @@
 #include "ZOVSoftwareConfiguration.h"
 
 ZOVImplementClass(ZOVPrtTriFillet, DataExtension, ZOVBaseUnknown, "TritangentFillet");
-ZOVImplementTIE(ZOVITritangentFillet, ZOVPrtTriFillet);
-ZOVImplementTIE(ZOVIFillet, ZOVPrtTriFillet);
-ZOVImplementTIE(ZOVIShape, ZOVPrtTriFillet);
 ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtTriFillet);
+ZOVImplementTIE(ZOVITritangentFillet, ZOVPrtTriFillet);
 
 ZOVPrtTriFillet::ZOVPrtTriFillet() = default;
 ZOVPrtTriFillet::~ZOVPrtTriFillet() = default;

@@ -90,6 +90,5 @@ class ZOVPrtVarEdgeRibbon : public ZOVPrtEdgeRibbon {
   }
 };
 
-ZOVImplementClass(ZOVPrtVarEdgeRibbon, DataExtension, ZOVPrtEdgeRibbon, "VarEdgeRibbon");
+ZOVImplementClass(ZOVPrtVarEdgeRibbon, CodeExtension, ZOVBaseUnknown, "VarEdgeRibbon");
 ZOVImplementTIE(ZOVIPrtVarEdgeRibbon, ZOVPrtVarEdgeRibbon);
-ZOVImplementTIE(ZOVIPrtEdgeRibbon, ZOVPrtVarEdgeRibbon);

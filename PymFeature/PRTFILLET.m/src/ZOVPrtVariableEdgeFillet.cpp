@@ -14,7 +14,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtFilletAttributes.h"
 
-class ZOVPrtVariableEdgeFillet : public ZOVBaseUnknown {
+class ZOVPrtVariableEdgeFillet : public virtual ZOVIPrtVariableEdgeFillet {
   ZOVDeclareClass;
 
  public:
@@ -69,5 +69,5 @@ class ZOVPrtVariableEdgeFillet : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtVariableEdgeFillet, DataExtension, ZOVBaseUnknown, "EdgeFillet");
-ZOVImplementTIE(ZOVIPrtVariableEdgeFillet, ZOVPrtVariableEdgeFillet);
+ZOVImplementClass(ZOVPrtVariableEdgeFillet, BOAImplementation, ZOVIPrtVariableEdgeFillet, "EdgeFillet");
+ZOVImplementBOA(ZOVIPrtVariableEdgeFillet, ZOVPrtVariableEdgeFillet);

@@ -14,6 +14,10 @@
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVIDescendants.h"
+#include "ZOVGeometry.h"
+#include "ZOVILudPoint.h"
+#include "ZOVIDimProvider.h"
+#include "ZOVIFeaturize.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIMfPointOnEdge.h"
@@ -32,7 +36,7 @@
 using ZOVPrtFilletAttributes::List;
 using ZOVPrtFilletAttributes::SameReference;
 
-class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
+class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletRibbon {
   ZOVDeclareClass;
 
  public:
@@ -42,24 +46,20 @@ class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
     access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeRibbonObjectList(), iEdge.get(), 0);
     if (!iEdge || !(ZOVIMfBRep_var(iEdge.get()) || ZOVIMfIntersectionEdge_var(iEdge.get()))) return;
     ZOVIDescendants_var children(GetImpl());
-    if (children && !iEdge->GetFather()) children->AddChild(iEdge.get());
+    if (!children) return;
+    ZOVISpecObject_var owner = iEdge->GetFather();
+    if (!owner) return (void)children->AddChild(iEdge.get());
+    if (!ZOVIMfPointOnEdge_var(owner.get())) return;
+    // The edge of a point on an edge stays that point's: the ribbon holds a featurized copy of it.
+    if (ZOVISpecObject_var copy = FeaturizedCopy(iEdge)) children->AddChild(copy.get());
   }
 
-  void AddRadiusPoint(const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iLink) {
+  void AddRadiusPoint(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
+                      const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink) {
     if (!TakesRadii()) return;
-    // A radius is a length: a negative one is refused, nothing is made.
-    if (iValue < 0.0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp2"));
-    if (Checked()) {
-      int status = kPointFree;
-      ZOVISpecObject_var foundRibbon;
-      ZOVISpecObject_var found = FindRadiusAtPoint(iPoint, foundRibbon, status, 0);
-      if (found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp4"));
-      if (status == kPointOnClosedLoop) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
-      if (status == kPointNotValid) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
-      if (status == kPointOnSeveralEdges && VersionOf(iPoint) < MFBRepVersion_Dun3)
-        ZOVThrow(new ZOVPrtInternalError("PrtInt2"));
-    }
-    CreateRadius(iPoint, iValue, iLink);
+    if (IsGeometry(iPoint)) AddRadiusOnGeometry(iPoint, iValue, iPosition, iEdge, iLink);
+    else if (IsEdgeOfTheBody(iPoint)) AddRadiusPointsOnEdge(iPoint, iValue);
+    else AddRadiusAtPoint(iPoint, iValue, iPosition, iEdge);
   }
 
   int RemoveRadiusPoint(const ZOVISpecObject_var& iPoint) {
@@ -70,13 +70,19 @@ class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
     ZOVISpecObject_var fillet = self->GetFather();
     int uses = CountRadiusUses(fillet, radius);
     ZOVISpecAttrAccess_var(GetImpl())->RemoveValue(ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList(), radius.get());
-    if (uses == 1) {
-      if (ZOVISpecAttrAccess_var filletAccess = ZOVISpecAttrAccess_var(fillet.get()))
-        filletAccess->RemoveValue(ZOVKeySetPym::GetKeyEdgeFilletFilletRadiiSet(), radius.get());
-      ZOVIDescendants_var children(fillet.get());
-      if (children && children->GetPosition(radius.get()) > 0) children->RemoveChild(radius.get());
-    }
+    if (uses == 1) DeleteRadius(radius, iPoint, fillet);
     return 1;
+  }
+
+  void AddRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var&, const ZOVBaseUnknown_var&) {
+    CheckPlaceIsFree(iPoint, iValue);
+    CreateRadius(iPoint, iValue, ZOVISpecObject_var());
+  }
+
+  void AddRadiusOnGeometry(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var&, const ZOVBaseUnknown_var&,
+                           const ZOVISpecObject_var& iLink) {
+    CheckPlaceIsFree(iPoint, iValue);
+    CreateRadius(iPoint, iValue, iLink);
   }
 
   void AddRadiusPointsOnEdge(const ZOVISpecObject_var& iEdge, double iValue) {
@@ -197,6 +203,76 @@ class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
   }
 
   // A new radius object at the point, listed by the ribbon and the fillet, aggregated under the fillet.
+  // "PrtFilletInp4" when a radius object stands at the point already, "PrtFilletInp9" on a closed edge
+  // or loop, "PrtFilletInp11" for a reference no longer valid, "PrtInt2" for an older reference over
+  // several edges; checked while the fillet's validation state is 1.
+  void CheckPlaceIsFree(const ZOVISpecObject_var& iPoint, double iValue) {
+    // A radius is a length: a negative one is refused, nothing is made.
+    if (iValue < 0.0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp2"));
+    if (!Checked()) return;
+    int status = kPointFree;
+    ZOVISpecObject_var foundRibbon;
+    ZOVISpecObject_var found = FindRadiusAtPoint(iPoint, foundRibbon, status, 0);
+    if (found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp4"));
+    if (status == kPointOnClosedLoop) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
+    if (status == kPointNotValid) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
+    if (status == kPointOnSeveralEdges && VersionOf(iPoint) < MFBRepVersion_Dun3)
+      ZOVThrow(new ZOVPrtInternalError("PrtInt2"));
+  }
+
+  // A B-rep reference to an edge itself (not a vertex, nor a point on an edge).
+  static bool IsEdgeOfTheBody(const ZOVISpecObject_var& iPoint) {
+    ZOVIMfBRep_var brep(iPoint.get());
+    return brep && !ZOVIMfPointOnEdge_var(iPoint.get()) && brep->GetDimension() == 1;
+  }
+
+  // A geometric point or plane, rather than a reference to the body's topology.
+  static bool IsGeometry(const ZOVISpecObject_var& iPoint) {
+    ZOVBaseUnknown* impl = iPoint ? iPoint->GetImpl() : nullptr;
+    return impl && (dynamic_cast<ZOVPoint*>(impl) || dynamic_cast<ZOVPlane*>(impl) || ZOVILudPoint_var(iPoint.get()));
+  }
+
+  // The edge duplicated as a reference of its own: on the fillet's input as an intersection when
+  // corners are blended, else a plain duplicate.
+  ZOVISpecObject_var FeaturizedCopy(const ZOVISpecObject_var& iEdge) {
+    ZOVIFeaturize_var featurize(iEdge.get());
+    if (!featurize) return ZOVISpecObject_var();
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    ZOVISpecObject_var context = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    if (ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) && inOut && context) {
+      ZOVISpecObject_var copy =
+          featurize->Featurize(ZOVBaseUnknown_var(context.get()), MfFeaturizeIntersection | MfDuplicateFeature);
+      if (copy) copy->Update(ZOVBaseUnknown_var());
+      return copy;
+    }
+    return featurize->Featurize(NULL_var, MfDuplicateFeature);
+  }
+
+  // A radius object no ribbon lists any more: its point and parameter let go (the parameter's
+  // dimension forgotten), then taken out of the fillet.
+  void DeleteRadius(const ZOVISpecObject_var& iRadius, const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iFillet) {
+    ZOVISpecAttrAccess_var radiusAccess(iRadius.get());
+    ZOVIDescendants_var radiusChildren(iRadius.get());
+    if (iPoint && radiusAccess) {
+      radiusAccess->UnsetAttributeValue(ZOVKeySetPym::GetKeyFilletRadiusVertex());
+      if (ZOVIMfBRep_var(iPoint.get()) && radiusChildren && radiusChildren->GetPosition(iPoint.get()) > 0)
+        radiusChildren->RemoveChild(iPoint.get());
+    }
+    ZOVISpecObject_var parameter =
+        radiusAccess ? radiusAccess->GetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusRadius()) : ZOVISpecObject_var();
+    ZOVISpecObject_var self(GetImpl());
+    if (ZOVIDimProvider_var provider = ZOVIDimProvider_var(self->GetFeatContainer().get()))
+      provider->RemoveDimension(iFillet, parameter);
+    if (parameter) {
+      radiusAccess->UnsetAttributeValue(ZOVKeySetPym::GetKeyFilletRadiusRadius());
+      if (radiusChildren && radiusChildren->GetPosition(parameter.get()) > 0) radiusChildren->RemoveChild(parameter.get());
+    }
+    if (ZOVISpecAttrAccess_var filletAccess = ZOVISpecAttrAccess_var(iFillet.get()))
+      filletAccess->RemoveValue(ZOVKeySetPym::GetKeyEdgeFilletFilletRadiiSet(), iRadius.get());
+    ZOVIDescendants_var children(iFillet.get());
+    if (children && children->GetPosition(iRadius.get()) > 0) children->RemoveChild(iRadius.get());
+  }
+
   void CreateRadius(const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iLink) {
     ZOVISpecObject_var self(GetImpl());
     ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
@@ -299,5 +375,5 @@ class ZOVPrtVariableEdgeFilletRibbon : public ZOVBaseUnknown {
   }
 };
 
-ZOVImplementClass(ZOVPrtVariableEdgeFilletRibbon, DataExtension, ZOVBaseUnknown, "EdgeRibbon");
-ZOVImplementTIE(ZOVIPrtVariableEdgeFilletRibbon, ZOVPrtVariableEdgeFilletRibbon);
+ZOVImplementClass(ZOVPrtVariableEdgeFilletRibbon, BOAImplementation, ZOVIPrtVariableEdgeFilletRibbon, "EdgeRibbon");
+ZOVImplementBOA(ZOVIPrtVariableEdgeFilletRibbon, ZOVPrtVariableEdgeFilletRibbon);

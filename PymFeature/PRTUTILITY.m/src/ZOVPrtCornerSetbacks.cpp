@@ -9,7 +9,7 @@
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVSpecObject.h"
 
-ZOVImplementAbstractClass(ZOVPrtCornerSetbacks, DataExtension, ZOVBaseUnknown, nullptr);
+ZOVImplementAbstractClass(ZOVPrtCornerSetbacks, BOAImplementation, ZOVIPrtBlendVertex, nullptr);
 
 int ZOVPrtCornerSetbacks::GetSetbackCount() {
   ZOVISpecAttrAccess_var access(GetImpl());
@@ -60,7 +60,10 @@ HRESULT ZOVPrtCornerSetbacks::GetVertex(ZOVVertex*& oVertex) {
   ZOVListValZOVISpecObject_var setbacks;
   GetSetbacks(setbacks);
   ZOVISpecObject_var spec(GetImpl());
-  oVertex = ZOVPrtCornerOfSetbacks(setbacks, ZOVIPrtContainer_var(spec ? spec->GetFeatContainer().get() : nullptr));
+  // Left as it was when the edges share no corner.
+  if (ZOVVertex* corner =
+          ZOVPrtCornerOfSetbacks(setbacks, ZOVIPrtContainer_var(spec ? spec->GetFeatContainer().get() : nullptr)))
+    oVertex = corner;
   return S_OK;
 }
 

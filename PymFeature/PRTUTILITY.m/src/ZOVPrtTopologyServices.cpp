@@ -403,37 +403,39 @@ HRESULT GetModifiedBRep(ZOVIBRepAccess_var& iAccess, ZOVISpecObject* iFeature, i
 }
 
 ZOVVertex* ZOVPrtCornerOfSetbacks(const ZOVListValZOVISpecObject_var& iSetbacks, const ZOVIPrtContainer_var& iContainer) {
-  std::vector<ZOVListPtrZOVCell> edges;
+  ZOVListValZOVISpecObject_var selections;
   for (int i = 1; i <= iSetbacks.Size(); ++i) {
     ZOVIPrtSetBack_var setback(iSetbacks[i].get());
     ZOVISpecObject_var edge, parm;
-    if (setback) setback->GetEdgeAndParm(edge, parm);
-    ZOVListPtrZOVCell cells;
-    if (edge) ZOVBRepDecode(edge.get(), nullptr, cells);
-    edges.push_back(cells);
+    if (setback && setback->GetEdgeAndParm(edge, parm) == S_OK && edge) selections.Append(edge);
   }
   ZOVBaseUnknown_var geometric = iContainer ? iContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
   const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
-  auto reaches = [&](const ZOVListPtrZOVCell& iCells, ZOVVertex* iVertex) {
-    for (ZOVCell* c : iCells) {
+  ZOVListPtrZOVVertex* vertices = nullptr;
+  ZOVListValZOVISpecObject_var* grouped = nullptr;
+  ZOVRawCollint counts;
+  GetConnectedEdges(&selections, vertices, grouped, counts, 0, ZOVBody_var(), tolerance);
+  std::unique_ptr<ZOVListPtrZOVVertex> ownVertices(vertices);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> ownGrouped(grouped);
+  if (!vertices || vertices->Size() == 0) return nullptr;
+  if (vertices->Size() == 1) return (*vertices)[1];
+  // Several: the first that every selection touches by the start or the end of one of its edges.
+  auto touches = [](const ZOVISpecObject_var& iSelection, ZOVVertex* iVertex) {
+    ZOVListPtrZOVCell cells;
+    ZOVBRepDecode(iSelection.get(), nullptr, cells);
+    bool touched = false;
+    for (ZOVCell* c : cells) {
       ZOVVertex *a = nullptr, *b = nullptr;
       if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(c)) e->GetVertices(a, b);
-      for (ZOVVertex* v : {a, b})
-        if (v && v->GetMathPoint().DistanceTo(iVertex->GetMathPoint()) <= tolerance) return true;
+      touched = touched || (a && a->IsSameCell(iVertex)) || (b && b->IsSameCell(iVertex));
+      c->Release();
     }
-    return false;
+    return touched;
   };
-  ZOVVertex* corner = nullptr;
-  for (int k = 1; !edges.empty() && !corner && k <= edges[0].Size(); ++k) {
-    ZOVVertex *a = nullptr, *b = nullptr;
-    if (ZOVEdge* e = dynamic_cast<ZOVEdge*>(edges[0][k])) e->GetVertices(a, b);
-    for (ZOVVertex* v : {a, b}) {
-      bool all = v != nullptr;
-      for (size_t j = 1; all && j < edges.size(); ++j) all = reaches(edges[j], v);
-      if (all && !corner) corner = v;
-    }
+  for (int k = 1; k <= vertices->Size(); ++k) {
+    bool all = true;
+    for (int i = 1; all && i <= selections.Size(); ++i) all = touches(selections[i], (*vertices)[k]);
+    if (all) return (*vertices)[k];
   }
-  for (ZOVListPtrZOVCell& cells : edges)
-    for (ZOVCell* c : cells) c->Release();
-  return corner;
+  return nullptr;
 }

@@ -1,0 +1,23 @@
+// Children of a constant edge ribbon: its B-rep references shown (1), its radius parameter and its
+// spine hidden (0).
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtAdapterSpecVisibleChild.h"
+
+class ZOVPrtCstEdgeRibbonSVChild : public ZOVPrtAdapterSpecVisibleChild {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT GetChildVisibility(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode) override {
+    if (!iChild) return E_FAIL;
+    if (ClassifyReferenceOrParameter(iChild, oCode)) return S_OK;
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (access &&
+        SUCCEEDED(ClassifyKeyedChildAsHidden(ZOVKeySetPym::GetKeyEdgeRibbonRibbonSpine(), access, iChild, oCode)))
+      return S_OK;
+    return ZOVPrtAdapterSpecVisibleChild::GetChildVisibility(iContext, iChild, oCode);
+  }
+};
+
+ZOVImplementClass(ZOVPrtCstEdgeRibbonSVChild, BOAImplementation, ZOVPrtAdapterSpecVisibleChild, "CstEdgeRibbon");
+ZOVImplementBOA(ZOVISpecVisibleChild, ZOVPrtCstEdgeRibbonSVChild);

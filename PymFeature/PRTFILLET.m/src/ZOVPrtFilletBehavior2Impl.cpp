@@ -1,0 +1,38 @@
+// Volume behaviour of the fillets: a fillet is a volume when its input (the master of a slave
+// geometry) is one, unless volumes must be trimmed and it keeps its support untrimmed; an input
+// without volume behaviour makes a volume only in fillet workshop 4.
+#include "ZOVClassMacros.h"
+#include "ZOVIFillet.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISlaveGeometry.h"
+#include "ZOVISpecObject.h"
+#include "ZOVPrtSwitches.h"
+
+class ZOVPrtFilletBehavior2Impl : public virtual ZOVIMf3DBehavior2 {
+  ZOVDeclareClass;
+
+ public:
+  HRESULT IsAVolume() override {
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    if (!inOut) return E_FAIL;
+    ZOVISpecObject_var input = inOut->GetFeatureInOnCurrentContext();
+    ZOVISlaveGeometry_var slave(input.get());
+    ZOVISpecObject_var master;
+    if (slave && slave->IsSlave(master) && master) input = master;
+    ZOVIFillet_var fillet(GetImpl());
+    if (ZOVIMf3DBehavior2_var volume = ZOVIMf3DBehavior2_var(input.get())) {
+      if (!fillet) return E_FAIL;
+      const int trim = fillet->GetTrimSupportMode();
+      if (FAILED(volume->IsAVolume())) return E_FAIL;
+      return !ZOVPrtSwitch(ZOVSwitch_prt_Allowed_NoTrim_Volume) || trim == 0 ? S_OK : E_FAIL;
+    }
+    if (!fillet) return E_FAIL;
+    int workshop = 0;
+    if (FAILED(fillet->GetFilletWorkShop(workshop))) workshop = 0;
+    return workshop == 4 ? S_OK : E_FAIL;
+  }
+};
+
+ZOVImplementClass(ZOVPrtFilletBehavior2Impl, BOAImplementation, ZOVIMf3DBehavior2, "Fillet");
+ZOVImplementBOA(ZOVIMf3DBehavior2, ZOVPrtFilletBehavior2Impl);

@@ -25,13 +25,13 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVMfTopoServices.h"
+#include "ZOVPrtBuildHooks.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtSettingsReaders.h"
 #include "ZOVPrtShapeImpl.h"
 #include "ZOVPrtSwitches.h"
-#include "ZOVPrtThreadTextureServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 
@@ -169,7 +169,7 @@ int ZOVPrtContourShape::BuildInTransaction(ZOVDynBooleanType iType) {
     if (configuration.config && store)
       ZOVMfAlgoConfigServices::StoreConfiguration(spec, configuration.config, store);
     configuration.Reset();
-    ZOVPrtRefreshThreadTexture(ZOVISpecObject_var(_owner));
+    ZOVPrtBuildHooks::RunAfterBuild(ZOVISpecObject_var(_owner));
   } catch (ZOVError* e) {
     configuration.Reset();
     if (manager) manager->EndManagedBuild();

@@ -10,15 +10,10 @@ namespace pymrecipe {
 
 namespace {
 
-struct SkinParams {
-  ZOVMathPoint face;
-  double inside = 0.0, outside = 0.0;
-};
-
 struct ShellParams {
   std::optional<double> inside, outside;
   std::optional<std::vector<ZOVMathPoint>> faces;
-  std::optional<std::vector<SkinParams>> skins;
+  std::optional<std::vector<SkinPick>> skins;
 };
 
 // What the shell's entry keeps: the faces and the skins' faces it holds.
@@ -30,24 +25,7 @@ void ReadShell(const StepReader& r, const json& j, ShellParams& p) {
   if (j.contains("inside")) p.inside = r.Coordinate(j["inside"], "\"inside\"");
   if (j.contains("outside")) p.outside = r.Coordinate(j["outside"], "\"outside\"");
   if (j.contains("faces")) p.faces = r.FacePoints(j["faces"], "faces");
-  if (j.contains("skins")) {
-    const json& l = j["skins"];
-    if (!l.is_array())
-      r.Fail("\"skins\" must be an array of { \"face\": [x, y, z], \"inside\": number, \"outside\": number }");
-    std::vector<SkinParams> skins;
-    for (size_t i = 0; i < l.size(); ++i) {
-      const std::string what = "\"skins\" element " + std::to_string(i + 1);
-      if (!l[i].is_object() || !l[i].contains("face"))
-        r.Fail(what + " must be { \"face\": [x, y, z], \"inside\": number, \"outside\": number }");
-      r.OnlyKeys(l[i], {"face", "inside", "outside"}, what);
-      SkinParams s;
-      s.face = r.Point3(l[i]["face"], what + " face point");
-      if (l[i].contains("inside")) s.inside = r.Coordinate(l[i]["inside"], what + " \"inside\"");
-      if (l[i].contains("outside")) s.outside = r.Coordinate(l[i]["outside"], what + " \"outside\"");
-      skins.push_back(s);
-    }
-    p.skins = skins;
-  }
+  if (j.contains("skins")) p.skins = ReadSkins(r, j["skins"], {"inside", "outside"});
 }
 
 void ParseShell(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -61,13 +39,6 @@ void ParseShellSet(ParseContext&, const StepReader& r, const json& j, DefinedNam
   ShellParams p;
   ReadShell(r, j, p);
   ioStep.data = std::move(p);
-}
-
-std::vector<ZOVISpecObject_var> SelectSkins(PartSession& ioPart, const Step& iStep, const std::vector<SkinParams>& iSkins,
-                                            const Entry* iBefore) {
-  std::vector<ZOVMathPoint> points;
-  for (const SkinParams& s : iSkins) points.push_back(s.face);
-  return ioPart.SelectFaces(iStep, points, "skins", iBefore);
 }
 
 void RunShell(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
@@ -89,7 +60,7 @@ void RunShell(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
       return;
     }
     for (size_t i = 0; i < state.skins.size(); ++i)
-      shell->AddShellSkin(state.skins[i], (*p.skins)[i].inside, (*p.skins)[i].outside);
+      shell->AddShellSkin(state.skins[i], (*p.skins)[i].values[0], (*p.skins)[i].values[1]);
   }
   e.state = std::move(state);
   if (made) ioPart.Update(e);
@@ -118,7 +89,7 @@ void SetShell(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     }
     if (p.skins) {
       for (const ZOVISpecObject_var& f : state.skins) shell->RemoveShellSkin(f);
-      for (size_t i = 0; i < skins.size(); ++i) shell->AddShellSkin(skins[i], (*p.skins)[i].inside, (*p.skins)[i].outside);
+      for (size_t i = 0; i < skins.size(); ++i) shell->AddShellSkin(skins[i], (*p.skins)[i].values[0], (*p.skins)[i].values[1]);
       state.skins = skins;
     }
   }

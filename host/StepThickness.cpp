@@ -10,15 +10,10 @@ namespace pymrecipe {
 
 namespace {
 
-struct SkinParams {
-  ZOVMathPoint face;
-  double offset = 0.0;
-};
-
 struct ThicknessParams {
   std::optional<double> offset;
   std::optional<std::vector<ZOVMathPoint>> faces;
-  std::optional<std::vector<SkinParams>> skins;
+  std::optional<std::vector<SkinPick>> skins;
 };
 
 // What the thickness's entry keeps: the faces and the skins' faces it holds.
@@ -29,22 +24,7 @@ struct ThicknessState {
 void ReadThickness(const StepReader& r, const json& j, ThicknessParams& p) {
   if (j.contains("offset")) p.offset = r.Coordinate(j["offset"], "\"offset\"");
   if (j.contains("faces")) p.faces = r.FacePoints(j["faces"], "faces");
-  if (j.contains("skins")) {
-    const json& l = j["skins"];
-    const std::string form = "{ \"face\": [x, y, z], \"offset\": number }";
-    if (!l.is_array()) r.Fail("\"skins\" must be an array of " + form);
-    std::vector<SkinParams> skins;
-    for (size_t i = 0; i < l.size(); ++i) {
-      const std::string what = "\"skins\" element " + std::to_string(i + 1);
-      if (!l[i].is_object() || !l[i].contains("face")) r.Fail(what + " must be " + form);
-      r.OnlyKeys(l[i], {"face", "offset"}, what);
-      SkinParams s;
-      s.face = r.Point3(l[i]["face"], what + " face point");
-      if (l[i].contains("offset")) s.offset = r.Coordinate(l[i]["offset"], what + " \"offset\"");
-      skins.push_back(s);
-    }
-    p.skins = skins;
-  }
+  if (j.contains("skins")) p.skins = ReadSkins(r, j["skins"], {"offset"});
 }
 
 void ParseThickness(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -58,13 +38,6 @@ void ParseThicknessSet(ParseContext&, const StepReader& r, const json& j, Define
   ThicknessParams p;
   ReadThickness(r, j, p);
   ioStep.data = std::move(p);
-}
-
-std::vector<ZOVISpecObject_var> SelectSkins(PartSession& ioPart, const Step& iStep, const std::vector<SkinParams>& iSkins,
-                                            const Entry* iBefore) {
-  std::vector<ZOVMathPoint> points;
-  for (const SkinParams& s : iSkins) points.push_back(s.face);
-  return ioPart.SelectFaces(iStep, points, "skins", iBefore);
 }
 
 void RunThickness(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
@@ -85,7 +58,7 @@ void RunThickness(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
       PartSession::Failed(e, "NoInterface", "the feature answers no ZOVIThick");
       return;
     }
-    for (size_t i = 0; i < state.skins.size(); ++i) thick->AddThickSkin(state.skins[i], (*p.skins)[i].offset);
+    for (size_t i = 0; i < state.skins.size(); ++i) thick->AddThickSkin(state.skins[i], (*p.skins)[i].values[0]);
   }
   e.state = std::move(state);
   if (made) ioPart.Update(e);
@@ -113,7 +86,7 @@ void SetThickness(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     }
     if (p.skins) {
       for (const ZOVISpecObject_var& f : state.skins) thick->RemoveThickSkin(f);
-      for (size_t i = 0; i < skins.size(); ++i) thick->AddThickSkin(skins[i], (*p.skins)[i].offset);
+      for (size_t i = 0; i < skins.size(); ++i) thick->AddThickSkin(skins[i], (*p.skins)[i].values[0]);
       state.skins = skins;
     }
   }

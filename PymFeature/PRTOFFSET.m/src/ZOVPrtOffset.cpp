@@ -19,6 +19,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfTopoServices.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -160,13 +161,12 @@ namespace {
 
 // Objects of one build, released on every exit.
 struct OffsetRun {
-  ZOVSoftwareConfiguration* config = nullptr;
+  ZOVPrtConfigurationHolder config;
   std::unique_ptr<ZOVTopData> topData;
   std::unique_ptr<ZOVThickSurfacePlus> thick;
   std::unique_ptr<ZOVRoxJournalList> booleanJournal;
   ~OffsetRun() {
     thick.reset();
-    if (config) config->Release();
   }
 };
 
@@ -255,7 +255,7 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
 
     OffsetRun run;
     int justCreated = 0;
-    run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
+    run.config.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated));
     if (run.config && justCreated) {
       run.config->AddModification(ModifThickSurface1);
       run.config->AddModification(ModifFastUpdateThickSurface);

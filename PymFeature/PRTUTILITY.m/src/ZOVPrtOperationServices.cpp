@@ -1,4 +1,5 @@
 // Services of the boolean operations between bodies.
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtOperationServices.h"
 
 #include <memory>
@@ -182,9 +183,8 @@ bool CheckBoolOperandPolarity(const ZOVISpecObject_var& iTool) {
   if (type == strRemove) return true;
   if (type == strAssemble) return isTool && CheckPolarity(iTool);
   if (type == strAdd) {
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(first);
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(first));
     int level = config ? config->GetModificationLevel(ModifAddID) : 0;
-    if (config) config->Release();
     return level == 201 && isTool && CheckPolarity(iTool);
   }
   return false;

@@ -27,6 +27,7 @@
 #include "ZOVMfTopoServices.h"
 #include "ZOVPrtBuildHooks.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtSettingsReaders.h"
@@ -302,10 +303,9 @@ int ZOVPrtContourShape::GetInternalBooleanType(ZOVDynBooleanType iType, ZOVDynBo
       ZOVISpecObject_var toolFather = body->GetFather();
       int level = 0;
       if (toolFather) {
-        ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(toolFather);
+        ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(toolFather));
         if (config) {
           level = config->GetModificationLevel(NewPolarity1);
-          config->Release();
         }
       }
       ZOVISpecObject_var master;

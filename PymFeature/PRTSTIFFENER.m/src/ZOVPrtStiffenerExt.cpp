@@ -19,6 +19,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVLine.h"
 #include "ZOVMathPlane.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVPrtStartUpNames.h"
@@ -130,7 +131,7 @@ HRESULT ZOVPrtStiffenerExt::UpdateDepthDirectionFromBody() {
     profile->GetBoxCenter(x, y, z);
     const double reach = factory->GetLengthBeyondExtent();
     ZOVLine* line = factory->CreateLine(ZOVMathPoint(x, y, z), ZOVMathDirection(normal), -reach, reach);
-    ZOVSoftwareConfiguration* config = new ZOVSoftwareConfiguration;
+    ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
     try {
       ZOVTopData topData(config, nullptr);
       std::unique_ptr<ZOVDynIntersectionCrvBody> op(ZOVDynCreateIntersectionCrvBody(factory, &topData, line, body));
@@ -155,7 +156,6 @@ HRESULT ZOVPrtStiffenerExt::UpdateDepthDirectionFromBody() {
       side = 0;
     }
     if (line) factory->Remove(line, 1);
-    config->Release();
   }
   WriteDepthDirection(stiffener, side);
   return S_OK;

@@ -1,5 +1,4 @@
 // Edge propagation services.
-#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtEdgePropagationServices.h"
 
 #include <memory>
@@ -17,6 +16,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtHybridTopoServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"

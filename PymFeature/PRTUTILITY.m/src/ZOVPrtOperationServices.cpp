@@ -1,5 +1,4 @@
 // Services of the boolean operations between bodies.
-#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtOperationServices.h"
 
 #include <memory>
@@ -15,6 +14,7 @@
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIRedrawEvent.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVTopology.h"
 #include "ZOVIMMNotifier.h"
 #include "ZOVIMechanicalFeature.h"

@@ -1,5 +1,4 @@
 // Draft and specification propagation services.
-#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtSpecPropagationServices.h"
 
 #include <memory>
@@ -11,6 +10,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"

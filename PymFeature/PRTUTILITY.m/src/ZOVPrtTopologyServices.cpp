@@ -1,5 +1,4 @@
 // Topology queries on B-rep selections.
-#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtTopologyServices.h"
 
 #include <memory>
@@ -12,6 +11,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"

@@ -83,7 +83,6 @@ ZOVPrtOperationExt::~ZOVPrtOperationExt() = default;
 
 int ZOVPrtOperationExt::BuildShape() { return 0; }
 
-ZOVISpecAttrAccess_var ZOVPrtOperationExt::Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
 
 ZOVGeoFactory* ZOVPrtOperationExt::GeometryFactory() {
   ZOVISpecObject_var spec = GetSpecObject();

@@ -199,7 +199,6 @@ ZOVSoftwareConfiguration* ZOVPrtProfileBase::NewConfiguration(ZOVRoxJournalList*
 // --- reading the profile ---
 
 ZOVISpecObject_var ZOVPrtProfileBase::Profile() { return ZOVISpecObject_var(GetImpl()); }
-ZOVISpecAttrAccess_var ZOVPrtProfileBase::Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
 
 int ZOVPrtProfileBase::ElementCount() {
   ZOVISpecAttrAccess_var access = Access();

@@ -130,7 +130,6 @@ class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
  public:
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   int Integer(ZOVISpecAttrKey* iKey, int iDefault) {
     ZOVISpecAttrAccess_var access = Access();
     if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return iDefault;

@@ -19,6 +19,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVLine.h"
 #include "ZOVMathPlane.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVIPrtContainer.h"
@@ -48,7 +49,7 @@ ZOVBaseUnknown_var GeometricContainer(ZOVBaseUnknown* iFeature) {
 
 }  // namespace
 
-class ZOVPrtStiffenerExt : public virtual ZOVIPrtStiffener {
+class ZOVPrtStiffenerExt : public virtual ZOVIPrtStiffener, public ZOVPrtAttrAccess<ZOVPrtStiffenerExt> {
   ZOVDeclareClass;
 
  public:
@@ -67,7 +68,6 @@ class ZOVPrtStiffenerExt : public virtual ZOVIPrtStiffener {
   HRESULT CheckThickness() override;
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
   ZOVIPrtProfile_var Profile(const ZOVIStiffener_var& iStiffener) {
     return ZOVIPrtProfile_var(iStiffener->GetProfile().get());
   }

@@ -17,6 +17,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVParmDictionary.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -37,7 +38,7 @@
 #include "ZOVTopAssemble.h"
 #include "ZOVVogLiterals.h"
 
-class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
+class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZOVPrtThreadPrivateExt> {
   ZOVDeclareClass;
 
  public:
@@ -215,7 +216,6 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
   void ComputePatternSymbolicRep(ZOVBody_var& oBody, ZOVFace_var& oFace);
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
   ZOVIPrtThreadStandard_var Standard() { return ZOVIPrtThreadStandard_var(GetImpl()); }
   ZOVGeoFactory* Factory() {
     ZOVISpecObject_var spec(GetImpl());

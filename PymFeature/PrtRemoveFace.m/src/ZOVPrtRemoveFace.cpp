@@ -217,7 +217,6 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
   static ZOVUnicodeString ComposeRemoveFaceDiagnostic(const ZOVListValZOVUnicodeString& iMessages, int iEdge);
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   ZOVIDescendants_var Children() { return ZOVIDescendants_var(GetSpecObject().get()); }
   int Context() {
     int context = 0;

@@ -650,6 +650,19 @@ struct ZOVTopPrism::RunSteps {
   void Finish();
 };
 
+void ZOVTopPrism::RunOperator() {
+  ++g_prismRuns;
+  StartRun();
+  RunSteps run(*this);
+  run.Start();
+  run.CollectFaces();
+  run.FindProfilePlane();
+  run.GatherSides();
+  run.SweepFaces();
+  run.Trim();
+  run.Finish();
+}
+
 void ZOVTopPrism::RunSteps::Start() {
   c.profile = op._profile;
   c.tol = ZOVToleranceServices(op.GetFactory()).GetToleranceForLengthes(2);
@@ -964,17 +977,4 @@ void ZOVTopPrism::RunSteps::Finish() {
   op.CombineWithOperand(prism);
   op.SetResult(prism);
   ZOVOccWriteJournal(op.GetJournal(), prism, inputs, h);
-}
-
-void ZOVTopPrism::RunOperator() {
-  ++g_prismRuns;
-  StartRun();
-  RunSteps run(*this);
-  run.Start();
-  run.CollectFaces();
-  run.FindProfilePlane();
-  run.GatherSides();
-  run.SweepFaces();
-  run.Trim();
-  run.Finish();
 }

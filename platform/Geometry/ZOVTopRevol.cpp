@@ -268,6 +268,20 @@ struct ZOVTopRevol::RunSteps {
   void Finish();
 };
 
+void ZOVTopRevol::RunOperator() {
+  ++g_revolRuns;
+  StartRun();
+  RunSteps run(*this);
+  run.Start();
+  run.CollectFaces();
+  run.FindOpenEnds();
+  run.GatherSideTools();
+  run.CloseOpenWire();
+  run.TurnFaces();
+  run.Relimit();
+  run.Finish();
+}
+
 void ZOVTopRevol::RunSteps::Start() {
   op.ResolveAngularLimits(angles);
   op._computed[0] = angles[0];
@@ -744,18 +758,4 @@ void ZOVTopRevol::RunSteps::Finish() {
   op.CombineWithOperand(revol);
   op.SetResult(revol);
   ZOVOccWriteJournal(op.GetJournal(), revol, inputs, h);
-}
-
-void ZOVTopRevol::RunOperator() {
-  ++g_revolRuns;
-  StartRun();
-  RunSteps run(*this);
-  run.Start();
-  run.CollectFaces();
-  run.FindOpenEnds();
-  run.GatherSideTools();
-  run.CloseOpenWire();
-  run.TurnFaces();
-  run.Relimit();
-  run.Finish();
 }

@@ -943,11 +943,7 @@ void ZOVTopPrism::RunSteps::TrimSide(int k) {
   TopoDS_Shape next = ZOVOccGather(kept);
   h.Step(next, sp);
   // Faces the limit made: the side's cap, on the limiting cells they come from.
-  TopTools_IndexedMapOfShape nextFaces;
-  TopExp::MapShapes(next, TopAbs_FACE, nextFaces);
-  for (int i = 1; i <= nextFaces.Extent(); ++i) {
-    const TopoDS_Shape& f = nextFaces(i);
-    if (h.Find(f)) continue;
+  for (const TopoDS_Shape& f : h.FacesWithoutOrigins(next)) {
     std::vector<Origin> o = capOrigins[k];
     for (size_t t = 0; t < s.tools.size(); ++t) {
       std::vector<TopoDS_Shape> toolFaces;

@@ -715,11 +715,7 @@ void ZOVTopRevol::RunSteps::RelimitSide(int k) {
   TopoDS_Shape next = ZOVOccGather(kept);
   h.Step(next, sp);
   // Faces the limit made: this side's cap, from the open end and the limiting cells.
-  TopTools_IndexedMapOfShape nextFaces;
-  TopExp::MapShapes(next, TopAbs_FACE, nextFaces);
-  for (int i = 1; i <= nextFaces.Extent(); ++i) {
-    const TopoDS_Shape& f = nextFaces(i);
-    if (h.Find(f)) continue;
+  for (const TopoDS_Shape& f : h.FacesWithoutOrigins(next)) {
     std::vector<Origin> o = capOrigins[k];
     for (const auto& ts : s.sources) {
       bool from = ts.first.IsSame(f);

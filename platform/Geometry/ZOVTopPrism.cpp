@@ -897,13 +897,7 @@ void ZOVTopPrism::RunSteps::TrimSide(int k) {
   int nearInfo = k == 0 ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
   int farInfo = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
   BRepAlgoAPI_Splitter sp;
-  TopTools_ListOfShape args, tools;
-  args.Append(current);
-  for (const TopoDS_Shape& t : s.tools) tools.Append(t);
-  sp.SetArguments(args);
-  sp.SetTools(tools);
-  sp.SetNonDestructive(Standard_True);
-  sp.Build();
+  ZOVOccSplitBy(sp, current, s.tools);
   if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ReportText(sp).c_str()));
   TopoDS_Shape split = sp.Shape();
   TopTools_IndexedMapOfShape nearFaces, farFaces;

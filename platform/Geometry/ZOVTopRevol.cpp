@@ -619,13 +619,7 @@ void ZOVTopRevol::RunSteps::RelimitSide(int k) {
   const int farInfo = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
   const int otherInfo = k == 0 ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
   BRepAlgoAPI_Splitter sp;
-  TopTools_ListOfShape args, tools;
-  args.Append(current);
-  for (const TopoDS_Shape& t : s.tools) tools.Append(t);
-  sp.SetArguments(args);
-  sp.SetTools(tools);
-  sp.SetNonDestructive(Standard_True);
-  sp.Build();
+  ZOVOccSplitBy(sp, current, s.tools);
   if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "relimitation"));
   TopoDS_Shape split = sp.Shape();
   // The far caps of this side and of the other, as faces of the split.

@@ -36,6 +36,36 @@ ZOVListValZOVISpecObject_var SelectPicks(PartSession& ioPart, const Step& iStep,
   return list;
 }
 
+std::vector<SkinPick> ReadSkins(const StepReader& r, const json& j, const std::vector<std::string>& iValueKeys) {
+  std::string form = "{ \"face\": [x, y, z]";
+  std::set<std::string> keys = {"face"};
+  for (const std::string& key : iValueKeys) {
+    form += ", \"" + key + "\": number";
+    keys.insert(key);
+  }
+  form += " }";
+  if (!j.is_array()) r.Fail("\"skins\" must be an array of " + form);
+  std::vector<SkinPick> skins;
+  for (size_t i = 0; i < j.size(); ++i) {
+    const std::string what = "\"skins\" element " + std::to_string(i + 1);
+    if (!j[i].is_object() || !j[i].contains("face")) r.Fail(what + " must be " + form);
+    r.OnlyKeys(j[i], keys, what);
+    SkinPick s;
+    s.face = r.Point3(j[i]["face"], what + " face point");
+    for (const std::string& key : iValueKeys)
+      s.values.push_back(j[i].contains(key) ? r.Coordinate(j[i][key], what + " \"" + key + "\"") : 0.0);
+    skins.push_back(s);
+  }
+  return skins;
+}
+
+std::vector<ZOVISpecObject_var> SelectSkins(PartSession& ioPart, const Step& iStep, const std::vector<SkinPick>& iSkins,
+                                            const Entry* iBefore) {
+  std::vector<ZOVMathPoint> points;
+  for (const SkinPick& s : iSkins) points.push_back(s.face);
+  return ioPart.SelectFaces(iStep, points, "skins", iBefore);
+}
+
 ZOVISpecObject_var DatumPlane(PartSession& ioPart, const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat) {
   ZOVISketchFactory_var& sketcher = ioPart.Sketcher();
   ZOVISketch_var datum = sketcher ? sketcher->CreateSketch(iPlane.origin, iPlane.h, iPlane.v, 1) : ZOVISketch_var();

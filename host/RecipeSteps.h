@@ -310,6 +310,18 @@ ZOVListValZOVISpecObject_var SelectPicks(PartSession& ioPart, const Step& iStep,
                                          const std::optional<std::vector<Pick>>& iPicks, const char* iKey,
                                          const Entry* iBefore);
 
+// A skin of a shell or a thickness: a point near its face and its values, one a value key (0 for a
+// key not given).
+struct SkinPick {
+  ZOVMathPoint face;
+  std::vector<double> values;
+};
+// The array of { "face": [x, y, z], KEY: number, ... } under "skins", KEY each of iValueKeys.
+std::vector<SkinPick> ReadSkins(const StepReader& r, const json& j, const std::vector<std::string>& iValueKeys);
+// References to the skins' faces on the result before iBefore (the current result when null).
+std::vector<ZOVISpecObject_var> SelectSkins(PartSession& ioPart, const Step& iStep, const std::vector<SkinPick>& iSkins,
+                                            const Entry* iBefore);
+
 // The plane element of a datum sketch on an explicit frame, kept with the part (the step fails when
 // the sketcher makes none).
 ZOVISpecObject_var DatumPlane(PartSession& ioPart, const Step& iStep, const PlaneRef& iPlane, const std::string& iWhat);

@@ -1,53 +1,21 @@
 // The "shell" step: the current body hollowed, its faces given removed (openings), the skins' faces
 // with an inside and an outside thickness of their own. A "set" changes the thicknesses and replaces
 // the faces or the skins.
-#include <optional>
-
-#include "RecipeSteps.h"
+#include "StepSkinned.h"
 #include "ZOVIShell.h"
 
 namespace pymrecipe {
 
 namespace {
 
-struct SkinParams {
-  ZOVMathPoint face;
-  double inside = 0.0, outside = 0.0;
-};
-
-struct ShellParams {
+struct ShellParams : SkinnedParams {
   std::optional<double> inside, outside;
-  std::optional<std::vector<ZOVMathPoint>> faces;
-  std::optional<std::vector<SkinParams>> skins;
-};
-
-// What the shell's entry keeps: the faces and the skins' faces it holds.
-struct ShellState {
-  std::vector<ZOVISpecObject_var> faces, skins;
 };
 
 void ReadShell(const StepReader& r, const json& j, ShellParams& p) {
   if (j.contains("inside")) p.inside = r.Coordinate(j["inside"], "\"inside\"");
   if (j.contains("outside")) p.outside = r.Coordinate(j["outside"], "\"outside\"");
-  if (j.contains("faces")) p.faces = r.FacePoints(j["faces"], "faces");
-  if (j.contains("skins")) {
-    const json& l = j["skins"];
-    if (!l.is_array())
-      r.Fail("\"skins\" must be an array of { \"face\": [x, y, z], \"inside\": number, \"outside\": number }");
-    std::vector<SkinParams> skins;
-    for (size_t i = 0; i < l.size(); ++i) {
-      const std::string what = "\"skins\" element " + std::to_string(i + 1);
-      if (!l[i].is_object() || !l[i].contains("face"))
-        r.Fail(what + " must be { \"face\": [x, y, z], \"inside\": number, \"outside\": number }");
-      r.OnlyKeys(l[i], {"face", "inside", "outside"}, what);
-      SkinParams s;
-      s.face = r.Point3(l[i]["face"], what + " face point");
-      if (l[i].contains("inside")) s.inside = r.Coordinate(l[i]["inside"], what + " \"inside\"");
-      if (l[i].contains("outside")) s.outside = r.Coordinate(l[i]["outside"], what + " \"outside\"");
-      skins.push_back(s);
-    }
-    p.skins = skins;
-  }
+  ReadSkinned(r, j, {"inside", "outside"}, p);
 }
 
 void ParseShell(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -63,69 +31,25 @@ void ParseShellSet(ParseContext&, const StepReader& r, const json& j, DefinedNam
   ioStep.data = std::move(p);
 }
 
-std::vector<ZOVISpecObject_var> SelectSkins(PartSession& ioPart, const Step& iStep, const std::vector<SkinParams>& iSkins,
-                                            const Entry* iBefore) {
-  std::vector<ZOVMathPoint> points;
-  for (const SkinParams& s : iSkins) points.push_back(s.face);
-  return ioPart.SelectFaces(iStep, points, "skins", iBefore);
-}
+const SkinnedCalls<ZOVIShell> kShellCalls{
+    "ZOVIShell", [](ZOVIShell& s, const ZOVISpecObject_var& f) { s.AddFace(f); },
+    [](ZOVIShell& s, const ZOVISpecObject_var& f) { s.RemoveFace(f); },
+    [](ZOVIShell& s, const ZOVISpecObject_var& f) { s.RemoveShellSkin(f); },
+    [](ZOVIShell& s, const ZOVISpecObject_var& f, const SkinPick& k) { s.AddShellSkin(f, k.values[0], k.values[1]); }};
 
 void RunShell(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const ShellParams& p = DataOf<ShellParams>(iStep);
-  ShellState state;
-  // Faces are chosen on the result before the shell joins the part.
-  if (p.faces) state.faces = ioPart.SelectFaces(iStep, *p.faces, "faces");
-  if (p.skins) state.skins = SelectSkins(ioPart, iStep, *p.skins, nullptr);
-  Entry& e = ioPart.Add(iStep, iStep.name);
-  ZOVListValZOVISpecObject_var faces;
-  for (const ZOVISpecObject_var& f : state.faces) faces.Append(f);
-  const bool made = ioPart.MakeFeature(e, iStep, "shell", [&] {
-    return ioPart.Factory()->CreateShell(&faces, p.inside.value_or(0.0), p.outside.value_or(0.0));
+  RunSkinned<ZOVIShell>(ioPart, iStep, p, "shell", kShellCalls, [&](ZOVListValZOVISpecObject_var& iFaces) {
+    return ioPart.Factory()->CreateShell(&iFaces, p.inside.value_or(0.0), p.outside.value_or(0.0));
   });
-  if (made) {
-    ZOVIShell_var shell(e.feature.get());
-    if (!shell) {
-      PartSession::Failed(e, "NoInterface", "the feature answers no ZOVIShell");
-      return;
-    }
-    for (size_t i = 0; i < state.skins.size(); ++i)
-      shell->AddShellSkin(state.skins[i], (*p.skins)[i].inside, (*p.skins)[i].outside);
-  }
-  e.state = std::move(state);
-  if (made) ioPart.Update(e);
 }
 
 void SetShell(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   const ShellParams& p = DataOf<ShellParams>(iStep);
-  ShellState& state = std::any_cast<ShellState&>(ioEntry.state);
-  ZOVIShell_var shell(ioEntry.feature.get());
-  if (!shell) {
-    PartSession::SettingFailed(ioEntry, "NoInterface", "the feature answers no ZOVIShell");
-    return;
-  }
-  ioEntry.setKey.clear();
-  ioEntry.setMessage.clear();
-  std::vector<ZOVISpecObject_var> faces, skins;
-  if (p.faces) faces = ioPart.SelectFaces(iStep, *p.faces, "faces", &ioEntry);
-  if (p.skins) skins = SelectSkins(ioPart, iStep, *p.skins, &ioEntry);
-  ZOVTry {
-    if (p.inside) shell->SetInsideThickness(*p.inside);
-    if (p.outside) shell->SetOutsideThickness(*p.outside);
-    if (p.faces) {
-      for (const ZOVISpecObject_var& f : state.faces) shell->RemoveFace(f);
-      for (const ZOVISpecObject_var& f : faces) shell->AddFace(f);
-      state.faces = faces;
-    }
-    if (p.skins) {
-      for (const ZOVISpecObject_var& f : state.skins) shell->RemoveShellSkin(f);
-      for (size_t i = 0; i < skins.size(); ++i) shell->AddShellSkin(skins[i], (*p.skins)[i].inside, (*p.skins)[i].outside);
-      state.skins = skins;
-    }
-  }
-  ZOVCatch(ZOVError, err) {
-    PartSession::SettingFailed(ioEntry, err);
-  }
-  ZOVEndTry;
+  SetSkinned<ZOVIShell>(ioPart, ioEntry, iStep, p, kShellCalls, [&](ZOVIShell& iShell) {
+    if (p.inside) iShell.SetInsideThickness(*p.inside);
+    if (p.outside) iShell.SetOutsideThickness(*p.outside);
+  });
 }
 
 }  // namespace

@@ -1,50 +1,20 @@
 // The "thickness" step: faces of the current body offset by "offset" (negative: into the material),
 // the skins' faces by offsets of their own. A "set" changes the offset and replaces the faces or the
 // skins.
-#include <optional>
-
-#include "RecipeSteps.h"
+#include "StepSkinned.h"
 #include "ZOVIThick.h"
 
 namespace pymrecipe {
 
 namespace {
 
-struct SkinParams {
-  ZOVMathPoint face;
-  double offset = 0.0;
-};
-
-struct ThicknessParams {
+struct ThicknessParams : SkinnedParams {
   std::optional<double> offset;
-  std::optional<std::vector<ZOVMathPoint>> faces;
-  std::optional<std::vector<SkinParams>> skins;
-};
-
-// What the thickness's entry keeps: the faces and the skins' faces it holds.
-struct ThicknessState {
-  std::vector<ZOVISpecObject_var> faces, skins;
 };
 
 void ReadThickness(const StepReader& r, const json& j, ThicknessParams& p) {
   if (j.contains("offset")) p.offset = r.Coordinate(j["offset"], "\"offset\"");
-  if (j.contains("faces")) p.faces = r.FacePoints(j["faces"], "faces");
-  if (j.contains("skins")) {
-    const json& l = j["skins"];
-    const std::string form = "{ \"face\": [x, y, z], \"offset\": number }";
-    if (!l.is_array()) r.Fail("\"skins\" must be an array of " + form);
-    std::vector<SkinParams> skins;
-    for (size_t i = 0; i < l.size(); ++i) {
-      const std::string what = "\"skins\" element " + std::to_string(i + 1);
-      if (!l[i].is_object() || !l[i].contains("face")) r.Fail(what + " must be " + form);
-      r.OnlyKeys(l[i], {"face", "offset"}, what);
-      SkinParams s;
-      s.face = r.Point3(l[i]["face"], what + " face point");
-      if (l[i].contains("offset")) s.offset = r.Coordinate(l[i]["offset"], what + " \"offset\"");
-      skins.push_back(s);
-    }
-    p.skins = skins;
-  }
+  ReadSkinned(r, j, {"offset"}, p);
 }
 
 void ParseThickness(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -60,67 +30,24 @@ void ParseThicknessSet(ParseContext&, const StepReader& r, const json& j, Define
   ioStep.data = std::move(p);
 }
 
-std::vector<ZOVISpecObject_var> SelectSkins(PartSession& ioPart, const Step& iStep, const std::vector<SkinParams>& iSkins,
-                                            const Entry* iBefore) {
-  std::vector<ZOVMathPoint> points;
-  for (const SkinParams& s : iSkins) points.push_back(s.face);
-  return ioPart.SelectFaces(iStep, points, "skins", iBefore);
-}
+const SkinnedCalls<ZOVIThick> kThickCalls{
+    "ZOVIThick", [](ZOVIThick& t, const ZOVISpecObject_var& f) { t.AddFace(f); },
+    [](ZOVIThick& t, const ZOVISpecObject_var& f) { t.RemoveFace(f); },
+    [](ZOVIThick& t, const ZOVISpecObject_var& f) { t.RemoveThickSkin(f); },
+    [](ZOVIThick& t, const ZOVISpecObject_var& f, const SkinPick& k) { t.AddThickSkin(f, k.values[0]); }};
 
 void RunThickness(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   const ThicknessParams& p = DataOf<ThicknessParams>(iStep);
-  ThicknessState state;
-  // Faces are chosen on the result before the thickness joins the part.
-  if (p.faces) state.faces = ioPart.SelectFaces(iStep, *p.faces, "faces");
-  if (p.skins) state.skins = SelectSkins(ioPart, iStep, *p.skins, nullptr);
-  Entry& e = ioPart.Add(iStep, iStep.name);
-  ZOVListValZOVISpecObject_var faces;
-  for (const ZOVISpecObject_var& f : state.faces) faces.Append(f);
-  const bool made = ioPart.MakeFeature(e, iStep, "thickness", [&] {
-    return ioPart.Factory()->CreateThick(&faces, p.offset.value_or(0.0));
+  RunSkinned<ZOVIThick>(ioPart, iStep, p, "thickness", kThickCalls, [&](ZOVListValZOVISpecObject_var& iFaces) {
+    return ioPart.Factory()->CreateThick(&iFaces, p.offset.value_or(0.0));
   });
-  if (made) {
-    ZOVIThick_var thick(e.feature.get());
-    if (!thick) {
-      PartSession::Failed(e, "NoInterface", "the feature answers no ZOVIThick");
-      return;
-    }
-    for (size_t i = 0; i < state.skins.size(); ++i) thick->AddThickSkin(state.skins[i], (*p.skins)[i].offset);
-  }
-  e.state = std::move(state);
-  if (made) ioPart.Update(e);
 }
 
 void SetThickness(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
   const ThicknessParams& p = DataOf<ThicknessParams>(iStep);
-  ThicknessState& state = std::any_cast<ThicknessState&>(ioEntry.state);
-  ZOVIThick_var thick(ioEntry.feature.get());
-  if (!thick) {
-    PartSession::SettingFailed(ioEntry, "NoInterface", "the feature answers no ZOVIThick");
-    return;
-  }
-  ioEntry.setKey.clear();
-  ioEntry.setMessage.clear();
-  std::vector<ZOVISpecObject_var> faces, skins;
-  if (p.faces) faces = ioPart.SelectFaces(iStep, *p.faces, "faces", &ioEntry);
-  if (p.skins) skins = SelectSkins(ioPart, iStep, *p.skins, &ioEntry);
-  ZOVTry {
-    if (p.offset) thick->SetThickness(*p.offset);
-    if (p.faces) {
-      for (const ZOVISpecObject_var& f : state.faces) thick->RemoveFace(f);
-      for (const ZOVISpecObject_var& f : faces) thick->AddFace(f);
-      state.faces = faces;
-    }
-    if (p.skins) {
-      for (const ZOVISpecObject_var& f : state.skins) thick->RemoveThickSkin(f);
-      for (size_t i = 0; i < skins.size(); ++i) thick->AddThickSkin(skins[i], (*p.skins)[i].offset);
-      state.skins = skins;
-    }
-  }
-  ZOVCatch(ZOVError, err) {
-    PartSession::SettingFailed(ioEntry, err);
-  }
-  ZOVEndTry;
+  SetSkinned<ZOVIThick>(ioPart, ioEntry, iStep, p, kThickCalls, [&](ZOVIThick& iThick) {
+    if (p.offset) iThick.SetThickness(*p.offset);
+  });
 }
 
 }  // namespace

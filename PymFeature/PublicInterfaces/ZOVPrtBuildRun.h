@@ -37,6 +37,7 @@
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVISpecObject.h"
 #include "ZOVLists.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVTopology.h"
 
 class ZOVError;
@@ -71,18 +72,6 @@ ZOV_EXPORT void ZOVPrtCheckThinThicknesses(int iThin, double iThickness1, double
 // Gives the thin-solid mode to the operator: the two thicknesses, or half the first on both sides
 // about the neutral fibre.
 ZOV_EXPORT void ZOVPrtGiveThinSolid(ZOVTopExtrude* iOperator, double iThickness1, double iThickness2, int iNeutralFiber);
-
-// One reference of a software configuration, released at the end of its scope.
-struct ZOV_EXPORT ZOVPrtConfigurationHolder {
-  ZOVSoftwareConfiguration* config = nullptr;
-  ZOVPrtConfigurationHolder() = default;
-  ZOVPrtConfigurationHolder(const ZOVPrtConfigurationHolder&) = delete;
-  ZOVPrtConfigurationHolder& operator=(const ZOVPrtConfigurationHolder&) = delete;
-  ~ZOVPrtConfigurationHolder() { Reset(); }
-  // Takes over one reference (the previous one released).
-  void Adopt(ZOVSoftwareConfiguration* iConfiguration);
-  void Reset();
-};
 
 class ZOV_EXPORT ZOVPrtBuildRun {
  public:

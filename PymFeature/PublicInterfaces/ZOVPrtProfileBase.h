@@ -13,12 +13,13 @@
 #include "ZOVGeoFactory.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVISpecObject.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVTopology.h"
 
 class ZOVRoxJournalList;
 class ZOVSoftwareConfiguration;
 
-class ZOVPrtProfileBase : public virtual ZOVBaseUnknown {
+class ZOVPrtProfileBase : public virtual ZOVBaseUnknown, public ZOVPrtAttrAccess<ZOVPrtProfileBase> {
  public:
   ZOVPrtProfileBase();
   ~ZOVPrtProfileBase() override;
@@ -116,7 +117,6 @@ class ZOVPrtProfileBase : public virtual ZOVBaseUnknown {
   }
 
   ZOVISpecObject_var Profile();
-  ZOVISpecAttrAccess_var Access();
   ZOVISpecObject_var Element(int iPosition);
   int ElementCount();
   // The plane of an element as GetSupportPlanes finds it (carrier fallback when iCarrierFallback).

@@ -21,6 +21,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVDynBoolean.h"
 #include "ZOVISpecObject.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVUnicodeString.h"
 
@@ -28,7 +29,7 @@ class ZOVIMbiBuildServices;
 class ZOVPathElement;
 class ZOVPrtShapeBuilder;
 
-class ZOV_EXPORT ZOVPrtShapeImpl : public ZOVBaseUnknown {
+class ZOV_EXPORT ZOVPrtShapeImpl : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZOVPrtShapeImpl> {
   ZOVDeclareClass;
 
  public:

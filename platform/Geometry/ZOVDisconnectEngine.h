@@ -118,6 +118,8 @@ class ZOV_EXPORT ZOVDisconnectEngine : public ZOVRoxVirtual {
   virtual void DumpCB() const;
 
  private:
+  // One disconnection's steps and what they share.
+  struct RunSteps;
   ZOVSoftwareConfiguration* _config = nullptr;
   int _optimisation = 0;
   std::vector<std::unique_ptr<ZOVDisconnectSkinCell>> _skins;

@@ -86,6 +86,146 @@ int Root(std::vector<int>& ioParent, int i) {
   return i;
 }
 
+
+// The planes of the faces around those replaced, as wide as the solid and the skin together (size
+// about the centre); oCurved when a face around them is not planar.
+std::vector<TopoDS_Shape> ExtensionPlanes(const TopoDS_Shape& solid, const FaceSet& replaced, const gp_Pnt& centre,
+                                          double size, bool& oCurved) {
+  std::vector<TopoDS_Shape> planes;
+  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+  TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+  TopTools_IndexedMapOfShape neighbours;
+  for (const TopoDS_Face& f : replaced.oriented)
+    for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next())
+      for (TopTools_ListIteratorOfListOfShape it(facesOfEdges.FindFromKey(ex.Current())); it.More(); it.Next())
+        if (!replaced.map.Contains(it.Value())) neighbours.Add(it.Value());
+  bool curved = false;
+  for (int i = 1; i <= neighbours.Extent(); ++i) {
+    BRepAdaptor_Surface surface(TopoDS::Face(neighbours(i)));
+    if (surface.GetType() != GeomAbs_Plane) {
+      curved = true;
+      continue;
+    }
+    gp_Pln plane = surface.Plane();
+    double u, v;
+    ElSLib::Parameters(plane, centre, u, v);
+    planes.push_back(BRepBuilderAPI_MakeFace(plane, u - size, u + size, v - size, v + size).Face());
+  }
+  oCurved = curved;
+  return planes;
+}
+
+// Where the faces of the volumes come from.
+struct SplitOrigins {
+  explicit SplitOrigins(const BOPAlgo_MakerVolume& iMaker) : maker(iMaker) {}
+  const BOPAlgo_MakerVolume& maker;
+  const TopTools_ListOfShape none;
+  const TopTools_ListOfShape& Of(const TopoDS_Shape& iFace) const {
+    const TopTools_ListOfShape* origins = maker.Origins().Seek(iFace);
+    return origins ? *origins : none;
+  }
+  // The first origin of a face in a set (the face itself when it was not split).
+  const TopoDS_Face* In(const TopoDS_Shape& iFace, const FaceSet& iSet) const {
+    if (const TopoDS_Face* f = iSet.Find(iFace)) return f;
+    for (TopTools_ListIteratorOfListOfShape it(Of(iFace)); it.More(); it.Next())
+      if (const TopoDS_Face* f = iSet.Find(it.Value())) return f;
+    return nullptr;
+  }
+};
+
+// The volumes inside the solid, or against a face to replace, with the side of the skin they lie on.
+std::vector<Cell> ClassifyCells(const BOPAlgo_MakerVolume& maker, const Handle(IntTools_Context)& context,
+                                const SplitOrigins& origins, const TopoDS_Shape& solid, const FaceSet& bodyFaces,
+                                const FaceSet& skinFaces, const FaceSet& replaced, double tol, double size) {
+  std::vector<Cell> cells;
+  for (TopExp_Explorer ex(maker.Shape(), TopAbs_SOLID); ex.More(); ex.Next()) {
+    Cell c;
+    c.solid = ex.Current();
+    TopExp::MapShapes(c.solid, TopAbs_FACE, c.faces);
+    bool placed = false;
+    gp_Pnt probe;
+    gp_Vec probeNormal;
+    bool probed = false;
+    for (TopExp_Explorer fx(c.solid, TopAbs_FACE); fx.More(); fx.Next()) {
+      const TopoDS_Face& piece = TopoDS::Face(fx.Current());
+      gp_Pnt p;
+      gp_Vec n;
+      if (!PointAndNormal(piece, context, p, n)) continue;
+      if (!probed) probe = p, probeNormal = n, probed = true;
+      gp_Vec m;
+      if (const TopoDS_Face* onBody = origins.In(piece, bodyFaces)) {
+        if (NormalAt(*onBody, p, m)) {
+          const bool sameSide = n.Dot(m) > 0;
+          if (!placed) c.inside = sameSide, placed = true;
+          if (!sameSide && replaced.map.Contains(*onBody)) c.againstReplaced = true;
+        }
+      }
+      if (const TopoDS_Face* onSkin = origins.In(piece, skinFaces)) {
+        if (NormalAt(*onSkin, p, m)) {
+          // The cell's material lies against its outward normal.
+          const int side = -n.Dot(m) > 0 ? 1 : -1;
+          c.vote = c.vote == 0 || c.vote == side ? side : 2;
+        }
+      }
+    }
+    if (!placed && probed) {
+      BRepClass3d_SolidClassifier classifier(solid, probe.Translated(-probeNormal * std::max(100 * tol, 1e-4 * size)), tol);
+      c.inside = classifier.State() == TopAbs_IN;
+    }
+    if (c.inside || c.againstReplaced) cells.push_back(c);
+  }
+  return cells;
+}
+
+// The cells kept: on the oriented side of the skin, or inside the solid where the skin does not
+// reach; oCut when the skin parts any of them.
+std::vector<TopoDS_Shape> KeptCells(const std::vector<Cell>& cells, const SplitOrigins& origins, const FaceSet& skinFaces,
+                                    int orientation, bool& oCut) {
+  // Cells meeting through a face that is no skin lie on one side of the skin.
+  std::vector<int> parent(cells.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> owner;
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i)
+    for (int k = 1; k <= cells[i].faces.Extent(); ++k) {
+      const TopoDS_Shape& f = cells[i].faces(k);
+      if (origins.In(f, skinFaces)) continue;
+      if (const int* j = owner.Seek(f))
+        parent[Root(parent, i)] = Root(parent, *j);
+      else
+        owner.Bind(f, i);
+    }
+  std::vector<int> vote(cells.size(), 0);
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+    int& v = vote[Root(parent, i)];
+    if (cells[i].vote != 0) v = v == 0 || v == cells[i].vote ? cells[i].vote : 2;
+  }
+  std::vector<TopoDS_Shape> kept;
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+    const int v = vote[Root(parent, i)];
+    if (v == 2) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SewSkinDoesNotCut, "the skin ends inside the solid"));
+    if (v != 0) oCut = true;
+    if (v == orientation || (v == 0 && cells[i].inside)) kept.push_back(cells[i].solid);
+  }
+  return kept;
+}
+
+// No face to replace may bound the kept cells.
+void CheckReplacedFacesGone(const std::vector<TopoDS_Shape>& kept, const SplitOrigins& origins, const FaceSet& replaced) {
+  NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> uses;
+  for (const TopoDS_Shape& k : kept) {
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(k, TopAbs_FACE, faces);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+      if (int* n = uses.ChangeSeek(faces(i)))
+        ++*n;
+      else
+        uses.Bind(faces(i), 1);
+    }
+  }
+  for (NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher>::Iterator it(uses); it.More(); it.Next())
+    if (it.Value() == 1 && origins.In(it.Key(), replaced))
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::TrimSewFaceToReplaceInResult));
+}
 }  // namespace
 
 ZOVDynTrimSew::ZOVDynTrimSew(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
@@ -135,25 +275,8 @@ void ZOVDynTrimSew::RunOperator() {
   const gp_Pnt centre((box.CornerMin().XYZ() + box.CornerMax().XYZ()) / 2.0);
   std::vector<TopoDS_Shape> planes;
   if (_extend && !_faces.empty()) {
-    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
-    TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
-    TopTools_IndexedMapOfShape neighbours;
-    for (const TopoDS_Face& f : replaced.oriented)
-      for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next())
-        for (TopTools_ListIteratorOfListOfShape it(facesOfEdges.FindFromKey(ex.Current())); it.More(); it.Next())
-          if (!replaced.map.Contains(it.Value())) neighbours.Add(it.Value());
     bool curved = false;
-    for (int i = 1; i <= neighbours.Extent(); ++i) {
-      BRepAdaptor_Surface surface(TopoDS::Face(neighbours(i)));
-      if (surface.GetType() != GeomAbs_Plane) {
-        curved = true;
-        continue;
-      }
-      gp_Pln plane = surface.Plane();
-      double u, v;
-      ElSLib::Parameters(plane, centre, u, v);
-      planes.push_back(BRepBuilderAPI_MakeFace(plane, u - size, u + size, v - size, v + size).Face());
-    }
+    planes = ExtensionPlanes(solid, replaced, centre, size, curved);
     if (curved) RecordUnhonoured("extension of non-planar faces around the faces to replace");
   }
 
@@ -173,102 +296,17 @@ void ZOVDynTrimSew::RunOperator() {
   if (maker.HasErrors()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "volumes of the sewing"));
 
   Handle(IntTools_Context) context = maker.Context();
-  const TopTools_ListOfShape none;
-  auto originsOf = [&](const TopoDS_Shape& iFace) -> const TopTools_ListOfShape& {
-    const TopTools_ListOfShape* origins = maker.Origins().Seek(iFace);
-    return origins ? *origins : none;
-  };
-  // The first origin of a face in a set (the face itself when it was not split).
-  auto originIn = [&](const TopoDS_Shape& iFace, const FaceSet& iSet) -> const TopoDS_Face* {
-    if (const TopoDS_Face* f = iSet.Find(iFace)) return f;
-    for (TopTools_ListIteratorOfListOfShape it(originsOf(iFace)); it.More(); it.Next())
-      if (const TopoDS_Face* f = iSet.Find(it.Value())) return f;
-    return nullptr;
-  };
+  const SplitOrigins origins(maker);
 
-  std::vector<Cell> cells;
-  for (TopExp_Explorer ex(maker.Shape(), TopAbs_SOLID); ex.More(); ex.Next()) {
-    Cell c;
-    c.solid = ex.Current();
-    TopExp::MapShapes(c.solid, TopAbs_FACE, c.faces);
-    bool placed = false;
-    gp_Pnt probe;
-    gp_Vec probeNormal;
-    bool probed = false;
-    for (TopExp_Explorer fx(c.solid, TopAbs_FACE); fx.More(); fx.Next()) {
-      const TopoDS_Face& piece = TopoDS::Face(fx.Current());
-      gp_Pnt p;
-      gp_Vec n;
-      if (!PointAndNormal(piece, context, p, n)) continue;
-      if (!probed) probe = p, probeNormal = n, probed = true;
-      gp_Vec m;
-      if (const TopoDS_Face* onBody = originIn(piece, bodyFaces)) {
-        if (NormalAt(*onBody, p, m)) {
-          const bool sameSide = n.Dot(m) > 0;
-          if (!placed) c.inside = sameSide, placed = true;
-          if (!sameSide && replaced.map.Contains(*onBody)) c.againstReplaced = true;
-        }
-      }
-      if (const TopoDS_Face* onSkin = originIn(piece, skinFaces)) {
-        if (NormalAt(*onSkin, p, m)) {
-          // The cell's material lies against its outward normal.
-          const int side = -n.Dot(m) > 0 ? 1 : -1;
-          c.vote = c.vote == 0 || c.vote == side ? side : 2;
-        }
-      }
-    }
-    if (!placed && probed) {
-      BRepClass3d_SolidClassifier classifier(solid, probe.Translated(-probeNormal * std::max(100 * tol, 1e-4 * size)), tol);
-      c.inside = classifier.State() == TopAbs_IN;
-    }
-    if (c.inside || c.againstReplaced) cells.push_back(c);
-  }
+  std::vector<Cell> cells = ClassifyCells(maker, context, origins, solid, bodyFaces, skinFaces, replaced, tol, size);
   _cells = static_cast<int>(cells.size());
 
-  // Cells meeting through a face that is no skin lie on one side of the skin.
-  std::vector<int> parent(cells.size());
-  std::iota(parent.begin(), parent.end(), 0);
-  NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> owner;
-  for (int i = 0; i < static_cast<int>(cells.size()); ++i)
-    for (int k = 1; k <= cells[i].faces.Extent(); ++k) {
-      const TopoDS_Shape& f = cells[i].faces(k);
-      if (originIn(f, skinFaces)) continue;
-      if (const int* j = owner.Seek(f))
-        parent[Root(parent, i)] = Root(parent, *j);
-      else
-        owner.Bind(f, i);
-    }
-  std::vector<int> vote(cells.size(), 0);
-  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-    int& v = vote[Root(parent, i)];
-    if (cells[i].vote != 0) v = v == 0 || v == cells[i].vote ? cells[i].vote : 2;
-  }
   bool cut = false;
-  std::vector<TopoDS_Shape> kept;
-  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-    const int v = vote[Root(parent, i)];
-    if (v == 2) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SewSkinDoesNotCut, "the skin ends inside the solid"));
-    if (v != 0) cut = true;
-    if (v == _orientation || (v == 0 && cells[i].inside)) kept.push_back(cells[i].solid);
-  }
+  std::vector<TopoDS_Shape> kept = KeptCells(cells, origins, skinFaces, _orientation, cut);
   if (!cut) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SewSkinDoesNotCut, "the skin does not meet the solid"));
   if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult, "nothing on the side kept"));
 
-  // No face to replace may bound the kept cells.
-  NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> uses;
-  for (const TopoDS_Shape& k : kept) {
-    TopTools_IndexedMapOfShape faces;
-    TopExp::MapShapes(k, TopAbs_FACE, faces);
-    for (int i = 1; i <= faces.Extent(); ++i) {
-      if (int* n = uses.ChangeSeek(faces(i)))
-        ++*n;
-      else
-        uses.Bind(faces(i), 1);
-    }
-  }
-  for (NCollection_DataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher>::Iterator it(uses); it.More(); it.Next())
-    if (it.Value() == 1 && originIn(it.Key(), replaced))
-      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::TrimSewFaceToReplaceInResult));
+  CheckReplacedFacesGone(kept, origins, replaced);
 
   // The kept cells united, faces of one surface merged.
   TopoDS_Shape result;

@@ -214,6 +214,8 @@ class ZOV_EXPORT ZOVOccHistory {
   // Sub-shapes of iResult (vertices to volumes) without origins get iOrigins.
   void AddMissing(const TopoDS_Shape& iResult, const std::vector<Origin>& iOrigins);
   const std::vector<Origin>* Find(const TopoDS_Shape& iShape) const;
+  // The faces of iResult without origins (the faces the last step made), in the order of its map.
+  std::vector<TopoDS_Shape> FacesWithoutOrigins(const TopoDS_Shape& iResult) const;
   void Clear() { _map.Clear(); }
   NCollection_DataMap<TopoDS_Shape, std::vector<Origin>, TopTools_ShapeMapHasher>& Map() { return _map; }
 

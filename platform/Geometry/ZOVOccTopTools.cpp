@@ -110,6 +110,16 @@ TopoDS_Shape ZOVOccShellsOfFaces(const std::vector<TopoDS_Shape>& iFaces) {
   return result;
 }
 
+void ZOVOccSplitBy(BRepAlgoAPI_Splitter& ioSplitter, const TopoDS_Shape& iShape, const std::vector<TopoDS_Shape>& iTools) {
+  TopTools_ListOfShape args, tools;
+  args.Append(iShape);
+  for (const TopoDS_Shape& t : iTools) tools.Append(t);
+  ioSplitter.SetArguments(args);
+  ioSplitter.SetTools(tools);
+  ioSplitter.SetNonDestructive(Standard_True);
+  ioSplitter.Build();
+}
+
 TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {
   if (iShapes.size() == 1) return iShapes[0];
   BRep_Builder b;

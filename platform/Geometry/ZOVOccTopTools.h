@@ -10,6 +10,7 @@
 
 #include <BOPAlgo_Builder.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Dir.hxx>
@@ -104,6 +105,10 @@ ZOV_EXPORT TopoDS_Face ZOVOccFaceOfSurface(const ZOVSurface* iSurface, const ZOV
 // A face's vertices, edges and the face itself, in that order.
 ZOV_EXPORT TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& iFace);
 
+// Splits the shape by the tools, non-destructively (the inputs kept as they are); the caller reads
+// the splitter's errors.
+ZOV_EXPORT void ZOVOccSplitBy(BRepAlgoAPI_Splitter& ioSplitter, const TopoDS_Shape& iShape,
+                              const std::vector<TopoDS_Shape>& iTools);
 // The shape itself when there is one, else a compound of the shapes (an empty one for none).
 ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);
 // Pieces that touch made one: the first fused with the others in one boolean (a single piece as it

@@ -219,6 +219,15 @@ void ZOVOccHistory::AddMissing(const TopoDS_Shape& iResult, const std::vector<Or
 
 const std::vector<ZOVOccHistory::Origin>* ZOVOccHistory::Find(const TopoDS_Shape& iShape) const { return _map.Seek(iShape); }
 
+std::vector<TopoDS_Shape> ZOVOccHistory::FacesWithoutOrigins(const TopoDS_Shape& iResult) const {
+  TopTools_IndexedMapOfShape faces;
+  TopExp::MapShapes(iResult, TopAbs_FACE, faces);
+  std::vector<TopoDS_Shape> made;
+  for (int i = 1; i <= faces.Extent(); ++i)
+    if (!Find(faces(i))) made.push_back(faces(i));
+  return made;
+}
+
 namespace {
 ZOVCell* FindInputCell(const ZOVListPtrZOVBody& iInputs, const TopoDS_Shape& s) {
   for (ZOVBody* b : iInputs)

@@ -66,7 +66,7 @@ struct CopyOrigin {
 
 }  // namespace
 
-void ZOVTopPattern::RunOperator() {
+void ZOVTopPattern::CheckInputs() const {
   if (!_body || ZOVOccShape(_body).IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   if (_transformations.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::PatternNoInstance));
   if (_infos.Size() && _infos.Size() != _transformations.Size())
@@ -79,7 +79,10 @@ void ZOVTopPattern::RunOperator() {
     ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::PatternInfoCount));
   for (const ZOVBody_var& b : _instanceBodies)
     if (!b || ZOVOccShape(b.get()).IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+}
 
+void ZOVTopPattern::RunOperator() {
+  CheckInputs();
   ZOVGeoFactory* factory = GetFactory();
   const TopoDS_Shape& item = ZOVOccShape(_body);
   auto cellsOf = [](ZOVBody* iBody) {

@@ -57,6 +57,8 @@ class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {
   void RunOperator() override;
 
  private:
+  // Throws the input error of the first input missing or out of count.
+  void CheckInputs() const;
   void SetGrid(int iKind, int iFirst, const ZOVMathTransformation* iStep1, int iSecond, const ZOVMathTransformation* iStep2);
 
   ZOVDynBooleanType _type;

@@ -618,20 +618,63 @@ unsigned long g_prismRuns = 0;
 
 unsigned long ZOVTopPrism::GetRunCount() { return g_prismRuns; }
 
+// One run of the prism: what its steps build up, from the profile's faces to the result.
+struct ZOVTopPrism::RunSteps {
+  explicit RunSteps(ZOVTopPrism& iOperator) : op(iOperator) {}
+  ZOVTopPrism& op;
+  Context c;
+  TopoDS_Shape prof;
+  std::vector<TopoDS_Shape> faces;  // the faces to sweep
+  gp_Pln profPlane;
+  bool planar = false;
+  Bnd_Box profBox;
+  gp_Pnt O;
+  Side sides[2];
+  ZOVListPtrZOVBody inputs;
+  Bnd_Box all;  // what the sides' tools and solids span
+  ZOVOccHistory h;
+  std::vector<Origin> capOrigins[2];
+  TopoDS_Shape current;
+
+  // The context of the profile and direction.
+  void Start();
+  void CollectFaces();
+  void FindProfilePlane();
+  void GatherSides();
+  // The tools or the length of side k from its limit.
+  void SideLimit(int k);
+  void SweepFaces();
+  void Trim();
+  void TrimSide(int k);
+  // The result body, the boolean made by the operator itself, the journal.
+  void Finish();
+};
+
 void ZOVTopPrism::RunOperator() {
   ++g_prismRuns;
   StartRun();
-  Context c;
-  c.profile = _profile;
-  c.tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
-  c.dir = ZOVOccDir(_direction);
-  const TopoDS_Shape& prof = ZOVOccShape(_profile);
+  RunSteps run(*this);
+  run.Start();
+  run.CollectFaces();
+  run.FindProfilePlane();
+  run.GatherSides();
+  run.SweepFaces();
+  run.Trim();
+  run.Finish();
+}
 
-  // 1. The faces to sweep.
-  std::vector<TopoDS_Shape> faces;
+void ZOVTopPrism::RunSteps::Start() {
+  c.profile = op._profile;
+  c.tol = ZOVToleranceServices(op.GetFactory()).GetToleranceForLengthes(2);
+  c.dir = ZOVOccDir(op._direction);
+  prof = ZOVOccShape(op._profile);
+}
+
+void ZOVTopPrism::RunSteps::CollectFaces() {
+  // The faces to sweep.
   std::vector<TopoDS_Shape> profFaces;
   for (TopExp_Explorer ex(prof, TopAbs_FACE); ex.More(); ex.Next()) profFaces.push_back(ex.Current());
-  if (_thin) {
+  if (op._thin) {
     std::vector<TopoDS_Shape> wires;
     if (!profFaces.empty()) {
       for (const TopoDS_Shape& f : profFaces)
@@ -640,7 +683,7 @@ void ZOVTopPrism::RunOperator() {
       ZOVOccCollectWires(prof, wires);
     }
     if (wires.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
-    for (const TopoDS_Shape& w : wires) faces.push_back(ThinFace(c, TopoDS::Wire(w), _thickness[0], _thickness[1]));
+    for (const TopoDS_Shape& w : wires) faces.push_back(ThinFace(c, TopoDS::Wire(w), op._thickness[0], op._thickness[1]));
   } else if (!profFaces.empty()) {
     faces = profFaces;
   } else {
@@ -655,18 +698,19 @@ void ZOVTopPrism::RunOperator() {
     }
     if (open) {
       // One open wire closed against the current solid (the operand, else a limit's body).
-      ZOVBody* solid = _operand ? _operand.get() : (_limits[1].body ? _limits[1].body.get() : _limits[0].body.get());
-      if (!_openWire || wires.size() != 1) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNeedsThin));
+      ZOVBody* solid = op._operand ? op._operand.get() : (op._limits[1].body ? op._limits[1].body.get() : op._limits[0].body.get());
+      if (!op._openWire || wires.size() != 1) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenWireNeedsThin));
       if (!solid) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NoCurrentSolid));
-      faces.push_back(CloseOpenWire(c, TopoDS::Wire(wires[0]), ZOVOccShape(solid), _side));
+      faces.push_back(CloseOpenWire(c, TopoDS::Wire(wires[0]), ZOVOccShape(solid), op._side));
     } else {
       ZOVOccFacesOfPlanarWires(wires, c.tol, faces, c.prep);
     }
   }
+}
 
-  // 2. The profile's plane when it has one, and the direction against it.
-  gp_Pln profPlane;
-  bool planar = !faces.empty();
+void ZOVTopPrism::RunSteps::FindProfilePlane() {
+  // The profile's plane when it has one, and the direction against it.
+  planar = !faces.empty();
   for (size_t i = 0; i < faces.size(); ++i) {
     gp_Pln p;
     if (!IsPlanarFace(faces[i], p)) {
@@ -680,110 +724,16 @@ void ZOVTopPrism::RunOperator() {
       planar = false;
     }
   }
-  Bnd_Box profBox;
   for (const TopoDS_Shape& f : faces) BRepBndLib::Add(f, profBox);
-  gp_Pnt O = planar ? profPlane.Location() : gp_Pnt((profBox.CornerMin().XYZ() + profBox.CornerMax().XYZ()) * 0.5);
+  O = planar ? profPlane.Location() : gp_Pnt((profBox.CornerMin().XYZ() + profBox.CornerMax().XYZ()) * 0.5);
   if (planar) O = ElSLib::Value(0, 0, profPlane);
+}
 
-  // 3. The sides.
-  Side sides[2];
-  ZOVListPtrZOVBody inputs;
-  inputs.Append(_profile);
-  Bnd_Box all = profBox;
-  for (int k = 0; k < 2; ++k) {
-    const Limit& l = _limits[k];
-    Side& s = sides[k];
-    s.mode = l.mode;
-    gp_Vec sv = k == 0 ? -gp_Vec(c.dir) : gp_Vec(c.dir);
-    if (l.mode == 0) {
-      s.extent = l.extent;
-      continue;
-    }
-    if (l.mode >= 2) {
-      ZOVBody* solid = l.body ? l.body.get() : _operand.get();
-      if (!inputs.Locate(solid)) inputs.Append(solid);
-      if (l.extent != 0.0 || l.hasOffset) RecordUnhonoured(Text("Offset on a current-solid limit", l.extent));
-      BRepBndLib::Add(ZOVOccShape(solid), all);
-      if (l.mode != 4) {
-        s.trim = true;
-        s.tools.push_back(ZOVOccShape(solid));
-      }
-      continue;
-    }
-    // Up to an element: planes, surfaces, faces.
-    std::vector<gp_Pln> planes;
-    std::vector<TopoDS_Shape> others;
-    auto addFace = [&](const TopoDS_Shape& f) {
-      gp_Pln p;
-      if (IsPlanarFace(f, p)) {
-        planes.push_back(p);
-      } else {
-        others.push_back(f);
-      }
-      s.toolCells.push_back(f);
-    };
-    if (l.cells.Size()) {
-      for (const ZOVCell_var& cell : l.cells) {
-        if (ZOVBody* b = cell->GetBody())
-          if (!inputs.Locate(b)) inputs.Append(b);
-        for (TopExp_Explorer ex(ZOVOccShape(cell), TopAbs_FACE); ex.More(); ex.Next()) addFace(ex.Current());
-      }
-    } else if (ZOVPlane* p = dynamic_cast<ZOVPlane*>(l.geometry.get())) {
-      planes.push_back(ZOVOccPln(p->GetMathPlane()));
-    } else if (ZOVSurface* sf = dynamic_cast<ZOVSurface*>(l.geometry.get())) {
-      TopoDS_Face f = ZOVOccFaceOfSurface(sf, nullptr, c.tol);
-      if (f.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-      others.push_back(f);
-    } else {
-      ZOVBody* b = dynamic_cast<ZOVBody*>(l.geometry.get());
-      ZOVCell* cell = dynamic_cast<ZOVCell*>(l.geometry.get());
-      if (!b && !cell) b = l.body;
-      if (cell) {
-        if (!inputs.Locate(cell->GetBody())) inputs.Append(cell->GetBody());
-        for (TopExp_Explorer ex(ZOVOccShape(cell), TopAbs_FACE); ex.More(); ex.Next()) addFace(ex.Current());
-      } else if (b) {
-        if (!inputs.Locate(b)) inputs.Append(b);
-        for (TopExp_Explorer ex(ZOVOccShape(b), TopAbs_FACE); ex.More(); ex.Next()) addFace(ex.Current());
-      }
-    }
-    if (planes.empty() && others.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-    // Offsets: planes move along their normal, other faces along the side's direction.
-    for (gp_Pln& p : planes) {
-      gp_Vec n(p.Axis().Direction());
-      if (n * sv < 0.0) n.Reverse();
-      p.Translate(n * l.extent);
-    }
-    if (l.extent != 0.0 && !others.empty()) {
-      RecordUnhonoured(Text("Offset of a non-planar limit applied as a translation", l.extent));
-      gp_Trsf t;
-      t.SetTranslation(sv.Normalized() * l.extent);
-      for (TopoDS_Shape& f : others) f = BRepBuilderAPI_Transform(f, t, Standard_True).Shape();
-    }
-    // A single plane parallel to a planar profile: an exact length.
-    if (planar && others.empty() && planes.size() == 1 && planes[0].Axis().IsParallel(profPlane.Axis(), 1e-9)) {
-      const gp_Pln& p = planes[0];
-      double sn = sv * gp_Vec(p.Axis().Direction());
-      if (std::fabs(sn) < 1e-12) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-      s.extent = gp_Vec(O, p.Location()) * gp_Vec(p.Axis().Direction()) / sn;
-      continue;
-    }
-    s.trim = true;
-    for (const gp_Pln& p : planes) {
-      if (std::fabs(sv * gp_Vec(p.Axis().Direction())) < 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-      Bnd_Box hits = profBox;
-      double reach = ReachPlane(profBox, sv, p);
-      gp_Pnt far = O.Translated(sv.Normalized() * std::max(reach, 0.0));
-      hits.Add(far);
-      hits.Add(ElSLib::Value(0, 0, p));
-      all.Add(far);
-      double half = std::sqrt(std::max(hits.SquareExtent(), 1.0)) * 2.0 + 10.0;
-      s.tools.push_back(BigPlaneFace(p, far, half));
-    }
-    for (const TopoDS_Shape& f : others) {
-      BRepBndLib::Add(f, all);
-      s.tools.push_back(f);
-    }
-  }
+void ZOVTopPrism::RunSteps::GatherSides() {
+  // The sides.
+  inputs.Append(op._profile);
+  all = profBox;
+  for (int k = 0; k < 2; ++k) SideLimit(k);
   // Lengths of the sides that a trim or the current solid ends.
   double margin = std::sqrt(all.IsVoid() ? 1.0 : all.SquareExtent()) * 0.1 + 100.0 * c.tol + 1.0;
   for (int k = 0; k < 2; ++k) {
@@ -793,10 +743,105 @@ void ZOVTopPrism::RunOperator() {
     s.extent = std::max(Reach(O, sv, all), 0.0) + margin;
   }
   if (sides[0].extent + sides[1].extent <= c.tol) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyPrism));
+}
 
-  // 4. Sweep each face.
-  ZOVOccHistory h;
-  std::vector<Origin> capOrigins[2];
+void ZOVTopPrism::RunSteps::SideLimit(int k) {
+  const Limit& l = op._limits[k];
+  Side& s = sides[k];
+  s.mode = l.mode;
+  gp_Vec sv = k == 0 ? -gp_Vec(c.dir) : gp_Vec(c.dir);
+  if (l.mode == 0) {
+    s.extent = l.extent;
+    return;
+  }
+  if (l.mode >= 2) {
+    ZOVBody* solid = l.body ? l.body.get() : op._operand.get();
+    if (!inputs.Locate(solid)) inputs.Append(solid);
+    if (l.extent != 0.0 || l.hasOffset) op.RecordUnhonoured(Text("Offset on a current-solid limit", l.extent));
+    BRepBndLib::Add(ZOVOccShape(solid), all);
+    if (l.mode != 4) {
+      s.trim = true;
+      s.tools.push_back(ZOVOccShape(solid));
+    }
+    return;
+  }
+  // Up to an element: planes, surfaces, faces.
+  std::vector<gp_Pln> planes;
+  std::vector<TopoDS_Shape> others;
+  auto addFace = [&](const TopoDS_Shape& f) {
+    gp_Pln p;
+    if (IsPlanarFace(f, p)) {
+      planes.push_back(p);
+    } else {
+      others.push_back(f);
+    }
+    s.toolCells.push_back(f);
+  };
+  if (l.cells.Size()) {
+    for (const ZOVCell_var& cell : l.cells) {
+      if (ZOVBody* b = cell->GetBody())
+        if (!inputs.Locate(b)) inputs.Append(b);
+      for (TopExp_Explorer ex(ZOVOccShape(cell), TopAbs_FACE); ex.More(); ex.Next()) addFace(ex.Current());
+    }
+  } else if (ZOVPlane* p = dynamic_cast<ZOVPlane*>(l.geometry.get())) {
+    planes.push_back(ZOVOccPln(p->GetMathPlane()));
+  } else if (ZOVSurface* sf = dynamic_cast<ZOVSurface*>(l.geometry.get())) {
+    TopoDS_Face f = ZOVOccFaceOfSurface(sf, nullptr, c.tol);
+    if (f.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    others.push_back(f);
+  } else {
+    ZOVBody* b = dynamic_cast<ZOVBody*>(l.geometry.get());
+    ZOVCell* cell = dynamic_cast<ZOVCell*>(l.geometry.get());
+    if (!b && !cell) b = l.body;
+    if (cell) {
+      if (!inputs.Locate(cell->GetBody())) inputs.Append(cell->GetBody());
+      for (TopExp_Explorer ex(ZOVOccShape(cell), TopAbs_FACE); ex.More(); ex.Next()) addFace(ex.Current());
+    } else if (b) {
+      if (!inputs.Locate(b)) inputs.Append(b);
+      for (TopExp_Explorer ex(ZOVOccShape(b), TopAbs_FACE); ex.More(); ex.Next()) addFace(ex.Current());
+    }
+  }
+  if (planes.empty() && others.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+  // Offsets: planes move along their normal, other faces along the side's direction.
+  for (gp_Pln& p : planes) {
+    gp_Vec n(p.Axis().Direction());
+    if (n * sv < 0.0) n.Reverse();
+    p.Translate(n * l.extent);
+  }
+  if (l.extent != 0.0 && !others.empty()) {
+    op.RecordUnhonoured(Text("Offset of a non-planar limit applied as a translation", l.extent));
+    gp_Trsf t;
+    t.SetTranslation(sv.Normalized() * l.extent);
+    for (TopoDS_Shape& f : others) f = BRepBuilderAPI_Transform(f, t, Standard_True).Shape();
+  }
+  // A single plane parallel to a planar profile: an exact length.
+  if (planar && others.empty() && planes.size() == 1 && planes[0].Axis().IsParallel(profPlane.Axis(), 1e-9)) {
+    const gp_Pln& p = planes[0];
+    double sn = sv * gp_Vec(p.Axis().Direction());
+    if (std::fabs(sn) < 1e-12) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    s.extent = gp_Vec(O, p.Location()) * gp_Vec(p.Axis().Direction()) / sn;
+    return;
+  }
+  s.trim = true;
+  for (const gp_Pln& p : planes) {
+    if (std::fabs(sv * gp_Vec(p.Axis().Direction())) < 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    Bnd_Box hits = profBox;
+    double reach = ReachPlane(profBox, sv, p);
+    gp_Pnt far = O.Translated(sv.Normalized() * std::max(reach, 0.0));
+    hits.Add(far);
+    hits.Add(ElSLib::Value(0, 0, p));
+    all.Add(far);
+    double half = std::sqrt(std::max(hits.SquareExtent(), 1.0)) * 2.0 + 10.0;
+    s.tools.push_back(BigPlaneFace(p, far, half));
+  }
+  for (const TopoDS_Shape& f : others) {
+    BRepBndLib::Add(f, all);
+    s.tools.push_back(f);
+  }
+}
+
+void ZOVTopPrism::RunSteps::SweepFaces() {
+  // Sweep each face.
   std::vector<TopoDS_Shape> solids;
   gp_Vec sweep = gp_Vec(c.dir) * (sides[0].extent + sides[1].extent);
   for (const TopoDS_Shape& f : faces) {
@@ -838,92 +883,88 @@ void ZOVTopPrism::RunOperator() {
       }
     }
   }
-  TopoDS_Shape current = ZOVOccGather(solids);
+  current = ZOVOccGather(solids);
+}
 
-  // 5. Trims: the start side, then the end side.
-  for (int k = 0; k < 2; ++k) {
-    Side& s = sides[k];
-    if (!s.trim) continue;
-    int nearInfo = k == 0 ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
-    int farInfo = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
-    BRepAlgoAPI_Splitter sp;
-    TopTools_ListOfShape args, tools;
-    args.Append(current);
-    for (const TopoDS_Shape& t : s.tools) tools.Append(t);
-    sp.SetArguments(args);
-    sp.SetTools(tools);
-    sp.SetNonDestructive(Standard_True);
-    sp.Build();
-    if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ReportText(sp).c_str()));
-    TopoDS_Shape split = sp.Shape();
-    TopTools_IndexedMapOfShape nearFaces, farFaces;
-    auto classify = [&](const TopoDS_Shape& f, int info, TopTools_IndexedMapOfShape& into) {
-      const std::vector<Origin>* o = h.Find(f);
-      if (!o) return;
-      bool has = false;
-      for (const Origin& x : *o) has = has || x.info == info;
-      if (!has) return;
-      const TopTools_ListOfShape& m = sp.Modified(f);
-      if (m.IsEmpty()) {
-        into.Add(f);
-      } else {
-        for (TopTools_ListIteratorOfListOfShape it(m); it.More(); it.Next()) into.Add(it.Value());
-      }
-    };
-    for (TopExp_Explorer ex(current, TopAbs_FACE); ex.More(); ex.Next()) {
-      classify(ex.Current(), nearInfo, nearFaces);
-      classify(ex.Current(), farInfo, farFaces);
+void ZOVTopPrism::RunSteps::Trim() {
+  // Trims: the start side, then the end side.
+  for (int k = 0; k < 2; ++k) TrimSide(k);
+}
+
+void ZOVTopPrism::RunSteps::TrimSide(int k) {
+  Side& s = sides[k];
+  if (!s.trim) return;
+  int nearInfo = k == 0 ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
+  int farInfo = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
+  BRepAlgoAPI_Splitter sp;
+  ZOVOccSplitBy(sp, current, s.tools);
+  if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, ReportText(sp).c_str()));
+  TopoDS_Shape split = sp.Shape();
+  TopTools_IndexedMapOfShape nearFaces, farFaces;
+  auto classify = [&](const TopoDS_Shape& f, int info, TopTools_IndexedMapOfShape& into) {
+    const std::vector<Origin>* o = h.Find(f);
+    if (!o) return;
+    bool has = false;
+    for (const Origin& x : *o) has = has || x.info == info;
+    if (!has) return;
+    const TopTools_ListOfShape& m = sp.Modified(f);
+    if (m.IsEmpty()) {
+      into.Add(f);
+    } else {
+      for (TopTools_ListIteratorOfListOfShape it(m); it.More(); it.Next()) into.Add(it.Value());
     }
-    std::vector<TopoDS_Shape> kept;
-    for (TopExp_Explorer ex(split, TopAbs_SOLID); ex.More(); ex.Next()) {
-      bool hasNear = false, hasFar = false;
-      for (TopExp_Explorer fx(ex.Current(), TopAbs_FACE); fx.More(); fx.Next()) {
-        hasNear = hasNear || nearFaces.Contains(fx.Current());
-        hasFar = hasFar || farFaces.Contains(fx.Current());
-      }
-      bool keep = s.mode == 3 ? !hasFar : hasNear;
-      if (keep && s.mode != 3 && hasFar) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
-      // Up to the last face, a part of the profile that meets no face would add nothing: a removal
-      // may leave it out (it removes nothing there), anything else does not reach its limit.
-      if (s.mode == 3 && hasNear && hasFar && _booleanType != ZOVBooleanRemoval)
-        ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
-      if (keep) kept.push_back(ex.Current());
-    }
-    if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
-    TopoDS_Shape next = ZOVOccGather(kept);
-    h.Step(next, sp);
-    // Faces the limit made: the side's cap, on the limiting cells they come from.
-    TopTools_IndexedMapOfShape nextFaces;
-    TopExp::MapShapes(next, TopAbs_FACE, nextFaces);
-    for (int i = 1; i <= nextFaces.Extent(); ++i) {
-      const TopoDS_Shape& f = nextFaces(i);
-      if (h.Find(f)) continue;
-      std::vector<Origin> o = capOrigins[k];
-      for (size_t t = 0; t < s.tools.size(); ++t) {
-        std::vector<TopoDS_Shape> toolFaces;
-        for (TopExp_Explorer fx(s.tools[t], TopAbs_FACE); fx.More(); fx.Next()) toolFaces.push_back(fx.Current());
-        for (const TopoDS_Shape& tf : toolFaces) {
-          bool from = false;
-          for (TopTools_ListIteratorOfListOfShape it(sp.Modified(tf)); it.More() && !from; it.Next()) from = it.Value().IsSame(f);
-          if (!from && !tf.IsSame(f)) continue;
-          Origin x;
-          x.source = tf;
-          x.created = true;
-          x.info = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
-          o.push_back(x);
-        }
-      }
-      h.Add(f, o);
-    }
-    h.AddMissing(next, capOrigins[k]);
-    current = next;
+  };
+  for (TopExp_Explorer ex(current, TopAbs_FACE); ex.More(); ex.Next()) {
+    classify(ex.Current(), nearInfo, nearFaces);
+    classify(ex.Current(), farInfo, farFaces);
   }
+  std::vector<TopoDS_Shape> kept;
+  for (TopExp_Explorer ex(split, TopAbs_SOLID); ex.More(); ex.Next()) {
+    bool hasNear = false, hasFar = false;
+    for (TopExp_Explorer fx(ex.Current(), TopAbs_FACE); fx.More(); fx.Next()) {
+      hasNear = hasNear || nearFaces.Contains(fx.Current());
+      hasFar = hasFar || farFaces.Contains(fx.Current());
+    }
+    bool keep = s.mode == 3 ? !hasFar : hasNear;
+    if (keep && s.mode != 3 && hasFar) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+    // Up to the last face, a part of the profile that meets no face would add nothing: a removal
+    // may leave it out (it removes nothing there), anything else does not reach its limit.
+    if (s.mode == 3 && hasNear && hasFar && op._booleanType != ZOVBooleanRemoval)
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+    if (keep) kept.push_back(ex.Current());
+  }
+  if (kept.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+  TopoDS_Shape next = ZOVOccGather(kept);
+  h.Step(next, sp);
+  // Faces the limit made: the side's cap, on the limiting cells they come from.
+  for (const TopoDS_Shape& f : h.FacesWithoutOrigins(next)) {
+    std::vector<Origin> o = capOrigins[k];
+    for (size_t t = 0; t < s.tools.size(); ++t) {
+      std::vector<TopoDS_Shape> toolFaces;
+      for (TopExp_Explorer fx(s.tools[t], TopAbs_FACE); fx.More(); fx.Next()) toolFaces.push_back(fx.Current());
+      for (const TopoDS_Shape& tf : toolFaces) {
+        bool from = false;
+        for (TopTools_ListIteratorOfListOfShape it(sp.Modified(tf)); it.More() && !from; it.Next()) from = it.Value().IsSame(f);
+        if (!from && !tf.IsSame(f)) continue;
+        Origin x;
+        x.source = tf;
+        x.created = true;
+        x.info = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
+        o.push_back(x);
+      }
+    }
+    h.Add(f, o);
+  }
+  h.AddMissing(next, capOrigins[k]);
+  current = next;
+}
 
-  ZOVOccMarkSolidsSound(GetFactory(), current);
-  ZOVBody* prism = ZOVOccCreateBody(GetFactory(), current);
+void ZOVTopPrism::RunSteps::Finish() {
+  ZOVOccMarkSolidsSound(op.GetFactory(), current);
+  ZOVBody* prism = ZOVOccCreateBody(op.GetFactory(), current);
 
-  // 6. The boolean made by the operator itself.
-  CombineWithOperand(prism);
-  SetResult(prism);
-  ZOVOccWriteJournal(GetJournal(), prism, inputs, h);
+  // The boolean made by the operator itself.
+  op.CombineWithOperand(prism);
+  op.SetResult(prism);
+  ZOVOccWriteJournal(op.GetJournal(), prism, inputs, h);
 }

@@ -132,6 +132,8 @@ class ZOV_EXPORT ZOVTopPrism : public ZOVTopExtrude {
   void RunOperator() override;
 
  private:
+  // One run's steps and what they share.
+  struct RunSteps;
   ZOVMathDirection _direction;
 };
 

@@ -108,38 +108,49 @@ int Find(std::vector<int>& parent, int i) {
   return i;
 }
 
-}  // namespace
-
-ZOVTopRegularize::ZOVTopRegularize(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
-    : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
-
-void ZOVTopRegularize::RunOperator() {
-  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
-  const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
-  std::vector<TopoDS_Shape> kept;
-  TopTools_IndexedMapOfShape edgeMap;
-  std::vector<TopoDS_Vertex> points;
-  CollectDomains(ZOVOccShape(_body), kept, edgeMap, points);
-
+// One regularization: the representative vertices and the pieces of edges between them, built
+// step by step into the result's domains.
+struct Regularization {
+  explicit Regularization(double iTol) : tol(iTol), grid(iTol) {}
+  double tol;
   // Representative vertices: the first vertex met within the tolerance of a point (looked for in the
   // grid cells of the tolerance's size around it).
   std::vector<TopoDS_Vertex> reps;
   std::vector<gp_Pnt> repPoints;
-  PointGrid grid(tol);
-  auto repOf = [&](const TopoDS_Vertex& v) {
-    gp_Pnt p = BRep_Tool::Pnt(v);
-    int found = -1;
-    grid.ForNear(p, [&](int i) {
-      if ((found < 0 || i < found) && (reps[i].IsSame(v) || repPoints[i].Distance(p) <= tol)) found = i;
-    });
-    if (found >= 0) return found;
-    reps.push_back(TopoDS::Vertex(v.Oriented(TopAbs_FORWARD)));
-    repPoints.push_back(p);
-    grid.Add(p, (int)reps.size() - 1);
-    return (int)reps.size() - 1;
-  };
-
+  PointGrid grid;
   std::vector<InEdge> edges;
+  std::vector<int> pointReps;  // representatives of points on no vertex of an edge
+  std::vector<Piece> pieces;
+  std::vector<bool> onEdge;
+  std::vector<Piece> unique;
+  BRep_Builder builder;
+  ZOVOccHistory history;
+
+  // The representative of the vertex, made when none lies near it.
+  int RepOf(const TopoDS_Vertex& v);
+  // The edges that count (not degenerated, not shorter than the tolerance) and the lone points.
+  void CollectEdges(const TopTools_IndexedMapOfShape& edgeMap, const std::vector<TopoDS_Vertex>& points);
+  void SplitEdges();
+  void DropDuplicates();
+  void RemakeEdges();
+  // The kept domains, then one wire a connected part, then the lone points.
+  std::vector<TopoDS_Shape> Domains(const std::vector<TopoDS_Shape>& iKept);
+};
+
+int Regularization::RepOf(const TopoDS_Vertex& v) {
+  gp_Pnt p = BRep_Tool::Pnt(v);
+  int found = -1;
+  grid.ForNear(p, [&](int i) {
+    if ((found < 0 || i < found) && (reps[i].IsSame(v) || repPoints[i].Distance(p) <= tol)) found = i;
+  });
+  if (found >= 0) return found;
+  reps.push_back(TopoDS::Vertex(v.Oriented(TopAbs_FORWARD)));
+  repPoints.push_back(p);
+  grid.Add(p, (int)reps.size() - 1);
+  return (int)reps.size() - 1;
+}
+
+void Regularization::CollectEdges(const TopTools_IndexedMapOfShape& edgeMap, const std::vector<TopoDS_Vertex>& points) {
   for (int i = 1; i <= edgeMap.Extent(); ++i) {
     InEdge e;
     e.edge = TopoDS::Edge(edgeMap(i));
@@ -151,21 +162,21 @@ void ZOVTopRegularize::RunOperator() {
     TopoDS_Vertex v1, v2;
     TopExp::Vertices(e.edge, v1, v2);
     if (v1.IsNull() || v2.IsNull()) continue;
-    e.a = repOf(v1);
-    e.b = repOf(v2);
+    e.a = RepOf(v1);
+    e.b = RepOf(v2);
     edges.push_back(e);
   }
-  std::vector<int> pointReps;
   for (const TopoDS_Vertex& v : points) {
     size_t before = reps.size();
-    int r = repOf(v);
+    int r = RepOf(v);
     if (reps.size() > before) pointReps.push_back(r);  // a point on no vertex of an edge (so far)
   }
+}
 
+void Regularization::SplitEdges() {
   // Pieces: each edge split at the representative vertices lying inside it (only those in the edge's
   // box, widened by the tolerance, can: they are found among the vertices sorted by x).
-  std::vector<Piece> pieces;
-  std::vector<bool> onEdge(reps.size(), false);
+  onEdge.assign(reps.size(), false);
   std::vector<int> byX(reps.size());
   std::iota(byX.begin(), byX.end(), 0);
   std::sort(byX.begin(), byX.end(), [&](int i, int j) { return repPoints[i].X() < repPoints[j].X(); });
@@ -212,9 +223,10 @@ void ZOVTopRegularize::RunOperator() {
       a = pc.b;
     }
   }
+}
 
+void Regularization::DropDuplicates() {
   // Duplicates: same ends (either way round) and the same middle point.
-  std::vector<Piece> unique;
   std::map<std::pair<int, int>, std::vector<size_t>> byEnds;  // unique pieces by their ends
   for (const Piece& pc : pieces) {
     gp_Pnt mid = pc.curve->Value(0.5 * (pc.p0 + pc.p1));
@@ -232,16 +244,16 @@ void ZOVTopRegularize::RunOperator() {
     unique.push_back(pc);
   }
   for (const Piece& pc : unique) onEdge[pc.a] = onEdge[pc.b] = true;
+}
 
+void Regularization::RemakeEdges() {
   // A representative that an edge meets farther than its own tolerance is replaced by a new vertex
   // with the tolerance needed (the input's vertices are never changed).
-  BRep_Builder builder;
   std::vector<double> needed(reps.size(), 0.0);
   for (const Piece& pc : unique) {
     needed[pc.a] = std::max(needed[pc.a], pc.curve->Value(pc.p0).Distance(BRep_Tool::Pnt(reps[pc.a])));
     needed[pc.b] = std::max(needed[pc.b], pc.curve->Value(pc.p1).Distance(BRep_Tool::Pnt(reps[pc.b])));
   }
-  ZOVOccHistory history;
   for (size_t r = 0; r < reps.size(); ++r) {
     if (needed[r] <= BRep_Tool::Tolerance(reps[r])) continue;
     TopoDS_Vertex v = BRepBuilderAPI_MakeVertex(BRep_Tool::Pnt(reps[r])).Vertex();
@@ -264,7 +276,9 @@ void ZOVTopRegularize::RunOperator() {
     pc.made = e;
     history.Add(e, pc.source, 0, false);
   }
+}
 
+std::vector<TopoDS_Shape> Regularization::Domains(const std::vector<TopoDS_Shape>& iKept) {
   // Connected parts, in the order of their first edge.
   std::vector<int> parent(reps.size());
   std::iota(parent.begin(), parent.end(), 0);
@@ -278,7 +292,7 @@ void ZOVTopRegularize::RunOperator() {
     part.push_back((int)k);
   }
 
-  std::vector<TopoDS_Shape> domains(kept.begin(), kept.end());
+  std::vector<TopoDS_Shape> domains(iKept.begin(), iKept.end());
   std::vector<int> degree(reps.size(), 0);
   std::vector<bool> used(unique.size(), false);  // parts share no piece
   for (int root : roots) {
@@ -318,12 +332,33 @@ void ZOVTopRegularize::RunOperator() {
   }
   for (int r : pointReps)
     if (!onEdge[r]) domains.push_back(reps[r]);
+  return domains;
+}
 
+}  // namespace
+
+ZOVTopRegularize::ZOVTopRegularize(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
+    : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
+
+void ZOVTopRegularize::RunOperator() {
+  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
+  const double tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
+  std::vector<TopoDS_Shape> kept;
+  TopTools_IndexedMapOfShape edgeMap;
+  std::vector<TopoDS_Vertex> points;
+  CollectDomains(ZOVOccShape(_body), kept, edgeMap, points);
+
+  Regularization reg(tol);
+  reg.CollectEdges(edgeMap, points);
+  reg.SplitEdges();
+  reg.DropDuplicates();
+  reg.RemakeEdges();
+  std::vector<TopoDS_Shape> domains = reg.Domains(kept);
   ZOVBody* r = ZOVOccCreateBody(GetFactory(), ZOVOccGather(domains));
   SetResult(r);
   ZOVListPtrZOVBody inputs;
   inputs.Append(_body);
-  ZOVOccWriteJournal(GetJournal(), r, inputs, history);
+  ZOVOccWriteJournal(GetJournal(), r, inputs, reg.history);
 }
 
 ZOVTopRegularize* ZOVCreateTopRegularize(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody) {

@@ -207,31 +207,101 @@ double ZOVTopRevol::GetExtent(const ZOVMathPoint& iOrigin, const ZOVMathVector& 
   return ex.GetValue();
 }
 
-void ZOVTopRevol::RunOperator() {
-  ++g_revolRuns;
-  StartRun();
-  double angles[2];
-  ResolveAngularLimits(angles);
-  _computed[0] = angles[0];
-  _computed[1] = angles[1];
-  if (angles[1] - angles[0] <= 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyRevolution));
-  Context c;
-  c.profile = _profile;
-  c.tol = ZOVToleranceServices(GetFactory()).GetToleranceForLengthes(2);
-  c.O = ZOVOccPnt(_axis.GetOrigin());
-  c.A = ZOVOccDir(_axis.GetThirdDirection());
-  const gp_Ax1 ax1(c.O, c.A);
-  const TopoDS_Shape& prof = ZOVOccShape(_profile);
-  const double span = angles[1] - angles[0];
-  const bool full = span >= 360.0 - 1e-9;
+namespace {
+// The tools of a side an open end reaches.
+struct Side {
+  int mode = 0;
+  std::vector<TopoDS_Shape> tools;
+  // Shapes of the tools and the input cells they stand for (the new cap faces come from them).
+  std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> sources;
+};
 
-  // 1. The faces to turn; an open wire gets its closure along the axis (built once its reach is known).
+// A planar limit of a side, made into a tool once the reach is known.
+struct SidePlane {
+  int side;
+  gp_Pln plane;
+  TopoDS_Shape source;  // the planar face it comes from, if any
+};
+}  // namespace
+
+// One run of the revolution: what its steps build up, from the profile's faces to the result.
+struct ZOVTopRevol::RunSteps {
+  explicit RunSteps(ZOVTopRevol& iOperator) : op(iOperator) {}
+  ZOVTopRevol& op;
+  double angles[2] = {0.0, 0.0};
+  Context c;
+  gp_Ax1 ax1;
+  TopoDS_Shape prof;
+  double span = 0.0;
+  bool full = false;
   std::vector<TopoDS_Shape> faces;
   TopoDS_Wire open;
   OpenEnd ends[2];  // by side: 0 toward +axis, 1 toward -axis
+  gp_Pln openPlane;
+  double rMax = 0.0;
+  Bnd_Box profBox;
+  Side sides[2];
+  ZOVListPtrZOVBody inputs;
+  double reach = 0.0;
+  std::vector<SidePlane> planes;  // made into tools once the size is known
+  double far = 0.0;
+  std::vector<std::pair<TopoDS_Shape, int>> capEdges;  // far edges and the side they end
+  ZOVOccHistory h;
+  std::vector<Origin> capOrigins[2];
+  TopoDS_Shape current;
+  bool relimited = false;
+
+  // The angles and the axis.
+  void Start();
+  void CollectFaces();
+  void FindOpenEnds();
+  void GatherSideTools();
+  // The tools of side k from its limit.
+  void SideLimit(int k);
+  // The reach grows to the box's extent along the axis.
+  void ReachBox(const Bnd_Box& b);
+  void CloseOpenWire();
+  void TurnFaces();
+  void Relimit();
+  void RelimitSide(int k);
+  // Unification, checks, the result body and its journal.
+  void Finish();
+};
+
+void ZOVTopRevol::RunOperator() {
+  ++g_revolRuns;
+  StartRun();
+  RunSteps run(*this);
+  run.Start();
+  run.CollectFaces();
+  run.FindOpenEnds();
+  run.GatherSideTools();
+  run.CloseOpenWire();
+  run.TurnFaces();
+  run.Relimit();
+  run.Finish();
+}
+
+void ZOVTopRevol::RunSteps::Start() {
+  op.ResolveAngularLimits(angles);
+  op._computed[0] = angles[0];
+  op._computed[1] = angles[1];
+  if (angles[1] - angles[0] <= 1e-9) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyRevolution));
+  c.profile = op._profile;
+  c.tol = ZOVToleranceServices(op.GetFactory()).GetToleranceForLengthes(2);
+  c.O = ZOVOccPnt(op._axis.GetOrigin());
+  c.A = ZOVOccDir(op._axis.GetThirdDirection());
+  ax1 = gp_Ax1(c.O, c.A);
+  prof = ZOVOccShape(op._profile);
+  span = angles[1] - angles[0];
+  full = span >= 360.0 - 1e-9;
+}
+
+void ZOVTopRevol::RunSteps::CollectFaces() {
+  // The faces to turn; an open wire gets its closure along the axis (built once its reach is known).
   for (TopExp_Explorer ex(prof, TopAbs_FACE); ex.More(); ex.Next()) faces.push_back(ex.Current());
-  if (_thin && !faces.empty()) RecordUnhonoured("ThinSolidMode on a face profile: the faces are revolved as they are");
-  if (_thin && faces.empty()) {
+  if (op._thin && !faces.empty()) op.RecordUnhonoured("ThinSolidMode on a face profile: the faces are revolved as they are");
+  if (op._thin && faces.empty()) {
     std::vector<TopoDS_Shape> wires;
     ZOVOccCollectWires(prof, wires);
     for (const TopoDS_Shape& w : wires) {
@@ -248,7 +318,7 @@ void ZOVTopRevol::RunOperator() {
       }
       if (radial.Magnitude() <= c.tol) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::OpenEndsAmbiguous));
       const gp_Dir normal(gp_Vec(c.A).Crossed(radial));
-      faces.push_back(ZOVOccThinFace(_profile, c.tol, normal, c.prep, TopoDS::Wire(w), _thickness[0], _thickness[1]));
+      faces.push_back(ZOVOccThinFace(op._profile, c.tol, normal, c.prep, TopoDS::Wire(w), op._thickness[0], op._thickness[1]));
     }
   }
   if (faces.empty()) {
@@ -271,11 +341,10 @@ void ZOVTopRevol::RunOperator() {
     }
   }
   if (faces.empty() && open.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyProfile));
+}
 
-  // 2. The open wire's ends and plane (the plane through the axis and the wire).
-  gp_Pln openPlane;
-  double rMax = 0.0;
-  Bnd_Box profBox;
+void ZOVTopRevol::RunSteps::FindOpenEnds() {
+  // The open wire's ends and plane (the plane through the axis and the wire).
   BRepBndLib::Add(prof, profBox);
   {
     double x0, y0, z0, x1, y1, z1;
@@ -325,124 +394,13 @@ void ZOVTopRevol::RunOperator() {
       e.vertex = v[i];
     }
   }
+}
 
-  // 3. The tools of the sides an open end reaches, and how far the extensions must go.
-  struct Side {
-    int mode = 0;
-    std::vector<TopoDS_Shape> tools;
-    // Shapes of the tools and the input cells they stand for (the new cap faces come from them).
-    std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> sources;
-  } sides[2];
-  ZOVListPtrZOVBody inputs;
-  inputs.Append(_profile);
-  double reach = 0.0;
-  auto reachBox = [&](const Bnd_Box& b) {
-    if (b.IsVoid()) return;
-    double x0, y0, z0, x1, y1, z1;
-    b.Get(x0, y0, z0, x1, y1, z1);
-    for (int i = 0; i < 8; ++i) reach = std::max(reach, std::fabs(c.Axial(gp_Pnt(i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0))));
-  };
-  reachBox(profBox);
-  struct SidePlane {
-    int side;
-    gp_Pln plane;
-    TopoDS_Shape source;  // the planar face it comes from, if any
-  };
-  std::vector<SidePlane> planes;  // made into tools once the size is known
-  for (int k = 0; k < 2; ++k) {
-    const Limit& l = _limits[k];
-    Side& s = sides[k];
-    s.mode = l.mode;
-    if (!ends[k].present) {
-      if (l.mode != 0) RecordUnhonoured(ZOVUnicodeString(k == 0 ? "Limit 0" : "Limit 1") + ": no open end of the profile reaches it");
-      continue;
-    }
-    const gp_Vec sv = k == 0 ? gp_Vec(c.A) : -gp_Vec(c.A);
-    if (l.mode == 0) {
-      planes.push_back({k, gp_Pln(c.O.Translated(sv * l.extent), gp_Dir(sv)), TopoDS_Shape()});
-      continue;
-    }
-    if (l.mode >= 2) {
-      ZOVBody* solid = l.body ? l.body.get() : _operand.get();
-      if (!inputs.Locate(solid)) inputs.Append(solid);
-      if (l.extent != 0.0 || l.hasOffset) {
-        ZOVUnicodeString v;
-        v.BuildFromNum(l.extent, "%g");
-        RecordUnhonoured(ZOVUnicodeString("Offset on a current-solid limit ") + v);
-      }
-      // The solids' boxes are kept by the factory: a body drilled many times is boxed once.
-      Bnd_Box b;
-      for (TopExp_Explorer ex(ZOVOccShape(solid), TopAbs_SOLID); ex.More(); ex.Next()) b.Add(ZOVOccSolidBox(GetFactory(), ex.Current()));
-      if (b.IsVoid()) BRepBndLib::Add(ZOVOccShape(solid), b);
-      reachBox(b);
-      if (l.mode != 4) {
-        s.tools.push_back(ZOVOccShape(solid));
-        for (TopExp_Explorer ex(ZOVOccShape(solid), TopAbs_FACE); ex.More(); ex.Next())
-          s.sources.push_back({ex.Current(), ex.Current()});
-      }
-      continue;
-    }
-    // Up to an element.
-    std::vector<std::pair<gp_Pln, TopoDS_Shape>> pls;
-    std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> others;  // (tool face, the face it comes from)
-    auto addFaces = [&](const TopoDS_Shape& sh) {
-      for (TopExp_Explorer ex(sh, TopAbs_FACE); ex.More(); ex.Next()) {
-        BRepAdaptor_Surface a(TopoDS::Face(ex.Current()), Standard_False);
-        if (a.GetType() == GeomAbs_Plane) {
-          pls.push_back({a.Plane(), ex.Current()});
-        } else {
-          others.push_back({ex.Current(), ex.Current()});
-        }
-      }
-    };
-    auto addBody = [&](ZOVBody* b) {
-      if (b && !inputs.Locate(b)) inputs.Append(b);
-    };
-    if (l.cells.Size()) {
-      for (const ZOVCell_var& cell : l.cells) {
-        addBody(cell->GetBody());
-        addFaces(ZOVOccShape(cell));
-      }
-    } else if (ZOVPlane* p = dynamic_cast<ZOVPlane*>(l.geometry.get())) {
-      pls.push_back({ZOVOccPln(p->GetMathPlane()), TopoDS_Shape()});
-    } else if (ZOVSurface* sf = dynamic_cast<ZOVSurface*>(l.geometry.get())) {
-      TopoDS_Face f = ZOVOccFaceOfSurface(sf, nullptr, c.tol);
-      if (f.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-      others.push_back({f, TopoDS_Shape()});
-    } else if (ZOVCell* cell = dynamic_cast<ZOVCell*>(l.geometry.get())) {
-      addBody(cell->GetBody());
-      addFaces(ZOVOccShape(cell));
-    } else {
-      ZOVBody* b = dynamic_cast<ZOVBody*>(l.geometry.get());
-      if (!b) b = l.body;
-      if (b) {
-        addBody(b);
-        addFaces(ZOVOccShape(b));
-      }
-    }
-    if (pls.empty() && others.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
-    for (auto& p : pls) {
-      gp_Vec n(p.first.Axis().Direction());
-      if (n * sv < 0.0) n.Reverse();
-      p.first.Translate(n * l.extent);
-      planes.push_back({k, p.first, p.second});
-    }
-    if (l.extent != 0.0 && !others.empty()) {
-      ZOVUnicodeString v;
-      v.BuildFromNum(l.extent, "%g");
-      RecordUnhonoured(ZOVUnicodeString("Offset of a non-planar limit applied as a translation ") + v);
-      gp_Trsf tr;
-      tr.SetTranslation(sv * l.extent);
-      for (auto& f : others) f.first = BRepBuilderAPI_Transform(f.first, tr, Standard_True).Shape();
-    }
-    for (const auto& f : others) {
-      Bnd_Box b;
-      BRepBndLib::Add(f.first, b);
-      reachBox(b);
-      s.tools.push_back(f.first);
-      if (!f.second.IsNull()) s.sources.push_back(f);
-    }
-  }
+void ZOVTopRevol::RunSteps::GatherSideTools() {
+  // The tools of the sides an open end reaches, and how far the extensions must go.
+  inputs.Append(op._profile);
+  ReachBox(profBox);
+  for (int k = 0; k < 2; ++k) SideLimit(k);
   for (const SidePlane& kp : planes) {
     gp_Dir n = kp.plane.Axis().Direction();
     double cn = std::fabs(gp_Vec(c.A) * gp_Vec(n));
@@ -451,15 +409,118 @@ void ZOVTopRevol::RunOperator() {
     reach = std::max(reach, std::fabs(tAt) + rMax * std::sqrt(std::max(0.0, 1.0 - cn * cn)) / cn);
   }
   const double margin = 0.1 * reach + 100.0 * c.tol + 1.0;
-  const double far = reach + margin;
+  far = reach + margin;
   for (const SidePlane& kp : planes) {
     TopoDS_Shape tool = PlaneTool(kp.plane, c, (far + rMax) * 2.0 + 10.0);
     sides[kp.side].tools.push_back(tool);
     if (!kp.source.IsNull()) sides[kp.side].sources.push_back({tool, kp.source});
   }
+}
 
-  // 4. The open wire closed along the axis: its ends extended to the far reach, then the axis.
-  std::vector<std::pair<TopoDS_Shape, int>> capEdges;  // far edges and the side they end
+void ZOVTopRevol::RunSteps::SideLimit(int k) {
+  const Limit& l = op._limits[k];
+  Side& s = sides[k];
+  s.mode = l.mode;
+  if (!ends[k].present) {
+    if (l.mode != 0) op.RecordUnhonoured(ZOVUnicodeString(k == 0 ? "Limit 0" : "Limit 1") + ": no open end of the profile reaches it");
+    return;
+  }
+  const gp_Vec sv = k == 0 ? gp_Vec(c.A) : -gp_Vec(c.A);
+  if (l.mode == 0) {
+    planes.push_back({k, gp_Pln(c.O.Translated(sv * l.extent), gp_Dir(sv)), TopoDS_Shape()});
+    return;
+  }
+  if (l.mode >= 2) {
+    ZOVBody* solid = l.body ? l.body.get() : op._operand.get();
+    if (!inputs.Locate(solid)) inputs.Append(solid);
+    if (l.extent != 0.0 || l.hasOffset) {
+      ZOVUnicodeString v;
+      v.BuildFromNum(l.extent, "%g");
+      op.RecordUnhonoured(ZOVUnicodeString("Offset on a current-solid limit ") + v);
+    }
+    // The solids' boxes are kept by the factory: a body drilled many times is boxed once.
+    Bnd_Box b;
+    for (TopExp_Explorer ex(ZOVOccShape(solid), TopAbs_SOLID); ex.More(); ex.Next()) b.Add(ZOVOccSolidBox(op.GetFactory(), ex.Current()));
+    if (b.IsVoid()) BRepBndLib::Add(ZOVOccShape(solid), b);
+    ReachBox(b);
+    if (l.mode != 4) {
+      s.tools.push_back(ZOVOccShape(solid));
+      for (TopExp_Explorer ex(ZOVOccShape(solid), TopAbs_FACE); ex.More(); ex.Next())
+        s.sources.push_back({ex.Current(), ex.Current()});
+    }
+    return;
+  }
+  // Up to an element.
+  std::vector<std::pair<gp_Pln, TopoDS_Shape>> pls;
+  std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> others;  // (tool face, the face it comes from)
+  auto addFaces = [&](const TopoDS_Shape& sh) {
+    for (TopExp_Explorer ex(sh, TopAbs_FACE); ex.More(); ex.Next()) {
+      BRepAdaptor_Surface a(TopoDS::Face(ex.Current()), Standard_False);
+      if (a.GetType() == GeomAbs_Plane) {
+        pls.push_back({a.Plane(), ex.Current()});
+      } else {
+        others.push_back({ex.Current(), ex.Current()});
+      }
+    }
+  };
+  auto addBody = [&](ZOVBody* b) {
+    if (b && !inputs.Locate(b)) inputs.Append(b);
+  };
+  if (l.cells.Size()) {
+    for (const ZOVCell_var& cell : l.cells) {
+      addBody(cell->GetBody());
+      addFaces(ZOVOccShape(cell));
+    }
+  } else if (ZOVPlane* p = dynamic_cast<ZOVPlane*>(l.geometry.get())) {
+    pls.push_back({ZOVOccPln(p->GetMathPlane()), TopoDS_Shape()});
+  } else if (ZOVSurface* sf = dynamic_cast<ZOVSurface*>(l.geometry.get())) {
+    TopoDS_Face f = ZOVOccFaceOfSurface(sf, nullptr, c.tol);
+    if (f.IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+    others.push_back({f, TopoDS_Shape()});
+  } else if (ZOVCell* cell = dynamic_cast<ZOVCell*>(l.geometry.get())) {
+    addBody(cell->GetBody());
+    addFaces(ZOVOccShape(cell));
+  } else {
+    ZOVBody* b = dynamic_cast<ZOVBody*>(l.geometry.get());
+    if (!b) b = l.body;
+    if (b) {
+      addBody(b);
+      addFaces(ZOVOccShape(b));
+    }
+  }
+  if (pls.empty() && others.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::BadLimit));
+  for (auto& p : pls) {
+    gp_Vec n(p.first.Axis().Direction());
+    if (n * sv < 0.0) n.Reverse();
+    p.first.Translate(n * l.extent);
+    planes.push_back({k, p.first, p.second});
+  }
+  if (l.extent != 0.0 && !others.empty()) {
+    ZOVUnicodeString v;
+    v.BuildFromNum(l.extent, "%g");
+    op.RecordUnhonoured(ZOVUnicodeString("Offset of a non-planar limit applied as a translation ") + v);
+    gp_Trsf tr;
+    tr.SetTranslation(sv * l.extent);
+    for (auto& f : others) f.first = BRepBuilderAPI_Transform(f.first, tr, Standard_True).Shape();
+  }
+  for (const auto& f : others) {
+    Bnd_Box b;
+    BRepBndLib::Add(f.first, b);
+    ReachBox(b);
+    s.tools.push_back(f.first);
+    if (!f.second.IsNull()) s.sources.push_back(f);
+  }
+}
+
+void ZOVTopRevol::RunSteps::ReachBox(const Bnd_Box& b) {
+  if (b.IsVoid()) return;
+  double x0, y0, z0, x1, y1, z1;
+  b.Get(x0, y0, z0, x1, y1, z1);
+  for (int i = 0; i < 8; ++i) reach = std::max(reach, std::fabs(c.Axial(gp_Pnt(i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0))));
+}
+
+void ZOVTopRevol::RunSteps::CloseOpenWire() {
+  // The open wire closed along the axis: its ends extended to the far reach, then the axis.
   if (!open.IsNull()) {
     TopoDS_Vertex v[2];
     TopExp::Vertices(open, v[0], v[1]);
@@ -504,13 +565,13 @@ void ZOVTopRevol::RunOperator() {
     for (TopExp_Explorer ex(open, TopAbs_EDGE); ex.More(); ex.Next()) c.prep.Add(f, ex.Current(), ZOVRoxInfoFace, true);
     faces.push_back(f);
   }
+}
 
-  // 5. Turn each face.
-  ZOVOccHistory h;
+void ZOVTopRevol::RunSteps::TurnFaces() {
+  // Turn each face.
   std::vector<TopoDS_Shape> solids;
   const double a0 = angles[0] * M_PI / 180.0;
   const double a = full ? 2.0 * M_PI : span * M_PI / 180.0;
-  std::vector<Origin> capOrigins[2];
   for (const auto& ce : capEdges)
     for (const Origin& o : OriginsOf(c, ce.first, 0, true)) capOrigins[ce.second].push_back(o);
   for (const TopoDS_Shape& f : faces) {
@@ -543,131 +604,127 @@ void ZOVTopRevol::RunOperator() {
       }
     }
   }
-  TopoDS_Shape current = ZOVOccGather(solids);
+  current = ZOVOccGather(solids);
+}
 
-  // 6. Relimitation, side by side: split by the side's tools, remove what lies beyond.
-  bool relimited = false;
-  for (int k = 0; k < 2; ++k) {
-    Side& s = sides[k];
-    if (!ends[k].present || s.tools.empty()) continue;
-    relimited = true;
-    const int farInfo = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
-    const int otherInfo = k == 0 ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
-    BRepAlgoAPI_Splitter sp;
-    TopTools_ListOfShape args, tools;
-    args.Append(current);
-    for (const TopoDS_Shape& t : s.tools) tools.Append(t);
-    sp.SetArguments(args);
-    sp.SetTools(tools);
-    sp.SetNonDestructive(Standard_True);
-    sp.Build();
-    if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "relimitation"));
-    TopoDS_Shape split = sp.Shape();
-    // The far caps of this side and of the other, as faces of the split.
-    TopTools_IndexedMapOfShape farFaces, otherFaces;
-    for (TopExp_Explorer ex(current, TopAbs_FACE); ex.More(); ex.Next()) {
-      const std::vector<Origin>* o = h.Find(ex.Current());
-      if (!o) continue;
-      // Only the caps of the extensions count (the start and end faces of a partial turn do not).
-      auto isCapOf = [&](int side, int info) {
-        for (const Origin& x : *o)
-          for (const Origin& y : capOrigins[side])
-            if (x.info == info && x.source.IsSame(y.source)) return true;
-        return false;
-      };
-      auto add = [&](TopTools_IndexedMapOfShape& into) {
-        const TopTools_ListOfShape& m = sp.Modified(ex.Current());
-        if (m.IsEmpty()) {
-          into.Add(ex.Current());
-        } else {
-          for (TopTools_ListIteratorOfListOfShape it(m); it.More(); it.Next()) into.Add(it.Value());
-        }
-      };
-      if (isCapOf(k, farInfo)) add(farFaces);
-      if (isCapOf(1 - k, otherInfo)) add(otherFaces);
-    }
-    std::vector<TopoDS_Shape> pieces;
-    for (TopExp_Explorer ex(split, TopAbs_SOLID); ex.More(); ex.Next()) pieces.push_back(ex.Current());
-    TopTools_IndexedDataMapOfShapeListOfShape faceSolids;
-    TopExp::MapShapesAndAncestors(split, TopAbs_FACE, TopAbs_SOLID, faceSolids);
-    auto hasAny = [](const TopoDS_Shape& piece, const TopTools_IndexedMapOfShape& m) {
-      for (TopExp_Explorer fx(piece, TopAbs_FACE); fx.More(); fx.Next())
-        if (m.Contains(fx.Current())) return true;
+void ZOVTopRevol::RunSteps::Relimit() {
+  // Relimitation, side by side: split by the side's tools, remove what lies beyond.
+  for (int k = 0; k < 2; ++k) RelimitSide(k);
+}
+
+void ZOVTopRevol::RunSteps::RelimitSide(int k) {
+  Side& s = sides[k];
+  if (!ends[k].present || s.tools.empty()) return;
+  relimited = true;
+  const int farInfo = k == 0 ? ZOVRoxInfoStart : ZOVRoxInfoEnd;
+  const int otherInfo = k == 0 ? ZOVRoxInfoEnd : ZOVRoxInfoStart;
+  BRepAlgoAPI_Splitter sp;
+  ZOVOccSplitBy(sp, current, s.tools);
+  if (sp.HasErrors() || !sp.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "relimitation"));
+  TopoDS_Shape split = sp.Shape();
+  // The far caps of this side and of the other, as faces of the split.
+  TopTools_IndexedMapOfShape farFaces, otherFaces;
+  for (TopExp_Explorer ex(current, TopAbs_FACE); ex.More(); ex.Next()) {
+    const std::vector<Origin>* o = h.Find(ex.Current());
+    if (!o) continue;
+    // Only the caps of the extensions count (the start and end faces of a partial turn do not).
+    auto isCapOf = [&](int side, int info) {
+      for (const Origin& x : *o)
+        for (const Origin& y : capOrigins[side])
+          if (x.info == info && x.source.IsSame(y.source)) return true;
       return false;
     };
-    auto indexOf = [&](const TopoDS_Shape& sol) {
-      for (size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].IsSame(sol)) return (int)i;
-      return -1;
+    auto add = [&](TopTools_IndexedMapOfShape& into) {
+      const TopTools_ListOfShape& m = sp.Modified(ex.Current());
+      if (m.IsEmpty()) {
+        into.Add(ex.Current());
+      } else {
+        for (TopTools_ListIteratorOfListOfShape it(m); it.More(); it.Next()) into.Add(it.Value());
+      }
     };
-    std::vector<bool> removed(pieces.size(), false);
-    std::deque<int> queue;
+    if (isCapOf(k, farInfo)) add(farFaces);
+    if (isCapOf(1 - k, otherInfo)) add(otherFaces);
+  }
+  std::vector<TopoDS_Shape> pieces;
+  for (TopExp_Explorer ex(split, TopAbs_SOLID); ex.More(); ex.Next()) pieces.push_back(ex.Current());
+  TopTools_IndexedDataMapOfShapeListOfShape faceSolids;
+  TopExp::MapShapesAndAncestors(split, TopAbs_FACE, TopAbs_SOLID, faceSolids);
+  auto hasAny = [](const TopoDS_Shape& piece, const TopTools_IndexedMapOfShape& m) {
+    for (TopExp_Explorer fx(piece, TopAbs_FACE); fx.More(); fx.Next())
+      if (m.Contains(fx.Current())) return true;
+    return false;
+  };
+  auto indexOf = [&](const TopoDS_Shape& sol) {
     for (size_t i = 0; i < pieces.size(); ++i)
-      if (hasAny(pieces[i], farFaces)) {
-        removed[i] = true;
-        queue.push_back((int)i);
-      }
-    // The piece that holds the axis origin: just past it on this side, else just before it (an
-    // origin on the solid's skin, the side leaving the solid).
-    const gp_Vec sv = k == 0 ? gp_Vec(c.A) : -gp_Vec(c.A);
-    int p0 = -1;
-    for (double e : {10.0 * c.tol, -10.0 * c.tol}) {
-      gp_Pnt ref = c.O.Translated(sv * e);
-      for (size_t i = 0; i < pieces.size() && p0 < 0; ++i) {
-        if (removed[i]) continue;
-        BRepClass3d_SolidClassifier cl(pieces[i], ref, c.tol);
-        if (cl.State() == TopAbs_IN) p0 = (int)i;
-      }
-      if (p0 >= 0) break;
+      if (pieces[i].IsSame(sol)) return (int)i;
+    return -1;
+  };
+  std::vector<bool> removed(pieces.size(), false);
+  std::deque<int> queue;
+  for (size_t i = 0; i < pieces.size(); ++i)
+    if (hasAny(pieces[i], farFaces)) {
+      removed[i] = true;
+      queue.push_back((int)i);
     }
-    if (s.mode == 2 && p0 < 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
-    if (s.mode != 3 && p0 >= 0) {
-      // Everything beyond the first crossing: the pieces reached from the far cap without passing p0.
-      while (!queue.empty()) {
-        int i = queue.front();
-        queue.pop_front();
-        for (TopExp_Explorer fx(pieces[i], TopAbs_FACE); fx.More(); fx.Next()) {
-          const TopTools_ListOfShape* sols = faceSolids.Seek(fx.Current());
-          if (!sols) continue;
-          for (TopTools_ListIteratorOfListOfShape it(*sols); it.More(); it.Next()) {
-            int j = indexOf(it.Value());
-            if (j < 0 || j == p0 || removed[j]) continue;
-            removed[j] = true;
-            queue.push_back(j);
-          }
+  // The piece that holds the axis origin: just past it on this side, else just before it (an
+  // origin on the solid's skin, the side leaving the solid).
+  const gp_Vec sv = k == 0 ? gp_Vec(c.A) : -gp_Vec(c.A);
+  int p0 = -1;
+  for (double e : {10.0 * c.tol, -10.0 * c.tol}) {
+    gp_Pnt ref = c.O.Translated(sv * e);
+    for (size_t i = 0; i < pieces.size() && p0 < 0; ++i) {
+      if (removed[i]) continue;
+      BRepClass3d_SolidClassifier cl(pieces[i], ref, c.tol);
+      if (cl.State() == TopAbs_IN) p0 = (int)i;
+    }
+    if (p0 >= 0) break;
+  }
+  if (s.mode == 2 && p0 < 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+  if (s.mode != 3 && p0 >= 0) {
+    // Everything beyond the first crossing: the pieces reached from the far cap without passing p0.
+    while (!queue.empty()) {
+      int i = queue.front();
+      queue.pop_front();
+      for (TopExp_Explorer fx(pieces[i], TopAbs_FACE); fx.More(); fx.Next()) {
+        const TopTools_ListOfShape* sols = faceSolids.Seek(fx.Current());
+        if (!sols) continue;
+        for (TopTools_ListIteratorOfListOfShape it(*sols); it.More(); it.Next()) {
+          int j = indexOf(it.Value());
+          if (j < 0 || j == p0 || removed[j]) continue;
+          removed[j] = true;
+          queue.push_back(j);
         }
       }
     }
-    std::vector<TopoDS_Shape> kept;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      if (!removed[i]) {
-        kept.push_back(pieces[i]);
-      } else if (hasAny(pieces[i], otherFaces)) {
-        ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
-      }
-    }
-    if (kept.empty() || kept.size() == pieces.size()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
-    TopoDS_Shape next = ZOVOccGather(kept);
-    h.Step(next, sp);
-    // Faces the limit made: this side's cap, from the open end and the limiting cells.
-    TopTools_IndexedMapOfShape nextFaces;
-    TopExp::MapShapes(next, TopAbs_FACE, nextFaces);
-    for (int i = 1; i <= nextFaces.Extent(); ++i) {
-      const TopoDS_Shape& f = nextFaces(i);
-      if (h.Find(f)) continue;
-      std::vector<Origin> o = capOrigins[k];
-      for (const auto& ts : s.sources) {
-        bool from = ts.first.IsSame(f);
-        for (TopTools_ListIteratorOfListOfShape it(sp.Modified(ts.first)); it.More() && !from; it.Next()) from = it.Value().IsSame(f);
-        if (from) o.push_back(MakeOrigin(ts.second, farInfo));
-      }
-      h.Add(f, o);
-    }
-    h.AddMissing(next, capOrigins[k]);
-    // Kept pieces that touch are one solid again.
-    if (kept.size() > 1) next = ZOVOccFusePieces(kept, h, "relimitation");
-    current = next;
   }
+  std::vector<TopoDS_Shape> kept;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (!removed[i]) {
+      kept.push_back(pieces[i]);
+    } else if (hasAny(pieces[i], otherFaces)) {
+      ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+    }
+  }
+  if (kept.empty() || kept.size() == pieces.size()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::LimitNotReached));
+  TopoDS_Shape next = ZOVOccGather(kept);
+  h.Step(next, sp);
+  // Faces the limit made: this side's cap, from the open end and the limiting cells.
+  for (const TopoDS_Shape& f : h.FacesWithoutOrigins(next)) {
+    std::vector<Origin> o = capOrigins[k];
+    for (const auto& ts : s.sources) {
+      bool from = ts.first.IsSame(f);
+      for (TopTools_ListIteratorOfListOfShape it(sp.Modified(ts.first)); it.More() && !from; it.Next()) from = it.Value().IsSame(f);
+      if (from) o.push_back(MakeOrigin(ts.second, farInfo));
+    }
+    h.Add(f, o);
+  }
+  h.AddMissing(next, capOrigins[k]);
+  // Kept pieces that touch are one solid again.
+  if (kept.size() > 1) next = ZOVOccFusePieces(kept, h, "relimitation");
+  current = next;
+}
+
+void ZOVTopRevol::RunSteps::Finish() {
   if (relimited || !open.IsNull()) {
     // Faces of one surface that the closure or the limits cut apart are one face again.
     ShapeUpgrade_UnifySameDomain u(current, Standard_True, Standard_True, Standard_False);
@@ -686,9 +743,9 @@ void ZOVTopRevol::RunOperator() {
     ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "revolution"));
   if (!TopExp_Explorer(current, TopAbs_SOLID).More()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyResult));
 
-  ZOVOccMarkSolidsSound(GetFactory(), current);
-  ZOVBody* revol = ZOVOccCreateBody(GetFactory(), current);
-  CombineWithOperand(revol);
-  SetResult(revol);
-  ZOVOccWriteJournal(GetJournal(), revol, inputs, h);
+  ZOVOccMarkSolidsSound(op.GetFactory(), current);
+  ZOVBody* revol = ZOVOccCreateBody(op.GetFactory(), current);
+  op.CombineWithOperand(revol);
+  op.SetResult(revol);
+  ZOVOccWriteJournal(op.GetJournal(), revol, inputs, h);
 }

@@ -77,6 +77,8 @@ class ZOV_EXPORT ZOVTopRevol : public ZOVTopExtrude {
  private:
   // The angles once the angular limits are resolved against the profile's position.
   void ResolveAngularLimits(double oAngles[2]);
+  // One run's steps and what they share.
+  struct RunSteps;
   ZOVMathAxis _axis;
   double _angles[2];
   double _computed[2] = {0.0, 0.0};

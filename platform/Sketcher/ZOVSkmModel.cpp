@@ -337,204 +337,250 @@ bool ZOVSkmCheckGeometry(const ZOVSkmSketchData& iData, double iTolerance, bool 
 
 // --- topology ---
 
-void ZOVSkmComputeTopology(const ZOVSkmSketchData& iData, double iTolerance, bool iStandardOnly,
-                           bool iWithPoints, ZOVSkmTopology& oTopology) {
-  oTopology = ZOVSkmTopology();
-  const int n = (int)iData.elements.size();
-  oTopology.startNode.assign(n, -1);
-  oTopology.endNode.assign(n, -1);
-  auto taken = [&](const ZOVSkmElement& e) { return !iStandardOnly || e.IsStandard(); };
+namespace {
+
+// The curves connected through vertices, by their first curve.
+struct Pending {
+  int first;
+  std::vector<int> curves;
+};
+
+// A sketch's topology built step by step: curve ends merged into vertices, the curves' components,
+// their domains (chains, cycles, branched sets, full circles), then the standalone points.
+class TopologyBuilder {
+ public:
+  TopologyBuilder(const ZOVSkmSketchData& iData, double iTolerance, bool iStandardOnly, ZOVSkmTopology& oTopology)
+      : data(iData), tolerance(iTolerance), standardOnly(iStandardOnly), topology(oTopology),
+        n((int)iData.elements.size()), cell(iTolerance > 0.0 ? iTolerance : 1e-9) {
+    topology.startNode.assign(n, -1);
+    topology.endNode.assign(n, -1);
+  }
 
   // Curve ends merged into vertices: an end joins the first vertex within the tolerance (looked up
   // in a grid of cells of the tolerance's size).
-  const double cell = iTolerance > 0.0 ? iTolerance : 1e-9;
-  std::unordered_map<unsigned long long, std::vector<int>> grid;
-  auto cellKey = [](long long i, long long j) {
+  void MergeEnds() {
+    for (int i = 0; i < n; ++i) {
+      const ZOVSkmElement& e = data.elements[i];
+      if (!e.IsCurve() || !Taken(e)) continue;
+      if (!e.IsOpenCurve()) {
+        fullCircles.push_back(i);
+        continue;
+      }
+      double s[2], t[2];
+      e.Start(s);
+      e.End(t);
+      topology.startNode[i] = NodeAt(s);
+      topology.endNode[i] = NodeAt(t);
+      openCurves.push_back(i);
+    }
+  }
+
+  // Incidence of vertices, and the components: curves connected through vertices, in the order of
+  // their first curve.
+  void LinkCurves() {
+    incident.assign(topology.nodes.size(), {});
+    for (int c : openCurves) {
+      incident[topology.startNode[c]].push_back(c);
+      if (topology.endNode[c] != topology.startNode[c]) incident[topology.endNode[c]].push_back(c);
+    }
+    std::vector<int> component(n, -1);
+    for (int c0 : openCurves) {
+      if (component[c0] >= 0) continue;
+      int id = (int)components.size();
+      components.push_back({c0, {}});
+      std::vector<int> stack{c0};
+      component[c0] = id;
+      while (!stack.empty()) {
+        int c = stack.back();
+        stack.pop_back();
+        components[id].curves.push_back(c);
+        for (int node : {topology.startNode[c], topology.endNode[c]})
+          for (int d : incident[node])
+            if (component[d] < 0) {
+              component[d] = id;
+              stack.push_back(d);
+            }
+      }
+    }
+  }
+
+  // One domain a component, one a full circle, in the order of their first curve.
+  void MakeCurveDomains() {
+    struct Ordered {
+      int first;
+      ZOVSkmDomain domain;
+    };
+    std::vector<Ordered> curveDomains;
+    used.assign(n, 0);
+    for (Pending& p : components) {
+      ZOVSkmDomain dom;
+      bool branched = false;
+      std::vector<int> nodesOf;
+      for (int c : p.curves) {
+        nodesOf.push_back(topology.startNode[c]);
+        nodesOf.push_back(topology.endNode[c]);
+      }
+      std::sort(nodesOf.begin(), nodesOf.end());
+      nodesOf.erase(std::unique(nodesOf.begin(), nodesOf.end()), nodesOf.end());
+      int ends = 0;
+      for (int node : nodesOf) {
+        int d = Degree(node);
+        if (d > 2) branched = true;
+        if (d == 1) ++ends;
+      }
+      if (!branched) {
+        ChainDomain(p, ends, dom);
+      } else {
+        BranchedDomain(p, dom);
+      }
+      curveDomains.push_back({p.first, dom});
+    }
+    for (int c : fullCircles) {
+      ZOVSkmDomain dom;
+      dom.curves.emplace_back(c, 1);
+      dom.closed = true;
+      curveDomains.push_back({c, dom});
+    }
+    std::stable_sort(curveDomains.begin(), curveDomains.end(),
+                     [](const Ordered& a, const Ordered& b) { return a.first < b.first; });
+    for (Ordered& o : curveDomains) topology.domains.push_back(o.domain);
+  }
+
+  // The standalone points on no vertex of a curve.
+  void AddPoints() {
+    for (int i = 0; i < n; ++i) {
+      const ZOVSkmElement& e = data.elements[i];
+      if (e.type != ZOVSkmPointType || !Taken(e) || e.role != ZOVSkmStandalonePoint) continue;
+      bool onCurve = false;
+      const long long ci = ZOVMathGridCell(e.a[0], cell), cj = ZOVMathGridCell(e.a[1], cell);
+      for (long long di = -1; di <= 1 && !onCurve; ++di)
+        for (long long dj = -1; dj <= 1 && !onCurve; ++dj) {
+          auto it = grid.find(CellKey(ci + di, cj + dj));
+          if (it != grid.end())
+            for (int k : it->second)
+              if (Distance2D(topology.nodes[k].uv, e.a) <= tolerance) onCurve = true;
+        }
+      if (onCurve) continue;
+      ZOVSkmDomain dom;
+      dom.point = i;
+      topology.domains.push_back(dom);
+    }
+  }
+
+ private:
+  bool Taken(const ZOVSkmElement& e) const { return !standardOnly || e.IsStandard(); }
+  static unsigned long long CellKey(long long i, long long j) {
     return ((unsigned long long)i << 32) ^ ((unsigned long long)j & 0xffffffffULL);
-  };
-  auto nodeAt = [&](const double uv[2]) {
+  }
+  int NodeAt(const double uv[2]) {
     const long long ci = ZOVMathGridCell(uv[0], cell), cj = ZOVMathGridCell(uv[1], cell);
     int best = -1;
     for (long long di = -1; di <= 1; ++di)
       for (long long dj = -1; dj <= 1; ++dj) {
-        auto it = grid.find(cellKey(ci + di, cj + dj));
+        auto it = grid.find(CellKey(ci + di, cj + dj));
         if (it == grid.end()) continue;
         for (int k : it->second)
-          if (Distance2D(oTopology.nodes[k].uv, uv) <= iTolerance && (best < 0 || k < best)) best = k;
+          if (Distance2D(topology.nodes[k].uv, uv) <= tolerance && (best < 0 || k < best)) best = k;
       }
     if (best >= 0) {
-      oTopology.nodes[best].deviation = std::max(oTopology.nodes[best].deviation, Distance2D(oTopology.nodes[best].uv, uv));
+      topology.nodes[best].deviation = std::max(topology.nodes[best].deviation, Distance2D(topology.nodes[best].uv, uv));
       return best;
     }
     ZOVSkmTopology::Node node;
     node.uv[0] = uv[0];
     node.uv[1] = uv[1];
-    oTopology.nodes.push_back(node);
-    int k = (int)oTopology.nodes.size() - 1;
-    grid[cellKey(ci, cj)].push_back(k);
+    topology.nodes.push_back(node);
+    int k = (int)topology.nodes.size() - 1;
+    grid[CellKey(ci, cj)].push_back(k);
     return k;
-  };
-  std::vector<int> openCurves;
-  std::vector<int> fullCircles;
-  for (int i = 0; i < n; ++i) {
-    const ZOVSkmElement& e = iData.elements[i];
-    if (!e.IsCurve() || !taken(e)) continue;
-    if (!e.IsOpenCurve()) {
-      fullCircles.push_back(i);
-      continue;
-    }
-    double s[2], t[2];
-    e.Start(s);
-    e.End(t);
-    oTopology.startNode[i] = nodeAt(s);
-    oTopology.endNode[i] = nodeAt(t);
-    openCurves.push_back(i);
   }
-
-  // Incidence of vertices.
-  std::vector<std::vector<int>> incident(oTopology.nodes.size());
-  for (int c : openCurves) {
-    incident[oTopology.startNode[c]].push_back(c);
-    if (oTopology.endNode[c] != oTopology.startNode[c]) incident[oTopology.endNode[c]].push_back(c);
-  }
-  auto degree = [&](int node) {
+  int Degree(int node) const {
     int d = 0;
-    for (int c : incident[node]) d += (oTopology.startNode[c] == node) + (oTopology.endNode[c] == node);
+    for (int c : incident[node]) d += (topology.startNode[c] == node) + (topology.endNode[c] == node);
     return d;
-  };
-  auto otherEnd = [&](int c, int node) { return oTopology.startNode[c] == node ? oTopology.endNode[c] : oTopology.startNode[c]; };
-
-  // Components: curves connected through vertices, in the order of their first curve.
-  std::vector<int> component(n, -1);
-  struct Pending {
-    int first;
-    std::vector<int> curves;
-  };
-  std::vector<Pending> components;
-  for (int c0 : openCurves) {
-    if (component[c0] >= 0) continue;
-    int id = (int)components.size();
-    components.push_back({c0, {}});
-    std::vector<int> stack{c0};
-    component[c0] = id;
-    while (!stack.empty()) {
-      int c = stack.back();
-      stack.pop_back();
-      components[id].curves.push_back(c);
-      for (int node : {oTopology.startNode[c], oTopology.endNode[c]})
-        for (int d : incident[node])
-          if (component[d] < 0) {
-            component[d] = id;
-            stack.push_back(d);
-          }
-    }
   }
+  int OtherEnd(int c, int node) const { return topology.startNode[c] == node ? topology.endNode[c] : topology.startNode[c]; }
 
-  struct Ordered {
-    int first;
-    ZOVSkmDomain domain;
-  };
-  std::vector<Ordered> curveDomains;
-  std::vector<char> used(n, 0);
-  for (Pending& p : components) {
-    ZOVSkmDomain dom;
-    bool branched = false;
-    std::vector<int> nodesOf;
-    for (int c : p.curves) {
-      nodesOf.push_back(oTopology.startNode[c]);
-      nodesOf.push_back(oTopology.endNode[c]);
-    }
-    std::sort(nodesOf.begin(), nodesOf.end());
-    nodesOf.erase(std::unique(nodesOf.begin(), nodesOf.end()), nodesOf.end());
-    int ends = 0;
-    for (int node : nodesOf) {
-      int d = degree(node);
-      if (d > 2) branched = true;
-      if (d == 1) ++ends;
-    }
-    if (!branched) {
-      // A chain or a cycle, run the way its first curve runs.
-      int first = p.first;
-      int startNode = oTopology.startNode[first];
-      if (ends > 0) {
-        int node = startNode, previous = first;
-        for (size_t guard = 0; guard <= p.curves.size(); ++guard) {
-          int next = -1;
-          for (int d : incident[node])
-            if (d != previous) next = d;
-          if (next < 0) break;
-          node = otherEnd(next, node);
-          previous = next;
-        }
-        startNode = node;
-      }
-      int node = startNode;
-      for (size_t step = 0; step < p.curves.size(); ++step) {
+  void ChainDomain(const Pending& p, int ends, ZOVSkmDomain& dom) {
+    // A chain or a cycle, run the way its first curve runs.
+    int first = p.first;
+    int startNode = topology.startNode[first];
+    if (ends > 0) {
+      int node = startNode, previous = first;
+      for (size_t guard = 0; guard <= p.curves.size(); ++guard) {
         int next = -1;
-        if (step == 0 && ends == 0) next = first;
-        else
-          for (int d : incident[node])
-            if (!used[d]) {
-              next = d;
-              break;
-            }
+        for (int d : incident[node])
+          if (d != previous) next = d;
         if (next < 0) break;
-        used[next] = 1;
-        int orientation = oTopology.startNode[next] == node ? 1 : -1;
-        dom.curves.emplace_back(next, orientation);
-        node = orientation > 0 ? oTopology.endNode[next] : oTopology.startNode[next];
+        node = OtherEnd(next, node);
+        previous = next;
       }
-      dom.closed = ends == 0;
-    } else {
-      // Several curves meet at a vertex: depth first from the first curve, each along its walk.
-      std::vector<int> stackNodes{oTopology.startNode[p.first]};
-      while (!stackNodes.empty()) {
-        int node = stackNodes.back();
-        int next = -1;
+      startNode = node;
+    }
+    int node = startNode;
+    for (size_t step = 0; step < p.curves.size(); ++step) {
+      int next = -1;
+      if (step == 0 && ends == 0) next = first;
+      else
         for (int d : incident[node])
           if (!used[d]) {
             next = d;
             break;
           }
-        if (next < 0) {
-          stackNodes.pop_back();
-          continue;
-        }
-        used[next] = 1;
-        int orientation = oTopology.startNode[next] == node ? 1 : -1;
-        dom.curves.emplace_back(next, orientation);
-        stackNodes.push_back(orientation > 0 ? oTopology.endNode[next] : oTopology.startNode[next]);
-      }
-      dom.branched = true;
+      if (next < 0) break;
+      used[next] = 1;
+      int orientation = topology.startNode[next] == node ? 1 : -1;
+      dom.curves.emplace_back(next, orientation);
+      node = orientation > 0 ? topology.endNode[next] : topology.startNode[next];
     }
-    curveDomains.push_back({p.first, dom});
+    dom.closed = ends == 0;
   }
-  for (int c : fullCircles) {
-    ZOVSkmDomain dom;
-    dom.curves.emplace_back(c, 1);
-    dom.closed = true;
-    curveDomains.push_back({c, dom});
-  }
-  std::stable_sort(curveDomains.begin(), curveDomains.end(),
-                   [](const Ordered& a, const Ordered& b) { return a.first < b.first; });
-  for (Ordered& o : curveDomains) oTopology.domains.push_back(o.domain);
 
-  if (!iWithPoints) return;
-  for (int i = 0; i < n; ++i) {
-    const ZOVSkmElement& e = iData.elements[i];
-    if (e.type != ZOVSkmPointType || !taken(e) || e.role != ZOVSkmStandalonePoint) continue;
-    bool onCurve = false;
-    const long long ci = ZOVMathGridCell(e.a[0], cell), cj = ZOVMathGridCell(e.a[1], cell);
-    for (long long di = -1; di <= 1 && !onCurve; ++di)
-      for (long long dj = -1; dj <= 1 && !onCurve; ++dj) {
-        auto it = grid.find(cellKey(ci + di, cj + dj));
-        if (it != grid.end())
-          for (int k : it->second)
-            if (Distance2D(oTopology.nodes[k].uv, e.a) <= iTolerance) onCurve = true;
+  void BranchedDomain(const Pending& p, ZOVSkmDomain& dom) {
+    // Several curves meet at a vertex: depth first from the first curve, each along its walk.
+    std::vector<int> stackNodes{topology.startNode[p.first]};
+    while (!stackNodes.empty()) {
+      int node = stackNodes.back();
+      int next = -1;
+      for (int d : incident[node])
+        if (!used[d]) {
+          next = d;
+          break;
+        }
+      if (next < 0) {
+        stackNodes.pop_back();
+        continue;
       }
-    if (onCurve) continue;
-    ZOVSkmDomain dom;
-    dom.point = i;
-    oTopology.domains.push_back(dom);
+      used[next] = 1;
+      int orientation = topology.startNode[next] == node ? 1 : -1;
+      dom.curves.emplace_back(next, orientation);
+      stackNodes.push_back(orientation > 0 ? topology.endNode[next] : topology.startNode[next]);
+    }
+    dom.branched = true;
   }
+
+  const ZOVSkmSketchData& data;
+  const double tolerance;
+  const bool standardOnly;
+  ZOVSkmTopology& topology;
+  const int n;
+  const double cell;
+  std::unordered_map<unsigned long long, std::vector<int>> grid;
+  std::vector<int> openCurves;
+  std::vector<int> fullCircles;
+  std::vector<std::vector<int>> incident;
+  std::vector<Pending> components;
+  std::vector<char> used;
+};
+
+}  // namespace
+
+void ZOVSkmComputeTopology(const ZOVSkmSketchData& iData, double iTolerance, bool iStandardOnly,
+                           bool iWithPoints, ZOVSkmTopology& oTopology) {
+  oTopology = ZOVSkmTopology();
+  TopologyBuilder builder(iData, iTolerance, iStandardOnly, oTopology);
+  builder.MergeEnds();
+  builder.LinkCurves();
+  builder.MakeCurveDomains();
+  if (iWithPoints) builder.AddPoints();
 }

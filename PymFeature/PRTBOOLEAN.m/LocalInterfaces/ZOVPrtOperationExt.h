@@ -81,7 +81,6 @@ class ZOVPrtOperationExt : public ZOVPrtFormShapeImpl {
   // The part's geometry factory (borrowed), or null.
   ZOVGeoFactory* GeometryFactory();
   // The spec object's attribute access, or empty.
-  ZOVISpecAttrAccess_var Access();
   // The first volume body of an operand feature, or null.
   static ZOVBody_var VolumeBodyOf(const ZOVISpecObject_var& iOperand);
 

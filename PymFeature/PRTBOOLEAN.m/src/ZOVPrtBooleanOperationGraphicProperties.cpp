@@ -3,6 +3,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIMmi3DShapeGPAndVisuBehaviors.h"
 #include "ZOVIPrtBooleanOperation.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVIPrtBooleanOperationGraphicProperties.h"
 #include "ZOVIPrtContainer.h"
@@ -42,7 +43,7 @@ class ZOVPrtBooleanOperationGraphicProperties : public virtual ZOVIPrtBooleanOpe
     ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
     ZOVIMmi3DShapeGPAndVisuBehaviors_var part(container ? container->GetPart().get() : nullptr);
     if (!part || part->GetGraphicBehaviorMode() != 2) return S_OK;
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec));
     if (!config) return S_OK;
     ZOVUnicodeString type = spec->GetType();
     auto level = [&](const char* iModification) { return config->GetModificationLevel(iModification); };
@@ -54,7 +55,6 @@ class ZOVPrtBooleanOperationGraphicProperties : public virtual ZOVIPrtBooleanOpe
       ZOVIPrtBooleanOperation_var operation(GetImpl());
       oFlag = operation && operation->GetSecondOperandBody() ? level(ModifUnionTrim) >= 20 : level(ModifRemoveLump1) >= 10;
     }
-    config->Release();
     return S_OK;
   }
 

@@ -19,6 +19,7 @@
 #include "ZOVIMbiDebugServices.h"
 #include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMechModNames.h"
@@ -33,14 +34,6 @@
 ZOVImplementAbstractClass(ZOVPrtOperationExt, DataExtension, ZOVPrtFormShapeImpl, nullptr);
 
 namespace {
-
-// Releases a configuration at the end of a scope.
-struct ConfigurationRef {
-  ZOVSoftwareConfiguration* config = nullptr;
-  ~ConfigurationRef() {
-    if (config) config->Release();
-  }
-};
 
 ZOVISpecObject_var FatherOf(const ZOVBaseUnknown_var& iObject) {
   ZOVISpecObject_var spec(iObject.get());
@@ -91,7 +84,6 @@ ZOVPrtOperationExt::~ZOVPrtOperationExt() = default;
 
 int ZOVPrtOperationExt::BuildShape() { return 0; }
 
-ZOVISpecAttrAccess_var ZOVPrtOperationExt::Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
 
 ZOVGeoFactory* ZOVPrtOperationExt::GeometryFactory() {
   ZOVISpecObject_var spec = GetSpecObject();
@@ -468,8 +460,7 @@ ZOVBody* ZOVPrtOperationExt::RunTyped(ZOVGeoFactory* iFactory, ZOVBody* iFirst, 
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIMfProcReport_var report(spec.get());
   int justCreated = 0;
-  ConfigurationRef configuration;
-  configuration.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
+  ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated));
   oTopData = new ZOVTopData(configuration.config, report ? report->GetJournal() : nullptr);
   return RunDynamicBoolean(iFactory, oTopData, iFirst, iSecond, iType, justCreated, iFastRun);
 }
@@ -500,8 +491,7 @@ ZOVBody* ZOVPrtOperationExt::RunIntersection(ZOVGeoFactory* iFactory, ZOVBody* i
 ZOVBody* ZOVPrtOperationExt::CopyOperandBody(ZOVGeoFactory*, ZOVBody* iBody, ZOVTopData*& oTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIMfProcReport_var report(spec.get());
-  ConfigurationRef configuration;
-  configuration.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  ZOVPrtConfigurationHolder configuration(ZOVMfAlgoConfigServices::GetConfiguration(spec));
   oTopData = new ZOVTopData(configuration.config, report ? report->GetJournal() : nullptr);
   ZOVBody* copy = iBody ? ZOVMfTopoServices::CopyBody(iBody, configuration.config) : nullptr;
   if (!copy) ZOVThrow(new ZOVPrtInputError("PrtInt5"));

@@ -8,6 +8,7 @@
 #include "ZOVMechModNames.h"
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVPrtBooleanNames.h"
@@ -23,7 +24,7 @@ class ZOVPrtOperationProp : public ZOVPrtAdapterShapeFeatureProperties {
   ZOVUnicodeString GetPolarity() override {
     ZOVISpecObject_var spec(GetImpl());
     if (!spec) return PrtNone;
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec));
     auto level = [&](const char* iModification) { return config ? config->GetModificationLevel(iModification) : 0; };
     ZOVIBooleanOperation_var boolean(GetImpl());
     ZOVIPrtBooleanOperation_var operation(GetImpl());
@@ -55,7 +56,6 @@ class ZOVPrtOperationProp : public ZOVPrtAdapterShapeFeatureProperties {
     int add = spec->IsSubTypeOf(strAdd) ? level(ModifAddID) : 0;
     int assemble = spec->IsSubTypeOf(strAssemble) ? level(ModifAssembleID) : 0;
     int remove = spec->IsSubTypeOf(strRemove) ? level(ModifRemoveID) : 0;
-    if (config) config->Release();
     // A solid tool with no shape feature (an empty body) gives no polarity.
     if ((add >= 102 && add <= 299 && add != 110) || assemble >= 103 || (remove >= 104 && remove <= 299 && remove != 110)) {
       ZOVISpecObject_var tool = operation ? operation->GetTool() : ZOVISpecObject_var();

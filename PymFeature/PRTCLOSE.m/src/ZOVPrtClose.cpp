@@ -9,6 +9,7 @@
 #include "ZOVIMmiGenerCopyBehavior.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVMfReportColour.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVIClose.h"
 #include "ZOVIMfProcReport.h"
@@ -80,13 +81,12 @@ namespace {
 
 // Objects of one build, released on every exit.
 struct CloseRun {
-  ZOVSoftwareConfiguration* config = nullptr;
+  ZOVPrtConfigurationHolder config;
   std::unique_ptr<ZOVTopData> topData, booleanData;
   std::unique_ptr<ZOVCloseOperator> close;
   std::unique_ptr<ZOVRoxJournalList> booleanJournal;
   ~CloseRun() {
     close.reset();
-    if (config) config->Release();
   }
 };
 
@@ -151,7 +151,7 @@ int ZOVPrtClose::Build() {
 
     CloseRun run;
     int justCreated = 0;
-    run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
+    run.config.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated));
     int level = 0;
     if (run.config) {
       run.config->AddModification(ModifCloseSurface1);

@@ -39,6 +39,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVGeoFactory.h"
@@ -72,10 +73,9 @@ double TanOfHalf(double iDegrees) { return std::tan(iDegrees * kPi / 360.0); }
 
 // The stored relimitation level of a hole; false without configuration.
 bool RelimitLevel(ZOVBaseUnknown* iHole, int& oLevel) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iHole);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(iHole));
   if (!config) return false;
   oLevel = config->GetModificationLevel(ModifHoleRelimit);
-  config->Release();
   return true;
 }
 
@@ -290,7 +290,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
   void GetRelimitLevels(short& oStored, short& oReference) override {
     oReference = 3;
     oStored = 3;
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl());
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     if (!config) return;
     oStored = (short)config->GetModificationLevel(ModifHoleRelimit);
     const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifHoleRelimit);
@@ -298,7 +298,6 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       config->ForceModification(ModifHoleRelimit, current);
       ZOVMfAlgoConfigServices::StoreConfiguration(GetImpl(), config, 1);
     }
-    config->Release();
   }
 
   unsigned char GetOldUpToFlag() override { return _oldUpTo; }
@@ -515,10 +514,9 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     // The section turned about the axis, its history kept for the pattern representation.
     origin = origin + section.shift * a;
     const ZOVMathVector radial = RadialOf(a);
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl());
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     _journal = new ZOVRoxJournalList(config);
     ZOVTopData data(config, _journal);
-    if (config) config->Release();
     _symbolFactory = factory;
     ZOVPrtThreadServices::RevolvePolygon(factory, &data, ZOVMathAxis(origin, radial, a ^ radial, a), section.points,
                                          _symbolic, &_firstEdge, &_secondEdge);
@@ -623,9 +621,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     for (ZOVFace* f : faces)
       if (f) targets.emplace_back(f->GetSurface(), f);
 
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iFeature.get());
-    std::unique_ptr<ZOVSoftwareConfiguration, void (*)(ZOVSoftwareConfiguration*)> held(
-        config, [](ZOVSoftwareConfiguration* c) { if (c) c->Release(); });
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(iFeature.get()));
     bool found = false;
     double reference = 0.0;
     for (const auto& target : targets) {

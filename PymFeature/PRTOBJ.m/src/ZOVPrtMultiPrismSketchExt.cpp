@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ZOVIPrtMultiPrismSketch.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRegularize.h"
@@ -22,9 +23,8 @@ int ZOVPrtMultiPrismSketchExt::CheckSketch(int iLimit, int& oCode) {
   if (!body || body->GetNbCells(1) == 0) return oCode = 0x20001, 0;
 
   ZOVGeoFactory* factory = body->GetFactory();
-  ZOVSoftwareConfiguration* config = new ZOVSoftwareConfiguration();
+  ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration());
   ZOVTopData topData(config, nullptr);
-  config->Release();  // the top data holds its own reference
   ZOVBody_var regular;
   try {
     std::unique_ptr<ZOVTopRegularize> op(ZOVCreateTopRegularize(factory, &topData, body));

@@ -19,6 +19,7 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContour.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtMeasureServices.h"
@@ -49,10 +50,7 @@ std::unique_ptr<Op> RunGuarded(Op* iOperator) {
 struct ProfileTopData {
   explicit ProfileTopData(ZOVRoxJournalList* iJournalForConfig, ZOVRoxJournalList* iJournal = nullptr)
       : config(ZOVPrtProfileBase::NewConfiguration(iJournalForConfig)), data(config, iJournal) {}
-  ~ProfileTopData() {
-    if (config) config->Release();
-  }
-  ZOVSoftwareConfiguration* config;
+  ZOVPrtConfigurationHolder config;
   ZOVTopData data;
 };
 
@@ -201,7 +199,6 @@ ZOVSoftwareConfiguration* ZOVPrtProfileBase::NewConfiguration(ZOVRoxJournalList*
 // --- reading the profile ---
 
 ZOVISpecObject_var ZOVPrtProfileBase::Profile() { return ZOVISpecObject_var(GetImpl()); }
-ZOVISpecAttrAccess_var ZOVPrtProfileBase::Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
 
 int ZOVPrtProfileBase::ElementCount() {
   ZOVISpecAttrAccess_var access = Access();

@@ -7,6 +7,7 @@
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtSketch.h"
 #include "ZOVISpecObject.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtProfileBase.h"
 #include "ZOVShellFromClosedWire.h"
@@ -105,7 +106,7 @@ HRESULT ZOVPrtSketchProfileExt::GetBody(int iOptions, ZOVBody_var& oBody) {
       }
     }
   }
-  ZOVSoftwareConfiguration* config = ZOVPrtProfileBase::NewConfiguration(journal);
+  ZOVPrtConfigurationHolder config(ZOVPrtProfileBase::NewConfiguration(journal));
   ZOVPlane_var plane;
   if (sketch) sketch->GetPlane(plane);
 
@@ -127,7 +128,6 @@ HRESULT ZOVPrtSketchProfileExt::GetBody(int iOptions, ZOVBody_var& oBody) {
       if (op) result = op->GetResult();
     }
   }
-  config->Release();
   if (failed || crossing) {
     if (result && factory) factory->Remove(result);
     ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));

@@ -19,6 +19,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfTopoServices.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -129,7 +130,6 @@ class ZOVPrtOffset : public ZOVPrtFormShapeImpl {
  public:
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   int Integer(ZOVISpecAttrKey* iKey, int iDefault) {
     ZOVISpecAttrAccess_var access = Access();
     if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return iDefault;
@@ -160,13 +160,12 @@ namespace {
 
 // Objects of one build, released on every exit.
 struct OffsetRun {
-  ZOVSoftwareConfiguration* config = nullptr;
+  ZOVPrtConfigurationHolder config;
   std::unique_ptr<ZOVTopData> topData;
   std::unique_ptr<ZOVThickSurfacePlus> thick;
   std::unique_ptr<ZOVRoxJournalList> booleanJournal;
   ~OffsetRun() {
     thick.reset();
-    if (config) config->Release();
   }
 };
 
@@ -255,7 +254,7 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
 
     OffsetRun run;
     int justCreated = 0;
-    run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated);
+    run.config.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(spec, &justCreated));
     if (run.config && justCreated) {
       run.config->AddModification(ModifThickSurface1);
       run.config->AddModification(ModifFastUpdateThickSurface);

@@ -11,12 +11,13 @@
 #include "ZOVIPrtOffset.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtSkinServices.h"
 #include "ZOVPrtSmoothingServices.h"
 
-class ZOVPrtOffsetExt : public virtual ZOVIPrtOffset {
+class ZOVPrtOffsetExt : public virtual ZOVIPrtOffset, public ZOVPrtAttrAccess<ZOVPrtOffsetExt> {
   ZOVDeclareClass;
 
  public:
@@ -58,7 +59,6 @@ class ZOVPrtOffsetExt : public virtual ZOVIPrtOffset {
   static std::vector<ZOVISpecAttrKey*> ParmKeys() {
     return {ZOVKeySetPym::GetKeyThickSurfaceSubElemSkinTopOffset(), ZOVKeySetPym::GetKeyThickSurfaceSubElemSkinBotOffset()};
   }
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
   ZOVListValZOVISpecObject_var SkinObjects() {
     ZOVListValZOVISpecObject_var list;
     if (ZOVISpecAttrAccess_var access = Access())

@@ -13,6 +13,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMmiImplementServicesAccess.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVSoftwareConfiguration.h"
 
 class ZOVPrtOffsetProp : public ZOVPrtAdapterShapeFeatureProperties {
@@ -39,10 +40,9 @@ class ZOVPrtOffsetProp : public ZOVPrtAdapterShapeFeatureProperties {
 
  private:
   int Level() {
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl());
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     if (!config) return 0;
     const int level = config->GetModificationLevel(ModifThickSurface1);
-    config->Release();
     return level;
   }
   ZOVISpecObject_var Surface() {

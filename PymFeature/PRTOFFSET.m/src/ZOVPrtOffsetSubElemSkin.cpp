@@ -5,9 +5,10 @@
 #include "ZOVIOffsetSubElemSkin.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVPrtKnowledgeServices.h"
 
-class ZOVPrtOffsetSubElemSkin : public virtual ZOVIOffsetSubElemSkin {
+class ZOVPrtOffsetSubElemSkin : public virtual ZOVIOffsetSubElemSkin, public ZOVPrtAttrAccess<ZOVPrtOffsetSubElemSkin> {
   ZOVDeclareClass;
 
  public:
@@ -52,7 +53,6 @@ class ZOVPrtOffsetSubElemSkin : public virtual ZOVIOffsetSubElemSkin {
   }
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
 };
 
 ZOVImplementClass(ZOVPrtOffsetSubElemSkin, BOAImplementation, ZOVIOffsetSubElemSkin, "ThickSurfaceSubElemSkin");

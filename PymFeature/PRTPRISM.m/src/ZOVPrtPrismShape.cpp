@@ -364,10 +364,10 @@ void ZOVPrtPrism::RunPrismOperator(ZOVPrtPrismRun& r) {
   int dimension = -1;
   ZOVBody_var profileBody = PrismProfileBody(r, dimension);
 
-  // The operator (no pending placement transformation is known to this platform).
+  // The operator (no pending placement transformation is known to this platform). Its limits,
+  // lengths included, are given once by ConfigurePrismOperator.
   ZOVGeoFactory* factory = r.run.GetFactory();
-  std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(factory, topData.get(), profileBody, &r.direction,
-                                                    r.startLimit.extent, r.endLimit.extent));
+  std::unique_ptr<ZOVTopPrism> op(ZOVCreateTopPrism(factory, topData.get(), profileBody, &r.direction, 0.0, 0.0));
   if (op) {
     ConfigurePrismOperator(r, *op, dimension);
     op->Run();

@@ -58,7 +58,6 @@ class ZOVPrtScaling : public ZOVPrtContextualShapeImpl {
   void SetErrorGeometries(const ZOVListPtrZOVGeometry& iFirst, const ZOVListPtrZOVGeometry& iSecond);
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   ZOVBody* BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData);
   // Empties the error-geometry lists that exist.
   void ClearErrorGeometries();

@@ -5,6 +5,7 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 
 ZOVImplementClassExtending(ZOVEMmiGenerCopyBehaviorMirrorPattern, DataExtension, ZOVMmrGenerCopyBehaviorAdapter,
                            "Mirror", "RectPattern", "CircPattern", "UserPattern");
@@ -18,11 +19,10 @@ ZOVPrtGenerCopyKind ZOVPrtGetGenerCopyKind(ZOVBaseUnknown* iFeature) {
   kind.mirror = spec->IsSubTypeOf("Mirror") != 0;
   kind.pattern = !kind.mirror && (spec->IsSubTypeOf("UserPattern") || spec->IsSubTypeOf("RectPattern") ||
                                   spec->IsSubTypeOf("CircPattern"));
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iFeature);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(iFeature));
   if (config) {
     if (kind.mirror) kind.level = config->GetModificationLevel(ModifMirrorID);
     if (kind.pattern) kind.level = config->GetModificationLevel(NewPolarity1);
-    config->Release();
   }
   return kind;
 }

@@ -91,16 +91,6 @@ void ZOVPrtAppendProfileElements(ZOVIPrtProfile* iProfile, const char* iKey, ZOV
   }
 }
 
-void ZOVPrtConfigurationHolder::Adopt(ZOVSoftwareConfiguration* iConfiguration) {
-  Reset();
-  config = iConfiguration;
-}
-
-void ZOVPrtConfigurationHolder::Reset() {
-  if (config) config->Release();
-  config = nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 ZOVPrtBuildRun::ZOVPrtBuildRun(ZOVBaseUnknown* iOwner, int iPartial)

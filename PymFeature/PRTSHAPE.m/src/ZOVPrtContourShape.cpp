@@ -25,13 +25,14 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVMfTopoServices.h"
+#include "ZOVPrtBuildHooks.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtSettingsReaders.h"
 #include "ZOVPrtShapeImpl.h"
 #include "ZOVPrtSwitches.h"
-#include "ZOVPrtThreadTextureServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 
@@ -162,7 +163,7 @@ int ZOVPrtContourShape::BuildInTransaction(ZOVDynBooleanType iType) {
     if (configuration.config && store)
       ZOVMfAlgoConfigServices::StoreConfiguration(spec, configuration.config, store);
     configuration.Reset();
-    ZOVPrtRefreshThreadTexture(ZOVISpecObject_var(_owner));
+    ZOVPrtBuildHooks::RunAfterBuild(ZOVISpecObject_var(_owner));
   } catch (ZOVError* e) {
     configuration.Reset();
     if (manager) manager->EndManagedBuild();
@@ -287,10 +288,9 @@ int ZOVPrtContourShape::GetInternalBooleanType(ZOVDynBooleanType iType, ZOVDynBo
       ZOVISpecObject_var toolFather = body->GetFather();
       int level = 0;
       if (toolFather) {
-        ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(toolFather);
+        ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(toolFather));
         if (config) {
           level = config->GetModificationLevel(NewPolarity1);
-          config->Release();
         }
       }
       ZOVISpecObject_var master;

@@ -163,7 +163,6 @@ class ZOVPrtShell : public ZOVPrtContextualShapeImpl {
   void AddNonOffsetFaces(short iSide, const ZOVListPtrZOVFace& iFaces);
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   ZOVISpecObject_var Object(ZOVISpecAttrKey* iKey) { return GetHeldObject(Access(), iKey); }
   double Stored(ZOVISpecAttrKey* iKey) { return GetHeldParmStoredValue(Access(), iKey); }
   void SetStored(ZOVISpecAttrKey* iKey, double iValue) { SetHeldParmStoredValue(Access(), iKey, iValue); }

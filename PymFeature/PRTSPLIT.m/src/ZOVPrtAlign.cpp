@@ -61,7 +61,6 @@ class ZOVPrtAlign : public ZOVPrtContextualShapeImpl {
   }
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   ZOVPrtSuSplit _builder;
 };
 

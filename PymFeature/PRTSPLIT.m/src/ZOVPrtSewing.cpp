@@ -115,7 +115,6 @@ class ZOVPrtSewing : public ZOVPrtContextualShapeImpl {
   }
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   // A null object unsets the attribute.
   HRESULT SetObject(ZOVISpecAttrKey* iKey, ZOVBaseUnknown* iObject) {
     ZOVISpecAttrAccess_var access = Access();

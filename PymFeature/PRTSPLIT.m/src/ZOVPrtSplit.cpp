@@ -58,7 +58,6 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   void SetSplitExtrapolation(int iMode) { SetInteger(ZOVKeySetPym::GetKeySplitSplitExtrapolation(), iMode); }
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   int Integer(ZOVISpecAttrKey* iKey, int iDefault) {
     ZOVISpecAttrAccess_var access = Access();
     if (!access || !access->HasAttribute(iKey) || !access->TestAttributeValue(iKey)) return iDefault;

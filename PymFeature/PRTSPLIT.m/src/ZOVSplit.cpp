@@ -7,10 +7,11 @@
 #include "ZOVIPrtSplit.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtKnowledgeServices.h"
 
-class ZOVSplit : public virtual ZOVIPrtSplit {
+class ZOVSplit : public virtual ZOVIPrtSplit, public ZOVPrtAttrAccess<ZOVSplit> {
   ZOVDeclareClass;
 
  public:
@@ -89,7 +90,6 @@ class ZOVSplit : public virtual ZOVIPrtSplit {
   }
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
   HRESULT SetInteger(ZOVISpecAttrKey* iKey, int iValue) {
     ZOVISpecAttrAccess_var access = Access();
     if (!access || !access->HasAttribute(iKey)) return E_FAIL;

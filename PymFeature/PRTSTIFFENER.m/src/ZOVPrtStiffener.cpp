@@ -32,7 +32,6 @@ class ZOVPrtStiffener : public ZOVPrtFormShapeImpl {
   int Preview() { return ZOVPrtPreviewWithBuilder(_builder, _booleanType); }
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(this); }
   // The integer of an attribute that holds a value, else the default.
   int ValuedInteger(ZOVISpecAttrKey* iKey, int iDefault) {
     ZOVISpecAttrAccess_var access = Access();

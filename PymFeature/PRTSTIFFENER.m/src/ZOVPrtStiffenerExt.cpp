@@ -19,6 +19,8 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVLine.h"
 #include "ZOVMathPlane.h"
+#include "ZOVPrtAttrAccess.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVPrtStartUpNames.h"
@@ -47,7 +49,7 @@ ZOVBaseUnknown_var GeometricContainer(ZOVBaseUnknown* iFeature) {
 
 }  // namespace
 
-class ZOVPrtStiffenerExt : public virtual ZOVIPrtStiffener {
+class ZOVPrtStiffenerExt : public virtual ZOVIPrtStiffener, public ZOVPrtAttrAccess<ZOVPrtStiffenerExt> {
   ZOVDeclareClass;
 
  public:
@@ -66,7 +68,6 @@ class ZOVPrtStiffenerExt : public virtual ZOVIPrtStiffener {
   HRESULT CheckThickness() override;
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
   ZOVIPrtProfile_var Profile(const ZOVIStiffener_var& iStiffener) {
     return ZOVIPrtProfile_var(iStiffener->GetProfile().get());
   }
@@ -130,7 +131,7 @@ HRESULT ZOVPrtStiffenerExt::UpdateDepthDirectionFromBody() {
     profile->GetBoxCenter(x, y, z);
     const double reach = factory->GetLengthBeyondExtent();
     ZOVLine* line = factory->CreateLine(ZOVMathPoint(x, y, z), ZOVMathDirection(normal), -reach, reach);
-    ZOVSoftwareConfiguration* config = new ZOVSoftwareConfiguration;
+    ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
     try {
       ZOVTopData topData(config, nullptr);
       std::unique_ptr<ZOVDynIntersectionCrvBody> op(ZOVDynCreateIntersectionCrvBody(factory, &topData, line, body));
@@ -155,7 +156,6 @@ HRESULT ZOVPrtStiffenerExt::UpdateDepthDirectionFromBody() {
       side = 0;
     }
     if (line) factory->Remove(line, 1);
-    config->Release();
   }
   WriteDepthDirection(stiffener, side);
   return S_OK;

@@ -152,7 +152,6 @@ class ZOVPrtThick : public ZOVPrtContextualShapeImpl {
   }
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   ZOVIDescendants_var Children() { return ZOVIDescendants_var(GetSpecObject().get()); }
   ZOVISpecObject_var Object(ZOVISpecAttrKey* iKey) { return GetHeldObject(Access(), iKey); }
   static bool HasValue(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {

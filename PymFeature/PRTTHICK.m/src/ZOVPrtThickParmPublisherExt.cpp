@@ -4,6 +4,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfOtherParmPublisherExt.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVSoftwareConfiguration.h"
 
 class ZOVPrtThickParmPublisherExt : public ZOVMfOtherParmPublisherExt {
@@ -23,10 +24,9 @@ class ZOVPrtThickParmPublisherExt : public ZOVMfOtherParmPublisherExt {
 
  private:
   void WithdrawThicknessParm(ZOVListValZOVBaseUnknown_var& ioList) {
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl());
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     if (!config) return;
     const int level = config->GetModificationLevel(ModifThicknessID);
-    config->Release();
     ZOVIPrtThick_var thick(GetImpl());
     ZOVIVogParm_var parm;
     if (level < 110 || !thick || FAILED(thick->GetThicknessParm(parm)) || !parm) return;

@@ -5,9 +5,10 @@
 #include "ZOVIThickSkin.h"
 #include "ZOVIVogParm.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVPrtKnowledgeServices.h"
 
-class ZOVPrtThickSkin : public virtual ZOVIThickSkin {
+class ZOVPrtThickSkin : public virtual ZOVIThickSkin, public ZOVPrtAttrAccess<ZOVPrtThickSkin> {
   ZOVDeclareClass;
 
  public:
@@ -38,7 +39,6 @@ class ZOVPrtThickSkin : public virtual ZOVIThickSkin {
   ZOVISpecObject_var GetInitFace() override { return GetHeldObject(Access(), ZOVKeySetPym::GetKeyThickSkinInitFace()); }
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
 };
 
 ZOVImplementClass(ZOVPrtThickSkin, BOAImplementation, ZOVIThickSkin, "ThickSkin");

@@ -19,6 +19,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadPlacement.h"
@@ -1039,10 +1040,9 @@ HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&
   if (ZOVINewHole_var(this)) {
     RetrieveHoleFace(self, oFaces);
   } else if (ZOVIThread_var thread{this}) {
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(self);
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(self));
     if (!config) return E_FAIL;
     const int level = config->GetModificationLevel(ModifThreadCreateNode);
-    config->Release();
     ZOVISpecObject_var support;
     thread->GetSupport(support);
     if (level != 0) {
@@ -1076,7 +1076,7 @@ HRESULT ZOVPrtAdapterThreadStandard::GetPatternSymbolicRep(const ZOVMathTransfor
     else thread->ReleaseTemporaryGeometry();
   };
   auto mode = [&](int iMode) { hole ? hole->SetPatternMode(iMode) : thread->SetPatternMode(iMode); };
-  ZOVSoftwareConfiguration* config = nullptr;
+  ZOVPrtConfigurationHolder config;
   HRESULT rc = E_FAIL;
   try {
     mode(1);
@@ -1093,11 +1093,10 @@ HRESULT ZOVPrtAdapterThreadStandard::GetPatternSymbolicRep(const ZOVMathTransfor
     ZOVMathTransformation placement;
     ZOVIMechanicalTool_var tool;
     RetrieveFeatureTransformationAndTool(placement, tool);
-    config = ZOVMfAlgoConfigServices::GetConfiguration(self);
+    config.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(self));
     ZOVTopData data(config, journal);
     std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(factory, &data, symbolic.get()));
     if (!move) {
-      if (config) config->Release();
       release();
       mode(0);
       return E_FAIL;
@@ -1135,6 +1134,5 @@ HRESULT ZOVPrtAdapterThreadStandard::GetPatternSymbolicRep(const ZOVMathTransfor
     mode(0);
     rc = E_FAIL;
   }
-  if (config) config->Release();
   return rc;
 }

@@ -16,6 +16,7 @@
 #include "ZOVIThread.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVParmDictionary.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVVogLiterals.h"
 #include "ZOVKeySetPym.h"
@@ -102,7 +103,6 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   friend HRESULT ZOVPrtGetThreadResult(const ZOVISpecObject_var&, ZOVPrtThreadResult&);
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   HRESULT SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace);
   HRESULT GetFace(ZOVISpecAttrKey* iKey, ZOVISpecObject_var& oFace) {
     oFace = GetHeldObject(Access(), iKey);
@@ -269,12 +269,11 @@ int ZOVPrtThread::Build() {
     ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
     ZOVIMfProcReport_var report(spec.get());
     int store = 0;
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
     if (config && store) config->AddModification(ModifThreadCreateNode);
     std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
     std::unique_ptr<ZOVTopCopy> copy(ZOVCreateTopCopy(FactoryOf(spec), topData.get(), bodyIn.get()));
     if (!copy) {
-      if (config) config->Release();
       ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
     }
     // The copy shares the cells of the body before it, so references made before the thread
@@ -282,7 +281,6 @@ int ZOVPrtThread::Build() {
     copy->Run();
     ZOVBody_var result(copy->GetResult());
     if (store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
-    if (config) config->Release();
     if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
     ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, topData.get());
     _last = r;

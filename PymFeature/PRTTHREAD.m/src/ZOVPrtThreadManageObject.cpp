@@ -3,14 +3,14 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIMuiManageObject.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 
 // 1 for a thread without configuration or whose configuration has no level of the thread's own
 // result node.
 extern "C" ZOV_EXPORT int ZOVPrtThreadManageObjectPreCond(ZOVBaseUnknown* iObject) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iObject);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(iObject));
   if (!config) return 1;
   const int level = config->GetModificationLevel(ModifThreadCreateNode);
-  config->Release();
   return level == 0 ? 1 : 0;
 }
 

@@ -2,13 +2,13 @@
 // result node can be activated and deactivated.
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfShapeProperties.h"
+#include "ZOVPrtConfigurationHolder.h"
 
 // 1 for a thread whose configuration has a level of the thread's own result node.
 extern "C" ZOV_EXPORT int ZOVPrtThreadMechPropPreCond(ZOVBaseUnknown* iObject) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iObject);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(iObject));
   if (!config) return 0;
   const int level = config->GetModificationLevel(ModifThreadCreateNode);
-  config->Release();
   return level != 0 ? 1 : 0;
 }
 

@@ -17,7 +17,9 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVParmDictionary.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtModifyThreadPositionNotification.h"
 #include "ZOVPrtStartUpNames.h"
@@ -36,7 +38,7 @@
 #include "ZOVTopAssemble.h"
 #include "ZOVVogLiterals.h"
 
-class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
+class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZOVPrtThreadPrivateExt> {
   ZOVDeclareClass;
 
  public:
@@ -214,7 +216,6 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
   void ComputePatternSymbolicRep(ZOVBody_var& oBody, ZOVFace_var& oFace);
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
   ZOVIPrtThreadStandard_var Standard() { return ZOVIPrtThreadStandard_var(GetImpl()); }
   ZOVGeoFactory* Factory() {
     ZOVISpecObject_var spec(GetImpl());
@@ -371,9 +372,8 @@ void ZOVPrtThreadPrivateExt::CheckThreadOnSupport(int& oOnSupport) {
   auto meets = [&](double s) { return s >= _supportMin - tol && s <= _supportMax + tol; };
   const bool end = meets(t + depth - tol);
   bool start = meets(t + tol);
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   const bool level102 = config && config->GetModificationLevel(ModifThreadCreateNode) >= 102;
-  if (config) config->Release();
   // A start at the support's far end, turned away from it, is off the support.
   if (start && !end && level102 && t == _supportMax) start = false;
   if (!start && !end) oOnSupport = 0;
@@ -427,10 +427,9 @@ void ZOVPrtThreadPrivateExt::CreateThreadBody(ZOVBody_var& oBody, int iBuildFlag
                                                             last.supportRadius, d6, d7) ||
       last.depth <= 0.0 || d6 <= 0.0)
     return;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec));
   _journal = new ZOVRoxJournalList(config);
   ZOVTopData data(config, _journal);
-  if (config) config->Release();
   ZOVPrtThreadServices::CreateProfileAndRevol(factory, last.direction, last.origin, last.radial, last.depth, d6, d7,
                                               last.maximalDepth, iBuildFlag, &data, _threadBody, &_threadEnd,
                                               &_supportEnd, &_firstEdge, &_secondEdge);
@@ -621,7 +620,7 @@ HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
   const double r = place.supportRadius, far = r + depth * place.radiusSlope;
   ZOVMathVector v = place.direction, u = place.supportAxis.GetFirstDirection();
   v.Normalize();
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
   HRESULT rc = E_FAIL;
   try {
@@ -640,7 +639,6 @@ HRESULT ZOVPrtThreadPrivateExt::CreateSupportZoneBody(ZOVBody_var& oBody) {
     e->Flush();
     oBody = nullptr;
   }
-  if (config) config->Release();
   return rc;
 }
 
@@ -789,9 +787,8 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
   ZOVIThread_var thread(GetImpl());
   ZOVPrtThreadResult place;
   if (!factory || !thread || !Placement(place)) return;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
   ZOVTopData data(config, nullptr);
-  if (config) config->Release();
   const double tol = Tolerance();
   ZOVMathTransformation feature;
   GetFeatureTransformation(feature);

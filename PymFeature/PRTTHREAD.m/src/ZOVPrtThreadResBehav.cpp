@@ -2,6 +2,7 @@
 // modification in its configuration, given to a configuration that may still take it), else 0.
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfResultBehaviourAdapter.h"
+#include "ZOVPrtConfigurationHolder.h"
 
 class ZOVPrtThreadResBehav : public ZOVMfResultBehaviourAdapter {
   ZOVDeclareClass;
@@ -13,12 +14,11 @@ class ZOVPrtThreadResBehav : public ZOVMfResultBehaviourAdapter {
  private:
   HRESULT HasThreadResultNode(int& oFlag) {
     int store = 0;
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl(), &store);
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl(), &store));
     oFlag = 0;
     if (!config) return S_OK;
     if (store) config->AddModification(ModifThreadCreateNode);
     oFlag = config->GetModificationLevel(ModifThreadCreateNode) != 0 ? 1 : 0;
-    config->Release();
     return S_OK;
   }
 };

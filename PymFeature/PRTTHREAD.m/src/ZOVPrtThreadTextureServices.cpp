@@ -17,6 +17,7 @@
 #include "ZOVMfModel.h"
 #include "ZOVMmlDefaultVisProperties.h"
 #include "ZOVPixelImage.h"
+#include "ZOVPrtBuildHooks.h"
 #include "ZOVPrtSettingsReaders.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtThreadMappingOperator.h"
@@ -290,3 +291,6 @@ void ZOVPrtRefreshThreadTexture(const ZOVISpecObject_var& iFeature) {
   IsVizualisationTextureAlreadyCreated(iFeature, created);
   if (created) ResetThreadTapTextureEffect(iFeature);
 }
+
+// Every contour-based build refreshes the texture of the feature it built.
+static const bool kRefreshAfterBuild = ZOVPrtBuildHooks::AddAfterBuild(&ZOVPrtRefreshThreadTexture);

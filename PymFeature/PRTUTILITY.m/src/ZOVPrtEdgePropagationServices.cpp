@@ -16,6 +16,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtHybridTopoServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
@@ -82,7 +83,7 @@ ZOVListPtrZOVEdge* GetPropagation(ZOVIPrtContainer_var iContainer, ZOVISpecObjec
     }
     ZOVListPtrZOVCell propagated;
     if (iOperatorFlag == 1) {
-      ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iConfigFeature);
+      ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(iConfigFeature));
       ZOVRoxJournalList* journal = new ZOVRoxJournalList(config);
       ZOVTopData* topData = new ZOVTopData(config, journal);
       ZOVBaseUnknown_var hold;
@@ -92,7 +93,6 @@ ZOVListPtrZOVEdge* GetPropagation(ZOVIPrtContainer_var iContainer, ZOVISpecObjec
         delete op;
         delete topData;
         delete journal;
-        if (config) config->Release();
       };
       ZOVTry {
         if (factory && ZOVVebbTopTools::IsARoxExactTopology(body.get())) {

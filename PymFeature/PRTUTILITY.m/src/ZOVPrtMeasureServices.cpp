@@ -13,6 +13,7 @@
 #include "ZOVIShape.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtTopologyServices.h"
@@ -64,7 +65,7 @@ double Area(const ZOVBody* iBody) { return iBody ? ZOVDynMassProperties3D(iBody)
 HRESULT ComputeGravityCenter(ZOVISpecObject_var& iFeature, ZOVMathPoint& oCenter) {
   if (!iFeature) return E_FAIL;
   HRESULT status = S_OK;
-  ZOVSoftwareConfiguration* config = nullptr;
+  ZOVPrtConfigurationHolder config;
   ZOVRoxJournalList* journal = nullptr;
   ZOVTopData* topData = nullptr;
   ZOVDynMassProperties3D* op = nullptr;
@@ -74,7 +75,7 @@ HRESULT ComputeGravityCenter(ZOVISpecObject_var& iFeature, ZOVMathPoint& oCenter
     if (!body) {
       status = E_FAIL;
     } else {
-      config = ZOVMfAlgoConfigServices::GetConfiguration(iFeature);
+      config.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(iFeature));
       journal = new ZOVRoxJournalList(config);
       topData = new ZOVTopData(config, journal);
       op = ZOVDynCreateMassProperties3D(topData, body);
@@ -92,7 +93,6 @@ HRESULT ComputeGravityCenter(ZOVISpecObject_var& iFeature, ZOVMathPoint& oCenter
   delete op;
   delete topData;
   delete journal;
-  if (config) config->Release();
   return status;
 }
 
@@ -145,7 +145,7 @@ void GetFaceHeight(ZOVListPtrZOVFace& iFaces, ZOVBaseUnknown_var& iFeature, doub
     ZOVEndTry;
   }
   if (!body) return;
-  ZOVSoftwareConfiguration* config = new ZOVSoftwareConfiguration;
+  ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
   ZOVTopData topData(config);
   double values[2] = {0.0, 0.0};
   for (int m = 0; m <= 1; ++m) {
@@ -160,7 +160,6 @@ void GetFaceHeight(ZOVListPtrZOVFace& iFaces, ZOVBaseUnknown_var& iFeature, doub
     ZOVEndTry;
   }
   oHeight = values[1] - values[0];
-  config->Release();
   factory->Remove(body);
 }
 
@@ -259,13 +258,10 @@ int TestPlanarResult(const ZOVISpecObject_var& iFeature) {
 HRESULT GetSupportCell(ZOVGeoFactory_var& iFactory, ZOVISpecObject_var& iSupport, ZOVPoint_var& iPoint, ZOVCell*& oCell,
                        ZOVISpecObject_var& iFeature, ZOVMathDirection* oDirection) {
   if (!iSupport || !iFactory || !iPoint) return E_FAIL;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iFeature);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(iFeature));
   double tolerance = ZOVToleranceServices(iFactory.get()).GetToleranceForLengthes(2);
   ZOVIMfBRep_var brep(iSupport);
-  if (!brep) {
-    if (config) config->Release();
-    return S_OK;
-  }
+  if (!brep) return S_OK;
   ZOVListPtrZOVCell cells;
   brep->ListCells(NULL_var, cells);
   ZOVCell* chosen = nullptr;
@@ -274,7 +270,6 @@ HRESULT GetSupportCell(ZOVGeoFactory_var& iFactory, ZOVISpecObject_var& iSupport
     if (op && op->GetPoint()) iFactory->Remove(op->GetPoint());
     op.reset();
     for (ZOVCell* c : cells) c->Release();
-    if (config) config->Release();
   };
   for (ZOVCell* c : cells) {
     ZOVEdge* e = dynamic_cast<ZOVEdge*>(c);

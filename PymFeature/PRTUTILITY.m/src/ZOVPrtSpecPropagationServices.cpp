@@ -10,6 +10,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
@@ -177,7 +178,7 @@ ZOVListPtrZOVCell* PropagateSpecs(ZOVListValZOVISpecObject_var* iSelections, ZOV
                                   ZOVIPrtContainer_var iContainer, ZOVListPtrZOVCell* ioAdded, ZOVISpecObject_var iFeature,
                                   ZOVListValZOVISpecObject_var* iLimitingSelections) {
   ZOVListPtrZOVCell* result = new ZOVListPtrZOVCell;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iFeature);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(iFeature));
   ZOVRoxJournalList* journal = new ZOVRoxJournalList(config);
   ZOVTopData* topData = new ZOVTopData(config, journal);
   ZOVListPtrZOVCell held;  // references taken on cells, released at the end
@@ -188,7 +189,6 @@ ZOVListPtrZOVCell* PropagateSpecs(ZOVListValZOVISpecObject_var* iSelections, ZOV
     delete limits;
     delete topData;
     delete journal;
-    if (config) config->Release();
   };
   ZOVTry {
     ZOVListPtrZOVCell seeds, propagated;

@@ -11,6 +11,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReportErrors.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -123,7 +124,7 @@ void GetConnectedEdges(const ZOVListValZOVISpecObject_var* iEdgeSelections, ZOVL
 int VerifyVertex(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var* iEdgeSelections, ZOVBody_var& iBody,
                  ZOVIPrtContainer_var, ZOVISpecObject_var iFeature, double) {
   if (!iEdgeSelections || iEdgeSelections->Size() < 3) return 0;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iFeature);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(iFeature));
   ZOVRoxJournalList journal(config);
   ZOVTopData topData(config, &journal);
   ZOVListPtrZOVCell selected;  // one reference each
@@ -154,7 +155,6 @@ int VerifyVertex(ZOVVertex*& iVertex, const ZOVListValZOVISpecObject_var* iEdgeS
     ReleaseAll(cells);
   }
   ReleaseAll(selected);
-  if (config) config->Release();
   return clean;
 }
 

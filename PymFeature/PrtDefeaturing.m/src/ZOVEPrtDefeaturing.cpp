@@ -72,7 +72,6 @@ class ZOVEPrtDefeaturing : public ZOVPrtContextualShapeImpl {
   HRESULT ReservedOperation() { return 0; }
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   static ZOVISpecAttrKey* Key() { return ZOVKeySetPym::GetKeyDefeaturingFilters(); }
 };
 

@@ -23,6 +23,7 @@
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtCatchServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtErrors.h"
@@ -42,14 +43,6 @@ namespace {
 
 const char kRemoveFaceCatalog[] = "ZOVPrtModifyRemoveFaceCom";
 const char kKeepEdges[] = "KeepEdges";
-
-// One reference on the configuration, released on every path.
-struct HeldConfiguration {
-  ZOVSoftwareConfiguration* config = nullptr;
-  ~HeldConfiguration() {
-    if (config) config->Release();
-  }
-};
 
 bool IsLimitedFace(const ZOVISpecObject_var& iObject) { return iObject && iObject->IsSubTypeOf(strLimitedFace); }
 
@@ -217,7 +210,6 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
   static ZOVUnicodeString ComposeRemoveFaceDiagnostic(const ZOVListValZOVUnicodeString& iMessages, int iEdge);
 
  private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
   ZOVIDescendants_var Children() { return ZOVIDescendants_var(GetSpecObject().get()); }
   int Context() {
     int context = 0;
@@ -398,7 +390,7 @@ ZOVBody* ZOVPrtRemoveFace::ComputeRemoveFaceResult(ZOVGeoFactory* iFactory, ZOVB
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIMfProcReport_var report(spec.get());
   ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr;
-  HeldConfiguration held;
+  ZOVPrtConfigurationHolder held;
   int store = 0;
   held.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
   int level = 0;
@@ -610,7 +602,7 @@ HRESULT ZOVPrtRemoveFace::CheckFacesWithDefeature(ZOVBody* iBody, ZOVListValZOVB
                                                   const ZOVListValZOVBaseUnknown_var& iFaces) {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec || !iBody) return E_FAIL;
-  HeldConfiguration held;
+  ZOVPrtConfigurationHolder held;
   held.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
   ZOVIMfProcReport_var report(spec.get());
   std::unique_ptr<ZOVTopData> topData(new ZOVTopData(held.config, report ? report->GetJournal() : nullptr));

@@ -14,6 +14,7 @@
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIRedrawEvent.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVTopology.h"
 #include "ZOVIMMNotifier.h"
 #include "ZOVIMechanicalFeature.h"
@@ -182,9 +183,8 @@ bool CheckBoolOperandPolarity(const ZOVISpecObject_var& iTool) {
   if (type == strRemove) return true;
   if (type == strAssemble) return isTool && CheckPolarity(iTool);
   if (type == strAdd) {
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(first);
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(first));
     int level = config ? config->GetModificationLevel(ModifAddID) : 0;
-    if (config) config->Release();
     return level == 201 && isTool && CheckPolarity(iTool);
   }
   return false;

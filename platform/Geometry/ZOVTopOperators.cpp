@@ -575,8 +575,8 @@ bool WithinExtent(const TopoDS_Shape& iShape) {
 
 }  // namespace
 
-// A solid is refused when its image would be flatter than the modeller's tolerance, any body when
-// the transformation is singular or its image reaches beyond the modeller's extent.
+// Refused: a singular transformation (or one of determinant below 1e-12), a solid whose image would
+// be thinner than the modeller's tolerance, a body whose image reaches beyond the modeller's extent.
 void ZOVDynTransformation::RunOperator() {
   if (!_body || ZOVOccShape(_body).IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   const TopoDS_Shape& s = ZOVOccShape(_body);
@@ -586,10 +586,11 @@ void ZOVDynTransformation::RunOperator() {
   }
   double m[9];
   _transformation.GetMatrix(m);
+  const double determinant = std::fabs(_transformation.GetDeterminant());
+  if (!(determinant > 0.0)) RefuseTransformation(ZOVTopErrors::SingularTransformation, _body.get());
   if (TopExp_Explorer(s, TopAbs_SOLID).More() && !(ThinnestImageWidth(s, m) >= ZOVGetModellerTolerance()))
     RefuseTransformation(ZOVTopErrors::FlattenedBody, _body.get());
-  if (!(std::fabs(_transformation.GetDeterminant()) >= 1e-12))
-    RefuseTransformation(ZOVTopErrors::SingularTransformation, _body.get());
+  if (determinant < 1e-12) RefuseTransformation(ZOVTopErrors::SingularTransformation, _body.get());
   gp_Trsf trsf;
   if (SUCCEEDED(ZOVOccTrsf(_transformation, trsf))) {
     BRepBuilderAPI_Transform t(s, trsf, Standard_True);

@@ -144,6 +144,22 @@ TEST(SurfaceDesign, BadReferencesAndValuesFailTheFeatureAndKeepTheBody) {
        "LudBadValue"},
       {"parallel axes", [](Moves& mm) { return mm.PartFactory()->CreateAxisToAxis(NULL_var, mm.Ref(3, {}, {1, 0, 0}, {2, 0, 0}), mm.Ref(3, {}, {1, 0, 0}, {0, 1, 0})); },
        "LudBadReference"},
+      {"an affinity flattening the body",
+       [](Moves& mm) {
+         return mm.PartFactory()->CreateAffinity(NULL_var, mm.Ref(0, {}), mm.Ref(1, {}, {1, 0, 0}), mm.Ref(1, {}, {0, 1, 0}),
+                                                 mm.parms->CreateReal("R1", 1), mm.parms->CreateReal("R2", 1),
+                                                 mm.parms->CreateReal("R3", 1e-12));
+       },
+       "TopOpInFlattenedBody"},
+      {"a scaling beyond the extent",
+       [](Moves& mm) { return mm.PartFactory()->CreateScalingTransformation(NULL_var, mm.Ref(0, {}), mm.parms->CreateReal("R", 1e9)); },
+       "TopOpInBeyondExtent"},
+      {"a translation beyond the extent",
+       [](Moves& mm) {
+         return mm.PartFactory()->CreateTranslate(NULL_var, ZOVBaseUnknown_var(mm.Ref(1, {}, {1, 0, 0}).get()),
+                                                  mm.parms->CreateLength("L", 1e9));
+       },
+       "TopOpInBeyondExtent"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

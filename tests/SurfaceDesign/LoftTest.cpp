@@ -90,18 +90,23 @@ TEST(SurfaceDesignLoft, UnlikeSectionsAndInnerLoopsMakeOneSolid) {
 }
 
 // Sections in one plane, or a loft through heights 0, 10 and 5: no solid; sections of unlike
-// numbers of loops: refused as bad sections. The block before keeps its volume, and a pad after
-// the failed loft does not build on it.
+// numbers of loops: refused as bad sections. The block before (when there is one) keeps its volume,
+// and a pad after the failed loft does not build on it (a flat loft as the first shape once left a
+// solid of no volume that the pad's boolean leaked on).
 TEST(SurfaceDesignLoft, ALoftThatBoundsNoSolidFailsAndKeepsThePreviousResult) {
   const struct {
     const char* name;
     std::function<std::vector<ZOVISketch_var>(Lofts&)> sections;
     bool ruled;
     const char* key;
+    bool first = false;  // no block before the loft
   } cases[] = {
       {"two sections in one plane",
        [](Lofts& p) { return std::vector<ZOVISketch_var>{p.RectangleSketch(-5, -5, 5, 5, 10), p.RectangleSketch(-8, -8, 8, 8, 10)}; },
        false, "TopOpInLoftNotSolid"},
+      {"two sections in one plane, the first shape",
+       [](Lofts& p) { return std::vector<ZOVISketch_var>{p.RectangleSketch(-5, -5, 5, 5, 10), p.RectangleSketch(-8, -8, 8, 8, 10)}; },
+       false, "TopOpInLoftNotSolid", true},
       {"heights 0, 10, 5, ruled",
        [](Lofts& p) {
          return std::vector<ZOVISketch_var>{p.RectangleSketch(-5, -5, 5, 5, 10), p.RectangleSketch(-5, -5, 5, 5, 20),
@@ -120,12 +125,17 @@ TEST(SurfaceDesignLoft, ALoftThatBoundsNoSolidFailsAndKeepsThePreviousResult) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Lofts p;
-    ZOVISpecObject_var block = p.Pad(p.RectangleSketch(-20, -20, 20, 20), 10);
-    ASSERT_EQ(0, block->Update(NULL_var));
+    ZOVISpecObject_var block;
+    if (!c.first) {
+      block = p.Pad(p.RectangleSketch(-20, -20, 20, 20), 10);
+      ASSERT_EQ(0, block->Update(NULL_var));
+    }
     ZOVISpecObject_var loft = p.Loft(c.sections(p), c.ruled);
     padfix::Failure f = padfix::UpdateFailure(loft);
     EXPECT_EQ(c.key, f.key);
-    EXPECT_NEAR(16000, Volume(padfix::BodyOut(block)), 1e-6);
+    if (block) {
+      EXPECT_NEAR(16000, Volume(padfix::BodyOut(block)), 1e-6);
+    }
     ZOVISpecObject_var after = p.Pad(p.RectangleSketch(-2, -2, 2, 2, 10), 3);
     EXPECT_NE("", padfix::UpdateFailure(after).key) << "nothing builds on the failed loft";
   }

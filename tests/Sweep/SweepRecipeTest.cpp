@@ -107,11 +107,7 @@ TEST(SweepRecipe, InputErrorsFailTheFeatureLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
-    auto r = RunRecipe(scratch, Steps(c.steps));
-    auto lines = recipehost::FeatureLines(r);
-    ASSERT_FALSE(lines.empty()) << r.out << r.err;
-    EXPECT_EQ("failed", lines.back().status);
-    EXPECT_EQ(c.key, lines.back().key) << lines.back().message;
+    recipehost::ExpectLastFeature(RunRecipe(scratch, Steps(c.steps)), c.key);
   }
 }
 
@@ -146,17 +142,7 @@ TEST(SweepRecipe, ARibDirectionAlmostAlongItsPathFailsAsAParallelOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
-    auto r = RunRecipe(scratch, Steps(c.steps));
-    auto lines = recipehost::FeatureLines(r);
-    ASSERT_FALSE(lines.empty()) << r.out << r.err;
-    const auto& last = lines.back();
-    if (*c.key) {
-      EXPECT_EQ("failed", last.status);
-      EXPECT_EQ(c.key, last.key) << last.message;
-    } else {
-      EXPECT_EQ("ok", last.status) << last.key << " " << last.message;
-      EXPECT_NEAR(c.volume, last.volume, 1e-3);
-    }
+    recipehost::ExpectLastFeature(RunRecipe(scratch, Steps(c.steps)), c.key, c.volume);
   }
 }
 

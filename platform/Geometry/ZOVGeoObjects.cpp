@@ -1348,6 +1348,10 @@ int ZOVToleranceServices::AreDirectionsOrthogonal(const ZOVMathVector& a, const 
 
 double ZOVGetDefaultTolerance() { return ZOVGeoFactoryData().lengthTol[1]; }
 
+double ZOVGetModelExtent() { return 1e9; }
+
+double ZOVGetModellerTolerance() { return Precision::Confusion(); }
+
 // --- topological data ---
 
 ZOVTopData::ZOVTopData(ZOVSoftwareConfiguration* iConfiguration, ZOVRoxJournalList* iJournal) : _journal(iJournal) {

@@ -11,7 +11,10 @@
 #include <Geom2d_Curve.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <BRepGProp.hxx>
 #include <BRepGProp_Face.hxx>
+#include <GProp_GProps.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
@@ -118,6 +121,22 @@ void ZOVOccSplitBy(BRepAlgoAPI_Splitter& ioSplitter, const TopoDS_Shape& iShape,
   ioSplitter.SetTools(tools);
   ioSplitter.SetNonDestructive(Standard_True);
   ioSplitter.Build();
+}
+
+double ZOVOccVolume(const TopoDS_Shape& iShape) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(iShape, props);
+  return props.Mass();
+}
+
+bool ZOVOccIsClosedSolid(const TopoDS_Shape& iShape) {
+  bool any = false;
+  for (TopExp_Explorer ex(iShape, TopAbs_SHELL); ex.More(); ex.Next()) {
+    BRepCheck_Shell check(TopoDS::Shell(ex.Current()));
+    if (check.Closed() != BRepCheck_NoError || check.Orientation() != BRepCheck_NoError) return false;
+    any = true;
+  }
+  return any;
 }
 
 TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes) {

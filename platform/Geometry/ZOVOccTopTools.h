@@ -109,6 +109,12 @@ ZOV_EXPORT TopTools_IndexedMapOfShape ZOVOccFaceAndBorders(const TopoDS_Shape& i
 // the splitter's errors.
 ZOV_EXPORT void ZOVOccSplitBy(BRepAlgoAPI_Splitter& ioSplitter, const TopoDS_Shape& iShape,
                               const std::vector<TopoDS_Shape>& iTools);
+
+// The signed volume a shape bounds (negative for a solid turned inside out).
+ZOV_EXPORT double ZOVOccVolume(const TopoDS_Shape& iShape);
+// True when the shape has shells and each is closed and consistently oriented.
+ZOV_EXPORT bool ZOVOccIsClosedSolid(const TopoDS_Shape& iShape);
+
 // The shape itself when there is one, else a compound of the shapes (an empty one for none).
 ZOV_EXPORT TopoDS_Shape ZOVOccGather(const std::vector<TopoDS_Shape>& iShapes);
 // Pieces that touch made one: the first fused with the others in one boolean (a single piece as it

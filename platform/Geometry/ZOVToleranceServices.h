@@ -44,5 +44,9 @@ class ZOV_EXPORT ZOVToleranceServices {
 
 // Default tolerance for lengths.
 ZOV_EXPORT double ZOVGetDefaultTolerance();
+// The modeller's extent: no point of a body lies farther than this from the origin along an axis.
+ZOV_EXPORT double ZOVGetModelExtent();
+// The modeller's own tolerance: two points closer than this are one, a body thinner than it is flat.
+ZOV_EXPORT double ZOVGetModellerTolerance();
 
 #endif

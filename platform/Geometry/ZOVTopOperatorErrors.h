@@ -85,6 +85,8 @@ constexpr ZOVTopErrorCode BadLimit = {7013, "TopOpInBadLimit", "TopOpInPrismBadL
 constexpr ZOVTopErrorCode BooleanType = {7014, "TopOpInBooleanType", "TopOpInBooleanType_ERR_7014"};
 constexpr ZOVTopErrorCode EmptyResult = {7505, "TopOpInEmptyResult", "TopOpInAllTopo_ERR_7505"};
 constexpr ZOVTopErrorCode SingularTransformation = {7016, "TopOpInSingularTransformation", "TopOpInTransfoSingular_ERR_7016"};
+constexpr ZOVTopErrorCode FlattenedBody = {7041, "TopOpInFlattenedBody", "TopOpInTransfoFlattened_ERR_7041"};
+constexpr ZOVTopErrorCode BeyondExtent = {7042, "TopOpInBeyondExtent", "TopOpInTransfoBeyondExtent_ERR_7042"};
 constexpr ZOVTopErrorCode NoSupport = {7017, "TopOpInNoSupport", "TopOpInShellNoSupport_ERR_7017"};
 constexpr ZOVTopErrorCode WireNotOnSupport = {7018, "TopOpInNotLyingOn", "TopOpInShellWireNotOnSupport_ERR_7018"};
 constexpr ZOVTopErrorCode EmptyWire = {7019, "TopOpInEmptyWire", "TopOpInWireNoEdge_ERR_7019"};
@@ -108,6 +110,7 @@ constexpr ZOVTopErrorCode ChamferBadRibbon = {6113, "TopOpInChamferBadRibbon", "
 constexpr ZOVTopErrorCode DraftNotMade = {6121, "TopOpInDraftNotMade", "TopOpInDraftNotMade_ERR_6121"};
 constexpr ZOVTopErrorCode DraftBadInput = {6123, "TopOpInDraftBadInput", "TopOpInDraftBadInput_ERR_6123"};
 constexpr ZOVTopErrorCode LoftSections = {6141, "TopOpInLoftSections", "TopOpInLoftSections_ERR_6141"};
+constexpr ZOVTopErrorCode LoftNotSolid = {6142, "TopOpInLoftNotSolid", "TopOpInLoftNotSolid_ERR_6142"};
 constexpr ZOVTopErrorCode TrimSewFaceToReplaceInResult = {6178, "TopOpInTrimSewFaceToReplaceInResult", "TopOpInTrimSewFaceToReplaceInResult_ERR_6178"};
 constexpr ZOVTopErrorCode SewSkinDoesNotCut = {6179, "TopOpInSewSkinDoesNotCut", "TopOpInSewSkinDoesNotCut_ERR_6179"};
 // Object input errors (ZOVTopObInError).

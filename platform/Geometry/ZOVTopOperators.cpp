@@ -40,7 +40,12 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_GTrsf.hxx>
+#include <math_Jacobi.hxx>
+#include <math_Matrix.hxx>
+#include <math_Vector.hxx>
 
 #include "ZOVDynBoolean.h"
 #include "ZOVDynMassProperties3D.h"
@@ -523,6 +528,65 @@ void ReportImages(ZOVRoxJournalList* iJournal, ZOVBody* iFrom, ZOVBody* iTo, int
 }
 }  // namespace
 
+namespace {
+
+// An input error of the transformation, located on the body it could not transform.
+[[noreturn]] void RefuseTransformation(const ZOVTopErrorCode& iCode, ZOVBody* iBody) {
+  ZOVTopOpInError* error = ZOVNewTopOpInError(iCode);
+  const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();
+  if (diagnoses->Size()) (*diagnoses)[1]->AddLocation(iBody);
+  ZOVThrow(error);
+}
+
+// The width of a shape along a direction: its tight box in a frame whose Z is the direction.
+double WidthAlong(const TopoDS_Shape& iShape, const gp_Dir& iDirection) {
+  gp_Trsf toFrame;
+  toFrame.SetTransformation(gp_Ax3(gp::Origin(), iDirection));
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(iShape.Moved(TopLoc_Location(toFrame)), box, Standard_False, Standard_False);
+  if (box.IsVoid()) return 0.0;
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  return z1 - z0;
+}
+
+// The thinnest of the image's widths along the linear part's principal directions: each singular
+// value times the shape's width along its right singular vector (an eigenvector of M^T M). A
+// direction the transformation does not shrink is not measured (HUGE_VAL when none is shrunk).
+double ThinnestImageWidth(const TopoDS_Shape& iShape, const double iM[9]) {
+  math_Matrix mtm(1, 3, 1, 3);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) mtm(r + 1, c + 1) = iM[r] * iM[c] + iM[3 + r] * iM[3 + c] + iM[6 + r] * iM[6 + c];
+  math_Jacobi jacobi(mtm);
+  if (!jacobi.IsDone()) return 0.0;
+  double thinnest = HUGE_VAL;
+  math_Vector v(1, 3);
+  for (int i = 1; i <= 3; ++i) {
+    jacobi.Vector(i, v);
+    if (v.Norm() < 0.5) return 0.0;
+    const double sigma = std::sqrt(std::max(0.0, jacobi.Value(i)));
+    if (sigma >= 1.0) continue;
+    thinnest = std::min(thinnest, sigma * WidthAlong(iShape, gp_Dir(v(1), v(2), v(3))));
+  }
+  return thinnest;
+}
+
+// False when a point of the shape lies beyond the modeller's extent (or its box is no number).
+bool WithinExtent(const TopoDS_Shape& iShape) {
+  Bnd_Box box;
+  BRepBndLib::Add(iShape, box);
+  if (box.IsVoid()) return true;
+  double c[6];
+  box.Get(c[0], c[1], c[2], c[3], c[4], c[5]);
+  for (double x : c)
+    if (!(std::fabs(x) <= ZOVGetModelExtent())) return false;
+  return true;
+}
+
+}  // namespace
+
+// Refused: a singular transformation (or one of determinant below 1e-12), a solid whose image would
+// be thinner than the modeller's tolerance, a body whose image reaches beyond the modeller's extent.
 void ZOVDynTransformation::RunOperator() {
   if (!_body || ZOVOccShape(_body).IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
   const TopoDS_Shape& s = ZOVOccShape(_body);
@@ -530,23 +594,22 @@ void ZOVDynTransformation::RunOperator() {
     SetResult(ZOVOccCreateBody(GetFactory(), s));
     return;
   }
-  if (std::fabs(_transformation.GetDeterminant()) < 1e-12) {
-    // Located by the body that would collapse.
-    ZOVTopOpInError* error = ZOVNewTopOpInError(ZOVTopErrors::SingularTransformation);
-    const ZOVListPtrZOVRoxDiagnosis* diagnoses = error->GetDiagnosisList();
-    if (diagnoses->Size()) (*diagnoses)[1]->AddLocation(_body.get());
-    ZOVThrow(error);
-  }
+  double m[9];
+  _transformation.GetMatrix(m);
+  const double determinant = std::fabs(_transformation.GetDeterminant());
+  if (!(determinant > 0.0)) RefuseTransformation(ZOVTopErrors::SingularTransformation, _body.get());
+  if (TopExp_Explorer(s, TopAbs_SOLID).More() && !(ThinnestImageWidth(s, m) >= ZOVGetModellerTolerance()))
+    RefuseTransformation(ZOVTopErrors::FlattenedBody, _body.get());
+  if (determinant < 1e-12) RefuseTransformation(ZOVTopErrors::SingularTransformation, _body.get());
   gp_Trsf trsf;
   if (SUCCEEDED(ZOVOccTrsf(_transformation, trsf))) {
     BRepBuilderAPI_Transform t(s, trsf, Standard_True);
     if (!t.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "transformation"));
+    if (!WithinExtent(t.Shape())) RefuseTransformation(ZOVTopErrors::BeyondExtent, _body.get());
     ZOVBody* r = ZOVOccCreateBody(GetFactory(), t.Shape());
     SetResult(r);
     ReportImages(GetJournal(), _body, r, _mode, [&](const TopoDS_Shape& x) { return t.ModifiedShape(x); });
   } else {
-    double m[9];
-    _transformation.GetMatrix(m);
     ZOVMathVector v = _transformation.GetVector();
     gp_GTrsf g;
     g.SetValue(1, 1, m[0]); g.SetValue(1, 2, m[1]); g.SetValue(1, 3, m[2]); g.SetValue(1, 4, v.GetX());
@@ -554,6 +617,7 @@ void ZOVDynTransformation::RunOperator() {
     g.SetValue(3, 1, m[6]); g.SetValue(3, 2, m[7]); g.SetValue(3, 3, m[8]); g.SetValue(3, 4, v.GetZ());
     BRepBuilderAPI_GTransform t(s, g, Standard_True);
     if (!t.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "affinity"));
+    if (!WithinExtent(t.Shape())) RefuseTransformation(ZOVTopErrors::BeyondExtent, _body.get());
     ZOVBody* r = ZOVOccCreateBody(GetFactory(), t.Shape());
     SetResult(r);
     ReportImages(GetJournal(), _body, r, _mode, [&](const TopoDS_Shape& x) {

@@ -16,7 +16,6 @@
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepCheck_Shell.hxx>
 #include <Geom_Plane.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
@@ -95,18 +94,6 @@ bool TurnsOverItself(const TopoDS_Wire& iSpine, const TopoDS_Wire& iSection) {
   return reach * curvature >= 1.0;
 }
 
-// Every shell of the solid closed (each edge bounds two of its faces) and its faces oriented
-// consistently along their shared edges.
-bool IsClosedAndOriented(const TopoDS_Shape& iSolid) {
-  bool any = false;
-  for (TopExp_Explorer ex(iSolid, TopAbs_SHELL); ex.More(); ex.Next()) {
-    BRepCheck_Shell check(TopoDS::Shell(ex.Current()));
-    if (check.Closed() != BRepCheck_NoError || check.Orientation() != BRepCheck_NoError) return false;
-    any = true;
-  }
-  return any;
-}
-
 // Whether the solid is turned inside out: the face bounded by the section at the path's start has
 // its outward normal along the path's start tangent. Found by classifying the point at infinity
 // when that face is no plane.
@@ -161,8 +148,10 @@ TopoDS_Shape Pipe(Context& c, const TopoDS_Wire& iSpine, const TopoDS_Wire& iSec
   // The pipe's shells are checked closed and consistently oriented (its geometry is the modeller's
   // own), and its inside made the solid's: the cap on the section at the path's start faces back
   // along the path.
-  if (solid.IsNull() || (c.checkTwist && !IsClosedAndOriented(solid))) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
+  if (solid.IsNull() || (c.checkTwist && !ZOVOccIsClosedSolid(solid))) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
   if (FacesForward(solid, iSpine, firstSection, c.tol)) solid.Reverse();
+  // A path that folds back makes a pipe through itself, left inside out where it folds.
+  if (c.checkTwist && !(ZOVOccVolume(solid) > 0.0)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::SweepTwisted));
   // The caps: the faces without origins, at the path's start or end.
   TopoDS_Vertex v0, v1;
   TopExp::Vertices(iSpine, v0, v1);

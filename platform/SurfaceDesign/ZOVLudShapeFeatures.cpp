@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ZOVBRepDecode.h"
 #include "ZOVClassMacros.h"
@@ -179,9 +180,11 @@ struct LudBuild {
     ZOVTry { iOperator.Run(); }
     ZOVCatch(ZOVTopOperatorError, e) {
       const std::string key = e->GetNLSMessageId();
+      const std::vector<ZOVUnicodeString> parameters = e->GetNLSParameters();
       e->Flush();
       ZOVMfProcReportExt::Of(spec.get())->DiscardReport();
       auto* error = new ZOVMfErrUpdate(key.c_str(), "ZOVTopologicalOperators");
+      for (const ZOVUnicodeString& p : parameters) error->AddNLSParameter(p);
       error->AddSickFeature(spec.get());
       ZOVThrow(error);
     }

@@ -71,6 +71,60 @@ TEST(DynTransformation, IdentitySharesTheCells) {
   }
 }
 
+// An image beyond the modeller's extent, or a solid flattened below its tolerance, is refused and
+// located on the body; a flat face may be flattened further, and a slab above the tolerance is made.
+TEST(DynTransformation, RefusesImagesBeyondTheExtentOrFlatterThanTheTolerance) {
+  Factory f;
+  ZOVBody* box = Box(f, 0, 0, 0, 10, 20, 5);
+  ZOVBody* face = Faces(f, {Rectangle(f, 0, 0, 10, 20)});
+  const ZOVMathPlane xy(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1));
+  const ZOVMathPlane oblique(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 1, 1));
+  const struct {
+    const char* name;
+    ZOVBody* body;
+    ZOVMathTransformation t;
+    long id;  // 0: made
+  } cases[] = {
+      {"moved beyond the extent", box, ZOVMathTransformation(ZOVMathVector(1e9, 0, 0)), 7042},
+      {"scaled beyond the extent", box, ZOVMathTransformation::Scaling(ZOVMathPoint(0, 0, 0), 2e8), 7042},
+      {"a face scaled beyond the extent", face, ZOVMathTransformation::Scaling(ZOVMathPoint(0, 0, 0), -1e9), 7042},
+      {"scaled by 1e-12", box, ZOVMathTransformation::Scaling(ZOVMathPoint(0, 0, 0), 1e-12), 7041},
+      {"flattened along z", box, ZOVMathTransformation::Affinity(xy, 1e-12), 7041},
+      {"flattened across an oblique plane", box, ZOVMathTransformation::Affinity(oblique, 1e-10), 7041},
+      {"a face flattened along its normal", face, ZOVMathTransformation::Affinity(xy, 1e-9), 0},
+      {"a slab 5e-6 thick", box, ZOVMathTransformation::Affinity(xy, 1e-6), 0},
+      {"scaled to 1e8", box, ZOVMathTransformation::Scaling(ZOVMathPoint(0, 0, 0), 1e7), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVTopData td(nullptr, nullptr);
+    std::unique_ptr<ZOVDynTransformation> op(ZOVCreateDynTransformation(f, &td, c.body));
+    op->SetTransformation(c.t);
+    long id = 0;
+    int located = 0;
+    try {
+      op->Run();
+    } catch (ZOVTopOpInError* e) {
+      id = e->GetId();
+      ZOVListPtrZOVBody bodies;
+      (*e->GetDiagnosisList())[1]->GetLocation(bodies);
+      located = bodies.Size() == 1 && bodies[1] == c.body;
+      e->Flush();
+    }
+    EXPECT_EQ(c.id, id);
+    if (c.id) {
+      EXPECT_EQ(1, located);
+      EXPECT_EQ(nullptr, op->GetResult());
+    } else {
+      ASSERT_NE(nullptr, op->GetResult());
+      EXPECT_TRUE(ZOVVebbTopTools::IsValid(op->GetResult()));
+      if (c.body == box) {
+        EXPECT_NEAR(1000.0 * std::fabs(c.t.GetDeterminant()), Volume(op->GetResult()), 1e-9 * 1000.0 * std::fabs(c.t.GetDeterminant()));
+      }
+    }
+  }
+}
+
 TEST(TopCopy, SharedOrDuplicatedCells) {
   Factory f;
   ZOVBody* box = Box(f, 0, 0, 0, 1, 2, 3);

@@ -60,6 +60,20 @@ inline std::vector<FeatureLine> FeatureLines(const HostRun& iRun) {
   return v;
 }
 
+// The run's last feature line: failed with iKey, or, for an empty key, ok with the volume.
+inline void ExpectLastFeature(const HostRun& iRun, const std::string& iKey, double iVolume = 0.0) {
+  const std::vector<FeatureLine> lines = FeatureLines(iRun);
+  ASSERT_FALSE(lines.empty()) << iRun.out << iRun.err;
+  const FeatureLine& last = lines.back();
+  if (!iKey.empty()) {
+    EXPECT_EQ("failed", last.status);
+    EXPECT_EQ(iKey, last.key) << last.message;
+  } else {
+    EXPECT_EQ("ok", last.status) << last.key << " " << last.message;
+    EXPECT_NEAR(iVolume, last.volume, 1e-3);
+  }
+}
+
 inline std::vector<std::string> CheckLines(const HostRun& iRun) {
   std::vector<std::string> v;
   for (const std::string& l : iRun.OutLines())

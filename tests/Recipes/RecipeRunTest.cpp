@@ -198,6 +198,9 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       {"paint.json", 5, 2, 32000 - 20 * 75 * (1 - kPi / 4), 9},
       // A frustum lofted between squares of 10 and 20, lifted, turned, stretched, a smaller one cut.
       {"loft.json", 9, 4, 4 * 7000.0 / 3 - 7.0 / 3 * (16 + 64 + 32), 11},
+      // A circle of radius 5 lofted to a square of 10 (the modeller's compatible sections), then a
+      // collar from that square to a circle of radius 8, both round a hole of radius 3.
+      {"loft-sections.json", 6, 2, 2096.203, 14},
       // A 30 x 20 x 5 base with a rib 6 x 20 x 10, its top replaced by a round tangent to its sides, the
       // rib then 12 high; the base's right top edge rounded between its faces at 2, then 3; an
       // automatic fillet, which rounds nothing, and a 4 x 4 x 4 stud after it; the automatic fillet's

@@ -109,6 +109,45 @@ TEST(Scaling, InputErrorsFailWithTheirKeysAndKeepThePreviousResult) {
   }
 }
 
+// A result beyond the modeller's extent or flatter than its tolerance fails with the scaling's own
+// key, lists the body it could not scale, and keeps the previous result.
+TEST(Scaling, AResultBeyondTheExtentOrFlatterThanTheToleranceFails) {
+  const struct {
+    const char* name;
+    bool plane;
+    double ratio;
+    const char* key;
+  } cases[] = {
+      {"x 1e9 about a point", false, 1e9, "PrtInp17"},
+      {"x 1e-12 about a point", false, 1e-12, "PrtInp18"},
+      {"x 1e-12 along a plane's normal", true, 1e-12, "PrtInp18"},
+      {"x 1e-9 along a plane's normal", true, 1e-9, "PrtInp18"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::Block b(10, 20, 30);
+    ZOVISpecObject_var reference =
+        c.plane ? ZOVLudDatumElements::CreatePlane(ContainerOf(b), b._part.Factory(), ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1))
+                : ZOVLudDatumElements::CreatePoint(ContainerOf(b), b._part.Factory(), ZOVMathPoint(0, 0, 0));
+    ZOVISpecObject_var scaling = MakeScaling(b, reference, 2);
+    ASSERT_EQ("", padfix::UpdateFailure(scaling).key);
+    const double before = padfix::Volume(padfix::BodyOut(scaling));
+    ZOVIScaling_var(scaling.get())->SetFactor(c.ratio);
+    padfix::Failure f = padfix::UpdateFailure(scaling);
+    EXPECT_EQ(c.key, f.key);
+    EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(scaling)), 1e-6 * before) << "the previous result stays";
+    ZOVISpecAttrAccess_var access(scaling.get());
+    EXPECT_EQ(1, access->GetListSize(access->GetAttrKey("listErrorGeom1"))) << "the body-in";
+  }
+  // Just within both: a ratio of 1e-6 leaves a slab thicker than the modeller's tolerance.
+  padfix::Block b(10, 20, 30);
+  ZOVISpecObject_var plane =
+      ZOVLudDatumElements::CreatePlane(ContainerOf(b), b._part.Factory(), ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1));
+  ZOVISpecObject_var scaling = MakeScaling(b, plane, 1e-6);
+  ASSERT_EQ("", padfix::UpdateFailure(scaling).key);
+  EXPECT_NEAR(6000 * 1e-6, padfix::Volume(padfix::BodyOut(scaling)), 1e-9);
+}
+
 TEST(Scaling, FactoryLaysOutTheReferenceAndTheRatio) {
   padfix::Block b(10, 20, 30);
   ZOVISpecObject_var face = b.Face(5, 10, 30);

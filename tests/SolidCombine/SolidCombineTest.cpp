@@ -143,17 +143,8 @@ TEST(SolidCombineRecipe, StepsAndTheirErrors) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     recipehost::Scratch scratch;
-    auto r = recipehost::RunRecipe(scratch, R"({ "steps": [ )" + kDiscs + ", " + c.step + " ] }");
-    auto lines = recipehost::FeatureLines(r);
-    ASSERT_FALSE(lines.empty()) << r.out << r.err;
-    const auto& last = lines.back();
-    if (*c.key) {
-      EXPECT_EQ("failed", last.status);
-      EXPECT_EQ(c.key, last.key) << last.message;
-    } else {
-      EXPECT_EQ("ok", last.status) << last.key << " " << last.message;
-      EXPECT_NEAR(c.volume, last.volume, 1e-3);
-    }
+    recipehost::ExpectLastFeature(recipehost::RunRecipe(scratch, R"({ "steps": [ )" + kDiscs + ", " + c.step + " ] }"),
+                                  c.key, c.volume);
   }
   const struct {
     const char* step;

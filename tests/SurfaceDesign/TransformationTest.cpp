@@ -144,6 +144,22 @@ TEST(SurfaceDesign, BadReferencesAndValuesFailTheFeatureAndKeepTheBody) {
        "LudBadValue"},
       {"parallel axes", [](Moves& mm) { return mm.PartFactory()->CreateAxisToAxis(NULL_var, mm.Ref(3, {}, {1, 0, 0}, {2, 0, 0}), mm.Ref(3, {}, {1, 0, 0}, {0, 1, 0})); },
        "LudBadReference"},
+      {"an affinity flattening the body",
+       [](Moves& mm) {
+         return mm.PartFactory()->CreateAffinity(NULL_var, mm.Ref(0, {}), mm.Ref(1, {}, {1, 0, 0}), mm.Ref(1, {}, {0, 1, 0}),
+                                                 mm.parms->CreateReal("R1", 1), mm.parms->CreateReal("R2", 1),
+                                                 mm.parms->CreateReal("R3", 1e-12));
+       },
+       "TopOpInFlattenedBody"},
+      {"a scaling beyond the extent",
+       [](Moves& mm) { return mm.PartFactory()->CreateScalingTransformation(NULL_var, mm.Ref(0, {}), mm.parms->CreateReal("R", 1e9)); },
+       "TopOpInBeyondExtent"},
+      {"a translation beyond the extent",
+       [](Moves& mm) {
+         return mm.PartFactory()->CreateTranslate(NULL_var, ZOVBaseUnknown_var(mm.Ref(1, {}, {1, 0, 0}).get()),
+                                                  mm.parms->CreateLength("L", 1e9));
+       },
+       "TopOpInBeyondExtent"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,21 +200,21 @@ TEST(SurfaceDesign, ALoftAddsOrRemovesTheFrustumThroughItsSections) {
   }
 }
 
-// Sections of different edge counts, an open section, or a single one: the modeller's input error,
-// and the part keeps its previous result.
+// Sections of different numbers of loops, an open section, or a single one: the modeller's input
+// error, and the part keeps its previous result.
 TEST(SurfaceDesign, ALoftOfBadSectionsFailsWithTheModellersInputError) {
   PadPart p;
   ZOVISpecObject_var block = p.Pad(p.RectangleSketch(-20, -20, 20, 20), 10);
   ASSERT_EQ(0, block->Update(NULL_var));
   ZOVISketch_var square = p.RectangleSketch(-5, -5, 5, 5, 10);
-  ZOVISketch_var triangle = p.Sketch(ZOVMathPoint(0, 0, 20));
-  padfix::Polygon(triangle, {{-5, -5}, {5, -5}, {0, 5}});
+  ZOVISketch_var framed = p.RectangleSketch(-5, -5, 5, 5, 20);
+  padfix::Rectangle(framed, -2, -2, 2, 2);
   ZOVISketch_var open = p.Sketch(ZOVMathPoint(0, 0, 30));
   padfix::Polygon(open, {{-5, -5}, {5, -5}, {5, 5}}, false);
   const struct {
     const char* name;
     std::vector<ZOVISketch_var> sections;
-  } cases[] = {{"edge counts differ", {square, triangle}}, {"an open section", {square, open}}, {"one section", {square}}};
+  } cases[] = {{"loop counts differ", {square, framed}}, {"an open section", {square, open}}, {"one section", {square}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ZOVISpecObject_var loft = p.PartFactory()->CreateLoft();

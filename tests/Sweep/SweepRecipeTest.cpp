@@ -2,6 +2,8 @@
 // diagnostics of hostile values of the steps' keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../Recipes/RecipeHost.h"
 
 namespace {
@@ -105,11 +107,42 @@ TEST(SweepRecipe, InputErrorsFailTheFeatureLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch scratch;
-    auto r = RunRecipe(scratch, Steps(c.steps));
-    auto lines = recipehost::FeatureLines(r);
-    ASSERT_FALSE(lines.empty()) << r.out << r.err;
-    EXPECT_EQ("failed", lines.back().status);
-    EXPECT_EQ(c.key, lines.back().key) << lines.back().message;
+    recipehost::ExpectLastFeature(RunRecipe(scratch, Steps(c.steps)), c.key);
+  }
+}
+
+// A rib moved to a straight path along Y, its section 4 x 6 held by the direction: a direction
+// within the angular tolerance of the path gives the section no frame and fails as a parallel one
+// does; one clear of it sweeps the section slanted (area x length x the sine of its angle). A path
+// that turns back on itself fails; no rib is ever left with a negative volume.
+TEST(SweepRecipe, ARibDirectionAlmostAlongItsPathFailsAsAParallelOne) {
+  auto rib = [](const std::string& iPath, const std::string& iDirection) {
+    return R"({ "sketch": "Path", "plane": "XY", "geometry": [ )" + iPath + R"( ] },
+        { "sketch": "Section", "plane": { "origin": [0, 0, 0], "normal": [0, 1, 0], "xdir": [1, 0, 0] },
+          "geometry": [ { "rect": [[-2, -3], [2, 3]] } ] },
+        { "rib": "R", "profile": "Section", "center_curve": "Path", "direction": )" + iDirection +
+           R"(, "move_profile_to_path": true })";
+  };
+  const std::string line = R"({ "line": [[0, 0], [0, 40]] })";
+  const std::string folded = line + R"(, { "arc": { "center": [10, 40], "radius": 10, "from": 180, "to": 90 } })";
+  const struct {
+    const char* name;
+    std::string steps;
+    const char* key;  // empty: made, of that volume
+    double volume;
+  } cases[] = {
+      {"along the path", rib(line, "[0, 1, 0]"), "PrtSweepInp10", 0},
+      {"1e-9 rad off the path", rib(line, "[0, 1e9, 1]"), "PrtSweepInp10", 0},
+      {"1e-9 rad off the path, backwards", rib(line, "[1e-9, -1, 0]"), "PrtSweepInp10", 0},
+      {"0.2 degree off the path", rib(line, "[0, 286, 1]"), "PrtSweepInp10", 0},
+      {"45 degrees off the path", rib(line, "[0, 1, 1]"), "", 24 * 40 * std::sqrt(0.5)},
+      {"across the path", rib(line, "[0, 0, 1]"), "", 24 * 40},
+      {"a path that turns back", rib(folded, "[0, 0, 1]"), "TopOpInSweepTwisted", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    recipehost::ExpectLastFeature(RunRecipe(scratch, Steps(c.steps)), c.key, c.volume);
   }
 }
 

@@ -1,6 +1,7 @@
 // The scaling's feature object: the body before it scaled by its ratio about its reference point, or
 // stretched by it along the normal of its reference plane.
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "ZOVBRepDecode.h"
@@ -70,6 +71,16 @@ namespace {
 
 const char* const kErrorGeometries[2] = {"listErrorGeom1", "listErrorGeom2"};
 
+// The scaling's own key for an operator error: a result beyond the modeller's extent, or flatter
+// than its tolerance; null for any other.
+const char* OwnKeyOf(ZOVError* iError) {
+  const char* name = iError->GetErrorName();
+  if (!name) return nullptr;
+  if (std::strcmp(name, ZOVTopErrors::BeyondExtent.diagnosis) == 0) return "PrtInp17";
+  if (std::strcmp(name, ZOVTopErrors::FlattenedBody.diagnosis) == 0) return "PrtInp18";
+  return nullptr;
+}
+
 // The point or the plane a reference stands for: its B-rep cells, or the cells of its geometry; a
 // vertex gives a point, a planar face a plane. False for anything else.
 bool PointOrPlane(const ZOVISpecObject_var& iReference, bool& oIsPoint, ZOVMathPoint& oPoint, ZOVMathPlane& oPlane) {
@@ -117,6 +128,10 @@ int ZOVPrtScaling::Build() {
           for (ZOVBody* b : bodies) first.Append(b);
           for (ZOVCell* c : cells) second.Append(c);
           SetErrorGeometries(first, second);
+          if (const char* key = OwnKeyOf(iError)) {
+            iError->Flush();
+            return static_cast<ZOVError*>(new ZOVPrtInputError(key));
+          }
         }
         return iError;
       });
@@ -149,9 +164,10 @@ ZOVBody* ZOVPrtScaling::BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var reference = GetRefSupport();
   if (!reference) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  // A ratio of 0 flattens the body to nothing, one that is no number makes no body.
+  // A ratio of 0 or one that is no number makes no body; the operator refuses a result flatter than
+  // the modeller's tolerance or beyond its extent.
   const double ratio = GetFactor();
-  if (!std::isfinite(ratio) || std::abs(ratio) <= 1e-12) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (!std::isfinite(ratio) || ratio == 0.0) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   bool isPoint = false;
   ZOVMathPoint point;
   ZOVMathPlane plane;

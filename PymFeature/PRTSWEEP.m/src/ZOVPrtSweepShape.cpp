@@ -30,6 +30,7 @@
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVTopLayDown.h"
 #include "ZOVTopSweep.h"
 
@@ -433,6 +434,7 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
   ZOVListPtrZOVBody swept;
   ZOVBody_var soFar;  // the union of the sweeps so far, for the limits below level 4
+  const ZOVToleranceServices angles(r.run.GetFactory());
   for (int i = 1; i <= pieces.Size(); ++i) {
     if (limited && r.level < 4 && i > 1) {
       if (i == 2) {
@@ -454,7 +456,9 @@ ZOVBody* ZOVPrtSweep::SweepAlongEachWire(ZOVPrtSweepRun& r, ZOVTopData* iTopData
       anchor = ZOVMathVector(1, 0, 0);
       r.services->ComputeSupportNormal(points[i], anchor);
     }
-    if (tangent.IsParallel(anchor)) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp10"));
+    // A direction within the angular tolerance of the wire's start gives the section no frame.
+    if (tangent.IsParallel(anchor) || angles.AreDirectionsParallel(tangent, anchor, 1))
+      ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp10"));
     // Each wire's run has its journal, taken into the computation's once the wire is done.
     ZOVRoxJournalList* runJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
     ZOVTopData runData(config, runJournal);

@@ -100,6 +100,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // ZOVIPrtPatternObj: instances share the item's specification; the pattern mode as the engine
   // reads it (a level from 2, context 0, no design intent).
   int IsInstanceAsResult() { return 0; }
+  // ZOVIPrtToPattern: a pattern asks no rebuilt copies of itself and is not offered for patterning.
+  int IsDesignIntentNeeded() { return 0; }
+  bool IsPatternable() { return false; }
   int CheckPatternMode();
   HRESULT GetListSpec(ZOVListValZOVISpecObject_var& ioList);
   // The features of the instance spacings (emptied first); E_NOTIMPL for a type without spacings.

@@ -17,6 +17,7 @@
 #include "ZOVPrtOwnBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtZOVIPrtPatternAdapter.h"
+#include "TstShapeOperations.h"
 #include "ZOVSpecContainer.h"
 
 namespace {
@@ -194,6 +195,9 @@ TEST(PatternEngineKind, DesignIntentRoadAndItem) {
 // rest, and its arguments are left as they were.
 class TstPartialPattern : public ZOVPrtZOVIPrtPatternAdapter {
   ZOVDeclareClass;
+
+ public:
+  TstShapeOperations
 };
 ZOVImplementClass(TstPartialPattern, BOAImplementation, ZOVPrtZOVIPrtPatternAdapter, "TstPartialPattern");
 

@@ -13,6 +13,7 @@
 #include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtToPattern.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathBox.h"
 #include "ZOVMfProcReport.h"
@@ -224,9 +225,9 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
 ZOVImplementTIE(ZOVICircPatt, ZOVPrtCircPatt);
-ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtCircPattern, ZOVPrtCircPatt);
+ZOVImplementTIE(ZOVIPrtToPattern, ZOVPrtCircPatt);
 
 namespace {
 // The axis of a cylindrical or conical face a reference selects, turned towards iReference; false

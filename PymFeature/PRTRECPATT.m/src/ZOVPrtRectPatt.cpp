@@ -9,6 +9,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattSpacing.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtToPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVKeySetPym.h"
@@ -211,9 +212,9 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtRectPatt, DataExtension, ZOVBaseUnknown, "RectPattern");
 ZOVImplementTIE(ZOVIRectPatt, ZOVPrtRectPatt);
-ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPattSpacing, ZOVPrtRectPatt);
+ZOVImplementTIE(ZOVIPrtToPattern, ZOVPrtRectPatt);
 
 ZOVMathDirection ZOVPrtRectPatt::Direction(ZOVISpecAttrKey* iKey, int iWhich) {
   ZOVISpecObject_var reference = GetHeldObject(Access(), iKey);

@@ -134,10 +134,6 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
 
   // The features copied by a pattern of a list, in tree order, each followed by its own sketches.
   virtual void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures);
-  // --- ZOVIPrtToPattern: a user pattern asks no rebuilt copies and is not offered for patterning.
-  int IsDesignIntentNeeded() { return 0; }
-  bool IsPatternable() { return false; }
-
   // The item's reference point: the mean place of the instances of a pattern copied as a whole; else
   // the centre of gravity of its own shape (the centre of its box when that has no mass). The origin
   // without item or shape.
@@ -171,7 +167,6 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtUserPatt, DataExtension, ZOVBaseUnknown, "UserPattern");
 ZOVImplementTIE(ZOVIUserPatt, ZOVPrtUserPatt);
-ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtToPattern, ZOVPrtUserPatt);
 

@@ -103,20 +103,76 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
     ZOVISpecAttrKey* tool = ZOVKeySetPym::GetKeyPatternGenerTool();
     return access->HasAttribute(tool) && access->TestAttributeValue(tool) && access->GetSpecObject(tool) ? 1 : 0;
   }
-  // Writes the design intent: 0 drops the generating tool, 1 makes a new one with new copies of the
-  // list. -1, nothing changed, for another value or when the copies cannot be made.
+  // Outside the as-result regime nothing changes (0). Else -1 for a value other than 0 and 1; the
+  // value is written where the "DesignIntent" key exists (0), and 0 drops the generating tool while
+  // 1 makes a new one with new copies of the list (failures swallowed); -1 without the key.
   int SetDesignIntent(int iDesignIntent) {
-    ZOVISpecObject_var spec = GetSpecObject();
-    ZOVISpecAttrAccess_var access(spec.get());
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyMirrorDesignIntent();
+    if (!InAsResultRegime()) return 0;
     if (iDesignIntent != 0 && iDesignIntent != 1) return -1;
-    if (!access || !access->HasAttribute(key)) return 0;
-    std::unique_ptr<ZOVListValZOVISpecObject_var> list(GetListSpec());
-    if (iDesignIntent == 1 && list->Size() && FAILED(SetListInput(*list))) return -1;
-    if (iDesignIntent == 0) RemoveGenerTool();
-    access->SetInteger(key, iDesignIntent);
-    return 1;
+    ZOVISpecAttrAccess_var access(GetSpecObject().get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyMirrorDesignIntent();
+    int result = -1;
+    if (access && access->HasAttribute(key)) {
+      access->SetInteger(key, iDesignIntent);
+      result = 0;
+    }
+    if (iDesignIntent == 0) {
+      RemoveGenerTool();
+      return result;
+    }
+    ZOVTry {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> list(GetListSpec());
+      RemoveGenerTool();
+      SetListInput(*list);
+    }
+    ZOVCatch(ZOVError, err) { err->Flush(); }
+    ZOVEndTry;
+    return result;
   }
+  // Whether this host's level services call the mirror compatible across generations: never.
+  virtual int IsCrossGenerationCompatible() { return 0; }
+  // prt_mirror_as_result set, no cross-generation compatibility and a stored level from 3 (a mirror
+  // without stored configuration counts 0).
+  bool InAsResultRegime() {
+    if (!ZOVPrtSwitch(ZOVSwitch_prt_mirror_as_result) || IsCrossGenerationCompatible()) return false;
+    return ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifMirrorID) >= 3;
+  }
+
+  // --- ZOVIPrtPattern, as the pattern engine asks a mirror: one instance, the plane's symmetry.
+  ZOVMathGridOfVectors* GetTransfo();
+  int GetRotation(ZOVMathTransformation& ioRotation, int, int) { return GetGeneralTransformation(ioRotation); }
+  int GetGeneralTransformation(ZOVMathTransformation& ioTransformation);
+  // The feature entering the mirror.
+  ZOVISpecObject_var GetItem();
+  // The listed features, else the item.
+  void GetItemList(ZOVListValZOVISpecObject_var& ioItems);
+  HRESULT ModifyItem(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+  ZOVMathPoint GetAnchorPoint() { return ZOVMathPoint(0, 0, 0); }
+  void LinearToPlaneIdentification(int, int&, int&) {}
+  void PlaneToLinearIdentification(int, int, int&) {}
+  int GetScopeIdentification(int, int&, int&) { return 0; }
+  int GetTransfoIdentification(int, int, int&) { return 0; }
+  ZOVISpecObject_var GetSite() { return ZOVISpecObject_var(); }
+  unsigned char GetIfSimpleGeometry() { return 0; }
+  void SetSimpleGeometry(unsigned char) {}
+  // prt_patternlist_asresult: more than one copied feature; else whether a generating tool is held.
+  unsigned char GetIfPatternOfList();
+  HRESULT ModifyContext(int) { return E_FAIL; }
+  int GetContext() { return 0; }
+  HRESULT GetContext(int&) { return E_FAIL; }
+  HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) {
+    oCount1 = oCount2 = 1;
+    return S_OK;
+  }
+  unsigned char GetIfPatternOfBody();
+  // The copies of the list brought in line with their sketches; always 0.
+  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var, int& oChanged) {
+    ZOVPrtMirrorGenerTool::UpdateCoherence(GetSpecObject(), oChanged);
+    return S_OK;
+  }
+  HRESULT GetIfPatternOfCurrentSolid(unsigned char& oYes);
+  HRESULT UpdateDesignIntentAttribute() { return E_NOTIMPL; }
+  HRESULT IsInstanceAtLocationDeactivated(int&, int&, unsigned char&) { return E_NOTIMPL; }
 
   // --- ZOVIPrtMirror
   HRESULT SetListInput(const ZOVListValZOVISpecObject_var& iList) {
@@ -130,6 +186,11 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
     return rc;
   }
   HRESULT RemoveGenerTool() { return ZOVPrtMirrorGenerTool::RemoveGenerTool(GetSpecObject()); }
+  // The generating tool, null without; "PrtInt5" without attribute access.
+  ZOVISpecObject_var GetGenerTool();
+  // 1 for a mirror stamped below level 3 under prt_mirror_as_result (no cross-generation
+  // compatibility, attribute access); else 0.
+  int IsOldMirrorAsResult();
   int BuildGenerTool() {
     ZOVISpecObject_var spec = GetSpecObject();
     if (!spec || !ZOVPrtMirrorGenerTool::GetGenerTool(spec)) return 0;
@@ -141,6 +202,80 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
 ZOVImplementClass(ZOVPrtMirror, DataExtension, ZOVBaseUnknown, "Mirror");
 ZOVImplementTIE(ZOVIMirror, ZOVPrtMirror);
 ZOVImplementTIE(ZOVIPrtMirror, ZOVPrtMirror);
+
+ZOVISpecObject_var ZOVPrtMirror::GetGenerTool() {
+  if (!ZOVISpecAttrAccess_var(GetSpecObject().get())) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return ZOVPrtMirrorGenerTool::GetGenerTool(GetSpecObject());
+}
+
+int ZOVPrtMirror::IsOldMirrorAsResult() {
+  if (!ZOVPrtSwitch(ZOVSwitch_prt_mirror_as_result) || IsCrossGenerationCompatible()) return 0;
+  if (!ZOVISpecAttrAccess_var(GetSpecObject().get())) return 0;
+  return ZOVMfAlgoConfigServices::GetLevel(GetSpecObject().get(), ModifMirrorID) < 3 ? 1 : 0;
+}
+
+ZOVMathGridOfVectors* ZOVPrtMirror::GetTransfo() {
+  ZOVISpecObject_var element = GetSymPlane();
+  ZOVPlane_var plane = element ? ZOVPrtGetElementPlane(element.get()) : ZOVPlane_var();
+  const ZOVMathTransformation symmetry = ZOVMathTransformation::Mirror(plane ? plane->GetMathPlane() : ZOVMathPlane());
+  auto* grid = new ZOVMathGridOfVectors(1, 1);
+  grid->SetVector(0, 0, symmetry.GetVector());
+  return grid;
+}
+
+int ZOVPrtMirror::GetGeneralTransformation(ZOVMathTransformation& ioTransformation) {
+  ZOVISpecObject_var element = GetSymPlane();
+  ZOVPlane_var plane = element ? ZOVPrtGetElementPlane(element.get()) : ZOVPlane_var();
+  if (!plane) return 0;
+  ioTransformation = ZOVMathTransformation::Mirror(plane->GetMathPlane());
+  return 1;
+}
+
+ZOVISpecObject_var ZOVPrtMirror::GetItem() {
+  ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
+  return inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+}
+
+void ZOVPrtMirror::GetItemList(ZOVListValZOVISpecObject_var& ioItems) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> listed(GetListSpec());
+  for (const ZOVISpecObject_var& f : *listed)
+    if (f) ioItems.Append(f);
+  if (!listed->Size())
+    if (ZOVISpecObject_var item = GetItem()) ioItems.Append(item);
+}
+
+unsigned char ZOVPrtMirror::GetIfPatternOfList() {
+  if (ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) {
+    ZOVListValZOVISpecObject_var items;
+    GetItemList(items);
+    return items.Size() > 1 ? 1 : 0;
+  }
+  return ZOVPrtMirrorGenerTool::GetGenerTool(GetSpecObject()) ? 1 : 0;
+}
+
+unsigned char ZOVPrtMirror::GetIfPatternOfBody() {
+  ZOVISpecObject_var item = GetItem();
+  if (!item) return 0;
+  ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
+  if (!inOut) return ZOVIMechanicalTool_var(item.get()) ? 1 : 0;
+  ZOVISpecObject_var in = inOut->GetFeatureInOnCurrentContext();
+  return in && in->IsEqual(item.get()) ? 1 : 0;
+}
+
+HRESULT ZOVPrtMirror::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
+  oYes = 0;
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifMirrorID) >= 3) {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> listed(GetListSpec());
+    if (GetIfPatternOfList() || listed->Size() == 1) return E_FAIL;
+  }
+  ZOVISpecObject_var item = GetItem();
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  if (!item || !inOut) return E_FAIL;
+  ZOVISpecObject_var in = inOut->GetFeatureInOnCurrentContext();
+  oYes = in && in->IsEqual(item.get()) ? 1 : 0;
+  return S_OK;
+}
 
 namespace {
 

@@ -16,7 +16,9 @@
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIUserPatt.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
 
 namespace pymrecipe {
 
@@ -190,6 +192,14 @@ void Deactivate(Entry& e, const ZOVISpecObject_var& iSite, std::pair<int, int> i
     PartSession::SettingFailed(e, "NoSite", "the pattern has no site");
     return;
   }
+  for (const auto& at : iPositions)
+    if (at.first < 0 || at.second < 0 || at.first >= iCounts.first || at.second >= iCounts.second) {
+      PartSession::SettingFailed(e, "ValueRefused",
+                                 "\"deactivate\" position [" + std::to_string(at.first) + ", " +
+                                     std::to_string(at.second) + "] lies outside the " + std::to_string(iCounts.first) +
+                                     " x " + std::to_string(iCounts.second) + " grid");
+      return;
+    }
   site->Load();
   site->Init(iCounts.first, iCounts.second);
   site->Resize();
@@ -197,6 +207,12 @@ void Deactivate(Entry& e, const ZOVISpecObject_var& iSite, std::pair<int, int> i
     for (int i = 0; i < iCounts.first; ++i) site->SetValue(i, j, -1);
   for (const auto& at : iPositions) site->SetValue(at.first, at.second, 0);
   site->ReleaseCache(1);
+  // The positions are kept as the user's triples too: a grid that shrinks and grows back
+  // deactivates them again.
+  site->ClearSitePosi();
+  if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(iSite.get()))
+    for (const auto& at : iPositions)
+      for (int v : {at.first, at.second, 0}) access->SetInteger(ZOVKeySetPym::GetKeySitePosi(), v, 0);
 }
 
 template <class Pattern>

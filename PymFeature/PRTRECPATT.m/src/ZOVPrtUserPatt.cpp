@@ -31,6 +31,7 @@
 #include "ZOVIPrtAggregationServices.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtSite.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIRedrawEvent.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -94,9 +95,12 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
 
   // --- ZOVIUserPatt
   ZOVListValZOVISpecObject_var* GetPositioningElements();
+  // The positions a new list of points no longer holds leave the site first, so that the states
+  // of the others stay with them.
   void SetPositioningElements(const ZOVListValZOVISpecObject_var& iElements) {
     ZOVISpecAttrAccess_var access = Access();
     if (!access) return;
+    RemoveLostPoints(iElements);
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternListSpec();
     access->UnsetAttributeValue(key);
     int n = 0;
@@ -131,6 +135,10 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   // with their blocks, the generating tool (the old first count one fewer each); the numbers of
   // the positions are then computed. 0.
   int UpdateUserPatternVertices();
+  // The site entry of the remembered position k (its linear number) removed.
+  void RemoveSitePosition(int k);
+  // Between two lists of point positions: the site entries of the old points the new list lacks.
+  void RemoveLostPoints(const ZOVListValZOVISpecObject_var& iElements);
 
   // The features copied by a pattern of a list, in tree order, each followed by its own sketches.
   virtual void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures);
@@ -994,6 +1002,42 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioP
   return S_OK;
 }
 
+void ZOVPrtUserPatt::RemoveSitePosition(int k) {
+  ZOVIPrtSite_var site(GetSite().get());
+  if (!site) return;
+  site->Resize();  // without a cache yet: leaves the table as stored
+  site->Load();
+  int i = 0, j = 0;
+  LinearToPlaneIdentification(k, i, j);
+  site->RemoveUserPosition(i, j);
+  site->ReleaseCache(1);
+}
+
+void ZOVPrtUserPatt::RemoveLostPoints(const ZOVListValZOVISpecObject_var& iElements) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> old(GetPositioningElements());
+  auto points = [](const ZOVListValZOVISpecObject_var& iList, std::vector<ZOVMathPoint>& oPoints) {
+    for (const ZOVISpecObject_var& e : iList) {
+      ZOVMathPoint p;
+      ZOVListValZOVBaseUnknown_var vertices;
+      if (!e) return false;
+      if (!ZOVPrtPatternServices::GetPositionPoint(e.get(), p) &&
+          (FAILED(ZOVPrtPatternServices::GetListOfVerticesFromSpecBody(e, vertices)) || vertices.Size() != 1 ||
+           !ZOVPrtPatternServices::GetPositionPoint(vertices[1].get(), p)))
+        return false;
+      oPoints.push_back(p);
+    }
+    return true;
+  };
+  std::vector<ZOVMathPoint> before, after;
+  if (!old || !points(*old, before) || !points(iElements, after)) return;
+  const double tolerance = GetLengthTolerance();
+  for (int k = (int)before.size(); k >= 1; --k) {
+    bool kept = false;
+    for (const ZOVMathPoint& p : after) kept = kept || before[k - 1].DistanceTo(p) <= tolerance;
+    if (!kept) RemoveSitePosition(k);
+  }
+}
+
 int ZOVPrtUserPatt::UpdateUserPatternVertices() {
   _labels.clear();
   ZOVISpecObject_var spec = GetSpecObject();
@@ -1024,6 +1068,7 @@ int ZOVPrtUserPatt::UpdateUserPatternVertices() {
     access->RemovePosition(verticesKey, k);
     access->RemovePosition(numbersKey, k);
     if (vertex && !space && children->GetPosition(vertex.get())) children->RemoveChild(vertex.get());
+    RemoveSitePosition(k);
   }
 
   ZOVRawCollint numbers;

@@ -72,8 +72,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The centre of the box of the item's own shape (the origin without one), computed when the
   // anchor point is to compute (at each build start), else the point last computed.
   virtual ZOVMathPoint GetAnchorPoint();
-  // The "DesignIntent" attribute (0 without value); writing answers 1, 0 without the attribute,
-  // -1 (nothing written) for a value other than 0 and 1.
+  // The "DesignIntent" attribute, made on first use (UpdateDesignIntentAttribute); without value
+  // -1 without item, else the item's own answer when it is a free-form feature (its
+  // ZOVIPrtToPattern, 0 without), -1 otherwise. Writing answers 1, 0 without the attribute, -1
+  // (nothing written) for a value other than 0 and 1.
   int GetIfDesignIntent();
   int SetDesignIntent(int iDesignIntent);
   // The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a
@@ -83,7 +85,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // feature or without attribute access.
   HRESULT RemoveItem(const ZOVISpecObject_var& iFeature);
   HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var& iFeature);
-  HRESULT UpdateDesignIntentAttribute() { return E_NOTIMPL; }
+  // A pattern without "DesignIntent" gets it, valued by its item (a free-form item's
+  // ZOVIPrtToPattern, else 0) or, without item, by the part's "<Type>_DesignIntent". 0.
+  HRESULT UpdateDesignIntentAttribute();
+  // The part-level name prefix of the type's defaults ("RectPatt", "CircPatt", "UserPatt").
+  virtual const char* DefaultsPrefix() = 0;
   // The "SimpleGeom" attribute of the types that have one.
   unsigned char GetIfSimpleGeometry();
   void SetSimpleGeometry(unsigned char iSimple);
@@ -93,7 +99,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The item is the feature entering the pattern (without in/out access: a mechanical tool).
   unsigned char GetIfPatternOfBody();
   HRESULT GetIfPatternOfCurrentSolid(unsigned char& oYes);
-  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var, int&) { return E_NOTIMPL; }
+  // A listed feature whose only sketch is not among the given features: changed 1, and its new
+  // sketch takes the place of the sketch after it in the list. 0.
+  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged);
   HRESULT GetContext(int& oContext);
   HRESULT ModifyContext(int iContext);
   HRESULT GetGenerTool(ZOVISpecObject_var& oTool);

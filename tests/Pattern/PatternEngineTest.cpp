@@ -35,6 +35,7 @@ class TstEngineGrid : public ZOVPrtPatternBase {
   ZOVDeclareClass;
 
  public:
+  const char* DefaultsPrefix() override { return "TstEngineGrid"; }
   int Build() override {
     return ZOVPrtOwnBuild::Run(this, GetSpecObject(), {0, 1}, [this] { BuildShapeOnGrid(); },
                                [](ZOVError* e) { return e; });

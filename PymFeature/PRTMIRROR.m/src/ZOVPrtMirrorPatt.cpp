@@ -12,6 +12,7 @@ class ZOVPrtMirrorPatt : public ZOVPrtPatternBase {
 
   // The mirror's grid is its feature object's; this object has none.
   ZOVMathGridOfVectors* GetTransfo() override { return nullptr; }
+  const char* DefaultsPrefix() override { return "Mirror"; }
 };
 
 ZOVImplementClass(ZOVPrtMirrorPatt, BOAImplementation, ZOVBaseUnknown, "Mirror");

@@ -38,6 +38,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   ZOVDeclareClass;
 
  public:
+  const char* DefaultsPrefix() override { return "CircPatt"; }
   ZOVPrtCircPatt() = default;
   ~ZOVPrtCircPatt() override = default;
 

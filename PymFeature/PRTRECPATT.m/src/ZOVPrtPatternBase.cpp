@@ -22,6 +22,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIPrtToPattern.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
@@ -166,10 +167,67 @@ unsigned char ZOVPrtPatternBase::SetAnchorPointToCompute(unsigned char& ioValue)
 
 unsigned char ZOVPrtPatternBase::UpdateAnchorPointToCompute(unsigned char& ioValue) { return SetAnchorPointToCompute(ioValue); }
 
-int ZOVPrtPatternBase::GetIfDesignIntent() {
+namespace {
+
+// A free-form item's own answer (0 without ZOVIPrtToPattern); -1 for another item.
+int ItemDesignIntent(const ZOVISpecObject_var& iItem) {
+  ZOVIShapeFeatureProperties_var properties(iItem.get());
+  if (!properties || !properties->IsAFreeFormFeature()) return -1;
+  ZOVIPrtToPattern_var toPattern(iItem.get());
+  return toPattern ? toPattern->IsDesignIntentNeeded() : 0;
+}
+
+}  // namespace
+
+HRESULT ZOVPrtPatternBase::UpdateDesignIntentAttribute() {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
-  return access && access->HasAttribute(key) && access->TestAttributeValue(key) ? access->GetInteger(key) : 0;
+  if (!access) return 0;
+  // The catalog's attribute holding no value counts as missing.
+  if (!access->HasAttribute(key)) GetSpecObject()->AddAttribute("DesignIntent", tk_integer, 1);
+  if (!access->HasAttribute(key) || access->TestAttributeValue(key)) return 0;
+  int value = 0;
+  if (ZOVISpecObject_var item = GetItem())
+    value = std::max(0, ItemDesignIntent(item));
+  else
+    GetIntegerAttribute(ZOVUnicodeString(std::string(DefaultsPrefix()) + "_DesignIntent"), value);
+  access->SetInteger(key, value);
+  return 0;
+}
+
+int ZOVPrtPatternBase::GetIfDesignIntent() {
+  UpdateDesignIntentAttribute();
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
+  if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) return access->GetInteger(key);
+  ZOVISpecObject_var item = GetItem();
+  return item ? ItemDesignIntent(item) : -1;
+}
+
+HRESULT ZOVPrtPatternBase::UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged) {
+  oChanged = 0;
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* listKey = ListSpecKey();
+  auto isSketch = [](const ZOVISpecObject_var& iFeature) { return iFeature && ZOVISketch_var(iFeature.get()); };
+  for (const ZOVISpecObject_var& f : iFeatures) {
+    if (!f || isSketch(f) || !ZOVIShapeFeatureProperties_var(f.get())) continue;
+    ZOVListValZOVISpecObject_var sketches;
+    ZOVPrtPatternServices::GetSketchesOfFeature(f, sketches);
+    if (sketches.Size() != 1) continue;
+    bool found = false;
+    for (const ZOVISpecObject_var& e : iFeatures) found = found || (isSketch(e) && e->IsEqual(sketches[1].get()));
+    if (found) continue;
+    oChanged = 1;
+    if (!access || !access->HasAttribute(listKey) || !access->TestAttributeValue(listKey)) continue;
+    for (int k = 1; k < access->GetListSize(listKey); ++k) {
+      ZOVISpecObject_var listed = access->GetSpecObject(listKey, k);
+      if (!listed || !listed->IsEqual(f.get()) || !isSketch(access->GetSpecObject(listKey, k + 1))) continue;
+      access->RemovePosition(listKey, k + 1);
+      access->InsertSpecObject(listKey, sketches[1].get(), k + 1);
+      break;
+    }
+  }
+  return 0;
 }
 
 int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
@@ -182,7 +240,7 @@ int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
 }
 
 HRESULT ZOVPrtPatternBase::GetPatternKind(int& oCode) {
-  if (GetIfDesignIntent() != 0) {
+  if (GetIfDesignIntent() == 1) {
     oCode = GetIfPatternOfList() ? 21 : 20;
     return S_OK;
   }

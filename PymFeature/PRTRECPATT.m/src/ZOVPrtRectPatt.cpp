@@ -33,6 +33,7 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   ZOVDeclareClass;
 
  public:
+  const char* DefaultsPrefix() override { return "RectPatt"; }
   ZOVPrtRectPatt() = default;
   ~ZOVPrtRectPatt() override = default;
 

@@ -87,9 +87,7 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   }
   void GetItemList(ZOVListValZOVISpecObject_var& ioItems);
   HRESULT ModifyItem(const ZOVISpecObject_var& iItem);
-  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged);
-  int GetIfDesignIntent();
-  HRESULT UpdateDesignIntentAttribute();
+  const char* DefaultsPrefix() override { return "UserPatt"; }
   unsigned char GetIfSimpleGeometry() { return 0; }
   void SetSimpleGeometry(unsigned char) {}
 
@@ -271,36 +269,6 @@ int ZOVPrtUserPatt::SetAnchorPointElement(const ZOVISpecObject_var& iElement) {
 int ZOVPrtUserPatt::SetStepElt(const ZOVISpecObject_var& iElement) {
   ReplaceReference(ZOVKeySetPym::GetKeyUserPatternStepElt(), iElement);
   return 1;
-}
-
-int ZOVPrtUserPatt::GetIfDesignIntent() {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternDesignIntent();
-  if (access && access->HasAttribute(key) && !access->TestAttributeValue(key)) UpdateDesignIntentAttribute();
-  if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) return access->GetInteger(key);
-  ZOVIPrtPattern_var self(GetSpecObject().get());
-  ZOVISpecObject_var item = self ? self->GetItem() : ZOVISpecObject_var();
-  if (!item) return -1;
-  ZOVIShapeFeatureProperties_var properties(item.get());
-  if (!properties || !properties->IsAFreeFormFeature()) return -1;
-  ZOVIPrtToPattern_var toPattern(item.get());
-  return toPattern ? toPattern->IsDesignIntentNeeded() : 0;
-}
-
-HRESULT ZOVPrtUserPatt::UpdateDesignIntentAttribute() {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternDesignIntent();
-  if (!access || !access->HasAttribute(key) || access->TestAttributeValue(key)) return 0;
-  int value = 0;
-  if (ZOVISpecObject_var item = GetItem()) {
-    ZOVIShapeFeatureProperties_var properties(item.get());
-    ZOVIPrtToPattern_var toPattern(item.get());
-    if (properties && properties->IsAFreeFormFeature() && toPattern) value = toPattern->IsDesignIntentNeeded();
-  } else {
-    GetIntegerAttribute("UserPatt_DesignIntent", value);
-  }
-  access->SetInteger(key, value);
-  return 0;
 }
 
 // --- positioning elements and positions ---------------------------------------------------------
@@ -666,32 +634,6 @@ void ZOVPrtUserPatt::SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) 
     OwnSketches(f, sketches);
     for (const ZOVISpecObject_var& s : sketches) access->SetSpecObject(listKey, s.get(), 0);
   }
-}
-
-HRESULT ZOVPrtUserPatt::UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged) {
-  oChanged = 0;
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* listKey = ZOVKeySetPym::GetKeyUserPatternListSpecItem();
-  for (const ZOVISpecObject_var& f : iFeatures) {
-    if (!f || IsSketch(f) || !ZOVIShapeFeatureProperties_var(f.get())) continue;
-    ZOVListValZOVISpecObject_var sketches;
-    ZOVPrtPatternServices::GetSketchesOfFeature(f, sketches);
-    if (sketches.Size() != 1) continue;
-    bool found = false;
-    for (const ZOVISpecObject_var& e : iFeatures) found = found || (IsSketch(e) && e->IsEqual(sketches[1].get()));
-    if (found) continue;
-    oChanged = 1;
-    if (!access || !access->TestAttributeValue(listKey)) continue;
-    // The feature's new sketch takes the place of the one after it.
-    for (int k = 1; k < access->GetListSize(listKey); ++k) {
-      ZOVISpecObject_var listed = access->GetSpecObject(listKey, k);
-      if (!listed || !listed->IsEqual(f.get()) || !IsSketch(access->GetSpecObject(listKey, k + 1))) continue;
-      access->RemovePosition(listKey, k + 1);
-      access->InsertSpecObject(listKey, sketches[1].get(), k + 1);
-      break;
-    }
-  }
-  return 0;
 }
 
 // --- editing of the positioning elements --------------------------------------------------------

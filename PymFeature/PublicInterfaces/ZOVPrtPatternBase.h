@@ -163,7 +163,13 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   virtual ZOVMathGridOfVectors* GetTransfo() = 0;
   virtual int GetRotation(ZOVMathTransformation& ioRotation, int i, int j);
 
-  // The grid, checked: none "PrtInt5", no position along an index "PrtPattInp12", a single
+  // At most kMaxPositions positions (count1 x count2) per pattern: about what the machine's memory
+  // holds through the boolean of every copy.
+  static constexpr long long kMaxPositions = 2500;
+  static bool TooManyPositions(long long iCount1, long long iCount2) { return iCount1 * iCount2 > kMaxPositions; }
+  // "PrtPattInp40" (the positions asked, the most) thrown beyond kMaxPositions.
+  void CheckCounts();
+  // The grid, checked: beyond the positions a pattern may have "PrtPattInp40", none "PrtInt5", no position along an index "PrtPattInp12", a single
   // position "PrtPattInp6" (all thrown). The caller owns the grid.
   ZOVMathGridOfVectors* GetVectorGrid(int& oCount2, int& oCount1);
   // 1 when the position's vector or rotation moves it off the item's place.

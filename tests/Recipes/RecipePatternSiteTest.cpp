@@ -1,6 +1,6 @@
-// Pattern sites through recipes: positions outside the grid refused, deactivated positions kept as
+// Pattern sites and counts through recipes: positions outside the grid refused, deactivated positions kept as
 // the user's through a grid that shrinks and grows back, and through a user pattern losing one of
-// its positions.
+// its positions; counts beyond the limit refused.
 #include <gtest/gtest.h>
 
 #include "RecipeHost.h"
@@ -103,5 +103,32 @@ TEST(RecipePatternSite, AUserPositionRemovedTakesItsStateWithIt) {
     const auto lines = FeatureLines(run);
     EXPECT_EQ("ok", lines.back().status) << lines.back().message;
     EXPECT_NEAR(60000 - item - c.copies * quarter, lines.back().volume, 1e-3);
+  }
+}
+
+// Counts beyond the positions a pattern may have fail at once with their diagnostic, whatever the
+// type.
+TEST(RecipePatternCounts, BeyondTheLimitAPatternFailsAtOnce) {
+  const struct {
+    const char* name;
+    std::string step;
+    const char* message;
+  } cases[] = {
+      {"10000 x 10000", R"({ "rectpattern": "G", "item": "K", "first": "AlongX", "second": "XY", "counts": [10000, 10000], "steps": [1, 1] })",
+       "The pattern has too many positions: 100000000 (at most 2500)."},
+      {"51 x 50", R"({ "rectpattern": "G", "item": "K", "first": "AlongX", "second": "XY", "counts": [51, 50], "steps": [1, 1] })",
+       "The pattern has too many positions: 2550 (at most 2500)."},
+      {"a crown of 3000", R"({ "circpattern": "G", "item": "K", "axis": "XY", "instances": 3000, "step": 0.12 })",
+       "The pattern has too many positions: 3000 (at most 2500)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    const auto run = RunRecipe(scratch, OnPlate(c.step));
+    ASSERT_EQ(0, run.status) << run.out << run.err;
+    const auto lines = FeatureLines(run);
+    EXPECT_EQ("failed", lines.back().status);
+    EXPECT_EQ("PrtPattInp40", lines.back().key);
+    EXPECT_EQ(c.message, lines.back().message);
   }
 }

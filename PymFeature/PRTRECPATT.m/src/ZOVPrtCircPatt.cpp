@@ -306,7 +306,7 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
     return nullptr;
   }
   ZOVEndTry;
-  if (!ComputeAxis(axis) || !Anchor(a)) return nullptr;
+  if (TooManyPositions(nr, na) || !ComputeAxis(axis) || !Anchor(a)) return nullptr;
   // The frame of the anchor about the axis: U towards it, W across, r its distance.
   const ZOVMathVector d = axis.GetDirection();
   const ZOVMathVector v = a - axis.GetOrigin();

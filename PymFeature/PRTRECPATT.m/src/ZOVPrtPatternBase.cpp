@@ -524,7 +524,22 @@ bool ZOVPrtPatternBase::Moves(const ZOVMathVector& iVector, const ZOVMathTransfo
          std::fabs(iVector.GetZ()) > iTolerance || angle != 0.0 || !iRotation.IsIdentity();
 }
 
+void ZOVPrtPatternBase::CheckCounts() {
+  int count1 = 0, count2 = 0;
+  HRESULT rc = E_FAIL;
+  ZOVTry { rc = GetNumberOfInstances(count1, count2); }
+  ZOVCatch(ZOVError, err) { err->Flush(); }  // unreadable counts fail later, with the grid
+  ZOVEndTry;
+  if (FAILED(rc) || !TooManyPositions(count1, count2)) return;
+  auto* error = new ZOVPrtPatternInputError("PrtPattInp40");
+  const ZOVUnicodeString params[2] = {ZOVUnicodeString(std::to_string((long long)count1 * count2)),
+                                      ZOVUnicodeString(std::to_string(kMaxPositions))};
+  error->SetNLSParameters(2, params);
+  ZOVThrow(error);
+}
+
 ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount1) {
+  CheckCounts();
   ZOVIPrtPattern_var pattern(GetSpecObject().get());
   ZOVMathGridOfVectors* grid = pattern ? pattern->GetTransfo() : nullptr;
   if (!grid) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -544,6 +559,7 @@ ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount
 
 ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
   _anchorToCompute = 1;
+  CheckCounts();
   ZOVIPrtPattern_var pattern(GetSpecObject().get());
   std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
   bool real = false;

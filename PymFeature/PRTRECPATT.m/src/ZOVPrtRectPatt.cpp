@@ -256,6 +256,7 @@ ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {
   const double theta = GetAngleXY() * kDegree;
   if (!line1) nb1 = 1;
   if (!line2) nb2 = 1;
+  if (TooManyPositions(nb1, nb2)) return nullptr;
 
   // Both directions turned by the angle about their common normal.
   ZOVMathVector x1(0, 0, 0), x2(0, 0, 0);

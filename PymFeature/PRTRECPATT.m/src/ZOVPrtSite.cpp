@@ -10,6 +10,7 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIUserPatt.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
@@ -91,6 +92,7 @@ class ZOVPrtSite : public virtual ZOVIPrtSite {
   }
   HRESULT Init(int iCount1, int iCount2) override {
     _changed = 0;
+    if (ZOVPrtPatternBase::TooManyPositions(iCount1, iCount2)) return E_FAIL;
     if (iCount1 == 1 && iCount2 == 1) iCount1 = 2;
     const bool full = FullForm();
     const int values = iCount1 * iCount2 - (full ? 0 : 1);

@@ -104,6 +104,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged);
   HRESULT GetContext(int& oContext);
   HRESULT ModifyContext(int iContext);
+  // The features of the input list (sketches left out) appended in the order of their place under
+  // their father. 0.
+  HRESULT QuickSortOfSpec(ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput);
   HRESULT GetGenerTool(ZOVISpecObject_var& oTool);
   // ZOVIPrtPatternObj: instances share the item's specification; the pattern mode as the engine
   // reads it (a level from 2, context 0, no design intent).

@@ -40,6 +40,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtOperationServices.h"
+#include "ZOVPrtPattern.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternGenerTool.h"
@@ -56,42 +57,19 @@
 
 ZOVISpecAttrAccess_var ZOVPrtPatternBase::Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
 
-ZOVISpecObject_var ZOVPrtPatternBase::GetSite() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access(spec.get());
-  if (!access) return ZOVISpecObject_var();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternSite();
-  ZOVISpecObject_var site = GetHeldObject(access, key);
-  if (site) return site;
-  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
-  site = factory ? factory->CreateSite() : ZOVISpecObject_var();
-  if (!site) return site;
-  access->SetSpecObject(key, site.get(), 0);
-  ZOVIDescendants_var children(spec.get());
-  if (children) children->AddChild(site);
-  return site;
-}
+ZOVISpecObject_var ZOVPrtPatternBase::GetSite() { return ZOVPrtPattern::SiteOf(GetSpecObject()); }
 
 int ZOVPrtPatternBase::GetContext() {
   int context = 0;
   return SUCCEEDED(GetContext(context)) ? context : 0;
 }
 
-HRESULT ZOVPrtPatternBase::GetContext(int& oContext) {
-  oContext = 0;
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
-  if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
-  oContext = access->GetInteger(key);
-  return S_OK;
-}
+HRESULT ZOVPrtPatternBase::GetContext(int& oContext) { return ZOVPrtPattern::ContextOf(GetSpecObject(), oContext); }
 
-HRESULT ZOVPrtPatternBase::ModifyContext(int iContext) {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
-  if (!access || !access->HasAttribute(key)) return E_FAIL;
-  access->SetInteger(key, iContext);
-  return S_OK;
+HRESULT ZOVPrtPatternBase::ModifyContext(int iContext) { return ZOVPrtPattern::ModifyContextOf(GetSpecObject(), iContext); }
+
+HRESULT ZOVPrtPatternBase::QuickSortOfSpec(ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput) {
+  return ZOVPrtPattern::QuickSortOfSpecOf(GetSpecObject(), iInput, ioOutput);
 }
 
 HRESULT ZOVPrtPatternBase::GetGenerTool(ZOVISpecObject_var& oTool) {
@@ -299,23 +277,7 @@ unsigned char ZOVPrtPatternBase::GetIfPatternOfList() {
   return (context == 1 || context == 4) && SUCCEEDED(GetListSpec(list)) ? 1 : 0;
 }
 
-namespace {
-
-// Whether what enters the pattern (a feature, or the result object it makes) is that feature.
-bool Enters(const ZOVISpecObject_var& iIn, const ZOVISpecObject_var& iFeature) {
-  if (!iIn || !iFeature) return false;
-  return iIn->IsEqual(iFeature.get()) || ZOVMfNaming::FeatureOf(iIn.get()) == ZOVMfNaming::FeatureOf(iFeature.get());
-}
-
-}  // namespace
-
-unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() {
-  ZOVISpecObject_var item = GetItem();
-  if (!item) return 0;
-  ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
-  if (!inOut) return ZOVIMechanicalTool_var(item.get()) ? 1 : 0;
-  return Enters(inOut->GetFeatureInOnCurrentContext(), item) ? 1 : 0;
-}
+unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() { return ZOVPrtPattern::PatternOfBodyOf(GetSpecObject(), GetItem()); }
 
 HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
   oYes = 0;
@@ -329,7 +291,7 @@ HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
     return S_OK;
   }
   const int level = GetLevel();
-  if (!Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
+  if (!ZOVPrtPattern::Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
   oYes = 1;
   return S_OK;
 }

@@ -21,7 +21,9 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
+#include "ZOVIShape.h"
 #include "ZOVIVogParm.h"
+#include "ZOVPrtPatternServices.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
 #include "ZOVRectPatternEdits.h"
@@ -482,4 +484,50 @@ TEST(RectPattern, AListOfFeaturesIsCopiedFeatureByFeature) {
     EXPECT_NEAR(Volume(BodyOut(pattern)), expected, 1e-6) << intent;
     EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
   }
+}
+
+// A new pattern takes the part's defaults that are not 0; the others keep their creation values.
+TEST(PatternDefaults, ThePartsDefaultsThatAreSetValuateTheNewPattern) {
+  PatternPart part;
+  ZOVISpecObject_var pocket = part.RoundPocket(5, 5, 2, 10, 2);
+  part.Block(60, 40, 10);
+  ZOVISpecObject_var grid = part.Grid(pocket, 2, 2, 10, 10);
+  ZOVIShape_var shape(grid.get());
+  ASSERT_TRUE(shape);
+  shape->SetIntegerAttribute("RectPatt_Nb1", 0);
+  shape->SetIntegerAttribute("RectPatt_Nb2", 3);
+  shape->SetDoubleAttribute("RectPatt_Step1", 12.5);
+  ZOVPrtPatternServices::SetDefaultPatternValue(grid);
+  ZOVIRectPatt_var rect(grid.get());
+  EXPECT_EQ(2, rect->GetNb1()) << "no default";
+  EXPECT_EQ(3, rect->GetNb2());
+  EXPECT_DOUBLE_EQ(12.5, rect->GetStep1());
+  EXPECT_DOUBLE_EQ(10, rect->GetStep2());
+  // A pad is none of the pattern types: nothing changes.
+  ZOVPrtPatternServices::SetDefaultPatternValue(pocket);
+  EXPECT_EQ(2, rect->GetNb1());
+}
+
+// The item and its sketch go into the list with a new generating tool, and out again.
+TEST(PatternDefaults, GeneratingToolSetAndUnsetOnTheFly) {
+  PatternPart part;
+  part.Block(60, 40, 10);
+  ZOVISpecObject_var pocket = part.RoundPocket(5, 5, 2, 10, 2);
+  ZOVISpecObject_var grid = part.Grid(pocket, 2, 1, 10, 0);
+  EXPECT_EQ(E_FAIL, ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(ZOVISpecObject_var(), 1));
+  ZOVIPrtPatternObj_var object(grid.get());
+  ZOVISpecObject_var tool;
+  ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(grid, 1);
+  ZOVListValZOVISpecObject_var listed;
+  object->GetListSpec(listed);
+  ASSERT_GE(listed.Size(), 1);
+  EXPECT_TRUE(listed[1]->IsEqual(pocket.get()));
+  object->GetGenerTool(tool);
+  EXPECT_TRUE(tool) << "the tool made again";
+  ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(grid, 0);
+  listed.RemoveAll();
+  object->GetListSpec(listed);
+  for (const ZOVISpecObject_var& f : listed) EXPECT_FALSE(f && f->IsEqual(pocket.get()));
+  object->GetGenerTool(tool);
+  EXPECT_FALSE(tool);
 }

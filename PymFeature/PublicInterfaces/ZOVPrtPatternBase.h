@@ -183,6 +183,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+  // The build of a pattern of a list: without design intent (or as a result under
+  // prt_patternlist_asresult) the grid build; with it, an item is needed ("PrtInp1") and the grid
+  // build takes its generating-tool road. 0; the build's errors go on.
+  int BuildShapeFromGenerTool();
 
   // With design intent, every active instance is a copy of the item rebuilt at its place on the body
   // entering the pattern (a pad or pocket: its sketch moved and a prism of its settings on it);

@@ -358,7 +358,10 @@ int ZOVPrtCircPatt::Build() {
     ZOVMathLine axis;
     if (!ComputeAxis(axis)) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp2"));
     if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
-    BuildShapeOnGrid();
+    if (GetIfPatternOfList())
+      BuildShapeFromGenerTool();
+    else
+      BuildShapeOnGrid();
   };
   return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
 }

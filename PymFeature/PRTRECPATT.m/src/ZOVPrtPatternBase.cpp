@@ -853,6 +853,21 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
 }
 
+int ZOVPrtPatternBase::BuildShapeFromGenerTool() {
+  const int designIntent = GetIfDesignIntent();
+  if (designIntent != 0 || !ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) {
+    ZOVISpecObject_var item;
+    GetItemAttribute(item);
+    if (designIntent != 0 && !item) {
+      _buildInProgress = 0;
+      ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    }
+  }
+  BuildShapeOnGrid();
+  _buildInProgress = 0;
+  return 0;
+}
+
 ZOVISpecObject_var ZOVPrtPatternBase::SpacingAt(ZOVISpecAttrKey* iList, int k) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access || !iList || !access->HasAttribute(iList) || k < 1 || k > access->GetListSize(iList))

@@ -322,7 +322,10 @@ int ZOVPrtRectPatt::Build() {
       if ((d1 ^ d2).Norm() <= 1e-9 && d1 * d2 > 0) ZOVThrow(new ZOVPrtInputError("PrtPattInp18"));
     }
     if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
-    BuildShapeOnGrid();
+    if (GetIfPatternOfList())
+      BuildShapeFromGenerTool();
+    else
+      BuildShapeOnGrid();
     _building = false;
   };
   return ZOVPrtOwnBuild::Run(this, spec, {0, 1}, body, [this](ZOVError* e) {

@@ -490,7 +490,10 @@ int ZOVPrtUserPatt::Build() {
     if (!GetItem() || elements->Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
     _building = true;
     UpdateUserPatternVertices();
-    BuildShapeOnGrid();
+    if (GetIfPatternOfList())
+      BuildShapeFromGenerTool();
+    else
+      BuildShapeOnGrid();
     ZOVIVogParm_var count = GetNbCopyParm();
     ZOVListValZOVBaseUnknown_var positions;
     int reference = 0;

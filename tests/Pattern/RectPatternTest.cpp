@@ -531,3 +531,30 @@ TEST(PatternDefaults, GeneratingToolSetAndUnsetOnTheFly) {
   object->GetGenerTool(tool);
   EXPECT_FALSE(tool);
 }
+
+// Built instance by instance (NewPolarity1 below 2), a copy whose site state is 1 is left out
+// unless the pattern is simple geometry, which keeps only the states -1 and 2; one pattern operator
+// builds every state but 0 and 5.
+TEST(RectPatternSiteStates, StateOneByInstanceUnlessSimpleGeometry) {
+  const struct {
+    const char* name;
+    bool byInstance, simple;
+    int state, pockets;
+  } cases[] = {{"by instance, state 1", true, false, 1, 2},
+               {"by instance, state 2", true, false, 2, 3},
+               {"simple geometry, state 2", true, true, 2, 3},
+               {"simple geometry, state 1", true, true, 1, 2},
+               {"one operator, state 1", false, false, 1, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PatternPart part;
+    part.Block(60, 40, 10);
+    ZOVISpecObject_var pocket = part.RoundPocket(5, 5, 2, 10, 2);
+    ZOVISpecObject_var grid = part.Grid(pocket, 3, 0, 10, 0);
+    if (c.byInstance) gridfix::SetLevel(grid, 1);
+    ZOVIPrtPattern_var(grid.get())->SetSimpleGeometry(c.simple ? 1 : 0);
+    SetSite(grid, 2, 0, c.state);
+    ASSERT_EQ(0, grid->Update(NULL_var));
+    EXPECT_NEAR(24000 - c.pockets * 8 * kPi, padfix::Volume(padfix::BodyOut(grid)), 1e-6);
+  }
+}

@@ -760,15 +760,19 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (!surfaces && (!featureIn || !bodyIn)) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
   ZOVBody_var itemBody = surfaces ? SurfaceBody(item) : ZOVBody_var(ItemBody(innermost));
 
-  // The active moving positions, in the site's scan order.
+  // The active moving positions, in the site's scan order. Built instance by instance, a simple
+  // geometry keeps the states -1 and 2 only; another pattern counts a state 1 as 0 (for this build).
   ZOVPrtPatternInstances instances;
   ZOVIPrtSite_var site = OpenSite();
+  const bool byInstance = CheckPatternMode() == 0 && !surfaces;
+  const bool simple = byInstance && GetIfSimpleGeometry();
   for (int j = 0; j < count2; ++j)
     for (int i = 0; i < count1; ++i) {
       ZOVMathTransformation rotation;
       if (!MovesAt(*grid, i, j, rotation)) continue;
-      const int value = site ? site->GetValue(i, j) : -1;
-      if (value == 0 || value == 5) continue;
+      int value = site ? site->GetValue(i, j) : -1;
+      if (byInstance && !simple && value == 1) value = 0;
+      if (simple ? value != -1 && value != 2 : value == 0 || value == 5) continue;
       instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, new ZOVReportMergeInfo(InstanceLabel(i, j), j));
     }
   if (site) site->ReleaseCache(1);

@@ -132,3 +132,48 @@ TEST(RecipePatternCounts, BeyondTheLimitAPatternFailsAtOnce) {
     EXPECT_EQ(c.message, lines.back().message);
   }
 }
+
+// Instance spacings by recipe: a rectangular direction in mode 3 places each copy by the sum of
+// the spacings up to it (the third copy off the plate removes nothing); a circular pattern's
+// angular mode 4 the same in degrees (copies 1 degree apart at radius 20 overlap).
+TEST(RecipePatternSpacings, EachModeWrittenByItsRecipeKey) {
+  const struct {
+    const char* name;
+    std::string step;
+    double volume;
+  } cases[] = {
+      {"steps", R"({ "rectpattern": "G", "item": "K", "first": "AlongX", "counts": [3, 1], "steps": [10, 0] })", PlateLess(3)},
+      {"spacings 0, 10, 60", R"({ "rectpattern": "G", "item": "K", "first": "AlongX", "counts": [3, 1], "steps": [10, 0],
+         "spacings": { "first": [0, 10, 60] } })", PlateLess(2)},
+      {"spacings 0, 10, 25", R"({ "rectpattern": "G", "item": "K", "first": "AlongX", "counts": [3, 1], "steps": [10, 0],
+         "spacings": { "first": [0, 10, 25] } })", PlateLess(3)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch scratch;
+    const auto run = RunRecipe(scratch, OnPlate(c.step));
+    ASSERT_EQ(0, run.status) << run.out << run.err;
+    const auto lines = FeatureLines(run);
+    EXPECT_EQ("ok", lines.back().status) << lines.back().message;
+    EXPECT_NEAR(c.volume, lines.back().volume, 1e-3);
+  }
+  // The angular spacings: four copies 90 degrees apart, then 1 degree apart (overlapping).
+  auto crown = [](const std::string& iSpacings) {
+    return R"({ "steps": [ { "sketch": "S", "plane": "XY", "geometry": [ { "circle": { "center": [0, 0], "radius": 30 } } ] },
+      { "pad": "P", "profile": "S", "length": 10 },
+      { "sketch": "H", "plane": { "origin": [0, 0, 10], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+        "geometry": [ { "circle": { "center": [20, 0], "radius": 2 } } ] },
+      { "pocket": "K", "profile": "H", "depth": 4 },
+      { "circpattern": "C", "item": "K", "axis": "XY", "instances": 4, "step": 90)" + iSpacings + " } ] }";
+  };
+  const double kPi = 3.14159265358979323846, disc = kPi * 900 * 10, pocket = kPi * 4 * 4;
+  Scratch a, b, c;
+  const auto steps = FeatureLines(RunRecipe(a, crown(""))), apart = FeatureLines(RunRecipe(b, crown(R"(, "spacings": [0, 90, 90, 90])"))),
+             close = FeatureLines(RunRecipe(c, crown(R"(, "spacings": [0, 1, 1, 1])")));
+  ASSERT_FALSE(steps.empty() || apart.empty() || close.empty());
+  EXPECT_NEAR(disc - 4 * pocket, steps.back().volume, 1e-3);
+  EXPECT_NEAR(disc - 4 * pocket, apart.back().volume, 1e-3);
+  EXPECT_EQ("ok", close.back().status) << close.back().message;
+  EXPECT_GT(close.back().volume, disc - 4 * pocket + 1) << "overlapping copies remove less";
+  EXPECT_LT(close.back().volume, disc - pocket);
+}

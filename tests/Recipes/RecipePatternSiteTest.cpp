@@ -7,6 +7,7 @@
 
 namespace {
 
+using recipehost::FeatureLine;
 using recipehost::FeatureLines;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
@@ -24,6 +25,15 @@ std::string OnPlate(const std::string& iSteps) {
 
 const char* const kGrid =
     R"({ "rectpattern": "G", "item": "K", "first": "AlongX", "second": "XY", "counts": [3, 2], "steps": [10, 10] })";
+
+// The line of the last feature of the plate's recipe with the steps (the recipe must run).
+FeatureLine LastOnPlate(const std::string& iSteps) {
+  Scratch scratch;
+  const auto run = RunRecipe(scratch, OnPlate(iSteps));
+  EXPECT_EQ(0, run.status) << run.out << run.err;
+  const auto lines = FeatureLines(run);
+  return lines.empty() ? FeatureLine() : lines.back();
+}
 
 // The plate less n pockets.
 double PlateLess(int n) { return 24000 - n * 16 * 3.14159265358979323846; }
@@ -123,13 +133,10 @@ TEST(RecipePatternCounts, BeyondTheLimitAPatternFailsAtOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Scratch scratch;
-    const auto run = RunRecipe(scratch, OnPlate(c.step));
-    ASSERT_EQ(0, run.status) << run.out << run.err;
-    const auto lines = FeatureLines(run);
-    EXPECT_EQ("failed", lines.back().status);
-    EXPECT_EQ("PrtPattInp40", lines.back().key);
-    EXPECT_EQ(c.message, lines.back().message);
+    const FeatureLine last = LastOnPlate(c.step);
+    EXPECT_EQ("failed", last.status);
+    EXPECT_EQ("PrtPattInp40", last.key);
+    EXPECT_EQ(c.message, last.message);
   }
 }
 
@@ -150,12 +157,9 @@ TEST(RecipePatternSpacings, EachModeWrittenByItsRecipeKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Scratch scratch;
-    const auto run = RunRecipe(scratch, OnPlate(c.step));
-    ASSERT_EQ(0, run.status) << run.out << run.err;
-    const auto lines = FeatureLines(run);
-    EXPECT_EQ("ok", lines.back().status) << lines.back().message;
-    EXPECT_NEAR(c.volume, lines.back().volume, 1e-3);
+    const FeatureLine last = LastOnPlate(c.step);
+    EXPECT_EQ("ok", last.status) << last.message;
+    EXPECT_NEAR(c.volume, last.volume, 1e-3);
   }
   // The angular spacings: four copies 90 degrees apart, then 1 degree apart (overlapping).
   auto crown = [](const std::string& iSpacings) {

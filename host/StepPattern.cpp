@@ -12,11 +12,15 @@
 #include "RecipeSteps.h"
 #include "ZOVICircPatt.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtCircPattern.h"
+#include "ZOVIPrtPattSpacing.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVIUserPatt.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
 
 namespace pymrecipe {
 
@@ -39,6 +43,8 @@ struct RectParams {
   std::optional<double> angle;
   std::optional<std::pair<int, double>> stagger;  // pattern, step
   std::optional<std::vector<std::pair<int, int>>> deactivate;
+  // Instance spacings of each direction (mode 3): entry k the spacing of place k from the one before.
+  std::optional<std::vector<double>> spacings1, spacings2;
 };
 
 Direction ReadDirection(ParseContext& ioContext, const StepReader& r, const json& j, const std::string& iWhat,
@@ -143,6 +149,41 @@ void ReadRect(ParseContext& ioContext, const StepReader& r, const json& j, RectP
     p.stagger = std::make_pair((int)kind, s.contains("step") ? r.Coordinate(s["step"], "\"stagger\" step") : 10.0);
   }
   if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
+  if (j.contains("spacings")) {
+    const json& s = j["spacings"];
+    if (!s.is_object()) r.Fail("\"spacings\" must be { \"first\": [mm, ...], \"second\": [mm, ...] }");
+    r.OnlyKeys(s, {"first", "second"}, "\"spacings\"");
+    for (const char* which : {"first", "second"}) {
+      if (!s.contains(which)) continue;
+      const json& l = s[which];
+      const std::string what = std::string("\"spacings\" ") + which;
+      if (!l.is_array() || l.empty() || l.size() > 2500) r.Fail(what + " must be a list of 1 to 2500 spacings");
+      std::vector<double> values;
+      for (size_t k = 0; k < l.size(); ++k) values.push_back(r.Coordinate(l[k], what));
+      (std::string(which) == "first" ? p.spacings1 : p.spacings2) = values;
+    }
+  }
+}
+
+// The instance spacings given, their direction put in mode 3.
+void ApplySpacings(Entry& e, const ZOVIRectPatt_var& iRect, const RectParams& p) {
+  ZOVIPrtPattSpacing_var spacings(iRect.get());
+  if (!spacings) return PartSession::SettingFailed(e, "NoInterface", "the pattern answers no ZOVIPrtPattSpacing");
+  for (int d = 1; d <= 2; ++d) {
+    const std::optional<std::vector<double>>& values = d == 1 ? p.spacings1 : p.spacings2;
+    if (!values) continue;
+    if (d == 1)
+      iRect->SetFirstSpacingMode(3);
+    else
+      iRect->SetSecondSpacingMode(3);
+    int count = 0;
+    spacings->GetInstanceSpacingCount(count, d);
+    for (int k = count; k > (int)values->size(); --k) spacings->RemoveInstanceSpacing(k, d);
+    spacings->AddInstanceSpacing((int)values->size(), d);
+    for (size_t k = 0; k < values->size(); ++k)
+      if (FAILED(spacings->SetInstanceSpacing((int)k + 1, (*values)[k], d)))
+        return PartSession::SettingFailed(e, "ValueRefused", "\"spacings\" refused");
+  }
 }
 
 void ParseRect(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -190,6 +231,14 @@ void Deactivate(Entry& e, const ZOVISpecObject_var& iSite, std::pair<int, int> i
     PartSession::SettingFailed(e, "NoSite", "the pattern has no site");
     return;
   }
+  for (const auto& at : iPositions)
+    if (at.first < 0 || at.second < 0 || at.first >= iCounts.first || at.second >= iCounts.second) {
+      PartSession::SettingFailed(e, "ValueRefused",
+                                 "\"deactivate\" position [" + std::to_string(at.first) + ", " +
+                                     std::to_string(at.second) + "] lies outside the " + std::to_string(iCounts.first) +
+                                     " x " + std::to_string(iCounts.second) + " grid");
+      return;
+    }
   site->Load();
   site->Init(iCounts.first, iCounts.second);
   site->Resize();
@@ -197,6 +246,12 @@ void Deactivate(Entry& e, const ZOVISpecObject_var& iSite, std::pair<int, int> i
     for (int i = 0; i < iCounts.first; ++i) site->SetValue(i, j, -1);
   for (const auto& at : iPositions) site->SetValue(at.first, at.second, 0);
   site->ReleaseCache(1);
+  // The positions are kept as the user's triples too: a grid that shrinks and grows back
+  // deactivates them again.
+  site->ClearSitePosi();
+  if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(iSite.get()))
+    for (const auto& at : iPositions)
+      for (int v : {at.first, at.second, 0}) access->SetInteger(ZOVKeySetPym::GetKeySitePosi(), v, 0);
 }
 
 template <class Pattern>
@@ -256,6 +311,7 @@ void Apply(PartSession& ioPart, Entry& e, const Step& iStep, const RectParams& p
       rect->GetStaggerStepParm(parm);
       Store(e, parm, p.stagger->second, "stagger");
     }
+    if (p.spacings1 || p.spacings2) ApplySpacings(e, rect, p);
     if (p.deactivate) Deactivate(e, rect->GetSite(), CountsOf(rect), *p.deactivate);
   }
   ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
@@ -312,6 +368,7 @@ struct CircParams {
   };
   std::optional<Stagger> stagger;
   std::optional<std::vector<std::pair<int, int>>> deactivate;
+  std::optional<std::vector<double>> spacings;  // angular instance spacings (mode 4), degrees
 };
 
 int ReadCount(const StepReader& r, const json& j, const std::string& iWhat) {
@@ -349,6 +406,17 @@ void ReadCirc(ParseContext& ioContext, const StepReader& r, const json& j, CircP
     p.stagger = stagger;
   }
   if (j.contains("deactivate")) p.deactivate = ReadPositions(r, j["deactivate"]);
+  if (j.contains("spacings")) {
+    const json& l = j["spacings"];
+    if (!l.is_array() || l.empty() || l.size() > 2500) r.Fail("\"spacings\" must be a list of 1 to 2500 angles, in degrees");
+    std::vector<double> values;
+    for (size_t k = 0; k < l.size(); ++k) {
+      const double a = r.Number(l[k], "\"spacings\"");
+      if (a < -360 || a > 360) r.Fail("\"spacings\" angles must lie within one turn, in degrees");
+      values.push_back(a);
+    }
+    p.spacings = values;
+  }
 }
 
 void ParseCirc(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -373,6 +441,23 @@ void ApplyStagger(Entry& e, const ZOVICircPatt_var& iCirc, const CircParams::Sta
   if (iStagger.half) return;
   if (SUCCEEDED(iCirc->GetStaggerHalf(half)) && half == 1) iCirc->SetStaggerHalf(0);
   if (iStagger.step) Store(e, ZOVISpecObject_var(iCirc->GetStaggerStepParm().get()), *iStagger.step, "stagger step");
+}
+
+// The angular instance spacings given, the angular spacing put in mode 4.
+void ApplyAngularSpacings(Entry& e, const ZOVICircPatt_var& iCirc, const std::vector<double>& iValues) {
+  ZOVIPrtCircPattern_var spacings(iCirc.get());
+  ZOVISpecAttrAccess_var access(iCirc.get());
+  ZOVISpecAttrKey* mode = ZOVKeySetPym::GetKeyCircPatternCombo1();
+  if (!spacings || !access || !access->HasAttribute(mode))
+    return PartSession::SettingFailed(e, "NoInterface", "the pattern keeps no angular instance spacings");
+  access->SetInteger(mode, 4);
+  int count = 0;
+  spacings->GetInstanceSpacingCount(count);
+  for (int k = count; k > (int)iValues.size(); --k) spacings->RemoveInstanceSpacing(k);
+  spacings->AddInstanceSpacing((int)iValues.size());
+  for (size_t k = 0; k < iValues.size(); ++k)
+    if (FAILED(spacings->SetInstanceSpacing((int)k + 1, iValues[k])))
+      return PartSession::SettingFailed(e, "ValueRefused", "\"spacings\" refused");
 }
 
 void ApplyCirc(PartSession& ioPart, Entry& e, const Step& iStep, const CircParams& p, const Entry* iBefore,
@@ -420,6 +505,7 @@ void ApplyCirc(PartSession& ioPart, Entry& e, const Step& iStep, const CircParam
       if (p.completeCrown) circ->SetCompleteCrown(*p.completeCrown);
     }
     if (p.stagger) ApplyStagger(e, circ, *p.stagger);
+    if (p.spacings) ApplyAngularSpacings(e, circ, *p.spacings);
     if (p.deactivate) Deactivate(e, circ->GetSite(), CountsOf(circ), *p.deactivate);
   }
   ZOVCatch(ZOVError, err) { PartSession::SettingFailed(e, err); }
@@ -585,22 +671,24 @@ extern const StepKind kUserPatternStep{"userpattern",
 extern const StepKind kCircPatternStep{
     "circpattern",
     {"item", "items", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
-     "stagger", "deactivate"},
+     "stagger", "deactivate", "spacings"},
     &ParseCirc,
     &RunCirc,
     StepKind::kFeature,
     {"item", "items", "axis", "instances", "step", "crowns", "crown_step", "item_at", "angle", "rotate", "complete_crown",
-     "stagger", "deactivate"},
+     "stagger", "deactivate", "spacings"},
     &ParseSet<CircParams, ReadCirc>,
     &SetCirc};
 
 extern const StepKind kRectPatternStep{
     "rectpattern",
-    {"item", "items", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
+    {"item", "items", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate",
+     "spacings"},
     &ParseRect,
     &RunRect,
     StepKind::kFeature,
-    {"item", "items", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate"},
+    {"item", "items", "first", "second", "counts", "steps", "reverse", "item_at", "angle", "stagger", "deactivate",
+     "spacings"},
     &ParseSet<RectParams, ReadRect>,
     &SetRect};
 

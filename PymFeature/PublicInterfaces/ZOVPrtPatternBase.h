@@ -72,8 +72,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The centre of the box of the item's own shape (the origin without one), computed when the
   // anchor point is to compute (at each build start), else the point last computed.
   virtual ZOVMathPoint GetAnchorPoint();
-  // The "DesignIntent" attribute (0 without value); writing answers 1, 0 without the attribute,
-  // -1 (nothing written) for a value other than 0 and 1.
+  // The "DesignIntent" attribute, made on first use (UpdateDesignIntentAttribute); without value
+  // -1 without item, else the item's own answer when it is a free-form feature (its
+  // ZOVIPrtToPattern, 0 without), -1 otherwise. Writing answers 1, 0 without the attribute, -1
+  // (nothing written) for a value other than 0 and 1.
   int GetIfDesignIntent();
   int SetDesignIntent(int iDesignIntent);
   // The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a
@@ -83,7 +85,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // feature or without attribute access.
   HRESULT RemoveItem(const ZOVISpecObject_var& iFeature);
   HRESULT RemoveItemAndListSpec(const ZOVISpecObject_var& iFeature);
-  HRESULT UpdateDesignIntentAttribute() { return E_NOTIMPL; }
+  // A pattern without "DesignIntent" gets it, valued by its item (a free-form item's
+  // ZOVIPrtToPattern, else 0) or, without item, by the part's "<Type>_DesignIntent". 0.
+  HRESULT UpdateDesignIntentAttribute();
+  // The part-level name prefix of the type's defaults ("RectPatt", "CircPatt", "UserPatt").
+  virtual const char* DefaultsPrefix() = 0;
   // The "SimpleGeom" attribute of the types that have one.
   unsigned char GetIfSimpleGeometry();
   void SetSimpleGeometry(unsigned char iSimple);
@@ -93,13 +99,21 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The item is the feature entering the pattern (without in/out access: a mechanical tool).
   unsigned char GetIfPatternOfBody();
   HRESULT GetIfPatternOfCurrentSolid(unsigned char& oYes);
-  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var, int&) { return E_NOTIMPL; }
+  // A listed feature whose only sketch is not among the given features: changed 1, and its new
+  // sketch takes the place of the sketch after it in the list. 0.
+  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged);
   HRESULT GetContext(int& oContext);
   HRESULT ModifyContext(int iContext);
+  // The features of the input list (sketches left out) appended in the order of their place under
+  // their father. 0.
+  HRESULT QuickSortOfSpec(ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput);
   HRESULT GetGenerTool(ZOVISpecObject_var& oTool);
   // ZOVIPrtPatternObj: instances share the item's specification; the pattern mode as the engine
   // reads it (a level from 2, context 0, no design intent).
   int IsInstanceAsResult() { return 0; }
+  // ZOVIPrtToPattern: a pattern asks no rebuilt copies of itself and is not offered for patterning.
+  int IsDesignIntentNeeded() { return 0; }
+  bool IsPatternable() { return false; }
   int CheckPatternMode();
   HRESULT GetListSpec(ZOVListValZOVISpecObject_var& ioList);
   // The features of the instance spacings (emptied first); E_NOTIMPL for a type without spacings.
@@ -152,7 +166,13 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   virtual ZOVMathGridOfVectors* GetTransfo() = 0;
   virtual int GetRotation(ZOVMathTransformation& ioRotation, int i, int j);
 
-  // The grid, checked: none "PrtInt5", no position along an index "PrtPattInp12", a single
+  // At most kMaxPositions positions (count1 x count2) per pattern: about what the machine's memory
+  // holds through the boolean of every copy.
+  static constexpr long long kMaxPositions = 2500;
+  static bool TooManyPositions(long long iCount1, long long iCount2) { return iCount1 * iCount2 > kMaxPositions; }
+  // "PrtPattInp40" (the positions asked, the most) thrown beyond kMaxPositions.
+  void CheckCounts();
+  // The grid, checked: beyond the positions a pattern may have "PrtPattInp40", none "PrtInt5", no position along an index "PrtPattInp12", a single
   // position "PrtPattInp6" (all thrown). The caller owns the grid.
   ZOVMathGridOfVectors* GetVectorGrid(int& oCount2, int& oCount1);
   // 1 when the position's vector or rotation moves it off the item's place.
@@ -163,6 +183,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+  // The build of a pattern of a list: without design intent (or as a result under
+  // prt_patternlist_asresult) the grid build; with it, an item is needed ("PrtInp1") and the grid
+  // build takes its generating-tool road. 0; the build's errors go on.
+  int BuildShapeFromGenerTool();
 
   // With design intent, every active instance is a copy of the item rebuilt at its place on the body
   // entering the pattern (a pad or pocket: its sketch moved and a prism of its settings on it);

@@ -19,10 +19,20 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // the sketch of a prism's, revolution's or sweep's profile (the support of a profile edge) unless
   // two sketches are listed already; appended once each, without null entries.
   static void GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches);
-  // Carries the applicative attributes of a user feature's faces over to the faces of the pattern's
-  // (or mirror's) result. There are no user features nor face attributes here: E_INVALIDARG, and
-  // nothing is carried; callers rely on no result.
+  // Carries the applicative attributes of a user feature's faces (the item, or the innermost item of
+  // a chain of patterns) over to the faces of a plain pattern's result (context 0, no design intent,
+  // not of a list). E_INVALIDARG where it does not apply (a null argument, no user feature,
+  // prt_report_attribute_pattern set, another pattern); E_FAIL once it has run: this host keeps no
+  // applicative attributes on faces, so nothing is carried.
   static HRESULT ReportAttributeOnPatternFace(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iPattern);
+  // A new pattern takes the part's pattern defaults ("RectPatt_Nb1", "CircPatt_Stepa", ...; 0 is no
+  // default): counts and steps, a rectangular pattern's lengths from NewPolarity1 level 130 (112
+  // when it has both length attributes).
+  static void SetDefaultPatternValue(const ZOVISpecObject_var& iPattern);
+  // The item and the sketches it uses from outside added to the pattern's list and the generating
+  // tool made again (iSet 1), or taken out of it and the tool dropped (0). E_FAIL for a null
+  // pattern, one without item, attribute access or ZOVIPattern; else the last call's answer.
+  static HRESULT SetOrUnSetGenerToolOnTheFly(const ZOVISpecObject_var& iPattern, unsigned char iSet);
 
   // Inertia contributions of what a pattern or mirror copies.
   // The features that make the solid the pattern copies as a whole: those before it in its body,

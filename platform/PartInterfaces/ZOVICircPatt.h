@@ -5,22 +5,14 @@
 // degrees apart (a complete crown shares the turn evenly), on RadialNumber crowns RadialStep apart,
 // the item's own place at (RadialPosition, AngularPosition) counted from 1; AngleXY turns the
 // copies' places about the axis. With instance rotation each copy turns with its place.
-#include "ZOVIShape.h"
+// Its first operations are those of ZOVIPrtPattern.
+#include "ZOVIPrtPattern.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMathGridOfVectors.h"
 #include "ZOVMathLine.h"
 #include "ZOVMathTransformation.h"
 
 #define ZOVICircPatt_OPS(X)                                                                        \
-  /* The instance vectors, RadialNumber x AngularNumber; a new grid the caller deletes, null when  \
-     it cannot be computed. */                                                                     \
-  X(ZOVMathGridOfVectors*, GetTransfo, (), ())                                                     \
-  /* The turn of position (i, j): 1 with a non-zero angle, 0 (unchanged) otherwise. */             \
-  X(int, GetRotation, (ZOVMathTransformation & ioRotation, int i, int j), (ioRotation, i, j))      \
-  X(ZOVISpecObject_var, GetItem, (), ())                                                           \
-  X(HRESULT, ModifyItem, (const ZOVISpecObject_var& iItem), (iItem))                               \
-  X(ZOVISpecObject_var, GetSite, (), ())                                                           \
-  X(HRESULT, GetNumberOfInstances, (int& oCount1, int& oCount2), (oCount1, oCount2))               \
   /* The axis; false when the direction element gives none. */                                    \
   X(bool, ComputeAxis, (ZOVMathLine & oAxis), (oAxis))                                             \
   X(ZOVISpecObject_var, GetDirection, (), ())                                                      \
@@ -72,7 +64,7 @@
   X(HRESULT, GetStaggerHalf, (int& oOn), (oOn))                                                    \
   X(HRESULT, SetStaggerHalf, (int iOn), (iOn))                                                     \
   X(HRESULT, SetStaggerStepParm, (const ZOVIVogParm_var& iParm), (iParm))
-#define ZOVICircPatt_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVICircPatt_OPS(X)
-ZOVDeclareInterface(ZOVICircPatt, ZOVIShape, ZOVIShape_ALLOPS, ZOVICircPatt_OPS, "")
+#define ZOVICircPatt_ALLOPS(X) ZOVIPrtPattern_ALLOPS(X) ZOVICircPatt_OPS(X)
+ZOVDeclareInterface(ZOVICircPatt, ZOVIPrtPattern, ZOVIPrtPattern_ALLOPS, ZOVICircPatt_OPS, "")
 
 #endif

@@ -1,10 +1,12 @@
 #ifndef ZOVIPrtPattern_h
 #define ZOVIPrtPattern_h
-// A pattern feature (rectangular, circular, user): its grid, instances, item, site and flags.
+// A pattern feature (rectangular, circular, user): its grid, instances, item, site and flags, after
+// the build operations of its feature object. The pattern types' interfaces begin with these.
 // Grids of vectors it hands out belong to the caller.
 #include "ZOVMathGridOfVectors.h"
 #include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
+#include "ZOVIShape.h"
 #include "ZOVSpecTypes.h"
 
 #define ZOVIPrtPattern_OPS(X)                                                                                 \
@@ -40,7 +42,7 @@
   X(HRESULT, GetIfPatternOfCurrentSolid, (unsigned char& oYes), (oYes))                                       \
   X(HRESULT, UpdateDesignIntentAttribute, (), ())                                                             \
   X(HRESULT, IsInstanceAtLocationDeactivated, (int& i, int& j, unsigned char& oOff), (i, j, oOff))
-#define ZOVIPrtPattern_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtPattern_OPS(X)
-ZOVDeclareInterface(ZOVIPrtPattern, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtPattern_OPS, "")
+#define ZOVIPrtPattern_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIPrtPattern_OPS(X)
+ZOVDeclareInterface(ZOVIPrtPattern, ZOVIShape, ZOVIShape_ALLOPS, ZOVIPrtPattern_OPS, "")
 
 #endif

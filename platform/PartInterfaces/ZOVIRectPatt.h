@@ -4,24 +4,14 @@
 // plane, a line or a straight edge, turned around by a false sense), Step1 and Step2 apart, the
 // item's own place at (Nu, Nv) counted from 1, both directions turned by AngleXY (degrees) in
 // their plane. A staggered pattern shifts its odd rows by the stagger step.
-#include "ZOVIShape.h"
+// Its first operations are those of ZOVIPrtPattern.
+#include "ZOVIPrtPattern.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMathDirection.h"
 #include "ZOVMathGridOfVectors.h"
 #include "ZOVMathTransformation.h"
 
 #define ZOVIRectPatt_OPS(X)                                                                         \
-  /* The instance vectors, Nb1 x Nb2 (a missing direction counts 1); a new grid the caller          \
-     deletes, null when it cannot be computed. */                                                   \
-  X(ZOVMathGridOfVectors*, GetTransfo, (), ())                                                      \
-  /* The rotation of position (i, j): none for a rectangular pattern (0, unchanged). */             \
-  X(int, GetRotation, (ZOVMathTransformation & ioRotation, int i, int j), (ioRotation, i, j))       \
-  X(ZOVISpecObject_var, GetItem, (), ())                                                            \
-  X(HRESULT, ModifyItem, (const ZOVISpecObject_var& iItem), (iItem))                                \
-  X(ZOVISpecObject_var, GetSite, (), ())                                                            \
-  X(HRESULT, GetNumberOfInstances, (int& oCount1, int& oCount2), (oCount1, oCount2))                \
-  /* oOff 1 when position (i, j) is deactivated in the site. */                                     \
-  X(int, IsInstanceAtLocationDeactivated, (int& i, int& j, unsigned char& oOff), (i, j, oOff))      \
   X(ZOVMathDirection, GetFirstDirection, (), ())                                                    \
   X(ZOVMathDirection, GetSecondDirection, (), ())                                                   \
   X(bool, GetSens1, (), ())                                                                         \
@@ -72,7 +62,7 @@
   X(HRESULT, SetLength1Parm, (const ZOVISpecObject_var& iParm), (iParm))                           \
   X(HRESULT, SetLength2Parm, (const ZOVISpecObject_var& iParm), (iParm))                           \
   X(HRESULT, SetStaggerStepParm, (const ZOVISpecObject_var& iParm), (iParm))
-#define ZOVIRectPatt_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIRectPatt_OPS(X)
-ZOVDeclareInterface(ZOVIRectPatt, ZOVIShape, ZOVIShape_ALLOPS, ZOVIRectPatt_OPS, "")
+#define ZOVIRectPatt_ALLOPS(X) ZOVIPrtPattern_ALLOPS(X) ZOVIRectPatt_OPS(X)
+ZOVDeclareInterface(ZOVIRectPatt, ZOVIPrtPattern, ZOVIPrtPattern_ALLOPS, ZOVIRectPatt_OPS, "")
 
 #endif

@@ -6,7 +6,8 @@
 // of the anchor element, else the item's reference point) to its position, and turned as the
 // anchor's axes onto a position's axis system. A position at the anchor point is the item's own
 // place. NbCopy counts the positions and the item.
-#include "ZOVIShape.h"
+// Its first operations are those of ZOVIPrtPattern.
+#include "ZOVIPrtPattern.h"
 #include "ZOVLists.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMathGridOfVectors.h"
@@ -14,23 +15,11 @@
 #include "ZOVMathTransformation.h"
 
 #define ZOVIUserPatt_OPS(X)                                                                        \
-  /* The instance vectors, (1 + positions) x 1, vector (0, 0) zero; a new grid the caller deletes. \
-     Unsized without positioning element. */                                                       \
-  X(ZOVMathGridOfVectors*, GetTransfo, (), ())                                                     \
-  X(int, GetRotation, (ZOVMathTransformation & ioRotation, int i, int j), (ioRotation, i, j))      \
-  X(ZOVISpecObject_var, GetItem, (), ())                                                           \
-  X(HRESULT, ModifyItem, (const ZOVISpecObject_var& iItem), (iItem))                               \
-  X(ZOVISpecObject_var, GetSite, (), ())                                                           \
-  X(HRESULT, GetNumberOfInstances, (int& oCount1, int& oCount2), (oCount1, oCount2))               \
   /* The positioning elements, in order (a new list the caller deletes). */                        \
   X(ZOVListValZOVISpecObject_var*, GetPositioningElements, (), ())                                 \
   X(void, SetPositioningElements, (const ZOVListValZOVISpecObject_var& iElements), (iElements))    \
-  /* The anchor point (see GetAnchorPointElement); the origin without item nor anchor element. */  \
-  X(ZOVMathPoint, GetAnchorPoint, (), ())                                                          \
   X(int, GetNbCopy, (), ())                                                                        \
   X(ZOVIVogParm_var, GetNbCopyParm, (), ())                                                        \
-  /* oOff 1 when position i is switched off in the site; the pattern has one row, so j becomes 0. */ \
-  X(int, IsInstanceAtLocationDeactivated, (int& i, int& j, unsigned char& oOff), (i, j, oOff))   \
   /* One transformation per position (new, the caller's), mapping the anchor's axis system onto an  \
      axis-system position, else the identity; E_FAIL when the positions cannot be read. */          \
   X(HRESULT, GetAxisSystemTransformations, (ZOVRawCollPV & ioTransformations), (ioTransformations)) \
@@ -55,7 +44,7 @@
   /* Vertex references of the sketch's positions, aggregated under the pattern, with their numbers  \
      among the sketch's vertices; E_FAIL for another element or unreadable positions. */            \
   X(HRESULT, ComputeVertexList, (const ZOVISpecObject_var& iSketch), (iSketch))
-#define ZOVIUserPatt_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIUserPatt_OPS(X)
-ZOVDeclareInterface(ZOVIUserPatt, ZOVIShape, ZOVIShape_ALLOPS, ZOVIUserPatt_OPS, "")
+#define ZOVIUserPatt_ALLOPS(X) ZOVIPrtPattern_ALLOPS(X) ZOVIUserPatt_OPS(X)
+ZOVDeclareInterface(ZOVIUserPatt, ZOVIPrtPattern, ZOVIPrtPattern_ALLOPS, ZOVIUserPatt_OPS, "")
 
 #endif

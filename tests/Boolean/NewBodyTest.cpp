@@ -10,6 +10,7 @@
 #include "ZOVISketch.h"
 #include "ZOVPrtNewBodyServices.h"
 #include "ZOVPrtZOVIPrtPatternAdapter.h"
+#include "TstShapeOperations.h"
 #include "ZOVSpecContainer.h"
 
 using boolfix::BooleanPart;
@@ -21,6 +22,7 @@ class TstRepeatingPattern : public ZOVPrtZOVIPrtPatternAdapter {
   ZOVDeclareClass;
 
  public:
+  TstShapeOperations
   unsigned char GetIfPatternOfList() override { return 1; }
   void GetItemList(ZOVListValZOVISpecObject_var& ioElements) override {
     ZOVISpecAttrAccess_var access(GetImpl());

@@ -1,4 +1,4 @@
-// The spec-object extension of the solid features: one meta-class on 25 feature types, four rows,
+// The spec-object extension of the solid features: one meta-class on 22 feature types, four rows,
 // and what the dictionary hands out for features of those types (and of types derived from them).
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@ namespace {
 const char* const kTypes[] = {"Prism",      "MultiPrism", "Revol",      "Stiffener", "Sweep",          "ThickSurface",
                               "CloseSurface", "Mirror",   "Scaling",    "Shell",     "Thickness",      "Split",
                               "SewSurface", "Align",      "Draft",      "Chamfer",   "EdgeFillet",     "FaceFillet",
-                              "TritangentFillet", "Thread", "RemoveFace", "SolidCombine", "RectPattern",
-                              "CircPattern", "UserPattern"};
+                              "TritangentFillet", "Thread", "RemoveFace", "SolidCombine"};
 
 // Class of the object answering the interface on the feature.
 template <class Itf>
@@ -38,14 +37,14 @@ class SpecExt : public ::testing::Test {
   TstPart part;
 };
 
-TEST_F(SpecExt, OneMetaClassExtendsTheTwentyFiveTypesInOrder) {
+TEST_F(SpecExt, OneMetaClassExtendsTheTwentyTwoTypesInOrder) {
   ZOVMetaClass* meta = fct_LookupMetaObject("ZOVPrtSpecExt");
   ASSERT_TRUE(meta != nullptr);
   EXPECT_EQ(ZOVKindDataExtension, meta->GetTypeOfClass());
   EXPECT_STREQ("PymFeature", meta->GetFWname());
   EXPECT_EQ(ZOVMfSolidGeom::MetaObject(), meta->GetBaseMetaObject());
   const auto& types = meta->GetLateTypes();
-  ASSERT_EQ(25u, types.size());
+  ASSERT_EQ(22u, types.size());
   for (size_t i = 0; i < types.size(); ++i) EXPECT_STREQ(kTypes[i], types[i]->IsA()) << i;
   int rows = 0;
   for (const ZOVDictionaryRow& r : ZOVDictionary::Rows())
@@ -74,6 +73,17 @@ TEST_F(SpecExt, EachTypeAndItsSubTypesGetTheExtensionAsSpecObject) {
     EXPECT_EQ(spec->GetImpl(), mech->GetImpl());
     EXPECT_TRUE(dynamic_cast<ZOVPrtSpec*>(spec->GetImpl()) != nullptr);
   }
+  // The patterns' spec object is their geometrical element, one object for the five interfaces.
+  for (const char* type : {"RectPattern", "CircPattern", "UserPattern"}) {
+    SCOPED_TRACE(type);
+    ZOVISpecObject_var f = part.Container()->InstanciateStartUp(type, "");
+    ASSERT_TRUE(f != NULL_var);
+    EXPECT_EQ("ZOVPrtPatternGeomElem", AnsweredBy<ZOVISpecObject>(f));
+    EXPECT_EQ("ZOVPrtPatternGeomElem", AnsweredBy<ZOVISlaveGeometry>(f));
+    ZOVISpecObject_var spec(f.get());
+    ZOVIGeometricalElement_var element(f.get());
+    EXPECT_EQ(spec->GetImpl(), element->GetImpl());
+  }
   // A generic form feature is answered by the form variant.
   ZOVISpecObject_var generic = part.Container()->InstanciateStartUp("MechanicalFormFeature", "");
   ASSERT_TRUE(generic != NULL_var);
@@ -96,7 +106,7 @@ std::string RunHost(const std::string& iArguments, int& oStatus) {
   return out;
 }
 
-TEST(SpecExtHost, DictionaryListsTheFourRowsOnTheTwentyFiveTypes) {
+TEST(SpecExtHost, DictionaryListsTheFourRowsOnTheTwentyTwoTypes) {
   int status = 0;
   std::string out = RunHost("dictionary", status);
   ASSERT_EQ(0, status) << out;

@@ -15,6 +15,7 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVPrtZOVIPrtPatternAdapter.h"
+#include "TstShapeOperations.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
@@ -122,6 +123,7 @@ class TstPattern : public ZOVPrtZOVIPrtPatternAdapter {
   ZOVDeclareClass;
 
  public:
+  TstShapeOperations
   unsigned char GetIfPatternOfList() override { return gPatternFlag ? 1 : 0; }
   using ZOVPrtZOVIPrtPatternAdapter::GetContext;
   int GetContext() override { return gPatternContext; }

@@ -255,7 +255,14 @@ TEST(MirrorIntegration, AMirrorAnswersWhatItsGeneratingToolGivesAndNotWhatOnlyPa
   list.Append(part.pocket);
   ZOVISpecObject_var mirror = part.PartFactory()->CreateMirror(plane, list);
   ASSERT_TRUE(mirror != NULL_var);
-  EXPECT_TRUE(ZOVIMmiFBDIColorMigration_var(mirror.get()) == NULL_var);
+  // Its colours migrate by its own rule: not onto a design-intent mirror of a list.
+  ZOVIMmiFBDIColorMigration_var colours(mirror.get());
+  ASSERT_TRUE(colours != NULL_var);
+  unsigned char migrate = 9;
+  int mode = 9;
+  EXPECT_EQ(S_OK, colours->GetColorMigration(&migrate, &mode));
+  EXPECT_EQ(0, migrate);
+  EXPECT_EQ(0, mode);
   EXPECT_TRUE(ZOVILudDatum_var(mirror.get()) == NULL_var);
   ZOVIMfAgregatedTool_var aggregated(mirror.get());
   ZOVIMfResultBehaviour_var behaviour(mirror.get());
@@ -268,15 +275,15 @@ TEST(MirrorIntegration, AMirrorAnswersWhatItsGeneratingToolGivesAndNotWhatOnlyPa
   EXPECT_EQ(Base(made), tool->GetBaseObject());
   tool->Release();
   tool = nullptr;
+  // The mirror answers as a pattern: its result is its generating tool's, which is its operand.
   int flag = 7;
   EXPECT_EQ(S_OK, behaviour->GetBehaviourType(flag));
-  EXPECT_EQ(1, flag);
+  EXPECT_EQ(0, flag);
   flag = 7;
   EXPECT_EQ(S_OK, behaviour->GetBehaviourType(ZOVBaseUnknown_var(part.pocket.get()), flag));
   EXPECT_EQ(1, flag);
-  // Not a pattern: no operand list to give.
   ZOVIUnknownList* none = nullptr;
-  EXPECT_EQ(E_FAIL, operands->GetOperands(&none));
+  EXPECT_EQ(S_OK, operands->GetOperands(&none));
   if (none) none->Release();
   // A body under the mirror's generating-tool attribute is its aggregated tool.
   ZOVISpecObject_var body = part.Body();

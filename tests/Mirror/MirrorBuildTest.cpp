@@ -10,6 +10,12 @@
 #include "ZOVDynBoolean.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVIMirror.h"
+#include "ZOVIMmiFBDIColorMigration.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVIShapeFeaturePropertiesPro.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVMirrorIntent.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtSwitches.h"
@@ -124,7 +130,7 @@ TEST(MirrorBuild, DesignIntentRebuildsTheListedPocketReflected) {
   ZOVISpecObject_var riser = scene.riser, pocket = scene.pocket;
   ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(0), {pocket});
   ZOVIMirror_var m(mirror.get());
-  EXPECT_EQ(m->SetDesignIntent(1), 1);
+  EXPECT_EQ(SetMirrorDesignIntent(mirror, 1), 0);
   EXPECT_EQ(m->GetIfDesignIntent(), 1);
   ASSERT_EQ(0, mirror->Update(NULL_var));
   const double pi = 3.14159265358979323846;
@@ -148,7 +154,7 @@ TEST(MirrorBuild, AListMirroredAsResultCombinesEachFeatureByItsPolarity) {
   ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(12, 2, 18, 8, 10), 5);
   ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(14, 4, 16, 6, 15), 5);
   ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(10), {pocket, boss});
-  ZOVIMirror_var(mirror.get())->SetDesignIntent(0);
+  SetMirrorDesignIntent(mirror, 0);
   ASSERT_EQ(0, mirror->Update(NULL_var));
   ZOVBody* result = BodyOut(mirror);
   EXPECT_NEAR(Volume(result), 2000 + 2 * (180 - 20), 1e-6);
@@ -161,7 +167,7 @@ TEST(MirrorBuild, AListMirroredAsResultCombinesEachFeatureByItsPolarity) {
   // One feature, listed twice: the mirror of one listed feature, stored.
   ZOVISpecObject_var once = part.Mirror(part.PlaneX(10), {boss});
   ZOVISpecObject_var twice = part.Mirror(part.PlaneX(10), {boss, boss});
-  for (const ZOVISpecObject_var& m : {once, twice}) ZOVIMirror_var(m.get())->SetDesignIntent(0);
+  for (const ZOVISpecObject_var& m : {once, twice}) SetMirrorDesignIntent(m, 0);
   ASSERT_EQ(0, once->Update(NULL_var));
   ASSERT_EQ(0, twice->Update(NULL_var));
   ASSERT_TRUE(BodyOut(twice));
@@ -190,7 +196,7 @@ TEST(MirrorBuild, AListMirroredAsResultReflectsWhatAFilletRemoves) {
   ZOVISpecObject_var round = part.PartFactory()->CreateSolidFillet(&edges, 0, 1.0, nullptr, ZOVISpecObject_var());
   ASSERT_TRUE(round);
   ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(10), {boss, round});
-  ZOVIMirror_var(mirror.get())->SetDesignIntent(0);
+  SetMirrorDesignIntent(mirror, 0);
   const padfix::Failure built = padfix::UpdateFailure(mirror);
   ASSERT_EQ(built.key, "") << built.diagnostic;
   const double sliver = 6 * (1 - 3.14159265358979323846 / 4);
@@ -259,11 +265,11 @@ TEST(MirrorInterface, PlaneListAndDesignIntent) {
   EXPECT_EQ(features[2], c);
   // A list of features is copied into a generating tool: design intent without the attribute.
   EXPECT_EQ(m->GetIfDesignIntent(), 1);
-  EXPECT_EQ(m->SetDesignIntent(0), 1);
+  EXPECT_EQ(SetMirrorDesignIntent(mirror, 0), 0);
   EXPECT_EQ(m->GetIfDesignIntent(), 0);
-  EXPECT_EQ(m->SetDesignIntent(1), 1);
+  EXPECT_EQ(SetMirrorDesignIntent(mirror, 1), 0);
   EXPECT_EQ(m->GetIfDesignIntent(), 1);
-  EXPECT_EQ(m->SetDesignIntent(2), -1);
+  EXPECT_EQ(SetMirrorDesignIntent(mirror, 2), -1);
   EXPECT_EQ(m->GetIfDesignIntent(), 1);
   EXPECT_EQ(m->AddToListSpec(ZOVISpecObject_var()), 1);
   list.reset(m->GetListSpec());
@@ -310,7 +316,7 @@ TEST(MirrorBuild, AListedPatternMirroredAsResultReflectsWhatItsChainRemoves) {
     ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(item, xy, xy, true, true, 3, 1, 20, 0, 1, 1, 0);
     if (levels == 2) pattern = part.PartFactory()->CreateRectPatt(pattern, xy, xy, true, true, 1, 2, 0, 25, 1, 1, 0);
     ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(60), {pattern});
-    ZOVIMirror_var(mirror.get())->SetDesignIntent(0);
+    SetMirrorDesignIntent(mirror, 0);
     ASSERT_EQ(0, mirror->Update(NULL_var));
     // Pockets at x = 10, 30, 50; images at 110 (off the plate), 90 and 70.
     EXPECT_NEAR(Volume(BodyOut(mirror)), 60000 - levels * 5 * pocket, 1e-5);
@@ -320,3 +326,49 @@ TEST(MirrorBuild, AListedPatternMirroredAsResultReflectsWhatItsChainRemoves) {
 }
 
 }  // namespace
+
+// The mirror answers the pattern engine as one instance moved by its plane's symmetry, and its
+// extensions: no polarity nor patterning through its properties, its plane hidden in the tree, its
+// colours migrating unless it is a design-intent mirror of a list.
+TEST(MirrorExtensions, OneInstanceThroughThePlaneAndItsOwnAnswers) {
+  MirrorPart part;
+  ZOVISpecObject_var a = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
+  ZOVISpecObject_var plane = part.PlaneX(30);
+  ZOVISpecObject_var whole = part.Mirror(plane);
+  ZOVISpecObject_var listed = part.Mirror(part.PlaneX(-30), {a});
+  ZOVIPrtPattern_var pattern(whole.get());
+  ASSERT_TRUE(pattern);
+  int n = 0, m = 0;
+  EXPECT_EQ(S_OK, pattern->GetNumberOfInstances(n, m));
+  EXPECT_EQ(1, n * m);
+  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern->GetTransfo());
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(1, grid->GetFirstSize() * grid->GetSecondSize());
+  EXPECT_NEAR(60, grid->GetVector(0, 0).GetX(), 1e-9) << "a point at x = 0 goes to x = 60";
+  ZOVMathTransformation symmetry;
+  EXPECT_EQ(1, pattern->GetGeneralTransformation(symmetry));
+  EXPECT_FALSE(pattern->GetSite());
+  EXPECT_EQ(0, pattern->GetIfPatternOfList());
+  EXPECT_EQ(1, ZOVIPrtPattern_var(listed.get())->GetIfPatternOfList()) << "its generating tool";
+
+  ZOVIShapeFeatureProperties_var properties(whole.get());
+  ASSERT_TRUE(properties);
+  EXPECT_EQ(ZOVUnicodeString("None"), properties->GetPolarity());
+  EXPECT_EQ(0, properties->CanBePatterned());
+  EXPECT_EQ(-1, ZOVIShapeFeaturePropertiesPro_var(whole.get())->HasAnAxis());
+  int code = 7;
+  ASSERT_EQ(S_OK, ZOVISpecVisibleChild_var(whole.get())->GetChildVisibility(0, ZOVBaseUnknown_var(plane.get()), code));
+  EXPECT_EQ(0, code) << "the plane is hidden";
+
+  struct Case {
+    ZOVISpecObject_var mirror;
+    int migrate;
+  } cases[] = {{whole, 1}, {listed, 0}};
+  for (const Case& c : cases) {
+    unsigned char migrate = 9;
+    int mode = 9;
+    ASSERT_EQ(S_OK, ZOVIMmiFBDIColorMigration_var(c.mirror.get())->GetColorMigration(&migrate, &mode));
+    EXPECT_EQ(c.migrate, migrate);
+    EXPECT_EQ(c.migrate, mode);
+  }
+}

@@ -11,9 +11,12 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMirror.h"
+#include "ZOVMirrorIntent.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtMirror.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVRiserScene.h"
@@ -89,13 +92,13 @@ TEST(MirrorGenerTool, CopiesAreRebuiltReflectedOnTheBodyBeforeTheMirror) {
   EXPECT_EQ(ChildrenOf(tool).size(), 2u) << "the same copies, brought in line";
 
   // Without design intent the mirror copies its one listed feature's result, the tool dropped.
-  EXPECT_EQ(1, ZOVIMirror_var(mirror.get())->SetDesignIntent(0));
+  EXPECT_EQ(0, SetMirrorDesignIntent(mirror, 0));
   EXPECT_FALSE(ToolOf(mirror));
   EXPECT_EQ(0, ZOVIDescendants_var(mirror.get())->GetPosition(tool.get()));
   ASSERT_EQ(0, mirror->Update(NULL_var));
   EXPECT_NE(std::fabs(Volume(BodyOut(mirror)) - (6000 - 120 * kPi)), 0.0);
   // With it again: a new tool with new copies.
-  EXPECT_EQ(1, ZOVIMirror_var(mirror.get())->SetDesignIntent(1));
+  EXPECT_EQ(0, SetMirrorDesignIntent(mirror, 1));
   ZOVISpecObject_var again = ToolOf(mirror);
   ASSERT_TRUE(again);
   EXPECT_FALSE(again->IsEqual(tool.get()));
@@ -171,3 +174,55 @@ TEST(MirrorGenerTool, AToolOutOfStepOrAFailingCopyIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+void StampMirrorLevel(const ZOVISpecObject_var& iMirror, int iLevel) {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iMirror);
+  ASSERT_NE(nullptr, config);
+  config->ForceModification(ModifMirrorID, iLevel);
+  ZOVMfAlgoConfigServices::StoreConfiguration(iMirror, config);
+  config->Release();
+}
+
+}  // namespace
+
+// The design intent is written only in the as-result regime (switch set, stored level from 3):
+// elsewhere the mirror keeps its tool and answers 0. Writing 0 drops the tool; writing 1 makes a
+// new tool with new copies, and without the "DesignIntent" key answers -1 though the tool is made.
+TEST(MirrorDesignIntent, WrittenOnlyInTheAsResultRegime) {
+  struct Case {
+    const char* name;
+    int asResult, level, value;
+    bool removeKey;
+    int answer, intentAfter;
+    bool newTool;
+  } cases[] = {{"switch off", 0, 3, 0, false, 0, 1, false},
+               {"stored below level 3", 1, 2, 0, false, 0, 1, false},
+               {"level 3, design intent off", 1, 3, 0, false, 0, 0, false},
+               {"level 3, design intent on", 1, 3, 1, false, 0, 1, true},
+               {"a value other than 0 and 1", 1, 3, 2, false, -1, 1, false},
+               {"without the key", 1, 3, 1, true, -1, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolPart part;
+    padfix::RiserScene scene(part);
+    ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(0), {scene.pocket});
+    ASSERT_EQ(0, mirror->Update(NULL_var));
+    const ZOVISpecObject_var before = ToolOf(mirror);
+    ASSERT_TRUE(before);
+    StampMirrorLevel(mirror, c.level);
+    if (c.removeKey) ASSERT_EQ(S_OK, mirror->RemoveAttribute("DesignIntent"));
+    ZOVPrtSwitchOverride asResult("prt_mirror_as_result", c.asResult);
+    EXPECT_EQ(c.answer, ZOVIMirror_var(mirror.get())->SetDesignIntent(c.value));
+    EXPECT_EQ(c.intentAfter, ZOVIMirror_var(mirror.get())->GetIfDesignIntent());
+    const ZOVISpecObject_var after = ToolOf(mirror);
+    if (c.intentAfter == 0) {
+      EXPECT_FALSE(after);
+    } else {
+      ASSERT_TRUE(after);
+      EXPECT_EQ(c.newTool, !after->IsEqual(before.get()));
+      EXPECT_EQ(2u, ChildrenOf(after).size()) << "the pocket and its sketch copied once";
+    }
+  }
+}

@@ -3,6 +3,7 @@
 
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVIMirror.h"
+#include "ZOVMirrorIntent.h"
 #include "ZOVPrtHoleStandardServices.h"
 #include "ZOVHoleFixture.h"
 
@@ -42,7 +43,7 @@ TEST(MirrorInertia, AMirrorReportsTheThreadMaterialItCopies) {
     ZOVISpecObject_var mirror = c.listed ? part.PartFactory()->CreateMirror(plane, list) : part.PartFactory()->CreateMirror(plane);
     ASSERT_TRUE(mirror != NULL_var);
     if (c.listed) {
-      ASSERT_EQ(1, ZOVIMirror_var(mirror.get())->SetDesignIntent(c.intent));
+      ASSERT_EQ(0, SetMirrorDesignIntent(mirror, c.intent));
     }
     ZOVIInertiaFtrContribution_var inertia(mirror.get());
     ASSERT_TRUE(inertia != NULL_var);

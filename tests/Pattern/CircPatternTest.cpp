@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "ZOVICircPatt.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIShape.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPadFixture.h"
 
@@ -131,3 +135,45 @@ TEST(CircPatternErrors, RefusedInputsKeepThePreviousResult) {
 }
 
 }  // namespace
+
+// The design intent: the attribute's value; without one, the item's own answer (a pad between two
+// length limits can be copied, 0; one up to a limit element needs rebuilt copies, 1), stored; without
+// item, the part's "CircPatt_DesignIntent". The pattern kind follows: 20 only with design intent.
+TEST(CircPatternDesignIntent, TheAttributeElseTheItemElseThePartDefault) {
+  struct Case {
+    const char* name;
+    int stored;  // -1: no value
+    int endType;
+    bool withItem;
+    int partDefault, expected;
+  } cases[] = {{"stored 1", 1, 0, true, 0, 1},
+               {"stored 0", 0, 1, true, 1, 0},
+               {"a pad between two lengths", -1, 0, true, 1, 0},
+               {"a pad up to the last face", -1, 2, true, 0, 1},
+               {"no item, part default 1", -1, 0, false, 1, 1},
+               {"no item, no part default", -1, 0, false, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CircPart part;
+    part.Pad(part.RectangleSketch(-50, -50, 50, 50), 5);
+    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(10, -2, 20, 2, 5), 5);
+    ZOVIPrism_var(boss.get())->SetEndType(c.endType);
+    ZOVISpecObject_var pattern = part.Crown(boss, part.AxisZ(), 4, 90);
+    ASSERT_TRUE(pattern);
+    ZOVISpecAttrAccess_var access(pattern.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCircPatternDesignIntent();
+    if (c.stored < 0)
+      access->UnsetAttributeValue(key);
+    else
+      access->SetInteger(key, c.stored);
+    if (!c.withItem) Circ(pattern)->ModifyItem(ZOVISpecObject_var());
+    if (!c.withItem) access->UnsetAttributeValue(key);
+    if (c.partDefault) ZOVIShape_var(pattern.get())->SetIntegerAttribute("CircPatt_DesignIntent", 1);
+    EXPECT_EQ(c.expected, Circ(pattern)->GetIfDesignIntent());
+    ASSERT_TRUE(access->TestAttributeValue(key)) << "the value found is stored";
+    EXPECT_EQ(c.expected, access->GetInteger(key));
+    int kind = 0;
+    ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->GetPatternKind(kind));
+    EXPECT_EQ(c.expected == 1, kind == 20 || kind == 21) << kind;
+  }
+}

@@ -15,8 +15,10 @@
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtContextualBuild.h"
+#include "ZOVPrtPattern.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtZOVIPrtPatternAdapter.h"
+#include "TstShapeOperations.h"
 #include "ZOVSpecContainer.h"
 
 namespace {
@@ -34,6 +36,7 @@ class TstEngineGrid : public ZOVPrtPatternBase {
   ZOVDeclareClass;
 
  public:
+  const char* DefaultsPrefix() override { return "TstEngineGrid"; }
   int Build() override {
     return ZOVPrtContextualBuild::Run(this, GetSpecObject(), {0, 1}, [this] { BuildShapeOnGrid(); },
                                [](ZOVError* e) { return e; });
@@ -188,12 +191,46 @@ TEST(PatternEngineKind, DesignIntentRoadAndItem) {
   EXPECT_EQ(object->RemoveItem(ZOVISpecObject_var()), E_FAIL);
 }
 
+// The exported pattern base's shared services on an engine pattern: one site made once, the context
+// attribute, a list ordered by the features' places with its sketches left out, the whole-body test.
+TEST(PatternEngineShared, SiteContextOrderAndBody) {
+  EnginePart part;
+  ZOVISpecObject_var base = part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ZOVISketch_var sketch = part.RectangleSketch(0, 0, 5, 5, 10);
+  ZOVISpecObject_var first = part.Pad(sketch, 5);
+  ZOVISpecObject_var second = part.Pad(part.RectangleSketch(10, 0, 15, 5, 10), 5);
+  gGrid = EngineGrid{false, 2, 1, {ZOVMathVector(0, 0, 0), ZOVMathVector(10, 0, 0)}, 0};
+  ZOVISpecObject_var pattern = part.Pattern(second);
+  ZOVISpecObject_var site = ZOVPrtPattern::SiteOf(pattern);
+  ASSERT_TRUE(site);
+  EXPECT_TRUE(site->IsEqual(ZOVPrtPattern::SiteOf(pattern).get())) << "made once";
+  int context = 7;
+  ASSERT_EQ(S_OK, ZOVPrtPattern::ModifyContextOf(pattern, 4));
+  EXPECT_EQ(S_OK, ZOVPrtPattern::ContextOf(pattern, context));
+  EXPECT_EQ(4, context);
+  ZOVPrtPattern::ModifyContextOf(pattern, 0);
+
+  ZOVListValZOVISpecObject_var input, sorted;
+  for (const ZOVISpecObject_var& f : {second, ZOVISpecObject_var(sketch.get()), first}) input.Append(f);
+  ASSERT_EQ(S_OK, ZOVPrtPattern::QuickSortOfSpecOf(pattern, input, sorted));
+  ASSERT_EQ(2, sorted.Size());
+  EXPECT_TRUE(sorted[1]->IsEqual(first.get()));
+  EXPECT_TRUE(sorted[2]->IsEqual(second.get()));
+
+  EXPECT_EQ(1, ZOVPrtPattern::PatternOfBodyOf(pattern, second)) << "the feature entering the pattern";
+  EXPECT_EQ(0, ZOVPrtPattern::PatternOfBodyOf(pattern, base));
+  EXPECT_EQ(0, ZOVPrtPattern::PatternOfBodyOf(pattern, ZOVISpecObject_var()));
+}
+
 }  // namespace
 
 // A class of another library answering only what it supports gets the adapter's defaults for the
 // rest, and its arguments are left as they were.
 class TstPartialPattern : public ZOVPrtZOVIPrtPatternAdapter {
   ZOVDeclareClass;
+
+ public:
+  TstShapeOperations
 };
 ZOVImplementClass(TstPartialPattern, BOAImplementation, ZOVPrtZOVIPrtPatternAdapter, "TstPartialPattern");
 

@@ -21,7 +21,9 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
+#include "ZOVIShape.h"
 #include "ZOVIVogParm.h"
+#include "ZOVPrtPatternServices.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
 #include "ZOVRectPatternEdits.h"
@@ -481,5 +483,78 @@ TEST(RectPattern, AListOfFeaturesIsCopiedFeatureByFeature) {
     ASSERT_EQ(0, pattern->Update(NULL_var)) << intent;
     EXPECT_NEAR(Volume(BodyOut(pattern)), expected, 1e-6) << intent;
     EXPECT_EQ(BodyOut(pattern)->GetNbCells(3), 1);
+  }
+}
+
+// A new pattern takes the part's defaults that are not 0; the others keep their creation values.
+TEST(PatternDefaults, ThePartsDefaultsThatAreSetValuateTheNewPattern) {
+  PatternPart part;
+  ZOVISpecObject_var pocket = part.RoundPocket(5, 5, 2, 10, 2);
+  part.Block(60, 40, 10);
+  ZOVISpecObject_var grid = part.Grid(pocket, 2, 2, 10, 10);
+  ZOVIShape_var shape(grid.get());
+  ASSERT_TRUE(shape);
+  shape->SetIntegerAttribute("RectPatt_Nb1", 0);
+  shape->SetIntegerAttribute("RectPatt_Nb2", 3);
+  shape->SetDoubleAttribute("RectPatt_Step1", 12.5);
+  ZOVPrtPatternServices::SetDefaultPatternValue(grid);
+  ZOVIRectPatt_var rect(grid.get());
+  EXPECT_EQ(2, rect->GetNb1()) << "no default";
+  EXPECT_EQ(3, rect->GetNb2());
+  EXPECT_DOUBLE_EQ(12.5, rect->GetStep1());
+  EXPECT_DOUBLE_EQ(10, rect->GetStep2());
+  // A pad is none of the pattern types: nothing changes.
+  ZOVPrtPatternServices::SetDefaultPatternValue(pocket);
+  EXPECT_EQ(2, rect->GetNb1());
+}
+
+// The item and its sketch go into the list with a new generating tool, and out again.
+TEST(PatternDefaults, GeneratingToolSetAndUnsetOnTheFly) {
+  PatternPart part;
+  part.Block(60, 40, 10);
+  ZOVISpecObject_var pocket = part.RoundPocket(5, 5, 2, 10, 2);
+  ZOVISpecObject_var grid = part.Grid(pocket, 2, 1, 10, 0);
+  EXPECT_EQ(E_FAIL, ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(ZOVISpecObject_var(), 1));
+  ZOVIPrtPatternObj_var object(grid.get());
+  ZOVISpecObject_var tool;
+  ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(grid, 1);
+  ZOVListValZOVISpecObject_var listed;
+  object->GetListSpec(listed);
+  ASSERT_GE(listed.Size(), 1);
+  EXPECT_TRUE(listed[1]->IsEqual(pocket.get()));
+  object->GetGenerTool(tool);
+  EXPECT_TRUE(tool) << "the tool made again";
+  ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(grid, 0);
+  listed.RemoveAll();
+  object->GetListSpec(listed);
+  for (const ZOVISpecObject_var& f : listed) EXPECT_FALSE(f && f->IsEqual(pocket.get()));
+  object->GetGenerTool(tool);
+  EXPECT_FALSE(tool);
+}
+
+// Built instance by instance (NewPolarity1 below 2), a copy whose site state is 1 is left out
+// unless the pattern is simple geometry, which keeps only the states -1 and 2; one pattern operator
+// builds every state but 0 and 5.
+TEST(RectPatternSiteStates, StateOneByInstanceUnlessSimpleGeometry) {
+  const struct {
+    const char* name;
+    bool byInstance, simple;
+    int state, pockets;
+  } cases[] = {{"by instance, state 1", true, false, 1, 2},
+               {"by instance, state 2", true, false, 2, 3},
+               {"simple geometry, state 2", true, true, 2, 3},
+               {"simple geometry, state 1", true, true, 1, 2},
+               {"one operator, state 1", false, false, 1, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PatternPart part;
+    part.Block(60, 40, 10);
+    ZOVISpecObject_var pocket = part.RoundPocket(5, 5, 2, 10, 2);
+    ZOVISpecObject_var grid = part.Grid(pocket, 3, 0, 10, 0);
+    if (c.byInstance) gridfix::SetLevel(grid, 1);
+    ZOVIPrtPattern_var(grid.get())->SetSimpleGeometry(c.simple ? 1 : 0);
+    SetSite(grid, 2, 0, c.state);
+    ASSERT_EQ(0, grid->Update(NULL_var));
+    EXPECT_NEAR(24000 - c.pockets * 8 * kPi, padfix::Volume(padfix::BodyOut(grid)), 1e-6);
   }
 }

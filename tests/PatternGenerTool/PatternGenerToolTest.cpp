@@ -218,3 +218,16 @@ TEST(PatternGenerTool, TheFactorysListFormMakesTheGeneratingTool) {
 }
 
 }  // namespace
+
+// A pattern of a list with design intent needs its item: without it the build fails with "PrtInp1".
+TEST(PatternGenerTool, WithDesignIntentTheItemIsNeeded) {
+  ToolPart part;
+  padfix::RiserScene scene(part);
+  ZOVISpecObject_var pattern = part.Grid({scene.pocket}, 2, 0, 20, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const double before = Volume(BodyOut(pattern));
+  ZOVISpecAttrAccess_var(pattern.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyPatternItem());
+  ZOVIPrism_var(scene.riser.get())->SetEndLength(20);
+  EXPECT_EQ("PrtInp1", padfix::UpdateFailure(pattern).key);
+  EXPECT_NEAR(before, Volume(BodyOut(pattern)), 1e-6) << "the previous result kept";
+}

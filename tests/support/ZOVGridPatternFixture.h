@@ -19,6 +19,7 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVPrtZOVIPrtPatternAdapter.h"
+#include "TstShapeOperations.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -78,6 +79,7 @@ class ZOVTstGridPattern : public ZOVPrtZOVIPrtPatternAdapter {
   ZOVDeclareClass;
 
  public:
+  TstShapeOperations
   HRESULT GetNumberOfInstances(int& oFirst, int& oSecond) override {
     const gridfix::Counts c = gridfix::Grids()[ZOVSpecObject::NativeOf(GetImpl())];
     oFirst = c.first;

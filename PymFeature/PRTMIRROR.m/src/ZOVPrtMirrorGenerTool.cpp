@@ -34,7 +34,9 @@ HRESULT ZOVPrtMirrorGenerTool::SetListInput(const ZOVISpecObject_var& iMirror, c
   std::unique_ptr<ZOVListValZOVISpecObject_var> copies(
       ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(sources, nullptr));
   if (!copies || copies->Size() != sources.Size()) return E_FAIL;
-  ZOVISpecObject_var tool = ZOVPrtGenerToolServices::NewGenerTool(iMirror);
+  // The mirror's own tool takes the copies; a new one only when it has none.
+  ZOVISpecObject_var tool = GetGenerTool(iMirror);
+  if (!tool) tool = ZOVPrtGenerToolServices::NewGenerTool(iMirror);
   if (!tool) return E_FAIL;
   ZOVPrtGenerToolServices::AddCopies(tool, *copies, ZOVPrtGenerToolServices::ResultIn(iMirror));
   ZOVIPrtContainer_var container(iMirror->GetFeatContainer().get());

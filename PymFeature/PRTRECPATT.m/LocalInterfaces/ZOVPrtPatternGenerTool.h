@@ -11,6 +11,8 @@
 #include "ZOVBody.h"
 #include "ZOVSpecTypes.h"
 
+#include "ZOVIDescendants.h"
+
 class ZOVMathGridOfVectors;
 class ZOVPrtPatternBase;
 class ZOVTopData;
@@ -25,6 +27,11 @@ class ZOVPrtPatternGenerTool {
   // Block iBlock (from 1) of iBlockSize copies taken out of the tool, with the sketches they use;
   // nothing beyond the tool's chain.
   static void RemoveBlock(const ZOVISpecObject_var& iTool, int iBlock, int iBlockSize);
+  // The tool's first block walked (its features and their sketches counted); when it holds as many
+  // as the list, the list is brought in line with the features' sketches (UpdateCoherence) and read
+  // again when that changed it (prt_pattern_1n off). 0.
+  static int UpdateGenerToolCoherence(ZOVPrtPatternBase& ioPattern, int iSketchCount, int iFeatureCount,
+                                      ZOVListValZOVISpecObject_var& ioList, const ZOVIDescendants_var& iChildren);
   // The number of copies in a block of the pattern's list (its item without list); 0 without.
   static int BlockSize(ZOVPrtPatternBase& iPattern);
 };

@@ -1,4 +1,4 @@
-// ZOVIPattern on the pattern features.
+// ZOVIPattern on the pattern features and the mirror.
 #include "ZOVPrtZOVIPatternAdapter.h"
 #include "ZOVSpecObject.h"
 
@@ -6,5 +6,6 @@ class ZOVPatternExt : public ZOVPrtZOVIPatternAdapter {
   ZOVDeclareClass;
 };
 
-ZOVImplementClassExtending(ZOVPatternExt, CodeExtension, ZOVBaseUnknown, "RectPattern", "CircPattern", "UserPattern");
+ZOVImplementClassExtending(ZOVPatternExt, CodeExtension, ZOVBaseUnknown, "RectPattern", "CircPattern", "UserPattern",
+                           "Mirror");
 ZOVImplementTIE(ZOVIPattern, ZOVPatternExt);

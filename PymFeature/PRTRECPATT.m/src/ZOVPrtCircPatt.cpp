@@ -13,6 +13,7 @@
 #include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtToPattern.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathBox.h"
 #include "ZOVMfProcReport.h"
@@ -37,6 +38,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   ZOVDeclareClass;
 
  public:
+  const char* DefaultsPrefix() override { return "CircPatt"; }
   ZOVPrtCircPatt() = default;
   ~ZOVPrtCircPatt() override = default;
 
@@ -224,9 +226,9 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtCircPatt, DataExtension, ZOVBaseUnknown, "CircPattern");
 ZOVImplementTIE(ZOVICircPatt, ZOVPrtCircPatt);
-ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtCircPatt);
 ZOVImplementTIE(ZOVIPrtCircPattern, ZOVPrtCircPatt);
+ZOVImplementTIE(ZOVIPrtToPattern, ZOVPrtCircPatt);
 
 namespace {
 // The axis of a cylindrical or conical face a reference selects, turned towards iReference; false
@@ -304,7 +306,7 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
     return nullptr;
   }
   ZOVEndTry;
-  if (!ComputeAxis(axis) || !Anchor(a)) return nullptr;
+  if (TooManyPositions(nr, na) || !ComputeAxis(axis) || !Anchor(a)) return nullptr;
   // The frame of the anchor about the axis: U towards it, W across, r its distance.
   const ZOVMathVector d = axis.GetDirection();
   const ZOVMathVector v = a - axis.GetOrigin();
@@ -356,7 +358,10 @@ int ZOVPrtCircPatt::Build() {
     ZOVMathLine axis;
     if (!ComputeAxis(axis)) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp2"));
     if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
-    BuildShapeOnGrid();
+    if (GetIfPatternOfList())
+      BuildShapeFromGenerTool();
+    else
+      BuildShapeOnGrid();
   };
   return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
 }

@@ -128,5 +128,5 @@ class ZOVPrtCircPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   Record _records[6];
 };
 
-ZOVImplementClass(ZOVPrtCircPatternParmRestore, BOAImplementation, ZOVIParmRestore, "CircPattern");
+ZOVImplementClass(ZOVPrtCircPatternParmRestore, DataExtension, ZOVIParmRestore, "CircPattern");
 ZOVImplementBOA(ZOVIParmRestore, ZOVPrtCircPatternParmRestore);

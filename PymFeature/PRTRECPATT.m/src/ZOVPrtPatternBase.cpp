@@ -22,6 +22,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIPrtToPattern.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
@@ -39,6 +40,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtOperationServices.h"
+#include "ZOVPrtPattern.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternGenerTool.h"
@@ -55,42 +57,19 @@
 
 ZOVISpecAttrAccess_var ZOVPrtPatternBase::Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
 
-ZOVISpecObject_var ZOVPrtPatternBase::GetSite() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecAttrAccess_var access(spec.get());
-  if (!access) return ZOVISpecObject_var();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternSite();
-  ZOVISpecObject_var site = GetHeldObject(access, key);
-  if (site) return site;
-  ZOVIPrtFactory_var factory(spec->GetFeatContainer().get());
-  site = factory ? factory->CreateSite() : ZOVISpecObject_var();
-  if (!site) return site;
-  access->SetSpecObject(key, site.get(), 0);
-  ZOVIDescendants_var children(spec.get());
-  if (children) children->AddChild(site);
-  return site;
-}
+ZOVISpecObject_var ZOVPrtPatternBase::GetSite() { return ZOVPrtPattern::SiteOf(GetSpecObject()); }
 
 int ZOVPrtPatternBase::GetContext() {
   int context = 0;
   return SUCCEEDED(GetContext(context)) ? context : 0;
 }
 
-HRESULT ZOVPrtPatternBase::GetContext(int& oContext) {
-  oContext = 0;
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
-  if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
-  oContext = access->GetInteger(key);
-  return S_OK;
-}
+HRESULT ZOVPrtPatternBase::GetContext(int& oContext) { return ZOVPrtPattern::ContextOf(GetSpecObject(), oContext); }
 
-HRESULT ZOVPrtPatternBase::ModifyContext(int iContext) {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
-  if (!access || !access->HasAttribute(key)) return E_FAIL;
-  access->SetInteger(key, iContext);
-  return S_OK;
+HRESULT ZOVPrtPatternBase::ModifyContext(int iContext) { return ZOVPrtPattern::ModifyContextOf(GetSpecObject(), iContext); }
+
+HRESULT ZOVPrtPatternBase::QuickSortOfSpec(ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput) {
+  return ZOVPrtPattern::QuickSortOfSpecOf(GetSpecObject(), iInput, ioOutput);
 }
 
 HRESULT ZOVPrtPatternBase::GetGenerTool(ZOVISpecObject_var& oTool) {
@@ -166,10 +145,67 @@ unsigned char ZOVPrtPatternBase::SetAnchorPointToCompute(unsigned char& ioValue)
 
 unsigned char ZOVPrtPatternBase::UpdateAnchorPointToCompute(unsigned char& ioValue) { return SetAnchorPointToCompute(ioValue); }
 
-int ZOVPrtPatternBase::GetIfDesignIntent() {
+namespace {
+
+// A free-form item's own answer (0 without ZOVIPrtToPattern); -1 for another item.
+int ItemDesignIntent(const ZOVISpecObject_var& iItem) {
+  ZOVIShapeFeatureProperties_var properties(iItem.get());
+  if (!properties || !properties->IsAFreeFormFeature()) return -1;
+  ZOVIPrtToPattern_var toPattern(iItem.get());
+  return toPattern ? toPattern->IsDesignIntentNeeded() : 0;
+}
+
+}  // namespace
+
+HRESULT ZOVPrtPatternBase::UpdateDesignIntentAttribute() {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
-  return access && access->HasAttribute(key) && access->TestAttributeValue(key) ? access->GetInteger(key) : 0;
+  if (!access) return 0;
+  // The catalog's attribute holding no value counts as missing.
+  if (!access->HasAttribute(key)) GetSpecObject()->AddAttribute("DesignIntent", tk_integer, 1);
+  if (!access->HasAttribute(key) || access->TestAttributeValue(key)) return 0;
+  int value = 0;
+  if (ZOVISpecObject_var item = GetItem())
+    value = std::max(0, ItemDesignIntent(item));
+  else
+    GetIntegerAttribute(ZOVUnicodeString(std::string(DefaultsPrefix()) + "_DesignIntent"), value);
+  access->SetInteger(key, value);
+  return 0;
+}
+
+int ZOVPrtPatternBase::GetIfDesignIntent() {
+  UpdateDesignIntentAttribute();
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
+  if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) return access->GetInteger(key);
+  ZOVISpecObject_var item = GetItem();
+  return item ? ItemDesignIntent(item) : -1;
+}
+
+HRESULT ZOVPrtPatternBase::UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged) {
+  oChanged = 0;
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* listKey = ListSpecKey();
+  auto isSketch = [](const ZOVISpecObject_var& iFeature) { return iFeature && ZOVISketch_var(iFeature.get()); };
+  for (const ZOVISpecObject_var& f : iFeatures) {
+    if (!f || isSketch(f) || !ZOVIShapeFeatureProperties_var(f.get())) continue;
+    ZOVListValZOVISpecObject_var sketches;
+    ZOVPrtPatternServices::GetSketchesOfFeature(f, sketches);
+    if (sketches.Size() != 1) continue;
+    bool found = false;
+    for (const ZOVISpecObject_var& e : iFeatures) found = found || (isSketch(e) && e->IsEqual(sketches[1].get()));
+    if (found) continue;
+    oChanged = 1;
+    if (!access || !access->HasAttribute(listKey) || !access->TestAttributeValue(listKey)) continue;
+    for (int k = 1; k < access->GetListSize(listKey); ++k) {
+      ZOVISpecObject_var listed = access->GetSpecObject(listKey, k);
+      if (!listed || !listed->IsEqual(f.get()) || !isSketch(access->GetSpecObject(listKey, k + 1))) continue;
+      access->RemovePosition(listKey, k + 1);
+      access->InsertSpecObject(listKey, sketches[1].get(), k + 1);
+      break;
+    }
+  }
+  return 0;
 }
 
 int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
@@ -182,7 +218,7 @@ int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
 }
 
 HRESULT ZOVPrtPatternBase::GetPatternKind(int& oCode) {
-  if (GetIfDesignIntent() != 0) {
+  if (GetIfDesignIntent() == 1) {
     oCode = GetIfPatternOfList() ? 21 : 20;
     return S_OK;
   }
@@ -241,23 +277,7 @@ unsigned char ZOVPrtPatternBase::GetIfPatternOfList() {
   return (context == 1 || context == 4) && SUCCEEDED(GetListSpec(list)) ? 1 : 0;
 }
 
-namespace {
-
-// Whether what enters the pattern (a feature, or the result object it makes) is that feature.
-bool Enters(const ZOVISpecObject_var& iIn, const ZOVISpecObject_var& iFeature) {
-  if (!iIn || !iFeature) return false;
-  return iIn->IsEqual(iFeature.get()) || ZOVMfNaming::FeatureOf(iIn.get()) == ZOVMfNaming::FeatureOf(iFeature.get());
-}
-
-}  // namespace
-
-unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() {
-  ZOVISpecObject_var item = GetItem();
-  if (!item) return 0;
-  ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
-  if (!inOut) return ZOVIMechanicalTool_var(item.get()) ? 1 : 0;
-  return Enters(inOut->GetFeatureInOnCurrentContext(), item) ? 1 : 0;
-}
+unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() { return ZOVPrtPattern::PatternOfBodyOf(GetSpecObject(), GetItem()); }
 
 HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
   oYes = 0;
@@ -271,7 +291,7 @@ HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
     return S_OK;
   }
   const int level = GetLevel();
-  if (!Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
+  if (!ZOVPrtPattern::Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
   oYes = 1;
   return S_OK;
 }
@@ -466,7 +486,22 @@ bool ZOVPrtPatternBase::Moves(const ZOVMathVector& iVector, const ZOVMathTransfo
          std::fabs(iVector.GetZ()) > iTolerance || angle != 0.0 || !iRotation.IsIdentity();
 }
 
+void ZOVPrtPatternBase::CheckCounts() {
+  int count1 = 0, count2 = 0;
+  HRESULT rc = E_FAIL;
+  ZOVTry { rc = GetNumberOfInstances(count1, count2); }
+  ZOVCatch(ZOVError, err) { err->Flush(); }  // unreadable counts fail later, with the grid
+  ZOVEndTry;
+  if (FAILED(rc) || !TooManyPositions(count1, count2)) return;
+  auto* error = new ZOVPrtPatternInputError("PrtPattInp40");
+  const ZOVUnicodeString params[2] = {ZOVUnicodeString(std::to_string((long long)count1 * count2)),
+                                      ZOVUnicodeString(std::to_string(kMaxPositions))};
+  error->SetNLSParameters(2, params);
+  ZOVThrow(error);
+}
+
 ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount1) {
+  CheckCounts();
   ZOVIPrtPattern_var pattern(GetSpecObject().get());
   ZOVMathGridOfVectors* grid = pattern ? pattern->GetTransfo() : nullptr;
   if (!grid) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -486,6 +521,7 @@ ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount
 
 ZOVMfErrUpdate* ZOVPrtPatternBase::CheckInstances() {
   _anchorToCompute = 1;
+  CheckCounts();
   ZOVIPrtPattern_var pattern(GetSpecObject().get());
   std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
   bool real = false;
@@ -724,15 +760,19 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (!surfaces && (!featureIn || !bodyIn)) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
   ZOVBody_var itemBody = surfaces ? SurfaceBody(item) : ZOVBody_var(ItemBody(innermost));
 
-  // The active moving positions, in the site's scan order.
+  // The active moving positions, in the site's scan order. Built instance by instance, a simple
+  // geometry keeps the states -1 and 2 only; another pattern counts a state 1 as 0 (for this build).
   ZOVPrtPatternInstances instances;
   ZOVIPrtSite_var site = OpenSite();
+  const bool byInstance = CheckPatternMode() == 0 && !surfaces;
+  const bool simple = byInstance && GetIfSimpleGeometry();
   for (int j = 0; j < count2; ++j)
     for (int i = 0; i < count1; ++i) {
       ZOVMathTransformation rotation;
       if (!MovesAt(*grid, i, j, rotation)) continue;
-      const int value = site ? site->GetValue(i, j) : -1;
-      if (value == 0 || value == 5) continue;
+      int value = site ? site->GetValue(i, j) : -1;
+      if (byInstance && !simple && value == 1) value = 0;
+      if (simple ? value != -1 && value != 2 : value == 0 || value == 5) continue;
       instances.Add(ZOVMathTransformation(grid->GetVector(i, j)) * rotation, new ZOVReportMergeInfo(InstanceLabel(i, j), j));
     }
   if (site) site->ReleaseCache(1);
@@ -815,6 +855,21 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
+}
+
+int ZOVPrtPatternBase::BuildShapeFromGenerTool() {
+  const int designIntent = GetIfDesignIntent();
+  if (designIntent != 0 || !ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) {
+    ZOVISpecObject_var item;
+    GetItemAttribute(item);
+    if (designIntent != 0 && !item) {
+      _buildInProgress = 0;
+      ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+    }
+  }
+  BuildShapeOnGrid();
+  _buildInProgress = 0;
+  return 0;
 }
 
 ZOVISpecObject_var ZOVPrtPatternBase::SpacingAt(ZOVISpecAttrKey* iList, int k) {

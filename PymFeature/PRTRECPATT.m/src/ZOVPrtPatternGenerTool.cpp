@@ -10,6 +10,7 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMoveFamily.h"
 #include "ZOVIPrtProceduralView.h"
+#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
@@ -20,6 +21,7 @@
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVPrtSwitches.h"
 
 namespace {
 
@@ -56,6 +58,42 @@ void Drop(const ZOVIDescendants_var& iTool, const Block& iBlock) {
 
 }  // namespace
 
+int ZOVPrtPatternGenerTool::UpdateGenerToolCoherence(ZOVPrtPatternBase& ioPattern, int iSketchCount, int iFeatureCount,
+                                                    ZOVListValZOVISpecObject_var& ioList,
+                                                    const ZOVIDescendants_var& iChildren) {
+  if (!iChildren || iChildren->GetChildrenCount() < 1) return 0;
+  int sketches = 0, features = 0;
+  auto visit = [&](const ZOVISpecObject_var& iChild) {
+    ++features;
+    ZOVListValZOVISpecObject_var own;
+    if (ZOVIShapeFeatureProperties_var(iChild.get()) && SUCCEEDED(ioPattern.GetSketchesOfFeature(iChild, own)))
+      sketches += own.Size();
+  };
+  const ZOVISpecObject_var first = iChildren->GetChildAt(1);
+  if (!first) return 0;
+  visit(first);
+  ZOVISpecObject_var previous = first;
+  for (int k = 2; k <= iChildren->GetChildrenCount(); ++k) {
+    const ZOVISpecObject_var child = iChildren->GetChildAt(k);
+    if (!child) break;
+    const ZOVISpecObject_var reference = child->GetReference();
+    const bool qualifies = reference ? !(first->GetReference() && reference->IsEqual(first->GetReference().get())) &&
+                                           !ZOVISketch_var(child.get())
+                                     : !child->IsEqual(previous.get());
+    if (!qualifies) break;
+    visit(child);
+    previous = child;
+  }
+  if (features != iFeatureCount || sketches != iSketchCount) return 0;
+  int changed = 0;
+  ZOVListValZOVISpecObject_var copy = ioList;
+  if (SUCCEEDED(ioPattern.UpdateCoherence(copy, changed)) && changed && !ZOVPrtSwitch(ZOVSwitch_prt_pattern_1n)) {
+    ioList.RemoveAll();
+    ioPattern.GetListSpec(ioList);
+  }
+  return 0;
+}
+
 ZOVBody_var ZOVPrtPatternGenerTool::Build(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid,
                                           ZOVTopData* iTopData) {
   ZOVISpecObject_var spec = ioPattern.GetSpecObject();
@@ -68,7 +106,7 @@ ZOVBody_var ZOVPrtPatternGenerTool::Build(ZOVPrtPatternBase& ioPattern, const ZO
   ZOVListValZOVISpecObject_var listed;
   ioPattern.GetListSpec(listed);
   if (!listed.Size()) listed.Append(ioPattern.GetItem());
-  const ZOVListValZOVISpecObject_var sources = ZOVPrtGenerToolServices::Sources(listed);
+  ZOVListValZOVISpecObject_var sources = ZOVPrtGenerToolServices::Sources(listed);
   int blockSize = 0;
   for (const ZOVISpecObject_var& f : sources) {
     if (ZOVISketch_var(f.get())) continue;
@@ -77,6 +115,10 @@ ZOVBody_var ZOVPrtPatternGenerTool::Build(ZOVPrtPatternBase& ioPattern, const ZO
       ZOVThrow(new ZOVPrtInputError("PrtInp3"));
   }
   if (!blockSize) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  // The list in line with the features' sketches, as the tool's first block shows them.
+  UpdateGenerToolCoherence(ioPattern, sources.Size() - blockSize, blockSize, listed, toolChildren);
+  if (!listed.Size()) listed.Append(ioPattern.GetItem());
+  sources = ZOVPrtGenerToolServices::Sources(listed);
 
   // The moving positions of a grid of n1 x n2 in scan order (the item's place has no block).
   const int count1 = iGrid.GetFirstSize(), count2 = iGrid.GetSecondSize();

@@ -1,10 +1,12 @@
-// The geometrical element of the patterns (their other spec-object services are ZOVPrtSpecExt's):
+// The spec-object extension of the patterns: the update road and build entry of ZOVPrtSpec, and
 // the naming scope of the pattern's result. In pattern mode that is the scope of its result-out (none while that is
 // deactivated); otherwise the pattern's own, or its result-out's once a generating tool holds
 // its copies.
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMmiMechanicalFeature.h"
+#include "ZOVIMmiUseGeometricalElement.h"
+#include "ZOVISlaveGeometry.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVKeySetMechMod.h"
@@ -48,3 +50,7 @@ class ZOVPrtPatternGeomElem : public ZOVPrtSpec {
 ZOVImplementClassExtending(ZOVPrtPatternGeomElem, DataExtension, ZOVMfSolidGeom, "RectPattern", "CircPattern",
                            "UserPattern");
 ZOVImplementTIE(ZOVIGeometricalElement, ZOVPrtPatternGeomElem);
+ZOVImplementTIE(ZOVIMmiMechanicalFeature, ZOVPrtPatternGeomElem);
+ZOVImplementTIE(ZOVIMmiUseGeometricalElement, ZOVPrtPatternGeomElem);
+ZOVImplementTIE(ZOVISlaveGeometry, ZOVPrtPatternGeomElem);
+ZOVImplementTIE(ZOVISpecObject, ZOVPrtPatternGeomElem);

@@ -5,6 +5,7 @@ class ZOVPrtPatternParmPublisherExt : public ZOVPrtPatternParmPublisherAdapter {
   ZOVDeclareClass;
 };
 
-ZOVImplementClassExtending(ZOVPrtPatternParmPublisherExt, DataExtension, ZOVMfOtherParmPublisherExt, "RectPattern",
+ZOVImplementClassExtending(ZOVPrtPatternParmPublisherExt, CodeExtension, ZOVMfOtherParmPublisherExt, "RectPattern",
                            "CircPattern", "UserPattern", "Mirror");
-ZOVImplementBOA(ZOVIParmPublisher, ZOVPrtPatternParmPublisherExt);
+ZOVImplementTIE(ZOVIParmPublisher, ZOVPrtPatternParmPublisherExt);
+ZOVImplementTIE(ZOVIAllowUserInfo, ZOVPrtPatternParmPublisherExt);

@@ -9,6 +9,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattSpacing.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtToPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVKeySetPym.h"
@@ -32,6 +33,7 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   ZOVDeclareClass;
 
  public:
+  const char* DefaultsPrefix() override { return "RectPatt"; }
   ZOVPrtRectPatt() = default;
   ~ZOVPrtRectPatt() override = default;
 
@@ -211,9 +213,9 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtRectPatt, DataExtension, ZOVBaseUnknown, "RectPattern");
 ZOVImplementTIE(ZOVIRectPatt, ZOVPrtRectPatt);
-ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPattSpacing, ZOVPrtRectPatt);
+ZOVImplementTIE(ZOVIPrtToPattern, ZOVPrtRectPatt);
 
 ZOVMathDirection ZOVPrtRectPatt::Direction(ZOVISpecAttrKey* iKey, int iWhich) {
   ZOVISpecObject_var reference = GetHeldObject(Access(), iKey);
@@ -254,6 +256,7 @@ ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {
   const double theta = GetAngleXY() * kDegree;
   if (!line1) nb1 = 1;
   if (!line2) nb2 = 1;
+  if (TooManyPositions(nb1, nb2)) return nullptr;
 
   // Both directions turned by the angle about their common normal.
   ZOVMathVector x1(0, 0, 0), x2(0, 0, 0);
@@ -319,7 +322,10 @@ int ZOVPrtRectPatt::Build() {
       if ((d1 ^ d2).Norm() <= 1e-9 && d1 * d2 > 0) ZOVThrow(new ZOVPrtInputError("PrtPattInp18"));
     }
     if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
-    BuildShapeOnGrid();
+    if (GetIfPatternOfList())
+      BuildShapeFromGenerTool();
+    else
+      BuildShapeOnGrid();
     _building = false;
   };
   return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [this](ZOVError* e) {

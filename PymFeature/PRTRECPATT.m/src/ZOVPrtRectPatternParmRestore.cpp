@@ -253,5 +253,5 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
   Record _records[8];
 };
 
-ZOVImplementClass(ZOVPrtRectPatternParmRestore, BOAImplementation, ZOVIParmRestore, "RectPattern");
+ZOVImplementClass(ZOVPrtRectPatternParmRestore, DataExtension, ZOVIParmRestore, "RectPattern");
 ZOVImplementBOA(ZOVIParmRestore, ZOVPrtRectPatternParmRestore);

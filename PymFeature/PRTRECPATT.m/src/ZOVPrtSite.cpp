@@ -2,13 +2,15 @@
 // two counts, then one value per position in the pattern's linear order) and its cache.
 //
 // The pattern is the site's father. From level 140 of NewPolarity1 every position has its value;
-// below, the first position has none. User patterns are not built yet: every pattern is taken as
-// a grid.
+// below, the first position has none. A user pattern's table has one row; a position it loses
+// takes its entry with it. "SitePosi" holds the (i, j, value) triples a user set.
 #include <vector>
 
 #include "ZOVClassMacros.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIUserPatt.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
@@ -90,6 +92,7 @@ class ZOVPrtSite : public virtual ZOVIPrtSite {
   }
   HRESULT Init(int iCount1, int iCount2) override {
     _changed = 0;
+    if (ZOVPrtPatternBase::TooManyPositions(iCount1, iCount2)) return E_FAIL;
     if (iCount1 == 1 && iCount2 == 1) iCount1 = 2;
     const bool full = FullForm();
     const int values = iCount1 * iCount2 - (full ? 0 : 1);
@@ -123,6 +126,8 @@ class ZOVPrtSite : public virtual ZOVIPrtSite {
     Write(Posj(), table);
     return S_OK;
   }
+  // Reshapes the table to the pattern's counts. A position the grid gets back (outside the stored
+  // iOld1 x iOld2) takes its value from "SitePosi", where the positions a user set are kept.
   HRESULT Resize() override;
   HRESULT ReleaseCache(int iSave) override {
     if (!_loaded) return S_OK;
@@ -147,11 +152,20 @@ class ZOVPrtSite : public virtual ZOVIPrtSite {
     _loaded = 1;
     return S_OK;
   }
-  // Only user patterns remove positions, and they are not built yet.
-  HRESULT RemoveUserPosition(int, int) override {
+  // A user pattern's position leaves the table: its entry removed, the first count one fewer.
+  HRESULT RemoveUserPosition(int i, int j) override {
     _changed = 0;
-    return E_FAIL;
+    if (!_hasCache || _cache.empty() || !ZOVIUserPatt_var(Pattern().get())) return E_FAIL;
+    const int count1 = _cache[0];
+    const int k = Linear(i, j);
+    if (k < 1 || k + 2 > (int)_cache.size()) return E_FAIL;
+    _cache.erase(_cache.begin() + k + 1);
+    _cache[0] = count1 - 1;
+    _changed = 1;
+    return S_OK;
   }
+
+  void RestoreTriples(int iOld1, int iOld2);
 
   // Test access: whether the cache differs from the table.
   int IsChanged() const { return _changed; }
@@ -224,6 +238,7 @@ HRESULT ZOVPrtSite::Resize() {
   Counts(count1, count2);
   const int old1 = _cache[0];
   int old2 = _cache[1];
+  const int stored2 = old2;
   if (_cache[0] != count1 || _cache[1] != count2) _changed = 1;
   _cache[0] = count1;
   _cache[1] = count2;
@@ -266,5 +281,21 @@ HRESULT ZOVPrtSite::Resize() {
     _cache.insert(_cache.begin() + 2, -1);
     _changed = 1;
   }
+  RestoreTriples(old1, stored2);
   return S_OK;
+}
+
+void ZOVPrtSite::RestoreTriples(int iOld1, int iOld2) {
+  std::vector<int> triples;
+  if (ZOVIUserPatt_var(Pattern().get()) || !Read(Posi(), triples)) return;
+  const int count1 = _cache[0], count2 = _cache[1];
+  for (size_t e = 0; e + 2 < triples.size(); e += 3) {
+    const int i = triples[e], j = triples[e + 1];
+    if ((i < iOld1 && j < iOld2) || i < 0 || j < 0 || i >= count1 || j >= count2) continue;
+    const int k = Linear(i, j);
+    if (k >= 1 && k + 2 <= (int)_cache.size() && _cache[k + 1] != triples[e + 2]) {
+      _cache[k + 1] = triples[e + 2];
+      _changed = 1;
+    }
+  }
 }

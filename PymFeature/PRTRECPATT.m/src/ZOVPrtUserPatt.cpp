@@ -31,6 +31,7 @@
 #include "ZOVIPrtAggregationServices.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtSite.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIRedrawEvent.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -86,17 +87,18 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   }
   void GetItemList(ZOVListValZOVISpecObject_var& ioItems);
   HRESULT ModifyItem(const ZOVISpecObject_var& iItem);
-  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged);
-  int GetIfDesignIntent();
-  HRESULT UpdateDesignIntentAttribute();
+  const char* DefaultsPrefix() override { return "UserPatt"; }
   unsigned char GetIfSimpleGeometry() { return 0; }
   void SetSimpleGeometry(unsigned char) {}
 
   // --- ZOVIUserPatt
   ZOVListValZOVISpecObject_var* GetPositioningElements();
+  // The positions a new list of points no longer holds leave the site first, so that the states
+  // of the others stay with them.
   void SetPositioningElements(const ZOVListValZOVISpecObject_var& iElements) {
     ZOVISpecAttrAccess_var access = Access();
     if (!access) return;
+    RemoveLostPoints(iElements);
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternListSpec();
     access->UnsetAttributeValue(key);
     int n = 0;
@@ -131,13 +133,13 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   // with their blocks, the generating tool (the old first count one fewer each); the numbers of
   // the positions are then computed. 0.
   int UpdateUserPatternVertices();
+  // The site entry of the remembered position k (its linear number) removed.
+  void RemoveSitePosition(int k);
+  // Between two lists of point positions: the site entries of the old points the new list lacks.
+  void RemoveLostPoints(const ZOVListValZOVISpecObject_var& iElements);
 
   // The features copied by a pattern of a list, in tree order, each followed by its own sketches.
   virtual void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures);
-  // --- ZOVIPrtToPattern: a user pattern asks no rebuilt copies and is not offered for patterning.
-  int IsDesignIntentNeeded() { return 0; }
-  bool IsPatternable() { return false; }
-
   // The item's reference point: the mean place of the instances of a pattern copied as a whole; else
   // the centre of gravity of its own shape (the centre of its box when that has no mass). The origin
   // without item or shape.
@@ -171,7 +173,6 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
 
 ZOVImplementClass(ZOVPrtUserPatt, DataExtension, ZOVBaseUnknown, "UserPattern");
 ZOVImplementTIE(ZOVIUserPatt, ZOVPrtUserPatt);
-ZOVImplementTIE(ZOVIPrtPattern, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtUserPatt);
 ZOVImplementTIE(ZOVIPrtToPattern, ZOVPrtUserPatt);
 
@@ -268,36 +269,6 @@ int ZOVPrtUserPatt::SetAnchorPointElement(const ZOVISpecObject_var& iElement) {
 int ZOVPrtUserPatt::SetStepElt(const ZOVISpecObject_var& iElement) {
   ReplaceReference(ZOVKeySetPym::GetKeyUserPatternStepElt(), iElement);
   return 1;
-}
-
-int ZOVPrtUserPatt::GetIfDesignIntent() {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternDesignIntent();
-  if (access && access->HasAttribute(key) && !access->TestAttributeValue(key)) UpdateDesignIntentAttribute();
-  if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) return access->GetInteger(key);
-  ZOVIPrtPattern_var self(GetSpecObject().get());
-  ZOVISpecObject_var item = self ? self->GetItem() : ZOVISpecObject_var();
-  if (!item) return -1;
-  ZOVIShapeFeatureProperties_var properties(item.get());
-  if (!properties || !properties->IsAFreeFormFeature()) return -1;
-  ZOVIPrtToPattern_var toPattern(item.get());
-  return toPattern ? toPattern->IsDesignIntentNeeded() : 0;
-}
-
-HRESULT ZOVPrtUserPatt::UpdateDesignIntentAttribute() {
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyUserPatternDesignIntent();
-  if (!access || !access->HasAttribute(key) || access->TestAttributeValue(key)) return 0;
-  int value = 0;
-  if (ZOVISpecObject_var item = GetItem()) {
-    ZOVIShapeFeatureProperties_var properties(item.get());
-    ZOVIPrtToPattern_var toPattern(item.get());
-    if (properties && properties->IsAFreeFormFeature() && toPattern) value = toPattern->IsDesignIntentNeeded();
-  } else {
-    GetIntegerAttribute("UserPatt_DesignIntent", value);
-  }
-  access->SetInteger(key, value);
-  return 0;
 }
 
 // --- positioning elements and positions ---------------------------------------------------------
@@ -519,7 +490,10 @@ int ZOVPrtUserPatt::Build() {
     if (!GetItem() || elements->Size() == 0) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
     _building = true;
     UpdateUserPatternVertices();
-    BuildShapeOnGrid();
+    if (GetIfPatternOfList())
+      BuildShapeFromGenerTool();
+    else
+      BuildShapeOnGrid();
     ZOVIVogParm_var count = GetNbCopyParm();
     ZOVListValZOVBaseUnknown_var positions;
     int reference = 0;
@@ -663,32 +637,6 @@ void ZOVPrtUserPatt::SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) 
     OwnSketches(f, sketches);
     for (const ZOVISpecObject_var& s : sketches) access->SetSpecObject(listKey, s.get(), 0);
   }
-}
-
-HRESULT ZOVPrtUserPatt::UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged) {
-  oChanged = 0;
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* listKey = ZOVKeySetPym::GetKeyUserPatternListSpecItem();
-  for (const ZOVISpecObject_var& f : iFeatures) {
-    if (!f || IsSketch(f) || !ZOVIShapeFeatureProperties_var(f.get())) continue;
-    ZOVListValZOVISpecObject_var sketches;
-    ZOVPrtPatternServices::GetSketchesOfFeature(f, sketches);
-    if (sketches.Size() != 1) continue;
-    bool found = false;
-    for (const ZOVISpecObject_var& e : iFeatures) found = found || (IsSketch(e) && e->IsEqual(sketches[1].get()));
-    if (found) continue;
-    oChanged = 1;
-    if (!access || !access->TestAttributeValue(listKey)) continue;
-    // The feature's new sketch takes the place of the one after it.
-    for (int k = 1; k < access->GetListSize(listKey); ++k) {
-      ZOVISpecObject_var listed = access->GetSpecObject(listKey, k);
-      if (!listed || !listed->IsEqual(f.get()) || !IsSketch(access->GetSpecObject(listKey, k + 1))) continue;
-      access->RemovePosition(listKey, k + 1);
-      access->InsertSpecObject(listKey, sketches[1].get(), k + 1);
-      break;
-    }
-  }
-  return 0;
 }
 
 // --- editing of the positioning elements --------------------------------------------------------
@@ -999,6 +947,42 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioP
   return S_OK;
 }
 
+void ZOVPrtUserPatt::RemoveSitePosition(int k) {
+  ZOVIPrtSite_var site(GetSite().get());
+  if (!site) return;
+  site->Resize();  // without a cache yet: leaves the table as stored
+  site->Load();
+  int i = 0, j = 0;
+  LinearToPlaneIdentification(k, i, j);
+  site->RemoveUserPosition(i, j);
+  site->ReleaseCache(1);
+}
+
+void ZOVPrtUserPatt::RemoveLostPoints(const ZOVListValZOVISpecObject_var& iElements) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> old(GetPositioningElements());
+  auto points = [](const ZOVListValZOVISpecObject_var& iList, std::vector<ZOVMathPoint>& oPoints) {
+    for (const ZOVISpecObject_var& e : iList) {
+      ZOVMathPoint p;
+      ZOVListValZOVBaseUnknown_var vertices;
+      if (!e) return false;
+      if (!ZOVPrtPatternServices::GetPositionPoint(e.get(), p) &&
+          (FAILED(ZOVPrtPatternServices::GetListOfVerticesFromSpecBody(e, vertices)) || vertices.Size() != 1 ||
+           !ZOVPrtPatternServices::GetPositionPoint(vertices[1].get(), p)))
+        return false;
+      oPoints.push_back(p);
+    }
+    return true;
+  };
+  std::vector<ZOVMathPoint> before, after;
+  if (!old || !points(*old, before) || !points(iElements, after)) return;
+  const double tolerance = GetLengthTolerance();
+  for (int k = (int)before.size(); k >= 1; --k) {
+    bool kept = false;
+    for (const ZOVMathPoint& p : after) kept = kept || before[k - 1].DistanceTo(p) <= tolerance;
+    if (!kept) RemoveSitePosition(k);
+  }
+}
+
 int ZOVPrtUserPatt::UpdateUserPatternVertices() {
   _labels.clear();
   ZOVISpecObject_var spec = GetSpecObject();
@@ -1029,6 +1013,7 @@ int ZOVPrtUserPatt::UpdateUserPatternVertices() {
     access->RemovePosition(verticesKey, k);
     access->RemovePosition(numbersKey, k);
     if (vertex && !space && children->GetPosition(vertex.get())) children->RemoveChild(vertex.get());
+    RemoveSitePosition(k);
   }
 
   ZOVRawCollint numbers;

@@ -19,51 +19,35 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternTransfoRecord.h"
 #include "ZOVSpecObject.h"
 
 namespace {
 
-// The instances of one pattern, read once per call.
-struct TransfoRecord {
-  ZOVListPtrZOVMathTransformation transformations;
-  ZOVRawCollint firsts, seconds;
-  ~TransfoRecord() {
-    for (ZOVMathTransformation* t : transformations) delete t;
-  }
-};
-typedef std::unordered_map<const void*, std::unique_ptr<TransfoRecord>> TransfoCache;
+typedef std::unordered_map<const void*, std::unique_ptr<ZOVPrtPatternTransfoRecord>> TransfoCache;
 
-// The reflection of a mirror through its plane; false without plane.
-bool MirrorTransformation(const ZOVIMirror_var& iMirror, ZOVMathTransformation& oReflection) {
-  ZOVISpecObject_var element = iMirror->GetSymPlane();
-  ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
-  if (!plane) return false;
-  oReflection = ZOVMathTransformation::Mirror(plane->GetMathPlane());
-  return true;
-}
-
-// The instances of the pattern of a segment, from the cache or read now; null when the feature is
-// no pattern whose instances can be read.
-TransfoRecord* PatternTransfo(const ZOVISpecObject_var& iFeature, TransfoCache& ioCache) {
+// The instances of the pattern of a segment, from the cache or read now (a mirror: its one
+// transformation, numbered (1, 0)); null when the feature is no pattern whose instances can be read.
+ZOVPrtPatternTransfoRecord* GetPatternTransfoFromCache(const ZOVISpecObject_var& iFeature, TransfoCache& ioCache) {
   if (!iFeature) return nullptr;
   const void* key = ZOVSpecObject::NativeOf(iFeature.get());
   if (!key) return nullptr;
   auto found = ioCache.find(key);
   if (found != ioCache.end()) return found->second.get();
-  std::unique_ptr<TransfoRecord> record(new TransfoRecord);
-  if (ZOVIMirror_var mirror = ZOVIMirror_var(iFeature.get())) {
+  ZOVIPattern_var pattern(iFeature.get());
+  if (!pattern) return nullptr;
+  std::unique_ptr<ZOVPrtPatternTransfoRecord> record(new ZOVPrtPatternTransfoRecord);
+  if (ZOVIMirror_var(iFeature.get())) {
+    ZOVIPrtPattern_var mirror(iFeature.get());
     ZOVMathTransformation reflection;
-    if (!MirrorTransformation(mirror, reflection)) return nullptr;
+    if (!mirror || !mirror->GetGeneralTransformation(reflection)) return nullptr;
     record->transformations.Append(new ZOVMathTransformation(reflection));
     record->firsts.Append(1);
     record->seconds.Append(0);
-  } else {
-    ZOVIPattern_var pattern(iFeature.get());
-    if (!pattern || FAILED(pattern->GetListOfTransformationsWithRef(record->transformations, record->firsts,
-                                                                     record->seconds)))
-      return nullptr;
+  } else if (FAILED(pattern->GetListOfTransformationsWithRef(record->transformations, record->firsts, record->seconds))) {
+    return nullptr;
   }
-  TransfoRecord* out = record.get();
+  ZOVPrtPatternTransfoRecord* out = record.get();
   ioCache[key] = std::move(record);
   return out;
 }
@@ -147,7 +131,7 @@ HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsFromString(ZOVListValZ
     ZOVISpecObject_var feature;
     int i = 0, j = 0;
     while (!rest.IsNull() && SUCCEEDED(_GetFeatureTransfo(&rest, feature, &i, &j))) {
-      TransfoRecord* record = PatternTransfo(feature, cache);
+      ZOVPrtPatternTransfoRecord* record = GetPatternTransfoFromCache(feature, cache);
       if (!record || record->firsts.Size() != record->seconds.Size()) return E_FAIL;
       for (int q = 1; q <= record->firsts.Size() && q <= record->transformations.Size(); ++q)
         if (record->firsts[q] == i && record->seconds[q] == j) {

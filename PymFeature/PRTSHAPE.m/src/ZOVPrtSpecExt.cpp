@@ -1,5 +1,6 @@
 // The spec-object extension of the solid features built by the library: the update road of
-// ZOVPrtShapeFeat and the build entry of ZOVPrtSpec, on 25 feature types.
+// ZOVPrtShapeFeat and the build entry of ZOVPrtSpec, on 22 feature types
+// (the patterns' is their geometrical element, ZOVPrtPatternGeomElem).
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIMmiUseGeometricalElement.h"
 #include "ZOVISlaveGeometry.h"
@@ -16,7 +17,7 @@ class ZOVPrtSpecExt : public ZOVPrtSpec {
 ZOVImplementClassExtending(ZOVPrtSpecExt, DataExtension, ZOVMfSolidGeom, "Prism", "MultiPrism", "Revol", "Stiffener",
                            "Sweep", "ThickSurface", "CloseSurface", "Mirror", "Scaling", "Shell", "Thickness", "Split",
                            "SewSurface", "Align", "Draft", "Chamfer", "EdgeFillet", "FaceFillet", "TritangentFillet",
-                           "Thread", "RemoveFace", "SolidCombine", "RectPattern", "CircPattern", "UserPattern");
+                           "Thread", "RemoveFace", "SolidCombine");
 ZOVImplementTIE(ZOVIMmiMechanicalFeature, ZOVPrtSpecExt);
 ZOVImplementTIE(ZOVIMmiUseGeometricalElement, ZOVPrtSpecExt);
 ZOVImplementTIE(ZOVISlaveGeometry, ZOVPrtSpecExt);

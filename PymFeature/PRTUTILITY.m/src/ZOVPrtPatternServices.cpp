@@ -28,6 +28,16 @@
 #include "ZOVILudDirection.h"
 #include "ZOVIMf3DAxisSystem.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVICircPatt.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVIShape.h"
+#include "ZOVIUdfFeatureUser.h"
+#include "ZOVIUserPatt.h"
+#include "ZOVIVogParm.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVISketch.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVToleranceServices.h"
@@ -111,8 +121,109 @@ void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeat
   }
 }
 
-HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
-  return E_INVALIDARG;
+HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject_var& iItem,
+                                                            const ZOVISpecObject_var& iPattern) {
+  if (!iItem || !iPattern) return E_INVALIDARG;
+  ZOVISpecObject_var root = iItem;
+  for (int guard = 0; guard < 64; ++guard) {
+    ZOVIPrtPattern_var inner(root.get());
+    ZOVISpecObject_var next = inner ? inner->GetItem() : ZOVISpecObject_var();
+    if (!next) break;
+    root = next;
+  }
+  if (!ZOVIUdfFeatureUser_var(root.get()) || ZOVPrtSwitch(ZOVSwitch_prt_report_attribute_pattern)) return E_INVALIDARG;
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  if (!pattern || pattern->GetContext() != 0 || pattern->GetIfDesignIntent() != 0 || pattern->GetIfPatternOfList())
+    return E_INVALIDARG;
+  return E_FAIL;
+}
+
+namespace {
+
+// The part default under the name, when it is not 0, valuates the parameter.
+void ValuateDefault(const ZOVIShape_var& iShape, const char* iName, bool iInteger, const ZOVBaseUnknown_var& iParm) {
+  double value = 0;
+  if (iInteger) {
+    int count = 0;
+    iShape->GetIntegerAttribute(iName, count);
+    value = count;
+  } else {
+    iShape->GetDoubleAttribute(iName, value);
+  }
+  if (value == 0) return;
+  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(iParm.get())) stored->ValuateStored(value);
+}
+
+ZOVBaseUnknown_var HeldParm(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
+  if (!iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return ZOVBaseUnknown_var();
+  return ZOVBaseUnknown_var(iAccess->GetSpecObject(iKey, 0).get());
+}
+
+}  // namespace
+
+void ZOVPrtPatternServices::SetDefaultPatternValue(const ZOVISpecObject_var& iPattern) {
+  ZOVIShape_var shape(iPattern.get());
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  if (!shape || !access) return;
+  if (ZOVIRectPatt_var rect = ZOVIRectPatt_var(iPattern.get())) {
+    ValuateDefault(shape, "RectPatt_Nb1", true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb1()));
+    ValuateDefault(shape, "RectPatt_Nb2", true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb2()));
+    ValuateDefault(shape, "RectPatt_Step1", false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep1()));
+    ValuateDefault(shape, "RectPatt_Step2", false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep2()));
+    const int level = ZOVMfAlgoConfigServices::GetLevel(iPattern.get(), NewPolarity1);
+    const bool lengths = access->HasAttribute(ZOVKeySetPym::GetKeyRectPatternLength1()) &&
+                         access->HasAttribute(ZOVKeySetPym::GetKeyRectPatternLength2());
+    if (level >= 130 || (level >= 112 && lengths)) {
+      ZOVISpecObject_var length1, length2;
+      rect->GetLength1Parm(length1);
+      rect->GetLength2Parm(length2);
+      ValuateDefault(shape, "RectPatt_Length1", false, ZOVBaseUnknown_var(length1.get()));
+      ValuateDefault(shape, "RectPatt_Length2", false, ZOVBaseUnknown_var(length2.get()));
+    }
+  } else if (ZOVICircPatt_var(iPattern.get())) {
+    ValuateDefault(shape, "CircPatt_Nbr", true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialNumber()));
+    ValuateDefault(shape, "CircPatt_Nba", true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()));
+    ValuateDefault(shape, "CircPatt_Stepr", false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialStep()));
+    ValuateDefault(shape, "CircPatt_Stepa", false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularStep()));
+  } else if (ZOVIUserPatt_var(iPattern.get())) {
+    ValuateDefault(shape, "UserPatt_NbCopy", true, HeldParm(access, ZOVKeySetPym::GetKeyUserPatternNbCopy()));
+  }
+}
+
+HRESULT ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(const ZOVISpecObject_var& iPattern, unsigned char iSet) {
+  if (!iPattern) return E_FAIL;
+  ZOVIPrtPatternObj_var object(iPattern.get());
+  ZOVIPattern_var query(iPattern.get());
+  ZOVISpecAttrAccess_var access(query ? query.get() : nullptr);
+  ZOVISpecObject_var item;
+  ZOVListValZOVISpecObject_var listed;
+  HRESULT rc = E_FAIL;
+  if (object) {
+    object->GetItemAttribute(item);
+    rc = object->GetListSpec(listed);
+  }
+  if (!object || !item || !query || !access) return E_FAIL;
+  ZOVListValZOVISpecObject_var sketches;
+  rc = object->GetSketchesOfFeature(item, sketches);
+  ZOVISpecAttrKey* key = access->GetAttrKey(ZOVIUserPatt_var(iPattern.get()) ? "ListSpecItem" : "ListSpec");
+  if (!key) return rc;
+  auto outside = [&](const ZOVISpecObject_var& s) {
+    ZOVISpecObject_var father = s && ZOVISketch_var(s.get()) ? s->GetFather() : ZOVISpecObject_var();
+    return s && ZOVISketch_var(s.get()) && !(father && father->IsEqual(item.get()));
+  };
+  if (!iSet) {
+    if (!listed.Size()) return rc;
+    object->AllowGenerToolReroute();
+    access->RemoveValue(key, item.get());
+    for (const ZOVISpecObject_var& s : sketches)
+      if (outside(s)) rc = access->RemoveValue(key, s.get());
+    return query->RemoveGenerToolAttr();
+  }
+  object->AllowGenerToolReroute();
+  access->SetSpecObject(key, item.get(), 0);
+  for (const ZOVISpecObject_var& s : sketches)
+    if (outside(s)) rc = access->SetSpecObject(key, s.get(), 0);
+  return query->RecreateGenerToolAttr();
 }
 
 void ZOVPrtPatternServices::GiveInertiaFtrsForCurrentSolid(const ZOVISpecObject_var& iPattern,

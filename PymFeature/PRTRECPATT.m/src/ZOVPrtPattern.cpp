@@ -1,0 +1,155 @@
+// The exported pattern base and the bodies it shares with the library's own pattern base.
+#include "ZOVPrtPattern.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVISketch.h"
+#include "ZOVISpecObject.h"
+#include "ZOVIUdfFeatureInstancePrivate.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVSoftwareConfiguration.h"
+
+ZOVImplementClass(ZOVPrtPattern, Implementation, ZOVPrtFormShapeImpl, "ZOVNull");
+
+ZOVISpecObject_var ZOVPrtPattern::SiteOf(const ZOVISpecObject_var& iPattern) {
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  if (!access) return ZOVISpecObject_var();
+  ZOVISpecAttrKey* key = access->GetAttrKey("Site");
+  if (key && access->HasAttribute(key) && access->TestAttributeValue(key)) return access->GetSpecObject(key, 0);
+  ZOVIPrtFactory_var factory(iPattern->GetFeatContainer().get());
+  ZOVISpecObject_var site = factory ? factory->CreateSite() : ZOVISpecObject_var();
+  if (!site) return site;
+  if (!key || !access->HasAttribute(key)) iPattern->AddAttribute("Site", tk_specobject, sp_NEUTRAL);
+  if (!(key = access->GetAttrKey("Site"))) return ZOVISpecObject_var();
+  access->SetSpecObject(key, site.get(), 0);
+  if (ZOVIDescendants_var children = ZOVIDescendants_var(iPattern.get())) children->AddChild(site);
+  return site;
+}
+
+HRESULT ZOVPrtPattern::ContextOf(const ZOVISpecObject_var& iPattern, int& oContext) {
+  oContext = 0;
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
+  if (!access || !access->HasAttribute(key) || !access->TestAttributeValue(key)) return E_FAIL;
+  oContext = access->GetInteger(key);
+  return S_OK;
+}
+
+HRESULT ZOVPrtPattern::ModifyContextOf(const ZOVISpecObject_var& iPattern, int iContext) {
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternContext();
+  if (!access || !access->HasAttribute(key)) return E_FAIL;
+  access->SetInteger(key, iContext);
+  return S_OK;
+}
+
+namespace {
+
+// The place of an element under its father: -99 for a sketch; among a user feature's components
+// from level 7; else among the father's children (0 without).
+int PlaceKey(const ZOVISpecObject_var& iElement, int iLevel) {
+  if (ZOVISketch_var(iElement.get())) return -99;
+  ZOVISpecObject_var reference = iElement->GetReference();
+  if (!reference) reference = iElement;
+  ZOVISpecObject_var father = reference->GetFather();
+  if (!father) return 0;
+  if (iLevel >= 7)
+    if (ZOVIUdfFeatureInstancePrivate_var udf = ZOVIUdfFeatureInstancePrivate_var(father.get())) {
+      ZOVListValZOVISpecObject_var* components = nullptr;
+      udf->GetComponents(components);
+      std::unique_ptr<ZOVListValZOVISpecObject_var> owned(components);
+      for (int k = 1; owned && k <= owned->Size(); ++k)
+        if ((*owned)[k] && (*owned)[k]->IsEqual(reference.get())) return k;
+      return 0;
+    }
+  ZOVIDescendants_var children(father.get());
+  return children ? children->GetPosition(reference) : 0;
+}
+
+}  // namespace
+
+HRESULT ZOVPrtPattern::QuickSortOfSpecOf(const ZOVISpecObject_var& iPattern, const ZOVListValZOVISpecObject_var& iInput,
+                                         ZOVListValZOVISpecObject_var& ioOutput) {
+  int level = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iPattern)) {
+    config->AddModification(NewPolarity1);
+    level = config->GetModificationLevel(NewPolarity1);
+    config->Release();
+  }
+  std::vector<std::pair<int, int>> keyed;  // key, place in the input
+  for (int k = 1; k <= iInput.Size(); ++k)
+    if (iInput[k] && !ZOVISketch_var(iInput[k].get())) keyed.emplace_back(PlaceKey(iInput[k], level), k);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& entry : keyed) ioOutput.Append(iInput[entry.second]);
+  return S_OK;
+}
+
+unsigned char ZOVPrtPattern::PatternOfBodyOf(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem) {
+  if (!iItem) return 0;
+  ZOVIShapeInOutAccess_var inOut(iPattern.get());
+  if (!inOut) return ZOVIMechanicalTool_var(iItem.get()) ? 1 : 0;
+  return Enters(inOut->GetFeatureInOnCurrentContext(), iItem) ? 1 : 0;
+}
+
+bool ZOVPrtPattern::Enters(const ZOVISpecObject_var& iIn, const ZOVISpecObject_var& iFeature) {
+  if (!iIn || !iFeature) return false;
+  return iIn->IsEqual(iFeature.get()) || ZOVMfNaming::FeatureOf(iIn.get()) == ZOVMfNaming::FeatureOf(iFeature.get());
+}
+
+ZOVISpecObject_var ZOVPrtPattern::GetSite() { return SiteOf(GetSpecObject()); }
+
+HRESULT ZOVPrtPattern::QuickSortOfSpec(ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput) {
+  return QuickSortOfSpecOf(GetSpecObject(), iInput, ioOutput);
+}
+
+HRESULT ZOVPrtPattern::ModifyContext(int iContext) { return ModifyContextOf(GetSpecObject(), iContext); }
+
+int ZOVPrtPattern::GetContext() {
+  int context = 0;
+  return SUCCEEDED(GetContext(context)) ? context : 0;
+}
+
+HRESULT ZOVPrtPattern::GetContext(int& oContext) { return ContextOf(GetSpecObject(), oContext); }
+
+unsigned char ZOVPrtPattern::GetIfPatternOfList() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) {
+    ZOVIPrtPatternObj_var object(spec.get());
+    ZOVListValZOVISpecObject_var list;
+    if (object) object->GetListSpec(list);
+    return list.Size() ? 1 : 0;
+  }
+  ZOVISpecAttrAccess_var access(spec.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  return access && access->HasAttribute(key) && access->TestAttributeValue(key) && access->GetSpecObject(key, 0) ? 1 : 0;
+}
+
+unsigned char ZOVPrtPattern::GetIfPatternOfBody() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtPattern_var pattern(spec.get());
+  return PatternOfBodyOf(spec, pattern ? pattern->GetItem() : ZOVISpecObject_var());
+}
+
+bool ZOVPrtPattern::ValidateInactiveResult() {
+  ZOVIMfProcReport_var report(GetSpecObject().get());
+  if (!report || !IsDeactivated()) return false;
+  ZOVTry {
+    report->ValidateInactiveResult(0);
+    report->ValidateInactiveResult(1);
+  }
+  ZOVCatch(ZOVError, err) { err->Flush(); }
+  ZOVEndTry;
+  return true;
+}

@@ -1,0 +1,52 @@
+#ifndef ZOVPrtPattern_h
+#define ZOVPrtPattern_h
+// The pattern feature-object base other libraries derive their patterns from: the site, the
+// context, the list and whole-body tests, the ordering of a list of features by their place in the
+// tree and the settling of a deactivated pattern. It builds nothing itself. The library's own
+// pattern base (ZOVPrtPatternBase) answers through the same bodies (the ...Of services below).
+#include "ZOVMathTransformation.h"
+#include "ZOVPrtFormShapeImpl.h"
+#include "ZOVSpecTypes.h"
+
+class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
+  ZOVDeclareClass;
+
+ public:
+  ZOVPrtPattern() = default;
+  ~ZOVPrtPattern() override = default;
+
+  // The site, made by the part's factory, held as "Site" and aggregated on first use; null without.
+  virtual ZOVISpecObject_var GetSite();
+  virtual int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
+  // The features of the input list (sketches left out) appended in the order of their place under
+  // their father (among a user feature's components from NewPolarity1 level 7). 0.
+  virtual HRESULT QuickSortOfSpec(ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput);
+  // The context attribute: E_FAIL without it (the context then reads 0).
+  virtual HRESULT ModifyContext(int iContext);
+  virtual int GetContext();
+  virtual HRESULT GetContext(int& oContext);
+  virtual ZOVISpecObject_var GetItem() { return ZOVISpecObject_var(); }
+  // prt_patternlist_asresult: whether the list to pattern holds a feature; else whether a
+  // generating tool is held.
+  virtual unsigned char GetIfPatternOfList();
+  // Whether the item (ZOVIPrtPattern's) is the whole shape entering the pattern (a body without
+  // in/out access).
+  unsigned char GetIfPatternOfBody();
+
+  // The shared bodies, on a pattern feature.
+  static ZOVISpecObject_var SiteOf(const ZOVISpecObject_var& iPattern);
+  static HRESULT ContextOf(const ZOVISpecObject_var& iPattern, int& oContext);
+  static HRESULT ModifyContextOf(const ZOVISpecObject_var& iPattern, int iContext);
+  static HRESULT QuickSortOfSpecOf(const ZOVISpecObject_var& iPattern, const ZOVListValZOVISpecObject_var& iInput,
+                                   ZOVListValZOVISpecObject_var& ioOutput);
+  // Whether what enters the pattern (a feature, or the result object it makes) is that feature.
+  static bool Enters(const ZOVISpecObject_var& iIn, const ZOVISpecObject_var& iFeature);
+  static unsigned char PatternOfBodyOf(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem);
+
+ protected:
+  // A deactivated pattern whose procedural report keeps its inactive result: true, the result
+  // validated (a ZOVError raised there forgotten); false for an active one or without report.
+  bool ValidateInactiveResult();
+};
+
+#endif

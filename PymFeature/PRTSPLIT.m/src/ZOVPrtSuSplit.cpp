@@ -261,10 +261,12 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
         LocateGaps(factory, run.config, sew.get(), e);
         ZOVRethrow;
       }
+      // The platform's trim-sew tells a skin too narrow to close over the faces as one not cutting.
       if (id == ZOVTopErrors::TrimSewFaceToReplaceInResult.id || id == ZOVTopErrors::SewSkinDoesNotCut.id) {
         e->Flush();
         ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp5"));
       }
+      // An empty result is a result without domain.
       if (id == ZOVTopErrors::EmptyResult.id) {
         e->Flush();
         ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));

@@ -277,12 +277,12 @@
   X(ScalingRefSupport, "RefSupport") X(ScalingFactor, "Factor")  \
   X(ThreadSupport, "Support") X(ThreadLimit, "Limit") X(ThreadThdBottomType, "ThdBottomType")   \
   X(ThreadThdBottomLimit, "ThdBottomLimit") X(ThreadDiameter, "Diameter") X(ThreadDepth, "Depth") \
-  X(ThreadPitch, "Pitch") X(ThreadSide, "Side") X(ThreadReverse, "Reverse")                     \
+  X(ThreadPitch, "Pitch") X(ThreadSensThread, "SensThread") X(ThreadReverse, "Reverse")                     \
   X(ThreadPolarity, "Polarity") X(ThreadStandard, "Standard")                                   \
   X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
   X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")           \
   X(ThreadVisuThreadUUID, "VisuThreadUUID") X(ThreadThreadExplicitPolarity, "ThreadExplicitPolarity")   \
-  X(ThreadContext, "Context")                                                                  \
+  X(ThreadContext, "Context") X(ThreadRotationSide, "RotationSide")                                                                  \
   X(PatternOldPosi, "OldPosi") X(PatternOldPosj, "OldPosj")
 
 class ZOV_EXPORT ZOVKeySetPym {

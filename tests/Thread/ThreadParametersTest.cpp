@@ -12,6 +12,7 @@
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVParmDictionary.h"
 #include "ZOVZARNError.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -26,7 +27,7 @@ ZOVIVogParm_var ParmOf(const ZOVISpecObject_var& iThread, ZOVISpecAttrKey* iKey)
 }
 ZOVIVogParm_var Description(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadThreadDescription()); }
 ZOVIVogParm_var StandardType(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadStandard()); }
-ZOVIVogParm_var RotationSide(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadSide()); }
+ZOVIVogParm_var RotationSide(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadRotationSide()); }
 
 int CallbacksOn(const ZOVIVogParm_var& iParm) {
   ZOVCallbackManager* m = iParm ? ZOVFindCallbackManager(iParm->GetImpl()) : nullptr;
@@ -203,6 +204,43 @@ TEST(ThreadParameters, TheRotationSideSetsTheSide) {
     int side = -1;
     t->GetSide(side);
     EXPECT_EQ(value, side);
+  }
+}
+
+// The side and the rotation side are two attributes: setting either sets the other, and each
+// reads back what was set; a rotation side that is no boolean takes 2 for true and 1 for false.
+TEST(ThreadParameters, TheSideSetsTheRotationSideAndBothReadBack) {
+  ShaftThread s;
+  ZOVIThread_var t(s.thread.get());
+  ZOVIPrtThread_var priv(s.thread.get());
+  for (int side : {1, 0, 1}) {
+    SCOPED_TRACE(side);
+    ASSERT_EQ(S_OK, t->SetSide(side));
+    int back = -1;
+    t->GetSide(back);
+    EXPECT_EQ(side, back);
+    bool left = side == 0;
+    priv->GetRotationSide(left);
+    EXPECT_EQ(side == 1, left);
+    ZOVIVogParm_var parm;
+    priv->GetRotationSide(parm);
+    ASSERT_TRUE(parm != NULL_var);
+    EXPECT_EQ(ZOVVogKindBoolean, parm->GetParmKind());
+  }
+  EXPECT_EQ(E_FAIL, t->SetSide(2));
+
+  threadfix::ShaftBlock p;
+  ZOVISpecObject_var fresh = p.part.PartFactory()->CreateThread(p.support, p.limit);
+  ZOVISpecAttrAccess_var access(fresh.get());
+  ZOVIVogParm_var integer = ZOVVog_MakeParm("RotationSide", access.get(), ZOVKeySetPym::GetKeyThreadRotationSide(),
+                                            ZOVParmDictionary::IntegerType());
+  ASSERT_TRUE(integer != NULL_var);
+  ZOVIPrtThread_var freshPriv(fresh.get());
+  for (bool left : {true, false}) {
+    freshPriv->SetRotationSide(left);
+    int value = 0;
+    integer->GetValueAsInteger(value);
+    EXPECT_EQ(left ? 2 : 1, value);
   }
 }
 

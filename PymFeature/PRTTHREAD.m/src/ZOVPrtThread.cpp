@@ -14,6 +14,7 @@
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIThread.h"
+#include "ZOVITerTechResUpdateEvents.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVParmDictionary.h"
 #include "ZOVPrtStartUpNames.h"
@@ -71,8 +72,17 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   HRESULT GetDepth(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadDepth(), oValue); }
   HRESULT SetPitch(double iValue) { return SetLength(ZOVKeySetPym::GetKeyThreadPitch(), iValue); }
   HRESULT GetPitch(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadPitch(), oValue); }
-  HRESULT SetSide(int iSide) { return iSide == 0 || iSide == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadSide(), iSide) : E_FAIL; }
-  HRESULT GetSide(int& oSide) { return GetInteger(ZOVKeySetPym::GetKeyThreadSide(), oSide); }
+  // A new side rebuilds the technological results and sets the rotation-side parameter.
+  HRESULT SetSide(int iSide) {
+    if (iSide != 0 && iSide != 1) return E_FAIL;
+    int stored = -1;
+    if (SUCCEEDED(GetSide(stored)) && stored == iSide) return S_OK;  // an unset side is written
+    ZOVForceCorrespondingTechnologicalResultsToBeRebuilt(GetSpecObject().get());
+    HRESULT rc = SetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), iSide);
+    if (ZOVIPrtThread_var priv{GetSpecObject().get()}) priv->SetRotationSide(iSide == 1);
+    return rc;
+  }
+  HRESULT GetSide(int& oSide) { return GetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), oSide); }
   HRESULT SetReverse(int iReverse) { return SetInteger(ZOVKeySetPym::GetKeyThreadReverse(), iReverse ? 1 : 0); }
   HRESULT GetReverse(int& oReverse) { return GetInteger(ZOVKeySetPym::GetKeyThreadReverse(), oReverse); }
   HRESULT SetThreadType(int iType) {

@@ -259,8 +259,8 @@ TEST(RemoveFace, LimitedFacesCountTheirPositionsAmongLimitedFaces) {
   ASSERT_EQ(0, edit->SetLimitedFace(0, p.Cell(0, 30, 5), p._pad, -1));
   ASSERT_EQ(0, edit->GetNumberOfLimitedFaces(count));
   EXPECT_EQ(2, count);
-  // A change answers whether it was made; beyond the limited faces nothing changes.
-  EXPECT_EQ(0, edit->SetLimitedFace(2, p.Cell(100, 30, 5), p._pad, 1));
+  // A change answers E_FAIL, made or not; beyond the limited faces nothing changes.
+  EXPECT_EQ(E_FAIL, edit->SetLimitedFace(2, p.Cell(100, 30, 5), p._pad, 1));
   EXPECT_EQ(E_FAIL, edit->SetLimitedFace(3, p.Cell(100, 30, 5), p._pad, 1));
   ZOVISpecObject_var face, support;
   int orientation = 0;

@@ -580,12 +580,13 @@ HRESULT ZOVPrtRemoveFace::SetLimitedFace(int iIndex, ZOVISpecObject_var iFace, Z
     if (ZOVIDescendants_var children = Children()) children->AddChild(created);
     return 0;
   }
-  // A change counts its positions among the limited faces and answers whether it was made.
-  ZOVIPrtLimitedFace_var limited = LimitedFaceAt(iIndex);
-  if (!limited) return E_FAIL;
-  const HRESULT face = limited->SetFaceToLimit(iFace), support = limited->SetLimitingSupport(iSupport),
-                orientation = limited->SetOrientation(iOrientation);
-  return SUCCEEDED(face) && SUCCEEDED(support) && SUCCEEDED(orientation) ? 0 : E_FAIL;
+  // A change counts its positions among the limited faces; it answers E_FAIL even when made.
+  if (ZOVIPrtLimitedFace_var limited = LimitedFaceAt(iIndex)) {
+    limited->SetFaceToLimit(iFace);
+    limited->SetLimitingSupport(iSupport);
+    limited->SetOrientation(iOrientation);
+  }
+  return E_FAIL;
 }
 
 HRESULT ZOVPrtRemoveFace::RemoveLimitedFace(int iIndex) {

@@ -6,7 +6,9 @@
 #include "ZOVCallbackManager.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIParmRestore.h"
+#include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
@@ -320,3 +322,31 @@ TEST(ThreadFamily, SupportAndLimitAreItsSpecificationsAndOnlyItsSupportValuesSho
 }
 
 }  // namespace
+
+// A preview checks and computes the thread's values as a build does and stores no result.
+TEST(ThreadParameters, APreviewComputesTheValuesAndStoresNoResult) {
+  threadfix::ShaftBlock p;
+  ZOVISpecObject_var thread = p.part.PartFactory()->CreateThread(p.support, p.limit);
+  ZOVIThread_var t(thread.get());
+  t->SetDepth(12);
+  t->SetDiameter(0);
+  ZOVIPrtPreview_var preview(thread.get());
+  ASSERT_TRUE(preview != NULL_var);
+  EXPECT_EQ(1, preview->Preview());
+  double diameter = 0;
+  t->GetSupportDiameter(diameter);
+  EXPECT_NEAR(10.0, diameter, 1e-9) << "the support's diameter";
+  ZOVIShapeInOutAccess_var inOut(thread.get());
+  ASSERT_TRUE(inOut != NULL_var);
+  EXPECT_TRUE(inOut->GetBodyOutOnCurrentContext() == NULL_var);
+  t->SetLimit(ZOVISpecObject_var());
+  std::string key;
+  try {
+    preview->Preview();
+  } catch (ZOVError* e) {
+    key = e->GetMsgId();
+    e->Release();
+  }
+  EXPECT_EQ("PrtThreadInp8", key) << "the error goes to the caller";
+  EXPECT_EQ("", padfix::CarriedError(thread).key) << "no update error is left";
+}

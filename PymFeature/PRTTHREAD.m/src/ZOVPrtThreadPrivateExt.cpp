@@ -164,6 +164,7 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown {
     oSide = ParmOf(ZOVKeySetPym::GetKeyThreadRotationSide());
     return S_OK;
   }
+  HRESULT SetThreadSideParameter(bool iLeft) { return SetRotationSide(iLeft); }
   // A rotation side that is not a boolean parameter takes 2 for true, 1 for false.
   HRESULT SetRotationSide(bool iLeft) {
     bool current = false;

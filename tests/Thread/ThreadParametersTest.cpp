@@ -9,6 +9,7 @@
 #include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIShapeInOutAccess.h"
+#include "ZOVITTRSOnDemandDisplay.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
@@ -349,4 +350,23 @@ TEST(ThreadParameters, APreviewComputesTheValuesAndStoresNoResult) {
   }
   EXPECT_EQ("PrtThreadInp8", key) << "the error goes to the caller";
   EXPECT_EQ("", padfix::CarriedError(thread).key) << "no update error is left";
+}
+
+// The on-demand display of a thread without standard table: its lines, the nominal diameter 0.9
+// times the diameter, the side's word; a second call appends the lines again.
+TEST(ThreadDisplay, LinesOfAThreadOnAShaft) {
+  ShaftThread s;
+  ZOVIThread_var t(s.thread.get());
+  t->SetSide(1);
+  ZOVITTRSOnDemandDisplay_var display(s.thread.get());
+  ASSERT_TRUE(display != NULL_var);
+  ZOVUnicodeString text;
+  ASSERT_EQ(S_OK, display->GetDisplayText(text));
+  const std::string lines = text.str();
+  for (const char* line : {"Type=Thread\n", "Origin=(", "Direction=(", "Depth = ", "Diameter = ", "Pitch = ",
+                           "Nominal diameter=9", "Thread side=Left-threaded\n"})
+    EXPECT_NE(std::string::npos, lines.find(line)) << line << " in\n" << lines;
+  EXPECT_LT(lines.find("Depth = "), lines.find("Diameter = "));
+  display->GetDisplayText(text);
+  EXPECT_EQ(2 * lines.size(), std::string(text.str()).size()) << "appended, never cleared";
 }

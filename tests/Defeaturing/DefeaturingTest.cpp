@@ -198,19 +198,20 @@ TEST(Defeaturing, ActivatingABoundAcrossTheOtherMovesItBack) {
   }
 }
 
-TEST(Defeaturing, StoredDefaultsStartNewFiltersAndAPartWithoutThemKeepsTheirValues) {
+TEST(Defeaturing, StoredDefaultsStartNewFiltersAndAPartWithoutThemGivesZeroInactive) {
   Plate p(Plate::Square, false);
   ZOVISpecObject_var d = p.Defeaturing();
   ZOVIPrtDefeaturing_var edit(d.get());
-  // Nothing stored yet: the new filter keeps its own initial range, inactive.
+  // Nothing stored yet: the new filter's range reads 0.0, inactive.
   ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 1));
   ZOVIPrtDefeaturingFilter_var f;
   ASSERT_EQ(0, edit->GetFilter(1, f));
   ZOVIPrtDefeaturingFilterWithRange_var ranged(f.get());
-  double min = 0, max = 0;
+  double min = -1, max = -1;
   EXPECT_EQ(1, ranged->GetMinimumValue(min, nullptr));
   EXPECT_EQ(1, ranged->GetMaximumValue(max, nullptr));
-  EXPECT_LT(min, max);
+  EXPECT_DOUBLE_EQ(0, min);
+  EXPECT_DOUBLE_EQ(0, max);
   ASSERT_EQ(0, ranged->SetMaximumValue(7, nullptr));
   ASSERT_EQ(0, edit->StoreFiltersDefaultValues());
   ASSERT_EQ(0, edit->RemoveAllFilters());
@@ -249,4 +250,22 @@ TEST(Defeaturing, FamilyAnswersFollowTheContext) {
     adapter->ComputeMainInput(main);
     EXPECT_EQ(main ? 1 : 0, type);  // modifies its main input when it has one
   }
+}
+
+// A filter's description: its catalog's header and quantity names, the criteria its bounds give.
+TEST(Defeaturing, FilterDescriptionsReadTheFiltersCatalog) {
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  ZOVIPrtDefeaturing_var edit(d.get());
+  ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 0));
+  ZOVIPrtDefeaturingFilter_var f;
+  ASSERT_EQ(0, edit->GetFilter(1, f));
+  ZOVIPrtDefeaturingFilterWithRange_var ranged(f.get());
+  ranged->DeactivateMinimumValue(nullptr);
+  ranged->DeactivateMaximumValue(nullptr);
+  EXPECT_EQ("Chamfers: all chordal length", std::string(f->GetDescription().str()));
+  ASSERT_EQ(0, ranged->SetMaximumValue(7, nullptr));
+  EXPECT_EQ("Chamfers: chordal length smaller than 7", std::string(f->GetDescription().str()));
+  ASSERT_EQ(0, ranged->SetMinimumValue(1, nullptr));
+  EXPECT_EQ("Chamfers: chordal length between 1 and 7", std::string(f->GetDescription().str()));
 }

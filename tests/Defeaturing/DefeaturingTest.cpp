@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "ZOVIInputDescription.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVISurfacicIndustryContext.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -268,4 +270,33 @@ TEST(Defeaturing, FilterDescriptionsReadTheFiltersCatalog) {
   EXPECT_EQ("Chamfers: chordal length smaller than 7", std::string(f->GetDescription().str()));
   ASSERT_EQ(0, ranged->SetMinimumValue(1, nullptr));
   EXPECT_EQ("Chamfers: chordal length between 1 and 7", std::string(f->GetDescription().str()));
+}
+
+// The industry context reads and writes the industry type; writing the value it holds fails. The
+// tree shows B-rep references and hides parameters and filters.
+TEST(Defeaturing, IndustryContextAndVisibleChildren) {
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  ZOVISurfacicIndustryContext_var industry(d.get());
+  ASSERT_TRUE(industry != NULL_var);
+  int type = -1;
+  ASSERT_EQ(0, industry->GetIndustryType(type));
+  EXPECT_EQ(2, type) << "made by the factory";
+  EXPECT_EQ(E_FAIL, industry->SetIndustryType(2));
+  EXPECT_EQ(0, industry->SetIndustryType(1));
+  industry->GetIndustryType(type);
+  EXPECT_EQ(1, type);
+
+  ZOVIPrtDefeaturing_var edit(d.get());
+  ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 0));
+  ZOVIPrtDefeaturingFilter_var f;
+  ASSERT_EQ(0, edit->GetFilter(1, f));
+  ZOVISpecVisibleChild_var tree(d.get());
+  ASSERT_TRUE(tree != NULL_var);
+  int code = -1;
+  EXPECT_EQ(E_FAIL, tree->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+  ASSERT_EQ(S_OK, tree->GetChildVisibility(0, ZOVBaseUnknown_var(f.get()), code));
+  EXPECT_EQ(0, code) << "a filter is hidden";
+  ZOVISpecVisibleChild_var filterTree(f.get());
+  ASSERT_TRUE(filterTree != NULL_var) << "registered on the filters too";
 }

@@ -254,14 +254,20 @@ TEST(Defeaturing, FamilyAnswersFollowTheContext) {
   }
 }
 
+// A chamfer filter made on the defeaturing, without defaults.
+static ZOVIPrtDefeaturingFilter_var NewChamferFilter(const ZOVISpecObject_var& iDefeaturing) {
+  ZOVIPrtDefeaturing_var edit(iDefeaturing.get());
+  ZOVIPrtDefeaturingFilter_var f;
+  EXPECT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 0));
+  EXPECT_EQ(0, edit->GetFilter(edit->GetNumberOfFilters(), f));
+  return f;
+}
+
 // A filter's description: its catalog's header and quantity names, the criteria its bounds give.
 TEST(Defeaturing, FilterDescriptionsReadTheFiltersCatalog) {
   Plate p(Plate::Square, false);
   ZOVISpecObject_var d = p.Defeaturing();
-  ZOVIPrtDefeaturing_var edit(d.get());
-  ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 0));
-  ZOVIPrtDefeaturingFilter_var f;
-  ASSERT_EQ(0, edit->GetFilter(1, f));
+  ZOVIPrtDefeaturingFilter_var f = NewChamferFilter(d);
   ZOVIPrtDefeaturingFilterWithRange_var ranged(f.get());
   ranged->DeactivateMinimumValue(nullptr);
   ranged->DeactivateMaximumValue(nullptr);
@@ -287,10 +293,7 @@ TEST(Defeaturing, IndustryContextAndVisibleChildren) {
   industry->GetIndustryType(type);
   EXPECT_EQ(1, type);
 
-  ZOVIPrtDefeaturing_var edit(d.get());
-  ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 0));
-  ZOVIPrtDefeaturingFilter_var f;
-  ASSERT_EQ(0, edit->GetFilter(1, f));
+  ZOVIPrtDefeaturingFilter_var f = NewChamferFilter(d);
   ZOVISpecVisibleChild_var tree(d.get());
   ASSERT_TRUE(tree != NULL_var);
   int code = -1;

@@ -36,6 +36,23 @@ struct Taps {
   ZOVIThread_var T(int i) { return ZOVIThread_var(taps[i].get()); }
 };
 
+// A thread of its support's diameter on a post of each radius, beside the block.
+std::vector<ZOVISpecObject_var> ShaftThreads(HolePart& ioPart, const std::vector<double>& iRadii) {
+  std::vector<ZOVISpecObject_var> threads;
+  double x = 10;
+  for (double r : iRadii) {
+    ZOVISpecObject_var post = ioPart.Post(x, 80, r, 10);
+    ZOVISpecObject_var support = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x + r, 80, 5), 2);
+    ZOVISpecObject_var limit = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x, 80, 10), 2);
+    ZOVISpecObject_var thread = ioPart.PartFactory()->CreateThread(support, limit);
+    ZOVIThread_var(thread.get())->SetDiameter(2 * r);
+    EXPECT_EQ("", UpdateKey(thread));
+    threads.push_back(thread);
+    x += 20;
+  }
+  return threads;
+}
+
 double Value(HRESULT (ZOVIThread::*iGet)(double&), const ZOVIThread_var& iThread) {
   double v = -1.0;
   (iThread.get()->*iGet)(v);
@@ -98,19 +115,7 @@ TEST(PainterThread, EveryOfferedNameReachesItsValue) {
 // A thread on a shaft accepts a shaft of its own support diameter only.
 TEST(PainterThread, AThreadOnAShaftAcceptsItsOwnSupportDiameter) {
   HolePart part(60, 10);
-  std::vector<ZOVISpecObject_var> threads;
-  const double radii[] = {5, 5, 5.5};
-  double x = 10;
-  for (double r : radii) {
-    ZOVISpecObject_var post = part.Post(x, 80, r, 10);  // beside the block
-    ZOVISpecObject_var support = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x + r, 80, 5), 2);
-    ZOVISpecObject_var limit = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x, 80, 10), 2);
-    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
-    ZOVIThread_var(thread.get())->SetDiameter(2 * r);
-    EXPECT_EQ("", UpdateKey(thread));
-    threads.push_back(thread);
-    x += 20;
-  }
+  std::vector<ZOVISpecObject_var> threads = ShaftThreads(part, {5, 5, 5.5});
   EXPECT_TRUE(Painter(threads[0])->IsValidTargetFeature(threads[1]));
   EXPECT_FALSE(Painter(threads[0])->IsValidTargetFeature(threads[2]));
 }
@@ -137,18 +142,7 @@ TEST(PainterThread, TheStandardTypeCarriesTheStandardAndTheDescription) {
 // Support diameters are compared exactly: 10 and 10.0005 are two.
 TEST(PainterThread, AThreadOnAShaftComparesSupportDiametersExactly) {
   HolePart part(60, 10);
-  std::vector<ZOVISpecObject_var> threads;
-  double x = 10;
-  for (double r : {5.0, 5.00025}) {
-    ZOVISpecObject_var post = part.Post(x, 80, r, 10);
-    ZOVISpecObject_var support = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x + r, 80, 5), 2);
-    ZOVISpecObject_var limit = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x, 80, 10), 2);
-    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
-    ZOVIThread_var(thread.get())->SetDiameter(2 * r);
-    EXPECT_EQ("", UpdateKey(thread));
-    threads.push_back(thread);
-    x += 20;
-  }
+  std::vector<ZOVISpecObject_var> threads = ShaftThreads(part, {5.0, 5.00025});
   EXPECT_FALSE(Painter(threads[0])->IsValidTargetFeature(threads[1]));
   EXPECT_TRUE(Painter(threads[0])->IsValidTargetFeature(threads[0]));
 }

@@ -13,6 +13,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVRemoveFaceOperatorBase.h"
 #include "ZOVSoftwareConfiguration.h"
 
 namespace {
@@ -314,4 +315,28 @@ TEST(RemoveFace, DeactivatedItPassesTheBodyOn) {
   ZOVIMechanicalProperties_var(rf.get())->Deactivate();
   ASSERT_EQ("", padfix::UpdateFailure(rf).key);
   ExpectSolid(rf, 60000 - kPi * 25 * 10, 7);
+}
+
+// A face operator failing on a restriction of the shell: the update error lists one message a
+// diagnosis, its diagnostic and advice, or its diagnostic alone for an extrapolation to heal; the
+// previous result stays.
+TEST(RemoveFace, AShellRestrictionBecomesTheDiagnosticOfItsDiagnoses) {
+  Plate p(100, 60, 10, {{50, 30, 5}});
+  ZOVISpecObject_var rf = p.RemoveFace({}, {p.Cell(55, 30, 5)});
+  ASSERT_EQ("", padfix::UpdateFailure(rf).key);
+  struct Reset {
+    ~Reset() { ZOVRemoveFaceOperatorBase::SetRunFailureForTests(nullptr, {}); }
+  } reset;
+  ZOVRemoveFaceOperatorBase::SetRunFailureForTests(
+      "TopOpInShellCurrentRestriction_ERR_6560",
+      {"TopOpInShellCurrentRestriction_ERR_6560", "TopOpInShellCurveExtrapolationHealInput_ERR_6593"});
+  ZOVIPad_var(p._pad.get())->SetEndLength(12);
+  padfix::Failure f = padfix::UpdateFailure(rf);
+  EXPECT_EQ("\n1. The faces around those removed cannot be extended to close the shape. Remove fewer faces, or the "
+            "faces that bound them too.\n2. An edge of the faces around those removed cannot be extended.",
+            f.diagnostic);
+  ZOVRemoveFaceOperatorBase::SetRunFailureForTests("TopOpInShellCurrentRestriction_ERR_6560", {});
+  EXPECT_EQ("The faces cannot be removed: the shape cannot be closed around them.", padfix::UpdateFailure(rf).diagnostic)
+      << "no diagnosis";
+  ExpectSolid(rf, 60000, 6);
 }

@@ -99,6 +99,8 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   // The configuration of the defeaturing holding the filter is at the level of the newer values.
   int IsRightLevelForNewFilterParameters();
   std::string TypeName();
+  ZOVUnicodeString GetTheTypeOfFilteredElements();
+  ZOVUnicodeString GetTheTypeOfFilteredValue(const ZOVUnicodeString* iRange);
 
   HRESULT SetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue);
   HRESULT GetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);

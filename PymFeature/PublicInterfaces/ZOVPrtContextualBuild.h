@@ -88,11 +88,14 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   // The frame of a feature that changes the body before it in place (shell, thickness): inside Run,
   // the build's body-in and feature-in, a report listing the feature-in, then iMake's body (made
   // from the body-in; its topological data handed over) stored as result-out. No body-in, no
-  // feature-in or no body made fails with "PrtInt4" and the previous result stays.
+  // feature-in or no body made fails with "PrtInt4" and the previous result stays; with
+  // kStoreEmpty, no body-in runs iMake with a null body, and no body made is stored through the
+  // contextual build services (result-in passed on, none without result-in).
   // iOnError, when given, sees each error first, as in Run.
+  enum NoBody { kFails, kStoreEmpty };
   static int RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
                          const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake,
-                         const std::function<ZOVError*(ZOVError*)>& iOnError = nullptr);
+                         const std::function<ZOVError*(ZOVError*)>& iOnError = nullptr, NoBody iNoBody = kFails);
 
  private:
   // Transaction and debug report around iRun; answers its code.

@@ -15,4 +15,7 @@ ZOV_EXPORT HRESULT AppendParameterLine(ZOVBaseUnknown* iObject, ZOVIVogParm_var 
 ZOV_EXPORT HRESULT AppendDimensionLine(ZOVBaseUnknown* iObject, const double& iValue, ZOVUnicodeString iKey,
                                        ZOVIVogMagnitude_var iMagnitude, ZOVUnicodeString& ioText);
 
+// "(x,y,z)", each "%g" (no "-0").
+ZOV_EXPORT ZOVUnicodeString FormatDisplayTriple(const double iXyz[3]);
+
 #endif

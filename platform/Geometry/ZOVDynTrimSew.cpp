@@ -226,7 +226,14 @@ void CheckReplacedFacesGone(const std::vector<TopoDS_Shape>& kept, const SplitOr
     if (it.Value() == 1 && origins.In(it.Key(), replaced))
       ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::TrimSewFaceToReplaceInResult));
 }
+
+ZOVDynTrimSew::SewSkinRun gLastSewSkin;
+long gSewSkins = 0;
+
 }  // namespace
+
+ZOVDynTrimSew::SewSkinRun ZOVDynTrimSew::GetLastSewSkinRun() { return gLastSewSkin; }
+long ZOVDynTrimSew::GetSewSkinCount() { return gSewSkins; }
 
 ZOVDynTrimSew::ZOVDynTrimSew(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody)
     : ZOVTopOperator(iFactory, iTopData), _body(iBody) {}
@@ -251,6 +258,7 @@ void ZOVDynTrimSew::SetSecondFaces(const ZOVListPtrZOVCell& iFaces) {
 
 void ZOVDynTrimSew::RunOperator() {
   _cells = 0;
+  if (_sewSkin) gLastSewSkin = {_deviationSet, _deviation, _journaling, _orientation, _simplify};
   if (!_body || !_skin) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput, "no body or no skin"));
   const TopoDS_Shape& solid = ZOVOccShape(_body);
   const TopoDS_Shape& skin = ZOVOccShape(_skin);
@@ -354,6 +362,8 @@ ZOVDynTrimSew* ZOVCreateSewSkin(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, Z
   if (!iFactory || !iBody || !iSkin) return nullptr;
   ZOVDynTrimSew* sew = new ZOVDynTrimSew(iFactory, iTopData, iBody);
   sew->SetInputs(ZOVListPtrZOVCell(), iBody, nullptr, iSkin, nullptr, 1);
+  sew->_sewSkin = true;
+  ++gSewSkins;
   return sew;
 }
 

@@ -45,11 +45,24 @@ class ZOV_EXPORT ZOVDynTrimSew : public ZOVTopOperator {
   // Sew-skin form: the orientation as a flag (true +1), a deviation (length; 0 the modeller's
   // default), the simplification, and the journaling mode (accepted).
   void SetOrientation(int iKeepAlongNormal) { _orientation = iKeepAlongNormal ? 1 : -1; }
-  void SetDeviation(double iDeviation) { _deviation = iDeviation; }
+  void SetDeviation(double iDeviation) {
+    _deviation = iDeviation;
+    _deviationSet = true;
+  }
   void SetSimplification(int iOn) { _simplify = iOn != 0; }
   void SetSewSkinJournalingMode(int iMode) { _journaling = iMode; }
   // Volumes the modeller made (tests).
   int GetCellCount() const { return _cells; }
+  // The settings of the last sew-skin form made by ZOVCreateSewSkin that ran, and how many were
+  // made since the start (tests).
+  struct SewSkinRun {
+    bool deviationSet = false;
+    double deviation = 0.0;
+    int journaling = 1, orientation = 1;
+    bool simplify = true;
+  };
+  static SewSkinRun GetLastSewSkinRun();
+  static long GetSewSkinCount();
   // The skin's free edges (edges of one of its faces only), each with a value: -1.0 for an edge that
   // lies away from the solid (a gap the skin leaves), else its distance to the solid. Usable also
   // after a run that failed.
@@ -59,11 +72,13 @@ class ZOV_EXPORT ZOVDynTrimSew : public ZOVTopOperator {
   void RunOperator() override;
 
  private:
+  friend ZOVDynTrimSew* ZOVCreateSewSkin(ZOVGeoFactory*, ZOVTopData*, ZOVBody*, ZOVBody*);
   ZOVBody_var _body, _skin;
   std::vector<ZOVCell_var> _faces, _second;
   int _orientation = 1;
   bool _extend = true, _simplify = true;
   double _deviation = 0.0;
+  bool _deviationSet = false, _sewSkin = false;
   int _journaling = 1;
   int _cells = 0;
 };

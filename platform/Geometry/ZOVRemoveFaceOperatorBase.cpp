@@ -1,6 +1,8 @@
 // Faces removed from a solid: the operators' common run.
 #include "ZOVRemoveFaceOperatorBase.h"
 
+#include "ZOVTopOperatorErrors.h"
+
 #include <string>
 
 #include "ZOVFace.h"
@@ -37,7 +39,22 @@ void ZOVRemoveFaceOperatorBase::GetFacesNotRemoved(ZOVListPtrZOVFace& oFaces, ZO
   }
 }
 
+namespace {
+std::string gFailureKey;
+std::vector<std::string> gFailureDiagnoses;
+}  // namespace
+
+void ZOVRemoveFaceOperatorBase::SetRunFailureForTests(const char* iMsgKey, const std::vector<std::string>& iDiagnoses) {
+  gFailureKey = iMsgKey ? iMsgKey : "";
+  gFailureDiagnoses = iDiagnoses;
+}
+
 void ZOVRemoveFaceOperatorBase::RunOperator() {
   _left.clear();
+  if (!gFailureKey.empty()) {
+    auto* error = new ZOVTopOpInError(0, gFailureKey.c_str(), nullptr);
+    for (const std::string& d : gFailureDiagnoses) error->AddDiagnosis(new ZOVRoxDiagnosis(d.c_str()));
+    ZOVThrow(error);
+  }
   SetResult(ZOVOccRemoveFaces(GetFactory(), GetJournal(), _body, _faces, _left));
 }

@@ -9,6 +9,7 @@
 // result that is no valid solid.
 #include "ZOVTopOperator.h"
 
+#include <string>
 #include <vector>
 
 class ZOV_EXPORT ZOVRemoveFaceOperatorBase : public ZOVTopOperator {
@@ -22,6 +23,9 @@ class ZOV_EXPORT ZOVRemoveFaceOperatorBase : public ZOVTopOperator {
   // position of each among the faces given, from 0.
   void GetFacesNotRemoved(ZOVListPtrZOVFace& oFaces, ZOVListVal<int>* oPositions = nullptr) const;
   int GetNbFacesNotRemoved() const { return static_cast<int>(_left.size()); }
+  // Tests: the next runs throw a ZOVTopOpInError of that message key with one diagnosis of each
+  // name given (none: the runs compute).
+  static void SetRunFailureForTests(const char* iMsgKey, const std::vector<std::string>& iDiagnoses);
 
  protected:
   ZOVRemoveFaceOperatorBase(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);

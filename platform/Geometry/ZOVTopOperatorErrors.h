@@ -17,6 +17,10 @@ class ZOV_EXPORT ZOVRoxDiagnosis {
   ZOVRoxDiagnosis(const ZOVRoxDiagnosis&) = delete;
   ZOVRoxDiagnosis& operator=(const ZOVRoxDiagnosis&) = delete;
   const char* GetName() const { return _name.c_str(); }
+  // The catalog's message of the name's key (the name before "_ERR_"), and its advice (the key's
+  // ".Advice" message); empty when the catalog has none.
+  ZOVUnicodeString GetNLSDiagnostic() const;
+  ZOVUnicodeString GetNLSAdvice() const;
   void AddLocation(ZOVGeometry* iObject);
   // The bodies, and the cells, of the location (appended).
   void GetLocation(ZOVListPtrZOVBody& oBodies) const;

@@ -51,6 +51,7 @@
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVDynTransformation.h"
 #include "ZOVGeoExport.h"
+#include "ZOVMsgCatalog.h"
 #include "ZOVOccAccess.h"
 #include "ZOVOccTopTools.h"
 #include "ZOVRoxJournal.h"
@@ -61,6 +62,21 @@
 // --- errors ---
 
 ZOVRoxDiagnosis::ZOVRoxDiagnosis(const char* iName) : _name(iName ? iName : "") {}
+
+namespace {
+std::string DiagnosisKey(const std::string& iName) {
+  const size_t at = iName.find("_ERR_");
+  return at == std::string::npos ? iName : iName.substr(0, at);
+}
+}  // namespace
+
+ZOVUnicodeString ZOVRoxDiagnosis::GetNLSDiagnostic() const {
+  return ZOVMsgCatalog::BuildMessage("ZOVTopologicalOperators", DiagnosisKey(_name).c_str(), {}, "");
+}
+
+ZOVUnicodeString ZOVRoxDiagnosis::GetNLSAdvice() const {
+  return ZOVMsgCatalog::BuildMessage("ZOVTopologicalOperators", (DiagnosisKey(_name) + ".Advice").c_str(), {}, "");
+}
 
 ZOVRoxDiagnosis::~ZOVRoxDiagnosis() {
   for (ZOVGeometry* g : _where) g->Release();

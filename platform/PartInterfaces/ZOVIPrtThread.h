@@ -116,6 +116,8 @@ class ZOVUuid;
   X(HRESULT, GetRotationSide, (bool& oLeft), (oLeft))                                                   \
   X(HRESULT, GetRotationSide, (ZOVIVogParm_var & oSide), (oSide))                                       \
   X(HRESULT, SetRotationSide, (bool iLeft), (iLeft))                                                    \
+  /* The side parameter set to the boolean, as SetRotationSide. */                                         \
+  X(HRESULT, SetThreadSideParameter, (bool iLeft), (iLeft))                                             \
   /* A default standard table this thread alone uses leaves the part. */                               \
   X(void, CleanDefaultStandard, (), ())                                                                 \
   /* With a standard table diameter and pitch are read-only and the description read-write; without  \

@@ -275,14 +275,14 @@
   X(SplitExtrapolationLimit, "ExtrapolationLimit")                                             \
   /* scaling */                                                                               \
   X(ScalingRefSupport, "RefSupport") X(ScalingFactor, "Factor")  \
-  X(ThreadSupport, "Support") X(ThreadLimit, "Limit") X(ThreadThdBottomType, "ThdBottomType")   \
+  X(ThreadFaceSupport, "FaceSupport") X(ThreadFaceLimit, "FaceLimit") X(ThreadThdBottomType, "ThdBottomType")   \
   X(ThreadThdBottomLimit, "ThdBottomLimit") X(ThreadDiameter, "Diameter") X(ThreadDepth, "Depth") \
-  X(ThreadPitch, "Pitch") X(ThreadSide, "Side") X(ThreadReverse, "Reverse")                     \
-  X(ThreadPolarity, "Polarity") X(ThreadStandard, "Standard")                                   \
+  X(ThreadPitch, "Pitch") X(ThreadSensThread, "SensThread") X(ThreadDirectionThread, "DirectionThread")                     \
+  X(ThreadTypeThread, "TypeThread") X(ThreadStandard, "Standard")                                   \
   X(ThreadThreadDescription, "ThreadDescription") X(ThreadSupportDiameter, "SupportDiameter")   \
   X(ThreadSupportDepth, "SupportDepth") X(ThreadInternalDiameter, "InternalDiameter")           \
   X(ThreadVisuThreadUUID, "VisuThreadUUID") X(ThreadThreadExplicitPolarity, "ThreadExplicitPolarity")   \
-  X(ThreadContext, "Context")                                                                  \
+  X(ThreadContext, "Context") X(ThreadRotationSide, "RotationSide")                                                                  \
   X(PatternOldPosi, "OldPosi") X(PatternOldPosj, "OldPosj")
 
 class ZOV_EXPORT ZOVKeySetPym {

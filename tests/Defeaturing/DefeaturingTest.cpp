@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "ZOVIInputDescription.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVISurfacicIndustryContext.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -241,19 +243,20 @@ TEST(Defeaturing, SettingABoundAtOrAcrossTheActiveOtherIsRefusedAndKeepsBoth) {
   }
 }
 
-TEST(Defeaturing, StoredDefaultsStartNewFiltersAndAPartWithoutThemKeepsTheirValues) {
+TEST(Defeaturing, StoredDefaultsStartNewFiltersAndAPartWithoutThemGivesZeroInactive) {
   Plate p(Plate::Square, false);
   ZOVISpecObject_var d = p.Defeaturing();
   ZOVIPrtDefeaturing_var edit(d.get());
-  // Nothing stored yet: the new filter keeps its own initial range, inactive.
+  // Nothing stored yet: the new filter's range reads 0.0, inactive.
   ASSERT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 1));
   ZOVIPrtDefeaturingFilter_var f;
   ASSERT_EQ(0, edit->GetFilter(1, f));
   ZOVIPrtDefeaturingFilterWithRange_var ranged(f.get());
-  double min = 0, max = 0;
+  double min = -1, max = -1;
   EXPECT_EQ(1, ranged->GetMinimumValue(min, nullptr));
   EXPECT_EQ(1, ranged->GetMaximumValue(max, nullptr));
-  EXPECT_LT(min, max);
+  EXPECT_DOUBLE_EQ(0, min);
+  EXPECT_DOUBLE_EQ(0, max);
   ASSERT_EQ(0, ranged->SetMaximumValue(7, nullptr));
   ASSERT_EQ(0, edit->StoreFiltersDefaultValues());
   ASSERT_EQ(0, edit->RemoveAllFilters());
@@ -292,4 +295,54 @@ TEST(Defeaturing, FamilyAnswersFollowTheContext) {
     adapter->ComputeMainInput(main);
     EXPECT_EQ(main ? 1 : 0, type);  // modifies its main input when it has one
   }
+}
+
+// A chamfer filter made on the defeaturing, without defaults.
+static ZOVIPrtDefeaturingFilter_var NewChamferFilter(const ZOVISpecObject_var& iDefeaturing) {
+  ZOVIPrtDefeaturing_var edit(iDefeaturing.get());
+  ZOVIPrtDefeaturingFilter_var f;
+  EXPECT_EQ(0, edit->CreateFilter("DefeaturingChamferFilter", 0));
+  EXPECT_EQ(0, edit->GetFilter(edit->GetNumberOfFilters(), f));
+  return f;
+}
+
+// A filter's description: its catalog's header and quantity names, the criteria its bounds give.
+TEST(Defeaturing, FilterDescriptionsReadTheFiltersCatalog) {
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  ZOVIPrtDefeaturingFilter_var f = NewChamferFilter(d);
+  ZOVIPrtDefeaturingFilterWithRange_var ranged(f.get());
+  ranged->DeactivateMinimumValue(nullptr);
+  ranged->DeactivateMaximumValue(nullptr);
+  EXPECT_EQ("Chamfers: all chordal length", std::string(f->GetDescription().str()));
+  ASSERT_EQ(0, ranged->SetMaximumValue(7, nullptr));
+  EXPECT_EQ("Chamfers: chordal length smaller than 7", std::string(f->GetDescription().str()));
+  ASSERT_EQ(0, ranged->SetMinimumValue(1, nullptr));
+  EXPECT_EQ("Chamfers: chordal length between 1 and 7", std::string(f->GetDescription().str()));
+}
+
+// The industry context reads and writes the industry type; writing the value it holds fails. The
+// tree shows B-rep references and hides parameters and filters.
+TEST(Defeaturing, IndustryContextAndVisibleChildren) {
+  Plate p(Plate::Square, false);
+  ZOVISpecObject_var d = p.Defeaturing();
+  ZOVISurfacicIndustryContext_var industry(d.get());
+  ASSERT_TRUE(industry != NULL_var);
+  int type = -1;
+  ASSERT_EQ(0, industry->GetIndustryType(type));
+  EXPECT_EQ(2, type) << "made by the factory";
+  EXPECT_EQ(E_FAIL, industry->SetIndustryType(2));
+  EXPECT_EQ(0, industry->SetIndustryType(1));
+  industry->GetIndustryType(type);
+  EXPECT_EQ(1, type);
+
+  ZOVIPrtDefeaturingFilter_var f = NewChamferFilter(d);
+  ZOVISpecVisibleChild_var tree(d.get());
+  ASSERT_TRUE(tree != NULL_var);
+  int code = -1;
+  EXPECT_EQ(E_FAIL, tree->GetChildVisibility(0, ZOVBaseUnknown_var(), code));
+  ASSERT_EQ(S_OK, tree->GetChildVisibility(0, ZOVBaseUnknown_var(f.get()), code));
+  EXPECT_EQ(0, code) << "a filter is hidden";
+  ZOVISpecVisibleChild_var filterTree(f.get());
+  ASSERT_TRUE(filterTree != NULL_var) << "registered on the filters too";
 }

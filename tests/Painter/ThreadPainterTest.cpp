@@ -4,6 +4,7 @@
 
 #include "ZOVHoleFixture.h"
 #include "PainterFixture.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVIThread.h"
 
 using namespace holefix;
@@ -34,6 +35,23 @@ struct Taps {
   }
   ZOVIThread_var T(int i) { return ZOVIThread_var(taps[i].get()); }
 };
+
+// A thread of its support's diameter on a post of each radius, beside the block.
+std::vector<ZOVISpecObject_var> ShaftThreads(HolePart& ioPart, const std::vector<double>& iRadii) {
+  std::vector<ZOVISpecObject_var> threads;
+  double x = 10;
+  for (double r : iRadii) {
+    ZOVISpecObject_var post = ioPart.Post(x, 80, r, 10);
+    ZOVISpecObject_var support = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x + r, 80, 5), 2);
+    ZOVISpecObject_var limit = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x, 80, 10), 2);
+    ZOVISpecObject_var thread = ioPart.PartFactory()->CreateThread(support, limit);
+    ZOVIThread_var(thread.get())->SetDiameter(2 * r);
+    EXPECT_EQ("", UpdateKey(thread));
+    threads.push_back(thread);
+    x += 20;
+  }
+  return threads;
+}
 
 double Value(HRESULT (ZOVIThread::*iGet)(double&), const ZOVIThread_var& iThread) {
   double v = -1.0;
@@ -97,19 +115,7 @@ TEST(PainterThread, EveryOfferedNameReachesItsValue) {
 // A thread on a shaft accepts a shaft of its own support diameter only.
 TEST(PainterThread, AThreadOnAShaftAcceptsItsOwnSupportDiameter) {
   HolePart part(60, 10);
-  std::vector<ZOVISpecObject_var> threads;
-  const double radii[] = {5, 5, 5.5};
-  double x = 10;
-  for (double r : radii) {
-    ZOVISpecObject_var post = part.Post(x, 80, r, 10);  // beside the block
-    ZOVISpecObject_var support = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x + r, 80, 5), 2);
-    ZOVISpecObject_var limit = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(x, 80, 10), 2);
-    ZOVISpecObject_var thread = part.PartFactory()->CreateThread(support, limit);
-    ZOVIThread_var(thread.get())->SetDiameter(2 * r);
-    EXPECT_EQ("", UpdateKey(thread));
-    threads.push_back(thread);
-    x += 20;
-  }
+  std::vector<ZOVISpecObject_var> threads = ShaftThreads(part, {5, 5, 5.5});
   EXPECT_TRUE(Painter(threads[0])->IsValidTargetFeature(threads[1]));
   EXPECT_FALSE(Painter(threads[0])->IsValidTargetFeature(threads[2]));
 }
@@ -131,4 +137,37 @@ TEST(PainterThread, TheStandardTypeCarriesTheStandardAndTheDescription) {
   EXPECT_EQ("", UpdateKey(t.taps[1]));
   EXPECT_NEAR(1.5, Value(&ZOVIThread::GetPitch, t.T(1)), 1e-9);
   EXPECT_NEAR(10, Value(&ZOVIThread::GetDiameter, t.T(1)), 1e-9);
+}
+
+// Support diameters are compared exactly: 10 and 10.0005 are two.
+TEST(PainterThread, AThreadOnAShaftComparesSupportDiametersExactly) {
+  HolePart part(60, 10);
+  std::vector<ZOVISpecObject_var> threads = ShaftThreads(part, {5.0, 5.00025});
+  EXPECT_FALSE(Painter(threads[0])->IsValidTargetFeature(threads[1]));
+  EXPECT_TRUE(Painter(threads[0])->IsValidTargetFeature(threads[0]));
+}
+
+// "StandardType" sets the target's standard type and hands it the source's standard table; a
+// depth up to the end of the support gives the target its own support's height.
+TEST(PainterThread, TheStandardTableAndTheSupportHeightArePainted) {
+  Taps t({8.5});
+  t.T(0)->SetStandard("Metric_Thick_Pitch");
+  t.T(0)->SetDescription("M10x1.5");
+  t.T(0)->SetBottomType(1);
+  ASSERT_EQ("", UpdateKey(t.taps[0]));
+  ZOVISpecObject_var table;
+  ZOVIPrtThread_var(t.taps[0].get())->GetStandardTable(table);
+  ASSERT_TRUE(table != NULL_var);
+  t.Add(8.5);
+  Painter(t.taps[1])->Paint(t.taps[0], Names({"StandardType", "Thread_Thdepth"}));
+  ZOVISpecObject_var painted;
+  ZOVIPrtThread_var(t.taps[1].get())->GetStandardTable(painted);
+  EXPECT_TRUE(painted.get() == table.get());
+  ZOVUnicodeString type;
+  ZOVIPrtThread_var(t.taps[1].get())->GetStandardType(type);
+  EXPECT_EQ("Metric_Thick_Pitch", std::string(type.str()));
+  double height = 0;
+  ZOVIPrtThread_var(t.taps[1].get())->GetSupportHeight(height);
+  EXPECT_NEAR(15.0, height, 1e-6);
+  EXPECT_NEAR(height, Value(&ZOVIThread::GetDepth, t.T(1)), 1e-6);
 }

@@ -13,6 +13,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVRemoveFaceOperatorBase.h"
 #include "ZOVSoftwareConfiguration.h"
 
 namespace {
@@ -259,8 +260,8 @@ TEST(RemoveFace, LimitedFacesCountTheirPositionsAmongLimitedFaces) {
   ASSERT_EQ(0, edit->SetLimitedFace(0, p.Cell(0, 30, 5), p._pad, -1));
   ASSERT_EQ(0, edit->GetNumberOfLimitedFaces(count));
   EXPECT_EQ(2, count);
-  // A change answers whether it was made; beyond the limited faces nothing changes.
-  EXPECT_EQ(0, edit->SetLimitedFace(2, p.Cell(100, 30, 5), p._pad, 1));
+  // A change answers E_FAIL, made or not; beyond the limited faces nothing changes.
+  EXPECT_EQ(E_FAIL, edit->SetLimitedFace(2, p.Cell(100, 30, 5), p._pad, 1));
   EXPECT_EQ(E_FAIL, edit->SetLimitedFace(3, p.Cell(100, 30, 5), p._pad, 1));
   ZOVISpecObject_var face, support;
   int orientation = 0;
@@ -314,4 +315,28 @@ TEST(RemoveFace, DeactivatedItPassesTheBodyOn) {
   ZOVIMechanicalProperties_var(rf.get())->Deactivate();
   ASSERT_EQ("", padfix::UpdateFailure(rf).key);
   ExpectSolid(rf, 60000 - kPi * 25 * 10, 7);
+}
+
+// A face operator failing on a restriction of the shell: the update error lists one message a
+// diagnosis, its diagnostic and advice, or its diagnostic alone for an extrapolation to heal; the
+// previous result stays.
+TEST(RemoveFace, AShellRestrictionBecomesTheDiagnosticOfItsDiagnoses) {
+  Plate p(100, 60, 10, {{50, 30, 5}});
+  ZOVISpecObject_var rf = p.RemoveFace({}, {p.Cell(55, 30, 5)});
+  ASSERT_EQ("", padfix::UpdateFailure(rf).key);
+  struct Reset {
+    ~Reset() { ZOVRemoveFaceOperatorBase::SetRunFailureForTests(nullptr, {}); }
+  } reset;
+  ZOVRemoveFaceOperatorBase::SetRunFailureForTests(
+      "TopOpInShellCurrentRestriction_ERR_6560",
+      {"TopOpInShellCurrentRestriction_ERR_6560", "TopOpInShellCurveExtrapolationHealInput_ERR_6593"});
+  ZOVIPad_var(p._pad.get())->SetEndLength(12);
+  padfix::Failure f = padfix::UpdateFailure(rf);
+  EXPECT_EQ("\n1. The faces around those removed cannot be extended to close the shape. Remove fewer faces, or the "
+            "faces that bound them too.\n2. An edge of the faces around those removed cannot be extended.",
+            f.diagnostic);
+  ZOVRemoveFaceOperatorBase::SetRunFailureForTests("TopOpInShellCurrentRestriction_ERR_6560", {});
+  EXPECT_EQ("The faces cannot be removed: the shape cannot be closed around them.", padfix::UpdateFailure(rf).diagnostic)
+      << "no diagnosis";
+  ExpectSolid(rf, 60000, 6);
 }

@@ -123,7 +123,6 @@ TEST(Shell, BadThicknessesFailWithTheirKeysBeforeAnythingIsBuilt) {
   const Case cases[] = {
       {"2 and -2: no wall", 2, -2, "PrtShellInp2", 0x20002},
       {"0 and 0", 0, 0, "PrtShellInp2", 0x20002},
-      {"a wall within the length tolerance", 1e-9, 0, "PrtShellInp2", 0x20002},
       {"2 and -3: negative wall", 2, -3, "PrtShellInp8", 0x20008},
   };
   for (const Case& c : cases) {
@@ -135,6 +134,19 @@ TEST(Shell, BadThicknessesFailWithTheirKeysBeforeAnythingIsBuilt) {
     EXPECT_EQ(c.id, f.id);
     EXPECT_EQ(c.key, padfix::CarriedError(shell).key);
   }
+}
+
+// The wall's sum is checked exactly: one within the length tolerance reaches the operator, which
+// refuses it, and the previous result stays.
+TEST(Shell, AWallWithinTheToleranceReachesTheOperator) {
+  Block b;
+  ZOVISpecObject_var shell = b.MakeShell({b.Face(10, 10, 20)}, 2, 0);
+  ASSERT_EQ("", padfix::UpdateFailure(shell).key);
+  const double before = padfix::Volume(padfix::BodyOut(shell));
+  ZOVIShell_var(shell.get())->SetInsideThickness(1e-9);
+  padfix::Failure f = padfix::UpdateFailure(shell);
+  EXPECT_EQ("TopOpInThinThickness", f.key);
+  EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(shell)), 1e-6);
 }
 
 TEST(Shell, ASkinWithinTheToleranceOrNegativeFails) {
@@ -300,4 +312,16 @@ TEST(ShellOperator, ListsTheRoundsItCannotOffsetBySide) {
       EXPECT_EQ(0, inside.Size() + outside.Size());
     }
   }
+}
+
+// With nothing before it the shell builds nothing and fails nothing; its thicknesses are still checked.
+TEST(Shell, NothingBeforeItLeavesAnEmptyResultWithoutError) {
+  padfix::PadPart part;
+  ZOVListValZOVISpecObject_var none;
+  ZOVISpecObject_var shell = part.PartFactory()->CreateShell(&none, 2, 0);
+  ASSERT_TRUE(shell != NULL_var);
+  EXPECT_EQ("", padfix::UpdateFailure(shell).key);
+  EXPECT_TRUE(padfix::BodyOut(shell) == nullptr);
+  ZOVIShell_var(shell.get())->SetInsideThickness(0);
+  EXPECT_EQ("PrtShellInp2", padfix::UpdateFailure(shell).key);
 }

@@ -7,6 +7,7 @@
 #include "../Recipes/RecipeHost.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVIPrtSolidCombine.h"
 #include "ZOVISolidCombine.h"
 #include "ZOVPadFixture.h"
 
@@ -163,3 +164,34 @@ TEST(SolidCombineRecipe, StepsAndTheirErrors) {
 }
 
 }  // namespace
+
+// The private extension's facts, read from the sub-features at each call.
+TEST(SolidCombineFacts, DirectionsProfilesAndElementsAsTheSubFeaturesHoldThem) {
+  Crossing c;
+  ZOVIPrtSolidCombine_var facts(c.combine.get());
+  ASSERT_TRUE(facts != NULL_var);
+  // Created with each direction its profile's normal.
+  EXPECT_EQ(1, facts->IsFirstDirectionNormalToProfile());
+  EXPECT_EQ(0, facts->IsFirstDirectionInProfilePlane()) << "a normal is never in the plane";
+  EXPECT_EQ(0, facts->IsFirstProfileASurface());
+  EXPECT_EQ(0, facts->IsSecondProfileASurface());
+  EXPECT_TRUE(facts->GetFirstProfileElement().get() == ZOVISpecObject_var(c.first.get()).get());
+  EXPECT_EQ(1, facts->IsComponentElement(ZOVISpecObject_var(c.first.get()), 1));
+  EXPECT_EQ(0, facts->IsComponentElement(ZOVISpecObject_var(c.first.get()), 2));
+  EXPECT_EQ(0, facts->IsComponentElement(ZOVISpecObject_var(c.first.get()), 3));
+
+  // A direction of its own: in the sketch's plane or across it.
+  c.Axis(0)->SetDirection(ZOVMathVector(1, 1, 0));
+  EXPECT_EQ(0, facts->IsFirstDirectionNormalToProfile());
+  EXPECT_EQ(1, facts->IsFirstDirectionInProfilePlane());
+  c.Axis(0)->SetDirection(ZOVMathVector(1, 1, 1));
+  EXPECT_EQ(0, facts->IsFirstDirectionInProfilePlane());
+  facts->SetFirstDirectionNormalToProfile();
+  EXPECT_EQ(1, facts->IsFirstDirectionNormalToProfile());
+
+  c.Axis(0)->SetDirection(ZOVMathVector(1, 0, 1));
+  c.Axis(1)->SetDirection(ZOVMathVector(2, 0, 2));
+  EXPECT_TRUE(facts->AreComponentDirectionsEqual());
+  c.Axis(1)->SetDirection(ZOVMathVector(0, 0, 1));
+  EXPECT_FALSE(facts->AreComponentDirectionsEqual());
+}

@@ -10,7 +10,9 @@
 
 #include "ZOVDynTrimSew.h"
 #include "ZOVIPad.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVIPrtAlign.h"
+#include "ZOVIPrtContainer.h"
 #include "ZOVIPrtSewing.h"
 #include "ZOVISewing.h"
 #include "ZOVIVogParm.h"
@@ -300,4 +302,52 @@ TEST(SewSurface, OnASupportTheSkinIsSewnOntoTheSupportsBody) {
   ZOVBody* body = padfix::BodyOut(sew);
   EXPECT_NEAR(60 * UnderArc(30), padfix::Volume(body), 1e-6 * 60 * UnderArc(30));
   EXPECT_NEAR(0, padfix::Box(body)[2], 1e-3) << "the pad's block, without the thickness";
+}
+
+// Without faces, intersect mode 1 sews with the plain topological sewing and never makes the
+// sew-skin operator; any other mode makes it, with the deviation its mode gives (mode 3 the user's,
+// 2 a hundred times the factory length, another none; nothing set without a deviation parameter).
+TEST(SewSurface, WithoutFacesEachIntersectAndDeviationModeSewsItsWay) {
+  struct Case {
+    const char* name;
+    int intersect, deviationMode;
+    bool parameter;
+    bool sewSkin, deviationSet;
+    double deviation;  // -1: 100 times the factory length
+  };
+  const Case cases[] = {
+      {"intersect 1: plain sewing", 1, 3, true, false, false, 0},
+      {"intersect 0, deviation 3: the user's", 0, 3, true, true, true, 0.05},
+      {"intersect 0, deviation 2: the factory's length", 0, 2, true, true, true, -1},
+      {"intersect 0, deviation 5: none", 0, 5, true, true, true, 0.0},
+      {"intersect 0, no parameter: nothing set", 0, 3, false, true, false, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Roofed b;
+    ZOVISpecObject_var sew = b.Sew(b.Sheet(-30), 1, false);
+    ZOVISewing_var sewing(sew.get());
+    ZOVIPrtSewing_var data(sew.get());
+    sewing->SetSewingIntersectMode(c.intersect);
+    sewing->SetDeviationMode(c.deviationMode);
+    ZOVIVogParm_var deviation;
+    ASSERT_EQ(S_OK, sewing->GetDeviation(deviation));
+    ZOVIParmAsStored_var(deviation.get())->ValuateStored(0.05);
+    if (!c.parameter) sewing->SetDeviation(ZOVIVogParm_var());
+    const long before = ZOVDynTrimSew::GetSewSkinCount();
+    ASSERT_EQ("", padfix::UpdateFailure(sew).key);
+    const double volume = 60 * UnderArc(-30);
+    EXPECT_NEAR(volume, padfix::Volume(padfix::BodyOut(sew)), 1e-6 * volume);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(sew)));
+    ASSERT_EQ(c.sewSkin ? before + 1 : before, ZOVDynTrimSew::GetSewSkinCount());
+    if (!c.sewSkin) continue;
+    ZOVDynTrimSew::SewSkinRun run = ZOVDynTrimSew::GetLastSewSkinRun();
+    EXPECT_EQ(c.deviationSet, run.deviationSet);
+    ZOVIPrtContainer_var container(sew->GetFeatContainer().get());
+    auto* factory = dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get());
+    const double expected = c.deviation < 0 ? 100.0 * factory->GetToleranceForLengthes(0) : c.deviation;
+    if (c.deviationSet) EXPECT_NEAR(expected, run.deviation, 1e-12);
+    EXPECT_EQ(0, run.journaling);
+    EXPECT_EQ(-1, run.orientation) << "split type 1";
+  }
 }

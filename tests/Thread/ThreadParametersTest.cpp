@@ -6,12 +6,16 @@
 #include "ZOVCallbackManager.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIParmRestore.h"
+#include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVITTRSOnDemandDisplay.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVParmDictionary.h"
 #include "ZOVZARNError.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -26,7 +30,7 @@ ZOVIVogParm_var ParmOf(const ZOVISpecObject_var& iThread, ZOVISpecAttrKey* iKey)
 }
 ZOVIVogParm_var Description(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadThreadDescription()); }
 ZOVIVogParm_var StandardType(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadStandard()); }
-ZOVIVogParm_var RotationSide(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadSide()); }
+ZOVIVogParm_var RotationSide(const ZOVISpecObject_var& t) { return ParmOf(t, ZOVKeySetPym::GetKeyThreadRotationSide()); }
 
 int CallbacksOn(const ZOVIVogParm_var& iParm) {
   ZOVCallbackManager* m = iParm ? ZOVFindCallbackManager(iParm->GetImpl()) : nullptr;
@@ -206,6 +210,43 @@ TEST(ThreadParameters, TheRotationSideSetsTheSide) {
   }
 }
 
+// The side and the rotation side are two attributes: setting either sets the other, and each
+// reads back what was set; a rotation side that is no boolean takes 2 for true and 1 for false.
+TEST(ThreadParameters, TheSideSetsTheRotationSideAndBothReadBack) {
+  ShaftThread s;
+  ZOVIThread_var t(s.thread.get());
+  ZOVIPrtThread_var priv(s.thread.get());
+  for (int side : {1, 0, 1}) {
+    SCOPED_TRACE(side);
+    ASSERT_EQ(S_OK, t->SetSide(side));
+    int back = -1;
+    t->GetSide(back);
+    EXPECT_EQ(side, back);
+    bool left = side == 0;
+    priv->GetRotationSide(left);
+    EXPECT_EQ(side == 1, left);
+    ZOVIVogParm_var parm;
+    priv->GetRotationSide(parm);
+    ASSERT_TRUE(parm != NULL_var);
+    EXPECT_EQ(ZOVVogKindBoolean, parm->GetParmKind());
+  }
+  EXPECT_EQ(E_FAIL, t->SetSide(2));
+
+  threadfix::ShaftBlock p;
+  ZOVISpecObject_var fresh = p.part.PartFactory()->CreateThread(p.support, p.limit);
+  ZOVISpecAttrAccess_var access(fresh.get());
+  ZOVIVogParm_var integer = ZOVVog_MakeParm("RotationSide", access.get(), ZOVKeySetPym::GetKeyThreadRotationSide(),
+                                            ZOVParmDictionary::IntegerType());
+  ASSERT_TRUE(integer != NULL_var);
+  ZOVIPrtThread_var freshPriv(fresh.get());
+  for (bool left : {true, false}) {
+    freshPriv->SetRotationSide(left);
+    int value = 0;
+    integer->GetValueAsInteger(value);
+    EXPECT_EQ(left ? 2 : 1, value);
+  }
+}
+
 TEST(ThreadParameters, ADescriptionWithoutStandardInAUserFeatureIsReported) {
   ZOVLifErrorManager* manager = ZOVLifErrorManager::Instance();
   ASSERT_NE(nullptr, manager);
@@ -282,3 +323,50 @@ TEST(ThreadFamily, SupportAndLimitAreItsSpecificationsAndOnlyItsSupportValuesSho
 }
 
 }  // namespace
+
+// A preview checks and computes the thread's values as a build does and stores no result.
+TEST(ThreadParameters, APreviewComputesTheValuesAndStoresNoResult) {
+  threadfix::ShaftBlock p;
+  ZOVISpecObject_var thread = p.part.PartFactory()->CreateThread(p.support, p.limit);
+  ZOVIThread_var t(thread.get());
+  t->SetDepth(12);
+  t->SetDiameter(0);
+  ZOVIPrtPreview_var preview(thread.get());
+  ASSERT_TRUE(preview != NULL_var);
+  EXPECT_EQ(1, preview->Preview());
+  double diameter = 0;
+  t->GetSupportDiameter(diameter);
+  EXPECT_NEAR(10.0, diameter, 1e-9) << "the support's diameter";
+  ZOVIShapeInOutAccess_var inOut(thread.get());
+  ASSERT_TRUE(inOut != NULL_var);
+  EXPECT_TRUE(inOut->GetBodyOutOnCurrentContext() == NULL_var);
+  t->SetLimit(ZOVISpecObject_var());
+  std::string key;
+  try {
+    preview->Preview();
+  } catch (ZOVError* e) {
+    key = e->GetMsgId();
+    e->Release();
+  }
+  EXPECT_EQ("PrtThreadInp8", key) << "the error goes to the caller";
+  EXPECT_EQ("", padfix::CarriedError(thread).key) << "no update error is left";
+}
+
+// The on-demand display of a thread without standard table: its lines, the nominal diameter 0.9
+// times the diameter, the side's word; a second call appends the lines again.
+TEST(ThreadDisplay, LinesOfAThreadOnAShaft) {
+  ShaftThread s;
+  ZOVIThread_var t(s.thread.get());
+  t->SetSide(1);
+  ZOVITTRSOnDemandDisplay_var display(s.thread.get());
+  ASSERT_TRUE(display != NULL_var);
+  ZOVUnicodeString text;
+  ASSERT_EQ(S_OK, display->GetDisplayText(text));
+  const std::string lines = text.str();
+  for (const char* line : {"Type=Thread\n", "Origin=(", "Direction=(", "Depth = ", "Diameter = ", "Pitch = ",
+                           "Nominal diameter=9", "Thread side=Left-threaded\n"})
+    EXPECT_NE(std::string::npos, lines.find(line)) << line << " in\n" << lines;
+  EXPECT_LT(lines.find("Depth = "), lines.find("Diameter = "));
+  display->GetDisplayText(text);
+  EXPECT_EQ(2 * lines.size(), std::string(text.str()).size()) << "appended, never cleared";
+}

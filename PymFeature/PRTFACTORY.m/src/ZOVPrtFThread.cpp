@@ -14,8 +14,8 @@ ZOVISpecObject_var ZOVPrtFThread::CreateThread(const ZOVIContainer_var& iContain
   if (!thread) return thread;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(thread);
   ZOVPrtFRecipe::InsertInProceduralView(thread, ZOVISpecObject_var());
-  ZOVPrtFRecipe::SetReference(thread, ZOVKeySetPym::GetKeyThreadSupport(), iSupport);
-  ZOVPrtFRecipe::SetReference(thread, ZOVKeySetPym::GetKeyThreadLimit(), iLimit);
+  ZOVPrtFRecipe::SetReference(thread, ZOVKeySetPym::GetKeyThreadFaceSupport(), iSupport);
+  ZOVPrtFRecipe::SetReference(thread, ZOVKeySetPym::GetKeyThreadFaceLimit(), iLimit);
   ZOVIVogParmFactory_var parms(iContainer.get());
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   const struct {

@@ -20,15 +20,7 @@ namespace {
 
 ZOVUnicodeString Label(const char* iKey) { return ZOVMsgCatalog::BuildMessage("ZOVTerTechDisplayAttributes", iKey); }
 
-ZOVUnicodeString Triple(const double iXyz[3]) {
-  ZOVUnicodeString text("(");
-  for (int i = 0; i < 3; ++i) {
-    ZOVUnicodeString n;
-    n.BuildFromNum(iXyz[i] + 0.0, "%g");  // no "-0"
-    text += n + (i < 2 ? "," : ")");
-  }
-  return text;
-}
+ZOVUnicodeString Triple(const double iXyz[3]) { return FormatDisplayTriple(iXyz); }
 
 }  // namespace
 

@@ -8,6 +8,16 @@ namespace {
 ZOVUnicodeString Label(const char* iKey) { return ZOVMsgCatalog::BuildMessage("ZOVTerTechDisplayAttributes", iKey); }
 }  // namespace
 
+ZOVUnicodeString FormatDisplayTriple(const double iXyz[3]) {
+  ZOVUnicodeString text("(");
+  for (int i = 0; i < 3; ++i) {
+    ZOVUnicodeString n;
+    n.BuildFromNum(iXyz[i] + 0.0, "%g");
+    text += n + (i < 2 ? "," : ")");
+  }
+  return text;
+}
+
 HRESULT AppendDimensionLine(ZOVBaseUnknown* iObject, const double& iValue, ZOVUnicodeString iKey,
                             ZOVIVogMagnitude_var iMagnitude, ZOVUnicodeString& ioText) {
   if (!iMagnitude) return E_FAIL;

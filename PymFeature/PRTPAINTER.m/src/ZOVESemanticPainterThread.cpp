@@ -1,29 +1,28 @@
 // The thread's painter: thread or tap, depth, standard with its description, diameter (only for a
 // thread without standard), pitch and side. A source accepts targets whose support fits it.
-#include <cmath>
-
+#include "ZOVIPrtThread.h"
+#include "ZOVIPrtThreadStandard.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtPaintServices.h"
 #include "ZOVPrtSemanticPainterAdapter.h"
-#include "ZOVThreadStandardTable.h"
 
 namespace {
 
-// Diameters within this distance are one (mm).
-const double kDiameterTolerance = 1e-3;
-
+// The text of the thread's standard-type parameter; empty without one.
 ZOVUnicodeString StandardOf(const ZOVIThread_var& iThread) {
+  ZOVIPrtThread_var priv(iThread.get());
+  ZOVIVogParm_var type;
+  if (priv) priv->GetStandardType(type);
   ZOVUnicodeString name;
-  if (iThread) iThread->GetStandard(name);
+  if (type) type->GetValueAsString(name);
   return name;
 }
 
 bool HasNoStandard(const ZOVIThread_var& iThread) {
-  const ZOVUnicodeString name = StandardOf(iThread);
-  return name.IsNull() || name == ZOVMsgCatalog::BuildMessage("SemanticPainter", "Thread.No_Std", {}, "");
+  return StandardOf(iThread) == ZOVMsgCatalog::BuildMessage("SemanticPainter", "Thread.No_Std", {}, "");
 }
 
 ZOVIVogParm_var Held(const ZOVIThread_var& iThread, ZOVISpecAttrKey* iKey) {
@@ -54,6 +53,7 @@ class ZOVESemanticPainterThread : public ZOVPrtSemanticPainterAdapter {
 
  private:
   void PaintDepth(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget);
+  void PaintStandard(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget);
   void PaintLength(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget, ZOVISpecAttrKey* iKey,
                    HRESULT (ZOVIThread::*iGet)(double&), HRESULT (ZOVIThread::*iSet)(double));
 };
@@ -61,33 +61,41 @@ class ZOVESemanticPainterThread : public ZOVPrtSemanticPainterAdapter {
 ZOVImplementClass(ZOVESemanticPainterThread, CodeExtension, ZOVBaseUnknown, "Thread");
 ZOVImplementTIE(ZOVISemanticPainter, ZOVESemanticPainterThread);
 
-// A thread on a shaft paints onto a shaft of its own support diameter; a tap onto a hole narrower
-// than its nominal diameter (its own without standard, the standard's for its description).
+// A thread on a shaft paints onto a shaft of exactly its own support diameter; a tap onto a hole
+// narrower than its nominal diameter (its own without standard, else the standard table's for its
+// description, 0 when the table has no such row).
 unsigned char ZOVESemanticPainterThread::IsValidTargetFeature(const ZOVISpecObject_var& iTarget) {
-  ZOVIThread_var source(GetImpl()), candidate(iTarget.get());
-  if (!source || !candidate) return 0;
+  ZOVIThread_var source(GetImpl());
+  if (!source) return 0;
   int type = 0;
   source->GetThreadType(type);
+  ZOVIPrtThread_var priv(source.get());
+  ZOVISpecObject_var table;
+  if (priv) priv->GetStandardTable(table);
   double reference = 0;
   if (HasNoStandard(source)) {
     source->GetDiameter(reference);
-  } else {
-    ZOVThreadStandardTable table;
+  } else if (ZOVIPrtThreadStandard_var standard{source.get()}) {
+    ZOVIVogParm_var parm;
     ZOVUnicodeString description;
-    source->GetDescription(description);
+    standard->GetThreadDescription(parm);
+    standard->GetThreadDescription(description);
     double minor = 0, pitch = 0;
-    if (!description.IsNull() && SUCCEEDED(table.Load(StandardOf(source))) &&
-        !table.FindValue(0, description, reference, minor, pitch, kDiameterTolerance))
-      reference = 0;
+    int row = 0;
+    if (parm && table) standard->FindValueInDesignTable(table, 0, description, reference, minor, pitch, row);
+    if (!row) reference = 0;
   }
+  // A candidate that is no thread is refused (not thrown at).
+  ZOVIPrtThread_var candidate(iTarget.get());
+  if (!candidate) return 0;
   double d = 0;
-  if (FAILED(candidate->GetSupportDiameter(d))) return 0;
+  candidate->GetSupportDiameter(d);
   if (type == 0) {
     double own = 0;
     source->GetSupportDiameter(own);
-    return std::fabs(own - d) <= kDiameterTolerance;
+    return own == d ? 1 : 0;
   }
-  return d < reference - kDiameterTolerance;
+  return d < reference ? 1 : 0;
 }
 
 void ZOVESemanticPainterThread::Paint(const ZOVISpecObject_var& iSource, const ZOVListValZOVUnicodeString& iNames) {
@@ -101,10 +109,7 @@ void ZOVESemanticPainterThread::Paint(const ZOVISpecObject_var& iSource, const Z
       source->GetThreadType(type);
       target->SetThreadType(type);
     } else if (S::Is(name, "StandardType")) {
-      ZOVUnicodeString description;
-      source->GetDescription(description);
-      target->SetStandard(StandardOf(source));
-      target->SetDescription(description);
+      PaintStandard(source, target);
     } else if (S::Is(name, "Thread_Thdepth")) {
       PaintDepth(source, target);
     } else if (S::Is(name, "RotationSide")) {
@@ -118,6 +123,17 @@ void ZOVESemanticPainterThread::Paint(const ZOVISpecObject_var& iSource, const Z
     }
   }
   S::UpdateTarget(GetImpl());
+}
+
+// The standard type, then the table (when the source has one) and the description.
+void ZOVESemanticPainterThread::PaintStandard(const ZOVIThread_var& iSource, const ZOVIThread_var& iTarget) {
+  if (ZOVIPrtThread_var target{iTarget.get()}) target->SetStandardType(StandardOf(iSource));
+  ZOVUnicodeString description;
+  ZOVIPrtThreadStandard_var(iSource.get())->GetThreadDescription(description);
+  ZOVISpecObject_var table;
+  ZOVIPrtThread_var(iSource.get())->GetStandardTable(table);
+  if (table) ZOVIPrtThread_var(iTarget.get())->SetStandardTable(table);
+  ZOVIPrtThreadStandard_var(iTarget.get())->SetThreadDescription(description);
 }
 
 // A depth given paints the source's; a depth up to the end of the support gives the target its own
@@ -135,7 +151,7 @@ void ZOVESemanticPainterThread::PaintDepth(const ZOVIThread_var& iSource, const 
     iTarget->SetDepth(depth);
   } else if (bottom == 1) {
     double height = 0;
-    iTarget->GetSupportDepth(height);
+    ZOVIPrtThread_var(iTarget.get())->GetSupportHeight(height);
     DeactivateParamRelation(t);
     iTarget->SetBottomType(1);
     iTarget->SetDepth(height);

@@ -2,10 +2,9 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtProfile.h"
-#include "ZOVIPrtRevol.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIRevol.h"
-#include "ZOVPrtSwitches.h"
+#include "ZOVPrtRevolUpToGate.h"
 
 class ZOVPrtRevolPatt : public virtual ZOVIPrtToPattern {
   ZOVDeclareClass;
@@ -15,10 +14,7 @@ class ZOVPrtRevolPatt : public virtual ZOVIPrtToPattern {
   // level granted) and a limit up to an element or an open contour in the profile.
   int IsDesignIntentNeeded() override {
     ZOVIRevol_var revol(GetImpl());
-    ZOVIPrtRevol_var services(GetImpl());
-    if (!revol || !ZOVPrtSwitch(ZOVSwitch_prt_revol_upto) || !services || services->HasLimits() != S_OK ||
-        services->IsUpToLevelGranted(2) != 1)
-      return 0;
+    if (!revol || !ZOVPrtRevolUpToGateOpen(GetImpl())) return 0;
     if (revol->GetEndLimitType() != 0 || revol->GetStartLimitType() != 0) return 1;
     ZOVIPrtProfile_var profile(revol->GetProfile().get());
     const int n = profile ? profile->GetNbContours() : 0;

@@ -1,5 +1,6 @@
 // Shape-feature properties of a shaft or groove: polarity, favourite sketches, B-rep
 // specifications, an axis.
+#include "ZOVIMfBRep.h"
 #include "ZOVIRevol.h"
 #include "ZOVIShaft.h"
 #include "ZOVIShapeFeaturePropertiesPro.h"
@@ -7,7 +8,7 @@
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtLimitTypes.h"
-#include "ZOVPrtSwitches.h"
+#include "ZOVPrtRevolUpToGate.h"
 
 class ZOVPrtRevolProp : public ZOVPrtAdapterShapeFeatureProperties {
   ZOVDeclareClass;
@@ -34,12 +35,12 @@ class ZOVPrtRevolProp : public ZOVPrtAdapterShapeFeatureProperties {
     ZOVIRevol_var revol(GetImpl());
     if (!revol) return all;
     all.Append(ZOVPrtElementsOfProfile(revol->GetProfile()));
-    if (ZOVPrtSwitch(ZOVSwitch_prt_revol_upto) && revol->GetEndLimit() && revol->GetStartLimit()) {
+    if (ZOVPrtRevolUpToGateOpen(GetImpl())) {
       auto upTo = [](int iType) { return iType == ZOVPrtLimitUpToPlane || iType == ZOVPrtLimitUpToSurface; };
       if (upTo(revol->GetEndLimitType()))
-        if (ZOVISpecObject_var e = revol->GetEndLimitElement()) all.Append(e);
+        if (ZOVISpecObject_var e = revol->GetEndLimitElement(); e && ZOVIMfBRep_var(e.get())) all.Append(e);
       if (upTo(revol->GetStartLimitType()))
-        if (ZOVISpecObject_var e = revol->GetStartLimitElement()) all.Append(e);
+        if (ZOVISpecObject_var e = revol->GetStartLimitElement(); e && ZOVIMfBRep_var(e.get())) all.Append(e);
     }
     if (ZOVISpecObject_var axis = revol->GetAxisElement()) all.Append(axis);
     return all;

@@ -192,11 +192,18 @@ int ZOVPrtContextualBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var&
 
 int ZOVPrtContextualBuild::RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,
                                        const std::function<ZOVBody*(ZOVBody*, ZOVTopData**)>& iMake,
-                                       const std::function<ZOVError*(ZOVError*)>& iOnError) {
+                                       const std::function<ZOVError*(ZOVError*)>& iOnError, NoBody iNoBody) {
   auto body = [&]() {
     ZOVIShapeInOutAccess_var inOut(iSpec.get());
     ZOVBody_var bodyIn(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
     ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    if ((!bodyIn || !featureIn) && iNoBody == kStoreEmpty) {
+      ZOVTopData* none = nullptr;
+      ZOVBody_var result(iMake(nullptr, &none));
+      delete none;
+      ZOVPrtContextualBuildServices::UpdateContextualFeature(iSpec.get(), nullptr, MfResultReport, nullptr);
+      return;
+    }
     if (!bodyIn || !featureIn) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     ZOVListValZOVBaseUnknown_var objects;
     ZOVListValZOVUnicodeString keys;
@@ -206,6 +213,10 @@ int ZOVPrtContextualBuild::RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObj
     ZOVTopData* topData = nullptr;
     ZOVBody_var result(iMake(bodyIn, &topData));
     std::unique_ptr<ZOVTopData> owned(topData);
+    if (!result && iNoBody == kStoreEmpty) {
+      ZOVPrtContextualBuildServices::UpdateContextualFeature(iSpec.get(), nullptr, MfResultReport, nullptr);
+      return;
+    }
     if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     ZOVPrtGeneralBuildServices::StoreProcReport(iSpec, result, MfResultReport, 1, owned.get());
   };

@@ -212,13 +212,17 @@ namespace {
 int ZOVPrtShell::Build() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
-  return ZOVPrtContextualBuild::RunOnBodyIn(this, spec, [&](ZOVBody* iBody, ZOVTopData** oTopData) {
-    // Thicknesses are checked before anything is built; a wall within the tolerance is none.
-    const double sum = GetInsideThickness() + GetOutsideThickness();
-    if (!std::isfinite(sum) || std::abs(sum) <= GetLengthTolerance()) ThrowShell("PrtShellInp2");
-    if (sum < 0.0) ThrowShell("PrtShellInp8");
-    return BuildShell(iBody, oTopData);
-  });
+  return ZOVPrtContextualBuild::RunOnBodyIn(
+      this, spec,
+      [&](ZOVBody* iBody, ZOVTopData** oTopData) -> ZOVBody* {
+        // The thicknesses' sum is checked exactly (one that is no number is no wall) before
+        // anything is built; nothing before the shell leaves its result empty.
+        const double sum = GetInsideThickness() + GetOutsideThickness();
+        if (!std::isfinite(sum) || sum == 0.0) ThrowShell("PrtShellInp2");
+        if (sum < 0.0) ThrowShell("PrtShellInp8");
+        return iBody ? BuildShell(iBody, oTopData) : nullptr;
+      },
+      nullptr, ZOVPrtContextualBuild::kStoreEmpty);
 }
 
 ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {

@@ -10,6 +10,7 @@
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVIPrtSolidCombine.h"
 #include "ZOVISolidCombine.h"
 #include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -29,13 +30,6 @@ ZOVMathVector Unit(const ZOVMathVector& v) {
   const double n2 = v.SquareNorm();
   if (n2 == 0.0) return ZOVMathVector(1, 0, 0);
   return n2 == 1.0 ? v : v * (1.0 / std::sqrt(n2));
-}
-
-// Whether the unit direction lies in the plane of the profile's sketch (no plane: it does not).
-bool InProfilePlane(ZOVIPrtProfile* iProfile, const ZOVMathVector& iDirection) {
-  ZOVMathPlane plane;
-  if (!iProfile || iProfile->GetSketchMathPlane(plane) != S_OK) return false;
-  return std::fabs(Unit(plane.GetNormal()) * iDirection) < 1e-9;
 }
 
 }  // namespace
@@ -94,14 +88,17 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
   if (vectors[0].SquareNorm() == 0.0 || vectors[1].SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp4"));
   const char* inPlane[2] = {"PrtSolCombInp5", "PrtSolCombInp6"};
   const char* several[2] = {"PrtSolCombInp8", "PrtSolCombInp9"};
+  ZOVIPrtSolidCombine_var facts(GetOwner());
   for (int k = 0; k < 2; ++k) {
-    if (InProfilePlane(r.profiles[k].get(), r.directions[k])) ZOVThrow(new ZOVPrtSolidCombineInputError(inPlane[k]));
+    const int flat = !facts ? 0 : k == 0 ? facts->IsFirstDirectionInProfilePlane() : facts->IsSecondDirectionInProfilePlane();
+    if (flat) ZOVThrow(new ZOVPrtSolidCombineInputError(inPlane[k]));
     const int elements = r.profiles[k] ? r.profiles[k]->GetNbElements() : 0;
     if (elements < 1) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
     if (elements > 1) ZOVThrow(new ZOVPrtSolidCombineInputError(several[k]));
   }
-  // Parallel directions (either way) give no bounded common volume.
-  if ((r.directions[0] ^ r.directions[1]).Norm() < 1e-9) ZOVThrow(new ZOVPrtSolidCombineInputError("PrtSolCombInp1"));
+  // Equal directions, or opposite ones, give no bounded common volume.
+  if ((facts && facts->AreComponentDirectionsEqual()) || (r.directions[0] ^ r.directions[1]).Norm() < 1e-9)
+    ZOVThrow(new ZOVPrtSolidCombineInputError("PrtSolCombInp1"));
   r.length = r.run.GetFactory() ? r.run.GetFactory()->GetLengthBeyondExtent() : 0.0;
 }
 

@@ -42,6 +42,8 @@ class ZOVPrtSuSplit {
   // "PrtSplitInp5" when the skin does not close the body over the faces, "PrtSplitInp4" when it
   // leaves nothing.
   ZOVBody* Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign);
+  // The sew-skin operator's orientation, deviation, simplification and journaling.
+  void SetSewSkinOptions(ZOVDynTrimSew& ioSew, short iOrientation, ZOVSoftwareConfiguration* iConfig);
   // Appends the faces of the elements that are B-rep references and resolve (each cell held by the
   // builder until it goes).
   void GetFacesOfBRepElements(const ZOVListValZOVISpecObject_var& iElements, ZOVListPtrZOVFace& ioFaces);

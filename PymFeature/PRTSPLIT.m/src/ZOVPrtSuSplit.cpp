@@ -9,6 +9,7 @@
 #include "ZOVDynBoolean.h"
 #include "ZOVDynSplit.h"
 #include "ZOVDynTrimSew.h"
+#include "ZOVTopologicalOperator.h"
 #include "ZOVTopLumpFromShells.h"
 #include "ZOVTopCreateDomains.h"
 #include "ZOVTopOperatorErrors.h"
@@ -170,6 +171,32 @@ HRESULT ZOVPrtSuSplit::SetSewingSimplifyMode(int iMode) {
   return S_OK;
 }
 
+void ZOVPrtSuSplit::SetSewSkinOptions(ZOVDynTrimSew& ioSew, short iOrientation, ZOVSoftwareConfiguration* iConfig) {
+  ioSew.SetOrientation(iOrientation > 0);
+  // The deviation, with a deviation parameter: the user's (mode 3), 100 times the factory length of
+  // the parameter's container (2, also when the mode is not given), none (any other mode).
+  ZOVIPrtSewing_var sewing(_owner);
+  ZOVIVogParm_var deviation;
+  int mode = 2;
+  if (sewing && SUCCEEDED(sewing->GetDeviation(deviation)) && deviation) {
+    sewing->GetDeviationMode(mode);
+    ZOVISpecObject_var parm(deviation.get());
+    ZOVIPrtContainer_var container(parm ? parm->GetFeatContainer().get() : nullptr);
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    const double length = factory ? factory->GetToleranceForLengthes(0) : 0.0;
+    ZOVIParmAsStored_var stored(deviation.get());
+    if (mode == 3)
+      ioSew.SetDeviation(stored ? stored->ValueStored() : 0.0);
+    else
+      ioSew.SetDeviation(mode == 2 ? 100.0 * length : 0.0);
+  }
+  int simplify = 1;
+  GetSewingSimplifyMode(simplify);
+  ioSew.SetSimplification(simplify != 0);
+  if (iConfig && iConfig->GetModificationLevel(ModifSewing1) >= 1) ioSew.SetSewSkinJournalingMode(0);
+}
+
 ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) {
   ZOVISpecObject_var spec = Spec();
   _held.clear();
@@ -234,10 +261,12 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
         LocateGaps(factory, run.config, sew.get(), e);
         ZOVRethrow;
       }
+      // The platform's trim-sew tells a skin too narrow to close over the faces as one not cutting.
       if (id == ZOVTopErrors::TrimSewFaceToReplaceInResult.id || id == ZOVTopErrors::SewSkinDoesNotCut.id) {
         e->Flush();
         ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp5"));
       }
+      // An empty result is a result without domain.
       if (id == ZOVTopErrors::EmptyResult.id) {
         e->Flush();
         ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
@@ -247,23 +276,23 @@ ZOVBody* ZOVPrtSuSplit::Sew(ZOVBody* iBody, ZOVTopData** oTopData, bool iAlign) 
     ZOVEndTry;
     result = sew->GetResult();
   };
-  if (passes.empty()) {
-    ZOVDynTrimSew* sew = ZOVCreateSewSkin(factory, run.topData.get(), working, skin);
-    if (sew) {
-      sew->SetOrientation(orientation > 0);
-      int simplify = 1;
-      GetSewingSimplifyMode(simplify);
-      sew->SetSimplification(simplify);
-      ZOVIPrtSewing_var sewing(_owner);
-      ZOVIVogParm_var deviation;
-      int mode = 2;
-      if (sewing && SUCCEEDED(sewing->GetDeviation(deviation)) && deviation) {
-        sewing->GetDeviationMode(mode);
-        ZOVIParmAsStored_var stored(deviation.get());
-        if (mode == 3 && stored) sew->SetDeviation(stored->ValueStored());
-        // Mode 2: the modeller's own tolerance (100 times the factory's resolution is its default).
-      }
+  // No face: intersect mode 1 sews with the plain topological sewing, another the sew-skin operator.
+  std::unique_ptr<ZOVTopologicalOperator> plain;
+  int intersect = 1;
+  GetSewingIntersectMode(intersect);
+  if (passes.empty() && intersect == 1) {
+    plain.reset(new ZOVTopologicalOperator(factory, run.topData.get(), result));
+    // An empty result is a result without domain.
+    ZOVTry { result = plain->SewSkin(working, skin, orientation); }
+    ZOVCatch(ZOVTopOpInError, e) {
+      if (e->GetId() != ZOVTopErrors::EmptyResult.id) ZOVRethrow;
+      e->Flush();
+      ZOVThrow(new ZOVPrtSplitInputError("PrtSplitInp4"));
     }
+    ZOVEndTry;
+  } else if (passes.empty()) {
+    ZOVDynTrimSew* sew = ZOVCreateSewSkin(factory, run.topData.get(), working, skin);
+    if (sew) SetSewSkinOptions(*sew, orientation, run.config);
     runSew(sew, true);
   }
   for (size_t k = 0; k < passes.size(); ++k) {

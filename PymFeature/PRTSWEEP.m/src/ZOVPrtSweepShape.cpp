@@ -353,13 +353,15 @@ ZOVBody* ZOVPrtSweep::MoveBody(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody*
 
 // The center curve laid onto a support that is not one infinite plane, its edges off the support
 // projected onto it (within the sweep's tolerance when it has one); a curve of which some edge
-// cannot be laid is refused like one of which none can.
+// cannot be laid is refused like one of which none can (the platform's 303: a swept path with
+// pieces left out); without a laid result the curve is swept as it is.
 void ZOVPrtSweep::LayPathOnSupport(ZOVPrtSweepRun& r, ZOVTopData* iTopData) {
   std::unique_ptr<ZOVTopLayDown> op(new ZOVLayDownOperator(r.run.GetFactory(), iTopData, r.path, r.support, 1));
   const double tolerance = r.services ? r.services->GetSweepTolerance() : -1.0;
   if (tolerance != -1.0) op->SetTolerance(tolerance);
   op->Run();
-  if (op->GetDiagnostic() == 301 || op->GetDiagnostic() == 303 || !op->GetResult()) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp9"));
+  if (op->GetDiagnostic() == 301 || op->GetDiagnostic() == 303) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp9"));
+  if (!op->GetResult()) return;
   r.laidPath = op->GetResult();
   r.run.HoldBody(r.laidPath);
   r.path = r.laidPath;

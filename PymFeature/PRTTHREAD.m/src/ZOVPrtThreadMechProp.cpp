@@ -17,6 +17,6 @@ class ZOVPrtThreadMechProp : public ZOVMfShapeProperties {
 };
 
 ZOVImplementClass(ZOVPrtThreadMechProp, DataExtension, ZOVMfShapeProperties, "Thread");
-ZOVImplementBOA(ZOVIMechanicalActivity, ZOVPrtThreadMechProp);
-ZOVImplementBOA(ZOVIMechanicalProperties, ZOVPrtThreadMechProp);
+ZOVImplementTIE(ZOVIMechanicalActivity, ZOVPrtThreadMechProp);
+ZOVImplementTIE(ZOVIMechanicalProperties, ZOVPrtThreadMechProp);
 ZOVImplementConditional("ZOVPrtThreadMechProp", ZOVIMechanicalProperties, ZOVPrtThreadMechPropPreCond);

@@ -46,13 +46,13 @@ class ZOVPrtThreadParmRestore : public virtual ZOVIParmRestore, public ZOVEventS
     using Self = ZOVPrtThreadParmRestore;
     Subscribe(ZOVKeySetPym::GetKeyThreadThreadDescription(), _description, &Self::OnDescriptionChanged);
     Subscribe(ZOVKeySetPym::GetKeyThreadStandard(), _standardType, &Self::OnStandardTypeChanged);
-    Subscribe(ZOVKeySetPym::GetKeyThreadSide(), _rotationSide, &Self::OnRotationSideChanged);
+    Subscribe(ZOVKeySetPym::GetKeyThreadRotationSide(), _rotationSide, &Self::OnRotationSideChanged);
   }
 
   void OnRotationSideChanged(ZOVCallbackEvent, ZOVBaseUnknown*, ZOVNotification*, ZOVSubscriberData, ZOVCallback) {
     ZOVIThread_var thread(GetImpl());
     if (!thread || !ZOVIPrtThread_var(GetImpl())) return;
-    ZOVIVogParm_var side = ParmOf(GetImpl(), ZOVKeySetPym::GetKeyThreadSide());
+    ZOVIVogParm_var side = ParmOf(GetImpl(), ZOVKeySetPym::GetKeyThreadRotationSide());
     int value = 0;
     if (!side || FAILED(side->GetValueAsInteger(value))) value = 0;
     thread->SetSide(value ? 1 : 0);

@@ -158,19 +158,25 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   }
   HRESULT GetRotationSide(bool& oLeft) {
     int value = 0;
-    if (ZOVIVogParm_var side = ParmOf(ZOVKeySetPym::GetKeyThreadSide()))
+    if (ZOVIVogParm_var side = ParmOf(ZOVKeySetPym::GetKeyThreadRotationSide()))
       if (SUCCEEDED(side->GetValueAsInteger(value))) oLeft = value != 0;
     return S_OK;
   }
   HRESULT GetRotationSide(ZOVIVogParm_var& oSide) {
-    oSide = ParmOf(ZOVKeySetPym::GetKeyThreadSide());
+    oSide = ParmOf(ZOVKeySetPym::GetKeyThreadRotationSide());
     return S_OK;
   }
+  HRESULT SetThreadSideParameter(bool iLeft) { return SetRotationSide(iLeft); }
+  // A rotation side that is not a boolean parameter takes 2 for true, 1 for false.
   HRESULT SetRotationSide(bool iLeft) {
     bool current = false;
     GetRotationSide(current);
-    ZOVIVogParm_var side = ParmOf(ZOVKeySetPym::GetKeyThreadSide());
-    if (side && current != iLeft) side->Valuate(iLeft ? 1 : 0);
+    ZOVIVogParm_var side = ParmOf(ZOVKeySetPym::GetKeyThreadRotationSide());
+    ZOVIVogType_var type = side ? side->GetKnowledgeType() : ZOVIVogType_var();
+    if (type && type.get() != ZOVParmDictionary::BooleanType())
+      side->Valuate(iLeft ? 2 : 1);
+    else if (side && current != iLeft)
+      side->Valuate(iLeft ? 1 : 0);
     return S_OK;
   }
   void CleanDefaultStandard();
@@ -595,10 +601,12 @@ HRESULT ZOVPrtThreadPrivateExt::CreateMissingParameters() {
     }
     ZOVVog_MakeParm(strStandardType, access.get(), type, ZOVParmDictionary::StringType());
   }
-  ZOVISpecAttrKey* side = ZOVKeySetPym::GetKeyThreadSide(access);
+  ZOVISpecAttrKey* side = ZOVKeySetPym::GetKeyThreadRotationSide(access);
   if (missing(side)) {
+    // True when the thread's side is not 0.
     int value = 0;
-    if (FAILED(thread->GetSide(value))) thread->SetSide(0);
+    thread->GetSide(value);
+    access->SetInteger(side, value != 0 ? 1 : 0);
     ZOVVog_MakeParm(strRotationSide, access.get(), side, ZOVParmDictionary::BooleanType());
   }
   if (ZOVIParmRestore_var restore{GetImpl()}) restore->RestoreParameters();

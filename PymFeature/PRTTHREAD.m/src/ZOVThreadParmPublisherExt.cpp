@@ -7,4 +7,5 @@ class ZOVThreadParmPublisherExt : public ZOVPrtThreadParmPublisherAdapter {
 };
 
 ZOVImplementClass(ZOVThreadParmPublisherExt, DataExtension, ZOVPrtThreadParmPublisherAdapter, "Thread");
-ZOVImplementBOA(ZOVIParmPublisher, ZOVThreadParmPublisherExt);
+ZOVImplementTIE(ZOVIAllowUserInfo, ZOVThreadParmPublisherExt);
+ZOVImplementTIE(ZOVIParmPublisher, ZOVThreadParmPublisherExt);

@@ -263,33 +263,27 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::StoreDefaultValuesForRange(const 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UseDefaultValuesForRange(const ZOVIPrtDefeaturing_var& iDefeaturing,
                                                                         const ZOVUnicodeString* iRange) {
   if (!iDefeaturing || !GetImpl()) return E_FAIL;
-  // A value never stored leaves the filter's own value: a part without defaults does not zero it.
-  const double unset = std::numeric_limits<double>::quiet_NaN();
-  double stored[2] = {unset, unset};
-  for (ValueKind k : {Minimum, Maximum}) {
-    ZOVTry { iDefeaturing->GetDoubleAttribute(StoredName(iRange, k, false).c_str(), stored[k - Minimum]); }
-    ZOVCatch(ZOVError, e) { e->Flush(); }
-    ZOVEndTry;
-  }
-  // Both bounds inactive first, so that neither stored value is measured against the other's old one.
-  for (ValueKind k : {Minimum, Maximum})
-    if (!std::isnan(stored[k - Minimum])) SetValueActivity(iRange, k, false);
-  for (ValueKind k : {Minimum, Maximum}) {
-    ZOVTry {
-      if (!std::isnan(stored[k - Minimum])) SetValue(iRange, k, stored[k - Minimum]);
+  // Nothing stored reads 0.0 and inactive.
+  DeactivateMinimumValue(iRange);
+  DeactivateMaximumValue(iRange);
+  ZOVTry {
+    for (ValueKind k : {Minimum, Maximum}) {
+      double value = 0.0;
+      iDefeaturing->GetDoubleAttribute(StoredName(iRange, k, false).c_str(), value);
+      SetValue(iRange, k, value);
     }
-    ZOVCatch(ZOVError, e) { e->Flush(); }
-    ZOVEndTry;
   }
-  for (ValueKind k : {Minimum, Maximum}) {
-    ZOVTry {
-      int active = -1;
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  ZOVTry {
+    for (ValueKind k : {Minimum, Maximum}) {
+      int active = 0;
       iDefeaturing->GetIntegerAttribute(StoredName(iRange, k, true).c_str(), active);
-      if (active != -1) SetValueActivity(iRange, k, (active & 0xFF) != 0);
+      SetValueActivity(iRange, k, (active & 0xFF) != 0);
     }
-    ZOVCatch(ZOVError, e) { e->Flush(); }
-    ZOVEndTry;
   }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
   return 0;
 }
 
@@ -312,16 +306,18 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::StoreDefaultValuesForSingleParame
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UseDefaultValuesForSingleParameter(
     const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName) {
   if (!iDefeaturing || !GetImpl()) return E_FAIL;
+  DeactivateSingleParameterValue(&iName);
+  double value = 0.0;
+  int active = 0;
   ZOVTry {
-    double value = std::numeric_limits<double>::quiet_NaN();
-    int active = -1;
     iDefeaturing->GetDoubleAttribute(StoredName(&iName, Single, false).c_str(), value);
+    SetValue(&iName, Single, value);
+  }
+  ZOVCatch(ZOVError, e) { e->Flush(); }
+  ZOVEndTry;
+  ZOVTry {
     iDefeaturing->GetIntegerAttribute(StoredName(&iName, Single, true).c_str(), active);
-    if (!std::isnan(value)) {
-      SetValueActivity(&iName, Single, false);
-      SetValue(&iName, Single, value);
-    }
-    if (active != -1) SetValueActivity(&iName, Single, (active & 0xFF) != 0);
+    SetValueActivity(&iName, Single, (active & 0xFF) != 0);
   }
   ZOVCatch(ZOVError, e) { e->Flush(); }
   ZOVEndTry;
@@ -334,7 +330,7 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::RangeDescription(const Z
   double min = 0.0, max = 0.0;
   const HRESULT minState = Get(iRange, Minimum, min), maxState = Get(iRange, Maximum, max);
   if (FAILED(minState) || FAILED(maxState)) return ZOVUnicodeString();
-  const std::string quantity = IsDefault(iRange) ? "Default" : iRange->str();
+  const std::string quantity = GetTheTypeOfFilteredValue(iRange).str();
   ZOVUnicodeString text;
   if (minState == 0 && maxState == 0)
     text = Message("between_criteria_key", {quantity, Number(min), Number(max)});
@@ -352,7 +348,8 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::AddDescription(const ZOV
   ZOVUnicodeString text;
   if (iSingle) {
     double value = 0.0;
-    if (Get(&iName, Single, value) == 0) text = Message("smaller_criteria_key", {iName.str(), Number(value)});
+    if (Get(&iName, Single, value) == 0)
+      text = Message("smaller_criteria_key", {GetTheTypeOfFilteredValue(&iName).str(), Number(value)});
   } else {
     text = RangeDescription(&iName);
   }
@@ -360,9 +357,25 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::AddDescription(const ZOV
   return ZOVUnicodeString((" " + Message("criteria_logic_key_AND", {}).str() + " " + text.str()).c_str());
 }
 
+// The message "FilteredElementsType" of the filter's own catalog (its type name).
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetTheTypeOfFilteredElements() {
+  const std::string type = TypeName();
+  if (type.empty()) return ZOVUnicodeString();
+  return ZOVMsgCatalog::BuildMessage(type.c_str(), "FilteredElementsType", ZOVListVal<ZOVUnicodeString>(), "");
+}
+
+// The message n + ".NameOfRangedValues" of the filter's catalog, n the range ("Default" for none).
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetTheTypeOfFilteredValue(const ZOVUnicodeString* iRange) {
+  const std::string type = TypeName();
+  if (type.empty()) return ZOVUnicodeString();
+  const std::string key = (iRange ? iRange->str() : std::string("Default")) + ".NameOfRangedValues";
+  return ZOVMsgCatalog::BuildMessage(type.c_str(), key.c_str(), ZOVListVal<ZOVUnicodeString>(), "");
+}
+
 ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription() {
-  std::string header = TypeName();
+  const std::string header = GetTheTypeOfFilteredElements().str();
   std::string text = header.empty() ? std::string() : header + ": ";
   text += RangeDescription(nullptr).str() + GetAdditionalDescriptions().str();
+  if (text.empty()) text = TypeName().empty() ? "Unknown fiter description" : TypeName();
   return ZOVUnicodeString(text.c_str());
 }

@@ -519,13 +519,20 @@ ZOVBody* ZOVPrtRemoveFace::RunFaceRoad(ZOVGeoFactory* iFactory, ZOVTopData* iTop
 void ZOVPrtRemoveFace::ThrowOperatorDiagnostic(ZOVError* iCaught, int iEdge) {
   auto* topError = dynamic_cast<ZOVTopOperatorError*>(iCaught);
   ZOVListValZOVUnicodeString messages;
+  // One message a diagnosis: its diagnostic, a blank and its advice; on the edge road one without
+  // either says "RemoveEdgeError", on the face road two diagnoses say their diagnostic alone.
   if (topError)
     for (ZOVRoxDiagnosis* d : *topError->GetDiagnosisList(0)) {
       if (!d) continue;
       const std::string name = d->GetName();
-      if (name.empty() || (iEdge && name == "TopOpInShellCurrentRestriction_ERR_6560")) continue;
-      ZOVUnicodeString text = ZOVMsgCatalog::BuildMessage("ZOVTopologicalOperators", name.c_str());
-      if (text.GetLengthInByte() == 0) text = iCaught->GetNLSMessage();
+      if (iEdge ? name == "TopOpInShellCurrentRestriction_ERR_6560" : name.empty()) continue;
+      const std::string diagnostic = d->GetNLSDiagnostic().str(), advice = d->GetNLSAdvice().str();
+      ZOVUnicodeString text((diagnostic + " " + advice).c_str());
+      if (iEdge && diagnostic.empty() && advice.empty())
+        text = ZOVMsgCatalog::BuildMessage(kRemoveFaceCatalog, "RemoveEdgeError", {}, "");
+      else if (!iEdge && (name == "TopOpInShellCurveExtrapolationHealInput_ERR_6593" ||
+                          name == "TopOpInShellTwistInsideExtrapolatedFace_ERR_8451"))
+        text = ZOVUnicodeString(diagnostic.c_str());
       if (!messages.Locate(text)) messages.Append(text);
     }
   auto* update = new ZOVMfErrUpdate();
@@ -572,12 +579,13 @@ HRESULT ZOVPrtRemoveFace::SetLimitedFace(int iIndex, ZOVISpecObject_var iFace, Z
     if (ZOVIDescendants_var children = Children()) children->AddChild(created);
     return 0;
   }
-  // A change counts its positions among the limited faces and answers whether it was made.
-  ZOVIPrtLimitedFace_var limited = LimitedFaceAt(iIndex);
-  if (!limited) return E_FAIL;
-  const HRESULT face = limited->SetFaceToLimit(iFace), support = limited->SetLimitingSupport(iSupport),
-                orientation = limited->SetOrientation(iOrientation);
-  return SUCCEEDED(face) && SUCCEEDED(support) && SUCCEEDED(orientation) ? 0 : E_FAIL;
+  // A change counts its positions among the limited faces; it answers E_FAIL even when made.
+  if (ZOVIPrtLimitedFace_var limited = LimitedFaceAt(iIndex)) {
+    limited->SetFaceToLimit(iFace);
+    limited->SetLimitingSupport(iSupport);
+    limited->SetOrientation(iOrientation);
+  }
+  return E_FAIL;
 }
 
 HRESULT ZOVPrtRemoveFace::RemoveLimitedFace(int iIndex) {

@@ -1,4 +1,4 @@
-// The thread's feature object: a cosmetic thread or tap on a cylindrical support of the body before
+// The thread's feature object (ZOVPrtThreadExt): a cosmetic thread or tap on a cylindrical support of the body before
 // it; its result is a copy of that body, its values are checked against the support and
 // written back, and the part keeps the values of the last thread built.
 #include <cmath>
@@ -9,11 +9,13 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIThread.h"
+#include "ZOVITerTechResUpdateEvents.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVParmDictionary.h"
 #include "ZOVPrtConfigurationHolder.h"
@@ -42,20 +44,28 @@
 #include "ZOVTopIntersect.h"
 #include "ZOVTopLayDown.h"
 
-class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
+class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   ZOVDeclareClass;
 
  public:
-  ZOVPrtThread() = default;
+  ZOVPrtThreadExt() = default;
 
-  int Build() override;
+  int Build() override { return BuildThread(0); }
   int BuildShape() override { return Build(); }
+  // --- ZOVIPrtPreview: the checks and values of a build, result-out left as it is; its error is
+  // thrown to the caller.
+  int Preview() {
+    BuildThread(1);
+    return 1;
+  }
+  // A build (mode 0) or a preview (1).
+  int BuildThread(int iMode);
 
   // --- ZOVIThread
-  HRESULT SetSupport(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadSupport(), iFace); }
-  HRESULT GetSupport(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadSupport(), oFace); }
-  HRESULT SetLimit(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadLimit(), iFace); }
-  HRESULT GetLimit(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadLimit(), oFace); }
+  HRESULT SetSupport(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadFaceSupport(), iFace); }
+  HRESULT GetSupport(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadFaceSupport(), oFace); }
+  HRESULT SetLimit(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadFaceLimit(), iFace); }
+  HRESULT GetLimit(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadFaceLimit(), oFace); }
   HRESULT SetBottomType(int iType) {
     if (iType < 0 || iType > 2) return E_FAIL;
     if (iType < 2) SetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), ZOVISpecObject_var());
@@ -72,14 +82,23 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   HRESULT GetDepth(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadDepth(), oValue); }
   HRESULT SetPitch(double iValue) { return SetLength(ZOVKeySetPym::GetKeyThreadPitch(), iValue); }
   HRESULT GetPitch(double& oValue) { return GetLength(ZOVKeySetPym::GetKeyThreadPitch(), oValue); }
-  HRESULT SetSide(int iSide) { return iSide == 0 || iSide == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadSide(), iSide) : E_FAIL; }
-  HRESULT GetSide(int& oSide) { return GetInteger(ZOVKeySetPym::GetKeyThreadSide(), oSide); }
-  HRESULT SetReverse(int iReverse) { return SetInteger(ZOVKeySetPym::GetKeyThreadReverse(), iReverse ? 1 : 0); }
-  HRESULT GetReverse(int& oReverse) { return GetInteger(ZOVKeySetPym::GetKeyThreadReverse(), oReverse); }
-  HRESULT SetThreadType(int iType) {
-    return iType == 0 || iType == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadPolarity(), iType) : E_FAIL;
+  // A new side rebuilds the technological results and sets the rotation-side parameter.
+  HRESULT SetSide(int iSide) {
+    if (iSide != 0 && iSide != 1) return E_FAIL;
+    int stored = -1;
+    if (SUCCEEDED(GetSide(stored)) && stored == iSide) return S_OK;  // an unset side is written
+    ZOVForceCorrespondingTechnologicalResultsToBeRebuilt(GetSpecObject().get());
+    HRESULT rc = SetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), iSide);
+    if (ZOVIPrtThread_var priv{GetSpecObject().get()}) priv->SetThreadSideParameter(iSide == 1);
+    return rc;
   }
-  HRESULT GetThreadType(int& oType) { return GetInteger(ZOVKeySetPym::GetKeyThreadPolarity(), oType); }
+  HRESULT GetSide(int& oSide) { return GetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), oSide); }
+  HRESULT SetReverse(int iReverse) { return SetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), iReverse ? 1 : 0); }
+  HRESULT GetReverse(int& oReverse) { return GetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), oReverse); }
+  HRESULT SetThreadType(int iType) {
+    return iType == 0 || iType == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), iType) : E_FAIL;
+  }
+  HRESULT GetThreadType(int& oType) { return GetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), oType); }
   HRESULT SetStandard(const ZOVUnicodeString& iName) { return SetText(ZOVKeySetPym::GetKeyThreadStandard(), iName); }
   HRESULT GetStandard(ZOVUnicodeString& oName) { return GetText(ZOVKeySetPym::GetKeyThreadStandard(), oName); }
   HRESULT SetDescription(const ZOVUnicodeString& iText) {
@@ -151,8 +170,9 @@ class ZOVPrtThread : public ZOVPrtContextualShapeImpl {
   ZOVUnicodeString _warning;
 };
 
-ZOVImplementClass(ZOVPrtThread, DataExtension, ZOVBaseUnknown, "Thread");
-ZOVImplementTIE(ZOVIThread, ZOVPrtThread);
+ZOVImplementClass(ZOVPrtThreadExt, DataExtension, ZOVBaseUnknown, "Thread");
+ZOVImplementTIE(ZOVIThread, ZOVPrtThreadExt);
+ZOVImplementTIE(ZOVIPrtPreview, ZOVPrtThreadExt);
 
 namespace {
 
@@ -172,7 +192,7 @@ ZOVGeoFactory* FactoryOf(const ZOVISpecObject_var& iSpec) {
 
 }  // namespace
 
-HRESULT ZOVPrtThread::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace) {
+HRESULT ZOVPrtThreadExt::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return E_FAIL;
   ZOVIDescendants_var children(GetSpecObject().get());
@@ -193,7 +213,7 @@ HRESULT ZOVPrtThread::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& i
   return S_OK;
 }
 
-int ZOVPrtThread::Build() {
+int ZOVPrtThreadExt::BuildThread(int iMode) {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
   ZOVIPrtThread_var priv(spec.get());
@@ -261,6 +281,10 @@ int ZOVPrtThread::Build() {
     if (!in.standard) SetDescription(ZOVUnicodeString());
     if (priv) priv->UpdateParametersAccess();
 
+    if (iMode == 1) {
+      UpdatePartThreadData();
+      return;
+    }
     // The result: a copy of the body before the thread.
     ZOVListValZOVBaseUnknown_var objects;
     ZOVListValZOVUnicodeString keys;
@@ -289,15 +313,20 @@ int ZOVPrtThread::Build() {
     UpdatePartThreadData();
     ZOVPrtRefreshThreadTexture(spec);
   };
+  // A preview's error goes to its caller; it sets no update error.
+  if (iMode == 1) {
+    body();
+    return 1;
+  }
   return ZOVPrtContextualBuild::Run(this, spec, {1}, body, [](ZOVError* e) { return e; });
 }
 
-ZOVBody_var ZOVPrtThread::CreateThreadBody() {
+ZOVBody_var ZOVPrtThreadExt::CreateThreadBody() {
   if (!_built) return ZOVBody_var();
   return ZOVPrtThreadGeometry::CreateThreadVolume(FactoryOf(GetSpecObject()), _last);
 }
 
-void ZOVPrtThread::UpdatePartThreadData() {
+void ZOVPrtThreadExt::UpdatePartThreadData() {
   double depth = 0.0, diameter = 0.0, pitch = 0.0;
   int side = 0;
   GetDepth(depth);
@@ -312,7 +341,7 @@ void ZOVPrtThread::UpdatePartThreadData() {
 
 HRESULT ZOVPrtGetThreadPlacement(const ZOVISpecObject_var& iThread, ZOVMathPoint& oPoint, ZOVMathVector& oDirection) {
   ZOVIThread_var itf(iThread.get());
-  ZOVPrtThread* thread = itf ? dynamic_cast<ZOVPrtThread*>(itf->GetImpl()) : nullptr;
+  ZOVPrtThreadExt* thread = itf ? dynamic_cast<ZOVPrtThreadExt*>(itf->GetImpl()) : nullptr;
   if (!thread || !thread->_built) return E_FAIL;
   oPoint = thread->_last.origin;
   oDirection = thread->_last.direction;
@@ -321,7 +350,7 @@ HRESULT ZOVPrtGetThreadPlacement(const ZOVISpecObject_var& iThread, ZOVMathPoint
 
 HRESULT ZOVPrtGetThreadResult(const ZOVISpecObject_var& iThread, ZOVPrtThreadResult& oResult) {
   ZOVIThread_var itf(iThread.get());
-  ZOVPrtThread* thread = itf ? dynamic_cast<ZOVPrtThread*>(itf->GetImpl()) : nullptr;
+  ZOVPrtThreadExt* thread = itf ? dynamic_cast<ZOVPrtThreadExt*>(itf->GetImpl()) : nullptr;
   if (!thread || !thread->_built) return E_FAIL;
   oResult = thread->_last;
   return S_OK;

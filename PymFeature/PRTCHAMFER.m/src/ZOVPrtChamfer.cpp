@@ -30,6 +30,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPrtCatchServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
@@ -248,9 +249,7 @@ ZOVIPrtChamferRibbon_var ZOVPrtChamfer::TangentRibbon(const ZOVISpecObject_var& 
 }
 
 bool ZOVPrtChamfer::IsSingleAxis(int iUnrecorded) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
-  const int level = config ? config->GetModificationLevel(ModifChamfer) : 0;
-  if (config) config->Release();
+  const int level = ZOVMfAlgoConfigServices::GetLevel(GetImpl(), ModifChamfer);
   ZOVRecord* record = ZOVRecord::GetMain();
   if (level < 120 || !record) return false;
   int recorded = iUnrecorded;
@@ -466,7 +465,7 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
   else inputFeature = FeatureIn();
   ZOVBody_var body = GetFirstBodyOfResult(inputFeature);
   if (body) {
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec));
     ZOVRoxJournalList journal(config);
     ZOVTopData topData(config, &journal);
     std::unique_ptr<ZOVListValZOVISpecObject_var> held(GetChamferEdges());
@@ -491,7 +490,6 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
       for (int k = 1; !refused && k <= held->Size(); ++k)
         if (ZOVPrtSameBRep(element, (*held)[k])) refused = "PrtFilletInp12";
     }
-    if (config) config->Release();
     if (refused) ZOVThrow(new ZOVPrtFilletInputError(refused));
   }
 
@@ -663,26 +661,19 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
                                            int iExtremities, int iContext, ZOVTopData* iTopData, bool iRegular) {
   ZOVISpecObject_var spec(GetImpl());
   int store = 0, level = 0;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
   if (config) {
     level = config->GetModificationLevel(ModifChamfer);
     config->AddModification(ModifChamfer);
     config->AddModification(ModifLocalModifier);
   }
-  ZOVBody* result = nullptr;
-  try {
-    // The vertex chamfer cuts only a corner's plane: the edges meeting there are bevelled first by the
-    // advanced chamfer, once; corners without a ribbon to bevel are cut from the input body.
-    const bool corners = CornerVertexCount() > 0;
-    result = RunEdgeChamfer(iFactory, iBody, {iTrimSupportMode, iExtremities, iContext, level}, iTopData, iRegular,
-                            corners);
-    if (result != iBody && iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
-    if (corners) result = RunCornerChamfers(iFactory, result, iTopData);
-  } catch (ZOVError*) {
-    if (config) config->Release();
-    throw;
-  }
-  if (config) config->Release();
+  // The vertex chamfer cuts only a corner's plane: the edges meeting there are bevelled first by the
+  // advanced chamfer, once; corners without a ribbon to bevel are cut from the input body.
+  const bool corners = CornerVertexCount() > 0;
+  ZOVBody* result = RunEdgeChamfer(iFactory, iBody, {iTrimSupportMode, iExtremities, iContext, level}, iTopData,
+                                   iRegular, corners);
+  if (result != iBody && iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+  if (corners) result = RunCornerChamfers(iFactory, result, iTopData);
   return result;
 }
 
@@ -835,7 +826,7 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
   if (!dynamic_cast<ZOVTopOpInError*>(iError) && !dynamic_cast<ZOVTopOpIntError*>(iError)) return nullptr;
   // An edge that is not sharp is what the chamfer reports, with every such edge as sick feature.
   ZOVISpecObject_var spec(GetImpl());
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec));
   ZOVRoxJournalList journal(config);
   ZOVTopData topData(config, &journal);
   ZOVISpecObject_var featureIn = FeatureIn();
@@ -852,7 +843,6 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
     if (!smooth) smooth = new ZOVPrtFilletInputError("PrtFilletInp1");
     smooth->AddSickFeature((*elements)[i].get());
   }
-  if (config) config->Release();
   return smooth;
 }
 

@@ -335,33 +335,33 @@ void ZOVPrtChamfer::GetChamferContext(int& oContext) {
 }
 
 void ZOVPrtChamfer::SetChamferContext(int& iContext) {
-  WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferChamferContext(), iContext);
+  WriteInteger(Access().get(), ZOVKeySetPym::GetKeyChamferChamferContext(), iContext);
 }
 
 HRESULT ZOVPrtChamfer::GetTrimSupportMode(int& oMode) {
   oMode = 0;
   int stored = 0;
-  if (FAILED(ReadInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), stored)))
+  if (FAILED(ReadInteger(Access().get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), stored)))
     return E_FAIL;
   oMode = stored == 1 ? 1 : 0;
   return S_OK;
 }
 
 HRESULT ZOVPrtChamfer::SetTrimSupportMode(int iMode) {
-  return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), iMode);
+  return WriteInteger(Access().get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), iMode);
 }
 
 HRESULT ZOVPrtChamfer::GetExtremities(int& oExtremities) {
   oExtremities = 0;
   int stored = 0;
-  if (FAILED(ReadInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferExtremities(), stored)))
+  if (FAILED(ReadInteger(Access().get(), ZOVKeySetPym::GetKeyChamferExtremities(), stored)))
     return E_FAIL;
   if (stored >= 0 && stored <= 3) oExtremities = stored;
   return S_OK;
 }
 
 HRESULT ZOVPrtChamfer::SetExtremities(int iExtremities) {
-  return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferExtremities(), iExtremities);
+  return WriteInteger(Access().get(), ZOVKeySetPym::GetKeyChamferExtremities(), iExtremities);
 }
 
 HRESULT ZOVPrtChamfer::GetChamferSupport(ZOVISpecObject_var& oSupport) {
@@ -397,14 +397,14 @@ HRESULT ZOVPrtChamfer::SetChamferSupport(ZOVISpecObject_var& iSupport) {
 
 HRESULT ZOVPrtChamfer::GetCornerCapMode(bool& ioCornerCap) {
   int stored = 0;
-  if (FAILED(ReadInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), stored)))
+  if (FAILED(ReadInteger(Access().get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), stored)))
     return E_FAIL;
   if (stored == 0 || stored == 1) ioCornerCap = stored == 1;
   return S_OK;
 }
 
 HRESULT ZOVPrtChamfer::SetCornerCapMode(bool& iCornerCap) {
-  return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), iCornerCap ? 1 : 0);
+  return WriteInteger(Access().get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), iCornerCap ? 1 : 0);
 }
 
 HRESULT ZOVPrtChamfer::SetSymmetric(bool& iSymmetric) {

@@ -178,7 +178,9 @@ TEST_F(ContextualBuild, AFamilyRuleMapsItsOperatorsErrorToItsOwnKey) {
     ASSERT_NE(nullptr, thrown);
     EXPECT_STREQ(c.key, thrown->GetNLSMessageId());
     EXPECT_EQ(thrown, ErrorSetOn(c.toBlock ? block : feature));
-    if (c.toBlock) EXPECT_EQ(nullptr, ErrorSetOn(feature));
+    if (c.toBlock) {
+      EXPECT_EQ(nullptr, ErrorSetOn(feature));
+    }
     EXPECT_NEAR(1500.0, TstPart::VolumeOut(feature), 1e-6);
     thrown->Flush();
   }

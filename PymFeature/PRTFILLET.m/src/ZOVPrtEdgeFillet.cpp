@@ -1489,22 +1489,11 @@ void ZOVPrtEdgeFillet::DeleteRibbonTracks() {
   }
 }
 
-void ZOVPrtEdgeFillet::ReportDiagnostic(const char* iKey, int iThrow) {
-  if (!iThrow) {
-    AddWarning(iKey);
-    return;
-  }
-  ZOVMfErrUpdate* error = new ZOVMfErrUpdate(iKey, kMsgCatalog, ZOVPrtErrorIdOfKey(iKey));
-  error->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, iKey));
-  if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetSpecObject().get())) target->SetUpdateError(error);
-  ZOVThrow(error);
-}
-
 void ZOVPrtEdgeFillet::GiveUpTracks(const char* iKey) {
   _tracksRequested = false;
   _trackState = 1;
   _tracksRefused = 1;
-  ReportDiagnostic(iKey, 0);
+  AddWarning(iKey);
 }
 
 void ZOVPrtEdgeFillet::ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult) {
@@ -1646,7 +1635,7 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
       else ResetRibbonTracks();
       _tracksRequested = false;
       _tracksRefused = 1;
-      ReportDiagnostic("PrtFilletInp66", 0);
+      AddWarning("PrtFilletInp66");
       return;
     }
     if (!track) {

@@ -16,7 +16,6 @@
 #include "ZOVIRemoveFace.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecAttribute.h"
-#include "ZOVIUpdateError.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
@@ -243,7 +242,8 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
   ZOVBody* RunFaceRoad(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                        const ZOVListValZOVBaseUnknown_var& iCells, ZOVSoftwareConfiguration* iConfig, int iStore,
                        int iLevel);
-  // The update error of an operator's input error: its diagnoses' messages composed.
+  // Throws the update error of an operator's input error, its diagnoses' messages composed (the build
+  // sets it on the feature).
   [[noreturn]] void ThrowOperatorDiagnostic(ZOVError* iCaught, int iEdge);
 
   ZOVListValZOVBaseUnknown_var _errorElements;
@@ -513,8 +513,6 @@ void ZOVPrtRemoveFace::ThrowOperatorDiagnostic(ZOVError* iCaught, int iEdge) {
     }
   auto* update = new ZOVMfErrUpdate();
   update->SetDiagnostic(ComposeRemoveFaceDiagnostic(messages, iEdge));
-  ZOVISpecObject_var spec = GetSpecObject();
-  if (ZOVIUpdateError_var target = ZOVIUpdateError_var(spec.get())) target->SetUpdateError(update);
   iCaught->Flush();
   ZOVThrow(update);
 }

@@ -85,7 +85,7 @@ ZOVPrtChamfer::~ZOVPrtChamfer() = default;
 
 ZOVListValZOVISpecObject_var ZOVPrtChamfer::Ribbons() {
   ZOVListValZOVISpecObject_var ribbons;
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (access && access->HasAttribute(RibbonsKey())) GetSpecListFromAttribute(access, ribbons, RibbonsKey());
   return ribbons;
 }
@@ -327,7 +327,7 @@ void ZOVPrtChamfer::GetChamferEdgesAndReferenceFaces(ZOVListValZOVISpecObject_va
 }
 
 void ZOVPrtChamfer::GetChamferContext(int& oContext) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (!access) return;
   int context = 0;
   ReadInteger(access.get(), ZOVKeySetPym::GetKeyChamferChamferContext(), context);
@@ -366,7 +366,7 @@ HRESULT ZOVPrtChamfer::SetExtremities(int iExtremities) {
 
 HRESULT ZOVPrtChamfer::GetChamferSupport(ZOVISpecObject_var& oSupport) {
   ZOVISpecObject_var spec(GetImpl());
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (!spec || !access) return E_FAIL;
   ZOVISpecAttribute_var resultIn = spec->GetAttribute("ResultIN");
   if (resultIn && resultIn->HasValue()) {
@@ -385,7 +385,7 @@ HRESULT ZOVPrtChamfer::GetChamferSupport(ZOVISpecObject_var& oSupport) {
 }
 
 HRESULT ZOVPrtChamfer::SetChamferSupport(ZOVISpecObject_var& iSupport) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferSupport();
   // The support enters the chamfer as its body-in; only an empty support clears the stored one.
   if (!iSupport && access && access->HasAttribute(key) && access->TestAttributeValue(key))
@@ -419,7 +419,7 @@ HRESULT ZOVPrtChamfer::IsSymmetric(bool& oSymmetric) {
 }
 
 HRESULT ZOVPrtChamfer::SetHoldCurve(ZOVISpecObject_var iCurve) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferHoldCurve();
   if (!iCurve || !access || !key) return E_FAIL;
   access->SetSpecObject(key, iCurve.get(), 0);
@@ -429,7 +429,7 @@ HRESULT ZOVPrtChamfer::SetHoldCurve(ZOVISpecObject_var iCurve) {
 
 HRESULT ZOVPrtChamfer::GetHoldCurves(ZOVListValZOVISpecObject_var& oCurves) {
   oCurves.RemoveAll();
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferHoldCurve();
   if (!access) return E_FAIL;
   if (access->HasAttribute(key)) GetSpecListFromAttribute(access, oCurves, key);
@@ -437,7 +437,7 @@ HRESULT ZOVPrtChamfer::GetHoldCurves(ZOVListValZOVISpecObject_var& oCurves) {
 }
 
 HRESULT ZOVPrtChamfer::RemoveHoldCurve(ZOVISpecObject_var iCurve) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (!iCurve || !access) return S_OK;
   access->RemoveValue(ZOVKeySetPym::GetKeyChamferHoldCurve(), iCurve.get());
   ZOVIDescendants_var children(GetImpl());
@@ -455,7 +455,7 @@ ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeatu
 void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
   iElements = ZOVPrtDistinctElements(iElements);
   ZOVISpecObject_var spec(GetImpl());
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (!spec || !access) ZOVThrowNullPointer();
   // The body the chamfer works on: its previous shape's result, else its input or support.
   int context = 0;
@@ -537,7 +537,7 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
 }
 
 void ZOVPrtChamfer::RemoveObjects(ZOVListValZOVISpecObject_var iObjects) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVIDescendants_var children(GetImpl());
   if (!access) ZOVThrowNullPointer();
   for (int i = 1; i <= iObjects.Size(); ++i) {
@@ -678,7 +678,7 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
 }
 
 int ZOVPrtChamfer::CornerVertexCount() {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferCornerVertexList();
   return access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
 }

@@ -156,6 +156,8 @@ class ZOV_EXPORT ZOVPrtBuildRun {
   [[noreturn]] void ThrowFailure(ZOVError* iCaught, const ErrorRule& iRule);
   [[noreturn]] void ThrowContextualFailure(ZOVError* iCaught, const ErrorRule& iRule);
   ZOVMfErrUpdate* BuildError(ZOVError* iCaught);
+  // The update error set on the owner (null: nothing).
+  void SetOnOwner(ZOVMfErrUpdate* iUpdate);
   ZOVMfErrUpdate* ContextualError(ZOVError* iError);
 
   ZOVBaseUnknown* _owner = nullptr;

@@ -19,24 +19,21 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "ZOVError.h"
 #include "ZOVISpecObject.h"
 #include "ZOVPrtBuildRun.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
 
 class ZOVBody;
 class ZOVGeoFactory;
 
-// The configuration and topological data a build makes its operator with; the configuration is
-// released with them.
-struct ZOVPrtContextualBuildData {
-  ZOVSoftwareConfiguration* config = nullptr;
+// The configuration (one reference) and topological data a build makes its operator with.
+struct ZOVPrtContextualBuildData : ZOVPrtConfigurationHolder {
   std::unique_ptr<ZOVTopData> topData;
-  ~ZOVPrtContextualBuildData() {
-    if (config) config->Release();
-  }
 };
 
 class ZOV_EXPORT ZOVPrtContextualBuild {
@@ -51,8 +48,17 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   ZOVPrtContextualBuild(const ZOVPrtContextualBuild&) = delete;
   ZOVPrtContextualBuild& operator=(const ZOVPrtContextualBuild&) = delete;
 
-  // Runs the steps in the frame above; answers 0.
+  // Runs the steps in the frame above; answers 0 (1 for a deactivated own-report feature).
   int Run(const std::function<void()>& iSteps, const ErrorRule& iRule = nullptr);
+
+  // Before Run, the frame of a feature object that stores its own procedural report: every build is
+  // an update and keeps the last build's warning; a deactivated feature keeps its result-in by
+  // validating the given steps' inactive result and the build answers 1; a failure drops the report
+  // being built (result-in passed on only when the steps cleaned the context), then goes to
+  // iOnError, which releases what the steps held and answers the error to report (the one given or
+  // a replacement), or null when it handled it (the build answers 0).
+  void OwnReport(std::initializer_list<int> iInactiveSteps,
+                 const std::function<ZOVError*(ZOVError*)>& iOnError = nullptr);
 
   bool IsRegular() const { return _regular; }
   const ZOVISpecObject_var& GetSpec() const { return _run.GetSpec(); }
@@ -64,6 +70,8 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   ZOVSoftwareConfiguration* GetConfiguration();
   ZOVTopData* GetTopData() { return TopData(); }
   ZOVTopData*& TopData();
+  // The steps' own topological data in place of the build's (deleted); the build deletes it.
+  void AdoptTopData(ZOVTopData* iTopData);
 
   // The body to work on: the contextual feature cleaned with the elements, each under its name
   // (an update), or the body its build manager gives (a preview). May be null.
@@ -77,12 +85,8 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   // it), the manager's result in a preview.
   void Store(ZOVBody* iResult, int iStoreType = 0);
 
-  // The frame of a feature object without builder that stores its own procedural report: the
-  // update error cleared; a deactivated feature keeps its result-in (the deactivated-solid steps
-  // given) and the build answers 1; otherwise the body runs and the build answers 0. A ZOVError
-  // the body throws drops the report being built and goes to iOnError, which releases what the
-  // body held and answers the error to report (the one given or a replacement), or null when it
-  // handled it; that error reaches the host through the common policy.
+  // One run of the body in the own-report frame (OwnReport); the error reaches the host through
+  // the common policy.
   static int Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, std::initializer_list<int> iInactiveSteps,
                  const std::function<void()>& iBody, const std::function<ZOVError*(ZOVError*)>& iOnError);
   // The frame of a feature that changes the body before it in place (shell, thickness): inside Run,
@@ -100,6 +104,9 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
  private:
   // Transaction and debug report around iRun; answers its code.
   static int InTransaction(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec, const std::function<int()>& iRun);
+  // A deactivated feature's result-in kept; answers the build's code.
+  int KeepResultIn();
+  // A failed update's report dropped, the previous result kept (a preview's result cleared).
   void Drop();
 
   ZOVBaseUnknown* _owner = nullptr;
@@ -107,6 +114,11 @@ class ZOV_EXPORT ZOVPrtContextualBuild {
   ZOVISpecObject_var _target;
   bool _regular = true;
   ZOVTopData* _topData = nullptr;
+  // Own-report frame (OwnReport).
+  bool _ownReport = false;
+  bool _cleaned = false;
+  std::vector<int> _inactiveSteps;
+  std::function<ZOVError*(ZOVError*)> _onError;
 };
 
 #endif

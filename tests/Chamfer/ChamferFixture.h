@@ -9,6 +9,7 @@
 
 #include "ZOVBRepDecode.h"
 #include "ZOVIChamfer.h"
+#include "ZOVDressUpScene.h"
 #include "ZOVPadFixture.h"
 
 namespace chamferfix {
@@ -16,9 +17,7 @@ namespace chamferfix {
 const double kPi = 3.14159265358979323846;
 inline double Tan(double iDegrees) { return std::tan(iDegrees * kPi / 180.0); }
 
-struct P {
-  double x, y, z;
-};
+using padfix::P;
 
 // Chamfer modes and their values, as the factory takes them.
 enum Mode { kLengths = 0, kLengthAngle = 1, kChordalAngle = 2, kHeightAngle = 3 };
@@ -38,25 +37,8 @@ inline ZOVISpecObject_var LineArcPad(padfix::PadPart& ioPart) {
   return pad;
 }
 
-class ChamferScene {
+class ChamferScene : public padfix::DressUpScene {
  public:
-  padfix::PadPart _part;
-
-  ZOVISpecObject_var Box(double x0, double y0, double x1, double y1, double iHeight) {
-    ZOVISpecObject_var pad = _part.Pad(_part.RectangleSketch(x0, y0, x1, y1), iHeight);
-    EXPECT_EQ("", padfix::UpdateFailure(pad).key);
-    return pad;
-  }
-  static ZOVListValZOVISpecObject_var Select(const ZOVISpecObject_var& iFeature, const std::vector<P>& iPoints,
-                                             int iDimension = 1) {
-    ZOVListValZOVISpecObject_var list;
-    for (const P& p : iPoints) {
-      ZOVISpecObject_var r = ZOVMfCreateBRepNearPoint(iFeature, ZOVMathPoint(p.x, p.y, p.z), iDimension);
-      EXPECT_TRUE(r != NULL_var);
-      list.Append(r);
-    }
-    return list;
-  }
   ZOVISpecObject_var Chamfer(const ZOVListValZOVISpecObject_var& iElements, int iMode, double iFirst, double iSecond,
                              int iReferenceFace = 0, int iPropagation = 0) {
     return _part.PartFactory()->CreateChamfer(&iElements, iPropagation, iMode, iFirst, iSecond, iReferenceFace,

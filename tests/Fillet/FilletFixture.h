@@ -12,6 +12,7 @@
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtEdgeFillet.h"
+#include "ZOVDressUpScene.h"
 #include "ZOVPadFixture.h"
 
 namespace filletfix {
@@ -24,32 +25,11 @@ inline double LinearRemoved(double iLength, double iR0, double iR1) {
   return (1 - kPi / 4) * iLength * (iR0 * iR0 + iR0 * iR1 + iR1 * iR1) / 3;
 }
 
-struct P {
-  double x, y, z;
-};
+using padfix::P;
 
 // One part: pads, then fillets on them.
-class FilletScene {
+class FilletScene : public padfix::DressUpScene {
  public:
-  padfix::PadPart _part;
-
-  // A pad of the rectangle [x0,x1] x [y0,y1] at z = 0, iHeight high.
-  ZOVISpecObject_var Box(double x0, double y0, double x1, double y1, double iHeight) {
-    ZOVISpecObject_var pad = _part.Pad(_part.RectangleSketch(x0, y0, x1, y1), iHeight);
-    EXPECT_EQ("", padfix::UpdateFailure(pad).key);
-    return pad;
-  }
-  // References to the cells of that dimension of the feature's result nearest the points.
-  static ZOVListValZOVISpecObject_var Select(const ZOVISpecObject_var& iFeature, const std::vector<P>& iPoints,
-                                             int iDimension = 1) {
-    ZOVListValZOVISpecObject_var list;
-    for (const P& p : iPoints) {
-      ZOVISpecObject_var r = ZOVMfCreateBRepNearPoint(iFeature, ZOVMathPoint(p.x, p.y, p.z), iDimension);
-      EXPECT_TRUE(r != NULL_var);
-      list.Append(r);
-    }
-    return list;
-  }
   ZOVISpecObject_var Fillet(const ZOVListValZOVISpecObject_var& iObjects, double iRadius, int iPropagation = 0,
                             const ZOVListValZOVISpecObject_var* iKeep = nullptr) {
     return _part.PartFactory()->CreateSolidFillet(&iObjects, iPropagation, iRadius, iKeep, ZOVISpecObject_var());

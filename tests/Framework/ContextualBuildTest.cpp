@@ -178,7 +178,9 @@ TEST_F(ContextualBuild, AFamilyRuleMapsItsOperatorsErrorToItsOwnKey) {
     ASSERT_NE(nullptr, thrown);
     EXPECT_STREQ(c.key, thrown->GetNLSMessageId());
     EXPECT_EQ(thrown, ErrorSetOn(c.toBlock ? block : feature));
-    if (c.toBlock) EXPECT_EQ(nullptr, ErrorSetOn(feature));
+    if (c.toBlock) {
+      EXPECT_EQ(nullptr, ErrorSetOn(feature));
+    }
     EXPECT_NEAR(1500.0, TstPart::VolumeOut(feature), 1e-6);
     thrown->Flush();
   }
@@ -207,6 +209,52 @@ TEST_F(ContextualBuild, APreviewHandsTheResultToTheManagerAndLetsErrorsThrough) 
   EXPECT_EQ(nullptr, ErrorSetOn(feature));
   replaced->Flush();
   manager->SetDeferredResult(0);
+}
+
+// The own-report frame: a deactivated feature keeps its result-in and the build answers 1; a
+// failure before any cleaning drops the report without passing result-in on, and reaches the
+// handler first, which may report it, replace it or take it (the build then answers 0).
+TEST_F(ContextualBuild, AnOwnReportBuildKeepsItsFrame) {
+  ZOVISpecObject_var fresh = part.Block("TstPad", "Pad3", 0, 0, 2, 2, 2);
+  ASSERT_GT(0, TstPart::VolumeOut(fresh));
+  ZOVError* seen = nullptr;
+  auto run = [&](ZOVError* iCaught, std::function<ZOVError*(ZOVError*)> iHandler, int& oCode) -> ZOVError* {
+    ZOVPrtContextualBuild build(fresh.get());
+    build.OwnReport({1}, [&](ZOVError* e) { return iHandler(seen = e); });
+    try {
+      oCode = build.Run([&] { ZOVThrow(iCaught); });
+    } catch (ZOVError* e) {
+      return e;
+    }
+    return nullptr;
+  };
+  int code = -1;
+  ZOVError* caught = new ZOVPrtInternalError("PrtInt4");
+  ZOVError* thrown = run(caught, [](ZOVError* e) { return e; }, code);
+  ASSERT_NE(nullptr, thrown);
+  EXPECT_EQ(caught, seen);
+  EXPECT_STREQ("PrtInt4", thrown->GetNLSMessageId());
+  EXPECT_EQ(thrown, ErrorSetOn(fresh));
+  EXPECT_GT(0, TstPart::VolumeOut(fresh));
+  EXPECT_EQ(0, ZOVGetTransactionDepth(fresh));
+  thrown->Flush();
+
+  caught = new ZOVPrtInternalError("PrtInt4");
+  EXPECT_EQ(nullptr, run(caught, [](ZOVError* e) {
+    e->Flush();
+    return nullptr;
+  }, code));
+  EXPECT_EQ(caught, seen);
+  EXPECT_EQ(0, code);
+
+  ZOVIMechanicalProperties_var(fresh.get())->Deactivate();
+  seen = nullptr;
+  caught = new ZOVPrtInternalError("PrtInt4");
+  EXPECT_EQ(nullptr, run(caught, [](ZOVError* e) { return e; }, code));
+  EXPECT_EQ(1, code);
+  EXPECT_EQ(nullptr, seen);
+  EXPECT_NEAR(1500.0, TstPart::VolumeOut(fresh), 1e-6);
+  caught->Flush();  // never thrown
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ZOVIPad.h"
 #include "ZOVIPrtLimitedFace.h"
 #include "ZOVIRemoveFace.h"
+#include "ZOVIUpdateError.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtSwitches.h"
@@ -338,5 +339,42 @@ TEST(RemoveFace, AShellRestrictionBecomesTheDiagnosticOfItsDiagnoses) {
   ZOVRemoveFaceOperatorBase::SetRunFailureForTests("TopOpInShellCurrentRestriction_ERR_6560", {});
   EXPECT_EQ("The faces cannot be removed: the shape cannot be closed around them.", padfix::UpdateFailure(rf).diagnostic)
       << "no diagnosis";
+  ExpectSolid(rf, 60000, 6);
+}
+
+// A remove face that built keeps that result when a later build fails, in the part's solid and on a
+// support's body, and carries the error it threw.
+TEST(RemoveFace, AFailureAfterABuildKeepsThatResultAndItsError) {
+  Plate p(100, 60, 10, {{50, 30, 5}});
+  ZOVISpecObject_var hole = p.Cell(55, 30, 5), top = p.Cell(10, 10, 10);
+  ZOVISpecObject_var rf = p.RemoveFace({}, {hole});
+  ZOVIRemoveFace_var edit(rf.get());
+  auto failure = [&](const char* iKey) {
+    ZOVError* thrown = nullptr;
+    try {
+      rf->Update(NULL_var);
+    } catch (ZOVError* e) {
+      thrown = e;
+    }
+    ASSERT_NE(nullptr, thrown);
+    EXPECT_STREQ(iKey, thrown->GetNLSMessageId());
+    EXPECT_EQ(thrown, ZOVIUpdateError_var(rf.get())->GetUpdateError());
+    thrown->Flush();
+  };
+  ASSERT_EQ("", padfix::UpdateFailure(rf).key);
+  ExpectSolid(rf, 60000, 6);
+  edit->RemoveRemoveFace(hole);
+  edit->AddRemoveFace(top);
+  failure("PrtRemoveFaceInp11");
+  ExpectSolid(rf, 60000, 6);
+
+  edit->RemoveRemoveFace(top);
+  edit->AddRemoveFace(hole);
+  ASSERT_EQ(0, edit->SetContext(4));
+  edit->SetSupport(p._pad);
+  ASSERT_EQ("", padfix::UpdateFailure(rf).key);
+  ExpectSolid(rf, 60000, 6);
+  edit->SetSupport(NULL_var);
+  failure("PrtInp10");
   ExpectSolid(rf, 60000, 6);
 }

@@ -30,6 +30,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPrtCatchServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
@@ -84,7 +85,7 @@ ZOVPrtChamfer::~ZOVPrtChamfer() = default;
 
 ZOVListValZOVISpecObject_var ZOVPrtChamfer::Ribbons() {
   ZOVListValZOVISpecObject_var ribbons;
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (access && access->HasAttribute(RibbonsKey())) GetSpecListFromAttribute(access, ribbons, RibbonsKey());
   return ribbons;
 }
@@ -248,9 +249,7 @@ ZOVIPrtChamferRibbon_var ZOVPrtChamfer::TangentRibbon(const ZOVISpecObject_var& 
 }
 
 bool ZOVPrtChamfer::IsSingleAxis(int iUnrecorded) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl()));
-  const int level = config ? config->GetModificationLevel(ModifChamfer) : 0;
-  if (config) config->Release();
+  const int level = ZOVMfAlgoConfigServices::GetLevel(GetImpl(), ModifChamfer);
   ZOVRecord* record = ZOVRecord::GetMain();
   if (level < 120 || !record) return false;
   int recorded = iUnrecorded;
@@ -328,7 +327,7 @@ void ZOVPrtChamfer::GetChamferEdgesAndReferenceFaces(ZOVListValZOVISpecObject_va
 }
 
 void ZOVPrtChamfer::GetChamferContext(int& oContext) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (!access) return;
   int context = 0;
   ReadInteger(access.get(), ZOVKeySetPym::GetKeyChamferChamferContext(), context);
@@ -336,38 +335,38 @@ void ZOVPrtChamfer::GetChamferContext(int& oContext) {
 }
 
 void ZOVPrtChamfer::SetChamferContext(int& iContext) {
-  WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferChamferContext(), iContext);
+  WriteInteger(Access().get(), ZOVKeySetPym::GetKeyChamferChamferContext(), iContext);
 }
 
 HRESULT ZOVPrtChamfer::GetTrimSupportMode(int& oMode) {
   oMode = 0;
   int stored = 0;
-  if (FAILED(ReadInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), stored)))
+  if (FAILED(ReadInteger(Access().get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), stored)))
     return E_FAIL;
   oMode = stored == 1 ? 1 : 0;
   return S_OK;
 }
 
 HRESULT ZOVPrtChamfer::SetTrimSupportMode(int iMode) {
-  return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), iMode);
+  return WriteInteger(Access().get(), ZOVKeySetPym::GetKeyChamferTrimSupportMode(), iMode);
 }
 
 HRESULT ZOVPrtChamfer::GetExtremities(int& oExtremities) {
   oExtremities = 0;
   int stored = 0;
-  if (FAILED(ReadInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferExtremities(), stored)))
+  if (FAILED(ReadInteger(Access().get(), ZOVKeySetPym::GetKeyChamferExtremities(), stored)))
     return E_FAIL;
   if (stored >= 0 && stored <= 3) oExtremities = stored;
   return S_OK;
 }
 
 HRESULT ZOVPrtChamfer::SetExtremities(int iExtremities) {
-  return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferExtremities(), iExtremities);
+  return WriteInteger(Access().get(), ZOVKeySetPym::GetKeyChamferExtremities(), iExtremities);
 }
 
 HRESULT ZOVPrtChamfer::GetChamferSupport(ZOVISpecObject_var& oSupport) {
   ZOVISpecObject_var spec(GetImpl());
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (!spec || !access) return E_FAIL;
   ZOVISpecAttribute_var resultIn = spec->GetAttribute("ResultIN");
   if (resultIn && resultIn->HasValue()) {
@@ -386,7 +385,7 @@ HRESULT ZOVPrtChamfer::GetChamferSupport(ZOVISpecObject_var& oSupport) {
 }
 
 HRESULT ZOVPrtChamfer::SetChamferSupport(ZOVISpecObject_var& iSupport) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferSupport();
   // The support enters the chamfer as its body-in; only an empty support clears the stored one.
   if (!iSupport && access && access->HasAttribute(key) && access->TestAttributeValue(key))
@@ -398,14 +397,14 @@ HRESULT ZOVPrtChamfer::SetChamferSupport(ZOVISpecObject_var& iSupport) {
 
 HRESULT ZOVPrtChamfer::GetCornerCapMode(bool& ioCornerCap) {
   int stored = 0;
-  if (FAILED(ReadInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), stored)))
+  if (FAILED(ReadInteger(Access().get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), stored)))
     return E_FAIL;
   if (stored == 0 || stored == 1) ioCornerCap = stored == 1;
   return S_OK;
 }
 
 HRESULT ZOVPrtChamfer::SetCornerCapMode(bool& iCornerCap) {
-  return WriteInteger(ZOVISpecAttrAccess_var(GetImpl()).get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), iCornerCap ? 1 : 0);
+  return WriteInteger(Access().get(), ZOVKeySetPym::GetKeyChamferCornerCapMode(), iCornerCap ? 1 : 0);
 }
 
 HRESULT ZOVPrtChamfer::SetSymmetric(bool& iSymmetric) {
@@ -420,7 +419,7 @@ HRESULT ZOVPrtChamfer::IsSymmetric(bool& oSymmetric) {
 }
 
 HRESULT ZOVPrtChamfer::SetHoldCurve(ZOVISpecObject_var iCurve) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferHoldCurve();
   if (!iCurve || !access || !key) return E_FAIL;
   access->SetSpecObject(key, iCurve.get(), 0);
@@ -430,7 +429,7 @@ HRESULT ZOVPrtChamfer::SetHoldCurve(ZOVISpecObject_var iCurve) {
 
 HRESULT ZOVPrtChamfer::GetHoldCurves(ZOVListValZOVISpecObject_var& oCurves) {
   oCurves.RemoveAll();
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferHoldCurve();
   if (!access) return E_FAIL;
   if (access->HasAttribute(key)) GetSpecListFromAttribute(access, oCurves, key);
@@ -438,7 +437,7 @@ HRESULT ZOVPrtChamfer::GetHoldCurves(ZOVListValZOVISpecObject_var& oCurves) {
 }
 
 HRESULT ZOVPrtChamfer::RemoveHoldCurve(ZOVISpecObject_var iCurve) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (!iCurve || !access) return S_OK;
   access->RemoveValue(ZOVKeySetPym::GetKeyChamferHoldCurve(), iCurve.get());
   ZOVIDescendants_var children(GetImpl());
@@ -456,7 +455,7 @@ ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeatu
 void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
   iElements = ZOVPrtDistinctElements(iElements);
   ZOVISpecObject_var spec(GetImpl());
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   if (!spec || !access) ZOVThrowNullPointer();
   // The body the chamfer works on: its previous shape's result, else its input or support.
   int context = 0;
@@ -466,7 +465,7 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
   else inputFeature = FeatureIn();
   ZOVBody_var body = GetFirstBodyOfResult(inputFeature);
   if (body) {
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec));
     ZOVRoxJournalList journal(config);
     ZOVTopData topData(config, &journal);
     std::unique_ptr<ZOVListValZOVISpecObject_var> held(GetChamferEdges());
@@ -491,7 +490,6 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
       for (int k = 1; !refused && k <= held->Size(); ++k)
         if (ZOVPrtSameBRep(element, (*held)[k])) refused = "PrtFilletInp12";
     }
-    if (config) config->Release();
     if (refused) ZOVThrow(new ZOVPrtFilletInputError(refused));
   }
 
@@ -539,7 +537,7 @@ void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
 }
 
 void ZOVPrtChamfer::RemoveObjects(ZOVListValZOVISpecObject_var iObjects) {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVIDescendants_var children(GetImpl());
   if (!access) ZOVThrowNullPointer();
   for (int i = 1; i <= iObjects.Size(); ++i) {
@@ -663,31 +661,24 @@ ZOVBody* ZOVPrtChamfer::RunChamferOperator(ZOVGeoFactory* iFactory, ZOVBody* iBo
                                            int iExtremities, int iContext, ZOVTopData* iTopData, bool iRegular) {
   ZOVISpecObject_var spec(GetImpl());
   int store = 0, level = 0;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
   if (config) {
     level = config->GetModificationLevel(ModifChamfer);
     config->AddModification(ModifChamfer);
     config->AddModification(ModifLocalModifier);
   }
-  ZOVBody* result = nullptr;
-  try {
-    // The vertex chamfer cuts only a corner's plane: the edges meeting there are bevelled first by the
-    // advanced chamfer, once; corners without a ribbon to bevel are cut from the input body.
-    const bool corners = CornerVertexCount() > 0;
-    result = RunEdgeChamfer(iFactory, iBody, {iTrimSupportMode, iExtremities, iContext, level}, iTopData, iRegular,
-                            corners);
-    if (result != iBody && iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
-    if (corners) result = RunCornerChamfers(iFactory, result, iTopData);
-  } catch (ZOVError*) {
-    if (config) config->Release();
-    throw;
-  }
-  if (config) config->Release();
+  // The vertex chamfer cuts only a corner's plane: the edges meeting there are bevelled first by the
+  // advanced chamfer, once; corners without a ribbon to bevel are cut from the input body.
+  const bool corners = CornerVertexCount() > 0;
+  ZOVBody* result = RunEdgeChamfer(iFactory, iBody, {iTrimSupportMode, iExtremities, iContext, level}, iTopData,
+                                   iRegular, corners);
+  if (result != iBody && iRegular && store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+  if (corners) result = RunCornerChamfers(iFactory, result, iTopData);
   return result;
 }
 
 int ZOVPrtChamfer::CornerVertexCount() {
-  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferCornerVertexList();
   return access && access->HasAttribute(key) ? access->GetListSize(key) : 0;
 }
@@ -835,7 +826,7 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
   if (!dynamic_cast<ZOVTopOpInError*>(iError) && !dynamic_cast<ZOVTopOpIntError*>(iError)) return nullptr;
   // An edge that is not sharp is what the chamfer reports, with every such edge as sick feature.
   ZOVISpecObject_var spec(GetImpl());
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec));
   ZOVRoxJournalList journal(config);
   ZOVTopData topData(config, &journal);
   ZOVISpecObject_var featureIn = FeatureIn();
@@ -852,7 +843,6 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
     if (!smooth) smooth = new ZOVPrtFilletInputError("PrtFilletInp1");
     smooth->AddSickFeature((*elements)[i].get());
   }
-  if (config) config->Release();
   return smooth;
 }
 

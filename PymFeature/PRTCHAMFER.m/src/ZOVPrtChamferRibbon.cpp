@@ -12,6 +12,7 @@
 #include "ZOVIParmManipulator.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVPrtStartUpNames.h"
 
 namespace {
@@ -42,7 +43,7 @@ void Valuate(const ZOVIVogParm_var& iParm, double iValue) {
 
 }  // namespace
 
-class ZOVPrtChamferRibbon : public virtual ZOVIPrtChamferRibbon {
+class ZOVPrtChamferRibbon : public virtual ZOVIPrtChamferRibbon, public ZOVPrtAttrAccess<ZOVPrtChamferRibbon> {
   ZOVDeclareClass;
 
  public:
@@ -232,7 +233,6 @@ class ZOVPrtChamferRibbon : public virtual ZOVIPrtChamferRibbon {
   static ZOVISpecAttrKey* ChordalKey() { return ZOVKeySetPym::GetKeyChamferRibbonChordalLength(); }
   static ZOVISpecAttrKey* HeightKey() { return ZOVKeySetPym::GetKeyChamferRibbonHeight(); }
 
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
   ZOVISpecAttrAccess_var FatherAccess() {
     ZOVISpecObject_var spec(GetImpl());
     ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();

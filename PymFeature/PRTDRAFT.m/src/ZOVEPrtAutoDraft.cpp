@@ -197,9 +197,6 @@ class ZOVEPrtAutoDraft : public ZOVPrtContextualShapeImpl {
     if (FAILED(GetMode(mode))) return rc;
     return SetDefaultMode(&mode);
   }
-
- private:
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
 };
 
 ZOVImplementClass(ZOVEPrtAutoDraft, BOAImplementation, ZOVBaseUnknown, "AutoDraft");

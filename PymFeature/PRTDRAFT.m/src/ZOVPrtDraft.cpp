@@ -292,7 +292,7 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
     }
     oKey = ZOVKeySetPym::GetKeyDraftPullingDirection();
     oFirst = iSide == 2 ? 4 : 1;
-    return ZOVISpecAttrAccess_var(GetImpl());
+    return Access();
   }
   // A value parameter under the key, made (and aggregated) on first write.
   void SetValue(ZOVISpecAttrKey* iKey, double iValue, bool iAngle) {
@@ -304,7 +304,7 @@ class ZOVPrtDraft : public ZOVPrtContextualShapeImpl {
       const char* name = !iAngle ? strLength : iKey == ZOVKeySetPym::GetKeyDraftAngle2() ? strDraftAngle2 : strDraftAngle;
       parm = iAngle ? factory->CreateAngle(name, iValue) : factory->CreateLength(name, iValue);
       if (!parm) return;
-      ZOVISpecAttrAccess_var(GetImpl())->SetSpecObject(iKey, parm.get(), 0, 0);
+      Access()->SetSpecObject(iKey, parm.get(), 0, 0);
       if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(ZOVISpecObject_var(parm.get()).get());
     }
     if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(parm.get())) stored->ValuateStored(iValue);

@@ -81,9 +81,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   int ResetRibbonTracks();
   // The held tracks removed: children of the fillet from its children, others deleted.
   void DeleteRibbonTracks();
-  // A message of the fillet's catalog: filed as a warning on one line (iThrow 0), else thrown as the
-  // fillet's update error.
-  void ReportDiagnostic(const char* iKey, int iThrow);
   // The track cells of both sides from the operator's journal and result (warnings "PrtFilletInp61" to
   // 65, 67 and 68 when they cannot be found).
   void ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult);

@@ -10,6 +10,7 @@
 #include "ZOVMathPoint.h"
 
 #include "ZOVIMfBRep.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtFillet.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopology.h"
@@ -52,16 +53,13 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   class BuildConfiguration {
    public:
     BuildConfiguration(const ZOVISpecObject_var& iFeature, std::initializer_list<ZOVSoftwareModification> iModifications);
-    ~BuildConfiguration();
-    BuildConfiguration(const BuildConfiguration&) = delete;
-    BuildConfiguration& operator=(const BuildConfiguration&) = delete;
     // 0 without configuration.
     int Level(ZOVSoftwareModification iModification) const;
     // Stored with the feature when it is to be.
     void Store(const ZOVISpecObject_var& iFeature);
 
    private:
-    ZOVSoftwareConfiguration* _configuration;
+    ZOVPrtConfigurationHolder _configuration;
     int _store = 0;
   };
   // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);

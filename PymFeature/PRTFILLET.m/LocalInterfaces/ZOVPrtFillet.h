@@ -59,7 +59,6 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   HRESULT RemoveOrientation(int iPosition);
 
  protected:
-  ZOVISpecAttrAccess_var Access();
   // The part's report of build warnings.
   ZOVIMfSynchroFailureReportMng_var Warnings();
   // The object a failed build's update error goes to: the fillet, or for workshop 5 its father when

@@ -215,7 +215,6 @@ class ZOVEPrtAutoFillet : public ZOVPrtContextualShapeImpl {
       default: return ZOVKeySetPym::GetKeyAutoFilletMaterialSide();
     }
   }
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
 
   HRESULT GetList(ZOVISpecAttrKey* iKey, ZOVListValZOVISpecObject_var& ioList) {
     ZOVISpecAttrAccess_var access = Access();

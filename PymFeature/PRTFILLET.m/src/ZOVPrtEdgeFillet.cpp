@@ -42,6 +42,7 @@
 #include "ZOVTopOperatorErrors.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtCatchServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtElementGeometry.h"
@@ -1036,7 +1037,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   bool forItself = !manage || manage->IsTrimSupportApplicable();
   int store = 0, level = 0;
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
   if (config) {
     config->AddModification(ModifFillet1);
     config->AddModification(ModifLocalModifier);
@@ -1047,8 +1048,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   auto release = [&]() {
     inputs.Release(iFactory);
     op.reset();
-    if (config) config->Release();
-    config = nullptr;
+    config.Reset();
   };
   ZOVBody* result = nullptr;
   try {
@@ -1222,9 +1222,7 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
   ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
-  const int level = config ? config->GetModificationLevel(ModifFillet1) : 0;
-  if (config) config->Release();
+  const int level = ZOVMfAlgoConfigServices::GetLevel(spec.get(), ModifFillet1);
   ZOVTry {
     ZOVIPrtEdgeFillet_var ext(spec.get());
     const bool chordal = ext && ext->IsChordalMode();
@@ -1491,22 +1489,11 @@ void ZOVPrtEdgeFillet::DeleteRibbonTracks() {
   }
 }
 
-void ZOVPrtEdgeFillet::ReportDiagnostic(const char* iKey, int iThrow) {
-  if (!iThrow) {
-    AddWarning(iKey);
-    return;
-  }
-  ZOVMfErrUpdate* error = new ZOVMfErrUpdate(iKey, kMsgCatalog, ZOVPrtErrorIdOfKey(iKey));
-  error->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, iKey));
-  if (ZOVIUpdateError_var target = ZOVIUpdateError_var(GetSpecObject().get())) target->SetUpdateError(error);
-  ZOVThrow(error);
-}
-
 void ZOVPrtEdgeFillet::GiveUpTracks(const char* iKey) {
   _tracksRequested = false;
   _trackState = 1;
   _tracksRefused = 1;
-  ReportDiagnostic(iKey, 0);
+  AddWarning(iKey);
 }
 
 void ZOVPrtEdgeFillet::ComputeRibbonTracks(ZOVTopData* iTopData, ZOVBody* iInputBody, ZOVBody* iResult) {
@@ -1648,7 +1635,7 @@ void ZOVPrtEdgeFillet::BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, cons
       else ResetRibbonTracks();
       _tracksRequested = false;
       _tracksRefused = 1;
-      ReportDiagnostic("PrtFilletInp66", 0);
+      AddWarning("PrtFilletInp66");
       return;
     }
     if (!track) {

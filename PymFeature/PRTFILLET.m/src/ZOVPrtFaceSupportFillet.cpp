@@ -74,10 +74,6 @@ ZOVPrtFaceSupportFillet::BuildConfiguration::BuildConfiguration(
     for (ZOVSoftwareModification m : iModifications) _configuration->AddModification(m);
 }
 
-ZOVPrtFaceSupportFillet::BuildConfiguration::~BuildConfiguration() {
-  if (_configuration) _configuration->Release();
-}
-
 int ZOVPrtFaceSupportFillet::BuildConfiguration::Level(ZOVSoftwareModification iModification) const {
   return _configuration ? _configuration->GetModificationLevel(iModification) : 0;
 }

@@ -22,8 +22,6 @@ ZOVImplementAbstractClass(ZOVPrtFillet, DataExtension, ZOVPrtContextualShapeImpl
 ZOVPrtFillet::ZOVPrtFillet() = default;
 ZOVPrtFillet::~ZOVPrtFillet() = default;
 
-ZOVISpecAttrAccess_var ZOVPrtFillet::Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
-
 ZOVIMfSynchroFailureReportMng_var ZOVPrtFillet::Warnings() {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);

@@ -205,10 +205,13 @@ ZOVMfErrUpdate* ZOVPrtBuildRun::BuildError(ZOVError* iCaught) {
   } else if (IsOperatorError(iCaught)) {
     update = ZOVPrtNewUpdateError(iCaught);
   }
-  if (!update) return nullptr;
-  ZOVIUpdateError_var updateError(_owner);
-  if (updateError) updateError->SetUpdateError(update);
+  if (update) SetOnOwner(update);
   return update;
+}
+
+void ZOVPrtBuildRun::SetOnOwner(ZOVMfErrUpdate* iUpdate) {
+  ZOVIUpdateError_var updateError(_owner);
+  if (iUpdate && updateError) updateError->SetUpdateError(iUpdate);
 }
 
 void ZOVPrtBuildRun::SetErrorTarget(const ZOVISpecObject_var& iTarget, bool iReport) {
@@ -222,7 +225,10 @@ void ZOVPrtBuildRun::ThrowFailure(ZOVError* iCaught, const ErrorRule& iRule) {
   ZOVError* replaced = nullptr;
   if (!_partial) {
     replaced = iRule ? iRule(iCaught, _owner) : nullptr;
-    if (!replaced) replaced = BuildError(iCaught);
+    if (replaced)
+      SetOnOwner(dynamic_cast<ZOVMfErrUpdate*>(replaced));
+    else
+      replaced = BuildError(iCaught);
   } else if (dynamic_cast<ZOVReportInternalError*>(iCaught)) {
     replaced = new ZOVPrtInternalError("PrtInt3");
   } else if (dynamic_cast<ZOVTopOpIntError*>(iCaught)) {

@@ -60,33 +60,50 @@ int ZOVPrtContextualBuild::InTransaction(ZOVBaseUnknown* iOwner, const ZOVISpecO
   return code;
 }
 
+void ZOVPrtContextualBuild::OwnReport(std::initializer_list<int> iInactiveSteps,
+                                      const std::function<ZOVError*(ZOVError*)>& iOnError) {
+  _ownReport = true;
+  _inactiveSteps.assign(iInactiveSteps);
+  _onError = iOnError;
+  _regular = true;
+  _run.SetErrorTarget(_target, true);
+}
+
 int ZOVPrtContextualBuild::Run(const std::function<void()>& iSteps, const ErrorRule& iRule) {
   const ZOVISpecObject_var spec = GetSpec();
   if (!spec) return 0;
   UnsetUpdateError(spec);
   if (_target.get() != spec.get()) UnsetUpdateError(_target);
   return InTransaction(_owner, spec, [&] {
-    if (ZOVPrtShapeImpl::IsFeatureDeactivated(_owner)) {
-      try {
-        ZOVPrtContextualBuildServices::PassResultInOn(spec);
-      } catch (ZOVError* e) {
-        e->Flush();
-      }
-      return 0;
-    }
+    if (ZOVPrtShapeImpl::IsFeatureDeactivated(_owner)) return KeepResultIn();
     _run.Run(
         [&] {
           try {
-            if (_regular) _run.Start();
+            if (_regular && !_ownReport) _run.Start();
             iSteps();
-          } catch (ZOVError*) {
+          } catch (ZOVError* e) {
             Drop();
+            ZOVError* reported = _onError ? _onError(e) : e;
+            if (!reported) return;
+            if (reported != e) ZOVThrow(reported);
             throw;
           }
         },
         iRule);
     return 0;
   });
+}
+
+int ZOVPrtContextualBuild::KeepResultIn() {
+  ZOVIMfProcReport_var report(GetSpec().get());
+  try {
+    if (!_ownReport) ZOVPrtContextualBuildServices::PassResultInOn(GetSpec());
+    for (int step : _inactiveSteps)
+      if (report) report->ValidateInactiveResult(step);
+  } catch (ZOVError* e) {
+    e->Flush();
+  }
+  return _ownReport ? 1 : 0;
 }
 
 void ZOVPrtContextualBuild::Drop() {
@@ -96,7 +113,10 @@ void ZOVPrtContextualBuild::Drop() {
     if (_run.GetManager()) _run.GetManager()->SetResult(nullptr);
     return;
   }
-  ZOVPrtContextualBuildServices::UpdateLightContextualFeature(GetSpec().get());
+  if (_ownReport && !_cleaned)
+    ZOVPrtGeneralBuildServices::DeleteProcReport(GetSpec());
+  else
+    ZOVPrtContextualBuildServices::UpdateLightContextualFeature(GetSpec().get());
   ZOVIUpdateError_var target(_target.get());
   DeleteTopoBody(GetSpec().get(), target ? target->GetUpdateError() : nullptr, nullptr);
 }
@@ -111,10 +131,17 @@ ZOVTopData*& ZOVPrtContextualBuild::TopData() {
   return _topData;
 }
 
+void ZOVPrtContextualBuild::AdoptTopData(ZOVTopData* iTopData) {
+  if (iTopData == _topData) return;
+  delete _topData;
+  _topData = iTopData;
+}
+
 ZOVBody* ZOVPrtContextualBuild::CleanContext(const ZOVListValZOVBaseUnknown_var& iElements,
                                              const ZOVListValZOVUnicodeString& iNames) {
   ZOVTopData* topData = TopData();
   if (!_regular) return ZOVPrtContextualBuildServices::GetBodyforContextualFeature(GetSpec().get());
+  _cleaned = true;
   return ZOVPrtContextualBuildServices::CleanContextualFeature(GetSpec().get(), iElements, iNames, topData);
 }
 
@@ -139,6 +166,7 @@ ZOVBody* ZOVPrtContextualBuild::TakeBodyOf(const ZOVISpecObject_var& iSupport) {
   ZOVListValZOVUnicodeString names;
   inputs.Append(ZOVBaseUnknown_var(iSupport.get()));
   names.Append(MfKeyNone);
+  _cleaned = true;
   ZOVPrtContextualBuildServices::CleanContextualFeature(GetSpec().get(), inputs, names, topData);
   return body;
 }
@@ -158,36 +186,9 @@ int ZOVPrtContextualBuild::Run(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var&
                                std::initializer_list<int> iInactiveSteps, const std::function<void()>& iBody,
                                const std::function<ZOVError*(ZOVError*)>& iOnError) {
   if (!iSpec) return 0;
-  const std::vector<int> steps(iInactiveSteps);
-  ZOVPrtBuildRun run(iOwner, 0);
-  run.SetErrorTarget(iSpec, true);
-  return InTransaction(iOwner, iSpec, [&] {
-    UnsetUpdateError(iSpec);
-    if (ZOVPrtShapeImpl::IsFeatureDeactivated(iOwner)) {
-      ZOVIMfProcReport_var report(iSpec.get());
-      try {
-        for (int step : steps)
-          if (report) report->ValidateInactiveResult(step);
-      } catch (ZOVError* e) {
-        e->Flush();
-      }
-      return 1;
-    }
-    run.Run([&] {
-      try {
-        iBody();
-      } catch (ZOVError* e) {
-        ZOVPrtGeneralBuildServices::DeleteProcReport(iSpec);
-        ZOVIUpdateError_var updateError(iSpec.get());
-        DeleteTopoBody(iSpec, updateError ? updateError->GetUpdateError() : nullptr, e);
-        ZOVError* reported = iOnError ? iOnError(e) : e;
-        if (!reported) return;
-        if (reported != e) ZOVThrow(reported);
-        throw;
-      }
-    });
-    return 0;
-  });
+  ZOVPrtContextualBuild build(iOwner, iSpec);
+  build.OwnReport(iInactiveSteps, iOnError);
+  return build.Run(iBody);
 }
 
 int ZOVPrtContextualBuild::RunOnBodyIn(ZOVBaseUnknown* iOwner, const ZOVISpecObject_var& iSpec,

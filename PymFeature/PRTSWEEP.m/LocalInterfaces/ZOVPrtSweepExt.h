@@ -4,9 +4,10 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIPrtSweep.h"
 #include "ZOVISweep.h"
+#include "ZOVPrtAttrAccess.h"
 #include "ZOVToleranceServices.h"
 
-class ZOVPrtSweepExt : public virtual ZOVIPrtSweep {
+class ZOVPrtSweepExt : public virtual ZOVIPrtSweep, public ZOVPrtAttrAccess<ZOVPrtSweepExt> {
   ZOVDeclareClass;
 
  public:
@@ -17,7 +18,6 @@ class ZOVPrtSweepExt : public virtual ZOVIPrtSweep {
 
  private:
   ZOVISweep_var Sweep() { return ZOVISweep_var(GetImpl()); }
-  ZOVISpecAttrAccess_var Access() { return ZOVISpecAttrAccess_var(GetImpl()); }
   double LengthTolerance() const { return _tolerances.GetToleranceForLengthes(2); }
   HRESULT GetFlag(ZOVISpecAttrKey* iKey, bool& oValue);
   HRESULT InvertFlag(ZOVISpecAttrKey* iKey);

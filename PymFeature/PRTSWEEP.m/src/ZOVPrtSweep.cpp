@@ -19,6 +19,7 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtModifyRefSurfaceNotification.h"
@@ -283,7 +284,7 @@ HRESULT ZOVPrtSweep::SetTwistOffset(double iOffset) {
 }
 
 void ZOVPrtSweep::ReportPathEnds(ZOVRoxJournalList* iJournal, ZOVBody* iPath, int iPiece) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetOwner());
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetOwner()));
   const int level = config ? config->GetModificationLevel(ModifSweepTwist) : 0;
   if (iJournal && ZOVISweep_var(GetOwner())) {
     ZOVWire* wire = iPath && iPath->GetNbDomains() > 0 ? dynamic_cast<ZOVWire*>(iPath->GetDomain(1)) : nullptr;
@@ -331,5 +332,4 @@ void ZOVPrtSweep::ReportPathEnds(ZOVRoxJournalList* iJournal, ZOVBody* iPath, in
     }
     new ZOVRoxJournalList(config, iJournal);
   }
-  if (config) config->Release();
 }

@@ -9,6 +9,7 @@
 #include "ZOVMathDirection.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtSweepExt.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -162,10 +163,9 @@ HRESULT ZOVPrtSweepExt::PositionProfileOnPath(ZOVMathPoint iPoint, ZOVMathVector
   std::unique_ptr<ZOVRoxJournalList> ownJournal;
   std::unique_ptr<ZOVTopData> ownData;
   if (!iTopData) {
-    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl());
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(GetImpl()));
     ownJournal.reset(new ZOVRoxJournalList(config));
     ownData.reset(new ZOVTopData(config, ownJournal.get()));
-    if (config) config->Release();
     iTopData = ownData.get();
   }
   ZOVMathTransformation motion;

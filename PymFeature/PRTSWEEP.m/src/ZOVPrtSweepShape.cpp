@@ -16,7 +16,6 @@
 #include "ZOVIPrtSweepProfile.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
-#include "ZOVIUpdateError.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
@@ -45,12 +44,10 @@ bool IsOneInfinitePlane(ZOVBody* iSupport) {
 }
 
 // A build whose section turns over itself tells so in the sweep's own words.
-ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown* iOwner) {
+ZOVMfErrUpdate* TwistRule(ZOVError* iCaught, ZOVBaseUnknown*) {
   if (!dynamic_cast<ZOVTopOpInError*>(iCaught) || iCaught->GetId() != ZOVTopErrors::SweepTwisted.id) return nullptr;
   const ZOVUnicodeString message = ZOVMsgCatalog::BuildMessage(ZOVPrtErrorCatalog, "PrtSweepInp8");
-  ZOVMfErrUpdate* update = ZOVPrtNewUpdateError(iCaught, &message);
-  if (ZOVIUpdateError_var updateError = ZOVIUpdateError_var(iOwner)) updateError->SetUpdateError(update);
-  return update;
+  return ZOVPrtNewUpdateError(iCaught, &message);
 }
 
 // A profile or center curve that cannot be used: "PrtSketchInp5" naming its element, or

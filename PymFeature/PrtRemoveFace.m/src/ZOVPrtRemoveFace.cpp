@@ -16,7 +16,6 @@
 #include "ZOVIRemoveFace.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecAttribute.h"
-#include "ZOVIUpdateError.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
@@ -24,7 +23,6 @@
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtConfigurationHolder.h"
-#include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -204,8 +202,8 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
 
   // The first body of the feature's result; E_FAIL without feature or body.
   static HRESULT GetBodyOfFeature(const ZOVISpecObject_var& iFeature, ZOVBody_var& oBody);
-  // The result body (null for none) and the run's topological data, handed to the caller.
-  ZOVBody* ComputeRemoveFaceResult(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData** oTopData);
+  // The result body (null for none); the run's topological data becomes the build's.
+  ZOVBody* ComputeRemoveFaceResult(ZOVPrtContextualBuild& ioBuild, ZOVBody* iBody);
   // The text of an update error from the diagnoses' messages (numbered when several).
   static ZOVUnicodeString ComposeRemoveFaceDiagnostic(const ZOVListValZOVUnicodeString& iMessages, int iEdge);
 
@@ -244,7 +242,8 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
   ZOVBody* RunFaceRoad(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody,
                        const ZOVListValZOVBaseUnknown_var& iCells, ZOVSoftwareConfiguration* iConfig, int iStore,
                        int iLevel);
-  // The update error of an operator's input error: its diagnoses' messages composed.
+  // Throws the update error of an operator's input error, its diagnoses' messages composed (the build
+  // sets it on the feature).
   [[noreturn]] void ThrowOperatorDiagnostic(ZOVError* iCaught, int iEdge);
 
   ZOVListValZOVBaseUnknown_var _errorElements;
@@ -257,13 +256,10 @@ ZOVImplementTIE(ZOVIRemoveFace, ZOVPrtRemoveFace);
 // --- build
 
 int ZOVPrtRemoveFace::Build() {
-  ZOVISpecObject_var spec = GetSpecObject();
-  if (!spec) return 0;
-  int context = 0;
-  auto body = [&]() {
+  ZOVPrtContextualBuild build(this);
+  build.OwnReport({1});
+  return build.Run([&] {
     _errorElements.RemoveAll();
-    ZOVBaseUnknown_var holder;
-    ZOVGeoFactory* factory = GeometricFactory(holder);
     // The inputs: faces to keep, to remove, to limit, then the limiting supports.
     ZOVListValZOVISpecObject_var all, supports;
     GetKeepFaces(all);
@@ -271,7 +267,7 @@ int ZOVPrtRemoveFace::Build() {
     GetFacesToLimit(all);
     GetLimitingSupports(supports);
     for (const ZOVISpecObject_var& s : supports) all.Append(s);
-    context = Context();
+    const int context = Context();
     ZOVISpecObject_var support;
     GetSupport(support);
     ZOVListValZOVBaseUnknown_var inputs;
@@ -285,13 +281,14 @@ int ZOVPrtRemoveFace::Build() {
     }
     ZOVListValZOVUnicodeString names;
     for (int i = 1; i <= inputs.Size(); ++i) names.Append(MfKeyNone);
+    // Context 0 cleans the contextual feature; contexts 1 and 4 report on the support's body.
     ZOVBody_var input;
     if (context == 0) {
-      input = ZOVBody_var(ZOVPrtContextualBuildServices::CleanContextualFeature(spec, inputs, names, nullptr));
+      input = ZOVBody_var(build.CleanContext(inputs, names));
     } else {
       if (support) GetBodyOfFeature(support, input);
       if (!input) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
-      ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 1);
+      ZOVPrtGeneralBuildServices::CreateProcReport(build.GetSpec(), inputs, names, 1);
     }
     if (!input) return;
     if (all.Size() == 0) ZOVThrow(new ZOVPrtThicknessInputError("PrtCloseInp1"));
@@ -299,27 +296,11 @@ int ZOVPrtRemoveFace::Build() {
       ZOVIMfBRep_var brep(o.get());
       if (brep && !brep->IsValid(NULL_var)) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
     }
-    // The run's topological data is the build's from the moment it is made, also when a run throws.
-    ZOVTopData* topData = nullptr;
-    ZOVBody_var result;
-    try {
-      result = ZOVBody_var(ComputeRemoveFaceResult(factory, input, &topData));
-    } catch (...) {
-      delete topData;
-      throw;
-    }
-    std::unique_ptr<ZOVTopData> owned(topData);
     // No result is a failure in every context: the solid entering the feature is never replaced by
     // an empty body.
+    ZOVBody_var result(ComputeRemoveFaceResult(build, input));
     if (!result) ZOVThrow(new ZOVPrtInputError("PrtInp16"));
-    if (context == 0)
-      ZOVPrtContextualBuildServices::UpdateContextualFeature(spec, result, 0, owned.get());
-    else
-      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, owned.get());
-  };
-  return ZOVPrtContextualBuild::Run(this, spec, {1}, body, [&](ZOVError* e) {
-    if (context == 0) ZOVPrtContextualBuildServices::UpdateLightContextualFeature(spec);
-    return e;
+    build.Store(result);
   });
 }
 
@@ -386,8 +367,8 @@ void ZOVPrtRemoveFace::ComputeCellsToRemove(int iMode, ZOVListValZOVBaseUnknown_
   for (const ZOVBaseUnknown_var& c : remove) ioCells.Append(c);
 }
 
-ZOVBody* ZOVPrtRemoveFace::ComputeRemoveFaceResult(ZOVGeoFactory* iFactory, ZOVBody* iBody, ZOVTopData** oTopData) {
-  ZOVISpecObject_var spec = GetSpecObject();
+ZOVBody* ZOVPrtRemoveFace::ComputeRemoveFaceResult(ZOVPrtContextualBuild& ioBuild, ZOVBody* iBody) {
+  const ZOVISpecObject_var& spec = ioBuild.GetSpec();
   ZOVIMfProcReport_var report(spec.get());
   ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr;
   ZOVPrtConfigurationHolder held;
@@ -400,11 +381,13 @@ ZOVBody* ZOVPrtRemoveFace::ComputeRemoveFaceResult(ZOVGeoFactory* iFactory, ZOVB
   }
   ZOVListValZOVBaseUnknown_var cells;
   ComputeCellsToRemove(2, cells);
-  *oTopData = new ZOVTopData(held.config, journal);
+  ioBuild.AdoptTopData(new ZOVTopData(held.config, journal));
+  ZOVTopData* topData = ioBuild.GetTopData();
+  ZOVGeoFactory* factory = ioBuild.GetFactory();
   const bool edgeRoad = ZOVPrtSwitch(ZOVSwitch_prt_removeedge) == 1 && cells.Size() &&
                         dynamic_cast<ZOVEdge*>(cells[1].get());
-  ZOVBody* result = edgeRoad ? RunEdgeRoad(iFactory, *oTopData, iBody, cells, held.config, store)
-                             : RunFaceRoad(iFactory, *oTopData, iBody, cells, held.config, store, level);
+  ZOVBody* result = edgeRoad ? RunEdgeRoad(factory, topData, iBody, cells, held.config, store)
+                             : RunFaceRoad(factory, topData, iBody, cells, held.config, store, level);
   if (result && (level < 120 || level > 129) && result->GetNbDomains() == 0) result = nullptr;
   return result;
 }
@@ -537,8 +520,6 @@ void ZOVPrtRemoveFace::ThrowOperatorDiagnostic(ZOVError* iCaught, int iEdge) {
     }
   auto* update = new ZOVMfErrUpdate();
   update->SetDiagnostic(ComposeRemoveFaceDiagnostic(messages, iEdge));
-  ZOVISpecObject_var spec = GetSpecObject();
-  if (ZOVIUpdateError_var target = ZOVIUpdateError_var(spec.get())) target->SetUpdateError(update);
   iCaught->Flush();
   ZOVThrow(update);
 }

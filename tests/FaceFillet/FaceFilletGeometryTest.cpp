@@ -1,5 +1,6 @@
 // Face-face and tritangent fillets: volumes and faces of the rounded solids against closed forms.
 #include "FaceFilletFixture.h"
+#include "ZOVMfAlgoConfigServices.h"
 
 using facefilletfix::kPi;
 
@@ -86,4 +87,24 @@ TEST_F(FaceFilletGeometry, ALimitingPlaneCutsTheRoundOfTouchingFacesOff) {
     // Kept on x above 3 (orientation 0), below it (1).
     EXPECT_NEAR(1000 - (orientation ? 3 : 7) * A(2), padfix::Volume(body), 1e-3);
   }
+}
+
+// A build adds the fillet's modifications to a configuration stored before they existed, and
+// stores it with the fillet.
+TEST_F(FaceFilletGeometry, ABuildStoresItsModificationsInAnOlderConfiguration) {
+  facefilletfix::Scene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 5, 10), s.Face(cube, 5, 0, 5), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVSoftwareConfiguration* older = ZOVMfAlgoConfigServices::GetConfiguration(fillet.get());
+  ASSERT_NE(nullptr, older);
+  older->RemoveModification(ModifFaceFillet1);
+  ZOVMfAlgoConfigServices::StoreConfiguration(fillet.get(), older);
+  older->Release();
+  ASSERT_EQ(0, ZOVMfAlgoConfigServices::GetLevel(fillet.get(), ModifFaceFillet1));
+  ZOVIPad_var(cube.get())->SetEndLength(12);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ(ZOVSoftwareConfiguration::GetCurrentLevel(ModifFaceFillet1),
+            ZOVMfAlgoConfigServices::GetLevel(fillet.get(), ModifFaceFillet1));
+  EXPECT_NEAR(1200 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }

@@ -59,8 +59,8 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
     void Store(const ZOVISpecObject_var& iFeature);
 
    private:
+    int _store = 0;  // before the configuration, whose initialiser sets it
     ZOVPrtConfigurationHolder _configuration;
-    int _store = 0;
   };
   // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);
   // answers the boundaries relimitation mode.

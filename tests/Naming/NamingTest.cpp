@@ -392,6 +392,13 @@ class ApartNaming : public NamingFixture, public ::testing::WithParamInterface<s
     const ZOVMfNameTable* t = ZOVMfProcReportExt::Of(iFeature.get())->GetCurrentTable(MfResultReport);
     return t ? t->shared.size() : 0;
   }
+  // The reference has one cell in the context, in that box.
+  static void ExpectOneCellIn(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, double iX0,
+                              double iX1, double iY0, double iY1, double iZ0, double iZ1) {
+    std::vector<ZOVMathBox> cells = Decode(iReference, iContext);
+    ASSERT_EQ(1u, cells.size());
+    ExpectBox(cells[0], iX0, iX1, iY0, iY1, iZ0, iZ1);
+  }
   void TearDown() override {
     ZOVMfNaming::SetFullNaming(false);
     _features.clear();
@@ -439,15 +446,9 @@ TEST_P(ApartNaming, KeptCellsKeepTheirNamesAsNamingEveryCellGivesThem) {
   Set(g, "Length", 4);
   ASSERT_EQ(0, h->Update(NULL_var));
   EXPECT_GT(SharedLevels(h), 0u);
-  std::vector<ZOVMathBox> faces = Decode(sideOfB, h);
-  ASSERT_EQ(1u, faces.size());
-  ExpectBox(faces[0], 30, 40, 0, 0, 0, 6);
-  faces = Decode(sideOfA, h);
-  ASSERT_EQ(1u, faces.size());
-  ExpectBox(faces[0], 0, 0, 0, 20, 0, 5);
-  std::vector<ZOVMathBox> edges = Decode(edgeOfG, h);
-  ASSERT_EQ(1u, edges.size());
-  ExpectBox(edges[0], 90, 90, 0, 0, 0, 4);
+  ExpectOneCellIn(sideOfB, h, 30, 40, 0, 0, 0, 6);
+  ExpectOneCellIn(sideOfA, h, 0, 0, 0, 20, 0, 5);
+  ExpectOneCellIn(edgeOfG, h, 90, 90, 0, 0, 0, 4);
 }
 
 // Pockets one after another in a large plate: from the body of some hundred cells on, each result
@@ -486,11 +487,7 @@ TEST_P(ApartNaming, ACutOfALargeBodyNamesOnlyWhatItChangedAsNamingEveryCellGives
   Set(plate, "Length", 14);
   ASSERT_EQ(0, last->Update(NULL_var));
   EXPECT_GT(SharedLevels(last), 0u);
-  std::vector<ZOVMathBox> faces = Decode(firstPocketFloor, last);
-  ASSERT_EQ(1u, faces.size());
-  ExpectBox(faces[0], 3, 8, 5, 15, 5, 5);
-  faces = Decode(plateSide, last);
-  ASSERT_EQ(1u, faces.size());
-  ExpectBox(faces[0], 0, 300, 0, 0, 0, 14);
+  ExpectOneCellIn(firstPocketFloor, last, 3, 8, 5, 15, 5, 5);
+  ExpectOneCellIn(plateSide, last, 0, 300, 0, 0, 0, 14);
   EXPECT_EQ(AllNames(), kept);
 }

@@ -268,14 +268,15 @@ class ZOVMfNamer {
     int kept[4] = {0, 0, 0, 0};
     const ZOVMfNameTable* base = (_given || s_fullNaming) ? nullptr : Base(iBody, kept);
     PartialBase partial;
-    if (!base && !_given && !s_fullNaming) partial = FindPartialBase(iBody);
+    std::vector<bool> keeps[4];
+    if (!base && !_given && !s_fullNaming) partial = FindPartialBase(iBody, keeps);
     if (partial.table) base = partial.table;
     std::vector<Named> cells[4];
     std::unordered_map<unsigned int, size_t> position[4];
     for (int dim = 3; dim >= 0; --dim) {
       int nb = iBody->GetNbCells(dim);
       for (int p = kept[dim] + 1; p <= nb; ++p) {
-        if (partial.table && KeepsBaseName(partial, ZOVOccCellShapeAt(iBody, dim, p))) continue;
+        if (partial.table && keeps[dim][p - 1]) continue;
         ZOVCell* c = iBody->GetCell(dim, p);
         Named n{c, {}, false};
         n.names = Full(c, &n.local);
@@ -369,7 +370,9 @@ class ZOVMfNamer {
   // Below this many cells a body is named whole.
   static constexpr int kPartialBaseCells = 200;
 
-  PartialBase FindPartialBase(ZOVBody* iBody) {
+  // The first such body, when it gives at least half of iBody's cells their names; oKeeps[k]
+  // tells, by position, the cells of dimension k whose names it gives.
+  PartialBase FindPartialBase(ZOVBody* iBody, std::vector<bool> oKeeps[4]) {
     const auto& inputs = _report._inputs;
     if (inputs.size() >= kIndexedInputs || s_objectScan) return {};
     int cells = 0;
@@ -382,7 +385,15 @@ class ZOVMfNamer {
       if (in.self || !src.feature || !src.report || src.report == &_report || !src.tables[MfResultReport]) continue;
       if (!KeyPrefix(in.key).empty()) continue;
       ZOVBody* body = src.report->GetHeldBody(MfResultReport);
-      if (body && body != iBody) return {src.tables[MfResultReport], body, i};
+      if (!body || body == iBody) continue;
+      PartialBase base{src.tables[MfResultReport], body, i};
+      int kept = 0;
+      for (int dim = 0; dim <= 3; ++dim) {
+        oKeeps[dim].assign(iBody->GetNbCells(dim), false);
+        for (size_t p = 0; p < oKeeps[dim].size(); ++p)
+          kept += (oKeeps[dim][p] = KeepsBaseName(base, ZOVOccCellShapeAt(iBody, dim, int(p) + 1))) ? 1 : 0;
+      }
+      return 2 * kept >= cells ? base : PartialBase();
     }
     return {};
   }

@@ -26,7 +26,8 @@
 // The recipe form replays a part recipe the way the host runs it (each new feature updated as it
 // comes, then the part once more, then one line per feature with its volume):
 //   RecipePockets/N         a 200 x 200 x 10 plate, then N round pockets of radius 2 and depth 5, a
-//                           sketch and a pocket each, in 10 mm cells of the plate's top
+//                           sketch and a pocket each, in 10 mm cells of the plate's top (cells of
+//                           200 / ceil(sqrt(N)) beyond 400 pockets)
 //   DirectOccPockets/N      the same geometry by the same calls made in sequence: a face on the
 //                           circle, a prism, a non-destructive cut per pocket
 //   RecipePockets/1000, DirectOccPockets/1000   the same, one iteration each
@@ -50,6 +51,8 @@
 #include <TopoDS_Face.hxx>
 
 #include <malloc.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -377,10 +380,13 @@ void DirectOccDisjointPads(benchmark::State& state) {
 
 const double kPocketPlate = 200.0, kPocketRadius = 2.0, kPocketDepth = 5.0;
 
-// Centre of pocket k: cell k of the 20 x 20 cells of 10 mm on the plate.
-void PocketCentre(int iK, double& oX, double& oY) {
-  oX = (iK % 20) * kCell + kCell / 2;
-  oY = (iK / 20) * kCell + kCell / 2;
+// Centre of pocket k of N: cell k of a square grid on the plate, 20 cells a row (10 mm) up to 400
+// pockets, ceil(sqrt(N)) a row beyond.
+void PocketCentre(int iN, int iK, double& oX, double& oY) {
+  const int row = std::max(20, (int)std::ceil(std::sqrt((double)iN)));
+  const double cell = kPocketPlate / row;
+  oX = (iK % row) * cell + cell / 2;
+  oY = (iK / row) * cell + cell / 2;
 }
 
 double PocketsVolume(int iN) {
@@ -397,7 +403,7 @@ pymrecipe::Recipe PocketsRecipe(int iN) {
   json top = {{"origin", {0, 0, kPlate}}, {"normal", {0, 0, 1}}, {"xdir", {1, 0, 0}}};
   for (int k = 0; k < iN; ++k) {
     double x, y;
-    PocketCentre(k, x, y);
+    PocketCentre(iN, k, x, y);
     const std::string sketch = "Sketch " + std::to_string(k + 1);
     steps.push_back({{"sketch", sketch},
                      {"plane", top},
@@ -440,7 +446,7 @@ void DirectOccPocketsLoop(benchmark::State& state) {
         BRepPrimAPI_MakePrism(Rectangle(0, 0, kPocketPlate, kPocketPlate, 0), gp_Vec(0, 0, kPlate)).Shape();
     for (int k = 0; k < n; ++k) {
       double x, y;
-      PocketCentre(k, x, y);
+      PocketCentre(n, k, x, y);
       TopoDS_Shape tool =
           BRepPrimAPI_MakePrism(Disc(x, y, kPocketRadius, kPlate), gp_Vec(0, 0, -kPocketDepth)).Shape();
       TopTools_ListOfShape arguments, tools;

@@ -26,11 +26,14 @@
 // The recipe form replays a part recipe the way the host runs it (each new feature updated as it
 // comes, then the part once more, then one line per feature with its volume):
 //   RecipePockets/N         a 200 x 200 x 10 plate, then N round pockets of radius 2 and depth 5, a
-//                           sketch and a pocket each, in 10 mm cells of the plate's top
+//                           sketch and a pocket each, in 10 mm cells of the plate's top (cells of
+//                           200 / ceil(sqrt(N)) beyond 400 pockets)
 //   DirectOccPockets/N      the same geometry by the same calls made in sequence: a face on the
 //                           circle, a prism, a non-destructive cut per pocket
+//   RecipePockets/1000, DirectOccPockets/1000   the same, one iteration each
 // "per_feature" is the time per feature rebuilt (N + 1 with the plate for the updates from scratch and
-// the direct forms, N for the change). At the end the ratios of CPU times are printed: each update
+// the direct forms, N for the change); "peak_MB" the process's peak resident size during an update
+// from scratch or a direct form of the pockets (Linux). At the end the ratios of CPU times are printed: each update
 // to the direct form of the same N, the change to the update from scratch, 500 disjoint pads to 100.
 #include <benchmark/benchmark.h>
 
@@ -46,6 +49,10 @@
 #include <GProp_GProps.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Face.hxx>
+
+#include <malloc.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -169,6 +176,36 @@ struct MultiPocketPlatePart {
   ZOVISpecObject_var pocket;
 };
 
+// Forgets the process's peak resident size (Linux), so that PeakMemoryMB gives the peak since; the
+// memory freed before is handed back first, so that it does not count.
+void ResetPeakMemory() {
+  malloc_trim(0);
+  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+
+// The process's peak resident size in MB since the last ResetPeakMemory (0 when unknown).
+double PeakMemoryMB() {
+  double kb = 0.0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+      if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+    std::fclose(f);
+  }
+  return kb / 1024.0;
+}
+
+// Runs a benchmark's loop and gives its peak memory as the counter "peak_MB".
+template <class Loop>
+void WithPeakMemory(benchmark::State& state, Loop iLoop) {
+  ResetPeakMemory();
+  iLoop();
+  state.counters["peak_MB"] = PeakMemoryMB();
+}
+
 // The time per feature rebuilt, iRebuilt features an iteration.
 void SetPerFeature(benchmark::State& state, int iRebuilt) {
   state.counters["per_feature"] =
@@ -177,7 +214,7 @@ void SetPerFeature(benchmark::State& state, int iRebuilt) {
 
 // A new part of N features (made and destroyed untimed) updated from scratch.
 template <class Part>
-void UpdateFromScratch(benchmark::State& state) {
+void UpdateFromScratchLoop(benchmark::State& state) {
   const int n = (int)state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
@@ -192,7 +229,13 @@ void UpdateFromScratch(benchmark::State& state) {
       break;
     }
   }
-  SetPerFeature(state, n + 1);
+}
+
+// A new part of N features updated from scratch, with its peak memory.
+template <class Part>
+void UpdateFromScratch(benchmark::State& state) {
+  WithPeakMemory(state, [&] { UpdateFromScratchLoop<Part>(state); });
+  SetPerFeature(state, (int)state.range(0) + 1);
 }
 
 void UpdatePart(benchmark::State& state) { UpdateFromScratch<PlatePart>(state); }
@@ -337,10 +380,13 @@ void DirectOccDisjointPads(benchmark::State& state) {
 
 const double kPocketPlate = 200.0, kPocketRadius = 2.0, kPocketDepth = 5.0;
 
-// Centre of pocket k: cell k of the 20 x 20 cells of 10 mm on the plate.
-void PocketCentre(int iK, double& oX, double& oY) {
-  oX = (iK % 20) * kCell + kCell / 2;
-  oY = (iK / 20) * kCell + kCell / 2;
+// Centre of pocket k of N: cell k of a square grid on the plate, 20 cells a row (10 mm) up to 400
+// pockets, ceil(sqrt(N)) a row beyond.
+void PocketCentre(int iN, int iK, double& oX, double& oY) {
+  const int row = std::max(20, (int)std::ceil(std::sqrt((double)iN)));
+  const double cell = kPocketPlate / row;
+  oX = (iK % row) * cell + cell / 2;
+  oY = (iK / row) * cell + cell / 2;
 }
 
 double PocketsVolume(int iN) {
@@ -357,7 +403,7 @@ pymrecipe::Recipe PocketsRecipe(int iN) {
   json top = {{"origin", {0, 0, kPlate}}, {"normal", {0, 0, 1}}, {"xdir", {1, 0, 0}}};
   for (int k = 0; k < iN; ++k) {
     double x, y;
-    PocketCentre(k, x, y);
+    PocketCentre(iN, k, x, y);
     const std::string sketch = "Sketch " + std::to_string(k + 1);
     steps.push_back({{"sketch", sketch},
                      {"plane", top},
@@ -393,14 +439,14 @@ TopoDS_Face Disc(double x, double y, double r, double z) {
       .Face();
 }
 
-void DirectOccPockets(benchmark::State& state) {
+void DirectOccPocketsLoop(benchmark::State& state) {
   const int n = (int)state.range(0);
   for (auto _ : state) {
     TopoDS_Shape result =
         BRepPrimAPI_MakePrism(Rectangle(0, 0, kPocketPlate, kPocketPlate, 0), gp_Vec(0, 0, kPlate)).Shape();
     for (int k = 0; k < n; ++k) {
       double x, y;
-      PocketCentre(k, x, y);
+      PocketCentre(n, k, x, y);
       TopoDS_Shape tool =
           BRepPrimAPI_MakePrism(Disc(x, y, kPocketRadius, kPlate), gp_Vec(0, 0, -kPocketDepth)).Shape();
       TopTools_ListOfShape arguments, tools;
@@ -418,7 +464,11 @@ void DirectOccPockets(benchmark::State& state) {
       break;
     }
   }
-  SetPerFeature(state, n + 1);
+}
+
+void DirectOccPockets(benchmark::State& state) {
+  WithPeakMemory(state, [&] { DirectOccPocketsLoop(state); });
+  SetPerFeature(state, (int)state.range(0) + 1);
 }
 
 void DirectOccMultiTool(benchmark::State& state) {
@@ -469,6 +519,9 @@ BENCHMARK(DisjointPads)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMillisec
 BENCHMARK(DirectOccDisjointPads)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(RecipePockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(DirectOccPockets)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// One iteration each: an update of a thousand pockets takes minutes.
+BENCHMARK(RecipePockets)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DirectOccPockets)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -6,10 +6,16 @@
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Vinert.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shape.hxx>
+
+#include <vector>
 
 #include "ZOVDynMassProperties3D.h"
 #include "ZOVOccAccess.h"
@@ -31,6 +37,34 @@ struct Share {
 };
 using ShareMap = std::unordered_map<FaceKey, Share, FaceKeyHash>;
 
+// A boundary loop of a plane face as it stands in that face: the plane, the face's orientation and
+// the loop's edges in order with their orientations. Two loops with the same key integrate alike.
+struct LoopKey {
+  const void* surface;
+  int orientation;
+  std::vector<std::pair<const void*, int>> edges;
+  bool operator==(const LoopKey& o) const {
+    return surface == o.surface && orientation == o.orientation && edges == o.edges;
+  }
+};
+struct LoopKeyHash {
+  size_t operator()(const LoopKey& k) const {
+    size_t h = std::hash<const void*>()(k.surface) * 31u + size_t(k.orientation);
+    for (const auto& e : k.edges) h = (h * 1000003u) ^ (std::hash<const void*>()(e.first) * 31u + size_t(e.second));
+    return h;
+  }
+};
+struct LoopShare {
+  TopoDS_Shape wire;  // holds the loop's edges, so that their addresses name them while it is kept
+  double volume;
+};
+using LoopMap = std::unordered_map<LoopKey, LoopShare, LoopKeyHash>;
+
+// From this many loops on, a plane face's share is the sum of its loops' shares, each kept while a
+// face of the next body still has that loop (a face with many holes, cut once more, costs the loops
+// the cut made).
+const int kLoopsSummed = 3;
+
 // The share of one face in the volume: the divergence integral over the face about the origin,
 // the reference point of an unplaced body.
 double FaceShare(const TopoDS_Shape& iFace) {
@@ -50,11 +84,56 @@ bool MeasuredAlone(const TopoDS_Shape& iFace) {
   return !BRep_Tool::Surface(TopoDS::Face(iFace), location).IsNull();
 }
 
+// The plane of a face measured alone, or null.
+Handle(Geom_Plane) PlaneOf(const TopoDS_Face& iFace) {
+  TopLoc_Location location;
+  return Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(iFace, location));
+}
+
 }  // namespace
 
 struct ZOVDynVolumeByFaces::Shares {
   ShareMap kept;
+  LoopMap keptLoops;
+  LoopMap nextLoops;
   int integrated = 0;
+
+  // The share of a face not kept: by its loops when it is a plane face with many, else whole.
+  double NewFaceShare(const TopoDS_Shape& iFace) {
+    const TopoDS_Face& face = TopoDS::Face(iFace);
+    Handle(Geom_Plane) plane = PlaneOf(face);
+    const TopoDS_Shape forward = face.Oriented(TopAbs_FORWARD);
+    int loops = 0;
+    for (TopoDS_Iterator it(forward); it.More(); it.Next()) loops += it.Value().ShapeType() == TopAbs_WIRE ? 1 : -kLoopsSummed;
+    if (plane.IsNull() || loops < kLoopsSummed || BRep_Tool::NaturalRestriction(face)) {
+      ++integrated;
+      return FaceShare(face);
+    }
+    double share = 0.0;
+    for (TopoDS_Iterator it(forward); it.More(); it.Next()) share += LoopShareOf(face, plane, it.Value());
+    return share;
+  }
+
+  // The share of one loop of a plane face: that of a face on the same plane bounded by the loop.
+  double LoopShareOf(const TopoDS_Face& iFace, const Handle(Geom_Plane)& iPlane, const TopoDS_Shape& iWire) {
+    LoopKey key{iPlane.get(), int(iFace.Orientation()), {}};
+    for (TopoDS_Iterator e(iWire); e.More(); e.Next())
+      key.edges.emplace_back(e.Value().TShape().get(), int(e.Value().Orientation()));
+    auto found = keptLoops.find(key);
+    double share;
+    if (found != keptLoops.end()) {
+      share = found->second.volume;
+    } else {
+      BRep_Builder builder;
+      TopoDS_Face loopFace;
+      builder.MakeFace(loopFace, iPlane, BRep_Tool::Tolerance(iFace));
+      builder.Add(loopFace, iWire);
+      share = FaceShare(loopFace.Oriented(iFace.Orientation()));
+      ++integrated;
+    }
+    nextLoops.emplace(std::move(key), LoopShare{iWire, share});
+    return share;
+  }
 };
 
 ZOVDynVolumeByFaces::ZOVDynVolumeByFaces() : _shares(new Shares) {}
@@ -78,6 +157,8 @@ double ZOVDynVolumeByFaces::Measure(const ZOVBody* iBody) {
     const TopoDS_Shape& face = ex.Current();
     if (!MeasuredAlone(face)) {
       _shares->kept.clear();
+      _shares->keptLoops.clear();
+      _shares->nextLoops.clear();
       _shares->integrated = 0;
       return ZOVDynMassProperties3D(iBody).GetVolume();
     }
@@ -87,12 +168,13 @@ double ZOVDynVolumeByFaces::Measure(const ZOVBody* iBody) {
     if (found != _shares->kept.end()) {
       share = found->second.volume;
     } else {
-      share = FaceShare(face);
-      ++_shares->integrated;
+      share = _shares->NewFaceShare(face);
     }
     next.emplace(key, Share{face, share});
     volume += share;
   }
   _shares->kept.swap(next);
+  _shares->keptLoops.swap(_shares->nextLoops);
+  _shares->nextLoops.clear();
   return volume;
 }

@@ -2,8 +2,9 @@
 #define ZOVDynVolumeByFaces_h
 // Volumes of a run of bodies that share faces, as a history of results does: each face's share of
 // the divergence integral is kept while the next body measured still has that face, so a body
-// costs the faces that are new in it. The volume is the one ZOVDynMassProperties3D gives (the same
-// per-face integrals about the origin, within rounding); a placed face, or one without a surface,
+// costs the faces that are new in it; a new plane face with many loops costs the loops that are new
+// in it (its share is the sum of its loops'). The volume is the one ZOVDynMassProperties3D gives
+// (the same integrals about the origin, within rounding); a placed face, or one without a surface,
 // has the whole body measured as ZOVDynMassProperties3D measures it.
 #include <memory>
 
@@ -20,7 +21,8 @@ class ZOV_EXPORT ZOVDynVolumeByFaces {
   // the next call and drops the previous body's. A failure of the modeller is thrown as
   // ZOVRunMeasurement throws it.
   double GetVolume(const ZOVBody* iBody);
-  // Faces whose share the last call integrated (the others were kept from the call before).
+  // Faces, or loops of such plane faces, whose share the last call integrated (the others were kept
+  // from the call before).
   int GetNbIntegratedFaces() const;
 
  private:

@@ -1171,6 +1171,10 @@ const TopoDS_Shape& ZOVOccCellShapeAt(const ZOVBody* iBody, int iDimension, int 
   return BodyData(iBody)->index->maps[iDimension](iPosition);
 }
 
+unsigned int ZOVOccCellTag(const ZOVBody* iBody, int iDimension, int iPosition) {
+  return ZOVOccTagOfShape(BodyData(iBody)->factory, ZOVOccCellShapeAt(iBody, iDimension, iPosition));
+}
+
 bool ZOVOccSharesFirstCells(const ZOVBody* iBody, const int iCounts[4], const TopoDS_Shape& iOther) {
   if (!iBody || iOther.IsNull()) return false;
   IndexBody(iBody);

@@ -154,6 +154,9 @@ ZOV_EXPORT bool ZOVOccCellPosition(const ZOVBody* iBody, const TopoDS_Shape& iSu
 // The sub-shape of the body's cell of that dimension at that position (1 to GetNbCells), as the body
 // holds it, without making the cell object.
 ZOV_EXPORT const TopoDS_Shape& ZOVOccCellShapeAt(const ZOVBody* iBody, int iDimension, int iPosition);
+// The persistent tag the body's cell of that dimension at that position has, without making the
+// cell object.
+ZOV_EXPORT unsigned int ZOVOccCellTag(const ZOVBody* iBody, int iDimension, int iPosition);
 // True when a cell of iOther's shape is one of iBody's first iCounts[k] cells of dimension k.
 ZOV_EXPORT bool ZOVOccSharesFirstCells(const ZOVBody* iBody, const int iCounts[4], const TopoDS_Shape& iOther);
 // The factory's tag of a sub-shape (a new tag on first request).

@@ -43,6 +43,7 @@ ZOVReportInternalError::ZOVReportInternalError(const char* iKey, const char* iPa
 const std::vector<std::string>* ZOVMfNameTable::Find(unsigned int iCellTag) const {
   auto it = names.find(iCellTag);
   if (it != names.end()) return &it->second;
+  if (std::binary_search(hidden.begin(), hidden.end(), iCellTag)) return nullptr;
   for (size_t k = shared.size(); k-- > 0;) {
     auto at = shared[k]->find(iCellTag);
     if (at != shared[k]->end()) return &at->second;
@@ -53,13 +54,24 @@ const std::vector<std::string>* ZOVMfNameTable::Find(unsigned int iCellTag) cons
 void ZOVMfNameTable::InheritFrom(const ZOVMfNameTable& iBase) {
   shared = iBase.shared;
   if (!iBase.names.empty()) shared.push_back(std::make_shared<const Level>(iBase.names));
+  // What the base hid stays hidden, but for the cells it names itself.
+  hidden.clear();
+  for (unsigned int tag : iBase.hidden)
+    if (!iBase.names.count(tag)) hidden.push_back(tag);
   // Levels merge as a binary counter's digits: each name is copied a logarithmic number of times.
   while (shared.size() >= 2 && shared.back()->size() >= shared[shared.size() - 2]->size()) {
     auto merged = std::make_shared<Level>(*shared[shared.size() - 2]);
-    merged->insert(shared.back()->begin(), shared.back()->end());
+    for (const auto& [tag, v] : *shared.back()) (*merged)[tag] = v;  // the later level's names win
     shared.pop_back();
     shared.back() = std::move(merged);
   }
+}
+
+void ZOVMfNameTable::Hide(std::vector<unsigned int> iTags) {
+  iTags.insert(iTags.end(), hidden.begin(), hidden.end());
+  std::sort(iTags.begin(), iTags.end());
+  iTags.erase(std::unique(iTags.begin(), iTags.end()), iTags.end());
+  hidden = std::move(iTags);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -255,11 +267,16 @@ class ZOVMfNamer {
     };
     int kept[4] = {0, 0, 0, 0};
     const ZOVMfNameTable* base = (_given || s_fullNaming) ? nullptr : Base(iBody, kept);
+    PartialBase partial;
+    std::vector<bool> keeps[4];
+    if (!base && !_given && !s_fullNaming) partial = FindPartialBase(iBody, keeps);
+    if (partial.table) base = partial.table;
     std::vector<Named> cells[4];
     std::unordered_map<unsigned int, size_t> position[4];
     for (int dim = 3; dim >= 0; --dim) {
       int nb = iBody->GetNbCells(dim);
       for (int p = kept[dim] + 1; p <= nb; ++p) {
+        if (partial.table && keeps[dim][p - 1]) continue;
         ZOVCell* c = iBody->GetCell(dim, p);
         Named n{c, {}, false};
         n.names = Full(c, &n.local);
@@ -308,6 +325,7 @@ class ZOVMfNamer {
     for (int dim = 0; dim <= 3; ++dim)
       for (Named& n : cells[dim]) oTable.names[n.cell->GetPersistentTag()] = std::move(n.names);
     if (base) oTable.InheritFrom(*base);
+    if (partial.table) oTable.Hide(CellsLeft(partial.body, iBody));
   }
 
   // Test hook: every body named cell by cell.
@@ -339,6 +357,92 @@ class ZOVMfNamer {
       return src.tables[MfResultReport];
     }
     return nullptr;
+  }
+
+  // A body the named one was made from, most of whose cells it keeps: the cells it has unchanged
+  // keep the names that body's table gives them, when the journal and the objects before it give
+  // none (KeepsBaseName); only the others are named.
+  struct PartialBase {
+    const ZOVMfNameTable* table = nullptr;
+    ZOVBody* body = nullptr;
+    size_t position = 0;  // of its object in the report (0-based; result-in last)
+  };
+  // Below this many cells a body is named whole.
+  static constexpr int kPartialBaseCells = 200;
+
+  // The first such body, when it gives at least half of iBody's cells their names; oKeeps[k]
+  // tells, by position, the cells of dimension k whose names it gives.
+  PartialBase FindPartialBase(ZOVBody* iBody, std::vector<bool> oKeeps[4]) {
+    const auto& inputs = _report._inputs;
+    if (inputs.size() >= kIndexedInputs || s_objectScan) return {};
+    int cells = 0;
+    for (int dim = 0; dim <= 3; ++dim) cells += iBody->GetNbCells(dim);
+    if (cells < kPartialBaseCells) return {};
+    size_t count = inputs.size() + (_resultIn.object ? 1 : 0);
+    for (size_t i = 0; i < count; ++i) {
+      const ZOVMfProcReportExt::Input& in = i < inputs.size() ? inputs[i] : _resultIn;
+      const Source& src = SourceOf(i + 1, in);
+      if (in.self || !src.feature || !src.report || src.report == &_report || !src.tables[MfResultReport]) continue;
+      if (!KeyPrefix(in.key).empty()) continue;
+      ZOVBody* body = src.report->GetHeldBody(MfResultReport);
+      if (!body || body == iBody) continue;
+      PartialBase base{src.tables[MfResultReport], body, i};
+      int kept = 0;
+      for (int dim = 0; dim <= 3; ++dim) {
+        oKeeps[dim].assign(iBody->GetNbCells(dim), false);
+        for (size_t p = 0; p < oKeeps[dim].size(); ++p)
+          kept += (oKeeps[dim][p] = KeepsBaseName(base, ZOVOccCellShapeAt(iBody, dim, int(p) + 1))) ? 1 : 0;
+      }
+      return 2 * kept >= cells ? base : PartialBase();
+    }
+    return {};
+  }
+
+  // Whether a cell of the body named keeps the name the partial base's table gives it, as naming
+  // it would find: it is a cell of that body, the journal makes none of it, and no object before
+  // the base's names it.
+  bool KeepsBaseName(const PartialBase& iBase, const TopoDS_Shape& iCell) {
+    int dim = 0, at = 0;
+    if (!ZOVOccCellPosition(iBase.body, iCell, dim, at)) return false;
+    const unsigned int tag = ZOVOccCellTag(iBase.body, dim, at);
+    if (_index.count(tag)) return false;
+    const std::vector<std::string>* v = iBase.table->Find(tag);
+    if (!v || v->empty()) return false;
+    for (size_t j = 0; j < iBase.position; ++j)
+      if (NamesShape(j, tag, iCell)) return false;
+    return true;
+  }
+
+  // Whether the object at that position (0-based) of the report gives the cell a name (InObject
+  // by the cell's tag and shape).
+  bool NamesShape(size_t iPosition, unsigned int iTag, const TopoDS_Shape& iCell) {
+    const ZOVMfProcReportExt::Input& in = _report._inputs[iPosition];
+    const Source& src = SourceOf(iPosition + 1, in);
+    int dim = 0, at = 0;
+    if (in.self || (src.feature && src.report == &_report)) {
+      const ZOVMfNameTable* t = CurrentTable(&_report, MfShapeReport);
+      const std::vector<std::string>* v = t ? t->Find(iTag) : nullptr;
+      return v && !v->empty();
+    }
+    if (src.body) return ZOVOccCellPosition(src.body, iCell, dim, at);
+    if (src.cell) return src.cell->GetPersistentTag() == iTag;
+    if (!src.feature) return false;
+    for (const ZOVMfNameTable* t : src.tables)
+      if (const std::vector<std::string>* v = t ? t->Find(iTag) : nullptr) return !v->empty();
+    for (int i = 1; i <= src.bodies.Size(); ++i)
+      if (ZOVBody* b = dynamic_cast<ZOVBody*>(src.bodies[i].get()))
+        if (ZOVOccCellPosition(b, iCell, dim, at)) return true;
+    return false;
+  }
+
+  // Tags of the cells of iFrom that iBody does not have.
+  static std::vector<unsigned int> CellsLeft(ZOVBody* iFrom, ZOVBody* iBody) {
+    std::vector<unsigned int> left;
+    int dim = 0, at = 0;
+    for (int d = 0; d <= 3; ++d)
+      for (int p = 1, n = iFrom->GetNbCells(d); p <= n; ++p)
+        if (!ZOVOccCellPosition(iBody, ZOVOccCellShapeAt(iFrom, d, p), dim, at)) left.push_back(ZOVOccCellTag(iFrom, d, p));
+    return left;
   }
 
   // True when the object at that position (0-based) of the report may name one of iBody's first

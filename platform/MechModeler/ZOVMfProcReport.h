@@ -47,23 +47,29 @@ struct ZOV_EXPORT ZOVMfNameTable {
   int scope = 0;
   Level names;  // cell tag -> names, primary first
   // Names of the cells kept as they were from the body this one was made from, shared with that
-  // body's table (and the tables before it), larger levels first. No tag is in two levels or in
-  // both a level and `names`.
+  // body's table (and the tables before it), larger levels first. A tag in `names` or in a later
+  // level hides its entries in earlier levels.
   std::vector<std::shared_ptr<const Level>> shared;
+  // Sorted tags of cells the levels name that are not in the body (the body before it had them).
+  std::vector<unsigned int> hidden;
   const std::vector<std::string>* Find(unsigned int iCellTag) const;
-  // Every cell tag with its names.
+  // Every cell tag of the body with its names.
   template <class Fn>
   void ForEach(Fn iFn) const {
     for (const auto& [tag, v] : names) iFn(tag, v);
-    for (const auto& level : shared)
-      for (const auto& [tag, v] : *level) iFn(tag, v);
+    for (size_t k = shared.size(); k-- > 0;)
+      for (const auto& [tag, v] : *shared[k])
+        if (Find(tag) == &v) iFn(tag, v);
   }
   // Shares all of iBase's names (none of which may be in `names`).
   void InheritFrom(const ZOVMfNameTable& iBase);
+  // Hides the shared names of these tags (cells of the base body this body no longer has).
+  void Hide(std::vector<unsigned int> iTags);
   void Clear() {
     bodyTag = 0;
     names.clear();
     shared.clear();
+    hidden.clear();
     lookup = Lookup();
   }
 

@@ -338,6 +338,39 @@ TEST(VolumeByFaces, SuccessiveCutsCostTheirNewFacesAndGiveTheSameVolume) {
   EXPECT_EQ(volumes.GetNbIntegratedFaces(), 0);
 }
 
+// Round pockets, one after another, in the top of a plate: the top face, with more holes each time,
+// is measured by its loops, only the new one integrated; the volume is the whole-body computation's.
+TEST(VolumeByFaces, AFaceWithManyHolesCostsItsNewLoopsAndGivesTheSameVolume) {
+  Factory f;
+  ZOVDynVolumeByFaces volumes;
+  ZOVBody* body = Box(f, 0, 0, 0, 100, 20, 10);
+  volumes.GetVolume(body);
+  const int pockets = 8;
+  for (int k = 0; k < pockets; ++k) {
+    ZOVMathAxis axis(ZOVMathPoint(6 + 12 * k, 10, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    ZOVListPtrZOVCurve circle;
+    circle.Append(f->CreateCircle(axis, 2.0 + 0.1 * k));
+    ZOVBody* disc = Faces(f, {RunAndTake(ZOVCreateTopWire(f, nullptr, circle))});
+    body = Boolean(f, ZOVBooleanRemoval, body, Prism(f, disc, 0.0, 5.0, nullptr, ZOVMathDirection(0, 0, -1)));
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(volumes.GetVolume(body), Volume(body), 1e-9 * Volume(body)) << "pocket " << k;
+    // From the third loop on the top face costs its new hole (and the loops whose edges the cut
+    // ordered anew), the pocket its side and bottom: far fewer than the top's loops and the faces.
+    if (k >= 2) EXPECT_LE(volumes.GetNbIntegratedFaces(), 4) << "pocket " << k;
+  }
+  double holes = 0.0;
+  for (int k = 0; k < pockets; ++k) holes += 3.14159265358979323846 * (2.0 + 0.1 * k) * (2.0 + 0.1 * k) * 5.0;
+  EXPECT_NEAR(volumes.GetVolume(body), 20000.0 - holes, 1e-6);
+  // A second body with the same faces integrates nothing.
+  volumes.GetVolume(body);
+  EXPECT_EQ(volumes.GetNbIntegratedFaces(), 0);
+  // Measured afresh, the top face is integrated loop by loop (its outer loop and the holes), every
+  // other face whole, to the same volume.
+  ZOVDynVolumeByFaces fresh;
+  EXPECT_NEAR(fresh.GetVolume(body), Volume(body), 1e-9 * Volume(body));
+  EXPECT_EQ(fresh.GetNbIntegratedFaces(), NbFaces(body) - 1 + 1 + pockets);
+}
+
 TEST(VolumeByFaces, NoBodyAndNoSolidMeasureZero) {
   Factory f;
   ZOVDynVolumeByFaces volumes;

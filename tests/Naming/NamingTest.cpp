@@ -392,6 +392,13 @@ class ApartNaming : public NamingFixture, public ::testing::WithParamInterface<s
     const ZOVMfNameTable* t = ZOVMfProcReportExt::Of(iFeature.get())->GetCurrentTable(MfResultReport);
     return t ? t->shared.size() : 0;
   }
+  // The reference has one cell in the context, in that box.
+  static void ExpectOneCellIn(const ZOVISpecObject_var& iReference, const ZOVISpecObject_var& iContext, double iX0,
+                              double iX1, double iY0, double iY1, double iZ0, double iZ1) {
+    std::vector<ZOVMathBox> cells = Decode(iReference, iContext);
+    ASSERT_EQ(1u, cells.size());
+    ExpectBox(cells[0], iX0, iX1, iY0, iY1, iZ0, iZ1);
+  }
   void TearDown() override {
     ZOVMfNaming::SetFullNaming(false);
     _features.clear();
@@ -439,13 +446,48 @@ TEST_P(ApartNaming, KeptCellsKeepTheirNamesAsNamingEveryCellGivesThem) {
   Set(g, "Length", 4);
   ASSERT_EQ(0, h->Update(NULL_var));
   EXPECT_GT(SharedLevels(h), 0u);
-  std::vector<ZOVMathBox> faces = Decode(sideOfB, h);
-  ASSERT_EQ(1u, faces.size());
-  ExpectBox(faces[0], 30, 40, 0, 0, 0, 6);
-  faces = Decode(sideOfA, h);
-  ASSERT_EQ(1u, faces.size());
-  ExpectBox(faces[0], 0, 0, 0, 20, 0, 5);
-  std::vector<ZOVMathBox> edges = Decode(edgeOfG, h);
-  ASSERT_EQ(1u, edges.size());
-  ExpectBox(edges[0], 90, 90, 0, 0, 0, 4);
+  ExpectOneCellIn(sideOfB, h, 30, 40, 0, 0, 0, 6);
+  ExpectOneCellIn(sideOfA, h, 0, 0, 0, 20, 0, 5);
+  ExpectOneCellIn(edgeOfG, h, 90, 90, 0, 0, 0, 4);
+}
+
+// Pockets one after another in a large plate: from the body of some hundred cells on, each result
+// names only the cells its cut made or changed and shares the others' names with the result before
+// it, the ones it no longer has hidden. Whatever the journal treatment and whether result-in is
+// listed, the names are those a naming of every cell gives, and references still decode.
+TEST_P(ApartNaming, ACutOfALargeBodyNamesOnlyWhatItChangedAsNamingEveryCellGives) {
+  ZOVISpecObject_var plate = Add("Plate", 0, 0, 300, 20, 0, 10);
+  const int pockets = 24;
+  ZOVISpecObject_var last;
+  for (int k = 0; k < pockets; ++k) {
+    const std::string name = "P" + std::to_string(k);
+    last = Add(name.c_str(), 3 + 12 * k, 5, 8 + 12 * k, 15, 5, 100, 3);
+  }
+  ASSERT_EQ(0, last->Update(NULL_var));
+  ASSERT_EQ(6 + 5 * pockets, Result(last)->GetNbCells(2));
+  EXPECT_GT(SharedLevels(last), 0u);
+  EXPECT_EQ(SharedLevels(_features[1]), 0u);  // a small body is named whole
+  const std::vector<std::vector<std::string>> kept = AllNames();
+  ZOVISpecObject_var firstPocketFloor = Select(last, 5, 10, 5, 2);
+  ZOVISpecObject_var plateSide = Select(last, 150, 0, 2.5, 2);
+  ASSERT_TRUE(firstPocketFloor != NULL_var && plateSide != NULL_var);
+
+  ZOVMfNaming::SetFullNaming(true);
+  Set(plate, "Length", 12);
+  ASSERT_EQ(0, last->Update(NULL_var));
+  Set(plate, "Length", 10);
+  ASSERT_EQ(0, last->Update(NULL_var));
+  EXPECT_EQ(SharedLevels(last), 0u);
+  const std::vector<std::vector<std::string>> full = AllNames();
+  ASSERT_EQ(kept.size(), full.size());
+  for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(kept[k], full[k]) << "feature " << k / 3 << " dimension " << k % 3;
+
+  // Back to shared names; the references follow the plate when it grows.
+  ZOVMfNaming::SetFullNaming(false);
+  Set(plate, "Length", 14);
+  ASSERT_EQ(0, last->Update(NULL_var));
+  EXPECT_GT(SharedLevels(last), 0u);
+  ExpectOneCellIn(firstPocketFloor, last, 3, 8, 5, 15, 5, 5);
+  ExpectOneCellIn(plateSide, last, 0, 300, 0, 0, 0, 14);
+  EXPECT_EQ(AllNames(), kept);
 }

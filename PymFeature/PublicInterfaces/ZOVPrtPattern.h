@@ -43,6 +43,17 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   static bool Enters(const ZOVISpecObject_var& iIn, const ZOVISpecObject_var& iFeature);
   static unsigned char PatternOfBodyOf(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem);
 
+  // Plugging of the shape features under a father (those answering ZOVIShapeFeatureBodyPro).
+  // The first shape feature after the item takes a null body-in: E_FAIL without father,
+  // descendants or such a feature.
+  static HRESULT DeplugNext(ZOVISpecObject_var& ioItem);
+  // The shape feature after the item plugged on the one before it (its first body-out attribute's
+  // holder, else the feature itself): E_INVALIDARG for a null item, E_FAIL without either.
+  static HRESULT ReplugPreviousAndNext(ZOVISpecObject_var& ioItem);
+  // The same around position iPosition of iCount children of the parent, the next one sought
+  // from iPosition itself.
+  static HRESULT ReplugPreviousAndNext(ZOVISpecObject_var& ioParent, int iPosition, int iCount);
+
  protected:
   // A deactivated pattern whose procedural report keeps its inactive result: true, the result
   // validated (a ZOVError raised there forgotten); false for an active one or without report.

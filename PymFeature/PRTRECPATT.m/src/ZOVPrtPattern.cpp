@@ -11,7 +11,9 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
@@ -152,4 +154,68 @@ bool ZOVPrtPattern::ValidateInactiveResult() {
   ZOVCatch(ZOVError, err) { err->Flush(); }
   ZOVEndTry;
   return true;
+}
+
+namespace {
+
+// The first child from iFrom up to iTo (iStep 1) or down to iTo (iStep -1) answering
+// ZOVIShapeFeatureBodyPro, sketches left out (they answer it but stand outside the result chain).
+ZOVISpecObject_var ShapeFeatureBetween(const ZOVIDescendants_var& iChildren, int iFrom, int iTo, int iStep) {
+  int count = iChildren->GetChildrenCount();
+  for (int k = iFrom; iStep > 0 ? k <= iTo : k >= iTo; k += iStep) {
+    if (k < 1 || k > count) continue;
+    ZOVISpecObject_var child = iChildren->GetChildAt(k);
+    if (child && ZOVIShapeFeatureBodyPro_var(child.get()) && !ZOVISketch_var(child.get())) return child;
+  }
+  return ZOVISpecObject_var();
+}
+
+// The next feature plugged on the previous one: on what its first body-out attribute belongs to
+// (its result-out), else on the feature itself.
+HRESULT PlugOn(const ZOVISpecObject_var& iPrevious, const ZOVISpecObject_var& iNext) {
+  ZOVIShapeFeatureBodyPro_var previous(iPrevious.get()), next(iNext.get());
+  ZOVListValZOVISpecAttribute_var outs;
+  if (previous) previous->GetBodyOUTAttributes(outs);
+  ZOVISpecObject_var holder = outs.Size() && outs[1] ? outs[1]->GetOwner() : ZOVISpecObject_var();
+  if (!holder) holder = iPrevious;
+  next->SetBodyIN(ZOVBaseUnknown_var(holder.get()));
+  return S_OK;
+}
+
+HRESULT ReplugAround(const ZOVIDescendants_var& iChildren, int iPrevious, int iNext, int iCount) {
+  ZOVISpecObject_var previous = ShapeFeatureBetween(iChildren, iPrevious, 1, -1);
+  ZOVISpecObject_var next = ShapeFeatureBetween(iChildren, iNext, iCount, 1);
+  if (!previous || !next) return E_FAIL;
+  return PlugOn(previous, next);
+}
+
+}  // namespace
+
+HRESULT ZOVPrtPattern::DeplugNext(ZOVISpecObject_var& ioItem) {
+  if (!ioItem) return E_FAIL;
+  ZOVISpecObject_var father = ioItem->GetFather();
+  ZOVIDescendants_var children(father.get());
+  if (!children) return E_FAIL;
+  int count = children->GetChildrenCount();
+  ZOVISpecObject_var next = ShapeFeatureBetween(children, children->GetPosition(ioItem.get()) + 1, count, 1);
+  if (!next) return E_FAIL;
+  ZOVIShapeFeatureBodyPro_var(next.get())->SetBodyIN(ZOVBaseUnknown_var());
+  return S_OK;
+}
+
+HRESULT ZOVPrtPattern::ReplugPreviousAndNext(ZOVISpecObject_var& ioItem) {
+  if (!ioItem) return E_INVALIDARG;
+  ZOVISpecObject_var father = ioItem->GetFather();
+  ZOVIDescendants_var children(father.get());
+  if (!children) return E_FAIL;
+  int position = children->GetPosition(ioItem.get()), count = children->GetChildrenCount();
+  if (position - 1 < 0 && position + 1 > count) return E_FAIL;
+  return ReplugAround(children, position - 1, position + 1, count);
+}
+
+HRESULT ZOVPrtPattern::ReplugPreviousAndNext(ZOVISpecObject_var& ioParent, int iPosition, int iCount) {
+  ZOVIDescendants_var children(ioParent.get());
+  if (!children) return E_FAIL;
+  if (iPosition - 1 < 0 && iPosition > iCount) return E_FAIL;
+  return ReplugAround(children, iPosition - 1, iPosition, iCount);
 }

@@ -53,6 +53,15 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   // The same around position iPosition of iCount children of the parent, the next one sought
   // from iPosition itself.
   static HRESULT ReplugPreviousAndNext(ZOVISpecObject_var& ioParent, int iPosition, int iCount);
+  // The features (their copies when iDuplicate is set) appended to oInserted and put under the
+  // generating tool from position (iInstance - 1) * iPerInstance on: a feature without procedural
+  // view as a plain child, the first one of the tool on the pattern's input, the others inserted
+  // after the tool's child before them and linked. 0.
+  virtual int InsertList(int iInstance, int iPerInstance, int iUnused, ZOVListValZOVISpecObject_var& iFeatures,
+                         ZOVListValZOVBaseUnknown_var& oInserted, unsigned char iDuplicate);
+  static int InsertListOf(const ZOVISpecObject_var& iPattern, int iInstance, int iPerInstance,
+                          const ZOVListValZOVISpecObject_var& iFeatures, ZOVListValZOVBaseUnknown_var& oInserted,
+                          unsigned char iDuplicate);
 
  protected:
   // A deactivated pattern whose procedural report keeps its inactive result: true, the result

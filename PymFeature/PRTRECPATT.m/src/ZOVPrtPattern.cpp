@@ -11,6 +11,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtProceduralView.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecAttribute.h"
@@ -18,6 +19,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtSwitches.h"
@@ -218,4 +220,55 @@ HRESULT ZOVPrtPattern::ReplugPreviousAndNext(ZOVISpecObject_var& ioParent, int i
   if (!children) return E_FAIL;
   if (iPosition - 1 < 0 && iPosition > iCount) return E_FAIL;
   return ReplugAround(children, iPosition - 1, iPosition, iCount);
+}
+
+int ZOVPrtPattern::InsertList(int iInstance, int iPerInstance, int, ZOVListValZOVISpecObject_var& iFeatures,
+                              ZOVListValZOVBaseUnknown_var& oInserted, unsigned char iDuplicate) {
+  return InsertListOf(GetSpecObject(), iInstance, iPerInstance, iFeatures, oInserted, iDuplicate);
+}
+
+int ZOVPrtPattern::InsertListOf(const ZOVISpecObject_var& iPattern, int iInstance, int iPerInstance,
+                                const ZOVListValZOVISpecObject_var& iFeatures, ZOVListValZOVBaseUnknown_var& oInserted,
+                                unsigned char iDuplicate) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> copies(
+      iDuplicate ? ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(iFeatures, nullptr) : nullptr);
+  ZOVListValZOVISpecObject_var elements = iDuplicate ? (copies ? *copies : ZOVListValZOVISpecObject_var()) : iFeatures;
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  ZOVISpecObject_var tool = access && access->HasAttribute(key) && access->TestAttributeValue(key)
+                                ? access->GetSpecObject(key, 0) : ZOVISpecObject_var();
+  ZOVIDescendants_var children(tool.get());
+  ZOVIShapeInOutAccess_var patternInOut(iPattern.get());
+  ZOVISpecAttribute_var patternIn = patternInOut ? patternInOut->GetAttributeInOnCurrentContext() : ZOVISpecAttribute_var();
+  int q = (iInstance - 1) * iPerInstance;
+  for (int n = 1; n <= iFeatures.Size(); ++n) {
+    ZOVISpecObject_var e = n <= elements.Size() ? elements[n] : ZOVISpecObject_var();
+    oInserted.Append(ZOVBaseUnknown_var(e.get()));
+    if (!e) continue;
+    ZOVIPrtProceduralView_var view(e.get());
+    if (!view && children) {
+      children->AddChild(e.get());
+      continue;
+    }
+    int count = children ? children->GetChildrenCount() : 0;
+    ZOVISpecObject_var previous;
+    if (q > 0 && children) {
+      previous = children->GetChildAt(q);
+    } else {
+      previous = tool;
+      if (ZOVIShapeFeatureBodyPro_var in = ZOVIShapeFeatureBodyPro_var(e.get()))
+        in->SetBodyIN(patternIn ? patternIn->GetObject(0) : ZOVBaseUnknown_var());
+      if (count > 0 && children) {
+        children->AddChild(e.get());
+        children->SetPosition(e.get(), 1);
+        ++q;
+        continue;
+      }
+    }
+    ++q;
+    ReplugPreviousAndNext(tool, q, count);
+    if (view) view->InsertInProceduralView(previous);
+    DeplugNext(e);
+  }
+  return 0;
 }

@@ -59,6 +59,12 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   // after the tool's child before them and linked. 0.
   virtual int InsertList(int iInstance, int iPerInstance, int iUnused, ZOVListValZOVISpecObject_var& iFeatures,
                          ZOVListValZOVBaseUnknown_var& oInserted, unsigned char iDuplicate);
+  // The grid sizes stored at the last update of the copies ("OldPosi", "OldPosj"; under
+  // prt_pattern_1n 1 and 1 unless iRead), also given as stored; both 0 stand for the first
+  // moving position of a grid of two: 1 x 2 for a new grid of 1 x n (n > 1), else 2 x 1. 0.
+  virtual int GetOldPositions(int iRead, int iNew1, int iNew2, int& oOld1, int& oOld2, int& oStored1, int& oStored2);
+  static int GetOldPositionsOf(const ZOVISpecObject_var& iPattern, int iRead, int iNew1, int iNew2, int& oOld1,
+                               int& oOld2, int& oStored1, int& oStored2);
   static int InsertListOf(const ZOVISpecObject_var& iPattern, int iInstance, int iPerInstance,
                           const ZOVListValZOVISpecObject_var& iFeatures, ZOVListValZOVBaseUnknown_var& oInserted,
                           unsigned char iDuplicate);

@@ -272,3 +272,30 @@ int ZOVPrtPattern::InsertListOf(const ZOVISpecObject_var& iPattern, int iInstanc
   }
   return 0;
 }
+
+int ZOVPrtPattern::GetOldPositions(int iRead, int iNew1, int iNew2, int& oOld1, int& oOld2, int& oStored1,
+                                   int& oStored2) {
+  return GetOldPositionsOf(GetSpecObject(), iRead, iNew1, iNew2, oOld1, oOld2, oStored1, oStored2);
+}
+
+int ZOVPrtPattern::GetOldPositionsOf(const ZOVISpecObject_var& iPattern, int iRead, int iNew1, int iNew2, int& oOld1,
+                                     int& oOld2, int& oStored1, int& oStored2) {
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  auto stored = [&](ZOVISpecAttrKey* iKey) {
+    return access && access->HasAttribute(iKey) && access->TestAttributeValue(iKey) ? access->GetInteger(iKey, 0) : 0;
+  };
+  const bool oneToN = ZOVPrtSwitch(ZOVSwitch_prt_pattern_1n) == 1;
+  oOld1 = oOld2 = 1;
+  if (!oneToN || iRead) {
+    oOld1 = stored(ZOVKeySetPym::GetKeyPatternOldPosi());
+    oOld2 = stored(ZOVKeySetPym::GetKeyPatternOldPosj());
+  }
+  oStored1 = oOld1;
+  oStored2 = oOld2;
+  if (oOld1 == 0 && oOld2 == 0) {
+    const bool column = iNew1 == 1 && iNew2 > 1;
+    oOld1 = column ? 1 : 2;
+    oOld2 = column ? 2 : 1;
+  }
+  return 0;
+}

@@ -43,6 +43,32 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   static bool Enters(const ZOVISpecObject_var& iIn, const ZOVISpecObject_var& iFeature);
   static unsigned char PatternOfBodyOf(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem);
 
+  // Plugging of the shape features under a father (those answering ZOVIShapeFeatureBodyPro).
+  // The first shape feature after the item takes a null body-in: E_FAIL without father,
+  // descendants or such a feature.
+  static HRESULT DeplugNext(ZOVISpecObject_var& ioItem);
+  // The shape feature after the item plugged on the one before it (its first body-out attribute's
+  // holder, else the feature itself): E_INVALIDARG for a null item, E_FAIL without either.
+  static HRESULT ReplugPreviousAndNext(ZOVISpecObject_var& ioItem);
+  // The same around position iPosition of iCount children of the parent, the next one sought
+  // from iPosition itself.
+  static HRESULT ReplugPreviousAndNext(ZOVISpecObject_var& ioParent, int iPosition, int iCount);
+  // The features (their copies when iDuplicate is set) appended to oInserted and put under the
+  // generating tool from position (iInstance - 1) * iPerInstance on: a feature without procedural
+  // view as a plain child, the first one of the tool on the pattern's input, the others inserted
+  // after the tool's child before them and linked. 0.
+  virtual int InsertList(int iInstance, int iPerInstance, int iUnused, ZOVListValZOVISpecObject_var& iFeatures,
+                         ZOVListValZOVBaseUnknown_var& oInserted, unsigned char iDuplicate);
+  // The grid sizes stored at the last update of the copies ("OldPosi", "OldPosj"; under
+  // prt_pattern_1n 1 and 1 unless iRead), also given as stored; both 0 stand for the first
+  // moving position of a grid of two: 1 x 2 for a new grid of 1 x n (n > 1), else 2 x 1. 0.
+  virtual int GetOldPositions(int iRead, int iNew1, int iNew2, int& oOld1, int& oOld2, int& oStored1, int& oStored2);
+  static int GetOldPositionsOf(const ZOVISpecObject_var& iPattern, int iRead, int iNew1, int iNew2, int& oOld1,
+                               int& oOld2, int& oStored1, int& oStored2);
+  static int InsertListOf(const ZOVISpecObject_var& iPattern, int iInstance, int iPerInstance,
+                          const ZOVListValZOVISpecObject_var& iFeatures, ZOVListValZOVBaseUnknown_var& oInserted,
+                          unsigned char iDuplicate);
+
  protected:
   // A deactivated pattern whose procedural report keeps its inactive result: true, the result
   // validated (a ZOVError raised there forgotten); false for an active one or without report.

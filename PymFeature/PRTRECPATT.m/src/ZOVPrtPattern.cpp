@@ -11,11 +11,15 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
+#include "ZOVIPrtProceduralView.h"
+#include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
+#include "ZOVISpecAttribute.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtSwitches.h"
@@ -152,4 +156,146 @@ bool ZOVPrtPattern::ValidateInactiveResult() {
   ZOVCatch(ZOVError, err) { err->Flush(); }
   ZOVEndTry;
   return true;
+}
+
+namespace {
+
+// The first child from iFrom up to iTo (iStep 1) or down to iTo (iStep -1) answering
+// ZOVIShapeFeatureBodyPro, sketches left out (they answer it but stand outside the result chain).
+ZOVISpecObject_var ShapeFeatureBetween(const ZOVIDescendants_var& iChildren, int iFrom, int iTo, int iStep) {
+  int count = iChildren->GetChildrenCount();
+  for (int k = iFrom; iStep > 0 ? k <= iTo : k >= iTo; k += iStep) {
+    if (k < 1 || k > count) continue;
+    ZOVISpecObject_var child = iChildren->GetChildAt(k);
+    if (child && ZOVIShapeFeatureBodyPro_var(child.get()) && !ZOVISketch_var(child.get())) return child;
+  }
+  return ZOVISpecObject_var();
+}
+
+// The next feature plugged on the previous one: on what its first body-out attribute belongs to
+// (its result-out), else on the feature itself.
+HRESULT PlugOn(const ZOVISpecObject_var& iPrevious, const ZOVISpecObject_var& iNext) {
+  ZOVIShapeFeatureBodyPro_var previous(iPrevious.get()), next(iNext.get());
+  ZOVListValZOVISpecAttribute_var outs;
+  if (previous) previous->GetBodyOUTAttributes(outs);
+  ZOVISpecObject_var holder = outs.Size() && outs[1] ? outs[1]->GetOwner() : ZOVISpecObject_var();
+  if (!holder) holder = iPrevious;
+  next->SetBodyIN(ZOVBaseUnknown_var(holder.get()));
+  return S_OK;
+}
+
+HRESULT ReplugAround(const ZOVIDescendants_var& iChildren, int iPrevious, int iNext, int iCount) {
+  ZOVISpecObject_var previous = ShapeFeatureBetween(iChildren, iPrevious, 1, -1);
+  ZOVISpecObject_var next = ShapeFeatureBetween(iChildren, iNext, iCount, 1);
+  if (!previous || !next) return E_FAIL;
+  return PlugOn(previous, next);
+}
+
+}  // namespace
+
+HRESULT ZOVPrtPattern::DeplugNext(ZOVISpecObject_var& ioItem) {
+  if (!ioItem) return E_FAIL;
+  ZOVISpecObject_var father = ioItem->GetFather();
+  ZOVIDescendants_var children(father.get());
+  if (!children) return E_FAIL;
+  int count = children->GetChildrenCount();
+  ZOVISpecObject_var next = ShapeFeatureBetween(children, children->GetPosition(ioItem.get()) + 1, count, 1);
+  if (!next) return E_FAIL;
+  ZOVIShapeFeatureBodyPro_var(next.get())->SetBodyIN(ZOVBaseUnknown_var());
+  return S_OK;
+}
+
+HRESULT ZOVPrtPattern::ReplugPreviousAndNext(ZOVISpecObject_var& ioItem) {
+  if (!ioItem) return E_INVALIDARG;
+  ZOVISpecObject_var father = ioItem->GetFather();
+  ZOVIDescendants_var children(father.get());
+  if (!children) return E_FAIL;
+  int position = children->GetPosition(ioItem.get()), count = children->GetChildrenCount();
+  if (position - 1 < 0 && position + 1 > count) return E_FAIL;
+  return ReplugAround(children, position - 1, position + 1, count);
+}
+
+HRESULT ZOVPrtPattern::ReplugPreviousAndNext(ZOVISpecObject_var& ioParent, int iPosition, int iCount) {
+  ZOVIDescendants_var children(ioParent.get());
+  if (!children) return E_FAIL;
+  if (iPosition - 1 < 0 && iPosition > iCount) return E_FAIL;
+  return ReplugAround(children, iPosition - 1, iPosition, iCount);
+}
+
+int ZOVPrtPattern::InsertList(int iInstance, int iPerInstance, int, ZOVListValZOVISpecObject_var& iFeatures,
+                              ZOVListValZOVBaseUnknown_var& oInserted, unsigned char iDuplicate) {
+  return InsertListOf(GetSpecObject(), iInstance, iPerInstance, iFeatures, oInserted, iDuplicate);
+}
+
+int ZOVPrtPattern::InsertListOf(const ZOVISpecObject_var& iPattern, int iInstance, int iPerInstance,
+                                const ZOVListValZOVISpecObject_var& iFeatures, ZOVListValZOVBaseUnknown_var& oInserted,
+                                unsigned char iDuplicate) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> copies(
+      iDuplicate ? ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(iFeatures, nullptr) : nullptr);
+  ZOVListValZOVISpecObject_var elements = iDuplicate ? (copies ? *copies : ZOVListValZOVISpecObject_var()) : iFeatures;
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  ZOVISpecObject_var tool = access && access->HasAttribute(key) && access->TestAttributeValue(key)
+                                ? access->GetSpecObject(key, 0) : ZOVISpecObject_var();
+  ZOVIDescendants_var children(tool.get());
+  ZOVIShapeInOutAccess_var patternInOut(iPattern.get());
+  ZOVISpecAttribute_var patternIn = patternInOut ? patternInOut->GetAttributeInOnCurrentContext() : ZOVISpecAttribute_var();
+  int q = (iInstance - 1) * iPerInstance;
+  for (int n = 1; n <= iFeatures.Size(); ++n) {
+    ZOVISpecObject_var e = n <= elements.Size() ? elements[n] : ZOVISpecObject_var();
+    oInserted.Append(ZOVBaseUnknown_var(e.get()));
+    if (!e) continue;
+    ZOVIPrtProceduralView_var view(e.get());
+    if (!view && children) {
+      children->AddChild(e.get());
+      continue;
+    }
+    int count = children ? children->GetChildrenCount() : 0;
+    ZOVISpecObject_var previous;
+    if (q > 0 && children) {
+      previous = children->GetChildAt(q);
+    } else {
+      previous = tool;
+      if (ZOVIShapeFeatureBodyPro_var in = ZOVIShapeFeatureBodyPro_var(e.get()))
+        in->SetBodyIN(patternIn ? patternIn->GetObject(0) : ZOVBaseUnknown_var());
+      if (count > 0 && children) {
+        children->AddChild(e.get());
+        children->SetPosition(e.get(), 1);
+        ++q;
+        continue;
+      }
+    }
+    ++q;
+    ReplugPreviousAndNext(tool, q, count);
+    if (view) view->InsertInProceduralView(previous);
+    DeplugNext(e);
+  }
+  return 0;
+}
+
+int ZOVPrtPattern::GetOldPositions(int iRead, int iNew1, int iNew2, int& oOld1, int& oOld2, int& oStored1,
+                                   int& oStored2) {
+  return GetOldPositionsOf(GetSpecObject(), iRead, iNew1, iNew2, oOld1, oOld2, oStored1, oStored2);
+}
+
+int ZOVPrtPattern::GetOldPositionsOf(const ZOVISpecObject_var& iPattern, int iRead, int iNew1, int iNew2, int& oOld1,
+                                     int& oOld2, int& oStored1, int& oStored2) {
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  auto stored = [&](ZOVISpecAttrKey* iKey) {
+    return access && access->HasAttribute(iKey) && access->TestAttributeValue(iKey) ? access->GetInteger(iKey, 0) : 0;
+  };
+  const bool oneToN = ZOVPrtSwitch(ZOVSwitch_prt_pattern_1n) == 1;
+  oOld1 = oOld2 = 1;
+  if (!oneToN || iRead) {
+    oOld1 = stored(ZOVKeySetPym::GetKeyPatternOldPosi());
+    oOld2 = stored(ZOVKeySetPym::GetKeyPatternOldPosj());
+  }
+  oStored1 = oOld1;
+  oStored2 = oOld2;
+  if (oOld1 == 0 && oOld2 == 0) {
+    const bool column = iNew1 == 1 && iNew2 > 1;
+    oOld1 = column ? 1 : 2;
+    oOld2 = column ? 2 : 1;
+  }
+  return 0;
 }

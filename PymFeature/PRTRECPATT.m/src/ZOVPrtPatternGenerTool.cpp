@@ -19,6 +19,7 @@
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGenerToolServices.h"
+#include "ZOVPrtPattern.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtSwitches.h"
@@ -34,10 +35,6 @@ struct Position {
 struct Block {
   ZOVListValZOVISpecObject_var features, sketches;
 };
-
-int HeldCount(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
-  return iAccess->HasAttribute(iKey) && iAccess->TestAttributeValue(iKey) ? iAccess->GetInteger(iKey, 0) : 0;
-}
 
 void SketchesOf(const ZOVISpecObject_var& iCopy, ZOVListValZOVISpecObject_var& ioSketches) {
   ZOVListValZOVISpecObject_var sketches;
@@ -136,12 +133,8 @@ ZOVBody_var ZOVPrtPatternGenerTool::Build(ZOVPrtPatternBase& ioPattern, const ZO
 
   // The blocks of the last build, by position: a tool fresh from its list holds the block of the
   // first moving position of a grid of two.
-  int old1 = HeldCount(access, ZOVKeySetPym::GetKeyPatternOldPosi());
-  int old2 = HeldCount(access, ZOVKeySetPym::GetKeyPatternOldPosj());
-  if (old1 == 0 && old2 == 0) {
-    old1 = count1 == 1 && count2 > 1 ? 1 : 2;
-    old2 = count1 == 1 && count2 > 1 ? 2 : 1;
-  }
+  int old1 = 0, old2 = 0, stored1 = 0, stored2 = 0;
+  ZOVPrtPattern::GetOldPositionsOf(spec, 1, count1, count2, old1, old2, stored1, stored2);
   std::vector<Position> before;
   for (int j = 0; j < old2; ++j)
     for (int i = 0; i < old1; ++i) {

@@ -1,5 +1,6 @@
 #include "ZOVEHixUERobotTransformationServices.h"
 
+#include "ZOVICircPatt.h"
 #include "ZOVIDescendants.h"
 #include "ZOVILudFeatureType.h"
 #include "ZOVIMechanicalTool.h"
@@ -8,8 +9,11 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtProceduralView.h"
+#include "ZOVIRectPatt.h"
 #include "ZOVISlaveGeometry.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVMmiImplementServicesAccess.h"
 #include "ZOVPrtMoveServices.h"
 
@@ -143,9 +147,31 @@ HRESULT ZOVEHixUERobotTransformationServices::RetrieveFeatureOfSelection(const Z
   return 0;
 }
 
-// The pattern positions and options are not reached from here yet.
+// The pattern positions are not reached from here yet.
 HRESULT ZOVEHixUERobotTransformationServices::ResetPatternReferenceSite(const ZOVISpecObject_var&) { return E_NOTIMPL; }
-HRESULT ZOVEHixUERobotTransformationServices::ResetPatternOptions(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+
+namespace {
+
+// A circular pattern's option attribute set; the first keeps the complete-crown flag in step
+// (set for 3, cleared otherwise).
+void SetCircOption(const ZOVICircPatt_var& iPattern, ZOVISpecAttrKey* iKey, int iValue, bool iFirst) {
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  if (access && access->HasAttribute(iKey)) access->SetInteger(iKey, iValue);
+  if (iFirst) iPattern->SetCompleteCrown(iValue == 3);
+}
+
+}  // namespace
+
+HRESULT ZOVEHixUERobotTransformationServices::ResetPatternOptions(const ZOVISpecObject_var& iPattern) {
+  if (ZOVIRectPatt_var rect = ZOVIRectPatt_var(iPattern.get())) {
+    rect->SetFirstSpacingMode(1);
+    rect->SetSecondSpacingMode(1);
+  } else if (ZOVICircPatt_var circ = ZOVICircPatt_var(iPattern.get())) {
+    SetCircOption(circ, ZOVKeySetPym::GetKeyCircPatternCombo1(), 1, true);
+    SetCircOption(circ, ZOVKeySetPym::GetKeyCircPatternCombo2(), 1, false);
+  }
+  return 0;
+}
 
 HRESULT ZOVEHixUERobotTransformationServices::ChangeInWorkObjectForFeature(const ZOVIPrtPart_var& iPart,
                                                                            const ZOVISpecObject_var& iFeature,

@@ -1,0 +1,76 @@
+// The transformation services' reset of a pattern's options: both spacing options of a
+// rectangular or circular pattern back to 1, a circular pattern's complete crown cleared with them.
+#include <gtest/gtest.h>
+
+#include "ZOVDictionary.h"
+#include "ZOVICircPatt.h"
+#include "ZOVIHixUERobotTransformationServices.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+
+namespace {
+
+ZOVIHixUERobotTransformationServices_var Services() {
+  ZOVBaseUnknown* made = ZOVDictionary::CreateByName("ZOVEHixUERobotTransformationServices");
+  ZOVIHixUERobotTransformationServices_var services(made);
+  if (made) made->Release();
+  return services;
+}
+
+int Integer(const ZOVISpecObject_var& iObject, ZOVISpecAttrKey* iKey) {
+  ZOVISpecAttrAccess_var access(iObject.get());
+  return access->TestAttributeValue(iKey) ? access->GetInteger(iKey) : -1;
+}
+void SetInteger(const ZOVISpecObject_var& iObject, ZOVISpecAttrKey* iKey, int iValue) {
+  ZOVISpecAttrAccess_var(iObject.get())->SetInteger(iKey, iValue);
+}
+
+struct OptionsPart : pattfix::WithPlanes<padfix::PadPart> {
+  ZOVISpecObject_var cube = Pad(RectangleSketch(0, 0, 10, 10), 10);
+};
+
+TEST(PatternOptionsReset, ARectangularPatternsSpacingOptionsGoBackToOne) {
+  OptionsPart part;
+  ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(part.cube, xy, xy, true, true, 3, 2, 20, 20, 1, 1, 0);
+  ASSERT_TRUE(pattern);
+  ZOVIRectPatt_var rect(pattern.get());
+  rect->SetFirstSpacingMode(2);
+  rect->SetSecondSpacingMode(0);
+  EXPECT_EQ(0, Services()->ResetPatternOptions(pattern));
+  EXPECT_EQ(1, rect->GetFirstSpacingMode());
+  EXPECT_EQ(1, rect->GetSecondSpacingMode());
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(padfix::Volume(padfix::BodyOut(pattern)), 6000, 1e-6) << "six cubes";
+
+  // Not a pattern: nothing to reset.
+  EXPECT_EQ(0, Services()->ResetPatternOptions(part.cube));
+  EXPECT_EQ(0, Services()->ResetPatternOptions(ZOVISpecObject_var()));
+}
+
+TEST(PatternOptionsReset, ACircularPatternLosesItsCompleteCrown) {
+  OptionsPart part;
+  ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
+  ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
+  ZOVISpecObject_var axis;
+  ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(axis)));
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateCircPatt(part.cube, axis, ZOVISpecObject_var(), true, 1, 4, 0,
+                                                                  90, 1, 1, 0, true, true);
+  ASSERT_TRUE(pattern);
+  ZOVICircPatt_var circ(pattern.get());
+  SetInteger(pattern, ZOVKeySetPym::GetKeyCircPatternCombo1(), 3);
+  SetInteger(pattern, ZOVKeySetPym::GetKeyCircPatternCombo2(), 2);
+  ASSERT_TRUE(circ->GetCompleteCrown());
+  EXPECT_EQ(0, Services()->ResetPatternOptions(pattern));
+  EXPECT_EQ(1, Integer(pattern, ZOVKeySetPym::GetKeyCircPatternCombo1()));
+  EXPECT_EQ(1, Integer(pattern, ZOVKeySetPym::GetKeyCircPatternCombo2()));
+  EXPECT_FALSE(circ->GetCompleteCrown());
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(padfix::Volume(padfix::BodyOut(pattern)), 4000, 1e-6) << "four cubes about the cube's edge";
+}
+
+}  // namespace

@@ -85,6 +85,8 @@ struct DefinedName {
   const StepKind* kind = nullptr;
   std::any state;
 };
+// What a pattern step keeps under its name: the kinds of the steps that made its items.
+using PatternedKinds = std::vector<const StepKind*>;
 struct ParseContext;
 
 // The part's main body, current when the recipe starts.

@@ -29,6 +29,10 @@ void ParseExplode(ParseContext& ioContext, const StepReader& r, const json& j, S
   if (known == ioContext.names.end()) r.Fail("unknown feature \"" + ioStep.name + "\"");
   if (known->second.kind != &kRectPatternStep && known->second.kind != &kCircPatternStep)
     r.Fail("\"" + ioStep.name + "\" is a " + known->second.kind->name + ": only patterns explode");
+  if (const auto* kinds = std::any_cast<PatternedKinds>(&known->second.state))
+    for (const StepKind* kind : *kinds)
+      if (kind != &kPadStep && kind != &kPocketStep)
+        r.Fail("\"" + ioStep.name + "\" patterns a " + kind->name + ": only patterns of pads and pockets explode");
   ioContext.names.erase(known);  // the pattern is gone once exploded; its name stays taken
 }
 

@@ -95,7 +95,14 @@ std::string DefineWithItem(ParseContext& ioContext, const StepReader& r, const j
   ioStep.name = ioContext.Define(r, j[iKind], "the feature's name", ioStep);
   ReadItems(ioContext, r, j, oItems);
   if (!j.contains("item") && oItems.empty()) r.Fail("missing \"item\"");
-  return j.contains("item") ? ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature") : oItems[0];
+  const std::string item =
+      j.contains("item") ? ioContext.Named(r, j["item"], "\"item\"", StepKind::kFeature, "feature") : oItems[0];
+  // The kinds of what it patterns, kept for the steps that read them (an explode).
+  PatternedKinds kinds;
+  for (const std::string& name : oItems.empty() ? std::vector<std::string>{item} : oItems)
+    kinds.push_back(ioContext.Find(name)->kind);
+  ioContext.Own().state = kinds;
+  return item;
 }
 
 // A pattern of the listed features, with design intent.

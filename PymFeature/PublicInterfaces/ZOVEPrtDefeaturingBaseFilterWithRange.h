@@ -15,6 +15,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVIPrtDefeaturingFilter.h"
+#include "ZOVIVogParm.h"
 
 class ZOVVebbDefeatureOpe;
 class ZOVVebbDefeatureRunOptions;
@@ -70,6 +71,9 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   HRESULT StoreDefaultValuesForSingleParameter(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName);
   HRESULT UseDefaultValuesForSingleParameter(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString& iName);
 
+  // The industry limits of the filter's default range: E_FAIL for a filter without them.
+  virtual HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) { return E_FAIL; }
+
   // The industry limits shared by the filters.
   static double _dFilletMinRadius, _dFilletMaxRadius, _dChamferMinChordalLength, _dChamferMaxChordalLength,
       _dDraftMinAngle, _dDraftMaxAngle;
@@ -108,6 +112,22 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   HRESULT SetValueActivity(const ZOVUnicodeString* iRange, ValueKind iKind, bool iActive);
 
  private:
+  // The parameter restore names the values' parameters and keeps their accepted ranges and access.
+  friend class ZOVEPrtDefeaturingBaseFilterWithRangeParmRestore;
+
+  // The knowledge parameter of a value's attribute (made on first use); NULL_var without attribute.
+  ZOVIVogParm_var GetParameter(const ZOVUnicodeString* iRange, ValueKind iKind);
+  // Access of a value's parameter: locked while inactive, read-write while active; an active
+  // single value that applies to all values stays read-only.
+  HRESULT UpdateAccess(const ZOVUnicodeString* iRange, ValueKind iKind);
+  // Accepted range of a minimum (kind 1) or maximum (kind 2) from the range's absolute bounds,
+  // the other value taking the place of one of them while active (that bound strict).
+  HRESULT UpdateRange(const ZOVUnicodeString* iRange, ValueKind iKind);
+  // The displayed name of a value's parameter: the message r + ".MinParameterName",
+  // ".MaxParameterName" or ".SingleValueParameterName" of the filter's catalog, else that key.
+  HRESULT InitCkeAlias(const ZOVUnicodeString* iRange, ValueKind iKind);
+  // The message "DefaultRange.ExternalName" of the filter's catalog, else "Default".
+  ZOVUnicodeString GetDefaultRangeExternalName();
   HRESULT SetAndActivate(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue);
   HRESULT Get(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);
   int ChangeValueIfInvalid(const ZOVUnicodeString* iRange, ValueKind iKind);

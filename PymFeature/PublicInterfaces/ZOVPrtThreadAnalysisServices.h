@@ -79,4 +79,11 @@ ZOV_EXPORT HRESULT CreatePatternGeometryRepAnalysis(const ZOVISpecObject_var& iF
 ZOV_EXPORT HRESULT CreatePatternTextRepAnalysis(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
                                                 const ZOVMathTransformation* iTransformation, ZOV3DCustomRep** ioRep);
 
+// A technological result of a thread (ZOVIPrtTechResThread, placed by its ZOVITerTechResBase axis
+// system, its zone made by its ZOVIPrtTechResThreadRepresentation): its threaded zone drawn, and its
+// label, d1 "x" d2 "x" d3 the nominal values of its three triples ("%g"), d1 its description when
+// it has one. The same answers as for a thread.
+ZOV_EXPORT HRESULT CreateTRGeometryRepAnalysis(const ZOVISpecObject_var& iResult, ZOV3DBagRep** ioBag);
+ZOV_EXPORT HRESULT CreateTRTextRepAnalysis(const ZOVISpecObject_var& iResult, ZOV3DCustomRep** ioRep);
+
 #endif

@@ -105,8 +105,12 @@ ZOVMetaClass* fct_RetrieveMetaObject(const char* iName, int iKind, ZOVMetaClass*
 ZOVMetaClass* fct_RegisterMetaObject(ZOVMetaClass* iMeta) {
   if (!iMeta) return nullptr;
   if (ZOVMetaClass* m = fct_LookupMetaObject(iMeta->IsA())) {
-    // Another binary's copy of the same declaration came first: the newcomer is not kept.
-    if (m != iMeta) delete iMeta;
+    // Another binary's copy of the same declaration came first: the newcomer is not kept. An
+    // interface published by name before its declaration was seen takes the declaration's cast.
+    if (m != iMeta) {
+      if (!m->GetInterfaceCaster() && iMeta->GetInterfaceCaster()) m->SetInterfaceCaster(iMeta->GetInterfaceCaster());
+      delete iMeta;
+    }
     return m;
   }
   Enter(iMeta, false);

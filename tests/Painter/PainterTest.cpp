@@ -11,6 +11,7 @@
 #include "ZOVIFaceFillet.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVIPrtDraft.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVIShell.h"
 #include "ZOVIThick.h"
 #include "PainterFixture.h"
@@ -247,6 +248,16 @@ TEST(PainterDraft, AngleAndFormReachTheTargetAndFormOneIsExcluded) {
   EXPECT_TRUE(Painter(source)->IsValidSourceFeature());
   EXPECT_TRUE(Painter(source)->IsValidTargetFeature(target));
   ZOVListValZOVUnicodeString offered = Painter(source)->GetPaintableAttributes();
+  ASSERT_EQ(2, offered.Size());
+  EXPECT_EQ(ZOVUnicodeString(strDraftAngle), offered[1]);
+  EXPECT_EQ(ZOVUnicodeString(strDraftForm), offered[2]);
+  Painter(target)->Paint(source, offered);
+  EXPECT_NEAR(5, dt->GetAngle(1), 1e-12);
+  // The host's own name of the angle paints it as well.
+  ds->SetAngle(7, 1);
+  Painter(target)->Paint(source, Names({"Angle"}));
+  EXPECT_NEAR(7, dt->GetAngle(1), 1e-12);
+  ds->SetAngle(5, 1);
   Painter(target)->Paint(source, offered);
   EXPECT_NEAR(5, dt->GetAngle(1), 1e-12);
   ds->SetDraftForm(2, 1);

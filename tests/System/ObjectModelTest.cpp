@@ -208,3 +208,33 @@ TEST(ObjectModel, AnInterfaceWithoutOperationsIsAnsweredAndReleased) {
   }
   f->Release();
 }
+
+// An interface published by name and identifier before its declaration is seen (as the library
+// publishes foreign interfaces) answers through the declaration's cast once that is registered.
+#define TstPublishedFirst_OPS(X) X(int, Answer, (), ())
+#define TstPublishedFirst_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) TstPublishedFirst_OPS(X)
+ZOVDeclareInterface(TstPublishedFirst, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, TstPublishedFirst_OPS,
+                    "{6D1C2B8E-0F3A-4C55-9B7E-2A41D3C5E901}")
+
+namespace {
+class TstPublishedFirstImpl : public virtual TstPublishedFirst {
+ public:
+  int Answer() override { return 42; }
+};
+}  // namespace
+
+TEST(ObjectModel, AnInterfacePublishedBeforeItsDeclarationTakesTheDeclarationsCast) {
+  const IID id = IID::FromString("{6D1C2B8E-0F3A-4C55-9B7E-2A41D3C5E901}");
+  ZOVMetaClass* published = new ZOVMetaClass(&id, "TstPublishedFirst", ZOVBaseUnknown::MetaObject(), nullptr,
+                                             ZOVKindInterface);
+  AddDictionary(id, published, "MetaObject");
+  ASSERT_EQ(published, fct_LookupMetaObject("TstPublishedFirst"));
+  EXPECT_EQ(nullptr, published->GetInterfaceCaster());
+  EXPECT_EQ(published, TstPublishedFirst::MetaObject());
+  ASSERT_NE(nullptr, published->GetInterfaceCaster());
+  TstPublishedFirstImpl* impl = new TstPublishedFirstImpl;
+  TstPublishedFirst_var answered(static_cast<ZOVBaseUnknown*>(static_cast<TstPublishedFirst*>(impl)));
+  impl->Release();
+  ASSERT_TRUE(answered != NULL_var);
+  EXPECT_EQ(42, answered->Answer());
+}

@@ -1,6 +1,8 @@
 // The draft's painter: its form and its draft angle (first side). A draft of form 1 is neither
-// painted nor painted from.
+// painted nor painted from. The angle is painted under "Angle" and under the name the painter
+// offers for it, so that painting what it offers paints both values.
 #include "ZOVIPrtDraft.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtPaintServices.h"
 #include "ZOVPrtSemanticPainterAdapter.h"
 
@@ -21,7 +23,7 @@ class ZOVESemanticPainterDraft : public ZOVPrtSemanticPainterAdapter {
     return a == 0 && f != 1 && b == 0;
   }
   HRESULT GetElementParameter(const ZOVBaseUnknown_var&, ZOVUnicodeString&, ZOVUnicodeString&) { return E_FAIL; }
-  ZOVListValZOVUnicodeString GetPaintableAttributes() { return ZOVPrtPaintServices::Names({"Angle", "DraftForm"}); }
+  ZOVListValZOVUnicodeString GetPaintableAttributes() { return ZOVPrtPaintServices::Names({strDraftAngle, strDraftForm}); }
   void Paint(const ZOVISpecObject_var& iSource, const ZOVListValZOVUnicodeString& iNames) {
     // Each name asks both features again; a feature that is no draft paints nothing for it.
     for (int i = 1; i <= iNames.Size(); ++i) {
@@ -29,7 +31,8 @@ class ZOVESemanticPainterDraft : public ZOVPrtSemanticPainterAdapter {
       if (!source || !target) continue;
       if (ZOVPrtPaintServices::Is(iNames[i], "DraftForm")) {
         target->SetDraftForm(source->GetDraftForm(1), 1);
-      } else if (ZOVPrtPaintServices::Is(iNames[i], "Angle")) {
+      } else if (ZOVPrtPaintServices::Is(iNames[i], "Angle") ||
+                 ZOVPrtPaintServices::Is(iNames[i], strDraftAngle)) {
         const double x = source->GetAngle(1);
         ZOVIVogParm_var s, t;
         target->GetAngleParm(t, 1);

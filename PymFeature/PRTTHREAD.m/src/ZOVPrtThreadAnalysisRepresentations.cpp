@@ -7,6 +7,7 @@
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtThread.h"
+#include "ZOVIPrtTechResThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVINewHole.h"
@@ -74,6 +75,21 @@ ZOVBody_var ThreadedZoneSkin(const ZOVISpecObject_var& iFeature) {
   return skin;
 }
 
+// The threaded zone of a technological result, made as a thread makes its own; every body made
+// leaves the factory but the skin, which the caller removes.
+ZOVBody_var TechnologicalResultSkin(const ZOVISpecObject_var& iResult, ZOVGeoFactory* iFactory) {
+  ZOVBody_var body, relimited, skin;
+  ZOVFace_var face;
+  ZOVIPrtTechResThreadRepresentation_var representation(iResult.get());
+  if (!representation) return skin;
+  representation->CreateThreadBody(body, 0);
+  if (body) representation->RelimitByTool(body, relimited);
+  if (relimited) representation->CreateExternalSkin(relimited, skin, face, 1);
+  for (const ZOVBody_var& made : {body, relimited})
+    if (made && made.get() != skin.get()) iFactory->Remove(made.get(), 1);
+  return skin;
+}
+
 // The transformation the features after the feature apply to it.
 ZOVMathTransformation FeatureTransformation(const ZOVISpecObject_var& iFeature) {
   ZOVMathTransformation t;
@@ -136,10 +152,26 @@ HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZO
       placed = true;
     }
   }
+  // Else a technological result of a thread.
+  ZOVIPrtTechResThread_var result = placed || kind != -1 ? ZOVIPrtTechResThread_var()
+                                                         : ZOVIPrtTechResThread_var(iFeature.get());
+  if (result) {
+    result->GetThreadType(kind);
+    ZOVITerTechResBase_var base(iFeature.get());
+    ZOVMathVector first, second, third;
+    placed = base && SUCCEEDED(base->GetAxisSystem(ZOVUnicodeString(""), ioPoint, first, second, third));
+    if (placed) ioDirection = Normalized(third);
+  }
   ZOVIPrtThreadStandard_var standard(iFeature.get());
-  if (!placed || !standard) return S_OK;
+  if (!placed || (!standard && !result)) return S_OK;
   double diameter = 0.0;
-  standard->GetThreadDiameter(diameter);
+  if (standard) {
+    standard->GetThreadDiameter(diameter);
+  } else {
+    double nominal[3] = {0.0, 0.0, 0.0};
+    result->GetValues(1, nominal);
+    diameter = nominal[0];
+  }
   ioDirection = Normalized(ioDirection);
   const double offset = kind == 1 ? diameter * 0.5 : kind == 0 ? (diameter - diameter * 0.1) * 0.5 : 0.0;
   ioPoint = ioPoint + offset * ZOVMathVector(ZOVMathPlane(ioPoint, ioDirection).GetFirstDirection());
@@ -150,7 +182,17 @@ HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZO
 HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
                                   ZOVUnicodeString& oLabel) {
   std::string d1, d2, d3, description;
-  if (ZOVIPrtThreadStandard_var standard = ZOVIPrtThreadStandard_var(iFeature.get())) {
+  if (ZOVIPrtTechResThread_var result = ZOVIPrtTechResThread_var(iFeature.get())) {
+    std::string* parts[3] = {&d1, &d2, &d3};
+    for (int triple = 1; triple <= 3; ++triple) {
+      double values[3] = {0.0, 0.0, 0.0};
+      result->GetValues(triple, values);
+      *parts[triple - 1] = Formatted(values[0]);
+    }
+    ZOVUnicodeString text;
+    result->GetDescriptionText(text);
+    if (!text.IsNull()) description = text.str();
+  } else if (ZOVIPrtThreadStandard_var standard = ZOVIPrtThreadStandard_var(iFeature.get())) {
     ThreadParms parms;
     standard->GetThreadDiameter(parms.diameter);
     standard->GetThreadDepth(parms.depth);
@@ -289,5 +331,26 @@ HRESULT CreatePatternTextRepAnalysis(const ZOVISpecObject_var& iFeature, const Z
   point = ZOVMathPoint((float)moved.GetX(), (float)moved.GetY(), (float)moved.GetZ());
   ZOVUnicodeString label;
   DefineThreadAnalysisLabel(iFeature, iFace, label);
+  return CreateTextLeader(point, direction, label, ioRep);
+}
+
+HRESULT CreateTRGeometryRepAnalysis(const ZOVISpecObject_var& iResult, ZOV3DBagRep** ioBag) {
+  if (!iResult || !ioBag || !*ioBag) return E_FAIL;
+  ZOVGeoFactory* factory = FactoryOf(iResult);
+  if (!factory) return S_OK;
+  ZOVBody_var skin = TechnologicalResultSkin(iResult, factory);
+  if (!skin) return S_OK;
+  const HRESULT status = CreateGeometricRep(skin, ioBag, 0);
+  factory->Remove(skin.get(), 1);
+  return status;
+}
+
+HRESULT CreateTRTextRepAnalysis(const ZOVISpecObject_var& iResult, ZOV3DCustomRep** ioRep) {
+  if (!iResult || !ioRep || !*ioRep) return E_FAIL;
+  ZOVMathPoint point;
+  ZOVMathVector direction(1.0, 0.0, 0.0);
+  DefineThreadAnalysisLabelPosition(iResult, point, direction);
+  ZOVUnicodeString label;
+  DefineThreadAnalysisLabel(iResult, ZOVBaseUnknown_var(), label);
   return CreateTextLeader(point, direction, label, ioRep);
 }

@@ -5,6 +5,7 @@
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVIParmRestore.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtStartUpNames.h"
@@ -115,6 +116,9 @@ HRESULT ZOVEPrtDefeaturing::CreateFilter(const ZOVUnicodeString& iType, int iWit
   if (ok && ZOVMfAlgoConfigServices::GetLevel(spec, ModifDefeaturing) >= 10)
     if (ZOVIPrtDefeaturingFilterWithRange_var ranged = ZOVIPrtDefeaturingFilterWithRange_var(filter.get()))
       ranged->InitializeNewParameterValues();
+  // The filter's parameters named, ranged and their access set.
+  if (ok)
+    if (ZOVIParmRestore_var restore = ZOVIParmRestore_var(filter.get())) restore->RestoreParameters();
   if (!ok) {
     if (LifeCycleObject_var life = LifeCycleObject_var(made.get())) life->remove(0);
     return E_FAIL;

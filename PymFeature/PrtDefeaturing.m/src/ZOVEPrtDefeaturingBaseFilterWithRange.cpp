@@ -10,7 +10,11 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMsgCatalog.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtSwitches.h"
+#include "ZOVVogLiterals.h"
 #include "ZOVSoftwareConfiguration.h"
 
 double ZOVEPrtDefeaturingBaseFilterWithRange::_dFilletMinRadius = 0.0;
@@ -127,8 +131,13 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValueActivity(const ZOVUnicode
   if (current == iActive) return 1;
   ZOVISpecAttrAccess_var access(GetImpl());
   const HRESULT written = access->SetBoolean(access->GetAttrKey(ValueName(iRange, iKind, true).c_str()), iActive ? 1 : 0);
-  if (iKind != Single) ChangeValueIfInvalid(iRange, iKind);
-  return FAILED(written) ? written : 0;
+  if (FAILED(written)) return written;
+  UpdateAccess(iRange, iKind);
+  if (iKind == Single || ChangeValueIfInvalid(iRange, iKind)) return 0;
+  // The other value's accepted range follows this one's activity; a range the platform finds
+  // empty (a value at the far absolute bound) keeps the previous one and the write stands.
+  UpdateRange(iRange, iKind == Minimum ? Maximum : Minimum);
+  return 0;
 }
 
 int ZOVEPrtDefeaturingBaseFilterWithRange::ChangeValueIfInvalid(const ZOVUnicodeString* iRange, ValueKind iKind) {
@@ -229,6 +238,85 @@ int ZOVEPrtDefeaturingBaseFilterWithRange::IsRightLevelForNewFilterParameters() 
   ZOVISpecObject_var spec(GetImpl());
   ZOVISpecObject_var father = spec ? spec->GetFather() : ZOVISpecObject_var();
   return father && ZOVMfAlgoConfigServices::GetLevel(father, ModifDefeaturing) >= 10 ? 1 : 0;
+}
+
+// --- parameters
+
+ZOVIVogParm_var ZOVEPrtDefeaturingBaseFilterWithRange::GetParameter(const ZOVUnicodeString* iRange, ValueKind iKind) {
+  ZOVISpecAttrAccess_var access(GetImpl());
+  const std::string name = ValueName(iRange, iKind, false);
+  ZOVISpecAttrKey* key = access && !name.empty() ? access->GetAttrKey(name.c_str()) : nullptr;
+  if (!key || !access->HasAttribute(key)) return ZOVIVogParm_var();
+  return ZOVVog_GetParm(access.get(), key, 1);
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateAccess(const ZOVUnicodeString* iRange, ValueKind iKind) {
+  ZOVIVogParm_var parm = iKind == NoValue ? ZOVIVogParm_var() : GetParameter(iRange, iKind);
+  bool active = false;
+  if (!parm || FAILED(GetValueActivity(iRange, iKind, active))) return E_FAIL;
+  int level = active ? ZOVVogAccessReadWrite : ZOVVogAccessLocked;
+  if (active && iKind == Single && parm->GetAccessLevel() == ZOVVogAccessReadOnly) level = ZOVVogAccessReadOnly;
+  return FAILED(parm->SetAccessLevel(level)) ? E_FAIL : 0;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateRange(const ZOVUnicodeString* iRange, ValueKind iKind) {
+  if (iKind != Minimum && iKind != Maximum) return E_FAIL;
+  ZOVIVogParm_var parm = GetParameter(iRange, iKind);
+  if (!parm) return E_FAIL;
+  ZOVIParmManipulator_var manipulator = parm->GetManipulator();
+  if (!manipulator) {
+    // A value's parameter gets its manipulator on the first range it is given.
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIVogParmFactory_var factory(spec ? spec->GetFeatContainer().get() : nullptr);
+    manipulator = factory ? factory->CreateParmManipulator() : ZOVIParmManipulator_var();
+    if (!manipulator || FAILED(parm->SetManipulator(manipulator.get()))) return E_FAIL;
+  }
+  const ValueKind other = iKind == Minimum ? Maximum : Minimum;
+  bool otherActive = false;
+  double otherValue = 0.0;
+  if (FAILED(GetValueActivity(iRange, other, otherActive)) || FAILED(GetValue(iRange, other, otherValue)))
+    return E_FAIL;
+  double lower = AbsoluteMinimum(iRange), upper = AbsoluteMaximum(iRange);
+  // The absolute bound is reachable; the one the other value gives, or the far absolute bound, is not.
+  int lowerKind = iKind == Minimum ? ZOVVogBoundInclusiveSoft : ZOVVogBoundStrictSoft;
+  int upperKind = iKind == Minimum ? ZOVVogBoundStrictSoft : ZOVVogBoundInclusiveSoft;
+  double industryMin = 0.0, industryMax = 0.0;
+  if (ZOVPrtSwitch(ZOVSwitch_prt_defeaturing_draft_angle_filter) == 1 && iRange &&
+      *iRange == ZOVUnicodeString("Default") && GetMinMaxValuesForIndustryContext(industryMin, industryMax) == 0) {
+    if (iKind == Minimum) {
+      lower = industryMin;
+      lowerKind = industryMin == 0.0 ? ZOVVogBoundInclusiveSoft : ZOVVogBoundStrictSoft;
+    } else {
+      upper = industryMax;
+      upperKind = ZOVVogBoundStrictSoft;
+    }
+  }
+  if (otherActive) (iKind == Minimum ? upper : lower) = otherValue;
+  if (FAILED(manipulator->SetBounds(lower, lowerKind, upper, upperKind))) return E_FAIL;
+  return 0;
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDefaultRangeExternalName() {
+  const std::string type = TypeName();
+  ZOVUnicodeString name = type.empty() ? ZOVUnicodeString()
+                                       : ZOVMsgCatalog::BuildMessage(type.c_str(), "DefaultRange.ExternalName",
+                                                                     ZOVListVal<ZOVUnicodeString>(), "");
+  return name.GetLengthInByte() == 0 ? ZOVUnicodeString("Default") : name;
+}
+
+HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitCkeAlias(const ZOVUnicodeString* iRange, ValueKind iKind) {
+  if (iKind == NoValue) return E_FAIL;
+  ZOVISpecAttrAccess_var access(GetImpl());
+  ZOVIVogParm_var parm = GetParameter(iRange, iKind);
+  const std::string type = TypeName();
+  if (!parm || !access || type.empty()) return E_FAIL;
+  std::string name = IsDefault(iRange) ? GetDefaultRangeExternalName().str() : iRange->str();
+  name += iKind == Minimum ? ".MinParameterName" : iKind == Maximum ? ".MaxParameterName" : ".SingleValueParameterName";
+  ZOVUnicodeString shown =
+      ZOVMsgCatalog::BuildMessage(type.c_str(), name.c_str(), ZOVListVal<ZOVUnicodeString>(), "");
+  if (shown.GetLengthInByte() == 0) shown = ZOVUnicodeString(name.c_str());
+  ZOVISpecAttrKey* key = access->GetAttrKey(ValueName(iRange, iKind, false).c_str());
+  return ZOVVog_MakeParm(shown, access.get(), key) ? 0 : E_FAIL;
 }
 
 // --- defaults

@@ -5,6 +5,13 @@
 class ZOVEPrtDefeaturingChamferFilter : public ZOVEPrtDefeaturingBaseFilterWithRange {
   ZOVDeclareClass;
 
+ public:
+  HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) override {
+    oMin = _dChamferMinChordalLength;
+    oMax = _dChamferMaxChordalLength;
+    return 0;
+  }
+
  protected:
   HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration*) override {

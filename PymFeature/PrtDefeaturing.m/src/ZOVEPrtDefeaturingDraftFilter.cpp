@@ -18,6 +18,11 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
   ZOVDeclareClass;
 
  public:
+  HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) override {
+    oMin = _dDraftMinAngle;
+    oMax = _dDraftMaxAngle;
+    return 0;
+  }
   HRESULT InitializeNewParameterValues() override { return InitializeValueForSingleParameter(kWall); }
   HRESULT StoreDefaultValues(const ZOVIPrtDefeaturing_var& iDefeaturing) override {
     HRESULT a = StoreDefaultValuesForRange(iDefeaturing, nullptr), b = StoreDefaultValuesForSingleParameter(iDefeaturing, kWall);

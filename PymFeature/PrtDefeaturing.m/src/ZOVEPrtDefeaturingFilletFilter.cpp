@@ -16,6 +16,11 @@ class ZOVEPrtDefeaturingFilletFilter : public ZOVEPrtDefeaturingBaseFilterWithRa
   ZOVDeclareClass;
 
  public:
+  HRESULT GetMinMaxValuesForIndustryContext(double& oMin, double& oMax) override {
+    oMin = _dFilletMinRadius;
+    oMax = _dFilletMaxRadius;
+    return 0;
+  }
   HRESULT InitializeValues() override {
     HRESULT rc = ZOVEPrtDefeaturingBaseFilterWithRange::InitializeValues();
     if (Ribbons()) {

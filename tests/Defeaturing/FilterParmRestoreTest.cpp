@@ -1,0 +1,132 @@
+// The ranged filters' parameter restore: each filter's values get named parameters with their
+// accepted ranges and access, and a range's two accepted ranges follow the user's edits.
+#include <gtest/gtest.h>
+
+#include "ZOVIParmManipulator.h"
+#include "ZOVIParmRestore.h"
+#include "ZOVIPrtDefeaturing.h"
+#include "ZOVIPrtPrivateFactory.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVPadFixture.h"
+#include "ZOVVogLiterals.h"
+
+namespace {
+
+struct FilterPart {
+  padfix::PadPart _part;
+  ZOVISpecObject_var _defeaturing;
+  FilterPart() {
+    ZOVISketch_var s = _part.Sketch();
+    padfix::Rectangle(s, 0, 0, 100, 60);
+    ZOVISpecObject_var pad = _part.Pad(s, 10);
+    EXPECT_EQ(0, pad->Update(NULL_var));
+    ZOVIPrtPrivateFactory_var factory(static_cast<ZOVIContainer*>(_part.Container()));
+    _defeaturing = factory->CreateDefeaturing(0);
+  }
+  ZOVIPrtDefeaturingFilterWithRange_var Filter(const char* iType) {
+    ZOVIPrtDefeaturing_var d(_defeaturing.get());
+    EXPECT_EQ(0, d->CreateFilter(iType, 0));
+    ZOVIPrtDefeaturingFilter_var f;
+    EXPECT_EQ(0, d->GetFilter(d->GetNumberOfFilters(), f));
+    return ZOVIPrtDefeaturingFilterWithRange_var(f.get());
+  }
+};
+
+// The parameter held by the filter's attribute of that name (none made here).
+ZOVIVogParm_var Parm(const ZOVIPrtDefeaturingFilterWithRange_var& iFilter, const char* iAttribute) {
+  ZOVISpecAttrAccess_var access(iFilter.get());
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(iAttribute) : nullptr;
+  return key ? ZOVVog_GetParm(access.get(), key, 0) : ZOVIVogParm_var();
+}
+
+struct Bounds {
+  double lower = 0, upper = 0;
+  int lowerKind = -1, upperKind = -1;
+};
+
+Bounds BoundsOf(const ZOVIVogParm_var& iParm) {
+  Bounds b;
+  ZOVIParmManipulator_var m = iParm ? iParm->GetManipulator() : ZOVIParmManipulator_var();
+  if (m) m->GetBounds(b.lower, b.lowerKind, b.upper, b.upperKind);
+  return b;
+}
+
+}  // namespace
+
+TEST(DefeaturingFilterParmRestore, EveryFilterRestoresItsOwnValues) {
+  FilterPart p;
+  struct Case {
+    const char* type;
+    std::vector<const char*> restored;  // value attributes given a named parameter
+  };
+  const Case cases[] = {
+      {"DefeaturingChamferFilter", {"DefeaturingFilterMinValue", "DefeaturingFilterMaxValue"}},
+      {"DefeaturingDraftFilter", {"DefeaturingFilterMinValue", "DefeaturingFilterMaxValue", "MaxWallThickness"}},
+      {"DefeaturingFilletFilter", {"DefeaturingFilterMinValue", "DefeaturingFilterMaxValue", "WallMaxThickness"}},
+      {"DefeaturingHoleFilter", {"DefeaturingFilterMinValue", "DefeaturingFilterMaxValue", "DepthMin", "DepthMax"}},
+      {"DefeaturingLogoFilter", {"DefeaturingFilterMinValue", "DefeaturingFilterMaxValue", "HeightMin", "HeightMax"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ZOVIPrtDefeaturing_var(p._defeaturing.get())->RemoveAllFilters();
+    ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter(c.type);
+    ASSERT_TRUE(f != NULL_var);
+    EXPECT_TRUE(ZOVIParmRestore_var(f.get()) != NULL_var);
+    for (const char* attribute : c.restored) {
+      SCOPED_TRACE(attribute);
+      ZOVIVogParm_var parm = Parm(f, attribute);
+      ASSERT_TRUE(parm != NULL_var);
+      // Inactive values are locked; without a catalog text the parameter is named by its key.
+      EXPECT_EQ(ZOVVogAccessLocked, parm->GetAccessLevel());
+      const std::string name = parm->GetName().str();
+      EXPECT_NE(std::string::npos, name.find("ParameterName")) << name;
+    }
+    // The fillet's ribbons are restored only while they are filtered.
+    EXPECT_TRUE(Parm(f, "RibbonAngleMin") == NULL_var);
+  }
+}
+
+TEST(DefeaturingFilterParmRestore, TheTwoAcceptedRangesFollowEachOther) {
+  FilterPart p;
+  ZOVIPrtDefeaturingFilterWithRange_var f = p.Filter("DefeaturingHoleFilter");
+  ASSERT_TRUE(f != NULL_var);
+  ZOVIVogParm_var min = Parm(f, "DefeaturingFilterMinValue"), max = Parm(f, "DefeaturingFilterMaxValue");
+  ASSERT_TRUE(min != NULL_var && max != NULL_var);
+  // Both inactive: each runs over the absolute bounds, its own end reachable and the far one not.
+  Bounds b = BoundsOf(min);
+  EXPECT_EQ(ZOVVogBoundInclusiveSoft, b.lowerKind);
+  EXPECT_EQ(ZOVVogBoundStrictSoft, b.upperKind);
+  EXPECT_DOUBLE_EQ(1000.0, b.upper);
+  b = BoundsOf(max);
+  EXPECT_EQ(ZOVVogBoundStrictSoft, b.lowerKind);
+  EXPECT_EQ(ZOVVogBoundInclusiveSoft, b.upperKind);
+  EXPECT_DOUBLE_EQ(0.0, b.lower);
+
+  // Activating a bound moves the other's accepted range and opens its own access.
+  ASSERT_EQ(0, f->SetMaximumValue(10, nullptr));
+  ASSERT_EQ(0, f->SetMinimumValue(4, nullptr));
+  EXPECT_DOUBLE_EQ(10.0, BoundsOf(min).upper);
+  EXPECT_DOUBLE_EQ(4.0, BoundsOf(max).lower);
+  EXPECT_EQ(ZOVVogAccessReadWrite, min->GetAccessLevel());
+  EXPECT_EQ(ZOVVogAccessReadWrite, max->GetAccessLevel());
+
+  // A user's new minimum moves the maximum's accepted range; a value across the other is refused.
+  ZOVIParmAsStored_var stored(min.get());
+  ASSERT_TRUE(stored != NULL_var);
+  ASSERT_EQ(S_OK, stored->ValuateStored(6.0));
+  EXPECT_DOUBLE_EQ(6.0, BoundsOf(max).lower);
+  EXPECT_NE(ZOVVogCheckOK, max->CheckValue(5.0));
+  ZOVIParmAsStored_var(max.get())->ValuateStored(8.0);
+  EXPECT_DOUBLE_EQ(8.0, BoundsOf(min).upper);
+
+  // Deactivating the minimum gives the maximum the absolute lower bound back and locks it.
+  ASSERT_EQ(0, f->DeactivateMinimumValue(nullptr));
+  EXPECT_DOUBLE_EQ(0.0, BoundsOf(max).lower);
+  EXPECT_EQ(ZOVVogAccessLocked, min->GetAccessLevel());
+
+  // Restoring again keeps one subscription pair: the reaction is the same.
+  ZOVIParmRestore_var(f.get())->RestoreParameters();
+  ASSERT_EQ(0, f->ActivateMinimumValue(nullptr));
+  ZOVIParmAsStored_var(min.get())->ValuateStored(5.0);
+  EXPECT_DOUBLE_EQ(5.0, BoundsOf(max).lower);
+}

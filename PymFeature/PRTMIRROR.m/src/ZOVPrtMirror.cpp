@@ -21,6 +21,7 @@
 #include "ZOVISketch.h"
 #include "ZOVIThread.h"
 #include "ZOVIMechanicalFeature.h"
+#include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVDynTransformation.h"
@@ -281,11 +282,8 @@ namespace {
 
 // What one build holds, released on every exit.
 struct MirrorRun {
-  ZOVSoftwareConfiguration* config = nullptr;
+  ZOVPrtConfigurationHolder config;  // first made, last released: the data below use it
   std::unique_ptr<ZOVTopData> shapeData, resultData;
-  ~MirrorRun() {
-    if (config) config->Release();
-  }
 };
 
 // The result of a listed feature: its result-out body.
@@ -391,7 +389,7 @@ void ReadInputs(MirrorBuild& b, ZOVListValZOVISpecObject_var* iList, const ZOVIS
   b.list.reset(iList);
   // A mirror of the body needs a body before it.
   if (b.list->Size() == 0 && (!b.featureIn || !b.bodyIn)) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-  b.run.config = ZOVMfAlgoConfigServices::GetConfiguration(b.spec, &b.store);
+  b.run.config.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(b.spec, &b.store));
   if (b.run.config) b.run.config->AddModification(ModifMirrorID);
   b.source = b.featureIn;
   b.reflected = b.bodyIn;

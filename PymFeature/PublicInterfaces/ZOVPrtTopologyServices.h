@@ -1,5 +1,6 @@
 #ifndef ZOVPrtTopologyServices_h
 #define ZOVPrtTopologyServices_h
+#include <memory>
 // Topology queries on B-rep selections (spec objects answering ZOVIMfBRep): ends of edge chains,
 // corners where chains meet, clean corners, faces of edges, orientations and length ratios.
 //
@@ -59,6 +60,15 @@ ZOV_EXPORT HRESULT GetDraftedFace(ZOVIDraft_var& iDraft, ZOVFace_var& oFace);
 ZOV_EXPORT HRESULT GetModifiedBRep(ZOVIBRepAccess_var& iAccess, ZOVISpecObject* iFeature, int iReportType,
                                    ZOVIBRepAccess_var& oAccess);
 
+// The edge selections of corner setbacks (ZOVIPrtSetBack) and the vertices those edges meet at, each
+// with the number of selections reaching it, at the container's distance tolerance.
+struct ZOVPrtSetbackCorners {
+  ZOVListValZOVISpecObject_var selections;
+  std::unique_ptr<ZOVListPtrZOVVertex> vertices;
+  ZOVRawCollint counts;
+};
+ZOV_EXPORT void ZOVPrtConnectSetbackEdges(const ZOVListValZOVISpecObject_var& iSetbacks,
+                                          const ZOVIPrtContainer_var& iContainer, ZOVPrtSetbackCorners& oCorners);
 // The vertex where the edges of corner setbacks (ZOVIPrtSetBack) meet, among the corners their edges
 // share: the only one, else the first that every edge touches; null when none.
 ZOV_EXPORT ZOVVertex* ZOVPrtCornerOfSetbacks(const ZOVListValZOVISpecObject_var& iSetbacks,

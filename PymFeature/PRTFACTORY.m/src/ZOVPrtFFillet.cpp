@@ -101,19 +101,20 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateConstantFillet(const ZOVIContainer_var& 
                                                        const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
                                                        double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                                        const ZOVISpecObject_var& iDestination, int iContext) {
-  // An element listed twice is one element.
-  const ZOVListValZOVISpecObject_var distinct = iElements ? ZOVPrtDistinctElements(*iElements) : ZOVListValZOVISpecObject_var();
-  const ZOVListValZOVISpecObject_var* elements = iElements ? &distinct : nullptr;
   return MakeEdgeFillet(iContainer, iRadius, iPropagation, iEdgesToKeep, iDestination, iContext,
                         [&](const ZOVISpecObject_var& iFillet) {
                           ZOVISpecAttrAccess_var(iFillet.get())
                               ->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), kConstantFilletKeep);
-                          if (!elements || !elements->Size()) return;
+                          if (!iElements || !iElements->Size()) return;
+                          // The fillet merges the repeats of what it is given.
                           if (!ZOVPrtSwitch(ZOVSwitch_force_old_fillet_ribbon)) {
-                            ZOVIEdgeFillet_var(iFillet.get())->AddObjectsToFillet(*elements);
+                            ZOVIEdgeFillet_var(iFillet.get())->AddObjectsToFillet(*iElements);
                             return;
                           }
-                          // One ribbon per element; the first, made already, holds the radius and kept edges.
+                          // One ribbon per distinct element; the first, made already, holds the radius and
+                          // kept edges.
+                          const ZOVListValZOVISpecObject_var distinct = ZOVPrtDistinctElements(*iElements);
+                          const ZOVListValZOVISpecObject_var* elements = &distinct;
                           ZOVISpecAttrAccess_var access(iFillet.get());
                           ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
                           for (int i = 1; i <= elements->Size(); ++i) {

@@ -48,25 +48,15 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   // The corner the setbacks' edges all meet at, nearest the last setback's point when several do;
   // the point left as it was when none does.
   HRESULT GetVertexPoint(ZOVMathPoint& oPoint) override {
-    ZOVListValZOVISpecObject_var setbacks, edges;
+    ZOVListValZOVISpecObject_var setbacks;
     GetSetbacks(setbacks);
     ZOVMathPoint last(0, 0, 0);
-    for (int i = 1; i <= setbacks.Size(); ++i) {
-      ZOVIPrtSetBack_var setback(setbacks[i].get());
-      ZOVISpecObject_var edge, parm;
-      if (setback && setback->GetEdgeAndParm(edge, parm) == S_OK && edge) edges.Append(edge);
-      if (i == setbacks.Size()) LastPoint(setbacks[i], last);
-    }
+    if (setbacks.Size()) LastPoint(setbacks[setbacks.Size()], last);
     ZOVISpecObject_var spec(GetImpl());
-    ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
-    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
-    const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
-    ZOVListPtrZOVVertex* vertices = nullptr;
-    ZOVListValZOVISpecObject_var* grouped = nullptr;
-    ZOVRawCollint counts;
-    GetConnectedEdges(&edges, vertices, grouped, counts, 0, ZOVBody_var(), tolerance);
-    std::unique_ptr<ZOVListPtrZOVVertex> ownVertices(vertices);
-    std::unique_ptr<ZOVListValZOVISpecObject_var> ownGrouped(grouped);
+    ZOVPrtSetbackCorners corners;
+    ZOVPrtConnectSetbackEdges(setbacks, ZOVIPrtContainer_var(spec ? spec->GetFeatContainer().get() : nullptr), corners);
+    ZOVListPtrZOVVertex* vertices = corners.vertices.get();
+    const ZOVRawCollint& counts = corners.counts;
     ZOVVertex* nearest = nullptr;
     for (int k = 1; vertices && k <= vertices->Size() && k <= counts.Size(); ++k) {
       ZOVVertex* v = (*vertices)[k];

@@ -402,21 +402,27 @@ HRESULT GetModifiedBRep(ZOVIBRepAccess_var& iAccess, ZOVISpecObject* iFeature, i
   return S_OK;
 }
 
-ZOVVertex* ZOVPrtCornerOfSetbacks(const ZOVListValZOVISpecObject_var& iSetbacks, const ZOVIPrtContainer_var& iContainer) {
-  ZOVListValZOVISpecObject_var selections;
+void ZOVPrtConnectSetbackEdges(const ZOVListValZOVISpecObject_var& iSetbacks, const ZOVIPrtContainer_var& iContainer,
+                               ZOVPrtSetbackCorners& oCorners) {
   for (int i = 1; i <= iSetbacks.Size(); ++i) {
     ZOVIPrtSetBack_var setback(iSetbacks[i].get());
     ZOVISpecObject_var edge, parm;
-    if (setback && setback->GetEdgeAndParm(edge, parm) == S_OK && edge) selections.Append(edge);
+    if (setback && setback->GetEdgeAndParm(edge, parm) == S_OK && edge) oCorners.selections.Append(edge);
   }
   ZOVBaseUnknown_var geometric = iContainer ? iContainer->GetGeometricContainer() : ZOVBaseUnknown_var();
   const double tolerance = ZOVToleranceServices(geometric.get()).GetToleranceForDistances(2);
   ZOVListPtrZOVVertex* vertices = nullptr;
   ZOVListValZOVISpecObject_var* grouped = nullptr;
-  ZOVRawCollint counts;
-  GetConnectedEdges(&selections, vertices, grouped, counts, 0, ZOVBody_var(), tolerance);
-  std::unique_ptr<ZOVListPtrZOVVertex> ownVertices(vertices);
+  GetConnectedEdges(&oCorners.selections, vertices, grouped, oCorners.counts, 0, ZOVBody_var(), tolerance);
+  oCorners.vertices.reset(vertices);
   std::unique_ptr<ZOVListValZOVISpecObject_var> ownGrouped(grouped);
+}
+
+ZOVVertex* ZOVPrtCornerOfSetbacks(const ZOVListValZOVISpecObject_var& iSetbacks, const ZOVIPrtContainer_var& iContainer) {
+  ZOVPrtSetbackCorners corners;
+  ZOVPrtConnectSetbackEdges(iSetbacks, iContainer, corners);
+  const ZOVListValZOVISpecObject_var& selections = corners.selections;
+  ZOVListPtrZOVVertex* vertices = corners.vertices.get();
   if (!vertices || vertices->Size() == 0) return nullptr;
   if (vertices->Size() == 1) return (*vertices)[1];
   // Several: the first that every selection touches by the start or the end of one of its edges.

@@ -8,6 +8,7 @@
 #include "ZOVIPrtFunctionalChamfer.h"
 #include "ZOVIUpdateError.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVThrownKey.h"
 #include "ZOVTopOperatorErrors.h"
 
@@ -132,6 +133,40 @@ TEST_F(ChamferErrors, ASmoothEdgeIsTheSickFeature) {
   std::unique_ptr<ZOVListValZOVISpecObject_var> held(Edit(sound)->GetChamferEdges());
   EXPECT_EQ(1, held->Size());
   EXPECT_NEAR(volume, Volume(sound), 1e-9);
+}
+
+// Added elements are checked in the body the chamfer works on: an intersection edge by the edges it
+// names there, a face by the sharp edges bounding it and its tangent faces; the list is refused whole.
+TEST_F(ChamferErrors, AddedIntersectionEdgesAndFacesAreCheckedInTheBody) {
+  ZOVISpecObject_var base = Box(0, 0, 20, 20, 5);
+  ZOVISpecObject_var boss = _part.Pad(_part.RectangleSketch(5, 5, 15, 15, 5), 5);
+  ZOVISpecObject_var apart = _part.Pad(_part.RectangleSketch(30, 30, 40, 40), 5);
+  ASSERT_EQ("", padfix::UpdateFailure(apart).key);
+  auto meeting = [](const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
+    ZOVListValZOVISpecObject_var first, second;
+    first.Append(iA);
+    second.Append(iB);
+    return CreateIntersectionEdge(first, second);
+  };
+  ZOVISpecObject_var chamfer = Chamfer(Select(apart, {{35, 30, 5}}), chamferfix::kLengths, 1, 1);
+  ASSERT_GT(Volume(chamfer), 0);
+  auto held = [&] { return std::unique_ptr<ZOVListValZOVISpecObject_var>(Edit(chamfer)->GetChamferEdges())->Size(); };
+  ZOVListValZOVISpecObject_var nowhere, around, face, brokenFace;
+  nowhere.Append(meeting(base, apart));
+  around.Append(meeting(base, boss));
+  face.Append(Select(base, {{10, 0, 2}}, 2)[1]);
+  brokenFace.Append(ZOVMfCreateBRep(base, "NoSuchFace", MfBRepKindRsur));
+  ZOVListValZOVISpecObject_var mixed = face;
+  mixed.Append(nowhere[1]);
+  EXPECT_EQ("PrtFilletInp1", ThrownKey([&] { Edit(chamfer)->AddElements(nowhere); }));
+  EXPECT_EQ("PrtFilletInp1", ThrownKey([&] { Edit(chamfer)->AddElements(mixed); }));
+  EXPECT_EQ("PrtFilletInp2", ThrownKey([&] { Edit(chamfer)->AddElements(brokenFace); }));
+  EXPECT_EQ(1, held());
+  EXPECT_EQ("", ThrownKey([&] { Edit(chamfer)->AddElements(around); }));
+  EXPECT_EQ("", ThrownKey([&] { Edit(chamfer)->AddElements(face); }));
+  EXPECT_EQ(3, held());
+  EXPECT_EQ("PrtFilletInp12", ThrownKey([&] { Edit(chamfer)->AddElements(around); }));
+  EXPECT_EQ(3, held());
 }
 
 // A last ribbon that gives nothing to bevel does not stop the others.

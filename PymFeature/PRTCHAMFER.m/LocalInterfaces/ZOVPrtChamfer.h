@@ -67,10 +67,24 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
 
   // The first body among the feature's implementation bodies, or null.
   ZOVBody_var GetFirstBodyOfResult(const ZOVISpecObject_var& iFeature);
+  // 1 when the edge element can be bevelled: an edge reference whose edges in the body are all sharp;
+  // an intersection edge through its initial edge, else by its first edge on the support's body.
+  int IsChamferableEdge(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody,
+                        ZOVTopData& iTopData);
 
  private:
   ZOVListValZOVISpecObject_var Ribbons();
   ZOVISpecObject_var FeatureIn();
+  // The feature whose result the edits select on: the previous shape, else the support (contexts 1
+  // and 4) or the input.
+  ZOVISpecObject_var EditedFeatureIn();
+  // True when a limit of the face, its tangent faces included, is a chamferable edge; the limits made
+  // for the test are removed.
+  bool HasChamferableLimit(const ZOVISpecObject_var& iFace, const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody,
+                           ZOVTopData& iTopData);
+  // The key refusing the first element that cannot be chamfered or is held already, or null.
+  const char* RefusedElement(const ZOVListValZOVISpecObject_var& iElements, const ZOVISpecObject_var& iFeatureIn,
+                             ZOVBody* iBody);
   ZOVISpecObject_var ErrorTarget(int iContext);
   // Single-axis editing of the sides and grouping of tangent edges: from level 120 of the chamfer's
   // configuration, with the host's record, unless a replay recorded it off (iUnrecorded is the level

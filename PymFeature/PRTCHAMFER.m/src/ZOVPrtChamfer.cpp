@@ -11,6 +11,9 @@
 #include "ZOVIChamfer.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
+#include "LifeCycleObject.h"
+#include "ZOVPrtLimitServices.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtFunctionalChamfer.h"
@@ -452,46 +455,91 @@ ZOVBody_var ZOVPrtChamfer::GetFirstBodyOfResult(const ZOVISpecObject_var& iFeatu
 // ---------------------------------------------------------------------------------------------
 // Edits
 
+ZOVISpecObject_var ZOVPrtChamfer::EditedFeatureIn() {
+  if (ZOVIShapeFeatureBody_var shape = ZOVIShapeFeatureBody_var(GetImpl()))
+    if (ZOVISpecObject_var previous = shape->GetPreviousShape()) return previous;
+  int context = 0;
+  GetChamferContext(context);
+  ZOVISpecObject_var support;
+  if (context == 1 || context == 4) GetChamferSupport(support);
+  return context == 1 || context == 4 ? support : FeatureIn();
+}
+
+int ZOVPrtChamfer::IsChamferableEdge(const ZOVISpecObject_var& iElement, const ZOVISpecObject_var& iFeatureIn,
+                                     ZOVBody* iBody, ZOVTopData& iTopData) {
+  ZOVISpecObject_var edge = iElement;
+  if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iElement.get())) {
+    ZOVISpecObject_var initial;
+    if (FAILED(GetIntersectionEdgeInit(intersection, initial)) || !initial) {
+      // Its first edge, sharp on the support's body (the body worked on when the support has none).
+      ZOVISpecObject_var support;
+      GetChamferSupport(support);
+      ZOVBody_var body = GetFirstBodyOfResult(support);
+      if (!body) body = iBody;
+      ZOVListPtrZOVEdge edges;
+      ZOVRawCollint orientations;
+      try {
+        intersection->GetIntersectionEdgesOriented(edges, orientations, iFeatureIn);
+      } catch (ZOVError* e) {
+        e->Flush();
+      }
+      ZOVEdge* first = edges.Size() ? dynamic_cast<ZOVEdge*>(body->FindSameCell(edges[1])) : nullptr;
+      const int sharp = first ? SearchForSharpness(first, body, iTopData) : 0;
+      for (ZOVEdge* e : edges) e->Release();
+      return sharp;
+    }
+    edge = initial;
+  }
+  // An edge reference: every edge it names in the body is sharp.
+  ZOVListPtrZOVCell cells;
+  ZOVPrtCellsInBody(edge, iFeatureIn, iBody, cells);
+  int sharp = cells.Size() > 0;
+  for (ZOVCell* c : cells) sharp = sharp && SearchForSharpness(dynamic_cast<ZOVEdge*>(c), iBody, iTopData);
+  return sharp;
+}
+
+bool ZOVPrtChamfer::HasChamferableLimit(const ZOVISpecObject_var& iFace, const ZOVISpecObject_var& iFeatureIn,
+                                        ZOVBody* iBody, ZOVTopData& iTopData) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(
+      GetLimits(iTopData, ZOVIMfBRepFeature_var(iFace.get()), ZOVISpecObject_var(GetImpl()), iFeatureIn, 1));
+  bool found = false;
+  for (int i = 1; limits && !found && i <= limits->Size(); ++i)
+    found = ZOVIMfRedge_var((*limits)[i].get()) && IsChamferableEdge((*limits)[i], iFeatureIn, iBody, iTopData);
+  for (int i = 1; limits && i <= limits->Size(); ++i)
+    if (LifeCycleObject_var life = LifeCycleObject_var((*limits)[i].get())) life->remove(0);
+  return found;
+}
+
+const char* ZOVPrtChamfer::RefusedElement(const ZOVListValZOVISpecObject_var& iElements,
+                                          const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody) {
+  ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(GetImpl())));
+  ZOVRoxJournalList journal(config);
+  ZOVTopData topData(config, &journal);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> held(GetChamferEdges());
+  for (int i = 1; i <= iElements.Size(); ++i) {
+    const ZOVISpecObject_var& element = iElements[i];
+    if (ZOVIMfRsur_var(element.get())) {
+      if (!HasChamferableLimit(element, iFeatureIn, iBody, topData)) return "PrtFilletInp2";
+    } else if (ZOVIMfBRep_var(element.get()) || ZOVIMfIntersectionEdge_var(element.get())) {
+      if (!IsChamferableEdge(element, iFeatureIn, iBody, topData)) return "PrtFilletInp1";
+    }
+    for (int k = 1; k <= held->Size(); ++k)
+      if (element == (*held)[k] || ZOVPrtSameBRep(element, (*held)[k])) return "PrtFilletInp12";
+  }
+  return nullptr;
+}
+
 void ZOVPrtChamfer::AddElements(ZOVListValZOVISpecObject_var iElements) {
   iElements = ZOVPrtDistinctElements(iElements);
   ZOVISpecObject_var spec(GetImpl());
   ZOVISpecAttrAccess_var access = Access();
   if (!spec || !access) ZOVThrowNullPointer();
-  // The body the chamfer works on: its previous shape's result, else its input or support.
-  int context = 0;
-  GetChamferContext(context);
-  ZOVISpecObject_var inputFeature;
-  if (context == 1 || context == 4) GetChamferSupport(inputFeature);
-  else inputFeature = FeatureIn();
-  ZOVBody_var body = GetFirstBodyOfResult(inputFeature);
-  if (body) {
-    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec));
-    ZOVRoxJournalList journal(config);
-    ZOVTopData topData(config, &journal);
-    std::unique_ptr<ZOVListValZOVISpecObject_var> held(GetChamferEdges());
-    const char* refused = nullptr;
-    for (int i = 1; !refused && i <= iElements.Size(); ++i) {
-      const ZOVISpecObject_var& element = iElements[i];
-      ZOVListPtrZOVCell cells;
-      ZOVPrtCellsInBody(element, inputFeature, body, cells);
-      if (ZOVIMfRsur_var(element.get())) {
-        bool sharp = false;
-        for (ZOVCell* f : cells) {
-          ZOVListPtrZOVCell edges;
-          f->GetBorderCells(edges);
-          for (ZOVCell* e : edges) sharp = sharp || SearchForSharpness(dynamic_cast<ZOVEdge*>(e), body, topData);
-        }
-        if (!sharp) refused = "PrtFilletInp2";
-      } else if (ZOVIMfBRep_var(element.get())) {
-        bool sharp = cells.Size() > 0;
-        for (ZOVCell* e : cells) sharp = sharp && SearchForSharpness(dynamic_cast<ZOVEdge*>(e), body, topData);
-        if (!sharp) refused = "PrtFilletInp1";
-      }
-      for (int k = 1; !refused && k <= held->Size(); ++k)
-        if (ZOVPrtSameBRep(element, (*held)[k])) refused = "PrtFilletInp12";
-    }
-    if (refused) ZOVThrow(new ZOVPrtFilletInputError(refused));
-  }
+  // The body the chamfer works on; without one nothing is checked.
+  ZOVISpecObject_var inputFeature = EditedFeatureIn();
+  ZOVBody_var body = GetFirstBodyOfResult(GetFeatureResultOut(inputFeature));
+  if (!body) body = GetFirstBodyOfResult(inputFeature);
+  if (body)
+    if (const char* refused = RefusedElement(iElements, inputFeature, body)) ZOVThrow(new ZOVPrtFilletInputError(refused));
 
   // Every element gets a ribbon: the single empty one for the first, else a new one.
   const double first = GetFirstValue(), second = GetSecondValue();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "ZOVIInputDescription.h"
 #include "ZOVISpecVisibleChild.h"
@@ -15,6 +17,8 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPrtAdapterInputDescription.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVMsgCatalog.h"
+#include "ZOVTempResourceDir.h"
 
 namespace {
 
@@ -319,6 +323,38 @@ TEST(Defeaturing, FilterDescriptionsReadTheFiltersCatalog) {
   EXPECT_EQ("Chamfers: chordal length smaller than 7", std::string(f->GetDescription().str()));
   ASSERT_EQ(0, ranged->SetMinimumValue(1, nullptr));
   EXPECT_EQ("Chamfers: chordal length between 1 and 7", std::string(f->GetDescription().str()));
+}
+
+// The default range is named in the catalog by its external name when the filter's catalog gives one.
+TEST(Defeaturing, TheDefaultRangesQuantityIsNamedByItsExternalName) {
+  Plate p(Plate::Square, false);
+  ZOVIPrtDefeaturingFilter_var f = NewChamferFilter(p.Defeaturing());
+  ZOVIPrtDefeaturingFilterWithRange_var ranged(f.get());
+  ranged->DeactivateMinimumValue(nullptr);
+  ranged->DeactivateMaximumValue(nullptr);
+  std::ifstream base(ZOVResourceDirectory() + "/msgcatalog/ZOVEPrtDefeaturingBaseFilterWithRange.nls");
+  const std::string criteria((std::istreambuf_iterator<char>(base)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(criteria.empty());
+  const struct {
+    const char* name;
+    const char* catalog;
+    const char* described;
+  } cases[] = {
+      {"external name", "FilteredElementsType = \"Chamfers\";\nDefaultRange.ExternalName = \"Chord\";\n"
+                        "Chord.NameOfRangedValues = \"chord\";\nDefault.NameOfRangedValues = \"unused\";\n",
+       "Chamfers: all chord"},
+      {"none", "FilteredElementsType = \"Chamfers\";\nDefault.NameOfRangedValues = \"length\";\n",
+       "Chamfers: all length"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVTempResourceDir resources;
+    resources.Write("msgcatalog/ZOVEPrtDefeaturingBaseFilterWithRange.nls", criteria);
+    resources.Write("msgcatalog/DefeaturingChamferFilter.nls", c.catalog);
+    ZOVMsgCatalog::Reset();
+    EXPECT_EQ(c.described, std::string(f->GetDescription().str()));
+  }
+  ZOVMsgCatalog::Reset();
 }
 
 // The industry context reads and writes the industry type; writing the value it holds fails. The

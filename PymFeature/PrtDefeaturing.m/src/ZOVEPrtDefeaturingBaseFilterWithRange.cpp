@@ -452,11 +452,12 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetTheTypeOfFilteredElem
   return ZOVMsgCatalog::BuildMessage(type.c_str(), "FilteredElementsType", ZOVListVal<ZOVUnicodeString>(), "");
 }
 
-// The message n + ".NameOfRangedValues" of the filter's catalog, n the range ("Default" for none).
+// The message n + ".NameOfRangedValues" of the filter's catalog, n the range (the default range's
+// external name for none).
 ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetTheTypeOfFilteredValue(const ZOVUnicodeString* iRange) {
   const std::string type = TypeName();
   if (type.empty()) return ZOVUnicodeString();
-  const std::string key = (iRange ? iRange->str() : std::string("Default")) + ".NameOfRangedValues";
+  const std::string key = (IsDefault(iRange) ? GetDefaultRangeExternalName().str() : iRange->str()) + ".NameOfRangedValues";
   return ZOVMsgCatalog::BuildMessage(type.c_str(), key.c_str(), ZOVListVal<ZOVUnicodeString>(), "");
 }
 

@@ -3,7 +3,9 @@
 
 #include "ZOVTopOperatorErrors.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "ZOVFace.h"
 #include "ZOVOccRemoveFaces.h"
@@ -42,7 +44,12 @@ void ZOVRemoveFaceOperatorBase::GetFacesNotRemoved(ZOVListPtrZOVFace& oFaces, ZO
 namespace {
 std::string gFailureKey;
 std::vector<std::string> gFailureDiagnoses;
+std::function<void()> gRunObserver;
 }  // namespace
+
+void ZOVRemoveFaceOperatorBase::SetRunObserverForTests(std::function<void()> iObserver) {
+  gRunObserver = std::move(iObserver);
+}
 
 void ZOVRemoveFaceOperatorBase::SetRunFailureForTests(const char* iMsgKey, const std::vector<std::string>& iDiagnoses) {
   gFailureKey = iMsgKey ? iMsgKey : "";
@@ -51,6 +58,7 @@ void ZOVRemoveFaceOperatorBase::SetRunFailureForTests(const char* iMsgKey, const
 
 void ZOVRemoveFaceOperatorBase::RunOperator() {
   _left.clear();
+  if (gRunObserver) gRunObserver();
   if (!gFailureKey.empty()) {
     auto* error = new ZOVTopOpInError(0, gFailureKey.c_str(), nullptr);
     for (const std::string& d : gFailureDiagnoses) error->AddDiagnosis(new ZOVRoxDiagnosis(d.c_str()));

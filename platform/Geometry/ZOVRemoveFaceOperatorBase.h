@@ -9,6 +9,7 @@
 // result that is no valid solid.
 #include "ZOVTopOperator.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class ZOV_EXPORT ZOVRemoveFaceOperatorBase : public ZOVTopOperator {
   // Tests: the next runs throw a ZOVTopOpInError of that message key with one diagnosis of each
   // name given (none: the runs compute).
   static void SetRunFailureForTests(const char* iMsgKey, const std::vector<std::string>& iDiagnoses);
+  // Tests: called at the start of every run (empty: none).
+  static void SetRunObserverForTests(std::function<void()> iObserver);
 
  protected:
   ZOVRemoveFaceOperatorBase(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);

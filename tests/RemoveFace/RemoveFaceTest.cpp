@@ -15,6 +15,8 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRemoveFaceOperatorBase.h"
+#include "ZOVIMfProcReport.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVSoftwareConfiguration.h"
 
 namespace {
@@ -340,6 +342,36 @@ TEST(RemoveFace, AShellRestrictionBecomesTheDiagnosticOfItsDiagnoses) {
   EXPECT_EQ("The faces cannot be removed: the shape cannot be closed around them.", padfix::UpdateFailure(rf).diagnostic)
       << "no diagnosis";
   ExpectSolid(rf, 60000, 6);
+}
+
+// The build manager holds the report's journal while the operator runs, and no longer after the
+// run, whether it succeeded or failed.
+TEST(RemoveFace, TheBuildManagerReadsTheJournalOnlyWhileTheOperatorRuns) {
+  Plate p(100, 60, 10, {{50, 30, 5}});
+  ZOVISpecObject_var rf = p.RemoveFace({}, {p.Cell(55, 30, 5)});
+  ZOVIPrtManageFeatBuild_var manager(rf.get());
+  ASSERT_TRUE(manager != NULL_var);
+  struct Reset {
+    ~Reset() {
+      ZOVRemoveFaceOperatorBase::SetRunObserverForTests(nullptr);
+      ZOVRemoveFaceOperatorBase::SetRunFailureForTests(nullptr, {});
+    }
+  } reset;
+  int runs = 0;
+  ZOVRemoveFaceOperatorBase::SetRunObserverForTests([&] {
+    ++runs;
+    ZOVIMfProcReport_var report(rf.get());
+    ASSERT_TRUE(report != NULL_var);
+    EXPECT_TRUE(manager->GetJournal() != nullptr);
+    EXPECT_EQ(report->GetJournal(), manager->GetJournal());
+  });
+  ASSERT_EQ("", padfix::UpdateFailure(rf).key);
+  EXPECT_EQ(nullptr, manager->GetJournal());
+  ZOVRemoveFaceOperatorBase::SetRunFailureForTests("TopOpInShellCurrentRestriction_ERR_6560", {});
+  ZOVIPad_var(p._pad.get())->SetEndLength(12);
+  EXPECT_FALSE(padfix::UpdateFailure(rf).key.empty());
+  EXPECT_EQ(nullptr, manager->GetJournal());
+  EXPECT_EQ(2, runs);
 }
 
 // A remove face that built keeps that result when a later build fails, in the part's solid and on a

@@ -10,6 +10,7 @@
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtLimitedFace.h"
@@ -288,7 +289,8 @@ int ZOVPrtRemoveFace::Build() {
     } else {
       if (support) GetBodyOfFeature(support, input);
       if (!input) ZOVThrow(new ZOVPrtInputError("PrtInp10"));
-      ZOVPrtGeneralBuildServices::CreateProcReport(build.GetSpec(), inputs, names, 1);
+      if (ZOVIMfProcReport_var(build.GetSpec().get()))
+        ZOVPrtGeneralBuildServices::CreateProcReport(build.GetSpec(), inputs, names, 1);
     }
     if (!input) return;
     if (all.Size() == 0) ZOVThrow(new ZOVPrtThicknessInputError("PrtCloseInp1"));
@@ -300,7 +302,8 @@ int ZOVPrtRemoveFace::Build() {
     // an empty body.
     ZOVBody_var result(ComputeRemoveFaceResult(build, input));
     if (!result) ZOVThrow(new ZOVPrtInputError("PrtInp16"));
-    build.Store(result);
+    // On a support the result is stored with the feature's own report only.
+    if (context == 0 || ZOVIMfProcReport_var(build.GetSpec().get())) build.Store(result);
   });
 }
 
@@ -371,6 +374,15 @@ ZOVBody* ZOVPrtRemoveFace::ComputeRemoveFaceResult(ZOVPrtContextualBuild& ioBuil
   const ZOVISpecObject_var& spec = ioBuild.GetSpec();
   ZOVIMfProcReport_var report(spec.get());
   ZOVRoxJournalList* journal = report ? report->GetJournal() : nullptr;
+  // The build manager reads the journal the operators fill while they run; it is withdrawn after, as
+  // the report may delete it.
+  struct JournalHandOver {
+    ZOVIPrtManageFeatBuild_var manager;
+    ~JournalHandOver() {
+      if (manager) manager->SetJournal(nullptr);
+    }
+  } handOver{ZOVIPrtManageFeatBuild_var(spec.get())};
+  if (handOver.manager) handOver.manager->SetJournal(journal);
   ZOVPrtConfigurationHolder held;
   int store = 0;
   held.config = ZOVMfAlgoConfigServices::GetConfiguration(spec, &store);

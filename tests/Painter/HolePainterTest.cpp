@@ -10,6 +10,9 @@
 #include "ZOVICounterSunkHole.h"
 #include "PainterFixture.h"
 #include "ZOVITaperedHole.h"
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVIThread.h"
+#include "ZOVThrownKey.h"
 
 namespace {
 
@@ -179,4 +182,43 @@ TEST(PainterHole, NamesItDoesNotPaintItselfAreCopiedAsAttributes) {
   ZOVUnicodeString name;
   EXPECT_EQ(S_OK, Painter(p.simple)->GetInterfaceName(name));
   EXPECT_EQ(ZOVUnicodeString("ZOVIPrtHole"), name);
+}
+
+// "ThreadDescription" hands the target the source's thread table and description and threads it; a
+// default table only the target used leaves the part first. A source without table lets the
+// target's go and paints nothing in its place.
+TEST(PainterHole, AThreadStandardReplacesTheTargetsOwnTable) {
+  TwoHoles p;
+  auto withTable = [&](const ZOVISpecObject_var& iHole, const char* iStandard) {
+    H(iHole)->SetThreadType(1);
+    ZOVIPrtThreadStandard_var ts(iHole.get());
+    ts->CreateUserDesignTable("", iStandard);
+    ZOVISpecObject_var table;
+    ts->StoreThreadDesignTable(iStandard, table);
+    EXPECT_TRUE(table != NULL_var);
+    ts->SetStandardTable(table);
+    return table;
+  };
+  auto tableOf = [](const ZOVISpecObject_var& iHole) {
+    ZOVISpecObject_var table;
+    ZOVIPrtThreadStandard_var(iHole.get())->GetStandardTable(table);
+    return table;
+  };
+  ZOVISpecObject_var coarse = withTable(p.cb, "Metric_Thick_Pitch");
+  ZOVIPrtThreadStandard_var(p.cb.get())->SetThreadDescription("M6");
+  ZOVISpecObject_var fine = withTable(p.simple, "Metric_Thin_Pitch");
+  ASSERT_TRUE(fine->GetFather() != NULL_var);
+  // The paint ends with the target's update, whose error (the sizes do not fit the hole) reaches the
+  // caller once the standard is painted.
+  ThrownKey([&] { Painter(p.simple)->Paint(p.cb, Names({"ThreadDescription"})); });
+  EXPECT_TRUE(tableOf(p.simple).get() == coarse.get());
+  ZOVUnicodeString description;
+  ZOVIPrtThreadStandard_var(p.simple.get())->GetThreadDescription(description);
+  EXPECT_EQ("M6", std::string(description.str()));
+  EXPECT_TRUE(fine->GetFather() == NULL_var) << "the fine table, used by the target alone, left the part";
+  EXPECT_TRUE(coarse->GetFather() != NULL_var);
+
+  ZOVIPrtThreadStandard_var(p.cb.get())->SetStandardTable(ZOVISpecObject_var());
+  ThrownKey([&] { Painter(p.simple)->Paint(p.cb, Names({"ThreadDescription"})); });
+  EXPECT_TRUE(tableOf(p.simple) == NULL_var);
 }

@@ -16,6 +16,8 @@
 #include "ZOVIPrtCDSHoleManagement.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleManagement.h"
+#include "ZOVIPrtThreadStandard.h"
+#include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVITaperedHole.h"
 #include "ZOVKeySetPym.h"
@@ -113,6 +115,7 @@ class ZOVESemanticPainterHole : public ZOVPrtSemanticPainterAdapter {
   void RemoveConstraintsOnTypeChange(const ZOVISpecObject_var& iTarget);
   void PaintGeometricStandard(const ZOVISpecObject_var& iSource);
   void PaintThreadStandard(const ZOVISpecObject_var& iSource);
+  void ReleaseTargetStandards(const ZOVISpecObject_var& iSource);
   void CopyStandardTable(const ZOVISpecObject_var& iSource);
 };
 
@@ -391,39 +394,66 @@ void ZOVESemanticPainterHole::CopyStandardTable(const ZOVISpecObject_var& iSourc
   if (ZOVISpecObject_var table = from->GetSpecObject(key)) to->SetSpecObject(key, table.get(), 0);
 }
 
-// The target takes the source's geometric standard and size; a standard of its own that differs is
-// let go first.
+// The target takes the source's geometric standard table and its description, once its own
+// standards that differ are let go.
 void ZOVESemanticPainterHole::PaintGeometricStandard(const ZOVISpecObject_var& iSource) {
   ZOVIPrtHoleManagement_var from(iSource.get()), to(GetImpl());
   if (!from || !to) return;
-  ZOVUnicodeString standard, description, own;
-  from->GetGeometricStandard(standard);
+  ZOVISpecObject_var table;
+  ZOVUnicodeString description;
+  from->GetGeometricStandard(table);
   from->GetGeometricDescription(description);
-  to->GetGeometricStandard(own);
-  ZOVISpecAttrAccess_var access(GetImpl());
-  if (!own.IsNull() && own != standard && access) {
-    access->SetString(ZOVKeySetPym::GetKeyHoleGeometricStandard(), ZOVUnicodeString());
-    access->SetString(ZOVKeySetPym::GetKeyHoleGeometricDescription(), ZOVUnicodeString());
-  }
-  if (!standard.IsNull()) to->SetGeometricStandardAndDescription(standard, description);
+  ReleaseTargetStandards(iSource);
+  if (!table) return;
+  to->SetGeometricStandard(table);
+  to->SetGeometricDescription(description);
 }
 
-// The target takes the source's thread standard table and description and becomes threaded; a
-// table of its own that differs is let go first.
+// The target takes the source's thread standard table and description and becomes threaded, once
+// its own standards that differ are let go.
 void ZOVESemanticPainterHole::PaintThreadStandard(const ZOVISpecObject_var& iSource) {
-  ZOVISpecAttrAccess_var from(iSource.get()), to(GetImpl());
-  ZOVISpecAttrKey* tableKey = ZOVKeySetPym::GetKeyHoleStandardTable();
-  ZOVISpecAttrKey* descriptionKey = ZOVKeySetPym::GetKeyHoleThreadDescription();
-  if (!from || !to || !from->HasAttribute(tableKey) || !to->HasAttribute(tableKey)) return;
-  ZOVISpecObject_var table = from->GetSpecObject(tableKey), own = to->GetSpecObject(tableKey);
+  ZOVIPrtThreadStandard_var from(iSource.get()), to(GetImpl());
+  if (!from || !to || !ZOVIPrtHoleManagement_var(GetImpl())) return;
+  ZOVISpecObject_var table;
   ZOVUnicodeString description;
-  from->GetStringValue(descriptionKey, description);
-  if (own && own.get() != table.get()) {
-    to->UnsetAttributeValue(tableKey);
-    to->UnsetAttributeValue(descriptionKey);
-  }
+  from->GetStandardTable(table);
+  from->GetThreadDescription(description);
+  ReleaseTargetStandards(iSource);
   if (!table) return;
-  to->SetSpecObject(tableKey, table.get(), 0);
-  to->SetString(descriptionKey, description);
-  ZOVINewHole_var(GetImpl())->SetThreadType(1);
+  to->SetStandardTable(table);
+  to->SetThreadDescription(description);
+  if (ZOVINewHole_var hole = ZOVINewHole_var(GetImpl())) hole->SetThreadType(1);
+}
+
+// The target's thread and geometric standards that are not the source's: a default standard's table
+// only it used leaves the part, the standard and its description are taken off the target.
+void ZOVESemanticPainterHole::ReleaseTargetStandards(const ZOVISpecObject_var& iSource) {
+  ZOVIPrtHoleManagement_var toManagement(GetImpl()), fromManagement(iSource.get());
+  ZOVIPrtThreadStandard_var toThread(GetImpl()), fromThread(iSource.get());
+  ZOVIPrtHole_var toHole(GetImpl());
+  if (!toManagement || !toThread || !toHole || !fromManagement || !fromThread) return;
+  ZOVISpecObject_var source, own;
+  fromThread->GetStandardTable(source);
+  toThread->GetStandardTable(own);
+  if (own && own.get() != source.get()) {
+    unsigned char isDefault = 0;
+    toThread->CleanDefaultStandardInPart(own, isDefault);
+    if (isDefault) toThread->RemoveDesignTableWithOutCheck(own);
+    toThread->SetStandardTable(ZOVISpecObject_var());
+    ZOVIVogParm_var description;
+    toThread->GetThreadDescription(description);
+    if (description) DeactivateParamRelation(description);
+    toThread->UnsetThreadDescription();
+    toHole->UpdateParameterAccess();
+  }
+  ZOVISpecObject_var geometric, ownGeometric;
+  fromManagement->GetGeometricStandard(geometric);
+  toManagement->GetGeometricStandard(ownGeometric);
+  if (ownGeometric && ownGeometric.get() != geometric.get()) {
+    ZOVISpecObject_var self(GetImpl());
+    unsigned char isDefault = 0;
+    CleanDefaultGeomStandardInPart(self, ownGeometric, isDefault);
+    if (isDefault) DestroyStandardTable(ownGeometric);
+    ResetHoleModelGeometricStandard(self);
+  }
 }

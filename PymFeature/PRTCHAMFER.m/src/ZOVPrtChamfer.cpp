@@ -885,9 +885,7 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
     if (!ZOVIMfRedge_var((*elements)[i].get())) continue;
     ZOVListPtrZOVCell cells;
     ZOVPrtCellsInBody((*elements)[i], featureIn, body, cells);
-    bool sharp = true;
-    for (ZOVCell* c : cells) sharp = sharp && SearchForSharpness(dynamic_cast<ZOVEdge*>(c), body, topData);
-    if (!cells.Size() || sharp) continue;
+    if (!cells.Size() || IsChamferableEdge((*elements)[i], featureIn, body, topData)) continue;
     if (!smooth) smooth = new ZOVPrtFilletInputError("PrtFilletInp1");
     smooth->AddSickFeature((*elements)[i].get());
   }

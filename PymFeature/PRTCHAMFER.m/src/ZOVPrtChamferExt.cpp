@@ -6,6 +6,7 @@
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIChamfer.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIDimProvider.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIPrtBlendVertex.h"
@@ -119,6 +120,8 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
 
   HRESULT RemoveCornerVerticesOnEdge(ZOVISpecObject_var iEdge) {
     ZOVListValZOVISpecObject_var vertices, doomed;
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVIDimProvider_var provider(spec ? spec->GetFeatContainer().get() : nullptr);
     GetCornerVertices(vertices);
     for (int i = 1; i <= vertices.Size(); ++i) {
       ZOVListValZOVISpecObject_var setbacks;
@@ -136,6 +139,12 @@ class ZOVPrtChamferExt : public virtual ZOVIPrtChamfer {
         }
         if (same) doomed.Append(vertices[i]);
       }
+      // The dimensions of a corner going away are forgotten with it.
+      ZOVIPrtBlendVertex_var vertex(vertices[i].get());
+      if (!provider || !vertex || !doomed.Locate(vertices[i])) continue;
+      ZOVListValZOVISpecObject_var parameters;
+      vertex->GetSetbackParms(parameters);
+      for (int k = 1; k <= parameters.Size(); ++k) provider->RemoveDimension(spec, parameters[k]);
     }
     for (int i = 1; i <= doomed.Size(); ++i) RemoveCornerVertex(doomed[i]);
     return S_OK;

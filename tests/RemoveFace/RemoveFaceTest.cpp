@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtLimitedFace.h"
@@ -409,4 +410,17 @@ TEST(RemoveFace, AFailureAfterABuildKeepsThatResultAndItsError) {
   edit->SetSupport(NULL_var);
   failure("PrtInp10");
   ExpectSolid(rf, 60000, 6);
+}
+
+// The remove face, built without a builder, offers its implicit-boolean fast run from level 110 of
+// the running software's remove-face modification.
+TEST(RemoveFace, FastRunFromLevel110OfTheRunningSoftware) {
+  Plate p(100, 60, 10, {{50, 30, 5}});
+  ZOVISpecObject_var rf = p.RemoveFace({}, {p.Cell(55, 30, 5)});
+  ZOVIApplicativeFastRunBehavior_var fast(rf.get());
+  ASSERT_TRUE(fast != NULL_var);
+  for (int level : {109, 110}) {
+    RemoveFaceLevel set(level);
+    EXPECT_EQ(level >= 110 ? 1 : 0, fast->IsImplicitBooleanFastRunActivable()) << level;
+  }
 }

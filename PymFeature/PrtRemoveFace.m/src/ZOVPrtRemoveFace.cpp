@@ -56,9 +56,9 @@ class ZOVPrtRemoveFace : public ZOVPrtContextualShapeImpl {
 
   int Build() override;
   int BuildShape() override { return Build(); }
-  int IsImplicitBooleanFastRunActivableWithoutBuilder() override {
-    return ZOVSoftwareConfiguration::GetCurrentLevel(ModifRemoveFaceId) >= 110 ? 1 : 0;
-  }
+  // Fast run from level 110 of the running software's remove-face modification.
+  bool IsFastRunLevelReached() { return ZOVSoftwareConfiguration::GetCurrentLevel(ModifRemoveFaceId) >= 110; }
+  int IsImplicitBooleanFastRunActivableWithoutBuilder() override { return IsFastRunLevelReached() ? 1 : 0; }
 
   // --- ZOVIRemoveFace
   void AddRemoveFace(ZOVISpecObject_var iFace) {

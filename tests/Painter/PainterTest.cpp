@@ -11,6 +11,7 @@
 #include "ZOVIFaceFillet.h"
 #include "ZOVPadBlockFixture.h"
 #include "ZOVIPrtDraft.h"
+#include "ZOVThrownKey.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVIShell.h"
 #include "ZOVIThick.h"
@@ -271,9 +272,12 @@ TEST(PainterDraft, AngleAndFormReachTheTargetAndFormOneIsExcluded) {
   ds->SetDraftMode(1);
   EXPECT_FALSE(Painter(target)->IsValidTargetFeature(source));
   EXPECT_FALSE(Painter(source)->IsValidSourceFeature());
-  // An angle asked of a feature that is no draft paints nothing (and does not fail).
-  Painter(target)->Paint(a, Names({"Angle"}));
+  // An angle asked of a feature that is no draft raises the null-pointer error and paints nothing;
+  // a form asked of it is skipped.
+  EXPECT_EQ("NullPointer", ThrownKey([&] { Painter(target)->Paint(a, Names({"Angle"})); }));
   EXPECT_NEAR(5, dt->GetAngle(1), 1e-12);
+  EXPECT_EQ("", ThrownKey([&] { Painter(target)->Paint(a, Names({"DraftForm"})); }));
+  EXPECT_EQ(2, dt->GetDraftForm(1));
 }
 
 TEST(PainterRegistry, EachPainterNamesItsInterfaceAndAnswersForAPickedElement) {

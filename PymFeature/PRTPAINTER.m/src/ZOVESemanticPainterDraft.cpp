@@ -25,12 +25,12 @@ class ZOVESemanticPainterDraft : public ZOVPrtSemanticPainterAdapter {
   HRESULT GetElementParameter(const ZOVBaseUnknown_var&, ZOVUnicodeString&, ZOVUnicodeString&) { return E_FAIL; }
   ZOVListValZOVUnicodeString GetPaintableAttributes() { return ZOVPrtPaintServices::Names({strDraftAngle, strDraftForm}); }
   void Paint(const ZOVISpecObject_var& iSource, const ZOVListValZOVUnicodeString& iNames) {
-    // Each name asks both features again; a feature that is no draft paints nothing for it.
+    // Each name asks both features again: the form skips a feature that is no draft, the angle
+    // raises the null-pointer error for it (through the empty handle), before any update.
     for (int i = 1; i <= iNames.Size(); ++i) {
       ZOVIPrtDraft_var source(iSource.get()), target(GetImpl());
-      if (!source || !target) continue;
       if (ZOVPrtPaintServices::Is(iNames[i], "DraftForm")) {
-        target->SetDraftForm(source->GetDraftForm(1), 1);
+        if (source && target) target->SetDraftForm(source->GetDraftForm(1), 1);
       } else if (ZOVPrtPaintServices::Is(iNames[i], "Angle") ||
                  ZOVPrtPaintServices::Is(iNames[i], strDraftAngle)) {
         const double x = source->GetAngle(1);

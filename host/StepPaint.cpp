@@ -4,6 +4,7 @@
 // updates. A line per target says "painted" or "refused".
 #include <cctype>
 
+#include "ZOVError.h"
 #include "RecipeSteps.h"
 #include "ZOVISemanticPainter.h"
 
@@ -71,7 +72,16 @@ void RunPaint(PartSession& ioPart, RecipeRunner& ioRunner, const Step& iStep) {
       ioRunner.AddCheckLine(head + name + " refused", true);
       continue;
     }
-    painter->Paint(from->feature, names);
+    // A painter may refuse a value of the source by raising an error (a draft's angle asked of a
+    // feature that is no draft): the line tells it and the run goes on.
+    try {
+      painter->Paint(from->feature, names);
+    } catch (ZOVError* e) {
+      const std::string key = e->GetNLSMessageId() ? e->GetNLSMessageId() : "";
+      e->Flush();
+      ioRunner.AddCheckLine(head + name + " refused (" + key + ")", true);
+      continue;
+    }
     ioRunner.AddCheckLine(head + name + " painted", true);
   }
   ioPart.UpdateAll();

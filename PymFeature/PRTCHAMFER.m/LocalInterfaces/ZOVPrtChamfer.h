@@ -26,7 +26,8 @@ class ZOVPrtChamfer : public ZOVPrtContextualShapeImpl {
   int Build() override;
   int BuildShape() override { return 0; }
   // --- ZOVIPrtPreview: the same build.
-  int Preview();
+  int BuildForPreview();
+  int Preview() { return BuildForPreview(); }
 
   // --- ZOVIChamfer
   void AddElements(ZOVListValZOVISpecObject_var iElements);

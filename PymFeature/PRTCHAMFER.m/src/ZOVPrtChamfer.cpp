@@ -892,7 +892,7 @@ ZOVError* ZOVPrtChamfer::SmoothEdgesError(ZOVError* iError) {
   return smooth;
 }
 
-int ZOVPrtChamfer::Preview() {
+int ZOVPrtChamfer::BuildForPreview() {
   Build();
   return 0;
 }

@@ -98,8 +98,22 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   HRESULT InitializeValuesForRange(const ZOVUnicodeString* iRange);
   HRESULT StoreDefaultValuesForRange(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString* iRange);
   HRESULT UseDefaultValuesForRange(const ZOVIPrtDefeaturing_var& iDefeaturing, const ZOVUnicodeString* iRange);
-  // The criteria of a range or single value, the separator (and) before it; empty without value.
-  ZOVUnicodeString AddDescription(const ZOVUnicodeString& iName, bool iSingle);
+  enum CriteriaLogicSeparator { And = 0, Or = 1 };
+  // The criteria of a range (kinds 0 to 2) or of a single value (kind 3: by its access, the values
+  // smaller than it, or all values); empty without value, "???" + quantity + "???" without text.
+  ZOVUnicodeString GetDescription(const ZOVUnicodeString* iRange, ValueKind iKind);
+  // The criteria of a range or of a single value ("WallMaxThickness", "MaxWallThickness") with the
+  // separator's text before them; empty without value.
+  ZOVUnicodeString AddDescription(CriteriaLogicSeparator iSeparator, const ZOVUnicodeString* iName);
+  ZOVUnicodeString GetDescription_Header();
+  ZOVUnicodeString GetDescription_CriteriaLogicSeparator(int iSeparator);
+  ZOVUnicodeString GetDescription_AllValuesCriteria(const ZOVUnicodeString& iQuantity);
+  ZOVUnicodeString GetDescription_BiggerThanCriteria(const ZOVUnicodeString& iQuantity, const ZOVUnicodeString& iMin);
+  ZOVUnicodeString GetDescription_SmallerThanCriteria(const ZOVUnicodeString& iQuantity, const ZOVUnicodeString& iMax);
+  ZOVUnicodeString GetDescription_BetweenCriteria(const ZOVUnicodeString& iQuantity, const ZOVUnicodeString& iMin,
+                                                  const ZOVUnicodeString& iMax);
+  // Offered to the filters; none uses it.
+  ZOVUnicodeString GetDescription_MoreCriteria(const ZOVUnicodeString& iFirst, const ZOVUnicodeString& iSecond);
   // The configuration of the defeaturing holding the filter is at the level of the newer values.
   int IsRightLevelForNewFilterParameters();
   std::string TypeName();
@@ -131,7 +145,6 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   HRESULT SetAndActivate(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue);
   HRESULT Get(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue);
   int ChangeValueIfInvalid(const ZOVUnicodeString* iRange, ValueKind iKind);
-  ZOVUnicodeString RangeDescription(const ZOVUnicodeString* iRange);
   std::string ValueName(const ZOVUnicodeString* iRange, ValueKind iKind, bool iActivity);
   std::string StoredName(const ZOVUnicodeString* iRange, ValueKind iKind, bool iActivity);
 };

@@ -130,3 +130,26 @@ TEST(DefeaturingFilterParmRestore, TheTwoAcceptedRangesFollowEachOther) {
   ZOVIParmAsStored_var(min.get())->ValuateStored(5.0);
   EXPECT_DOUBLE_EQ(5.0, BoundsOf(max).lower);
 }
+
+// A single value joins the description while active: the values smaller than it, or all values
+// when it applies to all of them (its parameter read-only); an inactive one adds nothing.
+TEST(DefeaturingFilterParmRestore, ASingleValueDescribesItselfByItsAccess) {
+  FilterPart p;
+  ZOVIPrtDefeaturingFilterWithRange_var draft = p.Filter("DefeaturingDraftFilter");
+  ZOVIPrtDefeaturingFilter_var described(draft.get());
+  draft->DeactivateMinimumValue(nullptr);
+  draft->DeactivateMaximumValue(nullptr);
+  const ZOVUnicodeString wall("MaxWallThickness");
+  EXPECT_EQ("Drafts: all angle", std::string(described->GetDescription().str()));
+  ASSERT_EQ(0, draft->SetSingleParameterValue(3, &wall));
+  EXPECT_EQ("Drafts: all angle and wall thickness smaller than 3", std::string(described->GetDescription().str()));
+  ZOVIVogParm_var parm = Parm(draft, "MaxWallThickness");
+  ASSERT_TRUE(parm != NULL_var);
+  parm->SetAccessLevel(ZOVVogAccessReadOnly);
+  EXPECT_EQ("Drafts: all angle and all wall thickness", std::string(described->GetDescription().str()));
+  parm->SetAccessLevel(ZOVVogAccessHidden);
+  EXPECT_EQ("Drafts: all angle", std::string(described->GetDescription().str()));
+  parm->SetAccessLevel(ZOVVogAccessReadWrite);
+  ASSERT_EQ(0, draft->DeactivateSingleParameterValue(&wall));
+  EXPECT_EQ("Drafts: all angle", std::string(described->GetDescription().str()));
+}

@@ -414,35 +414,78 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UseDefaultValuesForSingleParamete
 
 // --- descriptions
 
-ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::RangeDescription(const ZOVUnicodeString* iRange) {
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription(const ZOVUnicodeString* iRange, ValueKind iKind) {
+  const ZOVUnicodeString none;
+  if (iKind == Single) {
+    double value = 0.0;
+    const HRESULT state = iRange ? Get(iRange, Single, value) : E_FAIL;
+    ZOVIVogParm_var parm = state == 0 ? GetParameter(iRange, Single) : ZOVIVogParm_var();
+    if (!parm) return none;
+    const ZOVUnicodeString quantity = GetTheTypeOfFilteredValue(iRange);
+    // A value that applies to all values (read-only) takes them all.
+    if (parm->GetAccessLevel() == ZOVVogAccessReadOnly) return GetDescription_AllValuesCriteria(quantity);
+    if (parm->GetAccessLevel() == ZOVVogAccessReadWrite)
+      return GetDescription_SmallerThanCriteria(quantity, ZOVUnicodeString(Number(value).c_str()));
+    return none;
+  }
   double min = 0.0, max = 0.0;
   const HRESULT minState = Get(iRange, Minimum, min), maxState = Get(iRange, Maximum, max);
-  if (FAILED(minState) || FAILED(maxState)) return ZOVUnicodeString();
-  const std::string quantity = GetTheTypeOfFilteredValue(iRange).str();
+  if (FAILED(minState) || FAILED(maxState)) return none;
+  const ZOVUnicodeString quantity = GetTheTypeOfFilteredValue(iRange);
+  const ZOVUnicodeString low(Number(min).c_str()), high(Number(max).c_str());
   ZOVUnicodeString text;
   if (minState == 0 && maxState == 0)
-    text = Message("between_criteria_key", {quantity, Number(min), Number(max)});
+    text = GetDescription_BetweenCriteria(quantity, low, high);
   else if (minState == 0)
-    text = Message("bigger_criteria_key", {quantity, Number(min)});
+    text = GetDescription_BiggerThanCriteria(quantity, low);
   else if (maxState == 0)
-    text = Message("smaller_criteria_key", {quantity, Number(max)});
+    text = GetDescription_SmallerThanCriteria(quantity, high);
   else
-    text = Message("all_criteria_key", {quantity});
-  if (text.GetLengthInByte() == 0) text = ZOVUnicodeString(("???" + quantity + "???").c_str());
+    text = GetDescription_AllValuesCriteria(quantity);
+  if (text.GetLengthInByte() == 0) text = ZOVUnicodeString(("???" + quantity.str() + "???").c_str());
   return text;
 }
 
-ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::AddDescription(const ZOVUnicodeString& iName, bool iSingle) {
-  ZOVUnicodeString text;
-  if (iSingle) {
-    double value = 0.0;
-    if (Get(&iName, Single, value) == 0)
-      text = Message("smaller_criteria_key", {GetTheTypeOfFilteredValue(&iName).str(), Number(value)});
-  } else {
-    text = RangeDescription(&iName);
-  }
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::AddDescription(CriteriaLogicSeparator iSeparator,
+                                                                      const ZOVUnicodeString* iName) {
+  if (!iName) return ZOVUnicodeString();
+  const bool single = *iName == ZOVUnicodeString("WallMaxThickness") || *iName == ZOVUnicodeString("MaxWallThickness");
+  const ZOVUnicodeString text = GetDescription(iName, single ? Single : NoValue);
   if (text.GetLengthInByte() == 0) return text;
-  return ZOVUnicodeString((" " + Message("criteria_logic_key_AND", {}).str() + " " + text.str()).c_str());
+  return GetDescription_CriteriaLogicSeparator(iSeparator) + text;
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription_Header() { return GetTheTypeOfFilteredElements(); }
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription_CriteriaLogicSeparator(int iSeparator) {
+  if (iSeparator == And) return ZOVUnicodeString((" " + Message("criteria_logic_key_AND", {}).str() + " ").c_str());
+  if (iSeparator == Or) return ZOVUnicodeString((" " + Message("criteria_logic_key_OR", {}).str() + " ").c_str());
+  return ZOVUnicodeString(" ??? ");
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription_AllValuesCriteria(const ZOVUnicodeString& iQuantity) {
+  return Message("all_criteria_key", {iQuantity.str()});
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription_BiggerThanCriteria(const ZOVUnicodeString& iQuantity,
+                                                                                         const ZOVUnicodeString& iMin) {
+  return Message("bigger_criteria_key", {iQuantity.str(), iMin.str()});
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription_SmallerThanCriteria(const ZOVUnicodeString& iQuantity,
+                                                                                          const ZOVUnicodeString& iMax) {
+  return Message("smaller_criteria_key", {iQuantity.str(), iMax.str()});
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription_BetweenCriteria(const ZOVUnicodeString& iQuantity,
+                                                                                      const ZOVUnicodeString& iMin,
+                                                                                      const ZOVUnicodeString& iMax) {
+  return Message("between_criteria_key", {iQuantity.str(), iMin.str(), iMax.str()});
+}
+
+ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription_MoreCriteria(const ZOVUnicodeString&,
+                                                                                    const ZOVUnicodeString&) {
+  return Message("criteria_more_key", {});
 }
 
 // The message "FilteredElementsType" of the filter's own catalog (its type name).
@@ -462,9 +505,10 @@ ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetTheTypeOfFilteredValu
 }
 
 ZOVUnicodeString ZOVEPrtDefeaturingBaseFilterWithRange::GetDescription() {
-  const std::string header = GetTheTypeOfFilteredElements().str();
+  const std::string header = GetDescription_Header().str();
   std::string text = header.empty() ? std::string() : header + ": ";
-  text += RangeDescription(nullptr).str() + GetAdditionalDescriptions().str();
+  const ZOVUnicodeString defaultRange("Default");
+  text += GetDescription(&defaultRange, NoValue).str() + GetAdditionalDescriptions().str();
   if (text.empty()) text = TypeName().empty() ? "Unknown fiter description" : TypeName();
   return ZOVUnicodeString(text.c_str());
 }

@@ -35,7 +35,7 @@ class ZOVEPrtDefeaturingDraftFilter : public ZOVEPrtDefeaturingBaseFilterWithRan
 
  protected:
   HRESULT CheckAdditionalOperatorInputs() override { return CheckSingleParamterValue(kWall); }
-  ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(kWall, true); }
+  ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(And, &kWall); }
   // The stored tolerance angle of the pulling direction (degrees; 0 without value).
   double PullingToleranceAngle() {
     ZOVISpecAttrAccess_var access(GetImpl());

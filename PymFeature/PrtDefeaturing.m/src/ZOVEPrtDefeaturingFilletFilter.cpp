@@ -63,8 +63,8 @@ class ZOVEPrtDefeaturingFilletFilter : public ZOVEPrtDefeaturingBaseFilterWithRa
   }
   ZOVUnicodeString GetAdditionalDescriptions() override {
     std::string text;
-    if (Ribbons()) text += AddDescription(kRibbonLength, false).str() + AddDescription(kRibbonAngle, false).str();
-    if (IsRightLevelForNewFilterParameters()) text += AddDescription(kWall, true).str();
+    if (Ribbons()) text += AddDescription(And, &kRibbonLength).str() + AddDescription(And, &kRibbonAngle).str();
+    if (IsRightLevelForNewFilterParameters()) text += AddDescription(And, &kWall).str();
     return ZOVUnicodeString(text.c_str());
   }
   HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,

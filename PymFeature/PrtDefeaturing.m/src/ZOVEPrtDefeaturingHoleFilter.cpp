@@ -34,7 +34,7 @@ class ZOVEPrtDefeaturingHoleFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
     return IsRightLevelForNewFilterParameters() ? CheckMinAndMaxValues(&kDepth) : 0;
   }
   ZOVUnicodeString GetAdditionalDescriptions() override {
-    return IsRightLevelForNewFilterParameters() ? AddDescription(kDepth, false) : ZOVUnicodeString();
+    return IsRightLevelForNewFilterParameters() ? AddDescription(And, &kDepth) : ZOVUnicodeString();
   }
   HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration* iConfiguration) override {

@@ -27,7 +27,7 @@ class ZOVEPrtDefeaturingLogoFilter : public ZOVEPrtDefeaturingBaseFilterWithRang
 
  protected:
   HRESULT CheckAdditionalOperatorInputs() override { return CheckMinAndMaxValues(&kHeight); }
-  ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(kHeight, false); }
+  ZOVUnicodeString GetAdditionalDescriptions() override { return AddDescription(And, &kHeight); }
   HRESULT InternalValuateOperator(ZOVVebbDefeatureOpe* iOperator, ZOVVebbDefeatureRunOptions* iOptions,
                                   ZOVSoftwareConfiguration*) override {
     iOptions->SetLogoSwitches(true, true);

@@ -84,12 +84,25 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
                                           ZOVSoftwareConfiguration* iConfiguration) = 0;
   virtual HRESULT CheckAdditionalOperatorInputs() { return 0; }
   virtual ZOVUnicodeString GetAdditionalDescriptions() { return ZOVUnicodeString(); }
-  // Absolute bounds and initial values of a range (model units; angles in degrees).
-  virtual double AbsoluteMinimum(const ZOVUnicodeString* iRange) { return 0.0; }
-  virtual double AbsoluteMaximum(const ZOVUnicodeString* iRange) { return RangeType(iRange) == Angle ? 90.0 : 1000.0; }
-  virtual double InitialMinimum(const ZOVUnicodeString* iRange) { return RangeType(iRange) == Angle ? 0.5 : 1.0; }
-  virtual double InitialMaximum(const ZOVUnicodeString* iRange) { return RangeType(iRange) == Angle ? 5.0 : 5.0; }
-  virtual Type RangeType(const ZOVUnicodeString* iRange);
+  // Absolute bounds of a range: numbers at the model's unit scale, multiplied by its scale factor
+  // unless the filter sets ioScaled (angles, in degrees, are never scaled).
+  virtual double InitializeManipulators_GetAbsoluteMinimum(const ZOVUnicodeString* iRange, int& ioScaled) {
+    ioScaled = GetRangeValueType(iRange) == Angle ? 1 : ioScaled;
+    return 0.0;
+  }
+  virtual double InitializeManipulators_GetAbsoluteMaximum(const ZOVUnicodeString* iRange, int& ioScaled) {
+    ioScaled = GetRangeValueType(iRange) == Angle ? 1 : ioScaled;
+    return GetRangeValueType(iRange) == Angle ? 90.0 : 1000.0;
+  }
+  // Initial values of a range at the model's unit scale.
+  virtual double InitializeValues_GetUnscaledMinimum(const ZOVUnicodeString* iRange) {
+    return GetRangeValueType(iRange) == Angle ? 0.5 : 1.0;
+  }
+  virtual double InitializeValues_GetUnscaledMaximum(const ZOVUnicodeString* iRange) { return 5.0; }
+  virtual Type GetRangeValueType(const ZOVUnicodeString* iRange);
+  // The absolute bounds in model units.
+  double GetScaledAbsoluteMinimum(const ZOVUnicodeString* iRange);
+  double GetScaledAbsoluteMaximum(const ZOVUnicodeString* iRange);
 
   HRESULT CheckMinAndMaxValues(const ZOVUnicodeString* iRange);
   // The bounds handed to the operator: an inactive one is the absolute bound.

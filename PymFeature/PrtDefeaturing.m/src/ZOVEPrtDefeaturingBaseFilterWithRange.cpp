@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "ZOVExtremeScaleServices.h"
 #include "ZOVIShape.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -45,7 +46,19 @@ std::string Number(double iValue) {
 
 }  // namespace
 
-ZOVEPrtDefeaturingBaseFilterWithRange::Type ZOVEPrtDefeaturingBaseFilterWithRange::RangeType(const ZOVUnicodeString*) {
+double ZOVEPrtDefeaturingBaseFilterWithRange::GetScaledAbsoluteMinimum(const ZOVUnicodeString* iRange) {
+  int scaled = 0;
+  const double value = InitializeManipulators_GetAbsoluteMinimum(iRange, scaled);
+  return scaled ? value : ZOVExtremeScaleServices::ScaleTheValue(value, GetImpl());
+}
+
+double ZOVEPrtDefeaturingBaseFilterWithRange::GetScaledAbsoluteMaximum(const ZOVUnicodeString* iRange) {
+  int scaled = 0;
+  const double value = InitializeManipulators_GetAbsoluteMaximum(iRange, scaled);
+  return scaled ? value : ZOVExtremeScaleServices::ScaleTheValue(value, GetImpl());
+}
+
+ZOVEPrtDefeaturingBaseFilterWithRange::Type ZOVEPrtDefeaturingBaseFilterWithRange::GetRangeValueType(const ZOVUnicodeString*) {
   ZOVISpecObject_var spec(GetImpl());
   if (!spec) return NoType;
   if (spec->IsSubTypeOf(strDefeaturingBaseFilterWithLengthRange)) return Length;
@@ -63,7 +76,7 @@ std::string ZOVEPrtDefeaturingBaseFilterWithRange::ValueName(const ZOVUnicodeStr
   if (iKind == NoValue) return std::string();
   if (iKind == Single) return iRange ? iRange->str() + (iActivity ? "Set" : "") : std::string();
   if (IsDefault(iRange)) {
-    if (RangeType(iRange) == NoType) return std::string();
+    if (GetRangeValueType(iRange) == NoType) return std::string();
     std::string name = iKind == Minimum ? strDefeaturingFilterMinValue : strDefeaturingFilterMaxValue;
     return iActivity ? name + "Set" : name;
   }
@@ -99,10 +112,10 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::Get(const ZOVUnicodeString* iRang
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue) {
   double current = 0.0;
   if (FAILED(GetValue(iRange, iKind, current)) || !std::isfinite(iValue)) return E_FAIL;
-  const double tol = RangeType(iRange) == Angle ? kAngleTol : kLengthTol;
+  const double tol = GetRangeValueType(iRange) == Angle ? kAngleTol : kLengthTol;
   if (std::abs(current - iValue) <= tol) return 1;
   // The absolute bounds: the minimum's lower and the maximum's upper one reachable.
-  const double lo = AbsoluteMinimum(iRange), hi = AbsoluteMaximum(iRange);
+  const double lo = GetScaledAbsoluteMinimum(iRange), hi = GetScaledAbsoluteMaximum(iRange);
   if (iValue < lo - tol || iValue > hi + tol) return E_FAIL;
   // The range the value accepts ends strictly at the other bound of the range while that one is
   // active: a minimum must stay below an active maximum, a maximum above an active minimum.
@@ -148,11 +161,11 @@ int ZOVEPrtDefeaturingBaseFilterWithRange::ChangeValueIfInvalid(const ZOVUnicode
   if (FAILED(GetValueActivity(iRange, other, otherActive)) || !otherActive || FAILED(GetValue(iRange, Minimum, min)) ||
       FAILED(GetValue(iRange, Maximum, max)))
     return 0;
-  const double tol = RangeType(iRange) == Angle ? kAngleTol : kLengthTol;
+  const double tol = GetRangeValueType(iRange) == Angle ? kAngleTol : kLengthTol;
   if (max - min > tol) return 0;
   // Computed in double precision: a bound beyond 32 bits keeps its magnitude.
-  const double value = iKind == Minimum ? std::max(AbsoluteMinimum(iRange), std::floor(max / 1.5))
-                                        : std::min(AbsoluteMaximum(iRange), std::floor(min * 1.6 + 0.5));
+  const double value = iKind == Minimum ? std::max(GetScaledAbsoluteMinimum(iRange), std::floor(max / 1.5))
+                                        : std::min(GetScaledAbsoluteMaximum(iRange), std::floor(min * 1.6 + 0.5));
   return FAILED(SetValue(iRange, iKind, value)) ? 0 : 1;
 }
 
@@ -162,8 +175,8 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::CheckMinAndMaxValues(const ZOVUni
   if (FAILED(GetValue(iRange, Minimum, min)) || FAILED(GetValue(iRange, Maximum, max)) ||
       FAILED(GetValueActivity(iRange, Minimum, minActive)) || FAILED(GetValueActivity(iRange, Maximum, maxActive)))
     return E_FAIL;
-  const double lo = AbsoluteMinimum(iRange), hi = AbsoluteMaximum(iRange);
-  const double tol = RangeType(iRange) == Angle ? kAngleTol : kLengthTol;
+  const double lo = GetScaledAbsoluteMinimum(iRange), hi = GetScaledAbsoluteMaximum(iRange);
+  const double tol = GetRangeValueType(iRange) == Angle ? kAngleTol : kLengthTol;
   if (minActive && (min < lo - tol || min >= hi - tol)) return E_FAIL;
   if (maxActive && (max > hi + tol || max <= lo + tol)) return E_FAIL;
   if (minActive && maxActive && max - min <= tol) return E_FAIL;
@@ -179,8 +192,8 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetInputsForOperator(const ZOVUni
     return E_FAIL;
   oMinActive = minActive;
   oMaxActive = maxActive;
-  if (!minActive) oMin = AbsoluteMinimum(iRange);
-  if (!maxActive) oMax = AbsoluteMaximum(iRange);
+  if (!minActive) oMin = GetScaledAbsoluteMinimum(iRange);
+  if (!maxActive) oMax = GetScaledAbsoluteMaximum(iRange);
   return 0;
 }
 
@@ -201,8 +214,8 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetSingleParameterInputForOperato
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitializeValuesForRange(const ZOVUnicodeString* iRange) {
-  const double min = InitialMinimum(iRange), max = InitialMaximum(iRange);
-  if (!(AbsoluteMaximum(iRange) > AbsoluteMinimum(iRange)) || !(max > min)) return E_FAIL;
+  const double min = InitializeValues_GetUnscaledMinimum(iRange), max = InitializeValues_GetUnscaledMaximum(iRange);
+  if (!(GetScaledAbsoluteMaximum(iRange) > GetScaledAbsoluteMinimum(iRange)) || !(max > min)) return E_FAIL;
   // Both written, both left inactive.
   if (FAILED(SetValue(iRange, Minimum, min)) || FAILED(SetValue(iRange, Maximum, max)) ||
       FAILED(SetValueActivity(iRange, Minimum, false)) || FAILED(SetValueActivity(iRange, Maximum, false)))
@@ -276,7 +289,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::UpdateRange(const ZOVUnicodeStrin
   double otherValue = 0.0;
   if (FAILED(GetValueActivity(iRange, other, otherActive)) || FAILED(GetValue(iRange, other, otherValue)))
     return E_FAIL;
-  double lower = AbsoluteMinimum(iRange), upper = AbsoluteMaximum(iRange);
+  double lower = GetScaledAbsoluteMinimum(iRange), upper = GetScaledAbsoluteMaximum(iRange);
   // The absolute bound is reachable; the one the other value gives, or the far absolute bound, is not.
   int lowerKind = iKind == Minimum ? ZOVVogBoundInclusiveSoft : ZOVVogBoundStrictSoft;
   int upperKind = iKind == Minimum ? ZOVVogBoundStrictSoft : ZOVVogBoundInclusiveSoft;

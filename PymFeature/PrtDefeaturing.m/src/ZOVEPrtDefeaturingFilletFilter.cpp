@@ -52,8 +52,8 @@ class ZOVEPrtDefeaturingFilletFilter : public ZOVEPrtDefeaturingBaseFilterWithRa
   }
 
  protected:
-  Type RangeType(const ZOVUnicodeString* iRange) override {
-    return iRange && *iRange == kRibbonAngle ? Angle : ZOVEPrtDefeaturingBaseFilterWithRange::RangeType(iRange);
+  Type GetRangeValueType(const ZOVUnicodeString* iRange) override {
+    return iRange && *iRange == kRibbonAngle ? Angle : ZOVEPrtDefeaturingBaseFilterWithRange::GetRangeValueType(iRange);
   }
   HRESULT CheckAdditionalOperatorInputs() override {
     if (Ribbons() && (FAILED(CheckMinAndMaxValues(&kRibbonLength)) || FAILED(CheckMinAndMaxValues(&kRibbonAngle))))

@@ -100,6 +100,9 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   }
   virtual double InitializeValues_GetUnscaledMaximum(const ZOVUnicodeString* iRange) { return 5.0; }
   virtual Type GetRangeValueType(const ZOVUnicodeString* iRange);
+  // 0 when a and b are equal within the tolerance of the kind (length or angle), 1 when b is the
+  // greater, -1 when b is the smaller.
+  static int CompareValues(Type iType, double iA, double iB);
   // The absolute bounds in model units.
   double GetScaledAbsoluteMinimum(const ZOVUnicodeString* iRange);
   double GetScaledAbsoluteMaximum(const ZOVUnicodeString* iRange);

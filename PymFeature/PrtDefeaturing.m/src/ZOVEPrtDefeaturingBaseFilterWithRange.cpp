@@ -46,6 +46,12 @@ std::string Number(double iValue) {
 
 }  // namespace
 
+int ZOVEPrtDefeaturingBaseFilterWithRange::CompareValues(Type iType, double iA, double iB) {
+  const double tol = iType == Angle ? kAngleTol : kLengthTol;
+  if (std::abs(iB - iA) <= tol) return 0;
+  return iB > iA ? 1 : -1;
+}
+
 double ZOVEPrtDefeaturingBaseFilterWithRange::GetScaledAbsoluteMinimum(const ZOVUnicodeString* iRange) {
   int scaled = 0;
   const double value = InitializeManipulators_GetAbsoluteMinimum(iRange, scaled);
@@ -112,11 +118,11 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::Get(const ZOVUnicodeString* iRang
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double iValue) {
   double current = 0.0;
   if (FAILED(GetValue(iRange, iKind, current)) || !std::isfinite(iValue)) return E_FAIL;
-  const double tol = GetRangeValueType(iRange) == Angle ? kAngleTol : kLengthTol;
-  if (std::abs(current - iValue) <= tol) return 1;
+  const Type type = GetRangeValueType(iRange);
+  if (CompareValues(type, current, iValue) == 0) return 1;
   // The absolute bounds: the minimum's lower and the maximum's upper one reachable.
   const double lo = GetScaledAbsoluteMinimum(iRange), hi = GetScaledAbsoluteMaximum(iRange);
-  if (iValue < lo - tol || iValue > hi + tol) return E_FAIL;
+  if (CompareValues(type, lo, iValue) < 0 || CompareValues(type, hi, iValue) > 0) return E_FAIL;
   // The range the value accepts ends strictly at the other bound of the range while that one is
   // active: a minimum must stay below an active maximum, a maximum above an active minimum.
   if (iKind == Minimum || iKind == Maximum) {
@@ -124,7 +130,8 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValue(const ZOVUnicodeString* 
     bool otherActive = false;
     double bound = 0.0;
     if (SUCCEEDED(GetValueActivity(iRange, other, otherActive)) && otherActive &&
-        SUCCEEDED(GetValue(iRange, other, bound)) && (iKind == Minimum ? iValue >= bound - tol : iValue <= bound + tol))
+        SUCCEEDED(GetValue(iRange, other, bound)) &&
+        (iKind == Minimum ? CompareValues(type, iValue, bound) : CompareValues(type, bound, iValue)) != 1)
       return E_FAIL;
   }
   ZOVISpecAttrAccess_var access(GetImpl());
@@ -161,8 +168,7 @@ int ZOVEPrtDefeaturingBaseFilterWithRange::ChangeValueIfInvalid(const ZOVUnicode
   if (FAILED(GetValueActivity(iRange, other, otherActive)) || !otherActive || FAILED(GetValue(iRange, Minimum, min)) ||
       FAILED(GetValue(iRange, Maximum, max)))
     return 0;
-  const double tol = GetRangeValueType(iRange) == Angle ? kAngleTol : kLengthTol;
-  if (max - min > tol) return 0;
+  if (CompareValues(GetRangeValueType(iRange), min, max) == 1) return 0;
   // Computed in double precision: a bound beyond 32 bits keeps its magnitude.
   const double value = iKind == Minimum ? std::max(GetScaledAbsoluteMinimum(iRange), std::floor(max / 1.5))
                                         : std::min(GetScaledAbsoluteMaximum(iRange), std::floor(min * 1.6 + 0.5));
@@ -176,10 +182,10 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::CheckMinAndMaxValues(const ZOVUni
       FAILED(GetValueActivity(iRange, Minimum, minActive)) || FAILED(GetValueActivity(iRange, Maximum, maxActive)))
     return E_FAIL;
   const double lo = GetScaledAbsoluteMinimum(iRange), hi = GetScaledAbsoluteMaximum(iRange);
-  const double tol = GetRangeValueType(iRange) == Angle ? kAngleTol : kLengthTol;
-  if (minActive && (min < lo - tol || min >= hi - tol)) return E_FAIL;
-  if (maxActive && (max > hi + tol || max <= lo + tol)) return E_FAIL;
-  if (minActive && maxActive && max - min <= tol) return E_FAIL;
+  const Type type = GetRangeValueType(iRange);
+  if (minActive && (CompareValues(type, lo, min) < 0 || CompareValues(type, min, hi) != 1)) return E_FAIL;
+  if (maxActive && (CompareValues(type, hi, max) > 0 || CompareValues(type, lo, max) != 1)) return E_FAIL;
+  if (minActive && maxActive && CompareValues(type, min, max) != 1) return E_FAIL;
   return 0;
 }
 

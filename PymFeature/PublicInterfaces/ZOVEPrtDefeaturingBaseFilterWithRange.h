@@ -133,6 +133,9 @@ class ZOV_EXPORT ZOVEPrtDefeaturingBaseFilterWithRange : public virtual ZOVIPrtD
   // The configuration of the defeaturing holding the filter is at the level of the newer values.
   int IsRightLevelForNewFilterParameters();
   std::string TypeName();
+  // The names of a value's attribute and of its activity attribute (empty for no value).
+  std::string GetAttributeValueStr(const ZOVUnicodeString* iRange, ValueKind iKind);
+  std::string GetAttributeActivityStr(const ZOVUnicodeString* iRange, ValueKind iKind);
   ZOVUnicodeString GetTheTypeOfFilteredElements();
   ZOVUnicodeString GetTheTypeOfFilteredValue(const ZOVUnicodeString* iRange);
 

@@ -77,6 +77,15 @@ std::string ZOVEPrtDefeaturingBaseFilterWithRange::TypeName() {
   return spec ? spec->GetType().str() : std::string();
 }
 
+std::string ZOVEPrtDefeaturingBaseFilterWithRange::GetAttributeValueStr(const ZOVUnicodeString* iRange, ValueKind iKind) {
+  return ValueName(iRange, iKind, false);
+}
+
+std::string ZOVEPrtDefeaturingBaseFilterWithRange::GetAttributeActivityStr(const ZOVUnicodeString* iRange,
+                                                                           ValueKind iKind) {
+  return ValueName(iRange, iKind, true);
+}
+
 std::string ZOVEPrtDefeaturingBaseFilterWithRange::ValueName(const ZOVUnicodeString* iRange, ValueKind iKind,
                                                              bool iActivity) {
   if (iKind == NoValue) return std::string();
@@ -91,7 +100,7 @@ std::string ZOVEPrtDefeaturingBaseFilterWithRange::ValueName(const ZOVUnicodeStr
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetValue(const ZOVUnicodeString* iRange, ValueKind iKind, double& oValue) {
   ZOVISpecAttrAccess_var access(GetImpl());
-  const std::string name = ValueName(iRange, iKind, false);
+  const std::string name = GetAttributeValueStr(iRange, iKind);
   ZOVISpecAttrKey* key = access && !name.empty() ? access->GetAttrKey(name.c_str()) : nullptr;
   if (!key || !access->HasAttribute(key)) return E_FAIL;
   oValue = access->TestAttributeValue(key) ? access->GetDouble(key) : 0.0;
@@ -102,7 +111,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::GetValueActivity(const ZOVUnicode
                                                                 bool& oActive) {
   oActive = false;
   ZOVISpecAttrAccess_var access(GetImpl());
-  const std::string name = ValueName(iRange, iKind, true);
+  const std::string name = GetAttributeActivityStr(iRange, iKind);
   ZOVISpecAttrKey* key = access && !name.empty() ? access->GetAttrKey(name.c_str()) : nullptr;
   if (!key || !access->HasAttribute(key)) return E_FAIL;
   oActive = access->TestAttributeValue(key) && access->GetBoolean(key);
@@ -135,7 +144,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValue(const ZOVUnicodeString* 
       return E_FAIL;
   }
   ZOVISpecAttrAccess_var access(GetImpl());
-  return FAILED(access->SetDouble(access->GetAttrKey(ValueName(iRange, iKind, false).c_str()), iValue)) ? E_FAIL : 0;
+  return FAILED(access->SetDouble(access->GetAttrKey(GetAttributeValueStr(iRange, iKind).c_str()), iValue)) ? E_FAIL : 0;
 }
 
 HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetAndActivate(const ZOVUnicodeString* iRange, ValueKind iKind,
@@ -150,7 +159,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::SetValueActivity(const ZOVUnicode
   if (iKind == NoValue || FAILED(GetValueActivity(iRange, iKind, current))) return E_FAIL;
   if (current == iActive) return 1;
   ZOVISpecAttrAccess_var access(GetImpl());
-  const HRESULT written = access->SetBoolean(access->GetAttrKey(ValueName(iRange, iKind, true).c_str()), iActive ? 1 : 0);
+  const HRESULT written = access->SetBoolean(access->GetAttrKey(GetAttributeActivityStr(iRange, iKind).c_str()), iActive ? 1 : 0);
   if (FAILED(written)) return written;
   UpdateAccess(iRange, iKind);
   if (iKind == Single || ChangeValueIfInvalid(iRange, iKind)) return 0;
@@ -263,7 +272,7 @@ int ZOVEPrtDefeaturingBaseFilterWithRange::IsRightLevelForNewFilterParameters() 
 
 ZOVIVogParm_var ZOVEPrtDefeaturingBaseFilterWithRange::GetParameter(const ZOVUnicodeString* iRange, ValueKind iKind) {
   ZOVISpecAttrAccess_var access(GetImpl());
-  const std::string name = ValueName(iRange, iKind, false);
+  const std::string name = GetAttributeValueStr(iRange, iKind);
   ZOVISpecAttrKey* key = access && !name.empty() ? access->GetAttrKey(name.c_str()) : nullptr;
   if (!key || !access->HasAttribute(key)) return ZOVIVogParm_var();
   return ZOVVog_GetParm(access.get(), key, 1);
@@ -334,7 +343,7 @@ HRESULT ZOVEPrtDefeaturingBaseFilterWithRange::InitCkeAlias(const ZOVUnicodeStri
   ZOVUnicodeString shown =
       ZOVMsgCatalog::BuildMessage(type.c_str(), name.c_str(), ZOVListVal<ZOVUnicodeString>(), "");
   if (shown.GetLengthInByte() == 0) shown = ZOVUnicodeString(name.c_str());
-  ZOVISpecAttrKey* key = access->GetAttrKey(ValueName(iRange, iKind, false).c_str());
+  ZOVISpecAttrKey* key = access->GetAttrKey(GetAttributeValueStr(iRange, iKind).c_str());
   return ZOVVog_MakeParm(shown, access.get(), key) ? 0 : E_FAIL;
 }
 

@@ -5,26 +5,14 @@
 
 #include <vector>
 
-#include "ZOVDictionary.h"
-#include "ZOVICircPatt.h"
 #include "ZOVIPattern.h"
-#include "ZOVIHixUERobotTransformationServices.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
-#include "ZOVIRectPatt.h"
-#include "ZOVISketchFactory.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
-#include "ZOVPadFixture.h"
-#include "ZOVPatternPlanesFixture.h"
+#include "ZOVRobotServicesFixture.h"
 
 namespace {
-
-ZOVIHixUERobotTransformationServices_var Services() {
-  ZOVBaseUnknown* made = ZOVDictionary::CreateByName("ZOVEHixUERobotTransformationServices");
-  ZOVIHixUERobotTransformationServices_var services(made);
-  if (made) made->Release();
-  return services;
-}
 
 ZOVIPrtSite_var Site(const ZOVISpecObject_var& iPattern) {
   return ZOVIPrtSite_var(ZOVIPrtPattern_var(iPattern.get())->GetSite().get());
@@ -62,15 +50,12 @@ std::vector<std::pair<int, int>> Triples(const ZOVISpecObject_var& iPattern) {
   return out;
 }
 
-struct SitePart : pattfix::WithPlanes<padfix::PadPart> {
-  ZOVISpecObject_var cube = Pad(RectangleSketch(0, 0, 10, 10), 10);
-};
+using robotfix::Services;
 
 TEST(PatternReferenceSite, TheRectangularItemsPlaceIsResetAndTheOtherStatesKept) {
-  SitePart part;
-  ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  robotfix::CubePart part;
   // Three by two, the item second along the first direction.
-  ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(part.cube, xy, xy, true, true, 3, 2, 20, 20, 2, 1, 0);
+  ZOVISpecObject_var pattern = part.Grid(3, 2, 2, 1);
   ASSERT_TRUE(pattern);
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(padfix::Volume(padfix::BodyOut(pattern)), 6000, 1e-6);
@@ -93,14 +78,9 @@ TEST(PatternReferenceSite, TheRectangularItemsPlaceIsResetAndTheOtherStatesKept)
 }
 
 TEST(PatternReferenceSite, TheCircularItemsPlaceIsResetAndTheOtherStatesKept) {
-  SitePart part;
-  ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
-  ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-  ZOVISpecObject_var axis;
-  ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(axis)));
+  robotfix::CubePart part;
   // Four a quarter apart about the cube's edge, the item at the third place.
-  ZOVISpecObject_var pattern = part.PartFactory()->CreateCircPatt(part.cube, axis, ZOVISpecObject_var(), true, 1, 4, 0,
-                                                                  90, 1, 3, 0, true, false);
+  ZOVISpecObject_var pattern = part.Crown(4, 90, 3, true, false);
   ASSERT_TRUE(pattern);
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(padfix::Volume(padfix::BodyOut(pattern)), 4000, 1e-6);

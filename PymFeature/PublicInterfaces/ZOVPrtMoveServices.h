@@ -44,6 +44,17 @@ ZOV_EXPORT HRESULT RetrieveNodeOfFaceInFeature(const ZOVISpecObject_var& iFeatur
 // The limit a picked face belongs to: 1 for the end cap, 2 for the start cap, 0 for another face.
 // The status of RetrieveNodeOfFaceInFeature.
 ZOV_EXPORT HRESULT RetrieveTypeOfLimit(const ZOVISpecObject_var& iFeature, ZOVIBRepAccess* iSelected, int& oLimit);
+// The hole parameter that made a picked face of a hole: the label of the face's first ancestor in
+// the scope of the hole's type object (0 when unlabelled). E_FAIL for a feature that is no hole or
+// whose type object has no scope.
+ZOV_EXPORT HRESULT RetrieveHoleTypeParameter(const ZOVISpecObject_var& iHole, ZOVIBRepAccess* iSelected,
+                                             int& oParameter);
+// The extrusion domain of a multi-pad or multi-pocket whose element names a picked face, with its
+// end (first) and start (second) limits. E_FAIL when no domain names it.
+ZOV_EXPORT HRESULT RetrieveSelectedDomainAndAssociatedLimit(const ZOVISpecObject_var& iFeature,
+                                                            ZOVIBRepAccess* iSelected, ZOVISpecObject_var& oDomain,
+                                                            ZOVISpecObject_var& oFirstLimit,
+                                                            ZOVISpecObject_var& oSecondLimit);
 // The face of the feature's result that its limit 1 (end) or 2 (start) made, decoded, and a point of
 // it. E_FAIL for another number, a null feature, or no such face in the result.
 ZOV_EXPORT HRESULT RetrieveLimitSketchBasedBrepAccess(const ZOVISpecObject_var& iFeature, int iLimit,

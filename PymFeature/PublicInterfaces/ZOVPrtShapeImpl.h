@@ -63,7 +63,7 @@ class ZOV_EXPORT ZOVPrtShapeImpl : public ZOVBaseUnknown, public ZOVPrtAttrAcces
 
   // --- ZOVIApplicativeFastRunBehavior
   // With a builder, its combined test with the type name; without, test 1 or test 2 below.
-  int IsImplicitBooleanFastRunActivable();
+  HRESULT IsImplicitBooleanFastRunActivable(int& oActivable);
   HRESULT TryToActivateFastRun();
   // 0 with oActive set from the feature modeler's answer; its failure code unchanged (oActive 0).
   HRESULT IsFastRunActive(int& oActive);

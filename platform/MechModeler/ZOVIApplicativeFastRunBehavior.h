@@ -6,7 +6,7 @@
 #include "ZOVSpecTypes.h"
 
 #define ZOVIApplicativeFastRunBehavior_OPS(X)                                  \
-  X(int, IsImplicitBooleanFastRunActivable, (), ())                            \
+  X(HRESULT, IsImplicitBooleanFastRunActivable, (int& oActivable), (oActivable)) \
   X(HRESULT, TryToActivateFastRun, (), ())                                     \
   X(HRESULT, IsFastRunActive, (int& oActive), (oActive))                       \
   X(HRESULT, BeginFastRun, (), ())                                             \

@@ -270,9 +270,12 @@ TEST_F(FaceFilletErrors, FastRunIsOfferedFromLevelTen) {
   ASSERT_TRUE(fastRun != NULL_var);
   const int level = ZOVSoftwareConfiguration::GetCurrentLevel(ModifFastUpdateFaceFillet);
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, 9);
-  EXPECT_EQ(0, fastRun->IsImplicitBooleanFastRunActivable());
+  int activable = -1;
+  EXPECT_EQ(0, fastRun->IsImplicitBooleanFastRunActivable(activable));
+  EXPECT_EQ(0, activable);
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, 10);
-  EXPECT_EQ(1, fastRun->IsImplicitBooleanFastRunActivable());
+  EXPECT_EQ(0, fastRun->IsImplicitBooleanFastRunActivable(activable));
+  EXPECT_EQ(1, activable);
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifFastUpdateFaceFillet, level);
   // A fast run starts from the input bodies, the operator in fast-run mode.
   ZOVIMbiFastRunContextMode_var settings(fillet.get());

@@ -150,8 +150,12 @@ TEST_F(FeatureObject, FastRunOperations) {
   EXPECT_EQ(nullptr, TstFeatureObjectOf(bare)->GetOwnBuildServices());
 
   // The defaults of the remaining operations.
-  EXPECT_EQ(0, fastRun->IsImplicitBooleanFastRunActivable());
-  EXPECT_EQ(0, bareFastRun->IsImplicitBooleanFastRunActivable());
+  int activable = -1;
+  EXPECT_EQ(0, fastRun->IsImplicitBooleanFastRunActivable(activable));
+  EXPECT_EQ(0, activable);
+  activable = -1;
+  EXPECT_EQ(0, bareFastRun->IsImplicitBooleanFastRunActivable(activable));
+  EXPECT_EQ(0, activable);
   ZOVBaseUnknown_var services;
   EXPECT_EQ(E_FAIL, fastRun->GetBuildServices(services));
   int compatible = 0;

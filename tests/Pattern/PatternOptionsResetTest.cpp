@@ -2,24 +2,15 @@
 // rectangular or circular pattern back to 1, a circular pattern's complete crown cleared with them.
 #include <gtest/gtest.h>
 
-#include "ZOVDictionary.h"
 #include "ZOVICircPatt.h"
-#include "ZOVIHixUERobotTransformationServices.h"
 #include "ZOVIRectPatt.h"
-#include "ZOVISketchFactory.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
-#include "ZOVPadFixture.h"
-#include "ZOVPatternPlanesFixture.h"
+#include "ZOVRobotServicesFixture.h"
 
 namespace {
 
-ZOVIHixUERobotTransformationServices_var Services() {
-  ZOVBaseUnknown* made = ZOVDictionary::CreateByName("ZOVEHixUERobotTransformationServices");
-  ZOVIHixUERobotTransformationServices_var services(made);
-  if (made) made->Release();
-  return services;
-}
+using robotfix::Services;
 
 int Integer(const ZOVISpecObject_var& iObject, ZOVISpecAttrKey* iKey) {
   ZOVISpecAttrAccess_var access(iObject.get());
@@ -29,14 +20,9 @@ void SetInteger(const ZOVISpecObject_var& iObject, ZOVISpecAttrKey* iKey, int iV
   ZOVISpecAttrAccess_var(iObject.get())->SetInteger(iKey, iValue);
 }
 
-struct OptionsPart : pattfix::WithPlanes<padfix::PadPart> {
-  ZOVISpecObject_var cube = Pad(RectangleSketch(0, 0, 10, 10), 10);
-};
-
 TEST(PatternOptionsReset, ARectangularPatternsSpacingOptionsGoBackToOne) {
-  OptionsPart part;
-  ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
-  ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(part.cube, xy, xy, true, true, 3, 2, 20, 20, 1, 1, 0);
+  robotfix::CubePart part;
+  ZOVISpecObject_var pattern = part.Grid(3, 2);
   ASSERT_TRUE(pattern);
   ZOVIRectPatt_var rect(pattern.get());
   rect->SetFirstSpacingMode(2);
@@ -53,13 +39,8 @@ TEST(PatternOptionsReset, ARectangularPatternsSpacingOptionsGoBackToOne) {
 }
 
 TEST(PatternOptionsReset, ACircularPatternLosesItsCompleteCrown) {
-  OptionsPart part;
-  ZOVISketchFactory_var factory(static_cast<ZOVIContainer*>(part.Container()));
-  ZOVISketch_var datum = factory->CreateSketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0), 1);
-  ZOVISpecObject_var axis;
-  ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(axis)));
-  ZOVISpecObject_var pattern = part.PartFactory()->CreateCircPatt(part.cube, axis, ZOVISpecObject_var(), true, 1, 4, 0,
-                                                                  90, 1, 1, 0, true, true);
+  robotfix::CubePart part;
+  ZOVISpecObject_var pattern = part.Crown(4, 90, 1, true, true);
   ASSERT_TRUE(pattern);
   ZOVICircPatt_var circ(pattern.get());
   SetInteger(pattern, ZOVKeySetPym::GetKeyCircPatternCombo1(), 3);

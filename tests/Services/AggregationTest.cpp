@@ -10,6 +10,7 @@
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVMfPrtContainer.h"
+#include "ZOVMmiImplementServicesAccess.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSysSettingRepository.h"
 
@@ -167,6 +168,22 @@ TEST_F(Aggregation, AggregatingThenReleasingPutsTheElementBackBeforeTheFeature) 
   EXPECT_EQ(3, Position(pad));
   EXPECT_EQ(4, Position(last));
   EXPECT_EQ(1, State(sketch));
+}
+
+TEST_F(Aggregation, WithoutTheModelersOrderingServicesNothingIsAggregated) {
+  ZOVISpecObject_var sketch = Sketch(_body);
+  ZOVISpecObject_var pad = Feature("TstPad", _body);
+  ZOVMmiImplementServicesAccess::SetTestUnavailable(1);
+  EXPECT_EQ(E_FAIL, _services->ChangeAggregation(sketch, pad, -1));
+  ZOVMmiImplementServicesAccess::SetTestUnavailable(0);
+  EXPECT_TRUE(sketch->GetFather() == _body);
+  EXPECT_EQ(1, Position(sketch));
+  ASSERT_EQ(S_OK, _services->ChangeAggregation(sketch, pad, -1));
+  // A release needs no ordering.
+  ZOVMmiImplementServicesAccess::SetTestUnavailable(1);
+  EXPECT_EQ(S_OK, _services->ChangeAggregation(sketch, pad, -1));
+  ZOVMmiImplementServicesAccess::SetTestUnavailable(0);
+  EXPECT_TRUE(sketch->GetFather() == _body);
 }
 
 TEST_F(Aggregation, RefusesOtherFathersGeometricalSetsAndNonMechanicalElements) {

@@ -65,6 +65,7 @@ TEST(FeatureDeletion, TheMainBodyMayNotBeLeftStartingWithARemoval) {
       {"+-", 1, {1}, 1},        // the pad stays first
       {"++-", 0, {0}, 1},       // the second pad heads the body
       {"++-", 1, {0, 1}, 0},    // both pads go with the second: the pocket heads it
+      {"++-", 1, {0}, 0},       // the same when the list leaves out the feature itself
       {"+", 0, {0}, 1},         // a body of one feature
       {"+--", 0, {0, 1}, 0},    // the second pocket heads it
   };

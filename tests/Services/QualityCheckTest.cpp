@@ -172,6 +172,16 @@ TEST(QualityCheckFunctions, CountTheInputsOfRealDressUps) {
     EXPECT_EQ(3, Number(Evaluate("GetNumerOfObjectsToFillet", Args({FeatureArg(fillet)}))));
     EXPECT_EQ(0, Number(Evaluate("GetNumberOfOtherThicknessFaces", Args({FeatureArg(fillet)}))));
   }
+  // A chamfer of one edge, 2 mm at 30 degrees: its mode and angle.
+  {
+    Block b;
+    ZOVListValZOVISpecObject_var edges;
+    edges.Append(b.Near(0, 0, 10, 1));
+    ZOVISpecObject_var chamfer = b.part.PartFactory()->CreateChamfer(&edges, 0, 1, 2, 30, 0, ZOVISpecObject_var(), 0);
+    ASSERT_TRUE(chamfer != NULL_var);
+    EXPECT_EQ(1, Number(Evaluate("GetChamferMode", Args({FeatureArg(chamfer)}))));
+    EXPECT_NEAR(30, Number(Evaluate("GetChamferAngle", Args({FeatureArg(chamfer)}))), 1e-9);
+  }
 }
 
 TEST(QualityCheckFunctions, AFeatureOfTheWrongKindOrABadCallGivesTheDefault) {

@@ -6,17 +6,11 @@
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIHixUERobotTransformationServices.h"
 #include "ZOVMfBRepServices.h"
+#include "ZOVRobotServicesFixture.h"
 
 using namespace boolfix;
 
-namespace {
-ZOVIHixUERobotTransformationServices_var Services() {
-  ZOVBaseUnknown* made = ZOVDictionary::CreateByName("ZOVEHixUERobotTransformationServices");
-  ZOVIHixUERobotTransformationServices_var services(made);
-  if (made) made->Release();
-  return services;
-}
-}  // namespace
+using robotfix::Services;
 
 TEST_F(BooleanPart, TransformationServicesTellTheGeometryTypeAndTheFeatureOfAFace) {
   ZOVIHixUERobotTransformationServices_var s = Services();

@@ -16,7 +16,7 @@
 #include "ZOVPrtSwitches.h"
 
 // "CenterCurve" is the center curve's type; the part's catalog instantiates it as "CenterCrv".
-ZOVImplementClassExtending(ZOVPrtCenterCurve, BOAImplementation, ZOVIPrtCenterCurve, "CenterCurve", "CenterCrv");
+ZOVImplementClass(ZOVPrtCenterCurve, BOAImplementation, ZOVIPrtCenterCurve, "CenterCurve");
 ZOVImplementBOA(ZOVIPrtCenterCurve, ZOVPrtCenterCurve);
 
 namespace {

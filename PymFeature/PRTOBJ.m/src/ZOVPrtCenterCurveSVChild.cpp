@@ -2,8 +2,7 @@
 
 #include "ZOVKeySetPym.h"
 
-ZOVImplementClassExtending(ZOVPrtCenterCurveSVChild, BOAImplementation, ZOVPrtAdapterSpecVisibleChild, "CenterCurve",
-                           "CenterCrv");
+ZOVImplementClass(ZOVPrtCenterCurveSVChild, BOAImplementation, ZOVPrtAdapterSpecVisibleChild, "CenterCurve");
 ZOVImplementBOA(ZOVISpecVisibleChild, ZOVPrtCenterCurveSVChild);
 
 ZOVPrtCenterCurveSVChild::ZOVPrtCenterCurveSVChild() = default;

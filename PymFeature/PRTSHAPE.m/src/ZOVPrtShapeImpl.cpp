@@ -214,13 +214,14 @@ int ZOVPrtShapeImpl::IsFeatureDeactivated(ZOVBaseUnknown* iFeature) {
 // ---------------------------------------------------------------------------------------------
 // Fast run
 
-int ZOVPrtShapeImpl::IsImplicitBooleanFastRunActivable() {
+HRESULT ZOVPrtShapeImpl::IsImplicitBooleanFastRunActivable(int& oActivable) {
   int activable = 0;
   if (_builder)
     _builder->IsImplicitBooleanFastRunActivable(_typeName, activable);
   else
     activable = IsImplicitBooleanFastRunActivableWithoutBuilder() || IsImplicitBooleanFastRunActivableWithoutBuilder2();
-  return activable ? 1 : 0;
+  oActivable = activable ? 1 : 0;
+  return 0;
 }
 
 HRESULT ZOVPrtShapeImpl::TryToActivateFastRun() {

@@ -9,6 +9,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtProceduralView.h"
+#include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVISpecAttrAccess.h"
@@ -147,8 +148,39 @@ HRESULT ZOVEHixUERobotTransformationServices::RetrieveFeatureOfSelection(const Z
   return 0;
 }
 
-// The pattern positions are not reached from here yet.
-HRESULT ZOVEHixUERobotTransformationServices::ResetPatternReferenceSite(const ZOVISpecObject_var&) { return E_NOTIMPL; }
+namespace {
+
+// The place of a pattern's item in its grid, 1-based: (Nu, Nv), (RadialPosition, AngularPosition),
+// (1, 1) for a user pattern.
+void ReferencePosition(const ZOVISpecObject_var& iPattern, int& oFirst, int& oSecond) {
+  oFirst = oSecond = 1;
+  if (ZOVIRectPatt_var rect = ZOVIRectPatt_var(iPattern.get())) {
+    oFirst = rect->GetNu();
+    oSecond = rect->GetNv();
+  } else if (ZOVICircPatt_var circ = ZOVICircPatt_var(iPattern.get())) {
+    oFirst = circ->GetRadialPosition();
+    oSecond = circ->GetAngularPosition();
+  }
+}
+
+}  // namespace
+
+// The site keeps one state per position: the item's own place goes back to "as computed" and
+// loses what a user set there; every other position keeps its state.
+HRESULT ZOVEHixUERobotTransformationServices::ResetPatternReferenceSite(const ZOVISpecObject_var& iPattern) {
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  if (!pattern) return 0;
+  int first = 1, second = 1;
+  ReferencePosition(iPattern, first, second);
+  ZOVIPrtSite_var site(pattern->GetSite().get());
+  if (!site) return 0;
+  site->Load();
+  site->Resize();
+  site->SetValue(first - 1, second - 1, -1);
+  site->RemoveSitePosi(first - 1, second - 1, -1);
+  site->ReleaseCache(1);
+  return 0;
+}
 
 namespace {
 

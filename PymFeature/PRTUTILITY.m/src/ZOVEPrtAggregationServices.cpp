@@ -6,12 +6,14 @@
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMmiContextualManager.h"
+#include "ZOVIModelEvents.h"
 #include "ZOVIPrtFunctionalShape.h"
 #include "ZOVISketch.h"
 #include "ZOVISpecObject.h"
 #include "ZOVSpecObject.h"
 #include "ZOVLudSettings.h"
 #include "ZOVMecModServices.h"
+#include "ZOVMmiImplementServicesAccess.h"
 #include "ZOVPrtSwitches.h"
 #include "LifeCycleObject.h"
 
@@ -191,7 +193,14 @@ HRESULT ZOVEPrtAggregationServices::ChangeAggregation(ZOVISpecObject_var& iEleme
 
   ZOVISpecObject_var formerFather = iElement->GetFather();
   ZOVISpecObject_var featureFather = iFeature->GetFather();
+  // The display drops the element from its old place.
+  if (ZOVIModelEvents_var events = featureFather ? ZOVIModelEvents_var(featureFather->GetImpl()) : ZOVIModelEvents_var())
+    events->DispatchDelete(iElement->GetImpl());
   if (aggregate) {
+    // The element is reordered under the feature by the modeler's ordering services.
+    ZOVMmiOrderingServices* ordering = nullptr;
+    if (FAILED(ZOVMmiImplementServicesAccess::CreateMmiOrderingServices(ordering)) || !ordering) return E_FAIL;
+    ordering->Release();
     if (FAILED(element->ChangeMechanicalFather(iFeature))) return E_FAIL;
     SetContextualState(iElement, 2);
   } else {

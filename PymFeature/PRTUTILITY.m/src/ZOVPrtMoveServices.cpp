@@ -12,7 +12,10 @@
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIMultiPrism.h"
 #include "ZOVIPrism.h"
+#include "ZOVIPrtExtrusionDomain.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtMonoDimPlanarResult.h"
@@ -250,6 +253,66 @@ HRESULT RetrieveTypeOfLimit(const ZOVISpecObject_var& iFeature, ZOVIBRepAccess* 
   HRESULT rc = RetrieveNodeOfFaceInFeature(iFeature, iSelected, node);
   if (SUCCEEDED(rc)) oLimit = node.label;
   return rc;
+}
+
+namespace {
+
+// The first node of iScope naming what the node names.
+bool FirstAncestor(ZOVBrpScope* iScope, const ZOVBrpNode& iNode, ZOVBrpNode& oAncestor) {
+  if (!iScope) return false;
+  std::vector<ZOVBrpNode> ancestors = iScope->GetAncestors(iNode);
+  if (ancestors.empty()) return false;
+  oAncestor = ancestors[0];
+  return true;
+}
+
+// Whether the face of the node comes from what a scope names: the face's name is made from the
+// name of one of the scope's nodes.
+bool NamesFace(ZOVBrpScope* iScope, const ZOVBrpNode& iNode) {
+  if (!iScope) return false;
+  for (const ZOVBrpNode& n : iScope->GetListOfGNNodes())
+    if (!n.name.empty() && iNode.name.find(n.name) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+HRESULT RetrieveHoleTypeParameter(const ZOVISpecObject_var& iHole, ZOVIBRepAccess* iSelected, int& oParameter) {
+  ZOVIPrtHole_var hole(iHole.get());
+  ZOVISpecObject_var type;
+  if (!hole || FAILED(hole->GetTypeObject(type)) || !type) return E_FAIL;
+  oParameter = 0;
+  ZOVBrpNode node, ancestor;
+  HRESULT rc = RetrieveNodeOfFaceInFeature(iHole, iSelected, node);
+  if (FAILED(rc)) return rc;
+  ZOVBrpScope* scope = ZOVMfGNServices::GetScope(type.get(), MfShapeReport);
+  if (!scope) return E_FAIL;
+  if (FirstAncestor(scope, node, ancestor) && ancestor.label) oParameter = ancestor.label;
+  return S_OK;
+}
+
+HRESULT RetrieveSelectedDomainAndAssociatedLimit(const ZOVISpecObject_var& iFeature, ZOVIBRepAccess* iSelected,
+                                                 ZOVISpecObject_var& oDomain, ZOVISpecObject_var& oFirstLimit,
+                                                 ZOVISpecObject_var& oSecondLimit) {
+  ZOVIMultiPrism_var multi(iFeature.get());
+  if (!multi) return E_FAIL;
+  ZOVBrpNode node;
+  HRESULT rc = RetrieveNodeOfFaceInFeature(iFeature, iSelected, node);
+  if (FAILED(rc)) return rc;
+  for (int i = 1, n = multi->GetNbDomains(); i <= n; ++i) {
+    ZOVISpecObject_var domainObject, result;
+    multi->GetDomain(i, domainObject);
+    ZOVIPrtExtrusionDomain_var domain(domainObject.get());
+    if (!domain) continue;
+    // The domain's result holds the body of its profile, whose names its faces are made from.
+    domain->GetResult(result);
+    if (!result || !NamesFace(ZOVMfGNServices::GetScope(result.get(), MfResultReport), node)) continue;
+    oDomain = domainObject;
+    domain->GetEndLimit(oFirstLimit);
+    domain->GetStartLimit(oSecondLimit);
+    return S_OK;
+  }
+  return E_FAIL;
 }
 
 HRESULT RetrieveLimitSketchBasedBrepAccess(const ZOVISpecObject_var& iFeature, int iLimit, ZOVIBRepAccess_var& oElement,

@@ -54,7 +54,9 @@ struct ZOVPrtPropagationManager::Graph {
   std::unordered_map<const ZOVBaseUnknown*, std::vector<int>> nodesOfEdge;  // positions in nodes
 
  private:
-  void Merge();
+  void LoadWorkSet();
+  void Simplify();
+  void DumpWorkSet() const;
 };
 
 // A walk from the seeds: the states of the groups it met, what it reached.
@@ -160,10 +162,18 @@ ZOVPrtPropagationManager::ZOVPrtPropagationManager(ZOVBody* iBody, ZOVListPtrZOV
 ZOVPrtPropagationManager::~ZOVPrtPropagationManager() = default;
 
 ZOVPrtPropagationManager::Graph::Graph(ZOVBody* iBody, double iTolerance) : body(iBody), tolerance(iTolerance) {
-  if (!iBody) return;
-  int nbDomains = iBody->GetNbDomains();
+  LoadWorkSet();
+  Simplify();
+  DumpWorkSet();
+}
+
+// One edge node per edge of the body's wires, each end in a group of its own.
+void ZOVPrtPropagationManager::Graph::LoadWorkSet() {
+  ZOVBody* wires = body.get();
+  if (!wires) return;
+  int nbDomains = wires->GetNbDomains();
   for (int d = 1; d <= nbDomains; ++d) {
-    ZOVWire* wire = dynamic_cast<ZOVWire*>(iBody->GetDomain(d));
+    ZOVWire* wire = dynamic_cast<ZOVWire*>(wires->GetDomain(d));
     if (!wire) continue;
     int nbEdges = wire->GetNbEdges();
     for (int e = 1; e <= nbEdges; ++e) {
@@ -184,8 +194,9 @@ ZOVPrtPropagationManager::Graph::Graph(ZOVBody* iBody, double iTolerance) : body
       groups.push_back(node->endGroup);
     }
   }
-  Merge();
 }
+
+void ZOVPrtPropagationManager::Graph::DumpWorkSet() const {}
 
 ZOVPrtPropagationManager::Graph::~Graph() {
   for (EdgeNode* n : nodes) delete n;
@@ -232,7 +243,7 @@ struct GridKeyHash {
 // group's vertices and those whose mean lies in the grid cells (of the tolerance's size) around the
 // group's mean: a later group is never changed before its own turn, so its vertices and mean are
 // the ones indexed at the start.
-void ZOVPrtPropagationManager::Graph::Merge() {
+void ZOVPrtPropagationManager::Graph::Simplify() {
   const int n = (int)groups.size();
   const double tol = tolerance;
   const bool grid = tol > 0.0 && std::isfinite(tol);

@@ -112,8 +112,11 @@ void ZOVPrtQCGetChamferMode(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVI
   Integer(oResult, chamfer ? chamfer->GetMode() : 0);
 }
 
-// The chamfer interface reports no angle: not computed.
-void ZOVPrtQCGetChamferAngle(const ZOVListValZOVBaseUnknown_var&, ZOVIVogParm* oResult) { Real(oResult, 0.0); }
+void ZOVPrtQCGetChamferAngle(const ZOVListValZOVBaseUnknown_var& iArguments, ZOVIVogParm* oResult) {
+  ZOVIChamfer_var chamfer = OnlyFeature(iArguments).get();
+  ZOVIParmAsStored_var angle(chamfer ? chamfer->GetAngleParm().get() : nullptr);
+  Real(oResult, angle ? angle->ValueStored() : 0.0);
+}
 
 // --- the feature tree
 

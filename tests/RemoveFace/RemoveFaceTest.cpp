@@ -421,6 +421,8 @@ TEST(RemoveFace, FastRunFromLevel110OfTheRunningSoftware) {
   ASSERT_TRUE(fast != NULL_var);
   for (int level : {109, 110}) {
     RemoveFaceLevel set(level);
-    EXPECT_EQ(level >= 110 ? 1 : 0, fast->IsImplicitBooleanFastRunActivable()) << level;
+    int activable = -1;
+    EXPECT_EQ(0, fast->IsImplicitBooleanFastRunActivable(activable)) << level;
+    EXPECT_EQ(level >= 110 ? 1 : 0, activable) << level;
   }
 }

@@ -103,6 +103,7 @@ class ZOVPrtTrimExt : public ZOVPrtOperationExt {
 
  private:
   int TrimBuild(int iWithFaces);
+  void CheckOperands(const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond);
   // The operator run is kept by the manager (deleted without one) unless it is the kept one.
   static void Keep(ZOVPrtOperatorManager* iManager, ZOVDynBooleanTrim* iOperator, ZOVDynBooleanTrim* iKept);
   // The trim operator kept by the manager when it was made on these bodies, else none.
@@ -299,6 +300,13 @@ ZOVBody* ZOVPrtTrimExt::TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperat
   return result;
 }
 
+// A volume trim needs both operand features; two operands of one master are refused.
+void ZOVPrtTrimExt::CheckOperands(const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond) {
+  if (GetContext() == 4 && (!iFirst || !iSecond)) ZOVThrow(new ZOVPrtInputError("PrtInp13"));
+  ZOVISpecObject_var firstMaster = MasterOf(iFirst), secondMaster = MasterOf(iSecond);
+  if (firstMaster && firstMaster.get() == secondMaster.get()) ZOVThrow(new ZOVPrtInternalError("PrtBooleanInp23"));
+}
+
 int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIUpdateError_var updateError(spec.get());
@@ -307,10 +315,7 @@ int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
     ZOVGeoFactory* factory = GeometryFactory();
     ZOVBody_var firstBody = GetFirstOperandBody(), secondBody = GetSecondOperandBody();
     ZOVISpecObject_var first = GetFirstOperand(), second = GetSecondOperand();
-    if (GetContext() == 4 && (!first || !second)) ZOVThrow(new ZOVPrtInputError("PrtInp13"));
-    ZOVISpecObject_var firstMaster = MasterOf(first), secondMaster = MasterOf(second);
-    if (firstMaster && firstMaster.get() == secondMaster.get())
-      ZOVThrow(new ZOVPrtInternalError("PrtBooleanInp23"));
+    CheckOperands(first, second);
     if (!firstBody && !secondBody) ZOVThrow(ZOVPrtWithId(new ZOVPrtInputError("PrtInp8"), 0x20001));
     ZOVListValZOVBaseUnknown_var objects;
     ZOVListValZOVUnicodeString keys;
@@ -366,6 +371,7 @@ int ZOVPrtTrimExt::ComputePreview() {
   ZOVTopData* topData = nullptr;
   try {
     ZOVBody_var firstBody = GetFirstOperandBody(), secondBody = GetSecondOperandBody();
+    CheckOperands(GetFirstOperand(), GetSecondOperand());
     if (!firstBody && !secondBody) ZOVThrow(ZOVPrtWithId(new ZOVPrtInputError("PrtInp8"), 0x20001));
     ZOVIPrtManageFeatBuild_var build(spec.get());
     ZOVPrtOperatorManager* manager = build ? build->GetOperatorManager() : nullptr;

@@ -304,3 +304,21 @@ TEST_F(Trim, APreviewRefusesTheOperandsTheBuildRefuses) {
   error->Flush();
   EXPECT_TRUE(preview->GetPreviewBody() == nullptr);
 }
+
+// A hybrid tool becomes a child of the trim only when the first operand's body is hybrid as well.
+TEST_F(Trim, AHybridToolIsTakenByATrimOfAHybridBody) {
+  for (bool hybridFirst : {false, true}) {
+    SCOPED_TRACE(hybridFirst);
+    boolfix::Scene s;
+    ZOVISpecObject_var first = hybridFirst ? s.Part()->CreateTool("HybridBody") : s.MainBody();
+    ZOVISpecObject_var tool = s.Part()->CreateTool("HybridBody");
+    ZOVISpecObject_var part(s.Part().get());
+    ASSERT_TRUE(tool->GetFather() == part);
+    ZOVIPrtTrimFactory_var f(static_cast<ZOVIContainer*>(s._part.Container()));
+    ZOVISpecObject_var trim = f->CreateTrim(first, tool, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(trim != NULL_var);
+    EXPECT_TRUE(ZOVIPrtBooleanOperation_var(trim.get())->GetTool() == tool);
+    EXPECT_TRUE(tool->GetFather() == (hybridFirst ? trim : part));
+    EXPECT_TRUE(trim->GetFather() != NULL_var);
+  }
+}

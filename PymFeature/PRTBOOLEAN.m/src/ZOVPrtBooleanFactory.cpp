@@ -18,10 +18,10 @@
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBooleanNames.h"
-#include "ZOVPrtFRecipe.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtSettingsReaders.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtVolumeOperationPlacement.h"
 #include "ZOVSpecTypes.h"
 
 class ZOVPrtBooleanFactory : public ZOVBaseUnknown {
@@ -86,20 +86,6 @@ struct Insertion {
     if (operation && operation->IsStarted()) operation->End();
   }
 };
-
-// A volume operation placed for its first operand and context 4; a solid tool (or any tool while
-// the part's current tool is a geometrical set) leaves its operation shown in the tree. 0 when
-// no set takes it.
-bool PlaceVolumeOperation(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iFirst,
-                          const ZOVISpecObject_var& iSecond, const ZOVIPrtPart_var& iPart) {
-  if (FAILED(ZOVPrtFRecipe::InsertInContext(iFeature, iFirst, 4)) || !iFeature->GetFather()) return false;
-  ZOVIMechanicalTool_var tool(iSecond.get());
-  if (!tool) return true;
-  bool currentIsSet = iPart && ZOVMecModServices::IsAGS(iPart->GetCurrentTool());
-  if (!ZOVMecModServices::IsAnHybridTool(iSecond) || currentIsSet)
-    SetShowNoShowForFeature(ZOVBaseUnknown_var(GetBooleanOperationOfSolidTool(tool).get()), 1);
-  return true;
-}
 
 // Any other operation after its first operand (at the end of its body when it is one), made current.
 void PlaceOperation(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iFirst, int iContext,
@@ -188,7 +174,8 @@ ZOVISpecObject_var ZOVPrtBooleanFactory::CreateOperation(SO iFirst, SO iSecond, 
   // first operand (at the end of its body when it is one).
   try {
     // Where no set takes a volume operation, it goes in as any other, rather than out of the tree.
-    if (iContext != 4 || !PlaceVolumeOperation(feature, first, iSecond, part))
+    bool currentIsSet = part && ZOVMecModServices::IsAGS(part->GetCurrentTool());
+    if (iContext != 4 || !ZOVPrtPlaceVolumeOperation(feature, first, iSecond, currentIsSet))
       PlaceOperation(feature, first, iContext, part);
   } catch (...) {
     // Any failure of the placement undoes the creation: the tool goes back where it was.

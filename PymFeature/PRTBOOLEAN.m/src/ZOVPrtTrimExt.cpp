@@ -113,9 +113,20 @@ class ZOVPrtTrimExt : public ZOVPrtOperationExt {
   // result unless iNoError.
   ZOVBody* TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperator, ZOVGeoFactory* iFactory, ZOVBody* iFirst,
                        ZOVBody* iSecond, ZOVTopData*& oTopData, int iNoError);
+  // The two entries of TrimByFaces: with the face lists in use, and without them (no-error off).
+  ZOVBody* TrimWithFaceLists(ZOVDynBooleanTrim*& ioOperator, ZOVGeoFactory* iFactory, ZOVBody* iFirst,
+                             ZOVBody* iSecond, ZOVTopData*& oTopData, int iNoError) {
+    return TrimByFaces(1, ioOperator, iFactory, iFirst, iSecond, oTopData, iNoError);
+  }
+  ZOVBody* TrimWithoutFaceLists(ZOVDynBooleanTrim*& ioOperator, ZOVGeoFactory* iFactory, ZOVBody* iFirst,
+                                ZOVBody* iSecond, ZOVTopData*& oTopData) {
+    return TrimByFaces(0, ioOperator, iFactory, iFirst, iSecond, oTopData, 0);
+  }
   // Cells of a face list's references, in the operand they lie on.
-  void ResolveFaceCells(const char* iKind, const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond,
+  void ResolveTrimFaceCells(const char* iKind, const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond,
                         ZOVListPtrZOVCell& ioCells);
+  // The faces of a face list's references, whatever body they lie on.
+  void CollectTrimFaces(const char* iKind, ZOVListPtrZOVCell& ioFaces);
   // Cells of the pairs of a by-adjacent list; a broken face fails with "PrtInt3", naming it.
   void CollectAdjacentFacePairs(const char* iKind, ZOVListPtrZOVCell& ioA, ZOVListPtrZOVCell& ioB,
                                 std::vector<int>& ioCounts);
@@ -172,7 +183,7 @@ ZOVImplementTIE(ZOVIPrtTrimPreviewManagement, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVIShape, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVITrim, ZOVPrtTrimExt);
 
-void ZOVPrtTrimExt::ResolveFaceCells(const char* iKind, const ZOVISpecObject_var& iFirst,
+void ZOVPrtTrimExt::ResolveTrimFaceCells(const char* iKind, const ZOVISpecObject_var& iFirst,
                                      const ZOVISpecObject_var& iSecond, ZOVListPtrZOVCell& ioCells) {
   ZOVListValZOVISpecObject_var faces;
   GetTrimFaces(iKind, faces);
@@ -188,6 +199,22 @@ void ZOVPrtTrimExt::ResolveFaceCells(const char* iKind, const ZOVISpecObject_var
     for (ZOVCell* c : taken) ioCells.Append(c);
     ZOVListPtrZOVCell& other = takeFirst ? onSecond : onFirst;
     for (ZOVCell* c : other) c->Release();
+  }
+}
+
+void ZOVPrtTrimExt::CollectTrimFaces(const char* iKind, ZOVListPtrZOVCell& ioFaces) {
+  ZOVListValZOVISpecObject_var faces;
+  GetTrimFaces(iKind, faces);
+  for (int i = 1; i <= faces.Size(); ++i) {
+    ZOVIMfBRep_var brep(faces[i].get());
+    ZOVListPtrZOVCell cells;
+    if (brep) brep->ListCells(NULL_var, cells);
+    for (ZOVCell* c : cells) {
+      if (c && c->GetDimension() == 2)
+        ioFaces.Append(c);
+      else if (c)
+        c->Release();
+    }
   }
 }
 
@@ -259,9 +286,9 @@ ZOVBody* ZOVPrtTrimExt::TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperat
     Cells remove, keep, removeA, removeB, keepA, keepB;
     std::vector<int> removeCounts, keepCounts;
     if (iWithFaces) {
-      ResolveFaceCells(PrtRemoveFaces, first, second, remove.list);
+      ResolveTrimFaceCells(PrtRemoveFaces, first, second, remove.list);
       CollectAdjacentFacePairs(PrtRemoveByAdjacentFaces, removeA.list, removeB.list, removeCounts);
-      ResolveFaceCells(PrtKeepFaces, first, second, keep.list);
+      ResolveTrimFaceCells(PrtKeepFaces, first, second, keep.list);
       CollectAdjacentFacePairs(PrtKeepByAdjacentFaces, keepA.list, keepB.list, keepCounts);
     }
     bool made = !ioOperator;
@@ -285,8 +312,8 @@ ZOVBody* ZOVPrtTrimExt::TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperat
   } else if (iFirst || iSecond) {
     Cells remove, keep;
     if (iWithFaces) {
-      ResolveFaceCells(PrtRemoveFaces, first, second, remove.list);
-      ResolveFaceCells(PrtKeepFaces, first, second, keep.list);
+      CollectTrimFaces(PrtRemoveFaces, remove.list);
+      CollectTrimFaces(PrtKeepFaces, keep.list);
     }
     std::unique_ptr<ZOVRecomposeShells> recompose(ZOVCreateRecomposeShells(iFactory, oTopData, iFirst ? iFirst : iSecond));
     if (recompose) {
@@ -340,7 +367,8 @@ int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
     }
     ZOVDynBooleanTrim* kept = KeptOperator(manager, firstBody, secondBody);
     ZOVDynBooleanTrim* op = kept;
-    ZOVBody* result = TrimByFaces(iWithFaces, op, factory, firstBody, secondBody, topData, 0);
+    ZOVBody* result = iWithFaces ? TrimWithFaceLists(op, factory, firstBody, secondBody, topData, 0)
+                                  : TrimWithoutFaceLists(op, factory, firstBody, secondBody, topData);
     Keep(manager, op, kept);
     DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, nullptr);
     if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInp5"));
@@ -377,7 +405,7 @@ int ZOVPrtTrimExt::ComputePreview() {
     ZOVPrtOperatorManager* manager = build ? build->GetOperatorManager() : nullptr;
     ZOVDynBooleanTrim* kept = KeptOperator(manager, firstBody, secondBody);
     ZOVDynBooleanTrim* op = kept;
-    ZOVBody* result = TrimByFaces(1, op, GeometryFactory(), firstBody, secondBody, topData, 0);
+    ZOVBody* result = TrimWithFaceLists(op, GeometryFactory(), firstBody, secondBody, topData, 0);
     if (op && ZOVPrtSwitch(ZOVSwitch_prt_uniontrim) == 1) _preview = result;
     Keep(manager, op, kept);
     delete topData;

@@ -31,6 +31,8 @@ class ZOV_EXPORT ZOVDynBoolean : public ZOVTopOperator {
   // (MixPolyExactInputs by default) before computing; runs counted since the start.
   static void SetTestFailures(int iRuns, const ZOVTopErrorCode& iCode = ZOVTopErrors::MixPolyExactInputs);
   static long GetRunCount();
+  // Test hook: the next iRuns runs of any dynamic boolean answer no result and no error.
+  static void SetTestNoResults(int iRuns);
 
  protected:
   void RunOperator() override;

@@ -376,7 +376,10 @@ namespace {
 int g_booleanTestFailures = 0;
 ZOVTopErrorCode g_booleanTestCode = ZOVTopErrors::MixPolyExactInputs;
 long g_booleanRuns = 0;
+int g_booleanTestNoResults = 0;
 }  // namespace
+
+void ZOVDynBoolean::SetTestNoResults(int iRuns) { g_booleanTestNoResults = iRuns > 0 ? iRuns : 0; }
 
 void ZOVDynBoolean::SetTestFailures(int iRuns, const ZOVTopErrorCode& iCode) {
   g_booleanTestFailures = iRuns > 0 ? iRuns : 0;
@@ -391,6 +394,10 @@ void ZOVDynBoolean::RunOperator() {
   if (g_booleanTestFailures > 0) {
     --g_booleanTestFailures;
     ZOVThrow(ZOVNewTopObInError(g_booleanTestCode));
+  }
+  if (g_booleanTestNoResults > 0) {
+    --g_booleanTestNoResults;
+    return;
   }
   if (_type < ZOVBooleanUnion || _type > ZOVBooleanRemoval) {
     ZOVUnicodeString t;

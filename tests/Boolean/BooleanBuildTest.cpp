@@ -213,6 +213,46 @@ TEST_F(BooleanPart, ErrorsOfTheBuildsByKeyAndIdentifier) {
   }
 }
 
+// A remove in the body of a thin part may leave nothing: with only the tool it makes no result,
+// and an operator giving no result stores an empty report. Elsewhere the tool is copied and no
+// result is an error.
+TEST_F(BooleanPart, ARemoveUnderAThinPartMayLeaveNothing) {
+  struct Case {
+    const char* name;
+    bool thin;
+    bool withShape;
+    const char* key;
+    double volume;  // -1: no result body
+  };
+  const Case cases[] = {
+      {"only the tool, thin part", true, false, "", -1},
+      {"only the tool, part body", false, false, "", 1000},
+      {"no result, thin part", true, true, "", -1},
+      {"no result, part body", false, true, "PrtInp5", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    ZOVISpecObject_var body = c.thin ? s.Part()->CreateTool("ThinPrtCFS") : s.MainBody();
+    ASSERT_TRUE(body != NULL_var);
+    s.Current(body);
+    if (c.withShape) s.Cube(0);
+    s._bodyB = s.Body("Body.2");
+    s.Cube(5);
+    s.Current(body);
+    ZOVISpecObject_var remove = s.BooleanFactory()->CreateRemove(body, s._bodyB, 0);
+    ASSERT_TRUE(remove != NULL_var);
+    EXPECT_EQ(c.thin, ZOVIBooleanOperation_var(remove.get())->IsUnderThinPart());
+    if (c.withShape) ZOVDynBoolean::SetTestNoResults(1);
+    padfix::Failure f = padfix::UpdateFailure(remove);
+    EXPECT_EQ(c.key, f.key);
+    if (*c.key) EXPECT_EQ(0x20005, f.id);
+    if (c.volume > 0) EXPECT_NEAR(c.volume, Scene::VolumeOf(remove), kTol);
+    else if (!*c.key) EXPECT_EQ(nullptr, padfix::BodyOut(remove));
+    ZOVDynBoolean::SetTestNoResults(0);
+  }
+}
+
 TEST_F(BooleanPart, AFailedBooleanKeepsItsPreviousResult) {
   TwoCubes();
   ZOVISpecObject_var add = Make(strAdd, _bodyB);

@@ -93,6 +93,7 @@ class BooleanPart : public ::testing::Test, public Scene {
   void TearDown() override {
     ZOVSoftwareConfiguration::ResetCurrentLevels();
     ZOVDynBoolean::SetTestFailures(0);
+    ZOVDynBoolean::SetTestNoResults(0);
   }
 };
 

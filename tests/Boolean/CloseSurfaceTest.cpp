@@ -21,6 +21,8 @@
 #include "ZOVIPrtPrivateFactory.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVMfPointOnEdge.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -207,6 +209,16 @@ TEST_F(CloseSurface, CreationFormsWriteContextStampAndVolumeBehaviour) {
   ZOVISpecObject_var brep = ZOVMfCreateBRep(solid, "Any", MfBRepKindRsur);
   EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(brep.get()), code));
   EXPECT_EQ(1, code);
+  // A point on an edge is shown as the selections are, even held as the close element.
+  ZOVISpecObject_var edge = ZOVMfCreateBRep(solid, "Any", MfBRepKindRedge);
+  ZOVISpecObject_var point = ZOVMfCreatePointOnEdge(edge, 0.5);
+  ASSERT_TRUE(point != NULL_var);
+  ASSERT_TRUE(ZOVIMfBRep_var(point.get()) == NULL_var);
+  ZOVIClose_var(solid.get())->SetCloseElement(point);
+  code = -1;
+  EXPECT_EQ(S_OK, visible->GetChildVisibility(0, ZOVBaseUnknown_var(point.get()), code));
+  EXPECT_EQ(1, code);
+  ZOVIClose_var(solid.get())->SetCloseElement(surface);
   unsigned char mode = 7;
   EXPECT_EQ(E_FAIL, ZOVIPrtClose_var(solid.get())->GetColorMode(mode));
   EXPECT_EQ(0, mode);

@@ -198,3 +198,19 @@ TEST_F(BooleanPart, AFeatureRepeatedByAPatternOutsideTheRunStopsTheRun) {
   ASSERT_EQ(4, accepted.Size());
   EXPECT_TRUE(accepted[2] == c && accepted[3] == d);
 }
+
+// A volume operation goes where its context places it; where no set takes it, it still enters
+// the tree (after its first operand), never left outside it.
+TEST_F(BooleanPart, AVolumeOperationIsAlwaysPlacedInTheTree) {
+  _a = Cube(0);
+  ZOVISpecObject_var part(_part.Container()->GetPart().get());
+  ZOVISpecObject_var operation;
+  ASSERT_EQ(1, CreateVolumeInNewBody(_a, part, operation));
+  ASSERT_TRUE(operation != NULL_var);
+  EXPECT_EQ(4, ZOVIPrtBooleanOperation_var(operation.get())->GetContext());
+  EXPECT_TRUE(operation->GetFather() != NULL_var);
+  ZOVISpecObject_var first = Part()->CreateTool("HybridBody"), second = Part()->CreateTool("HybridBody");
+  ZOVISpecObject_var add = BooleanFactory()->CreateVolumeAdd(first, second, 1);
+  ASSERT_TRUE(add != NULL_var);
+  EXPECT_TRUE(add->GetFather() == first);
+}

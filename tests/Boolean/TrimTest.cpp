@@ -282,3 +282,43 @@ TEST_F(Trim, TheBodyInOfATrimHoldsTheToolFeaturesResult) {
   ASSERT_EQ("", Update(trim));
   EXPECT_NEAR(1875, VolumeOf(trim), 1e-6);
 }
+
+// The preview checks the operands as the build does: a volume trim without its tool fails
+// "PrtInp13" in both (the preview throws its update error), before the bodies are looked at.
+TEST_F(Trim, APreviewRefusesTheOperandsTheBuildRefuses) {
+  _a = Cube(0);
+  ZOVISpecObject_var trim = TrimFactory()->CreateTrim(MainBody(), NULL_var, nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, nullptr);
+  ASSERT_TRUE(trim != NULL_var);
+  ZOVISpecAttrAccess_var(trim.get())->SetInteger(ZOVKeySetPym::GetKeyBooleanOperationContext(), 4);
+  EXPECT_EQ("PrtInp13", Update(trim));
+  ZOVIPrtTrimPreviewManagement_var preview(trim.get());
+  ZOVMfErrUpdate* error = nullptr;
+  try {
+    preview->ComputePreview();
+  } catch (ZOVMfErrUpdate* e) {
+    error = e;
+  }
+  ASSERT_TRUE(error != nullptr);
+  EXPECT_STREQ("PrtInp13", error->GetNLSMessageId());
+  error->Flush();
+  EXPECT_TRUE(preview->GetPreviewBody() == nullptr);
+}
+
+// A hybrid tool becomes a child of the trim only when the first operand's body is hybrid as well.
+TEST_F(Trim, AHybridToolIsTakenByATrimOfAHybridBody) {
+  for (bool hybridFirst : {false, true}) {
+    SCOPED_TRACE(hybridFirst);
+    boolfix::Scene s;
+    ZOVISpecObject_var first = hybridFirst ? s.Part()->CreateTool("HybridBody") : s.MainBody();
+    ZOVISpecObject_var tool = s.Part()->CreateTool("HybridBody");
+    ZOVISpecObject_var part(s.Part().get());
+    ASSERT_TRUE(tool->GetFather() == part);
+    ZOVIPrtTrimFactory_var f(static_cast<ZOVIContainer*>(s._part.Container()));
+    ZOVISpecObject_var trim = f->CreateTrim(first, tool, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(trim != NULL_var);
+    EXPECT_TRUE(ZOVIPrtBooleanOperation_var(trim.get())->GetTool() == tool);
+    EXPECT_TRUE(tool->GetFather() == (hybridFirst ? trim : part));
+    EXPECT_TRUE(trim->GetFather() != NULL_var);
+  }
+}

@@ -49,6 +49,8 @@ class ZOVPrtBooleanBuildExt : public ZOVPrtOperationExt {
   // then flushed).
   virtual ZOVError* ErrorToReport(ZOVError* iCaught) { return iCaught; }
 
+  // The feature that produced the shape the operation receives (its result-in's feature).
+  static ZOVISpecObject_var GetFirstOperandPolarityFeature(const ZOVISpecObject_var& iSpec);
   // Polarity combination of the two operands (1 to 4, 0 for none) at the polarity levels.
   int BothPolarities(const Operands& iOperands);
   // 1 when this operation is the first active solid of the part's main body.

@@ -6,7 +6,6 @@
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVIShape.h"
 #include "ZOVIShapeFeatureProperties.h"
-#include "ZOVIShapeInOutAccess.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtBooleanBuildExt.h"
 #include "ZOVPrtErrors.h"
@@ -46,9 +45,7 @@ class ZOVPrtAssembleExt : public ZOVPrtBooleanBuildExt {
 
   ZOVBody* Combine(const Operands& o, ZOVTopData*& oTopData) override {
     // Polarities other than add and remove count as add; a shape before without body: "PrtInt5".
-    ZOVIShapeInOutAccess_var inOut(o.spec.get());
-    ZOVISpecObject_var in = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-    ZOVISpecObject_var producer = in ? in->GetFather() : ZOVISpecObject_var();
+    ZOVISpecObject_var producer = GetFirstOperandPolarityFeature(o.spec);
     // The polarity of a pattern's body replaces its father's only at the polarity levels.
     const bool patternRule = o.level != 0 && o.level != 1 && o.level != 99 && o.level != 100;
     int both = GetPolarityOfBothOperands(GetPolarityOfFirstOperand(producer, patternRule),

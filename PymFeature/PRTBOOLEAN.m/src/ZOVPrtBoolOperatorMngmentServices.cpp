@@ -51,7 +51,9 @@ class ZOVPrtBoolOperatorMngmentServices : public virtual ZOVIPrtBooleanMngment {
       if (_secondUnchanged) operation->SetFirstOperand(_first);
       if (_firstUnchanged) {
         ZOVISpecObject_var father = _second ? _second->GetFather() : ZOVISpecObject_var();
-        if (_second && !ZOVMecModServices::IsASolidTool(_second) && PlainSolidTool(father)) _second = father;
+        bool feature = _second && !ZOVMecModServices::IsASolidTool(_second) && !ZOVMecModServices::IsAnOGS(_second) &&
+                       !ZOVMecModServices::IsAGS(_second);
+        if (feature && PlainSolidTool(father)) _second = father;
         operation->SetTool(_second);
       }
     } else if (iContext == 0 && _secondUnchanged) {

@@ -32,20 +32,19 @@ namespace {
 
 const WhichScope kScope = 1;
 
-// The feature that produced the shape the operation receives.
-ZOVISpecObject_var FirstOperandPolarityFeature(const ZOVISpecObject_var& iSpec) {
+}  // namespace
+
+ZOVPrtBooleanBuildExt::ZOVPrtBooleanBuildExt() = default;
+
+ZOVISpecObject_var ZOVPrtBooleanBuildExt::GetFirstOperandPolarityFeature(const ZOVISpecObject_var& iSpec) {
   ZOVIShapeInOutAccess_var inOut(iSpec.get());
   ZOVISpecObject_var in = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
   return in ? in->GetFather() : ZOVISpecObject_var();
 }
-
-}  // namespace
-
-ZOVPrtBooleanBuildExt::ZOVPrtBooleanBuildExt() = default;
 ZOVPrtBooleanBuildExt::~ZOVPrtBooleanBuildExt() = default;
 
 int ZOVPrtBooleanBuildExt::BothPolarities(const Operands& iOperands) {
-  ZOVUnicodeString first = GetPolarityOfFirstOperand(FirstOperandPolarityFeature(iOperands.spec));
+  ZOVUnicodeString first = GetPolarityOfFirstOperand(GetFirstOperandPolarityFeature(iOperands.spec));
   ZOVUnicodeString second = GetPolarityOfSecondOperand(iOperands.tool);
   return GetPolarityOfBothOperands(first, second);
 }
@@ -58,7 +57,7 @@ int ZOVPrtBooleanBuildExt::IsFirstSolidOfMainBody() {
   ZOVISpecObject_var mainBody = part ? part->GetMainTool() : ZOVISpecObject_var();
   ZOVISpecObject_var body = MasterOf(GetFirstOperand());
   if (body && !ZOVMecModServices::IsASolidTool(body)) {
-    ZOVISpecObject_var father = FirstOperandPolarityFeature(spec);
+    ZOVISpecObject_var father = GetFirstOperandPolarityFeature(spec);
     father = father ? father->GetFather() : ZOVISpecObject_var();
     body = father && ZOVMecModServices::IsASolidTool(father) ? father : ZOVISpecObject_var();
   }

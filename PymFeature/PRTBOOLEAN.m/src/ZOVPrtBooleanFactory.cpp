@@ -21,6 +21,7 @@
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtSettingsReaders.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtVolumeOperationPlacement.h"
 #include "ZOVSpecTypes.h"
 
 class ZOVPrtBooleanFactory : public ZOVBaseUnknown {
@@ -86,6 +87,26 @@ struct Insertion {
   }
 };
 
+// Any other operation after its first operand (at the end of its body when it is one), made current.
+void PlaceOperation(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iFirst, int iContext,
+                    const ZOVIPrtPart_var& iPart) {
+  ZOVIPrtManagement_var management(iPart.get());
+  ZOVIPrtProceduralView_var view(iFeature.get());
+  ZOVISpecObject_var reference = iFirst;
+  if (iFirst && ZOVIMechanicalTool_var(iFirst.get()) && iContext == 0) {
+    ZOVISpecObject_var position = ZOVIMechanicalTool_var(iFirst.get())->GetCurrentFeature();
+    if (position) reference = position;
+  }
+  if (reference && ZOVIMechanicalTool_var(reference.get())) {
+    if (management) management->SetCurrentFeature(reference);
+    if (view) view->InsertInProceduralView(ZOVISpecObject_var());
+  } else if (view) {
+    view->InsertInProceduralView(reference);
+  }
+  if (management) management->SetCurrentFeature(iFeature);
+  ManageVisuStatusOfSecondOperand(iFeature);
+}
+
 }  // namespace
 
 ZOVISpecObject_var ZOVPrtBooleanFactory::CreateOperation(SO iFirst, SO iSecond, int iContext, const char* iType,
@@ -149,23 +170,13 @@ ZOVISpecObject_var ZOVPrtBooleanFactory::CreateOperation(SO iFirst, SO iSecond, 
     access->SetInteger(colorMode, value);
   }
 
-  // Placement: after the first operand (at the end of its body when it is one).
+  // Placement: a volume operation where its first operand's context wants it; any other after the
+  // first operand (at the end of its body when it is one).
   try {
-    ZOVIPrtManagement_var management(part.get());
-    ZOVIPrtProceduralView_var view(feature.get());
-    ZOVISpecObject_var reference = first;
-    if (first && ZOVIMechanicalTool_var(first.get()) && iContext == 0) {
-      ZOVISpecObject_var position = ZOVIMechanicalTool_var(first.get())->GetCurrentFeature();
-      if (position) reference = position;
-    }
-    if (reference && ZOVIMechanicalTool_var(reference.get())) {
-      if (management) management->SetCurrentFeature(reference);
-      if (view) view->InsertInProceduralView(SO());
-    } else if (view) {
-      view->InsertInProceduralView(reference);
-    }
-    if (management) management->SetCurrentFeature(feature);
-    ManageVisuStatusOfSecondOperand(feature);
+    // Where no set takes a volume operation, it goes in as any other, rather than out of the tree.
+    bool currentIsSet = part && ZOVMecModServices::IsAGS(part->GetCurrentTool());
+    if (iContext != 4 || !ZOVPrtPlaceVolumeOperation(feature, first, iSecond, currentIsSet))
+      PlaceOperation(feature, first, iContext, part);
   } catch (...) {
     // Any failure of the placement undoes the creation: the tool goes back where it was.
     if (movedFrom) {

@@ -4,14 +4,17 @@
 
 #include "ZOVDynBoolean.h"
 #include "ZOVIBooleanOperation.h"
+#include "ZOVIFunctionalSpecification.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMMNotifier.h"
 #include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalTool.h"
 #include "ZOVIMechanicalVisu.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVIRedrawEvent.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISlaveGeometry.h"
@@ -41,12 +44,14 @@ ZOVISpecObject_var FatherOf(const ZOVBaseUnknown_var& iObject) {
 }
 
 // The solid-tool form of an object: itself when it is a solid tool, else its master, lifted to
-// the master's father when that is one.
+// the body holding it when there is one (a result is held by the feature that made it).
 ZOVISpecObject_var ToSolidTool(const ZOVBaseUnknown_var& iObject) {
   ZOVISpecObject_var spec(iObject.get());
   if (!spec || ZOVMecModServices::IsASolidTool(spec)) return spec;
   ZOVISpecObject_var master = ZOVPrtOperationExt::MasterOf(spec);
-  ZOVISpecObject_var father = FatherOf(master);
+  if (!master || ZOVMecModServices::IsASolidTool(master)) return master;
+  ZOVISpecObject_var feature = master->IsSubTypeOf(MfSolidGeom) ? master->GetFather() : master;
+  ZOVISpecObject_var father = FatherOf(feature);
   return father && ZOVMecModServices::IsASolidTool(father) ? father : master;
 }
 
@@ -61,6 +66,17 @@ void RefreshToolDisplay(const ZOVBaseUnknown_var& iFeature) {
   if (!graphic || !notifier) return;
   graphic->SetShowState(1);
   notifier->SendNotification(0);
+}
+
+void Redraw(const ZOVBaseUnknown_var& iObject) {
+  ZOVIRedrawEvent_var redraw(iObject.get());
+  if (redraw) redraw->Redraw();
+}
+
+// The part of the object (through its mechanical feature).
+ZOVISpecObject_var PartOf(const ZOVBaseUnknown_var& iObject) {
+  ZOVIMechanicalFeature_var mechanical(iObject.get());
+  return mechanical ? ZOVISpecObject_var(mechanical->GetPart().get()) : ZOVISpecObject_var();
 }
 
 // The object held under the key (at a list position), empty without value.
@@ -211,12 +227,7 @@ ZOVISpecObject_var ZOVPrtOperationExt::GetFirstOperandOrBody() {
 }
 
 ZOVISpecObject_var ZOVPrtOperationExt::GetToolBody() {
-  // The body holding the operand; a result is held by the feature that made it.
-  ZOVISpecObject_var tool = MasterOf(GetSecondOperand());
-  if (!tool || ZOVMecModServices::IsASolidTool(tool)) return tool;
-  ZOVISpecObject_var feature = tool->IsSubTypeOf(MfSolidGeom) ? tool->GetFather() : tool;
-  ZOVISpecObject_var father = feature ? feature->GetFather() : ZOVISpecObject_var();
-  return father && ZOVMecModServices::IsASolidTool(father) ? father : tool;
+  return ToSolidTool(ZOVBaseUnknown_var(GetSecondOperand().get()));
 }
 
 bool ZOVPrtOperationExt::IsUnderThinPart() {
@@ -259,11 +270,14 @@ HRESULT ZOVPrtOperationExt::TakeTool(const ZOVBaseUnknown_var& iTool) {
     ZOVIMechanicalVisu_var visu(iTool.get());
     ZOVIMechanicalFeature_var mechanical(iTool.get());
     if (!mechanical) return S_OK;
-    if (ZOVMecModServices::IsAnHybridTool(body) && ZOVMecModServices::IsAnHybridTool(iTool.get())) {
+    bool hybridTool = ZOVMecModServices::IsAnHybridTool(iTool.get()) != 0;
+    if (hybridTool && (ZOVMecModServices::IsAnHybridTool(body) ||
+                       (ZOVMecModServices::IsAnOGS(body) && IsUnderPart(ZOVISpecObject_var(iTool.get()))))) {
       mechanical->ChangeMechanicalFather(GetSpecObject());
       if (visu) visu->SetShowState(0);
     } else if (ZOVMecModServices::IsASolidTool(body) && ZOVMecModServices::IsASolidTool(iTool.get())) {
-      if (visu) visu->SetShowState(0);
+      // A tool of a functional specification stays shown.
+      if (visu && !ZOVIFunctionalSpecification_var(FatherOf(iTool).get())) visu->SetShowState(0);
     }
   } catch (ZOVError* e) {
     e->Flush();
@@ -284,6 +298,8 @@ HRESULT ZOVPrtOperationExt::ReleaseTool(const ZOVBaseUnknown_var& iTool) {
     ZOVIMechanicalVisu_var visu(iTool.get());
     if (visu) visu->SetShowState(1);
   }
+  ZOVIMechanicalTool_var tool(iTool.get());
+  if (tool) RefreshToolDisplay(ZOVBaseUnknown_var(GetBooleanOperationOfSolidTool(tool).get()));
   return rc;
 }
 
@@ -330,6 +346,7 @@ HRESULT ZOVPrtOperationExt::SetTool(const ZOVISpecObject_var& iTool) {
     if (!ZOVMecModServices::IsASolidTool(tool)) return E_FAIL;
     access->SetSpecObject(list, tool, 0);
     TakeTool(tool);
+    Redraw(ZOVBaseUnknown_var(part.get()));
     Notify(this, ZOVBaseUnknown_var(), tool);
     return S_OK;
   }
@@ -341,10 +358,14 @@ HRESULT ZOVPrtOperationExt::SetTool(const ZOVISpecObject_var& iTool) {
   if (!plainSolid(currentBody) || !plainSolid(tool)) return E_FAIL;
   ZOVISpecAttrKey* second = ZOVKeySetPym::GetKeyBooleanOperationSecondOperand();
   if (access->HasAttribute(second) && access->TestAttributeValue(second)) access->UnsetAttributeValue(second);
-  if (access->HasAttribute(list)) access->RemoveValue(list, currentBody);
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!access->HasAttribute(list)) spec->AddAttribute(PrtToolList, tk_list, tk_specobject, sp_IN);
+  access->RemoveValue(list, currentBody);
   access->SetSpecObject(list, tool, 0);
   ReleaseTool(currentBody);
   TakeTool(tool);
+  Redraw(ZOVBaseUnknown_var(currentBody.get()));
+  Redraw(ZOVBaseUnknown_var(PartOf(ZOVBaseUnknown_var(MasterOf(current).get())).get()));
   Notify(this, currentBody, tool);
   return S_OK;
 }
@@ -380,6 +401,7 @@ HRESULT ZOVPrtOperationExt::SetToolAndTake(const ZOVBaseUnknown_var& iTool, unsi
     return E_FAIL;
   }
   if (ZOVIMechanicalTool_var(tool.get()) && iTake) TakeTool(tool);
+  Redraw(ZOVBaseUnknown_var(part.get()));
   Notify(this, current, tool);
   return S_OK;
 }
@@ -402,6 +424,8 @@ HRESULT ZOVPrtOperationExt::NotifyToolReplaced(const ZOVBaseUnknown_var& iObject
   ZOVISpecObject_var father = FatherOf(GetSpecObject());
   ReleaseTool(current);
   TakeTool(current);
+  Redraw(ZOVBaseUnknown_var(father.get()));
+  Redraw(ZOVBaseUnknown_var(PartOf(ZOVBaseUnknown_var(GetSpecObject().get())).get()));
   Notify(this, father, ToSolidTool(iObject));
   return S_OK;
 }

@@ -103,6 +103,7 @@ class ZOVPrtTrimExt : public ZOVPrtOperationExt {
 
  private:
   int TrimBuild(int iWithFaces);
+  void CheckOperands(const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond);
   // The operator run is kept by the manager (deleted without one) unless it is the kept one.
   static void Keep(ZOVPrtOperatorManager* iManager, ZOVDynBooleanTrim* iOperator, ZOVDynBooleanTrim* iKept);
   // The trim operator kept by the manager when it was made on these bodies, else none.
@@ -112,9 +113,20 @@ class ZOVPrtTrimExt : public ZOVPrtOperationExt {
   // result unless iNoError.
   ZOVBody* TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperator, ZOVGeoFactory* iFactory, ZOVBody* iFirst,
                        ZOVBody* iSecond, ZOVTopData*& oTopData, int iNoError);
+  // The two entries of TrimByFaces: with the face lists in use, and without them (no-error off).
+  ZOVBody* TrimWithFaceLists(ZOVDynBooleanTrim*& ioOperator, ZOVGeoFactory* iFactory, ZOVBody* iFirst,
+                             ZOVBody* iSecond, ZOVTopData*& oTopData, int iNoError) {
+    return TrimByFaces(1, ioOperator, iFactory, iFirst, iSecond, oTopData, iNoError);
+  }
+  ZOVBody* TrimWithoutFaceLists(ZOVDynBooleanTrim*& ioOperator, ZOVGeoFactory* iFactory, ZOVBody* iFirst,
+                                ZOVBody* iSecond, ZOVTopData*& oTopData) {
+    return TrimByFaces(0, ioOperator, iFactory, iFirst, iSecond, oTopData, 0);
+  }
   // Cells of a face list's references, in the operand they lie on.
-  void ResolveFaceCells(const char* iKind, const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond,
+  void ResolveTrimFaceCells(const char* iKind, const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond,
                         ZOVListPtrZOVCell& ioCells);
+  // The faces of a face list's references, whatever body they lie on.
+  void CollectTrimFaces(const char* iKind, ZOVListPtrZOVCell& ioFaces);
   // Cells of the pairs of a by-adjacent list; a broken face fails with "PrtInt3", naming it.
   void CollectAdjacentFacePairs(const char* iKind, ZOVListPtrZOVCell& ioA, ZOVListPtrZOVCell& ioB,
                                 std::vector<int>& ioCounts);
@@ -171,7 +183,7 @@ ZOVImplementTIE(ZOVIPrtTrimPreviewManagement, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVIShape, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVITrim, ZOVPrtTrimExt);
 
-void ZOVPrtTrimExt::ResolveFaceCells(const char* iKind, const ZOVISpecObject_var& iFirst,
+void ZOVPrtTrimExt::ResolveTrimFaceCells(const char* iKind, const ZOVISpecObject_var& iFirst,
                                      const ZOVISpecObject_var& iSecond, ZOVListPtrZOVCell& ioCells) {
   ZOVListValZOVISpecObject_var faces;
   GetTrimFaces(iKind, faces);
@@ -187,6 +199,22 @@ void ZOVPrtTrimExt::ResolveFaceCells(const char* iKind, const ZOVISpecObject_var
     for (ZOVCell* c : taken) ioCells.Append(c);
     ZOVListPtrZOVCell& other = takeFirst ? onSecond : onFirst;
     for (ZOVCell* c : other) c->Release();
+  }
+}
+
+void ZOVPrtTrimExt::CollectTrimFaces(const char* iKind, ZOVListPtrZOVCell& ioFaces) {
+  ZOVListValZOVISpecObject_var faces;
+  GetTrimFaces(iKind, faces);
+  for (int i = 1; i <= faces.Size(); ++i) {
+    ZOVIMfBRep_var brep(faces[i].get());
+    ZOVListPtrZOVCell cells;
+    if (brep) brep->ListCells(NULL_var, cells);
+    for (ZOVCell* c : cells) {
+      if (c && c->GetDimension() == 2)
+        ioFaces.Append(c);
+      else if (c)
+        c->Release();
+    }
   }
 }
 
@@ -258,9 +286,9 @@ ZOVBody* ZOVPrtTrimExt::TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperat
     Cells remove, keep, removeA, removeB, keepA, keepB;
     std::vector<int> removeCounts, keepCounts;
     if (iWithFaces) {
-      ResolveFaceCells(PrtRemoveFaces, first, second, remove.list);
+      ResolveTrimFaceCells(PrtRemoveFaces, first, second, remove.list);
       CollectAdjacentFacePairs(PrtRemoveByAdjacentFaces, removeA.list, removeB.list, removeCounts);
-      ResolveFaceCells(PrtKeepFaces, first, second, keep.list);
+      ResolveTrimFaceCells(PrtKeepFaces, first, second, keep.list);
       CollectAdjacentFacePairs(PrtKeepByAdjacentFaces, keepA.list, keepB.list, keepCounts);
     }
     bool made = !ioOperator;
@@ -284,8 +312,8 @@ ZOVBody* ZOVPrtTrimExt::TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperat
   } else if (iFirst || iSecond) {
     Cells remove, keep;
     if (iWithFaces) {
-      ResolveFaceCells(PrtRemoveFaces, first, second, remove.list);
-      ResolveFaceCells(PrtKeepFaces, first, second, keep.list);
+      CollectTrimFaces(PrtRemoveFaces, remove.list);
+      CollectTrimFaces(PrtKeepFaces, keep.list);
     }
     std::unique_ptr<ZOVRecomposeShells> recompose(ZOVCreateRecomposeShells(iFactory, oTopData, iFirst ? iFirst : iSecond));
     if (recompose) {
@@ -299,6 +327,13 @@ ZOVBody* ZOVPrtTrimExt::TrimByFaces(int iWithFaces, ZOVDynBooleanTrim*& ioOperat
   return result;
 }
 
+// A volume trim needs both operand features; two operands of one master are refused.
+void ZOVPrtTrimExt::CheckOperands(const ZOVISpecObject_var& iFirst, const ZOVISpecObject_var& iSecond) {
+  if (GetContext() == 4 && (!iFirst || !iSecond)) ZOVThrow(new ZOVPrtInputError("PrtInp13"));
+  ZOVISpecObject_var firstMaster = MasterOf(iFirst), secondMaster = MasterOf(iSecond);
+  if (firstMaster && firstMaster.get() == secondMaster.get()) ZOVThrow(new ZOVPrtInternalError("PrtBooleanInp23"));
+}
+
 int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVIUpdateError_var updateError(spec.get());
@@ -307,10 +342,7 @@ int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
     ZOVGeoFactory* factory = GeometryFactory();
     ZOVBody_var firstBody = GetFirstOperandBody(), secondBody = GetSecondOperandBody();
     ZOVISpecObject_var first = GetFirstOperand(), second = GetSecondOperand();
-    if (GetContext() == 4 && (!first || !second)) ZOVThrow(new ZOVPrtInputError("PrtInp13"));
-    ZOVISpecObject_var firstMaster = MasterOf(first), secondMaster = MasterOf(second);
-    if (firstMaster && firstMaster.get() == secondMaster.get())
-      ZOVThrow(new ZOVPrtInternalError("PrtBooleanInp23"));
+    CheckOperands(first, second);
     if (!firstBody && !secondBody) ZOVThrow(ZOVPrtWithId(new ZOVPrtInputError("PrtInp8"), 0x20001));
     ZOVListValZOVBaseUnknown_var objects;
     ZOVListValZOVUnicodeString keys;
@@ -335,7 +367,8 @@ int ZOVPrtTrimExt::TrimBuild(int iWithFaces) {
     }
     ZOVDynBooleanTrim* kept = KeptOperator(manager, firstBody, secondBody);
     ZOVDynBooleanTrim* op = kept;
-    ZOVBody* result = TrimByFaces(iWithFaces, op, factory, firstBody, secondBody, topData, 0);
+    ZOVBody* result = iWithFaces ? TrimWithFaceLists(op, factory, firstBody, secondBody, topData, 0)
+                                  : TrimWithoutFaceLists(op, factory, firstBody, secondBody, topData);
     Keep(manager, op, kept);
     DeleteTopoBody(spec, updateError ? updateError->GetUpdateError() : nullptr, nullptr);
     if (!result) ZOVThrow(new ZOVPrtInternalError("PrtInp5"));
@@ -366,12 +399,13 @@ int ZOVPrtTrimExt::ComputePreview() {
   ZOVTopData* topData = nullptr;
   try {
     ZOVBody_var firstBody = GetFirstOperandBody(), secondBody = GetSecondOperandBody();
+    CheckOperands(GetFirstOperand(), GetSecondOperand());
     if (!firstBody && !secondBody) ZOVThrow(ZOVPrtWithId(new ZOVPrtInputError("PrtInp8"), 0x20001));
     ZOVIPrtManageFeatBuild_var build(spec.get());
     ZOVPrtOperatorManager* manager = build ? build->GetOperatorManager() : nullptr;
     ZOVDynBooleanTrim* kept = KeptOperator(manager, firstBody, secondBody);
     ZOVDynBooleanTrim* op = kept;
-    ZOVBody* result = TrimByFaces(1, op, GeometryFactory(), firstBody, secondBody, topData, 0);
+    ZOVBody* result = TrimWithFaceLists(op, GeometryFactory(), firstBody, secondBody, topData, 0);
     if (op && ZOVPrtSwitch(ZOVSwitch_prt_uniontrim) == 1) _preview = result;
     Keep(manager, op, kept);
     delete topData;

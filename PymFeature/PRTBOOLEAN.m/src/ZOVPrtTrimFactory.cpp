@@ -21,6 +21,7 @@
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtSettingsReaders.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtVolumeOperationPlacement.h"
 
 class ZOVPrtTrimFactory : public virtual ZOVIPrtTrimFactory {
   ZOVDeclareClass;
@@ -74,6 +75,21 @@ void AppendPairs(const ZOVISpecObject_var& iTrim, ZOVISpecAttrKey* iByKey, ZOVIS
   AppendFaces(iTrim, iAdjKey, adjacent);
 }
 
+// The trim after its first operand (at the end of the body when it is one), made current.
+void PlaceAfterFirst(const ZOVISpecObject_var& iTrim, const ZOVISpecObject_var& iFirst) {
+  ZOVIPrtContainer_var prtContainer(iTrim->GetFeatContainer().get());
+  ZOVIPrtManagement_var management(prtContainer ? prtContainer->GetPart().get() : nullptr);
+  ZOVIPrtProceduralView_var view(iTrim.get());
+  ZOVISpecObject_var reference = iFirst;
+  if (ZOVIMechanicalTool_var firstTool = ZOVIMechanicalTool_var(iFirst.get())) {
+    if (management) management->SetCurrentFeature(iFirst);
+    reference = firstTool->GetCurrentFeature();
+  }
+  if (view) view->InsertInProceduralView(reference);
+  if (management) management->SetCurrentFeature(iTrim);
+  ManageVisuStatusOfSecondOperand(iTrim);
+}
+
 }  // namespace
 
 ZOVISpecObject_var ZOVPrtTrimFactory::CreateTrim(ZOVISpecObject_var iFirst, ZOVISpecObject_var iSecond,
@@ -88,6 +104,12 @@ ZOVISpecObject_var ZOVPrtTrimFactory::CreateTrim(ZOVISpecObject_var iFirst, ZOVI
     if (!VolumeOf(iSecond)) return ZOVISpecObject_var();
     context = 4;
   }
+  // A feature inside a body stands for that body; a hybrid tool is taken by the trim when the
+  // first operand's tool is hybrid too, or in a volume trim.
+  ZOVISpecObject_var firstTool = ZOVIMechanicalTool_var(iFirst.get()) ? iFirst : ZOVISpecObject_var();
+  if (!firstTool && iFirst && context == 0 && ZOVIMechanicalTool_var(iFirst->GetFather().get()))
+    firstTool = iFirst->GetFather();
+  bool toolKind = !firstTool || ZOVMecModServices::IsAnHybridTool(firstTool) || context == 4;
   ZOVIPrtFactory_var prtFactory(container);
   if (prtFactory) prtFactory->OpenCatalog();
 
@@ -110,20 +132,14 @@ ZOVISpecObject_var ZOVPrtTrimFactory::CreateTrim(ZOVISpecObject_var iFirst, ZOVI
     ZOVISpecAttrAccess_var access(trim.get());
     if (tool) access->SetSpecObject(ZOVKeySetPym::GetKeyBooleanOperationToolList(), tool, 0);
     access->SetInteger(ZOVKeySetPym::GetKeyBooleanOperationContext(), context);
+    bool firstInSet = context == 4 && iFirst && ZOVMecModServices::IsAGS(iFirst->GetFather());
+    if (tool && ZOVMecModServices::IsAnHybridTool(tool) && toolKind && !firstInSet) {
+      ZOVIMechanicalFeature_var mechanical(tool.get());
+      if (mechanical) mechanical->ChangeMechanicalFather(trim);
+    }
     ZOVMfAlgoConfigServices::CreateConfigurationData(trim);
     ZOVMecModServices::SetSolidDeactivateWithResult(trim);
-
-    ZOVIPrtContainer_var prtContainer(container);
-    ZOVIPrtManagement_var management(prtContainer ? prtContainer->GetPart().get() : nullptr);
-    ZOVIPrtProceduralView_var view(trim.get());
-    ZOVISpecObject_var reference = iFirst;
-    if (ZOVIMechanicalTool_var firstTool = ZOVIMechanicalTool_var(iFirst.get())) {
-      if (management) management->SetCurrentFeature(iFirst);
-      reference = firstTool->GetCurrentFeature();
-    }
-    if (view) view->InsertInProceduralView(reference);
-    if (management) management->SetCurrentFeature(trim);
-    ManageVisuStatusOfSecondOperand(trim);
+    if (context != 4 || !ZOVPrtPlaceVolumeOperation(trim, iFirst, tool, firstInSet)) PlaceAfterFirst(trim, iFirst);
 
     if (iRemove) AppendFaces(trim, ZOVKeySetPym::GetKeyTrimRemoveFacesList(), *iRemove);
     if (iKeep) AppendFaces(trim, ZOVKeySetPym::GetKeyTrimKeepFacesList(), *iKeep);

@@ -1,5 +1,7 @@
 // Visible children of the close surface: B-rep selections are shown, the close element hidden.
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIMfPointOnEdge.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtAdapterSpecVisibleChild.h"
@@ -10,7 +12,7 @@ class ZOVPrtCloseSVChild : public ZOVPrtAdapterSpecVisibleChild {
  public:
   HRESULT GetChildVisibility(int iContext, const ZOVBaseUnknown_var& iChild, int& oCode) override {
     if (!iChild) return E_FAIL;
-    if (ZOVIMfBRep_var(iChild.get())) {
+    if (ZOVIMfBRep_var(iChild.get()) || ZOVIMfIntersectionEdge_var(iChild.get()) || ZOVIMfPointOnEdge_var(iChild.get())) {
       oCode = 1;
       return S_OK;
     }

@@ -15,7 +15,6 @@
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtSketch.h"
 #include "ZOVISketch.h"
-#include "ZOVITeskFeatureFactory.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVIVogRelation.h"
 #include "ZOVIVogType.h"
@@ -259,9 +258,9 @@ void ZOVPrtPrism::MigrateSketchToProfile() {
   ZOVIMechanicalFeature_var mechanical(sketch.get());
   if (mechanical && place) mechanical->ChangeMechanicalFather(place);
   access->UnsetAttributeValue(ZOVKeySetPym::GetKeyPrismSketch());
-  // A bare profile sub-feature of the part's catalog receives the sketch.
-  ZOVITeskFeatureFactory_var factory(container.get());
-  ZOVISpecObject_var profile = factory ? factory->InstanciateStartUp(strProfile, "") : ZOVISpecObject_var();
+  // A new profile receives the sketch.
+  ZOVIPrtFactory_var factory(container.get());
+  ZOVISpecObject_var profile = factory ? factory->CreateProfile() : ZOVISpecObject_var();
   if (!profile) return;
   access->SetSpecObject(ZOVKeySetPym::GetKeyPrismProfile(), profile, 0);
   ZOVIDescendants_var children(owner);

@@ -256,6 +256,8 @@ void ZOVPrtPrism::ReadLimitsAndBodyIn(ZOVPrtPrismRun& r) {
 }
 
 void ZOVPrtPrism::CreatePrismReport(ZOVPrtPrismRun& r) {
+  // A deferred build leaves the names of the stored result to its caller.
+  if (!r.deferred) ZOVPrtGeneralBuildServices::DeleteScope(r.run.GetSpec());
   const char* profileKey = r.surface && r.level >= 4 ? MfKeyNone : MfKeyExtrudedFrom;
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;

@@ -28,7 +28,7 @@
 
 namespace {
 
-const WhichScope kRevolScope = 1;
+const WhichScope kRevolScope = 0;
 
 // The revolution profile check's code turned into the build's input error (nothing for a thin
 // revolution whose open profile ends off the axis).

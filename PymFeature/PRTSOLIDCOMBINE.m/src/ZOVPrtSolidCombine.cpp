@@ -23,7 +23,7 @@
 
 namespace {
 
-const WhichScope kCombineScope = 1;
+const WhichScope kCombineScope = 0;
 
 // The unit direction of a vector: (1, 0, 0) for a null one.
 ZOVMathVector Unit(const ZOVMathVector& v) {

@@ -151,14 +151,22 @@ HRESULT ZOVPrtRevol::SetProfile(const ZOVISpecObject_var& iElement) {
 int ZOVPrtRevol::GetSide() { return IntegerOf(GetOwner(), NamedInteger(GetOwner(), strSide, false)); }
 int ZOVPrtRevol::GetOuter() { return IntegerOf(GetOwner(), NamedInteger(GetOwner(), strOuter, false)); }
 
+HRESULT ZOVPrtRevol::WriteSide(int iSide) {
+  return SetIntegerOf(GetOwner(), NamedInteger(GetOwner(), strSide, true), iSide);
+}
+
+HRESULT ZOVPrtRevol::WriteOuter(int iOuter) {
+  return SetIntegerOf(GetOwner(), NamedInteger(GetOwner(), strOuter, true), iOuter);
+}
+
 HRESULT ZOVPrtRevol::SetSide(int iSide) {
-  HRESULT rc = SetIntegerOf(GetOwner(), NamedInteger(GetOwner(), strSide, true), iSide);
+  HRESULT rc = WriteSide(iSide);
   ZOVPrtNotify<ZOVPrtModifySideNotification>(GetOwner());
   return rc;
 }
 
 HRESULT ZOVPrtRevol::SetOuter(int iOuter) {
-  HRESULT rc = SetIntegerOf(GetOwner(), NamedInteger(GetOwner(), strOuter, true), iOuter);
+  HRESULT rc = WriteOuter(iOuter);
   ZOVPrtNotify<ZOVPrtModifyOuterNotification>(GetOwner());
   return rc;
 }

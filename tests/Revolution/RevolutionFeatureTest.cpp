@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVThrownKey.h"
+
 #include "ZOVCaseName.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVIGroove.h"
@@ -180,6 +183,26 @@ TEST_P(RevolutionErrors, KeepThePreviousResult) {
 
 INSTANTIATE_TEST_SUITE_P(Revolution, RevolutionErrors, ::testing::ValuesIn(kErrors),
                          CaseName<ErrorCase>);
+
+// A feature of revolution level 3 or less refused for its angles is given a whole turn back; a newer
+// one keeps the user's angles. (The build checks the angles from level 4 only.)
+TEST(Revolution, RefusedAnglesOfAnOldFeatureBecomeAWholeTurn) {
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifRevol1);
+  for (int level : {3, 4}) {
+    SCOPED_TRACE(level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, level);
+    padfix::PadPart part;
+    ZOVISketch_var s = ProfileSketch(part);
+    padfix::Rectangle(s, 20, 0, 30, 10);
+    ZOVIRevol_var shaft = Shaft(part, s);
+    shaft->SetEndAngle(200);
+    shaft->SetStartAngle(200);
+    EXPECT_EQ("PrtRevolInp4", ThrownKey([&] { shaft->CheckAngles(); }));
+    EXPECT_DOUBLE_EQ(level <= 3 ? 360 : 200, shaft->GetEndAngle());
+    EXPECT_DOUBLE_EQ(level <= 3 ? 0 : 200, shaft->GetStartAngle());
+  }
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, current);
+}
 
 TEST(Revolution, FailedUpdateKeepsThePreviousResult) {
   padfix::PadPart part;

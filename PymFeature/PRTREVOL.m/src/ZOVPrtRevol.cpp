@@ -290,8 +290,13 @@ void ZOVPrtRevol::CheckAngles() {
     const double d = std::fabs(total) - 360.0;
     if (d >= tolerance || (std::fabs(d) < tolerance && total < 0)) key = "PrtRevolInp4";
   }
-  // The user's angles stay as they are, whatever the feature's level.
   if (!key) return;
+  // A feature of revolution level 3 or less is given a whole turn back; newer ones keep the user's
+  // angles.
+  if (ZOVMfAlgoConfigServices::GetLevel(GetOwner(), ModifRevol1) <= 3) {
+    SetEndAngle(360.0);
+    SetStartAngle(0.0);
+  }
   ZOVThrow(new ZOVPrtRevolInputError(key));
 }
 

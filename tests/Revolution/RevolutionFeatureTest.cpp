@@ -204,6 +204,27 @@ TEST(Revolution, RefusedAnglesOfAnOldFeatureBecomeAWholeTurn) {
   ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, current);
 }
 
+// From revolution level 2 the operator is asked for relimitation mode 5 (recorded: the modeller has
+// one relimitation algorithm); level 1 asks for none.
+TEST(Revolution, RelimitationModeFromLevel2) {
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifRevol1);
+  for (int level : {1, 2, 5}) {
+    SCOPED_TRACE(level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, level);
+    padfix::PadPart part;
+    ZOVISketch_var s = ProfileSketch(part);
+    padfix::Rectangle(s, 20, 0, 30, 10);
+    ZOVIRevol_var shaft = Shaft(part, s);
+    ASSERT_EQ("", padfix::UpdateFailure(ZOVISpecObject_var(shaft.get())).key);
+    EXPECT_NEAR(5000 * kPi, Volume(padfix::BodyOut(ZOVISpecObject_var(shaft.get()))), 1e-3);
+    bool asked = false;
+    for (const ZOVUnicodeString& o : ZOVTopRevol::GetLastUnhonouredOptions())
+      asked |= o.str().find("RelimitationMode 5") == 0;
+    EXPECT_EQ(level >= 2, asked);
+  }
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, current);
+}
+
 TEST(Revolution, FailedUpdateKeepsThePreviousResult) {
   padfix::PadPart part;
   ZOVISketch_var s = ProfileSketch(part);

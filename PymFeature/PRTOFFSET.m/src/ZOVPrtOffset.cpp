@@ -262,8 +262,7 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     double first = -GetBotOffset(), second = GetTopOffset();
     if (GetIsensOffset() == 1) first = -first, second = -second;
     const double tolerance = GetLengthTolerance();
-    if (!std::isfinite(first) || !std::isfinite(second) || std::abs(second - first) <= tolerance)
-      ZOVThrow(new ZOVPrtShellInputError("PrtShellInp2"));
+    if (std::abs(second - first) <= tolerance) ZOVThrow(new ZOVPrtShellInputError("PrtShellInp2"));
 
     // The thick solid, as the feature's own shape, from the surface element.
     ZOVIMfProcReport_var report(spec.get());

@@ -41,6 +41,7 @@
 namespace {
 typedef ZOVOccHistory::Origin Origin;
 unsigned long g_revolRuns = 0;
+ZOVListVal<ZOVUnicodeString> g_lastUnhonoured;
 
 Origin MakeOrigin(const TopoDS_Shape& iSource, int iInfo) {
   Origin o;
@@ -107,6 +108,7 @@ ZOVTopRevol* ZOVCreateTopRevol(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZO
 }
 
 unsigned long ZOVTopRevol::GetRunCount() { return g_revolRuns; }
+ZOVListVal<ZOVUnicodeString> ZOVTopRevol::GetLastUnhonouredOptions() { return g_lastUnhonoured; }
 
 void ZOVTopRevol::SetAngularLimit(int iIndex, const ZOVTopLimit& iLimit) {
   if (iIndex < 0 || iIndex > 1) return;
@@ -280,6 +282,7 @@ void ZOVTopRevol::RunOperator() {
   run.TurnFaces();
   run.Relimit();
   run.Finish();
+  g_lastUnhonoured = GetUnhonouredOptions();
 }
 
 void ZOVTopRevol::RunSteps::Start() {

@@ -70,6 +70,8 @@ class ZOV_EXPORT ZOVTopRevol : public ZOVTopExtrude {
 
   // Revolutions run in this process so far.
   static unsigned long GetRunCount();
+  // The options that the last revolution of this process that succeeded did not honour.
+  static ZOVListVal<ZOVUnicodeString> GetLastUnhonouredOptions();
 
  protected:
   void RunOperator() override;

@@ -4,20 +4,16 @@
 // element), the side (0 keeps the material the element's normal points to, 1 the other), the faces
 // to align (B-rep references, also children of the feature; each is aligned in turn), the context it
 // was created for (0 in the procedural view, 4 a volume in a geometrical set) and its body-in.
-#include "ZOVIShape.h"
+#include "ZOVISuSplit.h"
 
 #define ZOVIPrtAlign_OPS(X)                                                         \
-  X(void, SetSplitPlane, (ZOVISpecObject_var iElement), (iElement))                 \
-  X(void, SetSplitType, (int iType), (iType))                                       \
-  X(ZOVISpecObject_var, GetSplitPlane, (), ())                                      \
-  X(int, GetSplitType, (), ())                                                      \
   X(void, AddRemoveFace, (ZOVISpecObject_var iFace), (iFace))                       \
   X(void, RemoveRemoveFace, (ZOVISpecObject_var iFace), (iFace))                    \
   X(void, GetRemoveFaces, (ZOVListValZOVISpecObject_var& ioFaces), (ioFaces))       \
   X(void, SetAlignContext, (int iContext), (iContext))                              \
   X(void, GetAlignContext, (int& oContext), (oContext))                             \
   X(HRESULT, SetBodyIN, (ZOVISpecObject_var iFeature), (iFeature))
-#define ZOVIPrtAlign_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVIPrtAlign_OPS(X)
-ZOVDeclareInterface(ZOVIPrtAlign, ZOVIShape, ZOVIShape_ALLOPS, ZOVIPrtAlign_OPS, "")
+#define ZOVIPrtAlign_ALLOPS(X) ZOVISuSplit_ALLOPS(X) ZOVIPrtAlign_OPS(X)
+ZOVDeclareInterface(ZOVIPrtAlign, ZOVISuSplit, ZOVISuSplit_ALLOPS, ZOVIPrtAlign_OPS, "")
 
 #endif

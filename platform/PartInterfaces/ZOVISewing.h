@@ -4,14 +4,10 @@
 // (0 keeps the material the surface's normal points to, 1 the other), the intersect and simplify
 // switches (0 or 1; 1 unless a stored 0), the support of sewing context 1, and the sewing deviation
 // (a length parameter) with its mode (2 unless set; 3 uses the parameter).
-#include "ZOVIShape.h"
+#include "ZOVISuSplit.h"
 #include "ZOVIVogParm.h"
 
 #define ZOVISewing_OPS(X)                                                           \
-  X(void, SetSplitPlane, (ZOVISpecObject_var iSurface), (iSurface))                 \
-  X(void, SetSplitType, (int iType), (iType))                                       \
-  X(ZOVISpecObject_var, GetSplitPlane, (), ())                                      \
-  X(int, GetSplitType, (), ())                                                      \
   X(HRESULT, GetSewingIntersectMode, (int& oMode), (oMode))                         \
   X(HRESULT, SetSewingIntersectMode, (int iMode), (iMode))                          \
   X(HRESULT, GetSewingSimplifyMode, (int& oMode), (oMode))                          \
@@ -22,7 +18,7 @@
   X(HRESULT, GetDeviation, (ZOVIVogParm_var& oDeviation), (oDeviation))             \
   X(HRESULT, SetDeviationMode, (int iMode), (iMode))                                \
   X(HRESULT, GetDeviationMode, (int& oMode), (oMode))
-#define ZOVISewing_ALLOPS(X) ZOVIShape_ALLOPS(X) ZOVISewing_OPS(X)
-ZOVDeclareInterface(ZOVISewing, ZOVIShape, ZOVIShape_ALLOPS, ZOVISewing_OPS, "")
+#define ZOVISewing_ALLOPS(X) ZOVISuSplit_ALLOPS(X) ZOVISewing_OPS(X)
+ZOVDeclareInterface(ZOVISewing, ZOVISuSplit, ZOVISuSplit_ALLOPS, ZOVISewing_OPS, "")
 
 #endif

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVThrownKey.h"
+
 #include "ZOVCaseName.h"
 #include "ZOVI2DProperties.h"
 #include "ZOVIGroove.h"
@@ -180,6 +183,47 @@ TEST_P(RevolutionErrors, KeepThePreviousResult) {
 
 INSTANTIATE_TEST_SUITE_P(Revolution, RevolutionErrors, ::testing::ValuesIn(kErrors),
                          CaseName<ErrorCase>);
+
+// Runs the check on a ring shaft made at each revolution level, the current level restored after.
+template <class Check>
+void ForRingShaftsAtLevels(std::initializer_list<int> iLevels, Check&& iCheck) {
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifRevol1);
+  for (int level : iLevels) {
+    SCOPED_TRACE(level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, level);
+    padfix::PadPart part;
+    ZOVISketch_var s = ProfileSketch(part);
+    padfix::Rectangle(s, 20, 0, 30, 10);
+    iCheck(level, Shaft(part, s));
+  }
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, current);
+}
+
+// A feature of revolution level 3 or less refused for its angles is given a whole turn back; a newer
+// one keeps the user's angles. (The build checks the angles from level 4 only.)
+TEST(Revolution, RefusedAnglesOfAnOldFeatureBecomeAWholeTurn) {
+  ForRingShaftsAtLevels({3, 4}, [](int iLevel, const ZOVIRevol_var& iShaft) {
+    iShaft->SetEndAngle(200);
+    iShaft->SetStartAngle(200);
+    EXPECT_EQ("PrtRevolInp4", ThrownKey([&] { iShaft->CheckAngles(); }));
+    EXPECT_DOUBLE_EQ(iLevel <= 3 ? 360 : 200, iShaft->GetEndAngle());
+    EXPECT_DOUBLE_EQ(iLevel <= 3 ? 0 : 200, iShaft->GetStartAngle());
+  });
+}
+
+// From revolution level 2 the operator is asked for relimitation mode 5 (recorded: the modeller has
+// one relimitation algorithm); level 1 asks for none.
+TEST(Revolution, RelimitationModeFromLevel2) {
+  ForRingShaftsAtLevels({1, 2, 5}, [](int iLevel, const ZOVIRevol_var& iShaft) {
+    ZOVISpecObject_var feature(iShaft.get());
+    ASSERT_EQ("", padfix::UpdateFailure(feature).key);
+    EXPECT_NEAR(5000 * kPi, Volume(padfix::BodyOut(feature)), 1e-3);
+    bool asked = false;
+    for (const ZOVUnicodeString& o : ZOVTopRevol::GetLastUnhonouredOptions())
+      asked |= o.str().find("RelimitationMode 5") == 0;
+    EXPECT_EQ(iLevel >= 2, asked);
+  });
+}
 
 TEST(Revolution, FailedUpdateKeepsThePreviousResult) {
   padfix::PadPart part;

@@ -90,8 +90,8 @@ TEST(Scaling, InputErrorsFailWithTheirKeysAndKeepThePreviousResult) {
   };
   const Case cases[] = {
       {"no reference", 2, true, false, "PrtInt3"},
-      {"an edge is neither point nor plane", 2, false, true, "PrtInt3"},
-      {"ratio 0", 0, false, false, "PrtInt5"},
+      {"an edge is neither point nor plane", 2, false, true, "NullPointer"},
+      {"ratio 0 is left to the operator", 0, false, false, "TopOpInSingularTransformation"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // failure that keeps the previous result, and faces followed when the block grows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "ZOVIPad.h"
@@ -146,6 +147,23 @@ TEST(Shell, AWallWithinTheToleranceReachesTheOperator) {
   ZOVIShell_var(shell.get())->SetInsideThickness(1e-9);
   padfix::Failure f = padfix::UpdateFailure(shell);
   EXPECT_EQ("TopOpInThinThickness", f.key);
+  EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(shell)), 1e-6);
+}
+
+// A thickness that is not a number never reaches the wall's check: the parameter keeps its value and
+// the shell builds as before.
+TEST(Shell, AThicknessThatIsNoNumberIsRefusedByItsParameter) {
+  Block b;
+  ZOVISpecObject_var shell = b.MakeShell({b.Face(10, 10, 20)}, 2, 0);
+  ASSERT_EQ("", padfix::UpdateFailure(shell).key);
+  const double before = padfix::Volume(padfix::BodyOut(shell));
+  ZOVIShell_var edit(shell.get());
+  edit->SetInsideThickness(std::nan(""));
+  edit->SetOutsideThickness(std::nan(""));
+  EXPECT_DOUBLE_EQ(2, edit->GetInsideThickness());
+  EXPECT_DOUBLE_EQ(0, edit->GetOutsideThickness());
+  shell->SetUpToDate(0);
+  ASSERT_EQ("", padfix::UpdateFailure(shell).key);
   EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(shell)), 1e-6);
 }
 

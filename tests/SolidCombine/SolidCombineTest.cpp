@@ -83,6 +83,13 @@ const CombineErrorCase kErrors[] = {
        c.Axis(1)->SetDirection(ZOVMathVector(-1, 0, -1));
      },
      "PrtSolCombInp1", 0x20001},
+    // 0.05 degree off opposite: within the angular tolerance that equal directions are held to.
+    {"nearly opposite directions",
+     [](Crossing& c) {
+       c.Axis(0)->SetDirection(ZOVMathVector(1, 0, 1));
+       c.Axis(1)->SetDirection(ZOVMathVector(-1, 0, -1.0 - 0.0017));
+     },
+     "PrtSolCombInp1", 0x20001},
     {"two elements in the first profile",
      [](Crossing& c) {
        ZOVISpecObject_var p;

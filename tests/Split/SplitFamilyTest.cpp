@@ -13,6 +13,7 @@
 #include "ZOVISewing.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVISuSplit.h"
 #include "ZOVLudDatumElements.h"
 #include "ZOVFamilyChecks.h"
 #include "ZOVPadBlockFixture.h"
@@ -58,6 +59,20 @@ TEST(SplitFamily, TheContextDecidesSolidShapeAndVolume) {
     }
     famcheck::ExpectBehaviour(c.feature, c.solid, c.shape, c.volume);
   }
+}
+
+// The three answer their common interface with their splitting element and side.
+TEST(SplitFamily, EachAnswersTheCommonSplitInterface) {
+  Features f;
+  for (const ZOVISpecObject_var& feature : {f.split, f.sew, f.align}) {
+    ZOVISuSplit_var common(feature.get());
+    ASSERT_TRUE(common != NULL_var);
+    EXPECT_TRUE(common->GetSplitPlane() == f.plane);
+    const int side = common->GetSplitType();
+    common->SetSplitType(1 - side);
+    EXPECT_EQ(1 - side, common->GetSplitType());
+  }
+  EXPECT_TRUE(ZOVISuSplit_var(f._pad.get()) == NULL_var);
 }
 
 TEST(SplitFamily, ASewingOnASupportModifiesThatSupport) {

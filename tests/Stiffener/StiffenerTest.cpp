@@ -11,7 +11,10 @@
 #include "ZOVIPrtStiffener.h"
 #include "ZOVIStiffener.h"
 #include "ZOVPadFixture.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVTopPrism.h"
 
 namespace {
@@ -165,8 +168,9 @@ TEST(StiffenerData, ThicknessCheckDirectionAndDefaults) {
   EXPECT_EQ(S_OK, ext->CheckThickness());
   t.stiffener->SetThicknessTop(0.5);
   EXPECT_EQ(E_FAIL, ext->CheckThickness());
+  // A thickness that is not a number never reaches the check: the parameter keeps its value.
   t.stiffener->SetThickness(std::nan(""));
-  EXPECT_EQ(E_FAIL, ext->CheckThickness());
+  EXPECT_DOUBLE_EQ(-1, t.stiffener->GetThickness());
   // Mode 1 follows the depth direction; mode 0 the thickness direction.
   ZOVMathVector d = ext->GetExtrusionDirection();
   EXPECT_NEAR(-1, d.GetZ(), 1e-12);
@@ -196,6 +200,77 @@ TEST(StiffenerData, ThicknessCheckDirectionAndDefaults) {
   ext->CreateMissingParameters();
   t.stiffener->GetThicknessTop(top);
   EXPECT_DOUBLE_EQ(0.5, top);
+}
+
+// The thickness check at the length tolerance: mode 0 tests the thickness, mode 1 the sum of the two
+// thicknesses unless symmetric, any other mode passes.
+TEST(StiffenerData, ThicknessCheckAtTheTolerance) {
+  Tray t;
+  ZOVIPrtStiffener_var ext(t.stiffener.get());
+  const double tol = ZOVToleranceServices(ZOVBaseUnknown_var(t.stiffener.get()).get()).GetToleranceForLengthes(2);
+  ASSERT_GT(tol, 0.0);
+  ASSERT_LT(tol, 0.5);
+  const struct Case {
+    const char* name;
+    int mode, sym;
+    double thickness, top;
+    HRESULT expected;
+  } cases[] = {
+      {"mode 0 at the tolerance", 0, 1, tol, 0, S_OK},
+      {"mode 0 just under the tolerance", 0, 1, tol * 0.99, 0, E_FAIL},
+      {"mode 0 minus the tolerance", 0, 1, -tol, 0, E_FAIL},
+      {"mode 1 symmetric tests the thickness alone", 1, 1, -1, 2, E_FAIL},
+      {"mode 1 not symmetric tests the sum", 1, 0, -1, 2, S_OK},
+      {"mode 1 not symmetric, sum under the tolerance", 1, 0, -1, 1, E_FAIL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.stiffener->SetStiffenerMode(c.mode);
+    t.stiffener->SetSym(c.sym);
+    t.stiffener->SetThickness(c.thickness);
+    t.stiffener->SetThicknessTop(c.top);
+    EXPECT_EQ(c.expected, ext->CheckThickness());
+  }
+}
+
+// The depth direction from where the body lies along the profile's normal: written only when there
+// is a body before the stiffener; a body on both sides keeps the current one (1 when there is none).
+TEST(StiffenerData, DepthDirectionFromTheBody) {
+  ZOVISpecAttrKey* depthKey = ZOVKeySetPym::GetKeyStiffenerDepthDirection();
+  {
+    SCOPED_TRACE("no body before the stiffener");
+    padfix::PadPart part;
+    ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 30));
+    padfix::Line(s, 10, 20, 90, 20);
+    ZOVIStiffener_var stiffener(part.PartFactory()->CreateStiffener(ZOVISpecObject_var(s.get())).get());
+    ASSERT_TRUE(stiffener);
+    ZOVISpecAttrAccess_var(stiffener.get())->SetInteger(depthKey, 0);
+    ZOVIPrtStiffener_var(stiffener.get())->UpdateDepthDirectionFromBody();
+    EXPECT_EQ(0, stiffener->GetDepthDirection());
+  }
+  const struct Case {
+    const char* name;
+    double height;
+    int before, after;
+  } cases[] = {
+      {"body only below", 30, 1, -1},
+      {"body on both sides keeps -1", 2, -1, -1},
+      {"body on both sides, none yet", 2, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    padfix::PadPart part;
+    part.Pad(part.RectangleSketch(0, 0, 100, 40), 30);
+    ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(10, -5, 90, 45, 30), 25);
+    ASSERT_EQ("", padfix::UpdateFailure(pocket).key);
+    ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, c.height));
+    padfix::Line(s, 10, 20, 90, 20);
+    ZOVIStiffener_var stiffener(part.PartFactory()->CreateStiffener(ZOVISpecObject_var(s.get())).get());
+    ASSERT_TRUE(stiffener);
+    ZOVISpecAttrAccess_var(stiffener.get())->SetInteger(depthKey, c.before);
+    ZOVIPrtStiffener_var(stiffener.get())->UpdateDepthDirectionFromBody();
+    EXPECT_EQ(c.after, stiffener->GetDepthDirection());
+  }
 }
 
 class StiffenerReuse : public ::testing::Test {

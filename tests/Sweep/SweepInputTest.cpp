@@ -10,6 +10,8 @@
 #include "ZOVCaseName.h"
 
 #include "ZOVIMfBRep.h"
+#include "ZOVIPrtAxis1.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtSweep.h"
@@ -117,6 +119,34 @@ TEST(SweepSupport, AReferenceThatGivesNoSurfaceIsRefusedAndTheGrooveKept) {
   EXPECT_NEAR(groove, Volume(padfix::BodyOut(slot)), 1e-2);
 }
 
+// --- a pulling direction whose element gives no direction
+
+TEST(SweepDirection, AFaceThatGivesNoDirectionIsRefusedAndTheGrooveKept) {
+  padfix::Block block(100, 60, 20);
+  ZOVISketch_var disc = block._part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Circle(disc, 150, 30, 5);
+  ZOVISpecObject_var boss = block._part.Pad(disc, 10);
+  ASSERT_EQ("", padfix::UpdateFailure(boss).key);
+  ZOVISketch_var path = block._part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Line(path, 10, 30, 90, 30);
+  ZOVISweep_var sweep = sweepfix::TopSlot(block._part, path);
+  ASSERT_TRUE(sweep);
+  ZOVISpecObject_var slot(sweep.get());
+  sweep->SetDirection(ZOVMathVector(0, 0, 1));
+  ASSERT_EQ("", padfix::UpdateFailure(slot).key);
+  const double kept = Volume(padfix::BodyOut(slot));
+  EXPECT_NEAR(120000 + 250 * kPi - 640 * kPi, kept, 1e-2);
+  // The boss's side is a face of the part, but no plane: it gives no direction.
+  ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(boss, ZOVMathPoint(155, 30, 25), 2);
+  ASSERT_TRUE(side);
+  ZOVIPrtAxis1_var axis(ZOVISpecAttrAccess_var(slot.get())->GetSpecObject(ZOVKeySetPym::GetKeySweepDirection()).get());
+  ASSERT_TRUE(axis);
+  axis->SetDirectionElement(side);
+  padfix::Failure failure = padfix::UpdateFailure(slot);
+  EXPECT_EQ("PrtSweepInp5", failure.key);
+  EXPECT_NEAR(kept, Volume(padfix::BodyOut(slot)), 1e-2);
+}
+
 // --- the sweep combined with the body by its operator
 
 struct BothModeCase {
@@ -195,6 +225,29 @@ TEST_P(SweepBothMode, GivesTheSameSolidAsTheFrameworksBoolean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepBothMode, ::testing::ValuesIn(kBothModes), casename::CaseName<BothModeCase>);
+
+// Over a body an open section passes the section's check: the operator, which cannot close it
+// against the body, refuses it unless thin.
+TEST(SweepSections, AnOpenSectionOverABodyIsLeftToTheOperator) {
+  for (int thin : {0, 1}) {
+    SCOPED_TRACE(thin);
+    padfix::PadPart part;
+    ZOVISketch_var path = PathAcrossAPlate(part);
+    ASSERT_TRUE(path);
+    ZOVISketch_var section = part.Sketch(ZOVMathPoint(-30, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Line(section, 25, 25, 35, 25);
+    padfix::Line(section, 35, 25, 35, 15);
+    ZOVISweep_var rib = Rib(part, ZOVISpecObject_var(section.get()), ZOVISpecObject_var(path.get()));
+    ASSERT_TRUE(rib);
+    rib->SetThin(thin);
+    ZOVISpecObject_var feature(rib.get());
+    EXPECT_EQ(thin ? "" : "TopOpInOpenProfile", padfix::UpdateFailure(feature).key);
+    if (!thin) continue;
+    ZOVBody* body = padfix::BodyOut(feature);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_GT(Volume(body), kPlate);
+  }
+}
 
 // A managed build hands the sweep itself to the build manager, with its journal and the report's
 // inputs (the section and the path, extruded from), and stores nothing.
@@ -288,3 +341,4 @@ TEST(SweepSetters, RefuseAValueTheyDropAndChangeNothing) {
 }
 
 }  // namespace
+

@@ -381,6 +381,18 @@ TEST(SweepLayDown, TheCenterCurveIsLaidOntoACylindricalSupport) {
   EXPECT_NEAR(-20, box[4], 1e-3);
 }
 
+// A path of which one wire lies beyond the support is refused as one of which none can be laid:
+// sweeping only the wire laid would report a part of the rib as the whole.
+TEST(SweepLayDown, APathPartlyBeyondTheSupportIsRefusedAndTheRibKept) {
+  CylinderRib c(20);
+  ASSERT_EQ("", padfix::UpdateFailure(c.s->feature).key);
+  const double rib = Volume(padfix::BodyOut(c.s->feature));
+  padfix::Line(c.s->path, 200, -10, 200, 10);
+  padfix::Failure failure = padfix::UpdateFailure(c.s->feature);
+  EXPECT_EQ("PrtSweepInp9", failure.key);
+  EXPECT_NEAR(rib, Volume(padfix::BodyOut(c.s->feature)), 1e-6 * rib);
+}
+
 TEST(SweepLayDown, ACurveThatCannotBeLaidOntoTheSupportIsRefused) {
   // The line runs beyond the cylinder's end: nothing of it projects onto the lateral face.
   CylinderRib c(100);

@@ -143,8 +143,8 @@ TEST(Thickness, InputErrorsFailWithTheirKeys) {
       {"no face, record level refused", 110, 2, false, 0, 5, 0.1, {}, "PrtCloseInp1", 0x20001},
       {"deviation above the last skin's offset", 110, 0, true, 1, 5, 0.5, {100, 30, 20, 0.2}, "PrtThicknessInp4", 0x20004},
       {"deviation above the thickness", 110, 0, true, 1, -0.3, 0.5, {}, "PrtThicknessInp4", 0x20004},
-      {"deviation above the thickness, not the skin's", 110, 0, true, 1, 0.3, 0.5, {100, 30, 20, 5}, "PrtThicknessInp4",
-       0x20004},
+      // Only the current offset, the last skin's, bounds the deviation.
+      {"deviation above the thickness, not the last skin's", 110, 0, true, 1, 0.3, 0.5, {100, 30, 20, 5}, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -262,8 +262,7 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     double first = -GetBotOffset(), second = GetTopOffset();
     if (GetIsensOffset() == 1) first = -first, second = -second;
     const double tolerance = GetLengthTolerance();
-    if (!std::isfinite(first) || !std::isfinite(second) || std::abs(second - first) <= tolerance)
-      ZOVThrow(new ZOVPrtShellInputError("PrtShellInp2"));
+    if (std::abs(second - first) <= tolerance) ZOVThrow(new ZOVPrtShellInputError("PrtShellInp2"));
 
     // The thick solid, as the feature's own shape, from the surface element.
     ZOVIMfProcReport_var report(spec.get());
@@ -271,7 +270,7 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     ZOVListValZOVUnicodeString keys;
     objects.Append(ZOVBaseUnknown_var(element.get()));
     keys.Append(MfKeyNone);
-    if (report && !iPreview) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 2);
+    if (report && !iPreview) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 0);
     run.topData.reset(new ZOVTopData(run.config, report && !iPreview ? report->GetJournal() : nullptr));
     ZOVBody_var skin(GetBodyOfElement(element, factory, run.topData.get()));
     if (!skin) ThrowNoSkin();
@@ -296,7 +295,7 @@ int ZOVPrtOffset::BuildThickSurface(int iPreview) {
     if (!solid) ZOVThrow(new ZOVPrtInputError("PrtInp5"));
     if (iPreview) return;
     if (justCreated && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, justCreated);
-    ZOVPrtGeneralBuildServices::StoreProcReport(spec, solid, MfShapeReport, 2, run.topData.get());
+    ZOVPrtGeneralBuildServices::StoreProcReport(spec, solid, MfShapeReport, 0, run.topData.get());
 
     // The result: the thick solid united with the shape before the feature, or the solid alone.
     objects.RemoveAll();

@@ -50,6 +50,9 @@ class ZOVPrtRevol : public ZOVPrtContourShape {
   int GetAxisReversed();
   // A feature holding its sketch directly gets a profile holding that sketch.
   void MigrateSketchToProfile();
+  // The side and outer flags written without notification, their attributes added when missing.
+  HRESULT WriteSide(int iSide);
+  HRESULT WriteOuter(int iOuter);
   // The revolution's axis line: the axis sub-feature's, else the sketch's own axis. False when
   // neither gives a line.
   bool GetAxisLine(ZOVMathLine& oLine);

@@ -151,14 +151,22 @@ HRESULT ZOVPrtRevol::SetProfile(const ZOVISpecObject_var& iElement) {
 int ZOVPrtRevol::GetSide() { return IntegerOf(GetOwner(), NamedInteger(GetOwner(), strSide, false)); }
 int ZOVPrtRevol::GetOuter() { return IntegerOf(GetOwner(), NamedInteger(GetOwner(), strOuter, false)); }
 
+HRESULT ZOVPrtRevol::WriteSide(int iSide) {
+  return SetIntegerOf(GetOwner(), NamedInteger(GetOwner(), strSide, true), iSide);
+}
+
+HRESULT ZOVPrtRevol::WriteOuter(int iOuter) {
+  return SetIntegerOf(GetOwner(), NamedInteger(GetOwner(), strOuter, true), iOuter);
+}
+
 HRESULT ZOVPrtRevol::SetSide(int iSide) {
-  HRESULT rc = SetIntegerOf(GetOwner(), NamedInteger(GetOwner(), strSide, true), iSide);
+  HRESULT rc = WriteSide(iSide);
   ZOVPrtNotify<ZOVPrtModifySideNotification>(GetOwner());
   return rc;
 }
 
 HRESULT ZOVPrtRevol::SetOuter(int iOuter) {
-  HRESULT rc = SetIntegerOf(GetOwner(), NamedInteger(GetOwner(), strOuter, true), iOuter);
+  HRESULT rc = WriteOuter(iOuter);
   ZOVPrtNotify<ZOVPrtModifyOuterNotification>(GetOwner());
   return rc;
 }
@@ -282,8 +290,13 @@ void ZOVPrtRevol::CheckAngles() {
     const double d = std::fabs(total) - 360.0;
     if (d >= tolerance || (std::fabs(d) < tolerance && total < 0)) key = "PrtRevolInp4";
   }
-  // The user's angles stay as they are, whatever the feature's level.
   if (!key) return;
+  // A feature of revolution level 3 or less is given a whole turn back; newer ones keep the user's
+  // angles.
+  if (ZOVMfAlgoConfigServices::GetLevel(GetOwner(), ModifRevol1) <= 3) {
+    SetEndAngle(360.0);
+    SetStartAngle(0.0);
+  }
   ZOVThrow(new ZOVPrtRevolInputError(key));
 }
 

@@ -28,7 +28,7 @@
 
 namespace {
 
-const WhichScope kRevolScope = 1;
+const WhichScope kRevolScope = 0;
 
 // The revolution profile check's code turned into the build's input error (nothing for a thin
 // revolution whose open profile ends off the axis).
@@ -222,6 +222,7 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
       ZOVCreateTopRevol(r.run.GetFactory(), topData.get(), profileBody, r.axis, r.firstAngle, r.secondAngle));
   if (op) {
     if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
+    if (r.level >= 2) op->SetRelimitationMode(5, 1);
     for (int k = 0; r.upTo && k < 2; ++k)
       if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
     op->Run();

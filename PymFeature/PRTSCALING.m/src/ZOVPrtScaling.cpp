@@ -1,6 +1,5 @@
 // The scaling's feature object: the body before it scaled by its ratio about its reference point, or
 // stretched by it along the normal of its reference plane.
-#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -164,15 +163,15 @@ ZOVBody* ZOVPrtScaling::BuildScaling(ZOVBody* iBody, ZOVTopData** oTopData) {
   ZOVISpecObject_var spec = GetSpecObject();
   ZOVISpecObject_var reference = GetRefSupport();
   if (!reference) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  // A ratio of 0 or one that is no number makes no body; the operator refuses a result flatter than
-  // the modeller's tolerance or beyond its extent.
+  // The ratio goes to the operator as it is: the operator refuses a singular one, a result flatter
+  // than the modeller's tolerance or beyond its extent.
   const double ratio = GetFactor();
-  if (!std::isfinite(ratio) || ratio == 0.0) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   bool isPoint = false;
   ZOVMathPoint point;
   ZOVMathPlane plane;
   MakeDelegation(reference);
-  if (!PointOrPlane(reference, isPoint, point, plane)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  // A reference that is neither a point nor a plane cannot be taken as one.
+  if (!PointOrPlane(reference, isPoint, point, plane)) ZOVThrowNullPointer();
   ZOVPrtContextualBuildData run;
   run.config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
   ZOVIMfProcReport_var report(spec.get());

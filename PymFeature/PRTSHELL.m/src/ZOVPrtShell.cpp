@@ -215,10 +215,10 @@ int ZOVPrtShell::Build() {
   return ZOVPrtContextualBuild::RunOnBodyIn(
       this, spec,
       [&](ZOVBody* iBody, ZOVTopData** oTopData) -> ZOVBody* {
-        // The thicknesses' sum is checked exactly (one that is no number is no wall) before
-        // anything is built; nothing before the shell leaves its result empty.
+        // The thicknesses' sum is checked exactly before anything is built; nothing before the
+        // shell leaves its result empty.
         const double sum = GetInsideThickness() + GetOutsideThickness();
-        if (!std::isfinite(sum) || sum == 0.0) ThrowShell("PrtShellInp2");
+        if (sum == 0.0) ThrowShell("PrtShellInp2");
         if (sum < 0.0) ThrowShell("PrtShellInp8");
         return iBody ? BuildShell(iBody, oTopData) : nullptr;
       },
@@ -275,7 +275,7 @@ ZOVBody* ZOVPrtShell::BuildShell(ZOVBody* iBody, ZOVTopData** oTopData) {
     if (!face || !ZOVIMfRsur_var(face.get())) continue;
     const double skinInside = skin->GetInsideThickness(), skinOutside = skin->GetOutsideThickness();
     const double skinSum = skinInside + skinOutside;
-    if (!std::isfinite(skinSum) || std::abs(skinSum) <= tolerance) ThrowShell("PrtShellInp2");
+    if (std::abs(skinSum) <= tolerance) ThrowShell("PrtShellInp2");
     if (skinSum < 0.0) ThrowShell("PrtShellInp8");
     ZOVListPtrZOVFace faces;
     GetFacesOfReference(face, featureIn, faces, held);

@@ -12,8 +12,8 @@ class ZOVPrtShellExt : public virtual ZOVIPrtShell {
   ZOVDeclareClass;
 
  public:
-  int GetAutomaticNonOffsetMode(int& oMode) override { return oMode = _automatic; }
-  int SetAutomaticNonOffsetMode(int& iMode) override { return _automatic = iMode; }
+  int GetAutomaticNonOffsetMode(int& oMode) override { return oMode = m_AutomaticNonOffsetMode; }
+  int SetAutomaticNonOffsetMode(int& iMode) override { return m_AutomaticNonOffsetMode = iMode; }
   HRESULT GetInsideThicknessParm(ZOVIVogParm_var& oParm) override { return Parm(ZOVKeySetPym::GetKeyShellIntOffset(), oParm); }
   HRESULT GetOutsideThicknessParm(ZOVIVogParm_var& oParm) override { return Parm(ZOVKeySetPym::GetKeyShellExtOffset(), oParm); }
   HRESULT InitSmoothingAttributes() override {
@@ -32,7 +32,7 @@ class ZOVPrtShellExt : public virtual ZOVIPrtShell {
     oParm = ZOVIVogParm_var(parm.get());
     return 0;
   }
-  int _automatic = 0;
+  int m_AutomaticNonOffsetMode = 0;
 };
 
 ZOVImplementClass(ZOVPrtShellExt, DataExtension, ZOVIPrtShell, "Shell");

@@ -18,12 +18,13 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVTopData.h"
 #include "ZOVTopPrism.h"
 
 namespace {
 
-const WhichScope kCombineScope = 1;
+const WhichScope kCombineScope = 0;
 
 // The unit direction of a vector: (1, 0, 0) for a null one.
 ZOVMathVector Unit(const ZOVMathVector& v) {
@@ -96,8 +97,10 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
     if (elements < 1) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
     if (elements > 1) ZOVThrow(new ZOVPrtSolidCombineInputError(several[k]));
   }
-  // Equal directions, or opposite ones, give no bounded common volume.
-  if ((facts && facts->AreComponentDirectionsEqual()) || (r.directions[0] ^ r.directions[1]).Norm() < 1e-9)
+  // Equal directions, or opposite ones within the same angular tolerance, give no bounded common
+  // volume.
+  const ZOVToleranceServices angles(r.run.GetFactory());
+  if ((facts && facts->AreComponentDirectionsEqual()) || angles.AreDirectionsParallel(r.directions[0], r.directions[1], 1))
     ZOVThrow(new ZOVPrtSolidCombineInputError("PrtSolCombInp1"));
   r.length = r.run.GetFactory() ? r.run.GetFactory()->GetLengthBeyondExtent() : 0.0;
 }

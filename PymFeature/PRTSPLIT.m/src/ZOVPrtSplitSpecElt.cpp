@@ -5,11 +5,9 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIClose.h"
 #include "ZOVIMfProcReport.h"
-#include "ZOVIPrtAlign.h"
-#include "ZOVISewing.h"
 #include "ZOVISpecificElement.h"
 #include "ZOVISpecObject.h"
-#include "ZOVISplit.h"
+#include "ZOVISuSplit.h"
 #include "ZOVTopology.h"
 
 class ZOVPrtSplitSpecElt : public virtual ZOVISpecificElement {
@@ -45,9 +43,7 @@ class ZOVPrtSplitSpecElt : public virtual ZOVISpecificElement {
 
  private:
   ZOVISpecObject_var Element() {
-    if (ZOVISplit_var split = ZOVISplit_var(GetImpl())) return split->GetSplitPlane();
-    if (ZOVISewing_var sewing = ZOVISewing_var(GetImpl())) return sewing->GetSplitPlane();
-    if (ZOVIPrtAlign_var align = ZOVIPrtAlign_var(GetImpl())) return align->GetSplitPlane();
+    if (ZOVISuSplit_var split = ZOVISuSplit_var(GetImpl())) return split->GetSplitPlane();
     if (ZOVIClose_var close = ZOVIClose_var(GetImpl())) return close->GetCloseElement();
     return ZOVISpecObject_var();
   }

@@ -7,7 +7,7 @@
 #include "ZOVIPrtSewing.h"
 #include "ZOVIPrtSplit.h"
 #include "ZOVIShapeFeaturePropertiesPro.h"
-#include "ZOVISplit.h"
+#include "ZOVISuSplit.h"
 #include "ZOVPrtAdapterShapeFeatureProperties.h"
 
 class ZOVPrtSuSplitProp : public ZOVPrtAdapterShapeFeatureProperties {
@@ -40,7 +40,7 @@ class ZOVPrtSuSplitProp : public ZOVPrtAdapterShapeFeatureProperties {
   ZOVISpecObject_var Collect(ZOVListValZOVISpecObject_var& oVolumes) {
     ZOVISpecObject_var spec(GetImpl());
     if (!spec || spec->GetType() != ZOVUnicodeString("Split")) return ZOVISpecObject_var();
-    ZOVISplit_var split(GetImpl());
+    ZOVISuSplit_var split(GetImpl());
     ZOVISpecObject_var element = split ? split->GetSplitPlane() : ZOVISpecObject_var();
     if (ZOVIPrtSplit_var data = ZOVIPrtSplit_var(GetImpl())) data->GetSplitVolumes(oVolumes);
     return element;

@@ -74,6 +74,8 @@ class ZOVPrtStiffenerExt : public virtual ZOVIPrtStiffener, public ZOVPrtAttrAcc
   double Tolerance() { return ZOVToleranceServices(GetImpl()).GetToleranceForLengthes(2); }
   // The side k found (1, -1 or 0 undecided) written as the depth direction: undecided keeps the
   // current one, 1 when there is none.
+  // Where the body lies along the line: 1 only ahead of its origin, -1 only behind, else 0.
+  static int SideAlongLine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iLine, ZOVBody* iBody);
   static void WriteDepthDirection(const ZOVIStiffener_var& iStiffener, int iSide) {
     if (iSide == 0) iSide = iStiffener->GetDepthDirection();
     iStiffener->SetDepthDirection(iSide == 0 ? 1 : iSide);
@@ -121,44 +123,47 @@ HRESULT ZOVPrtStiffenerExt::UpdateDepthDirectionFromBody() {
   if (!profile) return S_OK;
   ZOVBaseUnknown_var container = GeometricContainer(GetImpl());
   ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(container.get());
+  ZOVIShapeInOutAccess_var inOut(GetImpl());
+  // Without a feature before the stiffener, or a factory, the depth direction stays as it is.
+  if (!factory || !inOut || !inOut->GetFeatureInOnCurrentContext()) return S_OK;
   ZOVBody_var body = BodyIn(GetImpl());
-  int side = 0;
-  if (factory && body) {
-    ZOVMathPlane plane;
-    ZOVMathVector normal(1, 0, 0);
-    if (profile->GetSketchMathPlane(plane) == S_OK) normal = plane.GetNormal();
-    double x = 0, y = 0, z = 0;
-    profile->GetBoxCenter(x, y, z);
-    const double reach = factory->GetLengthBeyondExtent();
-    ZOVLine* line = factory->CreateLine(ZOVMathPoint(x, y, z), ZOVMathDirection(normal), -reach, reach);
-    ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
-    try {
-      ZOVTopData topData(config, nullptr);
-      std::unique_ptr<ZOVDynIntersectionCrvBody> op(ZOVDynCreateIntersectionCrvBody(factory, &topData, line, body));
-      if (op) {
-        op->Run();
-        bool ahead = false, behind = false;
-        for (int i = 1; i <= op->GetNumberOfPoints(); ++i) {
-          ZOVCrvParam t;
-          op->GetParamOnCurve(i, t);
-          (t.GetParam() >= 0.0 ? ahead : behind) = true;
-        }
-        for (int i = 1; i <= op->GetNumberOfSegments(); ++i) {
-          ZOVCrvLimits l;
-          op->GetSegment(i, l);
-          (l.GetStart() >= 0.0 ? ahead : behind) = true;
-          (l.GetEnd() >= 0.0 ? ahead : behind) = true;
-        }
-        side = ahead == behind ? 0 : (ahead ? 1 : -1);
-      }
-    } catch (ZOVError* e) {
-      e->Flush();
-      side = 0;
-    }
-    if (line) factory->Remove(line, 1);
+  ZOVMathPlane plane;
+  ZOVMathVector normal(1, 0, 0);
+  if (profile->GetSketchMathPlane(plane) == S_OK) normal = plane.GetNormal();
+  double x = 0, y = 0, z = 0;
+  profile->GetBoxCenter(x, y, z);
+  const double reach = factory->GetLengthBeyondExtent();
+  ZOVLine* line = factory->CreateLine(ZOVMathPoint(x, y, z), ZOVMathDirection(normal), -reach, reach);
+  ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
+  // A failed intersection leaves the depth direction as it is.
+  try {
+    WriteDepthDirection(stiffener, SideAlongLine(factory, config, line, body));
+  } catch (ZOVError* e) {
+    e->Flush();
   }
-  WriteDepthDirection(stiffener, side);
+  if (line) factory->Remove(line, 1);
   return S_OK;
+}
+
+int ZOVPrtStiffenerExt::SideAlongLine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, ZOVLine* iLine,
+                                      ZOVBody* iBody) {
+  ZOVTopData topData(iConfig, nullptr);
+  std::unique_ptr<ZOVDynIntersectionCrvBody> op(ZOVDynCreateIntersectionCrvBody(iFactory, &topData, iLine, iBody));
+  if (!op) return 0;
+  op->Run();
+  bool ahead = false, behind = false;
+  for (int i = 1; i <= op->GetNumberOfPoints(); ++i) {
+    ZOVCrvParam t;
+    op->GetParamOnCurve(i, t);
+    (t.GetParam() >= 0.0 ? ahead : behind) = true;
+  }
+  for (int i = 1; i <= op->GetNumberOfSegments(); ++i) {
+    ZOVCrvLimits l;
+    op->GetSegment(i, l);
+    (l.GetStart() >= 0.0 ? ahead : behind) = true;
+    (l.GetEnd() >= 0.0 ? ahead : behind) = true;
+  }
+  return ahead == behind ? 0 : (ahead ? 1 : -1);
 }
 
 HRESULT ZOVPrtStiffenerExt::SaveThicknesses() {
@@ -278,7 +283,6 @@ HRESULT ZOVPrtStiffenerExt::CheckThickness() {
   } else if (mode != 0) {
     return S_OK;
   }
-  // A thickness that is not a number is refused too.
-  if (std::isnan(x) || Tolerance() > std::fabs(x) || x < 0.0) return E_FAIL;
+  if (Tolerance() > std::fabs(x) || x < 0.0) return E_FAIL;
   return S_OK;
 }

@@ -35,7 +35,7 @@
 
 namespace {
 
-const WhichScope kSweepScope = 1;
+const WhichScope kSweepScope = 0;
 
 // A support that stands for its plane: one face covering its whole plane.
 bool IsOneInfinitePlane(ZOVBody* iSupport) {
@@ -144,8 +144,8 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
   r.profile = ZOVIPrtProfile_var(profileObject.get());
   ZOVIPrtSweepProfile_var sweepProfile(profileObject.get());
   if (!r.profile || !sweepProfile) ZOVThrow(new ZOVPrtInternalError("PrtInt3"));
-  // A single open contour is refused for the first solid of a body; an open contour among several
-  // unless thin.
+  // A single open contour is refused for the first solid of a body (over a body the operator says
+  // whether it can close it); an open contour among several unless thin.
   ZOVIShape_var shape(GetOwner());
   const int firstSolid = shape && shape->CheckInputShape() == 0 ? 1 : 0;
   int code = 0;
@@ -159,13 +159,6 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
       ThrowUnusableSketch(element);
     }
   }
-  // An open section is not closed against the body: unless thin, it is refused after a body too.
-  if (!r.thin && r.profile->GetNbContours() == 1) {
-    ZOVIPrtContour_var contour;
-    r.profile->GetContour(1, contour);
-    if (contour && !contour->IsClosed()) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp10"));
-  }
-
   r.services = ZOVIPrtSweep_var(GetOwner());
   if (r.services) r.services->GetMoveProfileToPath(r.moveToPath);
   ZOVIPrtCenterCurve_var curve(GetCenterCurve().get());
@@ -184,7 +177,10 @@ void ZOVPrtSweep::CheckProfileAndPath(ZOVPrtSweepRun& r) {
     ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp2"));
   curve->GetCenterCurveBody(r.path);
   if (!r.path) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
-  if (IsDirectionDefined()) GetDirection(r.pulling);
+  if (!IsDirectionDefined()) return;
+  // A direction element that gives no direction is refused, not swept along a default.
+  if (r.services) r.services->CheckDirection();
+  GetDirection(r.pulling);
 }
 
 // The start limit's want of a body in is the sweep's own error; a limit other than none or up to

@@ -235,13 +235,11 @@ ZOVBody* ZOVPrtThick::BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData) {
   if (GetFaceCount() == 0 && !newer) ThrowThickness("PrtCloseInp1");
 
   std::vector<ZOVCell_var> held;
-  std::vector<double> offsets;
   std::unique_ptr<ZOVListValZOVISpecObject_var> faces(GetFaces());
   for (const ZOVISpecObject_var& f : *faces) {
     ZOVListPtrZOVFace cells;
     if (!GetFacesOfReference(f, featureIn, cells, held)) continue;
     thick->AppendOffsetFaces(cells, offset);
-    offsets.push_back(offset);
   }
   std::unique_ptr<ZOVListValZOVISpecObject_var> skins(ListOf(ZOVKeySetPym::GetKeyThicknessThickSkin()));
   for (const ZOVISpecObject_var& s : *skins) {
@@ -252,16 +250,13 @@ ZOVBody* ZOVPrtThick::BuildThickness(ZOVBody* iBody, ZOVTopData** oTopData) {
     ZOVListPtrZOVFace cells;
     GetFacesOfReference(face, featureIn, cells, held);
     thick->AppendOffsetFaces(cells, offset);
-    offsets.push_back(offset);
   }
   const int smoothing = access ? Smoothing(access) : 0;
   if (smoothing == 1) {
     double deviation = 0.0;
     GetMaxDeviation(deviation);
-    // The deviation must stay below every offset given, not only the last one.
-    if (offsets.empty()) offsets.push_back(offset);
-    for (double o : offsets)
-      if (deviation >= std::abs(o)) ThrowThickness("PrtThicknessInp4");
+    // The deviation stays below the current offset: the last skin's, else the thickness.
+    if (deviation >= std::abs(offset)) ThrowThickness("PrtThicknessInp4");
     thick->SetOffsetMixte(1, 0);
     thick->SetDeviationMode(1);
     thick->SetDeviationAllowed(deviation);

@@ -36,5 +36,6 @@ class ZOVPrtThickParmPublisherExt : public ZOVMfOtherParmPublisherExt {
   }
 };
 
-ZOVImplementClass(ZOVPrtThickParmPublisherExt, DataExtension, ZOVMfOtherParmPublisherExt, "Thickness");
-ZOVImplementBOA(ZOVIParmPublisher, ZOVPrtThickParmPublisherExt);
+ZOVImplementClass(ZOVPrtThickParmPublisherExt, CodeExtension, ZOVMfOtherParmPublisherExt, "Thickness");
+ZOVImplementTIE(ZOVIAllowUserInfo, ZOVPrtThickParmPublisherExt);
+ZOVImplementTIE(ZOVIParmPublisher, ZOVPrtThickParmPublisherExt);

@@ -7,6 +7,7 @@
 
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIHoleLimit.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
@@ -28,7 +29,6 @@
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
-#include "ZOVSkt2DWire.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRevol.h"
 #include "ZOVVogTypes.h"
@@ -194,14 +194,14 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   // A profile that makes no wire gives no hole: the build fails rather than keep no result. An
   // older hole's profile sketch gives its own wire.
   r.sketchProfile = ZOVISketch_var(r.profile.get()) != NULL_var;
+  if (!r.profile) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
+  r.profile->Update(NULL_var);
   if (r.sketchProfile) {
-    r.profile->Update(NULL_var);
     r.profileBody = ZOVPrtProfileBase::FirstBodyOf(r.profile.get());
-  } else {
-    r.profileBody = ZOVPrtMake2DWireBody(r.profile.get(), r.run.GetFactory(), nullptr);
+  } else if (ZOVIGeometricalElement_var wire{r.profile.get()}) {
+    r.profileBody = ZOVBody_var(wire->GetBodyResult().get());
   }
   if (!r.profileBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
-  if (!r.sketchProfile) r.run.HoldBody(r.profileBody.get());
 
   ZOVIShapeInOutAccess_var inOut(GetOwner());
   if (inOut && inOut->GetFeatureInOnCurrentContext())
@@ -235,12 +235,13 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   if (r.flag != 0 || !r.procReport) return;
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  // The wire is made anew at each build: its edges are named by their rank in it, so that the
-  // faces they sweep keep their names when the hole is rebuilt.
-  {
+  // The faces swept from the wire are named by its edges' ranks, the wire feature's own when the
+  // profile is a wire (its labelled cells find them again), the sketch's body's otherwise.
+  if (r.sketchProfile)
     objects.Append(ZOVBaseUnknown_var(r.profileBody.get()));
-    keys.Append(MfKeyExtrudedFrom);
-  }
+  else
+    objects.Append(ZOVBaseUnknown_var(r.profile.get()));
+  keys.Append(MfKeyExtrudedFrom);
   if (r.limit.mode == ZOVPrtLimitingElement && r.limit.feature) {
     objects.Append(r.limit.feature);
     keys.Append(MfKeyNone);
@@ -331,9 +332,6 @@ void ZOVPrtHole::StoreResult(ZOVPrtHoleRun& r) {
                      r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
   r.booleanJournal = nullptr;
   r.run.KeepBodies();
-  // The profile's wire is made anew at each build; the factory lets it go once its faces are named.
-  if (ZOVGeoFactory* factory = r.run.GetFactory())
-    if (!r.sketchProfile) factory->Retire(r.profileBody.get());
   if (r.flag == 0) r.hole->StoreHoleDefaults();
 }
 

@@ -22,6 +22,7 @@
 #include "ZOVIMfGeom.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVDistanceMinPtSur.h"
+#include "ZOVMf3DGeometricalElement.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIPrtThreadStandard.h"
@@ -663,14 +664,40 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     }
   }
 
+  // The faces swept from the profile's edge of the hole's name code: 1 (the wall of a simple or
+  // tapered hole's profile), 98 (the drill's wall after the bottom) for the other types and for a
+  // simple or tapered hole of context 5.
   HRESULT GetProfileFaces(ZOVListPtrZOVIBRepAccess& ioFaces) override {
     int level = 0;
     if (!RelimitLevel(GetImpl(), level) || level < 101) return E_FAIL;
-    ZOVListValZOVBaseUnknown_var swept;
-    HRESULT rc = E_FAIL;
-    ZOVTry { rc = ZOVMfGetBRepsFromKey(GetImpl(), MfKeyExtrudedFrom, nullptr, swept); }
+    int code = 98, type = 0, context = 0;
+    if (ZOVINewHole_var hole{GetImpl()}) {
+      hole->GetType(type);
+      hole->GetHoleContext(context);
+      if (type < 2 && context != 5) code = 1;
+    }
+    ZOVISpecObject_var profile;
+    GetHoleProfile(profile);
+    if (!profile) return E_FAIL;
+    ZOVTry {
+      if (!profile->IsUpToDate(NULL_var)) profile->Update(NULL_var);
+    }
     ZOVCatch(ZOVError, err) { err->Flush(); }
     ZOVEndTry;
+    ZOVMf3DGeometricalElement* wire = ZOVMf3DGeometricalElement::Of(profile.get());
+    ZOVListPtrZOVCell edges;
+    if (wire) wire->GetCellsOfLabel(std::to_string(code).c_str(), edges);
+    ZOVListValZOVBaseUnknown_var swept;
+    HRESULT rc = edges.Size() == 1 ? S_OK : E_FAIL;
+    if (SUCCEEDED(rc)) {
+      ZOVTry { rc = ZOVGetGeneratedBReps(GetImpl(), profile.get(), edges[1], swept); }
+      ZOVCatch(ZOVError, err) {
+        err->Flush();
+        rc = E_FAIL;
+      }
+      ZOVEndTry;
+    }
+    for (ZOVCell* edge : edges) edge->Release();
     if (FAILED(rc)) return E_FAIL;
     for (int i = 1; i <= swept.Size(); ++i) {
       ZOVIBRepAccess_var access(swept[i].get());

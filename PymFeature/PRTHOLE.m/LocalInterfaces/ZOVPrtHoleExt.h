@@ -88,6 +88,9 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   void StoreHoleDefaults();
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
+  // The direction a direction element gives: a line's direction, a plane's normal; false for
+  // another element.
+  static bool ElementDirection(ZOVBaseUnknown* iElement, ZOVMathVector& oDirection);
   // For the old curves of a profile sketch (in order), the slot of the new line that takes over each
   // curve's geometric report, by the type and limit type the profile was drawn for (stamped on it by
   // GetProfile) against the current ones: the report's identifiers into oLists, the slot's flag set.

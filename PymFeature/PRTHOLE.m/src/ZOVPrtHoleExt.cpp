@@ -15,6 +15,7 @@
 #include "ZOVIExecLogEnv.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtHole.h"
@@ -130,22 +131,38 @@ HRESULT ZOVPrtHoleExt::GetThreadType(int& oType) {
 void ZOVPrtHoleExt::ComputeSupportDirection(const ZOVISpecObject_var& iSupport, const ZOVMathPoint& iOrigin,
                                             ZOVMathVector& ioDirection) {
   if (!iSupport || ZOVPlane_var(iSupport.get())) return;
-  // The face's side in the body that holds it; no face, no body: the direction stays.
+  // The face's side in the body that holds it; a support that selects no face fails this step.
   int orientation = 0;
-  ZOVTry { orientation = ZOVPrtGetElementFaceOrientation(iSupport.get()); }
+  bool found = true;
+  ZOVTry {
+    orientation = ZOVPrtGetElementFaceOrientation(iSupport.get());
+    if (!orientation) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+  }
   ZOVCatch(ZOVError, err) {
     err->Flush();
     orientation = 0;
+    found = false;
   }
   ZOVEndTry;
   ZOVIPrtHole_var priv(this);
   ZOVISpecObject_var spec(this);
-  if (!orientation || !priv || !spec) return;
-  ZOVBaseUnknown_var container(spec->GetFeatContainer().get()), element(iSupport.get());
-  ZOVMathPoint foot;
-  ZOVMathVector normal;
-  if (FAILED(priv->FindSupportPoint(container, iOrigin, element, foot, spec, &normal, 1)) || normal.Norm() == 0.0) return;
-  ioDirection = (orientation * (1.0 / normal.Norm())) * normal;
+  if (found && priv && spec) {
+    // The support's normal at the point, on the face's outer side; a point that projects nowhere
+    // keeps the direction given.
+    ZOVBaseUnknown_var container(spec->GetFeatContainer().get()), element(iSupport.get());
+    ZOVMathPoint foot;
+    ZOVMathVector normal;
+    if (FAILED(priv->FindSupportPoint(container, iOrigin, element, foot, spec, &normal, 1)) || normal.Norm() == 0.0)
+      return;
+    ioDirection = (1.0 / normal.Norm()) * normal;
+  } else if (ZOVISketch_var sketch = ZOVISketch_var(GetSketch().get())) {
+    ZOVMathPoint origin;
+    ZOVMathDirection h, v;
+    const ZOVMathVector n = SUCCEEDED(sketch->GetAbsoluteAxis(origin, h, v)) ? ZOVMathVector(h) ^ ZOVMathVector(v)
+                                                                            : ZOVMathVector(0, 0, 0);
+    if (n.Norm() > 0.0) ioDirection = (1.0 / n.Norm()) * n;
+  }
+  ioDirection = (orientation ? orientation : 1) * ioDirection;
 }
 
 ZOVISpecObject_var ZOVPrtHoleExt::GetSketch() {
@@ -163,30 +180,36 @@ HRESULT ZOVPrtHoleExt::GetOriginAndDirection(ZOVMathPoint& oOrigin, ZOVMathVecto
   if (ZOVI2DPoint_var point = PositionPoint()) point->GetPointData(uv);
   oOrigin = origin + uv[0] * ZOVMathVector(h) + uv[1] * ZOVMathVector(v);
 
-  const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
-  ZOVMathVector direction = -1.0 * normal;
+  // The element's direction, else the support's or the sketch's normal, taken against its sense: a
+  // sense of 1 (as a direction element's sense is stored) drills against the normal.
+  ZOVMathVector direction = ZOVMathVector(h) ^ ZOVMathVector(v);
+  if (!(direction.Norm() > 0.0)) direction = ZOVMathVector(1, 0, 0);
   ZOVISpecObject_var element, support, referencePlane;
   GetDirection(element);
   if (!element) {
     GetSupport(support, referencePlane);
-    ZOVMathVector outer = normal;
-    ComputeSupportDirection(support, oOrigin, outer);
-    direction = -1.0 * outer;
-  } else {
-    ZOVMathVector given;
-    if (ZOVLine_var line = ZOVPrtGetElementLine(element.get()))
-      given = ZOVMathVector(line->GetDirection());
-    else if (ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get()))
-      given = ZOVMathVector(plane->GetNormal());
-    else
-      ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp5"));
-    // Into the material: against the sketch normal (a direction in the sketch plane is kept as it is).
-    direction = given * normal > 0.0 ? -1.0 * given : given;
+    ComputeSupportDirection(support, oOrigin, direction);
+  } else if (!ElementDirection(element.get(), direction)) {
+    if (!ZOVIMfBRep_var(element.get())) ZOVISpecAttrAccess_var(this)->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleDirection());
+    ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp5"));
   }
-  if (ReadInteger(ZOVKeySetPym::GetKeyHoleRev()) == -1) direction = -1.0 * direction;
+  // An unset sense counts as 1 (a zero direction drills nowhere).
+  direction = (ReadInteger(ZOVKeySetPym::GetKeyHoleRev()) == -1 ? 1.0 : -1.0) * direction;
   double norm = direction.Norm();
   oDirection = norm > 0.0 ? direction / norm : direction;
   return S_OK;
+}
+
+bool ZOVPrtHoleExt::ElementDirection(ZOVBaseUnknown* iElement, ZOVMathVector& oDirection) {
+  if (ZOVLine_var line = ZOVPrtGetElementLine(iElement)) {
+    oDirection = ZOVMathVector(line->GetDirection());
+    return true;
+  }
+  if (ZOVPlane_var plane = ZOVPrtGetElementPlane(iElement)) {
+    oDirection = ZOVMathVector(plane->GetNormal());
+    return true;
+  }
+  return false;
 }
 
 HRESULT ZOVPrtHoleExt::GetDirection(ZOVISpecObject_var& oElement) {
@@ -323,13 +346,23 @@ HRESULT ZOVPrtHoleExt::SetDirection(const ZOVISpecObject_var& iElement) {
   ZOVISpecAttrAccess_var access(this);
   if (!access) return E_FAIL;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleDirection();
+  ZOVMathVector direction;
+  if (iElement) {
+    if (!ElementDirection(iElement.get(), direction)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    // Refuses a direction in the sketch plane; the sense stored drills into the material.
+    if (ZOVIPrtHole_var priv{this}) priv->CheckDirectionWithSketch(direction, 1);
+  }
+  // A refused element leaves the old one in place, still a child.
+  ZOVISpecObject_var old;
+  GetDirection(old);
+  ZOVIDescendants_var children(this);
+  if (old && ZOVIMfBRep_var(old.get()) && children) children->RemoveChild(old.get());
   if (!iElement) {
-    access->UnsetAttributeValue(key);
+    if (access->TestAttributeValue(key)) access->UnsetAttributeValue(key);
     WriteInteger(ZOVKeySetPym::GetKeyHoleRev(), 1);
   } else {
-    if (!ZOVPrtGetElementLine(iElement.get()) && !ZOVPrtGetElementPlane(iElement.get()))
-      ZOVThrow(new ZOVPrtInputError("PrtInt3"));
     access->SetSpecObject(key, iElement.get(), 0);
+    if (ZOVIMfBRep_var(iElement.get()) && children) children->AddChild(iElement.get());
   }
   ZOVPrtNotify<ZOVPrtModifyDirectionNotification>(this);
   return S_OK;

@@ -921,6 +921,25 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVMathDirection h, v;
     if (sketch && SUCCEEDED(sketch->GetAbsoluteAxis(o, h, v))) oFirstAxis = ZOVMathVector(h);
   }
+  // The old direction is the sketch normal without an old element, as the hole then drills along
+  // that normal: a first element keeps the hole on its side too.
+  void SetDirection(ZOVISpecObject_var& iElement) override {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!hole || !access) return;
+    const ZOVMathVector n = SketchNormal();
+    ZOVISpecObject_var old;
+    hole->GetDirection(old);
+    ZOVMathVector d0 = n, d1;
+    if (old) ZOVPrtHoleExt::ElementDirection(old.get(), d0);
+    if (!iElement || !ZOVPrtHoleExt::ElementDirection(iElement.get(), d1)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    ZOVIDescendants_var children(GetImpl());
+    if (old && ZOVIMfBRep_var(old.get()) && children) children->RemoveChild(old.get());
+    access->SetSpecObject(ZOVKeySetPym::GetKeyHoleDirection(), iElement.get(), 0);
+    if (ZOVIMfBRep_var(iElement.get()) && children) children->AddChild(iElement.get());
+    const int sense = GetDirectionSense() == -1 ? -1 : 1;
+    SetDirectionSense((n * d1) * (n * d0) < 0.0 ? -sense : sense);
+  }
   void SetEndLimit(int iType, ZOVBaseUnknown_var& iElement) override {
     ZOVIPrtSimpleLimit_var top = EndLimit();
     if (!top) return;
@@ -973,12 +992,18 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
 
   HRESULT UpdateEndLimitType() override {
     ZOVIPrtSimpleLimit_var top = EndLimit();
-    ZOVPrtHoleExt* hole = Hole();
-    if (!top || !hole) return S_OK;
+    if (!top) return S_OK;
     const int t = top->GetLimitType();
     int level = 0;
     RelimitLevel(GetImpl(), level);
-    const int a = hole->CheckInputShape();
+    // The input-shape test of the hole, or of the hole it refers to (other than its start-up).
+    ZOVISpecObject_var spec(GetImpl()), tested = spec;
+    ZOVISpecObject_var reference = spec ? spec->GetReference() : ZOVISpecObject_var();
+    ZOVISpecObject_var startUp = spec ? spec->GetStartUp() : ZOVISpecObject_var();
+    if (reference && ZOVSpecObject::NativeOf(reference.get()) != ZOVSpecObject::NativeOf(startUp.get())) tested = reference;
+    ZOVINewHole_var newHole(tested.get());
+    ZOVPrtHoleExt* hole = newHole ? dynamic_cast<ZOVPrtHoleExt*>(newHole->GetImpl()) : nullptr;
+    const int a = hole ? hole->CheckInputShape() : -1;
     const bool otherThanRemove = BodyPolarity() != ZOVUnicodeString(PrtRemove);
     const bool removes = a == 0 || !otherThanRemove;
     if (level < 2) {

@@ -9,12 +9,14 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
+#include "ZOVISketchPositioning.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathAxis.h"
@@ -35,6 +37,12 @@
 #include "ZOVToleranceServices.h"
 
 namespace {
+
+// The first geometry of an element, or null.
+ZOVGeometry_var FirstGeometry(ZOVBaseUnknown* iElement) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometries(ZOVPrtListElementGeometries(iElement, "ZOVGeometry"));
+  return geometries && geometries->Size() > 0 ? ZOVGeometry_var((*geometries)[1].get()) : ZOVGeometry_var();
+}
 
 #define ZOV_HOLE_THROW(Cls, Key) ZOVThrow(new Cls(Key))
 
@@ -213,8 +221,16 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   ZOVISpecObject_var topElement;
   priv->GetEndLimitElement(topType, topElement);
   if (topType == ZOVPrtLimitUntil && topElement) {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometries(ZOVPrtListElementGeometries(topElement.get(), "ZOVGeometry"));
-    if (geometries && geometries->Size() > 0) r.topGeometry = ZOVGeometry_var((*geometries)[1].get());
+    r.topGeometry = FirstGeometry(topElement.get());
+    // A B-rep element that no longer resolves gives way to the last positioning element of the sketch.
+    ZOVIMfBRep_var brep(topElement.get());
+    if (!r.topGeometry && brep && !brep->IsValid(NULL_var)) {
+      ZOVISpecObject_var sketch;
+      priv->GetSketch(sketch);
+      ZOVListValZOVISpecObject_var positioning;
+      if (ZOVISketchPositioning_var placed{sketch.get()}) placed->GetPositioningSupports(positioning);
+      if (positioning.Size() > 0) r.topGeometry = FirstGeometry(positioning[positioning.Size()].get());
+    }
     if (!r.topGeometry) ZOV_HOLE_THROW(ZOVPrtLimitInputError, "PrtLimitInp5");
   }
 

@@ -80,40 +80,77 @@ class ZOVPrtHoleAdapterExt {
     oParm = NULL_var;
     return S_OK;
   }
-  virtual HRESULT GetTaperedAngle(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetTaperedAngle(double& o) { return Cleared(o); }
-  virtual HRESULT SetTaperedAngle(double) { return S_OK; }
-  virtual HRESULT GetCounterBoredDiameter(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCounterBoredDiameter(double& o) { return Cleared(o); }
-  virtual HRESULT GetCounterBoredDepth(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCounterBoredDepth(double& o) { return Cleared(o); }
-  virtual HRESULT SetCounterBoredDiameter(double) { return S_OK; }
-  virtual HRESULT SetCounterBoredDepth(double) { return S_OK; }
-  virtual HRESULT GetCounterSunkAngle(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCounterSunkAngle(double& o) { return Cleared(o); }
-  virtual HRESULT GetCounterSunkDepth(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCounterSunkDepth(double& o) { return Cleared(o); }
-  virtual HRESULT SetCounterSunkAngle(double) { return S_OK; }
-  virtual HRESULT SetCounterSunkDepth(double) { return S_OK; }
-  virtual HRESULT GetCounterSunkMode(int& o) { return Cleared(o); }
-  virtual HRESULT SetCounterSunkMode(const int&) { return S_OK; }
-  virtual HRESULT GetCounterSunkDiameter(double& o) { return Cleared(o); }
-  virtual HRESULT GetCounterSunkDiameter(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT SetCounterSunkDiameter(const double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledDiameter(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledDiameter(double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledAngle(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledAngle(double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledDepth(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledDepth(double&) { return S_OK; }
-  virtual HRESULT SetCounterDrilledDiameter(double) { return S_OK; }
-  virtual HRESULT SetCounterDrilledAngle(double) { return S_OK; }
-  virtual HRESULT SetCounterDrilledDepth(double) { return S_OK; }
-  virtual HRESULT SetCounterDrilledMode(const int&) { return S_OK; }
-  virtual HRESULT SetCounterDrilledSinkDiameter(const double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledMode(int& o) { return Cleared(o); }
-  virtual HRESULT GetCounterDrilledSinkDiameter(double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledSinkDiameter(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetTaperAngleParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetTaperAngle(double& o) { return Cleared(o); }
+  virtual HRESULT SetTaperAngle(double) { return S_OK; }
+  virtual HRESULT GetCBDiameterParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCBDiameter(double& o) { return Cleared(o); }
+  virtual HRESULT GetCBDepthParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCBDepth(double& o) { return Cleared(o); }
+  virtual HRESULT SetCBDiameter(double) { return S_OK; }
+  virtual HRESULT SetCBDepth(double) { return S_OK; }
+  virtual HRESULT GetCSAngleParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCSAngle(double& o) { return Cleared(o); }
+  virtual HRESULT GetCSDepthParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCSDepth(double& o) { return Cleared(o); }
+  virtual HRESULT SetCSAngle(double) { return S_OK; }
+  virtual HRESULT SetCSDepth(double) { return S_OK; }
+  virtual HRESULT GetCSMode(int& o) { return Cleared(o); }
+  virtual HRESULT SetCSMode(const int&) { return S_OK; }
+  virtual HRESULT GetCSDiameter(double& o) { return Cleared(o); }
+  virtual HRESULT GetCSDiameterParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT SetCSDiameter(const double&) { return S_OK; }
+  virtual HRESULT GetCDDiameterParm(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCDDiameter(double&) { return S_OK; }
+  virtual HRESULT GetCDAngleParm(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCDAngle(double&) { return S_OK; }
+  virtual HRESULT GetCDDepthParm(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCDDepth(double&) { return S_OK; }
+  virtual HRESULT SetCDDiameter(double) { return S_OK; }
+  virtual HRESULT SetCDAngle(double) { return S_OK; }
+  virtual HRESULT SetCDDepth(double) { return S_OK; }
+  virtual HRESULT SetCDMode(const int&) { return S_OK; }
+  virtual HRESULT SetCDCounterSunkDiameter(const double&) { return S_OK; }
+  virtual HRESULT GetCDMode(int& o) { return Cleared(o); }
+  virtual HRESULT GetCDCounterSunkDiameter(double&) { return S_OK; }
+  virtual HRESULT GetCDCounterSunkDiameterParm(ZOVIVogParm_var&) { return S_OK; }
+
+
+  // The type interfaces' operations, as the hole forwards them.
+  HRESULT GetTaperedAngle(ZOVIVogParm_var& o) { return GetTaperAngleParm(o); }
+  HRESULT GetTaperedAngle(double& o) { return GetTaperAngle(o); }
+  HRESULT SetTaperedAngle(double i) { return SetTaperAngle(i); }
+  HRESULT GetCounterBoredDiameter(ZOVIVogParm_var& o) { return GetCBDiameterParm(o); }
+  HRESULT GetCounterBoredDiameter(double& o) { return GetCBDiameter(o); }
+  HRESULT SetCounterBoredDiameter(double i) { return SetCBDiameter(i); }
+  HRESULT GetCounterBoredDepth(ZOVIVogParm_var& o) { return GetCBDepthParm(o); }
+  HRESULT GetCounterBoredDepth(double& o) { return GetCBDepth(o); }
+  HRESULT SetCounterBoredDepth(double i) { return SetCBDepth(i); }
+  HRESULT GetCounterSunkAngle(ZOVIVogParm_var& o) { return GetCSAngleParm(o); }
+  HRESULT GetCounterSunkAngle(double& o) { return GetCSAngle(o); }
+  HRESULT SetCounterSunkAngle(double i) { return SetCSAngle(i); }
+  HRESULT GetCounterSunkDepth(ZOVIVogParm_var& o) { return GetCSDepthParm(o); }
+  HRESULT GetCounterSunkDepth(double& o) { return GetCSDepth(o); }
+  HRESULT SetCounterSunkDepth(double i) { return SetCSDepth(i); }
+  HRESULT GetCounterSunkMode(int& o) { return GetCSMode(o); }
+  HRESULT SetCounterSunkMode(const int& i) { return SetCSMode(i); }
+  HRESULT GetCounterSunkDiameter(ZOVIVogParm_var& o) { return GetCSDiameterParm(o); }
+  HRESULT GetCounterSunkDiameter(double& o) { return GetCSDiameter(o); }
+  HRESULT SetCounterSunkDiameter(const double& i) { return SetCSDiameter(i); }
+  HRESULT GetCounterDrilledDiameter(ZOVIVogParm_var& o) { return GetCDDiameterParm(o); }
+  HRESULT GetCounterDrilledDiameter(double& o) { return GetCDDiameter(o); }
+  HRESULT SetCounterDrilledDiameter(double i) { return SetCDDiameter(i); }
+  HRESULT GetCounterDrilledAngle(ZOVIVogParm_var& o) { return GetCDAngleParm(o); }
+  HRESULT GetCounterDrilledAngle(double& o) { return GetCDAngle(o); }
+  HRESULT SetCounterDrilledAngle(double i) { return SetCDAngle(i); }
+  HRESULT GetCounterDrilledDepth(ZOVIVogParm_var& o) { return GetCDDepthParm(o); }
+  HRESULT GetCounterDrilledDepth(double& o) { return GetCDDepth(o); }
+  HRESULT SetCounterDrilledDepth(double i) { return SetCDDepth(i); }
+  HRESULT GetCounterDrilledMode(int& o) { return GetCDMode(o); }
+  HRESULT SetCounterDrilledMode(const int& i) { return SetCDMode(i); }
+  HRESULT GetCounterDrilledSinkDiameter(ZOVIVogParm_var& o) { return GetCDCounterSunkDiameterParm(o); }
+  HRESULT GetCounterDrilledSinkDiameter(double& o) { return GetCDCounterSunkDiameter(o); }
+  HRESULT SetCounterDrilledSinkDiameter(const double& i) { return SetCDCounterSunkDiameter(i); }
 
   // The depth below which the counter part's own depth would not be cleared by an up-to limit.
   virtual void CorrectUpToDepth(ZOVPrtHoleProfileInputs&) {}
@@ -166,14 +203,14 @@ class ZOVPrtHoleAdapterExt {
 // value (0 without parameter; KEEP: left as it was), and the valuation of the parameter (nothing
 // without one).
 #define ZOV_HOLE_TYPE_PARM_(Cls, Name, Itf, Getter, Reset)  \
-  HRESULT Cls::Name(ZOVIVogParm_var& oParm) {               \
+  HRESULT Cls::Name##Parm(ZOVIVogParm_var& oParm) {         \
     if (Reset) oParm = NULL_var;                            \
     Itf type(TypeObject().get());                           \
     return type ? type->Getter(oParm) : S_OK;               \
   }                                                         \
   HRESULT Cls::Name(double& oValue) {                       \
     ZOVIVogParm_var parm;                                   \
-    Name(parm);                                             \
+    Name##Parm(parm);                                       \
     if (parm || Reset) oValue = Stored(parm);               \
     return S_OK;                                            \
   }
@@ -182,7 +219,7 @@ class ZOVPrtHoleAdapterExt {
 #define ZOV_HOLE_TYPE_SET(Cls, Name, Getter, Arg) \
   HRESULT Cls::Name(Arg iValue) {                 \
     ZOVIVogParm_var parm;                         \
-    Getter(parm);                                 \
+    Getter##Parm(parm);                           \
     return Valuate(parm, iValue);                 \
   }
 

@@ -20,10 +20,10 @@ void ZOVPrtCBHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std:
   oPoints = {iInputs.depth - k, r, b - k, r, b - k, R, -k, R};
 }
 
-ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCounterBoredDiameter, ZOVIPrtHoleCBType_var, GetDiameter)
-ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCounterBoredDepth, ZOVIPrtHoleCBType_var, GetDepth)
-ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCounterBoredDiameter, GetCounterBoredDiameter, double)
-ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCounterBoredDepth, GetCounterBoredDepth, double)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCBDiameter, ZOVIPrtHoleCBType_var, GetDiameter)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCBHoleExt, GetCBDepth, ZOVIPrtHoleCBType_var, GetDepth)
+ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCBDiameter, GetCBDiameter, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCBHoleExt, SetCBDepth, GetCBDepth, double)
 
 HRESULT ZOVPrtCBHoleExt::CreateChecks() {
   ZOVIVogParm_var diameter, depth;

@@ -45,18 +45,18 @@ void ZOVPrtCSHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std:
   oPoints = {iInputs.depth, iInputs.r, depth, iInputs.r, 0.0, radius};
 }
 
-ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkAngle, ZOVIPrtHoleCSType_var, GetAngle)
-ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkDepth, ZOVIPrtHoleCSType_var, GetDepth)
-ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkDiameter, ZOVIPrtHoleCSType_var, GetDiameter)
-ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkAngle, GetCounterSunkAngle, double)
-ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkDepth, GetCounterSunkDepth, double)
-ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkDiameter, GetCounterSunkDiameter, const double&)
-HRESULT ZOVPrtCSHoleExt::GetCounterSunkMode(int& oMode) {
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCSAngle, ZOVIPrtHoleCSType_var, GetAngle)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCSDepth, ZOVIPrtHoleCSType_var, GetDepth)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCSDiameter, ZOVIPrtHoleCSType_var, GetDiameter)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCSAngle, GetCSAngle, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCSDepth, GetCSDepth, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCSDiameter, GetCSDiameter, const double&)
+HRESULT ZOVPrtCSHoleExt::GetCSMode(int& oMode) {
   oMode = 0;
   ZOVIPrtHoleCSType_var type(TypeObject().get());
   return type ? type->GetMode(oMode) : S_OK;
 }
-HRESULT ZOVPrtCSHoleExt::SetCounterSunkMode(const int& iMode) {
+HRESULT ZOVPrtCSHoleExt::SetCSMode(const int& iMode) {
   if (iMode < 0 || iMode > 2) return E_INVALIDARG;
   ZOVIPrtHoleCSType_var type(TypeObject().get());
   if (!type) return S_OK;

@@ -17,5 +17,5 @@ void ZOVPrtTaperedHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs,
   oPoints = {d, bottom, 0.0, top};
 }
 
-ZOV_HOLE_TYPE_PARM(ZOVPrtTaperedHoleExt, GetTaperedAngle, ZOVIPrtHoleTaperedType_var, GetAngle)
-ZOV_HOLE_TYPE_SET(ZOVPrtTaperedHoleExt, SetTaperedAngle, GetTaperedAngle, double)
+ZOV_HOLE_TYPE_PARM(ZOVPrtTaperedHoleExt, GetTaperAngle, ZOVIPrtHoleTaperedType_var, GetAngle)
+ZOV_HOLE_TYPE_SET(ZOVPrtTaperedHoleExt, SetTaperAngle, GetTaperAngle, double)

@@ -427,8 +427,9 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       hole->GetOriginAndDirection(origin, direction);
       ZOVISpecObject_var element;
       hole->GetThreadBottomLimit(element);
-      ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
-      if (plane) depth = std::fabs((origin - plane->GetOrigin()) * ZOVMathVector(plane->GetNormal()));
+      ZOVMathPlane plane;
+      if (SUCCEEDED(GetPlaneOfElement(ZOVBaseUnknown_var(element.get()), plane)))
+        depth = std::fabs((origin - plane.GetOrigin()) * ZOVMathVector(plane.GetNormal()));
     }
     hole->GetAnchorType(anchor);
     const bool counts = anchor == 0 || (anchor == 1 && limitType == 0);
@@ -1206,6 +1207,13 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return limit ? limit->GetLength() : 0.0;
   }
   // The normal of the hole's sketch, (1, 0, 0) without a sketch or axes.
+  // The plane of an element whose surface is a plane; E_FAIL for any other element.
+  HRESULT GetPlaneOfElement(const ZOVBaseUnknown_var& iElement, ZOVMathPlane& oPlane) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(iElement.get());
+    if (!plane) return E_FAIL;
+    oPlane = plane->GetMathPlane();
+    return S_OK;
+  }
   ZOVMathVector SketchNormal() {
     ZOVPrtHoleExt* hole = Hole();
     ZOVISketch_var sketch(hole ? hole->GetSketch().get() : nullptr);

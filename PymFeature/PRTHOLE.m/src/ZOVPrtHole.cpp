@@ -385,9 +385,9 @@ void ZOVPrtHole::CheckThreadParameters() {
       ZOVPrtHoleAdapterExt* adapter = hole->GetAdapter();
       double counter = 0.0;
       int cdMode = 0;
-      if (adapter && type == 2) adapter->GetCounterBoredDepth(counter);
-      if (adapter && type == 4 && SUCCEEDED(adapter->GetCounterDrilledMode(cdMode)) && cdMode == 1)
-        adapter->GetCounterDrilledDepth(counter);
+      if (adapter && type == 2) adapter->GetCBDepth(counter);
+      if (adapter && type == 4 && SUCCEEDED(adapter->GetCDMode(cdMode)) && cdMode == 1)
+        adapter->GetCDDepth(counter);
       if (counts) depth -= counter;
       depth -= threadDepth;
       if (gap < tol) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp7");

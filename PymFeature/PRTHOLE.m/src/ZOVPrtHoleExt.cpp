@@ -830,21 +830,21 @@ void ZOVPrtHoleExt::StoreHoleDefaults() {
   double counterDiameter = 15.0, sinkDiameter = 15.0, counterDepth = 5.0, counterAngle = 90.0, cdsDiameter = 12.0;
   if (ZOVPrtHoleAdapterExt* adapter = GetAdapter()) {
     if (type == 1) {
-      adapter->GetTaperedAngle(counterAngle);
+      adapter->GetTaperAngle(counterAngle);
     } else if (type == 2) {
-      adapter->GetCounterBoredDiameter(counterDiameter);
-      adapter->GetCounterBoredDepth(counterDepth);
+      adapter->GetCBDiameter(counterDiameter);
+      adapter->GetCBDepth(counterDepth);
     } else if (type == 3) {
-      adapter->GetCounterSunkAngle(counterAngle);
-      adapter->GetCounterSunkDepth(counterDepth);
-      adapter->GetCounterSunkDiameter(sinkDiameter);
-      adapter->GetCounterSunkMode(sinkMode);
+      adapter->GetCSAngle(counterAngle);
+      adapter->GetCSDepth(counterDepth);
+      adapter->GetCSDiameter(sinkDiameter);
+      adapter->GetCSMode(sinkMode);
     } else if (type == 4) {
-      adapter->GetCounterDrilledDiameter(counterDiameter);
-      adapter->GetCounterDrilledAngle(counterAngle);
-      adapter->GetCounterDrilledDepth(counterDepth);
-      adapter->GetCounterDrilledSinkDiameter(cdsDiameter);
-      adapter->GetCounterDrilledMode(mode);
+      adapter->GetCDDiameter(counterDiameter);
+      adapter->GetCDAngle(counterAngle);
+      adapter->GetCDDepth(counterDepth);
+      adapter->GetCDCounterSunkDiameter(cdsDiameter);
+      adapter->GetCDMode(mode);
     }
   }
   // The geometric standard: the part's table of the hole's standard, with its size.

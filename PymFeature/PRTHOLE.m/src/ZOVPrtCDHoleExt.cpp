@@ -17,9 +17,9 @@ const double kDegree = std::acos(-1.0) / 180.0;
 
 void ZOVPrtCDHoleExt::CorrectUpToDepth(ZOVPrtHoleProfileInputs& ioInputs) {
   double diameter = 0.0, angle = 0.0, depth = 0.0;
-  GetCounterDrilledDiameter(diameter);
-  GetCounterDrilledAngle(angle);
-  GetCounterDrilledDepth(depth);
+  GetCDDiameter(diameter);
+  GetCDAngle(angle);
+  GetCDDepth(depth);
   const double cone = std::fabs(diameter - 2.0 * ioInputs.r) / (2.0 * TanOfHalf(angle * kDegree));
   if (cone + depth > ioInputs.depth) ioInputs.depth = cone + depth + 1.0;
 }
@@ -27,12 +27,12 @@ void ZOVPrtCDHoleExt::CorrectUpToDepth(ZOVPrtHoleProfileInputs& ioInputs) {
 void ZOVPrtCDHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) {
   double diameter = 0.0, angle = 0.0, c = 0.0, sink = 0.0;
   int mode = 0;
-  GetCounterDrilledDiameter(diameter);
-  GetCounterDrilledAngle(angle);
-  GetCounterDrilledDepth(c);
+  GetCDDiameter(diameter);
+  GetCDAngle(angle);
+  GetCDDepth(c);
   // Older holes' counterdrill cone always reaches the counterdrill's diameter.
-  if (!iInputs.legacy) GetCounterDrilledMode(mode);
-  if (mode) GetCounterDrilledSinkDiameter(sink);
+  if (!iInputs.legacy) GetCDMode(mode);
+  if (mode) GetCDCounterSunkDiameter(sink);
   const double k = iInputs.anchor ? c : 0.0, r = iInputs.r, rc = diameter / 2.0;
   const double rq = mode ? sink / 2.0 : rc;
   const double cone = (rq - r) / TanOfHalf(angle * kDegree);
@@ -89,8 +89,8 @@ void ZOVPrtCDHoleExt::CreateCounterSunkDiameterParm() {
 
 HRESULT ZOVPrtCDHoleExt::CreateChecks() {
   ZOVIVogParm_var diameter, depth;
-  GetCounterDrilledDiameter(diameter);
-  GetCounterDrilledDepth(depth);
+  GetCDDiameterParm(diameter);
+  GetCDDepthParm(depth);
   return MakeChecks({{diameter, false, "a1>a2", false, "PrtHoleInp4", "CDDiam >= Diam"},
                      {depth, true, "a1<a2", true, "PrtHoleInp5", "CDDepth>= Depth"}});
 }

@@ -10,10 +10,10 @@
 void ZOVPrtCSHoleExt::Cone(const ZOVPrtHoleProfileInputs& iInputs, double& oDepth, double& oRadius) {
   double angle = 0.0, depth = 0.0, diameter = 0.0;
   int mode = 0;
-  GetCounterSunkAngle(angle);
-  GetCounterSunkDepth(depth);
-  GetCounterSunkDiameter(diameter);
-  GetCounterSunkMode(mode);
+  GetCSAngle(angle);
+  GetCSDepth(depth);
+  GetCSDiameter(diameter);
+  GetCSMode(mode);
   const double a = angle * std::acos(-1.0) / 180.0;
   switch (mode) {
     case 0:
@@ -67,6 +67,6 @@ HRESULT ZOVPrtCSHoleExt::SetCSMode(const int& iMode) {
 
 HRESULT ZOVPrtCSHoleExt::CreateChecks() {
   ZOVIVogParm_var depth;
-  GetCounterSunkDepth(depth);
+  GetCSDepthParm(depth);
   return MakeChecks({{depth, true, "a1<a2", true, "PrtHoleInp6", "CSDepth>= Depth"}});
 }

@@ -6,7 +6,7 @@
 
 void ZOVPrtTaperedHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) {
   double angle = 0.0;
-  GetTaperedAngle(angle);
+  GetTaperAngle(angle);
   const double k = TanOfHalf(angle * std::acos(-1.0) / 180.0);
   const double r = iInputs.r, d = iInputs.depth;
   double bottom = r, top = r;

@@ -58,6 +58,41 @@ TEST(HoleLimit, UpToAPlaneWritesItsDepthBack) {
   }
 }
 
+// The depth up to a plane stops where the bottom first meets it: a tilted plane takes the rim's rise
+// tan(a) D/2 for a flat bottom, and for a V bottom whichever of the tilt and the cone reaches it first;
+// the limit's offset goes past the plane.
+TEST(HoleLimit, UpToATiltedPlaneStopsWhereTheBottomMeetsIt) {
+  const double r = 2.0, t30 = std::tan(30.0 * kPi / 180.0), t40 = std::tan(40.0 * kPi / 180.0);
+  const struct {
+    const char* name;
+    double tilt;  // degrees about x, through the axis at z = 2
+    int bottom;
+    double offset, depth;
+  } cases[] = {
+      {"flat, square", 0, 0, 0, 18},
+      {"flat, square, offset 1.5", 0, 0, 1.5, 19.5},
+      {"flat, tilted 30", 30, 0, 0, 18 - r * t30},
+      {"V 120, tilted 20: the cone", 20, 1, 0, 18 - r * t30},
+      {"V 120, tilted 40: the tilt", 40, 1, 0, 18 - r * t40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(10, 20);
+    const double a = c.tilt * kPi / 180.0;
+    ZOVISpecObject_var plane;
+    ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(5, 5, 2), ZOVMathVector(1, 0, 0), ZOVMathVector(0, std::cos(a), std::sin(a)))
+                        ->GetPlaneElement(plane));
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    H(hole)->SetDiameter(2 * r);
+    H(hole)->SetBottomType(c.bottom);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+    Limit(hole)->SetOffset(c.offset);
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
+  }
+}
+
 TEST(HoleLimit, TheHoleFollowsItsFaceWhenTheBlockGrows) {
   HolePart part(10);
   ZOVISpecObject_var hole = part.Hole(5, 5);

@@ -88,6 +88,10 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   void StoreHoleDefaults();
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
+  // What the bottom takes from the depth up to a limit: for a plane, the tilt of the plane or the
+  // cone of a V bottom (angle in degrees), whichever meets the plane first; else the cone.
+  double UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType, double iTheta,
+                              double iDiameter);
   // The direction a direction element gives: a line's direction, a plane's normal; false for
   // another element.
   static bool ElementDirection(ZOVBaseUnknown* iElement, ZOVMathVector& oDirection);

@@ -710,12 +710,12 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
   if (!surface || !factory) return E_FAIL;
 
   double best = -1.0;
+  const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
   ZOVLine* line = factory->CreateLine(origin, ZOVMathDirection(direction));
   try {
     std::unique_ptr<ZOVIntersectionCrvSur> op(ZOVCreateIntersection(factory, nullptr, line, surface));
     if (op) {
       op->Run();
-      const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
       for (int i = 1; i <= op->GetNumberOfPoints(); ++i) {
         const double t = (op->GetPoint(i)->GetMathPoint() - origin) * direction;
         if (t > tol && (best < 0.0 || t < best)) best = t;
@@ -727,16 +727,32 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
   }
   factory->Remove(line);
   if (best < 0.0) return E_FAIL;
-  // A V bottom ends at its apex on the surface.
-  if (iBottomType == 1) {
-    double diameter = 0.0, angle = 0.0;
-    GetDiameter(diameter);
-    angle = limit->GetBottomAngle(angle) == S_OK ? angle : 0.0;
-    const double half = angle * std::acos(-1.0) / 360.0;
-    if (half > 0.0 && half < std::acos(-1.0) / 2.0) best -= 0.5 * diameter / std::tan(half);
-  }
-  oDepth = best;
+  double diameter = 0.0, theta = 120.0;
+  GetDiameter(diameter);
+  if (limit->GetBottomAngle(theta) != S_OK) theta = 120.0;
+  const ZOVPlane* planar = plane ? plane.get() : dynamic_cast<ZOVPlane*>(surface);
+  const double d = best - UpToBottomCorrection(planar, direction, iBottomType, theta, diameter) + limit->GetOffset();
+  if (d - tol <= 0.0) return E_FAIL;
+  oDepth = d;
   return S_OK;
+}
+
+double ZOVPrtHoleExt::UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType,
+                                           double iTheta, double iDiameter) {
+  const double k = std::acos(-1.0) / 180.0, tau = ZOVToleranceServices(this).GetToleranceForDegAngles(1);
+  const double alpha = iBottomType == 1 ? iTheta : 180.0;
+  // A limit that is no plane: the cone's tip of a V bottom reaches it.
+  if (!iPlane) return iBottomType == 1 ? std::tan((90.0 - alpha / 2.0) * k) * iDiameter / 2.0 : 0.0;
+  // The angle between the axis and the plane's normal, folded into [0, 90]: the tilt of the plane
+  // or the cone of the bottom, whichever reaches the plane first, stops the hole.
+  const ZOVMathVector n(iPlane->GetNormal());
+  const double norms = iDirection.Norm() * n.Norm();
+  const double cosine = norms > 0.0 ? std::max(-1.0, std::min(1.0, (iDirection * n) / norms)) : 1.0;
+  double a = std::fabs(std::acos(cosine) / k);
+  if (a - 90.0 > tau) a = 180.0 - a;
+  const double h = (90.0 - a) - alpha / 2.0 <= tau ? std::tan(a * k) * iDiameter / 2.0
+                                                   : std::tan((90.0 - alpha / 2.0) * k) * iDiameter / 2.0;
+  return std::fabs(h);
 }
 
 ZOVBody* ZOVPrtHoleExt::ComputeThreadToolBody(ZOVGeoFactory*& oFactory) {

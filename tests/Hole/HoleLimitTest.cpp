@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVKeySetPym.h"
 
@@ -87,6 +89,40 @@ TEST(HoleLimit, UpToATiltedPlaneStopsWhereTheBottomMeetsIt) {
     H(hole)->SetBottomType(c.bottom);
     ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
     Limit(hole)->SetOffset(c.offset);
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
+  }
+}
+
+// Up to a surface, a flat bottom stops where the drill's cylinder first meets the face, not where the
+// axis does: a bar of radius 5 lying along x below the block, its axis at y = 8, z = -10, rises to
+// z = -10 + sqrt(24) at the drill's rim (y = 7) and to z = -6 on the hole's axis. Older holes (level
+// 105) meet it on the axis.
+TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
+  const double r = 2.0;
+  const struct {
+    const char* name;
+    int level;
+    double depth;
+  } cases[] = {
+      {"flat", 0, 30 - std::sqrt(24.0)},
+      {"flat, level 105", 105, 26},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifHoleRelimit, c.level);
+    HolePart part(10, 20);
+    ZOVISketch_var section = part.Sketch(ZOVMathPoint(-5, 8, -10), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Circle(section, 0, 0, 5);
+    ZOVISpecObject_var bar = part.Pad(section, 20);
+    ASSERT_EQ("", UpdateKey(bar));
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(bar, ZOVMathPoint(5, 8, -5), 2);
+    ASSERT_TRUE(face != NULL_var);
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    H(hole)->SetDiameter(2 * r);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, face));
     std::string diagnostic;
     ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
     EXPECT_NEAR(c.depth, Depth(hole), 1e-6);

@@ -88,6 +88,9 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   void StoreHoleDefaults();
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
+  // The least distance along the hole from its origin to the part of a face inside the drill's
+  // cylinder, over the faces; E_FAIL when no face lies ahead within it.
+  HRESULT ComputeUpToDepthByExtremum(const ZOVListValZOVBaseUnknown_var& iFaces, double iDiameter, double& oDistance);
   // What the bottom takes from the depth up to a limit: for a plane, the tilt of the plane or the
   // cone of a V bottom (angle in degrees), whichever meets the plane first; else the cone.
   double UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType, double iTheta,

@@ -25,6 +25,7 @@
 #include "ZOVISketch.h"
 #include "ZOVIntersectionCrvSur.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuilderPreview.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
@@ -46,6 +47,9 @@
 #include "ZOVMathAxis.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopRevol.h"
+#include "ZOVTopSkin.h"
+#include "ZOVTopSplitShell.h"
+#include "ZOVDirBodyExtremum.h"
 #include "ZOVTopology.h"
 
 ZOVImplementClass(ZOVPrtHoleExt, DataExtension, ZOVPrtFormShapeImpl, "Hole");
@@ -711,6 +715,22 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
 
   double best = -1.0;
   const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
+  double diameter = 0.0, theta = 120.0;
+  GetDiameter(diameter);
+  if (limit->GetBottomAngle(theta) != S_OK) theta = 120.0;
+  // A flat bottom up to a surface stops where the drill's cylinder first meets one of its faces.
+  int level = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(this))) {
+    level = config->GetModificationLevel(ModifHoleRelimit);
+    config->Release();
+  }
+  if (iLimitType == ZOVPrtLimitUpToSurface && iBottomType == 0 && ((level >= 6 && level <= 100) || level >= 106) &&
+      faces && faces->Size() > 0 && SUCCEEDED(ComputeUpToDepthByExtremum(*faces, diameter, best))) {
+    const double d = best + limit->GetOffset();
+    if (d - tol <= 0.0) return E_FAIL;
+    oDepth = d;
+    return S_OK;
+  }
   ZOVLine* line = factory->CreateLine(origin, ZOVMathDirection(direction));
   try {
     std::unique_ptr<ZOVIntersectionCrvSur> op(ZOVCreateIntersection(factory, nullptr, line, surface));
@@ -727,14 +747,60 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
   }
   factory->Remove(line);
   if (best < 0.0) return E_FAIL;
-  double diameter = 0.0, theta = 120.0;
-  GetDiameter(diameter);
-  if (limit->GetBottomAngle(theta) != S_OK) theta = 120.0;
   const ZOVPlane* planar = plane ? plane.get() : dynamic_cast<ZOVPlane*>(surface);
   const double d = best - UpToBottomCorrection(planar, direction, iBottomType, theta, diameter) + limit->GetOffset();
   if (d - tol <= 0.0) return E_FAIL;
   oDepth = d;
   return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::ComputeUpToDepthByExtremum(const ZOVListValZOVBaseUnknown_var& iFaces, double iDiameter,
+                                                  double& oDistance) {
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  if (FAILED(GetOriginAndDirection(origin, direction)) || !(iDiameter > 0.0)) return E_FAIL;
+  // The drill's cylinder ahead of the origin, long enough to pass every face.
+  double length = 1.0;
+  for (int i = 1; i <= iFaces.Size(); ++i)
+    if (auto* face = dynamic_cast<ZOVFace*>(iFaces[i].get())) {
+      ZOVMathBox box;
+      face->GetBoundingBox(box);
+      length = std::max(length, origin.DistanceTo(box.GetCenter()) + box.GetDiagonal() + 1.0);
+    }
+  const double r = iDiameter / 2.0;
+  ZOVGeoFactory* factory = nullptr;
+  ZOVBody* cylinder = RevolveSection({{0.0, 0.0}, {r, 0.0}, {r, length}, {0.0, length}}, 0.0, factory);
+  if (!cylinder) return E_FAIL;
+  const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
+  bool found = false;
+  for (int i = 1; i <= iFaces.Size(); ++i) {
+    ZOVCell* face = dynamic_cast<ZOVFace*>(iFaces[i].get());
+    if (!face) continue;
+    ZOVListPtrZOVCell cells;
+    cells.Append(face);
+    ZOVBody *skin = nullptr, *inside = nullptr;
+    ZOVTry {
+      std::unique_ptr<ZOVTopSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, cells));
+      if (skinOp) skinOp->Run(), skin = skinOp->GetResult();
+      std::unique_ptr<ZOVTopSplitShell> split(skin ? ZOVCreateTopSplitShell(factory, nullptr, skin, cylinder, 2) : nullptr);
+      if (split) split->Run(), inside = split->GetResult();
+      std::unique_ptr<ZOVDirBodyExtremumCoord> extremum(
+          inside ? ZOVCreateDirBodyExtremumCoord(factory, nullptr, inside, direction, origin, ZOVMin) : nullptr);
+      if (extremum) {
+        extremum->Run();
+        const double d = extremum->GetValue();
+        if (extremum->GetResult()) factory->Remove(extremum->GetResult());
+        // A face's depth replaces the one found unless that is smaller.
+        if (d > tol && (!found || d < oDistance)) oDistance = d, found = true;
+      }
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (inside) factory->Remove(inside);
+    if (skin) factory->Remove(skin);
+  }
+  factory->Remove(cylinder);
+  return found ? S_OK : E_FAIL;
 }
 
 double ZOVPrtHoleExt::UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType,

@@ -42,13 +42,8 @@ struct Wire {
     }
     return out;
   }
-  // The wire's frame: first direction, second direction and origin.
+  // The coordinate of the box's middle along the wire's first (0) or second (1) direction.
   double Coordinate(const ZOVMathBox& iBox, int iAxis) {
-    int count = 0;
-    double* points = nullptr;
-    unsigned char mode = 0;
-    ZOVI2DWire_var(wire.get())->GetPoints(count, &points, mode);
-    delete[] points;
     ZOVISpecAttrAccess_var access(wire.get());
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySkt2DWirePts();
     const ZOVMathVector dir(access->GetDouble(key, 1 + 3 * iAxis), access->GetDouble(key, 2 + 3 * iAxis),

@@ -37,6 +37,15 @@ struct ZOVPrtHoleProfileInputs {
   bool legacy = false;       // drawn into a profile sketch (holes older than level 101)
 };
 
+// A dimension's operations under the type interface's name, calling the adapter's own.
+#define ZOV_HOLE_DIMENSION_BY_NAME(Itf, Own, Arg)                            \
+  HRESULT Get##Itf(ZOVIVogParm_var& o) { return Get##Own##Parm(o); }         \
+  HRESULT Get##Itf(double& o) { return Get##Own(o); }                        \
+  HRESULT Set##Itf(Arg i) { return Set##Own(i); }
+#define ZOV_HOLE_MODE_BY_NAME(Itf, Own)                                      \
+  HRESULT Get##Itf(int& o) { return Get##Own(o); }                           \
+  HRESULT Set##Itf(const int& i) { return Set##Own(i); }
+
 class ZOVPrtHoleAdapterExt {
  public:
   explicit ZOVPrtHoleAdapterExt(ZOVPrtHoleExt* iHole);
@@ -117,40 +126,18 @@ class ZOVPrtHoleAdapterExt {
 
 
   // The type interfaces' operations, as the hole forwards them.
-  HRESULT GetTaperedAngle(ZOVIVogParm_var& o) { return GetTaperAngleParm(o); }
-  HRESULT GetTaperedAngle(double& o) { return GetTaperAngle(o); }
-  HRESULT SetTaperedAngle(double i) { return SetTaperAngle(i); }
-  HRESULT GetCounterBoredDiameter(ZOVIVogParm_var& o) { return GetCBDiameterParm(o); }
-  HRESULT GetCounterBoredDiameter(double& o) { return GetCBDiameter(o); }
-  HRESULT SetCounterBoredDiameter(double i) { return SetCBDiameter(i); }
-  HRESULT GetCounterBoredDepth(ZOVIVogParm_var& o) { return GetCBDepthParm(o); }
-  HRESULT GetCounterBoredDepth(double& o) { return GetCBDepth(o); }
-  HRESULT SetCounterBoredDepth(double i) { return SetCBDepth(i); }
-  HRESULT GetCounterSunkAngle(ZOVIVogParm_var& o) { return GetCSAngleParm(o); }
-  HRESULT GetCounterSunkAngle(double& o) { return GetCSAngle(o); }
-  HRESULT SetCounterSunkAngle(double i) { return SetCSAngle(i); }
-  HRESULT GetCounterSunkDepth(ZOVIVogParm_var& o) { return GetCSDepthParm(o); }
-  HRESULT GetCounterSunkDepth(double& o) { return GetCSDepth(o); }
-  HRESULT SetCounterSunkDepth(double i) { return SetCSDepth(i); }
-  HRESULT GetCounterSunkMode(int& o) { return GetCSMode(o); }
-  HRESULT SetCounterSunkMode(const int& i) { return SetCSMode(i); }
-  HRESULT GetCounterSunkDiameter(ZOVIVogParm_var& o) { return GetCSDiameterParm(o); }
-  HRESULT GetCounterSunkDiameter(double& o) { return GetCSDiameter(o); }
-  HRESULT SetCounterSunkDiameter(const double& i) { return SetCSDiameter(i); }
-  HRESULT GetCounterDrilledDiameter(ZOVIVogParm_var& o) { return GetCDDiameterParm(o); }
-  HRESULT GetCounterDrilledDiameter(double& o) { return GetCDDiameter(o); }
-  HRESULT SetCounterDrilledDiameter(double i) { return SetCDDiameter(i); }
-  HRESULT GetCounterDrilledAngle(ZOVIVogParm_var& o) { return GetCDAngleParm(o); }
-  HRESULT GetCounterDrilledAngle(double& o) { return GetCDAngle(o); }
-  HRESULT SetCounterDrilledAngle(double i) { return SetCDAngle(i); }
-  HRESULT GetCounterDrilledDepth(ZOVIVogParm_var& o) { return GetCDDepthParm(o); }
-  HRESULT GetCounterDrilledDepth(double& o) { return GetCDDepth(o); }
-  HRESULT SetCounterDrilledDepth(double i) { return SetCDDepth(i); }
-  HRESULT GetCounterDrilledMode(int& o) { return GetCDMode(o); }
-  HRESULT SetCounterDrilledMode(const int& i) { return SetCDMode(i); }
-  HRESULT GetCounterDrilledSinkDiameter(ZOVIVogParm_var& o) { return GetCDCounterSunkDiameterParm(o); }
-  HRESULT GetCounterDrilledSinkDiameter(double& o) { return GetCDCounterSunkDiameter(o); }
-  HRESULT SetCounterDrilledSinkDiameter(const double& i) { return SetCDCounterSunkDiameter(i); }
+  ZOV_HOLE_DIMENSION_BY_NAME(TaperedAngle, TaperAngle, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterBoredDiameter, CBDiameter, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterBoredDepth, CBDepth, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterSunkAngle, CSAngle, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterSunkDepth, CSDepth, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterSunkDiameter, CSDiameter, const double&)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterDrilledDiameter, CDDiameter, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterDrilledAngle, CDAngle, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterDrilledDepth, CDDepth, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterDrilledSinkDiameter, CDCounterSunkDiameter, const double&)
+  ZOV_HOLE_MODE_BY_NAME(CounterSunkMode, CSMode)
+  ZOV_HOLE_MODE_BY_NAME(CounterDrilledMode, CDMode)
 
   // The depth below which the counter part's own depth would not be cleared by an up-to limit.
   virtual void CorrectUpToDepth(ZOVPrtHoleProfileInputs&) {}

@@ -20,6 +20,9 @@ class ZOV_EXPORT ZOVPrtStandardLifeCycleAdapter : public ZOVMfLifeCycleObjectAda
   virtual ZOVISpecObject_var StandardTable() = 0;
   // The table of the feature's thread standard (ZOVIPrtThreadStandard), or null.
   ZOVISpecObject_var ThreadStandardTable();
+  // Detaches a default table only this feature uses (oDetached set): the thread standard's
+  // clean-up of the table StandardTable gives; ioTable is the table handled.
+  virtual void CleanDefaultStandard(ZOVISpecObject_var& ioTable, unsigned char& oDetached);
 };
 
 #endif

@@ -108,6 +108,10 @@ typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
      (unchanged without a sketch). */                                                                  \
   X(void, GetOriginAndSketchAxes, (ZOVMathPoint & oOrigin, ZOVMathDirection & oDirection, ZOVMathVector & oFirstAxis), \
     (oOrigin, oDirection, oFirstAxis))                                                                 \
+  /* Sets the direction element (a line or a plane, else "PrtInt3"), keeping the hole on its side of \
+     the sketch plane: the sense flips when the new direction lies across the sketch plane from the    \
+     old one (the sketch normal without an old element). A B-rep element becomes a child of the hole. */ \
+  X(void, SetDirection, (ZOVISpecObject_var & iElement), (iElement))                                     \
   /* The top limit's type and limiting element, a face reference duplicated; "PrtInp1" for an element  \
      without surface unless the type is 3 (the support), "PrtInt3" for a face that gives no reference;  \
      the limit is left as it was then. */                                                                \

@@ -23,10 +23,11 @@ TEST(HoleErrors, EachFailureHasItsKeyAndTheResultStays) {
     long id;
     std::function<void(HolePart&, const ZOVISpecObject_var&)> set;
   } cases[] = {
-      // The direction along the top edge lies in the sketch plane.
+      // The direction along the top edge lies in the sketch plane (written around the setter's check).
       {"PrtPrismInp3", 0x20003,
        [](HolePart& p, const ZOVISpecObject_var& h) {
-         H(h)->SetDirection(ZOVMfCreateBRepNearPoint(p.block, ZOVMathPoint(5, 0, 10), 1));
+         ZOVISpecAttrAccess_var(h.get())->SetSpecObject(
+             ZOVKeySetPym::GetKeyHoleDirection(), ZOVMfCreateBRepNearPoint(p.block, ZOVMathPoint(5, 0, 10), 1).get(), 0);
        }},
       // A direction element that is neither a line nor a plane (written around the setter's check).
       {"PrtPrismInp5", 0x20005,

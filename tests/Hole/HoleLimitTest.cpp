@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVBRepDecode.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVKeySetPym.h"
 
@@ -55,6 +57,75 @@ TEST(HoleLimit, UpToAPlaneWritesItsDepthBack) {
     ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
     EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
     EXPECT_NEAR(c.removed, Removed(part, hole), 1e-5);
+  }
+}
+
+// The depth up to a plane stops where the bottom first meets it: a tilted plane takes the rim's rise
+// tan(a) D/2 for a flat bottom, and for a V bottom whichever of the tilt and the cone reaches it first;
+// the limit's offset goes past the plane.
+TEST(HoleLimit, UpToATiltedPlaneStopsWhereTheBottomMeetsIt) {
+  const double r = 2.0, t30 = std::tan(30.0 * kPi / 180.0), t40 = std::tan(40.0 * kPi / 180.0);
+  const struct {
+    const char* name;
+    double tilt;  // degrees about x, through the axis at z = 2
+    int bottom;
+    double offset, depth;
+  } cases[] = {
+      {"flat, square", 0, 0, 0, 18},
+      {"flat, square, offset 1.5", 0, 0, 1.5, 19.5},
+      {"flat, tilted 30", 30, 0, 0, 18 - r * t30},
+      {"V 120, tilted 20: the cone", 20, 1, 0, 18 - r * t30},
+      {"V 120, tilted 40: the tilt", 40, 1, 0, 18 - r * t40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(10, 20);
+    const double a = c.tilt * kPi / 180.0;
+    ZOVISpecObject_var plane;
+    ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(5, 5, 2), ZOVMathVector(1, 0, 0), ZOVMathVector(0, std::cos(a), std::sin(a)))
+                        ->GetPlaneElement(plane));
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    H(hole)->SetDiameter(2 * r);
+    H(hole)->SetBottomType(c.bottom);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+    Limit(hole)->SetOffset(c.offset);
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
+  }
+}
+
+// Up to a surface, a flat bottom stops where the drill's cylinder first meets the face, not where the
+// axis does: a bar of radius 5 lying along x below the block, its axis at y = 8, z = -10, rises to
+// z = -10 + sqrt(24) at the drill's rim (y = 7) and to z = -6 on the hole's axis. Older holes (level
+// 105) meet it on the axis.
+TEST(HoleLimit, UpToACurvedFaceStopsWhereTheDrillFirstMeetsIt) {
+  const double r = 2.0;
+  const struct {
+    const char* name;
+    int level;
+    double depth;
+  } cases[] = {
+      {"flat", 0, 30 - std::sqrt(24.0)},
+      {"flat, level 105", 105, 26},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifHoleRelimit, c.level);
+    HolePart part(10, 20);
+    ZOVISketch_var section = part.Sketch(ZOVMathPoint(-5, 8, -10), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+    padfix::Circle(section, 0, 0, 5);
+    ZOVISpecObject_var bar = part.Pad(section, 20);
+    ASSERT_EQ("", UpdateKey(bar));
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(bar, ZOVMathPoint(5, 8, -5), 2);
+    ASSERT_TRUE(face != NULL_var);
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    H(hole)->SetDiameter(2 * r);
+    ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, face));
+    std::string diagnostic;
+    ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+    EXPECT_NEAR(c.depth, Depth(hole), 1e-6);
   }
 }
 

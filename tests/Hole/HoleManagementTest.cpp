@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVIPrtHoleManagement.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVIShape.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -111,3 +113,39 @@ TEST(HoleManagement, DepthAccessAndDescriptionUpgradeWorkOnTheHolesOwnValues) {
 }
 
 }  // namespace
+
+// The counterdrill's countersink diameter is made the first time mode 1 is set, at the counterdrill's
+// diameter, and kept afterwards; a mode other than 0 or 1 is refused and changes nothing.
+TEST(HoleManagement, TheFirstSunkModeMakesTheCountersinkDiameterOnce) {
+  HolePart part(40, 30);
+  ZOVISpecObject_var hole = part.Hole(20, 20, 4, 10, 20);
+  ZOVICounterDrilledHole_var drilled(hole.get());
+  ZOVIPrtCDSHoleManagement_var cds(hole.get());
+  ASSERT_TRUE(drilled != NULL_var && cds != NULL_var);
+  drilled->SetCounterDrilledDiameter(16);
+  // A hole stored without one (the factory makes it at creation).
+  ZOVISpecObject_var type;
+  ZOVIPrtHole_var(hole.get())->GetTypeObject(type);
+  ZOVISpecAttrAccess_var(type.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleCounterDrilledTypeCounterSunkDiameter());
+  ZOVIVogParm_var sink;
+  cds->GetCounterDrilledSinkDiameter(sink);
+  EXPECT_TRUE(sink == NULL_var);
+  ASSERT_EQ(S_OK, cds->SetCounterDrilledMode(1));
+  double value = 0;
+  ASSERT_EQ(S_OK, cds->GetCounterDrilledSinkDiameter(sink));
+  ASSERT_TRUE(sink != NULL_var);
+  cds->GetCounterDrilledSinkDiameter(value);
+  EXPECT_DOUBLE_EQ(16, value);
+  cds->SetCounterDrilledSinkDiameter(18.0);
+  ASSERT_EQ(S_OK, cds->SetCounterDrilledMode(0));
+  ASSERT_EQ(S_OK, cds->SetCounterDrilledMode(1));
+  ZOVIVogParm_var again;
+  cds->GetCounterDrilledSinkDiameter(again);
+  EXPECT_TRUE(again == sink);
+  cds->GetCounterDrilledSinkDiameter(value);
+  EXPECT_DOUBLE_EQ(18, value);
+  EXPECT_EQ(E_INVALIDARG, cds->SetCounterDrilledMode(3));
+  int mode = -1;
+  cds->GetCounterDrilledMode(mode);
+  EXPECT_EQ(1, mode);
+}

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "LifeCycleObject.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIPrtHoleManagement.h"
 #include "ZOVKeySetPym.h"
@@ -196,6 +197,19 @@ TEST(HoleStandardStorage, ThePartRegistersAndAggregatesEachTableOnce) {
   // Taken out of the aggregation, it is no longer found.
   EXPECT_EQ(S_OK, RemoveAgregationOfGeomDesignTable(hole, table));
   EXPECT_FALSE(Stored(hole, "MetricTapped"));
+}
+
+// Deleting the last hole that uses a default geometric standard takes its table out of the part; a
+// table another hole still uses stays.
+TEST(HoleStandardStorage, DeletingTheLastUserOfADefaultStandardDetachesItsTable) {
+  HolePart part(30);
+  ZOVISpecObject_var first = part.Hole(8, 8), second = part.Hole(20, 20), anchor = part.Hole(15, 15);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(first, "MetricTapped", "M6"));
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(second, "MetricTapped", "M8"));
+  ASSERT_EQ(S_OK, LifeCycleObject_var(first.get())->remove(0));
+  EXPECT_TRUE(Stored(anchor, "MetricTapped"));
+  ASSERT_EQ(S_OK, LifeCycleObject_var(second.get())->remove(0));
+  EXPECT_FALSE(Stored(anchor, "MetricTapped"));
 }
 
 TEST(HoleStandardStorage, AResetHoleLosesItsStandardAndTheLastUserOfADefaultOneItsTable) {

@@ -186,23 +186,25 @@ TEST(HoleSupport, ThePositioningPointMovesInTheSketchPlaneAndTheHoleFollows) {
   EXPECT_NEAR(7, box[3], 1e-3);
 }
 
-// The faces each type's profile sweeps, inside the block: the walls, bottoms and counter parts.
-TEST(HoleSupport, TheProfileFacesAreTheFacesTheHoleMadeInTheBody) {
+// The profile faces are the drill's wall, swept from the profile's edge of the hole's name code: the
+// bottom, its cone and the counterbore stay out (1 for a simple hole, 98 for the others).
+TEST(HoleSupport, TheProfileFacesAreTheDrillsWall) {
   const struct {
     const char* name;
-    int type, bottom;
-    int faces;
-    double zLow;
+    int type, bottom, context;
+    double zLow, zHigh;
   } cases[] = {
-      {"simple, flat", 0, 0, 2, 5},
-      {"simple, V of 120°", 0, 1, 2, 5 - 2 / std::tan(60 * kPi / 180)},
-      {"counterbored", 2, 0, 4, 5},
+      {"simple, flat", 0, 0, 0, 5, 10},
+      {"simple, V of 120°", 0, 1, 0, 5, 10},
+      {"counterbored", 2, 0, 0, 5, 8},
+      {"counterbored, context 5", 2, 0, 5, 5, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HolePart part(10);
     ZOVISpecObject_var hole = part.Hole(5, 5, c.type, 4, 5);
     H(hole)->SetBottomType(c.bottom);
+    H(hole)->SetHoleContext(c.context);
     if (c.type == 2) {
       ZOVICounterBoredHole_var cb(hole.get());
       cb->SetCounterBoredDiameter(7);
@@ -211,28 +213,21 @@ TEST(HoleSupport, TheProfileFacesAreTheFacesTheHoleMadeInTheBody) {
     ASSERT_EQ("", UpdateKey(hole));
     ZOVListPtrZOVIBRepAccess faces;
     ASSERT_EQ(S_OK, P(hole)->GetProfileFaces(faces));
-    EXPECT_EQ(c.faces, faces.Size());
+    ASSERT_EQ(1, faces.Size());
     ZOVBody* result = padfix::BodyOut(hole);
-    ZOVMathBox all;
-    bool first = true;
-    for (ZOVIBRepAccess* access : faces) {
-      ZOVListPtrZOVCell cells;
-      ASSERT_EQ(S_OK, access->GetCells(cells));
-      for (ZOVCell* cell : cells) {
-        EXPECT_EQ(2, cell->GetDimension());
-        EXPECT_TRUE(result->ContainsCell(cell));
-        ZOVMathBox b;
-        cell->GetBoundingBox(b);
-        if (first) all = b;
-        else all.AddInside(b);
-        first = false;
-        cell->Release();
-      }
-      access->Release();
-    }
-    EXPECT_NEAR(c.zLow, all.GetLow().GetZ(), 1e-3);
-    EXPECT_NEAR(10, all.GetHigh().GetZ(), 1e-3);
-    EXPECT_NEAR(c.type == 2 ? 1.5 : 3, all.GetLow().GetX(), 1e-3);
+    ZOVListPtrZOVCell cells;
+    ASSERT_EQ(S_OK, faces[1]->GetCells(cells));
+    ASSERT_EQ(1, cells.Size());
+    EXPECT_EQ(2, cells[1]->GetDimension());
+    EXPECT_TRUE(result->ContainsCell(cells[1]));
+    ZOVMathBox box;
+    cells[1]->GetBoundingBox(box);
+    EXPECT_NEAR(c.zLow, box.GetLow().GetZ(), 1e-3);
+    EXPECT_NEAR(c.zHigh, box.GetHigh().GetZ(), 1e-3);
+    EXPECT_NEAR(3, box.GetLow().GetX(), 1e-3);
+    EXPECT_NEAR(7, box.GetHigh().GetX(), 1e-3);
+    cells[1]->Release();
+    faces[1]->Release();
   }
 }
 

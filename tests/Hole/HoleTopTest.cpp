@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIPrtSimpleLimit.h"
+#include "ZOVISketchPositioning.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtLimitTypes.h"
@@ -197,6 +199,41 @@ TEST(HoleTop, ATopElementTheAxisDoesNotMeetFailsAndKeepsTheResult) {
     EXPECT_EQ(c.key, UpdateKey(hole, &diagnostic));
     EXPECT_NE("", diagnostic);
     EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(hole)), 1e-6);
+  }
+}
+
+// A top element that no longer resolves gives way to the last positioning element of the hole's
+// sketch; with none, the build fails and keeps its result.
+TEST(HoleTop, ALostTopElementGivesWayToTheSketchsLastPositioningElement) {
+  for (bool positioned : {true, false}) {
+    SCOPED_TRACE(positioned ? "positioned" : "no positioning element");
+    TopPart part;
+    ZOVISpecObject_var post = part.Post(40, 40, 4, 6);
+    ASSERT_EQ("", UpdateKey(post));
+    ZOVISpecObject_var hole = part.TopHole(NULL_var);
+    ASSERT_TRUE(hole != NULL_var);
+    ASSERT_EQ("", UpdateKey(hole));
+    const double before = padfix::Volume(padfix::BodyOut(hole));
+    ZOVBaseUnknown_var face(ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(40, 40, 6), 2).get());
+    ZOVIPrtHole_var(hole.get())->SetEndLimit(ZOVPrtLimitUntil, face);
+    ZOVISpecObject_var element;
+    ASSERT_EQ(ZOVPrtLimitUntil, TopType(hole, &element));
+    ZOVIMfBRep_var brep(element.get());
+    ASSERT_TRUE(brep != NULL_var);
+    ASSERT_EQ(S_OK, brep->SetSelection(post.get(), ZOVUnicodeString("no such cell")));
+    ASSERT_EQ(0, brep->IsValid(NULL_var));
+    ZOVISpecObject_var sketch;
+    ZOVIPrtHole_var(hole.get())->GetSketch(sketch);
+    ZOVListValZOVISpecObject_var supports;
+    if (positioned) supports.Append(part.Plane(15));
+    ASSERT_EQ(S_OK, ZOVISketchPositioning_var(sketch.get())->SetPositioningSupports(supports));
+    EXPECT_EQ(positioned ? "" : "PrtLimitInp5", UpdateKey(hole));
+    // Positioned, the hole starts at z = 15 as with that plane for top element.
+    const double removed = padfix::Volume(padfix::BodyOut(post)) - padfix::Volume(padfix::BodyOut(hole));
+    if (positioned)
+      EXPECT_NEAR(45 * kPi, removed, 1e-4);
+    else
+      EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(hole)), 1e-6);
   }
 }
 

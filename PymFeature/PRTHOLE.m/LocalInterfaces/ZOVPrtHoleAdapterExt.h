@@ -37,6 +37,15 @@ struct ZOVPrtHoleProfileInputs {
   bool legacy = false;       // drawn into a profile sketch (holes older than level 101)
 };
 
+// A dimension's operations under the type interface's name, calling the adapter's own.
+#define ZOV_HOLE_DIMENSION_BY_NAME(Itf, Own, Arg)                            \
+  HRESULT Get##Itf(ZOVIVogParm_var& o) { return Get##Own##Parm(o); }         \
+  HRESULT Get##Itf(double& o) { return Get##Own(o); }                        \
+  HRESULT Set##Itf(Arg i) { return Set##Own(i); }
+#define ZOV_HOLE_MODE_BY_NAME(Itf, Own)                                      \
+  HRESULT Get##Itf(int& o) { return Get##Own(o); }                           \
+  HRESULT Set##Itf(const int& i) { return Set##Own(i); }
+
 class ZOVPrtHoleAdapterExt {
  public:
   explicit ZOVPrtHoleAdapterExt(ZOVPrtHoleExt* iHole);
@@ -80,40 +89,55 @@ class ZOVPrtHoleAdapterExt {
     oParm = NULL_var;
     return S_OK;
   }
-  virtual HRESULT GetTaperedAngle(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetTaperedAngle(double& o) { return Cleared(o); }
-  virtual HRESULT SetTaperedAngle(double) { return S_OK; }
-  virtual HRESULT GetCounterBoredDiameter(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCounterBoredDiameter(double& o) { return Cleared(o); }
-  virtual HRESULT GetCounterBoredDepth(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCounterBoredDepth(double& o) { return Cleared(o); }
-  virtual HRESULT SetCounterBoredDiameter(double) { return S_OK; }
-  virtual HRESULT SetCounterBoredDepth(double) { return S_OK; }
-  virtual HRESULT GetCounterSunkAngle(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCounterSunkAngle(double& o) { return Cleared(o); }
-  virtual HRESULT GetCounterSunkDepth(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT GetCounterSunkDepth(double& o) { return Cleared(o); }
-  virtual HRESULT SetCounterSunkAngle(double) { return S_OK; }
-  virtual HRESULT SetCounterSunkDepth(double) { return S_OK; }
-  virtual HRESULT GetCounterSunkMode(int& o) { return Cleared(o); }
-  virtual HRESULT SetCounterSunkMode(const int&) { return S_OK; }
-  virtual HRESULT GetCounterSunkDiameter(double& o) { return Cleared(o); }
-  virtual HRESULT GetCounterSunkDiameter(ZOVIVogParm_var& o) { return Cleared(o); }
-  virtual HRESULT SetCounterSunkDiameter(const double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledDiameter(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledDiameter(double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledAngle(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledAngle(double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledDepth(ZOVIVogParm_var&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledDepth(double&) { return S_OK; }
-  virtual HRESULT SetCounterDrilledDiameter(double) { return S_OK; }
-  virtual HRESULT SetCounterDrilledAngle(double) { return S_OK; }
-  virtual HRESULT SetCounterDrilledDepth(double) { return S_OK; }
-  virtual HRESULT SetCounterDrilledMode(const int&) { return S_OK; }
-  virtual HRESULT SetCounterDrilledSinkDiameter(const double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledMode(int& o) { return Cleared(o); }
-  virtual HRESULT GetCounterDrilledSinkDiameter(double&) { return S_OK; }
-  virtual HRESULT GetCounterDrilledSinkDiameter(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetTaperAngleParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetTaperAngle(double& o) { return Cleared(o); }
+  virtual HRESULT SetTaperAngle(double) { return S_OK; }
+  virtual HRESULT GetCBDiameterParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCBDiameter(double& o) { return Cleared(o); }
+  virtual HRESULT GetCBDepthParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCBDepth(double& o) { return Cleared(o); }
+  virtual HRESULT SetCBDiameter(double) { return S_OK; }
+  virtual HRESULT SetCBDepth(double) { return S_OK; }
+  virtual HRESULT GetCSAngleParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCSAngle(double& o) { return Cleared(o); }
+  virtual HRESULT GetCSDepthParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT GetCSDepth(double& o) { return Cleared(o); }
+  virtual HRESULT SetCSAngle(double) { return S_OK; }
+  virtual HRESULT SetCSDepth(double) { return S_OK; }
+  virtual HRESULT GetCSMode(int& o) { return Cleared(o); }
+  virtual HRESULT SetCSMode(const int&) { return S_OK; }
+  virtual HRESULT GetCSDiameter(double& o) { return Cleared(o); }
+  virtual HRESULT GetCSDiameterParm(ZOVIVogParm_var& o) { return Cleared(o); }
+  virtual HRESULT SetCSDiameter(const double&) { return S_OK; }
+  virtual HRESULT GetCDDiameterParm(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCDDiameter(double&) { return S_OK; }
+  virtual HRESULT GetCDAngleParm(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCDAngle(double&) { return S_OK; }
+  virtual HRESULT GetCDDepthParm(ZOVIVogParm_var&) { return S_OK; }
+  virtual HRESULT GetCDDepth(double&) { return S_OK; }
+  virtual HRESULT SetCDDiameter(double) { return S_OK; }
+  virtual HRESULT SetCDAngle(double) { return S_OK; }
+  virtual HRESULT SetCDDepth(double) { return S_OK; }
+  virtual HRESULT SetCDMode(const int&) { return S_OK; }
+  virtual HRESULT SetCDCounterSunkDiameter(const double&) { return S_OK; }
+  virtual HRESULT GetCDMode(int& o) { return Cleared(o); }
+  virtual HRESULT GetCDCounterSunkDiameter(double&) { return S_OK; }
+  virtual HRESULT GetCDCounterSunkDiameterParm(ZOVIVogParm_var&) { return S_OK; }
+
+
+  // The type interfaces' operations, as the hole forwards them.
+  ZOV_HOLE_DIMENSION_BY_NAME(TaperedAngle, TaperAngle, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterBoredDiameter, CBDiameter, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterBoredDepth, CBDepth, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterSunkAngle, CSAngle, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterSunkDepth, CSDepth, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterSunkDiameter, CSDiameter, const double&)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterDrilledDiameter, CDDiameter, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterDrilledAngle, CDAngle, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterDrilledDepth, CDDepth, double)
+  ZOV_HOLE_DIMENSION_BY_NAME(CounterDrilledSinkDiameter, CDCounterSunkDiameter, const double&)
+  ZOV_HOLE_MODE_BY_NAME(CounterSunkMode, CSMode)
+  ZOV_HOLE_MODE_BY_NAME(CounterDrilledMode, CDMode)
 
   // The depth below which the counter part's own depth would not be cleared by an up-to limit.
   virtual void CorrectUpToDepth(ZOVPrtHoleProfileInputs&) {}
@@ -166,14 +190,14 @@ class ZOVPrtHoleAdapterExt {
 // value (0 without parameter; KEEP: left as it was), and the valuation of the parameter (nothing
 // without one).
 #define ZOV_HOLE_TYPE_PARM_(Cls, Name, Itf, Getter, Reset)  \
-  HRESULT Cls::Name(ZOVIVogParm_var& oParm) {               \
+  HRESULT Cls::Name##Parm(ZOVIVogParm_var& oParm) {         \
     if (Reset) oParm = NULL_var;                            \
     Itf type(TypeObject().get());                           \
     return type ? type->Getter(oParm) : S_OK;               \
   }                                                         \
   HRESULT Cls::Name(double& oValue) {                       \
     ZOVIVogParm_var parm;                                   \
-    Name(parm);                                             \
+    Name##Parm(parm);                                       \
     if (parm || Reset) oValue = Stored(parm);               \
     return S_OK;                                            \
   }
@@ -182,7 +206,7 @@ class ZOVPrtHoleAdapterExt {
 #define ZOV_HOLE_TYPE_SET(Cls, Name, Getter, Arg) \
   HRESULT Cls::Name(Arg iValue) {                 \
     ZOVIVogParm_var parm;                         \
-    Getter(parm);                                 \
+    Getter##Parm(parm);                           \
     return Valuate(parm, iValue);                 \
   }
 

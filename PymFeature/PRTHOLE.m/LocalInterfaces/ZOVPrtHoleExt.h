@@ -88,6 +88,16 @@ class ZOVPrtHoleExt : public ZOVPrtFormShapeImpl {
   void StoreHoleDefaults();
   // The stored value of the integer attribute (0 without value).
   int ReadInteger(ZOVISpecAttrKey* iKey);
+  // The least distance along the hole from its origin to the part of a face inside the drill's
+  // cylinder, over the faces; E_FAIL when no face lies ahead within it.
+  HRESULT ComputeUpToDepthByExtremum(const ZOVListValZOVBaseUnknown_var& iFaces, double iDiameter, double& oDistance);
+  // What the bottom takes from the depth up to a limit: for a plane, the tilt of the plane or the
+  // cone of a V bottom (angle in degrees), whichever meets the plane first; else the cone.
+  double UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType, double iTheta,
+                              double iDiameter);
+  // The direction a direction element gives: a line's direction, a plane's normal; false for
+  // another element.
+  static bool ElementDirection(ZOVBaseUnknown* iElement, ZOVMathVector& oDirection);
   // For the old curves of a profile sketch (in order), the slot of the new line that takes over each
   // curve's geometric report, by the type and limit type the profile was drawn for (stamped on it by
   // GetProfile) against the current ones: the report's identifiers into oLists, the slot's flag set.

@@ -17,9 +17,9 @@ class ZOVPrtTaperedHoleExt : public ZOVPrtHoleAdapterExt {
  public:
   using ZOVPrtHoleAdapterExt::ZOVPrtHoleAdapterExt;
   void ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) override;
-  HRESULT GetTaperedAngle(ZOVIVogParm_var& oAngle) override;
-  HRESULT GetTaperedAngle(double& oAngle) override;
-  HRESULT SetTaperedAngle(double iAngle) override;
+  HRESULT GetTaperAngleParm(ZOVIVogParm_var& oAngle) override;
+  HRESULT GetTaperAngle(double& oAngle) override;
+  HRESULT SetTaperAngle(double iAngle) override;
 };
 
 // Counterbored: the drill, then the counterbore of diameter B and depth b (the origin at its bottom
@@ -29,12 +29,12 @@ class ZOVPrtCBHoleExt : public ZOVPrtHoleAdapterExt {
   using ZOVPrtHoleAdapterExt::ZOVPrtHoleAdapterExt;
   void CorrectUpToDepth(ZOVPrtHoleProfileInputs& ioInputs) override;
   void ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) override;
-  HRESULT GetCounterBoredDiameter(ZOVIVogParm_var& oDiameter) override;
-  HRESULT GetCounterBoredDiameter(double& oDiameter) override;
-  HRESULT GetCounterBoredDepth(ZOVIVogParm_var& oDepth) override;
-  HRESULT GetCounterBoredDepth(double& oDepth) override;
-  HRESULT SetCounterBoredDiameter(double iDiameter) override;
-  HRESULT SetCounterBoredDepth(double iDepth) override;
+  HRESULT GetCBDiameterParm(ZOVIVogParm_var& oDiameter) override;
+  HRESULT GetCBDiameter(double& oDiameter) override;
+  HRESULT GetCBDepthParm(ZOVIVogParm_var& oDepth) override;
+  HRESULT GetCBDepth(double& oDepth) override;
+  HRESULT SetCBDiameter(double iDiameter) override;
+  HRESULT SetCBDepth(double iDepth) override;
   // The diameter check, then the depth check.
   HRESULT CreateChecks() override;
   HRESULT ActivateDepthCheck(int iOn) override { return SwitchCheck(2, 2, true, iOn); }
@@ -48,17 +48,17 @@ class ZOVPrtCSHoleExt : public ZOVPrtHoleAdapterExt {
   using ZOVPrtHoleAdapterExt::ZOVPrtHoleAdapterExt;
   void CorrectUpToDepth(ZOVPrtHoleProfileInputs& ioInputs) override;
   void ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) override;
-  HRESULT GetCounterSunkAngle(ZOVIVogParm_var& oAngle) override;
-  HRESULT GetCounterSunkAngle(double& oAngle) override;
-  HRESULT GetCounterSunkDepth(ZOVIVogParm_var& oDepth) override;
-  HRESULT GetCounterSunkDepth(double& oDepth) override;
-  HRESULT SetCounterSunkAngle(double iAngle) override;
-  HRESULT SetCounterSunkDepth(double iDepth) override;
-  HRESULT GetCounterSunkMode(int& oMode) override;
-  HRESULT SetCounterSunkMode(const int& iMode) override;
-  HRESULT GetCounterSunkDiameter(double& oDiameter) override;
-  HRESULT GetCounterSunkDiameter(ZOVIVogParm_var& oDiameter) override;
-  HRESULT SetCounterSunkDiameter(const double& iDiameter) override;
+  HRESULT GetCSAngleParm(ZOVIVogParm_var& oAngle) override;
+  HRESULT GetCSAngle(double& oAngle) override;
+  HRESULT GetCSDepthParm(ZOVIVogParm_var& oDepth) override;
+  HRESULT GetCSDepth(double& oDepth) override;
+  HRESULT SetCSAngle(double iAngle) override;
+  HRESULT SetCSDepth(double iDepth) override;
+  HRESULT GetCSMode(int& oMode) override;
+  HRESULT SetCSMode(const int& iMode) override;
+  HRESULT GetCSDiameter(double& oDiameter) override;
+  HRESULT GetCSDiameterParm(ZOVIVogParm_var& oDiameter) override;
+  HRESULT SetCSDiameter(const double& iDiameter) override;
   // The depth check alone.
   HRESULT CreateChecks() override;
   HRESULT ActivateDepthCheck(int iOn) override { return SwitchCheck(1, 1, true, iOn); }
@@ -75,24 +75,28 @@ class ZOVPrtCDHoleExt : public ZOVPrtHoleAdapterExt {
   using ZOVPrtHoleAdapterExt::ZOVPrtHoleAdapterExt;
   void CorrectUpToDepth(ZOVPrtHoleProfileInputs& ioInputs) override;
   void ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) override;
-  HRESULT GetCounterDrilledDiameter(ZOVIVogParm_var& oDiameter) override;
-  HRESULT GetCounterDrilledDiameter(double& oDiameter) override;
-  HRESULT GetCounterDrilledAngle(ZOVIVogParm_var& oAngle) override;
-  HRESULT GetCounterDrilledAngle(double& oAngle) override;
-  HRESULT GetCounterDrilledDepth(ZOVIVogParm_var& oDepth) override;
-  HRESULT GetCounterDrilledDepth(double& oDepth) override;
-  HRESULT SetCounterDrilledDiameter(double iDiameter) override;
-  HRESULT SetCounterDrilledAngle(double iAngle) override;
-  HRESULT SetCounterDrilledDepth(double iDepth) override;
-  HRESULT SetCounterDrilledMode(const int& iMode) override;
-  HRESULT SetCounterDrilledSinkDiameter(const double& iDiameter) override;
-  HRESULT GetCounterDrilledMode(int& oMode) override;
-  HRESULT GetCounterDrilledSinkDiameter(double& oDiameter) override;
-  HRESULT GetCounterDrilledSinkDiameter(ZOVIVogParm_var& oDiameter) override;
+  HRESULT GetCDDiameterParm(ZOVIVogParm_var& oDiameter) override;
+  HRESULT GetCDDiameter(double& oDiameter) override;
+  HRESULT GetCDAngleParm(ZOVIVogParm_var& oAngle) override;
+  HRESULT GetCDAngle(double& oAngle) override;
+  HRESULT GetCDDepthParm(ZOVIVogParm_var& oDepth) override;
+  HRESULT GetCDDepth(double& oDepth) override;
+  HRESULT SetCDDiameter(double iDiameter) override;
+  HRESULT SetCDAngle(double iAngle) override;
+  HRESULT SetCDDepth(double iDepth) override;
+  HRESULT SetCDMode(const int& iMode) override;
+  HRESULT SetCDCounterSunkDiameter(const double& iDiameter) override;
+  HRESULT GetCDMode(int& oMode) override;
+  HRESULT GetCDCounterSunkDiameter(double& oDiameter) override;
+  HRESULT GetCDCounterSunkDiameterParm(ZOVIVogParm_var& oDiameter) override;
   // The diameter check, then the depth check.
   HRESULT CreateChecks() override;
   HRESULT ActivateDepthCheck(int iOn) override { return SwitchCheck(2, 2, true, iOn); }
   HRESULT ActivateDiameterCheck(int iOn) override { return SwitchCheck(1, 1, false, iOn); }
+
+ private:
+  // The countersink diameter parameter of the type object, made when it has none.
+  void CreateCounterSunkDiameterParm();
 };
 
 #endif

@@ -2,19 +2,16 @@
 #define ZOVSkt2DWire_h
 // The 2D wire feature ("Skt2DWire") that carries a hole's profile: a plane and a polyline of 2D
 // points stored under "WirePts" (first direction, second direction and origin, three reals each,
-// then the points as pairs u, v), the mode under "WireMode". Answers ZOVI2DWire.
+// then the points as pairs u, v), the mode under "WireMode". Its build makes the wire body, held by
+// the feature, and labels its edges and end vertices in the feature's own scope.
 #include <vector>
 
 #include "ZOVClassMacros.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVI2DWire.h"
-#include "ZOVMathPoint.h"
-#include "ZOVMathVector.h"
-#include "ZOVTopology.h"
+#include "ZOVMf3DGeometricalElement.h"
 
-class ZOVGeoFactory;
-class ZOVTopData;
-
-class ZOVSkt2DWire : public ZOVBaseUnknown {
+class ZOVSkt2DWire : public ZOVMf3DGeometricalElement {
   ZOVDeclareClass;
 
  public:
@@ -25,11 +22,24 @@ class ZOVSkt2DWire : public ZOVBaseUnknown {
   HRESULT SetPoints(int iCount, const double* iPoints, unsigned char iMode);
   HRESULT GetPoints(int& oCount, double** oPoints, unsigned char& oMode);
   HRESULT SetPlane(const double* iOrigin, const double* iFirstDirection, const double* iSecondDirection);
-};
 
-// The wire body of a 2D wire feature: one line per pair of consecutive points that do not coincide
-// within the factory's tolerance, chained into one wire, made in the factory. Null when the feature
-// holds no plane or fewer than two distinct points, or the wire cannot be made (the error flushed).
-ZOVBody_var ZOVPrtMake2DWireBody(ZOVBaseUnknown* iWire, ZOVGeoFactory* iFactory, ZOVTopData* iTopData);
+  // The spec object's build: the wire body from the stored plane and points, made again only when
+  // they changed since the last build. Always 0.
+  int Build() override;
+
+  // The label of the k-th of n edges (1-based) of a wire of that mode.
+  static int EdgeLabel(int iRank, int iCount, int iMode);
+
+ private:
+  HRESULT BuildGeometry();
+  HRESULT MakeWire(ZOVBody_var& oWire, int& oLines);
+  void LabelWire(ZOVBody* iWire, int iLines);
+
+  ZOVGeoFactory_var _factory;
+  double _plane[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+  unsigned char _mode = 0;
+  std::vector<double> _points;
+  int _count = -1;
+};
 
 #endif

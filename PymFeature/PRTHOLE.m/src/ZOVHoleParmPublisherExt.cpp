@@ -7,6 +7,7 @@
 #include "ZOVVogLiterals.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtThreadParmPublisherAdapter.h"
 
@@ -49,6 +50,7 @@ class ZOVHoleParmPublisherExt : public ZOVPrtThreadParmPublisherAdapter {
 
   HRESULT GetDirectChildren(const char* iInterfaceName, ZOVListValZOVBaseUnknown_var& ioList) override {
     HRESULT rc = ZOVPrtThreadParmPublisherAdapter::GetDirectChildren(iInterfaceName, ioList);
+    if (!ZOVIPrtHole_var(GetImpl())) return rc;
     ZOVBaseUnknown_var profile = Profile();
     if (ZOVBaseUnknown* base = BaseOf(profile); base && Holds(ioList, base)) {
       RemoveObject(ioList, base);
@@ -76,5 +78,5 @@ class ZOVHoleParmPublisherExt : public ZOVPrtThreadParmPublisherAdapter {
 };
 
 ZOVImplementClass(ZOVHoleParmPublisherExt, DataExtension, ZOVPrtThreadParmPublisherAdapter, "Hole");
-ZOVImplementBOA(ZOVIParmPublisher, ZOVHoleParmPublisherExt);
-ZOVImplementBOA(ZOVIAllowUserInfo, ZOVHoleParmPublisherExt);
+ZOVImplementTIE(ZOVIParmPublisher, ZOVHoleParmPublisherExt);
+ZOVImplementTIE(ZOVIAllowUserInfo, ZOVHoleParmPublisherExt);

@@ -10,10 +10,10 @@
 void ZOVPrtCSHoleExt::Cone(const ZOVPrtHoleProfileInputs& iInputs, double& oDepth, double& oRadius) {
   double angle = 0.0, depth = 0.0, diameter = 0.0;
   int mode = 0;
-  GetCounterSunkAngle(angle);
-  GetCounterSunkDepth(depth);
-  GetCounterSunkDiameter(diameter);
-  GetCounterSunkMode(mode);
+  GetCSAngle(angle);
+  GetCSDepth(depth);
+  GetCSDiameter(diameter);
+  GetCSMode(mode);
   const double a = angle * std::acos(-1.0) / 180.0;
   switch (mode) {
     case 0:
@@ -45,18 +45,18 @@ void ZOVPrtCSHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std:
   oPoints = {iInputs.depth, iInputs.r, depth, iInputs.r, 0.0, radius};
 }
 
-ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkAngle, ZOVIPrtHoleCSType_var, GetAngle)
-ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkDepth, ZOVIPrtHoleCSType_var, GetDepth)
-ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCounterSunkDiameter, ZOVIPrtHoleCSType_var, GetDiameter)
-ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkAngle, GetCounterSunkAngle, double)
-ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkDepth, GetCounterSunkDepth, double)
-ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCounterSunkDiameter, GetCounterSunkDiameter, const double&)
-HRESULT ZOVPrtCSHoleExt::GetCounterSunkMode(int& oMode) {
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCSAngle, ZOVIPrtHoleCSType_var, GetAngle)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCSDepth, ZOVIPrtHoleCSType_var, GetDepth)
+ZOV_HOLE_TYPE_PARM(ZOVPrtCSHoleExt, GetCSDiameter, ZOVIPrtHoleCSType_var, GetDiameter)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCSAngle, GetCSAngle, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCSDepth, GetCSDepth, double)
+ZOV_HOLE_TYPE_SET(ZOVPrtCSHoleExt, SetCSDiameter, GetCSDiameter, const double&)
+HRESULT ZOVPrtCSHoleExt::GetCSMode(int& oMode) {
   oMode = 0;
   ZOVIPrtHoleCSType_var type(TypeObject().get());
   return type ? type->GetMode(oMode) : S_OK;
 }
-HRESULT ZOVPrtCSHoleExt::SetCounterSunkMode(const int& iMode) {
+HRESULT ZOVPrtCSHoleExt::SetCSMode(const int& iMode) {
   if (iMode < 0 || iMode > 2) return E_INVALIDARG;
   ZOVIPrtHoleCSType_var type(TypeObject().get());
   if (!type) return S_OK;
@@ -67,6 +67,6 @@ HRESULT ZOVPrtCSHoleExt::SetCounterSunkMode(const int& iMode) {
 
 HRESULT ZOVPrtCSHoleExt::CreateChecks() {
   ZOVIVogParm_var depth;
-  GetCounterSunkDepth(depth);
+  GetCSDepthParm(depth);
   return MakeChecks({{depth, true, "a1<a2", true, "PrtHoleInp6", "CSDepth>= Depth"}});
 }

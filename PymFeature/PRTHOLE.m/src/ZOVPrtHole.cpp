@@ -7,13 +7,16 @@
 
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtHole.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISketch.h"
+#include "ZOVISketchPositioning.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathAxis.h"
@@ -28,13 +31,18 @@
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
-#include "ZOVSkt2DWire.h"
 #include "ZOVTopData.h"
 #include "ZOVTopRevol.h"
 #include "ZOVVogTypes.h"
 #include "ZOVToleranceServices.h"
 
 namespace {
+
+// The first geometry of an element, or null.
+ZOVGeometry_var FirstGeometry(ZOVBaseUnknown* iElement) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometries(ZOVPrtListElementGeometries(iElement, "ZOVGeometry"));
+  return geometries && geometries->Size() > 0 ? ZOVGeometry_var((*geometries)[1].get()) : ZOVGeometry_var();
+}
 
 #define ZOV_HOLE_THROW(Cls, Key) ZOVThrow(new Cls(Key))
 
@@ -194,14 +202,14 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   // A profile that makes no wire gives no hole: the build fails rather than keep no result. An
   // older hole's profile sketch gives its own wire.
   r.sketchProfile = ZOVISketch_var(r.profile.get()) != NULL_var;
+  if (!r.profile) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
+  r.profile->Update(NULL_var);
   if (r.sketchProfile) {
-    r.profile->Update(NULL_var);
     r.profileBody = ZOVPrtProfileBase::FirstBodyOf(r.profile.get());
-  } else {
-    r.profileBody = ZOVPrtMake2DWireBody(r.profile.get(), r.run.GetFactory(), nullptr);
+  } else if (ZOVIGeometricalElement_var wire{r.profile.get()}) {
+    r.profileBody = ZOVBody_var(wire->GetBodyResult().get());
   }
   if (!r.profileBody) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
-  if (!r.sketchProfile) r.run.HoldBody(r.profileBody.get());
 
   ZOVIShapeInOutAccess_var inOut(GetOwner());
   if (inOut && inOut->GetFeatureInOnCurrentContext())
@@ -213,8 +221,16 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   ZOVISpecObject_var topElement;
   priv->GetEndLimitElement(topType, topElement);
   if (topType == ZOVPrtLimitUntil && topElement) {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> geometries(ZOVPrtListElementGeometries(topElement.get(), "ZOVGeometry"));
-    if (geometries && geometries->Size() > 0) r.topGeometry = ZOVGeometry_var((*geometries)[1].get());
+    r.topGeometry = FirstGeometry(topElement.get());
+    // A B-rep element that no longer resolves gives way to the last positioning element of the sketch.
+    ZOVIMfBRep_var brep(topElement.get());
+    if (!r.topGeometry && brep && !brep->IsValid(NULL_var)) {
+      ZOVISpecObject_var sketch;
+      priv->GetSketch(sketch);
+      ZOVListValZOVISpecObject_var positioning;
+      if (ZOVISketchPositioning_var placed{sketch.get()}) placed->GetPositioningSupports(positioning);
+      if (positioning.Size() > 0) r.topGeometry = FirstGeometry(positioning[positioning.Size()].get());
+    }
     if (!r.topGeometry) ZOV_HOLE_THROW(ZOVPrtLimitInputError, "PrtLimitInp5");
   }
 
@@ -235,12 +251,13 @@ void ZOVPrtHole::ReadInputs(ZOVPrtHoleRun& r) {
   if (r.flag != 0 || !r.procReport) return;
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  // The wire is made anew at each build: its edges are named by their rank in it, so that the
-  // faces they sweep keep their names when the hole is rebuilt.
-  {
+  // The faces swept from the wire are named by its edges' ranks, the wire feature's own when the
+  // profile is a wire (its labelled cells find them again), the sketch's body's otherwise.
+  if (r.sketchProfile)
     objects.Append(ZOVBaseUnknown_var(r.profileBody.get()));
-    keys.Append(MfKeyExtrudedFrom);
-  }
+  else
+    objects.Append(ZOVBaseUnknown_var(r.profile.get()));
+  keys.Append(MfKeyExtrudedFrom);
   if (r.limit.mode == ZOVPrtLimitingElement && r.limit.feature) {
     objects.Append(r.limit.feature);
     keys.Append(MfKeyNone);
@@ -331,9 +348,6 @@ void ZOVPrtHole::StoreResult(ZOVPrtHoleRun& r) {
                      r.operatorBoolean, r.booleanBody, r.booleanJournal, r.invariant);
   r.booleanJournal = nullptr;
   r.run.KeepBodies();
-  // The profile's wire is made anew at each build; the factory lets it go once its faces are named.
-  if (ZOVGeoFactory* factory = r.run.GetFactory())
-    if (!r.sketchProfile) factory->Retire(r.profileBody.get());
   if (r.flag == 0) r.hole->StoreHoleDefaults();
 }
 
@@ -371,9 +385,9 @@ void ZOVPrtHole::CheckThreadParameters() {
       ZOVPrtHoleAdapterExt* adapter = hole->GetAdapter();
       double counter = 0.0;
       int cdMode = 0;
-      if (adapter && type == 2) adapter->GetCounterBoredDepth(counter);
-      if (adapter && type == 4 && SUCCEEDED(adapter->GetCounterDrilledMode(cdMode)) && cdMode == 1)
-        adapter->GetCounterDrilledDepth(counter);
+      if (adapter && type == 2) adapter->GetCBDepth(counter);
+      if (adapter && type == 4 && SUCCEEDED(adapter->GetCDMode(cdMode)) && cdMode == 1)
+        adapter->GetCDDepth(counter);
       if (counts) depth -= counter;
       depth -= threadDepth;
       if (gap < tol) ZOV_HOLE_THROW(ZOVPrtHoleInputError, "PrtHoleInp7");

@@ -15,6 +15,7 @@
 #include "ZOVIExecLogEnv.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIHoleLimit.h"
+#include "ZOVIMfBRep.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtHole.h"
@@ -24,6 +25,7 @@
 #include "ZOVISketch.h"
 #include "ZOVIntersectionCrvSur.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBuilderPreview.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
@@ -45,6 +47,9 @@
 #include "ZOVMathAxis.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopRevol.h"
+#include "ZOVTopSkin.h"
+#include "ZOVTopSplitShell.h"
+#include "ZOVDirBodyExtremum.h"
 #include "ZOVTopology.h"
 
 ZOVImplementClass(ZOVPrtHoleExt, DataExtension, ZOVPrtFormShapeImpl, "Hole");
@@ -130,22 +135,38 @@ HRESULT ZOVPrtHoleExt::GetThreadType(int& oType) {
 void ZOVPrtHoleExt::ComputeSupportDirection(const ZOVISpecObject_var& iSupport, const ZOVMathPoint& iOrigin,
                                             ZOVMathVector& ioDirection) {
   if (!iSupport || ZOVPlane_var(iSupport.get())) return;
-  // The face's side in the body that holds it; no face, no body: the direction stays.
+  // The face's side in the body that holds it; a support that selects no face fails this step.
   int orientation = 0;
-  ZOVTry { orientation = ZOVPrtGetElementFaceOrientation(iSupport.get()); }
+  bool found = true;
+  ZOVTry {
+    orientation = ZOVPrtGetElementFaceOrientation(iSupport.get());
+    if (!orientation) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
+  }
   ZOVCatch(ZOVError, err) {
     err->Flush();
     orientation = 0;
+    found = false;
   }
   ZOVEndTry;
   ZOVIPrtHole_var priv(this);
   ZOVISpecObject_var spec(this);
-  if (!orientation || !priv || !spec) return;
-  ZOVBaseUnknown_var container(spec->GetFeatContainer().get()), element(iSupport.get());
-  ZOVMathPoint foot;
-  ZOVMathVector normal;
-  if (FAILED(priv->FindSupportPoint(container, iOrigin, element, foot, spec, &normal, 1)) || normal.Norm() == 0.0) return;
-  ioDirection = (orientation * (1.0 / normal.Norm())) * normal;
+  if (found && priv && spec) {
+    // The support's normal at the point, on the face's outer side; a point that projects nowhere
+    // keeps the direction given.
+    ZOVBaseUnknown_var container(spec->GetFeatContainer().get()), element(iSupport.get());
+    ZOVMathPoint foot;
+    ZOVMathVector normal;
+    if (FAILED(priv->FindSupportPoint(container, iOrigin, element, foot, spec, &normal, 1)) || normal.Norm() == 0.0)
+      return;
+    ioDirection = (1.0 / normal.Norm()) * normal;
+  } else if (ZOVISketch_var sketch = ZOVISketch_var(GetSketch().get())) {
+    ZOVMathPoint origin;
+    ZOVMathDirection h, v;
+    const ZOVMathVector n = SUCCEEDED(sketch->GetAbsoluteAxis(origin, h, v)) ? ZOVMathVector(h) ^ ZOVMathVector(v)
+                                                                            : ZOVMathVector(0, 0, 0);
+    if (n.Norm() > 0.0) ioDirection = (1.0 / n.Norm()) * n;
+  }
+  ioDirection = (orientation ? orientation : 1) * ioDirection;
 }
 
 ZOVISpecObject_var ZOVPrtHoleExt::GetSketch() {
@@ -163,30 +184,36 @@ HRESULT ZOVPrtHoleExt::GetOriginAndDirection(ZOVMathPoint& oOrigin, ZOVMathVecto
   if (ZOVI2DPoint_var point = PositionPoint()) point->GetPointData(uv);
   oOrigin = origin + uv[0] * ZOVMathVector(h) + uv[1] * ZOVMathVector(v);
 
-  const ZOVMathVector normal = ZOVMathVector(h) ^ ZOVMathVector(v);
-  ZOVMathVector direction = -1.0 * normal;
+  // The element's direction, else the support's or the sketch's normal, taken against its sense: a
+  // sense of 1 (as a direction element's sense is stored) drills against the normal.
+  ZOVMathVector direction = ZOVMathVector(h) ^ ZOVMathVector(v);
+  if (!(direction.Norm() > 0.0)) direction = ZOVMathVector(1, 0, 0);
   ZOVISpecObject_var element, support, referencePlane;
   GetDirection(element);
   if (!element) {
     GetSupport(support, referencePlane);
-    ZOVMathVector outer = normal;
-    ComputeSupportDirection(support, oOrigin, outer);
-    direction = -1.0 * outer;
-  } else {
-    ZOVMathVector given;
-    if (ZOVLine_var line = ZOVPrtGetElementLine(element.get()))
-      given = ZOVMathVector(line->GetDirection());
-    else if (ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get()))
-      given = ZOVMathVector(plane->GetNormal());
-    else
-      ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp5"));
-    // Into the material: against the sketch normal (a direction in the sketch plane is kept as it is).
-    direction = given * normal > 0.0 ? -1.0 * given : given;
+    ComputeSupportDirection(support, oOrigin, direction);
+  } else if (!ElementDirection(element.get(), direction)) {
+    if (!ZOVIMfBRep_var(element.get())) ZOVISpecAttrAccess_var(this)->UnsetAttributeValue(ZOVKeySetPym::GetKeyHoleDirection());
+    ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp5"));
   }
-  if (ReadInteger(ZOVKeySetPym::GetKeyHoleRev()) == -1) direction = -1.0 * direction;
+  // An unset sense counts as 1 (a zero direction drills nowhere).
+  direction = (ReadInteger(ZOVKeySetPym::GetKeyHoleRev()) == -1 ? 1.0 : -1.0) * direction;
   double norm = direction.Norm();
   oDirection = norm > 0.0 ? direction / norm : direction;
   return S_OK;
+}
+
+bool ZOVPrtHoleExt::ElementDirection(ZOVBaseUnknown* iElement, ZOVMathVector& oDirection) {
+  if (ZOVLine_var line = ZOVPrtGetElementLine(iElement)) {
+    oDirection = ZOVMathVector(line->GetDirection());
+    return true;
+  }
+  if (ZOVPlane_var plane = ZOVPrtGetElementPlane(iElement)) {
+    oDirection = ZOVMathVector(plane->GetNormal());
+    return true;
+  }
+  return false;
 }
 
 HRESULT ZOVPrtHoleExt::GetDirection(ZOVISpecObject_var& oElement) {
@@ -323,13 +350,23 @@ HRESULT ZOVPrtHoleExt::SetDirection(const ZOVISpecObject_var& iElement) {
   ZOVISpecAttrAccess_var access(this);
   if (!access) return E_FAIL;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleDirection();
+  ZOVMathVector direction;
+  if (iElement) {
+    if (!ElementDirection(iElement.get(), direction)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    // Refuses a direction in the sketch plane; the sense stored drills into the material.
+    if (ZOVIPrtHole_var priv{this}) priv->CheckDirectionWithSketch(direction, 1);
+  }
+  // A refused element leaves the old one in place, still a child.
+  ZOVISpecObject_var old;
+  GetDirection(old);
+  ZOVIDescendants_var children(this);
+  if (old && ZOVIMfBRep_var(old.get()) && children) children->RemoveChild(old.get());
   if (!iElement) {
-    access->UnsetAttributeValue(key);
+    if (access->TestAttributeValue(key)) access->UnsetAttributeValue(key);
     WriteInteger(ZOVKeySetPym::GetKeyHoleRev(), 1);
   } else {
-    if (!ZOVPrtGetElementLine(iElement.get()) && !ZOVPrtGetElementPlane(iElement.get()))
-      ZOVThrow(new ZOVPrtInputError("PrtInt3"));
     access->SetSpecObject(key, iElement.get(), 0);
+    if (ZOVIMfBRep_var(iElement.get()) && children) children->AddChild(iElement.get());
   }
   ZOVPrtNotify<ZOVPrtModifyDirectionNotification>(this);
   return S_OK;
@@ -677,12 +714,28 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
   if (!surface || !factory) return E_FAIL;
 
   double best = -1.0;
+  const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
+  double diameter = 0.0, theta = 120.0;
+  GetDiameter(diameter);
+  if (limit->GetBottomAngle(theta) != S_OK) theta = 120.0;
+  // A flat bottom up to a surface stops where the drill's cylinder first meets one of its faces.
+  int level = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(this))) {
+    level = config->GetModificationLevel(ModifHoleRelimit);
+    config->Release();
+  }
+  if (iLimitType == ZOVPrtLimitUpToSurface && iBottomType == 0 && ((level >= 6 && level <= 100) || level >= 106) &&
+      faces && faces->Size() > 0 && SUCCEEDED(ComputeUpToDepthByExtremum(*faces, diameter, best))) {
+    const double d = best + limit->GetOffset();
+    if (d - tol <= 0.0) return E_FAIL;
+    oDepth = d;
+    return S_OK;
+  }
   ZOVLine* line = factory->CreateLine(origin, ZOVMathDirection(direction));
   try {
     std::unique_ptr<ZOVIntersectionCrvSur> op(ZOVCreateIntersection(factory, nullptr, line, surface));
     if (op) {
       op->Run();
-      const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
       for (int i = 1; i <= op->GetNumberOfPoints(); ++i) {
         const double t = (op->GetPoint(i)->GetMathPoint() - origin) * direction;
         if (t > tol && (best < 0.0 || t < best)) best = t;
@@ -694,16 +747,78 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
   }
   factory->Remove(line);
   if (best < 0.0) return E_FAIL;
-  // A V bottom ends at its apex on the surface.
-  if (iBottomType == 1) {
-    double diameter = 0.0, angle = 0.0;
-    GetDiameter(diameter);
-    angle = limit->GetBottomAngle(angle) == S_OK ? angle : 0.0;
-    const double half = angle * std::acos(-1.0) / 360.0;
-    if (half > 0.0 && half < std::acos(-1.0) / 2.0) best -= 0.5 * diameter / std::tan(half);
-  }
-  oDepth = best;
+  const ZOVPlane* planar = plane ? plane.get() : dynamic_cast<ZOVPlane*>(surface);
+  const double d = best - UpToBottomCorrection(planar, direction, iBottomType, theta, diameter) + limit->GetOffset();
+  if (d - tol <= 0.0) return E_FAIL;
+  oDepth = d;
   return S_OK;
+}
+
+HRESULT ZOVPrtHoleExt::ComputeUpToDepthByExtremum(const ZOVListValZOVBaseUnknown_var& iFaces, double iDiameter,
+                                                  double& oDistance) {
+  ZOVMathPoint origin;
+  ZOVMathVector direction;
+  if (FAILED(GetOriginAndDirection(origin, direction)) || !(iDiameter > 0.0)) return E_FAIL;
+  // The drill's cylinder ahead of the origin, long enough to pass every face.
+  double length = 1.0;
+  for (int i = 1; i <= iFaces.Size(); ++i)
+    if (auto* face = dynamic_cast<ZOVFace*>(iFaces[i].get())) {
+      ZOVMathBox box;
+      face->GetBoundingBox(box);
+      length = std::max(length, origin.DistanceTo(box.GetCenter()) + box.GetDiagonal() + 1.0);
+    }
+  const double r = iDiameter / 2.0;
+  ZOVGeoFactory* factory = nullptr;
+  ZOVBody* cylinder = RevolveSection({{0.0, 0.0}, {r, 0.0}, {r, length}, {0.0, length}}, 0.0, factory);
+  if (!cylinder) return E_FAIL;
+  const double tol = ZOVToleranceServices(this).GetToleranceForLengthes(2);
+  bool found = false;
+  for (int i = 1; i <= iFaces.Size(); ++i) {
+    ZOVCell* face = dynamic_cast<ZOVFace*>(iFaces[i].get());
+    if (!face) continue;
+    ZOVListPtrZOVCell cells;
+    cells.Append(face);
+    ZOVBody *skin = nullptr, *inside = nullptr;
+    ZOVTry {
+      std::unique_ptr<ZOVTopSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, cells));
+      if (skinOp) skinOp->Run(), skin = skinOp->GetResult();
+      std::unique_ptr<ZOVTopSplitShell> split(skin ? ZOVCreateTopSplitShell(factory, nullptr, skin, cylinder, 2) : nullptr);
+      if (split) split->Run(), inside = split->GetResult();
+      std::unique_ptr<ZOVDirBodyExtremumCoord> extremum(
+          inside ? ZOVCreateDirBodyExtremumCoord(factory, nullptr, inside, direction, origin, ZOVMin) : nullptr);
+      if (extremum) {
+        extremum->Run();
+        const double d = extremum->GetValue();
+        if (extremum->GetResult()) factory->Remove(extremum->GetResult());
+        // A face's depth replaces the one found unless that is smaller.
+        if (d > tol && (!found || d < oDistance)) oDistance = d, found = true;
+      }
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (inside) factory->Remove(inside);
+    if (skin) factory->Remove(skin);
+  }
+  factory->Remove(cylinder);
+  return found ? S_OK : E_FAIL;
+}
+
+double ZOVPrtHoleExt::UpToBottomCorrection(const ZOVPlane* iPlane, const ZOVMathVector& iDirection, int iBottomType,
+                                           double iTheta, double iDiameter) {
+  const double k = std::acos(-1.0) / 180.0, tau = ZOVToleranceServices(this).GetToleranceForDegAngles(1);
+  const double alpha = iBottomType == 1 ? iTheta : 180.0;
+  // A limit that is no plane: the cone's tip of a V bottom reaches it.
+  if (!iPlane) return iBottomType == 1 ? std::tan((90.0 - alpha / 2.0) * k) * iDiameter / 2.0 : 0.0;
+  // The angle between the axis and the plane's normal, folded into [0, 90]: the tilt of the plane
+  // or the cone of the bottom, whichever reaches the plane first, stops the hole.
+  const ZOVMathVector n(iPlane->GetNormal());
+  const double norms = iDirection.Norm() * n.Norm();
+  const double cosine = norms > 0.0 ? std::max(-1.0, std::min(1.0, (iDirection * n) / norms)) : 1.0;
+  double a = std::fabs(std::acos(cosine) / k);
+  if (a - 90.0 > tau) a = 180.0 - a;
+  const double h = (90.0 - a) - alpha / 2.0 <= tau ? std::tan(a * k) * iDiameter / 2.0
+                                                   : std::tan((90.0 - alpha / 2.0) * k) * iDiameter / 2.0;
+  return std::fabs(h);
 }
 
 ZOVBody* ZOVPrtHoleExt::ComputeThreadToolBody(ZOVGeoFactory*& oFactory) {
@@ -797,21 +912,21 @@ void ZOVPrtHoleExt::StoreHoleDefaults() {
   double counterDiameter = 15.0, sinkDiameter = 15.0, counterDepth = 5.0, counterAngle = 90.0, cdsDiameter = 12.0;
   if (ZOVPrtHoleAdapterExt* adapter = GetAdapter()) {
     if (type == 1) {
-      adapter->GetTaperedAngle(counterAngle);
+      adapter->GetTaperAngle(counterAngle);
     } else if (type == 2) {
-      adapter->GetCounterBoredDiameter(counterDiameter);
-      adapter->GetCounterBoredDepth(counterDepth);
+      adapter->GetCBDiameter(counterDiameter);
+      adapter->GetCBDepth(counterDepth);
     } else if (type == 3) {
-      adapter->GetCounterSunkAngle(counterAngle);
-      adapter->GetCounterSunkDepth(counterDepth);
-      adapter->GetCounterSunkDiameter(sinkDiameter);
-      adapter->GetCounterSunkMode(sinkMode);
+      adapter->GetCSAngle(counterAngle);
+      adapter->GetCSDepth(counterDepth);
+      adapter->GetCSDiameter(sinkDiameter);
+      adapter->GetCSMode(sinkMode);
     } else if (type == 4) {
-      adapter->GetCounterDrilledDiameter(counterDiameter);
-      adapter->GetCounterDrilledAngle(counterAngle);
-      adapter->GetCounterDrilledDepth(counterDepth);
-      adapter->GetCounterDrilledSinkDiameter(cdsDiameter);
-      adapter->GetCounterDrilledMode(mode);
+      adapter->GetCDDiameter(counterDiameter);
+      adapter->GetCDAngle(counterAngle);
+      adapter->GetCDDepth(counterDepth);
+      adapter->GetCDCounterSunkDiameter(cdsDiameter);
+      adapter->GetCDMode(mode);
     }
   }
   // The geometric standard: the part's table of the hole's standard, with its size.

@@ -22,6 +22,7 @@
 #include "ZOVIMfGeom.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVDistanceMinPtSur.h"
+#include "ZOVMf3DGeometricalElement.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVIPrtThreadStandard.h"
@@ -426,8 +427,9 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       hole->GetOriginAndDirection(origin, direction);
       ZOVISpecObject_var element;
       hole->GetThreadBottomLimit(element);
-      ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
-      if (plane) depth = std::fabs((origin - plane->GetOrigin()) * ZOVMathVector(plane->GetNormal()));
+      ZOVMathPlane plane;
+      if (SUCCEEDED(GetPlaneOfElement(ZOVBaseUnknown_var(element.get()), plane)))
+        depth = std::fabs((origin - plane.GetOrigin()) * ZOVMathVector(plane.GetNormal()));
     }
     hole->GetAnchorType(anchor);
     const bool counts = anchor == 0 || (anchor == 1 && limitType == 0);
@@ -663,14 +665,40 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     }
   }
 
+  // The faces swept from the profile's edge of the hole's name code: 1 (the wall of a simple or
+  // tapered hole's profile), 98 (the drill's wall after the bottom) for the other types and for a
+  // simple or tapered hole of context 5.
   HRESULT GetProfileFaces(ZOVListPtrZOVIBRepAccess& ioFaces) override {
     int level = 0;
     if (!RelimitLevel(GetImpl(), level) || level < 101) return E_FAIL;
-    ZOVListValZOVBaseUnknown_var swept;
-    HRESULT rc = E_FAIL;
-    ZOVTry { rc = ZOVMfGetBRepsFromKey(GetImpl(), MfKeyExtrudedFrom, nullptr, swept); }
+    int code = 98, type = 0, context = 0;
+    if (ZOVINewHole_var hole{GetImpl()}) {
+      hole->GetType(type);
+      hole->GetHoleContext(context);
+      if (type < 2 && context != 5) code = 1;
+    }
+    ZOVISpecObject_var profile;
+    GetHoleProfile(profile);
+    if (!profile) return E_FAIL;
+    ZOVTry {
+      if (!profile->IsUpToDate(NULL_var)) profile->Update(NULL_var);
+    }
     ZOVCatch(ZOVError, err) { err->Flush(); }
     ZOVEndTry;
+    ZOVMf3DGeometricalElement* wire = ZOVMf3DGeometricalElement::Of(profile.get());
+    ZOVListPtrZOVCell edges;
+    if (wire) wire->GetCellsOfLabel(std::to_string(code).c_str(), edges);
+    ZOVListValZOVBaseUnknown_var swept;
+    HRESULT rc = edges.Size() == 1 ? S_OK : E_FAIL;
+    if (SUCCEEDED(rc)) {
+      ZOVTry { rc = ZOVGetGeneratedBReps(GetImpl(), profile.get(), edges[1], swept); }
+      ZOVCatch(ZOVError, err) {
+        err->Flush();
+        rc = E_FAIL;
+      }
+      ZOVEndTry;
+    }
+    for (ZOVCell* edge : edges) edge->Release();
     if (FAILED(rc)) return E_FAIL;
     for (int i = 1; i <= swept.Size(); ++i) {
       ZOVIBRepAccess_var access(swept[i].get());
@@ -894,6 +922,25 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     ZOVMathDirection h, v;
     if (sketch && SUCCEEDED(sketch->GetAbsoluteAxis(o, h, v))) oFirstAxis = ZOVMathVector(h);
   }
+  // The old direction is the sketch normal without an old element, as the hole then drills along
+  // that normal: a first element keeps the hole on its side too.
+  void SetDirection(ZOVISpecObject_var& iElement) override {
+    ZOVPrtHoleExt* hole = Hole();
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!hole || !access) return;
+    const ZOVMathVector n = SketchNormal();
+    ZOVISpecObject_var old;
+    hole->GetDirection(old);
+    ZOVMathVector d0 = n, d1;
+    if (old) ZOVPrtHoleExt::ElementDirection(old.get(), d0);
+    if (!iElement || !ZOVPrtHoleExt::ElementDirection(iElement.get(), d1)) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+    ZOVIDescendants_var children(GetImpl());
+    if (old && ZOVIMfBRep_var(old.get()) && children) children->RemoveChild(old.get());
+    access->SetSpecObject(ZOVKeySetPym::GetKeyHoleDirection(), iElement.get(), 0);
+    if (ZOVIMfBRep_var(iElement.get()) && children) children->AddChild(iElement.get());
+    const int sense = GetDirectionSense() == -1 ? -1 : 1;
+    SetDirectionSense((n * d1) * (n * d0) < 0.0 ? -sense : sense);
+  }
   void SetEndLimit(int iType, ZOVBaseUnknown_var& iElement) override {
     ZOVIPrtSimpleLimit_var top = EndLimit();
     if (!top) return;
@@ -946,12 +993,18 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
 
   HRESULT UpdateEndLimitType() override {
     ZOVIPrtSimpleLimit_var top = EndLimit();
-    ZOVPrtHoleExt* hole = Hole();
-    if (!top || !hole) return S_OK;
+    if (!top) return S_OK;
     const int t = top->GetLimitType();
     int level = 0;
     RelimitLevel(GetImpl(), level);
-    const int a = hole->CheckInputShape();
+    // The input-shape test of the hole, or of the hole it refers to (other than its start-up).
+    ZOVISpecObject_var spec(GetImpl()), tested = spec;
+    ZOVISpecObject_var reference = spec ? spec->GetReference() : ZOVISpecObject_var();
+    ZOVISpecObject_var startUp = spec ? spec->GetStartUp() : ZOVISpecObject_var();
+    if (reference && ZOVSpecObject::NativeOf(reference.get()) != ZOVSpecObject::NativeOf(startUp.get())) tested = reference;
+    ZOVINewHole_var newHole(tested.get());
+    ZOVPrtHoleExt* hole = newHole ? dynamic_cast<ZOVPrtHoleExt*>(newHole->GetImpl()) : nullptr;
+    const int a = hole ? hole->CheckInputShape() : -1;
     const bool otherThanRemove = BodyPolarity() != ZOVUnicodeString(PrtRemove);
     const bool removes = a == 0 || !otherThanRemove;
     if (level < 2) {
@@ -1154,6 +1207,13 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return limit ? limit->GetLength() : 0.0;
   }
   // The normal of the hole's sketch, (1, 0, 0) without a sketch or axes.
+  // The plane of an element whose surface is a plane; E_FAIL for any other element.
+  HRESULT GetPlaneOfElement(const ZOVBaseUnknown_var& iElement, ZOVMathPlane& oPlane) {
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(iElement.get());
+    if (!plane) return E_FAIL;
+    oPlane = plane->GetMathPlane();
+    return S_OK;
+  }
   ZOVMathVector SketchNormal() {
     ZOVPrtHoleExt* hole = Hole();
     ZOVISketch_var sketch(hole ? hole->GetSketch().get() : nullptr);

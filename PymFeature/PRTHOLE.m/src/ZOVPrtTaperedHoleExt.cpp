@@ -6,7 +6,7 @@
 
 void ZOVPrtTaperedHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs, std::vector<double>& oPoints) {
   double angle = 0.0;
-  GetTaperedAngle(angle);
+  GetTaperAngle(angle);
   const double k = TanOfHalf(angle * std::acos(-1.0) / 180.0);
   const double r = iInputs.r, d = iInputs.depth;
   double bottom = r, top = r;
@@ -17,5 +17,5 @@ void ZOVPrtTaperedHoleExt::ComputePoints(const ZOVPrtHoleProfileInputs& iInputs,
   oPoints = {d, bottom, 0.0, top};
 }
 
-ZOV_HOLE_TYPE_PARM(ZOVPrtTaperedHoleExt, GetTaperedAngle, ZOVIPrtHoleTaperedType_var, GetAngle)
-ZOV_HOLE_TYPE_SET(ZOVPrtTaperedHoleExt, SetTaperedAngle, GetTaperedAngle, double)
+ZOV_HOLE_TYPE_PARM(ZOVPrtTaperedHoleExt, GetTaperAngle, ZOVIPrtHoleTaperedType_var, GetAngle)
+ZOV_HOLE_TYPE_SET(ZOVPrtTaperedHoleExt, SetTaperAngle, GetTaperAngle, double)

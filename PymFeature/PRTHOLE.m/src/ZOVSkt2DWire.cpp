@@ -1,17 +1,48 @@
-// The 2D wire feature of hole profiles: its stored points and its wire body.
+// The 2D wire feature of hole profiles: its stored points, its wire body and the labels of its cells.
 #include "ZOVSkt2DWire.h"
 
 #include <cmath>
 #include <memory>
+#include <string>
 
-#include "ZOVGeoFactory.h"
+#include "ZOVI3DGeometricalElement.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMfGeom.h"
+#include "ZOVIMfScopeAccess.h"
+#include "ZOVIMmiMechanicalFeature.h"
+#include "ZOVIMmiUseGeometricalElement.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVISlaveGeometry.h"
+#include "ZOVIUpdateError.h"
+#include "ZOVIWF3DUpgrade.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVTopAssemble.h"
 #include "ZOVTopData.h"
 #include "ZOVToleranceServices.h"
 
 ZOVImplementClass(ZOVSkt2DWire, DataExtension, ZOVBaseUnknown, "Skt2DWire");
 ZOVImplementTIE(ZOVI2DWire, ZOVSkt2DWire);
+ZOVImplementTIE(ZOVI3DGeometricalElement, ZOVSkt2DWire);
+ZOVImplementTIE(ZOVIGeometricalElement, ZOVSkt2DWire);
+ZOVImplementTIE(ZOVIMechanicalFeature, ZOVSkt2DWire);
+ZOVImplementTIE(ZOVIMfGeom, ZOVSkt2DWire);
+ZOVImplementTIE(ZOVIMfScopeAccess, ZOVSkt2DWire);
+ZOVImplementTIE(ZOVIMmiMechanicalFeature, ZOVSkt2DWire);
+ZOVImplementTIE(ZOVIMmiUseGeometricalElement, ZOVSkt2DWire);
+ZOVImplementTIE(ZOVISlaveGeometry, ZOVSkt2DWire);
+ZOVImplementTIE(ZOVISpecObject, ZOVSkt2DWire);
+
+// The wire needs no upgrade of its wireframe data.
+class ZOVPrtSkt2DWireWF3DUpgrade : public virtual ZOVIWF3DUpgrade {
+  ZOVDeclareClass;
+
+ public:
+  int NeedsUpgrade() override { return 0; }
+};
+ZOVImplementClass(ZOVPrtSkt2DWireWF3DUpgrade, BOAImplementation, ZOVIWF3DUpgrade, "Skt2DWire");
+ZOVImplementBOA(ZOVIWF3DUpgrade, ZOVPrtSkt2DWireWF3DUpgrade);
 
 namespace {
 
@@ -38,7 +69,7 @@ HRESULT WriteList(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey, 
 }  // namespace
 
 ZOVSkt2DWire::ZOVSkt2DWire() = default;
-ZOVSkt2DWire::~ZOVSkt2DWire() = default;
+ZOVSkt2DWire::~ZOVSkt2DWire() { _factory = nullptr; }
 
 HRESULT ZOVSkt2DWire::SetPoints(int iCount, const double* iPoints, unsigned char iMode) {
   if (iCount < 1 || !iPoints) return E_INVALIDARG;
@@ -88,35 +119,105 @@ HRESULT ZOVSkt2DWire::SetPlane(const double* iOrigin, const double* iFirstDirect
   return WriteList(access, points, values);
 }
 
-ZOVBody_var ZOVPrtMake2DWireBody(ZOVBaseUnknown* iWire, ZOVGeoFactory* iFactory, ZOVTopData* iTopData) {
-  ZOVISpecAttrAccess_var access(iWire);
-  if (!access || !iFactory) return ZOVBody_var();
-  std::vector<double> values = ReadList(access, ZOVKeySetPym::GetKeySkt2DWirePts());
-  if (values.size() < (size_t)kFrame + 4) return ZOVBody_var();
-  const ZOVMathVector first(values[0], values[1], values[2]), second(values[3], values[4], values[5]);
-  const ZOVMathPoint origin(values[6], values[7], values[8]);
-  const double threshold = ZOVToleranceServices(iFactory).GetToleranceForDistances();
-  auto at = [&](size_t i) {
-    return origin + values[kFrame + 2 * i] * first + values[kFrame + 2 * i + 1] * second;
-  };
-  const size_t count = (values.size() - kFrame) / 2;
-  ZOVListPtrZOVCurve lines;
-  for (size_t k = 0; k + 1 < count; ++k) {
-    double du = std::fabs(values[kFrame + 2 * k] - values[kFrame + 2 * k + 2]);
-    double dv = std::fabs(values[kFrame + 2 * k + 1] - values[kFrame + 2 * k + 3]);
-    if (du <= threshold && dv <= threshold) continue;
-    lines.Append(iFactory->CreateLine(at(k), at(k + 1)));
+int ZOVSkt2DWire::EdgeLabel(int iRank, int iCount, int iMode) {
+  if (iMode == 0 && iRank == 1) return 99;
+  if (iMode == 0 && iRank == 2 && iCount >= 3) return 98;
+  if (iMode != 0 && iRank == 1 && iCount >= 2) return 98;
+  return iCount + 1 - iRank;
+}
+
+int ZOVSkt2DWire::Build() {
+  if (ZOVIUpdateError_var error{this}) error->UnsetUpdateError();
+  if (!_factory) {
+    ZOVTry {
+      ZOVIPrtContainer_var part(GetFeatContainer().get());
+      if (part) _factory = ZOVGeoFactory_var(part->GetGeometricContainer().get());
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
   }
-  if (lines.Size() == 0) return ZOVBody_var();
-  std::unique_ptr<ZOVTopWire> op(ZOVCreateTopWire(iFactory, iTopData, lines));
-  ZOVBody_var wire;
-  try {
-    if (op) op->Run();
-    if (op) wire = op->GetResult();
-  } catch (ZOVError* e) {
+  ZOVISpecAttrAccess_var access(this);
+  ZOVISpecAttrKey* pointsKey = ZOVKeySetPym::GetKeySkt2DWirePts();
+  ZOVISpecAttrKey* modeKey = ZOVKeySetPym::GetKeySkt2DWireMode();
+  if (!access || !pointsKey || !modeKey || !access->HasAttribute(modeKey) || !access->TestAttributeValue(modeKey))
+    return 0;
+  const std::vector<double> values = ReadList(access, pointsKey);
+  if (values.size() < (size_t)kFrame) return 0;
+  const int count = (int)((values.size() - kFrame) / 2);
+  const std::vector<double> points(values.begin() + kFrame, values.begin() + kFrame + 2 * count);
+  // Exact comparisons: the mode alone does not make the geometry again.
+  bool changed = count != _count;
+  for (int i = 0; i < kFrame; ++i) changed = changed || values[i] != _plane[i];
+  if (!changed && (count == 0 || points == _points)) return 0;
+  for (int i = 0; i < kFrame; ++i) _plane[i] = values[i];
+  _mode = (unsigned char)access->GetInteger(modeKey);
+  _count = count;
+  _points = points;
+  BuildGeometry();
+  return 0;
+}
+
+HRESULT ZOVSkt2DWire::MakeWire(ZOVBody_var& oWire, int& oLines) {
+  oLines = 0;
+  const ZOVMathVector first(_plane[0], _plane[1], _plane[2]), second(_plane[3], _plane[4], _plane[5]);
+  const ZOVMathPoint origin(_plane[6], _plane[7], _plane[8]);
+  const double threshold = ZOVToleranceServices(_factory.get()).GetToleranceForDistances();
+  auto at = [&](int k) { return origin + _points[2 * k] * first + _points[2 * k + 1] * second; };
+  ZOVListPtrZOVCurve lines;
+  HRESULT rc = S_OK;
+  ZOVTry {
+    for (int k = 0; k + 1 < _count; ++k) {
+      const double du = std::fabs(_points[2 * k] - _points[2 * k + 2]);
+      const double dv = std::fabs(_points[2 * k + 1] - _points[2 * k + 3]);
+      if (du <= threshold && dv <= threshold) continue;
+      lines.Append(_factory->CreateLine(at(k), at(k + 1)));
+    }
+  }
+  ZOVCatch(ZOVError, e) {
     e->Flush();
+    rc = E_FAIL;
+  }
+  ZOVEndTry;
+  oLines = lines.Size();
+  if (SUCCEEDED(rc) && oLines > 0) {
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(ZOVISpecObject_var(this));
+    std::unique_ptr<ZOVTopData> data(new ZOVTopData(config, nullptr));
+    std::unique_ptr<ZOVTopWire> op(ZOVCreateTopWire(_factory.get(), data.get(), lines));
+    ZOVTry {
+      if (op) op->Run();
+      if (op) oWire = op->GetResult();
+    }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (config) config->Release();
   }
   // The wire's edges carry their own curves.
-  for (ZOVCurve* line : lines) iFactory->Remove(line);
-  return wire;
+  for (ZOVCurve* line : lines) _factory->Remove(line);
+  return oWire ? S_OK : E_FAIL;
+}
+
+HRESULT ZOVSkt2DWire::BuildGeometry() {
+  if (!_factory) return E_FAIL;
+  ZOVBody_var wire;
+  int lines = 0;
+  // A profile that makes no wire holds none: its hole fails rather than keep an older profile.
+  if (FAILED(MakeWire(wire, lines))) {
+    SetResultBody(nullptr);
+    return E_FAIL;
+  }
+  SetResultBody(wire.get());
+  if (!CreateLabelScope()) return E_FAIL;
+  LabelWire(wire.get(), lines);
+  return S_OK;
+}
+
+void ZOVSkt2DWire::LabelWire(ZOVBody* iWire, int iLines) {
+  ZOVWire* chain = iWire->GetNbDomains() == 1 ? dynamic_cast<ZOVWire*>(iWire->GetDomain(1)) : nullptr;
+  if (!chain || chain->GetNbEdges() != iLines) return;
+  for (int k = iLines; k >= 1; --k) AddLabel(chain->GetEdge(k), std::to_string(EdgeLabel(k, iLines, _mode)));
+  short first = 1, last = 1;
+  ZOVEdge* start = chain->GetEdge(1, &first);
+  ZOVEdge* end = chain->GetEdge(iLines, &last);
+  if (start) AddLabel(start->GetVertex(first > 0 ? 0 : 1), "100");
+  if (end) AddLabel(end->GetVertex(last > 0 ? 1 : 0), "101");
 }

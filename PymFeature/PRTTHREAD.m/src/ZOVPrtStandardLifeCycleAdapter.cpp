@@ -21,15 +21,17 @@ ZOVISpecObject_var ZOVPrtStandardLifeCycleAdapter::ThreadStandardTable() {
   return table;
 }
 
+void ZOVPrtStandardLifeCycleAdapter::CleanDefaultStandard(ZOVISpecObject_var& ioTable, unsigned char& oDetached) {
+  ioTable = StandardTable();
+  ZOVIPrtThreadStandard_var standard(GetImpl());
+  if (ioTable && standard) standard->CleanDefaultStandardInPart(ioTable, oDetached);
+}
+
 HRESULT ZOVPrtStandardLifeCycleAdapter::remove(int iForCloseContext) {
   if (ZOVITerTechResUpdateEvents_var events{GetImpl()}) events->UnsubscribeParameters(nullptr);
   ZOVISpecObject_var table;
   unsigned char detached = 0;
-  if (iForCloseContext == 0) {
-    table = StandardTable();
-    ZOVIPrtThreadStandard_var standard(GetImpl());
-    if (table && standard) standard->CleanDefaultStandardInPart(table, detached);
-  }
+  if (iForCloseContext == 0) CleanDefaultStandard(table, detached);
   HRESULT rc = ZOVMfLifeCycleObjectAdapter::remove(iForCloseContext);
   if (detached) {
     if (ZOVIDesignTable_var design{table.get()}) {

@@ -187,6 +187,33 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   }
   ZOVEndTry;
   EXPECT_EQ("PrtFilletInp4", key);
+  // A point placed by the caller is compared at the given position, and the edge it was located on
+  // must be one of the fillet's input.
+  filletfix::FilletScene other;
+  ZOVBody* elsewhere = padfix::BodyOut(other.Box(0, 0, 10, 10, 10));
+  ASSERT_TRUE(elsewhere != nullptr);
+  struct Placed {
+    const char* what;
+    ZOVPoint_var position;
+    ZOVBaseUnknown_var edge;
+    const char* key;
+  };
+  const Placed placed[] = {
+      {"at a radius point's place", ZOVPoint_var(_part.Factory()->CreateCartesianPoint(10, 0, 10)), ZOVBaseUnknown_var(),
+       "PrtFilletInp4"},
+      {"on an edge of another body", ZOVPoint_var(), ZOVBaseUnknown_var(elsewhere->GetCell(1, 1)), "PrtFilletInp11"},
+  };
+  ZOVListValZOVISpecObject_var corner = Select(cube, {{0, 0, 0}}, 0);
+  for (const Placed& c : placed) {
+    key.clear();
+    ZOVTry { edit->AddRadiusPoint(corner[1], 5.0, c.position, c.edge, none); }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_EQ(c.key, key) << c.what;
+  }
   EXPECT_NEAR(1000 - LinearRemoved(10, 1, 4), Volume(fillet), 0.01);
 
   // Removing the near point leaves one radius: constant at 4.

@@ -49,6 +49,21 @@ void ZOVIVebbDynAdvancedFillet::AddPointLimit(const ZOVMathPoint& iPoint, const 
   _limits.emplace_back(iPoint, iDirection);
 }
 
+void ZOVIVebbDynAdvancedFillet::AddLimitingSurface(ZOVFace* iFace, int iFlip) {
+  if (iFace) _surfaceLimits.emplace_back(ZOVBaseUnknown_var(iFace), iFlip);
+}
+
+std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator) {
+  std::vector<ZOVOccFilletLimit> limits;
+  for (const auto& l : iOperator.GetPointLimits()) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
+  for (const auto& l : iOperator.GetSurfaceLimits()) {
+    auto* face = dynamic_cast<ZOVFace*>(l.first.get());
+    if (!face || !iOperator.GetInputBody()) continue;
+    limits.emplace_back(TopoDS::Face(ZOVOccShape(face)), l.second == 1);
+  }
+  return limits;
+}
+
 void ZOVIVebbDynAdvancedFillet::SetContinuityLevel(int iLevel, double) { _continuity = iLevel; }
 
 // The settings the modeller has no counterpart for, recorded once each at the run.
@@ -144,8 +159,7 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
   }
   ZOVBody* result = nullptr;
   std::string message;
-  std::vector<std::pair<gp_Pnt, gp_Dir>> limits;
-  for (const auto& l : _limits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
+  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this);
   std::vector<TopoDS_Shape> corners;
   int status = ZOVOccFilletEdges(GetFactory(), _body, edges, variable, limits, GetJournal(), result, message, &corners);
   if (status == 4 || status == 5) {

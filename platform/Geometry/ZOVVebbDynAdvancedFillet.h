@@ -177,6 +177,12 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   // to, the input elsewhere.
   void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
   int GetPointLimitCount() const { return int(_limits.size()); }
+  // A curved surface limiting the fillet: the face's surface (a cylinder, a sphere or a torus) as a
+  // whole, the side the face's normal points to kept (the other for iFlip 1). Another surface fails
+  // the run.
+  void AddLimitingSurface(ZOVFace* iFace, int iFlip);
+  const std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& GetPointLimits() const { return _limits; }
+  const std::vector<std::pair<ZOVBaseUnknown_var, int>>& GetSurfaceLimits() const { return _surfaceLimits; }
   // Corners shaped by setbacks: kept (the caller's, they must outlive the run); the modeller blends
   // every corner itself, so they are recorded as not honoured.
   void SetBlendVertices(const std::vector<ZOVDynFilletBlendVertex*>& iVertices) { _blendVertices = iVertices; }
@@ -202,6 +208,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
   bool _propagationOption = false, _zeroSetback = false;
   std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;
+  std::vector<std::pair<ZOVBaseUnknown_var, int>> _surfaceLimits;
   std::vector<ZOVDynFilletBlendVertex*> _blendVertices;
   ZOVMathPoint _near;
   bool _hasNear = false;

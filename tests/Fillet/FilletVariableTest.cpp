@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIPrtVariableEdgeFillet.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVMfIntersectionEdgeServices.h"
@@ -144,6 +145,28 @@ TEST_F(FilletVariable, AConstantFilletsEdgesGoToVariableRibbonsAtTheFilletsRadiu
   ZOVListValZOVISpecObject_var now = RibbonsOf(fillet);
   ASSERT_EQ(1, now.Size());
   EXPECT_EQ(1, ObjectCount(now[1]));
+}
+
+// A new variable ribbon takes the variation every variable ribbon shares, linear when they differ.
+TEST_F(FilletVariable, ANewVariableRibbonTakesTheSharedVariation) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Variable(Select(cube, {{10, 5, 10}}), 1);
+  ZOVIPrtVariableEdgeFillet_var variable(fillet.get());
+  ASSERT_TRUE(variable != NULL_var);
+  auto added = [&] {
+    ZOVISpecObject_var ribbon;
+    variable->AddVariableRibbon(ribbon);
+    ZOVIPrtVarEdgeRibbon_var var(ribbon.get());
+    EXPECT_TRUE(var != NULL_var);
+    return var;
+  };
+  ZOVIPrtVarEdgeRibbon_var second = added();
+  ASSERT_TRUE(second != NULL_var);
+  EXPECT_EQ(1, second->GetVariation());
+  second->SetVariation(0);
+  ZOVIPrtVarEdgeRibbon_var third = added();
+  ASSERT_TRUE(third != NULL_var);
+  EXPECT_EQ(0, third->GetVariation());
 }
 
 TEST_F(FilletVariable, RadiusPointsOfARibbon) {

@@ -181,6 +181,14 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   // whole, the side the face's normal points to kept (the other for iFlip 1). Another surface fails
   // the run.
   void AddLimitingSurface(ZOVFace* iFace, int iFlip);
+  // Default setbacks at the vertex iVertex for the ribbons given (of this operator, with constant
+  // radii): for each ribbon, its edge ending at the vertex (oEdges) and how far along it from the
+  // vertex the ribbon's round ends there when the ribbons are filleted together (oDefaults). A ribbon
+  // without such an edge gives none. oOther and oFlags get nothing. The modeller's error when the
+  // ribbons cannot be filleted. iValues, the setbacks' values, are not read.
+  void ComputeDefaultSetbacks(const ZOVListPtrZOVDynFilletRibbon& iRibbons, const ZOVRawColldouble& iValues,
+                              ZOVRawColldouble& oDefaults, ZOVListPtrZOVEdge& oEdges, ZOVRawColldouble& oOther,
+                              ZOVRawCollint& oFlags, const ZOVMathPoint& iVertex);
   const std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& GetPointLimits() const { return _limits; }
   const std::vector<std::pair<ZOVBaseUnknown_var, int>>& GetSurfaceLimits() const { return _surfaceLimits; }
   // Corners shaped by setbacks: kept (the caller's, they must outlive the run); the modeller blends

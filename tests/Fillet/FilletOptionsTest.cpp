@@ -295,6 +295,31 @@ TEST_F(FilletOptions, ThePartingElementKeepsTheFilletOnItsNormalSide) {
 
 }  // namespace
 
+// A ribbon takes off its fillet the limiting points standing on the edges given, whatever their
+// positions; other limits stay.
+TEST_F(FilletOptions, LimitingPointsOnRemovedEdgesGo) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edges = Select(cube, {{10, 5, 10}, {5, 10, 10}, {0, 5, 10}});
+  ZOVISpecObject_var fillet = Fillet(edges, 1.0);
+  ZOVIEdgeFillet_var edit = Edit(fillet);
+  edit->AddLimitingElement(ZOVMfCreatePointOnEdge(edges[1], 0.5));
+  edit->AddLimitingElement(Select(cube, {{5, 5, 0}}, 2)[1]);
+  edit->AddLimitingElement(ZOVMfCreatePointOnEdge(edges[2], 0.3));
+  edit->AddLimitingElement(ZOVMfCreatePointOnEdge(edges[3], 0.3));
+  ASSERT_EQ(4, Count(edit->GetLimitingElements()));
+  ZOVListValZOVISpecObject_var ribbons;
+  ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+  ASSERT_GE(ribbons.Size(), 1);
+  ZOVListValZOVISpecObject_var gone;
+  gone.Append(edges[1]);
+  gone.Append(edges[2]);
+  ZOVIPrtEdgeRibbon_var(ribbons[1].get())->RemoveLimitingElementsOnEdges(gone);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> left(edit->GetLimitingElements());
+  ASSERT_EQ(2, left->Size());
+  EXPECT_FALSE(ZOVIMfPointOnEdge_var((*left)[1].get()));
+  EXPECT_TRUE(ZOVIMfPointOnEdge_var((*left)[2].get()));
+}
+
 TEST_F(FilletOptions, TheTreeShowsInputsHidesBookkeepingAndClassifiesRadiiAndRibbons) {
   auto code = [](const ZOVISpecObject_var& iFillet, const ZOVBaseUnknown_var& iChild) {
     ZOVISpecVisibleChild_var visible(iFillet.get());

@@ -35,6 +35,8 @@ class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
   void Append(ZOVDynRemoveFaceFilletRibbon* iRibbon);
   // A plane limiting the round: the round kept on the side the direction points to.
   void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
+  // A curved surface limiting the round (not honoured: listed like the planes).
+  void AddLimitingSurface(ZOVFace*, int) { ++_limitingBodies; }
   void SetPreviewOption(int iPreview) { _preview = iPreview; }
   // The round follows the faces' whole extent (what it does).
   void SetFilletLongPropagation() { _longPropagation = 1; }

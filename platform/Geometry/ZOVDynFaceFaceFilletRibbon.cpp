@@ -6,6 +6,7 @@
 
 #include "ZOVOccAccess.h"
 #include "ZOVOccFaceFillets.h"
+#include "ZOVOccTopTools.h"
 
 ZOVDynFaceFaceFilletRibbon::ZOVDynFaceFaceFilletRibbon(const ZOVListPtrZOVCell& iFirst,
                                                        const ZOVListPtrZOVCell& iSecond, ZOVDynFilletRadius* iRadius,
@@ -53,8 +54,7 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
   std::vector<TopoDS_Shape> first = facesOf(ribbon->GetFirstFaces()), second = facesOf(ribbon->GetSecondFaces());
   if (ribbon->GetMaxOption()) RecordUnhonoured("MaxOption");
   gp_Pnt near = ZOVOccPnt(_near);
-  std::vector<std::pair<gp_Pnt, gp_Dir>> limits;
-  for (const auto& l : _limits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
+  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this);
   ZOVBody* result = nullptr;
   std::string message;
   bool limited = true;

@@ -144,7 +144,7 @@ TopoDS_Shape CompoundOf(const std::vector<TopoDS_Face>& iFaces) {
 ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                                           const std::vector<TopoDS_Shape>& iFirst,
                                           const std::vector<TopoDS_Shape>& iSecond, double iRadius,
-                                          const gp_Pnt* iNear, const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits,
+                                          const gp_Pnt* iNear, const std::vector<ZOVOccFilletLimit>& iLimits,
                                           ZOVRoxJournalList* iJournal, ZOVBody*& oResult, bool& oLimited,
                                           std::string& oMessage) {
   oResult = nullptr;

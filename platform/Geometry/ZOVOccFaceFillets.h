@@ -12,6 +12,7 @@
 #include <gp_Pnt.hxx>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVOccTopTools.h"
 
 class ZOVRoxJournalList;
 
@@ -37,7 +38,7 @@ std::vector<TopoDS_Face> ZOVOccFacesInSolid(const TopoDS_Shape& iSolid, const st
 ZOVOccFaceRoundStatus ZOVOccFaceFaceRound(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                                           const std::vector<TopoDS_Shape>& iFirst,
                                           const std::vector<TopoDS_Shape>& iSecond, double iRadius,
-                                          const gp_Pnt* iNear, const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits,
+                                          const gp_Pnt* iNear, const std::vector<ZOVOccFilletLimit>& iLimits,
                                           ZOVRoxJournalList* iJournal, ZOVBody*& oResult, bool& oLimited,
                                           std::string& oMessage);
 

@@ -12,7 +12,13 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeHalfSpace.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <gp_Cylinder.hxx>
+#include <gp_Sphere.hxx>
+#include <gp_Torus.hxx>
 #include <Bnd_Box.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
@@ -160,10 +166,77 @@ void Unique(const TopTools_ListOfShape& iIn, const TopTools_IndexedMapOfShape& i
     if (iResult.Contains(s) && !s.IsSame(iSelf) && seen.Add(s)) oOut.Append(s);
 }
 
+// The solid a limit's surface bounds, iLength across at least; false for another surface.
+bool SurfaceSolid(const TopoDS_Face& iFace, double iLength, TopoDS_Shape& oSolid, gp_Pnt& oInner) {
+  BRepAdaptor_Surface surface(iFace, Standard_False);
+  switch (surface.GetType()) {
+    case GeomAbs_Cylinder: {
+      const gp_Cylinder c = surface.Cylinder();
+      const gp_Ax1 axis = c.Axis();
+      gp_Ax2 base(axis.Location().Translated(gp_Vec(axis.Direction()) * -iLength), axis.Direction());
+      oSolid = BRepPrimAPI_MakeCylinder(base, c.Radius(), 2.0 * iLength).Shape();
+      oInner = axis.Location();
+      return true;
+    }
+    case GeomAbs_Sphere: {
+      const gp_Sphere sphere = surface.Sphere();
+      oSolid = BRepPrimAPI_MakeSphere(sphere.Location(), sphere.Radius()).Shape();
+      oInner = sphere.Location();
+      return true;
+    }
+    case GeomAbs_Torus: {
+      const gp_Torus torus = surface.Torus();
+      if (torus.MinorRadius() >= torus.MajorRadius()) return false;
+      oSolid = BRepPrimAPI_MakeTorus(torus.Position().Ax2(), torus.MajorRadius(), torus.MinorRadius()).Shape();
+      oInner = torus.Location().Translated(gp_Vec(torus.XAxis().Direction()) * torus.MajorRadius());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// The region cut down to the kept side of a surface limit: inside the surface's solid when the face's
+// normal (flipped as the limit says) points into it, outside otherwise.
+bool CutBySurface(const ZOVOccFilletLimit& iLimit, double iLength, TopoDS_Shape& ioRegion, std::string& oMessage) {
+  TopoDS_Shape solid;
+  gp_Pnt inner;
+  if (!SurfaceSolid(iLimit.surface, iLength, solid, inner)) {
+    oMessage = "a limit's surface bounds no solid";
+    return false;
+  }
+  BRepAdaptor_Surface face(iLimit.surface);
+  const double u = 0.5 * (face.FirstUParameter() + face.LastUParameter());
+  const double v = 0.5 * (face.FirstVParameter() + face.LastVParameter());
+  BRepLProp_SLProps props(face, u, v, 1, 1e-9);
+  if (!props.IsNormalDefined()) {
+    oMessage = "a limit's surface has no normal";
+    return false;
+  }
+  gp_Vec normal(props.Normal());
+  if (iLimit.surface.Orientation() == TopAbs_REVERSED) normal.Reverse();
+  if (iLimit.flip) normal.Reverse();
+  // The normal of these surfaces points away from their centre, axis or core circle outside.
+  const gp_Vec toInner(props.Value(), inner);
+  const bool inside = normal.Dot(toInner) > 0.0;
+  TopoDS_Shape cut;
+  if (inside) {
+    BRepAlgoAPI_Common common(ioRegion, solid);
+    if (!common.IsDone()) return oMessage = "a limit cuts nothing", false;
+    cut = common.Shape();
+  } else {
+    BRepAlgoAPI_Cut outside(ioRegion, solid);
+    if (!outside.IsDone()) return oMessage = "a limit cuts nothing", false;
+    cut = outside.Shape();
+  }
+  ioRegion = cut;
+  return true;
+}
+
 }  // namespace
 
 ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletAPI_MakeFillet& ioFillet,
-                                         const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, std::string& oMessage)
+                                         const std::vector<ZOVOccFilletLimit>& iLimits, std::string& oMessage)
     : _steps(new Steps) {
   _steps->fillet = &ioFillet;
   const TopoDS_Shape& filleted = ioFillet.Shape();
@@ -177,9 +250,13 @@ ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletA
                                             gp_Pnt(x1 + margin, y1 + margin, z1 + margin))
                             .Shape();
   for (const auto& limit : iLimits) {
-    TopoDS_Face plane = BRepBuilderAPI_MakeFace(gp_Pln(limit.first, limit.second)).Face();
+    if (!limit.surface.IsNull()) {
+      if (!CutBySurface(limit, margin + (x1 - x0) + (y1 - y0) + (z1 - z0), region, oMessage)) return;
+      continue;
+    }
+    TopoDS_Face plane = BRepBuilderAPI_MakeFace(gp_Pln(limit.point, limit.direction)).Face();
     TopoDS_Shape half =
-        BRepPrimAPI_MakeHalfSpace(plane, limit.first.Translated(gp_Vec(limit.second) * margin)).Solid();
+        BRepPrimAPI_MakeHalfSpace(plane, limit.point.Translated(gp_Vec(limit.direction) * margin)).Solid();
     BRepAlgoAPI_Common cut(region, half);
     if (!cut.IsDone()) {
       oMessage = "a limit cuts nothing";

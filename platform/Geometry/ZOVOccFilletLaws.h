@@ -24,7 +24,7 @@ bool ZOVOccAddVariableContour(BRepFilletAPI_MakeFillet& ioFillet, const ZOVOccFi
 class ZOVOccLimitedFillet : public BRepBuilderAPI_MakeShape {
  public:
   ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletAPI_MakeFillet& ioFillet,
-                      const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, std::string& oMessage);
+                      const std::vector<ZOVOccFilletLimit>& iLimits, std::string& oMessage);
   ~ZOVOccLimitedFillet() override;
   const TopTools_ListOfShape& Generated(const TopoDS_Shape& iShape) override;
   const TopTools_ListOfShape& Modified(const TopoDS_Shape& iShape) override;

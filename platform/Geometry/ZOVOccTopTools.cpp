@@ -165,7 +165,7 @@ TopoDS_Shape ZOVOccFusePieces(const std::vector<TopoDS_Shape>& iPieces, ZOVOccHi
 
 int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody, const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
                       const std::vector<ZOVOccFilletContour>& iVariable,
-                      const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, ZOVRoxJournalList* iJournal,
+                      const std::vector<ZOVOccFilletLimit>& iLimits, ZOVRoxJournalList* iJournal,
                       ZOVBody*& oResult, std::string& oMessage, std::vector<TopoDS_Shape>* oFaultyVertices) {
   oResult = nullptr;
   try {

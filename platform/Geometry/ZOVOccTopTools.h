@@ -27,6 +27,21 @@ ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody*
                                            const std::vector<ZOVBody*>& iInputs, BRepBuilderAPI_MakeShape& iOperator,
                                            int iCreatedInfo);
 
+// A limit of a fillet: the plane through the point normal to the direction, the side the direction
+// points to kept; or, when the face is set, its surface (a cylinder, a sphere or a torus, whatever
+// part of it the face covers), the side the face's normal points to kept (the other when flipped).
+struct ZOVOccFilletLimit {
+  ZOVOccFilletLimit(const gp_Pnt& iPoint, const gp_Dir& iDirection) : point(iPoint), direction(iDirection) {}
+  ZOVOccFilletLimit(const TopoDS_Face& iFace, bool iFlip) : surface(iFace), flip(iFlip) {}
+  gp_Pnt point;
+  gp_Dir direction;
+  TopoDS_Face surface;
+  bool flip = false;
+};
+class ZOVIVebbDynAdvancedFillet;
+// The operator's point and surface limits for the modeller.
+ZOV_EXPORT std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator);
+
 // The origins of a general fuse's pieces: every cell of the bodies is the origin of its images (of
 // itself when the fuse kept it whole).
 ZOV_EXPORT void ZOVOccHistoryOfSplit(ZOVOccHistory& ioHistory, const ZOVListPtrZOVBody& iBodies, BOPAlgo_Builder& iSplit);
@@ -67,7 +82,7 @@ struct ZOVOccFilletContour {
 ZOV_EXPORT int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,
                                  const std::vector<std::pair<TopoDS_Shape, double>>& iEdges,
                                  const std::vector<ZOVOccFilletContour>& iVariable,
-                                 const std::vector<std::pair<gp_Pnt, gp_Dir>>& iLimits, ZOVRoxJournalList* iJournal,
+                                 const std::vector<ZOVOccFilletLimit>& iLimits, ZOVRoxJournalList* iJournal,
                                  ZOVBody*& oResult, std::string& oMessage,
                                  std::vector<TopoDS_Shape>* oFaultyVertices = nullptr);
 inline int ZOVOccFilletEdges(ZOVGeoFactory* iFactory, ZOVBody* iBody,

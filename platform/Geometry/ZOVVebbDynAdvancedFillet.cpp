@@ -6,7 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include <algorithm>
+
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_Curve.hxx>
+#include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS_Edge.hxx>
 #include <BRep_Tool.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -47,6 +59,77 @@ void ZOVIVebbDynAdvancedFillet::SetFilletLongPropagation() { _longPropagation = 
 
 void ZOVIVebbDynAdvancedFillet::AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection) {
   _limits.emplace_back(iPoint, iDirection);
+}
+
+void ZOVIVebbDynAdvancedFillet::AddLimitingSurface(ZOVFace* iFace, int iFlip) {
+  if (iFace) _surfaceLimits.emplace_back(ZOVBaseUnknown_var(iFace), iFlip);
+}
+
+namespace {
+// How far from the vertex at iAt, along the edge, the faces of the round end: the nearest projection
+// of their vertices on the edge, measured along it; -1 when none lies on the edge past the vertex.
+double RoundEndAlong(const TopoDS_Edge& iEdge, const gp_Pnt& iAt, const TopTools_ListOfShape& iFaces) {
+  BRepAdaptor_Curve curve(iEdge);
+  double first = 0.0, last = 0.0;
+  Handle(Geom_Curve) geometry = BRep_Tool::Curve(iEdge, first, last);
+  if (geometry.IsNull()) return -1.0;
+  const double start = curve.Value(first).Distance(iAt) <= curve.Value(last).Distance(iAt) ? first : last;
+  double nearest = -1.0;
+  for (const TopoDS_Shape& face : iFaces)
+    for (TopExp_Explorer v(face, TopAbs_VERTEX); v.More(); v.Next()) {
+      GeomAPI_ProjectPointOnCurve projection(BRep_Tool::Pnt(TopoDS::Vertex(v.Current())), geometry, first, last);
+      if (projection.NbPoints() == 0) continue;
+      const double t = projection.LowerDistanceParameter();
+      const double along = std::fabs(GCPnts_AbscissaPoint::Length(curve, std::min(start, t), std::max(start, t)));
+      if (along > Precision::Confusion() && (nearest < 0.0 || along < nearest)) nearest = along;
+    }
+  return nearest;
+}
+}  // namespace
+
+void ZOVIVebbDynAdvancedFillet::ComputeDefaultSetbacks(const ZOVListPtrZOVDynFilletRibbon& iRibbons,
+                                                       const ZOVRawColldouble&, ZOVRawColldouble& oDefaults,
+                                                       ZOVListPtrZOVEdge& oEdges, ZOVRawColldouble&, ZOVRawCollint&,
+                                                       const ZOVMathPoint& iVertex) {
+  if (!_body) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
+  BRepFilletAPI_MakeFillet fillet(ZOVOccSolidToModify(_body.get()));
+  const gp_Pnt at = ZOVOccPnt(iVertex);
+  std::vector<TopoDS_Edge> ending;  // per ribbon, its edge at the vertex (null when none)
+  for (ZOVDynFilletRibbon* ribbon : iRibbons) {
+    auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(ribbon);
+    TopoDS_Edge end;
+    if (edgeRibbon && ribbon->GetRadii().Size())
+      for (ZOVCell* c : edgeRibbon->GetEdges()) {
+        if (!c || c->GetDimension() != 1 || !_body->ContainsCell(c)) continue;
+        const TopoDS_Edge e = TopoDS::Edge(ZOVOccShape(c));
+        fillet.Add(ribbon->GetRadii()[1]->GetValue(), e);
+        TopoDS_Vertex v0, v1;
+        TopExp::Vertices(e, v0, v1);
+        for (const TopoDS_Vertex& v : {v0, v1})
+          if (end.IsNull() && !v.IsNull() && BRep_Tool::Pnt(v).Distance(at) <= BRep_Tool::Tolerance(v) + 1e-6) end = e;
+      }
+    ending.push_back(end);
+  }
+  fillet.Build();
+  if (!fillet.IsDone()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNotMade, "the corner's ribbons cannot be filleted"));
+  for (const TopoDS_Edge& e : ending) {
+    if (e.IsNull()) continue;
+    const double along = RoundEndAlong(e, at, fillet.Generated(e));
+    if (along < 0.0) continue;
+    oEdges.Append(static_cast<ZOVEdge*>(ZOVOccFindCell(_body.get(), e)));
+    oDefaults.Append(along);
+  }
+}
+
+std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator) {
+  std::vector<ZOVOccFilletLimit> limits;
+  for (const auto& l : iOperator.GetPointLimits()) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
+  for (const auto& l : iOperator.GetSurfaceLimits()) {
+    auto* face = dynamic_cast<ZOVFace*>(l.first.get());
+    if (!face || !iOperator.GetInputBody()) continue;
+    limits.emplace_back(TopoDS::Face(ZOVOccShape(face)), l.second == 1);
+  }
+  return limits;
 }
 
 void ZOVIVebbDynAdvancedFillet::SetContinuityLevel(int iLevel, double) { _continuity = iLevel; }
@@ -144,8 +227,7 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
   }
   ZOVBody* result = nullptr;
   std::string message;
-  std::vector<std::pair<gp_Pnt, gp_Dir>> limits;
-  for (const auto& l : _limits) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
+  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this);
   std::vector<TopoDS_Shape> corners;
   int status = ZOVOccFilletEdges(GetFactory(), _body, edges, variable, limits, GetJournal(), result, message, &corners);
   if (status == 4 || status == 5) {

@@ -177,6 +177,20 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   // to, the input elsewhere.
   void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
   int GetPointLimitCount() const { return int(_limits.size()); }
+  // A curved surface limiting the fillet: the face's surface (a cylinder, a sphere or a torus) as a
+  // whole, the side the face's normal points to kept (the other for iFlip 1). Another surface fails
+  // the run.
+  void AddLimitingSurface(ZOVFace* iFace, int iFlip);
+  // Default setbacks at the vertex iVertex for the ribbons given (of this operator, with constant
+  // radii): for each ribbon, its edge ending at the vertex (oEdges) and how far along it from the
+  // vertex the ribbon's round ends there when the ribbons are filleted together (oDefaults). A ribbon
+  // without such an edge gives none. oOther and oFlags get nothing. The modeller's error when the
+  // ribbons cannot be filleted. iValues, the setbacks' values, are not read.
+  void ComputeDefaultSetbacks(const ZOVListPtrZOVDynFilletRibbon& iRibbons, const ZOVRawColldouble& iValues,
+                              ZOVRawColldouble& oDefaults, ZOVListPtrZOVEdge& oEdges, ZOVRawColldouble& oOther,
+                              ZOVRawCollint& oFlags, const ZOVMathPoint& iVertex);
+  const std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& GetPointLimits() const { return _limits; }
+  const std::vector<std::pair<ZOVBaseUnknown_var, int>>& GetSurfaceLimits() const { return _surfaceLimits; }
   // Corners shaped by setbacks: kept (the caller's, they must outlive the run); the modeller blends
   // every corner itself, so they are recorded as not honoured.
   void SetBlendVertices(const std::vector<ZOVDynFilletBlendVertex*>& iVertices) { _blendVertices = iVertices; }
@@ -202,6 +216,7 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   int _longPropagation = 0, _continuity = 0, _callerBuild = 0, _level11 = 0;
   bool _propagationOption = false, _zeroSetback = false;
   std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;
+  std::vector<std::pair<ZOVBaseUnknown_var, int>> _surfaceLimits;
   std::vector<ZOVDynFilletBlendVertex*> _blendVertices;
   ZOVMathPoint _near;
   bool _hasNear = false;

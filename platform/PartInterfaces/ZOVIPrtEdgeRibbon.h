@@ -27,7 +27,9 @@
   X(HRESULT, RemoveKeepEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))                  \
   /* The ribbon's spine (a B-rep spine becomes its child), or empty. */                                \
   X(HRESULT, SetSpine, (const ZOVISpecObject_var& iSpine), (iSpine))                                   \
-  X(ZOVISpecObject_var, GetSpine, (), ())
+  X(ZOVISpecObject_var, GetSpine, (), ())                                                               \
+  /* Takes off the fillet the limiting points that lie on one of the edges. */                         \
+  X(void, RemoveLimitingElementsOnEdges, (const ZOVListValZOVISpecObject_var& iEdges), (iEdges))
 #define ZOVIPrtEdgeRibbon_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeRibbon_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeRibbon, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeRibbon_OPS, "")
 

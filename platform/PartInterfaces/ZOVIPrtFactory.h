@@ -405,7 +405,9 @@
     (int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType),                        \
     (iContext, iDestination, iSurface, iSplitType))                                                                    \
   X(ZOVIRevolLimit_var, CreateRevolLimit, (double iAngle, const ZOVUnicodeString& iParmName), (iAngle, iParmName))     \
-  X(ZOVISpecObject_var, CreateOffsetSubElemSkin, (), ())
+  X(ZOVISpecObject_var, CreateOffsetSubElemSkin, (), ())                                                             \
+  /* A fillet's limiting-element sub-feature, its element empty and its orientation unset; in no fillet. */          \
+  X(ZOVISpecObject_var, CreateLimitingElement, (), ())
 #define ZOVIPrtFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtFactory_OPS(X)
 ZOVDeclareInterface(ZOVIPrtFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtFactory_OPS, "")
 

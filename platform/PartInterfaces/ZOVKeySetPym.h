@@ -45,7 +45,7 @@
   X(StiffenerThicknessTop, "ThicknessTop") X(StiffenerThicknessValue, "ThicknessValue")         \
   /* limits */                                                                                \
   X(SimpleLimitType, "LimitType") X(SimpleLimitInit, "Init") X(LimitLength, "LimitLength")      \
-  X(LimitingElementOrientation, "Orientation")                                                 \
+  X(LimitingElementElement, "Element") X(LimitingElementOrientation, "Orientation")            \
   /* profile, direction, axis, extrusion domain, center curve, site, 2D wire */               \
   X(ProfileProfileList, "ProfileList") X(ProfileSupport, "Support")                            \
   X(DirectionDX, "DX") X(DirectionDY, "DY") X(DirectionDZ, "DZ")                               \

@@ -17,7 +17,7 @@ ZOVSpecObject::BuildErrorHandler g_errorHandler = nullptr;
 ZOVSpecObject::BuildStartHandler g_startHandler = nullptr;
 ZOVSpecObject::ResultSourceHandler g_resultSourceHandler = nullptr;
 
-bool IsObjectKind(int iKind) { return iKind == tk_specobject || iKind == tk_component; }
+bool IsObjectKind(int iKind) { return iKind == tk_specobject || iKind == tk_component || iKind == tk_link; }
 
 // Kind of the values an attribute holds (the element kind for a list).
 int ValueKind(const ZOVSpecObject::Attr& a) { return a.kind == tk_list ? a.elementKind : a.kind; }
@@ -84,7 +84,7 @@ const char* ZOVAttrKindName(int iKind) {
 
 bool ZOVIsValidAttrKind(int iKind) {
   switch (iKind) {
-    case tk_double: case tk_boolean: case tk_string: case tk_specobject: case tk_list:
+    case tk_double: case tk_boolean: case tk_string: case tk_link: case tk_specobject: case tk_list:
     case tk_component: case tk_integer:
       return true;
     default:
@@ -751,7 +751,8 @@ void ZOVSpecObject::CollectImplementation(const char* iClassName, ZOVListValZOVB
   ioVisited.push_back(this);
   for (Attr& a : _attrs) {
     // Attributes named with a leading '_' are bookkeeping (configuration, own shape, lists).
-    if (!IsObjectKind(ValueKind(a)) || a.name.compare(0, 1, "_") == 0) continue;
+    // Links point outside the feature: they are no part of its implementation.
+    if (!IsObjectKind(ValueKind(a)) || ValueKind(a) == tk_link || a.name.compare(0, 1, "_") == 0) continue;
     for (Value& v : a.values) {
       if (!v.o) continue;
       if (ZOVSpecObject* s = NativeOf(v.o)) {

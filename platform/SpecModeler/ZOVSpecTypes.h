@@ -25,6 +25,7 @@ enum ZOVAttrKind {
   tk_double = 7,      // real
   tk_boolean = 8,     // presence flag (0 or 1)
   tk_string = 18,
+  tk_link = 24,       // link to an object kept outside the modeler (a face of a body)
   tk_specobject = 23, // object (a spec object or any ZOVBaseUnknown)
   tk_list = 25,       // list of elements of a second kind (object by default)
   tk_component = 26,  // object aggregated under the owner

@@ -183,3 +183,32 @@ TEST_F(AutoFilletFamily, ItsReferencesListFunctionalSurfacesSliversThenFacesAndI
 }
 
 }  // namespace
+
+TEST_F(AutoFilletFamily, SliverFacesAreLinkedOnlyOnceTheirListExists) {
+  ZOVBody* body = padfix::BodyOut(_cube);
+  ASSERT_TRUE(body != nullptr);
+  ZOVListPtrZOVFace faces;
+  for (int i = 1; i <= 2; ++i) faces.Append(dynamic_cast<ZOVFace*>(body->GetCell(2, i)));
+  auto linked = [&] {
+    ZOVListValZOVBaseUnknown_var list;
+    EXPECT_EQ(S_OK, _fillet->GetSliverFaces(list));
+    return list;
+  };
+  ASSERT_EQ(S_OK, _fillet->SetSliverFaces(faces));
+  EXPECT_EQ(0, linked().Size());  // no list yet: nothing written
+  ASSERT_EQ(S_OK, _fillet->CreateSliverFaceList());
+  ASSERT_EQ(S_OK, _fillet->SetSliverFaces(faces));
+  ZOVListValZOVBaseUnknown_var list = linked();
+  ASSERT_EQ(2, list.Size());
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(faces[i], dynamic_cast<ZOVFace*>(list[i].get())) << i;
+  // A new set replaces the old one; empty entries are skipped.
+  ZOVListPtrZOVFace again;
+  again.Append(nullptr);
+  again.Append(faces[2]);
+  ASSERT_EQ(S_OK, _fillet->SetSliverFaces(again));
+  list = linked();
+  ASSERT_EQ(1, list.Size());
+  EXPECT_EQ(faces[2], dynamic_cast<ZOVFace*>(list[1].get()));
+  ASSERT_EQ(S_OK, _fillet->RemoveSliverFaceList());
+  EXPECT_EQ(0, linked().Size());
+}

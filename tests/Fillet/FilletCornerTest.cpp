@@ -8,6 +8,7 @@
 #include "ZOVIDescendants.h"
 #include "ZOVIParmPublisher.h"
 #include "ZOVIPrtBlendVertex.h"
+#include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtSetBack.h"
 #include "ZOVISpecAttrAccess.h"
@@ -64,6 +65,31 @@ class FilletCorner : public filletfix::FilletPart {
   }
   ZOVISpecObject_var _cube;
 };
+
+// A relative setback starts where its edge's round ends at the corner (for three rounds of 2 on
+// a cube's corner, 2 from the corner along each edge); without relative setbacks it sits at its value.
+TEST_F(FilletCorner, RelativeSetbacksCountFromWhereTheRoundsEnd) {
+  for (int relative : {0, 1}) {
+    SCOPED_TRACE(relative);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), 2.0);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetRelativeSetbackActivation(&relative));
+    double setback = 0.5;
+    ASSERT_EQ(S_OK, Edit(fillet)->AddBlendVerticesAtCorners(&setback));
+    ZOVListValZOVISpecObject_var vertices;
+    Edit(fillet)->GetBlendVertices(vertices);
+    ASSERT_EQ(1, vertices.Size());
+    ZOVListValZOVISpecObject_var setbacks = Setbacks(vertices[1]);
+    ASSERT_EQ(3, setbacks.Size());
+    for (int i = 1; i <= 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(0.5, ZOVIPrtSetBack_var(setbacks[i].get())->GetValue(), 1e-12);
+      EXPECT_NEAR(relative ? 2.0 : 0.5, FromCorner(setbacks[i]), 1e-3);
+    }
+  }
+}
 
 TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
   ZOVISpecObject_var fillet = CornerFillet();

@@ -103,25 +103,38 @@ TEST_F(FilletOptions, TheNextFilletStartsFromThePartsConicDefaults) {
   EXPECT_EQ(0, ConicMode(first));
 }
 
-TEST_F(FilletOptions, OrientationsAloneAndLimitingElementsStayInStep) {
+TEST_F(FilletOptions, TheOlderStorageAnswersAloneUntilAnElementIsAdded) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
   ZOVIEdgeFillet_var edit = Edit(fillet);
   ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 0}, {0, 5, 5}}, 2);
-  edit->AddLimitingElement(faces[1]);
-  edit->AddLimitingElement(faces[2]);
-  ASSERT_EQ(S_OK, edit->AddOrientation(1));
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVISpecAttrKey* older = ZOVKeySetPym::GetKeyFilletLimitingList();
+  access->SetSpecObject(older, faces[1].get(), 0);
+  access->SetSpecObject(older, faces[2].get(), 0);
+  // The orientation list alone edits nothing until the older storage holds an orientation.
+  EXPECT_EQ(E_FAIL, edit->AddOrientation(1));
+  access->SetInteger(ZOVKeySetPym::GetKeyFilletOrientationList(), 1, 0);
   ASSERT_EQ(S_OK, edit->AddOrientation(0));
+  EXPECT_EQ(2, Count(edit->GetLimitingElements()));
   std::unique_ptr<ZOVRawCollint> orientations(edit->GetOrientations());
   ASSERT_EQ(2, orientations->Size());
   EXPECT_EQ(1, (*orientations)[1]);
   EXPECT_EQ(0, (*orientations)[2]);
   EXPECT_EQ(E_FAIL, edit->RemoveOrientation(3));
-  ASSERT_EQ(S_OK, edit->RemoveOrientation(1));
+  ASSERT_EQ(S_OK, edit->SetLimitingElementOrientation(2, 1));
+  // Removing an older element leaves its orientation to RemoveOrientation.
+  ASSERT_EQ(S_OK, edit->RemoveLimitingElement(2));
+  EXPECT_EQ(1, Count(edit->GetLimitingElements()));
   orientations.reset(edit->GetOrientations());
-  ASSERT_EQ(2, orientations->Size());  // one per element; the missing one reads 0
-  EXPECT_EQ(0, (*orientations)[1]);
-  EXPECT_EQ(2, Count(edit->GetLimitingElements()));
+  ASSERT_EQ(2, orientations->Size());
+  EXPECT_EQ(1, (*orientations)[2]);
+  ASSERT_EQ(S_OK, edit->RemoveOrientation(2));
+  // Lists of different lengths are not paired into sub-features; the added element is.
+  ASSERT_EQ(S_OK, edit->AddOrientation(0));
+  ASSERT_EQ(S_OK, edit->AddLimitingElement(faces[1]));
+  EXPECT_EQ(1, access->GetListSize(ZOVKeySetPym::GetKeyFilletFilletLimitingElementList()));
+  EXPECT_EQ(1, access->GetListSize(older));
 }
 
 TEST_F(FilletOptions, SpineKeptEdgesAndBlendVertexSlotsGoThroughTheFirstRibbon) {
@@ -282,6 +295,31 @@ TEST_F(FilletOptions, ThePartingElementKeepsTheFilletOnItsNormalSide) {
 
 }  // namespace
 
+// A ribbon takes off its fillet the limiting points standing on the edges given, whatever their
+// positions; other limits stay.
+TEST_F(FilletOptions, LimitingPointsOnRemovedEdgesGo) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var edges = Select(cube, {{10, 5, 10}, {5, 10, 10}, {0, 5, 10}});
+  ZOVISpecObject_var fillet = Fillet(edges, 1.0);
+  ZOVIEdgeFillet_var edit = Edit(fillet);
+  edit->AddLimitingElement(ZOVMfCreatePointOnEdge(edges[1], 0.5));
+  edit->AddLimitingElement(Select(cube, {{5, 5, 0}}, 2)[1]);
+  edit->AddLimitingElement(ZOVMfCreatePointOnEdge(edges[2], 0.3));
+  edit->AddLimitingElement(ZOVMfCreatePointOnEdge(edges[3], 0.3));
+  ASSERT_EQ(4, Count(edit->GetLimitingElements()));
+  ZOVListValZOVISpecObject_var ribbons;
+  ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+  ASSERT_GE(ribbons.Size(), 1);
+  ZOVListValZOVISpecObject_var gone;
+  gone.Append(edges[1]);
+  gone.Append(edges[2]);
+  ZOVIPrtEdgeRibbon_var(ribbons[1].get())->RemoveLimitingElementsOnEdges(gone);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> left(edit->GetLimitingElements());
+  ASSERT_EQ(2, left->Size());
+  EXPECT_FALSE(ZOVIMfPointOnEdge_var((*left)[1].get()));
+  EXPECT_TRUE(ZOVIMfPointOnEdge_var((*left)[2].get()));
+}
+
 TEST_F(FilletOptions, TheTreeShowsInputsHidesBookkeepingAndClassifiesRadiiAndRibbons) {
   auto code = [](const ZOVISpecObject_var& iFillet, const ZOVBaseUnknown_var& iChild) {
     ZOVISpecVisibleChild_var visible(iFillet.get());
@@ -302,6 +340,9 @@ TEST_F(FilletOptions, TheTreeShowsInputsHidesBookkeepingAndClassifiesRadiiAndRib
   ZOVISpecObject_var conicRatio =
       ZOVISpecAttrAccess_var(constant.get())->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletConicRatio());
   ASSERT_TRUE(conicRatio != NULL_var);
+  ZOVISpecObject_var limiting =
+      ZOVISpecAttrAccess_var(constant.get())->GetSpecObject(ZOVKeySetPym::GetKeyFilletFilletLimitingElementList(), 1);
+  ASSERT_TRUE(limiting != NULL_var);
 
   filletfix::FilletScene other;
   ZOVISpecObject_var otherCube = other.Box(0, 0, 10, 10, 10);
@@ -324,6 +365,7 @@ TEST_F(FilletOptions, TheTreeShowsInputsHidesBookkeepingAndClassifiesRadiiAndRib
       {"a B-rep input", constant, ZOVBaseUnknown_var(edge[1].get()), 1},
       {"the conic ratio", constant, ZOVBaseUnknown_var(conicRatio.get()), 0},
       {"a limiting point", constant, ZOVBaseUnknown_var(point.get()), 1},  // a point-on-edge reference shows
+      {"a limiting-element sub-feature", constant, ZOVBaseUnknown_var(limiting.get()), 0},
       {"the ribbon of a constant fillet", constant, ZOVBaseUnknown_var(ribbons[1].get()), 2},
       {"the ribbon of a variable fillet", variable, ZOVBaseUnknown_var(varRibbons[1].get()), 1},
   };

@@ -1,7 +1,9 @@
 // An edge fillet on a pad rebuilt and edited: the filleted edge follows the pad, the radius changes,
 // edges are added (their own ribbon at the fillet's radius) and removed.
 #include "FilletFixture.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIPrtLimitingElement.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIShape.h"
@@ -113,23 +115,47 @@ TEST_F(FilletUpdate, ADeactivatedFilletPassesItsInputOn) {
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
 
-TEST_F(FilletUpdate, LimitingElementsAreRemovedFromEitherStorage) {
+TEST_F(FilletUpdate, OlderLimitingElementsMoveIntoSubFeaturesOnTheFirstAdd) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
-  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 0}, {0, 5, 5}}, 2);
-  // One element in the older list, one added (the newer list).
-  ZOVISpecAttrAccess_var(fillet.get())->SetSpecObject(ZOVKeySetPym::GetKeyFilletLimitingList(), faces[1].get(), 0);
-  Edit(fillet)->AddLimitingElement(faces[2]);
+  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 0}, {0, 5, 5}, {5, 0, 5}}, 2);
+  ZOVISpecAttrAccess_var access(fillet.get());
+  for (int i = 1; i <= 2; ++i) {
+    access->SetSpecObject(ZOVKeySetPym::GetKeyFilletLimitingList(), faces[i].get(), 0);
+    access->SetInteger(ZOVKeySetPym::GetKeyFilletOrientationList(), i == 1 ? 1 : 0, 0);
+  }
+  ASSERT_EQ(S_OK, Edit(fillet)->AddLimitingElement(faces[3]));
+  EXPECT_EQ(0, access->GetListSize(ZOVKeySetPym::GetKeyFilletLimitingList()));
+  EXPECT_EQ(0, access->GetListSize(ZOVKeySetPym::GetKeyFilletOrientationList()));
+  auto subFeatures = [&] {
+    ZOVListValZOVISpecObject_var children, limiting;
+    ZOVIDescendants_var(fillet.get())->GetDirectChildren(nullptr, children);
+    for (int i = 1; i <= children.Size(); ++i)
+      if (ZOVIPrtLimitingElement_var(children[i].get())) limiting.Append(children[i]);
+    return limiting;
+  };
+  ASSERT_EQ(3, subFeatures().Size());
   std::unique_ptr<ZOVListValZOVISpecObject_var> limits(Edit(fillet)->GetLimitingElements());
+  std::unique_ptr<ZOVRawCollint> sides(Edit(fillet)->GetOrientations());
+  ASSERT_EQ(3, limits->Size());
+  ASSERT_EQ(3, sides->Size());
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(SameAs((*limits)[i], faces[i])) << i;
+    EXPECT_EQ(i == 1 ? 1 : 0, (*sides)[i]) << i;
+  }
+  // Sub-features carry their own side: the orientation list alone is no longer edited.
+  EXPECT_EQ(E_FAIL, Edit(fillet)->AddOrientation(1));
+  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveOrientation(1));
+  ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(3, 1));
+  sides.reset(Edit(fillet)->GetOrientations());
+  EXPECT_EQ(1, (*sides)[3]);
+  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveLimitingElement(4));
+  ASSERT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(2));
+  EXPECT_EQ(2, subFeatures().Size());
+  limits.reset(Edit(fillet)->GetLimitingElements());
   ASSERT_EQ(2, limits->Size());
-  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveLimitingElement(3));
-  EXPECT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(2));
-  limits.reset(Edit(fillet)->GetLimitingElements());
-  ASSERT_EQ(1, limits->Size());
   EXPECT_TRUE(SameAs((*limits)[1], faces[1]));
-  EXPECT_EQ(S_OK, Edit(fillet)->RemoveLimitingElement(1));
-  limits.reset(Edit(fillet)->GetLimitingElements());
-  EXPECT_EQ(0, limits->Size());
+  EXPECT_TRUE(SameAs((*limits)[2], faces[3]));
 }
 
 TEST_F(FilletUpdate, AFilletMadeAfterARemovedOneRounds) {

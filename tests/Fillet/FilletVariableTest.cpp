@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIPrtVariableEdgeFillet.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVMfIntersectionEdgeServices.h"
@@ -146,6 +147,28 @@ TEST_F(FilletVariable, AConstantFilletsEdgesGoToVariableRibbonsAtTheFilletsRadiu
   EXPECT_EQ(1, ObjectCount(now[1]));
 }
 
+// A new variable ribbon takes the variation every variable ribbon shares, linear when they differ.
+TEST_F(FilletVariable, ANewVariableRibbonTakesTheSharedVariation) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Variable(Select(cube, {{10, 5, 10}}), 1);
+  ZOVIPrtVariableEdgeFillet_var variable(fillet.get());
+  ASSERT_TRUE(variable != NULL_var);
+  auto added = [&] {
+    ZOVISpecObject_var ribbon;
+    variable->AddVariableRibbon(ribbon);
+    ZOVIPrtVarEdgeRibbon_var var(ribbon.get());
+    EXPECT_TRUE(var != NULL_var);
+    return var;
+  };
+  ZOVIPrtVarEdgeRibbon_var second = added();
+  ASSERT_TRUE(second != NULL_var);
+  EXPECT_EQ(1, second->GetVariation());
+  second->SetVariation(0);
+  ZOVIPrtVarEdgeRibbon_var third = added();
+  ASSERT_TRUE(third != NULL_var);
+  EXPECT_EQ(0, third->GetVariation());
+}
+
 TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
@@ -187,6 +210,33 @@ TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   }
   ZOVEndTry;
   EXPECT_EQ("PrtFilletInp4", key);
+  // A point placed by the caller is compared at the given position, and the edge it was located on
+  // must be one of the fillet's input.
+  filletfix::FilletScene other;
+  ZOVBody* elsewhere = padfix::BodyOut(other.Box(0, 0, 10, 10, 10));
+  ASSERT_TRUE(elsewhere != nullptr);
+  struct Placed {
+    const char* what;
+    ZOVPoint_var position;
+    ZOVBaseUnknown_var edge;
+    const char* key;
+  };
+  const Placed placed[] = {
+      {"at a radius point's place", ZOVPoint_var(_part.Factory()->CreateCartesianPoint(10, 0, 10)), ZOVBaseUnknown_var(),
+       "PrtFilletInp4"},
+      {"on an edge of another body", ZOVPoint_var(), ZOVBaseUnknown_var(elsewhere->GetCell(1, 1)), "PrtFilletInp11"},
+  };
+  ZOVListValZOVISpecObject_var corner = Select(cube, {{0, 0, 0}}, 0);
+  for (const Placed& c : placed) {
+    key.clear();
+    ZOVTry { edit->AddRadiusPoint(corner[1], 5.0, c.position, c.edge, none); }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_EQ(c.key, key) << c.what;
+  }
   EXPECT_NEAR(1000 - LinearRemoved(10, 1, 4), Volume(fillet), 0.01);
 
   // Removing the near point leaves one radius: constant at 4.

@@ -27,6 +27,8 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   ZOVISpecObject_var CreateFilletCst(const ZOVIContainer_var& iContainer);
   // A setback with its value parameter (the value given) and the orientation 1, in no blend vertex.
   ZOVISpecObject_var CreateSetBack(const ZOVIContainer_var& iContainer, double iValue);
+  // A limiting-element sub-feature (no element, no orientation), in no fillet.
+  ZOVISpecObject_var CreateLimitingElement(const ZOVIContainer_var& iContainer);
   // A constant ribbon with its radius parameter (0 mm), in no fillet.
   ZOVISpecObject_var CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer);
   // An edge fillet with one empty constant ribbon, placed for the context.

@@ -158,6 +158,7 @@ class ZOVPrtFactory : public ZOVBaseUnknown {
   ZOVISpecObject_var CreateSurfacicSewSurface(int iContext, ZOVIPrtFactory_SO iDestination, ZOVIPrtFactory_SO iSurface, int iSplitType);
   ZOVIRevolLimit_var CreateRevolLimit(double iAngle, const ZOVUnicodeString& iParmName);
   ZOVISpecObject_var CreateOffsetSubElemSkin();
+  ZOVISpecObject_var CreateLimitingElement();
 
   // Declares the new feature's knowledge type in the knowledge engine's type dictionary.
   static void DeclareKnowledgeType(const ZOVISpecObject_var& iFeature);

@@ -41,6 +41,10 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateFilletCst(const ZOVIContainer_var& iCont
   return constraint;
 }
 
+ZOVISpecObject_var ZOVPrtFFillet::CreateLimitingElement(const ZOVIContainer_var& iContainer) {
+  return Instanciate(iContainer, strLimitingElement);
+}
+
 ZOVISpecObject_var ZOVPrtFFillet::CreateSetBack(const ZOVIContainer_var& iContainer, double iValue) {
   ZOVISpecObject_var setback = Instanciate(iContainer, strSetBack);
   ZOVIVogParmFactory_var parms(iContainer.get());

@@ -835,6 +835,10 @@ ZOVISpecObject_var ZOVPrtFactory::CreateGenerativeTool() {
   OpenCatalog();
   return ZOVPrtFGenerativeTool().CreateGenerativeTool(Container());
 }
+ZOVISpecObject_var ZOVPrtFactory::CreateLimitingElement() {
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateLimitingElement(Container());
+}
 ZOVISpecObject_var ZOVPrtFactory::CreateFilletCst() {
   OpenCatalog();
   return ZOVPrtFFillet().CreateFilletCst(Container());

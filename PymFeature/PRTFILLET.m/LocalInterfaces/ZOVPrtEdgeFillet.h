@@ -87,6 +87,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // Each side's cells as the body of its track, its cells and end vertices reported created from the
   // faces they come from; more than two wires on a side refuse both ("PrtFilletInp66").
   void BuildRibbonTracks(ZOVSoftwareConfiguration* iConfig, const ZOVBody_var& iResult);
+  // The build's publication of the tracks after its result is stored.
+  void PublishRibbonTracks(ZOVSoftwareConfiguration* iConfig, const ZOVBody_var& iResult) {
+    BuildRibbonTracks(iConfig, iResult);
+  }
 
  private:
   ZOVListValZOVISpecObject_var Ribbons();

@@ -25,6 +25,9 @@ class ZOVPrtEdgeRibbon : public ZOVBaseUnknown {
   HRESULT RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iEdges);
   HRESULT SetSpine(const ZOVISpecObject_var& iSpine);
   ZOVISpecObject_var GetSpine();
+  // The father fillet's limiting elements that are points on one of the edges, taken off it; a point
+  // whose edge cannot be read stays.
+  void RemoveLimitingElementsOnEdges(const ZOVListValZOVISpecObject_var& iEdges);
 
  protected:
   ZOVISpecObject_var Spec();

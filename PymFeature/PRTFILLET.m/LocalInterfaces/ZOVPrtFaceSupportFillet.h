@@ -65,15 +65,17 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);
   // answers the boundaries relimitation mode.
   int SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself);
-  // The limiting elements given to the operator as planes, the operator run (reported to the build
-  // trace under iName), its drafted faces warned of and the configuration stored (update mode): the
-  // operator's result. "PrtFilletInp26" for a
-  // limiting element without plane.
+  // The limiting elements given to the operator (planes, or the curved surface of a face or of a
+  // one-domain surface), the operator run (reported to the build trace under iName), its drafted faces
+  // warned of and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for
+  // a limiting element of several domains or without face.
   template <class Operator>
   ZOVBody* LimitAndRun(Operator& ioOperator, const char* iName, BuildConfiguration& ioConfiguration, bool iForItself) {
     std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> planes;
-    LimitingPlanes(planes);
+    std::vector<std::pair<ZOVBaseUnknown_var, int>> surfaces;
+    LimitingPlanes(planes, surfaces);
     for (const auto& p : planes) ioOperator.AddPointLimit(p.first, p.second);
+    for (const auto& f : surfaces) ioOperator.AddLimitingSurface(dynamic_cast<ZOVFace*>(f.first.get()), f.second);
     ioOperator.Run();
     ReportRun(ioOperator.GetInputBody(), iName, ioOperator.GetResult(), ioOperator.GetTopData());
     if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
@@ -83,7 +85,9 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
 
  private:
   void ReportRun(ZOVBody* iInputBody, const char* iName, ZOVBody* iResult, ZOVTopData* iTopData);
-  void LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes);
+  // Planes with their kept side; curved faces with their orientation (1: the side against the normal).
+  void LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes,
+                      std::vector<std::pair<ZOVBaseUnknown_var, int>>& oSurfaces);
   // Adds the "PrtDraftInp3" warning (its line breaks as blanks) to the part's report.
   void AddDraftWarning();
 };

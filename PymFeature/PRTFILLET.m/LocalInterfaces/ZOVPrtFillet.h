@@ -5,6 +5,7 @@
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIPrtFactory.h"
 #include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 
@@ -40,14 +41,19 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   // --- ZOVIFillet
   HRESULT SetTrimSupportMode(int iMode);
   int GetTrimSupportMode();
-  // The limiting elements of both storages: the older list, then the newer one.
+  // Limiting elements are kept as sub-features (element and orientation); fillets stored before hold
+  // two parallel lists (elements, orientations), moved into sub-features on the first AddLimitingElement.
+  // The sub-features' elements, else the older list's entries (empty ones included).
   ZOVListValZOVISpecObject_var* GetLimitingElements();
   HRESULT AddLimitingElement(const ZOVISpecObject_var& iElement);
-  // The position counts along GetLimitingElements, whichever storage holds the element.
+  // The older list's entry while it has entries (its orientation left to RemoveOrientation), else the
+  // sub-feature with its aggregated element.
   HRESULT RemoveLimitingElement(int iPosition);
-  // Kept in the orientation list at the positions of GetLimitingElements.
+  // The older orientations while only they are stored, else one per sub-feature.
   ZOVRawCollint* GetOrientations();
   HRESULT SetLimitingElementOrientation(int iPosition, int iOrientation);
+  // Older elements and orientations into sub-features, when both lists have the same length.
+  void MigrateLimitingElements();
   HRESULT SetFilletWorkShop(int iWorkShop);
   // 0 when unset (the out value untouched without attribute access).
   HRESULT GetFilletWorkShop(int& oWorkShop);
@@ -55,10 +61,16 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   int GetBoundariesRelimitationMode();
   virtual void SetTransitionalCornerMode(int iMode);
   virtual int GetTransitionalCornerMode();
+  // Change the older orientation list only (E_FAIL once sub-features hold the limiting elements).
   HRESULT AddOrientation(int iOrientation);
   HRESULT RemoveOrientation(int iPosition);
 
  protected:
+  // The older orientation list has entries and no sub-feature exists.
+  static bool UsesOlderOrientations(ZOVISpecAttrAccess* iAccess);
+  ZOVIPrtFactory_var Factory();
+  // A limiting-element sub-feature aggregated under the fillet and listed; null without factory.
+  ZOVISpecObject_var NewLimitingElement(ZOVIPrtFactory* iFactory, ZOVISpecAttrAccess* iAccess);
   // The part's report of build warnings.
   ZOVIMfSynchroFailureReportMng_var Warnings();
   // The object a failed build's update error goes to: the fillet, or for workshop 5 its father when

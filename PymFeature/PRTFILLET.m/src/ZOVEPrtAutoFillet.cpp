@@ -147,13 +147,17 @@ class ZOVEPrtAutoFillet : public ZOVPrtContextualShapeImpl {
   // The sliver faces are kept as links; faces of this modeller answer none and are skipped.
   HRESULT CreateSliverFaceList() {
     ZOVISpecObject_var self = GetSpecObject();
-    if (self && !self->GetAttribute(kSliverFaces)) self->AddAttribute(kSliverFaces, 25, 24, 0);
+    if (self && !self->GetAttribute(kSliverFaces)) self->AddAttribute(kSliverFaces, tk_list, tk_link, 0);
     return S_OK;
   }
-  HRESULT SetSliverFaces(const ZOVListPtrZOVFace&) {
+  // The list's links replaced by links to the faces given (empty entries skipped).
+  HRESULT SetSliverFaces(const ZOVListPtrZOVFace& iFaces) {
     ZOVISpecAttrAccess_var access = Access();
     ZOVISpecAttrKey* key = access ? access->GetAttrKey(kSliverFaces) : nullptr;
-    if (key && access->HasAttribute(key)) access->UnsetAttributeValue(key);
+    if (!key || !access->HasAttribute(key)) return S_OK;
+    access->UnsetAttributeValue(key);
+    for (ZOVFace* face : iFaces)
+      if (face) access->SetSpecObject(key, face, 0);
     return S_OK;
   }
   HRESULT GetSliverFaces(ZOVListValZOVBaseUnknown_var& ioFaces) {

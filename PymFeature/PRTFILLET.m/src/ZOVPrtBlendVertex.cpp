@@ -1,5 +1,6 @@
 // Blend vertices of an edge fillet: a corner where filleted edges meet, with one setback per edge.
 #include <memory>
+#include <vector>
 
 #include "ZOVClassMacros.h"
 #include "ZOVPrtCornerSetbacks.h"
@@ -15,6 +16,11 @@
 #include "ZOVPrtTopologyServices.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIEdgeFillet.h"
+#include "ZOVIPrtEdgeFillet.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVPrtBRepListServices.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 
 class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
   ZOVDeclareClass;
@@ -30,16 +36,38 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
     return ComputeDefaultSetbacks();
   }
 
-  // No operator computes relative defaults here: every offset is 0 and every value placed again with
-  // the setback's stored orientation.
+  // Offsets of relative setbacks (the fillet's relative setback activation set): the distance along
+  // each setback's edge where the fillet's round of that edge ends at the corner, less the setback's
+  // value; 0 without relative setbacks or beyond the defaults found. Every value is then placed again
+  // with the setback's stored orientation. E_FAIL, nothing changed, when the defaults do not answer
+  // every ribbon.
   int ComputeDefaultSetbacks() {
+    ZOVMathPoint corner(0, 0, 0);
+    GetVertexPoint(corner);
     ZOVListValZOVISpecObject_var setbacks;
     GetSetbacks(setbacks);
+    std::vector<double> values;
+    for (int i = 1; i <= setbacks.Size(); ++i) {
+      ZOVIPrtSetBack_var setback(setbacks[i].get());
+      values.push_back(setback ? setback->GetValue() : 0.0);
+    }
+    ZOVRawColldouble defaults;
+    ZOVListPtrZOVEdge edges;
+    if (FAILED(RelativeDefaults(setbacks, values, corner, defaults, edges))) return E_FAIL;
     for (int i = 1; i <= setbacks.Size(); ++i) {
       ZOVIPrtSetBack_var setback(setbacks[i].get());
       if (!setback) continue;
-      double value = setback->GetValue(), offset = 0.0;
-      setback->SetOffsetValue(nullptr, offset);
+      double value = values[i - 1], offset = 0.0;
+      if (i > defaults.Size()) setback->SetOffsetValue(nullptr, offset);
+      else {
+        ZOVListPtrZOVCell cells = EdgeCells(setbacks[i]);
+        for (int k = 1; k <= defaults.Size() && k <= edges.Size(); ++k)
+          if (cells.Locate(edges[k])) {
+            offset = defaults[k] - value;
+            setback->SetOffsetValue(nullptr, offset);
+            break;
+          }
+      }
       setback->SetValue(value, 1, 0);
     }
     return S_OK;
@@ -100,6 +128,59 @@ class ZOVPrtBlendVertex : public ZOVPrtCornerSetbacks {
     } catch (ZOVError* e) {
       e->Flush();
     }
+  }
+  // The fillet's default setbacks at the corner, from an operator set up from its ribbons: one ribbon
+  // per setback whose edge one of them holds. Nothing without relative setbacks; E_FAIL when the
+  // operator answers for another number of ribbons.
+  HRESULT RelativeDefaults(const ZOVListValZOVISpecObject_var& iSetbacks, const std::vector<double>& iValues,
+                           const ZOVMathPoint& iCorner, ZOVRawColldouble& oDefaults, ZOVListPtrZOVEdge& oEdges) {
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecObject_var fillet = self ? self->GetFather() : ZOVISpecObject_var();
+    ZOVIPrtEdgeFillet_var ext(fillet.get());
+    ZOVIEdgeFillet_var edit(fillet.get());
+    int relative = 0;
+    if (!ext || !edit || FAILED(ext->GetRelativeSetbackActivation(relative)) || !relative) return S_OK;
+    ZOVIVebbDynAdvancedFillet* op = nullptr;
+    ZOVListPtrZOVDynFilletRibbon ribbons;
+    edit->ComputePreviewRibbons(&op, ribbons);
+    std::unique_ptr<ZOVIVebbDynAdvancedFillet> owned(op);
+    if (!op) return S_OK;
+    ZOVListPtrZOVDynFilletRibbon chosen;
+    for (int i = 1; i <= iSetbacks.Size(); ++i) {
+      ZOVListPtrZOVCell cells = EdgeCells(iSetbacks[i]);
+      for (ZOVDynFilletRibbon* r : ribbons) {
+        auto* edgeRibbon = dynamic_cast<ZOVDynEdgeFilletRibbon*>(r);
+        bool holds = false;
+        for (ZOVCell* c : cells) holds = holds || (edgeRibbon && edgeRibbon->GetEdges().Locate(c));
+        if (holds) {
+          chosen.Append(r);
+          break;
+        }
+      }
+    }
+    ZOVRawColldouble values, other;
+    for (double v : iValues) values.Append(v);
+    ZOVRawCollint flags;
+    ZOVTry { op->ComputeDefaultSetbacks(chosen, values, oDefaults, oEdges, other, flags, iCorner); }
+    ZOVCatch(ZOVError, e) { e->Flush(); }
+    ZOVEndTry;
+    if (oEdges.Size() != chosen.Size()) return E_FAIL;
+    return S_OK;
+  }
+  // The cells of the setback's edge in the fillet's input (the body keeps them).
+  ZOVListPtrZOVCell EdgeCells(const ZOVISpecObject_var& iSetback) {
+    ZOVListPtrZOVCell cells;
+    ZOVISpecAttrAccess_var access(iSetback.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySetBackFilletCst();
+    ZOVIPrtFilletCst_var cst(access && access->TestAttributeValue(key) ? access->GetSpecObject(key).get() : nullptr);
+    ZOVISpecObject_var element, edge, point, radius;
+    if (!cst || FAILED(cst->GetInputs(element, edge, point, radius)) || !edge) return cells;
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIShapeInOutAccess_var inOut(self ? self->GetFather().get() : nullptr);
+    ZOVISpecObject_var featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+    ZOVBaseUnknown_var bodyIn = inOut ? inOut->GetBodyInOnCurrentContext() : ZOVBaseUnknown_var();
+    ZOVPrtCellsInBody(edge, featureIn, dynamic_cast<ZOVBody*>(bodyIn.get()), cells);
+    return cells;
   }
   static bool DrivenByAnElement(const ZOVISpecObject_var& iSetback) {
     ZOVISpecAttrAccess_var access(iSetback.get());

@@ -1394,7 +1394,7 @@ void ZOVPrtEdgeFillet::OpenBuild(bool iForItself) {
 }
 
 void ZOVPrtEdgeFillet::ResultStored(ZOVSoftwareConfiguration* iConfiguration, ZOVBody* iResult) {
-  BuildRibbonTracks(iConfiguration, ZOVBody_var(iResult));
+  PublishRibbonTracks(iConfiguration, ZOVBody_var(iResult));
 }
 
 void ZOVPrtEdgeFillet::EndCompute(ZOVSoftwareConfiguration* iConfiguration) {

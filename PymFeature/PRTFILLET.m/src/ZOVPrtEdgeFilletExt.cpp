@@ -101,10 +101,21 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
         }
         ZOVIMfPointOnEdge_var onIt(point.get());
         ZOVISpecObject_var edge = onIt ? onIt->GetEdgeReference() : ZOVISpecObject_var();
-        ZOVIMfBRep_var brep(edge.get());
-        if (!brep) continue;
-        if (ZOVIMfIntersectionEdge_var(edge.get()) && !ZOVPrtSwitch(ZOVSwitch_prt_blend_corner)) continue;
-        if (brep->IsSameAs(iEdge.get())) found.Append(point);
+        // A point whose edge cannot be compared is left out.
+        bool same = false;
+        ZOVTry {
+          if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(edge.get()))
+            same = ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) &&
+                   IsIntersectionSameResult(intersection, ZOVIMfIntersectionEdge_var(iEdge.get()), NULL_var);
+          else if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(edge.get()))
+            same = brep->IsSameAs(iEdge.get()) != 0;
+        }
+        ZOVCatch(ZOVError, e) {
+          e->Flush();
+          same = false;
+        }
+        ZOVEndTry;
+        if (same) found.Append(point);
       }
       return found;
     };

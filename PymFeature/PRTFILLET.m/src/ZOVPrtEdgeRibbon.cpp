@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
+#include "ZOVIFillet.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfIntersectionEdge.h"
+#include "ZOVIMfPointOnEdge.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
@@ -157,6 +159,32 @@ HRESULT ZOVPrtEdgeRibbon::SetSpine(const ZOVISpecObject_var& iSpine) {
   if (SUCCEEDED(hr) && children && !iSpine->GetFather() && ZOVIMfBRepFeature_var(iSpine.get()))
     children->AddChild(iSpine.get());
   return hr;
+}
+
+void ZOVPrtEdgeRibbon::RemoveLimitingElementsOnEdges(const ZOVListValZOVISpecObject_var& iEdges) {
+  ZOVISpecObject_var self(GetImpl());
+  ZOVIFillet_var fillet(self ? self->GetFather().get() : nullptr);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> limits(fillet ? fillet->GetLimitingElements() : nullptr);
+  if (!limits || iEdges.Size() < 1) return;
+  int removed = 0;
+  for (int i = 1; i <= limits->Size(); ++i) {
+    ZOVIMfPointOnEdge_var point((*limits)[i].get());
+    if (!point) continue;
+    ZOVIMfBRep_var edge;
+    ZOVTry { edge = ZOVIMfBRep_var(point->GetEdgeReference().get()); }
+    ZOVCatch(ZOVError, e) {
+      e->Flush();
+      edge = ZOVIMfBRep_var();
+    }
+    ZOVEndTry;
+    if (!edge) continue;
+    for (int k = 1; k <= iEdges.Size(); ++k)
+      if (iEdges[k] && edge->IsSameAs(iEdges[k].get())) {
+        fillet->RemoveLimitingElement(i - removed);
+        ++removed;
+        break;
+      }
+  }
 }
 
 ZOVISpecObject_var ZOVPrtEdgeRibbon::GetSpine() {

@@ -4,6 +4,8 @@
 
 #include "ZOVIDescendants.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtLimitingElement.h"
 #include "ZOVMecModServices.h"
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -77,69 +79,138 @@ int ZOVPrtFillet::GetTrimSupportMode() {
   return 1;
 }
 
+namespace {
+ZOVISpecAttrKey* NewerList() { return ZOVKeySetPym::GetKeyFilletFilletLimitingElementList(); }
+ZOVISpecAttrKey* OlderList() { return ZOVKeySetPym::GetKeyFilletLimitingList(); }
+ZOVISpecAttrKey* OlderOrientations() { return ZOVKeySetPym::GetKeyFilletOrientationList(); }
+// Entries of a list attribute, 0 when the fillet has no such list.
+int SizeOf(ZOVISpecAttrAccess* iAccess, ZOVISpecAttrKey* iKey) {
+  return iAccess->HasAttribute(iKey) ? iAccess->GetListSize(iKey) : 0;
+}
+// The limiting-element sub-feature at the position of the newer list, or null.
+ZOVIPrtLimitingElement_var SubFeatureAt(ZOVISpecAttrAccess* iAccess, int iPosition) {
+  if (iPosition < 1 || iPosition > SizeOf(iAccess, NewerList())) return ZOVIPrtLimitingElement_var();
+  ZOVISpecObject_var sub = iAccess->GetSpecObject(NewerList(), iPosition);
+  return ZOVIPrtLimitingElement_var(sub.get());
+}
+}  // namespace
+
+bool ZOVPrtFillet::UsesOlderOrientations(ZOVISpecAttrAccess* iAccess) {
+  return SizeOf(iAccess, OlderOrientations()) > 0 && SizeOf(iAccess, NewerList()) == 0;
+}
+
 ZOVListValZOVISpecObject_var* ZOVPrtFillet::GetLimitingElements() {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return nullptr;
   std::unique_ptr<ZOVListValZOVISpecObject_var> list(new ZOVListValZOVISpecObject_var);
-  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyFilletLimitingList(), ZOVKeySetPym::GetKeyFilletFilletLimitingElementList()}) {
-    if (!access->HasAttribute(key)) continue;
-    int n = access->GetListSize(key);
-    for (int i = 1; i <= n; ++i) list->Append(access->GetSpecObject(key, i));
+  for (int i = 1; i <= SizeOf(access.get(), NewerList()); ++i) {
+    ZOVIPrtLimitingElement_var sub = SubFeatureAt(access.get(), i);
+    ZOVISpecObject_var element = sub ? sub->GetElement() : ZOVISpecObject_var();
+    if (element) list->Append(element);
   }
+  // The older storage only when no sub-feature gives an element; its empty entries kept.
+  if (!list->Size())
+    for (int i = 1; i <= SizeOf(access.get(), OlderList()); ++i) list->Append(access->GetSpecObject(OlderList(), i));
   return list.release();
+}
+
+ZOVISpecObject_var ZOVPrtFillet::NewLimitingElement(ZOVIPrtFactory* iFactory, ZOVISpecAttrAccess* iAccess) {
+  ZOVISpecObject_var sub = iFactory ? iFactory->CreateLimitingElement() : ZOVISpecObject_var();
+  if (!sub) return sub;
+  if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(sub.get());
+  iAccess->SetSpecObject(NewerList(), sub.get(), 0);
+  return sub;
+}
+
+ZOVIPrtFactory_var ZOVPrtFillet::Factory() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  return ZOVIPrtFactory_var(spec ? spec->GetFeatContainer().get() : nullptr);
+}
+
+void ZOVPrtFillet::MigrateLimitingElements() {
+  ZOVISpecAttrAccess_var access = Access();
+  if (!access) return;
+  ZOVListValZOVISpecObject_var elements;
+  for (int i = 1; i <= SizeOf(access.get(), OlderList()); ++i) elements.Append(access->GetSpecObject(OlderList(), i));
+  ZOVRawCollint orientations;
+  for (int i = 1; i <= SizeOf(access.get(), OlderOrientations()); ++i)
+    orientations.Append(access->GetInteger(OlderOrientations(), i));
+  const int n = elements.Size();
+  // Older lists of different lengths are kept as they are: no element is paired with another's side.
+  if (n < 1 || n != orientations.Size()) return;
+  ZOVIPrtFactory_var factory = Factory();
+  for (int i = 1; i <= n; ++i) {
+    ZOVIPrtLimitingElement_var sub(NewLimitingElement(factory.get(), access.get()).get());
+    if (!sub) continue;
+    sub->SetOrientation(orientations[i]);
+    sub->SetElement(elements[i]);
+  }
+  for (int k = n; k >= 1; --k) {
+    access->RemovePosition(OlderList(), k);
+    access->RemovePosition(OlderOrientations(), k);
+  }
 }
 
 HRESULT ZOVPrtFillet::AddLimitingElement(const ZOVISpecObject_var& iElement) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access || !iElement) return E_FAIL;
-  access->SetSpecObject(ZOVKeySetPym::GetKeyFilletFilletLimitingElementList(), iElement.get(), 0);
-  ZOVIDescendants_var children(GetImpl());
-  if (children && ZOVIMfBRepFeature_var(iElement.get())) children->AddChild(iElement.get());
+  MigrateLimitingElements();
+  ZOVIPrtLimitingElement_var sub(NewLimitingElement(Factory().get(), access.get()).get());
+  if (!sub) return E_FAIL;
+  sub->SetElement(iElement);
+  sub->SetOrientation(0);
   return S_OK;
 }
 
 ZOVRawCollint* ZOVPrtFillet::GetOrientations() {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return nullptr;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletOrientationList();
-  int stored = access->HasAttribute(key) ? access->GetListSize(key) : 0;
   std::unique_ptr<ZOVRawCollint> orientations(new ZOVRawCollint);
-  for (int i = 1; i <= elements->Size(); ++i) orientations->Append(i <= stored ? access->GetInteger(key, i) : 0);
+  if (UsesOlderOrientations(access.get())) {
+    for (int i = 1; i <= SizeOf(access.get(), OlderOrientations()); ++i)
+      orientations->Append(access->GetInteger(OlderOrientations(), i));
+    return orientations.release();
+  }
+  for (int i = 1; i <= SizeOf(access.get(), NewerList()); ++i)
+    if (ZOVIPrtLimitingElement_var sub = SubFeatureAt(access.get(), i)) orientations->Append(sub->GetOrientation());
   return orientations.release();
 }
 
 HRESULT ZOVPrtFillet::SetLimitingElementOrientation(int iPosition, int iOrientation) {
   ZOVISpecAttrAccess_var access = Access();
-  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
-  if (!access || iPosition < 1 || iPosition > elements->Size()) return E_FAIL;
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletOrientationList();
-  while ((access->HasAttribute(key) ? access->GetListSize(key) : 0) < iPosition) access->SetInteger(key, 0, 0);
-  return access->SetInteger(key, iOrientation, iPosition);
+  if (!access || iPosition < 1) return E_FAIL;
+  if (SizeOf(access.get(), OlderList()) > 0) {
+    if (iPosition > SizeOf(access.get(), OlderOrientations())) return E_FAIL;
+    return access->SetInteger(OlderOrientations(), iOrientation, iPosition);
+  }
+  ZOVIPrtLimitingElement_var sub = SubFeatureAt(access.get(), iPosition);
+  return sub ? sub->SetOrientation(iOrientation) : E_FAIL;
 }
 
 HRESULT ZOVPrtFillet::RemoveLimitingElement(int iPosition) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access || iPosition < 1) return E_FAIL;
-  // The element's orientation goes with it.
-  ZOVISpecAttrKey* orientations = ZOVKeySetPym::GetKeyFilletOrientationList();
-  if (access->HasAttribute(orientations) && access->GetListSize(orientations) >= iPosition) {
-    std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
-    if (iPosition <= elements->Size()) access->RemovePosition(orientations, iPosition);
-  }
-  for (ZOVISpecAttrKey* key : {ZOVKeySetPym::GetKeyFilletLimitingList(), ZOVKeySetPym::GetKeyFilletFilletLimitingElementList()}) {
-    int n = access->HasAttribute(key) ? access->GetListSize(key) : 0;
-    if (iPosition > n) {
-      iPosition -= n;
-      continue;
-    }
-    ZOVISpecObject_var element = access->GetSpecObject(key, iPosition);
-    access->RemovePosition(key, iPosition);
-    ZOVIDescendants_var children(GetImpl());
-    if (element && children && children->GetPosition(element.get()) > 0) children->RemoveChild(element.get());
+  ZOVIDescendants_var children(GetImpl());
+  // The older storage: its entry goes, the orientation stays for RemoveOrientation.
+  if (SizeOf(access.get(), OlderList()) > 0) {
+    if (iPosition > SizeOf(access.get(), OlderList())) return E_FAIL;
+    ZOVISpecObject_var element = access->GetSpecObject(OlderList(), iPosition);
+    access->RemovePosition(OlderList(), iPosition);
+    if (element && children && ZOVIMfBRep_var(element.get()) && children->GetPosition(element.get()) > 0)
+      children->RemoveChild(element.get());
     return S_OK;
   }
-  return E_FAIL;
+  if (iPosition > SizeOf(access.get(), NewerList())) return E_FAIL;
+  ZOVISpecObject_var sub = access->GetSpecObject(NewerList(), iPosition);
+  if (!sub) return E_FAIL;
+  ZOVIPrtLimitingElement_var limiting(sub.get());
+  ZOVISpecObject_var element = limiting ? limiting->GetElement() : ZOVISpecObject_var();
+  ZOVIDescendants_var subChildren(sub.get());
+  if (element && subChildren && ZOVIMfBRep_var(element.get()) && subChildren->GetPosition(element.get()) > 0)
+    subChildren->RemoveChild(element.get());
+  access->RemovePosition(NewerList(), iPosition);
+  if (children && children->GetPosition(sub.get()) > 0) children->RemoveChild(sub.get());
+  return S_OK;
 }
 
 HRESULT ZOVPrtFillet::SetFilletWorkShop(int iWorkShop) {
@@ -184,16 +255,18 @@ int ZOVPrtFillet::GetTransitionalCornerMode() {
   return mode >= 0 && mode <= 3 ? mode : 1;
 }
 
+// Only the older storage keeps orientations apart from their elements.
 HRESULT ZOVPrtFillet::AddOrientation(int iOrientation) {
   ZOVISpecAttrAccess_var access = Access();
-  return access ? access->SetInteger(ZOVKeySetPym::GetKeyFilletOrientationList(), iOrientation, 0) : E_FAIL;
+  if (!access || !UsesOlderOrientations(access.get())) return E_FAIL;
+  return access->SetInteger(OlderOrientations(), iOrientation, 0);
 }
 
 HRESULT ZOVPrtFillet::RemoveOrientation(int iPosition) {
   ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletOrientationList();
-  if (!access || !access->HasAttribute(key) || iPosition < 1 || iPosition > access->GetListSize(key)) return E_FAIL;
-  return access->RemovePosition(key, iPosition);
+  if (!access || !UsesOlderOrientations(access.get())) return E_FAIL;
+  if (iPosition < 1 || iPosition > SizeOf(access.get(), OlderOrientations())) return E_FAIL;
+  return access->RemovePosition(OlderOrientations(), iPosition);
 }
 
 ZOVBody_var ZOVPrtFillet::CleanWire(ZOVGeoFactory* iFactory, const ZOVISpecObject_var& iWire,

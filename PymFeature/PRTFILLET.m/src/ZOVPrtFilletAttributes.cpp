@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ZOVIFillet.h"
+#include "ZOVIPrtLimitingElement.h"
 
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
@@ -46,6 +47,8 @@ bool SameReference(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
 }
 
 bool IsLimitingElement(ZOVBaseUnknown* iFillet, const ZOVBaseUnknown_var& iChild) {
+  // The limiting-element sub-features themselves, as the elements they hold.
+  if (iChild && ZOVIPrtLimitingElement_var(iChild.get())) return true;
   ZOVIFillet_var fillet(iFillet);
   std::unique_ptr<ZOVListValZOVISpecObject_var> limits(fillet ? fillet->GetLimitingElements() : nullptr);
   for (int i = 1; limits && iChild && i <= limits->Size(); ++i)

@@ -28,12 +28,8 @@ class ZOVPrtVariableEdgeFillet : public virtual ZOVIPrtVariableEdgeFillet {
     int propagation = fillet ? fillet->GetCommonPropagation() : 0;
     ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletRibbonList();
     ZOVListValZOVISpecObject_var ribbons = ZOVPrtFilletAttributes::List(access.get(), key);
-    int variation = 0;
-    for (int i = 1; i <= ribbons.Size(); ++i)
-      if (ZOVIPrtVarEdgeRibbon_var var = ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())) {
-        variation = var->GetVariation();
-        break;
-      }
+    // The variation all variable ribbons share, else linear.
+    const int variation = fillet ? fillet->GetCommonVariation() : 0;
     ZOVISpecObject_var ribbon;
     bool emptyRibbon = false;
     if (ribbons.Size() == 1) {

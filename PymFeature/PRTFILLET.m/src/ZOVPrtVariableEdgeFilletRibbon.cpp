@@ -74,14 +74,15 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     return 1;
   }
 
-  void AddRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var&, const ZOVBaseUnknown_var&) {
-    CheckPlaceIsFree(iPoint, iValue);
+  void AddRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
+                        const ZOVBaseUnknown_var& iEdge) {
+    CheckPlaceIsFree(iPoint, iValue, iPosition, iEdge);
     CreateRadius(iPoint, iValue, ZOVISpecObject_var());
   }
 
-  void AddRadiusOnGeometry(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var&, const ZOVBaseUnknown_var&,
-                           const ZOVISpecObject_var& iLink) {
-    CheckPlaceIsFree(iPoint, iValue);
+  void AddRadiusOnGeometry(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
+                           const ZOVBaseUnknown_var& iEdge, const ZOVISpecObject_var& iLink) {
+    CheckPlaceIsFree(iPoint, iValue, iPosition, iEdge);
     CreateRadius(iPoint, iValue, iLink);
   }
 
@@ -102,7 +103,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
       if (checked) {
         int status = kPointFree;
         ZOVISpecObject_var foundRibbon;
-        ZOVIPrtFilletRadius_var found(FindRadiusAtPoint(point, foundRibbon, status, pass.second).get());
+        ZOVIPrtFilletRadius_var found(
+            FindRadiusAtPoint(point, foundRibbon, status, ZOVPoint_var(), ZOVBaseUnknown_var(), pass.second).get());
         // The edge closes on itself, or spans a loop of an older reference: its second end is its first.
         const bool loop = status == kPointOnClosedLoop || (status == kPointOnSeveralEdges && VersionOf(iEdge) < MFBRepVersion_Dun3);
         const bool mine = foundRibbon && SameReference(foundRibbon, self);
@@ -122,10 +124,12 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
 
   // What stands at a candidate radius point. The status tells what its edge reference has become on
   // the fillet's input (kPoint*); the result is the first radius object of the fillet's ribbons at the
-  // same place, with its ribbon. iFlag 1 (an edge's second end or middle) counts a reference spanning
-  // several edges round a loop as closed even under prt_point_on_closed_loop.
+  // same place, with its ribbon. A point that is no point on an edge stands at iPosition when one is
+  // given, and iEdge, the edge it was located on, must be an edge of the fillet's input. iFlag 1 (an
+  // edge's second end or middle) counts a reference spanning several edges round a loop as closed even
+  // under prt_point_on_closed_loop.
   ZOVISpecObject_var FindRadiusAtPoint(const ZOVISpecObject_var& iPoint, ZOVISpecObject_var& oRibbon, int& oStatus,
-                                       int iFlag) {
+                                       const ZOVPoint_var& iPosition, const ZOVBaseUnknown_var& iEdge, int iFlag) {
     oStatus = kPointFree;
     oRibbon = ZOVISpecObject_var();
     ZOVISpecObject_var self(GetImpl());
@@ -146,7 +150,14 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
       valid = false;
       oStatus = kPointNotValid;
     }
-    ZOVTry { placed = Place(iPoint, featureIn, body.get(), place); }
+    ZOVEdge* located = onEdge ? nullptr : dynamic_cast<ZOVEdge*>(iEdge.get());
+    if (located && body && !body->ContainsCell(located)) {
+      valid = false;
+      oStatus = kPointNotValid;
+    }
+    const bool given = !onEdge && iPosition;
+    if (given) place = iPosition->GetMathPoint();
+    ZOVTry { placed = given || Place(iPoint, featureIn, body.get(), place); }
     ZOVCatch(ZOVError, e) {
       e->Flush();
       placed = false;
@@ -206,13 +217,14 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   // "PrtFilletInp4" when a radius object stands at the point already, "PrtFilletInp9" on a closed edge
   // or loop, "PrtFilletInp11" for a reference no longer valid, "PrtInt2" for an older reference over
   // several edges; checked while the fillet's validation state is 1.
-  void CheckPlaceIsFree(const ZOVISpecObject_var& iPoint, double iValue) {
+  void CheckPlaceIsFree(const ZOVISpecObject_var& iPoint, double iValue, const ZOVPoint_var& iPosition,
+                        const ZOVBaseUnknown_var& iEdge) {
     // A radius is a length: a negative one is refused, nothing is made.
     if (iValue < 0.0) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp2"));
     if (!Checked()) return;
     int status = kPointFree;
     ZOVISpecObject_var foundRibbon;
-    ZOVISpecObject_var found = FindRadiusAtPoint(iPoint, foundRibbon, status, 0);
+    ZOVISpecObject_var found = FindRadiusAtPoint(iPoint, foundRibbon, status, iPosition, iEdge, 0);
     if (found) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp4"));
     if (status == kPointOnClosedLoop) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
     if (status == kPointNotValid) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));

@@ -2,6 +2,8 @@
 // factory, the start-ups factory, and the operations of feature types not made yet.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FactoryFixture.h"
 #include "ZOVDictionary.h"
 #include "ZOVIMfPropagationFactory.h"
@@ -162,6 +164,44 @@ TEST(StartUpsFactory, TheLimitTypeStartUpsAreTheirEnumerations) {
     const bool simple = ZOVUnicodeString(c.type) == ZOVUnicodeString(strSweepLimitType);
     EXPECT_EQ(simple ? 0 : 6, enumeration->LocateValue("UpThruNext"));
     EXPECT_EQ(simple ? 6 : 0, enumeration->LocateValue("Until"));
+  }
+}
+
+// The private factory opens nothing itself: its creations find their start-ups in a part whose
+// catalog nobody opened, and no propagation factory is registered on the way.
+TEST(PrivateFactory, CreationsFindTheirStartUpsWithoutAnOpenedCatalog) {
+  struct Case {
+    const char* type;
+    std::function<ZOVISpecObject_var(ZOVIPrtPrivateFactory_var&)> create;
+  };
+  const Case cases[] = {
+      {strDraft, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateDraftDefault(); }},
+      {strDraft, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateDraft(); }},
+      {strDefeaturing, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateDefeaturing(0); }},
+      {strDefeaturing, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateVolumeDefeaturing(0); }},
+      {"DefeaturingFilletFilter",
+       [](ZOVIPrtPrivateFactory_var& f) { return f->CreateDefeaturingFilter("DefeaturingFilletFilter"); }},
+      {strCornerVertex, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateCornerVertex(); }},
+      {strCornerSetback, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateCornerSetback(); }},
+      {strThreadAna, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateThreadAna(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ZOVMfPrtContainer* cont = ZOVMfPrtContainer::CreatePartContainer("Unopened");
+    ZOVGeoFactory* geometry = ZOVGeoFactory::Create();
+    cont->SetGeometricContainer(geometry);
+    ZOVIContainer* container = static_cast<ZOVIContainer*>(cont);
+    ASSERT_FALSE(ZOVICatalogManager_var(container)->IsCatalogOpen(ZOVPrtCatalog));
+    ZOVIPrtPrivateFactory_var factory(container);
+    ZOVISpecObject_var made = c.create(factory);
+    ASSERT_TRUE(made != NULL_var);
+    EXPECT_EQ(ZOVUnicodeString(c.type), made->GetType());
+    EXPECT_EQ(0, ZOVIMfPropagFactManager_var(container)->GetFactoryCount());
+    made = NULL_var;
+    factory = NULL_var;
+    cont->Close();
+    cont->Release();
+    geometry->Release();
   }
 }
 

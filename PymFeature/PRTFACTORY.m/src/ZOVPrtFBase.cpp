@@ -1,14 +1,17 @@
 // Start-up services shared by the creation classes.
 #include "ZOVPrtFBase.h"
 
+#include "ZOVICatalogManager.h"
 #include "ZOVIMechanicalStartUpsFactory.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVMechModNames.h"
 
 ZOVISpecObject_var ZOVPrtFBase::Instanciate(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType,
-                                            const ZOVUnicodeString& iClientId) {
+                                            const ZOVUnicodeString& iClientId, const ZOVUnicodeString& iCatalog) {
   ZOVITeskFeatureFactory_var factory(iContainer.get());
   if (!factory) return NULL_var;
+  ZOVICatalogManager_var catalogs(iContainer.get());
+  if (catalogs && !iCatalog.IsNull() && !catalogs->IsCatalogOpen(iCatalog)) catalogs->OpenCatalog(iCatalog, "");
   return factory->InstanciateStartUp(iType, iClientId);
 }
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "ZOVICatalogManager.h"
 #include "ZOVIMfPropagationFactory.h"
 #include "ZOVIPrtBooleanFactory.h"
 #include "ZOVIPrtContainer.h"
@@ -17,7 +16,6 @@
 #include "ZOVPrtFCornerSetback.h"
 #include "ZOVPrtFCornerVertex.h"
 #include "ZOVExtremeScaleServices.h"
-#include "ZOVICatalogManager.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtFPropagationFactory.h"
 #include "ZOVPrtFSkt2DWire.h"
@@ -29,11 +27,6 @@ ZOVImplementBOA(ZOVIPrtPrivateFactory, ZOVPrtPrivateFactory);
 
 namespace {
 const char kPropagationFactoryName[] = "PrtPropagationFactory";
-// The part library's catalog, opened in the container for the sub-features made here.
-void OpenPartCatalog(ZOVBaseUnknown* iContainer) {
-  if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(iContainer))
-    catalogs->OpenCatalog(ZOVPrtCatalog, ZOVIContainer::MetaObject()->IsA());
-}
 }  // namespace
 
 ZOVPrtPrivateFactory::ZOVPrtPrivateFactory() = default;
@@ -112,21 +105,18 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISp
 // Not placed in the part (context 5).
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() {
   ZOVIContainer_var container(GetImpl());
-  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var draft = ZOVPrtFDraft().CreateDraft(container, nullptr, 0, nullptr, 0, ZOVISpecObject_var(), nullptr,
                                                         ZOVISpecObject_var(), 0, 5, 0, 0, 5, ZOVISpecObject_var());
   ZOVPrtFactory::DeclareKnowledgeType(draft);
   return draft;
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraft() {
-  OpenPartCatalog(GetImpl());
   return ZOVPrtFDraft().CreateDefaultDraft(ZOVIContainer_var(GetImpl()));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpecObject_var* iFaces, double iMainAngle,
                                                          int iOption, const ZOVISpecObject_var& iElement,
                                                          const ZOVISpecObject_var& iDestination) {
   ZOVIContainer_var container(GetImpl());
-  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var draft, target = iDestination;
   return ZOVPrtFAutoDraft().CreateAutoDraft(draft, container, iFaces, iMainAngle, iOption, iElement.get(), target);
 }
@@ -140,22 +130,18 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaPseudoBody() {
   return ZOVPrtFThreadAna().CreateThreadAnaPseudoBody(ZOVIContainer_var(GetImpl()));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int iFlag) {
-  OpenPartCatalog(GetImpl());
   return ZOVPrtFDefeaturing(iFlag).CreateDefeaturing(ZOVIContainer_var(GetImpl()));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicodeString& iTypeName) {
-  OpenPartCatalog(GetImpl());
   return ZOVPrtFDefeaturing(0).CreateFilter(ZOVIContainer_var(GetImpl()), iTypeName);
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() {
   ZOVIContainer_var container(GetImpl());
-  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var vertex;
   return ZOVPrtFCornerVertex().CreateCornerVertex(vertex, container);
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() {
   ZOVIContainer_var container(GetImpl());
-  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var setback;
   return ZOVPrtFCornerSetback().CreateCornerSetback(setback, container,
                                                     5.0 * ZOVExtremeScaleServices::GetScaleFactor(container.get()));
@@ -168,7 +154,6 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var& 
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSplit(const ZOVISpecObject_var&, int) { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateVolumeDefeaturing(int iFlag) {
-  OpenPartCatalog(GetImpl());
   return ZOVPrtFDefeaturing(iFlag).CreateDefeaturing(ZOVIContainer_var(GetImpl()), 4, ZOVISpecObject_var());
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateBoolean(ZOVISpecObject_var& ioFirstElement,

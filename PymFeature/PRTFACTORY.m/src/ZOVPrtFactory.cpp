@@ -426,6 +426,17 @@ ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPr
                         iInstanceRotation, iCompleteCrown, 0);
 }
 
+// The parameter form: counts read as integers, steps and angle as stored values (0 without a
+// parameter); the eighth parameter is not read.
+ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                 ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr,
+                                                 ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr,
+                                                 ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa,
+                                                 ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO) {
+  return CreateCircPatt(iItem, iDirection, iOrigin, true, IntegerOf(iNbr), IntegerOf(iNba), StoredOf(iStepr),
+                        StoredOf(iStepa), IntegerOf(iNr), IntegerOf(iNa), StoredOf(iAngle), true, false, 0);
+}
+
 // Placed by the context as the rectangular patterns.
 ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
                                                  ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
@@ -958,7 +969,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
   return ZOVPrtFChamferRibbon().CreateChamferRibbon(ribbon, Container());
 }
 
-ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
 
 ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),
                       CreateScaling(iElement, iReference, iRatio), 0)

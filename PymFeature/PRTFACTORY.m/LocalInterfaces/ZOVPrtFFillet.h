@@ -29,8 +29,6 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   ZOVISpecObject_var CreateSetBack(const ZOVIContainer_var& iContainer, double iValue);
   // A constant ribbon with its radius parameter (0 mm), in no fillet.
   ZOVISpecObject_var CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer);
-  // An edge fillet with one empty constant ribbon, placed for the context.
-  ZOVISpecObject_var CreateConstantEdgeFillet(const ZOVIContainer_var& iContainer, int iContext);
 
   // The fillet's options from the part's defaults: the conic mode unless sharp edges are removed by
   // default, and the conic ratio (0.5 without default).

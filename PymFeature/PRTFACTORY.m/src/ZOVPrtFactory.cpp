@@ -15,6 +15,7 @@
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
 #include "ZOVPrtFFaceFillet.h"
+#include "ZOVPrtFEdgeRibbon.h"
 #include "ZOVPrtFFillet.h"
 #include "ZOVPrtFHole.h"
 #include "ZOVPrtFHoleSimpleType.h"
@@ -722,7 +723,10 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
 
 
 
-ZOVPrtNotMadeYet(CreateEdgeRibbon, ())
+ZOVISpecObject_var ZOVPrtFactory::CreateEdgeRibbon() {
+  OpenCatalog();
+  return ZOVPrtFEdgeRibbon().CreateEdgeRibbon(ZOVBaseUnknown_var(GetImpl()));
+}
 
 // Constant edge fillets: in the caller's context, in a solid (0) and on surfaces (1).
 ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
@@ -850,9 +854,12 @@ ZOVISpecObject_var ZOVPrtFactory::CreateFilletCst() {
   OpenCatalog();
   return ZOVPrtFFillet().CreateFilletCst(Container());
 }
+// An edge fillet without elements: propagation 0, radius 5 at the model's scale.
 ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
-  OpenCatalog();
-  return ZOVPrtFFillet().CreateConstantEdgeFillet(Container(), iContext);
+  ZOVISpecObject_var fillet = CreateFillet(nullptr, 0, 5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()),
+                                           ZOVISpecObject_var(), iContext);
+  DeclareKnowledgeType(fillet);
+  return fillet;
 }
 
 // A variable edge fillet without elements: propagation 0, variation 0.

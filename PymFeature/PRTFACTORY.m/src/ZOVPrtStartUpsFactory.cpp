@@ -1,6 +1,7 @@
 // The part's start-ups factory.
 #include "ZOVPrtStartUpsFactory.h"
 
+#include "ZOVPrtFEdgeRibbon.h"
 #include "ZOVPrtFGenerativeTool.h"
 
 #include "ZOVMechModNames.h"
@@ -87,17 +88,15 @@ void ZOVPrtStartUpsFactory::CreateDraftStartUp(const ZOVIContainer_var& iContain
 }
 
 void ZOVPrtStartUpsFactory::CreateEdgeRibbonStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeRibbon);
+  ZOVPrtFEdgeRibbon().LoadStartUp(ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateCstEdgeRibbonStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeRibbon);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCstEdgeRibbon);
+  ZOVPrtFEdgeRibbon().PrepareCstEdgeRibbonStartUps(ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateVarEdgeRibbonStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeRibbon);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strVarEdgeRibbon);
+  ZOVPrtFEdgeRibbon().PrepareVarEdgeRibbonStartUps(ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateFilletStartUp(const ZOVIContainer_var& iContainer) {

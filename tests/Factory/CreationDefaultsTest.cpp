@@ -1,0 +1,100 @@
+// What the factory's creations leave on a new feature before anyone fills it: the ribbons as bare
+// sub-features, and the default values the forms without inputs give, at two model scales.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFEdgeRibbon.h"
+#include "FactoryFixture.h"
+#include "ZOVIPrtCstEdgeRibbon.h"
+#include "ZOVMfAlgoConfigServices.h"
+
+namespace {
+
+using factoryfix::Factory;
+using factoryfix::PrivateFactory;
+using factoryfix::Under;
+using padfix::PadPart;
+
+int Children(const ZOVISpecObject_var& iFeature) {
+  ZOVIDescendants_var children(iFeature.get());
+  return children ? children->GetChildrenCount() : -1;
+}
+
+TEST(RibbonCreation, TheThreeKindsAreBareSubFeatures) {
+  PadPart part;
+  ZOVIPrtFactory_var factory = Factory(part);
+  struct Case {
+    const char* type;
+    ZOVISpecObject_var made;
+  };
+  const Case cases[] = {{strEdgeRibbon, factory->CreateEdgeRibbon()},
+                        {strCstEdgeRibbon, factory->CreateCstEdgeRibbon()},
+                        {strVarEdgeRibbon, factory->CreateVarEdgeRibbon()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_TRUE(c.made != NULL_var);
+    EXPECT_EQ(ZOVUnicodeString(c.type), c.made->GetType());
+    EXPECT_TRUE(c.made->GetFather() == NULL_var);  // not inserted
+    EXPECT_EQ(nullptr, ZOVMfAlgoConfigServices::GetConfiguration(c.made.get()));
+  }
+  // The common ribbon carries nothing of a fillet's.
+  ZOVISpecAttrAccess_var common(cases[0].made.get());
+  EXPECT_EQ(0, Children(cases[0].made));
+  EXPECT_FALSE(cases[0].made == factory->CreateEdgeRibbon());
+
+  ZOVBaseUnknown_var noFactory;
+  noFactory.Attach(new ZOVBaseUnknown);
+  ZOVPrtFEdgeRibbon creation;
+  EXPECT_TRUE(creation.CreateEdgeRibbon(noFactory) == NULL_var);
+  EXPECT_TRUE(creation.CreateCstEdgeRibbon(noFactory) == NULL_var);
+  EXPECT_TRUE(creation.CreateVarEdgeRibbon(noFactory) == NULL_var);
+  EXPECT_TRUE(creation.LoadStartUp(noFactory) == NULL_var);
+}
+
+// One default value of a creation without inputs, read back from the new feature.
+struct DefaultCase {
+  const char* what;
+  std::function<ZOVISpecObject_var(PadPart&)> create;
+  std::function<double(const ZOVISpecObject_var&)> read;
+  double atScaleOne;
+  bool scaled;
+};
+
+double FirstRibbonRadius(const ZOVISpecObject_var& iFillet) {
+  ZOVISpecAttrAccess_var access(iFillet.get());
+  ZOVIPrtCstEdgeRibbon_var ribbon(access ? access->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), 1).get()
+                                         : nullptr);
+  return ribbon ? ribbon->GetRadiusValue() : -1.0;
+}
+
+double StoredUnder(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey) {
+  return factoryfix::Stored(factoryfix::ParmUnder(iFeature, iKey));
+}
+
+std::vector<DefaultCase> DefaultCases() {
+  return {
+      {"constant edge fillet radius", [](PadPart& p) { return Factory(p)->CreateConstantEdgeFillet(0); },
+       FirstRibbonRadius, 5.0, true},
+      {"face fillet radius", [](PadPart& p) { return Factory(p)->CreateFaceFillet(0); },
+       [](const ZOVISpecObject_var& f) { return StoredUnder(f, ZOVKeySetPym::GetKeyFaceFilletRadius()); }, 5.0,
+       true},
+      {"variable edge fillet first ribbon", [](PadPart& p) { return Factory(p)->CreateVariableEdgeFillet(0); },
+       FirstRibbonRadius, 5.0, false},
+  };
+}
+
+TEST(CreationDefaults, FormsWithoutInputsGiveTheirDefaultsAtTheModelsScale) {
+  for (const DefaultCase& c : DefaultCases()) {
+    for (double scale : {1.0, 10.0}) {
+      SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
+      PadPart part;
+      ZOVExtremeScaleServices::SetScaleFactor(part.Container(), scale);
+      ZOVISpecObject_var made = c.create(part);
+      ASSERT_TRUE(made != NULL_var);
+      EXPECT_NEAR(c.atScaleOne * (c.scaled ? scale : 1.0), c.read(made), 1e-9);
+    }
+  }
+}
+
+}  // namespace

@@ -81,6 +81,20 @@ std::vector<DefaultCase> DefaultCases() {
        true},
       {"variable edge fillet first ribbon", [](PadPart& p) { return Factory(p)->CreateVariableEdgeFillet(0); },
        FirstRibbonRadius, 5.0, false},
+      {"setback value", [](PadPart& p) { return Factory(p)->CreateSetBack(); },
+       [](const ZOVISpecObject_var& f) { return StoredUnder(f, ZOVKeySetPym::GetKeySetBackSetBackValue()); }, 5.0,
+       true},
+      {"setback orientation", [](PadPart& p) { return Factory(p)->CreateSetBack(); },
+       [](const ZOVISpecObject_var& f) {
+         return double(ZOVISpecAttrAccess_var(f.get())->GetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation()));
+       },
+       1.0, false},
+      {"fillet constraint radius", [](PadPart& p) { return Factory(p)->CreateFilletCst(); },
+       [](const ZOVISpecObject_var& f) { return StoredUnder(f, ZOVKeySetPym::GetKeyFilletCstCstRadius()); }, 0.0,
+       false},
+      {"corner setback value", [](PadPart& p) { return PrivateFactory(p)->CreateCornerSetback(); },
+       [](const ZOVISpecObject_var& f) { return StoredUnder(f, ZOVKeySetPym::GetKeyCornerSetbackSetBackValue()); },
+       5.0, true},
   };
 }
 

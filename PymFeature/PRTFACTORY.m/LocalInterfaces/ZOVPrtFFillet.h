@@ -12,7 +12,7 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   ZOVISpecObject_var CreateConstantFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
                                           int iPropagation, double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                           const ZOVISpecObject_var& iDestination, int iContext);
-  // A variable edge fillet: a first constant ribbon (5 mm at the model's scale) carrying the kept
+  // A variable edge fillet: a first constant ribbon (radius 5, unscaled) carrying the kept
   // edges, the fillet type 1 recorded, the edges filed in variable ribbons by tangent chain (without
   // edges: one empty variable ribbon and the validation state -99); each variable ribbon gets the
   // variation.
@@ -21,12 +21,6 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
                                           const ZOVISpecObject_var& iDestination, int iContext);
   // A variable ribbon (fillet type 1), in no fillet.
   ZOVISpecObject_var CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer);
-  // A radius object without parameter or point, in no fillet.
-  ZOVISpecObject_var CreateFilletRadius(const ZOVIContainer_var& iContainer);
-  // A fillet constraint with its radius parameter (0 mm), in no fillet.
-  ZOVISpecObject_var CreateFilletCst(const ZOVIContainer_var& iContainer);
-  // A setback with its value parameter (the value given) and the orientation 1, in no blend vertex.
-  ZOVISpecObject_var CreateSetBack(const ZOVIContainer_var& iContainer, double iValue);
   // A constant ribbon with its radius parameter (0 mm), in no fillet.
   ZOVISpecObject_var CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer);
 

@@ -32,25 +32,6 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateCstEdgeRibbon(const ZOVIContainer_var& i
   return ribbon;
 }
 
-ZOVISpecObject_var ZOVPrtFFillet::CreateFilletCst(const ZOVIContainer_var& iContainer) {
-  ZOVISpecObject_var constraint = Instanciate(iContainer, strFilletCst);
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  ZOVIVogParm_var radius = parms && constraint ? parms->CreateLength(strCstRadius, 0.0) : ZOVIVogParm_var();
-  if (radius) ZOVPrtFRecipe::SetOwned(constraint, ZOVKeySetPym::GetKeyFilletCstCstRadius(), ZOVISpecObject_var(radius.get()));
-  return constraint;
-}
-
-ZOVISpecObject_var ZOVPrtFFillet::CreateSetBack(const ZOVIContainer_var& iContainer, double iValue) {
-  ZOVISpecObject_var setback = Instanciate(iContainer, strSetBack);
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  ZOVIVogParm_var value = parms && setback ? parms->CreateLength(strSetBackValue, iValue) : ZOVIVogParm_var();
-  if (!value) return setback;
-  ZOVPrtFRecipe::SetOwned(setback, ZOVKeySetPym::GetKeySetBackSetBackValue(), ZOVISpecObject_var(value.get()));
-  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(value.get())) stored->ValuateStored(iValue);
-  ZOVISpecAttrAccess_var(setback.get())->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), 1);
-  return setback;
-}
-
 ZOVISpecObject_var ZOVPrtFFillet::MakeEdgeFillet(const ZOVIContainer_var& iContainer, double iRadius, int iPropagation,
                                                  const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                                  const ZOVISpecObject_var& iDestination, int iContext,
@@ -131,10 +112,6 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateVarEdgeRibbon(const ZOVIContainer_var& i
   ZOVISpecObject_var ribbon = ZOVPrtFEdgeRibbon().CreateVarEdgeRibbon(ZOVBaseUnknown_var(iContainer.get()));
   if (ribbon) ZOVIPrtEdgeRibbon_var(ribbon.get())->SetFilletType(1);
   return ribbon;
-}
-
-ZOVISpecObject_var ZOVPrtFFillet::CreateFilletRadius(const ZOVIContainer_var& iContainer) {
-  return Instanciate(iContainer, strFilletRadius);
 }
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateVariableFillet(const ZOVIContainer_var& iContainer,

@@ -17,6 +17,8 @@
 #include "ZOVPrtFFaceFillet.h"
 #include "ZOVPrtFEdgeRibbon.h"
 #include "ZOVPrtFFillet.h"
+#include "ZOVPrtFFilletCst.h"
+#include "ZOVPrtFFilletRadius.h"
 #include "ZOVPrtFHole.h"
 #include "ZOVPrtFHoleSimpleType.h"
 #include "ZOVPrtFHoleLimit.h"
@@ -35,6 +37,7 @@
 #include "ZOVPrtFRectPatt.h"
 #include "ZOVPrtFOffset.h"
 #include "ZOVPrtFScaling.h"
+#include "ZOVPrtFSetBack.h"
 #include "ZOVPrtFShell.h"
 #include "ZOVPrtFSewSurface.h"
 #include "ZOVPrtFSplit.h"
@@ -840,11 +843,11 @@ ZOVISpecObject_var ZOVPrtFactory::CreateVarEdgeRibbon() {
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateFilletRadius() {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateFilletRadius(Container());
+  return ZOVPrtFFilletRadius().CreateFilletRadius(Container());
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateSetBack() {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateSetBack(Container(), 5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()));
+  return ZOVPrtFSetBack().CreateSetBack(Container(), 5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()));
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateGenerativeTool() {
   OpenCatalog();
@@ -852,7 +855,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateGenerativeTool() {
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateFilletCst() {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateFilletCst(Container());
+  return ZOVPrtFFilletCst().CreateFilletCst(Container());
 }
 // An edge fillet without elements: propagation 0, radius 5 at the model's scale.
 ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {

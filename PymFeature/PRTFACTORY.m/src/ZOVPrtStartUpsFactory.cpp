@@ -2,6 +2,8 @@
 #include "ZOVPrtStartUpsFactory.h"
 
 #include "ZOVPrtFEdgeRibbon.h"
+#include "ZOVPrtFFilletCst.h"
+#include "ZOVPrtFFilletRadius.h"
 #include "ZOVPrtFGenerativeTool.h"
 
 #include "ZOVMechModNames.h"
@@ -19,6 +21,7 @@
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFProfile.h"
 #include "ZOVPrtFPatternSpacing.h"
+#include "ZOVPrtFSetBack.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtFSkt2DWire.h"
 #include "ZOVPrtStartUpNames.h"
@@ -109,7 +112,7 @@ void ZOVPrtStartUpsFactory::CreateFilletWithModesStartUp(const ZOVIContainer_var
 }
 
 void ZOVPrtStartUpsFactory::CreateFilletRadiusStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strFilletRadius);
+  ZOVPrtFFilletRadius().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateBlendVertexStartUp(const ZOVIContainer_var& iContainer) {
@@ -117,11 +120,11 @@ void ZOVPrtStartUpsFactory::CreateBlendVertexStartUp(const ZOVIContainer_var& iC
 }
 
 void ZOVPrtStartUpsFactory::CreateSetBackStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strSetBack);
+  ZOVPrtFSetBack().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateFilletCstStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strFilletCst);
+  ZOVPrtFFilletCst().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateHoleStartUp(const ZOVIContainer_var& iContainer) {

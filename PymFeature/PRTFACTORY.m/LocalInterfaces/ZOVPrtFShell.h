@@ -17,6 +17,8 @@ ZOVIVogParm_var ZOVPrtFMaxDeviation(const ZOVIVogParmFactory_var& iParms, const 
 
 class ZOVPrtFShell : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var MakeShell(const ZOVIContainer_var& iContainer, int iContext, const ZOVISpecObject_var& iDestination,
                                const ZOVListValZOVISpecObject_var* iFaces, double iInner, double iOuter);
   ZOVISpecObject_var CreateShell(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iFaces,
@@ -27,6 +29,8 @@ class ZOVPrtFShell : public ZOVPrtFBase {
 
 class ZOVPrtFShellSkin : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var CreateShellSkin(const ZOVIContainer_var& iContainer);
 };
 

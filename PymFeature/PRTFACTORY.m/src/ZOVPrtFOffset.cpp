@@ -69,3 +69,7 @@ ZOVISpecObject_var ZOVPrtFOffsetSubElemSkin::CreateOffsetSubElemSkin(const ZOVIC
   ZOVPrtFOwnLength(parms, skin, strBotOffset, ZOVKeySetPym::GetKeyThickSurfaceSubElemSkinBotOffset(), 0.0 * scale, 0.0 * scale);
   return skin;
 }
+
+ZOVISpecObject_var ZOVPrtFOffset::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strThickSurface);
+}

@@ -57,3 +57,7 @@ ZOVISpecObject_var ZOVPrtFLimitedFace::CreateLimitedFace(const ZOVIContainer_var
   ZOVPrtFRecipe::Stamp(feature);
   return feature;
 }
+
+ZOVISpecObject_var ZOVPrtFRemoveFace::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strRemoveFace);
+}

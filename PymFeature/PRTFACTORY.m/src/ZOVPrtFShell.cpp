@@ -80,3 +80,11 @@ ZOVISpecObject_var ZOVPrtFShellSkin::CreateShellSkin(const ZOVIContainer_var& iC
   ZOVPrtFOwnLength(parms, skin, strExtOffset, ZOVKeySetPym::GetKeyShellSkinExtOffset(), 0.0 * scale, 0.0 * scale);
   return skin;
 }
+
+ZOVISpecObject_var ZOVPrtFShell::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strShell);
+}
+
+ZOVISpecObject_var ZOVPrtFShellSkin::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strShellSkin);
+}

@@ -5,6 +5,7 @@
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVMechModNames.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 
@@ -62,4 +63,9 @@ ZOVISpecObject_var ZOVPrtFSplit::CreateSimpleSplit(const ZOVIContainer_var& iCon
   SetInputs(split, iElement, iType);
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return split;
+}
+
+ZOVISpecObject_var ZOVPrtFSplit::GetStartUp(const ZOVIContainer_var& iContainer) {
+  MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
+  return LookUpStartUp(iContainer, strSplit);
 }

@@ -24,6 +24,21 @@
 #include "ZOVPrtFSetBack.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtFSkt2DWire.h"
+#include "ZOVPrtFAutoDraft.h"
+#include "ZOVPrtFCircPatt.h"
+#include "ZOVPrtFCloseSurface.h"
+#include "ZOVPrtFCornerSetback.h"
+#include "ZOVPrtFCornerVertex.h"
+#include "ZOVPrtFRectPatt.h"
+#include "ZOVPrtFSewSurface.h"
+#include "ZOVPrtFUserPatt.h"
+#include "ZOVPrtFHole.h"
+#include "ZOVPrtFOffset.h"
+#include "ZOVPrtFRemoveFace.h"
+#include "ZOVPrtFScaling.h"
+#include "ZOVPrtFShell.h"
+#include "ZOVPrtFSplit.h"
+#include "ZOVPrtFThread.h"
 #include "ZOVPrtStartUpNames.h"
 
 ZOVImplementClass(ZOVPrtStartUpsFactory, BOAImplementation, ZOVIPrtStartUpsFactory, "ZOVFeatCont");
@@ -82,8 +97,7 @@ void ZOVPrtStartUpsFactory::CreateChamferRibbonStartUp(const ZOVIContainer_var& 
 }
 
 void ZOVPrtStartUpsFactory::CreateCircPattStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCircPattern);
+  ZOVPrtFCircPatt().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftStartUp(const ZOVIContainer_var& iContainer) {
@@ -128,7 +142,7 @@ void ZOVPrtStartUpsFactory::CreateFilletCstStartUp(const ZOVIContainer_var& iCon
 }
 
 void ZOVPrtStartUpsFactory::CreateHoleStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strHole);
+  ZOVPrtFHole().CreateHoleStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateHoleTypeStartUp(const ZOVIContainer_var& iContainer) {
@@ -164,13 +178,11 @@ void ZOVPrtStartUpsFactory::CreateMultiPadStartUp(const ZOVIContainer_var& iCont
 }
 
 void ZOVPrtStartUpsFactory::CreateRectPattStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strRectPattern);
+  ZOVPrtFRectPatt().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateUserPattStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strUserPattern);
+  ZOVPrtFUserPatt().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateShaftStartUp(const ZOVIContainer_var& iContainer) {
@@ -178,28 +190,27 @@ void ZOVPrtStartUpsFactory::CreateShaftStartUp(const ZOVIContainer_var& iContain
 }
 
 void ZOVPrtStartUpsFactory::CreateScalingStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strScaling);
+  ZOVPrtFScaling().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateThickSurfaceStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strThickSurface);
+  ZOVPrtFOffset().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateShellStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strShell);
+  ZOVPrtFShell().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateShellSkinStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strShellSkin);
+  ZOVPrtFShellSkin().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateSplitStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strSplit);
+  ZOVPrtFSplit().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateSewSurfaceStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strSewSurface);
+  ZOVPrtFSewSurface().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateAlignStartUp(const ZOVIContainer_var& iContainer) {
@@ -208,7 +219,8 @@ void ZOVPrtStartUpsFactory::CreateAlignStartUp(const ZOVIContainer_var& iContain
 }
 
 void ZOVPrtStartUpsFactory::CreateCloseSurfaceStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCloseSurface);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFCloseSurface().LoadStartUp(startUp, ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateStiffenerStartUp(const ZOVIContainer_var& iContainer) {
@@ -232,7 +244,7 @@ void ZOVPrtStartUpsFactory::CreateThickSkinStartUp(const ZOVIContainer_var& iCon
 }
 
 void ZOVPrtStartUpsFactory::CreateThreadStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strThread);
+  ZOVPrtFThread().CreateThreadStartUp(iContainer);
 }
 
 ZOVISpecObject_var ZOVPrtStartUpsFactory::CreateEdgeTangencyPropagationStartUp(const ZOVIContainer_var& iContainer) {
@@ -264,7 +276,7 @@ void ZOVPrtStartUpsFactory::CreateLimitingElementStartUp(const ZOVIContainer_var
 }
 
 void ZOVPrtStartUpsFactory::CreateRemoveFaceFeatureStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strRemoveFace);
+  ZOVPrtFRemoveFace().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreatePatternSpacingStartUp(const ZOVIContainer_var& iContainer) {
@@ -280,7 +292,8 @@ void ZOVPrtStartUpsFactory::CreateSkt2DWireStartUp(const ZOVIContainer_var& iCon
 }
 
 void ZOVPrtStartUpsFactory::CreateAutoDraftStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strAutoDraft);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFAutoDraft().LoadStartUp(startUp, iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateDefeaturingStartUp(const ZOVIContainer_var& iContainer) {
@@ -288,9 +301,11 @@ void ZOVPrtStartUpsFactory::CreateDefeaturingStartUp(const ZOVIContainer_var& iC
 }
 
 void ZOVPrtStartUpsFactory::CreateCornerVertexStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCornerVertex);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFCornerVertex().LoadStartUp(startUp, iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateCornerSetbackStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCornerSetback);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFCornerSetback().LoadStartUp(startUp, iContainer);
 }

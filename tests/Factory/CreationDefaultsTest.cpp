@@ -6,6 +6,7 @@
 
 #include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFEdgeRibbon.h"
 #include "FactoryFixture.h"
+#include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVMfAlgoConfigServices.h"
 
@@ -68,6 +69,12 @@ double FirstRibbonRadius(const ZOVISpecObject_var& iFillet) {
   return ribbon ? ribbon->GetRadiusValue() : -1.0;
 }
 
+ZOVIPrtChamferRibbon_var FirstChamferRibbon(const ZOVISpecObject_var& iChamfer) {
+  ZOVISpecAttrAccess_var access(iChamfer.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyChamferChamferRibbonList();
+  return ZOVIPrtChamferRibbon_var(access ? access->GetSpecObject(key, 1).get() : nullptr);
+}
+
 double StoredUnder(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey) {
   return factoryfix::Stored(factoryfix::ParmUnder(iFeature, iKey));
 }
@@ -95,6 +102,12 @@ std::vector<DefaultCase> DefaultCases() {
       {"corner setback value", [](PadPart& p) { return PrivateFactory(p)->CreateCornerSetback(); },
        [](const ZOVISpecObject_var& f) { return StoredUnder(f, ZOVKeySetPym::GetKeyCornerSetbackSetBackValue()); },
        5.0, true},
+      {"chamfer first value", [](PadPart& p) { return Factory(p)->CreateChamfer(0); },
+       [](const ZOVISpecObject_var& f) { return FirstChamferRibbon(f) ? FirstChamferRibbon(f)->GetFirstValue() : -1.0; },
+       1.0, true},
+      {"chamfer second value", [](PadPart& p) { return Factory(p)->CreateChamfer(0); },
+       [](const ZOVISpecObject_var& f) { return FirstChamferRibbon(f) ? FirstChamferRibbon(f)->GetSecondValue() : -1.0; },
+       45.0, false},
   };
 }
 

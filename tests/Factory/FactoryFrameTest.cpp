@@ -205,6 +205,23 @@ TEST(PrivateFactory, CreationsFindTheirStartUpsWithoutAnOpenedCatalog) {
   }
 }
 
+// The automatic fillet of a surface (context 1) opens the public factory's catalog first, which
+// registers the propagation factory; other contexts open nothing.
+TEST(PrivateFactory, OnlyASurfaceAutomaticFilletOpensThePublicCatalog) {
+  for (int context : {0, 1, 4}) {
+    SCOPED_TRACE(context);
+    ZOVMfPrtContainer* cont = ZOVMfPrtContainer::CreatePartContainer("Unopened");
+    ZOVGeoFactory* geometry = ZOVGeoFactory::Create();
+    cont->SetGeometricContainer(geometry);
+    ZOVIContainer* container = static_cast<ZOVIContainer*>(cont);
+    ZOVIPrtPrivateFactory_var(container)->CreateAutoFillet(nullptr, 1.0, 2.0, nullptr, NULL_var, NULL_var, context);
+    EXPECT_EQ(context == 1 ? 1 : 0, ZOVIMfPropagFactManager_var(container)->GetFactoryCount());
+    cont->Close();
+    cont->Release();
+    geometry->Release();
+  }
+}
+
 // Operations of feature types not made yet: the catalog is opened and nothing is made.
 TEST(FactoryFrame, OperationsOfTypesNotMadeYetGiveNullAndChangeNothing) {
   PadPart part;

@@ -5,6 +5,7 @@
 
 #include "ZOVIMfPropagationFactory.h"
 #include "ZOVIPrtBooleanFactory.h"
+#include "ZOVIPrtFactory.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtFCloseSurface.h"
@@ -99,6 +100,8 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISp
                                                           const ZOVListValZOVISpecObject_var* iSlivers,
                                                           const ZOVISpecObject_var& iPartElement,
                                                           const ZOVISpecObject_var& iDestination, int iContext) {
+  if (iContext == 1)
+    if (ZOVIPrtFactory_var factory = ZOVIPrtFactory_var(GetImpl())) factory->OpenCatalog();
   return ZOVPrtFAutoFillet().CreateAutoFillet(ZOVIContainer_var(GetImpl()), iFaces, iRoundRadius, iFilletRadius,
                                              iSlivers, iPartElement, iDestination, iContext);
 }
@@ -111,7 +114,7 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() {
   return draft;
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraft() {
-  return ZOVPrtFDraft().CreateDefaultDraft(ZOVIContainer_var(GetImpl()));
+  return ZOVPrtFDraft().CreateDraftWithTwoAngles(ZOVIContainer_var(GetImpl()));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpecObject_var* iFaces, double iMainAngle,
                                                          int iOption, const ZOVISpecObject_var& iElement,
@@ -133,7 +136,7 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int iFlag) {
   return ZOVPrtFDefeaturing(iFlag).CreateDefeaturing(ZOVIContainer_var(GetImpl()));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicodeString& iTypeName) {
-  return ZOVPrtFDefeaturing(0).CreateFilter(ZOVIContainer_var(GetImpl()), iTypeName);
+  return ZOVPrtFDefeaturing(0).CreateDefeaturingFilter(ZOVIContainer_var(GetImpl()), iTypeName);
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() {
   ZOVIContainer_var container(GetImpl());
@@ -154,7 +157,7 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var& 
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSplit(const ZOVISpecObject_var&, int) { return NULL_var; }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateVolumeDefeaturing(int iFlag) {
-  return ZOVPrtFDefeaturing(iFlag).CreateDefeaturing(ZOVIContainer_var(GetImpl()), 4, ZOVISpecObject_var());
+  return ZOVPrtFDefeaturing(iFlag).CreateContextualDefeaturing(ZOVIContainer_var(GetImpl()), 4, ZOVISpecObject_var());
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateBoolean(ZOVISpecObject_var& ioFirstElement,
                                                        ZOVISpecObject_var& ioSecondElement, unsigned char iFlag) {

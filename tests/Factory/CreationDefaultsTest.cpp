@@ -78,6 +78,24 @@ ZOVIPrtChamferRibbon_var FirstChamferRibbon(const ZOVISpecObject_var& iChamfer) 
 double StoredUnder(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey) {
   return factoryfix::Stored(factoryfix::ParmUnder(iFeature, iKey));
 }
+double StepUnder(const ZOVISpecObject_var& iFeature, ZOVISpecAttrKey* iKey) {
+  ZOVIVogParm_var parm = factoryfix::ParmUnder(iFeature, iKey);
+  ZOVIParmManipulator_var range = parm ? parm->GetManipulator() : ZOVIParmManipulator_var();
+  return range ? range->GetStep() : -1.0;
+}
+std::function<double(const ZOVISpecObject_var&)> Stored(ZOVISpecAttrKey* iKey) {
+  return [iKey](const ZOVISpecObject_var& f) { return StoredUnder(f, iKey); };
+}
+std::function<double(const ZOVISpecObject_var&)> Step(ZOVISpecAttrKey* iKey) {
+  return [iKey](const ZOVISpecObject_var& f) { return StepUnder(f, iKey); };
+}
+std::function<double(const ZOVISpecObject_var&)> Access(ZOVISpecAttrKey* iKey) {
+  return [iKey](const ZOVISpecObject_var& f) {
+    ZOVIVogParm_var parm = factoryfix::ParmUnder(f, iKey);
+    return parm ? double(parm->GetAccessLevel()) : -1.0;
+  };
+}
+ZOVISpecObject_var Sketch(PadPart& iPart) { return ZOVISpecObject_var(iPart.RectangleSketch(0, 0, 10, 10).get()); }
 
 std::vector<DefaultCase> DefaultCases() {
   return {
@@ -108,6 +126,43 @@ std::vector<DefaultCase> DefaultCases() {
       {"chamfer second value", [](PadPart& p) { return Factory(p)->CreateChamfer(0); },
        [](const ZOVISpecObject_var& f) { return FirstChamferRibbon(f) ? FirstChamferRibbon(f)->GetSecondValue() : -1.0; },
        45.0, false},
+      // Thicknesses and offsets the caller gives are kept; deviations and thin-solid walls scale.
+      {"thickness value", [](PadPart& p) { return Factory(p)->CreateThick(nullptr, 2.0); },
+       Stored(ZOVKeySetPym::GetKeyThicknessThickness()), 2.0, false},
+      {"thickness deviation", [](PadPart& p) { return Factory(p)->CreateThick(nullptr, 2.0); },
+       Stored(ZOVKeySetPym::GetKeyThicknessMaxDeviation()), 0.1, true},
+      {"thickness deviation step", [](PadPart& p) { return Factory(p)->CreateThick(nullptr, 2.0); },
+       Step(ZOVKeySetPym::GetKeyThicknessMaxDeviation()), 0.01, true},
+      {"shell inner offset", [](PadPart& p) { return Factory(p)->CreateShell(nullptr, 2.0, 0.0); },
+       Stored(ZOVKeySetPym::GetKeyShellIntOffset()), 2.0, false},
+      {"shell deviation", [](PadPart& p) { return Factory(p)->CreateShell(nullptr, 2.0, 0.0); },
+       Stored(ZOVKeySetPym::GetKeyShellMaxDeviation()), 0.1, true},
+      {"shell deviation step", [](PadPart& p) { return Factory(p)->CreateShell(nullptr, 2.0, 0.0); },
+       Step(ZOVKeySetPym::GetKeyShellMaxDeviation()), 0.01, true},
+      {"shell deviation access", [](PadPart& p) { return Factory(p)->CreateShell(nullptr, 2.0, 0.0); },
+       Access(ZOVKeySetPym::GetKeyShellMaxDeviation()), 0.0, false},
+      {"thickness deviation access", [](PadPart& p) { return Factory(p)->CreateThick(nullptr, 2.0); },
+       Access(ZOVKeySetPym::GetKeyThicknessMaxDeviation()), 0.0, false},
+      {"thick surface top offset", [](PadPart& p) { return Factory(p)->CreateThickSurface(NULL_var, 0, 5.0, 0.0); },
+       Stored(ZOVKeySetPym::GetKeyThickSurfaceTopOffset()), 5.0, false},
+      {"thick surface deviation", [](PadPart& p) { return Factory(p)->CreateThickSurface(NULL_var, 0, 5.0, 0.0, 1); },
+       Stored(ZOVKeySetPym::GetKeyThickSurfaceMaxDeviation()), 0.1, true},
+      {"shaft thin wall", [](PadPart& p) { return Factory(p)->CreateShaft(Sketch(p)); },
+       Stored(ZOVKeySetPym::GetKeyRevolThickThin1()), 1.0, true},
+      {"groove second thin wall", [](PadPart& p) { return Factory(p)->CreateGroove(Sketch(p)); },
+       Stored(ZOVKeySetPym::GetKeyRevolThickThin2()), 0.0, false},
+      {"rib thin wall", [](PadPart& p) { return Factory(p)->CreateRib(); },
+       Stored(ZOVKeySetPym::GetKeySweepThickThin1()), 1.0, true},
+      {"slot second thin wall", [](PadPart& p) { return Factory(p)->CreateSlot(); },
+       Stored(ZOVKeySetPym::GetKeySweepThickThin2()), 0.0, false},
+      {"stiffener thickness", [](PadPart& p) { return Factory(p)->CreateStiffener(Sketch(p)); },
+       Stored(ZOVKeySetPym::GetKeyStiffenerThicknessValue()), 1.0, true},
+      {"stiffener top thickness", [](PadPart& p) { return Factory(p)->CreateStiffener(Sketch(p)); },
+       Stored(ZOVKeySetPym::GetKeyStiffenerThicknessTop()), 0.0, false},
+      {"scaling factor", [](PadPart& p) { return Factory(p)->CreateScaling(NULL_var, 2.5); },
+       Stored(ZOVKeySetPym::GetKeyScalingFactor()), 2.5, false},
+      {"scaling factor step", [](PadPart& p) { return Factory(p)->CreateScaling(NULL_var, 2.5); },
+       Step(ZOVKeySetPym::GetKeyScalingFactor()), 0.1, false},
   };
 }
 

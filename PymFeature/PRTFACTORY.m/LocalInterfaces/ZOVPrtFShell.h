@@ -11,7 +11,7 @@
 // child of the feature (shared by the offset families' creations).
 ZOVIVogParm_var ZOVPrtFOwnLength(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature,
                                  const char* iName, ZOVISpecAttrKey* iKey, double iCreated, double iStored);
-// The maximum-deviation parameter of smoothing: 0.1 model scale, at least 0, by steps of 0.01.
+// The maximum-deviation parameter of smoothing: 0.1 model scale, locked, at least 0, by steps of 0.01.
 ZOVIVogParm_var ZOVPrtFMaxDeviation(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature,
                                     ZOVISpecAttrKey* iKey, double iScale);
 

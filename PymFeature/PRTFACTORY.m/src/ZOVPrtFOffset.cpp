@@ -39,9 +39,7 @@ ZOVISpecObject_var ZOVPrtFOffset::CreateThickSurface(const ZOVIContainer_var& iC
   access->SetInteger(ZOVKeySetPym::GetKeyThickSurfaceSmoothing(), 0);
   access->SetInteger(ZOVKeySetPym::GetKeyThickSurfaceConstantThickness(), 0);
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  ZOVIVogParm_var deviation =
-      ZOVPrtFMaxDeviation(ZOVIVogParmFactory_var(iContainer.get()), thick, ZOVKeySetPym::GetKeyThickSurfaceMaxDeviation(), scale);
-  if (deviation) deviation->SetAccessLevel(0);
+  ZOVPrtFMaxDeviation(ZOVIVogParmFactory_var(iContainer.get()), thick, ZOVKeySetPym::GetKeyThickSurfaceMaxDeviation(), scale);
   if (iStamp) ZOVMfAlgoConfigServices::CreateConfigurationData(thick);
   ZOVMecModServices::SetSolidDeactivateWithResult(thick);
   ZOVPrtFRecipe::CloseInsertion(insertion);

@@ -43,8 +43,7 @@ ZOVISpecObject_var ZOVPrtFThick::MakeThick(const ZOVIContainer_var& iContainer, 
   ZOVIParmAsStored_var stored(thickness.get());
   if (stored) stored->ValuateStored(iThickness);
   access->SetInteger(ZOVKeySetPym::GetKeyThicknessSmoothing(), 0);
-  ZOVIVogParm_var deviation = ZOVPrtFMaxDeviation(parms, thick, ZOVKeySetPym::GetKeyThicknessMaxDeviation(), scale);
-  if (deviation) deviation->SetAccessLevel(0);
+  ZOVPrtFMaxDeviation(parms, thick, ZOVKeySetPym::GetKeyThicknessMaxDeviation(), scale);
   ZOVMfAlgoConfigServices::CreateConfigurationData(thick);
   ZOVMecModServices::SetSolidDeactivateWithResult(thick);
   ZOVPrtFRecipe::CloseInsertion(insertion);

@@ -1,5 +1,6 @@
 // What the factory's creations leave on a new feature before anyone fills it: the ribbons as bare
-// sub-features, and the default values the forms without inputs give, at two model scales.
+// sub-features, the default values the forms without inputs give at two model scales, and the
+// shaft's choice between angles and limits.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtRecordServices.h"
+#include "ZOVPrtSwitches.h"
 
 namespace {
 
@@ -176,6 +179,33 @@ TEST(CreationDefaults, FormsWithoutInputsGiveTheirDefaultsAtTheModelsScale) {
       ASSERT_TRUE(made != NULL_var);
       EXPECT_NEAR(c.atScaleOne * (c.scaled ? scale : 1.0), c.read(made), 1e-9);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A shaft takes limits in place of angles only when the switch asks for them and the revolution's
+// record level grants them.
+TEST(RevolutionCreation, LimitsNeedTheSwitchAndTheGrantedRecordLevel) {
+  struct Case {
+    int upTo, recordMode, granted;
+    bool limits;
+  };
+  const Case cases[] = {{0, 0, 0, false}, {1, 0, 0, true}, {1, 1, 2, true}, {1, 1, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.upTo << c.recordMode << c.granted);
+    PadPart part;
+    ZOVSetPrtSwitch(ZOVSwitch_prt_revol_upto, c.upTo);
+    ZOVPrtRecordServices::SetRecordMode(c.recordMode);
+    if (c.recordMode) ZOVPrtRecordServices::SetGrantedLevel("PartRevolUpto_WofVersion", c.granted);
+    ZOVISpecObject_var shaft = Factory(part)->CreateShaft(Sketch(part));
+    ZOVSetPrtSwitch(ZOVSwitch_prt_revol_upto, 0);
+    ZOVPrtRecordServices::Reset();
+    ASSERT_TRUE(shaft != NULL_var);
+    EXPECT_EQ(c.limits, Under(shaft, ZOVKeySetPym::GetKeyRevolEndLimit()) != NULL_var);
+    EXPECT_EQ(!c.limits, Under(shaft, ZOVKeySetPym::GetKeyRevolEndAngle()) != NULL_var);
   }
 }
 

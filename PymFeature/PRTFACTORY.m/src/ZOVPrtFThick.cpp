@@ -58,3 +58,11 @@ ZOVISpecObject_var ZOVPrtFThickSkin::CreateThickSkin(const ZOVIContainer_var& iC
   ZOVPrtFOwnLength(parms, skin, strThickOffset, ZOVKeySetPym::GetKeyThickSkinOffset(), 0.0 * scale, 0.0 * scale);
   return skin;
 }
+
+ZOVISpecObject_var ZOVPrtFThick::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strThickness);
+}
+
+ZOVISpecObject_var ZOVPrtFThickSkin::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strThickSkin);
+}

@@ -38,6 +38,7 @@
 #include "ZOVPrtFScaling.h"
 #include "ZOVPrtFShell.h"
 #include "ZOVPrtFSplit.h"
+#include "ZOVPrtFThick.h"
 #include "ZOVPrtFThread.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -236,11 +237,11 @@ void ZOVPrtStartUpsFactory::CreateSlotStartUp(const ZOVIContainer_var& iContaine
 }
 
 void ZOVPrtStartUpsFactory::CreateThickStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strThickness);
+  ZOVPrtFThick().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateThickSkinStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strThickSkin);
+  ZOVPrtFThickSkin().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateThreadStartUp(const ZOVIContainer_var& iContainer) {

@@ -1,14 +1,16 @@
 // What the factory's creations leave on a new feature before anyone fills it: the ribbons as bare
 // sub-features, the default values the forms without inputs give at two model scales, and the
-// shaft's choice between angles and limits.
+// shaft's choice between angles and limits, the solid combine's components.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFEdgeRibbon.h"
 #include "FactoryFixture.h"
+#include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
+#include "ZOVIPrtProfile.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtRecordServices.h"
 #include "ZOVPrtSwitches.h"
@@ -206,6 +208,47 @@ TEST(RevolutionCreation, LimitsNeedTheSwitchAndTheGrantedRecordLevel) {
     ASSERT_TRUE(shaft != NULL_var);
     EXPECT_EQ(c.limits, Under(shaft, ZOVKeySetPym::GetKeyRevolEndLimit()) != NULL_var);
     EXPECT_EQ(!c.limits, Under(shaft, ZOVKeySetPym::GetKeyRevolEndAngle()) != NULL_var);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A solid combine keeps a profile it is given, puts any other element into a new profile, and
+// gives each component an axis following its profile and the inversion flag 1.
+TEST(SolidCombineCreation, AProfileIsKeptAndASketchGoesIntoANewOne) {
+  PadPart part;
+  ZOVISpecObject_var profile = Factory(part)->CreateProfile();
+  ZOVISpecObject_var sketch = Sketch(part);
+  ZOVISpecObject_var combine = Factory(part)->CreateSolidCombine(profile, sketch);
+  ASSERT_TRUE(combine != NULL_var);
+  ZOVISpecObject_var first = Under(combine, ZOVKeySetPym::GetKeySolidCombineFirstComponentProfile());
+  ZOVISpecObject_var second = Under(combine, ZOVKeySetPym::GetKeySolidCombineSecondComponentProfile());
+  EXPECT_TRUE(first == profile);
+  ASSERT_TRUE(second != NULL_var);
+  EXPECT_FALSE(second == sketch);
+  EXPECT_EQ(0, ZOVIPrtProfile_var(first.get())->GetNbElements());
+  ZOVIPrtProfile_var secondProfile(second.get());
+  ASSERT_EQ(1, secondProfile->GetNbElements());
+  ZOVISpecObject_var held;
+  secondProfile->GetElement(1, held);
+  EXPECT_TRUE(held == sketch);
+  struct Component {
+    ZOVISpecAttrKey *direction, *invDir;
+    ZOVISpecObject_var profile;
+  };
+  for (const Component& c : {Component{ZOVKeySetPym::GetKeySolidCombineFirstComponentDirection(),
+                                       ZOVKeySetPym::GetKeySolidCombineFirstComponentInvDir(), first},
+                             Component{ZOVKeySetPym::GetKeySolidCombineSecondComponentDirection(),
+                                       ZOVKeySetPym::GetKeySolidCombineSecondComponentInvDir(), second}}) {
+    ZOVIPrtAxis1_var axis(Under(combine, c.direction).get());
+    ASSERT_TRUE(axis != NULL_var);
+    ZOVISpecObject_var followed;
+    axis->GetDirectionElement(followed);
+    EXPECT_TRUE(followed == c.profile);
+    EXPECT_TRUE(factoryfix::IsChildOf(ZOVBaseUnknown_var(axis.get()), ZOVBaseUnknown_var(combine.get())));
+    EXPECT_EQ(1, ZOVISpecAttrAccess_var(combine.get())->GetInteger(c.invDir));
   }
 }
 

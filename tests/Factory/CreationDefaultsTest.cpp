@@ -1,6 +1,6 @@
 // What the factory's creations leave on a new feature before anyone fills it: the ribbons as bare
 // sub-features, the default values the forms without inputs give at two model scales, and the
-// shaft's choice between angles and limits, the solid combine's components.
+// shaft's choice between angles and limits, the solid combine's components, the split forms' flags.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +14,8 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtRecordServices.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVISpecAttribute.h"
 
 namespace {
 
@@ -249,6 +251,50 @@ TEST(SolidCombineCreation, AProfileIsKeptAndASketchGoesIntoANewOne) {
     EXPECT_TRUE(followed == c.profile);
     EXPECT_TRUE(factoryfix::IsChildOf(ZOVBaseUnknown_var(axis.get()), ZOVBaseUnknown_var(combine.get())));
     EXPECT_EQ(1, ZOVISpecAttrAccess_var(combine.get())->GetInteger(c.invDir));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The split forms: the flags each leaves, the private form's closed-surfaces flag.
+TEST(SplitCreation, FormsLeaveTheirFlags) {
+  struct Case {
+    const char* form;
+    std::function<ZOVISpecObject_var(PadPart&, const ZOVISpecObject_var&)> create;
+    bool forceCreation, closedSurfaces, stamped;
+  };
+  const Case cases[] = {
+      {"first", [](PadPart& p, const ZOVISpecObject_var& e) { return Factory(p)->CreateSplit(e, 0, 1); }, true, false,
+       true},
+      {"second", [](PadPart& p, const ZOVISpecObject_var& e) { return Factory(p)->CreateSplit(e, 0); }, false, false,
+       false},
+      {"private", [](PadPart& p, const ZOVISpecObject_var& e) { return PrivateFactory(p)->CreateSplit(e, 1); }, true,
+       true, true},
+  };
+  for (int force : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.form << " form, prt_ForceCreation " << force);
+      PadPart part;
+      ZOVSetPrtSwitch(ZOVSwitch_prt_ForceCreation, force);
+      ZOVISpecObject_var split = c.create(part, Sketch(part));
+      ZOVSetPrtSwitch(ZOVSwitch_prt_ForceCreation, 0);
+      ASSERT_TRUE(split != NULL_var);
+      EXPECT_EQ(ZOVUnicodeString(strSplit), split->GetType());
+      EXPECT_TRUE(split->GetFather() != NULL_var);
+      ZOVISpecAttribute_var forceCreation = split->GetAttribute("ForceCreation");
+      EXPECT_EQ(c.forceCreation, forceCreation != NULL_var);
+      if (forceCreation) {
+        EXPECT_EQ(force, forceCreation->HasValue() ? ZOVISpecAttrAccess_var(split.get())->GetInteger(
+                                                         ZOVSpecAttrKeyOf("ForceCreation"))
+                                                   : 0);
+      }
+      EXPECT_EQ(c.closedSurfaces, split->GetAttribute("SplitWithClosedSurfaces") != NULL_var);
+      ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(split.get());
+      EXPECT_EQ(c.stamped, config != nullptr);
+      if (config) config->Release();
+    }
   }
 }
 

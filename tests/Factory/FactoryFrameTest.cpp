@@ -227,11 +227,9 @@ TEST(FactoryFrame, OperationsOfTypesNotMadeYetGiveNullAndChangeNothing) {
   PadPart part;
   ZOVIPrtFactory_var factory = Factory(part);
   ZOVIContainer_var container(factoryfix::ContainerOf(part));
-  ZOVISpecObject_var sketch(part.RectangleSketch(0, 0, 10, 10).get());
   const int members = container->GetMemberCount();
   EXPECT_TRUE(factory->CreateBlankFeature() == NULL_var);
   EXPECT_TRUE(factory->CreateBlankFeature2() == NULL_var);
-  EXPECT_TRUE(PrivateFactory(part)->CreateSplit(sketch, 0) == NULL_var);
   EXPECT_EQ(members, container->GetMemberCount());
   EXPECT_TRUE(ZOVICatalogManager_var(container.get())->IsCatalogOpen(ZOVPrtCatalog));
 }

@@ -28,6 +28,9 @@ class ZOVPrtFBase {
   // does not answer it). Returns the generic start-up.
   static ZOVISpecObject_var MakeSureOfGenericStartUp(const ZOVIContainer_var& iContainer,
                                                      const ZOVUnicodeString& iGenericType);
+  // A feature whose type has the attribute "ColorMode" gets the part's surface colour option there
+  // (0 when the "Part" settings cannot be read).
+  static void SetSurfaceColorMode(const ZOVISpecObject_var& iFeature);
 
   // The insertion operation of a new feature: started and handed the feature when the host gives
   // one, ended when the scope is left, also through an error (the half-made feature stays in the

@@ -5,6 +5,7 @@
 #include "ZOVIMechanicalStartUpsFactory.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVMechModNames.h"
+#include "ZOVPrtSettingsReaders.h"
 
 ZOVISpecObject_var ZOVPrtFBase::Instanciate(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType,
                                             const ZOVUnicodeString& iClientId, const ZOVUnicodeString& iCatalog) {
@@ -34,6 +35,18 @@ ZOVISpecObject_var ZOVPrtFBase::MakeSureOfGenericStartUp(const ZOVIContainer_var
   if (iGenericType == MfShapeFeature) return generic->CreateShapeFeatureStartUp(iContainer);
   if (iGenericType == MfGeom3D) return generic->CreateGeom3DStartUp(iContainer);
   return NULL_var;
+}
+
+void ZOVPrtFBase::SetSurfaceColorMode(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecAttrAccess_var access(iFeature.get());
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey("ColorMode") : nullptr;
+  if (!key) return;
+  if (access->HasAttribute(key)) {
+    int option = 0;
+    RetrieveSurfaceColorInheritanceOption(option);
+    access->SetInteger(key, option);
+  }
+  key->Release();
 }
 
 ZOVPrtFBase::InsertionScope::InsertionScope(const ZOVISpecObject_var& iFeature) {

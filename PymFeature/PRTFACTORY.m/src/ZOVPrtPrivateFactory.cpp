@@ -20,6 +20,7 @@
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtFPropagationFactory.h"
 #include "ZOVPrtFSkt2DWire.h"
+#include "ZOVPrtFSplit.h"
 #include "ZOVPrtFThreadAna.h"
 #include "ZOVToleranceServices.h"
 
@@ -155,7 +156,13 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var& 
   if (close && !close->GetAttribute(PrtNoSimplifBoolClose)) close->AddAttribute(PrtNoSimplifBoolClose, tk_integer, sp_NEUTRAL);
   return close;
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSplit(const ZOVISpecObject_var&, int) { return NULL_var; }
+// A split that cuts with closed surfaces: the flag is the attribute's presence.
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSplit(const ZOVISpecObject_var& iElement, int iType) {
+  ZOVISpecObject_var split = ZOVPrtFSplit().CreateSplit(ZOVIContainer_var(GetImpl()), iElement, iType, true);
+  if (split && !split->GetAttribute("SplitWithClosedSurfaces"))
+    split->AddAttribute("SplitWithClosedSurfaces", tk_integer, sp_NEUTRAL);
+  return split;
+}
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateVolumeDefeaturing(int iFlag) {
   return ZOVPrtFDefeaturing(iFlag).CreateContextualDefeaturing(ZOVIContainer_var(GetImpl()), 4, ZOVISpecObject_var());
 }

@@ -17,6 +17,7 @@
 #include "ZOVPrtFBase.h"
 #include "ZOVPrtFHoleLimit.h"
 #include "ZOVPrtFHoleSimpleType.h"
+#include "ZOVPrtFLimitingElement.h"
 #include "ZOVPrtFMirror.h"
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFProfile.h"
@@ -273,7 +274,7 @@ void ZOVPrtStartUpsFactory::CreateDraftResultingCurveStartUp(const ZOVIContainer
 }
 
 void ZOVPrtStartUpsFactory::CreateLimitingElementStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strLimitingElement);
+  ZOVPrtFLimitingElement().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateRemoveFaceFeatureStartUp(const ZOVIContainer_var& iContainer) {

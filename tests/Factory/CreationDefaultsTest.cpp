@@ -102,6 +102,9 @@ std::function<double(const ZOVISpecObject_var&)> Access(ZOVISpecAttrKey* iKey) {
     return parm ? double(parm->GetAccessLevel()) : -1.0;
   };
 }
+ZOVISpecObject_var RectPattern(PadPart& iPart) {
+  return Factory(iPart)->CreateRectPatt(NULL_var, NULL_var, NULL_var, true, true, 2, 3, 7.0, 8.0, 1, 1, 0.0);
+}
 ZOVISpecObject_var Sketch(PadPart& iPart) { return ZOVISpecObject_var(iPart.RectangleSketch(0, 0, 10, 10).get()); }
 
 std::vector<DefaultCase> DefaultCases() {
@@ -166,6 +169,14 @@ std::vector<DefaultCase> DefaultCases() {
        Stored(ZOVKeySetPym::GetKeyStiffenerThicknessValue()), 1.0, true},
       {"stiffener top thickness", [](PadPart& p) { return Factory(p)->CreateStiffener(Sketch(p)); },
        Stored(ZOVKeySetPym::GetKeyStiffenerThicknessTop()), 0.0, false},
+      {"rectangular pattern length", RectPattern, Stored(ZOVKeySetPym::GetKeyRectPatternLength1()), 20.0, false},
+      {"rectangular pattern length step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternLength1()), 1.0, true},
+      {"rectangular pattern step", RectPattern, Stored(ZOVKeySetPym::GetKeyRectPatternStep1()), 7.0, false},
+      {"rectangular pattern step's step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternStep2()), 1.0, true},
+      {"rectangular pattern count step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternNb1()), 1.0, false},
+      {"rectangular pattern angle step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternAngleXY()), 5.0, false},
+      {"rectangular pattern stagger", RectPattern, Stored(ZOVKeySetPym::GetKeyRectPatternStaggerStep()), 10.0, true},
+      {"rectangular pattern stagger step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternStaggerStep()), 1.0, true},
       {"scaling factor", [](PadPart& p) { return Factory(p)->CreateScaling(NULL_var, 2.5); },
        Stored(ZOVKeySetPym::GetKeyScalingFactor()), 2.5, false},
       {"scaling factor step", [](PadPart& p) { return Factory(p)->CreateScaling(NULL_var, 2.5); },

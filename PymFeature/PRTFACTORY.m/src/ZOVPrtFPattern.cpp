@@ -112,3 +112,13 @@ ZOVISpecObject_var ZOVPrtFPattern::MakeListed(const ZOVISpecObject_var& iPattern
   if (management) management->SetCurrentFeature(iPattern.get());
   return iPattern;
 }
+
+ZOVIVogParm_var ZOVPrtFPattern::Ranged(const ZOVIVogParmFactory_var& iParms, const ZOVIVogParm_var& iParm, double iLower,
+                                       bool iLowerOn, double iUpper, bool iUpperOn, double iStep) {
+  ZOVIParmManipulator_var range = iParm && iParms ? iParms->CreateParmManipulator() : ZOVIParmManipulator_var();
+  if (!range) return iParm;
+  range->SetRange(iLower, iLowerOn ? ZOVVog::True : ZOVVog::False, iUpper, iUpperOn ? ZOVVog::True : ZOVVog::False);
+  range->SetStep(iStep);
+  iParm->SetManipulator(range.get());
+  return iParm;
+}

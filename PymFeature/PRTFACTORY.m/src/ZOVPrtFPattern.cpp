@@ -56,6 +56,7 @@ ZOVISpecObject_var ZOVPrtFPattern::Make(const ZOVIContainer_var& iContainer, con
   ZOVISpecAttrAccess_var access(pattern.get());
   if (access) access->SetInteger(iDesignIntentKey, 0);
   if (access) ZOVMfAlgoConfigServices::CreateConfigurationData(pattern);
+  ZOVPrtFBase::SetSurfaceColorMode(pattern);
   if (!access || !Place(pattern, iItem, iContext)) {
     ZOVPrtFRecipe::Remove(pattern);
     ZOVPrtFRecipe::CloseInsertion(insertion);

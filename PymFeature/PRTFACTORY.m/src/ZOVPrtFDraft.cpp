@@ -228,7 +228,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraft(ZOVIContainer_var iContainer, const
   return Complete(draft, part, iPullingDirection);
 }
 
-ZOVISpecObject_var ZOVPrtFDraft::CreateDraftWithTwoAngles(ZOVIContainer_var iContainer) {
+ZOVISpecObject_var ZOVPrtFDraft::CreateDefaultDraft(ZOVIContainer_var iContainer) {
   if (kSurfaceDesignDraft) return SurfaceDesignDraft(iContainer, 0, 1);
   ZOVISpecObject_var draft = InstanciateDraft(iContainer, 2);
   ZOVIPrtDraft_var part(draft.get());
@@ -242,4 +242,8 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDraftWithTwoAngles(ZOVIContainer_var iCon
   part->SetLength(0.1 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get()));
   ZOVPrtFRecipe::Stamp(draft);
   return draft;
+}
+
+ZOVISpecObject_var ZOVPrtFDraft::CreateDraftWithTwoAngles(ZOVIContainer_var iContainer) {
+  return CreateDefaultDraft(iContainer);
 }

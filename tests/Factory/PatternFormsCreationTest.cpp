@@ -28,6 +28,19 @@ CircDefinition Read(const ZOVISpecObject_var& iPattern) {
           circ->GetCompleteCrown()};
 }
 
+void ExpectDefinition(const CircDefinition& iExpected, const CircDefinition& iRead) {
+  EXPECT_EQ(iExpected.nbr, iRead.nbr);
+  EXPECT_EQ(iExpected.nba, iRead.nba);
+  EXPECT_DOUBLE_EQ(iExpected.stepr, iRead.stepr);
+  EXPECT_DOUBLE_EQ(iExpected.stepa, iRead.stepa);
+  EXPECT_EQ(iExpected.nr, iRead.nr);
+  EXPECT_EQ(iExpected.na, iRead.na);
+  EXPECT_DOUBLE_EQ(iExpected.angle, iRead.angle);
+  EXPECT_EQ(iExpected.axial, iRead.axial);
+  EXPECT_EQ(iExpected.rotation, iRead.rotation);
+  EXPECT_EQ(iExpected.crown, iRead.crown);
+}
+
 TEST(CircPatternForms, TheParameterFormReadsItsParametersAsTheValueFormTakesThem) {
   pattfix::WithPlanes<padfix::PadPart> part;
   part.Pad(part.RectangleSketch(0, 0, 60, 10), 10);
@@ -42,33 +55,13 @@ TEST(CircPatternForms, TheParameterFormReadsItsParametersAsTheValueFormTakesThem
       so(parms->CreateLength("stepr", 0.1)), so(parms->CreateAngle("stepa", 36.0)), so(parms->CreateInteger("nr", 1)),
       so(parms->CreateInteger("na", 3)), so(parms->CreateAngle("angle", 12.5)), so(parms->CreateReal("unused", 7.0)));
   ASSERT_TRUE(byParms != NULL_var);
-  const CircDefinition read = Read(byParms);
-  EXPECT_EQ(2, read.nbr);
-  EXPECT_EQ(5, read.nba);
-  EXPECT_DOUBLE_EQ(0.1, read.stepr);  // the stored value exactly
-  EXPECT_DOUBLE_EQ(36.0, read.stepa);
-  EXPECT_EQ(1, read.nr);
-  EXPECT_EQ(3, read.na);
-  EXPECT_DOUBLE_EQ(12.5, read.angle);
-  EXPECT_TRUE(read.axial);
-  EXPECT_TRUE(read.rotation);
-  EXPECT_FALSE(read.crown);
+  ExpectDefinition({2, 5, 0.1, 36.0, 1, 3, 12.5, true, true, false}, Read(byParms));  // 0.1 exactly
 
   // Without parameters: an empty definition, senses set and the crown cleared.
   ZOVISpecObject_var empty = part.PartFactory()->CreateCircPatt(pocket, xy, none, none, none, none, none, none, none,
                                                                none, none);
   ASSERT_TRUE(empty != NULL_var);
-  const CircDefinition zero = Read(empty);
-  EXPECT_EQ(0, zero.nbr);
-  EXPECT_EQ(0, zero.nba);
-  EXPECT_DOUBLE_EQ(0.0, zero.stepr);
-  EXPECT_DOUBLE_EQ(0.0, zero.stepa);
-  EXPECT_EQ(0, zero.nr);
-  EXPECT_EQ(0, zero.na);
-  EXPECT_DOUBLE_EQ(0.0, zero.angle);
-  EXPECT_TRUE(zero.axial);
-  EXPECT_TRUE(zero.rotation);
-  EXPECT_FALSE(zero.crown);
+  ExpectDefinition({0, 0, 0.0, 0.0, 0, 0, 0.0, true, true, false}, Read(empty));
 }
 
 }  // namespace

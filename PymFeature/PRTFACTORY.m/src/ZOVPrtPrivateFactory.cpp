@@ -13,6 +13,7 @@
 #include "ZOVPrtFAutoDraft.h"
 #include "ZOVPrtFDraft.h"
 #include "ZOVPrtFactory.h"
+#include "ZOVPrtFHole.h"
 #include "ZOVPrtFAutoFillet.h"
 #include "ZOVPrtFCornerSetback.h"
 #include "ZOVPrtFCornerVertex.h"
@@ -78,23 +79,42 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSkt2DWire(const double iOrigin[3]
 }
 
 // ---------------------------------------------------------------------------------------------
-// Feature types the library does not make yet: NULL_var.
+// Holes in context 5: not placed in the procedural view, no top limit.
 
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var&, const ZOVISpecObject_var&,
-                                                    const ZOVISpecObject_var&, int) {
-  return NULL_var;
+namespace {
+ZOVPrtFHole HoleOfContext5() {
+  ZOVPrtFHole creation;
+  int context = 5;
+  creation.InitializeContext(context);
+  return creation;
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint&, const ZOVISpecObject_var&,
-                                                    const ZOVISpecObject_var&, const ZOVISpecObject_var&,
-                                                    const ZOVISpecObject_var&) {
-  return NULL_var;
+ZOVISpecObject_var Declared(const ZOVISpecObject_var& iHole) {
+  ZOVPrtFactory::DeclareKnowledgeType(iHole);
+  return iHole;
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
-  return NULL_var;
+}  // namespace
+
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var& iPointElement,
+                                                    const ZOVISpecObject_var& iSupport,
+                                                    const ZOVISpecObject_var& iDirection, int iOnSupport) {
+  return Declared(HoleOfContext5().CreateHoleOnPointElement(ZOVIContainer_var(GetImpl()), iPointElement, iSupport,
+                                                            iDirection, iOnSupport));
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint&, const ZOVISpecObject_var&,
-                                                    const ZOVISpecObject_var&, int) {
-  return NULL_var;
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint& iPoint, const ZOVISpecObject_var& iFirstReference,
+                                                    const ZOVISpecObject_var& iSecondReference,
+                                                    const ZOVISpecObject_var& iSupport,
+                                                    const ZOVISpecObject_var& iDirection) {
+  return Declared(HoleOfContext5().CreateHoleByReferences(ZOVIContainer_var(GetImpl()), iPoint, iFirstReference,
+                                                          iSecondReference, iSupport, iDirection));
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var& iSupport,
+                                                    const ZOVISpecObject_var& iDirection) {
+  return Declared(HoleOfContext5().CreateHole(ZOVIContainer_var(GetImpl()), iSupport, iDirection));
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint& iPoint, const ZOVISpecObject_var& iSupport,
+                                                    const ZOVISpecObject_var& iDirection, int iOnSupport) {
+  return Declared(
+      HoleOfContext5().CreateHole(ZOVIContainer_var(GetImpl()), iPoint, iSupport, iDirection, iOnSupport));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISpecObject_var* iFaces,
                                                           double iRoundRadius, double iFilletRadius,

@@ -5,6 +5,7 @@
 #include "ZOVIMechanicalStartUpsFactory.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVMechModNames.h"
+#include "ZOVPrtFRecipe.h"
 #include "ZOVPrtSettingsReaders.h"
 
 ZOVISpecObject_var ZOVPrtFBase::Instanciate(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType,
@@ -49,13 +50,7 @@ void ZOVPrtFBase::SetSurfaceColorMode(const ZOVISpecObject_var& iFeature) {
   key->Release();
 }
 
-ZOVPrtFBase::InsertionScope::InsertionScope(const ZOVISpecObject_var& iFeature) {
-  if (FAILED(ZOVMmiServicesAccess::CreateMmiInsertionOperation(_operation))) _operation = NULL_var;
-  if (!_operation) return;
-  _operation->Start();
-  _operation->SetFeature(iFeature.get());
-}
+ZOVPrtFBase::InsertionScope::InsertionScope(const ZOVISpecObject_var& iFeature)
+    : _operation(ZOVPrtFRecipe::OpenInsertion(iFeature)) {}
 
-ZOVPrtFBase::InsertionScope::~InsertionScope() {
-  if (_operation) _operation->End();
-}
+ZOVPrtFBase::InsertionScope::~InsertionScope() { ZOVPrtFRecipe::CloseInsertion(_operation); }

@@ -3,7 +3,6 @@
 #include "LifeCycleObject.h"
 #include "ZOVIPrtDefeaturing.h"
 #include "ZOVISurfacicIndustryContext.h"
-#include "ZOVPrtFInsertionScope.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -30,7 +29,7 @@ ZOVISpecObject_var ZOVPrtFDefeaturing::Create(const ZOVIContainer_var& iContaine
   ZOVISpecObject_var feature = Instanciate(iContainer, strDefeaturing);
   if (!feature) return feature;
   ZOVTry {
-    ZOVPrtFInsertionScope insertion(feature);
+    InsertionScope insertion(feature);
     ZOVIPrtDefeaturing_var defeaturing(feature.get());
     if (_option && defeaturing) defeaturing->ReservedOperation();
     if (ZOVISurfacicIndustryContext_var industry = ZOVISurfacicIndustryContext_var(feature.get()))

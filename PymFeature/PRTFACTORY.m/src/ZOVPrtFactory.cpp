@@ -673,14 +673,18 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrt
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement)
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement)
       .CreateHoleByReferences(Container(), iPoint, iFirstReference, iSecondReference, iSupport, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement).CreateHoleOnPointElement(Container(), iPointElement, iSupport, iDirection, iOnSupport);
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHoleOnPointElement(Container(), iPointElement, iSupport, iDirection, iOnSupport);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
@@ -696,17 +700,23 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrt
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement).CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement).CreateHole(Container(), iSupport, iDirection);
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHole(Container(), iSupport, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement).CreateHoleInSketch(Container(), iSketch, iDirection);
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHoleInSketch(Container(), iSketch, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport) {

@@ -105,6 +105,9 @@ std::function<double(const ZOVISpecObject_var&)> Access(ZOVISpecAttrKey* iKey) {
 ZOVISpecObject_var RectPattern(PadPart& iPart) {
   return Factory(iPart)->CreateRectPatt(NULL_var, NULL_var, NULL_var, true, true, 2, 3, 7.0, 8.0, 1, 1, 0.0);
 }
+ZOVISpecObject_var UserPattern(PadPart& iPart) {
+  return Factory(iPart)->CreateUserPatt(NULL_var, 5, ZOVListValZOVISpecObject_var(), NULL_var);
+}
 ZOVISpecObject_var Sketch(PadPart& iPart) { return ZOVISpecObject_var(iPart.RectangleSketch(0, 0, 10, 10).get()); }
 
 std::vector<DefaultCase> DefaultCases() {
@@ -177,6 +180,8 @@ std::vector<DefaultCase> DefaultCases() {
       {"rectangular pattern angle step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternAngleXY()), 5.0, false},
       {"rectangular pattern stagger", RectPattern, Stored(ZOVKeySetPym::GetKeyRectPatternStaggerStep()), 10.0, true},
       {"rectangular pattern stagger step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternStaggerStep()), 1.0, true},
+      {"user pattern count", UserPattern, Stored(ZOVKeySetPym::GetKeyUserPatternNbCopy()), 5.0, false},
+      {"user pattern count step", UserPattern, Step(ZOVKeySetPym::GetKeyUserPatternNbCopy()), 1.0, false},
       {"scaling factor", [](PadPart& p) { return Factory(p)->CreateScaling(NULL_var, 2.5); },
        Stored(ZOVKeySetPym::GetKeyScalingFactor()), 2.5, false},
       {"scaling factor step", [](PadPart& p) { return Factory(p)->CreateScaling(NULL_var, 2.5); },

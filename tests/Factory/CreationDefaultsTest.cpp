@@ -182,11 +182,28 @@ std::vector<DefaultCase> DefaultCases() {
       {"rectangular pattern stagger step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternStaggerStep()), 1.0, true},
       {"user pattern count", UserPattern, Stored(ZOVKeySetPym::GetKeyUserPatternNbCopy()), 5.0, false},
       {"user pattern count step", UserPattern, Step(ZOVKeySetPym::GetKeyUserPatternNbCopy()), 1.0, false},
+      {"counterbore diameter", [](PadPart& p) { return Factory(p)->CreateHoleType(2); },
+       Stored(ZOVKeySetPym::GetKeyHoleCounterBoredTypeDiameter()), 15.0, true},
+      {"counterbore depth", [](PadPart& p) { return Factory(p)->CreateHoleType(2); },
+       Stored(ZOVKeySetPym::GetKeyHoleCounterBoredTypeDepth()), 5.0, true},
+      {"counterbore depth step", [](PadPart& p) { return Factory(p)->CreateHoleType(2); },
+       Step(ZOVKeySetPym::GetKeyHoleCounterBoredTypeDepth()), 1.0, true},
+      {"countersink angle", [](PadPart& p) { return Factory(p)->CreateHoleType(3); },
+       Stored(ZOVKeySetPym::GetKeyHoleCounterSunkTypeAngle()), 90.0, false},
+      {"countersink angle step", [](PadPart& p) { return Factory(p)->CreateHoleType(3); },
+       Step(ZOVKeySetPym::GetKeyHoleCounterSunkTypeAngle()), 10.0, false},
+      {"counterdrill sink diameter", [](PadPart& p) { return Factory(p)->CreateHoleType(4); },
+       Stored(ZOVKeySetPym::GetKeyHoleCounterDrilledTypeCounterSunkDiameter()), 12.0, true},
       {"scaling factor", [](PadPart& p) { return Factory(p)->CreateScaling(NULL_var, 2.5); },
        Stored(ZOVKeySetPym::GetKeyScalingFactor()), 2.5, false},
       {"scaling factor step", [](PadPart& p) { return Factory(p)->CreateScaling(NULL_var, 2.5); },
        Step(ZOVKeySetPym::GetKeyScalingFactor()), 0.1, false},
   };
+}
+
+TEST(CreationDefaults, ASimpleOrUnknownHoleTypeHasNoSubFeature) {
+  PadPart part;
+  for (int code : {0, 5, -1}) EXPECT_TRUE(Factory(part)->CreateHoleType(code) == NULL_var) << code;
 }
 
 TEST(CreationDefaults, FormsWithoutInputsGiveTheirDefaultsAtTheModelsScale) {

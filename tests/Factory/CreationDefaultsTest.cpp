@@ -47,7 +47,6 @@ TEST(RibbonCreation, TheThreeKindsAreBareSubFeatures) {
     EXPECT_EQ(nullptr, ZOVMfAlgoConfigServices::GetConfiguration(c.made.get()));
   }
   // The common ribbon carries nothing of a fillet's.
-  ZOVISpecAttrAccess_var common(cases[0].made.get());
   EXPECT_EQ(0, Children(cases[0].made));
   EXPECT_FALSE(cases[0].made == factory->CreateEdgeRibbon());
 

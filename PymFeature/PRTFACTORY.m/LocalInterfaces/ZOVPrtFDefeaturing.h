@@ -11,7 +11,11 @@ class ZOVPrtFDefeaturing : public ZOVPrtFBase {
   explicit ZOVPrtFDefeaturing(int iOption) : _option(iOption) {}
   // Placed in the body (context 0).
   ZOVISpecObject_var CreateDefeaturing(const ZOVIContainer_var& iContainer);
-  // Placed for the context at the destination, the context handed to the feature.
+  // Placed for the context at the target, the context handed to the feature.
+  ZOVISpecObject_var CreateDefeaturing(const ZOVIContainer_var& iContainer, int iContext,
+                                       const ZOVISpecObject_var& iTarget);
+  ZOVISpecObject_var CreateFilter(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType);
+  // The same creations under the names the private factory uses.
   ZOVISpecObject_var CreateContextualDefeaturing(const ZOVIContainer_var& iContainer, int iContext,
                                                  const ZOVISpecObject_var& iDestination);
   ZOVISpecObject_var CreateDefeaturingFilter(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType);

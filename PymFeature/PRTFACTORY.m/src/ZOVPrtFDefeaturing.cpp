@@ -19,9 +19,14 @@ ZOVISpecObject_var ZOVPrtFDefeaturing::CreateDefeaturing(const ZOVIContainer_var
   return Create(iContainer, 0, ZOVISpecObject_var(), false);
 }
 
+ZOVISpecObject_var ZOVPrtFDefeaturing::CreateDefeaturing(const ZOVIContainer_var& iContainer, int iContext,
+                                                         const ZOVISpecObject_var& iTarget) {
+  return Create(iContainer, iContext, iTarget, true);
+}
+
 ZOVISpecObject_var ZOVPrtFDefeaturing::CreateContextualDefeaturing(const ZOVIContainer_var& iContainer, int iContext,
                                                                    const ZOVISpecObject_var& iDestination) {
-  return Create(iContainer, iContext, iDestination, true);
+  return CreateDefeaturing(iContainer, iContext, iDestination);
 }
 
 ZOVISpecObject_var ZOVPrtFDefeaturing::Create(const ZOVIContainer_var& iContainer, int iContext,
@@ -49,7 +54,7 @@ ZOVISpecObject_var ZOVPrtFDefeaturing::Create(const ZOVIContainer_var& iContaine
   return feature;
 }
 
-ZOVISpecObject_var ZOVPrtFDefeaturing::CreateDefeaturingFilter(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType) {
+ZOVISpecObject_var ZOVPrtFDefeaturing::CreateFilter(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType) {
   ZOVISpecObject_var filter = Instanciate(iContainer, iType.str().c_str());
   if (!filter) return filter;
   ZOVTry {
@@ -61,4 +66,9 @@ ZOVISpecObject_var ZOVPrtFDefeaturing::CreateDefeaturingFilter(const ZOVIContain
   }
   ZOVEndTry;
   return filter;
+}
+
+ZOVISpecObject_var ZOVPrtFDefeaturing::CreateDefeaturingFilter(const ZOVIContainer_var& iContainer,
+                                                               const ZOVUnicodeString& iType) {
+  return CreateFilter(iContainer, iType);
 }

@@ -104,6 +104,9 @@ std::function<double(const ZOVISpecObject_var&)> Access(ZOVISpecAttrKey* iKey) {
 ZOVISpecObject_var RectPattern(PadPart& iPart) {
   return Factory(iPart)->CreateRectPatt(NULL_var, NULL_var, NULL_var, true, true, 2, 3, 7.0, 8.0, 1, 1, 0.0);
 }
+ZOVISpecObject_var CircPattern(PadPart& iPart) {
+  return Factory(iPart)->CreateCircPatt(NULL_var, NULL_var, NULL_var, true, 1, 4, 0.0, 90.0, 1, 1, 0.0, true);
+}
 ZOVISpecObject_var UserPattern(PadPart& iPart) {
   return Factory(iPart)->CreateUserPatt(NULL_var, 5, ZOVListValZOVISpecObject_var(), NULL_var);
 }
@@ -179,6 +182,12 @@ std::vector<DefaultCase> DefaultCases() {
       {"rectangular pattern angle step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternAngleXY()), 5.0, false},
       {"rectangular pattern stagger", RectPattern, Stored(ZOVKeySetPym::GetKeyRectPatternStaggerStep()), 10.0, true},
       {"rectangular pattern stagger step", RectPattern, Step(ZOVKeySetPym::GetKeyRectPatternStaggerStep()), 1.0, true},
+      {"circular pattern radial length", CircPattern, Stored(ZOVKeySetPym::GetKeyCircPatternRadialLength()), 20.0, true},
+      {"circular pattern radial step's step", CircPattern, Step(ZOVKeySetPym::GetKeyCircPatternRadialStep()), 1.0, true},
+      {"circular pattern count step", CircPattern, Step(ZOVKeySetPym::GetKeyCircPatternAngularNumber()), 1.0, false},
+      {"circular pattern angular step", CircPattern, Stored(ZOVKeySetPym::GetKeyCircPatternAngularStep()), 90.0, false},
+      {"circular pattern stagger", CircPattern, Stored(ZOVKeySetPym::GetKeyCircPatternStaggerStep()), 10.0, false},
+      {"circular pattern stagger step", CircPattern, Step(ZOVKeySetPym::GetKeyCircPatternStaggerStep()), 5.0, false},
       {"user pattern count", UserPattern, Stored(ZOVKeySetPym::GetKeyUserPatternNbCopy()), 5.0, false},
       {"user pattern count step", UserPattern, Step(ZOVKeySetPym::GetKeyUserPatternNbCopy()), 1.0, false},
       {"counterbore diameter", [](PadPart& p) { return Factory(p)->CreateHoleType(2); },

@@ -38,6 +38,8 @@
   X(SolidCombineFirstComponentDirection, "FirstComponentDirection")                            \
   X(SolidCombineSecondComponentProfile, "SecondComponentProfile")                              \
   X(SolidCombineSecondComponentDirection, "SecondComponentDirection")                          \
+  X(SolidCombineFirstComponentInvDir, "FirstComponentInvDir")                                  \
+  X(SolidCombineSecondComponentInvDir, "SecondComponentInvDir")                                \
   /* stiffener */                                                                             \
   X(StiffenerProfile, "Profile") X(StiffenerExtendedProfile, "ExtendedProfile")                 \
   X(StiffenerStiffenerMode, "StiffenerMode") X(StiffenerSym, "Sym")                             \

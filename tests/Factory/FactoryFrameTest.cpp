@@ -2,6 +2,8 @@
 // factory, the start-ups factory, and the operations of feature types not made yet.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FactoryFixture.h"
 #include "ZOVDictionary.h"
 #include "ZOVIMfPropagationFactory.h"
@@ -165,16 +167,69 @@ TEST(StartUpsFactory, TheLimitTypeStartUpsAreTheirEnumerations) {
   }
 }
 
+// The private factory opens nothing itself: its creations find their start-ups in a part whose
+// catalog nobody opened, and no propagation factory is registered on the way.
+TEST(PrivateFactory, CreationsFindTheirStartUpsWithoutAnOpenedCatalog) {
+  struct Case {
+    const char* type;
+    std::function<ZOVISpecObject_var(ZOVIPrtPrivateFactory_var&)> create;
+  };
+  const Case cases[] = {
+      {strDraft, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateDraftDefault(); }},
+      {strDraft, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateDraft(); }},
+      {strDefeaturing, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateDefeaturing(0); }},
+      {strDefeaturing, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateVolumeDefeaturing(0); }},
+      {"DefeaturingFilletFilter",
+       [](ZOVIPrtPrivateFactory_var& f) { return f->CreateDefeaturingFilter("DefeaturingFilletFilter"); }},
+      {strCornerVertex, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateCornerVertex(); }},
+      {strCornerSetback, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateCornerSetback(); }},
+      {strThreadAna, [](ZOVIPrtPrivateFactory_var& f) { return f->CreateThreadAna(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ZOVMfPrtContainer* cont = ZOVMfPrtContainer::CreatePartContainer("Unopened");
+    ZOVGeoFactory* geometry = ZOVGeoFactory::Create();
+    cont->SetGeometricContainer(geometry);
+    ZOVIContainer* container = static_cast<ZOVIContainer*>(cont);
+    ASSERT_FALSE(ZOVICatalogManager_var(container)->IsCatalogOpen(ZOVPrtCatalog));
+    ZOVIPrtPrivateFactory_var factory(container);
+    ZOVISpecObject_var made = c.create(factory);
+    ASSERT_TRUE(made != NULL_var);
+    EXPECT_EQ(ZOVUnicodeString(c.type), made->GetType());
+    EXPECT_EQ(0, ZOVIMfPropagFactManager_var(container)->GetFactoryCount());
+    made = NULL_var;
+    factory = NULL_var;
+    cont->Close();
+    cont->Release();
+    geometry->Release();
+  }
+}
+
+// The automatic fillet of a surface (context 1) opens the public factory's catalog first, which
+// registers the propagation factory; other contexts open nothing.
+TEST(PrivateFactory, OnlyASurfaceAutomaticFilletOpensThePublicCatalog) {
+  for (int context : {0, 1, 4}) {
+    SCOPED_TRACE(context);
+    ZOVMfPrtContainer* cont = ZOVMfPrtContainer::CreatePartContainer("Unopened");
+    ZOVGeoFactory* geometry = ZOVGeoFactory::Create();
+    cont->SetGeometricContainer(geometry);
+    ZOVIContainer* container = static_cast<ZOVIContainer*>(cont);
+    ZOVIPrtPrivateFactory_var(container)->CreateAutoFillet(nullptr, 1.0, 2.0, nullptr, NULL_var, NULL_var, context);
+    EXPECT_EQ(context == 1 ? 1 : 0, ZOVIMfPropagFactManager_var(container)->GetFactoryCount());
+    cont->Close();
+    cont->Release();
+    geometry->Release();
+  }
+}
+
 // Operations of feature types not made yet: the catalog is opened and nothing is made.
 TEST(FactoryFrame, OperationsOfTypesNotMadeYetGiveNullAndChangeNothing) {
   PadPart part;
   ZOVIPrtFactory_var factory = Factory(part);
   ZOVIContainer_var container(factoryfix::ContainerOf(part));
-  ZOVISpecObject_var sketch(part.RectangleSketch(0, 0, 10, 10).get());
   const int members = container->GetMemberCount();
   EXPECT_TRUE(factory->CreateBlankFeature() == NULL_var);
   EXPECT_TRUE(factory->CreateBlankFeature2() == NULL_var);
-  EXPECT_TRUE(PrivateFactory(part)->CreateSplit(sketch, 0) == NULL_var);
   EXPECT_EQ(members, container->GetMemberCount());
   EXPECT_TRUE(ZOVICatalogManager_var(container.get())->IsCatalogOpen(ZOVPrtCatalog));
 }

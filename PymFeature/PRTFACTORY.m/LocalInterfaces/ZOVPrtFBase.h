@@ -12,10 +12,12 @@ class ZOVPrtFBase {
   ZOVPrtFBase() = default;
   virtual ~ZOVPrtFBase() = default;
 
-  // New instance of the start-up through the container's ZOVITeskFeatureFactory; NULL_var when the
-  // container has no feature factory or the open catalogs do not hold the type.
+  // New instance of the start-up through the container's ZOVITeskFeatureFactory, the catalog opened
+  // in the container first (a creation's start-ups are found whichever factory reaches it); NULL_var
+  // when the container has no feature factory or the open catalogs do not hold the type.
   static ZOVISpecObject_var Instanciate(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType,
-                                        const ZOVUnicodeString& iClientId = "");
+                                        const ZOVUnicodeString& iClientId = "",
+                                        const ZOVUnicodeString& iCatalog = "Pym.feat");
   // The start-up of the type in the catalog; NULL_var when the container has no feature factory or
   // the catalog does not hold it.
   static ZOVISpecObject_var LookUpStartUp(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType,
@@ -26,6 +28,9 @@ class ZOVPrtFBase {
   // does not answer it). Returns the generic start-up.
   static ZOVISpecObject_var MakeSureOfGenericStartUp(const ZOVIContainer_var& iContainer,
                                                      const ZOVUnicodeString& iGenericType);
+  // A feature whose type has the attribute "ColorMode" gets the part's surface colour option there
+  // (0 when the "Part" settings cannot be read).
+  static void SetSurfaceColorMode(const ZOVISpecObject_var& iFeature);
 
   // The insertion operation of a new feature: started and handed the feature when the host gives
   // one, ended when the scope is left, also through an error (the half-made feature stays in the

@@ -9,11 +9,21 @@
 class ZOVPrtFDefeaturing : public ZOVPrtFBase {
  public:
   explicit ZOVPrtFDefeaturing(int iOption) : _option(iOption) {}
-  ZOVISpecObject_var CreateDefeaturing(const ZOVIContainer_var& iContainer, int iContext = 0,
-                                       const ZOVISpecObject_var& iTarget = ZOVISpecObject_var());
+  // Placed in the body (context 0).
+  ZOVISpecObject_var CreateDefeaturing(const ZOVIContainer_var& iContainer);
+  // Placed for the context at the target, the context handed to the feature.
+  ZOVISpecObject_var CreateDefeaturing(const ZOVIContainer_var& iContainer, int iContext,
+                                       const ZOVISpecObject_var& iTarget);
   ZOVISpecObject_var CreateFilter(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType);
+  // The same creations under the names the private factory uses.
+  ZOVISpecObject_var CreateContextualDefeaturing(const ZOVIContainer_var& iContainer, int iContext,
+                                                 const ZOVISpecObject_var& iDestination);
+  ZOVISpecObject_var CreateDefeaturingFilter(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType);
 
  private:
+  ZOVISpecObject_var Create(const ZOVIContainer_var& iContainer, int iContext, const ZOVISpecObject_var& iTarget,
+                            bool iContextual);
+
   int _option;
 };
 

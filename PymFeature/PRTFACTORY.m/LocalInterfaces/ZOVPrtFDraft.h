@@ -37,6 +37,8 @@ class ZOVPrtFDraft : public ZOVPrtFBase {
   // Both forms 1, both angles 5 (no manipulator), third option 3, fourth option 1, a tenth of the
   // model's scale as length; in the procedural view.
   ZOVISpecObject_var CreateDefaultDraft(ZOVIContainer_var iContainer);
+  // The same draft, under the name the private factory uses.
+  ZOVISpecObject_var CreateDraftWithTwoAngles(ZOVIContainer_var iContainer);
 
  private:
   // The draft of "Pym.feat" with its pulling-direction sub-features, one per direction asked.

@@ -12,7 +12,7 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   ZOVISpecObject_var CreateConstantFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
                                           int iPropagation, double iRadius, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                           const ZOVISpecObject_var& iDestination, int iContext);
-  // A variable edge fillet: a first constant ribbon (5 mm at the model's scale) carrying the kept
+  // A variable edge fillet: a first constant ribbon (radius 5, unscaled) carrying the kept
   // edges, the fillet type 1 recorded, the edges filed in variable ribbons by tangent chain (without
   // edges: one empty variable ribbon and the validation state -99); each variable ribbon gets the
   // variation.
@@ -21,18 +21,8 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
                                           const ZOVISpecObject_var& iDestination, int iContext);
   // A variable ribbon (fillet type 1), in no fillet.
   ZOVISpecObject_var CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer);
-  // A radius object without parameter or point, in no fillet.
-  ZOVISpecObject_var CreateFilletRadius(const ZOVIContainer_var& iContainer);
-  // A fillet constraint with its radius parameter (0 mm), in no fillet.
-  ZOVISpecObject_var CreateFilletCst(const ZOVIContainer_var& iContainer);
-  // A setback with its value parameter (the value given) and the orientation 1, in no blend vertex.
-  ZOVISpecObject_var CreateSetBack(const ZOVIContainer_var& iContainer, double iValue);
-  // A limiting-element sub-feature (no element, no orientation), in no fillet.
-  ZOVISpecObject_var CreateLimitingElement(const ZOVIContainer_var& iContainer);
   // A constant ribbon with its radius parameter (0 mm), in no fillet.
   ZOVISpecObject_var CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer);
-  // An edge fillet with one empty constant ribbon, placed for the context.
-  ZOVISpecObject_var CreateConstantEdgeFillet(const ZOVIContainer_var& iContainer, int iContext);
 
   // The fillet's options from the part's defaults: the conic mode unless sharp edges are removed by
   // default, and the conic ratio (0.5 without default).

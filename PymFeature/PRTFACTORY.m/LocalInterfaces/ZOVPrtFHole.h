@@ -23,6 +23,8 @@
 
 class ZOVPrtFHole : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  virtual ZOVISpecObject_var CreateHoleStartUp(const ZOVIContainer_var& iContainer);
   // Context 0 inserts the hole in the procedural view; another context does not.
   void InitializeContext(int& iContext) { _context = iContext; }
   // The element the hole starts at (a plane or face above or inside the body), kept for every

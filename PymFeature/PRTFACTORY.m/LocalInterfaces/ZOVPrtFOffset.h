@@ -10,6 +10,8 @@
 
 class ZOVPrtFOffset : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var CreateThickSurface(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSurface,
                                         int iSense, double iTop, double iBottom, bool iStamp, int iContext);
   ZOVISpecObject_var CreateBasicThickSurface(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSurface,

@@ -41,6 +41,9 @@ class ZOVPrtFPattern {
   static ZOVIVogParm_var Integer(const ZOVIVogParmFactory_var& iParms, const char* iName, int iValue);
   // The parameter holding iStored as its stored value.
   static ZOVIVogParm_var Stored(const ZOVIVogParm_var& iParm, double iStored);
+  // The parameter given a range-and-step object of the factory: bounds on (inclusive) or off, a step.
+  static ZOVIVogParm_var Ranged(const ZOVIVogParmFactory_var& iParms, const ZOVIVogParm_var& iParm, double iLower,
+                                bool iLowerOn, double iUpper, bool iUpperOn, double iStep);
 };
 
 #endif

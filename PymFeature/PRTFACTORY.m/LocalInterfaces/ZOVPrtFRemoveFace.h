@@ -9,6 +9,8 @@
 
 class ZOVPrtFRemoveFace : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var CreateRemoveFace(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iKeep,
                                       const ZOVListValZOVISpecObject_var* iRemove,
                                       const ZOVISpecObject_var& iDestination, int iContext);

@@ -6,6 +6,8 @@
 
 class ZOVPrtFScaling : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var CreateScaling(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iReference,
                                    double iFactor);
 };

@@ -11,12 +11,14 @@
 // child of the feature (shared by the offset families' creations).
 ZOVIVogParm_var ZOVPrtFOwnLength(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature,
                                  const char* iName, ZOVISpecAttrKey* iKey, double iCreated, double iStored);
-// The maximum-deviation parameter of smoothing: 0.1 model scale, at least 0, by steps of 0.01.
+// The maximum-deviation parameter of smoothing: 0.1 model scale, locked, at least 0, by steps of 0.01.
 ZOVIVogParm_var ZOVPrtFMaxDeviation(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature,
                                     ZOVISpecAttrKey* iKey, double iScale);
 
 class ZOVPrtFShell : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var MakeShell(const ZOVIContainer_var& iContainer, int iContext, const ZOVISpecObject_var& iDestination,
                                const ZOVListValZOVISpecObject_var* iFaces, double iInner, double iOuter);
   ZOVISpecObject_var CreateShell(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iFaces,
@@ -27,6 +29,8 @@ class ZOVPrtFShell : public ZOVPrtFBase {
 
 class ZOVPrtFShellSkin : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var CreateShellSkin(const ZOVIContainer_var& iContainer);
 };
 

@@ -9,6 +9,8 @@
 
 class ZOVPrtFSplit : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var CreateSplit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iElement, int iType,
                                  bool iStamp);
   ZOVISpecObject_var CreateContextualSplit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iElement,

@@ -8,6 +8,8 @@
 
 class ZOVPrtFThick : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var MakeThick(const ZOVIContainer_var& iContainer, int iContext, const ZOVISpecObject_var& iDestination,
                                const ZOVListValZOVISpecObject_var* iFaces, double iThickness);
   ZOVISpecObject_var CreateThick(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iFaces,
@@ -18,6 +20,8 @@ class ZOVPrtFThick : public ZOVPrtFBase {
 
 class ZOVPrtFThickSkin : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  ZOVISpecObject_var GetStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var CreateThickSkin(const ZOVIContainer_var& iContainer);
 };
 

@@ -7,6 +7,8 @@
 
 class ZOVPrtFThread : public ZOVPrtFBase {
  public:
+  // The start-up of the type, made available in the container.
+  virtual ZOVISpecObject_var CreateThreadStartUp(const ZOVIContainer_var& iContainer);
   ZOVISpecObject_var CreateThread(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iSupport,
                                   const ZOVISpecObject_var& iLimit);
 };

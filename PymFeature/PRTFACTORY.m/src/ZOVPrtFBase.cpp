@@ -1,14 +1,19 @@
 // Start-up services shared by the creation classes.
 #include "ZOVPrtFBase.h"
 
+#include "ZOVICatalogManager.h"
 #include "ZOVIMechanicalStartUpsFactory.h"
 #include "ZOVITeskFeatureFactory.h"
 #include "ZOVMechModNames.h"
+#include "ZOVPrtFRecipe.h"
+#include "ZOVPrtSettingsReaders.h"
 
 ZOVISpecObject_var ZOVPrtFBase::Instanciate(const ZOVIContainer_var& iContainer, const ZOVUnicodeString& iType,
-                                            const ZOVUnicodeString& iClientId) {
+                                            const ZOVUnicodeString& iClientId, const ZOVUnicodeString& iCatalog) {
   ZOVITeskFeatureFactory_var factory(iContainer.get());
   if (!factory) return NULL_var;
+  ZOVICatalogManager_var catalogs(iContainer.get());
+  if (catalogs && !iCatalog.IsNull() && !catalogs->IsCatalogOpen(iCatalog)) catalogs->OpenCatalog(iCatalog, "");
   return factory->InstanciateStartUp(iType, iClientId);
 }
 
@@ -33,13 +38,19 @@ ZOVISpecObject_var ZOVPrtFBase::MakeSureOfGenericStartUp(const ZOVIContainer_var
   return NULL_var;
 }
 
-ZOVPrtFBase::InsertionScope::InsertionScope(const ZOVISpecObject_var& iFeature) {
-  if (FAILED(ZOVMmiServicesAccess::CreateMmiInsertionOperation(_operation))) _operation = NULL_var;
-  if (!_operation) return;
-  _operation->Start();
-  _operation->SetFeature(iFeature.get());
+void ZOVPrtFBase::SetSurfaceColorMode(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecAttrAccess_var access(iFeature.get());
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey("ColorMode") : nullptr;
+  if (!key) return;
+  if (access->HasAttribute(key)) {
+    int option = 0;
+    RetrieveSurfaceColorInheritanceOption(option);
+    access->SetInteger(key, option);
+  }
+  key->Release();
 }
 
-ZOVPrtFBase::InsertionScope::~InsertionScope() {
-  if (_operation) _operation->End();
-}
+ZOVPrtFBase::InsertionScope::InsertionScope(const ZOVISpecObject_var& iFeature)
+    : _operation(ZOVPrtFRecipe::OpenInsertion(iFeature)) {}
+
+ZOVPrtFBase::InsertionScope::~InsertionScope() { ZOVPrtFRecipe::CloseInsertion(_operation); }

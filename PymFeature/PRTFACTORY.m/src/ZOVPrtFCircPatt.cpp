@@ -1,5 +1,7 @@
 #include "ZOVPrtFCircPatt.h"
 
+#include <cmath>
+
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVKeySetPym.h"
@@ -12,6 +14,11 @@ ZOVISpecObject_var ZOVPrtFCircPatt::GetStartUp(const ZOVIContainer_var& iContain
   MakeSureOfGenericStartUp(iContainer, MfFormFeature);
   return LookUpStartUp(iContainer, strCircPattern);
 }
+
+namespace {
+// One turn in radians, the angular upper bound the ranges carry (off).
+const double kTurn = 2.0 * M_PI;
+}  // namespace
 
 ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iItem,
                                                    const ZOVISpecObject_var& iDirection,
@@ -36,22 +43,30 @@ ZOVISpecObject_var ZOVPrtFCircPatt::CreateCircPatt(const ZOVIContainer_var& iCon
                       {ZOVKeySetPym::GetKeyCircPatternRadialPosition(), strRadialPosition, iCrowns.radialPosition},
                       {ZOVKeySetPym::GetKeyCircPatternAngularPosition(), strAngularPosition, iCrowns.angularPosition}};
         for (const auto& c : counts)
-          ZOVPrtFPattern::Hold(pattern, c.key, ZOVPrtFPattern::Integer(parms, c.name, c.value));
+          ZOVPrtFPattern::Hold(pattern, c.key,
+                               ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, c.name, c.value), 1.0, true,
+                                                      2.0, false, 1.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialStep(),
-                             ZOVPrtFPattern::Stored(parms->CreateLength(strRadialStep, 1.0 * s), iCrowns.radialStep));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strRadialStep, 1.0 * s), iCrowns.radialStep),
+                                                    0.0, false, 0.02 * s, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularStep(),
-                             ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularStep, 1.0), iCrowns.angularStep));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularStep, 45.0), iCrowns.angularStep),
+                                                    0.0, false, kTurn, false, 5.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngleXY(),
-                             ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iCrowns.angle));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iCrowns.angle), 0.0,
+                                                    false, 0.0, false, 5.0));
         // The stagger step starts at 10 degrees whatever the caller asks; it alone is skipped
         // when the container makes no parameters.
         if (parms)
           ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternStaggerStep(),
-                               ZOVPrtFPattern::Stored(parms->CreateAngle(strStaggerAngle, 45.0), 10.0));
+                               ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strStaggerAngle, 45.0), 10.0), 0.0,
+                                                      false, kTurn, false, 5.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternRadialLength(),
-                             ZOVPrtFPattern::Stored(parms->CreateLength(strRadialLength, 1.0 * s), 20.0));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strRadialLength, 0.0), 20.0 * s), 0.0,
+                                                    false, 0.0, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyCircPatternAngularLength(),
-                             ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularLength, 1.0), 360.0));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strAngularLength, 0.0), 360.0), 0.0,
+                                                    false, 0.0, false, 5.0 * kTurn / 360.0));
 
         ZOVIPrtFactory_var factory(iContainer.get());
         ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyCircPatternSite(), factory->CreateSite());

@@ -33,12 +33,7 @@ ZOVISpecObject_var& ZOVPrtFCloseSurface::CreateCloseSurface(ZOVISpecObject_var& 
   bool placed = SUCCEEDED(ZOVPrtFRecipe::InsertInContext(oClose, ZOVISpecObject_var(), iContext));
   if (access) {
     access->SetSpecObject(ZOVKeySetPym::GetKeyCloseSurfaceCloseElement(), iElement, 0);
-    ZOVISpecAttrKey* colorMode = access->GetAttrKey(PrtColorMode);
-    if (colorMode && access->HasAttribute(colorMode)) {
-      int value = 0;
-      RetrieveSurfaceColorInheritanceOption(value);
-      access->SetInteger(colorMode, value);
-    }
+    SetSurfaceColorMode(oClose);
   }
   if (!placed) ZOVPrtFRecipe::Remove(oClose);
   if (oClose && iStamp) ZOVMfAlgoConfigServices::CreateConfigurationData(oClose);

@@ -2,13 +2,11 @@
 
 #include "LifeCycleObject.h"
 #include "ZOVIPrtDefeaturing.h"
-#include "ZOVKeySetPym.h"
-#include "ZOVPrtFInsertionScope.h"
+#include "ZOVISurfacicIndustryContext.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 
 namespace {
-
 
 void RemoveHalfMade(ZOVISpecObject_var& ioFeature) {
   if (LifeCycleObject_var life = LifeCycleObject_var(ioFeature.get())) life->remove(0);
@@ -17,17 +15,31 @@ void RemoveHalfMade(ZOVISpecObject_var& ioFeature) {
 
 }  // namespace
 
+ZOVISpecObject_var ZOVPrtFDefeaturing::CreateDefeaturing(const ZOVIContainer_var& iContainer) {
+  return Create(iContainer, 0, ZOVISpecObject_var(), false);
+}
+
 ZOVISpecObject_var ZOVPrtFDefeaturing::CreateDefeaturing(const ZOVIContainer_var& iContainer, int iContext,
                                                          const ZOVISpecObject_var& iTarget) {
+  return Create(iContainer, iContext, iTarget, true);
+}
+
+ZOVISpecObject_var ZOVPrtFDefeaturing::CreateContextualDefeaturing(const ZOVIContainer_var& iContainer, int iContext,
+                                                                   const ZOVISpecObject_var& iDestination) {
+  return CreateDefeaturing(iContainer, iContext, iDestination);
+}
+
+ZOVISpecObject_var ZOVPrtFDefeaturing::Create(const ZOVIContainer_var& iContainer, int iContext,
+                                              const ZOVISpecObject_var& iTarget, bool iContextual) {
   ZOVISpecObject_var feature = Instanciate(iContainer, strDefeaturing);
   if (!feature) return feature;
   ZOVTry {
-    ZOVPrtFInsertionScope insertion(feature);
+    InsertionScope insertion(feature);
     ZOVIPrtDefeaturing_var defeaturing(feature.get());
     if (_option && defeaturing) defeaturing->ReservedOperation();
-    if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(feature.get()))
-      access->SetInteger(ZOVKeySetPym::GetKeyDefeaturingIndustryType(), 2);
-    if (defeaturing) defeaturing->SetDefeaturingContext(iContext);
+    if (ZOVISurfacicIndustryContext_var industry = ZOVISurfacicIndustryContext_var(feature.get()))
+      industry->SetIndustryType(2);
+    if (iContextual && defeaturing) defeaturing->SetDefeaturingContext(iContext);
     if (FAILED(ZOVPrtFRecipe::InsertInContext(feature, iTarget, iContext))) {
       RemoveHalfMade(feature);
       return feature;
@@ -54,4 +66,9 @@ ZOVISpecObject_var ZOVPrtFDefeaturing::CreateFilter(const ZOVIContainer_var& iCo
   }
   ZOVEndTry;
   return filter;
+}
+
+ZOVISpecObject_var ZOVPrtFDefeaturing::CreateDefeaturingFilter(const ZOVIContainer_var& iContainer,
+                                                               const ZOVUnicodeString& iType) {
+  return CreateFilter(iContainer, iType);
 }

@@ -243,3 +243,7 @@ ZOVISpecObject_var ZOVPrtFDraft::CreateDefaultDraft(ZOVIContainer_var iContainer
   ZOVPrtFRecipe::Stamp(draft);
   return draft;
 }
+
+ZOVISpecObject_var ZOVPrtFDraft::CreateDraftWithTwoAngles(ZOVIContainer_var iContainer) {
+  return CreateDefaultDraft(iContainer);
+}

@@ -1,6 +1,5 @@
 #include "ZOVPrtFFillet.h"
 
-#include "ZOVExtremeScaleServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
@@ -15,6 +14,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVPrtFEdgeRibbon.h"
 #include "ZOVPrtFRecipe.h"
 
 namespace {
@@ -23,58 +23,13 @@ const int kConstantFilletKeep = 8;
 }  // namespace
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer) {
-  LookUpStartUp(iContainer, strEdgeRibbon);
-  ZOVISpecObject_var ribbon = Instanciate(iContainer, strCstEdgeRibbon);
+  ZOVISpecObject_var ribbon = ZOVPrtFEdgeRibbon().CreateCstEdgeRibbon(ZOVBaseUnknown_var(iContainer.get()));
   if (!ribbon) return ribbon;
   ZOVIVogParmFactory_var parms(iContainer.get());
   ZOVIVogParm_var radius = parms ? parms->CreateLength(strRadius, 0.0) : ZOVIVogParm_var();
   if (radius) ZOVPrtFRecipe::SetOwned(ribbon, ZOVKeySetPym::GetKeyCstEdgeRibbonRadius(), ZOVISpecObject_var(radius.get()));
   ZOVIPrtEdgeRibbon_var(ribbon.get())->SetFilletType(0);
   return ribbon;
-}
-
-ZOVISpecObject_var ZOVPrtFFillet::CreateFilletCst(const ZOVIContainer_var& iContainer) {
-  ZOVISpecObject_var constraint = Instanciate(iContainer, strFilletCst);
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  ZOVIVogParm_var radius = parms && constraint ? parms->CreateLength(strCstRadius, 0.0) : ZOVIVogParm_var();
-  if (radius) ZOVPrtFRecipe::SetOwned(constraint, ZOVKeySetPym::GetKeyFilletCstCstRadius(), ZOVISpecObject_var(radius.get()));
-  return constraint;
-}
-
-ZOVISpecObject_var ZOVPrtFFillet::CreateLimitingElement(const ZOVIContainer_var& iContainer) {
-  return Instanciate(iContainer, strLimitingElement);
-}
-
-ZOVISpecObject_var ZOVPrtFFillet::CreateSetBack(const ZOVIContainer_var& iContainer, double iValue) {
-  ZOVISpecObject_var setback = Instanciate(iContainer, strSetBack);
-  ZOVIVogParmFactory_var parms(iContainer.get());
-  ZOVIVogParm_var value = parms && setback ? parms->CreateLength(strSetBackValue, iValue) : ZOVIVogParm_var();
-  if (!value) return setback;
-  ZOVPrtFRecipe::SetOwned(setback, ZOVKeySetPym::GetKeySetBackSetBackValue(), ZOVISpecObject_var(value.get()));
-  if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(value.get())) stored->ValuateStored(iValue);
-  ZOVISpecAttrAccess_var(setback.get())->SetInteger(ZOVKeySetPym::GetKeySetBackSetBackOrientation(), 1);
-  return setback;
-}
-
-ZOVISpecObject_var ZOVPrtFFillet::CreateConstantEdgeFillet(const ZOVIContainer_var& iContainer, int iContext) {
-  LookUpStartUp(iContainer, strFillet);
-  ZOVISpecObject_var fillet = Instanciate(iContainer, strEdgeFillet);
-  if (!fillet) return fillet;
-  if (FAILED(ZOVPrtFRecipe::InsertInContext(fillet, ZOVISpecObject_var(), iContext))) {
-    ZOVPrtFRecipe::Remove(fillet);
-    return fillet;
-  }
-  ZOVISpecObject_var ribbon = CreateCstEdgeRibbon(iContainer);
-  ZOVISpecAttrAccess_var access(fillet.get());
-  if (ribbon && access) {
-    ZOVPrtFRecipe::AddChild(fillet, ribbon);
-    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbon.get(), 0);
-  }
-  if (access) {
-    access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 1);
-    access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep(), kConstantFilletKeep);
-  }
-  return fillet;
 }
 
 ZOVISpecObject_var ZOVPrtFFillet::MakeEdgeFillet(const ZOVIContainer_var& iContainer, double iRadius, int iPropagation,
@@ -154,22 +109,17 @@ int ZOVPrtFFillet::InitializeOptions(const ZOVISpecObject_var& iFillet) {
 }
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer) {
-  LookUpStartUp(iContainer, strEdgeRibbon);
-  ZOVISpecObject_var ribbon = Instanciate(iContainer, strVarEdgeRibbon);
+  ZOVISpecObject_var ribbon = ZOVPrtFEdgeRibbon().CreateVarEdgeRibbon(ZOVBaseUnknown_var(iContainer.get()));
   if (ribbon) ZOVIPrtEdgeRibbon_var(ribbon.get())->SetFilletType(1);
   return ribbon;
-}
-
-ZOVISpecObject_var ZOVPrtFFillet::CreateFilletRadius(const ZOVIContainer_var& iContainer) {
-  return Instanciate(iContainer, strFilletRadius);
 }
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateVariableFillet(const ZOVIContainer_var& iContainer,
                                                        const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
                                                        int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
                                                        const ZOVISpecObject_var& iDestination, int iContext) {
-  // The first ribbon's radius, 5 mm at the model's scale.
-  const double radius = 5.0 * ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  // The first ribbon's radius: 5, whatever the model's scale.
+  const double radius = 5.0;
   return MakeEdgeFillet(iContainer, radius, iPropagation, iEdgesToKeep, iDestination, iContext,
                         [&](const ZOVISpecObject_var& iFillet) {
     ZOVIPrtEdgeFillet_var ext(iFillet.get());

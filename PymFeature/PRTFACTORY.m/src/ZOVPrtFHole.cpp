@@ -347,3 +347,7 @@ void ZOVPrtFHole::InitializeTopLimit(const ZOVIContainer_var& iContainer, const 
     hole->SetEndLimitInit(1, attribute);
   }
 }
+
+ZOVISpecObject_var ZOVPrtFHole::CreateHoleStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strHole);
+}

@@ -63,6 +63,7 @@ ZOVISpecObject_var ZOVPrtFMirror::CreateMirror(const ZOVIContainer_var& iContain
   ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
   if (management) management->SetCurrentFeature(mirror.get());
   ZOVPrtFRecipe::CloseInsertion(insertion);
+  SetSurfaceColorMode(mirror);
   ZOVMecModServices::SetSolidDeactivateWithResult(mirror);
   return mirror;
 }

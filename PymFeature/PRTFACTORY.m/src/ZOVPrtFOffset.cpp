@@ -39,9 +39,7 @@ ZOVISpecObject_var ZOVPrtFOffset::CreateThickSurface(const ZOVIContainer_var& iC
   access->SetInteger(ZOVKeySetPym::GetKeyThickSurfaceSmoothing(), 0);
   access->SetInteger(ZOVKeySetPym::GetKeyThickSurfaceConstantThickness(), 0);
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
-  ZOVIVogParm_var deviation =
-      ZOVPrtFMaxDeviation(ZOVIVogParmFactory_var(iContainer.get()), thick, ZOVKeySetPym::GetKeyThickSurfaceMaxDeviation(), scale);
-  if (deviation) deviation->SetAccessLevel(0);
+  ZOVPrtFMaxDeviation(ZOVIVogParmFactory_var(iContainer.get()), thick, ZOVKeySetPym::GetKeyThickSurfaceMaxDeviation(), scale);
   if (iStamp) ZOVMfAlgoConfigServices::CreateConfigurationData(thick);
   ZOVMecModServices::SetSolidDeactivateWithResult(thick);
   ZOVPrtFRecipe::CloseInsertion(insertion);
@@ -68,4 +66,8 @@ ZOVISpecObject_var ZOVPrtFOffsetSubElemSkin::CreateOffsetSubElemSkin(const ZOVIC
   ZOVPrtFOwnLength(parms, skin, strTopOffset, ZOVKeySetPym::GetKeyThickSurfaceSubElemSkinTopOffset(), 0.0 * scale, 0.0 * scale);
   ZOVPrtFOwnLength(parms, skin, strBotOffset, ZOVKeySetPym::GetKeyThickSurfaceSubElemSkinBotOffset(), 0.0 * scale, 0.0 * scale);
   return skin;
+}
+
+ZOVISpecObject_var ZOVPrtFOffset::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strThickSurface);
 }

@@ -56,6 +56,7 @@ ZOVISpecObject_var ZOVPrtFPattern::Make(const ZOVIContainer_var& iContainer, con
   ZOVISpecAttrAccess_var access(pattern.get());
   if (access) access->SetInteger(iDesignIntentKey, 0);
   if (access) ZOVMfAlgoConfigServices::CreateConfigurationData(pattern);
+  ZOVPrtFBase::SetSurfaceColorMode(pattern);
   if (!access || !Place(pattern, iItem, iContext)) {
     ZOVPrtFRecipe::Remove(pattern);
     ZOVPrtFRecipe::CloseInsertion(insertion);
@@ -111,4 +112,14 @@ ZOVISpecObject_var ZOVPrtFPattern::MakeListed(const ZOVISpecObject_var& iPattern
   ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
   if (management) management->SetCurrentFeature(iPattern.get());
   return iPattern;
+}
+
+ZOVIVogParm_var ZOVPrtFPattern::Ranged(const ZOVIVogParmFactory_var& iParms, const ZOVIVogParm_var& iParm, double iLower,
+                                       bool iLowerOn, double iUpper, bool iUpperOn, double iStep) {
+  ZOVIParmManipulator_var range = iParm && iParms ? iParms->CreateParmManipulator() : ZOVIParmManipulator_var();
+  if (!range) return iParm;
+  range->SetRange(iLower, iLowerOn ? ZOVVog::True : ZOVVog::False, iUpper, iUpperOn ? ZOVVog::True : ZOVVog::False);
+  range->SetStep(iStep);
+  iParm->SetManipulator(range.get());
+  return iParm;
 }

@@ -1,26 +1,24 @@
 #include "ZOVPrtFPatternSpacing.h"
 
+#include <cmath>
+
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
+#include "ZOVPrtFPattern.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 
 namespace {
 // The parameter with a range and a step, written under the key and aggregated under the spacing.
 void Hold(const ZOVISpecObject_var& iSpacing, ZOVISpecAttrKey* iKey, const ZOVIVogParm_var& iParm,
-          const ZOVIVogParmFactory_var& iParms, double iLower, ZOVVog::Boolean iLowerOn, double iUpper, double iStep) {
-  ZOVISpecAttrAccess_var access(iSpacing.get());
-  access->SetSpecObject(iKey, iParm.get(), 0);
+          const ZOVIVogParmFactory_var& iParms, double iLower, bool iLowerOn, double iUpper, double iStep) {
+  ZOVISpecAttrAccess_var(iSpacing.get())->SetSpecObject(iKey, iParm.get(), 0);
   if (!iParm) return;
-  if (ZOVIParmManipulator_var range = iParms->CreateParmManipulator()) {
-    range->SetRange(iLower, iLowerOn, iUpper, ZOVVog::False);
-    range->SetStep(iStep);
-    iParm->SetManipulator(range.get());
-  }
+  ZOVPrtFPattern::Ranged(iParms, iParm, iLower, iLowerOn, iUpper, false, iStep);
   ZOVPrtFRecipe::AddChild(iSpacing, ZOVISpecObject_var(iParm.get()));
 }
 }  // namespace
@@ -47,11 +45,11 @@ ZOVISpecObject_var ZOVPrtFPatternSpacing::Create(const ZOVIContainer_var& iConta
   ZOVIVogParm_var value = iLength ? parms->CreateLength(strInstanceSpacing, 1.0 * s) : parms->CreateAngle(strInstanceSpacing, 45);
   if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(value.get())) stored->ValuateStored(0);
   if (iLength)
-    Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing(), value, parms, 0, ZOVVog::False, 0.02 * s, 1.0 * s);
+    Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing(), value, parms, 0, false, 0.02 * s, 1.0 * s);
   else
-    Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing(), value, parms, 0, ZOVVog::False, 360.0, 5);
+    Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceSpacing(), value, parms, 0, false, 2.0 * M_PI, 5);
   ZOVIVogParm_var number = parms->CreateInteger(strInstanceNumber, 1);
   if (number) number->Valuate(1);
-  Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceNumber(), number, parms, 1, ZOVVog::True, 2, 1);
+  Hold(spacing, ZOVKeySetPym::GetKeyPatternSpacingInstanceNumber(), number, parms, 1, true, 2, 1);
   return spacing;
 }

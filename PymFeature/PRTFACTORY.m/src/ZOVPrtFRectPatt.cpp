@@ -1,5 +1,7 @@
 #include "ZOVPrtFRectPatt.h"
 
+#include <cmath>
+
 #include "ZOVExtremeScaleServices.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIRectPatt.h"
@@ -32,31 +34,31 @@ ZOVISpecObject_var ZOVPrtFRectPatt::CreateRectPatt(const ZOVIContainer_var& iCon
         ZOVIVogParmFactory_var parms(iContainer.get());
         const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNb1(),
-                             ZOVPrtFPattern::Integer(parms, strNb1, iGrid.nb1));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, strNb1, iGrid.nb1), 1.0, true, 2.0, false, 1.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNb2(),
-                             ZOVPrtFPattern::Integer(parms, strNb2, iGrid.nb2));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, strNb2, iGrid.nb2), 1.0, true, 2.0, false, 1.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStep1(),
-                             ZOVPrtFPattern::Stored(parms->CreateLength(strStep1, 1.0 * s), iGrid.step1));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strStep1, 1.0 * s), iGrid.step1), 0.0, false, 0.02 * s, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStep2(),
-                             ZOVPrtFPattern::Stored(parms->CreateLength(strStep2, 1.0 * s), iGrid.step2));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strStep2, 1.0 * s), iGrid.step2), 0.0, false, 0.02 * s, false, 1.0 * s));
         // The lengths start at 20 model units whatever the scale.
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternLength1(),
-                             ZOVPrtFPattern::Stored(parms->CreateLength(strLength1, 1.0 * s), 20.0));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strLength1, 1.0 * s), 20.0), 0.0, false, 0.0, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternLength2(),
-                             ZOVPrtFPattern::Stored(parms->CreateLength(strLength2, 1.0 * s), 20.0));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strLength2, 1.0 * s), 20.0), 0.0, false, 0.0, false, 1.0 * s));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNu(),
-                             ZOVPrtFPattern::Integer(parms, strNu, iGrid.nu));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, strNu, iGrid.nu), 1.0, true, 2.0, false, 1.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternNv(),
-                             ZOVPrtFPattern::Integer(parms, strNv, iGrid.nv));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, strNv, iGrid.nv), 1.0, true, 2.0, false, 1.0));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatterni(), ZOVPrtFPattern::Integer(parms, stri, 1));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternj(), ZOVPrtFPattern::Integer(parms, strj, 1));
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternAngleXY(),
-                             ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iGrid.angle));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateAngle(strAngleXY, 1.0), iGrid.angle), 0.0, false, 2.0 * M_PI, false, 5.0));
 
         ZOVIPrtFactory_var factory(iContainer.get());
         ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyRectPatternSite(), factory->CreateSite());
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyRectPatternStaggerStep(),
-                             ZOVPrtFPattern::Stored(parms->CreateLength(strStaggerStep, 1.0 * s), 10.0 * s));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Stored(parms->CreateLength(strStaggerStep, 1.0 * s), 10.0 * s), 0.0, false, 100.0 * s, false, 1.0 * s));
         ZOVIRectPatt_var(pattern.get())->SetStaggerPatt(1);
         access->SetBoolean(ZOVKeySetPym::GetKeyRectPatternSimpleGeom(), 0);
       },

@@ -6,7 +6,6 @@
 #include "ZOVIRemoveFace.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtBRepListServices.h"
-#include "ZOVPrtFInsertionScope.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -16,7 +15,7 @@ ZOVISpecObject_var ZOVPrtFRemoveFace::CreateRemoveFace(const ZOVIContainer_var& 
                                                        const ZOVISpecObject_var& iDestination, int iContext) {
   ZOVISpecObject_var feature = Instanciate(iContainer, strRemoveFace);
   if (!feature) return feature;
-  ZOVPrtFInsertionScope insertion(feature);
+  InsertionScope insertion(feature);
   ZOVIRemoveFace_var removeFace(feature.get());
   if (removeFace) removeFace->SetContext(iContext);
   if (SUCCEEDED(ZOVPrtFRecipe::InsertInContext(feature, iDestination, iContext)) && iDestination) {
@@ -41,7 +40,7 @@ ZOVISpecObject_var ZOVPrtFLimitedFace::CreateLimitedFace(const ZOVIContainer_var
                                                          const ZOVISpecObject_var& iSupport, int iOrientation) {
   ZOVISpecObject_var feature = Instanciate(iContainer, strLimitedFace);
   if (!feature) return feature;
-  ZOVPrtFInsertionScope insertion(feature);
+  InsertionScope insertion(feature);
   ZOVIDescendants_var children(feature.get());
   ZOVISpecAttrAccess_var access(feature.get());
   ZOVISpecAttrKey* faceKey = ZOVKeySetPym::GetKeyLimitedFaceFaceToLimit();
@@ -56,4 +55,8 @@ ZOVISpecObject_var ZOVPrtFLimitedFace::CreateLimitedFace(const ZOVIContainer_var
   access->SetInteger(orientationKey, iOrientation);
   ZOVPrtFRecipe::Stamp(feature);
   return feature;
+}
+
+ZOVISpecObject_var ZOVPrtFRemoveFace::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strRemoveFace);
 }

@@ -7,6 +7,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVIPrtProfile.h"
+#include "ZOVIPrtRevol.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMecModServices.h"
@@ -33,7 +34,10 @@ ZOVISpecObject_var ZOVPrtFRevol::CreateRevol(const ZOVIContainer_var& iContainer
     children->AddChild(ZOVISpecObject_var(iObject));
   };
 
-  if (ZOVPrtSwitch(ZOVSwitch_prt_revol_upto)) {
+  // Limits in place of angles when the switch asks for them and the record level grants them.
+  ZOVIPrtRevol_var revol(feature.get());
+  const bool granted = revol && revol->IsUpToLevelGranted(2);
+  if (ZOVPrtSwitch(ZOVSwitch_prt_revol_upto) && granted) {
     ZOVISpecObject_var end, start;
     if (factory) {
       end = ZOVISpecObject_var(factory->CreateRevolLimit(360.0, "FirstAngle").get());

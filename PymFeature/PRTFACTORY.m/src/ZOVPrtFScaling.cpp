@@ -30,3 +30,7 @@ ZOVISpecObject_var ZOVPrtFScaling::CreateScaling(const ZOVIContainer_var& iConta
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return scaling;
 }
+
+ZOVISpecObject_var ZOVPrtFScaling::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strScaling);
+}

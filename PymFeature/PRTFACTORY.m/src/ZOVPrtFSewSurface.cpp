@@ -20,6 +20,7 @@ ZOVISpecObject_var ZOVPrtFSewSurface::MakeSewSurface(const ZOVIContainer_var& iC
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(sew);
   ZOVISpecAttrAccess_var access(sew.get());
   if (access) access->SetInteger(ZOVKeySetPym::GetKeySewSurfaceSewingContext(), iContext == 4 || iContext == 1 ? iContext : 0);
+  SetSurfaceColorMode(sew);
   const HRESULT placed = iDestination || iContext != 0 ? ZOVPrtFRecipe::InsertInContext(sew, iDestination, iContext)
                                                        : ZOVPrtFRecipe::InsertInProceduralView(sew, ZOVISpecObject_var());
   if (FAILED(placed)) {

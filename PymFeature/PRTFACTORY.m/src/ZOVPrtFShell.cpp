@@ -25,6 +25,7 @@ ZOVIVogParm_var ZOVPrtFOwnLength(const ZOVIVogParmFactory_var& iParms, const ZOV
 ZOVIVogParm_var ZOVPrtFMaxDeviation(const ZOVIVogParmFactory_var& iParms, const ZOVISpecObject_var& iFeature,
                                     ZOVISpecAttrKey* iKey, double iScale) {
   ZOVIVogParm_var deviation = ZOVPrtFOwnLength(iParms, iFeature, strMaxDeviation, iKey, 0.1 * iScale, 0.1 * iScale);
+  if (deviation) deviation->SetAccessLevel(0);
   ZOVIParmManipulator_var manipulator = iParms->CreateParmManipulator();
   if (manipulator && deviation) {
     manipulator->SetBounds(0.0, 2, 0.0, 0);
@@ -79,4 +80,12 @@ ZOVISpecObject_var ZOVPrtFShellSkin::CreateShellSkin(const ZOVIContainer_var& iC
   ZOVPrtFOwnLength(parms, skin, strIntOffset, ZOVKeySetPym::GetKeyShellSkinIntOffset(), 0.0 * scale, 0.0 * scale);
   ZOVPrtFOwnLength(parms, skin, strExtOffset, ZOVKeySetPym::GetKeyShellSkinExtOffset(), 0.0 * scale, 0.0 * scale);
   return skin;
+}
+
+ZOVISpecObject_var ZOVPrtFShell::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strShell);
+}
+
+ZOVISpecObject_var ZOVPrtFShellSkin::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strShellSkin);
 }

@@ -5,6 +5,7 @@
 #include "ZOVMecModServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVMechModNames.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
 
@@ -15,6 +16,7 @@ void ZOVPrtFSplit::SetInputs(const ZOVISpecObject_var& iSplit, const ZOVISpecObj
 }
 
 void ZOVPrtFSplit::Finish(const ZOVISpecObject_var& iSplit, bool iStamp) {
+  SetSurfaceColorMode(iSplit);
   if (!iSplit->GetAttribute("ForceCreation")) iSplit->AddAttribute("ForceCreation", tk_integer, 1);
   if (ZOVPrtSwitch(ZOVSwitch_prt_ForceCreation)) {
     ZOVISpecAttrAccess_var access(iSplit.get());
@@ -26,6 +28,7 @@ void ZOVPrtFSplit::Finish(const ZOVISpecObject_var& iSplit, bool iStamp) {
 
 ZOVISpecObject_var ZOVPrtFSplit::CreateSplit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iElement,
                                              int iType, bool iStamp) {
+  GetStartUp(iContainer);
   ZOVISpecObject_var split = Instanciate(iContainer, strSplit);
   if (!split) return split;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(split);
@@ -39,10 +42,11 @@ ZOVISpecObject_var ZOVPrtFSplit::CreateSplit(const ZOVIContainer_var& iContainer
 ZOVISpecObject_var ZOVPrtFSplit::CreateContextualSplit(const ZOVIContainer_var& iContainer,
                                                        const ZOVISpecObject_var& iElement, int iType, bool iStamp,
                                                        int iContext) {
+  GetStartUp(iContainer);
   ZOVISpecObject_var split = Instanciate(iContainer, strSplit);
   if (!split) return split;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(split);
-  if (FAILED(ZOVPrtFRecipe::InsertInContext(split, iElement, iContext))) {
+  if (FAILED(ZOVPrtFRecipe::InsertInContext(split, ZOVISpecObject_var(), iContext))) {
     ZOVPrtFRecipe::Remove(split);
     ZOVPrtFRecipe::CloseInsertion(insertion);
     return split;
@@ -55,11 +59,18 @@ ZOVISpecObject_var ZOVPrtFSplit::CreateContextualSplit(const ZOVIContainer_var& 
 
 ZOVISpecObject_var ZOVPrtFSplit::CreateSimpleSplit(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iElement,
                                                    int iType) {
+  GetStartUp(iContainer);
   ZOVISpecObject_var split = Instanciate(iContainer, strSplit);
   if (!split) return split;
   ZOVIMmiInsertionOperation_var insertion = ZOVPrtFRecipe::OpenInsertion(split);
   ZOVPrtFRecipe::InsertInProceduralView(split, ZOVISpecObject_var());
   SetInputs(split, iElement, iType);
+  ZOVMecModServices::SetSolidDeactivateWithResult(split);
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return split;
+}
+
+ZOVISpecObject_var ZOVPrtFSplit::GetStartUp(const ZOVIContainer_var& iContainer) {
+  MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
+  return LookUpStartUp(iContainer, strSplit);
 }

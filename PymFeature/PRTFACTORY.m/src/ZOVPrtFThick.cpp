@@ -43,8 +43,7 @@ ZOVISpecObject_var ZOVPrtFThick::MakeThick(const ZOVIContainer_var& iContainer, 
   ZOVIParmAsStored_var stored(thickness.get());
   if (stored) stored->ValuateStored(iThickness);
   access->SetInteger(ZOVKeySetPym::GetKeyThicknessSmoothing(), 0);
-  ZOVIVogParm_var deviation = ZOVPrtFMaxDeviation(parms, thick, ZOVKeySetPym::GetKeyThicknessMaxDeviation(), scale);
-  if (deviation) deviation->SetAccessLevel(0);
+  ZOVPrtFMaxDeviation(parms, thick, ZOVKeySetPym::GetKeyThicknessMaxDeviation(), scale);
   ZOVMfAlgoConfigServices::CreateConfigurationData(thick);
   ZOVMecModServices::SetSolidDeactivateWithResult(thick);
   ZOVPrtFRecipe::CloseInsertion(insertion);
@@ -58,4 +57,12 @@ ZOVISpecObject_var ZOVPrtFThickSkin::CreateThickSkin(const ZOVIContainer_var& iC
   const double scale = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
   ZOVPrtFOwnLength(parms, skin, strThickOffset, ZOVKeySetPym::GetKeyThickSkinOffset(), 0.0 * scale, 0.0 * scale);
   return skin;
+}
+
+ZOVISpecObject_var ZOVPrtFThick::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strThickness);
+}
+
+ZOVISpecObject_var ZOVPrtFThickSkin::GetStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strThickSkin);
 }

@@ -48,3 +48,7 @@ ZOVISpecObject_var ZOVPrtFThread::CreateThread(const ZOVIContainer_var& iContain
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return thread;
 }
+
+ZOVISpecObject_var ZOVPrtFThread::CreateThreadStartUp(const ZOVIContainer_var& iContainer) {
+  return LookUpStartUp(iContainer, strThread);
+}

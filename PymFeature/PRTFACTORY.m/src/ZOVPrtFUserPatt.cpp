@@ -28,7 +28,8 @@ ZOVISpecObject_var ZOVPrtFUserPatt::CreateUserPatt(const ZOVIContainer_var& iCon
 
         ZOVIVogParmFactory_var parms(iContainer.get());
         ZOVPrtFPattern::Hold(pattern, ZOVKeySetPym::GetKeyUserPatternNbCopy(),
-                             ZOVPrtFPattern::Integer(parms, strNbCopy, iCount < 1 ? 1 : iCount));
+                             ZOVPrtFPattern::Ranged(parms, ZOVPrtFPattern::Integer(parms, strNbCopy, iCount < 1 ? 1 : iCount),
+                                                    1.0, true, 2.0, false, 1.0));
 
         ZOVIPrtFactory_var factory(iContainer.get());
         ZOVPrtFRecipe::SetOwned(pattern, ZOVKeySetPym::GetKeyUserPatternSite(), factory->CreateSite());

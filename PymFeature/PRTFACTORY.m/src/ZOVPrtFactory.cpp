@@ -15,7 +15,11 @@
 #include "ZOVPrtFCloseSurface.h"
 #include "ZOVPrtFExtrusionDomain.h"
 #include "ZOVPrtFFaceFillet.h"
+#include "ZOVPrtFEdgeRibbon.h"
 #include "ZOVPrtFFillet.h"
+#include "ZOVPrtFFilletCst.h"
+#include "ZOVPrtFLimitingElement.h"
+#include "ZOVPrtFFilletRadius.h"
 #include "ZOVPrtFHole.h"
 #include "ZOVPrtFHoleSimpleType.h"
 #include "ZOVPrtFHoleLimit.h"
@@ -34,6 +38,7 @@
 #include "ZOVPrtFRectPatt.h"
 #include "ZOVPrtFOffset.h"
 #include "ZOVPrtFScaling.h"
+#include "ZOVPrtFSetBack.h"
 #include "ZOVPrtFShell.h"
 #include "ZOVPrtFSewSurface.h"
 #include "ZOVPrtFSplit.h"
@@ -426,6 +431,17 @@ ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPr
                         iInstanceRotation, iCompleteCrown, 0);
 }
 
+// The parameter form: counts read as integers, steps and angle as stored values (0 without a
+// parameter); the eighth parameter is not read.
+ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
+                                                 ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr,
+                                                 ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr,
+                                                 ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa,
+                                                 ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO) {
+  return CreateCircPatt(iItem, iDirection, iOrigin, true, IntegerOf(iNbr), IntegerOf(iNba), StoredOf(iStepr),
+                        StoredOf(iStepa), IntegerOf(iNr), IntegerOf(iNa), StoredOf(iAngle), true, false, 0);
+}
+
 // Placed by the context as the rectangular patterns.
 ZOVISpecObject_var ZOVPrtFactory::CreateCircPatt(ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection,
                                                  ZOVIPrtFactory_SO iOrigin, bool iAxialSense, int iNbr, int iNba,
@@ -658,14 +674,18 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrt
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement)
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement)
       .CreateHoleByReferences(Container(), iPoint, iFirstReference, iSecondReference, iSupport, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iPointElement, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement).CreateHoleOnPointElement(Container(), iPointElement, iSupport, iDirection, iOnSupport);
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHoleOnPointElement(Container(), iPointElement, iSupport, iDirection, iOnSupport);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iFirstReference,
                                              ZOVIPrtFactory_SO iSecondReference, ZOVIPrtFactory_SO iSupport,
@@ -681,17 +701,23 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrt
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement).CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHole(Container(), iPoint, iSupport, iDirection, iOnSupport);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO iSupport, ZOVIPrtFactory_SO iDirection,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement).CreateHole(Container(), iSupport, iDirection);
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHole(Container(), iSupport, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(ZOVIPrtFactory_SO, ZOVIPrtFactory_SO iSketch, ZOVIPrtFactory_SO iDirection,
                                              const ZOVISpecObject* iTopElement) {
   OpenCatalog();
-  return HoleStartingAt(iTopElement).CreateHoleInSketch(Container(), iSketch, iDirection);
+  ZOVISpecObject_var hole = HoleStartingAt(iTopElement).CreateHoleInSketch(Container(), iSketch, iDirection);
+  DeclareKnowledgeType(hole);
+  return hole;
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateHole(const ZOVMathPoint& iPoint, ZOVIPrtFactory_SO iSupport,
                                              ZOVIPrtFactory_SO iDirection, int iOnSupport) {
@@ -711,7 +737,10 @@ ZOVISpecObject_var ZOVPrtFactory::CreateHoleType(int iHoleType) {
 
 
 
-ZOVPrtNotMadeYet(CreateEdgeRibbon, ())
+ZOVISpecObject_var ZOVPrtFactory::CreateEdgeRibbon() {
+  OpenCatalog();
+  return ZOVPrtFEdgeRibbon().CreateEdgeRibbon(ZOVBaseUnknown_var(GetImpl()));
+}
 
 // Constant edge fillets: in the caller's context, in a solid (0) and on surfaces (1).
 ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, double iRadius,
@@ -825,11 +854,11 @@ ZOVISpecObject_var ZOVPrtFactory::CreateVarEdgeRibbon() {
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateFilletRadius() {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateFilletRadius(Container());
+  return ZOVPrtFFilletRadius().CreateFilletRadius(Container());
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateSetBack() {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateSetBack(Container(), 5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()));
+  return ZOVPrtFSetBack().CreateSetBack(Container(), 5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()));
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateGenerativeTool() {
   OpenCatalog();
@@ -837,15 +866,18 @@ ZOVISpecObject_var ZOVPrtFactory::CreateGenerativeTool() {
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateLimitingElement() {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateLimitingElement(Container());
+  return ZOVPrtFLimitingElement().CreateLimitingElement(Container());
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateFilletCst() {
   OpenCatalog();
-  return ZOVPrtFFillet().CreateFilletCst(Container());
+  return ZOVPrtFFilletCst().CreateFilletCst(Container());
 }
+// An edge fillet without elements: propagation 0, radius 5 at the model's scale.
 ZOVISpecObject_var ZOVPrtFactory::CreateConstantEdgeFillet(int iContext) {
-  OpenCatalog();
-  return ZOVPrtFFillet().CreateConstantEdgeFillet(Container(), iContext);
+  ZOVISpecObject_var fillet = CreateFillet(nullptr, 0, 5.0 * ZOVExtremeScaleServices::GetScaleFactor(Container().get()),
+                                           ZOVISpecObject_var(), iContext);
+  DeclareKnowledgeType(fillet);
+  return fillet;
 }
 
 // A variable edge fillet without elements: propagation 0, variation 0.
@@ -962,7 +994,6 @@ ZOVISpecObject_var ZOVPrtFactory::CreateChamferRibbon() {
   return ZOVPrtFChamferRibbon().CreateChamferRibbon(ribbon, Container());
 }
 
-ZOVPrtNotMadeYet(CreateCircPatt, (ZOVIPrtFactory_SO iItem, ZOVIPrtFactory_SO iDirection, ZOVIPrtFactory_SO iOrigin, ZOVIPrtFactory_SO iNbr, ZOVIPrtFactory_SO iNba, ZOVIPrtFactory_SO iStepr, ZOVIPrtFactory_SO iStepa, ZOVIPrtFactory_SO iNr, ZOVIPrtFactory_SO iNa, ZOVIPrtFactory_SO iAngle, ZOVIPrtFactory_SO iUnused))
 
 ZOVPrtBySurfaceDesign(CreateScalingTransformation, (ZOVIPrtFactory_SO iElement, ZOVIPrtFactory_SO iReference, const ZOVIVogParm_var& iRatio),
                       CreateScaling(iElement, iReference, iRatio), 0)

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "ZOVICatalogManager.h"
 #include "ZOVIMfPropagationFactory.h"
 #include "ZOVIPrtBooleanFactory.h"
+#include "ZOVIPrtFactory.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtFCloseSurface.h"
@@ -13,14 +13,15 @@
 #include "ZOVPrtFAutoDraft.h"
 #include "ZOVPrtFDraft.h"
 #include "ZOVPrtFactory.h"
+#include "ZOVPrtFHole.h"
 #include "ZOVPrtFAutoFillet.h"
 #include "ZOVPrtFCornerSetback.h"
 #include "ZOVPrtFCornerVertex.h"
 #include "ZOVExtremeScaleServices.h"
-#include "ZOVICatalogManager.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtFPropagationFactory.h"
 #include "ZOVPrtFSkt2DWire.h"
+#include "ZOVPrtFSplit.h"
 #include "ZOVPrtFThreadAna.h"
 #include "ZOVToleranceServices.h"
 
@@ -29,11 +30,6 @@ ZOVImplementBOA(ZOVIPrtPrivateFactory, ZOVPrtPrivateFactory);
 
 namespace {
 const char kPropagationFactoryName[] = "PrtPropagationFactory";
-// The part library's catalog, opened in the container for the sub-features made here.
-void OpenPartCatalog(ZOVBaseUnknown* iContainer) {
-  if (ZOVICatalogManager_var catalogs = ZOVICatalogManager_var(iContainer))
-    catalogs->OpenCatalog(ZOVPrtCatalog, ZOVIContainer::MetaObject()->IsA());
-}
 }  // namespace
 
 ZOVPrtPrivateFactory::ZOVPrtPrivateFactory() = default;
@@ -83,50 +79,68 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSkt2DWire(const double iOrigin[3]
 }
 
 // ---------------------------------------------------------------------------------------------
-// Feature types the library does not make yet: NULL_var.
+// Holes in context 5: not placed in the procedural view, no top limit.
 
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var&, const ZOVISpecObject_var&,
-                                                    const ZOVISpecObject_var&, int) {
-  return NULL_var;
+namespace {
+ZOVPrtFHole HoleOfContext5() {
+  ZOVPrtFHole creation;
+  int context = 5;
+  creation.InitializeContext(context);
+  return creation;
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint&, const ZOVISpecObject_var&,
-                                                    const ZOVISpecObject_var&, const ZOVISpecObject_var&,
-                                                    const ZOVISpecObject_var&) {
-  return NULL_var;
+ZOVISpecObject_var Declared(const ZOVISpecObject_var& iHole) {
+  ZOVPrtFactory::DeclareKnowledgeType(iHole);
+  return iHole;
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var&, const ZOVISpecObject_var&) {
-  return NULL_var;
+}  // namespace
+
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var& iPointElement,
+                                                    const ZOVISpecObject_var& iSupport,
+                                                    const ZOVISpecObject_var& iDirection, int iOnSupport) {
+  return Declared(HoleOfContext5().CreateHoleOnPointElement(ZOVIContainer_var(GetImpl()), iPointElement, iSupport,
+                                                            iDirection, iOnSupport));
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint&, const ZOVISpecObject_var&,
-                                                    const ZOVISpecObject_var&, int) {
-  return NULL_var;
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint& iPoint, const ZOVISpecObject_var& iFirstReference,
+                                                    const ZOVISpecObject_var& iSecondReference,
+                                                    const ZOVISpecObject_var& iSupport,
+                                                    const ZOVISpecObject_var& iDirection) {
+  return Declared(HoleOfContext5().CreateHoleByReferences(ZOVIContainer_var(GetImpl()), iPoint, iFirstReference,
+                                                          iSecondReference, iSupport, iDirection));
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVISpecObject_var& iSupport,
+                                                    const ZOVISpecObject_var& iDirection) {
+  return Declared(HoleOfContext5().CreateHole(ZOVIContainer_var(GetImpl()), iSupport, iDirection));
+}
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateHole(const ZOVMathPoint& iPoint, const ZOVISpecObject_var& iSupport,
+                                                    const ZOVISpecObject_var& iDirection, int iOnSupport) {
+  return Declared(
+      HoleOfContext5().CreateHole(ZOVIContainer_var(GetImpl()), iPoint, iSupport, iDirection, iOnSupport));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoFillet(const ZOVListValZOVISpecObject_var* iFaces,
                                                           double iRoundRadius, double iFilletRadius,
                                                           const ZOVListValZOVISpecObject_var* iSlivers,
                                                           const ZOVISpecObject_var& iPartElement,
                                                           const ZOVISpecObject_var& iDestination, int iContext) {
+  if (iContext == 1)
+    if (ZOVIPrtFactory_var factory = ZOVIPrtFactory_var(GetImpl())) factory->OpenCatalog();
   return ZOVPrtFAutoFillet().CreateAutoFillet(ZOVIContainer_var(GetImpl()), iFaces, iRoundRadius, iFilletRadius,
                                              iSlivers, iPartElement, iDestination, iContext);
 }
 // Not placed in the part (context 5).
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraftDefault() {
   ZOVIContainer_var container(GetImpl());
-  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var draft = ZOVPrtFDraft().CreateDraft(container, nullptr, 0, nullptr, 0, ZOVISpecObject_var(), nullptr,
                                                         ZOVISpecObject_var(), 0, 5, 0, 0, 5, ZOVISpecObject_var());
   ZOVPrtFactory::DeclareKnowledgeType(draft);
   return draft;
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDraft() {
-  OpenPartCatalog(GetImpl());
-  return ZOVPrtFDraft().CreateDefaultDraft(ZOVIContainer_var(GetImpl()));
+  return ZOVPrtFDraft().CreateDraftWithTwoAngles(ZOVIContainer_var(GetImpl()));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateAutoDraft(const ZOVListValZOVISpecObject_var* iFaces, double iMainAngle,
                                                          int iOption, const ZOVISpecObject_var& iElement,
                                                          const ZOVISpecObject_var& iDestination) {
   ZOVIContainer_var container(GetImpl());
-  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var draft, target = iDestination;
   return ZOVPrtFAutoDraft().CreateAutoDraft(draft, container, iFaces, iMainAngle, iOption, iElement.get(), target);
 }
@@ -140,22 +154,18 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateThreadAnaPseudoBody() {
   return ZOVPrtFThreadAna().CreateThreadAnaPseudoBody(ZOVIContainer_var(GetImpl()));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturing(int iFlag) {
-  OpenPartCatalog(GetImpl());
   return ZOVPrtFDefeaturing(iFlag).CreateDefeaturing(ZOVIContainer_var(GetImpl()));
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateDefeaturingFilter(const ZOVUnicodeString& iTypeName) {
-  OpenPartCatalog(GetImpl());
-  return ZOVPrtFDefeaturing(0).CreateFilter(ZOVIContainer_var(GetImpl()), iTypeName);
+  return ZOVPrtFDefeaturing(0).CreateDefeaturingFilter(ZOVIContainer_var(GetImpl()), iTypeName);
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerVertex() {
   ZOVIContainer_var container(GetImpl());
-  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var vertex;
   return ZOVPrtFCornerVertex().CreateCornerVertex(vertex, container);
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCornerSetback() {
   ZOVIContainer_var container(GetImpl());
-  OpenPartCatalog(GetImpl());
   ZOVISpecObject_var setback;
   return ZOVPrtFCornerSetback().CreateCornerSetback(setback, container,
                                                     5.0 * ZOVExtremeScaleServices::GetScaleFactor(container.get()));
@@ -166,10 +176,15 @@ ZOVISpecObject_var ZOVPrtPrivateFactory::CreateCloseSurface(ZOVISpecObject_var& 
   if (close && !close->GetAttribute(PrtNoSimplifBoolClose)) close->AddAttribute(PrtNoSimplifBoolClose, tk_integer, sp_NEUTRAL);
   return close;
 }
-ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSplit(const ZOVISpecObject_var&, int) { return NULL_var; }
+// A split that cuts with closed surfaces: the flag is the attribute's presence.
+ZOVISpecObject_var ZOVPrtPrivateFactory::CreateSplit(const ZOVISpecObject_var& iElement, int iType) {
+  ZOVISpecObject_var split = ZOVPrtFSplit().CreateSplit(ZOVIContainer_var(GetImpl()), iElement, iType, true);
+  if (split && !split->GetAttribute("SplitWithClosedSurfaces"))
+    split->AddAttribute("SplitWithClosedSurfaces", tk_integer, sp_NEUTRAL);
+  return split;
+}
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateVolumeDefeaturing(int iFlag) {
-  OpenPartCatalog(GetImpl());
-  return ZOVPrtFDefeaturing(iFlag).CreateDefeaturing(ZOVIContainer_var(GetImpl()), 4, ZOVISpecObject_var());
+  return ZOVPrtFDefeaturing(iFlag).CreateContextualDefeaturing(ZOVIContainer_var(GetImpl()), 4, ZOVISpecObject_var());
 }
 ZOVISpecObject_var ZOVPrtPrivateFactory::CreateBoolean(ZOVISpecObject_var& ioFirstElement,
                                                        ZOVISpecObject_var& ioSecondElement, unsigned char iFlag) {

@@ -1,6 +1,9 @@
 // The part's start-ups factory.
 #include "ZOVPrtStartUpsFactory.h"
 
+#include "ZOVPrtFEdgeRibbon.h"
+#include "ZOVPrtFFilletCst.h"
+#include "ZOVPrtFFilletRadius.h"
 #include "ZOVPrtFGenerativeTool.h"
 
 #include "ZOVMechModNames.h"
@@ -14,12 +17,30 @@
 #include "ZOVPrtFBase.h"
 #include "ZOVPrtFHoleLimit.h"
 #include "ZOVPrtFHoleSimpleType.h"
+#include "ZOVPrtFLimitingElement.h"
 #include "ZOVPrtFMirror.h"
 #include "ZOVPrtFMultiPrism.h"
 #include "ZOVPrtFProfile.h"
 #include "ZOVPrtFPatternSpacing.h"
+#include "ZOVPrtFSetBack.h"
 #include "ZOVPrtFSite.h"
 #include "ZOVPrtFSkt2DWire.h"
+#include "ZOVPrtFAutoDraft.h"
+#include "ZOVPrtFCircPatt.h"
+#include "ZOVPrtFCloseSurface.h"
+#include "ZOVPrtFCornerSetback.h"
+#include "ZOVPrtFCornerVertex.h"
+#include "ZOVPrtFRectPatt.h"
+#include "ZOVPrtFSewSurface.h"
+#include "ZOVPrtFUserPatt.h"
+#include "ZOVPrtFHole.h"
+#include "ZOVPrtFOffset.h"
+#include "ZOVPrtFRemoveFace.h"
+#include "ZOVPrtFScaling.h"
+#include "ZOVPrtFShell.h"
+#include "ZOVPrtFSplit.h"
+#include "ZOVPrtFThick.h"
+#include "ZOVPrtFThread.h"
 #include "ZOVPrtStartUpNames.h"
 
 ZOVImplementClass(ZOVPrtStartUpsFactory, BOAImplementation, ZOVIPrtStartUpsFactory, "ZOVFeatCont");
@@ -78,8 +99,7 @@ void ZOVPrtStartUpsFactory::CreateChamferRibbonStartUp(const ZOVIContainer_var& 
 }
 
 void ZOVPrtStartUpsFactory::CreateCircPattStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCircPattern);
+  ZOVPrtFCircPatt().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateDraftStartUp(const ZOVIContainer_var& iContainer) {
@@ -87,17 +107,15 @@ void ZOVPrtStartUpsFactory::CreateDraftStartUp(const ZOVIContainer_var& iContain
 }
 
 void ZOVPrtStartUpsFactory::CreateEdgeRibbonStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeRibbon);
+  ZOVPrtFEdgeRibbon().LoadStartUp(ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateCstEdgeRibbonStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeRibbon);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCstEdgeRibbon);
+  ZOVPrtFEdgeRibbon().PrepareCstEdgeRibbonStartUps(ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateVarEdgeRibbonStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strEdgeRibbon);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strVarEdgeRibbon);
+  ZOVPrtFEdgeRibbon().PrepareVarEdgeRibbonStartUps(ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateFilletStartUp(const ZOVIContainer_var& iContainer) {
@@ -110,7 +128,7 @@ void ZOVPrtStartUpsFactory::CreateFilletWithModesStartUp(const ZOVIContainer_var
 }
 
 void ZOVPrtStartUpsFactory::CreateFilletRadiusStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strFilletRadius);
+  ZOVPrtFFilletRadius().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateBlendVertexStartUp(const ZOVIContainer_var& iContainer) {
@@ -118,15 +136,15 @@ void ZOVPrtStartUpsFactory::CreateBlendVertexStartUp(const ZOVIContainer_var& iC
 }
 
 void ZOVPrtStartUpsFactory::CreateSetBackStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strSetBack);
+  ZOVPrtFSetBack().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateFilletCstStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strFilletCst);
+  ZOVPrtFFilletCst().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateHoleStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strHole);
+  ZOVPrtFHole().CreateHoleStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateHoleTypeStartUp(const ZOVIContainer_var& iContainer) {
@@ -162,13 +180,11 @@ void ZOVPrtStartUpsFactory::CreateMultiPadStartUp(const ZOVIContainer_var& iCont
 }
 
 void ZOVPrtStartUpsFactory::CreateRectPattStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strRectPattern);
+  ZOVPrtFRectPatt().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateUserPattStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfFormFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strUserPattern);
+  ZOVPrtFUserPatt().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateShaftStartUp(const ZOVIContainer_var& iContainer) {
@@ -176,28 +192,27 @@ void ZOVPrtStartUpsFactory::CreateShaftStartUp(const ZOVIContainer_var& iContain
 }
 
 void ZOVPrtStartUpsFactory::CreateScalingStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strScaling);
+  ZOVPrtFScaling().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateThickSurfaceStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strThickSurface);
+  ZOVPrtFOffset().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateShellStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strShell);
+  ZOVPrtFShell().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateShellSkinStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strShellSkin);
+  ZOVPrtFShellSkin().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateSplitStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::MakeSureOfGenericStartUp(iContainer, MfContextualFeature);
-  ZOVPrtFBase::LookUpStartUp(iContainer, strSplit);
+  ZOVPrtFSplit().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateSewSurfaceStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strSewSurface);
+  ZOVPrtFSewSurface().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateAlignStartUp(const ZOVIContainer_var& iContainer) {
@@ -206,7 +221,8 @@ void ZOVPrtStartUpsFactory::CreateAlignStartUp(const ZOVIContainer_var& iContain
 }
 
 void ZOVPrtStartUpsFactory::CreateCloseSurfaceStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCloseSurface);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFCloseSurface().LoadStartUp(startUp, ZOVBaseUnknown_var(iContainer.get()));
 }
 
 void ZOVPrtStartUpsFactory::CreateStiffenerStartUp(const ZOVIContainer_var& iContainer) {
@@ -222,15 +238,15 @@ void ZOVPrtStartUpsFactory::CreateSlotStartUp(const ZOVIContainer_var& iContaine
 }
 
 void ZOVPrtStartUpsFactory::CreateThickStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strThickness);
+  ZOVPrtFThick().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateThickSkinStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strThickSkin);
+  ZOVPrtFThickSkin().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateThreadStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strThread);
+  ZOVPrtFThread().CreateThreadStartUp(iContainer);
 }
 
 ZOVISpecObject_var ZOVPrtStartUpsFactory::CreateEdgeTangencyPropagationStartUp(const ZOVIContainer_var& iContainer) {
@@ -258,11 +274,11 @@ void ZOVPrtStartUpsFactory::CreateDraftResultingCurveStartUp(const ZOVIContainer
 }
 
 void ZOVPrtStartUpsFactory::CreateLimitingElementStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strLimitingElement);
+  ZOVPrtFLimitingElement().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateRemoveFaceFeatureStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strRemoveFace);
+  ZOVPrtFRemoveFace().GetStartUp(iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreatePatternSpacingStartUp(const ZOVIContainer_var& iContainer) {
@@ -278,7 +294,8 @@ void ZOVPrtStartUpsFactory::CreateSkt2DWireStartUp(const ZOVIContainer_var& iCon
 }
 
 void ZOVPrtStartUpsFactory::CreateAutoDraftStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strAutoDraft);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFAutoDraft().LoadStartUp(startUp, iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateDefeaturingStartUp(const ZOVIContainer_var& iContainer) {
@@ -286,9 +303,11 @@ void ZOVPrtStartUpsFactory::CreateDefeaturingStartUp(const ZOVIContainer_var& iC
 }
 
 void ZOVPrtStartUpsFactory::CreateCornerVertexStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCornerVertex);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFCornerVertex().LoadStartUp(startUp, iContainer);
 }
 
 void ZOVPrtStartUpsFactory::CreateCornerSetbackStartUp(const ZOVIContainer_var& iContainer) {
-  ZOVPrtFBase::LookUpStartUp(iContainer, strCornerSetback);
+  ZOVISpecObject_var startUp;
+  ZOVPrtFCornerSetback().LoadStartUp(startUp, iContainer);
 }

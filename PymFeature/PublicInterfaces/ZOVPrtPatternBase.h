@@ -194,14 +194,14 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // (the item's name, the copy's diagnostic); another item "PrtInp4".
   void RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
                      std::vector<ZOVPrtRebuiltCopy>& oCopies);
-  // iBody with the copies of a feature combined by its polarity (removed when it removes material,
-  // else added). Two roads, one boolean each: the pattern operator replicating its own shape iOwn at
+  // iBody with the copies of a feature combined by the boolean type (1 added, 3 removed; another
+  // value: the feature's own polarity, ZOVPrtPatternServices::ComputePolarityOf). Two roads, one boolean each: the pattern operator replicating its own shape iOwn at
   // each move; or, with iInstanceRoad or rebuilt copies, the instances body (InstancesBody) combined
   // with iBody. Throws "PrtInt5".
   static ZOVBody_var CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                    ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                    const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVPrtRebuiltCopy>& iRebuilt,
-                                   bool iInstanceRoad = false);
+                                   bool iInstanceRoad = false, ZOVDynBooleanType iType = 0);
   // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
   static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                              ZOVBody* iTool);

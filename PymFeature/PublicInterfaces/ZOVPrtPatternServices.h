@@ -1,6 +1,9 @@
 #ifndef ZOVPrtPatternServices_h
 #define ZOVPrtPatternServices_h
 // Services shared by the patterns and the mirror on the features they replicate.
+#include "ZOVBody.h"
+#include "ZOVDynBoolean.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVMathPoint.h"
 #include "ZOVSpecTypes.h"
@@ -15,6 +18,22 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // first (in input order), then by their father's first appearance and their position among its
   // children. Appended to the output list; S_OK.
   static HRESULT ManageListInput(const ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput);
+  // The boolean type of a pattern's copies: 1 (added) or 3 (removed). At NewPolarity1 level 0
+  // (without new_polarity_patt) from the item's polarity, swapped when the body holding it removes
+  // material; a body item by the operation taking it in. From level 1 the newer rule
+  // (ComputePolarityOf). Always 0.
+  static long ComputePolarity(const ZOVIPrtPattern_var& iPattern, ZOVDynBooleanType& ioType);
+  // The newer rule for one replicated feature at the level, iCurrent for a pattern of the current
+  // solid: a slave item (or a user feature of the current solid) is added; a body removed when a
+  // remove operation takes it in or an assemble puts it into a body of the other polarity; a feature
+  // removed when its polarity differs from its body's (a feature of polarity "None" without body-in
+  // is added at levels 10-99 and from 104, a surface transformation always; a pattern of patterns
+  // by its inner item). Always 0.
+  static long ComputePolarityOf(const ZOVISpecObject_var& iItem, int iLevel, unsigned char iCurrent,
+                                ZOVDynBooleanType& ioType);
+  // The body a patternable item (its shape to pattern) or a user-feature instance (the body of its
+  // first boolean operation, an assemble) contributes: 0, E_FAIL without one, E_INVALIDARG for null.
+  static long GetBodyFromUDF(const ZOVBaseUnknown_var& iObject, ZOVBody_var& oBody);
   // The sketches a feature uses: its favourite sketches, a loft's sections that are sketches, and
   // the sketch of a prism's, revolution's or sweep's profile (the support of a profile edge) unless
   // two sketches are listed already; appended once each, without null entries.

@@ -589,18 +589,11 @@ bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
 ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                              ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,
-                                             const std::vector<ZOVPrtRebuiltCopy>& iRebuilt, bool iInstanceRoad) {
-  // Copies of a feature removing material are removed, of a body as its operation takes it; any
-  // other feature's are added.
-  bool removes = false;
-  if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iFeature.get())) {
-    ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
-    removes = operation && operation->IsSubTypeOf(strRemove);
-  } else {
-    ZOVIShapeFeatureProperties_var properties(iFeature.get());
-    removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
-  }
-  const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
+                                             const std::vector<ZOVPrtRebuiltCopy>& iRebuilt, bool iInstanceRoad,
+                                             ZOVDynBooleanType iType) {
+  ZOVDynBooleanType type = iType;
+  if (type != ZOVBooleanUnion && type != ZOVBooleanRemoval)
+    ZOVPrtPatternServices::ComputePolarityOf(iFeature, LevelOf(iFeature.get()), 0, type);
   if (iInstanceRoad || iRebuilt.size()) {
     ZOVBody_var instances = InstancesBody(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
     return Boolean(iFactory, iTopData, type, iBody, instances.get());
@@ -840,13 +833,22 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   const bool deferred = manager && manager->IsDeferredResult();
   if (!deferred) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
   run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
+  // The item's copies take the pattern's polarity, another listed feature's its own.
+  ZOVDynBooleanType polarity = ZOVBooleanUnion;
+  ZOVPrtPatternServices::ComputePolarity(ZOVIPrtPattern_var(spec.get()), polarity);
+  unsigned char current = 0;
+  GetIfPatternOfCurrentSolid(current);
+  const int level = GetLevel();
   ZOVBody_var result = bodyIn;
   for (const ZOVISpecObject_var& f : features) {
     std::vector<ZOVPrtRebuiltCopy> rebuilt;
     if (rebuild) RebuildCopies(f, instances.transformations, rebuilt);
-    ZOVBody_var own(f->IsEqual(innermost.get()) ? itemBody.get() : ItemBody(f));
+    const bool isItem = f->IsEqual(innermost.get());
+    ZOVBody_var own(isItem ? itemBody.get() : ItemBody(f));
+    ZOVDynBooleanType type = polarity;
+    if (!isItem && !f->IsEqual(item.get())) ZOVPrtPatternServices::ComputePolarityOf(f, level, current, type);
     result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt,
-                           instanceRoad);
+                           instanceRoad, type);
   }
   if (deferred) {
     manager->SetResult(result.get());

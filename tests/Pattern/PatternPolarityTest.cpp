@@ -1,0 +1,101 @@
+// The boolean type of a pattern's copies from the item's polarity and its body's, by the level-0
+// rule and the newer one, and what a patterned user feature or patternable item contributes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ZOVGridPatternFixture.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtFactory.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVPrtSwitches.h"
+
+namespace {
+
+struct PolarityCase {
+  const char* name;
+  bool pocket;        // the item: a pocket, else a pad
+  bool removingBody;  // the body holding the item removes material
+  int level;          // NewPolarity1 of the pattern
+  int newSwitch;      // new_polarity_patt
+  int type;           // expected
+};
+
+class PatternPolarity : public ::testing::TestWithParam<PolarityCase> {};
+
+TEST_P(PatternPolarity, FollowsTheItemAndItsBody) {
+  const PolarityCase& c = GetParam();
+  ZOVPrtSwitchOverride rule("new_polarity_patt", c.newSwitch);
+  pattfix::WithPlanes<padfix::PadPart> part;
+  part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ZOVISpecObject_var item = c.pocket ? part.Pocket(part.RectangleSketch(0, 0, 5, 5, 10), 5)
+                                     : part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  ZOVISpecObject_var body = ZOVIMechanicalFeature_var(item.get())->GetMechanicalFather();
+  ASSERT_TRUE(body != NULL_var);
+  ASSERT_EQ(item->Update(NULL_var), 0);
+  if (c.removingBody) ZOVIMechanicalTool_var(body.get())->SetPolarity(ZOVUnicodeString(PrtRemove));
+  ZOVISpecObject_var pattern = part.Grid(item, 2, 1, 20, 10);
+  ASSERT_TRUE(pattern != NULL_var);
+  gridfix::SetLevel(pattern, c.level);
+  ASSERT_EQ(ZOVMfAlgoConfigServices::GetLevel(pattern.get(), NewPolarity1), c.level);
+  ZOVDynBooleanType type = 0;
+  EXPECT_EQ(ZOVPrtPatternServices::ComputePolarity(ZOVIPrtPattern_var(pattern.get()), type), 0);
+  EXPECT_EQ(type, c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternPolarity,
+    ::testing::Values(
+        // Level 0: the item's polarity, swapped inside a removing body.
+        PolarityCase{"OldPocket", true, false, 0, 0, 3}, PolarityCase{"OldPad", false, false, 0, 0, 1},
+        PolarityCase{"OldPocketInRemovingBody", true, true, 0, 0, 1},
+        PolarityCase{"OldPadInRemovingBody", false, true, 0, 0, 3},
+        // The newer rule: removed when the item's polarity differs from its body's.
+        PolarityCase{"NewPocket", true, false, 120, 0, 3}, PolarityCase{"NewPad", false, false, 120, 0, 1},
+        PolarityCase{"NewPocketInRemovingBody", true, true, 120, 0, 1},
+        PolarityCase{"NewPadInRemovingBody", false, true, 120, 0, 3},
+        // The switch takes the newer rule at level 0 as well.
+        PolarityCase{"SwitchPocketInRemovingBody", true, true, 0, 1, 1}),
+    [](const ::testing::TestParamInfo<PolarityCase>& i) { return std::string(i.param.name); });
+
+// A feature whose polarity differs from its body's is removed, unless it takes no body in at levels
+// 10-99 and from 104: a pocket before its first build.
+TEST(PatternPolarityOf, AFeatureWithoutBodyInDependsOnTheLevel) {
+  padfix::PadPart part;
+  part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  struct {
+    int level, type;
+  } cases[] = {{120, 1}, {104, 1}, {103, 3}, {100, 3}, {99, 1}, {10, 1}, {9, 3}};
+  for (const auto& c : cases) {
+    ZOVDynBooleanType type = 0;
+    EXPECT_EQ(ZOVPrtPatternServices::ComputePolarityOf(pocket, c.level, 0, type), 0);
+    EXPECT_EQ(type, c.type) << "level " << c.level;
+  }
+  // A null item is added.
+  ZOVDynBooleanType type = 0;
+  EXPECT_EQ(ZOVPrtPatternServices::ComputePolarityOf(NULL_var, 120, 0, type), 0);
+  EXPECT_EQ(type, 1);
+}
+
+// Only a patternable item or a user-feature instance gives a body: the object given answers neither.
+TEST(PatternBodyFromUDF, NullAndAFeatureThatIsNeither) {
+  padfix::PadPart part;
+  ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+  ASSERT_EQ(pad->Update(NULL_var), 0);
+  ZOVBody_var body;
+  EXPECT_EQ(ZOVPrtPatternServices::GetBodyFromUDF(NULL_var, body), E_INVALIDARG);
+  EXPECT_FALSE(body);
+  EXPECT_EQ(ZOVPrtPatternServices::GetBodyFromUDF(ZOVBaseUnknown_var(pad.get()), body), E_FAIL);
+  EXPECT_FALSE(body) << "the body is left as it was";
+}
+
+}  // namespace

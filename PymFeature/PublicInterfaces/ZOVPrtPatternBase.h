@@ -65,9 +65,13 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // a user pattern's stable number of the position.
   virtual int InstanceLabel(int i, int) { return i; }
   void LinearToPlaneIdentification(int k, int& oI, int& oJ);
-  // Instance numbers count the moving positions the site lets through, from 1 in scan order.
-  int GetScopeIdentification(int iNumber, int& oI, int& oJ);
-  int GetTransfoIdentification(int i, int j, int& oNumber);
+  // Instance numbers count the moving positions the site lets through, from 1 in scan order: the
+  // position (i, j) of a number, the number of a position (i as InstanceLabel gives it); 1 when
+  // found, else 0 with the outputs 0. The types' interface operations answer through them.
+  int GetScopeIdentificationGeneric(int iNumber, int& oI, int& oJ);
+  int GetTransfoIdentificationGeneric(int i, int j, int& oNumber);
+  int GetScopeIdentification(int iNumber, int& oI, int& oJ) { return GetScopeIdentificationGeneric(iNumber, oI, oJ); }
+  int GetTransfoIdentification(int i, int j, int& oNumber) { return GetTransfoIdentificationGeneric(i, j, oNumber); }
   int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
   // The centre of the box of the item's own shape (the origin without one), computed when the
   // anchor point is to compute (at each build start), else the point last computed.

@@ -3,6 +3,8 @@
 // refused inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -682,6 +684,23 @@ TEST(UserPatternNumbers, ACopyKeepsItsNumberWhenAnotherPositionGoes) {
   ZOVRawCollint given;
   ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->ComputeInstanceNumbers(positions, pattern, &given, -1), S_OK);
   EXPECT_EQ(std::vector<int>(given.begin(), given.end()), (std::vector<int>{1, 3, 4, 5}));
+
+  // Instance numbers and positions convert both ways through the positions' stable numbers.
+  ZOVIPrtPattern_var numbering(pattern.get());
+  std::vector<int> labels;
+  for (int n = 1; n <= 4; ++n) {
+    int i = -1, j = -1, back = 0;
+    ASSERT_EQ(numbering->GetScopeIdentification(n, i, j), 1) << n;
+    EXPECT_EQ(j, 0);
+    labels.push_back(i);
+    EXPECT_EQ(numbering->GetTransfoIdentification(i, 0, back), 1) << i;
+    EXPECT_EQ(back, n);
+  }
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(labels, (std::vector<int>{1, 3, 4, 5}));
+  int none = -1;
+  EXPECT_EQ(numbering->GetTransfoIdentification(2, 0, none), 0) << "the number of the removed position is no instance";
+  EXPECT_EQ(none, 0);
 }
 
 // With one pattern for several features, a second item turns the pattern into a pattern of a list

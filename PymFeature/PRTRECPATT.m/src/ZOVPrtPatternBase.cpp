@@ -459,20 +459,20 @@ int ZOVPrtPatternBase::GetListOfTransformations(ZOVListPtrZOVMathTransformation&
   return GetListOfTransformationsWithRef(ioTransformations, firsts, seconds);
 }
 
-int ZOVPrtPatternBase::GetScopeIdentification(int iNumber, int& oI, int& oJ) {
+int ZOVPrtPatternBase::GetScopeIdentificationGeneric(int iNumber, int& oI, int& oJ) {
   oI = oJ = 0;
   return ScanInstances([&](int i, int j, int n) {
     if (n != iNumber) return false;
-    oI = i;
+    oI = InstanceLabel(i, j);
     oJ = j;
     return true;
   });
 }
 
-int ZOVPrtPatternBase::GetTransfoIdentification(int iI, int iJ, int& oNumber) {
+int ZOVPrtPatternBase::GetTransfoIdentificationGeneric(int iI, int iJ, int& oNumber) {
   oNumber = 0;
   return ScanInstances([&](int i, int j, int n) {
-    if (i != iI || j != iJ) return false;
+    if (InstanceLabel(i, j) != iI || j != iJ) return false;
     oNumber = n;
     return true;
   });

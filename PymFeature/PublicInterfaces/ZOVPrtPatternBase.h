@@ -200,7 +200,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                      std::vector<ZOVPrtRebuiltCopy>& oCopies);
   // iBody with the copies of a feature combined by the boolean type (1 added, 3 removed; another
   // value: the feature's own polarity, ZOVPrtPatternServices::ComputePolarityOf). Two roads, one boolean each: the pattern operator replicating its own shape iOwn at
-  // each move; or, with iInstanceRoad or rebuilt copies, the instances body (InstancesBody) combined
+  // each move; or, with iInstanceRoad or rebuilt copies, the instances body (BuildShapeGeneric) combined
   // with iBody. Throws "PrtInt5".
   static ZOVBody_var CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                    ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
@@ -209,11 +209,12 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
   static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                              ZOVBody* iTool);
-  // One body holding every instance: iOwn moved by each move, or each rebuilt copy in place. Each
-  // cell an instance brings is created from the item cell it copies with that instance's record
-  // (iInfos, same order). Instances whose boxes meet another's are joined by one multi-tool union,
-  // the others gathered beside them, so that no two domains of the body overlap. Throws "PrtInt5".
-  static ZOVBody_var InstancesBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+  // The instance-by-instance build: one body holding every instance, iOwn moved by each move, or
+  // each rebuilt copy in place. Each cell an instance brings is created from the item cell it copies
+  // with that instance's record (iInfos, same order). Instances whose boxes meet another's are
+  // joined by one multi-tool union, the others gathered beside them, so that no two domains of the
+  // body overlap. The caller combines it with the body before the pattern. Throws "PrtInt5".
+  static ZOVBody_var BuildShapeGeneric(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
                                    const ZOVListPtrZOVMathTransformation& iMoves, const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                    const std::vector<ZOVPrtRebuiltCopy>& iRebuilt);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.

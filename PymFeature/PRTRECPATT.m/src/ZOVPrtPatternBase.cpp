@@ -569,6 +569,13 @@ ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
   }
   ZOVBody* body = ZOVMfNaming::GetBody(iItem.get(), MfShapeReport);
   if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  // A patternable item or a user feature gives the body it contributes (held by its own feature),
+  // unless the pattern replicates the current solid.
+  unsigned char current = 0;
+  GetIfPatternOfCurrentSolid(current);
+  ZOVBody_var contributed;
+  if (!current && ZOVPrtPatternServices::GetBodyFromUDF(ZOVBaseUnknown_var(iItem.get()), contributed) == 0 && contributed)
+    return contributed.get();
   return body;
 }
 
@@ -595,7 +602,7 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
   if (type != ZOVBooleanUnion && type != ZOVBooleanRemoval)
     ZOVPrtPatternServices::ComputePolarityOf(iFeature, LevelOf(iFeature.get()), 0, type);
   if (iInstanceRoad || iRebuilt.size()) {
-    ZOVBody_var instances = InstancesBody(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
+    ZOVBody_var instances = BuildShapeGeneric(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
     return Boolean(iFactory, iTopData, type, iBody, instances.get());
   }
   std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, type, iOwn, nullptr, iBody, iMoves, &iInfos));
@@ -616,7 +623,7 @@ ZOVBody_var ZOVPrtPatternBase::Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTop
   return result;
 }
 
-ZOVBody_var ZOVPrtPatternBase::InstancesBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+ZOVBody_var ZOVPrtPatternBase::BuildShapeGeneric(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
                                              const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                              const std::vector<ZOVPrtRebuiltCopy>& iRebuilt) {

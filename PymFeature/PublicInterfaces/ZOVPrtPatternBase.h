@@ -18,6 +18,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPrtExplodeServices.h"
@@ -70,6 +71,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // found, else 0 with the outputs 0. The types' interface operations answer through them.
   int GetScopeIdentificationGeneric(int iNumber, int& oI, int& oJ);
   int GetTransfoIdentificationGeneric(int i, int j, int& oNumber);
+  // One record per instance the site lets through, numbered (i as InstanceLabel gives it, j), appended
+  // to ioInfos; of a pattern of patterns built by one operator, also every composed transformation of
+  // the chain, both lists appended last first. 0.
+  int GetListOfJournalInfos(ZOVIPrtPattern_var iPattern, ZOVListPtrZOVRoxJournalInfo& ioInfos,
+                            ZOVListPtrZOVMathTransformation& ioTransformations);
   int GetScopeIdentification(int iNumber, int& oI, int& oJ) { return GetScopeIdentificationGeneric(iNumber, oI, oJ); }
   int GetTransfoIdentification(int i, int j, int& oNumber) { return GetTransfoIdentificationGeneric(i, j, oNumber); }
   int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
@@ -282,10 +288,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The site loaded and resized to the grid's counts; null without site.
   ZOVIPrtSite_var OpenSite();
   bool Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation, double iTolerance) const;
-  // Scans the instance positions (j outer, i inner): iVisit(i, j, number) for each, until it
-  // answers true; 1 when it did.
-  template <class Visit>
-  int ScanInstances(Visit iVisit);
+  // Scans the positions (j outer, i inner) moving beyond the tolerance whose site value passes
+  // (iPasses(value, simple geometry); 0 without site): iVisit(i, j, number) for each, numbered from
+  // 1, until it answers true; 1 when it did.
+  template <class Passes, class Visit>
+  int ScanInstances(double iTolerance, Passes iPasses, Visit iVisit);
 };
 
 #endif

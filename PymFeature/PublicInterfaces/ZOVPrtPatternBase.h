@@ -193,6 +193,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+  // The end of a build that kept a deactivated pattern's inactive result (iStatus 1): a pattern of
+  // surfaces or volumes (context 1 or 4) drops its naming scope, unless patt_nodeletescope. iStatus.
+  int EndInactiveBuild(int iStatus);
   // The build of a pattern of a list: without design intent (or as a result under
   // prt_patternlist_asresult) the grid build; with it, an item is needed ("PrtInp1") and the grid
   // build takes its generating-tool road. 0; the build's errors go on.

@@ -363,5 +363,5 @@ int ZOVPrtCircPatt::Build() {
     else
       BuildShapeOnGrid();
   };
-  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
+  return EndInactiveBuild(ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; }));
 }

@@ -920,6 +920,13 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
 }
 
+int ZOVPrtPatternBase::EndInactiveBuild(int iStatus) {
+  const int context = GetContext();
+  if (iStatus == 1 && (context == 1 || context == 4) && !ZOVPrtSwitch(ZOVSwitch_patt_nodeletescope))
+    ZOVPrtGeneralBuildServices::DeleteScope(GetSpecObject().get(), 0, 1, nullptr);
+  return iStatus;
+}
+
 int ZOVPrtPatternBase::BuildShapeFromGenerTool() {
   const int designIntent = GetIfDesignIntent();
   if (designIntent != 0 || !ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) {

@@ -518,7 +518,7 @@ int ZOVPrtUserPatt::Build() {
     _building = false;
     return e;
   };
-  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, onError);
+  return EndInactiveBuild(ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, onError));
 }
 
 // --- editing of the item ------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVICharacteristicGeomElem.h"
 #include "ZOVI2DProfile.h"
 #include "ZOVI3DGeometricalElement.h"
 #include "ZOVIDescendants.h"
@@ -140,7 +141,8 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
 
   // The features copied by a pattern of a list, in tree order, each followed by its own sketches.
   virtual void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures);
-  // The item's reference point: the mean place of the instances of a pattern copied as a whole; else
+  // The item's reference point: the characteristic point of a feature that gives one (a pad's or
+  // pocket's profile centre); the mean place of the instances of a pattern copied as a whole; else
   // the centre of gravity of its own shape (the centre of its box when that has no mass). The origin
   // without item or shape.
   virtual ZOVMathPoint ComputeReferencePoint();
@@ -461,6 +463,12 @@ ZOVMathPoint ZOVPrtUserPatt::ComputeReferencePoint() {
   const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
   point = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
   ZOVIPrtPattern_var itemPattern(item.get());
+  // A feature's own body: the characteristic point it gives.
+  if (!itemPattern && !ZOVIMechanicalTool_var(item.get()))
+    if (ZOVICharacteristicGeomElem_var characteristic = ZOVICharacteristicGeomElem_var(item.get())) {
+      ZOVMathPoint given;
+      if (SUCCEEDED(characteristic->GetCharacteristicPoint(given))) return given;
+    }
   unsigned char current = 1;
   if (itemPattern && SUCCEEDED(itemPattern->GetIfPatternOfCurrentSolid(current)) && !current && CheckPatternMode()) {
     if (!itemPattern->GetItem()) return point;

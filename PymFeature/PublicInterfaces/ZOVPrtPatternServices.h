@@ -57,6 +57,9 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // The features that make the solid the pattern copies as a whole: those before it in its body,
   // in order; appended (nothing for a pattern without body).
   static void GiveInertiaFtrsForCurrentSolid(const ZOVISpecObject_var& iPattern, ZOVListValZOVISpecObject_var& ioFeatures);
+  // ioCount raised by the pattern's deactivated positions (IsInstanceAtLocationDeactivated over its
+  // count1 x count2); E_FAIL for a null pattern, else 0.
+  static long GiveNbInstancesDeactivated(const ZOVIPrtPattern_var& iPattern, int& ioCount);
   // The item's own contribution; 0 when it reports none.
   static double GetInertiaContribution(ZOVBaseUnknown* iItem);
   // 1 for a hole with a thread.

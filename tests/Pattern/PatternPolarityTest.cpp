@@ -9,6 +9,9 @@
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtSite.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVIVogParm.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
@@ -17,6 +20,7 @@
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVRectPatternEdits.h"
 
 namespace {
 
@@ -96,6 +100,29 @@ TEST(PatternBodyFromUDF, NullAndAFeatureThatIsNeither) {
   EXPECT_FALSE(body);
   EXPECT_EQ(ZOVPrtPatternServices::GetBodyFromUDF(ZOVBaseUnknown_var(pad.get()), body), E_FAIL);
   EXPECT_FALSE(body) << "the body is left as it was";
+}
+
+}  // namespace
+
+namespace {
+
+// The deactivated positions of a 3 x 2 grid, added to the count given.
+TEST(PatternDeactivatedInstances, CountedOverTheGridAndAddedToTheCount) {
+  pattfix::WithPlanes<padfix::PadPart> part;
+  part.Pad(part.RectangleSketch(0, 0, 60, 40), 10);
+  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 2, 10, 10);
+  ASSERT_TRUE(pattern);
+  int count = 0;
+  EXPECT_EQ(ZOVPrtPatternServices::GiveNbInstancesDeactivated(ZOVIPrtPattern_var(pattern.get()), count), 0);
+  EXPECT_EQ(count, 0);
+  rectfix::SetSite(pattern, 2, 1, 0);
+  EXPECT_EQ(ZOVPrtPatternServices::GiveNbInstancesDeactivated(ZOVIPrtPattern_var(pattern.get()), count), 0);
+  EXPECT_EQ(count, 1);
+  count = 5;
+  ZOVPrtPatternServices::GiveNbInstancesDeactivated(ZOVIPrtPattern_var(pattern.get()), count);
+  EXPECT_EQ(count, 6) << "the count is not reset";
+  EXPECT_EQ(ZOVPrtPatternServices::GiveNbInstancesDeactivated(NULL_var, count), E_FAIL);
 }
 
 }  // namespace

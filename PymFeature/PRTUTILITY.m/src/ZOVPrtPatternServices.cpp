@@ -553,3 +553,17 @@ long ZOVPrtPatternServices::GetBodyFromUDF(const ZOVBaseUnknown_var& iObject, ZO
   }
   return answer;
 }
+
+long ZOVPrtPatternServices::GiveNbInstancesDeactivated(const ZOVIPrtPattern_var& iPattern, int& ioCount) {
+  if (!iPattern) return E_FAIL;
+  int count1 = 0, count2 = 0;
+  iPattern->GetNumberOfInstances(count1, count2);
+  for (int i = 0; i < count1; ++i)
+    for (int j = 0; j < count2; ++j) {
+      unsigned char deactivated = 0;
+      int a = i, b = j;
+      iPattern->IsInstanceAtLocationDeactivated(a, b, deactivated);
+      if (deactivated) ++ioCount;
+    }
+  return 0;
+}

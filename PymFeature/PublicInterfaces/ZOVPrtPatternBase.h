@@ -193,6 +193,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+  // 1 when the generating tool's copies are out of step with the design intent (its first copy takes
+  // a body in without design intent, or none with it); 0 without tool or while a build is in
+  // progress. The first argument is not used.
+  unsigned char IsGenerToolModeChanged(int, int iDesignIntent);
   // The end of a build that kept a deactivated pattern's inactive result (iStatus 1): a pattern of
   // surfaces or volumes (context 1 or 4) drops its naming scope, unless patt_nodeletescope. iStatus.
   int EndInactiveBuild(int iStatus);
@@ -215,6 +219,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                                    ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                    const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVPrtRebuiltCopy>& iRebuilt,
                                    bool iInstanceRoad = false, ZOVDynBooleanType iType = 0);
+  // The pattern operator: iOwn replicated at each move (its cells created with the move's record of
+  // iInfos) and combined with iSolid by iType (the copies alone without solid). Throws "PrtInt5".
+  static ZOVBody_var RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn, ZOVBody* iSolid,
+                                        const ZOVListPtrZOVMathTransformation& iMoves,
+                                        const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType);
   // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
   static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                              ZOVBody* iTool);

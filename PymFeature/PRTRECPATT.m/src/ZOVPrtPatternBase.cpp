@@ -659,7 +659,15 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
     ZOVBody_var instances = BuildShapeGeneric(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
     return Boolean(iFactory, iTopData, type, iBody, instances.get());
   }
-  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, type, iOwn, nullptr, iBody, iMoves, &iInfos));
+  return RunPatternOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type);
+}
+
+ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+                                                  ZOVBody* iSolid, const ZOVListPtrZOVMathTransformation& iMoves,
+                                                  const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType) {
+  std::unique_ptr<ZOVTopPattern> pattern(
+      iSolid ? ZOVCreateTopPattern(iFactory, iTopData, iType, iOwn, nullptr, iSolid, iMoves, &iInfos)
+             : ZOVCreateTopPattern(iFactory, iTopData, iOwn, nullptr, ZOVListPtrZOVFace(), iMoves, &iInfos));
   if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   pattern->Run();
   ZOVBody_var result(pattern->GetResult());
@@ -856,8 +864,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   // drops its tool, unless its list is patterned as result.
   if (ZOVISpecObject_var tool = ZOVPrtGenerToolServices::GetGenerTool(spec)) {
     // Copies out of step with the design intent may take other cells: their references may reroute.
-    if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && !_buildInProgress &&
-        ZOVPrtGenerToolServices::IsModeChanged(spec, rebuild ? 1 : 0))
+    if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && IsGenerToolModeChanged(0, rebuild ? 1 : 0))
       AllowGenerToolReroute();
     if (rebuild) {
       ZOVListValZOVBaseUnknown_var inputs;
@@ -868,7 +875,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       }
       ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 1);
       run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
-      ZOVBody_var result = ZOVPrtPatternGenerTool::Build(*this, *grid, run.topData.get());
+      ZOVBody_var result = ZOVPrtPatternGenerTool::BuildWithDesignIntent(*this, *grid, run.topData.get());
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
       return;
@@ -918,6 +925,10 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
+}
+
+unsigned char ZOVPrtPatternBase::IsGenerToolModeChanged(int, int iDesignIntent) {
+  return !_buildInProgress && ZOVPrtGenerToolServices::IsModeChanged(GetSpecObject(), iDesignIntent) ? 1 : 0;
 }
 
 int ZOVPrtPatternBase::EndInactiveBuild(int iStatus) {
@@ -1039,13 +1050,7 @@ void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, const ZO
   ioRun.topData.reset(new ZOVTopData(ioRun.config, report ? report->GetJournal() : nullptr));
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
-  std::unique_ptr<ZOVTopPattern> pattern(
-      solid ? ZOVCreateTopPattern(factory, ioRun.topData.get(), ZOVBooleanUnion, iElement, nullptr, solid, iMoves, &iInfos)
-            : ZOVCreateTopPattern(factory, ioRun.topData.get(), iElement, nullptr, ZOVListPtrZOVFace(), iMoves, &iInfos));
-  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  pattern->Run();
-  ZOVBody_var result(pattern->GetResult());
-  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, ZOVBooleanUnion);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
 }
 

@@ -162,7 +162,7 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   ZOVMathVector PlaneOffset(ZOVBaseUnknown* iVertex, const ZOVMathPoint& iAnchor, ZOVISketch* iSketch);
 
   // 1 when the positions are 3D elements (the first positioning element is not a sketch).
-  bool OnBRep();
+  bool IsUserPatternOnBRep();
   // The grid index of each position of GetPositions, in its order.
   std::vector<int> GridIndices(const ZOVListValZOVBaseUnknown_var& iPositions, int iReference);
 
@@ -861,7 +861,7 @@ struct Memory {
 
 }  // namespace
 
-bool ZOVPrtUserPatt::OnBRep() {
+bool ZOVPrtUserPatt::IsUserPatternOnBRep() {
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
   return elements->Size() && (*elements)[1] && !IsSketch((*elements)[1]);
 }
@@ -879,7 +879,7 @@ std::vector<int> ZOVPrtUserPatt::GridIndices(const ZOVListValZOVBaseUnknown_var&
 
 HRESULT ZOVPrtUserPatt::ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var&,
                                                ZOVRawCollint* ioNumbers, int iSkip) {
-  const bool space = OnBRep();
+  const bool space = IsUserPatternOnBRep();
   if (!ioNumbers) {
     if (space) return E_FAIL;
     ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -1002,7 +1002,7 @@ int ZOVPrtUserPatt::UpdateUserPatternVertices() {
   ZOVListValZOVBaseUnknown_var positions;
   int reference = 0;
   if (FAILED(GetPositions(positions, reference))) return 0;
-  const bool space = OnBRep();
+  const bool space = IsUserPatternOnBRep();
   if ((nV < 1 && !space) || nI != nV) return 0;
 
   // Remembered positions gone, from the last: their entries and blocks leave.

@@ -60,6 +60,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
   // --- ZOVICircPatt
   bool ComputeAxis(ZOVMathLine& oAxis);
+  ZOVMathPoint GetRotationCenter();
   ZOVISpecObject_var GetDirection() { return GetHeldObject(Access(), ZOVKeySetPym::GetKeyCircPatternDirection()); }
   void SetDirection(const ZOVISpecObject_var& iDirection) {
     SetReference(ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);
@@ -335,6 +336,14 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
       grid->SetVector(i, j, rho * (std::cos(theta) * r1 + std::sin(theta) * r2) - across);
     }
   return grid.release();
+}
+
+ZOVMathPoint ZOVPrtCircPatt::GetRotationCenter() {
+  ZOVMathLine axis;
+  ZOVMathPoint a(0, 0, 0);
+  if (!ComputeAxis(axis) || !Anchor(a)) return ZOVMathPoint(0, 0, 0);
+  const ZOVMathVector d = Unit(axis.GetDirection()), v = a - axis.GetOrigin();
+  return a - (v - (v * d) * d);
 }
 
 int ZOVPrtCircPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int j) {

@@ -60,6 +60,9 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // ioCount raised by the pattern's deactivated positions (IsInstanceAtLocationDeactivated over its
   // count1 x count2); E_FAIL for a null pattern, else 0.
   static long GiveNbInstancesDeactivated(const ZOVIPrtPattern_var& iPattern, int& ioCount);
+  // 1 when the pattern copies a threaded hole or a thread: its one item (through the items of a
+  // pattern of patterns), or a hole or thread in the generating tool of a pattern of several items.
+  static unsigned char HasThreadableFeatures(const ZOVIPrtPattern_var& iPattern);
   // The item's own contribution; 0 when it reports none.
   static double GetInertiaContribution(ZOVBaseUnknown* iItem);
   // 1 for a hole with a thread.

@@ -31,6 +31,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIThread.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -565,5 +566,28 @@ long ZOVPrtPatternServices::GiveNbInstancesDeactivated(const ZOVIPrtPattern_var&
       iPattern->IsInstanceAtLocationDeactivated(a, b, deactivated);
       if (deactivated) ++ioCount;
     }
+  return 0;
+}
+
+unsigned char ZOVPrtPatternServices::HasThreadableFeatures(const ZOVIPrtPattern_var& iPattern) {
+  ZOVSoftAssert(!!iPattern, "NULL POINTER ");
+  ZOVListValZOVISpecObject_var items;
+  iPattern->GetItemList(items);
+  if (items.Size() == 1) {
+    ZOVISpecObject_var item = iPattern->GetItem();
+    if (!item) return 0;
+    if (IsThreadedHole(item.get()) || ZOVIPrtThread_var(item.get())) return 1;
+    ZOVIPrtPattern_var inner(item.get());
+    return inner ? HasThreadableFeatures(inner) : 0;
+  }
+  if (items.Size() < 2) return 0;
+  ZOVIPrtPatternObj_var object(iPattern.get());
+  ZOVISpecObject_var tool;
+  if (object) object->GetGenerTool(tool);
+  ZOVIDescendants_var children(tool.get());
+  for (int k = 1; children && k <= children->GetChildrenCount(); ++k) {
+    ZOVISpecObject_var child = children->GetChildAt(k);
+    if (ZOVINewHole_var(child.get()) || ZOVIPrtThread_var(child.get())) return 1;
+  }
   return 0;
 }

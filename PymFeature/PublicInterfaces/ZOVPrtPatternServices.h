@@ -27,8 +27,8 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // solid: a slave item (or a user feature of the current solid) is added; a body removed when a
   // remove operation takes it in or an assemble puts it into a body of the other polarity; a feature
   // removed when its polarity differs from its body's (a feature of polarity "None" without body-in
-  // is added at levels 10-99 and from 104, a surface transformation always; a pattern of patterns
-  // by its inner item). Always 0.
+  // is added at levels 10-99 and from 104, a surface transformation or a mirror always; a pattern of
+  // patterns by its inner item). Always 0.
   static long ComputePolarityOf(const ZOVISpecObject_var& iItem, int iLevel, unsigned char iCurrent,
                                 ZOVDynBooleanType& ioType);
   // The body a patternable item (its shape to pattern) or a user-feature instance (the body of its

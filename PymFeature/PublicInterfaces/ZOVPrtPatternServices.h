@@ -74,6 +74,17 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // its "GenerTool"), where its copies are rebuilt; E_FAIL without that tool.
   static HRESULT SumInertiaOfGenerTool(const ZOVISpecObject_var& iFeature, double& oValue);
 
+  // The orientation of user position iIndex (1-based among iOrientations) written to oOut when it is
+  // there and no identity; oOut left otherwise. E_FAIL for a null oOut, else 0.
+  static long AffectTransfoWithOrientation(const int& iIndex, int, ZOVListPtrZOVMathTransformation& iOrientations,
+                                           ZOVMathTransformation* oOut);
+  // The first grid position (j outer, i inner) whose place (the anchor point moved by its vector)
+  // lies within the length tolerance of iPoint in x, y and z; without match the scan's end (count1,
+  // count2; 0, 0 for an empty second direction). Nothing without pattern or grid.
+  static void FindPositionInGrid(const ZOVIPrtPattern_var& iPattern, const ZOVMathPoint& iPoint, int& oI, int& oJ);
+  // The same for the item's own place: the first position whose vector is within the tolerance of 0.
+  static void ItemPositionInGrid(const ZOVIPrtPattern_var& iPattern, int& oI, int& oJ);
+
   // Positions of a user pattern.
   // The point of a position: a geometric point, a point reference, a vertex, or an axis system's
   // origin; false for anything else.

@@ -126,3 +126,52 @@ TEST(PatternDeactivatedInstances, CountedOverTheGridAndAddedToTheCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three pockets along X, 10 apart, the anchor at the pocket's box centre (5, 5, 7.5).
+TEST(PatternGridPositions, APointAndTheItemFoundInTheGrid) {
+  pattfix::PocketBar part;
+  ZOVISpecObject_var pattern = part.Rect();
+  ASSERT_TRUE(pattern);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVIPrtPattern_var query(pattern.get());
+  const struct {
+    ZOVMathPoint point;
+    int i, j;
+  } cases[] = {{ZOVMathPoint(25, 5, 7.5), 2, 0}, {ZOVMathPoint(15, 5, 7.5), 1, 0}, {ZOVMathPoint(15, 6, 7.5), 3, 1}};
+  for (const auto& c : cases) {
+    int i = -1, j = -1;
+    ZOVPrtPatternServices::FindPositionInGrid(query, c.point, i, j);
+    EXPECT_EQ(i, c.i);
+    EXPECT_EQ(j, c.j);
+  }
+  int i = -1, j = -1;
+  ZOVPrtPatternServices::ItemPositionInGrid(query, i, j);
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(j, 0);
+  i = j = -1;
+  ZOVPrtPatternServices::FindPositionInGrid(NULL_var, ZOVMathPoint(0, 0, 0), i, j);
+  EXPECT_EQ(i, -1) << "nothing without pattern";
+}
+
+// Only an orientation there and no identity replaces the transformation.
+TEST(PatternGridPositions, AnOrientationReplacesTheTransformation) {
+  ZOVMathTransformation turn(ZOVMathLine(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1)), 1.0), identity;
+  ZOVListPtrZOVMathTransformation orientations;
+  orientations.Append(&turn);
+  orientations.Append(&identity);
+  orientations.Append(nullptr);
+  const ZOVMathTransformation move(ZOVMathVector(5, 0, 0));
+  for (int index : {0, 2, 3, 4}) {
+    ZOVMathTransformation out = move;
+    EXPECT_EQ(ZOVPrtPatternServices::AffectTransfoWithOrientation(index, 0, orientations, &out), 0);
+    EXPECT_NEAR(((out * ZOVMathPoint(0, 0, 0)) - ZOVMathPoint(5, 0, 0)).Norm(), 0, 1e-12) << index;
+  }
+  ZOVMathTransformation out = move;
+  EXPECT_EQ(ZOVPrtPatternServices::AffectTransfoWithOrientation(1, 0, orientations, &out), 0);
+  EXPECT_NEAR(((out * ZOVMathPoint(1, 0, 0)) - (turn * ZOVMathPoint(1, 0, 0))).Norm(), 0, 1e-12);
+  EXPECT_EQ(ZOVPrtPatternServices::AffectTransfoWithOrientation(1, 0, orientations, nullptr), E_FAIL);
+}
+
+}  // namespace

@@ -591,3 +591,49 @@ unsigned char ZOVPrtPatternServices::HasThreadableFeatures(const ZOVIPrtPattern_
   }
   return 0;
 }
+
+long ZOVPrtPatternServices::AffectTransfoWithOrientation(const int& iIndex, int,
+                                                         ZOVListPtrZOVMathTransformation& iOrientations,
+                                                         ZOVMathTransformation* oOut) {
+  if (!oOut) return E_FAIL;
+  if (iIndex >= 1 && iIndex <= iOrientations.Size() && iOrientations[iIndex] && !iOrientations[iIndex]->IsIdentity())
+    *oOut = *iOrientations[iIndex];
+  return 0;
+}
+
+namespace {
+
+// The scan of FindPositionInGrid: the first position whose offset from iTarget (the anchor moved by
+// the position's vector, less iTarget) is within the tolerance in every component.
+void ScanGrid(const ZOVIPrtPattern_var& iPattern, const ZOVMathPoint* iTarget, int& oI, int& oJ) {
+  if (!iPattern) return;
+  ZOVISpecObject_var spec(iPattern.get());
+  const double t = ZOVToleranceServices(ZOVPrtPatternServices::GetGeometryFactory(spec)).GetToleranceForLengthes(2);
+  const ZOVMathPoint a = iPattern->GetAnchorPoint();
+  std::unique_ptr<ZOVMathGridOfVectors> grid(iPattern->GetTransfo());
+  if (!grid) return;
+  const ZOVMathPoint target = iTarget ? *iTarget : a;
+  int i = 0, j = 0;
+  for (j = 0; j < grid->GetSecondSize(); ++j)
+    for (i = 0; i < grid->GetFirstSize(); ++i) {
+      const ZOVMathVector d = (a + grid->GetVector(i, j)) - target;
+      if (std::fabs(d.GetX()) <= t && std::fabs(d.GetY()) <= t && std::fabs(d.GetZ()) <= t) {
+        oI = i;
+        oJ = j;
+        return;
+      }
+    }
+  oI = grid->GetSecondSize() ? i : 0;
+  oJ = j;
+}
+
+}  // namespace
+
+void ZOVPrtPatternServices::FindPositionInGrid(const ZOVIPrtPattern_var& iPattern, const ZOVMathPoint& iPoint, int& oI,
+                                               int& oJ) {
+  ScanGrid(iPattern, &iPoint, oI, oJ);
+}
+
+void ZOVPrtPatternServices::ItemPositionInGrid(const ZOVIPrtPattern_var& iPattern, int& oI, int& oJ) {
+  ScanGrid(iPattern, nullptr, oI, oJ);
+}

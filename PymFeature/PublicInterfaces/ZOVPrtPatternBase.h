@@ -235,6 +235,13 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   static ZOVBody_var BuildShapeGeneric(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
                                    const ZOVListPtrZOVMathTransformation& iMoves, const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                    const std::vector<ZOVPrtRebuiltCopy>& iRebuilt);
+  // iBodyIn with the copies of every feature combined, one after the other: the item's (iInnermost,
+  // replicating iItemBody) by the pattern's polarity, another listed feature's by its own; rebuilt
+  // copies with iRebuild, the instance road with iInstanceRoad.
+  ZOVBody_var CombineFeatures(const ZOVListValZOVISpecObject_var& iFeatures, const ZOVISpecObject_var& iItem,
+                              const ZOVISpecObject_var& iInnermost, ZOVBody* iItemBody, ZOVBody* iBodyIn,
+                              ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVMathTransformation& iMoves,
+                              const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 

@@ -777,6 +777,30 @@ void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOV
   for (int k = 1; k <= iMoves.Size(); ++k) ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, oCopies[k - 1]);
 }
 
+ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_var& iFeatures, const ZOVISpecObject_var& iItem,
+                                               const ZOVISpecObject_var& iInnermost, ZOVBody* iItemBody, ZOVBody* iBodyIn,
+                                               ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
+                                               const ZOVListPtrZOVMathTransformation& iMoves,
+                                               const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad) {
+  // The item's copies take the pattern's polarity, another listed feature's its own.
+  ZOVDynBooleanType polarity = ZOVBooleanUnion;
+  ZOVPrtPatternServices::ComputePolarity(ZOVIPrtPattern_var(GetSpecObject().get()), polarity);
+  unsigned char current = 0;
+  GetIfPatternOfCurrentSolid(current);
+  const int level = GetLevel();
+  ZOVBody_var result(iBodyIn);
+  for (const ZOVISpecObject_var& f : iFeatures) {
+    std::vector<ZOVPrtRebuiltCopy> rebuilt;
+    if (iRebuild) RebuildCopies(f, iMoves, rebuilt);
+    const bool isItem = f->IsEqual(iInnermost.get());
+    ZOVBody_var own(isItem ? iItemBody : ItemBody(f));
+    ZOVDynBooleanType type = polarity;
+    if (!isItem && !f->IsEqual(iItem.get())) ZOVPrtPatternServices::ComputePolarityOf(f, level, current, type);
+    result = CombineCopies(iFactory, iTopData, f, own, result, iMoves, iInfos, rebuilt, iInstanceRoad, type);
+  }
+  return result;
+}
+
 void ZOVPrtPatternBase::BuildShapeOnGrid() {
   _anchorToCompute = 1;
   _buildInProgress = 0;
@@ -901,23 +925,8 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   const bool deferred = manager && manager->IsDeferredResult();
   if (!deferred) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
   run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
-  // The item's copies take the pattern's polarity, another listed feature's its own.
-  ZOVDynBooleanType polarity = ZOVBooleanUnion;
-  ZOVPrtPatternServices::ComputePolarity(ZOVIPrtPattern_var(spec.get()), polarity);
-  unsigned char current = 0;
-  GetIfPatternOfCurrentSolid(current);
-  const int level = GetLevel();
-  ZOVBody_var result = bodyIn;
-  for (const ZOVISpecObject_var& f : features) {
-    std::vector<ZOVPrtRebuiltCopy> rebuilt;
-    if (rebuild) RebuildCopies(f, instances.transformations, rebuilt);
-    const bool isItem = f->IsEqual(innermost.get());
-    ZOVBody_var own(isItem ? itemBody.get() : ItemBody(f));
-    ZOVDynBooleanType type = polarity;
-    if (!isItem && !f->IsEqual(item.get())) ZOVPrtPatternServices::ComputePolarityOf(f, level, current, type);
-    result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt,
-                           instanceRoad, type);
-  }
+  ZOVBody_var result = CombineFeatures(features, item, innermost, itemBody, bodyIn, factory, run.topData.get(),
+                                       instances.transformations, instances.infos, rebuild, instanceRoad);
   if (deferred) {
     manager->SetResult(result.get());
     return;

@@ -84,8 +84,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   virtual ZOVMathPoint GetAnchorPoint();
   // The "DesignIntent" attribute, made on first use (UpdateDesignIntentAttribute); without value
   // -1 without item, else the item's own answer when it is a free-form feature (its
-  // ZOVIPrtToPattern, 0 without), -1 otherwise. Writing answers 1, 0 without the attribute, -1
-  // (nothing written) for a value other than 0 and 1.
+  // ZOVIPrtToPattern, 0 without), -1 otherwise. Writing makes the attribute when missing and answers
+  // 1, 0 without attribute access, -1 (nothing written) for a value other than 0 and 1 or for 1 on a
+  // pattern of a user feature.
   int GetIfDesignIntent();
   int SetDesignIntent(int iDesignIntent);
   // The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a

@@ -218,3 +218,19 @@ TEST(PatternAccess, ThreadableFeaturesOfAPatternAndOfAPatternOfIt) {
   EXPECT_EQ(ZOVPrtPatternServices::HasThreadableFeatures(ZOVIPrtPattern_var(row.get())), 1);
   EXPECT_EQ(ZOVPrtPatternServices::HasThreadableFeatures(ZOVIPrtPattern_var(rows.get())), 1);
 }
+
+// A pattern of a user feature copies it as a result: design intent 1 is refused, 0 written.
+TEST(PatternAccess, AUserFeatureIsPatternedWithoutDesignIntent) {
+  AccessPart part;
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  ZOVISpecObject_var body = part.block->GetFather();
+  ZOVISpecObject_var user = part.Instanciate("UdfFeatureUser");
+  ZOVIDescendants_var(body.get())->AddChild(user.get());
+  ASSERT_EQ(S_OK, ZOVIDescendants_var(user.get())->AddChild(hole.get()));
+  ZOVISpecObject_var pattern = part.Grid(user, 3, 1, 10, 10);
+  ASSERT_TRUE(pattern);
+  ZOVIPrtPattern_var query(pattern.get());
+  EXPECT_EQ(query->SetDesignIntent(1), -1);
+  EXPECT_EQ(query->SetDesignIntent(0), 1);
+  EXPECT_EQ(query->GetIfDesignIntent(), 0);
+}

@@ -210,9 +210,14 @@ HRESULT ZOVPrtPatternBase::UpdateCoherence(ZOVListValZOVISpecObject_var iFeature
 
 int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
   if (iDesignIntent != 0 && iDesignIntent != 1) return -1;
+  // A user feature is copied as a result only.
+  unsigned char userFeature = 0;
+  if (iDesignIntent == 1 && SUCCEEDED(IsItemAUserFeature(userFeature)) && userFeature) return -1;
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
-  if (!access || !access->HasAttribute(key)) return 0;
+  if (!access) return 0;
+  if (!access->HasAttribute(key)) GetSpecObject()->AddAttribute("DesignIntent", tk_integer, 1);
+  if (!access->HasAttribute(key)) return 0;
   access->SetInteger(key, iDesignIntent);
   return 1;
 }

@@ -297,6 +297,10 @@ HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
   }
   const int level = GetLevel();
   if (!ZOVPrtPattern::Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
+  // Not a user feature, nor an item that is a solid and a datum.
+  if (ZOVIUdfFeatureUser_var(item.get())) return S_OK;
+  ZOVIMf3DBehavior_var behaviour(item.get());
+  if (behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum())) return S_OK;
   oYes = 1;
   return S_OK;
 }

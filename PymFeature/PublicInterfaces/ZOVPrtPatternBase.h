@@ -198,6 +198,10 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // a body in without design intent, or none with it); 0 without tool or while a build is in
   // progress. The first argument is not used.
   unsigned char IsGenerToolModeChanged(int, int iDesignIntent);
+  // A pattern of surfaces (context 1) or volumes (4) plugged on its item, an element of a
+  // geometrical set: in context 4 on the last feature modifying it (following each modifier's own
+  // modifiers), else the item. E_FAIL in another context or for another item, else 0.
+  HRESULT UpdateResultIn(const ZOVISpecObject_var& iItem);
   // The end of a build that kept a deactivated pattern's inactive result (iStatus 1): a pattern of
   // surfaces or volumes (context 1 or 4) drops its naming scope, unless patt_nodeletescope. iStatus.
   int EndInactiveBuild(int iStatus);

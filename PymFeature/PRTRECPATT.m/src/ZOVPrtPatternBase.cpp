@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVMecModServices.h"
+#include "ZOVILudTool.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIMf3DBehavior.h"
@@ -943,6 +946,32 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
+}
+
+HRESULT ZOVPrtPatternBase::UpdateResultIn(const ZOVISpecObject_var& iItem) {
+  const int context = GetContext();
+  ZOVISpecObject_var father = iItem ? iItem->GetFather() : ZOVISpecObject_var();
+  // The platform's elements of sets declare no 3D geometrical element: being in a set suffices.
+  if ((context != 1 && context != 4) || !father || !ZOVILudTool_var(father.get())) return E_FAIL;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var in = iItem;
+  if (context == 4) {
+    // The modifiers of the modifiers, this pattern left out: the last one found.
+    auto modifiers = [&](const ZOVISpecObject_var& iOf) {
+      ZOVListValZOVISpecObject_var list, others;
+      ZOVMecModServices::GetInverseModified(iOf.get(), list);
+      for (const ZOVISpecObject_var& m : list)
+        if (m && !m->IsEqual(spec.get())) others.Append(m);
+      return others;
+    };
+    ZOVListValZOVISpecObject_var list = modifiers(iItem);
+    for (int guard = 0; list.Size() && guard < 1000; ++guard) {
+      in = list[1];
+      list = modifiers(in);
+    }
+  }
+  ZOVIShapeFeatureBodyPro_var body(spec.get());
+  return body && SUCCEEDED(body->SetBodyIN(ZOVBaseUnknown_var(in.get()))) ? 0 : E_FAIL;
 }
 
 unsigned char ZOVPrtPatternBase::IsGenerToolModeChanged(int, int iDesignIntent) {

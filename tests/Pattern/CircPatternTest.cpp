@@ -13,7 +13,6 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPadFixture.h"
-#include "ZOVPatternPlanesFixture.h"
 
 namespace {
 
@@ -178,18 +177,3 @@ TEST(CircPatternDesignIntent, TheAttributeElseTheItemElseThePartDefault) {
     EXPECT_EQ(c.expected == 1, kind == 20 || kind == 21) << kind;
   }
 }
-
-namespace {
-
-// The axis (the plane's normal through its origin) faces the pocket's box centre (5, 5, 7.5) at
-// (0, 0, 7.5).
-TEST(CircPatternCenter, TheFootOfThePerpendicularFromTheAnchor) {
-  pattfix::PocketBar part;
-  ZOVISpecObject_var pattern = part.Circ();
-  ASSERT_TRUE(pattern);
-  ASSERT_EQ(0, pattern->Update(NULL_var));
-  const ZOVMathPoint centre = ZOVICircPatt_var(pattern.get())->GetRotationCenter();
-  EXPECT_NEAR((centre - ZOVMathPoint(0, 0, 7.5)).Norm(), 0, 1e-9);
-}
-
-}  // namespace

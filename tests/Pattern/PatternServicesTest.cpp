@@ -1,5 +1,7 @@
-// The boolean type of a pattern's copies from the item's polarity and its body's, by the level-0
-// rule and the newer one, and what a patterned user feature or patternable item contributes.
+// Pattern services: the boolean type of a pattern's copies from the item's polarity and its body's,
+// by the level-0 rule and the newer one; what a patterned user feature or patternable item
+// contributes; deactivated positions; grid positions of points and orientations; the circular
+// pattern's rotation centre.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVICircPatt.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRectPatt.h"
@@ -129,13 +132,18 @@ TEST(PatternDeactivatedInstances, CountedOverTheGridAndAddedToTheCount) {
 
 namespace {
 
+// A pattern of the bar's pocket, built.
+ZOVISpecObject_var Built(const ZOVISpecObject_var& iPattern) {
+  EXPECT_TRUE(iPattern);
+  if (iPattern) EXPECT_EQ(0, iPattern->Update(NULL_var));
+  return iPattern;
+}
+
 // Three pockets along X, 10 apart, the anchor at the pocket's box centre (5, 5, 7.5).
 TEST(PatternGridPositions, APointAndTheItemFoundInTheGrid) {
   pattfix::PocketBar part;
-  ZOVISpecObject_var pattern = part.Rect();
-  ASSERT_TRUE(pattern);
-  ASSERT_EQ(0, pattern->Update(NULL_var));
-  ZOVIPrtPattern_var query(pattern.get());
+  ZOVIPrtPattern_var query(Built(part.Rect()).get());
+  ASSERT_TRUE(query);
   const struct {
     ZOVMathPoint point;
     int i, j;
@@ -172,6 +180,15 @@ TEST(PatternGridPositions, AnOrientationReplacesTheTransformation) {
   EXPECT_EQ(ZOVPrtPatternServices::AffectTransfoWithOrientation(1, 0, orientations, &out), 0);
   EXPECT_NEAR(((out * ZOVMathPoint(1, 0, 0)) - (turn * ZOVMathPoint(1, 0, 0))).Norm(), 0, 1e-12);
   EXPECT_EQ(ZOVPrtPatternServices::AffectTransfoWithOrientation(1, 0, orientations, nullptr), E_FAIL);
+}
+
+// The circular pattern's axis (the plane's normal through its origin) faces the pocket's box centre
+// (5, 5, 7.5) at (0, 0, 7.5).
+TEST(CircPatternCenter, TheFootOfThePerpendicularFromTheAnchor) {
+  pattfix::PocketBar part;
+  ZOVICircPatt_var circ(Built(part.Circ()).get());
+  ASSERT_TRUE(circ);
+  EXPECT_NEAR((circ->GetRotationCenter() - ZOVMathPoint(0, 0, 7.5)).Norm(), 0, 1e-9);
 }
 
 }  // namespace

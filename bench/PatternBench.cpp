@@ -140,7 +140,7 @@ void InstanceRoad(benchmark::State& state) {
   for (auto _ : state) {
     ZOVRoxJournalList journal;
     ZOVTopData topData(nullptr, &journal);
-    ZOVBody_var copies = ZOVPrtPatternBase::InstancesBody(scene.factory, &topData, scene.tool, scene.transformations,
+    ZOVBody_var copies = ZOVPrtPatternBase::BuildShapeGeneric(scene.factory, &topData, scene.tool, scene.transformations,
                                                           scene.infos, {});
     ZOVBody* result = Take(ZOVCreateDynBoolean(scene.factory, &topData, ZOVBooleanRemoval, scene.plate, copies.get()));
     if (!Check(state, result, scene.n)) break;

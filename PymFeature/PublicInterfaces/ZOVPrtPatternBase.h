@@ -18,6 +18,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVPrtExplodeServices.h"
@@ -65,17 +66,27 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // a user pattern's stable number of the position.
   virtual int InstanceLabel(int i, int) { return i; }
   void LinearToPlaneIdentification(int k, int& oI, int& oJ);
-  // Instance numbers count the moving positions the site lets through, from 1 in scan order.
-  int GetScopeIdentification(int iNumber, int& oI, int& oJ);
-  int GetTransfoIdentification(int i, int j, int& oNumber);
+  // Instance numbers count the moving positions the site lets through, from 1 in scan order: the
+  // position (i, j) of a number, the number of a position (i as InstanceLabel gives it); 1 when
+  // found, else 0 with the outputs 0. The types' interface operations answer through them.
+  int GetScopeIdentificationGeneric(int iNumber, int& oI, int& oJ);
+  int GetTransfoIdentificationGeneric(int i, int j, int& oNumber);
+  // One record per instance the site lets through, numbered (i as InstanceLabel gives it, j), appended
+  // to ioInfos; of a pattern of patterns built by one operator, also every composed transformation of
+  // the chain, both lists appended last first. 0.
+  int GetListOfJournalInfos(ZOVIPrtPattern_var iPattern, ZOVListPtrZOVRoxJournalInfo& ioInfos,
+                            ZOVListPtrZOVMathTransformation& ioTransformations);
+  int GetScopeIdentification(int iNumber, int& oI, int& oJ) { return GetScopeIdentificationGeneric(iNumber, oI, oJ); }
+  int GetTransfoIdentification(int i, int j, int& oNumber) { return GetTransfoIdentificationGeneric(i, j, oNumber); }
   int GetGeneralTransformation(ZOVMathTransformation&) { return 0; }
   // The centre of the box of the item's own shape (the origin without one), computed when the
   // anchor point is to compute (at each build start), else the point last computed.
   virtual ZOVMathPoint GetAnchorPoint();
   // The "DesignIntent" attribute, made on first use (UpdateDesignIntentAttribute); without value
   // -1 without item, else the item's own answer when it is a free-form feature (its
-  // ZOVIPrtToPattern, 0 without), -1 otherwise. Writing answers 1, 0 without the attribute, -1
-  // (nothing written) for a value other than 0 and 1.
+  // ZOVIPrtToPattern, 0 without), -1 otherwise. Writing makes the attribute when missing and answers
+  // 1, 0 without attribute access, -1 (nothing written) for a value other than 0 and 1 or for 1 on a
+  // pattern of a user feature.
   int GetIfDesignIntent();
   int SetDesignIntent(int iDesignIntent);
   // The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a
@@ -183,6 +194,17 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+  // 1 when the generating tool's copies are out of step with the design intent (its first copy takes
+  // a body in without design intent, or none with it); 0 without tool or while a build is in
+  // progress. The first argument is not used.
+  unsigned char IsGenerToolModeChanged(int, int iDesignIntent);
+  // A pattern of surfaces (context 1) or volumes (4) plugged on its item, an element of a
+  // geometrical set: in context 4 on the last feature modifying it (following each modifier's own
+  // modifiers), else the item. E_FAIL in another context or for another item, else 0.
+  HRESULT UpdateResultIn(const ZOVISpecObject_var& iItem);
+  // The end of a build that kept a deactivated pattern's inactive result (iStatus 1): a pattern of
+  // surfaces or volumes (context 1 or 4) drops its naming scope, unless patt_nodeletescope. iStatus.
+  int EndInactiveBuild(int iStatus);
   // The build of a pattern of a list: without design intent (or as a result under
   // prt_patternlist_asresult) the grid build; with it, an item is needed ("PrtInp1") and the grid
   // build takes its generating-tool road. 0; the build's errors go on.
@@ -194,24 +216,37 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // (the item's name, the copy's diagnostic); another item "PrtInp4".
   void RebuildCopies(const ZOVISpecObject_var& iItem, const ZOVListPtrZOVMathTransformation& iMoves,
                      std::vector<ZOVPrtRebuiltCopy>& oCopies);
-  // iBody with the copies of a feature combined by its polarity (removed when it removes material,
-  // else added). Two roads, one boolean each: the pattern operator replicating its own shape iOwn at
-  // each move; or, with iInstanceRoad or rebuilt copies, the instances body (InstancesBody) combined
+  // iBody with the copies of a feature combined by the boolean type (1 added, 3 removed; another
+  // value: the feature's own polarity, ZOVPrtPatternServices::ComputePolarityOf). Two roads, one boolean each: the pattern operator replicating its own shape iOwn at
+  // each move; or, with iInstanceRoad or rebuilt copies, the instances body (BuildShapeGeneric) combined
   // with iBody. Throws "PrtInt5".
   static ZOVBody_var CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                    ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                    const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVPrtRebuiltCopy>& iRebuilt,
-                                   bool iInstanceRoad = false);
+                                   bool iInstanceRoad = false, ZOVDynBooleanType iType = 0);
+  // The pattern operator: iOwn replicated at each move (its cells created with the move's record of
+  // iInfos) and combined with iSolid by iType (the copies alone without solid). Throws "PrtInt5".
+  static ZOVBody_var RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn, ZOVBody* iSolid,
+                                        const ZOVListPtrZOVMathTransformation& iMoves,
+                                        const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType);
   // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
   static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                              ZOVBody* iTool);
-  // One body holding every instance: iOwn moved by each move, or each rebuilt copy in place. Each
-  // cell an instance brings is created from the item cell it copies with that instance's record
-  // (iInfos, same order). Instances whose boxes meet another's are joined by one multi-tool union,
-  // the others gathered beside them, so that no two domains of the body overlap. Throws "PrtInt5".
-  static ZOVBody_var InstancesBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+  // The instance-by-instance build: one body holding every instance, iOwn moved by each move, or
+  // each rebuilt copy in place. Each cell an instance brings is created from the item cell it copies
+  // with that instance's record (iInfos, same order). Instances whose boxes meet another's are
+  // joined by one multi-tool union, the others gathered beside them, so that no two domains of the
+  // body overlap. The caller combines it with the body before the pattern. Throws "PrtInt5".
+  static ZOVBody_var BuildShapeGeneric(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
                                    const ZOVListPtrZOVMathTransformation& iMoves, const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                    const std::vector<ZOVPrtRebuiltCopy>& iRebuilt);
+  // iBodyIn with the copies of every feature combined, one after the other: the item's (iInnermost,
+  // replicating iItemBody) by the pattern's polarity, another listed feature's by its own; rebuilt
+  // copies with iRebuild, the instance road with iInstanceRoad.
+  ZOVBody_var CombineFeatures(const ZOVListValZOVISpecObject_var& iFeatures, const ZOVISpecObject_var& iItem,
+                              const ZOVISpecObject_var& iInnermost, ZOVBody* iItemBody, ZOVBody* iBodyIn,
+                              ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVMathTransformation& iMoves,
+                              const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 
@@ -277,10 +312,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The site loaded and resized to the grid's counts; null without site.
   ZOVIPrtSite_var OpenSite();
   bool Moves(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation, double iTolerance) const;
-  // Scans the instance positions (j outer, i inner): iVisit(i, j, number) for each, until it
-  // answers true; 1 when it did.
-  template <class Visit>
-  int ScanInstances(Visit iVisit);
+  // Scans the positions (j outer, i inner) moving beyond the tolerance whose site value passes
+  // (iPasses(value, simple geometry); 0 without site): iVisit(i, j, number) for each, numbered from
+  // 1, until it answers true; 1 when it did.
+  template <class Passes, class Visit>
+  int ScanInstances(double iTolerance, Passes iPasses, Visit iVisit);
 };
 
 #endif

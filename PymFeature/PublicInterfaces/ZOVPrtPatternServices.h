@@ -1,6 +1,9 @@
 #ifndef ZOVPrtPatternServices_h
 #define ZOVPrtPatternServices_h
 // Services shared by the patterns and the mirror on the features they replicate.
+#include "ZOVBody.h"
+#include "ZOVDynBoolean.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVMathPoint.h"
 #include "ZOVSpecTypes.h"
@@ -15,6 +18,22 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // first (in input order), then by their father's first appearance and their position among its
   // children. Appended to the output list; S_OK.
   static HRESULT ManageListInput(const ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput);
+  // The boolean type of a pattern's copies: 1 (added) or 3 (removed). At NewPolarity1 level 0
+  // (without new_polarity_patt) from the item's polarity, swapped when the body holding it removes
+  // material; a body item by the operation taking it in. From level 1 the newer rule
+  // (ComputePolarityOf). Always 0.
+  static long ComputePolarity(const ZOVIPrtPattern_var& iPattern, ZOVDynBooleanType& ioType);
+  // The newer rule for one replicated feature at the level, iCurrent for a pattern of the current
+  // solid: a slave item (or a user feature of the current solid) is added; a body removed when a
+  // remove operation takes it in or an assemble puts it into a body of the other polarity; a feature
+  // removed when its polarity differs from its body's (a feature of polarity "None" without body-in
+  // is added at levels 10-99 and from 104, a surface transformation or a mirror always; a pattern of
+  // patterns by its inner item). Always 0.
+  static long ComputePolarityOf(const ZOVISpecObject_var& iItem, int iLevel, unsigned char iCurrent,
+                                ZOVDynBooleanType& ioType);
+  // The body a patternable item (its shape to pattern) or a user-feature instance (the body of its
+  // first boolean operation, an assemble) contributes: 0, E_FAIL without one, E_INVALIDARG for null.
+  static long GetBodyFromUDF(const ZOVBaseUnknown_var& iObject, ZOVBody_var& oBody);
   // The sketches a feature uses: its favourite sketches, a loft's sections that are sketches, and
   // the sketch of a prism's, revolution's or sweep's profile (the support of a profile edge) unless
   // two sketches are listed already; appended once each, without null entries.
@@ -38,6 +57,12 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // The features that make the solid the pattern copies as a whole: those before it in its body,
   // in order; appended (nothing for a pattern without body).
   static void GiveInertiaFtrsForCurrentSolid(const ZOVISpecObject_var& iPattern, ZOVListValZOVISpecObject_var& ioFeatures);
+  // ioCount raised by the pattern's deactivated positions (IsInstanceAtLocationDeactivated over its
+  // count1 x count2); E_FAIL for a null pattern, else 0.
+  static long GiveNbInstancesDeactivated(const ZOVIPrtPattern_var& iPattern, int& ioCount);
+  // 1 when the pattern copies a threaded hole or a thread: its one item (through the items of a
+  // pattern of patterns), or a hole or thread in the generating tool of a pattern of several items.
+  static unsigned char HasThreadableFeatures(const ZOVIPrtPattern_var& iPattern);
   // The item's own contribution; 0 when it reports none.
   static double GetInertiaContribution(ZOVBaseUnknown* iItem);
   // 1 for a hole with a thread.
@@ -48,6 +73,17 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // The contributions of the threaded holes and threads in the feature's own tool (the body under
   // its "GenerTool"), where its copies are rebuilt; E_FAIL without that tool.
   static HRESULT SumInertiaOfGenerTool(const ZOVISpecObject_var& iFeature, double& oValue);
+
+  // The orientation of user position iIndex (1-based among iOrientations) written to oOut when it is
+  // there and no identity; oOut left otherwise. E_FAIL for a null oOut, else 0.
+  static long AffectTransfoWithOrientation(const int& iIndex, int, ZOVListPtrZOVMathTransformation& iOrientations,
+                                           ZOVMathTransformation* oOut);
+  // The first grid position (j outer, i inner) whose place (the anchor point moved by its vector)
+  // lies within the length tolerance of iPoint in x, y and z; without match the scan's end (count1,
+  // count2; 0, 0 for an empty second direction). Nothing without pattern or grid.
+  static void FindPositionInGrid(const ZOVIPrtPattern_var& iPattern, const ZOVMathPoint& iPoint, int& oI, int& oJ);
+  // The same for the item's own place: the first position whose vector is within the tolerance of 0.
+  static void ItemPositionInGrid(const ZOVIPrtPattern_var& iPattern, int& oI, int& oJ);
 
   // Positions of a user pattern.
   // The point of a position: a geometric point, a point reference, a vertex, or an axis system's

@@ -20,6 +20,9 @@ class ZOV_EXPORT ZOVMecModServices {
   // The outermost public body or set holding the object below the part (the object itself when it
   // is one), or null.
   static ZOVISpecObject_var GetHighestPublicTool(ZOVBaseUnknown* iObject);
+  // The features that modify the feature: those taking it as their entering result ("ResultIN"),
+  // appended in the order they took it; E_FAIL for an object that is no spec object.
+  static HRESULT GetInverseModified(ZOVBaseUnknown* iFeature, ZOVListValZOVISpecObject_var& ioModifiers);
   // Whether a feature may be inserted into the shape body (hybrid body or ordered set) holding its input:
   // S_OK when the feature is a shape or a volume, or when it already lies in that body; E_FAIL otherwise.
   // The list of further inputs is accepted for compatibility.

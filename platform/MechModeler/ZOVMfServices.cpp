@@ -2,6 +2,7 @@
 // Container of the part, mechanical services, transactions, insertion operations, the update
 // error of features and the update-engine hooks.
 #include <map>
+#include <memory>
 
 #include "ZOVClassMacros.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
@@ -105,6 +106,15 @@ HRESULT ZOVMecModServices::SetSolidDeactivateWithResult(ZOVBaseUnknown* iFeature
   ZOVISpecAttrKey* k = ZOVSpecAttrKeyOf(MaSolidDeactivateWithResult);
   if (!f->HasAttribute(k)) f->AddAttribute(MaSolidDeactivateWithResult, tk_integer, sp_NEUTRAL);
   return f->SetInteger(k, iFlag ? 1 : 0, 0);
+}
+
+HRESULT ZOVMecModServices::GetInverseModified(ZOVBaseUnknown* iFeature, ZOVListValZOVISpecObject_var& ioModifiers) {
+  ZOVSpecObject* feature = ZOVSpecObject::NativeOf(iFeature);
+  if (!feature) return E_FAIL;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> pointing(feature->InverseAttrLink("ZOVISpecObject", MaResultIN));
+  for (const ZOVBaseUnknown_var& p : *pointing)
+    if (ZOVISpecObject_var modifier = ZOVISpecObject_var(p.get())) ioModifiers.Append(modifier);
+  return S_OK;
 }
 
 HRESULT ZOVMecModServices::GetSolidDeactivateWithResult(ZOVBaseUnknown* iFeature, int& oFlag) {

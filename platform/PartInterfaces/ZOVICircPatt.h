@@ -41,6 +41,9 @@
      unchanged without one. */                                                                      \
   X(void, GetReferenceDirection, (ZOVMathDirection & ioDirection), (ioDirection))                  \
   X(void, SetReferenceDirection, (const ZOVMathDirection& iDirection), (iDirection))               \
+  /* The foot of the perpendicular from the anchor point to the axis (the anchor point on the axis; \
+     the origin without axis or anchor). */                                                         \
+  X(ZOVMathPoint, GetRotationCenter, (), ())                                                       \
   /* The origin point element; null when none is held (a null point empties the attribute). */     \
   X(ZOVISpecObject_var, GetOriginPoint, (), ())                                                    \
   X(void, SetOriginPoint, (const ZOVISpecObject_var& iPoint), (iPoint))                            \

@@ -15,6 +15,7 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPatternAccess.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVPrtPatternServices.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVPatternPlanesFixture.h"
@@ -202,4 +203,34 @@ TEST(PatternAccess, TheHolesInAUserFeatureOfAPatternedBody) {
   components->RemoveChild(plain.get());
   components->RemoveChild(tapped.get());
   EXPECT_TRUE(Etiquettes(pattern).empty());
+}
+
+// A pattern copies threadable features when its hole is tapped, through a pattern of patterns too.
+TEST(PatternAccess, ThreadableFeaturesOfAPatternAndOfAPatternOfIt) {
+  AccessPart part;
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  ZOVISpecObject_var row = part.Grid(hole, 3, 1, 10, 10);
+  ZOVISpecObject_var rows = part.Grid(row, 1, 2, 10, 10);
+  ASSERT_TRUE(row && rows);
+  EXPECT_EQ(ZOVPrtPatternServices::HasThreadableFeatures(ZOVIPrtPattern_var(row.get())), 0);
+  EXPECT_EQ(ZOVPrtPatternServices::HasThreadableFeatures(ZOVIPrtPattern_var(rows.get())), 0);
+  holefix::H(hole)->SetThreadType(1);
+  EXPECT_EQ(ZOVPrtPatternServices::HasThreadableFeatures(ZOVIPrtPattern_var(row.get())), 1);
+  EXPECT_EQ(ZOVPrtPatternServices::HasThreadableFeatures(ZOVIPrtPattern_var(rows.get())), 1);
+}
+
+// A pattern of a user feature copies it as a result: design intent 1 is refused, 0 written.
+TEST(PatternAccess, AUserFeatureIsPatternedWithoutDesignIntent) {
+  AccessPart part;
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  ZOVISpecObject_var body = part.block->GetFather();
+  ZOVISpecObject_var user = part.Instanciate("UdfFeatureUser");
+  ZOVIDescendants_var(body.get())->AddChild(user.get());
+  ASSERT_EQ(S_OK, ZOVIDescendants_var(user.get())->AddChild(hole.get()));
+  ZOVISpecObject_var pattern = part.Grid(user, 3, 1, 10, 10);
+  ASSERT_TRUE(pattern);
+  ZOVIPrtPattern_var query(pattern.get());
+  EXPECT_EQ(query->SetDesignIntent(1), -1);
+  EXPECT_EQ(query->SetDesignIntent(0), 1);
+  EXPECT_EQ(query->GetIfDesignIntent(), 0);
 }

@@ -7,6 +7,10 @@
 #include <string>
 
 #include "ZOVDynMassProperties3D.h"
+#include "ZOVIShape.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVGmoInsertProceduralView.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIPrtContainer.h"
@@ -198,3 +202,33 @@ TEST(PatternContexts, TheUserSurfaceFormChoosesItsContextFromTheElement) {
 }
 
 }  // namespace
+
+// Plugged on its item: in context 4 on the last feature of the chain modifying the item, in context 1
+// on the item itself; no other context.
+TEST(PatternContexts, APatternOfAVolumeIsPluggedOnTheLastModifierOfItsItem) {
+  ContextPart part;
+  ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 10, 10), 10);
+  ASSERT_EQ(0, pad->Update(NULL_var));
+  ZOVISpecObject_var cube = part.InSet(ZOVLudDatumElements::CreateDatum(part.Container(), BodyOut(pad)));
+  ZOVISpecObject_var first = part.Row(cube, 2, 20, 4), second = part.Row(cube, 2, 30, 4), row = part.Row(cube, 3, 20, 4);
+  ASSERT_TRUE(first && second && row);
+  ASSERT_EQ(S_OK, ZOVIShapeFeatureBodyPro_var(first.get())->SetBodyIN(ZOVBaseUnknown_var(cube.get())));
+  ASSERT_EQ(S_OK, ZOVIShapeFeatureBodyPro_var(second.get())->SetBodyIN(ZOVBaseUnknown_var(first.get())));
+  auto in = [](const ZOVISpecObject_var& iPattern) {
+    return ZOVIShapeInOutAccess_var(iPattern.get())->GetFeatureInOnCurrentContext();
+  };
+  auto engine = [](const ZOVISpecObject_var& iPattern) {
+    ZOVIShape_var shape(iPattern.get());
+    return dynamic_cast<ZOVPrtPatternBase*>(iPattern->GetBaseObject()->FindExtension("ZOVPrtRectPatt"));
+  };
+  ASSERT_TRUE(engine(row));
+  EXPECT_EQ(engine(row)->UpdateResultIn(cube), S_OK);
+  EXPECT_TRUE(in(row) && in(row)->IsEqual(second.get())) << "the second modifier, through the first";
+  EXPECT_EQ(engine(row)->UpdateResultIn(pad), E_FAIL) << "a feature of the body is no element of a set";
+  // Context 1 takes the item itself; context 2 is refused.
+  ZOVISpecObject_var sheets = part.Row(cube, 3, 20, 1), other = part.Row(cube, 3, 20, 2);
+  ASSERT_TRUE(engine(sheets) && engine(other));
+  EXPECT_EQ(engine(sheets)->UpdateResultIn(cube), S_OK);
+  EXPECT_TRUE(in(sheets) && in(sheets)->IsEqual(cube.get()));
+  EXPECT_EQ(engine(other)->UpdateResultIn(cube), E_FAIL);
+}

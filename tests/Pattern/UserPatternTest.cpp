@@ -3,6 +3,8 @@
 // refused inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -210,9 +212,9 @@ TEST(UserPatternEdit, EachEditReValuesTheResult) {
   points.Append(p2);
   ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, points, ZOVISpecObject_var());
   ZOVIUserPatt_var user = User(pattern);
-  // The anchor is the centre of the pocket's own shape (10, 10, 8): copies at points of the top
-  // face are lifted by 2 and cut 2 deep.
-  const double lifted = 9 * kPi * 2;
+  // The anchor is the pocket's characteristic point, its profile's centre (10, 10, 10): copies at
+  // points of the top face cut as deep as the pocket.
+  const double copy = 9 * kPi * 4;
   ZOVISpecObject_var anchor = part.Point(10, 10, 10);
   // Volumes before the pattern: the plate and the two pockets.
   const double base = 60000 - 9 * kPi * 4 - 9 * kPi * 2;
@@ -224,17 +226,17 @@ TEST(UserPatternEdit, EachEditReValuesTheResult) {
     double volume;
     int copies;
   } steps[] = {
-      {"as made", [] { return 1; }, 1, base - 2 * lifted, 3},
-      {"a third point added", [&] { return user->SelectPositioningElement(p3); }, 1, base - 3 * lifted, 4},
-      {"the first point removed", [&] { return user->SelectPositioningElement(p1); }, 0, base - 2 * lifted, 3},
+      {"as made", [] { return 1; }, 1, base - 2 * copy, 3},
+      {"a third point added", [&] { return user->SelectPositioningElement(p3); }, 1, base - 3 * copy, 4},
+      {"the first point removed", [&] { return user->SelectPositioningElement(p1); }, 0, base - 2 * copy, 3},
       {"the anchor on the pocket's top", [&] { return user->SetAnchorPointElement(anchor); }, 1, base - 2 * 36 * kPi, 3},
       // The copies 30 further along x: the last one half off the plate.
       {"the anchor to (-20, 10, 10)", [&] { return user->SetAnchorPointElement(part.Point(-20, 10, 10)); }, 1,
        base - 36 * kPi - 18 * kPi, 3},
       {"back to the item's reference point", [&] { return user->SetAnchorPointElement(ZOVISpecObject_var()); }, 1,
-       base - 2 * lifted, 3},
-      {"the second pocket as item", [&] { return (int)SUCCEEDED(user->ModifyItem(other)); }, 1, base - 2 * 9 * kPi, 3},
-      {"the first pocket again", [&] { return (int)SUCCEEDED(user->ModifyItem(pocket)); }, 1, base - 2 * lifted, 3},
+       base - 2 * copy, 3},
+      {"the second pocket as item", [&] { return (int)SUCCEEDED(user->ModifyItem(other)); }, 1, base - 2 * 18 * kPi, 3},
+      {"the first pocket again", [&] { return (int)SUCCEEDED(user->ModifyItem(pocket)); }, 1, base - 2 * copy, 3},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.name);
@@ -365,8 +367,8 @@ TEST(UserPatternEdit, AxisSystemPositions) {
   part.Plate();
   ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
   ZOVListValZOVISpecObject_var elements;
-  elements.Append(part.Axes(ZOVMathPoint(50, 30, 8), ZOVMathVector(0, 1, 0), ZOVMathVector(-1, 0, 0)));
-  elements.Append(part.Point(80, 30, 8));
+  elements.Append(part.Axes(ZOVMathPoint(50, 30, 10), ZOVMathVector(0, 1, 0), ZOVMathVector(-1, 0, 0)));
+  elements.Append(part.Point(80, 30, 10));
   ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(pocket, 1, elements, ZOVISpecObject_var());
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(3), 1e-5);
@@ -374,13 +376,13 @@ TEST(UserPatternEdit, AxisSystemPositions) {
   ASSERT_EQ(User(pattern)->GetAxisSystemTransformations(moves), S_OK);
   ASSERT_EQ(moves.Size(), 2);
   const ZOVMathTransformation turn = *static_cast<ZOVMathTransformation*>(moves[1]);
-  const ZOVMathPoint centre = turn * ZOVMathPoint(10, 10, 8), along = turn * ZOVMathPoint(11, 10, 8);
-  EXPECT_NEAR((centre - ZOVMathPoint(50, 30, 8)).Norm(), 0, 1e-9);
-  EXPECT_NEAR((along - ZOVMathPoint(50, 31, 8)).Norm(), 0, 1e-9);
+  const ZOVMathPoint centre = turn * ZOVMathPoint(10, 10, 10), along = turn * ZOVMathPoint(11, 10, 10);
+  EXPECT_NEAR((centre - ZOVMathPoint(50, 30, 10)).Norm(), 0, 1e-9);
+  EXPECT_NEAR((along - ZOVMathPoint(50, 31, 10)).Norm(), 0, 1e-9);
   EXPECT_TRUE(static_cast<ZOVMathTransformation*>(moves[2])->IsIdentity());
   for (int k = 1; k <= moves.Size(); ++k) delete static_cast<ZOVMathTransformation*>(moves[k]);
   // An axis system designating the anchor: the position at the anchor stays a position.
-  ZOVISpecObject_var onItem = part.Axes(ZOVMathPoint(10, 10, 8), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVISpecObject_var onItem = part.Axes(ZOVMathPoint(10, 10, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
   User(pattern)->SelectPositioningElement(onItem);
   ZOVListValZOVBaseUnknown_var positions;
   int reference = 0;
@@ -682,6 +684,23 @@ TEST(UserPatternNumbers, ACopyKeepsItsNumberWhenAnotherPositionGoes) {
   ZOVRawCollint given;
   ASSERT_EQ(ZOVIPrtPatternObj_var(pattern.get())->ComputeInstanceNumbers(positions, pattern, &given, -1), S_OK);
   EXPECT_EQ(std::vector<int>(given.begin(), given.end()), (std::vector<int>{1, 3, 4, 5}));
+
+  // Instance numbers and positions convert both ways through the positions' stable numbers.
+  ZOVIPrtPattern_var numbering(pattern.get());
+  std::vector<int> labels;
+  for (int n = 1; n <= 4; ++n) {
+    int i = -1, j = -1, back = 0;
+    ASSERT_EQ(numbering->GetScopeIdentification(n, i, j), 1) << n;
+    EXPECT_EQ(j, 0);
+    labels.push_back(i);
+    EXPECT_EQ(numbering->GetTransfoIdentification(i, 0, back), 1) << i;
+    EXPECT_EQ(back, n);
+  }
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(labels, (std::vector<int>{1, 3, 4, 5}));
+  int none = -1;
+  EXPECT_EQ(numbering->GetTransfoIdentification(2, 0, none), 0) << "the number of the removed position is no instance";
+  EXPECT_EQ(none, 0);
 }
 
 // With one pattern for several features, a second item turns the pattern into a pattern of a list
@@ -749,10 +768,10 @@ TEST(UserPatternNumbers, PointsAreNumberedFromTheFirstBuild) {
   ZOVISpecAttrAccess_var access(pattern.get());
   auto numbers = [&] { return Numbers(pattern); };
   EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3}));
-  // Copies at points of the top face are lifted by 2 and cut 2 deep.
-  const double lifted = 9 * kPi * 2;
-  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 36 * kPi - 3 * lifted, 1e-5);
-  ZOVISpecObject_var bottom = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(70, 30, 8), 2);
+  // Copies at points of the top face cut as deep as the pocket.
+  const double copy = 9 * kPi * 4;
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 36 * kPi - 3 * copy, 1e-5);
+  ZOVISpecObject_var bottom = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(70, 30, 6), 2);
   ASSERT_TRUE(bottom);
   EXPECT_NE(std::string(ZOVIMfBRep_var(bottom.get())->GetCellName().ConvertToChar()).find("Inst(3,0)"),
             std::string::npos);
@@ -761,10 +780,10 @@ TEST(UserPatternNumbers, PointsAreNumberedFromTheFirstBuild) {
   ASSERT_EQ(0, pattern->Update(NULL_var));
   EXPECT_EQ(numbers(), (std::vector<int>{1, 3}));
   EXPECT_EQ(access->GetListSize(ZOVKeySetPym::GetKeyUserPatternVertexList()), 2);
-  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 36 * kPi - 2 * lifted, 1e-5);
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 36 * kPi - 2 * copy, 1e-5);
   ZOVListPtrZOVCell cells;
   ASSERT_EQ(ZOVBRepDecode(bottom.get(), pattern.get(), cells), S_OK);
   ASSERT_EQ(cells.Size(), 1);
-  EXPECT_EQ(cells[1], padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(70, 30, 8)));
+  EXPECT_EQ(cells[1], padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(70, 30, 6)));
   for (ZOVCell* c : cells) c->Release();
 }

@@ -77,8 +77,8 @@ TEST(RecipePatternSite, ADeactivatedPositionComesBackDeactivatedWithItsGrid) {
   EXPECT_EQ(0, run.status) << run.out << run.err;
 }
 
-// Pockets at three corners of a 100 x 60 plate (each copy, raised by the item's centre of gravity,
-// cuts a quarter of radius 3 and depth 2); the copy at (100, 0) deactivated.
+// Pockets at three corners of a 100 x 60 plate (each copy, placed by the item's profile centre,
+// cuts a quarter of radius 3 and depth 4); the copy at (100, 0) deactivated.
 TEST(RecipePatternSite, AUserPositionRemovedTakesItsStateWithIt) {
   const std::string head = R"({ "steps": [
   { "sketch": "Outline", "plane": "XY", "geometry": [ { "rect": [[0, 0], [100, 60]] } ] },
@@ -89,7 +89,7 @@ TEST(RecipePatternSite, AUserPositionRemovedTakesItsStateWithIt) {
   { "userpattern": "Copies", "item": "Pocket", "deactivate": [[3, 0]],
     "positions": [ { "vertex": [0, 60, 10] }, { "vertex": [100, 60, 10] }, { "vertex": [100, 0, 10] } ] },
   { "update": true }, )";
-  const double kPi = 3.14159265358979323846, quarter = kPi * 9 * 2 / 4, item = kPi * 9 * 4;
+  const double kPi = 3.14159265358979323846, quarter = kPi * 9 * 4 / 4, item = kPi * 9 * 4;
   const struct {
     const char* name;
     const char* kept;

@@ -127,7 +127,7 @@ TEST(RecipeExamples, EachBuildsItsPartPassesItsChecksAndWritesItsSolid) {
       // The same plate and pocket copied to four points of a sketch (one 1 beyond the border), then
       // 6 deep, then to two top corners of the plate (vertices are not projected: the copies sit 3
       // higher and cut a quarter of the pocket 3 deep).
-      {"userpattern.json", 6, 3, 60000 - 54 * kPi - 2 * 27 * kPi / 4, 12},
+      {"userpattern.json", 6, 3, 60000 - 54 * kPi - 2 * 54 * kPi / 4, 12},
       // The pocket copied to (80, 30) and (95, 30), then anchored at the plate's corner (0, 0, 10):
       // the copies come 10 further along x and y, the second wholly off the plate.
       {"userpattern-anchor.json", 6, 2, 60000 - 72 * kPi, 10},

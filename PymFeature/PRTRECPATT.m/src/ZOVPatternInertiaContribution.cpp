@@ -55,15 +55,8 @@ class ZOVPatternInertiaContribution : public ZOVInertiaFtrContributionAdaptor {
   double Copies(const ZOVIPattern_var& iPattern) {
     int p = 0, q = 0;
     iPattern->GetNumberOfInstances(p, q);
-    ZOVIPrtPattern_var base(GetImpl());
     int off = 0;
-    for (int i = 0; base && i < p; ++i)
-      for (int j = 0; j < q; ++j) {
-        unsigned char deactivated = 0;
-        int a = i, b = j;
-        base->IsInstanceAtLocationDeactivated(a, b, deactivated);
-        off += deactivated ? 1 : 0;
-      }
+    ZOVPrtPatternServices::GiveNbInstancesDeactivated(ZOVIPrtPattern_var(GetImpl()), off);
     return (double)(p * q - off - 1);
   }
   // A threaded hole's share for copies kept as a whole: its contribution per copy when the thread

@@ -60,6 +60,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
   // --- ZOVICircPatt
   bool ComputeAxis(ZOVMathLine& oAxis);
+  ZOVMathPoint GetRotationCenter();
   ZOVISpecObject_var GetDirection() { return GetHeldObject(Access(), ZOVKeySetPym::GetKeyCircPatternDirection()); }
   void SetDirection(const ZOVISpecObject_var& iDirection) {
     SetReference(ZOVKeySetPym::GetKeyCircPatternDirection(), iDirection);
@@ -337,6 +338,14 @@ ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {
   return grid.release();
 }
 
+ZOVMathPoint ZOVPrtCircPatt::GetRotationCenter() {
+  ZOVMathLine axis;
+  ZOVMathPoint a(0, 0, 0);
+  if (!ComputeAxis(axis) || !Anchor(a)) return ZOVMathPoint(0, 0, 0);
+  const ZOVMathVector d = Unit(axis.GetDirection()), v = a - axis.GetOrigin();
+  return a - (v - (v * d) * d);
+}
+
 int ZOVPrtCircPatt::GetRotation(ZOVMathTransformation& ioRotation, int i, int j) {
   if (!GetInstanceRotation()) return 0;
   ZOVMathLine axis;
@@ -363,5 +372,5 @@ int ZOVPrtCircPatt::Build() {
     else
       BuildShapeOnGrid();
   };
-  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
+  return EndInactiveBuild(ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; }));
 }

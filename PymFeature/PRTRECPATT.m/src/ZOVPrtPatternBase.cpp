@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVMecModServices.h"
+#include "ZOVILudTool.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIMf3DBehavior.h"
@@ -210,9 +213,14 @@ HRESULT ZOVPrtPatternBase::UpdateCoherence(ZOVListValZOVISpecObject_var iFeature
 
 int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
   if (iDesignIntent != 0 && iDesignIntent != 1) return -1;
+  // A user feature is copied as a result only.
+  unsigned char userFeature = 0;
+  if (iDesignIntent == 1 && SUCCEEDED(IsItemAUserFeature(userFeature)) && userFeature) return -1;
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
-  if (!access || !access->HasAttribute(key)) return 0;
+  if (!access) return 0;
+  if (!access->HasAttribute(key)) GetSpecObject()->AddAttribute("DesignIntent", tk_integer, 1);
+  if (!access->HasAttribute(key)) return 0;
   access->SetInteger(key, iDesignIntent);
   return 1;
 }
@@ -292,6 +300,10 @@ HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
   }
   const int level = GetLevel();
   if (!ZOVPrtPattern::Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
+  // Not a user feature, nor an item that is a solid and a datum.
+  if (ZOVIUdfFeatureUser_var(item.get())) return S_OK;
+  ZOVIMf3DBehavior_var behaviour(item.get());
+  if (behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum())) return S_OK;
   oYes = 1;
   return S_OK;
 }
@@ -409,8 +421,8 @@ int ZOVPrtPatternBase::MovesAt(const ZOVMathGridOfVectors& iGrid, int i, int j, 
   return Moves(iGrid.GetVector(i, j), oRotation, GetLengthTolerance()) ? 1 : 0;
 }
 
-template <class Visit>
-int ZOVPrtPatternBase::ScanInstances(Visit iVisit) {
+template <class Passes, class Visit>
+int ZOVPrtPatternBase::ScanInstances(double iTolerance, Passes iPasses, Visit iVisit) {
   ZOVIPrtPattern_var pattern(GetSpecObject().get());
   std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
   if (!grid) return 0;
@@ -420,13 +432,67 @@ int ZOVPrtPatternBase::ScanInstances(Visit iVisit) {
   for (int j = 0; j < grid->GetSecondSize() && !found; ++j)
     for (int i = 0; i < grid->GetFirstSize() && !found; ++i) {
       ZOVMathTransformation rotation;
-      if (!MovesAt(*grid, i, j, rotation)) continue;
-      const int value = site ? site->GetValue(i, j) : 0;
-      const bool instance = value != 1 && (simple ? value == -1 || value == 2 : value != 0);
-      if (instance && iVisit(i, j, ++number)) found = 1;
+      pattern->GetRotation(rotation, i, j);
+      if (!Moves(grid->GetVector(i, j), rotation, iTolerance)) continue;
+      if (iPasses(site ? site->GetValue(i, j) : 0, simple) && iVisit(i, j, ++number)) found = 1;
     }
   if (site) site->ReleaseCache(1);
   return found;
+}
+
+namespace {
+
+// An instance for the numbering and the journal infos: a value 1 never; with simple geometry -1
+// and 2, without it any value but 0.
+bool NumberedInstance(int iValue, bool iSimple) {
+  return iValue != 1 && (iSimple ? iValue == -1 || iValue == 2 : iValue != 0);
+}
+
+}  // namespace
+
+int ZOVPrtPatternBase::GetListOfJournalInfos(ZOVIPrtPattern_var iPattern, ZOVListPtrZOVRoxJournalInfo& ioInfos,
+                                             ZOVListPtrZOVMathTransformation& ioTransformations) {
+  const int mode = CheckPatternMode();
+  ZOVISpecObject_var item = iPattern ? iPattern->GetItem() : ZOVISpecObject_var();
+  ZOVIPrtPattern_var inner(item.get());
+  const int level = GetLevel();
+  const bool levelTolerance = (level >= 10 && level <= 99) || level >= 104;
+  double tolerance = 0.0;
+  if (inner)
+    tolerance = ZOVToleranceServices(ZOVPrtPatternServices::GetGeometryFactory(item)).GetToleranceForLengthes(2);
+  else if (iPattern && levelTolerance)
+    tolerance = GetLengthTolerance();
+  if (level < 6) tolerance = 0.0;
+
+  if (inner && mode == 1) {
+    // Every moving position of this pattern over every instance of the chain below (each inner
+    // pattern's own place included), appended last first.
+    ZOVListValZOVISpecObject_var chain;
+    ZOVISpecObject_var innermost;
+    ZOVPrtPatternChain::Walk(GetSpecObject(), chain, innermost);
+    ZOVPrtPatternInstances all;
+    ZOVPrtPatternChain::Positions(GetSpecObject(), false, tolerance, all);
+    ZOVPrtPatternChain::Compose(chain, tolerance, all);
+    for (int k = all.Size(); k >= 1; --k) {
+      ioTransformations.Append(new ZOVMathTransformation(*all.transformations[k]));
+      ioInfos.Append(all.infos[k]->Clone());
+    }
+    return 0;
+  }
+  // Below level 10 and from 101 to 104 a value 1 without simple geometry counts as 0; below level 4
+  // only a value 1 then drops the position, from level 4 the values 0 and 1.
+  const bool older = level < 10 || (level >= 101 && level <= 104);
+  ScanInstances(tolerance,
+                [&](int iValue, bool iSimple) {
+                  if (!older) return NumberedInstance(iValue, iSimple);
+                  if (!iSimple && iValue == 1) iValue = 0;
+                  return level < 4 ? iValue != 1 : iValue != 0 && iValue != 1;
+                },
+                [&](int i, int j, int) {
+                  ioInfos.Append(new ZOVReportMergeInfo(InstanceLabel(i, j), j));
+                  return false;
+                });
+  return 0;
 }
 
 HRESULT ZOVPrtPatternBase::GetListOfTransformationsWithRef(ZOVListPtrZOVMathTransformation& ioTransformations,
@@ -459,20 +525,20 @@ int ZOVPrtPatternBase::GetListOfTransformations(ZOVListPtrZOVMathTransformation&
   return GetListOfTransformationsWithRef(ioTransformations, firsts, seconds);
 }
 
-int ZOVPrtPatternBase::GetScopeIdentification(int iNumber, int& oI, int& oJ) {
+int ZOVPrtPatternBase::GetScopeIdentificationGeneric(int iNumber, int& oI, int& oJ) {
   oI = oJ = 0;
-  return ScanInstances([&](int i, int j, int n) {
+  return ScanInstances(GetLengthTolerance(), NumberedInstance, [&](int i, int j, int n) {
     if (n != iNumber) return false;
-    oI = i;
+    oI = InstanceLabel(i, j);
     oJ = j;
     return true;
   });
 }
 
-int ZOVPrtPatternBase::GetTransfoIdentification(int iI, int iJ, int& oNumber) {
+int ZOVPrtPatternBase::GetTransfoIdentificationGeneric(int iI, int iJ, int& oNumber) {
   oNumber = 0;
-  return ScanInstances([&](int i, int j, int n) {
-    if (i != iI || j != iJ) return false;
+  return ScanInstances(GetLengthTolerance(), NumberedInstance, [&](int i, int j, int n) {
+    if (InstanceLabel(i, j) != iI || j != iJ) return false;
     oNumber = n;
     return true;
   });
@@ -569,6 +635,13 @@ ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
   }
   ZOVBody* body = ZOVMfNaming::GetBody(iItem.get(), MfShapeReport);
   if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  // A patternable item or a user feature gives the body it contributes (held by its own feature),
+  // unless the pattern replicates the current solid.
+  unsigned char current = 0;
+  GetIfPatternOfCurrentSolid(current);
+  ZOVBody_var contributed;
+  if (!current && ZOVPrtPatternServices::GetBodyFromUDF(ZOVBaseUnknown_var(iItem.get()), contributed) == 0 && contributed)
+    return contributed.get();
   return body;
 }
 
@@ -589,23 +662,24 @@ bool ZOVPrtPatternBase::ItemBoxCentre(ZOVMathPoint& oCentre) {
 ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                              ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,
-                                             const std::vector<ZOVPrtRebuiltCopy>& iRebuilt, bool iInstanceRoad) {
-  // Copies of a feature removing material are removed, of a body as its operation takes it; any
-  // other feature's are added.
-  bool removes = false;
-  if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iFeature.get())) {
-    ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
-    removes = operation && operation->IsSubTypeOf(strRemove);
-  } else {
-    ZOVIShapeFeatureProperties_var properties(iFeature.get());
-    removes = properties && properties->GetPolarity() == ZOVUnicodeString(PrtRemove);
-  }
-  const ZOVDynBooleanType type = removes ? ZOVBooleanRemoval : ZOVBooleanUnion;
+                                             const std::vector<ZOVPrtRebuiltCopy>& iRebuilt, bool iInstanceRoad,
+                                             ZOVDynBooleanType iType) {
+  ZOVDynBooleanType type = iType;
+  if (type != ZOVBooleanUnion && type != ZOVBooleanRemoval)
+    ZOVPrtPatternServices::ComputePolarityOf(iFeature, LevelOf(iFeature.get()), 0, type);
   if (iInstanceRoad || iRebuilt.size()) {
-    ZOVBody_var instances = InstancesBody(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
+    ZOVBody_var instances = BuildShapeGeneric(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
     return Boolean(iFactory, iTopData, type, iBody, instances.get());
   }
-  std::unique_ptr<ZOVTopPattern> pattern(ZOVCreateTopPattern(iFactory, iTopData, type, iOwn, nullptr, iBody, iMoves, &iInfos));
+  return RunPatternOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type);
+}
+
+ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+                                                  ZOVBody* iSolid, const ZOVListPtrZOVMathTransformation& iMoves,
+                                                  const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType) {
+  std::unique_ptr<ZOVTopPattern> pattern(
+      iSolid ? ZOVCreateTopPattern(iFactory, iTopData, iType, iOwn, nullptr, iSolid, iMoves, &iInfos)
+             : ZOVCreateTopPattern(iFactory, iTopData, iOwn, nullptr, ZOVListPtrZOVFace(), iMoves, &iInfos));
   if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   pattern->Run();
   ZOVBody_var result(pattern->GetResult());
@@ -623,7 +697,7 @@ ZOVBody_var ZOVPrtPatternBase::Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTop
   return result;
 }
 
-ZOVBody_var ZOVPrtPatternBase::InstancesBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
+ZOVBody_var ZOVPrtPatternBase::BuildShapeGeneric(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
                                              const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                              const std::vector<ZOVPrtRebuiltCopy>& iRebuilt) {
@@ -715,6 +789,30 @@ void ZOVPrtPatternBase::RebuildCopies(const ZOVISpecObject_var& iItem, const ZOV
   for (int k = 1; k <= iMoves.Size(); ++k) ZOVPrtExplodeServices::RebuildCopy(iItem, *iMoves[k], resultIn, oCopies[k - 1]);
 }
 
+ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_var& iFeatures, const ZOVISpecObject_var& iItem,
+                                               const ZOVISpecObject_var& iInnermost, ZOVBody* iItemBody, ZOVBody* iBodyIn,
+                                               ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
+                                               const ZOVListPtrZOVMathTransformation& iMoves,
+                                               const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad) {
+  // The item's copies take the pattern's polarity, another listed feature's its own.
+  ZOVDynBooleanType polarity = ZOVBooleanUnion;
+  ZOVPrtPatternServices::ComputePolarity(ZOVIPrtPattern_var(GetSpecObject().get()), polarity);
+  unsigned char current = 0;
+  GetIfPatternOfCurrentSolid(current);
+  const int level = GetLevel();
+  ZOVBody_var result(iBodyIn);
+  for (const ZOVISpecObject_var& f : iFeatures) {
+    std::vector<ZOVPrtRebuiltCopy> rebuilt;
+    if (iRebuild) RebuildCopies(f, iMoves, rebuilt);
+    const bool isItem = f->IsEqual(iInnermost.get());
+    ZOVBody_var own(isItem ? iItemBody : ItemBody(f));
+    ZOVDynBooleanType type = polarity;
+    if (!isItem && !f->IsEqual(iItem.get())) ZOVPrtPatternServices::ComputePolarityOf(f, level, current, type);
+    result = CombineCopies(iFactory, iTopData, f, own, result, iMoves, iInfos, rebuilt, iInstanceRoad, type);
+  }
+  return result;
+}
+
 void ZOVPrtPatternBase::BuildShapeOnGrid() {
   _anchorToCompute = 1;
   _buildInProgress = 0;
@@ -802,8 +900,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   // drops its tool, unless its list is patterned as result.
   if (ZOVISpecObject_var tool = ZOVPrtGenerToolServices::GetGenerTool(spec)) {
     // Copies out of step with the design intent may take other cells: their references may reroute.
-    if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && !_buildInProgress &&
-        ZOVPrtGenerToolServices::IsModeChanged(spec, rebuild ? 1 : 0))
+    if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && IsGenerToolModeChanged(0, rebuild ? 1 : 0))
       AllowGenerToolReroute();
     if (rebuild) {
       ZOVListValZOVBaseUnknown_var inputs;
@@ -814,7 +911,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       }
       ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 1);
       run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
-      ZOVBody_var result = ZOVPrtPatternGenerTool::Build(*this, *grid, run.topData.get());
+      ZOVBody_var result = ZOVPrtPatternGenerTool::BuildWithDesignIntent(*this, *grid, run.topData.get());
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
       return;
@@ -840,14 +937,8 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   const bool deferred = manager && manager->IsDeferredResult();
   if (!deferred) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
   run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
-  ZOVBody_var result = bodyIn;
-  for (const ZOVISpecObject_var& f : features) {
-    std::vector<ZOVPrtRebuiltCopy> rebuilt;
-    if (rebuild) RebuildCopies(f, instances.transformations, rebuilt);
-    ZOVBody_var own(f->IsEqual(innermost.get()) ? itemBody.get() : ItemBody(f));
-    result = CombineCopies(factory, run.topData.get(), f, own, result, instances.transformations, instances.infos, rebuilt,
-                           instanceRoad);
-  }
+  ZOVBody_var result = CombineFeatures(features, item, innermost, itemBody, bodyIn, factory, run.topData.get(),
+                                       instances.transformations, instances.infos, rebuild, instanceRoad);
   if (deferred) {
     manager->SetResult(result.get());
     return;
@@ -855,6 +946,43 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
   ZOVPrtPatternServices::ReportAttributeOnPatternFace(item, spec);
+}
+
+HRESULT ZOVPrtPatternBase::UpdateResultIn(const ZOVISpecObject_var& iItem) {
+  const int context = GetContext();
+  ZOVISpecObject_var father = iItem ? iItem->GetFather() : ZOVISpecObject_var();
+  // The platform's elements of sets declare no 3D geometrical element: being in a set suffices.
+  if ((context != 1 && context != 4) || !father || !ZOVILudTool_var(father.get())) return E_FAIL;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVISpecObject_var in = iItem;
+  if (context == 4) {
+    // The modifiers of the modifiers, this pattern left out: the last one found.
+    auto modifiers = [&](const ZOVISpecObject_var& iOf) {
+      ZOVListValZOVISpecObject_var list, others;
+      ZOVMecModServices::GetInverseModified(iOf.get(), list);
+      for (const ZOVISpecObject_var& m : list)
+        if (m && !m->IsEqual(spec.get())) others.Append(m);
+      return others;
+    };
+    ZOVListValZOVISpecObject_var list = modifiers(iItem);
+    for (int guard = 0; list.Size() && guard < 1000; ++guard) {
+      in = list[1];
+      list = modifiers(in);
+    }
+  }
+  ZOVIShapeFeatureBodyPro_var body(spec.get());
+  return body && SUCCEEDED(body->SetBodyIN(ZOVBaseUnknown_var(in.get()))) ? 0 : E_FAIL;
+}
+
+unsigned char ZOVPrtPatternBase::IsGenerToolModeChanged(int, int iDesignIntent) {
+  return !_buildInProgress && ZOVPrtGenerToolServices::IsModeChanged(GetSpecObject(), iDesignIntent) ? 1 : 0;
+}
+
+int ZOVPrtPatternBase::EndInactiveBuild(int iStatus) {
+  const int context = GetContext();
+  if (iStatus == 1 && (context == 1 || context == 4) && !ZOVPrtSwitch(ZOVSwitch_patt_nodeletescope))
+    ZOVPrtGeneralBuildServices::DeleteScope(GetSpecObject().get(), 0, 1, nullptr);
+  return iStatus;
 }
 
 int ZOVPrtPatternBase::BuildShapeFromGenerTool() {
@@ -969,13 +1097,7 @@ void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, const ZO
   ioRun.topData.reset(new ZOVTopData(ioRun.config, report ? report->GetJournal() : nullptr));
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
-  std::unique_ptr<ZOVTopPattern> pattern(
-      solid ? ZOVCreateTopPattern(factory, ioRun.topData.get(), ZOVBooleanUnion, iElement, nullptr, solid, iMoves, &iInfos)
-            : ZOVCreateTopPattern(factory, ioRun.topData.get(), iElement, nullptr, ZOVListPtrZOVFace(), iMoves, &iInfos));
-  if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  pattern->Run();
-  ZOVBody_var result(pattern->GetResult());
-  if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, ZOVBooleanUnion);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
 }
 

@@ -91,7 +91,7 @@ int ZOVPrtPatternGenerTool::UpdateGenerToolCoherence(ZOVPrtPatternBase& ioPatter
   return 0;
 }
 
-ZOVBody_var ZOVPrtPatternGenerTool::Build(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid,
+ZOVBody_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid,
                                           ZOVTopData* iTopData) {
   ZOVISpecObject_var spec = ioPattern.GetSpecObject();
   ZOVISpecAttrAccess_var access(spec.get());

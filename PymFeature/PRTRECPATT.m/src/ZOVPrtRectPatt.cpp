@@ -328,8 +328,8 @@ int ZOVPrtRectPatt::Build() {
       BuildShapeOnGrid();
     _building = false;
   };
-  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [this](ZOVError* e) {
+  return EndInactiveBuild(ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [this](ZOVError* e) {
     _building = false;
     return e;
-  });
+  }));
 }

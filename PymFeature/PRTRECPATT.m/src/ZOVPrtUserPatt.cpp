@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVICharacteristicGeomElem.h"
 #include "ZOVI2DProfile.h"
 #include "ZOVI3DGeometricalElement.h"
 #include "ZOVIDescendants.h"
@@ -140,7 +141,8 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
 
   // The features copied by a pattern of a list, in tree order, each followed by its own sketches.
   virtual void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures);
-  // The item's reference point: the mean place of the instances of a pattern copied as a whole; else
+  // The item's reference point: the characteristic point of a feature that gives one (a pad's or
+  // pocket's profile centre); the mean place of the instances of a pattern copied as a whole; else
   // the centre of gravity of its own shape (the centre of its box when that has no mass). The origin
   // without item or shape.
   virtual ZOVMathPoint ComputeReferencePoint();
@@ -160,7 +162,7 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   ZOVMathVector PlaneOffset(ZOVBaseUnknown* iVertex, const ZOVMathPoint& iAnchor, ZOVISketch* iSketch);
 
   // 1 when the positions are 3D elements (the first positioning element is not a sketch).
-  bool OnBRep();
+  bool IsUserPatternOnBRep();
   // The grid index of each position of GetPositions, in its order.
   std::vector<int> GridIndices(const ZOVListValZOVBaseUnknown_var& iPositions, int iReference);
 
@@ -461,6 +463,12 @@ ZOVMathPoint ZOVPrtUserPatt::ComputeReferencePoint() {
   const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
   point = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
   ZOVIPrtPattern_var itemPattern(item.get());
+  // A feature's own body: the characteristic point it gives.
+  if (!itemPattern && !ZOVIMechanicalTool_var(item.get()))
+    if (ZOVICharacteristicGeomElem_var characteristic = ZOVICharacteristicGeomElem_var(item.get())) {
+      ZOVMathPoint given;
+      if (SUCCEEDED(characteristic->GetCharacteristicPoint(given))) return given;
+    }
   unsigned char current = 1;
   if (itemPattern && SUCCEEDED(itemPattern->GetIfPatternOfCurrentSolid(current)) && !current && CheckPatternMode()) {
     if (!itemPattern->GetItem()) return point;
@@ -518,7 +526,7 @@ int ZOVPrtUserPatt::Build() {
     _building = false;
     return e;
   };
-  return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, onError);
+  return EndInactiveBuild(ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, onError));
 }
 
 // --- editing of the item ------------------------------------------------------------------------
@@ -853,7 +861,7 @@ struct Memory {
 
 }  // namespace
 
-bool ZOVPrtUserPatt::OnBRep() {
+bool ZOVPrtUserPatt::IsUserPatternOnBRep() {
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
   return elements->Size() && (*elements)[1] && !IsSketch((*elements)[1]);
 }
@@ -871,7 +879,7 @@ std::vector<int> ZOVPrtUserPatt::GridIndices(const ZOVListValZOVBaseUnknown_var&
 
 HRESULT ZOVPrtUserPatt::ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var&,
                                                ZOVRawCollint* ioNumbers, int iSkip) {
-  const bool space = OnBRep();
+  const bool space = IsUserPatternOnBRep();
   if (!ioNumbers) {
     if (space) return E_FAIL;
     ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -994,7 +1002,7 @@ int ZOVPrtUserPatt::UpdateUserPatternVertices() {
   ZOVListValZOVBaseUnknown_var positions;
   int reference = 0;
   if (FAILED(GetPositions(positions, reference))) return 0;
-  const bool space = OnBRep();
+  const bool space = IsUserPatternOnBRep();
   if ((nV < 1 && !space) || nI != nV) return 0;
 
   // Remembered positions gone, from the last: their entries and blocks leave.

@@ -6,6 +6,17 @@
 #include <vector>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVILudTransfo.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPrtBooleanOperation.h"
+#include "ZOVIPrtPatternable.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVISlaveGeometry.h"
+#include "ZOVIUdfFeatureInstancePrivate.h"
+#include "ZOVMechModNames.h"
+#include "ZOVPrtBooleanNames.h"
+#include "ZOVPrtOperationServices.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVIMirror.h"
@@ -18,7 +29,9 @@
 #include "ZOVISweep.h"
 #include "ZOVILudLoft.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfProcReport.h"
 #include "ZOVIThread.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVIMmiMechanicalFeature.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -390,4 +403,237 @@ unsigned char ZOVPrtPatternServices::IsThisUserPatternWith3DAxis(const ZOVIUserP
   for (const ZOVISpecObject_var& e : *elements)
     if (IsAxisSystemElement(e.get())) return 1;
   return 0;
+}
+
+namespace {
+
+ZOVUnicodeString PolarityOf(const ZOVBaseUnknown_var& iFeature) {
+  ZOVIShapeFeatureProperties_var properties(iFeature.get());
+  return properties ? properties->GetPolarity() : ZOVUnicodeString(PrtNone);
+}
+
+bool HasProperties(const ZOVBaseUnknown_var& iFeature) { return !!ZOVIShapeFeatureProperties_var(iFeature.get()); }
+
+ZOVISpecObject_var MechanicalFather(const ZOVBaseUnknown_var& iFeature) {
+  ZOVIMechanicalFeature_var feature(iFeature.get());
+  return feature ? feature->GetMechanicalFather() : ZOVISpecObject_var();
+}
+
+// The master of a slave geometry; null for another feature.
+ZOVISpecObject_var MasterOf(const ZOVISpecObject_var& iFeature) {
+  ZOVISlaveGeometry_var slave(iFeature.get());
+  ZOVISpecObject_var master;
+  if (!slave || !slave->IsSlave(master)) return ZOVISpecObject_var();
+  return master ? master : iFeature;
+}
+
+// The level-0 rule: the item's polarity (a slave's holder's), swapped when its holder removes; a
+// body by the operation that takes it in.
+ZOVDynBooleanType OldPolarity(ZOVISpecObject_var iItem) {
+  bool slave = false;
+  if (ZOVISpecObject_var master = MasterOf(iItem)) {
+    iItem = master;
+    slave = true;
+  }
+  if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
+    ZOVISpecObject_var father = iItem->GetFather();
+    ZOVISpecObject_var operation =
+        father && ZOVIPrtBooleanOperation_var(father.get()) ? father : GetBooleanOperationOfSolidTool(tool);
+    if (operation) return HasProperties(operation) && PolarityOf(operation) == ZOVUnicodeString(PrtRemove) ? 3 : 1;
+  }
+  ZOVISpecObject_var holder = MechanicalFather(iItem);
+  const ZOVBaseUnknown_var source = slave ? ZOVBaseUnknown_var(holder.get()) : ZOVBaseUnknown_var(iItem.get());
+  ZOVDynBooleanType type = HasProperties(source) && PolarityOf(source) == ZOVUnicodeString(PrtRemove) ? 3 : 1;
+  if (HasProperties(holder) && PolarityOf(holder) == ZOVUnicodeString(PrtRemove)) type = type == 1 ? 3 : 1;
+  return type;
+}
+
+// A patterned item that is itself a pattern, against its holder's polarity.
+ZOVDynBooleanType InnerPolarity(const ZOVISpecObject_var& iInner, const ZOVUnicodeString& iHolder, int iLevel,
+                                ZOVDynBooleanType iType) {
+  if (!iInner) return iType;
+  if (ZOVISpecObject_var master = MasterOf(iInner))
+    return HasProperties(master) && PolarityOf(master) != iHolder ? 3 : iType;
+  if (!HasProperties(iInner)) return iType;
+  const ZOVUnicodeString inner = PolarityOf(iInner);
+  if (inner != ZOVUnicodeString(PrtNone) || iLevel < 112) return inner != iHolder ? 3 : iType;
+  return ZOVILudTransfo_var(iInner.get()) ? 1 : iType;
+}
+
+}  // namespace
+
+long ZOVPrtPatternServices::ComputePolarity(const ZOVIPrtPattern_var& iPattern, ZOVDynBooleanType& ioType) {
+  ZOVSoftAssert(!!iPattern, "NULL POINTER ");
+  ioType = 1;
+  ZOVSoftAssert(iPattern && ZOVIMfProcReport_var(iPattern.get()), "NULL POINTER ");
+  const int level = iPattern ? ZOVMfAlgoConfigServices::GetLevel(iPattern.get(), NewPolarity1) : 0;
+  ZOVISpecObject_var item = iPattern ? iPattern->GetItem() : ZOVISpecObject_var();
+  if (level == 0 && !ZOVPrtSwitch(ZOVSwitch_new_polarity_patt)) {
+    if (item) ioType = OldPolarity(item);
+    return 0;
+  }
+  unsigned char current = 0;
+  // A null pattern raises the null-pointer error here.
+  iPattern->GetIfPatternOfCurrentSolid(current);
+  return ComputePolarityOf(item, level, current, ioType);
+}
+
+long ZOVPrtPatternServices::ComputePolarityOf(const ZOVISpecObject_var& iItem, int iLevel, unsigned char iCurrent,
+                                              ZOVDynBooleanType& ioType) {
+  ioType = 1;
+  if (!iItem) return 0;
+  if (MasterOf(iItem) || (ZOVIUdfFeatureUser_var(iItem.get()) && iCurrent)) return 0;
+  if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
+    ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
+    if (operation && operation->IsSubTypeOf(strRemove)) {
+      ioType = 3;
+    } else if (operation && HasProperties(iItem) && operation->IsSubTypeOf(strAssemble)) {
+      ZOVISpecObject_var target = MechanicalFather(operation);
+      if (HasProperties(target) && PolarityOf(target) != PolarityOf(iItem)) ioType = 3;
+    }
+    return 0;
+  }
+  if (!ZOVIMechanicalFeature_var(iItem.get())) return 0;
+  ZOVISpecObject_var holder = MechanicalFather(iItem);
+  if (ZOVIUdfFeatureUser_var(holder.get()))
+    if (ZOVISpecObject_var above = MechanicalFather(holder)) holder = above;
+  if (!HasProperties(holder) || !HasProperties(iItem)) return 0;
+  const ZOVUnicodeString holderPolarity = PolarityOf(holder), itemPolarity = PolarityOf(iItem);
+  if (holderPolarity != ZOVUnicodeString(PrtRemove) && holderPolarity != ZOVUnicodeString(PrtAdd)) {
+    if (itemPolarity == ZOVUnicodeString(PrtRemove)) ioType = 3;
+    return 0;
+  }
+  if (itemPolarity == holderPolarity) return 0;
+  if (ZOVIPrtPattern_var pattern = ZOVIPrtPattern_var(iItem.get())) {
+    ioType = InnerPolarity(pattern->GetItem(), holderPolarity, iLevel, ioType);
+    return 0;
+  }
+  // A surface transformation adds; so does a mirror, whose "None" says nothing of what it mirrors.
+  if (itemPolarity == ZOVUnicodeString(PrtNone) && (ZOVILudTransfo_var(iItem.get()) || ZOVIMirror_var(iItem.get())))
+    return 0;
+  ZOVIShapeFeatureBody_var withBodies(iItem.get());
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodiesIn(withBodies ? withBodies->GetBodyIN(ZOVBody::ClassName()) : nullptr);
+  const bool noBodyIn = ((iLevel >= 10 && iLevel <= 99) || iLevel >= 104) && (!bodiesIn || bodiesIn->Size() == 0);
+  ioType = noBodyIn ? 1 : 3;
+  return 0;
+}
+
+long ZOVPrtPatternServices::GetBodyFromUDF(const ZOVBaseUnknown_var& iObject, ZOVBody_var& oBody) {
+  if (!iObject) return E_INVALIDARG;
+  long answer = E_FAIL;
+  if (ZOVIPrtPatternable_var patternable = ZOVIPrtPatternable_var(iObject.get())) {
+    ZOVISpecObject* shape = nullptr;
+    patternable->GetShapeToPattern(&shape);
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies;
+    if (shape) {
+      ZOVTry { bodies.reset(shape->GetImplementationValue(ZOVBody::ClassName())); }
+      ZOVCatch(ZOVError, error) { error->Flush(); }
+      ZOVEndTry;
+    }
+    if (bodies && bodies->Size() >= 1)
+      if (ZOVBody_var body = ZOVBody_var(dynamic_cast<ZOVBody*>((*bodies)[1].get()))) {
+        oBody = body;
+        answer = 0;
+      }
+    return answer;
+  }
+  if (ZOVIUdfFeatureInstancePrivate_var instance = ZOVIUdfFeatureInstancePrivate_var(iObject.get())) {
+    ZOVListValZOVISpecObject_var* components = nullptr;
+    if (SUCCEEDED(instance->GetComponents(components)) && components) {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> owned(components);
+      for (const ZOVISpecObject_var& c : *owned) {
+        ZOVIPrtBooleanOperation_var operation(c.get());
+        if (!operation) continue;
+        if (c->IsSubTypeOf(strAssemble)) {
+          oBody = operation->GetSecondOperandBody();
+          answer = 0;
+        }
+        break;
+      }
+    }
+  }
+  return answer;
+}
+
+long ZOVPrtPatternServices::GiveNbInstancesDeactivated(const ZOVIPrtPattern_var& iPattern, int& ioCount) {
+  if (!iPattern) return E_FAIL;
+  int count1 = 0, count2 = 0;
+  iPattern->GetNumberOfInstances(count1, count2);
+  for (int i = 0; i < count1; ++i)
+    for (int j = 0; j < count2; ++j) {
+      unsigned char deactivated = 0;
+      int a = i, b = j;
+      iPattern->IsInstanceAtLocationDeactivated(a, b, deactivated);
+      if (deactivated) ++ioCount;
+    }
+  return 0;
+}
+
+unsigned char ZOVPrtPatternServices::HasThreadableFeatures(const ZOVIPrtPattern_var& iPattern) {
+  ZOVSoftAssert(!!iPattern, "NULL POINTER ");
+  ZOVListValZOVISpecObject_var items;
+  iPattern->GetItemList(items);
+  if (items.Size() == 1) {
+    ZOVISpecObject_var item = iPattern->GetItem();
+    if (!item) return 0;
+    if (IsThreadedHole(item.get()) || ZOVIPrtThread_var(item.get())) return 1;
+    ZOVIPrtPattern_var inner(item.get());
+    return inner ? HasThreadableFeatures(inner) : 0;
+  }
+  if (items.Size() < 2) return 0;
+  ZOVIPrtPatternObj_var object(iPattern.get());
+  ZOVISpecObject_var tool;
+  if (object) object->GetGenerTool(tool);
+  ZOVIDescendants_var children(tool.get());
+  for (int k = 1; children && k <= children->GetChildrenCount(); ++k) {
+    ZOVISpecObject_var child = children->GetChildAt(k);
+    if (ZOVINewHole_var(child.get()) || ZOVIPrtThread_var(child.get())) return 1;
+  }
+  return 0;
+}
+
+long ZOVPrtPatternServices::AffectTransfoWithOrientation(const int& iIndex, int,
+                                                         ZOVListPtrZOVMathTransformation& iOrientations,
+                                                         ZOVMathTransformation* oOut) {
+  if (!oOut) return E_FAIL;
+  if (iIndex >= 1 && iIndex <= iOrientations.Size() && iOrientations[iIndex] && !iOrientations[iIndex]->IsIdentity())
+    *oOut = *iOrientations[iIndex];
+  return 0;
+}
+
+namespace {
+
+// The scan of FindPositionInGrid: the first position whose offset from iTarget (the anchor moved by
+// the position's vector, less iTarget) is within the tolerance in every component.
+void ScanGrid(const ZOVIPrtPattern_var& iPattern, const ZOVMathPoint* iTarget, int& oI, int& oJ) {
+  if (!iPattern) return;
+  ZOVISpecObject_var spec(iPattern.get());
+  const double t = ZOVToleranceServices(ZOVPrtPatternServices::GetGeometryFactory(spec)).GetToleranceForLengthes(2);
+  const ZOVMathPoint a = iPattern->GetAnchorPoint();
+  std::unique_ptr<ZOVMathGridOfVectors> grid(iPattern->GetTransfo());
+  if (!grid) return;
+  const ZOVMathPoint target = iTarget ? *iTarget : a;
+  int i = 0, j = 0;
+  for (j = 0; j < grid->GetSecondSize(); ++j)
+    for (i = 0; i < grid->GetFirstSize(); ++i) {
+      const ZOVMathVector d = (a + grid->GetVector(i, j)) - target;
+      if (std::fabs(d.GetX()) <= t && std::fabs(d.GetY()) <= t && std::fabs(d.GetZ()) <= t) {
+        oI = i;
+        oJ = j;
+        return;
+      }
+    }
+  oI = grid->GetSecondSize() ? i : 0;
+  oJ = j;
+}
+
+}  // namespace
+
+void ZOVPrtPatternServices::FindPositionInGrid(const ZOVIPrtPattern_var& iPattern, const ZOVMathPoint& iPoint, int& oI,
+                                               int& oJ) {
+  ScanGrid(iPattern, &iPoint, oI, oJ);
+}
+
+void ZOVPrtPatternServices::ItemPositionInGrid(const ZOVIPrtPattern_var& iPattern, int& oI, int& oJ) {
+  ScanGrid(iPattern, nullptr, oI, oJ);
 }

@@ -214,3 +214,32 @@ TEST_F(BooleanPart, AVolumeOperationIsAlwaysPlacedInTheTree) {
   ASSERT_TRUE(add != NULL_var);
   EXPECT_TRUE(add->GetFather() == first);
 }
+
+// A feature of the run may take a shape that a boolean of the run brings in with its tool, whatever
+// kind of body the tool is; without that boolean the shape beside it stops the run.
+TEST_F(BooleanPart, AShapeBroughtInByABooleanToolOfTheRunIsNoOutsideReference) {
+  _a = Cube(0);
+  for (const char* kind : {MfTool, "HybridBody"}) {
+    SCOPED_TRACE(kind);
+    ZOVISpecObject_var tool = Part()->CreateTool(kind);
+    ASSERT_TRUE(tool != NULL_var);
+    Current(tool);
+    ZOVISpecObject_var used = Cube(20), user = Cube(40);
+    Current(MainBody());
+    user->AddAttribute("Uses", tk_specobject, tk_specobject, sp_IN);
+    ZOVISpecAttrAccess_var(user.get())->SetSpecObject(ZOVSpecAttrKeyOf("Uses"), used, 0);
+    ZOVISpecObject_var assemble = Make(strAssemble, tool);
+    ASSERT_TRUE(assemble != NULL_var);
+    ZOVListValZOVISpecObject_var run, accepted;
+    run.Append(assemble);
+    run.Append(user);
+    ZOVISpecObject_var faulty;
+    EXPECT_EQ(S_OK, CheckReferenceOfFeatures(run, accepted, faulty));
+    EXPECT_EQ(2, accepted.Size());
+    EXPECT_TRUE(faulty == NULL_var);
+    ZOVListValZOVISpecObject_var alone, none;
+    alone.Append(user);
+    EXPECT_EQ(E_FAIL, CheckReferenceOfFeatures(alone, none, faulty));
+    EXPECT_TRUE(faulty == user);
+  }
+}

@@ -1,6 +1,7 @@
 // Drag directions of a chamfer (the normals of its two support faces, in the order its orientation
 // gives), whether a face picked on a fillet comes from a limiting element, and the context of a
 // selected element.
+#include <cmath>
 #include <memory>
 
 #include "../Chamfer/ChamferFixture.h"
@@ -125,4 +126,21 @@ TEST_F(ChamferHandle, ASelectionOnASolidHasContextZero) {
   EXPECT_EQ(S_OK, RetrieveContextOfSelectedObject(ZOVIBRepAccess_var(), feature, context));
   EXPECT_FALSE(feature);
   EXPECT_EQ(0, context);
+}
+
+// The middle of a closed edge is evaluated; its single vertex gives no start and no end.
+TEST_F(ChamferHandle, AClosedEdgeHasAMiddleButNoEnds) {
+  ZOVISketch_var sketch = _part.Sketch();
+  padfix::Circle(sketch, 0, 0, 5);
+  ZOVISpecObject_var cylinder = _part.Pad(sketch, 10);
+  ASSERT_EQ(0, cylinder->Update(NULL_var));
+  ZOVCell* rim = ZOVMfFindNearestCell(padfix::BodyOut(cylinder), ZOVMathPoint(-3.5, 3.5, 10), 1);
+  ASSERT_NE(nullptr, rim);
+  const ZOVMathPoint unset(-1, -1, -1);
+  ZOVMathPoint middle, start = unset, end = unset;
+  ASSERT_EQ(S_OK, ComputeCharacteristicPointOfAnEdge(ZOVCell_var(rim), middle, start, end));
+  EXPECT_NEAR(10.0, middle.GetZ(), 1e-9);
+  EXPECT_NEAR(5.0, std::hypot(middle.GetX(), middle.GetY()), 1e-9);
+  EXPECT_EQ(0.0, start.DistanceTo(unset));
+  EXPECT_EQ(0.0, end.DistanceTo(unset));
 }

@@ -113,6 +113,8 @@ TEST_F(LocatePathTest, PathsAreComparedByTheFaceTheyDesignate) {
   EXPECT_EQ(0, LocatePath(&front, &paths));
   ZOVPathElement faceless(_box);
   EXPECT_EQ(0, LocatePath(&faceless, &paths));
+  // The picked path itself needs a face access: a face reference alone designates nothing here.
+  EXPECT_EQ(0, LocatePath(&byReference, &paths));
 }
 
 }  // namespace

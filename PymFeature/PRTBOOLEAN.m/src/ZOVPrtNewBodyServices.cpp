@@ -148,11 +148,12 @@ HRESULT CheckReferenceOfFeatures(const ZOVListValZOVISpecObject_var& iRun, ZOVLi
       for (int j = 1; j <= iRun.Size(); ++j) {
         ZOVIPrtBooleanOperation_var operation(iRun[j].get());
         ZOVISpecObject_var tool = operation ? operation->GetTool() : ZOVISpecObject_var();
+        // The tool's descendants are listed by type: all of them, then those that are shapes.
         ZOVIDescendants_var descendants(tool.get());
-        if (descendants && ZOVMecModServices::IsASolidTool(tool)) {
-          ZOVListValZOVISpecObject_var shapes;
-          descendants->GetAllChildren(ZOVIShape::MetaObject()->IsA(), shapes);
-          if (InRun(shapes, c.get())) covered = true;
+        if (descendants && ZOVIMechanicalTool_var(tool.get())) {
+          ZOVListValZOVISpecObject_var all;
+          descendants->GetAllChildren(nullptr, all);
+          if (InRun(all, c.get()) && ZOVIShape_var(c.get())) covered = true;
         }
         if (MechanicalFatherOf(ZOVBaseUnknown_var(iRun[j].get())).get() == cFather.get()) sameFather = true;
       }

@@ -49,7 +49,8 @@ HRESULT ComputeCharacteristicPointOfAnEdge(const ZOVCell_var& iCell, ZOVMathPoin
   edge->GetVerticesParams(first, last);
   ZOVVertex *start = nullptr, *end = nullptr;
   edge->GetVertices(start, end);
-  if (start && end) {
+  // A closed edge has one vertex: its ends stay unset.
+  if (start && end && !start->IsSameCell(end)) {
     oStart = start->GetMathPoint();
     oEnd = end->GetMathPoint();
   }

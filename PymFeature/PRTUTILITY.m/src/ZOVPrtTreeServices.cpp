@@ -83,13 +83,15 @@ ZOVIBRepAccess_var AccessOf(ZOVPathElement* iPath) {
   return SearchPath<ZOVIBRepAccess>(iPath);
 }
 
-// The faces a path designates: those of its face access, else those of its face reference.
-void FacesOf(ZOVPathElement* iPath, CellList& oFaces) {
+// The faces a path designates: those of its face access, else (when allowed) those of its face
+// reference.
+void FacesOf(ZOVPathElement* iPath, CellList& oFaces, bool iByReference) {
   ZOVIBRepAccess_var access = AccessOf(iPath);
   if (access) {
     if (access->GetDimension() == 2) access->GetCells(oFaces.cells);
     return;
   }
+  if (!iByReference) return;
   ZOVIMfBRep_var reference = SearchPath<ZOVIMfBRep>(iPath);
   if (reference && reference->GetDimension() == 2) reference->ListCells(ZOVISpecObject_var(), oFaces.cells);
 }
@@ -164,11 +166,11 @@ int LocatePath(ZOVPathElement* iPath, ZOVListPtrZOVPathElement* iPaths) {
   if (!iPath || !iPaths) return 0;
   int rank = 0;
   ZOVTry {
-    CellList faces;
-    FacesOf(iPath, faces);
+    CellList faces;  // the picked path counts by its face access only
+    FacesOf(iPath, faces, false);
     for (int i = 1; faces.cells.Size() > 0 && i <= iPaths->Size() && rank == 0; ++i) {
       CellList other;
-      FacesOf((*iPaths)[i], other);
+      FacesOf((*iPaths)[i], other, true);
       for (ZOVCell* c : other.cells)
         if (SharesCell(faces.cells, c)) rank = i;
     }

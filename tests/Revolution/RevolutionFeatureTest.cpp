@@ -153,8 +153,6 @@ const ErrorCase kErrors[] = {
     {"more than a turn", &Ring, true, 200, 200, "PrtRevolInp4", 0x20004},
     {"a negative turn", &Ring, true, -180, -180, "PrtRevolInp4", 0x20004},
     {"no axis", &Ring, false, 360, 0, "PrtRevolInp2", 0x20002},
-    {"open profile off the axis", [](const ZOVISketch_var& s) { padfix::Polygon(s, {{20, 0}, {30, 0}, {30, 10}}, false); },
-     true, 360, 0, "PrtRevolInp3", 0x20003},
 };
 
 class RevolutionErrors : public ::testing::TestWithParam<ErrorCase> {};
@@ -183,6 +181,43 @@ TEST_P(RevolutionErrors, KeepThePreviousResult) {
 
 INSTANTIATE_TEST_SUITE_P(Revolution, RevolutionErrors, ::testing::ValuesIn(kErrors),
                          CaseName<ErrorCase>);
+
+// An open profile ending off the axis: refused without an input feature; over a body its ends are
+// extended along the axis to the body's faces (a groove of level 3 or more through all, else up to
+// next), the section closed by the axis.
+void Step(const ZOVISketch_var& s) { padfix::Polygon(s, {{20, 45}, {20, 20}, {40, 20}}, false); }
+
+TEST(Revolution, AnOpenProfileOffTheAxisWithoutInputFeatureIsRefused) {
+  padfix::PadPart part;
+  ZOVISketch_var s = ProfileSketch(part);
+  Step(s);
+  ZOVISpecObject_var shaft(Shaft(part, s).get());
+  padfix::Failure f = padfix::UpdateFailure(shaft);
+  EXPECT_EQ("PrtRevolInp3", f.key);
+  EXPECT_EQ(0x20003, f.id);
+}
+
+TEST(Revolution, AnOpenGrooveOverABodyIsExtendedAlongTheAxis) {
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifRevol1);
+  for (int level : {2, 3, current}) {
+    SCOPED_TRACE(level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, level);
+    padfix::PadPart part;
+    ZOVISketch_var base = part.Sketch();
+    padfix::Circle(base, 0, 0, 30);
+    ZOVISpecObject_var pad = part.Pad(base, 40);
+    ASSERT_EQ("", padfix::UpdateFailure(pad).key);
+    ZOVISketch_var s = ProfileSketch(part);
+    Step(s);
+    ZOVISpecObject_var groove = part.PartFactory()->CreateGroove(ZOVISpecObject_var(s.get()));
+    ASSERT_EQ("", padfix::UpdateFailure(groove).key);
+    ZOVBody* body = padfix::BodyOut(groove);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    // The core within radius 20 above z 20 and everything below z 20 are removed: a ring is left.
+    EXPECT_NEAR((900 - 400) * 20 * kPi, Volume(body), 1e-2);
+  }
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, current);
+}
 
 // Runs the check on a ring shaft made at each revolution level, the current level restored after.
 template <class Check>

@@ -17,7 +17,9 @@
 //   PrtPrismInp7 (0x20007)   thin solid of null, negative or undefined thickness
 //   PrtRevolInp1 (0x20001)   no angle; PrtRevolInp4 (0x20004) more than a turn, or a negative turn
 //   PrtRevolInp2 (0x20002)   no usable axis
-//   PrtRevolInp3 (0x20003)   an open profile ending off the axis (not thin)
+//   PrtRevolInp3 (0x20003)   an open profile ending off the axis (not thin, no input feature; over
+//                            a body such an end is extended along the axis: through all for a groove
+//                            from level 3, up to next otherwise)
 //   PrtRevolInp5 (0x20005)   a profile that cannot be revolved (contours on both sides of the axis)
 //   PrtSketchInp10 (0x20010) an open profile where a closed one is needed
 //   PrtRevolInp10 (0x200010) an open profile off the axis kept on one side (SetSide) with a limit up
@@ -32,6 +34,7 @@
 #include "ZOVPrtContourShape.h"
 
 struct ZOVPrtRevolRun;
+class ZOVTopRevol;
 
 class ZOVPrtRevol : public ZOVPrtContourShape {
  public:
@@ -68,6 +71,8 @@ class ZOVPrtRevol : public ZOVPrtContourShape {
   void ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType);
   void CheckProfileAndAxis(ZOVPrtRevolRun& r);
   void ReadLimits(ZOVPrtRevolRun& r);
+  void ChooseOpenEndLimit(const ZOVPrtRevolRun& r, int& oType, bool& oMerge);
+  void GiveOpenEndLimits(const ZOVPrtRevolRun& r, ZOVTopRevol* iOperator);
   void CreateRevolReport(ZOVPrtRevolRun& r);
   void RunRevolOperator(ZOVPrtRevolRun& r);
   void StoreRevolResult(ZOVPrtRevolRun& r);

@@ -2,12 +2,14 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVIGroove.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtRevolProfile.h"
 #include "ZOVIShape.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVMathAxis.h"
 #include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -78,12 +80,19 @@ struct ZOVPrtRevolRun {
   ZOVIPrtProfile_var profile;
   bool closed = true;
   bool onAxis = true;  // an open profile's two ends lie on the axis
+  // An open profile's ends (0 the first extremity, 1 the last): the axial limit type of an end off
+  // the axis (0 none, 2 up to next, 4 through all), its merge flag, and whether it lies further along
+  // the axis than the other end.
+  int endTypes[2] = {0, 0};
+  bool merge[2] = {false, false};
+  bool firstEndAhead = true;
   // The limits kept in the limit sub-features (switch prt_revol_upto): 0 the start, 1 the end.
   bool upTo = false;
   ZOVPrtPrismLimitData limits[2];
   int limitTypes[2] = {0, 0};  // GetStartLimitType, GetEndLimitType
   int side = 0;
   ZOVMathLine axisLine;
+  ZOVISpecObject_var featureIn;
   ZOVBody_var bodyIn;
   ZOVMathAxis axis;
   double firstAngle = 0.0, secondAngle = 360.0;
@@ -132,6 +141,10 @@ void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
   GetMergeThin(r.mergeThin);
   ZOVPrtCheckThinThicknesses(r.thin, r.thickness1, r.thickness2, r.neutralFiber);
   if (r.level > 3) CheckAngles();
+
+  ZOVIShapeInOutAccess_var inOut(GetOwner());
+  if (inOut) r.featureIn = inOut->GetFeatureInOnCurrentContext();
+  if (r.featureIn) r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
 }
 
 void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
@@ -139,8 +152,12 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
   r.profile = ZOVIPrtProfile_var(profile.get());
   ZOVIPrtRevolProfile_var revolProfile(r.profile.get());
   if (revolProfile) {
+    // Open ends off the axis are refused only without an input feature: over a body they are
+    // extended along the axis to its faces.
+    ZOVIShape_var shape(GetOwner());
+    const int flag = !shape || shape->CheckInputShape() == 0 ? 1 : 0;
     int code = 0;
-    if (!revolProfile->CheckProfile(1, code)) ThrowProfileError(code, r.thin, !!GetSketch());
+    if (!revolProfile->CheckProfile(flag, code)) ThrowProfileError(code, r.thin, !!GetSketch());
   }
   if (r.profile && r.profile->GetNbContours() == 1) {
     ZOVIPrtContour_var contour;
@@ -160,7 +177,11 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
       ZOVMathPoint p1, p2;
       contour->GetExtremities(p1, p2);
       const double tol = ZOVToleranceServices(GetOwner()).GetToleranceForLengthes(2);
-      r.onAxis = Distance(p1, r.axisLine) <= tol && Distance(p2, r.axisLine) <= tol;
+      const bool off[2] = {Distance(p1, r.axisLine) > tol, Distance(p2, r.axisLine) > tol};
+      r.onAxis = !off[0] && !off[1];
+      for (int k = 0; k < 2; ++k)
+        if (off[k]) ChooseOpenEndLimit(r, r.endTypes[k], r.merge[k]);
+      r.firstEndAhead = (p1 - p2) * r.axisLine.GetDirection() >= 0.0;
       reference = ZOVMathPoint((p1.GetX() + p2.GetX()) / 2, (p1.GetY() + p2.GetY()) / 2, (p1.GetZ() + p2.GetZ()) / 2);
     } else {
       double x = 0, y = 0, z = 0;
@@ -174,8 +195,27 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
 
 }
 
+// The axial limit of an open end off the axis: a thin wall keeps its end unless merged; a groove of
+// level 3 or more goes through all, merged; otherwise up to next.
+void ZOVPrtRevol::ChooseOpenEndLimit(const ZOVPrtRevolRun& r, int& oType, bool& oMerge) {
+  const bool groove = !!ZOVIGroove_var(GetOwner());
+  oMerge = false;
+  if (r.thin == 1) {
+    oMerge = r.mergeThin == 1;
+    oType = !oMerge ? 0 : (groove ? 4 : 2);
+  } else if (r.level > 2 && groove) {
+    oType = 4;
+    oMerge = true;
+  } else {
+    oType = 2;
+  }
+}
+
 void ZOVPrtRevol::ReadLimits(ZOVPrtRevolRun& r) {
   r.upTo = HoldsLimits();
+  // An adding feature goes up to next where through all was chosen.
+  for (int k = 0; r.upTo && k < 2; ++k)
+    if (r.endTypes[k] == 4 && r.booleanType == ZOVBooleanUnion) r.endTypes[k] = 2;
   if (r.upTo) {
     ZOVPrtReadPrismLimit(GetEndLimit(), r.limits[1]);
     ZOVPrtReadPrismLimit(GetStartLimit(), r.limits[0]);
@@ -204,6 +244,12 @@ void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
     objects.Append(l.feature);
     keys.Append(l.limitType == ZOVPrtLimitUpToPlane ? MfKeyNone : (k == 0 ? MfKeyStart : MfKeyEnd));
   }
+  // An open end up to next is named after the input feature it stops on.
+  for (int k = 0; !r.upTo && r.featureIn && k < 2; ++k) {
+    if (r.endTypes[k] != 2) continue;
+    objects.Append(r.featureIn);
+    keys.Append(MfKeyNone);
+  }
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kRevolScope);
 }
 
@@ -223,6 +269,7 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   if (op) {
     if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
     if (r.level >= 2) op->SetRelimitationMode(5, 1);
+    GiveOpenEndLimits(r, op.get());
     for (int k = 0; r.upTo && k < 2; ++k)
       if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
     op->Run();
@@ -238,6 +285,20 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
     ZOVPrtKeepResult(r.run, r.opManager, kept, {r.revolBody, r.opJournal, nullptr, nullptr, 0});
     r.input = nullptr;
   }
+}
+
+// The open ends' axial limits, against the input body; the operator's limit 0 is the end further
+// along the axis.
+void ZOVPrtRevol::GiveOpenEndLimits(const ZOVPrtRevolRun& r, ZOVTopRevol* iOperator) {
+  if (!r.bodyIn) return;
+  for (int k = 0; k < 2; ++k) {
+    if (r.endTypes[k] == 0) continue;
+    ZOVTopLimit limit;
+    limit.mode = static_cast<ZOVTopLimitMode>(r.endTypes[k]);
+    limit.body = r.bodyIn;
+    iOperator->SetLimit(r.firstEndAhead == (k == 0) ? 0 : 1, limit);
+  }
+  if ((r.endTypes[0] == 2 || r.endTypes[1] == 2) && r.bodyIn->GetNbDomains() > 0) iOperator->SetOperandBody(r.bodyIn);
 }
 
 bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {

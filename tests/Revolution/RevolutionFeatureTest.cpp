@@ -135,6 +135,17 @@ TEST(Revolution, GrooveInACylinder) {
   ZOVBody* body = padfix::BodyOut(groove);
   ASSERT_TRUE(padfix::IsValidSolid(body));
   EXPECT_NEAR(33250 * kPi, Volume(body), 1e-2);
+  // The outer flag keeps what lies inside the groove's revolution; a shaft ignores it.
+  Revol(groove)->SetOuter(1);
+  ASSERT_EQ("", padfix::UpdateFailure(groove).key);
+  EXPECT_NEAR(2750 * kPi, Volume(padfix::BodyOut(groove)), 1e-2);
+  ZOVISketch_var s2 = ProfileSketch(part);
+  padfix::Rectangle(s2, 25, 50, 35, 60);
+  ZOVIRevol_var shaft = Shaft(part, s2);
+  shaft->SetOuter(1);
+  ZOVISpecObject_var shaftFeature(shaft.get());
+  ASSERT_EQ("", padfix::UpdateFailure(shaftFeature).key);
+  EXPECT_NEAR(2750 * kPi + 6000 * kPi, Volume(padfix::BodyOut(shaftFeature)), 1e-2);
 }
 
 struct ErrorCase {

@@ -22,6 +22,7 @@
 #include "ZOVPrtPrismOpMngmentResult.h"
 #include "ZOVPrtRevol.h"
 #include "ZOVPrtRevolOpMngmentInput.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
@@ -97,6 +98,12 @@ struct ZOVPrtRevolRun {
   ZOVMathAxis axis;
   double firstAngle = 0.0, secondAngle = 360.0;
 
+  // The operator's own boolean with the body in (the build manager's both mode).
+  int operatorBoolean = 0;
+  ZOVBody* booleanBody = nullptr;
+  ZOVRoxJournalList* booleanJournal = nullptr;  // the run's until handed to the build manager
+  int invariant = 0;
+
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
   ZOVBody* revolBody = nullptr;
@@ -145,6 +152,9 @@ void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
   ZOVIShapeInOutAccess_var inOut(GetOwner());
   if (inOut) r.featureIn = inOut->GetFeatureInOnCurrentContext();
   if (r.featureIn) r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
+  if (r.bodyIn && !r.manager->IsDeferredResult() && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_revol))
+    r.manager->RequestOperatorBoolean(1);
+  r.operatorBoolean = r.manager->IsOperatorBoolean();
 }
 
 void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
@@ -229,6 +239,8 @@ void ZOVPrtRevol::ReadLimits(ZOVPrtRevolRun& r) {
   r.secondAngle = angles || (r.upTo && r.limits[1].mode == ZOVPrtLimitingLength) ? GetEndAngle() : 0.0;
   if (angles && r.firstAngle > r.secondAngle) r.secondAngle += 360.0;
   if (!r.closed && !r.onAxis) r.side = GetSide();
+  // A closed profile removing with the outer flag keeps what lies inside the revolution.
+  if (r.closed && GetOuter() != 0 && r.bodyIn && r.booleanType == ZOVBooleanRemoval) r.side = -1;
   // An open profile kept on one side cannot turn up to an element.
   if (r.upTo && r.side != 0 && (r.limitTypes[0] != 0 || r.limitTypes[1] != 0))
     ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp10"));
@@ -270,10 +282,19 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
     if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
     if (r.level >= 2) op->SetRelimitationMode(5, 1);
     GiveOpenEndLimits(r, op.get());
+    op->SetBooleanFlag(r.operatorBoolean);
+    op->SetBooleanType(r.booleanType);
+    if (r.operatorBoolean && r.bodyIn && r.bodyIn->GetNbDomains() > 0) op->SetOperandBody(r.bodyIn);
+    if (r.closed && r.side == -1) op->SetOuter(-1);
     for (int k = 0; r.upTo && k < 2; ++k)
       if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
     op->Run();
     r.revolBody = op->GetResult();
+    if (r.operatorBoolean) {
+      r.booleanBody = op->GetBooleanResult();
+      r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
+    }
+    r.invariant = op->IsResultInvariant();
     op.reset();
   }
   topData.reset();
@@ -282,7 +303,7 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   r.run.HoldBody(r.revolBody);
   if (r.opManager && r.input) {
     ZOVPrtOpMngmentInput* kept = r.input;
-    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.revolBody, r.opJournal, nullptr, nullptr, 0});
+    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.revolBody, r.opJournal, r.booleanBody, r.booleanJournal, r.invariant});
     r.input = nullptr;
   }
 }
@@ -320,6 +341,7 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   in.StartLimitType = GetStartLimitType();
   in.OperationCode = (int)r.booleanType;
   in.Side = (short)r.side;
+  if (r.bodyIn) in.BodyInTag = (int)r.bodyIn->GetPersistentTag();
   for (int k = 0; r.upTo && k < 2; ++k) {
     r.limits[k].GetTags(in.LimitTags[k]);
     in.LimitBodyTags[k] = r.limits[k].GetBodyTag();
@@ -331,12 +353,21 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   delete r.input;
   r.input = nullptr;
   ZOVPrtOperatorOutcome taken;
-  ZOVPrtTakeBackResult(r.run, r.opManager, reference, false, taken);
+  ZOVPrtTakeBackResult(r.run, r.opManager, reference, r.operatorBoolean, taken);
   r.revolBody = taken.body;
   r.opJournal = taken.journal;
+  r.booleanBody = taken.booleanBody;
+  r.booleanJournal = taken.booleanJournal;
+  r.invariant = taken.invariant;
   return true;
 }
 
 void ZOVPrtRevol::StoreRevolResult(ZOVPrtRevolRun& r) {
   StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.revolBody, r.reportJournal, {&r.opJournal});
+  if (r.operatorBoolean) {
+    r.manager->SetBooleanResult(r.booleanBody);
+    r.manager->SetBooleanJournal(r.run.HandJournal(r.booleanJournal));
+    r.booleanJournal = nullptr;
+  }
+  r.manager->SetInvariance(r.invariant);
 }

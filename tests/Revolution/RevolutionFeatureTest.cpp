@@ -551,3 +551,29 @@ TEST(Revolution, UpgradeToLimitsMovesTheAnglesIntoLimits) {
 }
 
 }  // namespace
+// A profile on both sides of the axis: a preview on the limits' road clears the axis element (its
+// "PrtRevolInp7" is dropped by the preview); a build reports the operator's error and keeps it.
+TEST_F(RevolutionUpTo, APreviewOfAProfileAcrossTheAxisClearsTheAxisElement) {
+  for (bool limits : {true, false}) {
+    SCOPED_TRACE(limits);
+    ZOVSetPrtSwitch(ZOVSwitch_prt_revol_upto, limits ? 1 : 0);
+    padfix::PadPart part;
+    ZOVISketch_var s = ProfileSketch(part);
+    padfix::Rectangle(s, -10, 0, 10, 10);
+    ZOVIRevol_var shaft = Shaft(part, s);
+    ZOVISpecObject_var line;
+    ASSERT_EQ(S_OK, s->GetAxis(line));
+    ASSERT_EQ(S_OK, shaft->SetAxisElement(line));
+    ZOVISpecObject_var feature(shaft.get());
+    EXPECT_EQ("TopOpInAxisProfileIntersection", padfix::UpdateFailure(feature).key);
+    ZOVIPrtAxis1_var axis(shaft->GetAxis().get());
+    auto element = [&] {
+      ZOVISpecObject_var e;
+      axis->GetDirectionElement(e);
+      return e;
+    };
+    ASSERT_TRUE(element());
+    EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+    EXPECT_EQ(!limits, !!element());
+  }
+}

@@ -22,6 +22,8 @@
 //                            from level 3, up to next otherwise)
 //   PrtRevolInp5 (0x20005)   a profile that cannot be revolved (contours on both sides of the axis)
 //   PrtSketchInp10 (0x20010) an open profile where a closed one is needed
+//   PrtRevolInp7 (0x20007)   a preview on the limits' road whose profile crosses the axis (the axis
+//                            element is cleared; a build reports the operator's error)
 //   PrtRevolInp10 (0x200010) an open profile off the axis kept on one side (SetSide) with a limit up
 //                            to an element
 //   PrtProfileInp1..4 (0x30001..4)  profile check failures
@@ -76,6 +78,7 @@ class ZOVPrtRevol : public ZOVPrtContourShape {
   void CreateRevolReport(ZOVPrtRevolRun& r);
   void RunRevolOperator(ZOVPrtRevolRun& r);
   void StoreRevolResult(ZOVPrtRevolRun& r);
+  [[noreturn]] void ThrowPreviewError(const ZOVPrtRevolRun& r, ZOVError* iCaught);
   bool _managerRegistered = false;
 };
 

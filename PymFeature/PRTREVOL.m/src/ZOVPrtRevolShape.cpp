@@ -116,18 +116,33 @@ int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
   if (!spec) return 0;
   RegisterOperatorManager();
   ZOVPrtRevolRun r(GetOwner(), iFlag);
-  r.run.Run([&] {
-    r.run.Start();
-    ReadInputs(r, iType);
-    CheckProfileAndAxis(r);
-    ReadLimits(r);
-    if (iFlag == 0) CreateRevolReport(r);
-    if (!ReuseEarlierRun(r)) RunRevolOperator(r);
-    StoreRevolResult(r);
-    r.run.HandConfiguration(ioConfiguration);
-    if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
-  });
+  try {
+    r.run.Run([&] {
+      r.run.Start();
+      ReadInputs(r, iType);
+      CheckProfileAndAxis(r);
+      ReadLimits(r);
+      if (iFlag == 0) CreateRevolReport(r);
+      if (!ReuseEarlierRun(r)) RunRevolOperator(r);
+      StoreRevolResult(r);
+      r.run.HandConfiguration(ioConfiguration);
+      if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
+    });
+  } catch (ZOVError* e) {
+    ThrowPreviewError(r, e);
+  }
   return 0;
+}
+
+// A preview on the limits' road whose profile crosses the axis: the axis element is cleared so that
+// another can be chosen, and "PrtRevolInp7" is reported. Any other error is thrown on.
+void ZOVPrtRevol::ThrowPreviewError(const ZOVPrtRevolRun& r, ZOVError* iCaught) {
+  if (r.flag != 1 || !r.upTo || !dynamic_cast<ZOVTopOpInError*>(iCaught) ||
+      ZOVUnicodeString(iCaught->GetMsgId()) != "TopOpInAxisProfileIntersection")
+    throw;
+  SetAxisElement(ZOVISpecObject_var());
+  iCaught->Flush();
+  ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp7"));
 }
 
 void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {

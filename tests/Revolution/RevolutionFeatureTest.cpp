@@ -121,15 +121,21 @@ TEST(Revolution, AxisSubFeatureAndReversal) {
   EXPECT_NEAR(box[3], -other[2], 1e-6);
 }
 
+// A groove of the profile the draw makes, over a cylinder pad of radius 30 and height 40 about Z.
+ZOVISpecObject_var GrooveInACylinder(padfix::PadPart& iPart, void (*iDraw)(const ZOVISketch_var&)) {
+  ZOVISketch_var base = iPart.Sketch();
+  padfix::Circle(base, 0, 0, 30);
+  ZOVISpecObject_var pad = iPart.Pad(base, 40);
+  EXPECT_EQ("", padfix::UpdateFailure(pad).key);
+  ZOVISketch_var s = ProfileSketch(iPart);
+  iDraw(s);
+  return iPart.PartFactory()->CreateGroove(ZOVISpecObject_var(s.get()));
+}
+
 TEST(Revolution, GrooveInACylinder) {
   padfix::PadPart part;
-  ZOVISketch_var base = part.Sketch();
-  padfix::Circle(base, 0, 0, 30);
-  ZOVISpecObject_var pad = part.Pad(base, 40);
-  ASSERT_EQ("", padfix::UpdateFailure(pad).key);
-  ZOVISketch_var s = ProfileSketch(part);
-  padfix::Rectangle(s, 25, 15, 35, 25);
-  ZOVISpecObject_var groove = part.PartFactory()->CreateGroove(ZOVISpecObject_var(s.get()));
+  ZOVISpecObject_var groove =
+      GrooveInACylinder(part, [](const ZOVISketch_var& s) { padfix::Rectangle(s, 25, 15, 35, 25); });
   ASSERT_TRUE(ZOVIGroove_var(groove.get()));
   ASSERT_EQ("", padfix::UpdateFailure(groove).key);
   ZOVBody* body = padfix::BodyOut(groove);
@@ -214,13 +220,7 @@ TEST(Revolution, AnOpenGrooveOverABodyIsExtendedAlongTheAxis) {
     SCOPED_TRACE(level);
     ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, level);
     padfix::PadPart part;
-    ZOVISketch_var base = part.Sketch();
-    padfix::Circle(base, 0, 0, 30);
-    ZOVISpecObject_var pad = part.Pad(base, 40);
-    ASSERT_EQ("", padfix::UpdateFailure(pad).key);
-    ZOVISketch_var s = ProfileSketch(part);
-    Step(s);
-    ZOVISpecObject_var groove = part.PartFactory()->CreateGroove(ZOVISpecObject_var(s.get()));
+    ZOVISpecObject_var groove = GrooveInACylinder(part, &Step);
     ASSERT_EQ("", padfix::UpdateFailure(groove).key);
     ZOVBody* body = padfix::BodyOut(groove);
     ASSERT_TRUE(padfix::IsValidSolid(body));

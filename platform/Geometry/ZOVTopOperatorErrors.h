@@ -97,6 +97,7 @@ constexpr ZOVTopErrorCode EmptyWire = {7019, "TopOpInEmptyWire", "TopOpInWireNoE
 constexpr ZOVTopErrorCode NotASolid = {7020, "TopOpInNotASolid", "TopOpInBodyNotASolid_ERR_7020"};
 constexpr ZOVTopErrorCode EmptyRevolution = {7021, "TopOpInEmptyRevolution", "TopOpInRevolEmptyAngle_ERR_7021"};
 constexpr ZOVTopErrorCode OpenEndsAmbiguous = {7022, "TopOpInOpenEnds", "TopOpInRevolOpenEnds_ERR_7022"};
+constexpr ZOVTopErrorCode AxisProfileIntersection = {7024, "TopOpInAxisProfileIntersection", "TopOpInRevolAxisProfile_ERR_7024"};
 constexpr ZOVTopErrorCode PatternNoInstance = {7023, "TopOpInPatternNoInstance", "TopOpInPatternNoInstance_ERR_7023"};
 constexpr ZOVTopErrorCode PatternInfoCount = {7024, "TopOpInPatternInfoCount", "TopOpInPatternInfoCount_ERR_7024"};
 constexpr ZOVTopErrorCode SweepTwisted = {7027, "TopOpInSweepTwisted", "TopOpInSweepTwisted_ERR_7027"};

@@ -570,7 +570,30 @@ void ZOVTopRevol::RunSteps::CloseOpenWire() {
   }
 }
 
+// Whether the face, in a plane holding the axis, lies on both sides of the axis.
+static bool CrossesAxis(const TopoDS_Face& iFace, const gp_Pnt& iO, const gp_Dir& iA, double iTol) {
+  BRepAdaptor_Surface s(iFace, Standard_False);
+  if (s.GetType() != GeomAbs_Plane) return false;
+  const gp_Dir n = s.Plane().Axis().Direction();
+  if (std::fabs(n * iA) > 1e-9) return false;
+  const gp_Vec across = gp_Vec(iA).Crossed(gp_Vec(n));
+  double low = 0.0, high = 0.0;
+  for (TopExp_Explorer ex(iFace, TopAbs_EDGE); ex.More(); ex.Next()) {
+    double f, l;
+    Handle(Geom_Curve) g = BRep_Tool::Curve(TopoDS::Edge(ex.Current()), f, l);
+    for (int i = 0; !g.IsNull() && i <= 16; ++i) {
+      const double d = gp_Vec(iO, g->Value(f + (l - f) * i / 16)) * across;
+      low = std::min(low, d);
+      high = std::max(high, d);
+    }
+  }
+  return low < -iTol && high > iTol;
+}
+
 void ZOVTopRevol::RunSteps::TurnFaces() {
+  // A profile on both sides of the axis would turn into a solid that meets itself.
+  for (const TopoDS_Shape& f : faces)
+    if (CrossesAxis(TopoDS::Face(f), c.O, c.A, c.tol)) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::AxisProfileIntersection));
   // Turn each face.
   std::vector<TopoDS_Shape> solids;
   const double a0 = angles[0] * M_PI / 180.0;

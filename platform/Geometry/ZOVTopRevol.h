@@ -4,7 +4,8 @@
 // axis's third direction; a span of 360 or more is a full turn).
 //
 // Profile: a face body, closed planar wires (made into faces), or one open planar wire in a plane that
-// holds the axis. An end of the open wire on the axis closes the section there; an end off the axis is
+// holds the axis; a face in a plane holding the axis that lies on both sides of it is refused
+// (TopOpInAxisProfileIntersection). An end of the open wire on the axis closes the section there; an end off the axis is
 // extended along the axis to a limit, the section being closed by the axis. The end lying further along
 // the axis's third direction goes to limit 0 (toward +axis), the other to limit 1 (toward -axis).
 //

@@ -121,20 +121,37 @@ TEST(Revolution, AxisSubFeatureAndReversal) {
   EXPECT_NEAR(box[3], -other[2], 1e-6);
 }
 
+// A groove of the profile the draw makes, over a cylinder pad of radius 30 and height 40 about Z.
+ZOVISpecObject_var GrooveInACylinder(padfix::PadPart& iPart, void (*iDraw)(const ZOVISketch_var&)) {
+  ZOVISketch_var base = iPart.Sketch();
+  padfix::Circle(base, 0, 0, 30);
+  ZOVISpecObject_var pad = iPart.Pad(base, 40);
+  EXPECT_EQ("", padfix::UpdateFailure(pad).key);
+  ZOVISketch_var s = ProfileSketch(iPart);
+  iDraw(s);
+  return iPart.PartFactory()->CreateGroove(ZOVISpecObject_var(s.get()));
+}
+
 TEST(Revolution, GrooveInACylinder) {
   padfix::PadPart part;
-  ZOVISketch_var base = part.Sketch();
-  padfix::Circle(base, 0, 0, 30);
-  ZOVISpecObject_var pad = part.Pad(base, 40);
-  ASSERT_EQ("", padfix::UpdateFailure(pad).key);
-  ZOVISketch_var s = ProfileSketch(part);
-  padfix::Rectangle(s, 25, 15, 35, 25);
-  ZOVISpecObject_var groove = part.PartFactory()->CreateGroove(ZOVISpecObject_var(s.get()));
+  ZOVISpecObject_var groove =
+      GrooveInACylinder(part, [](const ZOVISketch_var& s) { padfix::Rectangle(s, 25, 15, 35, 25); });
   ASSERT_TRUE(ZOVIGroove_var(groove.get()));
   ASSERT_EQ("", padfix::UpdateFailure(groove).key);
   ZOVBody* body = padfix::BodyOut(groove);
   ASSERT_TRUE(padfix::IsValidSolid(body));
   EXPECT_NEAR(33250 * kPi, Volume(body), 1e-2);
+  // The outer flag keeps what lies inside the groove's revolution; a shaft ignores it.
+  Revol(groove)->SetOuter(1);
+  ASSERT_EQ("", padfix::UpdateFailure(groove).key);
+  EXPECT_NEAR(2750 * kPi, Volume(padfix::BodyOut(groove)), 1e-2);
+  ZOVISketch_var s2 = ProfileSketch(part);
+  padfix::Rectangle(s2, 25, 50, 35, 60);
+  ZOVIRevol_var shaft = Shaft(part, s2);
+  shaft->SetOuter(1);
+  ZOVISpecObject_var shaftFeature(shaft.get());
+  ASSERT_EQ("", padfix::UpdateFailure(shaftFeature).key);
+  EXPECT_NEAR(2750 * kPi + 6000 * kPi, Volume(padfix::BodyOut(shaftFeature)), 1e-2);
 }
 
 struct ErrorCase {
@@ -153,8 +170,6 @@ const ErrorCase kErrors[] = {
     {"more than a turn", &Ring, true, 200, 200, "PrtRevolInp4", 0x20004},
     {"a negative turn", &Ring, true, -180, -180, "PrtRevolInp4", 0x20004},
     {"no axis", &Ring, false, 360, 0, "PrtRevolInp2", 0x20002},
-    {"open profile off the axis", [](const ZOVISketch_var& s) { padfix::Polygon(s, {{20, 0}, {30, 0}, {30, 10}}, false); },
-     true, 360, 0, "PrtRevolInp3", 0x20003},
 };
 
 class RevolutionErrors : public ::testing::TestWithParam<ErrorCase> {};
@@ -183,6 +198,37 @@ TEST_P(RevolutionErrors, KeepThePreviousResult) {
 
 INSTANTIATE_TEST_SUITE_P(Revolution, RevolutionErrors, ::testing::ValuesIn(kErrors),
                          CaseName<ErrorCase>);
+
+// An open profile ending off the axis: refused without an input feature; over a body its ends are
+// extended along the axis to the body's faces (a groove of level 3 or more through all, else up to
+// next), the section closed by the axis.
+void Step(const ZOVISketch_var& s) { padfix::Polygon(s, {{20, 45}, {20, 20}, {40, 20}}, false); }
+
+TEST(Revolution, AnOpenProfileOffTheAxisWithoutInputFeatureIsRefused) {
+  padfix::PadPart part;
+  ZOVISketch_var s = ProfileSketch(part);
+  Step(s);
+  ZOVISpecObject_var shaft(Shaft(part, s).get());
+  padfix::Failure f = padfix::UpdateFailure(shaft);
+  EXPECT_EQ("PrtRevolInp3", f.key);
+  EXPECT_EQ(0x20003, f.id);
+}
+
+TEST(Revolution, AnOpenGrooveOverABodyIsExtendedAlongTheAxis) {
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifRevol1);
+  for (int level : {2, 3, current}) {
+    SCOPED_TRACE(level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, level);
+    padfix::PadPart part;
+    ZOVISpecObject_var groove = GrooveInACylinder(part, &Step);
+    ASSERT_EQ("", padfix::UpdateFailure(groove).key);
+    ZOVBody* body = padfix::BodyOut(groove);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    // The core within radius 20 above z 20 and everything below z 20 are removed: a ring is left.
+    EXPECT_NEAR((900 - 400) * 20 * kPi, Volume(body), 1e-2);
+  }
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifRevol1, current);
+}
 
 // Runs the check on a ring shaft made at each revolution level, the current level restored after.
 template <class Check>
@@ -505,3 +551,29 @@ TEST(Revolution, UpgradeToLimitsMovesTheAnglesIntoLimits) {
 }
 
 }  // namespace
+// A profile on both sides of the axis: a preview on the limits' road clears the axis element (its
+// "PrtRevolInp7" is dropped by the preview); a build reports the operator's error and keeps it.
+TEST_F(RevolutionUpTo, APreviewOfAProfileAcrossTheAxisClearsTheAxisElement) {
+  for (bool limits : {true, false}) {
+    SCOPED_TRACE(limits);
+    ZOVSetPrtSwitch(ZOVSwitch_prt_revol_upto, limits ? 1 : 0);
+    padfix::PadPart part;
+    ZOVISketch_var s = ProfileSketch(part);
+    padfix::Rectangle(s, -10, 0, 10, 10);
+    ZOVIRevol_var shaft = Shaft(part, s);
+    ZOVISpecObject_var line;
+    ASSERT_EQ(S_OK, s->GetAxis(line));
+    ASSERT_EQ(S_OK, shaft->SetAxisElement(line));
+    ZOVISpecObject_var feature(shaft.get());
+    EXPECT_EQ("TopOpInAxisProfileIntersection", padfix::UpdateFailure(feature).key);
+    ZOVIPrtAxis1_var axis(shaft->GetAxis().get());
+    auto element = [&] {
+      ZOVISpecObject_var e;
+      axis->GetDirectionElement(e);
+      return e;
+    };
+    ASSERT_TRUE(element());
+    EXPECT_EQ(0, ZOVIPrtPreview_var(feature.get())->Preview());
+    EXPECT_EQ(!limits, !!element());
+  }
+}

@@ -110,6 +110,13 @@ const CombineErrorCase kErrors[] = {
        c.combine->SetFirstComponentProfile(ZOVISpecObject_var());
      },
      "PrtSketchInp1", 0x20001},
+    {"an open first profile",
+     [](Crossing& c) {
+       ZOVISketch_var open = c.part.Sketch(ZOVMathPoint(2500, 2500, 2500), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+       padfix::Line(open, -10, 0, 10, 5);
+       c.combine->SetFirstComponentProfile(ZOVISpecObject_var(open.get()));
+     },
+     "PrtSolCombInp2", 0x20002},
     {"an empty first profile giving the direction", [](Crossing& c) { c.combine->SetFirstComponentProfile(ZOVISpecObject_var()); },
      "PrtPrismInp4", 0x20004},
 };

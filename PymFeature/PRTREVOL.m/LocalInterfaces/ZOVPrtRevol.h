@@ -17,9 +17,13 @@
 //   PrtPrismInp7 (0x20007)   thin solid of null, negative or undefined thickness
 //   PrtRevolInp1 (0x20001)   no angle; PrtRevolInp4 (0x20004) more than a turn, or a negative turn
 //   PrtRevolInp2 (0x20002)   no usable axis
-//   PrtRevolInp3 (0x20003)   an open profile ending off the axis (not thin)
+//   PrtRevolInp3 (0x20003)   an open profile ending off the axis (not thin, no input feature; over
+//                            a body such an end is extended along the axis: through all for a groove
+//                            from level 3, up to next otherwise)
 //   PrtRevolInp5 (0x20005)   a profile that cannot be revolved (contours on both sides of the axis)
 //   PrtSketchInp10 (0x20010) an open profile where a closed one is needed
+//   PrtRevolInp7 (0x20007)   a preview on the limits' road whose profile crosses the axis (the axis
+//                            element is cleared; a build reports the operator's error)
 //   PrtRevolInp10 (0x200010) an open profile off the axis kept on one side (SetSide) with a limit up
 //                            to an element
 //   PrtProfileInp1..4 (0x30001..4)  profile check failures
@@ -32,6 +36,7 @@
 #include "ZOVPrtContourShape.h"
 
 struct ZOVPrtRevolRun;
+class ZOVTopRevol;
 
 class ZOVPrtRevol : public ZOVPrtContourShape {
  public:
@@ -68,9 +73,12 @@ class ZOVPrtRevol : public ZOVPrtContourShape {
   void ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType);
   void CheckProfileAndAxis(ZOVPrtRevolRun& r);
   void ReadLimits(ZOVPrtRevolRun& r);
+  void ChooseOpenEndLimit(const ZOVPrtRevolRun& r, int& oType, bool& oMerge);
+  void GiveOpenEndLimits(const ZOVPrtRevolRun& r, ZOVTopRevol* iOperator);
   void CreateRevolReport(ZOVPrtRevolRun& r);
   void RunRevolOperator(ZOVPrtRevolRun& r);
   void StoreRevolResult(ZOVPrtRevolRun& r);
+  [[noreturn]] void ThrowPreviewError(const ZOVPrtRevolRun& r, ZOVError* iCaught);
   bool _managerRegistered = false;
 };
 

@@ -2,12 +2,14 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVIGroove.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtContour.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtRevolProfile.h"
 #include "ZOVIShape.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVMathAxis.h"
 #include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -20,6 +22,7 @@
 #include "ZOVPrtPrismOpMngmentResult.h"
 #include "ZOVPrtRevol.h"
 #include "ZOVPrtRevolOpMngmentInput.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
@@ -78,15 +81,28 @@ struct ZOVPrtRevolRun {
   ZOVIPrtProfile_var profile;
   bool closed = true;
   bool onAxis = true;  // an open profile's two ends lie on the axis
+  // An open profile's ends (0 the first extremity, 1 the last): the axial limit type of an end off
+  // the axis (0 none, 2 up to next, 4 through all), its merge flag, and whether it lies further along
+  // the axis than the other end.
+  int endTypes[2] = {0, 0};
+  bool merge[2] = {false, false};
+  bool firstEndAhead = true;
   // The limits kept in the limit sub-features (switch prt_revol_upto): 0 the start, 1 the end.
   bool upTo = false;
   ZOVPrtPrismLimitData limits[2];
   int limitTypes[2] = {0, 0};  // GetStartLimitType, GetEndLimitType
   int side = 0;
   ZOVMathLine axisLine;
+  ZOVISpecObject_var featureIn;
   ZOVBody_var bodyIn;
   ZOVMathAxis axis;
   double firstAngle = 0.0, secondAngle = 360.0;
+
+  // The operator's own boolean with the body in (the build manager's both mode).
+  int operatorBoolean = 0;
+  ZOVBody* booleanBody = nullptr;
+  ZOVRoxJournalList* booleanJournal = nullptr;  // the run's until handed to the build manager
+  int invariant = 0;
 
   ZOVRoxJournalList* reportJournal = nullptr;  // the report's
   ZOVRoxJournalList* opJournal = nullptr;      // the run's until inserted into the report journal
@@ -100,18 +116,33 @@ int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
   if (!spec) return 0;
   RegisterOperatorManager();
   ZOVPrtRevolRun r(GetOwner(), iFlag);
-  r.run.Run([&] {
-    r.run.Start();
-    ReadInputs(r, iType);
-    CheckProfileAndAxis(r);
-    ReadLimits(r);
-    if (iFlag == 0) CreateRevolReport(r);
-    if (!ReuseEarlierRun(r)) RunRevolOperator(r);
-    StoreRevolResult(r);
-    r.run.HandConfiguration(ioConfiguration);
-    if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
-  });
+  try {
+    r.run.Run([&] {
+      r.run.Start();
+      ReadInputs(r, iType);
+      CheckProfileAndAxis(r);
+      ReadLimits(r);
+      if (iFlag == 0) CreateRevolReport(r);
+      if (!ReuseEarlierRun(r)) RunRevolOperator(r);
+      StoreRevolResult(r);
+      r.run.HandConfiguration(ioConfiguration);
+      if (r.opManager && iFlag == 0) r.opManager->SetReference(nullptr, nullptr);
+    });
+  } catch (ZOVError* e) {
+    ThrowPreviewError(r, e);
+  }
   return 0;
+}
+
+// A preview on the limits' road whose profile crosses the axis: the axis element is cleared so that
+// another can be chosen, and "PrtRevolInp7" is reported. Any other error is thrown on.
+void ZOVPrtRevol::ThrowPreviewError(const ZOVPrtRevolRun& r, ZOVError* iCaught) {
+  if (r.flag != 1 || !r.upTo || !dynamic_cast<ZOVTopOpInError*>(iCaught) ||
+      ZOVUnicodeString(iCaught->GetMsgId()) != "TopOpInAxisProfileIntersection")
+    throw;
+  SetAxisElement(ZOVISpecObject_var());
+  iCaught->Flush();
+  ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp7"));
 }
 
 void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
@@ -132,6 +163,13 @@ void ZOVPrtRevol::ReadInputs(ZOVPrtRevolRun& r, ZOVDynBooleanType iType) {
   GetMergeThin(r.mergeThin);
   ZOVPrtCheckThinThicknesses(r.thin, r.thickness1, r.thickness2, r.neutralFiber);
   if (r.level > 3) CheckAngles();
+
+  ZOVIShapeInOutAccess_var inOut(GetOwner());
+  if (inOut) r.featureIn = inOut->GetFeatureInOnCurrentContext();
+  if (r.featureIn) r.bodyIn = dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get());
+  if (r.bodyIn && !r.manager->IsDeferredResult() && !ZOVPrtSwitch(ZOVSwitch_prt_no_both_mode_revol))
+    r.manager->RequestOperatorBoolean(1);
+  r.operatorBoolean = r.manager->IsOperatorBoolean();
 }
 
 void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
@@ -139,8 +177,12 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
   r.profile = ZOVIPrtProfile_var(profile.get());
   ZOVIPrtRevolProfile_var revolProfile(r.profile.get());
   if (revolProfile) {
+    // Open ends off the axis are refused only without an input feature: over a body they are
+    // extended along the axis to its faces.
+    ZOVIShape_var shape(GetOwner());
+    const int flag = !shape || shape->CheckInputShape() == 0 ? 1 : 0;
     int code = 0;
-    if (!revolProfile->CheckProfile(1, code)) ThrowProfileError(code, r.thin, !!GetSketch());
+    if (!revolProfile->CheckProfile(flag, code)) ThrowProfileError(code, r.thin, !!GetSketch());
   }
   if (r.profile && r.profile->GetNbContours() == 1) {
     ZOVIPrtContour_var contour;
@@ -160,7 +202,11 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
       ZOVMathPoint p1, p2;
       contour->GetExtremities(p1, p2);
       const double tol = ZOVToleranceServices(GetOwner()).GetToleranceForLengthes(2);
-      r.onAxis = Distance(p1, r.axisLine) <= tol && Distance(p2, r.axisLine) <= tol;
+      const bool off[2] = {Distance(p1, r.axisLine) > tol, Distance(p2, r.axisLine) > tol};
+      r.onAxis = !off[0] && !off[1];
+      for (int k = 0; k < 2; ++k)
+        if (off[k]) ChooseOpenEndLimit(r, r.endTypes[k], r.merge[k]);
+      r.firstEndAhead = (p1 - p2) * r.axisLine.GetDirection() >= 0.0;
       reference = ZOVMathPoint((p1.GetX() + p2.GetX()) / 2, (p1.GetY() + p2.GetY()) / 2, (p1.GetZ() + p2.GetZ()) / 2);
     } else {
       double x = 0, y = 0, z = 0;
@@ -174,8 +220,27 @@ void ZOVPrtRevol::CheckProfileAndAxis(ZOVPrtRevolRun& r) {
 
 }
 
+// The axial limit of an open end off the axis: a thin wall keeps its end unless merged; a groove of
+// level 3 or more goes through all, merged; otherwise up to next.
+void ZOVPrtRevol::ChooseOpenEndLimit(const ZOVPrtRevolRun& r, int& oType, bool& oMerge) {
+  const bool groove = !!ZOVIGroove_var(GetOwner());
+  oMerge = false;
+  if (r.thin == 1) {
+    oMerge = r.mergeThin == 1;
+    oType = !oMerge ? 0 : (groove ? 4 : 2);
+  } else if (r.level > 2 && groove) {
+    oType = 4;
+    oMerge = true;
+  } else {
+    oType = 2;
+  }
+}
+
 void ZOVPrtRevol::ReadLimits(ZOVPrtRevolRun& r) {
   r.upTo = HoldsLimits();
+  // An adding feature goes up to next where through all was chosen.
+  for (int k = 0; r.upTo && k < 2; ++k)
+    if (r.endTypes[k] == 4 && r.booleanType == ZOVBooleanUnion) r.endTypes[k] = 2;
   if (r.upTo) {
     ZOVPrtReadPrismLimit(GetEndLimit(), r.limits[1]);
     ZOVPrtReadPrismLimit(GetStartLimit(), r.limits[0]);
@@ -189,6 +254,8 @@ void ZOVPrtRevol::ReadLimits(ZOVPrtRevolRun& r) {
   r.secondAngle = angles || (r.upTo && r.limits[1].mode == ZOVPrtLimitingLength) ? GetEndAngle() : 0.0;
   if (angles && r.firstAngle > r.secondAngle) r.secondAngle += 360.0;
   if (!r.closed && !r.onAxis) r.side = GetSide();
+  // A closed profile removing with the outer flag keeps what lies inside the revolution.
+  if (r.closed && GetOuter() != 0 && r.bodyIn && r.booleanType == ZOVBooleanRemoval) r.side = -1;
   // An open profile kept on one side cannot turn up to an element.
   if (r.upTo && r.side != 0 && (r.limitTypes[0] != 0 || r.limitTypes[1] != 0))
     ZOVThrow(new ZOVPrtRevolInputError("PrtRevolInp10"));
@@ -203,6 +270,12 @@ void ZOVPrtRevol::CreateRevolReport(ZOVPrtRevolRun& r) {
     if (l.mode == ZOVPrtLimitingLength || !l.feature) continue;
     objects.Append(l.feature);
     keys.Append(l.limitType == ZOVPrtLimitUpToPlane ? MfKeyNone : (k == 0 ? MfKeyStart : MfKeyEnd));
+  }
+  // An open end up to next is named after the input feature it stops on.
+  for (int k = 0; !r.upTo && r.featureIn && k < 2; ++k) {
+    if (r.endTypes[k] != 2) continue;
+    objects.Append(r.featureIn);
+    keys.Append(MfKeyNone);
   }
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kRevolScope);
 }
@@ -223,10 +296,20 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   if (op) {
     if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
     if (r.level >= 2) op->SetRelimitationMode(5, 1);
+    GiveOpenEndLimits(r, op.get());
+    op->SetBooleanFlag(r.operatorBoolean);
+    op->SetBooleanType(r.booleanType);
+    if (r.operatorBoolean && r.bodyIn && r.bodyIn->GetNbDomains() > 0) op->SetOperandBody(r.bodyIn);
+    if (r.closed && r.side == -1) op->SetOuter(-1);
     for (int k = 0; r.upTo && k < 2; ++k)
       if (r.limits[k].mode != ZOVPrtLimitingLength) GiveAngularLimit(op.get(), k, r.limits[k]);
     op->Run();
     r.revolBody = op->GetResult();
+    if (r.operatorBoolean) {
+      r.booleanBody = op->GetBooleanResult();
+      r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
+    }
+    r.invariant = op->IsResultInvariant();
     op.reset();
   }
   topData.reset();
@@ -235,9 +318,23 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   r.run.HoldBody(r.revolBody);
   if (r.opManager && r.input) {
     ZOVPrtOpMngmentInput* kept = r.input;
-    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.revolBody, r.opJournal, nullptr, nullptr, 0});
+    ZOVPrtKeepResult(r.run, r.opManager, kept, {r.revolBody, r.opJournal, r.booleanBody, r.booleanJournal, r.invariant});
     r.input = nullptr;
   }
+}
+
+// The open ends' axial limits, against the input body; the operator's limit 0 is the end further
+// along the axis.
+void ZOVPrtRevol::GiveOpenEndLimits(const ZOVPrtRevolRun& r, ZOVTopRevol* iOperator) {
+  if (!r.bodyIn) return;
+  for (int k = 0; k < 2; ++k) {
+    if (r.endTypes[k] == 0) continue;
+    ZOVTopLimit limit;
+    limit.mode = static_cast<ZOVTopLimitMode>(r.endTypes[k]);
+    limit.body = r.bodyIn;
+    iOperator->SetLimit(r.firstEndAhead == (k == 0) ? 0 : 1, limit);
+  }
+  if ((r.endTypes[0] == 2 || r.endTypes[1] == 2) && r.bodyIn->GetNbDomains() > 0) iOperator->SetOperandBody(r.bodyIn);
 }
 
 bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
@@ -259,6 +356,7 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   in.StartLimitType = GetStartLimitType();
   in.OperationCode = (int)r.booleanType;
   in.Side = (short)r.side;
+  if (r.bodyIn) in.BodyInTag = (int)r.bodyIn->GetPersistentTag();
   for (int k = 0; r.upTo && k < 2; ++k) {
     r.limits[k].GetTags(in.LimitTags[k]);
     in.LimitBodyTags[k] = r.limits[k].GetBodyTag();
@@ -270,12 +368,21 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   delete r.input;
   r.input = nullptr;
   ZOVPrtOperatorOutcome taken;
-  ZOVPrtTakeBackResult(r.run, r.opManager, reference, false, taken);
+  ZOVPrtTakeBackResult(r.run, r.opManager, reference, r.operatorBoolean, taken);
   r.revolBody = taken.body;
   r.opJournal = taken.journal;
+  r.booleanBody = taken.booleanBody;
+  r.booleanJournal = taken.booleanJournal;
+  r.invariant = taken.invariant;
   return true;
 }
 
 void ZOVPrtRevol::StoreRevolResult(ZOVPrtRevolRun& r) {
   StoreShapeAndJournals(r.run, r.manager, r.flag == 0 && r.procReport, r.revolBody, r.reportJournal, {&r.opJournal});
+  if (r.operatorBoolean) {
+    r.manager->SetBooleanResult(r.booleanBody);
+    r.manager->SetBooleanJournal(r.run.HandJournal(r.booleanJournal));
+    r.booleanJournal = nullptr;
+  }
+  r.manager->SetInvariance(r.invariant);
 }

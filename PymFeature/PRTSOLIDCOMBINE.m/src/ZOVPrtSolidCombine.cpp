@@ -11,6 +11,7 @@
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIPrtSolidCombine.h"
+#include "ZOVIPrtSolidCombineProfile.h"
 #include "ZOVISolidCombine.h"
 #include "ZOVMathPlane.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -18,6 +19,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVRoxJournal.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopData.h"
 #include "ZOVTopPrism.h"
@@ -33,6 +35,23 @@ ZOVMathVector Unit(const ZOVMathVector& v) {
   return n2 == 1.0 ? v : v * (1.0 / std::sqrt(n2));
 }
 
+// The solid combine profile check's code of component k (0 the first) as its input error.
+[[noreturn]] void ThrowProfileError(int iCode, int k) {
+  switch (iCode) {
+    case 0x20006:
+    case 0x30002:
+      ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp2"));
+    case 0x20002:
+      ZOVThrow(new ZOVPrtSolidCombineInputError("PrtSolCombInp2"));
+    case 0x20007:
+      ZOVThrow(new ZOVPrtSolidCombineInputError(k == 0 ? "PrtSolCombInp8" : "PrtSolCombInp9"));
+    case 0x20001:
+      ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+    default:
+      ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp1"));
+  }
+}
+
 }  // namespace
 
 // What one computation reads and makes; index 0 the first component, 1 the second.
@@ -45,6 +64,8 @@ struct ZOVPrtSolidCombineRun {
   ZOVIPrtManageFeatBuild* manager = nullptr;
   ZOVIPrtProfile_var profiles[2];
   ZOVMathVector directions[2];
+  int surfaces[2] = {0, 0};  // a component whose profile is a surface or a face
+  int level = 0;
   double length = 0.0;
 
   ZOVRoxJournalList* reportJournal = nullptr;
@@ -73,6 +94,10 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
   r.manager = r.run.GetManager().get();
   if (!r.manager) ZOVThrow(new ZOVPrtInternalError("PrtInt5"));
   r.run.AdoptConfiguration(ZOVMfAlgoConfigServices::GetConfiguration(r.run.GetSpec()));
+  if (ZOVSoftwareConfiguration* config = r.run.GetConfiguration()) {
+    config->AddModification(ModifSolidCombine1);
+    r.level = config->GetModificationLevel(ModifSolidCombine1);
+  }
   ZOVISolidCombine_var combine(GetOwner());
   ZOVISpecObject_var profiles[2], axes[2];
   combine->GetFirstComponentProfile(profiles[0]);
@@ -88,14 +113,15 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
   }
   if (vectors[0].SquareNorm() == 0.0 || vectors[1].SquareNorm() == 0.0) ZOVThrow(new ZOVPrtPrismInputError("PrtPrismInp4"));
   const char* inPlane[2] = {"PrtSolCombInp5", "PrtSolCombInp6"};
-  const char* several[2] = {"PrtSolCombInp8", "PrtSolCombInp9"};
   ZOVIPrtSolidCombine_var facts(GetOwner());
   for (int k = 0; k < 2; ++k) {
+    if (facts) r.surfaces[k] = k == 0 ? facts->IsFirstProfileASurface() : facts->IsSecondProfileASurface();
     const int flat = !facts ? 0 : k == 0 ? facts->IsFirstDirectionInProfilePlane() : facts->IsSecondDirectionInProfilePlane();
     if (flat) ZOVThrow(new ZOVPrtSolidCombineInputError(inPlane[k]));
-    const int elements = r.profiles[k] ? r.profiles[k]->GetNbElements() : 0;
-    if (elements < 1) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
-    if (elements > 1) ZOVThrow(new ZOVPrtSolidCombineInputError(several[k]));
+    if (!r.profiles[k]) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+    ZOVIPrtSolidCombineProfile_var check(profiles[k].get());
+    int code = 0;
+    if (!r.surfaces[k] && check && !check->CheckProfile(code)) ThrowProfileError(code, k);
   }
   // Equal directions, or opposite ones within the same angular tolerance, give no bounded common
   // volume.
@@ -108,7 +134,8 @@ void ZOVPrtSolidCombine::ReadAndCheckInputs(ZOVPrtSolidCombineRun& r) {
 void ZOVPrtSolidCombine::CreateCombineReport(ZOVPrtSolidCombineRun& r) {
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  for (const ZOVIPrtProfile_var& p : r.profiles) ZOVPrtAppendProfileElements(p.get(), MfKeyExtrudedFrom, objects, keys);
+  for (int k = 0; k < 2; ++k)
+    ZOVPrtAppendProfileElements(r.profiles[k].get(), r.surfaces[k] ? MfKeyNone : MfKeyExtrudedFrom, objects, keys);
   r.reportJournal = OpenShapeReport(r.run, objects, keys, kCombineScope);
 }
 
@@ -120,13 +147,14 @@ void ZOVPrtSolidCombine::RunExtrusions(ZOVPrtSolidCombineRun& r) {
     std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.opJournals[k]));
     ZOVBody_var profileBody;
     r.manager->SetJournal(r.opJournals[k]);
-    r.profiles[k]->GetBody(r.flag ? 3 : 1, profileBody);
+    r.profiles[k]->GetBody(r.surfaces[k] ? 0 : (r.flag ? 3 : 1), profileBody);
     r.manager->SetJournal(nullptr);
     if (!profileBody) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
     const ZOVMathDirection direction(r.directions[k]);
     std::unique_ptr<ZOVTopPrism> op(
         ZOVCreateTopPrism(r.run.GetFactory(), topData.get(), profileBody, &direction, r.length, r.length));
     if (!op) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+    if (k == 0 && r.level >= 2) op->SetFreezeMode(0);
     if (k == 1) {
       op->SetBooleanFlag(1);
       op->SetBooleanType(ZOVBooleanIntersection);
@@ -140,7 +168,9 @@ void ZOVPrtSolidCombine::RunExtrusions(ZOVPrtSolidCombineRun& r) {
       r.shape = op->GetBooleanResult();
       r.opJournals[2] = r.run.HoldJournal(op->GetBooleanJournal());
     }
-    if (profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1)->GetLowDimension() == 2) r.run.RemoveBody(profileBody);
+    // A surface component's body is the surface's own.
+    if (!r.surfaces[k] && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1)->GetLowDimension() == 2)
+      r.run.RemoveBody(profileBody);
   }
   if (!r.shape) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.shape);

@@ -168,6 +168,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
+  ZOVError* CallerErrorOf(bool iInputError);
+  bool WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal);
   // --- Steps of the build: the functional father is a functional fillet; the objects to fillet are
   // the inputs; the spine and the body checked after the result.
   bool IsFunctionalFather(const ZOVISpecObject_var& iFather) override;

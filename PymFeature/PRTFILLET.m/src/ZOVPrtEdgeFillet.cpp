@@ -1096,7 +1096,9 @@ ZOVPrtEdgeFillet::FilletOptions ZOVPrtEdgeFillet::CheckFilletOptions(int iLevel)
   options.chordal = ext && ext->IsChordalMode();
   options.conicRatio = StoredConicRatio();
   if (options.conicMode) {
-    const double t = 1e-05;
+    const double t = ZOVIEdgeFillet_var(GetSpecObject().get())
+                         ? ZOVToleranceServices(GetSpecObject().get()).GetToleranceForAdimensionalValues()
+                         : 1e-05;
     if (options.conicRatio + t > 1.0 || options.conicRatio - t < 0)
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
   }
@@ -1110,6 +1112,7 @@ void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int 
     if (p == 0) ioOperator.SetFilletLongPropagation();
     else if (iLevel >= 21 && p >= 3 && p <= 7) ioOperator.SetPropagationOption(true);
   }
+  AddLimits(ioOperator, iLevel);
   unsigned char zeroSetback = 0;
   if (ext) ext->GetZeroSetbackActivation(zeroSetback);
   ioOperator.SetZeroSetbackActivation(zeroSetback != 0);
@@ -1120,7 +1123,6 @@ void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int 
     ext->SetFailureReason(&reason);
     ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp32"));
   }
-  AddLimits(ioOperator, iLevel);
 }
 
 void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs) {
@@ -1188,7 +1190,11 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   CreateBlendVertices(iInputBody, ioInputs.corners);
   if (!ioInputs.corners.empty()) ioOperator.SetBlendVertices(ioInputs.corners);
   if (!iForItself) ioOperator.SetCallerBuildMode();
-  if (iOptions.conicMode) ioOperator.SetContinuityLevel(1, 0.0);
+  int cliffMode = 0;
+  GetCliffEdgeMode(cliffMode);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
+  if (WantsContinuity(cliffMode, kept ? kept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
+    ioOperator.SetContinuityLevel(1, 0.0);
   if (iLevel >= 11) ioOperator.SetLevel11Option(1);
   ioOperator.Run();
   ZOVBody* result = ioOperator.GetResult();
@@ -1203,6 +1209,13 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
   if (cliff == 0 && iLevel >= 8) AddWarning("PrtFilletInp28");
   return result;
+}
+
+// Continuity asked of the operator: sharp edges removed with no cliff edge kept and no kept edge, or a
+// conic or chordal section.
+bool ZOVPrtEdgeFillet::WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal) {
+  const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
+  return (sharp && iCliff && iKeepCount == 0) || iConic || iChordal;
 }
 
 double ZOVPrtEdgeFillet::StoredConicRatio() {
@@ -1256,8 +1269,7 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
                        ioRibbons.Append(r);
                      });
       if (ioRibbons.Size()) {
-        const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
-        if ((sharp && cliff && keep.Size() == 0) || conicMode || chordal) op->SetContinuityLevel(1, 0.0);
+        if (WantsContinuity(cliff, keep.Size(), conicMode != 0, chordal)) op->SetContinuityLevel(1, 0.0);
         if (level >= 11) op->SetLevel11Option(1);
       }
     }
@@ -1301,8 +1313,9 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   GetFilletWorkShop(workShop);
   // The operator's failures only: an input refused before the run keeps the reason it recorded.
   if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
-  if (!iForItself || dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
+  if (dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
   const bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
+  if (!iForItself) return inError || dynamic_cast<ZOVTopOpIntError*>(iError) ? CallerErrorOf(inError) : nullptr;
   if (inError || dynamic_cast<ZOVTopOpIntError*>(iError)) {
     ZOVListValZOVISpecObject_var bad = BadEdges();
     if (bad.Size()) {
@@ -1325,6 +1338,18 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   ZOVMfErrUpdate* update = new ZOVMfErrUpdate("PrtFilletInp39", kMsgCatalog, 0x20039);
   update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, "PrtFilletInp39"));
   return update;
+}
+
+// A caller gets the bad-edge error, or an internal error when an input was not up to date; else its own.
+ZOVError* ZOVPrtEdgeFillet::CallerErrorOf(bool iInputError) {
+  if (BadEdges().Size()) return new ZOVPrtFilletInputError("PrtFilletInp1");
+  if (iInputError) return nullptr;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  for (int i = 1; i <= objects->Size(); ++i) {
+    const ZOVISpecObject_var& object = (*objects)[i];
+    if (object && !object->IsUpToDate(ZOVBaseUnknown_var())) return new ZOVPrtInternalError("PrtInt1");
+  }
+  return nullptr;
 }
 
 bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {

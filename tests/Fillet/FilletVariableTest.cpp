@@ -169,6 +169,49 @@ TEST_F(FilletVariable, ANewVariableRibbonTakesTheSharedVariation) {
   EXPECT_EQ(0, third->GetVariation());
 }
 
+// A fillet of an older level numbers the parameters of the radius points it is given, on from the
+// number of the last point's parameter ("ChordalLength" for a chordal fillet); a newer one keeps the
+// ribbon's names.
+TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
+  const struct {
+    const char* name;
+    int level;
+    bool chordal;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"current level", 0, false, "Radius1", "Radius2"},
+      {"level 21", 21, false, "Radius##1##", "Radius##2##"},
+      {"level 21, chordal", 21, true, "ChordalLength##1##", "ChordalLength##2##"},
+      {"level 101", 101, false, "Radius##1##", "Radius##2##"},
+      {"level 102", 102, false, "Radius1", "Radius2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    if (c.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+    ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
+    ZOVISpecObject_var none;
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 2.0, none);
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 4.0, none);
+    ZOVIPrtVarEdgeRibbon_var var(RibbonsOf(fillet)[2].get());
+    ASSERT_TRUE(var != NULL_var);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
+    ASSERT_EQ(2, radii->Size());
+    auto name = [&](int i) {
+      return ZOVIVogParm_var(ZOVIPrtFilletRadius_var((*radii)[i].get())->GetRadius().get())->GetName();
+    };
+    EXPECT_EQ(ZOVUnicodeString(c.first), name(1));
+    EXPECT_EQ(ZOVUnicodeString(c.second), name(2));
+  }
+  ZOVSoftwareConfiguration::ResetCurrentLevels();
+}
+
 TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});

@@ -45,6 +45,7 @@
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
@@ -474,6 +475,59 @@ HRESULT ZOVPrtEdgeFillet::AddBlendVerticesAtCorners(double* iSetback) {
 }
 
 void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
+  if (!iPoint) return;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtEdgeFillet_var ext(spec.get());
+  const bool typeRecorded = ext && ext->IsFeatureKeepUnset() == 0;
+  ZOVIVogParm_var reference;
+  int before = 0;
+  GetCurrentRadiusParameter(reference, before);
+  int number = 0;
+  if (reference) GetDigitFromParamName(reference->GetName(), number);
+  PlaceRadiusPoint(iPoint, iValue, ioFormer);
+  if (typeRecorded) {
+    int type = GetFilletType();
+    ext->SetFeatureKeep(&type);
+  }
+  if (IsRightLevelForNewParameters(spec)) return;
+  // The new entries' parameters, numbered on from the reference's name.
+  ZOVUnicodeString base;
+  ConvertToNLS("PymNLS", ext && ext->IsChordalMode() ? "ChordalLength" : "Radius", base);
+  if (before == 0) {
+    int count = 0;
+    GetCurrentRadiusParameter(reference, count);
+    AppendNumToParam(reference, base, number);
+    return;
+  }
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+  for (int k = before + 1; points && k <= points->Size(); ++k) {
+    ZOVIVogParm_var parameter = GetRadiusParameterAtPoint((*points)[k]);
+    AppendNumToParam(parameter, base, number);
+  }
+}
+
+ZOVIVogParm_var ZOVPrtEdgeFillet::GetRadiusParameterAtPoint(const ZOVISpecObject_var& iPoint) {
+  ZOVIVogParm_var parameter;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    ZOVISpecObject_var held = var ? var->GetRadiusParameter(iPoint) : ZOVISpecObject_var();
+    if (held) parameter = ZOVIVogParm_var(held.get());
+  }
+  return parameter;
+}
+
+void ZOVPrtEdgeFillet::GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, int& oCount) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+  oCount = points ? points->Size() : 0;
+  oParameter = oCount > 0 ? GetRadiusParameterAtPoint((*points)[oCount]) : ZOVIVogParm_var();
+  if (oParameter) return;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  ZOVIPrtCstEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
+  if (first) oParameter = ZOVIVogParm_var(first->GetRadius().get());
+}
+
+void ZOVPrtEdgeFillet::PlaceRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
   ZOVISpecObject_var point(iPoint.get());
   ZOVISpecObject_var spec = GetSpecObject();
   if (!point || !spec) return;

@@ -212,6 +212,34 @@ TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
   ZOVSoftwareConfiguration::ResetCurrentLevels();
 }
 
+// A point on an edge is no B-rep reference: a fillet of fillet type 0 takes no radius there and
+// raises nothing, where one of type 1 places it.
+TEST_F(FilletVariable, AFilletOfType0PassesOverAPointOnAnEdge) {
+  for (int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
+    ZOVISpecObject_var none;
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 1.0, none);
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 3.0, none);
+    int recorded = type;
+    ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetFeatureKeep(&recorded));
+    std::string key;
+    ZOVTry { Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edge[1], 0.5).get()), 2.0, none); }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_EQ("", key);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+    EXPECT_EQ(type == 0 ? 2 : 3, points->Size());
+  }
+}
+
 TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});

@@ -531,6 +531,8 @@ void ZOVPrtEdgeFillet::PlaceRadiusPoint(const ZOVBaseUnknown_var& iPoint, double
   ZOVISpecObject_var point(iPoint.get());
   ZOVISpecObject_var spec = GetSpecObject();
   if (!point || !spec) return;
+  // A place that is no B-rep reference means nothing to a fillet of fillet type 0.
+  if (!ZOVIMfBRepFeature_var(point.get()) && GetFilletType() == 0) return;
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
   ZOVISpecObject_var featureIn = FeatureIn();

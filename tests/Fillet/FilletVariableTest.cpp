@@ -240,6 +240,23 @@ TEST_F(FilletVariable, AFilletOfType0PassesOverAPointOnAnEdge) {
   }
 }
 
+// A variable fillet whose radius points hold one value is constant; one differing value is not.
+TEST_F(FilletVariable, AVariableFilletOfOneRadiusIsConstant) {
+  const struct {
+    double r0, r1;
+    int constant;
+  } cases[] = {{2.0, 2.0, 1}, {2.0, 3.0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.r1);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, c.r0, c.r1);
+    EXPECT_EQ(c.constant, Edit(fillet)->IsRadiusConstant());
+  }
+  filletfix::FilletScene s;
+  EXPECT_EQ(1, Edit(s.Fillet(s.Select(s.Box(0, 0, 10, 10, 10), {{10, 5, 10}}), 2.0))->IsRadiusConstant());
+}
+
 TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});

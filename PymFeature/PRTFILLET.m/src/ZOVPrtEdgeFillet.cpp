@@ -261,7 +261,23 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::GetRadiusParameter() {
 
 double ZOVPrtEdgeFillet::GetRadiusValue() { return StoredValue(GetRadiusParameter()); }
 
-int ZOVPrtEdgeFillet::IsRadiusConstant() { return GetFilletType() != 1 ? 1 : 0; }
+// A variable fillet is constant when each ribbon's radius entries hold one value (ribbons may differ).
+int ZOVPrtEdgeFillet::IsRadiusConstant() {
+  if (GetFilletType() != 1) return 1;
+  if (!Access()) return 0;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    if (!ZOVISpecAttrAccess_var(ribbons[i].get())) return 0;
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var ? var->GetRadii() : nullptr);
+    ZOVIPrtFilletRadius_var first(radii && radii->Size() ? (*radii)[1].get() : nullptr);
+    for (int k = 2; first && k <= radii->Size(); ++k) {
+      ZOVIPrtFilletRadius_var radius((*radii)[k].get());
+      if (radius && radius->GetRadiusValue() != first->GetRadiusValue()) return 0;
+    }
+  }
+  return 1;
+}
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetKeepEdges() {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();

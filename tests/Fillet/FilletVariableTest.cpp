@@ -725,3 +725,25 @@ TEST_F(FilletVariable, WithoutPointsOnTheLastEdgeTheEdgeBeforeGivesItsParameters
   ASSERT_EQ(1, parameters->Size());
   EXPECT_NEAR(2.5, Stored((*parameters)[1]), 1e-12);
 }
+
+// A radius point's place is replaced and unset through the radius point; a selection it aggregated
+// goes with the old place.
+TEST_F(FilletVariable, ARadiusPointsPlaceIsReplacedAndUnset) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = LinearFillet(cube, 1.0, 3.0);
+  ZOVIPrtVarEdgeRibbon_var var(RibbonsOf(fillet)[2].get());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
+  ASSERT_EQ(2, radii->Size());
+  ZOVIPrtFilletRadius_var radius((*radii)[1].get());
+  ZOVISpecObject_var former = radius->GetVertex();
+  ASSERT_TRUE(former != NULL_var);
+  EXPECT_TRUE(former->GetFather() == (*radii)[1]);
+  ZOVISpecObject_var other = ZOVMfCreatePointOnEdge(Select(cube, {{10, 5, 10}})[1], 0.25);
+  EXPECT_EQ(S_OK, radius->SetVertex(other));
+  EXPECT_TRUE(radius->GetVertex() == other);
+  EXPECT_TRUE(other->GetFather() == (*radii)[1]);
+  EXPECT_TRUE(former->GetFather() == NULL_var);
+  EXPECT_EQ(S_OK, radius->SetVertex(ZOVISpecObject_var()));
+  EXPECT_TRUE(radius->GetVertex() == NULL_var);
+  EXPECT_TRUE(other->GetFather() == NULL_var);
+}

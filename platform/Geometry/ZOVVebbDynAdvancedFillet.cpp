@@ -166,12 +166,15 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
 namespace {
 ZOVIVebbDynAdvancedFillet::RunFailure sRunFailure = nullptr;
 int sInputRefused = 0;
+ZOVIVebbDynAdvancedFillet::RunObserver sRunObserver = nullptr;
 }  // namespace
 
 void ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(RunFailure iFailure) { sRunFailure = iFailure; }
 void ZOVIVebbDynAdvancedFillet::SetInputRefusedForTests(int iRefused) { sInputRefused = iRefused; }
+void ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(RunObserver iObserver) { sRunObserver = iObserver; }
 
 void ZOVIVebbDynAdvancedFillet::RunOperator() {
+  if (sRunObserver) sRunObserver(*this);
   if (sRunFailure) ZOVThrow(sRunFailure());
   if (!_body || _ribbons.Size() == 0) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::FilletNoRibbon));
   if (RunFaceFaceRibbons()) return;

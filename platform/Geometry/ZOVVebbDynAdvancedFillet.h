@@ -149,6 +149,9 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   static void SetRunFailureForTests(RunFailure iFailure);
   // Test hook: 1 makes ZOVVebbCreateDynAdvancedFillet refuse every body (as one not of exact topology).
   static void SetInputRefusedForTests(int iRefused);
+  // Test hook: when set, called with the operator as every run starts, before the run-failure hook.
+  typedef void (*RunObserver)(const ZOVIVebbDynAdvancedFillet& iOperator);
+  static void SetRunObserverForTests(RunObserver iObserver);
 
   ZOVIVebbDynAdvancedFillet(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody);
   ~ZOVIVebbDynAdvancedFillet() override;

@@ -10,7 +10,9 @@
   /* The radius parameter's value; -1.0 without parameter. */                                          \
   X(double, GetRadiusValue, (), ())                                                                     \
   /* Values the radius parameter, created on first use (a negative value is refused: E_INVALIDARG). */ \
-  X(HRESULT, SetRadius, (double iValue, const ZOVISpecObject_var& iLink), (iValue, iLink))
+  X(HRESULT, SetRadius, (double iValue, const ZOVISpecObject_var& iLink), (iValue, iLink))             \
+  /* Replaces the point (null unsets it); always 0. */                                                 \
+  X(HRESULT, SetVertex, (const ZOVISpecObject_var& iPoint), (iPoint))
 #define ZOVIPrtFilletRadius_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtFilletRadius_OPS(X)
 ZOVDeclareInterface(ZOVIPrtFilletRadius, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtFilletRadius_OPS, "")
 

@@ -317,3 +317,45 @@ TEST_F(FaceFilletErrors, EachBuildReportsItsStartItsOperatorItsErrorAndItsEnd) {
   // The trace changes nothing: the previous round stays.
   EXPECT_NEAR(1000 - 10 * 4 * (1 - facefilletfix::kPi / 4), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);
 }
+
+namespace {
+int sFaceFilletContinuity = -1;
+void ObserveFaceFilletContinuity(const ZOVIVebbDynAdvancedFillet& iOperator) {
+  sFaceFilletContinuity = iOperator.GetContinuityLevel();
+}
+}  // namespace
+
+// A round held by a curve asks the operator for continuity; a conic section alone does not.
+TEST(FaceFilletContinuity, AHoldCurveAsksTheOperatorForContinuity) {
+  const struct {
+    const char* name;
+    bool conic, holdCurve;
+    int continuity;
+  } cases[] = {
+      {"a plain round", false, false, 0},
+      {"a conic section", true, false, 0},
+      {"a round held by a curve", false, true, 1},
+  };
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&ObserveFaceFilletContinuity);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    facefilletfix::Scene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.FaceFillet(s.Face(cube, 5, 0, 5), s.Face(cube, 5, 5, 10), 2.0);
+    if (c.conic) {
+      ZOVIPrtFaceFillet_var ext(fillet.get());
+      ASSERT_EQ(S_OK, ext->SetConicMode(1));
+      ASSERT_EQ(S_OK, ext->SetConicRatio(0.5));
+    }
+    if (c.holdCurve) {
+      ZOVISketch_var curve = s._part.Sketch(ZOVMathPoint(0, 0, 10), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+      padfix::Line(curve, 0, 1, 10, 1);
+      ZOVIFaceFillet_var(fillet.get())->SetHoldCurve(ZOVISpecObject_var(curve.get()));
+      ZOVIFaceFillet_var(fillet.get())->SetSpine(ZOVISpecObject_var(curve.get()));
+    }
+    sFaceFilletContinuity = -1;
+    padfix::UpdateFailure(fillet);
+    EXPECT_EQ(c.continuity, sFaceFilletContinuity);
+  }
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
+}

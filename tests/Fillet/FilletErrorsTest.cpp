@@ -3,7 +3,9 @@
 #include "FilletFixture.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIAlias.h"
+#include "ZOVIPad.h"
 #include "ZOVIPrtFunctionalFillet.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVMsgCatalog.h"
 #include "ZOVPrtBuildRun.h"
@@ -38,6 +40,55 @@ ZOVImplementTIE(ZOVIPrtFunctionalFillet, TstFunctionalBody);
 ZOVError* ModelerError4600() { return new ZOVError("TopOpInModelerInput", "ZOVTopologicalOperators", 4600); }
 ZOVError* OperatorInternal28() { return ZOVNewTopOpIntError(ZOVTopErrors::FilletFailure, "test"); }
 }  // namespace
+
+TEST_F(FilletErrors, ABuildForACallerGetsTheBadEdgeOrInternalErrorOfAFailedOperator) {
+  struct Case {
+    const char* name;
+    int level;       // ModifFillet1, 0 for the current one
+    bool lostEdge;   // a second edge the cube's result does not hold
+    bool stale;      // the cube edited, not rebuilt
+    ZOVError* (*failure)();
+    double radius;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"a refused round with a lost edge", 10, true, false, nullptr, 11.0, "PrtFilletInp1"},
+      {"a refused round, no bad edge", 0, false, false, nullptr, 11.0, "TopOpInFilletNotMade"},
+      {"a refused round on an edge out of date", 0, false, true, nullptr, 11.0, "TopOpInFilletNotMade"},
+      {"an internal error with a lost edge", 10, true, false, &OperatorInternal28, 2.0, "PrtFilletInp1"},
+      {"an internal error, inputs up to date", 0, false, false, &OperatorInternal28, 2.0, "TopOpIntFilletFailure"},
+      {"an internal error on an edge out of date", 0, false, true, &OperatorInternal28, 2.0, "PrtInt1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    if (c.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    ZOVListValZOVISpecObject_var objects = s.Select(cube, {{10, 5, 10}});
+    if (c.lostEdge) objects.Append(BrokenEdge(cube));
+    ZOVISpecObject_var fillet = s.Fillet(objects, c.radius);
+    padfix::UpdateFailure(fillet);
+    ZOVIUpdateError_var(fillet.get())->UnsetUpdateError();
+    if (c.stale) ZOVIPad_var(cube.get())->SetEndLength(12);
+    ZOVIVebbDynAdvancedFillet::SetRunFailureForTests(c.failure);
+    ZOVIPrtManageFeatBuild_var manage(fillet.get());
+    manage->StartBuild();
+    manage->SetDeferredResult(1);
+    std::string key;
+    try {
+      ZOVIShape_var(fillet.get())->Build();
+    } catch (ZOVError* e) {
+      key = e->GetNLSMessageId();
+      e->Flush();
+    }
+    EXPECT_EQ(c.key, key);
+    EXPECT_EQ("", padfix::CarriedError(fillet).key);
+    EXPECT_TRUE(manage->GetResult(0) == nullptr);
+    manage->EndManagedBuild();
+    manage->SetDeferredResult(0);
+  }
+}
 
 TEST_F(FilletErrors, FailedBuildsReportTheirKeyAndKeepThePartsBody) {
   struct Case {

@@ -3,13 +3,16 @@
 // variable radius.
 #include "FilletFixture.h"
 #include "ZOVISpecAttribute.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 
 namespace {
 
 // A fillet of the cube's edge x = 10, z = 10: variable 1 to 3, or constant at 2.
-ZOVISpecObject_var MakeFillet(filletfix::FilletScene& ioScene, bool iVariable) {
+ZOVISpecObject_var MakeFillet(filletfix::FilletScene& ioScene, bool iVariable, ZOVISpecObject_var* oCube = nullptr) {
   ZOVISpecObject_var cube = ioScene.Box(0, 0, 10, 10, 10);
+  if (oCube) *oCube = cube;
   return iVariable ? ioScene.LinearFillet(cube, 1.0, 3.0) : ioScene.Fillet(ioScene.Select(cube, {{10, 5, 10}}), 2.0);
 }
 
@@ -59,28 +62,35 @@ TEST(FilletOptionChecks, NamedOptionsAreMadeOnTheirFirstWrite) {
 }
 
 // Sharp-edge removal on a variable fillet that keeps its cliff edges fails the build with failure
-// reason 5; with cliff edges not kept, or on a constant fillet, the fillet rounds.
+// reason 5; with cliff edges not kept, or on a constant fillet, the fillet rounds. A limit the
+// operator cannot take is refused first.
 TEST(FilletOptionChecks, ASharpEdgeRemovalAVariableFilletCannotMake) {
   const struct {
     const char* name;
     bool variable;
     int cliff;
+    bool badLimit;
     const char* key;
+    int reason;
   } cases[] = {
-      {"variable, cliff edges kept", true, 0, "PrtFilletInp32"},
-      {"variable, cliff edges not kept", true, 1, ""},
-      {"constant", false, 0, ""},
+      {"variable, cliff edges kept", true, 0, false, "PrtFilletInp32", 5},
+      {"variable, cliff edges kept, a limit without plane", true, 0, true, "PrtFilletInp26", 0},
+      {"variable, cliff edges not kept", true, 1, false, "", 0},
+      {"constant", false, 0, false, "", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     filletfix::FilletScene s;
-    ZOVISpecObject_var fillet = MakeFillet(s, c.variable);
+    ZOVISpecObject_var cube;
+    ZOVISpecObject_var fillet = MakeFillet(s, c.variable, &cube);
     int sharp = 1;
     ASSERT_EQ(S_OK, Ext(fillet)->SetSharpEdgeRemoval(&sharp));
     ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
+    // An edge of the cube is no plane.
+    if (c.badLimit) s.Edit(fillet)->AddLimitingElement(s.Select(cube, {{10, 5, 0}})[1]);
     EXPECT_EQ(c.key, padfix::UpdateFailure(fillet).key);
     if (*c.key) {
-      EXPECT_EQ(5, s.FailureReason(fillet));
+      EXPECT_EQ(c.reason, s.FailureReason(fillet));
       continue;
     }
     ZOVBody* body = padfix::BodyOut(fillet);
@@ -114,4 +124,46 @@ TEST(FilletOptionChecks, RelativeSetbacksOnAVariableFilletNeedTheSwitch) {
     ASSERT_TRUE(padfix::IsValidSolid(body));
     EXPECT_NEAR(Rounded(c.variable), padfix::Volume(body), 0.01);
   }
+}
+
+namespace {
+int sObservedContinuity = -1;
+void ObserveContinuity(const ZOVIVebbDynAdvancedFillet& iOperator) { sObservedContinuity = iOperator.GetContinuityLevel(); }
+}  // namespace
+
+// The build asks the operator for continuity on a conic or chordal section, or when sharp edges go
+// with no cliff edge and no edge kept; the preview follows the same rule.
+TEST(FilletOptionChecks, TheBuildAsksContinuityForSectionsAndSharpEdgesKeptNowhere) {
+  const struct {
+    const char* name;
+    int conic, chordal, sharp, cliff;
+    bool keep;
+    int continuity;
+  } cases[] = {
+      {"no option", 0, 0, 0, 0, false, 0},
+      {"conic section", 1, 0, 0, 0, false, 1},
+      {"chordal length", 0, 1, 0, 0, false, 1},
+      {"sharp edges, cliff edges not kept", 0, 0, 1, 1, false, 1},
+      {"sharp edges, cliff edges not kept, an edge kept", 0, 0, 1, 1, true, 0},
+      {"sharp edges, cliff edges kept", 0, 0, 1, 0, false, 0},
+  };
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&ObserveContinuity);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube;
+    ZOVISpecObject_var fillet = MakeFillet(s, false, &cube);
+    ZOVIPrtEdgeFillet_var ext = Ext(fillet);
+    int conic = c.conic;
+    ASSERT_EQ(S_OK, ext->SetConicMode(&conic));
+    if (c.chordal) ext->SetChordalMode(1);
+    int sharp = c.sharp;
+    ASSERT_EQ(S_OK, ext->SetSharpEdgeRemoval(&sharp));
+    ASSERT_EQ(S_OK, s.Edit(fillet)->SetCliffEdgeMode(c.cliff));
+    if (c.keep) s.Edit(fillet)->AddKeepEdges(s.Select(cube, {{0, 5, 0}}));
+    sObservedContinuity = -1;
+    padfix::UpdateFailure(fillet);
+    EXPECT_EQ(c.continuity, sObservedContinuity);
+  }
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
 }

@@ -169,6 +169,94 @@ TEST_F(FilletVariable, ANewVariableRibbonTakesTheSharedVariation) {
   EXPECT_EQ(0, third->GetVariation());
 }
 
+// A fillet of an older level numbers the parameters of the radius points it is given, on from the
+// number of the last point's parameter ("ChordalLength" for a chordal fillet); a newer one keeps the
+// ribbon's names.
+TEST_F(FilletVariable, RadiusPointsOfAnOlderFilletAreNumberedOnFromTheLastOne) {
+  const struct {
+    const char* name;
+    int level;
+    bool chordal;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"current level", 0, false, "Radius1", "Radius2"},
+      {"level 21", 21, false, "Radius##1##", "Radius##2##"},
+      {"level 21, chordal", 21, true, "ChordalLength##1##", "ChordalLength##2##"},
+      {"level 101", 101, false, "Radius##1##", "Radius##2##"},
+      {"level 102", 102, false, "Radius1", "Radius2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    if (c.level) ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, c.level);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    if (c.chordal) ZOVIPrtEdgeFillet_var(fillet.get())->SetChordalMode(1);
+    ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
+    ZOVISpecObject_var none;
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 2.0, none);
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 4.0, none);
+    ZOVIPrtVarEdgeRibbon_var var(RibbonsOf(fillet)[2].get());
+    ASSERT_TRUE(var != NULL_var);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
+    ASSERT_EQ(2, radii->Size());
+    auto name = [&](int i) {
+      return ZOVIVogParm_var(ZOVIPrtFilletRadius_var((*radii)[i].get())->GetRadius().get())->GetName();
+    };
+    EXPECT_EQ(ZOVUnicodeString(c.first), name(1));
+    EXPECT_EQ(ZOVUnicodeString(c.second), name(2));
+  }
+  ZOVSoftwareConfiguration::ResetCurrentLevels();
+}
+
+// A point on an edge is no B-rep reference: a fillet of fillet type 0 takes no radius there and
+// raises nothing, where one of type 1 places it.
+TEST_F(FilletVariable, AFilletOfType0PassesOverAPointOnAnEdge) {
+  for (int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edge = s.Select(cube, {{10, 5, 10}});
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(&edge, 0, 1, ZOVISpecObject_var());
+    ZOVListValZOVISpecObject_var ends = s.Select(cube, {{10, 0, 10}, {10, 10, 10}}, 0);
+    ZOVISpecObject_var none;
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[1].get()), 1.0, none);
+    Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ends[2].get()), 3.0, none);
+    int recorded = type;
+    ASSERT_EQ(S_OK, ZOVIPrtEdgeFillet_var(fillet.get())->SetFeatureKeep(&recorded));
+    std::string key;
+    ZOVTry { Edit(fillet)->AddRadiusPoint(ZOVBaseUnknown_var(ZOVMfCreatePointOnEdge(edge[1], 0.5).get()), 2.0, none); }
+    ZOVCatch(ZOVError, e) {
+      key = e->GetMsgId();
+      e->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_EQ("", key);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> points(Edit(fillet)->GetRadiusPoints());
+    EXPECT_EQ(type == 0 ? 2 : 3, points->Size());
+  }
+}
+
+// A variable fillet whose radius points hold one value is constant; one differing value is not.
+TEST_F(FilletVariable, AVariableFilletOfOneRadiusIsConstant) {
+  const struct {
+    double r0, r1;
+    int constant;
+  } cases[] = {{2.0, 2.0, 1}, {2.0, 3.0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.r1);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.LinearFillet(cube, c.r0, c.r1);
+    EXPECT_EQ(c.constant, Edit(fillet)->IsRadiusConstant());
+  }
+  filletfix::FilletScene s;
+  EXPECT_EQ(1, Edit(s.Fillet(s.Select(s.Box(0, 0, 10, 10, 10), {{10, 5, 10}}), 2.0))->IsRadiusConstant());
+}
+
 TEST_F(FilletVariable, RadiusPointsOfARibbon) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{10, 5, 10}});
@@ -636,4 +724,26 @@ TEST_F(FilletVariable, WithoutPointsOnTheLastEdgeTheEdgeBeforeGivesItsParameters
   ASSERT_NE(nullptr, parameters);
   ASSERT_EQ(1, parameters->Size());
   EXPECT_NEAR(2.5, Stored((*parameters)[1]), 1e-12);
+}
+
+// A radius point's place is replaced and unset through the radius point; a selection it aggregated
+// goes with the old place.
+TEST_F(FilletVariable, ARadiusPointsPlaceIsReplacedAndUnset) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = LinearFillet(cube, 1.0, 3.0);
+  ZOVIPrtVarEdgeRibbon_var var(RibbonsOf(fillet)[2].get());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var->GetRadii());
+  ASSERT_EQ(2, radii->Size());
+  ZOVIPrtFilletRadius_var radius((*radii)[1].get());
+  ZOVISpecObject_var former = radius->GetVertex();
+  ASSERT_TRUE(former != NULL_var);
+  EXPECT_TRUE(former->GetFather() == (*radii)[1]);
+  ZOVISpecObject_var other = ZOVMfCreatePointOnEdge(Select(cube, {{10, 5, 10}})[1], 0.25);
+  EXPECT_EQ(S_OK, radius->SetVertex(other));
+  EXPECT_TRUE(radius->GetVertex() == other);
+  EXPECT_TRUE(other->GetFather() == (*radii)[1]);
+  EXPECT_TRUE(former->GetFather() == NULL_var);
+  EXPECT_EQ(S_OK, radius->SetVertex(ZOVISpecObject_var()));
+  EXPECT_TRUE(radius->GetVertex() == NULL_var);
+  EXPECT_TRUE(other->GetFather() == NULL_var);
 }

@@ -5,6 +5,7 @@
 // feature) and stores the result with its procedural report. It has no builder: it builds itself.
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVIVogParm.h"
 #include "ZOVPrtFillet.h"
 #include <functional>
 #include <vector>
@@ -47,6 +48,10 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVListValZOVISpecObject_var* GetObjectsToFillet();
   int IsRadiusConstant();
   void AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer);
+  // The radius parameter at a radius point (the last variable ribbon holding it), or empty.
+  ZOVIVogParm_var GetRadiusParameterAtPoint(const ZOVISpecObject_var& iPoint);
+  // The last radius point's parameter, else the first constant ribbon's radius; the count of radius points.
+  void GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, int& oCount);
   void SetRadiusAtPoint(const ZOVISpecObject_var& iPoint, double iValue);
   void SetVariation(int iVariation);
   int GetCommonVariation();
@@ -168,6 +173,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
+  ZOVError* CallerErrorOf(bool iInputError);
+  void PlaceRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer);
+  bool WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal);
   // --- Steps of the build: the functional father is a functional fillet; the objects to fillet are
   // the inputs; the spine and the body checked after the result.
   bool IsFunctionalFather(const ZOVISpecObject_var& iFather) override;

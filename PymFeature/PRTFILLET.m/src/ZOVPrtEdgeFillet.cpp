@@ -45,6 +45,7 @@
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtContextualBuildServices.h"
 #include "ZOVPrtEdgePropagationServices.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
@@ -260,7 +261,23 @@ ZOVISpecObject_var ZOVPrtEdgeFillet::GetRadiusParameter() {
 
 double ZOVPrtEdgeFillet::GetRadiusValue() { return StoredValue(GetRadiusParameter()); }
 
-int ZOVPrtEdgeFillet::IsRadiusConstant() { return GetFilletType() != 1 ? 1 : 0; }
+// A variable fillet is constant when each ribbon's radius entries hold one value (ribbons may differ).
+int ZOVPrtEdgeFillet::IsRadiusConstant() {
+  if (GetFilletType() != 1) return 1;
+  if (!Access()) return 0;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    if (!ZOVISpecAttrAccess_var(ribbons[i].get())) return 0;
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> radii(var ? var->GetRadii() : nullptr);
+    ZOVIPrtFilletRadius_var first(radii && radii->Size() ? (*radii)[1].get() : nullptr);
+    for (int k = 2; first && k <= radii->Size(); ++k) {
+      ZOVIPrtFilletRadius_var radius((*radii)[k].get());
+      if (radius && radius->GetRadiusValue() != first->GetRadiusValue()) return 0;
+    }
+  }
+  return 1;
+}
 
 ZOVListValZOVISpecObject_var* ZOVPrtEdgeFillet::GetKeepEdges() {
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
@@ -474,9 +491,64 @@ HRESULT ZOVPrtEdgeFillet::AddBlendVerticesAtCorners(double* iSetback) {
 }
 
 void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
+  if (!iPoint) return;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtEdgeFillet_var ext(spec.get());
+  const bool typeRecorded = ext && ext->IsFeatureKeepUnset() == 0;
+  ZOVIVogParm_var reference;
+  int before = 0;
+  GetCurrentRadiusParameter(reference, before);
+  int number = 0;
+  if (reference) GetDigitFromParamName(reference->GetName(), number);
+  PlaceRadiusPoint(iPoint, iValue, ioFormer);
+  if (typeRecorded) {
+    int type = GetFilletType();
+    ext->SetFeatureKeep(&type);
+  }
+  if (IsRightLevelForNewParameters(spec)) return;
+  // The new entries' parameters, numbered on from the reference's name.
+  ZOVUnicodeString base;
+  ConvertToNLS("PymNLS", ext && ext->IsChordalMode() ? "ChordalLength" : "Radius", base);
+  if (before == 0) {
+    int count = 0;
+    GetCurrentRadiusParameter(reference, count);
+    AppendNumToParam(reference, base, number);
+    return;
+  }
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+  for (int k = before + 1; points && k <= points->Size(); ++k) {
+    ZOVIVogParm_var parameter = GetRadiusParameterAtPoint((*points)[k]);
+    AppendNumToParam(parameter, base, number);
+  }
+}
+
+ZOVIVogParm_var ZOVPrtEdgeFillet::GetRadiusParameterAtPoint(const ZOVISpecObject_var& iPoint) {
+  ZOVIVogParm_var parameter;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    ZOVIPrtVarEdgeRibbon_var var(ribbons[i].get());
+    ZOVISpecObject_var held = var ? var->GetRadiusParameter(iPoint) : ZOVISpecObject_var();
+    if (held) parameter = ZOVIVogParm_var(held.get());
+  }
+  return parameter;
+}
+
+void ZOVPrtEdgeFillet::GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, int& oCount) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
+  oCount = points ? points->Size() : 0;
+  oParameter = oCount > 0 ? GetRadiusParameterAtPoint((*points)[oCount]) : ZOVIVogParm_var();
+  if (oParameter) return;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  ZOVIPrtCstEdgeRibbon_var first(ribbons.Size() ? ribbons[1].get() : nullptr);
+  if (first) oParameter = ZOVIVogParm_var(first->GetRadius().get());
+}
+
+void ZOVPrtEdgeFillet::PlaceRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
   ZOVISpecObject_var point(iPoint.get());
   ZOVISpecObject_var spec = GetSpecObject();
   if (!point || !spec) return;
+  // A place that is no B-rep reference means nothing to a fillet of fillet type 0.
+  if (!ZOVIMfBRepFeature_var(point.get()) && GetFilletType() == 0) return;
   ZOVIShapeInOutAccess_var inOut(spec.get());
   ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
   ZOVISpecObject_var featureIn = FeatureIn();
@@ -1096,7 +1168,9 @@ ZOVPrtEdgeFillet::FilletOptions ZOVPrtEdgeFillet::CheckFilletOptions(int iLevel)
   options.chordal = ext && ext->IsChordalMode();
   options.conicRatio = StoredConicRatio();
   if (options.conicMode) {
-    const double t = 1e-05;
+    const double t = ZOVIEdgeFillet_var(GetSpecObject().get())
+                         ? ZOVToleranceServices(GetSpecObject().get()).GetToleranceForAdimensionalValues()
+                         : 1e-05;
     if (options.conicRatio + t > 1.0 || options.conicRatio - t < 0)
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
   }
@@ -1110,6 +1184,7 @@ void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int 
     if (p == 0) ioOperator.SetFilletLongPropagation();
     else if (iLevel >= 21 && p >= 3 && p <= 7) ioOperator.SetPropagationOption(true);
   }
+  AddLimits(ioOperator, iLevel);
   unsigned char zeroSetback = 0;
   if (ext) ext->GetZeroSetbackActivation(zeroSetback);
   ioOperator.SetZeroSetbackActivation(zeroSetback != 0);
@@ -1120,7 +1195,6 @@ void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int 
     ext->SetFailureReason(&reason);
     ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp32"));
   }
-  AddLimits(ioOperator, iLevel);
 }
 
 void ZOVPrtEdgeFillet::CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs) {
@@ -1188,7 +1262,11 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   CreateBlendVertices(iInputBody, ioInputs.corners);
   if (!ioInputs.corners.empty()) ioOperator.SetBlendVertices(ioInputs.corners);
   if (!iForItself) ioOperator.SetCallerBuildMode();
-  if (iOptions.conicMode) ioOperator.SetContinuityLevel(1, 0.0);
+  int cliffMode = 0;
+  GetCliffEdgeMode(cliffMode);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> kept(GetKeepEdges());
+  if (WantsContinuity(cliffMode, kept ? kept->Size() : 0, iOptions.conicMode != 0, iOptions.chordal))
+    ioOperator.SetContinuityLevel(1, 0.0);
   if (iLevel >= 11) ioOperator.SetLevel11Option(1);
   ioOperator.Run();
   ZOVBody* result = ioOperator.GetResult();
@@ -1203,6 +1281,13 @@ ZOVBody* ZOVPrtEdgeFillet::RunOperator(ZOVIVebbDynAdvancedFillet& ioOperator, ZO
   int cliff = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletCliffEdgeMode(), 0);
   if (cliff == 0 && iLevel >= 8) AddWarning("PrtFilletInp28");
   return result;
+}
+
+// Continuity asked of the operator: sharp edges removed with no cliff edge kept and no kept edge, or a
+// conic or chordal section.
+bool ZOVPrtEdgeFillet::WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal) {
+  const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
+  return (sharp && iCliff && iKeepCount == 0) || iConic || iChordal;
 }
 
 double ZOVPrtEdgeFillet::StoredConicRatio() {
@@ -1256,8 +1341,7 @@ HRESULT ZOVPrtEdgeFillet::ComputePreviewRibbons(ZOVIVebbDynAdvancedFillet** ioOp
                        ioRibbons.Append(r);
                      });
       if (ioRibbons.Size()) {
-        const int sharp = Integer(Access().get(), ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), 0);
-        if ((sharp && cliff && keep.Size() == 0) || conicMode || chordal) op->SetContinuityLevel(1, 0.0);
+        if (WantsContinuity(cliff, keep.Size(), conicMode != 0, chordal)) op->SetContinuityLevel(1, 0.0);
         if (level >= 11) op->SetLevel11Option(1);
       }
     }
@@ -1301,8 +1385,9 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   GetFilletWorkShop(workShop);
   // The operator's failures only: an input refused before the run keeps the reason it recorded.
   if (workShop != 5 && !dynamic_cast<ZOVPrtInputError*>(iError)) ExtractFailureGeometry(iError);
-  if (!iForItself || dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
+  if (dynamic_cast<ZOVPrtInputError*>(iError)) return nullptr;
   const bool inError = dynamic_cast<ZOVTopOpInError*>(iError) != nullptr;
+  if (!iForItself) return inError || dynamic_cast<ZOVTopOpIntError*>(iError) ? CallerErrorOf(inError) : nullptr;
   if (inError || dynamic_cast<ZOVTopOpIntError*>(iError)) {
     ZOVListValZOVISpecObject_var bad = BadEdges();
     if (bad.Size()) {
@@ -1325,6 +1410,18 @@ ZOVError* ZOVPrtEdgeFillet::BuildErrorOf(ZOVError* iError, bool iForItself) {
   ZOVMfErrUpdate* update = new ZOVMfErrUpdate("PrtFilletInp39", kMsgCatalog, 0x20039);
   update->SetDiagnostic(ZOVMsgCatalog::BuildMessage(kMsgCatalog, "PrtFilletInp39"));
   return update;
+}
+
+// A caller gets the bad-edge error, or an internal error when an input was not up to date; else its own.
+ZOVError* ZOVPrtEdgeFillet::CallerErrorOf(bool iInputError) {
+  if (BadEdges().Size()) return new ZOVPrtFilletInputError("PrtFilletInp1");
+  if (iInputError) return nullptr;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
+  for (int i = 1; i <= objects->Size(); ++i) {
+    const ZOVISpecObject_var& object = (*objects)[i];
+    if (object && !object->IsUpToDate(ZOVBaseUnknown_var())) return new ZOVPrtInternalError("PrtInt1");
+  }
+  return nullptr;
 }
 
 bool ZOVPrtEdgeFillet::CheckInputs(bool iForItself) {

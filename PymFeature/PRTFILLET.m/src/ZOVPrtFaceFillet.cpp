@@ -8,6 +8,7 @@
 #include "ZOVIFaceFillet.h"
 #include "ZOVIFillet.h"
 #include "ZOVIMbiDebugServices.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPrtFaceFillet.h"
 #include "ZOVIPrtFunctionalFaceFillet.h"
@@ -176,7 +177,9 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   double conicRatio = 0.5;
   if (conicMode) {
     ext->GetConicRatio(conicRatio);
-    const double tolerance = 1e-05;
+    const double tolerance = ZOVIFaceFillet_var(spec.get())
+                                 ? ZOVToleranceServices(spec.get()).GetToleranceForAdimensionalValues()
+                                 : 1e-05;
     if (conicRatio + tolerance > 1.0 || conicRatio - tolerance < 0.0)
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp49"));
   }
@@ -188,9 +191,9 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       if (c->GetDimension() == 1) kept.Append(c);
   std::unique_ptr<ZOVDynFilletRadius> radius;
   std::unique_ptr<ZOVDynFaceFaceFilletRibbon> ribbon;
+  ZOVISpecObject_var holdCurve, spine;
+  GetHoldCurve(holdCurve);
   if (first.Size() && second.Size()) {
-    ZOVISpecObject_var holdCurve, spine;
-    GetHoldCurve(holdCurve);
     GetSpine(spine);
     if (!holdCurve && !spine) {
       radius.reset(new ZOVDynFilletRadius(GetRadiusValue()));
@@ -219,7 +222,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
   if (ribbon) op->Append(ribbon.get());
   if (!iForItself) op->SetPreviewOption(1);
   if (config.Level(ModifFillet1) >= 20) op->SetFilletLongPropagation();
-  if (config.Level(ModifFaceFillet1) >= 1 && conicMode) op->SetContinuityLevel(1, 0.0);
+  if (config.Level(ModifFaceFillet1) >= 1 && holdCurve) op->SetContinuityLevel(1, 0.0);
   // The near point, when the switch turns it on.
   ZOVISpecObject_var near;
   if (ext && ZOVPrtSwitch(ZOVSwitch_prt_face_fillet_near_point) != 0) ext->GetNearPoint(near);

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "ZOVClassMacros.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIMfPointOnEdge.h"
 #include "ZOVIPrtFilletRadius.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
@@ -43,6 +46,25 @@ class ZOVPrtFilletRadius : public virtual ZOVIPrtFilletRadius {
     }
     ZOVIParmAsStored_var stored(parm.get());
     return stored ? stored->ValuateStored(iValue) : E_FAIL;
+  }
+
+  // A point on an edge or a selection that no feature owns yet is aggregated by the radius point (and
+  // let go when replaced); a point owned elsewhere is referenced only.
+  HRESULT SetVertex(const ZOVISpecObject_var& iPoint) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return S_OK;
+    ZOVIDescendants_var children(GetImpl());
+    ZOVISpecObject_var current = GetVertex();
+    if (current && children && children->GetPosition(current.get()) > 0) children->RemoveChild(current.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFilletRadiusVertex();
+    if (!iPoint) {
+      access->UnsetAttributeValue(key);
+      return S_OK;
+    }
+    access->SetSpecObject(key, iPoint.get(), 0);
+    const bool ownable = ZOVIMfPointOnEdge_var(iPoint.get()) || ZOVIMfBRep_var(iPoint.get());
+    if (ownable && !iPoint->GetFather() && children) children->AddChild(iPoint.get());
+    return S_OK;
   }
 
  private:

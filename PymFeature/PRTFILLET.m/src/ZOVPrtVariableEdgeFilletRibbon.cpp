@@ -265,11 +265,8 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   void DeleteRadius(const ZOVISpecObject_var& iRadius, const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iFillet) {
     ZOVISpecAttrAccess_var radiusAccess(iRadius.get());
     ZOVIDescendants_var radiusChildren(iRadius.get());
-    if (iPoint && radiusAccess) {
-      radiusAccess->UnsetAttributeValue(ZOVKeySetPym::GetKeyFilletRadiusVertex());
-      if (ZOVIMfBRep_var(iPoint.get()) && radiusChildren && radiusChildren->GetPosition(iPoint.get()) > 0)
-        radiusChildren->RemoveChild(iPoint.get());
-    }
+    if (iPoint && radiusAccess)
+      if (ZOVIPrtFilletRadius_var radius = ZOVIPrtFilletRadius_var(iRadius.get())) radius->SetVertex(ZOVISpecObject_var());
     ZOVISpecObject_var parameter =
         radiusAccess ? radiusAccess->GetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusRadius()) : ZOVISpecObject_var();
     ZOVISpecObject_var self(GetImpl());
@@ -297,9 +294,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     filletAccess->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletFilletRadiiSet(), radius.get(), 0);
     if (ZOVIDescendants_var children = ZOVIDescendants_var(fillet.get())) children->AddChild(radius.get());
     filletRadius->SetRadius(iValue, iLink);
-    radiusAccess->SetSpecObject(ZOVKeySetPym::GetKeyFilletRadiusVertex(), iPoint.get(), 0);
-    if (iPoint && ZOVIMfBRep_var(iPoint.get()) && !iPoint->GetFather())
-      if (ZOVIDescendants_var children = ZOVIDescendants_var(radius.get())) children->AddChild(iPoint.get());
+    filletRadius->SetVertex(iPoint);
   }
 
   // The version of a point on an edge, else of a B-rep reference; the current one for anything else.

@@ -5,7 +5,6 @@
 
 #include "BooleanFixture.h"
 #include "ZOVIMbiDebugServices.h"
-#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
 
 using boolfix::BooleanPart;
@@ -76,14 +75,6 @@ TEST_F(BooleanTrace, AFailedBuildReportsItsErrorAndNothingIsTracedWhileRecording
 TEST_F(BooleanTrace, BooleansSetTheirOperatorsUpForAFastRunFromTheInputBodies) {
   TwoCubes();
   ZOVISpecObject_var op = Make(strAdd, _bodyB);
-  ZOVIMbiFastRunContextMode_var mode(op.get());
-  ASSERT_TRUE(mode != NULL_var);
-  int applies = 0, init = -1, operatorMode = -1;
-  EXPECT_EQ(S_OK, mode->GetFastRunContextMode(applies, init, operatorMode));
-  EXPECT_EQ(1, applies);
-  EXPECT_EQ(ZOVMbiInitFastRunContext_OnlyInputBodies, init);
-  EXPECT_EQ(ZOVMbiTopoOperatorMode_FastRun, operatorMode);
-
   ZOVTeskApplicativeFastRunServices::SetFastRunAllowed(1);
   ZOVIMbiDebugServices::SetRecording(1);
   ASSERT_EQ("", Update(op));

@@ -1,6 +1,8 @@
 // Every declared dictionary row (rows/*.rows: CLASS INTERFACE KIND TYPES, one a line, '#' starts a
 // comment) is registered by the library with that kind and exactly those late types, and the
-// library exports its creator Create<KIND><INTERFACE><CLASS>.
+// library exports its creator Create<KIND><INTERFACE><CLASS>. The rows kept beyond the declared ones
+// (rows/*.standin, same form, each with its reason) are checked alike, and the library registers
+// no row outside the two lists.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -26,12 +28,12 @@ struct DeclaredRow {
   std::string Creator() const { return "Create" + kind + itf + cls; }
 };
 
-std::vector<std::string> RowFiles() {
+std::vector<std::string> RowFiles(const std::string& iSuffix) {
   std::vector<std::string> files;
   if (DIR* dir = opendir(ZOV_TEST_ROWS_DIR)) {
     while (dirent* e = readdir(dir)) {
       std::string name = e->d_name;
-      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".rows") == 0)
+      if (name.size() > iSuffix.size() && name.compare(name.size() - iSuffix.size(), iSuffix.size(), iSuffix) == 0)
         files.push_back(std::string(ZOV_TEST_ROWS_DIR) + "/" + name);
     }
     closedir(dir);
@@ -41,9 +43,9 @@ std::vector<std::string> RowFiles() {
 }
 
 // Malformed lines are reported as failures and left out.
-std::vector<DeclaredRow> ReadRows() {
+std::vector<DeclaredRow> ReadRows(const std::string& iSuffix = ".rows") {
   std::vector<DeclaredRow> rows;
-  for (const std::string& path : RowFiles()) {
+  for (const std::string& path : RowFiles(iSuffix)) {
     std::ifstream in(path);
     std::string text;
     for (int n = 1; std::getline(in, text); ++n) {
@@ -93,8 +95,16 @@ std::multimap<std::string, const ZOVDictionaryRow*> LibraryRows() {
   return rows;
 }
 
+// The declared rows and the kept stand-ins.
+std::vector<DeclaredRow> AllRows() {
+  std::vector<DeclaredRow> rows = ReadRows();
+  const std::vector<DeclaredRow> kept = ReadRows(".standin");
+  rows.insert(rows.end(), kept.begin(), kept.end());
+  return rows;
+}
+
 TEST(DeclaredRows, RowFilesAreRead) {
-  const std::vector<DeclaredRow> rows = ReadRows();
+  const std::vector<DeclaredRow> rows = AllRows();
   ASSERT_FALSE(rows.empty()) << "no declared row under " << ZOV_TEST_ROWS_DIR;
   std::map<std::string, int> seen;
   for (const DeclaredRow& r : rows)
@@ -103,7 +113,7 @@ TEST(DeclaredRows, RowFilesAreRead) {
 
 TEST(DeclaredRows, EveryRowIsRegisteredWithItsKindAndTypes) {
   const auto registered = LibraryRows();
-  for (const DeclaredRow& d : ReadRows()) {
+  for (const DeclaredRow& d : AllRows()) {
     auto range = registered.equal_range(d.cls + " " + d.itf);
     if (range.first == range.second) {
       ADD_FAILURE() << d.Where() << ": not registered";
@@ -123,8 +133,17 @@ TEST(DeclaredRows, EveryRowIsRegisteredWithItsKindAndTypes) {
 TEST(DeclaredRows, EveryCreatorIsExported) {
   void* library = Library();
   ASSERT_NE(library, nullptr) << dlerror();
-  for (const DeclaredRow& d : ReadRows())
+  for (const DeclaredRow& d : AllRows())
     EXPECT_NE(dlsym(library, d.Creator().c_str()), nullptr) << d.Where() << ": " << d.Creator() << " not exported";
+}
+
+TEST(DeclaredRows, NoRowIsRegisteredBeyondTheListedOnes) {
+  std::map<std::string, int> listed;
+  for (const DeclaredRow& d : AllRows()) ++listed[d.cls + " " + d.itf];
+  ASSERT_FALSE(listed.empty());
+  for (const auto& [key, row] : LibraryRows())
+    EXPECT_TRUE(listed.count(key)) << key << " (" << Kind(*row) << " " << LateTypes(row->implementation)
+                                   << ") is registered but neither declared nor kept as a stand-in";
 }
 
 }  // namespace

@@ -53,8 +53,6 @@ class ZOVPrtOperationExt : public ZOVPrtFormShapeImpl {
   virtual HRESULT ReleaseTool(const ZOVBaseUnknown_var& iTool);
   virtual HRESULT TakeTool(const ZOVBaseUnknown_var& iTool);
 
-  // --- ZOVIMbiFastRunContextMode: fast run applies, from the input bodies only, operators in fast-run mode.
-  HRESULT GetFastRunContextMode(int& oApplies, int& oInitMode, int& oOperatorMode);
 
   // The shape-only build computes nothing.
   int BuildShape() override;

@@ -1,7 +1,6 @@
 // The add's feature object: the tool body united with the shape before it (removed from it when
 // exactly one of the two is negative, at the polarity levels).
 #include "ZOVIApplicativeFastRunBehavior.h"
-#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIInputDescription.h"
 #include "ZOVIMechanicalProperties.h"
@@ -63,7 +62,6 @@ class ZOVPrtAddExt : public ZOVPrtBooleanBuildExt {
 
 ZOVImplementClass(ZOVPrtAddExt, DataExtension, ZOVBaseUnknown, "Add");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtAddExt);
-ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtAddExt);
 ZOVImplementTIE(ZOVIBooleanOperation, ZOVPrtAddExt);
 ZOVImplementTIE(ZOVIBooleanSimplification, ZOVPrtAddExt);
 ZOVImplementTIE(ZOVIPrtBooleanOperation, ZOVPrtAddExt);

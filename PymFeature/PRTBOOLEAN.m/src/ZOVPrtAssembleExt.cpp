@@ -1,7 +1,6 @@
 // The assemble's feature object: the tool body combined with the shape before it by both
 // polarities (a negative tool in a positive body is removed).
 #include "ZOVIApplicativeFastRunBehavior.h"
-#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVIShape.h"
@@ -60,7 +59,6 @@ class ZOVPrtAssembleExt : public ZOVPrtBooleanBuildExt {
 
 ZOVImplementClass(ZOVPrtAssembleExt, DataExtension, ZOVBaseUnknown, "Assemble");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtAssembleExt);
-ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtAssembleExt);
 ZOVImplementTIE(ZOVIBooleanOperation, ZOVPrtAssembleExt);
 ZOVImplementTIE(ZOVIBooleanSimplification, ZOVPrtAssembleExt);
 ZOVImplementTIE(ZOVIPrtBooleanOperation, ZOVPrtAssembleExt);

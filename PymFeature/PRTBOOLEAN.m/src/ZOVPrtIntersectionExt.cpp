@@ -1,6 +1,5 @@
 // The intersect's feature object: the volume common to the shape before it and the tool body.
 #include "ZOVIApplicativeFastRunBehavior.h"
-#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVIShape.h"
@@ -34,7 +33,6 @@ class ZOVPrtIntersectionExt : public ZOVPrtBooleanBuildExt {
 
 ZOVImplementClass(ZOVPrtIntersectionExt, DataExtension, ZOVBaseUnknown, "Intersect");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtIntersectionExt);
-ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtIntersectionExt);
 ZOVImplementTIE(ZOVIBooleanOperation, ZOVPrtIntersectionExt);
 ZOVImplementTIE(ZOVIBooleanSimplification, ZOVPrtIntersectionExt);
 ZOVImplementTIE(ZOVIPrtBooleanOperation, ZOVPrtIntersectionExt);

@@ -20,7 +20,6 @@
 #include "ZOVISlaveGeometry.h"
 #include "ZOVITrim.h"
 #include "ZOVIMbiDebugServices.h"
-#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVTeskApplicativeFastRunServices.h"
@@ -470,13 +469,6 @@ ZOVBody* ZOVPrtOperationExt::RunDynamicBoolean(ZOVGeoFactory* iFactory, ZOVTopDa
   op.reset();
   ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportOperation(inputs, name, result, iTopData); });
   return result;
-}
-
-HRESULT ZOVPrtOperationExt::GetFastRunContextMode(int& oApplies, int& oInitMode, int& oOperatorMode) {
-  oApplies = 1;
-  oInitMode = ZOVMbiInitFastRunContext_OnlyInputBodies;
-  oOperatorMode = ZOVMbiTopoOperatorMode_FastRun;
-  return S_OK;
 }
 
 ZOVBody* ZOVPrtOperationExt::RunTyped(ZOVGeoFactory* iFactory, ZOVBody* iFirst, ZOVBody* iSecond, int iType,

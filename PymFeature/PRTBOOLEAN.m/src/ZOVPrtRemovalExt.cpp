@@ -1,7 +1,6 @@
 // The remove's feature object: the tool body taken away from the shape before it (added to it
 // when exactly one of the two is negative, at the polarity levels).
 #include "ZOVIApplicativeFastRunBehavior.h"
-#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIPrtBooleanOperation.h"
 #include "ZOVIMechanicalTool.h"
@@ -85,7 +84,6 @@ class ZOVPrtRemovalExt : public ZOVPrtBooleanBuildExt {
 
 ZOVImplementClass(ZOVPrtRemovalExt, DataExtension, ZOVBaseUnknown, "Remove");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtRemovalExt);
-ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtRemovalExt);
 ZOVImplementTIE(ZOVIBooleanOperation, ZOVPrtRemovalExt);
 ZOVImplementTIE(ZOVIBooleanSimplification, ZOVPrtRemovalExt);
 ZOVImplementTIE(ZOVIPrtBooleanOperation, ZOVPrtRemovalExt);

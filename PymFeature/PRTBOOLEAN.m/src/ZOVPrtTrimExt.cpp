@@ -6,7 +6,6 @@
 
 #include "ZOVDynBooleanTrim.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
-#include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIBooleanOperation.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
@@ -176,7 +175,6 @@ class ZOVPrtTrimExt : public ZOVPrtOperationExt {
 
 ZOVImplementClass(ZOVPrtTrimExt, DataExtension, ZOVBaseUnknown, "Trim");
 ZOVImplementTIE(ZOVIApplicativeFastRunBehavior, ZOVPrtTrimExt);
-ZOVImplementTIE(ZOVIMbiFastRunContextMode, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVIBooleanOperation, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVIPrtBooleanOperation, ZOVPrtTrimExt);
 ZOVImplementTIE(ZOVIPrtTrimPreviewManagement, ZOVPrtTrimExt);

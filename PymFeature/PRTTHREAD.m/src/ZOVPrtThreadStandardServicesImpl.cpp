@@ -94,6 +94,6 @@ class ZOVPrtThreadStandardServicesImpl : public virtual ZOVIPrtThreadStandardSer
   }
 };
 
-ZOVImplementClass(ZOVPrtThreadStandardServicesImpl, Implementation, ZOVBaseUnknown, "ZOVNull");
+ZOVImplementClass(ZOVPrtThreadStandardServicesImpl, Implementation, ZOVBaseUnknown, "ZOVnull");
 ZOVImplementBOA(ZOVIPrtThreadStandardServices, ZOVPrtThreadStandardServicesImpl);
 ZOVImplementCreationByName(ZOVPrtThreadStandardServicesImpl);

@@ -50,6 +50,6 @@ class ZOVPrtExplodeServicesImpl : public virtual ZOVIPrtExplodeServices {
   }
 };
 
-ZOVImplementClass(ZOVPrtExplodeServicesImpl, Implementation, ZOVIPrtExplodeServices, "ZOVNull");
+ZOVImplementClass(ZOVPrtExplodeServicesImpl, Implementation, ZOVIPrtExplodeServices, "ZOVnull");
 ZOVImplementBOA(ZOVIPrtExplodeServices, ZOVPrtExplodeServicesImpl);
 ZOVImplementCreationByName(ZOVPrtExplodeServicesImpl);

@@ -259,3 +259,66 @@ TEST(HoleThreadSymbol, TheViewsHoldTheAxisWhereTheFeaturesAfterTheHoleTurnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class HoleThreadSymbolInRemovingBody : public boolfix::BooleanPart {};
+
+// A tapped hole in a removing body shows its thread only once a boolean puts that body to use.
+TEST_F(HoleThreadSymbolInRemovingBody, TheSymbolWaitsForTheBooleanThatConsumesTheBody) {
+  TwoCubes(PrtRemove);
+  Current(_bodyB);
+  ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_b, ZOVMathPoint(7.5, 7.5, 15), 2);
+  ZOVISpecObject_var hole = _part.PartFactory()->CreateHole(ZOVMathPoint(7.5, 7.5, 15), face, NULL_var, 0);
+  H(hole)->SetDiameter(1);
+  Limit(hole)->SetLength(8);
+  H(hole)->SetThreadType(1);
+  H(hole)->SetThreadDiameter(2);
+  H(hole)->SetThreadDepth(8);
+  ASSERT_EQ("", Update(hole));
+  ZOVIPrtHole_var priv(hole.get());
+  const int before = _part.Factory()->GetNbObjects();
+  ZOVBody_var symbol;
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  EXPECT_TRUE(symbol == NULL_var);
+  EXPECT_EQ(before, _part.Factory()->GetNbObjects());
+  Current(MainBody());
+  ZOVISpecObject_var cut = Make(strRemove, _bodyB);
+  ASSERT_EQ("", Update(cut));
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  ASSERT_TRUE(symbol != NULL_var);
+  EXPECT_NEAR(kPi * 8, padfix::Volume(symbol.get()), 1e-6);
+  priv->CleanSymbolicData();
+}
+
+}  // namespace
+
+namespace {
+
+// A tapped hole drilled at 30 degrees to its sketch's normal: its thread starts above the sketch
+// plane by tan(30) Dt/2, so that the symbol covers the thread's whole tilted rim.
+TEST(HoleThreadSymbol, ATiltedHolesThreadStartsWhereItsRimMeetsTheSketchPlane) {
+  HolePart part(40, 20);
+  ZOVISpecObject_var hole = part.Hole(20, 20, 0, 5, 15);
+  H(hole)->SetThreadType(1);
+  H(hole)->SetThreadDiameter(6);
+  H(hole)->SetThreadDepth(15);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVBody_var symbol;
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  ASSERT_TRUE(symbol != NULL_var);
+  EXPECT_NEAR(kPi * 9 * 15, padfix::Volume(symbol.get()), 1e-6);  // along the normal: no correction
+  priv->CleanSymbolicData();
+  const double a = 30 * kPi / 180.0;
+  ZOVISpecObject_var plane;
+  ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(20, 20, 2), ZOVMathVector(1, 0, 0), ZOVMathVector(0, std::cos(a), std::sin(a)))
+                      ->GetPlaneElement(plane));
+  ASSERT_EQ(S_OK, H(hole)->SetDirection(plane));
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  ASSERT_TRUE(symbol != NULL_var);
+  EXPECT_TRUE(padfix::IsValidSolid(symbol.get()));
+  EXPECT_NEAR(kPi * 9 * (15 + std::tan(a) * 3), padfix::Volume(symbol.get()), 1e-6);
+  priv->CleanSymbolicData();
+}
+
+}  // namespace

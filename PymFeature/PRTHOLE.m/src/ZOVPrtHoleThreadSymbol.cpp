@@ -53,6 +53,11 @@ bool ZOVPrtComputeThreadSymbolSection(const ZOVPrtThreadSymbolInput& iIn, ZOVPrt
       break;
   }
 
+  // A hole tilted on its sketch: the thread starts higher, where its radius meets the sketch plane.
+  double c = 0.0;
+  if (iIn.type == 0) c = std::fabs(std::tan(iIn.tilt) * Dt / 2.0);
+  z0 -= c;
+
   const bool four = std::fabs(Lt - Ll) <= iIn.tolerance || std::fabs(Lt - (Ll - counter)) <= iIn.tolerance || iIn.mode == 4;
   auto clamp = [&](double iLr) { return iLr > Ll && Ll > Lt ? Ll : iLr; };
   auto& p = oSection.points;
@@ -73,7 +78,13 @@ bool ZOVPrtComputeThreadSymbolSection(const ZOVPrtThreadSymbolInput& iIn, ZOVPrt
   auto radiusAtThreadEnd = [&](double iDiameter) {
     return iIn.anchor == 0 ? iDiameter / 2.0 + s * th * std::fabs(Ll - Lt) : iDiameter / 2.0 - s * th * std::fabs(Lt);
   };
-  const double r0 = iIn.anchor == 0 ? Dt / 2.0 + s * th * Ll : Dt / 2.0;
+  double r0 = iIn.anchor == 0 ? Dt / 2.0 + s * th * Ll : Dt / 2.0;
+  if (iIn.tilt != 0.0) {
+    const double g = kPi - iIn.tilt;
+    c = std::fabs(std::sin(g) * r0 * std::cos(h) / std::cos(g + h));
+    r0 += s * th * c;
+    z0 -= c;
+  }
   const double rt = radiusAtThreadEnd(Dt);
   oSection.endOnThread = {rt, Lt};
   if (four) {

@@ -1,6 +1,7 @@
 // The private hole services: direction and counter checks, the thread bottom, levels and
 // upgrades of older holes, and the state the builder keeps between builds. The hole's data is
 // read through its public interfaces.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "ZOVIPrtHoleTypes.h"
 #include "ZOVIFeaturize.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIPattern.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfGeom.h"
 #include "ZOVIMfProcReport.h"
@@ -505,7 +507,7 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     oBody = nullptr;
     CleanSymbolicData();
     ZOVPrtThreadSymbolInput in;
-    if (!SymbolInput(iMode, in)) return;
+    if (!SymbolInput(iMode, in) || !CutsMaterial()) return;
     ZOVPrtHoleExt* hole = Hole();
     ZOVPrtThreadSymbolSection section;
     ZOVMathPoint origin;
@@ -1108,6 +1110,14 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     in.depth = HoleDepth();
     in.tolerance = ZOVToleranceServices(GetImpl()).GetToleranceForLengthes(2);
     if (ZOVITaperedHole_var tapered(GetImpl()); tapered && in.type == 1) tapered->GetTaperedAngle(in.taperAngle);
+    ZOVISpecObject_var element;
+    hole->GetDirection(element);
+    ZOVMathPoint origin;
+    ZOVMathVector a;
+    const ZOVMathVector n = SketchNormal();
+    if (element && in.type < 2 && SUCCEEDED(hole->GetOriginAndDirection(origin, a)) && a.Norm() > 0.0 &&
+        !ZOVToleranceServices(GetImpl()).AreDirectionsOrthogonal(a, n, 1))
+      in.tilt = std::acos(std::max(-1.0, std::min(1.0, a * n / a.Norm())));
     if (ZOVICounterBoredHole_var cb(GetImpl()); cb && in.type == 2) cb->GetCounterBoredDepth(in.counterBoredDepth);
     if (ZOVICounterSunkHole_var cs(GetImpl()); cs && in.type == 3) {
       cs->GetCounterSunkMode(in.counterSunkMode);
@@ -1122,6 +1132,18 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
     }
     return true;
+  }
+  // The thread is shown where the hole cuts material: in a body of another polarity with a shape
+  // before the hole, or in a removing body that a boolean consumes or a pattern repeats.
+  bool CutsMaterial() {
+    ZOVPrtHoleExt* hole = Hole();
+    if (!hole) return false;
+    if (BodyPolarity() != ZOVUnicodeString(PrtRemove)) return hole->CheckInputShape() == 1;
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVISpecObject_var body = spec ? spec->GetFather() : ZOVISpecObject_var();
+    if (GetBooleanOperationOfSolidTool(ZOVIMechanicalTool_var(body.get()))) return true;
+    ZOVISpecObject_var parent = body ? body->GetFather() : ZOVISpecObject_var();
+    return ZOVIPattern_var(parent.get()) != NULL_var;
   }
   ZOVGeoFactory* PartFactory() {
     ZOVISpecObject_var spec(GetImpl());

@@ -322,3 +322,42 @@ TEST(HoleThreadSymbol, ATiltedHolesThreadStartsWhereItsRimMeetsTheSketchPlane) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a thread bottom by support depth or plane, the thread runs the height of the element's faces:
+// the hole's own wall makes it the hole's depth, a plain cylinder of the thread's diameter.
+TEST(HoleThreadSymbol, TheThreadLengthReadFromAnElementsFaces) {
+  const double full = kPi * 9 * 15, shortOne = kPi * 9 * 10 + Frustum(std::sqrt(3.0) / 2.0, 3, 2.5);
+  const struct {
+    const char* name;
+    int bottom, mode;
+    bool element;
+    double volume;
+  } cases[] = {
+      {"no element", 1, 0, false, shortOne},
+      {"a dimension bottom", 0, 0, true, shortOne},
+      {"support depth", 1, 0, true, full},
+      {"the last face's extent", 1, 3, true, full},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.Hole(10, 10, 0, 5, 15);
+    H(hole)->SetThreadType(1);
+    H(hole)->SetThreadDiameter(6);
+    H(hole)->SetThreadDepth(10);
+    ASSERT_EQ("", UpdateKey(hole));
+    H(hole)->SetThreadBottomType(c.bottom);
+    ZOVISpecObject_var wall;
+    if (c.element) wall = ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(12.5, 10, 10), 2);
+    ZOVIPrtHole_var priv(hole.get());
+    ZOVBody_var symbol;
+    priv->ComputeThreadSymbolicBody(symbol, ZOVBaseUnknown_var(wall.get()), c.mode);
+    ASSERT_TRUE(symbol != NULL_var);
+    EXPECT_NEAR(c.volume, padfix::Volume(symbol.get()), 1e-6);
+    priv->CleanSymbolicData();
+  }
+}
+
+}  // namespace

@@ -20,6 +20,8 @@
 #include "ZOVIFeaturize.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIPattern.h"
+#include "ZOVElementarySurface.h"
+#include "ZOVPrtMeasureServices.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfGeom.h"
 #include "ZOVIMfProcReport.h"
@@ -503,11 +505,12 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
 
-  void ComputeThreadSymbolicBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var&, int iMode) override {
+  void ComputeThreadSymbolicBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var& iElement, int iMode) override {
     oBody = nullptr;
     CleanSymbolicData();
     ZOVPrtThreadSymbolInput in;
     if (!SymbolInput(iMode, in) || !CutsMaterial()) return;
+    ThreadLengthOfElement(iElement, in);
     ZOVPrtHoleExt* hole = Hole();
     ZOVPrtThreadSymbolSection section;
     ZOVMathPoint origin;
@@ -1132,6 +1135,51 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
     }
     return true;
+  }
+  // With a thread bottom of type 1 or 2, the thread's length read from the element's faces: down to
+  // the thread's bottom plane when the hole stops at the same face, else the height of the faces
+  // (mode 3: of the last one) below the counter part, the section then of four points.
+  void ThreadLengthOfElement(const ZOVBaseUnknown_var& iElement, ZOVPrtThreadSymbolInput& io) {
+    ZOVPrtHoleExt* hole = Hole();
+    int bottom = 0;
+    if (!iElement || FAILED(hole->GetThreadBottomType(bottom)) || (bottom != 1 && bottom != 2)) return;
+    io.startShortens = _patternMode != 0;
+    ZOVListPtrZOVCell cells;
+    if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(iElement.get())) {
+      brep->ListCells(ZOVISpecObject_var(), cells);
+    } else if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iElement.get())) {
+      access->GetCells(cells);
+    }
+    ZOVListPtrZOVFace faces;
+    for (ZOVCell* c : cells)
+      if (c->GetDimension() == 2) faces.Append(static_cast<ZOVFace*>(c));
+      else c->Release();
+    ZOVISpecObject_var limitObject, limiting, threadBottom;
+    hole->GetLimit(limitObject);
+    hole->GetThreadBottomLimit(threadBottom);
+    ZOVIHoleLimit_var limit(limitObject.get());
+    const int limitType = limit ? limit->GetLimitType() : -1;
+    if (limit) limiting = limit->GetLimitInit();
+    ZOVIMfFsur_var a(limiting.get()), b(threadBottom.get());
+    ZOVMathPlane plane;
+    if (bottom == 2 && (limitType == 3 || limitType == 4) && a && b && a->IsSameAs(b.get()) &&
+        SUCCEEDED(GetPlaneOfElement(ZOVBaseUnknown_var(threadBottom.get()), plane))) {
+      ZOVMathPoint origin(0.0, 0.0, 0.0);
+      if (auto* axial = faces.Size() ? dynamic_cast<ZOVElementarySurface*>(faces[1]->GetSurface()) : nullptr)
+        origin = axial->GetAxis().GetOrigin();
+      io.threadDepth = std::fabs((origin - plane.GetOrigin()) * ZOVMathVector(plane.GetNormal()));
+      if (io.type == 2 && io.anchor == 0) io.threadDepth -= io.counterBoredDepth;
+    } else {
+      double height = io.threadDepth, counter = 0.0;
+      ZOVBaseUnknown_var feature(GetImpl());
+      ZOVListPtrZOVFace last;
+      if (io.mode == 3 && faces.Size()) last.Append(faces[faces.Size()]);
+      GetFaceHeight(io.mode == 3 ? last : faces, feature, height);
+      ComputeCounterDepth(counter);
+      io.threadDepth = height + counter;
+      io.mode = 4;
+    }
+    for (ZOVFace* f : faces) f->Release();
   }
   // The thread is shown where the hole cuts material: in a body of another polarity with a shape
   // before the hole, or in a removing body that a boolean consumes or a pattern repeats.

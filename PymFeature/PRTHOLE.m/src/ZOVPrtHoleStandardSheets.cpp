@@ -261,8 +261,9 @@ HRESULT CreateHoleStandardSheet(int& iHoleType, ZOVIVogRelationFactory_var& iFac
         char buffer[64];
         switch (values->GetValueType(item)) {
           case ZOVStdReal: {
+            // A size that gives no value leaves the cell empty: a 0 would valuate a hole of no size.
             double value = 0.0;
-            if (FAILED(values->GetRealValue(item, r, value))) value = 0.0;
+            if (FAILED(values->GetRealValue(item, r, value))) continue;
             std::snprintf(buffer, sizeof buffer, "%g", value);
             text = ZOVUnicodeString(buffer) + unitText[IsAngleColumn(iHoleType, name) ? 1 : 0];
             break;

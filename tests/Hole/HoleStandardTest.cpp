@@ -4,6 +4,7 @@
 #include "ZOVIAlias.h"
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVPrtHoleStandardServices.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVStdServices.h"
 
@@ -265,6 +266,28 @@ TEST_F(HoleStandardFile, AStandardWithoutPitchesUntapsTheHole) {
   EXPECT_DOUBLE_EQ(7, Limit(hole)->GetLength());
   ZOVUnicodeString unknown("Fifth");
   EXPECT_EQ(E_FAIL, ValuateHoleParametersWithStandard(hole, type, unknown));
+}
+
+}  // namespace
+
+namespace {
+
+// A standard without thread data gives the drill only: the thread of a hole tapped by hand stays
+// the user's to edit.
+TEST_F(HoleStandardFile, AStandardWithoutThreadDataLeavesTheThreadToTheUser) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 4, 5);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "Ragged", "Comma"));
+  H(hole)->SetThreadType(1);
+  ZOVIPrtHole_var(hole.get())->UpdateParameterAccess();
+  ZOVIVogParm_var diameter, thread, pitch;
+  H(hole)->GetDiameter(diameter);
+  H(hole)->GetThreadDiameter(thread);
+  H(hole)->GetThreadPitch(pitch);
+  ASSERT_TRUE(diameter != NULL_var && thread != NULL_var && pitch != NULL_var);
+  EXPECT_EQ(ZOVVogAccessReadOnly, diameter->GetAccessLevel());
+  EXPECT_EQ(ZOVVogAccessReadWrite, thread->GetAccessLevel());
+  EXPECT_EQ(ZOVVogAccessReadWrite, pitch->GetAccessLevel());
 }
 
 }  // namespace

@@ -59,6 +59,7 @@
 #include "ZOVTopLayDown.h"
 #include "ZOVPrtHoleExt.h"
 #include "ZOVPrtHoleParms.h"
+#include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -340,11 +341,17 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     } else if (threaded == 0) {
       diameter = ZOVVogAccessReadWrite;
     }
-    // A hole standard gives the drill and the thread.
+    // A hole standard gives the drill, and the thread when it has thread data.
     ZOVIPrtHoleManagement_var management(GetImpl());
-    ZOVUnicodeString geometric;
-    if (management && SUCCEEDED(management->GetGeometricStandard(geometric)) && geometric.GetLengthInChar() > 0)
-      diameter = thread = ZOVVogAccessReadOnly;
+    ZOVISpecObject_var geometric;
+    if (management) management->GetGeometricStandard(geometric);
+    if (geometric) {
+      ZOVISpecObject_var self(GetImpl());
+      int included = 1;
+      IsThreadStandardIncludedInHoleStandard(self, included);
+      if (included) thread = ZOVVogAccessReadOnly;
+      diameter = ZOVVogAccessReadOnly;
+    }
     ZOVIVogParm_var parm;
     auto Set = [](const ZOVIVogParm_var& iParm, int iLevel) {
       if (iParm) iParm->SetAccessLevel(iLevel);

@@ -176,20 +176,27 @@ TEST(HoleThreadSymbol, TheSectionByTheSketchPlane) {
 
 namespace {
 
-class HoleThreadSymbolInBodies : public boolfix::BooleanPart {};
+class HoleThreadSymbolInBodies : public boolfix::BooleanPart {
+ protected:
+  // A tapped hole of drill 1 and thread 2, 8 deep, on the top of cube B at (7.5, 7.5).
+  ZOVISpecObject_var TappedHoleInB() {
+    Current(_bodyB);
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_b, ZOVMathPoint(7.5, 7.5, 15), 2);
+    ZOVISpecObject_var hole = _part.PartFactory()->CreateHole(ZOVMathPoint(7.5, 7.5, 15), face, NULL_var, 0);
+    H(hole)->SetDiameter(1);
+    Limit(hole)->SetLength(8);
+    H(hole)->SetThreadType(1);
+    H(hole)->SetThreadDiameter(2);
+    H(hole)->SetThreadDepth(8);
+    return hole;
+  }
+};
 
 // A hole in a second body that an operation intersects with the main body: the symbol is kept
 // where the operation's result is, not where the hole's own body is.
 TEST_F(HoleThreadSymbolInBodies, TheSymbolInsideTheResultOfTheOperations) {
   TwoCubes();
-  Current(_bodyB);
-  ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_b, ZOVMathPoint(7.5, 7.5, 15), 2);
-  ZOVISpecObject_var hole = _part.PartFactory()->CreateHole(ZOVMathPoint(7.5, 7.5, 15), face, NULL_var, 0);
-  H(hole)->SetDiameter(1);
-  Limit(hole)->SetLength(8);
-  H(hole)->SetThreadType(1);
-  H(hole)->SetThreadDiameter(2);
-  H(hole)->SetThreadDepth(8);
+  ZOVISpecObject_var hole = TappedHoleInB();
   ASSERT_EQ("", Update(hole));
   ZOVIPrtHole_var priv(hole.get());
   ZOVBody_var symbol, relimited;
@@ -262,19 +269,12 @@ TEST(HoleThreadSymbol, TheViewsHoldTheAxisWhereTheFeaturesAfterTheHoleTurnIt) {
 
 namespace {
 
-class HoleThreadSymbolInRemovingBody : public boolfix::BooleanPart {};
+class HoleThreadSymbolInRemovingBody : public HoleThreadSymbolInBodies {};
 
 // A tapped hole in a removing body shows its thread only once a boolean puts that body to use.
 TEST_F(HoleThreadSymbolInRemovingBody, TheSymbolWaitsForTheBooleanThatConsumesTheBody) {
   TwoCubes(PrtRemove);
-  Current(_bodyB);
-  ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_b, ZOVMathPoint(7.5, 7.5, 15), 2);
-  ZOVISpecObject_var hole = _part.PartFactory()->CreateHole(ZOVMathPoint(7.5, 7.5, 15), face, NULL_var, 0);
-  H(hole)->SetDiameter(1);
-  Limit(hole)->SetLength(8);
-  H(hole)->SetThreadType(1);
-  H(hole)->SetThreadDiameter(2);
-  H(hole)->SetThreadDepth(8);
+  ZOVISpecObject_var hole = TappedHoleInB();
   ASSERT_EQ("", Update(hole));
   ZOVIPrtHole_var priv(hole.get());
   const int before = _part.Factory()->GetNbObjects();

@@ -280,14 +280,7 @@ TEST_F(HoleStandardFile, AStandardWithoutThreadDataLeavesTheThreadToTheUser) {
   ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "Ragged", "Comma"));
   H(hole)->SetThreadType(1);
   ZOVIPrtHole_var(hole.get())->UpdateParameterAccess();
-  ZOVIVogParm_var diameter, thread, pitch;
-  H(hole)->GetDiameter(diameter);
-  H(hole)->GetThreadDiameter(thread);
-  H(hole)->GetThreadPitch(pitch);
-  ASSERT_TRUE(diameter != NULL_var && thread != NULL_var && pitch != NULL_var);
-  EXPECT_EQ(ZOVVogAccessReadOnly, diameter->GetAccessLevel());
-  EXPECT_EQ(ZOVVogAccessReadWrite, thread->GetAccessLevel());
-  EXPECT_EQ(ZOVVogAccessReadWrite, pitch->GetAccessLevel());
+  ExpectAccess(hole, ZOVVogAccessReadOnly, ZOVVogAccessReadWrite);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "../../PymFeature/PRTHOLE.m/LocalInterfaces/ZOVPrtHoleExt.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVI2DCurve.h"
 #include "ZOVI2DGeomReport.h"
 #include "ZOVI2DWFFactory.h"
 #include "ZOVI2DWFGeometry.h"
@@ -226,6 +227,39 @@ TEST(HoleLegacyProfile, TheSketchProfileGetsASlotMoreThanItsCurves) {
     H(old.hole)->GetOriginAndDirection(origin, direction);
     EXPECT_NEAR(0, o.DistanceTo(origin), 1e-9);
     EXPECT_NEAR(0, (ZOVMathVector(h) - direction).Norm(), 1e-9);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A hole older than level 3 computes its depth up to an element only when it did so when it was
+// made: otherwise its profile stays open at the bottom, at the limit's length.
+TEST(HoleLegacyProfile, AnOlderHoleGoesUpToItsPlaneOnlyWithItsOldUpToFlag) {
+  for (bool flag : {false, true}) {
+    SCOPED_TRACE(flag ? "old up-to" : "none");
+    Drilled old(2, [](const ZOVISpecObject_var& h) {
+      H(h)->SetType(2), H(h)->SetDiameter(4), Limit(h)->SetLength(5);
+      ZOVICounterBoredHole_var(h.get())->SetCounterBoredDiameter(6);
+      ZOVICounterBoredHole_var(h.get())->SetCounterBoredDepth(2);
+    });
+    ZOVISpecObject_var plane;
+    ASSERT_EQ(S_OK, old.part.Sketch(ZOVMathPoint(0, 0, 2))->GetPlaneElement(plane));
+    ASSERT_EQ(S_OK, H(old.hole)->SetLimit(ZOVPrtLimitUpToPlane, plane));
+    Limit(old.hole)->SetLength(5);
+    ZOVIPrtHole_var(old.hole.get())->SetOldUpToFlag(flag ? 1 : 0);
+    ASSERT_EQ(flag ? 1 : 0, ZOVIPrtHole_var(old.hole.get())->GetOldUpToFlag());
+    ZOVISpecObject_var profile;
+    H(old.hole)->GetProfile(profile);
+    ZOVListValZOVI2DWFGeometry_var curves = Curves(old.hole);
+    ASSERT_GE(curves.Size(), 1);
+    // The first line starts at the bottom: on the axis 8 down with the apex, at the drill's
+    // radius 5 down without it.
+    double start[2] = {0, 0}, end[2] = {0, 0};
+    ZOVI2DCurve_var(curves[1].get())->GetEndPoints(start, end);
+    EXPECT_NEAR(flag ? 8 : 5, start[0], 1e-9);
+    EXPECT_NEAR(flag ? 0 : 2, start[1], 1e-9);
   }
 }
 

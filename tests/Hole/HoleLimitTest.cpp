@@ -206,3 +206,34 @@ TEST(HoleLimit, ResettingTheLimitLengthTouchesOnlyALimitWithAType) {
     EXPECT_EQ(type == 0, access->TestAttributeValue(key) != 0);
   }
 }
+
+namespace {
+
+// Up to a surface of several faces (the round face of a bar below the block, cut in two by a slot
+// beside the block), each face meets the drill's cylinder and the nearest decides: a V bottom's
+// tip stops where the rim first meets the bar, z = -10 + sqrt(24), not where the axis does.
+TEST(HoleLimit, UpToSeveralFacesAVBottomStopsWhereTheRimFirstMeetsThem) {
+  const double r = 2.0, cone = r * std::tan(30 * kPi / 180.0);
+  HolePart part(10, 20);
+  ZOVISketch_var section = part.Sketch(ZOVMathPoint(-5, 8, -10), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  padfix::Circle(section, 0, 0, 5);
+  ZOVISpecObject_var bar = part.Pad(section, 20);
+  ASSERT_EQ("", UpdateKey(bar));
+  ZOVISpecObject_var slot = part.Pocket(part.RectangleSketch(12, 0, 14, 20, -10), 10, 10);
+  ASSERT_EQ("", UpdateKey(slot));
+  ZOVISpecObject_var faces = ZOVMfCreateBRepNearPoint(slot, ZOVMathPoint(5, 8, -5), 2);
+  ASSERT_TRUE(faces != NULL_var);
+  ZOVListPtrZOVCell cells;
+  ZOVIMfBRep_var(faces.get())->ListCells(NULL_var, cells);
+  for (ZOVCell* c : cells) c->Release();
+  ASSERT_EQ(2, cells.Size());
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  H(hole)->SetDiameter(2 * r);
+  H(hole)->SetBottomType(1);
+  ASSERT_EQ(S_OK, H(hole)->SetLimit(ZOVPrtLimitUpToSurface, faces));
+  std::string diagnostic;
+  ASSERT_EQ("", UpdateKey(hole, &diagnostic)) << diagnostic;
+  EXPECT_NEAR(30 - std::sqrt(24.0) - cone, Depth(hole), 1e-6);
+}
+
+}  // namespace

@@ -156,14 +156,7 @@ TEST(HoleParameterAccess, TheStandardsDecideWhoEditsTheDiametersAndTheThread) {
       ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "MetricTapped", c.size));
     }
     ZOVIPrtHole_var(hole.get())->UpdateParameterAccess();
-    ZOVIVogParm_var diameter, thread, pitch;
-    H(hole)->GetDiameter(diameter);
-    H(hole)->GetThreadDiameter(thread);
-    H(hole)->GetThreadPitch(pitch);
-    ASSERT_TRUE(diameter != NULL_var && thread != NULL_var && pitch != NULL_var);
-    EXPECT_EQ(c.diameter, diameter->GetAccessLevel());
-    EXPECT_EQ(c.thread, thread->GetAccessLevel());
-    EXPECT_EQ(c.thread, pitch->GetAccessLevel());
+    ExpectAccess(hole, c.diameter, c.thread);
   }
 }
 

@@ -155,3 +155,21 @@ TEST(HoleProfileWire, WrongPointsAreRefusedAndAMissingModeReadsAsAFailure) {
   delete[] points;
   EXPECT_EQ(0, ZOVIWF3DUpgrade_var(w.wire.get())->NeedsUpgrade());
 }
+
+#include "ZOVIExecLogEnv.h"
+
+namespace {
+
+// The profile is remade without logging a command, the log open again afterwards.
+TEST(HoleProfileWire, TheProfileIsRemadeUnlogged) {
+  HolePart part(10);
+  ZOVISpecObject_var hole = part.Hole(5, 5, 2, 4, 5);
+  const int before = ZOVIExecLogEnv::GetNbForbidden();
+  ZOVISpecObject_var profile;
+  H(hole)->GetProfile(profile);
+  ASSERT_TRUE(ZOVI2DWire_var(profile.get()) != NULL_var);
+  EXPECT_GT(ZOVIExecLogEnv::GetNbForbidden(), before);
+  EXPECT_EQ(0, ZOVIExecLogEnv::IsLogForbidden());
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "ZOVIAlias.h"
 #include "ZOVIInertiaFtrContribution.h"
 #include "ZOVPrtHoleStandardServices.h"
+#include "ZOVIPrtHole.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVStdServices.h"
 
@@ -239,6 +240,47 @@ TEST_F(HoleStandardFile, CellsMissingOrUnreadableWriteNothing) {
   }
   // A size past the last one is no size.
   EXPECT_EQ(E_FAIL, ZOVPrtSetHoleStandard(hole, "Ragged", "Fifth"));
+}
+
+// A standard without pitches gives no thread: a tapped hole given one of its sizes is untapped, its
+// thread's values kept for when it is tapped again.
+TEST_F(HoleStandardFile, AStandardWithoutPitchesUntapsTheHole) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 4, 5);
+  H(hole)->SetThreadType(1);
+  H(hole)->SetThreadDiameter(5);
+  H(hole)->SetThreadDepth(4);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "Ragged", "Comma"));
+  int threaded = -1;
+  double threadDiameter = 0, threadDepth = 0;
+  H(hole)->GetThreadType(threaded);
+  H(hole)->GetThreadDiameter(threadDiameter);
+  H(hole)->GetThreadDepth(threadDepth);
+  EXPECT_EQ(0, threaded);
+  EXPECT_DOUBLE_EQ(5, threadDiameter);
+  EXPECT_DOUBLE_EQ(4, threadDepth);
+  // Valuated again from its size, as a change of the size does.
+  int type = 0;
+  ZOVUnicodeString size("Short");
+  ASSERT_EQ(S_OK, ValuateHoleParametersWithStandard(hole, type, size));
+  EXPECT_DOUBLE_EQ(7, Limit(hole)->GetLength());
+  ZOVUnicodeString unknown("Fifth");
+  EXPECT_EQ(E_FAIL, ValuateHoleParametersWithStandard(hole, type, unknown));
+}
+
+}  // namespace
+
+namespace {
+
+// A standard without thread data gives the drill only: the thread of a hole tapped by hand stays
+// the user's to edit.
+TEST_F(HoleStandardFile, AStandardWithoutThreadDataLeavesTheThreadToTheUser) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10, 0, 4, 5);
+  ASSERT_EQ(S_OK, ZOVPrtSetHoleStandard(hole, "Ragged", "Comma"));
+  H(hole)->SetThreadType(1);
+  ZOVIPrtHole_var(hole.get())->UpdateParameterAccess();
+  ExpectAccess(hole, ZOVVogAccessReadOnly, ZOVVogAccessReadWrite);
 }
 
 }  // namespace

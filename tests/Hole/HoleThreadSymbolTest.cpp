@@ -176,20 +176,27 @@ TEST(HoleThreadSymbol, TheSectionByTheSketchPlane) {
 
 namespace {
 
-class HoleThreadSymbolInBodies : public boolfix::BooleanPart {};
+class HoleThreadSymbolInBodies : public boolfix::BooleanPart {
+ protected:
+  // A tapped hole of drill 1 and thread 2, 8 deep, on the top of cube B at (7.5, 7.5).
+  ZOVISpecObject_var TappedHoleInB() {
+    Current(_bodyB);
+    ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_b, ZOVMathPoint(7.5, 7.5, 15), 2);
+    ZOVISpecObject_var hole = _part.PartFactory()->CreateHole(ZOVMathPoint(7.5, 7.5, 15), face, NULL_var, 0);
+    H(hole)->SetDiameter(1);
+    Limit(hole)->SetLength(8);
+    H(hole)->SetThreadType(1);
+    H(hole)->SetThreadDiameter(2);
+    H(hole)->SetThreadDepth(8);
+    return hole;
+  }
+};
 
 // A hole in a second body that an operation intersects with the main body: the symbol is kept
 // where the operation's result is, not where the hole's own body is.
 TEST_F(HoleThreadSymbolInBodies, TheSymbolInsideTheResultOfTheOperations) {
   TwoCubes();
-  Current(_bodyB);
-  ZOVISpecObject_var face = ZOVMfCreateBRepNearPoint(_b, ZOVMathPoint(7.5, 7.5, 15), 2);
-  ZOVISpecObject_var hole = _part.PartFactory()->CreateHole(ZOVMathPoint(7.5, 7.5, 15), face, NULL_var, 0);
-  H(hole)->SetDiameter(1);
-  Limit(hole)->SetLength(8);
-  H(hole)->SetThreadType(1);
-  H(hole)->SetThreadDiameter(2);
-  H(hole)->SetThreadDepth(8);
+  ZOVISpecObject_var hole = TappedHoleInB();
   ASSERT_EQ("", Update(hole));
   ZOVIPrtHole_var priv(hole.get());
   ZOVBody_var symbol, relimited;
@@ -256,6 +263,101 @@ TEST(HoleThreadSymbol, TheViewsHoldTheAxisWhereTheFeaturesAfterTheHoleTurnIt) {
   ZOVListVal<ZOVFace_var> faces;
   EXPECT_EQ(S_OK, priv->GetPatternFaces(&faces));
   EXPECT_EQ(0, faces.Size());  // no pattern representation yet
+}
+
+}  // namespace
+
+namespace {
+
+class HoleThreadSymbolInRemovingBody : public HoleThreadSymbolInBodies {};
+
+// A tapped hole in a removing body shows its thread only once a boolean puts that body to use.
+TEST_F(HoleThreadSymbolInRemovingBody, TheSymbolWaitsForTheBooleanThatConsumesTheBody) {
+  TwoCubes(PrtRemove);
+  ZOVISpecObject_var hole = TappedHoleInB();
+  ASSERT_EQ("", Update(hole));
+  ZOVIPrtHole_var priv(hole.get());
+  const int before = _part.Factory()->GetNbObjects();
+  ZOVBody_var symbol;
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  EXPECT_TRUE(symbol == NULL_var);
+  EXPECT_EQ(before, _part.Factory()->GetNbObjects());
+  Current(MainBody());
+  ZOVISpecObject_var cut = Make(strRemove, _bodyB);
+  ASSERT_EQ("", Update(cut));
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  ASSERT_TRUE(symbol != NULL_var);
+  EXPECT_NEAR(kPi * 8, padfix::Volume(symbol.get()), 1e-6);
+  priv->CleanSymbolicData();
+}
+
+}  // namespace
+
+namespace {
+
+// A tapped hole drilled at 30 degrees to its sketch's normal: its thread starts above the sketch
+// plane by tan(30) Dt/2, so that the symbol covers the thread's whole tilted rim.
+TEST(HoleThreadSymbol, ATiltedHolesThreadStartsWhereItsRimMeetsTheSketchPlane) {
+  HolePart part(40, 20);
+  ZOVISpecObject_var hole = part.Hole(20, 20, 0, 5, 15);
+  H(hole)->SetThreadType(1);
+  H(hole)->SetThreadDiameter(6);
+  H(hole)->SetThreadDepth(15);
+  ZOVIPrtHole_var priv(hole.get());
+  ZOVBody_var symbol;
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  ASSERT_TRUE(symbol != NULL_var);
+  EXPECT_NEAR(kPi * 9 * 15, padfix::Volume(symbol.get()), 1e-6);  // along the normal: no correction
+  priv->CleanSymbolicData();
+  const double a = 30 * kPi / 180.0;
+  ZOVISpecObject_var plane;
+  ASSERT_EQ(S_OK, part.Sketch(ZOVMathPoint(20, 20, 2), ZOVMathVector(1, 0, 0), ZOVMathVector(0, std::cos(a), std::sin(a)))
+                      ->GetPlaneElement(plane));
+  ASSERT_EQ(S_OK, H(hole)->SetDirection(plane));
+  priv->ComputeThreadSymbolicBody(symbol, NULL_var, 0);
+  ASSERT_TRUE(symbol != NULL_var);
+  EXPECT_TRUE(padfix::IsValidSolid(symbol.get()));
+  EXPECT_NEAR(kPi * 9 * (15 + std::tan(a) * 3), padfix::Volume(symbol.get()), 1e-6);
+  priv->CleanSymbolicData();
+}
+
+}  // namespace
+
+namespace {
+
+// With a thread bottom by support depth or plane, the thread runs the height of the element's faces:
+// the hole's own wall makes it the hole's depth, a plain cylinder of the thread's diameter.
+TEST(HoleThreadSymbol, TheThreadLengthReadFromAnElementsFaces) {
+  const double full = kPi * 9 * 15, shortOne = kPi * 9 * 10 + Frustum(std::sqrt(3.0) / 2.0, 3, 2.5);
+  const struct {
+    const char* name;
+    int bottom, mode;
+    bool element;
+    double volume;
+  } cases[] = {
+      {"no element", 1, 0, false, shortOne},
+      {"a dimension bottom", 0, 0, true, shortOne},
+      {"support depth", 1, 0, true, full},
+      {"the last face's extent", 1, 3, true, full},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HolePart part(20);
+    ZOVISpecObject_var hole = part.Hole(10, 10, 0, 5, 15);
+    H(hole)->SetThreadType(1);
+    H(hole)->SetThreadDiameter(6);
+    H(hole)->SetThreadDepth(10);
+    ASSERT_EQ("", UpdateKey(hole));
+    H(hole)->SetThreadBottomType(c.bottom);
+    ZOVISpecObject_var wall;
+    if (c.element) wall = ZOVMfCreateBRepNearPoint(hole, ZOVMathPoint(12.5, 10, 10), 2);
+    ZOVIPrtHole_var priv(hole.get());
+    ZOVBody_var symbol;
+    priv->ComputeThreadSymbolicBody(symbol, ZOVBaseUnknown_var(wall.get()), c.mode);
+    ASSERT_TRUE(symbol != NULL_var);
+    EXPECT_NEAR(c.volume, padfix::Volume(symbol.get()), 1e-6);
+    priv->CleanSymbolicData();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #ifndef ZOVHoleFixture_h
 #define ZOVHoleFixture_h
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -80,6 +82,18 @@ inline ZOVIHoleLimit_var Limit(const ZOVISpecObject_var& iHole) {
   ZOVISpecObject_var limit;
   H(iHole)->GetLimit(limit);
   return ZOVIHoleLimit_var(limit.get());
+}
+
+// The user access of the hole's diameter and of its thread's diameter and pitch.
+inline void ExpectAccess(const ZOVISpecObject_var& iHole, int iDiameter, int iThread) {
+  ZOVIVogParm_var diameter, thread, pitch;
+  H(iHole)->GetDiameter(diameter);
+  H(iHole)->GetThreadDiameter(thread);
+  H(iHole)->GetThreadPitch(pitch);
+  ASSERT_TRUE(diameter != NULL_var && thread != NULL_var && pitch != NULL_var);
+  EXPECT_EQ(iDiameter, diameter->GetAccessLevel());
+  EXPECT_EQ(iThread, thread->GetAccessLevel());
+  EXPECT_EQ(iThread, pitch->GetAccessLevel());
 }
 
 // The key of the update error the update throws (empty when it succeeds), its diagnostic kept.

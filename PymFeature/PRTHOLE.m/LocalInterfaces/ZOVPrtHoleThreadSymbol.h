@@ -19,6 +19,8 @@ struct ZOVPrtThreadSymbolInput {
   double counterDrilledDiameter = 0.0, counterDrilledDepth = 0.0, counterDrilledAngle = 0.0;
   int counterDrilledSunk = 0;  // 1: a countersink of its own below the counterdrill
   double tolerance = 1e-3;
+  bool startShortens = false;  // the thread's depth counts from the sketch plane, not from its raised start
+  double tilt = 0.0;  // radians between the direction of a simple or tapered hole and its sketch's normal
 };
 
 struct ZOVPrtThreadSymbolSection {

@@ -263,7 +263,10 @@ void ZOVPrtHoleAdapterExt::BuildProfile(ZOVISpecObject_var& oProfile) {
   ZOVISpecObject_var limitObject;
   _hole->GetLimit(limitObject);
   ZOVIHoleLimit_var limit(limitObject.get());
-  in.endType = _hole->GetEndLimitType();
+  ZOVIPrtHole_var priv(static_cast<ZOVBaseUnknown*>(_hole));
+  ZOVISpecObject_var endElement;
+  in.endType = -1;
+  if (priv) priv->GetEndLimitElement(in.endType, endElement);
   _hole->GetBottomType(in.bottomType);
   _hole->GetAnchorType(in.anchor);
   double diameter = 0.0;
@@ -280,16 +283,21 @@ void ZOVPrtHoleAdapterExt::BuildProfile(ZOVISpecObject_var& oProfile) {
     level = config->GetModificationLevel(ModifHoleRelimit);
     config->Release();
   }
+  // No command is logged while the profile is remade.
+  struct Unlogged {
+    Unlogged() { ZOVIExecLogEnv::LogForbidden(); }
+    ~Unlogged() { ZOVIExecLogEnv::LogAuthorized(); }
+  } unlogged;
   // A current hole whose stored profile is still a sketch cannot take the profile wire.
-  if (level >= 101 && store == 1 && ZOVIUpdateError_var(static_cast<ZOVBaseUnknown*>(_hole))) {
-    ZOVISpecAttrAccess_var access(static_cast<ZOVBaseUnknown*>(_hole));
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyHoleProfile();
-    if (access && access->HasAttribute(key) && access->TestAttributeValue(key) &&
-        ZOVISketch_var(access->GetSpecObject(key).get()))
-      ZOVThrow(new ZOVPrtHoleInputError("PrtHoleInp26"));
+  if (level >= 101 && store == 1 && priv && ZOVIUpdateError_var(static_cast<ZOVBaseUnknown*>(_hole))) {
+    ZOVISpecObject_var old;
+    priv->GetHoleProfile(old);
+    if (ZOVISketch_var(old.get())) ZOVThrow(new ZOVPrtHoleInputError("PrtHoleInp26"));
   }
+  // Older holes compute the depth up to an element only when they did so when they were made.
+  const bool oldUpTo = priv && priv->GetOldUpToFlag();
   const bool onElement = in.limitType == ZOVPrtLimitUpToPlane || in.limitType == ZOVPrtLimitUpToSurface;
-  if (level >= 3 && onElement && in.bottomType != 2) {
+  if ((level >= 3 || oldUpTo) && onElement && in.bottomType != 2) {
     double depth = in.depth;
     in.upTo = SUCCEEDED(_hole->ComputeUpToDepth(in.limitType, in.bottomType, depth));
     if (in.upTo) in.depth = depth;

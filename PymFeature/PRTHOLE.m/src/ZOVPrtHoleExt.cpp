@@ -731,6 +731,16 @@ HRESULT ZOVPrtHoleExt::ComputeUpToDepth(int iLimitType, int iBottomType, double&
     oDepth = d;
     return S_OK;
   }
+  // Several faces, at the levels that treat them together: the drill's cylinder meets each, the
+  // nearest decides; a V bottom's tip stops where the rim first meets one of them.
+  const bool merged = (level >= 6 && level <= 100) || level >= 102;
+  if (iLimitType == ZOVPrtLimitUpToSurface && merged && faces && faces->Size() > 1 &&
+      SUCCEEDED(ComputeUpToDepthByExtremum(*faces, diameter, best))) {
+    const double d = best - UpToBottomCorrection(nullptr, direction, iBottomType, theta, diameter) + limit->GetOffset();
+    if (d - tol <= 0.0) return E_FAIL;
+    oDepth = d;
+    return S_OK;
+  }
   ZOVLine* line = factory->CreateLine(origin, ZOVMathDirection(direction));
   try {
     std::unique_ptr<ZOVIntersectionCrvSur> op(ZOVCreateIntersection(factory, nullptr, line, surface));

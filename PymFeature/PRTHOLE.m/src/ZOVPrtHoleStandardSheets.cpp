@@ -115,7 +115,9 @@ Standard ReadStandard(ZOVISpecObject_var& iHole, bool iNeedsNewHole, int iOffset
   ZOVIPrtHoleManagement_var management(iHole.get());
   ZOVINewHole_var hole(iHole.get());
   if (!management || (iNeedsNewHole && !hole)) return s;
-  s.table = ZOVIDesignTable_var(ZOVPrtHoleGeometricStandardTable(iHole).get());
+  ZOVISpecObject_var standard;
+  management->GetGeometricStandard(standard);
+  s.table = ZOVIDesignTable_var(standard.get());
   if (!s.table) return s;
   FindHoleNbParm(iHole, s.nb);
   if (hole) hole->GetType(s.type);
@@ -259,8 +261,9 @@ HRESULT CreateHoleStandardSheet(int& iHoleType, ZOVIVogRelationFactory_var& iFac
         char buffer[64];
         switch (values->GetValueType(item)) {
           case ZOVStdReal: {
+            // A size that gives no value leaves the cell empty: a 0 would valuate a hole of no size.
             double value = 0.0;
-            if (FAILED(values->GetRealValue(item, r, value))) value = 0.0;
+            if (FAILED(values->GetRealValue(item, r, value))) continue;
             std::snprintf(buffer, sizeof buffer, "%g", value);
             text = ZOVUnicodeString(buffer) + unitText[IsAngleColumn(iHoleType, name) ? 1 : 0];
             break;
@@ -305,8 +308,11 @@ HRESULT FindHoleNbParm(ZOVISpecObject_var& iHole, int& oNb) {
 HRESULT IsStandardCreatedBefore2014level(ZOVISpecObject_var& iHole, unsigned char& oOldLayout) {
   oOldLayout = 0;
   ZOVINewHole_var hole(iHole.get());
-  if (!hole || !ZOVIPrtHoleManagement_var(iHole.get())) return E_FAIL;
-  ZOVIDesignTable_var table(ZOVPrtHoleGeometricStandardTable(iHole).get());
+  ZOVIPrtHoleManagement_var management(iHole.get());
+  if (!hole || !management) return E_FAIL;
+  ZOVISpecObject_var standard;
+  management->GetGeometricStandard(standard);
+  ZOVIDesignTable_var table(standard.get());
   ZOVIVogSheet_var sheet = table ? table->GetSheet() : ZOVIVogSheet_var();
   if (!sheet || sheet->GetColumnCount() == 0) return E_FAIL;
   int type = -1;

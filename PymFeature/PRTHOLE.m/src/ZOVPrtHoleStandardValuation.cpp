@@ -19,6 +19,7 @@
 #include "ZOVITaperedHole.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVParmDictionary.h"
+#include "ZOVPrtHoleStandardServices.h"
 #include "ZOVPrtHoleStandardSheets.h"
 
 namespace {
@@ -201,10 +202,10 @@ ZOV_VALUATION(ValuateCounterSunkHoleParametersWithStandardBefore2014, 3, true)
 ZOV_VALUATION(ValuateCounterDrilledHoleParametersWithStandardBefore2014, 4, true)
 #undef ZOV_VALUATION
 
-HRESULT ValuateHoleParametersWithStandardTable(ZOVISpecObject_var& iHole, int& iHoleType,
-                                               ZOVUnicodeString& iDescription) {
+HRESULT ValuateHoleParametersWithStandard(ZOVISpecObject_var& iHole, int& iHoleType, ZOVUnicodeString& iDescription) {
   if (!iHole) return E_FAIL;
-  ZOVISpecObject_var standard = ZOVPrtHoleGeometricStandardTable(iHole);
+  ZOVISpecObject_var standard;
+  if (ZOVIPrtHoleManagement_var management{iHole.get()}) management->GetGeometricStandard(standard);
   ZOVListValZOVUnicodeString descriptions;
   int type = iHoleType;
   if (standard) GetListOfDescriptionForStandard(standard, type, descriptions);
@@ -224,6 +225,11 @@ HRESULT ValuateHoleParametersWithStandardTable(ZOVISpecObject_var& iHole, int& i
                                      ValuateCounterDrilledHoleParametersWithStandardBefore2014};
   if (iHoleType >= 0 && iHoleType <= 4) (old ? older : current)[iHoleType](iHole, standard, position);
   return S_OK;
+}
+
+HRESULT ValuateHoleParametersWithStandardTable(ZOVISpecObject_var& iHole, int& iHoleType,
+                                               ZOVUnicodeString& iDescription) {
+  return ValuateHoleParametersWithStandard(iHole, iHoleType, iDescription);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -282,6 +288,10 @@ HRESULT FindDesignTableCellValue(ZOVIDesignTable_var& iTable, ZOVIVogMagnitude_v
   if (!iTable || !iMagnitude) return S_OK;
   ZOVUnicodeString text = iTable->CellAsString(iRow, iColumn);
   SwitchVirgToPoint(text);
+  // A number without a unit comes from a standard that declares none: it is in the model's unit.
+  double bare = 0.0;
+  ZOVIVogUnit_var storage = iMagnitude->GetStorageUnit();
+  if (storage && text.Strip().ConvertToNum(&bare)) text = text.Strip() + storage->GetSymbol();
   double value = 0.0;
   if (FAILED(iMagnitude->ParseValue(text, value))) return S_OK;
   if (iToCurrentUnit) {

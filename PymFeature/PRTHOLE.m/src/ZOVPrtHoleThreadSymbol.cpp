@@ -9,8 +9,21 @@ const double kPi = 3.14159265358979323846;
 
 bool ZOVPrtComputeThreadSymbolSection(const ZOVPrtThreadSymbolInput& iIn, ZOVPrtThreadSymbolSection& oSection) {
   oSection = ZOVPrtThreadSymbolSection();
-  const double Dt = iIn.threadDiameter, Lt = iIn.threadDepth, Dh = iIn.diameter, Ll = iIn.depth;
+  const double Dt = iIn.threadDiameter, Dh = iIn.diameter, Ll = iIn.depth;
+  double Lt = iIn.threadDepth;
   if (Dt == 0.0 || Lt == 0.0 || Dh >= Dt) return false;
+
+  // A hole tilted on its sketch: the thread starts higher, where its radius meets the sketch plane.
+  const double h = iIn.type == 1 ? iIn.taperAngle * kPi / 360.0 : 0.0, s = h < 0.0 ? -1.0 : 1.0, th = std::tan(h);
+  double r0 = iIn.anchor == 0 ? Dt / 2.0 + s * th * Ll : Dt / 2.0, c = 0.0;
+  if (iIn.tilt != 0.0 && iIn.type == 0) {
+    c = std::fabs(std::tan(iIn.tilt) * Dt / 2.0);
+  } else if (iIn.tilt != 0.0 && iIn.type == 1) {
+    const double g = kPi - iIn.tilt;
+    c = std::fabs(std::sin(g) * r0 * std::cos(h) / std::cos(g + h));
+    r0 += s * th * c;
+  }
+  if (iIn.startShortens) Lt -= c;
 
   // Where the counter part reaches the thread diameter, and how deep the counter part is.
   double z0 = 0.0, counter = 0.0;
@@ -53,6 +66,8 @@ bool ZOVPrtComputeThreadSymbolSection(const ZOVPrtThreadSymbolInput& iIn, ZOVPrt
       break;
   }
 
+  z0 -= c;
+
   const bool four = std::fabs(Lt - Ll) <= iIn.tolerance || std::fabs(Lt - (Ll - counter)) <= iIn.tolerance || iIn.mode == 4;
   auto clamp = [&](double iLr) { return iLr > Ll && Ll > Lt ? Ll : iLr; };
   auto& p = oSection.points;
@@ -69,11 +84,9 @@ bool ZOVPrtComputeThreadSymbolSection(const ZOVPrtThreadSymbolInput& iIn, ZOVPrt
   }
 
   // Tapered: the radius follows the taper, given at the bottom (anchor 0) or at the top (1).
-  const double h = iIn.taperAngle * kPi / 360.0, s = h < 0.0 ? -1.0 : 1.0, th = std::tan(h);
   auto radiusAtThreadEnd = [&](double iDiameter) {
     return iIn.anchor == 0 ? iDiameter / 2.0 + s * th * std::fabs(Ll - Lt) : iDiameter / 2.0 - s * th * std::fabs(Lt);
   };
-  const double r0 = iIn.anchor == 0 ? Dt / 2.0 + s * th * Ll : Dt / 2.0;
   const double rt = radiusAtThreadEnd(Dt);
   oSection.endOnThread = {rt, Lt};
   if (four) {

@@ -1,6 +1,7 @@
 // The private hole services: direction and counter checks, the thread bottom, levels and
 // upgrades of older holes, and the state the builder keeps between builds. The hole's data is
 // read through its public interfaces.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -18,6 +19,9 @@
 #include "ZOVIPrtHoleTypes.h"
 #include "ZOVIFeaturize.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVIPattern.h"
+#include "ZOVElementarySurface.h"
+#include "ZOVPrtMeasureServices.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfGeom.h"
 #include "ZOVIMfProcReport.h"
@@ -55,6 +59,7 @@
 #include "ZOVTopLayDown.h"
 #include "ZOVPrtHoleExt.h"
 #include "ZOVPrtHoleParms.h"
+#include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtHoleThreadSymbol.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -336,11 +341,17 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     } else if (threaded == 0) {
       diameter = ZOVVogAccessReadWrite;
     }
-    // A hole standard gives the drill and the thread.
+    // A hole standard gives the drill, and the thread when it has thread data.
     ZOVIPrtHoleManagement_var management(GetImpl());
-    ZOVUnicodeString geometric;
-    if (management && SUCCEEDED(management->GetGeometricStandard(geometric)) && geometric.GetLengthInChar() > 0)
-      diameter = thread = ZOVVogAccessReadOnly;
+    ZOVISpecObject_var geometric;
+    if (management) management->GetGeometricStandard(geometric);
+    if (geometric) {
+      ZOVISpecObject_var self(GetImpl());
+      int included = 1;
+      IsThreadStandardIncludedInHoleStandard(self, included);
+      if (included) thread = ZOVVogAccessReadOnly;
+      diameter = ZOVVogAccessReadOnly;
+    }
     ZOVIVogParm_var parm;
     auto Set = [](const ZOVIVogParm_var& iParm, int iLevel) {
       if (iParm) iParm->SetAccessLevel(iLevel);
@@ -501,11 +512,12 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     return S_OK;
   }
 
-  void ComputeThreadSymbolicBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var&, int iMode) override {
+  void ComputeThreadSymbolicBody(ZOVBody_var& oBody, const ZOVBaseUnknown_var& iElement, int iMode) override {
     oBody = nullptr;
     CleanSymbolicData();
     ZOVPrtThreadSymbolInput in;
-    if (!SymbolInput(iMode, in)) return;
+    if (!SymbolInput(iMode, in) || !CutsMaterial()) return;
+    ThreadLengthOfElement(iElement, in);
     ZOVPrtHoleExt* hole = Hole();
     ZOVPrtThreadSymbolSection section;
     ZOVMathPoint origin;
@@ -1108,6 +1120,14 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
     in.depth = HoleDepth();
     in.tolerance = ZOVToleranceServices(GetImpl()).GetToleranceForLengthes(2);
     if (ZOVITaperedHole_var tapered(GetImpl()); tapered && in.type == 1) tapered->GetTaperedAngle(in.taperAngle);
+    ZOVISpecObject_var element;
+    hole->GetDirection(element);
+    ZOVMathPoint origin;
+    ZOVMathVector a;
+    const ZOVMathVector n = SketchNormal();
+    if (element && in.type < 2 && SUCCEEDED(hole->GetOriginAndDirection(origin, a)) && a.Norm() > 0.0 &&
+        !ZOVToleranceServices(GetImpl()).AreDirectionsOrthogonal(a, n, 1))
+      in.tilt = std::acos(std::max(-1.0, std::min(1.0, a * n / a.Norm())));
     if (ZOVICounterBoredHole_var cb(GetImpl()); cb && in.type == 2) cb->GetCounterBoredDepth(in.counterBoredDepth);
     if (ZOVICounterSunkHole_var cs(GetImpl()); cs && in.type == 3) {
       cs->GetCounterSunkMode(in.counterSunkMode);
@@ -1122,6 +1142,63 @@ class ZOVPrtPrivateHoleExt : public ZOVIPrtHole {
       if (ZOVIPrtCDSHoleManagement_var cds(GetImpl()); cds) cds->GetCounterDrilledMode(in.counterDrilledSunk);
     }
     return true;
+  }
+  // With a thread bottom of type 1 or 2, the thread's length read from the element's faces: down to
+  // the thread's bottom plane when the hole stops at the same face, else the height of the faces
+  // (mode 3: of the last one) below the counter part, the section then of four points.
+  void ThreadLengthOfElement(const ZOVBaseUnknown_var& iElement, ZOVPrtThreadSymbolInput& io) {
+    ZOVPrtHoleExt* hole = Hole();
+    int bottom = 0;
+    if (!iElement || FAILED(hole->GetThreadBottomType(bottom)) || (bottom != 1 && bottom != 2)) return;
+    io.startShortens = _patternMode != 0;
+    ZOVListPtrZOVCell cells;
+    if (ZOVIMfBRep_var brep = ZOVIMfBRep_var(iElement.get())) {
+      brep->ListCells(ZOVISpecObject_var(), cells);
+    } else if (ZOVIBRepAccess_var access = ZOVIBRepAccess_var(iElement.get())) {
+      access->GetCells(cells);
+    }
+    ZOVListPtrZOVFace faces;
+    for (ZOVCell* c : cells)
+      if (c->GetDimension() == 2) faces.Append(static_cast<ZOVFace*>(c));
+      else c->Release();
+    ZOVISpecObject_var limitObject, limiting, threadBottom;
+    hole->GetLimit(limitObject);
+    hole->GetThreadBottomLimit(threadBottom);
+    ZOVIHoleLimit_var limit(limitObject.get());
+    const int limitType = limit ? limit->GetLimitType() : -1;
+    if (limit) limiting = limit->GetLimitInit();
+    ZOVIMfFsur_var a(limiting.get()), b(threadBottom.get());
+    ZOVMathPlane plane;
+    if (bottom == 2 && (limitType == 3 || limitType == 4) && a && b && a->IsSameAs(b.get()) &&
+        SUCCEEDED(GetPlaneOfElement(ZOVBaseUnknown_var(threadBottom.get()), plane))) {
+      ZOVMathPoint origin(0.0, 0.0, 0.0);
+      if (auto* axial = faces.Size() ? dynamic_cast<ZOVElementarySurface*>(faces[1]->GetSurface()) : nullptr)
+        origin = axial->GetAxis().GetOrigin();
+      io.threadDepth = std::fabs((origin - plane.GetOrigin()) * ZOVMathVector(plane.GetNormal()));
+      if (io.type == 2 && io.anchor == 0) io.threadDepth -= io.counterBoredDepth;
+    } else {
+      double height = io.threadDepth, counter = 0.0;
+      ZOVBaseUnknown_var feature(GetImpl());
+      ZOVListPtrZOVFace last;
+      if (io.mode == 3 && faces.Size()) last.Append(faces[faces.Size()]);
+      GetFaceHeight(io.mode == 3 ? last : faces, feature, height);
+      ComputeCounterDepth(counter);
+      io.threadDepth = height + counter;
+      io.mode = 4;
+    }
+    for (ZOVFace* f : faces) f->Release();
+  }
+  // The thread is shown where the hole cuts material: in a body of another polarity with a shape
+  // before the hole, or in a removing body that a boolean consumes or a pattern repeats.
+  bool CutsMaterial() {
+    ZOVPrtHoleExt* hole = Hole();
+    if (!hole) return false;
+    if (BodyPolarity() != ZOVUnicodeString(PrtRemove)) return hole->CheckInputShape() == 1;
+    ZOVISpecObject_var spec(GetImpl());
+    ZOVISpecObject_var body = spec ? spec->GetFather() : ZOVISpecObject_var();
+    if (GetBooleanOperationOfSolidTool(ZOVIMechanicalTool_var(body.get()))) return true;
+    ZOVISpecObject_var parent = body ? body->GetFather() : ZOVISpecObject_var();
+    return ZOVIPattern_var(parent.get()) != NULL_var;
   }
   ZOVGeoFactory* PartFactory() {
     ZOVISpecObject_var spec(GetImpl());

@@ -26,6 +26,8 @@
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtContextualShapeImpl.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVPrtModifyRevNotification.h"
+#include "ZOVPrtModifyThreadTypeNotification.h"
 #include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtContextualBuild.h"
@@ -93,8 +95,24 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
     return rc;
   }
   HRESULT GetSide(int& oSide) { return GetInteger(ZOVKeySetPym::GetKeyThreadSensThread(), oSide); }
-  HRESULT SetReverse(int iReverse) { return SetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), iReverse ? 1 : 0); }
-  HRESULT GetReverse(int& oReverse) { return GetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), oReverse); }
+  // 0 or 1; dispatches the reversal notification.
+  HRESULT SetDirection(int iDirection) {
+    if (iDirection != 0 && iDirection != 1) return E_FAIL;
+    HRESULT rc = SetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), iDirection);
+    if (SUCCEEDED(rc)) ZOVPrtNotify<ZOVPrtModifyRevNotification>(this);
+    return rc;
+  }
+  HRESULT GetDirection(int& oDirection) { return GetInteger(ZOVKeySetPym::GetKeyThreadDirectionThread(), oDirection); }
+  // The user's type, 0 or 1: marked explicit, so that a build no longer derives it from the support.
+  HRESULT SetType(int iType);
+  HRESULT GetType(int& oType) {
+    HRESULT rc = GetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), oType);
+    if (FAILED(rc)) oType = -1;
+    return rc;
+  }
+  HRESULT SetReverse(int iReverse) { return SetDirection(iReverse ? 1 : 0); }
+  HRESULT GetReverse(int& oReverse) { return GetDirection(oReverse); }
+  // The stored type as the factory and the build write it, not marked explicit.
   HRESULT SetThreadType(int iType) {
     return iType == 0 || iType == 1 ? SetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), iType) : E_FAIL;
   }
@@ -192,6 +210,16 @@ ZOVGeoFactory* FactoryOf(const ZOVISpecObject_var& iSpec) {
 
 }  // namespace
 
+HRESULT ZOVPrtThreadExt::SetType(int iType) {
+  ZOVISpecAttrAccess_var access = Access();
+  if ((iType != 0 && iType != 1) || !access) return E_FAIL;
+  ZOVISpecAttrKey* polarity = ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity();
+  if (!access->TestAttributeValue(polarity) || !access->GetInteger(polarity)) access->SetInteger(polarity, 1);
+  access->SetInteger(ZOVKeySetPym::GetKeyThreadTypeThread(), iType);
+  ZOVPrtNotify<ZOVPrtModifyThreadTypeNotification>(this);
+  return S_OK;
+}
+
 HRESULT ZOVPrtThreadExt::SetFace(ZOVISpecAttrKey* iKey, const ZOVISpecObject_var& iFace) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return E_FAIL;
@@ -250,7 +278,7 @@ int ZOVPrtThreadExt::BuildThread(int iMode) {
     GetDiameter(in.diameter);
     GetDepth(in.depth);
     GetPitch(in.pitch);
-    GetReverse(in.reverse);
+    GetDirection(in.reverse);
     // A named standard: the part's design table of it, whose sizes give the values.
     ZOVUnicodeString standardName;
     GetStandard(standardName);

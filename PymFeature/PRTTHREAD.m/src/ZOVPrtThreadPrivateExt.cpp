@@ -313,7 +313,7 @@ bool ZOVPrtThreadPrivateExt::Placement(ZOVPrtThreadResult& oPlace) {
   thread->GetSupport(support);
   thread->GetLimit(limit);
   int reverse = 0;
-  thread->GetReverse(reverse);
+  thread->GetDirection(reverse);
   bool placed = false;
   ZOVTry {
     std::vector<ZOVCell_var> held;

@@ -1,0 +1,74 @@
+// The thread's direction and type as its interface sets them: only 0 and 1 are taken, each change is
+// notified, and a type the user gives is marked explicit so that the build keeps it.
+#include <gtest/gtest.h>
+
+#include "ThreadShaftFixture.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVNamedBlockFixture.h"
+
+namespace {
+
+int ExplicitPolarity(const ZOVISpecObject_var& iThread) {
+  ZOVISpecAttrAccess_var access(iThread.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity();
+  return access->TestAttributeValue(key) ? access->GetInteger(key) : 0;
+}
+
+TEST(ThreadDirectionType, OnlyZeroAndOneAreTakenAndEachChangeIsNotified) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  partfix::NotificationLog log(thread.get());
+  struct Case {
+    int value;
+    HRESULT rc;
+    int stored, notified;
+  };
+  const Case cases[] = {{1, S_OK, 1, 1}, {0, S_OK, 0, 1}, {2, E_FAIL, 0, 0}, {-1, E_FAIL, 0, 0}};
+  for (const Case& c : cases) {
+    log.Clear();
+    EXPECT_EQ(c.rc, t->SetDirection(c.value)) << c.value;
+    int direction = -5;
+    t->GetDirection(direction);
+    EXPECT_EQ(c.stored, direction) << c.value;
+    EXPECT_EQ(c.notified, log.Count("ZOVPrtModifyRevNotification")) << c.value;
+  }
+  for (const Case& c : cases) {
+    const int before = ExplicitPolarity(thread);
+    log.Clear();
+    EXPECT_EQ(c.rc, t->SetType(c.value)) << c.value;
+    EXPECT_EQ(c.notified, log.Count("ZOVPrtModifyThreadTypeNotification")) << c.value;
+    EXPECT_EQ(c.rc == S_OK ? 1 : before, ExplicitPolarity(thread)) << c.value;
+  }
+  // The old name reverses for any non-zero value.
+  t->SetReverse(5);
+  int direction = 0;
+  t->GetReverse(direction);
+  EXPECT_EQ(1, direction);
+}
+
+TEST(ThreadDirectionType, TheFactoryAndTheBuildWriteTheTypeWithoutMarkingIt) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  int type = -5;
+  EXPECT_EQ(S_OK, t->GetType(type));
+  EXPECT_EQ(0, type);  // a shaft's
+  EXPECT_EQ(0, ExplicitPolarity(thread));
+  EXPECT_EQ(S_OK, t->SetType(0));
+  EXPECT_EQ(1, ExplicitPolarity(thread));
+  EXPECT_EQ("", holefix::UpdateKey(thread));
+  EXPECT_EQ(S_OK, t->GetType(type));
+  EXPECT_EQ(0, type);
+}
+
+TEST(ThreadDirectionType, WithoutAStoredTypeGetTypeGivesMinusOne) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVISpecAttrAccess_var(thread.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyThreadTypeThread());
+  int type = 7;
+  EXPECT_EQ(E_FAIL, ZOVIThread_var(thread.get())->GetType(type));
+  EXPECT_EQ(-1, type);
+}
+
+}  // namespace

@@ -476,14 +476,8 @@ void ZOVPrtThreadPrivateExt::RelimitByTool(const ZOVBody_var& iBody, ZOVBody_var
   ZOVGeoFactory* factory = Factory();
   ZOVMathTransformation t;
   GetFeatureTransformation(t);
-  // The body's result: that of its shape feature, else the first body it gives out.
-  ZOVIShapeInOutAccess_var toolOut(_tool ? _tool->GetShapeFeature().get() : nullptr);
-  ZOVBody* solid = toolOut ? dynamic_cast<ZOVBody*>(toolOut->GetBodyOutOnCurrentContext().get()) : nullptr;
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies;
-  if (!solid && ZOVIShapeFeatureBody_var(_tool.get())) {
-    bodies.reset(ZOVIShapeFeatureBody_var(_tool.get())->GetBodyOUT("ZOVBody"));
-    if (bodies && bodies->Size() > 0) solid = dynamic_cast<ZOVBody*>((*bodies)[1].get());
-  }
+  ZOVBody_var held = ZOVPrtThreadServices::SolidOfTool(_tool);
+  ZOVBody* solid = held.get();
   if (factory && solid && iBody) {
     _toolBody = solid;
     try {

@@ -1,9 +1,13 @@
 // The thread's direction and type as its interface sets them: only 0 and 1 are taken, each change is
 // notified, and a type the user gives is marked explicit so that the build keeps it.
+// The part keeps the values of the last thread.
 #include <gtest/gtest.h>
 
 #include "ThreadShaftFixture.h"
+#include "ZOVIPrtPreview.h"
+#include "ZOVIPrtThread.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVNamedBlockFixture.h"
 
 namespace {
@@ -69,6 +73,34 @@ TEST(ThreadDirectionType, WithoutAStoredTypeGetTypeGivesMinusOne) {
   int type = 7;
   EXPECT_EQ(E_FAIL, ZOVIThread_var(thread.get())->GetType(type));
   EXPECT_EQ(-1, type);
+}
+
+}  // namespace
+
+namespace {
+
+// The part keeps the values of the last thread built or previewed, and its standard table.
+TEST(ThreadPartData, TheLastThreadLeavesItsValuesAndItsTableOnThePart) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var onStandard = s.Thread(12, "Metric_Thick_Pitch");
+  ZOVIShape_var shape(onStandard.get());
+  ZOVISpecObject_var table, held;
+  ZOVIPrtThread_var(onStandard.get())->GetStandardTable(table);
+  ASSERT_TRUE(table != NULL_var);
+  shape->GetObjectAttribute(strThread_Standardtable, held);
+  EXPECT_EQ(table.get(), held.get());
+  double depth = 0;
+  shape->GetDoubleAttribute(strThread_Thdepth, depth);
+  EXPECT_NEAR(12, depth, 1e-9);
+  // A preview of a thread without standard: its depth, and no table.
+  ZOVISpecObject_var plain = s.Thread(9);
+  ZOVIThread_var(plain.get())->SetDepth(7);
+  EXPECT_EQ(1, ZOVIPrtPreview_var(plain.get())->Preview());
+  shape->GetDoubleAttribute(strThread_Thdepth, depth);
+  EXPECT_NEAR(7, depth, 1e-9);
+  held = NULL_var;
+  shape->GetObjectAttribute(strThread_Standardtable, held);
+  EXPECT_TRUE(held == NULL_var);
 }
 
 }  // namespace

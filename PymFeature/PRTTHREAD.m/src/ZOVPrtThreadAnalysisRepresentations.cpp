@@ -93,6 +93,22 @@ ZOVBody_var TechnologicalResultSkin(const ZOVISpecObject_var& iResult, ZOVGeoFac
   return skin;
 }
 
+// The first values of a technological result's three triples, times the factor ("%g"), and its
+// description.
+template <class R>
+void TechResValues(const R& iResult, double iFactor, std::string& oD1, std::string& oD2, std::string& oD3,
+                   std::string& oDescription) {
+  std::string* parts[3] = {&oD1, &oD2, &oD3};
+  for (int triple = 1; triple <= 3; ++triple) {
+    double values[3] = {0.0, 0.0, 0.0};
+    iResult->GetValues(triple, values);
+    *parts[triple - 1] = Formatted(values[0] * iFactor);
+  }
+  ZOVUnicodeString text;
+  iResult->GetDescriptionText(text);
+  if (!text.IsNull()) oDescription = text.str();
+}
+
 // The thread type of a technological result to propagate (-1 when it gives none).
 int PropagatedThreadType(const ZOVIPrtTechResToPropagateThread_var& iResult) {
   double values[13] = {};
@@ -220,25 +236,9 @@ HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, const ZOVB
   if (ZOVIPrtTechResToPropagateThread_var propagated = ZOVIPrtTechResToPropagateThread_var(iResult.get())) {
     double factor = 1.0;
     propagated->GetUnitFactor(factor);
-    std::string* parts[3] = {&d1, &d2, &d3};
-    for (int triple = 1; triple <= 3; ++triple) {
-      double values[3] = {0.0, 0.0, 0.0};
-      propagated->GetValues(triple, values);
-      *parts[triple - 1] = Formatted(values[0] * factor);
-    }
-    ZOVUnicodeString text;
-    propagated->GetDescriptionText(text);
-    if (!text.IsNull()) description = text.str();
+    TechResValues(propagated, factor, d1, d2, d3, description);
   } else if (ZOVIPrtTechResThread_var result = ZOVIPrtTechResThread_var(iFeature.get())) {
-    std::string* parts[3] = {&d1, &d2, &d3};
-    for (int triple = 1; triple <= 3; ++triple) {
-      double values[3] = {0.0, 0.0, 0.0};
-      result->GetValues(triple, values);
-      *parts[triple - 1] = Formatted(values[0]);
-    }
-    ZOVUnicodeString text;
-    result->GetDescriptionText(text);
-    if (!text.IsNull()) description = text.str();
+    TechResValues(result, 1.0, d1, d2, d3, description);
   } else if (ZOVIPrtThreadStandard_var standard = ZOVIPrtThreadStandard_var(iFeature.get())) {
     ThreadParms parms;
     standard->GetThreadDiameter(parms.diameter);

@@ -89,6 +89,16 @@ ZOVISpecObject_var HoldingElement(const ZOVISpecObject_var& iOwner) {
 
 }  // namespace
 
+// The result's factory, base interface and axis system; false without factory or base.
+static bool OpenResult(const ZOVBaseUnknown_var& iResult, ZOVGeoFactory_var& oFactory,
+                       ZOVITerTechResToPropagateBase_var& oBase, ZOVMathAxis& oAxis) {
+  RetrieveFactoryFromTRTP(iResult, oFactory);
+  oBase = ZOVITerTechResToPropagateBase_var(iResult.get());
+  if (!oFactory || !oBase) return false;
+  oBase->GetAxisSystem(ZOVUnicodeString(""), oAxis);
+  return true;
+}
+
 HRESULT RetrieveFactoryFromTRTP(const ZOVBaseUnknown_var& iResult, ZOVGeoFactory_var& oFactory) {
   oFactory = ZOVGeoFactory_var();
   if (!iResult) return E_FAIL;
@@ -103,11 +113,9 @@ HRESULT RetrieveFactoryFromTRTP(const ZOVBaseUnknown_var& iResult, ZOVGeoFactory
 
 HRESULT ComputeHeightAndMinAndMax(const ZOVBaseUnknown_var& iResult, double& oHeight, double& oMin, double& oMax) {
   ZOVGeoFactory_var factory;
-  RetrieveFactoryFromTRTP(iResult, factory);
-  ZOVITerTechResToPropagateBase_var base(iResult.get());
-  if (!factory || !base) return E_FAIL;
+  ZOVITerTechResToPropagateBase_var base;
   ZOVMathAxis axis;
-  base->GetAxisSystem(ZOVUnicodeString(""), axis);
+  if (!OpenResult(iResult, factory, base, axis)) return E_FAIL;
   double low = 0.0, high = 0.0;
   ZOVMathPoint point;
   if (!FacesExtremum(factory.get(), base, axis, ZOVMin, low, point) ||
@@ -121,11 +129,9 @@ HRESULT ComputeHeightAndMinAndMax(const ZOVBaseUnknown_var& iResult, double& oHe
 
 HRESULT ComputePositionPoint(const ZOVBaseUnknown_var& iResult, ZOVMathPoint& oPoint, double& oMin) {
   ZOVGeoFactory_var factory;
-  RetrieveFactoryFromTRTP(iResult, factory);
-  ZOVITerTechResToPropagateBase_var base(iResult.get());
-  if (!factory || !base) return E_FAIL;
+  ZOVITerTechResToPropagateBase_var base;
   ZOVMathAxis axis;
-  base->GetAxisSystem(ZOVUnicodeString(""), axis);
+  if (!OpenResult(iResult, factory, base, axis)) return E_FAIL;
   oPoint = axis.GetOrigin();
   ZOVMathPoint reached;
   if (!FacesExtremum(factory.get(), base, axis, ZOVMin, oMin, reached)) return E_FAIL;

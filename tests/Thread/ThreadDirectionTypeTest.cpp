@@ -6,7 +6,9 @@
 #include "ThreadShaftFixture.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIPrtThread.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVNamedBlockFixture.h"
 
@@ -101,6 +103,30 @@ TEST(ThreadPartData, TheLastThreadLeavesItsValuesAndItsTableOnThePart) {
   held = NULL_var;
   shape->GetObjectAttribute(strThread_Standardtable, held);
   EXPECT_TRUE(held == NULL_var);
+}
+
+// A depth beyond what the support offers is a warning on the part's report, once per thread, gone
+// when the depth fits again; the build still succeeds.
+TEST(ThreadPartData, ADepthBeyondTheSupportIsReportedOnceAndGoesWhenItFits) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIPrtContainer_var container(thread->GetFeatContainer().get());
+  ZOVIMfSynchroFailureReportMng_var report(container->GetPart().get());
+  ASSERT_TRUE(report != NULL_var);
+  report->ClearWarnings();
+  ZOVIThread_var(thread.get())->SetDepth(25);
+  for (int build = 0; build < 2; ++build) {
+    EXPECT_EQ("", holefix::UpdateKey(thread));
+    ASSERT_EQ(1, report->GetWarningCount()) << build;
+    ZOVISpecObject_var feature;
+    ZOVUnicodeString message;
+    report->GetWarning(1, feature, message);
+    EXPECT_EQ(thread.get(), feature.get());
+    EXPECT_EQ(ZOVPrtOneLineMessage("PrtThreadInp4"), message);
+  }
+  ZOVIThread_var(thread.get())->SetDepth(12);
+  EXPECT_EQ("", holefix::UpdateKey(thread));
+  EXPECT_EQ(0, report->GetWarningCount());
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ class ZOVPrtThread : public ZOVBaseUnknown {
   void ReadInputs(Inputs& oInputs);
   // The values found written back into the thread, and its placement kept by its private services.
   void WriteSupportValues(const Inputs& iInputs, const ZOVPrtThreadResult& iResult);
+  // A depth beyond the support's, on the part's synchronisation-failure report (the thread's only
+  // entry there).
+  void ReportDepthWarning(const ZOVPrtThreadResult& iResult);
   // Result-out: a copy of result-in, with its procedural report; the configuration stored.
   void MakeResult(const Inputs& iInputs);
 

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "ZOVIMfProcReport.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVPrtBuildRun.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
@@ -66,6 +68,7 @@ void ZOVPrtThread::Run(int iMode) {
   ZOVPrtThreadResult r;
   ZOVPrtThreadGeometry::Compute(inputs.in, t.GetLengthTolerance(), r);
   WriteSupportValues(inputs, r);
+  ReportDepthWarning(r);
   if (iMode == 0) {
     MakeResult(inputs);
     t._last = r;
@@ -74,6 +77,16 @@ void ZOVPrtThread::Run(int iMode) {
   }
   ZOVPrtRefreshThreadTexture(t.GetSpecObject());
   UpdatePartThreadData();
+}
+
+void ZOVPrtThread::ReportDepthWarning(const ZOVPrtThreadResult& iResult) {
+  ZOVISpecObject_var spec = _owner->GetSpecObject();
+  ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+  ZOVIMfSynchroFailureReportMng_var warnings(container ? container->GetPart().get() : nullptr);
+  if (!warnings) return;
+  // One entry per thread: the last build's.
+  warnings->RemoveWarning(spec);
+  if (!iResult.warning.empty()) warnings->AddWarning(spec, ZOVPrtOneLineMessage(iResult.warning.c_str()));
 }
 
 void ZOVPrtThread::ReadInputs(Inputs& oInputs) {

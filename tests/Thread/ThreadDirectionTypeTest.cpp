@@ -8,6 +8,8 @@
 #include "ZOVIPrtThread.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVVogTypes.h"
 #include "ZOVPrtBuildRun.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVNamedBlockFixture.h"
@@ -66,6 +68,26 @@ TEST(ThreadDirectionType, TheFactoryAndTheBuildWriteTheTypeWithoutMarkingIt) {
   EXPECT_EQ("", holefix::UpdateKey(thread));
   EXPECT_EQ(S_OK, t->GetType(type));
   EXPECT_EQ(0, type);
+}
+
+// A depth from the support or the bottom limit is read-only; a given one is the user's again.
+TEST(ThreadDirectionType, TheBottomTypeDecidesWhetherTheDepthIsTheUsers) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  ZOVIVogParm_var depth;
+  GetHeldParm(ZOVISpecAttrAccess_var(thread.get()), ZOVKeySetPym::GetKeyThreadDepth(), depth);
+  ASSERT_TRUE(depth != NULL_var);
+  const struct Case {
+    int type;
+    HRESULT rc;
+    int access;
+  } cases[] = {{1, S_OK, ZOVVogAccessReadOnly}, {0, S_OK, ZOVVogAccessReadWrite}, {2, S_OK, ZOVVogAccessReadOnly},
+               {3, E_FAIL, ZOVVogAccessReadOnly}, {0, S_OK, ZOVVogAccessReadWrite}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.rc, t->SetBottomType(c.type)) << c.type;
+    EXPECT_EQ(c.access, depth->GetAccessLevel()) << c.type;
+  }
 }
 
 TEST(ThreadDirectionType, WithoutAStoredTypeGetTypeGivesMinusOne) {

@@ -9,6 +9,7 @@
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtKnowledgeServices.h"
+#include "ZOVVogTypes.h"
 #include "ZOVITerTechResUpdateEvents.h"
 #include "ZOVPrtModifyNotification.h"
 #include "ZOVPrtModifyRevNotification.h"
@@ -39,10 +40,15 @@ class ZOVPrtThreadExt : public ZOVPrtContextualShapeImpl {
   HRESULT GetSupport(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadFaceSupport(), oFace); }
   HRESULT SetLimit(const ZOVISpecObject_var& iFace) { return SetFace(ZOVKeySetPym::GetKeyThreadFaceLimit(), iFace); }
   HRESULT GetLimit(ZOVISpecObject_var& oFace) { return GetFace(ZOVKeySetPym::GetKeyThreadFaceLimit(), oFace); }
+  // A depth given (0) is the user's to change; one from the support or the bottom limit is not.
   HRESULT SetBottomType(int iType) {
     if (iType < 0 || iType > 2) return E_FAIL;
+    HRESULT rc = SetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), iType);
     if (iType < 2) SetFace(ZOVKeySetPym::GetKeyThreadThdBottomLimit(), ZOVISpecObject_var());
-    return SetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), iType);
+    ZOVIVogParm_var depth;
+    if (SUCCEEDED(GetHeldParm(Access(), ZOVKeySetPym::GetKeyThreadDepth(), depth)) && depth)
+      depth->SetAccessLevel(iType == 0 ? ZOVVogAccessReadWrite : ZOVVogAccessReadOnly);
+    return rc;
   }
   HRESULT GetBottomType(int& oType) { return GetInteger(ZOVKeySetPym::GetKeyThreadThdBottomType(), oType); }
   HRESULT SetBottomLimit(const ZOVISpecObject_var& iFace) {

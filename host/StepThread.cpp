@@ -105,7 +105,7 @@ void ApplyThread(Entry& e, const ThreadParams& p, const ThreadFaces& iFaces, boo
   }
   if (iFacesGiven && p.support) t->SetSupport(iFaces.support);
   if (iFacesGiven && p.limit) t->SetLimit(iFaces.limit);
-  if (p.type) PartSession::Refused(e, t->SetThreadType(*p.type), "type", *p.type);
+  if (p.type) PartSession::Refused(e, t->SetType(*p.type), "type", *p.type);
   if (p.standard) PartSession::Refused(e, t->SetStandard(p.standard->c_str()), "standard");
   if (p.designation) PartSession::Refused(e, t->SetDescription(p.designation->c_str()), "designation");
   // A size given alone takes its diameter from the standard.
@@ -116,7 +116,7 @@ void ApplyThread(Entry& e, const ThreadParams& p, const ThreadFaces& iFaces, boo
   if (p.depth) PartSession::Refused(e, t->SetDepth(*p.depth), "depth", *p.depth);
   if (p.pitch) PartSession::Refused(e, t->SetPitch(*p.pitch), "pitch", *p.pitch);
   if (p.side) PartSession::Refused(e, t->SetSide(*p.side), "side", *p.side);
-  if (p.reverse) PartSession::Refused(e, t->SetReverse(*p.reverse ? 1 : 0), "reverse");
+  if (p.reverse) PartSession::Refused(e, t->SetDirection(*p.reverse ? 1 : 0), "reverse");
 }
 
 void RunThread(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
@@ -150,7 +150,7 @@ bool ReadThreadValue(const Entry& e, const std::string& iKey, double& oValue) {
   oValue = 0;
   HRESULT rc = E_FAIL;
   int type = 0;
-  if (iKey == "type") rc = t->GetThreadType(type), oValue = type;
+  if (iKey == "type") rc = t->GetType(type), oValue = type;
   else if (iKey == "diameter") rc = t->GetDiameter(oValue);
   else if (iKey == "depth") rc = t->GetDepth(oValue);
   else if (iKey == "pitch") rc = t->GetPitch(oValue);

@@ -44,6 +44,7 @@ class ZOV_EXPORT ZOVPrtShapeImpl : public ZOVBaseUnknown, public ZOVPrtAttrAcces
   HRESULT SetObjectAttribute(const ZOVUnicodeString& iName, const ZOVISpecObject_var& iValue);
   HRESULT SetDoubleAttribute(const ZOVUnicodeString& iName, double iValue);
   HRESULT SetIntegerAttribute(const ZOVUnicodeString& iName, int iValue);
+  HRESULT SetStringAttribute(const ZOVUnicodeString& iName, const ZOVUnicodeString& iValue);
   HRESULT GetObjectAttribute(const ZOVUnicodeString& iName, ZOVISpecObject_var& oValue);
   HRESULT GetDoubleAttribute(const ZOVUnicodeString& iName, double& oValue);
   HRESULT GetIntegerAttribute(const ZOVUnicodeString& iName, int& oValue);

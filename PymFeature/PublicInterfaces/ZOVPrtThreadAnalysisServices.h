@@ -51,10 +51,18 @@ ZOV_EXPORT HRESULT CreateTextLeader(const ZOVMathPoint& iPoint, const ZOVMathVec
 // thread's start and its direction (out of the thread); unchanged for a feature of neither kind.
 ZOV_EXPORT HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZOVMathPoint& ioPoint,
                                                      ZOVMathVector& ioDirection);
+// The same for a feature or, without feature, a technological result to propagate.
+ZOV_EXPORT HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature,
+                                                     const ZOVBaseUnknown_var& iResult, ZOVMathPoint& ioPoint,
+                                                     ZOVMathVector& ioDirection);
 // d1 "x" d2 "x" d3. d1: the description, else (a table without designations, or none) the standard's
 // key and the diameter; d2 the depth, or the height of the face when one is given ("%g").
 ZOV_EXPORT HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
                                              ZOVUnicodeString& oLabel);
+// The same for a feature or, without feature, a technological result to propagate (its values times
+// its unit factor).
+ZOV_EXPORT HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iResult,
+                                             const ZOVBaseUnknown_var& iFace, ZOVUnicodeString& oLabel);
 // The threaded zone of a thread or threaded hole, drawn. 0 when there is nothing to draw; E_FAIL
 // without feature or bag.
 ZOV_EXPORT HRESULT CreateHoleThreadGeometryRepAnalysis(const ZOVISpecObject_var& iFeature, ZOV3DBagRep** ioBag);
@@ -85,5 +93,14 @@ ZOV_EXPORT HRESULT CreatePatternTextRepAnalysis(const ZOVISpecObject_var& iFeatu
 // it has one. The same answers as for a thread.
 ZOV_EXPORT HRESULT CreateTRGeometryRepAnalysis(const ZOVISpecObject_var& iResult, ZOV3DBagRep** ioBag);
 ZOV_EXPORT HRESULT CreateTRTextRepAnalysis(const ZOVISpecObject_var& iResult, ZOV3DCustomRep** ioRep);
+
+// A technological result to propagate (ZOVITerTechResToPropagateBase, ZOVIPrtTechResToPropagateThread):
+// its revolved thread body, cut by the solid unless its propagation flag is 1, and the skin of that,
+// drawn when the build flag is 0 (highlighted for a tap) and kept in oSkin when ioKeepBody is set;
+// the other bodies leave the factory. E_FAIL without result, or without bag when nothing is kept.
+ZOV_EXPORT HRESULT CreateTRTPGeometryRepAnalysis(const ZOVBaseUnknown_var& iResult, unsigned char& ioKeepBody,
+                                                 ZOV3DBagRep** ioBag, int& ioBuildFlag, ZOVBody_var& oSkin);
+// Its label on its thread diameter, its values times its unit factor. E_FAIL without representation.
+ZOV_EXPORT HRESULT CreateTRTPTextRepAnalysis(const ZOVBaseUnknown_var& iResult, ZOV3DCustomRep** ioRep);
 
 #endif

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "ZOVIMechanicalTool.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVMathAxis.h"
 #include "ZOVMathTransformation.h"
@@ -90,6 +91,10 @@ class ZOV_EXPORT ZOVPrtThreadServices {
                                               const ZOVMathDirection& iAxis, const ZOVMathPoint& iThreadEnd,
                                               const ZOVMathPoint& iSupportEnd, const ZOVMathTransformation* iMove,
                                               ZOVBody* iSolid, int iSkip, ZOVBody_var& oBody, ZOVFace_var& oFace);
+
+  // The solid of a body (mechanical tool): its shape feature's result, else the first body it gives
+  // out; null when none.
+  static ZOVBody_var SolidOfTool(const ZOVIMechanicalTool_var& iTool);
 
   // The body moved by the transformation (a move recorded in iTopData's journal); the old body
   // leaves the factory. Throws the operator's error.

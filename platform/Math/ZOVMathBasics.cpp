@@ -256,25 +256,38 @@ int ZOVMathBox::IsIntersecting(const ZOVMathBox& o, double t) const {
              : 0;
 }
 
-int ZOVMathBox::IsIntersecting(const ZOVMathLine& iLine, double t) const {
-  if (_empty) return 0;
-  // Slab test on the infinite line.
-  double lo[3] = {_low.GetX() - t, _low.GetY() - t, _low.GetZ() - t};
-  double hi[3] = {_high.GetX() + t, _high.GetY() + t, _high.GetZ() + t};
-  double o[3], d[3];
-  iLine.GetOrigin().GetCoord(o);
-  iLine.GetDirection().GetCoord(d);
-  double tMin = -1e300, tMax = 1e300;
+// Slab test of the points o + s d, s in [ioMin, ioMax], against the box grown by t; narrows the range.
+bool ZOVMathBox::ClipRange(const double o[3], const double d[3], double t, double& ioMin, double& ioMax) const {
+  if (_empty) return false;
+  const double lo[3] = {_low.GetX() - t, _low.GetY() - t, _low.GetZ() - t};
+  const double hi[3] = {_high.GetX() + t, _high.GetY() + t, _high.GetZ() + t};
   for (int k = 0; k < 3; ++k) {
     if (std::fabs(d[k]) < 1e-15) {
-      if (o[k] < lo[k] || o[k] > hi[k]) return 0;
+      if (o[k] < lo[k] || o[k] > hi[k]) return false;
       continue;
     }
     double t1 = (lo[k] - o[k]) / d[k], t2 = (hi[k] - o[k]) / d[k];
     if (t1 > t2) std::swap(t1, t2);
-    tMin = std::max(tMin, t1);
-    tMax = std::min(tMax, t2);
-    if (tMin > tMax) return 0;
+    ioMin = std::max(ioMin, t1);
+    ioMax = std::min(ioMax, t2);
+    if (ioMin > ioMax) return false;
   }
-  return 1;
+  return true;
+}
+
+int ZOVMathBox::IsIntersecting(const ZOVMathLine& iLine, double t) const {
+  double o[3], d[3];
+  iLine.GetOrigin().GetCoord(o);
+  iLine.GetDirection().GetCoord(d);
+  double tMin = -1e300, tMax = 1e300;
+  return ClipRange(o, d, t, tMin, tMax) ? 1 : 0;
+}
+
+int ZOVMathBox::IsSegmentIntersecting(const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo, double t) const {
+  double o[3], e[3];
+  iFrom.GetCoord(o);
+  iTo.GetCoord(e);
+  const double d[3] = {e[0] - o[0], e[1] - o[1], e[2] - o[2]};
+  double tMin = 0.0, tMax = 1.0;
+  return ClipRange(o, d, t, tMin, tMax) ? 1 : 0;
 }

@@ -31,8 +31,11 @@ class ZOV_EXPORT ZOVMathBox {
   int IsIntersecting(const ZOVMathBox& iOther, double iTolerance = 0.0) const;
   // 1 when the infinite line meets the box (within iTolerance).
   int IsIntersecting(const ZOVMathLine& iLine, double iTolerance = 0.0) const;
+  // 1 when the segment between the points meets the box (within iTolerance).
+  int IsSegmentIntersecting(const ZOVMathPoint& iFrom, const ZOVMathPoint& iTo, double iTolerance = 0.0) const;
 
  private:
+  bool ClipRange(const double iOrigin[3], const double iDirection[3], double iTolerance, double& ioMin, double& ioMax) const;
   bool _empty = true;
   ZOVMathPoint _low, _high;
 };

@@ -31,8 +31,16 @@
   X(HRESULT, GetPitch, (double& oValue), (oValue))                                                \
   X(HRESULT, SetSide, (int iSide), (iSide))                                                       \
   X(HRESULT, GetSide, (int& oSide), (oSide))                                                      \
+  /* 0 or 1 (E_FAIL otherwise); notifies the reversal. */                                        \
+  X(HRESULT, SetDirection, (int iDirection), (iDirection))                                        \
+  X(HRESULT, GetDirection, (int& oDirection), (oDirection))                                       \
+  /* The user's type, 0 or 1 (E_FAIL otherwise): marked explicit, notified. GetType: -1 unset. */ \
+  X(HRESULT, SetType, (int iType), (iType))                                                       \
+  X(HRESULT, GetType, (int& oType), (oType))                                                      \
+  /* SetDirection with 1 for any non-zero value. */                                               \
   X(HRESULT, SetReverse, (int iReverse), (iReverse))                                              \
   X(HRESULT, GetReverse, (int& oReverse), (oReverse))                                             \
+  /* The stored type as the factory and the build write it, not marked explicit. */               \
   X(HRESULT, SetThreadType, (int iType), (iType))                                                 \
   X(HRESULT, GetThreadType, (int& oType), (oType))                                                \
   X(HRESULT, SetStandard, (const ZOVUnicodeString& iName), (iName))                               \

@@ -186,6 +186,23 @@ TEST(MathBox, GrowthContainmentAndLines) {
   ExpectNear(b.GetLow(), ZOVMathPoint(-2, 0, -1));
 }
 
+TEST(MathBox, SegmentsMeetItOnlyBetweenTheirEnds) {
+  const ZOVMathBox b(0, 1, 0, 1, 0, 1);
+  const struct Case {
+    ZOVMathPoint from, to;
+    int meets;
+  } cases[] = {
+      {ZOVMathPoint(-1, 0.5, 0.5), ZOVMathPoint(2, 0.5, 0.5), 1},    // across
+      {ZOVMathPoint(0.2, 0.2, 0.2), ZOVMathPoint(0.8, 0.8, 0.8), 1}, // inside
+      {ZOVMathPoint(-3, 0.5, 0.5), ZOVMathPoint(-1, 0.5, 0.5), 0},   // its line meets it, not itself
+      {ZOVMathPoint(2, 0.5, 0.5), ZOVMathPoint(2, 0.5, 0.5), 0},     // a point outside
+      {ZOVMathPoint(1, 1, 1), ZOVMathPoint(2, 2, 2), 1},             // from a corner
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.meets, b.IsSegmentIntersecting(c.from, c.to));
+  EXPECT_EQ(0, ZOVMathBox().IsSegmentIntersecting(ZOVMathPoint(), ZOVMathPoint(1, 1, 1)));
+  EXPECT_EQ(1, b.IsSegmentIntersecting(ZOVMathPoint(-3, 0.5, 0.5), ZOVMathPoint(-1, 0.5, 0.5), 1.5));
+}
+
 TEST(MathAxis, OrthonormalFromTwoVectors) {
   ZOVMathAxis a(ZOVMathPoint(1, 2, 3), ZOVMathVector(2, 0, 0), ZOVMathVector(1, 1, 0));
   ExpectNear(a.GetFirstDirection(), ZOVMathVector(1, 0, 0));

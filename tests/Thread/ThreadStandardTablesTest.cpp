@@ -21,6 +21,7 @@
 #include "ZOVMfBRepServices.h"
 #include "ZOVParmDictionary.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVStdServices.h"
 #include "ZOVVogLiterals.h"
 #include "ZOVZARNError.h"
@@ -590,3 +591,20 @@ TEST(ThreadStandardTables, TheServicesMakeReadAndRemoveAPartsTableOfAFile) {
 }
 
 }  // namespace
+
+// A hole or a thread whose description was never set answers its parameter, or none, and throws
+// nothing, whatever the hole switch.
+TEST(ThreadStandardTables, TheDescriptionParameterOfAFeatureWithoutDescriptionIsAnswered) {
+  threadfix::ShaftBlock p;
+  ZOVISpecObject_var thread = p.Thread(12);
+  ZOVISpecObject_var hole = p.part.Hole(5, 5, 0, 6, 5);
+  for (int newKeys : {0, 1}) {
+    ZOVPrtSwitchOverride keys("prt_newlit_hole", newKeys);
+    for (const ZOVISpecObject_var& feature : {hole, thread}) {
+      ZOVIVogParm_var parm;
+      EXPECT_NO_THROW(ZOVIPrtThreadStandard_var(feature.get())->GetThreadDescription(parm)) << newKeys;
+      ZOVUnicodeString text("kept");
+      EXPECT_NO_THROW(ZOVIPrtThreadStandard_var(feature.get())->GetThreadDescription(text)) << newKeys;
+    }
+  }
+}

@@ -110,6 +110,15 @@ HRESULT ZOVPrtShapeImpl::SetIntegerAttribute(const ZOVUnicodeString& iName, int 
   return a ? access->SetInteger(a, iValue, 0) : E_FAIL;
 }
 
+HRESULT ZOVPrtShapeImpl::SetStringAttribute(const ZOVUnicodeString& iName, const ZOVUnicodeString& iValue) {
+  ZOVISpecObject_var holder = AttributeHolderOf(GetSpecObject());
+  ZOVISpecAttrAccess_var access(holder.get());
+  if (!access || iName.IsNull()) return E_FAIL;
+  bool created;
+  ZOVISpecAttribute_var a = HolderAttribute(holder, iName, tk_string, created);
+  return a ? access->SetString(a, iValue, 0) : E_FAIL;
+}
+
 HRESULT ZOVPrtShapeImpl::GetObjectAttribute(const ZOVUnicodeString& iName, ZOVISpecObject_var& oValue) {
   ZOVISpecObject_var holder = AttributeHolderOf(GetSpecObject());
   ZOVISpecAttrAccess_var access(holder.get());

@@ -24,6 +24,9 @@
 #include "ZOVPrtThreadAnalysisServices.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadServices.h"
+#include "ZOVPrtThreadTechResGeometry.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVPrtConfigurationHolder.h"
 
 namespace {
 
@@ -90,6 +93,32 @@ ZOVBody_var TechnologicalResultSkin(const ZOVISpecObject_var& iResult, ZOVGeoFac
   return skin;
 }
 
+// The first values of a technological result's three triples, times the factor ("%g"), and its
+// description.
+template <class R>
+void TechResValues(const R& iResult, double iFactor, std::string& oD1, std::string& oD2, std::string& oD3,
+                   std::string& oDescription) {
+  std::string* parts[3] = {&oD1, &oD2, &oD3};
+  for (int triple = 1; triple <= 3; ++triple) {
+    double values[3] = {0.0, 0.0, 0.0};
+    iResult->GetValues(triple, values);
+    *parts[triple - 1] = Formatted(values[0] * iFactor);
+  }
+  ZOVUnicodeString text;
+  iResult->GetDescriptionText(text);
+  if (!text.IsNull()) oDescription = text.str();
+}
+
+// The thread type of a technological result to propagate (-1 when it gives none).
+int PropagatedThreadType(const ZOVIPrtTechResToPropagateThread_var& iResult) {
+  double values[13] = {};
+  ZOVUnicodeString first, second;
+  unsigned char flag = 0;
+  int integer = 0, type = -1;
+  if (FAILED(iResult->GetThreadValues(values, first, second, flag, integer, type))) return -1;
+  return type;
+}
+
 // The transformation the features after the feature apply to it.
 ZOVMathTransformation FeatureTransformation(const ZOVISpecObject_var& iFeature) {
   ZOVMathTransformation t;
@@ -138,6 +167,11 @@ HRESULT CreateTextLeader(const ZOVMathPoint& iPoint, const ZOVMathVector& iDirec
 
 HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZOVMathPoint& ioPoint,
                                           ZOVMathVector& ioDirection) {
+  return DefineThreadAnalysisLabelPosition(iFeature, ZOVBaseUnknown_var(), ioPoint, ioDirection);
+}
+
+HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iResult,
+                                          ZOVMathPoint& ioPoint, ZOVMathVector& ioDirection) {
   int kind = -1;
   bool placed = false;
   if (ZOVINewHole_var hole = ZOVINewHole_var(iFeature.get())) {
@@ -162,14 +196,26 @@ HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZO
     placed = base && SUCCEEDED(base->GetAxisSystem(ZOVUnicodeString(""), ioPoint, first, second, third));
     if (placed) ioDirection = Normalized(third);
   }
+  // Else a technological result to propagate.
+  ZOVIPrtTechResToPropagateThread_var propagated = placed || kind != -1 || result
+                                                       ? ZOVIPrtTechResToPropagateThread_var()
+                                                       : ZOVIPrtTechResToPropagateThread_var(iResult.get());
+  if (propagated) {
+    kind = PropagatedThreadType(propagated);
+    ZOVITerTechResToPropagateBase_var base(iResult.get());
+    ZOVMathAxis axis;
+    placed = base && SUCCEEDED(base->GetAxisSystem(ZOVUnicodeString(""), axis));
+    if (placed) ioPoint = axis.GetOrigin(), ioDirection = Normalized(ZOVMathVector(axis.GetThirdDirection()));
+  }
   ZOVIPrtThreadStandard_var standard(iFeature.get());
-  if (!placed || (!standard && !result)) return S_OK;
+  if (!placed || (!standard && !result && !propagated)) return S_OK;
   double diameter = 0.0;
   if (standard) {
     standard->GetThreadDiameter(diameter);
   } else {
     double nominal[3] = {0.0, 0.0, 0.0};
-    result->GetValues(1, nominal);
+    if (result) result->GetValues(1, nominal);
+    else propagated->GetValues(1, nominal);
     diameter = nominal[0];
   }
   ioDirection = Normalized(ioDirection);
@@ -181,17 +227,18 @@ HRESULT DefineThreadAnalysisLabelPosition(const ZOVISpecObject_var& iFeature, ZO
 
 HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iFace,
                                   ZOVUnicodeString& oLabel) {
+  return DefineThreadAnalysisLabel(iFeature, ZOVBaseUnknown_var(), iFace, oLabel);
+}
+
+HRESULT DefineThreadAnalysisLabel(const ZOVISpecObject_var& iFeature, const ZOVBaseUnknown_var& iResult,
+                                  const ZOVBaseUnknown_var& iFace, ZOVUnicodeString& oLabel) {
   std::string d1, d2, d3, description;
-  if (ZOVIPrtTechResThread_var result = ZOVIPrtTechResThread_var(iFeature.get())) {
-    std::string* parts[3] = {&d1, &d2, &d3};
-    for (int triple = 1; triple <= 3; ++triple) {
-      double values[3] = {0.0, 0.0, 0.0};
-      result->GetValues(triple, values);
-      *parts[triple - 1] = Formatted(values[0]);
-    }
-    ZOVUnicodeString text;
-    result->GetDescriptionText(text);
-    if (!text.IsNull()) description = text.str();
+  if (ZOVIPrtTechResToPropagateThread_var propagated = ZOVIPrtTechResToPropagateThread_var(iResult.get())) {
+    double factor = 1.0;
+    propagated->GetUnitFactor(factor);
+    TechResValues(propagated, factor, d1, d2, d3, description);
+  } else if (ZOVIPrtTechResThread_var result = ZOVIPrtTechResThread_var(iFeature.get())) {
+    TechResValues(result, 1.0, d1, d2, d3, description);
   } else if (ZOVIPrtThreadStandard_var standard = ZOVIPrtThreadStandard_var(iFeature.get())) {
     ThreadParms parms;
     standard->GetThreadDiameter(parms.diameter);
@@ -352,5 +399,41 @@ HRESULT CreateTRTextRepAnalysis(const ZOVISpecObject_var& iResult, ZOV3DCustomRe
   DefineThreadAnalysisLabelPosition(iResult, point, direction);
   ZOVUnicodeString label;
   DefineThreadAnalysisLabel(iResult, ZOVBaseUnknown_var(), label);
+  return CreateTextLeader(point, direction, label, ioRep);
+}
+
+HRESULT CreateTRTPGeometryRepAnalysis(const ZOVBaseUnknown_var& iResult, unsigned char& ioKeepBody, ZOV3DBagRep** ioBag,
+                                      int& ioBuildFlag, ZOVBody_var& oSkin) {
+  if (!iResult || (!ioKeepBody && (!ioBag || !*ioBag))) return E_FAIL;
+  ZOVGeoFactory_var factory;
+  RetrieveFactoryFromTRTP(iResult, factory);
+  ZOVPrtConfigurationHolder config(new ZOVSoftwareConfiguration);
+  std::unique_ptr<ZOVRoxJournalList> journal(new ZOVRoxJournalList(config));
+  ZOVRoxJournalList* journalPtr = journal.get();
+  ZOVEdge_var first, second;
+  ZOVMathPoint threadEnd, supportEnd;
+  ZOVBody_var revolved, inside, skin;
+  CreateProfileAndRevoluteTRTP(iResult, ioBuildFlag, first, second, journalPtr, threadEnd, supportEnd, revolved);
+  ZOVITerTechResToPropagateBase_var base(iResult.get());
+  if (base && base->GetPropagationFlag() != 1) CreateIntersectionBodyTRTP(iResult, journalPtr, revolved, inside);
+  CreateExternalSkinTRTP(iResult, first, second, journalPtr, threadEnd, supportEnd, revolved, skin);
+  if (ioKeepBody) oSkin = skin;
+  if (skin && ioBuildFlag == 0 && ioBag && *ioBag)
+    CreateGeometricRep(skin, ioBag, PropagatedThreadType(ZOVIPrtTechResToPropagateThread_var(iResult.get())) != 0);
+  if (factory) {
+    for (const ZOVBody_var& made : {revolved, inside})
+      if (made) factory->Remove(made.get(), 1);
+    if (skin && !ioKeepBody) factory->Remove(skin.get(), 1);
+  }
+  return S_OK;
+}
+
+HRESULT CreateTRTPTextRepAnalysis(const ZOVBaseUnknown_var& iResult, ZOV3DCustomRep** ioRep) {
+  if (!ioRep || !*ioRep) return E_FAIL;
+  ZOVMathPoint point;
+  ZOVMathVector direction(1.0, 0.0, 0.0);
+  DefineThreadAnalysisLabelPosition(ZOVISpecObject_var(), iResult, point, direction);
+  ZOVUnicodeString label;
+  DefineThreadAnalysisLabel(ZOVISpecObject_var(), iResult, ZOVBaseUnknown_var(), label);
   return CreateTextLeader(point, direction, label, ioRep);
 }

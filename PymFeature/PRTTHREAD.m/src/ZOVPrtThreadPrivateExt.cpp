@@ -23,6 +23,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtModifyThreadPositionNotification.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVMathBox.h"
 #include "ZOVPrtThreadGeometry.h"
 #include "ZOVPrtThreadPlacement.h"
 #include "ZOVPrtThreadServices.h"
@@ -189,6 +190,8 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   // projected along the view's normal onto the thread's volume relimited by the tool; only what lies
   // on the viewer's side is kept.
   void ComputeViewEdges(ZOVListPtrZOVCell& ioCells);
+  // The box of the support and the limit, where the feature lies.
+  ZOVMathBox ViewBox(ZOVIThread& iThread, const ZOVMathTransformation& iFeature);
   HRESULT SetVisuUuid(ZOVUuid* iIdentifier) {
     ZOVIPrtThreadStandard_var standard = Standard();
     return standard && iIdentifier ? standard->SetUuid(iIdentifier) : E_FAIL;
@@ -313,7 +316,7 @@ bool ZOVPrtThreadPrivateExt::Placement(ZOVPrtThreadResult& oPlace) {
   thread->GetSupport(support);
   thread->GetLimit(limit);
   int reverse = 0;
-  thread->GetReverse(reverse);
+  thread->GetDirection(reverse);
   bool placed = false;
   ZOVTry {
     std::vector<ZOVCell_var> held;
@@ -476,14 +479,8 @@ void ZOVPrtThreadPrivateExt::RelimitByTool(const ZOVBody_var& iBody, ZOVBody_var
   ZOVGeoFactory* factory = Factory();
   ZOVMathTransformation t;
   GetFeatureTransformation(t);
-  // The body's result: that of its shape feature, else the first body it gives out.
-  ZOVIShapeInOutAccess_var toolOut(_tool ? _tool->GetShapeFeature().get() : nullptr);
-  ZOVBody* solid = toolOut ? dynamic_cast<ZOVBody*>(toolOut->GetBodyOutOnCurrentContext().get()) : nullptr;
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies;
-  if (!solid && ZOVIShapeFeatureBody_var(_tool.get())) {
-    bodies.reset(ZOVIShapeFeatureBody_var(_tool.get())->GetBodyOUT("ZOVBody"));
-    if (bodies && bodies->Size() > 0) solid = dynamic_cast<ZOVBody*>((*bodies)[1].get());
-  }
+  ZOVBody_var held = ZOVPrtThreadServices::SolidOfTool(_tool);
+  ZOVBody* solid = held.get();
   if (factory && solid && iBody) {
     _toolBody = solid;
     try {
@@ -788,6 +785,29 @@ void ZOVPrtThreadPrivateExt::ProjectSegment(ZOVGeoFactory* iFactory, const ZOVMa
   }
 }
 
+ZOVMathBox ZOVPrtThreadPrivateExt::ViewBox(ZOVIThread& iThread, const ZOVMathTransformation& iFeature) {
+  ZOVMathBox box;
+  ZOVISpecObject_var support, limit;
+  iThread.GetSupport(support);
+  iThread.GetLimit(limit);
+  std::vector<ZOVCell_var> held;
+  ZOVFace* supportFace = FaceOf(support, held);
+  if (!supportFace) return box;
+  supportFace->GetBoundingBox(box);
+  if (ZOVFace* limitFace = FaceOf(limit, held)) {
+    ZOVMathBox limitBox;
+    limitFace->GetBoundingBox(limitBox);
+    box.AddInside(limitBox);
+  }
+  // Where the feature lies: its own transformation, or the local one when it is kept local.
+  const ZOVMathTransformation* move = _keepLocal ? &_localTransformation : iFeature.IsIdentity() ? nullptr : &iFeature;
+  if (!move) return box;
+  ZOVMathBox moved;
+  moved.AddInside(*move * box.GetLow());
+  moved.AddInside(*move * box.GetHigh());
+  return moved;
+}
+
 void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
   if (!_viewPlane) return;
   ReleaseViewEdges();
@@ -856,8 +876,9 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
     err->Flush();
     relimited = nullptr;
   }
-  ZOVBody* target = relimited ? relimited.get() : volume ? volume.get() : _toolBody.get();
-  const int ring = _relimitedBody ? _relimitedBody->GetNbCells(2) : 0;
+  ZOVBody* target = relimited ? relimited.get() : _toolBody.get();
+  const ZOVMathBox box = ViewBox(*thread, feature);
+  const bool ring = _relimitedBody && _relimitedBody->GetNbCells(2) == 6 && _relimitedBody->GetNbDomains() == 1;
   const double k = std::cos(M_PI / 2 - angle);
   const ZOVMathPoint ends[3][2] = {{a, b}, {c, g1}, {f, g2}};
   const ZOVMathPoint references[3] = {a, c, ZOVMathPoint((f.GetX() + g2.GetX()) / 2, (f.GetY() + g2.GetY()) / 2,
@@ -870,7 +891,11 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
     ProjectSegment(factory, ends[i][0], ends[i][1], n, move, target, edges);
     for (int j = 1; j <= edges.Size(); ++j) {
       ZOVEdge* edge = edges[j];
-      const ZOVMathPoint p1 = edge->GetVertex(0)->GetPoint()->GetMathPoint(), p2 = edge->GetVertex(1)->GetPoint()->GetMathPoint();
+      ZOVVertex *v1 = edge->GetVertex(0), *v2 = edge->GetVertex(1);
+      if (!v1 || !v2) continue;
+      const ZOVMathPoint p1 = v1->GetPoint()->GetMathPoint(), p2 = v2->GetPoint()->GetMathPoint();
+      // Only edges over the support and the limit.
+      if (!box.IsSegmentIntersecting(p1, p2) && !(box.IsContaining(p1) && box.IsContaining(p2))) continue;
       auto side = [&](const ZOVMathPoint& q) {
         ZOVMathVector d = q - reference;
         return d.Norm() > 0.0 ? (n * d) / d.Norm() : 0.0;
@@ -880,7 +905,7 @@ void ZOVPrtThreadPrivateExt::ComputeViewEdges(ZOVListPtrZOVCell& ioCells) {
       if (cosine < k) continue;
       ioCells.Append(edge);
       if (i < 2) _firstEdges.push_back(edge);
-      else if (ring == 6) _secondEdges.push_back(edge);
+      else if (ring) _secondEdges.push_back(edge);
     }
   }
   for (ZOVBody_var* body : {&relimited, &volume})

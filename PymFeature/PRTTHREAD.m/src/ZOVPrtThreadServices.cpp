@@ -6,6 +6,9 @@
 
 #include "ZOVGeoFactory.h"
 #include "ZOVGeometry.h"
+#include "ZOVISpecObject.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeInOutAccess.h"
 #include "ZOVMathPlane.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVDynTransformation.h"
@@ -368,4 +371,16 @@ HRESULT ZOVPrtThreadServices::CreateSymbolicRepresentation(ZOVGeoFactory* iFacto
   if (gathered && gathered.get() != oBody.get()) iFactory->Remove(gathered.get());
   if (ring) iFactory->Remove(ring.get());
   return oBody ? S_OK : E_FAIL;
+}
+
+ZOVBody_var ZOVPrtThreadServices::SolidOfTool(const ZOVIMechanicalTool_var& iTool) {
+  if (!iTool) return ZOVBody_var();
+  ZOVIShapeInOutAccess_var out(iTool->GetShapeFeature().get());
+  ZOVBody_var solid(out ? dynamic_cast<ZOVBody*>(out->GetBodyOutOnCurrentContext().get()) : nullptr);
+  ZOVIShapeFeatureBody_var body(iTool.get());
+  if (!solid && body) {
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(body->GetBodyOUT("ZOVBody"));
+    if (bodies && bodies->Size() > 0) solid = dynamic_cast<ZOVBody*>((*bodies)[1].get());
+  }
+  return solid;
 }

@@ -1,0 +1,154 @@
+// The thread's direction and type as its interface sets them: only 0 and 1 are taken, each change is
+// notified, and a type the user gives is marked explicit so that the build keeps it.
+// The part keeps the values of the last thread.
+#include <gtest/gtest.h>
+
+#include "ThreadShaftFixture.h"
+#include "ZOVIPrtPreview.h"
+#include "ZOVIPrtThread.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtKnowledgeServices.h"
+#include "ZOVVogTypes.h"
+#include "ZOVPrtBuildRun.h"
+#include "ZOVPrtStartUpNames.h"
+#include "ZOVNamedBlockFixture.h"
+
+namespace {
+
+int ExplicitPolarity(const ZOVISpecObject_var& iThread) {
+  ZOVISpecAttrAccess_var access(iThread.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyThreadThreadExplicitPolarity();
+  return access->TestAttributeValue(key) ? access->GetInteger(key) : 0;
+}
+
+TEST(ThreadDirectionType, OnlyZeroAndOneAreTakenAndEachChangeIsNotified) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  partfix::NotificationLog log(thread.get());
+  struct Case {
+    int value;
+    HRESULT rc;
+    int stored, notified;
+  };
+  const Case cases[] = {{1, S_OK, 1, 1}, {0, S_OK, 0, 1}, {2, E_FAIL, 0, 0}, {-1, E_FAIL, 0, 0}};
+  for (const Case& c : cases) {
+    log.Clear();
+    EXPECT_EQ(c.rc, t->SetDirection(c.value)) << c.value;
+    int direction = -5;
+    t->GetDirection(direction);
+    EXPECT_EQ(c.stored, direction) << c.value;
+    EXPECT_EQ(c.notified, log.Count("ZOVPrtModifyRevNotification")) << c.value;
+  }
+  for (const Case& c : cases) {
+    const int before = ExplicitPolarity(thread);
+    log.Clear();
+    EXPECT_EQ(c.rc, t->SetType(c.value)) << c.value;
+    EXPECT_EQ(c.notified, log.Count("ZOVPrtModifyThreadTypeNotification")) << c.value;
+    EXPECT_EQ(c.rc == S_OK ? 1 : before, ExplicitPolarity(thread)) << c.value;
+  }
+  // The old name reverses for any non-zero value.
+  t->SetReverse(5);
+  int direction = 0;
+  t->GetReverse(direction);
+  EXPECT_EQ(1, direction);
+}
+
+TEST(ThreadDirectionType, TheFactoryAndTheBuildWriteTheTypeWithoutMarkingIt) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  int type = -5;
+  EXPECT_EQ(S_OK, t->GetType(type));
+  EXPECT_EQ(0, type);  // a shaft's
+  EXPECT_EQ(0, ExplicitPolarity(thread));
+  EXPECT_EQ(S_OK, t->SetType(0));
+  EXPECT_EQ(1, ExplicitPolarity(thread));
+  EXPECT_EQ("", holefix::UpdateKey(thread));
+  EXPECT_EQ(S_OK, t->GetType(type));
+  EXPECT_EQ(0, type);
+}
+
+// A depth from the support or the bottom limit is read-only; a given one is the user's again.
+TEST(ThreadDirectionType, TheBottomTypeDecidesWhetherTheDepthIsTheUsers) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIThread_var t(thread.get());
+  ZOVIVogParm_var depth;
+  GetHeldParm(ZOVISpecAttrAccess_var(thread.get()), ZOVKeySetPym::GetKeyThreadDepth(), depth);
+  ASSERT_TRUE(depth != NULL_var);
+  const struct Case {
+    int type;
+    HRESULT rc;
+    int access;
+  } cases[] = {{1, S_OK, ZOVVogAccessReadOnly}, {0, S_OK, ZOVVogAccessReadWrite}, {2, S_OK, ZOVVogAccessReadOnly},
+               {3, E_FAIL, ZOVVogAccessReadOnly}, {0, S_OK, ZOVVogAccessReadWrite}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.rc, t->SetBottomType(c.type)) << c.type;
+    EXPECT_EQ(c.access, depth->GetAccessLevel()) << c.type;
+  }
+}
+
+TEST(ThreadDirectionType, WithoutAStoredTypeGetTypeGivesMinusOne) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVISpecAttrAccess_var(thread.get())->UnsetAttributeValue(ZOVKeySetPym::GetKeyThreadTypeThread());
+  int type = 7;
+  EXPECT_EQ(E_FAIL, ZOVIThread_var(thread.get())->GetType(type));
+  EXPECT_EQ(-1, type);
+}
+
+}  // namespace
+
+namespace {
+
+// The part keeps the values of the last thread built or previewed, and its standard table.
+TEST(ThreadPartData, TheLastThreadLeavesItsValuesAndItsTableOnThePart) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var onStandard = s.Thread(12, "Metric_Thick_Pitch");
+  ZOVIShape_var shape(onStandard.get());
+  ZOVISpecObject_var table, held;
+  ZOVIPrtThread_var(onStandard.get())->GetStandardTable(table);
+  ASSERT_TRUE(table != NULL_var);
+  shape->GetObjectAttribute(strThread_Standardtable, held);
+  EXPECT_EQ(table.get(), held.get());
+  double depth = 0;
+  shape->GetDoubleAttribute(strThread_Thdepth, depth);
+  EXPECT_NEAR(12, depth, 1e-9);
+  // A preview of a thread without standard: its depth, and no table.
+  ZOVISpecObject_var plain = s.Thread(9);
+  ZOVIThread_var(plain.get())->SetDepth(7);
+  EXPECT_EQ(1, ZOVIPrtPreview_var(plain.get())->Preview());
+  shape->GetDoubleAttribute(strThread_Thdepth, depth);
+  EXPECT_NEAR(7, depth, 1e-9);
+  held = NULL_var;
+  shape->GetObjectAttribute(strThread_Standardtable, held);
+  EXPECT_TRUE(held == NULL_var);
+}
+
+// A depth beyond what the support offers is a warning on the part's report, once per thread, gone
+// when the depth fits again; the build still succeeds.
+TEST(ThreadPartData, ADepthBeyondTheSupportIsReportedOnceAndGoesWhenItFits) {
+  threadfix::ShaftBlock s;
+  ZOVISpecObject_var thread = s.Thread(12);
+  ZOVIPrtContainer_var container(thread->GetFeatContainer().get());
+  ZOVIMfSynchroFailureReportMng_var report(container->GetPart().get());
+  ASSERT_TRUE(report != NULL_var);
+  report->ClearWarnings();
+  ZOVIThread_var(thread.get())->SetDepth(25);
+  for (int build = 0; build < 2; ++build) {
+    EXPECT_EQ("", holefix::UpdateKey(thread));
+    ASSERT_EQ(1, report->GetWarningCount()) << build;
+    ZOVISpecObject_var feature;
+    ZOVUnicodeString message;
+    report->GetWarning(1, feature, message);
+    EXPECT_EQ(thread.get(), feature.get());
+    EXPECT_EQ(ZOVPrtOneLineMessage("PrtThreadInp4"), message);
+  }
+  ZOVIThread_var(thread.get())->SetDepth(12);
+  EXPECT_EQ("", holefix::UpdateKey(thread));
+  EXPECT_EQ(0, report->GetWarningCount());
+}
+
+}  // namespace

@@ -6,11 +6,16 @@
 
 #include "FactoryFixture.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
 #include "ZOVIPrtSimpleLimit.h"
+#include "ZOVPrtStartUpNames.h"
 
 namespace {
 
+using holefix::H;
 using holefix::HolePart;
+using holefix::Limit;
 
 int EndLimitType(const ZOVISpecObject_var& iHole) {
   ZOVIPrtSimpleLimit_var limit(factoryfix::Under(iHole, ZOVKeySetPym::GetKeyHoleEndLimit()).get());
@@ -54,6 +59,74 @@ TEST(HoleForms, PrivateHolesAreOfContextFiveAndStayOutOfTheBody) {
     if (c.isPrivate) {
       EXPECT_EQ(0, EndLimitType(hole));
     }
+  }
+}
+
+// The part's attribute holder, where the hole defaults are kept.
+ZOVISpecAttrAccess_var Holder(HolePart& iPart) {
+  ZOVIPrtContainer_var container(static_cast<ZOVIContainer*>(iPart.Container()));
+  ZOVIPrtPart_var part(container->GetPart().get());
+  return ZOVISpecAttrAccess_var(part->GetAttributeHolder().get());
+}
+
+void Keep(HolePart& iPart, const char* iName, double iValue) {
+  ZOVISpecAttrAccess_var holder = Holder(iPart);
+  ZOVISpecObject_var(holder.get())->AddAttribute(iName, tk_double, sp_NEUTRAL);
+  holder->SetDouble(holder->GetAttrKey(iName), iValue);
+}
+
+void Keep(HolePart& iPart, const char* iName, int iValue) {
+  ZOVISpecAttrAccess_var holder = Holder(iPart);
+  ZOVISpecObject_var(holder.get())->AddAttribute(iName, tk_integer, sp_NEUTRAL);
+  holder->SetInteger(holder->GetAttrKey(iName), iValue);
+}
+
+TEST(HoleForms, ANewHoleStartsFromTheDefaultsThePartKeeps) {
+  struct Case {
+    const char* what;
+    std::function<void(HolePart&)> keep;
+    double length, threadDepth;
+    int limitType, bottomType;
+  };
+  const Case cases[] = {
+      {"nothing kept", [](HolePart&) {}, 10, 10, 0, 0},
+      {"a depth without thread depth", [](HolePart& p) { Keep(p, strHole_Depth, 5.0); }, 5, 10, 0, 0},
+      {"a depth and a deeper thread",
+       [](HolePart& p) {
+         Keep(p, strHole_Depth, 5.0);
+         Keep(p, strHole_THDepth, 8.0);
+       },
+       5, 5, 0, 0},
+      {"a shallower thread",
+       [](HolePart& p) {
+         Keep(p, strHole_Depth, 6.0);
+         Keep(p, strHole_THDepth, 4.0);
+       },
+       6, 4, 0, 0},
+      {"no depth", [](HolePart& p) { Keep(p, strHole_Depth, 0.0); }, 10, 10, 0, 0},
+      {"a trimmed bottom on a depth", [](HolePart& p) { Keep(p, strHole_BottomType, 2); }, 10, 10, 0, 0},
+      {"a trimmed bottom up to the next face",
+       [](HolePart& p) {
+         Keep(p, strHole_BottomType, 2);
+         Keep(p, strHole_LimitType, 1);
+       },
+       10, 10, 1, 2},
+      {"a V bottom", [](HolePart& p) { Keep(p, strHole_BottomType, 1); }, 10, 10, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HolePart part(20);
+    c.keep(part);
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), part.Face(10, 10, 20), NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    double threadDepth = -1;
+    int bottom = -1;
+    H(hole)->GetThreadDepth(threadDepth);
+    H(hole)->GetBottomType(bottom);
+    EXPECT_DOUBLE_EQ(c.length, Limit(hole)->GetLength());
+    EXPECT_DOUBLE_EQ(c.threadDepth, threadDepth);
+    EXPECT_EQ(c.limitType, Limit(hole)->GetLimitType());
+    EXPECT_EQ(c.bottomType, bottom);
   }
 }
 

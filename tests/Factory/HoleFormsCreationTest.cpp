@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "FactoryFixture.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVISketch.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtSimpleLimit.h"
 #include "ZOVPrtStartUpNames.h"
@@ -127,6 +130,45 @@ TEST(HoleForms, ANewHoleStartsFromTheDefaultsThePartKeeps) {
     EXPECT_DOUBLE_EQ(c.threadDepth, threadDepth);
     EXPECT_EQ(c.limitType, Limit(hole)->GetLimitType());
     EXPECT_EQ(c.bottomType, bottom);
+  }
+}
+
+// The centre of the hole's position sketch.
+ZOVMathPoint SketchOrigin(const ZOVISpecObject_var& iHole) {
+  ZOVISketch_var sketch(factoryfix::Under(iHole, ZOVKeySetPym::GetKeyHoleSketch()).get());
+  ZOVMathPoint origin;
+  ZOVMathDirection u, v;
+  sketch->GetAbsoluteAxis(origin, u, v);
+  return origin;
+}
+
+TEST(HoleForms, AHoleOnADiscFaceOfTwoHalfCirclesIsCentredOnIt) {
+  struct Case {
+    const char* face;
+    std::vector<std::pair<double, double>> arcs;  // start and end angles, radius 5 around (30, 30)
+    double radius;
+    bool centred;
+  };
+  const Case cases[] = {
+      {"two half circles", {{0, 180}, {180, 360}}, 5, true},
+      {"one full circle", {{0, 360}}, 5, false},
+      {"three arcs", {{0, 120}, {120, 240}, {240, 360}}, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.face);
+    HolePart part(10);
+    ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 0));
+    const double centre[2] = {30, 30};
+    for (const auto& arc : c.arcs) padfix::Draw(disc)->CreateCircle(centre, c.radius, arc.first, arc.second);
+    ZOVISpecObject_var post = part.Pad(disc, 4);
+    post->Update(NULL_var);
+    ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(31, 30, 4), 2);
+    ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(31, 29, 4), top, NULL_var, 0);
+    ASSERT_TRUE(hole != NULL_var);
+    const ZOVMathPoint at = SketchOrigin(hole);
+    EXPECT_NEAR(c.centred ? 30 : 31, at.GetX(), 1e-6);
+    EXPECT_NEAR(c.centred ? 30 : 29, at.GetY(), 1e-6);
+    EXPECT_NEAR(4, at.GetZ(), 1e-6);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "ZOVPrtFHole.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 
@@ -34,6 +35,7 @@
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtHoleStandardSheets.h"
 #include "ZOVSpecTypes.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVTopology.h"
 
@@ -52,6 +54,29 @@ ZOVPlane_var SupportPlane(const ZOVISpecObject_var& iSupport) {
   ZOVFace* face = plane ? nullptr : SupportFace(iSupport, held);
   if (!plane && (!face || !face->GetSurface())) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   return plane;
+}
+
+// The common centre of a planar face bounded by two circular edges of the same radius and centre
+// (within the distance tolerance); false for any other face.
+bool DiscCentre(ZOVFace* iFace, double iTolerance, ZOVMathPoint& oCentre) {
+  ZOVListPtrZOVCell faceCells, edges;
+  faceCells.Append(iFace);
+  GetEdgesFromListOfFaces(faceCells, edges);
+  int counted = 0, circles = 0;
+  double radius = 0.0;
+  for (int i = 1; i <= edges.Size(); ++i) {
+    ++counted;
+    ZOVEdge* edge = dynamic_cast<ZOVEdge*>(edges[i]);
+    ZOVCircle* circle = edge ? dynamic_cast<ZOVCircle*>(edge->GetCurve()) : nullptr;
+    if (!circle) break;
+    const ZOVMathPoint centre = circle->GetCenter();
+    if (circles > 0 && (std::fabs(circle->GetRadius() - radius) > iTolerance || centre.DistanceTo(oCentre) > iTolerance))
+      return false;
+    radius = circle->GetRadius();
+    oCentre = centre;
+    ++circles;
+  }
+  return counted == 2 && circles == 2;
 }
 
 // Removes what a failed creation made, with the activity parameter the feature holds.
@@ -117,7 +142,13 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, 
                                            int iOnSupport) {
   // On a curved support the point is projected when the sketch is made.
   ZOVPlane_var plane = SupportPlane(iSupport);
-  const ZOVMathPoint point = plane && iOnSupport != 1 ? plane->GetMathPlane().Project(iPoint) : iPoint;
+  ZOVMathPoint point = plane && iOnSupport != 1 ? plane->GetMathPlane().Project(iPoint) : iPoint;
+  // A hole on a disc face without direction is centred on it.
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
+  ZOVFace* face = plane && !iDirection ? SupportFace(iSupport, held) : nullptr;
+  ZOVMathPoint centre;
+  if (face && DiscCentre(face, ZOVToleranceServices(iContainer.get()).GetToleranceForDistances(2), centre))
+    point = centre;
   return Build(iContainer, point, iSupport, iDirection);
 }
 

@@ -339,4 +339,18 @@ TEST(SplitCreation, FormsLeaveTheirFlags) {
   }
 }
 
+TEST(CreationDefaults, AScalingIsPlacedWithoutConfigurationStamp) {
+  for (int form : {1, 2}) {
+    SCOPED_TRACE(form);
+    PadPart part;
+    ZOVISpecObject_var scaling =
+        form == 1 ? Factory(part)->CreateScaling(NULL_var, 2.5) : Factory(part)->CreateScaling2(NULL_var, 2.5);
+    ASSERT_TRUE(scaling != NULL_var);
+    EXPECT_TRUE(scaling->GetFather() != NULL_var);
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(scaling.get());
+    EXPECT_TRUE(config == nullptr);
+    if (config) config->Release();
+  }
+}
+
 }  // namespace

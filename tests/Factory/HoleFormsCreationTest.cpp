@@ -85,41 +85,31 @@ void Keep(HolePart& iPart, const char* iName, int iValue) {
 }
 
 TEST(HoleForms, ANewHoleStartsFromTheDefaultsThePartKeeps) {
+  // What the part keeps (negative: nothing kept) and what the hole gets.
   struct Case {
     const char* what;
-    std::function<void(HolePart&)> keep;
-    double length, threadDepth;
+    double depth, threadDepth;
+    int bottom, limit;
+    double length, holeThreadDepth;
     int limitType, bottomType;
   };
   const Case cases[] = {
-      {"nothing kept", [](HolePart&) {}, 10, 10, 0, 0},
-      {"a depth without thread depth", [](HolePart& p) { Keep(p, strHole_Depth, 5.0); }, 5, 10, 0, 0},
-      {"a depth and a deeper thread",
-       [](HolePart& p) {
-         Keep(p, strHole_Depth, 5.0);
-         Keep(p, strHole_THDepth, 8.0);
-       },
-       5, 5, 0, 0},
-      {"a shallower thread",
-       [](HolePart& p) {
-         Keep(p, strHole_Depth, 6.0);
-         Keep(p, strHole_THDepth, 4.0);
-       },
-       6, 4, 0, 0},
-      {"no depth", [](HolePart& p) { Keep(p, strHole_Depth, 0.0); }, 10, 10, 0, 0},
-      {"a trimmed bottom on a depth", [](HolePart& p) { Keep(p, strHole_BottomType, 2); }, 10, 10, 0, 0},
-      {"a trimmed bottom up to the next face",
-       [](HolePart& p) {
-         Keep(p, strHole_BottomType, 2);
-         Keep(p, strHole_LimitType, 1);
-       },
-       10, 10, 1, 2},
-      {"a V bottom", [](HolePart& p) { Keep(p, strHole_BottomType, 1); }, 10, 10, 0, 1},
+      {"nothing kept", -1, -1, -1, -1, 10, 10, 0, 0},
+      {"a depth without thread depth", 5, -1, -1, -1, 5, 10, 0, 0},
+      {"a depth and a deeper thread", 5, 8, -1, -1, 5, 5, 0, 0},
+      {"a shallower thread", 6, 4, -1, -1, 6, 4, 0, 0},
+      {"no depth", 0, -1, -1, -1, 10, 10, 0, 0},
+      {"a trimmed bottom on a depth", -1, -1, 2, -1, 10, 10, 0, 0},
+      {"a trimmed bottom up to the next face", -1, -1, 2, 1, 10, 10, 1, 2},
+      {"a V bottom", -1, -1, 1, -1, 10, 10, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HolePart part(20);
-    c.keep(part);
+    if (c.depth >= 0) Keep(part, strHole_Depth, c.depth);
+    if (c.threadDepth >= 0) Keep(part, strHole_THDepth, c.threadDepth);
+    if (c.bottom >= 0) Keep(part, strHole_BottomType, c.bottom);
+    if (c.limit >= 0) Keep(part, strHole_LimitType, c.limit);
     ZOVISpecObject_var hole = part.PartFactory()->CreateHole(ZOVMathPoint(10, 10, 20), part.Face(10, 10, 20), NULL_var, 0);
     ASSERT_TRUE(hole != NULL_var);
     double threadDepth = -1;
@@ -127,7 +117,7 @@ TEST(HoleForms, ANewHoleStartsFromTheDefaultsThePartKeeps) {
     H(hole)->GetThreadDepth(threadDepth);
     H(hole)->GetBottomType(bottom);
     EXPECT_DOUBLE_EQ(c.length, Limit(hole)->GetLength());
-    EXPECT_DOUBLE_EQ(c.threadDepth, threadDepth);
+    EXPECT_DOUBLE_EQ(c.holeThreadDepth, threadDepth);
     EXPECT_EQ(c.limitType, Limit(hole)->GetLimitType());
     EXPECT_EQ(c.bottomType, bottom);
   }

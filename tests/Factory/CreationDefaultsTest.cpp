@@ -7,6 +7,8 @@
 
 #include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFEdgeRibbon.h"
 #include "FactoryFixture.h"
+#include "ZOVIFillet.h"
+#include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtAxis1.h"
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
@@ -350,6 +352,38 @@ TEST(CreationDefaults, AScalingIsPlacedWithoutConfigurationStamp) {
     ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(scaling.get());
     EXPECT_TRUE(config == nullptr);
     if (config) config->Release();
+  }
+}
+
+TEST(CreationDefaults, AnEdgeFilletTakesTheWorkshopOfItsContextAndOfAVolumeTarget) {
+  struct Case {
+    const char* what;
+    int context;
+    bool volumeTarget;
+    int workshop;
+  };
+  const Case cases[] = {{"solid", 0, false, 0}, {"no context", -1, false, 0}, {"volume target", 0, true, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PadPart part;
+    ZOVISpecObject_var target;
+    if (c.volumeTarget) {
+      // A fillet of the volume workshop answers as a volume.
+      target = Factory(part)->CreateConstantEdgeFillet(0);
+      ZOVIFillet_var(target.get())->SetFilletWorkShop(4);
+      ASSERT_TRUE(SUCCEEDED(ZOVIMf3DBehavior2_var(target.get())->IsAVolume()));
+    }
+    ZOVISpecObject_var fillet;
+    try {
+      fillet = Factory(part)->CreateFillet(nullptr, 0, 2.0, nullptr, target, c.context);
+    } catch (ZOVError* e) {
+      ADD_FAILURE() << e->GetNLSMessageId();
+      e->Flush();
+    }
+    ASSERT_TRUE(fillet != NULL_var);
+    int workshop = -1;
+    ZOVIFillet_var(fillet.get())->GetFilletWorkShop(workshop);
+    EXPECT_EQ(c.workshop, workshop);
   }
 }
 

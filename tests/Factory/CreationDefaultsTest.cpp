@@ -10,6 +10,7 @@
 #include "ZOVIFillet.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtAxis1.h"
+#include "ZOVIShape.h"
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtProfile.h"
@@ -384,6 +385,23 @@ TEST(CreationDefaults, AnEdgeFilletTakesTheWorkshopOfItsContextAndOfAVolumeTarge
     int workshop = -1;
     ZOVIFillet_var(fillet.get())->GetFilletWorkShop(workshop);
     EXPECT_EQ(c.workshop, workshop);
+  }
+}
+
+TEST(CreationDefaults, OnlyAVariableFilletWithoutKeptEdgesRecordsTheDefaultSharpEdgeRemoval) {
+  for (bool plain : {true, false}) {
+    SCOPED_TRACE(plain ? "plain form" : "kept-edge form");
+    PadPart part;
+    ZOVISpecObject_var first = Factory(part)->CreateConstantEdgeFillet(0);
+    ASSERT_EQ(S_OK, ZOVIShape_var(first.get())->SetIntegerAttribute(
+                        (std::string(strEdgeFillet) + "_" + strSharpEdgeRemoval).c_str(), 1));
+    ZOVListValZOVISpecObject_var kept;
+    ZOVISpecObject_var fillet = plain ? Factory(part)->CreateFillet(nullptr, 0, 0, NULL_var, 0)
+                                      : Factory(part)->CreateFillet(nullptr, 0, 0, &kept, NULL_var, 0);
+    ASSERT_TRUE(fillet != NULL_var);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval();
+    EXPECT_EQ(plain ? 1 : 0, access->TestAttributeValue(key) ? access->GetInteger(key) : 0);
   }
 }
 

@@ -129,7 +129,8 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateVarEdgeRibbon(const ZOVIContainer_var& i
 ZOVISpecObject_var ZOVPrtFFillet::CreateVariableFillet(const ZOVIContainer_var& iContainer,
                                                        const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
                                                        int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
-                                                       const ZOVISpecObject_var& iDestination, int iContext) {
+                                                       const ZOVISpecObject_var& iDestination, int iContext,
+                                                       bool iPlain) {
   // The first ribbon's radius: 5, whatever the model's scale.
   const double radius = 5.0;
   return MakeEdgeFillet(iContainer, radius, iPropagation, iEdgesToKeep, iDestination, iContext,
@@ -143,6 +144,11 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateVariableFillet(const ZOVIContainer_var& 
       if (ZOVIPrtEdgeRibbon_var r = ZOVIPrtEdgeRibbon_var(iRibbon.get())) r->SetPropagation(iPropagation);
       if (ZOVIPrtVarEdgeRibbon_var r = ZOVIPrtVarEdgeRibbon_var(iRibbon.get())) r->SetVariation(iVariation);
     };
+    if (iPlain) {
+      int sharp = 0;
+      ext->GetDefaultSharpEdgeRemoval(sharp);
+      ZOVISpecAttrAccess_var(iFillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), sharp);
+    }
     if (!iElements) {
       ZOVISpecObject_var var;
       ZOVIPrtVariableEdgeFillet_var(iFillet.get())->AddVariableRibbon(var);

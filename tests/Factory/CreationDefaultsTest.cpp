@@ -7,7 +7,10 @@
 
 #include "../../PymFeature/PRTFACTORY.m/LocalInterfaces/ZOVPrtFEdgeRibbon.h"
 #include "FactoryFixture.h"
+#include "ZOVIFillet.h"
+#include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtAxis1.h"
+#include "ZOVIShape.h"
 #include "ZOVIPrtChamferRibbon.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtProfile.h"
@@ -336,6 +339,69 @@ TEST(SplitCreation, FormsLeaveTheirFlags) {
       EXPECT_EQ(c.stamped, config != nullptr);
       if (config) config->Release();
     }
+  }
+}
+
+TEST(CreationDefaults, AScalingIsPlacedWithoutConfigurationStamp) {
+  for (int form : {1, 2}) {
+    SCOPED_TRACE(form);
+    PadPart part;
+    ZOVISpecObject_var scaling =
+        form == 1 ? Factory(part)->CreateScaling(NULL_var, 2.5) : Factory(part)->CreateScaling2(NULL_var, 2.5);
+    ASSERT_TRUE(scaling != NULL_var);
+    EXPECT_TRUE(scaling->GetFather() != NULL_var);
+    ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(scaling.get());
+    EXPECT_TRUE(config == nullptr);
+    if (config) config->Release();
+  }
+}
+
+TEST(CreationDefaults, AnEdgeFilletTakesTheWorkshopOfItsContextAndOfAVolumeTarget) {
+  struct Case {
+    const char* what;
+    int context;
+    bool volumeTarget;
+    int workshop;
+  };
+  const Case cases[] = {{"solid", 0, false, 0}, {"no context", -1, false, 0}, {"volume target", 0, true, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PadPart part;
+    ZOVISpecObject_var target;
+    if (c.volumeTarget) {
+      // A fillet of the volume workshop answers as a volume.
+      target = Factory(part)->CreateConstantEdgeFillet(0);
+      ZOVIFillet_var(target.get())->SetFilletWorkShop(4);
+      ASSERT_TRUE(SUCCEEDED(ZOVIMf3DBehavior2_var(target.get())->IsAVolume()));
+    }
+    ZOVISpecObject_var fillet;
+    try {
+      fillet = Factory(part)->CreateFillet(nullptr, 0, 2.0, nullptr, target, c.context);
+    } catch (ZOVError* e) {
+      ADD_FAILURE() << e->GetNLSMessageId();
+      e->Flush();
+    }
+    ASSERT_TRUE(fillet != NULL_var);
+    int workshop = -1;
+    ZOVIFillet_var(fillet.get())->GetFilletWorkShop(workshop);
+    EXPECT_EQ(c.workshop, workshop);
+  }
+}
+
+TEST(CreationDefaults, OnlyAVariableFilletWithoutKeptEdgesRecordsTheDefaultSharpEdgeRemoval) {
+  for (bool plain : {true, false}) {
+    SCOPED_TRACE(plain ? "plain form" : "kept-edge form");
+    PadPart part;
+    ZOVISpecObject_var first = Factory(part)->CreateConstantEdgeFillet(0);
+    ASSERT_EQ(S_OK, ZOVIShape_var(first.get())->SetIntegerAttribute(
+                        (std::string(strEdgeFillet) + "_" + strSharpEdgeRemoval).c_str(), 1));
+    ZOVListValZOVISpecObject_var kept;
+    ZOVISpecObject_var fillet = plain ? Factory(part)->CreateFillet(nullptr, 0, 0, NULL_var, 0)
+                                      : Factory(part)->CreateFillet(nullptr, 0, 0, &kept, NULL_var, 0);
+    ASSERT_TRUE(fillet != NULL_var);
+    ZOVISpecAttrAccess_var access(fillet.get());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval();
+    EXPECT_EQ(plain ? 1 : 0, access->TestAttributeValue(key) ? access->GetInteger(key) : 0);
   }
 }
 

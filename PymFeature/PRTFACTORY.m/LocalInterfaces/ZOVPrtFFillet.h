@@ -15,10 +15,11 @@ class ZOVPrtFFillet : public ZOVPrtFBase {
   // A variable edge fillet: a first constant ribbon (radius 5, unscaled) carrying the kept
   // edges, the fillet type 1 recorded, the edges filed in variable ribbons by tangent chain (without
   // edges: one empty variable ribbon and the validation state -99); each variable ribbon gets the
-  // variation.
+  // variation. The form without kept edges (iPlain) also records the part's default sharp-edge
+  // removal.
   ZOVISpecObject_var CreateVariableFillet(const ZOVIContainer_var& iContainer, const ZOVListValZOVISpecObject_var* iElements,
                                           int iPropagation, int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
-                                          const ZOVISpecObject_var& iDestination, int iContext);
+                                          const ZOVISpecObject_var& iDestination, int iContext, bool iPlain = false);
   // A variable ribbon (fillet type 1), in no fillet.
   ZOVISpecObject_var CreateVarEdgeRibbon(const ZOVIContainer_var& iContainer);
   // A constant ribbon with its radius parameter (0 mm), in no fillet.

@@ -4,8 +4,8 @@
 // sketch on the support's plane through the hole's point holding one 2D point at its origin (the
 // sketch keeps to the support face when the part changes), the hole's limits and parameters with
 // their defaults (the values the part keeps of the last hole built, else: simple hole, depth 10 x
-// scale, flat bottom of 120 degrees, diameter 10 x scale, thread depth 10 (at most the depth),
-// thread diameter 11 and pitch 1 x scale, not threaded), the direction element and
+// scale, flat bottom of 120 degrees, diameter 10 x scale, thread depth 10 (at most a depth the
+// part keeps), thread diameter 11 and pitch 1 x scale, not threaded), the direction element and
 // the configuration stamped. A failure after the hole was made removes what was made (hole and
 // sketch) and passes the error on: no half-valued hole stays in the part.
 //
@@ -20,6 +20,18 @@
 #include "ZOVI2DWFFactory.h"
 #include "ZOVMathPoint.h"
 #include "ZOVPrtFBase.h"
+#include "ZOVUnicodeString.h"
+
+// The values a new hole starts with (lengths in the model's unit, the angle in degrees).
+struct ZOVPrtFHoleDefaults {
+  int type = 0, limitType = 0, bottomType = 0, threadType = 0, anchorType = 0;
+  double diameter = 0.0, depth = 0.0, bottomAngle = 120.0, threadDepth = 0.0, threadDiameter = 0.0, pitch = 0.0;
+  int threadSense = 0;
+  ZOVISpecObject_var standardTable;
+  ZOVUnicodeString threadDescription;
+  ZOVISpecObject_var geometricStandard;
+  ZOVUnicodeString geometricDescription;
+};
 
 class ZOVPrtFHole : public ZOVPrtFBase {
  public:
@@ -60,6 +72,12 @@ class ZOVPrtFHole : public ZOVPrtFBase {
                                         const ZOVISpecObject_var& iDirection);
 
  private:
+  // The fixed defaults (scaled) overridden by the values the part's attribute holder keeps. The
+  // thread depth is at most the depth when the holder has a thread depth. A thread description
+  // stands only with a thread standard table or when the geometric standard includes it, a
+  // standard only with its description. The geometric standard is kept as given unless the holder
+  // has one.
+  void GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtFHoleDefaults& ioValues);
   ZOVISpecObject_var Instanciate(const ZOVIContainer_var& iContainer);
   // The top limit: the top element (type 6) or the body before the hole (type 1) in a body that
   // does not remove material and holds another feature, else the sketch's support (type 3).

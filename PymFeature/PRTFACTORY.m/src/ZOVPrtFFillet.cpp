@@ -2,6 +2,8 @@
 
 #include "ZOVIDescendants.h"
 #include "ZOVIEdgeFillet.h"
+#include "ZOVIFillet.h"
+#include "ZOVIMf3DBehavior2.h"
 #include "ZOVIPrtCstEdgeRibbon.h"
 #include "ZOVIPrtEdgeFillet.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
@@ -20,6 +22,15 @@
 namespace {
 // Flag of "FeatureKeep" recording a constant fillet (type 0).
 const int kConstantFilletKeep = 8;
+
+// The workshop of a placed fillet: its context (0 for -1), 4 on a volume target; none in context 5.
+void SetWorkshop(const ZOVISpecObject_var& iFillet, const ZOVISpecObject_var& iTarget, int iContext) {
+  ZOVIFillet_var fillet(iFillet.get());
+  if (iContext == 5 || !fillet) return;
+  fillet->SetFilletWorkShop(iContext == -1 ? 0 : iContext);
+  ZOVIMf3DBehavior2_var behavior(iTarget.get());
+  if (behavior && SUCCEEDED(behavior->IsAVolume())) fillet->SetFilletWorkShop(4);
+}
 }  // namespace
 
 ZOVISpecObject_var ZOVPrtFFillet::CreateCstEdgeRibbon(const ZOVIContainer_var& iContainer) {
@@ -39,6 +50,7 @@ ZOVISpecObject_var ZOVPrtFFillet::MakeEdgeFillet(const ZOVIContainer_var& iConta
   LookUpStartUp(iContainer, strFillet);
   return ZOVPrtFRecipe::PlaceAndComplete(
       Instanciate(iContainer, strEdgeFillet), iDestination, iContext, [&](const ZOVISpecObject_var& iFillet) {
+        SetWorkshop(iFillet, iDestination, iContext);
         ZOVISpecObject_var ribbon = CreateCstEdgeRibbon(iContainer);
         ZOVISpecAttrAccess_var access(iFillet.get());
         if (!ribbon || !access) ZOVThrow(new ZOVPrtInternalError("PrtInt1"));
@@ -117,7 +129,8 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateVarEdgeRibbon(const ZOVIContainer_var& i
 ZOVISpecObject_var ZOVPrtFFillet::CreateVariableFillet(const ZOVIContainer_var& iContainer,
                                                        const ZOVListValZOVISpecObject_var* iElements, int iPropagation,
                                                        int iVariation, const ZOVListValZOVISpecObject_var* iEdgesToKeep,
-                                                       const ZOVISpecObject_var& iDestination, int iContext) {
+                                                       const ZOVISpecObject_var& iDestination, int iContext,
+                                                       bool iPlain) {
   // The first ribbon's radius: 5, whatever the model's scale.
   const double radius = 5.0;
   return MakeEdgeFillet(iContainer, radius, iPropagation, iEdgesToKeep, iDestination, iContext,
@@ -131,6 +144,11 @@ ZOVISpecObject_var ZOVPrtFFillet::CreateVariableFillet(const ZOVIContainer_var& 
       if (ZOVIPrtEdgeRibbon_var r = ZOVIPrtEdgeRibbon_var(iRibbon.get())) r->SetPropagation(iPropagation);
       if (ZOVIPrtVarEdgeRibbon_var r = ZOVIPrtVarEdgeRibbon_var(iRibbon.get())) r->SetVariation(iVariation);
     };
+    if (iPlain) {
+      int sharp = 0;
+      ext->GetDefaultSharpEdgeRemoval(sharp);
+      ZOVISpecAttrAccess_var(iFillet.get())->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletSharpEdgeRemoval(), sharp);
+    }
     if (!iElements) {
       ZOVISpecObject_var var;
       ZOVIPrtVariableEdgeFillet_var(iFillet.get())->AddVariableRibbon(var);

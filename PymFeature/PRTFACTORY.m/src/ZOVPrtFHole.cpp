@@ -2,6 +2,7 @@
 #include "ZOVPrtFHole.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 
@@ -32,6 +33,9 @@
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtHoleStandardSheets.h"
+#include "ZOVSpecTypes.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVTopology.h"
 
@@ -52,6 +56,29 @@ ZOVPlane_var SupportPlane(const ZOVISpecObject_var& iSupport) {
   return plane;
 }
 
+// The common centre of a planar face bounded by two circular edges of the same radius and centre
+// (within the distance tolerance); false for any other face.
+bool DiscCentre(ZOVFace* iFace, double iTolerance, ZOVMathPoint& oCentre) {
+  ZOVListPtrZOVCell faceCells, edges;
+  faceCells.Append(iFace);
+  GetEdgesFromListOfFaces(faceCells, edges);
+  int counted = 0, circles = 0;
+  double radius = 0.0;
+  for (int i = 1; i <= edges.Size(); ++i) {
+    ++counted;
+    ZOVEdge* edge = dynamic_cast<ZOVEdge*>(edges[i]);
+    ZOVCircle* circle = edge ? dynamic_cast<ZOVCircle*>(edge->GetCurve()) : nullptr;
+    if (!circle) break;
+    const ZOVMathPoint centre = circle->GetCenter();
+    if (circles > 0 && (std::fabs(circle->GetRadius() - radius) > iTolerance || centre.DistanceTo(oCentre) > iTolerance))
+      return false;
+    radius = circle->GetRadius();
+    oCentre = centre;
+    ++circles;
+  }
+  return counted == 2 && circles == 2;
+}
+
 // Removes what a failed creation made, with the activity parameter the feature holds.
 void Remove(const ZOVISpecObject_var& iObject) {
   ZOVISpecAttrAccess_var access(iObject.get());
@@ -64,11 +91,38 @@ void Remove(const ZOVISpecObject_var& iObject) {
   }
 }
 
-// A value of the part's hole defaults (its attribute holder), read over the given fallback when
-// the part holds one.
-template <class T>
-T HoleDefault(const ZOVIContainer_var& iContainer, const char* iName, T iFallback) {
-  return ZOVPrtFRecipe::PartDefault(iContainer, iName, iFallback);
+// One hole attribute of the part's attribute holder and the value it overrides.
+struct HolderValue {
+  const char* name;
+  int kind;
+  void* value;
+};
+
+// Reads the holder's value into the output when the attribute has one. False when the holder
+// lacks the attribute (it is not added: the holder keeps only what holes stored there).
+bool ReadHolderValue(const ZOVISpecAttrAccess_var& iAccess, const HolderValue& iEntry) {
+  ZOVISpecAttrKey* key = iAccess->GetAttrKey(iEntry.name);
+  if (!key || !iAccess->HasAttribute(key)) return false;
+  if (!iAccess->TestAttributeValue(key)) return true;
+  switch (iEntry.kind) {
+    case tk_integer: iAccess->GetIntegerValue(key, *static_cast<int*>(iEntry.value)); break;
+    case tk_double: iAccess->GetDoubleValue(key, *static_cast<double*>(iEntry.value)); break;
+    case tk_string: iAccess->GetStringValue(key, *static_cast<ZOVUnicodeString*>(iEntry.value)); break;
+    default: *static_cast<ZOVISpecObject_var*>(iEntry.value) = iAccess->GetSpecObject(key); break;
+  }
+  return true;
+}
+
+// A description stands only with its standard, a standard only with its description.
+void KeepStandardsConsistent(ZOVPrtFHoleDefaults& ioValues) {
+  if (!ioValues.standardTable) {
+    int type = ioValues.type, included = 0;
+    IsThreadDescriptionIncludedInStandard(ioValues.geometricStandard, type, included);
+    if (!included) ioValues.threadDescription = ZOVUnicodeString();
+  }
+  if (ioValues.threadDescription.IsNull()) ioValues.standardTable = NULL_var;
+  if (!ioValues.geometricStandard) ioValues.geometricDescription = ZOVUnicodeString();
+  if (ioValues.geometricDescription.IsNull()) ioValues.geometricStandard = NULL_var;
 }
 
 }  // namespace
@@ -88,7 +142,13 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHole(const ZOVIContainer_var& iContainer, 
                                            int iOnSupport) {
   // On a curved support the point is projected when the sketch is made.
   ZOVPlane_var plane = SupportPlane(iSupport);
-  const ZOVMathPoint point = plane && iOnSupport != 1 ? plane->GetMathPlane().Project(iPoint) : iPoint;
+  ZOVMathPoint point = plane && iOnSupport != 1 ? plane->GetMathPlane().Project(iPoint) : iPoint;
+  // A hole on a disc face without direction is centred on it.
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> held;
+  ZOVFace* face = plane && !iDirection ? SupportFace(iSupport, held) : nullptr;
+  ZOVMathPoint centre;
+  if (face && DiscCentre(face, ZOVToleranceServices(iContainer.get()).GetToleranceForDistances(2), centre))
+    point = centre;
   return Build(iContainer, point, iSupport, iDirection);
 }
 
@@ -275,6 +335,49 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleInSketch(const ZOVIContainer_var& iCon
   return hole;
 }
 
+void ZOVPrtFHole::GetDefaultValues(const ZOVIContainer_var& iContainer, ZOVPrtFHoleDefaults& ioValues) {
+  const double s = ZOVExtremeScaleServices::GetScaleFactor(iContainer.get());
+  ZOVPrtFHoleDefaults& v = ioValues;
+  v.type = v.limitType = v.bottomType = v.threadType = v.anchorType = v.threadSense = 0;
+  v.diameter = v.depth = v.threadDepth = 10.0 * s;
+  v.bottomAngle = 120.0;
+  v.threadDiameter = 11.0 * s;
+  v.pitch = 1.0 * s;
+  v.standardTable = NULL_var;
+  v.threadDescription = v.geometricDescription = ZOVUnicodeString();
+  ZOVIPrtContainer_var container(iContainer.get());
+  ZOVIPrtPart_var part(container ? container->GetPart().get() : nullptr);
+  if (!part) return;
+  ZOVISpecObject_var holder = part->GetAttributeHolder();
+  ZOVISpecAttrAccess_var access(holder.get());
+  if (access) {
+    const HolderValue entries[] = {
+        {strHole_Type, tk_integer, &v.type},
+        {strHole_BottomType, tk_integer, &v.bottomType},
+        {strHole_LimitType, tk_integer, &v.limitType},
+        {strHole_ThreadType, tk_integer, &v.threadType},
+        {strHole_AnchorType, tk_integer, &v.anchorType},
+        {strHole_Diameter, tk_double, &v.diameter},
+        {strHole_Depth, tk_double, &v.depth},
+        {strHole_BottomAngle, tk_double, &v.bottomAngle},
+        {strHole_THDepth, tk_double, &v.threadDepth},
+        {strHole_StandardTable, tk_specobject, &v.standardTable},
+        {strHole_DiameterThread, tk_double, &v.threadDiameter},
+        {strHole_Pas, tk_double, &v.pitch},
+        {strHole_THDescription, tk_string, &v.threadDescription},
+        {strHole_SensThread, tk_integer, &v.threadSense},
+        {strHole_GeomStandard, tk_specobject, &v.geometricStandard},
+        {strHole_GeomDescription, tk_string, &v.geometricDescription},
+    };
+    for (const HolderValue& entry : entries) {
+      // A missing bottom type stays a flat bottom.
+      const bool found = ReadHolderValue(access, entry);
+      if (found && entry.value == &v.threadDepth) v.threadDepth = std::min(v.depth, v.threadDepth);
+    }
+  }
+  KeepStandardsConsistent(v);
+}
+
 void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObject_var& iHole,
                           const ZOVISpecObject_var& iSketch, const ZOVISpecObject_var& iSupport,
                           const ZOVISpecObject_var& iDirection, const ZOVISpecObject_var& iReferencePlane) {
@@ -296,21 +399,24 @@ void ZOVPrtFHole::Valuate(const ZOVIContainer_var& iContainer, const ZOVISpecObj
   ZOVISpecObject_var limitObject;
   hole->GetLimit(limitObject);
   ZOVIHoleLimit_var limit(limitObject.get());
-  const double depth = HoleDefault(iContainer, strHole_Depth, 10.0 * scale);
-  int limitType = HoleDefault(iContainer, strHole_LimitType, 0);
-  if (_context == 5 && (limitType == ZOVPrtLimitUpToLast || limitType == ZOVPrtLimitUpThruNext)) limitType = 0;
-  limit->SetLimitType(limitType);
-  limit->SetLength(depth > 0.0 ? depth : 10.0 * scale);
-  limit->SetBottomAngle(HoleDefault(iContainer, strHole_BottomAngle, 120.0));
-  hole->SetBottomType(HoleDefault(iContainer, strHole_BottomType, 0));
-  hole->SetAnchorType(HoleDefault(iContainer, strHole_AnchorType, 0));
-  hole->SetThreadType(HoleDefault(iContainer, strHole_ThreadType, 0));
-  hole->SetThreadSide(HoleDefault(iContainer, strHole_SensThread, 0));
-  hole->SetDiameter(HoleDefault(iContainer, strHole_Diameter, 10.0 * scale));
-  hole->SetThreadDepth(std::min(depth, HoleDefault(iContainer, strHole_THDepth, 10.0 * scale)));
-  hole->SetThreadDiameter(HoleDefault(iContainer, strHole_DiameterThread, 11.0 * scale));
-  hole->SetThreadPitch(HoleDefault(iContainer, strHole_Pas, 1.0 * scale));
-  hole->SetType(HoleDefault(iContainer, strHole_Type, 0));
+  ZOVPrtFHoleDefaults d;
+  GetDefaultValues(iContainer, d);
+  if (_context == 5 && (d.limitType == ZOVPrtLimitUpToLast || d.limitType == ZOVPrtLimitUpThruNext)) d.limitType = 0;
+  if (d.depth <= 0.0) d.depth = 10.0 * scale;
+  limit->SetLimitType(d.limitType);
+  limit->SetLength(d.depth);
+  limit->SetBottomAngle(d.bottomAngle);
+  // A bottom trimmed by the limit element (2) is flat on a hole of given depth.
+  if (d.bottomType == 2 && d.limitType == 0) d.bottomType = 0;
+  hole->SetBottomType(d.bottomType);
+  hole->SetAnchorType(d.anchorType);
+  hole->SetThreadType(d.threadType);
+  hole->SetThreadSide(d.threadSense);
+  hole->SetDiameter(d.diameter);
+  hole->SetThreadDepth(d.threadDepth);
+  hole->SetThreadDiameter(d.threadDiameter);
+  hole->SetThreadPitch(d.pitch);
+  hole->SetType(d.type);
   if (_context == 0) InitializeTopLimit(iContainer, iHole);
 }
 

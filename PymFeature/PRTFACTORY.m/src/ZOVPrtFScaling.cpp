@@ -2,8 +2,6 @@
 
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
-#include "ZOVMecModServices.h"
-#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVPrtStartUpNames.h"
 
@@ -26,7 +24,7 @@ ZOVISpecObject_var ZOVPrtFScaling::CreateScaling(const ZOVIContainer_var& iConta
     }
   }
   ZOVPrtFRecipe::SetOwned(scaling, ZOVKeySetPym::GetKeyScalingFactor(), ZOVISpecObject_var(factor.get()));
-  ZOVPrtFRecipe::Stamp(scaling);
+  // A scaling carries no configuration stamp and no activity mark.
   ZOVPrtFRecipe::CloseInsertion(insertion);
   return scaling;
 }

@@ -830,7 +830,9 @@ ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, in
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
                                                ZOVIPrtFactory_SO iDestination, int iContext) {
-  return CreateFillet(iElements, iPropagation, iVariation, nullptr, iDestination, iContext);
+  OpenCatalog();
+  return ZOVPrtFFillet().CreateVariableFillet(Container(), iElements, iPropagation, iVariation, nullptr, iDestination,
+                                             iContext, true);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
                                                     ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
@@ -838,7 +840,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElement
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateSolidFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
                                                     ZOVIPrtFactory_SO iDestination) {
-  return CreateFillet(iElements, iPropagation, iVariation, nullptr, iDestination, 0);
+  return CreateFillet(iElements, iPropagation, iVariation, iDestination, 0);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
                                                       ZOVIPrtFactory_LIST iEdgesToKeep, ZOVIPrtFactory_SO iDestination) {
@@ -846,7 +848,7 @@ ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iEleme
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateSurfaceFillet(ZOVIPrtFactory_LIST iElements, int iPropagation, int iVariation,
                                                       ZOVIPrtFactory_SO iDestination) {
-  return CreateFillet(iElements, iPropagation, iVariation, nullptr, iDestination, 1);
+  return CreateFillet(iElements, iPropagation, iVariation, iDestination, 1);
 }
 ZOVISpecObject_var ZOVPrtFactory::CreateVarEdgeRibbon() {
   OpenCatalog();

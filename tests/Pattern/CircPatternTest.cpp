@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ZOVICircPatt.h"
 #include "ZOVIPrism.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIShape.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVIVogParm.h"
+#include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
 
 namespace {
@@ -175,5 +178,37 @@ TEST(CircPatternDesignIntent, TheAttributeElseTheItemElseThePartDefault) {
     int kind = 0;
     ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->GetPatternKind(kind));
     EXPECT_EQ(c.expected == 1, kind == 20 || kind == 21) << kind;
+  }
+}
+
+// Instance numbers run crowns inside angular places; below level 140 the item's place is left out.
+TEST(CircPattern, NumberingOfOlderAndNewerPatterns) {
+  struct Case {
+    int level;
+    int numbers[3];   // of (0, 0), (1, 0), (0, 1)
+    int places[3][2]; // of numbers 1, 2, 3
+  } cases[] = {{139, {1, 2, 2}, {{0, 0}, {0, 1}, {1, 1}}}, {140, {1, 2, 3}, {{0, 0}, {1, 0}, {0, 1}}}};
+  const int places[3][2] = {{0, 0}, {1, 0}, {0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    CircPart part;
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateCircPatt(ZOVISpecObject_var(), part.AxisZ(),
+                                                                    ZOVISpecObject_var(), true, 2, 3, 10, 60, 2, 1, 0,
+                                                                    true, false);
+    ASSERT_TRUE(pattern);
+    gridfix::SetLevel(pattern, c.level);
+    ZOVIPrtPattern_var numbering(pattern.get());
+    ASSERT_TRUE(numbering);
+    for (int p = 0; p < 3; ++p) {
+      int n = -1;
+      numbering->PlaneToLinearIdentification(places[p][0], places[p][1], n);
+      EXPECT_EQ(n, c.numbers[p]) << "place " << p;
+    }
+    for (int n = 1; n <= 3; ++n) {
+      int i = -1, j = -1;
+      numbering->LinearToPlaneIdentification(n, i, j);
+      EXPECT_EQ(i, c.places[n - 1][0]) << "number " << n;
+      EXPECT_EQ(j, c.places[n - 1][1]) << "number " << n;
+    }
   }
 }

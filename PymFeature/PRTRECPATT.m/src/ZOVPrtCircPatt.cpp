@@ -56,7 +56,11 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     oCount2 = GetAngularNumber();
     return 0;
   }
-  int LinearNumber(int i, int j) override { return j * GetRadialNumber() + i + 1; }
+  int LinearNumber(int i, int j) override { return GridNumber(i, j, GetRadialNumber(), ReferencePlace()); }
+  void LinearToPlaneIdentification(int n, int& oI, int& oJ) override {
+    GridPlace(n, GetRadialNumber(), ReferencePlace(), oI, oJ);
+  }
+  int ReferencePlace() { return (GetAngularPosition() - 1) * GetRadialNumber() + GetRadialPosition() - 1; }
 
   // --- ZOVICircPatt
   bool ComputeAxis(ZOVMathLine& oAxis);

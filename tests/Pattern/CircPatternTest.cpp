@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVICircPatt.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPattern.h"
@@ -211,4 +212,24 @@ TEST(CircPattern, NumberingOfOlderAndNewerPatterns) {
       EXPECT_EQ(j, c.places[n - 1][1]) << "number " << n;
     }
   }
+}
+
+// An origin point moves the axis: the plane XY's normal then passes through the cube's far corner.
+TEST(CircPattern, AnOriginPointFixesWhereTheAxisPasses) {
+  CircPart part;
+  ZOVISpecObject_var cube = part.Pad(part.RectangleSketch(0, 0, 10, 10), 10);
+  ZOVISpecObject_var pattern = part.Crown(cube, part.AxisZ(), 4, 90);
+  ASSERT_TRUE(pattern);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVISpecObject_var corner = ZOVMfCreateBRepNearPoint(cube, ZOVMathPoint(10, 10, 10), 0);
+  ASSERT_TRUE(corner);
+  Circ(pattern)->SetOriginPoint(corner);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000, 1e-6);
+  const std::vector<double> box = padfix::Box(BodyOut(pattern));
+  const double expected[6] = {0, 20, 0, 20, 0, 10};
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(box[k], expected[k], 1e-6) << k;
+  Circ(pattern)->SetOriginPoint(ZOVISpecObject_var());
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(padfix::Box(BodyOut(pattern))[0], -10, 1e-6) << "without origin point the plane's origin";
 }

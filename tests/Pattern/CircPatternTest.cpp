@@ -17,6 +17,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternNumbering.h"
 
 namespace {
 
@@ -186,10 +187,9 @@ TEST(CircPatternDesignIntent, TheAttributeElseTheItemElseThePartDefault) {
 TEST(CircPattern, NumberingOfOlderAndNewerPatterns) {
   struct Case {
     int level;
-    int numbers[3];   // of (0, 0), (1, 0), (0, 1)
-    int places[3][2]; // of numbers 1, 2, 3
+    std::vector<int> numbers;                      // of (0, 0), (1, 0), (0, 1)
+    std::vector<numberfix::Place> placesOfNumbers;  // of numbers 1, 2, 3
   } cases[] = {{139, {1, 2, 2}, {{0, 0}, {0, 1}, {1, 1}}}, {140, {1, 2, 3}, {{0, 0}, {1, 0}, {0, 1}}}};
-  const int places[3][2] = {{0, 0}, {1, 0}, {0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     CircPart part;
@@ -198,19 +198,8 @@ TEST(CircPattern, NumberingOfOlderAndNewerPatterns) {
                                                                     true, false);
     ASSERT_TRUE(pattern);
     gridfix::SetLevel(pattern, c.level);
-    ZOVIPrtPattern_var numbering(pattern.get());
-    ASSERT_TRUE(numbering);
-    for (int p = 0; p < 3; ++p) {
-      int n = -1;
-      numbering->PlaneToLinearIdentification(places[p][0], places[p][1], n);
-      EXPECT_EQ(n, c.numbers[p]) << "place " << p;
-    }
-    for (int n = 1; n <= 3; ++n) {
-      int i = -1, j = -1;
-      numbering->LinearToPlaneIdentification(n, i, j);
-      EXPECT_EQ(i, c.places[n - 1][0]) << "number " << n;
-      EXPECT_EQ(j, c.places[n - 1][1]) << "number " << n;
-    }
+    numberfix::ExpectNumbering(ZOVIPrtPattern_var(pattern.get()), {{0, 0}, {1, 0}, {0, 1}}, c.numbers,
+                               c.placesOfNumbers);
   }
 }
 

@@ -26,6 +26,7 @@
 #include "ZOVPrtPatternServices.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternNumbering.h"
 #include "ZOVRectPatternEdits.h"
 #include "ZOVRiserScene.h"
 #include "ZOVPrtSwitches.h"
@@ -225,12 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RectPattern, NumberingOfOlderPatterns) {
   struct Case {
     int level, nu;
-    int numbers[4];   // of (0, 0), (1, 0), (2, 0), (0, 1)
-    int places[3][2]; // of numbers 1, 2, 3
+    std::vector<int> numbers;                      // of (0, 0), (1, 0), (2, 0), (0, 1)
+    std::vector<numberfix::Place> placesOfNumbers;  // of numbers 1, 2, 3
   } cases[] = {{130, 2, {1, 2, 2, 3}, {{0, 0}, {2, 0}, {0, 1}}},
                {130, 1, {0, 1, 2, 3}, {{1, 0}, {2, 0}, {0, 1}}},
                {140, 2, {1, 2, 3, 4}, {{0, 0}, {1, 0}, {2, 0}}}};
-  const int places[4][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ", Nu " + std::to_string(c.nu));
     PatternPart part;
@@ -238,18 +238,8 @@ TEST(RectPattern, NumberingOfOlderPatterns) {
     ZOVISpecObject_var pattern =
         part.PartFactory()->CreateRectPatt(ZOVISpecObject_var(), xy, xy, true, true, 3, 2, 10, 10, c.nu, 1, 0);
     gridfix::SetLevel(pattern, c.level);
-    ZOVIPrtPattern_var numbering(pattern.get());
-    for (int p = 0; p < 4; ++p) {
-      int n = -1;
-      numbering->PlaneToLinearIdentification(places[p][0], places[p][1], n);
-      EXPECT_EQ(n, c.numbers[p]) << "place " << p;
-    }
-    for (int n = 1; n <= 3; ++n) {
-      int i = -1, j = -1;
-      numbering->LinearToPlaneIdentification(n, i, j);
-      EXPECT_EQ(i, c.places[n - 1][0]) << "number " << n;
-      EXPECT_EQ(j, c.places[n - 1][1]) << "number " << n;
-    }
+    numberfix::ExpectNumbering(ZOVIPrtPattern_var(pattern.get()), {{0, 0}, {1, 0}, {2, 0}, {0, 1}}, c.numbers,
+                               c.placesOfNumbers);
   }
 }
 

@@ -286,8 +286,7 @@ unsigned char ZOVPrtPatternBase::GetIfPatternOfList() {
     GetGenerTool(tool);
     if (tool) return 1;
   }
-  const int context = GetContext();
-  return (context == 1 || context == 4) && SUCCEEDED(GetListSpec(list)) ? 1 : 0;
+  return IsPatternOfSurfacicList();
 }
 
 unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() { return ZOVPrtPattern::PatternOfBodyOf(GetSpecObject(), GetItem()); }

@@ -65,7 +65,8 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The first index of the record of position (i, j)'s instance (its cells' "Inst(i,j)" names): i,
   // a user pattern's stable number of the position.
   virtual int InstanceLabel(int i, int) { return i; }
-  void LinearToPlaneIdentification(int k, int& oI, int& oJ);
+  // The position of linear number k; a type with a closed form overrides the search.
+  virtual void LinearToPlaneIdentification(int k, int& oI, int& oJ);
   // Instance numbers count the moving positions the site lets through, from 1 in scan order: the
   // position (i, j) of a number, the number of a position (i as InstanceLabel gives it); 1 when
   // found, else 0 with the outputs 0. The types' interface operations answer through them.
@@ -252,6 +253,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
 
   // The NewPolarity1 level of the stored configuration (0 without), of this pattern or of a feature.
   int GetLevel();
+  // Linear numbers of a grid of iCount1 positions along its first index whose item sits at the
+  // 0-based place iReference: from 1 in scan order from level 140, below it the item's place left
+  // out (places before it numbered from 1, those after it keeping their 0-based place).
+  int GridNumber(int i, int j, int iCount1, int iReference);
+  void GridPlace(int n, int iCount1, int iReference, int& oI, int& oJ);
   static int LevelOf(ZOVBaseUnknown* iFeature);
   double GetLengthTolerance();
   // Site value of position (i, j): -1 without site.

@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVICircPatt.h"
 #include "ZOVIPrism.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIShape.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVIVogParm.h"
+#include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternNumbering.h"
 
 namespace {
 
@@ -176,4 +181,44 @@ TEST(CircPatternDesignIntent, TheAttributeElseTheItemElseThePartDefault) {
     ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->GetPatternKind(kind));
     EXPECT_EQ(c.expected == 1, kind == 20 || kind == 21) << kind;
   }
+}
+
+// Instance numbers run crowns inside angular places; below level 140 the item's place is left out.
+TEST(CircPattern, NumberingOfOlderAndNewerPatterns) {
+  struct Case {
+    int level;
+    std::vector<int> numbers;                      // of (0, 0), (1, 0), (0, 1)
+    std::vector<numberfix::Place> placesOfNumbers;  // of numbers 1, 2, 3
+  } cases[] = {{139, {1, 2, 2}, {{0, 0}, {0, 1}, {1, 1}}}, {140, {1, 2, 3}, {{0, 0}, {1, 0}, {0, 1}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    CircPart part;
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateCircPatt(ZOVISpecObject_var(), part.AxisZ(),
+                                                                    ZOVISpecObject_var(), true, 2, 3, 10, 60, 2, 1, 0,
+                                                                    true, false);
+    ASSERT_TRUE(pattern);
+    gridfix::SetLevel(pattern, c.level);
+    numberfix::ExpectNumbering(ZOVIPrtPattern_var(pattern.get()), {{0, 0}, {1, 0}, {0, 1}}, c.numbers,
+                               c.placesOfNumbers);
+  }
+}
+
+// An origin point moves the axis: the plane XY's normal then passes through the cube's far corner.
+TEST(CircPattern, AnOriginPointFixesWhereTheAxisPasses) {
+  CircPart part;
+  ZOVISpecObject_var cube = part.Pad(part.RectangleSketch(0, 0, 10, 10), 10);
+  ZOVISpecObject_var pattern = part.Crown(cube, part.AxisZ(), 4, 90);
+  ASSERT_TRUE(pattern);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVISpecObject_var corner = ZOVMfCreateBRepNearPoint(cube, ZOVMathPoint(10, 10, 10), 0);
+  ASSERT_TRUE(corner);
+  Circ(pattern)->SetOriginPoint(corner);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), 4000, 1e-6);
+  const std::vector<double> box = padfix::Box(BodyOut(pattern));
+  const double expected[6] = {0, 20, 0, 20, 0, 10};
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(box[k], expected[k], 1e-6) << k;
+  Circ(pattern)->SetOriginPoint(ZOVISpecObject_var());
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(padfix::Box(BodyOut(pattern))[0], -10, 1e-6) << "without origin point the plane's origin";
 }

@@ -145,6 +145,7 @@ TEST(PatternEngineObject, TheBodyOfAListAndSurfaceLists) {
   EXPECT_EQ(Object(row)->IsPatternOfSurfacicList(), 0) << "solids in context 0";
   ZOVIPrtPattern_var(row.get())->ModifyContext(1);
   EXPECT_EQ(Object(row)->IsPatternOfSurfacicList(), 0) << "solids are no surfaces";
+  EXPECT_EQ(ZOVIPrtPattern_var(row.get())->GetIfPatternOfList(), 0) << "nor, without a tool, a pattern of a list";
 }
 
 // The generating tool written and read back; the copy of a sketch in it removed by its source.

@@ -26,6 +26,7 @@
 #include "ZOVPrtPatternServices.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternNumbering.h"
 #include "ZOVRectPatternEdits.h"
 #include "ZOVRiserScene.h"
 #include "ZOVPrtSwitches.h"
@@ -221,6 +222,57 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"ReversedAndShifted", 2, 1, 0, 1, 10, 5, 0, false, true, {{-10, 0}, {-20, 0}}}),
     [](const ::testing::TestParamInfo<GridCase>& i) { return std::string(i.param.name); });
 
+// Below level 140 the reference is left out of the numbering and numbers map back arithmetically.
+TEST(RectPattern, NumberingOfOlderPatterns) {
+  struct Case {
+    int level, nu;
+    std::vector<int> numbers;                      // of (0, 0), (1, 0), (2, 0), (0, 1)
+    std::vector<numberfix::Place> placesOfNumbers;  // of numbers 1, 2, 3
+  } cases[] = {{130, 2, {1, 2, 2, 3}, {{0, 0}, {2, 0}, {0, 1}}},
+               {130, 1, {0, 1, 2, 3}, {{1, 0}, {2, 0}, {0, 1}}},
+               {140, 2, {1, 2, 3, 4}, {{0, 0}, {1, 0}, {2, 0}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", Nu " + std::to_string(c.nu));
+    PatternPart part;
+    ZOVISpecObject_var xy = part.PlaneXY();
+    ZOVISpecObject_var pattern =
+        part.PartFactory()->CreateRectPatt(ZOVISpecObject_var(), xy, xy, true, true, 3, 2, 10, 10, c.nu, 1, 0);
+    gridfix::SetLevel(pattern, c.level);
+    numberfix::ExpectNumbering(ZOVIPrtPattern_var(pattern.get()), {{0, 0}, {1, 0}, {2, 0}, {0, 1}}, c.numbers,
+                               c.placesOfNumbers);
+  }
+}
+
+// Leaving simple geometry resets the instance editions of the site; deactivations stay.
+TEST(RectPattern, LeavingSimpleGeometryResetsTheEditedInstances) {
+  PatternPart part;
+  part.Block(60, 40, 10);
+  ZOVISpecObject_var pocket = part.RoundPocket(5, 5, 2, 10, 2);
+  ZOVISpecObject_var grid = part.Grid(pocket, 4, 0, 10, 0);
+  ZOVIPrtPattern_var pattern(grid.get());
+  pattern->SetSimpleGeometry(1);
+  SetSite(grid, 1, 0, 2);
+  SetSite(grid, 2, 0, 0);
+  SetSite(grid, 3, 0, 1);
+  pattern->SetSimpleGeometry(1);
+  ZOVIPrtSite_var site(pattern->GetSite().get());
+  ASSERT_TRUE(site);
+  auto value = [&](int i) {
+    site->Load();
+    const int v = site->GetValue(i, 0);
+    site->ReleaseCache(0);
+    return v;
+  };
+  EXPECT_EQ(value(1), 2) << "simple geometry kept: nothing reset";
+  pattern->SetSimpleGeometry(0);
+  EXPECT_EQ(pattern->GetIfSimpleGeometry(), 0);
+  // The table's last entry is left as it stands.
+  const int expected[4] = {-1, -1, 0, 1};
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(value(i), expected[i]) << i;
+  ASSERT_EQ(0, grid->Update(NULL_var));
+  EXPECT_NEAR(24000 - 3 * 8 * kPi, padfix::Volume(padfix::BodyOut(grid)), 1e-6);
+}
+
 TEST(RectPattern, StaggeredRowsLoseTheirLastPlace) {
   ZOVPrtSwitchOverride on("prt_pattern_stagger", 1);
   PatternPart part;
@@ -239,6 +291,23 @@ TEST(RectPattern, StaggeredRowsLoseTheirLastPlace) {
       EXPECT_NEAR(grid->GetVector(i, j).GetX(), expected[i][j][0], 1e-9) << i << "," << j;
       EXPECT_NEAR(grid->GetVector(i, j).GetY(), expected[i][j][1], 1e-9) << i << "," << j;
     }
+
+  // A pattern of a list keeps the last place of its shifted rows, and lists its features as items.
+  ZOVPrtSwitchOverride asResult("prt_patternlist_asresult", 1);
+  part.Block(60, 40, 10);
+  ZOVListValZOVISpecObject_var features;
+  features.Append(part.RoundPocket(5, 5, 2, 10, 2));
+  features.Append(part.RoundPocket(5, 15, 2, 10, 2));
+  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(features));
+  grid.reset(Rect(pattern)->GetTransfo());
+  ASSERT_TRUE(grid);
+  EXPECT_NEAR(grid->GetVector(1, 2).GetX(), 10, 1e-9);
+  EXPECT_NEAR(grid->GetVector(1, 2).GetY(), 25, 1e-9);
+  ZOVListValZOVISpecObject_var items;
+  ZOVIPrtPattern_var(pattern.get())->GetItemList(items);
+  ASSERT_EQ(items.Size(), 2);
+  EXPECT_TRUE(items[1]->IsEqual(features[1].get()));
+  EXPECT_TRUE(items[2]->IsEqual(features[2].get()));
 }
 
 TEST(RectPattern, NumberingOfThePositions) {

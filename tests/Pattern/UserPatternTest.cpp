@@ -504,6 +504,35 @@ TEST(UserPatternEdit, ItemsOfAListInTreeOrder) {
   EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(5), 1e-5);
 }
 
+// A single item under the switch of patterns of several items: a user feature turns design intent
+// off; a setting other than 0 and 1 leaves the item as it stands.
+TEST(UserPatternEdit, SingleItemUnderTheSwitchOfSeveralItems) {
+  struct Switch {
+    explicit Switch(int iValue) { ZOVSetPrtSwitch(ZOVSwitch_prt_pattern_1n, iValue); }
+    ~Switch() { ZOVSetPrtSwitch(ZOVSwitch_prt_pattern_1n, 0); }
+  };
+  UserPart part;
+  ZOVISpecObject_var plate = part.Plate();
+  ZOVISpecObject_var a = part.RoundPocket(10, 10), b = part.RoundPocket(30, 10);
+  ZOVISpecObject_var pattern = part.User(a, part.Points({{10, 40}}, 0));
+  ZOVIUserPatt_var user = User(pattern);
+  ZOVIPrtPattern_var prt(pattern.get());
+  {
+    Switch other(2);
+    ASSERT_EQ(user->ModifyItem(b), S_OK);
+    EXPECT_TRUE(user->GetItem()->IsEqual(a.get()));
+  }
+  Switch on(1);
+  prt->ModifyContext(1);
+  ASSERT_EQ(prt->SetDesignIntent(1), 1);
+  ZOVISpecObject_var feature = part.Instanciate("UdfFeatureUser");
+  ASSERT_TRUE(feature);
+  ZOVIDescendants_var(plate->GetFather().get())->AddChild(feature.get());
+  ASSERT_EQ(user->ModifyItem(feature), S_OK);
+  EXPECT_TRUE(user->GetItem()->IsEqual(feature.get()));
+  EXPECT_EQ(prt->GetIfDesignIntent(), 0);
+}
+
 // Design intent: the stored value; without one, what the item asks (-1 without item).
 TEST(UserPatternEdit, DesignIntentFromTheAttributeOrTheItem) {
   UserPart part;

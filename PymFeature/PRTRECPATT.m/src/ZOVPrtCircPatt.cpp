@@ -56,7 +56,11 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     oCount2 = GetAngularNumber();
     return 0;
   }
-  int LinearNumber(int i, int j) override { return j * GetRadialNumber() + i + 1; }
+  int LinearNumber(int i, int j) override { return GridNumber(i, j, GetRadialNumber(), ReferencePlace()); }
+  void LinearToPlaneIdentification(int n, int& oI, int& oJ) override {
+    GridPlace(n, GetRadialNumber(), ReferencePlace(), oI, oJ);
+  }
+  int ReferencePlace() { return (GetAngularPosition() - 1) * GetRadialNumber() + GetRadialPosition() - 1; }
 
   // --- ZOVICircPatt
   bool ComputeAxis(ZOVMathLine& oAxis);
@@ -250,6 +254,19 @@ bool SurfaceAxis(const ZOVISpecObject_var& iElement, const ZOVMathDirection& iRe
   for (ZOVCell* c : cells) c->Release();
   return found;
 }
+// The coordinates of an origin element: a point geometry, or the vertex a reference selects.
+bool OriginOf(const ZOVISpecObject_var& iElement, ZOVMathPoint& oOrigin) {
+  if (!iElement) return false;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> points(ZOVPrtListElementGeometries(iElement.get(), "ZOVPoint"));
+  if (auto* point = points && points->Size() ? dynamic_cast<ZOVPoint*>((*points)[1].get()) : nullptr) {
+    oOrigin = point->GetMathPoint();
+    return true;
+  }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> vertices(ZOVPrtListElementGeometries(iElement.get(), "ZOVVertex"));
+  auto* vertex = vertices && vertices->Size() ? dynamic_cast<ZOVVertex*>((*vertices)[1].get()) : nullptr;
+  if (vertex) oOrigin = vertex->GetMathPoint();
+  return vertex != nullptr;
+}
 }  // namespace
 
 void ZOVPrtCircPatt::GetReferenceDirection(ZOVMathDirection& ioDirection) {
@@ -289,8 +306,11 @@ bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   } else if (!ZOVPrtGetElementMathLine(direction.get(), line) && !SurfaceAxis(direction, reference, line)) {
     return false;
   }
+  // An origin point, when given, fixes where the axis passes.
+  ZOVMathPoint origin = line.GetOrigin();
+  OriginOf(GetOriginPoint(), origin);
   const ZOVMathVector d = Unit(line.GetDirection());
-  oAxis = ZOVMathLine(line.GetOrigin(), GetAxialSens() ? d : -d);
+  oAxis = ZOVMathLine(origin, GetAxialSens() ? d : -d);
   return true;
 }
 

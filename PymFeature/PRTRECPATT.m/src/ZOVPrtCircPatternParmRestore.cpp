@@ -57,16 +57,11 @@ class ZOVPrtCircPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     patternrestore::Watch(this, GetImpl(), iKey, _records[iRecord - 1], iMethod);
   }
 
-  // The three parameters of direction d at level 130 or above with the given spacing mode.
-  bool Tied(int d, int iMode, ZOVISpecObject_var& oNumber, ZOVISpecObject_var& oStep, ZOVISpecObject_var& oLength) {
+  // Direction d's spacing mode is iMode, at level 130 or above, with a length parameter.
+  bool Tied(int d, int iMode) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    if (!ZOVICircPatt_var(GetImpl()) || !access || patternrestore::Mode(GetImpl(), DirectionOf(d).mode) != iMode ||
-        ZOVPrtPatternBase::LevelOf(GetImpl()) < 130)
-      return false;
-    oNumber = GetHeldObject(access, DirectionOf(d).number);
-    oStep = GetHeldObject(access, DirectionOf(d).step);
-    oLength = GetHeldObject(access, DirectionOf(d).length);
-    return oNumber && oStep && oLength;
+    return ZOVICircPatt_var(GetImpl()) && access && patternrestore::Mode(GetImpl(), DirectionOf(d).mode) == iMode &&
+           ZOVPrtPatternBase::LevelOf(GetImpl()) >= 130 && GetHeldObject(access, DirectionOf(d).length);
   }
 
   // Angular mode 4: one spacing per instance, the new ones at the angular step.
@@ -95,27 +90,52 @@ class ZOVPrtCircPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     return true;
   }
 
-  // Mode 0: the step is the length over the number of gaps.
+ public:
+  // The number of direction d from its length and step: the whole steps the length holds, plus
+  // one, written when it differs. E_FAIL without pattern, for another direction or a parameter missing.
+  HRESULT ValuateNumberFromLength(const ZOVICircPatt_var& iPattern, int d) {
+    ZOVISpecObject_var number, step, length;
+    if (!Parameters(iPattern, d, number, step, length)) return E_FAIL;
+    if (Stored(step) == 0.0) return S_OK;
+    const int n = patternrestore::WholeSteps(Stored(length), Stored(step)) + 1;
+    ZOVIParmAsStored_var target(number.get());
+    if (target && static_cast<int>(Stored(number)) != n) target->ValuateStored(n);
+    return S_OK;
+  }
+  // The step of direction d: its length over the number of gaps, when there is more than one instance.
+  HRESULT ValuateStepFromLength(const ZOVICircPatt_var& iPattern, int d) {
+    ZOVISpecObject_var number, step, length;
+    if (!Parameters(iPattern, d, number, step, length)) return E_FAIL;
+    const int n = static_cast<int>(Stored(number));
+    ZOVIParmAsStored_var target(step.get());
+    if (n > 1 && target) target->ValuateStored(Stored(length) / (n - 1));
+    return S_OK;
+  }
+
+ private:
+  bool Parameters(const ZOVICircPatt_var& iPattern, int d, ZOVISpecObject_var& oNumber, ZOVISpecObject_var& oStep,
+                  ZOVISpecObject_var& oLength) {
+    ZOVISpecAttrAccess_var access(iPattern.get());
+    if (!access || (d != 1 && d != 2)) return false;
+    oNumber = GetHeldObject(access, DirectionOf(d).number);
+    oStep = GetHeldObject(access, DirectionOf(d).step);
+    oLength = GetHeldObject(access, DirectionOf(d).length);
+    return oNumber && oStep && oLength;
+  }
+
+  // Mode 0: the step follows the length and the number.
   void OnNumber(int d) {
     if (d == 1 && FitAngularSpacings()) {
       patternrestore::UpdateSite(GetImpl());
       return;
     }
-    ZOVISpecObject_var number, step, length;
-    const int n = Tied(d, 0, number, step, length) ? static_cast<int>(Stored(number)) : 0;
-    ZOVIParmAsStored_var target(step.get());
-    if (n > 1 && target) target->ValuateStored(Stored(length) / (n - 1));
+    if (Tied(d, 0)) ValuateStepFromLength(ZOVICircPatt_var(GetImpl()), d);
     patternrestore::UpdateSite(GetImpl());
   }
 
-  // Mode 2: the number is the length over the step, plus one.
+  // Mode 2: the number follows the length and the step.
   void OnStep(int d) {
-    ZOVISpecObject_var number, step, length;
-    if (Tied(d, 2, number, step, length) && Stored(step) != 0.0) {
-      const int n = patternrestore::WholeSteps(Stored(length), Stored(step)) + 1;
-      ZOVIParmAsStored_var target(number.get());
-      if (target && static_cast<int>(Stored(number)) != n) target->ValuateStored(n);
-    }
+    if (Tied(d, 2)) ValuateNumberFromLength(ZOVICircPatt_var(GetImpl()), d);
     patternrestore::UpdateSite(GetImpl());
   }
 

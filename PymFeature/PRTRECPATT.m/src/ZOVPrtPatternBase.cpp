@@ -270,6 +270,11 @@ void ZOVPrtPatternBase::SetSimpleGeometry(unsigned char iSimple) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = access ? access->GetAttrKey("SimpleGeom") : nullptr;
   if (key) access->SetBoolean(key, iSimple ? 1 : 0);
+  if (iSimple) return;
+  // Without simple geometry the instance editions kept by the site no longer apply.
+  ZOVIPrtSite_var site(GetSite().get());
+  int count1 = 0, count2 = 0;
+  if (site && SUCCEEDED(GetNumberOfInstances(count1, count2))) site->ResetValues(count1, count2);
 }
 
 unsigned char ZOVPrtPatternBase::GetIfPatternOfList() {
@@ -281,8 +286,7 @@ unsigned char ZOVPrtPatternBase::GetIfPatternOfList() {
     GetGenerTool(tool);
     if (tool) return 1;
   }
-  const int context = GetContext();
-  return (context == 1 || context == 4) && SUCCEEDED(GetListSpec(list)) ? 1 : 0;
+  return IsPatternOfSurfacicList();
 }
 
 unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() { return ZOVPrtPattern::PatternOfBodyOf(GetSpecObject(), GetItem()); }
@@ -330,6 +334,20 @@ ZOVISpecObject_var ZOVPrtPatternBase::GetItem() {
 int ZOVPrtPatternBase::GetRotation(ZOVMathTransformation&, int, int) { return 0; }
 
 int ZOVPrtPatternBase::GetLevel() { return LevelOf(GetSpecObject().get()); }
+
+int ZOVPrtPatternBase::GridNumber(int i, int j, int iCount1, int iReference) {
+  const int n = j * iCount1 + i;
+  if (GetLevel() >= 140) return n + 1;
+  return iReference != 0 && n <= iReference ? n + 1 : n;
+}
+
+void ZOVPrtPatternBase::GridPlace(int n, int iCount1, int iReference, int& oI, int& oJ) {
+  if (iCount1 <= 0) return;
+  int m = n - 1;
+  if (GetLevel() < 140 && (iReference == 0 || n > iReference)) m = n;
+  oJ = m / iCount1;
+  oI = m - oJ * iCount1;
+}
 
 int ZOVPrtPatternBase::LevelOf(ZOVBaseUnknown* iFeature) {
   ZOVSoftwareConfiguration* config = iFeature ? ZOVMfAlgoConfigServices::GetConfiguration(iFeature) : nullptr;

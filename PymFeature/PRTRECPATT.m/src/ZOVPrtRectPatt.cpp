@@ -51,20 +51,25 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
     oCount2 = GetNb2();
     return 0;
   }
-  // From level 140 positions are numbered from 1 in scan order; below, the reference instance is
-  // left out of the numbering.
-  int LinearNumber(int i, int j) override {
-    const int nb1 = GetNb1();
-    int n = j * nb1 + i;
-    if (GetLevel() >= 140) return n + 1;
-    const int k = (GetNv() - 1) * nb1 + GetNu() - 1;
-    if (k != 0 && n <= k) ++n;
-    return n;
+  int LinearNumber(int i, int j) override { return GridNumber(i, j, GetNb1(), ReferencePlace()); }
+  void LinearToPlaneIdentification(int n, int& oI, int& oJ) override {
+    GridPlace(n, GetNb1(), ReferencePlace(), oI, oJ);
   }
+  int ReferencePlace() { return (GetNv() - 1) * GetNb1() + GetNu() - 1; }
 
   // --- ZOVIRectPatt accessors
-  ZOVMathDirection GetFirstDirection() { return Direction(ZOVKeySetPym::GetKeyRectPatternLine1(), 1); }
-  ZOVMathDirection GetSecondDirection() { return Direction(ZOVKeySetPym::GetKeyRectPatternLine2(), 2); }
+  ZOVMathDirection GetFirstDirection() { return HeldDirection(ZOVKeySetPym::GetKeyRectPatternLine1(), 1); }
+  ZOVMathDirection GetSecondDirection() { return HeldDirection(ZOVKeySetPym::GetKeyRectPatternLine2(), 2); }
+  ZOVMathDirection ComputeDirection(ZOVMathDirection& oDirection, ZOVISpecObject_var& iReference, int iWhich);
+  // The features of a pattern of a list, else the item alone.
+  void GetItemList(ZOVListValZOVISpecObject_var& ioItems) {
+    ZOVListValZOVISpecObject_var features;
+    if (FAILED(GetListSpec(features))) {
+      ListPatternedElements(ioItems);
+      return;
+    }
+    for (int k = 1; k <= features.Size(); ++k) ioItems.Append(features[k]);
+  }
   bool GetSens1() { return HeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens1()); }
   bool GetSens2() { return HeldBoolean(ZOVKeySetPym::GetKeyRectPatternSens2()); }
   int GetNb1() { return RequiredInteger(ZOVKeySetPym::GetKeyRectPatternNb1()); }
@@ -204,9 +209,11 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
                              : nullptr;
   }
 
-  // The direction a reference gives: a plane its first (which 1) or second (which 2) axis, a line
-  // or straight edge its direction. Any other reference fails "PrtInp1" while building.
-  ZOVMathDirection Direction(ZOVISpecAttrKey* iKey, int iWhich);
+  ZOVMathDirection HeldDirection(ZOVISpecAttrKey* iKey, int iWhich) {
+    ZOVISpecObject_var reference = GetHeldObject(Access(), iKey);
+    ZOVMathDirection out(1, 0, 0);
+    return ComputeDirection(out, reference, iWhich);
+  }
 
   bool _building = false;
 };
@@ -217,21 +224,25 @@ ZOVImplementTIE(ZOVIPrtPatternObj, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtPattSpacing, ZOVPrtRectPatt);
 ZOVImplementTIE(ZOVIPrtToPattern, ZOVPrtRectPatt);
 
-ZOVMathDirection ZOVPrtRectPatt::Direction(ZOVISpecAttrKey* iKey, int iWhich) {
-  ZOVISpecObject_var reference = GetHeldObject(Access(), iKey);
-  ZOVMathDirection out(1, 0, 0);
-  if (!reference) return out;
-  if (ZOVPlane_var plane = ZOVPrtGetElementPlane(reference.get())) {
+// The direction a reference gives: a plane its first (which 1) or second (which 2) axis, a line
+// or straight edge its direction; (1, 0, 0) otherwise, and "PrtInp1" while building.
+ZOVMathDirection ZOVPrtRectPatt::ComputeDirection(ZOVMathDirection& oDirection, ZOVISpecObject_var& iReference,
+                                                  int iWhich) {
+  oDirection = ZOVMathDirection(1, 0, 0);
+  if (!iReference) return oDirection;
+  if (ZOVPlane_var plane = ZOVPrtGetElementPlane(iReference.get())) {
     const ZOVMathPlane p = plane->GetMathPlane();
-    return iWhich == 1 ? p.GetFirstDirection() : p.GetSecondDirection();
+    oDirection = iWhich == 1 ? p.GetFirstDirection() : p.GetSecondDirection();
+    return oDirection;
   }
   ZOVMathLine line;
-  if (ZOVPrtGetElementMathLine(reference.get(), line)) {
+  if (ZOVPrtGetElementMathLine(iReference.get(), line)) {
     const ZOVMathVector d = Unit(line.GetDirection());
-    return ZOVMathDirection(d.GetX(), d.GetY(), d.GetZ());
+    oDirection = ZOVMathDirection(d.GetX(), d.GetY(), d.GetZ());
+    return oDirection;
   }
   if (_building) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  return out;
+  return oDirection;
 }
 
 ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {
@@ -293,18 +304,20 @@ ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {
   }
   // Staggered rows: rows run along the first direction, the odd ones shifted along the second;
   // pattern 1 drops the odd rows' last place, pattern 2 the even rows' (shifting the odd rows back).
+  // A pattern of a list keeps every place.
   int pattern = 0;
   GetStaggerPatt(pattern);
+  const int dropped = GetIfPatternOfList() ? 0 : pattern;
   double shift = GetStaggerStep();
   if (step2 < 0) shift = -shift;
   const ZOVMathVector zero(0, 0, 0);
   for (int i = 0; i < nb1; i += 2)
     for (int j = 0; j < nb2; ++j)
-      grid->SetVector(i, j, j == nb2 - 1 && pattern == 2 ? zero : (i * step1) * x1 + (j * step2) * x2);
+      grid->SetVector(i, j, j == nb2 - 1 && dropped == 2 ? zero : (i * step1) * x1 + (j * step2) * x2);
   if (pattern == 2) shift = -shift;
   for (int i = 1; i < nb1; i += 2)
     for (int j = 0; j < nb2; ++j)
-      grid->SetVector(i, j, j == nb2 - 1 && pattern == 1 ? zero : (i * step1) * x1 + (j * step2 + shift) * x2);
+      grid->SetVector(i, j, j == nb2 - 1 && dropped == 1 ? zero : (i * step1) * x1 + (j * step2 + shift) * x2);
   return grid.release();
 }
 

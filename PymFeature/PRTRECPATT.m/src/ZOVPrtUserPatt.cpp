@@ -39,6 +39,7 @@
 #include "ZOVISketch.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVDynMassProperties3D.h"
+#include "ZOVIUdfFeatureUser.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathBox.h"
 #include "ZOVMecModServices.h"
@@ -545,7 +546,8 @@ HRESULT ZOVPrtUserPatt::ModifyItem(const ZOVISpecObject_var& iItem) {
   ZOVISpecAttrAccess_var access = Access();
   if (!access) return S_OK;
   ZOVISpecAttrKey* listKey = ZOVKeySetPym::GetKeyUserPatternListSpecItem();
-  const bool oneToN = ZOVPrtSwitch(ZOVSwitch_prt_pattern_1n) == 1;
+  const int oneToNSwitch = ZOVPrtSwitch(ZOVSwitch_prt_pattern_1n);
+  const bool oneToN = oneToNSwitch == 1;
 
   if (GetIfPatternOfList()) {
     ZOVListValZOVISpecObject_var features;
@@ -586,6 +588,8 @@ HRESULT ZOVPrtUserPatt::ModifyItem(const ZOVISpecObject_var& iItem) {
     return S_OK;
   }
 
+  // A single item changes only under the two known settings of the switch.
+  if (oneToNSwitch != 0 && !oneToN) return S_OK;
   if (!iItem) {
     SetItemAttribute(iItem);
     SetDesignIntent(0);
@@ -611,7 +615,8 @@ HRESULT ZOVPrtUserPatt::ModifyItem(const ZOVISpecObject_var& iItem) {
     return S_OK;
   }
   SetItemAttribute(iItem);
-  if (ZOVIMechanicalTool_var(iItem.get()) || ZOVIPrtPattern_var(iItem.get())) SetDesignIntent(0);
+  const bool userFeature = oneToN && ZOVIUdfFeatureUser_var(iItem.get());
+  if (ZOVIMechanicalTool_var(iItem.get()) || ZOVIPrtPattern_var(iItem.get()) || userFeature) SetDesignIntent(0);
   return S_OK;
 }
 

@@ -2,6 +2,8 @@
 #define ZOVGeoFactory_h
 // The geometry container of one part: it makes, holds and removes bodies, points, curves and surfaces,
 // gives each its persistent tag, and keeps the part's tolerances.
+#include <cstddef>
+
 #include "ZOVTopology.h"
 
 struct ZOVGeoFactoryData;
@@ -70,6 +72,14 @@ class ZOV_EXPORT ZOVGeoFactory : public ZOVBaseUnknown {
   double GetToleranceForLengthes(int iApplication) const;
   double GetToleranceForDistances(int iApplication) const;
   double GetToleranceForDegAngles(int iApplication) const;
+
+  // A body indexes its cells on first use; the indexes a factory holds of bodies not extended by
+  // another are dropped, least recently used first, past iCells cells in all (the iKept last used
+  // stay whatever their size), and made again when next asked for, the cells at the same positions.
+  // Test hook: sets the budget of every factory (no arguments: the default).
+  static void SetCellIndexBudget(size_t iCells = 60000, size_t iKept = 8);
+  // Cells the droppable indexes of this factory hold now.
+  size_t GetNbIndexedCells() const;
 
   // Platform-private data (see ZOVOccAccess.h).
   ZOVGeoFactoryData* GetData() const { return _data; }

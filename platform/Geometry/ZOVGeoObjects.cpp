@@ -99,9 +99,50 @@ void Hold(ZOVGeoFactory* f, ZOVGeometry* o) {
   f->GetData()->held.push_back(o);
 }
 
+// Cells the indexes a factory may drop hold at most, all together: beyond, the least recently used
+// are dropped (the last few kept whatever their size), and rebuilt when next asked for. A body's
+// index lists its shape's cells in exploration order, so a rebuilt one gives the same positions.
+size_t s_indexedCellsBudget = 60000;
+size_t s_indexesKept = 8;
+
+size_t IndexedCells(const ZOVBodyIndex& iIndex) {
+  size_t n = 0;
+  for (const auto& m : iIndex.maps) n += (size_t)m.Extent();
+  return n;
+}
+
+// Takes the body's index out of its factory's list of droppable indexes.
+void UnlistIndex(ZOVBodyData* d) {
+  if (!d->inIndexList) return;
+  d->inIndexList = false;
+  if (!d->factory) return;
+  ZOVGeoFactoryData* fd = d->factory->GetData();
+  fd->indexedCells -= IndexedCells(*d->index);
+  fd->indexList.erase(d->indexListAt);
+}
+
+void ReleaseIndex(ZOVBodyData* d);
+
+// Lists a body's new index of its own as droppable, then drops the least recently used others while
+// the list is over the budget.
+void ListIndex(ZOVBodyData* d) {
+  if (!d->factory || d->baseSerial) return;
+  ZOVGeoFactoryData* fd = d->factory->GetData();
+  d->indexListAt = fd->indexList.insert(fd->indexList.end(), d);
+  d->inIndexList = true;
+  fd->indexedCells += IndexedCells(*d->index);
+  while (fd->indexedCells > s_indexedCellsBudget && fd->indexList.size() > s_indexesKept) ReleaseIndex(fd->indexList.front());
+}
+
 void IndexBody(const ZOVBody* b) {
   ZOVBodyData* d = BodyData(b);
-  if (d->indexed) return;
+  if (d->indexed) {
+    if (d->inIndexList && d->factory) {
+      std::list<ZOVBodyData*>& list = d->factory->GetData()->indexList;
+      list.splice(list.end(), list, d->indexListAt);
+    }
+    return;
+  }
   auto index = std::make_shared<ZOVBodyIndex>();
   ZOVRunMeasurement([&] {
     for (int k = 0; k < 4 && !d->shape.IsNull(); ++k) TopExp::MapShapes(d->shape, kCellTypes[k], index->maps[k]);
@@ -110,6 +151,7 @@ void IndexBody(const ZOVBody* b) {
   for (int k = 0; k < 4; ++k) d->counts[k] = d->index->maps[k].Extent();
   d->index->tip = d->serial;
   d->indexed = true;
+  ListIndex(d);
 }
 
 // Position (1-based) of a sub-shape among the body's cells of that dimension, 0 when not one of them.
@@ -122,6 +164,7 @@ int PositionIn(const ZOVBodyData* d, int iDimension, const TopoDS_Shape& iSubSha
 // it extends can be extended anew.
 void ReleaseIndex(ZOVBodyData* d) {
   if (!d->index) return;
+  UnlistIndex(d);
   ZOVBodyIndex& index = *d->index;
   if (d->baseSerial && index.tip == d->serial) {
     for (int k = 0; k < 4; ++k)
@@ -933,6 +976,13 @@ ZOVGeoFactory::ZOVGeoFactory() : _data(new ZOVGeoFactoryData) {}
 
 ZOVGeoFactory* ZOVGeoFactory::Create() { return new ZOVGeoFactory; }
 
+void ZOVGeoFactory::SetCellIndexBudget(size_t iCells, size_t iKept) {
+  s_indexedCellsBudget = iCells;
+  s_indexesKept = std::max<size_t>(iKept, 1);
+}
+
+size_t ZOVGeoFactory::GetNbIndexedCells() const { return _data->indexedCells; }
+
 ZOVGeoFactory::~ZOVGeoFactory() {
   // Objects still held elsewhere outlive the factory: they forget it first.
   for (ZOVGeometryData* d : _data->live) d->factory = nullptr;
@@ -1126,6 +1176,8 @@ ZOVBody* ZOVOccCreateBodyExtending(ZOVGeoFactory* iFactory, const TopoDS_Shape& 
   std::shared_ptr<ZOVBodyIndex> index = base->index;
   // Another body extends the base already: this one indexes its shape on its own.
   if (index->tip != base->serial) return b;
+  // A shared index stays while its bodies live.
+  UnlistIndex(base);
   ZOVBodyData* d = BodyData(b);
   for (int k = 0; k < 4; ++k) {
     for (const TopoDS_Shape& s : iAdded) TopExp::MapShapes(s, kCellTypes[k], index->maps[k]);
@@ -1166,7 +1218,7 @@ bool ZOVOccCellPosition(const ZOVBody* iBody, const TopoDS_Shape& iSubShape, int
   return oPosition > 0;
 }
 
-const TopoDS_Shape& ZOVOccCellShapeAt(const ZOVBody* iBody, int iDimension, int iPosition) {
+TopoDS_Shape ZOVOccCellShapeAt(const ZOVBody* iBody, int iDimension, int iPosition) {
   IndexBody(iBody);
   return BodyData(iBody)->index->maps[iDimension](iPosition);
 }

@@ -4,6 +4,7 @@
 // platform .cpp files only (sketcher, mechanical modeler, ...), never by the feature library: it pulls
 // in OpenCASCADE headers.
 #include <functional>
+#include <list>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -78,6 +79,9 @@ struct ZOVBodyData : ZOVGeometryData {
   unsigned long long serial = 0;  // unique for the factory's life
   bool indexed = false;
   std::shared_ptr<ZOVBodyIndex> index;
+  // In the factory's list of indexes a body may drop (its own, not shared), while it holds one.
+  bool inIndexList = false;
+  std::list<ZOVBodyData*>::iterator indexListAt;
   int counts[4] = {0, 0, 0, 0};              // this body's cells: the first counts[k] of index->maps[k]
   unsigned long long baseSerial = 0;         // the body it extends (0: none)
   int baseCounts[4] = {0, 0, 0, 0};          // its cells, the first of this body's
@@ -124,6 +128,10 @@ struct ZOVGeoFactoryData {
   NCollection_Map<TopoDS_Shape, TopTools_ShapeMapHasher> polyhedral;  // shapes made of mesh triangles
   // User attributes (ZOVUDAForRoxAttribute) by the shape they are on (owned).
   NCollection_DataMap<TopoDS_Shape, std::shared_ptr<ZOVUDAForRoxAttribute>, TopTools_ShapeMapHasher> userAttributes;
+  // Bodies holding an index of their own, the least recently used first, and the cells those
+  // indexes hold: past the budget the oldest are dropped, rebuilt when next asked for.
+  std::list<ZOVBodyData*> indexList;
+  size_t indexedCells = 0;
   std::vector<ZOVGeometry*> held;  // one reference each, creation order
   std::unordered_set<ZOVGeometryData*> live;
   double lengthTol[2] = {1e-3, 1e-3};
@@ -153,7 +161,7 @@ ZOV_EXPORT bool ZOVOccBodyExtends(const ZOVBody* iBody, const ZOVBody* iBase, in
 ZOV_EXPORT bool ZOVOccCellPosition(const ZOVBody* iBody, const TopoDS_Shape& iSubShape, int& oDimension, int& oPosition);
 // The sub-shape of the body's cell of that dimension at that position (1 to GetNbCells), as the body
 // holds it, without making the cell object.
-ZOV_EXPORT const TopoDS_Shape& ZOVOccCellShapeAt(const ZOVBody* iBody, int iDimension, int iPosition);
+ZOV_EXPORT TopoDS_Shape ZOVOccCellShapeAt(const ZOVBody* iBody, int iDimension, int iPosition);
 // The persistent tag the body's cell of that dimension at that position has, without making the
 // cell object.
 ZOV_EXPORT unsigned int ZOVOccCellTag(const ZOVBody* iBody, int iDimension, int iPosition);

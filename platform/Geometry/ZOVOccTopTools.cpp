@@ -244,7 +244,7 @@ void ZOVOccStorePlanePCurves(ZOVBody* iBody, const ZOVBody* iFrom) {
   int dimension = 0, position = 0;
   const int n = iBody->GetNbCells(2);
   for (int i = 1; i <= n; ++i) {
-    const TopoDS_Face& face = TopoDS::Face(ZOVOccCellShapeAt(iBody, 2, i));
+    const TopoDS_Face face = TopoDS::Face(ZOVOccCellShapeAt(iBody, 2, i));
     if (fromStored && ZOVOccCellPosition(iFrom, face, dimension, position)) continue;
     for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next())
       BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edge.Current()), face);

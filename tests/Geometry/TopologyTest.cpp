@@ -1,6 +1,8 @@
 // Bodies, domains, cells and geometry of a factory; tags; lifetimes; tolerances.
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "GeoTestTools.h"
 #include "ZOVToleranceServices.h"
@@ -177,6 +179,62 @@ TEST(Topology, TagsAreUniqueAndFoundAgain) {
     }
   EXPECT_EQ(f->FindObjectFromTag(box->GetPersistentTag()), box);
   EXPECT_EQ(f->FindObjectFromTag(0), nullptr);
+}
+
+// A body's cell index, dropped once the factory's indexes pass their budget, is made again when
+// asked for: the same cells at the same positions, found again by tag and by shape (a face's edges),
+// for bodies of a chain of cuts and for one extending another by a solid apart.
+TEST(Topology, ADroppedCellIndexGivesTheSameCellsAtTheSamePositions) {
+  struct Budget {
+    Budget() { ZOVGeoFactory::SetCellIndexBudget(0, 1); }
+    ~Budget() { ZOVGeoFactory::SetCellIndexBudget(); }
+  } budget;
+  Factory f;
+  auto combine = [&](ZOVDynBooleanType iType, ZOVBody* iBody, ZOVBody* iTool) {
+    ZOVTopData td(nullptr, nullptr);
+    return RunAndTake(ZOVCreateDynBoolean(f, &td, iType, iBody, iTool));
+  };
+  std::vector<ZOVBody*> chain{Box(f, 0, 0, 0, 100, 20, 10)};
+  for (int k = 0; k < 6; ++k) chain.push_back(combine(ZOVBooleanRemoval, chain.back(), Box(f, 5 + 15 * k, 5, 5, 10 + 15 * k, 15, 20)));
+  chain.push_back(combine(ZOVBooleanUnion, chain.back(), Box(f, 200, 0, 0, 210, 10, 10)));  // apart
+  for (ZOVBody* b : chain) ASSERT_NE(b, nullptr);
+  auto cellsOf = [](ZOVBody* b) {
+    size_t n = 0;
+    for (int d = 0; d <= 3; ++d) n += (size_t)b->GetNbCells(d);
+    return n;
+  };
+  // Read body after body: each new index drops the one read before.
+  std::vector<std::vector<ZOVCell*>> cells(chain.size());
+  std::vector<std::vector<unsigned>> tags(chain.size());
+  for (size_t b = 0; b < chain.size(); ++b)
+    for (int d = 0; d <= 3; ++d)
+      for (int i = 1; i <= chain[b]->GetNbCells(d); ++i) {
+        cells[b].push_back(chain[b]->GetCell(d, i));
+        tags[b].push_back(cells[b].back()->GetPersistentTag());
+      }
+  chain[3]->GetNbCells(2);
+  EXPECT_EQ(f->GetNbIndexedCells(), cellsOf(chain[3]));
+  chain[1]->GetNbCells(2);
+  EXPECT_EQ(f->GetNbIndexedCells(), cellsOf(chain[1]));
+
+  for (size_t b = chain.size(); b-- > 0;) {
+    ZOVBody* body = chain[b];
+    EXPECT_EQ(6 + 5 * (int)std::min<size_t>(b, 6) + (b == 7 ? 6 : 0), body->GetNbCells(2)) << "body " << b;
+    size_t at = 0;
+    for (int d = 0; d <= 3; ++d)
+      for (int i = 1; i <= body->GetNbCells(d); ++i, ++at) {
+        ZOVCell* cell = body->GetCell(d, i);
+        ASSERT_EQ(cells[b][at], cell) << "body " << b << " dimension " << d << " position " << i;
+        EXPECT_EQ(tags[b][at], cell->GetPersistentTag());
+        EXPECT_EQ(cell, body->FindCellFromTag(tags[b][at])) << "body " << b << " dimension " << d << " position " << i;
+        if (d != 2) continue;
+        ZOVListPtrZOVCell edges;
+        cell->GetBorderCells(edges);
+        EXPECT_FALSE(edges.Size() == 0);
+        for (ZOVCell* e : edges) EXPECT_EQ(e, body->FindCellFromTag(e->GetPersistentTag()));
+      }
+  }
+  EXPECT_NEAR(Volume(chain[7]), 100 * 20 * 10 - 6 * 5 * 10 * 5 + 1000, 1e-6);
 }
 
 TEST(Topology, FactoryGeometry) {

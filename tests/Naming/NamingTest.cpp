@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "NamingFixture.h"
+#include "ZOVDynMassProperties3D.h"
+#include "ZOVGeoFactory.h"
 #include "ZOVIShapeFeatureBody.h"
 
 using namespace naming;
@@ -490,4 +492,36 @@ TEST_P(ApartNaming, ACutOfALargeBodyNamesOnlyWhatItChangedAsNamingEveryCellGives
   ExpectOneCellIn(firstPocketFloor, last, 3, 8, 5, 15, 5, 5);
   ExpectOneCellIn(plateSide, last, 0, 300, 0, 0, 0, 14);
   EXPECT_EQ(AllNames(), kept);
+}
+
+// The same pockets with every body's cell index dropped but for the last three used (each made again
+// when asked for): the same names, volumes and faces, and references still decode.
+TEST_P(ApartNaming, DroppedCellIndexesGiveTheNamesKeptOnesGive) {
+  struct Budget {
+    ~Budget() { ZOVGeoFactory::SetCellIndexBudget(); }
+  } restore;
+  ZOVISpecObject_var plate = Add("Plate", 0, 0, 300, 20, 0, 10);
+  ZOVISpecObject_var last;
+  for (int k = 0; k < 24; ++k) last = Add(("P" + std::to_string(k)).c_str(), 3 + 12 * k, 5, 8 + 12 * k, 15, 5, 100, 3);
+  ASSERT_EQ(0, last->Update(NULL_var));
+  const std::vector<std::vector<std::string>> kept = AllNames();
+  const double volume = ZOVDynMassProperties3D(Result(last)).GetVolume();
+  ZOVISpecObject_var firstPocketFloor = Select(last, 5, 10, 5, 2);
+  ZOVISpecObject_var lastPocketWall = Select(last, 3 + 12 * 23, 10, 7, 2);
+  ASSERT_TRUE(firstPocketFloor != NULL_var && lastPocketWall != NULL_var);
+
+  ZOVGeoFactory::SetCellIndexBudget(0, 3);
+  Set(plate, "Length", 12);
+  ASSERT_EQ(0, last->Update(NULL_var));
+  Set(plate, "Length", 10);
+  ASSERT_EQ(0, last->Update(NULL_var));
+  EXPECT_EQ(AllNames(), kept);
+  EXPECT_NEAR(volume, ZOVDynMassProperties3D(Result(last)).GetVolume(), 1e-9 * volume);
+  EXPECT_EQ(6 + 5 * 24, Result(last)->GetNbCells(2));
+  ExpectOneCellIn(firstPocketFloor, last, 3, 8, 5, 15, 5, 5);
+  ExpectOneCellIn(lastPocketWall, last, 3 + 12 * 23, 3 + 12 * 23, 5, 15, 5, 10);
+  Set(plate, "Length", 14);
+  ASSERT_EQ(0, last->Update(NULL_var));
+  ExpectOneCellIn(firstPocketFloor, last, 3, 8, 5, 15, 5, 5);
+  ExpectOneCellIn(lastPocketWall, last, 3 + 12 * 23, 3 + 12 * 23, 5, 15, 5, 14);
 }

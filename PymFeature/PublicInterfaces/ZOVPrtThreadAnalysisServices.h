@@ -9,6 +9,7 @@
 // a description with digits on both sides of its "x" is put in parentheses.
 #include "ZOV3DBagRep.h"
 #include "ZOV3DCustomRep.h"
+#include "ZOVIListZOVITerTechRes.h"
 #include "ZOVMathPoint.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVMathVector.h"
@@ -35,6 +36,17 @@ ZOV_EXPORT HRESULT AnalyzePatternServices(const ZOVListValZOVISpecObject_var& iP
                                           ZOVListPtrZOVMathTransformation& ioTransformations,
                                           ZOVListValZOVBaseUnknown_var& ioFaces, int& ioInternal, int& ioExternal,
                                           ZOVListValZOVISpecObject_var* ioCounted = nullptr);
+// The thread results of the list (those answering ZOVIPrtTechResThread), as spec objects, appended
+// to ioResults and counted by their thread type; nothing without a list.
+ZOV_EXPORT HRESULT AnalyzeTRServices(ZOVIListZOVITerTechRes* iResults, ZOVListValZOVISpecObject_var& ioResults,
+                                     int& ioInternal, int& ioExternal);
+// The thread results to propagate of the list: those not propagated go to ioShown, their owners to
+// ioOwners, counted in ioInternal/ioExternal; the propagated ones go to ioPropagated, counted in
+// ioPropagatedInternal/ioPropagatedExternal. Answers the status of the last base query (0 when none).
+ZOV_EXPORT HRESULT AnalyzeTRTPServices(ZOVIListZOVITerTechResToPropagate* iResults,
+                                       ZOVListValZOVISpecObject_var& ioOwners, ZOVListValZOVBaseUnknown_var& ioShown,
+                                       ZOVListValZOVBaseUnknown_var& ioPropagated, int& ioInternal, int& ioExternal,
+                                       int& ioPropagatedInternal, int& ioPropagatedExternal);
 
 // --- Representations
 // The drawn threaded zone is the skin of the thread body relimited by its tool: for a thread the

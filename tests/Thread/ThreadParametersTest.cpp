@@ -322,8 +322,6 @@ TEST(ThreadFamily, SupportAndLimitAreItsSpecificationsAndOnlyItsSupportValuesSho
   EXPECT_EQ(E_FAIL, visible->GetChildVisibility(0, NULL_var, code));
 }
 
-}  // namespace
-
 // A preview checks and computes the thread's values as a build does and stores no result.
 TEST(ThreadParameters, APreviewComputesTheValuesAndStoresNoResult) {
   threadfix::ShaftBlock p;
@@ -370,3 +368,16 @@ TEST(ThreadDisplay, LinesOfAThreadOnAShaft) {
   display->GetDisplayText(text);
   EXPECT_EQ(2 * lines.size(), std::string(text.str()).size()) << "appended, never cleared";
 }
+
+TEST(ThreadParameters, ThePrivateTableRemovalShowsNoneAndClearsTheInternalDiameter) {
+  ShaftThread s;
+  ASSERT_EQ(S_OK, StandardType(s.thread)->Valuate(ZOVUnicodeString("Metric_Thick_Pitch")));
+  ASSERT_NEAR(8.376, Read(s.thread).internal, 1e-9);
+  ZOVIPrtThread_var(s.thread.get())->SetStandardTable(ZOVISpecObject_var());
+  const Values v = Read(s.thread);
+  EXPECT_EQ("", v.table);
+  EXPECT_EQ("No_Std", v.type);
+  EXPECT_NEAR(0.0, v.internal, 1e-12);
+}
+
+}  // namespace

@@ -12,6 +12,8 @@
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIThread.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVUuid.h"
 
@@ -282,6 +284,43 @@ TEST(ThreadPrivateInterface, DepthFromTheBottomAndTheBottomPlane) {
   EXPECT_NEAR(20.0, depth, 1e-9);
   thread->SetBottomLimit(ZOVMfCreateBRepNearPoint(t.block.post, ZOVMathPoint(40, 20, 10), 2));
   EXPECT_EQ(E_FAIL, priv->CheckBottomLimitPlane(nullptr));
+}
+
+TEST(ThreadPrivateInterface, InARemovingBodyAShaftThreadIsATapAndATapAThread) {
+  Threads t;
+  ZOVIMechanicalTool_var body(t.block.post->GetFather().get());
+  ASSERT_TRUE(body != NULL_var);
+  ASSERT_EQ(S_OK, body->SetPolarity(PrtRemove));
+  const struct Case {
+    const char* name;
+    ZOVISpecObject_var thread;
+    int type;
+  } cases[] = {{"shaft", t.shaft, 1}, {"tap", t.tap, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVIPrtThread_var priv = Priv(c.thread);
+    priv->ComputeThreadType();
+    int type = -1;
+    EXPECT_EQ(c.type, priv->GetThreadType(type));
+    ZOVIThread_var thread(c.thread.get());
+    thread->GetType(type);
+    EXPECT_EQ(c.type, type);
+  }
+  // An explicit type stays whatever the body.
+  ZOVIThread_var(t.shaft.get())->SetType(0);
+  Priv(t.shaft)->ComputeThreadType();
+  int type = -1;
+  EXPECT_EQ(0, Priv(t.shaft)->GetThreadType(type));
+}
+
+TEST(ThreadPrivateInterface, NoViewPlaneIsAnswered) {
+  Threads t;
+  ZOVISpecObject_var fresh = t.block.part.PartFactory()->CreateThread(t.block.support, t.block.limit);
+  ZOVRawCollPV none;
+  for (const ZOVISpecObject_var& thread : {t.shaft, fresh}) {
+    EXPECT_EQ(S_OK, Priv(thread)->CheckViewPlane(nullptr, nullptr));
+    EXPECT_EQ(S_OK, Priv(thread)->CheckViewPlane(&none, nullptr));
+  }
 }
 
 }  // namespace

@@ -260,3 +260,34 @@ TEST(ThreadPropagatedResult, ItsZoneIsCutByTheSolidOfTheBodyHoldingItsOwner) {
 }
 
 }  // namespace
+
+TEST(ThreadPropagatedResult, TheAnalysisSortsTheResultsToPropagateByTheirFlag) {
+  PropagatedPart p;
+  ASSERT_TRUE(p.result != NULL_var);
+  threadfix::TechResList<ZOVIListZOVITerTechResToPropagate> list;
+  list.items = {p.result, ZOVBaseUnknown_var(p.shaft.post.get()), p.result};
+  const struct Case {
+    int propagation, type;
+    int shown, propagated;
+    int counts[4];  // shown internal, external; propagated internal, external
+  } cases[] = {
+      {0, 1, 2, 0, {2, 0, 0, 0}},
+      {0, 0, 2, 0, {0, 2, 0, 0}},
+      {1, 1, 0, 2, {0, 0, 2, 0}},
+      {1, 0, 0, 2, {0, 0, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.propagation * 10 + c.type);
+    gPropagated.propagation = c.propagation;
+    gPropagated.type = c.type;
+    ZOVListValZOVISpecObject_var owners;
+    ZOVListValZOVBaseUnknown_var shown, propagated;
+    int n[4] = {0, 0, 0, 0};
+    EXPECT_EQ(S_OK, AnalyzeTRTPServices(&list, owners, shown, propagated, n[0], n[1], n[2], n[3]));
+    EXPECT_EQ(c.shown, shown.Size());
+    EXPECT_EQ(c.shown, owners.Size());
+    if (owners.Size() > 0) EXPECT_TRUE(owners[1]->IsEqual(p.shaft.post.get()));
+    EXPECT_EQ(c.propagated, propagated.Size());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.counts[i], n[i]) << i;
+  }
+}

@@ -9,6 +9,7 @@
 
 #include "ZOVGeoFactory.h"
 #include "ZOVHoleFixture.h"
+#include "ZOVIListZOVITerTechRes.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
@@ -26,6 +27,16 @@ inline int BodiesIn(ZOVGeoFactory* iFactory) {
   iFactory->GetBodies(bodies);
   return bodies.Size();
 }
+
+// A list of technological results as the technological-result library hands one out.
+template <class List>
+struct TechResList : List {
+  int Size() override { return (int)items.size(); }
+  ZOVBaseUnknown_var Item(int iIndex) override {
+    return iIndex >= 0 && iIndex < Size() ? items[iIndex] : ZOVBaseUnknown_var();
+  }
+  std::vector<ZOVBaseUnknown_var> items;
+};
 
 struct ShaftBlock {
   ShaftBlock() {

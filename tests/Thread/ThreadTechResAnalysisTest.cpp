@@ -141,3 +141,28 @@ TEST(ThreadTechResAnalysis, ItsThreadedZoneIsDrawnAsTheThreadsAndLeavesNothingBe
   ZOV3DBagRep* none = nullptr;
   EXPECT_EQ(E_FAIL, CreateTRGeometryRepAnalysis(p.result, &none));
 }
+
+TEST(ThreadTechResAnalysis, TheThreadResultsOfAListAreKeptAndCountedByType) {
+  TechResPart p;
+  ASSERT_TRUE(p.result != NULL_var);
+  threadfix::TechResList<ZOVIListZOVITerTechRes> list;
+  list.items = {ZOVBaseUnknown_var(p.result.get()), ZOVBaseUnknown_var(p.shaft.post.get()), ZOVBaseUnknown_var()};
+  const struct Case {
+    int type, internal, external;
+  } cases[] = {{1, 1, 0}, {0, 0, 1}, {-1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    gTechRes.type = c.type;
+    ZOVListValZOVISpecObject_var kept;
+    int internal = 0, external = 0;
+    EXPECT_EQ(S_OK, AnalyzeTRServices(&list, kept, internal, external));
+    ASSERT_EQ(1, kept.Size());
+    EXPECT_TRUE(kept[1]->IsEqual(p.result.get()));
+    EXPECT_EQ(c.internal, internal);
+    EXPECT_EQ(c.external, external);
+  }
+  ZOVListValZOVISpecObject_var none;
+  int internal = 0, external = 0;
+  EXPECT_EQ(S_OK, AnalyzeTRServices(nullptr, none, internal, external));
+  EXPECT_EQ(0, none.Size());
+}

@@ -11,6 +11,7 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPatternAccess.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtTechResThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIThread.h"
 #include "ZOVPrtOperationServices.h"
@@ -147,4 +148,52 @@ HRESULT AnalyzePatternServices(const ZOVListValZOVISpecObject_var& iPatterns, ZO
     }
   }
   return S_OK;
+}
+
+HRESULT AnalyzeTRServices(ZOVIListZOVITerTechRes* iResults, ZOVListValZOVISpecObject_var& ioResults, int& ioInternal,
+                          int& ioExternal) {
+  if (!iResults) return S_OK;
+  const int count = iResults->Size();
+  for (int i = 0; i < count; ++i) {
+    ZOVBaseUnknown_var item = iResults->Item(i);
+    ZOVIPrtTechResThread_var thread(item.get());
+    if (!thread) continue;
+    if (ZOVISpecObject_var spec{item.get()}) ioResults.Append(spec);
+    int type = -1;
+    thread->GetThreadType(type);
+    Count(type, 1, ioInternal, ioExternal);
+  }
+  return S_OK;
+}
+
+HRESULT AnalyzeTRTPServices(ZOVIListZOVITerTechResToPropagate* iResults, ZOVListValZOVISpecObject_var& ioOwners,
+                            ZOVListValZOVBaseUnknown_var& ioShown, ZOVListValZOVBaseUnknown_var& ioPropagated,
+                            int& ioInternal, int& ioExternal, int& ioPropagatedInternal, int& ioPropagatedExternal) {
+  HRESULT rc = S_OK;
+  if (!iResults) return rc;
+  const int count = iResults->Size();
+  for (int i = 0; i < count; ++i) {
+    ZOVBaseUnknown_var item = iResults->Item(i);
+    ZOVIPrtTechResToPropagateThread_var thread(item.get());
+    if (!thread) continue;
+    ZOVITerTechResToPropagateBase_var base(item.get());
+    rc = base ? S_OK : E_FAIL;
+    const int propagated = base ? base->GetPropagationFlag() : 0;
+    double values[13] = {};
+    ZOVUnicodeString first, second;
+    unsigned char flag = 0;
+    int integer = 0, type = -1;
+    thread->GetThreadValues(values, first, second, flag, integer, type);
+    if (propagated == 1) {
+      ioPropagated.Append(item);
+      Count(type, 1, ioPropagatedInternal, ioPropagatedExternal);
+      continue;
+    }
+    if (propagated != 0) continue;
+    ioShown.Append(item);
+    if (base)
+      if (ZOVISpecObject_var owner = base->GetOwnerFeature()) ioOwners.Append(owner);
+    Count(type, 1, ioInternal, ioExternal);
+  }
+  return rc;
 }

@@ -9,12 +9,16 @@
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtContainer.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIPrtThread.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVIShapeFeatureBody.h"
+#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIThread.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVParmDictionary.h"
 #include "ZOVPrtAttrAccess.h"
@@ -46,8 +50,12 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   ZOVPrtThreadPrivateExt() = default;
   ~ZOVPrtThreadPrivateExt() override { delete _journal; }
 
+  // The adapter stores the table and shows its type; without a table the internal diameter goes too.
   void SetStandardTable(const ZOVISpecObject_var& iTable) {
-    if (ZOVIPrtThreadStandard_var standard = Standard()) standard->SetStandardTable(iTable);
+    ZOVIPrtThreadStandard_var standard = Standard();
+    if (!standard) return;
+    standard->SetStandardTable(iTable);
+    if (!iTable) SetStandardType(ZOVPrtThreadStandardTypeText("No_Std"));
   }
   void GetStandardTable(ZOVISpecObject_var& oTable) {
     if (ZOVIPrtThreadStandard_var standard = Standard()) standard->GetStandardTable(oTable);
@@ -248,6 +256,8 @@ class ZOVPrtThreadPrivateExt : public ZOVBaseUnknown, public ZOVPrtAttrAccess<ZO
   }
   // The faces the thread's reference selects in the result before the thread; null when none.
   ZOVFace* FaceOf(const ZOVISpecObject_var& iReference, std::vector<ZOVCell_var>& ioHeld);
+  // True when the first body above the thread (a pattern's own body aside) removes material.
+  bool IsInRemovingTool();
   // The placement from the support and limit as they are now; false when they give none.
   bool Placement(ZOVPrtThreadResult& oPlace);
   // The move of the skins: the local transformation when kept local, else the feature's.
@@ -343,7 +353,24 @@ void ZOVPrtThreadPrivateExt::ComputeThreadType() {
   _threadType = -1;
   ZOVPrtThreadResult place;
   if (Placement(place)) _threadType = place.supportKind;
+  // The support's side inverts in a removing body: its shaft is a hole of the part.
+  if (_threadType != -1 && IsInRemovingTool()) _threadType = 1 - _threadType;
   if (_threadType != -1 && (!hasStored || stored != _threadType)) thread->SetThreadType(_threadType);
+}
+
+bool ZOVPrtThreadPrivateExt::IsInRemovingTool() {
+  ZOVISpecObject_var self(GetImpl());
+  for (ZOVISpecObject_var o = self ? self->GetFather() : ZOVISpecObject_var(); o && !ZOVIPrtPart_var(o.get());
+       o = o->GetFather()) {
+    ZOVIMechanicalTool_var tool(o.get());
+    ZOVISpecObject_var father = o->GetFather();
+    if (!tool || (father && ZOVIPrtPattern_var(father.get()))) continue;
+    ZOVUnicodeString polarity(PrtAdd);
+    if (ZOVIShapeFeatureProperties_var properties{o.get()}) polarity = properties->GetPolarity();
+    else polarity = tool->GetPolarity();
+    return polarity == ZOVUnicodeString(PrtRemove);
+  }
+  return false;
 }
 
 void ZOVPrtThreadPrivateExt::GetSupportLength(double& oLength) {
@@ -545,9 +572,9 @@ void ZOVPrtThreadPrivateExt::CreateSectionBody(const ZOVBody_var& iBody, ZOVBody
 }
 
 HRESULT ZOVPrtThreadPrivateExt::CheckViewPlane(ZOVRawCollPV* iPlanes, const ZOVMathTransformation* iExtra) {
+  if (!iPlanes || iPlanes->Size() == 0) return S_OK;
   ZOVPrtThreadResult last;
   if (FAILED(ZOVPrtGetThreadResult(ZOVISpecObject_var(GetImpl()), last))) return E_FAIL;
-  if (!iPlanes || iPlanes->Size() == 0) return S_OK;
   const ZOVMathPlane* first = static_cast<const ZOVMathPlane*>((*iPlanes)[1]);
   _viewPlane.reset(first ? new ZOVMathPlane(*first) : nullptr);
   const double tol = ZOVToleranceServices(Factory()).GetToleranceForDegAngles(2);

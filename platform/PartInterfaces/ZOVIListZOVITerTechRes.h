@@ -1,0 +1,22 @@
+#ifndef ZOVIListZOVITerTechRes_h
+#define ZOVIListZOVITerTechRes_h
+// Lists of technological results as the technological-result library hands them out: a count and
+// the item at a 0-based index (null beyond the count).
+//   ZOVIListZOVITerTechRes: technological results.
+//   ZOVIListZOVITerTechResToPropagate: technological results to propagate.
+#include "ZOVClassMacros.h"
+
+#define ZOVIListZOVITerTechRes_OPS(X) \
+  X(int, Size, (), ())                \
+  X(ZOVBaseUnknown_var, Item, (int iIndex), (iIndex))
+#define ZOVIListZOVITerTechRes_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIListZOVITerTechRes_OPS(X)
+ZOVDeclareInterface(ZOVIListZOVITerTechRes, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIListZOVITerTechRes_OPS, "")
+
+#define ZOVIListZOVITerTechResToPropagate_OPS(X) \
+  X(int, Size, (), ())                           \
+  X(ZOVBaseUnknown_var, Item, (int iIndex), (iIndex))
+#define ZOVIListZOVITerTechResToPropagate_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIListZOVITerTechResToPropagate_OPS(X)
+ZOVDeclareInterface(ZOVIListZOVITerTechResToPropagate, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS,
+                    ZOVIListZOVITerTechResToPropagate_OPS, "")
+
+#endif

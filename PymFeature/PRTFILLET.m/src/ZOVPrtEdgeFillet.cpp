@@ -941,13 +941,13 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
       if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
     }
     CheckSpanningReference(*objects, featureIn, iInputBody);
+    ZOVIPrtEdgeFillet_var ext(spec.get());
     std::unique_ptr<ZOVListPtrZOVEdge> chain;
     chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
                                ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
-                               ZOVBody_var(iInputBody), 0, spec));
+                               ZOVBody_var(iInputBody), ext && ext->GetLevel() >= 13 ? 1 : 0, spec));
     // Each radius point on its edge of the chain; one that cannot be located adds nothing and leaves
     // the others where they are.
-    ZOVIPrtEdgeFillet_var ext(spec.get());
     for (int i = 1; i <= radii.Size(); ++i) {
       ZOVIPrtFilletRadius_var point(radii[i].get());
       if (!point) continue;

@@ -132,10 +132,36 @@ TEST_F(FilletCorner, ACornerOfThreeEdgesGetsABlendVertexWithASetbackPerEdge) {
   EXPECT_NEAR(1000 - 24 * A(2) - 8 * (1 - kPi / 6), padfix::Volume(body), 1e-3);
   EXPECT_NEAR(975.5870, padfix::Volume(body), 1e-3);
 
-  // Removing the blend vertex takes it off the list and the children.
+  // Removing the blend vertex takes it off the list and the children, its setbacks first.
   EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(vertices[1]));
   EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
+  EXPECT_EQ(0, Setbacks(vertices[1]).Size());
   EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveBlendVertex(vertices[1]));
+}
+
+// A blend vertex given for removal stands for the listed one at exactly its point.
+TEST_F(FilletCorner, ABlendVertexIsRemovedByTheOneAtItsPoint) {
+  ZOVISpecObject_var fillet = CornerFillet();
+  filletfix::FilletScene s;  // the same corner in another part
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var other = s.Fillet(s.Select(cube, {{10, 5, 10}, {5, 10, 10}, {10, 10, 5}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ASSERT_EQ("", padfix::UpdateFailure(other).key);
+  double setback = 3.0;
+  ASSERT_EQ(S_OK, Edit(fillet)->AddBlendVerticesAtCorners(&setback));
+  ASSERT_EQ(S_OK, Edit(other)->AddBlendVerticesAtCorners(&setback));
+  ZOVListValZOVISpecObject_var mine, theirs;
+  Edit(fillet)->GetBlendVertices(mine);
+  Edit(other)->GetBlendVertices(theirs);
+  ASSERT_EQ(1, mine.Size());
+  ASSERT_EQ(1, theirs.Size());
+  // Not a blend vertex: nothing is removed.
+  EXPECT_EQ(E_FAIL, Edit(fillet)->RemoveBlendVertex(fillet));
+  EXPECT_EQ(1, Edit(fillet)->GetBlendVertexCount());
+  EXPECT_EQ(S_OK, Edit(fillet)->RemoveBlendVertex(theirs[1]));
+  EXPECT_EQ(0, Edit(fillet)->GetBlendVertexCount());
+  EXPECT_EQ(1, Edit(other)->GetBlendVertexCount());
+  EXPECT_EQ(3, Setbacks(theirs[1]).Size());
 }
 
 TEST_F(FilletCorner, ASetbackSitsAtItsLengthPlusOffsetFromTheCornerWithinItsEdge) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "FilletFixture.h"
+#include "ZOVIDescendants.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVIPrtEdgeRibbon.h"
@@ -103,6 +104,63 @@ TEST_F(FilletOptions, TheNextFilletStartsFromThePartsConicDefaults) {
   EXPECT_EQ(0, ConicMode(first));
 }
 
+TEST_F(FilletOptions, SectionModesRefuseValuesOtherThanZeroAndOne) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ASSERT_EQ(S_OK, ext->SetChordalMode(1));
+  for (int bad : {2, -1}) {
+    EXPECT_EQ(E_FAIL, ext->SetChordalMode(bad)) << bad;
+    EXPECT_EQ(1, ext->IsChordalMode()) << bad;
+    int conic = bad;
+    EXPECT_EQ(E_FAIL, ext->SetConicMode(&conic)) << bad;
+    EXPECT_EQ(0, ConicMode(fillet)) << bad;
+  }
+  // The conic ratio can be changed by the user only while the section is conic.
+  ZOVIVogParm_var ratio(
+      ZOVISpecAttrAccess_var(fillet.get())->GetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletConicRatio()).get());
+  ASSERT_TRUE(ratio != NULL_var);
+  int mode = 1;
+  ASSERT_EQ(S_OK, ext->SetConicMode(&mode));
+  EXPECT_EQ(ZOVVogAccessReadWrite, ratio->GetAccessLevel());
+  mode = 0;
+  ASSERT_EQ(S_OK, ext->SetConicMode(&mode));
+  EXPECT_EQ(ZOVVogAccessLocked, ratio->GetAccessLevel());
+}
+
+TEST_F(FilletOptions, TheVariableFilletValidationIsKeptInBitsAndReadsTheOlderForm) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation();
+  const auto stored = [&] {
+    int v = 0;
+    access->GetIntegerValue(key, v);
+    return v;
+  };
+  struct Case {
+    int request, written, read;
+  } cases[] = {{-99, 2, -99}, {1, 1, 1}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(S_OK, ext->SetVarFilletValidation(c.request));
+    EXPECT_EQ(c.written, stored()) << c.request;
+    EXPECT_EQ(c.read, ext->GetVarFilletValidation()) << c.request;
+  }
+  ext->SetVarFilletValidation(1);
+  ext->SetVarFilletValidation(5);  // no such state: nothing written
+  EXPECT_EQ(1, stored());
+  // The older -99 reads as -99, is rewritten in the bit form first, and takes a state next time.
+  access->SetInteger(key, -99);
+  EXPECT_EQ(-99, ext->GetVarFilletValidation());
+  ext->SetVarFilletValidation(1);
+  EXPECT_EQ(2, stored());
+  EXPECT_EQ(-99, ext->GetVarFilletValidation());
+  ext->SetVarFilletValidation(1);
+  EXPECT_EQ(1, stored());
+  EXPECT_EQ(1, ext->GetVarFilletValidation());
+}
+
 TEST_F(FilletOptions, TheOlderStorageAnswersAloneUntilAnElementIsAdded) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
@@ -189,6 +247,28 @@ TEST_F(FilletOptions, SpineKeptEdgesAndBlendVertexSlotsGoThroughTheFirstRibbon) 
   EXPECT_EQ(0, edit->GetBlendVertexCount());
   EXPECT_EQ(E_FAIL, edit->RemoveBlendVertex(ribbons[1]));
   EXPECT_EQ(E_FAIL, edit->RemoveBlendVertex(ZOVISpecObject_var()));
+}
+
+// A kept edge listed twice on a ribbon loses its first entry only, and stays aggregated while listed.
+TEST_F(FilletOptions, AKeptEdgeListedTwiceLosesOneEntryPerRemoval) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVListValZOVISpecObject_var ribbons = RibbonsOf(fillet);
+  ASSERT_GE(ribbons.Size(), 1);
+  ZOVIPrtEdgeRibbon_var first(ribbons[1].get());
+  ZOVListValZOVISpecObject_var keep = Select(cube, {{0, 5, 0}});
+  ZOVListValZOVISpecObject_var twice;
+  twice.Append(keep[1]);
+  twice.Append(keep[1]);
+  ASSERT_EQ(S_OK, first->AddKeepEdges(twice));
+  ASSERT_EQ(2, Count(first->GetKeepEdges()));
+  ZOVIDescendants_var children(ribbons[1].get());
+  ASSERT_EQ(S_OK, first->RemoveKeepEdges(keep));
+  EXPECT_EQ(1, Count(first->GetKeepEdges()));
+  EXPECT_GT(children->GetPosition(keep[1].get()), 0);
+  ASSERT_EQ(S_OK, first->RemoveKeepEdges(keep));
+  EXPECT_EQ(0, Count(first->GetKeepEdges()));
+  EXPECT_EQ(0, children->GetPosition(keep[1].get()));
 }
 
 TEST_F(FilletOptions, TheOldRibbonLayoutMakesOneRibbonPerElement) {

@@ -488,7 +488,7 @@ TEST_F(FilletVariable, AnIntersectionEdgeFollowsTheFeaturesItIsMadeOver) {
   EXPECT_NEAR(4417.1681, Volume(fillet), 1e-3);
 
   // The edge's resolve mode follows the fillet's propagation.
-  const int modes[][2] = {{3, 4}, {4, 3}, {5, 5}, {6, 10}, {7, 2}, {2, 1}, {0, 1}};
+  const int modes[][2] = {{3, 4}, {4, 3}, {5, 10}, {6, 10}, {7, 2}, {2, 1}, {0, 1}};
   for (const auto& m : modes) {
     SCOPED_TRACE(m[0]);
     EXPECT_EQ(S_OK, Edit(fillet)->SetPropagation(m[0]));

@@ -417,9 +417,29 @@ HRESULT ZOVPrtEdgeFillet::RemoveBlendVertex(const ZOVISpecObject_var& iVertex) {
   ZOVISpecAttrAccess_var access = Access();
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBlendVertexList();
   if (!access || !iVertex || !access->HasAttribute(key)) return E_FAIL;
-  if (FAILED(access->RemoveValue(key, iVertex.get()))) return E_FAIL;
+  // The listed vertex itself, else the one at exactly the given blend vertex's point.
+  ZOVListValZOVISpecObject_var vertices;
+  GetBlendVertices(vertices);
+  ZOVISpecObject_var found = vertices.Locate(iVertex) ? iVertex : ZOVISpecObject_var();
+  ZOVIPrtBlendVertex_var given(iVertex.get());
+  ZOVMathPoint at;
+  if (!found && given && SUCCEEDED(given->GetVertexPoint(at)))
+    for (int i = 1; !found && i <= vertices.Size(); ++i) {
+      ZOVIPrtBlendVertex_var listed(vertices[i].get());
+      ZOVMathPoint point;
+      if (listed && SUCCEEDED(listed->GetVertexPoint(point)) && point.DistanceTo(at) == 0.0) found = vertices[i];
+    }
+  if (!found) return E_FAIL;
+  // Its setbacks go first; one that cannot be removed keeps the vertex.
+  if (ZOVIPrtBlendVertex_var vertex = ZOVIPrtBlendVertex_var(found.get())) {
+    ZOVListValZOVISpecObject_var setbacks;
+    if (FAILED(vertex->GetSetbacks(setbacks))) return E_FAIL;
+    for (int i = 1; i <= setbacks.Size(); ++i)
+      if (vertex->RemoveSetback(setbacks[i]) == E_FAIL) return E_FAIL;
+  }
+  if (FAILED(access->RemoveValue(key, found.get()))) return E_FAIL;
   ZOVIDescendants_var children(GetImpl());
-  if (children && children->GetPosition(iVertex.get()) > 0) children->RemoveChild(iVertex.get());
+  if (children && children->GetPosition(found.get()) > 0) children->RemoveChild(found.get());
   return S_OK;
 }
 
@@ -616,7 +636,7 @@ HRESULT ZOVPrtEdgeFillet::SetPropagation(int iPropagation) {
 
 HRESULT ZOVPrtEdgeFillet::UpdateIntersectionResolveMode() {
   const int propagation = GetCommonPropagation();
-  const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 ? 5 : propagation == 6 ? 10
+  const int mode = propagation == 3 ? 4 : propagation == 4 ? 3 : propagation == 5 || propagation == 6 ? 10
                    : propagation == 7 ? 2 : 1;
   std::unique_ptr<ZOVListValZOVISpecObject_var> objects(GetObjectsToFillet());
   for (int i = 1; i <= objects->Size(); ++i)
@@ -921,13 +941,13 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
       if (reference && !reference->IsValid(ZOVISpecObject_var())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp11"));
     }
     CheckSpanningReference(*objects, featureIn, iInputBody);
+    ZOVIPrtEdgeFillet_var ext(spec.get());
     std::unique_ptr<ZOVListPtrZOVEdge> chain;
     chain.reset(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()), (*objects)[1],
                                ribbon->GetPropagation() == ZOVPrtFilletMinimal ? ZOVPrtFilletMinimal : ZOVPrtFilletTangency,
-                               ZOVBody_var(iInputBody), 0, spec));
+                               ZOVBody_var(iInputBody), ext && ext->GetLevel() >= 13 ? 1 : 0, spec));
     // Each radius point on its edge of the chain; one that cannot be located adds nothing and leaves
     // the others where they are.
-    ZOVIPrtEdgeFillet_var ext(spec.get());
     for (int i = 1; i <= radii.Size(); ++i) {
       ZOVIPrtFilletRadius_var point(radii[i].get());
       if (!point) continue;
@@ -980,7 +1000,9 @@ void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var
     if (cells.Size() > 1) spanning = iReferences[i];
   }
   if (!spanning) return;
-  std::unique_ptr<ZOVListPtrZOVPoint> limits(GetEdgesLimits(&cells, 0, 0));
+  ZOVIPrtEdgeFillet_var level(GetSpecObject().get());
+  const int l = level ? level->GetLevel() : 0;
+  std::unique_ptr<ZOVListPtrZOVPoint> limits(GetEdgesLimits(&cells, 0, l >= 145 ? 2 : l >= 140 ? 1 : 0));
   if (limits && limits->Size() == 1 && (cells.Size() <= 2 || !ZOVPrtSwitch(ZOVSwitch_prt_point_on_closed_loop))) {
     // A loop of two edges under one name: a point on an edge or a plane cannot tell which one it is on.
     ZOVISpecObject_var spec = GetSpecObject();
@@ -999,7 +1021,8 @@ void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var
     if (n != 2) return;
     std::unique_ptr<ZOVListValZOVISpecObject_var> points(GetRadiusPoints());
     for (int i = 1; points && i <= points->Size(); ++i)
-      if (ZOVIMfPointOnEdge_var((*points)[i].get())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
+      if (ZOVIMfPointOnEdge_var((*points)[i].get()) || ZOVPlane_var((*points)[i].get()))
+        ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp9"));
     return;
   }
   // References spanning several edges are read alike only from the current version on.

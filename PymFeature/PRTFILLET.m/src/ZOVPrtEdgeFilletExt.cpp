@@ -143,19 +143,37 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return S_OK;
   }
 
-  int GetVarFilletValidation() { return Integer(ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation()); }
+  // The validation state 1 is stored as bit 0, -99 as bit 1; a stored -99 is the older form of -99.
+  int GetVarFilletValidation() {
+    const int stored = Integer(ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation());
+    if (stored == -99 || (stored & 2)) return -99;
+    return (stored & 1) ? 1 : 0;
+  }
   HRESULT SetVarFilletValidation(int iState) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation(), iState) : E_FAIL;
+    if (!access) return E_FAIL;
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletVarFilletValidation();
+    // An older -99 is first rewritten in the bit form, the requested state left for the next call.
+    if (Integer(key) == -99) return access->SetInteger(key, 2);
+    if (iState == -99) return access->SetInteger(key, 2);
+    if (iState == 0 || iState == 1) return access->SetInteger(key, iState);
+    return S_OK;
   }
   HRESULT SetChordalMode(int iMode) {
     ZOVISpecAttrAccess_var access(GetImpl());
-    return access ? access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), iMode) : E_FAIL;
+    if (static_cast<unsigned>(iMode) > 1u || !access) return E_FAIL;
+    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletChordalMode(), iMode);
   }
+  // The conic ratio is offered for editing only while the section is conic.
   HRESULT SetConicMode(int* iMode) {
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!iMode || !access) return E_INVALIDARG;
-    return access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletConicMode(), *iMode);
+    if (static_cast<unsigned>(*iMode) > 1u) return E_FAIL;
+    const HRESULT rc = access->SetInteger(ZOVKeySetPym::GetKeyEdgeFilletConicMode(), *iMode);
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
+    ZOVIVogParm_var ratio(access->HasAttribute(key) ? access->GetSpecObject(key).get() : nullptr);
+    if (ratio) ratio->SetAccessLevel(*iMode == 0 ? 0 : 3);
+    return rc;
   }
   HRESULT SetConicParameter(double* iRatio) {
     ZOVISpecAttrAccess_var access(GetImpl());

@@ -14,6 +14,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVSpecObject.h"
 
 ZOVPrtEdgeRibbon::ZOVPrtEdgeRibbon() = default;
 ZOVPrtEdgeRibbon::~ZOVPrtEdgeRibbon() = default;
@@ -134,12 +135,17 @@ HRESULT ZOVPrtEdgeRibbon::RemoveKeepEdges(const ZOVListValZOVISpecObject_var& iE
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeRibbonKeepEdgeList();
   if (!access || !access->HasAttribute(key)) return E_FAIL;
   ZOVIDescendants_var children(GetImpl());
-  for (int k = access->GetListSize(key); k >= 1; --k) {
-    ZOVISpecObject_var kept = access->GetSpecObject(key, k);
-    for (int i = 1; kept && i <= iEdges.Size(); ++i) {
-      if (!ZOVPrtSameBRep(kept, iEdges[i])) continue;
+  // Each given edge takes away the first kept entry that designates it.
+  for (int i = 1; i <= iEdges.Size(); ++i) {
+    for (int k = 1; k <= access->GetListSize(key); ++k) {
+      ZOVISpecObject_var kept = access->GetSpecObject(key, k);
+      if (!kept || !ZOVPrtSameBRep(kept, iEdges[i])) continue;
       access->RemovePosition(key, k);
-      if (children && children->GetPosition(kept.get()) > 0) children->RemoveChild(kept.get());
+      // A child while it is listed: the same object listed again stays aggregated.
+      bool listed = false;
+      for (int j = 1; !listed && j <= access->GetListSize(key); ++j)
+        listed = ZOVSpecObject::NativeOf(access->GetSpecObject(key, j).get()) == ZOVSpecObject::NativeOf(kept.get());
+      if (!listed && children && children->GetPosition(kept.get()) > 0) children->RemoveChild(kept.get());
       break;
     }
   }

@@ -69,40 +69,13 @@ ZOVUnicodeString WithoutExtension(const ZOVUnicodeString& iName) {
   return dot == std::string::npos || dot == 0 ? iName : ZOVUnicodeString(s.substr(0, dot));
 }
 
-// Appends the entries of one directory to the three lists; true when it had any.
-bool SearchDirectory(const std::string& iDirectory, ZOVListValZOVUnicodeString& oFiles,
-                     ZOVListValZOVUnicodeString& oPaths, ZOVListValZOVUnicodeString& oNames) {
-  ZOVListVal<ZOVUnicodeString> entries;
-  if (FAILED(ZOVStdServices::ReadDirectory(ZOVUnicodeString(iDirectory), entries))) return false;
-  for (int i = 1; i <= entries.Size(); ++i) {
-    oFiles.Append(entries[i]);
-    oPaths.Append(ZOVUnicodeString(iDirectory + "/" + entries[i].str()));
-    oNames.Append(WithoutExtension(entries[i]));
-  }
-  return entries.Size() > 0;
-}
-
-// The directories of one environment list: mode 0 for the default collection, 1 for the user's.
+// The directories of one environment list (mode 0 for the default collection, 1 for the user's):
+// every entry found adds its file, its path and its name without extension.
 void RetrieveStandardFiles(const std::string& iList, int iMode, ZOVListValZOVUnicodeString& oFiles,
                            ZOVListValZOVUnicodeString& oPaths, ZOVListValZOVUnicodeString& oNames) {
-  const std::string sub = std::string("/") + kThreadType;
-  if (iList.find(';') == std::string::npos) {
-    SearchDirectory(iList + sub, oFiles, oPaths, oNames);
-    return;
-  }
-  bool found = false;
-  size_t start = 0;
-  while (true) {
-    size_t end = iList.find(';', start);
-    std::string piece = iList.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (piece.find("standard") != std::string::npos) {
-      if (iMode == 1 || !found) found |= SearchDirectory(piece + sub, oFiles, oPaths, oNames);
-    } else {
-      found |= SearchDirectory(iMode == 0 ? piece : piece + sub, oFiles, oPaths, oNames);
-    }
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  const int before = oFiles.Size();
+  ZOVStdServices::SearchStandardDirectories(kThreadType, ZOVUnicodeString(iList), iMode, oFiles, oPaths);
+  for (int i = before + 1; i <= oFiles.Size(); ++i) oNames.Append(WithoutExtension(oFiles[i]));
 }
 
 ZOVUnicodeString StringUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {

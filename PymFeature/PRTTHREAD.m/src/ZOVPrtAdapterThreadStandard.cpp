@@ -60,7 +60,15 @@ const char kThreadType[] = "thread";
 const char kMetricThin[] = "Metric_Thin_Pitch";
 const char kMetricThick[] = "Metric_Thick_Pitch";
 const char kAggregated[] = "ListStdTar";
-const double kLengthTolerance = 1e-3;
+
+ZOVGeoFactory* PartFactoryOf(ZOVBaseUnknown* iFeature) {
+  ZOVISpecObject_var spec(iFeature);
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  return container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr;
+}
+
+// The length tolerance of the feature's part, under which two sizes are the same.
+double LengthTolerance(ZOVBaseUnknown* iFeature) { return ZOVToleranceServices(PartFactoryOf(iFeature)).GetTolerance(); }
 
 // The name cut before its first "." (a "." in first place keeps the whole name).
 ZOVUnicodeString WithoutExtension(const ZOVUnicodeString& iName) {
@@ -364,7 +372,7 @@ void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVUnicodeString& oText) 
   if (!ZOVPrtReadThreadTable(table, sizes)) return;
   double diameter = 0.0;
   thread->GetDiameter(diameter);
-  oText = sizes.DescriptionOfDiameter(diameter, kLengthTolerance);
+  oText = sizes.DescriptionOfDiameter(diameter, LengthTolerance(this));
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVIVogParm_var& oParm) {
@@ -599,12 +607,13 @@ void ZOVPrtAdapterThreadStandard::FindValueInDesignTable(const ZOVISpecObject_va
   if (!ZOVPrtReadThreadTable(iTable, sizes)) return;
   ZOVUnicodeString designation = ioDesignation;
   double nominal = ioNominal, minor = ioMinor, pitch = ioPitch;
-  oRow = sizes.FindValue(iRow, designation, nominal, minor, pitch, kLengthTolerance);
+  const double tolerance = LengthTolerance(this);
+  oRow = sizes.FindValue(iRow, designation, nominal, minor, pitch, tolerance);
   // A size known by its minor diameter alone, when thread warnings are on.
   if (oRow == 0 && ioMinor != 0.0 && ZOVPrtSwitch(ZOVSwitch_prt_thread_warning))
     for (int i = 1; i <= sizes.GetNbSizes() && oRow == 0; ++i)
-      if (std::fabs(sizes.GetSize(i)->minor - ioMinor) < kLengthTolerance)
-        oRow = sizes.FindValue(i + 1, designation, nominal, minor, pitch, kLengthTolerance);
+      if (std::fabs(sizes.GetSize(i)->minor - ioMinor) < tolerance)
+        oRow = sizes.FindValue(i + 1, designation, nominal, minor, pitch, tolerance);
   if (oRow > 1 && oRow - 1 <= sizes.GetNbSizes()) {
     ioDesignation = designation;
     ioNominal = nominal;
@@ -861,12 +870,6 @@ void ZOVPrtAdapterThreadStandard::LinkPathThreadStandard(const ZOVISpecObject_va
 // --- geometry for patterns and drawings
 
 namespace {
-
-ZOVGeoFactory* PartFactoryOf(ZOVBaseUnknown* iFeature) {
-  ZOVISpecObject_var spec(iFeature);
-  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
-  return container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr;
-}
 
 // The transformation features (in child order) of a body after its child iStart.
 void TransformationsAfter(const ZOVIMechanicalTool_var& iTool, const ZOVISpecObject_var& iStart,

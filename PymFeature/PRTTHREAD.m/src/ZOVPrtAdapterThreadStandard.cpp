@@ -1013,24 +1013,30 @@ HRESULT ZOVPrtAdapterThreadStandard::GetSymbolicThreadDiamForDrawing(double& oVa
 HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&, ZOVListValZOVBaseUnknown_var& oFaces) {
   const int before = oFaces.Size();
   ZOVISpecObject_var self(this);
-  if (ZOVINewHole_var(this)) {
-    RetrieveHoleFace(self, oFaces);
-  } else if (ZOVIThread_var thread{this}) {
-    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(self));
-    if (!config) return E_FAIL;
-    const int level = config->GetModificationLevel(ModifThreadCreateNode);
-    ZOVISpecObject_var support;
-    thread->GetSupport(support);
-    if (level != 0) {
-      if (support) oFaces.Append(ZOVBaseUnknown_var(support.get()));
-    } else {
-      // The first face the support designates in the body before the thread.
-      ZOVIShapeInOutAccess_var inOut(this);
-      ZOVListPtrZOVFace faces;
-      std::vector<ZOVCell_var> held;
-      if (inOut && GetFacesOfReference(support, inOut->GetFeatureInOnCurrentContext(), faces, held) && faces.Size() > 0)
-        oFaces.Append(ZOVBaseUnknown_var(faces[1]));
+  // A geometry error of the host leaves the faces found so far and answers E_FAIL.
+  try {
+    if (ZOVINewHole_var(this)) {
+      RetrieveHoleFace(self, oFaces);
+    } else if (ZOVIThread_var thread{this}) {
+      ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(self));
+      if (!config) return E_FAIL;
+      const int level = config->GetModificationLevel(ModifThreadCreateNode);
+      ZOVISpecObject_var support;
+      thread->GetSupport(support);
+      if (level != 0) {
+        if (support) oFaces.Append(ZOVBaseUnknown_var(support.get()));
+      } else {
+        // The first face the support designates in the body before the thread.
+        ZOVIShapeInOutAccess_var inOut(this);
+        ZOVListPtrZOVFace faces;
+        std::vector<ZOVCell_var> held;
+        if (inOut && GetFacesOfReference(support, inOut->GetFeatureInOnCurrentContext(), faces, held) && faces.Size() > 0)
+          oFaces.Append(ZOVBaseUnknown_var(faces[1]));
+      }
     }
+  } catch (ZOVError* e) {
+    e->Flush();
+    return E_FAIL;
   }
   return oFaces.Size() > before ? S_OK : E_FAIL;
 }

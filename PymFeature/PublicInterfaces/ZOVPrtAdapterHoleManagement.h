@@ -20,6 +20,8 @@ class ZOV_EXPORT ZOVPrtAdapterHoleManagement : public virtual ZOVIPrtHoleManagem
   // A counterdrilled hole's profile: false when the depth left under the counterdrill and its cone
   // is negative (the countersink's diameter taken for the cone with iSink in mode 1).
   bool IsCDHoleProfileValidForOnePerticularCase(unsigned char iSink);
+  // The levels of the start limit's bottom angle and length, the thread depth and description.
+  void ManageUserAccessOfStandardColumns();
 };
 
 #endif

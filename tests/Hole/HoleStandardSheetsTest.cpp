@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ZOVHoleFixture.h"
+#include "ZOVIPrtHoleManagement.h"
 #include "ZOVIPrtThreadStandard.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtHoleStandardServices.h"
@@ -231,6 +232,41 @@ TEST(HoleStandardQueries, TheHolesStandardTellsWhatItGives) {
   flag = -1;
   EXPECT_EQ(S_OK, IsThreadStandardIncludedInHoleStandard(sunk, flag));
   EXPECT_EQ(0, flag);
+}
+
+// The option columns of the hole's standard decide who drives the start limit's bottom angle and
+// length and the thread depth and description: the standard (1) when included, else the user (3).
+TEST(HoleStandardQueries, TheOptionColumnsGiveTheUserAccessOfTheValuesTheyInclude) {
+  HolePart part(20);
+  ZOVISpecObject_var hole = part.Hole(10, 10);
+  const struct {
+    const char* name;
+    std::vector<std::string> header;
+    int diameter, bottom, length, threadDepth, description;
+  } cases[] = {
+      {"Included", SimpleHeader("Yes", "V-BOTTOM", "Yes_MainDepth", "Yes_ThreadDepth", "Yes_ThreadDescription"),
+       1, 1, 1, 1, 1},
+      {"Excluded", SimpleHeader("No", "FLAT", "No_MainDepth", "No_ThreadDepth", "No_ThreadDescription"), 1, 3, 3, 3, 3},
+      {"Narrow", SimpleHeader("Yes", "V-BOTTOM", "Yes_MainDepth", "Yes_ThreadDepth", "", 14), 1, 1, 1, 1, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnTable(hole, c.name, {c.header});
+    ZOVIPrtHoleManagement_var(hole.get())->ManageUserAccessParmGeometricStandard();
+    ZOVIVogParm_var diameter, bottom, length, threadDepth, description;
+    H(hole)->GetDiameter(diameter);
+    Limit(hole)->GetBottomAngleParm(bottom);
+    Limit(hole)->GetLengthParm(length);
+    H(hole)->GetThreadDepth(threadDepth);
+    ZOVIPrtThreadStandard_var(hole.get())->GetThreadDescription(description);
+    ASSERT_TRUE(diameter != NULL_var && bottom != NULL_var && length != NULL_var && threadDepth != NULL_var &&
+                description != NULL_var);
+    EXPECT_EQ(c.diameter, diameter->GetAccessLevel());
+    EXPECT_EQ(c.bottom, bottom->GetAccessLevel());
+    EXPECT_EQ(c.length, length->GetAccessLevel());
+    EXPECT_EQ(c.threadDepth, threadDepth->GetAccessLevel());
+    EXPECT_EQ(c.description, description->GetAccessLevel());
+  }
 }
 
 TEST(HoleStandardQueries, OptionCellsAreReadAtTheColumnsOfTheLayout) {

@@ -177,6 +177,20 @@ TEST(ThreadStandardTables, SizesAreFoundByRowDesignationOrDiameter) {
     EXPECT_NEAR(c.outMinor, minor, 1e-9);
     EXPECT_NEAR(c.outPitch, pitch, 1e-9);
   }
+  // A nominal diameter matches within the part's length tolerance.
+  ZOVIPrtContainer_var container(thread->GetFeatContainer().get());
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get());
+  ASSERT_TRUE(factory != nullptr);
+  const double resolution = factory->GetToleranceForLengthes(2);
+  for (const auto& t : {std::make_pair(resolution, 0), std::make_pair(0.01, m10)}) {
+    factory->SetToleranceForLengthes(2, t.first);
+    ZOVUnicodeString designation;
+    double nominal = 10.005, minor = -1, pitch = -1;
+    int found = -7;
+    ts->FindValueInDesignTable(coarse, 0, designation, nominal, minor, pitch, found);
+    EXPECT_EQ(t.second, found) << "tolerance " << t.first;
+  }
+  factory->SetToleranceForLengthes(2, resolution);
   int untouched = -7;
   ZOVUnicodeString d;
   double n = 0, m = 0, q = 0;

@@ -197,20 +197,32 @@ void ZOVPrtAdapterHoleManagement::ManageUserAccessParmGeometricStandard() {
       SetLevel(sink, level);
     }
   }
-  // The standard files carry no columns for these: the user keeps them.
+  ManageUserAccessOfStandardColumns();
+}
+
+// Four option columns of the standard: an included value is the standard's (1), else the user's (3).
+void ZOVPrtAdapterHoleManagement::ManageUserAccessOfStandardColumns() {
+  ZOVINewHole_var hole(this);
+  ZOVISpecObject_var spec(this);
+  if (!hole || !spec) return;
+  auto LevelOf = [&](HRESULT (*iQuery)(ZOVISpecObject_var&, int&)) {
+    int flag = 0;
+    iQuery(spec, flag);
+    return flag == 1 ? 1 : 3;
+  };
   if (ZOVIHoleLimit_var limit = StartLimit(this)) {
     ZOVIVogParm_var angle, length;
     limit->GetBottomAngleParm(angle);
-    SetLevel(angle, 3);
+    SetLevel(angle, LevelOf(IsBottomAngleIncludedInHoleStandard));
     limit->GetLengthParm(length);
-    SetLevel(length, 3);
+    SetLevel(length, LevelOf(IsMainDepthIncludedInHoleStandard));
   }
   ZOVIVogParm_var threadDepth, threadDescription;
   hole->GetThreadDepth(threadDepth);
-  SetLevel(threadDepth, 3);
+  SetLevel(threadDepth, LevelOf(IsThreadDepthIncludedInHoleStandard));
   if (ZOVIPrtThreadStandard_var thread{this}) {
     thread->GetThreadDescription(threadDescription);
-    SetLevel(threadDescription, 3);
+    SetLevel(threadDescription, LevelOf(IsThreadDescriptionIncludedInHoleStandard));
   }
 }
 

@@ -60,7 +60,15 @@ const char kThreadType[] = "thread";
 const char kMetricThin[] = "Metric_Thin_Pitch";
 const char kMetricThick[] = "Metric_Thick_Pitch";
 const char kAggregated[] = "ListStdTar";
-const double kLengthTolerance = 1e-3;
+
+ZOVGeoFactory* PartFactoryOf(ZOVBaseUnknown* iFeature) {
+  ZOVISpecObject_var spec(iFeature);
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  return container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr;
+}
+
+// The length tolerance of the feature's part, under which two sizes are the same.
+double LengthTolerance(ZOVBaseUnknown* iFeature) { return ZOVToleranceServices(PartFactoryOf(iFeature)).GetTolerance(); }
 
 // The name cut before its first "." (a "." in first place keeps the whole name).
 ZOVUnicodeString WithoutExtension(const ZOVUnicodeString& iName) {
@@ -69,40 +77,13 @@ ZOVUnicodeString WithoutExtension(const ZOVUnicodeString& iName) {
   return dot == std::string::npos || dot == 0 ? iName : ZOVUnicodeString(s.substr(0, dot));
 }
 
-// Appends the entries of one directory to the three lists; true when it had any.
-bool SearchDirectory(const std::string& iDirectory, ZOVListValZOVUnicodeString& oFiles,
-                     ZOVListValZOVUnicodeString& oPaths, ZOVListValZOVUnicodeString& oNames) {
-  ZOVListVal<ZOVUnicodeString> entries;
-  if (FAILED(ZOVStdServices::ReadDirectory(ZOVUnicodeString(iDirectory), entries))) return false;
-  for (int i = 1; i <= entries.Size(); ++i) {
-    oFiles.Append(entries[i]);
-    oPaths.Append(ZOVUnicodeString(iDirectory + "/" + entries[i].str()));
-    oNames.Append(WithoutExtension(entries[i]));
-  }
-  return entries.Size() > 0;
-}
-
-// The directories of one environment list: mode 0 for the default collection, 1 for the user's.
+// The directories of one environment list (mode 0 for the default collection, 1 for the user's):
+// every entry found adds its file, its path and its name without extension.
 void RetrieveStandardFiles(const std::string& iList, int iMode, ZOVListValZOVUnicodeString& oFiles,
                            ZOVListValZOVUnicodeString& oPaths, ZOVListValZOVUnicodeString& oNames) {
-  const std::string sub = std::string("/") + kThreadType;
-  if (iList.find(';') == std::string::npos) {
-    SearchDirectory(iList + sub, oFiles, oPaths, oNames);
-    return;
-  }
-  bool found = false;
-  size_t start = 0;
-  while (true) {
-    size_t end = iList.find(';', start);
-    std::string piece = iList.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (piece.find("standard") != std::string::npos) {
-      if (iMode == 1 || !found) found |= SearchDirectory(piece + sub, oFiles, oPaths, oNames);
-    } else {
-      found |= SearchDirectory(iMode == 0 ? piece : piece + sub, oFiles, oPaths, oNames);
-    }
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  const int before = oFiles.Size();
+  ZOVStdServices::SearchStandardDirectories(kThreadType, ZOVUnicodeString(iList), iMode, oFiles, oPaths);
+  for (int i = before + 1; i <= oFiles.Size(); ++i) oNames.Append(WithoutExtension(oFiles[i]));
 }
 
 ZOVUnicodeString StringUnder(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
@@ -391,7 +372,7 @@ void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVUnicodeString& oText) 
   if (!ZOVPrtReadThreadTable(table, sizes)) return;
   double diameter = 0.0;
   thread->GetDiameter(diameter);
-  oText = sizes.DescriptionOfDiameter(diameter, kLengthTolerance);
+  oText = sizes.DescriptionOfDiameter(diameter, LengthTolerance(this));
 }
 
 void ZOVPrtAdapterThreadStandard::GetThreadDescription(ZOVIVogParm_var& oParm) {
@@ -626,12 +607,13 @@ void ZOVPrtAdapterThreadStandard::FindValueInDesignTable(const ZOVISpecObject_va
   if (!ZOVPrtReadThreadTable(iTable, sizes)) return;
   ZOVUnicodeString designation = ioDesignation;
   double nominal = ioNominal, minor = ioMinor, pitch = ioPitch;
-  oRow = sizes.FindValue(iRow, designation, nominal, minor, pitch, kLengthTolerance);
+  const double tolerance = LengthTolerance(this);
+  oRow = sizes.FindValue(iRow, designation, nominal, minor, pitch, tolerance);
   // A size known by its minor diameter alone, when thread warnings are on.
   if (oRow == 0 && ioMinor != 0.0 && ZOVPrtSwitch(ZOVSwitch_prt_thread_warning))
     for (int i = 1; i <= sizes.GetNbSizes() && oRow == 0; ++i)
-      if (std::fabs(sizes.GetSize(i)->minor - ioMinor) < kLengthTolerance)
-        oRow = sizes.FindValue(i + 1, designation, nominal, minor, pitch, kLengthTolerance);
+      if (std::fabs(sizes.GetSize(i)->minor - ioMinor) < tolerance)
+        oRow = sizes.FindValue(i + 1, designation, nominal, minor, pitch, tolerance);
   if (oRow > 1 && oRow - 1 <= sizes.GetNbSizes()) {
     ioDesignation = designation;
     ioNominal = nominal;
@@ -889,12 +871,6 @@ void ZOVPrtAdapterThreadStandard::LinkPathThreadStandard(const ZOVISpecObject_va
 
 namespace {
 
-ZOVGeoFactory* PartFactoryOf(ZOVBaseUnknown* iFeature) {
-  ZOVISpecObject_var spec(iFeature);
-  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
-  return container ? dynamic_cast<ZOVGeoFactory*>(container->GetGeometricContainer().get()) : nullptr;
-}
-
 // The transformation features (in child order) of a body after its child iStart.
 void TransformationsAfter(const ZOVIMechanicalTool_var& iTool, const ZOVISpecObject_var& iStart,
                           ZOVListValZOVISpecObject_var& ioFound) {
@@ -1037,24 +1013,30 @@ HRESULT ZOVPrtAdapterThreadStandard::GetSymbolicThreadDiamForDrawing(double& oVa
 HRESULT ZOVPrtAdapterThreadStandard::GetBrepForPattern(const ZOVISpecObject_var&, ZOVListValZOVBaseUnknown_var& oFaces) {
   const int before = oFaces.Size();
   ZOVISpecObject_var self(this);
-  if (ZOVINewHole_var(this)) {
-    RetrieveHoleFace(self, oFaces);
-  } else if (ZOVIThread_var thread{this}) {
-    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(self));
-    if (!config) return E_FAIL;
-    const int level = config->GetModificationLevel(ModifThreadCreateNode);
-    ZOVISpecObject_var support;
-    thread->GetSupport(support);
-    if (level != 0) {
-      if (support) oFaces.Append(ZOVBaseUnknown_var(support.get()));
-    } else {
-      // The first face the support designates in the body before the thread.
-      ZOVIShapeInOutAccess_var inOut(this);
-      ZOVListPtrZOVFace faces;
-      std::vector<ZOVCell_var> held;
-      if (inOut && GetFacesOfReference(support, inOut->GetFeatureInOnCurrentContext(), faces, held) && faces.Size() > 0)
-        oFaces.Append(ZOVBaseUnknown_var(faces[1]));
+  // A geometry error of the host leaves the faces found so far and answers E_FAIL.
+  try {
+    if (ZOVINewHole_var(this)) {
+      RetrieveHoleFace(self, oFaces);
+    } else if (ZOVIThread_var thread{this}) {
+      ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(self));
+      if (!config) return E_FAIL;
+      const int level = config->GetModificationLevel(ModifThreadCreateNode);
+      ZOVISpecObject_var support;
+      thread->GetSupport(support);
+      if (level != 0) {
+        if (support) oFaces.Append(ZOVBaseUnknown_var(support.get()));
+      } else {
+        // The first face the support designates in the body before the thread.
+        ZOVIShapeInOutAccess_var inOut(this);
+        ZOVListPtrZOVFace faces;
+        std::vector<ZOVCell_var> held;
+        if (inOut && GetFacesOfReference(support, inOut->GetFeatureInOnCurrentContext(), faces, held) && faces.Size() > 0)
+          oFaces.Append(ZOVBaseUnknown_var(faces[1]));
+      }
     }
+  } catch (ZOVError* e) {
+    e->Flush();
+    return E_FAIL;
   }
   return oFaces.Size() > before ? S_OK : E_FAIL;
 }

@@ -60,8 +60,7 @@ class ZOVPrtThreadStandardServicesImpl : public virtual ZOVIPrtThreadStandardSer
     ZOVISpecObject_var table = TableNamed(iFeature, TableName(iFile));
     if (!table) return E_FAIL;
     if (ZOVPrtThreadTableUsers(table).Size() > 0) return 1;
-    ZOVPrtDeleteThreadTable(iFeature.get(), table);
-    return S_OK;
+    return ZOVPrtDeleteThreadTable(iFeature.get(), table);
   }
 
   HRESULT FindThreadValues(const ZOVUnicodeString& iFile, const ZOVISpecObject_var& iFeature,

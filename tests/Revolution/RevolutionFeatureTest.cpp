@@ -15,6 +15,7 @@
 #include "ZOVIShaft.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtLimitTypes.h"
+#include "ZOVPrtRevolOpMngmentInput.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSketcherNames.h"
 #include "ZOVTopRevol.h"
@@ -577,3 +578,41 @@ TEST_F(RevolutionUpTo, APreviewOfAProfileAcrossTheAxisClearsTheAxisElement) {
     EXPECT_EQ(!limits, !!element());
   }
 }
+
+namespace {
+
+// The operator manager's record of a revolution run: one differing value, NaN included, makes two
+// records differ; the old-shape and both-mode settings are among the values compared.
+TEST(RevolutionReuseRecord, OneDifferingValueMakesTheRecordsDiffer) {
+  auto Fill = [](ZOVPrtRevolOpMngmentInput& r) {
+    r.Axis = ZOVMathAxis();
+    r.FirstAngle = 360.0;
+    r.SecondAngle = 0.0;
+    r.OldShape = 0;
+    r.BothMode = 1;
+    r.OperationCode = 1;
+  };
+  struct {
+    const char* name;
+    void (*change)(ZOVPrtRevolOpMngmentInput&);
+    int identical;
+  } cases[] = {
+      {"nothing", [](ZOVPrtRevolOpMngmentInput&) {}, 1},
+      {"both mode", [](ZOVPrtRevolOpMngmentInput& r) { r.BothMode = 0; }, 0},
+      {"both mode absent", [](ZOVPrtRevolOpMngmentInput& r) { r.BothMode.reset(); }, 0},
+      {"old shape", [](ZOVPrtRevolOpMngmentInput& r) { r.OldShape = 1; }, 0},
+      {"first angle NaN", [](ZOVPrtRevolOpMngmentInput& r) { r.FirstAngle = std::nan(""); }, 0},
+      {"operation code", [](ZOVPrtRevolOpMngmentInput& r) { r.OperationCode = 2; }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVPrtRevolOpMngmentInput a, b;
+    Fill(a);
+    Fill(b);
+    c.change(b);
+    EXPECT_EQ(c.identical, a.IsIdentical(&b));
+    EXPECT_EQ(c.identical, b.IsIdentical(&a));
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "../Recipes/RecipeHost.h"
+#include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtPreview.h"
 #include "ZOVIPrtStiffener.h"
 #include "ZOVIStiffener.h"
@@ -85,6 +86,39 @@ TEST(StiffenerFromSide, AWebAwayFromTheSolidFailsAndKeepsTheResult) {
   b.stiffener->SetDepthDirection(depth);
   ASSERT_EQ("", padfix::UpdateFailure(b.Feature()).key);
   EXPECT_NEAR(43000, Volume(padfix::BodyOut(b.Feature())), 1e-3);
+}
+
+// The build manager's placement moves the web for one build: a translation along the web's normal;
+// a half turn about the corner's bisector in the web's plane (the bracket and the web onto
+// themselves, the direction reversed).
+TEST(StiffenerPlacement, TheBuildManagersPlacementMovesTheWebOnce) {
+  const double s = std::sqrt(0.5);
+  struct {
+    const char* name;
+    ZOVMathTransformation move;
+    double webShift;  // along y
+  } cases[] = {
+      {"translation", ZOVMathTransformation::Translation(ZOVMathVector(0, -5, 0)), -5},
+      {"half turn",
+       ZOVMathTransformation::Rotation(ZOVMathLine(ZOVMathPoint(0, -10, 0), ZOVMathVector(s, 0, s)), std::acos(-1.0)),
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bracket b;
+    ASSERT_EQ("", padfix::UpdateFailure(b.pad).key);
+    ZOVIPrtManageFeatBuild_var manager(b.Feature().get());
+    ASSERT_TRUE(manager);
+    manager->SetTransformation(c.move);
+    ASSERT_EQ("", padfix::UpdateFailure(b.Feature()).key);
+    EXPECT_TRUE(manager->GetTransformation().IsIdentity());
+    ZOVBody* body = padfix::BodyOut(b.Feature());
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_NEAR(38000 + 1250 * 4, Volume(body), 1e-3);
+    // The bracket's centre at y = -10, the web's at -10 before the move.
+    const ZOVMathPoint centre = ZOVDynMassProperties3D(body).GetCenterOfGravity();
+    EXPECT_NEAR(-10 + 5000 * c.webShift / 43000, centre.GetY(), 1e-6);
+  }
 }
 
 struct StiffenerErrorCase {

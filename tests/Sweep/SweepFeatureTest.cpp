@@ -16,6 +16,7 @@
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVSpecObject.h"
 #include "ZOVSweepFixture.h"
+#include "ZOVThrownKey.h"
 #include "ZOVTopSweep.h"
 
 namespace {
@@ -92,6 +93,25 @@ TEST(Sweep, APullingDirectionAlongThePathsNormalKeepsTheSection) {
   ZOVISpecObject_var feature(rib.get());
   ASSERT_EQ("", padfix::UpdateFailure(feature).key);
   EXPECT_NEAR(4 * kPi * kPathLength, Volume(padfix::BodyOut(feature)), 1e-3);
+}
+
+// No direction held: "PrtSweepInp1" and not defined; a held object that is no axis: the vector kept.
+TEST(Sweep, ADirectionAttributeWithoutAxis) {
+  padfix::PadPart part;
+  ZOVISketch_var section = Section(part);
+  padfix::Circle(section, 0, 0, 2);
+  ZOVISweep_var rib = Rib(part, section, Path(part));
+  ZOVISpecAttrAccess_var access(rib.get());
+  ASSERT_TRUE(access);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeySweepDirection();
+  access->SetSpecObject(key, section.get(), 0);
+  ZOVMathVector d(0, 3, 0);
+  rib->GetDirection(d);
+  EXPECT_EQ(3.0, d.GetY());
+  EXPECT_FALSE(rib->IsDirectionDefined());
+  access->UnsetAttributeValue(key);
+  EXPECT_FALSE(rib->IsDirectionDefined());
+  EXPECT_EQ("PrtSweepInp1", ThrownKey([&] { rib->GetDirection(d); }));
 }
 
 TEST(Sweep, SlotAlongThePlatesTop) {

@@ -29,7 +29,7 @@ int ZOVPrtRevolOpMngmentInput::IsIdentical(const ZOVPrtOpMngmentInput* iOther) c
   auto* o = dynamic_cast<const ZOVPrtRevolOpMngmentInput*>(iOther);
   if (!o || !ProfilePart.IsIdentical(&o->ProfilePart) || !SameAxis(Axis, o->Axis)) return 0;
   const bool same = Same(FirstAngle, o->FirstAngle) && Same(SecondAngle, o->SecondAngle) &&
-                    Same(EndLimitType, o->EndLimitType) && Same(StartLimitType, o->StartLimitType) &&
+                    Same(OldShape, o->OldShape) && Same(BothMode, o->BothMode) && Same(EndLimitType, o->EndLimitType) && Same(StartLimitType, o->StartLimitType) &&
                     Same(OperationCode, o->OperationCode) && Same(BodyInTag, o->BodyInTag) &&
                     Same(ThinThickness1, o->ThinThickness1) && Same(ThinThickness2, o->ThinThickness2) &&
                     Same(NeutralFiber, o->NeutralFiber) && Same(Thin, o->Thin) && Same(MergeThin, o->MergeThin) &&

@@ -352,6 +352,8 @@ bool ZOVPrtRevol::ReuseEarlierRun(ZOVPrtRevolRun& r) {
   in.NeutralFiber = (short)r.neutralFiber;
   in.Thin = (short)r.thin;
   in.MergeThin = (short)r.mergeThin;
+  in.OldShape = (signed char)OldShapeNecessity();
+  in.BothMode = (signed char)r.operatorBoolean;
   in.EndLimitType = GetEndLimitType();
   in.StartLimitType = GetStartLimitType();
   in.OperationCode = (int)r.booleanType;

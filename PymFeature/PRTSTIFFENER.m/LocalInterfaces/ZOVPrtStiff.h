@@ -14,6 +14,7 @@
 //   PrtSketchInp3/4/6        the profile fails the stiffener check (mode 0): closed, several
 //                            contours, an isolated point; PrtSketchInp1 or PrtProfileInp3 otherwise
 //   PrtInt1 (0x20001)        a preview of a feature with a feature in but no body in
+// The build manager's placement moves the profile and turns the direction, for one computation.
 // A failure in a build becomes a ZOVMfErrUpdate set on the feature (the previous result stays).
 // With the switch optim_update the feature's build manager holds an operator manager: a preview
 // keeps its inputs and result, the next computation with identical inputs takes it back instead of
@@ -21,6 +22,7 @@
 #include "ZOVPrtContourShape.h"
 
 struct ZOVPrtStiffRun;
+class ZOVTopData;
 
 class ZOVPrtStiff : public ZOVPrtContourShape {
  public:
@@ -35,6 +37,7 @@ class ZOVPrtStiff : public ZOVPrtContourShape {
   void CreateStiffenerReport(ZOVPrtStiffRun& r);
   bool ReuseEarlierRun(ZOVPrtStiffRun& r);
   void RunExtrusion(ZOVPrtStiffRun& r);
+  ZOVBody* PlaceProfile(ZOVPrtStiffRun& r, ZOVTopData* iTopData, ZOVBody* iProfile);
   bool _managerRegistered = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ZOVDynTransformation.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIPrtProfile.h"
@@ -51,6 +52,19 @@ ZOVMathVector Unit(const ZOVMathVector& v) {
   }
   if (!iHasSketch) ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp3"));
   ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+}
+
+// A copy of the body moved by the transformation, held by the run.
+ZOVBody* Moved(ZOVPrtBuildRun& iRun, ZOVTopData* iTopData, ZOVBody* iBody, const ZOVMathTransformation& iMove) {
+  std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iRun.GetFactory(), iTopData, iBody));
+  if (!move) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  move->SetMode(0);
+  move->SetTransformation(iMove);
+  move->Run();
+  ZOVBody* moved = move->GetResult();
+  if (!moved) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  iRun.HoldBody(moved);
+  return moved;
 }
 
 }  // namespace
@@ -224,10 +238,11 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
   r.profile->GetBody(r.mode == 0 ? 2 * r.flag : 0, profileBody);
   r.manager->SetJournal(nullptr);
   if (!profileBody) ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
+  ZOVBody_var placed = PlaceProfile(r, topData.get(), profileBody);
 
   const ZOVMathDirection direction(r.direction);
   std::unique_ptr<ZOVTopPrism> op(
-      ZOVCreateTopPrism(r.run.GetFactory(), topData.get(), profileBody, &direction, r.lengths[0], r.lengths[1]));
+      ZOVCreateTopPrism(r.run.GetFactory(), topData.get(), placed, &direction, r.lengths[0], r.lengths[1]));
   if (!op) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   if (OldShapeNecessity()) op->SetOldShapeRequested(1);
   if (r.bodyIn) op->SetOperandBody(r.bodyIn);
@@ -263,6 +278,7 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
   r.made.invariant = op->IsResultInvariant();
   op.reset();
   topData.reset();
+  if (placed != profileBody) r.run.RemoveBody(placed);
   if (!r.made.body) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.made.body);
   if (r.opManager && r.input) {
@@ -270,4 +286,15 @@ void ZOVPrtStiff::RunExtrusion(ZOVPrtStiffRun& r) {
     ZOVPrtKeepResult(r.run, r.opManager, kept, r.made);
     r.input = nullptr;
   }
+}
+
+// The build manager's placement: the direction turned by it, the profile moved by it in one step,
+// the placement then the identity. Without a placement, the profile itself.
+ZOVBody* ZOVPrtStiff::PlaceProfile(ZOVPrtStiffRun& r, ZOVTopData* iTopData, ZOVBody* iProfile) {
+  const ZOVMathTransformation placement = r.manager->GetTransformation();
+  if (placement.IsIdentity()) return iProfile;
+  r.direction = Unit(placement * r.direction);
+  ZOVBody* moved = Moved(r.run, iTopData, iProfile, placement);
+  r.manager->SetTransformation(ZOVMathTransformation());
+  return moved;
 }

@@ -166,10 +166,14 @@ HRESULT ZOVPrtSweep::ResetDirection() {
   return axis->SetDirection(ZOVMathVector(0, 0, 0));
 }
 
-// The axis's direction made unit; (1, 0, 0) for a null one. Throws "PrtSweepInp1" without an axis.
+// The axis's direction made unit; (1, 0, 0) for a null one. Throws "PrtSweepInp1" when the direction
+// attribute holds nothing; leaves the vector as it was when what it holds is no axis.
 HRESULT ZOVPrtSweep::GetDirection(ZOVMathVector& oDirection) {
-  ZOVIPrtAxis1_var axis(HeldBy(GetOwner(), ZOVKeySetPym::GetKeySweepDirection()).get());
-  if (!axis) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp1"));
+  if (!ZOVISpecAttrAccess_var(GetOwner())) return E_FAIL;
+  ZOVISpecObject_var held = HeldBy(GetOwner(), ZOVKeySetPym::GetKeySweepDirection());
+  if (!held) ZOVThrow(new ZOVPrtSweepInputError("PrtSweepInp1"));
+  ZOVIPrtAxis1_var axis(held.get());
+  if (!axis) return E_FAIL;
   ZOVMathVector d;
   axis->GetDirection(d);
   const double n2 = d.SquareNorm();

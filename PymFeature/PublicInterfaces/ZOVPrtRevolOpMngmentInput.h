@@ -2,15 +2,15 @@
 #define ZOVPrtRevolOpMngmentInput_h
 // The inputs of one run of the revolution operator, compared by the operator manager to take back
 // a preview's result: the profile's record, the axis system (equal within 1e-10), the angles, the
-// thin-solid values, the limit types, the operation code, the body-in tag and the side (all other
-// values exactly; a NaN never compares equal), the limits' tags and offsets. An absent value equals
-// only an absent one.
+// old-shape and both-mode settings, the thin-solid values, the limit types, the operation code, the
+// body-in tag and the side (all other values exactly; a NaN never compares equal), the limits' tags
+// and offsets. An absent value equals only an absent one.
 #include <optional>
 
 #include "ZOVMathAxis.h"
 #include "ZOVPrtProfileOpMngmentInput.h"
 
-class ZOVPrtRevolOpMngmentInput : public ZOVPrtOpMngmentInput {
+class ZOV_EXPORT ZOVPrtRevolOpMngmentInput : public ZOVPrtOpMngmentInput {
  public:
   ZOVPrtRevolOpMngmentInput();
   ~ZOVPrtRevolOpMngmentInput() override;
@@ -20,6 +20,7 @@ class ZOVPrtRevolOpMngmentInput : public ZOVPrtOpMngmentInput {
   std::optional<ZOVMathAxis> Axis;
   std::optional<double> FirstAngle, SecondAngle, ThinThickness1, ThinThickness2;
   std::optional<short> NeutralFiber, Thin, MergeThin;
+  std::optional<signed char> OldShape, BothMode;
   std::optional<int> EndLimitType, StartLimitType, OperationCode, BodyInTag;
   std::optional<short> Side;
   // Limits up to elements (0 the start, 1 the end): the tags of their cells or geometry, of their

@@ -34,6 +34,10 @@ class ZOV_EXPORT ZOVDynSplit : public ZOVTopOperator {
 
  protected:
   void RunOperator() override;
+  // For the operators that make their splitter or choose their side after construction.
+  void SetSplitter(ZOVBody* iSplitter) { _splitter = iSplitter; }
+  ZOVBody* GetSplitter() const { return _splitter.get(); }
+  void SetSide(int iSide) { _side = iSide; }
 
  private:
   ZOVBody_var _body, _splitter;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ZOVDynSplit.h"
+#include "ZOVSplitBySkin.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
@@ -77,6 +78,7 @@ class ZOVPrtSplit : public ZOVPrtContextualShapeImpl {
   ZOVBody* SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory, ZOVPrtContextualBuildData& ioRun, ZOVBody* iBody,
                    ZOVBody* iSplitter, int iSide);
   ZOVBody* SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide);
+  ZOVBody* SplitBySkin(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVGeometry* iSplitter, int iSide);
   unsigned char _twinRetry = 0, _retryAllowed = 1;
 };
 
@@ -196,8 +198,40 @@ ZOVBody* ZOVPrtSplit::SplitBy(ZOVPrtSuSplit& ioBuilder, ZOVGeoFactory* iFactory,
 }
 
 ZOVBody* ZOVPrtSplit::SplitOnce(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVBody* iSplitter, int iSide) {
+  ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
+  const int splitLevel = config ? config->GetModificationLevel(ModifSplit1) : 0;
+  if (splitLevel == 4 || splitLevel == 5) return SplitBySkin(iFactory, iTopData, iBody, iSplitter, iSide);
   std::unique_ptr<ZOVDynSplit> split(ZOVCreateDynSplit(iFactory, iTopData, iBody, iSplitter, iSide));
   if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   // A splitter that leaves the solid whole, or nothing on the side kept: no result.
   return ZOVPrtSuSplit::RunDividing(*split, iBody, true);
+}
+
+// Split levels 4 and 5: the split by skin, by the kind of the splitting object. The split type t
+// keeps side t + 1 (the element's orientation is carried by the skin itself).
+ZOVBody* ZOVPrtSplit::SplitBySkin(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody, ZOVGeometry* iSplitter,
+                                  int iSide) {
+  const int side = iSide + 1;
+  ZOVPlane* plane = dynamic_cast<ZOVPlane*>(iSplitter);
+  ZOVBody* skin = dynamic_cast<ZOVBody*>(iSplitter);
+  ZOVSurface* surface = dynamic_cast<ZOVSurface*>(iSplitter);
+  std::unique_ptr<ZOVSplitBySkin> split(plane  ? ZOVCreateSplitBySkin(iFactory, iTopData, iBody, plane)
+                                        : skin ? ZOVCreateSplitBySkin(iFactory, iTopData, iBody, skin)
+                                               : ZOVCreateSplitBySkin(iFactory, iTopData, iBody, surface));
+  if (!split) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  split->SetSide(side == 1 ? 0 : 1);
+  // A skin of one planar face: the single-face case.
+  ZOVFace* face = skin && skin->GetNbCells(2) == 1 ? dynamic_cast<ZOVFace*>(skin->GetCell(2, 1)) : nullptr;
+  const bool singleFace = face && dynamic_cast<ZOVPlane*>(face->GetSurface(nullptr));
+  if (plane) {
+    split->SetExtrapolation(2);
+  } else if (skin && singleFace) {
+    split->SetSingleFace(true);
+    split->SetExtrapolation(2);
+  } else {
+    split->SetExtrapolation(0);
+  }
+  ZOVIMfProcReport_var report(GetSpecObject().get());
+  ZOVPrtSuSplit::RunDividing(*split, iBody, true);
+  return split->GetResult(report ? report->GetJournal() : nullptr);
 }

@@ -1,0 +1,108 @@
+// The split by skin: levels 4 and 5 of the split go through it with their settings and keep the
+// side as the other levels do; its plane, skin-body and surface forms cut as the split operator.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZOVDynSplit.h"
+#include "ZOVISplit.h"
+#include "ZOVLudDatumElements.h"
+#include "ZOVPadBlockFixture.h"
+#include "ZOVSoftwareConfiguration.h"
+#include "ZOVSplitBySkin.h"
+#include "ZOVTopLayDown.h"
+
+namespace {
+
+// The volume of a 100 x 60 x 40 block split at z 30 by a datum plane at the split level.
+double SplitVolume(int iLevel, int iType) {
+  const int current = ZOVSoftwareConfiguration::GetCurrentLevel(ModifSplit1);
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, iLevel);
+  padfix::Block b(100, 60, 40);
+  ZOVISpecObject_var plane = ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(b._part.Container()),
+                                                             b._part.Factory(), ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1));
+  ZOVISpecObject_var split = b._part.PartFactory()->CreateSplit(plane, iType, 1);
+  const std::string key = padfix::UpdateFailure(split).key;
+  ZOVSoftwareConfiguration::SetCurrentLevel(ModifSplit1, current);
+  EXPECT_EQ("", key);
+  ZOVBody* body = padfix::BodyOut(split);
+  EXPECT_TRUE(body && padfix::IsValidSolid(body));
+  EXPECT_TRUE(body && padfix::Faces(body) == 6);
+  return body ? padfix::Volume(body) : -1;
+}
+
+}  // namespace
+
+TEST(SplitBySkin, LevelsFourAndFiveGoThroughItWithTheirSettings) {
+  struct Case {
+    int level, type;
+    double volume;
+    std::vector<std::string> settings;
+  };
+  const Case cases[] = {
+      {4, 0, 60000, {"side 0", "single face 1", "extrapolation 2"}},
+      {4, 1, 180000, {"side 1", "single face 1", "extrapolation 2"}},
+      {5, 0, 60000, {"side 0", "single face 1", "extrapolation 2"}},
+      {5, 1, 180000, {"side 1", "single face 1", "extrapolation 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << " type " << c.type);
+    const std::vector<std::string> before = ZOVSplitBySkin::GetLastSettings();
+    const double old = SplitVolume(ZOVSoftwareModificationDefaultLevel, c.type);
+    EXPECT_NEAR(c.volume, old, 1e-6 * c.volume);
+    EXPECT_EQ(before, ZOVSplitBySkin::GetLastSettings()) << "the newest level keeps the split operator";
+    EXPECT_NEAR(old, SplitVolume(c.level, c.type), 1e-6 * c.volume);
+    EXPECT_EQ(c.settings, ZOVSplitBySkin::GetLastSettings());
+  }
+}
+
+TEST(SplitBySkin, PlaneSkinAndSurfaceCutAsTheSplitOperator) {
+  padfix::Block b(100, 60, 40);
+  ZOVGeoFactory* factory = b._part.Factory();
+  ZOVBody* block = padfix::BodyOut(b._pad);
+  ASSERT_TRUE(block);
+  ZOVPlane* plane = factory->CreatePlane(ZOVMathPlane(ZOVMathPoint(0, 0, 30), ZOVMathVector(0, 0, 1)),
+                                         ZOVSurLimits(-500, 500, -500, 500));
+  ZOVSurLimits limits;
+  plane->GetLimits(limits);
+  std::unique_ptr<ZOVTopSurfaceSkin> skinOp(ZOVCreateTopSkin(factory, nullptr, plane, limits));
+  skinOp->Run();
+  ZOVBody* skin = skinOp->GetResult();
+  ASSERT_TRUE(skin);
+  enum Kind { kPlane, kSkin, kSurface };
+  struct Case {
+    const char* name;
+    Kind kind;
+    int side, extrapolation;
+    bool unhonoured;
+  };
+  const Case cases[] = {
+      {"plane, side 0", kPlane, 0, 2, true},    {"plane, side 1", kPlane, 1, 2, true},
+      {"skin body, side 0", kSkin, 0, 0, false}, {"skin body, side 1", kSkin, 1, 0, false},
+      {"surface, side 0", kSurface, 0, 0, false}, {"surface, side 1", kSurface, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ZOVDynSplit> old(ZOVCreateDynSplit(factory, nullptr, block, skin, c.side));
+    old->Run();
+    std::unique_ptr<ZOVSplitBySkin> split(c.kind == kPlane  ? ZOVCreateSplitBySkin(factory, nullptr, block, plane)
+                                          : c.kind == kSkin ? ZOVCreateSplitBySkin(factory, nullptr, block, skin)
+                                                            : ZOVCreateSplitBySkin(factory, nullptr, block,
+                                                                                   static_cast<ZOVSurface*>(plane)));
+    ASSERT_TRUE(split);
+    split->SetSide(c.side);
+    split->SetExtrapolation(c.extrapolation);
+    split->Run();
+    ZOVBody* body = split->GetResult();
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(padfix::IsValidSolid(body));
+    EXPECT_EQ(6, padfix::Faces(body));
+    EXPECT_NEAR(padfix::Volume(old->GetResult()), padfix::Volume(body), 1e-6);
+    EXPECT_NEAR(c.side == 0 ? 60000 : 180000, padfix::Volume(body), 1e-2);
+    EXPECT_EQ(c.unhonoured, split->HasUnhonouredOptions() == 1);
+  }
+  EXPECT_EQ(nullptr, ZOVCreateSplitBySkin(factory, nullptr, block, static_cast<ZOVBody*>(nullptr)));
+  EXPECT_EQ(nullptr, ZOVCreateSplitBySkin(factory, nullptr, nullptr, plane));
+}

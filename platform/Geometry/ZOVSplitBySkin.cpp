@@ -44,6 +44,8 @@ void ZOVSplitBySkin::RunOperator() {
     std::unique_ptr<ZOVTopSurfaceSkin> skin(ZOVCreateTopSkin(GetFactory(), &data, _surface.get(), limits));
     skin->Run();
     SetSplitter(skin->GetResult());
+    // Held by the operator only.
+    GetFactory()->Remove(GetSplitter(), 1);
   }
   if (_singleFace && GetSplitter() && GetSplitter()->GetNbCells(2) > 1)
     RecordUnhonoured("Single face: the skin has several faces, used as it is");

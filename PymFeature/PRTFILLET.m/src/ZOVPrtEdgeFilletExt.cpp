@@ -21,6 +21,8 @@
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtFilletCst.h"
+#include "ZOVIPrtFilletRadius.h"
+#include "ZOVExtremeScaleServices.h"
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtSwitches.h"
@@ -564,6 +566,59 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     oPoint = iFactory->CreatePointOnCurve(foundAt, oCurve.get());
   }
 
+  double GetDefaultRadius() {
+    double radius = ZOVExtremeScaleServices::ScaleTheValue(5.0, GetImpl());
+    if (ZOVIShape_var shape = ZOVIShape_var(GetImpl())) shape->GetDoubleAttribute(DefaultName(strRadius), radius);
+    return radius;
+  }
+  void SetDefaultRadius(double iRadius) {
+    if (ZOVIShape_var shape = ZOVIShape_var(GetImpl())) shape->SetDoubleAttribute(DefaultName(strRadius), iRadius);
+  }
+  double GetDefaultRadiusWithMargin() {
+    ZOVIPrtEdgeFillet_var self(GetImpl());
+    return 1.2 * (self ? self->GetDefaultRadius() : GetDefaultRadius());
+  }
+  int GetFailureGeometryState(int& oState) {
+    GetFailureReason(&oState);
+    return oState;
+  }
+  int SetFailureGeometryState(int* iState) {
+    SetFailureReason(iState);
+    return _failureReason;
+  }
+
+  ZOVListValZOVISpecObject_var GetRadiusParameters() {
+    ZOVListValZOVISpecObject_var found;
+    for (const ZOVISpecObject_var& parm : ParameterChildren()) {
+      ZOVUnicodeString name = parm ? parm->GetName() : ZOVUnicodeString();
+      const int dot = name.SearchSubString(ZOVUnicodeString("."), 0);
+      if (dot > 0) name = name.SubString(0, dot);
+      if (IsRadiusName(name)) found.Append(parm);
+    }
+    return found;
+  }
+  void RemoveRadiusParameters() {
+    ZOVIDescendants_var children(GetImpl());
+    for (const ZOVISpecObject_var& parm : ParameterChildren())
+      if (children && parm && IsRadiusName(parm->GetName())) children->RemoveChild(parm.get());
+  }
+  ZOVListValZOVISpecObject_var* GetVariableRadiusObjects(ZOVListValZOVISpecObject_var& ioRibbons) {
+    auto* points = new ZOVListValZOVISpecObject_var;
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return points;
+    for (const ZOVISpecObject_var& ribbon : ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList())) {
+      ZOVISpecAttrAccess_var ribbonAccess(ribbon.get());
+      if (!ZOVIPrtVarEdgeRibbon_var(ribbon.get()) || !ribbonAccess) continue;
+      for (const ZOVISpecObject_var& entry :
+           ZOVPrtFilletAttributes::List(ribbonAccess.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList())) {
+        points->Append(ZOVIPrtFilletRadius_var(entry.get()) ? entry : ZOVISpecObject_var());
+        ioRibbons.Append(ribbon);
+      }
+    }
+    if (points->Size()) points->RemoveDuplicates();
+    return points;
+  }
+
   static constexpr const char* kParting = "Parting";
   static constexpr const char* kTrackActivation = "TrackActivation";
   // The part-wide default of an option: "EdgeFillet_" and the option's name.
@@ -574,6 +629,17 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIShape_var shape(GetImpl());
     if (shape) shape->GetIntegerAttribute(DefaultName(iOption), oValue);
     return S_OK;
+  }
+  // The knowledge-parameter children (an absent descendants interface throws the null-pointer error).
+  ZOVListValZOVISpecObject_var ParameterChildren() {
+    ZOVListValZOVISpecObject_var children, parms;
+    ZOVIDescendants_var(GetImpl())->GetDirectChildren(nullptr, children);
+    for (const ZOVISpecObject_var& child : children)
+      if (ZOVIVogParm_var(child.get())) parms.Append(child);
+    return parms;
+  }
+  static bool IsRadiusName(const ZOVUnicodeString& iName) {
+    return iName == ZOVUnicodeString(strRadius) || iName == ZOVUnicodeString(strChordalLength);
   }
   // Bits 3 to 5 of "FeatureKeep": fillet type 0, 1, 2.
   static const int kTypeFlags = 8 | 16 | 32;

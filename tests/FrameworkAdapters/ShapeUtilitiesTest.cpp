@@ -17,6 +17,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
+#include "TstEdgeFilletNeutralAnswers.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIShapeUtilities.h"
@@ -125,16 +126,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT SetRelativeSetbackActivation(int*) { return E_NOTIMPL; }
   HRESULT GetRelativeSetbackActivation(int&) { return E_NOTIMPL; }
   HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
-  double GetDefaultRadius() { return 0.0; }
-  void SetDefaultRadius(double) {}
-  double GetDefaultRadiusWithMargin() { return 0.0; }
-  int GetFailureGeometryState(int& oState) { return oState = 0; }
-  int SetFailureGeometryState(int*) { return 0; }
-  ZOVListValZOVISpecObject_var GetRadiusParameters() { return ZOVListValZOVISpecObject_var(); }
-  void RemoveRadiusParameters() {}
-  ZOVListValZOVISpecObject_var* GetVariableRadiusObjects(ZOVListValZOVISpecObject_var&) {
-    return new ZOVListValZOVISpecObject_var;
-  }
+  TstEdgeFilletNeutralAnswers
   HRESULT GetConicMode(int& oMode) {
     oMode = 0;
     return S_OK;

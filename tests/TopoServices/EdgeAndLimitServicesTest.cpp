@@ -3,6 +3,7 @@
 
 #include "ServicesFixture.h"
 #include "ZOVIPrtEdgeFillet.h"
+#include "TstEdgeFilletNeutralAnswers.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtLimitServices.h"
 #include "ZOVTopData.h"
@@ -41,16 +42,7 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT SetRelativeSetbackActivation(int*) { return E_NOTIMPL; }
   HRESULT GetRelativeSetbackActivation(int&) { return E_NOTIMPL; }
   HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
-  double GetDefaultRadius() { return 0.0; }
-  void SetDefaultRadius(double) {}
-  double GetDefaultRadiusWithMargin() { return 0.0; }
-  int GetFailureGeometryState(int& oState) { return oState = 0; }
-  int SetFailureGeometryState(int*) { return 0; }
-  ZOVListValZOVISpecObject_var GetRadiusParameters() { return ZOVListValZOVISpecObject_var(); }
-  void RemoveRadiusParameters() {}
-  ZOVListValZOVISpecObject_var* GetVariableRadiusObjects(ZOVListValZOVISpecObject_var&) {
-    return new ZOVListValZOVISpecObject_var;
-  }
+  TstEdgeFilletNeutralAnswers
   HRESULT GetConicMode(int&) { return E_NOTIMPL; }
   int GetVarFilletValidation() { return 0; }
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }

@@ -113,7 +113,11 @@ class ZOVDynEdgeFilletRibbon;
   /* The radius points of the variable ribbons, duplicates removed, in a new list the caller deletes;  \
      the ribbon of each point is appended to ioRibbons (one entry per point, duplicates kept). */      \
   X(ZOVListValZOVISpecObject_var*, GetVariableRadiusObjects, (ZOVListValZOVISpecObject_var & ioRibbons), \
-    (ioRibbons))
+    (ioRibbons))                                                                                      \
+  /* The first edge the ribbons fillet (each ribbon's first element propagated) that lies on the      \
+     geometric element's body, one reference added for the caller; left as it is when none. Always 0. */ \
+  X(HRESULT, FindEdgeOnElement, (ZOVBaseUnknown_var iElement, ZOVEdge*& oEdge, ZOVTopData* iTopData),  \
+    (iElement, oEdge, iTopData))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

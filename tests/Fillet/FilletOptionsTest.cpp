@@ -14,7 +14,10 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIPrtFilletRadius.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVTopData.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
@@ -518,4 +521,34 @@ TEST_F(FilletOptions, VariableRadiusObjectsComeWithTheirRibbons) {
   ASSERT_EQ(2, ribbons.Size());
   EXPECT_TRUE(ribbons[1] == ribbons[2]);
   EXPECT_TRUE(ZOVIPrtVarEdgeRibbon_var(ribbons[1].get()) != NULL_var);
+}
+
+TEST_F(FilletOptions, TheEdgeFoundOnAnElementIsAFilletedEdgeLyingOnItsBody) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  auto result = [](const ZOVISpecObject_var& iPad) {
+    return ZOVBaseUnknown_var(ZOVISpecAttrAccess_var(iPad.get())
+                                  ->GetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT())
+                                  .get());
+  };
+  ASSERT_TRUE(ZOVIGeometricalElement_var(result(cube).get()) != NULL_var);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVTopData topData;
+  ZOVEdge* edge = nullptr;
+  EXPECT_EQ(0, ext->FindEdgeOnElement(result(cube), edge, &topData));
+  ASSERT_NE(nullptr, edge);
+  ZOVVertex *start = nullptr, *end = nullptr;
+  edge->GetVertices(start, end);
+  ASSERT_TRUE(start && end);
+  for (ZOVVertex* v : {start, end}) {  // the edge x = 10, z = 10
+    EXPECT_NEAR(10.0, v->GetMathPoint().GetX(), 1e-9);
+    EXPECT_NEAR(10.0, v->GetMathPoint().GetZ(), 1e-9);
+  }
+  edge->Release();
+  // Off the element's body (the round took the edge away), and with no element: nothing found.
+  ZOVEdge* none = nullptr;
+  EXPECT_EQ(0, ext->FindEdgeOnElement(result(fillet), none, &topData));
+  EXPECT_EQ(0, ext->FindEdgeOnElement(ZOVBaseUnknown_var(), none, &topData));
+  EXPECT_EQ(nullptr, none);
 }

@@ -15,6 +15,7 @@
   void RemoveRadiusParameters() {}                                                                    \
   ZOVListValZOVISpecObject_var* GetVariableRadiusObjects(ZOVListValZOVISpecObject_var&) {             \
     return new ZOVListValZOVISpecObject_var;                                                          \
-  }
+  }                                                                                                   \
+  HRESULT FindEdgeOnElement(ZOVBaseUnknown_var, ZOVEdge*&, ZOVTopData*) { return 0; }
 
 #endif

@@ -23,6 +23,12 @@
 #include "ZOVIPrtFilletCst.h"
 #include "ZOVIPrtFilletRadius.h"
 #include "ZOVExtremeScaleServices.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVTopCreateDomains.h"
+#include "ZOVTopData.h"
+#include "ZOVTopLayDown.h"
+#include <algorithm>
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtSwitches.h"
@@ -619,6 +625,45 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return points;
   }
 
+  HRESULT FindEdgeOnElement(ZOVBaseUnknown_var iElement, ZOVEdge*& oEdge, ZOVTopData* iTopData) {
+    ZOVIGeometricalElement_var geometrical(iElement.get());
+    ZOVBody_var support(geometrical ? dynamic_cast<ZOVBody*>(geometrical->GetBodyResult().get()) : nullptr);
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIPrtContainer_var container(self ? self->GetFeatContainer().get() : nullptr);
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    if (!factory) return 0;
+    for (ZOVEdge* edge : FilletedEdges()) {
+      ZOVBody_var wire, laid;
+      int diagnostic = 301;
+      ZOVTry {
+        ZOVListPtrZOVCell cells;
+        cells.Append(edge);
+        ZOVTopCreateDomains domains(factory, iTopData, cells);
+        domains.Run();
+        wire = domains.GetResult();
+        if (wire) {
+          ZOVLayDownOperator layDown(factory, iTopData, wire.get(), support.get(), 1);
+          diagnostic = layDown.GetDiagnostic();
+          layDown.Run();
+          diagnostic = layDown.GetDiagnostic();
+          laid = layDown.GetResult();
+        }
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+      const bool on = (diagnostic == 302 && laid) || diagnostic == 303;
+      if (wire) factory->Remove(wire.get(), 1);
+      if (on && laid) factory->Remove(laid.get(), 1);
+      if (on) {
+        edge->AddRef();
+        oEdge = edge;
+        break;
+      }
+    }
+    return 0;
+  }
+
   static constexpr const char* kParting = "Parting";
   static constexpr const char* kTrackActivation = "TrackActivation";
   // The part-wide default of an option: "EdgeFillet_" and the option's name.
@@ -629,6 +674,50 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIShape_var shape(GetImpl());
     if (shape) shape->GetIntegerAttribute(DefaultName(iOption), oValue);
     return S_OK;
+  }
+  // The edges the ribbons fillet: each ribbon's first element propagated in mode 0 on body-in (a face
+  // gives its sharp edges, an intersection edge its initial edge or its own edges), duplicates removed.
+  std::vector<ZOVEdge*> FilletedEdges() {
+    std::vector<ZOVEdge*> edges;
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+    if (!self || !access || !body) return edges;
+    ZOVIPrtContainer_var container(self->GetFeatContainer().get());
+    auto add = [&](ZOVEdge* iEdge) {
+      if (iEdge && std::find(edges.begin(), edges.end(), iEdge) == edges.end()) edges.push_back(iEdge);
+    };
+    for (const ZOVISpecObject_var& r : ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList())) {
+      ZOVIPrtEdgeRibbon_var ribbon(r.get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+      ZOVISpecObject_var first = objects && objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
+      ZOVIMfIntersectionEdge_var intersection(first.get());
+      int mode = 0;
+      if (intersection) intersection->GetIntersectionEdgeType(mode);
+      if (intersection && (mode == 1 || mode == 2) && ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
+        GetIntersectionEdgeInit(intersection, first);
+      else if (intersection && mode == 0) {
+        ZOVListPtrZOVEdge own;
+        ZOVRawCollint orientations;
+        ZOVTry { intersection->GetIntersectionEdgesOriented(own, orientations, NULL_var); }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+        for (ZOVEdge* e : own) {  // cells of the result, which keeps them
+          add(e);
+          if (e) e->Release();
+        }
+        continue;
+      }
+      const bool face = ZOVIMfRsur_var(first.get()) != NULL_var;
+      if (!face && !ZOVIMfRedge_var(first.get())) continue;
+      std::unique_ptr<ZOVListPtrZOVEdge> chain(
+          GetPropagation(container, first, ZOVPrtFilletTangency, body, GetLevel() > 12 ? 1 : 0, self));
+      ZOVTopData topData;
+      for (ZOVEdge* e : *chain)
+        if (!face || SearchForSharpness(e, body.get(), topData)) add(e);
+    }
+    return edges;
   }
   // The knowledge-parameter children (an absent descendants interface throws the null-pointer error).
   ZOVListValZOVISpecObject_var ParameterChildren() {

@@ -117,7 +117,10 @@ class ZOVDynEdgeFilletRibbon;
   /* The first edge the ribbons fillet (each ribbon's first element propagated) that lies on the      \
      geometric element's body, one reference added for the caller; left as it is when none. Always 0. */ \
   X(HRESULT, FindEdgeOnElement, (ZOVBaseUnknown_var iElement, ZOVEdge*& oEdge, ZOVTopData* iTopData),  \
-    (iElement, oEdge, iTopData))
+    (iElement, oEdge, iTopData))                                                                      \
+  /* 1 when radius points of the variable ribbons, all points on edges, carry differing values on one  \
+     tangent chain (propagated in iBody) across two ribbons while each edge holds one value; else 0. */ \
+  X(int, HasDifferingRadiiOnChain, (ZOVBody_var iBody), (iBody))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

@@ -552,3 +552,13 @@ TEST_F(FilletOptions, TheEdgeFoundOnAnElementIsAFilletedEdgeLyingOnItsBody) {
   EXPECT_EQ(0, ext->FindEdgeOnElement(ZOVBaseUnknown_var(), none, &topData));
   EXPECT_EQ(nullptr, none);
 }
+
+TEST_F(FilletOptions, RadiiDifferOnAChainOnlyBetweenPointsOnEdges) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var variable = LinearFillet(cube, 1.0, 2.0);  // radius points at vertices
+  ZOVIPrtEdgeFillet_var ext(variable.get());
+  ZOVBody_var body(padfix::BodyOut(cube));
+  EXPECT_EQ(0, ext->HasDifferingRadiiOnChain(body));
+  ZOVIPrtEdgeFillet_var constant(Fillet(Select(Box(20, 0, 30, 10, 10), {{30, 5, 10}}), 2.0).get());
+  EXPECT_EQ(0, constant->HasDifferingRadiiOnChain(body));  // no radius points
+}

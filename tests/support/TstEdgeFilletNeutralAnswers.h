@@ -16,6 +16,7 @@
   ZOVListValZOVISpecObject_var* GetVariableRadiusObjects(ZOVListValZOVISpecObject_var&) {             \
     return new ZOVListValZOVISpecObject_var;                                                          \
   }                                                                                                   \
-  HRESULT FindEdgeOnElement(ZOVBaseUnknown_var, ZOVEdge*&, ZOVTopData*) { return 0; }
+  HRESULT FindEdgeOnElement(ZOVBaseUnknown_var, ZOVEdge*&, ZOVTopData*) { return 0; }             \
+  int HasDifferingRadiiOnChain(ZOVBody_var) { return 0; }
 
 #endif

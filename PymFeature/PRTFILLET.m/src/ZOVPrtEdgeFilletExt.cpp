@@ -664,6 +664,44 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return 0;
   }
 
+  int HasDifferingRadiiOnChain(ZOVBody_var iBody) {
+    ZOVListValZOVISpecObject_var pointRibbons, supports, points, ribbons;
+    std::vector<double> values;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> all(GetVariableRadiusObjects(pointRibbons));
+    for (int i = 1; i <= all->Size(); ++i) {
+      ZOVIPrtFilletRadius_var radius((*all)[i].get());
+      ZOVIMfPointOnEdge_var onEdge(radius ? radius->GetVertex().get() : nullptr);
+      if (!onEdge) return 0;
+      ZOVTry {
+        ZOVISpecObject_var support = onEdge->GetEdgeReference();
+        const double value = radius->GetRadiusValue();
+        supports.Append(support);
+        values.push_back(value);
+        points.Append((*all)[i]);
+        ribbons.Append(i <= pointRibbons.Size() ? pointRibbons[i] : ZOVISpecObject_var());
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+    }
+    const int n = points.Size();
+    bool noConflict = true, allEqual = true;
+    for (int i = 1; i <= n && (noConflict || allEqual); ++i)
+      for (int j = i; j <= n && (noConflict || allEqual); ++j) {
+        if (!SameSupport(supports[j], supports[i])) continue;
+        if (values[j - 1] != values[i - 1]) noConflict = false;
+        else if (values[j - 1] != values[0]) allEqual = false;
+      }
+    if (n == 0 || allEqual || !noConflict) return 0;
+    std::vector<int> chain = ChainNumbers(supports, iBody);
+    for (int i = 1; i <= n; ++i) {
+      const int head = chain[i - 1];
+      if (head > 0 && !ZOVPrtFilletAttributes::SameReference(ribbons[i], ribbons[head]) &&
+          values[i - 1] != values[head - 1])
+        return 1;
+    }
+    return 0;
+  }
+
   static constexpr const char* kParting = "Parting";
   static constexpr const char* kTrackActivation = "TrackActivation";
   // The part-wide default of an option: "EdgeFillet_" and the option's name.
@@ -718,6 +756,40 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
         if (!face || SearchForSharpness(e, body.get(), topData)) add(e);
     }
     return edges;
+  }
+  // Two supports of radius points on one edge: the same intersection result (under the corner
+  // switch), or the same B-rep feature.
+  static bool SameSupport(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
+    if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iA.get()))
+      return ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) &&
+             IsIntersectionSameResult(intersection, ZOVIMfIntersectionEdge_var(iB.get()), NULL_var);
+    ZOVIMfBRepFeature_var brep(iA.get());
+    return brep && brep->IsSameAs(iB.get()) != 0;
+  }
+  // Per support, the position of the first support whose tangent chain in iBody holds one of its cells.
+  std::vector<int> ChainNumbers(const ZOVListValZOVISpecObject_var& iSupports, const ZOVBody_var& iBody) {
+    const int n = iSupports.Size();
+    std::vector<int> chain(n, 0);
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIPrtContainer_var container(self ? self->GetFeatContainer().get() : nullptr);
+    if (n) chain[0] = 1;
+    int placed = n ? 1 : 0;
+    for (int i = 1; i <= n && placed < n; ++i) {
+      std::unique_ptr<ZOVListPtrZOVEdge> edges(
+          GetPropagation(container, iSupports[i], ZOVPrtFilletTangency, iBody, GetLevel() > 12 ? 1 : 0, self));
+      for (int k = i; k <= n; ++k) {
+        ZOVIMfBRepFeature_var brep(iSupports[k].get());
+        std::unique_ptr<ZOVListPtrZOVCell> cells(brep && chain[k - 1] == 0 ? brep->GetCells(NULL_var) : nullptr);
+        bool on = false;
+        for (int c = 1; cells && !on && c <= cells->Size(); ++c)
+          for (ZOVEdge* e : *edges) on = on || (e && e->IsSameCell((*cells)[c]));
+        if (on) {
+          chain[k - 1] = i;
+          ++placed;
+        }
+      }
+    }
+    return chain;
   }
   // The knowledge-parameter children (an absent descendants interface throws the null-pointer error).
   ZOVListValZOVISpecObject_var ParameterChildren() {

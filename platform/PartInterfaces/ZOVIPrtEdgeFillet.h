@@ -96,7 +96,31 @@ class ZOVDynEdgeFilletRibbon;
   X(HRESULT, GetRelativeSetbackActivation, (int& oValue), (oValue))                                   \
   /* Removes the blend vertices with a setback on the edge (an edge or intersection edge reference,   \
      or the same intersection result), each once; a comparison that fails is no match. Always S_OK. */ \
-  X(HRESULT, RemoveBlendVerticesOnEdge, (const ZOVBaseUnknown_var& iEdge), (iEdge))
+  X(HRESULT, RemoveBlendVerticesOnEdge, (const ZOVBaseUnknown_var& iEdge), (iEdge))                  \
+  /* The part's default radius of new edge fillets: 5 times the model scale while the part holds     \
+     none; with a margin, 1.2 times it. */                                                             \
+  X(double, GetDefaultRadius, (), ())                                                                 \
+  X(void, SetDefaultRadius, (double iRadius), (iRadius))                                              \
+  X(double, GetDefaultRadiusWithMargin, (), ())                                                       \
+  /* The failure diagnostics' state between builds (0, 1, 2; the failure reason's field, 0 when the    \
+     extension is made): the getter copies it out and returns it, the setter returns the new value. */ \
+  X(int, GetFailureGeometryState, (int& oState), (oState))                                            \
+  X(int, SetFailureGeometryState, (int* iState), (iState))                                            \
+  /* The knowledge-parameter children named "Radius" or "ChordalLength" (the listing reads the name   \
+     up to its first "." after the start; the removal compares the whole name). */                     \
+  X(ZOVListValZOVISpecObject_var, GetRadiusParameters, (), ())                                        \
+  X(void, RemoveRadiusParameters, (), ())                                                             \
+  /* The radius points of the variable ribbons, duplicates removed, in a new list the caller deletes;  \
+     the ribbon of each point is appended to ioRibbons (one entry per point, duplicates kept). */      \
+  X(ZOVListValZOVISpecObject_var*, GetVariableRadiusObjects, (ZOVListValZOVISpecObject_var & ioRibbons), \
+    (ioRibbons))                                                                                      \
+  /* The first edge the ribbons fillet (each ribbon's first element propagated) that lies on the      \
+     geometric element's body, one reference added for the caller; left as it is when none. Always 0. */ \
+  X(HRESULT, FindEdgeOnElement, (ZOVBaseUnknown_var iElement, ZOVEdge*& oEdge, ZOVTopData* iTopData),  \
+    (iElement, oEdge, iTopData))                                                                      \
+  /* 1 when radius points of the variable ribbons, all points on edges, carry differing values on one  \
+     tangent chain (propagated in iBody) across two ribbons while each edge holds one value; else 0. */ \
+  X(int, HasDifferingRadiiOnChain, (ZOVBody_var iBody), (iBody))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

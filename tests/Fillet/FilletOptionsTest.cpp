@@ -14,7 +14,12 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIPrtFilletRadius.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVTopData.h"
 #include "ZOVIVogParm.h"
+#include "ZOVIVogParmFactory.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVPrtStartUpNames.h"
@@ -451,4 +456,109 @@ TEST_F(FilletOptions, TheTreeShowsInputsHidesBookkeepingAndClassifiesRadiiAndRib
   };
   for (const Case& c : cases) EXPECT_EQ(c.code, code(c.fillet, c.child)) << c.what;
   EXPECT_EQ(-1, code(constant, NULL_var));
+}
+
+TEST_F(FilletOptions, TheDefaultRadiusIsThePartsAndTheMarginAFifthMore) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVIPrtEdgeFillet_var first(Fillet(Select(cube, {{10, 5, 10}}), 2.0).get());
+  ZOVIPrtEdgeFillet_var second(Fillet(Select(cube, {{0, 5, 10}}), 2.0).get());
+  ASSERT_TRUE(first != NULL_var && second != NULL_var);
+  EXPECT_DOUBLE_EQ(5.0, first->GetDefaultRadius());  // none held: 5 at the model's scale
+  EXPECT_DOUBLE_EQ(6.0, first->GetDefaultRadiusWithMargin());
+  first->SetDefaultRadius(3.0);
+  EXPECT_DOUBLE_EQ(3.0, second->GetDefaultRadius());  // one default for the part
+  EXPECT_DOUBLE_EQ(1.2 * 3.0, second->GetDefaultRadiusWithMargin());
+}
+
+TEST_F(FilletOptions, TheFailureGeometryStateIsTheFailureReasonsField) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  int state = -1;
+  EXPECT_EQ(0, ext->GetFailureGeometryState(state));
+  EXPECT_EQ(0, state);
+  int two = 2;
+  EXPECT_EQ(2, ext->SetFailureGeometryState(&two));
+  EXPECT_EQ(2, ext->GetFailureGeometryState(state));
+  EXPECT_EQ(2, state);
+  EXPECT_EQ(2, FailureReason(fillet));
+  EXPECT_EQ(2, ext->SetFailureGeometryState(nullptr));  // nothing given: unchanged
+}
+
+TEST_F(FilletOptions, RadiusParametersAreListedByTheirNameBeforeTheDotAndRemovedByTheWholeName) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVIDescendants_var children(fillet.get());
+  ZOVIVogParmFactory_var parms(fillet->GetFeatContainer().get());
+  ASSERT_TRUE(children != NULL_var && parms != NULL_var);
+  EXPECT_EQ(0, ext->GetRadiusParameters().Size());  // the radius is the ribbon's
+  for (const char* name : {"Radius", "Other", "Radius.2", "ChordalLength", "Radius2", ".Radius"})
+    children->AddChild(ZOVISpecObject_var(parms->CreateLength(name, 1.0).get()).get());
+  ZOVListValZOVISpecObject_var listed = ext->GetRadiusParameters();
+  std::vector<std::string> names;
+  for (const ZOVISpecObject_var& p : listed) names.push_back(p->GetName().str());
+  EXPECT_EQ((std::vector<std::string>{"Radius", "Radius.2", "ChordalLength"}), names);
+  ext->RemoveRadiusParameters();
+  names.clear();
+  for (const ZOVISpecObject_var& p : ext->GetRadiusParameters()) names.push_back(p->GetName().str());
+  EXPECT_EQ((std::vector<std::string>{"Radius.2"}), names);
+}
+
+TEST_F(FilletOptions, VariableRadiusObjectsComeWithTheirRibbons) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var ribbons;
+  ZOVISpecObject_var variable = LinearFillet(cube, 1.0, 2.0);
+  ZOVIPrtEdgeFillet_var constant(Fillet(Select(Box(20, 0, 30, 10, 10), {{30, 5, 10}}), 2.0).get());
+  ASSERT_TRUE(constant != NULL_var);
+  EXPECT_EQ(0, Count(constant->GetVariableRadiusObjects(ribbons)));
+  EXPECT_EQ(0, ribbons.Size());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> points(
+      ZOVIPrtEdgeFillet_var(variable.get())->GetVariableRadiusObjects(ribbons));
+  ASSERT_TRUE(points != nullptr);
+  ASSERT_EQ(2, points->Size());
+  for (const ZOVISpecObject_var& p : *points) EXPECT_TRUE(ZOVIPrtFilletRadius_var(p.get()) != NULL_var);
+  ASSERT_EQ(2, ribbons.Size());
+  EXPECT_TRUE(ribbons[1] == ribbons[2]);
+  EXPECT_TRUE(ZOVIPrtVarEdgeRibbon_var(ribbons[1].get()) != NULL_var);
+}
+
+TEST_F(FilletOptions, TheEdgeFoundOnAnElementIsAFilletedEdgeLyingOnItsBody) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{10, 5, 10}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  auto result = [](const ZOVISpecObject_var& iPad) {
+    return ZOVBaseUnknown_var(ZOVISpecAttrAccess_var(iPad.get())
+                                  ->GetSpecObject(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultOUT())
+                                  .get());
+  };
+  ASSERT_TRUE(ZOVIGeometricalElement_var(result(cube).get()) != NULL_var);
+  ZOVIPrtEdgeFillet_var ext(fillet.get());
+  ZOVTopData topData;
+  ZOVEdge* edge = nullptr;
+  EXPECT_EQ(0, ext->FindEdgeOnElement(result(cube), edge, &topData));
+  ASSERT_NE(nullptr, edge);
+  ZOVVertex *start = nullptr, *end = nullptr;
+  edge->GetVertices(start, end);
+  ASSERT_TRUE(start && end);
+  for (ZOVVertex* v : {start, end}) {  // the edge x = 10, z = 10
+    EXPECT_NEAR(10.0, v->GetMathPoint().GetX(), 1e-9);
+    EXPECT_NEAR(10.0, v->GetMathPoint().GetZ(), 1e-9);
+  }
+  edge->Release();
+  // Off the element's body (the round took the edge away), and with no element: nothing found.
+  ZOVEdge* none = nullptr;
+  EXPECT_EQ(0, ext->FindEdgeOnElement(result(fillet), none, &topData));
+  EXPECT_EQ(0, ext->FindEdgeOnElement(ZOVBaseUnknown_var(), none, &topData));
+  EXPECT_EQ(nullptr, none);
+}
+
+TEST_F(FilletOptions, RadiiDifferOnAChainOnlyBetweenPointsOnEdges) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var variable = LinearFillet(cube, 1.0, 2.0);  // radius points at vertices
+  ZOVIPrtEdgeFillet_var ext(variable.get());
+  ZOVBody_var body(padfix::BodyOut(cube));
+  EXPECT_EQ(0, ext->HasDifferingRadiiOnChain(body));
+  ZOVIPrtEdgeFillet_var constant(Fillet(Select(Box(20, 0, 30, 10, 10), {{30, 5, 10}}), 2.0).get());
+  EXPECT_EQ(0, constant->HasDifferingRadiiOnChain(body));  // no radius points
 }

@@ -17,6 +17,7 @@
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
+#include "TstEdgeFilletNeutralAnswers.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIShapeUtilities.h"
@@ -125,6 +126,7 @@ class TstEdgeFillet : public ZOVPrtShapeImpl {
   HRESULT SetRelativeSetbackActivation(int*) { return E_NOTIMPL; }
   HRESULT GetRelativeSetbackActivation(int&) { return E_NOTIMPL; }
   HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
+  TstEdgeFilletNeutralAnswers
   HRESULT GetConicMode(int& oMode) {
     oMode = 0;
     return S_OK;

@@ -3,6 +3,7 @@
 
 #include "ServicesFixture.h"
 #include "ZOVIPrtEdgeFillet.h"
+#include "TstEdgeFilletNeutralAnswers.h"
 #include "ZOVPrtEdgePropagationServices.h"
 #include "ZOVPrtLimitServices.h"
 #include "ZOVTopData.h"
@@ -41,6 +42,7 @@ class TsEdgeFilletExt : public ZOVBaseUnknown {
   HRESULT SetRelativeSetbackActivation(int*) { return E_NOTIMPL; }
   HRESULT GetRelativeSetbackActivation(int&) { return E_NOTIMPL; }
   HRESULT RemoveBlendVerticesOnEdge(const ZOVBaseUnknown_var&) { return E_NOTIMPL; }
+  TstEdgeFilletNeutralAnswers
   HRESULT GetConicMode(int&) { return E_NOTIMPL; }
   int GetVarFilletValidation() { return 0; }
   HRESULT SetVarFilletValidation(int) { return E_NOTIMPL; }

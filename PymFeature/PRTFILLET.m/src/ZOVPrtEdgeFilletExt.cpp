@@ -21,6 +21,14 @@
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVIPrtBlendVertex.h"
 #include "ZOVIPrtFilletCst.h"
+#include "ZOVIPrtFilletRadius.h"
+#include "ZOVExtremeScaleServices.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVTopCreateDomains.h"
+#include "ZOVTopData.h"
+#include "ZOVTopLayDown.h"
+#include <algorithm>
 #include "ZOVIPrtVarEdgeRibbon.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtSwitches.h"
@@ -564,6 +572,136 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     oPoint = iFactory->CreatePointOnCurve(foundAt, oCurve.get());
   }
 
+  double GetDefaultRadius() {
+    double radius = ZOVExtremeScaleServices::ScaleTheValue(5.0, GetImpl());
+    if (ZOVIShape_var shape = ZOVIShape_var(GetImpl())) shape->GetDoubleAttribute(DefaultName(strRadius), radius);
+    return radius;
+  }
+  void SetDefaultRadius(double iRadius) {
+    if (ZOVIShape_var shape = ZOVIShape_var(GetImpl())) shape->SetDoubleAttribute(DefaultName(strRadius), iRadius);
+  }
+  double GetDefaultRadiusWithMargin() {
+    ZOVIPrtEdgeFillet_var self(GetImpl());
+    return 1.2 * (self ? self->GetDefaultRadius() : GetDefaultRadius());
+  }
+  int GetFailureGeometryState(int& oState) {
+    GetFailureReason(&oState);
+    return oState;
+  }
+  int SetFailureGeometryState(int* iState) {
+    SetFailureReason(iState);
+    return _failureReason;
+  }
+
+  ZOVListValZOVISpecObject_var GetRadiusParameters() {
+    ZOVListValZOVISpecObject_var found;
+    for (const ZOVISpecObject_var& parm : ParameterChildren()) {
+      ZOVUnicodeString name = parm ? parm->GetName() : ZOVUnicodeString();
+      const int dot = name.SearchSubString(ZOVUnicodeString("."), 0);
+      if (dot > 0) name = name.SubString(0, dot);
+      if (IsRadiusName(name)) found.Append(parm);
+    }
+    return found;
+  }
+  void RemoveRadiusParameters() {
+    ZOVIDescendants_var children(GetImpl());
+    for (const ZOVISpecObject_var& parm : ParameterChildren())
+      if (children && parm && IsRadiusName(parm->GetName())) children->RemoveChild(parm.get());
+  }
+  ZOVListValZOVISpecObject_var* GetVariableRadiusObjects(ZOVListValZOVISpecObject_var& ioRibbons) {
+    auto* points = new ZOVListValZOVISpecObject_var;
+    ZOVISpecAttrAccess_var access(GetImpl());
+    if (!access) return points;
+    for (const ZOVISpecObject_var& ribbon : ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList())) {
+      ZOVISpecAttrAccess_var ribbonAccess(ribbon.get());
+      if (!ZOVIPrtVarEdgeRibbon_var(ribbon.get()) || !ribbonAccess) continue;
+      for (const ZOVISpecObject_var& entry :
+           ZOVPrtFilletAttributes::List(ribbonAccess.get(), ZOVKeySetPym::GetKeyVarEdgeRibbonFilletRadiusList())) {
+        points->Append(ZOVIPrtFilletRadius_var(entry.get()) ? entry : ZOVISpecObject_var());
+        ioRibbons.Append(ribbon);
+      }
+    }
+    if (points->Size()) points->RemoveDuplicates();
+    return points;
+  }
+
+  HRESULT FindEdgeOnElement(ZOVBaseUnknown_var iElement, ZOVEdge*& oEdge, ZOVTopData* iTopData) {
+    ZOVIGeometricalElement_var geometrical(iElement.get());
+    ZOVBody_var support(geometrical ? dynamic_cast<ZOVBody*>(geometrical->GetBodyResult().get()) : nullptr);
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIPrtContainer_var container(self ? self->GetFeatContainer().get() : nullptr);
+    ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+    ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+    if (!factory) return 0;
+    for (ZOVEdge* edge : FilletedEdges()) {
+      ZOVBody_var wire, laid;
+      int diagnostic = 301;
+      ZOVTry {
+        ZOVListPtrZOVCell cells;
+        cells.Append(edge);
+        ZOVTopCreateDomains domains(factory, iTopData, cells);
+        domains.Run();
+        wire = domains.GetResult();
+        if (wire) {
+          ZOVLayDownOperator layDown(factory, iTopData, wire.get(), support.get(), 1);
+          diagnostic = layDown.GetDiagnostic();
+          layDown.Run();
+          diagnostic = layDown.GetDiagnostic();
+          laid = layDown.GetResult();
+        }
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+      const bool on = (diagnostic == 302 && laid) || diagnostic == 303;
+      if (wire) factory->Remove(wire.get(), 1);
+      if (on && laid) factory->Remove(laid.get(), 1);
+      if (on) {
+        edge->AddRef();
+        oEdge = edge;
+        break;
+      }
+    }
+    return 0;
+  }
+
+  int HasDifferingRadiiOnChain(ZOVBody_var iBody) {
+    ZOVListValZOVISpecObject_var pointRibbons, supports, points, ribbons;
+    std::vector<double> values;
+    std::unique_ptr<ZOVListValZOVISpecObject_var> all(GetVariableRadiusObjects(pointRibbons));
+    for (int i = 1; i <= all->Size(); ++i) {
+      ZOVIPrtFilletRadius_var radius((*all)[i].get());
+      ZOVIMfPointOnEdge_var onEdge(radius ? radius->GetVertex().get() : nullptr);
+      if (!onEdge) return 0;
+      ZOVTry {
+        ZOVISpecObject_var support = onEdge->GetEdgeReference();
+        const double value = radius->GetRadiusValue();
+        supports.Append(support);
+        values.push_back(value);
+        points.Append((*all)[i]);
+        ribbons.Append(i <= pointRibbons.Size() ? pointRibbons[i] : ZOVISpecObject_var());
+      }
+      ZOVCatch(ZOVError, e) { e->Flush(); }
+      ZOVEndTry;
+    }
+    const int n = points.Size();
+    bool noConflict = true, allEqual = true;
+    for (int i = 1; i <= n && (noConflict || allEqual); ++i)
+      for (int j = i; j <= n && (noConflict || allEqual); ++j) {
+        if (!SameSupport(supports[j], supports[i])) continue;
+        if (values[j - 1] != values[i - 1]) noConflict = false;
+        else if (values[j - 1] != values[0]) allEqual = false;
+      }
+    if (n == 0 || allEqual || !noConflict) return 0;
+    std::vector<int> chain = ChainNumbers(supports, iBody);
+    for (int i = 1; i <= n; ++i) {
+      const int head = chain[i - 1];
+      if (head > 0 && !ZOVPrtFilletAttributes::SameReference(ribbons[i], ribbons[head]) &&
+          values[i - 1] != values[head - 1])
+        return 1;
+    }
+    return 0;
+  }
+
   static constexpr const char* kParting = "Parting";
   static constexpr const char* kTrackActivation = "TrackActivation";
   // The part-wide default of an option: "EdgeFillet_" and the option's name.
@@ -574,6 +712,95 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     ZOVIShape_var shape(GetImpl());
     if (shape) shape->GetIntegerAttribute(DefaultName(iOption), oValue);
     return S_OK;
+  }
+  // The edges the ribbons fillet: each ribbon's first element propagated in mode 0 on body-in (a face
+  // gives its sharp edges, an intersection edge its initial edge or its own edges), duplicates removed.
+  std::vector<ZOVEdge*> FilletedEdges() {
+    std::vector<ZOVEdge*> edges;
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVIShapeInOutAccess_var inOut(GetImpl());
+    ZOVBody_var body(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
+    if (!self || !access || !body) return edges;
+    ZOVIPrtContainer_var container(self->GetFeatContainer().get());
+    auto add = [&](ZOVEdge* iEdge) {
+      if (iEdge && std::find(edges.begin(), edges.end(), iEdge) == edges.end()) edges.push_back(iEdge);
+    };
+    for (const ZOVISpecObject_var& r : ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList())) {
+      ZOVIPrtEdgeRibbon_var ribbon(r.get());
+      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+      ZOVISpecObject_var first = objects && objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
+      ZOVIMfIntersectionEdge_var intersection(first.get());
+      int mode = 0;
+      if (intersection) intersection->GetIntersectionEdgeType(mode);
+      if (intersection && (mode == 1 || mode == 2) && ZOVPrtSwitch(ZOVSwitch_prt_blend_corner))
+        GetIntersectionEdgeInit(intersection, first);
+      else if (intersection && mode == 0) {
+        ZOVListPtrZOVEdge own;
+        ZOVRawCollint orientations;
+        ZOVTry { intersection->GetIntersectionEdgesOriented(own, orientations, NULL_var); }
+        ZOVCatch(ZOVError, e) { e->Flush(); }
+        ZOVEndTry;
+        for (ZOVEdge* e : own) {  // cells of the result, which keeps them
+          add(e);
+          if (e) e->Release();
+        }
+        continue;
+      }
+      const bool face = ZOVIMfRsur_var(first.get()) != NULL_var;
+      if (!face && !ZOVIMfRedge_var(first.get())) continue;
+      std::unique_ptr<ZOVListPtrZOVEdge> chain(
+          GetPropagation(container, first, ZOVPrtFilletTangency, body, GetLevel() > 12 ? 1 : 0, self));
+      ZOVTopData topData;
+      for (ZOVEdge* e : *chain)
+        if (!face || SearchForSharpness(e, body.get(), topData)) add(e);
+    }
+    return edges;
+  }
+  // Two supports of radius points on one edge: the same intersection result (under the corner
+  // switch), or the same B-rep feature.
+  static bool SameSupport(const ZOVISpecObject_var& iA, const ZOVISpecObject_var& iB) {
+    if (ZOVIMfIntersectionEdge_var intersection = ZOVIMfIntersectionEdge_var(iA.get()))
+      return ZOVPrtSwitch(ZOVSwitch_prt_blend_corner) &&
+             IsIntersectionSameResult(intersection, ZOVIMfIntersectionEdge_var(iB.get()), NULL_var);
+    ZOVIMfBRepFeature_var brep(iA.get());
+    return brep && brep->IsSameAs(iB.get()) != 0;
+  }
+  // Per support, the position of the first support whose tangent chain in iBody holds one of its cells.
+  std::vector<int> ChainNumbers(const ZOVListValZOVISpecObject_var& iSupports, const ZOVBody_var& iBody) {
+    const int n = iSupports.Size();
+    std::vector<int> chain(n, 0);
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIPrtContainer_var container(self ? self->GetFeatContainer().get() : nullptr);
+    if (n) chain[0] = 1;
+    int placed = n ? 1 : 0;
+    for (int i = 1; i <= n && placed < n; ++i) {
+      std::unique_ptr<ZOVListPtrZOVEdge> edges(
+          GetPropagation(container, iSupports[i], ZOVPrtFilletTangency, iBody, GetLevel() > 12 ? 1 : 0, self));
+      for (int k = i; k <= n; ++k) {
+        ZOVIMfBRepFeature_var brep(iSupports[k].get());
+        std::unique_ptr<ZOVListPtrZOVCell> cells(brep && chain[k - 1] == 0 ? brep->GetCells(NULL_var) : nullptr);
+        bool on = false;
+        for (int c = 1; cells && !on && c <= cells->Size(); ++c)
+          for (ZOVEdge* e : *edges) on = on || (e && e->IsSameCell((*cells)[c]));
+        if (on) {
+          chain[k - 1] = i;
+          ++placed;
+        }
+      }
+    }
+    return chain;
+  }
+  // The knowledge-parameter children (an absent descendants interface throws the null-pointer error).
+  ZOVListValZOVISpecObject_var ParameterChildren() {
+    ZOVListValZOVISpecObject_var children, parms;
+    ZOVIDescendants_var(GetImpl())->GetDirectChildren(nullptr, children);
+    for (const ZOVISpecObject_var& child : children)
+      if (ZOVIVogParm_var(child.get())) parms.Append(child);
+    return parms;
+  }
+  static bool IsRadiusName(const ZOVUnicodeString& iName) {
+    return iName == ZOVUnicodeString(strRadius) || iName == ZOVUnicodeString(strChordalLength);
   }
   // Bits 3 to 5 of "FeatureKeep": fillet type 0, 1, 2.
   static const int kTypeFlags = 8 | 16 | 32;

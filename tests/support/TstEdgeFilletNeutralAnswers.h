@@ -1,0 +1,22 @@
+#ifndef TstEdgeFilletNeutralAnswers_h
+#define TstEdgeFilletNeutralAnswers_h
+// Neutral answers to the edge fillet interface's defaults, failure state and radius-parameter
+// queries, for a test class implementing ZOVIPrtEdgeFillet that does not use them: write
+// TstEdgeFilletNeutralAnswers in the class body.
+#include "ZOVIPrtEdgeFillet.h"
+
+#define TstEdgeFilletNeutralAnswers                                                                   \
+  double GetDefaultRadius() { return 0.0; }                                                           \
+  void SetDefaultRadius(double) {}                                                                    \
+  double GetDefaultRadiusWithMargin() { return 0.0; }                                                 \
+  int GetFailureGeometryState(int& oState) { return oState = 0; }                                     \
+  int SetFailureGeometryState(int*) { return 0; }                                                     \
+  ZOVListValZOVISpecObject_var GetRadiusParameters() { return ZOVListValZOVISpecObject_var(); }       \
+  void RemoveRadiusParameters() {}                                                                    \
+  ZOVListValZOVISpecObject_var* GetVariableRadiusObjects(ZOVListValZOVISpecObject_var&) {             \
+    return new ZOVListValZOVISpecObject_var;                                                          \
+  }                                                                                                   \
+  HRESULT FindEdgeOnElement(ZOVBaseUnknown_var, ZOVEdge*&, ZOVTopData*) { return 0; }             \
+  int HasDifferingRadiiOnChain(ZOVBody_var) { return 0; }
+
+#endif

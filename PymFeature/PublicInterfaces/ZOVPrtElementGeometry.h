@@ -21,6 +21,9 @@ ZOVPlane_var ZOVPrtGetElementPlane(ZOVBaseUnknown* iElement);
 // The orientation (1 or -1) of the element's first face in the body that holds it: -1 when the
 // face's outer side is against its surface's normal. 0 when the element selects no face.
 int ZOVPrtGetElementFaceOrientation(ZOVBaseUnknown* iElement);
+// The element's point: its point geometry, else the first vertex it selects. False for any other
+// element (a null one too).
+bool ZOVPrtGetElementPoint(ZOVBaseUnknown* iElement, ZOVMathPoint& oPoint);
 // The element's line, or null.
 ZOVLine_var ZOVPrtGetElementLine(ZOVBaseUnknown* iElement);
 // The element's line as a mathematical line: a line of a sketch (its 2D line mapped by the sketch's

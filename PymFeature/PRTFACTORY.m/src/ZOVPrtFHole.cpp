@@ -195,18 +195,8 @@ ZOVISpecObject_var ZOVPrtFHole::CreateHoleOnPointElement(const ZOVIContainer_var
                                                          const ZOVISpecObject_var& iSupport,
                                                          const ZOVISpecObject_var& iDirection, int iOnSupport) {
   // A point geometry, or the vertex of a B-rep reference.
-  bool found = false;
   ZOVMathPoint point;
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> points(ZOVPrtListElementGeometries(iPointElement.get(), "ZOVPoint"));
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> vertices(ZOVPrtListElementGeometries(iPointElement.get(), "ZOVVertex"));
-  if (points && points->Size() > 0 && dynamic_cast<ZOVPoint*>((*points)[1].get())) {
-    point = dynamic_cast<ZOVPoint*>((*points)[1].get())->GetMathPoint();
-    found = true;
-  } else if (vertices && vertices->Size() > 0 && dynamic_cast<ZOVVertex*>((*vertices)[1].get())) {
-    point = dynamic_cast<ZOVVertex*>((*vertices)[1].get())->GetMathPoint();
-    found = true;
-  }
-  if (!found) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  if (!ZOVPrtGetElementPoint(iPointElement.get(), point)) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   ZOVPlane_var plane = SupportPlane(iSupport);
   if (plane && iOnSupport != 1) point = plane->GetMathPlane().Project(point);
   return Build(iContainer, point, iSupport, iDirection,

@@ -254,19 +254,6 @@ bool SurfaceAxis(const ZOVISpecObject_var& iElement, const ZOVMathDirection& iRe
   for (ZOVCell* c : cells) c->Release();
   return found;
 }
-// The coordinates of an origin element: a point geometry, or the vertex a reference selects.
-bool OriginOf(const ZOVISpecObject_var& iElement, ZOVMathPoint& oOrigin) {
-  if (!iElement) return false;
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> points(ZOVPrtListElementGeometries(iElement.get(), "ZOVPoint"));
-  if (auto* point = points && points->Size() ? dynamic_cast<ZOVPoint*>((*points)[1].get()) : nullptr) {
-    oOrigin = point->GetMathPoint();
-    return true;
-  }
-  std::unique_ptr<ZOVListValZOVBaseUnknown_var> vertices(ZOVPrtListElementGeometries(iElement.get(), "ZOVVertex"));
-  auto* vertex = vertices && vertices->Size() ? dynamic_cast<ZOVVertex*>((*vertices)[1].get()) : nullptr;
-  if (vertex) oOrigin = vertex->GetMathPoint();
-  return vertex != nullptr;
-}
 }  // namespace
 
 void ZOVPrtCircPatt::GetReferenceDirection(ZOVMathDirection& ioDirection) {
@@ -308,7 +295,7 @@ bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   }
   // An origin point, when given, fixes where the axis passes.
   ZOVMathPoint origin = line.GetOrigin();
-  OriginOf(GetOriginPoint(), origin);
+  ZOVPrtGetElementPoint(GetOriginPoint().get(), origin);
   const ZOVMathVector d = Unit(line.GetDirection());
   oAxis = ZOVMathLine(origin, GetAxialSens() ? d : -d);
   return true;

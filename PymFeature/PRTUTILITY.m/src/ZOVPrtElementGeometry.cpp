@@ -116,3 +116,16 @@ bool ZOVPrtGetElementMathLine(ZOVBaseUnknown* iElement, ZOVMathLine& oLine) {
   oLine = line->GetMathLine();
   return true;
 }
+
+bool ZOVPrtGetElementPoint(ZOVBaseUnknown* iElement, ZOVMathPoint& oPoint) {
+  if (!iElement) return false;
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> points(ZOVPrtListElementGeometries(iElement, "ZOVPoint"));
+  if (auto* point = points && points->Size() ? dynamic_cast<ZOVPoint*>((*points)[1].get()) : nullptr) {
+    oPoint = point->GetMathPoint();
+    return true;
+  }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> vertices(ZOVPrtListElementGeometries(iElement, "ZOVVertex"));
+  auto* vertex = vertices && vertices->Size() ? dynamic_cast<ZOVVertex*>((*vertices)[1].get()) : nullptr;
+  if (vertex) oPoint = vertex->GetMathPoint();
+  return vertex != nullptr;
+}

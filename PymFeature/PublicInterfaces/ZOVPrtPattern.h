@@ -7,6 +7,9 @@
 #include "ZOVMathTransformation.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVSpecTypes.h"
+#include "ZOVIDescendants.h"
+
+class ZOVMathGridOfVectors;
 
 class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   ZOVDeclareClass;
@@ -68,6 +71,17 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   static int InsertListOf(const ZOVISpecObject_var& iPattern, int iInstance, int iPerInstance,
                           const ZOVListValZOVISpecObject_var& iFeatures, ZOVListValZOVBaseUnknown_var& oInserted,
                           unsigned char iDuplicate);
+  // The tool's blocks of iPerInstance copies of the rows and columns an iOld1 x iOld2 grid loses
+  // as iNew1 x iNew2 taken out (with the sketches they use). 0.
+  int SynchronizeOldAndNewInfo(int iOld1, int iOld2, int iNew1, int iNew2, int iPerInstance,
+                               ZOVIDescendants_var& iToolChildren);
+  // The generating tool's blocks kept in step with the grid: new positions copied, existing ones
+  // reset and re-plugged, each deactivated with its position and moved; the old counts stored. 0;
+  // "PrtInt5" for a missing copy of an existing block.
+  int ManageIndividualInstances(int iOld1, int iOld2, int iCount1, int iCount2, int iStored1, int iStored2, int iRef1,
+                                int iRef2, int iUserRef, ZOVMathGridOfVectors* iGrid, ZOVISpecObject_var iTool,
+                                int iPositionCount, ZOVIDescendants_var iToolChildren, int iFeatureCount,
+                                ZOVListValZOVISpecObject_var iItems, int iBlockSize, int iSketchCount);
 
  protected:
   // A deactivated pattern whose procedural report keeps its inactive result: true, the result

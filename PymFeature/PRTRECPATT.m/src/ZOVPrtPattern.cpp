@@ -22,6 +22,7 @@
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVPrtPatternGenerTool.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
 
@@ -191,6 +192,15 @@ HRESULT ReplugAround(const ZOVIDescendants_var& iChildren, int iPrevious, int iN
   return PlugOn(previous, next);
 }
 
+// The last child at or before iPosition that stands in the chain (no sketch).
+ZOVISpecObject_var LastInChainUpTo(const ZOVIDescendants_var& iChildren, int iPosition) {
+  for (int k = std::min(iPosition, iChildren->GetChildrenCount()); k >= 1; --k) {
+    ZOVISpecObject_var child = iChildren->GetChildAt(k);
+    if (child && !ZOVISketch_var(child.get()) && ZOVIPrtProceduralView_var(child.get())) return child;
+  }
+  return ZOVISpecObject_var();
+}
+
 }  // namespace
 
 HRESULT ZOVPrtPattern::DeplugNext(ZOVISpecObject_var& ioItem) {
@@ -245,7 +255,8 @@ int ZOVPrtPattern::InsertListOf(const ZOVISpecObject_var& iPattern, int iInstanc
     ZOVISpecObject_var e = n <= elements.Size() ? elements[n] : ZOVISpecObject_var();
     oInserted.Append(ZOVBaseUnknown_var(e.get()));
     if (!e) continue;
-    ZOVIPrtProceduralView_var view(e.get());
+    // A sketch stands outside the tool's chain, after it.
+    ZOVIPrtProceduralView_var view(ZOVISketch_var(e.get()) ? nullptr : e.get());
     if (!view && children) {
       children->AddChild(e.get());
       continue;
@@ -253,7 +264,9 @@ int ZOVPrtPattern::InsertListOf(const ZOVISpecObject_var& iPattern, int iInstanc
     int count = children ? children->GetChildrenCount() : 0;
     ZOVISpecObject_var previous;
     if (q > 0 && children) {
-      previous = children->GetChildAt(q);
+      // Within the chain: beyond its end, after its last copy (never outside the tool).
+      previous = LastInChainUpTo(children, q);
+      if (!previous) previous = tool;
     } else {
       previous = tool;
       if (ZOVIShapeFeatureBodyPro_var in = ZOVIShapeFeatureBodyPro_var(e.get()))
@@ -298,4 +311,19 @@ int ZOVPrtPattern::GetOldPositionsOf(const ZOVISpecObject_var& iPattern, int iRe
     oOld2 = column ? 2 : 1;
   }
   return 0;
+}
+
+int ZOVPrtPattern::SynchronizeOldAndNewInfo(int iOld1, int iOld2, int iNew1, int iNew2, int iPerInstance,
+                                            ZOVIDescendants_var& iToolChildren) {
+  return ZOVPrtPatternGenerTool::RemoveDroppedInstances(iOld1, iOld2, iNew1, iNew2, iPerInstance, iToolChildren);
+}
+
+int ZOVPrtPattern::ManageIndividualInstances(int iOld1, int iOld2, int iCount1, int iCount2, int iStored1, int iStored2,
+                                             int iRef1, int iRef2, int iUserRef, ZOVMathGridOfVectors* iGrid,
+                                             ZOVISpecObject_var iTool, int iPositionCount,
+                                             ZOVIDescendants_var iToolChildren, int iFeatureCount,
+                                             ZOVListValZOVISpecObject_var iItems, int iBlockSize, int iSketchCount) {
+  return ZOVPrtPatternGenerTool::ManageIndividualInstances(GetSpecObject(), iOld1, iOld2, iCount1, iCount2, iStored1,
+                                                           iStored2, iRef1, iRef2, iUserRef, iGrid, iTool, iPositionCount,
+                                                           iToolChildren, iFeatureCount, iItems, iBlockSize, iSketchCount);
 }

@@ -73,8 +73,8 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
                           unsigned char iDuplicate);
   // The tool's blocks of iPerInstance copies of the rows and columns an iOld1 x iOld2 grid loses
   // as iNew1 x iNew2 taken out (with the sketches they use). 0.
-  int SynchronizeOldAndNewInfo(int iOld1, int iOld2, int iNew1, int iNew2, int iPerInstance,
-                               ZOVIDescendants_var& iToolChildren);
+  static int SynchronizeOldAndNewInfo(int iOld1, int iOld2, int iNew1, int iNew2, int iPerInstance,
+                                      ZOVIDescendants_var& iToolChildren);
   // The generating tool's blocks kept in step with the grid: new positions copied, existing ones
   // reset and re-plugged, each deactivated with its position and moved; the old counts stored. 0;
   // "PrtInt5" for a missing copy of an existing block.

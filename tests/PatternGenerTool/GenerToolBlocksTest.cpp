@@ -1,0 +1,210 @@
+// The blocks of a design-intent pattern's generating tool: one block of copies per moving
+// position, laid out by block number with the sketch copies after them; blocks of lost positions
+// leave, kept ones stay the same copies, each follows the patterned features and its position's
+// state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ZOVIDescendants.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIPattern.h"
+#include "ZOVIPrism.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIShapeFeatureBody.h"
+#include "ZOVISketch.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+#include "ZOVPrtPattern.h"
+#include "ZOVRectPatternEdits.h"
+
+namespace {
+
+using padfix::BodyOut;
+using padfix::Volume;
+using rectfix::SetCount;
+using rectfix::SetSite;
+
+// A plate of 60 x 40 x 5 (12000) and a boss of 6 x 6 x 3 (108) on it, whose sketch the copies
+// take with them.
+struct BlocksPart : pattfix::WithPlanes<padfix::PadPart> {
+  ZOVISpecObject_var boss;
+  BlocksPart() {
+    Pad(RectangleSketch(0, 0, 60, 40), 5);
+    boss = Pad(RectangleSketch(12, 2, 18, 8, 5), 3);
+  }
+  // The boss patterned n1 x n2 by 12 along x and 15 along y, its reference at (nu, 1), with design
+  // intent and its generating tool.
+  ZOVISpecObject_var Grid(int n1, int n2, int nu = 1) {
+    ZOVISpecObject_var xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    ZOVISpecObject_var pattern = PartFactory()->CreateRectPatt(boss, xy, xy, true, true, n1, n2, 12, 15, nu, 1, 0);
+    ZOVListValZOVISpecObject_var list;
+    list.Append(boss);
+    EXPECT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list));
+    ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
+    EXPECT_EQ(S_OK, ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr());
+    return pattern;
+  }
+};
+
+ZOVISpecObject_var ToolOf(const ZOVISpecObject_var& iPattern) {
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  return access->TestAttributeValue(key) ? access->GetSpecObject(key, 0) : ZOVISpecObject_var();
+}
+
+std::vector<ZOVISpecObject_var> Children(const ZOVISpecObject_var& iPattern, bool iSketches) {
+  std::vector<ZOVISpecObject_var> found;
+  ZOVIDescendants_var tool(ToolOf(iPattern).get());
+  for (int k = 1; tool && k <= tool->GetChildrenCount(); ++k)
+    if ((ZOVISketch_var(tool->GetChildAt(k).get()) != nullptr) == iSketches) found.push_back(tool->GetChildAt(k));
+  return found;
+}
+
+// Every feature copy before every sketch copy, one sketch copy per feature copy.
+void ExpectLaidOut(const ZOVISpecObject_var& iPattern, size_t iBlocks, const char* iWhat) {
+  ZOVIDescendants_var tool(ToolOf(iPattern).get());
+  ASSERT_TRUE(tool);
+  const size_t features = Children(iPattern, false).size();
+  EXPECT_EQ(features, iBlocks) << iWhat;
+  EXPECT_EQ(Children(iPattern, true).size(), iBlocks) << iWhat;
+  for (int k = 1; k <= tool->GetChildrenCount(); ++k)
+    EXPECT_EQ(ZOVISketch_var(tool->GetChildAt(k).get()) != nullptr, k > (int)features) << iWhat << " child " << k;
+}
+
+// A position deactivated as the user does it: its state, and its triple kept in "SitePosi".
+void Deactivate(const ZOVISpecObject_var& iPattern, int i, int j) {
+  SetSite(iPattern, i, j, 0);
+  ZOVISpecAttrAccess_var site(ZOVIPrtPattern_var(iPattern.get())->GetSite().get());
+  ASSERT_TRUE(site);
+  for (int v : {i, j, 0}) site->SetInteger(ZOVKeySetPym::GetKeySitePosi(), v, 0);
+}
+
+int Inactive(const ZOVISpecObject_var& iPattern) {
+  int n = 0;
+  for (const ZOVISpecObject_var& c : Children(iPattern, false))
+    if (ZOVIMechanicalProperties_var(c.get())->IsInactive()) ++n;
+  return n;
+}
+
+const double kPlate = 12000, kBoss = 108;
+
+// An edited item: every copy follows it (the same copies, brought in line), and so does the volume.
+TEST(GenerToolBlocks, CopiesFollowTheEditedItem) {
+  BlocksPart part;
+  ZOVISpecObject_var pattern = part.Grid(3, 1);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 3 * kBoss, 1e-6);
+  ExpectLaidOut(pattern, 2, "3 x 1");
+  const std::vector<ZOVISpecObject_var> copies = Children(pattern, false);
+  ZOVIPrism_var(part.boss.get())->SetEndLength(7);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 3 * 252, 1e-6) << "each boss 7 high";
+  EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
+  EXPECT_EQ(Children(pattern, false), copies) << "the same copies";
+}
+
+// A grid shrunk, then grown back: the blocks of the lost positions leave the tool, those kept
+// stay; the position deactivated before keeps its state when it comes back.
+TEST(GenerToolBlocks, AGridShrunkAndGrownBackKeepsItsDeactivatedPosition) {
+  BlocksPart part;
+  ZOVISpecObject_var pattern = part.Grid(3, 2);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ExpectLaidOut(pattern, 5, "3 x 2");
+  const std::vector<ZOVISpecObject_var> full = Children(pattern, false);
+  struct Step {
+    const char* what;
+    void (*change)(const ZOVISpecObject_var&);
+    int active, blocks, inactive;
+  };
+  const Step steps[] = {
+      {"(2, 1) off", [](const ZOVISpecObject_var& p) { Deactivate(p, 2, 1); }, 5, 5, 1},
+      {"shrunk to 2 x 2", [](const ZOVISpecObject_var& p) { SetCount(p, true, 2); }, 4, 3, 0},
+      {"grown back to 3 x 2", [](const ZOVISpecObject_var& p) { SetCount(p, true, 3); }, 5, 5, 1},
+  };
+  for (const Step& step : steps) {
+    step.change(pattern);
+    ASSERT_EQ(0, pattern->Update(NULL_var)) << step.what;
+    EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + step.active * kBoss, 1e-6) << step.what;
+    ExpectLaidOut(pattern, step.blocks, step.what);
+    EXPECT_EQ(Inactive(pattern), step.inactive) << step.what;
+  }
+  // Blocks (1, 0), (0, 1) and (1, 1) kept throughout; the last one is (2, 1)'s, deactivated.
+  const std::vector<ZOVISpecObject_var> now = Children(pattern, false);
+  ASSERT_EQ(now.size(), 5u);
+  EXPECT_EQ(now[0], full[0]);
+  EXPECT_EQ(now[2], full[2]);
+  EXPECT_EQ(now[3], full[3]);
+  EXPECT_TRUE(ZOVIMechanicalProperties_var(now[4].get())->IsInactive());
+  EXPECT_FALSE(ZOVIMechanicalProperties_var(now[1].get())->IsInactive());
+}
+
+// The blocks of the rows and columns a grid loses, removed by their places in the tool: a table
+// of grids and what stays of the children (1-based places before the call).
+TEST(GenerToolBlocks, DroppedInstancesLeaveTheTool) {
+  struct Case {
+    int n1, n2, to1, to2;
+    std::vector<int> kept;
+  };
+  const Case cases[] = {
+      {4, 2, 2, 2, {1, 4, 5}},        // (2, 0), (3, 0), (2, 1), (3, 1) removed
+      {3, 3, 3, 1, {1, 2}},           // the two upper rows removed
+      {3, 2, 3, 2, {1, 2, 3, 4, 5}},  // nothing lost
+      {3, 2, 2, 1, {1}},              // a row and a column lost
+  };
+  for (const Case& c : cases) {
+    BlocksPart part;
+    ZOVISpecObject_var pattern = part.Grid(c.n1, c.n2);
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    const std::vector<ZOVISpecObject_var> before = Children(pattern, false);
+    ASSERT_EQ((int)before.size(), c.n1 * c.n2 - 1);
+    ZOVIDescendants_var children(ToolOf(pattern).get());
+    EXPECT_EQ(0, ZOVPrtPattern::SynchronizeOldAndNewInfo(c.n1, c.n2, c.to1, c.to2, 1, children));
+    std::vector<ZOVISpecObject_var> expected;
+    for (int k : c.kept) expected.push_back(before[k - 1]);
+    const std::string what = std::to_string(c.n1) + "x" + std::to_string(c.n2) + " to " + std::to_string(c.to1) + "x" +
+                             std::to_string(c.to2);
+    EXPECT_EQ(Children(pattern, false), expected) << what;
+    EXPECT_EQ(Children(pattern, true).size(), c.kept.size()) << what << ": the removed copies' sketches leave too";
+  }
+}
+
+// A first build with the reference at the second of four positions: the tool's block is the first
+// position's (the same copy), the two after the reference get new blocks; the next build finds
+// all three again.
+TEST(GenerToolBlocks, AReferenceAfterTheFirstPositionNumbersTheBlocksAroundIt) {
+  BlocksPart part;
+  ZOVISpecObject_var pattern = part.Grid(4, 1, 2);
+  const std::vector<ZOVISpecObject_var> made = Children(pattern, false);
+  ASSERT_EQ(made.size(), 1u);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 4 * kBoss, 1e-6);
+  ExpectLaidOut(pattern, 3, "4 x 1 about the second");
+  const std::vector<ZOVISpecObject_var> first = Children(pattern, false);
+  EXPECT_EQ(first[0], made[0]);
+  ZOVIPrism_var(part.boss.get())->SetEndLength(7);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 4 * 252, 1e-6);
+  EXPECT_EQ(Children(pattern, false), first);
+}
+
+// A tool already built whose first copy no longer takes a body in is made again: a new tool, the
+// same result.
+TEST(GenerToolBlocks, ABuiltToolWhoseFirstCopyTakesNoBodyIsMadeAgain) {
+  BlocksPart part;
+  ZOVISpecObject_var pattern = part.Grid(3, 1);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const ZOVISpecObject_var tool = ToolOf(pattern);
+  ZOVIShapeFeatureBodyPro_var(Children(pattern, false)[0].get())->SetBodyIN(ZOVBaseUnknown_var());
+  ZOVIPrism_var(part.boss.get())->SetEndLength(7);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_FALSE(ToolOf(pattern)->IsEqual(tool.get()));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 3 * 252, 1e-6);
+  ExpectLaidOut(pattern, 2, "made again");
+}
+
+}  // namespace

@@ -82,6 +82,18 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
                                 int iRef2, int iUserRef, ZOVMathGridOfVectors* iGrid, ZOVISpecObject_var iTool,
                                 int iPositionCount, ZOVIDescendants_var iToolChildren, int iFeatureCount,
                                 ZOVListValZOVISpecObject_var iItems, int iBlockSize, int iSketchCount);
+  // The listed elements counted (sketches, other features: added to the counters given), the
+  // generating tool and its number of children. From NewPolarity1 level 7 a feature under another
+  // father than the pattern's empties the list and throws "PrtInp3"; no attribute access or a tool
+  // without children interface throws "PrtInt5". 0.
+  int GetPatternInfo(int& ioFeatures, int& oListed, int& ioSketches, int& oToolChildren, ZOVISpecObject_var& oTool,
+                     ZOVListValZOVISpecObject_var& ioList);
+  static int GetPatternInfoOf(const ZOVISpecObject_var& iPattern, int& ioFeatures, int& oListed, int& ioSketches,
+                              int& oToolChildren, ZOVISpecObject_var& oTool, ZOVListValZOVISpecObject_var& ioList);
+  // "DesignIntent" written (made when missing): 1; 0 without attribute access; -1, nothing written,
+  // for a value other than 0 and 1 or for 1 on a pattern of a user feature.
+  int SetDesignIntent(int iDesignIntent);
+  static int SetDesignIntentOf(const ZOVISpecObject_var& iPattern, int iDesignIntent);
 
  protected:
   // A deactivated pattern whose procedural report keeps its inactive result: true, the result

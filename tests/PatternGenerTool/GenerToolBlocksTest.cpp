@@ -18,6 +18,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPadFixture.h"
+#include "ZOVGridPatternFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPattern.h"
 #include "ZOVRectPatternEdits.h"
@@ -205,6 +206,41 @@ TEST(GenerToolBlocks, ABuiltToolWhoseFirstCopyTakesNoBodyIsMadeAgain) {
   EXPECT_FALSE(ToolOf(pattern)->IsEqual(tool.get()));
   EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 3 * 252, 1e-6);
   ExpectLaidOut(pattern, 2, "made again");
+}
+
+}  // namespace
+
+namespace {
+
+// The pattern's information: its list counted (sketches, features), its tool and the tool's
+// children; an element under another father than the pattern's is refused from level 7 only.
+TEST(GenerToolBlocks, PatternInfoCountsTheListAndRefusesAnotherFatherFromLevel7) {
+  for (int level : {6, 7}) {
+    BlocksPart part;
+    ZOVISpecObject_var pattern = part.Grid(3, 1);
+    gridfix::SetLevel(pattern, level);
+    ZOVListValZOVISpecObject_var list;
+    list.Append(part.boss);
+    list.Append(ZOVIPrtPattern_var(pattern.get())->GetSite());  // under the pattern, not its body
+    int features = 0, listed = 0, sketches = 1, children = 0;
+    ZOVISpecObject_var tool;
+    bool refused = false;
+    ZOVTry { ZOVPrtPattern::GetPatternInfoOf(pattern, features, listed, sketches, children, tool, list); }
+    ZOVCatch(ZOVError, err) {
+      refused = std::string(err->GetNLSMessageId()) == "PrtInp3";
+      err->Flush();
+    }
+    ZOVEndTry;
+    EXPECT_EQ(refused, level >= 7) << level;
+    EXPECT_EQ(listed, 2) << level;
+    EXPECT_EQ(features, 2) << level;
+    EXPECT_EQ(sketches, 1) << level << ": only added to";
+    EXPECT_EQ(list.Size(), level >= 7 ? 0 : 2) << level;
+    if (level < 7) {
+      EXPECT_TRUE(tool && tool->IsEqual(ToolOf(pattern).get()));
+      EXPECT_EQ(children, 2) << "the boss's copy and its sketch's";
+    }
+  }
 }
 
 }  // namespace

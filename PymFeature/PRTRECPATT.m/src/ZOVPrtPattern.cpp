@@ -22,6 +22,7 @@
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVPrtErrors.h"
 #include "ZOVPrtPatternGenerTool.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
@@ -326,4 +327,57 @@ int ZOVPrtPattern::ManageIndividualInstances(int iOld1, int iOld2, int iCount1, 
   return ZOVPrtPatternGenerTool::ManageIndividualInstances(GetSpecObject(), iOld1, iOld2, iCount1, iCount2, iStored1,
                                                            iStored2, iRef1, iRef2, iUserRef, iGrid, iTool, iPositionCount,
                                                            iToolChildren, iFeatureCount, iItems, iBlockSize, iSketchCount);
+}
+
+int ZOVPrtPattern::GetPatternInfo(int& ioFeatures, int& oListed, int& ioSketches, int& oToolChildren,
+                                  ZOVISpecObject_var& oTool, ZOVListValZOVISpecObject_var& ioList) {
+  return GetPatternInfoOf(GetSpecObject(), ioFeatures, oListed, ioSketches, oToolChildren, oTool, ioList);
+}
+
+int ZOVPrtPattern::GetPatternInfoOf(const ZOVISpecObject_var& iPattern, int& ioFeatures, int& oListed, int& ioSketches,
+                                    int& oToolChildren, ZOVISpecObject_var& oTool, ZOVListValZOVISpecObject_var& ioList) {
+  oListed = ioList.Size();
+  int level = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iPattern)) {
+    level = config->GetModificationLevel(NewPolarity1);
+    config->Release();
+  }
+  const ZOVISpecObject_var father = iPattern ? iPattern->GetFather() : ZOVISpecObject_var();
+  for (const ZOVISpecObject_var& e : ZOVListValZOVISpecObject_var(ioList)) {
+    if (ZOVISketch_var(e.get())) {
+      ++ioSketches;
+      continue;
+    }
+    ++ioFeatures;
+    const ZOVISpecObject_var own = e ? e->GetFather() : ZOVISpecObject_var();
+    if (level >= 7 && !(own && father && own->IsEqual(father.get()))) {
+      ioList.RemoveAll();
+      ZOVThrow(new ZOVPrtInputError("PrtInp3"));
+    }
+  }
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  if (!access) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
+  oTool = access->HasAttribute(key) && access->TestAttributeValue(key) ? access->GetSpecObject(key, 0) : ZOVISpecObject_var();
+  ZOVIDescendants_var children(oTool.get());
+  if (!children) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  oToolChildren = children->GetChildrenCount();
+  return 0;
+}
+
+int ZOVPrtPattern::SetDesignIntent(int iDesignIntent) { return SetDesignIntentOf(GetSpecObject(), iDesignIntent); }
+
+int ZOVPrtPattern::SetDesignIntentOf(const ZOVISpecObject_var& iPattern, int iDesignIntent) {
+  if (iDesignIntent != 0 && iDesignIntent != 1) return -1;
+  // A user feature is copied as a result only.
+  unsigned char userFeature = 0;
+  ZOVIPrtPatternObj_var object(iPattern.get());
+  if (iDesignIntent == 1 && object && SUCCEEDED(object->IsItemAUserFeature(userFeature)) && userFeature) return -1;
+  ZOVISpecAttrAccess_var access(iPattern.get());
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
+  if (!access) return 0;
+  if (!access->HasAttribute(key)) iPattern->AddAttribute("DesignIntent", tk_integer, 1);
+  if (!access->HasAttribute(key)) return 0;
+  access->SetInteger(key, iDesignIntent);
+  return 1;
 }

@@ -212,17 +212,7 @@ HRESULT ZOVPrtPatternBase::UpdateCoherence(ZOVListValZOVISpecObject_var iFeature
 }
 
 int ZOVPrtPatternBase::SetDesignIntent(int iDesignIntent) {
-  if (iDesignIntent != 0 && iDesignIntent != 1) return -1;
-  // A user feature is copied as a result only.
-  unsigned char userFeature = 0;
-  if (iDesignIntent == 1 && SUCCEEDED(IsItemAUserFeature(userFeature)) && userFeature) return -1;
-  ZOVISpecAttrAccess_var access = Access();
-  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
-  if (!access) return 0;
-  if (!access->HasAttribute(key)) GetSpecObject()->AddAttribute("DesignIntent", tk_integer, 1);
-  if (!access->HasAttribute(key)) return 0;
-  access->SetInteger(key, iDesignIntent);
-  return 1;
+  return ZOVPrtPattern::SetDesignIntentOf(GetSpecObject(), iDesignIntent);
 }
 
 HRESULT ZOVPrtPatternBase::GetPatternKind(int& oCode) {
@@ -1170,13 +1160,12 @@ HRESULT ZOVPrtPatternBase::RemoveSketchCopy(const ZOVISpecObject_var& iSketch) {
   GetGenerTool(tool);
   ZOVIDescendants_var children(tool.get());
   if (!children || !iSketch) return E_FAIL;
-  ZOVListValZOVISpecObject_var all;
-  children->GetAllChildren(nullptr, all);
-  for (const ZOVISpecObject_var& child : all) {
+  // The tool's own sketch copies: a copy's own sketch stays with it.
+  for (int k = 1; k <= children->GetChildrenCount(); ++k) {
+    ZOVISpecObject_var child = children->GetChildAt(k);
     ZOVISpecObject_var reference = child && ZOVISketch_var(child.get()) ? child->GetReference() : ZOVISpecObject_var();
     if (!reference || !reference->IsEqual(iSketch.get())) continue;
-    children->RemoveChild(child.get());
-    return S_OK;
+    return children->RemoveChild(child.get());
   }
   return E_FAIL;
 }

@@ -341,21 +341,16 @@ ZOVBody_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPrtPatternBase& ioP
   ioPattern.GetListSpec(listed);
   if (!listed.Size()) listed.Append(ioPattern.GetItem());
   ZOVListValZOVISpecObject_var sources = ZOVPrtGenerToolServices::Sources(listed);
-  int featureCount = 0;
-  for (const ZOVISpecObject_var& f : sources) {
-    if (ZOVISketch_var(f.get())) continue;
-    ++featureCount;
-    if (ioPattern.GetLevel() >= 7 && f->GetFather() && spec->GetFather() && !f->GetFather()->IsEqual(spec->GetFather().get()))
-      ZOVThrow(new ZOVPrtInputError("PrtInp3"));
-  }
+  int featureCount = 0, sketchCount = 0, listedCount = 0, childCount = 0;
+  ZOVPrtPattern::GetPatternInfoOf(spec, featureCount, listedCount, sketchCount, childCount, tool, sources);
   if (!featureCount) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  UpdateGenerToolCoherence(ioPattern, sources.Size() - featureCount, featureCount, listed, toolChildren);
+  UpdateGenerToolCoherence(ioPattern, sketchCount, featureCount, listed, toolChildren);
   if (!listed.Size()) listed.Append(ioPattern.GetItem());
   sources = ZOVPrtGenerToolServices::Sources(listed);
   featureCount = 0;
   for (const ZOVISpecObject_var& f : sources)
     if (!ZOVISketch_var(f.get())) ++featureCount;
-  const int sketchCount = sources.Size() - featureCount;
+  sketchCount = sources.Size() - featureCount;
 
   // The blocks first, the sketch copies after them; the old grid counts (a tool out of step with
   // them starts again: every position new).

@@ -94,8 +94,19 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   // for a value other than 0 and 1 or for 1 on a pattern of a user feature.
   int SetDesignIntent(int iDesignIntent);
   static int SetDesignIntentOf(const ZOVISpecObject_var& iPattern, int iDesignIntent);
+  // Whether the pattern applies to the current solid: a pattern of a list does not; without item,
+  // when a feature enters it; an item other than what enters it only from NewPolarity1 level 8
+  // (not 100 or 101) in context 1; never a user feature or an item both solid and datum. E_FAIL
+  // without ZOVIPrtPattern.
+  HRESULT GetIfPatternOfCurrentSolid(unsigned char& oYes);
+  static HRESULT PatternOfCurrentSolidOf(const ZOVISpecObject_var& iPattern, unsigned char& oYes);
+  // A pattern of surfaces (context 1) or volumes (4) plugged on its item, an element of a
+  // geometrical set: in context 4 on the last feature modifying it (following each modifier's own
+  // modifiers), else the item. E_FAIL in another context or for another item, else 0.
+  static HRESULT UpdateResultInOf(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem);
 
  protected:
+  HRESULT UpdateResultIn(const ZOVISpecObject_var& iItem);
   // A deactivated pattern whose procedural report keeps its inactive result: true, the result
   // validated (a ZOVError raised there forgotten); false for an active one or without report.
   bool ValidateInactiveResult();

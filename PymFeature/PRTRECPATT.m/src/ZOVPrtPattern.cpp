@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "ZOVIDescendants.h"
+#include "ZOVILudTool.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIUdfFeatureUser.h"
+#include "ZOVMecModServices.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
@@ -380,4 +384,63 @@ int ZOVPrtPattern::SetDesignIntentOf(const ZOVISpecObject_var& iPattern, int iDe
   if (!access->HasAttribute(key)) return 0;
   access->SetInteger(key, iDesignIntent);
   return 1;
+}
+
+HRESULT ZOVPrtPattern::GetIfPatternOfCurrentSolid(unsigned char& oYes) { return PatternOfCurrentSolidOf(GetSpecObject(), oYes); }
+
+HRESULT ZOVPrtPattern::PatternOfCurrentSolidOf(const ZOVISpecObject_var& iPattern, unsigned char& oYes) {
+  oYes = 0;
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  if (pattern && pattern->GetIfPatternOfList()) return S_OK;
+  if (!pattern) return E_FAIL;
+  ZOVISpecObject_var item;
+  if (ZOVIPrtPatternObj_var object = ZOVIPrtPatternObj_var(iPattern.get())) object->GetItemAttribute(item);
+  ZOVIShapeInOutAccess_var inOut(iPattern.get());
+  ZOVISpecObject_var in = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
+  if (!item) {
+    oYes = in ? 1 : 0;
+    return S_OK;
+  }
+  int level = 0;
+  if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iPattern)) {
+    level = config->GetModificationLevel(NewPolarity1);
+    config->Release();
+  }
+  int context = 0;
+  if (FAILED(pattern->GetContext(context))) context = 0;
+  if (!Enters(in, item) && (level < 8 || level == 100 || level == 101 || context != 1)) return S_OK;
+  // Not a user feature, nor an item that is a solid and a datum.
+  if (ZOVIUdfFeatureUser_var(item.get())) return S_OK;
+  ZOVIMf3DBehavior_var behaviour(item.get());
+  if (behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum())) return S_OK;
+  oYes = 1;
+  return S_OK;
+}
+
+HRESULT ZOVPrtPattern::UpdateResultIn(const ZOVISpecObject_var& iItem) { return UpdateResultInOf(GetSpecObject(), iItem); }
+
+HRESULT ZOVPrtPattern::UpdateResultInOf(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem) {
+  int context = 0;
+  ContextOf(iPattern, context);
+  ZOVISpecObject_var father = iItem ? iItem->GetFather() : ZOVISpecObject_var();
+  // The platform's elements of sets declare no 3D geometrical element: being in a set suffices.
+  if ((context != 1 && context != 4) || !father || !ZOVILudTool_var(father.get())) return E_FAIL;
+  ZOVISpecObject_var in = iItem;
+  if (context == 4) {
+    // The modifiers of the modifiers, this pattern left out: the last one found.
+    auto modifiers = [&](const ZOVISpecObject_var& iOf) {
+      ZOVListValZOVISpecObject_var list, others;
+      ZOVMecModServices::GetInverseModified(iOf.get(), list);
+      for (const ZOVISpecObject_var& m : list)
+        if (m && !m->IsEqual(iPattern.get())) others.Append(m);
+      return others;
+    };
+    ZOVListValZOVISpecObject_var list = modifiers(iItem);
+    for (int guard = 0; list.Size() && guard < 1000; ++guard) {
+      in = list[1];
+      list = modifiers(in);
+    }
+  }
+  ZOVIShapeFeatureBodyPro_var body(iPattern.get());
+  return body && SUCCEEDED(body->SetBodyIN(ZOVBaseUnknown_var(in.get()))) ? 0 : E_FAIL;
 }

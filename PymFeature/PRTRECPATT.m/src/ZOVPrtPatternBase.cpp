@@ -282,24 +282,7 @@ unsigned char ZOVPrtPatternBase::GetIfPatternOfList() {
 unsigned char ZOVPrtPatternBase::GetIfPatternOfBody() { return ZOVPrtPattern::PatternOfBodyOf(GetSpecObject(), GetItem()); }
 
 HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
-  oYes = 0;
-  if (GetIfPatternOfList()) return S_OK;
-  ZOVISpecObject_var item;
-  GetItemAttribute(item);
-  ZOVIShapeInOutAccess_var inOut(GetSpecObject().get());
-  ZOVISpecObject_var in = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-  if (!item) {
-    oYes = in ? 1 : 0;
-    return S_OK;
-  }
-  const int level = GetLevel();
-  if (!ZOVPrtPattern::Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
-  // Not a user feature, nor an item that is a solid and a datum.
-  if (ZOVIUdfFeatureUser_var(item.get())) return S_OK;
-  ZOVIMf3DBehavior_var behaviour(item.get());
-  if (behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum())) return S_OK;
-  oYes = 1;
-  return S_OK;
+  return ZOVPrtPattern::PatternOfCurrentSolidOf(GetSpecObject(), oYes);
 }
 
 HRESULT ZOVPrtPatternBase::GetItemAttribute(ZOVISpecObject_var& oItem) {
@@ -957,29 +940,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
 }
 
 HRESULT ZOVPrtPatternBase::UpdateResultIn(const ZOVISpecObject_var& iItem) {
-  const int context = GetContext();
-  ZOVISpecObject_var father = iItem ? iItem->GetFather() : ZOVISpecObject_var();
-  // The platform's elements of sets declare no 3D geometrical element: being in a set suffices.
-  if ((context != 1 && context != 4) || !father || !ZOVILudTool_var(father.get())) return E_FAIL;
-  ZOVISpecObject_var spec = GetSpecObject();
-  ZOVISpecObject_var in = iItem;
-  if (context == 4) {
-    // The modifiers of the modifiers, this pattern left out: the last one found.
-    auto modifiers = [&](const ZOVISpecObject_var& iOf) {
-      ZOVListValZOVISpecObject_var list, others;
-      ZOVMecModServices::GetInverseModified(iOf.get(), list);
-      for (const ZOVISpecObject_var& m : list)
-        if (m && !m->IsEqual(spec.get())) others.Append(m);
-      return others;
-    };
-    ZOVListValZOVISpecObject_var list = modifiers(iItem);
-    for (int guard = 0; list.Size() && guard < 1000; ++guard) {
-      in = list[1];
-      list = modifiers(in);
-    }
-  }
-  ZOVIShapeFeatureBodyPro_var body(spec.get());
-  return body && SUCCEEDED(body->SetBodyIN(ZOVBaseUnknown_var(in.get()))) ? 0 : E_FAIL;
+  return ZOVPrtPattern::UpdateResultInOf(GetSpecObject(), iItem);
 }
 
 unsigned char ZOVPrtPatternBase::IsGenerToolModeChanged(int, int iDesignIntent) {

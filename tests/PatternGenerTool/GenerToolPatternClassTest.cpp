@@ -1,0 +1,39 @@
+// What the exported pattern class answers for the library's patterns: whether a pattern applies to
+// the current solid, by level and context.
+#include <gtest/gtest.h>
+
+#include "ZOVIPrtPattern.h"
+#include "ZOVPadFixture.h"
+#include "ZOVGridPatternFixture.h"
+#include "ZOVPatternPlanesFixture.h"
+#include "ZOVPrtPattern.h"
+
+namespace {
+
+// A boss patterned while another pad follows it: the item is not what enters the pattern.
+TEST(GenerToolPatternClass, AnItemOtherThanWhatEntersAppliesToTheCurrentSolidFromLevel8InContext1) {
+  struct Case {
+    int level, context;
+    unsigned char yes;
+  };
+  const Case cases[] = {{7, 1, 0}, {8, 1, 1}, {100, 1, 0}, {101, 1, 0}, {102, 1, 1}, {102, 0, 0}, {102, 2, 0}};
+  for (const Case& c : cases) {
+    pattfix::WithPlanes<padfix::PadPart> part;
+    part.Pad(part.RectangleSketch(0, 0, 60, 40), 5);
+    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(12, 2, 18, 8, 5), 3);
+    part.Pad(part.RectangleSketch(40, 30, 50, 38, 5), 2);
+    ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(boss, xy, xy, true, true, 2, 1, 12, 15, 1, 1, 0);
+    ASSERT_TRUE(pattern);
+    gridfix::SetLevel(pattern, c.level);
+    ASSERT_EQ(S_OK, ZOVPrtPattern::ModifyContextOf(pattern, c.context));
+    unsigned char yes = 9;
+    EXPECT_EQ(S_OK, ZOVPrtPattern::PatternOfCurrentSolidOf(pattern, yes));
+    EXPECT_EQ(yes, c.yes) << "level " << c.level << ", context " << c.context;
+    unsigned char same = 9;
+    ZOVIPrtPattern_var(pattern.get())->GetIfPatternOfCurrentSolid(same);
+    EXPECT_EQ(same, yes) << "the pattern's own answer";
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // context, the list and whole-body tests, the ordering of a list of features by their place in the
 // tree and the settling of a deactivated pattern. It builds nothing itself. The library's own
 // pattern base (ZOVPrtPatternBase) answers through the same bodies (the ...Of services below).
+#include "ZOVBody.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVSpecTypes.h"
@@ -104,6 +105,10 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   // geometrical set: in context 4 on the last feature modifying it (following each modifier's own
   // modifiers), else the item. E_FAIL in another context or for another item, else 0.
   static HRESULT UpdateResultInOf(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem);
+  // The body a pattern of patterns finally copies: of a pattern, that of its first item (E_FAIL
+  // without); of another feature, the first body among its implementation values (none: 0, the
+  // body left). E_FAIL for a null feature.
+  static HRESULT GetShapeForPatternOfPattern(ZOVISpecObject* iSpec, ZOVBody_var& oBody);
 
  protected:
   HRESULT UpdateResultIn(const ZOVISpecObject_var& iItem);

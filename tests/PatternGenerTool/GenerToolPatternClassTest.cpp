@@ -37,3 +37,27 @@ TEST(GenerToolPatternClass, AnItemOtherThanWhatEntersAppliesToTheCurrentSolidFro
 }
 
 }  // namespace
+
+namespace {
+
+// The body a pattern of patterns copies: that of the innermost item, whatever the chain's length.
+TEST(GenerToolPatternClass, APatternOfPatternsCopiesTheBodyOfItsInnermostItem) {
+  pattfix::WithPlanes<padfix::PadPart> part;
+  part.Pad(part.RectangleSketch(0, 0, 60, 40), 5);
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(12, 2, 18, 8, 5), 3);
+  ASSERT_EQ(0, boss->Update(NULL_var));
+  ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  ZOVISpecObject_var inner = part.PartFactory()->CreateRectPatt(boss, xy, xy, true, true, 2, 1, 12, 15, 1, 1, 0);
+  ZOVISpecObject_var outer = part.PartFactory()->CreateRectPatt(inner, xy, xy, true, true, 1, 2, 12, 15, 1, 1, 0);
+  ZOVBody_var own, chained, none;
+  EXPECT_EQ(0, ZOVPrtPattern::GetShapeForPatternOfPattern(boss.get(), own));
+  ASSERT_TRUE(own);
+  EXPECT_EQ(0, ZOVPrtPattern::GetShapeForPatternOfPattern(outer.get(), chained));
+  EXPECT_EQ(chained.get(), own.get());
+  EXPECT_EQ(E_FAIL, ZOVPrtPattern::GetShapeForPatternOfPattern(nullptr, none));
+  ZOVIPrtPattern_var(inner.get())->ModifyItem(ZOVISpecObject_var());
+  EXPECT_EQ(E_FAIL, ZOVPrtPattern::GetShapeForPatternOfPattern(outer.get(), none)) << "a chain without item";
+  EXPECT_FALSE(none);
+}
+
+}  // namespace

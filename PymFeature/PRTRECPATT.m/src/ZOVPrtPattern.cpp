@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ZOVBody.h"
 #include "ZOVIDescendants.h"
 #include "ZOVILudTool.h"
 #include "ZOVIMf3DBehavior.h"
@@ -443,4 +444,21 @@ HRESULT ZOVPrtPattern::UpdateResultInOf(const ZOVISpecObject_var& iPattern, cons
   }
   ZOVIShapeFeatureBodyPro_var body(iPattern.get());
   return body && SUCCEEDED(body->SetBodyIN(ZOVBaseUnknown_var(in.get()))) ? 0 : E_FAIL;
+}
+
+HRESULT ZOVPrtPattern::GetShapeForPatternOfPattern(ZOVISpecObject* iSpec, ZOVBody_var& oBody) {
+  if (!iSpec) return E_FAIL;
+  if (ZOVIPrtPattern_var pattern = ZOVIPrtPattern_var(iSpec)) {
+    ZOVListValZOVISpecObject_var items;
+    pattern->GetItemList(items);
+    if (!items.Size() || !items[1]) return E_FAIL;
+    return GetShapeForPatternOfPattern(items[1].get(), oBody) == E_FAIL ? E_FAIL : 0;
+  }
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> values(iSpec->GetImplementationValue("ZOVBody"));
+  for (int k = 1; values && k <= values->Size(); ++k)
+    if (ZOVBody* body = dynamic_cast<ZOVBody*>((*values)[k].get())) {
+      oBody = ZOVBody_var(body);
+      break;
+    }
+  return 0;
 }

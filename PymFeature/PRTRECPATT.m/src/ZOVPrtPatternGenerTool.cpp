@@ -418,9 +418,14 @@ int ZOVPrtPatternGenerTool::ManageIndividualInstances(const ZOVISpecObject_var& 
   const double tolerance = shape ? shape->GetLengthTolerance() : 0.0;
   ZOVIPrtSite_var site(run.patt ? run.patt->GetSite().get() : nullptr);
   if (site) site->Load();
-  // A user pattern whose first positioning element and anchor are axis systems moves every copy.
+  // A user pattern's orientations at its positions; whose first positioning element and anchor are
+  // axis systems, every copy moves.
+  ZOVListPtrZOVMathTransformation orientations;
   bool axes = false;
   if (user) {
+    ZOVRawCollPV owned;
+    if (SUCCEEDED(user->GetAxisSystemTransformations(owned)))
+      for (int k = 1; k <= owned.Size(); ++k) orientations.Append(static_cast<ZOVMathTransformation*>(owned[k]));
     std::unique_ptr<ZOVListValZOVISpecObject_var> elements(user->GetPositioningElements());
     axes = elements && elements->Size() && ZOVIMf3DAxisSystem_var((*elements)[1].get()) &&
            ZOVIMf3DAxisSystem_var(user->GetAnchorPointElement().get());
@@ -443,7 +448,8 @@ int ZOVPrtPatternGenerTool::ManageIndividualInstances(const ZOVISpecObject_var& 
       const bool still = std::fabs(v.GetX()) <= tolerance && std::fabs(v.GetY()) <= tolerance &&
                          std::fabs(v.GetZ()) <= tolerance && angle == 0.0 && rotation.IsIdentity();
       if (still && !(axes && i != 0)) continue;
-      const ZOVMathTransformation move = ZOVMathTransformation(v) * rotation;
+      ZOVMathTransformation move = ZOVMathTransformation(v) * rotation;
+      if (user) ZOVPrtPatternServices::AffectTransfoWithOrientation(i, iUserRef, orientations, &move);
       if (site) status = site->GetValue(i, j);
       const bool simple = run.patt && run.patt->GetIfSimpleGeometry();
       const int b = run.BlockNumber(i, j, iCount1, iRef1, iRef2, iUserRef, iPositionCount);
@@ -460,6 +466,7 @@ int ZOVPrtPatternGenerTool::ManageIndividualInstances(const ZOVISpecObject_var& 
       Settle(iPattern, objects, off, move);
     }
   (void)iSketchCount;
+  for (int k = 1; k <= orientations.Size(); ++k) delete orientations[k];
   if (ZOVISpecAttrAccess_var access = ZOVISpecAttrAccess_var(iPattern.get())) {
     access->SetInteger(ZOVKeySetPym::GetKeyPatternOldPosi(), storedCount1, 0);
     access->SetInteger(ZOVKeySetPym::GetKeyPatternOldPosj(), iCount2, 0);

@@ -4,6 +4,7 @@
 // state.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "ZOVISketch.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVPadFixture.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPatternPlanesFixture.h"
@@ -241,6 +243,30 @@ TEST(GenerToolBlocks, PatternInfoCountsTheListAndRefusesAnotherFatherFromLevel7)
       EXPECT_EQ(children, 2) << "the boss's copy and its sketch's";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A sketch copy of no patterned sketch left in the tool leaves it at the next build; the copies of
+// the boss's sketch stay, one per block.
+TEST(GenerToolBlocks, ASketchCopyOfNoPatternedSketchLeavesTheTool) {
+  BlocksPart part;
+  ZOVISketch_var other = part.RectangleSketch(40, 20, 50, 30, 5);
+  ZOVISpecObject_var pattern = part.Grid(3, 1);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVListValZOVISpecObject_var sources;
+  sources.Append(ZOVISpecObject_var(other.get()));
+  std::unique_ptr<ZOVListValZOVISpecObject_var> stray(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(sources, nullptr));
+  ASSERT_TRUE(stray && stray->Size() == 1);
+  ZOVIDescendants_var(ToolOf(pattern).get())->AddChild((*stray)[1].get());
+  ASSERT_EQ(Children(pattern, true).size(), 3u);
+  ZOVIPrism_var(part.boss.get())->SetEndLength(7);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 3 * 252, 1e-6);
+  ExpectLaidOut(pattern, 2, "the stray copy gone");
+  for (const ZOVISpecObject_var& s : Children(pattern, true)) EXPECT_FALSE(s->IsEqual((*stray)[1].get()));
 }
 
 }  // namespace

@@ -10,6 +10,19 @@
 
 namespace {
 
+// A plate of 60 x 40 x 5 with a boss of 6 x 6 x 3 on it, and the plane the patterns step on.
+struct BossPart : pattfix::WithPlanes<padfix::PadPart> {
+  ZOVISpecObject_var boss, xy;
+  BossPart() {
+    Pad(RectangleSketch(0, 0, 60, 40), 5);
+    boss = Pad(RectangleSketch(12, 2, 18, 8, 5), 3);
+    xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+  }
+  ZOVISpecObject_var Grid(const ZOVISpecObject_var& iItem, int n1, int n2) {
+    return PartFactory()->CreateRectPatt(iItem, xy, xy, true, true, n1, n2, 12, 15, 1, 1, 0);
+  }
+};
+
 // A boss patterned while another pad follows it: the item is not what enters the pattern.
 TEST(GenerToolPatternClass, AnItemOtherThanWhatEntersAppliesToTheCurrentSolidFromLevel8InContext1) {
   struct Case {
@@ -18,12 +31,9 @@ TEST(GenerToolPatternClass, AnItemOtherThanWhatEntersAppliesToTheCurrentSolidFro
   };
   const Case cases[] = {{7, 1, 0}, {8, 1, 1}, {100, 1, 0}, {101, 1, 0}, {102, 1, 1}, {102, 0, 0}, {102, 2, 0}};
   for (const Case& c : cases) {
-    pattfix::WithPlanes<padfix::PadPart> part;
-    part.Pad(part.RectangleSketch(0, 0, 60, 40), 5);
-    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(12, 2, 18, 8, 5), 3);
+    BossPart part;
     part.Pad(part.RectangleSketch(40, 30, 50, 38, 5), 2);
-    ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
-    ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(boss, xy, xy, true, true, 2, 1, 12, 15, 1, 1, 0);
+    ZOVISpecObject_var pattern = part.Grid(part.boss, 2, 1);
     ASSERT_TRUE(pattern);
     gridfix::SetLevel(pattern, c.level);
     ASSERT_EQ(S_OK, ZOVPrtPattern::ModifyContextOf(pattern, c.context));
@@ -36,19 +46,13 @@ TEST(GenerToolPatternClass, AnItemOtherThanWhatEntersAppliesToTheCurrentSolidFro
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The body a pattern of patterns copies: that of the innermost item, whatever the chain's length.
 TEST(GenerToolPatternClass, APatternOfPatternsCopiesTheBodyOfItsInnermostItem) {
-  pattfix::WithPlanes<padfix::PadPart> part;
-  part.Pad(part.RectangleSketch(0, 0, 60, 40), 5);
-  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(12, 2, 18, 8, 5), 3);
+  BossPart part;
+  const ZOVISpecObject_var& boss = part.boss;
   ASSERT_EQ(0, boss->Update(NULL_var));
-  ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
-  ZOVISpecObject_var inner = part.PartFactory()->CreateRectPatt(boss, xy, xy, true, true, 2, 1, 12, 15, 1, 1, 0);
-  ZOVISpecObject_var outer = part.PartFactory()->CreateRectPatt(inner, xy, xy, true, true, 1, 2, 12, 15, 1, 1, 0);
+  ZOVISpecObject_var inner = part.Grid(boss, 2, 1);
+  ZOVISpecObject_var outer = part.Grid(inner, 1, 2);
   ZOVBody_var own, chained, none;
   EXPECT_EQ(0, ZOVPrtPattern::GetShapeForPatternOfPattern(boss.get(), own));
   ASSERT_TRUE(own);

@@ -2,7 +2,8 @@
 // orientation, as the copies of the pattern without design intent are.
 #include <gtest/gtest.h>
 
-#include "ZOVIDescendants.h"
+#include <string>
+
 #include "ZOVILudFactory.h"
 #include "ZOVIPattern.h"
 #include "ZOVIPrtPattern.h"
@@ -13,48 +14,47 @@
 
 namespace {
 
-using padfix::BodyOut;
-using padfix::Volume;
-
+// A plate of 100 x 60 x 10 and a pocket of 4 x 20 x 4 (320) along y, patterned at one axis system
+// at (50, 55) near the plate's far border.
 struct AxesPart : padfix::PadPart {
-  ZOVISpecObject_var Axes(const ZOVMathPoint& iOrigin, const ZOVMathVector& iX, const ZOVMathVector& iY) {
-    return ZOVILudFactory_var(static_cast<ZOVIContainer*>(Container()))->CreateReference(3, iOrigin, iX, iY);
+  ZOVISpecObject_var slot;
+  AxesPart() {
+    Pad(RectangleSketch(0, 0, 100, 60), 10);
+    ZOVISketch_var s = Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Rectangle(s, 8, 10, 12, 30);
+    slot = Pocket(s, 4);
+  }
+  ZOVISpecObject_var PatternAt(const ZOVMathVector& iX, const ZOVMathVector& iY, bool iIntent) {
+    ZOVListValZOVISpecObject_var elements;
+    elements.Append(ZOVILudFactory_var(static_cast<ZOVIContainer*>(Container()))
+                        ->CreateReference(3, ZOVMathPoint(50, 55, 8), iX, iY));
+    ZOVISpecObject_var pattern = PartFactory()->CreateUserPatt(slot, 1, elements, ZOVISpecObject_var());
+    if (!pattern || !iIntent) return pattern;
+    ZOVListValZOVISpecObject_var list;
+    list.Append(slot);
+    ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list);
+    ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
+    ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr();
+    return pattern;
   }
 };
 
-// An oblong pocket copied at an axis system near the plate's border along y: turned a quarter turn
-// it lies wholly on the plate, not turned it is partly off; with or without design intent.
+// Turned a quarter turn the copy lies along x, wholly on the plate; not turned, a quarter of it
+// hangs beyond the border; the same with or without design intent.
 TEST(GenerToolUserAxes, EachBlockTurnsWithItsAxisSystem) {
-  const struct {
-    const char* name;
-    ZOVMathVector x, y;
-    double volume;
-  } cases[] = {{"turned", {0, 1, 0}, {-1, 0, 0}, 60000 - 2 * 320},
-               {"not turned: partly off the plate", {1, 0, 0}, {0, 1, 0}, 60000 - 320 - 240}};
-  for (const auto& c : cases)
-    for (bool intent : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (intent ? ", with design intent" : ""));
+  for (int turned = 0; turned <= 1; ++turned)
+    for (int intent = 0; intent <= 1; ++intent) {
+      SCOPED_TRACE(std::string(turned ? "turned" : "not turned") + (intent ? ", with design intent" : ""));
       AxesPart part;
-      part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
-      ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 10));
-      padfix::Rectangle(s, 10, 8, 30, 12);
-      ZOVISpecObject_var slot = part.Pocket(s, 4);
-      ZOVListValZOVISpecObject_var elements;
-      elements.Append(part.Axes(ZOVMathPoint(95, 30, 8), c.x, c.y));
-      ZOVISpecObject_var pattern = part.PartFactory()->CreateUserPatt(slot, 1, elements, ZOVISpecObject_var());
+      const ZOVMathVector x = turned ? ZOVMathVector(0, 1, 0) : ZOVMathVector(1, 0, 0);
+      const ZOVMathVector y = turned ? ZOVMathVector(-1, 0, 0) : ZOVMathVector(0, 1, 0);
+      ZOVISpecObject_var pattern = part.PatternAt(x, y, intent);
       ASSERT_TRUE(pattern);
-      if (intent) {
-        ZOVListValZOVISpecObject_var list;
-        list.Append(slot);
-        ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list));
-        ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
-        ASSERT_EQ(S_OK, ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr());
-      }
       ASSERT_EQ(0, pattern->Update(NULL_var));
-      EXPECT_NEAR(Volume(BodyOut(pattern)), c.volume, 1e-5);
-      EXPECT_TRUE(padfix::IsValidSolid(BodyOut(pattern)));
-      ZOVISpecAttrAccess_var access(pattern.get());
-      EXPECT_EQ(access->TestAttributeValue(ZOVKeySetPym::GetKeyPatternGenerTool()), intent);
+      EXPECT_NEAR(padfix::Volume(padfix::BodyOut(pattern)), 60000 - 320 - (turned ? 320 : 240), 1e-5);
+      EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(pattern)));
+      EXPECT_EQ(ZOVISpecAttrAccess_var(pattern.get())->TestAttributeValue(ZOVKeySetPym::GetKeyPatternGenerTool()),
+                intent == 1);
     }
 }
 

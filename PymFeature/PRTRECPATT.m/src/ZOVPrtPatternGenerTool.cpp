@@ -56,6 +56,16 @@ void SketchesOf(const ZOVISpecObject_var& iCopy, ZOVListValZOVISpecObject_var& i
     if (ZOVISketch_var(s.get())) ioSketches.Append(s);
 }
 
+// The direct children answering the interface of Var, in order.
+template <class Var>
+ZOVListValZOVISpecObject_var ChildrenAnswering(const ZOVIDescendants_var& iChildren) {
+  ZOVListValZOVISpecObject_var found;
+  for (int k = 1; iChildren && k <= iChildren->GetChildrenCount(); ++k)
+    if (ZOVISpecObject_var child = iChildren->GetChildAt(k))
+      if (Var(child.get())) found.Append(child);
+  return found;
+}
+
 bool Holds(const ZOVListValZOVISpecObject_var& iList, const ZOVISpecObject_var& iObject) {
   for (const ZOVISpecObject_var& o : iList)
     if (o && iObject && o->IsEqual(iObject.get())) return true;
@@ -93,11 +103,8 @@ void RemoveChildAt(const ZOVIDescendants_var& iTool, int iIndex) {
 
 // The tool's sketch copies moved behind its feature copies, in their order.
 void SketchesLast(const ZOVIDescendants_var& iTool) {
-  ZOVListValZOVISpecObject_var sketches;
-  for (int k = 1; k <= iTool->GetChildrenCount(); ++k)
-    if (ZOVISpecObject_var child = iTool->GetChildAt(k))
-      if (ZOVISketch_var(child.get())) sketches.Append(child);
-  for (const ZOVISpecObject_var& s : sketches) iTool->SetPosition(s.get(), iTool->GetChildrenCount());
+  for (const ZOVISpecObject_var& s : ChildrenAnswering<ZOVISketch_var>(iTool))
+    iTool->SetPosition(s.get(), iTool->GetChildrenCount());
 }
 
 ZOVIPrtPart_var PartOf(const ZOVISpecObject_var& iFeature) {
@@ -360,8 +367,7 @@ ZOVBody_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPrtPatternBase& ioP
   if (chain.Size() != OldBlocks(ioPattern, iGrid, old1, old2) * featureCount) {
     Block all;
     all.features = chain;
-    for (int k = 1; k <= toolChildren->GetChildrenCount(); ++k)
-      if (ZOVISketch_var(toolChildren->GetChildAt(k).get())) all.sketches.Append(toolChildren->GetChildAt(k));
+    all.sketches = ChildrenAnswering<ZOVISketch_var>(toolChildren);
     Drop(toolChildren, all);
     old1 = old2 = 0;
     stored1 = stored2 = -1;
@@ -375,9 +381,8 @@ ZOVBody_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPrtPatternBase& ioP
                             positions, toolChildren, featureCount, sources, featureCount, sketchCount);
   if (part) part->SetCurrentFeature(current.get());
 
-  for (int k = 1; k <= toolChildren->GetChildrenCount(); ++k)
-    if (ZOVISketch_var sketch = ZOVISketch_var(toolChildren->GetChildAt(k).get()))
-      ZOVSkmRestrictedServices::EditedByWorkshopSketcher(sketch, 0);
+  for (const ZOVISpecObject_var& s : ChildrenAnswering<ZOVISketch_var>(toolChildren))
+    ZOVSkmRestrictedServices::EditedByWorkshopSketcher(ZOVISketch_var(s.get()), 0);
   CleanGenerToolSketches(ioPattern);
   const ZOVListValZOVISpecObject_var built = ZOVPrtGenerToolServices::Chain(tool);
   ZOVISpecObject_var failed;
@@ -507,20 +512,14 @@ void ZOVPrtPatternGenerTool::CleanGenerToolSketches(ZOVPrtPatternBase& ioPattern
   ZOVListValZOVISpecObject_var itemSketches;
   for (const ZOVISpecObject_var& f : ZOVPrtGenerToolServices::Sources(items))
     if (ZOVISketch_var(f.get())) itemSketches.Append(f);
-  ZOVListValZOVISpecObject_var toolSketches;
-  for (int k = 1; k <= children->GetChildrenCount(); ++k)
-    if (ZOVISpecObject_var child = children->GetChildAt(k))
-      if (ZOVISketch_var(child.get())) toolSketches.Append(child);
-  for (const ZOVISpecObject_var& s : toolSketches) {
+  for (const ZOVISpecObject_var& s : ChildrenAnswering<ZOVISketch_var>(children)) {
     const ZOVISpecObject_var reference = s->GetReference();
     if (!reference || !Holds(itemSketches, reference)) RemoveFromTool(children, s);
   }
   int count1 = 0, count2 = 0;
   ioPattern.GetNumberOfInstances(count1, count2);
   const int total = count1 * count2;
-  int sketches = 0;
-  for (int k = 1; k <= children->GetChildrenCount(); ++k)
-    if (ZOVISketch_var(children->GetChildAt(k).get())) ++sketches;
+  const int sketches = ChildrenAnswering<ZOVISketch_var>(children).Size();
   const int per = total > 1 ? sketches / (total - 1) : sketches;
   if (per != 0 && per == itemSketches.Size()) RemoveDuplicateSketchCopies(ioPattern);
 }
@@ -533,10 +532,7 @@ void ZOVPrtPatternGenerTool::RemoveDuplicateSketchCopies(ZOVPrtPatternBase& ioPa
   int count1 = 0, count2 = 0;
   ioPattern.GetNumberOfInstances(count1, count2);
   const int total = count1 * count2;
-  ZOVListValZOVISpecObject_var sketches;
-  for (int k = 1; k <= children->GetChildrenCount(); ++k)
-    if (ZOVISpecObject_var child = children->GetChildAt(k))
-      if (ZOVISketch_var(child.get())) sketches.Append(child);
+  const ZOVListValZOVISpecObject_var sketches = ChildrenAnswering<ZOVISketch_var>(children);
   const int per = total > 1 ? sketches.Size() / (total - 1) : sketches.Size();
   if (per < 2) return;
   std::vector<int> repeated;
@@ -561,13 +557,7 @@ void ZOVPrtPatternGenerTool::DetachCopiedBReps(const ZOVIMechanicalFeature_var& 
   if (!iToolFeature || !iCopies) return;
   ZOVISpecObject_var toolSpec(iToolFeature.get());
   for (const ZOVISpecObject_var& copy : *iCopies) {
-    ZOVIDescendants_var own(copy.get());
-    if (!own) continue;
-    ZOVListValZOVISpecObject_var breps;
-    for (int k = 1; k <= own->GetChildrenCount(); ++k)
-      if (ZOVISpecObject_var child = own->GetChildAt(k))
-        if (ZOVIMfBRep_var(child.get())) breps.Append(child);
-    for (const ZOVISpecObject_var& brep : breps) {
+    for (const ZOVISpecObject_var& brep : ChildrenAnswering<ZOVIMfBRep_var>(ZOVIDescendants_var(copy.get()))) {
       const ZOVISpecObject_var reference = brep->GetReference();
       const ZOVISpecObject_var startUp = reference ? reference->GetStartUp() : ZOVISpecObject_var();
       ZOVIMechanicalFeature_var feature(brep.get());

@@ -270,3 +270,31 @@ TEST(GenerToolBlocks, ASketchCopyOfNoPatternedSketchLeavesTheTool) {
 }
 
 }  // namespace
+
+namespace {
+
+// A position's state in the site decides its block's activity: 0 and 5 deactivate it; with simple
+// geometry every state but -1 and 2 does.
+TEST(GenerToolBlocks, APositionsStateDecidesItsBlocksActivity) {
+  struct Case {
+    int value;
+    bool simple, inactive;
+  };
+  const Case cases[] = {{0, false, true},  {1, false, false}, {2, false, false}, {5, false, true},
+                        {-1, true, false}, {2, true, false},  {1, true, true},   {0, true, true}};
+  for (const Case& c : cases) {
+    BlocksPart part;
+    ZOVISpecObject_var pattern = part.Grid(3, 1);
+    ZOVIPrtPattern_var(pattern.get())->SetSimpleGeometry(c.simple ? 1 : 0);
+    SetSite(pattern, 2, 0, c.value);
+    ASSERT_EQ(0, pattern->Update(NULL_var)) << c.value << (c.simple ? " simple" : "");
+    const std::vector<ZOVISpecObject_var> copies = Children(pattern, false);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_FALSE(ZOVIMechanicalProperties_var(copies[0].get())->IsInactive());
+    EXPECT_EQ(ZOVIMechanicalProperties_var(copies[1].get())->IsInactive() != 0, c.inactive)
+        << c.value << (c.simple ? " simple" : "");
+    EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + (c.inactive ? 2 : 3) * kBoss, 1e-6) << c.value;
+  }
+}
+
+}  // namespace

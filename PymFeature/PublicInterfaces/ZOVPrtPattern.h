@@ -105,6 +105,12 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   // geometrical set: in context 4 on the last feature modifying it (following each modifier's own
   // modifiers), else the item. E_FAIL in another context or for another item, else 0.
   static HRESULT UpdateResultInOf(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iItem);
+  // The type's grid (GetTransfo), handed to the caller; "PrtInt5" thrown without one, "PrtPattInp6"
+  // for a single position; a grid without positions along an index (no grid handed over) goes to
+  // the part library's error handling with "PrtPattInp12". 0 otherwise.
+  int GetVectorGrid(ZOVMathGridOfVectors*& oGrid, int& oCount2, int& oCount1);
+  static int GetVectorGridOf(const ZOVISpecObject_var& iPattern, ZOVMathGridOfVectors*& oGrid, int& oCount2,
+                             int& oCount1);
   // The body a pattern of patterns finally copies: of a pattern, that of its first item (E_FAIL
   // without); of another feature, the first body among its implementation values (none: 0, the
   // body left). E_FAIL for a null feature.

@@ -27,6 +27,8 @@
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVMathGridOfVectors.h"
+#include "ZOVPrtCatchServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtPatternGenerTool.h"
 #include "ZOVPrtSwitches.h"
@@ -460,5 +462,23 @@ HRESULT ZOVPrtPattern::GetShapeForPatternOfPattern(ZOVISpecObject* iSpec, ZOVBod
       oBody = ZOVBody_var(body);
       break;
     }
+  return 0;
+}
+
+int ZOVPrtPattern::GetVectorGrid(ZOVMathGridOfVectors*& oGrid, int& oCount2, int& oCount1) {
+  return GetVectorGridOf(GetSpecObject(), oGrid, oCount2, oCount1);
+}
+
+int ZOVPrtPattern::GetVectorGridOf(const ZOVISpecObject_var& iPattern, ZOVMathGridOfVectors*& oGrid, int& oCount2,
+                                   int& oCount1) {
+  oGrid = nullptr;
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern ? pattern->GetTransfo() : nullptr);
+  if (!grid) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  oCount1 = grid->GetFirstSize();
+  oCount2 = grid->GetSecondSize();
+  if (oCount1 == 0 || oCount2 == 0) return __CatchPrtError_Free_Leak(iPattern.get(), new ZOVPrtInputError("PrtPattInp12"));
+  if (oCount1 == 1 && oCount2 == 1) ZOVThrow(new ZOVPrtInputError("PrtPattInp6"));
+  oGrid = grid.release();
   return 0;
 }

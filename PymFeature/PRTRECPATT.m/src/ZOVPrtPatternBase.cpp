@@ -559,20 +559,10 @@ void ZOVPrtPatternBase::CheckCounts() {
 
 ZOVMathGridOfVectors* ZOVPrtPatternBase::GetVectorGrid(int& oCount2, int& oCount1) {
   CheckCounts();
-  ZOVIPrtPattern_var pattern(GetSpecObject().get());
-  ZOVMathGridOfVectors* grid = pattern ? pattern->GetTransfo() : nullptr;
-  if (!grid) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  oCount1 = grid->GetFirstSize();
-  oCount2 = grid->GetSecondSize();
+  ZOVMathGridOfVectors* grid = nullptr;
+  ZOVPrtPattern::GetVectorGridOf(GetSpecObject(), grid, oCount2, oCount1);
   // An empty grid stops the build (it would otherwise go on with no grid at all).
-  if (oCount1 == 0 || oCount2 == 0) {
-    delete grid;
-    ZOVThrow(new ZOVPrtInputError("PrtPattInp12"));
-  }
-  if (oCount1 <= 1 && oCount2 <= 1) {
-    delete grid;
-    ZOVThrow(new ZOVPrtInputError("PrtPattInp6"));
-  }
+  if (!grid) ZOVThrow(new ZOVPrtInputError("PrtPattInp12"));
   return grid;
 }
 

@@ -42,11 +42,12 @@ struct BlocksPart : pattfix::WithPlanes<padfix::PadPart> {
   }
   // The boss patterned n1 x n2 by 12 along x and 15 along y, its reference at (nu, 1), with design
   // intent and its generating tool.
-  ZOVISpecObject_var Grid(int n1, int n2, int nu = 1) {
+  ZOVISpecObject_var Grid(int n1, int n2, int nu = 1, const ZOVISpecObject_var& iAlso = ZOVISpecObject_var()) {
     ZOVISpecObject_var xy = Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
     ZOVISpecObject_var pattern = PartFactory()->CreateRectPatt(boss, xy, xy, true, true, n1, n2, 12, 15, nu, 1, 0);
     ZOVListValZOVISpecObject_var list;
     list.Append(boss);
+    if (iAlso) list.Append(iAlso);
     EXPECT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list));
     ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
     EXPECT_EQ(S_OK, ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr());
@@ -150,23 +151,31 @@ TEST(GenerToolBlocks, AGridShrunkAndGrownBackKeepsItsDeactivatedPosition) {
 // of grids and what stays of the children (1-based places before the call).
 TEST(GenerToolBlocks, DroppedInstancesLeaveTheTool) {
   struct Case {
-    int n1, n2, to1, to2;
+    int n1, n2, to1, to2, per;
     std::vector<int> kept;
   };
   const Case cases[] = {
-      {4, 2, 2, 2, {1, 4, 5}},        // (2, 0), (3, 0), (2, 1), (3, 1) removed
-      {3, 3, 3, 1, {1, 2}},           // the two upper rows removed
-      {3, 2, 3, 2, {1, 2, 3, 4, 5}},  // nothing lost
-      {3, 2, 2, 1, {1}},              // a row and a column lost
+      {4, 2, 2, 2, 1, {1, 4, 5}},                   // (2, 0), (3, 0), (2, 1), (3, 1) removed
+      {4, 2, 2, 2, 2, {1, 2, 7, 8, 9, 10}},         // the same, two copies a block
+      {3, 3, 3, 1, 1, {1, 2}},                      // the two upper rows removed
+      {3, 2, 3, 1, 2, {1, 2, 3, 4}},                // a row of two copies a block: 6 from the 5th on
+      {3, 2, 3, 2, 1, {1, 2, 3, 4, 5}},             // nothing lost
+      {3, 2, 2, 1, 1, {1}},                         // a row and a column lost
   };
   for (const Case& c : cases) {
     BlocksPart part;
-    ZOVISpecObject_var pattern = part.Grid(c.n1, c.n2);
+    ZOVISpecObject_var hole;
+    if (c.per == 2) {
+      ZOVISketch_var top = part.Sketch(ZOVMathPoint(0, 0, 8));
+      padfix::Circle(top, 15, 5, 1);
+      hole = part.Pocket(top, 2);
+    }
+    ZOVISpecObject_var pattern = part.Grid(c.n1, c.n2, 1, hole);
     ASSERT_EQ(0, pattern->Update(NULL_var));
     const std::vector<ZOVISpecObject_var> before = Children(pattern, false);
-    ASSERT_EQ((int)before.size(), c.n1 * c.n2 - 1);
+    ASSERT_EQ((int)before.size(), (c.n1 * c.n2 - 1) * c.per);
     ZOVIDescendants_var children(ToolOf(pattern).get());
-    EXPECT_EQ(0, ZOVPrtPattern::SynchronizeOldAndNewInfo(c.n1, c.n2, c.to1, c.to2, 1, children));
+    EXPECT_EQ(0, ZOVPrtPattern::SynchronizeOldAndNewInfo(c.n1, c.n2, c.to1, c.to2, c.per, children));
     std::vector<ZOVISpecObject_var> expected;
     for (int k : c.kept) expected.push_back(before[k - 1]);
     const std::string what = std::to_string(c.n1) + "x" + std::to_string(c.n2) + " to " + std::to_string(c.to1) + "x" +

@@ -307,3 +307,33 @@ TEST(GenerToolBlocks, APositionsStateDecidesItsBlocksActivity) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grid grown along its first direction in two rows: the new positions' blocks go in at their
+// block numbers, the kept ones stay the same copies, found again after them.
+TEST(GenerToolBlocks, AGridGrownInEachRowKeepsItsBlocksInOrder) {
+  BlocksPart part;
+  ZOVISpecObject_var pattern = part.Grid(2, 2);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  const std::vector<ZOVISpecObject_var> before = Children(pattern, false);  // (1,0) (0,1) (1,1)
+  ASSERT_EQ(before.size(), 3u);
+  SetCount(pattern, true, 3);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 6 * kBoss, 1e-6);
+  ExpectLaidOut(pattern, 5, "3 x 2");
+  const std::vector<ZOVISpecObject_var> now = Children(pattern, false);  // (1,0) (2,0) (0,1) (1,1) (2,1)
+  ASSERT_EQ(now.size(), 5u);
+  EXPECT_EQ(now[0], before[0]);
+  EXPECT_EQ(now[2], before[1]);
+  EXPECT_EQ(now[3], before[2]);
+  for (int k : {1, 4})
+    for (const ZOVISpecObject_var& b : before) EXPECT_NE(now[k], b) << "a new block at " << k;
+  ZOVIPrism_var(part.boss.get())->SetEndLength(7);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 6 * 252, 1e-6);
+  EXPECT_EQ(Children(pattern, false), now) << "all found again";
+  EXPECT_EQ(ZOVISpecAttrAccess_var(pattern.get())->GetInteger(ZOVKeySetPym::GetKeyPatternOldPosi(), 0), 3);
+}
+
+}  // namespace

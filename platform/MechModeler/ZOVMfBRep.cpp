@@ -10,6 +10,7 @@
 #include <set>
 
 #include "ZOVClassMacros.h"
+#include "ZOVIMfPoint.h"
 #include "ZOVIMfPropagation.h"
 #include "ZOVIMfSuperBRep.h"
 #include "ZOVMfBRepServices.h"
@@ -536,12 +537,20 @@ class ZOVMfFedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFedge {
   }
 };
 
-class ZOVMfFvertexImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFvertex {
+class ZOVMfFvertexImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFvertex, public virtual ZOVIMfPoint {
   ZOVDeclareClass;
 
  public:
   HRESULT GetVertices(const ZOVISpecObject_var& iContext, ZOVListPtrZOVVertex& ioVertices) override {
     return Typed(iContext, ioVertices);
+  }
+  // A vertex reference is a point element: the first vertex it selects.
+  ZOVVertex_var GetVertex() override {
+    ZOVListPtrZOVVertex vertices;
+    if (FAILED(Typed(ZOVISpecObject_var(), vertices)) || vertices.Size() == 0) return ZOVVertex_var();
+    ZOVVertex_var first(vertices[1]);
+    for (ZOVVertex* v : vertices) v->Release();
+    return first;
   }
 };
 
@@ -578,6 +587,7 @@ ZOVImplementBOA(ZOVIMfFedge, ZOVMfFedgeImpl);
 ZOVImplementClass(ZOVMfFvertexImpl, CodeExtension, ZOVBaseUnknown, "MfFvertex");
 ZOV_BREP_ROWS(ZOVMfFvertexImpl);
 ZOVImplementBOA(ZOVIMfFvertex, ZOVMfFvertexImpl);
+ZOVImplementBOA(ZOVIMfPoint, ZOVMfFvertexImpl);
 
 // ---------------------------------------------------------------------------------------------
 // Decoded accesses

@@ -1,6 +1,7 @@
-// The platform's point elements the user pattern places copies with: which elements answer
-// ZOVIMfPoint and their vertex, a points repetition along open and closed curves, and an axis
-// system standing on a point feature.
+// The platform's geometry the pattern types read: which elements answer ZOVIMfPoint and their
+// vertex, a points repetition along open and closed curves, an axis system standing on a point
+// feature, the orientation of face references, and a circular pattern's axis through the centre of
+// a circular face, turned with the face.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,10 @@
 #include "ZOVILudPointsRepetition.h"
 #include "ZOVIMf3DAxisSystem.h"
 #include "ZOVIMfPoint.h"
+#include "ZOVICircPatt.h"
+#include "ZOVIOrientation.h"
+#include "ZOVIRectPatt.h"
+#include "ZOVPrtElementGeometry.h"
 #include "ZOVLudDatumElements.h"
 #include "ZOVPadFixture.h"
 
@@ -135,6 +140,97 @@ TEST(PatternGeometry, AxisSystemOnAPoint) {
   EXPECT_FALSE(plain->GetOriginPoint());
   ZOVISpecObject_var plane = ZOVLudDatumElements::CreatePlane(part.Cont(), part.Factory(), {0, 0, 0}, {0, 0, 1});
   EXPECT_FALSE(part.Lud()->CreateAxisSystemOnPoint(plane, {1, 0, 0}, {0, 1, 0}));
+}
+
+// A plate 100 x 60 x 10 with a round boss of radius 10 at (50, 30), 5 high, and a pocket of radius 2
+// at (70, 30), 3 deep.
+struct BossPart : GeometryPart {
+  BossPart() {
+    plate = Pad(RectangleSketch(0, 0, 100, 60), 10);
+    ZOVISketch_var s = Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Circle(s, 50, 30, 10);
+    boss = Pad(s, 5);
+    ZOVISketch_var p = Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Circle(p, 70, 30, 2);
+    pocket = Pocket(p, 3);
+    pocket->Update(NULL_var);
+  }
+  ZOVISpecObject_var Face(const ZOVMathPoint& iNear, bool iFunctional) {
+    return ZOVMfCreateBRepNearPoint(pocket, iNear, 2, iFunctional ? MfFunctionalBRep : MfFeaturizeNone);
+  }
+  ZOVISpecObject_var plate, boss, pocket;
+};
+
+TEST(PatternGeometry, FaceReferencesAnswerTheirOrientation) {
+  BossPart part;
+  const struct {
+    const char* name;
+    ZOVMathPoint near;
+    bool functional;
+  } cases[] = {{"top", {10, 10, 10}, false}, {"bottom", {10, 10, 0}, false}, {"bottom, functional", {10, 10, 0}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var face = part.Face(c.near, c.functional);
+    ZOVIOrientation_var orientation(face.get());
+    ASSERT_TRUE(orientation);
+    const int o = orientation->GetOrientation(ZOVISpecObject_var());
+    EXPECT_EQ(o, ZOVPrtGetElementFaceOrientation(face.get()));
+    // The oriented normal points out of the material.
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(face.get());
+    ASSERT_TRUE(plane);
+    EXPECT_NEAR(ZOVMathVector(plane->GetNormal()).GetZ() * o, c.near.GetZ() > 5 ? 1 : -1, 1e-9);
+  }
+  EXPECT_FALSE(ZOVIOrientation_var(ZOVMfCreateBRepNearPoint(part.pocket, ZOVMathPoint(0, 0, 5), 1).get()));
+}
+
+// A circular pattern about a planar face: the axis passes through the centre of the circle bounding
+// a (functional) disc face, and points out of the material of the face given.
+TEST(PatternGeometry, ACircularPatternsAxisFromAPlanarFace) {
+  BossPart part;
+  const struct {
+    const char* name;
+    ZOVMathPoint near;
+    bool functional;
+    double z;        // the axis direction's z
+    bool centred;    // through (50, 30)
+  } cases[] = {{"the boss's disc", {50, 30, 15}, true, 1, true},
+               {"the boss's disc, a plain reference", {50, 30, 15}, false, 1, false},
+               {"the plate's bottom", {10, 10, 0}, true, -1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var face = part.Face(c.near, c.functional);
+    ZOVISpecObject_var pattern =
+        part.PartFactory()->CreateCircPatt(part.pocket, face, ZOVISpecObject_var(), true, 1, 4, 10, 90, 1, 1, 0, true, false);
+    ASSERT_TRUE(pattern);
+    ZOVMathLine axis;
+    ASSERT_TRUE(ZOVICircPatt_var(pattern.get())->ComputeAxis(axis));
+    EXPECT_NEAR(ZOVMathVector(axis.GetDirection()).GetZ(), c.z, 1e-9);
+    const double off = Distance(ZOVMathPoint(50, 30, 0), axis);
+    if (c.centred) {
+      EXPECT_NEAR(off, 0, 1e-7);
+      ASSERT_EQ(0, pattern->Update(NULL_var));
+      // Four pockets a quarter turn apart about the boss's axis.
+      EXPECT_NEAR(padfix::Volume(padfix::BodyOut(pattern)),
+                  60000 + 500 * 3.14159265358979323846 - 4 * 12 * 3.14159265358979323846, 1e-5);
+    }
+  }
+}
+
+// A rectangular pattern's second direction from a plane turns over with a reversed face.
+TEST(PatternGeometry, ARectangularPatternsSecondDirectionFollowsTheFace) {
+  BossPart part;
+  for (bool top : {true, false}) {
+    SCOPED_TRACE(top ? "top" : "bottom");
+    ZOVISpecObject_var face = part.Face(ZOVMathPoint(10, 10, top ? 10 : 0), false);
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(part.pocket, face, face, true, true, 2, 2, 10, 10, 1, 1, 0.0);
+    ASSERT_TRUE(pattern);
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(face.get());
+    const int o = ZOVIOrientation_var(face.get())->GetOrientation(ZOVISpecObject_var());
+    const ZOVMathVector first = ZOVIRectPatt_var(pattern.get())->GetFirstDirection();
+    const ZOVMathVector second = ZOVIRectPatt_var(pattern.get())->GetSecondDirection();
+    EXPECT_NEAR((first - ZOVMathVector(plane->GetMathPlane().GetFirstDirection())).Norm(), 0, 1e-9);
+    EXPECT_NEAR((second - ZOVMathVector(plane->GetMathPlane().GetSecondDirection()) * (double)o).Norm(), 0, 1e-9);
+  }
 }
 
 }  // namespace

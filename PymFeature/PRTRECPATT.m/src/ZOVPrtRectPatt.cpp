@@ -11,6 +11,7 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIOrientation.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPlane.h"
@@ -231,8 +232,12 @@ ZOVMathDirection ZOVPrtRectPatt::ComputeDirection(ZOVMathDirection& oDirection, 
   oDirection = ZOVMathDirection(1, 0, 0);
   if (!iReference) return oDirection;
   if (ZOVPlane_var plane = ZOVPrtGetElementPlane(iReference.get())) {
+    // The second axis turns over with a reversed face.
     const ZOVMathPlane p = plane->GetMathPlane();
-    oDirection = iWhich == 1 ? p.GetFirstDirection() : p.GetSecondDirection();
+    ZOVIOrientation_var orientation(iReference.get());
+    const int o = orientation ? orientation->GetOrientation(ZOVISpecObject_var()) : 1;
+    const ZOVMathVector v(p.GetSecondDirection());
+    oDirection = iWhich == 1 ? p.GetFirstDirection() : o ? ZOVMathDirection(Unit(v * (double)o)) : p.GetSecondDirection();
     return oDirection;
   }
   ZOVMathLine line;

@@ -233,4 +233,22 @@ TEST(PatternGeometry, ARectangularPatternsSecondDirectionFollowsTheFace) {
   }
 }
 
+// Two rectangular directions within the angle tolerance (0.1 degree) of each other are equal.
+TEST(PatternGeometry, RectangularDirectionsEqualWithinTheAngleTolerance) {
+  const struct {
+    double degrees;
+    const char* key;
+  } cases[] = {{0.05, "PrtPattInp18"}, {30, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    BossPart part;
+    ZOVISketch_var lines = part.Sketch(ZOVMathPoint(0, 0, 0));
+    const double a = c.degrees * 3.14159265358979323846 / 180;
+    ZOVISpecObject_var x = padfix::Line(lines, 0, 0, 10, 0), turned = padfix::Line(lines, 0, 0, 10 * std::cos(a), 10 * std::sin(a));
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(part.pocket, x, turned, true, true, 2, 2, 5, 5, 1, 1, 0.0);
+    ASSERT_TRUE(pattern);
+    EXPECT_EQ(padfix::UpdateFailure(pattern).key, c.key);
+  }
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIOrientation.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPlane.h"
@@ -335,9 +337,10 @@ int ZOVPrtRectPatt::Build() {
     GetLine2(line2);
     if (!GetItem() || (!line1 && !line2)) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
     _building = true;
-    if (GetLevel() >= 4 && line1 && line2) {
+    if (GetLevel() >= 4) {
       const ZOVMathVector d1 = GetFirstDirection(), d2 = GetSecondDirection();
-      if ((d1 ^ d2).Norm() <= 1e-9 && d1 * d2 > 0) ZOVThrow(new ZOVPrtInputError("PrtPattInp18"));
+      const ZOVToleranceServices tolerances(ZOVPrtPatternServices::GetGeometryFactory(spec));
+      if (line1 && line2 && tolerances.AreDirectionsEqual(d1, d2, 1)) ZOVThrow(new ZOVPrtInputError("PrtPattInp18"));
     }
     if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
     if (GetIfPatternOfList())

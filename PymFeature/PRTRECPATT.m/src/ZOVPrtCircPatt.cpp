@@ -41,6 +41,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
  public:
   const char* DefaultsPrefix() override { return "CircPatt"; }
+  ZOVISpecAttrKey* ListSpecKey() override { return ZOVKeySetPym::GetKeyCircPatternListSpec(); }
   ZOVPrtCircPatt() = default;
   ~ZOVPrtCircPatt() override = default;
 

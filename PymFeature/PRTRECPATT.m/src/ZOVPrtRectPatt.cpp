@@ -37,6 +37,7 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
 
  public:
   const char* DefaultsPrefix() override { return "RectPatt"; }
+  ZOVISpecAttrKey* ListSpecKey() override { return ZOVKeySetPym::GetKeyRectPatternListSpec(); }
   ZOVPrtRectPatt() = default;
   ~ZOVPrtRectPatt() override = default;
 

@@ -92,6 +92,9 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // 1 for a geometric point or a point reference; 1 for an axis system whose axes can be read.
   static int IsPointElement(ZOVBaseUnknown* iElement);
   static int IsAxisSystemElement(ZOVBaseUnknown* iElement);
+  // 1 for a points repetition whose generated points are positions (the switch
+  // prt_userpatt_axisrepeat set); a repetition otherwise stands for the vertices of its body.
+  static int IsPointsRepetitionRoad(ZOVBaseUnknown* iElement);
   // The vertices an element stands for: the vertices a B-rep reference selects, else the vertex
   // cells of the domains of its first body (a sketch's points, free vertices). Appended; E_FAIL for a
   // null element.
@@ -100,8 +103,9 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // plane left out. E_FAIL for a null pattern or element.
   static HRESULT GetPoints(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iElement,
                            ZOVListValZOVBaseUnknown_var& ioOut);
-  // The candidate positions of the elements in order (a point or an axis system itself, else the
-  // vertices of the element), the one at the anchor point left out: its 1-based place among all
+  // The candidate positions of the elements in order (a point or an axis system itself, the
+  // generated points of a points repetition under prt_userpatt_axisrepeat, else the vertices of
+  // the element), the one at the anchor point left out: its 1-based place among all
   // candidates goes to oAnchorIndex (written only when one is found). E_FAIL for a null pattern.
   static HRESULT Compute3DUserPatternEltsFromList(const ZOVIUserPatt_var& iPattern,
                                                   const ZOVListValZOVISpecObject_var& iElements,

@@ -11,6 +11,7 @@
 #include "ZOVInterface.h"
 #include "ZOVMathAxis.h"
 #include "ZOVMathBox.h"
+#include "ZOVMathCircle.h"
 #include "ZOVMathPlane.h"
 
 class ZOVGeoFactory;
@@ -159,6 +160,8 @@ class ZOV_EXPORT ZOVCircle : public ZOVCurve {
   double GetRadius() const;
   // Axis: first direction toward parameter 0, third the circle's normal.
   ZOVMathAxis GetAxis() const;
+  // The circle as a mathematical curve.
+  ZOVMathCircle GetMathCircle() const { return ZOVMathCircle(GetAxis(), GetRadius()); }
 };
 
 // A surface with its limits.

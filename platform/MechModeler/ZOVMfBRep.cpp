@@ -10,6 +10,8 @@
 #include <set>
 
 #include "ZOVClassMacros.h"
+#include "ZOVIMfPoint.h"
+#include "ZOVIOrientation.h"
 #include "ZOVIMfPropagation.h"
 #include "ZOVIMfSuperBRep.h"
 #include "ZOVMfBRepServices.h"
@@ -340,22 +342,36 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize {
   }
 };
 
-class ZOVMfRsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRsur {
+// The orientation of the first face a face reference selects: -1 when its outer side is against
+// its surface's normal, else 1; 0 when it selects none.
+template <class Reference>
+int FaceOrientation(Reference& iReference, const ZOVISpecObject_var& iContext) {
+  ZOVListPtrZOVFace faces;
+  if (FAILED(iReference.GetFaces(iContext, faces)) || faces.Size() == 0) return 0;
+  short orientation = 1;
+  faces[1]->GetSurface(&orientation);
+  for (ZOVFace* f : faces) f->Release();
+  return orientation < 0 ? -1 : 1;
+}
+
+class ZOVMfRsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRsur, public virtual ZOVIOrientation {
   ZOVDeclareClass;
 
  public:
   HRESULT GetFaces(const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces) override {
     return Typed(iContext, ioFaces);
   }
+  int GetOrientation(const ZOVISpecObject_var& iContext) override { return FaceOrientation(*this, iContext); }
 };
 
-class ZOVMfFsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFsur {
+class ZOVMfFsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFsur, public virtual ZOVIOrientation {
   ZOVDeclareClass;
 
  public:
   HRESULT GetFaces(const ZOVISpecObject_var& iContext, ZOVListPtrZOVFace& ioFaces) override {
     return Typed(iContext, ioFaces);
   }
+  int GetOrientation(const ZOVISpecObject_var& iContext) override { return FaceOrientation(*this, iContext); }
 };
 
 class ZOVMfRedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRedge {
@@ -536,12 +552,20 @@ class ZOVMfFedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFedge {
   }
 };
 
-class ZOVMfFvertexImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFvertex {
+class ZOVMfFvertexImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFvertex, public virtual ZOVIMfPoint {
   ZOVDeclareClass;
 
  public:
   HRESULT GetVertices(const ZOVISpecObject_var& iContext, ZOVListPtrZOVVertex& ioVertices) override {
     return Typed(iContext, ioVertices);
+  }
+  // A vertex reference is a point element: the first vertex it selects.
+  ZOVVertex_var GetVertex() override {
+    ZOVListPtrZOVVertex vertices;
+    if (FAILED(Typed(ZOVISpecObject_var(), vertices)) || vertices.Size() == 0) return ZOVVertex_var();
+    ZOVVertex_var first(vertices[1]);
+    for (ZOVVertex* v : vertices) v->Release();
+    return first;
   }
 };
 
@@ -553,9 +577,11 @@ class ZOVMfFvertexImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFvertex {
 ZOVImplementClass(ZOVMfRsurImpl, CodeExtension, ZOVBaseUnknown, "MfRsur");
 ZOV_BREP_ROWS(ZOVMfRsurImpl);
 ZOVImplementBOA(ZOVIMfRsur, ZOVMfRsurImpl);
+ZOVImplementBOA(ZOVIOrientation, ZOVMfRsurImpl);
 ZOVImplementClass(ZOVMfFsurImpl, CodeExtension, ZOVBaseUnknown, "MfFsur");
 ZOV_BREP_ROWS(ZOVMfFsurImpl);
 ZOVImplementBOA(ZOVIMfFsur, ZOVMfFsurImpl);
+ZOVImplementBOA(ZOVIOrientation, ZOVMfFsurImpl);
 ZOVImplementClass(ZOVMfRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfRedge");
 ZOV_BREP_ROWS(ZOVMfRedgeImpl);
 ZOVImplementBOA(ZOVIMfRedge, ZOVMfRedgeImpl);
@@ -578,6 +604,7 @@ ZOVImplementBOA(ZOVIMfFedge, ZOVMfFedgeImpl);
 ZOVImplementClass(ZOVMfFvertexImpl, CodeExtension, ZOVBaseUnknown, "MfFvertex");
 ZOV_BREP_ROWS(ZOVMfFvertexImpl);
 ZOVImplementBOA(ZOVIMfFvertex, ZOVMfFvertexImpl);
+ZOVImplementBOA(ZOVIMfPoint, ZOVMfFvertexImpl);
 
 // ---------------------------------------------------------------------------------------------
 // Decoded accesses

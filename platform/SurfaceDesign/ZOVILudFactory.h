@@ -50,7 +50,14 @@
   /* A reference element (ZOVILudDirection.h) of the kind, its values given. */                    \
   X(ZOVISpecObject_var, CreateReference,                                                           \
     (int iKind, const ZOVMathPoint& iOrigin, const ZOVMathVector& iFirst, const ZOVMathVector& iSecond), \
-    (iKind, iOrigin, iFirst, iSecond))
+    (iKind, iOrigin, iFirst, iSecond))                                                             \
+  /* An axis system (a reference of kind 3) whose origin is the point feature's point. */         \
+  X(ZOVISpecObject_var, CreateAxisSystemOnPoint,                                                   \
+    (const ZOVISpecObject_var& iOrigin, const ZOVMathVector& iFirst, const ZOVMathVector& iSecond), \
+    (iOrigin, iFirst, iSecond))                                                                    \
+  /* iCount points spaced evenly along the curve (a sketch, a curve feature or an edge reference; \
+     ZOVILudPointsRepetition.h), made once; NULL_var when the curve gives none. */                \
+  X(ZOVISpecObject_var, CreatePointsRepetition, (const ZOVISpecObject_var& iCurve, int iCount), (iCurve, iCount))
 #define ZOVILudFactory_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVILudFactory_OPS(X)
 ZOVDeclareInterface(ZOVILudFactory, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVILudFactory_OPS, "")
 

@@ -1,7 +1,10 @@
-// Datum planes, points and extruded surfaces as geometrical elements holding a body.
+#define ZOV_FRAMEWORK_NAME "SurfaceDesign"
+// Datum planes, points and extruded surfaces as geometrical elements holding a body; a datum point
+// answers ZOVIMfPoint.
 #include "ZOVLudDatumElements.h"
 
 #include <cmath>
+#include <memory>
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -16,6 +19,8 @@
 #include <TopoDS_Shell.hxx>
 #include <gp_Pln.hxx>
 
+#include "ZOVClassMacros.h"
+#include "ZOVIMfPoint.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecAttrKey.h"
 #include "ZOVISpecObject.h"
@@ -98,3 +103,35 @@ ZOVISpecObject_var ZOVLudDatumElements::CreateExtrudedSurface(ZOVBaseUnknown* iC
   if (!TopExp_Explorer(shell, TopAbs_FACE).More()) return NULL_var;
   return CreateDatum(iContainer, ZOVOccCreateBody(iFactory, shell));
 }
+
+namespace {
+
+// The body a datum holds under "Skin", or null.
+ZOVBody* SkinBody(ZOVBaseUnknown* iDatum) {
+  ZOVISpecObject_var datum(iDatum);
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(datum ? datum->GetImplementationValue("ZOVBody") : nullptr);
+  return bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+}
+
+// A datum whose body is a point: its highest dimension 0.
+int IsDatumPoint(ZOVBaseUnknown* iDatum) {
+  ZOVBody* body = SkinBody(iDatum);
+  return body && body->GetHighestDimension() == 0 && body->GetNbCells(0) >= 1 ? 1 : 0;
+}
+
+}  // namespace
+
+// A datum point is a point element: the first vertex of its body.
+class ZOVLudDatumPointExt : public virtual ZOVIMfPoint {
+  ZOVDeclareClass;
+
+ public:
+  ZOVVertex_var GetVertex() override {
+    ZOVBody* body = SkinBody(GetImpl());
+    ZOVVertex* vertex = body && body->GetNbCells(0) ? dynamic_cast<ZOVVertex*>(body->GetCell(0, 1)) : nullptr;
+    return ZOVVertex_var(vertex);
+  }
+};
+ZOVImplementClass(ZOVLudDatumPointExt, DataExtension, ZOVBaseUnknown, "GeometricalElement3D");
+ZOVImplementBOA(ZOVIMfPoint, ZOVLudDatumPointExt);
+ZOVImplementConditional("ZOVLudDatumPointExt", ZOVIMfPoint, IsDatumPoint);

@@ -5,6 +5,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVILudFactory.h"
 #include "ZOVILudPlaneOnSurface.h"
+#include "ZOVLudFeatureServices.h"
 #include "ZOVIPrtProceduralView.h"
 #include "ZOVMechModNames.h"
 #include "ZOVSpecContainer.h"
@@ -109,6 +110,24 @@ class ZOVLudFactory : public virtual ZOVILudFactory,
     WriteVector(r, "Origin", iOrigin.GetX(), iOrigin.GetY(), iOrigin.GetZ());
     WriteVector(r, "First", iFirst.GetX(), iFirst.GetY(), iFirst.GetZ());
     WriteVector(r, "Second", iSecond.GetX(), iSecond.GetY(), iSecond.GetZ());
+    return made;
+  }
+  ZOVISpecObject_var CreateAxisSystemOnPoint(const ZOVISpecObject_var& iOrigin, const ZOVMathVector& iFirst,
+                                             const ZOVMathVector& iSecond) override {
+    ZOVMathPoint origin;
+    if (!iOrigin || !ZOVLud::PointOfElement(iOrigin.get(), origin)) return ZOVISpecObject_var();
+    ZOVISpecObject_var made = CreateReference(3, origin, iFirst, iSecond);
+    ZOVSpecObject* r = ZOVSpecObject::NativeOf(made.get());
+    if (r) r->SetSpecObject(r->GetAttrKey("OriginPoint"), iOrigin.get(), 0, 0);
+    return made;
+  }
+  ZOVISpecObject_var CreatePointsRepetition(const ZOVISpecObject_var& iCurve, int iCount) override {
+    ZOVISpecObject_var made = Feature(GetImpl(), "LudPointsRepetition", {{"Curve", iCurve.get()}});
+    ZOVSpecObject* r = ZOVSpecObject::NativeOf(made.get());
+    if (r && FAILED(ZOVLud::MakePointsRepetition(r, iCount))) {
+      r->remove(0);
+      return ZOVISpecObject_var();
+    }
     return made;
   }
 

@@ -2,6 +2,8 @@
 #define ZOVLudFeatureServices_h
 // Platform-private: what the builds of the surface-design features share.
 #include "ZOVGeoFactory.h"
+#include "ZOVILudDirection.h"
+#include "ZOVIMfPoint.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVMfErrUpdate.h"
 #include "ZOVSpecContainer.h"
@@ -31,6 +33,21 @@ inline ZOVGeoFactory* FactoryOf(ZOVSpecObject* iFeature) {
   ZOVBaseUnknown_var g = part ? part->GetGeometricContainer() : ZOVBaseUnknown_var();
   return dynamic_cast<ZOVGeoFactory*>(g.get());
 }
+
+// The point of a point element: a point reference's origin, else a point element's vertex.
+inline bool PointOfElement(ZOVBaseUnknown* iElement, ZOVMathPoint& oPoint) {
+  ZOVILudDirection_var reference(iElement);
+  if (reference && reference->GetReferenceKind() == 0) return SUCCEEDED(reference->GetOrigin(oPoint));
+  ZOVIMfPoint_var point(iElement);
+  ZOVVertex_var vertex = point ? point->GetVertex() : ZOVVertex_var();
+  if (vertex) oPoint = vertex->GetMathPoint();
+  return !!vertex;
+}
+
+// Fills a points repetition from its curve: iCount points spaced evenly along it (both ends of an
+// open curve; a closed curve's start once), their body of vertices and a point reference each.
+// E_FAIL when the curve gives no wire or the count is below 1.
+HRESULT MakePointsRepetition(ZOVSpecObject* iRepetition, int iCount);
 
 }  // namespace ZOVLud
 

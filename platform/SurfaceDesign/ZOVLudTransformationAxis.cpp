@@ -4,6 +4,7 @@
 #include "ZOVILudDirection.h"
 #include "ZOVILudTransformationAxis.h"
 #include "ZOVIMf3DAxisSystem.h"
+#include "ZOVLudFeatureServices.h"
 #include "ZOVSpecObject.h"
 
 namespace {
@@ -36,8 +37,8 @@ ZOVImplementClassExtending(ZOVLudTransformationAxisExt, DataExtension, ZOVBaseUn
                            "LudSymmetry", "LudAxisToAxis");
 ZOVImplementBOA(ZOVILudTransformationAxis, ZOVLudTransformationAxisExt);
 
-// A reference element of kind 3 is an axis system: its origin, its first and second directions and
-// their cross product.
+// A reference element of kind 3 is an axis system: its origin (the point of its origin point
+// feature when it has one), its first and second directions and their cross product.
 class ZOVLudReferenceAxisSystemExt : public virtual ZOVIMf3DAxisSystem {
   ZOVDeclareClass;
 
@@ -49,11 +50,17 @@ class ZOVLudReferenceAxisSystemExt : public virtual ZOVIMf3DAxisSystem {
     if (!reference || reference->GetReferenceKind() != 3 || FAILED(reference->GetOrigin(origin)) ||
         FAILED(reference->GetDirection(x)) || FAILED(reference->GetSecondDirection(y)))
       return E_FAIL;
+    ZOVISpecObject_var point = GetOriginPoint();
+    if (point && !ZOVLud::PointOfElement(point.get(), origin)) return E_FAIL;
     oOrigin = origin;
     oX = x;
     oY = y;
     oZ = x ^ y;
     return S_OK;
+  }
+  ZOVISpecObject_var GetOriginPoint() override {
+    ZOVSpecObject* self = ZOVSpecObject::NativeOf(GetImpl());
+    return self ? ZOVLud::Held(self, "OriginPoint") : ZOVISpecObject_var();
   }
 };
 ZOVImplementClass(ZOVLudReferenceAxisSystemExt, DataExtension, ZOVBaseUnknown, "LudReference");

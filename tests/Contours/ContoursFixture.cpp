@@ -86,6 +86,10 @@ class TstLudFactoryExt : public ZOVILudFactory {
   ZOVISpecObject_var CreateReference(int, const ZOVMathPoint&, const ZOVMathVector&, const ZOVMathVector&) override {
     return NULL_var;
   }
+  ZOVISpecObject_var CreateAxisSystemOnPoint(const ZOVISpecObject_var&, const ZOVMathVector&, const ZOVMathVector&) override {
+    return NULL_var;
+  }
+  ZOVISpecObject_var CreatePointsRepetition(const ZOVISpecObject_var&, int) override { return NULL_var; }
 };
 ZOVImplementClass(TstLudFactoryExt, BOAImplementation, ZOVILudFactory, "ZOVPrtCont");
 ZOVImplementBOA(ZOVILudFactory, TstLudFactoryExt);

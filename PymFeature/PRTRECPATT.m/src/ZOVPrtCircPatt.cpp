@@ -10,6 +10,8 @@
 #include "ZOVBRepDecode.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVICircPatt.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIOrientation.h"
 #include "ZOVIPrtCircPattern.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
@@ -39,6 +41,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
  public:
   const char* DefaultsPrefix() override { return "CircPatt"; }
+  ZOVISpecAttrKey* ListSpecKey() override { return ZOVKeySetPym::GetKeyCircPatternListSpec(); }
   ZOVPrtCircPatt() = default;
   ~ZOVPrtCircPatt() override = default;
 
@@ -64,6 +67,9 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
 
   // --- ZOVICircPatt
   bool ComputeAxis(ZOVMathLine& oAxis);
+  // 1 with the centre of the circle bounding the face a functional face reference selects (its
+  // first boundary edge a circle), else 0.
+  unsigned char GetCircularFaceCenter(ZOVISpecObject_var& iElement, ZOVMathPoint& oCenter);
   ZOVMathPoint GetRotationCenter();
   ZOVISpecObject_var GetDirection() { return GetHeldObject(Access(), ZOVKeySetPym::GetKeyCircPatternDirection()); }
   void SetDirection(const ZOVISpecObject_var& iDirection) {
@@ -288,8 +294,13 @@ bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   ZOVMathDirection reference(1, 0, 0);
   GetReferenceDirection(reference);
   if (ZOVPlane_var plane = ZOVPrtGetElementPlane(direction.get())) {
+    // The plane's normal as the element is oriented; through the centre of a circular face.
     const ZOVMathPlane p = plane->GetMathPlane();
-    line = ZOVMathLine(p.GetOrigin(), p.GetNormal());
+    ZOVIOrientation_var orientation(direction.get());
+    const int o = orientation ? orientation->GetOrientation(ZOVISpecObject_var()) : 1;
+    ZOVMathPoint through = p.GetOrigin();
+    GetCircularFaceCenter(direction, through);
+    line = ZOVMathLine(through, o ? ZOVMathVector(p.GetNormal()) * (double)o : ZOVMathVector(p.GetNormal()));
   } else if (!ZOVPrtGetElementMathLine(direction.get(), line) && !SurfaceAxis(direction, reference, line)) {
     return false;
   }
@@ -299,6 +310,27 @@ bool ZOVPrtCircPatt::ComputeAxis(ZOVMathLine& oAxis) {
   const ZOVMathVector d = Unit(line.GetDirection());
   oAxis = ZOVMathLine(origin, GetAxialSens() ? d : -d);
   return true;
+}
+
+unsigned char ZOVPrtCircPatt::GetCircularFaceCenter(ZOVISpecObject_var& iElement, ZOVMathPoint& oCenter) {
+  ZOVIMfFsur_var reference(iElement.get());
+  if (!reference) return 0;
+  unsigned char found = 0;
+  ZOVListPtrZOVFace faces;
+  ZOVTry {
+    if (SUCCEEDED(reference->GetFaces(ZOVISpecObject_var(), faces)) && faces.Size() == 1 && faces[1]) {
+      ZOVDomain* loop = faces[1]->GetNbDomains() ? faces[1]->GetDomain(1) : nullptr;
+      auto* edge = loop && loop->GetNbCells() ? dynamic_cast<ZOVEdge*>(loop->GetCell(1)) : nullptr;
+      if (auto* circle = edge ? dynamic_cast<ZOVCircle*>(edge->GetCurve()) : nullptr) {
+        oCenter = circle->GetMathCircle().GetCenter();
+        found = 1;
+      }
+    }
+  }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  for (ZOVFace* f : faces) f->Release();
+  return found;
 }
 
 ZOVMathGridOfVectors* ZOVPrtCircPatt::GetTransfo() {

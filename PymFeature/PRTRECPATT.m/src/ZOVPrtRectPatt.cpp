@@ -11,6 +11,9 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIOrientation.h"
+#include "ZOVPrtPatternServices.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVIRectPatt.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPlane.h"
@@ -34,6 +37,7 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
 
  public:
   const char* DefaultsPrefix() override { return "RectPatt"; }
+  ZOVISpecAttrKey* ListSpecKey() override { return ZOVKeySetPym::GetKeyRectPatternListSpec(); }
   ZOVPrtRectPatt() = default;
   ~ZOVPrtRectPatt() override = default;
 
@@ -231,8 +235,12 @@ ZOVMathDirection ZOVPrtRectPatt::ComputeDirection(ZOVMathDirection& oDirection, 
   oDirection = ZOVMathDirection(1, 0, 0);
   if (!iReference) return oDirection;
   if (ZOVPlane_var plane = ZOVPrtGetElementPlane(iReference.get())) {
+    // The second axis turns over with a reversed face.
     const ZOVMathPlane p = plane->GetMathPlane();
-    oDirection = iWhich == 1 ? p.GetFirstDirection() : p.GetSecondDirection();
+    ZOVIOrientation_var orientation(iReference.get());
+    const int o = orientation ? orientation->GetOrientation(ZOVISpecObject_var()) : 1;
+    const ZOVMathVector v(p.GetSecondDirection());
+    oDirection = iWhich == 1 ? p.GetFirstDirection() : o ? ZOVMathDirection(Unit(v * (double)o)) : p.GetSecondDirection();
     return oDirection;
   }
   ZOVMathLine line;
@@ -330,9 +338,10 @@ int ZOVPrtRectPatt::Build() {
     GetLine2(line2);
     if (!GetItem() || (!line1 && !line2)) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
     _building = true;
-    if (GetLevel() >= 4 && line1 && line2) {
+    if (GetLevel() >= 4) {
       const ZOVMathVector d1 = GetFirstDirection(), d2 = GetSecondDirection();
-      if ((d1 ^ d2).Norm() <= 1e-9 && d1 * d2 > 0) ZOVThrow(new ZOVPrtInputError("PrtPattInp18"));
+      const ZOVToleranceServices tolerances(ZOVPrtPatternServices::GetGeometryFactory(spec));
+      if (line1 && line2 && tolerances.AreDirectionsEqual(d1, d2, 1)) ZOVThrow(new ZOVPrtInputError("PrtPattInp18"));
     }
     if (ZOVMfErrUpdate* none = CheckInstances()) ZOVThrow(none);
     if (GetIfPatternOfList())

@@ -5,9 +5,11 @@
 //
 // A single sketch (or 3D element) positions on the plane road: each of its vertices is a position,
 // a sketch's taken in its plane (the anchor's offset along the sketch's normal does not move a copy).
-// Points, axis systems and several elements position on the space road: each candidate but the one at
-// the anchor point. The anchor point is the point of the anchor element, else the item's reference
-// point; it is computed once between two requests (a build, an edit).
+// Points, axis systems, a points repetition's points (under prt_userpatt_axisrepeat) and several
+// elements position on the space road: each candidate but the one at the anchor point. The anchor
+// point is the point of the anchor element (a point, a point element's vertex, an axis system's
+// origin), else the item's reference point; it is computed once between two requests (a build, an
+// edit).
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -22,7 +24,9 @@
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
+#include "ZOVILudPointsRepetition.h"
 #include "ZOVIMf3DAxisSystem.h"
+#include "ZOVIMfPoint.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIMf3DBehavior2.h"
 #include "ZOVIMMNotifier.h"
@@ -282,10 +286,13 @@ ZOVListValZOVISpecObject_var* ZOVPrtUserPatt::GetPositioningElements() {
   if (!access) return expanded;
   ZOVListValZOVISpecObject_var listed;
   GetSpecListFromAttribute(access, listed, ZOVKeySetPym::GetKeyUserPatternListSpec());
-  // A geometrical set stands for its active children other than sketches.
+  // A geometrical set stands for its active children other than sketches, until a points
+  // repetition is met: from there on every element stands for itself.
+  bool repetition = false;
   for (const ZOVISpecObject_var& e : listed) {
     if (!e) continue;
-    if (!ZOVMecModServices::IsAGS(e.get())) {
+    repetition = repetition || ZOVILudPointsRepetition_var(e.get());
+    if (!ZOVMecModServices::IsAGS(e.get()) || repetition) {
       expanded->Append(e);
       continue;
     }
@@ -295,6 +302,15 @@ ZOVListValZOVISpecObject_var* ZOVPrtUserPatt::GetPositioningElements() {
       ZOVIMechanicalProperties_var properties(c.get());
       if (c && !IsSketch(c) && properties && !properties->IsInactive()) expanded->Append(c);
     }
+  }
+  // A set alone: the origin points of its axis systems are no positions of their own.
+  if (listed.Size() == 1 && listed[1] && ZOVMecModServices::IsAGS(listed[1].get())) {
+    ZOVListValZOVISpecObject_var origins;
+    for (const ZOVISpecObject_var& e : *expanded)
+      if (ZOVIMf3DAxisSystem_var axes = ZOVIMf3DAxisSystem_var(e.get()))
+        if (ZOVISpecObject_var origin = axes->GetOriginPoint()) origins.Append(origin);
+    for (int k = expanded->Size(); k >= 1; --k)
+      if (Find(origins, (*expanded)[k])) expanded->RemovePosition(k);
   }
   return expanded;
 }
@@ -317,7 +333,8 @@ HRESULT ZOVPrtUserPatt::GetPositions(ZOVListValZOVBaseUnknown_var& ioPositions, 
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
   ZOVISpecObject_var first = elements->Size() ? (*elements)[1] : ZOVISpecObject_var();
   if (!first) return E_FAIL;
-  if (ZOVPrtPatternServices::IsPointElement(first.get()) || ZOVPrtPatternServices::IsAxisSystemElement(first.get())) {
+  if (ZOVPrtPatternServices::IsPointElement(first.get()) || ZOVPrtPatternServices::IsAxisSystemElement(first.get()) ||
+      ZOVPrtPatternServices::IsPointsRepetitionRoad(first.get())) {
     ZOVPrtPatternServices::Compute3DUserPatternEltsFromList(ZOVIUserPatt_var(GetSpecObject().get()), *elements,
                                                             ioPositions, oReference);
     return S_OK;
@@ -346,13 +363,16 @@ ZOVMathGridOfVectors* ZOVPrtUserPatt::GetTransfo() {
   const ZOVMathPoint a = GetAnchorPoint();
   ZOVISpecObject_var first = (*elements)[1];
   const bool space = n > 1 || ZOVPrtPatternServices::IsPointElement(first.get()) ||
-                     ZOVPrtPatternServices::IsAxisSystemElement(first.get());
+                     ZOVPrtPatternServices::IsAxisSystemElement(first.get()) ||
+                     ZOVPrtPatternServices::IsPointsRepetitionRoad(first.get());
   ZOVListValZOVBaseUnknown_var positions;
   ZOVISketch_var sketch;
   if (!space) {
-    // Plane road: every vertex of the element, one at the anchor being an unmoved position.
+    // Plane road: every vertex of the element, one at the anchor being an unmoved position. B-rep
+    // references and points repetitions are this host's 3D geometrical elements.
     sketch = ZOVISketch_var(first.get());
-    if (sketch || ZOVI3DGeometricalElement_var(first.get()) || ZOVIMfBRep_var(first.get()))
+    if (sketch || ZOVI3DGeometricalElement_var(first.get()) || ZOVIMfBRep_var(first.get()) ||
+        ZOVILudPointsRepetition_var(first.get()))
       ZOVPrtPatternServices::GetListOfVerticesFromSpecBody(first, positions);
   } else {
     int anchor = 0;
@@ -433,12 +453,11 @@ ZOVMathPoint ZOVPrtUserPatt::GetAnchorPoint() {
   ZOVMathPoint point;
   bool found = ZOVPrtPatternServices::IsPointElement(element.get()) &&
                ZOVPrtPatternServices::GetPositionPoint(element.get(), point);
-  if (!found && element && !ZOVPrtPatternServices::IsAxisSystemElement(element.get())) {
-    // A point feature or a vertex: its first vertex.
+  if (!found && ZOVIMfPoint_var(element.get())) {
+    // A point element (a point feature, a vertex): its vertex.
     ZOVTry {
-      ZOVListValZOVBaseUnknown_var vertices;
-      ZOVPrtPatternServices::GetListOfVerticesFromSpecBody(element, vertices);
-      found = vertices.Size() && ZOVPrtPatternServices::GetPositionPoint(vertices[1].get(), point);
+      ZOVVertex_var vertex = ZOVIMfPoint_var(element.get())->GetVertex();
+      found = vertex && ZOVPrtPatternServices::GetPositionPoint(vertex.get(), point);
     }
     ZOVCatch(ZOVError, error) { error->Flush(); }
     ZOVEndTry;
@@ -516,7 +535,14 @@ int ZOVPrtUserPatt::Build() {
           continue;
         }
         ZOVListValZOVBaseUnknown_var points;
-        ZOVPrtPatternServices::GetPoints(spec, e, points);
+        if (ZOVILudPointsRepetition_var(e.get())) {
+          ZOVListValZOVISpecObject_var alone;
+          alone.Append(e);
+          int anchor = 0;
+          ZOVPrtPatternServices::Compute3DUserPatternEltsFromList(ZOVIUserPatt_var(spec.get()), alone, points, anchor);
+        } else {
+          ZOVPrtPatternServices::GetPoints(spec, e, points);
+        }
         n += points.Size();
       }
       count->Valuate(n + 1);
@@ -876,8 +902,9 @@ std::vector<int> ZOVPrtUserPatt::GridIndices(const ZOVListValZOVBaseUnknown_var&
   // The plane road's grid holds every vertex, the one at the anchor too.
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
   ZOVISpecObject_var first = elements->Size() ? (*elements)[1] : ZOVISpecObject_var();
-  const bool plane =
-      !ZOVPrtPatternServices::IsPointElement(first.get()) && !ZOVPrtPatternServices::IsAxisSystemElement(first.get());
+  const bool plane = !ZOVPrtPatternServices::IsPointElement(first.get()) &&
+                     !ZOVPrtPatternServices::IsAxisSystemElement(first.get()) &&
+                     !ZOVPrtPatternServices::IsPointsRepetitionRoad(first.get());
   for (int p = 1; p <= iPositions.Size(); ++p) indices.push_back(plane && iReference >= 1 && p >= iReference ? p + 1 : p);
   return indices;
 }

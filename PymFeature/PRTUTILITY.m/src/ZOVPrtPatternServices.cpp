@@ -28,6 +28,7 @@
 #include "ZOVISketch.h"
 #include "ZOVISweep.h"
 #include "ZOVILudLoft.h"
+#include "ZOVILudPointsRepetition.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIThread.h"
@@ -310,6 +311,10 @@ int ZOVPrtPatternServices::IsPointElement(ZOVBaseUnknown* iElement) {
   return reference && reference->GetReferenceKind() == 0 ? 1 : 0;
 }
 
+int ZOVPrtPatternServices::IsPointsRepetitionRoad(ZOVBaseUnknown* iElement) {
+  return ZOVILudPointsRepetition_var(iElement) && ZOVPrtSwitch(ZOVSwitch_prt_userpatt_axisrepeat) ? 1 : 0;
+}
+
 int ZOVPrtPatternServices::IsAxisSystemElement(ZOVBaseUnknown* iElement) {
   ZOVIMf3DAxisSystem_var axes(iElement);
   ZOVMathPoint origin;
@@ -371,10 +376,19 @@ HRESULT ZOVPrtPatternServices::Compute3DUserPatternEltsFromList(const ZOVIUserPa
   ZOVListValZOVBaseUnknown_var candidates;
   for (const ZOVISpecObject_var& e : iElements) {
     if (!e) continue;
-    if (IsPointElement(e.get()) || IsAxisSystemElement(e.get()))
+    if (IsPointElement(e.get()) || IsAxisSystemElement(e.get())) {
       candidates.Append(ZOVBaseUnknown_var(e.get()));
-    else
+    } else if (IsPointsRepetitionRoad(e.get())) {
+      // The repetition's generated points: kind 0 by selector 4, kind 1 by selector 1.
+      ZOVILudPointsRepetition_var repetition(e.get());
+      int kind = -1;
+      ZOVListValZOVISpecObject_var generated;
+      if (SUCCEEDED(repetition->GetRepetitionKind(kind)) && (kind == 0 || kind == 1))
+        repetition->GetGeneratedFeatures(kind == 0 ? 4 : 1, generated);
+      for (const ZOVISpecObject_var& g : generated) candidates.Append(ZOVBaseUnknown_var(g.get()));
+    } else {
       GetListOfVerticesFromSpecBody(e, candidates);
+    }
   }
   const double t = ZOVToleranceServices(GetGeometryFactory(ZOVISpecObject_var(iPattern.get()))).GetToleranceForLengthes(2);
   const ZOVMathPoint a = iPattern->GetAnchorPoint();

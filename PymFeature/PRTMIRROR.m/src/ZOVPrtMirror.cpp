@@ -49,6 +49,7 @@
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVRoxJournalList.h"
 #include "ZOVTopData.h"
 
 class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
@@ -335,6 +336,7 @@ struct MirrorShape {
   std::vector<ZOVBaseUnknown*> inputs;
   std::vector<ZOVBaseUnknown_var> held;  // inputs made here
   std::unique_ptr<ZOVTopData> data;      // on the report's journal
+  std::unique_ptr<ZOVRoxJournalList> contribution;  // a pattern contribution's journal, for the report
 
   // The report of the shape listing the inputs (each "None"), the topological data on its journal.
   void OpenReport() {
@@ -347,6 +349,8 @@ struct MirrorShape {
       }
     ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 0);
     ZOVIMfProcReport_var report(spec.get());
+    if (contribution && report && SUCCEEDED(report->SetJournal(contribution.get()))) contribution.release();
+    contribution.reset();
     data.reset(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
   }
 
@@ -480,12 +484,16 @@ ZOVBody_var BodyModeBody(MirrorShape& s, const ZOVISpecObject_var& iEntry, bool 
   s.inputs.push_back(ZOVIUdfFeatureUser_var(iEntry.get()) ? shape : iEntry.get());
   if (!iAsResultRegime) return body;
   if (ZOVIPrtPattern_var(iEntry.get())) {
-    ZOVTopData chainData(s.config, nullptr);
-    return ZOVPrtMirrorPatternChain::Body(s.factory, &chainData, iEntry, s.level, s.inputs);
+    ZOVRoxJournalList* journal = nullptr;
+    ZOVBody_var chain = ZOVPrtMirrorPatternChain::Body(s.factory, s.config, iEntry, s.level, s.inputs, journal);
+    s.contribution.reset(journal);
+    return chain;
   }
   if (ZOVIUdfFeatureUser_var(iEntry.get()) && shape)
     if (ZOVBody* element = ZOVPrtContextualBuild::FirstBodyOf(ZOVISpecObject_var(shape))) return ZOVBody_var(element);
-  return body;
+  // A form feature's own shape (what it adds or removes), kept apart from its result.
+  ZOVBody* own = ZOVMfNaming::GetBody(iEntry.get(), MfShapeReport);
+  return own ? ZOVBody_var(own) : body;
 }
 
 }  // namespace

@@ -499,7 +499,10 @@ ZOVBody_var BodyModeBody(MirrorShape& s, const ZOVISpecObject_var& iEntry, bool 
 }  // namespace
 
 bool ZOVPrtMirror::IsBodyMode(const ZOVListValZOVISpecObject_var& iList) {
-  if (iList.Size() != 1) return false;
+  // One entry: one feature, the sketch it uses from outside following it.
+  int features = 0;
+  for (const ZOVISpecObject_var& f : iList) features += f && !ZOVISketch_var(f.get()) ? 1 : 0;
+  if (features != 1 || ZOVISketch_var(iList[1].get())) return false;
   ZOVIMf3DBehavior_var behaviour(iList[1].get());
   if (behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum())) return true;
   return InAsResultRegime() && GetIfDesignIntent() == 0;
@@ -637,7 +640,8 @@ int ZOVPrtMirror::Build() {
       ZOVIMfProcReport_var report(spec.get());
       data.reset(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
       ZOVDynBooleanType type = ZOVBooleanUnion;
-      if (InAsResultRegime() && list->Size()) type = ZOVPrtMirrorPatternChain::ComputeBooleanType((*list)[1]);
+      // By polarity only where the mirrored body is what the feature adds or removes.
+      if (InAsResultRegime() && IsBodyMode(*list)) type = ZOVPrtMirrorPatternChain::ComputeBooleanType((*list)[1]);
       std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(factory, data.get(), type, resultIn, mirrored));
       if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
       boolean->Run();

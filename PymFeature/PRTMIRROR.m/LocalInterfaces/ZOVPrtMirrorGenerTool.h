@@ -20,10 +20,11 @@ class ZOVPrtMirrorGenerTool {
   static HRESULT SetListInput(const ZOVISpecObject_var& iMirror, const ZOVListValZOVISpecObject_var& iList);
   // The mirror no longer holds a tool.
   static HRESULT RemoveGenerTool(const ZOVISpecObject_var& iMirror);
-  // A listed feature standing on one sketch the list does not hold: that sketch takes the place of
-  // the one after the feature in the list, and its copy the place of that one's copy in the tool.
-  // oChanged is 1 when a list entry changed.
-  static HRESULT UpdateCoherence(const ZOVISpecObject_var& iMirror, int& oChanged);
+  // A feature of iList standing on one sketch from outside that iList does not hold: that sketch
+  // takes the place of the sketch after the feature in "ListSpec" (the pattern object removing the
+  // tool's copy of that one), and a copy of it joins the tool. oChanged is 1 when an entry changed.
+  static HRESULT UpdateCoherence(const ZOVISpecObject_var& iMirror, const ZOVListValZOVISpecObject_var& iList,
+                                 int& oChanged);
   // The copies brought in line with the listed features, turned over, given the plane's symmetry
   // (a default plane's below level 2), moved and rebuilt on the body before the mirror; the copies'
   // warnings then stand on the mirror. Throws "PrtPattInp7" when the tool holds another number of

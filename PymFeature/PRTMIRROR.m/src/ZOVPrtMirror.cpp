@@ -180,8 +180,8 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
   }
   unsigned char GetIfPatternOfBody();
   // The copies of the list brought in line with their sketches; always 0.
-  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var, int& oChanged) {
-    ZOVPrtMirrorGenerTool::UpdateCoherence(GetSpecObject(), oChanged);
+  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var iList, int& oChanged) {
+    ZOVPrtMirrorGenerTool::UpdateCoherence(GetSpecObject(), iList, oChanged);
     return S_OK;
   }
   HRESULT GetIfPatternOfCurrentSolid(unsigned char& oYes);

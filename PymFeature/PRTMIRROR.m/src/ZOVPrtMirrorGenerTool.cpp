@@ -17,6 +17,9 @@
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVISketch.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtMirrorMathDirection.h"
@@ -51,42 +54,44 @@ HRESULT ZOVPrtMirrorGenerTool::SetListInput(const ZOVISpecObject_var& iMirror, c
   return S_OK;
 }
 
-HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror, int& oChanged) {
+HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror, const ZOVListValZOVISpecObject_var& iList,
+                                               int& oChanged) {
   oChanged = 0;
   ZOVISpecAttrAccess_var access(iMirror.get());
+  ZOVIPrtPatternObj_var object(iMirror.get());
   ZOVIDescendants_var tool(GetGenerTool(iMirror).get());
-  if (!access || !tool) return S_OK;
+  if (!access || !object || !tool) return S_OK;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyMirrorListSpec();
-  ZOVListValZOVISpecObject_var list;
-  GetSpecListFromAttribute(access, list, key);
-  auto listed = [&](const ZOVISpecObject_var& iFeature) {
-    for (const ZOVISpecObject_var& f : list)
+  auto given = [&](const ZOVISpecObject_var& iFeature) {
+    for (const ZOVISpecObject_var& f : iList)
       if (f && f->IsEqual(iFeature.get())) return true;
     return false;
   };
-  for (int k = 1; k <= list.Size(); ++k) {
-    const ZOVISpecObject_var feature = list[k];
-    if (!feature || ZOVISketch_var(feature.get())) continue;
+  for (const ZOVISpecObject_var& feature : iList) {
+    if (!feature || ZOVISketch_var(feature.get()) || !ZOVIShapeFeatureProperties_var(feature.get())) continue;
     ZOVListValZOVISpecObject_var sketches;
-    ZOVPrtPatternServices::GetSketchesOfFeature(feature, sketches);
-    if (sketches.Size() != 1 || listed(sketches[1]) || (sketches[1]->GetFather() && sketches[1]->GetFather()->IsEqual(feature.get())))
+    object->GetSketchesOfFeature(feature, sketches);
+    // A feature's own sketch is copied with it: only a sketch it uses from outside is listed.
+    if (sketches.Size() != 1 || given(sketches[1]) ||
+        (sketches[1]->GetFather() && sketches[1]->GetFather()->IsEqual(feature.get())))
       continue;
+    ZOVListValZOVISpecObject_var list;
+    GetSpecListFromAttribute(access, list, key);
+    int k = 0;
+    for (int m = 1; m <= list.Size() && !k; ++m) k = list[m] && list[m]->IsEqual(feature.get()) ? m : 0;
+    if (!k) continue;
+    // The copy the tool gets of the sketch now used (the reset services bring copies in line only).
     ZOVListValZOVISpecObject_var source;
     source.Append(sketches[1]);
     std::unique_ptr<ZOVListValZOVISpecObject_var> copy(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(source, nullptr));
-    if (!copy) continue;
+    if (!copy || !copy->Size()) continue;
     oChanged = 1;
     if (k < list.Size() && ZOVISketch_var(list[k + 1].get())) {
-      const ZOVISpecObject_var old = list[k + 1];
+      object->RemoveSketchCopy(list[k + 1]);
       access->RemovePosition(key, k + 1);
-      for (int c = tool->GetChildrenCount(); c >= 1; --c)
-        if (ZOVISpecObject_var child = tool->GetChildAt(c))
-          if (child->GetReference() && child->GetReference()->IsEqual(old.get())) tool->RemoveChild(child.get());
     }
     access->InsertSpecObject(key, sketches[1].get(), k + 1);
     tool->AddChild((*copy)[1].get());
-    list.RemoveAll();
-    GetSpecListFromAttribute(access, list, key);
   }
   return S_OK;
 }
@@ -150,7 +155,8 @@ void ZOVPrtMirrorGenerTool::BuildTool(const ZOVISpecObject_var& iMirror, const Z
   }
   if (!iAsResult && toolChildren->GetChildrenCount() != entries) ZOVThrow(new ZOVPrtInputError("PrtPattInp7"));
   int changed = 0;
-  if (SUCCEEDED(UpdateCoherence(iMirror, changed)) && changed) {
+  ZOVIPrtPattern_var pattern(iMirror.get());
+  if (pattern && SUCCEEDED(pattern->UpdateCoherence(sources, changed)) && changed) {
     sources.RemoveAll();
     GetSpecListFromAttribute(access, sources, ZOVKeySetPym::GetKeyMirrorListSpec());
   }

@@ -31,14 +31,10 @@ using padfix::Volume;
 
 const double kPi = 3.14159265358979323846;
 
-struct RoadPart : pattfix::WithPlanes<PadPart> {
-  // The plane x = iX.
-  ZOVISpecObject_var PlaneX(double iX) { return Plane(ZOVMathPoint(iX, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)); }
-  // A mirror of the list, without design intent (its generating tool dropped).
+struct RoadPart : mirrorfix::MirrorPlanes<pattfix::WithPlanes<PadPart>> {
+  // A mirror of the list with that design intent (without: its generating tool dropped).
   ZOVISpecObject_var Mirror(const ZOVISpecObject_var& iPlane, std::vector<ZOVISpecObject_var> iList, int iIntent = 0) {
-    ZOVListValZOVISpecObject_var list;
-    for (const ZOVISpecObject_var& f : iList) list.Append(f);
-    ZOVISpecObject_var mirror = PartFactory()->CreateMirror(iPlane, list);
+    ZOVISpecObject_var mirror = MirrorPlanes::Mirror(iPlane, iList);
     EXPECT_EQ(SetMirrorDesignIntent(mirror, iIntent), 0);
     return mirror;
   }

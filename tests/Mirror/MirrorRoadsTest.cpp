@@ -4,6 +4,7 @@
 // edit of a listed feature.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ZOVBody.h"
@@ -17,7 +18,10 @@
 #include "ZOVIThread.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMechModNames.h"
+#include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVRiserScene.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVMirrorIntent.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
@@ -188,6 +192,51 @@ TEST(MirrorRoads, ShellBodyOfFaces) {
   EXPECT_EQ(shell->GetNbCells(3), 0);
   EXPECT_EQ(ZOVDynCreateShellBody(nullptr, faces), nullptr);
   EXPECT_EQ(ZOVDynCreateShellBody(part.Factory(), ZOVListPtrZOVCell()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+void StampLevel(const ZOVISpecObject_var& iMirror, int iLevel) {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iMirror);
+  ASSERT_NE(nullptr, config);
+  config->ForceModification(ModifMirrorID, iLevel);
+  ZOVMfAlgoConfigServices::StoreConfiguration(iMirror, config);
+  config->Release();
+}
+
+// A design-intent mirror whose plane element gives no plane: stamped from level 2 it fails with
+// "PrtInt3" and keeps its result; stamped below, its copies are placed by a default plane's symmetry
+// (where the copied pocket meets no face: "PrtPattInp13" with the copy's name before its first ".").
+// Either way the part's current feature stays as it was.
+TEST(MirrorRoads, TheGeneratingToolRoadWithoutPlaneByLevel) {
+  for (int level : {2, 1}) {
+    SCOPED_TRACE(level);
+    RoadPart part;
+    padfix::RiserScene scene(part);
+    ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(0), {scene.pocket}, 1);
+    ASSERT_TRUE(ZOVIPrtMirror_var(mirror.get())->GetGenerTool());
+    ASSERT_EQ(Key(mirror), "");
+    ZOVBody* before = BodyOut(mirror);
+    const double volume = Volume(before);
+    ZOVIPrtManagement_var management(part.Container()->GetPart().get());
+    const ZOVISpecObject_var current = management->GetCurrentFeature();
+    StampLevel(mirror, level);
+    ZOVIMirror_var(mirror.get())->SetSymPlane(scene.riser);
+    const padfix::Failure failure = padfix::UpdateFailure(mirror);
+    EXPECT_TRUE(management->GetCurrentFeature()->IsEqual(current.get()));
+    if (level >= 2) {
+      EXPECT_EQ(failure.key, "PrtInt3");
+      EXPECT_EQ(BodyOut(mirror), before);
+      EXPECT_NEAR(Volume(BodyOut(mirror)), volume, 1e-6);
+    } else {
+      // Placed by the plane z = 0, the pocket's copy points away from the body up to its last face.
+      EXPECT_EQ(failure.key, "PrtPattInp13") << failure.diagnostic;
+      EXPECT_NE(failure.diagnostic.find("copy of Pocket fails"), std::string::npos) << failure.diagnostic;
+      EXPECT_EQ(BodyOut(mirror), before);
+    }
+  }
 }
 
 }  // namespace

@@ -545,6 +545,8 @@ int ZOVPrtMirror::BuildMirrorShape(ZOVSoftwareConfiguration* iConfiguration) {
     GetItemList(items);
     items = ListAsResultItems(items);
     for (const ZOVISpecObject_var& f : items) s.inputs.push_back(f.get());
+    // Stored as the result: the cells it keeps of result-in are named from the feature-in.
+    s.inputs.push_back(featureIn.get());
     body = resultIn;
   } else if (bodyMode) {
     body = BodyModeBody(s, (*list)[1], InAsResultRegime());

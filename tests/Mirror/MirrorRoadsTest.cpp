@@ -10,6 +10,8 @@
 #include "ZOVBody.h"
 #include "ZOVCell.h"
 #include "ZOVDynCreateShellBody.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIMirror.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtMirror.h"
@@ -237,6 +239,48 @@ TEST(MirrorRoads, TheGeneratingToolRoadWithoutPlaneByLevel) {
       EXPECT_EQ(BodyOut(mirror), before);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The warnings of a design-intent mirror's copies stand on the mirror, no longer on the copies: a
+// thread copied with its post, deeper than the post.
+TEST(MirrorRoads, TheCopiesWarningsStandOnTheMirror) {
+  RoadPart part;
+  part.Pad(part.RectangleSketch(0, 0, 60, 40), 20);
+  ZOVISketch_var disc = part.Sketch(ZOVMathPoint(0, 0, 20));
+  padfix::Circle(disc, 20, 20, 5);
+  ZOVISpecObject_var post = part.Pad(disc, 20);
+  ASSERT_EQ(Key(post), "");
+  ZOVISpecObject_var thread = part.PartFactory()->CreateThread(ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(25, 20, 30), 2),
+                                                               ZOVMfCreateBRepNearPoint(post, ZOVMathPoint(20, 20, 40), 2));
+  ZOVIThread_var(thread.get())->SetDiameter(10);
+  ZOVIThread_var(thread.get())->SetDepth(30);
+  ASSERT_EQ(Key(thread), "");
+  ZOVIMfSynchroFailureReportMng_var report(part.Container()->GetPart().get());
+  ASSERT_TRUE(report);
+  auto warningsOf = [&](const ZOVISpecObject_var& iFeature) {
+    std::vector<std::string> messages;
+    for (int k = 1; k <= report->GetWarningCount(); ++k) {
+      ZOVISpecObject_var feature;
+      ZOVUnicodeString message;
+      if (SUCCEEDED(report->GetWarning(k, feature, message)) && feature && feature->IsEqual(iFeature.get()))
+        messages.push_back(message.ConvertToChar());
+    }
+    return messages;
+  };
+  ASSERT_EQ(warningsOf(thread).size(), 1u);
+  ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(60), {post, thread}, 1);
+  ASSERT_TRUE(ZOVIPrtMirror_var(mirror.get())->GetGenerTool());
+  ASSERT_EQ(Key(mirror), "");
+  const std::vector<std::string> moved = warningsOf(mirror);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0], warningsOf(thread)[0]);
+  EXPECT_EQ(moved[0].find('\n'), std::string::npos);
+  ZOVIDescendants_var copies(ZOVIPrtMirror_var(mirror.get())->GetGenerTool().get());
+  for (int k = 1; k <= copies->GetChildrenCount(); ++k) EXPECT_TRUE(warningsOf(copies->GetChildAt(k)).empty()) << k;
 }
 
 }  // namespace

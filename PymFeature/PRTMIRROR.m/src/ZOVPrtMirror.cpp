@@ -15,6 +15,8 @@
 #include "ZOVINewHole.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIPrtPatternable.h"
+#include "ZOVIShape.h"
+#include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVIUdfFeatureUser.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVIDescendants.h"
@@ -489,8 +491,17 @@ ZOVBody_var BodyModeBody(MirrorShape& s, const ZOVISpecObject_var& iEntry, bool 
     s.contribution.reset(journal);
     return chain;
   }
-  if (ZOVIUdfFeatureUser_var(iEntry.get()) && shape)
-    if (ZOVBody* element = ZOVPrtContextualBuild::FirstBodyOf(ZOVISpecObject_var(shape))) return ZOVBody_var(element);
+  if (ZOVIUdfFeatureUser_var(iEntry.get())) {
+    // A user feature's one element that has a shape.
+    ZOVListValZOVISpecObject_var* elements = nullptr;
+    ZOVIUdfFeatureInstancePrivate_var instance(iEntry.get());
+    std::vector<ZOVISpecObject_var> shaped;
+    if (instance && SUCCEEDED(instance->GetComponents(elements)) && elements)
+      for (const ZOVISpecObject_var& e : *elements)
+        if (e && ZOVIShape_var(e.get())) shaped.push_back(e);
+    delete elements;
+    return shaped.size() == 1 ? ZOVBody_var(ZOVPrtContextualBuild::FirstBodyOf(shaped[0])) : body;
+  }
   // A form feature's own shape (what it adds or removes), kept apart from its result.
   ZOVBody* own = ZOVMfNaming::GetBody(iEntry.get(), MfShapeReport);
   return own ? ZOVBody_var(own) : body;

@@ -469,6 +469,7 @@ ZOVBody_var CombineListAsResult(MirrorShape& s, const ZOVListValZOVISpecObject_v
     }
     accumulated = s.MirrorAndCombine(closed ? closed.get() : own, accumulated.get(), BooleanTypeOf(item));
   }
+  if (ZOVRoxJournalList* journal = s.data->GetJournal()) journal->Tass();
   return accumulated;
 }
 

@@ -29,15 +29,7 @@ using padfix::Volume;
 
 const double kPi = 3.14159265358979323846;
 
-struct ToolPart : pattfix::WithPlanes<PadPart> {
-  // The plane x = iX.
-  ZOVISpecObject_var PlaneX(double iX) { return Plane(ZOVMathPoint(iX, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1)); }
-  ZOVISpecObject_var Mirror(const ZOVISpecObject_var& iPlane, std::vector<ZOVISpecObject_var> iList) {
-    ZOVListValZOVISpecObject_var list;
-    for (const ZOVISpecObject_var& f : iList) list.Append(f);
-    return PartFactory()->CreateMirror(iPlane, list);
-  }
-};
+using ToolPart = mirrorfix::MirrorPlanes<pattfix::WithPlanes<PadPart>>;
 
 ZOVISpecObject_var ToolOf(const ZOVISpecObject_var& iMirror) {
   ZOVISpecAttrAccess_var access(iMirror.get());

@@ -5,6 +5,7 @@
 // their sources, turned over, reflected and rebuilt on the body before the mirror at every build.
 #include "ZOVBody.h"
 #include "ZOVMathPlane.h"
+#include "ZOVPlane.h"
 #include "ZOVSpecTypes.h"
 
 class ZOVTopData;
@@ -19,16 +20,21 @@ class ZOVPrtMirrorGenerTool {
   static HRESULT SetListInput(const ZOVISpecObject_var& iMirror, const ZOVListValZOVISpecObject_var& iList);
   // The mirror no longer holds a tool.
   static HRESULT RemoveGenerTool(const ZOVISpecObject_var& iMirror);
-  // A listed feature standing on one sketch the list does not hold: that sketch takes the place of
-  // the one after the feature in the list, and its copy the place of that one's copy in the tool.
-  // oChanged is 1 when a list entry changed.
-  static HRESULT UpdateCoherence(const ZOVISpecObject_var& iMirror, int& oChanged);
-  // The copies brought in line with the listed features, turned over, reflected through the plane
-  // and rebuilt on the body before the mirror; the result is a copy of the tool's body, its cells
-  // created from the copies' (iTopData's journal). Throws "PrtPattInp7" when the tool holds another
-  // number of copies than the list holds entries, "PrtPattInp13" (the failing copy's name before its
-  // first ".", its diagnostic) or "PrtInt4" when a copy fails, "PrtInt5" without tool or result.
-  static ZOVBody_var Build(const ZOVISpecObject_var& iMirror, const ZOVMathPlane& iPlane, ZOVTopData* iTopData);
+  // A feature of iList standing on one sketch from outside that iList does not hold: that sketch
+  // takes the place of the sketch after the feature in "ListSpec" (the pattern object removing the
+  // tool's copy of that one), and a copy of it joins the tool. oChanged is 1 when an entry changed.
+  static HRESULT UpdateCoherence(const ZOVISpecObject_var& iMirror, const ZOVListValZOVISpecObject_var& iList,
+                                 int& oChanged);
+  // The copies brought in line with the listed features, turned over, given the plane's symmetry
+  // (a default plane's below level 2), moved and rebuilt on the body before the mirror; the copies'
+  // warnings then stand on the mirror. Throws "PrtPattInp7" when the tool holds another number of
+  // copies than the list holds entries (not in the as-result regime), "PrtInt3" from level 2 without
+  // plane or body before the mirror, "PrtPattInp13" (the failing copy's name before its first ".",
+  // its diagnostic) or "PrtInt4" when a copy fails, "PrtInt5" without tool or copies.
+  static void BuildTool(const ZOVISpecObject_var& iMirror, const ZOVPlane_var& iPlane, int iLevel, int iAsResult);
+  // A copy of the body the tool's last copy made, its cells created from that body's (iTopData's
+  // journal). "PrtInt5" without tool or body.
+  static ZOVBody_var ResultOf(const ZOVISpecObject_var& iMirror, ZOVTopData* iTopData);
 };
 
 #endif

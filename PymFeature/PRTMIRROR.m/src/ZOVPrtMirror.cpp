@@ -1,13 +1,24 @@
-// The mirror's feature object: the body before it (or the result of the one feature it lists)
-// reflected through its plane and united with the body before it. With design intent, each listed
-// pad or pocket is rebuilt reflected on the body before the mirror and combined with it as its
-// source is. A list mirrored as result (prt_patternlist_asresult, no design intent) reflects each
-// listed feature's own contribution and combines it with the body in turn. A listed pattern mirrored
-// as result (prt_mirror_as_result) reflects what its chain adds or removes.
+// The mirror's feature object: material reflected through its plane and added to the body. The
+// body before it, one listed feature's result or one listed body (body mode) is reflected as the
+// mirror's own shape and combined with the body before it; a list with design intent takes the
+// result of its generating tool (its copies turned over, moved and rebuilt first); a list mirrored
+// as result (prt_patternlist_asresult, no design intent) reflects each listed feature's own
+// contribution and combines it with the body in turn; a listed pattern in body mode of the
+// as-result regime reflects what its chain adds or removes.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ZOVCloseOperator.h"
+#include "ZOVDynCreateShellBody.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVINewHole.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIPrtPatternable.h"
+#include "ZOVIShape.h"
+#include "ZOVIUdfFeatureInstancePrivate.h"
+#include "ZOVIUdfFeatureUser.h"
+#include "ZOVMfProcReportErrors.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
@@ -23,7 +34,6 @@
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVPrtConfigurationHolder.h"
 #include "ZOVPrtSwitches.h"
-#include "ZOVKeySetMechMod.h"
 #include "ZOVDynTransformation.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechModNames.h"
@@ -33,7 +43,6 @@
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
-#include "ZOVPrtExplodeServices.h"
 #include "ZOVPrtFormShapeImpl.h"
 #include "ZOVPrtMirrorGenerTool.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -42,10 +51,8 @@
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVSoftwareConfiguration.h"
-#include "ZOVReportMergeInfo.h"
+#include "ZOVRoxJournalList.h"
 #include "ZOVTopData.h"
-#include "ZOVTopOperatorErrors.h"
-#include "ZOVTopPattern.h"
 
 class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
   ZOVDeclareClass;
@@ -55,9 +62,17 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
   ~ZOVPrtMirror() override = default;
 
   int Build() override;
-  int BuildShape() override {
-    Build();
-    return 1;
+  int BuildShape() override { return BuildMirrorShape(nullptr); }
+  // The mirrored body, left as the mirror's own shape (the result itself for a list mirrored as
+  // result); the generating tool's copies rebuilt instead for a list with design intent. Without
+  // configuration, the stored one.
+  int BuildMirrorShape(ZOVSoftwareConfiguration* iConfiguration);
+  // Exactly one listed entry: a solid body by itself, or anything in the as-result regime without
+  // design intent.
+  bool IsBodyMode(const ZOVListValZOVISpecObject_var& iList);
+  // A list mirrored as result: prt_patternlist_asresult, a list of more than one and no design intent.
+  bool IsAsResultList() {
+    return ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult) && GetIfPatternOfList() && GetIfDesignIntent() == 0;
   }
 
   // --- ZOVIMirror
@@ -167,8 +182,8 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
   }
   unsigned char GetIfPatternOfBody();
   // The copies of the list brought in line with their sketches; always 0.
-  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var, int& oChanged) {
-    ZOVPrtMirrorGenerTool::UpdateCoherence(GetSpecObject(), oChanged);
+  HRESULT UpdateCoherence(ZOVListValZOVISpecObject_var iList, int& oChanged) {
+    ZOVPrtMirrorGenerTool::UpdateCoherence(GetSpecObject(), iList, oChanged);
     return S_OK;
   }
   HRESULT GetIfPatternOfCurrentSolid(unsigned char& oYes);
@@ -192,12 +207,9 @@ class ZOVPrtMirror : public ZOVPrtFormShapeImpl {
   // 1 for a mirror stamped below level 3 under prt_mirror_as_result (no cross-generation
   // compatibility, attribute access); else 0.
   int IsOldMirrorAsResult();
-  int BuildGenerTool() {
-    ZOVISpecObject_var spec = GetSpecObject();
-    if (!spec || !ZOVPrtMirrorGenerTool::GetGenerTool(spec)) return 0;
-    spec->Update(NULL_var);
-    return IsDeactivated() ? 1 : 0;
-  }
+  // The generating tool's copies brought in line, moved and rebuilt, in a build of its own; 0, 1 for a
+  // deactivated mirror.
+  int BuildGenerTool();
 };
 
 ZOVImplementClass(ZOVPrtMirror, DataExtension, ZOVBaseUnknown, "Mirror");
@@ -280,44 +292,14 @@ HRESULT ZOVPrtMirror::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
 
 namespace {
 
-// What one build holds, released on every exit.
-struct MirrorRun {
-  ZOVPrtConfigurationHolder config;  // first made, last released: the data below use it
-  std::unique_ptr<ZOVTopData> shapeData, resultData;
-};
-
-// The result of a listed feature: its result-out body.
-ZOVBody* ResultOf(const ZOVISpecObject_var& iFeature) { return ZOVMfNaming::GetBody(iFeature.get(), MfResultReport); }
-
-// A report of the build listing the objects (null ones left out), each with the key "None", in that
-// scope; the topological data on its journal.
-std::unique_ptr<ZOVTopData> OpenReport(const ZOVISpecObject_var& iSpec, const std::vector<ZOVBaseUnknown*>& iObjects,
-                                       int iScope, ZOVSoftwareConfiguration* iConfig) {
-  ZOVListValZOVBaseUnknown_var objects;
-  ZOVListValZOVUnicodeString keys;
-  for (ZOVBaseUnknown* o : iObjects)
-    if (o) {
-      objects.Append(ZOVBaseUnknown_var(o));
-      keys.Append(MfKeyNone);
-    }
-  ZOVPrtGeneralBuildServices::CreateProcReport(iSpec, objects, keys, iScope);
-  ZOVIMfProcReport_var report(iSpec.get());
-  return std::unique_ptr<ZOVTopData>(new ZOVTopData(iConfig, report ? report->GetJournal() : nullptr));
-}
-
-// The listed features mirrored one by one, each once, in tree order: no sketch, and no thread (a
-// thread has no material of its own).
-ZOVListValZOVISpecObject_var ListedFeatures(const ZOVListValZOVISpecObject_var& iList) {
-  ZOVListValZOVISpecObject_var ordered, features;
-  ZOVPrtPatternServices::ManageListInput(iList, ordered);
-  for (const ZOVISpecObject_var& f : ordered)
-    if (f && !ZOVISketch_var(f.get()) && !ZOVIThread_var(f.get())) features.Append(f);
-  return features;
-}
-
 ZOVUnicodeString PolarityOf(const ZOVISpecObject_var& iFeature) {
   ZOVIShapeFeatureProperties_var properties(iFeature.get());
   return properties ? properties->GetPolarity() : ZOVUnicodeString(PrtAdd);
+}
+
+bool IsContextual(const ZOVISpecObject_var& iFeature) {
+  ZOVIShapeFeatureProperties_var properties(iFeature.get());
+  return properties && properties->IsAContextualFeature();
 }
 
 // Union for a feature of its father's polarity, removal otherwise.
@@ -328,218 +310,362 @@ ZOVDynBooleanType BooleanTypeOf(const ZOVISpecObject_var& iFeature) {
   return PolarityOf(iFeature) == fatherPolarity ? ZOVBooleanUnion : ZOVBooleanRemoval;
 }
 
-// The boolean of two bodies; null when it leaves no solid (any other failure is thrown).
-ZOVBody_var Combined(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
-                     ZOVBody* iTool) {
+ZOVBody* BodyOf(ZOVBaseUnknown_var iBody) { return dynamic_cast<ZOVBody*>(iBody.get()); }
+
+// The naming error of a mirror that has nothing before it to stand on.
+[[noreturn]] void ThrowConnexityError() { ZOVThrow(new ZOVPrtPatternInputError("PrtInp1")); }
+
+// The boolean of two bodies of a listed feature by iType; null when it leaves no solid or fails
+// (its error flushed).
+ZOVBody_var ContextualBodyForList(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody1, ZOVBody* iBody2,
+                                  ZOVDynBooleanType iType) {
   ZOVBody_var result;
-  ZOVTry { result = ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iBody, iTool); }
-  ZOVCatch(ZOVError, err) {
-    if (std::string(err->GetNLSMessageId()) != ZOVTopErrors::EmptyResult.key) ZOVRethrow;
-    err->Flush();
-  }
+  if (!iBody1 || !iBody2) return result;
+  ZOVTry { result = ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iBody1, iBody2); }
+  ZOVCatch(ZOVError, err) { err->Flush(); }
   ZOVEndTry;
   return result && result->GetNbCells(3) ? result : ZOVBody_var();
 }
 
-// iAccumulated with the reflection of iBody through the plane combined by iType. A reflection or
-// boolean that fails throws: no uncombined body is ever kept.
-ZOVBody_var MirrorAndCombine(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVMathPlane& iPlane, ZOVBody* iBody,
-                             ZOVBody* iAccumulated, ZOVDynBooleanType iType) {
-  std::unique_ptr<ZOVDynTransformation> reflection(ZOVCreateDynTransformation(iFactory, iTopData, iBody));
-  if (!reflection) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  reflection->SetAffinity(iPlane, -1.0);
-  reflection->SetMode(1);
-  reflection->Run();
-  ZOVBody_var image(reflection->GetResult());
-  if (!image) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  return iAccumulated ? ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iAccumulated, image.get()) : image;
-}
-
-// What one build of the mirror reads and holds.
-struct MirrorBuild {
+// What one run of BuildMirrorShape reads and holds.
+struct MirrorShape {
   ZOVISpecObject_var spec;
-  ZOVISpecAttrAccess_var access;
-  ZOVISpecObject_var featureIn, source;
-  ZOVBody_var bodyIn, reflected;
-  std::unique_ptr<ZOVListValZOVISpecObject_var> list;
-  ZOVPlane_var plane;
+  ZOVPrtConfigurationHolder own;  // the stored configuration when none is given
+  ZOVSoftwareConfiguration* config = nullptr;
+  int level = 0;
   ZOVGeoFactory* factory = nullptr;
-  MirrorRun run;
-  int store = 0;
+  ZOVMathPlane plane;
+  std::vector<ZOVBaseUnknown*> inputs;
+  std::vector<ZOVBaseUnknown_var> held;  // inputs made here
+  std::unique_ptr<ZOVTopData> data;      // on the report's journal
+  std::unique_ptr<ZOVRoxJournalList> contribution;  // a pattern contribution's journal, for the report
 
-  // The body before the mirror is needed.
-  void RequireBodyIn() const {
-    if (!featureIn || !bodyIn) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+  // The report of the shape listing the inputs (each "None"), the topological data on its journal.
+  void OpenReport() {
+    ZOVListValZOVBaseUnknown_var objects;
+    ZOVListValZOVUnicodeString keys;
+    for (ZOVBaseUnknown* o : inputs)
+      if (o && !objects.Locate(ZOVBaseUnknown_var(o))) {
+        objects.Append(ZOVBaseUnknown_var(o));
+        keys.Append(MfKeyNone);
+      }
+    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 0);
+    ZOVIMfProcReport_var report(spec.get());
+    if (contribution && report && SUCCEEDED(report->SetJournal(contribution.get()))) contribution.release();
+    contribution.reset();
+    data.reset(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
   }
-  // The result stored with the configuration.
-  void StoreResult(const ZOVBody_var& iResult, ZOVTopData* iData) {
-    if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
-    ZOVPrtGeneralBuildServices::StoreProcReport(spec, iResult, MfResultReport, 1, iData);
+
+  // iAccumulated with the reflection of iBody through the plane combined by iType. A reflection or
+  // boolean that fails throws: no uncombined body is ever kept.
+  ZOVBody_var MirrorAndCombine(ZOVBody* iBody, ZOVBody* iAccumulated, ZOVDynBooleanType iType) {
+    std::unique_ptr<ZOVDynTransformation> reflection(ZOVCreateDynTransformation(factory, data.get(), iBody));
+    if (!reflection) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    reflection->SetAffinity(plane, -1.0);
+    reflection->SetMode(1);
+    reflection->Run();
+    ZOVBody_var image(reflection->GetResult());
+    if (!image) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    return iAccumulated ? ZOVPrtPatternBase::Boolean(factory, data.get(), iType, iAccumulated, image.get()) : image;
   }
 };
 
-// The inputs: the body before the mirror (or the result of the first listed feature, a list holding
-// something that can be replicated), the plane, the configuration.
-void ReadInputs(MirrorBuild& b, ZOVListValZOVISpecObject_var* iList, const ZOVISpecObject_var& iPlaneElement) {
-  b.access = ZOVISpecAttrAccess_var(b.spec.get());
-  if (!b.access) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  ZOVIShapeInOutAccess_var inOut(b.spec.get());
-  b.featureIn = inOut ? inOut->GetFeatureInOnCurrentContext() : ZOVISpecObject_var();
-  b.bodyIn = ZOVBody_var(inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr);
-  b.list.reset(iList);
-  // A mirror of the body needs a body before it.
-  if (b.list->Size() == 0 && (!b.featureIn || !b.bodyIn)) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
-  b.run.config.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(b.spec, &b.store));
-  if (b.run.config) b.run.config->AddModification(ModifMirrorID);
-  b.source = b.featureIn;
-  b.reflected = b.bodyIn;
-  if (b.list->Size()) {
-    bool patternable = false;
-    for (const ZOVISpecObject_var& f : *b.list) {
-      ZOVIShapeFeatureProperties_var properties(f.get());
-      if (properties && properties->CanBePatterned() == 1) patternable = true;
-    }
-    if (!patternable) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-    b.source = (*b.list)[1];
-    b.reflected = ResultOf(b.source);
-    if (!b.reflected) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+// The listed features a list mirrored as result combines, each once: no sketch (a wire adds no
+// material).
+ZOVListValZOVISpecObject_var ListAsResultItems(const ZOVListValZOVISpecObject_var& iItems) {
+  ZOVListValZOVISpecObject_var items;
+  for (const ZOVISpecObject_var& f : iItems) {
+    bool again = false;
+    for (const ZOVISpecObject_var& g : items) again = again || g->IsEqual(f.get());
+    if (f && !again && !ZOVISketch_var(f.get())) items.Append(f);
   }
-  if (!iPlaneElement) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
-  b.plane = ZOVPrtGetElementPlane(iPlaneElement.get());
-  if (!b.plane) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  b.factory = ZOVPrtPatternServices::GetGeometryFactory(b.spec);
+  return items;
 }
 
-// The generating tool's copies rebuilt reflected on the body before the mirror.
-void BuildFromGenerTool(MirrorBuild& b, const ZOVISpecObject_var& iTool) {
-  b.RequireBodyIn();
-  ZOVIMechanicalTool_var mechanical(iTool.get());
-  ZOVISpecObject_var last = mechanical ? mechanical->GetShapeFeature() : ZOVISpecObject_var();
-  b.run.resultData = OpenReport(b.spec, {b.spec.get(), b.featureIn.get(), last.get()}, 1, b.run.config);
-  ZOVBody_var result = ZOVPrtMirrorGenerTool::Build(b.spec, b.plane->GetMathPlane(), b.run.resultData.get());
-  b.StoreResult(result, b.run.resultData.get());
+// Threads go to their support: the position of the listed feature carrying a thread's face (not a
+// hole, not contextual) receives the thread; every thread's own position is cleared.
+std::vector<ZOVISpecObject_var> ThreadsOnSupports(ZOVListValZOVISpecObject_var& ioItems) {
+  std::vector<ZOVISpecObject_var> threads(ioItems.Size() + 1);
+  for (int i = 1; i <= ioItems.Size(); ++i) {
+    ZOVIThread_var thread(ioItems[i].get());
+    if (!thread) continue;
+    ZOVISpecObject_var face;
+    thread->GetSupport(face);
+    ZOVIMfRsur_var support(face.get());
+    ZOVISpecObject_var carrier = support ? support->GetSelectingFeature() : ZOVISpecObject_var();
+    if (carrier && !ZOVINewHole_var(carrier.get()) && !IsContextual(carrier))
+      for (int j = 1; j <= ioItems.Size(); ++j)
+        if (ioItems[j] && ioItems[j]->IsEqual(carrier.get())) threads[j] = ioItems[i];
+    ioItems[i] = ZOVISpecObject_var();
+  }
+  return threads;
 }
 
-// Without a tool, each listed feature rebuilt reflected and combined with the body as its source is.
-void BuildRebuiltCopies(MirrorBuild& b) {
-  b.RequireBodyIn();
-  ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
-  ZOVISpecObject_var resultIn = b.access->HasAttribute(inKey) ? b.access->GetSpecObject(inKey, 0) : ZOVISpecObject_var();
-  const ZOVMathTransformation symmetry = ZOVMathTransformation::Mirror(b.plane->GetMathPlane());
-  b.run.resultData = OpenReport(b.spec, {b.spec.get(), b.featureIn.get()}, 1, b.run.config);
-  ZOVBody_var result = b.bodyIn;
-  ZOVListPtrZOVMathTransformation moves;
-  int n = 0;
-  for (const ZOVISpecObject_var& f : *b.list) {
-    if (ZOVISketch_var(f.get())) continue;
-    std::vector<ZOVPrtRebuiltCopy> copy(1);
-    ZOVPrtExplodeServices::RebuildCopy(f, symmetry, resultIn, copy[0]);
-    ZOVReportMergeInfo record(++n, 0);
-    ZOVListPtrZOVRoxJournalInfo infos;
-    infos.Append(&record);
-    result = ZOVPrtPatternBase::CombineCopies(b.factory, b.run.resultData.get(), f, copy[0].body, result, moves, infos, copy);
+// The solid a thread's support face bounds: the face's cells in the thread's result made a shell,
+// closed; null when none can be made.
+ZOVBody_var ClosedThreadSupport(MirrorShape& s, const ZOVISpecObject_var& iThread) {
+  ZOVISpecObject_var face;
+  ZOVIThread_var(iThread.get())->GetSupport(face);
+  ZOVIMfBRep_var brep(face.get());
+  ZOVIShapeInOutAccess_var io(iThread.get());
+  ZOVISpecObject_var out = io ? io->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var();
+  std::unique_ptr<ZOVListPtrZOVCell> cells;
+  if (brep && out) {
+    ZOVTry { cells.reset(brep->GetCells(out)); }
+    ZOVCatch(ZOVReportInternalError, err) { err->Flush(); }
+    ZOVEndTry;
   }
-  b.StoreResult(result, b.run.resultData.get());
+  if (!cells || !cells->Size()) return ZOVBody_var();
+  ZOVBody_var shell;
+  shell.Attach(ZOVDynCreateShellBody(ZOVPrtPatternServices::GetGeometryFactory(iThread), *cells));
+  for (ZOVCell* c : *cells)
+    if (c) c->Release();
+  if (!shell) return shell;
+  ZOVTopData data(s.config, s.data->GetJournal());
+  std::unique_ptr<ZOVCloseOperator> close(ZOVCreateCloseOperator(s.factory, shell.get(), &data));
+  ZOVBody_var solid;
+  ZOVTry {
+    if (close) close->Run();
+    if (close) solid = close->GetResult();
+  }
+  ZOVCatch(ZOVError, err) { err->Flush(); }
+  ZOVEndTry;
+  return solid;
+}
+
+// What a contextual feature removes and adds, each reflected and combined with the accumulated body:
+// its body before and after against what they share.
+ZOVBody_var CombineContextual(MirrorShape& s, const ZOVISpecObject_var& iItem, ZOVBody_var iAccumulated) {
+  ZOVIShapeInOutAccess_var io(iItem.get());
+  ZOVBody* in = io ? BodyOf(io->GetBodyInOnCurrentContext()) : nullptr;
+  ZOVBody* out = io ? BodyOf(io->GetBodyOutOnCurrentContext()) : nullptr;
+  ZOVTopData data(s.config, nullptr);
+  ZOVDynBooleanType type = ZOVBooleanIntersection;
+  ZOVBody_var common = ContextualBodyForList(s.factory, &data, in, out, type);
+  if (!common) return iAccumulated;
+  type = ZOVBooleanRemoval;
+  ZOVBody_var removed = ContextualBodyForList(s.factory, &data, in, common.get(), type);
+  if (removed) iAccumulated = s.MirrorAndCombine(removed.get(), iAccumulated.get(), type);
+  ZOVBody_var added = ContextualBodyForList(s.factory, nullptr, out, common.get(), type);
+  type = ZOVBooleanUnion;
+  if (added) iAccumulated = s.MirrorAndCombine(added.get(), iAccumulated.get(), type);
+  return iAccumulated;
 }
 
 // A list mirrored as result: each listed feature's contribution reflected and combined in turn with
-// the body before the mirror, which then is the result.
-void BuildListAsResult(MirrorBuild& b, const ZOVListValZOVISpecObject_var& iListed) {
-  b.RequireBodyIn();
-  const ZOVMathPlane mathPlane = b.plane->GetMathPlane();
-  std::vector<ZOVBaseUnknown*> inputs;
-  for (const ZOVISpecObject_var& f : iListed) inputs.push_back(f.get());
-  inputs.push_back(b.featureIn.get());
-  b.run.resultData = OpenReport(b.spec, inputs, 1, b.run.config);
-  ZOVTopData* data = b.run.resultData.get();
-  ZOVGeoFactory* factory = b.factory;
-  ZOVBody_var result = b.bodyIn;
-  for (const ZOVISpecObject_var& f : iListed) {
-    ZOVIShapeFeatureProperties_var properties(f.get());
-    ZOVBody* own = ZOVMfNaming::GetBody(f.get(), MfShapeReport);
-    if ((properties && properties->IsAContextualFeature()) || !own) {
-      // What a feature changing the body in place (without shape of its own) removes and adds: its
-      // body before and after against what they share.
-      ZOVIShapeInOutAccess_var io(f.get());
-      ZOVBody* in = io ? dynamic_cast<ZOVBody*>(io->GetBodyInOnCurrentContext().get()) : nullptr;
-      ZOVBody* out = io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr;
-      if (!in || !out) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-      ZOVBody_var common = Combined(factory, nullptr, ZOVBooleanIntersection, in, out);
-      if (!common) continue;
-      ZOVBody_var removed = Combined(factory, nullptr, ZOVBooleanRemoval, in, common.get());
-      ZOVBody_var added = Combined(factory, nullptr, ZOVBooleanRemoval, out, common.get());
-      if (removed) result = MirrorAndCombine(factory, data, mathPlane, removed.get(), result.get(), ZOVBooleanRemoval);
-      if (added) result = MirrorAndCombine(factory, data, mathPlane, added.get(), result.get(), ZOVBooleanUnion);
+// the body before the mirror (a thread's support contributing the solid its face bounds).
+ZOVBody_var CombineListAsResult(MirrorShape& s, const ZOVListValZOVISpecObject_var& iItems, ZOVBody* iResultIn) {
+  ZOVListValZOVISpecObject_var items = iItems;
+  const std::vector<ZOVISpecObject_var> threads = ThreadsOnSupports(items);
+  ZOVBody_var accumulated(iResultIn);
+  for (int k = 1; k <= items.Size(); ++k) {
+    const ZOVISpecObject_var item = items[k];
+    if (!item) continue;
+    ZOVBody_var closed = threads[k] ? ClosedThreadSupport(s, threads[k]) : ZOVBody_var();
+    ZOVBody* own = ZOVMfNaming::GetBody(item.get(), MfShapeReport);
+    if (IsContextual(item) || (!own && !closed)) {
+      accumulated = CombineContextual(s, item, accumulated);
       continue;
     }
-    result = MirrorAndCombine(factory, data, mathPlane, own, result.get(), BooleanTypeOf(f));
+    accumulated = s.MirrorAndCombine(closed ? closed.get() : own, accumulated.get(), BooleanTypeOf(item));
   }
-  b.StoreResult(result, data);
+  if (ZOVRoxJournalList* journal = s.data->GetJournal()) journal->Tass();
+  return accumulated;
 }
 
-// A listed pattern mirrored as result: the material its chain adds or removes, reflected and combined
-// with the body before the mirror by the pattern's polarity.
-void BuildPatternAsResult(MirrorBuild& b, int iLevel) {
-  b.RequireBodyIn();
-  std::vector<ZOVBaseUnknown*> inputs{b.source.get()};
-  ZOVTopData chainData(b.run.config, nullptr);
-  ZOVBody_var contribution = ZOVPrtMirrorPatternChain::Body(b.factory, &chainData, b.source, iLevel, inputs);
-  if (!contribution) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
-  inputs.push_back(b.featureIn.get());
-  b.run.resultData = OpenReport(b.spec, inputs, 1, b.run.config);
-  ZOVBody_var result = MirrorAndCombine(b.factory, b.run.resultData.get(), b.plane->GetMathPlane(), contribution,
-                                        b.bodyIn, ZOVPrtMirrorPatternChain::ComputeBooleanType(b.source));
-  b.StoreResult(result, b.run.resultData.get());
-}
-
-// The reflection as the mirror's own shape, united with the body before the mirror.
-void BuildReflection(MirrorBuild& b) {
-  b.run.shapeData = OpenReport(b.spec, {b.source.get()}, 2, b.run.config);
-  std::unique_ptr<ZOVDynTransformation> reflection(ZOVCreateDynTransformation(b.factory, b.run.shapeData.get(), b.reflected));
-  if (!reflection) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  reflection->SetAffinity(b.plane->GetMathPlane(), -1.0);
-  reflection->SetMode(1);
-  reflection->Run();
-  ZOVBody_var image(reflection->GetResult());
-  if (!image) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  ZOVPrtGeneralBuildServices::StoreProcReport(b.spec, image, MfShapeReport, 2, b.run.shapeData.get());
-
-  std::unique_ptr<ZOVTopData> resultData = OpenReport(b.spec, {b.spec.get(), b.featureIn.get()}, 1, b.run.config);
-  ZOVBody_var result = image;
-  if (b.bodyIn) {
-    b.run.resultData = std::move(resultData);
-    std::unique_ptr<ZOVDynBoolean> boolean(
-        ZOVCreateDynBoolean(b.factory, b.run.resultData.get(), ZOVBooleanUnion, b.bodyIn, image));
-    if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    boolean->Run();
-    result = boolean->GetResult();
-    if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+// Body mode: the only entry's body to mirror; a listed pattern of the as-result regime gives what
+// its chain adds or removes, a user feature its one shape element's body.
+ZOVBody_var BodyModeBody(MirrorShape& s, const ZOVISpecObject_var& iEntry, bool iAsResultRegime) {
+  ZOVBody_var body(ZOVPrtContextualBuild::FirstBodyOf(iEntry));
+  ZOVISpecObject* shape = nullptr;
+  if (ZOVIPrtPatternable_var patternable = ZOVIPrtPatternable_var(iEntry.get()))
+    if (ZOVIUdfFeatureUser_var(iEntry.get()) && SUCCEEDED(patternable->GetShapeToPattern(&shape)) && shape) {
+      ZOVBaseUnknown_var held;
+      held.Attach(shape);
+      s.held.push_back(held);
+    }
+  s.inputs.push_back(ZOVIUdfFeatureUser_var(iEntry.get()) ? shape : iEntry.get());
+  if (!iAsResultRegime) return body;
+  if (ZOVIPrtPattern_var(iEntry.get())) {
+    ZOVRoxJournalList* journal = nullptr;
+    ZOVBody_var chain = ZOVPrtMirrorPatternChain::Body(s.factory, s.config, iEntry, s.level, s.inputs, journal);
+    s.contribution.reset(journal);
+    return chain;
   }
-  b.StoreResult(result, b.run.resultData.get());
-  if (b.list->Size() == 1) ZOVPrtPatternServices::ReportAttributeOnPatternFace((*b.list)[1], b.spec);
+  if (ZOVIUdfFeatureUser_var(iEntry.get())) {
+    // A user feature's one element that has a shape.
+    ZOVListValZOVISpecObject_var* elements = nullptr;
+    ZOVIUdfFeatureInstancePrivate_var instance(iEntry.get());
+    std::vector<ZOVISpecObject_var> shaped;
+    if (instance && SUCCEEDED(instance->GetComponents(elements)) && elements)
+      for (const ZOVISpecObject_var& e : *elements)
+        if (e && ZOVIShape_var(e.get())) shaped.push_back(e);
+    delete elements;
+    return shaped.size() == 1 ? ZOVBody_var(ZOVPrtContextualBuild::FirstBodyOf(shaped[0])) : body;
+  }
+  // A form feature's own shape (what it adds or removes), kept apart from its result.
+  ZOVBody* own = ZOVMfNaming::GetBody(iEntry.get(), MfShapeReport);
+  return own ? ZOVBody_var(own) : body;
 }
 
 }  // namespace
 
-int ZOVPrtMirror::Build() {
+bool ZOVPrtMirror::IsBodyMode(const ZOVListValZOVISpecObject_var& iList) {
+  // One entry: one feature, the sketch it uses from outside following it.
+  int features = 0;
+  for (const ZOVISpecObject_var& f : iList) features += f && !ZOVISketch_var(f.get()) ? 1 : 0;
+  if (features != 1 || ZOVISketch_var(iList[1].get())) return false;
+  ZOVIMf3DBehavior_var behaviour(iList[1].get());
+  if (behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum())) return true;
+  return InAsResultRegime() && GetIfDesignIntent() == 0;
+}
+
+int ZOVPrtMirror::BuildMirrorShape(ZOVSoftwareConfiguration* iConfiguration) {
+  MirrorShape s;
+  s.spec = GetSpecObject();
+  ZOVISpecAttrAccess_var access(s.spec.get());
+  if (!access) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (!iConfiguration) s.own.Adopt(ZOVMfAlgoConfigServices::GetConfiguration(s.spec));
+  s.config = iConfiguration ? iConfiguration : s.own.config;
+  s.level = s.config ? s.config->GetModificationLevel(ModifMirrorID) : 0;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> list(GetListSpec());
+  bool patternable = !list->Size();
+  for (const ZOVISpecObject_var& f : *list) {
+    ZOVIShapeFeatureProperties_var properties(f.get());
+    if (properties && properties->CanBePatterned() == 1) patternable = true;
+  }
+  if (!patternable) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  ZOVISpecObject_var element = GetSymPlane();
+  if (!element) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  const bool bodyMode = IsBodyMode(*list);
+  if (ZOVPrtMirrorGenerTool::GetGenerTool(s.spec) && !bodyMode) {
+    ZOVPrtMirrorGenerTool::BuildTool(s.spec, ZOVPrtGetElementPlane(element.get()), s.level, InAsResultRegime());
+    return 0;
+  }
+
+  s.factory = ZOVPrtPatternServices::GetGeometryFactory(s.spec);
+  const ZOVISpecObject_var featureIn = GetItem();
+  ZOVBody* resultIn = ZOVPrtContextualBuild::FirstBodyOf(featureIn);
+  if (!resultIn && s.level >= 2) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  ZOVPlane_var plane = ZOVPrtGetElementPlane(element.get());
+  if (!plane) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  s.plane = plane->GetMathPlane();
+  const bool asResultList = !bodyMode && IsAsResultList();
+  ZOVListValZOVISpecObject_var items;
+  ZOVBody_var body;
+  if (asResultList) {
+    GetItemList(items);
+    items = ListAsResultItems(items);
+    for (const ZOVISpecObject_var& f : items) s.inputs.push_back(f.get());
+    // Stored as the result: the cells it keeps of result-in are named from the feature-in.
+    s.inputs.push_back(featureIn.get());
+    body = resultIn;
+  } else if (bodyMode) {
+    body = BodyModeBody(s, (*list)[1], InAsResultRegime());
+  } else if (!list->Size()) {
+    body = resultIn;
+    s.inputs.push_back(featureIn.get());
+  } else {
+    body = ZOVMfNaming::GetBody((*list)[1].get(), MfResultReport);
+    s.inputs.push_back((*list)[1].get());
+  }
+  // A listed feature without result leaves nothing to mirror: refused rather than stored empty.
+  if (!body) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  s.OpenReport();
+  ZOVBody_var mirrored = asResultList ? CombineListAsResult(s, items, body.get())
+                                      : s.MirrorAndCombine(body.get(), nullptr, ZOVBooleanUnion);
+  ZOVPrtGeneralBuildServices::StoreProcReport(s.spec, mirrored, asResultList ? MfResultReport : MfShapeReport, 0,
+                                              s.data.get());
+  return 0;
+}
+
+int ZOVPrtMirror::BuildGenerTool() {
   ZOVISpecObject_var spec = GetSpecObject();
   if (!spec) return 0;
   auto body = [&]() {
-    MirrorBuild b;
-    b.spec = spec;
-    ReadInputs(b, GetListSpec(), GetSymPlane());
-    const bool listed = b.list->Size() > 0;
-    ZOVISpecObject_var tool = ZOVPrtMirrorGenerTool::GetGenerTool(spec);
-    if (listed && GetIfDesignIntent() == 1) return tool ? BuildFromGenerTool(b, tool) : BuildRebuiltCopies(b);
-    // A list of one feature takes the road of one listed feature.
-    ZOVListValZOVISpecObject_var features = ListedFeatures(*b.list);
-    if (ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult) && GetIfDesignIntent() == 0 && features.Size() >= 2)
-      return BuildListAsResult(b, features);
-    const int level = b.run.config ? b.run.config->GetModificationLevel(ModifMirrorID) : 0;
-    if (b.list->Size() == 1 && ZOVPrtSwitch(ZOVSwitch_prt_mirror_as_result) && level >= 3 && GetIfDesignIntent() == 0 &&
-        ZOVIPrtPattern_var(b.source.get()))
-      return BuildPatternAsResult(b, level);
-    BuildReflection(b);
+    if (!ZOVISpecAttrAccess_var(spec.get())) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    int store = 0;
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
+    if (config) config->AddModification(ModifMirrorID);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> list(GetListSpec());
+    if (!ZOVPrtMirrorGenerTool::GetGenerTool(spec) || IsBodyMode(*list)) return;
+    ZOVIPrtContainer_var container(spec->GetFeatContainer().get());
+    ZOVIPrtManagement_var management(container ? container->GetPart().get() : nullptr);
+    ZOVISpecObject_var current = management ? management->GetCurrentFeature() : ZOVISpecObject_var();
+    struct Restore {
+      ZOVIPrtManagement_var& management;
+      ZOVISpecObject_var& current;
+      ~Restore() {
+        if (management && current) management->SetCurrentFeature(current.get());
+      }
+    } restore{management, current};
+    BuildMirrorShape(config);
   };
   return ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
+}
+
+int ZOVPrtMirror::Build() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!spec) return 0;
+  const int toolResult = BuildGenerTool();
+  auto body = [&]() {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> list(GetListSpec());
+    unsigned char ofCurrentSolid = 0;
+    if (!list->Size()) GetIfPatternOfCurrentSolid(ofCurrentSolid);
+    if (!list->Size() && !ofCurrentSolid) ZOVThrow(new ZOVPrtPatternInputError("PrtInp1"));
+    int store = 0;
+    ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
+    if (config) config->AddModification(ModifMirrorID);
+    ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
+    if (!ZOVISpecAttrAccess_var(spec.get())) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+    std::unique_ptr<ZOVTopData> data;
+    ZOVBody_var result;
+    if (ZOVPrtMirrorGenerTool::GetGenerTool(spec) && !IsBodyMode(*list)) {
+      // The generating tool's result: a copy of its last copy's body.
+      ZOVListValZOVBaseUnknown_var inputs;
+      ZOVListValZOVUnicodeString names;
+      inputs.Append(ZOVBaseUnknown_var(ZOVPrtMirrorGenerTool::GetGenerTool(spec).get()));
+      names.Append(MfKeyNone);
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 3);
+      ZOVIMfProcReport_var report(spec.get());
+      data.reset(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
+      result = ZOVPrtMirrorGenerTool::ResultOf(spec, data.get());
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, data.get());
+      if (store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+      return;
+    }
+    ZOVPrtGeneralBuildServices::DeleteScope(spec, 1, 0);
+    BuildMirrorShape(config);
+    const bool asResultList = IsAsResultList() && !IsBodyMode(*list);
+    ZOVISpecObject_var featureIn = GetItem();
+    if (!featureIn) ThrowConnexityError();
+    if (!asResultList) {
+      ZOVBody_var mirrored(ZOVMfNaming::GetBody(spec.get(), MfShapeReport));
+      ZOVBody* resultIn = ZOVPrtContextualBuild::FirstBodyOf(featureIn);
+      if (!mirrored) return;
+      if (!resultIn) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+      ZOVListValZOVBaseUnknown_var inputs;
+      ZOVListValZOVUnicodeString names;
+      inputs.Append(ZOVBaseUnknown_var(spec.get()));
+      inputs.Append(ZOVBaseUnknown_var(featureIn.get()));
+      names.Append(MfKeyNone);
+      names.Append(MfKeyNone);
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 1);
+      ZOVIMfProcReport_var report(spec.get());
+      data.reset(new ZOVTopData(config, report ? report->GetJournal() : nullptr));
+      ZOVDynBooleanType type = ZOVBooleanUnion;
+      // By polarity only where the mirrored body is what the feature adds or removes.
+      if (InAsResultRegime() && IsBodyMode(*list)) type = ZOVPrtMirrorPatternChain::ComputeBooleanType((*list)[1]);
+      std::unique_ptr<ZOVDynBoolean> boolean(ZOVCreateDynBoolean(factory, data.get(), type, resultIn, mirrored));
+      if (!boolean) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+      boolean->Run();
+      result = boolean->GetResult();
+      if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+      ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, data.get());
+    }
+    if (list->Size() == 1) ZOVPrtPatternServices::ReportAttributeOnPatternFace((*list)[1], spec);
+    if (store && config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, config, store);
+  };
+  const int rc = ZOVPrtContextualBuild::Run(this, spec, {0, 1}, body, [](ZOVError* e) { return e; });
+  return rc ? rc : toolResult;
 }

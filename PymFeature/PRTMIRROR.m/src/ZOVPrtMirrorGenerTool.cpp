@@ -17,6 +17,15 @@
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVISketch.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVIShapeFeatureProperties.h"
+#include "ZOVISpecVisibleChild.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIPrtMirrorMathDirection.h"
+#include "ZOVIUdfFeatureInstancePrivate.h"
+#include "ZOVPlane.h"
+#include <string>
 
 ZOVISpecObject_var ZOVPrtMirrorGenerTool::GetGenerTool(const ZOVISpecObject_var& iMirror) {
   return ZOVPrtGenerToolServices::GetGenerTool(iMirror);
@@ -45,48 +54,92 @@ HRESULT ZOVPrtMirrorGenerTool::SetListInput(const ZOVISpecObject_var& iMirror, c
   return S_OK;
 }
 
-HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror, int& oChanged) {
+HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror, const ZOVListValZOVISpecObject_var& iList,
+                                               int& oChanged) {
   oChanged = 0;
   ZOVISpecAttrAccess_var access(iMirror.get());
+  ZOVIPrtPatternObj_var object(iMirror.get());
   ZOVIDescendants_var tool(GetGenerTool(iMirror).get());
-  if (!access || !tool) return S_OK;
+  if (!access || !object || !tool) return S_OK;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyMirrorListSpec();
-  ZOVListValZOVISpecObject_var list;
-  GetSpecListFromAttribute(access, list, key);
-  auto listed = [&](const ZOVISpecObject_var& iFeature) {
-    for (const ZOVISpecObject_var& f : list)
+  auto given = [&](const ZOVISpecObject_var& iFeature) {
+    for (const ZOVISpecObject_var& f : iList)
       if (f && f->IsEqual(iFeature.get())) return true;
     return false;
   };
-  for (int k = 1; k <= list.Size(); ++k) {
-    const ZOVISpecObject_var feature = list[k];
-    if (!feature || ZOVISketch_var(feature.get())) continue;
+  for (const ZOVISpecObject_var& feature : iList) {
+    if (!feature || ZOVISketch_var(feature.get()) || !ZOVIShapeFeatureProperties_var(feature.get())) continue;
     ZOVListValZOVISpecObject_var sketches;
-    ZOVPrtPatternServices::GetSketchesOfFeature(feature, sketches);
-    if (sketches.Size() != 1 || listed(sketches[1]) || (sketches[1]->GetFather() && sketches[1]->GetFather()->IsEqual(feature.get())))
+    object->GetSketchesOfFeature(feature, sketches);
+    // A feature's own sketch is copied with it: only a sketch it uses from outside is listed.
+    if (sketches.Size() != 1 || given(sketches[1]) ||
+        (sketches[1]->GetFather() && sketches[1]->GetFather()->IsEqual(feature.get())))
       continue;
+    ZOVListValZOVISpecObject_var list;
+    GetSpecListFromAttribute(access, list, key);
+    int k = 0;
+    for (int m = 1; m <= list.Size() && !k; ++m) k = list[m] && list[m]->IsEqual(feature.get()) ? m : 0;
+    if (!k) continue;
+    // The copy the tool gets of the sketch now used (the reset services bring copies in line only).
     ZOVListValZOVISpecObject_var source;
     source.Append(sketches[1]);
     std::unique_ptr<ZOVListValZOVISpecObject_var> copy(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(source, nullptr));
-    if (!copy) continue;
+    if (!copy || !copy->Size()) continue;
     oChanged = 1;
     if (k < list.Size() && ZOVISketch_var(list[k + 1].get())) {
-      const ZOVISpecObject_var old = list[k + 1];
+      object->RemoveSketchCopy(list[k + 1]);
       access->RemovePosition(key, k + 1);
-      for (int c = tool->GetChildrenCount(); c >= 1; --c)
-        if (ZOVISpecObject_var child = tool->GetChildAt(c))
-          if (child->GetReference() && child->GetReference()->IsEqual(old.get())) tool->RemoveChild(child.get());
     }
     access->InsertSpecObject(key, sketches[1].get(), k + 1);
     tool->AddChild((*copy)[1].get());
-    list.RemoveAll();
-    GetSpecListFromAttribute(access, list, key);
   }
   return S_OK;
 }
 
-ZOVBody_var ZOVPrtMirrorGenerTool::Build(const ZOVISpecObject_var& iMirror, const ZOVMathPlane& iPlane,
-                                         ZOVTopData* iTopData) {
+namespace {
+
+// Each copy the mirror image of its source: turned over (from level 1 the elements of a copied user
+// feature too), its own directions given the symmetry.
+void TurnOver(const ZOVListValZOVISpecObject_var& iChain, const ZOVMathTransformation& iSymmetry, int iLevel) {
+  for (const ZOVISpecObject_var& copy : iChain) {
+    if (ZOVIPrtInvDirection_var invert = ZOVIPrtInvDirection_var(copy.get())) invert->InvertDirection();
+    ZOVIUdfFeatureInstancePrivate_var instance(copy.get());
+    ZOVListValZOVISpecObject_var* elements = nullptr;
+    if (iLevel >= 1 && instance && SUCCEEDED(instance->GetComponents(elements)) && elements)
+      for (const ZOVISpecObject_var& e : *elements)
+        if (ZOVIPrtInvDirection_var invert = ZOVIPrtInvDirection_var(e.get())) invert->InvertDirection();
+    delete elements;
+    if (ZOVIPrtMirrorMathDirection_var direction = ZOVIPrtMirrorMathDirection_var(copy.get()))
+      direction->TransformDirection(iSymmetry);
+  }
+}
+
+// The warnings of the tool's copies moved onto the mirror, each line break a space.
+void MoveWarnings(const ZOVISpecObject_var& iMirror, const ZOVISpecObject_var& iTool) {
+  ZOVIPrtContainer_var container(iMirror->GetFeatContainer().get());
+  ZOVIMfSynchroFailureReportMng_var report(container ? container->GetPart().get() : nullptr);
+  ZOVIDescendants_var copies(iTool.get());
+  ZOVISpecVisibleChild_var visible(iMirror.get());
+  if (!report || !copies) return;
+  for (int k = report->GetWarningCount(); k >= 1; --k) {
+    ZOVISpecObject_var feature;
+    ZOVUnicodeString message;
+    if (FAILED(report->GetWarning(k, feature, message)) || !feature || !copies->GetPosition(feature)) continue;
+    int shown = 1;
+    if (visible) visible->GetChildVisibility(0, ZOVBaseUnknown_var(feature.get()), shown);
+    if (shown != 1) continue;
+    std::string text = message.ConvertToChar();
+    for (char& c : text)
+      if (c == '\n' || c == '\r') c = ' ';
+    report->RemoveWarning(feature.get());
+    report->AddWarning(iMirror.get(), ZOVUnicodeString(text.c_str()));
+  }
+}
+
+}  // namespace
+
+void ZOVPrtMirrorGenerTool::BuildTool(const ZOVISpecObject_var& iMirror, const ZOVPlane_var& iPlane, int iLevel,
+                                      int iAsResult) {
   ZOVISpecAttrAccess_var access(iMirror.get());
   ZOVISpecObject_var tool = GetGenerTool(iMirror);
   ZOVIDescendants_var toolChildren(tool.get());
@@ -100,9 +153,10 @@ ZOVBody_var ZOVPrtMirrorGenerTool::Build(const ZOVISpecObject_var& iMirror, cons
     for (int m = 1; m < k && !again; ++m) again = sources[m]->IsEqual(sources[k].get());
     if (!again) ++entries;
   }
-  if (toolChildren->GetChildrenCount() != entries) ZOVThrow(new ZOVPrtInputError("PrtPattInp7"));
+  if (!iAsResult && toolChildren->GetChildrenCount() != entries) ZOVThrow(new ZOVPrtInputError("PrtPattInp7"));
   int changed = 0;
-  if (SUCCEEDED(UpdateCoherence(iMirror, changed)) && changed) {
+  ZOVIPrtPattern_var pattern(iMirror.get());
+  if (pattern && SUCCEEDED(pattern->UpdateCoherence(sources, changed)) && changed) {
     sources.RemoveAll();
     GetSpecListFromAttribute(access, sources, ZOVKeySetPym::GetKeyMirrorListSpec());
   }
@@ -113,17 +167,18 @@ ZOVBody_var ZOVPrtMirrorGenerTool::Build(const ZOVISpecObject_var& iMirror, cons
   ZOVMechanicalResetServices::MechanicalResetByList(copies, sources);
   const ZOVListValZOVISpecObject_var chain = ZOVPrtGenerToolServices::Chain(tool);
   if (!chain.Size()) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  // Each copy the mirror image of its source: turned over, then reflected.
-  for (const ZOVISpecObject_var& copy : chain)
-    if (ZOVIPrtInvDirection_var invert = ZOVIPrtInvDirection_var(copy.get())) invert->InvertDirection();
+  const ZOVISpecObject_var resultIn = ZOVPrtGenerToolServices::ResultIn(iMirror);
+  if (iLevel >= 2 && !resultIn) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  if (iLevel >= 2 && !iPlane) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  const ZOVMathTransformation symmetry = ZOVMathTransformation::Mirror(iPlane ? iPlane->GetMathPlane() : ZOVMathPlane());
+  TurnOver(chain, symmetry, iLevel);
   ZOVIMoveFamily_var move(iMirror.get());
   ZOVListValZOVISpecObject_var moved;
-  if (!move || FAILED(move->MoveFeatures(copies, ZOVMathTransformation::Mirror(iPlane), moved)))
-    ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (!move || FAILED(move->MoveFeatures(copies, symmetry, moved))) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
 
   ZOVISpecObject_var failed;
   ZOVUnicodeString diagnostic;
-  const int failure = ZOVPrtGenerToolServices::Rebuild(chain, ZOVPrtGenerToolServices::ResultIn(iMirror), failed, diagnostic);
+  const int failure = ZOVPrtGenerToolServices::Rebuild(chain, resultIn, failed, diagnostic);
   if (failure == 1) {
     auto* error = new ZOVPrtPatternInputError("PrtPattInp13");
     const ZOVUnicodeString params[2] = {ZOVPrtGenerToolServices::ShortName(failed), diagnostic};
@@ -131,5 +186,11 @@ ZOVBody_var ZOVPrtMirrorGenerTool::Build(const ZOVISpecObject_var& iMirror, cons
     ZOVThrow(error);
   }
   if (failure) ZOVThrow(new ZOVPrtPatternInputError("PrtInt4"));
-  return ZOVPrtGenerToolServices::ResultOf(chain, iTopData);
+  MoveWarnings(iMirror, tool);
+}
+
+ZOVBody_var ZOVPrtMirrorGenerTool::ResultOf(const ZOVISpecObject_var& iMirror, ZOVTopData* iTopData) {
+  ZOVISpecObject_var tool = GetGenerTool(iMirror);
+  if (!tool) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  return ZOVPrtGenerToolServices::ResultOf(ZOVPrtGenerToolServices::Chain(tool), iTopData);
 }

@@ -1,6 +1,7 @@
 #include "ZOVPrtMirrorPatternChain.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "ZOVError.h"
 #include "ZOVIMechanicalFeature.h"
@@ -11,6 +12,8 @@
 #include "ZOVMfProcReport.h"
 #include "ZOVMechModNames.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVRoxJournalList.h"
+#include "ZOVTopData.h"
 
 namespace {
 
@@ -80,35 +83,86 @@ ZOVBody_var ZOVPrtMirrorPatternChain::GetFeatureContribution(ZOVGeoFactory* iFac
   return adds ? Combine(iFactory, iTopData, ZOVBooleanRemoval, out, in) : Combine(iFactory, iTopData, ZOVBooleanRemoval, in, out);
 }
 
-ZOVBody_var ZOVPrtMirrorPatternChain::Body(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iPattern,
-                                           int iLevel, std::vector<ZOVBaseUnknown*>& ioInputs) {
-  ZOVIPrtPattern_var pattern(iPattern.get());
-  if (!pattern) return ZOVBody_var();
-  if (iLevel < 20) {
-    // The bodies along the chain, united.
-    ZOVBody_var body(ZOVMfNaming::GetBody(iPattern.get(), MfResultReport));
-    for (ZOVISpecObject_var e = pattern->GetItem(); e; e = ZOVIPrtPattern_var(e.get()) ? ZOVIPrtPattern_var(e.get())->GetItem()
-                                                                                       : ZOVISpecObject_var()) {
-      ZOVBody* next = ZOVIPrtPattern_var(e.get()) ? ZOVMfNaming::GetBody(e.get(), MfResultReport) : BodyOf(e);
-      body = Combine(iFactory, iTopData, ZOVBooleanUnion, body.get(), next);
-      if (!ZOVIPrtPattern_var(e.get())) break;
-    }
-    return body;
-  }
-  // What each pattern of the chain changes, with the innermost item's own shape.
-  ZOVBody_var body = GetFeatureContribution(iFactory, iTopData, iPattern);
+namespace {
+
+// Each pattern of the chain gives its contribution, the innermost item its own shape.
+ZOVBody_var UnionOfPatternContributions(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVIPrtPattern_var& iPattern,
+                                        ZOVBody_var iBody, std::vector<ZOVBaseUnknown*>& ioInputs) {
   std::vector<ZOVBaseUnknown*> met;
-  for (ZOVIPrtPattern_var p = pattern; p;) {
+  for (ZOVIPrtPattern_var p = iPattern; p;) {
     ZOVISpecObject_var item = ItemOf(p);
-    ZOVIShapeInOutAccess_var io(p.get());
-    AddInput(ioInputs, item.get());
-    AddInput(ioInputs, io ? io->GetFeatureInOnCurrentContext().get() : nullptr);
+    ZOVPrtMirrorPatternChain::AddPatternInputsToReport(ZOVISpecObject_var(p.get()), ioInputs);
     if (!item || std::find(met.begin(), met.end(), item.get()) != met.end()) break;
     met.push_back(item.get());
     ZOVIPrtPattern_var inner(item.get());
-    ZOVBody_var part = inner ? GetFeatureContribution(iFactory, iTopData, item) : ZOVBody_var(BodyOf(item));
-    body = Combine(iFactory, iTopData, ZOVBooleanUnion, body.get(), part.get());
+    ZOVBody_var part = inner ? ZOVPrtMirrorPatternChain::GetFeatureContribution(iFactory, iTopData, item) : ZOVBody_var(BodyOf(item));
+    iBody = Combine(iFactory, iTopData, ZOVBooleanUnion, iBody.get(), part.get());
     p = inner;
   }
+  return iBody;
+}
+
+}  // namespace
+
+void ZOVPrtMirrorPatternChain::AddPatternInputsToReport(const ZOVISpecObject_var& iPattern,
+                                                        std::vector<ZOVBaseUnknown*>& ioInputs) {
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  if (!pattern) return;
+  ZOVISpecObject_var item = ItemOf(pattern);
+  ZOVIShapeInOutAccess_var io(iPattern.get());
+  AddInput(ioInputs, item.get());
+  AddInput(ioInputs, io ? io->GetFeatureInOnCurrentContext().get() : nullptr);
+}
+
+ZOVBody_var ZOVPrtMirrorPatternChain::GetPatternContributionBody(ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
+                                                                 const ZOVISpecObject_var& iPattern,
+                                                                 std::vector<ZOVBaseUnknown*>& ioInputs) {
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  if (!pattern) return ZOVBody_var();
+  return UnionOfPatternContributions(iFactory, iTopData, pattern, GetFeatureContribution(iFactory, iTopData, iPattern),
+                                     ioInputs);
+}
+
+ZOVBody_var ZOVPrtMirrorPatternChain::UnionOfPatternChain(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                                                          const ZOVISpecObject_var& iPattern) {
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  if (!pattern) return ZOVBody_var();
+  ZOVTopData data(iConfig, nullptr);
+  ZOVBody_var body(ZOVMfNaming::GetBody(iPattern.get(), MfResultReport));
+  for (ZOVISpecObject_var e = pattern->GetItem(); e;) {
+    ZOVIPrtPattern_var inner(e.get());
+    ZOVBody* next = inner ? ZOVMfNaming::GetBody(e.get(), MfResultReport) : BodyOf(e);
+    body = Combine(iFactory, &data, ZOVBooleanUnion, body.get(), next);
+    e = inner ? inner->GetItem() : ZOVISpecObject_var();
+  }
+  return body;
+}
+
+ZOVBody_var ZOVPrtMirrorPatternChain::UnionOfRebuiltPatternChain(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                                                                 const ZOVISpecObject_var& iPattern) {
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  if (!pattern) return ZOVBody_var();
+  // The pattern stands up to date before the mirror: its stored result is the body a rebuild gives.
+  ZOVBody_var rebuilt(ZOVMfNaming::GetBody(iPattern.get(), MfResultReport));
+  ZOVISpecObject_var item = pattern->GetItem();
+  if (!item || ZOVIPrtPattern_var(item.get())) return rebuilt;
+  ZOVTopData data(iConfig, nullptr);
+  ZOVBody_var united = Combine(iFactory, &data, ZOVBooleanUnion, rebuilt.get(), BodyOf(item));
+  return united ? united : rebuilt;
+}
+
+ZOVBody_var ZOVPrtMirrorPatternChain::Body(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig,
+                                           const ZOVISpecObject_var& iPattern, int iLevel,
+                                           std::vector<ZOVBaseUnknown*>& ioInputs, ZOVRoxJournalList*& oJournal) {
+  oJournal = nullptr;
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  if (!pattern) return ZOVBody_var();
+  if (iLevel < 20)
+    return pattern->GetIfDesignIntent() == 1 ? UnionOfPatternChain(iFactory, iConfig, iPattern)
+                                             : UnionOfRebuiltPatternChain(iFactory, iConfig, iPattern);
+  std::unique_ptr<ZOVRoxJournalList> journal(new ZOVRoxJournalList(iConfig));
+  ZOVTopData data(iConfig, journal.get());
+  ZOVBody_var body = GetPatternContributionBody(iFactory, &data, iPattern, ioInputs);
+  oJournal = journal.release();
   return body;
 }

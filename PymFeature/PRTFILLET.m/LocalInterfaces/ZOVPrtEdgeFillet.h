@@ -130,6 +130,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     std::vector<ZOVDynFilletRibbon*> ribbons;
     std::vector<ZOVDynFilletBlendVertex*> corners;
     ZOVBody_var cleanedSpine;  // made for this build
+    ZOVListPtrZOVBody limitingSkins;  // made for this build's limits
     ZOVListValZOVISpecObject_var unfilleted;  // objects of variable ribbons without usable radius
     void Release(ZOVGeoFactory* iFactory);
   };
@@ -138,7 +139,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   FilletOptions CheckFilletOptions(int iLevel);
   // Propagation and setback options, the limits; "PrtFilletInp32" for a variable fillet removing sharp
   // edges without its cliff-edge mode.
-  void SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel);
+  void SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel, ZOVSoftwareConfiguration* iConfiguration,
+                     ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
   void CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs);
   void RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel, OperatorInputs& ioInputs);
   void ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself);
@@ -167,9 +169,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The fillet's blend vertices as the operator's corners: each setback's edge in the input and its
   // length (owned by the caller).
   void CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
-  // The limiting elements as the operator's limits, each on its side: planes, and from level 160 on
-  // points on edges, then the parting element ("PrtFilletInp26" for one that gives neither).
-  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel);
+  // The limiting elements as the operator's limits (ComputeLimitingBodies: point limits, limiting
+  // bodies with their domains), their faces kept as the limiting cells, then the parting element's
+  // body ("PrtInp1" when it gives none, "PrtFilletInp26" when it is not of one domain).
+  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel, ZOVSoftwareConfiguration* iConfiguration,
+                 ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
@@ -208,6 +212,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     ZOVListPtrZOVCell ends;               // end vertices
   };
   Track _tracks[2];
+  // The faces of the limiting bodies of the last build.
+  ZOVListPtrZOVCell _limitingCells;
   bool _tracksRequested = false;
   int _tracksRefused = 0;
   int _trackState = 0;

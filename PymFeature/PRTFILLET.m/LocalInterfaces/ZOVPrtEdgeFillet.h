@@ -17,6 +17,7 @@ class ZOVSoftwareConfiguration;
 class ZOVTopData;
 class ZOVIVebbDynAdvancedFillet;
 class ZOVDynFilletRibbon;
+class ZOVDynEdgeFilletRibbon;
 class ZOVDynFilletBlendVertex;
 
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
@@ -25,6 +26,22 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
  public:
   ZOVPrtEdgeFillet();
   ~ZOVPrtEdgeFillet() override;
+  // The feature object of an edge fillet (no reference added), or null.
+  static ZOVPrtEdgeFillet* Of(ZOVBaseUnknown* iFeature);
+
+  // --- Operator ribbons, one spec ribbon at a time (owned by the caller)
+  // A variable ribbon's one ribbon, or a constant ribbon's ribbons at its radius, the kept edges
+  // given to them; the objects of a variable ribbon without radius appended to ioUnfilleted.
+  void DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep,
+                    std::vector<ZOVDynFilletRibbon*>& ioRibbons, ZOVListValZOVISpecObject_var* ioUnfilleted);
+  // A ribbon over the edges at the radius, minimal when the spec ribbon's propagation is.
+  ZOVDynEdgeFilletRibbon* ConstantDynRibbon(const ZOVIPrtEdgeRibbon_var& iRibbon, const ZOVListPtrZOVCell& iEdges,
+                                            double iRadius, const ZOVListPtrZOVCell& iKeep);
+  // A constant ribbon's radius: the fillet's for the first ribbon and for one without its own.
+  double ConstantRadiusOf(const ZOVISpecObject_var& iRibbon);
+  // The resolve mode of the intersection edges among the objects, from the common propagation
+  // (3 gives 4, 4 gives 3, 5 and 6 give 10, 7 gives 2, any other 1); S_OK once set.
+  HRESULT UpdateIntersectionResolveMode();
 
 
   // --- ZOVIEdgeFillet
@@ -111,9 +128,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The checks after the operator run: a spine for a bitangent fillet; at level 101 and more the
   // inputs in the body and history of the fillet's input for propagations 4 and 7.
   void CheckSpineAndBody(int iLevel);
-  // The resolve mode of the intersection edges among the objects, from the common propagation
-  // (3 gives 4, 4 gives 3, 5 gives 5, 6 gives 10, 7 gives 2, any other 1); S_OK once set.
-  HRESULT UpdateIntersectionResolveMode();
   // The ribbon already holding an edge of the object's tangent chain (other than its own), or empty.
   ZOVISpecObject_var RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody);
   // Operator ribbons of one spec ribbon at the radius (appended; owned by the caller).

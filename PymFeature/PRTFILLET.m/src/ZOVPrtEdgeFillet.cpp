@@ -893,10 +893,16 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   }
   EdgesOf(cells, edges);
   if (edges.Size() == 0) return;
-  auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(radius));
-  op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
+  ioRibbons.push_back(ConstantDynRibbon(ribbon, edges, radius, iKeep));
+}
+
+ZOVDynEdgeFilletRibbon* ZOVPrtEdgeFillet::ConstantDynRibbon(const ZOVIPrtEdgeRibbon_var& iRibbon,
+                                                            const ZOVListPtrZOVCell& iEdges, double iRadius,
+                                                            const ZOVListPtrZOVCell& iKeep) {
+  auto* op = new ZOVDynEdgeFilletRibbon(iEdges, new ZOVDynFilletRadius(iRadius));
+  op->SetPropagation(iRibbon && iRibbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
   if (iKeep.Size()) op->SetKeepEdges(iKeep);
-  ioRibbons.push_back(op);
+  return op;
 }
 
 ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
@@ -1546,29 +1552,43 @@ void ZOVPrtEdgeFillet::MakeDynRibbons(ZOVBody* iInputBody, const ZOVListPtrZOVCe
                                       std::vector<ZOVDynFilletRibbon*>& ioRibbons,
                                       ZOVListValZOVISpecObject_var* ioUnfilleted,
                                       const std::function<void(ZOVDynFilletRibbon*, int)>& iMade) {
-  const double filletRadius = GetRadiusValue();
   ZOVListValZOVISpecObject_var specRibbons = Ribbons();
   const ZOVListPtrZOVCell none;
   for (int i = 1; i <= specRibbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
-    const ZOVListPtrZOVCell& ownKeep = ioRibbons.empty() ? iKeep : none;
     const size_t before = ioRibbons.size();
-    if (ribbon && ribbon->GetFilletType() == 1) {
-      bool noRadius = false;
-      if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(specRibbons[i], iInputBody, ownKeep, noRadius))
-        ioRibbons.push_back(r);
-      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
-      for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);
-    } else {
-      // The fillet's radius, read once, for the first ribbon and every ribbon without its own.
-      ZOVIPrtCstEdgeRibbon_var cst(specRibbons[i].get());
-      double radius = i == 1 || !cst ? filletRadius : cst->GetRadiusValue();
-      if (!(radius > 0.0)) radius = filletRadius;
-      ComputeConstantRibbons(specRibbons[i], iInputBody, radius, ownKeep, ioRibbons);
-    }
+    DynRibbonsOf(specRibbons[i], iInputBody, ioRibbons.empty() ? iKeep : none, ioRibbons, ioUnfilleted);
     if (!iMade) continue;
     for (size_t k = before; k < ioRibbons.size(); ++k) iMade(ioRibbons[k], ribbon->GetPropagation());
   }
+}
+
+void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
+                                    const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
+                                    ZOVListValZOVISpecObject_var* ioUnfilleted) {
+  ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+  if (ribbon && ribbon->GetFilletType() == 1) {
+    bool noRadius = false;
+    if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(iRibbon, iInputBody, iKeep, noRadius)) ioRibbons.push_back(r);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);
+    return;
+  }
+  ComputeConstantRibbons(iRibbon, iInputBody, ConstantRadiusOf(iRibbon), iKeep, ioRibbons);
+}
+
+double ZOVPrtEdgeFillet::ConstantRadiusOf(const ZOVISpecObject_var& iRibbon) {
+  // The fillet's radius for the first ribbon and every ribbon without its own.
+  const double filletRadius = GetRadiusValue();
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  ZOVIPrtCstEdgeRibbon_var cst(iRibbon.get());
+  const bool first = ribbons.Size() && ZOVSpecObject::NativeOf(ribbons[1].get()) == ZOVSpecObject::NativeOf(iRibbon.get());
+  const double radius = first || !cst ? filletRadius : cst->GetRadiusValue();
+  return radius > 0.0 ? radius : filletRadius;
+}
+
+ZOVPrtEdgeFillet* ZOVPrtEdgeFillet::Of(ZOVBaseUnknown* iFeature) {
+  return iFeature ? dynamic_cast<ZOVPrtEdgeFillet*>(iFeature->GetExtension(MetaObject())) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "FilletFixture.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVMfPointOnEdge.h"
 #include "ZOVIFillet.h"
 #include "ZOVISpecObject.h"
 #include "ZOVTopOperatorErrors.h"
@@ -89,6 +90,22 @@ TEST_F(FilletLimits, AFaceFaceRoundIsLimitedByABody) {
   ZOVBody* body = padfix::BodyOut(fillet);
   ASSERT_TRUE(padfix::IsValidSolid(body));
   EXPECT_NEAR(1000 - 4 * A(2), padfix::Volume(body), 1e-3);
+}
+
+// A point on an edge limits an edge fillet by a point limit; a round between two faces, whose
+// operator takes no point limit, fails with a diagnostic rather than ignore it, its result kept.
+TEST_F(FilletLimits, APointLimitAFaceFaceRoundCannotTakeFailsItsBuild) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
+  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(
+      ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  EXPECT_NEAR(1000 - 10 * A(2), before, 1e-3);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
+  ZOVIFillet_var(fillet.get())->AddLimitingElement(ZOVMfCreatePointOnEdge(edge[1], 0.3));
+  EXPECT_NE("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
 }
 
 // The operator's own reading: point limits only as pairs, a domain bounding no solid listed as not

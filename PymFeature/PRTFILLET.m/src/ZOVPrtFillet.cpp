@@ -411,10 +411,11 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
   for (int i = 1; i <= n; ++i) {
     const ZOVISpecObject_var& element = (*elements)[i];
     const bool hasOrientation = orientations && i <= orientations->Size();
-    // A point on an edge, from level 160 on, is a point limit; a plane without a body of its own, or
-    // a curved face, limits by a skin of it; every other element goes to the shape utilities.
+    // A point on an edge, from level 160 on, is a point limit for a caller taking them (another
+    // gives it to the shape utilities rather than lose it); a plane without a body of its own, or a
+    // curved face, limits by a skin of it; every other element goes to the shape utilities.
     const int orientation = hasOrientation ? (*orientations)[i] : 0;
-    if (level >= 160 && !ZOVPrtGetElementPlane(element.get()) &&
+    if (level >= 160 && ioPoints && ioDirections && !ZOVPrtGetElementPlane(element.get()) &&
         AddPointOnEdgeLimit(element, orientation, ioPoints, ioDirections, ioTags))
       continue;
     if (level >= 6)

@@ -37,6 +37,8 @@ class ZOV_EXPORT ZOVDynAdvancedFillet : public ZOVTopOperator {
   void AddPointLimit(const ZOVMathPoint& iPoint, const ZOVMathDirection& iDirection);
   // A curved surface limiting the round (not honoured: listed like the planes).
   void AddLimitingSurface(ZOVFace*, int) { ++_limitingBodies; }
+  // A domain of a body limiting the round (not honoured: listed like the planes).
+  void AddLimitingBody(ZOVBody*, ZOVDomain*, short) { ++_limitingBodies; }
   void SetPreviewOption(int iPreview) { _preview = iPreview; }
   // The round follows the faces' whole extent (what it does).
   void SetFilletLongPropagation() { _longPropagation = 1; }

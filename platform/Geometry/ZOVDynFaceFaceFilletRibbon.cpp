@@ -54,7 +54,9 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
   std::vector<TopoDS_Shape> first = facesOf(ribbon->GetFirstFaces()), second = facesOf(ribbon->GetSecondFaces());
   if (ribbon->GetMaxOption()) RecordUnhonoured("MaxOption");
   gp_Pnt near = ZOVOccPnt(_near);
-  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this);
+  std::vector<std::string> unhonoured;
+  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this, &unhonoured);
+  for (const std::string& u : unhonoured) RecordUnhonoured(u.c_str());
   ZOVBody* result = nullptr;
   std::string message;
   bool limited = true;

@@ -10,6 +10,10 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <Precision.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -233,6 +237,34 @@ bool CutBySurface(const ZOVOccFilletLimit& iLimit, double iLength, TopoDS_Shape&
   return true;
 }
 
+// The region cut down to the kept side of a limiting solid (its inside, or its outside); false when
+// the solid meets none of the fillet's edges.
+bool CutBySolid(const ZOVOccFilletLimit& iLimit, BRepFilletAPI_MakeFillet& iFillet, TopoDS_Shape& ioRegion,
+                std::string& oMessage) {
+  TopoDS_Compound edges;
+  BRep_Builder builder;
+  builder.MakeCompound(edges);
+  for (int c = 1; c <= iFillet.NbContours(); ++c)
+    for (int e = 1; e <= iFillet.NbEdges(c); ++e) builder.Add(edges, iFillet.Edge(c, e));
+  BRepExtrema_DistShapeShape distance(iLimit.solid, edges);
+  if (!distance.IsDone() || distance.Value() > Precision::Confusion()) {
+    oMessage = "a limiting body does not meet the edges the fillet rounds";
+    return false;
+  }
+  TopoDS_Shape cut;
+  if (iLimit.inside) {
+    BRepAlgoAPI_Common common(ioRegion, iLimit.solid);
+    if (!common.IsDone()) return oMessage = "a limit cuts nothing", false;
+    cut = common.Shape();
+  } else {
+    BRepAlgoAPI_Cut outside(ioRegion, iLimit.solid);
+    if (!outside.IsDone()) return oMessage = "a limit cuts nothing", false;
+    cut = outside.Shape();
+  }
+  ioRegion = cut;
+  return true;
+}
+
 }  // namespace
 
 ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletAPI_MakeFillet& ioFillet,
@@ -250,6 +282,10 @@ ZOVOccLimitedFillet::ZOVOccLimitedFillet(const TopoDS_Shape& iInput, BRepFilletA
                                             gp_Pnt(x1 + margin, y1 + margin, z1 + margin))
                             .Shape();
   for (const auto& limit : iLimits) {
+    if (!limit.solid.IsNull()) {
+      if (!CutBySolid(limit, ioFillet, region, oMessage)) return;
+      continue;
+    }
     if (!limit.surface.IsNull()) {
       if (!CutBySurface(limit, margin + (x1 - x0) + (y1 - y0) + (z1 - z0), region, oMessage)) return;
       continue;

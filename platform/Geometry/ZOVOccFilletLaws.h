@@ -18,7 +18,7 @@ bool ZOVOccAddVariableContour(BRepFilletAPI_MakeFillet& ioFillet, const ZOVOccFi
                               std::string& oMessage);
 
 // The fillet kept on the side of every limit (a plane through the point, the side its direction
-// points to), the input elsewhere: (fillet common kept region) fused with (input cut by it), the fuse
+// points to; a surface; a solid), the input elsewhere: (fillet common kept region) fused with (input cut by it), the fuse
 // simplified. Its Modified/Generated/IsDeleted go from the input's sub-shapes to the final ones
 // through the fillet and the three booleans. Not done (IsDone false, oMessage) when a boolean fails.
 class ZOVOccLimitedFillet : public BRepBuilderAPI_MakeShape {

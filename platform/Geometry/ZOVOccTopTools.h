@@ -29,18 +29,30 @@ ZOV_EXPORT void ZOVOccJournalFromMakeShape(ZOVRoxJournalList* iJournal, ZOVBody*
 
 // A limit of a fillet: the plane through the point normal to the direction, the side the direction
 // points to kept; or, when the face is set, its surface (a cylinder, a sphere or a torus, whatever
-// part of it the face covers), the side the face's normal points to kept (the other when flipped).
+// part of it the face covers), the side the face's normal points to kept (the other when flipped);
+// or, when the solid is set, the solid (its inside kept, or its outside), which must meet the edges
+// the fillet rounds.
 struct ZOVOccFilletLimit {
   ZOVOccFilletLimit(const gp_Pnt& iPoint, const gp_Dir& iDirection) : point(iPoint), direction(iDirection) {}
   ZOVOccFilletLimit(const TopoDS_Face& iFace, bool iFlip) : surface(iFace), flip(iFlip) {}
+  static ZOVOccFilletLimit Solid(const TopoDS_Shape& iSolid, bool iInside) {
+    ZOVOccFilletLimit limit{gp_Pnt(), gp_Dir(0, 0, 1)};
+    limit.solid = iSolid;
+    limit.inside = iInside;
+    return limit;
+  }
   gp_Pnt point;
   gp_Dir direction;
   TopoDS_Face surface;
   bool flip = false;
+  TopoDS_Shape solid;
+  bool inside = false;
 };
 class ZOVIVebbDynAdvancedFillet;
-// The operator's point and surface limits for the modeller.
-ZOV_EXPORT std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator);
+// The operator's point, surface and body limits for the modeller; the body domains that limit
+// nothing are described in oUnhonoured (when given).
+ZOV_EXPORT std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator,
+                                                             std::vector<std::string>* oUnhonoured = nullptr);
 
 // The origins of a general fuse's pieces: every cell of the bodies is the origin of its images (of
 // itself when the fuse kept it whole).

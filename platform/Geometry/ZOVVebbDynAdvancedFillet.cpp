@@ -9,6 +9,13 @@
 #include <algorithm>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepLProp_SLProps.hxx>
+#include <BRepLib.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -63,6 +70,32 @@ void ZOVIVebbDynAdvancedFillet::AddPointLimit(const ZOVMathPoint& iPoint, const 
 
 void ZOVIVebbDynAdvancedFillet::AddLimitingSurface(ZOVFace* iFace, int iFlip) {
   if (iFace) _surfaceLimits.emplace_back(ZOVBaseUnknown_var(iFace), iFlip);
+}
+
+void ZOVIVebbDynAdvancedFillet::SetLimitingPoints(const ZOVListPtrZOVMathPoint& iPoints,
+                                                  const ZOVListPtrZOVMathDirection& iDirections,
+                                                  const ZOVRawCollint* iTags) {
+  if (iPoints.Size() != iDirections.Size()) return;
+  for (int i = 1; i <= iPoints.Size(); ++i)
+    if (iPoints[i] && iDirections[i]) AddPointLimit(*iPoints[i], *iDirections[i]);
+  if (iTags)
+    for (int i = 1; i <= iTags->Size(); ++i) _limitTags.Append((*iTags)[i]);
+}
+
+void ZOVIVebbDynAdvancedFillet::AddLimitingBody(ZOVBody* iBody, ZOVDomain* iDomain, short iOrientation) {
+  if (iBody && iDomain) _bodyLimits.push_back({ZOVBody_var(iBody), iDomain, iOrientation});
+}
+
+void ZOVIVebbDynAdvancedFillet::SetPartingBody(ZOVBody* iBody, ZOVDomain* iDomain, int iMode, int iSide) {
+  _parting = {ZOVBody_var(iBody && iDomain ? iBody : nullptr), iBody ? iDomain : nullptr, 1};
+  _partingMode = iMode;
+  _partingSide = iSide;
+}
+
+std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit> ZOVIVebbDynAdvancedFillet::GetBodyLimits() const {
+  std::vector<BodyLimit> limits = _bodyLimits;
+  if (_parting.body) limits.push_back(_parting);
+  return limits;
 }
 
 namespace {
@@ -121,7 +154,77 @@ void ZOVIVebbDynAdvancedFillet::ComputeDefaultSetbacks(const ZOVListPtrZOVDynFil
   }
 }
 
-std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator) {
+namespace {
+// The solid a domain bounds (a solid, or a closed shell made solid); null for another domain.
+TopoDS_Shape SolidOfDomain(const TopoDS_Shape& iDomain) {
+  if (iDomain.ShapeType() == TopAbs_SOLID) return iDomain;
+  if (iDomain.ShapeType() != TopAbs_SHELL || !BRep_Tool::IsClosed(iDomain)) return TopoDS_Shape();
+  BRepBuilderAPI_MakeSolid make(TopoDS::Shell(iDomain));
+  if (!make.IsDone()) return TopoDS_Shape();
+  TopoDS_Solid solid = make.Solid();
+  BRepLib::OrientClosedSolid(solid);
+  return solid;
+}
+
+// The limit of a domain of one face: its plane as a point limit, or its curved surface; false for
+// another surface.
+bool FaceLimit(const TopoDS_Face& iFace, bool iNormalSide, std::vector<ZOVOccFilletLimit>& ioLimits) {
+  BRepAdaptor_Surface surface(iFace);
+  switch (surface.GetType()) {
+    case GeomAbs_Plane: {
+      const double u = 0.5 * (surface.FirstUParameter() + surface.LastUParameter());
+      const double v = 0.5 * (surface.FirstVParameter() + surface.LastVParameter());
+      BRepLProp_SLProps props(surface, u, v, 1, 1e-9);
+      if (!props.IsNormalDefined()) return false;
+      gp_Dir normal = props.Normal();
+      if ((iFace.Orientation() == TopAbs_REVERSED) == iNormalSide) normal.Reverse();
+      ioLimits.emplace_back(props.Value(), normal);
+      return true;
+    }
+    case GeomAbs_Cylinder:
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus:
+      ioLimits.emplace_back(iFace, !iNormalSide);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The body limits: one solid limit per body and side (its domains' solids united), a limit per
+// domain of one face; the other domains described in ioUnhonoured.
+void AddBodyLimits(const std::vector<ZOVIVebbDynAdvancedFillet::BodyLimit>& iBodies,
+                   std::vector<ZOVOccFilletLimit>& ioLimits, std::vector<std::string>& ioUnhonoured) {
+  std::vector<std::pair<const ZOVBody*, ZOVOccFilletLimit>> solids;
+  for (const auto& l : iBodies) {
+    const TopoDS_Shape& domain = ZOVOccShape(l.domain);
+    if (domain.IsNull()) continue;
+    const bool normalSide = l.orientation == 1;
+    const TopoDS_Shape solid = SolidOfDomain(domain);
+    if (solid.IsNull()) {
+      TopExp_Explorer faces(domain, TopAbs_FACE);
+      TopoDS_Shape face = faces.More() ? faces.Current() : TopoDS_Shape();
+      if (faces.More()) faces.Next();
+      if (face.IsNull() || faces.More() || !FaceLimit(TopoDS::Face(face), normalSide, ioLimits))
+        ioUnhonoured.push_back("LimitingBody: a domain bounding no solid and of no plane, cylinder, sphere or torus face limits nothing");
+      continue;
+    }
+    auto same = std::find_if(solids.begin(), solids.end(), [&](const auto& s) {
+      return s.first == l.body.get() && s.second.inside == !normalSide;
+    });
+    if (same == solids.end()) {
+      solids.emplace_back(l.body.get(), ZOVOccFilletLimit::Solid(solid, !normalSide));
+      continue;
+    }
+    BRepAlgoAPI_Fuse united(same->second.solid, solid);
+    if (united.IsDone()) same->second.solid = united.Shape();
+  }
+  for (const auto& s : solids) ioLimits.push_back(s.second);
+}
+}  // namespace
+
+std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFillet& iOperator,
+                                                  std::vector<std::string>* oUnhonoured) {
   std::vector<ZOVOccFilletLimit> limits;
   for (const auto& l : iOperator.GetPointLimits()) limits.emplace_back(ZOVOccPnt(l.first), ZOVOccDir(l.second));
   for (const auto& l : iOperator.GetSurfaceLimits()) {
@@ -129,6 +232,9 @@ std::vector<ZOVOccFilletLimit> ZOVOccFilletLimits(const ZOVIVebbDynAdvancedFille
     if (!face || !iOperator.GetInputBody()) continue;
     limits.emplace_back(TopoDS::Face(ZOVOccShape(face)), l.second == 1);
   }
+  std::vector<std::string> unhonoured;
+  AddBodyLimits(iOperator.GetBodyLimits(), limits, unhonoured);
+  if (oUnhonoured) oUnhonoured->insert(oUnhonoured->end(), unhonoured.begin(), unhonoured.end());
   return limits;
 }
 
@@ -230,7 +336,9 @@ void ZOVIVebbDynAdvancedFillet::RunOperator() {
   }
   ZOVBody* result = nullptr;
   std::string message;
-  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this);
+  std::vector<std::string> unhonoured;
+  std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this, &unhonoured);
+  for (const std::string& u : unhonoured) RecordUnhonoured(u.c_str());
   std::vector<TopoDS_Shape> corners;
   int status = ZOVOccFilletEdges(GetFactory(), _body, edges, variable, limits, GetJournal(), result, message, &corners);
   if (status == 4 || status == 5) {

@@ -12,7 +12,8 @@
 // continuity, corner setbacks) is listed by GetUnhonouredOptions; the result is the round that was computed.
 //
 // Point limits cut the fillet off at planes: the fillet is kept on one side of each, the input on the
-// other (the two joined in one solid, coplanar pieces merged).
+// other (the two joined in one solid, coplanar pieces merged). Limiting bodies cut it off alike at the
+// boundary of their domains.
 //
 // Journal: as ZOVTopEdgeFillet (fillet faces created, 21, from the edges they replace; trimmed faces
 // modified; filleted edges deleted).
@@ -29,6 +30,9 @@
 #include "ZOVMathDirection.h"
 #include "ZOVMathPoint.h"
 #include "ZOVTopOperator.h"
+
+typedef ZOVListPtr<ZOVMathPoint> ZOVListPtrZOVMathPoint;
+typedef ZOVListPtr<ZOVMathDirection> ZOVListPtrZOVMathDirection;
 
 // A radius of a ribbon: a value (constant ribbon), or a value at a point of an edge of the ribbon's
 // chain, the arc-length ratio from the edge's first vertex (variable ribbon), with an optional further
@@ -192,6 +196,30 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   void ComputeDefaultSetbacks(const ZOVListPtrZOVDynFilletRibbon& iRibbons, const ZOVRawColldouble& iValues,
                               ZOVRawColldouble& oDefaults, ZOVListPtrZOVEdge& oEdges, ZOVRawColldouble& oOther,
                               ZOVRawCollint& oFlags, const ZOVMathPoint& iVertex);
+  // Point limits (as AddPointLimit), one per point with the direction at the same position; nothing
+  // when the lists differ in size. The tags (may be absent) are kept.
+  void SetLimitingPoints(const ZOVListPtrZOVMathPoint& iPoints, const ZOVListPtrZOVMathDirection& iDirections,
+                         const ZOVRawCollint* iTags);
+  const ZOVRawCollint& GetLimitingPointTags() const { return _limitTags; }
+  // A domain of a body limiting the fillet: orientation 1 keeps it on the side the domain's faces'
+  // normals point to (outside a solid), any other value on the other side (inside). The solids of the
+  // domains given of one body, on one side, limit it together (their union). A solid or a closed
+  // shell limits by the solid; a domain of one face by the face's whole surface (a plane, cylinder,
+  // sphere or torus). Another domain (a wire, a point, an open shell of several faces, another
+  // surface) limits nothing and is listed as not honoured. A solid that meets no edge the fillet
+  // rounds fails the run (6101).
+  void AddLimitingBody(ZOVBody* iBody, ZOVDomain* iDomain, short iOrientation);
+  // The parting body: a limit keeping the fillet on the side the domain's normals point to; the mode
+  // and side are kept.
+  void SetPartingBody(ZOVBody* iBody, ZOVDomain* iDomain, int iMode, int iSide);
+  struct BodyLimit {
+    ZOVBody_var body;
+    ZOVDomain* domain;
+    short orientation;
+  };
+  // The limiting bodies, the parting body last.
+  std::vector<BodyLimit> GetBodyLimits() const;
+  int HasPartingBody() const { return _parting.body ? 1 : 0; }
   const std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& GetPointLimits() const { return _limits; }
   const std::vector<std::pair<ZOVBaseUnknown_var, int>>& GetSurfaceLimits() const { return _surfaceLimits; }
   // Corners shaped by setbacks: kept (the caller's, they must outlive the run); the modeller blends
@@ -220,6 +248,10 @@ class ZOV_EXPORT ZOVIVebbDynAdvancedFillet : public ZOVTopOperator {
   bool _propagationOption = false, _zeroSetback = false;
   std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> _limits;
   std::vector<std::pair<ZOVBaseUnknown_var, int>> _surfaceLimits;
+  ZOVRawCollint _limitTags;
+  std::vector<BodyLimit> _bodyLimits;
+  BodyLimit _parting{ZOVBody_var(), nullptr, 1};
+  int _partingMode = 0, _partingSide = 0;
   std::vector<ZOVDynFilletBlendVertex*> _blendVertices;
   ZOVMathPoint _near;
   bool _hasNear = false;

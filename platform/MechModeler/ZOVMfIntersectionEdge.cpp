@@ -101,21 +101,56 @@ class ZOVMfIntersectionEdgeImpl : public virtual ZOVIMfIntersectionEdge {
 ZOVImplementClass(ZOVMfIntersectionEdgeImpl, CodeExtension, ZOVBaseUnknown, kType);
 ZOVImplementBOA(ZOVIMfIntersectionEdge, ZOVMfIntersectionEdgeImpl);
 
-ZOVISpecObject_var CreateIntersectionEdge(const ZOVListValZOVISpecObject_var& iFirst,
-                                          const ZOVListValZOVISpecObject_var& iSecond) {
-  if (!iFirst.Size() || !iSecond.Size()) return ZOVISpecObject_var();
-  ZOVSpecObject* owner = ZOVSpecObject::NativeOf(iFirst[1].get());
-  if (!owner) return ZOVISpecObject_var();
+namespace {
+// A new intersection edge without operands in the container of the object.
+ZOVSpecObject* MakeIntersectionEdge(ZOVBaseUnknown* iOwner, ZOVISpecObject_var& oMade) {
+  ZOVSpecObject* owner = ZOVSpecObject::NativeOf(iOwner);
+  if (!owner) return nullptr;
   ZOVSpecObject* made = ZOVSpecObject::Create(kType, owner->GetContainer());
-  ZOVISpecObject_var result = ZOVSpecObject::Dispatch(made);
+  oMade = ZOVSpecObject::Dispatch(made);
   static_cast<ZOVISpecObject*>(made)->Release();
   made->AddAttribute(kFirst, tk_list, tk_specobject, sp_IN);
   made->AddAttribute(kSecond, tk_list, tk_specobject, sp_IN);
   made->AddAttribute(kMode, tk_integer, sp_NEUTRAL);
   made->SetInteger(ZOVSpecAttrKeyOf(kMode), 1);
+  return made;
+}
+
+HRESULT SetOperands(const ZOVIMfIntersectionEdge_var& iEdge, const char* iSide,
+                    const ZOVListValZOVISpecObject_var& iOperands) {
+  ZOVSpecObject* self = iEdge ? ZOVSpecObject::NativeOf(iEdge.get()) : nullptr;
+  if (!self) return E_FAIL;
+  ZOVISpecAttrKey* key = ZOVSpecAttrKeyOf(iSide);
+  self->UnsetAttributeValue(key);
+  for (int i = 1; i <= iOperands.Size(); ++i)
+    if (iOperands[i]) self->SetSpecObject(key, iOperands[i].get(), 0, 0);
+  return S_OK;
+}
+}  // namespace
+
+ZOVISpecObject_var CreateIntersectionEdge(const ZOVListValZOVISpecObject_var& iFirst,
+                                          const ZOVListValZOVISpecObject_var& iSecond) {
+  ZOVISpecObject_var result;
+  if (!iFirst.Size() || !iSecond.Size()) return result;
+  ZOVSpecObject* made = MakeIntersectionEdge(iFirst[1].get(), result);
+  if (!made) return result;
   for (int i = 1; i <= iFirst.Size(); ++i) made->SetSpecObject(ZOVSpecAttrKeyOf(kFirst), iFirst[i].get(), 0, 0);
   for (int i = 1; i <= iSecond.Size(); ++i) made->SetSpecObject(ZOVSpecAttrKeyOf(kSecond), iSecond[i].get(), 0, 0);
   return result;
+}
+
+ZOVISpecObject_var CreateEmptyIntersectionEdge(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecObject_var result;
+  MakeIntersectionEdge(iFeature.get(), result);
+  return result;
+}
+
+HRESULT SetFirstOperands(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVListValZOVISpecObject_var& iOperands) {
+  return SetOperands(iEdge, kFirst, iOperands);
+}
+
+HRESULT SetSecondOperands(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVListValZOVISpecObject_var& iOperands) {
+  return SetOperands(iEdge, kSecond, iOperands);
 }
 
 HRESULT SetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode) {

@@ -9,6 +9,11 @@
 // A new intersection edge in the container of the first operand; empty without operands of both kinds.
 ZOV_EXPORT ZOVISpecObject_var CreateIntersectionEdge(const ZOVListValZOVISpecObject_var& iFirst,
                                                      const ZOVListValZOVISpecObject_var& iSecond);
+// A new intersection edge without operands in the container of the feature; empty without one.
+ZOV_EXPORT ZOVISpecObject_var CreateEmptyIntersectionEdge(const ZOVISpecObject_var& iFeature);
+// The operands of one side written over (empty entries left out); E_FAIL for no intersection edge.
+ZOV_EXPORT HRESULT SetFirstOperands(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVListValZOVISpecObject_var& iOperands);
+ZOV_EXPORT HRESULT SetSecondOperands(const ZOVIMfIntersectionEdge_var& iEdge, const ZOVListValZOVISpecObject_var& iOperands);
 // Resolution mode, an integer kept with the edge (1 unless set); E_FAIL for no intersection edge.
 ZOV_EXPORT HRESULT SetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int iMode);
 ZOV_EXPORT HRESULT GetIntersectionResolveMode(const ZOVIMfIntersectionEdge_var& iEdge, int& oMode);

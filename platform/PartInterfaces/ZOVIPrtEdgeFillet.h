@@ -2,12 +2,12 @@
 #define ZOVIPrtEdgeFillet_h
 // The part library's own view of an edge fillet: the level of its stored parameter naming, its
 // chordal mode, the supporting cell of a position on it, its failure reason and conic mode.
+#include "ZOVIVogParm.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 
 class ZOVTopData;
-class ZOVIVebbDynAdvancedFillet;
-class ZOVDynEdgeFilletRibbon;
 
 #define ZOVIPrtEdgeFillet_OPS(X)                                                                      \
   X(int, GetLevel, (), ())                                                                            \
@@ -120,7 +120,67 @@ class ZOVDynEdgeFilletRibbon;
     (iElement, oEdge, iTopData))                                                                      \
   /* 1 when radius points of the variable ribbons, all points on edges, carry differing values on one  \
      tangent chain (propagated in iBody) across two ribbons while each edge holds one value; else 0. */ \
-  X(int, HasDifferingRadiiOnChain, (ZOVBody_var iBody), (iBody))
+  X(int, HasDifferingRadiiOnChain, (ZOVBody_var iBody), (iBody))                                      \
+  /* Options the operator ribbons read: the chordal mode (0 first; E_FAIL without attribute access),  \
+     the conic ratio parameter (E_FAIL, the out value untouched, without one) and its stored value     \
+     (0.0 first; E_FAIL without parameter). */                                                          \
+  X(HRESULT, GetChordalMode, (int* oMode), (oMode))                                                   \
+  X(HRESULT, GetConicRatio, (ZOVIVogParm_var & oRatio), (oRatio))                                     \
+  X(HRESULT, GetConicRatioValue, (double* oValue), (oValue))                                          \
+  /* The level of ModifFillet1 in the stored configuration (untouched without one); always 0. */     \
+  X(HRESULT, GetFilletModificationLevel, (unsigned short& oLevel), (oLevel))                          \
+  /* IsFeatureKeepUnset; SetFeatureKeep for the types 0 to 2 (another leaves "FeatureKeep" as it is),   \
+     then the type handed unchanged to a constant first ribbon. 0. */                                   \
+  X(int, IsFilletTypeUnset, (), ())                                                                   \
+  X(HRESULT, SetFilletType, (int* iType), (iType))                                                    \
+  X(HRESULT, SetDefaultSharpEdgeRemoval, (int iValue), (iValue))                                      \
+  /* Removes the limiting element at its first position with its orientation; nothing when it is none \
+     of the fillet's. */                                                                                \
+  X(void, RemoveLimitingElementWithOrientation, (const ZOVISpecObject_var& iElement), (iElement))     \
+  /* Forwarders to blend vertices, setbacks and fillet constraints: E_FAIL when the object is not one,  \
+     else 0 whatever it answered. The free setback parameters are those of setbacks whose constraint   \
+     has no input element. */                                                                           \
+  X(HRESULT, GetBlendVertexSetbacks,                                                                  \
+    (const ZOVBaseUnknown_var& iVertex, ZOVListValZOVISpecObject_var& ioSetbacks, int& oCount),         \
+    (iVertex, ioSetbacks, oCount))                                                                     \
+  X(HRESULT, GetBlendVertexSetbackParameters,                                                         \
+    (const ZOVBaseUnknown_var& iVertex, ZOVListValZOVISpecObject_var& ioParameters), (iVertex, ioParameters)) \
+  X(HRESULT, GetBlendVertexPoint, (const ZOVBaseUnknown_var& iVertex, ZOVMathPoint& oPoint), (iVertex, oPoint)) \
+  X(HRESULT, GetSetbackConstraintAndValue,                                                            \
+    (const ZOVBaseUnknown_var& iSetback, ZOVISpecObject_var& oConstraint, ZOVISpecObject_var& oValue),   \
+    (iSetback, oConstraint, oValue))                                                                   \
+  X(HRESULT, GetSetbackValue, (const ZOVBaseUnknown_var& iSetback, double& oValue), (iSetback, oValue)) \
+  X(HRESULT, SetSetbackValue, (const ZOVBaseUnknown_var& iSetback, double iValue), (iSetback, iValue))  \
+  X(HRESULT, GetFilletConstraintElements,                                                             \
+    (const ZOVBaseUnknown_var& iConstraint, ZOVISpecObject_var& oElement, ZOVISpecObject_var& oEdge,    \
+     ZOVISpecObject_var& oPoint, ZOVISpecObject_var& oRadius),                                          \
+    (iConstraint, oElement, oEdge, oPoint, oRadius))                                                   \
+  /* The intersection edge held in "BrepIntersection" (E_FAIL without one) and its operands: the lists \
+     handed out are new (the caller deletes them; the first always made, empty without edge). Adding  \
+     makes the edge when it is missing (its resolve mode from the propagation, made the fillet's       \
+     element) and appends a feature not yet listed; the first side then updates the resolve mode and   \
+     answers that update. Removing writes the list back; E_FAIL without edge (first side: or without   \
+     feature). */                                                                                       \
+  X(HRESULT, GetIntersectionEdge, (ZOVISpecObject_var & oEdge), (oEdge))                              \
+  X(HRESULT, GetIntersectionFirstOperands, (ZOVListValZOVISpecObject_var * *oOperands), (oOperands))  \
+  X(HRESULT, GetIntersectionSecondOperands, (ZOVListValZOVISpecObject_var * *oOperands), (oOperands)) \
+  X(HRESULT, AddIntersectionFirstOperand, (const ZOVISpecObject_var& iFeature), (iFeature))           \
+  X(HRESULT, AddIntersectionSecondOperand, (const ZOVISpecObject_var& iFeature), (iFeature))          \
+  X(HRESULT, RemoveIntersectionFirstOperand, (const ZOVISpecObject_var& iFeature), (iFeature))        \
+  X(HRESULT, RemoveIntersectionSecondOperand, (const ZOVISpecObject_var& iFeature), (iFeature))       \
+  /* The resolve mode of the fillet's intersection edges from its propagation; S_OK once set. */       \
+  X(HRESULT, UpdateIntersectionResolveMode, (), ())                                                   \
+  /* Operator ribbons of one spec ribbon, owned by the caller: a constant ribbon's at its radius, a    \
+     variable ribbon's one (none without radius); one over the given edges at a constant ribbon's      \
+     radius. The sort-borders and variable flags are not read. */                                      \
+  X(ZOVListPtrZOVDynFilletRibbon, CreateDynRibbons,                                                   \
+    (ZOVGeoFactory * iFactory, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, int iSortBorders),   \
+    (iFactory, iRibbon, iBody, iSortBorders))                                                          \
+  X(ZOVDynEdgeFilletRibbon*, CreateConstantDynRibbon, (const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges), \
+    (iRibbon, iEdges))                                                                                 \
+  X(ZOVListPtrZOVDynFilletRibbon, CreateVariableDynRibbons,                                           \
+    (ZOVGeoFactory * iFactory, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, int iVariable),      \
+    (iFactory, iRibbon, iBody, iVariable))
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

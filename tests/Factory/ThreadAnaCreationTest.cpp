@@ -41,6 +41,10 @@ class TstThreadAnaPlacement : public ZOVBaseUnknown {
     return gPlacementStatus;
   }
   HRESULT ValidateInsertion() { return S_OK; }
+  HRESULT BuildLimitingBodies(ZOVListValZOVISpecObject_var&, ZOVRawCollint&, ZOVSoftwareConfiguration*, int,
+                              ZOVListPtrZOVBody&, ZOVRawCollint&, int, ZOVTopData*, ZOVListPtrZOVBody*) {
+    return E_NOTIMPL;
+  }
 };
 ZOVImplementClassExtending(TstThreadAnaPlacement, CodeExtension, ZOVBaseUnknown, "ThreadAna", "ThreadAnaSurface",
                            "ThreadAnaPseudoBody");

@@ -74,7 +74,7 @@ TEST(FilletOptionChecks, ASharpEdgeRemovalAVariableFilletCannotMake) {
     int reason;
   } cases[] = {
       {"variable, cliff edges kept", true, 0, false, "PrtFilletInp32", 5},
-      {"variable, cliff edges kept, a limit without plane", true, 0, true, "PrtFilletInp26", 0},
+      {"variable, cliff edges kept, a limit that gives no body", true, 0, true, "PrtInp1", 0},
       {"variable, cliff edges not kept", true, 1, false, "", 0},
       {"constant", false, 0, false, "", 0},
   };

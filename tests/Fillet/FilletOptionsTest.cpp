@@ -370,9 +370,9 @@ TEST_F(FilletOptions, ThePartingElementKeepsTheFilletOnItsNormalSide) {
   ZOVBody* body = padfix::BodyOut(fillet);
   ASSERT_TRUE(padfix::IsValidSolid(body));
   EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(body), 1e-3);
-  // An edge of the cube is no plane: the build fails rather than ignoring it.
+  // An edge of the cube gives no limiting body: the build fails rather than ignoring it.
   ASSERT_EQ(S_OK, ext->SetParting(Select(cube, {{10, 5, 0}})[1]));
-  EXPECT_EQ("PrtFilletInp26", padfix::UpdateFailure(fillet).key);
+  EXPECT_EQ("PrtInp1", padfix::UpdateFailure(fillet).key);
   ASSERT_EQ(S_OK, ext->SetParting(ZOVISpecObject_var()));
   EXPECT_EQ("", padfix::UpdateFailure(fillet).key);
   EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-4);

@@ -439,10 +439,10 @@ TEST_F(FilletVariable, APlaneLimitKeepsTheFilletOnItsSide) {
 TEST_F(FilletVariable, ALimitWithoutPlaneFailsTheBuild) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
   ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
-  // An edge of the cube is no plane: the build fails rather than rounding the whole edge.
+  // An edge of the cube gives no limiting body: the build fails rather than rounding the whole edge.
   Edit(fillet)->AddLimitingElement(Select(cube, {{10, 5, 0}})[1]);
   padfix::Failure f = padfix::UpdateFailure(fillet);
-  EXPECT_EQ("PrtFilletInp26", f.key);
+  EXPECT_EQ("PrtInp1", f.key);
   EXPECT_NEAR(1000, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
 }
 
@@ -575,7 +575,8 @@ TEST_F(FilletVariable, ARadiusPointOnAnEdgeSitsAtItsRatio) {
 }
 
 // A point on the edge as a limit: the fillet stops across the edge at the point, kept on the side the
-// edge runs to (orientation 0) or the other (1); below level 160 a point gives no limit and fails.
+// edge runs to (orientation 0) or the other (1); below level 160 the point limits through the shape
+// utilities' section of the fillet at the point, alike.
 TEST_F(FilletVariable, APointOnTheEdgeLimitsTheFilletAtThePoint) {
   struct Case {
     const char* name;
@@ -587,7 +588,8 @@ TEST_F(FilletVariable, APointOnTheEdgeLimitsTheFilletAtThePoint) {
   const Case cases[] = {
       {"orientation 0", 0, 1000, 1000 - 7 * A(2), 1000 - 3 * A(2), ""},
       {"orientation 1", 1, 1000, 1000 - 3 * A(2), 1000 - 7 * A(2), ""},
-      {"level 159", 0, 159, 1000, 1000, "PrtFilletInp26"},
+      {"level 159", 0, 159, 1000 - 7 * A(2), 1000 - 3 * A(2), ""},
+      {"level 159, orientation 1", 1, 159, 1000 - 3 * A(2), 1000 - 7 * A(2), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,6 +17,43 @@
     return new ZOVListValZOVISpecObject_var;                                                          \
   }                                                                                                   \
   HRESULT FindEdgeOnElement(ZOVBaseUnknown_var, ZOVEdge*&, ZOVTopData*) { return 0; }             \
-  int HasDifferingRadiiOnChain(ZOVBody_var) { return 0; }
+  int HasDifferingRadiiOnChain(ZOVBody_var) { return 0; }                                            \
+  HRESULT GetChordalMode(int*) { return E_FAIL; }                                                     \
+  HRESULT GetConicRatio(ZOVIVogParm_var&) { return E_FAIL; }                                          \
+  HRESULT GetConicRatioValue(double*) { return E_FAIL; }                                              \
+  HRESULT GetFilletModificationLevel(unsigned short&) { return 0; }                                   \
+  int IsFilletTypeUnset() { return 1; }                                                               \
+  HRESULT SetFilletType(int*) { return 0; }                                                           \
+  HRESULT SetDefaultSharpEdgeRemoval(int) { return 0; }                                               \
+  void RemoveLimitingElementWithOrientation(const ZOVISpecObject_var&) {}                             \
+  HRESULT GetBlendVertexSetbacks(const ZOVBaseUnknown_var&, ZOVListValZOVISpecObject_var&, int&) { return E_FAIL; } \
+  HRESULT GetBlendVertexSetbackParameters(const ZOVBaseUnknown_var&, ZOVListValZOVISpecObject_var&) { return E_FAIL; } \
+  HRESULT GetBlendVertexPoint(const ZOVBaseUnknown_var&, ZOVMathPoint&) { return E_FAIL; }            \
+  HRESULT GetSetbackConstraintAndValue(const ZOVBaseUnknown_var&, ZOVISpecObject_var&, ZOVISpecObject_var&) { \
+    return E_FAIL;                                                                                    \
+  }                                                                                                   \
+  HRESULT GetSetbackValue(const ZOVBaseUnknown_var&, double&) { return E_FAIL; }                      \
+  HRESULT SetSetbackValue(const ZOVBaseUnknown_var&, double) { return E_FAIL; }                       \
+  HRESULT GetFilletConstraintElements(const ZOVBaseUnknown_var&, ZOVISpecObject_var&, ZOVISpecObject_var&, \
+                                      ZOVISpecObject_var&, ZOVISpecObject_var&) {                     \
+    return E_FAIL;                                                                                    \
+  }                                                                                                   \
+  HRESULT GetIntersectionEdge(ZOVISpecObject_var&) { return E_FAIL; }                                 \
+  HRESULT GetIntersectionFirstOperands(ZOVListValZOVISpecObject_var**) { return E_FAIL; }             \
+  HRESULT GetIntersectionSecondOperands(ZOVListValZOVISpecObject_var**) { return E_FAIL; }            \
+  HRESULT AddIntersectionFirstOperand(const ZOVISpecObject_var&) { return E_FAIL; }                   \
+  HRESULT AddIntersectionSecondOperand(const ZOVISpecObject_var&) { return E_FAIL; }                  \
+  HRESULT RemoveIntersectionFirstOperand(const ZOVISpecObject_var&) { return E_FAIL; }                \
+  HRESULT RemoveIntersectionSecondOperand(const ZOVISpecObject_var&) { return E_FAIL; }               \
+  HRESULT UpdateIntersectionResolveMode() { return E_FAIL; }                                          \
+  ZOVListPtrZOVDynFilletRibbon CreateDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var&, ZOVBody*, int) { \
+    return ZOVListPtrZOVDynFilletRibbon();                                                            \
+  }                                                                                                   \
+  ZOVDynEdgeFilletRibbon* CreateConstantDynRibbon(const ZOVISpecObject_var&, const ZOVListPtrZOVEdge&) { \
+    return nullptr;                                                                                   \
+  }                                                                                                   \
+  ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var&, ZOVBody*, int) { \
+    return ZOVListPtrZOVDynFilletRibbon();                                                            \
+  }
 
 #endif

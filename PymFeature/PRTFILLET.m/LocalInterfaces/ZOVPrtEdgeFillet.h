@@ -17,6 +17,7 @@ class ZOVSoftwareConfiguration;
 class ZOVTopData;
 class ZOVIVebbDynAdvancedFillet;
 class ZOVDynFilletRibbon;
+class ZOVDynEdgeFilletRibbon;
 class ZOVDynFilletBlendVertex;
 
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
@@ -25,6 +26,22 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
  public:
   ZOVPrtEdgeFillet();
   ~ZOVPrtEdgeFillet() override;
+  // The feature object of an edge fillet (no reference added), or null.
+  static ZOVPrtEdgeFillet* Of(ZOVBaseUnknown* iFeature);
+
+  // --- Operator ribbons, one spec ribbon at a time (owned by the caller)
+  // A variable ribbon's one ribbon, or a constant ribbon's ribbons at its radius, the kept edges
+  // given to them; the objects of a variable ribbon without radius appended to ioUnfilleted.
+  void DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody, const ZOVListPtrZOVCell& iKeep,
+                    std::vector<ZOVDynFilletRibbon*>& ioRibbons, ZOVListValZOVISpecObject_var* ioUnfilleted);
+  // A ribbon over the edges at the radius, minimal when the spec ribbon's propagation is.
+  ZOVDynEdgeFilletRibbon* ConstantDynRibbon(const ZOVIPrtEdgeRibbon_var& iRibbon, const ZOVListPtrZOVCell& iEdges,
+                                            double iRadius, const ZOVListPtrZOVCell& iKeep);
+  // A constant ribbon's radius: the fillet's for the first ribbon and for one without its own.
+  double ConstantRadiusOf(const ZOVISpecObject_var& iRibbon);
+  // The resolve mode of the intersection edges among the objects, from the common propagation
+  // (3 gives 4, 4 gives 3, 5 and 6 give 10, 7 gives 2, any other 1); S_OK once set.
+  HRESULT UpdateIntersectionResolveMode();
 
 
   // --- ZOVIEdgeFillet
@@ -111,9 +128,6 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The checks after the operator run: a spine for a bitangent fillet; at level 101 and more the
   // inputs in the body and history of the fillet's input for propagations 4 and 7.
   void CheckSpineAndBody(int iLevel);
-  // The resolve mode of the intersection edges among the objects, from the common propagation
-  // (3 gives 4, 4 gives 3, 5 gives 5, 6 gives 10, 7 gives 2, any other 1); S_OK once set.
-  HRESULT UpdateIntersectionResolveMode();
   // The ribbon already holding an edge of the object's tangent chain (other than its own), or empty.
   ZOVISpecObject_var RibbonOfChain(const ZOVISpecObject_var& iObject, ZOVBody* iBody);
   // Operator ribbons of one spec ribbon at the radius (appended; owned by the caller).
@@ -130,6 +144,7 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     std::vector<ZOVDynFilletRibbon*> ribbons;
     std::vector<ZOVDynFilletBlendVertex*> corners;
     ZOVBody_var cleanedSpine;  // made for this build
+    ZOVListPtrZOVBody limitingSkins;  // made for this build's limits
     ZOVListValZOVISpecObject_var unfilleted;  // objects of variable ribbons without usable radius
     void Release(ZOVGeoFactory* iFactory);
   };
@@ -138,7 +153,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   FilletOptions CheckFilletOptions(int iLevel);
   // Propagation and setback options, the limits; "PrtFilletInp32" for a variable fillet removing sharp
   // edges without its cliff-edge mode.
-  void SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel);
+  void SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel, ZOVSoftwareConfiguration* iConfiguration,
+                     ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
   void CollectOperatorRibbons(ZOVBody* iInputBody, OperatorInputs& ioInputs);
   void RollAlongSpine(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfig, int iLevel, OperatorInputs& ioInputs);
   void ThrowOnUnfilleted(const ZOVListValZOVISpecObject_var& iUnfilleted, bool iForItself);
@@ -167,9 +183,11 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The fillet's blend vertices as the operator's corners: each setback's edge in the input and its
   // length (owned by the caller).
   void CreateBlendVertices(ZOVBody* iInputBody, std::vector<ZOVDynFilletBlendVertex*>& ioCorners);
-  // The limiting elements as the operator's limits, each on its side: planes, and from level 160 on
-  // points on edges, then the parting element ("PrtFilletInp26" for one that gives neither).
-  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel);
+  // The limiting elements as the operator's limits (ComputeLimitingBodies: point limits, limiting
+  // bodies with their domains), their faces kept as the limiting cells, then the parting element's
+  // body ("PrtInp1" when it gives none, "PrtFilletInp26" when it is not of one domain).
+  void AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel, ZOVSoftwareConfiguration* iConfiguration,
+                 ZOVTopData* iTopData, ZOVListPtrZOVBody& ioCreated);
   void AddWarning(const char* iKey, bool iKeepNewLines = false);
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
@@ -208,6 +226,8 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
     ZOVListPtrZOVCell ends;               // end vertices
   };
   Track _tracks[2];
+  // The faces of the limiting bodies of the last build.
+  ZOVListPtrZOVCell _limitingCells;
   bool _tracksRequested = false;
   int _tracksRefused = 0;
   int _trackState = 0;

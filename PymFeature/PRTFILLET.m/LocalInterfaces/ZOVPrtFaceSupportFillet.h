@@ -55,6 +55,7 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
     BuildConfiguration(const ZOVISpecObject_var& iFeature, std::initializer_list<ZOVSoftwareModification> iModifications);
     // 0 without configuration.
     int Level(ZOVSoftwareModification iModification) const;
+    ZOVSoftwareConfiguration* Get() const { return _configuration; }
     // Stored with the feature when it is to be.
     void Store(const ZOVISpecObject_var& iFeature);
 
@@ -65,17 +66,18 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   // The ribbon's segmentation (from the trim-support mode, in update mode) and relimitation (mode 4);
   // answers the boundaries relimitation mode.
   int SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool iForItself);
-  // The limiting elements given to the operator (planes, or the curved surface of a face or of a
-  // one-domain surface), the operator run (reported to the build trace under iName), its drafted faces
-  // warned of and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for
-  // a limiting element of several domains or without face.
+  // The limiting bodies given to the operator with their domains (ComputeLimitingBodies, no point
+  // limits), the operator run (reported to the build trace under iName), its drafted faces warned of
+  // and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a limiting
+  // body neither of one domain nor of solids.
   template <class Operator>
   ZOVBody* LimitAndRun(Operator& ioOperator, const char* iName, BuildConfiguration& ioConfiguration, bool iForItself) {
-    std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>> planes;
-    std::vector<std::pair<ZOVBaseUnknown_var, int>> surfaces;
-    LimitingPlanes(planes, surfaces);
-    for (const auto& p : planes) ioOperator.AddPointLimit(p.first, p.second);
-    for (const auto& f : surfaces) ioOperator.AddLimitingSurface(dynamic_cast<ZOVFace*>(f.first.get()), f.second);
+    ZOVListPtrZOVBody bodies;
+    ZOVRawCollint orientations;
+    CreatedBodies created(ioOperator.GetFactory());
+    ComputeLimitingBodies(bodies, orientations, created.bodies, ioConfiguration.Get(), ioOperator.GetTopData(),
+                          nullptr, nullptr, nullptr);
+    if (bodies.Size() && bodies.Size() == orientations.Size()) AddLimitingBodies(ioOperator, bodies, orientations);
     ioOperator.Run();
     ReportRun(ioOperator.GetInputBody(), iName, ioOperator.GetResult(), ioOperator.GetTopData());
     if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
@@ -85,9 +87,6 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
 
  private:
   void ReportRun(ZOVBody* iInputBody, const char* iName, ZOVBody* iResult, ZOVTopData* iTopData);
-  // Planes with their kept side; curved faces with their orientation (1: the side against the normal).
-  void LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes,
-                      std::vector<std::pair<ZOVBaseUnknown_var, int>>& oSurfaces);
   // Adds the "PrtDraftInp3" warning (its line breaks as blanks) to the part's report.
   void AddDraftWarning();
 };

@@ -8,6 +8,9 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIMbiFastRunContextMode.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVTopology.h"
+#include "ZOVVebbDynAdvancedFillet.h"
 
 class ZOVBody;
 class ZOVError;
@@ -61,11 +64,30 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   int GetBoundariesRelimitationMode();
   virtual void SetTransitionalCornerMode(int iMode);
   virtual int GetTransitionalCornerMode();
+  // The fillet's limiting elements as the operators take them: a point on an edge, from level 160 of
+  // ModifFillet1 on and when the point and direction lists are given, as a point limit (its point,
+  // the edge's direction there, against it for orientation 1, tag 0); from level 6 on, a plane without a body of its own or
+  // a curved face as a skin of it (also in ioCreatedBodies: the caller removes them after the run),
+  // orientation 1 for a stored 0, else -1; every other element through the shape utilities'
+  // BuildLimitingBodies (mode 2 from level 7, 1 at level 6, 0 below), its bodies and orientations
+  // appended. Answers the faces of every limiting body from level 7 on. "PrtInp1" when the bodies
+  // cannot be built (also without configuration), "PrtFilletInp26" for a point on no edge. iTopData
+  // is not used.
+  ZOVListPtrZOVCell ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodies, ZOVRawCollint& ioOrientations,
+                                          ZOVListPtrZOVBody& ioCreatedBodies, ZOVSoftwareConfiguration* iConfiguration,
+                                          ZOVTopData* iTopData, ZOVListPtrZOVMathPoint* ioPoints,
+                                          ZOVListPtrZOVMathDirection* ioDirections, ZOVRawCollint* ioTags);
   // Change the older orientation list only (E_FAIL once sub-features hold the limiting elements).
   HRESULT AddOrientation(int iOrientation);
   HRESULT RemoveOrientation(int iPosition);
 
  protected:
+  // A skin of the part's factory standing for a plane element without a body of its own (none, or
+  // one without domain: its plane) or for a curved face reference (its faces); empty otherwise.
+  ZOVBody_var LimitingSkin(const ZOVISpecObject_var& iElement);
+  // The point limit of a point on an edge (false for another element).
+  static bool AddPointOnEdgeLimit(const ZOVISpecObject_var& iElement, int iOrientation, ZOVListPtrZOVMathPoint* ioPoints,
+                                  ZOVListPtrZOVMathDirection* ioDirections, ZOVRawCollint* ioTags);
   // The older orientation list has entries and no sub-feature exists.
   static bool UsesOlderOrientations(ZOVISpecAttrAccess* iAccess);
   ZOVIPrtFactory_var Factory();
@@ -87,6 +109,29 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
                                ZOVSoftwareConfiguration* iConfiguration);
   static ZOVBody_var CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOVSoftwareConfiguration* iConfiguration,
                                                const ZOVListPtrZOVFace* iFaces, ZOVBody* iBody);
+  // Bodies made for one build, removed from the factory with the holder.
+  struct CreatedBodies {
+    explicit CreatedBodies(ZOVGeoFactory* iFactory) : factory(iFactory) {}
+    ~CreatedBodies();
+    ZOVGeoFactory* factory;
+    ZOVListPtrZOVBody bodies;
+  };
+  // Hands each limiting body to the operator with its domains: a body of one domain, or of several
+  // solids (their union limits); "PrtFilletInp26" for another body. Empty entries are passed over.
+  template <class Operator>
+  static void AddLimitingBodies(Operator& ioOperator, const ZOVListPtrZOVBody& iBodies,
+                                const ZOVRawCollint& iOrientations) {
+    for (int i = 1; i <= iBodies.Size(); ++i) {
+      ZOVBody* body = iBodies[i];
+      if (!body) continue;
+      const int n = body->GetNbDomains();
+      bool solids = n > 1;
+      for (int d = 1; solids && d <= n; ++d) solids = body->GetDomain(d)->GetLowDimension() == 3;
+      if (n != 1 && !solids) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+      const short orientation = static_cast<short>(i <= iOrientations.Size() ? iOrientations[i] : 1);
+      for (int d = 1; d <= n; ++d) ioOperator.AddLimitingBody(body, body->GetDomain(d), orientation);
+    }
+  }
 
   // --- Steps of Build
   virtual bool IsFunctionalFather(const ZOVISpecObject_var& iFather) = 0;

@@ -50,6 +50,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtFilletAttributes.h"
 #include "ZOVPrtLimitServices.h"
+#include "ZOVIShapeUtilities.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVTopData.h"
@@ -892,10 +893,16 @@ void ZOVPrtEdgeFillet::ComputeConstantRibbons(const ZOVISpecObject_var& iRibbon,
   }
   EdgesOf(cells, edges);
   if (edges.Size() == 0) return;
-  auto* op = new ZOVDynEdgeFilletRibbon(edges, new ZOVDynFilletRadius(radius));
-  op->SetPropagation(ribbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
+  ioRibbons.push_back(ConstantDynRibbon(ribbon, edges, radius, iKeep));
+}
+
+ZOVDynEdgeFilletRibbon* ZOVPrtEdgeFillet::ConstantDynRibbon(const ZOVIPrtEdgeRibbon_var& iRibbon,
+                                                            const ZOVListPtrZOVCell& iEdges, double iRadius,
+                                                            const ZOVListPtrZOVCell& iKeep) {
+  auto* op = new ZOVDynEdgeFilletRibbon(iEdges, new ZOVDynFilletRadius(iRadius));
+  op->SetPropagation(iRibbon && iRibbon->GetPropagation() == ZOVPrtFilletMinimal ? 0 : 1);
   if (iKeep.Size()) op->SetKeepEdges(iKeep);
-  ioRibbons.push_back(op);
+  return op;
 }
 
 ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
@@ -1031,43 +1038,56 @@ void ZOVPrtEdgeFillet::CheckSpanningReference(const ZOVListValZOVISpecObject_var
   if (version < MFBRepVersion_Dun3) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp13"));
 }
 
-void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel) {
-  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
-  std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
-  for (int i = 1; elements && i <= elements->Size(); ++i) {
-    const bool flip = orientations && i <= orientations->Size() && (*orientations)[i] == 1;
-    // A point on an edge: the fillet stops at the point, across the edge (kept on the side the edge
-    // runs to, or the other).
-    ZOVIMfPointOnEdge_var onEdge((*elements)[i].get());
-    if (onEdge && iLevel >= 160) {
-      ZOVMathPoint at;
-      ZOVEdge* edge = nullptr;
-      double parameter = 0.0;
-      if (FAILED(onEdge->GetPointOnEdge(at, edge, parameter)) || !edge)
-        ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
-      ZOVMathVector d = edge->EvalFirstDeriv(ZOVCrvParam(parameter));
-      if (flip) d = ZOVMathVector(-d.GetX(), -d.GetY(), -d.GetZ());
-      ioOperator.AddPointLimit(at, ZOVMathDirection(d.GetX(), d.GetY(), d.GetZ()));
-      continue;
-    }
-    ZOVPlane_var plane = ZOVPrtGetElementPlane((*elements)[i].get());
-    // A limit that cannot be used fails the build: it is never passed over.
-    if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
-    ZOVMathPoint origin;
-    ZOVMathDirection normal;
-    plane->GetOriginAndNormal(origin, normal);
-    if (flip) normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
-    ioOperator.AddPointLimit(origin, normal);
+namespace {
+// Point limits made for the operator, deleted with the holder.
+struct LimitPoints {
+  ZOVListPtrZOVMathPoint points;
+  ZOVListPtrZOVMathDirection directions;
+  std::unique_ptr<ZOVRawCollint> tags;
+  ~LimitPoints() {
+    for (ZOVMathPoint* p : points) delete p;
+    for (ZOVMathDirection* d : directions) delete d;
   }
-  // The parting element alike, the fillet on its normal's side.
-  if (ZOVISpecObject_var parting = PartingElement()) {
-    ZOVPlane_var plane = ZOVPrtGetElementPlane(parting.get());
-    if (!plane) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
-    ZOVMathPoint origin;
-    ZOVMathDirection normal;
-    plane->GetOriginAndNormal(origin, normal);
-    ioOperator.AddPointLimit(origin, normal);
+};
+}  // namespace
+
+void ZOVPrtEdgeFillet::AddLimits(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel,
+                                 ZOVSoftwareConfiguration* iConfiguration, ZOVTopData* iTopData,
+                                 ZOVListPtrZOVBody& ioCreated) {
+  ZOVListPtrZOVBody bodies;
+  ZOVRawCollint orientations;
+  {
+    LimitPoints limits;
+    if (iLevel >= 135) limits.tags.reset(new ZOVRawCollint);
+    ZOVListPtrZOVCell cells = ComputeLimitingBodies(bodies, orientations, ioCreated, iConfiguration, iTopData,
+                                                    &limits.points, &limits.directions, limits.tags.get());
+    for (ZOVCell* c : cells) _limitingCells.Append(c);
+    if (limits.points.Size() && limits.points.Size() == limits.directions.Size())
+      ioOperator.SetLimitingPoints(limits.points, limits.directions, limits.tags.get());
   }
+  AddLimitingBodies(ioOperator, bodies, orientations);
+  // The parting element: the fillet on its body's normal side.
+  ZOVISpecObject_var parting = PartingElement();
+  if (!parting) return;
+  ZOVListValZOVISpecObject_var elements;
+  elements.Append(parting);
+  ZOVRawCollint stored, converted;
+  stored.Append(0);
+  ZOVListPtrZOVBody partingBodies;
+  // A plane without a body of its own as a skin of it.
+  if (ZOVBody_var skin = LimitingSkin(parting)) {
+    partingBodies.Append(skin.get());
+    ioCreated.Append(skin.get());
+  }
+  ZOVIShapeUtilities_var utilities(GetImpl());
+  if (partingBodies.Size() == 0 &&
+      (!utilities || FAILED(utilities->BuildLimitingBodies(elements, stored, iConfiguration, 1, partingBodies,
+                                                           converted, 2, nullptr, nullptr))))
+    ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  if (partingBodies.Size() == 0) return;
+  ZOVBody* body = partingBodies[1];
+  if (!body || body->GetNbDomains() != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+  ioOperator.SetPartingBody(body, body->GetDomain(1), 2, 1);
 }
 
 ZOVISpecObject_var ZOVPrtEdgeFillet::PartingElement() {
@@ -1132,6 +1152,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   ZOVIPrtManageFeatBuild_var manage(spec.get());
   bool forItself = !manage || manage->IsTrimSupportApplicable();
   int store = 0, level = 0;
+  _limitingCells.RemoveAll();
   ZOVPrtConfigurationHolder config(ZOVMfAlgoConfigServices::GetConfiguration(spec, &store));
   if (config) {
     config->AddModification(ModifFillet1);
@@ -1150,7 +1171,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
     const FilletOptions options = CheckFilletOptions(level);
     op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-    SetUpOperator(*op, level);
+    SetUpOperator(*op, level, config, *ioTopData, inputs.limitingSkins);
     CollectOperatorRibbons(iInputBody, inputs);
     RollAlongSpine(iFactory, config, level, inputs);
     for (ZOVDynFilletRibbon* r : inputs.ribbons) {
@@ -1181,6 +1202,8 @@ void ZOVPrtEdgeFillet::OperatorInputs::Release(ZOVGeoFactory* iFactory) {
   ribbons.clear();
   if (cleanedSpine) iFactory->Remove(cleanedSpine.get());
   cleanedSpine = ZOVBody_var();
+  for (ZOVBody* b : limitingSkins) iFactory->Remove(b);
+  limitingSkins.RemoveAll();
 }
 
 ZOVPrtEdgeFillet::FilletOptions ZOVPrtEdgeFillet::CheckFilletOptions(int iLevel) {
@@ -1200,14 +1223,16 @@ ZOVPrtEdgeFillet::FilletOptions ZOVPrtEdgeFillet::CheckFilletOptions(int iLevel)
   return options;
 }
 
-void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel) {
+void ZOVPrtEdgeFillet::SetUpOperator(ZOVIVebbDynAdvancedFillet& ioOperator, int iLevel,
+                                     ZOVSoftwareConfiguration* iConfiguration, ZOVTopData* iTopData,
+                                     ZOVListPtrZOVBody& ioCreated) {
   ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
   if (iLevel >= 20) {
     int p = GetCommonPropagation();
     if (p == 0) ioOperator.SetFilletLongPropagation();
     else if (iLevel >= 21 && p >= 3 && p <= 7) ioOperator.SetPropagationOption(true);
   }
-  AddLimits(ioOperator, iLevel);
+  AddLimits(ioOperator, iLevel, iConfiguration, iTopData, ioCreated);
   unsigned char zeroSetback = 0;
   if (ext) ext->GetZeroSetbackActivation(zeroSetback);
   ioOperator.SetZeroSetbackActivation(zeroSetback != 0);
@@ -1527,29 +1552,43 @@ void ZOVPrtEdgeFillet::MakeDynRibbons(ZOVBody* iInputBody, const ZOVListPtrZOVCe
                                       std::vector<ZOVDynFilletRibbon*>& ioRibbons,
                                       ZOVListValZOVISpecObject_var* ioUnfilleted,
                                       const std::function<void(ZOVDynFilletRibbon*, int)>& iMade) {
-  const double filletRadius = GetRadiusValue();
   ZOVListValZOVISpecObject_var specRibbons = Ribbons();
   const ZOVListPtrZOVCell none;
   for (int i = 1; i <= specRibbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(specRibbons[i].get());
-    const ZOVListPtrZOVCell& ownKeep = ioRibbons.empty() ? iKeep : none;
     const size_t before = ioRibbons.size();
-    if (ribbon && ribbon->GetFilletType() == 1) {
-      bool noRadius = false;
-      if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(specRibbons[i], iInputBody, ownKeep, noRadius))
-        ioRibbons.push_back(r);
-      std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
-      for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);
-    } else {
-      // The fillet's radius, read once, for the first ribbon and every ribbon without its own.
-      ZOVIPrtCstEdgeRibbon_var cst(specRibbons[i].get());
-      double radius = i == 1 || !cst ? filletRadius : cst->GetRadiusValue();
-      if (!(radius > 0.0)) radius = filletRadius;
-      ComputeConstantRibbons(specRibbons[i], iInputBody, radius, ownKeep, ioRibbons);
-    }
+    DynRibbonsOf(specRibbons[i], iInputBody, ioRibbons.empty() ? iKeep : none, ioRibbons, ioUnfilleted);
     if (!iMade) continue;
     for (size_t k = before; k < ioRibbons.size(); ++k) iMade(ioRibbons[k], ribbon->GetPropagation());
   }
+}
+
+void ZOVPrtEdgeFillet::DynRibbonsOf(const ZOVISpecObject_var& iRibbon, ZOVBody* iInputBody,
+                                    const ZOVListPtrZOVCell& iKeep, std::vector<ZOVDynFilletRibbon*>& ioRibbons,
+                                    ZOVListValZOVISpecObject_var* ioUnfilleted) {
+  ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+  if (ribbon && ribbon->GetFilletType() == 1) {
+    bool noRadius = false;
+    if (ZOVDynFilletRibbon* r = CreateVariableDynRibbon(iRibbon, iInputBody, iKeep, noRadius)) ioRibbons.push_back(r);
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(noRadius && ioUnfilleted ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; objects && k <= objects->Size(); ++k) ioUnfilleted->Append((*objects)[k]);
+    return;
+  }
+  ComputeConstantRibbons(iRibbon, iInputBody, ConstantRadiusOf(iRibbon), iKeep, ioRibbons);
+}
+
+double ZOVPrtEdgeFillet::ConstantRadiusOf(const ZOVISpecObject_var& iRibbon) {
+  // The fillet's radius for the first ribbon and every ribbon without its own.
+  const double filletRadius = GetRadiusValue();
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  ZOVIPrtCstEdgeRibbon_var cst(iRibbon.get());
+  const bool first = ribbons.Size() && ZOVSpecObject::NativeOf(ribbons[1].get()) == ZOVSpecObject::NativeOf(iRibbon.get());
+  const double radius = first || !cst ? filletRadius : cst->GetRadiusValue();
+  return radius > 0.0 ? radius : filletRadius;
+}
+
+ZOVPrtEdgeFillet* ZOVPrtEdgeFillet::Of(ZOVBaseUnknown* iFeature) {
+  return iFeature ? dynamic_cast<ZOVPrtEdgeFillet*>(iFeature->GetExtension(MetaObject())) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -49,6 +49,11 @@
 #include "ZOVPrtFRecipe.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVSoftwareConfiguration.h"
+#include "ZOVIFillet.h"
+#include "ZOVIPrtCstEdgeRibbon.h"
+#include "ZOVIPrtSetBack.h"
+#include "ZOVPrtEdgeFillet.h"
+#include "ZOVSpecObject.h"
 
 class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   ZOVDeclareClass;
@@ -405,7 +410,222 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     return S_OK;
   }
 
+  HRESULT GetChordalMode(int* oMode) {
+    if (!oMode) return E_INVALIDARG;
+    *oMode = 0;
+    if (!ZOVISpecAttrAccess_var(GetImpl())) return E_FAIL;
+    *oMode = Integer(ZOVKeySetPym::GetKeyEdgeFilletChordalMode());
+    return S_OK;
+  }
+  HRESULT GetConicRatio(ZOVIVogParm_var& oRatio) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
+    ZOVIVogParm_var ratio(access && access->HasAttribute(key) ? access->GetSpecObject(key).get() : nullptr);
+    if (!ratio) return E_FAIL;
+    oRatio = ratio;
+    return S_OK;
+  }
+  HRESULT GetConicRatioValue(double* oValue) {
+    if (!oValue) return E_INVALIDARG;
+    *oValue = 0.0;
+    ZOVIVogParm_var ratio;
+    ZOVIParmAsStored_var stored(SUCCEEDED(GetConicRatio(ratio)) ? ratio.get() : nullptr);
+    return stored ? stored->GetValueStored(*oValue) : E_FAIL;
+  }
+  HRESULT GetFilletModificationLevel(unsigned short& oLevel) {
+    if (ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(GetImpl())) {
+      oLevel = static_cast<unsigned short>(config->GetModificationLevel(ModifFillet1));
+      config->Release();
+    }
+    return 0;
+  }
+  int IsFilletTypeUnset() { return IsFeatureKeepUnset(); }
+  HRESULT SetFilletType(int* iType) {
+    if (!iType) return E_INVALIDARG;
+    if (*iType >= 0 && *iType <= 2) SetFeatureKeep(iType);
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVListValZOVISpecObject_var ribbons;
+    if (access) ribbons = ZOVPrtFilletAttributes::List(access.get(), ZOVKeySetPym::GetKeyEdgeFilletRibbonList());
+    if (ribbons.Size() && ZOVIPrtCstEdgeRibbon_var(ribbons[1].get()))
+      ZOVIPrtEdgeRibbon_var(ribbons[1].get())->SetFilletType(*iType);
+    return 0;
+  }
+  HRESULT SetDefaultSharpEdgeRemoval(int iValue) {
+    if (ZOVIShape_var shape = ZOVIShape_var(GetImpl())) shape->SetIntegerAttribute(DefaultName(strSharpEdgeRemoval), iValue);
+    return 0;
+  }
+  void RemoveLimitingElementWithOrientation(const ZOVISpecObject_var& iElement) {
+    ZOVIFillet_var fillet(GetImpl());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> elements(fillet ? fillet->GetLimitingElements() : nullptr);
+    std::unique_ptr<ZOVRawCollint> orientations(elements ? fillet->GetOrientations() : nullptr);
+    for (int i = 1; elements && i <= elements->Size(); ++i) {
+      if (ZOVSpecObject::NativeOf((*elements)[i].get()) != ZOVSpecObject::NativeOf(iElement.get()) || !iElement) continue;
+      fillet->RemoveLimitingElement(i);
+      fillet->RemoveOrientation(i);
+      return;
+    }
+  }
+
+  HRESULT GetBlendVertexSetbacks(const ZOVBaseUnknown_var& iVertex, ZOVListValZOVISpecObject_var& ioSetbacks,
+                                 int& oCount) {
+    ZOVIPrtBlendVertex_var vertex(iVertex.get());
+    if (!vertex) return E_FAIL;
+    oCount = vertex->GetSetbackCount();
+    vertex->GetSetbacks(ioSetbacks);
+    return 0;
+  }
+  HRESULT GetBlendVertexSetbackParameters(const ZOVBaseUnknown_var& iVertex, ZOVListValZOVISpecObject_var& ioParameters) {
+    ZOVIPrtBlendVertex_var vertex(iVertex.get());
+    if (!vertex) return E_FAIL;
+    vertex->GetSetbackParms(ioParameters);
+    return 0;
+  }
+  HRESULT GetBlendVertexPoint(const ZOVBaseUnknown_var& iVertex, ZOVMathPoint& oPoint) {
+    ZOVIPrtBlendVertex_var vertex(iVertex.get());
+    if (!vertex) return E_FAIL;
+    vertex->GetVertexPoint(oPoint);
+    return 0;
+  }
+  HRESULT GetSetbackConstraintAndValue(const ZOVBaseUnknown_var& iSetback, ZOVISpecObject_var& oConstraint,
+                                       ZOVISpecObject_var& oValue) {
+    if (!ZOVIPrtSetBack_var(iSetback.get())) return E_FAIL;
+    ZOVISpecAttrAccess_var access(iSetback.get());
+    ZOVISpecAttrKey* cst = ZOVKeySetPym::GetKeySetBackFilletCst();
+    ZOVISpecAttrKey* value = ZOVKeySetPym::GetKeySetBackSetBackValue();
+    oConstraint = access && access->HasAttribute(cst) ? access->GetSpecObject(cst) : ZOVISpecObject_var();
+    oValue = access && access->HasAttribute(value) ? access->GetSpecObject(value) : ZOVISpecObject_var();
+    return 0;
+  }
+  HRESULT GetSetbackValue(const ZOVBaseUnknown_var& iSetback, double& oValue) {
+    ZOVIPrtSetBack_var setback(iSetback.get());
+    if (!setback) return E_FAIL;
+    oValue = setback->GetValue();
+    return 0;
+  }
+  HRESULT SetSetbackValue(const ZOVBaseUnknown_var& iSetback, double iValue) {
+    ZOVIPrtSetBack_var setback(iSetback.get());
+    if (!setback) return E_FAIL;
+    setback->SetValue(iValue, 1, 0);
+    return 0;
+  }
+  HRESULT GetFilletConstraintElements(const ZOVBaseUnknown_var& iConstraint, ZOVISpecObject_var& oElement,
+                                      ZOVISpecObject_var& oEdge, ZOVISpecObject_var& oPoint, ZOVISpecObject_var& oRadius) {
+    ZOVIPrtFilletCst_var cst(iConstraint.get());
+    if (!cst) return E_FAIL;
+    cst->GetInputs(oElement, oEdge, oPoint, oRadius);
+    return 0;
+  }
+
+  HRESULT GetIntersectionEdge(ZOVISpecObject_var& oEdge) {
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection();
+    ZOVISpecObject_var held = access && access->TestAttributeValue(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
+    if (!held) return E_FAIL;
+    oEdge = held;
+    return 0;
+  }
+  HRESULT GetIntersectionFirstOperands(ZOVListValZOVISpecObject_var** oOperands) { return Operands(oOperands, true); }
+  HRESULT GetIntersectionSecondOperands(ZOVListValZOVISpecObject_var** oOperands) { return Operands(oOperands, false); }
+  HRESULT AddIntersectionFirstOperand(const ZOVISpecObject_var& iFeature) {
+    if (!iFeature) return E_FAIL;
+    AddOperand(iFeature, true);
+    return UpdateIntersectionResolveMode();
+  }
+  HRESULT AddIntersectionSecondOperand(const ZOVISpecObject_var& iFeature) {
+    return iFeature ? AddOperand(iFeature, false) : E_FAIL;
+  }
+  HRESULT RemoveIntersectionFirstOperand(const ZOVISpecObject_var& iFeature) {
+    return iFeature ? RemoveOperand(iFeature, true) : E_FAIL;
+  }
+  HRESULT RemoveIntersectionSecondOperand(const ZOVISpecObject_var& iFeature) { return RemoveOperand(iFeature, false); }
+  HRESULT UpdateIntersectionResolveMode() {
+    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
+    return fillet ? fillet->UpdateIntersectionResolveMode() : E_FAIL;
+  }
+
+  ZOVListPtrZOVDynFilletRibbon CreateDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, int) {
+    ZOVListPtrZOVDynFilletRibbon made;
+    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
+    if (!fillet || !ZOVIPrtCstEdgeRibbon_var(iRibbon.get())) return made;
+    std::vector<ZOVDynFilletRibbon*> ribbons;
+    fillet->DynRibbonsOf(iRibbon, iBody, ZOVListPtrZOVCell(), ribbons, nullptr);
+    for (ZOVDynFilletRibbon* r : ribbons) made.Append(r);
+    return made;
+  }
+  ZOVDynEdgeFilletRibbon* CreateConstantDynRibbon(const ZOVISpecObject_var& iRibbon, const ZOVListPtrZOVEdge& iEdges) {
+    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
+    if (!fillet || !ZOVIPrtCstEdgeRibbon_var(iRibbon.get())) return nullptr;
+    ZOVListPtrZOVCell edges;
+    for (ZOVEdge* e : iEdges) edges.Append(e);
+    return fillet->ConstantDynRibbon(ZOVIPrtEdgeRibbon_var(iRibbon.get()), edges, fillet->ConstantRadiusOf(iRibbon),
+                                     ZOVListPtrZOVCell());
+  }
+  ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody,
+                                                        int) {
+    ZOVListPtrZOVDynFilletRibbon made;
+    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
+    ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+    if (!fillet || !ribbon || ribbon->GetFilletType() != 1) return made;
+    std::vector<ZOVDynFilletRibbon*> ribbons;
+    fillet->DynRibbonsOf(iRibbon, iBody, ZOVListPtrZOVCell(), ribbons, nullptr);
+    for (ZOVDynFilletRibbon* r : ribbons) made.Append(r);
+    return made;
+  }
+
  private:
+  // A new list of one side's operands of the held intersection edge (empty without one).
+  HRESULT Operands(ZOVListValZOVISpecObject_var** oOperands, bool iFirst) {
+    if (!oOperands) return E_INVALIDARG;
+    if (!iFirst) delete *oOperands;
+    *oOperands = new ZOVListValZOVISpecObject_var;
+    ZOVISpecObject_var held;
+    HRESULT rc = GetIntersectionEdge(held);
+    ZOVIMfIntersectionEdge_var edge(held.get());
+    if (FAILED(rc) || !edge) return iFirst ? rc : E_FAIL;
+    return iFirst ? edge->GetFirstOperands(**oOperands) : edge->GetSecondOperands(**oOperands);
+  }
+  // The held intersection edge, or a new one: its resolve mode from the propagation, held and made
+  // the fillet's element.
+  ZOVIMfIntersectionEdge_var HeldOrNewIntersectionEdge() {
+    ZOVISpecObject_var held;
+    if (SUCCEEDED(GetIntersectionEdge(held))) return ZOVIMfIntersectionEdge_var(held.get());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
+    ZOVISpecObject_var made = access && fillet ? CreateEmptyIntersectionEdge(ZOVISpecObject_var(GetImpl())) : ZOVISpecObject_var();
+    ZOVIMfIntersectionEdge_var edge(made.get());
+    if (!edge) return edge;
+    access->SetSpecObject(ZOVKeySetPym::GetKeyEdgeFilletBrepIntersection(), made.get(), 0);
+    // The edge replaces the fillet's elements.
+    std::unique_ptr<ZOVListValZOVISpecObject_var> former(fillet->GetObjectsToFillet());
+    if (former && former->Size()) fillet->RemoveEdges(*former);
+    ZOVListValZOVISpecObject_var one;
+    one.Append(made);
+    fillet->AddObjectsToFillet(one);
+    return edge;
+  }
+  HRESULT AddOperand(const ZOVISpecObject_var& iFeature, bool iFirst) {
+    ZOVIMfIntersectionEdge_var edge = HeldOrNewIntersectionEdge();
+    if (!edge) return E_FAIL;
+    ZOVListValZOVISpecObject_var operands;
+    HRESULT rc = iFirst ? edge->GetFirstOperands(operands) : edge->GetSecondOperands(operands);
+    if (FAILED(rc)) return rc;
+    for (const ZOVISpecObject_var& o : operands)
+      if (ZOVSpecObject::NativeOf(o.get()) == ZOVSpecObject::NativeOf(iFeature.get())) return rc;
+    operands.Append(iFeature);
+    return iFirst ? SetFirstOperands(edge, operands) : SetSecondOperands(edge, operands);
+  }
+  HRESULT RemoveOperand(const ZOVISpecObject_var& iFeature, bool iFirst) {
+    ZOVISpecObject_var held;
+    ZOVIMfIntersectionEdge_var edge(SUCCEEDED(GetIntersectionEdge(held)) ? held.get() : nullptr);
+    if (!edge) return E_FAIL;
+    ZOVListValZOVISpecObject_var operands, kept;
+    HRESULT rc = iFirst ? edge->GetFirstOperands(operands) : edge->GetSecondOperands(operands);
+    if (FAILED(rc) || (iFirst && operands.Size() == 0)) return rc;
+    for (const ZOVISpecObject_var& o : operands)
+      if (ZOVSpecObject::NativeOf(o.get()) != ZOVSpecObject::NativeOf(iFeature.get())) kept.Append(o);
+    return iFirst ? SetFirstOperands(edge, kept) : SetSecondOperands(edge, kept);
+  }
+
   // Whether the setback's constraint stands on the edge: no input edge is no, a comparison that fails
   // is yes (the vertex cannot be shown to stand elsewhere).
   static bool RestsOn(const ZOVISpecObject_var& iSetback, const ZOVBaseUnknown_var& iEdge,

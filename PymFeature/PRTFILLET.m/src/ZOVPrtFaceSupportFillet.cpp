@@ -92,34 +92,6 @@ int ZOVPrtFaceSupportFillet::SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool i
   return mode;
 }
 
-void ZOVPrtFaceSupportFillet::LimitingPlanes(std::vector<std::pair<ZOVMathPoint, ZOVMathDirection>>& oPlanes,
-                                             std::vector<std::pair<ZOVBaseUnknown_var, int>>& oSurfaces) {
-  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
-  std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
-  for (int i = 1; elements && i <= elements->Size(); ++i) {
-    const int orientation = orientations && i <= orientations->Size() ? (*orientations)[i] : 0;
-    // An element whose body is not of one domain limits nothing; else its plane limits the round, or
-    // the surface of its face when it has no plane.
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries((*elements)[i].get(), "ZOVBody"));
-    ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
-    if (body && body->GetNbDomains() != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
-    ZOVPlane_var plane = ZOVPrtGetElementPlane((*elements)[i].get());
-    if (!plane) {
-      std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries((*elements)[i].get(), "ZOVFace"));
-      ZOVBaseUnknown_var face = faces && faces->Size() == 1 ? (*faces)[1] : ZOVBaseUnknown_var();
-      if (!face && body && body->GetNbCells(2) == 1) face = ZOVBaseUnknown_var(body->GetCell(2, 1));
-      if (!dynamic_cast<ZOVFace*>(face.get())) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
-      oSurfaces.emplace_back(face, orientation == 1 ? 1 : 0);
-      continue;
-    }
-    ZOVMathPoint origin;
-    ZOVMathDirection normal;
-    plane->GetOriginAndNormal(origin, normal);
-    if (orientation == 1) normal = ZOVMathDirection(-normal.GetX(), -normal.GetY(), -normal.GetZ());
-    oPlanes.emplace_back(origin, normal);
-  }
-}
-
 void ZOVPrtFaceSupportFillet::ReportRun(ZOVBody* iInputBody, const char* iName, ZOVBody* iResult,
                                         ZOVTopData* iTopData) {
   ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {

@@ -18,6 +18,12 @@
 #include "ZOVISpecAttribute.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtStartUpNames.h"
+#include "ZOVIMfPointOnEdge.h"
+#include "ZOVIShapeUtilities.h"
+#include "ZOVPrtElementGeometry.h"
+#include "ZOVPrtErrors.h"
+#include "ZOVTopology.h"
+#include "ZOVTopLayDown.h"
 
 ZOVImplementAbstractClass(ZOVPrtFillet, DataExtension, ZOVPrtContextualShapeImpl, nullptr);
 
@@ -330,4 +336,107 @@ ZOVBody_var ZOVPrtFillet::CreatePropagatedFacesBody(ZOVGeoFactory* iFactory, ZOV
   }
   ZOVEndTry;
   return result;
+}
+
+ZOVPrtFillet::CreatedBodies::~CreatedBodies() {
+  for (ZOVBody* b : bodies)
+    if (factory && b) factory->Remove(b);
+}
+
+bool ZOVPrtFillet::AddPointOnEdgeLimit(const ZOVISpecObject_var& iElement, int iOrientation,
+                                       ZOVListPtrZOVMathPoint* ioPoints, ZOVListPtrZOVMathDirection* ioDirections,
+                                       ZOVRawCollint* ioTags) {
+  ZOVIMfPointOnEdge_var onEdge(iElement.get());
+  if (!onEdge) return false;
+  // Across the edge at the point, kept on the side the edge runs to (orientation 1: the other).
+  ZOVMathPoint at;
+  ZOVEdge* edge = nullptr;
+  double parameter = 0.0;
+  if (FAILED(onEdge->GetPointOnEdge(at, edge, parameter)) || !edge)
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+  ZOVMathVector d = edge->EvalFirstDeriv(ZOVCrvParam(parameter));
+  if (iOrientation == 1) d = ZOVMathVector(-d.GetX(), -d.GetY(), -d.GetZ());
+  if (ioPoints) ioPoints->Append(new ZOVMathPoint(at));
+  if (ioDirections) ioDirections->Append(new ZOVMathDirection(d.GetX(), d.GetY(), d.GetZ()));
+  if (ioTags) ioTags->Append(0);
+  return true;
+}
+
+ZOVBody_var ZOVPrtFillet::LimitingSkin(const ZOVISpecObject_var& iElement) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtContainer_var container(spec ? spec->GetFeatContainer().get() : nullptr);
+  ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
+  ZOVGeoFactory* factory = dynamic_cast<ZOVGeoFactory*>(geometric.get());
+  if (!factory || !iElement) return ZOVBody_var();
+  std::unique_ptr<ZOVTopOperator> skin;
+  if (!ZOVIMfBRep_var(iElement.get())) {
+    // A plane element without a body of its own (none, or an empty one: a sketch of nothing).
+    ZOVPlane_var plane = ZOVPrtGetElementPlane(iElement.get());
+    if (!plane) return ZOVBody_var();
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(ZOVPrtListElementGeometries(iElement.get(), "ZOVBody"));
+    for (int i = 1; bodies && i <= bodies->Size(); ++i)
+      if (auto* body = dynamic_cast<ZOVBody*>((*bodies)[i].get()))
+        if (body->GetNbDomains() > 0) return ZOVBody_var();
+    ZOVSurLimits limits;
+    plane->GetLimits(limits);
+    skin.reset(ZOVCreateTopSkin(factory, nullptr, plane.get(), limits));
+  } else if (ZOVIMfRsur_var(iElement.get())) {
+    // A curved face reference.
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> faces(ZOVPrtListElementGeometries(iElement.get(), "ZOVFace"));
+    ZOVListPtrZOVCell cells;
+    for (int i = 1; faces && i <= faces->Size(); ++i)
+      if (auto* face = dynamic_cast<ZOVFace*>((*faces)[i].get())) cells.Append(face);
+    if (cells.Size() == 0 || dynamic_cast<ZOVPlane*>(static_cast<ZOVFace*>(cells[1])->GetSurface()))
+      return ZOVBody_var();
+    skin.reset(ZOVCreateTopSkin(factory, nullptr, cells));
+  }
+  if (!skin) return ZOVBody_var();
+  skin->Run();
+  return ZOVBody_var(skin->GetResult());
+}
+
+ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodies, ZOVRawCollint& ioOrientations,
+                                                      ZOVListPtrZOVBody& ioCreatedBodies,
+                                                      ZOVSoftwareConfiguration* iConfiguration,
+                                                      ZOVTopData*,
+                                                      ZOVListPtrZOVMathPoint* ioPoints,
+                                                      ZOVListPtrZOVMathDirection* ioDirections, ZOVRawCollint* ioTags) {
+  ZOVListPtrZOVCell cells;
+  ZOVListValZOVISpecObject_var remaining;
+  ZOVRawCollint remainingOrientations;
+  std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetLimitingElements());
+  std::unique_ptr<ZOVRawCollint> orientations(GetOrientations());
+  const int level = iConfiguration ? iConfiguration->GetModificationLevel(ModifFillet1) : 0;
+  const int n = elements ? elements->Size() : 0;
+  for (int i = 1; i <= n; ++i) {
+    const ZOVISpecObject_var& element = (*elements)[i];
+    const bool hasOrientation = orientations && i <= orientations->Size();
+    // A point on an edge, from level 160 on, is a point limit for a caller taking them (another
+    // gives it to the shape utilities rather than lose it); a plane without a body of its own, or a
+    // curved face, limits by a skin of it; every other element goes to the shape utilities.
+    const int orientation = hasOrientation ? (*orientations)[i] : 0;
+    if (level >= 160 && ioPoints && ioDirections && !ZOVPrtGetElementPlane(element.get()) &&
+        AddPointOnEdgeLimit(element, orientation, ioPoints, ioDirections, ioTags))
+      continue;
+    if (level >= 6)
+      if (ZOVBody_var skin = LimitingSkin(element)) {
+        ioBodies.Append(skin.get());
+        ioCreatedBodies.Append(skin.get());
+        ioOrientations.Append(orientation == 0 ? 1 : -1);
+        continue;
+      }
+    remaining.Append(element);
+    if (hasOrientation) remainingOrientations.Append((*orientations)[i]);
+  }
+  ZOVIShapeUtilities_var utilities(GetImpl());
+  if (utilities) {
+    const int mode = level >= 7 ? 2 : level == 6 ? 1 : 0;
+    const HRESULT rc = utilities->BuildLimitingBodies(remaining, remainingOrientations, iConfiguration, 1, ioBodies,
+                                                      ioOrientations, mode, nullptr, nullptr);
+    if (level >= 7)
+      for (ZOVBody* body : ioBodies)
+        if (body) body->GetAllCells(cells, 2);
+    if (FAILED(rc)) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
+  }
+  return cells;
 }

@@ -22,6 +22,11 @@ class ZOVPrtShapeUtilities : public virtual ZOVIShapeUtilities {
   HRESULT SetPreviousBody(const ZOVBaseUnknown_var& iFirst, const ZOVBaseUnknown_var& iSecond, int iCheck) override;
   HRESULT InsertIntoValidTool(const ZOVBaseUnknown_var& iReference, int iMode) override;
   HRESULT ValidateInsertion() override;
+  // The fillet ribbon body of each element (BuildFilletRibbonBodies), empty entries passed over;
+  // E_FAIL as soon as an element gives none (the bodies before stay).
+  HRESULT BuildLimitingBodies(ZOVListValZOVISpecObject_var& iElements, ZOVRawCollint& iOrientations,
+                              ZOVSoftwareConfiguration* iConfiguration, int iOrientationFlag, ZOVListPtrZOVBody& ioBodies,
+                              ZOVRawCollint& ioOrientations, int iMode, ZOVTopData*, ZOVListPtrZOVBody*) override;
 
   // The orientation of an edge along the fillet edge it lies on, times the current one.
   short ComputeEdgeOrientation(short iOrientation, ZOVEdge* iEdge, const ZOVISpecObject_var& iReference);

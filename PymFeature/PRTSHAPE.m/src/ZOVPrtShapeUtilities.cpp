@@ -438,6 +438,26 @@ HRESULT ZOVPrtShapeUtilities::BuildFilletRibbonBodies(ZOVListValZOVISpecObject_v
   return S_OK;
 }
 
+HRESULT ZOVPrtShapeUtilities::BuildLimitingBodies(ZOVListValZOVISpecObject_var& iElements, ZOVRawCollint& iOrientations,
+                                                  ZOVSoftwareConfiguration* iConfiguration, int iOrientationFlag,
+                                                  ZOVListPtrZOVBody& ioBodies, ZOVRawCollint& ioOrientations, int iMode,
+                                                  ZOVTopData*, ZOVListPtrZOVBody*) {
+  if (iElements.Size() != iOrientations.Size() || !iConfiguration) return E_FAIL;
+  for (int i = 1; i <= iElements.Size(); ++i) {
+    if (!iElements[i]) continue;
+    ZOVListValZOVISpecObject_var element;
+    element.Append(iElements[i]);
+    ZOVRawCollint orientation;
+    orientation.Append(iOrientations[i]);
+    const int before = ioBodies.Size();
+    if (FAILED(BuildFilletRibbonBodies(element, orientation, iConfiguration, iOrientationFlag, ioBodies, ioOrientations,
+                                       iMode)) ||
+        ioBodies.Size() == before)
+      return E_FAIL;
+  }
+  return S_OK;
+}
+
 short ZOVPrtShapeUtilities::ComputeEdgeOrientation(short iOrientation, ZOVEdge* iEdge,
                                                    const ZOVISpecObject_var& iReference) {
   short own = -1;

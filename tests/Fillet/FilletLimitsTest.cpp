@@ -1,0 +1,153 @@
+// Fillets cut off by limiting bodies: the solids of a body's domains, on the side the orientation
+// hands the fillet, and what the operator does with a domain it cannot take.
+#include <memory>
+#include <string>
+
+#include "FilletFixture.h"
+#include "ZOVIFaceFillet.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVMfPointOnEdge.h"
+#include "ZOVIFillet.h"
+#include "ZOVISpecObject.h"
+#include "ZOVTopOperatorErrors.h"
+#include "ZOVVebbDynAdvancedFillet.h"
+
+using filletfix::A;
+
+namespace {
+
+class FilletLimits : public filletfix::FilletPart {
+ protected:
+  // A pad in a part of its own: boxes x in [x0, x1] of each pair, y in [-5, 5], z in [-5, 15].
+  ZOVISpecObject_var Boxes(filletfix::FilletScene& ioOther, const std::vector<std::pair<double, double>>& iSpans) {
+    ZOVISketch_var sketch = ioOther._part.Sketch(ZOVMathPoint(0, 0, -5));
+    for (const auto& span : iSpans) padfix::Rectangle(sketch, span.first, -5, span.second, 5);
+    ZOVISpecObject_var pad = ioOther._part.Pad(sketch, 20);
+    EXPECT_EQ("", padfix::UpdateFailure(pad).key);
+    return pad;
+  }
+};
+
+// A body of two solids limits the round of the edge y = 0, z = 10 by both: kept outside them
+// (orientation 0, along their outward normals) or inside them (1).
+TEST_F(FilletLimits, ABodyOfTwoSolidsLimitsTheRoundByBoth) {
+  const struct {
+    const char* name;
+    int orientation;
+    double filleted;  // length of the edge still rounded
+  } cases[] = {
+      {"outside the solids", 0, 6.0},
+      {"inside the solids", 1, 4.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene s, other;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    // Crossing the edge over x in [0, 2] and [5, 7].
+    ZOVISpecObject_var limit = Boxes(other, {{-1, 2}, {5, 7}});
+    ASSERT_EQ(2, ZOVBody_var(padfix::BodyOut(limit))->GetNbDomains());
+    Edit(fillet)->AddLimitingElement(limit);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    ZOVBody* body = padfix::BodyOut(fillet);
+    ASSERT_TRUE(padfix::IsValidSolid(body));
+    const double volume = padfix::Volume(body);
+    EXPECT_LT(1000 - 10 * A(2), volume);
+    EXPECT_GT(1000.0, volume);
+    EXPECT_NEAR(1000 - c.filleted * A(2), volume, 1e-3);
+    EXPECT_NEAR(10.0, padfix::Box(body)[1] - padfix::Box(body)[0], 1e-6);
+  }
+}
+
+// A limiting body away from the edge limits nothing: the build fails with the operator's diagnostic
+// and the fillet keeps its former result.
+TEST_F(FilletLimits, ALimitingBodyThatMissesTheEdgeFailsTheBuild) {
+  filletfix::FilletScene other;
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  EXPECT_NEAR(1000 - 10 * A(2), before, 1e-4);
+  Edit(fillet)->AddLimitingElement(Boxes(other, {{20, 25}}));
+  padfix::Failure f = padfix::UpdateFailure(fillet);
+  EXPECT_EQ("TopOpInFilletNotMade", f.key);
+  EXPECT_NE(std::string::npos, f.diagnostic.find("limiting body does not meet")) << f.diagnostic;
+  EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+}
+
+// The round between two faces is limited by a body alike.
+TEST_F(FilletLimits, AFaceFaceRoundIsLimitedByABody) {
+  filletfix::FilletScene other;
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
+  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(
+      ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVIFillet_var(fillet.get())->AddLimitingElement(Boxes(other, {{-1, 4}}));
+  ZOVIFillet_var(fillet.get())->SetLimitingElementOrientation(1, 1);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(1000 - 4 * A(2), padfix::Volume(body), 1e-3);
+}
+
+// A point on an edge limits an edge fillet by a point limit; a round between two faces, whose
+// operator takes no point limit, fails with a diagnostic rather than ignore it, its result kept.
+TEST_F(FilletLimits, APointLimitAFaceFaceRoundCannotTakeFailsItsBuild) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
+  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(
+      ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  EXPECT_NEAR(1000 - 10 * A(2), before, 1e-3);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
+  ZOVIFillet_var(fillet.get())->AddLimitingElement(ZOVMfCreatePointOnEdge(edge[1], 0.3));
+  EXPECT_NE("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
+}
+
+// The operator's own reading: point limits only as pairs, a domain bounding no solid listed as not
+// honoured and limiting nothing.
+TEST_F(FilletLimits, TheOperatorTakesPointPairsAndListsDomainsItCannotTake) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVBody* input = padfix::BodyOut(cube);
+  ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
+  ZOVListPtrZOVCell cells;
+  ZOVIMfBRep_var(edge[1].get())->ListCells(ZOVISpecObject_var(), cells);
+  ASSERT_EQ(1, cells.Size());
+  std::unique_ptr<ZOVIVebbDynAdvancedFillet> op(ZOVVebbCreateDynAdvancedFillet(_part.Factory(), nullptr, input));
+  ASSERT_TRUE(op != nullptr);
+  ZOVMathPoint at(3, 0, 10);
+  ZOVMathDirection along(1, 0, 0);
+  ZOVListPtrZOVMathPoint points;
+  ZOVListPtrZOVMathDirection directions;
+  points.Append(&at);
+  op->SetLimitingPoints(points, directions, nullptr);
+  EXPECT_EQ(0, op->GetPointLimitCount());
+  directions.Append(&along);
+  ZOVRawCollint tags;
+  tags.Append(7);
+  op->SetLimitingPoints(points, directions, &tags);
+  EXPECT_EQ(1, op->GetPointLimitCount());
+  ASSERT_EQ(1, op->GetLimitingPointTags().Size());
+  EXPECT_EQ(7, op->GetLimitingPointTags()[1]);
+  ZOVDynFilletRadius radius(2.0);
+  ZOVDynEdgeFilletRibbon ribbon(cells, &radius);
+  op->Append(&ribbon);
+  // A face's loop as a limit: a wire domain.
+  ZOVDomain* loop = static_cast<ZOVFace*>(input->GetCell(2, 1))->GetDomain(1);
+  ASSERT_TRUE(loop != nullptr);
+  op->AddLimitingBody(input, loop, 1);
+  op->Run();
+  ASSERT_TRUE(op->GetResult() != nullptr);
+  bool listed = false;
+  for (const ZOVUnicodeString& u : op->GetUnhonouredOptions()) listed |= std::string(u.str()).find("LimitingBody") == 0;
+  EXPECT_TRUE(listed);
+  // Cut at x = 3 only: the point limit, the fillet where the direction points.
+  EXPECT_NEAR(1000 - 7 * A(2), padfix::Volume(op->GetResult()), 1e-3);
+  for (ZOVCell* c : cells) c->Release();
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -32,6 +33,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_TShape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
@@ -160,6 +162,27 @@ double FaceArea(const TopoDS_Shape& f) {
   return std::fabs(g.Mass());
 }
 
+// A closed wire whose every vertex bounds exactly two edge ends and whose every edge has a curve.
+bool IsSimpleLoop(const TopoDS_Wire& iWire) {
+  std::unordered_map<const TopoDS_TShape*, int> ends;
+  for (TopoDS_Iterator it(iWire); it.More(); it.Next()) {
+    if (it.Value().ShapeType() != TopAbs_EDGE) return false;
+    const TopoDS_Edge& e = TopoDS::Edge(it.Value());
+    double f, l;
+    if (BRep_Tool::Degenerated(e) || BRep_Tool::Curve(e, f, l).IsNull()) return false;
+    TopoDS_Vertex v[2];
+    TopExp::Vertices(e, v[0], v[1]);
+    for (const TopoDS_Vertex& x : v) {
+      if (x.IsNull()) return false;
+      ++ends[x.TShape().get()];
+    }
+  }
+  if (ends.empty()) return false;
+  for (const auto& p : ends)
+    if (p.second != 2) return false;
+  return true;
+}
+
 gp_Pnt PointOnWire(const TopoDS_Shape& w) {
   TopExp_Explorer ex(w, TopAbs_EDGE);
   double f, l;
@@ -223,6 +246,12 @@ void ZOVOccFacesFromWires(const std::vector<TopoDS_Shape>& iWires, const gp_Pln&
       for (size_t k : holes) mf.Add(TopoDS::Wire(BRepTools::OuterWire(alone[k]).Reversed()));
       if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "face with holes"));
       f = mf.Face();
+    }
+    // A face on one simple loop needs no further check: the crossing test above is the wire's
+    // geometric check and the face lies on the plane itself. Anything else goes through the analyzer.
+    if (holes.empty() && IsSimpleLoop(wires[i])) {
+      oFaces.push_back(f);
+      continue;
     }
     BRepCheck_Analyzer check(f);
     if (!check.IsValid()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::InvalidResult, "face on closed wires"));

@@ -121,3 +121,67 @@ TEST(ShellFromClosedWire, FacesAreCreatedFromTheWireEdgesWhichTheyKeep) {
     EXPECT_EQ(profile->FindSameCell(e)->GetPersistentTag(), e->GetPersistentTag());
   }
 }
+
+// Faces on loops of every kind: the faces the operator gives pass the full topology and geometry
+// check, with the area of their outline.
+TEST(PerfProfileFaces, FacesOfEveryLoopPassTheFullCheck) {
+  const double kPi = 3.14159265358979323846;
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::pair<double, double>>> polygons;
+    double circle;  // radius of a circle about (50, 50), 0 for none
+    int faces;
+    double area;
+  } cases[] = {
+      {"square", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}, 0, 1, 100},
+      {"triangle", {{{0, 0}, {10, 0}, {0, 10}}}, 0, 1, 50},
+      {"L outline", {{{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}}, 0, 1, 64},
+      {"circle", {}, 3, 1, kPi * 9},
+      {"two squares apart", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}}, 0, 2, 200},
+      {"square with a hole", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}}, 0, 1, 64},
+      {"square and a circle", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}, 2, 2, 100 + kPi * 4},
+  };
+  for (const Case& c : cases) {
+    Factory f;
+    std::vector<ZOVBody*> wires;
+    for (const auto& p : c.polygons) wires.push_back(Polygon(f, p));
+    if (c.circle > 0) {
+      ZOVListPtrZOVCurve curves;
+      curves.Append(f->CreateCircle(ZOVMathAxis(ZOVMathPoint(50, 50, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0)),
+                                    c.circle));
+      wires.push_back(RunAndTake(ZOVCreateTopWire(f, nullptr, curves)));
+    }
+    ZOVBody* profile = Faces(f, wires);
+    ASSERT_NE(profile, nullptr) << c.what;
+    EXPECT_EQ(NbFaces(profile), c.faces) << c.what;
+    EXPECT_EQ(ZOVVebbTopTools::IsValid(profile), 1) << c.what;
+    double area = 0.0;
+    for (int i = 1; i <= NbFaces(profile); ++i) area += static_cast<ZOVFace*>(profile->GetCell(2, i))->GetArea();
+    EXPECT_NEAR(area, c.area, 1e-6 * c.area) << c.what;
+  }
+}
+
+// A loop that passes twice through one vertex is not a simple loop: the outcome is the analyzer's,
+// a refusal or a valid face, never an unchecked one.
+TEST(PerfProfileFaces, ALoopThroughOneVertexTwiceIsCheckedWhole) {
+  Factory f;
+  ZOVBody* wire = Polygon(f, {{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}, {5, 5}});
+  ASSERT_NE(wire, nullptr);
+  ZOVListPtrZOVBody l;
+  l.Append(wire);
+  ZOVTopData td(nullptr, nullptr);
+  std::unique_ptr<ZOVShellFromClosedWire> op(ZOVCreateShellFromClosedWire(f, &td, l, ZOVListPtrZOVSurface()));
+  std::string error;
+  try {
+    op->Run();
+  } catch (ZOVError* e) {
+    error = e->GetErrorName();
+    e->Flush();
+  }
+  if (error.empty()) {
+    ASSERT_NE(op->GetResult(), nullptr);
+    EXPECT_EQ(ZOVVebbTopTools::IsValid(op->GetResult()), 1);
+  } else {
+    EXPECT_EQ(op->GetResult(), nullptr);
+  }
+}

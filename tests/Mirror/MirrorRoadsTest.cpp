@@ -11,6 +11,7 @@
 #include "ZOVCell.h"
 #include "ZOVDynCreateShellBody.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIMirror.h"
 #include "ZOVIPrism.h"
@@ -281,6 +282,32 @@ TEST(MirrorRoads, TheCopiesWarningsStandOnTheMirror) {
   EXPECT_EQ(moved[0].find('\n'), std::string::npos);
   ZOVIDescendants_var copies(ZOVIPrtMirror_var(mirror.get())->GetGenerTool().get());
   for (int k = 1; k <= copies->GetChildrenCount(); ++k) EXPECT_TRUE(warningsOf(copies->GetChildAt(k)).empty()) << k;
+}
+
+}  // namespace
+
+namespace {
+
+// A deactivated mirror, of the body or of a list through its generating tool, builds to 1 and passes
+// the body before it on; activated again, it mirrors again.
+TEST(MirrorRoads, ADeactivatedMirrorPassesTheBodyBeforeItOn) {
+  for (bool ofList : {false, true}) {
+    SCOPED_TRACE(ofList ? "list with design intent" : "body");
+    RoadPart part;
+    ZOVISpecObject_var boss = part.BlockAndBoss();
+    ASSERT_EQ(Key(boss), "");
+    ZOVISpecObject_var mirror = ofList ? part.Mirror(part.PlaneX(20), {boss}, 1) : part.Mirror(part.PlaneX(20), {});
+    ASSERT_EQ(Key(mirror), "");
+    const double mirrored = Volume(BodyOut(mirror));
+    EXPECT_GT(mirrored, 2180 + 1);
+    ZOVIMechanicalProperties_var(mirror.get())->Deactivate();
+    EXPECT_EQ(ZOVIShape_var(mirror.get())->Build(), 1);
+    ASSERT_EQ(Key(mirror), "");
+    EXPECT_NEAR(Volume(BodyOut(mirror)), 2180, 1e-6);
+    ZOVIMechanicalProperties_var(mirror.get())->Activate();
+    ASSERT_EQ(Key(mirror), "");
+    EXPECT_NEAR(Volume(BodyOut(mirror)), mirrored, 1e-6);
+  }
 }
 
 }  // namespace

@@ -201,14 +201,6 @@ TEST(MirrorRoads, ShellBodyOfFaces) {
 
 namespace {
 
-void StampLevel(const ZOVISpecObject_var& iMirror, int iLevel) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iMirror);
-  ASSERT_NE(nullptr, config);
-  config->ForceModification(ModifMirrorID, iLevel);
-  ZOVMfAlgoConfigServices::StoreConfiguration(iMirror, config);
-  config->Release();
-}
-
 // A design-intent mirror whose plane element gives no plane: stamped from level 2 it fails with
 // "PrtInt3" and keeps its result; stamped below, its copies are placed by a default plane's symmetry
 // (where the copied pocket meets no face: "PrtPattInp13" with the copy's name before its first ".").
@@ -225,7 +217,7 @@ TEST(MirrorRoads, TheGeneratingToolRoadWithoutPlaneByLevel) {
     const double volume = Volume(before);
     ZOVIPrtManagement_var management(part.Container()->GetPart().get());
     const ZOVISpecObject_var current = management->GetCurrentFeature();
-    StampLevel(mirror, level);
+    mirrorfix::StampLevel(mirror, level);
     ZOVIMirror_var(mirror.get())->SetSymPlane(scene.riser);
     const padfix::Failure failure = padfix::UpdateFailure(mirror);
     EXPECT_TRUE(management->GetCurrentFeature()->IsEqual(current.get()));

@@ -167,18 +167,6 @@ TEST(MirrorGenerTool, AToolOutOfStepOrAFailingCopyIsReported) {
 
 }  // namespace
 
-namespace {
-
-void StampMirrorLevel(const ZOVISpecObject_var& iMirror, int iLevel) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iMirror);
-  ASSERT_NE(nullptr, config);
-  config->ForceModification(ModifMirrorID, iLevel);
-  ZOVMfAlgoConfigServices::StoreConfiguration(iMirror, config);
-  config->Release();
-}
-
-}  // namespace
-
 // The design intent is written only in the as-result regime (switch set, stored level from 3):
 // elsewhere the mirror keeps its tool and answers 0. Writing 0 drops the tool; writing 1 makes a
 // new tool with new copies, and without the "DesignIntent" key answers -1 though the tool is made.
@@ -203,7 +191,7 @@ TEST(MirrorDesignIntent, WrittenOnlyInTheAsResultRegime) {
     ASSERT_EQ(0, mirror->Update(NULL_var));
     const ZOVISpecObject_var before = ToolOf(mirror);
     ASSERT_TRUE(before);
-    StampMirrorLevel(mirror, c.level);
+    mirrorfix::StampLevel(mirror, c.level);
     if (c.removeKey) ASSERT_EQ(S_OK, mirror->RemoveAttribute("DesignIntent"));
     ZOVPrtSwitchOverride asResult("prt_mirror_as_result", c.asResult);
     EXPECT_EQ(c.answer, ZOVIMirror_var(mirror.get())->SetDesignIntent(c.value));

@@ -11,6 +11,7 @@
 #include "ZOVCell.h"
 #include "ZOVDynCreateShellBody.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMechanicalProperties.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIMirror.h"
 #include "ZOVIPrism.h"
@@ -200,14 +201,6 @@ TEST(MirrorRoads, ShellBodyOfFaces) {
 
 namespace {
 
-void StampLevel(const ZOVISpecObject_var& iMirror, int iLevel) {
-  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iMirror);
-  ASSERT_NE(nullptr, config);
-  config->ForceModification(ModifMirrorID, iLevel);
-  ZOVMfAlgoConfigServices::StoreConfiguration(iMirror, config);
-  config->Release();
-}
-
 // A design-intent mirror whose plane element gives no plane: stamped from level 2 it fails with
 // "PrtInt3" and keeps its result; stamped below, its copies are placed by a default plane's symmetry
 // (where the copied pocket meets no face: "PrtPattInp13" with the copy's name before its first ".").
@@ -224,7 +217,7 @@ TEST(MirrorRoads, TheGeneratingToolRoadWithoutPlaneByLevel) {
     const double volume = Volume(before);
     ZOVIPrtManagement_var management(part.Container()->GetPart().get());
     const ZOVISpecObject_var current = management->GetCurrentFeature();
-    StampLevel(mirror, level);
+    mirrorfix::StampLevel(mirror, level);
     ZOVIMirror_var(mirror.get())->SetSymPlane(scene.riser);
     const padfix::Failure failure = padfix::UpdateFailure(mirror);
     EXPECT_TRUE(management->GetCurrentFeature()->IsEqual(current.get()));
@@ -281,6 +274,32 @@ TEST(MirrorRoads, TheCopiesWarningsStandOnTheMirror) {
   EXPECT_EQ(moved[0].find('\n'), std::string::npos);
   ZOVIDescendants_var copies(ZOVIPrtMirror_var(mirror.get())->GetGenerTool().get());
   for (int k = 1; k <= copies->GetChildrenCount(); ++k) EXPECT_TRUE(warningsOf(copies->GetChildAt(k)).empty()) << k;
+}
+
+}  // namespace
+
+namespace {
+
+// A deactivated mirror, of the body or of a list through its generating tool, builds to 1 and passes
+// the body before it on; activated again, it mirrors again.
+TEST(MirrorRoads, ADeactivatedMirrorPassesTheBodyBeforeItOn) {
+  for (bool ofList : {false, true}) {
+    SCOPED_TRACE(ofList ? "list with design intent" : "body");
+    RoadPart part;
+    ZOVISpecObject_var boss = part.BlockAndBoss();
+    ASSERT_EQ(Key(boss), "");
+    ZOVISpecObject_var mirror = ofList ? part.Mirror(part.PlaneX(20), {boss}, 1) : part.Mirror(part.PlaneX(20), {});
+    ASSERT_EQ(Key(mirror), "");
+    const double mirrored = Volume(BodyOut(mirror));
+    EXPECT_GT(mirrored, 2180 + 1);
+    ZOVIMechanicalProperties_var(mirror.get())->Deactivate();
+    EXPECT_EQ(ZOVIShape_var(mirror.get())->Build(), 1);
+    ASSERT_EQ(Key(mirror), "");
+    EXPECT_NEAR(Volume(BodyOut(mirror)), 2180, 1e-6);
+    ZOVIMechanicalProperties_var(mirror.get())->Activate();
+    ASSERT_EQ(Key(mirror), "");
+    EXPECT_NEAR(Volume(BodyOut(mirror)), mirrored, 1e-6);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 // with datum planes (pattfix::WithPlanes).
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ZOVIMirror.h"
 #include "ZOVIPrtFactory.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVISpecObject.h"
 
@@ -16,6 +20,15 @@ inline int SetMirrorDesignIntent(const ZOVISpecObject_var& iMirror, int iValue) 
 }
 
 namespace mirrorfix {
+
+// The mirror's stored level of ModifMirrorID.
+inline void StampLevel(const ZOVISpecObject_var& iMirror, int iLevel) {
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(iMirror);
+  ASSERT_NE(nullptr, config);
+  config->ForceModification(ModifMirrorID, iLevel);
+  ZOVMfAlgoConfigServices::StoreConfiguration(iMirror, config);
+  config->Release();
+}
 
 template <class Part>
 struct MirrorPlanes : Part {

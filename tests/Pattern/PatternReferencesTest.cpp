@@ -1,0 +1,164 @@
+// References on the instances of a pattern through the platform's naming: axes of the holes of a
+// pattern, the faces beside an edge, and references that cannot be answered.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ZOVBRepDecode.h"
+#include "ZOVHoleFixture.h"
+#include "ZOVIBRepAxis.h"
+#include "ZOVIMfBRep.h"
+#include "ZOVIPatternAccess.h"
+#include "ZOVIREdge.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVMfTopoServices.h"
+#include "ZOVNamingPrintable.h"
+#include "ZOVPatternPlanesFixture.h"
+
+namespace {
+
+// A 60 x 60 x 10 block with a hole at (5, 5), patterned 3 x 2, 10 and 20 apart; with iBetween a boss
+// made between the hole and the pattern, so that the pattern copies the hole from further back.
+struct HolePatternPart : pattfix::WithPlanes<holefix::HolePart> {
+  explicit HolePatternPart(bool iBetween) : pattfix::WithPlanes<holefix::HolePart>(60, 10) {
+    hole = Hole(5, 5);
+    EXPECT_EQ(0, hole->Update(NULL_var));
+    if (iBetween) Pad(RectangleSketch(40, 40, 50, 50, 10), 3)->Update(NULL_var);
+    pattern = Grid(hole, 3, 2, 10, 20);
+    EXPECT_EQ(0, pattern->Update(NULL_var));
+    access = ZOVIPatternAccess_var(pattern.get());
+  }
+  // The axis of the hole's cylindrical face.
+  ZOVILinkableObject_var HoleAxis() {
+    ZOVBody* body = ZOVMfNaming::GetBody(hole.get());
+    for (int k = 1; body && k <= body->GetNbCells(2); ++k) {
+      ZOVISpecObject_var face = ZOVMfCreateBRep(hole.get(), body->GetCell(2, k));
+      ZOVILinkableObject_var axis;
+      ZOVTry { axis = ZOVBRepDecodeAxis(face.get()); }
+      ZOVCatch(ZOVError, error) { error->Flush(); }
+      ZOVEndTry;
+      if (axis) return axis;
+    }
+    return ZOVILinkableObject_var();
+  }
+  ZOVISpecObject_var hole, pattern;
+  ZOVIPatternAccess_var access;
+};
+
+// Whether an object is an axis parallel to Z through (x, y).
+bool AxisThrough(const ZOVILinkableObject_var& iAxis, double x, double y) {
+  ZOVIBRepAxis_var axis(iAxis.get());
+  ZOVMathLine line;
+  if (!axis || FAILED(axis->GetLine(line))) return false;
+  const ZOVMathDirection& d = line.GetDirection();
+  return std::fabs(std::fabs(d.GetZ()) - 1) < 1e-9 && line.DistanceTo(ZOVMathPoint(x, y, 5)) < 1e-6;
+}
+
+// The one cell a reference selects in a feature's result, or null.
+ZOVCell* Selected(const ZOVBaseUnknown_var& iReference, const ZOVISpecObject_var& iFeature) {
+  ZOVListPtrZOVCell cells;
+  if (!iReference || FAILED(ZOVBRepDecode(iReference.get(), iFeature.get(), cells))) return nullptr;
+  ZOVCell* one = cells.Size() == 1 ? cells[1] : nullptr;
+  for (ZOVCell* c : cells) c->Release();
+  return one;
+}
+
+// Places of the hole's instances by number (scan order, the item's own first).
+const double kPlaces[6][2] = {{5, 5}, {15, 5}, {25, 5}, {5, 25}, {15, 25}, {25, 25}};
+
+}  // namespace
+
+// The axis of the item's hole gives the axis of each instance's hole, the item's own for a number
+// that names no instance; an axis of a copy gives the others, by both roads.
+TEST(PatternReferences, TheAxisOfEachHoleOfAPattern) {
+  for (bool between : {false, true}) {
+    SCOPED_TRACE(between ? "copied from further back" : "taken as it enters");
+    HolePatternPart part(between);
+    ZOVILinkableObject_var axis = part.HoleAxis();
+    ASSERT_TRUE(AxisThrough(axis, 5, 5));
+    const std::string text = ZOVNamingPrintable::GetPrintable(axis.get()).str();
+    EXPECT_EQ(0u, text.find("Axis:(Face:(")) << text;
+    for (int n = 1; n <= 5; ++n)
+      EXPECT_TRUE(AxisThrough(part.access->GetReferenceOnPattern(axis, n), kPlaces[n][0], kPlaces[n][1])) << n;
+    EXPECT_TRUE(part.access->GetReferenceOnPattern(axis, 0)->IsEqual(axis.get()));
+
+    ZOVILinkableObject_var ofCopy = part.access->GetReferenceOnPattern(axis, 4);
+    ASSERT_TRUE(ofCopy);
+    EXPECT_NE(std::string::npos, ZOVNamingPrintable::GetPrintable(ofCopy.get()).str().find(";1-1:(")) ;
+    for (int n : {1, 2, 5})
+      EXPECT_TRUE(AxisThrough(part.access->GetReferenceOnPattern(ofCopy, n), kPlaces[n][0], kPlaces[n][1])) << n;
+    EXPECT_TRUE(part.access->GetReferenceOnPattern(ofCopy, 4)->IsEqual(ofCopy.get()));
+
+    ZOVListValZOVBaseUnknown_var all;
+    part.access->GetAllReferencesOnPattern(axis, all);
+    ASSERT_EQ(6, all.Size());
+    for (int n = 0; n <= 5; ++n)
+      EXPECT_TRUE(AxisThrough(ZOVILinkableObject_var(all[n + 1].get()), kPlaces[n][0], kPlaces[n][1])) << n;
+  }
+}
+
+// An edge reference gives the faces on its two sides; the edge is the one they have in common, and
+// so the edge of an instance is the one common to the instance's copies of those faces.
+TEST(PatternReferences, TheFacesBesideAnEdgeAndTheirInstances) {
+  pattfix::WithPlanes<padfix::PadPart> part;
+  part.Pad(part.RectangleSketch(0, 0, 60, 20), 10);
+  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(2, 2, 6, 6, 10), 4);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 1, 10, 10);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(pocket.get(), ZOVMathPoint(2, 4, 6), 1);
+  ZOVIREdge_var sides(edge.get());
+  ASSERT_TRUE(sides);
+  ZOVILinkableObject_var one = sides->GetElementOnSide(1), two = sides->GetElementOnSide(2);
+  ASSERT_TRUE(one && two);
+  EXPECT_FALSE(sides->GetElementOnSide(0));
+  EXPECT_FALSE(sides->GetElementOnSide(3));
+  ZOVListPtrZOVCell faces, common;
+  ZOVBRepDecode(one.get(), pocket.get(), faces);
+  ZOVBRepDecode(two.get(), pocket.get(), faces);
+  ASSERT_EQ(2, faces.Size());
+  EXPECT_NE(faces[1], faces[2]);
+  ZOVMfTopoServices::GetCommonNeighbors(faces, common);
+  ASSERT_EQ(1, common.Size());
+  EXPECT_EQ(Selected(ZOVBaseUnknown_var(edge.get()), pocket), common[1]);
+  for (ZOVCell* c : faces) c->Release();
+  for (ZOVCell* c : common) c->Release();
+
+  ZOVIPatternAccess_var access(pattern.get());
+  for (int n = 1; n <= 2; ++n) {
+    ZOVILinkableObject_var onInstance = access->GetReferenceOnPattern(ZOVILinkableObject_var(edge.get()), n);
+    ZOVCell* cell = Selected(ZOVBaseUnknown_var(onInstance.get()), pattern);
+    ASSERT_TRUE(cell) << n;
+    EXPECT_EQ(cell, ZOVMfFindNearestCell(ZOVMfNaming::GetBody(pattern.get()), ZOVMathPoint(2 + 10 * n, 4, 6), 1)) << n;
+    EXPECT_TRUE(ZOVIREdge_var(onInstance.get())) << n;
+  }
+}
+
+// What cannot be answered gives null, never an error: no reference, an object that is no B-rep, a
+// text that names nothing, an axis of a face that has none.
+TEST(PatternReferences, ReferencesWithoutAnswerGiveNothing) {
+  for (bool between : {false, true}) {
+    SCOPED_TRACE(between ? "copied from further back" : "taken as it enters");
+    HolePatternPart part(between);
+    ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(part.hole.get(), ZOVMathPoint(30, 30, 10), 2);
+    const std::string tag = "#" + std::to_string(ZOVMfGetDiezele(part.hole.get()));
+    ZOVISpecObject_var gone = ZOVMfCreateBRep(part.hole.get(), ZOVUnicodeString((tag + ":Nowhere()").c_str()), MfBRepKindRsur);
+    const ZOVILinkableObject_var cases[] = {ZOVILinkableObject_var(), ZOVILinkableObject_var(part.hole.get()),
+                                            ZOVILinkableObject_var(gone.get()),
+                                            ZOVBRepAxisOn(ZOVILinkableObject_var(gone.get())),
+                                            ZOVBRepAxisOn(ZOVILinkableObject_var(top.get()))};
+    // For no instance, a reference naming the item answers itself.
+    for (int k = 0; k < 5; ++k)
+      for (int n = 0; n <= 5; ++n) {
+        ZOVILinkableObject_var answer;
+        EXPECT_NO_THROW(answer = part.access->GetReferenceOnPattern(cases[k], n));
+        if (n > 0 || k < 2) EXPECT_FALSE(answer) << k << ", " << n;
+      }
+    ZOVIBRepAxis_var flat(ZOVBRepAxisOn(ZOVILinkableObject_var(top.get())).get());
+    ZOVMathLine line;
+    EXPECT_EQ(E_FAIL, flat->GetLine(line));
+    EXPECT_THROW(ZOVBRepDecodeAxis(top.get()), ZOVReportInternalError*);
+  }
+}

@@ -58,6 +58,11 @@ class ZOV_EXPORT ZOVPrtZOVIPatternAccessAdapter : public ZOVBaseUnknown {
   ZOVILinkableObject_var ItemInBody(const Query& iQuery);
   // No instance, from a reference on a copy: the item's cell it copies.
   ZOVILinkableObject_var ItemOfPattern(const Query& iQuery);
+  // The etiquettes of a mirror's one instance: the body before it when it mirrors the current solid,
+  // else its items.
+  HRESULT MirrorEtiquettes(const char* iInterface, unsigned char iFlag, const ZOVISpecObject_var& iMirror,
+                           const ZOVListValZOVISpecObject_var& iItems, ZOVListValZOVString& ioEtiquettes,
+                           ZOVListValZOVString& ioPrefixes);
   // Walks each child of a list from the last to the first, those from iLimit on (0: none) left out.
   HRESULT WalkChildren(const char* iInterface, const ZOVListValZOVISpecObject_var& iChildren, int iLimit,
                        const ZOVISpecObject_var& iSkip, ZOVListValZOVString& ioEtiquettes,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "ZOVBRepDecode.h"
@@ -10,6 +11,7 @@
 #include "ZOVIBRepAxis.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPatternAccess.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVIREdge.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVMfProcReport.h"
@@ -161,4 +163,35 @@ TEST(PatternReferences, ReferencesWithoutAnswerGiveNothing) {
     EXPECT_EQ(E_FAIL, flat->GetLine(line));
     EXPECT_THROW(ZOVBRepDecodeAxis(top.get()), ZOVReportInternalError*);
   }
+}
+
+// A mirror of the current solid lists the threaded elements of its body before it: the holes made
+// before it, not one made after it; a mirror of one hole lists that hole.
+TEST(PatternReferences, EtiquettesOfAMirrorOfTheCurrentSolid) {
+  pattfix::WithPlanes<holefix::HolePart> part(60, 10);
+  ZOVISpecObject_var first = part.Hole(5, 5), second = part.Hole(15, 5);
+  ZOVISpecObject_var plane = part.Plane(ZOVMathPoint(70, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1));
+  ZOVISpecObject_var whole = part.PartFactory()->CreateMirror(plane, ZOVListValZOVISpecObject_var());
+  ASSERT_TRUE(whole);
+  ASSERT_EQ(0, whole->Update(NULL_var));
+  unsigned char ofCurrentSolid = 0;
+  ZOVIPrtPattern_var(whole.get())->GetIfPatternOfCurrentSolid(ofCurrentSolid);
+  ASSERT_TRUE(ofCurrentSolid);
+  part.Hole(25, 5);
+  auto tag = [](const ZOVISpecObject_var& f) { return std::to_string(ZOVMfGetDiezele(f.get())); };
+  auto etiquettes = [](const ZOVISpecObject_var& iMirror) {
+    ZOVListValZOVString list;
+    EXPECT_EQ(S_OK, ZOVIPatternAccess_var(iMirror.get())->GetListOfEtiquet(list));
+    std::set<std::string> out;
+    for (const ZOVString& e : list) out.insert(e.str());
+    return out;
+  };
+  const std::string m = "#" + tag(whole) + "(1,0)##";
+  EXPECT_EQ(etiquettes(whole), (std::set<std::string>{m + tag(first), m + tag(second)}));
+
+  ZOVListValZOVISpecObject_var one;
+  one.Append(second);
+  ZOVISpecObject_var ofOne = part.PartFactory()->CreateMirror(plane, one);
+  ASSERT_TRUE(ofOne);
+  EXPECT_EQ(etiquettes(ofOne), (std::set<std::string>{"#" + tag(ofOne) + "(1,0)##" + tag(second)}));
 }

@@ -451,6 +451,36 @@ HRESULT ZOVPrtZOVIPatternAccessAdapter::WalkChildren(const char* iInterface,
   return S_OK;
 }
 
+HRESULT ZOVPrtZOVIPatternAccessAdapter::MirrorEtiquettes(const char* iInterface, unsigned char iFlag,
+                                                         const ZOVISpecObject_var& iMirror,
+                                                         const ZOVListValZOVISpecObject_var& iItems,
+                                                         ZOVListValZOVString& ioEtiquettes, ZOVListValZOVString& ioPrefixes) {
+  // The one instance (1, 0) of a mirror.
+  ZOVListValZOVString added;
+  ZOVString first;
+  _MakeEtiquette(&first, iMirror, 1, 0);
+  added.Append(first);
+  for (ZOVString p : ioPrefixes) {
+    _MakeEtiquette(&p, iMirror, 1, 0);
+    added.Append(p);
+  }
+  for (const ZOVString& p : added) ioPrefixes.Append(p);
+  unsigned char ofCurrentSolid = 0;
+  ZOVIPrtPattern_var(iMirror.get())->GetIfPatternOfCurrentSolid(ofCurrentSolid);
+  if (ofCurrentSolid) {
+    // The body before the mirror.
+    ZOVISpecObject_var father = iMirror->GetFather();
+    if (!father || !ZOVIDescendants_var(father.get())) return E_FAIL;
+    const ZOVListValZOVISpecObject_var children = DirectChildren(father.get());
+    if (FAILED(WalkChildren(iInterface, children, PlaceIn(children, iMirror), iMirror, ioEtiquettes, ioPrefixes)))
+      return E_FAIL;
+  } else {
+    for (const ZOVISpecObject_var& e : iItems) GetListOfEtiquet_IN(iInterface, iFlag, e, ioEtiquettes, ioPrefixes);
+  }
+  ioEtiquettes.RemoveDuplicates();
+  return S_OK;
+}
+
 HRESULT ZOVPrtZOVIPatternAccessAdapter::GetListOfEtiquet_IN(const char* iInterface, unsigned char iFlag,
                                                             const ZOVISpecObject_var& iElement,
                                                             ZOVListValZOVString& ioEtiquettes,
@@ -495,34 +525,8 @@ HRESULT ZOVPrtZOVIPatternAccessAdapter::GetListOfEtiquet_IN(const char* iInterfa
       _AddItemForEtiquette(&p, found);
       ioEtiquettes.Append(p);
     }
-  } else if (mirror) {
-    // The one instance (1, 0) of a mirror.
-    ZOVListValZOVString added;
-    ZOVString first;
-    _MakeEtiquette(&first, iElement, 1, 0);
-    added.Append(first);
-    for (ZOVString p : prefixes) {
-      _MakeEtiquette(&p, iElement, 1, 0);
-      added.Append(p);
-    }
-    for (const ZOVString& p : added) prefixes.Append(p);
-    std::unique_ptr<ZOVListValZOVISpecObject_var> listed(mirror->GetListSpec());
-    ZOVListValZOVISpecObject_var features;
-    for (int k = 1; listed && k <= listed->Size(); ++k)
-      if ((*listed)[k] && !ZOVISketch_var((*listed)[k].get())) features.Append((*listed)[k]);
-    if (features.Size() == 0) {
-      // The body before the mirror.
-      ZOVISpecObject_var father = iElement->GetFather();
-      if (!father) return E_FAIL;
-      const ZOVListValZOVISpecObject_var children = DirectChildren(father.get());
-      if (FAILED(WalkChildren(iInterface, children, PlaceIn(children, iElement), iElement, ioEtiquettes, prefixes)))
-        return E_FAIL;
-    } else {
-      // One feature mirrored as it is, else the threaded ones of the list.
-      for (const ZOVISpecObject_var& e : features)
-        if (features.Size() == 1 || Threaded(e)) GetListOfEtiquet_IN(iInterface, iFlag, e, ioEtiquettes, prefixes);
-    }
   } else if (pattern) {
+    // The items: the first listed, or the threaded ones of a list.
     ZOVListValZOVISpecObject_var listed;
     pattern->GetItemList(listed);
     ZOVISpecObject_var item = listed.Size() ? listed[1] : ZOVISpecObject_var();
@@ -533,6 +537,10 @@ HRESULT ZOVPrtZOVIPatternAccessAdapter::GetListOfEtiquet_IN(const char* iInterfa
       for (const ZOVISpecObject_var& e : listed)
         if (Threaded(e)) items.Append(e);
     }
+    // A mirror of one listed feature answers a pattern of a list (its generating tool): that feature is
+    // its item, threaded or not.
+    if (mirror && listed.Size() == 1 && items.Size() == 0) items.Append(item);
+    if (mirror) return MirrorEtiquettes(iInterface, iFlag, iElement, items, ioEtiquettes, prefixes);
     ZOVListPtrZOVMathTransformation transformations;
     ZOVRawCollint firsts, seconds;
     if (ZOVIPattern_var query = ZOVIPattern_var(iElement.get()))

@@ -18,6 +18,7 @@
 #include "ZOVMathBox.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPlane.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -38,7 +39,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   ZOVDeclareClass;
 
  public:
-  const char* DefaultsPrefix() override { return "CircPatt"; }
+  const char* DefaultsPrefix() override { return StrCircPatt; }
   ZOVPrtCircPatt() = default;
   ~ZOVPrtCircPatt() override = default;
 

@@ -91,14 +91,6 @@ ZOVISpecObject_var ContextOf(const ZOVISpecObject_var& iFeature) {
   return ZOVISpecObject_var(feature.get());
 }
 
-// The geometric elements of a feature of one dimension: a reference to each cell of its result.
-void GeometricElements(const ZOVISpecObject_var& iFeature, int iDimension, ZOVListValZOVBaseUnknown_var& ioElements) {
-  ZOVBody* body = iFeature ? ZOVMfNaming::GetBody(iFeature.get()) : nullptr;
-  for (int k = 1; body && k <= body->GetNbCells(iDimension); ++k)
-    if (ZOVISpecObject_var element = ZOVMfCreateBRep(iFeature.get(), body->GetCell(iDimension, k)))
-      ioElements.Append(ZOVBaseUnknown_var(element.get()));
-}
-
 int DimensionOf(const ZOVNamingEtiquette& iName) { return iName.head == "Edge" ? 1 : iName.head == "Vertex" ? 0 : 2; }
 
 void ReleaseAll(ZOVListPtrZOVCell& ioCells) {
@@ -353,7 +345,7 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemOfPattern(const Query
   q.pattern->GetContext(context);
   if (context == 1) {
     ZOVListValZOVBaseUnknown_var elements;
-    for (int dimension = 2; dimension >= 0; --dimension) GeometricElements(q.item, dimension, elements);
+    ZOVMfGetGeometricElements(q.item.get(), -1, elements);
     for (const ZOVBaseUnknown_var& g : elements)
       if (Contains(Printable(g.get()), q.iname)) return ZOVILinkableObject_var(g.get());
     return nullptr;
@@ -374,7 +366,7 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemOfPattern(const Query
       argument = colon == std::string::npos ? s : s + a.substr(colon);
     }
     ZOVListValZOVBaseUnknown_var elements;
-    GeometricElements(geometry, DimensionOf(name), elements);
+    ZOVMfGetGeometricElements(geometry.get(), DimensionOf(name), elements);
     for (const ZOVBaseUnknown_var& g : elements) {
       bool take = false;
       if (q.itemKind == 2) {

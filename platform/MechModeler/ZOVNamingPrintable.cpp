@@ -286,6 +286,22 @@ bool NameOf(ZOVBaseUnknown* iReference, std::string& oName, int& oDimension, ZOV
 
 ZOVNamingEtiquette ZOVNamingEtiquette::GetHead() const { return Leaf(head); }
 
+const ZOVNamingEtiquette* ZOVNamingEtiquette::FindLevelOf(const std::string& iText, bool* oAtLeaf) const {
+  if (oAtLeaf) *oAtLeaf = false;
+  const ZOVNamingEtiquette* level = this;
+  if (!level->IsEtiquette() || !level->GetArgument(1)) return nullptr;
+  while (level->GetArgument(1)->Text() != iText) {
+    const ZOVNamingEtiquette* down = level->GetArgument(1);
+    if (down->Text().find(':') == std::string::npos) {
+      if (oAtLeaf) *oAtLeaf = true;
+      return nullptr;
+    }
+    if (!down->IsEtiquette() || !down->GetArgument(1)) return nullptr;
+    level = down;
+  }
+  return level;
+}
+
 std::string ZOVNamingEtiquette::Text() const {
   if (!hasArgs) return head;
   std::string out = head + ":(";

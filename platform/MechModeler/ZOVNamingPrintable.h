@@ -38,6 +38,10 @@ struct ZOV_EXPORT ZOVNamingEtiquette {
   int GetNbArguments() const { return (int)args.size(); }
   // The k-th argument (from 1), or null.
   const ZOVNamingEtiquette* GetArgument(int k) const { return k >= 1 && k <= (int)args.size() ? &args[k - 1] : nullptr; }
+  // The level, down the first arguments from this etiquette, whose first argument prints as iText;
+  // null when the descent ends first. oAtLeaf, when given, tells that it ended at a first argument
+  // whose text holds no ':'.
+  const ZOVNamingEtiquette* FindLevelOf(const std::string& iText, bool* oAtLeaf = nullptr) const;
 };
 
 class ZOV_EXPORT ZOVNamingPrintable {

@@ -10,6 +10,7 @@
 #include "ZOVHoleFixture.h"
 #include "ZOVIBRepAxis.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIPattern.h"
 #include "ZOVIPatternAccess.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIREdge.h"
@@ -194,4 +195,33 @@ TEST(PatternReferences, EtiquettesOfAMirrorOfTheCurrentSolid) {
   ZOVISpecObject_var ofOne = part.PartFactory()->CreateMirror(plane, one);
   ASSERT_TRUE(ofOne);
   EXPECT_EQ(etiquettes(ofOne), (std::set<std::string>{"#" + tag(ofOne) + "(1,0)##" + tag(second)}));
+}
+
+// A face of a copy tells its instance's label from its printable name, also when the pattern's name
+// holds no "Pattern"; a face of the item tells none.
+TEST(PatternReferences, AFaceOfACopyTellsItsInstanceWhateverThePatternsName) {
+  HolePatternPart part(false);
+  ZOVIPattern_var query(part.pattern.get());
+  // The cylinder of instance n's hole; the top face of the block.
+  auto labelOf = [&](const ZOVBaseUnknown_var& iFace, ZOVUnicodeString& oLabel) {
+    ZOVListPtrZOVCell cells;
+    EXPECT_EQ(S_OK, ZOVBRepDecode(iFace.get(), part.pattern.get(), cells));
+    ZOVIBRepAccess_var access = ZOVBRepDecode(cells[1], part.pattern.get());
+    for (ZOVCell* c : cells) c->Release();
+    return query->GetTransfoIndiceFromPatternFace(access, oLabel);
+  };
+  ZOVILinkableObject_var axis = part.access->GetReferenceOnPattern(part.HoleAxis(), 5);
+  ASSERT_TRUE(axis);
+  const ZOVBaseUnknown_var cylinder(ZOVIBRepAxis_var(axis.get())->GetSupport().get());
+  const ZOVBaseUnknown_var top(ZOVMfCreateBRepNearPoint(part.pattern.get(), ZOVMathPoint(40, 40, 10), 2).get());
+  for (const char* name : {"RectPattern.7", "Grid of holes"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(S_OK, part.pattern->SetName(name));
+    ZOVUnicodeString label("unchanged");
+    EXPECT_EQ(S_OK, labelOf(cylinder, label));
+    EXPECT_EQ("2-1", label.str());
+    label = "unchanged";
+    EXPECT_EQ(E_FAIL, labelOf(top, label));
+    EXPECT_EQ("unchanged", label.str());
+  }
 }

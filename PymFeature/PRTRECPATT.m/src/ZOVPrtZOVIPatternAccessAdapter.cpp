@@ -121,17 +121,13 @@ void ZOVPrtZOVIPatternAccessAdapter::_GetSecondArgAssociated(const ZOVILinkableO
     oArgument = "DONOTEXIST";
     return;
   }
-  if (!level.IsEtiquette() || !level.GetArgument(1)) return;
-  while (level.GetArgument(1)->Text() != name) {
-    const ZOVNamingEtiquette down = *level.GetArgument(1);
-    if (down.Text().find(':') == std::string::npos) {
-      oArgument = oHead = "DONOTEXIST";
-      return;
-    }
-    if (!down.IsEtiquette() || !down.GetArgument(1)) return;
-    level = down;
+  bool atLeaf = false;
+  const ZOVNamingEtiquette* at = level.FindLevelOf(name, &atLeaf);
+  if (!at) {
+    if (atLeaf) oArgument = oHead = "DONOTEXIST";
+    return;
   }
-  const ZOVNamingEtiquette* second = level.GetArgument(2);
+  const ZOVNamingEtiquette* second = at->GetArgument(2);
   if (!second) return;
   oArgument = ZOVNamingPrintable::GetPrintable(*second);
   if (oArgument.str().find(':') != std::string::npos && second->IsEtiquette()) oHead = second->GetHead().Text();

@@ -225,3 +225,32 @@ TEST(PatternReferences, AFaceOfACopyTellsItsInstanceWhateverThePatternsName) {
     EXPECT_EQ("unchanged", label.str());
   }
 }
+
+// A pattern with design intent names its real copies as the operator's copies: a face of the item
+// and a face of a copy give the same face on each instance.
+TEST(PatternReferences, TheSameFaceOnEachInstanceWithDesignIntent) {
+  pattfix::WithPlanes<padfix::PadPart> part;
+  part.Pad(part.RectangleSketch(0, 0, 60, 20), 10);
+  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(2, 2, 6, 6, 10), 4);
+  ZOVISpecObject_var pattern = part.Grid(pocket, 3, 1, 10, 10);
+  ASSERT_EQ(1, ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1));
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ASSERT_EQ(1, ZOVIPrtPattern_var(pattern.get())->GetIfDesignIntent());
+  ZOVIPatternAccess_var access(pattern.get());
+  ZOVBody* body = ZOVMfNaming::GetBody(pattern.get());
+  for (const ZOVMathPoint& at : {ZOVMathPoint(4, 4, 6), ZOVMathPoint(2, 4, 8)}) {
+    auto on = [&](int n) {
+      return static_cast<ZOVCell*>(
+          ZOVMfFindNearestCell(body, ZOVMathPoint(at.GetX() + 10 * n, at.GetY(), at.GetZ()), 2));
+    };
+    const ZOVILinkableObject_var ofItem(ZOVMfCreateBRepNearPoint(pocket.get(), at, 2).get());
+    const ZOVILinkableObject_var ofCopy(
+        ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(at.GetX() + 20, at.GetY(), at.GetZ()), 2).get());
+    ASSERT_TRUE(ofItem && ofCopy);
+    for (int n = 1; n <= 2; ++n) {
+      EXPECT_EQ(on(n), Selected(ZOVBaseUnknown_var(access->GetReferenceOnPattern(ofItem, n).get()), pattern)) << n;
+      EXPECT_EQ(on(n), Selected(ZOVBaseUnknown_var(access->GetReferenceOnPattern(ofCopy, n).get()), pattern)) << n;
+    }
+    EXPECT_EQ(on(0), Selected(ZOVBaseUnknown_var(access->GetReferenceOnPattern(ofCopy, 0).get()), pattern));
+  }
+}

@@ -17,7 +17,6 @@
 #include "ZOVISlaveGeometry.h"
 #include "ZOVIGeometricalElement.h"
 #include "ZOVIPrtPatternObj.h"
-#include "ZOVIRevol.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -157,8 +156,7 @@ struct ZOVPrtZOVIPatternAccessAdapter::Query {
   std::string kind;  // "Face", "Edge", "Axis", or empty
   ZOVISpecObject_var self, item;
   ZOVIPrtPattern_var pattern;
-  int itemKind = 3;   // 1 free-form geometrical element, 2 body, 3 any other
-  int labelMode = 4;  // 5 with design intent (an item that is no revolution)
+  int itemKind = 3;  // 1 free-form geometrical element, 2 body, 3 any other
   bool bodyMode = false, namesPattern = false;
   ZOVListValZOVBaseUnknown_var components;
   // Where the item's cells are named: a body's output, any other item itself.
@@ -222,7 +220,6 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ReferenceOnPattern(const 
     ZOVIShapeFeatureProperties_var properties(q.item.get());
     if (properties && properties->IsAFreeFormFeature()) q.itemKind = 1;
   }
-  q.labelMode = (q.pattern->GetIfDesignIntent() == 0 || ZOVIRevol_var(q.item.get())) ? 4 : 5;
   int patternKind = 0;
   ZOVIPrtPatternObj_var object(this);
   q.bodyMode = object && SUCCEEDED(object->GetPatternKind(patternKind)) && patternKind == 13;
@@ -264,7 +261,8 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::InstanceOfPattern(const Q
   _GetSecondArgAssociated(q.reference, q.pname.c_str(), argument, head);
   const std::string current = head.str();
   if (current == "DONOTEXIST") return nullptr;
-  const std::string target = q.labelMode == 5 ? current.substr(0, 2) + iLabel : iLabel;
+  // Real copies are named as the operator's copies are: the label alone, whatever the design intent.
+  const std::string& target = iLabel;
   if (target == current) return q.reference;
   // The label the pattern's name carries, rewritten (not a like text elsewhere in the name).
   const size_t at = current.empty() ? std::string::npos : q.S.find(";" + current + ":(", q.S.find(q.pname));
@@ -279,25 +277,12 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::InstanceOfItem(const Quer
     ZOVNamingEtiquette name;
     if (!e || !ZOVNamingPrintable::GetEtiquette(e.get(), name) || !name.IsEtiquette() || !name.GetArgument(1))
       return ReleaseAll(collected), nullptr;
-    std::string text;
-    if (q.labelMode == 4 || q.itemKind == 2) {
-      // The name of the instance's copy: the item's name of the cell, without its modification marks.
-      const ZOVNamingEtiquette* a1 = name.GetArgument(1);
-      while (a1->head == "Mod" && a1->GetArgument(1)) a1 = a1->GetArgument(1);
-      const ZOVNamingEtiquette* a2 = name.GetArgument(2);
-      text = name.head + ":(Brp:(" + q.pname + ";" + iLabel + ":(" + a1->Text() + "))" + (a2 ? ";" + a2->Text() : "") +
-             ")";
-    } else {
-      // A real copy: the item's argument numbered with the label, under the pattern's name.
-      ZOVUnicodeString x, head;
-      _GetSecondArgAssociated(ZOVILinkableObject_var(e.get()), q.iname.c_str(), x, head);
-      if (x.IsNull() || x.str() == "DONOTEXIST") return ReleaseAll(collected), nullptr;
-      ZOVUnicodeString numbered(x.str().substr(0, 1) + "-" + iLabel + x.str().substr(1));
-      ZOVUnicodeString rewritten(Printable(e.get()));
-      rewritten.ReplaceSubString(x, numbered);
-      rewritten.ReplaceSubString(q.iname.c_str(), q.pname.c_str());
-      text = rewritten.str();
-    }
+    // The name of the instance's copy: the item's name of the cell, without its modification marks.
+    const ZOVNamingEtiquette* a1 = name.GetArgument(1);
+    while (a1->head == "Mod" && a1->GetArgument(1)) a1 = a1->GetArgument(1);
+    const ZOVNamingEtiquette* a2 = name.GetArgument(2);
+    const std::string text =
+        name.head + ":(Brp:(" + q.pname + ";" + iLabel + ":(" + a1->Text() + "))" + (a2 ? ";" + a2->Text() : "") + ")";
     ZOVILinkableObject_var decoded = FirstDecoded(text, q.self);
     if (!decoded) return ReleaseAll(collected), nullptr;
     ZOVBRepDecode(decoded.get(), q.self.get(), collected);
@@ -355,12 +340,6 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemOfPattern(const Query
     ZOVUnicodeString argument, head;
     _GetSecondArgAssociated(ZOVILinkableObject_var(e.get()), q.pname.c_str(), argument, head);
     if (head == "DONOTEXIST") return ReleaseAll(collected), nullptr;
-    if (q.itemKind == 1 && q.labelMode == 5) {
-      const std::string& a = argument.str();
-      const std::string s = a.substr(0, a.find('-'));
-      const size_t colon = a.find(':');
-      argument = colon == std::string::npos ? s : s + a.substr(colon);
-    }
     ZOVListValZOVBaseUnknown_var elements;
     ZOVMfGetGeometricElements(geometry.get(), DimensionOf(name), elements);
     for (const ZOVBaseUnknown_var& g : elements) {

@@ -49,11 +49,7 @@ struct ReferencePart : pattfix::WithPlanes<padfix::PadPart> {
 
 // The one cell a reference selects in the pattern's result, or null.
 ZOVCell* Selected(const ZOVBaseUnknown_var& iReference, const ZOVISpecObject_var& iPattern) {
-  ZOVListPtrZOVCell cells;
-  if (!iReference || FAILED(ZOVBRepDecode(iReference.get(), iPattern.get(), cells))) return nullptr;
-  ZOVCell* one = cells.Size() == 1 ? cells[1] : nullptr;
-  for (ZOVCell* c : cells) c->Release();
-  return one;
+  return pattfix::SelectedCell(iReference.get(), iPattern);
 }
 
 // The edge of the body nearest a point.

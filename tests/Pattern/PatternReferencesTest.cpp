@@ -60,13 +60,8 @@ bool AxisThrough(const ZOVILinkableObject_var& iAxis, double x, double y) {
   return std::fabs(std::fabs(d.GetZ()) - 1) < 1e-9 && line.DistanceTo(ZOVMathPoint(x, y, 5)) < 1e-6;
 }
 
-// The one cell a reference selects in a feature's result, or null.
 ZOVCell* Selected(const ZOVBaseUnknown_var& iReference, const ZOVISpecObject_var& iFeature) {
-  ZOVListPtrZOVCell cells;
-  if (!iReference || FAILED(ZOVBRepDecode(iReference.get(), iFeature.get(), cells))) return nullptr;
-  ZOVCell* one = cells.Size() == 1 ? cells[1] : nullptr;
-  for (ZOVCell* c : cells) c->Release();
-  return one;
+  return pattfix::SelectedCell(iReference.get(), iFeature);
 }
 
 // Places of the hole's instances by number (scan order, the item's own first).
@@ -106,9 +101,8 @@ TEST(PatternReferences, TheAxisOfEachHoleOfAPattern) {
 // An edge reference gives the faces on its two sides; the edge is the one they have in common, and
 // so the edge of an instance is the one common to the instance's copies of those faces.
 TEST(PatternReferences, TheFacesBesideAnEdgeAndTheirInstances) {
-  pattfix::WithPlanes<padfix::PadPart> part;
-  part.Pad(part.RectangleSketch(0, 0, 60, 20), 10);
-  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(2, 2, 6, 6, 10), 4);
+  pattfix::PocketPlate part;
+  const ZOVISpecObject_var& pocket = part.pocket;
   ZOVISpecObject_var pattern = part.Grid(pocket, 3, 1, 10, 10);
   ASSERT_EQ(0, pattern->Update(NULL_var));
   ZOVISpecObject_var edge = ZOVMfCreateBRepNearPoint(pocket.get(), ZOVMathPoint(2, 4, 6), 1);
@@ -229,9 +223,8 @@ TEST(PatternReferences, AFaceOfACopyTellsItsInstanceWhateverThePatternsName) {
 // A pattern with design intent names its real copies as the operator's copies: a face of the item
 // and a face of a copy give the same face on each instance.
 TEST(PatternReferences, TheSameFaceOnEachInstanceWithDesignIntent) {
-  pattfix::WithPlanes<padfix::PadPart> part;
-  part.Pad(part.RectangleSketch(0, 0, 60, 20), 10);
-  ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(2, 2, 6, 6, 10), 4);
+  pattfix::PocketPlate part;
+  const ZOVISpecObject_var& pocket = part.pocket;
   ZOVISpecObject_var pattern = part.Grid(pocket, 3, 1, 10, 10);
   ASSERT_EQ(1, ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1));
   ASSERT_EQ(0, pattern->Update(NULL_var));

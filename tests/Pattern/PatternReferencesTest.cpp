@@ -13,6 +13,7 @@
 #include "ZOVIPattern.h"
 #include "ZOVIPatternAccess.h"
 #include "ZOVIPrtPattern.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVIREdge.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVMfProcReport.h"
@@ -245,5 +246,32 @@ TEST(PatternReferences, TheSameFaceOnEachInstanceWithDesignIntent) {
       EXPECT_EQ(on(n), Selected(ZOVBaseUnknown_var(access->GetReferenceOnPattern(ofCopy, n).get()), pattern)) << n;
     }
     EXPECT_EQ(on(0), Selected(ZOVBaseUnknown_var(access->GetReferenceOnPattern(ofCopy, 0).get()), pattern));
+  }
+}
+
+// An error raised on the way stays inside: the axis of a copy's flat face asked on the other
+// instances of a pattern that copies its item from further back decodes flat faces as axes, and
+// gives null.
+TEST(PatternReferences, AnErrorOnTheWayGivesNothing) {
+  pattfix::PocketPlate part;
+  part.Pad(part.RectangleSketch(45, 5, 50, 10, 10), 3);
+  ZOVISpecObject_var pattern = part.Grid(part.pocket, 3, 1, 10, 10);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  int kind = 0;
+  ZOVIPrtPatternObj_var(pattern.get())->GetPatternKind(kind);
+  ASSERT_EQ(13, kind);
+  ZOVISpecObject_var bottom = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(14, 4, 6), 2);
+  ASSERT_TRUE(bottom);
+  EXPECT_THROW(ZOVBRepDecodeAxis(bottom.get()), ZOVReportInternalError*);
+  const ZOVILinkableObject_var flat = ZOVBRepAxisOn(ZOVILinkableObject_var(bottom.get()));
+  ZOVIPatternAccess_var access(pattern.get());
+  // Its own instance (1, 0) gives it back; the item's and (2, 0)'s flat faces have no axis.
+  for (int n = 0; n <= 2; ++n) {
+    ZOVILinkableObject_var answer;
+    EXPECT_NO_THROW(answer = access->GetReferenceOnPattern(flat, n)) << n;
+    if (n == 1)
+      EXPECT_TRUE(answer && answer->IsEqual(flat.get()));
+    else
+      EXPECT_FALSE(answer) << n;
   }
 }

@@ -418,9 +418,13 @@ void ZOVMfGetGeometricElements(ZOVBaseUnknown* iFeature, int iDimension, ZOVList
   ZOVBody* body = iFeature ? ZOVMfNaming::GetBody(iFeature) : nullptr;
   for (int dimension = 2; body && dimension >= 0; --dimension) {
     if (iDimension >= 0 && dimension != iDimension) continue;
-    for (int k = 1; k <= body->GetNbCells(dimension); ++k)
-      if (ZOVISpecObject_var element = ZOVMfCreateBRep(iFeature, body->GetCell(dimension, k)))
-        ioElements.Append(ZOVBaseUnknown_var(element.get()));
+    for (int k = 1; k <= body->GetNbCells(dimension); ++k) {
+      ZOVIBRepAccess_var element;
+      ZOVTry { element = ZOVBRepDecode(body->GetCell(dimension, k), iFeature); }
+      ZOVCatch(ZOVReportInternalError, error) { error->Flush(); }
+      ZOVEndTry;
+      if (element) ioElements.Append(ZOVBaseUnknown_var(element.get()));
+    }
   }
 }
 

@@ -69,8 +69,9 @@ class ZOV_EXPORT ZOVNamingPrintable {
 ZOV_EXPORT HRESULT ZOVBRepDecode(const ZOVNamingEtiquette& iName, ZOVBaseUnknown* iElement,
                                  ZOVListValZOVBaseUnknown_var& ioElements);
 
-// The geometric elements of a feature: a reference to each cell of its current result of one
-// dimension (faces, edges or vertices; -1: all of them, faces first), in the body's order, appended.
+// The geometric elements of a feature: an access (ZOVIBRepAccess, not featurized) to each named cell
+// of its current result of one dimension (faces, edges or vertices; -1: all of them, faces first), in
+// the body's order, appended.
 ZOV_EXPORT void ZOVMfGetGeometricElements(ZOVBaseUnknown* iFeature, int iDimension,
                                           ZOVListValZOVBaseUnknown_var& ioElements);
 

@@ -353,7 +353,8 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemOfPattern(const Query
         _GetSecondArgAssociated(ZOVILinkableObject_var(g.get()), q.iname.c_str(), x1, x1Head);
         take = x1.GetLengthInByte() > 1 && Contains(argument.str(), x1.str());
       }
-      if (take) ZOVBRepDecode(g.get(), geometry.get(), collected);
+      ZOVIBRepAccess_var access(g.get());
+      if (take && access) access->GetCells(collected);
     }
   }
   ZOVILinkableObject_var answer = q.Answer(collected, geometry);

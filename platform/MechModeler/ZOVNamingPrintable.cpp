@@ -414,20 +414,6 @@ HRESULT ZOVBRepDecode(const ZOVNamingEtiquette& iName, ZOVBaseUnknown* iElement,
   return ioElements.Size() > before ? S_OK : E_FAIL;
 }
 
-void ZOVMfGetGeometricElements(ZOVBaseUnknown* iFeature, int iDimension, ZOVListValZOVBaseUnknown_var& ioElements) {
-  ZOVBody* body = iFeature ? ZOVMfNaming::GetBody(iFeature) : nullptr;
-  for (int dimension = 2; body && dimension >= 0; --dimension) {
-    if (iDimension >= 0 && dimension != iDimension) continue;
-    for (int k = 1; k <= body->GetNbCells(dimension); ++k) {
-      ZOVIBRepAccess_var element;
-      ZOVTry { element = ZOVBRepDecode(body->GetCell(dimension, k), iFeature); }
-      ZOVCatch(ZOVReportInternalError, error) { error->Flush(); }
-      ZOVEndTry;
-      if (element) ioElements.Append(ZOVBaseUnknown_var(element.get()));
-    }
-  }
-}
-
 void ZOVBRepComponentAccesses(ZOVBaseUnknown* iReference, ZOVListValZOVBaseUnknown_var& ioAccesses) {
   if (!iReference) return;
   if (ZOVIBRepAxis_var axis = ZOVIBRepAxis_var(iReference)) {

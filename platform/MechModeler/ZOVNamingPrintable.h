@@ -69,12 +69,6 @@ class ZOV_EXPORT ZOVNamingPrintable {
 ZOV_EXPORT HRESULT ZOVBRepDecode(const ZOVNamingEtiquette& iName, ZOVBaseUnknown* iElement,
                                  ZOVListValZOVBaseUnknown_var& ioElements);
 
-// The geometric elements of a feature: an access (ZOVIBRepAccess, not featurized) to each named cell
-// of its current result of one dimension (faces, edges or vertices; -1: all of them, faces first), in
-// the body's order, appended.
-ZOV_EXPORT void ZOVMfGetGeometricElements(ZOVBaseUnknown* iFeature, int iDimension,
-                                          ZOVListValZOVBaseUnknown_var& ioElements);
-
 // The component accesses of a reference: an edge's faces (ZOVIREdge, side 1 then side 2), an axis's
 // support, any other reference itself; appended.
 ZOV_EXPORT void ZOVBRepComponentAccesses(ZOVBaseUnknown* iReference, ZOVListValZOVBaseUnknown_var& ioAccesses);

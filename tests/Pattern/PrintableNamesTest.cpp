@@ -8,6 +8,7 @@
 #include "ZOVHoleFixture.h"
 #include "ZOVIBRepAxis.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVMfProcReportErrors.h"
 #include "ZOVNamingPrintable.h"
@@ -91,5 +92,31 @@ TEST(PrintableNames, EveryCellAndAxisOfAPatternDecodesFromItsText) {
     EXPECT_FALSE(ZOVIBRepAxis_var(ZOVNamingPrintable::BuildReference(bad, pattern.get()).get()) &&
                  ZOVIBRepAxis_var(ZOVNamingPrintable::BuildReference(bad, pattern.get()).get())->GetSupport())
         << bad;
+  }
+}
+
+// A feature's geometric elements are accesses to the cells of its result, faces first, each printing
+// the name of its cell as a reference to that cell does.
+TEST(PrintableNames, TheGeometricElementsOfAFeature) {
+  pattfix::WithPlanes<holefix::HolePart> part(60, 10);
+  ZOVISpecObject_var hole = part.Hole(5, 5);
+  ASSERT_EQ(0, hole->Update(NULL_var));
+  ZOVIMfGeometryAccess_var geometry(hole.get());
+  ASSERT_TRUE(geometry);
+  ZOVBody* body = ZOVMfNaming::GetBody(hole.get());
+  ZOVListValZOVBaseUnknown_var all;
+  EXPECT_EQ(body->GetNbCells(2) + body->GetNbCells(1) + body->GetNbCells(0), geometry->GetBReps(0, all));
+  int k = 1;
+  for (int mode = 1; mode <= 3; ++mode) {
+    ZOVListValZOVBaseUnknown_var some;
+    ASSERT_EQ(body->GetNbCells(3 - mode), geometry->GetBReps(mode, some)) << mode;
+    for (int c = 1; c <= some.Size(); ++c, ++k) {
+      ZOVIBRepAccess_var access(all[k].get());
+      ASSERT_TRUE(access);
+      EXPECT_EQ(3 - mode, access->GetDimension());
+      ZOVCell* cell = body->GetCell(3 - mode, c);
+      EXPECT_EQ(ZOVNamingPrintable::GetPrintable(ZOVMfCreateBRep(hole.get(), cell).get()).str(),
+                ZOVNamingPrintable::GetPrintable(access.get()).str());
+    }
   }
 }

@@ -19,6 +19,7 @@
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
@@ -201,7 +202,7 @@ int ZOVPrtPatternBase::GetIfDesignIntent() {
   // Real copies name their cells after the pattern: "<pattern>_".
   ZOVISpecObject_var self = GetSpecObject();
   ZOVListValZOVBaseUnknown_var elements;
-  ZOVMfGetGeometricElements(self.get(), -1, elements);
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(self.get())) geometry->GetBReps(0, elements);
   if (!DesignIntentByNames(item) || elements.Size() == 0) return ItemDesignIntent(item);
   const std::string mark = self->GetName().str() + "_";
   for (const ZOVBaseUnknown_var& element : elements) {

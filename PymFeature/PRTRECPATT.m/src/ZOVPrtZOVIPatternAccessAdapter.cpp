@@ -16,6 +16,7 @@
 #include "ZOVISketch.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -326,7 +327,7 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemOfPattern(const Query
   q.pattern->GetContext(context);
   if (context == 1) {
     ZOVListValZOVBaseUnknown_var elements;
-    ZOVMfGetGeometricElements(q.item.get(), -1, elements);
+    if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(q.item.get())) geometry->GetBReps(0, elements);
     for (const ZOVBaseUnknown_var& g : elements)
       if (Contains(Printable(g.get()), q.iname)) return ZOVILinkableObject_var(g.get());
     return nullptr;
@@ -341,7 +342,8 @@ ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemOfPattern(const Query
     _GetSecondArgAssociated(ZOVILinkableObject_var(e.get()), q.pname.c_str(), argument, head);
     if (head == "DONOTEXIST") return ReleaseAll(collected), nullptr;
     ZOVListValZOVBaseUnknown_var elements;
-    ZOVMfGetGeometricElements(geometry.get(), DimensionOf(name), elements);
+    if (ZOVIMfGeometryAccess_var access = ZOVIMfGeometryAccess_var(geometry.get()))
+      access->GetBReps(3 - DimensionOf(name), elements);
     for (const ZOVBaseUnknown_var& g : elements) {
       bool take = false;
       if (q.itemKind == 2) {

@@ -12,6 +12,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVNamingPrintable.h"
 #include "ZOVSysLog.h"
 #include "ZOVMechanicalInstanciateServices.h"
@@ -254,7 +255,7 @@ void ZOVPrtZOVIPatternAdapter::_GetSameFaceReferenceForPattern(ZOVIBRepAccess_va
   _GetUseNameForPattern(ZOVILinkableObject_var(iFace.get()), faceName);
   const std::string argument = argumentOf(faceName);
   ZOVListValZOVBaseUnknown_var elements;
-  ZOVMfGetGeometricElements(this, -1, elements);
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(this)) geometry->GetBReps(0, elements);
   for (const ZOVBaseUnknown_var& element : elements) {
     ZOVUnicodeString useName;
     _GetUseNameForPattern(ZOVILinkableObject_var(element.get()), useName);

@@ -84,10 +84,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // anchor point is to compute (at each build start), else the point last computed.
   virtual ZOVMathPoint GetAnchorPoint();
   // The "DesignIntent" attribute, made on first use (UpdateDesignIntentAttribute); without value
-  // -1 without item, else the item's own answer when it is a free-form feature (its
-  // ZOVIPrtToPattern, 0 without), -1 otherwise. Writing makes the attribute when missing and answers
-  // 1, 0 without attribute access, -1 (nothing written) for a value other than 0 and 1 or for 1 on a
-  // pattern of a user feature.
+  // -1 without item; for an item whose kind the names tell (DesignIntentByNames) and a result with
+  // elements, 0 when the printable name of one holds the pattern's name and "_", else 1; otherwise
+  // the item's own answer when it is a free-form feature (its ZOVIPrtToPattern, 0 without), -1.
+  // Writing makes the attribute when missing and answers 1, 0 without attribute access, -1 (nothing
+  // written) for a value other than 0 and 1 or for 1 on a pattern of a user feature.
   int GetIfDesignIntent();
   int SetDesignIntent(int iDesignIntent);
   // The pattern's kind: 20 with design intent (21 of a list); else of the current solid 12, of a
@@ -102,6 +103,11 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   HRESULT UpdateDesignIntentAttribute();
   // The part-level name prefix of the type's defaults ("RectPatt", "CircPatt", "UserPatt").
   virtual const char* DefaultsPrefix() = 0;
+  // Whether the names of the result tell the design intent of a pattern of the item: a feature-like
+  // item (neither a body, nor a contextual feature, nor a pattern).
+  virtual bool DesignIntentByNames(const ZOVISpecObject_var& iItem);
+  // Neither a body without geometry nor a contextual feature.
+  static bool IsAShapeLikeItem(const ZOVISpecObject_var& iItem);
   // The "SimpleGeom" attribute of the types that have one.
   unsigned char GetIfSimpleGeometry();
   void SetSimpleGeometry(unsigned char iSimple);

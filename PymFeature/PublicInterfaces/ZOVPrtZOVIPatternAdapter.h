@@ -8,6 +8,7 @@
 //
 // A mirror counts as a pattern of the one instance (1, 0), its reflection.
 #include "ZOVBaseUnknown.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVIPattern.h"
 
 class ZOV_EXPORT ZOVPrtZOVIPatternAdapter : public ZOVBaseUnknown {
@@ -21,7 +22,7 @@ class ZOV_EXPORT ZOVPrtZOVIPatternAdapter : public ZOVBaseUnknown {
   virtual ZOVBaseUnknown_var GetPatternMotif();
   virtual HRESULT GetNumberOfInstances(int& oFirst, int& oSecond);
   // Offered to other libraries; answers nothing.
-  virtual void GetTransfoNbOfPointedInst(const ZOVBaseUnknown_var&, int&) {}
+  virtual void GetTransfoNbOfPointedInst(const ZOVILinkableObject_var&, int&) {}
   virtual HRESULT GetListOfTransformationsFromString(ZOVListValZOVString& iEtiquettes,
                                                      ZOVListPtrZOVMathTransformation& ioTransformations);
   virtual HRESULT GetListOfTransformationsFromStringWithItem(ZOVListValZOVString& iEtiquettes,
@@ -41,6 +42,16 @@ class ZOV_EXPORT ZOVPrtZOVIPatternAdapter : public ZOVBaseUnknown {
   // Reads the first segment "#tag(i,j)" off the etiquette: the feature of the tag (null when it names
   // none) and the numbers. E_FAIL when the etiquette does not start with a whole segment.
   virtual HRESULT _GetFeatureTransfo(ZOVString* ioEtiquette, ZOVISpecObject_var& oFeature, int* oI, int* oJ);
+
+ private:
+  // The elements of the pattern's result whose use name has the face's argument (the text after its
+  // first ':', "NOARG" without one), appended; a null entry for an element that does not name the
+  // pattern.
+  void _GetSameFaceReferenceForPattern(ZOVIBRepAccess_var iFace, ZOVListValZOVBaseUnknown_var& ioResult);
+  // The printable text of the argument following the pattern's name in an element's naming
+  // reference, at the first level down the first arguments where it stands; "DONOTEXIST" when the
+  // name is not in it (unchanged when the descent ends first).
+  void _GetUseNameForPattern(ZOVILinkableObject_var iElement, ZOVUnicodeString& oName);
 };
 
 #endif

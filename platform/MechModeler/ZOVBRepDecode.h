@@ -2,6 +2,7 @@
 #define ZOVBRepDecode_h
 // Decoding between cells of results and B-rep references (ZOVIMfBRep.h).
 #include "ZOVIFeaturize.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVIMfBRep.h"
 
 // A cell of a feature's current result (the feature, or its result object) decoded into an access
@@ -20,6 +21,13 @@ ZOV_EXPORT ZOVIBRepAccess_var ZOVBRepDecode(ZOVBaseUnknown* iContainer, ZOVCell*
 // E_INVALIDARG for an object that is no B-rep reference.
 ZOV_EXPORT HRESULT ZOVBRepDecode(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iContext, ZOVListPtrZOVCell& ioCells,
                                  int* oStatus = nullptr);
+
+// The axis through a reference or access (through the support of an axis): that of its first cell now,
+// a cylindrical or conical face, a straight or circular edge (ZOVIBRepAxis.h). Throws
+// ZOVReportInternalError ("MfBRepNoAxis") when that cell has no axis or the support decodes to none.
+ZOV_EXPORT ZOVILinkableObject_var ZOVBRepDecodeAxis(ZOVBaseUnknown* iAccess);
+// An axis through a support, not decoded (empty for an empty support).
+ZOV_EXPORT ZOVILinkableObject_var ZOVBRepAxisOn(const ZOVILinkableObject_var& iSupport);
 
 // A reference to a cell of the feature's current result (decoded and featurized; iMode as for
 // ZOVIFeaturize), or empty when the cell is not a named cell of it.

@@ -13,7 +13,9 @@
 #include "ZOVIMfPoint.h"
 #include "ZOVIOrientation.h"
 #include "ZOVIMfPropagation.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVIMfSuperBRep.h"
+#include "ZOVIREdge.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfProcReport.h"
@@ -174,8 +176,11 @@ ZOVISpecObject_var MakeReference(ZOVSpecObject* iFeature, const std::string& iNa
 // ---------------------------------------------------------------------------------------------
 // References
 
-class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize {
+class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, public virtual ZOVILinkableObject {
  public:
+  // ZOVILinkableObject
+  ZOVISpecObject_var GetLinkedFeature() override { return GetSelectingFeature(); }
+
   // ZOVIMfBRepFeature
   ZOVISpecObject_var GetSelectingFeature() override {
     ZOVSpecObject* f = Feature();
@@ -374,12 +379,31 @@ class ZOVMfFsurImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFsur, public vi
   int GetOrientation(const ZOVISpecObject_var& iContext) override { return FaceOrientation(*this, iContext); }
 };
 
-class ZOVMfRedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRedge {
+class ZOVMfRedgeImpl : public ZOVMfBRepImpl, public virtual ZOVIMfRedge, public virtual ZOVIREdge {
   ZOVDeclareClass;
 
  public:
   HRESULT GetEdges(const ZOVISpecObject_var& iContext, ZOVListPtrZOVEdge& ioEdges, ZOVRawCollint* ioOrientations) override {
     return Typed(iContext, ioEdges, ioOrientations);
+  }
+
+  // ZOVIREdge
+  ZOVILinkableObject_var GetElementOnSide(int iSide) override {
+    ZOVILinkableObject_var element;
+    if (iSide != 1 && iSide != 2) return element;
+    ZOVListPtrZOVCell cells;
+    if (Decode(ZOVISpecObject_var(), cells) != MfBRepValid || cells.Size() == 0) return ReleaseCells(cells), element;
+    ZOVListPtrZOVCell near;
+    cells[1]->GetBoundedCells(near);
+    for (ZOVCell* f : near) {
+      const int o = OrientationInFace(cells[1], f);
+      if ((iSide == 1) == (o >= 0)) {
+        element = ZOVILinkableObject_var(ZOVMfCreateBRep(AsUnknown(Feature()), f).get());
+        break;
+      }
+    }
+    ReleaseCells(cells);
+    return element;
   }
 };
 
@@ -572,7 +596,8 @@ class ZOVMfFvertexImpl : public ZOVMfBRepImpl, public virtual ZOVIMfFvertex, pub
 #define ZOV_BREP_ROWS(Cls)                 \
   ZOVImplementBOA(ZOVIMfBRepFeature, Cls); \
   ZOVImplementBOA(ZOVIMfBRep, Cls);        \
-  ZOVImplementBOA(ZOVIFeaturize, Cls)
+  ZOVImplementBOA(ZOVIFeaturize, Cls);     \
+  ZOVImplementBOA(ZOVILinkableObject, Cls)
 
 ZOVImplementClass(ZOVMfRsurImpl, CodeExtension, ZOVBaseUnknown, "MfRsur");
 ZOV_BREP_ROWS(ZOVMfRsurImpl);
@@ -585,17 +610,21 @@ ZOVImplementBOA(ZOVIOrientation, ZOVMfFsurImpl);
 ZOVImplementClass(ZOVMfRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfRedge");
 ZOV_BREP_ROWS(ZOVMfRedgeImpl);
 ZOVImplementBOA(ZOVIMfRedge, ZOVMfRedgeImpl);
+ZOVImplementBOA(ZOVIREdge, ZOVMfRedgeImpl);
 ZOVImplementClass(ZOVMfBorderRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfBorderRedge");
 ZOV_BREP_ROWS(ZOVMfBorderRedgeImpl);
 ZOVImplementBOA(ZOVIMfRedge, ZOVMfBorderRedgeImpl);
+ZOVImplementBOA(ZOVIREdge, ZOVMfBorderRedgeImpl);
 ZOVImplementBOA(ZOVIMfBorderRedge, ZOVMfBorderRedgeImpl);
 ZOVImplementClass(ZOVMfWireRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfWireRedge");
 ZOV_BREP_ROWS(ZOVMfWireRedgeImpl);
 ZOVImplementBOA(ZOVIMfRedge, ZOVMfWireRedgeImpl);
+ZOVImplementBOA(ZOVIREdge, ZOVMfWireRedgeImpl);
 ZOVImplementBOA(ZOVIMfWireRedge, ZOVMfWireRedgeImpl);
 ZOVImplementClass(ZOVMfSuperWireRedgeImpl, CodeExtension, ZOVBaseUnknown, "MfSuperWireRedge");
 ZOV_BREP_ROWS(ZOVMfSuperWireRedgeImpl);
 ZOVImplementBOA(ZOVIMfRedge, ZOVMfSuperWireRedgeImpl);
+ZOVImplementBOA(ZOVIREdge, ZOVMfSuperWireRedgeImpl);
 ZOVImplementBOA(ZOVIMfWireRedge, ZOVMfSuperWireRedgeImpl);
 ZOVImplementBOA(ZOVIMfSuperBRep, ZOVMfSuperWireRedgeImpl);
 ZOVImplementClass(ZOVMfFedgeImpl, CodeExtension, ZOVBaseUnknown, "MfFedge");
@@ -611,10 +640,13 @@ ZOVImplementBOA(ZOVIMfPoint, ZOVMfFvertexImpl);
 
 namespace {
 
-class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeaturize {
+class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeaturize,
+                        public virtual ZOVILinkableObject {
  public:
   ZOVMfBRepAccess(ZOVSpecObject* iFeature, const std::string& iName, int iDimension, int iKind)
       : _feature(ZOVSpecObject::Dispatch(iFeature)), _name(iName), _dimension(iDimension), _kind(iKind) {}
+
+  ZOVISpecObject_var GetLinkedFeature() override { return _feature; }
 
   ZOVISpecObject_var GetFeature() override { return _feature; }
   ZOVUnicodeString GetCellName() override { return ZOVUnicodeString(_name.c_str()); }

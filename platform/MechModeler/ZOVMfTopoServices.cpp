@@ -14,3 +14,23 @@ ZOVBody* ZOVMfTopoServices::CopyBody(ZOVBody* iBody, ZOVSoftwareConfiguration* i
   copy->Run();
   return copy->GetResult();
 }
+
+void ZOVMfTopoServices::GetCommonNeighbors(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioNeighbors) {
+  if (iCells.Size() == 0 || !iCells[1]) return;
+  ZOVListPtrZOVCell candidates;
+  iCells[1]->GetBorderCells(candidates);
+  for (ZOVCell* c : candidates) {
+    bool common = true;
+    for (int k = 2; common && k <= iCells.Size(); ++k) {
+      ZOVListPtrZOVCell border;
+      if (iCells[k]) iCells[k]->GetBorderCells(border);
+      bool found = false;
+      for (ZOVCell* b : border) found = found || b->IsSameCell(c);
+      common = found;
+    }
+    if (common) {
+      c->AddRef();
+      ioNeighbors.Append(c);
+    }
+  }
+}

@@ -10,6 +10,9 @@ class ZOV_EXPORT ZOVMfTopoServices {
   // A new body of the body's factory sharing the body's cells (same tags), held by the factory; null
   // for a null body or one that no factory holds. The configuration is accepted for compatibility.
   static ZOVBody* CopyBody(ZOVBody* iBody, ZOVSoftwareConfiguration* iConfiguration = nullptr);
+  // The cells bounding every one of the given cells (the edges common to faces, the vertices common
+  // to edges), appended in the body's order with one reference each.
+  static void GetCommonNeighbors(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioNeighbors);
 };
 
 #endif

@@ -3,11 +3,15 @@
 #include <cctype>
 
 #include "ZOVBRepDecode.h"
+#include "ZOVIBRepAxis.h"
 #include "ZOVIContainer.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIREdge.h"
 #include "ZOVISpecObject.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVSpecObject.h"
 
 namespace {
 
@@ -280,6 +284,24 @@ bool NameOf(ZOVBaseUnknown* iReference, std::string& oName, int& oDimension, ZOV
 
 }  // namespace
 
+ZOVNamingEtiquette ZOVNamingEtiquette::GetHead() const { return Leaf(head); }
+
+const ZOVNamingEtiquette* ZOVNamingEtiquette::FindLevelOf(const std::string& iText, bool* oAtLeaf) const {
+  if (oAtLeaf) *oAtLeaf = false;
+  const ZOVNamingEtiquette* level = this;
+  if (!level->IsEtiquette() || !level->GetArgument(1)) return nullptr;
+  while (level->GetArgument(1)->Text() != iText) {
+    const ZOVNamingEtiquette* down = level->GetArgument(1);
+    if (down->Text().find(':') == std::string::npos) {
+      if (oAtLeaf) *oAtLeaf = true;
+      return nullptr;
+    }
+    if (!down->IsEtiquette() || !down->GetArgument(1)) return nullptr;
+    level = down;
+  }
+  return level;
+}
+
 std::string ZOVNamingEtiquette::Text() const {
   if (!hasArgs) return head;
   std::string out = head + ":(";
@@ -331,6 +353,10 @@ std::string ZOVNamingPrintable::Print(const std::string& iName, int iDimension, 
 }
 
 ZOVUnicodeString ZOVNamingPrintable::GetPrintable(ZOVBaseUnknown* iReference) {
+  if (ZOVIBRepAxis_var axis = ZOVIBRepAxis_var(iReference)) {
+    const ZOVUnicodeString support = GetPrintable(axis->GetSupport().get());
+    return support.IsNull() ? support : ZOVUnicodeString("Axis:(" + support.str() + ")");
+  }
   std::string name;
   int dimension = 0;
   ZOVISpecObject_var feature;
@@ -338,24 +364,84 @@ ZOVUnicodeString ZOVNamingPrintable::GetPrintable(ZOVBaseUnknown* iReference) {
   return ZOVUnicodeString(Print(name, dimension, feature ? feature.get() : iReference).c_str());
 }
 
+ZOVUnicodeString ZOVNamingPrintable::GetPrintable(const ZOVNamingEtiquette& iName) {
+  return ZOVUnicodeString(iName.Text());
+}
+
 bool ZOVNamingPrintable::GetEtiquette(ZOVBaseUnknown* iReference, ZOVNamingEtiquette& o) {
   const std::string text = GetPrintable(iReference).str();
   return !text.empty() && ZOVNamingEtiquette::Parse(text, o);
 }
 
-ZOVISpecObject_var ZOVNamingPrintable::BuildReference(const ZOVUnicodeString& iText, ZOVBaseUnknown* iFeature) {
+ZOVILinkableObject_var ZOVNamingPrintable::BuildReference(const ZOVUnicodeString& iText, ZOVBaseUnknown* iFeature) {
   ZOVNamingEtiquette e;
-  if (!iFeature || !ZOVNamingEtiquette::Parse(iText.str(), e) || e.args.size() != 1) return ZOVISpecObject_var();
+  if (!iFeature || !ZOVNamingEtiquette::Parse(iText.str(), e) || e.args.size() != 1) return ZOVILinkableObject_var();
+  if (e.head == "Axis") return ZOVBRepAxisOn(BuildReference(GetPrintable(e.args[0]), iFeature));
   const int kind = e.head == "Face" ? MfBRepKindRsur : e.head == "Edge" ? MfBRepKindRedge
                    : e.head == "Vertex"                             ? MfBRepKindFvertex
                                                                     : MfBRepKindNone;
   std::string name;
-  if (kind == MfBRepKindNone || !NameWriter(iFeature).Name(e.args[0], name)) return ZOVISpecObject_var();
-  return ZOVMfCreateBRep(iFeature, ZOVUnicodeString(name.c_str()), kind);
+  if (kind == MfBRepKindNone || !NameWriter(iFeature).Name(e.args[0], name)) return ZOVILinkableObject_var();
+  return ZOVILinkableObject_var(ZOVMfCreateBRep(iFeature, ZOVUnicodeString(name.c_str()), kind).get());
 }
+
+HRESULT ZOVBRepDecode(const ZOVNamingEtiquette& iName, ZOVBaseUnknown* iElement,
+                      ZOVListValZOVBaseUnknown_var& ioElements) {
+  ZOVSpecObject* element = iElement ? ZOVMfNaming::FeatureOf(iElement) : nullptr;
+  ZOVISpecObject_var feature = element ? ZOVSpecObject::Dispatch(element) : ZOVISpecObject_var();
+  ZOVILinkableObject_var built = feature ? ZOVNamingPrintable::BuildReference(ZOVNamingPrintable::GetPrintable(iName),
+                                                                              feature.get())
+                                         : ZOVILinkableObject_var();
+  ZOVIBRepAxis_var axis(built.get());
+  ZOVIMfBRep_var reference(axis ? axis->GetSupport().get() : built.get());
+  ZOVListPtrZOVCell cells;
+  if (!reference || FAILED(reference->ListCells(feature, cells))) return E_FAIL;
+  const int before = ioElements.Size();
+  for (ZOVCell* cell : cells) {
+    ZOVILinkableObject_var decoded(ZOVMfCreateBRep(feature.get(), cell).get());
+    cell->Release();
+    if (!decoded) continue;
+    if (axis) {
+      ZOVTry { decoded = ZOVBRepDecodeAxis(decoded.get()); }
+      ZOVCatch(ZOVReportInternalError, error) {
+        error->Flush();
+        decoded = ZOVILinkableObject_var();
+      }
+      ZOVEndTry;
+    }
+    if (decoded) ioElements.Append(ZOVBaseUnknown_var(decoded.get()));
+  }
+  return ioElements.Size() > before ? S_OK : E_FAIL;
+}
+
+void ZOVBRepComponentAccesses(ZOVBaseUnknown* iReference, ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  if (!iReference) return;
+  if (ZOVIBRepAxis_var axis = ZOVIBRepAxis_var(iReference)) {
+    ioAccesses.Append(ZOVBaseUnknown_var(axis->GetSupport().get()));
+  } else if (ZOVIREdge_var edge = ZOVIREdge_var(iReference)) {
+    for (int side = 1; side <= 2; ++side)
+      if (ZOVILinkableObject_var face = edge->GetElementOnSide(side)) ioAccesses.Append(ZOVBaseUnknown_var(face.get()));
+  } else {
+    ioAccesses.Append(ZOVBaseUnknown_var(iReference));
+  }
+}
+
+namespace {
+
+// The name a copy of an instance copies ("#N:Inst(i,j)(name)"), or empty.
+std::string CopiedName(const std::string& iCore) {
+  const size_t inst = iCore.find(":Inst(");
+  if (iCore.empty() || iCore[0] != '#' || inst == std::string::npos || iCore.back() != ')') return std::string();
+  const size_t open = iCore.find(")(", inst);
+  return open == std::string::npos ? std::string() : iCore.substr(open + 2, iCore.size() - open - 3);
+}
+
+}  // namespace
 
 HRESULT ZOVBRepAccessesSeenOn(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iFeature,
                               ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  if (ZOVIBRepAxis_var axis = ZOVIBRepAxis_var(iReference))
+    return ZOVBRepAccessesSeenOn(axis->GetSupport().get(), iFeature, ioAccesses);
   std::string name;
   int dimension = 0;
   ZOVISpecObject_var selecting;
@@ -366,37 +452,20 @@ HRESULT ZOVBRepAccessesSeenOn(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iFeatu
   if (!table || !body) return E_FAIL;
   const std::string core = ZOVMfNaming::Identity(name);
   const std::string wrapped = "(" + core + ")";
+  const std::string copied = CopiedName(core);
   ZOVListPtrZOVCell cells;
   body->GetAllCells(cells, dimension);
   for (ZOVCell* cell : cells) {
     const std::vector<std::string>* names = table->Find(cell->GetPersistentTag());
     if (!names) continue;
     for (const std::string& n : *names) {
-      if (!ZOVMfNaming::Designates(name, n) && ZOVMfNaming::Identity(n).find(wrapped) == std::string::npos) continue;
+      if (!ZOVMfNaming::Designates(name, n) && ZOVMfNaming::Identity(n).find(wrapped) == std::string::npos &&
+          (copied.empty() || !ZOVMfNaming::Designates(copied, n)))
+        continue;
       ZOVISpecObject_var reference = ZOVMfCreateBRep(iFeature, cell);
       if (reference) ioAccesses.Append(ZOVBaseUnknown_var(reference.get()));
       break;
     }
   }
   return S_OK;
-}
-
-void ZOVMfGetCommonNeighbors(const ZOVListPtrZOVCell& iCells, ZOVListPtrZOVCell& ioNeighbors) {
-  if (iCells.Size() == 0 || !iCells[1]) return;
-  ZOVListPtrZOVCell candidates;
-  iCells[1]->GetBorderCells(candidates);
-  for (ZOVCell* c : candidates) {
-    bool common = true;
-    for (int k = 2; common && k <= iCells.Size(); ++k) {
-      ZOVListPtrZOVCell border;
-      if (iCells[k]) iCells[k]->GetBorderCells(border);
-      bool found = false;
-      for (ZOVCell* b : border) found = found || b->IsSameCell(c);
-      common = found;
-    }
-    if (common) {
-      c->AddRef();
-      ioNeighbors.Append(c);
-    }
-  }
 }

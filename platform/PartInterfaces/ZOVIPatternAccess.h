@@ -4,6 +4,7 @@
 // and the etiquettes (ZOVIPattern.h) of every instance of the elements it copies that answer an
 // interface.
 #include "ZOVClassMacros.h"
+#include "ZOVILinkableObject.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPattern.h"
 #include "ZOVSpecTypes.h"
@@ -11,12 +12,12 @@
 typedef ZOVListPtr<ZOVIBRepAccess> ZOVListPtrZOVIBRepAccess;
 
 #define ZOVIPatternAccess_OPS(X)                                                                        \
-  /* The reference (a B-rep reference or access) of the same cell on instance n of the pattern, the    \
+  /* The reference (a B-rep reference, access or axis) of the same cell on instance n of the pattern, the    \
      item's cell for a number that names no instance (0 in particular); null without answer. */        \
-  X(ZOVBaseUnknown_var, GetReferenceOnPattern, (ZOVBaseUnknown_var iReference, int iNumber),            \
+  X(ZOVILinkableObject_var, GetReferenceOnPattern, (ZOVILinkableObject_var iReference, int iNumber),    \
     (iReference, iNumber))                                                                              \
   /* Appends the references for n = 0 to the number of listed instances (null entries included). */   \
-  X(void, GetAllReferencesOnPattern, (ZOVBaseUnknown_var iReference, ZOVListValZOVBaseUnknown_var & ioReferences), \
+  X(void, GetAllReferencesOnPattern, (ZOVILinkableObject_var iReference, ZOVListValZOVBaseUnknown_var & ioReferences), \
     (iReference, ioReferences))                                                                         \
   /* The etiquettes of the threaded elements (ZOVIPrtThreadStandard). */                                \
   X(HRESULT, GetListOfEtiquet, (ZOVListValZOVString & ioEtiquettes), (ioEtiquettes))                    \

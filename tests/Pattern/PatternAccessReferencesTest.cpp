@@ -49,11 +49,7 @@ struct ReferencePart : pattfix::WithPlanes<padfix::PadPart> {
 
 // The one cell a reference selects in the pattern's result, or null.
 ZOVCell* Selected(const ZOVBaseUnknown_var& iReference, const ZOVISpecObject_var& iPattern) {
-  ZOVListPtrZOVCell cells;
-  if (!iReference || FAILED(ZOVBRepDecode(iReference.get(), iPattern.get(), cells))) return nullptr;
-  ZOVCell* one = cells.Size() == 1 ? cells[1] : nullptr;
-  for (ZOVCell* c : cells) c->Release();
-  return one;
+  return pattfix::SelectedCell(iReference.get(), iPattern);
 }
 
 // The edge of the body nearest a point.
@@ -150,11 +146,16 @@ TEST(PatternAccessReferences, TheSameCellOnEachInstanceByBothRoads) {
       for (int n : {0, 6, -1})
         EXPECT_EQ(on(0), Selected(part.access->GetReferenceOnPattern(Of(ofCopy), n), part.pattern)) << n;
     }
-    // Cells of neither the pattern's copies nor the item: nothing, whatever the number.
+    // Cells of neither the pattern's copies nor the item: nothing, whatever the number; but a pattern
+    // copying the item from further back finds the top face the item cut, for no instance, as the item's
+    // body holds it.
     ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(part.pattern.get(), ZOVMathPoint(35, 18, 10), 2);
     ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(part.pattern.get(), ZOVMathPoint(60, 10, 5), 2);
     for (int n = 0; n <= 5; ++n) {
-      EXPECT_FALSE(part.access->GetReferenceOnPattern(Of(top), n)) << n;
+      if (between && n == 0)
+        EXPECT_EQ(Selected(Of(top), part.pattern), Selected(part.access->GetReferenceOnPattern(Of(top), n), part.pattern));
+      else
+        EXPECT_FALSE(part.access->GetReferenceOnPattern(Of(top), n)) << n;
       EXPECT_FALSE(part.access->GetReferenceOnPattern(Of(side), n)) << n;
     }
   }

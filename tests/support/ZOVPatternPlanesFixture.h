@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVPadFixture.h"
 
 namespace pattfix {
@@ -51,6 +52,24 @@ struct PocketBar : WithPlanes<padfix::PadPart> {
     return PartFactory()->CreateUserPatt(pocket, 1, positions, ZOVISpecObject_var());
   }
 };
+
+// A 60 x 20 x 10 plate with a 4 x 4 pocket 4 deep at (2, 2), to pattern.
+struct PocketPlate : WithPlanes<padfix::PadPart> {
+  PocketPlate() {
+    this->Pad(this->RectangleSketch(0, 0, 60, 20), 10);
+    pocket = this->Pocket(this->RectangleSketch(2, 2, 6, 6, 10), 4);
+  }
+  ZOVISpecObject_var pocket;
+};
+
+// The one cell a reference selects in a feature's result, or null (none, or several).
+inline ZOVCell* SelectedCell(ZOVBaseUnknown* iReference, const ZOVISpecObject_var& iFeature) {
+  ZOVListPtrZOVCell cells;
+  if (!iReference || FAILED(ZOVBRepDecode(iReference, iFeature.get(), cells))) return nullptr;
+  ZOVCell* one = cells.Size() == 1 ? cells[1] : nullptr;
+  for (ZOVCell* c : cells) c->Release();
+  return one;
+}
 
 }  // namespace pattfix
 

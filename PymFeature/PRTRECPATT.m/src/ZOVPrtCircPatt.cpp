@@ -20,6 +20,7 @@
 #include "ZOVMathBox.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPlane.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -40,7 +41,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   ZOVDeclareClass;
 
  public:
-  const char* DefaultsPrefix() override { return "CircPatt"; }
+  const char* DefaultsPrefix() override { return StrCircPatt; }
   ZOVISpecAttrKey* ListSpecKey() override { return ZOVKeySetPym::GetKeyCircPatternListSpec(); }
   ZOVPrtCircPatt() = default;
   ~ZOVPrtCircPatt() override = default;

@@ -18,6 +18,8 @@
 #include "ZOVIUdfFeatureUser.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIMechanicalProperties.h"
+#include "ZOVIGeometricalElement.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIMfProcReport.h"
@@ -36,6 +38,7 @@
 #include "ZOVMechModNames.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfProcReport.h"
+#include "ZOVNamingPrintable.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtExplodeServices.h"
 #include "ZOVKeySetMechMod.h"
@@ -44,6 +47,7 @@
 #include "ZOVPrtBooleanNames.h"
 #include "ZOVPrtOperationServices.h"
 #include "ZOVPrtPattern.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternGenerTool.h"
@@ -165,15 +169,27 @@ HRESULT ZOVPrtPatternBase::UpdateDesignIntentAttribute() {
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
   if (!access) return 0;
   // The catalog's attribute holding no value counts as missing.
-  if (!access->HasAttribute(key)) GetSpecObject()->AddAttribute("DesignIntent", tk_integer, 1);
+  if (!access->HasAttribute(key)) GetSpecObject()->AddAttribute(StrDesignIntent, tk_integer, 1);
   if (!access->HasAttribute(key) || access->TestAttributeValue(key)) return 0;
   int value = 0;
   if (ZOVISpecObject_var item = GetItem())
     value = std::max(0, ItemDesignIntent(item));
   else
-    GetIntegerAttribute(ZOVUnicodeString(std::string(DefaultsPrefix()) + "_DesignIntent"), value);
+    GetIntegerAttribute(ZOVUnicodeString(std::string(DefaultsPrefix()) + "_" + StrDesignIntent), value);
   access->SetInteger(key, value);
   return 0;
+}
+
+bool ZOVPrtPatternBase::IsAShapeLikeItem(const ZOVISpecObject_var& iItem) {
+  const bool tool = ZOVIMechanicalTool_var(iItem.get()) != nullptr;
+  const bool geometrical = ZOVIGeometricalElement_var(iItem.get()) != nullptr;
+  ZOVIShapeFeatureProperties_var properties(iItem.get());
+  const bool contextual = properties && !properties->IsAFreeFormFeature();
+  return !(tool && !geometrical) && !(!tool && geometrical && contextual);
+}
+
+bool ZOVPrtPatternBase::DesignIntentByNames(const ZOVISpecObject_var& iItem) {
+  return IsAShapeLikeItem(iItem) && !ZOVIPrtPattern_var(iItem.get());
 }
 
 int ZOVPrtPatternBase::GetIfDesignIntent() {
@@ -182,7 +198,19 @@ int ZOVPrtPatternBase::GetIfDesignIntent() {
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternDesignIntent();
   if (access && access->HasAttribute(key) && access->TestAttributeValue(key)) return access->GetInteger(key);
   ZOVISpecObject_var item = GetItem();
-  return item ? ItemDesignIntent(item) : -1;
+  if (!item) return -1;
+  // Real copies name their cells after the pattern: "<pattern>_".
+  ZOVISpecObject_var self = GetSpecObject();
+  ZOVListValZOVBaseUnknown_var elements;
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(self.get())) geometry->GetBReps(0, elements);
+  if (!DesignIntentByNames(item) || elements.Size() == 0) return ItemDesignIntent(item);
+  const std::string mark = self->GetName().str() + "_";
+  for (const ZOVBaseUnknown_var& element : elements) {
+    ZOVNamingEtiquette name;
+    if (!ZOVNamingPrintable::GetEtiquette(element.get(), name)) return 1;
+    if (ZOVNamingPrintable::GetPrintable(name).str().find(mark) != std::string::npos) return 0;
+  }
+  return 1;
 }
 
 HRESULT ZOVPrtPatternBase::UpdateCoherence(ZOVListValZOVISpecObject_var iFeatures, int& oChanged) {

@@ -17,6 +17,7 @@
 #include "ZOVIRectPatt.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPlane.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtKnowledgeServices.h"
@@ -36,8 +37,11 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   ZOVDeclareClass;
 
  public:
-  const char* DefaultsPrefix() override { return "RectPatt"; }
+  const char* DefaultsPrefix() override { return StrRectPatt; }
   ZOVISpecAttrKey* ListSpecKey() override { return ZOVKeySetPym::GetKeyRectPatternListSpec(); }
+  // The names tell for an item that is itself a pattern (and neither a body without geometry nor a
+  // contextual feature).
+  bool DesignIntentByNames(const ZOVISpecObject_var& iItem) override;
   ZOVPrtRectPatt() = default;
   ~ZOVPrtRectPatt() override = default;
 
@@ -251,6 +255,10 @@ ZOVMathDirection ZOVPrtRectPatt::ComputeDirection(ZOVMathDirection& oDirection, 
   }
   if (_building) ZOVThrow(new ZOVPrtInputError("PrtInp1"));
   return oDirection;
+}
+
+bool ZOVPrtRectPatt::DesignIntentByNames(const ZOVISpecObject_var& iItem) {
+  return IsAShapeLikeItem(iItem) && ZOVIPrtPattern_var(iItem.get());
 }
 
 ZOVMathGridOfVectors* ZOVPrtRectPatt::GetTransfo() {

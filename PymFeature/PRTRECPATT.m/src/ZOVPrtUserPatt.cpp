@@ -47,6 +47,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMathBox.h"
 #include "ZOVMecModServices.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtErrors.h"
@@ -93,7 +94,7 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   }
   void GetItemList(ZOVListValZOVISpecObject_var& ioItems);
   HRESULT ModifyItem(const ZOVISpecObject_var& iItem);
-  const char* DefaultsPrefix() override { return "UserPatt"; }
+  const char* DefaultsPrefix() override { return StrUserPatt; }
   unsigned char GetIfSimpleGeometry() { return 0; }
   void SetSimpleGeometry(unsigned char) {}
 

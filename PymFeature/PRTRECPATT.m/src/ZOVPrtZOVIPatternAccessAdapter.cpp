@@ -16,12 +16,16 @@
 #include "ZOVISketch.h"
 #include "ZOVISlaveGeometry.h"
 #include "ZOVIGeometricalElement.h"
+#include "ZOVIMfGeometryAccess.h"
 #include "ZOVIPrtPatternObj.h"
-#include "ZOVIRevol.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVISpecObject.h"
+#include "ZOVISpecNavigator.h"
+#include "ZOVMfProcReport.h"
+#include "ZOVMfProcReportErrors.h"
+#include "ZOVMfTopoServices.h"
 #include "ZOVNamingPrintable.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVMecModServices.h"
@@ -65,57 +69,68 @@ bool Contains(const std::string& iText, const std::string& iPart) {
   return !iPart.empty() && iText.find(iPart) != std::string::npos;
 }
 
-std::string Printable(const ZOVBaseUnknown_var& iReference) {
-  return ZOVNamingPrintable::GetPrintable(iReference.get()).str();
+std::string Printable(ZOVBaseUnknown* iReference) { return ZOVNamingPrintable::GetPrintable(iReference).str(); }
+
+// "i-j".
+std::string Label(int i, int j) { return std::to_string(i) + "-" + std::to_string(j); }
+
+// The first element a printable text names in a geometrical element, or null.
+ZOVILinkableObject_var FirstDecoded(const std::string& iText, const ZOVISpecObject_var& iElement) {
+  ZOVNamingEtiquette name;
+  ZOVListValZOVBaseUnknown_var decoded;
+  if (!iElement || !ZOVNamingEtiquette::Parse(iText, name) || FAILED(ZOVBRepDecode(name, iElement.get(), decoded)))
+    return ZOVILinkableObject_var();
+  return ZOVILinkableObject_var(decoded[1].get());
 }
 
-// The reference a printable text names in the feature's current result, or null.
-ZOVBaseUnknown_var Decoded(const std::string& iText, const ZOVISpecObject_var& iFeature) {
-  ZOVISpecObject_var reference = ZOVNamingPrintable::BuildReference(ZOVUnicodeString(iText.c_str()), iFeature.get());
-  ZOVIMfBRep_var brep(reference.get());
-  if (!brep || !brep->IsValid(ZOVISpecObject_var())) return ZOVBaseUnknown_var();
-  return ZOVBaseUnknown_var(reference.get());
+// The object the feature's navigator gives for the view "context", or null.
+ZOVISpecObject_var ContextOf(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecNavigator_var navigator(iFeature.get());
+  ZOVBaseUnknown_var feature, result;
+  if (navigator) navigator->GetShapeForView("context", feature, result, NULL_var);
+  return ZOVISpecObject_var(feature.get());
 }
 
-// The cells a reference selects in the feature's result (one reference each).
-void CellsOf(const ZOVBaseUnknown_var& iReference, const ZOVISpecObject_var& iFeature, ZOVListPtrZOVCell& ioCells) {
-  if (iReference) ZOVBRepDecode(iReference.get(), iFeature.get(), ioCells);
-}
+int DimensionOf(const ZOVNamingEtiquette& iName) { return iName.head == "Edge" ? 1 : iName.head == "Vertex" ? 0 : 2; }
 
 void ReleaseAll(ZOVListPtrZOVCell& ioCells) {
   for (ZOVCell* c : ioCells) c->Release();
   ioCells.RemoveAll();
 }
 
-// "i-j".
-std::string Label(int i, int j) { return std::to_string(i) + "-" + std::to_string(j); }
+// The output feature of a body's shape feature (of the body itself when its shape feature has none).
+ZOVISpecObject_var OutputOfBody(const ZOVISpecObject_var& iBody) {
+  ZOVIMechanicalTool_var tool(iBody.get());
+  ZOVISpecObject_var shape = tool ? tool->GetShapeFeature() : ZOVISpecObject_var();
+  for (const ZOVISpecObject_var& holder : {shape, iBody}) {
+    ZOVIShapeInOutAccess_var inOut(holder.get());
+    if (ZOVISpecObject_var out = inOut ? inOut->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var()) return out;
+  }
+  return ZOVISpecObject_var();
+}
 
 }  // namespace
 
-void ZOVPrtZOVIPatternAccessAdapter::_GetSecondArgAssociated(const ZOVBaseUnknown_var& iReference,
+void ZOVPrtZOVIPatternAccessAdapter::_GetSecondArgAssociated(const ZOVILinkableObject_var& iReference,
                                                              const ZOVUnicodeString& iName,
                                                              ZOVUnicodeString& oArgument, ZOVUnicodeString& oHead) {
   ZOVNamingEtiquette level;
   if (!ZOVNamingPrintable::GetEtiquette(iReference.get(), level)) return;
   const std::string name = iName.str();
-  if (!Contains(level.Text(), name)) {
+  if (!Contains(ZOVNamingPrintable::GetPrintable(level).str(), name)) {
     oArgument = "DONOTEXIST";
     return;
   }
-  if (level.args.empty()) return;
-  while (level.args[0].Text() != name) {
-    if (level.args[0].Text().find(':') == std::string::npos) {
-      oArgument = oHead = "DONOTEXIST";
-      return;
-    }
-    ZOVNamingEtiquette down = level.args[0];
-    if (down.args.empty()) return;
-    level = down;
+  bool atLeaf = false;
+  const ZOVNamingEtiquette* at = level.FindLevelOf(name, &atLeaf);
+  if (!at) {
+    if (atLeaf) oArgument = oHead = "DONOTEXIST";
+    return;
   }
-  if (level.args.size() < 2) return;
-  const ZOVNamingEtiquette& second = level.args[1];
-  oArgument = ZOVUnicodeString(second.Text().c_str());
-  if (second.Text().find(':') != std::string::npos && second.hasArgs) oHead = ZOVUnicodeString(second.head.c_str());
+  const ZOVNamingEtiquette* second = at->GetArgument(2);
+  if (!second) return;
+  oArgument = ZOVNamingPrintable::GetPrintable(*second);
+  if (oArgument.str().find(':') != std::string::npos && second->IsEtiquette()) oHead = second->GetHead().Text();
 }
 
 HRESULT ZOVPrtZOVIPatternAccessAdapter::_GetUnGroup(ZOVListValZOVBaseUnknown_var* ioAccesses,
@@ -136,154 +151,227 @@ HRESULT ZOVPrtZOVIPatternAccessAdapter::_GetUnGroup(ZOVListValZOVBaseUnknown_var
   return S_OK;
 }
 
-ZOVBaseUnknown_var ZOVPrtZOVIPatternAccessAdapter::GetReferenceOnPattern(ZOVBaseUnknown_var iReference, int iNumber) {
+struct ZOVPrtZOVIPatternAccessAdapter::Query {
+  ZOVILinkableObject_var reference;
+  std::string S, pname, iname;
+  std::string kind;  // "Face", "Edge", "Axis", or empty
+  ZOVISpecObject_var self, item;
+  ZOVIPrtPattern_var pattern;
+  int itemKind = 3;  // 1 free-form geometrical element, 2 body, 3 any other
+  bool bodyMode = false, namesPattern = false;
+  ZOVListValZOVBaseUnknown_var components;
+  // Where the item's cells are named: a body's output, any other item itself.
+  ZOVISpecObject_var ItemGeometry() const { return itemKind == 2 ? OutputOfBody(item) : item; }
+  // The cells collected for an instance or the item, made one element in the geometry: an edge the
+  // first common neighbour of the faces, an axis the axis of the face; null when none.
+  ZOVILinkableObject_var Answer(const ZOVListPtrZOVCell& iCells, const ZOVISpecObject_var& iGeometry) const {
+    ZOVILinkableObject_var answer;
+    ZOVListPtrZOVCell edges;
+    if (kind == "Edge") ZOVMfTopoServices::GetCommonNeighbors(iCells, edges);
+    const ZOVListPtrZOVCell& from = kind == "Edge" ? edges : iCells;
+    if (from.Size()) answer = ZOVILinkableObject_var(ZOVMfCreateBRep(iGeometry.get(), from[1]).get());
+    for (ZOVCell* c : edges) c->Release();
+    if (answer && kind == "Axis") answer = FirstDecoded("Axis:(" + Printable(answer.get()) + ")", iGeometry);
+    return answer;
+  }
+};
+
+ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::GetReferenceOnPattern(ZOVILinkableObject_var iReference,
+                                                                          int iNumber) {
   ZOVTry { return ReferenceOnPattern(iReference, iNumber); }
   ZOVCatch(ZOVError, error) { error->Flush(); }
   ZOVEndTry;
-  return ZOVBaseUnknown_var();
+  return ZOVILinkableObject_var();
 }
 
-ZOVBaseUnknown_var ZOVPrtZOVIPatternAccessAdapter::ReferenceOnPattern(const ZOVBaseUnknown_var& iReference,
-                                                                      int iNumber) {
-  const ZOVBaseUnknown_var none;
-  ZOVIPrtPattern_var pattern(this);
-  ZOVISpecObject_var self(this);
-  if (!pattern || !self || !iReference) return none;
-  const std::string S = Printable(iReference);
-  ZOVNamingEtiquette etiquette;
-  if (S.empty() || !ZOVNamingEtiquette::Parse(S, etiquette) || etiquette.args.empty()) return none;
-  const std::string pname = self->GetName().str();
-  const std::string kind = etiquette.head;  // "Face", "Edge" or "Vertex"
+ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ReferenceOnPattern(const ZOVILinkableObject_var& iReference,
+                                                                          int iNumber) {
+  Query q;
+  q.reference = iReference;
+  q.pattern = ZOVIPrtPattern_var(this);
+  q.self = ZOVISpecObject_var(this);
+  ZOVNamingEtiquette name;
+  if (!q.pattern || !q.self || !ZOVNamingPrintable::GetEtiquette(iReference.get(), name)) return nullptr;
+  q.S = ZOVNamingPrintable::GetPrintable(name).str();
+  q.pname = q.self->GetName().str();
+  if (!name.IsEtiquette() || name.GetNbArguments() < 1) return nullptr;
+  const std::string head = name.GetHead().Text();
+  if (head == "Face" || head == "Edge" || head == "Axis") q.kind = head;
 
-  // What the reference names: the pattern, or its item (a feature of a body item included).
-  ZOVISpecObject_var item = pattern->GetItem();
-  if (!item) return none;
-  const std::string iname = item->GetName().str();
-  const bool tool = ZOVIMechanicalTool_var(item.get()) != nullptr;
-  const bool namesPattern = Contains(S, pname);
-  bool namesItem = !namesPattern && Contains(S, iname);
-  // The item, and for a body its shape features (last first): where the item's cells are named.
-  ZOVListValZOVISpecObject_var holders;
-  holders.Append(item);
-  if (tool) {
+  // What the reference names: the pattern, or its item (a shape feature of a body item included).
+  q.item = q.pattern->GetItem();
+  if (!q.item) return nullptr;
+  q.iname = q.item->GetName().str();
+  const bool tool = ZOVIMechanicalTool_var(q.item.get()) != nullptr;
+  q.namesPattern = Contains(q.S, q.pname);
+  bool namesItem = !q.namesPattern && Contains(q.S, q.iname);
+  if (tool && !q.namesPattern && !namesItem) {
     ZOVListValZOVISpecObject_var children;
-    if (ZOVIDescendants_var descendants = ZOVIDescendants_var(item.get()))
+    if (ZOVIDescendants_var descendants = ZOVIDescendants_var(q.item.get()))
       descendants->GetAllChildren(nullptr, children);
-    for (int k = children.Size(); k >= 1; --k) {
-      if (!children[k] || !ZOVIShapeFeatureBody_var(children[k].get())) continue;
-      holders.Append(children[k]);
-      if (!namesPattern && Contains(S, children[k]->GetName().str())) namesItem = true;
-    }
+    for (const ZOVISpecObject_var& child : children)
+      if (child && ZOVIShapeFeatureBody_var(child.get()) && Contains(q.S, child->GetName().str())) namesItem = true;
   }
-  if (!namesPattern && !namesItem) return none;
+  if (!q.namesPattern && !namesItem) return nullptr;
 
-  // Item kind: 2 a body, 1 a free-form geometrical element, 3 any other; label mode 5 for real copies.
-  int itemKind = 3;
-  if (tool && !ZOVIGeometricalElement_var(item.get())) {
-    itemKind = 2;
-  } else if (!tool && ZOVIGeometricalElement_var(item.get())) {
-    ZOVIShapeFeatureProperties_var properties(item.get());
-    if (properties && properties->IsAFreeFormFeature()) itemKind = 1;
+  const bool geometrical = ZOVIGeometricalElement_var(q.item.get()) != nullptr;
+  if (tool && !geometrical) {
+    q.itemKind = 2;
+  } else if (!tool && geometrical) {
+    ZOVIShapeFeatureProperties_var properties(q.item.get());
+    if (properties && properties->IsAFreeFormFeature()) q.itemKind = 1;
   }
-  const int labelMode = (pattern->GetIfDesignIntent() == 0 || ZOVIRevol_var(item.get())) ? 4 : 5;
   int patternKind = 0;
   ZOVIPrtPatternObj_var object(this);
-  const bool bodyMode = object && SUCCEEDED(object->GetPatternKind(patternKind)) && patternKind == 13;
-
-  // The item's cell of a copy's reference: the name inside the copy's label, on the item.
-  auto onItem = [&]() -> ZOVBaseUnknown_var {
-    if (namesItem) return iReference;
-    ZOVUnicodeString argument, head;
-    _GetSecondArgAssociated(iReference, self->GetName(), argument, head);
-    ZOVNamingEtiquette copy;
-    if (head.IsNull() || head.str() == std::string("DONOTEXIST") ||
-        !ZOVNamingEtiquette::Parse(argument.str(), copy) || copy.args.size() != 1)
-      return none;
-    for (const ZOVISpecObject_var& holder : holders)
-      if (ZOVBaseUnknown_var b = Decoded(kind + ":(" + copy.args[0].Text() + ")", holder)) return b;
-    return none;
-  };
+  q.bodyMode = object && SUCCEEDED(object->GetPatternKind(patternKind)) && patternKind == 13;
+  ZOVBRepComponentAccesses(iReference.get(), q.components);
 
   int i = 0, j = 0;
-  if (pattern->GetScopeIdentification(iNumber, i, j)) {
+  if (q.pattern->GetScopeIdentification(iNumber, i, j)) {
     const std::string label = Label(i, j);
-    if (bodyMode) {
-      // The copy of the item's cell whose name holds the instance's label.
-      const std::string lab = ";" + label + ":(";
-      if (Contains(S, lab)) return iReference;
-      ZOVBaseUnknown_var b = onItem();
-      ZOVListValZOVBaseUnknown_var seen;
-      if (!b || FAILED(ZOVBRepAccessesSeenOn(b.get(), self.get(), seen))) return none;
-      for (int k = seen.Size(); k >= 1; --k)
-        if (Contains(Printable(seen[k]), lab)) return seen[k];
-      return none;
-    }
-    if (namesPattern) {
-      // The label the reference carries, rewritten.
-      ZOVUnicodeString argument, head;
-      _GetSecondArgAssociated(iReference, self->GetName(), argument, head);
-      const std::string current = head.str();
-      if (current.empty() || current == "DONOTEXIST") return none;
-      const std::string target = labelMode == 5 ? current.substr(0, 2) + label : label;
-      if (target == current) return iReference;
-      const size_t at = S.find(";" + current + ":(", S.find(pname));
-      if (at == std::string::npos) return none;
-      return Decoded(S.substr(0, at + 1) + target + S.substr(at + 1 + current.size()), self);
-    }
-    // The item's faces renamed as the instance's copies; an edge is the one common to its faces.
-    ZOVListValZOVBaseUnknown_var components;
-    if (kind == "Edge") {
-      ZOVIMfBRep_var brep(iReference.get());
-      std::unique_ptr<ZOVListPtrZOVCell> faces(brep ? brep->GetCellsByOption(0) : nullptr);
-      for (int k = 1; faces && k <= faces->Size(); ++k) {
-        components.Append(ZOVBaseUnknown_var(ZOVMfCreateBRep(item.get(), (*faces)[k]).get()));
-        (*faces)[k]->Release();
-      }
-    } else {
-      components.Append(iReference);
-    }
-    ZOVListPtrZOVCell collected;
-    for (const ZOVBaseUnknown_var& e : components) {
-      ZOVNamingEtiquette face;
-      if (!e || !ZOVNamingPrintable::GetEtiquette(e.get(), face) || face.args.empty()) return ReleaseAll(collected), none;
-      // A copy's name holds the item's name of the cell without its modification marks.
-      const ZOVNamingEtiquette* named = &face.args[0];
-      while (named->head == "Mod" && !named->args.empty()) named = &named->args[0];
-      const std::string name = face.head + ":(Brp:(" + pname + ";" + label + ":(" + named->Text() + ")))";
-      ZOVBaseUnknown_var decoded = Decoded(name, self);
-      if (!decoded) return ReleaseAll(collected), none;
-      CellsOf(decoded, self, collected);
-    }
-    ZOVBaseUnknown_var answer;
-    if (kind == "Edge") {
-      ZOVListPtrZOVCell edges;
-      ZOVMfGetCommonNeighbors(collected, edges);
-      if (edges.Size()) answer = ZOVBaseUnknown_var(ZOVMfCreateBRep(self.get(), edges[1]).get());
-      ReleaseAll(edges);
-    } else if (collected.Size()) {
-      answer = ZOVBaseUnknown_var(ZOVMfCreateBRep(self.get(), collected[1]).get());
-    }
-    ReleaseAll(collected);
-    return answer;
+    if (q.bodyMode) return InstanceInBody(q, label);
+    return q.namesPattern ? InstanceOfPattern(q, label) : InstanceOfItem(q, label);
   }
-  // No instance: the item's own cell.
-  if (namesItem) return iReference;
-  if (bodyMode) return onItem();
-  int context = 0;
-  pattern->GetContext(context);
-  if (context == 1) return none;
-  ZOVBaseUnknown_var b = onItem();
-  if (!b || itemKind != 2) return b;
-  // A body's cell, as the output of the body's last shape feature holds it.
-  ZOVIShapeInOutAccess_var inOut(item.get());
-  ZOVISpecObject_var out = inOut ? inOut->GetFeatureOutOnCurrentContext() : ZOVISpecObject_var();
-  ZOVBaseUnknown_var onOut = out ? Decoded(Printable(b), out) : ZOVBaseUnknown_var();
-  return onOut ? onOut : b;
+  if (q.bodyMode) return namesItem ? iReference : ItemInBody(q);
+  return namesItem ? iReference : ItemOfPattern(q);
 }
 
-void ZOVPrtZOVIPatternAccessAdapter::GetAllReferencesOnPattern(ZOVBaseUnknown_var iReference,
+ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::InstanceInBody(const Query& q, const std::string& iLabel) {
+  // The label closed by the opening of its copied name, so that 1-1 is not read in 1-10.
+  const std::string lab = ";" + iLabel + ":(";
+  if (Contains(q.S, lab)) return q.reference;
+  ZOVListValZOVBaseUnknown_var seenOnItem;
+  ZOVBRepAccessesSeenOn(q.reference.get(), q.ItemGeometry().get(), seenOnItem);
+  ZOVISpecObject_var g = q.kind == "Axis" ? ZOVISpecObject_var() : ContextOf(q.self);
+  if (!g) g = q.self;
+  ZOVILinkableObject_var answer;
+  for (int b = seenOnItem.Size(); b >= 1; --b) {
+    ZOVListValZOVBaseUnknown_var seen;
+    ZOVBRepAccessesSeenOn(seenOnItem[b].get(), g.get(), seen);
+    for (int k = seen.Size(); k >= 1; --k) {
+      if (!Contains(Printable(seen[k].get()), lab)) continue;
+      answer = q.kind == "Axis" ? ZOVBRepDecodeAxis(seen[k].get()) : ZOVILinkableObject_var(seen[k].get());
+      break;
+    }
+  }
+  return answer;
+}
+
+ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::InstanceOfPattern(const Query& q, const std::string& iLabel) {
+  ZOVUnicodeString argument, head;
+  _GetSecondArgAssociated(q.reference, q.pname.c_str(), argument, head);
+  const std::string current = head.str();
+  if (current == "DONOTEXIST") return nullptr;
+  // Real copies are named as the operator's copies are: the label alone, whatever the design intent.
+  const std::string& target = iLabel;
+  if (target == current) return q.reference;
+  // The label the pattern's name carries, rewritten (not a like text elsewhere in the name).
+  const size_t at = current.empty() ? std::string::npos : q.S.find(";" + current + ":(", q.S.find(q.pname));
+  if (at == std::string::npos) return nullptr;
+  const std::string text = q.S.substr(0, at + 1) + target + q.S.substr(at + 1 + current.size());
+  return FirstDecoded(text, q.self);
+}
+
+ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::InstanceOfItem(const Query& q, const std::string& iLabel) {
+  ZOVListPtrZOVCell collected;
+  for (const ZOVBaseUnknown_var& e : q.components) {
+    ZOVNamingEtiquette name;
+    if (!e || !ZOVNamingPrintable::GetEtiquette(e.get(), name) || !name.IsEtiquette() || !name.GetArgument(1))
+      return ReleaseAll(collected), nullptr;
+    // The name of the instance's copy: the item's name of the cell, without its modification marks.
+    const ZOVNamingEtiquette* a1 = name.GetArgument(1);
+    while (a1->head == "Mod" && a1->GetArgument(1)) a1 = a1->GetArgument(1);
+    const ZOVNamingEtiquette* a2 = name.GetArgument(2);
+    const std::string text =
+        name.head + ":(Brp:(" + q.pname + ";" + iLabel + ":(" + a1->Text() + "))" + (a2 ? ";" + a2->Text() : "") + ")";
+    ZOVILinkableObject_var decoded = FirstDecoded(text, q.self);
+    if (!decoded) return ReleaseAll(collected), nullptr;
+    ZOVBRepDecode(decoded.get(), q.self.get(), collected);
+  }
+  ZOVILinkableObject_var answer = q.Answer(collected, q.self);
+  ReleaseAll(collected);
+  return answer;
+}
+
+ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemInBody(const Query& q) {
+  ZOVListValZOVBaseUnknown_var seenOnItem;
+  ZOVBRepAccessesSeenOn(q.reference.get(), q.ItemGeometry().get(), seenOnItem);
+  const ZOVISpecObject_var context = ContextOf(q.item);
+  ZOVILinkableObject_var answer;
+  for (int b = seenOnItem.Size(); b >= 1; --b) {
+    const ZOVBaseUnknown_var& access = seenOnItem[b];
+    if (q.kind == "Axis") {
+      ZOVTry { answer = ZOVBRepDecodeAxis(access.get()); }
+      ZOVCatch(ZOVError, error) { error->Flush(); }
+      ZOVEndTry;
+      continue;
+    }
+    ZOVListValZOVBaseUnknown_var seen;
+    if (context) ZOVBRepAccessesSeenOn(access.get(), context.get(), seen);
+    answer = ZOVILinkableObject_var(seen.Size() ? seen[1].get() : access.get());
+    // Another text than the reference's, and no copy of an instance (which the body holds too).
+    for (int k = seen.Size(); k >= 1; --k) {
+      ZOVUnicodeString argument, head;
+      _GetSecondArgAssociated(ZOVILinkableObject_var(seen[k].get()), q.pname.c_str(), argument, head);
+      if (ZOVUnicodeString(Printable(seen[k].get())).Compare(q.S.c_str()) && (head.IsNull() || head == "DONOTEXIST")) {
+        answer = ZOVILinkableObject_var(seen[k].get());
+        break;
+      }
+    }
+  }
+  return answer;
+}
+
+ZOVILinkableObject_var ZOVPrtZOVIPatternAccessAdapter::ItemOfPattern(const Query& q) {
+  int context = 0;
+  q.pattern->GetContext(context);
+  if (context == 1) {
+    ZOVListValZOVBaseUnknown_var elements;
+    if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(q.item.get())) geometry->GetBReps(0, elements);
+    for (const ZOVBaseUnknown_var& g : elements)
+      if (Contains(Printable(g.get()), q.iname)) return ZOVILinkableObject_var(g.get());
+    return nullptr;
+  }
+  if (q.itemKind != 1 && q.itemKind != 2) return nullptr;
+  const ZOVISpecObject_var geometry = q.ItemGeometry();
+  ZOVListPtrZOVCell collected;
+  for (const ZOVBaseUnknown_var& e : q.components) {
+    ZOVNamingEtiquette name;
+    if (!e || !ZOVNamingPrintable::GetEtiquette(e.get(), name)) return ReleaseAll(collected), nullptr;
+    ZOVUnicodeString argument, head;
+    _GetSecondArgAssociated(ZOVILinkableObject_var(e.get()), q.pname.c_str(), argument, head);
+    if (head == "DONOTEXIST") return ReleaseAll(collected), nullptr;
+    ZOVListValZOVBaseUnknown_var elements;
+    if (ZOVIMfGeometryAccess_var access = ZOVIMfGeometryAccess_var(geometry.get()))
+      access->GetBReps(3 - DimensionOf(name), elements);
+    for (const ZOVBaseUnknown_var& g : elements) {
+      bool take = false;
+      if (q.itemKind == 2) {
+        ZOVNamingEtiquette gName;
+        if (!ZOVNamingPrintable::GetEtiquette(g.get(), gName) || !gName.GetArgument(1)) continue;
+        take = Contains(argument.str(), gName.GetArgument(1)->Text());
+      } else {
+        ZOVUnicodeString x1, x1Head;
+        _GetSecondArgAssociated(ZOVILinkableObject_var(g.get()), q.iname.c_str(), x1, x1Head);
+        take = x1.GetLengthInByte() > 1 && Contains(argument.str(), x1.str());
+      }
+      ZOVIBRepAccess_var access(g.get());
+      if (take && access) access->GetCells(collected);
+    }
+  }
+  ZOVILinkableObject_var answer = q.Answer(collected, geometry);
+  ReleaseAll(collected);
+  return answer;
+}
+
+void ZOVPrtZOVIPatternAccessAdapter::GetAllReferencesOnPattern(ZOVILinkableObject_var iReference,
                                                                ZOVListValZOVBaseUnknown_var& ioReferences) {
-  if (!ZOVIMfBRep_var(iReference.get()) && !ZOVIBRepAccess_var(iReference.get())) return;
+  ZOVNamingEtiquette name;
+  if (!ZOVNamingPrintable::GetEtiquette(iReference.get(), name)) return;
+  ZOVListValZOVBaseUnknown_var decoded;
+  ZOVTry { ZOVBRepDecode(name, ZOVIGeometricalElement_var(this).get(), decoded); }
+  ZOVCatch(ZOVReportInternalError, error) { error->Flush(); }
+  ZOVEndTry;
   int count = 0;
   if (ZOVIPattern_var pattern = ZOVIPattern_var(this)) {
     ZOVListPtrZOVMathTransformation transformations;
@@ -291,7 +379,8 @@ void ZOVPrtZOVIPatternAccessAdapter::GetAllReferencesOnPattern(ZOVBaseUnknown_va
     count = transformations.Size();
     for (ZOVMathTransformation* t : transformations) delete t;
   }
-  for (int n = 0; n <= count; ++n) ioReferences.Append(GetReferenceOnPattern(iReference, n));
+  for (int n = 0; n <= count; ++n)
+    ioReferences.Append(ZOVBaseUnknown_var(GetReferenceOnPattern(iReference, n).get()));
 }
 
 HRESULT ZOVPrtZOVIPatternAccessAdapter::GetListOfEtiquet(ZOVListValZOVString& ioEtiquettes) {
@@ -329,6 +418,36 @@ HRESULT ZOVPrtZOVIPatternAccessAdapter::WalkChildren(const char* iInterface,
     if (!child || (iLimit && k >= iLimit) || (iSkip && child->IsEqual(iSkip.get()))) continue;
     if (FAILED(GetListOfEtiquet_IN(iInterface, 0, child, ioEtiquettes, iPrefixes))) return E_FAIL;
   }
+  return S_OK;
+}
+
+HRESULT ZOVPrtZOVIPatternAccessAdapter::MirrorEtiquettes(const char* iInterface, unsigned char iFlag,
+                                                         const ZOVISpecObject_var& iMirror,
+                                                         const ZOVListValZOVISpecObject_var& iItems,
+                                                         ZOVListValZOVString& ioEtiquettes, ZOVListValZOVString& ioPrefixes) {
+  // The one instance (1, 0) of a mirror.
+  ZOVListValZOVString added;
+  ZOVString first;
+  _MakeEtiquette(&first, iMirror, 1, 0);
+  added.Append(first);
+  for (ZOVString p : ioPrefixes) {
+    _MakeEtiquette(&p, iMirror, 1, 0);
+    added.Append(p);
+  }
+  for (const ZOVString& p : added) ioPrefixes.Append(p);
+  unsigned char ofCurrentSolid = 0;
+  ZOVIPrtPattern_var(iMirror.get())->GetIfPatternOfCurrentSolid(ofCurrentSolid);
+  if (ofCurrentSolid) {
+    // The body before the mirror.
+    ZOVISpecObject_var father = iMirror->GetFather();
+    if (!father || !ZOVIDescendants_var(father.get())) return E_FAIL;
+    const ZOVListValZOVISpecObject_var children = DirectChildren(father.get());
+    if (FAILED(WalkChildren(iInterface, children, PlaceIn(children, iMirror), iMirror, ioEtiquettes, ioPrefixes)))
+      return E_FAIL;
+  } else {
+    for (const ZOVISpecObject_var& e : iItems) GetListOfEtiquet_IN(iInterface, iFlag, e, ioEtiquettes, ioPrefixes);
+  }
+  ioEtiquettes.RemoveDuplicates();
   return S_OK;
 }
 
@@ -376,34 +495,8 @@ HRESULT ZOVPrtZOVIPatternAccessAdapter::GetListOfEtiquet_IN(const char* iInterfa
       _AddItemForEtiquette(&p, found);
       ioEtiquettes.Append(p);
     }
-  } else if (mirror) {
-    // The one instance (1, 0) of a mirror.
-    ZOVListValZOVString added;
-    ZOVString first;
-    _MakeEtiquette(&first, iElement, 1, 0);
-    added.Append(first);
-    for (ZOVString p : prefixes) {
-      _MakeEtiquette(&p, iElement, 1, 0);
-      added.Append(p);
-    }
-    for (const ZOVString& p : added) prefixes.Append(p);
-    std::unique_ptr<ZOVListValZOVISpecObject_var> listed(mirror->GetListSpec());
-    ZOVListValZOVISpecObject_var features;
-    for (int k = 1; listed && k <= listed->Size(); ++k)
-      if ((*listed)[k] && !ZOVISketch_var((*listed)[k].get())) features.Append((*listed)[k]);
-    if (features.Size() == 0) {
-      // The body before the mirror.
-      ZOVISpecObject_var father = iElement->GetFather();
-      if (!father) return E_FAIL;
-      const ZOVListValZOVISpecObject_var children = DirectChildren(father.get());
-      if (FAILED(WalkChildren(iInterface, children, PlaceIn(children, iElement), iElement, ioEtiquettes, prefixes)))
-        return E_FAIL;
-    } else {
-      // One feature mirrored as it is, else the threaded ones of the list.
-      for (const ZOVISpecObject_var& e : features)
-        if (features.Size() == 1 || Threaded(e)) GetListOfEtiquet_IN(iInterface, iFlag, e, ioEtiquettes, prefixes);
-    }
   } else if (pattern) {
+    // The items: the first listed, or the threaded ones of a list.
     ZOVListValZOVISpecObject_var listed;
     pattern->GetItemList(listed);
     ZOVISpecObject_var item = listed.Size() ? listed[1] : ZOVISpecObject_var();
@@ -414,6 +507,10 @@ HRESULT ZOVPrtZOVIPatternAccessAdapter::GetListOfEtiquet_IN(const char* iInterfa
       for (const ZOVISpecObject_var& e : listed)
         if (Threaded(e)) items.Append(e);
     }
+    // A mirror of one listed feature answers a pattern of a list (its generating tool): that feature is
+    // its item, threaded or not.
+    if (mirror && listed.Size() == 1 && items.Size() == 0) items.Append(item);
+    if (mirror) return MirrorEtiquettes(iInterface, iFlag, iElement, items, ioEtiquettes, prefixes);
     ZOVListPtrZOVMathTransformation transformations;
     ZOVRawCollint firsts, seconds;
     if (ZOVIPattern_var query = ZOVIPattern_var(iElement.get()))

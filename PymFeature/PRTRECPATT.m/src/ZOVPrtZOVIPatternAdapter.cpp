@@ -12,6 +12,9 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVISpecObject.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVIMfGeometryAccess.h"
+#include "ZOVNamingPrintable.h"
+#include "ZOVSysLog.h"
 #include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVMfFeatureTags.h"
 #include "ZOVPlane.h"
@@ -81,14 +84,21 @@ HRESULT ZOVPrtZOVIPatternAdapter::GetListOfTransformationsWithRef(ZOVListPtrZOVM
 
 ZOVBaseUnknown_var ZOVPrtZOVIPatternAdapter::GetPatternMotif() {
   ZOVIPrtPattern_var pattern(this);
-  if (!pattern) return ZOVBaseUnknown_var();
+  if (!pattern) {
+    ZOVSysLogAbend("error in ZOVPrtZOVIPatternAdapter::GetPatternMotif(): NULL_var==hPattern");
+    return ZOVBaseUnknown_var();
+  }
   ZOVISpecObject_var item = pattern->GetItem();
   return ZOVBaseUnknown_var(item.get());
 }
 
 HRESULT ZOVPrtZOVIPatternAdapter::GetNumberOfInstances(int& oFirst, int& oSecond) {
   ZOVIPrtPattern_var pattern(this);
-  return pattern ? pattern->GetNumberOfInstances(oFirst, oSecond) : E_FAIL;
+  if (!pattern) {
+    ZOVSysLogAbend("error in ZOVPrtZOVIPatternAdapter::GetNumberOfInstances(): NULL_var==hPattern");
+    return E_FAIL;
+  }
+  return pattern->GetNumberOfInstances(oFirst, oSecond);
 }
 
 HRESULT ZOVPrtZOVIPatternAdapter::ListPatternedElements(ZOVListValZOVISpecObject_var& ioElements) {
@@ -200,23 +210,60 @@ ZOVUnicodeString ZOVPrtZOVIPatternAdapter::InstanceLabelOfName(const ZOVUnicodeS
 }
 
 HRESULT ZOVPrtZOVIPatternAdapter::GetTransfoIndiceFromPatternFace(ZOVIBRepAccess_var& iFace, ZOVUnicodeString& oNumber) {
-  if (!iFace) return E_FAIL;
-  const ZOVUnicodeString name = iFace->GetCellName();
-  const std::string text = name.str();
-  // A name of the form "Pattern…;number:".
+  ZOVNamingEtiquette name;
+  if (!iFace || !ZOVNamingPrintable::GetEtiquette(iFace.get(), name)) return E_FAIL;
+  const std::string text = ZOVNamingPrintable::GetPrintable(name).str();
+  // A printable name "...Pattern...;number:...".
   const size_t pattern = text.find("Pattern");
-  if (pattern != std::string::npos) {
-    const size_t semi = text.find(';', pattern);
-    const size_t colon = semi == std::string::npos ? std::string::npos : text.find(':', semi + 1);
-    if (colon != std::string::npos) {
-      oNumber = ZOVUnicodeString(text.substr(semi + 1, colon - semi - 1).c_str());
-      return S_OK;
-    }
+  const size_t semi = pattern == std::string::npos ? std::string::npos : text.find(';', pattern);
+  const size_t colon = semi == std::string::npos ? std::string::npos : text.find(':', semi + 1);
+  if (colon != std::string::npos) {
+    oNumber = ZOVUnicodeString(text.substr(semi + 1, colon - semi - 1).c_str());
+    return S_OK;
   }
-  const ZOVUnicodeString label = InstanceLabelOfName(name);
+  // A copy of a pattern whose name holds no "Pattern": the label of its cell name.
+  const ZOVUnicodeString label = InstanceLabelOfName(iFace->GetCellName());
   if (label.str().empty()) return E_FAIL;
   oNumber = label;
   return S_OK;
+}
+
+void ZOVPrtZOVIPatternAdapter::_GetUseNameForPattern(ZOVILinkableObject_var iElement, ZOVUnicodeString& oName) {
+  ZOVISpecObject_var self(this);
+  if (!self) {
+    ZOVSysLogAbend("error in ZOVPrtZOVIPatternAdapter::_GetUseNameForPattern(): NULL_var==hSpec");
+    return;
+  }
+  ZOVNamingEtiquette name;
+  if (!ZOVNamingPrintable::GetEtiquette(iElement.get(), name)) return;
+  const std::string pname = self->GetName().str();
+  if (ZOVNamingPrintable::GetPrintable(name).str().find(pname) == std::string::npos) {
+    oName = "DONOTEXIST";
+    return;
+  }
+  const ZOVNamingEtiquette* level = name.FindLevelOf(pname);
+  if (level && level->GetArgument(2)) oName = ZOVNamingPrintable::GetPrintable(*level->GetArgument(2));
+}
+
+void ZOVPrtZOVIPatternAdapter::_GetSameFaceReferenceForPattern(ZOVIBRepAccess_var iFace,
+                                                               ZOVListValZOVBaseUnknown_var& ioResult) {
+  auto argumentOf = [](const ZOVUnicodeString& iUseName) {
+    const size_t colon = iUseName.str().find(':');
+    return colon == std::string::npos ? std::string("NOARG") : iUseName.str().substr(colon + 1);
+  };
+  ZOVUnicodeString faceName;
+  _GetUseNameForPattern(ZOVILinkableObject_var(iFace.get()), faceName);
+  const std::string argument = argumentOf(faceName);
+  ZOVListValZOVBaseUnknown_var elements;
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(this)) geometry->GetBReps(0, elements);
+  for (const ZOVBaseUnknown_var& element : elements) {
+    ZOVUnicodeString useName;
+    _GetUseNameForPattern(ZOVILinkableObject_var(element.get()), useName);
+    if (useName == "DONOTEXIST")
+      ioResult.Append(ZOVBaseUnknown_var());
+    else if (argumentOf(useName) == argument)
+      ioResult.Append(element);
+  }
 }
 
 HRESULT ZOVPrtZOVIPatternAdapter::RemoveGenerToolAttr() {

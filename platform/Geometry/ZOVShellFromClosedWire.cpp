@@ -101,7 +101,8 @@ bool TouchAtVertex(const Edge2d& iA, const Edge2d& iB, const IntRes2d_Intersecti
 }
 }  // namespace
 
-int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance) {
+int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance, bool* oTouching) {
+  if (oTouching) *oTouching = false;
   std::vector<Edge2d> edges;
   for (const TopoDS_Shape& w : iWires)
     for (TopExp_Explorer ex(w, TopAbs_EDGE); ex.More(); ex.Next()) {
@@ -142,6 +143,7 @@ int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPla
         const gp_Pnt2d a = seg.FirstPoint().Value(), b = seg.LastPoint().Value();
         if (a.Distance(b) > iTolerance) {
           if (!TouchAtVertex(edges[i], edges[j], seg, iPlane, iTolerance, tol)) return 1;
+          if (oTouching) *oTouching = true;
           continue;
         }
         if (!SharedVertexAt(edges[i].edge, edges[j].edge, ElSLib::Value(a.X(), a.Y(), iPlane), iTolerance)) return 1;
@@ -209,7 +211,8 @@ void ZOVOccFacesFromWires(const std::vector<TopoDS_Shape>& iWires, const gp_Pln&
   }
   if (wires.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyWire));
   std::vector<TopoDS_Shape> asShapes(wires.begin(), wires.end());
-  if (ZOVOccWiresCross(asShapes, iPlane, iTolerance)) {
+  bool touching = false;
+  if (ZOVOccWiresCross(asShapes, iPlane, iTolerance, &touching)) {
     oCrossing = true;
     ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireSelfCrossing));
   }
@@ -247,9 +250,10 @@ void ZOVOccFacesFromWires(const std::vector<TopoDS_Shape>& iWires, const gp_Pln&
       if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "face with holes"));
       f = mf.Face();
     }
-    // A face on one simple loop needs no further check: the crossing test above is the wire's
-    // geometric check and the face lies on the plane itself. Anything else goes through the analyzer.
-    if (holes.empty() && IsSimpleLoop(wires[i])) {
+    // A face on one simple loop that touches itself nowhere needs no further check: the crossing
+    // test above is the wire's geometric check and the face lies on the plane itself. Anything else
+    // goes through the analyzer.
+    if (!touching && holes.empty() && IsSimpleLoop(wires[i])) {
       oFaces.push_back(f);
       continue;
     }

@@ -171,14 +171,7 @@ TEST(PerfProfileFaces, ALoopThroughOneVertexTwiceIsCheckedWhole) {
   l.Append(wire);
   ZOVTopData td(nullptr, nullptr);
   std::unique_ptr<ZOVShellFromClosedWire> op(ZOVCreateShellFromClosedWire(f, &td, l, ZOVListPtrZOVSurface()));
-  std::string error;
-  try {
-    op->Run();
-  } catch (ZOVError* e) {
-    error = e->GetErrorName();
-    e->Flush();
-  }
-  if (error.empty()) {
+  if (RunErrorName(op.get()).empty()) {
     ASSERT_NE(op->GetResult(), nullptr);
     EXPECT_EQ(ZOVVebbTopTools::IsValid(op->GetResult()), 1);
   } else {

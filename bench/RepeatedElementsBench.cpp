@@ -6,8 +6,9 @@
 //                           the single edge's time
 //   FilletRepeatedEdge/N    the same with a fillet of radius 1
 //   OutlinePad/N            a pad 1 high of a strip closed by N short lines along its bottom side
-//                           (N = 1000, 4000), the sketch made and the pad updated; most of its time
-//                           is OpenCASCADE's validity check of the profile's face
+//                           (N = 1000, 4000), the sketch made and the pad updated (a face on one
+//                           simple loop is not put through OpenCASCADE's validity check, whose cost
+//                           grows with the square of its edges)
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -249,7 +249,9 @@ ZOV_EXPORT void ZOVOccCollectWires(const TopoDS_Shape& iShape, std::vector<TopoD
 ZOV_EXPORT bool ZOVOccWiresPlane(const std::vector<TopoDS_Shape>& iWires, const gp_Pln* iSupport, double iTolerance,
                                  gp_Pln& oPlane);
 // 1 when edges of the wires cross each other or themselves (touching at a shared vertex is no crossing).
-ZOV_EXPORT int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance);
+// oTouching, when given, tells whether two curves were let touch along one tangent at a shared vertex.
+ZOV_EXPORT int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance,
+                                bool* oTouching = nullptr);
 // Faces on the plane bounded by closed wires: outer wires and their holes by containment. Throws
 // ZOVTopOpInError for open wires, wires off the plane, crossing wires (oCrossing set).
 ZOV_EXPORT void ZOVOccFacesFromWires(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance,

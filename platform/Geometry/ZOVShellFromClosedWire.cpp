@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass_FaceClassifier.hxx>
@@ -101,7 +102,8 @@ bool TouchAtVertex(const Edge2d& iA, const Edge2d& iB, const IntRes2d_Intersecti
 }
 }  // namespace
 
-int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance) {
+int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPlane, double iTolerance, bool* oTouching) {
+  if (oTouching) *oTouching = false;
   std::vector<Edge2d> edges;
   for (const TopoDS_Shape& w : iWires)
     for (TopExp_Explorer ex(w, TopAbs_EDGE); ex.More(); ex.Next()) {
@@ -142,6 +144,7 @@ int ZOVOccWiresCross(const std::vector<TopoDS_Shape>& iWires, const gp_Pln& iPla
         const gp_Pnt2d a = seg.FirstPoint().Value(), b = seg.LastPoint().Value();
         if (a.Distance(b) > iTolerance) {
           if (!TouchAtVertex(edges[i], edges[j], seg, iPlane, iTolerance, tol)) return 1;
+          if (oTouching) *oTouching = true;
           continue;
         }
         if (!SharedVertexAt(edges[i].edge, edges[j].edge, ElSLib::Value(a.X(), a.Y(), iPlane), iTolerance)) return 1;
@@ -162,14 +165,31 @@ double FaceArea(const TopoDS_Shape& f) {
   return std::fabs(g.Mass());
 }
 
-// A closed wire whose every vertex bounds exactly two edge ends and whose every edge has a curve.
-bool IsSimpleLoop(const TopoDS_Wire& iWire) {
+// Whether an edge lies on the plane by its kind of curve alone: a line whose ends are on it (the
+// caller checks the vertices), a circle or an ellipse in it. Other curves say nothing.
+bool LiesOnPlane(const TopoDS_Edge& iEdge, const gp_Pln& iPlane, double iTolerance) {
+  BRepAdaptor_Curve c(iEdge);
+  gp_Ax1 axis;
+  if (c.GetType() == GeomAbs_Line) return true;
+  if (c.GetType() == GeomAbs_Circle)
+    axis = c.Circle().Axis();
+  else if (c.GetType() == GeomAbs_Ellipse)
+    axis = c.Ellipse().Axis();
+  else
+    return false;
+  return axis.IsParallel(iPlane.Axis(), 1e-9) && iPlane.Distance(axis.Location()) <= iTolerance;
+}
+
+// A closed wire on the plane whose every vertex bounds exactly two edge ends and whose every edge
+// is a line or a conic lying on the plane.
+bool IsSimpleLoop(const TopoDS_Wire& iWire, const gp_Pln& iPlane, double iTolerance) {
   std::unordered_map<const TopoDS_TShape*, int> ends;
   for (TopoDS_Iterator it(iWire); it.More(); it.Next()) {
     if (it.Value().ShapeType() != TopAbs_EDGE) return false;
     const TopoDS_Edge& e = TopoDS::Edge(it.Value());
     double f, l;
-    if (BRep_Tool::Degenerated(e) || BRep_Tool::Curve(e, f, l).IsNull()) return false;
+    if (BRep_Tool::Degenerated(e) || BRep_Tool::Curve(e, f, l).IsNull() || !LiesOnPlane(e, iPlane, iTolerance))
+      return false;
     TopoDS_Vertex v[2];
     TopExp::Vertices(e, v[0], v[1]);
     for (const TopoDS_Vertex& x : v) {
@@ -209,7 +229,8 @@ void ZOVOccFacesFromWires(const std::vector<TopoDS_Shape>& iWires, const gp_Pln&
   }
   if (wires.empty()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::EmptyWire));
   std::vector<TopoDS_Shape> asShapes(wires.begin(), wires.end());
-  if (ZOVOccWiresCross(asShapes, iPlane, iTolerance)) {
+  bool touching = false;
+  if (ZOVOccWiresCross(asShapes, iPlane, iTolerance, &touching)) {
     oCrossing = true;
     ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::WireSelfCrossing));
   }
@@ -247,9 +268,10 @@ void ZOVOccFacesFromWires(const std::vector<TopoDS_Shape>& iWires, const gp_Pln&
       if (!mf.IsDone()) ZOVThrow(ZOVNewTopOpIntError(ZOVTopErrors::ModellerFailure, "face with holes"));
       f = mf.Face();
     }
-    // A face on one simple loop needs no further check: the crossing test above is the wire's
-    // geometric check and the face lies on the plane itself. Anything else goes through the analyzer.
-    if (holes.empty() && IsSimpleLoop(wires[i])) {
+    // A face on one simple loop of lines and conics on the plane that touches itself nowhere needs
+    // no further check: the crossing test above is the wire's geometric check, and the face is made
+    // on the plane its edges lie on. Anything else goes through the analyzer.
+    if (!touching && holes.empty() && IsSimpleLoop(wires[i], iPlane, iTolerance)) {
       oFaces.push_back(f);
       continue;
     }

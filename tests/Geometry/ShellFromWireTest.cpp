@@ -171,17 +171,32 @@ TEST(PerfProfileFaces, ALoopThroughOneVertexTwiceIsCheckedWhole) {
   l.Append(wire);
   ZOVTopData td(nullptr, nullptr);
   std::unique_ptr<ZOVShellFromClosedWire> op(ZOVCreateShellFromClosedWire(f, &td, l, ZOVListPtrZOVSurface()));
-  std::string error;
-  try {
-    op->Run();
-  } catch (ZOVError* e) {
-    error = e->GetErrorName();
-    e->Flush();
-  }
-  if (error.empty()) {
+  if (RunErrorName(op.get()).empty()) {
     ASSERT_NE(op->GetResult(), nullptr);
     EXPECT_EQ(ZOVVebbTopTools::IsValid(op->GetResult()), 1);
   } else {
     EXPECT_EQ(op->GetResult(), nullptr);
   }
+}
+
+// A loop whose ends lie on the support but one of whose curves leaves it (a half circle standing
+// up from the support's plane) gives no face.
+TEST(PerfProfileFaces, ALoopLeavingItsSupportBetweenItsVerticesIsRefused) {
+  Factory f;
+  ZOVListPtrZOVCurve curves;
+  curves.Append(f->CreateLine(ZOVMathPoint(0, 0, 0), ZOVMathPoint(10, 0, 0)));
+  curves.Append(f->CreateLine(ZOVMathPoint(10, 0, 0), ZOVMathPoint(10, 10, 0)));
+  curves.Append(f->CreateCircle(ZOVMathAxis(ZOVMathPoint(5, 10, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1)), 5.0,
+                                0.0, 3.14159265358979323846));
+  curves.Append(f->CreateLine(ZOVMathPoint(0, 10, 0), ZOVMathPoint(0, 0, 0)));
+  ZOVBody* wire = RunAndTake(ZOVCreateTopWire(f, nullptr, curves));
+  ASSERT_NE(wire, nullptr);
+  ZOVListPtrZOVBody wires;
+  wires.Append(wire);
+  ZOVListPtrZOVSurface supports;
+  supports.Append(f->CreatePlane(ZOVMathPoint(0, 0, 0), ZOVMathVector(0, 0, 1)));
+  ZOVTopData td(nullptr, nullptr);
+  std::unique_ptr<ZOVShellFromClosedWire> op(ZOVCreateShellFromClosedWire(f, &td, wires, supports));
+  EXPECT_NE(RunErrorName(op.get()), "");
+  EXPECT_EQ(op->GetResult(), nullptr);
 }

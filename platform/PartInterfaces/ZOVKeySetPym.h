@@ -60,7 +60,7 @@
   X(MirrorSymPlane, "SymPlane") X(MirrorListSpec, "ListSpec") X(MirrorDesignIntent, "DesignIntent") \
   X(PatternGenerTool, "GenerTool")                                                             \
   X(PatternItem, "Item") X(PatternListSpec, "ListSpec") X(PatternSite, "Site") X(PatternShape, "Shape") \
-  X(PatternDesignIntent, "DesignIntent") X(PatternCtxt, "Context")                              \
+  X(PatternDesignIntent, "DesignIntent") X(PatternContext, "Context")                          \
   X(RectPatternItem, "Item") X(RectPatternListSpec, "ListSpec") X(RectPatternSite, "Site")     \
   X(RectPatternShape, "Shape") X(RectPatternDesignIntent, "DesignIntent")                      \
   X(RectPatternLine1, "Line1") X(RectPatternLine2, "Line2") X(RectPatternSens1, "Sens1")       \

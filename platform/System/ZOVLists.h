@@ -88,6 +88,8 @@ class ZOVRawColl : public ZOVListVal<T> {
  public:
   using ZOVListVal<T>::ZOVListVal;
   void Sort() { std::sort(this->begin(), this->end()); }
+  // Ascending, as Sort.
+  void QuickSort() { Sort(); }
 };
 
 typedef ZOVRawColl<int> ZOVRawCollint;

@@ -6,7 +6,9 @@
 #include "ZOVPadFixture.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPatternPlanesFixture.h"
+#include "ZOVMmiUdfServices.h"
 #include "ZOVPrtPattern.h"
+#include "ZOVSpecStartUp.h"
 
 namespace {
 
@@ -62,6 +64,23 @@ TEST(GenerToolPatternClass, APatternOfPatternsCopiesTheBodyOfItsInnermostItem) {
   ZOVIPrtPattern_var(inner.get())->ModifyItem(ZOVISpecObject_var());
   EXPECT_EQ(E_FAIL, ZOVPrtPattern::GetShapeForPatternOfPattern(outer.get(), none)) << "a chain without item";
   EXPECT_FALSE(none);
+}
+
+}  // namespace
+
+namespace {
+
+// What the copies' B-rep features are told apart by: a start-up is its type's catalog object, a
+// feature made from it is none; a pad is no user feature.
+TEST(GenerToolPatternClass, AStartUpIsTheCatalogObjectOfItsType) {
+  BossPart part;
+  ZOVISpecObject_var startUp = part.boss->GetStartUp();
+  ASSERT_TRUE(startUp);
+  EXPECT_EQ(ZOVSpecIsAStartUp(startUp.get()), 1);
+  EXPECT_EQ(ZOVSpecIsAStartUp(part.boss.get()), 0);
+  EXPECT_EQ(ZOVSpecIsAStartUp(nullptr), 0);
+  EXPECT_EQ(ZOVMmiUdfServices::IsAUserFeature(part.boss.get()), 0);
+  EXPECT_EQ(ZOVMmiUdfServices::IsAUserFeature(nullptr), 0);
 }
 
 }  // namespace

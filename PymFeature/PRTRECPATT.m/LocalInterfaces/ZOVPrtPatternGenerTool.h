@@ -9,9 +9,7 @@
 // patterned features, deactivated with their position and moved by their transformation
 // (ManageIndividualInstances); the tool's sketch copies are cleaned (CleanGenerToolSketches) and
 // the tool rebuilt: its body is the pattern's result.
-#include <utility>
-#include <vector>
-
+#include "ZOVBaseUnknown_Associations.h"
 #include "ZOVBody.h"
 #include "ZOVSpecTypes.h"
 
@@ -22,8 +20,6 @@ class ZOVMathGridOfVectors;
 class ZOVPrtPatternBase;
 class ZOVTopData;
 
-// B-rep features of copies given to the tool during a reset: (B-rep feature, copy).
-using ZOVPrtCopiedBRepRecords = std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>>;
 
 class ZOVPrtPatternGenerTool {
  public:
@@ -53,10 +49,11 @@ class ZOVPrtPatternGenerTool {
   // sketches a user feature's own sketches use); copies repeating a sketch in every block too.
   static void CleanGenerToolSketches(ZOVPrtPatternBase& ioPattern);
   static void RemoveDuplicateSketchCopies(ZOVPrtPatternBase& ioPattern);
-  // The copies' own B-rep features (of no start-up reference) given to the tool feature, and back.
+  // The copies' own B-rep features (of no start-up reference) given to the tool feature, each
+  // recorded with its copy; and given back to their copies.
   static void DetachCopiedBReps(const ZOVIMechanicalFeature_var& iToolFeature, const ZOVListValZOVISpecObject_var* iCopies,
-                                ZOVPrtCopiedBRepRecords& oRecords);
-  static void ReattachCopiedBReps(const ZOVPrtCopiedBRepRecords& iRecords);
+                                ZOVBaseUnknown_Associations& oRecords);
+  static void ReattachCopiedBReps(const ZOVBaseUnknown_Associations& iRecords);
 
   // Block iBlock (from 1) of iBlockSize copies taken out of the tool, with the sketches they use;
   // nothing beyond the tool's chain.

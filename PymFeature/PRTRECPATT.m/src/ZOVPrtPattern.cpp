@@ -9,8 +9,8 @@
 #include "ZOVIDescendants.h"
 #include "ZOVILudTool.h"
 #include "ZOVIMf3DBehavior.h"
-#include "ZOVIUdfFeatureUser.h"
 #include "ZOVMecModServices.h"
+#include "ZOVMmiUdfServices.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIPrtFactory.h"
@@ -101,11 +101,25 @@ HRESULT ZOVPrtPattern::QuickSortOfSpecOf(const ZOVISpecObject_var& iPattern, con
     level = config->GetModificationLevel(NewPolarity1);
     config->Release();
   }
-  std::vector<std::pair<int, int>> keyed;  // key, place in the input
+  // Each sorted key takes the first element of that key not taken yet (elements of one list share
+  // their father, so their keys differ).
+  ZOVRawCollint keys;
+  std::vector<int> places;
   for (int k = 1; k <= iInput.Size(); ++k)
-    if (iInput[k] && !ZOVISketch_var(iInput[k].get())) keyed.emplace_back(PlaceKey(iInput[k], level), k);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& entry : keyed) ioOutput.Append(iInput[entry.second]);
+    if (iInput[k] && !ZOVISketch_var(iInput[k].get())) {
+      keys.Append(PlaceKey(iInput[k], level));
+      places.push_back(k);
+    }
+  ZOVRawCollint sorted = keys;
+  sorted.QuickSort();
+  std::vector<bool> taken(places.size(), false);
+  for (int key : sorted)
+    for (size_t e = 0; e < places.size(); ++e)
+      if (!taken[e] && keys[(int)e + 1] == key) {
+        taken[e] = true;
+        ioOutput.Append(iInput[places[e]]);
+        break;
+      }
   return S_OK;
 }
 
@@ -413,7 +427,7 @@ HRESULT ZOVPrtPattern::PatternOfCurrentSolidOf(const ZOVISpecObject_var& iPatter
   if (FAILED(pattern->GetContext(context))) context = 0;
   if (!Enters(in, item) && (level < 8 || level == 100 || level == 101 || context != 1)) return S_OK;
   // Not a user feature, nor an item that is a solid and a datum.
-  if (ZOVIUdfFeatureUser_var(item.get())) return S_OK;
+  if (ZOVMmiUdfServices::IsAUserFeature(item.get())) return S_OK;
   ZOVIMf3DBehavior_var behaviour(item.get());
   if (behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum())) return S_OK;
   oYes = 1;

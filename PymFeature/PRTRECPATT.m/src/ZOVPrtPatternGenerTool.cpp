@@ -41,6 +41,7 @@
 #include "ZOVPrtPatternServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSkmRestrictedServices.h"
+#include "ZOVSpecStartUp.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void Instances::ExistingBlock(int b, ZOVListValZOVISpecObject_var& ioObjects) {
     found.Append(c);
     if (!first) first = c;
   }
-  ZOVPrtCopiedBRepRecords records;
+  ZOVBaseUnknown_Associations records;
   ZOVPrtPatternGenerTool::DetachCopiedBReps(ZOVIMechanicalFeature_var(tool.get()), &collected, records);
   ZOVMechanicalResetServices::MechanicalResetByList(collected, items);
   ZOVPrtPatternGenerTool::ReattachCopiedBReps(records);
@@ -553,24 +554,24 @@ void ZOVPrtPatternGenerTool::RemoveDuplicateSketchCopies(ZOVPrtPatternBase& ioPa
 
 void ZOVPrtPatternGenerTool::DetachCopiedBReps(const ZOVIMechanicalFeature_var& iToolFeature,
                                                const ZOVListValZOVISpecObject_var* iCopies,
-                                               ZOVPrtCopiedBRepRecords& oRecords) {
+                                               ZOVBaseUnknown_Associations& oRecords) {
   if (!iToolFeature || !iCopies) return;
   ZOVISpecObject_var toolSpec(iToolFeature.get());
   for (const ZOVISpecObject_var& copy : *iCopies) {
     for (const ZOVISpecObject_var& brep : ChildrenAnswering<ZOVIMfBRep_var>(ZOVIDescendants_var(copy.get()))) {
       const ZOVISpecObject_var reference = brep->GetReference();
-      const ZOVISpecObject_var startUp = reference ? reference->GetStartUp() : ZOVISpecObject_var();
       ZOVIMechanicalFeature_var feature(brep.get());
-      if (!reference || (startUp && startUp->IsEqual(reference.get())) || !feature) continue;
-      if (SUCCEEDED(feature->ChangeMechanicalFather(toolSpec.get()))) oRecords.emplace_back(brep, copy);
+      if (!reference || ZOVSpecIsAStartUp(reference.get()) || !feature) continue;
+      if (SUCCEEDED(feature->ChangeMechanicalFather(toolSpec.get()))) oRecords.Associate(brep.get(), copy.get());
     }
   }
 }
 
-void ZOVPrtPatternGenerTool::ReattachCopiedBReps(const ZOVPrtCopiedBRepRecords& iRecords) {
+void ZOVPrtPatternGenerTool::ReattachCopiedBReps(const ZOVBaseUnknown_Associations& iRecords) {
   for (const auto& record : iRecords) {
     ZOVIMechanicalFeature_var brep(record.first.get());
-    if (brep && ZOVIMechanicalFeature_var(record.second.get())) brep->ChangeMechanicalFather(record.second.get());
+    ZOVISpecObject_var copy(record.second.get());
+    if (brep && copy && ZOVIMechanicalFeature_var(copy.get())) brep->ChangeMechanicalFather(copy.get());
   }
 }
 

@@ -25,6 +25,7 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIRevol.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -820,8 +821,9 @@ ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_va
   const int level = GetLevel();
   ZOVBody_var result(iBodyIn);
   for (const ZOVISpecObject_var& f : iFeatures) {
+    // Instance by instance, a revolution is always rebuilt by a copy of itself.
     std::vector<ZOVPrtRebuiltCopy> rebuilt;
-    if (iRebuild) RebuildCopies(f, iMoves, rebuilt);
+    if (iRebuild || (iInstanceRoad && ZOVIRevol_var(f.get()))) RebuildCopies(f, iMoves, rebuilt);
     const bool isItem = f->IsEqual(iInnermost.get());
     ZOVBody_var own(isItem ? iItemBody : ItemBody(f));
     ZOVDynBooleanType type = polarity;

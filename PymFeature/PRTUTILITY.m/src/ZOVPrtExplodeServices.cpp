@@ -11,7 +11,13 @@
 #include "ZOVI2DWFFactory.h"
 #include "ZOVI2DWFGeometry.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIHole.h"
 #include "ZOVIPad.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIRevol.h"
+#include "ZOVIStiffener.h"
+#include "ZOVISweep.h"
+#include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVIPocket.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtContainer.h"
@@ -253,14 +259,77 @@ HRESULT ZOVPrtExplodeServices::CopyItem(const ZOVISpecObject_var& iItem, const Z
 
 namespace {
 
-// The features of one copy, removed when it is done with.
+// The features of one copy, removed when it is done with: its sketch and prism, or the copy of the
+// item itself with the copies of the elements it owns.
 struct TransientCopy {
   ZOVISpecObject_var sketch, prism;
+  std::vector<ZOVISpecObject_var> own;
   ~TransientCopy() {
     if (prism) ZOVPrtExplodeServices::RemoveFeature(prism, 0);
     if (sketch) ZOVPrtExplodeServices::RemoveFeature(sketch, 0);
+    for (auto it = own.rbegin(); it != own.rend(); ++it) ZOVPrtFRecipe::Remove(*it);
   }
 };
+
+// Each copy of an element the item owns (at any depth) with its source: a value of the copy that
+// the copy made of a value of the source.
+void PairOwnCopies(const ZOVISpecObject_var& iSource, const ZOVISpecObject_var& iCopy,
+                   std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>>& ioPairs) {
+  ZOVISpecAttrAccess_var from(iSource.get()), to(iCopy.get());
+  if (!from || !to) return;
+  ZOVListValZOVUnicodeString names;
+  from->ListAttrKeys(names);
+  for (const ZOVUnicodeString& name : names) {
+    ZOVISpecAttrKey* key = from->GetAttrKey(name.ConvertToChar());
+    ZOVListValZOVISpecObject_var sources, copies;
+    if (!key || from->GetAttrQuality(key) == sp_OUT || FAILED(from->ListSpecObjects(key, sources)) ||
+        FAILED(to->ListSpecObjects(key, copies)))
+      continue;
+    for (const ZOVISpecObject_var& c : copies) {
+      ZOVISpecObject_var reference = c ? c->GetReference() : ZOVISpecObject_var();
+      bool listed = false;
+      for (const ZOVISpecObject_var& f : sources) listed = listed || (f && reference && f->IsEqual(reference.get()));
+      if (!listed || c->IsEqual(reference.get())) continue;
+      bool known = false;
+      for (const auto& p : ioPairs) known = known || p.first->IsEqual(c.get());
+      if (known) continue;
+      ioPairs.emplace_back(c, reference);
+      PairOwnCopies(reference, c, ioPairs);
+    }
+  }
+}
+
+// Whether the item's builder places its shape by its build manager's placement: a copy of the
+// feature itself is then rebuilt at an instance.
+bool IsPlacedByManager(const ZOVISpecObject_var& iItem) {
+  return ZOVIRevol_var(iItem.get()) || ZOVIHole_var(iItem.get()) || ZOVISweep_var(iItem.get()) ||
+         ZOVIStiffener_var(iItem.get());
+}
+
+// A copy of the item out of the tree, with its own elements copied; oPairs lists the copy and each
+// own element's copy with its source. E_FAIL when nothing could be copied.
+HRESULT CopyPlacedItem(const ZOVISpecObject_var& iItem, TransientCopy& ioCopy,
+                       std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>>& oPairs) {
+  ZOVListValZOVISpecObject_var sources;
+  sources.Append(iItem);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> made(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(sources, nullptr));
+  if (!made || made->Size() != 1 || !(*made)[1]) return E_FAIL;
+  ioCopy.prism = (*made)[1];
+  oPairs.emplace_back(ioCopy.prism, iItem);
+  PairOwnCopies(iItem, ioCopy.prism, oPairs);
+  for (size_t k = 1; k < oPairs.size(); ++k) ioCopy.own.push_back(oPairs[k].first);
+  return S_OK;
+}
+
+using Marks = std::vector<std::pair<std::string, std::string>>;
+
+// The feature mark of the copy's element replaced by that of its source.
+void AddFeatureMark(const ZOVISpecObject_var& iCopy, const ZOVISpecObject_var& iSource, Marks& ioMarks) {
+  ZOVMfProcReportExt* source = ZOVMfProcReportExt::Of(iSource.get());
+  ZOVMfProcReportExt* copy = ZOVMfProcReportExt::Of(iCopy.get());
+  if (source && copy)
+    ioMarks.emplace_back("#" + std::to_string(copy->GetNamingIdentifier()), "#" + std::to_string(source->GetNamingIdentifier()));
+}
 
 // The primary name of each cell of a feature's body of that report type, by dimension and position.
 std::vector<std::string> CellNames(const ZOVISpecObject_var& iFeature, int iReportType, ZOVBody*& oBody) {
@@ -290,26 +359,28 @@ void ReplaceAll(std::string& ioText, const std::string& iFrom, const std::string
   }
 }
 
-// Each cell of the copy's own shape with the item's cell of the same name once the copy's marks
-// are the item's: the name of each cell of the copied sketch becomes that of the item sketch's cell
-// at the same place (the copy draws the same curves in the same order), and the copy's feature
-// mark the item's.
-std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iItemSketch,
-                                                   const TransientCopy& iCopy, ZOVBody* iOwn) {
-  std::vector<std::pair<ZOVCell*, ZOVCell*>> origins;
-  std::vector<std::pair<std::string, std::string>> marks;
-  ZOVBody *itemWire = nullptr, *copyWire = nullptr, *own = nullptr;
+// The name of each cell of the copied sketch replaced by that of the item sketch's cell at the
+// same place (the copy draws the same curves in the same order).
+void AddSketchMarks(const ZOVISpecObject_var& iItemSketch, const ZOVISpecObject_var& iCopySketch, Marks& ioMarks) {
+  ZOVBody *itemWire = nullptr, *copyWire = nullptr;
   const std::vector<std::string> itemSketch = CellNames(iItemSketch, MfResultReport, itemWire);
-  const std::vector<std::string> copySketch = CellNames(iCopy.sketch, MfResultReport, copyWire);
-  if (itemSketch.size() == copySketch.size())
-    for (size_t k = 0; k < itemSketch.size(); ++k) marks.emplace_back(copySketch[k], itemSketch[k]);
+  const std::vector<std::string> copySketch = CellNames(iCopySketch, MfResultReport, copyWire);
+  if (itemSketch.size() != copySketch.size()) return;
+  Marks marks;
+  for (size_t k = 0; k < itemSketch.size(); ++k) marks.emplace_back(copySketch[k], itemSketch[k]);
   // Longer names first, so that no name is replaced inside another.
   std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  ioMarks.insert(ioMarks.end(), marks.begin(), marks.end());
+}
+
+// Each cell of the copy's own shape with the item's cell of the same name once the copy's marks
+// are the item's.
+std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iItem, const Marks& iMarks,
+                                                   const ZOVISpecObject_var& iCopy, ZOVBody* iOwn) {
+  std::vector<std::pair<ZOVCell*, ZOVCell*>> origins;
+  ZOVBody* own = nullptr;
   ZOVMfProcReportExt* item = ZOVMfProcReportExt::Of(iItem.get());
-  ZOVMfProcReportExt* copy = ZOVMfProcReportExt::Of(iCopy.prism.get());
-  if (item && copy)
-    marks.emplace_back("#" + std::to_string(copy->GetNamingIdentifier()), "#" + std::to_string(item->GetNamingIdentifier()));
-  const std::vector<std::string> names = CellNames(iCopy.prism, MfShapeReport, own);
+  const std::vector<std::string> names = CellNames(iCopy, MfShapeReport, own);
   size_t at = 0;
   for (int dim = 0; dim <= 3; ++dim)
     for (int k = 1, n = iOwn->GetNbCells(dim); k <= n; ++k, ++at) {
@@ -317,7 +388,7 @@ std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iIt
       ZOVCell* source = nullptr;
       if (item && own == iOwn && at < names.size() && !names[at].empty()) {
         std::string name = names[at];
-        for (const auto& m : marks) ReplaceAll(name, m.first, m.second);
+        for (const auto& m : iMarks) ReplaceAll(name, m.first, m.second);
         ZOVListPtrZOVCell found;
         item->ListCellsNamed(ZOVUnicodeString(name.c_str()), dim, found, MfShapeReport);
         if (found.Size() == 1) source = found[1];
@@ -338,7 +409,20 @@ ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
 void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
                                         const ZOVISpecObject_var& iResultIn, ZOVPrtRebuiltCopy& oCopy) {
   TransientCopy copy;
-  if (FAILED(CopyItem(iItem, iMove, copy.sketch, copy.prism))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
+  Marks marks;
+  const bool placed = IsPlacedByManager(iItem);
+  if (placed) {
+    // The copy of the feature itself, placed by its build manager.
+    std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>> pairs;
+    if (FAILED(CopyPlacedItem(iItem, copy, pairs))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
+    for (const auto& p : pairs) AddFeatureMark(p.first, p.second, marks);
+  } else {
+    if (FAILED(CopyItem(iItem, iMove, copy.sketch, copy.prism))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
+    AddSketchMarks(ZOVISpecObject_var(SketchOfItem(ZOVIPrism_var(iItem.get())).get()), copy.sketch, marks);
+    AddFeatureMark(copy.prism, iItem, marks);
+  }
+  ZOVIPrtManageFeatBuild_var manager(copy.prism.get());
+  if (placed && (!manager || FAILED(manager->SetTransformation(iMove)))) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
   ZOVISpecAttrAccess_var access(copy.prism.get());
   if (!iResultIn || !access || !access->HasAttribute(inKey) || FAILED(access->SetSpecObject(inKey, iResultIn.get(), 0)))
@@ -351,6 +435,7 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
     err->Flush();
   }
   ZOVEndTry;
+  if (manager) manager->SetTransformation(ZOVMathTransformation());
   ZOVIUpdateError_var carried(copy.prism.get());
   if (rc != 0 && !diagnostic.GetLengthInChar() && carried && carried->GetUpdateError())
     diagnostic = carried->GetUpdateError()->GetDiagnostic();
@@ -362,7 +447,7 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
     ZOVThrow(error);
   }
   oCopy.body = own;
-  oCopy.origins = Origins(iItem, ZOVISpecObject_var(SketchOfItem(ZOVIPrism_var(iItem.get())).get()), copy, own);
+  oCopy.origins = Origins(iItem, marks, copy.prism, own);
 }
 
 HRESULT ZOVPrtExplodeServices::HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag) {

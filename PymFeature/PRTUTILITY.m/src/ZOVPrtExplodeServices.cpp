@@ -1,6 +1,7 @@
 #include "ZOVPrtExplodeServices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@
 #include "ZOVPrtMoveValidityServices.h"
 #include "ZOVPrtPrismSettings.h"
 #include "ZOVSketcherNames.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMf3DBehavior.h"
@@ -399,6 +401,63 @@ std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iIt
   return origins;
 }
 
+// What a rigid move carries along with a cell: the mean of its vertices and its size (an edge's
+// length, a face's area).
+struct CellPlace {
+  ZOVMathPoint point;
+  double size = 0.0;
+};
+CellPlace PlaceOf(ZOVCell* iCell) {
+  std::vector<ZOVCell*> level{iCell};
+  for (int dim = iCell->GetDimension(); dim > 0; --dim) {
+    ZOVListPtrZOVCell border;
+    for (ZOVCell* c : level) c->GetBorderCells(border);
+    level.clear();
+    for (ZOVCell* c : border)
+      if (std::find(level.begin(), level.end(), c) == level.end()) level.push_back(c);
+  }
+  double x = 0, y = 0, z = 0;
+  for (ZOVCell* c : level)
+    if (auto* v = dynamic_cast<ZOVVertex*>(c)) {
+      const ZOVMathPoint p = v->GetMathPoint();
+      x += p.GetX(), y += p.GetY(), z += p.GetZ();
+    }
+  const double n = level.empty() ? 1.0 : (double)level.size();
+  CellPlace place;
+  place.point = ZOVMathPoint(x / n, y / n, z / n);
+  if (auto* e = dynamic_cast<ZOVEdge*>(iCell)) place.size = e->GetLength();
+  if (auto* f = dynamic_cast<ZOVFace*>(iCell)) place.size = f->GetArea();
+  return place;
+}
+
+// The cells the names left without origin, each given the item's cell that the move carries onto
+// it, when exactly one is (a copy rebuilt by the same operator on moved inputs).
+void RelateByPlace(ZOVBody* iItemShape, const ZOVMathTransformation& iMove, double iTolerance,
+                   std::vector<std::pair<ZOVCell*, ZOVCell*>>& ioOrigins) {
+  if (!iItemShape) return;
+  std::vector<std::vector<std::pair<ZOVCell*, CellPlace>>> moved(4);
+  for (int dim = 0; dim <= 3; ++dim)
+    for (int k = 1, n = iItemShape->GetNbCells(dim); k <= n; ++k) {
+      ZOVCell* c = iItemShape->GetCell(dim, k);
+      CellPlace place = PlaceOf(c);
+      place.point = iMove * place.point;
+      moved[dim].emplace_back(c, place);
+    }
+  for (auto& origin : ioOrigins) {
+    if (origin.second || !origin.first) continue;
+    const CellPlace place = PlaceOf(origin.first);
+    ZOVCell* found = nullptr;
+    int count = 0;
+    for (const auto& candidate : moved[origin.first->GetDimension()]) {
+      const double gap = std::fabs(candidate.second.size - place.size);
+      if (place.point.DistanceTo(candidate.second.point) > iTolerance || gap > iTolerance * std::max(1.0, place.size)) continue;
+      found = candidate.first;
+      ++count;
+    }
+    if (count == 1) origin.second = found;
+  }
+}
+
 ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
   std::string name = iFeature ? iFeature->GetName().ConvertToChar() : "";
   return ZOVUnicodeString(name.substr(0, name.find('.')).c_str());
@@ -448,6 +507,9 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
   }
   oCopy.body = own;
   oCopy.origins = Origins(iItem, marks, copy.prism, own);
+  if (placed)
+    RelateByPlace(ZOVMfNaming::GetBody(iItem.get(), MfShapeReport), iMove,
+                  ZOVToleranceServices(iItem.get()).GetToleranceForLengthes(2), oCopy.origins);
 }
 
 HRESULT ZOVPrtExplodeServices::HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag) {

@@ -36,6 +36,7 @@
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternAccess.h"
 #include "ZOVPrtMoveValidityServices.h"
 #include "ZOVPrtPrismSettings.h"
@@ -110,6 +111,34 @@ ZOVISketch_var CopySketch(const ZOVISketch_var& iSketch, ZOVISketchFactory_var& 
   return refused ? ZOVISketch_var() : copy;
 }
 
+// Each copy of an element the item owns (at any depth) with its source: a value of the copy that
+// the copy made of a value of the source.
+void PairOwnCopies(const ZOVISpecObject_var& iSource, const ZOVISpecObject_var& iCopy,
+                   std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>>& ioPairs) {
+  ZOVISpecAttrAccess_var from(iSource.get()), to(iCopy.get());
+  if (!from || !to) return;
+  ZOVListValZOVUnicodeString names;
+  from->ListAttrKeys(names);
+  for (const ZOVUnicodeString& name : names) {
+    ZOVISpecAttrKey* key = from->GetAttrKey(name.ConvertToChar());
+    ZOVListValZOVISpecObject_var sources, copies;
+    if (!key || from->GetAttrQuality(key) == sp_OUT || FAILED(from->ListSpecObjects(key, sources)) ||
+        FAILED(to->ListSpecObjects(key, copies)))
+      continue;
+    for (const ZOVISpecObject_var& c : copies) {
+      ZOVISpecObject_var reference = c ? c->GetReference() : ZOVISpecObject_var();
+      bool listed = false;
+      for (const ZOVISpecObject_var& f : sources) listed = listed || (f && reference && f->IsEqual(reference.get()));
+      if (!listed || c->IsEqual(reference.get())) continue;
+      bool known = false;
+      for (const auto& p : ioPairs) known = known || p.first->IsEqual(c.get());
+      if (known) continue;
+      ioPairs.emplace_back(c, reference);
+      PairOwnCopies(reference, c, ioPairs);
+    }
+  }
+}
+
 bool IsReference(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation) {
   double angle = 0.0;
   ZOVMathLine axis;
@@ -119,6 +148,98 @@ bool IsReference(const ZOVMathVector& iVector, const ZOVMathTransformation& iRot
 
 }  // namespace
 
+namespace {
+
+// The pattern's kept instances (the site's, the item's own place left out), read once; oTurns when
+// one of them turns.
+HRESULT KeptMoves(ZOVPrtPatternAccess& iPattern, const ZOVIPrtSite_var& iSite, std::vector<ZOVMathTransformation>& oMoves,
+                  bool& oTurns) {
+  std::unique_ptr<ZOVMathGridOfVectors> grid(iPattern.Grid());
+  if (!grid) return E_FAIL;
+  if (grid->GetFirstSize() <= 1 && grid->GetSecondSize() <= 1) {
+    grid.reset();
+    ZOVThrow(new ZOVPrtInputError("PrtPattInp22"));
+  }
+  iSite->Load();
+  iSite->Resize();
+  oTurns = false;
+  for (int j = 0; j < grid->GetSecondSize(); ++j)
+    for (int i = 0; i < grid->GetFirstSize(); ++i) {
+      const ZOVMathVector t = grid->GetVector(i, j);
+      ZOVMathTransformation r;
+      iPattern.Rotation(r, i, j);
+      const int state = iSite->GetValue(i, j);
+      if (state == 0 || state == 5 || IsReference(t, r)) continue;
+      oMoves.push_back(ZOVMathTransformation::Translation(t) * r);
+      oTurns = oTurns || !r.IsIdentity();
+    }
+  iSite->ReleaseCache(0);
+  return S_OK;
+}
+
+// Whether a copy of the feature, its sketches (iSources) moved, stands where the move puts it: a
+// direction element of a hole stays where it is (a turned copy would drill the wrong way), and so
+// does an axis element of a revolution that is no line of those sketches.
+bool FollowsItsSketches(const ZOVISpecObject_var& iItem, const ZOVListValZOVISpecObject_var& iSources, bool iTurns) {
+  if (ZOVIHole_var hole = ZOVIHole_var(iItem.get())) {
+    ZOVISpecObject_var direction;
+    hole->GetDirection(direction);
+    return !direction || !iTurns;
+  }
+  // An axis element of a sketch copied with the revolution moves with it.
+  if (ZOVIRevol_var revol = ZOVIRevol_var(iItem.get())) {
+    ZOVISpecObject_var element = revol->GetAxisElement();
+    ZOVISpecObject_var father = element ? element->GetFather() : ZOVISpecObject_var();
+    bool copied = false;
+    for (const ZOVISpecObject_var& s : iSources) copied = copied || (father && s->IsEqual(father.get()));
+    return !element || copied;
+  }
+  return false;
+}
+
+// One persistent copy of a hole or a revolution moved by iMove, out of the tree: oInserted lists the
+// copies of the sources (the sketches it stands on, then the feature), in order. Each copy of an element
+// the item aggregates is aggregated under the copy of its father; every copied sketch is moved.
+HRESULT CopyFollowingItsSketches(const ZOVListValZOVISpecObject_var& iSources, const ZOVMathTransformation& iMove,
+                                 ZOVListValZOVISpecObject_var& oInserted) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> made(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(iSources, nullptr));
+  if (!made || made->Size() != iSources.Size()) return E_FAIL;
+  std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>> pairs;
+  for (int k = 1; k <= made->Size(); ++k) pairs.emplace_back((*made)[k], iSources[k]);
+  for (int k = 1; k <= made->Size(); ++k) PairOwnCopies(iSources[k], (*made)[k], pairs);
+  auto copyOf = [&](const ZOVISpecObject_var& iSource) {
+    for (const auto& p : pairs)
+      if (iSource && p.second->IsEqual(iSource.get())) return p.first;
+    return ZOVISpecObject_var();
+  };
+  for (size_t k = iSources.Size(); k < pairs.size(); ++k) {
+    ZOVISpecObject_var father = copyOf(pairs[k].second->GetFather());
+    if (father && !pairs[k].first->GetFather()) ZOVPrtFRecipe::AddChild(father, pairs[k].first);
+  }
+  HRESULT rc = S_OK;
+  for (const auto& p : pairs)
+    if (ZOVISketch_var(p.first.get()) && FAILED(ZOVPrtExplodeServices::MoveSketch(p.first, iMove))) rc = E_FAIL;
+  for (const ZOVISpecObject_var& c : *made) {
+    ZOVMechanicalInstanciateServices::GiveNewName(c.get());
+    oInserted.Append(c);
+  }
+  return rc;
+}
+
+}  // namespace
+
+HRESULT ZOVPrtExplodeServices::MoveSketch(const ZOVISpecObject_var& iSketch, const ZOVMathTransformation& iMove) {
+  ZOVISketch_var sketch(iSketch.get());
+  if (!sketch) return E_FAIL;
+  ZOVMathPoint origin;
+  ZOVMathDirection h, v;
+  if (FAILED(sketch->GetAbsoluteAxis(origin, h, v))) return E_FAIL;
+  ZOVISpecObject_var support;
+  if (SUCCEEDED(sketch->GetSupport(support)) && support) sketch->SetPlanarSupport(ZOVISpecObject_var(), 0, 1);
+  return sketch->SetAbsoluteAxis(iMove * origin, iMove * static_cast<const ZOVMathVector&>(h),
+                                 iMove * static_cast<const ZOVMathVector&>(v));
+}
+
 HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern, ZOVISpecObject_var& ioInsertion,
                                               ZOVListValZOVISpecObject_var& oCopies) {
   if (!iPattern) return E_FAIL;
@@ -126,78 +247,72 @@ HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern
   if (!pattern.IsPattern()) return E_FAIL;
   ZOVISpecObject_var item = pattern.Item();
   ZOVIPrism_var prism(item.get());
-  if (!item || !prism || (!ZOVIPad_var(item.get()) && !ZOVIPocket_var(item.get()))) return E_FAIL;
+  const bool prismItem = item && prism && (ZOVIPad_var(item.get()) || ZOVIPocket_var(item.get()));
+  const bool followsSketches = item && !prismItem && (ZOVIHole_var(item.get()) || ZOVIRevol_var(item.get()));
+  if (!prismItem && !followsSketches) return E_FAIL;
   const bool removes = ZOVIPocket_var(item.get()) != NULL_var;
-  ZOVISketch_var sketch = SketchOfItem(prism);
+  ZOVISketch_var sketch = prismItem ? SketchOfItem(prism) : ZOVISketch_var();
   ZOVIPrtSite_var site(pattern.Site().get());
   ZOVIContainer_var container = item->GetFeatContainer();
   ZOVIPrtFactory_var factory(container.get());
   ZOVISketchFactory_var sketcher(container.get());
   ZOVIPrtContainer_var prtContainer(container.get());
   ZOVIPrtPart_var part(prtContainer ? prtContainer->GetPart().get() : nullptr);
-  if (!sketch || !site || !factory || !sketcher || !part) return E_FAIL;
+  if ((prismItem && !sketch) || !site || !factory || !sketcher || !part) return E_FAIL;
 
-  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern.Grid());
-  if (!grid) return E_FAIL;
-  if (grid->GetFirstSize() <= 1 && grid->GetSecondSize() <= 1) {
-    grid.reset();
-    ZOVThrow(new ZOVPrtInputError("PrtPattInp22"));
-  }
-
-  ZOVPrtPrismSettings settings;
-  settings.Read(prism);
-  // A direction of the item's own sketch would stay behind: the copy's own normal serves.
-  ZOVISpecObject_var direction = settings.direction;
-  if (direction && direction->IsEqual(sketch.get())) direction = nullptr;
-
-  // The site's values for the grid's counts, read once.
-  site->Load();
-  site->Resize();
-  struct Instance {
-    ZOVMathTransformation move;
-  };
-  std::vector<Instance> kept;
+  std::vector<ZOVMathTransformation> kept;
   bool turns = false;
-  for (int j = 0; j < grid->GetSecondSize(); ++j)
-    for (int i = 0; i < grid->GetFirstSize(); ++i) {
-      const ZOVMathVector t = grid->GetVector(i, j);
-      ZOVMathTransformation r;
-      pattern.Rotation(r, i, j);
-      const int state = site->GetValue(i, j);
-      if (state == 0 || state == 5 || IsReference(t, r)) continue;
-      kept.push_back({ZOVMathTransformation::Translation(t) * r});
-      turns = turns || !r.IsIdentity();
-    }
-  site->ReleaseCache(0);
-  grid.reset();
-  // An extrusion direction given by an element stays where it is: a turned copy would be extruded
-  // the wrong way, so such a pattern does not explode.
-  if (direction && turns) return E_FAIL;
+  if (FAILED(KeptMoves(pattern, site, kept, turns))) return E_FAIL;
+  ZOVPrtPrismSettings settings;
+  ZOVISpecObject_var direction;
+  if (prismItem) {
+    settings.Read(prism);
+    // A direction of the item's own sketch would stay behind: the copy's own normal serves.
+    direction = settings.direction;
+    if (direction && direction->IsEqual(sketch.get())) direction = nullptr;
+    // An extrusion direction given by an element stays where it is: a turned copy would be
+    // extruded the wrong way, so such a pattern does not explode.
+    if (direction && turns) return E_FAIL;
+  }
+  ZOVListValZOVISpecObject_var itemOnly;
+  itemOnly.Append(item);
+  const ZOVListValZOVISpecObject_var sources = followsSketches ? ZOVPrtGenerToolServices::Sources(itemOnly) : itemOnly;
+  if (followsSketches && !FollowsItsSketches(item, sources, turns)) return E_FAIL;
 
   ZOVISpecObject_var current = part->GetCurrentFeature();
   ZOVISpecObject_var insertion = ioInsertion ? ioInsertion : current;
   const bool followCurrent = !current || (insertion && insertion->IsEqual(current.get()));
   HRESULT rc = S_OK;
   const int given = oCopies.Size();
-  for (const Instance& instance : kept) {
-    ZOVISketch_var copy = CopySketch(sketch, sketcher, instance.move);
-    ZOVISpecObject_var copySpec(copy.get());
-    if (!copy || FAILED(ZOVIPrtProceduralView_var(copy.get())
-                            ? ZOVIPrtProceduralView_var(copy.get())->InsertInProceduralView(insertion)
-                            : E_FAIL)) {
+  auto insert = [&](const ZOVISpecObject_var& iCopy) {
+    ZOVIPrtProceduralView_var view(iCopy.get());
+    if (!view || FAILED(view->InsertInProceduralView(insertion))) return false;
+    oCopies.Append(iCopy);
+    insertion = iCopy;
+    part->SetCurrentFeature(iCopy.get());
+    return true;
+  };
+  for (const ZOVMathTransformation& move : kept) {
+    if (followsSketches) {
+      ZOVListValZOVISpecObject_var made;
+      rc = CopyFollowingItsSketches(sources, move, made);
+      for (const ZOVISpecObject_var& c : made)
+        if (SUCCEEDED(rc) && !insert(c)) rc = E_FAIL;
+      if (FAILED(rc)) break;
+      continue;
+    }
+    ZOVISketch_var copy = CopySketch(sketch, sketcher, move);
+    if (!copy || !insert(ZOVISpecObject_var(copy.get()))) {
       rc = E_FAIL;
       break;
     }
-    oCopies.Append(copySpec);
-    insertion = copySpec;
-    part->SetCurrentFeature(copySpec.get());
     ZOVISpecObject_var made = removes ? factory->CreatePocket(ZOVISpecObject_var()) : factory->CreatePad(ZOVISpecObject_var());
     ZOVIPrism_var madePrism(made.get());
     if (!madePrism) {
       rc = E_FAIL;
       break;
     }
-    settings.Apply(madePrism, copySpec, direction);
+    settings.Apply(madePrism, insertion, direction);
     ZOVPrtPrismSettings::Reversal(madePrism, settings.reversed);
     oCopies.Append(made);
     insertion = made;
@@ -272,34 +387,6 @@ struct TransientCopy {
     for (auto it = own.rbegin(); it != own.rend(); ++it) ZOVPrtFRecipe::Remove(*it);
   }
 };
-
-// Each copy of an element the item owns (at any depth) with its source: a value of the copy that
-// the copy made of a value of the source.
-void PairOwnCopies(const ZOVISpecObject_var& iSource, const ZOVISpecObject_var& iCopy,
-                   std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>>& ioPairs) {
-  ZOVISpecAttrAccess_var from(iSource.get()), to(iCopy.get());
-  if (!from || !to) return;
-  ZOVListValZOVUnicodeString names;
-  from->ListAttrKeys(names);
-  for (const ZOVUnicodeString& name : names) {
-    ZOVISpecAttrKey* key = from->GetAttrKey(name.ConvertToChar());
-    ZOVListValZOVISpecObject_var sources, copies;
-    if (!key || from->GetAttrQuality(key) == sp_OUT || FAILED(from->ListSpecObjects(key, sources)) ||
-        FAILED(to->ListSpecObjects(key, copies)))
-      continue;
-    for (const ZOVISpecObject_var& c : copies) {
-      ZOVISpecObject_var reference = c ? c->GetReference() : ZOVISpecObject_var();
-      bool listed = false;
-      for (const ZOVISpecObject_var& f : sources) listed = listed || (f && reference && f->IsEqual(reference.get()));
-      if (!listed || c->IsEqual(reference.get())) continue;
-      bool known = false;
-      for (const auto& p : ioPairs) known = known || p.first->IsEqual(c.get());
-      if (known) continue;
-      ioPairs.emplace_back(c, reference);
-      PairOwnCopies(reference, c, ioPairs);
-    }
-  }
-}
 
 // Whether the item's builder places its shape by its build manager's placement: a copy of the
 // feature itself is then rebuilt at an instance.

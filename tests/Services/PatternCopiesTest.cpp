@@ -16,7 +16,9 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIRevol.h"
 #include "ZOVISketch.h"
+#include "ZOVIPrism.h"
 #include "ZOVKeySetMechMod.h"
+#include "ZOVMfBRepReroute.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtExplodeServices.h"
@@ -196,5 +198,36 @@ TEST(PatternCopies, AGridOfAHoleRebuildsAHoleAtEachPlace) {
     ASSERT_TRUE(wall);
     const std::string name = ZOVIMfBRep_var(wall.get())->GetCellName().ConvertToChar();
     EXPECT_NE(name.find("Inst(2,1)"), std::string::npos) << name;
+  }
+}
+
+// A reference to a side of a pad whose profile is replaced by the same rectangle drawn anew loses its
+// name; allowed to reroute before, it finds the face standing where its face stood, once.
+TEST(PatternCopies, AReferenceAllowedToRerouteFindsItsFaceByItsPlace) {
+  for (bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed ? "reroute allowed" : "no reroute");
+    padfix::PadPart part;
+    ZOVISpecObject_var pad = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
+    ASSERT_EQ("", padfix::UpdateFailure(pad).key);
+    ZOVISpecObject_var side = ZOVMfCreateBRepNearPoint(pad.get(), ZOVMathPoint(0, 5, 2.5), 2);
+    ASSERT_TRUE(side);
+    ZOVIMfBRep_var reference(side.get());
+    const std::string before = reference->GetCellName().ConvertToChar();
+    if (allowed) EXPECT_EQ(S_OK, ZOVMfBRepReroute::AllowGeomRerouteOnFeatureBrepImpactedByFeature(pad.get()));
+    ZOVISketch_var again = part.RectangleSketch(0, 0, 20, 10);
+    ASSERT_EQ(S_OK, ZOVIPrism_var(pad.get())->SetProfileElement(ZOVISpecObject_var(again.get())));
+    ASSERT_EQ("", padfix::UpdateFailure(pad).key);
+    ZOVListPtrZOVCell cells;
+    const HRESULT rc = reference->ListCells(ZOVISpecObject_var(), cells);
+    if (!allowed) {
+      EXPECT_TRUE(FAILED(rc) || cells.Size() == 0) << "the old name names nothing now";
+      for (ZOVCell* c : cells) c->Release();
+      continue;
+    }
+    ASSERT_EQ(S_OK, rc);
+    ASSERT_EQ(1, cells.Size());
+    EXPECT_EQ(padfix::NearestFace(padfix::BodyOut(pad), ZOVMathPoint(0, 5, 2.5)), cells[1]);
+    for (ZOVCell* c : cells) c->Release();
+    EXPECT_NE(before, std::string(reference->GetCellName().ConvertToChar())) << "renamed after the face found";
   }
 }

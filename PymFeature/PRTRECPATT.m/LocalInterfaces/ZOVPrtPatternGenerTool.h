@@ -19,11 +19,12 @@ class ZOVTopData;
 
 class ZOVPrtPatternGenerTool {
  public:
-  // The result; throws "PrtPattInp13" (the failing copy's name before its first ".", its
-  // diagnostic) when a copy fails while the tool holds a block for every moving position,
-  // "PrtPattInp23" otherwise, "PrtInp3" for a patterned feature of another body (from level 7),
-  // "PrtInt5" without tool. The grid counts are kept for the next build ("OldPosi", "OldPosj").
-  static ZOVBody_var BuildWithDesignIntent(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid, ZOVTopData* iTopData);
+  // The tool's blocks brought in step with the grid and rebuilt; throws "PrtPattInp13" (the failing
+  // copy's name before its first ".", its diagnostic) when a copy fails while the tool holds a block
+  // for every moving position, "PrtPattInp23" otherwise, "PrtInp3" for a patterned feature of
+  // another body (from level 7), "PrtInt5" without tool. The grid counts are kept for the next build
+  // ("OldPosi", "OldPosj"). The tool's chain of copies, built.
+  static ZOVListValZOVISpecObject_var ManageListInputs(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid);
   // Block iBlock (from 1) of iBlockSize copies taken out of the tool, with the sketches they use;
   // nothing beyond the tool's chain.
   static void RemoveBlock(const ZOVISpecObject_var& iTool, int iBlock, int iBlockSize);

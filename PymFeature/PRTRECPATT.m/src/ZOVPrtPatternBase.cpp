@@ -26,6 +26,7 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRevol.h"
+#include "ZOVMfBRepReroute.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -920,8 +921,8 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   // drops its tool, unless its list is patterned as result.
   if (ZOVISpecObject_var tool = ZOVPrtGenerToolServices::GetGenerTool(spec)) {
     // Copies out of step with the design intent may take other cells: their references may reroute.
-    if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && IsGenerToolModeChanged(0, rebuild ? 1 : 0))
-      AllowGenerToolReroute();
+    if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && IsGeomRerouteNeeded(rebuild ? 1 : 0))
+      AllowGeomReroute();
     if (rebuild) {
       ZOVListValZOVBaseUnknown_var inputs;
       ZOVListValZOVUnicodeString names;
@@ -931,7 +932,8 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       }
       ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 1);
       run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
-      ZOVBody_var result = ZOVPrtPatternGenerTool::BuildWithDesignIntent(*this, *grid, run.topData.get());
+      ManageListInputs();
+      ZOVBody_var result = ZOVPrtGenerToolServices::ResultOf(ZOVPrtGenerToolServices::Chain(tool), run.topData.get());
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
       return;
@@ -996,6 +998,20 @@ HRESULT ZOVPrtPatternBase::UpdateResultIn(const ZOVISpecObject_var& iItem) {
 
 unsigned char ZOVPrtPatternBase::IsGenerToolModeChanged(int, int iDesignIntent) {
   return !_buildInProgress && ZOVPrtGenerToolServices::IsModeChanged(GetSpecObject(), iDesignIntent) ? 1 : 0;
+}
+
+unsigned char ZOVPrtPatternBase::IsGeomRerouteNeeded(int iDesignIntent) { return IsGenerToolModeChanged(1, iDesignIntent); }
+
+void ZOVPrtPatternBase::AllowGeomReroute() {
+  ZOVMfBRepReroute::AllowGeomRerouteOnFeatureBrepImpactedByFeature(GetSpecObject().get());
+  _buildInProgress = 1;
+}
+
+void ZOVPrtPatternBase::ManageListInputs() {
+  int count2 = 0, count1 = 0;
+  std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
+  ZOVPrtPatternGenerTool::ManageListInputs(*this, *grid);
+  _buildInProgress = 0;
 }
 
 int ZOVPrtPatternBase::EndInactiveBuild(int iStatus) {

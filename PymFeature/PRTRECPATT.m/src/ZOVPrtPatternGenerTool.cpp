@@ -91,8 +91,8 @@ int ZOVPrtPatternGenerTool::UpdateGenerToolCoherence(ZOVPrtPatternBase& ioPatter
   return 0;
 }
 
-ZOVBody_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid,
-                                          ZOVTopData* iTopData) {
+ZOVListValZOVISpecObject_var ZOVPrtPatternGenerTool::ManageListInputs(ZOVPrtPatternBase& ioPattern,
+                                                                      const ZOVMathGridOfVectors& iGrid) {
   ZOVISpecObject_var spec = ioPattern.GetSpecObject();
   ZOVISpecAttrAccess_var access(spec.get());
   ZOVISpecObject_var tool = ZOVPrtGenerToolServices::GetGenerTool(spec);
@@ -230,7 +230,7 @@ ZOVBody_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPrtPatternBase& ioP
     }
     ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp23"));
   }
-  return ZOVPrtGenerToolServices::ResultOf(built, iTopData);
+  return built;
 }
 
 void ZOVPrtPatternGenerTool::RemoveBlock(const ZOVISpecObject_var& iTool, int iBlock, int iBlockSize) {

@@ -15,7 +15,10 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIRevol.h"
+#include "ZOVI2DAxis.h"
 #include "ZOVISketch.h"
+#include "ZOVISketchPositioning.h"
+#include "ZOVPrtPatternServices.h"
 #include "ZOVIPrism.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMfBRepReroute.h"
@@ -230,4 +233,45 @@ TEST(PatternCopies, AReferenceAllowedToRerouteFindsItsFaceByItsPlace) {
     for (ZOVCell* c : cells) c->Release();
     EXPECT_NE(before, std::string(reference->GetCellName().ConvertToChar())) << "renamed after the face found";
   }
+}
+
+// The clones of a list take the positioning supports of their items' sketches, the first item left
+// out; lists of different sizes change nothing.
+TEST(PatternCopies, ClonesTakeTheSketchSupportsOfTheirItems) {
+  CopiesPart part;
+  auto positioning = [](const ZOVISpecObject_var& iPad) {
+    ZOVI2DAxis_var axis;
+    ZOVISketch_var(ZOVIPrism_var(iPad.get())->GetSketch().get())->Get2DAxis(axis);
+    return ZOVISketchPositioning_var(axis.get());
+  };
+  ZOVListValZOVISpecObject_var items, clones;
+  for (int k = 0; k < 3; ++k) {
+    items.Append(part.Pad(part.RectangleSketch(10 * k, 0, 10 * k + 5, 5, 10), 2));
+    clones.Append(part.Pad(part.RectangleSketch(10 * k, 20, 10 * k + 5, 25, 10), 2));
+    for (const ZOVISpecObject_var& f : {items[k + 1], clones[k + 1]})
+      ASSERT_EQ(S_OK, positioning(f)->SetPositioningType(ZOVSkmPositionedOnSupports));
+  }
+  ZOVListValZOVISpecObject_var supports;
+  supports.Append(part.PlaneXY());
+  ASSERT_EQ(S_OK, positioning(items[3])->SetPositioningSupports(supports));
+  ZOVISpecObject_var crown = part.Crown(items[1], 2, 180);
+  ZOVIPrtPatternObj_var object(crown.get());
+  ASSERT_TRUE(object);
+
+  ZOVListValZOVISpecObject_var two;
+  two.Append(clones[1]);
+  two.Append(clones[2]);
+  ZOVListValZOVISpecObject_var* fewer = &two;
+  EXPECT_EQ(E_FAIL, ZOVPrtPatternServices::ManageSketchSupportFromItemToClone(object, items, fewer));
+  ZOVListValZOVISpecObject_var* none = nullptr;
+  EXPECT_EQ(E_FAIL, ZOVPrtPatternServices::ManageSketchSupportFromItemToClone(object, items, none));
+  ZOVListValZOVISpecObject_var held;
+  positioning(clones[3])->GetPositioningSupports(held);
+  EXPECT_EQ(0, held.Size()) << "nothing changed";
+
+  ZOVListValZOVISpecObject_var* all = &clones;
+  EXPECT_EQ(0, ZOVPrtPatternServices::ManageSketchSupportFromItemToClone(object, items, all));
+  positioning(clones[3])->GetPositioningSupports(held);
+  ASSERT_EQ(1, held.Size());
+  EXPECT_TRUE(held[1]->IsEqual(supports[1].get()));
 }

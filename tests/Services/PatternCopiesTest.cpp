@@ -19,6 +19,8 @@
 #include "ZOVISketch.h"
 #include "ZOVISketchPositioning.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIPattern.h"
 #include "ZOVIPrism.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMfBRepReroute.h"
@@ -274,4 +276,31 @@ TEST(PatternCopies, ClonesTakeTheSketchSupportsOfTheirItems) {
   positioning(clones[3])->GetPositioningSupports(held);
   ASSERT_EQ(1, held.Size());
   EXPECT_TRUE(held[1]->IsEqual(supports[1].get()));
+}
+
+// A pattern of a list with design intent takes its result whole from its generating tool: one body
+// holding every domain of the tool's body.
+TEST(PatternCopies, AGeneratingToolBuildTakesTheToolsBodyWhole) {
+  CopiesPart part;
+  ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(10, 10, 20, 20, 10), 5);
+  ZOVISpecObject_var xy = part.PlaneXY();
+  ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(boss, xy, ZOVISpecObject_var(), true, true, 3, 1, 25, 0, 1, 1, 0);
+  ZOVListValZOVISpecObject_var list;
+  list.Append(boss);
+  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(list));
+  ZOVIPrtPattern_var(pattern.get())->SetDesignIntent(1);
+  ASSERT_EQ(S_OK, ZOVIPattern_var(pattern.get())->RecreateGenerToolAttr());
+  ASSERT_EQ("", padfix::UpdateFailure(pattern).key);
+  ZOVISpecObject_var tool;
+  ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->GetGenerTool(tool));
+  ASSERT_TRUE(tool);
+  ZOVIMechanicalTool_var mechanical(tool.get());
+  ASSERT_TRUE(mechanical);
+  ZOVBody* toolBody = padfix::BodyOut(mechanical->GetShapeFeature());
+  ZOVBody* body = padfix::BodyOut(pattern);
+  ASSERT_TRUE(body && toolBody);
+  EXPECT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_NEAR(100000 + 3 * 500, padfix::Volume(body), 1e-6);
+  EXPECT_EQ(toolBody->GetNbDomains(), body->GetNbDomains());
+  EXPECT_EQ(padfix::Faces(toolBody), padfix::Faces(body));
 }

@@ -924,15 +924,14 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && IsGeomRerouteNeeded(rebuild ? 1 : 0))
       AllowGeomReroute();
     if (rebuild) {
+      // The copies in step with the grid, then the tool's result named from the tool.
+      ManageListInputs();
       ZOVListValZOVBaseUnknown_var inputs;
       ZOVListValZOVUnicodeString names;
-      for (ZOVBaseUnknown* o : {static_cast<ZOVBaseUnknown*>(featureIn.get()), static_cast<ZOVBaseUnknown*>(tool.get())}) {
-        inputs.Append(ZOVBaseUnknown_var(o));
-        names.Append(MfKeyNone);
-      }
-      ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 1);
+      inputs.Append(ZOVBaseUnknown_var(tool.get()));
+      names.Append(MfKeyNone);
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 3);
       run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
-      ManageListInputs();
       ZOVBody_var result = ZOVPrtGenerToolServices::ResultOf(ZOVPrtGenerToolServices::Chain(tool), run.topData.get());
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
@@ -1024,6 +1023,10 @@ int ZOVPrtPatternBase::EndInactiveBuild(int iStatus) {
 int ZOVPrtPatternBase::BuildShapeFromGenerTool() {
   const int designIntent = GetIfDesignIntent();
   if (designIntent != 0 || !ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) {
+    // Copies out of step with the design intent may take other cells: their references may reroute.
+    if (IsGeomRerouteNeeded(designIntent)) AllowGeomReroute();
+    ZOVIUpdateError_var error(GetSpecObject().get());
+    if (error && error->GetUpdateError()) error->UnsetUpdateError();
     ZOVISpecObject_var item;
     GetItemAttribute(item);
     if (designIntent != 0 && !item) {

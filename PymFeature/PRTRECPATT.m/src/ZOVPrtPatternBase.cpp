@@ -1266,10 +1266,19 @@ HRESULT ZOVPrtPatternBase::GetShapeOfPatternList(ZOVBody_var& oBody) {
   ZOVListValZOVISpecObject_var listed;
   if (FAILED(GetListSpec(listed))) return E_FAIL;
   ZOVListPtrZOVBody bodies;
+  std::vector<ZOVBody_var> held;
   for (const ZOVISpecObject_var& f : listed) {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> results(f ? f->GetImplementationValue("ZOVBody") : nullptr);
+    ZOVSoftAssert(!!f, "NULL POINTER ");
+    if (!f) continue;
+    // A feature whose results cannot be read is left out.
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> results;
+    ZOVTry { results.reset(f->GetImplementationValue("ZOVBody")); }
+    ZOVCatch(ZOVError, err) { err->Flush(); }
+    ZOVEndTry;
     ZOVBody* body = results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr;
-    if (body && body->GetNbDomains()) bodies.Append(body);
+    if (!body || !body->GetNbDomains()) continue;
+    held.emplace_back(body);
+    bodies.Append(body);
   }
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
   if (!factory || !bodies.Size()) return E_FAIL;

@@ -64,6 +64,10 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // The features that make the solid the pattern copies as a whole: those before it in its body,
   // in order; appended (nothing for a pattern without body).
   static void GiveInertiaFtrsForCurrentSolid(const ZOVISpecObject_var& iPattern, ZOVListValZOVISpecObject_var& ioFeatures);
+  // The features before a pattern of the current solid that carry inertia, appended in this order:
+  // the threaded holes, the threads, the patterns and the mirrors of its body placed before it.
+  // Nothing for a pattern of something else. E_FAIL for a null pattern, else 0.
+  static long GiveInertiaFtrsForCurrentSolid(const ZOVIPrtPattern_var& iPattern, ZOVListValZOVISpecObject_var& ioOutput);
   // ioCount raised by the pattern's deactivated positions (IsInstanceAtLocationDeactivated over its
   // count1 x count2); E_FAIL for a null pattern, else 0.
   static long GiveNbInstancesDeactivated(const ZOVIPrtPattern_var& iPattern, int& ioCount);

@@ -304,3 +304,38 @@ TEST(PatternCopies, AGeneratingToolBuildTakesTheToolsBodyWhole) {
   EXPECT_EQ(toolBody->GetNbDomains(), body->GetNbDomains());
   EXPECT_EQ(padfix::Faces(toolBody), padfix::Faces(body));
 }
+
+// The features before a pattern of the current solid that carry inertia: its threaded holes (a
+// plain hole carries none); a pattern of an earlier feature lists nothing.
+TEST(PatternCopies, TheInertiaFeaturesBeforeAPatternOfTheCurrentSolid) {
+  holefix::HolePart part(40, 10);
+  ZOVISpecObject_var threaded = part.Hole(5, 5, 0, 4, 6);
+  ASSERT_EQ(S_OK, ZOVINewHole_var(threaded.get())->SetThreadType(1));
+  ZOVINewHole_var(threaded.get())->SetThreadDepth(3);
+  ASSERT_EQ("", holefix::UpdateKey(threaded));
+  ZOVISpecObject_var plain = part.Hole(20, 5, 0, 4, 6);
+  ZOVINewHole_var(plain.get())->SetThreadType(0);  // a new hole takes the last one's values
+  ASSERT_EQ("", holefix::UpdateKey(plain));
+  ZOVISpecObject_var xy;
+  ASSERT_EQ(S_OK, part.RectangleSketch(0, 0, 1, 1)->GetPlaneElement(xy));
+  struct Case {
+    const char* name;
+    ZOVISpecObject_var item;
+    int listed;
+  } cases[] = {{"of the current solid", ZOVISpecObject_var(), 1}, {"of the first hole", threaded, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZOVISpecObject_var pattern = part.PartFactory()->CreateRectPatt(c.item, xy, xy, true, true, 2, 1, 10, 10, 1, 1, 0);
+    ASSERT_TRUE(pattern);
+    ZOVIPrtPattern_var prt(pattern.get());
+    unsigned char current = 0;
+    prt->GetIfPatternOfCurrentSolid(current);
+    EXPECT_EQ(c.listed ? 1 : 0, current);
+    ZOVListValZOVISpecObject_var features;
+    EXPECT_EQ(0, ZOVPrtPatternServices::GiveInertiaFtrsForCurrentSolid(prt, features));
+    ASSERT_EQ(c.listed, features.Size());
+    if (c.listed) EXPECT_TRUE(features[1]->IsEqual(threaded.get()));
+  }
+  ZOVListValZOVISpecObject_var none;
+  EXPECT_EQ(E_FAIL, ZOVPrtPatternServices::GiveInertiaFtrsForCurrentSolid(ZOVIPrtPattern_var(), none));
+}

@@ -297,6 +297,31 @@ void ZOVPrtPatternServices::GiveInertiaFtrsForCurrentSolid(const ZOVISpecObject_
     if (ZOVISpecObject_var child = children->GetChildAt(i)) ioFeatures.Append(child);
 }
 
+long ZOVPrtPatternServices::GiveInertiaFtrsForCurrentSolid(const ZOVIPrtPattern_var& iPattern,
+                                                           ZOVListValZOVISpecObject_var& ioOutput) {
+  if (!iPattern) return E_FAIL;
+  unsigned char current = 0;
+  iPattern->GetIfPatternOfCurrentSolid(current);
+  if (!current) return 0;
+  ZOVIMmiMechanicalFeature_var mechanical(iPattern.get());
+  ZOVISpecObject_var body = mechanical ? mechanical->GetMechanicalFather() : ZOVISpecObject_var();
+  ZOVIDescendants_var children(body.get());
+  if (!children) return 0;
+  const int p = children->GetPosition(ZOVISpecObject_var(iPattern.get()).get());
+  ZOVListValZOVISpecObject_var all;
+  children->GetDirectChildren(nullptr, all);
+  auto before = [&](const ZOVISpecObject_var& f) { return children->GetPosition(f.get()) < p; };
+  for (const ZOVISpecObject_var& f : all)
+    if (before(f) && IsThreadedHole(f.get())) ioOutput.Append(f);
+  for (const ZOVISpecObject_var& f : all)
+    if (before(f) && ZOVIThread_var(f.get())) ioOutput.Append(f);
+  for (const ZOVISpecObject_var& f : all)
+    if (before(f) && ZOVIPattern_var(f.get())) ioOutput.Append(f);
+  for (const ZOVISpecObject_var& f : all)
+    if (before(f) && ZOVIMirror_var(f.get())) ioOutput.Append(f);
+  return 0;
+}
+
 double ZOVPrtPatternServices::GetInertiaContribution(ZOVBaseUnknown* iItem) {
   double value = 0.0;
   if (ZOVIInertiaFtrContribution_var contribution = ZOVIInertiaFtrContribution_var(iItem)) contribution->GetContribution(&value);

@@ -50,6 +50,17 @@ struct ExplodePart : padfix::PadPart {
   }
 };
 
+// The site of a rectangular pattern of n1 x n2 with the positions given switched off.
+void SwitchOff(const ZOVISpecObject_var& iPattern, int n1, int n2, const std::vector<std::pair<int, int>>& iOff) {
+  ZOVIPrtSite_var site(ZOVIRectPatt_var(iPattern.get())->GetSite().get());
+  ASSERT_TRUE(site);
+  site->Load();
+  site->Init(n1, n2);
+  site->Resize();
+  for (const auto& p : iOff) site->SetValue(p.first, p.second, 0);
+  site->ReleaseCache(1);
+}
+
 // The copies' prisms, in order.
 std::vector<ZOVISpecObject_var> Prisms(const ZOVListValZOVISpecObject_var& iCopies) {
   std::vector<ZOVISpecObject_var> out;
@@ -94,15 +105,7 @@ TEST(PatternExplode, KeptInstancesBecomeCopiesAndThePartKeepsItsSolid) {
                                        : part.Pad(part.RectangleSketch(10, 10, 20, 20, 10), 5);
     ZOVISpecObject_var pattern = c.circular ? part.Crown(item, c.n1, 90) : part.Rect(item, c.n1, c.n2, 20, 20);
     ASSERT_TRUE(pattern);
-    ZOVIPrtSite_var site(ZOVIRectPatt_var(pattern.get()) ? ZOVIRectPatt_var(pattern.get())->GetSite().get() : nullptr);
-    if (!c.off.empty()) {
-      ASSERT_TRUE(site);
-      site->Load();
-      site->Init(c.n1, c.n2);
-      site->Resize();
-      for (const auto& p : c.off) site->SetValue(p.first, p.second, 0);
-      site->ReleaseCache(1);
-    }
+    if (!c.off.empty()) SwitchOff(pattern, c.n1, c.n2, c.off);
     ASSERT_EQ(0, pattern->Update(NULL_var));
     const double volume = padfix::Volume(padfix::BodyOut(pattern));
     const int faces = padfix::Faces(padfix::BodyOut(pattern));
@@ -264,12 +267,7 @@ TEST(PatternExplode, AGridOfAHoleBecomesHolesAtTheCopiesPlaces) {
   ZOVINewHole_var(hole.get())->SetDiameter(4);
   ZOVISpecObject_var pattern = part.Rect(hole, 3, 2, 12, 15);
   ASSERT_TRUE(pattern);
-  ZOVIPrtSite_var site(ZOVIRectPatt_var(pattern.get())->GetSite().get());
-  site->Load();
-  site->Init(3, 2);
-  site->Resize();
-  site->SetValue(1, 1, 0);
-  site->ReleaseCache(1);
+  SwitchOff(pattern, 3, 2, {{1, 1}});
   ASSERT_EQ(0, pattern->Update(NULL_var));
   const double volume = padfix::Volume(padfix::BodyOut(pattern));
   const int faces = padfix::Faces(padfix::BodyOut(pattern));

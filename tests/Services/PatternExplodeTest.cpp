@@ -61,6 +61,31 @@ void SwitchOff(const ZOVISpecObject_var& iPattern, int n1, int n2, const std::ve
   site->ReleaseCache(1);
 }
 
+// A pattern built, its solid measured, then exploded after itself.
+struct Explosion {
+  double volume = 0.0;
+  int faces = 0;
+  ZOVISpecObject_var insertion;
+  ZOVListValZOVISpecObject_var copies;
+};
+void Explode(const ZOVISpecObject_var& iPattern, Explosion& oExplosion) {
+  ASSERT_EQ(0, iPattern->Update(NULL_var));
+  oExplosion.volume = padfix::Volume(padfix::BodyOut(iPattern));
+  oExplosion.faces = padfix::Faces(padfix::BodyOut(iPattern));
+  oExplosion.insertion = iPattern;
+  ASSERT_EQ(S_OK, ZOVPrtExplodeServices::ExplodePattern(iPattern, oExplosion.insertion, oExplosion.copies));
+}
+// The pattern removed, the last copy's solid is the pattern's.
+void ExpectTheSolidKept(ZOVISpecObject_var& ioPattern, const ZOVISpecObject_var& iLast, const Explosion& iExplosion) {
+  ASSERT_EQ(S_OK, ZOVPrtExplodeServices::RemoveFeature(ioPattern, 0));
+  EXPECT_FALSE(ioPattern);
+  ASSERT_EQ(0, iLast->Update(NULL_var));
+  ZOVBody* result = padfix::BodyOut(iLast);
+  EXPECT_TRUE(padfix::IsValidSolid(result));
+  EXPECT_NEAR(iExplosion.volume, padfix::Volume(result), 1e-6 * iExplosion.volume);
+  EXPECT_EQ(iExplosion.faces, padfix::Faces(result));
+}
+
 // The copies' prisms, in order.
 std::vector<ZOVISpecObject_var> Prisms(const ZOVListValZOVISpecObject_var& iCopies) {
   std::vector<ZOVISpecObject_var> out;
@@ -106,13 +131,9 @@ TEST(PatternExplode, KeptInstancesBecomeCopiesAndThePartKeepsItsSolid) {
     ZOVISpecObject_var pattern = c.circular ? part.Crown(item, c.n1, 90) : part.Rect(item, c.n1, c.n2, 20, 20);
     ASSERT_TRUE(pattern);
     if (!c.off.empty()) SwitchOff(pattern, c.n1, c.n2, c.off);
-    ASSERT_EQ(0, pattern->Update(NULL_var));
-    const double volume = padfix::Volume(padfix::BodyOut(pattern));
-    const int faces = padfix::Faces(padfix::BodyOut(pattern));
-
-    ZOVISpecObject_var insertion = pattern;
-    ZOVListValZOVISpecObject_var copies;
-    ASSERT_EQ(S_OK, ZOVPrtExplodeServices::ExplodePattern(pattern, insertion, copies));
+    Explosion e;
+    Explode(pattern, e);
+    const ZOVListValZOVISpecObject_var& copies = e.copies;
     ASSERT_EQ(2 * c.copies, copies.Size());
     std::vector<ZOVISpecObject_var> prisms = Prisms(copies);
     ASSERT_EQ(c.copies, (int)prisms.size());
@@ -125,16 +146,9 @@ TEST(PatternExplode, KeptInstancesBecomeCopiesAndThePartKeepsItsSolid) {
       EXPECT_NEAR(c.origins[k].first, Centre(prisms[k]).first, 1e-9);
       EXPECT_NEAR(c.origins[k].second, Centre(prisms[k]).second, 1e-9);
     }
-    EXPECT_TRUE(insertion->IsEqual(prisms.back().get()));
+    EXPECT_TRUE(e.insertion->IsEqual(prisms.back().get()));
     EXPECT_TRUE(part.Current()->IsEqual(prisms.back().get()));
-
-    ASSERT_EQ(S_OK, ZOVPrtExplodeServices::RemoveFeature(pattern, 0));
-    EXPECT_FALSE(pattern);
-    ASSERT_EQ(0, prisms.back()->Update(NULL_var));
-    ZOVBody* result = padfix::BodyOut(prisms.back());
-    EXPECT_TRUE(padfix::IsValidSolid(result));
-    EXPECT_NEAR(volume, padfix::Volume(result), 1e-6 * volume);
-    EXPECT_EQ(faces, padfix::Faces(result));
+    ExpectTheSolidKept(pattern, prisms.back(), e);
   }
 }
 
@@ -268,16 +282,11 @@ TEST(PatternExplode, AGridOfAHoleBecomesHolesAtTheCopiesPlaces) {
   ZOVISpecObject_var pattern = part.Rect(hole, 3, 2, 12, 15);
   ASSERT_TRUE(pattern);
   SwitchOff(pattern, 3, 2, {{1, 1}});
-  ASSERT_EQ(0, pattern->Update(NULL_var));
-  const double volume = padfix::Volume(padfix::BodyOut(pattern));
-  const int faces = padfix::Faces(padfix::BodyOut(pattern));
-
-  ZOVISpecObject_var insertion = pattern;
-  ZOVListValZOVISpecObject_var copies;
-  ASSERT_EQ(S_OK, ZOVPrtExplodeServices::ExplodePattern(pattern, insertion, copies));
-  std::vector<ZOVISpecObject_var> holes = Holes(copies);
+  Explosion e;
+  Explode(pattern, e);
+  std::vector<ZOVISpecObject_var> holes = Holes(e.copies);
   ASSERT_EQ(4, (int)holes.size());
-  EXPECT_EQ(4, copies.Size()) << "a hole's own sketch goes with it";
+  EXPECT_EQ(4, e.copies.Size()) << "a hole's own sketch goes with it";
   const std::vector<std::pair<double, double>> places = {{17, 5}, {29, 5}, {5, 20}, {29, 20}};
   for (size_t k = 0; k < holes.size(); ++k) {
     ZOVMathPoint origin;
@@ -288,13 +297,8 @@ TEST(PatternExplode, AGridOfAHoleBecomesHolesAtTheCopiesPlaces) {
     EXPECT_NEAR(10, origin.GetZ(), 1e-9);
     EXPECT_NEAR(-1, direction.GetZ(), 1e-9);
   }
-  EXPECT_TRUE(insertion->IsEqual(holes.back().get()));
-  ASSERT_EQ(S_OK, ZOVPrtExplodeServices::RemoveFeature(pattern, 0));
-  ASSERT_EQ(0, holes.back()->Update(NULL_var));
-  ZOVBody* result = padfix::BodyOut(holes.back());
-  EXPECT_TRUE(padfix::IsValidSolid(result));
-  EXPECT_NEAR(volume, padfix::Volume(result), 1e-6 * volume);
-  EXPECT_EQ(faces, padfix::Faces(result));
+  EXPECT_TRUE(e.insertion->IsEqual(holes.back().get()));
+  ExpectTheSolidKept(pattern, holes.back(), e);
   // The copies no longer follow the item.
   ZOVINewHole_var(hole.get())->SetDiameter(6);
   for (const ZOVISpecObject_var& h : holes) {
@@ -317,25 +321,18 @@ TEST(PatternExplode, ACrownOfAShaftBecomesShaftsOnMovedSketches) {
   ZOVISpecObject_var shaft = part.PartFactory()->CreateShaft(ZOVISpecObject_var(s.get()));
   ASSERT_TRUE(shaft);
   ZOVISpecObject_var crown = part.Crown(shaft, 4, 90);
-  ASSERT_EQ(0, crown->Update(NULL_var));
-  const double volume = padfix::Volume(padfix::BodyOut(crown));
+  Explosion e;
+  Explode(crown, e);
   const double pi = std::acos(-1.0);
-  EXPECT_NEAR(100000 + 4 * 250 * pi, volume, 1e-6 * volume);
-
-  ZOVISpecObject_var insertion = crown;
-  ZOVListValZOVISpecObject_var copies;
-  ASSERT_EQ(S_OK, ZOVPrtExplodeServices::ExplodePattern(crown, insertion, copies));
+  EXPECT_NEAR(100000 + 4 * 250 * pi, e.volume, 1e-6 * e.volume);
+  const ZOVListValZOVISpecObject_var& copies = e.copies;
   ASSERT_EQ(6, copies.Size());
   for (int k = 1; k <= copies.Size(); k += 2) {
     ASSERT_TRUE(ZOVISketch_var(copies[k].get()));
     EXPECT_TRUE(ZOVIRevol_var(copies[k + 1].get()));
     EXPECT_TRUE(ZOVIRevol_var(copies[k + 1].get())->GetSketch()->IsEqual(copies[k].get()));
   }
-  ASSERT_EQ(S_OK, ZOVPrtExplodeServices::RemoveFeature(crown, 0));
-  ASSERT_EQ(0, copies[6]->Update(NULL_var));
-  ZOVBody* result = padfix::BodyOut(copies[6]);
-  EXPECT_TRUE(padfix::IsValidSolid(result));
-  EXPECT_NEAR(volume, padfix::Volume(result), 1e-6 * volume);
+  ExpectTheSolidKept(crown, copies[6], e);
   // Each shaft's own peg stands at one of the copies' places.
   std::vector<std::pair<double, double>> centres;
   for (int k = 2; k <= copies.Size(); k += 2) {
@@ -349,7 +346,7 @@ TEST(PatternExplode, ACrownOfAShaftBecomesShaftsOnMovedSketches) {
   // About its sketch's own line it still explodes; about an edge of the block it does not.
   ZOVIRevol_var(shaft.get())->SetAxisElement(axis);
   ZOVISpecObject_var again = part.Crown(shaft, 2, 180);
-  insertion = again;
+  ZOVISpecObject_var insertion = again;
   ZOVListValZOVISpecObject_var two;
   EXPECT_EQ(S_OK, ZOVPrtExplodeServices::ExplodePattern(again, insertion, two));
   EXPECT_EQ(2, two.Size());

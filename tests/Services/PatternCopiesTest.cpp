@@ -16,6 +16,7 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIRevol.h"
 #include "ZOVI2DAxis.h"
+#include "ZOVIExecLogEnv.h"
 #include "ZOVISketch.h"
 #include "ZOVISketchPositioning.h"
 #include "ZOVPrtPatternServices.h"
@@ -159,6 +160,20 @@ TEST(PatternCopies, ARebuiltShaftIsPlacedByItsBuildManager) {
   std::vector<double> box = padfix::Box(ZOVMfNaming::GetBody(item.get(), MfShapeReport));
   EXPECT_NEAR(20, (box[0] + box[1]) / 2, 1e-6);
   EXPECT_EQ(tree, part.TreeSize());
+  // Each copy is made with the execution log forbidden, and the log records again afterwards,
+  // also after a copy that cannot be made.
+  const int brackets = ZOVIExecLogEnv::GetNbForbidden();
+  std::string key;
+  ZOVPrtRebuiltCopy copy;
+  ZOVTry { ZOVPrtExplodeServices::RebuildCopy(ZOVISpecObject_var(part.ground.get()), moves[0].move, part.block, copy); }
+  ZOVCatch(ZOVError, err) {
+    key = err->GetNLSMessageId();
+    err->Flush();
+  }
+  ZOVEndTry;
+  EXPECT_EQ("PrtInp4", key) << "a sketch is no item to copy";
+  EXPECT_EQ(brackets + 1, ZOVIExecLogEnv::GetNbForbidden());
+  EXPECT_EQ(0, ZOVIExecLogEnv::IsLogForbidden());
 }
 
 // A shaft whose build manager holds a placement builds at the placed axis, once: the placement is

@@ -12,6 +12,7 @@
 #include "ZOVI2DWFFactory.h"
 #include "ZOVI2DWFGeometry.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIExecLogEnv.h"
 #include "ZOVIHole.h"
 #include "ZOVIPad.h"
 #include "ZOVIPrtManageFeatBuild.h"
@@ -552,8 +553,19 @@ ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
 
 }  // namespace
 
+namespace {
+// The host's execution log forbidden while the library edits the model on its own behalf.
+struct LogPause {
+  LogPause() { ZOVIExecLogEnv::LogForbidden(); }
+  ~LogPause() { ZOVIExecLogEnv::LogAuthorized(); }
+  LogPause(const LogPause&) = delete;
+  LogPause& operator=(const LogPause&) = delete;
+};
+}  // namespace
+
 void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
                                         const ZOVISpecObject_var& iResultIn, ZOVPrtRebuiltCopy& oCopy) {
+  const LogPause pause;
   TransientCopy copy;
   Marks marks;
   const bool placed = IsPlacedByManager(iItem);

@@ -1,9 +1,9 @@
 #ifndef ZOVPrtExplodeServices_h
 #define ZOVPrtExplodeServices_h
-// Turns a rectangular or circular pattern of a pad, a pocket, a hole, a shaft or a groove into
-// ordinary features: every instance the site keeps, except the item's own place, becomes a copy of
+// Turns a rectangular or circular pattern of a pad, a pocket, a hole, a shaft, a groove, a rib or a
+// slot into ordinary features: every instance the site keeps, except the item's own place, becomes a copy of
 // the item's sketch moved by the instance's transformation and a prism of the item's kind and
-// settings on it, or, for a hole or a revolution, a copy of the feature and of the sketches it
+// settings on it, or, for a hole, a revolution or a sweep, a copy of the feature and of the sketches it
 // stands on (and of those it owns), each sketch moved. The copies go after the insertion point (the
 // current position when empty), each after the one before; the pattern itself stays where it is
 // for the caller to remove.
@@ -25,8 +25,10 @@ class ZOV_EXPORT ZOVPrtExplodeServices {
  public:
   // oCopies receives the copied sketches and features in order and ioInsertion the last one. E_FAIL
   // (nothing made) for a feature that is no pattern, a pattern without item, an item that is no
-  // pad or pocket on a sketch, hole or revolution, a hole along a direction element turned by the
-  // pattern, a revolution about an axis element, no site or no grid; throws "PrtPattInp22" for a
+  // pad or pocket on a sketch, hole, revolution or sweep, a hole along a direction element turned by
+  // the pattern, a revolution about an axis element off its sketches, a sweep on a support or along a
+  // pulling direction turned by the pattern or whose center curve is no copied sketch, no site or no
+  // grid; throws "PrtPattInp22" for a
   // pattern of one position. A copy that cannot be made ends the run with E_FAIL and removes the copies made
   // before it, so that the part is as it was.
   static HRESULT ExplodePattern(const ZOVISpecObject_var& iPattern, ZOVISpecObject_var& ioInsertion,

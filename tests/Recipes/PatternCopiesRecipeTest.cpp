@@ -1,4 +1,4 @@
-// The host's explode step on patterns of holes and shafts: the copies are listed under their kind
+// The host's explode step on patterns of holes, shafts and ribs: the copies are listed under their kind
 // and the part's solid stays as it was.
 #include <gtest/gtest.h>
 
@@ -27,13 +27,19 @@ struct Exploded {
 
 // A row of three of the item, exploded: two copies of the item's type follow the pattern's place,
 // and the last line's solid is the pattern's.
-TEST(PatternCopiesRecipe, ARowOfAHoleOrAShaftExplodesIntoCopiesOfItsKind) {
+TEST(PatternCopiesRecipe, ARowOfAHoleAShaftOrARibExplodesIntoCopiesOfItsKind) {
   const Exploded cases[] = {
       {"hole", R"({ "hole": "I", "face": [15, 15, 10], "diameter": 4 },)", "Hole"},
       {"shaft", R"({ "sketch": "Turned", "plane": { "origin": [15, 15, 0], "normal": [0, -1, 0], "xdir": [1, 0, 0] },
                      "geometry": [ { "rect": [[0, 10], [4, 15]] }, { "axis": [[0, 0], [0, 1]] } ] },
                    { "shaft": "I", "profile": "Turned" },)",
        "Shaft"},
+      {"rib", R"({ "sketch": "Path", "plane": { "origin": [0, 0, 10], "normal": [0, 0, 1], "xdir": [1, 0, 0] },
+                   "geometry": [ { "line": [[15, 15], [15, 60]] } ] },
+                 { "sketch": "Section", "plane": { "origin": [15, 15, 10], "normal": [0, 1, 0], "xdir": [1, 0, 0] },
+                   "geometry": [ { "circle": { "center": [0, 0], "radius": 2 } } ] },
+                 { "rib": "I", "profile": "Section", "center_curve": "Path" },)",
+       "Rib"},
   };
   for (const Exploded& c : cases) {
     SCOPED_TRACE(c.name);

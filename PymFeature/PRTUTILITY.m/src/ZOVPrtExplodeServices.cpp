@@ -140,6 +140,13 @@ void PairOwnCopies(const ZOVISpecObject_var& iSource, const ZOVISpecObject_var& 
   }
 }
 
+// Whether the item's builder places its shape by its build manager's placement: a copy of the
+// feature itself is then rebuilt at an instance.
+bool IsPlacedByManager(const ZOVISpecObject_var& iItem) {
+  return ZOVIRevol_var(iItem.get()) || ZOVIHole_var(iItem.get()) || ZOVISweep_var(iItem.get()) ||
+         ZOVIStiffener_var(iItem.get());
+}
+
 bool IsReference(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation) {
   double angle = 0.0;
   ZOVMathLine axis;
@@ -180,25 +187,39 @@ HRESULT KeptMoves(ZOVPrtPatternAccess& iPattern, const ZOVIPrtSite_var& iSite, s
 
 // Whether a copy of the feature, its sketches (iSources) moved, stands where the move puts it: a
 // direction element of a hole stays where it is (a turned copy would drill the wrong way), and so
-// does an axis element of a revolution that is no line of those sketches.
+// does an axis element of a revolution that is no line of those sketches, or a sweep's support
+// and pulling direction. A stiffener's copy on its moved sketch finds no material: it does not
+// explode.
 bool FollowsItsSketches(const ZOVISpecObject_var& iItem, const ZOVListValZOVISpecObject_var& iSources, bool iTurns) {
   if (ZOVIHole_var hole = ZOVIHole_var(iItem.get())) {
     ZOVISpecObject_var direction;
     hole->GetDirection(direction);
     return !direction || !iTurns;
   }
-  // An axis element of a sketch copied with the revolution moves with it.
+  // An element of a sketch copied with the feature (or the sketch itself) moves with it.
+  auto copied = [&](const ZOVISpecObject_var& iElement) {
+    ZOVISpecObject_var father = iElement ? iElement->GetFather() : ZOVISpecObject_var();
+    bool found = false;
+    for (const ZOVISpecObject_var& s : iSources)
+      found = found || (iElement && (s->IsEqual(iElement.get()) || (father && s->IsEqual(father.get()))));
+    return found;
+  };
   if (ZOVIRevol_var revol = ZOVIRevol_var(iItem.get())) {
     ZOVISpecObject_var element = revol->GetAxisElement();
-    ZOVISpecObject_var father = element ? element->GetFather() : ZOVISpecObject_var();
-    bool copied = false;
-    for (const ZOVISpecObject_var& s : iSources) copied = copied || (father && s->IsEqual(father.get()));
-    return !element || copied;
+    return !element || copied(element);
+  }
+  // A sweep along a center curve of a copied sketch, on no support surface; a pulling direction
+  // stays as it is, so a turned copy is refused.
+  if (ZOVISweep_var sweep = ZOVISweep_var(iItem.get())) {
+    ZOVISpecObject_var direction;
+    sweep->GetDirectionElement(direction);
+    const bool fixed = direction || sweep->IsDirectionDefined();
+    return copied(sweep->GetCenterCurve()) && !sweep->GetSupport() && (!fixed || !iTurns);
   }
   return false;
 }
 
-// One persistent copy of a hole or a revolution moved by iMove, out of the tree: oInserted lists the
+// One persistent copy of a hole, a revolution or a sweep moved by iMove, out of the tree: oInserted lists the
 // copies of the sources (the sketches it stands on, then the feature), in order. Each copy of an element
 // the item aggregates is aggregated under the copy of its father; every copied sketch is moved.
 HRESULT CopyFollowingItsSketches(const ZOVListValZOVISpecObject_var& iSources, const ZOVMathTransformation& iMove,
@@ -249,7 +270,7 @@ HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern
   ZOVISpecObject_var item = pattern.Item();
   ZOVIPrism_var prism(item.get());
   const bool prismItem = item && prism && (ZOVIPad_var(item.get()) || ZOVIPocket_var(item.get()));
-  const bool followsSketches = item && !prismItem && (ZOVIHole_var(item.get()) || ZOVIRevol_var(item.get()));
+  const bool followsSketches = item && !prismItem && IsPlacedByManager(item);
   if (!prismItem && !followsSketches) return E_FAIL;
   const bool removes = ZOVIPocket_var(item.get()) != NULL_var;
   ZOVISketch_var sketch = prismItem ? SketchOfItem(prism) : ZOVISketch_var();
@@ -389,12 +410,6 @@ struct TransientCopy {
   }
 };
 
-// Whether the item's builder places its shape by its build manager's placement: a copy of the
-// feature itself is then rebuilt at an instance.
-bool IsPlacedByManager(const ZOVISpecObject_var& iItem) {
-  return ZOVIRevol_var(iItem.get()) || ZOVIHole_var(iItem.get()) || ZOVISweep_var(iItem.get()) ||
-         ZOVIStiffener_var(iItem.get());
-}
 
 // A copy of the item out of the tree, with its own elements copied; oPairs lists the copy and each
 // own element's copy with its source. E_FAIL when nothing could be copied.

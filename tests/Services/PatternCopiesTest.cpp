@@ -133,6 +133,7 @@ TEST(PatternCopies, ARebuiltShaftIsPlacedByItsBuildManager) {
   ASSERT_TRUE(own);
   const double itemVolume = padfix::Volume(own);
   const int tree = part.TreeSize();
+  const int members = static_cast<ZOVIContainer*>(part.Container())->GetMemberCount();
   struct Move {
     const char* name;
     ZOVMathTransformation move;
@@ -160,6 +161,7 @@ TEST(PatternCopies, ARebuiltShaftIsPlacedByItsBuildManager) {
   std::vector<double> box = padfix::Box(ZOVMfNaming::GetBody(item.get(), MfShapeReport));
   EXPECT_NEAR(20, (box[0] + box[1]) / 2, 1e-6);
   EXPECT_EQ(tree, part.TreeSize());
+  EXPECT_EQ(members, static_cast<ZOVIContainer*>(part.Container())->GetMemberCount()) << "nothing of the copies stays";
   // Each copy is made with the execution log forbidden, and the log records again afterwards,
   // also after a copy that cannot be made.
   const int brackets = ZOVIExecLogEnv::GetNbForbidden();

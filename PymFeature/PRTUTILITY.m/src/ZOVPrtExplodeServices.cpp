@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cctype>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ZOVI2DCircle.h"
@@ -400,14 +401,30 @@ namespace {
 
 // The features of one copy, removed when it is done with: its sketch and prism, or the copy of the
 // item itself with the copies of the elements it owns.
+// What else the copy made in the container (its parameters, the copies of its own elements) goes too.
 struct TransientCopy {
-  ZOVISpecObject_var sketch, prism;
-  std::vector<ZOVISpecObject_var> own;
+  explicit TransientCopy(const ZOVISpecObject_var& iItem) : container(iItem ? iItem->GetFeatContainer() : nullptr) {
+    if (container) container->ListMembersHere(nullptr, before);
+  }
   ~TransientCopy() {
     if (prism) ZOVPrtExplodeServices::RemoveFeature(prism, 0);
     if (sketch) ZOVPrtExplodeServices::RemoveFeature(sketch, 0);
     for (auto it = own.rbegin(); it != own.rend(); ++it) ZOVPrtFRecipe::Remove(*it);
+    if (!container) return;
+    ZOVListValZOVISpecObject_var after;
+    container->ListMembersHere(nullptr, after);
+    std::set<ZOVBaseUnknown*> kept;
+    for (const ZOVISpecObject_var& m : before) kept.insert(m->GetBaseObject());
+    for (int k = after.Size(); k >= 1; --k)
+      if (ZOVISpecObject_var made = after[k])
+        if (!kept.count(made->GetBaseObject())) ZOVPrtFRecipe::Remove(made);
   }
+  TransientCopy(const TransientCopy&) = delete;
+  TransientCopy& operator=(const TransientCopy&) = delete;
+  ZOVIContainer_var container;
+  ZOVListValZOVISpecObject_var before;
+  ZOVISpecObject_var sketch, prism;
+  std::vector<ZOVISpecObject_var> own;
 };
 
 
@@ -581,7 +598,7 @@ struct LogPause {
 void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
                                         const ZOVISpecObject_var& iResultIn, ZOVPrtRebuiltCopy& oCopy) {
   const LogPause pause;
-  TransientCopy copy;
+  TransientCopy copy(iItem);
   Marks marks;
   const bool placed = IsPlacedByManager(iItem);
   if (placed) {

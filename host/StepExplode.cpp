@@ -1,14 +1,21 @@
-// The "explode" step: a rectangular or circular pattern of a pad or a pocket becomes ordinary
-// sketches and features in its place, one pair per kept instance; the pattern goes.
+// The "explode" step: a rectangular or circular pattern of a pad, a pocket, a hole, a shaft, a
+// groove, a rib or a slot becomes ordinary sketches and features in its place, one set
+// per kept instance; the pattern goes.
 #include <dlfcn.h>
 
 #include "RecipeSteps.h"
+#include "ZOVIGroove.h"
+#include "ZOVIHole.h"
 #include "ZOVIPocket.h"
+#include "ZOVIRib.h"
+#include "ZOVIShaft.h"
+#include "ZOVISlot.h"
 #include "ZOVISketch.h"
 
 namespace pymrecipe {
 
-extern const StepKind kRectPatternStep, kCircPatternStep, kSketchStep, kPadStep, kPocketStep;
+extern const StepKind kRectPatternStep, kCircPatternStep, kSketchStep, kPadStep, kPocketStep, kHoleStep, kShaftStep,
+    kGrooveStep, kRibStep, kSlotStep;
 
 namespace {
 
@@ -17,6 +24,25 @@ using ExplodeFunction = long (*)(ZOVISpecObject_var*, ZOVISpecObject_var*, ZOVLi
 ExplodeFunction LibraryExplode() {
   static ExplodeFunction f = reinterpret_cast<ExplodeFunction>(dlsym(RTLD_DEFAULT, "ZOVPrtExplodePattern"));
   return f;
+}
+
+// The kinds of item whose patterns explode.
+bool Explodes(const StepKind* iKind) {
+  for (const StepKind* k : {&kPadStep, &kPocketStep, &kHoleStep, &kShaftStep, &kGrooveStep, &kRibStep, &kSlotStep})
+    if (iKind == k) return true;
+  return false;
+}
+
+// The kind of a copy the explosion made.
+const StepKind* KindOfCopy(const ZOVISpecObject_var& iCopy) {
+  if (ZOVISketch_var(iCopy.get())) return &kSketchStep;
+  if (ZOVIPocket_var(iCopy.get())) return &kPocketStep;
+  if (ZOVIHole_var(iCopy.get())) return &kHoleStep;
+  if (ZOVIShaft_var(iCopy.get())) return &kShaftStep;
+  if (ZOVIGroove_var(iCopy.get())) return &kGrooveStep;
+  if (ZOVISlot_var(iCopy.get())) return &kSlotStep;
+  if (ZOVIRib_var(iCopy.get())) return &kRibStep;
+  return &kPadStep;
 }
 
 struct ExplodeData {
@@ -31,8 +57,9 @@ void ParseExplode(ParseContext& ioContext, const StepReader& r, const json& j, S
     r.Fail("\"" + ioStep.name + "\" is a " + known->second.kind->name + ": only patterns explode");
   if (const auto* kinds = std::any_cast<PatternedKinds>(&known->second.state))
     for (const StepKind* kind : *kinds)
-      if (kind != &kPadStep && kind != &kPocketStep)
-        r.Fail("\"" + ioStep.name + "\" patterns a " + kind->name + ": only patterns of pads and pockets explode");
+      if (!Explodes(kind))
+        r.Fail("\"" + ioStep.name + "\" patterns a " + kind->name +
+               ": only patterns of pads, pockets, holes, shafts, grooves, ribs and slots explode");
   ioContext.names.erase(known);  // the pattern is gone once exploded; its name stays taken
 }
 
@@ -46,25 +73,26 @@ void RunExplode(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
   ZOVTry { rc = explode ? explode(&pattern, &insertion, &copies, 1) : E_FAIL; }
   ZOVCatch(ZOVError, err) {
     const std::string key = err->GetNLSMessageId();
-    PartSession::Failed(*e, key, "the pattern cannot be exploded (" + key + "); it is kept");
+    // Kept through the part's later updates.
+    PartSession::SettingFailed(*e, key, "the pattern cannot be exploded (" + key + "); it is kept");
+    PartSession::Failed(*e, e->setKey, e->setMessage);
     err->Flush();
     return;
   }
   ZOVEndTry;
-  // The copies under their own names: sketches, and pads or pockets.
+  // The copies under their own names: sketches, and features of the item's kind.
   for (int k = 1; k <= copies.Size(); ++k) {
     const ZOVISpecObject_var& copy = copies[k];
     if (!copy) continue;
-    const StepKind* kind = ZOVISketch_var(copy.get())  ? &kSketchStep
-                           : ZOVIPocket_var(copy.get()) ? &kPocketStep
-                                                        : &kPadStep;
+    const StepKind* kind = KindOfCopy(copy);
     Entry& c = ioPart.Add(iStep, copy->GetName().ConvertToChar());
     c.kind = kind;
     c.feature = copy;
     c.copyOf = iStep.index;
   }
   if (FAILED(rc)) {
-    PartSession::Failed(*e, "ExplodeFailed", "the pattern could not be exploded; it is kept");
+    PartSession::SettingFailed(*e, "ExplodeFailed", "the pattern could not be exploded; it is kept");
+    PartSession::Failed(*e, e->setKey, e->setMessage);
     return;
   }
   e->feature = nullptr;

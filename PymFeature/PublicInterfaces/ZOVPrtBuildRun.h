@@ -49,6 +49,7 @@ class ZOVPrtOpMngmentInput;
 class ZOVPrtOpMngmentResult;
 class ZOVRoxJournalList;
 class ZOVSoftwareConfiguration;
+class ZOVTopData;
 class ZOVTopExtrude;
 class ZOVUnicodeString;
 
@@ -138,6 +139,13 @@ class ZOV_EXPORT ZOVPrtBuildRun {
   void RemoveBody(ZOVBody* iBody);
   // The temporary bodies so far stay (the result was kept).
   void KeepBodies() { _bodies.clear(); }
+
+  // The build manager's placement (a copy rebuilt at a pattern instance, a moved set), taken once:
+  // the manager holds the identity afterwards. The identity without a manager.
+  ZOVMathTransformation TakePlacement();
+  // A copy of the body moved by iMove, held by the run: each of its cells a modification of the one
+  // it moves (in iTopData's journal). Throws "PrtInt4" when the move makes nothing.
+  ZOVBody* MoveBody(ZOVTopData* iTopData, ZOVBody* iBody, const ZOVMathTransformation& iMove);
 
   // The operator manager's records of this run: the input is the run's until handed, the result
   // may be the manager's reference already.

@@ -1,10 +1,12 @@
 #ifndef ZOVPrtExplodeServices_h
 #define ZOVPrtExplodeServices_h
-// Turns a rectangular or circular pattern of a pad or a pocket into ordinary features: every
-// instance the site keeps, except the item's own place, becomes a copy of the item's sketch moved
-// by the instance's transformation and a prism of the item's kind and settings on it. The copies
-// go after the insertion point (the current position when empty), each after the one before; the
-// pattern itself stays where it is for the caller to remove.
+// Turns a rectangular or circular pattern of a pad, a pocket, a hole, a shaft, a groove, a rib or a
+// slot into ordinary features: every instance the site keeps, except the item's own place, becomes a copy of
+// the item's sketch moved by the instance's transformation and a prism of the item's kind and
+// settings on it, or, for a hole, a revolution or a sweep, a copy of the feature and of the sketches it
+// stands on (and of those it owns), each sketch moved. The copies go after the insertion point (the
+// current position when empty), each after the one before; the pattern itself stays where it is
+// for the caller to remove.
 #include <utility>
 #include <vector>
 
@@ -21,10 +23,13 @@ struct ZOVPrtRebuiltCopy {
 
 class ZOV_EXPORT ZOVPrtExplodeServices {
  public:
-  // oCopies receives the copied sketches and prisms in order and ioInsertion the last one. E_FAIL
+  // oCopies receives the copied sketches and features in order and ioInsertion the last one. E_FAIL
   // (nothing made) for a feature that is no pattern, a pattern without item, an item that is no
-  // pad or pocket on a sketch, no site or no grid; throws "PrtPattInp22" for a pattern of one
-  // position. A copy that cannot be made ends the run with E_FAIL and removes the copies made
+  // pad or pocket on a sketch, hole, revolution or sweep, a hole along a direction element turned by
+  // the pattern, a revolution about an axis element off its sketches, a sweep on a support or along a
+  // pulling direction turned by the pattern or whose center curve is no copied sketch, no site or no
+  // grid; throws "PrtPattInp22" for a
+  // pattern of one position. A copy that cannot be made ends the run with E_FAIL and removes the copies made
   // before it, so that the part is as it was.
   static HRESULT ExplodePattern(const ZOVISpecObject_var& iPattern, ZOVISpecObject_var& ioInsertion,
                                 ZOVListValZOVISpecObject_var& oCopies);
@@ -35,12 +40,16 @@ class ZOV_EXPORT ZOVPrtExplodeServices {
   // the sketcher refuses. The caller removes both (RemoveFeature).
   static HRESULT CopyItem(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove, ZOVISpecObject_var& oSketch,
                           ZOVISpecObject_var& oPrism);
-  // The own shape of such a copy built on the result iResultIn (a feature's result-out), the copy
+  // The own shape of such a copy built on the result iResultIn (for a hole, a revolution, a sweep
+  // or a stiffener: a copy of the feature itself, its build manager given iMove) (a feature's result-out), the copy
   // removed again: oCopy holds it with its cells' origins in the item. Throws "PrtPattInp13" (the
   // item's name up to its first ".", the copy's diagnostic) when the copy does not build, "PrtInp4"
   // when it cannot be made.
   static void RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
                           const ZOVISpecObject_var& iResultIn, ZOVPrtRebuiltCopy& oCopy);
+  // The sketch's axis carried by the move, no longer following a support. E_FAIL for what is no
+  // sketch or has no axis.
+  static HRESULT MoveSketch(const ZOVISpecObject_var& iSketch, const ZOVMathTransformation& iMove);
   // ioFlag 1 when the pattern's item cannot be moved on its own (the move-validity check refuses
   // it); untouched otherwise. E_FAIL for a feature that is no pattern.
   static HRESULT HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag);

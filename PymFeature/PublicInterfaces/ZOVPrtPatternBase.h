@@ -205,6 +205,17 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // a body in without design intent, or none with it); 0 without tool or while a build is in
   // progress. The first argument is not used.
   unsigned char IsGenerToolModeChanged(int, int iDesignIntent);
+  // Whether the references to what the pattern makes may need rerouting before this build: the
+  // generating tool's copies out of step with the design intent (IsGenerToolModeChanged), and no
+  // reroute allowed yet in this build.
+  unsigned char IsGeomRerouteNeeded(int iDesignIntent);
+  // The references selecting the pattern's result allowed to find their cells again by place once
+  // it changes (ZOVMfBRepReroute); the reroute-done flag set.
+  virtual void AllowGeomReroute();
+  // With design intent, the generating tool's blocks of copies of the listed features brought in
+  // step with the grid and rebuilt; throws "PrtPattInp13", "PrtPattInp23", "PrtInp3" or "PrtInt5".
+  // The reroute-done flag cleared.
+  void ManageListInputs();
   // A pattern of surfaces (context 1) or volumes (4) plugged on its item, an element of a
   // geometrical set: in context 4 on the last feature modifying it (following each modifier's own
   // modifiers), else the item. E_FAIL in another context or for another item, else 0.

@@ -6,6 +6,7 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVMathPoint.h"
+#include "ZOVIPrtPatternObj.h"
 #include "ZOVSpecTypes.h"
 
 class ZOVGeoFactory;
@@ -18,6 +19,12 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // first (in input order), then by their father's first appearance and their position among its
   // children. Appended to the output list; S_OK.
   static HRESULT ManageListInput(const ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput);
+  // The positioning supports of each item's first sketch (positioned on supports) given to the
+  // first sketch of the clone at the same place, the first item left out. 0 when a support list was
+  // carried over; E_FAIL otherwise, at once when the lists differ in size (a null clone list is
+  // empty).
+  static long ManageSketchSupportFromItemToClone(ZOVIPrtPatternObj_var& iPattern, ZOVListValZOVISpecObject_var& iItems,
+                                                 ZOVListValZOVISpecObject_var*& ioClones);
   // The boolean type of a pattern's copies: 1 (added) or 3 (removed). At NewPolarity1 level 0
   // (without new_polarity_patt) from the item's polarity, swapped when the body holding it removes
   // material; a body item by the operation taking it in. From level 1 the newer rule
@@ -57,6 +64,10 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // The features that make the solid the pattern copies as a whole: those before it in its body,
   // in order; appended (nothing for a pattern without body).
   static void GiveInertiaFtrsForCurrentSolid(const ZOVISpecObject_var& iPattern, ZOVListValZOVISpecObject_var& ioFeatures);
+  // The features before a pattern of the current solid that carry inertia, appended in this order:
+  // the threaded holes, the threads, the patterns and the mirrors of its body placed before it.
+  // Nothing for a pattern of something else. E_FAIL for a null pattern, else 0.
+  static long GiveInertiaFtrsForCurrentSolid(const ZOVIPrtPattern_var& iPattern, ZOVListValZOVISpecObject_var& ioOutput);
   // ioCount raised by the pattern's deactivated positions (IsInstanceAtLocationDeactivated over its
   // count1 x count2); E_FAIL for a null pattern, else 0.
   static long GiveNbInstancesDeactivated(const ZOVIPrtPattern_var& iPattern, int& ioCount);

@@ -7,6 +7,7 @@
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
 #include "ZOVISpecAttrKey.h"
+#include "ZOVSpecContainer.h"
 #include "ZOVSpecObject.h"
 
 #include <map>
@@ -207,6 +208,14 @@ ZOVListValZOVISpecObject_var* ZOVMechanicalInstanciateServices::MechanicalInstan
   auto* list = new ZOVListValZOVISpecObject_var;
   for (ZOVSpecObject* copy : copies) list->Append(ZOVSpecObject::Dispatch(copy));
   return list;
+}
+
+HRESULT ZOVMechanicalInstanciateServices::GiveNewName(ZOVISpecObject* ioCopy) {
+  ZOVSpecObject* copy = ZOVSpecObject::NativeOf(ioCopy);
+  ZOVIContainer_var container = copy ? copy->GetFeatContainer() : ZOVIContainer_var();
+  auto* members = container ? dynamic_cast<ZOVSpecContainer*>(container->GetBaseObject()) : nullptr;
+  if (!members) return E_FAIL;
+  return copy->SetName(ZOVUnicodeString(members->MakeUniqueName(copy->GetLateType()).c_str()));
 }
 
 HRESULT ZOVMechanicalResetServices::MechanicalResetByList(ZOVListValZOVISpecObject_var& ioCopies,

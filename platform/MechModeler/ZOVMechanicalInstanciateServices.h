@@ -19,6 +19,9 @@ class ZOV_EXPORT ZOVMechanicalInstanciateServices {
   // list or a source that is no spec object of this modeler.
   static ZOVListValZOVISpecObject_var* MechanicalInstanciateByList(const ZOVListValZOVISpecObject_var& iSources,
                                                                     ZOVIContainer* iContainer);
+  // Gives a copy the name a new feature of its type gets in its container ("<type>.<n>"), for a
+  // copy that stays beside its source. E_FAIL for a null object or one outside a container.
+  static HRESULT GiveNewName(ZOVISpecObject* ioCopy);
 };
 
 class ZOV_EXPORT ZOVMechanicalResetServices {

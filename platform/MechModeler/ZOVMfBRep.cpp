@@ -16,6 +16,7 @@
 #include "ZOVILinkableObject.h"
 #include "ZOVIMfSuperBRep.h"
 #include "ZOVIREdge.h"
+#include "ZOVMfBRepReroute.h"
 #include "ZOVMfBRepServices.h"
 #include "ZOVMfIntersectionEdgeServices.h"
 #include "ZOVMfProcReport.h"
@@ -313,7 +314,15 @@ class ZOVMfBRepImpl : public virtual ZOVIMfBRep, public virtual ZOVIFeaturize, p
     if (!Feature()) return MfBRepNoFeature;
     ZOVSpecObject* c = Context(iContext);
     if (!c) return MfBRepNoResult;
-    return DecodeName(c, CellName(), GetDimension(), ioCells);
+    const int status = DecodeName(c, CellName(), GetDimension(), ioCells);
+    // A reference allowed to reroute finds its cell again by its place, under its new name.
+    std::string renamed;
+    if (status == MfBRepValid || c != Feature() || !ZOVMfBRepReroute::RerouteName(AsUnknown(Self()), AsUnknown(c), renamed))
+      return status;
+    ReleaseCells(ioCells);
+    ioCells.RemoveAll();
+    SetSelection(AsUnknown(c), ZOVUnicodeString(renamed.c_str()));
+    return DecodeName(c, renamed, GetDimension(), ioCells);
   }
 
   [[noreturn]] void ThrowStatus(int iStatus, const ZOVISpecObject_var& iContext) {

@@ -3,10 +3,12 @@
 #include "ZOVMfBRepReroute.h"
 
 #include <cmath>
+#include <map>
 
 #include "ZOVBRepDecode.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVISpecObject.h"
+#include "ZOVMfProcReport.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVToleranceServices.h"
 
@@ -67,4 +69,64 @@ HRESULT ZOVMfBRepReroute::GetCorrespondingAccesses(ZOVIMfBRep* iReference, ZOVBa
     if (c) c->Release();
   }
   return rc;
+}
+
+namespace {
+// The cell each reference allowed to reroute selected, held, by reference object.
+std::map<const void*, ZOVCell*>& KeptPlaces() {
+  static std::map<const void*, ZOVCell*> kept;
+  return kept;
+}
+void GiveUp(const void* iReference) {
+  auto it = KeptPlaces().find(iReference);
+  if (it == KeptPlaces().end()) return;
+  if (it->second) it->second->Release();
+  KeptPlaces().erase(it);
+}
+}  // namespace
+
+HRESULT ZOVMfBRepReroute::AllowGeomRerouteOnFeatureBrepImpactedByFeature(ZOVISpecObject* iFeature) {
+  if (!iFeature) return E_FAIL;
+  ZOVListValZOVISpecObject_var impacted;
+  BRepListAnalyseImpact(iFeature, impacted);
+  for (const ZOVISpecObject_var& o : impacted) {
+    ZOVIMfBRep_var brep(o.get());
+    const void* key = o->GetBaseObject();
+    GiveUp(key);
+    ZOVListPtrZOVCell cells;  // one reference each
+    if (!brep || FAILED(brep->ListCells(ZOVISpecObject_var(), cells))) continue;
+    if (cells.Size() == 1) {
+      KeptPlaces()[key] = cells[1];
+      continue;
+    }
+    for (ZOVCell* c : cells)
+      if (c) c->Release();
+  }
+  return S_OK;
+}
+
+bool ZOVMfBRepReroute::RerouteName(ZOVBaseUnknown* iReference, ZOVBaseUnknown* iFeature, std::string& oName) {
+  const void* key = iReference ? iReference->GetBaseObject() : nullptr;
+  auto it = key ? KeptPlaces().find(key) : KeptPlaces().end();
+  if (it == KeptPlaces().end()) return false;
+  ZOVCell* kept = it->second;
+  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(iFeature);
+  ZOVBody* body = report ? report->GetHeldBody(MfResultReport) : nullptr;
+  ZOVCell* found = nullptr;
+  int count = 0;
+  if (body && kept) {
+    const double tolerance = ZOVToleranceServices(body).GetTolerance();
+    for (int i = 1; i <= body->GetNbCells(kept->GetDimension()); ++i) {
+      ZOVCell* candidate = body->GetCell(kept->GetDimension(), i);
+      if (!StandsWhere(kept, candidate, tolerance)) continue;
+      found = candidate;
+      ++count;
+    }
+  }
+  GiveUp(key);
+  if (count != 1) return false;
+  ZOVListValZOVUnicodeString names;
+  if (FAILED(report->GetCellNames(found, names, MfResultReport)) || names.Size() == 0) return false;
+  oName = names[1].ConvertToChar();
+  return !oName.empty();
 }

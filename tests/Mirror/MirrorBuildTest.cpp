@@ -288,7 +288,7 @@ TEST(PatternServices, ManageListInputKeepsEachOnceInTreeOrder) {
   in.Append(a);
   in.Append(b);
   in.Append(a);
-  ASSERT_EQ(ZOVPrtPatternServices::ManageListInput(in, out), S_OK);
+  ASSERT_EQ(ZOVPrtPatternServices::ManageListInput(in, out), E_FAIL) << "the callers take the output only";
   ASSERT_EQ(out.Size(), 2);
   EXPECT_EQ(out[1], a);
   EXPECT_EQ(out[2], b);

@@ -256,11 +256,11 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
        Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "rectpattern": "G", "item": "P", "first": "S",
              "second": "XY", "counts": [3, 1], "steps": [20, 20] }, { "explode": "G" }, { "explode": "G" })"),
        "step 5 (explode): unknown feature \"G\""},
-      {"explosion of a pattern of a hole",
-       Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "hole": "H", "face": [5, 5, 10], "diameter": 2 },
-             { "rectpattern": "G", "item": "H", "first": "S", "second": "XY", "counts": [2, 1], "steps": [3, 3] },
+      {"explosion of a pattern of a fillet",
+       Steps(kSketch + R"(, { "pad": "P", "profile": "S" }, { "fillet": "F", "objects": [ { "edge": [5, 0, 10] } ], "radius": 1 },
+             { "rectpattern": "G", "item": "F", "first": "S", "second": "XY", "counts": [2, 1], "steps": [3, 3] },
              { "explode": "G" })"),
-       "step 5 (explode): \"G\" patterns a hole: only patterns of pads and pockets explode"},
+       "step 5 (explode): \"G\" patterns a fillet: only patterns of pads, pockets, holes, shafts, grooves, ribs and slots explode"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

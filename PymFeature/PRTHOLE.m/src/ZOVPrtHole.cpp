@@ -288,13 +288,20 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
   ZOVSoftwareConfiguration* config = r.run.GetConfiguration();
   ZOVGeoFactory* factory = r.run.GetFactory();
   ZOVBody* profileBody = r.profileBody.get();
+  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
+  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.flag ? nullptr : r.opJournal));
+  // The build manager's placement (a copy rebuilt at a pattern instance): axis and profile moved.
+  const ZOVMathTransformation placement = r.run.TakePlacement();
+  if (!placement.IsIdentity()) {
+    r.origin = placement * r.origin;
+    r.direction = placement * r.direction;
+    profileBody = r.run.MoveBody(topData.get(), profileBody, placement);
+  }
   double along = r.level < 109 ? 0.1 * ZOVExtremeScaleServices::GetScaleFactor(GetOwner()) : 0.0;
   ZOVMathPoint axisOrigin = r.origin + along * r.direction;
   ZOVMathVector first = Perpendicular(r.direction);
   ZOVMathAxis axis(axisOrigin, first, r.direction ^ first, r.direction);
 
-  r.opJournal = r.run.HoldJournal(new ZOVRoxJournalList(config));
-  std::unique_ptr<ZOVTopData> topData(new ZOVTopData(config, r.flag ? nullptr : r.opJournal));
   std::unique_ptr<ZOVTopRevol> op(ZOVCreateTopRevol(factory, topData.get(), profileBody, axis, 0.0, 360.0));
   if (!op) ZOV_HOLE_THROW(ZOVPrtInternalError, "PrtInt4");
   op->SetRelimitationMode(RelimitationMode(OldShapeNecessity(), r.level), 1);
@@ -324,6 +331,7 @@ void ZOVPrtHole::RunRevolution(ZOVPrtHoleRun& r) {
     r.booleanJournal = r.run.HoldJournal(op->GetBooleanJournal());
   }
   r.invariant = op->IsResultInvariant();
+  if (profileBody != r.profileBody.get()) r.run.RemoveBody(profileBody);
   ProcessJournalList(r.opJournal);
 
   // The depth reached goes back into the depth parameter.

@@ -5,22 +5,16 @@
 #include "ZOVIMoveFamily.h"
 #include "ZOVISpecObject.h"
 #include "ZOVISketch.h"
+#include "ZOVPrtExplodeServices.h"
 
 class ZOVPrtMoveFamily : public virtual ZOVIMoveFamily {
   ZOVDeclareClass;
 
  public:
   HRESULT MoveFeature(const ZOVISpecObject_var& iFeature, const ZOVMathTransformation& iMove) override {
-    ZOVISketch_var sketch(iFeature.get());
     if (!iFeature) return E_FAIL;
-    if (!sketch) return S_OK;
-    ZOVMathPoint origin;
-    ZOVMathDirection h, v;
-    if (FAILED(sketch->GetAbsoluteAxis(origin, h, v))) return E_FAIL;
-    ZOVISpecObject_var support;
-    if (SUCCEEDED(sketch->GetSupport(support)) && support) sketch->SetPlanarSupport(ZOVISpecObject_var(), 0, 1);
-    return sketch->SetAbsoluteAxis(iMove * origin, iMove * static_cast<const ZOVMathVector&>(h),
-                                   iMove * static_cast<const ZOVMathVector&>(v));
+    if (!ZOVISketch_var(iFeature.get())) return S_OK;
+    return ZOVPrtExplodeServices::MoveSketch(iFeature, iMove);
   }
 
   HRESULT MoveFeatures(const ZOVListValZOVISpecObject_var& iFeatures, const ZOVMathTransformation& iMove,

@@ -23,12 +23,12 @@ class ZOVTopData;
 
 class ZOVPrtPatternGenerTool {
  public:
-  // The result; throws "PrtPattInp13" (the failing copy's name before its first ".", its
-  // diagnostic) when a copy fails while the tool holds a block for every moving position,
-  // "PrtPattInp23" otherwise, "PrtInp3" for a patterned feature of another body (from level 7),
-  // "PrtInt5" without tool or with a block lacking a copy. The grid counts are kept for the next
-  // build ("OldPosi", "OldPosj").
-  static ZOVBody_var BuildWithDesignIntent(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid, ZOVTopData* iTopData);
+  // The tool's blocks brought in step with the grid and its chain of copies built, returned; throws
+  // "PrtPattInp13" (the failing copy's name before its first ".", its diagnostic) when a copy fails
+  // while the tool holds a block for every moving position, "PrtPattInp23" otherwise, "PrtInp3" for a
+  // patterned feature of another body (from level 7), "PrtInt5" without tool or with a block lacking
+  // a copy. The grid counts are kept for the next build ("OldPosi", "OldPosj").
+  static ZOVListValZOVISpecObject_var BuildWithDesignIntent(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid);
 
   // The blocks of iPattern's positions kept in step with the grid, row by row: a new position
   // (beyond iOld1 x iOld2, or, with both stored counts 0 and the reference elsewhere than first,

@@ -27,6 +27,8 @@
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIRevol.h"
+#include "ZOVMfBRepReroute.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -811,8 +813,9 @@ ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_va
   const int level = GetLevel();
   ZOVBody_var result(iBodyIn);
   for (const ZOVISpecObject_var& f : iFeatures) {
+    // Instance by instance, a revolution is always rebuilt by a copy of itself.
     std::vector<ZOVPrtRebuiltCopy> rebuilt;
-    if (iRebuild) RebuildCopies(f, iMoves, rebuilt);
+    if (iRebuild || (iInstanceRoad && ZOVIRevol_var(f.get()))) RebuildCopies(f, iMoves, rebuilt);
     const bool isItem = f->IsEqual(iInnermost.get());
     ZOVBody_var own(isItem ? iItemBody : ItemBody(f));
     ZOVDynBooleanType type = polarity;
@@ -909,18 +912,18 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   // drops its tool, unless its list is patterned as result.
   if (ZOVISpecObject_var tool = ZOVPrtGenerToolServices::GetGenerTool(spec)) {
     // Copies out of step with the design intent may take other cells: their references may reroute.
-    if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && IsGenerToolModeChanged(0, rebuild ? 1 : 0))
-      AllowGenerToolReroute();
+    if ((rebuild || ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) && IsGeomRerouteNeeded(rebuild ? 1 : 0))
+      AllowGeomReroute();
     if (rebuild) {
+      // The copies in step with the grid, then the tool's result named from the tool.
+      ManageListInputs();
       ZOVListValZOVBaseUnknown_var inputs;
       ZOVListValZOVUnicodeString names;
-      for (ZOVBaseUnknown* o : {static_cast<ZOVBaseUnknown*>(featureIn.get()), static_cast<ZOVBaseUnknown*>(tool.get())}) {
-        inputs.Append(ZOVBaseUnknown_var(o));
-        names.Append(MfKeyNone);
-      }
-      ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 1);
+      inputs.Append(ZOVBaseUnknown_var(tool.get()));
+      names.Append(MfKeyNone);
+      ZOVPrtGeneralBuildServices::CreateProcReport(spec, inputs, names, 3);
       run.topData.reset(new ZOVTopData(run.config, report ? report->GetJournal() : nullptr));
-      ZOVBody_var result = ZOVPrtPatternGenerTool::BuildWithDesignIntent(*this, *grid, run.topData.get());
+      ZOVBody_var result = ZOVPrtGenerToolServices::ResultOf(ZOVPrtGenerToolServices::Chain(tool), run.topData.get());
       if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
       ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, 1, run.topData.get());
       return;
@@ -965,6 +968,20 @@ unsigned char ZOVPrtPatternBase::IsGenerToolModeChanged(int, int iDesignIntent) 
   return !_buildInProgress && ZOVPrtGenerToolServices::IsModeChanged(GetSpecObject(), iDesignIntent) ? 1 : 0;
 }
 
+unsigned char ZOVPrtPatternBase::IsGeomRerouteNeeded(int iDesignIntent) { return IsGenerToolModeChanged(1, iDesignIntent); }
+
+void ZOVPrtPatternBase::AllowGeomReroute() {
+  ZOVMfBRepReroute::AllowGeomRerouteOnFeatureBrepImpactedByFeature(GetSpecObject().get());
+  _buildInProgress = 1;
+}
+
+void ZOVPrtPatternBase::ManageListInputs() {
+  int count2 = 0, count1 = 0;
+  std::unique_ptr<ZOVMathGridOfVectors> grid(GetVectorGrid(count2, count1));
+  ZOVPrtPatternGenerTool::BuildWithDesignIntent(*this, *grid);
+  _buildInProgress = 0;
+}
+
 int ZOVPrtPatternBase::EndInactiveBuild(int iStatus) {
   const int context = GetContext();
   if (iStatus == 1 && (context == 1 || context == 4) && !ZOVPrtSwitch(ZOVSwitch_patt_nodeletescope))
@@ -975,6 +992,10 @@ int ZOVPrtPatternBase::EndInactiveBuild(int iStatus) {
 int ZOVPrtPatternBase::BuildShapeFromGenerTool() {
   const int designIntent = GetIfDesignIntent();
   if (designIntent != 0 || !ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult)) {
+    // Copies out of step with the design intent may take other cells: their references may reroute.
+    if (IsGeomRerouteNeeded(designIntent)) AllowGeomReroute();
+    ZOVIUpdateError_var error(GetSpecObject().get());
+    if (error && error->GetUpdateError()) error->UnsetUpdateError();
     ZOVISpecObject_var item;
     GetItemAttribute(item);
     if (designIntent != 0 && !item) {
@@ -1213,10 +1234,19 @@ HRESULT ZOVPrtPatternBase::GetShapeOfPatternList(ZOVBody_var& oBody) {
   ZOVListValZOVISpecObject_var listed;
   if (FAILED(GetListSpec(listed))) return E_FAIL;
   ZOVListPtrZOVBody bodies;
+  std::vector<ZOVBody_var> held;
   for (const ZOVISpecObject_var& f : listed) {
-    std::unique_ptr<ZOVListValZOVBaseUnknown_var> results(f ? f->GetImplementationValue("ZOVBody") : nullptr);
+    ZOVSoftAssert(!!f, "NULL POINTER ");
+    if (!f) continue;
+    // A feature whose results cannot be read is left out.
+    std::unique_ptr<ZOVListValZOVBaseUnknown_var> results;
+    ZOVTry { results.reset(f->GetImplementationValue("ZOVBody")); }
+    ZOVCatch(ZOVError, err) { err->Flush(); }
+    ZOVEndTry;
     ZOVBody* body = results && results->Size() ? dynamic_cast<ZOVBody*>((*results)[1].get()) : nullptr;
-    if (body && body->GetNbDomains()) bodies.Append(body);
+    if (!body || !body->GetNbDomains()) continue;
+    held.emplace_back(body);
+    bodies.Append(body);
   }
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(GetSpecObject());
   if (!factory || !bodies.Size()) return E_FAIL;

@@ -321,8 +321,8 @@ int OldBlocks(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid, i
 
 }  // namespace
 
-ZOVBody_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPrtPatternBase& ioPattern, const ZOVMathGridOfVectors& iGrid,
-                                                          ZOVTopData* iTopData) {
+ZOVListValZOVISpecObject_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPrtPatternBase& ioPattern,
+                                                                           const ZOVMathGridOfVectors& iGrid) {
   ZOVISpecObject_var spec = ioPattern.GetSpecObject();
   ZOVISpecAttrAccess_var access(spec.get());
   int stored1 = 0, stored2 = 0, old1 = 0, old2 = 0;
@@ -400,7 +400,7 @@ ZOVBody_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPrtPatternBase& ioP
     }
     ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp23"));
   }
-  return ZOVPrtGenerToolServices::ResultOf(built, iTopData);
+  return built;
 }
 
 int ZOVPrtPatternGenerTool::ManageIndividualInstances(const ZOVISpecObject_var& iPattern, int iOld1, int iOld2,

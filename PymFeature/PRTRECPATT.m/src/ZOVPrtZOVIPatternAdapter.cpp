@@ -19,6 +19,7 @@
 #include "ZOVMfFeatureTags.h"
 #include "ZOVPlane.h"
 #include "ZOVPrtGenerToolServices.h"
+#include "ZOVPrtPatternServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVPrtElementGeometry.h"
 #include "ZOVPrtPatternBase.h"
@@ -299,5 +300,11 @@ HRESULT ZOVPrtZOVIPatternAdapter::RecreateGenerToolAttr() {
   // A list patterned as result without design intent takes no body in.
   const bool asResult = ZOVPrtSwitch(ZOVSwitch_prt_patternlist_asresult) && pattern && pattern->GetIfDesignIntent() == 0;
   ZOVPrtGenerToolServices::AddCopies(tool, *copies, asResult ? ZOVISpecObject_var() : ZOVPrtGenerToolServices::ResultIn(spec));
+  // Without design intent the copies' sketches keep their sources' positioning supports.
+  if (pattern && pattern->GetIfDesignIntent() == 0) {
+    ZOVListValZOVISpecObject_var items = sources;
+    ZOVListValZOVISpecObject_var* clones = copies.get();
+    ZOVPrtPatternServices::ManageSketchSupportFromItemToClone(object, items, clones);
+  }
   return S_OK;
 }

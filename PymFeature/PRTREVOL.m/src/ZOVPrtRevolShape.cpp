@@ -57,6 +57,16 @@ void ThrowProfileError(int iCode, int iThin, bool iHasSketch) {
   ZOVThrow(new ZOVPrtProfileInputError("PrtProfileInp1"));
 }
 
+// The axis moved by a placement. A reflection turns the sense of rotation: the image axis is
+// reversed so that the same angles sweep the mirror image.
+ZOVMathAxis PlacedAxis(const ZOVMathAxis& iAxis, const ZOVMathTransformation& iPlacement) {
+  const ZOVMathPoint origin = iPlacement * iAxis.GetOrigin();
+  ZOVMathVector third = iPlacement * static_cast<const ZOVMathVector&>(iAxis.GetThirdDirection());
+  if (iPlacement.GetDeterminant() < 0.0) third = -1.0 * third;
+  ZOVMathPlane plane(origin, third);
+  return ZOVMathAxis(origin, plane.GetFirstDirection(), plane.GetSecondDirection(), third);
+}
+
 // An angular limit up to an element handed to the revolution, its offset in degrees.
 void GiveAngularLimit(ZOVTopRevol* iOperator, int iIndex, const ZOVPrtPrismLimitData& iData) {
   ZOVListPtrZOVCell cells;
@@ -97,6 +107,8 @@ struct ZOVPrtRevolRun {
   ZOVBody_var bodyIn;
   ZOVMathAxis axis;
   double firstAngle = 0.0, secondAngle = 360.0;
+  // The build manager's placement: the axis and the profile moved by it.
+  ZOVMathTransformation placement;
 
   // The operator's own boolean with the body in (the build manager's both mode).
   int operatorBoolean = 0;
@@ -121,6 +133,8 @@ int ZOVPrtRevol::ComputeShape(ZOVDynBooleanType iType, int iFlag, ZOVSoftwareCon
       r.run.Start();
       ReadInputs(r, iType);
       CheckProfileAndAxis(r);
+      r.placement = r.run.TakePlacement();
+      if (!r.placement.IsIdentity()) r.axis = PlacedAxis(r.axis, r.placement);
       ReadLimits(r);
       if (iFlag == 0) CreateRevolReport(r);
       if (!ReuseEarlierRun(r)) RunRevolOperator(r);
@@ -290,9 +304,12 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   r.manager->SetJournal(nullptr);
   const bool faceProfile = profileBody && profileBody->GetNbDomains() > 0 && profileBody->GetDomain(1) &&
                            profileBody->GetDomain(1)->GetLowDimension() == 2;
+  ZOVBody* placed = profileBody && !r.placement.IsIdentity()
+                        ? r.run.MoveBody(topData.get(), profileBody, r.placement)
+                        : profileBody.get();
 
   std::unique_ptr<ZOVTopRevol> op(
-      ZOVCreateTopRevol(r.run.GetFactory(), topData.get(), profileBody, r.axis, r.firstAngle, r.secondAngle));
+      ZOVCreateTopRevol(r.run.GetFactory(), topData.get(), placed, r.axis, r.firstAngle, r.secondAngle));
   if (op) {
     if (r.thin) ZOVPrtGiveThinSolid(op.get(), r.thickness1, r.thickness2, r.neutralFiber);
     if (r.level >= 2) op->SetRelimitationMode(5, 1);
@@ -314,6 +331,7 @@ void ZOVPrtRevol::RunRevolOperator(ZOVPrtRevolRun& r) {
   }
   topData.reset();
   if (profileBody && faceProfile) r.run.RemoveBody(profileBody);
+  if (placed != profileBody.get()) r.run.RemoveBody(placed);
   if (!r.revolBody) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
   r.run.HoldBody(r.revolBody);
   if (r.opManager && r.input) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "ZOVDynTransformation.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVIMfBRep.h"
 #include "ZOVIPrtContainer.h"
@@ -145,6 +147,25 @@ void ZOVPrtBuildRun::HoldBody(ZOVBody* iBody) {
 
 void ZOVPrtBuildRun::RemoveBody(ZOVBody* iBody) {
   if (iBody && _factory && _factory->Contains(iBody)) _factory->Remove(iBody);
+}
+
+ZOVMathTransformation ZOVPrtBuildRun::TakePlacement() {
+  if (!_manager) return ZOVMathTransformation();
+  const ZOVMathTransformation placement = _manager->GetTransformation();
+  if (!placement.IsIdentity()) _manager->SetTransformation(ZOVMathTransformation());
+  return placement;
+}
+
+ZOVBody* ZOVPrtBuildRun::MoveBody(ZOVTopData* iTopData, ZOVBody* iBody, const ZOVMathTransformation& iMove) {
+  std::unique_ptr<ZOVDynTransformation> move(iBody ? ZOVCreateDynTransformation(_factory, iTopData, iBody) : nullptr);
+  if (!move) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  move->SetMode(0);
+  move->SetTransformation(iMove);
+  move->Run();
+  ZOVBody* moved = move->GetResult();
+  if (!moved) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
+  HoldBody(moved);
+  return moved;
 }
 
 void ZOVPrtBuildRun::HoldRecords(ZOVPrtOperatorManager* iManager, ZOVPrtOpMngmentInput* iInput,

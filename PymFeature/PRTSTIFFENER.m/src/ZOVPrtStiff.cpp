@@ -54,19 +54,6 @@ ZOVMathVector Unit(const ZOVMathVector& v) {
   ZOVThrow(new ZOVPrtSketchInputError("PrtSketchInp1"));
 }
 
-// A copy of the body moved by the transformation, held by the run.
-ZOVBody* Moved(ZOVPrtBuildRun& iRun, ZOVTopData* iTopData, ZOVBody* iBody, const ZOVMathTransformation& iMove) {
-  std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(iRun.GetFactory(), iTopData, iBody));
-  if (!move) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-  move->SetMode(0);
-  move->SetTransformation(iMove);
-  move->Run();
-  ZOVBody* moved = move->GetResult();
-  if (!moved) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-  iRun.HoldBody(moved);
-  return moved;
-}
-
 }  // namespace
 
 // What one stiffener computation reads, decides and makes.
@@ -294,7 +281,7 @@ ZOVBody* ZOVPrtStiff::PlaceProfile(ZOVPrtStiffRun& r, ZOVTopData* iTopData, ZOVB
   const ZOVMathTransformation placement = r.manager->GetTransformation();
   if (placement.IsIdentity()) return iProfile;
   r.direction = Unit(placement * r.direction);
-  ZOVBody* moved = Moved(r.run, iTopData, iProfile, placement);
+  ZOVBody* moved = r.run.MoveBody(iTopData, iProfile, placement);
   r.manager->SetTransformation(ZOVMathTransformation());
   return moved;
 }

@@ -333,15 +333,7 @@ void ZOVPrtSweep::GiveTwistSettings(ZOVPrtSweepRun& r, ZOVTopSweep* iOperator) {
 
 // A copy of the body moved by the build manager's placement, held by the run.
 ZOVBody* ZOVPrtSweep::MoveBody(ZOVPrtSweepRun& r, ZOVTopData* iTopData, ZOVBody* iBody) {
-  std::unique_ptr<ZOVDynTransformation> move(ZOVCreateDynTransformation(r.run.GetFactory(), iTopData, iBody));
-  if (!move) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-  move->SetMode(0);
-  move->SetTransformation(r.placement);
-  move->Run();
-  ZOVBody* moved = move->GetResult();
-  if (!moved) ZOVThrow(new ZOVPrtInternalError("PrtInt4"));
-  r.run.HoldBody(moved);
-  return moved;
+  return r.run.MoveBody(iTopData, iBody, r.placement);
 }
 
 // The center curve laid onto a support that is not one infinite plane, its edges off the support

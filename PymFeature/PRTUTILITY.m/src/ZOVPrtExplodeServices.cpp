@@ -1,8 +1,10 @@
 #include "ZOVPrtExplodeServices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ZOVI2DCircle.h"
@@ -11,7 +13,14 @@
 #include "ZOVI2DWFFactory.h"
 #include "ZOVI2DWFGeometry.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIExecLogEnv.h"
+#include "ZOVIHole.h"
 #include "ZOVIPad.h"
+#include "ZOVIPrtManageFeatBuild.h"
+#include "ZOVIRevol.h"
+#include "ZOVIStiffener.h"
+#include "ZOVISweep.h"
+#include "ZOVMechanicalInstanciateServices.h"
 #include "ZOVIPocket.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtContainer.h"
@@ -29,10 +38,12 @@
 #include "ZOVMfErrUpdate.h"
 #include "ZOVMfProcReport.h"
 #include "ZOVPrtFRecipe.h"
+#include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternAccess.h"
 #include "ZOVPrtMoveValidityServices.h"
 #include "ZOVPrtPrismSettings.h"
 #include "ZOVSketcherNames.h"
+#include "ZOVToleranceServices.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMf3DBehavior.h"
@@ -102,6 +113,41 @@ ZOVISketch_var CopySketch(const ZOVISketch_var& iSketch, ZOVISketchFactory_var& 
   return refused ? ZOVISketch_var() : copy;
 }
 
+// Each copy of an element the item owns (at any depth) with its source: a value of the copy that
+// the copy made of a value of the source.
+void PairOwnCopies(const ZOVISpecObject_var& iSource, const ZOVISpecObject_var& iCopy,
+                   std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>>& ioPairs) {
+  ZOVISpecAttrAccess_var from(iSource.get()), to(iCopy.get());
+  if (!from || !to) return;
+  ZOVListValZOVUnicodeString names;
+  from->ListAttrKeys(names);
+  for (const ZOVUnicodeString& name : names) {
+    ZOVISpecAttrKey* key = from->GetAttrKey(name.ConvertToChar());
+    ZOVListValZOVISpecObject_var sources, copies;
+    if (!key || from->GetAttrQuality(key) == sp_OUT || FAILED(from->ListSpecObjects(key, sources)) ||
+        FAILED(to->ListSpecObjects(key, copies)))
+      continue;
+    for (const ZOVISpecObject_var& c : copies) {
+      ZOVISpecObject_var reference = c ? c->GetReference() : ZOVISpecObject_var();
+      bool listed = false;
+      for (const ZOVISpecObject_var& f : sources) listed = listed || (f && reference && f->IsEqual(reference.get()));
+      if (!listed || c->IsEqual(reference.get())) continue;
+      bool known = false;
+      for (const auto& p : ioPairs) known = known || p.first->IsEqual(c.get());
+      if (known) continue;
+      ioPairs.emplace_back(c, reference);
+      PairOwnCopies(reference, c, ioPairs);
+    }
+  }
+}
+
+// Whether the item's builder places its shape by its build manager's placement: a copy of the
+// feature itself is then rebuilt at an instance.
+bool IsPlacedByManager(const ZOVISpecObject_var& iItem) {
+  return ZOVIRevol_var(iItem.get()) || ZOVIHole_var(iItem.get()) || ZOVISweep_var(iItem.get()) ||
+         ZOVIStiffener_var(iItem.get());
+}
+
 bool IsReference(const ZOVMathVector& iVector, const ZOVMathTransformation& iRotation) {
   double angle = 0.0;
   ZOVMathLine axis;
@@ -111,6 +157,112 @@ bool IsReference(const ZOVMathVector& iVector, const ZOVMathTransformation& iRot
 
 }  // namespace
 
+namespace {
+
+// The pattern's kept instances (the site's, the item's own place left out), read once; oTurns when
+// one of them turns.
+HRESULT KeptMoves(ZOVPrtPatternAccess& iPattern, const ZOVIPrtSite_var& iSite, std::vector<ZOVMathTransformation>& oMoves,
+                  bool& oTurns) {
+  std::unique_ptr<ZOVMathGridOfVectors> grid(iPattern.Grid());
+  if (!grid) return E_FAIL;
+  if (grid->GetFirstSize() <= 1 && grid->GetSecondSize() <= 1) {
+    grid.reset();
+    ZOVThrow(new ZOVPrtInputError("PrtPattInp22"));
+  }
+  iSite->Load();
+  iSite->Resize();
+  oTurns = false;
+  for (int j = 0; j < grid->GetSecondSize(); ++j)
+    for (int i = 0; i < grid->GetFirstSize(); ++i) {
+      const ZOVMathVector t = grid->GetVector(i, j);
+      ZOVMathTransformation r;
+      iPattern.Rotation(r, i, j);
+      const int state = iSite->GetValue(i, j);
+      if (state == 0 || state == 5 || IsReference(t, r)) continue;
+      oMoves.push_back(ZOVMathTransformation::Translation(t) * r);
+      oTurns = oTurns || !r.IsIdentity();
+    }
+  iSite->ReleaseCache(0);
+  return S_OK;
+}
+
+// Whether a copy of the feature, its sketches (iSources) moved, stands where the move puts it: a
+// direction element of a hole stays where it is (a turned copy would drill the wrong way), and so
+// does an axis element of a revolution that is no line of those sketches, or a sweep's support
+// and pulling direction. A stiffener's copy on its moved sketch finds no material: it does not
+// explode.
+bool FollowsItsSketches(const ZOVISpecObject_var& iItem, const ZOVListValZOVISpecObject_var& iSources, bool iTurns) {
+  if (ZOVIHole_var hole = ZOVIHole_var(iItem.get())) {
+    ZOVISpecObject_var direction;
+    hole->GetDirection(direction);
+    return !direction || !iTurns;
+  }
+  // An element of a sketch copied with the feature (or the sketch itself) moves with it.
+  auto copied = [&](const ZOVISpecObject_var& iElement) {
+    ZOVISpecObject_var father = iElement ? iElement->GetFather() : ZOVISpecObject_var();
+    bool found = false;
+    for (const ZOVISpecObject_var& s : iSources)
+      found = found || (iElement && (s->IsEqual(iElement.get()) || (father && s->IsEqual(father.get()))));
+    return found;
+  };
+  if (ZOVIRevol_var revol = ZOVIRevol_var(iItem.get())) {
+    ZOVISpecObject_var element = revol->GetAxisElement();
+    return !element || copied(element);
+  }
+  // A sweep along a center curve of a copied sketch, on no support surface; a pulling direction
+  // stays as it is, so a turned copy is refused.
+  if (ZOVISweep_var sweep = ZOVISweep_var(iItem.get())) {
+    ZOVISpecObject_var direction;
+    sweep->GetDirectionElement(direction);
+    const bool fixed = direction || sweep->IsDirectionDefined();
+    return copied(sweep->GetCenterCurve()) && !sweep->GetSupport() && (!fixed || !iTurns);
+  }
+  return false;
+}
+
+// One persistent copy of a hole, a revolution or a sweep moved by iMove, out of the tree: oInserted lists the
+// copies of the sources (the sketches it stands on, then the feature), in order. Each copy of an element
+// the item aggregates is aggregated under the copy of its father; every copied sketch is moved.
+HRESULT CopyFollowingItsSketches(const ZOVListValZOVISpecObject_var& iSources, const ZOVMathTransformation& iMove,
+                                 ZOVListValZOVISpecObject_var& oInserted) {
+  std::unique_ptr<ZOVListValZOVISpecObject_var> made(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(iSources, nullptr));
+  if (!made || made->Size() != iSources.Size()) return E_FAIL;
+  std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>> pairs;
+  for (int k = 1; k <= made->Size(); ++k) pairs.emplace_back((*made)[k], iSources[k]);
+  for (int k = 1; k <= made->Size(); ++k) PairOwnCopies(iSources[k], (*made)[k], pairs);
+  auto copyOf = [&](const ZOVISpecObject_var& iSource) {
+    for (const auto& p : pairs)
+      if (iSource && p.second->IsEqual(iSource.get())) return p.first;
+    return ZOVISpecObject_var();
+  };
+  for (size_t k = iSources.Size(); k < pairs.size(); ++k) {
+    ZOVISpecObject_var father = copyOf(pairs[k].second->GetFather());
+    if (father && !pairs[k].first->GetFather()) ZOVPrtFRecipe::AddChild(father, pairs[k].first);
+  }
+  HRESULT rc = S_OK;
+  for (const auto& p : pairs)
+    if (ZOVISketch_var(p.first.get()) && FAILED(ZOVPrtExplodeServices::MoveSketch(p.first, iMove))) rc = E_FAIL;
+  for (const ZOVISpecObject_var& c : *made) {
+    ZOVMechanicalInstanciateServices::GiveNewName(c.get());
+    oInserted.Append(c);
+  }
+  return rc;
+}
+
+}  // namespace
+
+HRESULT ZOVPrtExplodeServices::MoveSketch(const ZOVISpecObject_var& iSketch, const ZOVMathTransformation& iMove) {
+  ZOVISketch_var sketch(iSketch.get());
+  if (!sketch) return E_FAIL;
+  ZOVMathPoint origin;
+  ZOVMathDirection h, v;
+  if (FAILED(sketch->GetAbsoluteAxis(origin, h, v))) return E_FAIL;
+  ZOVISpecObject_var support;
+  if (SUCCEEDED(sketch->GetSupport(support)) && support) sketch->SetPlanarSupport(ZOVISpecObject_var(), 0, 1);
+  return sketch->SetAbsoluteAxis(iMove * origin, iMove * static_cast<const ZOVMathVector&>(h),
+                                 iMove * static_cast<const ZOVMathVector&>(v));
+}
+
 HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern, ZOVISpecObject_var& ioInsertion,
                                               ZOVListValZOVISpecObject_var& oCopies) {
   if (!iPattern) return E_FAIL;
@@ -118,78 +270,72 @@ HRESULT ZOVPrtExplodeServices::ExplodePattern(const ZOVISpecObject_var& iPattern
   if (!pattern.IsPattern()) return E_FAIL;
   ZOVISpecObject_var item = pattern.Item();
   ZOVIPrism_var prism(item.get());
-  if (!item || !prism || (!ZOVIPad_var(item.get()) && !ZOVIPocket_var(item.get()))) return E_FAIL;
+  const bool prismItem = item && prism && (ZOVIPad_var(item.get()) || ZOVIPocket_var(item.get()));
+  const bool followsSketches = item && !prismItem && IsPlacedByManager(item);
+  if (!prismItem && !followsSketches) return E_FAIL;
   const bool removes = ZOVIPocket_var(item.get()) != NULL_var;
-  ZOVISketch_var sketch = SketchOfItem(prism);
+  ZOVISketch_var sketch = prismItem ? SketchOfItem(prism) : ZOVISketch_var();
   ZOVIPrtSite_var site(pattern.Site().get());
   ZOVIContainer_var container = item->GetFeatContainer();
   ZOVIPrtFactory_var factory(container.get());
   ZOVISketchFactory_var sketcher(container.get());
   ZOVIPrtContainer_var prtContainer(container.get());
   ZOVIPrtPart_var part(prtContainer ? prtContainer->GetPart().get() : nullptr);
-  if (!sketch || !site || !factory || !sketcher || !part) return E_FAIL;
+  if ((prismItem && !sketch) || !site || !factory || !sketcher || !part) return E_FAIL;
 
-  std::unique_ptr<ZOVMathGridOfVectors> grid(pattern.Grid());
-  if (!grid) return E_FAIL;
-  if (grid->GetFirstSize() <= 1 && grid->GetSecondSize() <= 1) {
-    grid.reset();
-    ZOVThrow(new ZOVPrtInputError("PrtPattInp22"));
-  }
-
-  ZOVPrtPrismSettings settings;
-  settings.Read(prism);
-  // A direction of the item's own sketch would stay behind: the copy's own normal serves.
-  ZOVISpecObject_var direction = settings.direction;
-  if (direction && direction->IsEqual(sketch.get())) direction = nullptr;
-
-  // The site's values for the grid's counts, read once.
-  site->Load();
-  site->Resize();
-  struct Instance {
-    ZOVMathTransformation move;
-  };
-  std::vector<Instance> kept;
+  std::vector<ZOVMathTransformation> kept;
   bool turns = false;
-  for (int j = 0; j < grid->GetSecondSize(); ++j)
-    for (int i = 0; i < grid->GetFirstSize(); ++i) {
-      const ZOVMathVector t = grid->GetVector(i, j);
-      ZOVMathTransformation r;
-      pattern.Rotation(r, i, j);
-      const int state = site->GetValue(i, j);
-      if (state == 0 || state == 5 || IsReference(t, r)) continue;
-      kept.push_back({ZOVMathTransformation::Translation(t) * r});
-      turns = turns || !r.IsIdentity();
-    }
-  site->ReleaseCache(0);
-  grid.reset();
-  // An extrusion direction given by an element stays where it is: a turned copy would be extruded
-  // the wrong way, so such a pattern does not explode.
-  if (direction && turns) return E_FAIL;
+  if (FAILED(KeptMoves(pattern, site, kept, turns))) return E_FAIL;
+  ZOVPrtPrismSettings settings;
+  ZOVISpecObject_var direction;
+  if (prismItem) {
+    settings.Read(prism);
+    // A direction of the item's own sketch would stay behind: the copy's own normal serves.
+    direction = settings.direction;
+    if (direction && direction->IsEqual(sketch.get())) direction = nullptr;
+    // An extrusion direction given by an element stays where it is: a turned copy would be
+    // extruded the wrong way, so such a pattern does not explode.
+    if (direction && turns) return E_FAIL;
+  }
+  ZOVListValZOVISpecObject_var itemOnly;
+  itemOnly.Append(item);
+  const ZOVListValZOVISpecObject_var sources = followsSketches ? ZOVPrtGenerToolServices::Sources(itemOnly) : itemOnly;
+  if (followsSketches && !FollowsItsSketches(item, sources, turns)) return E_FAIL;
 
   ZOVISpecObject_var current = part->GetCurrentFeature();
   ZOVISpecObject_var insertion = ioInsertion ? ioInsertion : current;
   const bool followCurrent = !current || (insertion && insertion->IsEqual(current.get()));
   HRESULT rc = S_OK;
   const int given = oCopies.Size();
-  for (const Instance& instance : kept) {
-    ZOVISketch_var copy = CopySketch(sketch, sketcher, instance.move);
-    ZOVISpecObject_var copySpec(copy.get());
-    if (!copy || FAILED(ZOVIPrtProceduralView_var(copy.get())
-                            ? ZOVIPrtProceduralView_var(copy.get())->InsertInProceduralView(insertion)
-                            : E_FAIL)) {
+  auto insert = [&](const ZOVISpecObject_var& iCopy) {
+    ZOVIPrtProceduralView_var view(iCopy.get());
+    if (!view || FAILED(view->InsertInProceduralView(insertion))) return false;
+    oCopies.Append(iCopy);
+    insertion = iCopy;
+    part->SetCurrentFeature(iCopy.get());
+    return true;
+  };
+  for (const ZOVMathTransformation& move : kept) {
+    if (followsSketches) {
+      ZOVListValZOVISpecObject_var made;
+      rc = CopyFollowingItsSketches(sources, move, made);
+      for (const ZOVISpecObject_var& c : made)
+        if (SUCCEEDED(rc) && !insert(c)) rc = E_FAIL;
+      if (FAILED(rc)) break;
+      continue;
+    }
+    ZOVISketch_var copy = CopySketch(sketch, sketcher, move);
+    if (!copy || !insert(ZOVISpecObject_var(copy.get()))) {
       rc = E_FAIL;
       break;
     }
-    oCopies.Append(copySpec);
-    insertion = copySpec;
-    part->SetCurrentFeature(copySpec.get());
     ZOVISpecObject_var made = removes ? factory->CreatePocket(ZOVISpecObject_var()) : factory->CreatePad(ZOVISpecObject_var());
     ZOVIPrism_var madePrism(made.get());
     if (!madePrism) {
       rc = E_FAIL;
       break;
     }
-    settings.Apply(madePrism, copySpec, direction);
+    settings.Apply(madePrism, insertion, direction);
     ZOVPrtPrismSettings::Reversal(madePrism, settings.reversed);
     oCopies.Append(made);
     insertion = made;
@@ -253,14 +399,59 @@ HRESULT ZOVPrtExplodeServices::CopyItem(const ZOVISpecObject_var& iItem, const Z
 
 namespace {
 
-// The features of one copy, removed when it is done with.
+// The features of one copy, removed when it is done with: its sketch and prism, or the copy of the
+// item itself with the copies of the elements it owns.
+// What else the copy made in the container (its parameters, the copies of its own elements) goes too.
 struct TransientCopy {
-  ZOVISpecObject_var sketch, prism;
+  explicit TransientCopy(const ZOVISpecObject_var& iItem) : container(iItem ? iItem->GetFeatContainer() : nullptr) {
+    if (container) container->ListMembersHere(nullptr, before);
+  }
   ~TransientCopy() {
     if (prism) ZOVPrtExplodeServices::RemoveFeature(prism, 0);
     if (sketch) ZOVPrtExplodeServices::RemoveFeature(sketch, 0);
+    for (auto it = own.rbegin(); it != own.rend(); ++it) ZOVPrtFRecipe::Remove(*it);
+    if (!container) return;
+    ZOVListValZOVISpecObject_var after;
+    container->ListMembersHere(nullptr, after);
+    std::set<ZOVBaseUnknown*> kept;
+    for (const ZOVISpecObject_var& m : before) kept.insert(m->GetBaseObject());
+    for (int k = after.Size(); k >= 1; --k)
+      if (ZOVISpecObject_var made = after[k])
+        if (!kept.count(made->GetBaseObject())) ZOVPrtFRecipe::Remove(made);
   }
+  TransientCopy(const TransientCopy&) = delete;
+  TransientCopy& operator=(const TransientCopy&) = delete;
+  ZOVIContainer_var container;
+  ZOVListValZOVISpecObject_var before;
+  ZOVISpecObject_var sketch, prism;
+  std::vector<ZOVISpecObject_var> own;
 };
+
+
+// A copy of the item out of the tree, with its own elements copied; oPairs lists the copy and each
+// own element's copy with its source. E_FAIL when nothing could be copied.
+HRESULT CopyPlacedItem(const ZOVISpecObject_var& iItem, TransientCopy& ioCopy,
+                       std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>>& oPairs) {
+  ZOVListValZOVISpecObject_var sources;
+  sources.Append(iItem);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> made(ZOVMechanicalInstanciateServices::MechanicalInstanciateByList(sources, nullptr));
+  if (!made || made->Size() != 1 || !(*made)[1]) return E_FAIL;
+  ioCopy.prism = (*made)[1];
+  oPairs.emplace_back(ioCopy.prism, iItem);
+  PairOwnCopies(iItem, ioCopy.prism, oPairs);
+  for (size_t k = 1; k < oPairs.size(); ++k) ioCopy.own.push_back(oPairs[k].first);
+  return S_OK;
+}
+
+using Marks = std::vector<std::pair<std::string, std::string>>;
+
+// The feature mark of the copy's element replaced by that of its source.
+void AddFeatureMark(const ZOVISpecObject_var& iCopy, const ZOVISpecObject_var& iSource, Marks& ioMarks) {
+  ZOVMfProcReportExt* source = ZOVMfProcReportExt::Of(iSource.get());
+  ZOVMfProcReportExt* copy = ZOVMfProcReportExt::Of(iCopy.get());
+  if (source && copy)
+    ioMarks.emplace_back("#" + std::to_string(copy->GetNamingIdentifier()), "#" + std::to_string(source->GetNamingIdentifier()));
+}
 
 // The primary name of each cell of a feature's body of that report type, by dimension and position.
 std::vector<std::string> CellNames(const ZOVISpecObject_var& iFeature, int iReportType, ZOVBody*& oBody) {
@@ -290,26 +481,28 @@ void ReplaceAll(std::string& ioText, const std::string& iFrom, const std::string
   }
 }
 
-// Each cell of the copy's own shape with the item's cell of the same name once the copy's marks
-// are the item's: the name of each cell of the copied sketch becomes that of the item sketch's cell
-// at the same place (the copy draws the same curves in the same order), and the copy's feature
-// mark the item's.
-std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iItem, const ZOVISpecObject_var& iItemSketch,
-                                                   const TransientCopy& iCopy, ZOVBody* iOwn) {
-  std::vector<std::pair<ZOVCell*, ZOVCell*>> origins;
-  std::vector<std::pair<std::string, std::string>> marks;
-  ZOVBody *itemWire = nullptr, *copyWire = nullptr, *own = nullptr;
+// The name of each cell of the copied sketch replaced by that of the item sketch's cell at the
+// same place (the copy draws the same curves in the same order).
+void AddSketchMarks(const ZOVISpecObject_var& iItemSketch, const ZOVISpecObject_var& iCopySketch, Marks& ioMarks) {
+  ZOVBody *itemWire = nullptr, *copyWire = nullptr;
   const std::vector<std::string> itemSketch = CellNames(iItemSketch, MfResultReport, itemWire);
-  const std::vector<std::string> copySketch = CellNames(iCopy.sketch, MfResultReport, copyWire);
-  if (itemSketch.size() == copySketch.size())
-    for (size_t k = 0; k < itemSketch.size(); ++k) marks.emplace_back(copySketch[k], itemSketch[k]);
+  const std::vector<std::string> copySketch = CellNames(iCopySketch, MfResultReport, copyWire);
+  if (itemSketch.size() != copySketch.size()) return;
+  Marks marks;
+  for (size_t k = 0; k < itemSketch.size(); ++k) marks.emplace_back(copySketch[k], itemSketch[k]);
   // Longer names first, so that no name is replaced inside another.
   std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  ioMarks.insert(ioMarks.end(), marks.begin(), marks.end());
+}
+
+// Each cell of the copy's own shape with the item's cell of the same name once the copy's marks
+// are the item's.
+std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iItem, const Marks& iMarks,
+                                                   const ZOVISpecObject_var& iCopy, ZOVBody* iOwn) {
+  std::vector<std::pair<ZOVCell*, ZOVCell*>> origins;
+  ZOVBody* own = nullptr;
   ZOVMfProcReportExt* item = ZOVMfProcReportExt::Of(iItem.get());
-  ZOVMfProcReportExt* copy = ZOVMfProcReportExt::Of(iCopy.prism.get());
-  if (item && copy)
-    marks.emplace_back("#" + std::to_string(copy->GetNamingIdentifier()), "#" + std::to_string(item->GetNamingIdentifier()));
-  const std::vector<std::string> names = CellNames(iCopy.prism, MfShapeReport, own);
+  const std::vector<std::string> names = CellNames(iCopy, MfShapeReport, own);
   size_t at = 0;
   for (int dim = 0; dim <= 3; ++dim)
     for (int k = 1, n = iOwn->GetNbCells(dim); k <= n; ++k, ++at) {
@@ -317,7 +510,7 @@ std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iIt
       ZOVCell* source = nullptr;
       if (item && own == iOwn && at < names.size() && !names[at].empty()) {
         std::string name = names[at];
-        for (const auto& m : marks) ReplaceAll(name, m.first, m.second);
+        for (const auto& m : iMarks) ReplaceAll(name, m.first, m.second);
         ZOVListPtrZOVCell found;
         item->ListCellsNamed(ZOVUnicodeString(name.c_str()), dim, found, MfShapeReport);
         if (found.Size() == 1) source = found[1];
@@ -328,6 +521,63 @@ std::vector<std::pair<ZOVCell*, ZOVCell*>> Origins(const ZOVISpecObject_var& iIt
   return origins;
 }
 
+// What a rigid move carries along with a cell: the mean of its vertices and its size (an edge's
+// length, a face's area).
+struct CellPlace {
+  ZOVMathPoint point;
+  double size = 0.0;
+};
+CellPlace PlaceOf(ZOVCell* iCell) {
+  std::vector<ZOVCell*> level{iCell};
+  for (int dim = iCell->GetDimension(); dim > 0; --dim) {
+    ZOVListPtrZOVCell border;
+    for (ZOVCell* c : level) c->GetBorderCells(border);
+    level.clear();
+    for (ZOVCell* c : border)
+      if (std::find(level.begin(), level.end(), c) == level.end()) level.push_back(c);
+  }
+  double x = 0, y = 0, z = 0;
+  for (ZOVCell* c : level)
+    if (auto* v = dynamic_cast<ZOVVertex*>(c)) {
+      const ZOVMathPoint p = v->GetMathPoint();
+      x += p.GetX(), y += p.GetY(), z += p.GetZ();
+    }
+  const double n = level.empty() ? 1.0 : (double)level.size();
+  CellPlace place;
+  place.point = ZOVMathPoint(x / n, y / n, z / n);
+  if (auto* e = dynamic_cast<ZOVEdge*>(iCell)) place.size = e->GetLength();
+  if (auto* f = dynamic_cast<ZOVFace*>(iCell)) place.size = f->GetArea();
+  return place;
+}
+
+// The cells the names left without origin, each given the item's cell that the move carries onto
+// it, when exactly one is (a copy rebuilt by the same operator on moved inputs).
+void RelateByPlace(ZOVBody* iItemShape, const ZOVMathTransformation& iMove, double iTolerance,
+                   std::vector<std::pair<ZOVCell*, ZOVCell*>>& ioOrigins) {
+  if (!iItemShape) return;
+  std::vector<std::vector<std::pair<ZOVCell*, CellPlace>>> moved(4);
+  for (int dim = 0; dim <= 3; ++dim)
+    for (int k = 1, n = iItemShape->GetNbCells(dim); k <= n; ++k) {
+      ZOVCell* c = iItemShape->GetCell(dim, k);
+      CellPlace place = PlaceOf(c);
+      place.point = iMove * place.point;
+      moved[dim].emplace_back(c, place);
+    }
+  for (auto& origin : ioOrigins) {
+    if (origin.second || !origin.first) continue;
+    const CellPlace place = PlaceOf(origin.first);
+    ZOVCell* found = nullptr;
+    int count = 0;
+    for (const auto& candidate : moved[origin.first->GetDimension()]) {
+      const double gap = std::fabs(candidate.second.size - place.size);
+      if (place.point.DistanceTo(candidate.second.point) > iTolerance || gap > iTolerance * std::max(1.0, place.size)) continue;
+      found = candidate.first;
+      ++count;
+    }
+    if (count == 1) origin.second = found;
+  }
+}
+
 ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
   std::string name = iFeature ? iFeature->GetName().ConvertToChar() : "";
   return ZOVUnicodeString(name.substr(0, name.find('.')).c_str());
@@ -335,10 +585,34 @@ ZOVUnicodeString ShortName(const ZOVISpecObject_var& iFeature) {
 
 }  // namespace
 
+namespace {
+// The host's execution log forbidden while the library edits the model on its own behalf.
+struct LogPause {
+  LogPause() { ZOVIExecLogEnv::LogForbidden(); }
+  ~LogPause() { ZOVIExecLogEnv::LogAuthorized(); }
+  LogPause(const LogPause&) = delete;
+  LogPause& operator=(const LogPause&) = delete;
+};
+}  // namespace
+
 void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const ZOVMathTransformation& iMove,
                                         const ZOVISpecObject_var& iResultIn, ZOVPrtRebuiltCopy& oCopy) {
-  TransientCopy copy;
-  if (FAILED(CopyItem(iItem, iMove, copy.sketch, copy.prism))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
+  const LogPause pause;
+  TransientCopy copy(iItem);
+  Marks marks;
+  const bool placed = IsPlacedByManager(iItem);
+  if (placed) {
+    // The copy of the feature itself, placed by its build manager.
+    std::vector<std::pair<ZOVISpecObject_var, ZOVISpecObject_var>> pairs;
+    if (FAILED(CopyPlacedItem(iItem, copy, pairs))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
+    for (const auto& p : pairs) AddFeatureMark(p.first, p.second, marks);
+  } else {
+    if (FAILED(CopyItem(iItem, iMove, copy.sketch, copy.prism))) ZOVThrow(new ZOVPrtPatternInputError("PrtInp4"));
+    AddSketchMarks(ZOVISpecObject_var(SketchOfItem(ZOVIPrism_var(iItem.get())).get()), copy.sketch, marks);
+    AddFeatureMark(copy.prism, iItem, marks);
+  }
+  ZOVIPrtManageFeatBuild_var manager(copy.prism.get());
+  if (placed && (!manager || FAILED(manager->SetTransformation(iMove)))) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
   ZOVISpecAttrAccess_var access(copy.prism.get());
   if (!iResultIn || !access || !access->HasAttribute(inKey) || FAILED(access->SetSpecObject(inKey, iResultIn.get(), 0)))
@@ -351,6 +625,7 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
     err->Flush();
   }
   ZOVEndTry;
+  if (manager) manager->SetTransformation(ZOVMathTransformation());
   ZOVIUpdateError_var carried(copy.prism.get());
   if (rc != 0 && !diagnostic.GetLengthInChar() && carried && carried->GetUpdateError())
     diagnostic = carried->GetUpdateError()->GetDiagnostic();
@@ -362,7 +637,10 @@ void ZOVPrtExplodeServices::RebuildCopy(const ZOVISpecObject_var& iItem, const Z
     ZOVThrow(error);
   }
   oCopy.body = own;
-  oCopy.origins = Origins(iItem, ZOVISpecObject_var(SketchOfItem(ZOVIPrism_var(iItem.get())).get()), copy, own);
+  oCopy.origins = Origins(iItem, marks, copy.prism, own);
+  if (placed)
+    RelateByPlace(ZOVMfNaming::GetBody(iItem.get(), MfShapeReport), iMove,
+                  ZOVToleranceServices(iItem.get()).GetToleranceForLengthes(2), oCopy.origins);
 }
 
 HRESULT ZOVPrtExplodeServices::HasInvalidItems(const ZOVISpecObject_var& iPattern, int& ioFlag) {

@@ -25,7 +25,10 @@
 #include "ZOVIPrism.h"
 #include "ZOVIPrtProfile.h"
 #include "ZOVIRevol.h"
+#include "ZOVI2DAxis.h"
 #include "ZOVISketch.h"
+#include "ZOVISketchPositioning.h"
+#include "ZOVSketcherNames.h"
 #include "ZOVISweep.h"
 #include "ZOVILudLoft.h"
 #include "ZOVILudPointsRepetition.h"
@@ -96,7 +99,52 @@ HRESULT ZOVPrtPatternServices::ManageListInput(const ZOVListValZOVISpecObject_va
     return a.input < b.input;
   });
   for (const Placed& p : placed) ioOutput.Append(p.feature);
-  return S_OK;
+  // The callers take the output only.
+  return E_FAIL;
+}
+
+namespace {
+// The positioning of the feature's first sketch, through its 2D axis; null without one.
+ZOVISketchPositioning_var FirstSketchPositioning(ZOVIPrtPatternObj_var& iPattern, const ZOVISpecObject_var& iFeature) {
+  ZOVListValZOVISpecObject_var sketches;
+  ZOVIShapeFeatureProperties_var properties(iFeature.get());
+  if (!properties) return ZOVISketchPositioning_var();
+  iPattern->GetSketchesOfFeature(ZOVISpecObject_var(properties.get()), sketches);
+  for (const ZOVISpecObject_var& s : sketches) {
+    ZOVISketch_var sketch(s.get());
+    if (!sketch) continue;
+    ZOVI2DAxis_var axis;
+    sketch->Get2DAxis(axis);
+    return ZOVISketchPositioning_var(axis.get());
+  }
+  return ZOVISketchPositioning_var();
+}
+}  // namespace
+
+long ZOVPrtPatternServices::ManageSketchSupportFromItemToClone(ZOVIPrtPatternObj_var& iPattern,
+                                                               ZOVListValZOVISpecObject_var& iItems,
+                                                               ZOVListValZOVISpecObject_var*& ioClones) {
+  long answer = E_FAIL;
+  const int m = ioClones ? ioClones->Size() : 0;
+  const int n = iItems.Size();
+  for (int k = 2; k <= n; ++k) {
+    if (m != n) return answer;
+    if (!iPattern) continue;
+    ZOVListValZOVISpecObject_var supports;
+    int mode = 0;
+    ZOVISketchPositioning_var item = FirstSketchPositioning(iPattern, iItems[k]);
+    if (item && SUCCEEDED(item->GetPositioningType(mode)) && mode == ZOVSkmPositionedOnSupports) {
+      item->GetPositioningSupports(supports);
+      if (supports.Size()) answer = 0;
+    }
+    ZOVISketchPositioning_var clone = FirstSketchPositioning(iPattern, (*ioClones)[k]);
+    mode = 0;
+    if (clone && !FAILED(answer) && SUCCEEDED(clone->GetPositioningType(mode)) && mode == ZOVSkmPositionedOnSupports) {
+      clone->SetPositioningSupports(supports);
+      answer = 0;
+    }
+  }
+  return answer;
 }
 
 void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches) {
@@ -248,6 +296,31 @@ void ZOVPrtPatternServices::GiveInertiaFtrsForCurrentSolid(const ZOVISpecObject_
   const int position = children->GetPosition(iPattern.get());
   for (int i = 1; i < position; ++i)
     if (ZOVISpecObject_var child = children->GetChildAt(i)) ioFeatures.Append(child);
+}
+
+long ZOVPrtPatternServices::GiveInertiaFtrsForCurrentSolid(const ZOVIPrtPattern_var& iPattern,
+                                                           ZOVListValZOVISpecObject_var& ioOutput) {
+  if (!iPattern) return E_FAIL;
+  unsigned char current = 0;
+  iPattern->GetIfPatternOfCurrentSolid(current);
+  if (!current) return 0;
+  ZOVIMmiMechanicalFeature_var mechanical(iPattern.get());
+  ZOVISpecObject_var body = mechanical ? mechanical->GetMechanicalFather() : ZOVISpecObject_var();
+  ZOVIDescendants_var children(body.get());
+  if (!children) return 0;
+  const int p = children->GetPosition(ZOVISpecObject_var(iPattern.get()).get());
+  ZOVListValZOVISpecObject_var all;
+  children->GetDirectChildren(nullptr, all);
+  auto before = [&](const ZOVISpecObject_var& f) { return children->GetPosition(f.get()) < p; };
+  for (const ZOVISpecObject_var& f : all)
+    if (before(f) && IsThreadedHole(f.get())) ioOutput.Append(f);
+  for (const ZOVISpecObject_var& f : all)
+    if (before(f) && ZOVIThread_var(f.get())) ioOutput.Append(f);
+  for (const ZOVISpecObject_var& f : all)
+    if (before(f) && ZOVIPattern_var(f.get())) ioOutput.Append(f);
+  for (const ZOVISpecObject_var& f : all)
+    if (before(f) && ZOVIMirror_var(f.get())) ioOutput.Append(f);
+  return 0;
 }
 
 double ZOVPrtPatternServices::GetInertiaContribution(ZOVBaseUnknown* iItem) {

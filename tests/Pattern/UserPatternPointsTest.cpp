@@ -195,7 +195,9 @@ TEST(UserPatternPoints, WhereAPositioningSketchGoes) {
     ASSERT_EQ(User(pattern)->SelectPositioningElement(sketch), 1);
     ASSERT_TRUE(sketch->GetFather());
     EXPECT_EQ(!!sketch->GetFather()->IsEqual(pattern.get()), c.moves);
-    if (!c.moves) EXPECT_TRUE(sketch->GetFather()->IsEqual(before.get()));
+    if (!c.moves) {
+      EXPECT_TRUE(sketch->GetFather()->IsEqual(before.get()));
+    }
     if (c.inUserFeature) continue;
     ASSERT_EQ(0, pattern->Update(NULL_var));
     EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(4), 1e-5);

@@ -7,7 +7,7 @@ extern const StepKind kSketchStep, kPadStep, kPocketStep, kMultiPadStep, kMultiP
     kCheckStep, kBodyStep, kCurrentBodyStep, kAddStep, kRemoveStep, kIntersectStep, kAssembleStep, kTrimStep,
     kSurfaceStep, kCloseSurfaceStep, kShaftStep, kGrooveStep, kShellStep, kHoleStep, kFilletStep, kSwitchStep,
     kMirrorStep, kRemoveFaceStep, kDefeaturingStep, kChamferStep, kDraftStep, kRibStep, kSlotStep, kSolidCombineStep,
-    kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kExtrudeSurfaceStep, kSplitStep,
+    kThicknessStep, kThickSurfaceStep, kDatumPlaneStep, kDatumPointStep, kPointsRepetitionStep, kExtrudeSurfaceStep, kSplitStep,
     kScalingStep, kThreadStep, kTessellateStep, kPaintStep, kLoftStep, kTranslateStep, kRotateStep, kSymmetryStep,
     kAxisToAxisStep, kAffinityStep, kStiffenerStep, kRectPatternStep, kCircPatternStep, kUserPatternStep;
 extern const StepKind kFaceFilletStep, kTritangentStep, kAutoFilletStep;
@@ -55,6 +55,7 @@ const std::vector<const StepKind*>& StepKinds() {
       &kThickSurfaceStep,
       &kDatumPlaneStep,
       &kDatumPointStep,
+      &kPointsRepetitionStep,
       &kExtrudeSurfaceStep,
       &kSplitStep,
       &kSewSurfaceStep,

@@ -2,7 +2,8 @@
 // line (as drawn), an edge of the current result { "edge": P } (its line) or a plane ("XY", a frame
 // or a face: its first axis for the first direction, its second axis for the second). The
 // "circpattern" step: a feature repeated about an axis given the same ways (a plane: its normal
-// through its origin) or by a cylindrical or conical face { "face": P } (its axis). The "userpattern" step: a feature repeated at the points of a sketch or at
+// through its origin) or by a cylindrical or conical face { "face": P } (its axis). The "userpattern" step: a feature repeated at the points of a sketch, of a
+// points repetition (its points under prt_userpatt_axisrepeat, else the vertices of its body) or at
 // vertices of the current result [{ "vertex": P }, ...]; "anchor": { "vertex": P } makes that vertex the
 // point the copies are moved from.
 // "deactivate" writes the site: 0 at the positions given, -1 elsewhere. "items": [F, ...] in place of
@@ -23,6 +24,8 @@
 #include "ZOVKeySetPym.h"
 
 namespace pymrecipe {
+
+extern const StepKind kPointsRepetitionStep;
 
 namespace {
 
@@ -570,7 +573,11 @@ void ReadUser(ParseContext& ioContext, const StepReader& r, const json& j, UserP
         p.vertices.push_back(r.Point3(l[k]["vertex"], what + " vertex point"));
       }
     } else {
-      p.positions = ioContext.Named(r, l, "\"positions\"", StepKind::kSketch, "sketch");
+      // A sketch, or a points repetition.
+      const ParseContext::Defined* known = l.is_string() ? ioContext.Find(l.get<std::string>()) : nullptr;
+      p.positions = known && known->kind == &kPointsRepetitionStep
+                        ? l.get<std::string>()
+                        : ioContext.Named(r, l, "\"positions\"", StepKind::kSketch, "sketch or points repetition");
     }
   }
   if (j.contains("anchor")) {

@@ -1,4 +1,5 @@
 // Datum elements and the split: "datum_plane" (through "origin", of "normal"), "datum_point" ("at"),
+// "points_repetition" ("count" points spaced evenly along the sketch "curve"),
 // "extrude_surface" (the sketch "profile" swept along "direction", the sketch's normal unless given,
 // from -"length2" to "length"), and "split": the current body cut by an "element" (a datum's name or a
 // face { "face": P } of the current result), the material on "side" 0 (where the element's normal
@@ -8,6 +9,7 @@
 #include <optional>
 
 #include "RecipeSteps.h"
+#include "ZOVILudFactory.h"
 #include "ZOVISketch.h"
 #include "ZOVIPrtSplit.h"
 #include "ZOVISplit.h"
@@ -18,7 +20,7 @@
 
 namespace pymrecipe {
 
-extern const StepKind kDatumPlaneStep, kDatumPointStep;
+extern const StepKind kDatumPlaneStep, kDatumPointStep, kPointsRepetitionStep;
 
 namespace {
 
@@ -28,6 +30,7 @@ struct DatumParams {
   std::string profile;
   std::optional<ZOVMathVector> direction;
   double length = 0.0, length2 = 0.0;
+  int count = 0;
 };
 
 void ParsePlane(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
@@ -44,6 +47,17 @@ void ParsePoint(ParseContext& ioContext, const StepReader& r, const json& j, Ste
   if (!j.contains("at")) r.Fail("missing \"at\"");
   DatumParams p;
   p.origin = r.Point3(j["at"], "\"at\"");
+  ioStep.data = p;
+}
+
+void ParseRepetition(ParseContext& ioContext, const StepReader& r, const json& j, Step& ioStep) {
+  ioStep.name = ioContext.Define(r, j["points_repetition"], "the repetition's name", ioStep);
+  if (!j.contains("curve") || !j.contains("count")) r.Fail("missing \"curve\" or \"count\"");
+  DatumParams p;
+  p.profile = ioContext.Named(r, j["curve"], "\"curve\"", StepKind::kSketch, "sketch");
+  const double count = r.Number(j["count"], "\"count\"");
+  if (!(count >= 1 && count <= 2500) || count != static_cast<int>(count)) r.Fail("\"count\" must be a whole number from 1 to 2500");
+  p.count = static_cast<int>(count);
   ioStep.data = p;
 }
 
@@ -67,6 +81,11 @@ void RunDatum(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     datum = ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(ioPart.Container()), ioPart.Geometry(), p.origin, p.normal);
   } else if (iStep.kind == &kDatumPointStep) {
     datum = ZOVLudDatumElements::CreatePoint(static_cast<ZOVIContainer*>(ioPart.Container()), ioPart.Geometry(), p.origin);
+  } else if (iStep.kind == &kPointsRepetitionStep) {
+    const Entry* sketch = ioPart.Find(p.profile);
+    ZOVILudFactory_var factory(static_cast<ZOVIContainer*>(ioPart.Container()));
+    if (sketch && sketch->feature && factory) datum = factory->CreatePointsRepetition(sketch->feature, p.count);
+    if (!datum) missing = "its curve " + p.profile + " gives no points";
   } else {
     const Entry* sketch = ioPart.Find(p.profile);
     ZOVBody* wire = sketch ? PartSession::BodyOf(*sketch) : nullptr;
@@ -163,6 +182,8 @@ void SetSplit(PartSession&, Entry& ioEntry, const Step& iStep) {
 
 extern const StepKind kDatumPlaneStep{"datum_plane", {"origin", "normal"}, &ParsePlane, &RunDatum, StepKind::kElement};
 extern const StepKind kDatumPointStep{"datum_point", {"at"}, &ParsePoint, &RunDatum, StepKind::kElement};
+extern const StepKind kPointsRepetitionStep{"points_repetition", {"curve", "count"}, &ParseRepetition, &RunDatum,
+                                            StepKind::kElement};
 extern const StepKind kExtrudeSurfaceStep{"extrude_surface", {"profile", "length", "length2", "direction"},
                                           &ParseExtruded, &RunDatum, StepKind::kElement};
 extern const StepKind kSplitStep{"split",      {"element", "side", "partition"}, &ParseSplit, &RunSplit,

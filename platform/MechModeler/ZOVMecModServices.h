@@ -13,6 +13,8 @@ class ZOV_EXPORT ZOVMecModServices {
   static int IsAnHybridTool(ZOVBaseUnknown* iTool);
   static int IsAGS(ZOVBaseUnknown* iTool);
   static int IsAnOGS(ZOVBaseUnknown* iTool);
+  // 1 for a surface-design tool: a geometrical set (ordered or not) or a hybrid body (ZOVILudTool).
+  static int IsALudTool(ZOVBaseUnknown* iTool);
   // The tool holding the feature (body or set), or null.
   static ZOVISpecObject_var GetTool(ZOVBaseUnknown* iFeature);
   // 1 for a private geometrical set (integer attribute "_Private" non-zero): the host's internal sets.

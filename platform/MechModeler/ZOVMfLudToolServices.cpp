@@ -43,6 +43,8 @@ ZOVIPrtPart_var PartOfContainer(ZOVBaseUnknown* iContainerOrObject) {
 ZOVImplementClassExtending(ZOVMfLudToolExt, BOAImplementation, ZOVILudTool, "GeometricalSet", "HybridBody");
 ZOVImplementBOA(ZOVILudTool, ZOVMfLudToolExt);
 
+int ZOVMecModServices::IsALudTool(ZOVBaseUnknown* iTool) { return iTool && ZOVILudTool_var(iTool) ? 1 : 0; }
+
 ZOVISpecObject_var ZOVGmoInsertProceduralView::GetCurrentLudTool(ZOVBaseUnknown* iContainer, int, int, int) {
   ZOVIPrtPart_var part = PartOfContainer(iContainer);
   if (!part) return ZOVISpecObject_var();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
+#include "ZOVIMechanicalFeature.h"
 #include "ZOVILudFactory.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIUserPatt.h"
@@ -153,6 +154,54 @@ TEST(UserPatternPoints, OriginPointsOfTheAxisSystemsOfASetAreDropped) {
   EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(3), 1e-5);
   EXPECT_EQ(User(pattern)->GetNbCopy(), 3);
   EXPECT_EQ(Expanded(part.Pattern({set, part.Point(20, 50, 10)})), 5);
+}
+
+// A positioning sketch moves under the pattern unless it lies in a surface-design tool (a
+// geometrical set, a hybrid body) or the pattern lies inside a user feature; its points place the
+// copies either way.
+TEST(UserPatternPoints, WhereAPositioningSketchGoes) {
+  const struct {
+    const char* name;
+    const char* tool;  // the sketch's father: a new tool of that type, else the part's body
+    bool inUserFeature;
+    bool moves;
+  } cases[] = {{"in the body", nullptr, false, true},
+               {"in a geometrical set", "GeometricalSet", false, false},
+               {"in a hybrid body", "HybridBody", false, false},
+               {"for a pattern in a user feature", nullptr, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointsPart part;
+    ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 10));
+    s->OpenEdition(0);
+    const double a[2] = {40, 30}, b[2] = {70, 30};
+    padfix::Draw(s)->CreatePoint(a);
+    padfix::Draw(s)->CreatePoint(b);
+    s->CloseEdition(0, 0);
+    ZOVISpecObject_var sketch(s.get());
+    ASSERT_EQ(0, sketch->Update(NULL_var));
+    if (c.tool) {
+      ZOVIPrtPart_var prt(static_cast<ZOVBaseUnknown*>(part.Container()->GetPart().get()));
+      ZOVISpecObject_var tool = prt->CreateTool(c.tool);
+      ZOVIMechanicalFeature_var(sketch.get())->ChangeMechanicalFather(tool.get());
+    }
+    ZOVISpecObject_var pattern = part.Pattern({part.Point(20, 50, 10)});
+    if (c.inUserFeature) {
+      ZOVISpecObject_var udf = part.Instanciate("UdfFeatureUser");
+      ASSERT_TRUE(udf);
+      ZOVIMechanicalFeature_var(pattern.get())->ChangeMechanicalFather(udf.get());
+    }
+    ZOVISpecObject_var before = sketch->GetFather();
+    ASSERT_EQ(User(pattern)->SelectPositioningElement(sketch), 1);
+    ASSERT_TRUE(sketch->GetFather());
+    EXPECT_EQ(!!sketch->GetFather()->IsEqual(pattern.get()), c.moves);
+    if (!c.moves) {
+      EXPECT_TRUE(sketch->GetFather()->IsEqual(before.get()));
+    }
+    if (c.inUserFeature) continue;
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    EXPECT_NEAR(Volume(BodyOut(pattern)), Plate(4), 1e-5);
+  }
 }
 
 }  // namespace

@@ -726,9 +726,13 @@ void ZOVPrtUserPatt::TakeSketch(const ZOVISpecObject_var& iSketch, bool iRebuild
       aggregated = services->ChangeAggregation(sketch, pattern, -1) == S_OK;
   }
   if (!aggregated) {
+    // A sketch of a surface-design tool stays there, and so does one of a pattern inside a user
+    // feature.
     ZOVISpecObject_var father = iSketch->GetFather();
-    const bool inSet = father && ZOVMecModServices::IsAGS(father.get());
-    if (!inSet) {
+    bool inUserFeature = false;
+    for (ZOVISpecObject_var a = spec->GetFather(); a && !inUserFeature; a = a->GetFather())
+      inUserFeature = !!ZOVIUdfFeatureUser_var(a.get());
+    if (!(father && ZOVMecModServices::IsALudTool(father.get())) && !inUserFeature) {
       if (father)
         if (ZOVIModelEvents_var events = ZOVIModelEvents_var(father.get())) events->DispatchDelete(iSketch.get());
       if (ZOVIMechanicalFeature_var mechanical = ZOVIMechanicalFeature_var(iSketch.get()))

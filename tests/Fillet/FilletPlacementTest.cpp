@@ -144,6 +144,31 @@ TEST_F(FilletPlacement, AConstantFilletPassesOverPointsAndPlanes) {
   EXPECT_EQ(2, RadiusPointCount(variable));
 }
 
+// While the fillet checks its radius points, a point or plane is compared where it lies on the
+// edges: at a vertex holding a radius, or where a point feature holds one already, it is refused.
+TEST_F(FilletPlacement, APlaceHoldingARadiusAlreadyIsRefused) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = EndsFillet(cube);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVIPrtEdgeFillet_var(fillet.get())->SetVarFilletValidation(1);
+  ASSERT_EQ("", AddKey(fillet, MakePoint(kFeature, ZOVMathPoint(11, 5, 11)), 3.0));
+  const struct {
+    const char* name;
+    ZOVBaseUnknown_var object;
+  } cases[] = {
+      {"a point feature over the radius of a vertex", MakePoint(kFeature, ZOVMathPoint(12, 0, 12))},
+      {"a plane feature through that of a point feature", MakePlane(kFeature, ZOVMathPoint(0, 5, 0), ZOVMathVector(0, 1, 0))},
+      {"a geometric point over it", MakePoint(kGeometry, ZOVMathPoint(12, 5, 12))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ("PrtFilletInp4", AddKey(fillet, c.object, 2.0));
+    EXPECT_EQ(3, RadiusPointCount(fillet));
+  }
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  EXPECT_NEAR(1000 - 2 * LinearRemoved(5, 1, 3), padfix::Volume(padfix::BodyOut(fillet)), 0.05);
+}
+
 // The host's point location on the fillet's edges: a point on an edge by itself, a point at its foot
 // on the edges the element propagates to, a plane where it crosses them; empty without element.
 TEST_F(FilletPlacement, ThePointOnAFilletEdgeIsFoundThroughTheFilletInterface) {

@@ -169,6 +169,31 @@ TEST_F(FilletPlacement, APlaceHoldingARadiusAlreadyIsRefused) {
   EXPECT_NEAR(1000 - 2 * LinearRemoved(5, 1, 3), padfix::Volume(padfix::BodyOut(fillet)), 0.05);
 }
 
+// A point nearest to an edge the ribbon reaches only along its tangent chain: that edge becomes one
+// of the ribbon's own before the radius is placed on it; one nearest to its own edge adds none.
+TEST_F(FilletPlacement, TheNearestEdgeReachedByPropagationJoinsTheRibbon) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var corner = Fillet(Select(cube, {{10, 0, 5}}), 3.0);
+  ASSERT_EQ("", padfix::UpdateFailure(corner).key);
+  ZOVListValZOVISpecObject_var top = Select(corner, {{10, 6, 10}});
+  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(&top, 0, 1, ZOVISpecObject_var());
+  ASSERT_EQ("", AddKey(fillet, ZOVBaseUnknown_var(Select(corner, {{10, 10, 10}}, 0)[1].get()), 1.0));
+  auto objects = [&] {
+    std::unique_ptr<ZOVListValZOVISpecObject_var> held(Edit(fillet)->GetObjectsToFillet());
+    return held ? held->Size() : 0;
+  };
+  ASSERT_EQ(1, objects());
+  EXPECT_EQ("", AddKey(fillet, MakePoint(kGeometry, ZOVMathPoint(11, 8, 11)), 1.5));
+  EXPECT_EQ(1, objects());
+  EXPECT_EQ("", AddKey(fillet, MakePoint(kFeature, ZOVMathPoint(3, -1, 11)), 2.0));
+  EXPECT_EQ(2, objects());
+  EXPECT_EQ(3, RadiusPointCount(fillet));
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  ZOVBody* body = padfix::BodyOut(fillet);
+  ASSERT_TRUE(padfix::IsValidSolid(body));
+  EXPECT_LT(padfix::Volume(body), padfix::Volume(padfix::BodyOut(corner)) - 1.0);
+}
+
 // The host's point location on the fillet's edges: a point on an edge by itself, a point at its foot
 // on the edges the element propagates to, a plane where it crosses them; empty without element.
 TEST_F(FilletPlacement, ThePointOnAFilletEdgeIsFoundThroughTheFilletInterface) {

@@ -5,6 +5,7 @@
 // feature) and stores the result with its procedural report. It has no builder: it builds itself.
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPrtFillet.h"
 #include <functional>
@@ -193,6 +194,9 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
   ZOVError* CallerErrorOf(bool iInputError);
+  // The first variable ribbon whose tangent chain holds the edge, or passes through the vertex, and the
+  // chain's edge there; without a cell, the first variable ribbon with objects. Empty when none.
+  ZOVIPrtVariableEdgeFilletRibbon_var RibbonThrough(ZOVCell* iCell, ZOVBody* iBody, ZOVEdge*& oEdge);
   // The point on an edge's placement (AddRadiusPointOnFeature).
   void AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint, double iValue);
   // The feature and geometry placements of other objects: the ribbon whose propagated edges come nearest.

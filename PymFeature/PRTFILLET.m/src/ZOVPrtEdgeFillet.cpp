@@ -570,6 +570,32 @@ void ZOVPrtEdgeFillet::GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, in
   if (first) oParameter = ZOVIVogParm_var(first->GetRadius().get());
 }
 
+ZOVIPrtVariableEdgeFilletRibbon_var ZOVPrtEdgeFillet::RibbonThrough(ZOVCell* iCell, ZOVBody* iBody, ZOVEdge*& oEdge) {
+  oEdge = nullptr;
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; spec && i <= ribbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
+    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
+    if (!iCell) return radii;
+    std::unique_ptr<ZOVListPtrZOVEdge> chain(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()),
+                                                            (*objects)[1], ZOVPrtFilletTangency, ZOVBody_var(iBody), 0,
+                                                            spec));
+    for (int k = 1; chain && k <= chain->Size(); ++k) {
+      ZOVVertex *start = nullptr, *end = nullptr;
+      (*chain)[k]->GetVertices(start, end);
+      const bool on = iCell->GetDimension() == 1 ? (*chain)[k]->IsSameCell(iCell)
+                                                 : (start && start->IsSameCell(iCell)) || (end && end->IsSameCell(iCell));
+      if (!on) continue;
+      oEdge = (*chain)[k];
+      return radii;
+    }
+  }
+  return ZOVIPrtVariableEdgeFilletRibbon_var();
+}
+
 void ZOVPrtEdgeFillet::AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer) {
   ZOVISpecObject_var point(iObject.get());
   ZOVISpecObject_var spec = GetSpecObject();
@@ -578,32 +604,12 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, d
   ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
   ZOVListPtrZOVCell at;
   ZOVPrtCellsInBody(point, FeatureIn(), body, at);
-  // A vertex, or an edge itself (radius points at its ends).
+  // A vertex, or an edge itself (radius points at its ends), on a variable ribbon's tangent chain.
   ZOVCell* cell = at.Size() && at[1]->GetDimension() <= 1 ? at[1] : nullptr;
-  const bool wholeEdge = cell && cell->GetDimension() == 1;
-  // The variable ribbon whose tangent chain passes through the vertex (holds the edge).
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; cell && i <= ribbons.Size(); ++i) {
-    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
-    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
-    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
-    if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
-    std::unique_ptr<ZOVListPtrZOVEdge> chain(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()),
-                                                            (*objects)[1], ZOVPrtFilletTangency, ZOVBody_var(body), 0,
-                                                            spec));
-    for (int k = 1; chain && k <= chain->Size(); ++k) {
-      ZOVVertex *start = nullptr, *end = nullptr;
-      (*chain)[k]->GetVertices(start, end);
-      const bool on = wholeEdge ? (*chain)[k]->IsSameCell(cell)
-                                : (start && start->IsSameCell(cell)) || (end && end->IsSameCell(cell));
-      if (on) {
-        radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var((*chain)[k]), ioFormer);
-        return;
-      }
-    }
-  }
-  // No ribbon carries the point.
-  ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  ZOVEdge* edge = nullptr;
+  ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
+  if (!radii) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ioFormer);
 }
 
 void ZOVPrtEdgeFillet::AddRadiusPointOnFeature(const ZOVBaseUnknown_var& iObject, double iValue) {
@@ -626,34 +632,16 @@ void ZOVPrtEdgeFillet::AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint,
   ZOVISpecObject_var featureIn = FeatureIn();
   ZOVListPtrZOVCell at;
   ZOVPrtCellsInBody(onEdge->GetEdgeReference(), featureIn, body, at);
-  ZOVCell* edge = at.Size() && at[1]->GetDimension() == 1 ? at[1] : nullptr;
-  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  ZOVCell* cell = at.Size() && at[1]->GetDimension() == 1 ? at[1] : nullptr;
   // The variable ribbon whose tangent chain holds the edge.
-  for (int i = 1; edge && i <= ribbons.Size(); ++i) {
-    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
-    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
-    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
-    if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
-    std::unique_ptr<ZOVListPtrZOVEdge> chain(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()),
-                                                            (*objects)[1], ZOVPrtFilletTangency, ZOVBody_var(body), 0,
-                                                            spec));
-    for (int k = 1; chain && k <= chain->Size(); ++k)
-      if ((*chain)[k]->IsSameCell(edge)) {
-        radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var((*chain)[k]), ZOVISpecObject_var());
-        return;
-      }
-  }
+  ZOVEdge* edge = nullptr;
+  if (ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var())
+    return radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ZOVISpecObject_var());
   // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
-  for (int i = 1; featureIn && body && i <= ribbons.Size(); ++i) {
-    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
-    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
-    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
-    if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
-    radii->AddEdge(onEdge->GetEdgeReference());
-    radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
-    return;
-  }
-  ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  ZOVIPrtVariableEdgeFilletRibbon_var first = featureIn && body ? RibbonThrough(nullptr, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
+  if (!first) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  first->AddEdge(onEdge->GetEdgeReference());
+  first->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
 }
 
 namespace {

@@ -102,12 +102,15 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
       {"fillet variation unknown", Fillet(R"("objects": [], "radii": [ { "vertex": [10, 0, 10], "radius": 1 } ], "variation": "cubic")"),
        "step 3 (fillet): \"variation\" must be \"linear\" or \"smooth\""},
       {"fillet radii empty", Fillet(R"("objects": [], "radii": [])"),
-       "step 3 (fillet): \"radii\" must be a non-empty array of { \"vertex\": [x, y, z], \"radius\": r } or { \"edge\": [x, y, z], \"radius\": r }"},
+       "step 3 (fillet): \"radii\" must be a non-empty array of { \"vertex\": [x, y, z], \"radius\": r }, { \"edge\": [x, y, z], \"radius\": r }, "
+       "{ \"point\": [x, y, z], \"radius\": r } or { \"plane\": PLANE, \"radius\": r }"},
       {"fillet radius at a vertex and an edge point",
        Fillet(R"("objects": [], "radii": [ { "vertex": [10, 0, 10], "edge": [10, 5, 10], "radius": 1 } ])"),
-       "step 3 (fillet): \"radii\" element 1 must be { \"vertex\": [x, y, z], \"radius\": r } or { \"edge\": [x, y, z], \"radius\": r }"},
+       "step 3 (fillet): \"radii\" element 1 must be { \"vertex\": [x, y, z], \"radius\": r }, { \"edge\": [x, y, z], \"radius\": r }, "
+       "{ \"point\": [x, y, z], \"radius\": r } or { \"plane\": PLANE, \"radius\": r }"},
       {"fillet radius point without radius", Fillet(R"("objects": [], "radii": [ { "vertex": [10, 0, 10] } ])"),
-       "step 3 (fillet): \"radii\" element 1 must be { \"vertex\": [x, y, z], \"radius\": r } or { \"edge\": [x, y, z], \"radius\": r }"},
+       "step 3 (fillet): \"radii\" element 1 must be { \"vertex\": [x, y, z], \"radius\": r }, { \"edge\": [x, y, z], \"radius\": r }, "
+       "{ \"point\": [x, y, z], \"radius\": r } or { \"plane\": PLANE, \"radius\": r }"},
       {"fillet blend corners negative", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1, "blend_corners": -1)"),
        "step 3 (fillet): \"blend_corners\" (the setback) must not be below 0"},
       {"fillet tracks not a boolean", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1, "tracks": 1)"),

@@ -5,6 +5,9 @@
 #include "FilletFixture.h"
 #include "ZOVGeoFactory.h"
 #include "ZOVIMfPointOnEdge.h"
+#include "ZOVIPrtVarEdgeRibbon.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVLudDatumElements.h"
 #include "ZOVMfPointOnEdge.h"
 
@@ -15,20 +18,24 @@ namespace {
 class FilletPlacement : public filletfix::FilletPart {
  protected:
   enum Kind { kGeometry, kFeature };
-  ZOVBaseUnknown_var MakePoint(Kind iKind, const ZOVMathPoint& iAt) {
+  // A point or plane of the kind, in the fixture's part or the scene's.
+  ZOVBaseUnknown_var MakePoint(Kind iKind, const ZOVMathPoint& iAt, filletfix::FilletScene* iScene = nullptr) {
+    padfix::PadPart& part = iScene ? iScene->_part : _part;
     if (iKind == kFeature)
       return ZOVBaseUnknown_var(
-          ZOVLudDatumElements::CreatePoint(static_cast<ZOVIContainer*>(_part.Container()), _part.Factory(), iAt).get());
-    ZOVPoint* point = _part.Factory()->CreateCartesianPoint(iAt);
-    _made.push_back(point);
+          ZOVLudDatumElements::CreatePoint(static_cast<ZOVIContainer*>(part.Container()), part.Factory(), iAt).get());
+    ZOVPoint* point = part.Factory()->CreateCartesianPoint(iAt);
+    if (!iScene) _made.push_back(point);
     return ZOVBaseUnknown_var(point);
   }
-  ZOVBaseUnknown_var MakePlane(Kind iKind, const ZOVMathPoint& iOrigin, const ZOVMathVector& iNormal) {
+  ZOVBaseUnknown_var MakePlane(Kind iKind, const ZOVMathPoint& iOrigin, const ZOVMathVector& iNormal,
+                               filletfix::FilletScene* iScene = nullptr) {
+    padfix::PadPart& part = iScene ? iScene->_part : _part;
     if (iKind == kFeature)
       return ZOVBaseUnknown_var(
-          ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(_part.Container()), _part.Factory(), iOrigin, iNormal).get());
-    ZOVPlane* plane = _part.Factory()->CreatePlane(iOrigin, iNormal);
-    _made.push_back(plane);
+          ZOVLudDatumElements::CreatePlane(static_cast<ZOVIContainer*>(part.Container()), part.Factory(), iOrigin, iNormal).get());
+    ZOVPlane* plane = part.Factory()->CreatePlane(iOrigin, iNormal);
+    if (!iScene) _made.push_back(plane);
     return ZOVBaseUnknown_var(plane);
   }
   // The variable fillet of the edge x = 10, z = 10 of the cube with radius 1 at both ends.
@@ -192,6 +199,40 @@ TEST_F(FilletPlacement, TheNearestEdgeReachedByPropagationJoinsTheRibbon) {
   ZOVBody* body = padfix::BodyOut(fillet);
   ASSERT_TRUE(padfix::IsValidSolid(body));
   EXPECT_LT(padfix::Volume(body), padfix::Volume(padfix::BodyOut(corner)) - 1.0);
+}
+
+// Between two variable ribbons the nearest takes the radius; a tie, or a plane crossing both, goes
+// to the earlier ribbon.
+TEST_F(FilletPlacement, TheNearestRibbonTakesTheRadiusAndATieTheEarlierOne) {
+  const struct {
+    const char* name;
+    Kind kind;
+    bool plane;
+    ZOVMathPoint at;
+    int ribbon;  // position in the fillet's ribbon list (1 is its constant ribbon)
+  } cases[] = {
+      {"a point nearer the second edge", kFeature, false, ZOVMathPoint(2, 5, 11), 3},
+      {"a point as near to both", kGeometry, false, ZOVMathPoint(5, 5, 10), 2},
+      {"a plane crossing both", kFeature, true, ZOVMathPoint(0, 5, 0), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filletfix::FilletScene scene;
+    ZOVISpecObject_var cube = scene.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var edges = scene.Select(cube, {{10, 5, 10}, {0, 5, 10}});
+    ZOVISpecObject_var fillet = scene._part.PartFactory()->CreateSolidFillet(&edges, 0, 1, ZOVISpecObject_var());
+    ZOVListValZOVISpecObject_var ribbons;
+    ZOVISpecAttrAccess_var(fillet.get())->ListSpecObjects(ZOVKeySetPym::GetKeyEdgeFilletRibbonList(), ribbons);
+    ASSERT_EQ(3, ribbons.Size());
+    ZOVBaseUnknown_var object =
+        c.plane ? MakePlane(c.kind, c.at, ZOVMathVector(0, 1, 0), &scene) : MakePoint(c.kind, c.at, &scene);
+    ASSERT_EQ("", AddKey(fillet, object, 2.0));
+    if (c.kind == kGeometry) scene._part.Factory()->Remove(dynamic_cast<ZOVGeometry*>(object.get()));
+    for (int i = 2; i <= 3; ++i) {
+      std::unique_ptr<ZOVListValZOVISpecObject_var> radii(ZOVIPrtVarEdgeRibbon_var(ribbons[i].get())->GetRadii());
+      EXPECT_EQ(i == c.ribbon ? 1 : 0, radii ? radii->Size() : 0) << i;
+    }
+  }
 }
 
 // The host's point location on the fillet's edges: a point on an edge by itself, a point at its foot

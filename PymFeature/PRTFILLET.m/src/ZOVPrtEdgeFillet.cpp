@@ -682,13 +682,13 @@ bool RibbonHoldsEdge(const ZOVISpecObject_var& iRibbon, ZOVEdge* iEdge) {
 }
 
 // The point of a point-like object: a geometric point, an element's point, else the first vertex of
-// the element's body. False for anything else (a plane).
+// the element's body. False for anything else (a plane or a planar element).
 bool ObjectPoint(ZOVBaseUnknown* iObject, ZOVMathPoint& oPoint) {
   if (auto* point = dynamic_cast<ZOVPoint*>(iObject)) {
     oPoint = point->GetMathPoint();
     return true;
   }
-  if (!iObject || dynamic_cast<ZOVPlane*>(iObject)) return false;
+  if (!iObject || dynamic_cast<ZOVPlane*>(iObject) || ZOVPrtGetElementPlane(iObject)) return false;
   if (ZOVPrtGetElementPoint(iObject, oPoint)) return true;
   ZOVISpecObject_var spec(iObject);
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec ? spec->GetImplementationValue("ZOVBody") : nullptr);

@@ -10,6 +10,7 @@
 namespace {
 
 using recipehost::HostRun;
+using recipehost::LineOf;
 using recipehost::Quote;
 using recipehost::RunHost;
 using recipehost::RunRecipe;
@@ -300,13 +301,6 @@ TEST(RecipeBadInput, PathsArgumentsLibraryAndResources) {
 }
 
 // A feature line of the run, by name.
-recipehost::FeatureLine LineOf(const HostRun& iRun, const std::string& iName) {
-  for (const recipehost::FeatureLine& l : recipehost::FeatureLines(iRun))
-    if (l.name == iName) return l;
-  ADD_FAILURE() << "no line for " << iName << " in\n" << iRun.out;
-  return recipehost::FeatureLine();
-}
-
 // Feature P of a run that exits 0: built with the volume given, or (a volume below 0) failed
 // with the key given. Gives the line.
 recipehost::FeatureLine ExpectBuiltOrRefused(const HostRun& iRun, double iVolume, const char* iKey,

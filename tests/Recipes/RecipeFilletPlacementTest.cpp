@@ -7,6 +7,7 @@
 namespace {
 
 using recipehost::HostRun;
+using recipehost::LineOf;
 using recipehost::OnCube;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
@@ -15,13 +16,6 @@ const double kPi = 3.14159265358979323846;
 // Volume taken off a right-angled edge of that length by a round whose radius runs linearly.
 double LinearRemoved(double iLength, double iR0, double iR1) {
   return (1 - kPi / 4) * iLength * (iR0 * iR0 + iR0 * iR1 + iR1 * iR1) / 3;
-}
-
-recipehost::FeatureLine LineOf(const HostRun& iRun, const std::string& iName) {
-  for (const auto& l : recipehost::FeatureLines(iRun))
-    if (l.name == iName) return l;
-  ADD_FAILURE() << "no line for " << iName << " in\n" << iRun.out;
-  return {};
 }
 
 std::string Fillet(const std::string& iMiddle) {

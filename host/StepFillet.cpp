@@ -7,7 +7,8 @@
 // ("blend_corners": their setback; recorded, the modeller blends each corner itself) and sets the
 // parting element ("parting": a plane the fillet is kept on the normal side of). "tracks" asks for
 // the ribbon tracks (a solid's fillet warns that it has none). Radii stand at
-// vertices, or at the point of an edge nearest to the one given. Points select on the fillet's input.
+// vertices, at the point of an edge nearest to the one given, at the foot on the filleted edges of a
+// point, or where a plane crosses them. Points select on the fillet's input.
 #include <optional>
 
 #include <memory>
@@ -18,7 +19,9 @@
 #include "ZOVIMfPointOnEdge.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVIPrtEdgeFillet.h"
+#include "ZOVLudDatumElements.h"
 #include "ZOVMfIntersectionEdgeServices.h"
+#include "ZOVMfPrtContainer.h"
 #include "ZOVPrtPropagationTypes.h"
 
 namespace pymrecipe {
@@ -30,6 +33,8 @@ struct RadiusAt {
   ZOVMathPoint point;
   double radius = 0;
   bool onEdge = false;
+  bool atFoot = false;              // a point feature, placed at its foot on the edges
+  std::optional<PlaneRef> plane;    // a plane, placed where it crosses the edges
 };
 
 // A limiting plane and the side the fillet stays on (0: its normal's side).
@@ -84,17 +89,22 @@ void ReadFillet(const StepReader& r, const json& j, FilletParams& p) {
   }
   if (j.contains("radii")) {
     const json& list = j["radii"];
-    const char* form = "{ \"vertex\": [x, y, z], \"radius\": r } or { \"edge\": [x, y, z], \"radius\": r }";
+    const char* form =
+        "{ \"vertex\": [x, y, z], \"radius\": r }, { \"edge\": [x, y, z], \"radius\": r }, "
+        "{ \"point\": [x, y, z], \"radius\": r } or { \"plane\": PLANE, \"radius\": r }";
     if (!list.is_array() || list.empty()) r.Fail(std::string("\"radii\" must be a non-empty array of ") + form);
     std::vector<RadiusAt> radii;
     for (size_t i = 0; i < list.size(); ++i) {
       const std::string what = "\"radii\" element " + std::to_string(i + 1);
       const json& o = list[i];
-      if (!o.is_object() || o.size() != 2 || (o.contains("vertex") == o.contains("edge")) || !o.contains("radius"))
-        r.Fail(what + " must be " + form);
+      const int places = o.is_object() ? int(o.contains("vertex") + o.contains("edge") + o.contains("point") + o.contains("plane")) : 0;
+      if (!o.is_object() || o.size() != 2 || places != 1 || !o.contains("radius")) r.Fail(what + " must be " + form);
       RadiusAt at;
       at.onEdge = o.contains("edge");
-      at.point = r.Point3(at.onEdge ? o["edge"] : o["vertex"], what + (at.onEdge ? " edge point" : " vertex point"));
+      at.atFoot = o.contains("point");
+      if (o.contains("plane")) at.plane = r.Plane(o["plane"], what + " plane");
+      else if (at.atFoot) at.point = r.Point3(o["point"], what + " point");
+      else at.point = r.Point3(at.onEdge ? o["edge"] : o["vertex"], what + (at.onEdge ? " edge point" : " vertex point"));
       at.radius = r.Coordinate(o["radius"], what + " radius");
       if (at.radius <= 0) r.Fail(what + " radius must be above 0");
       radii.push_back(at);
@@ -189,6 +199,17 @@ std::vector<ZOVISpecObject_var> SelectRadii(PartSession& ioPart, const Step& iSt
   for (size_t i = 0; p.radii && i < p.radii->size(); ++i) {
     const RadiusAt& at = (*p.radii)[i];
     const std::string what = "\"radii\" element " + std::to_string(i + 1);
+    if (at.plane) {
+      vertices.push_back(ioPart.PlaneElement(iStep, *at.plane, what + " plane", iBefore));
+      continue;
+    }
+    if (at.atFoot) {
+      ZOVISpecObject_var point =
+          ZOVLudDatumElements::CreatePoint(static_cast<ZOVIContainer*>(ioPart.Container()), ioPart.Geometry(), at.point);
+      if (!point) PartSession::Fail(iStep, what + " point: no point could be made");
+      vertices.push_back(point);
+      continue;
+    }
     if (!at.onEdge) {
       vertices.push_back(ioPart.SelectVertex(iStep, at.point, what + " vertex point", iBefore));
       continue;

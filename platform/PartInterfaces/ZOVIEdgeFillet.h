@@ -3,6 +3,7 @@
 // An edge fillet: its objects to fillet (edges, faces) held in ribbons, its radius, propagation and
 // kept edges. None of the operations builds.
 #include "ZOVIFillet.h"
+#include "ZOVTopology.h"
 
 class ZOVIVebbDynAdvancedFillet;
 class ZOVDynFilletRibbon;
@@ -77,7 +78,13 @@ class ZOVDynFilletRibbon;
      ribbons appended in order. Nothing without an exact input body; a failure stops the ribbons made   \
      so far. */                                                                                         \
   X(HRESULT, ComputePreviewRibbons, (ZOVIVebbDynAdvancedFillet * *ioOperator, ZOVListPtr<ZOVDynFilletRibbon>& ioRibbons), \
-    (ioOperator, ioRibbons))
+    (ioOperator, ioRibbons))                                                                            \
+  /* The edge of the input carrying a point specification (a point on an edge as its version reads   \
+     it; another point or a plane on the edges iEdge propagates to), the point on its curve (held by  \
+     the part's factory: remove it when done) and the curve; empty when none. */                      \
+  X(ZOVEdge_var, GetPointOnFilletEdge,                                                                 \
+    (ZOVISpecObject_var iPoint, ZOVISpecObject_var iEdge, ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve), \
+    (iPoint, iEdge, oPoint, oCurve))
 #define ZOVIEdgeFillet_ALLOPS(X) ZOVIFillet_ALLOPS(X) ZOVIEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIEdgeFillet, ZOVIFillet, ZOVIFillet_ALLOPS, ZOVIEdgeFillet_OPS, "")
 

@@ -10,6 +10,7 @@
 namespace {
 
 using recipehost::HostRun;
+using recipehost::LineOf;
 using recipehost::Quote;
 using recipehost::RunHost;
 using recipehost::RunRecipe;
@@ -102,12 +103,15 @@ TEST(RecipeBadInput, MalformedRecipesAreRefusedWithOneLineAndExitTwo) {
       {"fillet variation unknown", Fillet(R"("objects": [], "radii": [ { "vertex": [10, 0, 10], "radius": 1 } ], "variation": "cubic")"),
        "step 3 (fillet): \"variation\" must be \"linear\" or \"smooth\""},
       {"fillet radii empty", Fillet(R"("objects": [], "radii": [])"),
-       "step 3 (fillet): \"radii\" must be a non-empty array of { \"vertex\": [x, y, z], \"radius\": r } or { \"edge\": [x, y, z], \"radius\": r }"},
+       "step 3 (fillet): \"radii\" must be a non-empty array of { \"vertex\": [x, y, z], \"radius\": r }, { \"edge\": [x, y, z], \"radius\": r }, "
+       "{ \"point\": [x, y, z], \"radius\": r } or { \"plane\": PLANE, \"radius\": r }"},
       {"fillet radius at a vertex and an edge point",
        Fillet(R"("objects": [], "radii": [ { "vertex": [10, 0, 10], "edge": [10, 5, 10], "radius": 1 } ])"),
-       "step 3 (fillet): \"radii\" element 1 must be { \"vertex\": [x, y, z], \"radius\": r } or { \"edge\": [x, y, z], \"radius\": r }"},
+       "step 3 (fillet): \"radii\" element 1 must be { \"vertex\": [x, y, z], \"radius\": r }, { \"edge\": [x, y, z], \"radius\": r }, "
+       "{ \"point\": [x, y, z], \"radius\": r } or { \"plane\": PLANE, \"radius\": r }"},
       {"fillet radius point without radius", Fillet(R"("objects": [], "radii": [ { "vertex": [10, 0, 10] } ])"),
-       "step 3 (fillet): \"radii\" element 1 must be { \"vertex\": [x, y, z], \"radius\": r } or { \"edge\": [x, y, z], \"radius\": r }"},
+       "step 3 (fillet): \"radii\" element 1 must be { \"vertex\": [x, y, z], \"radius\": r }, { \"edge\": [x, y, z], \"radius\": r }, "
+       "{ \"point\": [x, y, z], \"radius\": r } or { \"plane\": PLANE, \"radius\": r }"},
       {"fillet blend corners negative", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1, "blend_corners": -1)"),
        "step 3 (fillet): \"blend_corners\" (the setback) must not be below 0"},
       {"fillet tracks not a boolean", Fillet(R"("objects": [ { "edge": [5, 0, 10] } ], "radius": 1, "tracks": 1)"),
@@ -297,13 +301,6 @@ TEST(RecipeBadInput, PathsArgumentsLibraryAndResources) {
 }
 
 // A feature line of the run, by name.
-recipehost::FeatureLine LineOf(const HostRun& iRun, const std::string& iName) {
-  for (const recipehost::FeatureLine& l : recipehost::FeatureLines(iRun))
-    if (l.name == iName) return l;
-  ADD_FAILURE() << "no line for " << iName << " in\n" << iRun.out;
-  return recipehost::FeatureLine();
-}
-
 // Feature P of a run that exits 0: built with the volume given, or (a volume below 0) failed
 // with the key given. Gives the line.
 recipehost::FeatureLine ExpectBuiltOrRefused(const HostRun& iRun, double iVolume, const char* iKey,

@@ -7,18 +7,12 @@
 namespace {
 
 using recipehost::HostRun;
+using recipehost::LineOf;
 using recipehost::OnCube;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
 
 const double kPi = 3.14159265358979323846;
-
-recipehost::FeatureLine LineOf(const HostRun& iRun, const std::string& iName) {
-  for (const auto& l : recipehost::FeatureLines(iRun))
-    if (l.name == iName) return l;
-  ADD_FAILURE() << "no line for " << iName << " in\n" << iRun.out;
-  return {};
-}
 
 }  // namespace
 

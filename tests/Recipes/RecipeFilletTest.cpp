@@ -9,6 +9,7 @@
 namespace {
 
 using recipehost::HostRun;
+using recipehost::LineOf;
 using recipehost::OnCube;
 using recipehost::RunRecipe;
 using recipehost::Scratch;
@@ -16,13 +17,6 @@ using recipehost::Scratch;
 const double kPi = 3.14159265358979323846;
 // Cross-section taken off by a round of radius r on a right-angled edge.
 double A(double r) { return r * r * (1.0 - kPi / 4.0); }
-
-recipehost::FeatureLine LineOf(const HostRun& iRun, const std::string& iName) {
-  for (const auto& l : recipehost::FeatureLines(iRun))
-    if (l.name == iName) return l;
-  ADD_FAILURE() << "no line for " << iName << " in\n" << iRun.out;
-  return {};
-}
 
 }  // namespace
 

@@ -60,6 +60,14 @@ inline std::vector<FeatureLine> FeatureLines(const HostRun& iRun) {
   return v;
 }
 
+// The run's line of the feature of that name (a failure added when it has none).
+inline FeatureLine LineOf(const HostRun& iRun, const std::string& iName) {
+  for (const FeatureLine& l : FeatureLines(iRun))
+    if (l.name == iName) return l;
+  ADD_FAILURE() << "no line for " << iName << " in\n" << iRun.out;
+  return FeatureLine();
+}
+
 // The run's last feature line: failed with iKey, or, for an empty key, ok with the volume.
 inline void ExpectLastFeature(const HostRun& iRun, const std::string& iKey, double iVolume = 0.0) {
   const std::vector<FeatureLine> lines = FeatureLines(iRun);

@@ -1,11 +1,14 @@
 #ifndef TstEdgeFilletNeutralAnswers_h
 #define TstEdgeFilletNeutralAnswers_h
-// Neutral answers to the edge fillet interface's defaults, failure state and radius-parameter
-// queries, for a test class implementing ZOVIPrtEdgeFillet that does not use them: write
-// TstEdgeFilletNeutralAnswers in the class body.
+// Neutral answers to the edge fillet interfaces' defaults, failure state, radius-parameter and
+// point-location queries, for a test class implementing ZOVIPrtEdgeFillet and ZOVIEdgeFillet that
+// does not use them: write TstEdgeFilletNeutralAnswers in the class body.
 #include "ZOVIPrtEdgeFillet.h"
 
 #define TstEdgeFilletNeutralAnswers                                                                   \
+  ZOVEdge_var GetPointOnFilletEdge(ZOVISpecObject_var, ZOVISpecObject_var, ZOVPointOnCurve_var&, ZOVCurve_var&) { \
+    return ZOVEdge_var();                                                                             \
+  }                                                                                                   \
   double GetDefaultRadius() { return 0.0; }                                                           \
   void SetDefaultRadius(double) {}                                                                    \
   double GetDefaultRadiusWithMargin() { return 0.0; }                                                 \

@@ -5,6 +5,7 @@
 // feature) and stores the result with its procedural report. It has no builder: it builds itself.
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtEdgeRibbon.h"
+#include "ZOVIPrtVariableEdgeFilletRibbon.h"
 #include "ZOVIVogParm.h"
 #include "ZOVPrtFillet.h"
 #include <functional>
@@ -19,6 +20,7 @@ class ZOVIVebbDynAdvancedFillet;
 class ZOVDynFilletRibbon;
 class ZOVDynEdgeFilletRibbon;
 class ZOVDynFilletBlendVertex;
+class ZOVDynFilletRadius;
 
 class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   ZOVDeclareClass;
@@ -64,7 +66,25 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   int GetCommonPropagation();
   ZOVListValZOVISpecObject_var* GetObjectsToFillet();
   int IsRadiusConstant();
+  // A radius entry at the object, by its kind: a geometric point or plane, a B-rep reference, else a
+  // point on an edge or a point or plane feature. An empty object does nothing.
   void AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer);
+  // The placements: each finds the ribbon carrying the object ("PrtFilletInp3" when none) and lets it
+  // create the entry. A vertex or an edge of the input goes to the variable ribbon whose tangent chain
+  // passes it. A point on an edge goes to the ribbon whose chain holds its edge, else its edge joins
+  // the first variable ribbon; a point, a plane or their features to the ribbon whose propagated edges
+  // come nearest, the nearest edge added when the ribbon reaches it only by propagation
+  // ("PrtFilletInp10" when the object lies on none of them). A geometric point or plane, which the
+  // part cannot hold, is held as the point on the edge where it was located. The feature and geometry
+  // placements do nothing on a fillet of fillet type 0.
+  void AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer);
+  void AddRadiusPointOnFeature(const ZOVBaseUnknown_var& iObject, double iValue);
+  void AddRadiusPointOnGeometry(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer);
+  // The edge of the fillet's input carrying a point specification, its curve and the point on it
+  // (ZOVIPrtEdgeFillet::LocatePointOnEdge); iEdge is the edge specification other points are
+  // located on the propagation of. Empty when none.
+  ZOVEdge_var GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZOVISpecObject_var iEdge, ZOVPointOnCurve_var& oPoint,
+                                   ZOVCurve_var& oCurve);
   // The radius parameter at a radius point (the last variable ribbon holding it), or empty.
   ZOVIVogParm_var GetRadiusParameterAtPoint(const ZOVISpecObject_var& iPoint);
   // The last radius point's parameter, else the first constant ribbon's radius; the count of radius points.
@@ -192,7 +212,18 @@ class ZOVPrtEdgeFillet : public ZOVPrtFillet {
   // The objects to fillet whose decoding in the input fails.
   ZOVListValZOVISpecObject_var BadEdges();
   ZOVError* CallerErrorOf(bool iInputError);
-  void PlaceRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer);
+  // The first variable ribbon whose tangent chain holds the edge, or passes through the vertex, and the
+  // chain's edge there; without a cell, the first variable ribbon with objects. Empty when none.
+  ZOVIPrtVariableEdgeFilletRibbon_var RibbonThrough(ZOVCell* iCell, ZOVBody* iBody, ZOVEdge*& oEdge);
+  // The point on an edge's placement (AddRadiusPointOnFeature).
+  void AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint, double iValue);
+  // The feature and geometry placements of other objects: the ribbon whose propagated edges come nearest.
+  void AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, double iValue, const ZOVISpecObject_var& iFormer,
+                             bool iGeometry);
+  // The operator radius of a radius point that is a point or plane (feature), where it lies on the
+  // chain's edges (located from iElement), or null.
+  ZOVDynFilletRadius* RadiusAtElement(const ZOVISpecObject_var& iPoint, double iValue, const ZOVISpecObject_var& iElement,
+                                      const ZOVListPtrZOVEdge& iChain);
   bool WantsContinuity(int iCliff, int iKeepCount, bool iConic, bool iChordal);
   // --- Steps of the build: the functional father is a functional fillet; the objects to fillet are
   // the inputs; the spine and the body checked after the result.

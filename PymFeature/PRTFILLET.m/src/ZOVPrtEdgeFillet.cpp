@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ZOVBRepDecode.h"
+#include "LifeCycleObject.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVIApplicativeFastRunBehavior.h"
 #include "ZOVIDescendants.h"
@@ -521,7 +522,13 @@ void ZOVPrtEdgeFillet::AddRadiusPoint(const ZOVBaseUnknown_var& iPoint, double i
   GetCurrentRadiusParameter(reference, before);
   int number = 0;
   if (reference) GetDigitFromParamName(reference->GetName(), number);
-  PlaceRadiusPoint(iPoint, iValue, ioFormer);
+  // A geometric point or plane first, then a B-rep reference, then any other object.
+  if (dynamic_cast<ZOVPoint*>(iPoint.get()) || dynamic_cast<ZOVPlane*>(iPoint.get()))
+    AddRadiusPointOnGeometry(iPoint, iValue, ioFormer);
+  else if (ZOVIMfBRepFeature_var(iPoint.get()))
+    AddRadiusPointOnBRep(iPoint, iValue, ioFormer);
+  else
+    AddRadiusPointOnFeature(iPoint, iValue);
   if (typeRecorded) {
     int type = GetFilletType();
     ext->SetFeatureKeep(&type);
@@ -564,56 +571,240 @@ void ZOVPrtEdgeFillet::GetCurrentRadiusParameter(ZOVIVogParm_var& oParameter, in
   if (first) oParameter = ZOVIVogParm_var(first->GetRadius().get());
 }
 
-void ZOVPrtEdgeFillet::PlaceRadiusPoint(const ZOVBaseUnknown_var& iPoint, double iValue, ZOVISpecObject_var& ioFormer) {
-  ZOVISpecObject_var point(iPoint.get());
+ZOVIPrtVariableEdgeFilletRibbon_var ZOVPrtEdgeFillet::RibbonThrough(ZOVCell* iCell, ZOVBody* iBody, ZOVEdge*& oEdge) {
+  oEdge = nullptr;
   ZOVISpecObject_var spec = GetSpecObject();
-  if (!point || !spec) return;
-  // A place that is no B-rep reference means nothing to a fillet of fillet type 0.
-  if (!ZOVIMfBRepFeature_var(point.get()) && GetFilletType() == 0) return;
-  ZOVIShapeInOutAccess_var inOut(spec.get());
-  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
-  ZOVISpecObject_var featureIn = FeatureIn();
-  // A vertex, or the edge a point on an edge stands on.
-  ZOVIMfPointOnEdge_var onEdge(point.get());
-  ZOVListPtrZOVCell at;
-  ZOVPrtCellsInBody(onEdge ? onEdge->GetEdgeReference() : point, featureIn, body, at);
-  // An edge itself: radius points at its ends.
-  const bool wholeEdge = !onEdge && at.Size() && at[1]->GetDimension() == 1;
-  const int dimension = onEdge || wholeEdge ? 1 : 0;
-  ZOVCell* vertex = at.Size() && at[1]->GetDimension() == dimension ? at[1] : nullptr;
-  // The variable ribbon whose tangent chain passes through the vertex (holds the edge).
   ZOVListValZOVISpecObject_var ribbons = Ribbons();
-  for (int i = 1; vertex && i <= ribbons.Size(); ++i) {
+  for (int i = 1; spec && i <= ribbons.Size(); ++i) {
     ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
     ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
     std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
     if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
+    if (!iCell) return radii;
     std::unique_ptr<ZOVListPtrZOVEdge> chain(GetPropagation(ZOVIPrtContainer_var(spec->GetFeatContainer().get()),
-                                                            (*objects)[1], ZOVPrtFilletTangency, ZOVBody_var(body), 0,
+                                                            (*objects)[1], ZOVPrtFilletTangency, ZOVBody_var(iBody), 0,
                                                             spec));
     for (int k = 1; chain && k <= chain->Size(); ++k) {
       ZOVVertex *start = nullptr, *end = nullptr;
       (*chain)[k]->GetVertices(start, end);
-      const bool on = onEdge || wholeEdge ? (*chain)[k]->IsSameCell(vertex)
-                                          : (start && start->IsSameCell(vertex)) || (end && end->IsSameCell(vertex));
-      if (on) {
-        radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var((*chain)[k]), ioFormer);
-        return;
-      }
+      const bool on = iCell->GetDimension() == 1 ? (*chain)[k]->IsSameCell(iCell)
+                                                 : (start && start->IsSameCell(iCell)) || (end && end->IsSameCell(iCell));
+      if (!on) continue;
+      oEdge = (*chain)[k];
+      return radii;
     }
   }
+  return ZOVIPrtVariableEdgeFilletRibbon_var();
+}
+
+void ZOVPrtEdgeFillet::AddRadiusPointOnBRep(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer) {
+  ZOVISpecObject_var point(iObject.get());
+  ZOVISpecObject_var spec = GetSpecObject();
+  if (!point || !spec) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
+  ZOVListPtrZOVCell at;
+  ZOVPrtCellsInBody(point, FeatureIn(), body, at);
+  // A vertex, or an edge itself (radius points at its ends), on a variable ribbon's tangent chain.
+  ZOVCell* cell = at.Size() && at[1]->GetDimension() <= 1 ? at[1] : nullptr;
+  ZOVEdge* edge = nullptr;
+  ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
+  if (!radii) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ioFormer);
+}
+
+void ZOVPrtEdgeFillet::AddRadiusPointOnFeature(const ZOVBaseUnknown_var& iObject, double iValue) {
+  if (GetFilletType() == 0) return;
+  if (ZOVIMfPointOnEdge_var(iObject.get())) return AddRadiusPointOnItsEdge(ZOVISpecObject_var(iObject.get()), iValue);
+  AddRadiusPointNearest(iObject, iValue, ZOVISpecObject_var(), false);
+}
+
+void ZOVPrtEdgeFillet::AddRadiusPointOnGeometry(const ZOVBaseUnknown_var& iObject, double iValue, ZOVISpecObject_var& ioFormer) {
+  if (GetFilletType() == 0) return;
+  AddRadiusPointNearest(iObject, iValue, ioFormer, true);
+}
+
+void ZOVPrtEdgeFillet::AddRadiusPointOnItsEdge(const ZOVISpecObject_var& iPoint, double iValue) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIMfPointOnEdge_var onEdge(iPoint.get());
+  if (!spec || !onEdge) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  ZOVBody* body = inOut ? dynamic_cast<ZOVBody*>(inOut->GetBodyInOnCurrentContext().get()) : nullptr;
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVListPtrZOVCell at;
+  ZOVPrtCellsInBody(onEdge->GetEdgeReference(), featureIn, body, at);
+  ZOVCell* cell = at.Size() && at[1]->GetDimension() == 1 ? at[1] : nullptr;
+  // The variable ribbon whose tangent chain holds the edge.
+  ZOVEdge* edge = nullptr;
+  if (ZOVIPrtVariableEdgeFilletRibbon_var radii = cell ? RibbonThrough(cell, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var())
+    return radii->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(edge), ZOVISpecObject_var());
   // A point on an edge no chain passes: its edge joins the first variable ribbon over the input.
-  for (int i = 1; onEdge && featureIn && body && i <= ribbons.Size(); ++i) {
-    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
-    ZOVIPrtVariableEdgeFilletRibbon_var radii(ribbons[i].get());
-    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
-    if (!radii || !objects || objects->Size() == 0 || ribbon->GetFilletType() != 1) continue;
-    radii->AddEdge(onEdge->GetEdgeReference());
-    radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ioFormer);
-    return;
+  ZOVIPrtVariableEdgeFilletRibbon_var first = featureIn && body ? RibbonThrough(nullptr, body, edge) : ZOVIPrtVariableEdgeFilletRibbon_var();
+  if (!first) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  first->AddEdge(onEdge->GetEdgeReference());
+  first->AddRadiusPoint(iPoint, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), ZOVISpecObject_var());
+}
+
+namespace {
+// A new reference to an edge of the fillet's input feature (relative to its body feature when it
+// has one), or empty when the edge is no named cell of it.
+ZOVISpecObject_var EdgeReferenceOnInput(ZOVEdge* iEdge, const ZOVISpecObject_var& iFeatureIn) {
+  if (!iEdge || !iFeatureIn) return ZOVISpecObject_var();
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(iFeatureIn->GetImplementationValue("ZOVBody"));
+  ZOVBaseUnknown_var bodyFeature = bodies && bodies->Size() ? (*bodies)[1] : ZOVBaseUnknown_var();
+  ZOVIBRepAccess_var access;
+  ZOVTry { access = ZOVBRepDecode(iEdge, iFeatureIn.get()); }
+  ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+  ZOVEndTry;
+  ZOVIFeaturize_var featurize(access.get());
+  return featurize ? featurize->Featurize(ZOVISpecObject_var(bodyFeature.get()) ? bodyFeature : NULL_var)
+                   : ZOVISpecObject_var();
+}
+
+// Whether the edge is a cell of one of the ribbon's own objects.
+bool RibbonHoldsEdge(const ZOVISpecObject_var& iRibbon, ZOVEdge* iEdge) {
+  ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+  std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+  bool held = false;
+  for (int k = 1; !held && objects && k <= objects->Size(); ++k) {
+    ZOVIMfBRep_var reference((*objects)[k].get());
+    ZOVListPtrZOVCell cells;
+    ZOVTry {
+      if (reference) reference->ListCells(ZOVISpecObject_var(), cells);
+    }
+    ZOVCatch(ZOVReportInternalError, e) { e->Flush(); }
+    ZOVEndTry;
+    for (ZOVCell* c : cells) {
+      held = held || c->IsSameCell(iEdge);
+      c->Release();
+    }
   }
-  // No ribbon carries the point.
-  ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  return held;
+}
+
+// The point of a point-like object: a geometric point, an element's point, else the first vertex of
+// the element's body. False for anything else (a plane or a planar element).
+bool ObjectPoint(ZOVBaseUnknown* iObject, ZOVMathPoint& oPoint) {
+  if (auto* point = dynamic_cast<ZOVPoint*>(iObject)) {
+    oPoint = point->GetMathPoint();
+    return true;
+  }
+  if (!iObject || dynamic_cast<ZOVPlane*>(iObject) || ZOVPrtGetElementPlane(iObject)) return false;
+  if (ZOVPrtGetElementPoint(iObject, oPoint)) return true;
+  ZOVISpecObject_var spec(iObject);
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(spec ? spec->GetImplementationValue("ZOVBody") : nullptr);
+  ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  ZOVVertex* vertex = body ? dynamic_cast<ZOVVertex*>(body->GetCell(0, 1)) : nullptr;
+  if (vertex) oPoint = vertex->GetMathPoint();
+  return vertex != nullptr;
+}
+
+void RemovePoint(ZOVPointOnCurve_var& ioPoint) {
+  if (ioPoint && ioPoint->GetFactory()) ioPoint->GetFactory()->Remove(ioPoint.get());
+  ioPoint = ZOVPointOnCurve_var();
+}
+}  // namespace
+
+void ZOVPrtEdgeFillet::AddRadiusPointNearest(const ZOVBaseUnknown_var& iObject, double iValue,
+                                             const ZOVISpecObject_var& iFormer, bool iGeometry) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtEdgeFillet_var ext(spec.get());
+  ZOVIShapeInOutAccess_var inOut(spec.get());
+  if (!iObject || !ext || !inOut) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  const bool hasBody = inOut->GetBodyInOnCurrentContext() != NULL_var;
+  ZOVMathPoint from;
+  const bool isPoint = ObjectPoint(iObject.get(), from);
+  // The nearest of every ribbon object's propagated edges: a plane crossing them is at distance 0,
+  // an object located on none at 10000. Ties keep the earlier object.
+  double best = -1.0;
+  int found = 0;
+  ZOVEdge_var nearest;
+  ZOVPointOnCurve_var foot;
+  ZOVListValZOVISpecObject_var ribbons = Ribbons();
+  for (int i = 1; hasBody && i <= ribbons.Size(); ++i) {
+    ZOVIPrtEdgeRibbon_var ribbon(ribbons[i].get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(ribbon ? ribbon->GetObjects() : nullptr);
+    for (int k = 1; objects && k <= objects->Size(); ++k) {
+      ZOVPointOnCurve_var at;
+      ZOVCurve_var curve;
+      ZOVEdge_var edge;
+      double distance = 10000.0;
+      ZOVTry {
+        edge = ext->LocatePointOnEdge(iObject, (*objects)[k], at, curve);
+        if (edge && at) distance = isPoint ? from.DistanceTo(at->GetMathPoint()) : 0.0;
+      }
+      ZOVCatch(ZOVPrtInputError, e) { e->Flush(); }
+      ZOVEndTry;
+      if (best >= 0.0 && distance >= best) {
+        RemovePoint(at);
+        continue;
+      }
+      best = distance;
+      found = i;
+      RemovePoint(foot);
+      foot = at;
+      nearest = edge && at ? edge : ZOVEdge_var();
+    }
+  }
+  ZOVIPrtVariableEdgeFilletRibbon_var radii(found ? ribbons[found].get() : nullptr);
+  if (!radii) {
+    RemovePoint(foot);
+    ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+  }
+  // An object on none of the fillet's edges would hold a radius nowhere.
+  if (!nearest) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp10"));
+  ZOVISpecObject_var featureIn = FeatureIn();
+  ZOVISpecObject_var point(iObject.get());
+  bool made = false;
+  ZOVTry {
+    // An edge the ribbon reaches only by propagation becomes one of its own.
+    if (featureIn && !RibbonHoldsEdge(ribbons[found], nearest.get()))
+      if (ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn)) radii->AddEdge(edge);
+    // Geometry the part cannot hold stays as the point on the edge where it was located.
+    if (iGeometry || !point) {
+      ZOVISpecObject_var edge = EdgeReferenceOnInput(nearest.get(), featureIn);
+      point = ZOVMfCreatePointOnEdge(edge, ZOVMfLengthRatioNearest(nearest.get(), foot->GetMathPoint()));
+      if (!point) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp3"));
+      made = true;
+      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(), ZOVBaseUnknown_var(), iFormer);
+    } else {
+      radii->AddRadiusPoint(point, iValue, ZOVPoint_var(foot.get()), ZOVBaseUnknown_var(nearest.get()), iFormer);
+    }
+  }
+  ZOVCatch(ZOVError, e) {
+    RemovePoint(foot);
+    if (made)
+      if (LifeCycleObject_var life = LifeCycleObject_var(point.get())) life->remove();
+    ZOVRethrow;
+  }
+  ZOVEndTry;
+  RemovePoint(foot);
+}
+
+ZOVDynFilletRadius* ZOVPrtEdgeFillet::RadiusAtElement(const ZOVISpecObject_var& iPoint, double iValue,
+                                                      const ZOVISpecObject_var& iElement, const ZOVListPtrZOVEdge& iChain) {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  if (!ext || !iPoint || ZOVIMfBRep_var(iPoint.get())) return nullptr;
+  ZOVPointOnCurve_var at;
+  ZOVCurve_var curve;
+  ZOVEdge_var edge;
+  ZOVTry { edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(iPoint.get()), iElement, at, curve); }
+  ZOVCatch(ZOVPrtInputError, e) { e->Flush(); }
+  ZOVEndTry;
+  ZOVDynFilletRadius* radius = nullptr;
+  for (int k = 1; edge && at && !radius && k <= iChain.Size(); ++k) {
+    if (!iChain[k]->IsSameCell(edge.get())) continue;
+    double ratio = ZOVMfLengthRatioNearest(iChain[k], at->GetMathPoint());
+    radius = new ZOVDynFilletRadius(iValue, iChain[k], &ratio, nullptr);
+  }
+  RemovePoint(at);
+  return radius;
+}
+
+ZOVEdge_var ZOVPrtEdgeFillet::GetPointOnFilletEdge(ZOVISpecObject_var iPoint, ZOVISpecObject_var iEdge,
+                                                   ZOVPointOnCurve_var& oPoint, ZOVCurve_var& oCurve) {
+  ZOVIPrtEdgeFillet_var ext(GetSpecObject().get());
+  return ext ? ext->LocatePointOnEdge(ZOVBaseUnknown_var(iPoint.get()), iEdge, oPoint, oCurve) : ZOVEdge_var();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -971,6 +1162,11 @@ ZOVDynFilletRibbon* ZOVPrtEdgeFillet::CreateVariableDynRibbon(const ZOVISpecObje
         if (located && edge && edge->IsSameCell(vertex))
           onEdgeRatio = ZOVMfLengthRatioNearest(edge.get(), located->GetMathPoint());
         if (located && located->GetFactory()) located->GetFactory()->Remove(located.get());
+      }
+      if (!vertex && !onEdge && chain) {
+        if (ZOVDynFilletRadius* at = RadiusAtElement(point->GetVertex(), point->GetRadiusValue(), (*objects)[1], *chain))
+          opRadii.Append(at);
+        continue;
       }
       for (int k = 1; vertex && chain && k <= chain->Size(); ++k) {
         ZOVVertex *start = nullptr, *end = nullptr;

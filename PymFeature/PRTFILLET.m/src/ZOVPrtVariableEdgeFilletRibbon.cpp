@@ -157,7 +157,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
     }
     const bool given = !onEdge && iPosition;
     if (given) place = iPosition->GetMathPoint();
-    ZOVTry { placed = given || Place(iPoint, featureIn, body.get(), place); }
+    ZOVTry { placed = given || Place(iPoint, featureIn, body.get(), self, place); }
     ZOVCatch(ZOVError, e) {
       e->Flush();
       placed = false;
@@ -192,7 +192,7 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
         if (onEdge && ZOVIMfPointOnEdge_var(at.get()) && !HoldsEdge(ribbons[r], edgeRef)) continue;
         ZOVMathPoint other;
         bool otherPlaced = false;
-        ZOVTry { otherPlaced = Place(at, featureIn, body.get(), other); }
+        ZOVTry { otherPlaced = Place(at, featureIn, body.get(), ribbons[r], other); }
         ZOVCatch(ZOVError, e) { e->Flush(); }
         ZOVEndTry;
         if (otherPlaced && other.DistanceTo(place) <= tolerance) {
@@ -306,25 +306,31 @@ class ZOVPrtVariableEdgeFilletRibbon : public virtual ZOVIPrtVariableEdgeFilletR
   }
 
   // Where a radius position stands on the fillet's input: a point on an edge as its version reads it,
-  // a vertex where it decodes; false when it cannot be had.
-  bool Place(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody, ZOVMathPoint& oPlace) {
+  // a vertex where it decodes, a point or plane (feature) where it lies on the edges the ribbon's first
+  // object propagates to; false when it cannot be had.
+  bool Place(const ZOVISpecObject_var& iPoint, const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBody,
+             const ZOVISpecObject_var& iRibbon, ZOVMathPoint& oPlace) {
     ZOVISpecObject_var self(GetImpl());
-    if (ZOVIMfPointOnEdge_var onEdge = ZOVIMfPointOnEdge_var(iPoint.get())) {
-      ZOVIPrtEdgeFillet_var ext(self->GetFather().get());
-      if (!ext) return false;
-      ZOVPointOnCurve_var located;
-      ZOVCurve_var curve;
-      ZOVEdge_var edge = ext->LocatePointOnEdge(ZOVBaseUnknown_var(onEdge.get()), ZOVISpecObject_var(), located, curve);
-      if (!located) return false;
-      oPlace = located->GetMathPoint();
-      if (located->GetFactory()) located->GetFactory()->Remove(located.get());
+    ZOVIMfPointOnEdge_var onEdge(iPoint.get());
+    if (!onEdge && ZOVIMfBRep_var(iPoint.get())) {
+      ZOVListPtrZOVCell cells;
+      ZOVPrtCellsInBody(iPoint, iFeatureIn, iBody, cells);
+      ZOVVertex* vertex = cells.Size() ? dynamic_cast<ZOVVertex*>(cells[1]) : nullptr;
+      if (!vertex || !vertex->GetPoint()) return false;
+      oPlace = vertex->GetPoint()->GetMathPoint();
       return true;
     }
-    ZOVListPtrZOVCell cells;
-    ZOVPrtCellsInBody(iPoint, iFeatureIn, iBody, cells);
-    ZOVVertex* vertex = cells.Size() ? dynamic_cast<ZOVVertex*>(cells[1]) : nullptr;
-    if (!vertex || !vertex->GetPoint()) return false;
-    oPlace = vertex->GetPoint()->GetMathPoint();
+    ZOVIEdgeFillet_var fillet(self->GetFather().get());
+    ZOVIPrtEdgeRibbon_var ribbon(iRibbon.get());
+    std::unique_ptr<ZOVListValZOVISpecObject_var> objects(!onEdge && ribbon ? ribbon->GetObjects() : nullptr);
+    ZOVISpecObject_var element = objects && objects->Size() ? (*objects)[1] : ZOVISpecObject_var();
+    if (!fillet || (!onEdge && !element)) return false;
+    ZOVPointOnCurve_var located;
+    ZOVCurve_var curve;
+    ZOVEdge_var edge = fillet->GetPointOnFilletEdge(iPoint, element, located, curve);
+    if (!located) return false;
+    oPlace = located->GetMathPoint();
+    if (located->GetFactory()) located->GetFactory()->Remove(located.get());
     return true;
   }
 

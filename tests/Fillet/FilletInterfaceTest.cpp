@@ -1,9 +1,14 @@
 // The edge fillet's own interface: option reads, the forwarders to blend vertices, setbacks and
 // fillet constraints, the intersection edge's operands and the operator ribbons of one spec ribbon.
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "FilletFixture.h"
 #include "ZOVIFillet.h"
+#include "ZOVIMbiDebugServices.h"
+#include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtSetBack.h"
@@ -268,6 +273,63 @@ TEST_F(FilletInterface, AConstantRibbonOfAFaceGivesItsEdges) {
     }
   }
   EXPECT_EQ(4, edges);
+}
+
+}  // namespace
+
+namespace {
+
+int gFillFunction = -1;
+void SeeFillFunction(const ZOVIVebbDynAdvancedFillet& iOperator) {
+  gFillFunction = iOperator.GetRibbons().Size() ? iOperator.GetRibbons()[1]->GetReconfigFillFunction() : -1;
+}
+
+// The round between two faces asks for the C1 single-face filling of its reconfiguration.
+TEST(FilletInterfaceFaceFillet, AFaceFaceRibbonAsksForTheSingleFaceFilling) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var faces = s.Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
+  ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(
+      ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&SeeFillFunction);
+  const std::string key = padfix::UpdateFailure(fillet).key;
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
+  EXPECT_EQ("", key);
+  EXPECT_EQ(ZOVDynC1SingleFaceFilling, gFillFunction);
+}
+
+// A round between two faces is set up for a fast update from its fast-run state: with fast run
+// active, the build trace records the operator's fast-run context before its run; otherwise none.
+TEST(FilletInterfaceFaceFillet, AFaceFaceRoundSetsItsOperatorUpForAFastUpdate) {
+  for (int active : {0, 1}) {
+    SCOPED_TRACE(active);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var faces = s.Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(
+        ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+    ZOVTeskApplicativeFastRunServices::SetFastRunAllowed(active);
+    if (active) ASSERT_EQ(S_OK, ZOVTeskApplicativeFastRunServices::TryToActivateFastRunForThisFeature(fillet.get()));
+    ZOVIMbiDebugServices::SetRecording(1);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    const std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
+    ZOVIMbiDebugServices::SetRecording(0);
+    ZOVTeskApplicativeFastRunServices::SetFastRunAllowed(0);
+    auto at = [&](const std::string& iLine) {
+      auto it = std::find(trace.begin(), trace.end(), iLine);
+      return it == trace.end() ? -1 : int(it - trace.begin());
+    };
+    const int context = at("fast run ZOVDynAdvancedFillet only input bodies");
+    const int run = at("run ZOVDynAdvancedFillet inputs 1 result yes");
+    EXPECT_GE(run, 0);
+    if (active) {
+      EXPECT_GE(context, 0);
+      EXPECT_LT(context, run);
+    } else {
+      EXPECT_EQ(-1, context);
+    }
+    EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
+  }
 }
 
 }  // namespace

@@ -180,7 +180,11 @@ class ZOVTopData;
     (iRibbon, iEdges))                                                                                 \
   X(ZOVListPtrZOVDynFilletRibbon, CreateVariableDynRibbons,                                           \
     (ZOVGeoFactory * iFactory, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, int iVariable),      \
-    (iFactory, iRibbon, iBody, iVariable))
+    (iFactory, iRibbon, iBody, iVariable))                                                         \
+  /* The setback-value parameter: the first knowledge-parameter child named "SetBackValue" exactly,     \
+     else a new length made with 6, valued 10 times the model scale (range from 0, step 1, default    \
+     10), aggregated under the fillet; empty without parameter factory. */                              \
+  X(ZOVIVogParm_var, GetSetbackParameter, (), ())
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

@@ -16,6 +16,7 @@
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfIntersectionEdgeServices.h"
@@ -71,6 +72,29 @@ TEST_F(FilletInterface, OptionReadsAnswerWhatIsStored) {
   int removal = -1;
   ext->GetDefaultSharpEdgeRemoval(removal);
   EXPECT_EQ(1, removal);
+}
+
+// The setback-value parameter is made once, at 10 model units, under the fillet; one whose name only
+// begins so is not it.
+TEST_F(FilletInterface, TheSetbackParameterIsMadeOnceUnderTheFillet) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  ZOVIVogParm_var made = Ext(fillet)->GetSetbackParameter();
+  ASSERT_TRUE(made != NULL_var);
+  double value = 0.0;
+  ASSERT_EQ(S_OK, ZOVIParmAsStored_var(made.get())->GetValueStored(value));
+  EXPECT_NEAR(10.0, value, 1e-12);
+  ZOVIParmManipulator_var range = made->GetManipulator();
+  ASSERT_TRUE(range != NULL_var);
+  double fallback = 0.0;
+  EXPECT_EQ(S_OK, range->GetDefaultValue(fallback));
+  EXPECT_NEAR(10.0, fallback, 1e-12);
+  EXPECT_NEAR(1.0, range->GetStep(), 1e-12);
+  ZOVIVogParm_var again = Ext(fillet)->GetSetbackParameter();
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(again.get()) == ZOVSpecObject::NativeOf(made.get()));
+  ZOVISpecObject_var(made.get())->SetName("SetBackValue.1");
+  ZOVIVogParm_var other = Ext(fillet)->GetSetbackParameter();
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(other.get()) != ZOVSpecObject::NativeOf(made.get()));
 }
 
 // "FeatureKeep" stored as 5: type 2 gives 37, no longer unset; another type leaves it but still
@@ -296,6 +320,18 @@ TEST(FilletInterfaceFaceFillet, AFaceFaceRibbonAsksForTheSingleFaceFilling) {
   ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
   EXPECT_EQ("", key);
   EXPECT_EQ(ZOVDynC1SingleFaceFilling, gFillFunction);
+}
+
+// The edge fillet's build traces the creation of its operator.
+TEST(FilletInterfaceEdgeFillet, TheBuildTracesItsOperatorCreation) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+  ZOVIMbiDebugServices::SetRecording(1);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
+  ZOVIMbiDebugServices::SetRecording(0);
+  EXPECT_NE(trace.end(), std::find(trace.begin(), trace.end(), "operator ZOVVebbCreateDynAdvancedFillet"));
 }
 
 // A round between two faces is set up for a fast update from its fast-run state: with fast run

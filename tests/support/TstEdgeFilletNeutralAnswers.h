@@ -54,6 +54,7 @@
   }                                                                                                   \
   ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var&, ZOVBody*, int) { \
     return ZOVListPtrZOVDynFilletRibbon();                                                            \
-  }
+  }                                                                                   \
+  ZOVIVogParm_var GetSetbackParameter() { return ZOVIVogParm_var(); }
 
 #endif

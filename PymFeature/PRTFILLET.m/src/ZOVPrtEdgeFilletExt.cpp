@@ -45,6 +45,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -541,6 +542,25 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   HRESULT UpdateIntersectionResolveMode() {
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     return fillet ? fillet->UpdateIntersectionResolveMode() : E_FAIL;
+  }
+
+  ZOVIVogParm_var GetSetbackParameter() {
+    for (const ZOVISpecObject_var& parm : ParameterChildren())
+      if (parm->GetName() == ZOVUnicodeString(strSetBackValue)) return ZOVIVogParm_var(parm.get());
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
+    ZOVIVogParm_var made = parms ? parms->CreateLength(strSetBackValue, 6.0) : ZOVIVogParm_var();
+    if (!made) return made;
+    if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
+      range->SetBounds(0.0, 1, 0.0, 0);
+      range->SetStep(1.0);
+      range->SetDefaultValue(10.0);
+      made->SetManipulator(range.get());
+    }
+    ZOVIDescendants_var(GetImpl())->AddChild(ZOVISpecObject_var(made.get()).get());
+    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(made.get()))
+      stored->ValuateStored(ZOVExtremeScaleServices::ScaleTheValue(10.0, GetImpl()));
+    return made;
   }
 
   ZOVListPtrZOVDynFilletRibbon CreateDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, int) {

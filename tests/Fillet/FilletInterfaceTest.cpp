@@ -227,9 +227,11 @@ TEST_F(FilletInterface, IntersectionOperandsEditTheHeldIntersectionEdge) {
   ASSERT_EQ(1, operands->Size());
   EXPECT_TRUE(ZOVSpecObject::NativeOf((*operands)[1].get()) == ZOVSpecObject::NativeOf(boss.get()));
   EXPECT_EQ(S_OK, ext->RemoveIntersectionFirstOperand(boss));
+  delete operands;
   EXPECT_EQ(S_OK, ext->GetIntersectionFirstOperands(&operands));
   EXPECT_EQ(1, operands->Size());
   EXPECT_EQ(S_OK, ext->RemoveIntersectionFirstOperand(cube));
+  delete operands;
   EXPECT_EQ(S_OK, ext->GetIntersectionFirstOperands(&operands));
   EXPECT_EQ(0, operands->Size());
   delete operands;

@@ -26,6 +26,18 @@ class FilletLimits : public filletfix::FilletPart {
     EXPECT_EQ("", padfix::UpdateFailure(pad).key);
     return pad;
   }
+  // A round of 2 between the top and front faces of the cube.
+  ZOVISpecObject_var FaceFillet(const ZOVISpecObject_var& iCube) {
+    ZOVListValZOVISpecObject_var faces = Select(iCube, {{5, 5, 10}, {5, 0, 5}}, 2);
+    return _part.PartFactory()->CreateSolidFillet(ZOVIMfBRepFeature_var(faces[1].get()),
+                                                  ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+  }
+  // The volume of the fillet's result after an update that succeeds with a valid solid, else -1.
+  static double UpdatedVolume(const ZOVISpecObject_var& iFillet) {
+    if (!padfix::UpdateFailure(iFillet).key.empty()) return -1.0;
+    ZOVBody* body = padfix::BodyOut(iFillet);
+    return padfix::IsValidSolid(body) ? padfix::Volume(body) : -1.0;
+  }
 };
 
 // A body of two solids limits the round of the edge y = 0, z = 10 by both: kept outside them
@@ -80,27 +92,19 @@ TEST_F(FilletLimits, ALimitingBodyThatMissesTheEdgeFailsTheBuild) {
 TEST_F(FilletLimits, AFaceFaceRoundIsLimitedByABody) {
   filletfix::FilletScene other;
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
-  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
-  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(
-      ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+  ZOVISpecObject_var fillet = FaceFillet(cube);
   ASSERT_TRUE(fillet != NULL_var);
   ZOVIFillet_var(fillet.get())->AddLimitingElement(Boxes(other, {{-1, 4}}));
   ZOVIFillet_var(fillet.get())->SetLimitingElementOrientation(1, 1);
-  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
-  ZOVBody* body = padfix::BodyOut(fillet);
-  ASSERT_TRUE(padfix::IsValidSolid(body));
-  EXPECT_NEAR(1000 - 4 * A(2), padfix::Volume(body), 1e-3);
+  EXPECT_NEAR(1000 - 4 * A(2), UpdatedVolume(fillet), 1e-3);
 }
 
 // A point on an edge limits an edge fillet by a point limit; a round between two faces, whose
 // operator takes no point limit, fails with a diagnostic rather than ignore it, its result kept.
 TEST_F(FilletLimits, APointLimitAFaceFaceRoundCannotTakeFailsItsBuild) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
-  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
-  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(
-      ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
-  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
-  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  ZOVISpecObject_var fillet = FaceFillet(cube);
+  const double before = UpdatedVolume(fillet);
   EXPECT_NEAR(1000 - 10 * A(2), before, 1e-3);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
   ZOVIFillet_var(fillet.get())->AddLimitingElement(ZOVMfCreatePointOnEdge(edge[1], 0.3));

@@ -55,6 +55,7 @@
   ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var&, ZOVBody*, int) { \
     return ZOVListPtrZOVDynFilletRibbon();                                                            \
   }                                                                                   \
-  ZOVIVogParm_var GetSetbackParameter() { return ZOVIVogParm_var(); }
+  ZOVIVogParm_var GetSetbackParameter() { return ZOVIVogParm_var(); }                                                 \
+  HRESULT CreateConicParameters() { return E_FAIL; }
 
 #endif

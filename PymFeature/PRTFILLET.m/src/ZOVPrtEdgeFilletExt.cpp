@@ -189,21 +189,35 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (ratio) ratio->SetAccessLevel(*iMode == 0 ? 0 : 3);
     return rc;
   }
+  // The conic ratio stored, its parameter made first when missing.
   HRESULT SetConicParameter(double* iRatio) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecObject_var self(GetImpl());
-    if (!iRatio || !access || !self) return E_INVALIDARG;
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
-    ZOVISpecObject_var parm = access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
-    if (!parm) {
-      ZOVIVogParmFactory_var parms(self->GetFeatContainer().get());
-      ZOVIVogParm_var made = parms ? parms->CreateReal("ConicRatio", *iRatio) : ZOVIVogParm_var();
-      if (!made) return E_FAIL;
-      parm = ZOVISpecObject_var(made.get());
-      ZOVPrtFRecipe::SetOwned(self, key, parm);
-    }
+    if (!iRatio || !ZOVISpecAttrAccess_var(GetImpl()) || !ZOVISpecObject_var(GetImpl())) return E_INVALIDARG;
+    ZOVIVogParm_var parm;
+    if (FAILED(CreateConicParameters()) || FAILED(GetConicRatio(parm))) return E_FAIL;
     ZOVIParmAsStored_var stored(parm.get());
     return stored ? stored->ValuateStored(*iRatio) : E_FAIL;
+  }
+  // The conic ratio parameter, once: 0.5, 0 to 1 (both bounds kind 2), step 0.1, access level 0,
+  // held under the conic ratio key and aggregated under the fillet. E_FAIL without the feature's
+  // interfaces or a parameter factory.
+  HRESULT CreateConicParameters() {
+    ZOVIVogParm_var existing;
+    if (SUCCEEDED(GetConicRatio(existing))) return 0;
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
+    if (!self || !access || !ZOVIDescendants_var(GetImpl()) || !parms) return E_FAIL;
+    ZOVIVogParm_var ratio = parms->CreateReal("ConicRatio", 0.5);
+    if (!ratio) return E_FAIL;
+    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(ratio.get())) stored->ValuateStored(0.5);
+    ratio->SetAccessLevel(0);
+    if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
+      range->SetBounds(0.0, 2, 1.0, 2);
+      range->SetStep(0.1);
+      ratio->SetManipulator(range.get());
+    }
+    ZOVPrtFRecipe::SetOwned(self, ZOVKeySetPym::GetKeyEdgeFilletConicRatio(), ZOVISpecObject_var(ratio.get()));
+    return 0;
   }
   int IsFeatureKeepUnset() { return (Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & kTypeFlags) ? 0 : 1; }
   HRESULT SetFeatureKeep(int* iType) {

@@ -126,7 +126,7 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
       if (!body) continue;
       const int n = body->GetNbDomains();
       bool solids = n > 1;
-      for (int d = 1; solids && d <= n; ++d) solids = body->GetDomain(d)->GetLowDimension() == 3;
+      for (int d = 1; solids && d <= n; ++d) solids = body->GetDomain(d) && body->GetDomain(d)->GetLowDimension() == 3;
       if (n != 1 && !solids) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
       const short orientation = static_cast<short>(i <= iOrientations.Size() ? iOrientations[i] : 1);
       for (int d = 1; d <= n; ++d) ioOperator.AddLimitingBody(body, body->GetDomain(d), orientation);

@@ -1,7 +1,9 @@
 #ifndef ZOVIPrtEdgeFillet_h
 #define ZOVIPrtEdgeFillet_h
 // The part library's own view of an edge fillet: the level of its stored parameter naming, its
-// chordal mode, the supporting cell of a position on it, its failure reason and conic mode.
+// options and the part's defaults, the supporting cell of a position on it, its failure reason,
+// forwarders to its blend vertices, setbacks and fillet constraints, its intersection edge's
+// operands, and the operator ribbons of one of its ribbons.
 #include "ZOVIVogParm.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"

@@ -8,8 +8,9 @@
 // ribbons at one radius is filleted once; at two radii the run fails.
 //
 // Every setting is kept and can be read back. What the modeller cannot honour (a ribbon's minimal propagation,
-// kept edges, conic sections, segmentation, relimitation, fill and automatic modes, zero setback,
-// continuity, corner setbacks) is listed by GetUnhonouredOptions; the result is the round that was computed.
+// kept edges, conic sections, segmentation, relimitation, fill and automatic modes, the reconfiguration
+// fill function, zero setback, continuity, corner setbacks, limiting domains bounding nothing) is listed
+// by GetUnhonouredOptions; the result is the round that was computed.
 //
 // Point limits cut the fillet off at planes: the fillet is kept on one side of each, the input on the
 // other (the two joined in one solid, coplanar pieces merged). Limiting bodies cut it off alike at the

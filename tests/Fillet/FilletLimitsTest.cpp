@@ -6,6 +6,10 @@
 #include "FilletFixture.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVIFillet.h"
 #include "ZOVISpecObject.h"
@@ -69,6 +73,28 @@ TEST_F(FilletLimits, ABodyOfTwoSolidsLimitsTheRoundByBoth) {
     EXPECT_GT(1000.0, volume);
     EXPECT_NEAR(1000 - c.filleted * A(2), volume, 1e-3);
     EXPECT_NEAR(10.0, padfix::Box(body)[1] - padfix::Box(body)[0], 1e-6);
+  }
+}
+
+// A fillet stored at an older level cuts at a limiting plane alike.
+TEST_F(FilletLimits, APlaneLimitsAFilletOfAnOlderLevel) {
+  for (int level : {5, 6, 1000}) {
+    SCOPED_TRACE(level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, level);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(s._part.Container()));
+    ZOVISketch_var datum =
+        sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+    ZOVISpecObject_var plane;
+    ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)));
+    Edit(fillet)->AddLimitingElement(plane);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, 0));
+    const double volume = UpdatedVolume(fillet);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    EXPECT_EQ(level, ZOVMfAlgoConfigServices::GetLevel(fillet.get(), ModifFillet1));
+    EXPECT_NEAR(1000 - 7 * A(2), volume, 1e-3);
   }
 }
 

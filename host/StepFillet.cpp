@@ -248,11 +248,11 @@ void PlaceLimits(const ZOVIEdgeFillet_var& iFillet, const FilletParams& p, const
   }
 }
 
-// A conic section of the ratio (the build refuses a ratio outside 0 to 1).
-void PlaceConic(const ZOVIPrtEdgeFillet_var& iFillet, double iRatio) {
+// A conic section of the ratio (its parameter refuses a ratio outside 0 to 1, the build one of 0 or 1).
+HRESULT PlaceConic(const ZOVIPrtEdgeFillet_var& iFillet, double iRatio) {
   int mode = 1;
   iFillet->SetConicMode(&mode);
-  iFillet->SetConicParameter(&iRatio);
+  return iFillet->SetConicParameter(&iRatio);
 }
 
 // Each radius at its vertex: the radius object standing there valued, else a new one.
@@ -301,7 +301,7 @@ void RunFillet(PartSession& ioPart, RecipeRunner&, const Step& iStep) {
     if (p.chordal) ZOVIPrtEdgeFillet_var(e.feature.get())->SetChordalMode(1);
     if (p.radii) PlaceRadii(ZOVIEdgeFillet_var(e.feature.get()), p, vertices);
     if (p.limits) PlaceLimits(ZOVIEdgeFillet_var(e.feature.get()), p, limits);
-    if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(e.feature.get()), *p.conic);
+    if (p.conic) PartSession::Refused(e, PlaceConic(ZOVIPrtEdgeFillet_var(e.feature.get()), *p.conic), "conic", *p.conic);
     if (parting) ZOVIPrtEdgeFillet_var(e.feature.get())->SetParting(parting);
     if (p.blendCorners) PlaceBlendCorners(e, ZOVIEdgeFillet_var(e.feature.get()), *p.blendCorners);
     if (p.tracks) ZOVIPrtEdgeFillet_var(e.feature.get())->SetTrackActivation(*p.tracks ? 1 : 0);
@@ -356,7 +356,8 @@ void SetFillet(PartSession& ioPart, Entry& ioEntry, const Step& iStep) {
     if (p.variation) fillet->SetVariation(*p.variation);
     if (p.radii) PlaceRadii(fillet, p, vertices);
     if (p.limits) PlaceLimits(fillet, p, limits);
-    if (p.conic) PlaceConic(ZOVIPrtEdgeFillet_var(ioEntry.feature.get()), *p.conic);
+    if (p.conic)
+      PartSession::Refused(ioEntry, PlaceConic(ZOVIPrtEdgeFillet_var(ioEntry.feature.get()), *p.conic), "conic", *p.conic);
     if (parting) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetParting(parting);
     if (p.blendCorners) PlaceBlendCorners(ioEntry, fillet, *p.blendCorners);
     if (p.tracks) ZOVIPrtEdgeFillet_var(ioEntry.feature.get())->SetTrackActivation(*p.tracks ? 1 : 0);

@@ -53,6 +53,7 @@ bool ZOVIVebbDynAdvancedFillet::RunFaceFaceRibbons() {
   };
   std::vector<TopoDS_Shape> first = facesOf(ribbon->GetFirstFaces()), second = facesOf(ribbon->GetSecondFaces());
   if (ribbon->GetMaxOption()) RecordUnhonoured("MaxOption");
+  if (ribbon->GetReconfigFillFunction()) RecordUnhonoured("ReconfigFillFunction: a round the modeller cannot make fails");
   gp_Pnt near = ZOVOccPnt(_near);
   std::vector<std::string> unhonoured;
   std::vector<ZOVOccFilletLimit> limits = ZOVOccFilletLimits(*this, &unhonoured);

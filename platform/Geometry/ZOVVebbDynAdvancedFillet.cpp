@@ -245,8 +245,9 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (_zeroSetback) RecordUnhonoured("ZeroSetbackActivation=1");
   if (_continuity) RecordUnhonoured("ContinuityLevel=" + ZOVUnicodeString(std::to_string(_continuity).c_str()));
   bool minimal = false, keep = false, conic = false, segmentation = false, relimitation = false, fill = false,
-       automatic = false, spine = false;
+       automatic = false, spine = false, reconfig = false;
   for (ZOVDynFilletRibbon* r : _ribbons) {
+    reconfig |= r->GetReconfigFillFunction() != 0;
     spine |= r->GetFilletTool() == 1 || r->GetSpine() != nullptr;
     minimal |= r->GetPropagation() == 0;
     keep |= r->GetKeepEdges().Size() > 0 || r->GetKeepEdgeMode() != 0;
@@ -263,6 +264,7 @@ void ZOVIVebbDynAdvancedFillet::RecordRibbonSettings() {
   if (relimitation) RecordUnhonoured("RelimitationMode");
   if (fill) RecordUnhonoured("FillMode");
   if (automatic) RecordUnhonoured("PropagAutoMode");
+  if (reconfig) RecordUnhonoured("ReconfigFillFunction: a round the modeller cannot make fails");
   if (spine) RecordUnhonoured("Spine: the ball rolls on the faces, the section is not held along the spine");
   if (!_blendVertices.empty())
     RecordUnhonoured("BlendVertices=" + ZOVUnicodeString(std::to_string(_blendVertices.size()).c_str()) +

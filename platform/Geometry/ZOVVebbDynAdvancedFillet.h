@@ -8,8 +8,9 @@
 // ribbons at one radius is filleted once; at two radii the run fails.
 //
 // Every setting is kept and can be read back. What the modeller cannot honour (a ribbon's minimal propagation,
-// kept edges, conic sections, segmentation, relimitation, fill and automatic modes, zero setback,
-// continuity, corner setbacks) is listed by GetUnhonouredOptions; the result is the round that was computed.
+// kept edges, conic sections, segmentation, relimitation, fill and automatic modes, the reconfiguration
+// fill function, zero setback, continuity, corner setbacks, limiting domains bounding nothing) is listed
+// by GetUnhonouredOptions; the result is the round that was computed.
 //
 // Point limits cut the fillet off at planes: the fillet is kept on one side of each, the input on the
 // other (the two joined in one solid, coplanar pieces merged). Limiting bodies cut it off alike at the
@@ -66,6 +67,9 @@ class ZOV_EXPORT ZOVDynFilletRadius {
 };
 typedef ZOVListPtr<ZOVDynFilletRadius> ZOVListPtrZOVDynFilletRadius;
 
+// Fill functions of a ribbon's reconfiguration.
+enum ZOVDynFillFunction { ZOVDynC1SingleFaceFilling = 1 };
+
 // Settings common to the ribbons of the advanced fillet. The radii are the caller's (not deleted here).
 class ZOV_EXPORT ZOVDynFilletRibbon {
  public:
@@ -105,6 +109,11 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   int GetFilletTool() const { return _tool; }
   void SetSpine(ZOVBody* iSpine) { _spine = iSpine; }
   ZOVBody* GetSpine() const { return _spine.get(); }
+  // The fill function of a round the modeller has to reconfigure (ZOVDynC1SingleFaceFilling: one
+  // face tangent to both sides), on or off. The modeller fails such a round instead: listed as not
+  // honoured.
+  void SetReconfigFillFunction(int iFunction, bool iOn) { _reconfigFill = iOn ? iFunction : 0; }
+  int GetReconfigFillFunction() const { return _reconfigFill; }
 
  protected:
   ZOVDynFilletRibbon() = default;
@@ -113,7 +122,7 @@ class ZOV_EXPORT ZOVDynFilletRibbon {
   ZOVListPtrZOVDynFilletRadius _radii;
   ZOVListPtrZOVCell _keepEdges;
   int _propagation = 1, _variable = 0, _keepEdgeMode = 0, _segmentation = 0, _relimitation = 0, _fill = 0, _auto = 0,
-      _radiusType = 0, _variation = 1, _tool = 0;
+      _radiusType = 0, _variation = 1, _tool = 0, _reconfigFill = 0;
   double _conic = 0.0;
   ZOVBody_var _spine;
 };

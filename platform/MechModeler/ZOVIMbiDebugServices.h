@@ -22,8 +22,9 @@ class ZOV_EXPORT ZOVIMbiDebugServices : public ZOVBaseUnknown {
   void ReportBuildStart(ZOVBaseUnknown* iFeature);
   void ReportBuildEnd(ZOVBaseUnknown* iFeature, int iCode);
   void ReportBuildError(ZOVBaseUnknown* iFeature, ZOVError* iError);
-  // An operator about to be created.
+  // An operator about to be created (TraceOperatorCreation: the same record).
   void ReportOperatorName(const char* iName);
+  void TraceOperatorCreation(const char* iName) { ReportOperatorName(iName); }
   // The fast-run set-up of an operator that has one.
   void ReportFastRunContext(const char* iName, const ZOVUnicodeString& iTrace);
   // An operator run: its inputs, its result (null: none) and its topological data.

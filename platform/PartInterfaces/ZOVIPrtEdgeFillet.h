@@ -1,7 +1,9 @@
 #ifndef ZOVIPrtEdgeFillet_h
 #define ZOVIPrtEdgeFillet_h
 // The part library's own view of an edge fillet: the level of its stored parameter naming, its
-// chordal mode, the supporting cell of a position on it, its failure reason and conic mode.
+// options and the part's defaults, the supporting cell of a position on it, its failure reason,
+// forwarders to its blend vertices, setbacks and fillet constraints, its intersection edge's
+// operands, and the operator ribbons of one of its ribbons.
 #include "ZOVIVogParm.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVTopology.h"
@@ -180,7 +182,14 @@ class ZOVTopData;
     (iRibbon, iEdges))                                                                                 \
   X(ZOVListPtrZOVDynFilletRibbon, CreateVariableDynRibbons,                                           \
     (ZOVGeoFactory * iFactory, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, int iVariable),      \
-    (iFactory, iRibbon, iBody, iVariable))
+    (iFactory, iRibbon, iBody, iVariable))                                                         \
+  /* The setback-value parameter: the first knowledge-parameter child named "SetBackValue" exactly,     \
+     else a new length made with 6, valued 10 times the model scale (range from 0, step 1, default    \
+     10), aggregated under the fillet; empty without parameter factory. */                              \
+  X(ZOVIVogParm_var, GetSetbackParameter, (), ())                                                     \
+  /* The conic ratio parameter, made once (0.5, 0 to 1, step 0.1, access level 0) and held under the   \
+     conic ratio key; 0, E_FAIL without parameter factory. */                                          \
+  X(HRESULT, CreateConicParameters, (), ())
 #define ZOVIPrtEdgeFillet_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIPrtEdgeFillet_OPS(X)
 ZOVDeclareInterface(ZOVIPrtEdgeFillet, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIPrtEdgeFillet_OPS, "")
 

@@ -1,9 +1,14 @@
 // The edge fillet's own interface: option reads, the forwarders to blend vertices, setbacks and
 // fillet constraints, the intersection edge's operands and the operator ribbons of one spec ribbon.
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "FilletFixture.h"
 #include "ZOVIFillet.h"
+#include "ZOVIMbiDebugServices.h"
+#include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVIMfIntersectionEdge.h"
 #include "ZOVIPrtEdgeRibbon.h"
 #include "ZOVIPrtSetBack.h"
@@ -11,6 +16,7 @@
 #include "ZOVISketch.h"
 #include "ZOVISketchFactory.h"
 #include "ZOVISpecAttrAccess.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVMfIntersectionEdgeServices.h"
@@ -66,6 +72,29 @@ TEST_F(FilletInterface, OptionReadsAnswerWhatIsStored) {
   int removal = -1;
   ext->GetDefaultSharpEdgeRemoval(removal);
   EXPECT_EQ(1, removal);
+}
+
+// The setback-value parameter is made once, at 10 model units, under the fillet; one whose name only
+// begins so is not it.
+TEST_F(FilletInterface, TheSetbackParameterIsMadeOnceUnderTheFillet) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = Fillet(Select(cube, {{5, 0, 10}}), 2.0);
+  ZOVIVogParm_var made = Ext(fillet)->GetSetbackParameter();
+  ASSERT_TRUE(made != NULL_var);
+  double value = 0.0;
+  ASSERT_EQ(S_OK, ZOVIParmAsStored_var(made.get())->GetValueStored(value));
+  EXPECT_NEAR(10.0, value, 1e-12);
+  ZOVIParmManipulator_var range = made->GetManipulator();
+  ASSERT_TRUE(range != NULL_var);
+  double fallback = 0.0;
+  EXPECT_EQ(S_OK, range->GetDefaultValue(fallback));
+  EXPECT_NEAR(10.0, fallback, 1e-12);
+  EXPECT_NEAR(1.0, range->GetStep(), 1e-12);
+  ZOVIVogParm_var again = Ext(fillet)->GetSetbackParameter();
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(again.get()) == ZOVSpecObject::NativeOf(made.get()));
+  ZOVISpecObject_var(made.get())->SetName("SetBackValue.1");
+  ZOVIVogParm_var other = Ext(fillet)->GetSetbackParameter();
+  EXPECT_TRUE(ZOVSpecObject::NativeOf(other.get()) != ZOVSpecObject::NativeOf(made.get()));
 }
 
 // "FeatureKeep" stored as 5: type 2 gives 37, no longer unset; another type leaves it but still
@@ -198,9 +227,11 @@ TEST_F(FilletInterface, IntersectionOperandsEditTheHeldIntersectionEdge) {
   ASSERT_EQ(1, operands->Size());
   EXPECT_TRUE(ZOVSpecObject::NativeOf((*operands)[1].get()) == ZOVSpecObject::NativeOf(boss.get()));
   EXPECT_EQ(S_OK, ext->RemoveIntersectionFirstOperand(boss));
+  delete operands;
   EXPECT_EQ(S_OK, ext->GetIntersectionFirstOperands(&operands));
   EXPECT_EQ(1, operands->Size());
   EXPECT_EQ(S_OK, ext->RemoveIntersectionFirstOperand(cube));
+  delete operands;
   EXPECT_EQ(S_OK, ext->GetIntersectionFirstOperands(&operands));
   EXPECT_EQ(0, operands->Size());
   delete operands;
@@ -268,6 +299,75 @@ TEST_F(FilletInterface, AConstantRibbonOfAFaceGivesItsEdges) {
     }
   }
   EXPECT_EQ(4, edges);
+}
+
+}  // namespace
+
+namespace {
+
+int gFillFunction = -1;
+void SeeFillFunction(const ZOVIVebbDynAdvancedFillet& iOperator) {
+  gFillFunction = iOperator.GetRibbons().Size() ? iOperator.GetRibbons()[1]->GetReconfigFillFunction() : -1;
+}
+
+// The round between two faces asks for the C1 single-face filling of its reconfiguration.
+TEST(FilletInterfaceFaceFillet, AFaceFaceRibbonAsksForTheSingleFaceFilling) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVListValZOVISpecObject_var faces = s.Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
+  ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(
+      ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(&SeeFillFunction);
+  const std::string key = padfix::UpdateFailure(fillet).key;
+  ZOVIVebbDynAdvancedFillet::SetRunObserverForTests(nullptr);
+  EXPECT_EQ("", key);
+  EXPECT_EQ(ZOVDynC1SingleFaceFilling, gFillFunction);
+}
+
+// The edge fillet's build traces the creation of its operator.
+TEST(FilletInterfaceEdgeFillet, TheBuildTracesItsOperatorCreation) {
+  filletfix::FilletScene s;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+  ZOVIMbiDebugServices::SetRecording(1);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
+  ZOVIMbiDebugServices::SetRecording(0);
+  EXPECT_NE(trace.end(), std::find(trace.begin(), trace.end(), "operator ZOVVebbCreateDynAdvancedFillet"));
+}
+
+// A round between two faces is set up for a fast update from its fast-run state: with fast run
+// active, the build trace records the operator's fast-run context before its run; otherwise none.
+TEST(FilletInterfaceFaceFillet, AFaceFaceRoundSetsItsOperatorUpForAFastUpdate) {
+  for (int active : {0, 1}) {
+    SCOPED_TRACE(active);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVListValZOVISpecObject_var faces = s.Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
+    ZOVISpecObject_var fillet = s._part.PartFactory()->CreateSolidFillet(
+        ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+    ZOVTeskApplicativeFastRunServices::SetFastRunAllowed(active);
+    if (active) ASSERT_EQ(S_OK, ZOVTeskApplicativeFastRunServices::TryToActivateFastRunForThisFeature(fillet.get()));
+    ZOVIMbiDebugServices::SetRecording(1);
+    ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+    const std::vector<std::string> trace = ZOVIMbiDebugServices::GetTrace();
+    ZOVIMbiDebugServices::SetRecording(0);
+    ZOVTeskApplicativeFastRunServices::SetFastRunAllowed(0);
+    auto at = [&](const std::string& iLine) {
+      auto it = std::find(trace.begin(), trace.end(), iLine);
+      return it == trace.end() ? -1 : int(it - trace.begin());
+    };
+    const int context = at("fast run ZOVDynAdvancedFillet only input bodies");
+    const int run = at("run ZOVDynAdvancedFillet inputs 1 result yes");
+    EXPECT_GE(run, 0);
+    if (active) {
+      EXPECT_GE(context, 0);
+      EXPECT_LT(context, run);
+    } else {
+      EXPECT_EQ(-1, context);
+    }
+    EXPECT_NEAR(1000 - 10 * A(2), padfix::Volume(padfix::BodyOut(fillet)), 1e-3);
+  }
 }
 
 }  // namespace

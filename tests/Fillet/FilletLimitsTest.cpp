@@ -6,6 +6,10 @@
 #include "FilletFixture.h"
 #include "ZOVIFaceFillet.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVISketch.h"
+#include "ZOVISketchFactory.h"
+#include "ZOVMfAlgoConfigServices.h"
+#include "ZOVSoftwareConfiguration.h"
 #include "ZOVMfPointOnEdge.h"
 #include "ZOVIFillet.h"
 #include "ZOVISpecObject.h"
@@ -25,6 +29,18 @@ class FilletLimits : public filletfix::FilletPart {
     ZOVISpecObject_var pad = ioOther._part.Pad(sketch, 20);
     EXPECT_EQ("", padfix::UpdateFailure(pad).key);
     return pad;
+  }
+  // A round of 2 between the top and front faces of the cube.
+  ZOVISpecObject_var FaceFillet(const ZOVISpecObject_var& iCube) {
+    ZOVListValZOVISpecObject_var faces = Select(iCube, {{5, 5, 10}, {5, 0, 5}}, 2);
+    return _part.PartFactory()->CreateSolidFillet(ZOVIMfBRepFeature_var(faces[1].get()),
+                                                  ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+  }
+  // The volume of the fillet's result after an update that succeeds with a valid solid, else -1.
+  static double UpdatedVolume(const ZOVISpecObject_var& iFillet) {
+    if (!padfix::UpdateFailure(iFillet).key.empty()) return -1.0;
+    ZOVBody* body = padfix::BodyOut(iFillet);
+    return padfix::IsValidSolid(body) ? padfix::Volume(body) : -1.0;
   }
 };
 
@@ -60,6 +76,28 @@ TEST_F(FilletLimits, ABodyOfTwoSolidsLimitsTheRoundByBoth) {
   }
 }
 
+// A fillet stored at an older level cuts at a limiting plane alike.
+TEST_F(FilletLimits, APlaneLimitsAFilletOfAnOlderLevel) {
+  for (int level : {5, 6, 1000}) {
+    SCOPED_TRACE(level);
+    ZOVSoftwareConfiguration::SetCurrentLevel(ModifFillet1, level);
+    filletfix::FilletScene s;
+    ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+    ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+    ZOVISketchFactory_var sketcher(static_cast<ZOVIContainer*>(s._part.Container()));
+    ZOVISketch_var datum =
+        sketcher->CreateSketch(ZOVMathPoint(3, 0, 0), ZOVMathVector(0, 1, 0), ZOVMathVector(0, 0, 1), 1);
+    ZOVISpecObject_var plane;
+    ASSERT_TRUE(SUCCEEDED(datum->GetPlaneElement(plane)));
+    Edit(fillet)->AddLimitingElement(plane);
+    ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, 0));
+    const double volume = UpdatedVolume(fillet);
+    ZOVSoftwareConfiguration::ResetCurrentLevels();
+    EXPECT_EQ(level, ZOVMfAlgoConfigServices::GetLevel(fillet.get(), ModifFillet1));
+    EXPECT_NEAR(1000 - 7 * A(2), volume, 1e-3);
+  }
+}
+
 // A limiting body away from the edge limits nothing: the build fails with the operator's diagnostic
 // and the fillet keeps its former result.
 TEST_F(FilletLimits, ALimitingBodyThatMissesTheEdgeFailsTheBuild) {
@@ -80,27 +118,19 @@ TEST_F(FilletLimits, ALimitingBodyThatMissesTheEdgeFailsTheBuild) {
 TEST_F(FilletLimits, AFaceFaceRoundIsLimitedByABody) {
   filletfix::FilletScene other;
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
-  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
-  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(
-      ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
+  ZOVISpecObject_var fillet = FaceFillet(cube);
   ASSERT_TRUE(fillet != NULL_var);
   ZOVIFillet_var(fillet.get())->AddLimitingElement(Boxes(other, {{-1, 4}}));
   ZOVIFillet_var(fillet.get())->SetLimitingElementOrientation(1, 1);
-  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
-  ZOVBody* body = padfix::BodyOut(fillet);
-  ASSERT_TRUE(padfix::IsValidSolid(body));
-  EXPECT_NEAR(1000 - 4 * A(2), padfix::Volume(body), 1e-3);
+  EXPECT_NEAR(1000 - 4 * A(2), UpdatedVolume(fillet), 1e-3);
 }
 
 // A point on an edge limits an edge fillet by a point limit; a round between two faces, whose
 // operator takes no point limit, fails with a diagnostic rather than ignore it, its result kept.
 TEST_F(FilletLimits, APointLimitAFaceFaceRoundCannotTakeFailsItsBuild) {
   ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
-  ZOVListValZOVISpecObject_var faces = Select(cube, {{5, 5, 10}, {5, 0, 5}}, 2);
-  ZOVISpecObject_var fillet = _part.PartFactory()->CreateSolidFillet(
-      ZOVIMfBRepFeature_var(faces[1].get()), ZOVIMfBRepFeature_var(faces[2].get()), 2.0, ZOVISpecObject_var());
-  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
-  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  ZOVISpecObject_var fillet = FaceFillet(cube);
+  const double before = UpdatedVolume(fillet);
   EXPECT_NEAR(1000 - 10 * A(2), before, 1e-3);
   ZOVListValZOVISpecObject_var edge = Select(cube, {{5, 0, 10}});
   ZOVIFillet_var(fillet.get())->AddLimitingElement(ZOVMfCreatePointOnEdge(edge[1], 0.3));

@@ -504,7 +504,7 @@ TEST_F(FilletVariable, AConicRatioIsCheckedAndTheSectionStaysCircular) {
   const struct {
     double ratio;
     const char* key;
-  } cases[] = {{0.3, ""}, {1.5, "PrtFilletInp49"}, {-0.1, "PrtFilletInp49"}};
+  } cases[] = {{0.3, ""}, {1.0, "PrtFilletInp49"}, {0.0, "PrtFilletInp49"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ratio);
     filletfix::FilletScene s;
@@ -519,6 +519,12 @@ TEST_F(FilletVariable, AConicRatioIsCheckedAndTheSectionStaysCircular) {
     ZOVBody* body = padfix::BodyOut(fillet);
     ASSERT_TRUE(padfix::IsValidSolid(body));
     EXPECT_NEAR(*c.key ? 1000 : 1000 - 10 * A(2), padfix::Volume(body), 1e-4);
+    // A ratio outside 0 to 1 is refused by the parameter's range: the stored one stays.
+    double outside = 1.5;
+    EXPECT_EQ(E_FAIL, ext->SetConicParameter(&outside));
+    double stored = -1.0;
+    EXPECT_EQ(S_OK, ext->GetConicRatioValue(&stored));
+    EXPECT_NEAR(c.ratio, stored, 1e-12);
   }
 }
 

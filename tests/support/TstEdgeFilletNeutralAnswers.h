@@ -57,6 +57,8 @@
   }                                                                                                   \
   ZOVListPtrZOVDynFilletRibbon CreateVariableDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var&, ZOVBody*, int) { \
     return ZOVListPtrZOVDynFilletRibbon();                                                            \
-  }
+  }                                                                                   \
+  ZOVIVogParm_var GetSetbackParameter() { return ZOVIVogParm_var(); }                                                 \
+  HRESULT CreateConicParameters() { return E_FAIL; }
 
 #endif

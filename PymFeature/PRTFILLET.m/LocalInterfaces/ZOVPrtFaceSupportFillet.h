@@ -70,23 +70,34 @@ class ZOVPrtFaceSupportFillet : public ZOVPrtFillet {
   // limits), the operator run (reported to the build trace under iName), its drafted faces warned of
   // and the configuration stored (update mode): the operator's result. "PrtFilletInp26" for a limiting
   // body neither of one domain nor of solids.
+  // With iFastUpdate, the operator is set up for a fast update from the fillet's fast-run state first.
   template <class Operator>
-  ZOVBody* LimitAndRun(Operator& ioOperator, const char* iName, BuildConfiguration& ioConfiguration, bool iForItself) {
+  ZOVBody* LimitAndRun(Operator& ioOperator, const char* iName, BuildConfiguration& ioConfiguration, bool iForItself,
+                       bool iFastUpdate = false) {
     ZOVListPtrZOVBody bodies;
     ZOVRawCollint orientations;
     CreatedBodies created(ioOperator.GetFactory());
     ComputeLimitingBodies(bodies, orientations, created.bodies, ioConfiguration.Get(), ioOperator.GetTopData(),
                           nullptr, nullptr, nullptr);
     if (bodies.Size() && bodies.Size() == orientations.Size()) AddLimitingBodies(ioOperator, bodies, orientations);
+    ZOVUnicodeString fastRunTrace;
+    const bool fastRun = iFastUpdate && PrepareFastUpdate(ioOperator, fastRunTrace);
     ioOperator.Run();
-    ReportRun(ioOperator.GetInputBody(), iName, ioOperator.GetResult(), ioOperator.GetTopData());
+    if (fastRun) ReportFastRun(iName, fastRunTrace);
+    ReportRun(ioOperator.GetInputBody(), bodies, iName, ioOperator.GetResult(), ioOperator.GetTopData());
     if (iForItself && ioOperator.HasDraftedFaces()) AddDraftWarning();
     if (iForItself) ioConfiguration.Store(GetSpecObject());
     return ioOperator.GetResult();
   }
 
  private:
-  void ReportRun(ZOVBody* iInputBody, const char* iName, ZOVBody* iResult, ZOVTopData* iTopData);
+  // The run in the build trace: its input bodies (the body rounded, then the limiting bodies).
+  void ReportRun(ZOVBody* iInputBody, const ZOVListPtrZOVBody& iLimits, const char* iName, ZOVBody* iResult,
+                 ZOVTopData* iTopData);
+  // The operator set up for a fast update (the fillet's fast-run state, false when it cannot be read);
+  // true when it got a fast-run context, described in oTrace.
+  bool PrepareFastUpdate(ZOVTopOperator& ioOperator, ZOVUnicodeString& oTrace);
+  void ReportFastRun(const char* iName, const ZOVUnicodeString& iTrace);
   // Adds the "PrtDraftInp3" warning (its line breaks as blanks) to the part's report.
   void AddDraftWarning();
 };

@@ -66,9 +66,9 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
   virtual int GetTransitionalCornerMode();
   // The fillet's limiting elements as the operators take them: a point on an edge, from level 160 of
   // ModifFillet1 on and when the point and direction lists are given, as a point limit (its point,
-  // the edge's direction there, against it for orientation 1, tag 0); from level 6 on, a plane without a body of its own or
-  // a curved face as a skin of it (also in ioCreatedBodies: the caller removes them after the run),
-  // orientation 1 for a stored 0, else -1; every other element through the shape utilities'
+  // the edge's direction there, against it for orientation 1, tag 0); a plane without a body of its
+  // own or a curved face as a skin of it (also in ioCreatedBodies: the caller removes them after the
+  // run), orientation 1 for a stored 0, else -1; every other element through the shape utilities'
   // BuildLimitingBodies (mode 2 from level 7, 1 at level 6, 0 below), its bodies and orientations
   // appended. Answers the faces of every limiting body from level 7 on. "PrtInp1" when the bodies
   // cannot be built (also without configuration), "PrtFilletInp26" for a point on no edge. iTopData
@@ -126,7 +126,7 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
       if (!body) continue;
       const int n = body->GetNbDomains();
       bool solids = n > 1;
-      for (int d = 1; solids && d <= n; ++d) solids = body->GetDomain(d)->GetLowDimension() == 3;
+      for (int d = 1; solids && d <= n; ++d) solids = body->GetDomain(d) && body->GetDomain(d)->GetLowDimension() == 3;
       if (n != 1 && !solids) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
       const short orientation = static_cast<short>(i <= iOrientations.Size() ? iOrientations[i] : 1);
       for (int d = 1; d <= n; ++d) ioOperator.AddLimitingBody(body, body->GetDomain(d), orientation);

@@ -1,5 +1,6 @@
 // The edge fillet: ribbons of edges and faces rounded at their radius along their tangent chains.
 #include "ZOVPrtEdgeFillet.h"
+#include "ZOVIMbiDebugServices.h"
 
 #include <memory>
 
@@ -1365,6 +1366,7 @@ ZOVBody* ZOVPrtEdgeFillet::ComputeFilletBody(ZOVGeoFactory* iFactory, ZOVBody* i
   ZOVBody* result = nullptr;
   try {
     const FilletOptions options = CheckFilletOptions(level);
+    ZOVMbiDebugReport([](ZOVIMbiDebugServices* d) { d->TraceOperatorCreation("ZOVVebbCreateDynAdvancedFillet"); });
     op.reset(ZOVVebbCreateDynAdvancedFillet(iFactory, *ioTopData, iInputBody));
     if (!op) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
     SetUpOperator(*op, level, config, *ioTopData, inputs.limitingSkins);

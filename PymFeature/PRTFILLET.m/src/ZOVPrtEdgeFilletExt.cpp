@@ -45,6 +45,7 @@
 #include "ZOVISpecObject.h"
 #include "ZOVIVogParm.h"
 #include "ZOVIVogParmFactory.h"
+#include "ZOVIParmManipulator.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtFRecipe.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -188,21 +189,35 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
     if (ratio) ratio->SetAccessLevel(*iMode == 0 ? 0 : 3);
     return rc;
   }
+  // The conic ratio stored, its parameter made first when missing.
   HRESULT SetConicParameter(double* iRatio) {
-    ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecObject_var self(GetImpl());
-    if (!iRatio || !access || !self) return E_INVALIDARG;
-    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyEdgeFilletConicRatio();
-    ZOVISpecObject_var parm = access->HasAttribute(key) ? access->GetSpecObject(key) : ZOVISpecObject_var();
-    if (!parm) {
-      ZOVIVogParmFactory_var parms(self->GetFeatContainer().get());
-      ZOVIVogParm_var made = parms ? parms->CreateReal("ConicRatio", *iRatio) : ZOVIVogParm_var();
-      if (!made) return E_FAIL;
-      parm = ZOVISpecObject_var(made.get());
-      ZOVPrtFRecipe::SetOwned(self, key, parm);
-    }
+    if (!iRatio || !ZOVISpecAttrAccess_var(GetImpl()) || !ZOVISpecObject_var(GetImpl())) return E_INVALIDARG;
+    ZOVIVogParm_var parm;
+    if (FAILED(CreateConicParameters()) || FAILED(GetConicRatio(parm))) return E_FAIL;
     ZOVIParmAsStored_var stored(parm.get());
     return stored ? stored->ValuateStored(*iRatio) : E_FAIL;
+  }
+  // The conic ratio parameter, once: 0.5, 0 to 1 (both bounds kind 2), step 0.1, access level 0,
+  // held under the conic ratio key and aggregated under the fillet. E_FAIL without the feature's
+  // interfaces or a parameter factory.
+  HRESULT CreateConicParameters() {
+    ZOVIVogParm_var existing;
+    if (SUCCEEDED(GetConicRatio(existing))) return 0;
+    ZOVISpecObject_var self(GetImpl());
+    ZOVISpecAttrAccess_var access(GetImpl());
+    ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
+    if (!self || !access || !ZOVIDescendants_var(GetImpl()) || !parms) return E_FAIL;
+    ZOVIVogParm_var ratio = parms->CreateReal("ConicRatio", 0.5);
+    if (!ratio) return E_FAIL;
+    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(ratio.get())) stored->ValuateStored(0.5);
+    ratio->SetAccessLevel(0);
+    if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
+      range->SetBounds(0.0, 2, 1.0, 2);
+      range->SetStep(0.1);
+      ratio->SetManipulator(range.get());
+    }
+    ZOVPrtFRecipe::SetOwned(self, ZOVKeySetPym::GetKeyEdgeFilletConicRatio(), ZOVISpecObject_var(ratio.get()));
+    return 0;
   }
   int IsFeatureKeepUnset() { return (Integer(ZOVKeySetPym::GetKeyEdgeFilletFeatureKeep()) & kTypeFlags) ? 0 : 1; }
   HRESULT SetFeatureKeep(int* iType) {
@@ -541,6 +556,25 @@ class ZOVPrtEdgeFilletExt : public virtual ZOVIPrtEdgeFillet {
   HRESULT UpdateIntersectionResolveMode() {
     ZOVPrtEdgeFillet* fillet = ZOVPrtEdgeFillet::Of(GetImpl());
     return fillet ? fillet->UpdateIntersectionResolveMode() : E_FAIL;
+  }
+
+  ZOVIVogParm_var GetSetbackParameter() {
+    for (const ZOVISpecObject_var& parm : ParameterChildren())
+      if (parm->GetName() == ZOVUnicodeString(strSetBackValue)) return ZOVIVogParm_var(parm.get());
+    ZOVISpecObject_var self(GetImpl());
+    ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
+    ZOVIVogParm_var made = parms ? parms->CreateLength(strSetBackValue, 6.0) : ZOVIVogParm_var();
+    if (!made) return made;
+    if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
+      range->SetBounds(0.0, 1, 0.0, 0);
+      range->SetStep(1.0);
+      range->SetDefaultValue(10.0);
+      made->SetManipulator(range.get());
+    }
+    ZOVIDescendants_var(GetImpl())->AddChild(ZOVISpecObject_var(made.get()).get());
+    if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(made.get()))
+      stored->ValuateStored(ZOVExtremeScaleServices::ScaleTheValue(10.0, GetImpl()));
+    return made;
   }
 
   ZOVListPtrZOVDynFilletRibbon CreateDynRibbons(ZOVGeoFactory*, const ZOVISpecObject_var& iRibbon, ZOVBody* iBody, int) {

@@ -213,6 +213,7 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
     }
   }
   if (ribbon) {
+    ribbon->SetReconfigFillFunction(ZOVDynC1SingleFaceFilling, true);
     const int mode = SetRibbonModes(*ribbon, iForItself);
     if (mode == 1 || mode == 2) ribbon->SetMaxOption(mode);
   }
@@ -233,5 +234,5 @@ ZOVBody* ZOVPrtFaceFillet::ComputeFaceFillet(ZOVGeoFactory* iFactory, ZOVBody* i
       ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp56"));
     op->SetNearPoint(at);
   }
-  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself);
+  return LimitAndRun(*op, "ZOVDynAdvancedFillet", config, iForItself, true);
 }

@@ -13,6 +13,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVVebbDynAdvancedFillet.h"
 #include "ZOVMecModServices.h"
+#include "ZOVTeskApplicativeFastRunServices.h"
 #include "ZOVMfAlgoConfigServices.h"
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtBuildRun.h"
@@ -92,13 +93,26 @@ int ZOVPrtFaceSupportFillet::SetRibbonModes(ZOVDynFilletRibbon& ioRibbon, bool i
   return mode;
 }
 
-void ZOVPrtFaceSupportFillet::ReportRun(ZOVBody* iInputBody, const char* iName, ZOVBody* iResult,
-                                        ZOVTopData* iTopData) {
+void ZOVPrtFaceSupportFillet::ReportRun(ZOVBody* iInputBody, const ZOVListPtrZOVBody& iLimits, const char* iName,
+                                        ZOVBody* iResult, ZOVTopData* iTopData) {
   ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) {
     ZOVListValZOVBaseUnknown_var inputs;
     if (iInputBody) inputs.Append(ZOVBaseUnknown_var(iInputBody));
+    for (ZOVBody* b : iLimits)
+      if (b) inputs.Append(ZOVBaseUnknown_var(b));
     d->ReportOperation(inputs, iName, iResult, iTopData);
   });
+}
+
+bool ZOVPrtFaceSupportFillet::PrepareFastUpdate(ZOVTopOperator& ioOperator, ZOVUnicodeString& oTrace) {
+  int active = 0;
+  if (FAILED(IsFastRunActive(active))) active = 0;
+  return ZOVTeskApplicativeFastRunServices::InitializeRoxOperatorForFastUpdate(
+             GetSpecObject().get(), ioOperator.GetTopData(), &ioOperator, oTrace, active != 0) == S_OK;
+}
+
+void ZOVPrtFaceSupportFillet::ReportFastRun(const char* iName, const ZOVUnicodeString& iTrace) {
+  ZOVMbiDebugReport([&](ZOVIMbiDebugServices* d) { d->ReportFastRunContext(iName, iTrace); });
 }
 
 void ZOVPrtFaceSupportFillet::AddDraftWarning() {

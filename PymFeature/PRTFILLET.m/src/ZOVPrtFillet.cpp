@@ -413,18 +413,18 @@ ZOVListPtrZOVCell ZOVPrtFillet::ComputeLimitingBodies(ZOVListPtrZOVBody& ioBodie
     const bool hasOrientation = orientations && i <= orientations->Size();
     // A point on an edge, from level 160 on, is a point limit for a caller taking them (another
     // gives it to the shape utilities rather than lose it); a plane without a body of its own, or a
-    // curved face, limits by a skin of it; every other element goes to the shape utilities.
+    // curved face, limits by a skin of it at every level (the body the shape utilities would take);
+    // every other element goes to the shape utilities.
     const int orientation = hasOrientation ? (*orientations)[i] : 0;
     if (level >= 160 && ioPoints && ioDirections && !ZOVPrtGetElementPlane(element.get()) &&
         AddPointOnEdgeLimit(element, orientation, ioPoints, ioDirections, ioTags))
       continue;
-    if (level >= 6)
-      if (ZOVBody_var skin = LimitingSkin(element)) {
-        ioBodies.Append(skin.get());
-        ioCreatedBodies.Append(skin.get());
-        ioOrientations.Append(orientation == 0 ? 1 : -1);
-        continue;
-      }
+    if (ZOVBody_var skin = LimitingSkin(element)) {
+      ioBodies.Append(skin.get());
+      ioCreatedBodies.Append(skin.get());
+      ioOrientations.Append(orientation == 0 ? 1 : -1);
+      continue;
+    }
     remaining.Append(element);
     if (hasOrientation) remainingOrientations.Append((*orientations)[i]);
   }

@@ -1,5 +1,5 @@
-// Fillets cut off by limiting bodies: the solids of a body's domains, on the side the orientation
-// hands the fillet, and what the operator does with a domain it cannot take.
+// Fillets cut off by limiting bodies of one domain, on the side the orientation hands the fillet,
+// and what the operator does with a domain it cannot take.
 #include <memory>
 #include <string>
 
@@ -44,25 +44,25 @@ class FilletLimits : public filletfix::FilletPart {
   }
 };
 
-// A body of two solids limits the round of the edge y = 0, z = 10 by both: kept outside them
-// (orientation 0, along their outward normals) or inside them (1).
-TEST_F(FilletLimits, ABodyOfTwoSolidsLimitsTheRoundByBoth) {
+// A solid limits the round of the edge y = 0, z = 10: kept outside it (orientation 0, along its
+// outward normals) or inside it (1).
+TEST_F(FilletLimits, ASolidLimitsTheRoundOnTheSideOfItsOrientation) {
   const struct {
     const char* name;
     int orientation;
     double filleted;  // length of the edge still rounded
   } cases[] = {
-      {"outside the solids", 0, 6.0},
-      {"inside the solids", 1, 4.0},
+      {"outside the solid", 0, 8.0},
+      {"inside the solid", 1, 2.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     filletfix::FilletScene s, other;
     ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
     ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
-    // Crossing the edge over x in [0, 2] and [5, 7].
-    ZOVISpecObject_var limit = Boxes(other, {{-1, 2}, {5, 7}});
-    ASSERT_EQ(2, ZOVBody_var(padfix::BodyOut(limit))->GetNbDomains());
+    // Crossing the edge over x in [0, 2].
+    ZOVISpecObject_var limit = Boxes(other, {{-1, 2}});
+    ASSERT_EQ(1, ZOVBody_var(padfix::BodyOut(limit))->GetNbDomains());
     Edit(fillet)->AddLimitingElement(limit);
     ASSERT_EQ(S_OK, Edit(fillet)->SetLimitingElementOrientation(1, c.orientation));
     ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
@@ -74,6 +74,22 @@ TEST_F(FilletLimits, ABodyOfTwoSolidsLimitsTheRoundByBoth) {
     EXPECT_NEAR(1000 - c.filleted * A(2), volume, 1e-3);
     EXPECT_NEAR(10.0, padfix::Box(body)[1] - padfix::Box(body)[0], 1e-6);
   }
+}
+
+// A limiting body of two domains is refused before the round is made: "PrtFilletInp26", the
+// fillet's former result kept.
+TEST_F(FilletLimits, ALimitingBodyOfTwoDomainsIsRefused) {
+  filletfix::FilletScene s, other;
+  ZOVISpecObject_var cube = s.Box(0, 0, 10, 10, 10);
+  ZOVISpecObject_var fillet = s.Fillet(s.Select(cube, {{5, 0, 10}}), 2.0);
+  ASSERT_EQ("", padfix::UpdateFailure(fillet).key);
+  const double before = padfix::Volume(padfix::BodyOut(fillet));
+  ZOVISpecObject_var limit = Boxes(other, {{-1, 2}, {5, 7}});
+  ASSERT_EQ(2, ZOVBody_var(padfix::BodyOut(limit))->GetNbDomains());
+  Edit(fillet)->AddLimitingElement(limit);
+  EXPECT_EQ("PrtFilletInp26", padfix::UpdateFailure(fillet).key);
+  ASSERT_TRUE(padfix::BodyOut(fillet));
+  EXPECT_NEAR(before, padfix::Volume(padfix::BodyOut(fillet)), 1e-6);
 }
 
 // A fillet stored at an older level cuts at a limiting plane alike.

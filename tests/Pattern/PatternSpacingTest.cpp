@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "ZOVClassMacros.h"
 #include "ZOVGridPatternFixture.h"
+#include "ZOVIDimProvider.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtCircPattern.h"
@@ -128,6 +130,48 @@ TEST(PatternSpacing, ListsOfEachDirection) {
   // Modes are written only where the pattern holds them.
   part.Rect()->SetFirstSpacingMode(3);
   EXPECT_EQ(3, part.Rect()->GetFirstSpacingMode());
+}
+
+namespace {
+// The part's dimension provider, recording the parameters whose dimensions are forgotten.
+class TstPatternDimProvider : public ZOVBaseUnknown {
+  ZOVDeclareClass;
+
+ public:
+  static std::vector<ZOVISpecObject_var>& Forgotten() {
+    static std::vector<ZOVISpecObject_var> forgotten;
+    return forgotten;
+  }
+  ZOVIContainer_var GetContainer() { return ZOVIContainer_var(); }
+  HRESULT RemoveDimension(const ZOVISpecObject_var&, const ZOVISpecObject_var& iParameter) {
+    Forgotten().push_back(iParameter);
+    return S_OK;
+  }
+};
+ZOVImplementClass(TstPatternDimProvider, CodeExtension, ZOVBaseUnknown, "ZOVPrtCont");
+ZOVImplementTIE(ZOVIDimProvider, TstPatternDimProvider);
+}  // namespace
+
+// Spacings that go when the number falls are handed to the part's dimension provider first, the
+// last first; the others stay.
+TEST(PatternSpacing, RemovedSpacingsLeaveTheirDimensions) {
+  SpacingPart part;
+  part.Make(3, 10, 1);
+  ZOVISpecAttrAccess_var access(part.pattern.get());
+  ASSERT_EQ(S_OK, SetAttributeInteger(access, ZOVKeySetPym::GetKeyRectPatternCombo1(), 3));
+  ZOVIParmRestore_var(part.pattern.get())->RestoreParameters();
+  part.Set(ZOVKeySetPym::GetKeyRectPatternNb1(), 5);
+  ASSERT_EQ(5u, part.Values().size());
+  ZOVISpecObject_var fourth, fifth;
+  part.Spacings()->GetInstanceSpacingParm(fourth, 4, 1);
+  part.Spacings()->GetInstanceSpacingParm(fifth, 5, 1);
+  TstPatternDimProvider::Forgotten().clear();
+  part.Set(ZOVKeySetPym::GetKeyRectPatternNb1(), 3);
+  EXPECT_EQ(3u, part.Values().size());
+  ASSERT_EQ(2u, TstPatternDimProvider::Forgotten().size());
+  EXPECT_TRUE(TstPatternDimProvider::Forgotten()[0]->IsEqual(fifth.get()));
+  EXPECT_TRUE(TstPatternDimProvider::Forgotten()[1]->IsEqual(fourth.get()));
+  TstPatternDimProvider::Forgotten().clear();
 }
 
 // Mode 3 places each copy by the sum of the spacings up to it; the restore keeps one spacing per

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ZOVBRepDecode.h"
 #include "ZOVIDescendants.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIPattern.h"
@@ -19,6 +20,7 @@
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMechanicalInstanciateServices.h"
+#include "ZOVMfBRepReroute.h"
 #include "ZOVPadFixture.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPatternPlanesFixture.h"
@@ -334,6 +336,28 @@ TEST(GenerToolBlocks, AGridGrownInEachRowKeepsItsBlocksInOrder) {
   EXPECT_NEAR(Volume(BodyOut(pattern)), kPlate + 6 * 252, 1e-6);
   EXPECT_EQ(Children(pattern, false), now) << "all found again";
   EXPECT_EQ(ZOVISpecAttrAccess_var(pattern.get())->GetInteger(ZOVKeySetPym::GetKeyPatternOldPosi(), 0), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Letting a tool's references reroute keeps the cell each reference on the pattern's result selects
+// now (a later decoding that finds nothing by name takes the cell standing there); without the call
+// nothing is kept.
+TEST(GenerToolBlocks, LettingTheToolRerouteKeepsTheCellsOfReferencesOnThePattern) {
+  for (bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed ? "reroute allowed" : "no reroute");
+    BlocksPart part;
+    ZOVISpecObject_var pattern = part.Grid(2, 1);
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    ZOVISpecObject_var top = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(30, 20, 5), 2);
+    ASSERT_TRUE(top);
+    if (allowed) EXPECT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->AllowGenerToolReroute());
+    std::string name;
+    EXPECT_EQ(allowed, ZOVMfBRepReroute::RerouteName(top.get(), pattern.get(), name));
+    if (allowed) EXPECT_FALSE(name.empty());
+  }
 }
 
 }  // namespace

@@ -116,20 +116,17 @@ class ZOVPrtFillet : public ZOVPrtContextualShapeImpl {
     ZOVGeoFactory* factory;
     ZOVListPtrZOVBody bodies;
   };
-  // Hands each limiting body to the operator with its domains: a body of one domain, or of several
-  // solids (their union limits); "PrtFilletInp26" for another body. Empty entries are passed over.
+  // Hands each limiting body to the operator with its one domain; "PrtFilletInp26" for a body of
+  // another number of domains. Empty entries are passed over.
   template <class Operator>
   static void AddLimitingBodies(Operator& ioOperator, const ZOVListPtrZOVBody& iBodies,
                                 const ZOVRawCollint& iOrientations) {
     for (int i = 1; i <= iBodies.Size(); ++i) {
       ZOVBody* body = iBodies[i];
       if (!body) continue;
-      const int n = body->GetNbDomains();
-      bool solids = n > 1;
-      for (int d = 1; solids && d <= n; ++d) solids = body->GetDomain(d) && body->GetDomain(d)->GetLowDimension() == 3;
-      if (n != 1 && !solids) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
+      if (body->GetNbDomains() != 1) ZOVThrow(new ZOVPrtFilletInputError("PrtFilletInp26"));
       const short orientation = static_cast<short>(i <= iOrientations.Size() ? iOrientations[i] : 1);
-      for (int d = 1; d <= n; ++d) ioOperator.AddLimitingBody(body, body->GetDomain(d), orientation);
+      ioOperator.AddLimitingBody(body, body->GetDomain(1), orientation);
     }
   }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ZOVCallbackManager.h"
+#include "ZOVIDimProvider.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIVogParm.h"
@@ -137,6 +138,13 @@ inline void BalanceFirstSpacing(const SpacingList& iList, int iPlace) {
 
 // One spacing per instance after the number became n: the last ones removed, the new ones at the
 // step, and the first balanced when the list was empty.
+// A spacing parameter about to go, handed to the part's dimension provider (when there is one).
+inline void ReleaseSpacingDimension(const ZOVISpecObject_var& iPattern, const ZOVISpecObject_var& iParm) {
+  if (!iPattern || !iParm) return;
+  if (ZOVIDimProvider_var provider = ZOVIDimProvider_var(iPattern->GetFeatContainer().get()))
+    provider->RemoveDimension(iPattern, iParm);
+}
+
 inline void FitSpacings(const SpacingList& iList, int n, double iStep, int iPlace) {
   const int count = iList.count();
   for (int k = count; k > n; --k) iList.remove(k);

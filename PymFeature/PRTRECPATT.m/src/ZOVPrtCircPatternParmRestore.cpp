@@ -83,7 +83,10 @@ class ZOVPrtCircPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     };
     list.set = [=](int k, double v) { spacings->SetInstanceSpacing(k, v); };
     list.add = [=](int n) { spacings->AddInstanceSpacing(n); };
-    list.remove = [=](int k) { spacings->RemoveInstanceSpacing(k); };
+    list.remove = [=](int k) {
+      patternrestore::ReleaseSpacingDimension(ZOVISpecObject_var(spacings.get()), spacings->GetInstanceSpacingParm(k));
+      spacings->RemoveInstanceSpacing(k);
+    };
     ZOVISpecObject_var number = GetHeldObject(ZOVISpecAttrAccess_var(GetImpl()), DirectionOf(1).number);
     patternrestore::FitSpacings(list, static_cast<int>(Stored(number)), pattern->GetAngularStep(),
                                 pattern->GetAngularPosition());

@@ -28,6 +28,7 @@
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtSite.h"
 #include "ZOVIRevol.h"
+#include "ZOVIUdfFeatureInstancePrivate.h"
 #include "ZOVMfBRepReroute.h"
 #include "ZOVIPrtToPattern.h"
 #include "ZOVIShapeFeatureProperties.h"
@@ -917,6 +918,8 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     if (rebuild) {
       // The copies in step with the grid, then the tool's result named from the tool.
       ManageListInputs();
+      // The management may have made the tool again.
+      tool = ZOVPrtGenerToolServices::GetGenerTool(spec);
       ZOVListValZOVBaseUnknown_var inputs;
       ZOVListValZOVUnicodeString names;
       inputs.Append(ZOVBaseUnknown_var(tool.get()));
@@ -1274,8 +1277,25 @@ unsigned char ZOVPrtPatternBase::IsPatternOfSurfacicList() {
 }
 
 HRESULT ZOVPrtPatternBase::AllowGenerToolReroute() {
-  ZOVISpecObject_var tool;
+  ZOVISpecObject_var tool, item;
   const HRESULT rc = GetGenerTool(tool);
+  GetItemAttribute(item);
+  // The references selecting a copy's result, the pattern's or what leaves it may find their cell
+  // again by its place; not for a user feature's instance.
+  if (SUCCEEDED(rc) && !(item && ZOVIUdfFeatureInstancePrivate_var(item.get()))) {
+    if (ZOVIDescendants_var children = ZOVIDescendants_var(tool.get()))
+      for (int k = 1; k <= children->GetChildrenCount(); ++k) {
+        ZOVISpecObject_var child = children->GetChildAt(k);
+        if (child && ZOVIShapeFeatureProperties_var(child.get()))
+          ZOVMfBRepReroute::AllowGeomRerouteOnFeatureBrepImpactedByFeature(child.get());
+      }
+    ZOVISpecObject_var spec = GetSpecObject();
+    if (ZOVIShapeInOutAccess_var inOut = ZOVIShapeInOutAccess_var(spec.get())) {
+      ZOVMfBRepReroute::AllowGeomRerouteOnFeatureBrepImpactedByFeature(spec.get());
+      if (ZOVISpecObject_var out = inOut->GetFeatureOutOnCurrentContext())
+        ZOVMfBRepReroute::AllowGeomRerouteOnFeatureBrepImpactedByFeature(out.get());
+    }
+  }
   _buildInProgress = 1;
   return rc;
 }

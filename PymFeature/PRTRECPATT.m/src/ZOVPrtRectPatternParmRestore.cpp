@@ -141,7 +141,12 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     };
     list.set = [=](int k, double v) { iSpacings->SetInstanceSpacing(k, v, d); };
     list.add = [=](int n) { iSpacings->AddInstanceSpacing(n, d); };
-    list.remove = [=](int k) { iSpacings->RemoveInstanceSpacing(k, d); };
+    list.remove = [=](int k) {
+      ZOVISpecObject_var parm;
+      iSpacings->GetInstanceSpacingParm(parm, k, d);
+      patternrestore::ReleaseSpacingDimension(ZOVISpecObject_var(iSpacings.get()), parm);
+      iSpacings->RemoveInstanceSpacing(k, d);
+    };
     return list;
   }
 

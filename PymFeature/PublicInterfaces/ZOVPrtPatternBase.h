@@ -29,6 +29,7 @@
 #include <vector>
 
 class ZOVBody;
+class ZOVPrtPatternReportStrategy;
 struct ZOVPrtContextualBuildData;
 
 class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
@@ -242,12 +243,16 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                                    const ZOVListPtrZOVMathTransformation& iMoves, const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                    const std::vector<ZOVPrtRebuiltCopy>& iRebuilt);
   // iBodyIn with the copies of every feature combined, one after the other: the item's (iInnermost,
-  // replicating iItemBody) by the pattern's polarity, another listed feature's by its own; rebuilt
+  // replicating iItemBody) by the pattern's polarity iPolarity, another listed feature's by its own; rebuilt
   // copies with iRebuild, the instance road with iInstanceRoad.
   ZOVBody_var CombineFeatures(const ZOVListValZOVISpecObject_var& iFeatures, const ZOVISpecObject_var& iItem,
                               const ZOVISpecObject_var& iInnermost, ZOVBody* iItemBody, ZOVBody* iBodyIn,
                               ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVMathTransformation& iMoves,
-                              const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad);
+                              const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad,
+                              ZOVDynBooleanType iPolarity);
+  // The report strategy of the pattern's build (ZOVPrtPatternReportStrategy::Create): a new object
+  // the caller deletes, or null.
+  static ZOVPrtPatternReportStrategy* MakeReportInputs(ZOVIPrtPattern_var iPattern);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 
@@ -273,9 +278,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   ZOVBody_var SurfaceBody(const ZOVISpecObject_var& iItem);
   // The element and its copies: gathered in context 1, united with the body entering the pattern in
   // context 4 (the element itself without one); stored as the result.
-  void BuildSurfaces(ZOVPrtContextualBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
-                     const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn, const ZOVListPtrZOVMathTransformation& iMoves,
-                     const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext);
+  void BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody* iElement, ZOVBody* iBodyIn,
+                     const ZOVListPtrZOVMathTransformation& iMoves, const ZOVListPtrZOVRoxJournalInfo& iInfos,
+                     int iContext);
   // A body item must be taken in by a boolean operation ("PrtInp2") placed before the pattern
   // among its neighbours ("PrtInp4"); throws.
   void CheckSolidTool(const ZOVISpecObject_var& iBody);

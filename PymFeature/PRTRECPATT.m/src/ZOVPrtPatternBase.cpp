@@ -1,6 +1,7 @@
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternChain.h"
+#include "ZOVPrtPatternReportStrategy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -811,10 +812,10 @@ ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_va
                                                const ZOVISpecObject_var& iInnermost, ZOVBody* iItemBody, ZOVBody* iBodyIn,
                                                ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
                                                const ZOVListPtrZOVMathTransformation& iMoves,
-                                               const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad) {
+                                               const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad,
+                                               ZOVDynBooleanType iPolarity) {
   // The item's copies take the pattern's polarity, another listed feature's its own.
-  ZOVDynBooleanType polarity = ZOVBooleanUnion;
-  ZOVPrtPatternServices::ComputePolarity(ZOVIPrtPattern_var(GetSpecObject().get()), polarity);
+  const ZOVDynBooleanType polarity = iPolarity;
   unsigned char current = 0;
   GetIfPatternOfCurrentSolid(current);
   const int level = GetLevel();
@@ -896,7 +897,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVPrtPatternChain::Compose(chain, GetLengthTolerance(), instances);
 
   if (surfaces) {
-    BuildSurfaces(run, item, itemBody, featureIn, bodyIn, instances.transformations, instances.infos, context);
+    BuildSurfaces(run, itemBody, bodyIn, instances.transformations, instances.infos, context);
     if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
     return;
   }
@@ -938,8 +939,13 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       if (ZOVIPattern_var query = ZOVIPattern_var(spec.get())) query->RemoveGenerToolAttr();
   }
 
+  // The report: the strategy's inputs first (a pattern built instance by instance), then the copied
+  // features, each naming its copies, the chain's patterns and, without strategy, the feature entering.
+  ZOVIPrtPattern_var pattern(spec.get());
+  std::unique_ptr<ZOVPrtPatternReportStrategy> strategy(MakeReportInputs(pattern));
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
+  if (strategy) strategy->CollectInputs(keys, objects);
   for (const ZOVISpecObject_var& f : features) {
     objects.Append(ZOVBaseUnknown_var(f.get()));
     keys.Append(MfKeyNone);
@@ -948,15 +954,25 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     objects.Append(ZOVBaseUnknown_var(p.get()));
     keys.Append(MfKeyNone);
   }
-  objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-  keys.Append(MfKeyNone);
+  if (!strategy) {
+    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
+    keys.Append(MfKeyNone);
+  }
   // A build whose result its manager takes (a pattern shape on request) names and stores nothing.
   ZOVIPrtManageFeatBuild_var manager(spec.get());
   const bool deferred = manager && manager->IsDeferredResult();
-  if (!deferred) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+  const int mode = CheckPatternMode();
+  ZOVDynBooleanType polarity = ZOVBooleanUnion;
+  if (strategy) {
+    strategy->CreateReport(keys, objects, 1);
+    strategy->GetPolarity(polarity);
+  } else if (!deferred && mode == 1) {
+    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+  }
+  if (report && mode == 1) ZOVPrtPatternServices::ComputePolarity(pattern, polarity);
   run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
   ZOVBody_var result = CombineFeatures(features, item, innermost, itemBody, bodyIn, factory, run.topData.get(),
-                                       instances.transformations, instances.infos, rebuild, instanceRoad);
+                                       instances.transformations, instances.infos, rebuild, instanceRoad, polarity);
   if (deferred) {
     manager->SetResult(result.get());
     return;
@@ -1091,31 +1107,31 @@ ZOVBody_var ZOVPrtPatternBase::SurfaceBody(const ZOVISpecObject_var& iItem) {
   return body;
 }
 
-void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
-                                      const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn,
+ZOVPrtPatternReportStrategy* ZOVPrtPatternBase::MakeReportInputs(ZOVIPrtPattern_var iPattern) {
+  ZOVPrtPatternReportStrategy* strategy = nullptr;
+  ZOVPrtPatternReportStrategy::Create(&iPattern, &strategy);
+  return strategy;
+}
+
+void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody* iElement, ZOVBody* iBodyIn,
                                       const ZOVListPtrZOVMathTransformation& iMoves,
                                       const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext) {
   ZOVISpecObject_var spec = GetSpecObject();
-  // Inputs: the listed features, else the item; of volumes also the feature entering the pattern.
+  // The inputs, the report's scope and the copies' polarity of a pattern of surfaces or volumes.
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  ZOVListValZOVISpecObject_var listed;
-  GetListSpec(listed);
-  if (!listed.Size()) listed.Append(iItem);
-  for (const ZOVISpecObject_var& f : listed) {
-    objects.Append(ZOVBaseUnknown_var(f.get()));
-    keys.Append(MfKeyNone);
+  std::unique_ptr<ZOVPrtPatternReportStrategy> strategy(MakeReportInputs(ZOVIPrtPattern_var(spec.get())));
+  int polarity = ZOVBooleanUnion;
+  if (strategy) {
+    strategy->CollectInputs(keys, objects);
+    strategy->CreateReport(keys, objects, 1);
+    strategy->GetPolarity(polarity);
   }
-  if (iContext == 4 && iFeatureIn && !iFeatureIn->IsEqual(iItem.get())) {
-    objects.Append(ZOVBaseUnknown_var(iFeatureIn.get()));
-    keys.Append(MfKeyNone);
-  }
-  ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, iContext == 1 ? 0 : 1);
   ZOVIMfProcReport_var report(spec.get());
   ioRun.topData.reset(new ZOVTopData(ioRun.config, report ? report->GetJournal() : nullptr));
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
-  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, ZOVBooleanUnion);
+  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, polarity);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
 }
 

@@ -18,6 +18,10 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // first (in input order), then by their father's first appearance and their position among its
   // children. Appended to the output list; S_OK.
   static HRESULT ManageListInput(const ZOVListValZOVISpecObject_var& iInput, ZOVListValZOVISpecObject_var& ioOutput);
+  // 1 when the features are all of one kind: the first a shape (ZOVIMf3DBehavior and
+  // ZOVIMf3DBehavior2 both answered), every other answering ZOVIMf3DBehavior2 with the first's
+  // volume answer; 0 otherwise, also for an empty list.
+  static unsigned char IsNotAMixedYubList(const ZOVListValZOVISpecObject_var& iFeatures);
   // The boolean type of a pattern's copies: 1 (added) or 3 (removed). At NewPolarity1 level 0
   // (without new_polarity_patt) from the item's polarity, swapped when the body holding it removes
   // material; a body item by the operation taking it in. From level 1 the newer rule

@@ -17,6 +17,8 @@
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVIUdfFeatureUser.h"
+#include "ZOVMmiUdfServices.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
@@ -306,7 +308,7 @@ HRESULT ZOVPrtPatternBase::GetIfPatternOfCurrentSolid(unsigned char& oYes) {
   const int level = GetLevel();
   if (!ZOVPrtPattern::Enters(in, item) && (level < 8 || level == 100 || level == 101 || GetContext() != 1)) return S_OK;
   // Not a user feature, nor an item that is a solid and a datum.
-  if (ZOVIUdfFeatureUser_var(item.get())) return S_OK;
+  if (ZOVMmiUdfServices::IsAUserFeature(item.get())) return S_OK;
   ZOVIMf3DBehavior_var behaviour(item.get());
   if (behaviour && SUCCEEDED(behaviour->IsASolid()) && SUCCEEDED(behaviour->IsADatum())) return S_OK;
   oYes = 1;
@@ -1172,12 +1174,14 @@ HRESULT ZOVPrtPatternBase::IsItemAUserFeature(unsigned char& oYes) {
   if (GetIfPatternOfList()) return S_OK;
   ZOVISpecObject_var item;
   GetItemAttribute(item);
-  oYes = item && ZOVIUdfFeatureUser_var(item.get()) ? 1 : 0;
+  oYes = ZOVMmiUdfServices::IsAUserFeature(item.get()) ? 1 : 0;
   return S_OK;
 }
 
 HRESULT ZOVPrtPatternBase::GetShapeAttribute(ZOVISpecObject_var& oShape) {
-  oShape = GetHeldObject(Access(), ZOVKeySetPym::GetKeyPatternShape());
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(strShape) : nullptr;
+  oShape = key ? GetHeldObject(access, key) : ZOVISpecObject_var();
   return S_OK;
 }
 
@@ -1279,16 +1283,7 @@ unsigned char ZOVPrtPatternBase::IsPatternOfSurfacicList() {
   const int context = GetContext();
   ZOVListValZOVISpecObject_var listed;
   if ((context != 1 && context != 4) || FAILED(GetListSpec(listed))) return 0;
-  // All of one kind: the first a shape, every one a volume or none.
-  ZOVIMf3DBehavior_var first(listed[1].get());
-  ZOVIMf3DBehavior2_var firstVolume(listed[1].get());
-  if (!first || !firstVolume || FAILED(first->IsAShape())) return 0;
-  const bool volume = SUCCEEDED(firstVolume->IsAVolume());
-  for (int k = 2; k <= listed.Size(); ++k) {
-    ZOVIMf3DBehavior2_var other(listed[k].get());
-    if (!other || SUCCEEDED(other->IsAVolume()) != volume) return 0;
-  }
-  return 1;
+  return ZOVPrtPatternServices::IsNotAMixedYubList(listed);
 }
 
 HRESULT ZOVPrtPatternBase::AllowGenerToolReroute() {

@@ -46,6 +46,9 @@
 #include "ZOVIRectPatt.h"
 #include "ZOVIShape.h"
 #include "ZOVIUdfFeatureUser.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVMmiUdfServices.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -60,6 +63,19 @@ ZOVGeoFactory* ZOVPrtPatternServices::GetGeometryFactory(const ZOVISpecObject_va
   ZOVIPrtContainer_var container(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   return dynamic_cast<ZOVGeoFactory*>(geometric.get());
+}
+
+unsigned char ZOVPrtPatternServices::IsNotAMixedYubList(const ZOVListValZOVISpecObject_var& iFeatures) {
+  if (!iFeatures.Size()) return 0;
+  ZOVIMf3DBehavior_var first(iFeatures[1].get());
+  ZOVIMf3DBehavior2_var firstVolume(iFeatures[1].get());
+  if (!first || !firstVolume || FAILED(first->IsAShape())) return 0;
+  const bool volume = SUCCEEDED(firstVolume->IsAVolume());
+  for (int k = 2; k <= iFeatures.Size(); ++k) {
+    ZOVIMf3DBehavior2_var other(iFeatures[k].get());
+    if (!other || SUCCEEDED(other->IsAVolume()) != volume) return 0;
+  }
+  return 1;
 }
 
 HRESULT ZOVPrtPatternServices::ManageListInput(const ZOVListValZOVISpecObject_var& iInput,
@@ -144,7 +160,7 @@ HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject
     if (!next) break;
     root = next;
   }
-  if (!ZOVIUdfFeatureUser_var(root.get()) || ZOVPrtSwitch(ZOVSwitch_prt_report_attribute_pattern)) return E_INVALIDARG;
+  if (!ZOVMmiUdfServices::IsAUserFeature(root.get()) || ZOVPrtSwitch(ZOVSwitch_prt_report_attribute_pattern)) return E_INVALIDARG;
   ZOVIPrtPattern_var pattern(iPattern.get());
   if (!pattern || pattern->GetContext() != 0 || pattern->GetIfDesignIntent() != 0 || pattern->GetIfPatternOfList())
     return E_INVALIDARG;
@@ -482,7 +498,7 @@ long ZOVPrtPatternServices::ComputePolarityOf(const ZOVISpecObject_var& iItem, i
                                               ZOVDynBooleanType& ioType) {
   ioType = 1;
   if (!iItem) return 0;
-  if (MasterOf(iItem) || (ZOVIUdfFeatureUser_var(iItem.get()) && iCurrent)) return 0;
+  if (MasterOf(iItem) || (ZOVMmiUdfServices::IsAUserFeature(iItem.get()) && iCurrent)) return 0;
   if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
     ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
     if (operation && operation->IsSubTypeOf(strRemove)) {
@@ -495,7 +511,7 @@ long ZOVPrtPatternServices::ComputePolarityOf(const ZOVISpecObject_var& iItem, i
   }
   if (!ZOVIMechanicalFeature_var(iItem.get())) return 0;
   ZOVISpecObject_var holder = MechanicalFather(iItem);
-  if (ZOVIUdfFeatureUser_var(holder.get()))
+  if (ZOVMmiUdfServices::IsAUserFeature(holder.get()))
     if (ZOVISpecObject_var above = MechanicalFather(holder)) holder = above;
   if (!HasProperties(holder) || !HasProperties(iItem)) return 0;
   const ZOVUnicodeString holderPolarity = PolarityOf(holder), itemPolarity = PolarityOf(iItem);

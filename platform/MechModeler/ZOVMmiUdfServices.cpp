@@ -1,0 +1,7 @@
+#include "ZOVMmiUdfServices.h"
+
+#include "ZOVIUdfFeatureUser.h"
+
+int ZOVMmiUdfServices::IsAUserFeature(ZOVBaseUnknown* iObject) {
+  return iObject && ZOVIUdfFeatureUser_var(iObject) ? 1 : 0;
+}

@@ -29,6 +29,7 @@
 #include <vector>
 
 class ZOVBody;
+class ZOVPrtPatternOperatorGrid;
 class ZOVPrtPatternReportStrategy;
 struct ZOVPrtContextualBuildData;
 
@@ -225,12 +226,15 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   static ZOVBody_var CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                    ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                    const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVPrtRebuiltCopy>& iRebuilt,
-                                   bool iInstanceRoad = false, ZOVDynBooleanType iType = 0);
+                                   bool iInstanceRoad = false, ZOVDynBooleanType iType = 0,
+                                   const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
   // The pattern operator: iOwn replicated at each move (its cells created with the move's record of
-  // iInfos) and combined with iSolid by iType (the copies alone without solid). Throws "PrtInt5".
+  // iInfos) and combined with iSolid by iType (the copies alone without solid); given the grid
+  // description and support plane of iGrid. Throws "PrtInt5".
   static ZOVBody_var RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn, ZOVBody* iSolid,
                                         const ZOVListPtrZOVMathTransformation& iMoves,
-                                        const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType);
+                                        const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
+                                        const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
   // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
   static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                              ZOVBody* iTool);
@@ -249,7 +253,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                               const ZOVISpecObject_var& iInnermost, ZOVBody* iItemBody, ZOVBody* iBodyIn,
                               ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVMathTransformation& iMoves,
                               const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad,
-                              ZOVDynBooleanType iPolarity);
+                              ZOVDynBooleanType iPolarity, const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
   // The report strategy of the pattern's build (ZOVPrtPatternReportStrategy::Create): a new object
   // the caller deletes, or null.
   static ZOVPrtPatternReportStrategy* MakeReportInputs(ZOVIPrtPattern_var iPattern);
@@ -280,7 +284,7 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // context 4 (the element itself without one); stored as the result.
   void BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody* iElement, ZOVBody* iBodyIn,
                      const ZOVListPtrZOVMathTransformation& iMoves, const ZOVListPtrZOVRoxJournalInfo& iInfos,
-                     int iContext);
+                     int iContext, const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
   // A body item must be taken in by a boolean operation ("PrtInp2") placed before the pattern
   // among its neighbours ("PrtInp4"); throws.
   void CheckSolidTool(const ZOVISpecObject_var& iBody);

@@ -1,6 +1,7 @@
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternChain.h"
+#include "ZOVPrtPatternOperatorGrid.h"
 #include "ZOVPrtPatternReportStrategy.h"
 
 #include <algorithm>
@@ -684,7 +685,7 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
                                              ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                              const std::vector<ZOVPrtRebuiltCopy>& iRebuilt, bool iInstanceRoad,
-                                             ZOVDynBooleanType iType) {
+                                             ZOVDynBooleanType iType, const ZOVPrtPatternOperatorGrid* iGrid) {
   ZOVDynBooleanType type = iType;
   if (type != ZOVBooleanUnion && type != ZOVBooleanRemoval)
     ZOVPrtPatternServices::ComputePolarityOf(iFeature, LevelOf(iFeature.get()), 0, type);
@@ -692,16 +693,19 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
     ZOVBody_var instances = BuildShapeGeneric(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
     return Boolean(iFactory, iTopData, type, iBody, instances.get());
   }
-  return RunPatternOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type);
+  return RunPatternOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type, iGrid);
 }
 
 ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
                                                   ZOVBody* iSolid, const ZOVListPtrZOVMathTransformation& iMoves,
-                                                  const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType) {
+                                                  const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
+                                                  const ZOVPrtPatternOperatorGrid* iGrid) {
+  ZOVPlane* plane = iGrid ? iGrid->GetPlane() : nullptr;
   std::unique_ptr<ZOVTopPattern> pattern(
-      iSolid ? ZOVCreateTopPattern(iFactory, iTopData, iType, iOwn, nullptr, iSolid, iMoves, &iInfos)
-             : ZOVCreateTopPattern(iFactory, iTopData, iOwn, nullptr, ZOVListPtrZOVFace(), iMoves, &iInfos));
+      iSolid ? ZOVCreateTopPattern(iFactory, iTopData, iType, iOwn, plane, iSolid, iMoves, &iInfos)
+             : ZOVCreateTopPattern(iFactory, iTopData, iOwn, plane, ZOVListPtrZOVFace(), iMoves, &iInfos));
   if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (iGrid) iGrid->Apply(*pattern);
   pattern->Run();
   ZOVBody_var result(pattern->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -815,7 +819,7 @@ ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_va
                                                ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
                                                const ZOVListPtrZOVMathTransformation& iMoves,
                                                const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad,
-                                               ZOVDynBooleanType iPolarity) {
+                                               ZOVDynBooleanType iPolarity, const ZOVPrtPatternOperatorGrid* iGrid) {
   // The item's copies take the pattern's polarity, another listed feature's its own.
   const ZOVDynBooleanType polarity = iPolarity;
   unsigned char current = 0;
@@ -829,7 +833,7 @@ ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_va
     ZOVBody_var own(isItem ? iItemBody : ItemBody(f));
     ZOVDynBooleanType type = polarity;
     if (!isItem && !f->IsEqual(iItem.get())) ZOVPrtPatternServices::ComputePolarityOf(f, level, current, type);
-    result = CombineCopies(iFactory, iTopData, f, own, result, iMoves, iInfos, rebuilt, iInstanceRoad, type);
+    result = CombineCopies(iFactory, iTopData, f, own, result, iMoves, iInfos, rebuilt, iInstanceRoad, type, iGrid);
   }
   return result;
 }
@@ -899,7 +903,9 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVPrtPatternChain::Compose(chain, GetLengthTolerance(), instances);
 
   if (surfaces) {
-    BuildSurfaces(run, itemBody, bodyIn, instances.transformations, instances.infos, context);
+    const ZOVPrtPatternOperatorGrid operatorGrid(*this, CheckPatternMode(), context, GetAnchorPoint(), item,
+                                                 ZOVPrtPatternServices::GetGeometryFactory(spec));
+    BuildSurfaces(run, itemBody, bodyIn, instances.transformations, instances.infos, context, &operatorGrid);
     if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
     return;
   }
@@ -973,8 +979,14 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   }
   if (report && mode == 1) ZOVPrtPatternServices::ComputePolarity(pattern, polarity);
   run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
+  // One pattern operator per feature: the grid it describes and its support plane.
+  std::unique_ptr<ZOVPrtPatternOperatorGrid> operatorGrid;
+  if (!instanceRoad && !rebuild)
+    operatorGrid.reset(new ZOVPrtPatternOperatorGrid(*this, mode, context, mode == 1 ? GetAnchorPoint() : ZOVMathPoint(0, 0, 0),
+                                                     innermost, factory));
   ZOVBody_var result = CombineFeatures(features, item, innermost, itemBody, bodyIn, factory, run.topData.get(),
-                                       instances.transformations, instances.infos, rebuild, instanceRoad, polarity);
+                                       instances.transformations, instances.infos, rebuild, instanceRoad, polarity,
+                                       operatorGrid.get());
   if (deferred) {
     manager->SetResult(result.get());
     return;
@@ -1117,7 +1129,8 @@ ZOVPrtPatternReportStrategy* ZOVPrtPatternBase::MakeReportInputs(ZOVIPrtPattern_
 
 void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody* iElement, ZOVBody* iBodyIn,
                                       const ZOVListPtrZOVMathTransformation& iMoves,
-                                      const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext) {
+                                      const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext,
+                                      const ZOVPrtPatternOperatorGrid* iGrid) {
   ZOVISpecObject_var spec = GetSpecObject();
   // The inputs, the report's scope and the copies' polarity of a pattern of surfaces or volumes.
   ZOVListValZOVBaseUnknown_var objects;
@@ -1133,7 +1146,7 @@ void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody*
   ioRun.topData.reset(new ZOVTopData(ioRun.config, report ? report->GetJournal() : nullptr));
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
-  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, polarity);
+  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, polarity, iGrid);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
 }
 

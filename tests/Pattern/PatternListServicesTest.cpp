@@ -16,6 +16,9 @@
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVGridPatternFixture.h"
+#include "ZOVMfProceduralServices.h"
+#include "ZOVPrtNewBodyServices.h"
 
 namespace {
 
@@ -76,6 +79,31 @@ TEST(PatternListServices, AListIsOfOneKindWhenAllAreVolumesOrNone) {
   EXPECT_EQ(object->IsPatternOfSurfacicList(), 1);
   ASSERT_EQ(object->SetListSpec(ListOf({surfaces1, volume})), S_OK);
   EXPECT_EQ(object->IsPatternOfSurfacicList(), 0);
+}
+
+// The item of a pattern must lie in the pattern's tool from NewPolarity1 level 101 on; below, an
+// item in another body is patterned.
+TEST(PatternListServices, AnItemInAnotherToolIsRefusedFromLevel101) {
+  for (int level : {0, 100, 101}) {
+    SCOPED_TRACE(level);
+    pattfix::WithPlanes<padfix::PadPart> part;
+    part.Pad(part.RectangleSketch(0, 0, 60, 10), 10);
+    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+    ZOVISpecObject_var other = part.Grid(boss, 2, 1, 20, 10);
+    ASSERT_TRUE(other);
+    if (level) gridfix::SetLevel(other, level);
+    ZOVListValZOVISpecObject_var run;
+    run.Append(boss);
+    ZOVISpecObject_var assemble;
+    int code = 0;
+    ASSERT_EQ(1, CreateAssemble(run, ZOVISpecObject_var(part.Container()->GetPart().get()), assemble, code));
+    EXPECT_EQ(ZOVMfProceduralServices::IsSameTools(boss.get(), other.get()), 0);
+    const std::string key = padfix::UpdateFailure(other).key;
+    if (level == 0 || level >= 101)
+      EXPECT_EQ(key, "PrtInp3");
+    else
+      EXPECT_NE(key, "PrtInp3");
+  }
 }
 
 }  // namespace

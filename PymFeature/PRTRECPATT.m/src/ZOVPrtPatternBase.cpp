@@ -19,6 +19,7 @@
 #include "ZOVElementarySurface.h"
 #include "ZOVIUdfFeatureUser.h"
 #include "ZOVMmiUdfServices.h"
+#include "ZOVMfProceduralServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIMechanicalProperties.h"
@@ -869,11 +870,12 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (activity && activity->IsInactive()) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp5"));
   // A body is replicated where its operation takes it in, before the pattern.
   if (ZOVIMechanicalTool_var(item.get()) && GetLevel() >= 7) CheckSolidTool(item);
-  // The item must lie in the pattern's tool, unless the pattern takes it in.
+  // From level 101 the item must lie in the pattern's tool, unless the pattern takes it in.
   unsigned char ofCurrentSolid = 0;
   GetIfPatternOfCurrentSolid(ofCurrentSolid);
-  if (!ZOVIMechanicalTool_var(item.get()) && !ofCurrentSolid && item->GetFather() && spec->GetFather() &&
-      !item->GetFather()->IsEqual(spec->GetFather().get()))
+  if (GetLevel() >= 101 && !ZOVIMechanicalTool_var(item.get()) && !ofCurrentSolid &&
+      !ZOVMfProceduralServices::IsSameTools(spec.get(), item.get()) && spec->GetFather() &&
+      !(item->GetFather() && item->GetFather()->IsEqual(spec->GetFather().get())))
     ZOVThrow(new ZOVPrtInputError("PrtInp3"));
 
   const bool surfaces = context == 1 || context == 4;

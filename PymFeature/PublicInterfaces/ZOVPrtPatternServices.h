@@ -9,6 +9,10 @@
 #include "ZOVSpecTypes.h"
 
 class ZOVGeoFactory;
+class ZOVRoxJournalList;
+class ZOVSoftwareConfiguration;
+class ZOVTopData;
+typedef ZOVVar<ZOVGeoFactory> ZOVGeoFactory_var;
 
 class ZOV_EXPORT ZOVPrtPatternServices {
  public:
@@ -35,6 +39,15 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // patterns by its inner item). Always 0.
   static long ComputePolarityOf(const ZOVISpecObject_var& iItem, int iLevel, unsigned char iCurrent,
                                 ZOVDynBooleanType& ioType);
+  // The boolean of iFirst with iSecond by iType (the body a listed feature contributes in its
+  // context), on iTopData, else on topological data made from iConfiguration. With a report journal
+  // and a reference body and a type other than 2, every face of the result whose first ancestor in
+  // the operation's journal is a cell of the reference body is reported into it as created (21)
+  // from its ancestors. Null when the boolean cannot be made or fails.
+  static ZOVBody_var GetContextualBodyforPattList(ZOVSoftwareConfiguration* iConfiguration, ZOVGeoFactory_var& iFactory,
+                                                  ZOVBody_var& iFirst, ZOVBody_var& iSecond, ZOVDynBooleanType& iType,
+                                                  ZOVBody_var& iReference, ZOVRoxJournalList* iReportJournal,
+                                                  ZOVTopData* iTopData);
   // The body a patternable item (its shape to pattern) or a user-feature instance (the body of its
   // first boolean operation, an assemble) contributes: 0, E_FAIL without one, E_INVALIDARG for null.
   static long GetBodyFromUDF(const ZOVBaseUnknown_var& iObject, ZOVBody_var& oBody);

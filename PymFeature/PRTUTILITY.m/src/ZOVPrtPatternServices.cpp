@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopData.h"
 #include "ZOVILudTransfo.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
@@ -76,6 +78,49 @@ unsigned char ZOVPrtPatternServices::IsNotAMixedYubList(const ZOVListValZOVISpec
     if (!other || SUCCEEDED(other->IsAVolume()) != volume) return 0;
   }
   return 1;
+}
+
+ZOVBody_var ZOVPrtPatternServices::GetContextualBodyforPattList(ZOVSoftwareConfiguration* iConfiguration,
+                                                                ZOVGeoFactory_var& iFactory, ZOVBody_var& iFirst,
+                                                                ZOVBody_var& iSecond, ZOVDynBooleanType& iType,
+                                                                ZOVBody_var& iReference,
+                                                                ZOVRoxJournalList* iReportJournal, ZOVTopData* iTopData) {
+  ZOVBody_var result;
+  std::unique_ptr<ZOVRoxJournalList> ownJournal;
+  std::unique_ptr<ZOVTopData> ownData;
+  ZOVTopData* data = iTopData;
+  if (!data && iConfiguration) {
+    ownJournal.reset(new ZOVRoxJournalList(iConfiguration));
+    ownData.reset(new ZOVTopData(iConfiguration, ownJournal.get()));
+    data = ownData.get();
+  }
+  ZOVRoxJournalList* journal = data ? data->GetJournal() : nullptr;
+  std::unique_ptr<ZOVDynBoolean> boolean(
+      ZOVCreateDynBoolean(iFactory.get(), data, iType, iFirst.get(), iSecond.get()));
+  if (boolean) {
+    ZOVTry {
+      boolean->Run();
+      result = boolean->GetResult();
+    }
+    ZOVCatch(ZOVError, error) {
+      error->Flush();
+      result = nullptr;
+    }
+    ZOVEndTry;
+  }
+  if (!result || !iReference || !iReportJournal || iType == 2) return result;
+  // The faces that come from the reference body, as created from their ancestors.
+  for (int k = 1, n = result->GetNbCells(2); k <= n; ++k) {
+    ZOVCell* face = result->GetCell(2, k);
+    ZOVListPtrZOVGeometry firsts;
+    if (journal) journal->FindFirsts(face, firsts);
+    ZOVCell* candidate = firsts.Size() ? dynamic_cast<ZOVCell*>(firsts[1]) : nullptr;
+    if (!candidate || !iReference->ContainsCell(candidate)) continue;
+    ZOVListPtrZOVGeometry lasts;
+    lasts.Append(face);
+    iReportJournal->Report(ZOVRoxCreation, firsts, lasts);
+  }
+  return result;
 }
 
 HRESULT ZOVPrtPatternServices::ManageListInput(const ZOVListValZOVISpecObject_var& iInput,

@@ -257,6 +257,12 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The report strategy of the pattern's build (ZOVPrtPatternReportStrategy::Create): a new object
   // the caller deletes, or null.
   static ZOVPrtPatternReportStrategy* MakeReportInputs(ZOVIPrtPattern_var iPattern);
+  // The contribution of a listed feature that changes the body in place (no shape of its own): what
+  // it removes (its body before less its body after) removed from iResult at every move, then what
+  // it adds (after less before) added. "PrtPattInp19" without both bodies; the operator's errors go on.
+  ZOVBody_var PatternListContribution(const ZOVISpecObject_var& iFeature, ZOVBody* iResult, ZOVGeoFactory* iFactory,
+                                      ZOVTopData* iTopData, const ZOVListPtrZOVMathTransformation& iMoves,
+                                      const ZOVListPtrZOVRoxJournalInfo& iInfos, const ZOVPrtPatternOperatorGrid* iGrid);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 

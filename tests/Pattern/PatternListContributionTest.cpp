@@ -5,7 +5,12 @@
 #include <string>
 
 #include "../Geometry/GeoTestTools.h"
+#include "ZOVBRepDecode.h"
+#include "ZOVIPrtPatternObj.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
 
@@ -65,5 +70,33 @@ INSTANTIATE_TEST_SUITE_P(
         // A boolean that fails gives no body.
         ContributionCase{"NoBooleanTypeGivesNoBody", 0, true, true, true, -1, 0}),
     [](const ::testing::TestParamInfo<ContributionCase>& i) { return std::string(i.param.name); });
+
+// A list patterned as result with a feature that changes the body in place (a fillet rounding the
+// boss listed before it): each copy of the boss is rounded as the boss is.
+TEST(PatternListContributionBuild, AFilletListedWithItsBossRoundsEveryCopy) {
+  {
+    ZOVPrtSwitchOverride road("prt_patternlist_asresult", 1);
+    pattfix::WithPlanes<padfix::PadPart> part;
+    part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+    ZOVISpecObject_var boss = part.Pad(part.RectangleSketch(2, 2, 8, 8, 10), 5);
+    ASSERT_EQ(0, boss->Update(NULL_var));
+    ZOVListValZOVISpecObject_var edges;
+    edges.Append(ZOVMfCreateBRepNearPoint(boss.get(), ZOVMathPoint(8, 5, 15), 1));
+    ZOVISpecObject_var round = part.PartFactory()->CreateSolidFillet(&edges, 0, 1.0, nullptr, ZOVISpecObject_var());
+    ASSERT_TRUE(round);
+    ASSERT_EQ(0, round->Update(NULL_var));
+    ZOVISpecObject_var pattern = part.Grid(boss, 2, 1, 20, 10);
+    ASSERT_TRUE(pattern);
+    ZOVListValZOVISpecObject_var listed;
+    listed.Append(boss);
+    listed.Append(round);
+    ASSERT_EQ(S_OK, ZOVIPrtPatternObj_var(pattern.get())->SetListSpec(listed));
+    const padfix::Failure built = padfix::UpdateFailure(pattern);
+    ASSERT_EQ(built.key, "") << built.diagnostic;
+    const double sliver = 6 * (1 - 3.14159265358979323846 / 4);
+    EXPECT_NEAR(Volume(padfix::BodyOut(pattern)), 4000 + 2 * (180 - sliver), 1e-4);
+    EXPECT_TRUE(padfix::IsValidSolid(padfix::BodyOut(pattern)));
+  }
+}
 
 }  // namespace

@@ -831,10 +831,43 @@ ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_va
     std::vector<ZOVPrtRebuiltCopy> rebuilt;
     if (iRebuild) RebuildCopies(f, iMoves, rebuilt);
     const bool isItem = f->IsEqual(iInnermost.get());
+    ZOVIShapeFeatureProperties_var properties(f.get());
+    if (!isItem && !iRebuild && !iInstanceRoad && !ZOVMfNaming::GetBody(f.get(), MfShapeReport) &&
+        !ZOVIMechanicalTool_var(f.get()) && properties && properties->IsAContextualFeature()) {
+      result = PatternListContribution(f, result, iFactory, iTopData, iMoves, iInfos, iGrid);
+      continue;
+    }
     ZOVBody_var own(isItem ? iItemBody : ItemBody(f));
     ZOVDynBooleanType type = polarity;
     if (!isItem && !f->IsEqual(iItem.get())) ZOVPrtPatternServices::ComputePolarityOf(f, level, current, type);
     result = CombineCopies(iFactory, iTopData, f, own, result, iMoves, iInfos, rebuilt, iInstanceRoad, type, iGrid);
+  }
+  return result;
+}
+
+ZOVBody_var ZOVPrtPatternBase::PatternListContribution(const ZOVISpecObject_var& iFeature, ZOVBody* iResult,
+                                                       ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
+                                                       const ZOVListPtrZOVMathTransformation& iMoves,
+                                                       const ZOVListPtrZOVRoxJournalInfo& iInfos,
+                                                       const ZOVPrtPatternOperatorGrid* iGrid) {
+  ZOVIShapeInOutAccess_var io(iFeature.get());
+  ZOVBody_var in(io ? dynamic_cast<ZOVBody*>(io->GetBodyInOnCurrentContext().get()) : nullptr);
+  ZOVBody_var out(io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr);
+  if (!in || !out) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  ZOVGeoFactory_var factory(iFactory);
+  ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
+  ZOVBody_var result(iResult), none;
+  struct Side {
+    ZOVBody_var& from;
+    ZOVBody_var& less;
+    ZOVDynBooleanType type;
+  } sides[2] = {{in, out, ZOVBooleanRemoval}, {out, in, ZOVBooleanUnion}};
+  for (Side& side : sides) {
+    ZOVDynBooleanType difference = ZOVBooleanRemoval;
+    ZOVBody_var piece = ZOVPrtPatternServices::GetContextualBodyforPattList(config, factory, side.from, side.less,
+                                                                           difference, none, nullptr, nullptr);
+    if (!piece || !piece->GetNbCells(3)) continue;
+    result = RunPatternOperator(iFactory, iTopData, piece.get(), result.get(), iMoves, iInfos, side.type, iGrid);
   }
   return result;
 }

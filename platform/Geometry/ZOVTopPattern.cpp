@@ -114,6 +114,7 @@ ZOVTopPatternDescription ZOVTopPattern::Describe() const {
   }
   d.spacingList = GetSpacingList();
   d.partialBody = GetPartialBody();
+  d.withoutSolid = GetResultWithoutSolid();
   d.instances = _transformations.Size();
   return d;
 }

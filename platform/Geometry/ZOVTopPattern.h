@@ -32,7 +32,7 @@ struct ZOVTopPatternDescription {
   int hasPlane = 0;
   ZOVMathPoint planeOrigin;
   ZOVMathVector planeNormal;
-  int spacingList = 0, partialBody = 0, instances = 0;
+  int spacingList = 0, partialBody = 0, withoutSolid = 0, instances = 0;
 };
 
 class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {

@@ -19,6 +19,7 @@
 #include "ZOVGridPatternFixture.h"
 #include "ZOVMfProceduralServices.h"
 #include "ZOVPrtNewBodyServices.h"
+#include "ZOVTopPattern.h"
 
 namespace {
 
@@ -79,6 +80,29 @@ TEST(PatternListServices, AListIsOfOneKindWhenAllAreVolumesOrNone) {
   EXPECT_EQ(object->IsPatternOfSurfacicList(), 1);
   ASSERT_EQ(object->SetListSpec(ListOf({surfaces1, volume})), S_OK);
   EXPECT_EQ(object->IsPatternOfSurfacicList(), 0);
+}
+
+// A pattern of surfaces asks its operator for a result without solid, with a support plane through
+// the sheet's anchor; a pattern of a volume unites its copies with it.
+TEST(PatternListServices, SurfacesArePatternedWithoutSolid) {
+  for (int context : {1, 4}) {
+    SCOPED_TRACE(context);
+    ListPart part;
+    part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
+    ZOVISpecObject_var sheet = part.Sheet(0);
+    ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    ZOVISpecObject_var row =
+        part.PartFactory()->CreateRectPatt(sheet, xy, xy, true, true, 3, 1, 20, 0, 1, 1, 0, context);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(0, row->Update(NULL_var));
+    const ZOVTopPatternDescription d = ZOVTopPattern::GetLastRunDescription();
+    EXPECT_EQ(d.instances, 2);
+    EXPECT_EQ(d.withoutSolid, context == 1 ? 1 : 0);
+    EXPECT_EQ(d.hasPlane, 1);
+    // Context 4 describes its grid: three along the first direction, 20 apart.
+    EXPECT_EQ(d.gridKind, context == 4 ? 1 : 0);
+    if (context == 4) EXPECT_EQ(d.counts[0], 3);
+  }
 }
 
 // The item of a pattern must lie in the pattern's tool from NewPolarity1 level 101 on; below, an

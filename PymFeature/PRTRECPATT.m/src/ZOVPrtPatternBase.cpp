@@ -707,6 +707,7 @@ ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTo
              : ZOVCreateTopPattern(iFactory, iTopData, iOwn, plane, ZOVListPtrZOVFace(), iMoves, &iInfos));
   if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   if (iGrid) iGrid->Apply(*pattern);
+  if (!iSolid) pattern->SetResultWithoutSolid(1);
   pattern->Run();
   ZOVBody_var result(pattern->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));

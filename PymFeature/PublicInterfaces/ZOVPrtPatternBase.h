@@ -281,8 +281,12 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
  protected:
   // Reads the feature's attributes.
   ZOVISpecAttrAccess_var Access();
-  // The item body to replicate: its own shape, a body's result ("PrtPattInp19" without one).
+  // The item body to replicate: its own shape (the connexity error without one), a body's result
+  // ("PrtPattInp19" without one).
   ZOVBody* ItemBody(const ZOVISpecObject_var& iItem);
+  // The naming error of an item with nothing to copy ("nlsReportConnexityError_ERR_1001"), listing
+  // the pattern and the item; thrown.
+  [[noreturn]] void ThrowConnexityError(const ZOVISpecObject_var& iItem);
   // What a pattern of surfaces or volumes replicates: the listed features' bodies gathered, else
   // the item's body ("PrtPattInp19" without one).
   ZOVBody_var SurfaceBody(const ZOVISpecObject_var& iItem);

@@ -20,6 +20,7 @@
 #include "ZOVIUdfFeatureUser.h"
 #include "ZOVMmiUdfServices.h"
 #include "ZOVMfProceduralServices.h"
+#include "ZOVReportConnexityError.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIMechanicalProperties.h"
@@ -648,6 +649,15 @@ void ZOVPrtPatternBase::CheckSolidTool(const ZOVISpecObject_var& iBody) {
   if (children->GetPosition(operation) > children->GetPosition(spec)) ZOVThrow(new ZOVPrtInputError("PrtInp4"));
 }
 
+void ZOVPrtPatternBase::ThrowConnexityError(const ZOVISpecObject_var& iItem) {
+  auto* error = new ZOVReportConnexityError(nlsReportConnexityError_ERR_1001, nlsGenericNamingErrorCatalog);
+  ZOVListValZOVBaseUnknown_var atFault;
+  atFault.Append(ZOVBaseUnknown_var(GetSpecObject().get()));
+  if (iItem) atFault.Append(ZOVBaseUnknown_var(iItem.get()));
+  error->PutList(atFault);
+  ZOVThrow(error);
+}
+
 ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
   // A body: the result of its last shape feature.
   if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
@@ -657,7 +667,7 @@ ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
     return body;
   }
   ZOVBody* body = ZOVMfNaming::GetBody(iItem.get(), MfShapeReport);
-  if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  if (!body) ThrowConnexityError(iItem);
   // A patternable item or a user feature gives the body it contributes (held by its own feature),
   // unless the pattern replicates the current solid.
   unsigned char current = 0;
@@ -887,7 +897,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVISpecObject_var innermost = item;
   if (ZOVIPrtPattern_var(item.get()) && context != 1 && context != 4) {
     ZOVPrtPatternChain::Walk(spec, chain, innermost);
-    if (!innermost) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+    if (!innermost) ThrowConnexityError(item);
     if (GetIfDesignIntent() != 0) SetDesignIntent(0);
   }
 

@@ -861,6 +861,18 @@ bool Stands(const ZOVBaseUnknown_var& iRemembered, const ZOVBaseUnknown_var& iPo
   return found;
 }
 
+// The number of the first remembered position not matched yet that stands for the position (marked
+// matched); 0 when none does.
+int Match(const std::vector<ZOVBaseUnknown_var>& iRemembered, const std::vector<int>& iNumbers,
+          std::vector<bool>& ioMatched, const ZOVBaseUnknown_var& iPosition) {
+  for (size_t k = 0; k < iRemembered.size(); ++k)
+    if (!ioMatched[k] && Stands(iRemembered[k], iPosition)) {
+      ioMatched[k] = true;
+      return iNumbers[k];
+    }
+  return 0;
+}
+
 // Whether a remembered vertex reference gives cells (an error while decoding it counts as none).
 bool HasCells(const ZOVBaseUnknown_var& iRemembered) {
   ZOVISpecObject_var remembered(iRemembered.get());
@@ -880,6 +892,13 @@ struct Memory {
     if (!access || !children) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   }
   int Size(ZOVISpecAttrKey* iKey) const { return access->HasAttribute(iKey) ? access->GetListSize(iKey) : 0; }
+  // The first iCount remembered positions and their numbers.
+  void Read(int iCount, std::vector<ZOVBaseUnknown_var>& oRemembered, std::vector<int>& oNumbers) const {
+    for (int k = 1; k <= iCount; ++k) {
+      oRemembered.push_back(ZOVBaseUnknown_var(access->GetSpecObject(vertices, k).get()));
+      oNumbers.push_back(access->GetInteger(numbers, k));
+    }
+  }
   ZOVISpecAttrAccess_var access;
   ZOVIDescendants_var children;
   ZOVISpecAttrKey* vertices = ZOVKeySetPym::GetKeyUserPatternVertexList();
@@ -942,10 +961,7 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbersOnSketch(ZOVListValZOVBaseUnknown_
   if (nI != nV) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   std::vector<ZOVBaseUnknown_var> remembered;
   std::vector<int> numbers;
-  for (int k = 1; k <= nV; ++k) {
-    remembered.push_back(ZOVBaseUnknown_var(access->GetSpecObject(verticesKey, k).get()));
-    numbers.push_back(access->GetInteger(numbersKey, k));
-  }
+  memory.Read(nV, remembered, numbers);
   int last = numbers.back();
   // A new sketch vertex is remembered through a reference made on the sketch's first body.
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
@@ -968,12 +984,7 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbersOnSketch(ZOVListValZOVBaseUnknown_
   for (int p = 1; p <= ioPositions.Size(); ++p) {
     ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(ioPositions[p].get());
     if (!dynamic_cast<ZOVCell*>(ioPositions[p].get())) continue;
-    int number = 0;
-    for (int k = 0; k < nV && !number; ++k)
-      if (!matched[k] && Stands(remembered[k], ioPositions[p])) {
-        matched[k] = true;
-        number = numbers[k];
-      }
+    int number = Match(remembered, numbers, matched, ioPositions[p]);
     if (number) {
       PutNumber(*ioNumbers, p, number);
       continue;
@@ -1010,19 +1021,11 @@ HRESULT ZOVPrtUserPatt::ComputeInstanceNumbersOn3DElements(ZOVListValZOVBaseUnkn
   if (nI != nV) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   std::vector<ZOVBaseUnknown_var> remembered;
   std::vector<int> numbers;
-  for (int k = 1; k <= nV; ++k) {
-    remembered.push_back(ZOVBaseUnknown_var(access->GetSpecObject(verticesKey, k).get()));
-    numbers.push_back(access->GetInteger(numbersKey, k));
-  }
+  memory.Read(nV, remembered, numbers);
   int last = nV ? numbers.back() : 0;
   std::vector<bool> matched(nV, false);
   for (int p = 1; p <= ioPositions.Size(); ++p) {
-    int number = 0;
-    for (int k = 0; k < nV && !number; ++k)
-      if (!matched[k] && Stands(remembered[k], ioPositions[p])) {
-        matched[k] = true;
-        number = numbers[k];
-      }
+    int number = Match(remembered, numbers, matched, ioPositions[p]);
     if (!number) {
       number = NextNumber(last, iSkip);
       access->SetSpecObject(verticesKey, ZOVISpecObject_var(ioPositions[p].get()).get(), 0);

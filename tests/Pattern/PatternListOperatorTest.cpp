@@ -7,9 +7,12 @@
 #include <string>
 
 #include "ZOVGridPatternFixture.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVMathPoint.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
+#include "ZOVPrtKnowledgeServices.h"
 #include "ZOVTopPattern.h"
 
 namespace {
@@ -97,6 +100,26 @@ TEST(PatternListOperator, TheCircularGridStepsFromItsTransformations) {
   EXPECT_NEAR(std::fabs(angle), kPi / 2, 1e-9);
   ASSERT_EQ(d.hasPlane, 1);
   EXPECT_NEAR(std::fabs(d.planeNormal.GetZ()), 1.0, 1e-9);
+}
+
+// The spacing-list option: a rectangular direction in mode 3 (the second here, of one instance, so
+// that the places stay); a circular pattern's angular mode 3 is no spacing list.
+TEST(PatternListOperator, SpacingModesSwitchTheSpacingListOn) {
+  struct Row {
+    bool circular;
+    int mode;
+    int spacingList;
+  } rows[] = {{false, 3, 1}, {false, 2, 0}, {true, 3, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.circular ? "circular " : "rectangular ") + std::to_string(row.mode));
+    pattfix::PocketBar bar;
+    ZOVISpecObject_var pattern = row.circular ? bar.Circ() : bar.Rect();
+    ASSERT_TRUE(pattern);
+    ZOVISpecAttrKey* key = row.circular ? ZOVKeySetPym::GetKeyCircPatternCombo1() : ZOVKeySetPym::GetKeyRectPatternCombo2();
+    ASSERT_EQ(S_OK, SetAttributeInteger(ZOVISpecAttrAccess_var(pattern.get()), key, row.mode));
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    EXPECT_EQ(ZOVTopPattern::GetLastRunDescription().spacingList, row.spacingList);
+  }
 }
 
 }  // namespace

@@ -197,6 +197,13 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+  // The report of the grid build: the report strategy's inputs first (a pattern built instance by
+  // instance), then the copied features, each naming its copies, the chain's patterns and, without
+  // strategy, the feature entering; created by the strategy, else in mode 1 unless deferred. The
+  // copies' polarity: the strategy's, then ComputePolarity in mode 1.
+  ZOVDynBooleanType OpenGridReport(const ZOVListValZOVISpecObject_var& iFeatures,
+                                   const ZOVListValZOVISpecObject_var& iChain, const ZOVISpecObject_var& iFeatureIn,
+                                   bool iDeferred, int iMode);
   // 1 when the generating tool's copies are out of step with the design intent (its first copy takes
   // a body in without design intent, or none with it); 0 without tool or while a build is in
   // progress. The first argument is not used.

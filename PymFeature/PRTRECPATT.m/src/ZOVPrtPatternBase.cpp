@@ -883,6 +883,33 @@ ZOVBody_var ZOVPrtPatternBase::PatternListContribution(const ZOVISpecObject_var&
   return result;
 }
 
+ZOVDynBooleanType ZOVPrtPatternBase::OpenGridReport(const ZOVListValZOVISpecObject_var& iFeatures,
+                                                    const ZOVListValZOVISpecObject_var& iChain,
+                                                    const ZOVISpecObject_var& iFeatureIn, bool iDeferred, int iMode) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtPattern_var pattern(spec.get());
+  std::unique_ptr<ZOVPrtPatternReportStrategy> strategy(MakeReportInputs(pattern));
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  if (strategy) strategy->CollectInputs(keys, objects);
+  auto declare = [&](const ZOVISpecObject_var& iObject) {
+    objects.Append(ZOVBaseUnknown_var(iObject.get()));
+    keys.Append(MfKeyNone);
+  };
+  for (const ZOVISpecObject_var& f : iFeatures) declare(f);
+  for (const ZOVISpecObject_var& p : iChain) declare(p);
+  if (!strategy) declare(iFeatureIn);
+  ZOVDynBooleanType polarity = ZOVBooleanUnion;
+  if (strategy) {
+    strategy->CreateReport(keys, objects, 1);
+    strategy->GetPolarity(polarity);
+  } else if (!iDeferred && iMode == 1) {
+    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+  }
+  if (ZOVIMfProcReport_var(spec.get()) && iMode == 1) ZOVPrtPatternServices::ComputePolarity(pattern, polarity);
+  return polarity;
+}
+
 void ZOVPrtPatternBase::BuildShapeOnGrid() {
   _anchorToCompute = 1;
   _buildInProgress = 0;
@@ -993,37 +1020,11 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       if (ZOVIPattern_var query = ZOVIPattern_var(spec.get())) query->RemoveGenerToolAttr();
   }
 
-  // The report: the strategy's inputs first (a pattern built instance by instance), then the copied
-  // features, each naming its copies, the chain's patterns and, without strategy, the feature entering.
-  ZOVIPrtPattern_var pattern(spec.get());
-  std::unique_ptr<ZOVPrtPatternReportStrategy> strategy(MakeReportInputs(pattern));
-  ZOVListValZOVBaseUnknown_var objects;
-  ZOVListValZOVUnicodeString keys;
-  if (strategy) strategy->CollectInputs(keys, objects);
-  for (const ZOVISpecObject_var& f : features) {
-    objects.Append(ZOVBaseUnknown_var(f.get()));
-    keys.Append(MfKeyNone);
-  }
-  for (const ZOVISpecObject_var& p : chain) {
-    objects.Append(ZOVBaseUnknown_var(p.get()));
-    keys.Append(MfKeyNone);
-  }
-  if (!strategy) {
-    objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-    keys.Append(MfKeyNone);
-  }
   // A build whose result its manager takes (a pattern shape on request) names and stores nothing.
   ZOVIPrtManageFeatBuild_var manager(spec.get());
   const bool deferred = manager && manager->IsDeferredResult();
   const int mode = CheckPatternMode();
-  ZOVDynBooleanType polarity = ZOVBooleanUnion;
-  if (strategy) {
-    strategy->CreateReport(keys, objects, 1);
-    strategy->GetPolarity(polarity);
-  } else if (!deferred && mode == 1) {
-    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
-  }
-  if (report && mode == 1) ZOVPrtPatternServices::ComputePolarity(pattern, polarity);
+  const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode);
   run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
   // One pattern operator per feature: the grid it describes and its support plane.
   std::unique_ptr<ZOVPrtPatternOperatorGrid> operatorGrid;

@@ -102,6 +102,38 @@ TEST(PatternListOperator, TheCircularGridStepsFromItsTransformations) {
   EXPECT_NEAR(std::fabs(d.planeNormal.GetZ()), 1.0, 1e-9);
 }
 
+// Without a second direction reference the plane comes from the item's sketch when the pattern
+// does not copy the whole body (a feature follows the item), else from the first direction and
+// (direction + (1, 2, 3)) normalized.
+TEST(PatternListOperator, APlaneFromTheSketchElseTheFallback) {
+  for (bool followed : {true, false}) {
+    SCOPED_TRACE(followed ? "a feature after the item" : "the item enters the pattern");
+    pattfix::WithPlanes<padfix::PadPart> part;
+    part.Pad(part.RectangleSketch(0, 0, 100, 60), 10);
+    ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(40, 20, 45, 25, 10), 5);
+    if (followed) part.Pad(part.RectangleSketch(0, 0, 10, 10, 10), 5);
+    ZOVISpecObject_var xy = part.Plane(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 1, 0));
+    ZOVISpecObject_var pattern =
+        part.PartFactory()->CreateRectPatt(pocket, xy, ZOVISpecObject_var(), true, true, 3, 1, 10, 10, 1, 1, 0);
+    ASSERT_TRUE(pattern);
+    ASSERT_EQ(0, pattern->Update(NULL_var));
+    const ZOVTopPatternDescription d = ZOVTopPattern::GetLastRunDescription();
+    ASSERT_EQ(d.hasPlane, 1);
+    const ZOVMathVector n = d.planeNormal;
+    if (followed) {
+      // The pocket's sketch plane, z = 10.
+      EXPECT_NEAR(std::fabs(n.GetZ()), 1.0, 1e-9);
+      EXPECT_NEAR(d.planeOrigin.GetZ(), 10.0, 1e-9);
+    } else {
+      // (1, 0, 0) x (2, 2, 3): along (0, -3, 2).
+      const double k = std::sqrt(13.0);
+      EXPECT_NEAR(std::fabs(n.GetX()), 0.0, 1e-9);
+      EXPECT_NEAR(std::fabs(n.GetY()), 3 / k, 1e-9);
+      EXPECT_NEAR(std::fabs(n.GetZ()), 2 / k, 1e-9);
+    }
+  }
+}
+
 // The spacing-list option: a rectangular direction in mode 3 (the second here, of one instance, so
 // that the places stay); a circular pattern's angular mode 3 is no spacing list.
 TEST(PatternListOperator, SpacingModesSwitchTheSpacingListOn) {

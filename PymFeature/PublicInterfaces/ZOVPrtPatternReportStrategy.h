@@ -47,31 +47,19 @@ class ZOV_EXPORT ZOVPrtPatternReportStrategy {
 // The report-input object of a pattern build is its report strategy.
 using ZOVPrtPatternReportInputs = ZOVPrtPatternReportStrategy;
 
-class ZOV_EXPORT ZOVPrtPatternReportStandard : public ZOVPrtPatternReportStrategy {
- public:
-  using ZOVPrtPatternReportStrategy::ZOVPrtPatternReportStrategy;
-  void CollectInputs(ZOVListValZOVUnicodeString& ioKeys, ZOVListValZOVBaseUnknown_var& ioObjects) override;
-  void CreateReport(ZOVListValZOVUnicodeString& iKeys, ZOVListValZOVBaseUnknown_var& iObjects,
-                    WhichScope iScope) override;
-  void GetPolarity(int& ioPolarity) override;
-};
+// The three strategies override all three operations.
+#define ZOVPrtDeclarePatternReportStrategy(Cls)                                                        \
+  class ZOV_EXPORT Cls : public ZOVPrtPatternReportStrategy {                                           \
+   public:                                                                                             \
+    using ZOVPrtPatternReportStrategy::ZOVPrtPatternReportStrategy;                                   \
+    void CollectInputs(ZOVListValZOVUnicodeString& ioKeys, ZOVListValZOVBaseUnknown_var& ioObjects) override; \
+    void CreateReport(ZOVListValZOVUnicodeString& iKeys, ZOVListValZOVBaseUnknown_var& iObjects,        \
+                      WhichScope iScope) override;                                                      \
+    void GetPolarity(int& ioPolarity) override;                                                       \
+  };
 
-class ZOV_EXPORT ZOVPrtPatternReportContext1 : public ZOVPrtPatternReportStrategy {
- public:
-  using ZOVPrtPatternReportStrategy::ZOVPrtPatternReportStrategy;
-  void CollectInputs(ZOVListValZOVUnicodeString& ioKeys, ZOVListValZOVBaseUnknown_var& ioObjects) override;
-  void CreateReport(ZOVListValZOVUnicodeString& iKeys, ZOVListValZOVBaseUnknown_var& iObjects,
-                    WhichScope iScope) override;
-  void GetPolarity(int& ioPolarity) override;
-};
-
-class ZOV_EXPORT ZOVPrtPatternReportContext4 : public ZOVPrtPatternReportStrategy {
- public:
-  using ZOVPrtPatternReportStrategy::ZOVPrtPatternReportStrategy;
-  void CollectInputs(ZOVListValZOVUnicodeString& ioKeys, ZOVListValZOVBaseUnknown_var& ioObjects) override;
-  void CreateReport(ZOVListValZOVUnicodeString& iKeys, ZOVListValZOVBaseUnknown_var& iObjects,
-                    WhichScope iScope) override;
-  void GetPolarity(int& ioPolarity) override;
-};
+ZOVPrtDeclarePatternReportStrategy(ZOVPrtPatternReportStandard)
+ZOVPrtDeclarePatternReportStrategy(ZOVPrtPatternReportContext1)
+ZOVPrtDeclarePatternReportStrategy(ZOVPrtPatternReportContext4)
 
 #endif

@@ -1024,6 +1024,12 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVIPrtManageFeatBuild_var manager(spec.get());
   const bool deferred = manager && manager->IsDeferredResult();
   const int mode = CheckPatternMode();
+  // One pattern operator in update mode: the names of bodies the pattern no longer holds go.
+  if (!deferred && mode == 1) {
+    ZOVTry { ZOVPrtGeneralBuildServices::DeleteScope(spec.get(), -1, 0, nullptr); }
+    ZOVCatch(ZOVError, error) { error->Flush(); }
+    ZOVEndTry;
+  }
   const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode);
   run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
   // One pattern operator per feature: the grid it describes and its support plane.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVMecModServices.h"
 #include "ZOVILudTool.h"
@@ -661,8 +662,12 @@ void ZOVPrtPatternBase::ThrowConnexityError(const ZOVISpecObject_var& iItem) {
 ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
   // A body: the result of its last shape feature.
   if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
-    ZOVIShapeInOutAccess_var io(tool->GetShapeFeature().get());
-    ZOVBody* body = io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr;
+    ZOVISpecObject_var feature = tool->GetShapeFeature();
+    ZOVIShapeInOutAccess_var io(feature.get());
+    ZOVIGeometricalElement_var element(io ? nullptr : feature.get());
+    ZOVBody* body = io        ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get())
+                    : element ? dynamic_cast<ZOVBody*>(element->GetBodyResult().get())
+                              : nullptr;
     if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
     return body;
   }

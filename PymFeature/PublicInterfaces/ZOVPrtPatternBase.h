@@ -197,6 +197,9 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+  // Below NewPolarity1 level 120, a pattern built by one operator or of the current solid drops the
+  // report being built (left by an older build) before its own.
+  void AdjustProcReport();
   // The report of the grid build: the report strategy's inputs first (a pattern built instance by
   // instance), then the copied features, each naming its copies, the chain's patterns and, without
   // strategy, the feature entering; created by the strategy, else in mode 1 unless deferred. The

@@ -14,6 +14,7 @@
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
+#include "ZOVPrtGeneralBuildServices.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternReportStrategy.h"
 
@@ -116,5 +117,35 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"ADeferredVolumeBuildHasNone", 4, 0, true, false, kNone, -1, 0},
         ReportCase{"ADeferredInstanceBuildHasNone", 0, 1, true, false, kNone, -1, 0}),
     [](const ::testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });
+
+// Below level 120 a pattern built by one operator, or of the current solid (its item enters it),
+// drops a report left being built before its own; from 120, or otherwise, the report stays.
+TEST(PatternReportAdjust, OlderPatternsDropAReportLeftBeingBuilt) {
+  struct Row {
+    int level;
+    bool followed;  // a feature between the item and the pattern
+    int kept;
+  } rows[] = {{119, false, 0}, {120, false, 1}, {1, true, 1}, {1, false, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.level) + (row.followed ? " followed" : ""));
+    pattfix::WithPlanes<padfix::PadPart> part;
+    part.Pad(part.RectangleSketch(0, 0, 40, 10), 10);
+    ZOVISpecObject_var pocket = part.Pocket(part.RectangleSketch(0, 0, 5, 5, 10), 5);
+    if (row.followed) part.Pad(part.RectangleSketch(30, 0, 35, 5, 10), 5);
+    ZOVISpecObject_var pattern = part.Grid(pocket, 2, 1, 20, 10);
+    ASSERT_TRUE(pattern);
+    gridfix::SetLevel(pattern, row.level);
+    ZOVPrtPatternBase* engine =
+        dynamic_cast<ZOVPrtPatternBase*>(pattern->GetBaseObject()->FindExtension("ZOVPrtRectPatt"));
+    ASSERT_TRUE(engine);
+    ZOVListValZOVBaseUnknown_var objects;
+    ZOVListValZOVUnicodeString keys;
+    objects.Append(ZOVBaseUnknown_var(pocket.get()));
+    keys.Append("None");
+    ASSERT_EQ(S_OK, ZOVPrtGeneralBuildServices::CreateProcReport(pattern.get(), objects, keys, 1));
+    engine->AdjustProcReport();
+    EXPECT_EQ(ZOVIMfProcReport_var(pattern.get())->HasProcReport(), row.kept);
+  }
+}
 
 }  // namespace

@@ -888,6 +888,18 @@ ZOVBody_var ZOVPrtPatternBase::PatternListContribution(const ZOVISpecObject_var&
   return result;
 }
 
+void ZOVPrtPatternBase::AdjustProcReport() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  const bool recent = config && config->GetModificationLevel(NewPolarity1) >= 120;
+  if (config) config->Release();
+  ZOVIMfProcReport_var report(spec.get());
+  if (recent || !report || !ZOVIPrtPattern_var(spec.get())) return;
+  unsigned char current = 0;
+  GetIfPatternOfCurrentSolid(current);
+  if (CheckPatternMode() != 0 || current) report->ValidateInactiveResult(0);
+}
+
 ZOVDynBooleanType ZOVPrtPatternBase::OpenGridReport(const ZOVListValZOVISpecObject_var& iFeatures,
                                                     const ZOVListValZOVISpecObject_var& iChain,
                                                     const ZOVISpecObject_var& iFeatureIn, bool iDeferred, int iMode) {
@@ -1035,6 +1047,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
     ZOVCatch(ZOVError, error) { error->Flush(); }
     ZOVEndTry;
   }
+  AdjustProcReport();
   const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode);
   run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
   // One pattern operator per feature: the grid it describes and its support plane.

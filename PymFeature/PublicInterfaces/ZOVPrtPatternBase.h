@@ -29,6 +29,8 @@
 #include <vector>
 
 class ZOVBody;
+class ZOVPrtPatternOperatorGrid;
+class ZOVPrtPatternReportStrategy;
 struct ZOVPrtContextualBuildData;
 
 class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
@@ -201,6 +203,16 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   // The replication of the item at the grid's active positions, stored as the result; throws the
   // pattern's errors.
   void BuildShapeOnGrid();
+  // Below NewPolarity1 level 120, a pattern built by one operator or of the current solid drops the
+  // report being built (left by an older build) before its own.
+  void AdjustProcReport();
+  // The report of the grid build: the report strategy's inputs first (a pattern built instance by
+  // instance), then the copied features, each naming its copies, the chain's patterns and, without
+  // strategy, the feature entering; created by the strategy, else in mode 1 unless deferred. The
+  // copies' polarity: the strategy's, then ComputePolarity in mode 1.
+  ZOVDynBooleanType OpenGridReport(const ZOVListValZOVISpecObject_var& iFeatures,
+                                   const ZOVListValZOVISpecObject_var& iChain, const ZOVISpecObject_var& iFeatureIn,
+                                   bool iDeferred, int iMode);
   // 1 when the generating tool's copies are out of step with the design intent (its first copy takes
   // a body in without design intent, or none with it); 0 without tool or while a build is in
   // progress. The first argument is not used.
@@ -241,12 +253,15 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   static ZOVBody_var CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVISpecObject_var& iFeature,
                                    ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                    const ZOVListPtrZOVRoxJournalInfo& iInfos, const std::vector<ZOVPrtRebuiltCopy>& iRebuilt,
-                                   bool iInstanceRoad = false, ZOVDynBooleanType iType = 0);
+                                   bool iInstanceRoad = false, ZOVDynBooleanType iType = 0,
+                                   const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
   // The pattern operator: iOwn replicated at each move (its cells created with the move's record of
-  // iInfos) and combined with iSolid by iType (the copies alone without solid). Throws "PrtInt5".
+  // iInfos) and combined with iSolid by iType (the copies alone without solid); given the grid
+  // description and support plane of iGrid. Throws "PrtInt5".
   static ZOVBody_var RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn, ZOVBody* iSolid,
                                         const ZOVListPtrZOVMathTransformation& iMoves,
-                                        const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType);
+                                        const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
+                                        const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
   // The boolean of iBody with iTool by iType; throws "PrtInt5" when it makes no body.
   static ZOVBody_var Boolean(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
                              ZOVBody* iTool);
@@ -259,12 +274,22 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
                                    const ZOVListPtrZOVMathTransformation& iMoves, const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                    const std::vector<ZOVPrtRebuiltCopy>& iRebuilt);
   // iBodyIn with the copies of every feature combined, one after the other: the item's (iInnermost,
-  // replicating iItemBody) by the pattern's polarity, another listed feature's by its own; rebuilt
+  // replicating iItemBody) by the pattern's polarity iPolarity, another listed feature's by its own; rebuilt
   // copies with iRebuild, the instance road with iInstanceRoad.
   ZOVBody_var CombineFeatures(const ZOVListValZOVISpecObject_var& iFeatures, const ZOVISpecObject_var& iItem,
                               const ZOVISpecObject_var& iInnermost, ZOVBody* iItemBody, ZOVBody* iBodyIn,
                               ZOVGeoFactory* iFactory, ZOVTopData* iTopData, const ZOVListPtrZOVMathTransformation& iMoves,
-                              const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad);
+                              const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad,
+                              ZOVDynBooleanType iPolarity, const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
+  // The report strategy of the pattern's build (ZOVPrtPatternReportStrategy::Create): a new object
+  // the caller deletes, or null.
+  static ZOVPrtPatternReportStrategy* MakeReportInputs(ZOVIPrtPattern_var iPattern);
+  // The contribution of a listed feature that changes the body in place (no shape of its own): what
+  // it removes (its body before less its body after) removed from iResult at every move, then what
+  // it adds (after less before) added. "PrtPattInp19" without both bodies; the operator's errors go on.
+  ZOVBody_var PatternListContribution(const ZOVISpecObject_var& iFeature, ZOVBody* iResult, ZOVGeoFactory* iFactory,
+                                      ZOVTopData* iTopData, const ZOVListPtrZOVMathTransformation& iMoves,
+                                      const ZOVListPtrZOVRoxJournalInfo& iInfos, const ZOVPrtPatternOperatorGrid* iGrid);
   // A pattern of a list: the features (sketches kept with them) in tree order, the first as item.
   HRESULT SetListSpec(const ZOVListValZOVISpecObject_var& iFeatures);
 
@@ -283,16 +308,20 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
  protected:
   // Reads the feature's attributes.
   ZOVISpecAttrAccess_var Access();
-  // The item body to replicate: its own shape, a body's result ("PrtPattInp19" without one).
+  // The item body to replicate: its own shape (the connexity error without one), a body's result
+  // ("PrtPattInp19" without one).
   ZOVBody* ItemBody(const ZOVISpecObject_var& iItem);
+  // The naming error of an item with nothing to copy ("nlsReportConnexityError_ERR_1001"), listing
+  // the pattern and the item; thrown.
+  [[noreturn]] void ThrowConnexityError(const ZOVISpecObject_var& iItem);
   // What a pattern of surfaces or volumes replicates: the listed features' bodies gathered, else
   // the item's body ("PrtPattInp19" without one).
   ZOVBody_var SurfaceBody(const ZOVISpecObject_var& iItem);
   // The element and its copies: gathered in context 1, united with the body entering the pattern in
   // context 4 (the element itself without one); stored as the result.
-  void BuildSurfaces(ZOVPrtContextualBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
-                     const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn, const ZOVListPtrZOVMathTransformation& iMoves,
-                     const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext);
+  void BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody* iElement, ZOVBody* iBodyIn,
+                     const ZOVListPtrZOVMathTransformation& iMoves, const ZOVListPtrZOVRoxJournalInfo& iInfos,
+                     int iContext, const ZOVPrtPatternOperatorGrid* iGrid = nullptr);
   // A body item must be taken in by a boolean operation ("PrtInp2") placed before the pattern
   // among its neighbours ("PrtInp4"); throws.
   void CheckSolidTool(const ZOVISpecObject_var& iBody);

@@ -10,6 +10,10 @@
 #include "ZOVSpecTypes.h"
 
 class ZOVGeoFactory;
+class ZOVRoxJournalList;
+class ZOVSoftwareConfiguration;
+class ZOVTopData;
+typedef ZOVVar<ZOVGeoFactory> ZOVGeoFactory_var;
 
 class ZOV_EXPORT ZOVPrtPatternServices {
  public:
@@ -25,6 +29,10 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // empty).
   static long ManageSketchSupportFromItemToClone(ZOVIPrtPatternObj_var& iPattern, ZOVListValZOVISpecObject_var& iItems,
                                                  ZOVListValZOVISpecObject_var*& ioClones);
+  // 1 when the features are all of one kind: the first a shape (ZOVIMf3DBehavior and
+  // ZOVIMf3DBehavior2 both answered), every other answering ZOVIMf3DBehavior2 with the first's
+  // volume answer; 0 otherwise, also for an empty list.
+  static unsigned char IsNotAMixedYubList(const ZOVListValZOVISpecObject_var& iFeatures);
   // The boolean type of a pattern's copies: 1 (added) or 3 (removed). At NewPolarity1 level 0
   // (without new_polarity_patt) from the item's polarity, swapped when the body holding it removes
   // material; a body item by the operation taking it in. From level 1 the newer rule
@@ -38,6 +46,15 @@ class ZOV_EXPORT ZOVPrtPatternServices {
   // patterns by its inner item). Always 0.
   static long ComputePolarityOf(const ZOVISpecObject_var& iItem, int iLevel, unsigned char iCurrent,
                                 ZOVDynBooleanType& ioType);
+  // The boolean of iFirst with iSecond by iType (the body a listed feature contributes in its
+  // context), on iTopData, else on topological data made from iConfiguration. With a report journal
+  // and a reference body and a type other than 2, every face of the result whose first ancestor in
+  // the operation's journal is a cell of the reference body is reported into it as created (21)
+  // from its ancestors. Null when the boolean cannot be made or fails.
+  static ZOVBody_var GetContextualBodyforPattList(ZOVSoftwareConfiguration* iConfiguration, ZOVGeoFactory_var& iFactory,
+                                                  ZOVBody_var& iFirst, ZOVBody_var& iSecond, ZOVDynBooleanType& iType,
+                                                  ZOVBody_var& iReference, ZOVRoxJournalList* iReportJournal,
+                                                  ZOVTopData* iTopData);
   // The body a patternable item (its shape to pattern) or a user-feature instance (the body of its
   // first boolean operation, an assemble) contributes: 0, E_FAIL without one, E_INVALIDARG for null.
   static long GetBodyFromUDF(const ZOVBaseUnknown_var& iObject, ZOVBody_var& oBody);

@@ -16,6 +16,7 @@
 #include <TopoDS_Shape.hxx>
 
 #include "ZOVOccAccess.h"
+#include "ZOVGeometry.h"
 #include "ZOVTopData.h"
 
 ZOVTopPattern::ZOVTopPattern(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVDynBooleanType iType, ZOVBody* iBody,
@@ -44,6 +45,14 @@ void ZOVTopPattern::SetGrid(int iKind, int iFirst, const ZOVMathTransformation* 
   _counts[1] = iSecond;
   _steps[0] = iStep1 ? *iStep1 : ZOVMathTransformation();
   _steps[1] = iStep2 ? *iStep2 : ZOVMathTransformation();
+  _hasStep[0] = iStep1 != nullptr;
+  _hasStep[1] = iStep2 != nullptr;
+}
+
+int ZOVTopPattern::GetGridStep(int iDirection, ZOVMathTransformation& oStep) const {
+  if (iDirection != 1 && iDirection != 2) return 0;
+  oStep = _steps[iDirection - 1];
+  return _hasStep[iDirection - 1] ? 1 : 0;
 }
 
 void ZOVTopPattern::SetRectangularGrid(int iFirst, const ZOVMathTransformation* iStep1, int iSecond,
@@ -81,7 +90,39 @@ void ZOVTopPattern::CheckInputs() const {
     if (!b || ZOVOccShape(b.get()).IsNull()) ZOVThrow(ZOVNewTopOpInError(ZOVTopErrors::NullInput));
 }
 
+namespace {
+
+ZOVTopPatternDescription& LastRun() {
+  static ZOVTopPatternDescription last;
+  return last;
+}
+
+}  // namespace
+
+ZOVTopPatternDescription ZOVTopPattern::Describe() const {
+  ZOVTopPatternDescription d;
+  d.gridKind = _gridKind;
+  for (int k = 0; k < 2; ++k) {
+    d.counts[k] = _counts[k];
+    d.hasStep[k] = _hasStep[k] ? 1 : 0;
+    d.steps[k] = _steps[k];
+  }
+  if (_plane) {
+    d.hasPlane = 1;
+    d.planeOrigin = _plane->GetOrigin();
+    d.planeNormal = _plane->GetNormal();
+  }
+  d.spacingList = GetSpacingList();
+  d.partialBody = GetPartialBody();
+  d.withoutSolid = GetResultWithoutSolid();
+  d.instances = _transformations.Size();
+  return d;
+}
+
+ZOVTopPatternDescription ZOVTopPattern::GetLastRunDescription() { return LastRun(); }
+
 void ZOVTopPattern::RunOperator() {
+  LastRun() = Describe();
   CheckInputs();
   ZOVGeoFactory* factory = GetFactory();
   const TopoDS_Shape& item = ZOVOccShape(_body);

@@ -10,9 +10,11 @@
 // copy of that instance's record (the journal information given at the same position as the
 // transformation). Without records, the creations carry ZOVRoxInfoCopy.
 //
-// The grid inputs (counts and step transformations of a rectangular or circular grid), the spacing
-// list option and the option of a result without solid describe the list of transformations; the
-// list itself is what is replicated. Transformations and records stay the caller's.
+// The grid inputs (counts and step transformations of a rectangular or circular grid), the support
+// plane, the spacing list option, the partial-body option and the option of a result without solid
+// describe the list of transformations and the item body; the list itself is what is replicated,
+// and the item body given is what each copy is made of. Transformations and records stay the
+// caller's; the plane stays its factory's.
 #include <vector>
 
 #include "ZOVDynBoolean.h"
@@ -20,6 +22,18 @@
 #include "ZOVRoxJournal.h"
 
 class ZOVPlane;
+
+// What a pattern operator was given besides its instances (test access to the last run).
+struct ZOVTopPatternDescription {
+  int gridKind = 0;  // 0 none, 1 rectangular, 2 circular
+  int counts[2] = {0, 0};
+  int hasStep[2] = {0, 0};
+  ZOVMathTransformation steps[2];
+  int hasPlane = 0;
+  ZOVMathPoint planeOrigin;
+  ZOVMathVector planeNormal;
+  int spacingList = 0, partialBody = 0, withoutSolid = 0, instances = 0;
+};
 
 class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {
  public:
@@ -43,11 +57,19 @@ class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {
     oFirst = _counts[0];
     oSecond = _counts[1];
   }
+  // The steps described (identity for a step not given); 1 when the grid gave that step.
+  int GetGridStep(int iDirection, ZOVMathTransformation& oStep) const;
   void SetSpacingList(int iOn) { _spacingList = iOn != 0; }
   int GetSpacingList() const { return _spacingList ? 1 : 0; }
   // Faces of the item to replicate alone: the whole item body is replicated (recorded when given).
   void SetFaces(const ZOVListPtrZOVFace& iFaces);
   void SetResultWithoutSolid(int iOn) { _withoutSolid = iOn != 0; }
+  // The item body is part of the body it comes from (a feature's contribution, not the whole body).
+  void SetPartialBody(int iOn) { _partialBody = iOn != 0; }
+  int GetPartialBody() const { return _partialBody ? 1 : 0; }
+  // The description of this operator; of the last operator of the process that ran.
+  ZOVTopPatternDescription Describe() const;
+  static ZOVTopPatternDescription GetLastRunDescription();
   // Rebuilt copies: one body per transformation, replicated in place of the item body at that
   // instance (each copy's cells then come from its own body's).
   void SetInstanceBodies(const ZOVListPtrZOVBody& iBodies);
@@ -71,8 +93,10 @@ class ZOV_EXPORT ZOVTopPattern : public ZOVTopOperator {
   int _gridKind = 0;
   int _counts[2] = {0, 0};
   ZOVMathTransformation _steps[2];
+  bool _hasStep[2] = {false, false};
   bool _spacingList = false;
   bool _withoutSolid = false;
+  bool _partialBody = false;
 };
 
 // With a solid: the copies combined with it by iType. Null when the factory, the body or the solid is

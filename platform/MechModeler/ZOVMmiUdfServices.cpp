@@ -1,8 +1,7 @@
 #include "ZOVMmiUdfServices.h"
 
-#include "ZOVSpecObject.h"
+#include "ZOVIUdfFeatureUser.h"
 
 int ZOVMmiUdfServices::IsAUserFeature(ZOVBaseUnknown* iObject) {
-  ZOVSpecObject* object = iObject ? ZOVSpecObject::NativeOf(iObject) : nullptr;
-  return object && object->IsSubTypeOf("UdfFeatureUser") ? 1 : 0;
+  return iObject && ZOVIUdfFeatureUser_var(iObject) ? 1 : 0;
 }

@@ -1,12 +1,11 @@
 #ifndef ZOVMmiUdfServices_h
 #define ZOVMmiUdfServices_h
-// Services on user features: instances of features of a reference assembled into one.
-#include "ZOVBaseUnknown.h"
+// Services of the mechanical modeler on user features.
+#include "ZOVSpecTypes.h"
 
 class ZOV_EXPORT ZOVMmiUdfServices {
  public:
-  // 1 when the object is a user-feature instance (its type derives from "UdfFeatureUser"); 0
-  // otherwise, null included.
+  // 1 when the object is an instance of a user feature (it answers ZOVIUdfFeatureUser), else 0.
   static int IsAUserFeature(ZOVBaseUnknown* iObject);
 };
 

@@ -469,8 +469,10 @@ TEST(RectPatternErrors, AnItemWithoutShapeOfItsOwn) {
   part.Block(40, 10, 10);
   ZOVISpecObject_var sketchy = part.Grid(ZOVISpecObject_var(part.RectangleSketch(0, 0, 1, 1).get()), 3, 0, 10, 0);
   padfix::Failure r = padfix::UpdateFailure(sketchy);
-  EXPECT_EQ(r.key, "PrtPattInp19");
-  EXPECT_EQ(r.id, 0x20019);
+  // A naming error: nothing to name the copies from.
+  EXPECT_EQ(r.key, "nlsReportConnexityError_ERR_1001");
+  EXPECT_EQ(r.id, 0x1001);
+  EXPECT_NE(r.diagnostic.find("no geometry"), std::string::npos) << r.diagnostic;
 }
 
 }  // namespace

@@ -154,6 +154,15 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     return access->SetSpecObject(ZOVKeySetPym::GetKeyCircPatternStaggerStep(), iParm.get(), 0);
   }
 
+  // The spacing-mode attributes "Combo1" and "Combo2" removed, those that exist. Reached by no
+  // interface.
+  void RemoveSpacingModes() {
+    ZOVISpecObject_var spec = GetSpecObject();
+    if (!spec) return;
+    for (const char* name : {"Combo1", "Combo2"})
+      if (spec->GetAttribute(ZOVUnicodeString(name))) spec->RemoveAttribute(ZOVUnicodeString(name));
+  }
+
   // --- ZOVIPrtCircPattern: the instance angular spacings of mode 4.
   HRESULT GetInstanceSpacing(int k, double& oAngle) {
     ZOVIParmAsStored_var stored(GetInstanceSpacingParm(k).get());

@@ -1,6 +1,8 @@
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVPrtPatternChain.h"
+#include "ZOVPrtPatternOperatorGrid.h"
+#include "ZOVPrtPatternReportStrategy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVIGeometricalElement.h"
 #include "ZOVIShapeFeatureBody.h"
 #include "ZOVMecModServices.h"
 #include "ZOVILudTool.h"
@@ -16,6 +19,10 @@
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVIUdfFeatureUser.h"
+#include "ZOVMmiUdfServices.h"
+#include "ZOVMfProceduralServices.h"
+#include "ZOVReportConnexityError.h"
+#include "ZOVPrtStartUpNames.h"
 #include "ZOVIPrtManageFeatBuild.h"
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIGeometricalElement.h"
@@ -637,16 +644,29 @@ void ZOVPrtPatternBase::CheckSolidTool(const ZOVISpecObject_var& iBody) {
   if (children->GetPosition(operation) > children->GetPosition(spec)) ZOVThrow(new ZOVPrtInputError("PrtInp4"));
 }
 
+void ZOVPrtPatternBase::ThrowConnexityError(const ZOVISpecObject_var& iItem) {
+  auto* error = new ZOVReportConnexityError(nlsReportConnexityError_ERR_1001, nlsGenericNamingErrorCatalog);
+  ZOVListValZOVBaseUnknown_var atFault;
+  atFault.Append(ZOVBaseUnknown_var(GetSpecObject().get()));
+  if (iItem) atFault.Append(ZOVBaseUnknown_var(iItem.get()));
+  error->PutList(atFault);
+  ZOVThrow(error);
+}
+
 ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {
   // A body: the result of its last shape feature.
   if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
-    ZOVIShapeInOutAccess_var io(tool->GetShapeFeature().get());
-    ZOVBody* body = io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr;
+    ZOVISpecObject_var feature = tool->GetShapeFeature();
+    ZOVIShapeInOutAccess_var io(feature.get());
+    ZOVIGeometricalElement_var element(io ? nullptr : feature.get());
+    ZOVBody* body = io        ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get())
+                    : element ? dynamic_cast<ZOVBody*>(element->GetBodyResult().get())
+                              : nullptr;
     if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
     return body;
   }
   ZOVBody* body = ZOVMfNaming::GetBody(iItem.get(), MfShapeReport);
-  if (!body) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  if (!body) ThrowConnexityError(iItem);
   // A patternable item or a user feature gives the body it contributes (held by its own feature),
   // unless the pattern replicates the current solid.
   unsigned char current = 0;
@@ -675,7 +695,7 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
                                              ZOVBody* iOwn, ZOVBody* iBody, const ZOVListPtrZOVMathTransformation& iMoves,
                                              const ZOVListPtrZOVRoxJournalInfo& iInfos,
                                              const std::vector<ZOVPrtRebuiltCopy>& iRebuilt, bool iInstanceRoad,
-                                             ZOVDynBooleanType iType) {
+                                             ZOVDynBooleanType iType, const ZOVPrtPatternOperatorGrid* iGrid) {
   ZOVDynBooleanType type = iType;
   if (type != ZOVBooleanUnion && type != ZOVBooleanRemoval)
     ZOVPrtPatternServices::ComputePolarityOf(iFeature, LevelOf(iFeature.get()), 0, type);
@@ -683,16 +703,20 @@ ZOVBody_var ZOVPrtPatternBase::CombineCopies(ZOVGeoFactory* iFactory, ZOVTopData
     ZOVBody_var instances = BuildShapeGeneric(iFactory, iTopData, iOwn, iMoves, iInfos, iRebuilt);
     return Boolean(iFactory, iTopData, type, iBody, instances.get());
   }
-  return RunPatternOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type);
+  return RunPatternOperator(iFactory, iTopData, iOwn, iBody, iMoves, iInfos, type, iGrid);
 }
 
 ZOVBody_var ZOVPrtPatternBase::RunPatternOperator(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iOwn,
                                                   ZOVBody* iSolid, const ZOVListPtrZOVMathTransformation& iMoves,
-                                                  const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType) {
+                                                  const ZOVListPtrZOVRoxJournalInfo& iInfos, ZOVDynBooleanType iType,
+                                                  const ZOVPrtPatternOperatorGrid* iGrid) {
+  ZOVPlane* plane = iGrid ? iGrid->GetPlane() : nullptr;
   std::unique_ptr<ZOVTopPattern> pattern(
-      iSolid ? ZOVCreateTopPattern(iFactory, iTopData, iType, iOwn, nullptr, iSolid, iMoves, &iInfos)
-             : ZOVCreateTopPattern(iFactory, iTopData, iOwn, nullptr, ZOVListPtrZOVFace(), iMoves, &iInfos));
+      iSolid ? ZOVCreateTopPattern(iFactory, iTopData, iType, iOwn, plane, iSolid, iMoves, &iInfos)
+             : ZOVCreateTopPattern(iFactory, iTopData, iOwn, plane, ZOVListPtrZOVFace(), iMoves, &iInfos));
   if (!pattern) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  if (iGrid) iGrid->Apply(*pattern);
+  if (!iSolid) pattern->SetResultWithoutSolid(1);
   pattern->Run();
   ZOVBody_var result(pattern->GetResult());
   if (!result) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
@@ -805,10 +829,10 @@ ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_va
                                                const ZOVISpecObject_var& iInnermost, ZOVBody* iItemBody, ZOVBody* iBodyIn,
                                                ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
                                                const ZOVListPtrZOVMathTransformation& iMoves,
-                                               const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad) {
+                                               const ZOVListPtrZOVRoxJournalInfo& iInfos, bool iRebuild, bool iInstanceRoad,
+                                               ZOVDynBooleanType iPolarity, const ZOVPrtPatternOperatorGrid* iGrid) {
   // The item's copies take the pattern's polarity, another listed feature's its own.
-  ZOVDynBooleanType polarity = ZOVBooleanUnion;
-  ZOVPrtPatternServices::ComputePolarity(ZOVIPrtPattern_var(GetSpecObject().get()), polarity);
+  const ZOVDynBooleanType polarity = iPolarity;
   unsigned char current = 0;
   GetIfPatternOfCurrentSolid(current);
   const int level = GetLevel();
@@ -818,12 +842,84 @@ ZOVBody_var ZOVPrtPatternBase::CombineFeatures(const ZOVListValZOVISpecObject_va
     std::vector<ZOVPrtRebuiltCopy> rebuilt;
     if (iRebuild || (iInstanceRoad && ZOVIRevol_var(f.get()))) RebuildCopies(f, iMoves, rebuilt);
     const bool isItem = f->IsEqual(iInnermost.get());
+    ZOVIShapeFeatureProperties_var properties(f.get());
+    if (!isItem && !iRebuild && !iInstanceRoad && !ZOVMfNaming::GetBody(f.get(), MfShapeReport) &&
+        !ZOVIMechanicalTool_var(f.get()) && properties && properties->IsAContextualFeature()) {
+      result = PatternListContribution(f, result, iFactory, iTopData, iMoves, iInfos, iGrid);
+      continue;
+    }
     ZOVBody_var own(isItem ? iItemBody : ItemBody(f));
     ZOVDynBooleanType type = polarity;
     if (!isItem && !f->IsEqual(iItem.get())) ZOVPrtPatternServices::ComputePolarityOf(f, level, current, type);
-    result = CombineCopies(iFactory, iTopData, f, own, result, iMoves, iInfos, rebuilt, iInstanceRoad, type);
+    result = CombineCopies(iFactory, iTopData, f, own, result, iMoves, iInfos, rebuilt, iInstanceRoad, type, iGrid);
   }
   return result;
+}
+
+ZOVBody_var ZOVPrtPatternBase::PatternListContribution(const ZOVISpecObject_var& iFeature, ZOVBody* iResult,
+                                                       ZOVGeoFactory* iFactory, ZOVTopData* iTopData,
+                                                       const ZOVListPtrZOVMathTransformation& iMoves,
+                                                       const ZOVListPtrZOVRoxJournalInfo& iInfos,
+                                                       const ZOVPrtPatternOperatorGrid* iGrid) {
+  ZOVIShapeInOutAccess_var io(iFeature.get());
+  ZOVBody_var in(io ? dynamic_cast<ZOVBody*>(io->GetBodyInOnCurrentContext().get()) : nullptr);
+  ZOVBody_var out(io ? dynamic_cast<ZOVBody*>(io->GetBodyOutOnCurrentContext().get()) : nullptr);
+  if (!in || !out) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+  ZOVGeoFactory_var factory(iFactory);
+  ZOVSoftwareConfiguration* config = iTopData ? iTopData->GetSoftwareConfiguration() : nullptr;
+  ZOVBody_var result(iResult), none;
+  struct Side {
+    ZOVBody_var& from;
+    ZOVBody_var& less;
+    ZOVDynBooleanType type;
+  } sides[2] = {{in, out, ZOVBooleanRemoval}, {out, in, ZOVBooleanUnion}};
+  for (Side& side : sides) {
+    ZOVDynBooleanType difference = ZOVBooleanRemoval;
+    ZOVBody_var piece = ZOVPrtPatternServices::GetContextualBodyforPattList(config, factory, side.from, side.less,
+                                                                           difference, none, nullptr, nullptr);
+    if (!piece || !piece->GetNbCells(3)) continue;
+    result = RunPatternOperator(iFactory, iTopData, piece.get(), result.get(), iMoves, iInfos, side.type, iGrid);
+  }
+  return result;
+}
+
+void ZOVPrtPatternBase::AdjustProcReport() {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVSoftwareConfiguration* config = ZOVMfAlgoConfigServices::GetConfiguration(spec);
+  const bool recent = config && config->GetModificationLevel(NewPolarity1) >= 120;
+  if (config) config->Release();
+  ZOVIMfProcReport_var report(spec.get());
+  if (recent || !report || !ZOVIPrtPattern_var(spec.get())) return;
+  unsigned char current = 0;
+  GetIfPatternOfCurrentSolid(current);
+  if (CheckPatternMode() != 0 || current) report->ValidateInactiveResult(0);
+}
+
+ZOVDynBooleanType ZOVPrtPatternBase::OpenGridReport(const ZOVListValZOVISpecObject_var& iFeatures,
+                                                    const ZOVListValZOVISpecObject_var& iChain,
+                                                    const ZOVISpecObject_var& iFeatureIn, bool iDeferred, int iMode) {
+  ZOVISpecObject_var spec = GetSpecObject();
+  ZOVIPrtPattern_var pattern(spec.get());
+  std::unique_ptr<ZOVPrtPatternReportStrategy> strategy(MakeReportInputs(pattern));
+  ZOVListValZOVBaseUnknown_var objects;
+  ZOVListValZOVUnicodeString keys;
+  if (strategy) strategy->CollectInputs(keys, objects);
+  auto declare = [&](const ZOVISpecObject_var& iObject) {
+    objects.Append(ZOVBaseUnknown_var(iObject.get()));
+    keys.Append(MfKeyNone);
+  };
+  for (const ZOVISpecObject_var& f : iFeatures) declare(f);
+  for (const ZOVISpecObject_var& p : iChain) declare(p);
+  if (!strategy) declare(iFeatureIn);
+  ZOVDynBooleanType polarity = ZOVBooleanUnion;
+  if (strategy) {
+    strategy->CreateReport(keys, objects, 1);
+    strategy->GetPolarity(polarity);
+  } else if (!iDeferred && iMode == 1) {
+    ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+  }
+  if (ZOVIMfProcReport_var(spec.get()) && iMode == 1) ZOVPrtPatternServices::ComputePolarity(pattern, polarity);
+  return polarity;
 }
 
 void ZOVPrtPatternBase::BuildShapeOnGrid() {
@@ -840,7 +936,7 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVISpecObject_var innermost = item;
   if (ZOVIPrtPattern_var(item.get()) && context != 1 && context != 4) {
     ZOVPrtPatternChain::Walk(spec, chain, innermost);
-    if (!innermost) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp19"));
+    if (!innermost) ThrowConnexityError(item);
     if (GetIfDesignIntent() != 0) SetDesignIntent(0);
   }
 
@@ -857,11 +953,12 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   if (activity && activity->IsInactive()) ZOVThrow(new ZOVPrtPatternInputError("PrtPattInp5"));
   // A body is replicated where its operation takes it in, before the pattern.
   if (ZOVIMechanicalTool_var(item.get()) && GetLevel() >= 7) CheckSolidTool(item);
-  // The item must lie in the pattern's tool, unless the pattern takes it in.
+  // From level 101 the item must lie in the pattern's tool, unless the pattern takes it in.
   unsigned char ofCurrentSolid = 0;
   GetIfPatternOfCurrentSolid(ofCurrentSolid);
-  if (!ZOVIMechanicalTool_var(item.get()) && !ofCurrentSolid && item->GetFather() && spec->GetFather() &&
-      !item->GetFather()->IsEqual(spec->GetFather().get()))
+  if (GetLevel() >= 101 && !ZOVIMechanicalTool_var(item.get()) && !ofCurrentSolid &&
+      !ZOVMfProceduralServices::IsSameTools(spec.get(), item.get()) && spec->GetFather() &&
+      !(item->GetFather() && item->GetFather()->IsEqual(spec->GetFather().get())))
     ZOVThrow(new ZOVPrtInputError("PrtInp3"));
 
   const bool surfaces = context == 1 || context == 4;
@@ -891,7 +988,9 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
   ZOVPrtPatternChain::Compose(chain, GetLengthTolerance(), instances);
 
   if (surfaces) {
-    BuildSurfaces(run, item, itemBody, featureIn, bodyIn, instances.transformations, instances.infos, context);
+    const ZOVPrtPatternOperatorGrid operatorGrid(*this, CheckPatternMode(), context, GetAnchorPoint(), item,
+                                                 ZOVPrtPatternServices::GetGeometryFactory(spec));
+    BuildSurfaces(run, itemBody, bodyIn, instances.transformations, instances.infos, context, &operatorGrid);
     if (store && run.config) ZOVMfAlgoConfigServices::StoreConfiguration(spec, run.config, store);
     return;
   }
@@ -935,25 +1034,27 @@ void ZOVPrtPatternBase::BuildShapeOnGrid() {
       if (ZOVIPattern_var query = ZOVIPattern_var(spec.get())) query->RemoveGenerToolAttr();
   }
 
-  ZOVListValZOVBaseUnknown_var objects;
-  ZOVListValZOVUnicodeString keys;
-  for (const ZOVISpecObject_var& f : features) {
-    objects.Append(ZOVBaseUnknown_var(f.get()));
-    keys.Append(MfKeyNone);
-  }
-  for (const ZOVISpecObject_var& p : chain) {
-    objects.Append(ZOVBaseUnknown_var(p.get()));
-    keys.Append(MfKeyNone);
-  }
-  objects.Append(ZOVBaseUnknown_var(featureIn.get()));
-  keys.Append(MfKeyNone);
   // A build whose result its manager takes (a pattern shape on request) names and stores nothing.
   ZOVIPrtManageFeatBuild_var manager(spec.get());
   const bool deferred = manager && manager->IsDeferredResult();
-  if (!deferred) ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, 1);
+  const int mode = CheckPatternMode();
+  // One pattern operator in update mode: the names of bodies the pattern no longer holds go.
+  if (!deferred && mode == 1) {
+    ZOVTry { ZOVPrtGeneralBuildServices::DeleteScope(spec.get(), -1, 0, nullptr); }
+    ZOVCatch(ZOVError, error) { error->Flush(); }
+    ZOVEndTry;
+  }
+  AdjustProcReport();
+  const ZOVDynBooleanType polarity = OpenGridReport(features, chain, featureIn, deferred, mode);
   run.topData.reset(new ZOVTopData(run.config, report && !deferred ? report->GetJournal() : nullptr));
+  // One pattern operator per feature: the grid it describes and its support plane.
+  std::unique_ptr<ZOVPrtPatternOperatorGrid> operatorGrid;
+  if (!instanceRoad && !rebuild)
+    operatorGrid.reset(new ZOVPrtPatternOperatorGrid(*this, mode, context, mode == 1 ? GetAnchorPoint() : ZOVMathPoint(0, 0, 0),
+                                                     innermost, factory));
   ZOVBody_var result = CombineFeatures(features, item, innermost, itemBody, bodyIn, factory, run.topData.get(),
-                                       instances.transformations, instances.infos, rebuild, instanceRoad);
+                                       instances.transformations, instances.infos, rebuild, instanceRoad, polarity,
+                                       operatorGrid.get());
   if (deferred) {
     manager->SetResult(result.get());
     return;
@@ -1084,31 +1185,32 @@ ZOVBody_var ZOVPrtPatternBase::SurfaceBody(const ZOVISpecObject_var& iItem) {
   return body;
 }
 
-void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, const ZOVISpecObject_var& iItem, ZOVBody* iElement,
-                                      const ZOVISpecObject_var& iFeatureIn, ZOVBody* iBodyIn,
+ZOVPrtPatternReportStrategy* ZOVPrtPatternBase::MakeReportInputs(ZOVIPrtPattern_var iPattern) {
+  ZOVPrtPatternReportStrategy* strategy = nullptr;
+  ZOVPrtPatternReportStrategy::Create(&iPattern, &strategy);
+  return strategy;
+}
+
+void ZOVPrtPatternBase::BuildSurfaces(ZOVPrtContextualBuildData& ioRun, ZOVBody* iElement, ZOVBody* iBodyIn,
                                       const ZOVListPtrZOVMathTransformation& iMoves,
-                                      const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext) {
+                                      const ZOVListPtrZOVRoxJournalInfo& iInfos, int iContext,
+                                      const ZOVPrtPatternOperatorGrid* iGrid) {
   ZOVISpecObject_var spec = GetSpecObject();
-  // Inputs: the listed features, else the item; of volumes also the feature entering the pattern.
+  // The inputs, the report's scope and the copies' polarity of a pattern of surfaces or volumes.
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
-  ZOVListValZOVISpecObject_var listed;
-  GetListSpec(listed);
-  if (!listed.Size()) listed.Append(iItem);
-  for (const ZOVISpecObject_var& f : listed) {
-    objects.Append(ZOVBaseUnknown_var(f.get()));
-    keys.Append(MfKeyNone);
+  std::unique_ptr<ZOVPrtPatternReportStrategy> strategy(MakeReportInputs(ZOVIPrtPattern_var(spec.get())));
+  int polarity = ZOVBooleanUnion;
+  if (strategy) {
+    strategy->CollectInputs(keys, objects);
+    strategy->CreateReport(keys, objects, 1);
+    strategy->GetPolarity(polarity);
   }
-  if (iContext == 4 && iFeatureIn && !iFeatureIn->IsEqual(iItem.get())) {
-    objects.Append(ZOVBaseUnknown_var(iFeatureIn.get()));
-    keys.Append(MfKeyNone);
-  }
-  ZOVPrtGeneralBuildServices::CreateProcReport(spec, objects, keys, iContext == 1 ? 0 : 1);
   ZOVIMfProcReport_var report(spec.get());
   ioRun.topData.reset(new ZOVTopData(ioRun.config, report ? report->GetJournal() : nullptr));
   ZOVGeoFactory* factory = ZOVPrtPatternServices::GetGeometryFactory(spec);
   ZOVBody* solid = iContext == 4 ? (iBodyIn ? iBodyIn : iElement) : nullptr;
-  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, ZOVBooleanUnion);
+  ZOVBody_var result = RunPatternOperator(factory, ioRun.topData.get(), iElement, solid, iMoves, iInfos, polarity, iGrid);
   ZOVPrtGeneralBuildServices::StoreProcReport(spec, result, MfResultReport, iContext == 1 ? 0 : 1, ioRun.topData.get());
 }
 
@@ -1149,12 +1251,14 @@ HRESULT ZOVPrtPatternBase::IsItemAUserFeature(unsigned char& oYes) {
   if (GetIfPatternOfList()) return S_OK;
   ZOVISpecObject_var item;
   GetItemAttribute(item);
-  oYes = item && ZOVIUdfFeatureUser_var(item.get()) ? 1 : 0;
+  oYes = ZOVMmiUdfServices::IsAUserFeature(item.get()) ? 1 : 0;
   return S_OK;
 }
 
 HRESULT ZOVPrtPatternBase::GetShapeAttribute(ZOVISpecObject_var& oShape) {
-  oShape = GetHeldObject(Access(), ZOVKeySetPym::GetKeyPatternShape());
+  ZOVISpecAttrAccess_var access = Access();
+  ZOVISpecAttrKey* key = access ? access->GetAttrKey(strShape) : nullptr;
+  oShape = key ? GetHeldObject(access, key) : ZOVISpecObject_var();
   return S_OK;
 }
 
@@ -1264,16 +1368,7 @@ unsigned char ZOVPrtPatternBase::IsPatternOfSurfacicList() {
   const int context = GetContext();
   ZOVListValZOVISpecObject_var listed;
   if ((context != 1 && context != 4) || FAILED(GetListSpec(listed))) return 0;
-  // All of one kind: the first a shape, every one a volume or none.
-  ZOVIMf3DBehavior_var first(listed[1].get());
-  ZOVIMf3DBehavior2_var firstVolume(listed[1].get());
-  if (!first || !firstVolume || FAILED(first->IsAShape())) return 0;
-  const bool volume = SUCCEEDED(firstVolume->IsAVolume());
-  for (int k = 2; k <= listed.Size(); ++k) {
-    ZOVIMf3DBehavior2_var other(listed[k].get());
-    if (!other || SUCCEEDED(other->IsAVolume()) != volume) return 0;
-  }
-  return 1;
+  return ZOVPrtPatternServices::IsNotAMixedYubList(listed);
 }
 
 HRESULT ZOVPrtPatternBase::AllowGenerToolReroute() {

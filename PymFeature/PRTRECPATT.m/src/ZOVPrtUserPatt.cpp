@@ -133,15 +133,24 @@ class ZOVPrtUserPatt : public ZOVPrtPatternBase {
   // "InstanceNumberList". A position keeps its number (its instances' names, its block of copies);
   // a new one gets the last number plus one (stepping over iSkip). A sketch's positions are numbered
   // once the lists hold entries; 3D elements from the first computation on.
+  // The sketch variant numbers vertex cells once the lists hold entries (E_FAIL while they are
+  // empty) and drops the site entries of deactivated vertices gone; the 3D variant numbers elements
+  // from the first computation on and forgets the elements gone with their site entries (E_FAIL
+  // without collection).
   HRESULT ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var& iPattern,
                                  ZOVRawCollint* ioNumbers, int iSkip) override;
+  HRESULT ComputeInstanceNumbersOnSketch(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var& iPattern,
+                                         ZOVRawCollint* ioNumbers, int iSkip);
+  HRESULT ComputeInstanceNumbersOn3DElements(ZOVListValZOVBaseUnknown_var& ioPositions,
+                                             const ZOVISpecObject_var& iPattern, ZOVRawCollint* ioNumbers, int iSkip);
   int InstanceLabel(int i, int j) override;
   // At a build's start: the remembered positions gone leave both lists, the pattern's children and,
   // with their blocks, the generating tool (the old first count one fewer each); the numbers of
   // the positions are then computed. 0.
   int UpdateUserPatternVertices();
-  // The site entry of the remembered position k (its linear number) removed.
-  void RemoveSitePosition(int k);
+  // The site entry of the remembered position k (its linear number) removed (only a deactivated
+  // one with iDeactivatedOnly).
+  void RemoveSitePosition(int k, bool iDeactivatedOnly = false);
   // Between two lists of point positions: the site entries of the old points the new list lacks.
   void RemoveLostPoints(const ZOVListValZOVISpecObject_var& iElements);
 
@@ -883,12 +892,44 @@ bool Stands(const ZOVBaseUnknown_var& iRemembered, const ZOVBaseUnknown_var& iPo
   return found;
 }
 
+// The number of the first remembered position not matched yet that stands for the position (marked
+// matched); 0 when none does.
+int Match(const std::vector<ZOVBaseUnknown_var>& iRemembered, const std::vector<int>& iNumbers,
+          std::vector<bool>& ioMatched, const ZOVBaseUnknown_var& iPosition) {
+  for (size_t k = 0; k < iRemembered.size(); ++k)
+    if (!ioMatched[k] && Stands(iRemembered[k], iPosition)) {
+      ioMatched[k] = true;
+      return iNumbers[k];
+    }
+  return 0;
+}
+
+// Whether a remembered vertex reference gives cells (an error while decoding it counts as none).
+bool HasCells(const ZOVBaseUnknown_var& iRemembered) {
+  ZOVISpecObject_var remembered(iRemembered.get());
+  if (!remembered || !ZOVIMfBRep_var(remembered.get())) return false;
+  ZOVListPtrZOVCell cells;
+  ZOVTry { ZOVBRepDecode(remembered.get(), nullptr, cells); }
+  ZOVCatch(ZOVError, error) { error->Flush(); }
+  ZOVEndTry;
+  const bool any = cells.Size() > 0;
+  for (ZOVCell* c : cells) c->Release();
+  return any;
+}
+
 // The pattern's memory of its positions: both lists; "PrtInt5" without attribute access or children.
 struct Memory {
   explicit Memory(const ZOVISpecObject_var& iPattern) : access(iPattern.get()), children(iPattern.get()) {
     if (!access || !children) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   }
   int Size(ZOVISpecAttrKey* iKey) const { return access->HasAttribute(iKey) ? access->GetListSize(iKey) : 0; }
+  // The first iCount remembered positions and their numbers.
+  void Read(int iCount, std::vector<ZOVBaseUnknown_var>& oRemembered, std::vector<int>& oNumbers) const {
+    for (int k = 1; k <= iCount; ++k) {
+      oRemembered.push_back(ZOVBaseUnknown_var(access->GetSpecObject(vertices, k).get()));
+      oNumbers.push_back(access->GetInteger(numbers, k));
+    }
+  }
   ZOVISpecAttrAccess_var access;
   ZOVIDescendants_var children;
   ZOVISpecAttrKey* vertices = ZOVKeySetPym::GetKeyUserPatternVertexList();
@@ -914,91 +955,139 @@ std::vector<int> ZOVPrtUserPatt::GridIndices(const ZOVListValZOVBaseUnknown_var&
   return indices;
 }
 
-HRESULT ZOVPrtUserPatt::ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var&,
+HRESULT ZOVPrtUserPatt::ComputeInstanceNumbers(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var& iPattern,
                                                ZOVRawCollint* ioNumbers, int iSkip) {
-  const bool space = IsUserPatternOnBRep();
-  if (!ioNumbers) {
-    if (space) return E_FAIL;
-    ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-  }
+  return IsUserPatternOnBRep() ? ComputeInstanceNumbersOn3DElements(ioPositions, iPattern, ioNumbers, iSkip)
+                               : ComputeInstanceNumbersOnSketch(ioPositions, iPattern, ioNumbers, iSkip);
+}
+
+namespace {
+
+// The next number after ioLast, stepping over iSkip; ioLast becomes it.
+int NextNumber(int& ioLast, int iSkip) {
+  ioLast = ioLast + 1 == iSkip ? ioLast + 2 : ioLast + 1;
+  return ioLast;
+}
+
+// Number p of the collection: appended when the collection is shorter, else replaced.
+void PutNumber(ZOVRawCollint& ioNumbers, int p, int iNumber) {
+  if (ioNumbers.Size() < p)
+    ioNumbers.Append(iNumber);
+  else
+    ioNumbers[p] = iNumber;
+}
+
+}  // namespace
+
+HRESULT ZOVPrtUserPatt::ComputeInstanceNumbersOnSketch(ZOVListValZOVBaseUnknown_var& ioPositions,
+                                                       const ZOVISpecObject_var&, ZOVRawCollint* ioNumbers, int iSkip) {
   ZOVISpecObject_var spec = GetSpecObject();
   const Memory memory(spec);
   const ZOVISpecAttrAccess_var& access = memory.access;
-  const ZOVIDescendants_var& children = memory.children;
   ZOVISpecAttrKey *verticesKey = memory.vertices, *numbersKey = memory.numbers;
-  const int nV = memory.Size(verticesKey);
-  int nI = memory.Size(numbersKey);
-  // 3D elements: numbers beyond the remembered elements are dropped.
-  if (space)
-    for (; nI > nV; --nI) access->RemovePosition(numbersKey, nI);
-  if (!space && nV < 1) {
+  const int nV = memory.Size(verticesKey), nI = memory.Size(numbersKey);
+  if (nV < 1) {
     if (nI == nV) return E_FAIL;
     ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   }
   if (nI != nV) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
-
   std::vector<ZOVBaseUnknown_var> remembered;
   std::vector<int> numbers;
-  for (int k = 1; k <= nV; ++k) {
-    remembered.push_back(ZOVBaseUnknown_var(access->GetSpecObject(verticesKey, k).get()));
-    numbers.push_back(access->GetInteger(numbersKey, k));
-  }
-  std::vector<bool> matched(nV, false);
-  int last = nV ? numbers.back() : 0;
+  memory.Read(nV, remembered, numbers);
+  int last = numbers.back();
   // A new sketch vertex is remembered through a reference made on the sketch's first body.
   std::unique_ptr<ZOVListValZOVISpecObject_var> elements(GetPositioningElements());
   ZOVISpecObject_var first = elements->Size() ? (*elements)[1] : ZOVISpecObject_var();
   std::unique_ptr<ZOVListValZOVBaseUnknown_var> bodies(first ? ZOVPrtListElementGeometries(first.get(), "ZOVBody") : nullptr);
   ZOVBody* body = bodies && bodies->Size() ? dynamic_cast<ZOVBody*>((*bodies)[1].get()) : nullptr;
+  if (!ioNumbers) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
 
-  for (int p = 1; p <= ioPositions.Size(); ++p) {
-    int number = 0;
-    for (int k = 0; k < nV && !number; ++k)
-      if (!matched[k] && Stands(remembered[k], ioPositions[p])) {
-        matched[k] = true;
-        number = numbers[k];
-      }
-    if (!number) {
-      number = last + 1 == iSkip ? last + 2 : last + 1;
-      last = number;
-      ZOVISpecObject_var kept(ioPositions[p].get());
-      if (!space) {
-        kept = ZOVISpecObject_var();
-        if (ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(ioPositions[p].get()); vertex && body) {
-          ZOVTry {
-            ZOVIBRepAccess_var decoded = ZOVBRepDecode(first->GetFeatContainer().get(), vertex, body);
-            if (ZOVIFeaturize_var featurize = ZOVIFeaturize_var(decoded.get())) kept = featurize->Featurize();
-          }
-          ZOVCatch(ZOVError, error) { error->Flush(); }
-          ZOVEndTry;
-        }
-        if (kept) children->AddChild(kept.get());
-      }
-      access->SetSpecObject(verticesKey, kept.get(), 0);
-      access->SetInteger(numbersKey, number, 0);
-    }
-    if (ioNumbers->Size() < p)
-      ioNumbers->Append(number);
-    else
-      (*ioNumbers)[p] = number;
+  // Remembered vertices no position stands for: a deactivated site entry leaves (a vertex without
+  // cells is left alone at levels 11-99 and from 106).
+  const int level = GetLevel();
+  for (int k = nV; k >= 1; --k) {
+    bool stands = false, cells = HasCells(remembered[k - 1]);
+    if (!cells && ((level >= 11 && level <= 99) || level >= 106)) continue;
+    for (int p = 1; p <= ioPositions.Size() && !stands; ++p) stands = Stands(remembered[k - 1], ioPositions[p]);
+    if (!stands) RemoveSitePosition(k, true);
   }
-  // 3D elements no position stands for are forgotten.
-  if (space)
-    for (int k = nV; k >= 1; --k) {
-      if (matched[k - 1]) continue;
-      access->RemovePosition(verticesKey, k);
-      access->RemovePosition(numbersKey, k);
+
+  std::vector<bool> matched(nV, false);
+  for (int p = 1; p <= ioPositions.Size(); ++p) {
+    ZOVVertex* vertex = dynamic_cast<ZOVVertex*>(ioPositions[p].get());
+    if (!dynamic_cast<ZOVCell*>(ioPositions[p].get())) continue;
+    int number = Match(remembered, numbers, matched, ioPositions[p]);
+    if (number) {
+      PutNumber(*ioNumbers, p, number);
+      continue;
     }
+    number = NextNumber(last, iSkip);
+    PutNumber(*ioNumbers, p, number);
+    ZOVISpecObject_var kept;
+    if (vertex && body) {
+      ZOVTry {
+        ZOVIBRepAccess_var decoded = ZOVBRepDecode(first->GetFeatContainer().get(), vertex, body);
+        if (ZOVIFeaturize_var featurize = ZOVIFeaturize_var(decoded.get())) kept = featurize->Featurize();
+      }
+      ZOVCatch(ZOVError, error) { error->Flush(); }
+      ZOVEndTry;
+    }
+    if (kept) memory.children->AddChild(kept.get());
+    access->SetSpecObject(verticesKey, kept.get(), 0);
+    access->SetInteger(numbersKey, number, 0);
+  }
   return S_OK;
 }
 
-void ZOVPrtUserPatt::RemoveSitePosition(int k) {
+HRESULT ZOVPrtUserPatt::ComputeInstanceNumbersOn3DElements(ZOVListValZOVBaseUnknown_var& ioPositions,
+                                                           const ZOVISpecObject_var&, ZOVRawCollint* ioNumbers, int iSkip) {
+  if (!ioNumbers) return E_FAIL;
+  ZOVISpecObject_var spec = GetSpecObject();
+  const Memory memory(spec);
+  const ZOVISpecAttrAccess_var& access = memory.access;
+  ZOVISpecAttrKey *verticesKey = memory.vertices, *numbersKey = memory.numbers;
+  const int nV = memory.Size(verticesKey);
+  int nI = memory.Size(numbersKey);
+  // Numbers beyond the remembered elements are dropped.
+  for (; nI > nV; --nI) access->RemovePosition(numbersKey, nI);
+  if (nI != nV) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  std::vector<ZOVBaseUnknown_var> remembered;
+  std::vector<int> numbers;
+  memory.Read(nV, remembered, numbers);
+  int last = nV ? numbers.back() : 0;
+  std::vector<bool> matched(nV, false);
+  for (int p = 1; p <= ioPositions.Size(); ++p) {
+    int number = Match(remembered, numbers, matched, ioPositions[p]);
+    if (!number) {
+      number = NextNumber(last, iSkip);
+      access->SetSpecObject(verticesKey, ZOVISpecObject_var(ioPositions[p].get()).get(), 0);
+      access->SetInteger(numbersKey, number, 0);
+    }
+    ioNumbers->Append(number);
+  }
+  // Elements no position stands for are forgotten, with their site entries.
+  for (int k = nV; k >= 1; --k) {
+    if (matched[k - 1]) continue;
+    ZOVISpecObject_var element(remembered[k - 1].get());
+    access->RemovePosition(verticesKey, k);
+    access->RemovePosition(numbersKey, k);
+    if (element && memory.children->GetPosition(element.get())) memory.children->RemoveChild(element.get());
+    RemoveSitePosition(k, false);
+  }
+  return S_OK;
+}
+
+void ZOVPrtUserPatt::RemoveSitePosition(int k, bool iDeactivatedOnly) {
   ZOVIPrtSite_var site(GetSite().get());
   if (!site) return;
   site->Resize();  // without a cache yet: leaves the table as stored
   site->Load();
   int i = 0, j = 0;
   LinearToPlaneIdentification(k, i, j);
+  if (iDeactivatedOnly && site->GetValue(i, j) != 0) {
+    site->ReleaseCache(0);
+    return;
+  }
   site->RemoveUserPosition(i, j);
   site->ReleaseCache(1);
 }

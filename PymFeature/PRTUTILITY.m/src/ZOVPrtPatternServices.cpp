@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ZOVGeoFactory.h"
+#include "ZOVRoxJournal.h"
+#include "ZOVTopData.h"
 #include "ZOVILudTransfo.h"
 #include "ZOVIMechanicalFeature.h"
 #include "ZOVIMechanicalTool.h"
@@ -50,6 +52,9 @@
 #include "ZOVIRectPatt.h"
 #include "ZOVIShape.h"
 #include "ZOVIUdfFeatureUser.h"
+#include "ZOVIMf3DBehavior.h"
+#include "ZOVIMf3DBehavior2.h"
+#include "ZOVMmiUdfServices.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMfAlgoConfigServices.h"
@@ -64,6 +69,62 @@ ZOVGeoFactory* ZOVPrtPatternServices::GetGeometryFactory(const ZOVISpecObject_va
   ZOVIPrtContainer_var container(iFeature ? iFeature->GetFeatContainer().get() : nullptr);
   ZOVBaseUnknown_var geometric = container ? container->GetGeometricContainer() : ZOVBaseUnknown_var();
   return dynamic_cast<ZOVGeoFactory*>(geometric.get());
+}
+
+unsigned char ZOVPrtPatternServices::IsNotAMixedYubList(const ZOVListValZOVISpecObject_var& iFeatures) {
+  if (!iFeatures.Size()) return 0;
+  ZOVIMf3DBehavior_var first(iFeatures[1].get());
+  ZOVIMf3DBehavior2_var firstVolume(iFeatures[1].get());
+  if (!first || !firstVolume || FAILED(first->IsAShape())) return 0;
+  const bool volume = SUCCEEDED(firstVolume->IsAVolume());
+  for (int k = 2; k <= iFeatures.Size(); ++k) {
+    ZOVIMf3DBehavior2_var other(iFeatures[k].get());
+    if (!other || SUCCEEDED(other->IsAVolume()) != volume) return 0;
+  }
+  return 1;
+}
+
+ZOVBody_var ZOVPrtPatternServices::GetContextualBodyforPattList(ZOVSoftwareConfiguration* iConfiguration,
+                                                                ZOVGeoFactory_var& iFactory, ZOVBody_var& iFirst,
+                                                                ZOVBody_var& iSecond, ZOVDynBooleanType& iType,
+                                                                ZOVBody_var& iReference,
+                                                                ZOVRoxJournalList* iReportJournal, ZOVTopData* iTopData) {
+  ZOVBody_var result;
+  std::unique_ptr<ZOVRoxJournalList> ownJournal;
+  std::unique_ptr<ZOVTopData> ownData;
+  ZOVTopData* data = iTopData;
+  if (!data && iConfiguration) {
+    ownJournal.reset(new ZOVRoxJournalList(iConfiguration));
+    ownData.reset(new ZOVTopData(iConfiguration, ownJournal.get()));
+    data = ownData.get();
+  }
+  ZOVRoxJournalList* journal = data ? data->GetJournal() : nullptr;
+  std::unique_ptr<ZOVDynBoolean> boolean(
+      ZOVCreateDynBoolean(iFactory.get(), data, iType, iFirst.get(), iSecond.get()));
+  if (boolean) {
+    ZOVTry {
+      boolean->Run();
+      result = boolean->GetResult();
+    }
+    ZOVCatch(ZOVError, error) {
+      error->Flush();
+      result = nullptr;
+    }
+    ZOVEndTry;
+  }
+  if (!result || !iReference || !iReportJournal || iType == 2) return result;
+  // The faces that come from the reference body, as created from their ancestors.
+  for (int k = 1, n = result->GetNbCells(2); k <= n; ++k) {
+    ZOVCell* face = result->GetCell(2, k);
+    ZOVListPtrZOVGeometry firsts;
+    if (journal) journal->FindFirsts(face, firsts);
+    ZOVCell* candidate = firsts.Size() ? dynamic_cast<ZOVCell*>(firsts[1]) : nullptr;
+    if (!candidate || !iReference->ContainsCell(candidate)) continue;
+    ZOVListPtrZOVGeometry lasts;
+    lasts.Append(face);
+    iReportJournal->Report(ZOVRoxCreation, firsts, lasts);
+  }
+  return result;
 }
 
 HRESULT ZOVPrtPatternServices::ManageListInput(const ZOVListValZOVISpecObject_var& iInput,
@@ -193,7 +254,7 @@ HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject
     if (!next) break;
     root = next;
   }
-  if (!ZOVIUdfFeatureUser_var(root.get()) || ZOVPrtSwitch(ZOVSwitch_prt_report_attribute_pattern)) return E_INVALIDARG;
+  if (!ZOVMmiUdfServices::IsAUserFeature(root.get()) || ZOVPrtSwitch(ZOVSwitch_prt_report_attribute_pattern)) return E_INVALIDARG;
   ZOVIPrtPattern_var pattern(iPattern.get());
   if (!pattern || pattern->GetContext() != 0 || pattern->GetIfDesignIntent() != 0 || pattern->GetIfPatternOfList())
     return E_INVALIDARG;
@@ -569,7 +630,7 @@ long ZOVPrtPatternServices::ComputePolarityOf(const ZOVISpecObject_var& iItem, i
                                               ZOVDynBooleanType& ioType) {
   ioType = 1;
   if (!iItem) return 0;
-  if (MasterOf(iItem) || (ZOVIUdfFeatureUser_var(iItem.get()) && iCurrent)) return 0;
+  if (MasterOf(iItem) || (ZOVMmiUdfServices::IsAUserFeature(iItem.get()) && iCurrent)) return 0;
   if (ZOVIMechanicalTool_var tool = ZOVIMechanicalTool_var(iItem.get())) {
     ZOVISpecObject_var operation = GetBooleanOperationOfSolidTool(tool);
     if (operation && operation->IsSubTypeOf(strRemove)) {
@@ -582,7 +643,7 @@ long ZOVPrtPatternServices::ComputePolarityOf(const ZOVISpecObject_var& iItem, i
   }
   if (!ZOVIMechanicalFeature_var(iItem.get())) return 0;
   ZOVISpecObject_var holder = MechanicalFather(iItem);
-  if (ZOVIUdfFeatureUser_var(holder.get()))
+  if (ZOVMmiUdfServices::IsAUserFeature(holder.get()))
     if (ZOVISpecObject_var above = MechanicalFather(holder)) holder = above;
   if (!HasProperties(holder) || !HasProperties(iItem)) return 0;
   const ZOVUnicodeString holderPolarity = PolarityOf(holder), itemPolarity = PolarityOf(iItem);

@@ -1,0 +1,24 @@
+#ifndef ZOVReportConnexityError_h
+#define ZOVReportConnexityError_h
+// A naming error of a build that finds nothing to name its result from (catalog
+// "nlsGenericNamingErrorCatalog", for instance "nlsReportConnexityError_ERR_1001": the element to
+// copy has no geometry). The list holds the objects at fault.
+#include "ZOVError.h"
+#include "ZOVSpecTypes.h"
+
+extern ZOV_EXPORT const char nlsGenericNamingErrorCatalog[];     // "nlsGenericNamingErrorCatalog"
+extern ZOV_EXPORT const char nlsReportConnexityError_ERR_1001[];  // "nlsReportConnexityError_ERR_1001"
+
+class ZOV_EXPORT ZOVReportConnexityError : public ZOVError {
+  ZOVDeclareError(ZOVReportConnexityError, ZOVError)
+ public:
+  ZOVReportConnexityError(const char* iKey, const char* iCatalog);
+  // The objects at fault, replacing the former list.
+  void PutList(const ZOVListValZOVBaseUnknown_var& iObjects) { _objects = iObjects; }
+  const ZOVListValZOVBaseUnknown_var& GetList() const { return _objects; }
+
+ private:
+  ZOVListValZOVBaseUnknown_var _objects;
+};
+
+#endif

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ZOVReportConnexityError.h"
 #include "ZOVCloseOperator.h"
 #include "ZOVDynCreateShellBody.h"
 #include "ZOVIMf3DBehavior.h"
@@ -312,8 +313,14 @@ ZOVDynBooleanType BooleanTypeOf(const ZOVISpecObject_var& iFeature) {
 
 ZOVBody* BodyOf(ZOVBaseUnknown_var iBody) { return dynamic_cast<ZOVBody*>(iBody.get()); }
 
-// The naming error of a mirror that has nothing before it to stand on.
-[[noreturn]] void ThrowConnexityError() { ZOVThrow(new ZOVPrtPatternInputError("PrtInp1")); }
+// The naming error of a mirror that has nothing before it to stand on, listing the mirror.
+[[noreturn]] void ThrowConnexityError(const ZOVISpecObject_var& iMirror) {
+  auto* error = new ZOVReportConnexityError(nlsReportConnexityError_ERR_1001, nlsGenericNamingErrorCatalog);
+  ZOVListValZOVBaseUnknown_var atFault;
+  atFault.Append(ZOVBaseUnknown_var(iMirror.get()));
+  error->PutList(atFault);
+  ZOVThrow(error);
+}
 
 // The boolean of two bodies of a listed feature by iType; null when it leaves no solid or fails
 // (its error flushed).
@@ -638,7 +645,7 @@ int ZOVPrtMirror::Build() {
     BuildMirrorShape(config);
     const bool asResultList = IsAsResultList() && !IsBodyMode(*list);
     ZOVISpecObject_var featureIn = GetItem();
-    if (!featureIn) ThrowConnexityError();
+    if (!featureIn) ThrowConnexityError(spec);
     if (!asResultList) {
       ZOVBody_var mirrored(ZOVMfNaming::GetBody(spec.get(), MfShapeReport));
       ZOVBody* resultIn = ZOVPrtContextualBuild::FirstBodyOf(featureIn);

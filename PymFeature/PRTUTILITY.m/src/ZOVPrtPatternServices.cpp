@@ -30,6 +30,9 @@
 #include "ZOVILudLoft.h"
 #include "ZOVILudPointsRepetition.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfGeometryAccess.h"
+#include "ZOVMmiUdfServices.h"
+#include "ZOVMmrApplicativeAttributes.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIThread.h"
 #include "ZOVIPrtThread.h"
@@ -135,6 +138,29 @@ void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeat
   }
 }
 
+namespace {
+
+// The faces of a feature's result, as decoded accesses in the result's order.
+ZOVListValZOVBaseUnknown_var ResultFaces(const ZOVISpecObject_var& iFeature) {
+  ZOVListValZOVBaseUnknown_var faces;
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(iFeature.get())) geometry->GetBReps(1, faces);
+  return faces;
+}
+
+// The rank (from 0) of the first source face that is the access's cell, or -1.
+int LocateFace(const ZOVListValZOVBaseUnknown_var& iSources, const ZOVIBRepAccess_var& iFace) {
+  if (!iFace) return -1;
+  for (int k = 1; k <= iSources.Size(); ++k) {
+    ZOVIBRepAccess_var source(iSources[k].get());
+    if (source && source->GetFeature() && iFace->GetFeature() && source->GetFeature()->IsEqual(iFace->GetFeature().get()) &&
+        source->GetCellName().str() == iFace->GetCellName().str())
+      return k - 1;
+  }
+  return -1;
+}
+
+}  // namespace
+
 HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject_var& iItem,
                                                             const ZOVISpecObject_var& iPattern) {
   if (!iItem || !iPattern) return E_INVALIDARG;
@@ -149,6 +175,45 @@ HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject
   ZOVIPrtPattern_var pattern(iPattern.get());
   if (!pattern || pattern->GetContext() != 0 || pattern->GetIfDesignIntent() != 0 || pattern->GetIfPatternOfList())
     return E_INVALIDARG;
+  // A user feature stands for the feature whose shape it contributes, when it gives one.
+  int fromShape = 0;
+  if (ZOVMmiUdfServices::IsAUserFeature(root.get()))
+    if (ZOVIPrtPatternable_var patternable = ZOVIPrtPatternable_var(root.get())) {
+      ZOVISpecObject* shape = nullptr;
+      if (SUCCEEDED(patternable->GetShapeToPattern(&shape)) && shape) {
+        root = ZOVISpecObject_var(shape);
+        fromShape = 1;
+      }
+    }
+  const ZOVListValZOVBaseUnknown_var sources = ResultFaces(iItem);
+  std::vector<ZOVListValZOVUnicodeString> sourceNames;
+  std::vector<ZOVListValZOVBaseUnknown_var> sourceValues;
+  if (FAILED(ZOVMmrApplicativeAttributes::GetAttributesOnFaces(sources, sourceNames, sourceValues))) return E_FAIL;
+  ZOVListValZOVBaseUnknown_var destinations;
+  std::vector<ZOVListValZOVUnicodeString> names;
+  std::vector<ZOVListValZOVBaseUnknown_var> values;
+  for (const ZOVBaseUnknown_var& face : ResultFaces(iPattern)) {
+    ZOVIBRepAccess_var d(face.get());
+    ZOVListValZOVBaseUnknown_var ancestors;
+    if (d) d->GetRelatedAccesses(root, 1, ancestors);
+    int located = -1;
+    for (const ZOVBaseUnknown_var& ancestor : ancestors) {
+      ZOVIBRepAccess_var a(ancestor.get());
+      ZOVListValZOVBaseUnknown_var onItem;
+      if (fromShape && a) a->GetRelatedAccesses(iItem, 1, onItem);
+      const int k = LocateFace(sources, fromShape ? ZOVIBRepAccess_var(onItem.Size() ? onItem[1].get() : nullptr) : a);
+      if (k >= 0) located = k;
+    }
+    // A face that comes from no source face keeps the attributes it has.
+    if (located < 0) continue;
+    destinations.Append(face);
+    names.push_back(sourceNames[located]);
+    values.emplace_back();
+    for (const ZOVBaseUnknown_var& value : sourceValues[located])
+      values.back().Append(ZOVIVogParm_var(value.get()) ? value : ZOVBaseUnknown_var());
+  }
+  ZOVRawCollint options;
+  ZOVMmrApplicativeAttributes::SetAttributesOnFaces(destinations, names, values, options);
   return E_FAIL;
 }
 

@@ -74,6 +74,13 @@ ZOVISpecObject_var UserFeatureOf(AttrPart& iPart, const ZOVISpecObject_var& iHol
   return user;
 }
 
+// A hole copied three times along X, and the user feature standing for the hole.
+struct ReportPart : AttrPart {
+  ZOVISpecObject_var hole = Hole(5, 5);
+  ZOVISpecObject_var pattern = Grid(hole, 3, 1, 10, 10);
+  ZOVISpecObject_var User() { return UserFeatureOf(*this, hole); }
+};
+
 bool IsHoleFace(const std::string& iName, const std::string& iHole) {
   return iName.find(iHole + ":Lateral") != std::string::npos;
 }
@@ -114,16 +121,17 @@ TEST(PatternFaceAttributes, KeptWithTheFaceCells) {
 // The report: a face attribute on the user feature's hole face is found on every instance's face;
 // the other faces keep what they had.
 TEST(PatternFaceAttributes, ReportedOnEveryInstanceFace) {
-  AttrPart part;
-  ZOVISpecObject_var hole = part.Hole(5, 5);
-  ZOVISpecObject_var pattern = part.Grid(hole, 3, 1, 10, 10);
-  ASSERT_EQ("", holefix::UpdateKey(pattern));
-  ZOVISpecObject_var user = UserFeatureOf(part, hole);
+  ReportPart part;
+  ASSERT_EQ("", holefix::UpdateKey(part.pattern));
+  ZOVISpecObject_var hole = part.hole, pattern = part.pattern, user = part.User();
   const std::string h = "#" + std::to_string(ZOVMfProcReportExt::Of(hole.get())->GetNamingIdentifier());
   ZOVIVogParm_var finish = part.Real("Finish", 0.8);
   int marked = 0;
   for (const ZOVBaseUnknown_var& f : Faces(user))
-    if (IsHoleFace(Name(f), h) && ++marked) ASSERT_EQ(S_OK, Set(f, {{"Finish", finish}}));
+    if (IsHoleFace(Name(f), h)) {
+      ++marked;
+      ASSERT_EQ(S_OK, Set(f, {{"Finish", finish}}));
+    }
   ASSERT_GT(marked, 0);
   // A face of the pattern that comes from no face of the user feature keeps its attributes.
   ZOVListValZOVBaseUnknown_var before = Faces(pattern);
@@ -159,11 +167,9 @@ TEST(PatternFaceAttributes, ReportedOnEveryInstanceFace) {
 // The checks: E_INVALIDARG when it does not apply, E_FAIL once it ran (through a chain of patterns
 // down to the user feature too).
 TEST(PatternFaceAttributes, ReportChecks) {
-  AttrPart part;
-  ZOVISpecObject_var hole = part.Hole(5, 5);
-  ZOVISpecObject_var pattern = part.Grid(hole, 3, 1, 10, 10);
-  ASSERT_EQ("", holefix::UpdateKey(pattern));
-  ZOVISpecObject_var user = UserFeatureOf(part, hole);
+  ReportPart part;
+  ASSERT_EQ("", holefix::UpdateKey(part.pattern));
+  ZOVISpecObject_var hole = part.hole, pattern = part.pattern, user = part.User();
   ZOVISpecObject_var ofUser = part.Grid(user, 2, 1, 10, 10);
   ZOVISpecObject_var ofPatternOfUser = part.Grid(ofUser, 1, 2, 10, 10);
   ZOVIPrtPattern_var query(pattern.get());
@@ -189,8 +195,9 @@ TEST(PatternFaceAttributes, ReportChecks) {
   ASSERT_EQ(S_OK, query->ModifyContext(1));
   EXPECT_EQ(E_INVALIDARG, ZOVPrtPatternServices::ReportAttributeOnPatternFace(user, pattern)) << "context 1";
   ASSERT_EQ(S_OK, query->ModifyContext(0));
-  if (query->SetDesignIntent(1) == 1)
+  if (query->SetDesignIntent(1) == 1) {
     EXPECT_EQ(E_INVALIDARG, ZOVPrtPatternServices::ReportAttributeOnPatternFace(user, pattern)) << "design intent";
+  }
   query->SetDesignIntent(0);
   ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(pattern, 1);
   ASSERT_EQ(1, query->GetIfPatternOfList());

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "ZOVIPattern.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVISketch.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVPatternPlanesFixture.h"
@@ -45,6 +48,15 @@ ZOVISpecObject_var GenerTool(const ZOVISpecObject_var& iPattern) {
   return tool;
 }
 
+// The entries of the list attribute that are sketches (iSketches) or features.
+ZOVListValZOVISpecObject_var Listed(const ZOVISpecObject_var& iPattern, bool iSketches = false) {
+  ZOVListValZOVISpecObject_var all, out;
+  ZOVIPrtPatternObj_var(iPattern.get())->GetListSpec(all);
+  for (const ZOVISpecObject_var& e : all)
+    if ((ZOVISketch_var(e.get()) != NULL_var) == iSketches) out.Append(e);
+  return out;
+}
+
 // A part with a pattern of the first pocket, of each type.
 class PatternReadItem : public ::testing::TestWithParam<int> {
  protected:
@@ -77,23 +89,23 @@ TEST_P(PatternReadItem, ASecondItemMakesAListAndTheLastOneOutUndoesIt) {
   EXPECT_EQ(1, query->GetIfPatternOfList());
   EXPECT_EQ(1, query->GetIfDesignIntent());
   EXPECT_TRUE(GenerTool(pattern));
-  ZOVListValZOVISpecObject_var listed;
-  ZOVIPrtPatternObj_var(pattern.get())->GetListSpec(listed);
+  ZOVListValZOVISpecObject_var listed = Listed(pattern);
   ASSERT_EQ(2, listed.Size());
   EXPECT_TRUE(listed[1]->IsEqual(part.a.get()));
   EXPECT_TRUE(listed[2]->IsEqual(part.b.get()));
+  // Each feature is followed by its sketches of another father (circular) or of its own (rectangular):
+  // the pockets' sketches stand in the body.
+  EXPECT_EQ(GetParam() == 1 ? 2 : 0, Listed(pattern, true).Size());
 
   query->ModifyItem(part.a);
-  listed.RemoveAll();
-  ZOVIPrtPatternObj_var(pattern.get())->GetListSpec(listed);
+  listed = Listed(pattern);
   ASSERT_EQ(1, listed.Size());
   EXPECT_TRUE(listed[1]->IsEqual(part.b.get()));
   ASSERT_TRUE(query->GetItem());
   EXPECT_TRUE(query->GetItem()->IsEqual(part.b.get()));
 
   query->ModifyItem(part.b);
-  listed.RemoveAll();
-  ZOVIPrtPatternObj_var(pattern.get())->GetListSpec(listed);
+  listed = Listed(pattern);
   EXPECT_EQ(0, listed.Size());
   EXPECT_FALSE(GenerTool(pattern));
   EXPECT_FALSE(query->GetItem());

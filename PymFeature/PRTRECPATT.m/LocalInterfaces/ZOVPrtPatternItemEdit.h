@@ -13,8 +13,9 @@ class ZOVPrtPatternItemEdit {
   // item joins or leaves the list; a single item is stored, and the design intent follows it.
   static HRESULT ModifyItem(ZOVPrtPatternBase& ioPattern, const ZOVISpecObject_var& iItem, Type iType);
   // Appends the features (sketches dropped) to the list attribute in tree order, each once, each
-  // followed by those of its favourite sketches whose father it is.
-  static void SetItemList(ZOVPrtPatternBase& ioPattern, const ZOVListValZOVISpecObject_var& iFeatures);
+  // followed by its favourite sketches: those whose father it is for a rectangular pattern, those
+  // of another father for a circular one.
+  static void SetItemList(ZOVPrtPatternBase& ioPattern, const ZOVListValZOVISpecObject_var& iFeatures, Type iType);
 };
 
 #endif

@@ -56,7 +56,9 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   HRESULT ModifyItem(const ZOVISpecObject_var& iItem) {
     return ZOVPrtPatternItemEdit::ModifyItem(*this, iItem, ZOVPrtPatternItemEdit::Circular);
   }
-  void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) { ZOVPrtPatternItemEdit::SetItemList(*this, iFeatures); }
+  void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) {
+    ZOVPrtPatternItemEdit::SetItemList(*this, iFeatures, ZOVPrtPatternItemEdit::Circular);
+  }
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
 
   // --- ZOVIPattern, ZOVIPrtPattern: crowns first, angular places second.

@@ -51,7 +51,7 @@ ZOVListValZOVISpecObject_var ListedFeatures(const ZOVISpecAttrAccess_var& iAcces
 // A pattern of a list: the item leaves the list when it is in it (the first feature left becomes
 // the item; the last one gone, a single-item pattern again under prt_pattern_1n), else joins it.
 void ModifyListedItem(ZOVPrtPatternBase& ioPattern, const ZOVISpecAttrAccess_var& iAccess,
-                      const ZOVISpecObject_var& iItem) {
+                      const ZOVISpecObject_var& iItem, ZOVPrtPatternItemEdit::Type iType) {
   ZOVISpecAttrKey* key = ioPattern.ListSpecKey();
   ZOVListValZOVISpecObject_var features = ListedFeatures(iAccess, key);
   if (!Holds(features, iItem)) {
@@ -59,7 +59,7 @@ void ModifyListedItem(ZOVPrtPatternBase& ioPattern, const ZOVISpecAttrAccess_var
     if (iItem) features.Append(iItem);
     ZOVISpecObject_var held;
     if (iItem && (FAILED(ioPattern.GetItemAttribute(held)) || !held)) ioPattern.SetItemAttribute(iItem);
-    ZOVPrtPatternItemEdit::SetItemList(ioPattern, features);
+    ZOVPrtPatternItemEdit::SetItemList(ioPattern, features, iType);
     return;
   }
   ZOVListValZOVISpecObject_var leaving = FavouriteSketches(iItem);
@@ -80,7 +80,8 @@ void ModifyListedItem(ZOVPrtPatternBase& ioPattern, const ZOVISpecAttrAccess_var
 }
 
 // A second item under prt_pattern_1n: the pattern copies a list through its generating tool.
-void TurnIntoList(ZOVPrtPatternBase& ioPattern, const ZOVISpecAttrAccess_var& iAccess, const ZOVISpecObject_var& iItem) {
+void TurnIntoList(ZOVPrtPatternBase& ioPattern, const ZOVISpecAttrAccess_var& iAccess, const ZOVISpecObject_var& iItem,
+                  ZOVPrtPatternItemEdit::Type iType) {
   ZOVISpecAttrKey* key = ioPattern.ListSpecKey();
   ioPattern.SetDesignIntent(1);
   ZOVISpecObject_var present;
@@ -92,7 +93,7 @@ void TurnIntoList(ZOVPrtPatternBase& ioPattern, const ZOVISpecAttrAccess_var& iA
   }
   ZOVISpecObject_var spec = ioPattern.GetSpecObject();
   if (!ZOVPrtGenerToolServices::GetGenerTool(spec)) ZOVPrtGenerToolServices::NewGenerTool(spec);
-  ZOVPrtPatternItemEdit::SetItemList(ioPattern, features);
+  ZOVPrtPatternItemEdit::SetItemList(ioPattern, features, iType);
 }
 
 // Whether a new single item sets the design intent to 0.
@@ -120,7 +121,7 @@ HRESULT ZOVPrtPatternItemEdit::ModifyItem(ZOVPrtPatternBase& ioPattern, const ZO
   if (oneToN == 1) ioPattern.GetIfPatternOfCurrentSolid(current);
   ZOVISpecAttrAccess_var access(ioPattern.GetSpecObject().get());
   if (access && ioPattern.GetIfPatternOfList()) {
-    ModifyListedItem(ioPattern, access, iItem);
+    ModifyListedItem(ioPattern, access, iItem, iType);
   } else if (access && (oneToN == 0 || oneToN == 1)) {
     int now = 0;
     if (oneToN == 1 && FAILED(ioPattern.GetContext(now))) now = 0;
@@ -128,7 +129,7 @@ HRESULT ZOVPrtPatternItemEdit::ModifyItem(ZOVPrtPatternBase& ioPattern, const ZO
       ioPattern.SetItemAttribute(iItem);
       ioPattern.SetDesignIntent(0);
     } else if (oneToN == 1 && (now == 0 || now == 5) && !current) {
-      TurnIntoList(ioPattern, access, iItem);
+      TurnIntoList(ioPattern, access, iItem, iType);
     } else {
       ioPattern.SetItemAttribute(iItem);
       if (ClearsDesignIntent(iItem, iType, oneToN == 1)) ioPattern.SetDesignIntent(0);
@@ -139,7 +140,8 @@ HRESULT ZOVPrtPatternItemEdit::ModifyItem(ZOVPrtPatternBase& ioPattern, const ZO
   return S_OK;
 }
 
-void ZOVPrtPatternItemEdit::SetItemList(ZOVPrtPatternBase& ioPattern, const ZOVListValZOVISpecObject_var& iFeatures) {
+void ZOVPrtPatternItemEdit::SetItemList(ZOVPrtPatternBase& ioPattern, const ZOVListValZOVISpecObject_var& iFeatures,
+                                        Type iType) {
   ZOVISpecAttrAccess_var access(ioPattern.GetSpecObject().get());
   if (!access) return;
   // Places among the fathers' children: -99 for a sketch, -1 without father.
@@ -164,8 +166,10 @@ void ZOVPrtPatternItemEdit::SetItemList(ZOVPrtPatternBase& ioPattern, const ZOVL
     present.Append(f);
     access->SetSpecObject(key, f.get(), 0);
     for (const ZOVISpecObject_var& s : FavouriteSketches(f)) {
-      ZOVISpecObject_var father = IsSketch(s) ? s->GetFather() : ZOVISpecObject_var();
-      if (father && father->IsEqual(f.get())) access->SetSpecObject(key, s.get(), 0);
+      if (!IsSketch(s)) continue;
+      ZOVISpecObject_var father = s->GetFather();
+      const bool own = father && father->IsEqual(f.get());
+      if (own == (iType == Rectangular)) access->SetSpecObject(key, s.get(), 0);
     }
   }
 }

@@ -54,7 +54,9 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
   HRESULT ModifyItem(const ZOVISpecObject_var& iItem) {
     return ZOVPrtPatternItemEdit::ModifyItem(*this, iItem, ZOVPrtPatternItemEdit::Rectangular);
   }
-  void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) { ZOVPrtPatternItemEdit::SetItemList(*this, iFeatures); }
+  void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) {
+    ZOVPrtPatternItemEdit::SetItemList(*this, iFeatures, ZOVPrtPatternItemEdit::Rectangular);
+  }
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
   int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
 

@@ -17,6 +17,7 @@
 #include "ZOVPrtBRepListServices.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternServices.h"
 #include "ZOVPrtSwitches.h"
 
 namespace {
@@ -165,11 +166,16 @@ void ZOVPrtPatternItemEdit::SetItemList(ZOVPrtPatternBase& ioPattern, const ZOVL
     if (Holds(present, f)) continue;
     present.Append(f);
     access->SetSpecObject(key, f.get(), 0);
-    for (const ZOVISpecObject_var& s : FavouriteSketches(f)) {
+    ZOVListValZOVISpecObject_var sketches;
+    if (iType == User)
+      ZOVPrtPatternServices::GetSketchesOfFeature(f, sketches);
+    else
+      sketches = FavouriteSketches(f);
+    for (const ZOVISpecObject_var& s : sketches) {
       if (!IsSketch(s)) continue;
       ZOVISpecObject_var father = s->GetFather();
       const bool own = father && father->IsEqual(f.get());
-      if (own == (iType == Rectangular)) access->SetSpecObject(key, s.get(), 0);
+      if (own == (iType != Circular)) access->SetSpecObject(key, s.get(), 0);
     }
   }
 }

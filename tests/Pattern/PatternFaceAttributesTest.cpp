@@ -204,3 +204,31 @@ TEST(PatternFaceAttributes, ReportChecks) {
   EXPECT_EQ(E_INVALIDARG, ZOVPrtPatternServices::ReportAttributeOnPatternFace(user, pattern)) << "a pattern of a list";
 }
 
+
+// The faces of another feature's result a face is related to: by name alone the same faces (kept or
+// modified), through the journal also the faces a copy was made from.
+TEST(PatternFaceAttributes, CopiesAreRelatedThroughTheirSources) {
+  ReportPart part;
+  ASSERT_EQ("", holefix::UpdateKey(part.pattern));
+  const std::string h = "#" + std::to_string(ZOVMfProcReportExt::Of(part.hole.get())->GetNamingIdentifier());
+  int copies = 0;
+  for (const ZOVBaseUnknown_var& f : Faces(part.pattern)) {
+    ZOVIBRepAccess_var face(f.get());
+    const std::string name = Name(f);
+    ZOVListValZOVBaseUnknown_var same, through;
+    face->GetRelatedAccesses(part.hole, 0, same);
+    face->GetRelatedAccesses(part.hole, 1, through);
+    if (name.find(":Inst(") == std::string::npos) {
+      EXPECT_GT(same.Size(), 0) << name;
+      continue;
+    }
+    ++copies;
+    EXPECT_EQ(0, same.Size()) << name;
+    ASSERT_GT(through.Size(), 0) << name;
+    for (const ZOVBaseUnknown_var& a : through) {
+      EXPECT_TRUE(IsHoleFace(Name(a), h)) << name << " from " << Name(a);
+      EXPECT_TRUE(ZOVIBRepAccess_var(a.get())->GetFeature()->IsEqual(part.hole.get()));
+    }
+  }
+  EXPECT_GE(copies, 2) << "the hole's face on two copies";
+}

@@ -58,19 +58,28 @@ HRESULT Set(const ZOVBaseUnknown_var& iFace, const std::vector<std::pair<std::st
   return ZOVMmrApplicativeAttributes::SetAttributesOnFaces(one, names, values, ZOVRawCollint());
 }
 
-// A user feature whose result is the hole's own shape (the platform builds no user feature's result
-// itself): its faces keep the hole's names.
-ZOVISpecObject_var UserFeatureOf(AttrPart& iPart, const ZOVISpecObject_var& iHole) {
-  ZOVISpecObject_var body = iPart.block->GetFather();
-  ZOVISpecObject_var user = iPart.Instanciate("UdfFeatureUser");
-  ZOVIDescendants_var(body.get())->AddChild(user.get());
-  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(user.get());
+// The user feature holds as its result (or own shape) the hole's result or own shape, named from the
+// hole (the platform builds no user feature's result itself).
+void Hold(const ZOVISpecObject_var& iUser, const ZOVISpecObject_var& iHole, int iAs, int iFrom) {
+  ZOVMfProcReportExt* report = ZOVMfProcReportExt::Of(iUser.get());
   ZOVListValZOVBaseUnknown_var objects;
   ZOVListValZOVUnicodeString keys;
   objects.Append(ZOVBaseUnknown_var(iHole.get()));
   keys.Append(MfKeyNone);
   EXPECT_EQ(S_OK, report->Create(objects, keys, 1, nullptr));
-  EXPECT_EQ(S_OK, report->Store(ZOVMfNaming::GetBody(iHole.get(), MfShapeReport), MfResultReport, 1, nullptr));
+  EXPECT_EQ(S_OK, report->Store(ZOVMfNaming::GetBody(iHole.get(), iFrom), iAs, 1, nullptr));
+}
+
+ZOVISpecObject_var NewUserFeature(AttrPart& iPart) {
+  ZOVISpecObject_var user = iPart.Instanciate("UdfFeatureUser");
+  ZOVIDescendants_var(iPart.block->GetFather().get())->AddChild(user.get());
+  return user;
+}
+
+// A user feature whose result is the hole's own shape: its faces keep the hole's names.
+ZOVISpecObject_var UserFeatureOf(AttrPart& iPart, const ZOVISpecObject_var& iHole) {
+  ZOVISpecObject_var user = NewUserFeature(iPart);
+  Hold(user, iHole, MfResultReport, MfShapeReport);
   return user;
 }
 
@@ -231,4 +240,39 @@ TEST(PatternFaceAttributes, CopiesAreRelatedThroughTheirSources) {
     }
   }
   EXPECT_GE(copies, 2) << "the hole's face on two copies";
+}
+
+// Through the pattern's build: the attributes of the user feature's faces are on the hole's face of
+// every instance after the update of a pattern of the user feature (with the switch, on none: the
+// pattern's faces are new cells).
+TEST(PatternFaceAttributes, ReportedByThePatternBuild) {
+  for (int off : {0, 1}) {
+    SCOPED_TRACE(off ? "switch set" : "switch not set");
+    ZOVSetPrtSwitch(ZOVSwitch_prt_report_attribute_pattern, off);
+    AttrPart part;
+    ZOVISpecObject_var hole = part.Hole(5, 5);
+    ASSERT_EQ("", holefix::UpdateKey(hole));
+    // The user feature's own shape is the hole's, its result the hole's result.
+    ZOVISpecObject_var user = NewUserFeature(part);
+    for (int type : {MfShapeReport, MfResultReport}) Hold(user, hole, type, type);
+    const std::string h = "#" + std::to_string(ZOVMfProcReportExt::Of(hole.get())->GetNamingIdentifier());
+    ZOVIVogParm_var finish = part.Real("Finish", 0.8);
+    for (const ZOVBaseUnknown_var& f : Faces(user)) {
+      if (!IsHoleFace(Name(f), h)) continue;
+      ASSERT_EQ(S_OK, Set(f, {{"Finish", finish}}));
+    }
+    ZOVISpecObject_var pattern = part.Grid(user, 3, 1, 10, 10);
+    ASSERT_EQ("", holefix::UpdateKey(pattern));
+    int holeFaces = 0, marked = 0;
+    for (const ZOVBaseUnknown_var& f : Faces(pattern)) {
+      holeFaces += IsHoleFace(Name(f), h);
+      marked += Attributes(f) == "Finish";
+      if (!IsHoleFace(Name(f), h)) {
+        EXPECT_EQ("", Attributes(f)) << Name(f);
+      }
+    }
+    EXPECT_GE(holeFaces, 3) << "the item and two copies";
+    EXPECT_EQ(off ? 0 : holeFaces, marked);
+  }
+  ZOVSetPrtSwitch(ZOVSwitch_prt_report_attribute_pattern, 0);
 }

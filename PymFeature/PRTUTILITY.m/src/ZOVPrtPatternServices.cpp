@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ZOVGeoFactory.h"
@@ -53,6 +54,7 @@
 #include "ZOVIUserPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVISketch.h"
@@ -233,6 +235,9 @@ void ValuateDefault(const ZOVIShape_var& iShape, const char* iName, bool iIntege
   if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(iParm.get())) stored->ValuateStored(value);
 }
 
+// A default's name: the pattern's prefix, "_" and the parameter's suffix.
+std::string Name(const char* iPattern, const char* iSuffix) { return std::string(iPattern) + "_" + iSuffix; }
+
 ZOVBaseUnknown_var HeldParm(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
   if (!iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return ZOVBaseUnknown_var();
   return ZOVBaseUnknown_var(iAccess->GetSpecObject(iKey, 0).get());
@@ -245,27 +250,30 @@ void ZOVPrtPatternServices::SetDefaultPatternValue(const ZOVISpecObject_var& iPa
   ZOVISpecAttrAccess_var access(iPattern.get());
   if (!shape || !access) return;
   if (ZOVIRectPatt_var rect = ZOVIRectPatt_var(iPattern.get())) {
-    ValuateDefault(shape, "RectPatt_Nb1", true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb1()));
-    ValuateDefault(shape, "RectPatt_Nb2", true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb2()));
-    ValuateDefault(shape, "RectPatt_Step1", false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep1()));
-    ValuateDefault(shape, "RectPatt_Step2", false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep2()));
+    ValuateDefault(shape, Name(StrRectPatt, StrNb1).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb1()));
+    ValuateDefault(shape, Name(StrRectPatt, StrNb2).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb2()));
+    ValuateDefault(shape, Name(StrRectPatt, StrStep1).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep1()));
+    ValuateDefault(shape, Name(StrRectPatt, StrStep2).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep2()));
     const int level = ZOVMfAlgoConfigServices::GetLevel(iPattern.get(), NewPolarity1);
-    const bool lengths = access->HasAttribute(ZOVKeySetPym::GetKeyRectPatternLength1()) &&
-                         access->HasAttribute(ZOVKeySetPym::GetKeyRectPatternLength2());
+    auto exists = [&](const char* iName) {
+      ZOVISpecAttrKey* key = access->GetAttrKey(iName);
+      return key && access->HasAttribute(key);
+    };
+    const bool lengths = exists(StrDir1Length1) && exists(StrDir2Length2);
     if (level >= 130 || (level >= 112 && lengths)) {
       ZOVISpecObject_var length1, length2;
       rect->GetLength1Parm(length1);
       rect->GetLength2Parm(length2);
-      ValuateDefault(shape, "RectPatt_Length1", false, ZOVBaseUnknown_var(length1.get()));
-      ValuateDefault(shape, "RectPatt_Length2", false, ZOVBaseUnknown_var(length2.get()));
+      ValuateDefault(shape, Name(StrRectPatt, StrLength1).c_str(), false, ZOVBaseUnknown_var(length1.get()));
+      ValuateDefault(shape, Name(StrRectPatt, StrLength2).c_str(), false, ZOVBaseUnknown_var(length2.get()));
     }
   } else if (ZOVICircPatt_var(iPattern.get())) {
-    ValuateDefault(shape, "CircPatt_Nbr", true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialNumber()));
-    ValuateDefault(shape, "CircPatt_Nba", true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()));
-    ValuateDefault(shape, "CircPatt_Stepr", false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialStep()));
-    ValuateDefault(shape, "CircPatt_Stepa", false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularStep()));
+    ValuateDefault(shape, Name(StrCircPatt, StrNbr).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialNumber()));
+    ValuateDefault(shape, Name(StrCircPatt, StrNba).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()));
+    ValuateDefault(shape, Name(StrCircPatt, StrStepr).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialStep()));
+    ValuateDefault(shape, Name(StrCircPatt, StrStepa).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularStep()));
   } else if (ZOVIUserPatt_var(iPattern.get())) {
-    ValuateDefault(shape, "UserPatt_NbCopy", true, HeldParm(access, ZOVKeySetPym::GetKeyUserPatternNbCopy()));
+    ValuateDefault(shape, Name(StrUserPatt, StrNbCopy).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyUserPatternNbCopy()));
   }
 }
 
@@ -284,7 +292,7 @@ HRESULT ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(const ZOVISpecObject_
   if (!object || !item || !query || !access) return E_FAIL;
   ZOVListValZOVISpecObject_var sketches;
   rc = object->GetSketchesOfFeature(item, sketches);
-  ZOVISpecAttrKey* key = access->GetAttrKey(ZOVIUserPatt_var(iPattern.get()) ? "ListSpecItem" : "ListSpec");
+  ZOVISpecAttrKey* key = access->GetAttrKey(ZOVIUserPatt_var(iPattern.get()) ? StrLstSpecItem : StrLstSpec);
   if (!key) return rc;
   auto outside = [&](const ZOVISpecObject_var& s) {
     ZOVISpecObject_var father = s && ZOVISketch_var(s.get()) ? s->GetFather() : ZOVISpecObject_var();

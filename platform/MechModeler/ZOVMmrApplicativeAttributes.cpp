@@ -22,9 +22,10 @@ struct FaceAttributes {
 
 using Key = std::pair<const ZOVGeoFactory*, unsigned int>;
 
+// Never destroyed: its cells are not released after the geometry is torn down at exit.
 std::map<Key, FaceAttributes>& Store() {
-  static std::map<Key, FaceAttributes> store;
-  return store;
+  static auto* store = new std::map<Key, FaceAttributes>;
+  return *store;
 }
 
 std::mutex& StoreLock() {

@@ -148,7 +148,13 @@ ZOVDeclareInterface(ZOVIMfFvertex, ZOVIMfBRep, ZOVIMfBRep_ALLOPS, ZOVIMfFvertex_
   X(int, GetDimension, (), ())                                                                          \
   /* The cells of the feature's current result carrying the name, appended (one reference each);      \
      E_FAIL when there is none any more. */                                                             \
-  X(HRESULT, GetCells, (ZOVListPtrZOVCell & ioCells), (ioCells))
+  X(HRESULT, GetCells, (ZOVListPtrZOVCell & ioCells), (ioCells))                                      \
+  /* The cells of another feature's current result (of the same dimension) that this one comes from  \
+     or that come from it, by their names, as decoded accesses appended in that result's order:      \
+     iThrough 0 the cells naming the same thing (kept or modified); 1 also those linked through the   \
+     cells the journals made from others (copies, ...), at any depth. Returns how many. */          \
+  X(int, GetRelatedAccesses, (const ZOVISpecObject_var& iFeature, int iThrough, ZOVListValZOVBaseUnknown_var& ioAccesses), \
+    (iFeature, iThrough, ioAccesses))
 #define ZOVIBRepAccess_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIBRepAccess_OPS(X)
 ZOVDeclareInterface(ZOVIBRepAccess, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIBRepAccess_OPS, "")
 

@@ -9,6 +9,7 @@
 #include "ZOVBRepDecode.h"
 #include <set>
 
+#include "ZOVBrpScope.h"
 #include "ZOVClassMacros.h"
 #include "ZOVIMfPoint.h"
 #include "ZOVIOrientation.h"
@@ -663,6 +664,8 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
   HRESULT GetCells(ZOVListPtrZOVCell& ioCells) override {
     return DecodeName(ZOVMfNaming::FeatureOf(_feature), _name, _dimension, ioCells) == MfBRepValid ? S_OK : E_FAIL;
   }
+  int GetRelatedAccesses(const ZOVISpecObject_var& iFeature, int iThrough,
+                         ZOVListValZOVBaseUnknown_var& ioAccesses) override;
 
   ZOVISpecObject_var Featurize(const ZOVBaseUnknown_var& iContext, int iMode) override {
     ZOVSpecObject* f = ZOVMfNaming::FeatureOf(_feature);
@@ -689,6 +692,49 @@ class ZOVMfBRepAccess : public virtual ZOVIBRepAccess, public virtual ZOVIFeatur
   int _kind;
   ZOVISpecObject_var _last;
 };
+
+// The name with the names of the cells it was made from, at any depth.
+void Lineage(const std::string& iName, std::vector<std::string>& ioNames, int iDepth = 0) {
+  ioNames.push_back(iName);
+  if (iDepth < 32)
+    for (const std::string& source : ZOVMfNaming::Sources(iName)) Lineage(source, ioNames, iDepth + 1);
+}
+
+bool NameAlike(const std::string& iOne, const std::string& iOther) {
+  return ZOVMfNaming::Designates(iOne, iOther) || ZOVMfNaming::Designates(iOther, iOne);
+}
+
+bool Related(const std::string& iName, const std::vector<std::string>& iLineage, const std::string& iOther,
+             int iThrough) {
+  if (NameAlike(iName, iOther)) return true;
+  if (!iThrough) return false;
+  for (const std::string& n : iLineage)
+    if (NameAlike(n, iOther)) return true;
+  std::vector<std::string> other;
+  Lineage(iOther, other);
+  for (const std::string& n : other)
+    if (NameAlike(n, iName)) return true;
+  return false;
+}
+
+int ZOVMfBRepAccess::GetRelatedAccesses(const ZOVISpecObject_var& iFeature, int iThrough,
+                                        ZOVListValZOVBaseUnknown_var& ioAccesses) {
+  ZOVSpecObject* f = ZOVMfNaming::FeatureOf(iFeature);
+  ZOVBrpScope* scope = f ? ZOVMfGNServices::GetScope(AsUnknown(f)) : nullptr;
+  if (!scope) return 0;
+  std::vector<std::string> lineage;
+  Lineage(_name, lineage);
+  int added = 0;
+  for (const ZOVBrpNode& node : scope->GetListOfGNNodes()) {
+    if (node.dimension != _dimension || !Related(_name, lineage, node.name, iThrough)) continue;
+    ZOVCell* cell = scope->GetFirstCell(node);
+    ZOVIBRepAccess_var access;
+    access.Attach(new ZOVMfBRepAccess(f, node.name, node.dimension, cell ? KindOfCell(cell, 0) : _kind));
+    ioAccesses.Append(ZOVBaseUnknown_var(access.get()));
+    ++added;
+  }
+  return added;
+}
 
 ZOVSpecObject* FeatureHoldingBody(ZOVBaseUnknown* iContainer, ZOVBody* iBody) {
   if (!iBody) return nullptr;

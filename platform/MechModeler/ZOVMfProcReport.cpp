@@ -178,6 +178,39 @@ bool ZOVMfNaming::Designates(const std::string& iReference, const std::string& i
   return s1.empty() || s2.empty() || s1 == s2;
 }
 
+std::vector<std::string> ZOVMfNaming::Sources(const std::string& iName) {
+  std::vector<std::string> out;
+  std::string core, suffix;
+  SplitName(iName, core, suffix, nullptr);
+  if (core.size() < 2 || core[0] != '#' || core.back() != ')') return out;
+  // The arguments are the last group: "#F:Inst(1,0)(a1,a2)" has a role with its own parentheses.
+  int depth = 0;
+  size_t open = std::string::npos;
+  for (size_t i = core.size(); i-- > 0;) {
+    const char c = core[i];
+    if (c == ')' || c == ']' || c == '}' || c == '>') ++depth;
+    else if ((c == '(' || c == '[' || c == '{' || c == '<') && --depth == 0) {
+      open = i;
+      break;
+    }
+  }
+  const size_t colon = core.find(':');
+  if (open == std::string::npos || colon == std::string::npos || colon > open || core[open] != '(') return out;
+  depth = 0;
+  size_t start = open + 1;
+  for (size_t i = start; i + 1 < core.size(); ++i) {
+    const char c = core[i];
+    if (c == '(' || c == '[' || c == '{' || c == '<') ++depth;
+    else if (c == ')' || c == ']' || c == '}' || c == '>') --depth;
+    else if (depth == 0 && c == ',') {
+      out.push_back(core.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (core.size() - 1 > start) out.push_back(core.substr(start, core.size() - 1 - start));
+  return out;
+}
+
 std::string ZOVMfNaming::PositionName(ZOVMfProcReportExt* iReport, int iBody, int iDimension, int iPosition) {
   std::string id = iReport ? "#" + std::to_string(iReport->GetNamingIdentifier()) : "#?";
   return id + "/" + (iBody > 1 ? "b" + std::to_string(iBody) + "/" : std::string()) + kDimLetter[iDimension] +

@@ -167,6 +167,9 @@ class ZOV_EXPORT ZOVMfNaming {
   static std::string Identity(const std::string& iName);
   // True when the name iName designates what iReference names.
   static bool Designates(const std::string& iReference, const std::string& iName);
+  // The names of the cells a cell named by the report's journal was made from ("#F:Role(a1,a2)"
+  // gives a1 and a2); empty for any other name.
+  static std::vector<std::string> Sources(const std::string& iName);
   // Name of a cell of a body that a spec object holds without naming it: "#N/" (the identifier of its
   // report, "#?" without one), "bK/" for its K-th body after the first, then the cell's dimension
   // letter (V, E, F, C) and its position among the body's cells of that dimension ("#4/E3").

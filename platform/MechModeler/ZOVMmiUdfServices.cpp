@@ -1,3 +1,4 @@
+#define ZOV_FRAMEWORK_NAME "MechModeler"
 #include "ZOVMmiUdfServices.h"
 
 #include "ZOVIUdfFeatureUser.h"

@@ -8,4 +8,22 @@ extern ZOV_EXPORT const char StrCircPatt[];      // "CircPatt"
 extern ZOV_EXPORT const char StrUserPatt[];      // "UserPatt"
 extern ZOV_EXPORT const char StrDesignIntent[];  // "DesignIntent"
 
+// Suffixes of the defaults ("<pattern>_<suffix>"), and the names of the patterns' attributes
+// they look up: the lengths of a rectangular pattern, the list of features.
+extern ZOV_EXPORT const char StrNb1[];          // "Nb1"
+extern ZOV_EXPORT const char StrNb2[];          // "Nb2"
+extern ZOV_EXPORT const char StrStep1[];        // "Step1"
+extern ZOV_EXPORT const char StrStep2[];        // "Step2"
+extern ZOV_EXPORT const char StrLength1[];      // "Length1"
+extern ZOV_EXPORT const char StrLength2[];      // "Length2"
+extern ZOV_EXPORT const char StrDir1Length1[];  // "Length1"
+extern ZOV_EXPORT const char StrDir2Length2[];  // "Length2"
+extern ZOV_EXPORT const char StrNbr[];          // "Nbr"
+extern ZOV_EXPORT const char StrNba[];          // "Nba"
+extern ZOV_EXPORT const char StrStepr[];        // "Stepr"
+extern ZOV_EXPORT const char StrStepa[];        // "Stepa"
+extern ZOV_EXPORT const char StrNbCopy[];       // "NbCopy"
+extern ZOV_EXPORT const char StrLstSpec[];      // "ListSpec"
+extern ZOV_EXPORT const char StrLstSpecItem[];  // "ListSpecItem"
+
 #endif

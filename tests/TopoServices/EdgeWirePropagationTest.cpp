@@ -26,6 +26,7 @@ class TsAccess : public virtual ZOVIBRepAccess {
     ioCells.Append(_cell);
     return S_OK;
   }
+  int GetRelatedAccesses(const ZOVISpecObject_var&, int, ZOVListValZOVBaseUnknown_var&) override { return 0; }
   ZOVCell_var _cell;
   bool _broken;
 };

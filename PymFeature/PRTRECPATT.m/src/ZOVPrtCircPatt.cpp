@@ -26,6 +26,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternItemEdit.h"
 #include "ZOVPrtPatternRestoreServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVISpecAttribute.h"
@@ -52,6 +53,12 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
   ZOVMathGridOfVectors* GetTransfo() override;
   int GetRotation(ZOVMathTransformation& ioRotation, int i, int j) override;
   ZOVISpecObject_var GetItem() override { return ZOVPrtPatternBase::GetItem(); }
+  HRESULT ModifyItem(const ZOVISpecObject_var& iItem) {
+    return ZOVPrtPatternItemEdit::ModifyItem(*this, iItem, ZOVPrtPatternItemEdit::Circular);
+  }
+  void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) {
+    ZOVPrtPatternItemEdit::SetItemList(*this, iFeatures, ZOVPrtPatternItemEdit::Circular);
+  }
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
 
   // --- ZOVIPattern, ZOVIPrtPattern: crowns first, angular places second.

@@ -23,6 +23,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternItemEdit.h"
 #include "ZOVPrtPatternRestoreServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVVogServices.h"
@@ -50,6 +51,12 @@ class ZOVPrtRectPatt : public ZOVPrtPatternBase {
 
   ZOVMathGridOfVectors* GetTransfo() override;
   ZOVISpecObject_var GetItem() override { return ZOVPrtPatternBase::GetItem(); }
+  HRESULT ModifyItem(const ZOVISpecObject_var& iItem) {
+    return ZOVPrtPatternItemEdit::ModifyItem(*this, iItem, ZOVPrtPatternItemEdit::Rectangular);
+  }
+  void SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) {
+    ZOVPrtPatternItemEdit::SetItemList(*this, iFeatures, ZOVPrtPatternItemEdit::Rectangular);
+  }
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
   int GetRotation(ZOVMathTransformation&, int, int) override { return 0; }
 

@@ -54,6 +54,7 @@
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtContextualBuild.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternItemEdit.h"
 #include "ZOVPrtPatternGenerTool.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternServices.h"
@@ -225,16 +226,6 @@ bool RefersToOthers(const ZOVISpecObject_var& iFeature) {
     if (kind == tk_list && access->GetListElementKind(key) == tk_specobject && access->GetListSize(key) > 0) return true;
   }
   return false;
-}
-
-// The favourite sketches of a feature whose father is that feature.
-void OwnSketches(const ZOVISpecObject_var& iFeature, ZOVListValZOVISpecObject_var& ioSketches) {
-  ZOVListValZOVISpecObject_var sketches;
-  ZOVPrtPatternServices::GetSketchesOfFeature(iFeature, sketches);
-  for (const ZOVISpecObject_var& s : sketches) {
-    ZOVISpecObject_var father = s->GetFather();
-    if (father && father->IsEqual(iFeature.get())) ioSketches.Append(s);
-  }
 }
 
 // A transformation from the frame (origin, axes) to the model.
@@ -657,35 +648,7 @@ HRESULT ZOVPrtUserPatt::ModifyItem(const ZOVISpecObject_var& iItem) {
 }
 
 void ZOVPrtUserPatt::SetItemList(const ZOVListValZOVISpecObject_var& iFeatures) {
-  ZOVISpecAttrAccess_var access = Access();
-  if (!access) return;
-  std::vector<int> keys, sorted;
-  for (const ZOVISpecObject_var& f : iFeatures) {
-    int key = -99;
-    if (f && !IsSketch(f)) {
-      ZOVISpecObject_var father = f->GetFather();
-      ZOVIDescendants_var children(father.get());
-      key = children ? children->GetPosition(f.get()) : -1;
-      sorted.push_back(key);
-    }
-    keys.push_back(key);
-  }
-  std::sort(sorted.begin(), sorted.end());
-  ZOVISpecAttrKey* listKey = ZOVKeySetPym::GetKeyUserPatternListSpecItem();
-  ZOVListValZOVISpecObject_var present;
-  GetSpecListFromAttribute(access, present, listKey);
-  for (int key : sorted) {
-    int k = 0;
-    while (k < (int)keys.size() && keys[k] != key) ++k;
-    const ZOVISpecObject_var& f = iFeatures[k + 1];
-    // A feature already listed is not listed twice.
-    if (Find(present, f)) continue;
-    present.Append(f);
-    access->SetSpecObject(listKey, f.get(), 0);
-    ZOVListValZOVISpecObject_var sketches;
-    OwnSketches(f, sketches);
-    for (const ZOVISpecObject_var& s : sketches) access->SetSpecObject(listKey, s.get(), 0);
-  }
+  ZOVPrtPatternItemEdit::SetItemList(*this, iFeatures, ZOVPrtPatternItemEdit::User);
 }
 
 // --- editing of the positioning elements --------------------------------------------------------

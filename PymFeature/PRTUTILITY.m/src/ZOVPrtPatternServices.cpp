@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ZOVGeoFactory.h"
@@ -35,6 +36,9 @@
 #include "ZOVILudLoft.h"
 #include "ZOVILudPointsRepetition.h"
 #include "ZOVIMfBRep.h"
+#include "ZOVIMfGeometryAccess.h"
+#include "ZOVMmiUdfServices.h"
+#include "ZOVMmrApplicativeAttributes.h"
 #include "ZOVIMfProcReport.h"
 #include "ZOVIThread.h"
 #include "ZOVIPrtThread.h"
@@ -58,6 +62,7 @@
 #include "ZOVIUserPatt.h"
 #include "ZOVIVogParm.h"
 #include "ZOVMfAlgoConfigServices.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
 #include "ZOVISketch.h"
@@ -244,6 +249,29 @@ void ZOVPrtPatternServices::GetSketchesOfFeature(const ZOVISpecObject_var& iFeat
   }
 }
 
+namespace {
+
+// The faces of a feature's result, as decoded accesses in the result's order.
+ZOVListValZOVBaseUnknown_var ResultFaces(const ZOVISpecObject_var& iFeature) {
+  ZOVListValZOVBaseUnknown_var faces;
+  if (ZOVIMfGeometryAccess_var geometry = ZOVIMfGeometryAccess_var(iFeature.get())) geometry->GetBReps(1, faces);
+  return faces;
+}
+
+// The rank (from 0) of the first source face that is the access's cell, or -1.
+int LocateFace(const ZOVListValZOVBaseUnknown_var& iSources, const ZOVIBRepAccess_var& iFace) {
+  if (!iFace) return -1;
+  for (int k = 1; k <= iSources.Size(); ++k) {
+    ZOVIBRepAccess_var source(iSources[k].get());
+    if (source && source->GetFeature() && iFace->GetFeature() && source->GetFeature()->IsEqual(iFace->GetFeature().get()) &&
+        source->GetCellName().str() == iFace->GetCellName().str())
+      return k - 1;
+  }
+  return -1;
+}
+
+}  // namespace
+
 HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject_var& iItem,
                                                             const ZOVISpecObject_var& iPattern) {
   if (!iItem || !iPattern) return E_INVALIDARG;
@@ -258,6 +286,45 @@ HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject
   ZOVIPrtPattern_var pattern(iPattern.get());
   if (!pattern || pattern->GetContext() != 0 || pattern->GetIfDesignIntent() != 0 || pattern->GetIfPatternOfList())
     return E_INVALIDARG;
+  // A user feature stands for the feature whose shape it contributes, when it gives one.
+  int fromShape = 0;
+  if (ZOVMmiUdfServices::IsAUserFeature(root.get()))
+    if (ZOVIPrtPatternable_var patternable = ZOVIPrtPatternable_var(root.get())) {
+      ZOVISpecObject* shape = nullptr;
+      if (SUCCEEDED(patternable->GetShapeToPattern(&shape)) && shape) {
+        root = ZOVISpecObject_var(shape);
+        fromShape = 1;
+      }
+    }
+  const ZOVListValZOVBaseUnknown_var sources = ResultFaces(iItem);
+  std::vector<ZOVListValZOVUnicodeString> sourceNames;
+  std::vector<ZOVListValZOVBaseUnknown_var> sourceValues;
+  if (FAILED(ZOVMmrApplicativeAttributes::GetAttributesOnFaces(sources, sourceNames, sourceValues))) return E_FAIL;
+  ZOVListValZOVBaseUnknown_var destinations;
+  std::vector<ZOVListValZOVUnicodeString> names;
+  std::vector<ZOVListValZOVBaseUnknown_var> values;
+  for (const ZOVBaseUnknown_var& face : ResultFaces(iPattern)) {
+    ZOVIBRepAccess_var d(face.get());
+    ZOVListValZOVBaseUnknown_var ancestors;
+    if (d) d->GetRelatedAccesses(root, 1, ancestors);
+    int located = -1;
+    for (const ZOVBaseUnknown_var& ancestor : ancestors) {
+      ZOVIBRepAccess_var a(ancestor.get());
+      ZOVListValZOVBaseUnknown_var onItem;
+      if (fromShape && a) a->GetRelatedAccesses(iItem, 1, onItem);
+      const int k = LocateFace(sources, fromShape ? ZOVIBRepAccess_var(onItem.Size() ? onItem[1].get() : nullptr) : a);
+      if (k >= 0) located = k;
+    }
+    // A face that comes from no source face keeps the attributes it has.
+    if (located < 0) continue;
+    destinations.Append(face);
+    names.push_back(sourceNames[located]);
+    values.emplace_back();
+    for (const ZOVBaseUnknown_var& value : sourceValues[located])
+      values.back().Append(ZOVIVogParm_var(value.get()) ? value : ZOVBaseUnknown_var());
+  }
+  ZOVRawCollint options;
+  ZOVMmrApplicativeAttributes::SetAttributesOnFaces(destinations, names, values, options);
   return E_FAIL;
 }
 
@@ -277,6 +344,9 @@ void ValuateDefault(const ZOVIShape_var& iShape, const char* iName, bool iIntege
   if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(iParm.get())) stored->ValuateStored(value);
 }
 
+// A default's name: the pattern's prefix, "_" and the parameter's suffix.
+std::string Name(const char* iPattern, const char* iSuffix) { return std::string(iPattern) + "_" + iSuffix; }
+
 ZOVBaseUnknown_var HeldParm(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
   if (!iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return ZOVBaseUnknown_var();
   return ZOVBaseUnknown_var(iAccess->GetSpecObject(iKey, 0).get());
@@ -289,27 +359,30 @@ void ZOVPrtPatternServices::SetDefaultPatternValue(const ZOVISpecObject_var& iPa
   ZOVISpecAttrAccess_var access(iPattern.get());
   if (!shape || !access) return;
   if (ZOVIRectPatt_var rect = ZOVIRectPatt_var(iPattern.get())) {
-    ValuateDefault(shape, "RectPatt_Nb1", true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb1()));
-    ValuateDefault(shape, "RectPatt_Nb2", true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb2()));
-    ValuateDefault(shape, "RectPatt_Step1", false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep1()));
-    ValuateDefault(shape, "RectPatt_Step2", false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep2()));
+    ValuateDefault(shape, Name(StrRectPatt, StrNb1).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb1()));
+    ValuateDefault(shape, Name(StrRectPatt, StrNb2).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb2()));
+    ValuateDefault(shape, Name(StrRectPatt, StrStep1).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep1()));
+    ValuateDefault(shape, Name(StrRectPatt, StrStep2).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep2()));
     const int level = ZOVMfAlgoConfigServices::GetLevel(iPattern.get(), NewPolarity1);
-    const bool lengths = access->HasAttribute(ZOVKeySetPym::GetKeyRectPatternLength1()) &&
-                         access->HasAttribute(ZOVKeySetPym::GetKeyRectPatternLength2());
+    auto exists = [&](const char* iName) {
+      ZOVISpecAttrKey* key = access->GetAttrKey(iName);
+      return key && access->HasAttribute(key);
+    };
+    const bool lengths = exists(StrDir1Length1) && exists(StrDir2Length2);
     if (level >= 130 || (level >= 112 && lengths)) {
       ZOVISpecObject_var length1, length2;
       rect->GetLength1Parm(length1);
       rect->GetLength2Parm(length2);
-      ValuateDefault(shape, "RectPatt_Length1", false, ZOVBaseUnknown_var(length1.get()));
-      ValuateDefault(shape, "RectPatt_Length2", false, ZOVBaseUnknown_var(length2.get()));
+      ValuateDefault(shape, Name(StrRectPatt, StrLength1).c_str(), false, ZOVBaseUnknown_var(length1.get()));
+      ValuateDefault(shape, Name(StrRectPatt, StrLength2).c_str(), false, ZOVBaseUnknown_var(length2.get()));
     }
   } else if (ZOVICircPatt_var(iPattern.get())) {
-    ValuateDefault(shape, "CircPatt_Nbr", true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialNumber()));
-    ValuateDefault(shape, "CircPatt_Nba", true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()));
-    ValuateDefault(shape, "CircPatt_Stepr", false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialStep()));
-    ValuateDefault(shape, "CircPatt_Stepa", false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularStep()));
+    ValuateDefault(shape, Name(StrCircPatt, StrNbr).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialNumber()));
+    ValuateDefault(shape, Name(StrCircPatt, StrNba).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()));
+    ValuateDefault(shape, Name(StrCircPatt, StrStepr).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialStep()));
+    ValuateDefault(shape, Name(StrCircPatt, StrStepa).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularStep()));
   } else if (ZOVIUserPatt_var(iPattern.get())) {
-    ValuateDefault(shape, "UserPatt_NbCopy", true, HeldParm(access, ZOVKeySetPym::GetKeyUserPatternNbCopy()));
+    ValuateDefault(shape, Name(StrUserPatt, StrNbCopy).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyUserPatternNbCopy()));
   }
 }
 
@@ -328,7 +401,7 @@ HRESULT ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(const ZOVISpecObject_
   if (!object || !item || !query || !access) return E_FAIL;
   ZOVListValZOVISpecObject_var sketches;
   rc = object->GetSketchesOfFeature(item, sketches);
-  ZOVISpecAttrKey* key = access->GetAttrKey(ZOVIUserPatt_var(iPattern.get()) ? "ListSpecItem" : "ListSpec");
+  ZOVISpecAttrKey* key = access->GetAttrKey(ZOVIUserPatt_var(iPattern.get()) ? StrLstSpecItem : StrLstSpec);
   if (!key) return rc;
   auto outside = [&](const ZOVISpecObject_var& s) {
     ZOVISpecObject_var father = s && ZOVISketch_var(s.get()) ? s->GetFather() : ZOVISpecObject_var();

@@ -1,7 +1,13 @@
 // What the host's specification tree and part services learn of the face fillets and of the
 // automatic fillet: which children show, solid or shape, what they modify, their B-rep references.
+#include <memory>
+
 #include "FaceFilletFixture.h"
 #include "ZOVIInputDescription.h"
+#include "ZOVIParmManipulator.h"
+#include "ZOVISpecAttrAccess.h"
+#include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
 #include "ZOVIMf3DBehavior.h"
 #include "ZOVIPrtAutoFillet.h"
 #include "ZOVIPrtPrivateFactory.h"
@@ -70,6 +76,38 @@ TEST_F(FaceFilletFamily, AFaceFilletShowsItsSupportsAndHidesItsOwnInputs) {
                        {"the spine", Child(spine), 0},
                        {"the near point", Child(near), 0},
                        {"another feature", Child(cube), 1}});
+}
+
+// A face fillet whose conic ratio is gone gets a new one (0.5, hidden state 0) once; kept edges take
+// edge selections only.
+TEST_F(FaceFilletFamily, TheConicRatioIsMadeOnceAndKeptEdgesAreEdges) {
+  ZOVISpecObject_var cube = Box(0, 0, 10, 10, 10);
+  ZOVIMfBRepFeature_var top = Face(cube, 5, 5, 10);
+  ZOVISpecObject_var fillet = FaceFillet(top, Face(cube, 5, 0, 5), 2.0);
+  ASSERT_TRUE(fillet != NULL_var);
+  ZOVIPrtFaceFillet_var ext(fillet.get());
+  ZOVISpecAttrAccess_var access(fillet.get());
+  ASSERT_EQ(S_OK, access->UnsetAttributeValue(ZOVKeySetPym::GetKeyFaceFilletConicRatio()));
+  ZOVIVogParm_var none;
+  ASSERT_EQ(E_FAIL, ext->GetConicRatioParameter(none));
+  ASSERT_EQ(S_OK, ext->CreateConicParameters());
+  ZOVIVogParm_var made, again;
+  ASSERT_EQ(S_OK, ext->GetConicRatioParameter(made));
+  double ratio = 0;
+  EXPECT_EQ(S_OK, ext->GetConicRatio(ratio));
+  EXPECT_DOUBLE_EQ(0.5, ratio);
+  EXPECT_EQ(0, made->GetSecondaryState());
+  ASSERT_EQ(S_OK, ext->CreateConicParameters());
+  ASSERT_EQ(S_OK, ext->GetConicRatioParameter(again));
+  EXPECT_TRUE(ZOVBaseUnknown_var(again.get()) == ZOVBaseUnknown_var(made.get())) << "made once";
+
+  ZOVListValZOVISpecObject_var kept;
+  kept.Append(ZOVISpecObject_var(top.get()));                                            // a face
+  kept.Append(ZOVMfCreateBRepNearPoint(cube.get(), ZOVMathPoint(5, 10, 10), 1));  // an edge
+  ext->AddKeepEdges(kept);
+  std::unique_ptr<ZOVListValZOVISpecObject_var> edges(ext->GetKeepEdges());
+  ASSERT_EQ(1, edges->Size());
+  EXPECT_TRUE((*edges)[1]->IsEqual(kept[2].get()));
 }
 
 TEST_F(FaceFilletFamily, ATritangentFilletShowsItsFacesAndHidesItsLimits) {

@@ -49,7 +49,7 @@ class ZOVPrtFaceFilletExt : public virtual ZOVIPrtFaceFillet {
     ZOVISpecAttrAccess_var access(GetImpl());
     if (!access) return;
     for (int i = 1; i <= iEdges.Size(); ++i) {
-      if (!ZOVIMfBRep_var(iEdges[i].get())) continue;
+      if (!ZOVIMfRedge_var(iEdges[i].get())) continue;
       access->SetSpecObject(ZOVKeySetPym::GetKeyFaceFilletKeepEdgeList(), iEdges[i].get(), 0);
       if (ZOVIDescendants_var children = ZOVIDescendants_var(GetImpl())) children->AddChild(iEdges[i].get());
     }
@@ -103,9 +103,15 @@ class ZOVPrtFaceFilletExt : public virtual ZOVIPrtFaceFillet {
     ZOVIDescendants_var children(GetImpl());
     ZOVIVogParmFactory_var parms(self ? self->GetFeatContainer().get() : nullptr);
     if (!self || !access || !children || !parms) return S_OK;
+    // An older feature gets the two attributes first.
+    if (!self->GetAttribute("ConicMode")) self->AddAttribute("ConicMode", tk_integer, sp_IN);
+    if (!self->GetAttribute("ConicRatio")) self->AddAttribute("ConicRatio", tk_specobject, sp_IN);
+    ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyFaceFilletConicRatio();
+    if (access->HasAttribute(key) && access->TestAttributeValue(key)) return S_OK;
     ZOVIVogParm_var ratio = parms->CreateReal("ConicRatio", 0.5);
     if (!ratio) return S_OK;
     if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(ratio.get())) stored->ValuateStored(0.5);
+    ratio->SetSecondaryState(0);
     if (ZOVIParmManipulator_var range = parms->CreateParmManipulator()) {
       range->SetBounds(0.0, 2, 1.0, 2);
       range->SetStep(0.1);

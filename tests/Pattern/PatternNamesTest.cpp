@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "ZOVGridPatternFixture.h"
+#include "ZOVICircPatt.h"
+#include "ZOVIUserPatt.h"
+#include "ZOVIVogParm.h"
+#include "ZOVKeySetPym.h"
+#include "ZOVPrtPatternServices.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIShape.h"
@@ -100,6 +105,28 @@ TEST(PatternNamesBodyOfItem, OwnShapeToolAndNothing) {
   EXPECT_EQ(body.get(), kept.get());
   EXPECT_EQ(fromTool, 0);
   engine->GetBodyOfItem(ZOVISpecObject_var(), body, 1, nullptr, 1);
+}
+
+// The part's defaults of the circular and user patterns, under the names stored parts carry.
+TEST(PatternNamesDefaults, CircularAndUserPatternsTakeTheirDefaults) {
+  pattfix::PocketBar part;
+  ZOVISpecObject_var circ = part.Circ(), user = part.User();
+  ASSERT_TRUE(circ && user);
+  ZOVIShape_var shape(circ.get());
+  ASSERT_TRUE(shape);
+  shape->SetIntegerAttribute("CircPatt_Nbr", 2);
+  shape->SetIntegerAttribute("CircPatt_Nba", 6);
+  shape->SetDoubleAttribute("CircPatt_Stepr", 7.5);
+  shape->SetDoubleAttribute("CircPatt_Stepa", 0);  // no default: the angular step stays
+  shape->SetIntegerAttribute("UserPatt_NbCopy", 4);
+  ZOVPrtPatternServices::SetDefaultPatternValue(circ);
+  ZOVPrtPatternServices::SetDefaultPatternValue(user);
+  ZOVICircPatt_var c(circ.get());
+  EXPECT_EQ(c->GetRadialNumber(), 2);
+  EXPECT_EQ(c->GetAngularNumber(), 6);
+  EXPECT_DOUBLE_EQ(c->GetRadialStep(), 7.5);
+  EXPECT_DOUBLE_EQ(c->GetAngularStep(), 90);
+  EXPECT_EQ(ZOVIUserPatt_var(user.get())->GetNbCopy(), 4);
 }
 
 }  // namespace

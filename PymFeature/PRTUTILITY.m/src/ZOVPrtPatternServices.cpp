@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "ZOVPrtPatternNames.h"
 
 #include "ZOVGeoFactory.h"
 #include "ZOVRoxJournal.h"
@@ -264,18 +267,21 @@ HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject
 namespace {
 
 // The part default under the name, when it is not 0, valuates the parameter.
-void ValuateDefault(const ZOVIShape_var& iShape, const char* iName, bool iInteger, const ZOVBaseUnknown_var& iParm) {
+void ValuateDefault(const ZOVIShape_var& iShape, const std::string& iName, bool iInteger, const ZOVBaseUnknown_var& iParm) {
   double value = 0;
   if (iInteger) {
     int count = 0;
-    iShape->GetIntegerAttribute(iName, count);
+    iShape->GetIntegerAttribute(iName.c_str(), count);
     value = count;
   } else {
-    iShape->GetDoubleAttribute(iName, value);
+    iShape->GetDoubleAttribute(iName.c_str(), value);
   }
   if (value == 0) return;
   if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(iParm.get())) stored->ValuateStored(value);
 }
+
+// A part-level default's name: a pattern prefix, "_" and a parameter suffix.
+std::string DefaultName(const char* iPrefix, const char* iSuffix) { return std::string(iPrefix) + "_" + iSuffix; }
 
 ZOVBaseUnknown_var HeldParm(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
   if (!iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return ZOVBaseUnknown_var();
@@ -289,10 +295,10 @@ void ZOVPrtPatternServices::SetDefaultPatternValue(const ZOVISpecObject_var& iPa
   ZOVISpecAttrAccess_var access(iPattern.get());
   if (!shape || !access) return;
   if (ZOVIRectPatt_var rect = ZOVIRectPatt_var(iPattern.get())) {
-    ValuateDefault(shape, "RectPatt_Nb1", true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb1()));
-    ValuateDefault(shape, "RectPatt_Nb2", true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb2()));
-    ValuateDefault(shape, "RectPatt_Step1", false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep1()));
-    ValuateDefault(shape, "RectPatt_Step2", false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep2()));
+    ValuateDefault(shape, DefaultName(StrRectPatt, StrNb1), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb1()));
+    ValuateDefault(shape, DefaultName(StrRectPatt, StrNb2), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb2()));
+    ValuateDefault(shape, DefaultName(StrRectPatt, StrStep1), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep1()));
+    ValuateDefault(shape, DefaultName(StrRectPatt, StrStep2), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep2()));
     const int level = ZOVMfAlgoConfigServices::GetLevel(iPattern.get(), NewPolarity1);
     const bool lengths = access->HasAttribute(ZOVKeySetPym::GetKeyRectPatternLength1()) &&
                          access->HasAttribute(ZOVKeySetPym::GetKeyRectPatternLength2());
@@ -300,16 +306,16 @@ void ZOVPrtPatternServices::SetDefaultPatternValue(const ZOVISpecObject_var& iPa
       ZOVISpecObject_var length1, length2;
       rect->GetLength1Parm(length1);
       rect->GetLength2Parm(length2);
-      ValuateDefault(shape, "RectPatt_Length1", false, ZOVBaseUnknown_var(length1.get()));
-      ValuateDefault(shape, "RectPatt_Length2", false, ZOVBaseUnknown_var(length2.get()));
+      ValuateDefault(shape, DefaultName(StrRectPatt, StrLength1), false, ZOVBaseUnknown_var(length1.get()));
+      ValuateDefault(shape, DefaultName(StrRectPatt, StrLength2), false, ZOVBaseUnknown_var(length2.get()));
     }
   } else if (ZOVICircPatt_var(iPattern.get())) {
-    ValuateDefault(shape, "CircPatt_Nbr", true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialNumber()));
-    ValuateDefault(shape, "CircPatt_Nba", true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()));
-    ValuateDefault(shape, "CircPatt_Stepr", false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialStep()));
-    ValuateDefault(shape, "CircPatt_Stepa", false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularStep()));
+    ValuateDefault(shape, DefaultName(StrCircPatt, StrNbr), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialNumber()));
+    ValuateDefault(shape, DefaultName(StrCircPatt, StrNba), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()));
+    ValuateDefault(shape, DefaultName(StrCircPatt, StrStepr), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialStep()));
+    ValuateDefault(shape, DefaultName(StrCircPatt, StrStepa), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularStep()));
   } else if (ZOVIUserPatt_var(iPattern.get())) {
-    ValuateDefault(shape, "UserPatt_NbCopy", true, HeldParm(access, ZOVKeySetPym::GetKeyUserPatternNbCopy()));
+    ValuateDefault(shape, DefaultName(StrUserPatt, StrNbCopy), true, HeldParm(access, ZOVKeySetPym::GetKeyUserPatternNbCopy()));
   }
 }
 
@@ -328,7 +334,7 @@ HRESULT ZOVPrtPatternServices::SetOrUnSetGenerToolOnTheFly(const ZOVISpecObject_
   if (!object || !item || !query || !access) return E_FAIL;
   ZOVListValZOVISpecObject_var sketches;
   rc = object->GetSketchesOfFeature(item, sketches);
-  ZOVISpecAttrKey* key = access->GetAttrKey(ZOVIUserPatt_var(iPattern.get()) ? "ListSpecItem" : "ListSpec");
+  ZOVISpecAttrKey* key = access->GetAttrKey(ZOVIUserPatt_var(iPattern.get()) ? StrLstSpecItem : StrLstSpec);
   if (!key) return rc;
   auto outside = [&](const ZOVISpecObject_var& s) {
     ZOVISpecObject_var father = s && ZOVISketch_var(s.get()) ? s->GetFather() : ZOVISpecObject_var();

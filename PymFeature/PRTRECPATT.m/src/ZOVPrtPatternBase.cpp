@@ -50,6 +50,7 @@
 #include "ZOVMfProcReport.h"
 #include "ZOVNamingPrintable.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVIUserPatt.h"
 #include "ZOVPrtExplodeServices.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -1463,4 +1464,18 @@ void ZOVPrtPatternBase::GetBodyOfItem(ZOVISpecObject_var iItem, ZOVBody_var& oBo
     --iDepth;
   }
   if (oFromTool) *oFromTool = 0;
+}
+
+HRESULT ZOVPrtPatternBase::ComputeVertexIndexes(ZOVListValZOVBaseUnknown_var& ioPositions,
+                                                const ZOVISpecObject_var& iPattern, ZOVRawCollint* ioIndexes, int iSkip) {
+  if (!ZOVIUserPatt_var(iPattern.get())) return E_FAIL;
+  if (!ZOVISpecAttrAccess_var(iPattern.get())) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  // The type's numbering takes the sketch road for a pattern positioned by a sketch.
+  return ComputeInstanceNumbers(ioPositions, iPattern, ioIndexes, iSkip);
+}
+
+HRESULT ZOVPrtPatternBase::ComputeVertexIndexesNoSketch(ZOVListValZOVBaseUnknown_var& ioPositions,
+                                                        const ZOVISpecObject_var& iPattern, ZOVRawCollint* ioIndexes,
+                                                        int iSkip) {
+  return ComputeVertexIndexes(ioPositions, iPattern, ioIndexes, iSkip);
 }

@@ -129,4 +129,15 @@ TEST(PatternNamesDefaults, CircularAndUserPatternsTakeTheirDefaults) {
   EXPECT_EQ(ZOVIUserPatt_var(user.get())->GetNbCopy(), 4);
 }
 
+// The circular pattern's shape key addresses the attribute its type inherits.
+TEST(PatternNamesKeys, TheCircularPatternsShapeKeyHasItsAttribute) {
+  pattfix::PocketBar part;
+  ZOVISpecAttrAccess_var access(part.Circ().get());
+  ASSERT_TRUE(access);
+  ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyCircPatternShape();
+  ASSERT_TRUE(key);
+  EXPECT_TRUE(access->HasAttribute(key));
+  EXPECT_STREQ(key->GetNameAsChar(), "Shape");
+}
+
 }  // namespace

@@ -304,6 +304,19 @@ class ZOV_EXPORT ZOVPrtPatternBase : public ZOVPrtFormShapeImpl {
   double GetLengthTolerance();
   // Site value of position (i, j): -1 without site.
   int SiteValue(int i, int j);
+  // Reference point of a body: from level 108 its centre of gravity, else (or when the modeller
+  // fails) the mean of its edges' ends, else its first vertex; the origin without body.
+  static ZOVMathPoint ComputeBodyCenter(ZOVBody_var iBody, ZOVISpecObject_var iFeature);
+  // The body a pattern copies: the item's own shape (a patternable item's contribution
+  // unless the current solid is patterned); for a tool without one, its shape feature's result-out,
+  // iDepth levels down (oFromTool 1). oBody stays as given when nothing is found.
+  void GetBodyOfItem(ZOVISpecObject_var iItem, ZOVBody_var& oBody, int iContext, unsigned char* oFromTool, int iDepth);
+  // The instance index of each position of a user pattern (its stable numbers), by sketch or by
+  // B-rep elements; E_FAIL for another pattern, "PrtInt5" without attribute access.
+  HRESULT ComputeVertexIndexes(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var& iPattern,
+                               ZOVRawCollint* ioIndexes, int iSkip);
+  HRESULT ComputeVertexIndexesNoSketch(ZOVListValZOVBaseUnknown_var& ioPositions, const ZOVISpecObject_var& iPattern,
+                                       ZOVRawCollint* ioIndexes, int iSkip);
 
  protected:
   // Reads the feature's attributes.

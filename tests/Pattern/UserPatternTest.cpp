@@ -27,7 +27,9 @@
 #include "ZOVPrtSwitches.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVIPrtSite.h"
+#include "ZOVIShape.h"
 #include "ZOVIUserPatt.h"
+#include "ZOVPrtPatternBase.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPrtGenerToolServices.h"
 
@@ -655,17 +657,24 @@ ZOVISketch_var PositionOnARow(UserPart& ioPart, const ZOVIUserPatt_var& iUser, c
   return sketch;
 }
 
+// A plate with a round pocket at (10, 10) and its user pattern at the sketch points of the row.
+ZOVISketch_var PocketsOnARow(UserPart& ioPart, const std::vector<double>& iRow, ZOVISpecObject_var& oPocket,
+                             ZOVISpecObject_var& oPattern, std::vector<ZOVBaseUnknown_var>& oPoints) {
+  ioPart.Plate();
+  oPocket = ioPart.RoundPocket(10, 10);
+  oPattern = ioPart.AtOnePoint(oPocket);
+  return PositionOnARow(ioPart, User(oPattern), iRow, oPoints);
+}
+
 // The positions of a sketch keep their instance numbers when one is removed and another added: the
 // bottom of the copy at the third point is still found, named for instance 3, once the second
 // point is gone; the new point gets number 5, beyond the last.
 TEST(UserPatternNumbers, ACopyKeepsItsNumberWhenAnotherPositionGoes) {
   UserPart part;
-  part.Plate();
-  ZOVISpecObject_var pocket = part.RoundPocket(10, 10);
-  ZOVISpecObject_var pattern = part.AtOnePoint(pocket);
-  ZOVIUserPatt_var user = User(pattern);
+  ZOVISpecObject_var pocket, pattern;
   std::vector<ZOVBaseUnknown_var> points;
-  ZOVISketch_var sketch = PositionOnARow(part, user, {30, 50, 70, 90}, points);
+  ZOVISketch_var sketch = PocketsOnARow(part, {30, 50, 70, 90}, pocket, pattern, points);
+  ZOVIUserPatt_var user = User(pattern);
   ASSERT_EQ(0, pattern->Update(NULL_var));
   const double pocketVolume = 36 * kPi;
   EXPECT_NEAR(Volume(BodyOut(pattern)), 60000 - 5 * pocketVolume, 1e-5);
@@ -816,3 +825,38 @@ TEST(UserPatternNumbers, PointsAreNumberedFromTheFirstBuild) {
   EXPECT_EQ(cells[1], padfix::NearestFace(BodyOut(pattern), ZOVMathPoint(70, 30, 6)));
   for (ZOVCell* c : cells) c->Release();
 }
+
+namespace {
+
+// The engine's vertex indexes are the user pattern's stable numbers, on either road; a pattern of
+// another type has none.
+TEST(PatternNamesVertexIndexes, TheStableNumbersOfAUserPatternOnly) {
+  UserPart part;
+  ZOVISpecObject_var pocket, pattern;
+  std::vector<ZOVBaseUnknown_var> points;
+  ZOVISketch_var sketch = PocketsOnARow(part, {30, 50, 70}, pocket, pattern, points);
+  ZOVIUserPatt_var user = User(pattern);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  sketch->OpenEdition(0);
+  ASSERT_EQ(padfix::Draw(sketch)->RemoveGeometry(points[0]), S_OK);
+  sketch->CloseEdition(0, 0);
+  ASSERT_EQ(0, pattern->Update(NULL_var));
+  ZOVIShape_var(pattern.get());  // makes the feature object
+  auto* engine = dynamic_cast<ZOVPrtPatternBase*>(pattern->GetBaseObject()->FindExtension("ZOVPrtUserPatt"));
+  ASSERT_TRUE(engine);
+  ZOVListValZOVBaseUnknown_var positions;
+  int reference = 0;
+  ASSERT_EQ(user->GetPositions(positions, reference), S_OK);
+  for (bool sketchRoad : {true, false}) {
+    ZOVRawCollint indexes;
+    ASSERT_EQ(sketchRoad ? engine->ComputeVertexIndexes(positions, pattern, &indexes, -1)
+                         : engine->ComputeVertexIndexesNoSketch(positions, pattern, &indexes, -1),
+              S_OK);
+    EXPECT_EQ(std::vector<int>(indexes.begin(), indexes.end()), (std::vector<int>{2, 3}));
+  }
+  ZOVRawCollint none;
+  EXPECT_EQ(engine->ComputeVertexIndexes(positions, pocket, &none, -1), E_FAIL);
+  EXPECT_EQ(none.Size(), 0);
+}
+
+}  // namespace

@@ -50,6 +50,7 @@
 #include "ZOVMfProcReport.h"
 #include "ZOVNamingPrintable.h"
 #include "ZOVPrtErrors.h"
+#include "ZOVIUserPatt.h"
 #include "ZOVPrtExplodeServices.h"
 #include "ZOVKeySetMechMod.h"
 #include "ZOVPrtGeneralBuildServices.h"
@@ -71,6 +72,7 @@
 #include "ZOVTopData.h"
 #include "ZOVToleranceServices.h"
 #include "ZOVTopPattern.h"
+#include "ZOVDynMassProperties3D.h"
 
 ZOVISpecAttrAccess_var ZOVPrtPatternBase::Access() { return ZOVISpecAttrAccess_var(GetSpecObject().get()); }
 
@@ -1393,4 +1395,87 @@ HRESULT ZOVPrtPatternBase::AllowGenerToolReroute() {
   }
   _buildInProgress = 1;
   return rc;
+}
+
+ZOVMathPoint ZOVPrtPatternBase::ComputeBodyCenter(ZOVBody_var iBody, ZOVISpecObject_var iFeature) {
+  ZOVMathPoint centre(0, 0, 0);
+  if (!iBody) return centre;
+  // The mass road for a body that has cells.
+  const int measurable = iBody->IsEmpty() ? 0 : 1;
+  if (LevelOf(iFeature.get()) >= 108 && measurable) {
+    ZOVTry {
+      std::unique_ptr<ZOVDynMassProperties3D> mass(ZOVDynCreateMassProperties3D(nullptr, iBody.get()));
+      return mass ? mass->GetCenterOfGravity() : centre;
+    }
+    ZOVCatch(ZOVError, error) { error->Flush(); }
+    ZOVEndTry;
+  }
+  ZOVListPtrZOVCell edges;
+  iBody->GetAllCells(edges, 1);
+  if (edges.Size()) {
+    ZOVMathVector sum(0, 0, 0);
+    for (int k = 1; k <= edges.Size(); ++k) {
+      ZOVEdge* edge = dynamic_cast<ZOVEdge*>(edges[k]);
+      for (int side = 0; side < 2; ++side)
+        if (ZOVVertex* vertex = edge ? edge->GetVertex(side) : nullptr) sum = sum + (vertex->GetMathPoint() - centre);
+    }
+    return centre + sum / (2.0 * edges.Size());
+  }
+  ZOVVertex* first = dynamic_cast<ZOVVertex*>(iBody->GetCell(0, 1));
+  return first ? first->GetMathPoint() : centre;
+}
+
+namespace {
+// The first body of a list that the caller hands over (deleted here).
+ZOVBody* FirstBody(ZOVListValZOVBaseUnknown_var* iList) {
+  std::unique_ptr<ZOVListValZOVBaseUnknown_var> list(iList);
+  for (int k = 1; list && k <= list->Size(); ++k)
+    if (ZOVBody* body = dynamic_cast<ZOVBody*>((*list)[k].get())) return body;
+  return nullptr;
+}
+}  // namespace
+
+void ZOVPrtPatternBase::GetBodyOfItem(ZOVISpecObject_var iItem, ZOVBody_var& oBody, int iContext,
+                                      unsigned char* oFromTool, int iDepth) {
+  unsigned char fromTool = 0;
+  for (ZOVISpecObject_var item = iItem; item;) {
+    // A feature's own shape; a tool's result-out (outside context 3) its result bodies.
+    ZOVBody* first = nullptr;
+    if (ZOVIShapeFeatureBody_var shaped = ZOVIShapeFeatureBody_var(item.get()))
+      first = FirstBody(shaped->GetShape(ZOVBody::ClassName()));
+    if (!first && fromTool && iContext != 3) first = FirstBody(item->GetImplementationValue(ZOVBody::ClassName()));
+    if (first) {
+      oBody = first;
+      unsigned char current = 0;
+      GetIfPatternOfCurrentSolid(current);
+      ZOVBody_var contributed;
+      if (!current && ZOVPrtPatternServices::GetBodyFromUDF(ZOVBaseUnknown_var(item.get()), contributed) == 0 && contributed)
+        oBody = contributed;
+      if (oFromTool) *oFromTool = fromTool;
+      return;
+    }
+    // A tool without body of its own: its shape feature's result-out, one level down.
+    fromTool = 0;
+    ZOVIMechanicalTool_var tool(item.get());
+    ZOVIShapeFeatureBody_var feature(iDepth >= 1 && tool ? tool->GetShapeFeature().get() : nullptr);
+    ZOVIMmiMechanicalFeature_var result;
+    item = feature && SUCCEEDED(feature->GetResultOUT(result)) ? ZOVISpecObject_var(result.get()) : nullptr;
+    if (item) fromTool = 1;
+    --iDepth;
+  }
+  if (oFromTool) *oFromTool = 0;
+}
+
+HRESULT ZOVPrtPatternBase::ComputeVertexIndexes(ZOVListValZOVBaseUnknown_var& ioPositions,
+                                                const ZOVISpecObject_var& iPattern, ZOVRawCollint* ioIndexes, int iSkip) {
+  if (!ZOVIUserPatt_var(iPattern.get())) return E_FAIL;
+  if (!ZOVISpecAttrAccess_var(iPattern.get())) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
+  // The type's numbering takes the sketch road for a pattern positioned by a sketch.
+  return ComputeInstanceNumbers(ioPositions, iPattern, ioIndexes, iSkip);
+}
+
+HRESULT ZOVPrtPatternBase::ComputeVertexIndexesNoSketch(ZOVListValZOVBaseUnknown_var& ioPositions,
+                                                        const ZOVISpecObject_var& iPattern, ZOVRawCollint* ioIndexes,
+                                                        int iSkip) {
+  return ComputeVertexIndexes(ioPositions, iPattern, ioIndexes, iSkip);
 }

@@ -16,6 +16,7 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVPrtKnowledgeServices.h"
 #include "ZOVPrtPatternBase.h"
+#include "ZOVPrtPatternNames.h"
 #include "ZOVPrtPatternRestoreServices.h"
 #include "ZOVPrtStartUpNames.h"
 #include "ZOVPrtSwitches.h"
@@ -221,7 +222,7 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     double old = 0.0;
     if (!access || !spec || !children || FAILED(access->GetDoubleValue(iOld, old, 0))) return ZOVISpecObject_var();
     ZOVIVogParmFactory_var factory(spec->GetFeatContainer().get());
-    ZOVIVogParm_var parm = factory ? factory->CreateLength(d == 1 ? strLength1 : strLength2, 1.0) : ZOVIVogParm_var();
+    ZOVIVogParm_var parm = factory ? factory->CreateLength(d == 1 ? StrLength1 : StrLength2, 1.0) : ZOVIVogParm_var();
     if (!parm) return ZOVISpecObject_var();
     access->SetSpecObject(DirectionOf(d).length, ZOVISpecObject_var(parm.get()).get(), 0);
     ZOVIParmAsStored_var(parm.get())->ValuateStored(old);
@@ -240,7 +241,7 @@ class ZOVPrtRectPatternParmRestore : public virtual ZOVIParmRestore, public ZOVE
     const bool parms = Parms(d, number, step, length);
     const int level = ZOVPrtPatternBase::LevelOf(GetImpl());
     ZOVISpecAttrAccess_var access(GetImpl());
-    ZOVISpecAttrKey* old = access ? access->GetAttrKey(d == 1 ? strDir1Length1 : strDir2Length2) : nullptr;
+    ZOVISpecAttrKey* old = access ? access->GetAttrKey(d == 1 ? StrDir1Length1 : StrDir2Length2) : nullptr;
     if (level >= 130 && parms && length && Mode(d) == 2) {
       ValuateNumberFromLength(d);
     } else if (level >= 112 && parms && old && Mode(d) == 2) {

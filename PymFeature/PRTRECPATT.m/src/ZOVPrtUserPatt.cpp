@@ -474,18 +474,17 @@ ZOVMathPoint ZOVPrtUserPatt::GetAnchorPoint() {
 ZOVMathPoint ZOVPrtUserPatt::ComputeReferencePoint() {
   ZOVMathPoint point(0, 0, 0);
   ZOVISpecObject_var item = GetItem();
+  int context = 0;
+  GetContext(context);
   if (!item) return point;
-  ZOVBody* body = nullptr;
-  ZOVTry { body = ItemBody(item); }
-  ZOVCatch(ZOVError, error) { error->Flush(); }
-  ZOVEndTry;
+  ZOVBody_var body;
+  unsigned char fromTool = 0;
+  GetBodyOfItem(item, body, context, &fromTool, 1);
+  point = ComputeBodyCenter(body, GetSpecObject());
   if (!body) return point;
-  const ZOVMathBox box = body->GetBoundingBox();
-  const ZOVMathPoint low = box.GetLow(), high = box.GetHigh();
-  point = ZOVMathPoint((low.GetX() + high.GetX()) / 2, (low.GetY() + high.GetY()) / 2, (low.GetZ() + high.GetZ()) / 2);
   ZOVIPrtPattern_var itemPattern(item.get());
   // A feature's own body: the characteristic point it gives.
-  if (!itemPattern && !ZOVIMechanicalTool_var(item.get()))
+  if (!fromTool && !itemPattern)
     if (ZOVICharacteristicGeomElem_var characteristic = ZOVICharacteristicGeomElem_var(item.get())) {
       ZOVMathPoint given;
       if (SUCCEEDED(characteristic->GetCharacteristicPoint(given))) return given;
@@ -503,7 +502,7 @@ ZOVMathPoint ZOVPrtUserPatt::ComputeReferencePoint() {
       for (int i = 0; i < grid->GetFirstSize(); ++i) sum = sum + (a - ZOVMathPoint(0, 0, 0)) + grid->GetVector(i, j);
     return ZOVMathPoint(0, 0, 0) + sum / (double)(p * q);
   }
-  ZOVDynMassProperties3D mass(body);
+  ZOVDynMassProperties3D mass(body.get());
   if (mass.GetVolume() > 0 || mass.GetWetArea() > 0 || mass.GetLength() > 0) point = mass.GetCenterOfGravity();
   return point;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ZOVPrtPatternNames.h"
+
 #include "ZOVGeoFactory.h"
 #include "ZOVRoxJournal.h"
 #include "ZOVTopData.h"
@@ -331,21 +333,21 @@ HRESULT ZOVPrtPatternServices::ReportAttributeOnPatternFace(const ZOVISpecObject
 namespace {
 
 // The part default under the name, when it is not 0, valuates the parameter.
-void ValuateDefault(const ZOVIShape_var& iShape, const char* iName, bool iInteger, const ZOVBaseUnknown_var& iParm) {
+void ValuateDefault(const ZOVIShape_var& iShape, const std::string& iName, bool iInteger, const ZOVBaseUnknown_var& iParm) {
   double value = 0;
   if (iInteger) {
     int count = 0;
-    iShape->GetIntegerAttribute(iName, count);
+    iShape->GetIntegerAttribute(iName.c_str(), count);
     value = count;
   } else {
-    iShape->GetDoubleAttribute(iName, value);
+    iShape->GetDoubleAttribute(iName.c_str(), value);
   }
   if (value == 0) return;
   if (ZOVIParmAsStored_var stored = ZOVIParmAsStored_var(iParm.get())) stored->ValuateStored(value);
 }
 
-// A default's name: the pattern's prefix, "_" and the parameter's suffix.
-std::string Name(const char* iPattern, const char* iSuffix) { return std::string(iPattern) + "_" + iSuffix; }
+// A part-level default's name: a pattern prefix, "_" and a parameter suffix.
+std::string DefaultName(const char* iPrefix, const char* iSuffix) { return std::string(iPrefix) + "_" + iSuffix; }
 
 ZOVBaseUnknown_var HeldParm(const ZOVISpecAttrAccess_var& iAccess, ZOVISpecAttrKey* iKey) {
   if (!iAccess->HasAttribute(iKey) || !iAccess->TestAttributeValue(iKey)) return ZOVBaseUnknown_var();
@@ -359,10 +361,10 @@ void ZOVPrtPatternServices::SetDefaultPatternValue(const ZOVISpecObject_var& iPa
   ZOVISpecAttrAccess_var access(iPattern.get());
   if (!shape || !access) return;
   if (ZOVIRectPatt_var rect = ZOVIRectPatt_var(iPattern.get())) {
-    ValuateDefault(shape, Name(StrRectPatt, StrNb1).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb1()));
-    ValuateDefault(shape, Name(StrRectPatt, StrNb2).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb2()));
-    ValuateDefault(shape, Name(StrRectPatt, StrStep1).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep1()));
-    ValuateDefault(shape, Name(StrRectPatt, StrStep2).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep2()));
+    ValuateDefault(shape, DefaultName(StrRectPatt, StrNb1), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb1()));
+    ValuateDefault(shape, DefaultName(StrRectPatt, StrNb2), true, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternNb2()));
+    ValuateDefault(shape, DefaultName(StrRectPatt, StrStep1), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep1()));
+    ValuateDefault(shape, DefaultName(StrRectPatt, StrStep2), false, HeldParm(access, ZOVKeySetPym::GetKeyRectPatternStep2()));
     const int level = ZOVMfAlgoConfigServices::GetLevel(iPattern.get(), NewPolarity1);
     auto exists = [&](const char* iName) {
       ZOVISpecAttrKey* key = access->GetAttrKey(iName);
@@ -373,16 +375,16 @@ void ZOVPrtPatternServices::SetDefaultPatternValue(const ZOVISpecObject_var& iPa
       ZOVISpecObject_var length1, length2;
       rect->GetLength1Parm(length1);
       rect->GetLength2Parm(length2);
-      ValuateDefault(shape, Name(StrRectPatt, StrLength1).c_str(), false, ZOVBaseUnknown_var(length1.get()));
-      ValuateDefault(shape, Name(StrRectPatt, StrLength2).c_str(), false, ZOVBaseUnknown_var(length2.get()));
+      ValuateDefault(shape, DefaultName(StrRectPatt, StrLength1), false, ZOVBaseUnknown_var(length1.get()));
+      ValuateDefault(shape, DefaultName(StrRectPatt, StrLength2), false, ZOVBaseUnknown_var(length2.get()));
     }
   } else if (ZOVICircPatt_var(iPattern.get())) {
-    ValuateDefault(shape, Name(StrCircPatt, StrNbr).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialNumber()));
-    ValuateDefault(shape, Name(StrCircPatt, StrNba).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()));
-    ValuateDefault(shape, Name(StrCircPatt, StrStepr).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialStep()));
-    ValuateDefault(shape, Name(StrCircPatt, StrStepa).c_str(), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularStep()));
+    ValuateDefault(shape, DefaultName(StrCircPatt, StrNbr), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialNumber()));
+    ValuateDefault(shape, DefaultName(StrCircPatt, StrNba), true, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularNumber()));
+    ValuateDefault(shape, DefaultName(StrCircPatt, StrStepr), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternRadialStep()));
+    ValuateDefault(shape, DefaultName(StrCircPatt, StrStepa), false, HeldParm(access, ZOVKeySetPym::GetKeyCircPatternAngularStep()));
   } else if (ZOVIUserPatt_var(iPattern.get())) {
-    ValuateDefault(shape, Name(StrUserPatt, StrNbCopy).c_str(), true, HeldParm(access, ZOVKeySetPym::GetKeyUserPatternNbCopy()));
+    ValuateDefault(shape, DefaultName(StrUserPatt, StrNbCopy), true, HeldParm(access, ZOVKeySetPym::GetKeyUserPatternNbCopy()));
   }
 }
 

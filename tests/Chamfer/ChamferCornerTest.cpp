@@ -15,26 +15,9 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVISpecAttrAccess.h"
 #include "ZOVClassMacros.h"
-#include "ZOVIDimProvider.h"
+#include "TstRecordingDimProvider.h"
 
 namespace {
-// The part's dimension provider, recording the parameters whose dimensions are forgotten.
-class TstChamferDimProvider : public ZOVBaseUnknown {
-  ZOVDeclareClass;
-
- public:
-  static std::vector<ZOVISpecObject_var>& Forgotten() {
-    static std::vector<ZOVISpecObject_var> forgotten;
-    return forgotten;
-  }
-  ZOVIContainer_var GetContainer() { return ZOVIContainer_var(); }
-  HRESULT RemoveDimension(const ZOVISpecObject_var&, const ZOVISpecObject_var& iParameter) {
-    Forgotten().push_back(iParameter);
-    return S_OK;
-  }
-};
-ZOVImplementClass(TstChamferDimProvider, CodeExtension, ZOVBaseUnknown, "ZOVPrtCont");
-ZOVImplementTIE(ZOVIDimProvider, TstChamferDimProvider);
 
 class ChamferCorner : public chamferfix::ChamferPart {
  protected:
@@ -254,15 +237,15 @@ TEST_F(ChamferCorner, CornersOnAnEdgeGoWithTheirSetbacksDimensions) {
   ASSERT_EQ(1, vertices.Size());
   ZOVIPrtBlendVertex_var(vertices[1].get())->GetSetbackParms(parameters);
   ASSERT_EQ(3, parameters.Size());
-  TstChamferDimProvider::Forgotten().clear();
+  TstRecordingDimProvider::Forgotten().clear();
   ZOVISpecObject_var elsewhere = Select(chamfer, {{0, 5, 0}})[1];
   EXPECT_EQ(S_OK, corners->RemoveCornerVerticesOnEdge(elsewhere));
   EXPECT_EQ(1, corners->GetCornerVertexCount());
-  EXPECT_TRUE(TstChamferDimProvider::Forgotten().empty());
+  EXPECT_TRUE(TstRecordingDimProvider::Forgotten().empty());
   std::unique_ptr<ZOVListValZOVISpecObject_var> edges(Edit(chamfer)->GetChamferEdges());
   EXPECT_EQ(S_OK, corners->RemoveCornerVerticesOnEdge((*edges)[1]));
   EXPECT_EQ(0, corners->GetCornerVertexCount());
-  ASSERT_EQ(3u, TstChamferDimProvider::Forgotten().size());
-  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(TstChamferDimProvider::Forgotten()[k - 1].get() == parameters[k].get());
-  TstChamferDimProvider::Forgotten().clear();
+  ASSERT_EQ(3u, TstRecordingDimProvider::Forgotten().size());
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(TstRecordingDimProvider::Forgotten()[k - 1].get() == parameters[k].get());
+  TstRecordingDimProvider::Forgotten().clear();
 }

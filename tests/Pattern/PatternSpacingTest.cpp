@@ -8,7 +8,7 @@
 
 #include "ZOVClassMacros.h"
 #include "ZOVGridPatternFixture.h"
-#include "ZOVIDimProvider.h"
+#include "TstRecordingDimProvider.h"
 #include "ZOVIParmManipulator.h"
 #include "ZOVIParmRestore.h"
 #include "ZOVIPrtCircPattern.h"
@@ -132,25 +132,6 @@ TEST(PatternSpacing, ListsOfEachDirection) {
   EXPECT_EQ(3, part.Rect()->GetFirstSpacingMode());
 }
 
-namespace {
-// The part's dimension provider, recording the parameters whose dimensions are forgotten.
-class TstPatternDimProvider : public ZOVBaseUnknown {
-  ZOVDeclareClass;
-
- public:
-  static std::vector<ZOVISpecObject_var>& Forgotten() {
-    static std::vector<ZOVISpecObject_var> forgotten;
-    return forgotten;
-  }
-  ZOVIContainer_var GetContainer() { return ZOVIContainer_var(); }
-  HRESULT RemoveDimension(const ZOVISpecObject_var&, const ZOVISpecObject_var& iParameter) {
-    Forgotten().push_back(iParameter);
-    return S_OK;
-  }
-};
-ZOVImplementClass(TstPatternDimProvider, CodeExtension, ZOVBaseUnknown, "ZOVPrtCont");
-ZOVImplementTIE(ZOVIDimProvider, TstPatternDimProvider);
-}  // namespace
 
 // Spacings that go when the number falls are handed to the part's dimension provider first, the
 // last first; the others stay.
@@ -165,13 +146,13 @@ TEST(PatternSpacing, RemovedSpacingsLeaveTheirDimensions) {
   ZOVISpecObject_var fourth, fifth;
   part.Spacings()->GetInstanceSpacingParm(fourth, 4, 1);
   part.Spacings()->GetInstanceSpacingParm(fifth, 5, 1);
-  TstPatternDimProvider::Forgotten().clear();
+  TstRecordingDimProvider::Forgotten().clear();
   part.Set(ZOVKeySetPym::GetKeyRectPatternNb1(), 3);
   EXPECT_EQ(3u, part.Values().size());
-  ASSERT_EQ(2u, TstPatternDimProvider::Forgotten().size());
-  EXPECT_TRUE(TstPatternDimProvider::Forgotten()[0]->IsEqual(fifth.get()));
-  EXPECT_TRUE(TstPatternDimProvider::Forgotten()[1]->IsEqual(fourth.get()));
-  TstPatternDimProvider::Forgotten().clear();
+  ASSERT_EQ(2u, TstRecordingDimProvider::Forgotten().size());
+  EXPECT_TRUE(TstRecordingDimProvider::Forgotten()[0]->IsEqual(fifth.get()));
+  EXPECT_TRUE(TstRecordingDimProvider::Forgotten()[1]->IsEqual(fourth.get()));
+  TstRecordingDimProvider::Forgotten().clear();
 }
 
 // Mode 3 places each copy by the sum of the spacings up to it; the restore keeps one spacing per

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "ZOVThrownKey.h"
 #include "ZOVBRepDecode.h"
 #include "ZOVHoleFixture.h"
 #include "ZOVIBRepAxis.h"
@@ -157,7 +158,7 @@ TEST(PatternReferences, ReferencesWithoutAnswerGiveNothing) {
     ZOVIBRepAxis_var flat(ZOVBRepAxisOn(ZOVILinkableObject_var(top.get())).get());
     ZOVMathLine line;
     EXPECT_EQ(E_FAIL, flat->GetLine(line));
-    EXPECT_THROW(ZOVBRepDecodeAxis(top.get()), ZOVReportInternalError*);
+    EXPECT_EQ("MfBRepNoAxis", ThrownKey([&] { ZOVBRepDecodeAxis(top.get()); }));
   }
 }
 
@@ -262,7 +263,7 @@ TEST(PatternReferences, AnErrorOnTheWayGivesNothing) {
   ASSERT_EQ(13, kind);
   ZOVISpecObject_var bottom = ZOVMfCreateBRepNearPoint(pattern.get(), ZOVMathPoint(14, 4, 6), 2);
   ASSERT_TRUE(bottom);
-  EXPECT_THROW(ZOVBRepDecodeAxis(bottom.get()), ZOVReportInternalError*);
+  EXPECT_EQ("MfBRepNoAxis", ThrownKey([&] { ZOVBRepDecodeAxis(bottom.get()); }));
   const ZOVILinkableObject_var flat = ZOVBRepAxisOn(ZOVILinkableObject_var(bottom.get()));
   ZOVIPatternAccess_var access(pattern.get());
   // Its own instance (1, 0) gives it back; the item's and (2, 0)'s flat faces have no axis.

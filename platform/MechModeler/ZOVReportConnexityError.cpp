@@ -5,3 +5,9 @@ const char nlsReportConnexityError_ERR_1001[] = "nlsReportConnexityError_ERR_100
 
 ZOVReportConnexityError::ZOVReportConnexityError(const char* iKey, const char* iCatalog)
     : ZOVError(iKey, iCatalog, 0x1001) {}
+
+void ZOVReportConnexityError::ThrowNoGeometry(const ZOVListValZOVBaseUnknown_var& iAtFault) {
+  auto* error = new ZOVReportConnexityError(nlsReportConnexityError_ERR_1001, nlsGenericNamingErrorCatalog);
+  error->PutList(iAtFault);
+  ZOVThrow(error);
+}

@@ -13,6 +13,9 @@ class ZOV_EXPORT ZOVReportConnexityError : public ZOVError {
   ZOVDeclareError(ZOVReportConnexityError, ZOVError)
  public:
   ZOVReportConnexityError(const char* iKey, const char* iCatalog);
+  // Throws the error of an element with no geometry to copy ("nlsReportConnexityError_ERR_1001"),
+  // listing the objects at fault.
+  [[noreturn]] static void ThrowNoGeometry(const ZOVListValZOVBaseUnknown_var& iAtFault);
   // The objects at fault, replacing the former list.
   void PutList(const ZOVListValZOVBaseUnknown_var& iObjects) { _objects = iObjects; }
   const ZOVListValZOVBaseUnknown_var& GetList() const { return _objects; }

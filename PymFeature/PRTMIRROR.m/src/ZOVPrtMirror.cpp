@@ -315,22 +315,20 @@ ZOVBody* BodyOf(ZOVBaseUnknown_var iBody) { return dynamic_cast<ZOVBody*>(iBody.
 
 // The naming error of a mirror that has nothing before it to stand on, listing the mirror.
 [[noreturn]] void ThrowConnexityError(const ZOVISpecObject_var& iMirror) {
-  auto* error = new ZOVReportConnexityError(nlsReportConnexityError_ERR_1001, nlsGenericNamingErrorCatalog);
   ZOVListValZOVBaseUnknown_var atFault;
   atFault.Append(ZOVBaseUnknown_var(iMirror.get()));
-  error->PutList(atFault);
-  ZOVThrow(error);
+  ZOVReportConnexityError::ThrowNoGeometry(atFault);
 }
 
 // The boolean of two bodies of a listed feature by iType; null when it leaves no solid or fails
 // (its error flushed).
 ZOVBody_var ContextualBodyForList(ZOVGeoFactory* iFactory, ZOVTopData* iTopData, ZOVBody* iBody1, ZOVBody* iBody2,
                                   ZOVDynBooleanType iType) {
-  ZOVBody_var result;
-  if (!iBody1 || !iBody2) return result;
-  ZOVTry { result = ZOVPrtPatternBase::Boolean(iFactory, iTopData, iType, iBody1, iBody2); }
-  ZOVCatch(ZOVError, err) { err->Flush(); }
-  ZOVEndTry;
+  if (!iBody1 || !iBody2) return ZOVBody_var();
+  ZOVGeoFactory_var factory(iFactory);
+  ZOVBody_var first(iBody1), second(iBody2), noReference;
+  ZOVBody_var result = ZOVPrtPatternServices::GetContextualBodyforPattList(nullptr, factory, first, second, iType,
+                                                                          noReference, nullptr, iTopData);
   return result && result->GetNbCells(3) ? result : ZOVBody_var();
 }
 

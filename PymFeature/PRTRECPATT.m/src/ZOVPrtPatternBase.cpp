@@ -647,12 +647,10 @@ void ZOVPrtPatternBase::CheckSolidTool(const ZOVISpecObject_var& iBody) {
 }
 
 void ZOVPrtPatternBase::ThrowConnexityError(const ZOVISpecObject_var& iItem) {
-  auto* error = new ZOVReportConnexityError(nlsReportConnexityError_ERR_1001, nlsGenericNamingErrorCatalog);
   ZOVListValZOVBaseUnknown_var atFault;
   atFault.Append(ZOVBaseUnknown_var(GetSpecObject().get()));
   if (iItem) atFault.Append(ZOVBaseUnknown_var(iItem.get()));
-  error->PutList(atFault);
-  ZOVThrow(error);
+  ZOVReportConnexityError::ThrowNoGeometry(atFault);
 }
 
 ZOVBody* ZOVPrtPatternBase::ItemBody(const ZOVISpecObject_var& iItem) {

@@ -38,6 +38,12 @@ class ZOV_EXPORT ZOVPrtGenerToolServices {
   // update error, 2 for another error.
   static int Rebuild(const ZOVListValZOVISpecObject_var& iChain, const ZOVISpecObject_var& iResultIn,
                      ZOVISpecObject_var& oFailed, ZOVUnicodeString& oDiagnostic);
+  // The tool's feature (the shape feature its ZOVIMechanicalTool gives) handed over to its
+  // ZOVIMfTool, when it answers both and has one.
+  static void HandOverFeature(const ZOVISpecObject_var& iTool);
+  // A copy deactivated: a user feature's activity subscription restored first, then the features
+  // it holds that were made on the fly and the copy itself deactivated.
+  static void InActivateCopy(const ZOVISpecObject_var& iCopy);
   // The name of a copy up to its first ".".
   static ZOVUnicodeString ShortName(const ZOVISpecObject_var& iCopy);
   // A copy of the body the chain's last copy made, its cells created from that body's

@@ -11,7 +11,9 @@
   /* Value of the activity parameter (made when missing); E_FAIL when the \
      feature cannot hold one. */                                          \
   X(HRESULT, Activate, (), ())                                            \
-  X(HRESULT, Deactivate, (), ())
+  X(HRESULT, Deactivate, (), ())                                          \
+  /* The host's name of Deactivate. */                                    \
+  X(HRESULT, InActivate, (), ())
 #define ZOVIMechanicalProperties_ALLOPS(X) ZOVBaseUnknown_ALLOPS(X) ZOVIMechanicalProperties_OPS(X)
 ZOVDeclareInterface(ZOVIMechanicalProperties, ZOVBaseUnknown, ZOVBaseUnknown_ALLOPS, ZOVIMechanicalProperties_OPS, "")
 

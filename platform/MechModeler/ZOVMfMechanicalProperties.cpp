@@ -43,6 +43,7 @@ int ZOVMfShapeProperties::IsInactive() {
 }
 HRESULT ZOVMfShapeProperties::Activate() { return Set(1); }
 HRESULT ZOVMfShapeProperties::Deactivate() { return Set(0); }
+HRESULT ZOVMfShapeProperties::InActivate() { return Deactivate(); }
 HRESULT ZOVMfShapeProperties::ReactWhenActivated() { return S_OK; }
 HRESULT ZOVMfShapeProperties::ReactWhenInActivated() { return S_OK; }
 HRESULT ZOVMfShapeProperties::Set(int iValue) {

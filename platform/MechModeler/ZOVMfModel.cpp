@@ -131,7 +131,7 @@ bool ZOVMfModel::TakesEnteringResult(ZOVSpecObject* iFeature) {
          SUCCEEDED(iFeature->GetIntegerValue(k, entering, 0)) && entering && ResultInOf(iFeature);
 }
 
-void ZOVMfModel::Replug(ZOVSpecObject* iTool, ZOVSpecObject* iFrom) {
+void ZOVMfModel::Replug(ZOVSpecObject* iTool, ZOVSpecObject* iFrom, ZOVSpecObject* iTo) {
   if (!IsSolidTool(iTool)) return;
   ZOVISpecAttrKey* inKey = ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN();
   const std::vector<ZOVSpecObject*> children(iTool->GetChildObjects());
@@ -161,6 +161,7 @@ void ZOVMfModel::Replug(ZOVSpecObject* iTool, ZOVSpecObject* iFrom) {
     // Past the changed place, a feature already plugged right ends the change: those after it
     // consume results that did not move.
     if (plugged && iFrom && f != iFrom && ResultOutOf(f) == out) break;
+    if (f == iTo) break;
     previousResult = out;
   }
 }

@@ -26,8 +26,9 @@ class ZOV_EXPORT ZOVMfModel {
   static ZOVSpecObject* NextShapeFeature(ZOVSpecObject* iFeature);
   // Plugs the result chain of a solid tool: each shape feature's ResultIN holds the result-out of
   // the shape feature before it (the first one's is unset). With iFrom (a child of the tool where
-  // the order changed), starts there and stops where the chain was already right.
-  static void Replug(ZOVSpecObject* iTool, ZOVSpecObject* iFrom = nullptr);
+  // the order changed), starts there and stops where the chain was already right; with iTo (one of
+  // its shape features), stops after it.
+  static void Replug(ZOVSpecObject* iTool, ZOVSpecObject* iFrom = nullptr, ZOVSpecObject* iTo = nullptr);
   // Marks the feature as taking its result-in from outside its tool (or no longer): the first shape
   // feature of a tool so marked keeps its result-in when the tool is replugged.
   static void SetEnteringResult(ZOVSpecObject* iFeature, bool iEntering);

@@ -18,6 +18,7 @@ class ZOV_EXPORT ZOVMfShapeProperties : public virtual ZOVIMechanicalProperties,
   int IsInactive() override;
   HRESULT Activate() override;
   HRESULT Deactivate() override;
+  HRESULT InActivate() override;
   HRESULT ReactWhenActivated() override;
   HRESULT ReactWhenInActivated() override;
 

@@ -169,6 +169,7 @@ void ZOVPrtMirrorGenerTool::BuildTool(const ZOVISpecObject_var& iMirror, const Z
   if (!chain.Size()) ZOVThrow(new ZOVPrtInputError("PrtInt5"));
   const ZOVISpecObject_var resultIn = ZOVPrtGenerToolServices::ResultIn(iMirror);
   if (iLevel >= 2 && !resultIn) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
+  ZOVPrtGenerToolServices::HandOverFeature(tool);
   if (iLevel >= 2 && !iPlane) ZOVThrow(new ZOVPrtInputError("PrtInt3"));
   const ZOVMathTransformation symmetry = ZOVMathTransformation::Mirror(iPlane ? iPlane->GetMathPlane() : ZOVMathPlane());
   TurnOver(chain, symmetry, iLevel);

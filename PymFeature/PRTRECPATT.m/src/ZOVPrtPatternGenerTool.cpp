@@ -29,6 +29,8 @@
 #include "ZOVISlaveGeometry.h"
 #include "ZOVISpecAttribute.h"
 #include "ZOVISpecObject.h"
+#include "ZOVIStructureAnalyse.h"
+#include "ZOVIUdfFeature.h"
 #include "ZOVIUserPatt.h"
 #include "ZOVKeySetPym.h"
 #include "ZOVMathGridOfVectors.h"
@@ -203,6 +205,7 @@ void Instances::ExistingBlock(int b, ZOVListValZOVISpecObject_var& ioObjects) {
     }
     ioObjects.Append(s);
   }
+  if (found.Size()) ZOVPrtGenerToolServices::HandOverFeature(tool);
   Replug(base, first);
   shift += counter;
 }
@@ -237,10 +240,9 @@ void Instances::Replug(int iBase, const ZOVISpecObject_var& iFirst) {
 void Settle(const ZOVISpecObject_var& iPattern, const ZOVListValZOVISpecObject_var& iObjects, bool iOff,
             const ZOVMathTransformation& iMove) {
   for (const ZOVISpecObject_var& o : iObjects) {
-    if (ZOVIMechanicalProperties_var activity = ZOVIMechanicalProperties_var(o.get())) {
-      if (iOff && !activity->IsInactive()) activity->Deactivate();
-      if (!iOff && activity->IsInactive()) activity->Activate();
-    }
+    if (iOff) ZOVPrtGenerToolServices::InActivateCopy(o);
+    else if (ZOVIMechanicalProperties_var activity = ZOVIMechanicalProperties_var(o.get()))
+      if (activity->IsInactive()) activity->Activate();
     if (ZOVIPrtMirrorMathDirection_var direction = ZOVIPrtMirrorMathDirection_var(o.get()))
       direction->TransformDirection(iMove);
   }
@@ -376,6 +378,7 @@ ZOVListValZOVISpecObject_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPr
   RemoveDroppedInstances(old1, old2, count1, count2, featureCount, toolChildren);
   int ref1 = 1, ref2 = 1, userRef = 0, positions = 0;
   ReferenceOf(spec, ref1, ref2, userRef, positions);
+  if (toolChildren->GetChildrenCount()) ZOVPrtGenerToolServices::HandOverFeature(tool);
   ZOVIPrtPart_var part = PartOf(spec);
   const ZOVISpecObject_var current = part ? part->GetCurrentFeature() : ZOVISpecObject_var();
   ManageIndividualInstances(spec, old1, old2, count1, count2, stored1, stored2, ref1, ref2, userRef, &iGrid, tool,
@@ -501,28 +504,65 @@ int ZOVPrtPatternGenerTool::RemoveDroppedInstances(int iOld1, int iOld2, int iCo
   return 0;
 }
 
+namespace {
+
+// Under prt_bpapwf_pattern, the listed sketches that the own sketches of the first listed user
+// feature use: their copies leave the tool. False without such a feature.
+bool UserFeatureSketches(ZOVPrtPatternBase& ioPattern, const ZOVListValZOVISpecObject_var& iItems,
+                         ZOVListValZOVISpecObject_var& oUsed) {
+  if (!ZOVPrtSwitch(ZOVSwitch_prt_bpapwf_pattern)) return false;
+  ZOVISpecObject_var user;
+  for (int k = 1; k <= iItems.Size() && !user; ++k)
+    if (ZOVIUdfFeature_var(iItems[k].get())) user = iItems[k];
+  if (!user) return false;
+  ZOVListValZOVISpecObject_var sketches, listed, own;
+  ioPattern.GetSketchesOfFeature(user, sketches);
+  for (const ZOVISpecObject_var& s : sketches) {
+    const ZOVISpecObject_var father = s->GetFather();
+    if (Holds(iItems, s)) listed.Append(s);
+    else if (father && father->IsEqual(user.get())) own.Append(s);
+  }
+  for (const ZOVISpecObject_var& s : own) {
+    ZOVListValZOVISpecObject_var used;
+    if (ZOVIStructureAnalyse_var structure = ZOVIStructureAnalyse_var(s.get())) structure->ListReferences("ZOVISketch", used);
+    for (const ZOVISpecObject_var& u : used)
+      if (Holds(listed, u)) oUsed.Append(u);
+  }
+  return true;
+}
+
+}  // namespace
+
 void ZOVPrtPatternGenerTool::CleanGenerToolSketches(ZOVPrtPatternBase& ioPattern) {
   ZOVISpecObject_var tool;
   ioPattern.GetGenerTool(tool);
   ZOVIDescendants_var children(tool.get());
   if (!children) return;
-  // The patterned sketches: those the listed features are made of.
+  // The patterned sketches: those listed and those the listed features are made of.
   ZOVListValZOVISpecObject_var items;
   ioPattern.GetListSpec(items);
   if (!items.Size() && ioPattern.GetItem()) items.Append(ioPattern.GetItem());
   ZOVListValZOVISpecObject_var itemSketches;
+  for (const ZOVISpecObject_var& f : items)
+    if (ZOVISketch_var(f.get()) && !Holds(itemSketches, f)) itemSketches.Append(f);
   for (const ZOVISpecObject_var& f : ZOVPrtGenerToolServices::Sources(items))
-    if (ZOVISketch_var(f.get())) itemSketches.Append(f);
+    if (ZOVISketch_var(f.get()) && !Holds(itemSketches, f)) itemSketches.Append(f);
+  ZOVListValZOVISpecObject_var usedByUser;
+  const bool userRule = UserFeatureSketches(ioPattern, items, usedByUser);
   for (const ZOVISpecObject_var& s : ChildrenAnswering<ZOVISketch_var>(children)) {
     const ZOVISpecObject_var reference = s->GetReference();
-    if (!reference || !Holds(itemSketches, reference)) RemoveFromTool(children, s);
+    const bool kept = reference && Holds(itemSketches, reference) && !(userRule && Holds(usedByUser, reference));
+    if (!kept) RemoveFromTool(children, s);
   }
   int count1 = 0, count2 = 0;
   ioPattern.GetNumberOfInstances(count1, count2);
   const int total = count1 * count2;
+  int userFeatures = 0;
+  for (const ZOVISpecObject_var& f : items)
+    if (ZOVIUdfFeature_var(f.get())) ++userFeatures;
   const int sketches = ChildrenAnswering<ZOVISketch_var>(children).Size();
   const int per = total > 1 ? sketches / (total - 1) : sketches;
-  if (per != 0 && per == itemSketches.Size()) RemoveDuplicateSketchCopies(ioPattern);
+  if (per != 0 && !userFeatures && per == itemSketches.Size()) RemoveDuplicateSketchCopies(ioPattern);
 }
 
 void ZOVPrtPatternGenerTool::RemoveDuplicateSketchCopies(ZOVPrtPatternBase& ioPattern) {

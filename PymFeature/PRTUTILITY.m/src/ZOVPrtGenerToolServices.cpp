@@ -8,6 +8,10 @@
 #include "ZOVGeoFactory.h"
 #include "ZOVIAlias.h"
 #include "ZOVIDescendants.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMfActivityRestore.h"
+#include "ZOVIMfTool.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtFactory.h"
 #include "ZOVIPrtPart.h"
@@ -20,6 +24,8 @@
 #include "ZOVKeySetPym.h"
 #include "ZOVMathTransformation.h"
 #include "ZOVMfErrUpdate.h"
+#include "ZOVMfGraphServices.h"
+#include "ZOVMmiUdfServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtPatternServices.h"
 #include "ZOVTopData.h"
@@ -153,6 +159,24 @@ int ZOVPrtGenerToolServices::Rebuild(const ZOVListValZOVISpecObject_var& iChain,
       break;
     }
   return failure;
+}
+
+void ZOVPrtGenerToolServices::HandOverFeature(const ZOVISpecObject_var& iTool) {
+  ZOVIMfTool_var featureTool(iTool.get());
+  ZOVIMechanicalTool_var mechanicalTool(iTool.get());
+  if (!featureTool || !mechanicalTool) return;
+  if (ZOVISpecObject_var feature = mechanicalTool->GetShapeFeature()) featureTool->SetFeature(feature.get());
+}
+
+void ZOVPrtGenerToolServices::InActivateCopy(const ZOVISpecObject_var& iCopy) {
+  if (!iCopy) return;
+  if (ZOVMmiUdfServices::IsAUserFeature(iCopy.get()))
+    if (ZOVIMfActivityRestore_var restore = ZOVIMfActivityRestore_var(iCopy.get())) restore->RestoreActivitySubscription();
+  ZOVListValZOVISpecObject_var onTheFly;
+  ZOVMfGraphServices::ContainsOnTheFlyFeatures(iCopy.get(), onTheFly);
+  onTheFly.Append(iCopy);
+  for (const ZOVISpecObject_var& f : onTheFly)
+    if (ZOVIMechanicalProperties_var activity = ZOVIMechanicalProperties_var(f.get())) activity->InActivate();
 }
 
 ZOVUnicodeString ZOVPrtGenerToolServices::ShortName(const ZOVISpecObject_var& iCopy) {

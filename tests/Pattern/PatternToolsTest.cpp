@@ -1,0 +1,211 @@
+// What the pattern's copies rely on from the mechanical modeler: a body's chain handed over to one
+// of its features, a user feature's activity subscription restored, the features made on the fly,
+// and a copy deactivated together with them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ZOVCallbackManager.h"
+#include "ZOVIDescendants.h"
+#include "ZOVIMechanicalFeature.h"
+#include "ZOVIMechanicalProperties.h"
+#include "ZOVIMechanicalTool.h"
+#include "ZOVIMfActivityRestore.h"
+#include "ZOVIMfTool.h"
+#include "ZOVIPrtPart.h"
+#include "ZOVIShapeInOutAccess.h"
+#include "ZOVIUdfFeature.h"
+#include "ZOVIVogParm.h"
+#include "ZOVKeySetMechMod.h"
+#include "ZOVMechModNames.h"
+#include "ZOVMfGraphServices.h"
+#include "ZOVPadFixture.h"
+#include "ZOVPrtGenerToolServices.h"
+#include "ZOVPrtPattern.h"
+
+namespace {
+
+using padfix::BodyOut;
+using padfix::Volume;
+
+const double kPlate = 60 * 40 * 5;  // 12000
+const double kBoss = 6 * 6 * 3;     // 108
+
+ZOVIPrtPart_var PartOf(padfix::PadPart& iPart) {
+  return ZOVIPrtPart_var(static_cast<ZOVBaseUnknown*>(iPart.Container()->GetPart().get()));
+}
+
+bool Inactive(const ZOVISpecObject_var& iFeature) {
+  return ZOVIMechanicalProperties_var(iFeature.get())->IsInactive() != 0;
+}
+
+ZOVISpecObject_var FeatureIn(const ZOVISpecObject_var& iFeature) {
+  return ZOVIShapeInOutAccess_var(iFeature.get())->GetFeatureInOnCurrentContext();
+}
+
+bool PluggedOn(const ZOVISpecObject_var& iFeature, const ZOVISpecObject_var& iPrevious) {
+  const ZOVISpecObject_var in = FeatureIn(iFeature);
+  return in && ZOVPrtPattern::Enters(in, iPrevious);
+}
+
+void Unplug(const ZOVISpecObject_var& iFeature) {
+  ZOVISpecAttrAccess_var(iFeature.get())->UnsetAttributeValue(ZOVKeySetMechMod::GetKeyMechanicalShapeFeatureResultIN());
+}
+
+// A plate and two bosses on it in the main body, each boss unplugged from what comes before it.
+struct UnpluggedBody : padfix::PadPart {
+  ZOVISpecObject_var plate, boss1, boss2, body;
+  UnpluggedBody() {
+    plate = Pad(RectangleSketch(0, 0, 60, 40), 5);
+    boss1 = Pad(RectangleSketch(12, 2, 18, 8, 5), 3);
+    boss2 = Pad(RectangleSketch(32, 2, 38, 8, 5), 3);
+    body = PartOf(*this)->GetMainTool();
+    UnplugBosses();
+  }
+  void UnplugBosses() {
+    Unplug(boss1);
+    Unplug(boss2);
+  }
+};
+
+TEST(PatternTools, ABodyHandedOverToAFeatureIsPluggedUpToIt) {
+  UnpluggedBody part;
+  ZOVIMfTool_var tool(part.body.get());
+  ASSERT_TRUE(tool) << "a body answers the feature tool";
+  ASSERT_FALSE(FeatureIn(part.boss1));
+
+  EXPECT_EQ(S_OK, tool->SetFeature(part.boss1.get()));
+  EXPECT_TRUE(PluggedOn(part.boss1, part.plate));
+  EXPECT_FALSE(FeatureIn(part.boss2)) << "the features after the one handed over are left";
+  ASSERT_EQ(0, part.boss1->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(part.boss1)), kPlate + kBoss, 1e-5);
+
+  EXPECT_EQ(S_OK, tool->SetFeature(part.boss2.get()));
+  EXPECT_TRUE(PluggedOn(part.boss2, part.boss1));
+  ASSERT_EQ(0, part.boss2->Update(NULL_var));
+  EXPECT_NEAR(Volume(BodyOut(part.boss2)), kPlate + 2 * kBoss, 1e-5);
+  EXPECT_TRUE(ZOVIMechanicalTool_var(part.body.get())->GetShapeFeature()->IsEqual(part.boss2.get()));
+}
+
+TEST(PatternTools, AFeatureTheBodyDoesNotHoldIsRefused) {
+  UnpluggedBody part;
+  ZOVIMfTool_var tool(part.body.get());
+  ZOVISpecObject_var other = PartOf(part)->CreateTool("HybridBody");
+  ASSERT_TRUE(other);
+  ZOVISpecObject_var stray = part.Pad(part.RectangleSketch(50, 30, 55, 35, 5), 2);
+  ASSERT_EQ(S_OK, ZOVIMechanicalFeature_var(stray.get())->ChangeMechanicalFather(other.get()));
+  ZOVISpecObject_var sketch = part.RectangleSketch(0, 0, 1, 1, 9);
+  part.UnplugBosses();
+  struct Case {
+    const char* what;
+    ZOVISpecObject_var feature;
+  } cases[] = {{"no feature", ZOVISpecObject_var()}, {"a sketch", sketch}, {"a feature of another body", stray}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(E_INVALIDARG, tool->SetFeature(c.feature.get())) << c.what;
+    EXPECT_FALSE(FeatureIn(part.boss1)) << c.what << ": nothing plugged";
+  }
+  EXPECT_FALSE(ZOVIMfTool_var(PartOf(part)->CreateTool("GeometricalSet").get())) << "a geometrical set holds no chain";
+}
+
+// A user feature made of two points, the second holding a point of its own.
+struct UserFeature : padfix::PadPart {
+  ZOVISpecObject_var udf, first, second, inner;
+  UserFeature() {
+    udf = Instanciate("UdfFeatureUser");
+    first = Instanciate("LudReference");
+    second = Instanciate("LudReference");
+    inner = Instanciate("LudReference");
+    ZOVIDescendants_var(udf.get())->AddChild(first.get());
+    ZOVIDescendants_var(udf.get())->AddChild(second.get());
+    ZOVIDescendants_var(second.get())->AddChild(inner.get());
+  }
+};
+
+TEST(PatternTools, AUserFeatureListsWhatItIsMadeOf) {
+  UserFeature part;
+  ZOVIUdfFeature_var user(part.udf.get());
+  ASSERT_TRUE(user);
+  ZOVListValZOVISpecObject_var features;
+  EXPECT_EQ(S_OK, user->ListFeatures(features));
+  ASSERT_EQ(features.Size(), 2);
+  EXPECT_TRUE(features[1]->IsEqual(part.first.get()));
+  EXPECT_TRUE(features[2]->IsEqual(part.second.get()));
+  ZOVListValZOVISpecObject_var none;
+  EXPECT_EQ(S_FALSE, ZOVIUdfFeature_var(part.Instanciate("UdfFeatureUser").get())->ListFeatures(none));
+  EXPECT_EQ(none.Size(), 0);
+  EXPECT_FALSE(ZOVIUdfFeature_var(part.first.get())) << "a point is no user feature";
+}
+
+TEST(PatternTools, AUserFeatureWhoseSubscriptionIsRestoredTakesItsFeaturesAlong) {
+  UserFeature part;
+  ZOVIMechanicalProperties_var activity(part.udf.get());
+  // Before the restore its activity is its own.
+  ASSERT_EQ(S_OK, activity->InActivate());
+  EXPECT_TRUE(Inactive(part.udf));
+  EXPECT_FALSE(Inactive(part.first));
+  ASSERT_EQ(S_OK, activity->Activate());
+
+  ZOVIMfActivityRestore_var restore(part.udf.get());
+  ASSERT_TRUE(restore);
+  ASSERT_EQ(S_OK, restore->RestoreActivitySubscription());
+  ZOVIVogParm_var parm(ZOVISpecAttrAccess_var(part.udf.get())->GetSpecObject(ZOVSpecAttrKeyOf(MaActivity), 0).get());
+  ASSERT_TRUE(parm);
+  const int subscribed = ZOVGetCallbackManager(parm->GetImpl())->GetCallbackCount();
+  ASSERT_EQ(S_OK, restore->RestoreActivitySubscription());
+  EXPECT_EQ(ZOVGetCallbackManager(parm->GetImpl())->GetCallbackCount(), subscribed) << "subscribed once";
+
+  ASSERT_EQ(S_OK, activity->InActivate());
+  EXPECT_TRUE(Inactive(part.udf));
+  EXPECT_TRUE(Inactive(part.first));
+  EXPECT_TRUE(Inactive(part.second));
+  EXPECT_FALSE(Inactive(part.inner)) << "only the features it is made of follow it";
+  ASSERT_EQ(S_OK, activity->Activate());
+  EXPECT_FALSE(Inactive(part.first));
+  EXPECT_FALSE(Inactive(part.second));
+  // Its parameter valued by whatever means is followed too.
+  ASSERT_EQ(S_OK, parm->Valuate(0));
+  EXPECT_TRUE(Inactive(part.first));
+}
+
+TEST(PatternTools, TheFeaturesMadeOnTheFlyAreFoundBelowAFeature) {
+  UserFeature part;
+  ZOVListValZOVISpecObject_var found;
+  EXPECT_EQ(0, ZOVMfGraphServices::ContainsOnTheFlyFeatures(part.udf.get(), found));
+  EXPECT_EQ(found.Size(), 0);
+  ASSERT_EQ(S_OK, ZOVMfGraphServices::SetOnTheFlyFeature(part.inner.get()));
+  ASSERT_EQ(S_OK, ZOVMfGraphServices::SetOnTheFlyFeature(part.first.get()));
+  EXPECT_EQ(1, ZOVMfGraphServices::ContainsOnTheFlyFeatures(part.udf.get(), found));
+  ASSERT_EQ(found.Size(), 2);
+  EXPECT_TRUE(found[1]->IsEqual(part.first.get()));
+  EXPECT_TRUE(found[2]->IsEqual(part.inner.get()));
+  ASSERT_EQ(S_OK, ZOVMfGraphServices::SetOnTheFlyFeature(part.first.get(), 0));
+  EXPECT_EQ(0, ZOVMfGraphServices::IsAnOnTheFlyFeature(part.first.get()));
+  EXPECT_EQ(0, ZOVMfGraphServices::ContainsOnTheFlyFeatures(part.first.get(), found)) << "the feature itself is not below it";
+  EXPECT_EQ(0, ZOVMfGraphServices::ContainsOnTheFlyFeatures(nullptr, found));
+  EXPECT_EQ(E_FAIL, ZOVMfGraphServices::SetOnTheFlyFeature(nullptr));
+}
+
+TEST(PatternTools, ACopyDeactivatedTakesItsOnTheFlyFeaturesWithIt) {
+  struct Case {
+    const char* what;
+    bool user;  // the copy is the user feature, else its second point
+    bool firstOff, secondOff, innerOff;
+  } cases[] = {
+      // A user feature: its subscription restored, its features follow it; the point made on the fly
+      // below them goes with it.
+      {"a user feature", true, true, true, true},
+      // Another copy: itself and what it holds made on the fly.
+      {"a point holding one made on the fly", false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    UserFeature part;
+    ASSERT_EQ(S_OK, ZOVMfGraphServices::SetOnTheFlyFeature(part.inner.get()));
+    ZOVPrtGenerToolServices::InActivateCopy(c.user ? part.udf : part.second);
+    EXPECT_EQ(Inactive(part.udf), c.user) << c.what;
+    EXPECT_EQ(Inactive(part.first), c.firstOff) << c.what;
+    EXPECT_EQ(Inactive(part.second), c.secondOff) << c.what;
+    EXPECT_EQ(Inactive(part.inner), c.innerOff) << c.what;
+  }
+}
+
+}  // namespace

@@ -327,6 +327,11 @@ ZOVListValZOVISpecObject_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPr
                                                                            const ZOVMathGridOfVectors& iGrid) {
   ZOVISpecObject_var spec = ioPattern.GetSpecObject();
   ZOVISpecAttrAccess_var access(spec.get());
+  // The site's table shaped to the grid for the instances' states.
+  if (ZOVIPrtSite_var site = ZOVIPrtSite_var(ioPattern.GetSite().get())) {
+    site->Load();
+    site->Resize();
+  }
   int stored1 = 0, stored2 = 0, old1 = 0, old2 = 0;
   const int count1 = iGrid.GetFirstSize(), count2 = iGrid.GetSecondSize();
   ZOVPrtPattern::GetOldPositionsOf(spec, 1, count1, count2, old1, old2, stored1, stored2);
@@ -425,8 +430,8 @@ int ZOVPrtPatternGenerTool::ManageIndividualInstances(const ZOVISpecObject_var& 
   run.user = user;
   ZOVIShape_var shape(iPattern.get());
   const double tolerance = shape ? shape->GetLengthTolerance() : 0.0;
+  // Read as it is: its first value makes its cache when it has none.
   ZOVIPrtSite_var site(run.patt ? run.patt->GetSite().get() : nullptr);
-  if (site) site->Load();
   // A user pattern's orientations at its positions; whose first positioning element and anchor are
   // axis systems, every copy moves.
   ZOVListPtrZOVMathTransformation orientations;

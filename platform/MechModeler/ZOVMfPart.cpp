@@ -6,6 +6,7 @@
 #include "ZOVClassMacros.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMechanicalVisu.h"
+#include "ZOVIMfSynchroFailureReport.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVKeySetMechMod.h"
@@ -15,7 +16,8 @@
 
 class ZOVMfPartExt : public virtual ZOVIPrtPart,
                      public virtual ZOVIPrtManagement,
-                     public virtual ZOVIMfSynchroFailureReportMng {
+                     public virtual ZOVIMfSynchroFailureReportMng,
+                     public virtual ZOVIMfSynchroFailureReport {
   ZOVDeclareClass;
 
  public:
@@ -132,6 +134,7 @@ ZOVImplementClass(ZOVMfPartExt, DataExtension, ZOVBaseUnknown, "MechanicalPart")
 ZOVImplementBOA(ZOVIPrtPart, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIPrtManagement, ZOVMfPartExt);
 ZOVImplementBOA(ZOVIMfSynchroFailureReportMng, ZOVMfPartExt);
+ZOVImplementBOA(ZOVIMfSynchroFailureReport, ZOVMfPartExt);
 
 class ZOVMfToolExt : public virtual ZOVIMechanicalTool, public virtual ZOVIMechanicalVisu {
   ZOVDeclareClass;

@@ -11,6 +11,8 @@
 #include "ZOVIMechanicalProperties.h"
 #include "ZOVIMechanicalTool.h"
 #include "ZOVIMfActivityRestore.h"
+#include "ZOVIMfSynchroFailureReport.h"
+#include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIMfTool.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIShapeInOutAccess.h"
@@ -206,6 +208,28 @@ TEST(PatternTools, ACopyDeactivatedTakesItsOnTheFlyFeaturesWithIt) {
     EXPECT_EQ(Inactive(part.second), c.secondOff) << c.what;
     EXPECT_EQ(Inactive(part.inner), c.innerOff) << c.what;
   }
+}
+
+// The report a mirror reads its copies' warnings from holds what the part's manager keeps.
+TEST(PatternTools, TheSynchronisationReportReadsWhatItsManagerKeeps) {
+  UnpluggedBody part;
+  ZOVIMfSynchroFailureReportMng_var manager(PartOf(part).get());
+  ZOVIMfSynchroFailureReport_var report(manager.get());
+  ASSERT_TRUE(manager);
+  ASSERT_TRUE(report);
+  ASSERT_EQ(S_OK, manager->AddWarning(part.boss1.get(), "first"));
+  ASSERT_EQ(S_OK, manager->AddWarning(part.boss2.get(), "second"));
+  ASSERT_EQ(report->GetWarningCount(), 2);
+  ZOVISpecObject_var feature;
+  ZOVUnicodeString message;
+  ASSERT_EQ(S_OK, report->GetWarning(2, feature, message));
+  EXPECT_TRUE(feature->IsEqual(part.boss2.get()));
+  EXPECT_EQ(std::string(message.ConvertToChar()), "second");
+  EXPECT_EQ(E_INVALIDARG, report->GetWarning(3, feature, message));
+  ASSERT_EQ(S_OK, manager->RemoveWarning(part.boss1.get()));
+  ASSERT_EQ(report->GetWarningCount(), 1);
+  ASSERT_EQ(S_OK, report->GetWarning(1, feature, message));
+  EXPECT_TRUE(feature->IsEqual(part.boss2.get()));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ZOVIPrtPatternObj.h"
 #include "ZOVIShapeFeatureProperties.h"
 #include "ZOVISpecVisibleChild.h"
+#include "ZOVIMfSynchroFailureReport.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
 #include "ZOVIPrtMirrorMathDirection.h"
 #include "ZOVIUdfFeatureInstancePrivate.h"
@@ -117,10 +118,11 @@ void TurnOver(const ZOVListValZOVISpecObject_var& iChain, const ZOVMathTransform
 // The warnings of the tool's copies moved onto the mirror, each line break a space.
 void MoveWarnings(const ZOVISpecObject_var& iMirror, const ZOVISpecObject_var& iTool) {
   ZOVIPrtContainer_var container(iMirror->GetFeatContainer().get());
-  ZOVIMfSynchroFailureReportMng_var report(container ? container->GetPart().get() : nullptr);
+  ZOVIMfSynchroFailureReport_var report(container ? container->GetPart().get() : nullptr);
+  ZOVIMfSynchroFailureReportMng_var manager(report.get());
   ZOVIDescendants_var copies(iTool.get());
   ZOVISpecVisibleChild_var visible(iMirror.get());
-  if (!report || !copies) return;
+  if (!report || !manager || !copies) return;
   for (int k = report->GetWarningCount(); k >= 1; --k) {
     ZOVISpecObject_var feature;
     ZOVUnicodeString message;
@@ -131,8 +133,8 @@ void MoveWarnings(const ZOVISpecObject_var& iMirror, const ZOVISpecObject_var& i
     std::string text = message.ConvertToChar();
     for (char& c : text)
       if (c == '\n' || c == '\r') c = ' ';
-    report->RemoveWarning(feature.get());
-    report->AddWarning(iMirror.get(), ZOVUnicodeString(text.c_str()));
+    manager->RemoveWarning(feature.get());
+    manager->AddWarning(iMirror.get(), ZOVUnicodeString(text.c_str()));
   }
 }
 

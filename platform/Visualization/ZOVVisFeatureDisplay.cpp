@@ -1,14 +1,16 @@
-// Display state, viewer notifications and redraw requests of features, kept with each feature.
+// Display state and colour, viewer notifications and redraw requests of features, kept with each feature.
 #define ZOV_FRAMEWORK_NAME "Visualization"
 #include "ZOVClassMacros.h"
 #include "ZOVIExecLogEnv.h"
 #include "ZOVIGraphicProperties.h"
 #include "ZOVIMMNotifier.h"
+#include "ZOVIMeshGraphicProperties.h"
 #include "ZOVIRedrawEvent.h"
 
 namespace {
 
 class ZOVVisFeatureDisplay : public virtual ZOVIGraphicProperties,
+                             public virtual ZOVIMeshGraphicProperties,
                              public virtual ZOVIMMNotifier,
                              public virtual ZOVIRedrawEvent {
   ZOVDeclareClass;
@@ -19,6 +21,16 @@ class ZOVVisFeatureDisplay : public virtual ZOVIGraphicProperties,
     return S_OK;
   }
   int GetShowState() override { return _shown; }
+  HRESULT SetColor(int iRed, int iGreen, int iBlue) override {
+    for (int c : {iRed, iGreen, iBlue})
+      if (c < 0 || c > 255) return E_INVALIDARG;
+    _color[0] = iRed, _color[1] = iGreen, _color[2] = iBlue;
+    return S_OK;
+  }
+  HRESULT GetColor(int& oRed, int& oGreen, int& oBlue) override {
+    oRed = _color[0], oGreen = _color[1], oBlue = _color[2];
+    return S_OK;
+  }
   HRESULT SendNotification(int iValue) override {
     ++_notifications;
     _last = iValue;
@@ -38,11 +50,13 @@ class ZOVVisFeatureDisplay : public virtual ZOVIGraphicProperties,
 
  private:
   int _shown = 1;
+  int _color[3] = {210, 210, 255};
   int _notifications = 0, _last = -1, _replacements = 0, _redraws = 0;
 };
 
 ZOVImplementClass(ZOVVisFeatureDisplay, DataExtension, ZOVBaseUnknown, "MechanicalFeature");
 ZOVImplementBOA(ZOVIGraphicProperties, ZOVVisFeatureDisplay);
+ZOVImplementBOA(ZOVIMeshGraphicProperties, ZOVVisFeatureDisplay);
 ZOVImplementBOA(ZOVIMMNotifier, ZOVVisFeatureDisplay);
 ZOVImplementBOA(ZOVIRedrawEvent, ZOVVisFeatureDisplay);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ZOVCallbackManager.h"
 #include "ZOVIDescendants.h"
@@ -13,7 +14,9 @@
 #include "ZOVIMfActivityRestore.h"
 #include "ZOVIMfSynchroFailureReport.h"
 #include "ZOVIMfSynchroFailureReportMng.h"
+#include "ZOVIMeshGraphicProperties.h"
 #include "ZOVIMfTool.h"
+#include "ZOVIPrism.h"
 #include "ZOVIPrtPart.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUdfFeature.h"
@@ -21,9 +24,12 @@
 #include "ZOVKeySetMechMod.h"
 #include "ZOVMechModNames.h"
 #include "ZOVMfGraphServices.h"
+#include "ZOVMirrorIntent.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPattern.h"
+#include "ZOVPrtSwitches.h"
 
 namespace {
 
@@ -208,6 +214,52 @@ TEST(PatternTools, ACopyDeactivatedTakesItsOnTheFlyFeaturesWithIt) {
     EXPECT_EQ(Inactive(part.second), c.secondOff) << c.what;
     EXPECT_EQ(Inactive(part.inner), c.innerOff) << c.what;
   }
+}
+
+using MirrorPart = mirrorfix::MirrorPlanes<pattfix::WithPlanes<padfix::PadPart>>;
+
+// The copies in a mirror's generating tool, chain first.
+ZOVListValZOVISpecObject_var CopiesOf(const ZOVISpecObject_var& iMirror) {
+  return ZOVPrtGenerToolServices::Chain(ZOVPrtGenerToolServices::GetGenerTool(iMirror));
+}
+
+// A mirror of a block and the riser on it: its copies take their sources' colour under
+// colorize_transfo only; a copy unplugged in its tool is plugged back before the tool is rebuilt,
+// and the image stays whole.
+TEST(PatternTools, AMirrorsCopiesTakeTheirSourcesColourAndTheirChainBack) {
+  struct Case {
+    int colorize;
+    int red;
+  } cases[] = {{0, 210}, {1, 40}};
+  for (const Case& c : cases) {
+    MirrorPart part;
+    ZOVISpecObject_var block = part.Pad(part.RectangleSketch(0, 0, 20, 10), 5);
+    ZOVISpecObject_var riser = part.Pad(part.RectangleSketch(0, 0, 5, 10, 5), 5);
+    ASSERT_EQ(S_OK, ZOVIMeshGraphicProperties_var(block.get())->SetColor(40, 50, 60));
+    ASSERT_EQ(S_OK, ZOVIMeshGraphicProperties_var(riser.get())->SetColor(40, 50, 60));
+    ZOVISpecObject_var mirror = part.Mirror(part.PlaneX(30), {riser, block});
+    ZOVPrtSwitchOverride colorize("colorize_transfo", c.colorize);
+    ASSERT_EQ(0, mirror->Update(NULL_var));
+    EXPECT_NEAR(Volume(BodyOut(mirror)), 2 * 1250, 1e-6);
+    const ZOVListValZOVISpecObject_var copies = CopiesOf(mirror);
+    ASSERT_EQ(copies.Size(), 2);
+    int red = 0, green = 0, blue = 0;
+    ASSERT_EQ(S_OK, ZOVIMeshGraphicProperties_var(copies[2].get())->GetColor(red, green, blue));
+    EXPECT_EQ(red, c.red) << "colorize_transfo " << c.colorize;
+
+    Unplug(copies[2]);
+    ZOVIPrism_var(block.get())->SetEndLength(8);
+    ASSERT_EQ(0, mirror->Update(NULL_var));
+    EXPECT_TRUE(PluggedOn(copies[2], copies[1]));
+    EXPECT_NEAR(Volume(BodyOut(mirror)), 2 * (1600 + 100), 1e-6);
+  }
+  UserFeature part;
+  int red = 0, green = 0, blue = 0;
+  ASSERT_EQ(S_OK, ZOVIMeshGraphicProperties_var(part.first.get())->GetColor(red, green, blue));
+  EXPECT_EQ(std::vector<int>({red, green, blue}), std::vector<int>({210, 210, 255})) << "a feature never coloured";
+  EXPECT_EQ(E_INVALIDARG, ZOVIMeshGraphicProperties_var(part.first.get())->SetColor(0, 256, 0));
+  ZOVIMeshGraphicProperties_var(part.first.get())->GetColor(red, green, blue);
+  EXPECT_EQ(green, 210) << "a refused colour changes nothing";
 }
 
 // The report a mirror reads its copies' warnings from holds what the part's manager keeps.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ZOVIDescendants.h"
+#include "ZOVIMeshGraphicProperties.h"
 #include "ZOVIMoveFamily.h"
 #include "ZOVIPrtContainer.h"
 #include "ZOVIPrtInvDirection.h"
@@ -16,6 +17,7 @@
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPatternServices.h"
+#include "ZOVPrtSwitches.h"
 #include "ZOVISketch.h"
 #include "ZOVIPrtPattern.h"
 #include "ZOVIPrtPatternObj.h"
@@ -99,10 +101,17 @@ HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror
 
 namespace {
 
-// Each copy the mirror image of its source: turned over (from level 1 the elements of a copied user
+// Each copy the mirror image of its source (under colorize_transfo in its colour): turned over (from level 1 the elements of a copied user
 // feature too), its own directions given the symmetry.
 void TurnOver(const ZOVListValZOVISpecObject_var& iChain, const ZOVMathTransformation& iSymmetry, int iLevel) {
   for (const ZOVISpecObject_var& copy : iChain) {
+    if (ZOVPrtSwitch(ZOVSwitch_colorize_transfo)) {
+      // The copy shown in its source's colour.
+      const ZOVISpecObject_var source = copy->GetReference();
+      ZOVIMeshGraphicProperties_var from(source.get()), to(copy.get());
+      int red = 0, green = 0, blue = 0;
+      if (from && to && SUCCEEDED(from->GetColor(red, green, blue))) to->SetColor(red, green, blue);
+    }
     if (ZOVIPrtInvDirection_var invert = ZOVIPrtInvDirection_var(copy.get())) invert->InvertDirection();
     ZOVIUdfFeatureInstancePrivate_var instance(copy.get());
     ZOVListValZOVISpecObject_var* elements = nullptr;

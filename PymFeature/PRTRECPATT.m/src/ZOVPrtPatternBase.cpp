@@ -1241,9 +1241,10 @@ HRESULT ZOVPrtPatternBase::GetSketchesOfFeature(const ZOVISpecObject_var& iFeatu
 
 HRESULT ZOVPrtPatternBase::SetGenerTool(const ZOVISpecObject_var& iTool) {
   ZOVISpecAttrAccess_var access = Access();
-  if (!access) return E_FAIL;
+  if (!access) return S_OK;
   ZOVISpecAttrKey* key = ZOVKeySetPym::GetKeyPatternGenerTool();
-  return iTool ? access->SetSpecObject(key, iTool.get(), 0) : access->UnsetAttributeValue(key);
+  iTool ? access->SetSpecObject(key, iTool.get(), 0) : access->UnsetAttributeValue(key);
+  return S_OK;
 }
 
 HRESULT ZOVPrtPatternBase::IsItemAUserFeature(unsigned char& oYes) {

@@ -6,7 +6,9 @@
 // pattern base (ZOVPrtPatternBase) answers through the same bodies (the ...Of services below).
 #include "ZOVBody.h"
 #include "ZOVMathTransformation.h"
+#include "ZOVIPrtPattern.h"
 #include "ZOVPrtFormShapeImpl.h"
+#include "ZOVRoxJournal.h"
 #include "ZOVSpecTypes.h"
 #include "ZOVIDescendants.h"
 
@@ -111,6 +113,22 @@ class ZOV_EXPORT ZOVPrtPattern : public ZOVPrtFormShapeImpl {
   int GetVectorGrid(ZOVMathGridOfVectors*& oGrid, int& oCount2, int& oCount1);
   static int GetVectorGridOf(const ZOVISpecObject_var& iPattern, ZOVMathGridOfVectors*& oGrid, int& oCount2,
                              int& oCount1);
+  // Instance numbering of the pattern (ZOVIPrtPattern's grid, its site and, for a user pattern, its
+  // positions' stable numbers): the grid position of counted instance iNumber, the number of the one
+  // at (iI, iJ); 1 when found, else 0 with zeros.
+  int GetScopeIdentificationGeneric(int iNumber, int& oI, int& oJ);
+  int GetTransfoIdentificationGeneric(int iI, int iJ, int& oNumber);
+  // The records naming iPattern's instances as this pattern's site lets them through (the
+  // transformation list left), or for a pattern of patterns built by one operator those of every
+  // instance of the chain with their transformations, appended last first. 0; the caller owns them.
+  int GetListOfJournalInfos(ZOVIPrtPattern_var iPattern, ZOVListPtrZOVRoxJournalInfo& ioInfos,
+                            ZOVListPtrZOVMathTransformation& ioTransformations);
+  static int ScopeIdentificationOf(const ZOVISpecObject_var& iPattern, int iNumber, int& oI, int& oJ);
+  static int TransfoIdentificationOf(const ZOVISpecObject_var& iPattern, int iI, int iJ, int& oNumber);
+  static int ListOfJournalInfosOf(const ZOVISpecObject_var& iFeature, const ZOVIPrtPattern_var& iPattern,
+                                  ZOVListPtrZOVRoxJournalInfo& ioInfos,
+                                  ZOVListPtrZOVMathTransformation& ioTransformations);
+
   // The body a pattern of patterns finally copies: of a pattern, that of its first item (E_FAIL
   // without); of another feature, the first body among its implementation values (none: 0, the
   // body left). E_FAIL for a null feature.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZOVCallbackManager.h"
@@ -18,6 +19,7 @@
 #include "ZOVIMfTool.h"
 #include "ZOVIPrism.h"
 #include "ZOVIPrtPart.h"
+#include "ZOVIShape.h"
 #include "ZOVIShapeInOutAccess.h"
 #include "ZOVIUdfFeature.h"
 #include "ZOVIVogParm.h"
@@ -25,10 +27,14 @@
 #include "ZOVMechModNames.h"
 #include "ZOVMfGraphServices.h"
 #include "ZOVMirrorIntent.h"
+#include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPattern.h"
+#include "ZOVPrtPatternBase.h"
+#include "ZOVRectPatternEdits.h"
+#include "ZOVReportMergeInfo.h"
 #include "ZOVPrtSwitches.h"
 
 namespace {
@@ -260,6 +266,94 @@ TEST(PatternTools, AMirrorsCopiesTakeTheirSourcesColourAndTheirChainBack) {
   EXPECT_EQ(E_INVALIDARG, ZOVIMeshGraphicProperties_var(part.first.get())->SetColor(0, 256, 0));
   ZOVIMeshGraphicProperties_var(part.first.get())->GetColor(red, green, blue);
   EXPECT_EQ(green, 210) << "a refused colour changes nothing";
+}
+
+ZOVPrtPatternBase* Engine(const ZOVISpecObject_var& iPattern) {
+  ZOVIShape_var shape(iPattern.get());  // makes the feature object
+  return shape ? dynamic_cast<ZOVPrtPatternBase*>(iPattern->GetBaseObject()->FindExtension("ZOVPrtRectPatt")) : nullptr;
+}
+
+typedef std::vector<std::pair<int, int>> Pairs;
+
+Pairs Records(const ZOVListPtrZOVRoxJournalInfo& iInfos) {
+  Pairs out;
+  for (ZOVRoxJournalInfo* info : iInfos) {
+    auto* merge = dynamic_cast<ZOVReportMergeInfo*>(info);
+    if (merge && merge->GetFirstInfo() && merge->GetSecondInfo())
+      out.emplace_back(merge->GetFirstInfo()->GetNumber(), merge->GetSecondInfo()->GetNumber());
+    delete info;
+  }
+  return out;
+}
+
+// Three along X, the first the item's place, through the exported pattern class: the counted
+// instances' numbers both ways and the records the site lets through, as the library's engine gives
+// them.
+TEST(PatternTools, TheExportedClassNumbersTheCountedInstances) {
+  struct Case {
+    const char* what;
+    bool simple;
+    int value;  // the site value of (2, 0); -1 leaves it
+    Pairs numbered;
+  } cases[] = {
+      {"every position", false, -1, {{1, 0}, {2, 0}}},
+      {"(2, 0) deactivated", false, 0, {{1, 0}}},
+      {"a value 1 is never counted", false, 1, {{1, 0}}},
+      {"simple geometry counts 2", true, 2, {{1, 0}, {2, 0}}},
+      {"simple geometry drops 5", true, 5, {{1, 0}}},
+  };
+  for (const Case& c : cases) {
+    pattfix::PocketBar part;
+    ZOVISpecObject_var pattern = part.Rect();
+    ASSERT_TRUE(pattern);
+    gridfix::SetLevel(pattern, 150);
+    ZOVIPrtPattern_var query(pattern.get());
+    query->SetSimpleGeometry(c.simple ? 1 : 0);
+    if (c.value != -1) rectfix::SetSite(pattern, 2, 0, c.value);
+    Pairs numbered;
+    int i = -1, j = -1;
+    for (int n = 1; ZOVPrtPattern::ScopeIdentificationOf(pattern, n, i, j); ++n) {
+      numbered.emplace_back(i, j);
+      int back = 0;
+      EXPECT_EQ(1, ZOVPrtPattern::TransfoIdentificationOf(pattern, i, j, back)) << c.what;
+      EXPECT_EQ(back, n) << c.what;
+    }
+    EXPECT_EQ(numbered, c.numbered) << c.what;
+    EXPECT_EQ(std::make_pair(i, j), std::make_pair(0, 0)) << c.what << ": a number beyond the last";
+    int none = -1;
+    EXPECT_EQ(0, ZOVPrtPattern::TransfoIdentificationOf(pattern, 0, 0, none)) << c.what << ": the item's place";
+    EXPECT_EQ(none, 0);
+
+    ZOVListPtrZOVRoxJournalInfo infos, engineInfos;
+    ZOVListPtrZOVMathTransformation transformations, engineTransformations;
+    EXPECT_EQ(0, ZOVPrtPattern::ListOfJournalInfosOf(pattern, query, infos, transformations));
+    EXPECT_EQ(transformations.Size(), 0) << c.what;
+    ASSERT_TRUE(Engine(pattern));
+    Engine(pattern)->GetListOfJournalInfos(query, engineInfos, engineTransformations);
+    EXPECT_EQ(Records(infos), Records(engineInfos)) << c.what;
+  }
+  int i = -1, j = -1;
+  EXPECT_EQ(0, ZOVPrtPattern::ScopeIdentificationOf(ZOVISpecObject_var(), 1, i, j)) << "no pattern";
+  EXPECT_EQ(std::make_pair(i, j), std::make_pair(0, 0));
+}
+
+// A 2 x 1 pattern of a 2 x 1 pattern by the pattern operator: the exported class composes the
+// outer position over the inner place and copy, last first, as the engine does.
+TEST(PatternTools, TheExportedClassComposesAPatternOfPatterns) {
+  pattfix::PocketBar part;
+  ZOVISpecObject_var inner = part.Grid(part.pocket, 2, 1, 10, 10);
+  ZOVISpecObject_var outer = part.Grid(inner, 2, 1, 25, 10);
+  ASSERT_TRUE(inner && outer);
+  ZOVListPtrZOVRoxJournalInfo infos;
+  ZOVListPtrZOVMathTransformation transformations;
+  EXPECT_EQ(0, ZOVPrtPattern::ListOfJournalInfosOf(outer, ZOVIPrtPattern_var(outer.get()), infos, transformations));
+  ASSERT_EQ(infos.Size(), 2);
+  ASSERT_EQ(transformations.Size(), 2);
+  const ZOVMathPoint origin(0, 0, 0);
+  EXPECT_NEAR((*transformations[1] * origin).GetX(), 35, 1e-9);
+  EXPECT_NEAR((*transformations[2] * origin).GetX(), 25, 1e-9);
+  for (ZOVRoxJournalInfo* info : infos) delete info;
+  for (ZOVMathTransformation* t : transformations) delete t;
 }
 
 // The report a mirror reads its copies' warnings from holds what the part's manager keeps.

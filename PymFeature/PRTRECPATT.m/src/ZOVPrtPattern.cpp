@@ -31,6 +31,7 @@
 #include "ZOVPrtCatchServices.h"
 #include "ZOVPrtErrors.h"
 #include "ZOVPrtPatternGenerTool.h"
+#include "ZOVPrtPatternNumbering.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVSoftwareConfiguration.h"
 
@@ -495,4 +496,31 @@ int ZOVPrtPattern::GetVectorGridOf(const ZOVISpecObject_var& iPattern, ZOVMathGr
   if (oCount1 == 1 && oCount2 == 1) ZOVThrow(new ZOVPrtInputError("PrtPattInp6"));
   oGrid = grid.release();
   return 0;
+}
+
+int ZOVPrtPattern::GetScopeIdentificationGeneric(int iNumber, int& oI, int& oJ) {
+  return ScopeIdentificationOf(GetSpecObject(), iNumber, oI, oJ);
+}
+
+int ZOVPrtPattern::GetTransfoIdentificationGeneric(int iI, int iJ, int& oNumber) {
+  return TransfoIdentificationOf(GetSpecObject(), iI, iJ, oNumber);
+}
+
+int ZOVPrtPattern::GetListOfJournalInfos(ZOVIPrtPattern_var iPattern, ZOVListPtrZOVRoxJournalInfo& ioInfos,
+                                         ZOVListPtrZOVMathTransformation& ioTransformations) {
+  return ListOfJournalInfosOf(GetSpecObject(), iPattern, ioInfos, ioTransformations);
+}
+
+int ZOVPrtPattern::ScopeIdentificationOf(const ZOVISpecObject_var& iPattern, int iNumber, int& oI, int& oJ) {
+  return ZOVPrtPatternNumbering::ScopeOf(iPattern, iNumber, oI, oJ);
+}
+
+int ZOVPrtPattern::TransfoIdentificationOf(const ZOVISpecObject_var& iPattern, int iI, int iJ, int& oNumber) {
+  return ZOVPrtPatternNumbering::NumberOf(iPattern, iI, iJ, oNumber);
+}
+
+int ZOVPrtPattern::ListOfJournalInfosOf(const ZOVISpecObject_var& iFeature, const ZOVIPrtPattern_var& iPattern,
+                                        ZOVListPtrZOVRoxJournalInfo& ioInfos,
+                                        ZOVListPtrZOVMathTransformation& ioTransformations) {
+  return ZOVPrtPatternNumbering::JournalInfosOf(iFeature, iPattern, ioInfos, ioTransformations);
 }

@@ -11,6 +11,7 @@
 #include "ZOVIRectPatt.h"
 #include "ZOVIShape.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternNumbering.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVRectPatternEdits.h"
@@ -24,16 +25,7 @@ ZOVPrtPatternBase* Engine(const ZOVISpecObject_var& iPattern) {
 }
 
 using Numbers = std::vector<std::pair<int, int>>;
-
-Numbers Records(const ZOVListPtrZOVRoxJournalInfo& iInfos) {
-  Numbers out;
-  for (ZOVRoxJournalInfo* info : iInfos) {
-    auto* merge = dynamic_cast<ZOVReportMergeInfo*>(info);
-    if (merge && merge->GetFirstInfo() && merge->GetSecondInfo())
-      out.emplace_back(merge->GetFirstInfo()->GetNumber(), merge->GetSecondInfo()->GetNumber());
-  }
-  return out;
-}
+using numberfix::Records;
 
 struct InfoCase {
   const char* name;

@@ -29,12 +29,12 @@
 #include "ZOVMirrorIntent.h"
 #include "ZOVGridPatternFixture.h"
 #include "ZOVPadFixture.h"
+#include "ZOVPatternNumbering.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtGenerToolServices.h"
 #include "ZOVPrtPattern.h"
 #include "ZOVPrtPatternBase.h"
 #include "ZOVRectPatternEdits.h"
-#include "ZOVReportMergeInfo.h"
 #include "ZOVPrtSwitches.h"
 
 namespace {
@@ -275,14 +275,11 @@ ZOVPrtPatternBase* Engine(const ZOVISpecObject_var& iPattern) {
 
 typedef std::vector<std::pair<int, int>> Pairs;
 
-Pairs Records(const ZOVListPtrZOVRoxJournalInfo& iInfos) {
-  Pairs out;
-  for (ZOVRoxJournalInfo* info : iInfos) {
-    auto* merge = dynamic_cast<ZOVReportMergeInfo*>(info);
-    if (merge && merge->GetFirstInfo() && merge->GetSecondInfo())
-      out.emplace_back(merge->GetFirstInfo()->GetNumber(), merge->GetSecondInfo()->GetNumber());
-    delete info;
-  }
+// The records' numbers; the records deleted.
+Pairs Taken(ZOVListPtrZOVRoxJournalInfo& ioInfos) {
+  const Pairs out = numberfix::Records(ioInfos);
+  for (ZOVRoxJournalInfo* info : ioInfos) delete info;
+  ioInfos.RemoveAll();
   return out;
 }
 
@@ -330,7 +327,7 @@ TEST(PatternTools, TheExportedClassNumbersTheCountedInstances) {
     EXPECT_EQ(transformations.Size(), 0) << c.what;
     ASSERT_TRUE(Engine(pattern));
     Engine(pattern)->GetListOfJournalInfos(query, engineInfos, engineTransformations);
-    EXPECT_EQ(Records(infos), Records(engineInfos)) << c.what;
+    EXPECT_EQ(Taken(infos), Taken(engineInfos)) << c.what;
   }
   int i = -1, j = -1;
   EXPECT_EQ(0, ZOVPrtPattern::ScopeIdentificationOf(ZOVISpecObject_var(), 1, i, j)) << "no pattern";

@@ -1,4 +1,4 @@
-// Checks of a pattern's instance numbering both ways:
+// Checks of a pattern's instance numbering both ways, and the numbers its journal records carry:
 //   numberfix::ExpectNumbering(pattern, {{0, 0}, {1, 0}}, {1, 2}, {{0, 0}, {1, 0}});
 #ifndef ZOVPatternNumbering_h
 #define ZOVPatternNumbering_h
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ZOVIPrtPattern.h"
+#include "ZOVReportMergeInfo.h"
 
 namespace numberfix {
 
@@ -28,6 +29,17 @@ inline void ExpectNumbering(const ZOVIPrtPattern_var& iPattern, const std::vecto
     iPattern->LinearToPlaneIdentification(static_cast<int>(n), i, j);
     EXPECT_EQ(Place(i, j), iPlacesOfNumbers[n - 1]) << "number " << n;
   }
+}
+
+// The (first, second) numbers of journal records that merge two numbers, in order.
+inline std::vector<Place> Records(const ZOVListPtrZOVRoxJournalInfo& iInfos) {
+  std::vector<Place> out;
+  for (ZOVRoxJournalInfo* info : iInfos) {
+    auto* merge = dynamic_cast<ZOVReportMergeInfo*>(info);
+    if (merge && merge->GetFirstInfo() && merge->GetSecondInfo())
+      out.emplace_back(merge->GetFirstInfo()->GetNumber(), merge->GetSecondInfo()->GetNumber());
+  }
+  return out;
 }
 
 }  // namespace numberfix

@@ -75,37 +75,36 @@ int Walk(const ZOVISpecObject_var& iFeature, const ZOVIPrtPattern_var& iGiven, i
 
 bool Counted(int iValue, bool iSimple) { return iValue != 1 && (iSimple ? iValue == -1 || iValue == 2 : iValue != 0); }
 
+// The counted instances walked: iVisit gets each one's number, first number and j; it stops the walk
+// by answering true. 1 when stopped.
+int WalkCounted(const ZOVISpecObject_var& iPattern, const std::function<bool(int number, int first, int j)>& iVisit) {
+  ZOVIPrtPattern_var pattern(iPattern.get());
+  if (!pattern) return 0;
+  const bool simple = pattern->GetIfSimpleGeometry() != 0;
+  int c = 0;
+  return Walk(iPattern, pattern, 5, LengthTolerance(iPattern), UserNumbers(iPattern, false),
+              [&](int, int j, int, int value, int first) { return Counted(value, simple) && iVisit(++c, first, j); });
+}
+
 }  // namespace
 
 int ZOVPrtPatternNumbering::ScopeOf(const ZOVISpecObject_var& iPattern, int iNumber, int& oI, int& oJ) {
   oI = oJ = 0;
-  ZOVIPrtPattern_var pattern(iPattern.get());
-  if (!pattern) return 0;
-  const bool simple = pattern->GetIfSimpleGeometry() != 0;
-  int c = 0;
-  return Walk(iPattern, pattern, 5, LengthTolerance(iPattern), UserNumbers(iPattern, false),
-              [&](int, int j, int, int value, int first) {
-                if (!Counted(value, simple) || ++c != iNumber) return false;
-                oI = first;
-                oJ = j;
-                return true;
-              });
+  return WalkCounted(iPattern, [&](int number, int first, int j) {
+    if (number != iNumber) return false;
+    oI = first;
+    oJ = j;
+    return true;
+  });
 }
 
 int ZOVPrtPatternNumbering::NumberOf(const ZOVISpecObject_var& iPattern, int iI, int iJ, int& oNumber) {
   oNumber = 0;
-  ZOVIPrtPattern_var pattern(iPattern.get());
-  if (!pattern) return 0;
-  const bool simple = pattern->GetIfSimpleGeometry() != 0;
-  int c = 0;
-  return Walk(iPattern, pattern, 5, LengthTolerance(iPattern), UserNumbers(iPattern, false),
-              [&](int, int j, int, int value, int first) {
-                if (!Counted(value, simple)) return false;
-                ++c;
-                if (first != iI || j != iJ) return false;
-                oNumber = c;
-                return true;
-              });
+  return WalkCounted(iPattern, [&](int number, int first, int j) {
+    if (first != iI || j != iJ) return false;
+    oNumber = number;
+    return true;
+  });
 }
 
 int ZOVPrtPatternNumbering::JournalInfosOf(const ZOVISpecObject_var& iFeature, const ZOVIPrtPattern_var& iGiven,

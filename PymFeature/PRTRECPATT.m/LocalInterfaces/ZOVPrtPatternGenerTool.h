@@ -33,8 +33,10 @@ class ZOVPrtPatternGenerTool {
   // The blocks of iPattern's positions kept in step with the grid, row by row: a new position
   // (beyond iOld1 x iOld2, or, with both stored counts 0 and the reference elsewhere than first,
   // any but the first and the reference's) gets copies of iItems as its block, an existing one has
-  // its block of iBlockSize copies reset to iItems and re-plugged; every block is deactivated with
-  // its position and moved by its transformation. iCount1 less the user reference and iCount2 are
+  // its block of iBlockSize copies reset to iItems and the tool handed over to its feature before
+  // the block is re-plugged; every block is deactivated with its position (a copied user feature
+  // with its features, a copy with what was made on the fly below it) and moved by its
+  // transformation. iCount1 less the user reference and iCount2 are
   // stored as the old counts. 0; "PrtInt5" for a missing copy of an existing block.
   static int ManageIndividualInstances(const ZOVISpecObject_var& iPattern, int iOld1, int iOld2, int iCount1, int iCount2,
                                        int iStored1, int iStored2, int iRef1, int iRef2, int iUserRef,

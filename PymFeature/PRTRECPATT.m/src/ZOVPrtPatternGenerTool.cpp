@@ -327,10 +327,17 @@ ZOVListValZOVISpecObject_var ZOVPrtPatternGenerTool::BuildWithDesignIntent(ZOVPr
                                                                            const ZOVMathGridOfVectors& iGrid) {
   ZOVISpecObject_var spec = ioPattern.GetSpecObject();
   ZOVISpecAttrAccess_var access(spec.get());
-  // The site's table shaped to the grid for the instances' states.
-  if (ZOVIPrtSite_var site = ZOVIPrtSite_var(ioPattern.GetSite().get())) {
-    site->Load();
-    site->Resize();
+  // The site's table shaped to the grid for the instances' states; its cache dropped however the
+  // build ends (the instances' management drops it first when it runs).
+  struct LoadedSite {
+    ZOVIPrtSite_var site;
+    ~LoadedSite() {
+      if (site) site->ReleaseCache(0);
+    }
+  } loaded{ZOVIPrtSite_var(ioPattern.GetSite().get())};
+  if (loaded.site) {
+    loaded.site->Load();
+    loaded.site->Resize();
   }
   int stored1 = 0, stored2 = 0, old1 = 0, old2 = 0;
   const int count1 = iGrid.GetFirstSize(), count2 = iGrid.GetSecondSize();

@@ -334,6 +334,27 @@ TEST(PatternTools, TheExportedClassNumbersTheCountedInstances) {
   EXPECT_EQ(std::make_pair(i, j), std::make_pair(0, 0));
 }
 
+// A position a billionth away from the item's place: an instance below level 5 of NewPolarity1,
+// the item's own place from it (numbering); from level 6 no record names it.
+TEST(PatternTools, TheExportedClassTakesANearPlaceAsTheItemsFromItsLevel) {
+  struct Case {
+    int level;
+    int numbered, recorded;
+  } cases[] = {{3, 1, 1}, {4, 1, 1}, {5, 0, 1}, {150, 0, 0}};
+  for (const Case& c : cases) {
+    pattfix::PocketBar part;
+    ZOVISpecObject_var pattern = part.Grid(part.pocket, 2, 1, 1e-9, 10);
+    ASSERT_TRUE(pattern);
+    gridfix::SetLevel(pattern, c.level);
+    int i = -1, j = -1;
+    EXPECT_EQ(c.numbered, ZOVPrtPattern::ScopeIdentificationOf(pattern, 1, i, j)) << "level " << c.level;
+    ZOVListPtrZOVRoxJournalInfo infos;
+    ZOVListPtrZOVMathTransformation transformations;
+    ZOVPrtPattern::ListOfJournalInfosOf(pattern, ZOVIPrtPattern_var(pattern.get()), infos, transformations);
+    EXPECT_EQ((int)Taken(infos).size(), c.recorded) << "level " << c.level;
+  }
+}
+
 // A 2 x 1 pattern of a 2 x 1 pattern by the pattern operator: the exported class composes the
 // outer position over the inner place and copy, last first, as the engine does.
 TEST(PatternTools, TheExportedClassComposesAPatternOfPatterns) {

@@ -101,8 +101,8 @@ HRESULT ZOVPrtMirrorGenerTool::UpdateCoherence(const ZOVISpecObject_var& iMirror
 
 namespace {
 
-// Each copy the mirror image of its source (under colorize_transfo in its colour): turned over (from level 1 the elements of a copied user
-// feature too), its own directions given the symmetry.
+// Each copy the mirror image of its source (under colorize_transfo in its colour): turned over
+// (from level 1 the elements of a copied user feature too), its own directions given the symmetry.
 void TurnOver(const ZOVListValZOVISpecObject_var& iChain, const ZOVMathTransformation& iSymmetry, int iLevel) {
   for (const ZOVISpecObject_var& copy : iChain) {
     if (ZOVPrtSwitch(ZOVSwitch_colorize_transfo)) {

@@ -1,6 +1,7 @@
 // The session's compatibility with JubQel Wyx as the patterns and the mirror see it: no staggered
 // crowns (the stagger operations refuse, their out arguments untouched, and the grid stays
-// regular), no mirror as result, and a new mirror marked incompatible only outside it.
+// regular), no mirror as result, and a new mirror marked incompatible only outside it. The hash
+// table and the naming context the etiquettes of pattern instances are read with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +14,14 @@
 #include "ZOVJubQelFeatureCompatibility.h"
 #include "ZOVJubQelLevelServices.h"
 #include "ZOVKeySetPym.h"
+#include "ZOVMfFeatureTags.h"
+#include "ZOVMfPrtContainer.h"
 #include "ZOVMirrorIntent.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
 #include "ZOVPrtSwitches.h"
+#include "ZOVRoxHashTableWithAssoc.h"
+#include "ZOVSpecContainer.h"
 #include "ZOVElementarySurface.h"
 #include "ZOVTopology.h"
 
@@ -176,4 +181,53 @@ TEST(PatternLevel, ANewMirrorIsMarkedIncompatibleOutsideTheCompatibility) {
   EXPECT_EQ(0, ZOVJubQelFeatureCompatibility::IsQelJubWyxIncompatible(nullptr));
 }
 
+// One association per key, found by the key's identity; entries walked in insertion order, a removal
+// keeping the others' order.
+TEST(PatternLevel, TheHashTableKeepsOneAssociationPerKeyInInsertionOrder) {
+  int keys[4] = {0, 0, 0, 0};
+  int values[4] = {10, 11, 12, 13};
+  ZOVRoxHashTableWithAssoc table;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(1, table.Insert(&keys[k], &values[k]));
+  EXPECT_EQ(0, table.Insert(&keys[1], &values[3])) << "a key already in keeps its association";
+  EXPECT_EQ(0, table.Insert(nullptr, &values[0]));
+  ASSERT_EQ(4, table.Size());
+  EXPECT_EQ(&values[1], table.Locate(&keys[1]));
+  EXPECT_EQ(nullptr, table.Locate(&values[0]));
+  EXPECT_EQ(1, table.Remove(&keys[1]));
+  EXPECT_EQ(0, table.Remove(&keys[1]));
+  const int order[] = {0, 2, 3};
+  ASSERT_EQ(3, table.Size());
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(&keys[order[k - 1]], table.GetKey(k));
+    EXPECT_EQ(&values[order[k - 1]], table.GetAssoc(k));
+    EXPECT_EQ(&values[order[k - 1]], table.Locate(&keys[order[k - 1]])) << "the index follows a removal";
+  }
+  EXPECT_EQ(nullptr, table.GetKey(0));
+  EXPECT_EQ(nullptr, table.GetAssoc(4));
+  table.RemoveAll();
+  EXPECT_EQ(0, table.Size());
+  EXPECT_EQ(nullptr, table.Locate(&keys[0]));
+}
+
+// The part's container is its naming context: a tag gives back its feature there, in scope 0 only;
+// a container that is no part's has none, and nothing is found without one.
+TEST(PatternLevel, TheNamingContextOfThePartFindsItsTaggedFeatures) {
+  LevelPart part;
+  ZOVISpecObject_var pattern = part.Holes();
+  const int tag = ZOVMfGetDiezele(pattern.get());
+  ASSERT_GT(tag, 0);
+  ZOVINamingContext_var context = ZOVMfGetNamingContext(pattern.get());
+  ASSERT_TRUE(context);
+  EXPECT_TRUE(context->IsEqual(ZOVMfGetNamingContext(static_cast<ZOVIContainer*>(part.Container())).get()));
+  EXPECT_TRUE(ZOVMfFindSpecObject(tag, context.get(), 0)->IsEqual(pattern.get()));
+  EXPECT_FALSE(ZOVMfFindSpecObject(tag, context.get(), 1));
+  EXPECT_FALSE(ZOVMfFindSpecObject(tag + 1000, context.get(), 0));
+  EXPECT_FALSE(ZOVMfFindSpecObject(0, context.get(), 0));
+  EXPECT_FALSE(ZOVMfFindSpecObject(tag, static_cast<ZOVINamingContext*>(nullptr), 0));
+  ZOVSpecContainer* plain = ZOVSpecContainer::Create("Plain", "ZOVFeatCont");
+  EXPECT_FALSE(ZOVMfGetNamingContext(static_cast<ZOVIContainer*>(plain)));
+  plain->Release();
+}
+
 }  // namespace
+

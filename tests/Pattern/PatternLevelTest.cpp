@@ -1,7 +1,8 @@
 // The session's compatibility with JubQel Wyx as the patterns and the mirror see it: no staggered
 // crowns (the stagger operations refuse, their out arguments untouched, and the grid stays
 // regular), no mirror as result, and a new mirror marked incompatible only outside it. The hash
-// table and the naming context the etiquettes of pattern instances are read with.
+// table and the naming context the etiquettes of pattern instances are read with. A pattern of a
+// stiffener exploded into stiffeners on moved sketches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "ZOVICircPatt.h"
+#include "ZOVIPrtStiffener.h"
+#include "ZOVISketch.h"
+#include "ZOVIStiffener.h"
 #include "ZOVIMirror.h"
 #include "ZOVIPrtMirror.h"
 #include "ZOVJubQelFeatureCompatibility.h"
@@ -19,6 +23,7 @@
 #include "ZOVMirrorIntent.h"
 #include "ZOVPadFixture.h"
 #include "ZOVPatternPlanesFixture.h"
+#include "ZOVPrtExplodeServices.h"
 #include "ZOVPrtSwitches.h"
 #include "ZOVRoxHashTableWithAssoc.h"
 #include "ZOVSpecContainer.h"
@@ -231,3 +236,129 @@ TEST(PatternLevel, TheNamingContextOfThePartFindsItsTaggedFeatures) {
 
 }  // namespace
 
+namespace {
+
+// A stiffener of 4 made on the web sketch (the depth side found from the body before it), and its
+// pattern.
+struct StiffenerScene {
+  LevelPart part;
+  ZOVISpecObject_var stiffener, pattern;
+  void Make(const ZOVISketch_var& iWeb, bool iFromTop) {
+    ZOVIStiffener_var made(part.PartFactory()->CreateStiffener(ZOVISpecObject_var(iWeb.get())).get());
+    ASSERT_TRUE(made);
+    made->SetThickness(4);
+    if (iFromTop) {
+      made->SetStiffenerMode(1);
+      ZOVIPrtStiffener_var(made.get())->UpdateDepthDirectionFromBody();
+    }
+    stiffener = ZOVISpecObject_var(made.get());
+    ASSERT_EQ("", padfix::UpdateFailure(stiffener).key);
+  }
+  ZOVISpecObject_var XY() { return part.AxisZ(); }
+  // An L bracket (legs 100 x 10) 100 deep toward -y, a diagonal web across its corner at y = -10,
+  // three of it 30 apart toward -y.
+  void BracketRow() {
+    ZOVISketch_var s = part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+    padfix::Polygon(s, {{0, 0}, {100, 0}, {100, 10}, {10, 10}, {10, 100}, {0, 100}});
+    ASSERT_EQ("", padfix::UpdateFailure(part.Pad(s, 100)).key);
+    ZOVISketch_var web = part.Sketch(ZOVMathPoint(0, -10, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+    padfix::Line(web, 10, 60, 60, 10);
+    Make(web, false);
+    pattern = part.PartFactory()->CreateRectPatt(stiffener, XY(), XY(), true, false, 1, 3, 0, 30, 1, 1, 0);
+  }
+  // A tray 100 x 40 x 30 hollowed 80 wide and 25 deep across, a wall from the top line y = iY, three
+  // of it iStep apart along the first (x) or second (y) direction.
+  void TrayRow(double iY, bool iAlongX, double iStep) {
+    part.Pad(part.RectangleSketch(0, 0, 100, 40), 30);
+    ASSERT_EQ("", padfix::UpdateFailure(part.Pocket(part.RectangleSketch(10, -5, 90, 45, 30), 25)).key);
+    ZOVISketch_var top = part.Sketch(ZOVMathPoint(0, 0, 30));
+    padfix::Line(top, 10, iY, 90, iY);
+    Make(top, true);
+    pattern = iAlongX ? part.PartFactory()->CreateRectPatt(stiffener, XY(), XY(), true, true, 3, 1, iStep, 0, 1, 1, 0)
+                      : part.PartFactory()->CreateRectPatt(stiffener, XY(), XY(), true, true, 1, 3, 0, iStep, 1, 1, 0);
+  }
+  // A disc r 40, 10 thick, a hub r 10 40 high, a web from the hub to the disc in the plane y = 0,
+  // four of it turned about z.
+  void HubCrown() {
+    ZOVISketch_var disc = part.Sketch();
+    padfix::Circle(disc, 0, 0, 40);
+    part.Pad(disc, 10);
+    ZOVISketch_var hub = part.Sketch(ZOVMathPoint(0, 0, 10));
+    padfix::Circle(hub, 0, 0, 10);
+    ASSERT_EQ("", padfix::UpdateFailure(part.Pad(hub, 40)).key);
+    ZOVISketch_var web = part.Sketch(ZOVMathPoint(0, 0, 0), ZOVMathVector(1, 0, 0), ZOVMathVector(0, 0, 1));
+    padfix::Line(web, 10, 30, 30, 10);
+    Make(web, false);
+    pattern = part.PartFactory()->CreateCircPatt(stiffener, XY(), ZOVISpecObject_var(), true, 1, 4, 0, 90, 1, 1, 0, true);
+  }
+  // The pattern built and exploded after itself, then removed; its volume.
+  double Explode(ZOVListValZOVISpecObject_var& oCopies) {
+    EXPECT_TRUE(pattern);
+    const padfix::Failure failure = padfix::UpdateFailure(pattern);
+    EXPECT_EQ("", failure.key) << failure.diagnostic;
+    const double volume = Volume(BodyOut(pattern));
+    ZOVISpecObject_var insertion = pattern;
+    EXPECT_EQ(S_OK, ZOVPrtExplodeServices::ExplodePattern(pattern, insertion, oCopies));
+    EXPECT_EQ(S_OK, ZOVPrtExplodeServices::RemoveFeature(pattern, 0));
+    return volume;
+  }
+};
+
+// Each kept instance becomes a copy of the web's sketch moved to its place and a stiffener on it;
+// once the pattern is gone the last copy's solid is the pattern's, every copy adding its web.
+TEST(PatternLevel, APatternOfAStiffenerExplodesIntoStiffenersOnMovedSketches) {
+  const struct Case {
+    const char* name;
+    void (StiffenerScene::*make)();
+    int instances;
+    double web;  // the volume one web adds
+  } cases[] = {
+      {"a row of webs across a bracket's corner", &StiffenerScene::BracketRow, 3, 1250 * 4},
+      {"a crown of webs from a hub to its disc", &StiffenerScene::HubCrown, 4, 800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StiffenerScene scene;
+    (scene.*c.make)();
+    const double before = Volume(BodyOut(scene.stiffener));
+    ZOVListValZOVISpecObject_var copies;
+    const double volume = scene.Explode(copies);
+    EXPECT_NEAR(before + (c.instances - 1) * c.web, volume, 1e-3);
+    ASSERT_EQ(2 * (c.instances - 1), copies.Size());
+    for (int k = 1; k <= copies.Size(); k += 2) {
+      ASSERT_TRUE(ZOVISketch_var(copies[k].get()));
+      ZOVIStiffener_var copy(copies[k + 1].get());
+      ASSERT_TRUE(copy);
+      EXPECT_TRUE(copy->GetSketch()->IsEqual(copies[k].get()));
+      const padfix::Failure failure = padfix::UpdateFailure(copies[k + 1]);
+      ASSERT_EQ("", failure.key) << failure.diagnostic;
+      EXPECT_NEAR(before + (k + 1) / 2 * c.web, Volume(BodyOut(copies[k + 1])), 1e-3) << k;
+    }
+    EXPECT_TRUE(padfix::IsValidSolid(BodyOut(copies[copies.Size()])));
+  }
+}
+
+// A wall from the top of a tray: repeated across the tray it explodes into walls of its own; moved
+// along its own line the copies run past the tray, the pattern adds only what overhangs the tray's
+// end and the last copy, finding no tray under its end, fails "TopOpInLimitNotReached".
+TEST(PatternLevel, AStiffenerFromTheTopExplodesAndACopyOffThePartFails) {
+  {
+    StiffenerScene scene;
+    scene.TrayRow(20, false, 8);
+    ZOVListValZOVISpecObject_var copies;
+    EXPECT_NEAR(40000 + 3 * 80 * 25 * 4, scene.Explode(copies), 1e-3);
+    ASSERT_EQ(4, copies.Size());
+    ASSERT_EQ("", padfix::UpdateFailure(copies[4]).key);
+    EXPECT_NEAR(40000 + 3 * 80 * 25 * 4, Volume(BodyOut(copies[4])), 1e-3);
+  }
+  StiffenerScene scene;
+  scene.TrayRow(10, true, 8);
+  ZOVListValZOVISpecObject_var copies;
+  EXPECT_NEAR(48000 + 6 * 25 * 4, scene.Explode(copies), 1e-3);
+  ASSERT_EQ(4, copies.Size());
+  ASSERT_EQ("", padfix::UpdateFailure(copies[2]).key);
+  EXPECT_NEAR(48000, Volume(BodyOut(copies[2])), 1e-3) << "moved 8 along itself, the wall stands on its own place";
+  EXPECT_EQ("TopOpInLimitNotReached", padfix::UpdateFailure(copies[4]).key);
+}
+
+}  // namespace

@@ -15,6 +15,8 @@
 #include "ZOVIStiffener.h"
 #include "ZOVIMirror.h"
 #include "ZOVIPrtMirror.h"
+#include "ZOVIPrtPattern.h"
+#include "ZOVISpecAttrAccess.h"
 #include "ZOVJubQelFeatureCompatibility.h"
 #include "ZOVJubQelLevelServices.h"
 #include "ZOVKeySetPym.h"
@@ -362,3 +364,49 @@ TEST(PatternLevel, AStiffenerFromTheTopExplodesAndACopyOffThePartFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grid pattern's item list: its list of features as held, else its item alone, null too; for
+// both grid types.
+TEST(PatternLevel, AGridPatternListsItsFeaturesElseItsItem) {
+  for (bool circular : {false, true}) {
+    SCOPED_TRACE(circular ? "circular" : "rectangular");
+    LevelPart part;
+    ZOVISpecObject_var pattern = part.Holes();
+    if (!circular) {
+      ZOVIPrtPattern_var crown(pattern.get());
+      ZOVISpecObject_var hole = crown->GetItem();
+      ZOVISpecObject_var xy = part.AxisZ();
+      pattern = part.PartFactory()->CreateRectPatt(hole, xy, xy, true, true, 2, 1, 5, 0, 1, 1, 0);
+    }
+    ZOVIPrtPattern_var query(pattern.get());
+    ASSERT_TRUE(query);
+    ZOVISpecObject_var item = query->GetItem();
+    ASSERT_TRUE(item);
+    ZOVListValZOVISpecObject_var one;
+    query->GetItemList(one);
+    ASSERT_EQ(1, one.Size());
+    EXPECT_TRUE(item->IsEqual(one[1].get()));
+    // A list held: its features, in order.
+    ZOVISpecAttrAccess_var access(pattern.get());
+    ZOVISpecAttrKey* list = circular ? ZOVKeySetPym::GetKeyCircPatternListSpec() : ZOVKeySetPym::GetKeyRectPatternListSpec();
+    ASSERT_EQ(S_OK, access->SetSpecObject(list, item.get(), 0));
+    ASSERT_EQ(S_OK, access->SetSpecObject(list, part.AxisZ().get(), 0));
+    ZOVListValZOVISpecObject_var two;
+    query->GetItemList(two);
+    ASSERT_EQ(2, two.Size());
+    EXPECT_TRUE(item->IsEqual(two[1].get()));
+    EXPECT_FALSE(item->IsEqual(two[2].get()));
+    // Neither list nor item: the one null item.
+    access->UnsetAttributeValue(list);
+    access->UnsetAttributeValue(circular ? ZOVKeySetPym::GetKeyCircPatternItem() : ZOVKeySetPym::GetKeyRectPatternItem());
+    ZOVListValZOVISpecObject_var none;
+    query->GetItemList(none);
+    ASSERT_EQ(1, none.Size());
+    EXPECT_FALSE(none[1]);
+  }
+}
+
+}  // namespace
+

@@ -61,6 +61,7 @@ class ZOVPrtCircPatt : public ZOVPrtPatternBase {
     ZOVPrtPatternItemEdit::SetItemList(*this, iFeatures, ZOVPrtPatternItemEdit::Circular);
   }
   ZOVISpecObject_var GetSite() { return ZOVPrtPatternBase::GetSite(); }
+  void GetItemList(ZOVListValZOVISpecObject_var& ioItems) { GetGridItemList(ioItems); }
 
   // --- ZOVIPattern, ZOVIPrtPattern: crowns first, angular places second.
   HRESULT GetNumberOfInstances(int& oCount1, int& oCount2) override {
